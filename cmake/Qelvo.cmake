@@ -1,0 +1,68 @@
+# Shared build helpers of the suite.
+
+# Warnings for our own targets.
+function(qelvo_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# qelvo_library(NAME [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# The folder's own directory is the public include root of the module.
+function(qelvo_library name)
+  cmake_parse_arguments(ARG "SHARED;STATIC" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  qelvo_warnings(${name})
+endfunction()
+
+# qelvo_program(NAME SOURCES ... [LIBS ...])
+function(qelvo_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  qelvo_warnings(${name})
+endfunction()
+
+# qelvo_tests(NAME [QT_APP] SOURCES ... [LIBS ...] [LABELS ...])
+# One GoogleTest executable per module, registered with CTest test by test.
+# QT_APP gives the tests a QApplication (offscreen). Tests find their data folder
+# through QELVO_TEST_DATA.
+function(qelvo_tests name)
+  cmake_parse_arguments(ARG "QT_APP" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(ARG_QT_APP)
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/testmain/QtTestMain.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
+  target_compile_definitions(${name} PRIVATE QELVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  qelvo_warnings(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QELVO_BIN=${QELVO_BIN_DIR}" LABELS "${ARG_LABELS}")
+endfunction()
+
+# qelvo_resources(FOLDER): copies a resource folder of the module into the program folder.
+function(qelvo_resources folder)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*)
+  foreach(f IN LISTS files)
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${f})
+    configure_file(${f} ${QELVO_BIN_DIR}/${rel} COPYONLY)
+  endforeach()
+endfunction()
+
+# qelvo_benchmark(NAME SOURCES ... [LIBS ...])
+function(qelvo_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  qelvo_warnings(${name})
+endfunction()
