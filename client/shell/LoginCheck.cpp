@@ -21,19 +21,23 @@ int LoginCheck::messageIndex(Outcome outcome)
     return -1;
 }
 
+LoginCheck::Outcome LoginCheck::filled(const QString &loginName, const QString &password)
+{
+    if (loginName.isEmpty())
+        return Outcome::NameEmpty;
+    if (password.trimmed().isEmpty())
+        return Outcome::PasswordEmpty;
+    return Outcome::Accepted;
+}
+
 LoginCheck::Result LoginCheck::check(const QString &loginName, const QString &password, UserAccountStore &store,
                                      const StoredPassword &passwords)
 {
     Result result;
-    if (loginName.isEmpty()) {
-        result.outcome = Outcome::NameEmpty;
+    result.outcome = filled(loginName, password);
+    if (result.outcome != Outcome::Accepted)
         return result;
-    }
     const QString trimmed = password.trimmed();
-    if (trimmed.isEmpty()) {
-        result.outcome = Outcome::PasswordEmpty;
-        return result;
-    }
     switch (store.find(loginName, result.account)) {
     case UserAccountStore::Lookup::Failed:
         result.outcome = Outcome::DatabaseFailed;

@@ -29,6 +29,8 @@ public:
 
     // The login window's message for an outcome; -1 when it has none.
     static int messageIndex(Outcome outcome);
+    // Accepted when both are filled in; blanks around the password do not count.
+    static Outcome filled(const QString &loginName, const QString &password);
     // password: as typed; blanks around it do not count.
     static Result check(const QString &loginName, const QString &password, UserAccountStore &store,
                         const StoredPassword &passwords);

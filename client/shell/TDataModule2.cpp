@@ -3,7 +3,7 @@
 #include "MessageBoxPresenter.h"
 #include "TLoadingFrm.h"
 #include "TSysMgr.h"
-#include "locale/ComponentTexts.h"
+#include "client/locale/ComponentTexts.h"
 #include "platform/ado/Connection.h"
 
 #include <QCoreApplication>

@@ -56,6 +56,7 @@ public:
     QString loginConnectionString() const;
 
     const StartOptions &options() const { return m_options; }
+    MessageBoxPresenter &boxes() { return m_boxes; }
     QString updateClientPath() const;
     // Closes the splash window (the main window does once it is up).
     void closeSplash();
