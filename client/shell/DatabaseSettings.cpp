@@ -29,13 +29,18 @@ bool DatabaseSettings::load(QString *error)
     const IniFile ini(QDir(m_programFolder).filePath(QLatin1String(FileName)));
     const QString section = QLatin1String(Section);
     const QString providerText = ini.readString(section, QStringLiteral("Provider"), QStringLiteral("SQLite"));
-    QString parseError;
-    qelvo::ado::ConnectionString parsed;
-    if (!qelvo::ado::ConnectionString::parse(QStringLiteral("Provider=%1;").arg(providerText), parsed, &parseError)) {
-        *error = parseError;
+    bool known = false;
+    for (const auto provider : {qelvo::ado::Provider::SQLite, qelvo::ado::Provider::PostgreSQL}) {
+        if (providerText.compare(qelvo::ado::ConnectionString::providerName(provider), Qt::CaseInsensitive) == 0) {
+            m_connection.setProvider(provider);
+            known = true;
+        }
+    }
+    if (!known) {
+        *error = QStringLiteral("The provider \"%1\" of %2 is not available; available: %3")
+                     .arg(providerText, ini.path(), qelvo::ado::ConnectionString::availableProviders());
         return false;
     }
-    m_connection.setProvider(parsed.provider());
 
     bool ok = true;
     const auto value = [&](const char *key) {

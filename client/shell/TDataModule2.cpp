@@ -66,13 +66,10 @@ bool TDataModule2::checkLayout()
     return false;
 }
 
-bool TDataModule2::loadDatabaseSetting()
+bool TDataModule2::loadSettings(QString *error)
 {
-    QString error;
-    if (!m_database.load(&error)) {
-        m_boxes.showBox(MessageBoxPresenter::BoxKind::Error, error);
+    if (!m_database.load(error))
         return false;
-    }
     DBUser = m_database.user();
     DBPassWord = m_database.password();
     DBIpAddress = m_database.dataSource();
@@ -95,7 +92,13 @@ void TDataModule2::DataModuleCreate(const LoginRunner &login)
         return;
     }
     QDir().mkpath(LanguageFolder);
-    if (!loadDatabaseSetting() || !login(*this)) {
+    QString error;
+    if (!loadSettings(&error)) {
+        m_boxes.showBox(MessageBoxPresenter::BoxKind::Error, error);
+        QCoreApplication::exit(0);
+        return;
+    }
+    if (!login(*this)) {
         DBName.clear();
         QCoreApplication::exit(0);
         return;

@@ -44,6 +44,10 @@ public:
     // check failed or the login was not accepted.
     void DataModuleCreate(const LoginRunner &login);
 
+    // Reads the installation's database setting into DBUser, DBPassWord and DBIpAddress;
+    // false with the reason when it is unusable.
+    bool loadSettings(QString *error);
+
     // Runs a statement on the main catalog; the rows it changed, or -1 with the provider's
     // text in lastError().
     int ExecSQL(const QString &statement, const qelvo::ado::Parameters &parameters = {});
@@ -84,7 +88,6 @@ public:
 
 private:
     bool checkLayout();
-    bool loadDatabaseSetting();
     void openConnections();
     bool openConnection(qelvo::ado::Connection &connection, const QString &catalog, QString &connectionText);
     void showInformation(const QString &text);

@@ -103,7 +103,7 @@ void TLoginFrm::shapeWindow()
     const QImage image = LoginBackground();
     m_background = QPixmap::fromImage(image);
     setFixedSize(image.size());
-    setMask(QBitmap::fromImage(image.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor)));
+    setMask(QBitmap::fromImage(image.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskInColor)));
 }
 
 QString TLoginFrm::historyPath() const

@@ -1,0 +1,76 @@
+#include "UserTablesTest.h"
+
+#include "DatabaseSettings.h"
+#include "TSysMgr.h"
+#include "platform/IniFile.h"
+#include "platform/StoredPassword.h"
+
+#include <QDir>
+
+namespace {
+
+const char *UserTablesDdl = R"(
+CREATE TABLE JqEmployee (
+  MID TEXT NOT NULL PRIMARY KEY, cEmployeeCode TEXT, cName TEXT, cBranchCode TEXT, cMaker TEXT,
+  tMakeDate DATETIME, cModifyMan TEXT, tModifyDate DATETIME, cPrimDept TEXT);
+CREATE TABLE SysUserDef (
+  cUserCode TEXT NOT NULL PRIMARY KEY, cUserName TEXT, cBranchCode TEXT, cPassWord TEXT, cEmpCode TEXT,
+  cEmpName TEXT, cDesc TEXT, iHelpUserRight INTEGER, iHelpUserTabRight INTEGER, IsGovernor FLAG,
+  bN_User FLAG, bActive FLAG)
+)";
+
+} // namespace
+
+void UserTablesTest::SetUp()
+{
+    BackendTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    createSchema(QString::fromLatin1(UserTablesDdl));
+    writeSettings();
+    SysMgr().messageDisplay().setBoxPresenter(boxes);
+}
+
+void UserTablesTest::TearDown()
+{
+    m_module.reset();
+    BackendTest::TearDown();
+}
+
+void UserTablesTest::writeSettings()
+{
+    const qelvo::ado::ConnectionString target = database().connectionString();
+    IniFile ini(QDir(programFolder()).filePath(QLatin1String(DatabaseSettings::FileName)));
+    const QString section = QLatin1String(DatabaseSettings::Section);
+    ini.writeString(section, QStringLiteral("Provider"), qelvo::ado::ConnectionString::providerName(target.provider()));
+    ini.writeString(section, QStringLiteral("IPAddress"), DatabaseSettings::encipherValue(target.dataSource()));
+    if (!target.userId().isEmpty())
+        ini.writeString(section, QStringLiteral("DBUser"), DatabaseSettings::encipherValue(target.userId()));
+    if (!target.password().isEmpty())
+        ini.writeString(section, QStringLiteral("DBPassWord"), DatabaseSettings::encipherValue(target.password()));
+    if (target.provider() == qelvo::ado::Provider::PostgreSQL)
+        ini.writeString(section, QStringLiteral("Database"), target.database());
+}
+
+void UserTablesTest::addUser(const QString &code, const QString &password, int rights, int areas)
+{
+    ASSERT_EQ(connection().execute(QStringLiteral("INSERT INTO SysUserDef (cUserCode, cUserName, cPassWord, "
+                                                  "iHelpUserRight, iHelpUserTabRight) VALUES (?, ?, ?, ?, ?)"),
+                                   QVariantList{code, code, StoredPassword().storedText(code, password), rights,
+                                                areas}),
+              1)
+        << connection().errorText().toStdString();
+}
+
+TDataModule2 &UserTablesTest::module()
+{
+    if (!m_module) {
+        TDataModule2::StartOptions options;
+        options.programFolder = programFolder();
+        options.programPath = QDir(programFolder()).filePath(QStringLiteral("Stylewise"));
+        m_module = std::make_unique<TDataModule2>(options, boxes);
+        QString error;
+        EXPECT_TRUE(m_module->loadSettings(&error)) << error.toStdString();
+    }
+    return *m_module;
+}
