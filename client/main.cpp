@@ -1,9 +1,12 @@
 // Stylewise, the main client of the suite.
 #include "ClientStart.h"
 #include "SilentStop.h"
+#include "FileVersionMarker.h"
 #include "StderrBoxPresenter.h"
 
 #include <memory>
+
+QELVO_FILE_VERSION(1, 0, 0, 0);
 
 int main(int argc, char **argv)
 {

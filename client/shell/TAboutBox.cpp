@@ -1,5 +1,6 @@
 #include "TAboutBox.h"
 
+#include "FormLanguage.h"
 #include "LoginBackground.h"
 
 #include <QDir>
@@ -18,7 +19,8 @@ const QString BuiltInNotice = QStringLiteral(
 
 } // namespace
 
-TAboutBox::TAboutBox(const QString &programFolder, const QString &versionText, bool exportMode, QWidget *parent)
+TAboutBox::TAboutBox(const QString &programFolder, const QString &versionText, const FormLanguage &language,
+                     QWidget *parent)
     : QDialog(parent), Ary_Txt{BuiltInNotice}, m_versionText(versionText)
 {
     setObjectName(QStringLiteral("TAboutBox"));
@@ -43,7 +45,9 @@ TAboutBox::TAboutBox(const QString &programFolder, const QString &versionText, b
         layout->addWidget(widget);
         widget->setContentsMargins(12, 0, 12, 0);
     }
-    if (!exportMode) {
+    language.SetLanguagestr(Ary_Txt, 1, objectName());
+    language.CreateFormEvent(this);
+    if (!language.exportMode()) {
         const QString path = picturePath(programFolder);
         if (QDir().mkpath(QFileInfo(path).path()) && LoginBackground().save(path, "BMP"))
             Image0->setPixmap(QPixmap(path));

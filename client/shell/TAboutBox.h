@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class FormLanguage;
 class QLabel;
 class QPlainTextEdit;
 
@@ -13,8 +14,9 @@ class TAboutBox final : public QDialog
     Q_OBJECT
 
 public:
-    // exportMode: the language export run creates the box without writing its picture.
-    TAboutBox(const QString &programFolder, const QString &versionText, bool exportMode, QWidget *parent = nullptr);
+    // In export mode (the language export run) the box is made without writing its picture.
+    TAboutBox(const QString &programFolder, const QString &versionText, const FormLanguage &language,
+              QWidget *parent = nullptr);
 
     // The picture file written into the program's picture folder.
     static QString picturePath(const QString &programFolder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseSettings.h"
+#include "FormLanguage.h"
 #include "InstallLayout.h"
 #include "platform/ado/Parameters.h"
 
@@ -61,6 +62,8 @@ public:
 
     const StartOptions &options() const { return m_options; }
     MessageBoxPresenter &boxes() { return m_boxes; }
+    // The language files of the forms: LanguageFolder in export mode while bWriteLanguage.
+    FormLanguage formLanguage() const { return FormLanguage(LanguageFolder, bWriteLanguage); }
     QString updateClientPath() const;
     // Closes the splash window (the main window does once it is up).
     void closeSplash();

@@ -64,6 +64,9 @@ TLoginFrm::TLoginFrm(TDataModule2 &module, QWidget *parent)
     shapeWindow();
     loadRememberedNames();
     loadDistributor();
+    const FormLanguage language = module.formLanguage();
+    language.CreateFormEvent(this);
+    language.SetLanguagestr(Ary_Txt, int(BuiltInMessages.size()), objectName());
     m_port->setHandler([this](const WindowMessage &message) { return handleMessage(message); });
     m_port->open();
 }

@@ -1,6 +1,7 @@
 #include "TMainFrm.h"
 
 #include "TAboutBox.h"
+#include "FileRoutines.h"
 #include "TDataModule2.h"
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
@@ -68,7 +69,7 @@ qint64 TMainFrm::handleMessage(const WindowMessage &message)
 
 void TMainFrm::showAboutBox()
 {
-    TAboutBox box(m_module.options().programFolder, QCoreApplication::applicationVersion(), m_module.bWriteLanguage,
-                  this);
+    TAboutBox box(m_module.options().programFolder, GetFileVersionText(m_module.options().programPath),
+                  m_module.formLanguage(), this);
     box.exec();
 }

@@ -1,5 +1,6 @@
 #include "TUserSettingFrm.h"
 
+#include "FormLanguage.h"
 #include "TSysMgr.h"
 #include "UserAccountStore.h"
 #include "platform/StoredPassword.h"
@@ -51,7 +52,8 @@ QWidget *withMarker(QWidget *parent, QWidget *field, QLabel **marker = nullptr)
 
 } // namespace
 
-TUserSettingFrm::TUserSettingFrm(qelvo::ado::Connection &connection, const QString &loggedInUser, QWidget *parent)
+TUserSettingFrm::TUserSettingFrm(qelvo::ado::Connection &connection, const QString &loggedInUser,
+                                 const FormLanguage &language, QWidget *parent)
     : QDialog(parent), Ary_Txt(BuiltInMessages), m_connection(connection), m_loggedInUser(loggedInUser)
 {
     setObjectName(QStringLiteral("TUserSettingFrm"));
@@ -83,6 +85,8 @@ TUserSettingFrm::TUserSettingFrm(qelvo::ado::Connection &connection, const QStri
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(360, 300)));
 
+    language.SetLanguagestr(Ary_Txt, int(BuiltInMessages.size()), objectName());
+    language.CreateFormEvent(this);
     connect(cxButton16, &QPushButton::clicked, this, &TUserSettingFrm::Save);
     connect(cxButton17, &QPushButton::clicked, this, &QDialog::reject);
 }

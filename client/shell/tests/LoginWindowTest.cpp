@@ -169,6 +169,22 @@ TEST_P(LoginWindowTest, WindowIsShapedAndAddressable)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("欢迎使用"));
 }
 
+TEST_P(LoginWindowTest, MessagesComeFromTheLanguageFile)
+{
+    module().LanguageFolder = QDir(programFolder()).filePath(QStringLiteral("language_Helper/CH_CN/"));
+    QDir().mkpath(module().LanguageFolder);
+    QFile file(QDir(module().LanguageFolder).filePath(QStringLiteral("TLoginFrm.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Confirmation]\r\nAry_Txt2=Name please\r\n[FormCaption]\r\nTLoginFrm=Welcome\r\n");
+    file.close();
+    TLoginFrm window(module());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Welcome"));
+    window.show();
+    login(window, QString(), QStringLiteral("x"));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes.first().second, QStringLiteral("\nName please"));
+}
+
 QELVO_BACKEND_TESTS(LoginWindowTest);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "FormLanguage.h"
 #include "TAboutBox.h"
 #include "TLoadingFrm.h"
 
@@ -26,7 +27,7 @@ TEST(SplashWindow, PictureCarriesItsOwnTransparency)
 TEST(AboutBox, ShowsVersionAndNotice)
 {
     QTemporaryDir folder;
-    TAboutBox box(folder.path(), QStringLiteral("1.5.0.3"), false);
+    TAboutBox box(folder.path(), QStringLiteral("1.5.0.3"), FormLanguage());
     box.show();
     EXPECT_EQ(box.lab_Version->text(), QStringLiteral("Version 1.5.0.3"));
     EXPECT_EQ(box.cxMemo1->toPlainText(), box.Ary_Txt.at(0));
@@ -40,6 +41,6 @@ TEST(AboutBox, ShowsVersionAndNotice)
 TEST(AboutBox, ExportModeWritesNoPicture)
 {
     QTemporaryDir folder;
-    TAboutBox box(folder.path(), QStringLiteral("1.0.0"), true);
+    TAboutBox box(folder.path(), QStringLiteral("1.0.0"), FormLanguage(folder.filePath(QStringLiteral("lang")), true));
     EXPECT_FALSE(QFile::exists(TAboutBox::picturePath(folder.path())));
 }

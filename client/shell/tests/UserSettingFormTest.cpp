@@ -1,3 +1,4 @@
+#include "FormLanguage.h"
 #include "TUserSettingFrm.h"
 #include "UserAccountStore.h"
 #include "UserTablesTest.h"
@@ -41,7 +42,7 @@ protected:
 
 TEST_P(UserSettingFormTest, NewUserGetsBothRows)
 {
-    TUserSettingFrm dialog(connection(), QStringLiteral("admin"));
+    TUserSettingFrm dialog(connection(), QStringLiteral("admin"), FormLanguage());
     dialog.show();
     fill(dialog, QStringLiteral("zhang8ch"), QStringLiteral("张三"), QStringLiteral("pw 1"), QStringLiteral("pw 1"));
     save(dialog);
@@ -95,7 +96,7 @@ TEST_P(UserSettingFormTest, ChecksInTheirOrder)
         {"new1", "n", "p", "", 5, "LabeledEdit1"},
         {"new1", "n", "p", "P", 6, "LabeledEdit1"},
     };
-    TUserSettingFrm dialog(connection(), QStringLiteral("admin"));
+    TUserSettingFrm dialog(connection(), QStringLiteral("admin"), FormLanguage());
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     for (const Case &c : cases) {
@@ -116,7 +117,7 @@ TEST_P(UserSettingFormTest, ChecksInTheirOrder)
 
 TEST_P(UserSettingFormTest, EightCharacterCodeIsAccepted)
 {
-    TUserSettingFrm dialog(connection(), QStringLiteral("admin"));
+    TUserSettingFrm dialog(connection(), QStringLiteral("admin"), FormLanguage());
     fill(dialog, QStringLiteral("abcdefgh"), QStringLiteral("n"), QStringLiteral("p"), QStringLiteral("p"));
     save(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -124,14 +125,14 @@ TEST_P(UserSettingFormTest, EightCharacterCodeIsAccepted)
 
 TEST_P(UserSettingFormTest, EditingKeepsOrChangesThePassword)
 {
-    TUserSettingFrm create(connection(), QStringLiteral("admin"));
+    TUserSettingFrm create(connection(), QStringLiteral("admin"), FormLanguage());
     fill(create, QStringLiteral("lisi"), QStringLiteral("李四"), QStringLiteral("old"), QStringLiteral("old"));
     save(create);
     ASSERT_EQ(create.result(), QDialog::Accepted);
     const QString sql = QStringLiteral("SELECT cPassWord FROM SysUserDef WHERE cUserCode = ?");
     const QString before = value(sql, QStringLiteral("lisi")).toString();
 
-    TUserSettingFrm edit(connection(), QStringLiteral("boss"));
+    TUserSettingFrm edit(connection(), QStringLiteral("boss"), FormLanguage());
     edit.editUser(QStringLiteral("lisi"), QStringLiteral("李四"), QStringLiteral("memo"));
     EXPECT_FALSE(edit.ed_UserCode->isEnabled());
     EXPECT_TRUE(edit.ed_UserPassWord->text().isEmpty());
@@ -151,14 +152,14 @@ TEST_P(UserSettingFormTest, EditingKeepsOrChangesThePassword)
                   .toString(),
               QStringLiteral("boss"));
 
-    TUserSettingFrm change(connection(), QStringLiteral("boss"));
+    TUserSettingFrm change(connection(), QStringLiteral("boss"), FormLanguage());
     change.editUser(QStringLiteral("lisi"), QStringLiteral("李四"), {});
     fill(change, {}, QStringLiteral("李四"), QStringLiteral("new"), QStringLiteral("new"));
     save(change);
     ASSERT_EQ(change.result(), QDialog::Accepted);
     EXPECT_TRUE(StoredPassword().check(QStringLiteral("lisi"), QStringLiteral("new"), value(sql, QStringLiteral("lisi")).toString()));
 
-    TUserSettingFrm mismatch(connection(), QStringLiteral("boss"));
+    TUserSettingFrm mismatch(connection(), QStringLiteral("boss"), FormLanguage());
     mismatch.editUser(QStringLiteral("lisi"), QStringLiteral("李四"), {});
     fill(mismatch, {}, QStringLiteral("李四"), QStringLiteral("a"), QString());
     save(mismatch);
@@ -169,7 +170,7 @@ TEST_P(UserSettingFormTest, EditingKeepsOrChangesThePassword)
 TEST_P(UserSettingFormTest, HostileTextsAreStoredAsData)
 {
     const QString hostile = QStringLiteral("x'); DROP TABLE SysUserDef; --");
-    TUserSettingFrm dialog(connection(), QStringLiteral("admin"));
+    TUserSettingFrm dialog(connection(), QStringLiteral("admin"), FormLanguage());
     fill(dialog, QStringLiteral("o'neil"), hostile, QStringLiteral("p"), QStringLiteral("p"), hostile);
     save(dialog);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
