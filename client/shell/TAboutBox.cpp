@@ -1,10 +1,10 @@
 #include "TAboutBox.h"
 
 #include "FormLanguage.h"
-#include "LoginBackground.h"
+#include "ClientPictures.h"
+#include "ResourcePictures.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -48,8 +48,9 @@ TAboutBox::TAboutBox(const QString &programFolder, const QString &versionText, c
     language.SetLanguagestr(Ary_Txt, 1, objectName());
     language.CreateFormEvent(this);
     if (!language.exportMode()) {
-        const QString path = picturePath(programFolder);
-        if (QDir().mkpath(QFileInfo(path).path()) && LoginBackground().save(path, "BMP"))
+        const QString path = ExtractResourcePng(QLatin1String(ClientPictures::Login),
+                                                QLatin1String(ClientPictures::ResourceType), programFolder);
+        if (!path.isEmpty())
             Image0->setPixmap(QPixmap(path));
     }
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -58,7 +59,7 @@ TAboutBox::TAboutBox(const QString &programFolder, const QString &versionText, c
 
 QString TAboutBox::picturePath(const QString &programFolder)
 {
-    return QDir(programFolder).filePath(QStringLiteral("TempFolder/Pic/login.bmp"));
+    return QDir(programFolder).filePath(QStringLiteral("TempFolder/Pic/Login.png"));
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

@@ -1,9 +1,9 @@
 #include "TLoadingFrm.h"
 
+#include "ClientPictures.h"
+
 #include <QGuiApplication>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 
 TLoadingFrm::TLoadingFrm(QWidget *parent)
@@ -18,27 +18,7 @@ TLoadingFrm::TLoadingFrm(QWidget *parent)
 
 QImage TLoadingFrm::picture()
 {
-    QImage image(550, 373, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient gradient(0, 0, image.width(), image.height());
-    gradient.setColorAt(0, QColor(0x2f, 0x6f, 0xb5, 240));
-    gradient.setColorAt(1, QColor(0x17, 0x3a, 0x63, 240));
-    QPainterPath panel;
-    panel.addRoundedRect(QRectF(10, 10, image.width() - 20, image.height() - 20), 24, 24);
-    painter.fillPath(panel, gradient);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(34);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(40, 120, image.width() - 80, 60), Qt::AlignCenter, QStringLiteral("KT development system"));
-    font.setPixelSize(16);
-    font.setBold(false);
-    painter.setFont(font);
-    painter.drawText(QRect(40, 200, image.width() - 80, 30), Qt::AlignCenter, QStringLiteral("正在加载，请稍候…"));
-    return image;
+    return ClientPictures::picture(ClientPictures::Splash);
 }
 
 void TLoadingFrm::paintEvent(QPaintEvent *)

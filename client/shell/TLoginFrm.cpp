@@ -1,6 +1,6 @@
 #include "TLoginFrm.h"
 
-#include "LoginBackground.h"
+#include "ClientPictures.h"
 #include "LoginCheck.h"
 #include "LoginHistory.h"
 #include "MessageBoxPresenter.h"
@@ -103,7 +103,7 @@ void TLoginFrm::buildControls()
 
 void TLoginFrm::shapeWindow()
 {
-    const QImage image = LoginBackground();
+    const QImage image = ClientPictures::picture(ClientPictures::Login);
     m_background = QPixmap::fromImage(image);
     setFixedSize(image.size());
     setMask(QBitmap::fromImage(image.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskInColor)));
