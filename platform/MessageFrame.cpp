@@ -30,21 +30,29 @@ QByteArray MessageFrame::encodeRequest(Kind kind, const WindowMessage &message)
     return frame;
 }
 
-MessageFrame::Decoded MessageFrame::decodeRequest(const QByteArray &buffer, Kind *kind,
-                                                  WindowMessage *message, qsizetype *frameSize)
+qsizetype MessageFrame::requestSize(const QByteArray &buffer)
 {
     if (buffer.size() >= 4 && qFromLittleEndian<quint32>(bytes(buffer)) != RequestMagic)
-        return Decoded::Malformed;
+        return -1;
     if (buffer.size() < HeaderSize)
-        return Decoded::Incomplete;
+        return 0;
     const uchar rawKind = bytes(buffer)[4];
     const quint32 units = qFromLittleEndian<quint32>(bytes(buffer, 28));
     if ((rawKind != uchar(Kind::Send) && rawKind != uchar(Kind::Post)) || units > MaxTextUnits)
+        return -1;
+    return HeaderSize + 2 * qsizetype(units);
+}
+
+MessageFrame::Decoded MessageFrame::decodeRequest(const QByteArray &buffer, Kind *kind,
+                                                  WindowMessage *message, qsizetype *frameSize)
+{
+    const qsizetype size = requestSize(buffer);
+    if (size < 0)
         return Decoded::Malformed;
-    const qsizetype size = HeaderSize + 2 * qsizetype(units);
-    if (buffer.size() < size)
+    if (size == 0 || buffer.size() < size)
         return Decoded::Incomplete;
-    *kind = Kind(rawKind);
+    const quint32 units = quint32((size - HeaderSize) / 2);
+    *kind = Kind(bytes(buffer)[4]);
     message->message = qFromLittleEndian<quint32>(bytes(buffer, 8));
     message->wParam = qFromLittleEndian<qint64>(bytes(buffer, 12));
     message->lParam = qFromLittleEndian<qint64>(bytes(buffer, 20));

@@ -28,6 +28,9 @@ public:
     static constexpr quint32 MaxTextUnits = 8 * 1024 * 1024;
 
     static QByteArray encodeRequest(Kind kind, const WindowMessage &message);
+    // Length of the request whose header starts buffer: 0 while fewer than
+    // HeaderSize bytes are there, -1 when the header is malformed.
+    static qsizetype requestSize(const QByteArray &buffer);
     // Decodes the request at the start of buffer; frameSize is its length in bytes.
     static Decoded decodeRequest(const QByteArray &buffer, Kind *kind, WindowMessage *message,
                                  qsizetype *frameSize);

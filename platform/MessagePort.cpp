@@ -4,6 +4,8 @@
 #include "PortConnection.h"
 #include "RuntimeFolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -11,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -96,6 +99,26 @@ PortConnection::Status transmit(PortConnection &connection, WindowHandle target,
     return connection.writeAll(MessageFrame::encodeRequest(kind, message), deadline);
 }
 
+// A handle whose process died keeps its socket and lock file; the first
+// sender that finds nobody listening removes them.
+void removeLeftovers(WindowHandle target)
+{
+    const QString socketPath = socketPathOf(target);
+    FileLock lock;
+    if (socketPath.isEmpty() ||
+        lock.tryLock(socketPath + QStringLiteral(".lock")) != FileLock::Result::Acquired)
+        return;
+    QFile::remove(socketPath);
+    lock.unlock(true);
+}
+
+MessagePort::SendStatus finished(PortConnection::Status status, WindowHandle target)
+{
+    if (status == PortConnection::Status::NoPeer)
+        removeLeftovers(target);
+    return statusOf(status);
+}
+
 } // namespace
 
 MessagePort::MessagePort(QObject *parent) : QObject(parent)
@@ -123,8 +146,12 @@ bool MessagePort::open()
         const QString socketPath = socketPathOf(candidate);
         if (m_handleLock.tryLock(socketPath + QStringLiteral(".lock")) != FileLock::Result::Acquired)
             continue;
-        const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-        if (::write(m_handleLock.fileDescriptor(), pid.constData(), pid.size()) != pid.size()) {
+        // Owner and moment of opening, so a process's windows can be listed in order.
+        struct timespec now;
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        const QByteArray owner = QByteArray::number(qint64(::getpid())) + ' ' +
+                                 QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) + '\n';
+        if (::write(m_handleLock.fileDescriptor(), owner.constData(), owner.size()) != owner.size()) {
             m_error = QStringLiteral("Cannot record the window handle");
             m_handleLock.unlock(true);
             return false;
@@ -188,24 +215,24 @@ void MessagePort::serveQueue()
             m_queue.removeFirst();
             continue;
         }
-        MessageFrame::Kind kind;
-        WindowMessage message;
-        qsizetype frameSize = 0;
-        const MessageFrame::Decoded decoded =
-            MessageFrame::decodeRequest(socket->peek(socket->bytesAvailable()), &kind, &message, &frameSize);
-        if (decoded == MessageFrame::Decoded::Incomplete && socket->state() == QLocalSocket::ConnectedState) {
+        const qsizetype size = MessageFrame::requestSize(socket->peek(MessageFrame::HeaderSize));
+        const bool complete = size > 0 && socket->bytesAvailable() >= size;
+        if (!complete && size >= 0 && socket->state() == QLocalSocket::ConnectedState) {
             if (!m_stallTimer.isActive())
                 m_stallTimer.start();
             return;
         }
         m_stallTimer.stop();
         m_queue.removeFirst();
-        if (decoded != MessageFrame::Decoded::Complete) {
+        MessageFrame::Kind kind;
+        WindowMessage message;
+        qsizetype frameSize = 0;
+        if (!complete || MessageFrame::decodeRequest(socket->read(size), &kind, &message, &frameSize) !=
+                             MessageFrame::Decoded::Complete) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        socket->read(frameSize);
         // The handler may run a nested event loop that serves later connections,
         // or close this port.
         QPointer<MessagePort> self(this);
@@ -260,7 +287,7 @@ MessagePort::SendResult MessagePort::SendMessage(WindowHandle target, const Wind
     QByteArray reply;
     if (status == PortConnection::Status::Ok)
         status = connection.readExactly(MessageFrame::ReplySize, &reply, deadline);
-    outcome.status = statusOf(status);
+    outcome.status = finished(status, target);
     outcome.error = connection.errorString();
     if (outcome.delivered() &&
         MessageFrame::decodeReply(reply, &outcome.result) != MessageFrame::Decoded::Complete) {
@@ -285,8 +312,9 @@ bool MessagePort::PostMessage(WindowHandle target, const WindowMessage &message)
             local, [local, message] { local->deliver(message); }, Qt::QueuedConnection);
     }
     PortConnection connection;
-    return transmit(connection, target, MessageFrame::Kind::Post, message, QDeadlineTimer(PostTimeoutMs)) ==
-           PortConnection::Status::Ok;
+    return finished(
+               transmit(connection, target, MessageFrame::Kind::Post, message, QDeadlineTimer(PostTimeoutMs)),
+               target) == SendStatus::Delivered;
 }
 
 bool MessagePort::PostMessage(WindowHandle target, quint32 message, qint64 wParam, qint64 lParam)
@@ -302,4 +330,29 @@ bool MessagePort::IsWindow(WindowHandle target)
         return true;
     const QString path = socketPathOf(target);
     return !path.isEmpty() && FileLock::isHeld(path + QStringLiteral(".lock"));
+}
+
+QList<WindowHandle> MessagePort::windowsOfProcess(qint64 pid)
+{
+    const QString folder = RuntimeFolder::path();
+    if (folder.isEmpty() || pid <= 0)
+        return {};
+    QList<std::pair<qint64, WindowHandle>> found; // (moment of opening, handle)
+    const QStringList locks = QDir(folder).entryList({QStringLiteral("wnd-*.lock")}, QDir::Files);
+    for (const QString &name : locks) {
+        const QString path = folder + QLatin1Char('/') + name;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> owner = file.readLine().trimmed().split(' ');
+        if (owner.size() != 2 || owner[0].toLongLong() != pid || !FileLock::isHeld(path))
+            continue;
+        const WindowHandle handle = name.mid(4, name.size() - 9).toInt();
+        found.append({owner[1].toLongLong(), handle});
+    }
+    std::sort(found.begin(), found.end());
+    QList<WindowHandle> handles;
+    for (const auto &entry : found)
+        handles.append(entry.second);
+    return handles;
 }

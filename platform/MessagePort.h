@@ -68,6 +68,8 @@ public:
     static bool PostMessage(WindowHandle target, quint32 message, qint64 wParam = 0, qint64 lParam = 0);
     // Whether a live window has that handle.
     static bool IsWindow(WindowHandle target);
+    // The open windows of a process of this user, oldest first.
+    static QList<WindowHandle> windowsOfProcess(qint64 pid);
 
 private:
     void acceptConnections();

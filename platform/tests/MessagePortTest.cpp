@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -52,7 +53,10 @@ TEST_F(MessagePortWithHelper, TextTravelsInsideTheMessage)
 
 TEST_F(MessagePortWithHelper, DeadHandleFailsAtOnce)
 {
+    EXPECT_EQ(MessagePort::windowsOfProcess(helper.pid()), QList<WindowHandle>{handle});
+    const qint64 pid = helper.pid();
     helper.kill();
+    EXPECT_TRUE(MessagePort::windowsOfProcess(pid).isEmpty());
     QElapsedTimer clock;
     clock.start();
     const MessagePort::SendResult result = MessagePort::SendMessage(handle, TestMessage::Echo, 1, 1);
@@ -60,6 +64,9 @@ TEST_F(MessagePortWithHelper, DeadHandleFailsAtOnce)
     EXPECT_FALSE(MessagePort::PostMessage(handle, TestMessage::Echo));
     EXPECT_FALSE(MessagePort::IsWindow(handle));
     EXPECT_LT(clock.elapsed(), 100);
+    const QString socketPath = RuntimeFolder::entryPath(QStringLiteral("wnd"), QString::number(handle));
+    EXPECT_FALSE(QFile::exists(socketPath)) << "what the dead window left is cleared";
+    EXPECT_FALSE(QFile::exists(socketPath + QStringLiteral(".lock")));
 }
 
 TEST_F(MessagePortWithHelper, PostStormArrivesCompleteAndInOrder)
@@ -137,6 +144,11 @@ TEST(MessagePort, WindowOfTheSameThreadIsCalledDirectlyAndPostsWaitForTheEventLo
     EXPECT_EQ(received, QList<quint32>{WM_TRACE_TEXT});
     QCoreApplication::processEvents();
     EXPECT_EQ(received, (QList<quint32>{WM_TRACE_TEXT, WM_UPDATE_NONE}));
+
+    MessagePort second;
+    ASSERT_TRUE(second.open());
+    EXPECT_EQ(MessagePort::windowsOfProcess(QCoreApplication::applicationPid()),
+              (QList<WindowHandle>{port.handle(), second.handle()}));
 
     const WindowHandle closed = port.handle();
     port.close();
