@@ -23,6 +23,13 @@ QString join(const QString &folder, const QString &name)
     return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
 }
 
+QString watchLimitText(const QString &folder)
+{
+    return QStringLiteral("The system's limit of watched folders (fs.inotify.max_user_watches) is reached: "
+                          "\"%1\" and the folders below it are not watched")
+        .arg(folder);
+}
+
 bool isInside(const QString &path, const QString &folder)
 {
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
@@ -62,16 +69,11 @@ bool DirWatchWorker::start(QString *error)
         return false;
     }
     if (!watchFolder(QString())) {
-        *error = QStringLiteral("Cannot watch the folder \"%1\": %2")
-                     .arg(m_root, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = errno == ENOSPC ? watchLimitText(m_root)
+                                 : QStringLiteral("Cannot watch the folder \"%1\": %2")
+                                       .arg(m_root, QString::fromLocal8Bit(std::strerror(errno)));
         stop();
         return false;
-    }
-    if (m_watchSubTree) {
-        const QStringList children = QDir(m_root).entryList(
-            QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
-        for (const QString &child : children)
-            watchTree(child, nullptr);
     }
     m_thread = std::thread(&DirWatchWorker::run, this);
     return true;
@@ -97,6 +99,14 @@ void DirWatchWorker::stop()
 
 void DirWatchWorker::run()
 {
+    // The folders that exist already are watched here, so a large tree does
+    // not hold up the caller of start().
+    if (m_watchSubTree) {
+        const QStringList children = QDir(m_root).entryList(
+            QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
+        for (const QString &child : children)
+            watchTree(child, nullptr);
+    }
     alignas(inotify_event) char buffer[ReadBufferSize];
     pollfd fds[2] = {{m_inotify, POLLIN, 0}, {m_wake, POLLIN, 0}};
     for (;;) {
@@ -210,16 +220,8 @@ bool DirWatchWorker::watchFolder(const QString &relative)
     if (m_filter & DirChangeFilter::LastAccess)
         mask |= IN_ACCESS;
     const int wd = ::inotify_add_watch(m_inotify, QFile::encodeName(absolute(relative)).constData(), mask);
-    if (wd < 0) {
-        if (errno == ENOSPC && !m_limitReported) {
-            m_limitReported = true;
-            m_report(QStringLiteral("The system's limit of watched folders (fs.inotify.max_user_watches) is "
-                                    "reached: \"%1\" and the folders below it are not watched")
-                         .arg(absolute(relative)));
-            errno = ENOSPC;
-        }
+    if (wd < 0)
         return false;
-    }
     m_folders.insert(wd, relative);
     return true;
 }
@@ -228,8 +230,13 @@ bool DirWatchWorker::watchFolder(const QString &relative)
 // reported as Added: it may have been made before the watch was in place.
 void DirWatchWorker::watchTree(const QString &relative, QList<DirChange> *found)
 {
-    if (!watchFolder(relative))
+    if (!watchFolder(relative)) {
+        if (errno == ENOSPC && !m_limitReported) {
+            m_limitReported = true;
+            m_report(watchLimitText(absolute(relative)));
+        }
         return;
+    }
     const QDir::Filters filter = found ? QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System
                                        : QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden;
     const QFileInfoList entries = QDir(absolute(relative)).entryInfoList(filter, QDir::Name);

@@ -26,7 +26,8 @@ public:
     DirWatchWorker(const DirWatchWorker &) = delete;
     DirWatchWorker &operator=(const DirWatchWorker &) = delete;
 
-    // Watches the existing tree, then starts the thread.
+    // Watches the folder and starts the thread, which first watches the
+    // folders already below it.
     bool start(QString *error);
     // Wakes the thread, waits for it to end and drops every watch.
     void stop();

@@ -21,7 +21,8 @@ public:
     ~DirWatcher() override;
 
     // Watches folder (and, with watchSubTree, every folder below it) for the
-    // changes the filter names (bits of DirChangeFilter).
+    // changes the filter names (bits of DirChangeFilter). The folder itself is
+    // watched when this returns, the folders already below it a moment later.
     bool start(const QString &folder, bool watchSubTree = true, quint32 filter = DirChangeFilter::Default);
     // After stop() returns no further change is delivered.
     void stop();

@@ -199,3 +199,23 @@ TEST_F(DirWatcherTest, RemovalOfTheWatchedFolderIsReported)
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures[0].contains("removed"));
 }
+
+TEST_F(DirWatcherTest, FoldersThatExistedBeforeTheStartAreWatchedSoonAfter)
+{
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("old/deeper")));
+    ASSERT_TRUE(start());
+    // The worker watches the existing folders just after start(): probe until it does.
+    const QDeadlineTimer deadline(3000);
+    int probes = 0;
+    while (seen.isEmpty() && !deadline.hasExpired()) {
+        write(QStringLiteral("old/deeper/probe%1").arg(probes++), "x");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(seen.first().path.startsWith(QStringLiteral("old/deeper/probe"))) << seen.first();
+    settle();
+    seen.clear();
+    ASSERT_TRUE(QFile::remove(root.filePath(QStringLiteral("old/deeper/probe0"))));
+    EXPECT_EQ(expectNext({{DirAction::Removed, "old/deeper/probe0"}}),
+              (std::vector<Change>{{DirAction::Removed, "old/deeper/probe0"}}));
+}

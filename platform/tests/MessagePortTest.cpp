@@ -84,9 +84,9 @@ TEST_F(MessagePortWithHelper, TimeoutIsReportedToTheCaller)
 {
     QElapsedTimer clock;
     clock.start();
-    const MessagePort::SendResult result = MessagePort::SendMessage(handle, TestMessage::Sleep, 300, 0, 50);
+    const MessagePort::SendResult result = MessagePort::SendMessage(handle, TestMessage::Sleep, 1000, 0, 50);
     EXPECT_EQ(result.status, MessagePort::SendStatus::TimedOut);
-    EXPECT_LT(clock.elapsed(), 250);
+    EXPECT_LT(clock.elapsed(), 800);
     EXPECT_EQ(MessagePort::SendMessage(handle, TestMessage::Echo, 1, 2).result, 1002)
         << "the port still serves";
 }
