@@ -63,6 +63,7 @@ bool NamedMemory::attach(const QString &name, qsizetype minimumSize, bool create
     m_name = name;
     m_shmName = shmNameOf(name);
     m_alreadyExisted = false;
+    m_notFound = false;
     FileLock guard;
     if (!lockGuard(guard))
         return fail(QStringLiteral("No private runtime folder for the block \"%1\"").arg(name));
@@ -79,8 +80,10 @@ bool NamedMemory::attach(const QString &name, qsizetype minimumSize, bool create
         m_fd = -1;
     }
     if (m_fd < 0) {
-        if (!create)
+        if (!create) {
+            m_notFound = true;
             return fail(QStringLiteral("The block \"%1\" does not exist").arg(name));
+        }
         m_fd = ::shm_open(m_shmName.constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
         if (m_fd < 0)
             return fail(QStringLiteral("Cannot create the block \"%1\": %2").arg(name, systemError()));

@@ -31,6 +31,9 @@ public:
 
     bool isAttached() const { return m_data != nullptr; }
     bool alreadyExisted() const { return m_alreadyExisted; }
+    // After a failed open: no live block has that name (rather than one that
+    // could not be opened or mapped).
+    bool notFound() const { return m_notFound; }
     QString name() const { return m_name; }
     qsizetype size() const { return m_size; }
     // Null when the block is not attached or mapped read-only.
@@ -58,5 +61,6 @@ private:
     qsizetype m_size = 0;
     bool m_writable = false;
     bool m_alreadyExisted = false;
+    bool m_notFound = false;
     QString m_error;
 };

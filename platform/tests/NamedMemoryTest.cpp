@@ -36,6 +36,7 @@ TEST(NamedMemory, BlockWrittenByAnotherProcessIsReadByteForByteAndGoneAfterItExi
 
     ASSERT_TRUE(writer.finish());
     EXPECT_FALSE(reader.open(name));
+    EXPECT_TRUE(reader.notFound());
     EXPECT_FALSE(reader.errorString().isEmpty());
 }
 
@@ -133,6 +134,7 @@ TEST(NamedMemory, LastHolderRemovesTheBlock)
     EXPECT_EQ(second.constData()[0], 1);
     NamedMemory tooLarge;
     EXPECT_FALSE(tooLarge.create(name, 8000));
+    EXPECT_FALSE(tooLarge.notFound()) << "it exists, smaller";
 
     owner.release();
     NamedMemory reader;
