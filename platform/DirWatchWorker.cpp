@@ -164,7 +164,9 @@ void DirWatchWorker::handle(const inotify_event &event, QList<DirChange> *batch)
             m_report(QStringLiteral("The watched folder \"%1\" was removed or moved").arg(m_root));
         return;
     }
-    const QString path = join(folder, event.len > 0 ? QFile::decodeName(event.name) : QString());
+    if (event.len == 0)
+        return; // a folder's own record: its parent's watch reports the change
+    const QString path = join(folder, QFile::decodeName(event.name));
     const bool isDir = event.mask & IN_ISDIR;
 
     // A move-out is paired only with the very next record.

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <ctime>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -151,7 +152,8 @@ bool MessagePort::open()
         ::clock_gettime(CLOCK_MONOTONIC, &now);
         const QByteArray owner = QByteArray::number(qint64(::getpid())) + ' ' +
                                  QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) + '\n';
-        if (::write(m_handleLock.fileDescriptor(), owner.constData(), owner.size()) != owner.size()) {
+        if (::ftruncate(m_handleLock.fileDescriptor(), 0) != 0 ||
+            ::write(m_handleLock.fileDescriptor(), owner.constData(), owner.size()) != owner.size()) {
             m_error = QStringLiteral("Cannot record the window handle");
             m_handleLock.unlock(true);
             return false;

@@ -60,6 +60,8 @@ bool NamedMemory::open(const QString &name, Access access)
 bool NamedMemory::attach(const QString &name, qsizetype minimumSize, bool create, bool writable)
 {
     release();
+    if (name.isEmpty())
+        return fail(QStringLiteral("A named block needs a name"));
     m_name = name;
     m_shmName = shmNameOf(name);
     m_alreadyExisted = false;

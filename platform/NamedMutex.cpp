@@ -15,6 +15,11 @@ NamedMutex::Result NamedMutex::create()
         m_lastError = 0;
         return Result::Created;
     }
+    if (m_name.isEmpty()) {
+        m_lastError = -1;
+        m_error = QStringLiteral("A named mutex needs a name");
+        return Result::Failed;
+    }
     const QString path = RuntimeFolder::entryPath(QStringLiteral("mutex"), m_name);
     if (path.isEmpty()) {
         m_lastError = -1;

@@ -159,6 +159,25 @@ TEST_F(DirWatcherTest, FilterAndSubTreeChooseWhatIsReported)
     EXPECT_EQ(expectNext(expected), expected);
 }
 
+TEST_F(DirWatcherTest, AttributeChangesAreReportedOnceForFilesAndFolders)
+{
+    ASSERT_TRUE(
+        start(true, DirChangeFilter::Attributes | DirChangeFilter::FileName | DirChangeFilter::DirName));
+    ASSERT_TRUE(QDir(root.path()).mkdir("folder"));
+    EXPECT_EQ(expectNext({{DirAction::Added, "folder"}}),
+              (std::vector<Change>{{DirAction::Added, "folder"}}));
+    write("folder/file.txt", "x");
+    EXPECT_EQ(expectNext({{DirAction::Added, "folder/file.txt"}}),
+              (std::vector<Change>{{DirAction::Added, "folder/file.txt"}}));
+
+    ASSERT_TRUE(QFile::setPermissions(root.filePath("folder"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QFile::setPermissions(root.filePath("folder/file.txt"), QFile::ReadOwner));
+    const std::vector<Change> expected = {{DirAction::Modified, "folder"},
+                                          {DirAction::Modified, "folder/file.txt"}};
+    EXPECT_EQ(expectNext(expected), expected);
+}
+
 TEST_F(DirWatcherTest, FilesMovedInAndOutAreAddedAndRemoved)
 {
     QTemporaryDir outside;

@@ -144,6 +144,7 @@ TEST(NamedMemory, LastHolderRemovesTheBlock)
     second.release();
     EXPECT_FALSE(reader.open(name));
     EXPECT_FALSE(reader.create(name, 0));
+    EXPECT_FALSE(reader.create(QString(), 16));
 }
 
 TEST(NamedMemory, OnlyTheOwningUserMayOpenIt)

@@ -63,6 +63,13 @@ TEST(NamedMutex, NamesAreTakenAsTheyAreWritten)
     }
 }
 
+TEST(NamedMutex, AnEmptyNameIsRefused)
+{
+    NamedMutex mutex{QString()};
+    EXPECT_EQ(mutex.create(), NamedMutex::Result::Failed);
+    EXPECT_FALSE(mutex.errorString().isEmpty());
+}
+
 TEST(NamedMutex, ProgramsStartedByTheHolderDoNotKeepIt)
 {
     const QString name = uniqueName(QStringLiteral("child"));
