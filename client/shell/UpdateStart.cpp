@@ -1,7 +1,8 @@
 #include "UpdateStart.h"
 
+#include "platform/Shell.h"
+
 #include <QFileInfo>
-#include <QProcess>
 
 bool UpdateStart::skipped(const QStringList &arguments)
 {
@@ -18,5 +19,5 @@ bool UpdateStart::start(const QString &updateClientPath, const QStringList &clie
 {
     if (skipped(clientArguments) || !QFileInfo(updateClientPath).isExecutable())
         return false;
-    return QProcess::startDetached(updateClientPath, arguments(replyWindowHandle, programPath));
+    return Shell::startProgram(updateClientPath, arguments(replyWindowHandle, programPath), Shell::ShowMode::Hidden);
 }
