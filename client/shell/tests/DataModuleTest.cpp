@@ -2,9 +2,16 @@
 #include "UserTablesTest.h"
 #include "platform/ado/Connection.h"
 
+#include "TLoginFrm.h"
+
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -104,6 +111,44 @@ TEST(DataModuleLayout, BrokenDatabaseSettingIsReported)
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes.first().first, MessageBoxPresenter::BoxKind::Error);
     EXPECT_TRUE(boxes.boxes.first().second.contains(QStringLiteral("SQLOLEDB.1")));
+}
+
+// The road of make run: qelvo-db creates the embedded demo database beside the program
+// folder, and the client finds it there without any setting and logs admin in.
+TEST(DataModuleDemo, LoginIntoTheDemoDatabase)
+{
+    QTemporaryDir root;
+    const QString programFolder = root.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(programFolder));
+    QProcess tool;
+    tool.start(QDir(qEnvironmentVariable("QELVO_BIN")).filePath(QStringLiteral("qelvo-db")),
+               {QStringLiteral("create"), QStringLiteral("--provider"), QStringLiteral("sqlite"), QStringLiteral("--dir"),
+                root.filePath(QStringLiteral("data")), QStringLiteral("--demo"), QStringLiteral("--admin-password"),
+                QStringLiteral("demo pass")});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+
+    RecordingBoxPresenter boxes;
+    SysMgr().messageDisplay().setBoxPresenter(boxes);
+    TDataModule2::StartOptions options;
+    options.programFolder = programFolder;
+    options.programPath = QDir(programFolder).filePath(QStringLiteral("Stylewise"));
+    TDataModule2 data(options, boxes);
+    data.DataModuleCreate([](TDataModule2 &module) {
+        TLoginFrm login(module);
+        login.show();
+        QTest::keyClicks(login.cxComboBox1->lineEdit(), QStringLiteral("Admin"));
+        QTest::keyClicks(login.cxTextEdit2, QStringLiteral("demo pass"));
+        QTest::mouseClick(login.lblLogin, Qt::LeftButton);
+        return login.result() == QDialog::Accepted;
+    });
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << (boxes.boxes.isEmpty() ? "" : boxes.boxes.first().second.toStdString());
+    EXPECT_EQ(data.DBName, QStringLiteral("Brisk"));
+    EXPECT_EQ(data.cUserCode, QStringLiteral("admin"));
+    EXPECT_TRUE(data.ADOConnection1().isOpen());
+    EXPECT_TRUE(data.ADOConnection2().isOpen());
+    EXPECT_EQ(data.ADOConnection1().scalar(QStringLiteral("SELECT COUNT(*) FROM JqMaterial")).toInt(), 2);
+    data.closeSplash();
 }
 
 } // namespace

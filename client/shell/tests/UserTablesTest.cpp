@@ -2,31 +2,26 @@
 
 #include "DatabaseSettings.h"
 #include "TSysMgr.h"
+#include "db/SchemaApplier.h"
+#include "db/SchemaSet.h"
 #include "platform/IniFile.h"
 #include "platform/StoredPassword.h"
 
 #include <QDir>
-
-namespace {
-
-const char *UserTablesDdl = R"(
-CREATE TABLE JqEmployee (
-  MID TEXT NOT NULL PRIMARY KEY, cEmployeeCode TEXT, cName TEXT, cBranchCode TEXT, cMaker TEXT,
-  tMakeDate DATETIME, cModifyMan TEXT, tModifyDate DATETIME, cPrimDept TEXT);
-CREATE TABLE SysUserDef (
-  cUserCode TEXT NOT NULL PRIMARY KEY, cUserName TEXT, cBranchCode TEXT, cPassWord TEXT, cEmpCode TEXT,
-  cEmpName TEXT, cDesc TEXT, iHelpUserRight INTEGER, iHelpUserTabRight INTEGER, IsGovernor FLAG,
-  bN_User FLAG, bActive FLAG)
-)";
-
-} // namespace
 
 void UserTablesTest::SetUp()
 {
     BackendTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    createSchema(QString::fromLatin1(UserTablesDdl));
+    qelvo::db::SchemaSet schema;
+    QString error;
+    ASSERT_TRUE(schema.load(QDir(qEnvironmentVariable("QELVO_BIN")).filePath(QStringLiteral("schema")), &error))
+        << error.toStdString();
+    QStringList applied;
+    ASSERT_TRUE(qelvo::db::SchemaApplier(connection()).apply(schema.files(qelvo::db::CatalogKind::Main), &applied,
+                                                             &error))
+        << error.toStdString();
     writeSettings();
     SysMgr().messageDisplay().setBoxPresenter(boxes);
 }

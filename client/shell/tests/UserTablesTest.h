@@ -8,7 +8,7 @@
 
 #include <memory>
 
-// A database test with the user tables and a program folder whose softconfig.Ini points
+// A database test on the main catalog's schema, with a program folder whose softconfig.Ini points
 // the data module at the test's database.
 class UserTablesTest : public qelvo::dbtest::BackendTest
 {
