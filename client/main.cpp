@@ -1,7 +1,7 @@
 // Stylewise, the main client of the suite.
 #include "ClientStart.h"
-#include "SilentStop.h"
 #include "FileVersionMarker.h"
+#include "SilentStop.h"
 #include "StderrBoxPresenter.h"
 
 #include <memory>
@@ -19,7 +19,7 @@ int main(int argc, char **argv)
         boxes = std::make_unique<StderrBoxPresenter>();
     else
         boxes = std::make_unique<QtMessageBoxPresenter>();
-    const InstallLayout::Kind layout = QELVO_INSTALLED_LAYOUT ? InstallLayout::Kind::Installed
-                                                              : InstallLayout::Kind::BuildFolder;
+    const InstallLayout::Kind layout =
+        QELVO_INSTALLED_LAYOUT ? InstallLayout::Kind::Installed : InstallLayout::Kind::BuildFolder;
     return ClientStart::run(QApplication::arguments().mid(1), layout, *boxes);
 }

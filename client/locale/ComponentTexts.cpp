@@ -16,7 +16,8 @@ constexpr const char *Section = "ResourceString";
 
 void LoadComponentTexts(const QString &languageFolder)
 {
-    IniFile ini(QDir(languageFolder).filePath(QLatin1String(FileName)), CodePage::system(), TextEncoding::Utf16Le);
+    IniFile ini(QDir(languageFolder).filePath(QLatin1String(FileName)), CodePage::system(),
+                TextEncoding::Utf16Le);
     static ComponentTranslator *translator = nullptr;
     if (!translator && QCoreApplication::instance()) {
         translator = new ComponentTranslator;

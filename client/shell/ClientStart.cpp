@@ -1,5 +1,6 @@
 #include "ClientStart.h"
 
+#include "ClientSettingsFile.h"
 #include "DatabaseSettings.h"
 #include "MessageBoxPresenter.h"
 #include "SecondStart.h"
@@ -21,13 +22,14 @@ QString ClientStart::alreadyRunningText()
 
 bool ClientStart::reLogSet(const QString &programFolder)
 {
-    const IniFile ini(QDir(programFolder).filePath(QLatin1String(DatabaseSettings::FileName)));
+    const IniFile ini(ClientSettingsFile::path(programFolder));
     return ini.readInt(QLatin1String(DatabaseSettings::Section), QStringLiteral("ReLog"), 0) != 0;
 }
 
 qint32 ClientStart::mainWindowHandle()
 {
-    return IniFile(TMainFrm::driveSettingsPath()).readInt(QStringLiteral("AutoInfo"), QStringLiteral("MainFrmHandle"), 0);
+    return IniFile(TMainFrm::driveSettingsPath())
+        .readInt(QStringLiteral("AutoInfo"), QStringLiteral("MainFrmHandle"), 0);
 }
 
 int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, MessageBoxPresenter &boxes)

@@ -21,7 +21,7 @@ public:
 
     // The already-running warning.
     static QString alreadyRunningText();
-    // ReLog of softconfig.Ini in the program folder.
+    // ReLog of the client's settings file in the program folder.
     static bool reLogSet(const QString &programFolder);
     // MainFrmHandle of SoftConfig.ini in the drive root.
     static qint32 mainWindowHandle();

@@ -1,5 +1,6 @@
 #include "DatabaseSettings.h"
 
+#include "ClientSettingsFile.h"
 #include "cipher/AES.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
@@ -20,18 +21,18 @@ QByteArray sharedKey()
 
 } // namespace
 
-DatabaseSettings::DatabaseSettings(const QString &programFolder) : m_programFolder(programFolder)
-{
-}
+DatabaseSettings::DatabaseSettings(const QString &programFolder) : m_programFolder(programFolder) {}
 
 bool DatabaseSettings::load(QString *error)
 {
-    const IniFile ini(QDir(m_programFolder).filePath(QLatin1String(FileName)));
+    const IniFile ini(ClientSettingsFile::path(m_programFolder));
     const QString section = QLatin1String(Section);
-    const QString providerText = ini.readString(section, QStringLiteral("Provider"), QStringLiteral("SQLite"));
+    const QString providerText =
+        ini.readString(section, QStringLiteral("Provider"), QStringLiteral("SQLite"));
     bool known = false;
     for (const auto provider : {qelvo::ado::Provider::SQLite, qelvo::ado::Provider::PostgreSQL}) {
-        if (providerText.compare(qelvo::ado::ConnectionString::providerName(provider), Qt::CaseInsensitive) == 0) {
+        if (providerText.compare(qelvo::ado::ConnectionString::providerName(provider), Qt::CaseInsensitive) ==
+            0) {
             m_connection.setProvider(provider);
             known = true;
         }
@@ -84,7 +85,8 @@ QString DatabaseSettings::encipherValue(const QString &plain)
 QString DatabaseSettings::decipherValue(const QString &aesText, bool *ok)
 {
     try {
-        const std::string plain = AesDecryptText(aesText.toStdString(), sharedKey().toStdString(), KeySize128);
+        const std::string plain =
+            AesDecryptText(aesText.toStdString(), sharedKey().toStdString(), KeySize128);
         QByteArray bytes = QByteArray::fromStdString(plain);
         while (bytes.endsWith('\0'))
             bytes.chop(1);

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The installation's database setting in the section MainDBConfig of softconfig.Ini in the
+// The installation's database setting in the section MainDBConfig of the client's settings file in the
 // program folder, shared with the report program: IPAddress (the server, or for the
 // embedded database the folder of its files), DBUser and DBPassWord as AES text under the
 // shared key text (128-bit key), Provider ("SQLite" or "PostgreSQL") and Database (the
@@ -14,7 +14,6 @@
 class DatabaseSettings
 {
 public:
-    static constexpr const char *FileName = "softconfig.Ini";
     static constexpr const char *Section = "MainDBConfig";
     static constexpr const char *MainCatalog = "Brisk";
     static constexpr const char *PictureCatalog = "JQERPPICTUR";

@@ -45,7 +45,7 @@ int InstallLayout::messageNumber(Check check)
 QString InstallLayout::updateClientPath() const
 {
     const QString programFolder = QFileInfo(m_programPath).path();
-    const QString folder = m_kind == Kind::Installed ? QDir::cleanPath(programFolder + QStringLiteral("/../.."))
-                                                     : programFolder;
+    const QString folder =
+        m_kind == Kind::Installed ? QDir::cleanPath(programFolder + QStringLiteral("/../..")) : programFolder;
     return QDir(folder).filePath(QLatin1String(UpdateClientFileName));
 }

@@ -30,8 +30,8 @@ LoginCheck::Outcome LoginCheck::filled(const QString &loginName, const QString &
     return Outcome::Accepted;
 }
 
-LoginCheck::Result LoginCheck::check(const QString &loginName, const QString &password, UserAccountStore &store,
-                                     const StoredPassword &passwords)
+LoginCheck::Result LoginCheck::check(const QString &loginName, const QString &password,
+                                     UserAccountStore &store, const StoredPassword &passwords)
 {
     Result result;
     result.outcome = filled(loginName, password);

@@ -3,9 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-LoginHistory::LoginHistory(const QString &path) : m_path(path)
-{
-}
+LoginHistory::LoginHistory(const QString &path) : m_path(path) {}
 
 QList<QByteArray> LoginHistory::lines() const
 {

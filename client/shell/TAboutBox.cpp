@@ -1,7 +1,7 @@
 #include "TAboutBox.h"
 
-#include "FormLanguage.h"
 #include "ClientPictures.h"
+#include "FormLanguage.h"
 #include "ResourcePictures.h"
 
 #include <QDir>
@@ -13,9 +13,9 @@
 
 namespace {
 
-const QString BuiltInNotice = QStringLiteral(
-    "警告：本计算机程序受著作权法和国际条约保护。未经授权擅自复制或传播本程序或其中任何部分，"
-    "将受到严厉的民事和刑事制裁，并将在法律许可的最大限度内受到起诉。");
+const QString BuiltInNotice =
+    QStringLiteral("警告：本计算机程序受著作权法和国际条约保护。未经授权擅自复制或传播本程序或其中任何部分，"
+                   "将受到严厉的民事和刑事制裁，并将在法律许可的最大限度内受到起诉。");
 
 } // namespace
 

@@ -85,7 +85,7 @@ void TDataModule2::DataModuleCreate(const LoginRunner &login)
 {
     LocalIP = localAddress();
     LanguageFolder = QDir(m_options.programFolder).filePath(QStringLiteral("language_Helper/CH_CN/"));
-    SysMgr().SetLanguageArr();
+    SysMgr().SetLanguageArr(formLanguage());
     DBName.clear();
     if (!checkLayout()) {
         QCoreApplication::exit(0);

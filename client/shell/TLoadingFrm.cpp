@@ -7,7 +7,8 @@
 #include <QScreen>
 
 TLoadingFrm::TLoadingFrm(QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen), m_picture(picture())
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen),
+      m_picture(picture())
 {
     setObjectName(QStringLiteral("TLoadingFrm"));
     setAttribute(Qt::WA_TranslucentBackground);

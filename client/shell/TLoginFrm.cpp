@@ -55,8 +55,8 @@ QLabel *namedLabel(QWidget *parent, const char *name, const QString &text, const
 } // namespace
 
 TLoginFrm::TLoginFrm(TDataModule2 &module, QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Window), Ary_Txt(BuiltInMessages),
-      m_module(module), m_port(new MessagePort(this))
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Window),
+      Ary_Txt(BuiltInMessages), m_module(module), m_port(new MessagePort(this))
 {
     setObjectName(QStringLiteral("TLoginFrm"));
     setWindowTitle(QStringLiteral("欢迎使用"));
@@ -221,7 +221,8 @@ void TLoginFrm::setHovered(QLabel *label, bool hovered)
     font.setUnderline(hovered);
     label->setFont(font);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, hovered ? QColor(Qt::red) : this->palette().color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText,
+                     hovered ? QColor(Qt::red) : this->palette().color(QPalette::WindowText));
     label->setPalette(palette);
 }
 

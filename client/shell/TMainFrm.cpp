@@ -1,7 +1,7 @@
 #include "TMainFrm.h"
 
-#include "TAboutBox.h"
 #include "FileRoutines.h"
+#include "TAboutBox.h"
 #include "TDataModule2.h"
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
@@ -50,8 +50,10 @@ void TMainFrm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     IniFile settings(driveSettingsPath());
-    settings.writeString(QStringLiteral("AutoInfo"), QStringLiteral("MainFrmHandle"), QString::number(handle()));
-    settings.writeString(QStringLiteral("AutoInfo"), QStringLiteral("ExePath"), m_module.options().programPath);
+    settings.writeString(QStringLiteral("AutoInfo"), QStringLiteral("MainFrmHandle"),
+                         QString::number(handle()));
+    settings.writeString(QStringLiteral("AutoInfo"), QStringLiteral("ExePath"),
+                         m_module.options().programPath);
     m_module.closeSplash();
 }
 

@@ -17,12 +17,9 @@
 namespace {
 
 const QStringList BuiltInMessages = {
-    QStringLiteral("用户帐号不能为空，请输入！"),
-    QStringLiteral("用户帐号长度不能超出8位,请重新输入！"),
-    QStringLiteral("已存在此用户帐号,请重新输入"),
-    QStringLiteral("用户名不能为空,请输入！"),
-    QStringLiteral("密码不能为空,请填入密码"),
-    QStringLiteral("请输入确定密码"),
+    QStringLiteral("用户帐号不能为空，请输入！"),  QStringLiteral("用户帐号长度不能超出8位,请重新输入！"),
+    QStringLiteral("已存在此用户帐号,请重新输入"), QStringLiteral("用户名不能为空,请输入！"),
+    QStringLiteral("密码不能为空,请填入密码"),     QStringLiteral("请输入确定密码"),
     QStringLiteral("密码不一致,请重新输入"),
 };
 
@@ -165,10 +162,10 @@ void TUserSettingFrm::Save()
     if (!input.keepsPassword())
         change.storedPassword = StoredPassword().storedText(input.code, input.password);
     const QDate today = QDate::currentDate();
-    const bool saved =
-        input.newUser ? store.create(change, QUuid::createUuid().toString(QUuid::WithBraces).toUpper(), m_loggedInUser,
-                                     today)
-                      : store.update(change, m_loggedInUser, today);
+    const bool saved = input.newUser
+                           ? store.create(change, QUuid::createUuid().toString(QUuid::WithBraces).toUpper(),
+                                          m_loggedInUser, today)
+                           : store.update(change, m_loggedInUser, today);
     if (!saved) {
         SysMgr().ErrorMSNPop(store.errorText());
         return;

@@ -23,8 +23,8 @@ class TUserSettingFrm final : public QDialog
 
 public:
     // loggedInUser: the account code written as the maker or modifier of the rows.
-    TUserSettingFrm(qelvo::ado::Connection &connection, const QString &loggedInUser, const FormLanguage &language,
-                    QWidget *parent = nullptr);
+    TUserSettingFrm(qelvo::ado::Connection &connection, const QString &loggedInUser,
+                    const FormLanguage &language, QWidget *parent = nullptr);
 
     // Puts an existing user in place: the code is fixed, the password fields stay empty
     // and keep the stored password unless something is typed into them.

@@ -19,5 +19,6 @@ bool UpdateStart::start(const QString &updateClientPath, const QStringList &clie
 {
     if (skipped(clientArguments) || !QFileInfo(updateClientPath).isExecutable())
         return false;
-    return Shell::startProgram(updateClientPath, arguments(replyWindowHandle, programPath), Shell::ShowMode::Hidden);
+    return Shell::startProgram(updateClientPath, arguments(replyWindowHandle, programPath),
+                               Shell::ShowMode::Hidden);
 }

@@ -17,9 +17,7 @@ QVariant dateValue(const QDate &day)
 
 } // namespace
 
-UserAccountStore::UserAccountStore(Connection &connection) : m_connection(connection)
-{
-}
+UserAccountStore::UserAccountStore(Connection &connection) : m_connection(connection) {}
 
 bool UserAccountStore::fail()
 {
@@ -87,10 +85,12 @@ bool UserAccountStore::create(const Change &user, const QString &employeeKey, co
         return m_connection.execute(
                    QStringLiteral("INSERT INTO JqEmployee (MID, cEmployeeCode, cName, cBranchCode, cMaker, "
                                   "tMakeDate) VALUES (?, ?, ?, ?, ?, ?)"),
-                   QVariantList{employeeKey, user.userCode, user.userName, branch, maker, dateValue(today)}) == 1 &&
+                   QVariantList{employeeKey, user.userCode, user.userName, branch, maker,
+                                dateValue(today)}) == 1 &&
                m_connection.execute(
-                   QStringLiteral("INSERT INTO SysUserDef (cUserCode, cUserName, cBranchCode, cPassWord, cEmpCode, "
-                                  "cEmpName, cDesc) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                   QStringLiteral(
+                       "INSERT INTO SysUserDef (cUserCode, cUserName, cBranchCode, cPassWord, cEmpCode, "
+                       "cEmpName, cDesc) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                    QVariantList{user.userCode, user.userName, branch, user.storedPassword, employeeKey,
                                 user.userName, user.description}) == 1;
     });
@@ -105,17 +105,17 @@ bool UserAccountStore::update(const Change &user, const QString &modifier, const
     return inTransaction([&] {
         const int users =
             user.storedPassword.isEmpty()
-                ? m_connection.execute(QStringLiteral("UPDATE SysUserDef SET cUserName = ?, cDesc = ? WHERE ") +
-                                           codeMatches,
-                                       QVariantList{user.userName, user.description, user.userCode})
+                ? m_connection.execute(
+                      QStringLiteral("UPDATE SysUserDef SET cUserName = ?, cDesc = ? WHERE ") + codeMatches,
+                      QVariantList{user.userName, user.description, user.userCode})
                 : m_connection.execute(
                       QStringLiteral("UPDATE SysUserDef SET cUserName = ?, cPassWord = ?, cDesc = ? WHERE ") +
                           codeMatches,
                       QVariantList{user.userName, user.storedPassword, user.description, user.userCode});
-        return users >= 0 &&
-               m_connection.execute(QStringLiteral("UPDATE JqEmployee SET cName = ?, cModifyMan = ?, "
-                                                   "tModifyDate = ? WHERE ") +
-                                        employeeMatches,
-                                    QVariantList{user.userName, modifier, dateValue(today), user.userCode}) >= 0;
+        return users >= 0 && m_connection.execute(
+                                 QStringLiteral("UPDATE JqEmployee SET cName = ?, cModifyMan = ?, "
+                                                "tModifyDate = ? WHERE ") +
+                                     employeeMatches,
+                                 QVariantList{user.userName, modifier, dateValue(today), user.userCode}) >= 0;
     });
 }

@@ -33,8 +33,10 @@ TEST(DistributorFile, ReadsTextsAndPictures)
     EXPECT_EQ(file.title(), QStringLiteral("经销商：青禾服装软件"));
     EXPECT_EQ(file.contact(), QStringLiteral("电话 021-5550100"));
     EXPECT_EQ(file.notice(), QStringLiteral("QQ 10001"));
-    EXPECT_EQ(file.pictureA(), QByteArray("\xff\xd8" "AAAA\xff\xd9"));
-    EXPECT_EQ(file.pictureB(), QByteArray("\xff\xd8" "BBBBBB\xff\xd9"));
+    EXPECT_EQ(file.pictureA(), QByteArray("\xff\xd8"
+                                          "AAAA\xff\xd9"));
+    EXPECT_EQ(file.pictureB(), QByteArray("\xff\xd8"
+                                          "BBBBBB\xff\xd9"));
 }
 
 TEST(DistributorFile, MalformedFilesGiveNothing)
@@ -46,7 +48,8 @@ TEST(DistributorFile, MalformedFilesGiveNothing)
     qToLittleEndian<qint64>(Q_INT64_C(1) << 40, hugeSize.data() + 2720);
     QByteArray negativeSize = good;
     qToLittleEndian<qint64>(-5, negativeSize.data() + 2712);
-    const QByteArray cases[] = {QByteArray(), good.left(2727), good.left(good.size() - 1), hugeSize, negativeSize};
+    const QByteArray cases[] = {QByteArray(), good.left(2727), good.left(good.size() - 1), hugeSize,
+                                negativeSize};
     for (const QByteArray &bytes : cases) {
         DistributorFile file;
         EXPECT_FALSE(file.load(written(folder, bytes), CodePage("CP936"))) << bytes.size();

@@ -1,5 +1,5 @@
-#include "ComponentTextTable.h"
 #include "ComponentTexts.h"
+#include "ComponentTextTable.h"
 #include "platform/IniFile.h"
 
 #include <QCoreApplication>
@@ -31,8 +31,11 @@ TEST(ComponentTexts, ValuesOfTheFileWinAndStay)
     ini.writeString(QStringLiteral("ResourceString"), QStringLiteral("Unknown"), QStringLiteral("kept"));
     LoadComponentTexts(folder.path());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("好"));
-    EXPECT_EQ(ini.readString(QStringLiteral("ResourceString"), QStringLiteral("ButtonOK")), QStringLiteral("好"));
-    EXPECT_EQ(ini.readString(QStringLiteral("ResourceString"), QStringLiteral("Unknown")), QStringLiteral("kept"));
-    EXPECT_EQ(ini.readString(QStringLiteral("ResourceString"), QStringLiteral("ButtonClose")), QStringLiteral("关闭"));
+    EXPECT_EQ(ini.readString(QStringLiteral("ResourceString"), QStringLiteral("ButtonOK")),
+              QStringLiteral("好"));
+    EXPECT_EQ(ini.readString(QStringLiteral("ResourceString"), QStringLiteral("Unknown")),
+              QStringLiteral("kept"));
+    EXPECT_EQ(ini.readString(QStringLiteral("ResourceString"), QStringLiteral("ButtonClose")),
+              QStringLiteral("关闭"));
     LoadComponentTexts(folder.path() + QStringLiteral("/none-yet"));
 }

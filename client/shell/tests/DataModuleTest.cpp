@@ -1,3 +1,4 @@
+#include "ClientSettingsFile.h"
 #include "TSysMgr.h"
 #include "UserTablesTest.h"
 #include "platform/ado/Connection.h"
@@ -29,7 +30,8 @@ TEST_P(DataModuleTest, AcceptedLoginOpensBothCatalogs)
         return true;
     });
     EXPECT_TRUE(loginShown);
-    EXPECT_TRUE(boxes.boxes.isEmpty()) << (boxes.boxes.isEmpty() ? "" : boxes.boxes.first().second.toStdString());
+    EXPECT_TRUE(boxes.boxes.isEmpty())
+        << (boxes.boxes.isEmpty() ? "" : boxes.boxes.first().second.toStdString());
     EXPECT_TRUE(data.ADOConnection1().isOpen());
     EXPECT_TRUE(data.ADOConnection2().isOpen());
     EXPECT_EQ(data.ADOConnection1().connectionString().catalog(), QStringLiteral("Brisk"));
@@ -97,7 +99,7 @@ TEST(DataModuleLayout, BrokenDatabaseSettingIsReported)
 {
     RecordingBoxPresenter boxes;
     QTemporaryDir folder;
-    QFile ini(folder.filePath(QStringLiteral("softconfig.Ini")));
+    QFile ini(ClientSettingsFile::path(folder.path()));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[MainDBConfig]\r\nProvider=SQLOLEDB.1\r\n");
     ini.close();
@@ -122,9 +124,9 @@ TEST(DataModuleDemo, LoginIntoTheDemoDatabase)
     ASSERT_TRUE(QDir().mkpath(programFolder));
     QProcess tool;
     tool.start(QDir(qEnvironmentVariable("QELVO_BIN")).filePath(QStringLiteral("qelvo-db")),
-               {QStringLiteral("create"), QStringLiteral("--provider"), QStringLiteral("sqlite"), QStringLiteral("--dir"),
-                root.filePath(QStringLiteral("data")), QStringLiteral("--demo"), QStringLiteral("--admin-password"),
-                QStringLiteral("demo pass")});
+               {QStringLiteral("create"), QStringLiteral("--provider"), QStringLiteral("sqlite"),
+                QStringLiteral("--dir"), root.filePath(QStringLiteral("data")), QStringLiteral("--demo"),
+                QStringLiteral("--admin-password"), QStringLiteral("demo pass")});
     ASSERT_TRUE(tool.waitForFinished(30000));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
 
@@ -142,7 +144,8 @@ TEST(DataModuleDemo, LoginIntoTheDemoDatabase)
         QTest::mouseClick(login.lblLogin, Qt::LeftButton);
         return login.result() == QDialog::Accepted;
     });
-    EXPECT_TRUE(boxes.boxes.isEmpty()) << (boxes.boxes.isEmpty() ? "" : boxes.boxes.first().second.toStdString());
+    EXPECT_TRUE(boxes.boxes.isEmpty())
+        << (boxes.boxes.isEmpty() ? "" : boxes.boxes.first().second.toStdString());
     EXPECT_EQ(data.DBName, QStringLiteral("Brisk"));
     EXPECT_EQ(data.cUserCode, QStringLiteral("admin"));
     EXPECT_TRUE(data.ADOConnection1().isOpen());

@@ -77,12 +77,15 @@ TEST(SecondStart, DecidesByReLogAndArgumentCount)
         {false, {}, SecondStart::Action::WarnAlreadyRunning},
         {false, {QStringLiteral("\\None")}, SecondStart::Action::WarnAlreadyRunning},
         {false, {QStringLiteral("a"), QStringLiteral("b")}, SecondStart::Action::HandOver},
-        {false, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, SecondStart::Action::WarnAlreadyRunning},
+        {false,
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+         SecondStart::Action::WarnAlreadyRunning},
         {true, {}, SecondStart::Action::RunFullInstance},
         {true, {QStringLiteral("a"), QStringLiteral("b")}, SecondStart::Action::RunFullInstance},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(SecondStart::decide(c.reLog, c.arguments), c.expected) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(SecondStart::decide(c.reLog, c.arguments), c.expected)
+            << c.arguments.join(u' ').toStdString();
 }
 
 TEST(SecondStart, HandOverWithoutTargetSendsNothing)

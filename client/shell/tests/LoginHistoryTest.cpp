@@ -49,7 +49,8 @@ TEST(LoginHistory, LineFormatAndForeignLines)
     EXPECT_EQ(history.names(), QStringList{QStringLiteral("admin")});
     ASSERT_TRUE(history.remember(QStringLiteral("lisi")));
     const QByteArray after = contents(path);
-    EXPECT_TRUE(after.startsWith("garbage without marker\nqelvo-user:YWRtaW4=\nqelvo-user:!!notbase64\n\xff\xfe\n"));
+    EXPECT_TRUE(
+        after.startsWith("garbage without marker\nqelvo-user:YWRtaW4=\nqelvo-user:!!notbase64\n\xff\xfe\n"));
     EXPECT_TRUE(after.endsWith("qelvo-user:bGlzaQ==\n"));
 }
 

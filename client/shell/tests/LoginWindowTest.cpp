@@ -63,12 +63,8 @@ TEST_P(LoginWindowTest, RefusalsKeepTheWindowOpen)
         int message;
     };
     const Case cases[] = {
-        {"", "s3cret", 2},
-        {"admin", "", 3},
-        {"admin", "   ", 3},
-        {"nobody", "s3cret", 5},
-        {"admin", "S3CRET", 6},
-        {"admin", "s3cre", 6},
+        {"", "s3cret", 2},       {"admin", "", 3},       {"admin", "   ", 3},
+        {"nobody", "s3cret", 5}, {"admin", "S3CRET", 6}, {"admin", "s3cre", 6},
     };
     TLoginFrm window(module());
     window.show();

@@ -1,3 +1,4 @@
+#include "ClientSettingsFile.h"
 #include "ClientStart.h"
 #include "RecordingBoxPresenter.h"
 #include "TDataModule2.h"
@@ -52,7 +53,8 @@ protected:
         environment.insert(QStringLiteral("QELVO_BOXES_TO_STDERR"), QStringLiteral("1"));
         environment.insert(QStringLiteral("QELVO_HOME"), m_home.path());
         process.setProcessEnvironment(environment);
-        process.start(QDir(qEnvironmentVariable("QELVO_BIN")).filePath(QStringLiteral("Stylewise")), arguments);
+        process.start(QDir(qEnvironmentVariable("QELVO_BIN")).filePath(QStringLiteral("Stylewise")),
+                      arguments);
         Run run;
         if (!process.waitForStarted(5000))
             return run;
@@ -125,7 +127,9 @@ TEST_F(SingleInstanceProcessTest, TwoArgumentsReachTheRunningMainWindow)
 
     QStringList received;
     QObject::connect(&mainWindow, &TMainFrm::sheetRequested,
-                     [&](const QString &first, const QString &second) { received = {first, second}; });
+                     [&](const QString &first, const QString &second) {
+                         received = {first, second};
+                     });
     const QString key = QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
     const Run run = secondStart({key, QStringLiteral("Material")});
     EXPECT_EQ(run.exitCode, 0);
@@ -136,7 +140,7 @@ TEST_F(SingleInstanceProcessTest, TwoArgumentsReachTheRunningMainWindow)
 TEST_F(SingleInstanceProcessTest, ReLogSettingIsReadFromTheProgramFolder)
 {
     EXPECT_FALSE(ClientStart::reLogSet(home()));
-    IniFile(QDir(home()).filePath(QStringLiteral("softconfig.Ini")))
+    IniFile(ClientSettingsFile::path(home()))
         .writeString(QStringLiteral("MainDBConfig"), QStringLiteral("ReLog"), QStringLiteral("1"));
     EXPECT_TRUE(ClientStart::reLogSet(home()));
 }

@@ -41,6 +41,7 @@ TEST(AboutBox, ShowsVersionAndNotice)
 TEST(AboutBox, ExportModeWritesNoPicture)
 {
     QTemporaryDir folder;
-    TAboutBox box(folder.path(), QStringLiteral("1.0.0"), FormLanguage(folder.filePath(QStringLiteral("lang")), true));
+    TAboutBox box(folder.path(), QStringLiteral("1.0.0"),
+                  FormLanguage(folder.filePath(QStringLiteral("lang")), true));
     EXPECT_FALSE(QFile::exists(TAboutBox::picturePath(folder.path())));
 }

@@ -23,8 +23,9 @@ TEST(UpdateStart, StartsTheUpdateClientWithItsThreeArguments)
     {
         QFile script(client);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\" && mv \"$0.tmp\" \"" +
-                     record.toUtf8() + "\"\n");
+        script.write(
+            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\" && mv \"$0.tmp\" \"" +
+            record.toUtf8() + "\"\n");
         script.setPermissions(script.permissions() | QFile::ExeOwner);
     }
     const QString program = QStringLiteral("/opt/QELVO/KT/Stylewise with blank");
@@ -39,5 +40,6 @@ TEST(UpdateStart, NothingStartsWhenSkippedOrMissing)
 {
     QTemporaryDir folder;
     EXPECT_FALSE(UpdateStart::start(folder.filePath(QStringLiteral("QElvoUp")), {}, 1, QStringLiteral("/p")));
-    EXPECT_FALSE(UpdateStart::start(QStringLiteral("/bin/true"), {QStringLiteral("\\None")}, 1, QStringLiteral("/p")));
+    EXPECT_FALSE(
+        UpdateStart::start(QStringLiteral("/bin/true"), {QStringLiteral("\\None")}, 1, QStringLiteral("/p")));
 }

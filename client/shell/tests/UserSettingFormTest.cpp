@@ -44,7 +44,8 @@ TEST_P(UserSettingFormTest, NewUserGetsBothRows)
 {
     TUserSettingFrm dialog(connection(), QStringLiteral("admin"), FormLanguage());
     dialog.show();
-    fill(dialog, QStringLiteral("zhang8ch"), QStringLiteral("张三"), QStringLiteral("pw 1"), QStringLiteral("pw 1"));
+    fill(dialog, QStringLiteral("zhang8ch"), QStringLiteral("张三"), QStringLiteral("pw 1"),
+         QStringLiteral("pw 1"));
     save(dialog);
     EXPECT_TRUE(boxes.boxes.isEmpty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -67,7 +68,8 @@ TEST_P(UserSettingFormTest, NewUserGetsBothRows)
     const QString employeeKey = user.field(QStringLiteral("cEmpCode")).toText();
     EXPECT_EQ(employeeKey.size(), 38);
     qelvo::ado::Recordset employee(connection());
-    ASSERT_TRUE(employee.open(QStringLiteral("SELECT * FROM JqEmployee WHERE MID = ?"), QVariantList{employeeKey}));
+    ASSERT_TRUE(
+        employee.open(QStringLiteral("SELECT * FROM JqEmployee WHERE MID = ?"), QVariantList{employeeKey}));
     ASSERT_EQ(employee.recordCount(), 1);
     employee.moveFirst();
     EXPECT_EQ(employee.field(QStringLiteral("cEmployeeCode")).toText(), QStringLiteral("zhang8ch"));
@@ -86,14 +88,10 @@ TEST_P(UserSettingFormTest, ChecksInTheirOrder)
         const char *focus;
     };
     const Case cases[] = {
-        {"", "n", "p", "p", 0, "ed_UserCode"},
-        {"   ", "n", "p", "p", 0, "ed_UserCode"},
-        {"abcdefghi", "n", "p", "p", 1, "ed_UserCode"},
-        {"ADMIN", "n", "p", "p", 2, "ed_UserCode"},
-        {"admin", "", "", "", 2, "ed_UserCode"},
-        {"new1", "", "p", "p", 3, "ed_UserName"},
-        {"new1", "n", "", "p", 4, "ed_UserPassWord"},
-        {"new1", "n", "p", "", 5, "LabeledEdit1"},
+        {"", "n", "p", "p", 0, "ed_UserCode"},          {"   ", "n", "p", "p", 0, "ed_UserCode"},
+        {"abcdefghi", "n", "p", "p", 1, "ed_UserCode"}, {"ADMIN", "n", "p", "p", 2, "ed_UserCode"},
+        {"admin", "", "", "", 2, "ed_UserCode"},        {"new1", "", "p", "p", 3, "ed_UserName"},
+        {"new1", "n", "", "p", 4, "ed_UserPassWord"},   {"new1", "n", "p", "", 5, "LabeledEdit1"},
         {"new1", "n", "p", "P", 6, "LabeledEdit1"},
     };
     TUserSettingFrm dialog(connection(), QStringLiteral("admin"), FormLanguage());
@@ -110,9 +108,10 @@ TEST_P(UserSettingFormTest, ChecksInTheirOrder)
             << c.code;
         EXPECT_NE(dialog.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM SysUserDef WHERE cUserCode <> ?"), QStringLiteral("admin"))
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM SysUserDef WHERE cUserCode <> ?"), QStringLiteral("admin"))
+            .toInt(),
+        0);
 }
 
 TEST_P(UserSettingFormTest, EightCharacterCodeIsAccepted)
@@ -126,7 +125,8 @@ TEST_P(UserSettingFormTest, EightCharacterCodeIsAccepted)
 TEST_P(UserSettingFormTest, EditingKeepsOrChangesThePassword)
 {
     TUserSettingFrm create(connection(), QStringLiteral("admin"), FormLanguage());
-    fill(create, QStringLiteral("lisi"), QStringLiteral("李四"), QStringLiteral("old"), QStringLiteral("old"));
+    fill(create, QStringLiteral("lisi"), QStringLiteral("李四"), QStringLiteral("old"),
+         QStringLiteral("old"));
     save(create);
     ASSERT_EQ(create.result(), QDialog::Accepted);
     const QString sql = QStringLiteral("SELECT cPassWord FROM SysUserDef WHERE cUserCode = ?");
@@ -141,12 +141,14 @@ TEST_P(UserSettingFormTest, EditingKeepsOrChangesThePassword)
     EXPECT_TRUE(boxes.boxes.isEmpty());
     ASSERT_EQ(edit.result(), QDialog::Accepted);
     EXPECT_EQ(value(sql, QStringLiteral("lisi")).toString(), before);
-    EXPECT_EQ(value(QStringLiteral("SELECT cUserName FROM SysUserDef WHERE cUserCode = ?"), QStringLiteral("lisi"))
-                  .toString(),
-              QStringLiteral("李四四"));
-    EXPECT_EQ(value(QStringLiteral("SELECT cName FROM JqEmployee WHERE cEmployeeCode = ?"), QStringLiteral("lisi"))
-                  .toString(),
-              QStringLiteral("李四四"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT cUserName FROM SysUserDef WHERE cUserCode = ?"), QStringLiteral("lisi"))
+            .toString(),
+        QStringLiteral("李四四"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT cName FROM JqEmployee WHERE cEmployeeCode = ?"), QStringLiteral("lisi"))
+            .toString(),
+        QStringLiteral("李四四"));
     EXPECT_EQ(value(QStringLiteral("SELECT cModifyMan FROM JqEmployee WHERE cEmployeeCode = ?"),
                     QStringLiteral("lisi"))
                   .toString(),
@@ -157,7 +159,8 @@ TEST_P(UserSettingFormTest, EditingKeepsOrChangesThePassword)
     fill(change, {}, QStringLiteral("李四"), QStringLiteral("new"), QStringLiteral("new"));
     save(change);
     ASSERT_EQ(change.result(), QDialog::Accepted);
-    EXPECT_TRUE(StoredPassword().check(QStringLiteral("lisi"), QStringLiteral("new"), value(sql, QStringLiteral("lisi")).toString()));
+    EXPECT_TRUE(StoredPassword().check(QStringLiteral("lisi"), QStringLiteral("new"),
+                                       value(sql, QStringLiteral("lisi")).toString()));
 
     TUserSettingFrm mismatch(connection(), QStringLiteral("boss"), FormLanguage());
     mismatch.editUser(QStringLiteral("lisi"), QStringLiteral("李四"), {});
@@ -174,9 +177,10 @@ TEST_P(UserSettingFormTest, HostileTextsAreStoredAsData)
     fill(dialog, QStringLiteral("o'neil"), hostile, QStringLiteral("p"), QStringLiteral("p"), hostile);
     save(dialog);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(value(QStringLiteral("SELECT cDesc FROM SysUserDef WHERE cUserCode = ?"), QStringLiteral("o'neil"))
-                  .toString(),
-              hostile);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT cDesc FROM SysUserDef WHERE cUserCode = ?"), QStringLiteral("o'neil"))
+            .toString(),
+        hostile);
 }
 
 TEST_P(UserSettingFormTest, StoreFindsCodesWithoutRegardToCase)

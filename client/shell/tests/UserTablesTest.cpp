@@ -1,5 +1,6 @@
 #include "UserTablesTest.h"
 
+#include "ClientSettingsFile.h"
 #include "DatabaseSettings.h"
 #include "TSysMgr.h"
 #include "db/SchemaApplier.h"
@@ -16,11 +17,12 @@ void UserTablesTest::SetUp()
         return;
     qelvo::db::SchemaSet schema;
     QString error;
-    ASSERT_TRUE(schema.load(QDir(qEnvironmentVariable("QELVO_BIN")).filePath(QStringLiteral("schema")), &error))
+    ASSERT_TRUE(
+        schema.load(QDir(qEnvironmentVariable("QELVO_BIN")).filePath(QStringLiteral("schema")), &error))
         << error.toStdString();
     QStringList applied;
-    ASSERT_TRUE(qelvo::db::SchemaApplier(connection()).apply(schema.files(qelvo::db::CatalogKind::Main), &applied,
-                                                             &error))
+    ASSERT_TRUE(qelvo::db::SchemaApplier(connection())
+                    .apply(schema.files(qelvo::db::CatalogKind::Main), &applied, &error))
         << error.toStdString();
     writeSettings();
     SysMgr().messageDisplay().setBoxPresenter(boxes);
@@ -35,24 +37,27 @@ void UserTablesTest::TearDown()
 void UserTablesTest::writeSettings()
 {
     const qelvo::ado::ConnectionString target = database().connectionString();
-    IniFile ini(QDir(programFolder()).filePath(QLatin1String(DatabaseSettings::FileName)));
+    IniFile ini(ClientSettingsFile::path(programFolder()));
     const QString section = QLatin1String(DatabaseSettings::Section);
-    ini.writeString(section, QStringLiteral("Provider"), qelvo::ado::ConnectionString::providerName(target.provider()));
-    ini.writeString(section, QStringLiteral("IPAddress"), DatabaseSettings::encipherValue(target.dataSource()));
+    ini.writeString(section, QStringLiteral("Provider"),
+                    qelvo::ado::ConnectionString::providerName(target.provider()));
+    ini.writeString(section, QStringLiteral("IPAddress"),
+                    DatabaseSettings::encipherValue(target.dataSource()));
     if (!target.userId().isEmpty())
         ini.writeString(section, QStringLiteral("DBUser"), DatabaseSettings::encipherValue(target.userId()));
     if (!target.password().isEmpty())
-        ini.writeString(section, QStringLiteral("DBPassWord"), DatabaseSettings::encipherValue(target.password()));
+        ini.writeString(section, QStringLiteral("DBPassWord"),
+                        DatabaseSettings::encipherValue(target.password()));
     if (target.provider() == qelvo::ado::Provider::PostgreSQL)
         ini.writeString(section, QStringLiteral("Database"), target.database());
 }
 
 void UserTablesTest::addUser(const QString &code, const QString &password, int rights, int areas)
 {
-    ASSERT_EQ(connection().execute(QStringLiteral("INSERT INTO SysUserDef (cUserCode, cUserName, cPassWord, "
-                                                  "iHelpUserRight, iHelpUserTabRight) VALUES (?, ?, ?, ?, ?)"),
-                                   QVariantList{code, code, StoredPassword().storedText(code, password), rights,
-                                                areas}),
+    ASSERT_EQ(connection().execute(
+                  QStringLiteral("INSERT INTO SysUserDef (cUserCode, cUserName, cPassWord, "
+                                 "iHelpUserRight, iHelpUserTabRight) VALUES (?, ?, ?, ?, ?)"),
+                  QVariantList{code, code, StoredPassword().storedText(code, password), rights, areas}),
               1)
         << connection().errorText().toStdString();
 }
