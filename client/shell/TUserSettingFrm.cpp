@@ -1,6 +1,7 @@
 #include "TUserSettingFrm.h"
 
 #include "FormLanguage.h"
+#include "KeyText.h"
 #include "TSysMgr.h"
 #include "UserAccountStore.h"
 #include "platform/StoredPassword.h"
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUuid>
 
 namespace {
 
@@ -162,10 +162,8 @@ void TUserSettingFrm::Save()
     if (!input.keepsPassword())
         change.storedPassword = StoredPassword().storedText(input.code, input.password);
     const QDate today = QDate::currentDate();
-    const bool saved = input.newUser
-                           ? store.create(change, QUuid::createUuid().toString(QUuid::WithBraces).toUpper(),
-                                          m_loggedInUser, today)
-                           : store.update(change, m_loggedInUser, today);
+    const bool saved = input.newUser ? store.create(change, NewGuidText(), m_loggedInUser, today)
+                                     : store.update(change, m_loggedInUser, today);
     if (!saved) {
         SysMgr().ErrorMSNPop(store.errorText());
         return;
