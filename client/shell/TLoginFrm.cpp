@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
 #include <QStyle>
 
 namespace {
@@ -131,11 +132,13 @@ void TLoginFrm::loadDistributor()
     cxLabel3->setText(distributor.title());
     m_module.DistributorContact = distributor.contact();
     m_module.DistributorNotice = distributor.notice();
+    if (distributor.pictureB().isEmpty())
+        return;
     const QString picturePath = folder.filePath(QStringLiteral("tmpB.jpg"));
-    QFile picture(picturePath);
-    if (picture.open(QIODevice::WriteOnly))
-        picture.write(distributor.pictureB());
-    picture.close();
+    QSaveFile picture(picturePath);
+    if (picture.open(QIODevice::WriteOnly) &&
+        picture.write(distributor.pictureB()) == distributor.pictureB().size())
+        picture.commit();
     QPixmap pixmap;
     if (QFile::exists(picturePath) && pixmap.load(picturePath))
         i_QELVO->setPixmap(pixmap);

@@ -2,11 +2,14 @@
 #include "TLoginFrm.h"
 #include "UserTablesTest.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -179,6 +182,29 @@ TEST_P(LoginWindowTest, MessagesComeFromTheLanguageFile)
     login(window, QString(), QStringLiteral("x"));
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes.first().second, QStringLiteral("\nName please"));
+}
+
+TEST_P(LoginWindowTest, DistributorTextAndPicture)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(8, 8, QImage::Format_RGB32).save(&buffer, "JPG");
+    QByteArray file(2728, '\0');
+    const QByteArray title = "Qinghe Apparel Software";
+    file[201] = char(title.size());
+    file.replace(202, title.size(), title);
+    qToLittleEndian<qint64>(0, file.data() + 2712);
+    qToLittleEndian<qint64>(jpeg.size(), file.data() + 2720);
+    QFile out(QDir(programFolder()).filePath(QStringLiteral("Distribute.dat")));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(file + jpeg);
+    out.close();
+
+    TLoginFrm window(module());
+    EXPECT_EQ(window.cxLabel3->text(), QString::fromLatin1(title));
+    EXPECT_FALSE(window.i_QELVO->pixmap().isNull());
+    EXPECT_TRUE(QFile::exists(QDir(programFolder()).filePath(QStringLiteral("tmpB.jpg"))));
 }
 
 QELVO_BACKEND_TESTS(LoginWindowTest);
