@@ -137,12 +137,19 @@ TEST_F(SingleInstanceProcessTest, TwoArgumentsReachTheRunningMainWindow)
     EXPECT_EQ(received, (QStringList{key, QStringLiteral("Material")}));
 }
 
-TEST_F(SingleInstanceProcessTest, ReLogSettingIsReadFromTheProgramFolder)
+TEST_F(SingleInstanceProcessTest, ReLogRunsASecondFullInstance)
 {
     EXPECT_FALSE(ClientStart::reLogSet(home()));
-    IniFile(ClientSettingsFile::path(home()))
-        .writeString(QStringLiteral("MainDBConfig"), QStringLiteral("ReLog"), QStringLiteral("1"));
+    // The provider makes the full instance stop at its database setting with an error.
+    IniFile settings(ClientSettingsFile::path(home()));
+    settings.writeString(QStringLiteral("MainDBConfig"), QStringLiteral("Provider"), QStringLiteral("Bogus"));
+    settings.writeString(QStringLiteral("MainDBConfig"), QStringLiteral("ReLog"), QStringLiteral("1"));
     EXPECT_TRUE(ClientStart::reLogSet(home()));
+    const Run run = secondStart({});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("已运行"))) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("box error: The provider \"Bogus\"")))
+        << run.errors.toStdString();
 }
 
 } // namespace
