@@ -123,7 +123,7 @@ TEST(DataModuleDemo, LoginIntoTheDemoDatabase)
     const QString programFolder = root.filePath(QStringLiteral("bin"));
     ASSERT_TRUE(QDir().mkpath(programFolder));
     QProcess tool;
-    tool.start(QDir(qEnvironmentVariable("QELVO_BIN")).filePath(QStringLiteral("qelvo-db")),
+    tool.start(QDir(QStringLiteral(QELVO_BIN_DIR)).filePath(QStringLiteral("qelvo-db")),
                {QStringLiteral("create"), QStringLiteral("--provider"), QStringLiteral("sqlite"),
                 QStringLiteral("--dir"), root.filePath(QStringLiteral("data")), QStringLiteral("--demo"),
                 QStringLiteral("--admin-password"), QStringLiteral("demo pass")});

@@ -18,7 +18,7 @@ void UserTablesTest::SetUp()
     qelvo::db::SchemaSet schema;
     QString error;
     ASSERT_TRUE(
-        schema.load(QDir(qEnvironmentVariable("QELVO_BIN")).filePath(QStringLiteral("schema")), &error))
+        schema.load(QDir(QStringLiteral(QELVO_BIN_DIR)).filePath(QStringLiteral("schema")), &error))
         << error.toStdString();
     QStringList applied;
     ASSERT_TRUE(qelvo::db::SchemaApplier(connection())
