@@ -205,6 +205,8 @@ bool CZqBase::BeginDraw(QPainter *painter, double scale, const ZQRECT &clip)
         painter->scale(scale, scale);
     }
     ZqPaint::ApplyPen(painter, ResolvePen());
+    if (painter->brush().style() != Qt::NoBrush)
+        painter->setBrush(Qt::NoBrush);
     return true;
 }
 

@@ -193,6 +193,21 @@ double ScaleOf(const QTransform &t)
     return std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21()));
 }
 
+QPolygonF ArcPolygon(const QPointF &centre, double rx, double ry, double rotation, double start, double sweep)
+{
+    const int steps = std::max(2, int(std::ceil(std::fabs(sweep) / 90.0 * ZqConst::kArcPointsPerQuarter)));
+    const double rot = rotation * ZqConst::kPi / 180.0;
+    const double cr = std::cos(rot), sr = std::sin(rot);
+    QPolygonF poly;
+    poly.reserve(steps + 1);
+    for (int i = 0; i <= steps; ++i) {
+        const double a = (start + sweep * i / steps) * ZqConst::kPi / 180.0;
+        const double ex = rx * std::cos(a), ey = ry * std::sin(a);
+        poly.append(QPointF(centre.x() + ex * cr - ey * sr, centre.y() + ex * sr + ey * cr));
+    }
+    return poly;
+}
+
 double MapAngle(const QTransform &t, double angle)
 {
     const double a = angle * ZqConst::kPi / 180.0;

@@ -34,6 +34,10 @@ bool PolylineOnBox(const QPolygonF &poly, bool closed, const ZQRECT &box, int mo
 QTransform Reflection(const QPointF &a, const QPointF &b);
 // The linear scale factor of a similarity transform.
 double ScaleOf(const QTransform &t);
+// Points on the ellipse (semi-axes rx, ry, turned by rotation degrees) from start degrees over
+// sweep degrees (y down, so positive sweeps turn clockwise on screen); both ends included.
+QPolygonF ArcPolygon(const QPointF &centre, double rx, double ry, double rotation, double start,
+                     double sweep);
 // The angle in degrees that t turns the direction of angle degrees into.
 double MapAngle(const QTransform &t, double angle);
 
