@@ -236,6 +236,17 @@ bool CArchive::BeginObject(quint32 tag, quint16 *version)
     return true;
 }
 
+bool CArchive::OpenObject(quint32 tag, quint16 version, quint16 *readVersion)
+{
+    if (m_mode == store) {
+        BeginObject(tag, version);
+        if (readVersion)
+            *readVersion = version;
+        return m_ok;
+    }
+    return BeginObject(tag, readVersion);
+}
+
 void CArchive::EndObject()
 {
     if (m_frames.empty()) {

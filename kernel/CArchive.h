@@ -66,6 +66,9 @@ public:
     // bad) when the tag differs or the frame does not fit. version receives the writer's.
     void BeginObject(quint32 tag, quint16 version);
     bool BeginObject(quint32 tag, quint16 *version);
+    // Either direction: opens the frame (storing) or reads its header (loading); false when
+    // a loading archive cannot read it. readVersion receives the writer's version.
+    bool OpenObject(quint32 tag, quint16 version, quint16 *readVersion = nullptr);
     // Closes the innermost frame; when loading, skips what this reader did not read.
     void EndObject();
     // Reads the next frame's tag without consuming it; 0 when none can be read.

@@ -2,13 +2,13 @@
 
 #include "ZqGeometry.h"
 #include "ZqSerial.h"
+#include "ZqTags.h"
 
 #include <QPainter>
 #include <cmath>
 
 namespace {
 
-constexpr quint32 kArcTag = ZqTag('Z', 'Q', 'A', 'C');
 constexpr quint16 kArcVersion = 1;
 
 double AngleOf(const CZqPoint &centre, const CZqPoint &p)
@@ -103,7 +103,7 @@ void CZqArcCircle::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 void CZqArcCircle::Serialize(CArchive *ar, const QString &version)
 {
     Q_UNUSED(version);
-    if (!BeginSerialize(ar, kArcTag, kArcVersion))
+    if (!BeginSerialize(ar, ZqTags::kArc, kArcVersion))
         return;
     ZqSerial::Io(*ar, m_ptCenter);
     ZqSerial::Io(*ar, m_ptStart);

@@ -129,13 +129,8 @@ void CZqBase::ResetAsNewElement()
 
 bool CZqBase::BeginSerialize(CArchive *ar, quint32 tag, quint16 version)
 {
-    if (!ar)
+    if (!ar || !ar->OpenObject(tag, version))
         return false;
-    if (ar->IsStoring()) {
-        ar->BeginObject(tag, version);
-    } else if (!ar->BeginObject(tag, nullptr)) {
-        return false;
-    }
     SerializeBase(*ar);
     return true;
 }

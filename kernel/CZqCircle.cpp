@@ -3,13 +3,13 @@
 #include "CZqCurve.h"
 #include "ZqGeometry.h"
 #include "ZqSerial.h"
+#include "ZqTags.h"
 
 #include <QPainter>
 #include <cmath>
 
 namespace {
 
-constexpr quint32 kCircleTag = ZqTag('Z', 'Q', 'C', 'I');
 constexpr quint16 kCircleVersion = 1;
 
 } // namespace
@@ -96,7 +96,7 @@ void CZqCircle::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 void CZqCircle::Serialize(CArchive *ar, const QString &version)
 {
     Q_UNUSED(version);
-    if (!BeginSerialize(ar, kCircleTag, kCircleVersion))
+    if (!BeginSerialize(ar, ZqTags::kCircle, kCircleVersion))
         return;
     ZqSerial::Io(*ar, m_ptCenter);
     ZqSerial::Io(*ar, m_dRadius);

@@ -3,13 +3,13 @@
 #include "ZqGeometry.h"
 #include "ZqPaint.h"
 #include "ZqSerial.h"
+#include "ZqTags.h"
 
 #include <QPainter>
 #include <cmath>
 
 namespace {
 
-constexpr quint32 kCurveTag = ZqTag('Z', 'Q', 'C', 'V');
 constexpr quint16 kCurveVersion = 1;
 // Bytes of one stored vertex.
 constexpr int kStoredPointSize = 8 * 4 + 4 + 4;
@@ -211,7 +211,7 @@ void CZqCurve::Serialize(CArchive *ar, const QString &version)
 {
     Q_UNUSED(version);
     using ZqSerial::Io;
-    if (!BeginSerialize(ar, kCurveTag, kCurveVersion))
+    if (!BeginSerialize(ar, ZqTags::kCurve, kCurveVersion))
         return;
     Io(*ar, m_nCurveStyle);
     Io(*ar, m_nIsInsertPt);

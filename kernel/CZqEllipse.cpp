@@ -2,6 +2,7 @@
 
 #include "ZqGeometry.h"
 #include "ZqSerial.h"
+#include "ZqTags.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr quint32 kEllipseTag = ZqTag('Z', 'Q', 'E', 'L');
 constexpr quint16 kEllipseVersion = 1;
 
 } // namespace
@@ -87,7 +87,7 @@ void CZqEllipse::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 void CZqEllipse::Serialize(CArchive *ar, const QString &version)
 {
     Q_UNUSED(version);
-    if (!BeginSerialize(ar, kEllipseTag, kEllipseVersion))
+    if (!BeginSerialize(ar, ZqTags::kEllipse, kEllipseVersion))
         return;
     ZqSerial::Io(*ar, m_ptCenter);
     ZqSerial::Io(*ar, m_dAxisA);

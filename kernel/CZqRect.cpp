@@ -2,13 +2,13 @@
 
 #include "ZqGeometry.h"
 #include "ZqSerial.h"
+#include "ZqTags.h"
 
 #include <QPainter>
 #include <cmath>
 
 namespace {
 
-constexpr quint32 kRectTag = ZqTag('Z', 'Q', 'R', 'C');
 constexpr quint16 kRectVersion = 1;
 
 } // namespace
@@ -105,7 +105,7 @@ void CZqRect::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 void CZqRect::Serialize(CArchive *ar, const QString &version)
 {
     Q_UNUSED(version);
-    if (!BeginSerialize(ar, kRectTag, kRectVersion))
+    if (!BeginSerialize(ar, ZqTags::kRect, kRectVersion))
         return;
     ZqSerial::Io(*ar, m_ptStart);
     ZqSerial::Io(*ar, m_ptEnd);

@@ -3,6 +3,7 @@
 #include "ZqGeometry.h"
 #include "ZqPaint.h"
 #include "ZqSerial.h"
+#include "ZqTags.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr quint32 kTextTag = ZqTag('Z', 'Q', 'T', 'X');
 constexpr quint16 kTextVersion = 1;
 // Glyphs are laid out at this pixel size and scaled to the text's height.
 constexpr double kLayoutPixels = 100.0;
@@ -201,7 +201,7 @@ void CZqText::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 void CZqText::Serialize(CArchive *ar, const QString &version)
 {
     using ZqSerial::Io;
-    if (!BeginSerialize(ar, kTextTag, kTextVersion))
+    if (!BeginSerialize(ar, ZqTags::kText, kTextVersion))
         return;
     Io(*ar, m_strText);
     IoFont(*ar, m_logFont);
@@ -230,20 +230,10 @@ void CZqText::Serialize(CArchive *ar, const QString &version)
     Io(*ar, hasBase);
     if (hasBase)
         m_baseCurve.Serialize(ar, version);
-    if (ar->IsStoring()) {
-        *ar << qint32(m_textCurves.size());
-        for (CZqCurve &curve : m_textCurves)
-            curve.Serialize(ar, version);
-    } else {
+    ZqSerial::IoEach(*ar, m_textCurves, 16, [&](CZqCurve &curve) { curve.Serialize(ar, version); });
+    if (ar->IsLoading()) {
         m_box = QRectF(bx, by, bw, bh);
         m_bHasBaseCurve = hasBase != 0;
-        m_textCurves.clear();
-        const int n = ar->ReadCount(16);
-        for (int i = 0; i < n && ar->IsOk(); ++i) {
-            CZqCurve curve;
-            curve.Serialize(ar, version);
-            m_textCurves.append(curve);
-        }
     }
     EndSerialize(ar);
 }

@@ -25,13 +25,14 @@ void Io(CArchive &ar, StruInfoNColor &v);
 void Io(CArchive &ar, ST_PEN_INFO &v);
 void Io(CArchive &ar, PeiJianStru &v);
 
-// A list with a 32-bit count in front; each item at least minBytes long on disk.
-template <typename T> void IoList(CArchive &ar, QList<T> &list, int minBytes)
+// A list with a 32-bit count in front; each item at least minBytes long on disk and done
+// by io(item) in either direction.
+template <typename T, typename Fn> void IoEach(CArchive &ar, QList<T> &list, int minBytes, Fn io)
 {
     if (ar.IsStoring()) {
         ar << qint32(list.size());
         for (T &item : list)
-            Io(ar, item);
+            io(item);
         return;
     }
     list.clear();
@@ -39,9 +40,14 @@ template <typename T> void IoList(CArchive &ar, QList<T> &list, int minBytes)
     list.reserve(n);
     for (int i = 0; i < n && ar.IsOk(); ++i) {
         T item{};
-        Io(ar, item);
+        io(item);
         list.append(item);
     }
+}
+
+template <typename T> void IoList(CArchive &ar, QList<T> &list, int minBytes)
+{
+    IoEach(ar, list, minBytes, [&ar](T &item) { Io(ar, item); });
 }
 
 } // namespace ZqSerial
