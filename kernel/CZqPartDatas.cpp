@@ -88,6 +88,7 @@ void CZqPartDatas::SerializeFields(CArchive &ar, const QString &version)
     Io(ar, m_nPartNum);
     Io(ar, m_nPartID);
     Io(ar, m_nPartKind);
+    Io(ar, m_nPartType);
     Io(ar, m_nMatMark);
     Io(ar, m_nModeValue);
     Io(ar, m_nDaKongFlag);

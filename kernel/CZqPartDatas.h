@@ -16,6 +16,15 @@ public:
         KindFigure = 1,
         KindFastener = 6
     };
+    // Library category of a part.
+    enum Type
+    {
+        TypePlain = 0,
+        TypePeiJian = 1,
+        TypeWenZiPeiJian = 2,
+        TypeMatKouJu = 3,
+        TypeGongYi = 4
+    };
 
     // Resource codes set by the part container: a class code and a three-digit number.
     QString m_strClassCode;
@@ -62,6 +71,8 @@ public:
     void SetPartID(int id) { m_nPartID = id; }
     int GetPartKind() const { return m_nPartKind; }
     void SetPartKind(int kind) { m_nPartKind = kind; }
+    int GetPartType() const { return m_nPartType; }
+    void SetPartType(int type) { m_nPartType = type; }
     int GetMatMark() const { return m_nMatMark; }
     void SetMatMark(int mark) { m_nMatMark = mark; }
     void AddPartMatInfo(const StruMatInfo &info) { m_matInfos.Add(info); }
@@ -102,6 +113,7 @@ private:
     int m_nPartNum = 1;
     int m_nPartID = -1;
     int m_nPartKind = KindFigure;
+    int m_nPartType = TypePlain;
     int m_nMatMark = -1;
     ZqList<StruMatInfo> m_matInfos;
     int m_nModeValue = 1;
