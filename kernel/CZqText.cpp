@@ -35,6 +35,12 @@ void IoFont(CArchive &ar, ZqLogFont &f)
     Io(ar, f.faceName);
 }
 
+// Glyph outlines need a GUI application (fonts); without one texts keep estimated boxes.
+bool CanLayoutGlyphs()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
 } // namespace
 
 CZqText::CZqText()
@@ -118,7 +124,7 @@ void CZqText::Relayout()
 {
     m_textCurves.clear();
     const double k = m_dSize / kLayoutPixels;
-    if (!QGuiApplication::instance() || m_strText.isEmpty() || m_ptStart.IsInfPt() || k <= 0.0) {
+    if (!CanLayoutGlyphs() || m_strText.isEmpty() || m_ptStart.IsInfPt() || k <= 0.0) {
         m_box = QRectF(0.0, -m_dSize, m_dSize * kEstimatedAdvance * m_strText.size(), m_dSize);
         return;
     }
@@ -178,7 +184,7 @@ void CZqText::Transform(const QTransform &t)
     m_box = QRectF(m_box.x() * k, m_box.y() * k, m_box.width() * k, m_box.height() * k);
     if (m_bHasBaseCurve)
         m_baseCurve.Transform(t);
-    if (QGuiApplication::instance()) {
+    if (CanLayoutGlyphs()) {
         Relayout();
         return;
     }
