@@ -1,6 +1,6 @@
 #include "CArchive.h"
 
-#include "ZqAnsi.h"
+#include "platform/CodePage.h"
 
 #include <QIODevice>
 #include <QtEndian>
@@ -187,7 +187,7 @@ CArchive &CArchive::operator>>(QString &text)
         for (quint32 i = 0; i < n; ++i)
             text[i] = QChar(qFromLittleEndian<quint16>(raw.constData() + 2 * i));
     } else {
-        text = ZqAnsi::ToUnicode(raw);
+        text = CodePage::system().toUnicode(raw);
     }
     return *this;
 }

@@ -1,6 +1,7 @@
 // The geometry kernel qo: everything a caller includes.
 #pragma once
 
+#include "Aes.h"
 #include "CArchive.h"
 #include "CQoGroup.h"
 #include "CSameCpInfo.h"
