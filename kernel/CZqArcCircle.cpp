@@ -79,13 +79,8 @@ void CZqArcCircle::AddArcPts()
 
 void CZqArcCircle::Transform(const QTransform &t)
 {
-    for (CZqPoint *p : {&m_ptCenter, &m_ptStart, &m_ptEnd}) {
-        if (p->IsInfPt())
-            continue;
-        const QPointF q = t.map(QPointF(p->x, p->y));
-        p->x = q.x();
-        p->y = q.y();
-    }
+    for (CZqPoint *p : {&m_ptCenter, &m_ptStart, &m_ptEnd})
+        ZqGeom::MapPoint(t, *p);
     // A mirror turns the running direction round.
     if (t.determinant() < 0.0)
         m_nDirection = 1 - m_nDirection;

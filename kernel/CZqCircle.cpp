@@ -59,9 +59,7 @@ void CZqCircle::Transform(const QTransform &t)
 {
     if (m_ptCenter.IsInfPt())
         return;
-    const QPointF c = t.map(QPointF(m_ptCenter.x, m_ptCenter.y));
-    m_ptCenter.x = c.x();
-    m_ptCenter.y = c.y();
+    ZqGeom::MapPoint(t, m_ptCenter);
     m_dRadius *= ZqGeom::ScaleOf(t);
 }
 

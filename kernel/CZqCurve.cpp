@@ -85,16 +85,9 @@ QPolygonF CZqCurve::GetOutline() const
 
 void CZqCurve::Transform(const QTransform &t)
 {
-    for (CZqPoint &p : m_ptArray) {
-        const QPointF q = t.map(QPointF(p.x, p.y));
-        p.x = q.x();
-        p.y = q.y();
-    }
-    if (!m_measure.centre.IsInfPt()) {
-        const QPointF c = t.map(QPointF(m_measure.centre.x, m_measure.centre.y));
-        m_measure.centre.x = c.x();
-        m_measure.centre.y = c.y();
-    }
+    for (CZqPoint &p : m_ptArray)
+        ZqGeom::MapPoint(t, p);
+    ZqGeom::MapPoint(t, m_measure.centre);
 }
 
 CZqPoint CZqCurve::GetMinPt()

@@ -67,9 +67,7 @@ void CZqEllipse::Transform(const QTransform &t)
 {
     if (m_ptCenter.IsInfPt())
         return;
-    const QPointF c = t.map(QPointF(m_ptCenter.x, m_ptCenter.y));
-    m_ptCenter.x = c.x();
-    m_ptCenter.y = c.y();
+    ZqGeom::MapPoint(t, m_ptCenter);
     const double s = ZqGeom::ScaleOf(t);
     m_dAxisA *= s;
     m_dAxisB *= s;

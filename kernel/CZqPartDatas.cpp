@@ -27,11 +27,7 @@ QPolygonF CZqPartDatas::GetOutline() const
 void CZqPartDatas::Transform(const QTransform &t)
 {
     m_block.Transform(t);
-    if (!m_ptBase.IsInfPt()) {
-        const QPointF b = t.map(QPointF(m_ptBase.x, m_ptBase.y));
-        m_ptBase.x = b.x();
-        m_ptBase.y = b.y();
-    }
+    ZqGeom::MapPoint(t, m_ptBase);
 }
 
 void CZqPartDatas::ResetAsNewElement()

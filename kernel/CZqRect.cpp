@@ -81,14 +81,8 @@ void CZqRect::Transform(const QTransform &t)
 {
     if (m_ptStart.IsInfPt())
         return;
-    const QPointF s = t.map(QPointF(m_ptStart.x, m_ptStart.y));
-    m_ptStart.x = s.x();
-    m_ptStart.y = s.y();
-    if (!m_ptEnd.IsInfPt()) {
-        const QPointF e = t.map(QPointF(m_ptEnd.x, m_ptEnd.y));
-        m_ptEnd.x = e.x();
-        m_ptEnd.y = e.y();
-    }
+    ZqGeom::MapPoint(t, m_ptStart);
+    ZqGeom::MapPoint(t, m_ptEnd);
     m_dAngle = ZqGeom::MapAngle(t, m_dAngle);
     if (std::fabs(m_dAngle) < 1e-9)
         m_dAngle = 0.0;

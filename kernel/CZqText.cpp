@@ -172,9 +172,7 @@ void CZqText::Transform(const QTransform &t)
 {
     if (m_ptStart.IsInfPt())
         return;
-    const QPointF s = t.map(QPointF(m_ptStart.x, m_ptStart.y));
-    m_ptStart.x = s.x();
-    m_ptStart.y = s.y();
+    ZqGeom::MapPoint(t, m_ptStart);
     m_dAngle = ZqGeom::MapAngle(t, m_dAngle);
     if (std::fabs(m_dAngle) < 1e-9)
         m_dAngle = 0.0;

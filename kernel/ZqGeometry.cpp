@@ -188,6 +188,15 @@ QTransform Reflection(const QPointF &a, const QPointF &b)
                       a.y() - (m12 * a.x() + m22 * a.y()));
 }
 
+void MapPoint(const QTransform &t, CZqPoint &p)
+{
+    if (p.IsInfPt())
+        return;
+    const QPointF q = t.map(QPointF(p.x, p.y));
+    p.x = q.x();
+    p.y = q.y();
+}
+
 double ScaleOf(const QTransform &t)
 {
     return std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21()));

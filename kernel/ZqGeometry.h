@@ -32,6 +32,8 @@ bool SegmentMeetsBox(const QPointF &a, const QPointF &b, const ZQRECT &box);
 bool PolylineOnBox(const QPolygonF &poly, bool closed, const ZQRECT &box, int mode);
 // The reflection at the line through a and b; identity when they coincide.
 QTransform Reflection(const QPointF &a, const QPointF &b);
+// Maps x and y of a point that is set; a no point stays as it is.
+void MapPoint(const QTransform &t, CZqPoint &p);
 // The linear scale factor of a similarity transform.
 double ScaleOf(const QTransform &t);
 // Points on the ellipse (semi-axes rx, ry, turned by rotation degrees) from start degrees over
