@@ -23,7 +23,10 @@ CZqPartDatas PicturePart()
     moved.SetPenStyle(1);
     part.AddData(moved.Clone());
     part.AddData(SampleArc().Clone());
-    part.AddData(SampleText().Clone());
+    // Latin letters only: the picture must not depend on which fallback font has CJK glyphs.
+    CZqText text = SampleText();
+    text.SetText(QStringLiteral("Front 1"));
+    part.AddData(text.Clone());
     return part;
 }
 
