@@ -3,6 +3,7 @@
 #include "CZqPartDatasOp.h"
 #include "CZqPieceDatas.h"
 #include "SampleElements.h"
+#include "ZqGeometry.h"
 
 #include <QDir>
 #include <QImage>
@@ -198,4 +199,41 @@ TEST(Layer, PicturesAndThumbnails)
     EXPECT_NE(piece.SaveImageFile(emf, 0, QStringLiteral("emf")), 0);
     EXPECT_FALSE(QImage(emf).isNull());
     EXPECT_NE(piece.GetDatasBlock().SaveEMFFile(dir.filePath(QStringLiteral("p.emf")), 0xFFFFFF, 1), 0);
+}
+
+TEST(Layer, ArraysKeepAddressesAcrossInsertRemoveAndReplace)
+{
+    ZqArray<CZqCircle> circles;
+    for (int i = 0; i < 4; ++i)
+        circles.Add(CZqCircle(CZqPoint(i, 0, 0), 1.0 + i));
+    CZqCircle *second = &circles[1];
+    CZqCircle *last = &circles[3];
+    circles.RemoveAt(0);
+    circles.InsertAt(0, CZqCircle(CZqPoint(9, 9, 0), 9.0));
+    circles.SetAt(2, CZqCircle(CZqPoint(7, 7, 0), 7.0));
+    EXPECT_EQ(&circles[1], second);
+    EXPECT_EQ(&circles[3], last);
+    EXPECT_EQ(circles[0].GetRadius(), 9.0);
+    EXPECT_EQ(circles[2].GetRadius(), 7.0);
+    EXPECT_EQ(circles.GetSize(), 4);
+    circles.RemoveAll();
+    EXPECT_EQ(circles.GetSize(), 0);
+}
+
+TEST(Layer, AddKeepsPiecesAsPiecesAndBindsGroups)
+{
+    CZqLayer layer;
+    CZqPieceDatas piece;
+    piece.AddData(SampleCurve().Clone());
+    const int id = layer.AddPart(piece);
+    ASSERT_EQ(layer.GetPartApt().GetSize(), 1);
+    EXPECT_EQ(layer.GetPartApt()[0].ClassName(), QStringLiteral("CZqPieceDatas"));
+    EXPECT_EQ(layer.GetIndex(id, ZQ_KIND_PART), 0);
+    EXPECT_NE(layer.GetElementByInfo(GetInfoBy3Val(id, ZQ_KIND_PART, 0)), nullptr);
+    const int groupId = layer.AddGroup(CQoGroup());
+    EXPECT_EQ(layer.GetGroupByID(groupId)->GetParentLayerPtr(), &layer);
+    EXPECT_EQ(layer.GetElementByInfo(GetInfoBy3Val(groupId, ZQ_KIND_GROUP, 0)), nullptr);
+    EXPECT_EQ(layer.GetGroupByID(999), nullptr);
+    CZqLayer empty;
+    EXPECT_FALSE(ZqGeom::HasExtent(empty.GetExternalRect()));
 }

@@ -1,4 +1,5 @@
 #include "ArchiveTestUtil.h"
+#include "CQoGroup.h"
 #include "CZqPieceDatas.h"
 #include "SampleElements.h"
 #include "ZqElementFactory.h"
@@ -161,4 +162,51 @@ TEST(Serialize, CorruptedCountsAndLengthsFailCleanly)
         ReadElements(damaged, &ok);
     }
     SUCCEED();
+}
+
+TEST(Serialize, GroupWithBothPieceListsReadsBackEqual)
+{
+    CQoGroup group;
+    group.SetID(8);
+    group.SetSameCpMark(2);
+    group.SetName(QStringLiteral("袖子"));
+    group.SetAngle(12.5);
+    group.AddObject(GetInfoBy3Val(3, ZQ_KIND_CURVE, ZQ_ROLE_GRAIN_LINE));
+    group.GetSameCpInfo().AddInLine(StruInfoNColor{GetInfoBy3Val(4, 1, 0), 0x00ABCDEF});
+    group.GetSymCpInfo().SetSymLineInfo(GetInfoBy3Val(5, 1, 0));
+    group.GetStruCaiPian().texts[3] = QStringLiteral("两片");
+    const QByteArray first = StoreObject(group);
+    CQoGroup back;
+    ASSERT_TRUE(LoadObject(first, back));
+    EXPECT_EQ(back.GetName(), QStringLiteral("袖子"));
+    EXPECT_EQ(back.GetGroupDatas()[0].sub, ZQ_ROLE_GRAIN_LINE);
+    EXPECT_EQ(back.GetSameCpInfo().GetInLine()[0].color, 0x00ABCDEFu);
+    EXPECT_EQ(back.GetSymCpInfo().GetSymLineInfo().id, 5);
+    EXPECT_EQ(back.GetStruCaiPian().texts[3], QStringLiteral("两片"));
+    EXPECT_EQ(back.GetParentLayerPtr(), nullptr);
+    EXPECT_EQ(StoreObject(back), first);
+}
+
+TEST(Serialize, PictureRecordDropsItsCacheOnLoad)
+{
+    DaoElementRegion picture;
+    picture.bounds.Add(CZqPoint(0, 0, 0), 1);
+    picture.bounds.Add(CZqPoint(64, 32, 0), 1);
+    picture.picture = QByteArray(1000, 'p');
+    picture.angle = 0.5f;
+    picture.texts[0] = QStringLiteral("图片");
+    picture.aux.Set(QImage(2, 2, QImage::Format_RGB32));
+    const QByteArray bytes = StoreBytes([&](CArchive &ar) { picture.Serialize(ar, kVersion); });
+    DaoElementRegion back;
+    back.aux.Set(QImage(1, 1, QImage::Format_RGB32));
+    ASSERT_TRUE(LoadBytes(bytes, [&](CArchive &ar) { back.Serialize(ar, kVersion); }));
+    EXPECT_EQ(back.picture, picture.picture);
+    EXPECT_EQ(back.angle, 0.5f);
+    EXPECT_EQ(back.texts[0], QStringLiteral("图片"));
+    EXPECT_EQ(back.bounds.GetWidth(), 64.0);
+    EXPECT_EQ(back.aux.Get(), nullptr);
+    // A copy never shares the cached picture.
+    const DaoElementRegion copy(picture);
+    EXPECT_EQ(copy.aux.Get(), nullptr);
+    EXPECT_NE(picture.aux.Get(), nullptr);
 }
