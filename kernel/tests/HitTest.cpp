@@ -27,6 +27,11 @@ struct PickCase
     int hit;
 };
 
+void PrintTo(const PickCase &c, std::ostream *os)
+{
+    *os << "(" << c.x << "," << c.y << ")tol" << c.tol;
+}
+
 class CurvePick : public ::testing::TestWithParam<PickCase>
 {
 };

@@ -99,6 +99,12 @@ struct CompareCase
     int unequal;
 };
 
+void PrintTo(const CompareCase &c, std::ostream *os)
+{
+    *os << "(" << c.a.x << "," << c.a.y << "," << c.a.z << ")-(" << c.b.x << "," << c.b.y << "," << c.b.z
+        << ")";
+}
+
 class CZqPointCompare : public ::testing::TestWithParam<CompareCase>
 {
 };
@@ -126,6 +132,11 @@ struct RoundCase
     int ix;
     int iy;
 };
+
+void PrintTo(const RoundCase &c, std::ostream *os)
+{
+    *os << "(" << c.x << "," << c.y << ")";
+}
 
 class CZqPointRound : public ::testing::TestWithParam<RoundCase>
 {

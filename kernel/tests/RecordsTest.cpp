@@ -139,6 +139,11 @@ struct LengthCase
     double mm;
 };
 
+void PrintTo(const LengthCase &c, std::ostream *os)
+{
+    *os << "unit" << c.unit << "[" << c.text << "]";
+}
+
 class MeasureLength : public ::testing::TestWithParam<LengthCase>
 {
 };
