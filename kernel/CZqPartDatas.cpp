@@ -97,7 +97,10 @@ void CZqPartDatas::SerializeFields(CArchive &ar, const QString &version)
 
 void CZqPartDatas::Serialize(CArchive *ar, const QString &version)
 {
-    if (!BeginSerialize(ar, ZqTags::kPart, kPartVersion))
+    // A piece stored where a part is read loads as its part; the frame end skips the rest.
+    const quint32 tag =
+        (ar && ar->IsLoading() && ar->PeekTag() == ZqTags::kPiece) ? ZqTags::kPiece : ZqTags::kPart;
+    if (!BeginSerialize(ar, tag, kPartVersion))
         return;
     SerializeFields(*ar, version);
     EndSerialize(ar);

@@ -43,6 +43,7 @@ public:
 
     QString ClassName() const override { return QStringLiteral("CZqPartDatas"); }
     CZqBase *Clone() const override { return new CZqPartDatas(*this); }
+    // Also reads a stored piece (as its part, without the piece's property record).
     void Serialize(CArchive *ar, const QString &version) override;
     void Draw(QPainter *painter, double scale, const ZQRECT &clip) override;
     void Transform(const QTransform &t) override;

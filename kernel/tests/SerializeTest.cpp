@@ -210,3 +210,14 @@ TEST(Serialize, PictureRecordDropsItsCacheOnLoad)
     EXPECT_EQ(copy.aux.Get(), nullptr);
     EXPECT_NE(picture.aux.Get(), nullptr);
 }
+
+TEST(Serialize, StoredPieceReadsAsPart)
+{
+    CZqPieceDatas piece;
+    piece.SetPartName(QStringLiteral("前片"));
+    piece.AddData(SampleCurve().Clone());
+    CZqPartDatas part;
+    ASSERT_TRUE(LoadObject(StoreObject(piece), part));
+    EXPECT_EQ(part.GetPartName(), QStringLiteral("前片"));
+    EXPECT_EQ(part.GetObjectNum(), 1);
+}
