@@ -122,3 +122,52 @@ TEST(CArchive, CountsThatCannotFitAreRefused)
     const QByteArray negative = StoreBytes([](CArchive &ar) { ar << qint32(-1); });
     EXPECT_FALSE(LoadBytes(negative, [&](CArchive &ar) { n = ar.ReadCount(1); }));
 }
+
+TEST(CArchive, DeviceThatRefusesWritesIsReported)
+{
+    QByteArray bytes;
+    QBuffer readOnly(&bytes);
+    readOnly.open(QIODevice::ReadOnly);
+    CArchive ar(&readOnly, CArchive::store);
+    ar << qint32(1);
+    EXPECT_FALSE(ar.Close());
+    EXPECT_FALSE(ar.IsOk());
+    QBuffer closed;
+    CArchive none(&closed, CArchive::load);
+    EXPECT_FALSE(none.IsOk());
+}
+
+TEST(CArchive, LargeFramesCrossBufferAndReadAheadLimits)
+{
+    constexpr quint32 tag = ZqTag('B', 'I', 'G', '!');
+    constexpr int n = 300000;
+    const QByteArray bytes = StoreBytes([&](CArchive &ar) {
+        ar.BeginObject(tag, 1);
+        for (int i = 0; i < n; ++i)
+            ar << double(i);
+        ar.EndObject();
+        ar << QStringLiteral("end");
+    });
+    EXPECT_EQ(bytes.size(), 10 + 8 * n + 10);
+    double sum = 0.0;
+    QString end;
+    EXPECT_TRUE(LoadBytes(bytes, [&](CArchive &ar) {
+        ASSERT_TRUE(ar.BeginObject(tag, nullptr));
+        for (int i = 0; i < n; ++i) {
+            double v = 0;
+            ar >> v;
+            sum += v;
+        }
+        ar.EndObject();
+        ar >> end;
+    }));
+    EXPECT_EQ(sum, double(n) * (n - 1) / 2);
+    EXPECT_EQ(end, QStringLiteral("end"));
+    // A reader that skips the whole frame lands on what follows it.
+    EXPECT_TRUE(LoadBytes(bytes, [&](CArchive &ar) {
+        ASSERT_TRUE(ar.BeginObject(tag, nullptr));
+        ar.EndObject();
+        ar >> end;
+    }));
+    EXPECT_EQ(end, QStringLiteral("end"));
+}
