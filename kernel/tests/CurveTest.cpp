@@ -75,3 +75,16 @@ TEST(Curve, DrawnShapeFollowsTheStyle)
     EXPECT_EQ(cubic.elementCount(), 1 + 3 * (smooth.GetPtSize() - 1));
     EXPECT_EQ(cubic.currentPosition(), QPointF(20, 90));
 }
+
+TEST(Curve, VertexListEditsKeepEveryZ)
+{
+    CZqCurve curve;
+    for (int i = 0; i < 5; ++i)
+        curve.m_ptArray.Add(CZqPoint(i, 0, 10.0 + i));
+    curve.m_ptArray.InsertAt(1, CZqPoint(0.5, 0, 99));
+    curve.m_ptArray.RemoveAt(0);
+    ASSERT_EQ(curve.GetPtSize(), 5);
+    EXPECT_EQ(curve.GetPoint(0).z, 99.0);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(curve.GetPoint(i).z, 10.0 + i) << i;
+}
