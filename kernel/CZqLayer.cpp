@@ -27,7 +27,6 @@ template <typename T> int CZqLayer::AddCopy(ZqArray<T> &array, const T &element)
 {
     std::unique_ptr<T> copy(static_cast<T *>(element.Clone()));
     copy->SetID(++m_nElementCounter);
-    copy->SetLayerID(0);
     array.Adopt(std::move(copy));
     return m_nElementCounter;
 }

@@ -72,10 +72,12 @@ void AddInLines(CZqPieceDatas &piece, CZqLayer &layer, const ZqList<StruInfoNCol
 
 int CZqPieceDatas::LoadFromGroup(CQoGroup *group)
 {
-    if (!group || !group->GetParentLayerPtr())
+    if (!group)
+        return 1;
+    m_caiPian = group->GetStruCaiPian();
+    if (!group->GetParentLayerPtr())
         return 1;
     CZqLayer &layer = *group->GetParentLayerPtr();
-    m_caiPian = group->GetStruCaiPian();
     constexpr int C = ZQ_KIND_CURVE, R = ZQ_KIND_RECT, O = ZQ_KIND_CIRCLE, T = ZQ_KIND_TEXT;
 
     CSameCpInfo &own = group->GetSameCpInfo();
