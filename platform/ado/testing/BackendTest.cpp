@@ -1,6 +1,6 @@
 #include "BackendTest.h"
 
-namespace qelvo::ado::testing {
+namespace qelvo::dbtest {
 
 void BackendTest::SetUp()
 {
@@ -35,4 +35,4 @@ std::string BackendTest::providerName(const ::testing::TestParamInfo<Provider> &
     return ConnectionString::providerName(info.param).toStdString();
 }
 
-} // namespace qelvo::ado::testing
+} // namespace qelvo::dbtest

@@ -6,8 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
-namespace qelvo::ado::testing {
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace qelvo::dbtest {
+
+using ado::Connection;
+using ado::ConnectionString;
+using ado::Provider;
 
 // Base of a database test that runs on every back end:
 //   class MyTest : public BackendTest {};
@@ -36,10 +47,10 @@ private:
     std::unique_ptr<Connection> m_connection;
 };
 
-} // namespace qelvo::ado::testing
+} // namespace qelvo::dbtest
 
 #define QELVO_BACKEND_TESTS(fixture)                                                                         \
     INSTANTIATE_TEST_SUITE_P(                                                                                \
         Backends, fixture,                                                                                   \
         ::testing::Values(::qelvo::ado::Provider::SQLite, ::qelvo::ado::Provider::PostgreSQL),               \
-        ::qelvo::ado::testing::BackendTest::providerName)
+        ::qelvo::dbtest::BackendTest::providerName)

@@ -5,7 +5,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-namespace qelvo::ado::testing {
+namespace qelvo::dbtest {
 
 namespace {
 
@@ -97,4 +97,4 @@ QString TestDatabase::folder() const
     return m_folder ? m_folder->path() : QString();
 }
 
-} // namespace qelvo::ado::testing
+} // namespace qelvo::dbtest

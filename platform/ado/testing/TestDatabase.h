@@ -6,7 +6,10 @@
 
 #include <memory>
 
-namespace qelvo::ado::testing {
+namespace qelvo::dbtest {
+
+using ado::ConnectionString;
+using ado::Provider;
 
 // A throwaway database for one test: a temporary folder for SQLite, a database of its own
 // on the QELVO_TEST_PG server for PostgreSQL (dropped again by the destructor), so tests
@@ -38,4 +41,4 @@ private:
     QString m_database;
 };
 
-} // namespace qelvo::ado::testing
+} // namespace qelvo::dbtest
