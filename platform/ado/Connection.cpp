@@ -5,6 +5,7 @@
 #include "StoredProcedures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QUuid>
@@ -289,6 +290,37 @@ QDateTime Connection::serverTime()
 QString Connection::serverTimeText()
 {
     return serverTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+bool Connection::catalogExists(const QString &catalog)
+{
+    if (!Catalogs::isValidName(catalog))
+        return false;
+    if (provider() == Provider::SQLite)
+        return QFileInfo::exists(
+            QDir(m_connectionString.dataSource()).filePath(catalog + QStringLiteral(".db")));
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM pg_namespace WHERE nspname = ?"),
+                  QVariantList{Catalogs::schemaName(catalog)})
+               .toInt() > 0;
+}
+
+bool Connection::dropCatalog(const QString &catalog)
+{
+    if (!Catalogs::isValidName(catalog))
+        return fail(QStringLiteral("The catalog name \"%1\" is not valid.").arg(catalog));
+    const QString schema = Catalogs::schemaName(catalog);
+    if (schema == Catalogs::schemaName(m_connectionString.catalog()) ||
+        catalogsBeside(m_connectionString.catalog()).contains(catalog, Qt::CaseInsensitive))
+        return fail(QStringLiteral("The catalog \"%1\" is open on this connection.").arg(catalog));
+    if (provider() == Provider::PostgreSQL) {
+        if (!executeScript(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema)))
+            return false;
+        return true;
+    }
+    const QString file = QDir(m_connectionString.dataSource()).filePath(catalog + QStringLiteral(".db"));
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(file + suffix);
+    return true;
 }
 
 bool Connection::callProcedure(const QString &name, const QVariantList &arguments)

@@ -61,6 +61,12 @@ public:
     // The server's time as "yyyy-MM-dd HH:mm:ss".
     QString serverTimeText();
 
+    // Whether a catalog of this database exists (a file beside the main catalog's, or a
+    // schema of the database).
+    bool catalogExists(const QString &catalog);
+    // Removes a catalog that this connection does not have open, with all its tables.
+    bool dropCatalog(const QString &catalog);
+
     // Runs a stored procedure of the layer (updateData, setcol, ...) by name.
     bool callProcedure(const QString &name, const QVariantList &arguments);
 
