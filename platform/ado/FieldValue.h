@@ -16,7 +16,7 @@ public:
     explicit FieldValue(const QVariant &value) : m_value(value) {}
 
     bool isNull() const { return m_value.isNull(); }
-    QVariant value() const { return m_value; }
+    const QVariant &value() const { return m_value; }
 
     // Date-times as "yyyy-MM-dd HH:mm:ss"; numbers in the C locale; texts unchanged.
     QString toText() const;

@@ -25,13 +25,11 @@ bool Recordset::open(const QString &sql, const Parameters &parameters)
         m_fieldByName.insert(record.fieldName(i).toLower(), i);
     }
     while (query.next()) {
-        Row row;
-        row.values.reserve(columns);
+        m_rows.append(Row{m_cells.size(), RowState::Unchanged});
         for (int i = 0; i < columns; ++i) {
             QVariant value = query.value(i);
-            row.values.append(value.isNull() ? QVariant() : std::move(value));
+            m_cells.append(value.isNull() ? QVariant() : std::move(value));
         }
-        m_rows.append(std::move(row));
     }
     query.finish();
     m_open = true;
@@ -45,7 +43,9 @@ void Recordset::close()
     m_sql.clear();
     m_fieldNames.clear();
     m_fieldByName.clear();
+    m_cells.clear();
     m_rows.clear();
+    m_edits.clear();
     m_visible.clear();
     m_filter = nullptr;
     m_position = -1;
@@ -149,7 +149,7 @@ FieldValue Recordset::field(int index, bool *ok) const
                      : QStringLiteral("The selection has no field %1.").arg(index));
         return {};
     }
-    return FieldValue(m_rows.at(row).values.at(index));
+    return FieldValue(m_cells.at(m_rows.at(row).first + index));
 }
 
 bool Recordset::setField(const QString &name, const QVariant &value)
@@ -167,15 +167,15 @@ bool Recordset::setField(int index, const QVariant &value)
         return fail(QStringLiteral("There is no current row (the cursor is at the start or the end)."));
     if (index < 0 || index >= fieldCount())
         return fail(QStringLiteral("The selection has no field %1.").arg(index));
-    Row &target = m_rows[row];
+    const Row &target = m_rows.at(row);
     if (m_editMode == EditMode::None)
         m_editMode = EditMode::Edit;
-    if (target.state == RowState::Unchanged && target.original.isEmpty())
-        target.original = target.values;
-    if (target.changed.size() != fieldCount())
-        target.changed.resize(fieldCount());
-    target.changed.setBit(index);
-    target.values[index] = value;
+    auto edit = m_edits.find(target.first);
+    if (edit == m_edits.end())
+        edit = m_edits.insert(target.first,
+                              RowEdit{m_cells.mid(target.first, fieldCount()), QBitArray(fieldCount())});
+    edit->changed.setBit(index);
+    cell(target, index) = value;
     return true;
 }
 
@@ -185,10 +185,9 @@ bool Recordset::addNew()
         return fail(QStringLiteral("The recordset is not open."));
     if (!leaveRow())
         return false;
-    Row row;
-    row.values.resize(fieldCount());
-    row.changed.resize(fieldCount());
-    row.state = RowState::Inserted;
+    const Row row{m_cells.size(), RowState::Inserted};
+    m_cells.appendEmpty(fieldCount());
+    m_edits.insert(row.first, RowEdit{{}, QBitArray(fieldCount())});
     m_rows.append(row);
     if (m_filter)
         m_visible.append(int(m_rows.size() - 1));
@@ -220,13 +219,12 @@ void Recordset::cancelUpdate()
     if (m_editMode == EditMode::None)
         return;
     const int index = rowIndex();
-    Row &row = m_rows[index];
+    const Row row = m_rows.at(index);
     if (m_editMode == EditMode::AddNew) {
         removeRow(index);
-    } else if (!row.original.isEmpty() && row.state == RowState::Unchanged) {
-        row.values = row.original;
-        row.original.clear();
-        row.changed.fill(false);
+    } else if (row.state == RowState::Unchanged) {
+        restoreOriginal(row);
+        m_edits.remove(row.first);
     }
     m_editMode = EditMode::None;
 }
@@ -236,7 +234,7 @@ bool Recordset::deleteCurrent()
     const int index = rowIndex();
     if (index < 0)
         return fail(QStringLiteral("There is no current row to delete."));
-    Row &row = m_rows[index];
+    const Row row = m_rows.at(index);
     if (row.state == RowState::Inserted) {
         removeRow(index);
         m_editMode = EditMode::None;
@@ -256,6 +254,7 @@ bool Recordset::deleteCurrent()
 
 void Recordset::removeRow(int index)
 {
+    m_edits.remove(m_rows.at(index).first);
     m_rows.removeAt(index);
     if (m_filter) {
         m_visible.removeAt(m_position);
@@ -278,7 +277,7 @@ bool Recordset::locate(const QString &name, const QVariant &value)
     const bool asText = value.typeId() == QMetaType::QString;
     for (int position = 0; position < recordCount(); ++position) {
         const int row = m_filter ? m_visible.at(position) : position;
-        const QVariant &candidate = m_rows.at(row).values.at(index);
+        const QVariant &candidate = m_cells.at(m_rows.at(row).first + index);
         const bool same = asText ? !candidate.isNull() && FieldValue(candidate).toText().compare(
                                                               value.toString(), Qt::CaseInsensitive) == 0
                                  : QVariant::compare(candidate, value) == QPartialOrdering::Equivalent;
@@ -342,10 +341,10 @@ bool Recordset::updateBatch()
         if (!(ok = deleteByKey(keys)))
             break;
     }
-    QList<Row> written = m_rows;
-    for (qsizetype i = 0; ok && i < written.size(); ++i) {
-        if (written[i].state != RowState::Unchanged)
-            ok = writeRow(written[i]);
+    const CellStore cellsBefore = m_cells;
+    for (qsizetype i = 0; ok && i < m_rows.size(); ++i) {
+        if (m_rows.at(i).state != RowState::Unchanged)
+            ok = writeRow(m_rows.at(i));
     }
     if (ok && ownTransaction && !m_connection.commit()) {
         ok = fail(m_connection.errorText());
@@ -354,9 +353,9 @@ bool Recordset::updateBatch()
         const QString reason = m_errorText;
         if (ownTransaction && m_connection.inTransaction())
             m_connection.rollback();
+        m_cells = cellsBefore;
         return fail(reason);
     }
-    m_rows = written;
     for (Row &row : m_rows)
         markClean(row);
     m_deletedKeys.clear();
@@ -370,11 +369,12 @@ void Recordset::cancelBatch()
         Row &row = m_rows[i];
         if (row.state == RowState::Inserted) {
             m_rows.removeAt(i);
-        } else if (!row.original.isEmpty()) {
-            row.values = row.original;
-            markClean(row);
+        } else {
+            restoreOriginal(row);
+            row.state = RowState::Unchanged;
         }
     }
+    m_edits.clear();
     m_deletedKeys.clear();
     if (m_filter)
         rebuildVisible();
@@ -385,8 +385,16 @@ void Recordset::cancelBatch()
 void Recordset::markClean(Row &row)
 {
     row.state = RowState::Unchanged;
-    row.original.clear();
-    row.changed.fill(false);
+    m_edits.remove(row.first);
+}
+
+void Recordset::restoreOriginal(const Row &row)
+{
+    const auto edit = m_edits.constFind(row.first);
+    if (edit == m_edits.constEnd() || edit->original.isEmpty())
+        return;
+    for (int i = 0; i < fieldCount(); ++i)
+        cell(row, i) = edit->original.at(i);
 }
 
 bool Recordset::resolveTable()
@@ -422,33 +430,36 @@ bool Recordset::resolveTable()
 
 QList<QVariant> Recordset::keyValues(const Row &row) const
 {
-    const QList<QVariant> &source = row.original.isEmpty() ? row.values : row.original;
+    const auto edit = m_edits.constFind(row.first);
+    const bool edited = edit != m_edits.constEnd() && !edit->original.isEmpty();
     QList<QVariant> keys;
     for (int index : m_keyFields)
-        keys << source.at(index);
+        keys << (edited ? edit->original.at(index) : m_cells.at(row.first + index));
     return keys;
 }
 
-bool Recordset::writeRow(Row &row)
+bool Recordset::writeRow(const Row &row)
 {
     if (!resolveTable())
         return false;
-    for (qsizetype i = 0; i < row.changed.size(); ++i) {
-        if (row.changed.testBit(i) && !m_tableHasField.at(i))
+    const QBitArray changed = m_edits.value(row.first).changed;
+    for (qsizetype i = 0; i < changed.size(); ++i) {
+        if (changed.testBit(i) && !m_tableHasField.at(i))
             return fail(QStringLiteral("The field \"%1\" is not a column of the table \"%2\".")
                             .arg(m_fieldNames.at(i), m_table));
     }
     return row.state == RowState::Inserted ? insertRow(row) : updateRow(row);
 }
 
-bool Recordset::insertRow(Row &row)
+bool Recordset::insertRow(const Row &row)
 {
+    const QBitArray changed = m_edits.value(row.first).changed;
     QStringList columns;
     QVariantList values;
-    for (qsizetype i = 0; i < row.changed.size(); ++i) {
-        if (row.changed.testBit(i)) {
+    for (qsizetype i = 0; i < changed.size(); ++i) {
+        if (changed.testBit(i)) {
             columns << m_fieldNames.at(i);
-            values << row.values.at(i);
+            values << m_cells.at(row.first + i);
         }
     }
     QSqlQuery *inserted =
@@ -462,7 +473,7 @@ bool Recordset::insertRow(Row &row)
             const int index = fieldIndex(record.fieldName(i));
             if (index >= 0) {
                 const QVariant value = query.value(i);
-                row.values[index] = value.isNull() ? QVariant() : value;
+                cell(row, index) = value.isNull() ? QVariant() : value;
             }
         }
     }
@@ -470,14 +481,15 @@ bool Recordset::insertRow(Row &row)
     return true;
 }
 
-bool Recordset::updateRow(Row &row)
+bool Recordset::updateRow(const Row &row)
 {
+    const QBitArray changed = m_edits.value(row.first).changed;
     QStringList assignments;
     QVariantList values;
-    for (qsizetype i = 0; i < row.changed.size(); ++i) {
-        if (row.changed.testBit(i)) {
+    for (qsizetype i = 0; i < changed.size(); ++i) {
+        if (changed.testBit(i)) {
             assignments << m_fieldNames.at(i) + QStringLiteral(" = ?");
-            values << row.values.at(i);
+            values << m_cells.at(row.first + i);
         }
     }
     if (assignments.isEmpty())
@@ -491,10 +503,10 @@ bool Recordset::updateRow(Row &row)
     const QString sql =
         QStringLiteral("UPDATE %1 SET %2 WHERE %3")
             .arg(m_table, assignments.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND ")));
-    const int changed = m_connection.execute(sql, values);
-    if (changed < 0)
+    const int affected = m_connection.execute(sql, values);
+    if (affected < 0)
         return fail(m_connection.errorText());
-    if (changed != 1)
+    if (affected != 1)
         return fail(
             QStringLiteral("The row to update was not found in \"%1\"; another user may have changed or "
                            "deleted it.")

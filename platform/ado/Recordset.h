@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellStore.h"
 #include "FieldValue.h"
 #include "Parameters.h"
 
@@ -95,12 +96,17 @@ private:
         Modified,
         Inserted,
     };
+    // Cells of all rows lie in one list; a row knows where its cells begin. Deleting a row
+    // drops its entry only, so the cells of the other rows never move.
     struct Row
     {
-        QList<QVariant> values;
-        QList<QVariant> original; // values as last read from the database, while modified
-        QBitArray changed;
+        qsizetype first = 0;
         RowState state = RowState::Unchanged;
+    };
+    struct RowEdit
+    {
+        QList<QVariant> original; // values as last read from the database; empty for added rows
+        QBitArray changed;
     };
 
     int rowIndex() const;
@@ -108,12 +114,14 @@ private:
     bool leaveRow();
     bool fail(const QString &text) const;
     bool resolveTable();
-    bool writeRow(Row &row);
-    bool insertRow(Row &row);
-    bool updateRow(Row &row);
+    bool writeRow(const Row &row);
+    bool insertRow(const Row &row);
+    bool updateRow(const Row &row);
     bool deleteByKey(const QList<QVariant> &keyValues);
     QList<QVariant> keyValues(const Row &row) const;
     void markClean(Row &row);
+    QVariant &cell(const Row &row, int column) { return m_cells[row.first + column]; }
+    void restoreOriginal(const Row &row);
     void removeRow(int index);
 
     Connection &m_connection;
@@ -121,8 +129,10 @@ private:
     bool m_open = false;
     QStringList m_fieldNames;
     QHash<QString, int> m_fieldByName; // lower-case name -> index
+    CellStore m_cells;
     QList<Row> m_rows;
-    QList<int> m_visible; // row indices passing the filter; all rows while there is none
+    QHash<qsizetype, RowEdit> m_edits; // by the row's first cell
+    QList<int> m_visible;              // row indices passing the filter; all rows while there is none
     Filter m_filter;
     int m_position = -1;
     int m_evaluatedRow = -1; // the row a running filter looks at

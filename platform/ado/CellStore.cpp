@@ -1,0 +1,36 @@
+#include "CellStore.h"
+
+namespace qelvo::ado {
+
+void CellStore::clear()
+{
+    m_chunks.clear();
+    m_size = 0;
+}
+
+void CellStore::append(QVariant &&value)
+{
+    if ((m_size & chunkMask) == 0) {
+        m_chunks.emplace_back();
+        m_chunks.last().reserve(chunkSize);
+    }
+    m_chunks.last().append(std::move(value));
+    ++m_size;
+}
+
+void CellStore::appendEmpty(qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i)
+        append(QVariant());
+}
+
+QList<QVariant> CellStore::mid(qsizetype first, qsizetype count) const
+{
+    QList<QVariant> values;
+    values.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        values.append(at(first + i));
+    return values;
+}
+
+} // namespace qelvo::ado
