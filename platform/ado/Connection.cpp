@@ -103,13 +103,7 @@ bool Connection::openSqlite(OpenMode mode)
 bool Connection::openPostgres(OpenMode mode)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
-    db.setHostName(m_connectionString.host());
-    if (m_connectionString.port() > 0)
-        db.setPort(m_connectionString.port());
-    db.setDatabaseName(m_connectionString.database());
-    db.setUserName(m_connectionString.userId());
-    db.setPassword(m_connectionString.password());
-    db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    configurePostgres(db, m_connectionString);
     if (!db.open())
         return failWith(db.lastError());
     QSqlQuery query(db);
@@ -139,6 +133,17 @@ bool Connection::openPostgres(OpenMode mode)
     if (!query.exec(QStringLiteral("SET search_path TO %1, public").arg(Catalogs::schemaName(mainCatalog))))
         return failWith(query.lastError());
     return true;
+}
+
+void Connection::configurePostgres(QSqlDatabase &db, const ConnectionString &connectionString)
+{
+    db.setHostName(connectionString.host());
+    if (connectionString.port() > 0)
+        db.setPort(connectionString.port());
+    db.setDatabaseName(connectionString.database());
+    db.setUserName(connectionString.userId());
+    db.setPassword(connectionString.password());
+    db.setConnectOptions(QStringLiteral("connect_timeout=5"));
 }
 
 void Connection::close()

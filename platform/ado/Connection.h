@@ -78,6 +78,8 @@ public:
     QString errorText() const { return m_errorText; }
     void setErrorText(const QString &text) { m_errorText = text; }
     QSqlDatabase database() const;
+    // Sets host, port, database and login of a QtSql PostgreSQL connection.
+    static void configurePostgres(QSqlDatabase &db, const ConnectionString &connectionString);
 
 private:
     bool openSqlite(OpenMode mode);

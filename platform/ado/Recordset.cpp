@@ -451,17 +451,22 @@ bool Recordset::writeRow(const Row &row)
     return row.state == RowState::Inserted ? insertRow(row) : updateRow(row);
 }
 
-bool Recordset::insertRow(const Row &row)
+void Recordset::changedFields(const Row &row, QStringList &columns, QVariantList &values) const
 {
     const QBitArray changed = m_edits.value(row.first).changed;
-    QStringList columns;
-    QVariantList values;
     for (qsizetype i = 0; i < changed.size(); ++i) {
         if (changed.testBit(i)) {
             columns << m_fieldNames.at(i);
             values << m_cells.at(row.first + i);
         }
     }
+}
+
+bool Recordset::insertRow(const Row &row)
+{
+    QStringList columns;
+    QVariantList values;
+    changedFields(row, columns, values);
     QSqlQuery *inserted =
         m_connection.select(m_connection.dialect().insertReturning(m_table, columns), values);
     if (!inserted)
@@ -483,17 +488,13 @@ bool Recordset::insertRow(const Row &row)
 
 bool Recordset::updateRow(const Row &row)
 {
-    const QBitArray changed = m_edits.value(row.first).changed;
     QStringList assignments;
     QVariantList values;
-    for (qsizetype i = 0; i < changed.size(); ++i) {
-        if (changed.testBit(i)) {
-            assignments << m_fieldNames.at(i) + QStringLiteral(" = ?");
-            values << m_cells.at(row.first + i);
-        }
-    }
+    changedFields(row, assignments, values);
     if (assignments.isEmpty())
         return true;
+    for (QString &assignment : assignments)
+        assignment += QStringLiteral(" = ?");
     QStringList conditions;
     const QList<QVariant> keys = keyValues(row);
     for (qsizetype i = 0; i < m_keyColumns.size(); ++i) {

@@ -115,6 +115,7 @@ private:
     bool fail(const QString &text) const;
     bool resolveTable();
     bool writeRow(const Row &row);
+    void changedFields(const Row &row, QStringList &columns, QVariantList &values) const;
     bool insertRow(const Row &row);
     bool updateRow(const Row &row);
     bool deleteByKey(const QList<QVariant> &keyValues);

@@ -30,6 +30,13 @@ void BackendTest::createSchema(Connection &target, const QString &ddl)
     ASSERT_TRUE(target.executeScript(target.dialect().translateDdl(ddl))) << target.errorText().toStdString();
 }
 
+void BackendTest::createSchemaIn(const QString &catalog, const QString &ddl)
+{
+    Connection other;
+    ASSERT_TRUE(other.open(m_database->connectionString(catalog))) << other.errorText().toStdString();
+    createSchema(other, ddl);
+}
+
 std::string BackendTest::providerName(const ::testing::TestParamInfo<Provider> &info)
 {
     return ConnectionString::providerName(info.param).toStdString();

@@ -38,6 +38,8 @@ protected:
     // Runs schema text written with the neutral type words (Dialect::translateDdl).
     void createSchema(const QString &ddl);
     void createSchema(Connection &connection, const QString &ddl);
+    // The same in another catalog of the test's database (the picture or system catalog).
+    void createSchemaIn(const QString &catalog, const QString &ddl);
 
 public:
     static std::string providerName(const ::testing::TestParamInfo<Provider> &info);

@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 
+#include "Connection.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -56,12 +58,7 @@ bool TestDatabase::runOnServer(const QString &statement, QString *error) const
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
-        db.setHostName(m_server.host());
-        if (m_server.port() > 0)
-            db.setPort(m_server.port());
-        db.setDatabaseName(m_server.database());
-        db.setUserName(m_server.userId());
-        db.setPassword(m_server.password());
+        ado::Connection::configurePostgres(db, m_server);
         if (db.open()) {
             QSqlQuery query(db);
             ok = query.exec(statement);

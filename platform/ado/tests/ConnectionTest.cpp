@@ -18,12 +18,9 @@ protected:
             return;
         createSchema(QStringLiteral(
             "CREATE TABLE Sheet (MID TEXT NOT NULL PRIMARY KEY, cTempleteNo TEXT, fNum REAL)"));
-        Connection picture;
-        ASSERT_TRUE(picture.open(database().connectionString(QString::fromLatin1(Catalogs::picture))))
-            << picture.errorText().toStdString();
-        createSchema(picture,
-                     QStringLiteral("CREATE TABLE JqPicture (MID TEXT NOT NULL PRIMARY KEY, LID TEXT, "
-                                    "iPicture BLOB, cFileType TEXT)"));
+        createSchemaIn(QString::fromLatin1(Catalogs::picture),
+                       QStringLiteral("CREATE TABLE JqPicture (MID TEXT NOT NULL PRIMARY KEY, LID TEXT, "
+                                      "iPicture BLOB, cFileType TEXT)"));
     }
 
     int count(const QString &table)

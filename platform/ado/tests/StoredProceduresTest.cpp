@@ -18,11 +18,10 @@ protected:
             "iSerialNo INTEGER, cSize TEXT);"
             "CREATE TABLE jqMaterialDemand (MID TEXT NOT NULL PRIMARY KEY, LID TEXT, OMID TEXT);"
             "CREATE TABLE Counted (iID IDENTITY, LID TEXT, cName TEXT)"));
-        Connection picture;
-        ASSERT_TRUE(picture.open(database().connectionString(QString::fromLatin1(Catalogs::picture))));
-        createSchema(picture,
-                     QStringLiteral(
-                         "CREATE TABLE JqPicture (MID TEXT NOT NULL PRIMARY KEY, LID TEXT, iPicture BLOB)"));
+        createSchemaIn(
+            QString::fromLatin1(Catalogs::picture),
+            QStringLiteral(
+                "CREATE TABLE JqPicture (MID TEXT NOT NULL PRIMARY KEY, LID TEXT, iPicture BLOB)"));
         const QString sizes =
             QStringLiteral("INSERT INTO JqStyleSize (MID, LID, iSerialNo, cSize) VALUES (?, ?, ?, ?)");
         connection().execute(
