@@ -3,8 +3,10 @@
 // through the sqlite3 C interface, in one run on the same database.
 #include "BenchDatabase.h"
 #include "Connection.h"
+#include "PostgresBench.h"
 #include "Recordset.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QString>
 
@@ -19,9 +21,19 @@ namespace {
 constexpr int insertCount = 100000;
 const QString selectAll = QStringLiteral("SELECT * FROM Bench");
 
+// The connections of the run, closed before the application object goes.
+struct BenchConnections
+{
+    Connection sqlite;
+    PostgresBench postgresDatabase;
+    bool postgresReady = false;
+    Connection postgres;
+};
+BenchConnections *connections = nullptr;
+
 Connection &openConnection()
 {
-    static Connection connection;
+    Connection &connection = connections->sqlite;
     if (!connection.isOpen() && !connection.open(BenchDatabase::instance().connectionString()))
         qFatal("bench: %s", qPrintable(connection.errorText()));
     return connection;
@@ -69,6 +81,49 @@ void BM_ReadQSqlQuery(benchmark::State &state)
         }
         if (cells != qint64(BenchDatabase::rowCount) * BenchDatabase::columnCount)
             state.SkipWithError("wrong row count");
+    }
+    state.SetItemsProcessed(state.iterations() * BenchDatabase::rowCount);
+}
+
+Connection &openPostgres(benchmark::State &state)
+{
+    Connection &connection = connections->postgres;
+    if (!connections->postgresReady)
+        connections->postgresReady = connections->postgresDatabase.create();
+    if (!connections->postgresReady)
+        state.SkipWithError("QELVO_TEST_PG is not set");
+    else if (!connection.isOpen() && !connection.open(connections->postgresDatabase.connectionString()))
+        qFatal("bench: %s", qPrintable(connection.errorText()));
+    return connection;
+}
+
+void BM_ReadRecordsetPostgres(benchmark::State &state)
+{
+    Connection &connection = openPostgres(state);
+    for (auto _ : state) {
+        Recordset rows(connection);
+        rows.open(selectAll);
+        for (rows.moveFirst(); !rows.isEof(); rows.moveNext()) {
+            for (int i = 0; i < BenchDatabase::columnCount; ++i)
+                benchmark::DoNotOptimize(rows.field(i).value());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * BenchDatabase::rowCount);
+}
+
+void BM_ReadQSqlQueryPostgres(benchmark::State &state)
+{
+    Connection &connection = openPostgres(state);
+    for (auto _ : state) {
+        QSqlQuery query(connection.database());
+        query.setForwardOnly(true);
+        query.exec(selectAll);
+        while (query.next()) {
+            for (int i = 0; i < BenchDatabase::columnCount; ++i) {
+                const QVariant value = query.value(i);
+                benchmark::DoNotOptimize(value);
+            }
+        }
     }
     state.SetItemsProcessed(state.iterations() * BenchDatabase::rowCount);
 }
@@ -196,6 +251,20 @@ void BM_InsertSqliteC(benchmark::State &state)
 BENCHMARK(BM_ReadRecordset)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReadQSqlQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReadSqliteC)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReadRecordsetPostgres)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReadQSqlQueryPostgres)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_InsertConnection)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_InsertQSqlQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_InsertSqliteC)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    BenchConnections open;
+    connections = &open;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    connections = nullptr;
+    return 0;
+}
