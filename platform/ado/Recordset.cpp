@@ -21,8 +21,9 @@ bool Recordset::open(const QString &sql, const Parameters &parameters)
     const QSqlRecord record = query.record();
     const int columns = record.count();
     for (int i = 0; i < columns; ++i) {
-        m_fieldNames << record.fieldName(i);
-        m_fieldByName.insert(record.fieldName(i).toLower(), i);
+        const QString name = spelledAsInStatement(record.fieldName(i), sql);
+        m_fieldNames << name;
+        m_fieldByName.insert(name.toLower(), i);
     }
     while (query.next()) {
         m_rows.append(Row{m_cells.size(), RowState::Unchanged});
@@ -35,6 +36,20 @@ bool Recordset::open(const QString &sql, const Parameters &parameters)
     m_open = true;
     m_position = m_rows.isEmpty() ? -1 : 0;
     return true;
+}
+
+QString Recordset::spelledAsInStatement(const QString &name, const QString &sql)
+{
+    if (name != name.toLower())
+        return name;
+    const qsizetype at = sql.indexOf(name, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return name;
+    const auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    const qsizetype end = at + name.size();
+    if ((at > 0 && isWordChar(sql.at(at - 1))) || (end < sql.size() && isWordChar(sql.at(end))))
+        return name;
+    return sql.mid(at, name.size());
 }
 
 void Recordset::close()

@@ -109,6 +109,9 @@ private:
         QBitArray changed;
     };
 
+    // PostgreSQL folds the names of unquoted columns to lower case; a name that the
+    // statement spells in mixed case gets that spelling back.
+    static QString spelledAsInStatement(const QString &name, const QString &sql);
     int rowIndex() const;
     void rebuildVisible();
     bool leaveRow();

@@ -76,6 +76,17 @@ TEST_P(RecordsetTest, CursorWalksTheRowsBothWays)
     EXPECT_TRUE(rows.errorText().contains(QStringLiteral("nothing")));
 }
 
+TEST_P(RecordsetTest, FieldNamesKeepTheStatementsSpelling)
+{
+    Recordset rows(connection());
+    ASSERT_TRUE(rows.open(QStringLiteral("SELECT GroupName, SubName AS cWord, COUNT(*) AS num FROM KeyWord "
+                                         "GROUP BY GroupName, SubName")));
+    EXPECT_EQ(rows.fieldName(0), QStringLiteral("GroupName"));
+    EXPECT_EQ(rows.fieldName(1), QStringLiteral("cWord"));
+    EXPECT_EQ(rows.fieldName(2), QStringLiteral("num"));
+    EXPECT_EQ(rows.fieldIndex(QStringLiteral("CWORD")), 1);
+}
+
 TEST_P(RecordsetTest, EmptyResultStandsAtStartAndEnd)
 {
     Recordset rows(connection());
