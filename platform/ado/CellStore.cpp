@@ -8,16 +8,6 @@ void CellStore::clear()
     m_size = 0;
 }
 
-void CellStore::append(QVariant &&value)
-{
-    if ((m_size & chunkMask) == 0) {
-        m_chunks.emplace_back();
-        m_chunks.last().reserve(chunkSize);
-    }
-    m_chunks.last().append(std::move(value));
-    ++m_size;
-}
-
 void CellStore::appendEmpty(qsizetype count)
 {
     for (qsizetype i = 0; i < count; ++i)

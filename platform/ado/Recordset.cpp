@@ -29,7 +29,9 @@ bool Recordset::open(const QString &sql, const Parameters &parameters)
         m_rows.append(Row{m_cells.size(), RowState::Unchanged});
         for (int i = 0; i < columns; ++i) {
             QVariant value = query.value(i);
-            m_cells.append(value.isNull() ? QVariant() : std::move(value));
+            if (value.isNull())
+                value = QVariant();
+            m_cells.append(std::move(value));
         }
     }
     query.finish();
