@@ -12,6 +12,7 @@ void BackendTest::SetUp()
     m_connection = std::make_unique<Connection>();
     ASSERT_TRUE(m_connection->open(m_database->connectionString(), Connection::OpenMode::CreateCatalogs))
         << m_connection->errorText().toStdString();
+    setUpDatabase();
 }
 
 void BackendTest::TearDown()

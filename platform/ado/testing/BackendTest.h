@@ -21,7 +21,7 @@ using ado::ConnectionString;
 using ado::Provider;
 
 // Base of a database test that runs on every back end:
-//   class MyTest : public BackendTest {};
+//   class MyTest : public BackendTest { void setUpDatabase() override { createSchema(...); } };
 //   TEST_P(MyTest, Something) { ... connection() ... }
 //   QELVO_BACKEND_TESTS(MyTest);
 // SetUp gives each test an empty database with the three catalogs and an open connection
@@ -31,6 +31,9 @@ class BackendTest : public ::testing::TestWithParam<Provider>
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // Creates the tables of the fixture; runs after SetUp opened the connection.
+    virtual void setUpDatabase() {}
 
     Provider provider() const { return GetParam(); }
     Connection &connection() { return *m_connection; }

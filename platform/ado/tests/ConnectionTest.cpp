@@ -11,11 +11,8 @@ namespace {
 class ConnectionTest : public qelvo::dbtest::BackendTest
 {
 protected:
-    void SetUp() override
+    void setUpDatabase() override
     {
-        BackendTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         createSchema(QStringLiteral(
             "CREATE TABLE Sheet (MID TEXT NOT NULL PRIMARY KEY, cTempleteNo TEXT, fNum REAL)"));
         createSchemaIn(QString::fromLatin1(Catalogs::picture),

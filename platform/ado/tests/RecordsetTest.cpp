@@ -8,11 +8,8 @@ namespace {
 class RecordsetTest : public qelvo::dbtest::BackendTest
 {
 protected:
-    void SetUp() override
+    void setUpDatabase() override
     {
-        BackendTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         createSchema(QStringLiteral("CREATE TABLE KeyWord ("
                                     "  MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY,"
                                     "  GroupName TEXT NOT NULL,"

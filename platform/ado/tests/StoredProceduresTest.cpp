@@ -8,11 +8,8 @@ namespace {
 class StoredProceduresTest : public qelvo::dbtest::BackendTest
 {
 protected:
-    void SetUp() override
+    void setUpDatabase() override
     {
-        BackendTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         createSchema(QStringLiteral(
             "CREATE TABLE JqStyleSize (MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY, LID TEXT, "
             "iSerialNo INTEGER, cSize TEXT);"

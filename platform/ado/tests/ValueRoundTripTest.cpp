@@ -19,12 +19,7 @@ const char *valuesTable = "CREATE TABLE ValueRow ("
 class ValueRoundTripTest : public qelvo::dbtest::BackendTest
 {
 protected:
-    void SetUp() override
-    {
-        BackendTest::SetUp();
-        if (!IsSkipped() && !HasFatalFailure())
-            createSchema(QString::fromLatin1(valuesTable));
-    }
+    void setUpDatabase() override { createSchema(QString::fromLatin1(valuesTable)); }
 
     void insert(const QString &key, const QVariantList &values)
     {
