@@ -1,12 +1,13 @@
 -- Users, employees, refused file changes, marker links and the file-type and settings rows.
 
 -- The system adds users by code without a uniqueness test, so the row's key is its own MID.
+-- The stored password is compared exactly.
 CREATE TABLE SysUserDef (
     MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY,
     cUserCode TEXT NOT NULL,
     cUserName TEXT,
     cBranchCode TEXT,
-    cPassWord TEXT,
+    cPassWord CASETEXT,
     cEmpCode TEXT,
     cEmpName TEXT,
     cDesc TEXT,

@@ -96,6 +96,15 @@ TEST_P(DatabaseCreatorTest, CreatesEveryCatalogTableAndTheAdministrator)
                                        users.field(QStringLiteral("cPassWord")).toText()));
     EXPECT_FALSE(users.field(QStringLiteral("cPassWord")).toText().contains(QStringLiteral("Adm1n-pass")));
     EXPECT_TRUE(users.field(QStringLiteral("IsGovernor")).toBool());
+    const QString stored = users.field(QStringLiteral("cPassWord")).toText();
+    EXPECT_EQ(main.scalar(QStringLiteral("SELECT COUNT(*) FROM SysUserDef WHERE cPassWord = ?"),
+                          QVariantList{stored})
+                  .toInt(),
+              1);
+    EXPECT_EQ(main.scalar(QStringLiteral("SELECT COUNT(*) FROM SysUserDef WHERE cPassWord = ?"),
+                          QVariantList{stored.toLower()})
+                  .toInt(),
+              0);
     EXPECT_EQ(main.scalar(QStringLiteral("SELECT COUNT(*) FROM JqEmployee WHERE MID = ?"),
                           QVariantList{users.field(QStringLiteral("cEmpCode")).toText()})
                   .toInt(),

@@ -9,10 +9,10 @@ namespace qelvo::ado {
 QString DdlWords::apply(const QString &ddl) const
 {
     static const QRegularExpression word(
-        QStringLiteral("\\b(TEXT|BLOB|DATETIME|REAL|FLAG|IDENTITY|NEWID|NOW)\\b"));
+        QStringLiteral("\\b(TEXT|CASETEXT|BLOB|DATETIME|REAL|FLAG|IDENTITY|NEWID|NOW)\\b"));
     const std::pair<const char *, const QString *> table[] = {
-        {"TEXT", &text}, {"BLOB", &blob},         {"DATETIME", &dateTime}, {"REAL", &real},
-        {"FLAG", &flag}, {"IDENTITY", &identity}, {"NEWID", &newId},       {"NOW", &now},
+        {"TEXT", &text}, {"CASETEXT", &caseText}, {"BLOB", &blob},   {"DATETIME", &dateTime}, {"REAL", &real},
+        {"FLAG", &flag}, {"IDENTITY", &identity}, {"NEWID", &newId}, {"NOW", &now},
     };
     QString out;
     out.reserve(ddl.size() * 2);

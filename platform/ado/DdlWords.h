@@ -10,6 +10,7 @@ namespace qelvo::ado {
 struct DdlWords
 {
     QString text;
+    QString caseText; // compared with regard to case (stored passwords)
     QString blob;
     QString dateTime;
     QString real;

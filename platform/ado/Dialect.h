@@ -37,8 +37,8 @@ public:
     // An insert that gives back the stored row (defaults and identity values included).
     QString insertReturning(const QString &table, const QStringList &columns) const;
 
-    // Schema text with the neutral type words (TEXT, BLOB, DATETIME, REAL, FLAG, IDENTITY,
-    // NEWID, NOW) replaced by this back end's spelling.
+    // Schema text with the neutral type words (TEXT, CASETEXT, BLOB, DATETIME, REAL, FLAG,
+    // IDENTITY, NEWID, NOW) replaced by this back end's spelling.
     virtual QString translateDdl(const QString &ddl) const = 0;
 
     // A value as the driver should bind it: flags as small integers, date-times as text.

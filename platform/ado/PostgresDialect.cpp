@@ -16,6 +16,7 @@ QString PostgresDialect::translateDdl(const QString &ddl) const
 {
     DdlWords words;
     words.text = QStringLiteral("CITEXT");
+    words.caseText = QStringLiteral("TEXT");
     words.blob = QStringLiteral("BYTEA");
     words.dateTime = QStringLiteral("TIMESTAMP(3)");
     words.real = QStringLiteral("DOUBLE PRECISION");

@@ -16,6 +16,7 @@ QString SqliteDialect::translateDdl(const QString &ddl) const
 {
     DdlWords words;
     words.text = QStringLiteral("TEXT COLLATE NOCASE");
+    words.caseText = QStringLiteral("TEXT");
     words.blob = QStringLiteral("BLOB");
     words.dateTime = QStringLiteral("DATETIME");
     words.real = QStringLiteral("REAL");

@@ -7,9 +7,9 @@ using namespace qelvo::ado;
 
 TEST(DialectTest, TranslatesOnlyTheTypeWords)
 {
-    const QString ddl =
-        QStringLiteral("CREATE TABLE Note (MID TEXT DEFAULT NEWID, cText TEXT, TextBlob BLOB, "
-                       "tNow DATETIME DEFAULT NOW, bFLAG FLAG, iID IDENTITY, dReal REAL)");
+    const QString ddl = QStringLiteral(
+        "CREATE TABLE Note (MID TEXT DEFAULT NEWID, cText TEXT, cPass CASETEXT, TextBlob BLOB, "
+        "tNow DATETIME DEFAULT NOW, bFLAG FLAG, iID IDENTITY, dReal REAL)");
     const QString sqlite = Dialect::create(Provider::SQLite)->translateDdl(ddl);
     const QString postgres = Dialect::create(Provider::PostgreSQL)->translateDdl(ddl);
     for (const QString &name : {QStringLiteral("cText TEXT"), QStringLiteral("TextBlob"),
@@ -20,6 +20,8 @@ TEST(DialectTest, TranslatesOnlyTheTypeWords)
     EXPECT_TRUE(sqlite.contains(QStringLiteral("cText TEXT COLLATE NOCASE")));
     EXPECT_TRUE(sqlite.contains(QStringLiteral("iID INTEGER PRIMARY KEY AUTOINCREMENT")));
     EXPECT_TRUE(postgres.contains(QStringLiteral("cText CITEXT")));
+    EXPECT_TRUE(postgres.contains(QStringLiteral("cPass TEXT,")));
+    EXPECT_TRUE(sqlite.contains(QStringLiteral("cPass TEXT,")));
     EXPECT_TRUE(postgres.contains(QStringLiteral("TextBlob BYTEA")));
     EXPECT_TRUE(postgres.contains(QStringLiteral("bFLAG SMALLINT")));
     EXPECT_TRUE(postgres.contains(QStringLiteral("dReal DOUBLE PRECISION")));
