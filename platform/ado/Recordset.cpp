@@ -23,7 +23,8 @@ bool Recordset::open(const QString &sql, const Parameters &parameters)
     for (int i = 0; i < columns; ++i) {
         const QString name = spelledAsInStatement(record.fieldName(i), sql);
         m_fieldNames << name;
-        m_fieldByName.insert(name.toLower(), i);
+        if (!m_fieldByName.contains(name.toLower()))
+            m_fieldByName.insert(name.toLower(), i);
     }
     while (query.next()) {
         m_rows.append(Row{m_cells.size(), RowState::Unchanged});

@@ -57,7 +57,7 @@ public:
 
     int fieldCount() const { return int(m_fieldNames.size()); }
     QString fieldName(int index) const { return m_fieldNames.value(index); }
-    // Case-insensitive; -1 when the selection has no such field.
+    // Case-insensitive, the first of equal names; -1 when the selection has no such field.
     int fieldIndex(const QString &name) const;
     // The field of the current row; a null value and ok false (with errorText()) when there
     // is no current row or no such field.

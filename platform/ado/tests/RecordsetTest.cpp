@@ -82,6 +82,10 @@ TEST_P(RecordsetTest, FieldNamesKeepTheStatementsSpelling)
     EXPECT_EQ(rows.fieldName(1), QStringLiteral("cWord"));
     EXPECT_EQ(rows.fieldName(2), QStringLiteral("num"));
     EXPECT_EQ(rows.fieldIndex(QStringLiteral("CWORD")), 1);
+
+    ASSERT_TRUE(rows.open(QStringLiteral("SELECT SubName, GroupName AS SubName FROM KeyWord ORDER BY iSerialNo")));
+    EXPECT_EQ(rows.fieldIndex(QStringLiteral("subname")), 0);
+    EXPECT_EQ(rows.field(QStringLiteral("SubName")).toText(), QStringLiteral("w1"));
 }
 
 TEST_P(RecordsetTest, EmptyResultStandsAtStartAndEnd)
