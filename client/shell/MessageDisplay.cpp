@@ -27,8 +27,10 @@ TMsnForm *MessageDisplay::display(const QString &message, int kind, const ToastS
         return nullptr;
     }
     auto *toast = new TMsnForm(*clock_);
-    if (!captions_.isEmpty())
-        toast->setCaptions(captions_);
+    language_.CreateFormEvent(toast);
+    QStringList captions = TMsnForm::builtInCaptions();
+    language_.SetLanguagestr(captions, int(captions.size()), QStringLiteral("TMsnForm"));
+    toast->setCaptions(captions);
     toast->showToast(message, kind, settings, workArea());
     return toast;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormLanguage.h"
 #include "ToastSettings.h"
 
 #include <QRect>
@@ -19,8 +20,8 @@ public:
 
     void setBoxPresenter(MessageBoxPresenter &boxes) { boxes_ = &boxes; }
     void setClock(TimerClock &clock) { clock_ = &clock; }
-    // Captions of new toasts (their language texts), by caption index.
-    void setToastCaptions(const QStringList &captions) { captions_ = captions; }
+    // The language file of new toasts (their captions and texts).
+    void setLanguage(const FormLanguage &language) { language_ = language; }
     // The work area of new toasts; the primary screen's available area when unset.
     void setWorkArea(const QRect &workArea) { workArea_ = workArea; }
 
@@ -32,6 +33,6 @@ private:
 
     MessageBoxPresenter *boxes_;
     TimerClock *clock_;
-    QStringList captions_;
+    FormLanguage language_;
     QRect workArea_;
 };

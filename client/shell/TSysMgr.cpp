@@ -1,12 +1,24 @@
 #include "TSysMgr.h"
 
 #include "BuiltInMessages.h"
+#include "ClientSettingsFile.h"
 #include "QtTimerClock.h"
 #include "SilentStop.h"
+
+#include <IniFile.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+
+namespace {
+const QString PagingQuery = QStringLiteral("PagingQuery");
+const QString ExcludePathLst = QStringLiteral("ExcludePathLst");
+const QString DesignKey = QStringLiteral("SelectNumForPagingQuery_Design");
+const QString FilesKey = QStringLiteral("SelectNumForPagingQuery_Plate");
+const QString SheetsKey = QStringLiteral("SelectNumForPagingQuery_Template");
+const QString FourGridKey = QStringLiteral("SelectNumForPagingQuery_4Grid");
+} // namespace
 
 TSysMgr::TSysMgr(const QString &programFolder)
     : programFolder_(programFolder), display_(qtBoxes_, QtTimerClock::instance())
@@ -14,18 +26,43 @@ TSysMgr::TSysMgr(const QString &programFolder)
     TempDir = QDir::toNativeSeparators(QDir::tempPath());
     if (!TempDir.endsWith(QDir::separator()))
         TempDir += QDir::separator();
+
+    const IniFile settings(ClientSettingsFile::path(programFolder_));
+    PageSizeDesign = settings.readInt(PagingQuery, DesignKey, 20);
+    PageSizeFiles = settings.readInt(PagingQuery, FilesKey, 20);
+    PageSizeSheets = settings.readInt(PagingQuery, SheetsKey, 20);
+    PageSizeFourGrid = settings.readInt(PagingQuery, FourGridKey, 20);
+    for (const IniFile::Entry &entry : settings.entries(ExcludePathLst))
+        ExclusionList.append(entry.second);
 }
 
-TSysMgr::~TSysMgr() = default;
+TSysMgr::~TSysMgr()
+{
+    SaveSettings();
+}
+
+void TSysMgr::SaveSettings() const
+{
+    IniFile settings(ClientSettingsFile::path(programFolder_));
+    settings.writeString(PagingQuery, DesignKey, QString::number(PageSizeDesign));
+    settings.writeString(PagingQuery, FilesKey, QString::number(PageSizeFiles));
+    settings.writeString(PagingQuery, SheetsKey, QString::number(PageSizeSheets));
+    settings.writeString(PagingQuery, FourGridKey, QString::number(PageSizeFourGrid));
+    settings.deleteSection(ExcludePathLst);
+    for (int i = 0; i < ExclusionList.size(); ++i)
+        settings.writeString(ExcludePathLst, QString::number(i), ExclusionList[i]);
+}
 
 QString TSysMgr::Text(int index) const
 {
     return index >= 0 && index < Ary_Txt.size() ? Ary_Txt[index] : QString();
 }
 
-void TSysMgr::SetLanguageArr()
+void TSysMgr::SetLanguageArr(const FormLanguage &language)
 {
     Ary_Txt = BuiltInMessages::texts();
+    language.SetLanguagestr(Ary_Txt, BuiltInMessages::Count, QStringLiteral("TSysMgr"));
+    display_.setLanguage(language);
 }
 
 TMsnForm *TSysMgr::ShowMSNPop(int style, int position, const QString &message, int delaySeconds)

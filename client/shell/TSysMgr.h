@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormLanguage.h"
 #include "MessageBoxPresenter.h"
 #include "MessageDisplay.h"
 #include "ToastSettings.h"
@@ -12,11 +13,14 @@ class TMsnForm;
 // The client's service object: the message catalogue, the three message operations,
 // the folders excluded from disk watching, the page sizes of the paged queries, the
 // fixed drives and the temporary folder. One instance for the run, reached by SysMgr().
+// Page sizes and excluded folders are read from softconfig.ini on creation and written
+// back on destruction.
 class TSysMgr
 {
 public:
     explicit TSysMgr(const QString &programFolder);
     ~TSysMgr();
+    void SaveSettings() const;
     TSysMgr(const TSysMgr &) = delete;
     TSysMgr &operator=(const TSysMgr &) = delete;
 
@@ -32,8 +36,9 @@ public:
 
     // Catalogue text by number; empty for a number outside the catalogue.
     QString Text(int index) const;
-    // Rebuilds the catalogue from the built-in texts.
-    void SetLanguageArr();
+    // Rebuilds the catalogue: the built-in texts, then the overlay of the language file;
+    // the language also serves the toasts from now on.
+    void SetLanguageArr(const FormLanguage &language = {});
 
     // style 0 information toast, 1 warning box, 2 error box, 3 system-message toast.
     TMsnForm *ShowMSNPop(int style, int position, const QString &message, int delaySeconds);
