@@ -3,12 +3,14 @@
 #include "FileVersionMarker.h"
 #include "LocalTimeText.h"
 
+#include <FileLock.h>
+#include <SystemInfo.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSysInfo>
 
 QString GetTempDir()
 {
@@ -20,7 +22,7 @@ QString GetTempDir()
 
 bool GetComputerNameText(QString &name)
 {
-    name = QSysInfo::machineHostName().left(15);
+    name = SystemInfo::computerName().left(15);
     return !name.isEmpty();
 }
 
@@ -134,5 +136,5 @@ bool IsFileLocked(const QString &path)
     QFile file(path);
     if (!file.exists())
         return false;
-    return !file.open(QIODevice::ReadWrite);
+    return FileLock::isHeld(path) || !file.open(QIODevice::ReadWrite);
 }

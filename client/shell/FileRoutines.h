@@ -24,7 +24,7 @@ QString GetFileTimeText(const QString &path, FileTimeKind kind, QChar dateSepara
 // Sets the last write and last access time of the file; read-only files are made
 // writable for the call. False when the file is missing or cannot be changed.
 bool SetFileTimes(const QString &path, const QDateTime &localTime);
-// True when the file exists and another process holds a lock on it or it cannot be
+// True when the file exists and a process holds its lock (FileLock) or it cannot be
 // opened for reading and writing.
 bool IsFileLocked(const QString &path);
 // Size in bytes; -1 for a missing file.

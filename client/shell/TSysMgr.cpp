@@ -2,6 +2,7 @@
 
 #include "BuiltInMessages.h"
 #include "ClientSettingsFile.h"
+#include "DriveList.h"
 #include "QtTimerClock.h"
 #include "SilentStop.h"
 
@@ -27,6 +28,7 @@ TSysMgr::TSysMgr(const QString &programFolder)
     if (!TempDir.endsWith(QDir::separator()))
         TempDir += QDir::separator();
 
+    FixedDrives = FixedDriveRoots();
     const IniFile settings(ClientSettingsFile::path(programFolder_));
     PageSizeDesign = settings.readInt(PagingQuery, DesignKey, 20);
     PageSizeFiles = settings.readInt(PagingQuery, FilesKey, 20);

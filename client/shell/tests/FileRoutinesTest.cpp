@@ -3,6 +3,8 @@
 #include "FileVersionMarker.h"
 #include "ImageFormat.h"
 
+#include <FileLock.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -194,4 +196,15 @@ TEST_F(FilesFixture, SpreadsheetFilesUnderTheSizeLimit)
               (QStringList{u"x/small.xls"_s, u"x/sub/large.XLSX"_s}));
     EXPECT_EQ(relative(ListExcelFilesOf({path(u"x/sub"_s), single, path(u"x/sub/other.txt"_s)}, false, 0)),
               (QStringList{u"x/sub/large.XLSX"_s, u"y.xlsx"_s}));
+}
+
+TEST_F(FilesFixture, FileHeldByAnotherLockIsLocked)
+{
+    const QString file = write(u"held.xls"_s, "x");
+    FileLock lock;
+    ASSERT_EQ(lock.tryLock(file), FileLock::Result::Acquired);
+    EXPECT_TRUE(IsFileLocked(file));
+    EXPECT_TRUE(ListExcelFiles(folder.path(), false, 0).isEmpty());
+    lock.unlock();
+    EXPECT_FALSE(IsFileLocked(file));
 }

@@ -1,3 +1,4 @@
+#include "DriveList.h"
 #include "InchFraction.h"
 #include "KeyText.h"
 #include "LocalTimeText.h"
@@ -115,4 +116,13 @@ TEST(LocalTimeText, SeparatorsAndMilliseconds)
     EXPECT_EQ(FormatDateTimeText(time, {u'-', u'.'}, false), u"2026-03-05 14.07.09"_s);
     EXPECT_EQ(DateTimeSeparators::ofLocale(QLocale(QLocale::German)).date, u'.');
     EXPECT_EQ(DateTimeSeparators::ofLocale(QLocale(QLocale::C)).time, u':');
+}
+
+TEST(DriveList, RootsInNameOrder)
+{
+    const QStringList mounts = {u"/srv/data"_s, u"/"_s, u"/home"_s, u"/home"_s};
+    EXPECT_EQ(JoinDriveRoots(mounts), u"/;/home/;/srv/data/"_s);
+    EXPECT_EQ(ListDrivesWithCommas(mounts), u",/,/home,/srv/data"_s);
+    EXPECT_EQ(JoinDriveRoots({}), u""_s);
+    EXPECT_EQ(ListDrivesWithCommas({}), u""_s);
 }
