@@ -1,5 +1,7 @@
 #include "TreeCheckStates.h"
+#include "StatusItems.h"
 
+#include <QComboBox>
 #include <QStandardItemModel>
 #include <gtest/gtest.h>
 
@@ -100,4 +102,19 @@ TEST(TreeCheckStates, NodesWithARecordKeepTheirState)
     RecomputeParentStates(&tree);
     EXPECT_EQ(stateOf(withRecord), 1);
     EXPECT_EQ(stateOf(plain), 2);
+}
+
+TEST(StatusItems, OneItemPerIndexInOrder)
+{
+    const FileTypeStatusLists lists{{QStringLiteral(".prj"), QStringLiteral(".mrk")},
+                                    {QStringLiteral("打版文件"), QStringLiteral("排料文件")},
+                                    {3, 7}};
+    QComboBox combo;
+    FillStatusComboItems(&combo, lists);
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(1), QStringLiteral("排料文件"));
+    EXPECT_EQ(combo.itemData(1).toString(), QStringLiteral(".mrk"));
+    EXPECT_EQ(combo.itemData(0, StatusImageIndexRole).toInt(), 3);
+    FillStatusComboItems(&combo, {});
+    EXPECT_EQ(combo.count(), 2);
 }
