@@ -6,6 +6,7 @@
 #include "QtTimerClock.h"
 #include "SilentStop.h"
 
+#include <AppPaths.h>
 #include <IniFile.h>
 
 #include <QCoreApplication>
@@ -130,6 +131,6 @@ void TSysMgr::RemoveExcludedPathAfter(int seconds, const QString &folder)
 
 TSysMgr &SysMgr()
 {
-    static TSysMgr instance(QCoreApplication::applicationDirPath());
+    static TSysMgr instance(AppPaths::programFolder());
     return instance;
 }
