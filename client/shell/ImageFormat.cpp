@@ -17,30 +17,14 @@ QString DetectImageFormat(QIODevice &stream)
     if (head.size() < 2)
         return QStringLiteral("ERR");
     const quint16 word = quint16(quint8(head[0])) | quint16(quint8(head[1])) << 8;
-    switch (word) {
-    case 0x4D42:
-        return QStringLiteral("BMP");
-    case 0xD8FF:
-        return QStringLiteral("JPEG");
-    case 0x4947:
-        return QStringLiteral("GIF");
-    case 0x050A:
-        return QStringLiteral("PCX");
-    case 0x5089:
-        return QStringLiteral("PNG");
-    case 0x4238:
-        return QStringLiteral("PSD");
-    case 0xA659:
-        return QStringLiteral("RAS");
-    case 0xDA01:
-        return QStringLiteral("SGI");
-    case 0x4949:
-        return QStringLiteral("TIFF");
-    case 0x0001:
-        return QStringLiteral("EMF");
-    default:
-        return QStringLiteral("ERR");
+    static const QList<std::pair<quint16, const char *>> formats = {
+        {0x4D42, "BMP"}, {0xD8FF, "JPEG"}, {0x4947, "GIF"}, {0x050A, "PCX"},  {0x5089, "PNG"},
+        {0x4238, "PSD"}, {0xA659, "RAS"},  {0xDA01, "SGI"}, {0x4949, "TIFF"}, {0x0001, "EMF"}};
+    for (const auto &[mark, name] : formats) {
+        if (word == mark)
+            return QString::fromLatin1(name);
     }
+    return QStringLiteral("ERR");
 }
 
 QString CompressEmfToJpeg(const QString &picturePath, const QString &outputFolder)
