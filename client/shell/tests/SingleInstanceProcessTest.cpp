@@ -53,8 +53,7 @@ protected:
         environment.insert(QStringLiteral("QELVO_BOXES_TO_STDERR"), QStringLiteral("1"));
         environment.insert(QStringLiteral("QELVO_HOME"), m_home.path());
         process.setProcessEnvironment(environment);
-        process.start(QDir(QStringLiteral(QELVO_BIN_DIR)).filePath(QStringLiteral("Stylewise")),
-                      arguments);
+        process.start(QDir(QStringLiteral(QELVO_BIN_DIR)).filePath(QStringLiteral("Stylewise")), arguments);
         Run run;
         if (!process.waitForStarted(5000))
             return run;
