@@ -93,6 +93,14 @@ TEST_F(SingleInstanceProcessTest, OtherArgumentCountsWarnAndEnd)
         {QStringLiteral("\\None")},
         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
     };
+    RecordingBoxPresenter boxes;
+    TDataModule2::StartOptions options;
+    options.programFolder = home();
+    TDataModule2 module(options, boxes);
+    TMainFrm mainWindow(module);
+    mainWindow.show();
+    int requests = 0;
+    QObject::connect(&mainWindow, &TMainFrm::sheetRequested, [&] { ++requests; });
     for (const QStringList &arguments : cases) {
         const Run run = secondStart(arguments);
         EXPECT_EQ(run.exitCode, 0) << arguments.join(u' ').toStdString();
@@ -100,6 +108,7 @@ TEST_F(SingleInstanceProcessTest, OtherArgumentCountsWarnAndEnd)
         EXPECT_TRUE(run.errors.contains(QStringLiteral("box warning: \nKT development system 已运行!")))
             << run.errors.toStdString();
     }
+    EXPECT_EQ(requests, 0);
 }
 
 TEST_F(SingleInstanceProcessTest, TwoArgumentsWithoutTargetEndSilently)
