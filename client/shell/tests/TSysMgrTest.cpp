@@ -116,6 +116,17 @@ TEST_F(SysMgrFixture, ExclusionListAddRemoveAndTimedRemoval)
     EXPECT_EQ(sysMgr.ExclusionList, QStringList{u"/data/b/"_s});
 }
 
+TEST_F(SysMgrFixture, DatabaseErrorsShowTheCatalogueTextAndTheProviderText)
+{
+    sysMgr.SetLanguageArr();
+    sysMgr.ReportDatabaseError(u"no such table: Nothing"_s);
+    sysMgr.ReportDatabaseError(QString());
+    ASSERT_EQ(boxes.boxes.size(), 2);
+    EXPECT_EQ(boxes.boxes[0].first, MessageBoxPresenter::BoxKind::Error);
+    EXPECT_EQ(boxes.boxes[0].second, u"\n数据库操作出现错误！\nno such table: Nothing"_s);
+    EXPECT_EQ(boxes.boxes[1].second, u"\n数据库操作出现错误！"_s);
+}
+
 TEST_F(SysMgrFixture, TempDirEndsWithSeparator)
 {
     EXPECT_TRUE(sysMgr.TempDir.endsWith(u'/'));
