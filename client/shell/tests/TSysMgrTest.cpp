@@ -6,6 +6,7 @@
 #include "TMsnForm.h"
 #include "ToastRegistry.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -130,4 +131,14 @@ TEST_F(SysMgrFixture, DatabaseErrorsShowTheCatalogueTextAndTheProviderText)
 TEST_F(SysMgrFixture, TempDirEndsWithSeparator)
 {
     EXPECT_TRUE(sysMgr.TempDir.endsWith(u'/'));
+}
+
+TEST(SilentStop, TheApplicationSwallowsItAndTheEventLoopGoesOn)
+{
+    QProcess probe;
+    probe.start(QStringLiteral(QELVO_SILENT_STOP_PROBE), {u"-platform"_s, u"offscreen"_s});
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(probe.readAllStandardOutput().trimmed(), QByteArray("loop went on"));
 }
