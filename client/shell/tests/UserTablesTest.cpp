@@ -17,8 +17,7 @@ void UserTablesTest::SetUp()
         return;
     qelvo::db::SchemaSet schema;
     QString error;
-    ASSERT_TRUE(schema.load(QDir(QStringLiteral(QELVO_BIN_DIR)).filePath(QStringLiteral("schema")), &error))
-        << error.toStdString();
+    ASSERT_TRUE(schema.load(QStringLiteral(QELVO_SCHEMA_DIR), &error)) << error.toStdString();
     QStringList applied;
     ASSERT_TRUE(qelvo::db::SchemaApplier(connection())
                     .apply(schema.files(qelvo::db::CatalogKind::Main), &applied, &error))
