@@ -28,12 +28,8 @@ bool Recordset::open(const QString &sql, const Parameters &parameters)
     }
     while (query.next()) {
         m_rows.append(Row{m_cells.size(), RowState::Unchanged});
-        for (int i = 0; i < columns; ++i) {
-            QVariant value = query.value(i);
-            if (value.isNull())
-                value = QVariant();
-            m_cells.append(std::move(value));
-        }
+        for (int i = 0; i < columns; ++i)
+            m_cells.append(query.value(i));
     }
     query.finish();
     m_open = true;
@@ -494,10 +490,8 @@ bool Recordset::insertRow(const Row &row)
         const QSqlRecord record = query.record();
         for (int i = 0; i < record.count(); ++i) {
             const int index = fieldIndex(record.fieldName(i));
-            if (index >= 0) {
-                const QVariant value = query.value(i);
-                cell(row, index) = value.isNull() ? QVariant() : value;
-            }
+            if (index >= 0)
+                cell(row, index) = query.value(i);
         }
     }
     query.finish();
