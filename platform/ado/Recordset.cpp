@@ -13,7 +13,7 @@ Recordset::Recordset(Connection &connection) : m_connection(connection) {}
 bool Recordset::open(const QString &sql, const Parameters &parameters)
 {
     close();
-    QSqlQuery *found = m_connection.select(sql, parameters);
+    const std::unique_ptr<QSqlQuery> found = m_connection.select(sql, parameters);
     if (!found)
         return fail(m_connection.errorText());
     QSqlQuery &query = *found;
@@ -481,7 +481,7 @@ bool Recordset::insertRow(const Row &row)
     QStringList columns;
     QVariantList values;
     changedFields(row, columns, values);
-    QSqlQuery *inserted =
+    const std::unique_ptr<QSqlQuery> inserted =
         m_connection.select(m_connection.dialect().insertReturning(m_table, columns), values);
     if (!inserted)
         return fail(m_connection.errorText());
