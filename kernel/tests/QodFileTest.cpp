@@ -3,9 +3,11 @@
 // load.
 #include "CZqLayer.h"
 #include "SampleElements.h"
+#include "ZqChecksum.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,4 +214,18 @@ TEST(QodFile, SaveReplacesTheFileWhole)
     // A write that cannot happen reports 0 and leaves the old file.
     EXPECT_EQ(layer.DaoDataSave(dir.filePath(QStringLiteral("missing/d.qod"))), 0);
     EXPECT_EQ(CStorageFormat::findfile(dir.filePath(QStringLiteral("missing"))), 0);
+}
+
+TEST(QodFile, HeaderAndChecksumAsAnIndependentReaderSeesThem)
+{
+    // Values computed with python3's struct and zlib.crc32 over the committed file.
+    const QByteArray bytes = ReadAll(kFixtureV1);
+    ASSERT_EQ(bytes.size(), 24 + 25362);
+    EXPECT_EQ(bytes.left(8), QByteArray("QELVOQOD"));
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 8), 1u);
+    EXPECT_EQ(qFromLittleEndian<quint64>(bytes.constData() + 12), 25362u);
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 20), 0x344e4779u);
+    EXPECT_EQ(ZqChecksum::Crc32(bytes.mid(24)), 0x344e4779u);
+    EXPECT_EQ(ZqChecksum::Crc32(QByteArray("123456789")), 0xcbf43926u);
+    EXPECT_EQ(ZqChecksum::Crc32(QByteArray()), 0u);
 }
