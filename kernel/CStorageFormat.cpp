@@ -2,6 +2,7 @@
 
 #include "CArchive.h"
 #include "ZqChecksum.h"
+#include "ZqChecksumDevice.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -47,28 +48,35 @@ QDateTime CreationTime(const QFileInfo &info)
 
 CStorageFormat::~CStorageFormat() = default;
 
+bool CStorageFormat::WriteQod(QIODevice *device)
+{
+    // The header is written again with the body's length and checksum once they are known.
+    const qint64 start = device->pos();
+    QByteArray header(kMagic, sizeof kMagic);
+    header.append(QByteArray(kHeaderSize - int(sizeof kMagic), '\0'));
+    if (device->write(header) != header.size())
+        return false;
+    ZqChecksumDevice sink(device);
+    {
+        CArchive ar(&sink, CArchive::store);
+        SerializeDrawing(ar, kQodVersion);
+        if (!ar.Close() || !ar.IsOk())
+            return false;
+    }
+    char word[16];
+    qToLittleEndian<quint32>(kQodVersion, word);
+    qToLittleEndian<quint64>(quint64(sink.Written()), word + 4);
+    qToLittleEndian<quint32>(sink.Checksum(), word + 12);
+    const qint64 end = device->pos();
+    return device->seek(start + qint64(sizeof kMagic)) && device->write(word, 16) == 16 && device->seek(end);
+}
+
 QByteArray CStorageFormat::ToQodBytes()
 {
-    QByteArray body;
-    {
-        QBuffer buffer(&body);
-        buffer.open(QIODevice::WriteOnly);
-        CArchive ar(&buffer, CArchive::store);
-        SerializeDrawing(ar, kQodVersion);
-        ar.Close();
-    }
-    QByteArray out;
-    out.reserve(kHeaderSize + body.size());
-    out.append(kMagic, sizeof kMagic);
-    char word[8];
-    qToLittleEndian<quint32>(kQodVersion, word);
-    out.append(word, 4);
-    qToLittleEndian<quint64>(quint64(body.size()), word);
-    out.append(word, 8);
-    qToLittleEndian<quint32>(ZqChecksum::Crc32(body), word);
-    out.append(word, 4);
-    out.append(body);
-    return out;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return WriteQod(&buffer) ? bytes : QByteArray();
 }
 
 bool CStorageFormat::FromQodBytes(const QByteArray &bytes)
@@ -91,9 +99,10 @@ bool CStorageFormat::FromQodBytes(const QByteArray &bytes)
         m_strLastError = QStringLiteral("the drawing file is damaged");
         return false;
     }
-    QByteArray body = bytes.mid(kHeaderSize);
-    QBuffer buffer(&body);
+    QBuffer buffer;
+    buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
+    buffer.seek(kHeaderSize);
     CArchive ar(&buffer, CArchive::load);
     if (!LoadDrawing(ar, version)) {
         m_strLastError = QStringLiteral("the drawing file is damaged");
@@ -103,10 +112,10 @@ bool CStorageFormat::FromQodBytes(const QByteArray &bytes)
     return true;
 }
 
-bool CStorageFormat::WriteFile(const QString &path, const QByteArray &bytes)
+bool CStorageFormat::WriteFile(const QString &path, const std::function<bool(QIODevice *)> &write)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly) || !write(&file)) {
         file.cancelWriting();
         m_strLastError = QStringLiteral("cannot write %1").arg(path);
         return false;
@@ -143,7 +152,7 @@ int CStorageFormat::DaoDataRead()
 
 int CStorageFormat::DaoDataSave(const QString &path)
 {
-    return WriteFile(path, ToQodBytes()) ? 1 : 0;
+    return WriteFile(path, [this](QIODevice *d) { return WriteQod(d); }) ? 1 : 0;
 }
 
 int CStorageFormat::DaoOnTimeStoreFile(const QString &path)
@@ -160,7 +169,10 @@ int CStorageFormat::InitFilesSign()
         return 0;
     const QByteArray sign =
         QStringLiteral("[File]\nPrefix=%1\nSuffix=%2\n").arg(m_strTempPrefix, m_strTempSuffix).toUtf8();
-    return WriteFile(QDir(m_strTempFolder).filePath(QString::fromLatin1(kSignFileName)), sign) ? 1 : 0;
+    return WriteFile(QDir(m_strTempFolder).filePath(QString::fromLatin1(kSignFileName)),
+                     [&sign](QIODevice *d) { return d->write(sign) == sign.size(); })
+               ? 1
+               : 0;
 }
 
 int CStorageFormat::findfile(const QString &folder)
@@ -251,7 +263,7 @@ bool CStorageFormat::WriteSnapshot(int n)
     const QString path = GetSnapshotPath(n);
     // A new file each time: its creation time tells the newest snapshot.
     QFile::remove(path);
-    return WriteFile(path, ToQodBytes());
+    return WriteFile(path, [this](QIODevice *d) { return WriteQod(d); });
 }
 
 void CStorageFormat::DropSnapshotsAbove(int n)

@@ -9,15 +9,17 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class CArchive;
+class QIODevice;
 
 class CStorageFormat
 {
 public:
     // Version of the .qod layout this kernel writes; older versions read through the upgrade
     // steps of the reader.
-    static constexpr quint32 kQodVersion = 1;
+    static constexpr quint32 kQodVersion = 2;
     // Snapshot files kept at most; older ones are deleted.
     static constexpr int kDefaultHistoryCap = 200;
     // GetReDoState value the callers set to block undo and redo (any non-zero value blocks).
@@ -101,7 +103,10 @@ protected:
     virtual bool LoadDrawing(CArchive &ar, quint32 version) = 0;
 
 private:
-    bool WriteFile(const QString &path, const QByteArray &bytes);
+    // Writes through a temporary file that is flushed and renamed into place.
+    bool WriteFile(const QString &path, const std::function<bool(QIODevice *)> &write);
+    // The header and the drawing, streamed to the device.
+    bool WriteQod(QIODevice *device);
     bool ReadFile(const QString &path);
     bool WriteSnapshot(int n);
     void DropSnapshotsAbove(int n);

@@ -1,5 +1,6 @@
-// CZqLayer: the drawing as one framed archive object, read into a fresh layer first so a
-// damaged file leaves the open drawing as it was.
+// CZqLayer: the drawing in an archive (a framed block of the layer's own values, then every
+// array and list), read into a fresh layer first so a damaged file leaves the open drawing as
+// it was.
 #include "CZqLayer.h"
 
 #include "ZqElementFactory.h"
@@ -68,7 +69,6 @@ template <typename T> void IoVersioned(CArchive &ar, ZqList<T> &list, const QStr
 
 void CZqLayer::SerializeDrawing(CArchive &ar, quint32 version)
 {
-    Q_UNUSED(version);
     using ZqSerial::Io;
     const QString kernelVersion = QString::fromLatin1(ZqConst::kKernelVersion);
     if (!ar.OpenObject(kLayerTag, kLayerVersion))
@@ -86,6 +86,11 @@ void CZqLayer::SerializeDrawing(CArchive &ar, quint32 version)
     Io(ar, m_strRecordKey);
     Io(ar, m_crMarkLine);
     Io(ar, m_nRegionState);
+    // From version 2 the lists follow outside the frame, so the archive writes them out as it
+    // goes; version 1 kept them inside.
+    const bool listsInFrame = ar.IsLoading() && version < 2;
+    if (!listsInFrame)
+        ar.EndObject();
 
     IoElements(ar, m_parts, kernelVersion);
     IoElements(ar, m_rects, kernelVersion);
@@ -106,7 +111,8 @@ void CZqLayer::SerializeDrawing(CArchive &ar, quint32 version)
     ZqSerial::IoList(ar, m_fbJiaoCopy, 16);
     IoVersioned(ar, m_regions, kernelVersion);
     IoVersioned(ar, m_elementRegions, kernelVersion);
-    ar.EndObject();
+    if (listsInFrame)
+        ar.EndObject();
     m_bIndexDirty = true;
 }
 

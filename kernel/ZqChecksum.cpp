@@ -26,9 +26,14 @@ namespace ZqChecksum {
 
 quint32 Crc32(const char *data, qint64 size)
 {
+    return Crc32Update(0xFFFFFFFFu, data, size) ^ 0xFFFFFFFFu;
+}
+
+quint32 Crc32Update(quint32 state, const char *data, qint64 size)
+{
     static const auto t = MakeTables();
     const auto *p = reinterpret_cast<const quint8 *>(data);
-    quint32 c = 0xFFFFFFFFu;
+    quint32 c = state;
     while (size >= 4) {
         c ^= quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
         c = t[3][c & 0xFF] ^ t[2][(c >> 8) & 0xFF] ^ t[1][(c >> 16) & 0xFF] ^ t[0][c >> 24];
@@ -37,7 +42,7 @@ quint32 Crc32(const char *data, qint64 size)
     }
     while (size-- > 0)
         c = t[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    return c;
 }
 
 } // namespace ZqChecksum

@@ -10,8 +10,13 @@
 
 namespace {
 
-// Vertices per index entry of a curve.
-constexpr int kVerticesPerEntry = 16;
+// Segments per index entry of a curve: one, so an entry's box stays as small as its segment.
+constexpr int kVerticesPerEntry = 1;
+
+double Dist(double dx, double dy)
+{
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 QRectF Square(const CZqPoint &pt, double radius)
 {
@@ -45,9 +50,12 @@ void ZqNearSearch::Rebuild(const QList<Item> &items)
         const Item &item = m_items[i];
         if (auto *curve = dynamic_cast<CZqCurve *>(item.element)) {
             const ZqList<CZqPoint> &pts = curve->m_ptArray;
-            for (int first = 0; first < pts.size(); first += kVerticesPerEntry) {
-                // Each run shares its last vertex with the next run, so every segment is in one.
-                const int last = std::min<int>(first + kVerticesPerEntry, pts.size() - 1);
+            const int n = int(pts.size());
+            // Each run shares its last vertex with the next run, so every segment is in one.
+            for (int first = 0; first == 0 || first < n - 1; first += kVerticesPerEntry) {
+                if (n == 0)
+                    break;
+                const int last = std::min(first + kVerticesPerEntry, n - 1);
                 double x0 = pts[first].x, x1 = x0, y0 = pts[first].y, y1 = y0;
                 for (int k = first + 1; k <= last; ++k) {
                     x0 = std::min(x0, pts[k].x);
@@ -77,27 +85,27 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit) con
     auto consider = [&](const QPointF &a, const QPointF &b, int seg, const Item &item, bool aIsVertex,
                         bool bIsVertex) {
         if (aIsVertex) {
-            const double d = std::hypot(a.x() - p.x(), a.y() - p.y());
+            const double d = Dist(a.x() - p.x(), a.y() - p.y());
             if (d <= radius && d < bestVertex) {
                 bestVertex = d;
                 vertexHit = {CZqPoint(a.x(), a.y(), 0.0), item.element, item.kind, seg, true, d};
             }
         }
         if (bIsVertex) {
-            const double d = std::hypot(b.x() - p.x(), b.y() - p.y());
+            const double d = Dist(b.x() - p.x(), b.y() - p.y());
             if (d <= radius && d < bestVertex) {
                 bestVertex = d;
                 vertexHit = {CZqPoint(b.x(), b.y(), 0.0), item.element, item.kind, seg + 1, true, d};
             }
         }
         const QPointF f = Foot(p, a, b);
-        const double d = std::hypot(f.x() - p.x(), f.y() - p.y());
+        const double d = Dist(f.x() - p.x(), f.y() - p.y());
         if (d <= radius && d < bestEdge) {
             bestEdge = d;
             edgeHit = {CZqPoint(f.x(), f.y(), 0.0), item.element, item.kind, seg, false, d};
         }
     };
-    for (int i : m_index.Query(Square(pt, radius))) {
+    m_index.Visit(Square(pt, radius), [&](int i) {
         const ZqSpatialIndex::Entry &e = m_index.At(i);
         const Item &item = m_items[e.item];
         if (e.first >= 0) {
@@ -109,7 +117,7 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit) con
             for (int k = e.first; k < e.last; ++k)
                 consider(QPointF(pts[k].x, pts[k].y), QPointF(pts[k + 1].x, pts[k + 1].y), k, item, true,
                          true);
-            continue;
+            return;
         }
         const QPolygonF outline = e.element->GetOutline();
         const bool closed = e.element->IsClosedOutline();
@@ -120,7 +128,7 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit) con
             consider(outline.last(), outline.first(), int(outline.size()) - 1, item, false, false);
         if (outline.size() == 1)
             consider(outline[0], outline[0], 0, item, true, false);
-    }
+    });
     if (bestVertex <= radius) {
         hit = vertexHit;
         return true;

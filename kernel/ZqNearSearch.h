@@ -1,5 +1,5 @@
 // Near-point, pick and rectangle search over a drawing's elements through a grid of their
-// extents. Curves enter in runs of a few vertices, so one long curve does not make every
+// extents. Curves enter segment by segment, so one long or wavy curve does not make every
 // query scan all of it.
 #pragma once
 

@@ -48,7 +48,12 @@ void ZqSpatialIndex::Build()
     const double w = std::max(m_bounds.width(), 1e-9);
     const double h = std::max(m_bounds.height(), 1e-9);
     const double cells = std::clamp(kCellsPerEntry * double(m_entries.size()), 1.0, double(kMaxCells));
-    m_cell = std::max(std::sqrt(w * h / cells), std::max(w, h) / 4096.0);
+    // Cells no smaller than a typical entry, so an entry sits in few cells.
+    double typical = 0.0;
+    for (const Entry &e : m_entries)
+        typical += std::max(e.box.width(), e.box.height());
+    typical /= double(m_entries.size());
+    m_cell = std::max({std::sqrt(w * h / cells), typical, std::max(w, h) / 4096.0});
     m_cols = std::max(1, int(std::ceil(w / m_cell)));
     m_rows = std::max(1, int(std::ceil(h / m_cell)));
 
@@ -83,33 +88,25 @@ void ZqSpatialIndex::CellRange(const QRectF &r, int &x0, int &y0, int &x1, int &
     y1 = cellOf(r.bottom(), m_bounds.top(), m_rows);
 }
 
-QList<int> ZqSpatialIndex::Query(const QRectF &rect) const
+bool ZqSpatialIndex::Misses(const QRectF &rect) const
 {
-    QList<int> found;
-    if (m_entries.empty() || rect.right() < m_bounds.left() || rect.left() > m_bounds.right() ||
-        rect.bottom() < m_bounds.top() || rect.top() > m_bounds.bottom())
-        return found;
+    return m_entries.empty() || rect.right() < m_bounds.left() || rect.left() > m_bounds.right() ||
+           rect.bottom() < m_bounds.top() || rect.top() > m_bounds.bottom();
+}
+
+unsigned ZqSpatialIndex::NextStamp() const
+{
     if (++m_query == 0) {
         std::fill(m_stamp.begin(), m_stamp.end(), 0);
         m_query = 1;
     }
-    int x0, y0, x1, y1;
-    CellRange(rect, x0, y0, x1, y1);
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const size_t c = size_t(y) * size_t(m_cols) + size_t(x);
-            for (int k = m_cellStart[c]; k < m_cellStart[c + 1]; ++k) {
-                const int i = m_cellItems[size_t(k)];
-                if (m_stamp[size_t(i)] == m_query)
-                    continue;
-                m_stamp[size_t(i)] = m_query;
-                const QRectF &b = m_entries[size_t(i)].box;
-                if (b.left() <= rect.right() && b.right() >= rect.left() && b.top() <= rect.bottom() &&
-                    b.bottom() >= rect.top())
-                    found.append(i);
-            }
-        }
-    }
+    return m_query;
+}
+
+QList<int> ZqSpatialIndex::Query(const QRectF &rect) const
+{
+    QList<int> found;
+    Visit(rect, [&found](int i) { found.append(i); });
     std::sort(found.begin(), found.end());
     return found;
 }

@@ -34,8 +34,13 @@ public:
 
     // Indexes of the entries whose box meets rect (borders count), in ascending order.
     QList<int> Query(const QRectF &rect) const;
+    // Calls visit(index) for each entry whose box meets rect, in no particular order.
+    template <typename Fn> void Visit(const QRectF &rect, Fn visit) const;
 
 private:
+    bool Misses(const QRectF &rect) const;
+    // Starts a query: a fresh stamp for the entries seen.
+    unsigned NextStamp() const;
     void CellRange(const QRectF &r, int &x0, int &y0, int &x1, int &y1) const;
 
     std::vector<Entry> m_entries;
@@ -48,3 +53,27 @@ private:
     mutable std::vector<unsigned> m_stamp;
     mutable unsigned m_query = 0;
 };
+
+template <typename Fn> void ZqSpatialIndex::Visit(const QRectF &rect, Fn visit) const
+{
+    if (Misses(rect))
+        return;
+    const unsigned stamp = NextStamp();
+    int x0, y0, x1, y1;
+    CellRange(rect, x0, y0, x1, y1);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const size_t c = size_t(y) * size_t(m_cols) + size_t(x);
+            for (int k = m_cellStart[c]; k < m_cellStart[c + 1]; ++k) {
+                const int i = m_cellItems[size_t(k)];
+                if (m_stamp[size_t(i)] == stamp)
+                    continue;
+                m_stamp[size_t(i)] = stamp;
+                const QRectF &b = m_entries[size_t(i)].box;
+                if (b.left() <= rect.right() && b.right() >= rect.left() && b.top() <= rect.bottom() &&
+                    b.bottom() >= rect.top())
+                    visit(i);
+            }
+        }
+    }
+}

@@ -12,9 +12,10 @@
 
 namespace {
 
-// The committed file of each .qod version this kernel has written; regenerate the current one
-// with QELVO_UPDATE_FIXTURE=1.
+// The committed file of each .qod version this kernel has written (the same drawing); write the
+// current version's with QELVO_UPDATE_FIXTURE=1 when the version number goes up.
 const QString kFixtureV1 = QStringLiteral(QELVO_TEST_DATA "/drawing_v1.qod");
+const QString kFixtureV2 = QStringLiteral(QELVO_TEST_DATA "/drawing_v2.qod");
 
 void FillDrawing(CZqLayer &layer)
 {
@@ -140,12 +141,18 @@ TEST(QodFile, CommittedFilesOfOlderVersionsLoad)
     if (qEnvironmentVariableIsSet("QELVO_UPDATE_FIXTURE")) {
         CZqLayer source;
         FillDrawing(source);
-        ASSERT_EQ(source.DaoDataSave(kFixtureV1), 1);
+        ASSERT_EQ(source.DaoDataSave(kFixtureV2), 1);
     }
-    CZqLayer layer;
-    layer.SetFileName(kFixtureV1);
-    ASSERT_EQ(layer.DaoDataRead(), 1) << layer.GetLastError().toStdString();
-    ExpectDrawing(layer);
+    for (const QString &path : {kFixtureV1, kFixtureV2}) {
+        SCOPED_TRACE(path.toStdString());
+        CZqLayer layer;
+        layer.SetFileName(path);
+        ASSERT_EQ(layer.DaoDataRead(), 1) << layer.GetLastError().toStdString();
+        ExpectDrawing(layer);
+        // Written again, it is a file of the current version.
+        const QByteArray again = layer.ToQodBytes();
+        EXPECT_EQ(qFromLittleEndian<quint32>(again.constData() + 8), CStorageFormat::kQodVersion);
+    }
 }
 
 TEST(QodFile, RefusedFilesLeaveTheDrawingAsItWas)
