@@ -260,10 +260,9 @@ bool CStorageFormat::WriteSnapshot(int n)
         m_strLastError = QStringLiteral("no working folder");
         return false;
     }
-    const QString path = GetSnapshotPath(n);
-    // A new file each time: its creation time tells the newest snapshot.
-    QFile::remove(path);
-    return WriteFile(path, [this](QIODevice *d) { return WriteQod(d); });
+    // A new file each time (a fresh temporary renamed over the name), so its creation time tells
+    // the newest snapshot, and the old file stays whole until the new one replaces it.
+    return WriteFile(GetSnapshotPath(n), [this](QIODevice *d) { return WriteQod(d); });
 }
 
 void CStorageFormat::DropSnapshotsAbove(int n)

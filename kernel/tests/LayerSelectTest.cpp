@@ -3,6 +3,9 @@
 #include "CZqLayer.h"
 #include "SampleElements.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,4 +212,37 @@ TEST(LayerLists, ExtentOpTypeAndPointCount)
     EXPECT_EQ(fx.layer.GetOpType(), -1);
     fx.layer.SetOpType(11005);
     EXPECT_EQ(fx.layer.GetOpType(), 11005);
+}
+
+TEST(LayerLists, DrawSkipsWhatMissesTheClipAndFillsFirst)
+{
+    CZqLayer layer;
+    CZqCurve left = Polyline({CZqPoint(5, 5, 0), CZqPoint(5, 45, 0)});
+    left.SetIsDrawStaEndpt(0);
+    CZqCurve right = left;
+    right.m_ptArray[0].x = right.m_ptArray[1].x = 45;
+    layer.AddCurve(left);
+    layer.AddCurve(right);
+    FillColorRegion fill;
+    CurveRecord rec;
+    rec.curve =
+        Polyline({CZqPoint(20, 20, 0), CZqPoint(30, 20, 0), CZqPoint(30, 30, 0), CZqPoint(20, 30, 0)});
+    fill.outlineRecords.append(rec);
+    fill.fillColor = 0x000000FF; // red
+    layer.AddRegion(fill);
+    auto render = [&layer](const ZQRECT &clip) {
+        QImage image(50, 50, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        layer.DaoDraw(&painter, 1.0, clip);
+        painter.end();
+        return image;
+    };
+    const QImage all = render(ZQRECT{});
+    EXPECT_NE(all.pixel(5, 25), qRgb(255, 255, 255));
+    EXPECT_NE(all.pixel(45, 25), qRgb(255, 255, 255));
+    EXPECT_EQ(all.pixel(25, 25), qRgb(255, 0, 0));
+    const QImage clipped = render(ZQRECT{{0, 0, 0}, {20, 50, 0}});
+    EXPECT_NE(clipped.pixel(5, 25), qRgb(255, 255, 255));
+    EXPECT_EQ(clipped.pixel(45, 25), qRgb(255, 255, 255));
 }

@@ -236,3 +236,24 @@ TEST(QodFile, HeaderAndChecksumAsAnIndependentReaderSeesThem)
     EXPECT_EQ(ZqChecksum::Crc32(QByteArray("123456789")), 0xcbf43926u);
     EXPECT_EQ(ZqChecksum::Crc32(QByteArray()), 0u);
 }
+
+TEST(QodFile, DamagedBodyWithAValidChecksumIsRefused)
+{
+    CZqLayer source;
+    FillDrawing(source);
+    const QByteArray good = source.ToQodBytes();
+    // Bodies cut short or filled with noise, given a header that matches them.
+    const QList<QByteArray> bodies{good.mid(24, 100), good.mid(24, good.size() / 2), QByteArray(4000, '\xff'),
+                                   good.mid(24).replace(30, 200, QByteArray(200, '\x7f'))};
+    for (const QByteArray &body : bodies) {
+        QByteArray bytes = good.left(24) + body;
+        qToLittleEndian<quint64>(quint64(body.size()), bytes.data() + 12);
+        qToLittleEndian<quint32>(ZqChecksum::Crc32(body), bytes.data() + 20);
+        CZqLayer layer;
+        layer.AddCurve(SampleCurve());
+        EXPECT_FALSE(layer.FromQodBytes(bytes));
+        EXPECT_TRUE(layer.GetLastError().contains(QStringLiteral("damaged")));
+        EXPECT_EQ(layer.GetCurveApt().GetSize(), 1);
+        EXPECT_EQ(layer.GetPartApt().GetSize(), 0);
+    }
+}
