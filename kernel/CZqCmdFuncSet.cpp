@@ -2,21 +2,12 @@
 
 #include <algorithm>
 
-namespace {
-
-bool SameElement(const QOELEMENTINFO &a, const QOELEMENTINFO &b)
-{
-    return a.id == b.id && a.kind == b.kind;
-}
-
-} // namespace
-
 void CZqCmdFuncSet::DelEqualInfoElm(ZqList<QOELEMENTINFO> &list)
 {
     ZqList<QOELEMENTINFO> kept;
     for (const QOELEMENTINFO &info : list) {
         if (std::none_of(kept.begin(), kept.end(),
-                         [&info](const QOELEMENTINFO &k) { return SameElement(k, info); }))
+                         [&info](const QOELEMENTINFO &k) { return IsSameElement(k, info); }))
             kept.Add(info);
     }
     list = kept;
@@ -49,7 +40,7 @@ void CZqCmdFuncSet::AssortInfoByType(const ZqList<QOELEMENTINFO> &list, ZqList<Q
 COLORREF CZqCmdFuncSet::GetColorByInfo(const QOELEMENTINFO &info, const ZqList<StruInfoNColor> &list)
 {
     for (const StruInfoNColor &entry : list) {
-        if (SameElement(entry.info, info))
+        if (IsSameElement(entry.info, info))
             return entry.color;
     }
     return 0xFFFFFF;

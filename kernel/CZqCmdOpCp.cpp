@@ -4,15 +4,7 @@
 #include "ZqGeometry.h"
 
 #include <QPolygonF>
-
-namespace {
-
-bool SameElement(const QOELEMENTINFO &a, const QOELEMENTINFO &b)
-{
-    return a.id == b.id && a.kind == b.kind;
-}
-
-} // namespace
+#include <algorithm>
 
 QList<CZqCurve *> CZqCmdOpCp::GetAllExtElm(CQoGroup *group, int flag) const
 {
@@ -69,7 +61,7 @@ QOELEMENTINFO CZqCmdOpCp::GetFBInfoByJBInfo(const QOELEMENTINFO &jb) const
 {
     if (m_pLayer) {
         for (const StruFbJbWid &link : m_pLayer->GetStFJWApt()) {
-            if (SameElement(link.jb, jb))
+            if (IsSameElement(link.jb, jb))
                 return link.fb;
         }
     }
@@ -80,7 +72,7 @@ QOELEMENTINFO CZqCmdOpCp::GetJBInfoByFBInfo(const QOELEMENTINFO &fb) const
 {
     if (m_pLayer) {
         for (const StruFbJbWid &link : m_pLayer->GetStFJWApt()) {
-            if (SameElement(link.fb, fb))
+            if (IsSameElement(link.fb, fb))
                 return link.jb;
         }
     }
@@ -91,7 +83,7 @@ StruFBWidth CZqCmdOpCp::GetFbWidthByJbInfo(const QOELEMENTINFO &jb) const
 {
     if (m_pLayer) {
         for (const StruFbJbWid &link : m_pLayer->GetStFJWApt()) {
-            if (SameElement(link.jb, jb))
+            if (IsSameElement(link.jb, jb))
                 return link.width;
         }
     }
@@ -110,7 +102,7 @@ CQoGroup *CZqCmdOpCp::GetGroupByElmInfo(const QOELEMENTINFO &info) const
     ZqArray<CQoGroup> &groups = m_pLayer->GetGroupApt();
     for (int i = 0; i < groups.GetSize(); ++i) {
         for (const QOELEMENTINFO &member : groups[i].GetGroupDatas()) {
-            if (SameElement(member, info))
+            if (IsSameElement(member, info))
                 return groups.GetPtr(i);
         }
     }
@@ -127,7 +119,7 @@ int CZqCmdOpCp::GetSpecModeLine(const ZqList<QOELEMENTINFO> &list, int mode)
     int added = 0;
     for (const QOELEMENTINFO &info : matching) {
         if (std::none_of(adjust.begin(), adjust.end(),
-                         [&info](const QOELEMENTINFO &a) { return SameElement(a, info); })) {
+                         [&info](const QOELEMENTINFO &a) { return IsSameElement(a, info); })) {
             adjust.Add(info);
             ++added;
         }

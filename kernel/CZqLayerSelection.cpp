@@ -6,15 +6,10 @@
 
 namespace {
 
-bool SameElement(const QOELEMENTINFO &a, const QOELEMENTINFO &b)
-{
-    return a.id == b.id && a.kind == b.kind;
-}
-
 bool Contains(const ZqList<QOELEMENTINFO> &list, const QOELEMENTINFO &info)
 {
     for (const QOELEMENTINFO &i : list) {
-        if (SameElement(i, info))
+        if (IsSameElement(i, info))
             return true;
     }
     return false;
@@ -25,7 +20,7 @@ bool Contains(const ZqList<QOELEMENTINFO> &list, const QOELEMENTINFO &info)
 void CZqLayer::DropFromSelections(const QOELEMENTINFO &info)
 {
     for (ZqList<QOELEMENTINFO> *list : {&m_pickInfo, &m_dragInfo, &m_rightInfo})
-        list->removeIf([&info](const QOELEMENTINFO &i) { return SameElement(i, info); });
+        list->removeIf([&info](const QOELEMENTINFO &i) { return IsSameElement(i, info); });
 }
 
 int CZqLayer::SelectInto(ZqList<QOELEMENTINFO> &list, const CZqPoint &pt, double r)

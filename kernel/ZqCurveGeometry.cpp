@@ -13,11 +13,6 @@ namespace {
 // Parameter slack when a crossing lies on a segment end.
 constexpr double kParamSlack = 1e-9;
 
-double ToleranceOr(double tol, double fallback)
-{
-    return tol < 0.0 ? fallback : tol;
-}
-
 const ZqList<CZqPoint> &Pts(const CZqCurve *c)
 {
     return c->m_ptArray;
@@ -286,7 +281,7 @@ double GetCurvePartLength(const CZqCurve *curve, const CZqPoint &from, const CZq
 {
     if (!curve || curve->GetPtSize() == 0 || from.IsInfPt() || to.IsInfPt())
         return ZqConst::kNoPoint;
-    const double t = ToleranceOr(tol, ZqConst::kDefaultPickTolerance);
+    const double t = ZqConst::ToleranceOr(tol, ZqConst::kDefaultPickTolerance);
     double d1 = 0.0, d2 = 0.0;
     const double s1 = Station(curve, from, d1), s2 = Station(curve, to, d2);
     if (d1 > t || d2 > t)
@@ -343,7 +338,7 @@ int IsPtOnCurve(const CZqPoint &pt, const CZqCurve *curve, double tol)
         return 0;
     double d = 0.0;
     Station(curve, pt, d);
-    return d <= ToleranceOr(tol, ZqConst::kDefaultPickTolerance) ? 1 : 0;
+    return d <= ZqConst::ToleranceOr(tol, ZqConst::kDefaultPickTolerance) ? 1 : 0;
 }
 
 int IsNearCurvePt(const CZqCurve *curve, CZqPoint &pt, double tol)
@@ -352,7 +347,7 @@ int IsNearCurvePt(const CZqCurve *curve, CZqPoint &pt, double tol)
         return 0;
     double d = 0.0;
     const double s = Station(curve, pt, d);
-    if (d > ToleranceOr(tol, ZqConst::kDefaultPickTolerance))
+    if (d > ZqConst::ToleranceOr(tol, ZqConst::kDefaultPickTolerance))
         return 0;
     PT_ON_CURVE_INFO rec;
     const CZqPoint on = GetCurvePartPoint(curve, s, rec);
@@ -389,7 +384,7 @@ int Get2CurveCrossPt(const CZqCurve *a, const CZqCurve *b, QList<PT_ON_CURVE_INF
         return 0;
     QList<Crossing> found;
     CrossPieces(a, Segments(a), b, Segments(b), found);
-    SortUnique(found, ToleranceOr(tol, ZqConst::kPointEqual));
+    SortUnique(found, ZqConst::ToleranceOr(tol, ZqConst::kPointEqual));
     for (const Crossing &c : found) {
         onA.append(c.a);
         onB.append(c.b);
@@ -415,7 +410,7 @@ int Get2CurveCrossPtE(const CZqCurve *a, const CZqCurve *b, QList<PT_ON_CURVE_IN
     CrossPieces(a, rayA, b, segB, found);
     CrossPieces(a, segA, b, rayB, found);
     CrossPieces(a, rayA, b, rayB, found);
-    SortUnique(found, ToleranceOr(tol, ZqConst::kPointEqual));
+    SortUnique(found, ZqConst::ToleranceOr(tol, ZqConst::kPointEqual));
     for (const Crossing &c : found) {
         QList<PT_ON_CURVE_INFO> &la = (c.extension && !shared) ? extA : onA;
         QList<PT_ON_CURVE_INFO> &lb = (c.extension && !shared) ? extB : onB;
@@ -460,7 +455,7 @@ int GetCurveDividerPoint(const CZqCurve *curve, int count, QList<PT_ON_CURVE_INF
     list.clear();
     if (!curve || curve->GetPtSize() == 0 || count < 1 || from.IsInfPt() || to.IsInfPt())
         return 0;
-    const double t = ToleranceOr(tol, ZqConst::kDefaultPickTolerance);
+    const double t = ZqConst::ToleranceOr(tol, ZqConst::kDefaultPickTolerance);
     double d1 = 0.0, d2 = 0.0;
     const double s1 = Station(curve, from, d1), s2 = Station(curve, to, d2);
     if (d1 > t || d2 > t)
@@ -478,7 +473,8 @@ int GetCurveDividerPoint(const CZqCurve *curve, int count, QList<PT_ON_CURVE_INF
 int SortCloseCurves(QList<CZqCurve *> &curves, double tol)
 {
     bool closed = false;
-    const QList<ChainLink> order = Chain(curves, ToleranceOr(tol, ZqConst::kDefaultPickTolerance), closed);
+    const QList<ChainLink> order =
+        Chain(curves, ZqConst::ToleranceOr(tol, ZqConst::kDefaultPickTolerance), closed);
     if (order.size() != curves.size())
         return 0;
     QList<CZqCurve *> sorted;
@@ -494,7 +490,8 @@ int SortCloseCurves(QList<CZqCurve *> &curves, double tol)
 int IsCloseArea(const QList<CZqCurve *> &curves, double tol)
 {
     bool closed = false;
-    const QList<ChainLink> order = Chain(curves, ToleranceOr(tol, ZqConst::kDefaultPickTolerance), closed);
+    const QList<ChainLink> order =
+        Chain(curves, ZqConst::ToleranceOr(tol, ZqConst::kDefaultPickTolerance), closed);
     return order.size() == curves.size() && closed ? 1 : 0;
 }
 

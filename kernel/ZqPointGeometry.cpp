@@ -11,11 +11,6 @@ namespace {
 // Relative size below which two directions count as parallel.
 constexpr double kParallel = 1e-12;
 
-double ToleranceOr(double tol, double fallback)
-{
-    return tol < 0.0 ? fallback : tol;
-}
-
 double Degrees(double radians)
 {
     return radians * 180.0 / ZqConst::kPi;
@@ -30,7 +25,7 @@ double GetDistanceP2P(const CZqPoint &p, const CZqPoint &q)
 
 int Is2PtEqual(const CZqPoint &p, const CZqPoint &q, double tol)
 {
-    const double t = ToleranceOr(tol, ZqConst::kPointEqual);
+    const double t = ZqConst::ToleranceOr(tol, ZqConst::kPointEqual);
     return std::abs(p.x - q.x) <= t && std::abs(p.y - q.y) <= t ? 1 : 0;
 }
 
@@ -132,7 +127,7 @@ double GetDistanceP2L(const CZqPoint &p, const ZQLINE &line)
 
 int PtIsOnLine(const CZqPoint &p, const CZqPoint &a, const CZqPoint &b, double tol)
 {
-    const double t = ToleranceOr(tol, ZqConst::kDefaultPickTolerance);
+    const double t = ZqConst::ToleranceOr(tol, ZqConst::kDefaultPickTolerance);
     return ZqGeom::PointSegmentDistance(QPointF(p.x, p.y), QPointF(a.x, a.y), QPointF(b.x, b.y)) <= t ? 1 : 0;
 }
 
