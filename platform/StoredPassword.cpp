@@ -1,0 +1,45 @@
+#include "StoredPassword.h"
+
+#include "AES.h"
+
+namespace {
+
+constexpr int KeySize256 = 2;
+
+QString asciiLower(const QString &text)
+{
+    QString lower = text;
+    for (QChar &c : lower) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return lower;
+}
+
+QString encipher(const QByteArray &plain, const QByteArray &keyText)
+{
+    return QString::fromStdString(AesEncryptText(plain.toStdString(), keyText.toStdString(), KeySize256));
+}
+
+} // namespace
+
+StoredPassword::StoredPassword(const SystemSettings &settings, const CodePage &codePage)
+    : m_salt(codePage.fromUnicode(settings.sharedKeyText())),
+      m_passwordKey(codePage.fromUnicode(settings.passwordKeyText())), m_codePage(codePage)
+{
+}
+
+QString StoredPassword::userKey(const QString &userCode) const
+{
+    return encipher(m_codePage.fromUnicode(asciiLower(userCode)) + m_salt, m_passwordKey);
+}
+
+QString StoredPassword::storedText(const QString &userCode, const QString &password) const
+{
+    return encipher(m_codePage.fromUnicode(password), userKey(userCode).toLatin1());
+}
+
+bool StoredPassword::check(const QString &userCode, const QString &password, const QString &storedText) const
+{
+    return this->storedText(userCode, password) == storedText;
+}

@@ -1,0 +1,35 @@
+#include "SystemSettings.h"
+#include "TestFiles.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SystemSettingsTest, MissingFileGivesTheDefaults)
+{
+    const SystemSettings settings(testDataPath(QStringLiteral("no-such-file.ini")));
+    EXPECT_EQ(settings.ansiCodePage(), QStringLiteral("CP936"));
+    EXPECT_EQ(settings.sharedKeyText(), QStringLiteral("quibt"));
+    EXPECT_EQ(settings.passwordKeyText(), QStringLiteral("dorek4718"));
+}
+
+TEST(SystemSettingsTest, FileOverridesTheDefaults)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("System.ini"));
+    ASSERT_TRUE(writeFileBytes(path, "[system]\r\nansicodepage = GB18030\r\n[CIPHER]\r\n"
+                                     "SharedKeyText=other key\r\nPasswordKeyText=\r\n"));
+    const SystemSettings settings(path);
+    EXPECT_EQ(settings.ansiCodePage(), QStringLiteral("GB18030"));
+    EXPECT_EQ(settings.sharedKeyText(), QStringLiteral("other key"));
+    EXPECT_EQ(settings.passwordKeyText(), QStringLiteral("dorek4718")); // empty means the default
+}
+
+TEST(SystemSettingsTest, LivesInTheConfigFolder)
+{
+    EXPECT_TRUE(SystemSettings::defaultPath().endsWith(QStringLiteral("/Config/System.ini")));
+}
+
+} // namespace
