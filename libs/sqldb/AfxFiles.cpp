@@ -1,7 +1,7 @@
 #include "AfxFiles.h"
 
+#include "AfxMessageBox.h"
 #include "FileNameParts.h"
-#include "MessageBoxPresenter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "AfxTexts.h"
 
+#include "AfxMessageBox.h"
 #include "LanguageFile.h"
-#include "MessageBoxPresenter.h"
 #include "StringResources.h"
 
 void AfxSetLanguageInfo(QString folder, QString name)

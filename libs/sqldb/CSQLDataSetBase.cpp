@@ -1,7 +1,7 @@
 #include "CSQLDataSetBase.h"
 
+#include "AfxMessageBox.h"
 #include "AfxTrace.h"
-#include "MessageBoxPresenter.h"
 #include "StringResources.h"
 #include "WaitCursor.h"
 

@@ -2,8 +2,8 @@
 #include "CSQLDataSetBase.h"
 
 #include "AfxFiles.h"
+#include "AfxMessageBox.h"
 #include "FileNameParts.h"
-#include "MessageBoxPresenter.h"
 
 #include <QFile>
 #include <QSaveFile>

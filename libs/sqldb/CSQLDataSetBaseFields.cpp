@@ -2,8 +2,8 @@
 #include "CSQLDataSetBase.h"
 
 #include "AfxConvert.h"
+#include "AfxMessageBox.h"
 #include "ColumnRules.h"
-#include "MessageBoxPresenter.h"
 #include "TimeText.h"
 
 #include "platform/CodePage.h"

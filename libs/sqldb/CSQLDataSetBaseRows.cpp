@@ -1,7 +1,7 @@
 // Copying and moving rows between a table and its twin of rows set apart.
 #include "CSQLDataSetBase.h"
 
-#include "MessageBoxPresenter.h"
+#include "AfxMessageBox.h"
 
 #include "platform/ado/Identifier.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // A presenter for headless tests: keeps every box shown and answers with a set button.
 // It installs itself for its lifetime and restores the presenter before it when it ends.
-#include "MessageBoxPresenter.h"
+#include "AfxMessageBox.h"
 
 #include <QList>
 
-class MessageBoxRecorder : public MessageBoxPresenter
+class MessageBoxRecorder : public AfxMessageBoxPresenter
 {
 public:
     explicit MessageBoxRecorder(int answer = IDOK);
@@ -22,5 +22,5 @@ public:
 private:
     QList<MessageBoxRequest> m_boxes;
     int m_answer;
-    MessageBoxPresenter *m_previous;
+    AfxMessageBoxPresenter *m_previous;
 };

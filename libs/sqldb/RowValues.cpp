@@ -1,6 +1,6 @@
 #include "RowValues.h"
 
-#include "MessageBoxPresenter.h"
+#include "AfxMessageBox.h"
 
 RowValues &RowValues::text(const QString &column, const QString &value)
 {

@@ -13,16 +13,16 @@ struct MessageBoxRequest
     unsigned helpId = 0;
 };
 
-class MessageBoxPresenter
+class AfxMessageBoxPresenter
 {
 public:
-    virtual ~MessageBoxPresenter() = default;
+    virtual ~AfxMessageBoxPresenter() = default;
     // Shows the box and returns the number of the button pressed.
     virtual int show(const MessageBoxRequest &request) = 0;
 };
 
 // Installs a presenter (not owned); nullptr restores the on-screen box. Returns the one before.
-MessageBoxPresenter *AfxSetMessageBoxPresenter(MessageBoxPresenter *presenter);
+AfxMessageBoxPresenter *AfxSetMessageBoxPresenter(AfxMessageBoxPresenter *presenter);
 
 // The application's title, the caption of the framework's message boxes.
 QString AfxGetAppTitle();

@@ -1,4 +1,4 @@
-#include "MessageBoxPresenter.h"
+#include "AfxMessageBox.h"
 
 #include "ScreenMessageBox.h"
 
@@ -7,17 +7,17 @@
 
 namespace {
 
-MessageBoxPresenter *&installedPresenter()
+AfxMessageBoxPresenter *&installedPresenter()
 {
-    static MessageBoxPresenter *presenter = nullptr;
+    static AfxMessageBoxPresenter *presenter = nullptr;
     return presenter;
 }
 
 } // namespace
 
-MessageBoxPresenter *AfxSetMessageBoxPresenter(MessageBoxPresenter *presenter)
+AfxMessageBoxPresenter *AfxSetMessageBoxPresenter(AfxMessageBoxPresenter *presenter)
 {
-    MessageBoxPresenter *previous = installedPresenter();
+    AfxMessageBoxPresenter *previous = installedPresenter();
     installedPresenter() = presenter;
     return previous;
 }
@@ -32,7 +32,7 @@ QString AfxGetAppTitle()
 int AfxShowMessageBox(const QString &caption, const QString &text, unsigned type, unsigned helpId)
 {
     const MessageBoxRequest request{caption, text, type, helpId};
-    if (MessageBoxPresenter *presenter = installedPresenter())
+    if (AfxMessageBoxPresenter *presenter = installedPresenter())
         return presenter->show(request);
     ScreenMessageBox screen;
     return screen.show(request);
