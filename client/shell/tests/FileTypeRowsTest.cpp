@@ -1,4 +1,5 @@
 #include "FileTypeRows.h"
+#include "FilePathExtCount.h"
 #include "FilePathExtRows.h"
 #include "ShellSchema.h"
 #include "TSysMgr.h"
@@ -20,10 +21,7 @@ protected:
         connection().execute(
             u"INSERT INTO FilePathExt (MID, iType, LID, cLogUser) VALUES ('{E}', 4, '{P}', 'ann')"_s);
     }
-    int count(const QString &where)
-    {
-        return connection().scalar(u"SELECT COUNT(*) FROM FilePathExt WHERE "_s + where).toInt();
-    }
+    int count(const QString &where) { return FilePathExtCount(connection(), where); }
 };
 } // namespace
 
@@ -73,9 +71,10 @@ TEST_P(FileTypeRowsTest, EnabledTypesOfTheUserRoundTrip)
 TEST_P(FileTypeRowsTest, DroppedFilesAddOneRowPerNewExtension)
 {
     FileTypeRows rows(connection());
-    const QStringList added = rows.AddDroppedFiles({u"/a/one.dxf"_s, u"/b/two.dxf"_s, u"/c/x.PRJ"_s,
-                                                    u"/d/noext"_s, u"/e/"_s + QString(260, u'a') + u".long"_s},
-                                                   u"ann"_s);
+    const QStringList added =
+        rows.AddDroppedFiles({u"/a/one.dxf"_s, u"/b/two.dxf"_s, u"/c/x.PRJ"_s, u"/d/noext"_s,
+                              u"/e/"_s + QString(260, u'a') + u".long"_s},
+                             u"ann"_s);
     EXPECT_EQ(added, QStringList{u".dxf"_s});
     EXPECT_EQ(
         count(u"iType = 0 AND cName = '.dxf' AND cFileType IS NULL AND bCheck = 1 AND cMaker = 'ann'"_s), 1);

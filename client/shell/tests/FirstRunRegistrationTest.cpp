@@ -1,5 +1,6 @@
 #include "FirstRunRegistration.h"
 #include "ClientSettingsFile.h"
+#include "FilePathExtCount.h"
 #include "ShellSchema.h"
 #include "TSysMgr.h"
 
@@ -14,10 +15,7 @@ class FirstRunRegistrationTest : public BackendTest
 {
 protected:
     void setUpDatabase() override { createSchema(ShellSchemaText()); }
-    int count(const QString &where)
-    {
-        return connection().scalar(u"SELECT COUNT(*) FROM FilePathExt WHERE "_s + where).toInt();
-    }
+    int count(const QString &where) { return FilePathExtCount(connection(), where); }
     QTemporaryDir program;
 };
 } // namespace

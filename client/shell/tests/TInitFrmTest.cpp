@@ -1,5 +1,6 @@
 #include "TInitFrm.h"
 #include "ClientSettingsFile.h"
+#include "FilePathExtCount.h"
 #include "RecordingBoxPresenter.h"
 #include "ShellSchema.h"
 #include "TSysMgr.h"
@@ -19,10 +20,7 @@ class TInitFrmTest : public BackendTest
 protected:
     TInitFrmTest() : sysMgr(program.path()) { sysMgr.messageDisplay().setBoxPresenter(boxes); }
     void setUpDatabase() override { createSchema(ShellSchemaText()); }
-    int count(const QString &where)
-    {
-        return connection().scalar(u"SELECT COUNT(*) FROM FilePathExt WHERE "_s + where).toInt();
-    }
+    int count(const QString &where) { return FilePathExtCount(connection(), where); }
     QTemporaryDir program;
     TSysMgr sysMgr;
     RecordingBoxPresenter boxes;
