@@ -1,4 +1,5 @@
 #include "FirstRunRegistration.h"
+#include <memory>
 
 #include "ClientSettingsFile.h"
 #include "KeyText.h"
@@ -37,7 +38,7 @@ FirstRunRegistration::FirstRunRegistration(qelvo::ado::Connection &connection, T
 
 QString FirstRunRegistration::typeRowMid(const Entry &entry)
 {
-    QSqlQuery *found = connection_.select(
+    const std::unique_ptr<QSqlQuery> found = connection_.select(
         u"SELECT MID, cFileType FROM FilePathExt WHERE COALESCE(iType, 0) = 0 AND cName = ?"_s,
         QVariantList{entry.extension});
     if (!found)

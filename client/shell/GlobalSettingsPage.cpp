@@ -1,4 +1,5 @@
 #include "GlobalSettingsPage.h"
+#include <memory>
 
 #include "KeyText.h"
 
@@ -50,7 +51,7 @@ bool GlobalSettingsPage::Open(GlobalSettingsValues &values)
     values.attachmentLimit = sizeText(6, u"30"_s);
     values.sizesPerSheet = sizeText(8, u"10"_s);
 
-    QSqlQuery *picture =
+    const std::unique_ptr<QSqlQuery> picture =
         connection_.select(u"SELECT bCheck, cSize, i1, i2, i3, i4 FROM FilePathExt WHERE iType = 5"_s);
     if (!picture)
         return false;
@@ -63,7 +64,7 @@ bool GlobalSettingsPage::Open(GlobalSettingsValues &values)
         values.mode = picture->value(5).toInt();
     }
 
-    QSqlQuery *boxes =
+    const std::unique_ptr<QSqlQuery> boxes =
         connection_.select(u"SELECT b1, b2, b3, b4, b5, b6, b7, b8, b9 FROM FilePathExt WHERE iType = 10"_s);
     if (!boxes)
         return false;

@@ -1,4 +1,5 @@
 #include "UserRightsStore.h"
+#include <memory>
 
 #include <Connection.h>
 
@@ -7,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 UserRightsStore::Words UserRightsStore::ReadWords(const QString &userCode)
 {
     Words words;
-    QSqlQuery *query =
+    const std::unique_ptr<QSqlQuery> query =
         connection_.select(u"SELECT iHelpUserRight, iHelpUserTabRight FROM SysUserDef WHERE cUserCode = ?"_s,
                            QVariantList{userCode});
     if (query && query->next()) {
