@@ -1,0 +1,85 @@
+#include "PagedFileQuery.h"
+#include "ShellSchema.h"
+
+#include <QSqlQuery>
+#include <QUuid>
+
+using namespace qelvo::dbtest;
+
+namespace {
+
+class PagedFileQueryTest : public BackendTest
+{
+protected:
+    void setUpDatabase() override { createSchema(ShellSchemaText()); }
+
+    void addFiles(int count)
+    {
+        ASSERT_TRUE(connection().beginTransaction());
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(connection().execute(
+                          QStringLiteral("INSERT INTO TBX_File (MID, cFileName, cType) "
+                                         "VALUES (?, ?, ?)"),
+                          QVariantList{QUuid::createUuid().toString().toUpper(), QStringLiteral("f%1").arg(i),
+                                       i % 3 == 0 ? QStringLiteral("Draw") : QStringLiteral("Plate")}),
+                      1);
+        ASSERT_TRUE(connection().commit());
+    }
+
+    QStringList keys(const QString &sql, const QVariantMap &parameters)
+    {
+        QStringList keys;
+        QSqlQuery *query = connection().select(sql, parameters);
+        EXPECT_NE(query, nullptr) << connection().errorText().toStdString();
+        if (!query)
+            return keys;
+        while (query->next())
+            keys << query->value(0).toString();
+        query->finish();
+        return keys;
+    }
+
+    QStringList page(const SqlFragment &filter, int pageSize, int number)
+    {
+        const PagedFileQuery::Statement statement = PagedFileQuery::BuildPagedSelect(
+            connection().dialect(), QStringLiteral("MID, cFileName"), filter, pageSize, number);
+        return keys(statement.sql, statement.parameters);
+    }
+};
+
+} // namespace
+
+TEST_P(PagedFileQueryTest, PagesTogetherEqualTheUnpagedQuery)
+{
+    addFiles(10000);
+    const SqlFragment filters[] = {
+        {QString(), {}},
+        {QStringLiteral("AND cType <> :draw"), {{QStringLiteral("draw"), QStringLiteral("Draw")}}},
+    };
+    for (const SqlFragment &filter : filters) {
+        const QStringList all = keys(QStringLiteral("SELECT MID FROM TBX_File WHERE 1=1 ") + filter.sql +
+                                         QStringLiteral(" ORDER BY MID"),
+                                     filter.parameters);
+        ASSERT_FALSE(all.isEmpty());
+        constexpr int pageSize = 500;
+        QStringList paged;
+        const int pages = (static_cast<int>(all.size()) + pageSize - 1) / pageSize;
+        for (int number = 1; number <= pages; ++number)
+            paged += page(filter, pageSize, number);
+        EXPECT_EQ(paged, all) << filter.sql.toStdString();
+        EXPECT_TRUE(page(filter, pageSize, pages + 1).isEmpty());
+    }
+}
+
+TEST_P(PagedFileQueryTest, PageEdges)
+{
+    addFiles(45);
+    const SqlFragment none;
+    EXPECT_EQ(page(none, 20, 1).size(), 20);
+    EXPECT_EQ(page(none, 20, 0), page(none, 20, 1));
+    EXPECT_EQ(page(none, 20, 3).size(), 5);
+    EXPECT_EQ(page(none, 0, 1).size(), PagedFileQuery::DefaultPageSize);
+    EXPECT_LT(page(none, 20, 1).last(), page(none, 20, 2).first());
+}
+
+QELVO_BACKEND_TESTS(PagedFileQueryTest);
