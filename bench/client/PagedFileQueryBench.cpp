@@ -67,7 +67,8 @@ void BM_FilePage(benchmark::State &state)
         table.connection().dialect(), QStringLiteral("MID, LID, cFileName, cFileExt, cType, tModifyDate"),
         filter, PagedFileQuery::DefaultPageSize, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        QSqlQuery *query = table.connection().select(statement.sql, statement.parameters);
+        const std::unique_ptr<QSqlQuery> query =
+            table.connection().select(statement.sql, statement.parameters);
         int rows = 0;
         while (query && query->next())
             ++rows;

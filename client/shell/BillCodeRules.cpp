@@ -1,4 +1,5 @@
 #include "BillCodeRules.h"
+#include <memory>
 
 #include "platform/ado/Connection.h"
 
@@ -68,19 +69,17 @@ QString BillCodeRules::NextBillCode(const QString &tableName, const QString &for
                                     const QDateTime &clientNow)
 {
     m_error.clear();
-    QSqlQuery *query = m_connection.select(
+    std::unique_ptr<QSqlQuery> query = m_connection.select(
         QStringLiteral(
             "SELECT MID, tOperateDate FROM JqBillCodeRuleMst WHERE cFormName = ? AND cTableName = ?"),
         QVariantList{formName, tableName});
     if (!query)
         return failed();
-    if (!query->next()) {
-        query->finish();
+    if (!query->next())
         return QString();
-    }
     const QString ruleMid = query->value(0).toString();
     const QDateTime operateDate = query->value(1).toDateTime();
-    query->finish();
+    query.reset();
     if (operateDate.isValid() && clientNow <= operateDate)
         return QString();
 
@@ -96,7 +95,7 @@ QString BillCodeRules::NextBillCode(const QString &tableName, const QString &for
         serialParts += part.type == QLatin1String("SerialNum") ? 1 : 0;
         parts.push_back(part);
     }
-    query->finish();
+    query.reset();
 
     // The counter is advanced first, for every serial part at once: the write lock it takes
     // keeps another client from reading the same old value before this one commits.

@@ -1,4 +1,5 @@
 #include "PeerNotifier.h"
+#include <memory>
 
 #include "PeerNoticeRecords.h"
 #include "platform/ado/Connection.h"
@@ -17,7 +18,7 @@ PeerNotifier::~PeerNotifier() = default;
 PeerNotifier::PeerAddress PeerNotifier::GetPeerAddress(const QString &userCode)
 {
     PeerAddress peer;
-    QSqlQuery *query = m_connection.select(
+    const std::unique_ptr<QSqlQuery> query = m_connection.select(
         QStringLiteral("SELECT LoginIP, LoginPort, LoginState FROM UserLoginList_Brisk WHERE UserName = ?"),
         QVariantList{userCode});
     if (!query) {

@@ -1,5 +1,6 @@
 #include "PagedFileQuery.h"
 #include "ShellSchema.h"
+#include <memory>
 
 #include <QSqlQuery>
 #include <QUuid>
@@ -29,7 +30,7 @@ protected:
     QStringList keys(const QString &sql, const QVariantMap &parameters)
     {
         QStringList keys;
-        QSqlQuery *query = connection().select(sql, parameters);
+        const std::unique_ptr<QSqlQuery> query = connection().select(sql, parameters);
         EXPECT_NE(query, nullptr) << connection().errorText().toStdString();
         if (!query)
             return keys;
