@@ -60,3 +60,78 @@ ALTER TABLE JqNeedMaterial ADD COLUMN cLength3 TEXT;
 ALTER TABLE JqNeedMaterial ADD COLUMN cThickness TEXT;
 ALTER TABLE JqNeedMaterial ADD COLUMN cGrain TEXT;
 ALTER TABLE JqNeedMaterial ADD COLUMN cSetupMode TEXT;
+
+-- Child rows of a template sheet (LID = the sheet's MID) that a sheet copy carries over
+-- through updateData and setcol; OMID names the row of the sheet's material demand or
+-- packing that a row belongs to.
+CREATE TABLE JqSize (
+    MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY,
+    LID TEXT,
+    iSerialNo INTEGER,
+    cColorNo TEXT,
+    cColor TEXT,
+    cColorEn TEXT,
+    iColType INTEGER,
+    cCupType TEXT,
+    cSize TEXT,
+    fNum REAL,
+    cStyleNo TEXT,
+    cStyleName TEXT,
+    cStyleEn TEXT,
+    cStyleMID TEXT,
+    cAddress TEXT,
+    cPoNo TEXT,
+    tFinishDate DATETIME
+);
+CREATE INDEX JqSize_LID ON JqSize (LID);
+
+CREATE TABLE JqStyleColor (
+    MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY,
+    LID TEXT,
+    iSerialNo INTEGER,
+    cColorNo TEXT,
+    cColor TEXT,
+    cColorEn TEXT
+);
+CREATE INDEX JqStyleColor_LID ON JqStyleColor (LID);
+
+CREATE TABLE JqTempletPic (
+    MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY,
+    LID TEXT,
+    iSerialNo INTEGER,
+    cPicCode TEXT,
+    cPicName TEXT,
+    cFrom TEXT,
+    cMaker TEXT,
+    tMakeDate DATETIME,
+    cBranchCode TEXT
+);
+CREATE INDEX JqTempletPic_LID ON JqTempletPic (LID);
+
+CREATE TABLE JqOrderRemark (
+    MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY,
+    LID TEXT,
+    cContent TEXT
+);
+CREATE INDEX JqOrderRemark_LID ON JqOrderRemark (LID);
+
+CREATE TABLE JqMaterialDemand (
+    MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY,
+    LID TEXT,
+    OMID TEXT
+);
+CREATE INDEX JqMaterialDemand_LID ON JqMaterialDemand (LID);
+
+CREATE TABLE JqPack (
+    MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY,
+    LID TEXT,
+    OMID TEXT
+);
+CREATE INDEX JqPack_LID ON JqPack (LID);
+
+CREATE TABLE JqsetFabric (
+    MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY,
+    LID TEXT,
+    OMID TEXT
+);
+CREATE INDEX JqsetFabric_LID ON JqsetFabric (LID);
