@@ -1,6 +1,7 @@
 #include "RecordsTest.h"
 
 #include "NeighbourWindows.h"
+#include "TSysMgr.h"
 #include "db/SchemaApplier.h"
 #include "db/SchemaSet.h"
 #include "platform/ado/Connection.h"
@@ -46,6 +47,7 @@ void RecordsTest::SetUp()
     module.cUser = QStringLiteral("User One");
     SetDataModule2(&module);
     Neighbours() = NeighbourWindows();
+    SysMgr().SetLanguageArr();
 }
 
 void RecordsTest::TearDown()
@@ -113,8 +115,12 @@ void RecordsTest::setSystemFlag(const QString &column, bool on)
 QStringList RecordsTest::boxTexts() const
 {
     QStringList texts;
-    for (const auto &box : boxes.boxes)
-        texts << box.second;
+    for (const auto &box : boxes.boxes) {
+        QString text = box.second;
+        while (text.startsWith(u'\n'))
+            text.remove(0, 1);
+        texts << text;
+    }
     return texts;
 }
 

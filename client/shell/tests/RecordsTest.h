@@ -29,7 +29,7 @@ protected:
     void allowInsertsInto(const QString &table);
     // Sets the global switch of the settings row (iType 7).
     void setSystemFlag(const QString &column, bool on);
-    // Texts of the boxes shown so far.
+    // Texts of the boxes shown so far, without the line break the display puts first.
     QStringList boxTexts() const;
 };
 
