@@ -1,0 +1,3 @@
+#include "CZqColor.h"
+
+COLORREF CZqColor::s_colorBase = 0x00FFFFFF;

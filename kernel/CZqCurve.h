@@ -1,0 +1,102 @@
+// A curve: an ordered vertex list, drawn as straight segments (style 1) or as a smooth
+// cubic through the vertices (style 2). Measurements work on the vertex polyline.
+#pragma once
+
+#include "CZqBase.h"
+#include "ZqCurveData.h"
+#include "ZqList.h"
+
+#include <QPainterPath>
+
+// One segment of the cubic form: x(t) = ax + bx t + cx t^2 + dx t^3, t in [0, T].
+struct ZqCubicSegment
+{
+    double T = 0.0;
+    double ax = 0.0, bx = 0.0, cx = 0.0, dx = 0.0;
+    double ay = 0.0, by = 0.0, cy = 0.0, dy = 0.0;
+};
+
+class CZqCurve : public CZqBase
+{
+public:
+    enum Style
+    {
+        StylePolyline = 1,
+        StyleSmooth = 2
+    };
+
+    // Callers append to and edit the vertices in place.
+    ZqList<CZqPoint> m_ptArray;
+    NotchData m_notch;
+    LinkData m_link;
+    TopstitchData m_topstitch;
+    DashData m_dash;
+    MeasureData m_measure;
+
+    CZqCurve();
+    CZqCurve(int curveStyle, int penStyle, double penWidth, COLORREF colour);
+
+    QString ClassName() const override { return QStringLiteral("CZqCurve"); }
+    CZqBase *Clone() const override { return new CZqCurve(*this); }
+    void Serialize(CArchive *ar, const QString &version) override;
+    void Draw(QPainter *painter, double scale, const ZQRECT &clip) override;
+    void Transform(const QTransform &t) override;
+    QPolygonF GetOutline() const override;
+    bool IsClosedOutline() const override { return false; }
+
+    // flag 1 appends a fixed point; flag 0 sets (or replaces) the moving end.
+    void Add(const CZqPoint &pt, int flag);
+    // Drops the moving end.
+    void Done();
+    void Clear();
+    int GetPtSize() const { return m_ptArray.GetSize(); }
+    CZqPoint GetPoint(int i) const;
+
+    void SetCurveStyle(int style) { m_nCurveStyle = style; }
+    int GetCurStyle() const { return m_nCurveStyle; }
+    int GetIsInSertPt() const { return m_nIsInsertPt; }
+    void SetIsInSertPt(int v) { m_nIsInsertPt = v; }
+    int GetIsCircle() const { return m_nIsCircle; }
+    void SetIsCircle(int v) { m_nIsCircle = v; }
+    int GetIsEllipse() const { return m_nIsEllipse; }
+    void SetIsEllipse(int v) { m_nIsEllipse = v; }
+    int GetIsArcCir() const { return m_nIsArcCir; }
+    void SetIsArcCir(int v) { m_nIsArcCir = v; }
+    int GetIsDrawStaEndpt() const { return m_nIsDrawStaEndpt; }
+    void SetIsDrawStaEndpt(int v) { m_nIsDrawStaEndpt = v; }
+    int GetDZCState() const { return m_nDZCState; }
+    void SetDZCState(int v) { m_nDZCState = v; }
+    int GetChamMark() const { return m_nChamMark; }
+    void SetChamMark(int v) { m_nChamMark = v; }
+    int GetFXKCenterpt() const { return m_nFXKCenterpt; }
+    void SetFXKCenterpt(int v) { m_nFXKCenterpt = v; }
+    int GetZipSewBase() const { return m_nZipSewBase; }
+    void SetZipSewBase(int v) { m_nZipSewBase = v; }
+
+    CZqPoint GetMinPt();
+    CZqPoint GetMaxPt();
+    // On the vertex polyline within tol.
+    int IsPtOnCurve(const CZqPoint &pt, double tol);
+    double PtToCurveDistance(const CZqPoint &pt) const;
+    // Index of the first vertex within tol of pt, or -1.
+    int GetPtInCurveIndex(const CZqPoint &pt, double tol) const;
+
+    // The chord-length cubic through the first n vertices (all when n < 0); one segment per
+    // pair of neighbours. Returns the number of segments.
+    int CubicParaCurve(QList<ZqCubicSegment> &segments, int n = -1) const;
+    // The drawn shape: the polyline, or the cubic as Bezier segments.
+    QPainterPath GetDrawPath() const;
+
+private:
+    int m_nCurveStyle = StyleSmooth;
+    bool m_bHasMovingPt = false;
+    int m_nIsInsertPt = 0;
+    int m_nIsCircle = 0;
+    int m_nIsEllipse = 0;
+    int m_nIsArcCir = 0;
+    int m_nIsDrawStaEndpt = 1;
+    int m_nDZCState = 0;
+    int m_nChamMark = 0;
+    int m_nFXKCenterpt = 0;
+    int m_nZipSewBase = 0;
+};

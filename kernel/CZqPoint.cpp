@@ -1,0 +1,99 @@
+#include "CZqPoint.h"
+
+#include "ZqPaint.h"
+
+#include <QPainter>
+#include <cmath>
+
+int CZqPoint::operator==(const CZqPoint &p) const
+{
+    return (std::fabs(x - p.x) < ZqConst::kPointEqual && std::fabs(y - p.y) < ZqConst::kPointEqual &&
+            std::fabs(z - p.z) < ZqConst::kPointEqual)
+               ? 1
+               : 0;
+}
+
+CZqPoint::operator QPoint() const
+{
+    return QPoint(static_cast<int>(x + 0.5), static_cast<int>(y + 0.5));
+}
+
+int CZqPoint::IsInfPt() const
+{
+    return (std::fabs(x) >= ZqConst::kNoPoint || std::fabs(y) >= ZqConst::kNoPoint) ? 1 : 0;
+}
+
+void CZqPoint::Clear()
+{
+    x = y = z = ZqConst::kNoPoint;
+}
+
+void CZqPoint::SetDrawType(int type, COLORREF colour, double size)
+{
+    drawType = type;
+    color = colour;
+    drawSize = size;
+}
+
+void CZqPoint::Draw(QPainter *painter, double size) const
+{
+    if (!painter || IsInfPt())
+        return;
+    const double r = drawSize * (size > 0.0 ? size : 1.0);
+    const QColor c = ZqPaint::ToQColor(color);
+    painter->save();
+    painter->setPen(ZqPaint::CosmeticPen(c, 1.0, Qt::SolidLine));
+    const QPointF centre(x, y);
+    switch (drawType) {
+    case 1: // cross
+        painter->drawLine(centre + QPointF(-r, -r), centre + QPointF(r, r));
+        painter->drawLine(centre + QPointF(-r, r), centre + QPointF(r, -r));
+        break;
+    case 3: // square
+        painter->drawRect(QRectF(centre - QPointF(r, r), centre + QPointF(r, r)));
+        break;
+    default: // filled dot
+        painter->setBrush(c);
+        painter->drawEllipse(centre, r, r);
+        break;
+    }
+    painter->restore();
+}
+
+void CZqPoint::Rotate(const CZqPoint &centre, double angle)
+{
+    const double a = angle * ZqConst::kPi / 180.0;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    const double dx = x - centre.x;
+    const double dy = y - centre.y;
+    x = centre.x + dx * c - dy * s;
+    y = centre.y + dx * s + dy * c;
+}
+
+void CZqPoint::Transfer(const CZqPoint &offset)
+{
+    x += offset.x;
+    y += offset.y;
+}
+
+void CZqPoint::Scale(const CZqPoint &centre, double factor)
+{
+    x = centre.x + (x - centre.x) * factor;
+    y = centre.y + (y - centre.y) * factor;
+}
+
+double CZqPoint::Abs() const
+{
+    return std::sqrt(x * x + y * y);
+}
+
+QPoint CZqPoint::C2C() const
+{
+    return static_cast<QPoint>(*this);
+}
+
+CZqPoint ZQPt2CZqPt(const ZQPOINT &p)
+{
+    return CZqPoint(p);
+}

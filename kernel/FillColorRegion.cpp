@@ -1,0 +1,84 @@
+#include "FillColorRegion.h"
+
+#include "ZqSerial.h"
+#include "ZqTags.h"
+
+namespace {
+
+constexpr quint16 kRecordVersion = 1;
+
+} // namespace
+
+void CurveRecord::Serialize(CArchive &ar, const QString &version)
+{
+    curve.Serialize(&ar, version);
+    ZqSerial::Io(ar, sourceId);
+    ZqSerial::Io(ar, refPt);
+    for (int &w : words)
+        ZqSerial::Io(ar, w);
+}
+
+void FillColorRegion::ChangeElementID(int kind, int oldId, int newId)
+{
+    for (QOELEMENTINFO &info : outlineInfo) {
+        if (info.kind == kind && info.id == oldId)
+            info.id = newId;
+    }
+    if (kind == ZQ_KIND_CURVE) {
+        for (CurveRecord &rec : outlineRecords) {
+            if (rec.sourceId == oldId)
+                rec.sourceId = newId;
+        }
+    }
+    rendered.Reset();
+}
+
+void FillColorRegion::Serialize(CArchive &ar, const QString &version)
+{
+    using ZqSerial::Io;
+    if (!ar.OpenObject(ZqTags::kFillRegion, kRecordVersion))
+        return;
+    ZqSerial::IoList(ar, outlineInfo, 12);
+    ZqSerial::IoEach(ar, outlineRecords, 16, [&](CurveRecord &rec) { rec.Serialize(ar, version); });
+    Io(ar, fillColor);
+    Io(ar, picture);
+    Io(ar, fillKind);
+    Io(ar, stateWord);
+    for (int &g : gradient)
+        Io(ar, g);
+    Io(ar, edgeColor);
+    Io(ar, brushMode);
+    Io(ar, colorName);
+    Io(ar, colorNo);
+    Io(ar, pantoneNo);
+    Io(ar, transparency);
+    Io(ar, textureScale);
+    Io(ar, textureRotation);
+    Io(ar, textureOffsetX);
+    Io(ar, textureOffsetY);
+    Io(ar, materialFlag);
+    matInfo.Serialize(ar);
+    Io(ar, refPoint);
+    double r[4] = {textureRect.x(), textureRect.y(), textureRect.width(), textureRect.height()};
+    for (double &v : r)
+        Io(ar, v);
+    if (ar.IsLoading()) {
+        textureRect = QRectF(r[0], r[1], r[2], r[3]);
+        rendered.Reset();
+    }
+    ar.EndObject();
+}
+
+void DaoElementRegion::Serialize(CArchive &ar, const QString &version)
+{
+    if (!ar.OpenObject(ZqTags::kPicture, kRecordVersion))
+        return;
+    bounds.Serialize(&ar, version);
+    ZqSerial::Io(ar, picture);
+    ZqSerial::Io(ar, angle);
+    for (QString &t : texts)
+        ZqSerial::Io(ar, t);
+    if (ar.IsLoading())
+        aux.Reset();
+    ar.EndObject();
+}

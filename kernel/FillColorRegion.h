@@ -1,0 +1,82 @@
+// A fill region and its outline records, and a placed library picture.
+#pragma once
+
+#include "CZqCurve.h"
+#include "CZqRect.h"
+#include "StruMatInfo.h"
+#include "ZqList.h"
+#include "ZqRecords.h"
+#include "ZqRenderCache.h"
+
+#include <QByteArray>
+#include <QRectF>
+#include <array>
+
+class CArchive;
+
+// One outline piece of a fill: an owned curve copy, its source id, a reference point and four
+// words (1 "taken", 2 "used", 3 and 4 stay 0).
+struct CurveRecord
+{
+    CZqCurve curve;
+    int sourceId = -1;
+    CZqPoint refPt;
+    std::array<int, 4> words{};
+
+    void Serialize(CArchive &ar, const QString &version);
+};
+
+struct FillColorRegion
+{
+    enum Kind
+    {
+        KindColour = 1,
+        KindTexture = 2,
+        KindEffect = 3
+    };
+
+    ZqList<QOELEMENTINFO> outlineInfo;
+    ZqList<CurveRecord> outlineRecords;
+    COLORREF fillColor = 0;
+    // The texture or fabric picture (encoded bytes); copies carry their own.
+    QByteArray picture;
+    int fillKind = KindColour;
+    int stateWord = 0;
+    std::array<int, 4> gradient{};
+    int edgeColor = 0;
+    // 0 linear, 1 radial, 2 diamond, 3 sand-blast.
+    int brushMode = 0;
+    QString colorName;
+    QString colorNo;
+    QString pantoneNo;
+    double transparency = 1.0;
+    double textureScale = 1.0;
+    int textureRotation = 0;
+    int textureOffsetX = 0;
+    int textureOffsetY = 0;
+    int materialFlag = 0;
+    StruMatInfo matInfo;
+    CZqPoint refPoint;
+    // The kernel's own rendered picture; emptied on every change, never shared by copies.
+    ZqRenderCache rendered;
+    // Texture placement rectangle (moves with texture offsets).
+    QRectF textureRect;
+
+    // Binds outline references of kind from oldId to newId.
+    void ChangeElementID(int kind, int oldId, int newId);
+    void Serialize(CArchive &ar, const QString &version);
+};
+
+// A placed library picture: bounds (start point = top-left), picture bytes, angle (radians,
+// about the centre), cached decoded picture and six texts (0 remark, 1 width, 2 height, 3-5
+// taken over from the pending element).
+struct DaoElementRegion
+{
+    CZqRect bounds;
+    QByteArray picture;
+    float angle = 0.0f;
+    ZqRenderCache aux;
+    std::array<QString, 6> texts;
+
+    void Serialize(CArchive &ar, const QString &version);
+};

@@ -1,0 +1,64 @@
+#include "ZqPaint.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace ZqPaint {
+
+QColor ToQColor(COLORREF c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+COLORREF FromQColor(const QColor &c)
+{
+    return COLORREF(c.red()) | (COLORREF(c.green()) << 8) | (COLORREF(c.blue()) << 16);
+}
+
+QPen CosmeticPen(const QColor &c, double width, Qt::PenStyle style)
+{
+    QPen pen(c, std::max(1.0, width), style, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+QPen ElementPen(int penStyle, double width, COLORREF colour)
+{
+    const QColor c = ToQColor(colour);
+    switch (penStyle) {
+    case 1:
+        return CosmeticPen(c, width, Qt::DashLine);
+    case 2:
+        return CosmeticPen(c, width, Qt::DotLine);
+    case 3:
+        return CosmeticPen(c, width, Qt::DashDotLine);
+    case 4:
+        return CosmeticPen(c, width, Qt::DashDotDotLine);
+    case kStitchPenStyle: {
+        QPen pen = CosmeticPen(c, width, Qt::CustomDashLine);
+        pen.setDashPattern({4.0, 2.0, 1.0, 2.0});
+        return pen;
+    }
+    default:
+        return CosmeticPen(c, width, Qt::SolidLine);
+    }
+}
+
+void ApplyPen(QPainter *painter, const QPen &pen)
+{
+    if (painter->pen() != pen)
+        painter->setPen(pen);
+}
+
+bool BoxMeetsClip(const ZQRECT &box, const ZQRECT &clip)
+{
+    if (IsZeroRect(clip))
+        return true;
+    const double bx1 = std::min(box.pt1.x, box.pt2.x), bx2 = std::max(box.pt1.x, box.pt2.x);
+    const double by1 = std::min(box.pt1.y, box.pt2.y), by2 = std::max(box.pt1.y, box.pt2.y);
+    const double cx1 = std::min(clip.pt1.x, clip.pt2.x), cx2 = std::max(clip.pt1.x, clip.pt2.x);
+    const double cy1 = std::min(clip.pt1.y, clip.pt2.y), cy2 = std::max(clip.pt1.y, clip.pt2.y);
+    return bx1 <= cx2 && bx2 >= cx1 && by1 <= cy2 && by2 >= cy1;
+}
+
+} // namespace ZqPaint
