@@ -1,10 +1,10 @@
 #include "ActionLog.h"
 
-#include "UserAccountStore.h"
 #include "DatabaseErrorStop.h"
 #include "FileRoutines.h"
 #include "KeyText.h"
 #include "TDataModule2.h"
+#include "UserAccountStore.h"
 #include "platform/ado/Connection.h"
 
 #include <QFileInfo>
@@ -20,13 +20,14 @@ QVariant fileTime(const QString &path, FileTimeKind kind)
 
 } // namespace
 
-void WriteActionLog(const QString &nameOrPath, const QString &moveType, const QString &description, bool isFile,
-                    const QString &fileKey, const QString &person)
+void WriteActionLog(const QString &nameOrPath, const QString &moveType, const QString &description,
+                    bool isFile, const QString &fileKey, const QString &person)
 {
     TDataModule2 &data = DataModule2();
     qelvo::ado::Connection &connection = data.ADOConnection1();
-    const QString columns = QStringLiteral("MID, cAttriFunction, cFileName, cMoveType, cMoveDescribe, tStartTime, "
-                                           "tEndTime, cAttriPerson, cOperator, cBranchCode, cFileMID");
+    const QString columns =
+        QStringLiteral("MID, cAttriFunction, cFileName, cMoveType, cMoveDescribe, tStartTime, "
+                       "tEndTime, cAttriPerson, cOperator, cBranchCode, cFileMID");
     QVariantList values = {NewGuidText(), QStringLiteral("Brisk")};
     QString times;
     if (isFile) {
@@ -38,10 +39,11 @@ void WriteActionLog(const QString &nameOrPath, const QString &moveType, const QS
     }
     values << moveType << data.cUserCode + u'\'' + description;
     if (isFile)
-        values << fileTime(nameOrPath, FileTimeKind::Creation) << fileTime(nameOrPath, FileTimeKind::LastWrite);
+        values << fileTime(nameOrPath, FileTimeKind::Creation)
+               << fileTime(nameOrPath, FileTimeKind::LastWrite);
     values << person << data.cUserCode << QString::fromLatin1(UserAccountStore::DefaultBranchCode) << fileKey;
-    const QString sql =
-        QStringLiteral("INSERT INTO QoLogManager (%1) VALUES (?, ?, ?, ?, ?, %2, ?, ?, ?, ?)").arg(columns, times);
+    const QString sql = QStringLiteral("INSERT INTO QoLogManager (%1) VALUES (?, ?, ?, ?, ?, %2, ?, ?, ?, ?)")
+                            .arg(columns, times);
     if (connection.execute(sql, values) < 0)
         StopOnDatabaseError(connection);
 }

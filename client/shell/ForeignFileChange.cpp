@@ -1,9 +1,9 @@
 #include "ForeignFileChange.h"
 
+#include "BrowserQueries.h"
 #include "DatabaseErrorStop.h"
 #include "InformationPrompt.h"
 #include "MessageFormat.h"
-#include "BrowserQueries.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
@@ -13,8 +13,9 @@ QString ConfirmForeignFileChange(const QString &mid, const QString &operation)
 {
     TDataModule2 &data = DataModule2();
     qelvo::ado::Recordset row(data.ADOConnection1());
-    if (!row.open(QStringLiteral("SELECT MID, cMaker, tLastAccessTime, cModifyMan FROM TBX_File WHERE MID = ?"),
-                  QVariantList{mid}))
+    if (!row.open(
+            QStringLiteral("SELECT MID, cMaker, tLastAccessTime, cModifyMan FROM TBX_File WHERE MID = ?"),
+            QVariantList{mid}))
         StopOnDatabaseError(row.errorText());
     if (row.recordCount() == 0) {
         SysMgr().WarningMSNPop(SysMgr().Text(43));
@@ -29,6 +30,7 @@ QString ConfirmForeignFileChange(const QString &mid, const QString &operation)
         StopSilently();
     return QStringList{FormatMessage(SysMgr().Text(143), {operation}),
                        FormatMessage(SysMgr().Text(142), {data.cUserCode}),
-                       FormatMessage(SysMgr().Text(141), {GetServerTimeText()})}
+                       FormatMessage(SysMgr().Text(141),
+                                     {BrowserQueries(DataModule2().ADOConnection1()).GetServerTimeText()})}
         .join(QStringLiteral("\r\n"));
 }

@@ -58,7 +58,8 @@ void CopyRowToSlaveTable(const QString &mid, const QString &table)
             columns << column;
     }
     const QString list = columns.join(QStringLiteral(", "));
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE MID = ?").arg(twin, list, table);
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE MID = ?").arg(twin, list, table);
     if (connection.execute(sql, QVariantList{mid}) < 0)
         StopOnDatabaseError(connection);
 }

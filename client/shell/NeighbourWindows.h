@@ -44,15 +44,17 @@ struct NeighbourWindows
     // Associated files TAssociatedFileFrm over the statement: true with the chosen file's
     // name and key. None yet.
     std::function<bool(const QString &statement, const QVariantList &values, QString &name, QString &key)>
-        pickAssociatedFile = [](const QString &, const QVariantList &, QString &, QString &) { return false; };
+        pickAssociatedFile =
+            [](const QString &, const QVariantList &, QString &, QString &) { return false; };
     // The data browser selects the file (WM_LOCATE_FILE). None yet.
-    std::function<void(const QString &name, const QString &key)> locateFile = [](const QString &, const QString &) {};
+    std::function<void(const QString &name, const QString &key)> locateFile = [](const QString &,
+                                                                                 const QString &) {};
     // Work items TPublicFrm2 on its page "自取工作 - 板单信息" (false) or "后续工作项" (true). None yet.
     std::function<void(bool followUp)> openWorkItems = [](bool) {};
     // Picture viewer TPictrue: the pictures of one owner, the first shown; metafile when they
     // are metafiles. None yet.
-    std::function<void(const QList<QByteArray> &pictures, const QString &caption, bool metafile)> showPictures =
-        [](const QList<QByteArray> &, const QString &, bool) {};
+    std::function<void(const QList<QByteArray> &pictures, const QString &caption, bool metafile)>
+        showPictures = [](const QList<QByteArray> &, const QString &, bool) {};
     // Settings centre (OpenSettingsCentre). None yet.
     std::function<void()> openSettingsCentre = [] {};
     // Support chat of the distributor (the main window's support button). None yet.

@@ -15,8 +15,9 @@ struct Kind
 };
 
 const Kind Kinds[] = {
-    {u"Issue", u"版本变更通知"},        {u"Audit", u"锁定审核/反审核"},         {u"Arrange", u"后续工作项通知"},
-    {u"Accept", u"接收后续工作项"},     {u"Acquire", u"自取设计/制版工作"}, {u"EditSort", u"编辑电子文件进度版本"},
+    {u"Issue", u"版本变更通知"},        {u"Audit", u"锁定审核/反审核"},
+    {u"Arrange", u"后续工作项通知"},    {u"Accept", u"接收后续工作项"},
+    {u"Acquire", u"自取设计/制版工作"}, {u"EditSort", u"编辑电子文件进度版本"},
 };
 
 } // namespace
@@ -35,7 +36,9 @@ QString NoticeSettings::description(const QString &code)
     return code;
 }
 
-NoticeSettings::NoticeSettings(const QString &programFolder) : m_path(ClientSettingsFile::path(programFolder)) {}
+NoticeSettings::NoticeSettings(const QString &programFolder) : m_path(ClientSettingsFile::path(programFolder))
+{
+}
 
 int NoticeSettings::choiceOf(const QString &code) const
 {

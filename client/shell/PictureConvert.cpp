@@ -45,6 +45,6 @@ QString MakeSquareBitmap(const QString &jpegPath, int size)
 {
     QImage picture(jpegPath);
     StretchJpeg(picture, size, size);
-    return convert(picture, withoutExtension(jpegPath) + u'-' + QString::number(size) + QStringLiteral(".bmp"),
-                   "bmp");
+    return convert(picture,
+                   withoutExtension(jpegPath) + u'-' + QString::number(size) + QStringLiteral(".bmp"), "bmp");
 }

@@ -44,8 +44,8 @@ QSize ShrunkSize(const PictureSizeSetting &setting, const QSize &size)
 {
     switch (setting.mode) {
     case 0: {
-        const double scale =
-            std::sqrt(double(setting.limitKb) * 1024.0 / (double(size.width()) * 4.0 * double(size.height())));
+        const double scale = std::sqrt(double(setting.limitKb) * 1024.0 /
+                                       (double(size.width()) * 4.0 * double(size.height())));
         return {int(std::lround(size.width() * scale)), int(std::lround(size.height() * scale))};
     }
     case 1:
@@ -82,7 +82,8 @@ QString ShrinkPictureToJpeg(const QString &path, int limit)
     const int height = picture.height();
     if (width <= limit && height <= limit) {
         const QString suffix = QFileInfo(path).suffix();
-        if (suffix.compare(u"jpg", Qt::CaseInsensitive) == 0 || suffix.compare(u"jpeg", Qt::CaseInsensitive) == 0)
+        if (suffix.compare(u"jpg", Qt::CaseInsensitive) == 0 ||
+            suffix.compare(u"jpeg", Qt::CaseInsensitive) == 0)
             return path;
         return saveThumbnail(picture, picture.size());
     }

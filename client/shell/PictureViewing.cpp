@@ -56,7 +56,8 @@ void ShowPreviewPicture(const QString &mid, bool isFile)
     TSysMgr &sys = SysMgr();
     if (isFile) {
         qelvo::ado::Recordset row(data.ADOConnection1());
-        if (!row.open(QStringLiteral("SELECT MID, iImage, cFileName FROM TBX_File WHERE MID = ?"), QVariantList{mid}))
+        if (!row.open(QStringLiteral("SELECT MID, iImage, cFileName FROM TBX_File WHERE MID = ?"),
+                      QVariantList{mid}))
             StopOnDatabaseError(row.errorText());
         const QByteArray image = row.recordCount() > 0 ? row.field(1).toBytes() : QByteArray();
         if (image.isEmpty()) {
@@ -121,8 +122,8 @@ void DownloadToChosenFolder(const QString &pictureMID, QString name, const QStri
     sys.AddExcludedPath(folder);
     const auto keepWatching = qScopeGuard([&] { sys.RemoveExcludedPath(folder); });
     if (SavePictureToFile(folder, pictureMID, name)) {
-        const QString text = sys.Text(40) + QStringLiteral("\n\n") + FormatMessage(sys.Text(41), {folder}) + u'\n' +
-                             FormatMessage(sys.Text(42), {name});
+        const QString text = sys.Text(40) + QStringLiteral("\n\n") + FormatMessage(sys.Text(41), {folder}) +
+                             u'\n' + FormatMessage(sys.Text(42), {name});
         if (ShowInformationPrompt(text, 2, caption, 0))
             Shell::openDocument(folder);
     }

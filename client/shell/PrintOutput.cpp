@@ -79,7 +79,8 @@ void writeOutput(const QString &path, const QByteArray &bytes)
 QString picturePath(const QString &target)
 {
     const QFileInfo info(target);
-    return info.dir().filePath(info.fileName().toLower().replace(QStringLiteral(".prj"), QStringLiteral(".emf")));
+    return info.dir().filePath(
+        info.fileName().toLower().replace(QStringLiteral(".prj"), QStringLiteral(".emf")));
 }
 
 void writePrintedOutput(const QString &fileKey, const QString &folder, const QString &fileName,

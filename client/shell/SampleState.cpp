@@ -26,8 +26,8 @@ const ModeTexts Modes[] = {{137, "1", "1"}, {132, "2", "2"}, {138, "0", "0"}};
 
 } // namespace
 
-void ConfirmSampleState(const QString &fileKey, const QImage &picture, int mode, QString &state, QString &remark,
-                        bool store)
+void ConfirmSampleState(const QString &fileKey, const QImage &picture, int mode, QString &state,
+                        QString &remark, bool store)
 {
     TDataModule2 &data = DataModule2();
     TSysMgr &sys = SysMgr();
@@ -44,7 +44,9 @@ void ConfirmSampleState(const QString &fileKey, const QImage &picture, int mode,
     const QString sort = row.field(QStringLiteral("cSort")).toText();
     if (!row.field(QStringLiteral("cAuditMan")).toText().isEmpty())
         sys.RefuseWith(FormatMessage(sys.Text(182), {fileName}));
-    if (ReadSystemFlag(QStringLiteral("b13")) && sort.isEmpty())
+    if (FilePathExtRows(DataModule2().ADOConnection1(), SysMgr())
+            .ReadSystemFlag(QStringLiteral("b13"), true) &&
+        sort.isEmpty())
         sys.RefuseWith(FormatMessage(sys.Text(181), {fileName}));
     const ModeTexts &texts = Modes[mode];
     const QString operation = sys.Text(texts.operation);
@@ -54,11 +56,12 @@ void ConfirmSampleState(const QString &fileKey, const QImage &picture, int mode,
         sys.RefuseWith(FormatMessage(sys.Text(135), {fileName, operation}) + u'\n' +
                        row.field(QStringLiteral("cConfirmDesc")).toText());
     }
-    const QString defaultRemark = QStringList{FormatMessage(sys.Text(141), {GetServerTimeText()}),
-                                              FormatMessage(sys.Text(142), {data.cUserCode}),
-                                              FormatMessage(sys.Text(143), {operation}),
-                                              FormatMessage(sys.Text(150), {sort}), sys.Text(144)}
-                                      .join(QStringLiteral("\r\n"));
+    const QString defaultRemark =
+        QStringList{FormatMessage(sys.Text(141),
+                                  {BrowserQueries(DataModule2().ADOConnection1()).GetServerTimeText()}),
+                    FormatMessage(sys.Text(142), {data.cUserCode}), FormatMessage(sys.Text(143), {operation}),
+                    FormatMessage(sys.Text(150), {sort}), sys.Text(144)}
+            .join(QStringLiteral("\r\n"));
     QString question = FormatMessage(sys.Text(139), {fileName, operation});
     if (mode == 1)
         question += u'\n' + FormatMessage(sys.Text(140), {fileName});
@@ -77,7 +80,8 @@ void ConfirmSampleState(const QString &fileKey, const QImage &picture, int mode,
     if (store)
         return;
     if (data.ADOConnection1().execute(
-            QStringLiteral("UPDATE TBX_File SET cConfirmState = ?, cConfirmDesc = ?, cConfirmMan = ? WHERE MID = ?"),
+            QStringLiteral(
+                "UPDATE TBX_File SET cConfirmState = ?, cConfirmDesc = ?, cConfirmMan = ? WHERE MID = ?"),
             QVariantList{state, remark, data.cUserCode, fileKey}) < 0)
         StopOnDatabaseError(data.ADOConnection1());
 }

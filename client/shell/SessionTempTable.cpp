@@ -58,9 +58,9 @@ int SessionTempTable::fill(const QString &source, const QString &condition,
                            const qelvo::ado::Parameters &parameters)
 {
     const QString columns = sharedColumns(source).join(QStringLiteral(", "));
-    const int rows = m_connection.execute(
-        QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE %4").arg(m_name, columns, source, condition),
-        parameters);
+    const int rows = m_connection.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE %4")
+                                              .arg(m_name, columns, source, condition),
+                                          parameters);
     if (rows < 0)
         StopOnDatabaseError(m_connection);
     return rows;
@@ -75,8 +75,8 @@ void SessionTempTable::update(const QString &assignments, const qelvo::ado::Para
 void SessionTempTable::insertInto(const QString &target)
 {
     const QString columns = sharedColumns(target).join(QStringLiteral(", "));
-    if (m_connection.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(target, columns, m_name)) <
-        0)
+    if (m_connection.execute(
+            QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(target, columns, m_name)) < 0)
         StopOnDatabaseError(m_connection);
 }
 

@@ -78,10 +78,11 @@ SheetPatternFile DescribeSheetPatternFile(const QString &sheetMID)
     if (rows.recordCount() == 0)
         return {};
     TSysMgr &sys = SysMgr();
-    return {text(rows, "MID"), QStringList{sys.Text(147), FormatMessage(sys.Text(148), {text(rows, "cMaker")}),
-                                           FormatMessage(sys.Text(149), {text(rows, "tLastAccessTime")}),
-                                           FormatMessage(sys.Text(150), {text(rows, "cSort")})}
-                                   .join(u'\n')};
+    return {text(rows, "MID"),
+            QStringList{sys.Text(147), FormatMessage(sys.Text(148), {text(rows, "cMaker")}),
+                        FormatMessage(sys.Text(149), {text(rows, "tLastAccessTime")}),
+                        FormatMessage(sys.Text(150), {text(rows, "cSort")})}
+                .join(u'\n')};
 }
 
 QString FindSheetDrawingOfType(const QString &fileType, const QString &sheetKey)

@@ -14,7 +14,8 @@ namespace {
 
 const QString AssociatedColumns = QStringLiteral(
     "MID, LID, bBinded, cFileName, cFileType, cFileExt, tLastAccessTime, cBranchcode, iFileVersion, cUnit, "
-    "cSort, cCustomer, cTaskSource, cSynchState, cConfirmState, bPrinted, SerialNo, iFileSize, cFilePath, cIP, "
+    "cSort, cCustomer, cTaskSource, cSynchState, cConfirmState, bPrinted, SerialNo, iFileSize, cFilePath, "
+    "cIP, "
     "cComputerName, cUploadType, cState, cTempletNo, cStyleNo, cBasicSize, cPaperState, cNotifier, "
     "tNotifyTime, cConfirmDesc, cConfirmMan, cAuditMan, tAuditDate, cMaker, tMakeDate, cModifyMan, "
     "tModifyDate, cType, cDescription, cStyleCode, iMinPicture, cStyleA, cStyleB, cStyleTypeMID, "
@@ -44,7 +45,8 @@ void GetTemplateSheetNumbers(const QString &sheetMID, int mode)
                       sheet.field(QStringLiteral("cCompStyleNo")).toText(), mode);
 }
 
-void ShowTemplateSheet(const QString &sheetMID, const QString &sheetNo, const QString &companyStyleNo, int mode)
+void ShowTemplateSheet(const QString &sheetMID, const QString &sheetNo, const QString &companyStyleNo,
+                       int mode)
 {
     Neighbours().setLastOpenedSheet(FormatMessage(SysMgr().Text(21), {sheetNo, companyStyleNo}), sheetMID);
     Neighbours().openSheetEditor(sheetMID, mode);
@@ -54,8 +56,9 @@ void ShowSyncStateLog(const QString &mid)
 {
     const QString statement = QStringLiteral("SELECT * FROM OperationLogFile WHERE LID = ? AND "
                                              "cOperateType = 'SyncState' ORDER BY tMakeDate DESC");
-    if (countRows(QStringLiteral("SELECT MID FROM OperationLogFile WHERE LID = ? AND cOperateType = 'SyncState'"),
-                  {mid}) == 0) {
+    if (countRows(
+            QStringLiteral("SELECT MID FROM OperationLogFile WHERE LID = ? AND cOperateType = 'SyncState'"),
+            {mid}) == 0) {
         SysMgr().WarningMSNPop(SysMgr().Text(176));
         return;
     }
@@ -74,7 +77,8 @@ void ShowAssociatedFiles(const QString &condition, const QVariantList &values)
     }
     QString name;
     QString key;
-    if (Neighbours().pickAssociatedFile(QStringLiteral("SELECT ") + AssociatedColumns + where, values, name, key) &&
+    if (Neighbours().pickAssociatedFile(QStringLiteral("SELECT ") + AssociatedColumns + where, values, name,
+                                        key) &&
         !name.isEmpty())
         Neighbours().locateFile(name, key);
 }

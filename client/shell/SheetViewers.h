@@ -9,7 +9,8 @@
 // Reads the sheet's numbers and opens it in the sheet editor; refuses an empty key or a
 // sheet that is gone.
 void GetTemplateSheetNumbers(const QString &sheetMID, int mode);
-void ShowTemplateSheet(const QString &sheetMID, const QString &sheetNo, const QString &companyStyleNo, int mode);
+void ShowTemplateSheet(const QString &sheetMID, const QString &sheetNo, const QString &companyStyleNo,
+                       int mode);
 
 // The sync-state entries of the file or sheet, newest first; a warning when there are none.
 void ShowSyncStateLog(const QString &mid);

@@ -13,7 +13,8 @@ THintFrm::THintFrm(const FormLanguage &language, QWidget *parent) : QDialog(pare
 {
     setObjectName(QStringLiteral("THintFrm"));
     setWindowTitle(QStringLiteral("提示"));
-    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(352, 120);
     auto *layout = new QVBoxLayout(this);
     lblHintInfo = new QLabel(QStringLiteral("提示信息"), this);

@@ -45,7 +45,8 @@ QStringList builtInMessages()
 void setTextColour(QWidget *widget, bool grey)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, grey ? QColor(Qt::gray) : QApplication::palette().color(QPalette::WindowText));
+    palette.setColor(QPalette::Text,
+                     grey ? QColor(Qt::gray) : QApplication::palette().color(QPalette::WindowText));
     widget->setPalette(palette);
 }
 
@@ -208,7 +209,8 @@ void TInformationFrm::setText(const QString &text)
     m_text = text;
     defaultMemo->setPlainText(text);
     fourGridLabel->setText(text);
-    quickFileLabel->setText(QString(Ary_Txt.value(8)).replace(QStringLiteral("%s"), QFileInfo(text).fileName()));
+    quickFileLabel->setText(
+        QString(Ary_Txt.value(8)).replace(QStringLiteral("%s"), QFileInfo(text).fileName()));
     quickFileLabel->setToolTip(text);
     descriptionMemo->setPlainText(text);
 }

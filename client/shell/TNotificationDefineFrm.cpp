@@ -49,10 +49,9 @@ TNotificationDefineFrm::TNotificationDefineFrm(const QString &programFolder, con
         0, header(QStringLiteral("cxGrid1TableView1Operation"), QStringLiteral("操作"), QString()));
     for (int column = 0; column < 3; ++column) {
         const ChoiceColumn &choice = ChoiceColumns[column];
-        cxGrid1TableView1->setHorizontalHeaderItem(column + 1,
-                                                   header(QString::fromLatin1(choice.name),
-                                                          QString::fromUtf16(choice.caption),
-                                                          QString::fromUtf16(choice.hint)));
+        cxGrid1TableView1->setHorizontalHeaderItem(column + 1, header(QString::fromLatin1(choice.name),
+                                                                      QString::fromUtf16(choice.caption),
+                                                                      QString::fromUtf16(choice.hint)));
     }
     cxGrid1TableView1->verticalHeader()->hide();
     cxGrid1TableView1->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -14,7 +14,8 @@ class TNotificationDefineFrm final : public QDialog
     Q_OBJECT
 
 public:
-    TNotificationDefineFrm(const QString &programFolder, const FormLanguage &language, QWidget *parent = nullptr);
+    TNotificationDefineFrm(const QString &programFolder, const FormLanguage &language,
+                           QWidget *parent = nullptr);
 
     // The rows as ticked now.
     QList<NoticeSettings::Row> rows() const;

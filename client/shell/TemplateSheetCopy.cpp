@@ -15,10 +15,10 @@ using qelvo::ado::Catalogs;
 using qelvo::ado::Connection;
 
 const QStringList ClearedColumns = {
-    QStringLiteral("cAuditMan"),    QStringLiteral("tAuditDate"),     QStringLiteral("cType"),
+    QStringLiteral("cAuditMan"),       QStringLiteral("tAuditDate"),   QStringLiteral("cType"),
     QStringLiteral("tPaperTempState"), QStringLiteral("tTechnicDate"), QStringLiteral("tTempleteDate"),
-    QStringLiteral("cSynchState"),  QStringLiteral("cTempPlaner"),    QStringLiteral("cPTAuditMan"),
-    QStringLiteral("tPTtAuditDate"), QStringLiteral("cTempleteMan"),
+    QStringLiteral("cSynchState"),     QStringLiteral("cTempPlaner"),  QStringLiteral("cPTAuditMan"),
+    QStringLiteral("tPTtAuditDate"),   QStringLiteral("cTempleteMan"),
 };
 
 struct ProcedureCall
@@ -29,10 +29,17 @@ struct ProcedureCall
 
 // The child tables of a sheet in the order the stored procedures copy them.
 const ProcedureCall ChildCopies[] = {
-    {"updateData", "JqSize"},        {"updateData", "JqStyleColor"},   {"updateData", "JqMeasure"},
-    {"updateData", "JqOrderRemark"}, {"updateData", "JqNeedMaterial"}, {"updateData", "jqMaterialDemand"},
-    {"setcol", nullptr},             {"updateData", "JqTempletPic"},   {"updateData", "jqPack"},
-    {"setcol", "OMID"},              {"updateData", "JqsetFabric"},
+    {"updateData", "JqSize"},
+    {"updateData", "JqStyleColor"},
+    {"updateData", "JqMeasure"},
+    {"updateData", "JqOrderRemark"},
+    {"updateData", "JqNeedMaterial"},
+    {"updateData", "jqMaterialDemand"},
+    {"setcol", nullptr},
+    {"updateData", "JqTempletPic"},
+    {"updateData", "jqPack"},
+    {"setcol", "OMID"},
+    {"updateData", "JqsetFabric"},
 };
 
 void run(Connection &connection, const QString &sql, const QVariantList &values)
@@ -59,9 +66,14 @@ void copySheetRow(Connection &connection, const QString &sourceMID, const QStrin
     copy.create();
     copy.fill(QStringLiteral("JqTemplete"), QStringLiteral("MID = ?"), QVariantList{sourceMID});
     QStringList assignments = {
-        QStringLiteral("MID = ?"),         QStringLiteral("cTempleteNo = ?"), QStringLiteral("cCompStyleNo = ?"),
-        QStringLiteral("cStyleType = ?"),  QStringLiteral("cStyleSeries = ?"), QStringLiteral("cMaker = ?"),
-        QStringLiteral("cSize = ?"),       QStringLiteral("cStandardSize = ?"),
+        QStringLiteral("MID = ?"),
+        QStringLiteral("cTempleteNo = ?"),
+        QStringLiteral("cCompStyleNo = ?"),
+        QStringLiteral("cStyleType = ?"),
+        QStringLiteral("cStyleSeries = ?"),
+        QStringLiteral("cMaker = ?"),
+        QStringLiteral("cSize = ?"),
+        QStringLiteral("cStandardSize = ?"),
         QStringLiteral("tMakeDate = ") + connection.dialect().serverTime(),
     };
     for (const QString &column : ClearedColumns)
@@ -75,14 +87,16 @@ void addSizes(Connection &connection, const QString &key, const QString &sizes)
 {
     int serial = 0;
     for (const QString &size : sizes.split(u'|', Qt::SkipEmptyParts)) {
-        run(connection, QStringLiteral("INSERT INTO JqStyleSize (MID, LID, cSize, iSerialNo) VALUES (?, ?, ?, ?)"),
+        run(connection,
+            QStringLiteral("INSERT INTO JqStyleSize (MID, LID, cSize, iSerialNo) VALUES (?, ?, ?, ?)"),
             {NewGuidText(), key, size, ++serial});
     }
 }
 
 void copyPictures(Connection &connection, const QString &sourceMID, const QString &key)
 {
-    const QString pictures = Catalogs::qualified(QLatin1String(Catalogs::picture), QStringLiteral("JqPicture"));
+    const QString pictures =
+        Catalogs::qualified(QLatin1String(Catalogs::picture), QStringLiteral("JqPicture"));
     for (const QString &picture : keysOf(connection, pictures, sourceMID)) {
         run(connection,
             QStringLiteral("INSERT INTO %1 (MID, LID, iPicture, cPictureName, iPicSize, iMinPicture) "
@@ -90,11 +104,13 @@ void copyPictures(Connection &connection, const QString &sourceMID, const QStrin
                 .arg(pictures),
             {NewGuidText(), key, picture});
     }
-    const QString files = Catalogs::qualified(QLatin1String(Catalogs::picture), QStringLiteral("JqFileStorage"));
+    const QString files =
+        Catalogs::qualified(QLatin1String(Catalogs::picture), QStringLiteral("JqFileStorage"));
     for (const QString &file : keysOf(connection, files, sourceMID)) {
         run(connection,
-            QStringLiteral("INSERT INTO %1 (MID, LID, FileSize, FileName, FileType, Files, FileUser, FileDate) "
-                           "SELECT ?, ?, FileSize, FileName, FileType, Files, ?, %2 FROM %1 WHERE MID = ?")
+            QStringLiteral(
+                "INSERT INTO %1 (MID, LID, FileSize, FileName, FileType, Files, FileUser, FileDate) "
+                "SELECT ?, ?, FileSize, FileName, FileType, Files, ?, %2 FROM %1 WHERE MID = ?")
                 .arg(files, connection.dialect().serverTime()),
             {NewGuidText(), key, DataModule2().cUserCode, file});
     }

@@ -1,5 +1,5 @@
-#include "ForeignFileChange.h"
 #include "GradingMark.h"
+#include "ForeignFileChange.h"
 #include "RecordsTest.h"
 #include "SilentStop.h"
 #include "TSysMgr.h"
@@ -41,12 +41,14 @@ TEST_P(GradingMarkTest, MarksAPatternFileWithAHistoryCopy)
     EXPECT_EQ(value(QStringLiteral("SELECT cGradingMan FROM TBX_File")).toString(), QStringLiteral("u1"));
     EXPECT_EQ(value(QStringLiteral("SELECT cFileType_ FROM TBX_File")).toString(), QStringLiteral("Grading"));
     EXPECT_FALSE(value(QStringLiteral("SELECT tGradingDate FROM TBX_File")).isNull());
-    EXPECT_EQ(count(QStringLiteral("TBX_File_Slave"), QStringLiteral("cBakupType = 'Grading' AND iFileVersion = 1 "
-                                                                     "AND SerialNo = 3 AND cGradingMan IS NULL")),
-              1);
-    EXPECT_TRUE(value(QStringLiteral("SELECT cBakMemo FROM TBX_File_Slave"))
-                    .toString()
-                    .startsWith(QStringLiteral("因[u1]对文件进行放码操作,系统自动产生更改管理记录\r\n时间：")));
+    EXPECT_EQ(
+        count(QStringLiteral("TBX_File_Slave"), QStringLiteral("cBakupType = 'Grading' AND iFileVersion = 1 "
+                                                               "AND SerialNo = 3 AND cGradingMan IS NULL")),
+        1);
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT cBakMemo FROM TBX_File_Slave"))
+            .toString()
+            .startsWith(QStringLiteral("因[u1]对文件进行放码操作,系统自动产生更改管理记录\r\n时间：")));
 
     ASSERT_FALSE(mark());
     ASSERT_EQ(boxes.boxes.size(), 1);
@@ -103,7 +105,8 @@ TEST_P(GradingMarkTest, ForeignFileChangeAsksOnlyForOtherUsersFiles)
 {
     addFile({{QStringLiteral("cMaker"), QStringLiteral("U1")}});
     QString memo = QStringLiteral("unchanged");
-    EXPECT_TRUE(RunUserOperation([&] { memo = ConfirmForeignFileChange(QStringLiteral("F1"), QStringLiteral("op")); }));
+    EXPECT_TRUE(RunUserOperation(
+        [&] { memo = ConfirmForeignFileChange(QStringLiteral("F1"), QStringLiteral("op")); }));
     EXPECT_TRUE(memo.isEmpty()) << "own file: no question, no memo";
 
     connection().execute(QStringLiteral("UPDATE TBX_File SET cMaker = 'u2'"));
@@ -112,7 +115,8 @@ TEST_P(GradingMarkTest, ForeignFileChangeAsksOnlyForOtherUsersFiles)
         headline = dialog->findChild<QLabel *>(QStringLiteral("cxLabel1"))->text();
         PressButton(dialog, QStringLiteral("cxButton1"));
     });
-    ASSERT_TRUE(RunUserOperation([&] { memo = ConfirmForeignFileChange(QStringLiteral("F1"), QStringLiteral("修改")); }));
+    ASSERT_TRUE(RunUserOperation(
+        [&] { memo = ConfirmForeignFileChange(QStringLiteral("F1"), QStringLiteral("修改")); }));
     EXPECT_EQ(headline, QStringLiteral("修改"));
     const QStringList lines = memo.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 3);
@@ -121,9 +125,11 @@ TEST_P(GradingMarkTest, ForeignFileChangeAsksOnlyForOtherUsersFiles)
     EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("[时间]： ")));
 
     AnswerNextDialog([](QWidget *dialog) { PressButton(dialog, QStringLiteral("cxButton2")); });
-    EXPECT_FALSE(RunUserOperation([] { ConfirmForeignFileChange(QStringLiteral("F1"), QStringLiteral("op")); }));
+    EXPECT_FALSE(
+        RunUserOperation([] { ConfirmForeignFileChange(QStringLiteral("F1"), QStringLiteral("op")); }));
 
-    EXPECT_TRUE(RunUserOperation([&] { memo = ConfirmForeignFileChange(QStringLiteral("gone"), QStringLiteral("op")); }));
+    EXPECT_TRUE(RunUserOperation(
+        [&] { memo = ConfirmForeignFileChange(QStringLiteral("gone"), QStringLiteral("op")); }));
     EXPECT_TRUE(memo.isEmpty());
     EXPECT_EQ(boxTexts(), QStringList{SysMgr().Text(43)});
 }

@@ -34,8 +34,8 @@ TEST_P(PromptWindowsTest, OnlyAQuestionAnsweredWithOkIsTrue)
         const char *button;
         bool result;
     };
-    const Case cases[] = {{0, "cxButton1", false}, {1, "cxButton1", false}, {2, "cxButton1", true},
-                          {2, "cxButton2", false}};
+    const Case cases[] = {
+        {0, "cxButton1", false}, {1, "cxButton1", false}, {2, "cxButton1", true}, {2, "cxButton2", false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.icon));
         bool cancelVisible = true;
@@ -59,7 +59,8 @@ TEST_P(PromptWindowsTest, OnlyAQuestionAnsweredWithOkIsTrue)
 TEST_P(PromptWindowsTest, AddingBasedOnTheSheetOrDirectly)
 {
     AnswerNextDialog([](QWidget *dialog) {
-        EXPECT_EQ(dialog->findChild<QPushButton *>(QStringLiteral("cxButton1"))->text(), QStringLiteral("基于板单新增(&O)"));
+        EXPECT_EQ(dialog->findChild<QPushButton *>(QStringLiteral("cxButton1"))->text(),
+                  QStringLiteral("基于板单新增(&O)"));
         EXPECT_EQ(dialog->findChild<QPushButton *>(QStringLiteral("cxButton2"))->width(), 105);
         PressButton(dialog, QStringLiteral("cxButton1"));
     });
@@ -73,13 +74,15 @@ TEST_P(PromptWindowsTest, AddingBasedOnTheSheetOrDirectly)
 TEST_P(PromptWindowsTest, QuickOperationPageOffersTheTenHotWordsAndAPlaceholder)
 {
     for (int i = 0; i < 12; ++i) {
-        insertRow(QStringLiteral("TBX_File_Slave"), {{QStringLiteral("MID"), QStringLiteral("F%1").arg(i)},
-                                                     {QStringLiteral("cType"), QStringLiteral("Pattern")},
-                                                     {QStringLiteral("cBakMemo"), QStringLiteral("memo %1").arg(i % 11)}});
+        insertRow(QStringLiteral("TBX_File_Slave"),
+                  {{QStringLiteral("MID"), QStringLiteral("F%1").arg(i)},
+                   {QStringLiteral("cType"), QStringLiteral("Pattern")},
+                   {QStringLiteral("cBakMemo"), QStringLiteral("memo %1").arg(i % 11)}});
     }
-    insertRow(QStringLiteral("TBX_File_Slave"), {{QStringLiteral("MID"), QStringLiteral("D")},
-                                                 {QStringLiteral("cType"), QStringLiteral("Draw")},
-                                                 {QStringLiteral("cBakMemo"), QStringLiteral("drawing memo")}});
+    insertRow(QStringLiteral("TBX_File_Slave"),
+              {{QStringLiteral("MID"), QStringLiteral("D")},
+               {QStringLiteral("cType"), QStringLiteral("Draw")},
+               {QStringLiteral("cBakMemo"), QStringLiteral("drawing memo")}});
     TInformationFrm prompt(FormLanguage{});
     prompt.setPromptKind(TInformationFrm::QuickOperationPage);
     prompt.setIconKind(2);
@@ -160,7 +163,8 @@ TEST_F(NoticeSettingsTest, OneTickPerRowAndOnlyTicksAreWritten)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(settings().keys(QStringLiteral("MessageNoticeType")), QStringList{QStringLiteral("Arrange")});
     EXPECT_EQ(NoticeSettings(programFolder()).choiceOf(QStringLiteral("Arrange")), 3);
-    EXPECT_EQ(NoticeSettings::description(QStringLiteral("EditSort")), QStringLiteral("编辑电子文件进度版本"));
+    EXPECT_EQ(NoticeSettings::description(QStringLiteral("EditSort")),
+              QStringLiteral("编辑电子文件进度版本"));
 }
 
 TEST_F(NoticeSettingsTest, OkWithoutTicksEmptiesTheSectionAndCancelWritesNothing)

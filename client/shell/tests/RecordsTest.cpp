@@ -61,8 +61,9 @@ void RecordsTest::insertRow(const QString &table, const QVariantMap &values)
     QStringList marks;
     for (qsizetype i = 0; i < values.size(); ++i)
         marks << QStringLiteral("?");
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, values.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, values.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     ASSERT_EQ(connection().execute(sql, values.values()), 1) << connection().errorText().toStdString();
 }
 
@@ -75,7 +76,8 @@ QVariant RecordsTest::value(const QString &select, const QVariantList &parameter
 
 int RecordsTest::count(const QString &table, const QString &condition, const QVariantList &parameters)
 {
-    return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, condition), parameters).toInt();
+    return value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, condition), parameters)
+        .toInt();
 }
 
 void RecordsTest::failInsertsInto(const QString &table)
@@ -84,23 +86,27 @@ void RecordsTest::failInsertsInto(const QString &table)
     QSqlQuery query(connection().database());
     if (provider() == qelvo::ado::Provider::SQLite) {
         ASSERT_TRUE(query.exec(
-            QStringLiteral("CREATE TRIGGER fail_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
+            QStringLiteral(
+                "CREATE TRIGGER fail_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
                 .arg(table)))
             << query.lastError().text().toStdString();
         return;
     }
-    ASSERT_TRUE(query.exec(QStringLiteral("CREATE FUNCTION fail_%1() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
-                                          "'injected'; END $$ LANGUAGE plpgsql")
-                               .arg(table)))
+    ASSERT_TRUE(
+        query.exec(QStringLiteral("CREATE FUNCTION fail_%1() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                                  "'injected'; END $$ LANGUAGE plpgsql")
+                       .arg(table)))
         << query.lastError().text().toStdString();
     ASSERT_TRUE(query.exec(
-        QStringLiteral("CREATE TRIGGER fail_%1 BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION fail_%1()").arg(table)))
+        QStringLiteral("CREATE TRIGGER fail_%1 BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION fail_%1()")
+            .arg(table)))
         << query.lastError().text().toStdString();
 }
 
 void RecordsTest::allowInsertsInto(const QString &table)
 {
-    const QString on = provider() == qelvo::ado::Provider::PostgreSQL ? QStringLiteral(" ON ") + table : QString();
+    const QString on =
+        provider() == qelvo::ado::Provider::PostgreSQL ? QStringLiteral(" ON ") + table : QString();
     ASSERT_TRUE(connection().executeScript(QStringLiteral("DROP TRIGGER fail_%1%2").arg(table, on)));
 }
 
@@ -124,17 +130,19 @@ QStringList RecordsTest::boxTexts() const
     return texts;
 }
 
-void AnswerNextDialog(const std::function<void(QWidget *)> &answer)
+void AnswerNextDialog(const std::function<void(QWidget *)> &answer, const char *className)
 {
     auto *timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog)
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, className] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || !window->isModal() || !window->inherits(className))
+                continue;
+            timer->stop();
+            timer->deleteLater();
+            answer(window);
             return;
-        timer->stop();
-        timer->deleteLater();
-        answer(dialog);
+        }
     });
     timer->start();
 }

@@ -33,7 +33,7 @@ protected:
     QStringList boxTexts() const;
 };
 
-// Answers the next modal dialog: answer runs on it once it is the active modal widget.
-void AnswerNextDialog(const std::function<void(QWidget *)> &answer);
+// Answers the next modal dialog of the class: answer runs on it once it is shown.
+void AnswerNextDialog(const std::function<void(QWidget *)> &answer, const char *className = "TInformationFrm");
 // Presses the dialog's button with that object name.
 void PressButton(QWidget *dialog, const QString &buttonName);

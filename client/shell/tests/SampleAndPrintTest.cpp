@@ -44,7 +44,8 @@ protected:
     QString readFile(const QString &path)
     {
         QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                              : QStringLiteral("<missing>");
     }
 };
 
@@ -54,22 +55,26 @@ TEST_P(SampleAndPrintTest, ConfirmingTheSampleStoresStateAndRemark)
     QString headline;
     AnswerNextDialog([&](QWidget *dialog) {
         headline = dialog->findChild<QLabel *>(QStringLiteral("cxLabel1"))->text();
-        dialog->findChild<QPlainTextEdit *>(QStringLiteral("descriptionMemo"))->setPlainText(QStringLiteral("looks good"));
+        dialog->findChild<QPlainTextEdit *>(QStringLiteral("descriptionMemo"))
+            ->setPlainText(QStringLiteral("looks good"));
         PressButton(dialog, QStringLiteral("cxButton1"));
     });
     QString state;
     QString remark;
-    ASSERT_TRUE(RunUserOperation([&] { ConfirmSampleState(QStringLiteral("F1"), QImage(), 0, state, remark, false); }))
-        << boxTexts().join(u'\n').toStdString();
+    ASSERT_TRUE(RunUserOperation([&] {
+        ConfirmSampleState(QStringLiteral("F1"), QImage(), 0, state, remark, false);
+    })) << boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(state, QStringLiteral("1"));
     EXPECT_EQ(remark, QStringLiteral("looks good"));
     EXPECT_TRUE(headline.contains(QStringLiteral("A.PRJ")));
-    EXPECT_EQ(count(QStringLiteral("TBX_File"),
-                    QStringLiteral("cConfirmState = '1' AND cConfirmDesc = 'looks good' AND cConfirmMan = 'u1'")),
-              1);
+    EXPECT_EQ(
+        count(QStringLiteral("TBX_File"),
+              QStringLiteral("cConfirmState = '1' AND cConfirmDesc = 'looks good' AND cConfirmMan = 'u1'")),
+        1);
 
     // Confirming again is refused with the stored remark.
-    EXPECT_FALSE(RunUserOperation([&] { ConfirmSampleState(QStringLiteral("F1"), QImage(), 0, state, remark, false); }));
+    EXPECT_FALSE(RunUserOperation(
+        [&] { ConfirmSampleState(QStringLiteral("F1"), QImage(), 0, state, remark, false); }));
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_TRUE(boxTexts().first().endsWith(QStringLiteral("\nlooks good")));
 }
@@ -95,7 +100,8 @@ TEST_P(SampleAndPrintTest, SampleStateRefusalsChangeNothing)
         addFile(c.row);
         QString state = QStringLiteral("kept");
         QString remark;
-        EXPECT_FALSE(RunUserOperation([&] { ConfirmSampleState(QStringLiteral("F1"), QImage(), c.mode, state, remark, false); }));
+        EXPECT_FALSE(RunUserOperation(
+            [&] { ConfirmSampleState(QStringLiteral("F1"), QImage(), c.mode, state, remark, false); }));
         EXPECT_EQ(state, QStringLiteral("kept"));
         ASSERT_EQ(boxes.boxes.size(), 1);
         EXPECT_TRUE(boxTexts().first().startsWith(SysMgr().Text(c.catalogueText).section(u'%', 0, 0)));
@@ -106,28 +112,33 @@ TEST_P(SampleAndPrintTest, SampleStateRefusalsChangeNothing)
 TEST_P(SampleAndPrintTest, PrintOutputWritesTheFilesKeepsAHistoryAndStartsTheProgram)
 {
     addFile({{QStringLiteral("bPrinted"), 1}, {QStringLiteral("cMaker"), QStringLiteral("u2")}});
-    insertRow(QStringLiteral("jqerppictur.JqFileStorage"), {{QStringLiteral("MID"), QStringLiteral("O1")},
-                                                            {QStringLiteral("LID"), QStringLiteral("F1")},
-                                                            {QStringLiteral("FileName"), QStringLiteral("A.out")},
-                                                            {QStringLiteral("FileType"), QStringLiteral(".out")},
-                                                            {QStringLiteral("Files"), QByteArray("output")}});
+    insertRow(QStringLiteral("jqerppictur.JqFileStorage"),
+              {{QStringLiteral("MID"), QStringLiteral("O1")},
+               {QStringLiteral("LID"), QStringLiteral("F1")},
+               {QStringLiteral("FileName"), QStringLiteral("A.out")},
+               {QStringLiteral("FileType"), QStringLiteral(".out")},
+               {QStringLiteral("Files"), QByteArray("output")}});
     QTemporaryDir folder;
     setOutput(QStringLiteral("/bin/true"), folder.path());
     QStringList kept;
     Neighbours().keepPendingDelete = [&](const QString &path) { kept << QFileInfo(path).fileName(); };
-    ASSERT_TRUE(RunUserOperation([] { OutputFileForPrint(QStringLiteral("F1")); })) << boxTexts().join(u'\n').toStdString();
+    ASSERT_TRUE(RunUserOperation([] { OutputFileForPrint(QStringLiteral("F1")); }))
+        << boxTexts().join(u'\n').toStdString();
     EXPECT_TRUE(boxes.boxes.isEmpty());
     const QDir out(folder.path());
     EXPECT_EQ(readFile(out.filePath(QStringLiteral("A.PRJ"))), QStringLiteral("pattern"));
     EXPECT_EQ(readFile(out.filePath(QStringLiteral("a.emf"))), QStringLiteral("picture"));
     EXPECT_EQ(readFile(out.filePath(QStringLiteral("A.out"))), QStringLiteral("output"));
     EXPECT_EQ(kept, (QStringList{QStringLiteral("A.PRJ"), QStringLiteral("a.emf"), QStringLiteral("A.out")}));
-    EXPECT_EQ(count(QStringLiteral("TBX_File_Slave"), QStringLiteral("MID = 'F1' AND cBakupType = 'OutputPrint'")), 1);
-    EXPECT_EQ(count(QStringLiteral("OperationLogFile"),
-                    QStringLiteral("LID = 'F1' AND cOperateType = 'OutputPrint' AND cMaker = 'u1' AND cSort = 'v1' "
-                                   "AND cDesc = ? AND tMakeDate IS NOT NULL"),
-                    {QStringLiteral("[进度版本]：v1\r\n[操作]： 打印输出")}),
-              1);
+    EXPECT_EQ(
+        count(QStringLiteral("TBX_File_Slave"), QStringLiteral("MID = 'F1' AND cBakupType = 'OutputPrint'")),
+        1);
+    EXPECT_EQ(
+        count(QStringLiteral("OperationLogFile"),
+              QStringLiteral("LID = 'F1' AND cOperateType = 'OutputPrint' AND cMaker = 'u1' AND cSort = 'v1' "
+                             "AND cDesc = ? AND tMakeDate IS NOT NULL"),
+              {QStringLiteral("[进度版本]：v1\r\n[操作]： 打印输出")}),
+        1);
 }
 
 TEST_P(SampleAndPrintTest, PrintOutputReportsAProgramThatCannotStart)
