@@ -34,6 +34,7 @@ protected:
 };
 
 // Answers the next modal dialog of the class: answer runs on it once it is shown.
-void AnswerNextDialog(const std::function<void(QWidget *)> &answer, const char *className = "TInformationFrm");
+void AnswerNextDialog(const std::function<void(QWidget *)> &answer,
+                      const char *className = "TInformationFrm");
 // Presses the dialog's button with that object name.
 void PressButton(QWidget *dialog, const QString &buttonName);
