@@ -1,0 +1,200 @@
+#pragma once
+// The recordset wrapper of QoSQLDll: one connection that the caller opens and hands in, and
+// one recordset through which every statement of the drawing program runs.
+//
+// Error convention: the methods that run a statement or read or write a value report their
+// failures in a message box (form A: a caption and a warning icon; form B: the application's
+// title) and return false, 0 or an empty text; the methods so documented also set m_bError,
+// which only Open and ExecSql reset. The thin state and navigation methods report nothing.
+// Every method that takes statement text also takes the statement's bound parameters.
+#include "AdoRecordset.h"
+#include "RowValues.h"
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/Parameters.h"
+
+#include <QBuffer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+using SqlParameters = qelvo::ado::Parameters;
+// A copy of a blob in memory, positioned at its start; its owner frees it.
+using MemoryStream = QBuffer;
+
+// ADO data type numbers that GetFieldType answers with.
+enum AdoDataType : int
+{
+    adEmpty = 0,
+    adInteger = 3,
+    adDouble = 5,
+    adBoolean = 11,
+    adBigInt = 20,
+    adDBTimeStamp = 135,
+    adVarWChar = 202,
+    adLongVarBinary = 205,
+};
+
+class CSQLDataSetBase
+{
+public:
+    CSQLDataSetBase();
+    virtual ~CSQLDataSetBase();
+    // Copies share the connection and the recordset.
+    CSQLDataSetBase(const CSQLDataSetBase &other) = default;
+    CSQLDataSetBase &operator=(const CSQLDataSetBase &other) = default;
+
+    // Recordset and statements.
+    int Open(QString table, QString sql, const SqlParameters &parameters = {});
+    void QueryRecordSet(QString sql, const SqlParameters &parameters = {});
+    bool ExecSql(QString sql, const SqlParameters &parameters = {});
+    void DeleteSql(QString sql, const SqlParameters &parameters = {});
+    bool IsOpen();
+    void Close();
+    int IsReEmpty();
+    bool IsEof();
+    bool IsBof();
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrev();
+    void Move(unsigned count);
+    long GetFieldCount();
+    int GetDBRowCount();
+    int GetIsTrace() { return m_bTrace; }
+    void SetIsTrace(int trace) { m_bTrace = trace; }
+    void ExitConnect();
+
+    // Fields of the current row.
+    QString GetFieldValue(QString field);
+    QString GetFieldValue(int position);
+    int GetFieldValueN(QString field);
+    double GetFieldValueD(QString field);
+    int GetFieldValueB(QString field);
+    int GetCollect(long position, bool &value);
+    // The name in the system's ANSI code page.
+    int GetCollect(const char *field, bool &value);
+    int PutCollect(long position, bool value);
+    int PutCollect(QString field, bool value);
+    int GetFieldType(long position);
+    int GetFieldType(QString field);
+    QString LoadListColumnStr(long position);
+    void SetFieldValue(QString field, QString text);
+    void SetFieldValue(unsigned position, QString text);
+    void SetFieldValue(QString field, int value);
+    void SetFieldValue(QString field, double value, int report);
+    bool Update();
+    void UpDataDBFieldVal(QString sql, QString field, QString text, const SqlParameters &parameters = {});
+    void UpDataDBFieldVal(QString sql, QString field, int value, const SqlParameters &parameters = {});
+
+    // Single-value queries.
+    long GetRowsCount(QString sql, const SqlParameters &parameters = {});
+    int GetDBRecordNum(QString sql, const SqlParameters &parameters = {});
+    int DBIsHaveRecord(QString sql, const SqlParameters &parameters = {});
+    int IsCurFieldReturnInfo(QString sql, QString field, const SqlParameters &parameters = {});
+    QString GetCurStrFieldVal(QString sql, QString field, const SqlParameters &parameters = {});
+
+    // Blob files.
+    void UpDateDBStreamFile(QString file, QString sql, QString field, const SqlParameters &parameters = {});
+    void ReadDBStreamFileToBuffer(std::unique_ptr<QBuffer> &stream, void *buffer, QString sql, QString field,
+                                  const SqlParameters &parameters = {});
+    void ReadDBStreamFile(QString folder, QString fileName, QString sql, QString field,
+                          const SqlParameters &parameters = {});
+    void DaoReadDXFResFiles(QString folder, QString suffix, QString sql, QString nameField, QString blobField,
+                            const SqlParameters &parameters = {});
+    void ZokuReadDBStreamFiles(QString folder, QString suffix, QString sql, QString nameField,
+                               QString blobField, const SqlParameters &parameters = {});
+    // The file's bytes; an invalid value when the file cannot be read.
+    QVariant GetFileBLOB(QString path);
+
+    // Blob column transfer.
+    // The whole file into the column of the current row; false when it could not be read or
+    // stored (the caller reports).
+    bool DrawAppendChunk(QString field, QString path);
+    void ReadDBIStreamFile(std::unique_ptr<MemoryStream> &out, QString sql, QString field,
+                           const SqlParameters &parameters = {});
+    void DaoReadSteamFromDatabase(QString field, std::unique_ptr<MemoryStream> &out);
+    void DaoReadDBIStreamVector(std::vector<std::unique_ptr<MemoryStream>> &list, QString sql, QString field,
+                                const SqlParameters &parameters = {});
+    void DaoReadDBStreamFiles(QString folder, QString sql, QString field,
+                              const SqlParameters &parameters = {});
+
+    // Copying and moving rows between a table and its twin.
+    void CopyOneRecordToOtherTable(QString sourceTable, QString keyColumn, QString keyValue,
+                                   QString targetTable);
+    void CutOneRecordToOtherTable(QString sourceTable, QString keyColumn, QString keyValue,
+                                  QString targetTable);
+    void CutOnlyOneRecordToOtherTable(QString sourceTable, QString keyColumn, QString keyValue,
+                                      QString targetTable, QString serialNo, int deleted);
+
+    // Operation log.
+    void NewQoLogManager(QString moveType, QString moveDescribe, QString startTime, QString endTime,
+                         double timeLength, QString fileMID, QString fileName, QString owner,
+                         QString operatorName, QString branchCode);
+    void UpDataQoLogManager(QString sql, QString moveType, QString moveDescribe, QString startTime,
+                            QString endTime, double timeLength, const SqlParameters &parameters = {});
+    void RecordQoLogManagerInfo(QString moveType, QString moveDescribe, QString fileMID, QString operatorName,
+                                QString branchCode);
+
+    int m_bError;
+    std::shared_ptr<qelvo::ado::Connection> m_pConnection;
+    std::shared_ptr<AdoRecordset> m_pRecordset;
+    int m_bTrace;
+    int m_nRowCount;
+
+protected:
+    // Form A with the error's description; caption "Error" when none is given.
+    void dump_com_error(const QString &description, QString caption);
+
+    // The shapes of the table operations.
+    enum class EditOutcome
+    {
+        Failed,  // an error of the operation's own steps, reported
+        NoRow,   // the selection found no row; nothing written or reported
+        Stored,  // the first row was written and Update succeeded
+        Unstored // the first row was written but Update failed (reported by Update)
+    };
+    // Opens the table without reading its rows, adds a row, writes the values and stores it.
+    // The recordset stays on the added row. False after a reported failure.
+    bool AddTableRow(QString table, const RowValues &values, const OperationReport &report);
+    // Writes the values into the first row of the selection and stores it, closing the
+    // recordset afterwards when closeAfter is set.
+    EditOutcome EditFirstRow(QString sql, const SqlParameters &parameters, const RowValues &values,
+                             const OperationReport &report, bool closeAfter);
+    // 1 when the selection gives a row, else 0.
+    int HasRow(QString sql, const SqlParameters &parameters);
+    // The texts of one column of every row of the selection, in order; false after a failure.
+    bool FillList(QString sql, const SqlParameters &parameters, QString column, QStringList &list);
+    // Writes the values into the current row; false after a failed file column (not reported).
+    bool WriteRowValues(const RowValues &values);
+    // Drops what a failed operation left pending on the recordset.
+    void DiscardPending();
+
+private:
+    // The field of the current row; ok false with the error's description otherwise.
+    qelvo::ado::FieldValue ReadField(const QString &field, bool &ok, QString &error);
+    qelvo::ado::FieldValue ReadField(int position, QString &name, bool &ok, QString &error);
+    bool WriteField(const QString &field, const QVariant &value, QString &error);
+    // Reports a failed field access in form B and sets the error flag.
+    void FieldFailed(const QString &error);
+    // ReadField with the failure reported by FieldFailed.
+    qelvo::ado::FieldValue ReadFieldReported(const QString &field, bool &ok);
+    // The bytes of the field of the current row (none for a null); false with the reason.
+    bool ReadBlob(const QString &field, QByteArray &bytes, QString &error);
+    // A memory stream holding the field's bytes; none for a null or empty field or a failure.
+    std::unique_ptr<MemoryStream> CopyFieldToStream(const QString &field, bool &ok, QString &error);
+    // Writes the field's bytes to the file, replacing it; false with the reason.
+    bool SaveFieldToFile(const QString &field, const QString &path, QString &error);
+    void SaveEveryRowToFiles(const QString &folder, const QString &suffix, const QString &sql,
+                             const QString &nameField, const QString &blobField,
+                             const SqlParameters &parameters);
+    // DeleteSql with its success: false after its report.
+    bool DeleteRows(const QString &sql, const SqlParameters &parameters);
+    // Copies the rows of the source table that meet the condition into the target table and,
+    // with deleteSource, deletes them from the source, both in one transaction.
+    void MoveRows(const QString &sourceTable, const QString &keyColumn, const QString &targetTable,
+                  const QString &condition, const QVariantList &values, bool deleteSource);
+};
