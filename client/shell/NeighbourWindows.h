@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+
+class QWidget;
+
+// The standard dialogs behind the defaults below.
+bool BrowseWithFolderDialog(const QString &title, const QString &root, QString &folder);
+bool AskWithWarningBox(const QString &text);
+QString ChooseWithFileDialog(const QString &title, const QString &filter);
+
+// The windows and standard dialogs of the data browser, the template sheets and the main
+// window that the shared record routines open (tests replace the dialogs). Those areas
+// install their openers here when they are built; until then each opener does the least its
+// callers rely on ("none yet": nothing is shown and the result is a cancel).
+struct NeighbourWindows
+{
+    // Folder browser BrowseForFolder (title, root, folder in and out): a folder dialog.
+    std::function<bool(const QString &title, const QString &root, QString &folder)> browseForFolder =
+        &BrowseWithFolderDialog;
+    // A warning with Yes and Cancel: true for Yes.
+    std::function<bool(const QString &text)> askYesCancel = &AskWithWarningBox;
+    // A program file chosen by the user (title, filter); empty when cancelled.
+    std::function<QString(const QString &title, const QString &filter)> chooseProgram = &ChooseWithFileDialog;
+    // User picker TSysUserFrm: the chosen user's cUserName; empty when cancelled. None yet.
+    std::function<QString(QWidget *parent)> pickUser = [](QWidget *) { return QString(); };
+    // Material picker TMaterialFrm in picking mode: true on OK with the ticked keys. None yet.
+    std::function<bool(const QString &caption, QStringList &pickedKeys)> pickMaterials =
+        [](const QString &, QStringList &) { return false; };
+    // Cutting tables TCuttingTableFrm of a sheet, modal. None yet.
+    std::function<void(const QString &caption, const QString &sheetKey)> openCuttingTables =
+        [](const QString &, const QString &) {};
+    // Template-sheet editor TSizeFrm for one sheet, modal, behind the waiting window. None yet.
+    std::function<void(const QString &sheetKey, int openMode)> openSheetEditor = [](const QString &, int) {};
+    // Sync-state list TSyncStateFrm over the statement and its values. None yet.
+    std::function<void(const QString &statement, const QVariantList &values)> openSyncStates =
+        [](const QString &, const QVariantList &) {};
+    // Associated files TAssociatedFileFrm over the statement: true with the chosen file's
+    // name and key. None yet.
+    std::function<bool(const QString &statement, const QVariantList &values, QString &name, QString &key)>
+        pickAssociatedFile =
+            [](const QString &, const QVariantList &, QString &, QString &) { return false; };
+    // The data browser selects the file (WM_LOCATE_FILE). None yet.
+    std::function<void(const QString &name, const QString &key)> locateFile = [](const QString &,
+                                                                                 const QString &) {};
+    // Work items TPublicFrm2 on its page "自取工作 - 板单信息" (false) or "后续工作项" (true). None yet.
+    std::function<void(bool followUp)> openWorkItems = [](bool) {};
+    // Picture viewer TPictrue: the pictures of one owner, the first shown; metafile when they
+    // are metafiles. None yet.
+    std::function<void(const QList<QByteArray> &pictures, const QString &caption, bool metafile)>
+        showPictures = [](const QList<QByteArray> &, const QString &, bool) {};
+    // Settings centre (OpenSettingsCentre). None yet.
+    std::function<void()> openSettingsCentre = [] {};
+    // Support chat of the distributor (the main window's support button). None yet.
+    std::function<void()> openSupportChat = [] {};
+    // The main window's list of files waiting for deletion: take the path off it. None yet.
+    std::function<void(const QString &path)> keepPendingDelete = [](const QString &) {};
+    // The main window's last opened sheet (caption, key). None yet.
+    std::function<void(const QString &caption, const QString &key)> setLastOpenedSheet =
+        [](const QString &, const QString &) {};
+};
+
+// The openers of the run.
+NeighbourWindows &Neighbours();

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace qelvo::ado {
+class Connection;
+}
+
+// A transaction for one group of statements: begun on construction unless the connection is
+// in one already (the outer transaction then decides), rolled back on destruction unless
+// committed, so a failure or a silent stop part way leaves the rows as they were.
+class ScopedTransaction
+{
+public:
+    explicit ScopedTransaction(qelvo::ado::Connection &connection);
+    ~ScopedTransaction();
+    ScopedTransaction(const ScopedTransaction &) = delete;
+    ScopedTransaction &operator=(const ScopedTransaction &) = delete;
+
+    // False when the transaction could not be begun.
+    bool isActive() const { return m_active; }
+    // Commits an own transaction; true when there is nothing to commit here.
+    bool commit();
+
+private:
+    qelvo::ado::Connection &m_connection;
+    bool m_own = false;
+    bool m_active = false;
+};
