@@ -27,7 +27,8 @@ CQoBaseUnitDatas::~CQoBaseUnitDatas() = default;
 
 int CQoBaseUnitDatas::IsExistData(CZqBase *element) const
 {
-    return std::any_of(m_elements.begin(), m_elements.end(), [element](const auto &e) { return e.get() == element; })
+    return std::any_of(m_elements.begin(), m_elements.end(),
+                       [element](const auto &e) { return e.get() == element; })
                ? 1
                : 0;
 }

@@ -18,8 +18,7 @@ constexpr qint64 kMinPartBytes = 4 + 2 + 4;
 
 CQoPartFile::CQoPartFile() : CQoPartFile(0) {}
 
-CQoPartFile::CQoPartFile(unsigned tail)
-    : m_nFolderTail(tail), m_strFolderTail(TailText(tail))
+CQoPartFile::CQoPartFile(unsigned tail) : m_nFolderTail(tail), m_strFolderTail(TailText(tail))
 {
     CQoFileManage().QoCreateFolder(FolderPath(m_strFolderTail));
 }

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <algorithm>
 
-CQoPartLayer::CQoPartLayer(unsigned tail) : m_strFolderTail(CQoPartFile::TailText(tail)), m_nFolderTail(tail) {}
+CQoPartLayer::CQoPartLayer(unsigned tail) : m_strFolderTail(CQoPartFile::TailText(tail)), m_nFolderTail(tail)
+{
+}
 
 CQoPartLayer::~CQoPartLayer() = default;
 
@@ -44,13 +46,16 @@ int CQoPartLayer::GetContainerFilePath(QString folder, QString extension, int re
 {
     if (extension.isEmpty())
         extension = QStringLiteral(".*");
-    const QString filter = extension == QStringLiteral(".*") ? QStringLiteral("*") : QLatin1Char('*') + extension;
+    const QString filter =
+        extension == QStringLiteral(".*") ? QStringLiteral("*") : QLatin1Char('*') + extension;
     const QFileInfoList entries = QDir(folder).entryInfoList(
-        QStringList{filter}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        QStringList{filter}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDir::Name);
     int count = 0;
     for (const QFileInfo &entry : entries) {
         if (entry.isDir() && recurse) {
-            count += GetContainerFilePath(folder + QLatin1Char('/') + entry.fileName(), extension, recurse, names);
+            count +=
+                GetContainerFilePath(folder + QLatin1Char('/') + entry.fileName(), extension, recurse, names);
             continue;
         }
         names.append(QString(entry.fileName()).remove(extension));

@@ -6,7 +6,8 @@
 
 const QString CQoVersionManage::sc_m_strQelvoVersionCurrent = QStringLiteral("1.0.0.1");
 const QString CQoVersionManage::sc_m_strQelvoVersion1001 = QStringLiteral("1.0.0.1");
-const QString CQoVersionManage::sc_m_strQelvoVersionCurrentQoDll = QString::fromLatin1(ZqConst::kKernelVersion);
+const QString CQoVersionManage::sc_m_strQelvoVersionCurrentQoDll =
+    QString::fromLatin1(ZqConst::kKernelVersion);
 // Defined here so that the head below is made from it (one translation unit, in order).
 const QString CQoPartFile::sc_strFolderName = QStringLiteral("part_dir");
 const QString CQoPartFile::sc_strExtName = QStringLiteral("qoprt");

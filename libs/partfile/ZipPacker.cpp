@@ -68,7 +68,8 @@ bool extractCurrent(unzFile zip, const QString &folder)
     char name[4096];
     if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
         return false;
-    const QString entry = (info.flag & (1 << 11)) ? QString::fromUtf8(name) : CodePage::system().toUnicode(QByteArray(name));
+    const QString entry =
+        (info.flag & (1 << 11)) ? QString::fromUtf8(name) : CodePage::system().toUnicode(QByteArray(name));
     if (!isSafeEntryName(entry))
         return false;
     const QString target = folder + QLatin1Char('/') + entry;

@@ -30,7 +30,10 @@ protected:
         CQoVersionManage::s_m_strQelvoVersionFile = CQoVersionManage::sc_m_strQelvoVersionCurrent;
         CQoVersionManage::s_strFileHead = CQoPartFile::sc_strExtName;
     }
-    static QByteArray ReadAllData(const char *name) { return ReadAll(QStringLiteral(QELVO_TEST_DATA "/") + name); }
+    static QByteArray ReadAllData(const char *name)
+    {
+        return ReadAll(QStringLiteral(QELVO_TEST_DATA "/") + name);
+    }
     QString ContainerPath(const QString &name, const QString &tail = {}) const
     {
         return Home(QStringLiteral("part_dir%1/%2.qoprt").arg(tail, name));
@@ -87,7 +90,8 @@ TEST_F(PartFileTest, ListMembers)
     CQoPartFile file;
     EXPECT_EQ(file.CheckPeiJianNameExsit(QString()), 1);
     EXPECT_EQ(file.OpenContainer(QStringLiteral("new"), 1), 1);
-    EXPECT_FALSE(QFileInfo::exists(ContainerPath(QStringLiteral("new")))) << "a new container touches no disk";
+    EXPECT_FALSE(QFileInfo::exists(ContainerPath(QStringLiteral("new"))))
+        << "a new container touches no disk";
     CZqPartDatas *part = MakePart(QStringLiteral("扣"), 0);
     EXPECT_EQ(file.AddPart(part), 1);
     EXPECT_EQ(file.AddPart(part), 0);
