@@ -133,8 +133,10 @@ void CQoBaseUnitDatas::Serialize(CArchive &ar)
     if (ar.IsStoring()) {
         ar << static_cast<qint32>(m_elements.size());
         for (const auto &element : m_elements) {
-            ar << static_cast<qint32>(GetElementMode(element.get()));
-            element->Serialize(&ar, version);
+            const qint32 kind = GetElementMode(element.get());
+            ar << kind;
+            if (kind != KindOther)
+                element->Serialize(&ar, version);
         }
         return;
     }
