@@ -1,0 +1,55 @@
+#include "ImageFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <cmath>
+
+QString DetectImageFormat(QIODevice &stream)
+{
+    if (!stream.isOpen() || stream.size() == 0)
+        return {};
+    stream.seek(0);
+    const QByteArray head = stream.read(2);
+    if (head.size() < 2)
+        return QStringLiteral("ERR");
+    const quint16 word = quint16(quint8(head[0])) | quint16(quint8(head[1])) << 8;
+    static const QList<std::pair<quint16, const char *>> formats = {
+        {0x4D42, "BMP"}, {0xD8FF, "JPEG"}, {0x4947, "GIF"}, {0x050A, "PCX"},  {0x5089, "PNG"},
+        {0x4238, "PSD"}, {0xA659, "RAS"},  {0xDA01, "SGI"}, {0x4949, "TIFF"}, {0x0001, "EMF"}};
+    for (const auto &[mark, name] : formats) {
+        if (word == mark)
+            return QString::fromLatin1(name);
+    }
+    return QStringLiteral("ERR");
+}
+
+QString CompressEmfToJpeg(const QString &picturePath, const QString &outputFolder)
+{
+    QImageReader reader(picturePath);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return {};
+    QSize size = picture.size();
+    constexpr int limit = 200;
+    if (size.width() > limit || size.height() > limit) {
+        if (size.width() >= size.height())
+            size = QSize(limit, int(std::lround(double(size.height()) * limit / size.width())));
+        else
+            size = QSize(int(std::lround(double(size.width()) * limit / size.height())), limit);
+    }
+    QImage bitmap(size, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    {
+        QPainter painter(&bitmap);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), size), picture);
+    }
+    const QString target = QDir(outputFolder).filePath(QStringLiteral("TmpCompressEMF.jpg"));
+    if (!bitmap.save(target, "JPEG"))
+        return {};
+    return QFile::exists(target) ? target : QString();
+}

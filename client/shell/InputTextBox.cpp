@@ -1,0 +1,29 @@
+#include "InputTextBox.h"
+
+#include "InputTextDialog.h"
+
+bool InputKeyAccepted(InputFilter filter, const QString &currentText, QChar key)
+{
+    const bool backspace = key == QChar(u'\b');
+    switch (filter) {
+    case InputFilter::FileName:
+        return !QStringLiteral(" \"'*./<>?\\|").contains(key);
+    case InputFilter::Digits:
+        return backspace || (key >= u'0' && key <= u'9');
+    case InputFilter::Decimal:
+        if (key == u'.')
+            return !currentText.contains(u'.');
+        return backspace || (key >= u'0' && key <= u'9');
+    }
+    return true;
+}
+
+bool InputTextBox(const QString &caption, const QString &prompt, QString &text, InputFilter filter,
+                  QWidget *parent)
+{
+    InputTextDialog dialog(caption, prompt, text, filter, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    text = dialog.text();
+    return true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Shortens a path text to exactly maxLength characters: its head, "..." and its last
+// components. Texts that fit, and maxima of 6 or less, stay as they are. Both "\" and
+// "/" separate components.
+QString ShortenPathText(const QString &text, int maxLength);

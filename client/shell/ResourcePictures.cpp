@@ -1,0 +1,25 @@
+#include "ResourcePictures.h"
+
+#include <QDir>
+#include <QFile>
+
+QString ExtractResourcePng(const QString &resourceName, const QString &resourceType,
+                           const QString &programFolder)
+{
+    const QString folder = QDir(programFolder).filePath(QStringLiteral("TempFolder/Pic"));
+    QDir().mkpath(folder);
+    const QString target = QDir(folder).filePath(resourceName + QStringLiteral(".png"));
+    QFile resource(QStringLiteral(":/%1/%2").arg(resourceType, resourceName));
+    if (resource.open(QIODevice::ReadOnly)) {
+        QFile out(target + QStringLiteral(".tmp"));
+        if (out.open(QIODevice::WriteOnly) && out.write(resource.readAll()) == resource.size() &&
+            out.flush()) {
+            out.close();
+            QFile::remove(target);
+            out.rename(target);
+        } else {
+            out.remove();
+        }
+    }
+    return QFile::exists(target) ? target : QString();
+}

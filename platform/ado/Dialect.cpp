@@ -1,0 +1,82 @@
+#include "Dialect.h"
+
+#include "PostgresDialect.h"
+#include "SqliteDialect.h"
+
+#include <QDateTime>
+
+namespace qelvo::ado {
+
+std::unique_ptr<Dialect> Dialect::create(Provider provider)
+{
+    if (provider == Provider::PostgreSQL)
+        return std::make_unique<PostgresDialect>();
+    return std::make_unique<SqliteDialect>();
+}
+
+QString Dialect::limited(const QString &select, int rows) const
+{
+    return QStringLiteral("%1 LIMIT %2").arg(select).arg(qMax(0, rows));
+}
+
+QString Dialect::concat(const QStringList &expressions) const
+{
+    return u'(' + expressions.join(QStringLiteral(" || ")) + u')';
+}
+
+QString Dialect::equalsNoCase(const QString &left, const QString &right) const
+{
+    return QStringLiteral("lower(%1) = lower(%2)").arg(left, right);
+}
+
+QString Dialect::upsert(const QString &table, const QStringList &columns, const QStringList &keyColumns) const
+{
+    QStringList assignments;
+    for (const QString &column : columns) {
+        if (!keyColumns.contains(column, Qt::CaseInsensitive))
+            assignments << QStringLiteral("%1 = excluded.%1").arg(column);
+    }
+    const QString onConflict =
+        assignments.isEmpty() ? QStringLiteral("DO NOTHING")
+                              : QStringLiteral("DO UPDATE SET ") + assignments.join(QStringLiteral(", "));
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) %5")
+        .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")),
+             keyColumns.join(QStringLiteral(", ")), onConflict);
+}
+
+QString Dialect::insertReturning(const QString &table, const QStringList &columns) const
+{
+    if (columns.isEmpty())
+        return QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING *").arg(table);
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING *")
+        .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+QVariant Dialect::bindable(const QVariant &value) const
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(value.toBool() ? 1 : 0);
+    case QMetaType::QDateTime: {
+        if (value.isNull())
+            return QVariant(QMetaType::fromType<QString>());
+        const QDateTime time = value.toDateTime();
+        const QString format = time.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                                  : QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        return time.toString(format);
+    }
+    case QMetaType::QDate:
+        return value.isNull() ? QVariant(QMetaType::fromType<QString>())
+                              : QVariant(value.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+    default:
+        return value;
+    }
+}
+
+} // namespace qelvo::ado

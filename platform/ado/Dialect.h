@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ConnectionString.h"
+#include "TableInfo.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+namespace qelvo::ado {
+
+// The few spellings that differ between the back ends, in one place. Callers write their
+// statements in the SQL common to both and ask the dialect for the rest; they never test
+// which back end they run on.
+class Dialect
+{
+public:
+    virtual ~Dialect() = default;
+    static std::unique_ptr<Dialect> create(Provider provider);
+
+    virtual Provider provider() const = 0;
+
+    // An expression for the database server's local time, to the second.
+    virtual QString serverTime() const = 0;
+    // The selection limited to its first rows.
+    QString limited(const QString &select, int rows) const;
+    // Text concatenation of the given expressions.
+    QString concat(const QStringList &expressions) const;
+    // A case-insensitive comparison of two expressions; columns of the schema compare
+    // case-insensitively already, this serves computed texts.
+    QString equalsNoCase(const QString &left, const QString &right) const;
+    // An insert of one row that updates the row with the same key when there is one; the
+    // values are bound as positional parameters in the order of columns.
+    QString upsert(const QString &table, const QStringList &columns, const QStringList &keyColumns) const;
+    // An insert that gives back the stored row (defaults and identity values included).
+    QString insertReturning(const QString &table, const QStringList &columns) const;
+
+    // Schema text with the neutral type words (TEXT, CASETEXT, BLOB, DATETIME, REAL, FLAG,
+    // IDENTITY, NEWID, NOW) replaced by this back end's spelling.
+    virtual QString translateDdl(const QString &ddl) const = 0;
+
+    // A value as the driver should bind it: flags as small integers, date-times as text.
+    virtual QVariant bindable(const QVariant &value) const;
+
+    // Columns and primary key of a table ("Table" or "catalog.Table"); no columns when the
+    // table does not exist.
+    virtual TableInfo tableInfo(const QSqlDatabase &db, const QString &table) const = 0;
+    // The tables of the current (main) catalog.
+    virtual QStringList tables(const QSqlDatabase &db) const = 0;
+};
+
+} // namespace qelvo::ado

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Dialect.h"
+
+namespace qelvo::ado {
+
+// PostgreSQL: one database, each catalog a schema; texts are citext, so they compare
+// case-insensitively.
+class PostgresDialect : public Dialect
+{
+public:
+    Provider provider() const override { return Provider::PostgreSQL; }
+    QString serverTime() const override;
+    QString translateDdl(const QString &ddl) const override;
+    TableInfo tableInfo(const QSqlDatabase &db, const QString &table) const override;
+    QStringList tables(const QSqlDatabase &db) const override;
+};
+
+} // namespace qelvo::ado

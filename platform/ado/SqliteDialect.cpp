@@ -1,0 +1,68 @@
+#include "SqliteDialect.h"
+
+#include "DdlWords.h"
+#include "Identifier.h"
+
+#include <QSqlQuery>
+
+namespace qelvo::ado {
+
+QString SqliteDialect::serverTime() const
+{
+    return QStringLiteral("strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')");
+}
+
+QString SqliteDialect::translateDdl(const QString &ddl) const
+{
+    DdlWords words;
+    words.text = QStringLiteral("TEXT COLLATE NOCASE");
+    words.caseText = QStringLiteral("TEXT");
+    words.blob = QStringLiteral("BLOB");
+    words.dateTime = QStringLiteral("DATETIME");
+    words.real = QStringLiteral("REAL");
+    words.flag = QStringLiteral("SMALLINT");
+    words.identity = QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    words.newId = QStringLiteral(
+        "('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-' || "
+        "hex(randomblob(2)) || '-' || hex(randomblob(2)) || '-' || hex(randomblob(6)) || '}')");
+    words.now = u'(' + serverTime() + u')';
+    return words.apply(ddl);
+}
+
+TableInfo SqliteDialect::tableInfo(const QSqlDatabase &db, const QString &table) const
+{
+    TableInfo info;
+    info.name = table;
+    if (!Identifier::isQualifiedName(table))
+        return info;
+    const qsizetype dot = table.indexOf(u'.');
+    const QString pragma =
+        dot < 0 ? QStringLiteral("PRAGMA table_info(%1)").arg(table)
+                : QStringLiteral("PRAGMA %1.table_info(%2)").arg(table.left(dot), table.mid(dot + 1));
+    QSqlQuery query(db);
+    if (!query.exec(pragma))
+        return info;
+    QMap<int, QString> keys;
+    while (query.next()) {
+        const QString column = query.value(1).toString();
+        info.columns << column;
+        const int keyPosition = query.value(5).toInt();
+        if (keyPosition > 0)
+            keys.insert(keyPosition, column);
+    }
+    info.keyColumns = keys.values();
+    return info;
+}
+
+QStringList SqliteDialect::tables(const QSqlDatabase &db) const
+{
+    QStringList names;
+    QSqlQuery query(db);
+    query.exec(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+} // namespace qelvo::ado

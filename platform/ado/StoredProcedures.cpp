@@ -1,0 +1,164 @@
+#include "StoredProcedures.h"
+
+#include "Catalogs.h"
+#include "Connection.h"
+#include "Identifier.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace qelvo::ado {
+
+namespace {
+
+using Procedure = bool (*)(Connection &, const QVariantList &);
+
+struct NamedProcedure
+{
+    const char *name;
+    Procedure procedure;
+};
+
+const NamedProcedure procedures[] = {
+    {"updateData", &StoredProcedures::updateData},
+    {"setcol", &StoredProcedures::setcol},
+};
+
+bool fail(Connection &connection, const QString &text)
+{
+    connection.setErrorText(text);
+    return false;
+}
+
+// Runs work inside the caller's transaction, or inside one of its own.
+template <typename Work> bool transactional(Connection &connection, Work work)
+{
+    const bool own = !connection.inTransaction();
+    if (own && !connection.beginTransaction())
+        return false;
+    if (!work()) {
+        if (own) {
+            const QString reason = connection.errorText();
+            connection.rollback();
+            connection.setErrorText(reason);
+        }
+        return false;
+    }
+    return !own || connection.commit();
+}
+
+QString newGuidText()
+{
+    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+}
+
+} // namespace
+
+bool StoredProcedures::call(Connection &connection, const QString &name, const QVariantList &arguments)
+{
+    for (const NamedProcedure &entry : procedures) {
+        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
+            return entry.procedure(connection, arguments);
+    }
+    return fail(connection, QStringLiteral("There is no stored procedure \"%1\".").arg(name));
+}
+
+QString StoredProcedures::tableName(const QString &programName, const QString &mainCatalog)
+{
+    QString plain = programName.trimmed();
+    plain.remove(u'[').remove(u']');
+    QStringList parts = plain.split(u'.');
+    parts.removeAll(QStringLiteral(""));
+    parts.removeIf([](const QString &part) { return part.compare(u"dbo", Qt::CaseInsensitive) == 0; });
+    if (parts.size() == 2 && parts.first().compare(mainCatalog, Qt::CaseInsensitive) == 0)
+        parts.removeFirst();
+    if (parts.size() == 2)
+        parts.first() = Catalogs::schemaName(parts.first());
+    const QString name = parts.join(u'.');
+    return Identifier::isQualifiedName(name) ? name : QString();
+}
+
+bool StoredProcedures::updateData(Connection &connection, const QVariantList &arguments)
+{
+    if (arguments.size() != 3)
+        return fail(connection,
+                    QStringLiteral("updateData takes the source owner, the target owner and a table."));
+    const QVariant source = arguments.at(0);
+    const QVariant target = arguments.at(1);
+    const QString table = tableName(arguments.at(2).toString(), connection.connectionString().catalog());
+    const TableInfo info = table.isEmpty() ? TableInfo{} : connection.tableInfo(table);
+    if (!info.exists())
+        return fail(connection,
+                    QStringLiteral("updateData: there is no table \"%1\".").arg(arguments.at(2).toString()));
+    if (!info.hasColumn(QStringLiteral("LID")))
+        return fail(connection, QStringLiteral("updateData: the table \"%1\" has no column LID.").arg(table));
+    QStringList copied;
+    for (const QString &column : info.columns) {
+        const bool isMid = column.compare(u"MID", Qt::CaseInsensitive) == 0;
+        const bool isLid = column.compare(u"LID", Qt::CaseInsensitive) == 0;
+        if (isMid || isLid || !info.keyColumns.contains(column, Qt::CaseInsensitive))
+            copied << column;
+    }
+    return transactional(connection, [&] {
+        const QString select =
+            QStringLiteral("SELECT %1 FROM %2 WHERE LID = ?").arg(copied.join(QStringLiteral(", ")), table);
+        QSqlQuery *found = connection.select(select, QVariantList{source});
+        if (!found)
+            return false;
+        QSqlQuery &rows = *found;
+        QList<QVariantList> copies;
+        while (rows.next()) {
+            QVariantList values;
+            for (int i = 0; i < copied.size(); ++i) {
+                const QString &column = copied.at(i);
+                if (column.compare(u"MID", Qt::CaseInsensitive) == 0)
+                    values << newGuidText();
+                else if (column.compare(u"LID", Qt::CaseInsensitive) == 0)
+                    values << target;
+                else
+                    values << rows.value(i);
+            }
+            copies << values;
+        }
+        rows.finish();
+        QStringList marks;
+        for (qsizetype i = 0; i < copied.size(); ++i)
+            marks << QStringLiteral("?");
+        const QString insert =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, copied.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        for (const QVariantList &values : std::as_const(copies)) {
+            if (connection.execute(insert, values) < 0)
+                return false;
+        }
+        return true;
+    });
+}
+
+bool StoredProcedures::setcol(Connection &connection, const QVariantList &arguments)
+{
+    if (arguments.size() != 2 && arguments.size() != 3)
+        return fail(connection,
+                    QStringLiteral("setcol takes the source owner, the target owner and a column."));
+    const QString column = arguments.size() == 3 ? arguments.at(2).toString() : QStringLiteral("OMID");
+    if (!Identifier::isName(column))
+        return fail(connection, QStringLiteral("setcol: \"%1\" is not a column name.").arg(column));
+    const QVariant source = arguments.at(0);
+    const QVariant target = arguments.at(1);
+    const QStringList tables = connection.dialect().tables(connection.database());
+    return transactional(connection, [&] {
+        for (const QString &table : tables) {
+            const TableInfo info = connection.tableInfo(table);
+            if (!info.hasColumn(column) || !info.hasColumn(QStringLiteral("LID")))
+                continue;
+            const QString sql =
+                QStringLiteral("UPDATE %1 SET %2 = ? WHERE LID = ? AND %2 = ?").arg(table, column);
+            if (connection.execute(sql, QVariantList{target, target, source}) < 0)
+                return false;
+        }
+        return true;
+    });
+}
+
+} // namespace qelvo::ado

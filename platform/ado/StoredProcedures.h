@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace qelvo::ado {
+
+class Connection;
+
+// The stored procedures that the programs call, written once in C++ for both back ends and
+// reached through one call form: Connection::callProcedure(name, arguments). Each runs in
+// one transaction (the caller's, when one is open).
+class StoredProcedures
+{
+public:
+    // false with the connection's errorText() set when the name is unknown, the arguments
+    // do not fit or a statement fails.
+    static bool call(Connection &connection, const QString &name, const QVariantList &arguments);
+
+    // updateData (source owner, target owner, table): copies the rows of the table that
+    // belong to the source owner (LID) into new rows of the target owner, each with a new
+    // MID. The table may be written "[catalog].dbo.Table" as the programs pass it.
+    static bool updateData(Connection &connection, const QVariantList &arguments);
+    // setcol (source owner, target owner[, column]): in the main-catalog tables that have
+    // LID and the column (default "OMID"), the rows of the target owner whose column still
+    // names the source owner are pointed at the target owner.
+    static bool setcol(Connection &connection, const QVariantList &arguments);
+
+    // "[jqerppictur].dbo.JQPicture" -> "jqerppictur.JQPicture"; the main catalog's own
+    // prefix is dropped. Empty when the name is no plain table name.
+    static QString tableName(const QString &programName, const QString &mainCatalog);
+};
+
+} // namespace qelvo::ado

@@ -1,0 +1,46 @@
+#include "BackendTest.h"
+
+namespace qelvo::dbtest {
+
+void BackendTest::SetUp()
+{
+    if (!TestDatabase::isAvailable(provider()))
+        GTEST_SKIP() << "QELVO_TEST_PG is not set";
+    m_database = std::make_unique<TestDatabase>(provider());
+    QString error;
+    ASSERT_TRUE(m_database->create(&error)) << error.toStdString();
+    m_connection = std::make_unique<Connection>();
+    ASSERT_TRUE(m_connection->open(m_database->connectionString(), Connection::OpenMode::CreateCatalogs))
+        << m_connection->errorText().toStdString();
+    setUpDatabase();
+}
+
+void BackendTest::TearDown()
+{
+    m_connection.reset();
+    m_database.reset();
+}
+
+void BackendTest::createSchema(const QString &ddl)
+{
+    createSchema(connection(), ddl);
+}
+
+void BackendTest::createSchema(Connection &target, const QString &ddl)
+{
+    ASSERT_TRUE(target.executeScript(target.dialect().translateDdl(ddl))) << target.errorText().toStdString();
+}
+
+void BackendTest::createSchemaIn(const QString &catalog, const QString &ddl)
+{
+    Connection other;
+    ASSERT_TRUE(other.open(m_database->connectionString(catalog))) << other.errorText().toStdString();
+    createSchema(other, ddl);
+}
+
+std::string BackendTest::providerName(const ::testing::TestParamInfo<Provider> &info)
+{
+    return ConnectionString::providerName(info.param).toStdString();
+}
+
+} // namespace qelvo::dbtest
