@@ -26,7 +26,7 @@ QStringList SchemaApplier::history()
     QStringList names;
     if (!m_connection.tableInfo(QStringLiteral("SchemaHistory")).exists())
         return names;
-    QSqlQuery *query =
+    const std::unique_ptr<QSqlQuery> query =
         m_connection.select(QStringLiteral("SELECT cFileName FROM SchemaHistory ORDER BY cFileName"));
     if (!query)
         return names;

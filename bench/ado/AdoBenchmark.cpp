@@ -263,6 +263,12 @@ int main(int argc, char **argv)
     BenchConnections open;
     connections = &open;
     benchmark::Initialize(&argc, argv);
+    // Steady state: the first full read after filling the table, and the first time the
+    // process takes memory for a whole result from the system, cost seconds more.
+    {
+        Recordset warmUp(openConnection());
+        warmUp.open(selectAll);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     connections = nullptr;

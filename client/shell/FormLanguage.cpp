@@ -1,5 +1,6 @@
 #include "FormLanguage.h"
 
+#include "ClientDataSet.h"
 #include "GridColumns.h"
 #include "ProfileValue.h"
 
@@ -147,9 +148,9 @@ void FormLanguage::applyTo(IniFile &file, QWidget *form, QObject *object) const
         for (int i = 0; i < combo->count(); ++i)
             combo->setItemText(
                 i, text(file, ConTrol, name + u"Items"_s + QString::number(i), combo->itemText(i)));
-    } else if (object->inherits("ClientDataSet")) {
-        if (queryBinder_ && bindsQueries(form))
-            queryBinder_(object, object->property("tag").toInt());
+    } else if (auto *dataSet = qobject_cast<ClientDataSet *>(object)) {
+        if (bindsQueries(form) && (dataSet->tag() == 0 || dataSet->tag() == 1))
+            dataSet->setConnection(dataSet->tag() == 0 ? mainConnection_ : pictureConnection_);
     } else if (auto *widget = qobject_cast<QWidget *>(object)) {
         if (QTabWidget *tabs = tabWidgetOfPage(widget)) {
             const int index = tabs->indexOf(widget);

@@ -5,6 +5,9 @@
 #include <functional>
 
 class IniFile;
+namespace qelvo::ado {
+class Connection;
+}
 class QObject;
 class QTableView;
 class QWidget;
@@ -18,8 +21,6 @@ class FormLanguage
 public:
     // Called for every grid of a form (layout restore and header menu).
     using GridHook = std::function<void(QWidget *form, QTableView *grid)>;
-    // Called for every data set of a form that binds its queries (see bindsQueries).
-    using QueryBinder = std::function<void(QObject *dataSet, int tag)>;
 
     // Without a folder nothing is read or written: the built-in texts stay.
     FormLanguage() = default;
@@ -30,7 +31,13 @@ public:
     QString filePath(const QString &className) const;
 
     void setGridHook(GridHook hook) { gridHook_ = std::move(hook); }
-    void setQueryBinder(QueryBinder binder) { queryBinder_ = std::move(binder); }
+    // The connections that data sets of the forms in bindsQueries() get by their tag:
+    // 0 the main catalog's, 1 the picture catalog's; other tags stay unbound.
+    void setConnections(qelvo::ado::Connection *main, qelvo::ado::Connection *picture)
+    {
+        mainConnection_ = main;
+        pictureConnection_ = picture;
+    }
 
     // Applies the form's file to its caption and every named child object.
     void CreateFormEvent(QWidget *form) const;
@@ -49,5 +56,6 @@ private:
     QString folder_;
     bool exportMode_ = false;
     GridHook gridHook_;
-    QueryBinder queryBinder_;
+    qelvo::ado::Connection *mainConnection_ = nullptr;
+    qelvo::ado::Connection *pictureConnection_ = nullptr;
 };

@@ -104,6 +104,11 @@ QString TSysMgr::DeletedConfirm() const
     return Text(2);
 }
 
+void TSysMgr::ReportDatabaseError(const QString &providerText)
+{
+    ErrorMSNPop(providerText.isEmpty() ? Text(10) : Text(10) + QStringLiteral("\n") + providerText);
+}
+
 void TSysMgr::AddExcludedPath(const QString &folder)
 {
     if (!ExclusionList.contains(folder))

@@ -48,6 +48,8 @@ public:
     // A warning box, then a silent stop of the user's operation.
     [[noreturn]] void RefuseWith(const QString &message);
     QString DeletedConfirm() const;
+    // The error display of database failures: catalogue text 10, then the provider's text.
+    void ReportDatabaseError(const QString &providerText);
 
     void AddExcludedPath(const QString &folder);
     void RemoveExcludedPath(const QString &folder);

@@ -57,9 +57,15 @@ bool Connection::open(const ConnectionString &connectionString, OpenMode mode)
                         .arg(connectionString.catalog()));
     const bool opened =
         connectionString.provider() == Provider::SQLite ? openSqlite(mode) : openPostgres(mode);
-    if (!opened)
+    if (!opened) {
         close();
-    return opened;
+        return false;
+    }
+    QStringList attached;
+    for (const QString &catalog : catalogsBeside(connectionString.catalog()))
+        attached << Catalogs::schemaName(catalog);
+    m_selectionProbe = m_dialect->selectionProbe(attached);
+    return true;
 }
 
 bool Connection::openSqlite(OpenMode mode)
@@ -148,6 +154,7 @@ void Connection::configurePostgres(QSqlDatabase &db, const ConnectionString &con
 
 void Connection::close()
 {
+    m_selectionProbe.clear();
     m_statements.clear();
     m_tables.clear();
     m_inTransaction = false;
@@ -203,6 +210,10 @@ int Connection::execute(const QString &sql, const Parameters &parameters)
     }
     const int rows = query->numRowsAffected();
     query->finish();
+    // A statement with result columns is not kept: when another program changes the
+    // table, its columns change, which a kept statement does not survive.
+    if (query->isSelect())
+        m_statements.erase(sql);
     return qMax(rows, 0);
 }
 
@@ -222,25 +233,29 @@ bool Connection::executeScript(const QString &script)
 
 QVariant Connection::scalar(const QString &sql, const Parameters &parameters)
 {
-    QSqlQuery *query = select(sql, parameters);
+    const std::unique_ptr<QSqlQuery> query = select(sql, parameters);
     if (!query)
         return {};
-    QVariant value;
-    if (query->next())
-        value = query->value(0);
-    query->finish();
-    return value;
+    return query->next() ? query->value(0) : QVariant();
 }
 
-QSqlQuery *Connection::select(const QString &sql, const Parameters &parameters)
+std::unique_ptr<QSqlQuery> Connection::select(const QString &sql, const Parameters &parameters)
 {
-    QSqlQuery *query = prepared(sql);
-    if (!query)
+    if (!isOpen()) {
+        fail(QStringLiteral("The connection is not open."));
         return nullptr;
+    }
+    if (!m_selectionProbe.isEmpty())
+        QSqlQuery(database()).exec(m_selectionProbe);
+    auto query = std::make_unique<QSqlQuery>(database());
+    query->setForwardOnly(true);
+    if (!query->prepare(sql)) {
+        failWith(query->lastError());
+        return nullptr;
+    }
     parameters.bindTo(*query, *m_dialect);
     if (!query->exec()) {
         failWith(query->lastError());
-        query->finish();
         return nullptr;
     }
     return query;

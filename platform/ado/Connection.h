@@ -47,9 +47,9 @@ public:
     bool executeScript(const QString &script);
     // The first column of the first row; an invalid value when there is no row or on failure.
     QVariant scalar(const QString &sql, const Parameters &parameters = {});
-    // Runs a selection (forward only). The query belongs to the connection and serves until
-    // the next statement; the caller reads it and calls finish(). Null on failure.
-    QSqlQuery *select(const QString &sql, const Parameters &parameters = {});
+    // Runs a selection (forward only), prepared anew each time; the caller reads it and lets
+    // it go before the next schema change. Null on failure.
+    std::unique_ptr<QSqlQuery> select(const QString &sql, const Parameters &parameters = {});
 
     bool beginTransaction();
     bool commit();
@@ -91,8 +91,9 @@ private:
     QString m_name;
     ConnectionString m_connectionString;
     std::unique_ptr<Dialect> m_dialect;
-    std::map<QString, std::unique_ptr<QSqlQuery>> m_statements;
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_statements; // prepared statements without results
     QHash<QString, TableInfo> m_tables;
+    QString m_selectionProbe;
     QString m_errorText;
     bool m_inTransaction = false;
 };

@@ -47,6 +47,9 @@ public:
     // Columns and primary key of a table ("Table" or "catalog.Table"); no columns when the
     // table does not exist.
     virtual TableInfo tableInfo(const QSqlDatabase &db, const QString &table) const = 0;
+    // A statement to run before every selection is prepared, for a connection whose other
+    // catalogs are attached under the given names; empty when none is needed.
+    virtual QString selectionProbe(const QStringList &) const { return {}; }
     // The tables of the current (main) catalog.
     virtual QStringList tables(const QSqlDatabase &db) const = 0;
 };

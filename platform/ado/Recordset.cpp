@@ -13,7 +13,7 @@ Recordset::Recordset(Connection &connection) : m_connection(connection) {}
 bool Recordset::open(const QString &sql, const Parameters &parameters)
 {
     close();
-    QSqlQuery *found = m_connection.select(sql, parameters);
+    const std::unique_ptr<QSqlQuery> found = m_connection.select(sql, parameters);
     if (!found)
         return fail(m_connection.errorText());
     QSqlQuery &query = *found;
@@ -28,12 +28,8 @@ bool Recordset::open(const QString &sql, const Parameters &parameters)
     }
     while (query.next()) {
         m_rows.append(Row{m_cells.size(), RowState::Unchanged});
-        for (int i = 0; i < columns; ++i) {
-            QVariant value = query.value(i);
-            if (value.isNull())
-                value = QVariant();
-            m_cells.append(std::move(value));
-        }
+        for (int i = 0; i < columns; ++i)
+            m_cells.append(query.value(i));
     }
     query.finish();
     m_open = true;
@@ -485,7 +481,7 @@ bool Recordset::insertRow(const Row &row)
     QStringList columns;
     QVariantList values;
     changedFields(row, columns, values);
-    QSqlQuery *inserted =
+    const std::unique_ptr<QSqlQuery> inserted =
         m_connection.select(m_connection.dialect().insertReturning(m_table, columns), values);
     if (!inserted)
         return fail(m_connection.errorText());
@@ -494,10 +490,8 @@ bool Recordset::insertRow(const Row &row)
         const QSqlRecord record = query.record();
         for (int i = 0; i < record.count(); ++i) {
             const int index = fieldIndex(record.fieldName(i));
-            if (index >= 0) {
-                const QVariant value = query.value(i);
-                cell(row, index) = value.isNull() ? QVariant() : value;
-            }
+            if (index >= 0)
+                cell(row, index) = query.value(i);
         }
     }
     query.finish();

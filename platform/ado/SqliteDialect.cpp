@@ -54,6 +54,14 @@ TableInfo SqliteDialect::tableInfo(const QSqlDatabase &db, const QString &table)
     return info;
 }
 
+QString SqliteDialect::selectionProbe(const QStringList &attached) const
+{
+    QStringList counts{QStringLiteral("(SELECT COUNT(*) FROM main.sqlite_master)")};
+    for (const QString &schema : attached)
+        counts << QStringLiteral("(SELECT COUNT(*) FROM %1.sqlite_master)").arg(schema);
+    return QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + "));
+}
+
 QStringList SqliteDialect::tables(const QSqlDatabase &db) const
 {
     QStringList names;

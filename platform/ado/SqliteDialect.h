@@ -14,6 +14,11 @@ public:
     QString translateDdl(const QString &ddl) const override;
     TableInfo tableInfo(const QSqlDatabase &db, const QString &table) const override;
     QStringList tables(const QSqlDatabase &db) const override;
+    // QtSql's SQLite driver sizes a result by the columns the statement had when it was
+    // prepared; when another connection changed the table meanwhile, SQLite prepares it
+    // anew with other columns at its first step and the driver writes past its row. A read
+    // of each catalog's schema table first makes SQLite load a changed schema before.
+    QString selectionProbe(const QStringList &attached) const override;
 };
 
 } // namespace qelvo::ado

@@ -103,7 +103,7 @@ bool StoredProcedures::updateData(Connection &connection, const QVariantList &ar
     return transactional(connection, [&] {
         const QString select =
             QStringLiteral("SELECT %1 FROM %2 WHERE LID = ?").arg(copied.join(QStringLiteral(", ")), table);
-        QSqlQuery *found = connection.select(select, QVariantList{source});
+        const std::unique_ptr<QSqlQuery> found = connection.select(select, QVariantList{source});
         if (!found)
             return false;
         QSqlQuery &rows = *found;

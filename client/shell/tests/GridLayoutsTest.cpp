@@ -1,4 +1,5 @@
 #include "GridLayouts.h"
+#include "FormLanguage.h"
 #include "GridColumns.h"
 #include "GridFilterHeader.h"
 #include "GridFilterModel.h"
@@ -196,4 +197,21 @@ TEST(GridFilterModel, LikeMatchingOfTextAndExactNumbers)
         filter.setColumnFilter(c.column, c.value);
         EXPECT_EQ(filter.rowCount(), c.rows) << c.value.toStdString();
     }
+}
+
+TEST_F(GridFixture, CreatingAFormRestoresItsGridsThroughTheLanguageRoutine)
+{
+    GridLayouts layouts(program.path(), u"anna"_s, sysMgr);
+    GridHooks hooks(layouts, sysMgr);
+    {
+        GridForm saved({u"cFileName"_s, u"iQty"_s});
+        saved.header()->resizeSection(1, 144);
+        layouts.DoStore(&saved.form, saved.grid);
+    }
+    FormLanguage language(program.path(), false);
+    language.setGridHook([&hooks](QWidget *form, QTableView *grid) { hooks.attach(form, grid); });
+    GridForm created({u"cFileName"_s, u"iQty"_s});
+    language.CreateFormEvent(&created.form);
+    EXPECT_EQ(created.header()->sectionSize(1), 144);
+    EXPECT_EQ(created.header()->contextMenuPolicy(), Qt::CustomContextMenu);
 }

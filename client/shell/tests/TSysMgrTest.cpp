@@ -6,6 +6,7 @@
 #include "TMsnForm.h"
 #include "ToastRegistry.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -116,7 +117,28 @@ TEST_F(SysMgrFixture, ExclusionListAddRemoveAndTimedRemoval)
     EXPECT_EQ(sysMgr.ExclusionList, QStringList{u"/data/b/"_s});
 }
 
+TEST_F(SysMgrFixture, DatabaseErrorsShowTheCatalogueTextAndTheProviderText)
+{
+    sysMgr.SetLanguageArr();
+    sysMgr.ReportDatabaseError(u"no such table: Nothing"_s);
+    sysMgr.ReportDatabaseError(QString());
+    ASSERT_EQ(boxes.boxes.size(), 2);
+    EXPECT_EQ(boxes.boxes[0].first, MessageBoxPresenter::BoxKind::Error);
+    EXPECT_EQ(boxes.boxes[0].second, u"\n数据库操作出现错误！\nno such table: Nothing"_s);
+    EXPECT_EQ(boxes.boxes[1].second, u"\n数据库操作出现错误！"_s);
+}
+
 TEST_F(SysMgrFixture, TempDirEndsWithSeparator)
 {
     EXPECT_TRUE(sysMgr.TempDir.endsWith(u'/'));
+}
+
+TEST(SilentStop, TheApplicationSwallowsItAndTheEventLoopGoesOn)
+{
+    QProcess probe;
+    probe.start(QStringLiteral(QELVO_SILENT_STOP_PROBE), {u"-platform"_s, u"offscreen"_s});
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(probe.readAllStandardOutput().trimmed(), QByteArray("loop went on"));
 }

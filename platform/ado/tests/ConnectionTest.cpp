@@ -136,6 +136,26 @@ TEST_P(ConnectionTest, MissingCatalogIsAClearErrorWithoutThePassword)
     EXPECT_TRUE(other.errorText().contains(QStringLiteral("not valid")));
 }
 
+TEST_P(ConnectionTest, StatementsSurviveSchemaChangesOfOtherPrograms)
+{
+    connection().execute(QStringLiteral("INSERT INTO Sheet (MID) VALUES ('a')"));
+    Recordset rows(connection());
+    ASSERT_TRUE(rows.open(QStringLiteral("SELECT * FROM Sheet")));
+    EXPECT_EQ(rows.fieldCount(), 3);
+    Connection upgrader;
+    ASSERT_TRUE(upgrader.open(database().connectionString()));
+    ASSERT_TRUE(upgrader.executeScript(QStringLiteral("ALTER TABLE Sheet ADD COLUMN cExtra TEXT")))
+        << upgrader.errorText().toStdString();
+    ASSERT_TRUE(rows.open(QStringLiteral("SELECT * FROM Sheet"))) << rows.errorText().toStdString();
+    EXPECT_EQ(rows.fieldCount(), 4);
+    const QString insert = QStringLiteral("INSERT INTO Sheet (MID, cTempleteNo) VALUES (?, ?)");
+    ASSERT_EQ(connection().execute(insert, QVariantList{QStringLiteral("b"), QStringLiteral("x")}), 1);
+    ASSERT_TRUE(upgrader.executeScript(QStringLiteral("ALTER TABLE Sheet ADD COLUMN cMore TEXT")));
+    ASSERT_EQ(connection().execute(insert, QVariantList{QStringLiteral("c"), QStringLiteral("y")}), 1)
+        << connection().errorText().toStdString();
+    EXPECT_EQ(connection().scalar(QStringLiteral("SELECT COUNT(*) FROM Sheet")).toInt(), 3);
+}
+
 TEST_P(ConnectionTest, ScriptsRunStatementByStatement)
 {
     ASSERT_TRUE(connection().executeScript(

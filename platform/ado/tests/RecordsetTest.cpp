@@ -83,7 +83,8 @@ TEST_P(RecordsetTest, FieldNamesKeepTheStatementsSpelling)
     EXPECT_EQ(rows.fieldName(2), QStringLiteral("num"));
     EXPECT_EQ(rows.fieldIndex(QStringLiteral("CWORD")), 1);
 
-    ASSERT_TRUE(rows.open(QStringLiteral("SELECT SubName, GroupName AS SubName FROM KeyWord ORDER BY iSerialNo")));
+    ASSERT_TRUE(
+        rows.open(QStringLiteral("SELECT SubName, GroupName AS SubName FROM KeyWord ORDER BY iSerialNo")));
     EXPECT_EQ(rows.fieldIndex(QStringLiteral("subname")), 0);
     EXPECT_EQ(rows.field(QStringLiteral("SubName")).toText(), QStringLiteral("w1"));
 }
