@@ -5,6 +5,7 @@
 #include "kernel/CArchive.h"
 #include "kernel/CZqCircle.h"
 #include "kernel/CZqCurve.h"
+#include "kernel/CZqDatasBlock.h"
 #include "kernel/CZqEllipse.h"
 #include "kernel/CZqRect.h"
 #include "kernel/ZqGeometry.h"
@@ -55,18 +56,20 @@ void CQoBaseUnitDatas::ReleaseBaseUnitDatas()
 
 int CQoBaseUnitDatas::GetElementMode(CZqBase *element) const
 {
-    if (!element)
-        return KindOther;
-    const QString name = element->ClassName();
-    if (name == QStringLiteral("CZqCurve"))
+    // The kernel's modes by class name share the codes of curves, rectangles, circles and
+    // ellipses; every other kind has none here.
+    switch (CZqDatasBlock::GetElementMode(element)) {
+    case CZqDatasBlock::ModeCurve:
         return KindCurve;
-    if (name == QStringLiteral("CZqRect"))
+    case CZqDatasBlock::ModeRect:
         return KindRect;
-    if (name == QStringLiteral("CZqCircle"))
+    case CZqDatasBlock::ModeCircle:
         return KindCircle;
-    if (name == QStringLiteral("CZqEllipse"))
+    case CZqDatasBlock::ModeEllipse:
         return KindEllipse;
-    return KindOther;
+    default:
+        return KindOther;
+    }
 }
 
 CZqBase *CQoBaseUnitDatas::CreateElement(int kind) const
