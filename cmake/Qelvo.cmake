@@ -44,11 +44,8 @@ function(qelvo_tests name)
   target_compile_definitions(${name} PRIVATE QELVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   qelvo_warnings(${name})
   include(GoogleTest)
-  # The system's tools (python3, openssl) come first: user-level shims start slowly.
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QELVO_BIN=${QELVO_BIN_DIR};PATH=/usr/bin:/bin:$ENV{PATH}"
-               LABELS "${ARG_LABELS}")
+  # The test environment (offscreen windows, system tools first) is set by `make test`.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
 # qelvo_resources(FOLDER): copies a resource folder of the module into the program folder.

@@ -39,7 +39,8 @@ bool CArchive::Flush()
     if (!m_buffer.isEmpty()) {
         if (m_device->write(m_buffer) != m_buffer.size())
             m_ok = false;
-        m_buffer.clear();
+        // Keeps the capacity, so a long store does not grow the buffer again for every block.
+        m_buffer.resize(0);
     }
     return m_ok;
 }

@@ -101,21 +101,6 @@ void CZqDatasBlock::ChangeRegionElementID(int kind, int oldId, int newId)
         region.ChangeElementID(kind, oldId, newId);
 }
 
-void CZqDatasBlock::DrawRegions(QPainter *painter) const
-{
-    for (const FillColorRegion &region : m_regions) {
-        if (region.fillKind != FillColorRegion::KindColour || region.outlineRecords.isEmpty())
-            continue;
-        QPolygonF outline;
-        for (const CurveRecord &rec : region.outlineRecords)
-            outline += rec.curve.GetOutline();
-        QPainterPath path;
-        path.addPolygon(outline);
-        path.closeSubpath();
-        painter->fillPath(path, ZqPaint::ToQColor(region.fillColor));
-    }
-}
-
 void CZqDatasBlock::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 {
     if (!painter)
@@ -124,7 +109,7 @@ void CZqDatasBlock::Draw(QPainter *painter, double scale, const ZQRECT &clip)
         painter->save();
         painter->scale(scale, scale);
     }
-    DrawRegions(painter);
+    DrawColourFills(painter, m_regions);
     for (DaoElementRegion &element : m_elements)
         element.bounds.Draw(painter, 1.0, clip);
     for (const auto &obj : m_objects)

@@ -65,8 +65,6 @@ public:
     void Serialize(CArchive &ar, const QString &version);
 
 private:
-    void DrawRegions(QPainter *painter) const;
-
     std::vector<std::unique_ptr<CZqBase>> m_objects;
     ZqList<FillColorRegion> m_regions;
     ZqList<DaoElementRegion> m_elements;

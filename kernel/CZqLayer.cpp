@@ -66,6 +66,21 @@ int CZqLayer::AddPart(const CZqPartDatas &part)
     return AddCopy(m_parts, part);
 }
 
+int CZqLayer::AddRegion(const FillColorRegion &region)
+{
+    FillColorRegion copy = region;
+    copy.rendered = ZqRenderCache();
+    m_nRegionState = 0;
+    return m_regions.Add(copy);
+}
+
+int CZqLayer::AddDaoElement(const DaoElementRegion &element)
+{
+    DaoElementRegion copy = element;
+    copy.aux = ZqRenderCache();
+    return m_elementRegions.Add(copy);
+}
+
 int CZqLayer::AddGroup(const CQoGroup &group)
 {
     auto copy = std::make_unique<CQoGroup>(group);
@@ -124,6 +139,109 @@ CZqBase *CZqLayer::GetElementByInfo(const QOELEMENTINFO &info)
     }
 }
 
+CZqCurve *CZqLayer::GetCurveByInfo(int id, int kind, int sub)
+{
+    Q_UNUSED(sub);
+    if (kind != ZQ_KIND_CURVE)
+        return nullptr;
+    const int i = FindById(m_curves, id);
+    return i < 0 ? nullptr : m_curves.GetPtr(i);
+}
+
+CQoGroup *CZqLayer::GetCpGrpByMarkVal(int mark)
+{
+    if (mark < 0)
+        return nullptr;
+    for (int i = 0; i < m_groups.GetSize(); ++i) {
+        if (m_groups[i].GetSameCpMark() == mark)
+            return m_groups.GetPtr(i);
+    }
+    return nullptr;
+}
+
+int CZqLayer::DaoDelete(int id, int kind)
+{
+    const int i = GetIndex(id, kind);
+    if (i < 0)
+        return 0;
+    switch (kind) {
+    case ZQ_KIND_CURVE:
+        m_curves.RemoveAt(i);
+        break;
+    case ZQ_KIND_RECT:
+        m_rects.RemoveAt(i);
+        break;
+    case ZQ_KIND_ELLIPSE:
+        m_ellipses.RemoveAt(i);
+        break;
+    case ZQ_KIND_CIRCLE:
+        m_circles.RemoveAt(i);
+        break;
+    case ZQ_KIND_ARC:
+        m_arcs.RemoveAt(i);
+        break;
+    case ZQ_KIND_GROUP:
+        m_groups.RemoveAt(i);
+        break;
+    case ZQ_KIND_TEXT:
+        m_texts.RemoveAt(i);
+        break;
+    case ZQ_KIND_PART:
+        m_parts.RemoveAt(i);
+        break;
+    default:
+        return 0;
+    }
+    DropFromSelections(GetInfoBy3Val(id, kind, -1));
+    if (m_nearInfo.id == id && m_nearInfo.kind == kind)
+        ClearNearPtCurInfo();
+    m_bIndexDirty = true;
+    return 1;
+}
+
+int CZqLayer::DaoOnDeleteObjects()
+{
+    const QList<QOELEMENTINFO> doomed = m_pickInfo + m_dragInfo;
+    int deleted = 0;
+    for (const QOELEMENTINFO &info : doomed)
+        deleted += DaoDelete(info.id, info.kind);
+    m_pickInfo.RemoveAll();
+    m_dragInfo.RemoveAll();
+    return deleted;
+}
+
+void CZqLayer::ArrayEmpty()
+{
+    m_groups.RemoveAll();
+    m_parts.RemoveAll();
+    m_curves.RemoveAll();
+    m_rects.RemoveAll();
+    m_circles.RemoveAll();
+    m_arcs.RemoveAll();
+    m_ellipses.RemoveAll();
+    m_texts.RemoveAll();
+    m_struCp.RemoveAll();
+    for (ZqList<QOELEMENTINFO> *list : ReferenceLists())
+        list->RemoveAll();
+    m_paraFb.RemoveAll();
+    m_matInfo.RemoveAll();
+    m_fjw.RemoveAll();
+    m_fjwCopy.RemoveAll();
+    m_fbJiao.RemoveAll();
+    m_fbJiaoCopy.RemoveAll();
+    m_regions.RemoveAll();
+    m_elementRegions.RemoveAll();
+    m_nRegionState = 0;
+    ClearNearPtCurInfo();
+    m_bIndexDirty = true;
+}
+
+QList<ZqList<QOELEMENTINFO> *> CZqLayer::ReferenceLists()
+{
+    return {&m_cpDelJb,    &m_adjustJb, &m_aloneEditJb, &m_aidLines, &m_fbInfo,    &m_bwlInfo,
+            &m_buWenLInfo, &m_zsBs,     &m_dragInfo,    &m_pickInfo, &m_rightInfo, &m_opLPtyGroup};
+}
+
 CQoGroup *CZqLayer::GetGroupByID(int id)
 {
     const int i = FindById(m_groups, id);
@@ -147,9 +265,78 @@ QList<CZqBase *> CZqLayer::AllElements()
     return all;
 }
 
+QList<ZqNearSearch::Item> CZqLayer::AllItems()
+{
+    QList<ZqNearSearch::Item> all;
+    auto append = [&all](auto &array, int kind) {
+        for (int i = 0; i < array.GetSize(); ++i)
+            all.append({array.GetPtr(i), kind});
+    };
+    append(m_parts, ZQ_KIND_PART);
+    append(m_rects, ZQ_KIND_RECT);
+    append(m_circles, ZQ_KIND_CIRCLE);
+    append(m_arcs, ZQ_KIND_ARC);
+    append(m_ellipses, ZQ_KIND_ELLIPSE);
+    append(m_curves, ZQ_KIND_CURVE);
+    append(m_texts, ZQ_KIND_TEXT);
+    return all;
+}
+
+quint64 CZqLayer::ArrayFingerprint() const
+{
+    quint64 h = 1469598103934665603ull;
+    auto mix = [&h](auto &array) {
+        h = (h ^ quint64(array.GetSize())) * 1099511628211ull;
+        if (array.GetSize() > 0) {
+            h = (h ^ quint64(quintptr(array.GetPtr(0)))) * 1099511628211ull;
+            h = (h ^ quint64(quintptr(array.GetPtr(array.GetSize() - 1)))) * 1099511628211ull;
+        }
+    };
+    mix(m_parts);
+    mix(m_rects);
+    mix(m_circles);
+    mix(m_arcs);
+    mix(m_ellipses);
+    mix(m_curves);
+    mix(m_texts);
+    return h;
+}
+
+const ZqNearSearch &CZqLayer::Search()
+{
+    const quint64 fingerprint = ArrayFingerprint();
+    if (m_bIndexDirty || fingerprint != m_indexedFingerprint) {
+        m_search.Rebuild(AllItems());
+        m_indexedFingerprint = fingerprint;
+        m_bIndexDirty = false;
+    }
+    return m_search;
+}
+
 ZQRECT CZqLayer::GetExternalRect()
 {
     return GetArrayExternalRect(AllElements());
+}
+
+CZqPoint CZqLayer::GetMinPt()
+{
+    const ZQRECT rc = GetExternalRect();
+    return ZqGeom::HasExtent(rc) ? CZqPoint(rc.pt1.x, rc.pt1.y, 0.0) : CZqPoint();
+}
+
+CZqPoint CZqLayer::GetMaxPt()
+{
+    const ZQRECT rc = GetExternalRect();
+    return ZqGeom::HasExtent(rc) ? CZqPoint(rc.pt2.x, rc.pt2.y, 0.0) : CZqPoint();
+}
+
+int CZqLayer::GetPtSize()
+{
+    int n = 0;
+    for (int i = 0; i < m_curves.GetSize(); ++i)
+        n += m_curves[i].GetPtSize();
+    return n + m_rects.GetSize() + m_circles.GetSize() + m_arcs.GetSize() + m_ellipses.GetSize() +
+           m_texts.GetSize() + m_parts.GetSize();
 }
 
 void CZqLayer::DaoDraw(QPainter *painter, double scale, const ZQRECT &clip)
@@ -160,8 +347,14 @@ void CZqLayer::DaoDraw(QPainter *painter, double scale, const ZQRECT &clip)
         painter->save();
         painter->scale(scale, scale);
     }
-    for (CZqBase *element : AllElements())
-        element->Draw(painter, 1.0, clip);
+    DrawColourFills(painter, m_regions);
+    if (IsZeroRect(clip)) {
+        for (CZqBase *element : AllElements())
+            element->Draw(painter, 1.0, clip);
+    } else {
+        for (const ZqNearSearch::Item &item : Search().Candidates(clip))
+            item.element->Draw(painter, 1.0, ZQRECT{});
+    }
     if (scale != 1.0)
         painter->restore();
 }

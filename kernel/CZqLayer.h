@@ -1,8 +1,11 @@
-// A drawing: typed arrays of elements at stable addresses, cut-piece groups, ids per layer,
-// lookup by reference, drawing and picture export.
+// A drawing: typed arrays of elements at stable addresses, cut-piece groups and their link
+// records, reference lists (pick and drag selections among them), fills and pictures, ids per
+// layer, lookup by reference, near-point and rectangle search, drawing, picture export, and
+// (through CStorageFormat) files and undo snapshots.
 #pragma once
 
 #include "CQoGroup.h"
+#include "CStorageFormat.h"
 #include "CZqArcCircle.h"
 #include "CZqCircle.h"
 #include "CZqCurve.h"
@@ -10,19 +13,36 @@
 #include "CZqPartDatas.h"
 #include "CZqRect.h"
 #include "CZqText.h"
+#include "FillColorRegion.h"
 #include "StruCaiPian.h"
+#include "StruMatInfo.h"
 #include "ZqArray.h"
+#include "ZqLinkRecords.h"
 #include "ZqList.h"
+#include "ZqNearSearch.h"
 
 class QPainter;
 
-class CZqLayer
+class CZqLayer : public CStorageFormat
 {
 public:
     CZqLayer();
     CZqLayer(const CZqLayer &) = delete;
     CZqLayer &operator=(const CZqLayer &) = delete;
-    virtual ~CZqLayer();
+    ~CZqLayer() override;
+
+    // Counters of the layer; every one survives a save and a snapshot.
+    struct Counters
+    {
+        int sameCpMark = 0;
+        int notch = 0;
+        int seamLink = 0;
+        int chamfer = 0;
+        int maiWei = 0;
+        int topstitchSerial = 0;
+        int leaderGroup = 0;
+        int tempCurves = 0;
+    };
 
     ZqArray<CQoGroup> &GetGroupApt() { return m_groups; }
     ZqArray<CZqPartDatas> &GetPartApt() { return m_parts; }
@@ -34,6 +54,43 @@ public:
     ZqArray<CZqText> &GetTextApt() { return m_texts; }
     // Property records of the layer's cut pieces.
     ZqList<StruCaiPian> &GetStruCpApt() { return m_struCp; }
+
+    // Reference lists.
+    ZqList<QOELEMENTINFO> &GetCPianDelJbApt() { return m_cpDelJb; }
+    ZqList<QOELEMENTINFO> &GetAdjustJBInfoApt() { return m_adjustJb; }
+    ZqList<QOELEMENTINFO> &GetAloneEditJbApt() { return m_aloneEditJb; }
+    ZqList<QOELEMENTINFO> &GetAidLInfoApt() { return m_aidLines; }
+    ZqList<QOELEMENTINFO> &GetFBInfoApt() { return m_fbInfo; }
+    ZqList<QOELEMENTINFO> &GetBWLInfoApt() { return m_bwlInfo; }
+    ZqList<QOELEMENTINFO> &GetBuWenLInfoApt() { return m_buWenLInfo; }
+    ZqList<QOELEMENTINFO> &GetZsBsApt() { return m_zsBs; }
+    // The drag selection (OnDragSelect).
+    ZqList<QOELEMENTINFO> &GetDragInfoApt() { return m_dragInfo; }
+    // The pick list: the current selection (OnLSelect, AddInfo).
+    ZqList<QOELEMENTINFO> &GetLInfoApt() { return m_pickInfo; }
+    // The right-button pick list (OnRSelect).
+    ZqList<QOELEMENTINFO> &GetRInfoApt() { return m_rightInfo; }
+    ZqList<QOELEMENTINFO> &GetOpLPtyGroupApt() { return m_opLPtyGroup; }
+
+    // Link and material records.
+    ZqList<StruParaFb> &GetStruParaFbApt() { return m_paraFb; }
+    ZqList<StruMatInfo> &GetStMatInfo() { return m_matInfo; }
+    ZqList<StruFbJbWid> &GetStFJWApt() { return m_fjw; }
+    ZqList<StruFbJbWid> &GetStFJWCopyApt() { return m_fjwCopy; }
+    ZqList<StruFBJiao> &GetStruFBJiaoApt() { return m_fbJiao; }
+    ZqList<StruFBJiao> &GetStFBJCopyApt() { return m_fbJiaoCopy; }
+
+    // Fill regions (index 0 drawn first) and placed pictures, in drawing order.
+    ZqList<FillColorRegion> &GetFillRegionApt() { return m_regions; }
+    ZqList<DaoElementRegion> &GetElementRegionApt() { return m_elementRegions; }
+    // Appends the layer's own copy of a fill region; returns its index.
+    int AddRegion(const FillColorRegion &region);
+    int AddDaoElement(const DaoElementRegion &element);
+    // The region-state word: 0 after every change of the region list.
+    int GetRegionState() const { return m_nRegionState; }
+    void SetRegionState(int s) { m_nRegionState = s; }
+
+    Counters &GetCounters() { return m_counters; }
 
     // Each adds the layer's own copy as the last of its array with the next id of this layer
     // (a caller's id is overwritten) and returns that id.
@@ -55,20 +112,107 @@ public:
     CQoGroup *GetGroupByID(int id);
     // The last id handed out; ids are never reused.
     int GetElementCounter() const { return m_nElementCounter; }
+    CZqCurve *GetCurveByInfo(int id, int kind, int sub);
+    // The group of a cut piece by its same-cut-piece mark, or null.
+    CQoGroup *GetCpGrpByMarkVal(int mark);
+
+    // Deleting: the element leaves its array and the selection lists; references held
+    // elsewhere are left for their owners to prune. Non-zero when something was deleted.
+    int DaoDelete(int id, int kind);
+    int Delete(int id, int kind) { return DaoDelete(id, kind); }
+    int DeleteObject(const QOELEMENTINFO &info) { return DaoDelete(info.id, info.kind); }
+    // Deletes everything in the pick and drag lists; returns how many were deleted.
+    int DaoOnDeleteObjects();
+    int OnDeleteObjects() { return DaoOnDeleteObjects(); }
+    // Empties the drawing (every array and list); counters keep running.
+    void ArrayEmpty();
+
+    // Selection. OnLSelect puts the element nearest to pt within r into the pick list (once)
+    // and returns non-zero; OnRSelect does the same into the right list. OnDragSelect appends
+    // every element wholly inside rect (mode 1) or meeting it (mode 2) to the drag list and
+    // returns how many it appended. Each selected element gets selected state 1.
+    int OnLSelect(const CZqPoint &pt, double r);
+    int OnRSelect(const CZqPoint &pt, double r);
+    int OnDragSelect(const ZQRECT &rect, int mode);
+    // 0 empties the pick and drag lists and clears every selected state; 1 and 2 drop the
+    // elements of that selected state from both lists.
+    void OnClsState(int state);
+    void ClsSelState() { OnClsState(0); }
+    void ClsModState();
+    void ClsMeasState();
+    // Sets the selected state of the element; non-zero when it exists.
+    int SetState(int id, int kind, int state);
+    // Selects with a state: appends info to the pick list (once) and keeps pt as its pick point.
+    int AddInfo(const QOELEMENTINFO &info, int state, const CZqPoint &pt);
+
+    // Near-point search: moves pt to the nearest vertex within r, or else to the nearest point
+    // on an element; with len > 0 on a curve, to the point len along the curve from the end
+    // nearer to the hit (near then receives that end). TRUE when pt moved. The element is kept
+    // for GetNearPtCurInfo. The text is not used.
+    int OnIsNearPt(CZqPoint &pt, double r, CZqPoint &near, double len, const QString &text);
+    QOELEMENTINFO GetNearPtCurInfo() const { return m_nearInfo; }
+    void ClearNearPtCurInfo() { m_nearInfo = QOELEMENTINFO(); }
+    // The search grid follows every change through the layer; after editing elements in place
+    // without a snapshot, call this.
+    void InvalidateIndex() { m_bIndexDirty = true; }
+
+    // Extent corners; no point when empty.
+    CZqPoint GetMinPt();
+    CZqPoint GetMaxPt();
+    // The layer's point count (vertices of curves, one per other element).
+    int GetPtSize();
+
+    // Operation type of the last command (stored only).
+    void SetOpType(int type) { m_nOpType = type; }
+    int GetOpType() const { return m_nOpType; }
+
+    // Display switches and document values.
+    void SetShowBasePt(int v) { m_nShowBasePt = v; }
+    int GetShowBasePt() const { return m_nShowBasePt; }
+    void SetShowData(int v) { m_nShowData = v; }
+    int GetShowData() const { return m_nShowData; }
+    void SetEnglishPro(int v) { m_nEnglishPro = v; }
+    int GetEnglishPro() const { return m_nEnglishPro; }
+    void SetFileKey(const QString &key) { m_strFileKey = key; }
+    const QString &GetFileKey() const { return m_strFileKey; }
+    void SetRecordKey(const QString &key) { m_strRecordKey = key; }
+    const QString &GetRecordKey() const { return m_strRecordKey; }
+    void SetMarkLineColor(COLORREF c) { m_crMarkLine = c; }
+    COLORREF GetMarkLineColor() const { return m_crMarkLine; }
+    void SetUpdateSwitch(int v) { m_nUpdateSwitch = v; }
+    int GetUpdateSwitch() const { return m_nUpdateSwitch; }
+    void SetReadyFlag(int v) { m_nReadyFlag = v; }
+    int GetReadyFlag() const { return m_nReadyFlag; }
+    void SetAfterReadState(int v) { m_nAfterReadState = v; }
+    int GetAfterReadState() const { return m_nAfterReadState; }
 
     // Extent of everything, smaller corner first; no point when empty.
     ZQRECT GetExternalRect();
-    // Draws every element array in order.
+    // Draws colour fills, then every element array in order: only elements meeting the clip
+    // rectangle, found through the search grid; an all-zero clip draws everything.
     void DaoDraw(QPainter *painter, double scale, const ZQRECT &clip);
     // A picture of the drawing on background bg (0 is black); non-zero on success.
     int SaveImageFile(const QString &path, COLORREF bg, const QString &ext);
     // A width x height thumbnail, aspect kept; non-zero on success.
     int SaveThumbImageFile(const QString &path, COLORREF bg, const QString &ext, int width, int height);
 
+protected:
+    void SerializeDrawing(CArchive &ar, quint32 version) override;
+    bool LoadDrawing(CArchive &ar, quint32 version) override;
+
 private:
     template <typename T> int AddCopy(ZqArray<T> &array, const T &element);
     // Every element of the drawing, in drawing order.
     QList<CZqBase *> AllElements();
+    QList<ZqNearSearch::Item> AllItems();
+    const ZqNearSearch &Search();
+    // Changes when an element is added to or removed from any array.
+    quint64 ArrayFingerprint() const;
+    // Takes over every array and list of other (counters included); arrays stay in place.
+    void TakeContents(CZqLayer &other);
+    QList<ZqList<QOELEMENTINFO> *> ReferenceLists();
+    void DropFromSelections(const QOELEMENTINFO &info);
+    int SelectInto(ZqList<QOELEMENTINFO> &list, const CZqPoint &pt, double r);
 
     ZqArray<CQoGroup> m_groups;
     ZqArray<CZqPartDatas> m_parts;
@@ -79,5 +223,31 @@ private:
     ZqArray<CZqEllipse> m_ellipses;
     ZqArray<CZqText> m_texts;
     ZqList<StruCaiPian> m_struCp;
+    ZqList<QOELEMENTINFO> m_cpDelJb, m_adjustJb, m_aloneEditJb, m_aidLines, m_fbInfo, m_bwlInfo, m_buWenLInfo,
+        m_zsBs, m_dragInfo, m_pickInfo, m_rightInfo, m_opLPtyGroup;
+    ZqList<StruParaFb> m_paraFb;
+    ZqList<StruMatInfo> m_matInfo;
+    ZqList<StruFbJbWid> m_fjw, m_fjwCopy;
+    ZqList<StruFBJiao> m_fbJiao, m_fbJiaoCopy;
+    ZqList<FillColorRegion> m_regions;
+    ZqList<DaoElementRegion> m_elementRegions;
+    int m_nRegionState = 0;
     int m_nElementCounter = 0;
+    Counters m_counters;
+
+    QOELEMENTINFO m_nearInfo;
+    ZqNearSearch m_search;
+    bool m_bIndexDirty = true;
+    quint64 m_indexedFingerprint = 0;
+
+    int m_nOpType = -1;
+    int m_nShowBasePt = 0;
+    int m_nShowData = 0;
+    int m_nEnglishPro = 0;
+    QString m_strFileKey;
+    QString m_strRecordKey;
+    COLORREF m_crMarkLine = 0;
+    int m_nUpdateSwitch = 0;
+    int m_nReadyFlag = 0;
+    int m_nAfterReadState = 0;
 };

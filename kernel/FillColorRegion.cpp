@@ -1,7 +1,11 @@
 #include "FillColorRegion.h"
 
+#include "ZqPaint.h"
 #include "ZqSerial.h"
 #include "ZqTags.h"
+
+#include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -81,4 +85,19 @@ void DaoElementRegion::Serialize(CArchive &ar, const QString &version)
     if (ar.IsLoading())
         aux.Reset();
     ar.EndObject();
+}
+
+void DrawColourFills(QPainter *painter, const ZqList<FillColorRegion> &regions)
+{
+    for (const FillColorRegion &region : regions) {
+        if (region.fillKind != FillColorRegion::KindColour || region.outlineRecords.isEmpty())
+            continue;
+        QPolygonF outline;
+        for (const CurveRecord &rec : region.outlineRecords)
+            outline += rec.curve.GetOutline();
+        QPainterPath path;
+        path.addPolygon(outline);
+        path.closeSubpath();
+        painter->fillPath(path, ZqPaint::ToQColor(region.fillColor));
+    }
 }

@@ -13,6 +13,7 @@
 #include <array>
 
 class CArchive;
+class QPainter;
 
 // One outline piece of a fill: an owned curve copy, its source id, a reference point and four
 // words (1 "taken", 2 "used", 3 and 4 stay 0).
@@ -80,3 +81,6 @@ struct DaoElementRegion
 
     void Serialize(CArchive &ar, const QString &version);
 };
+
+// Paints the colour fills of regions in order (index 0 first); other fill kinds are skipped.
+void DrawColourFills(QPainter *painter, const ZqList<FillColorRegion> &regions);

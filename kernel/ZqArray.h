@@ -17,6 +17,7 @@ public:
     const T &operator[](int i) const { return *m_items[static_cast<size_t>(i)]; }
     T &ElementAt(int i) { return (*this)[i]; }
     T *GetPtr(int i) { return m_items[static_cast<size_t>(i)].get(); }
+    const T *GetPtr(int i) const { return m_items[static_cast<size_t>(i)].get(); }
 
     // Appends a copy; returns its index.
     int Add(const T &v) { return Adopt(std::make_unique<T>(v)); }
@@ -31,6 +32,8 @@ public:
     // Replaces the element at i with a copy of v; the old one is destroyed.
     void SetAt(int i, const T &v) { m_items[static_cast<size_t>(i)] = std::make_unique<T>(v); }
     void RemoveAll() { m_items.clear(); }
+    // Exchanges the elements of two arrays; both array objects stay where they are.
+    void SwapContents(ZqArray &other) { m_items.swap(other.m_items); }
 
 private:
     std::vector<std::unique_ptr<T>> m_items;

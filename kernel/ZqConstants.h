@@ -19,6 +19,12 @@ inline constexpr double kThinShapeChange = 0.002;
 // Default pick tolerance (layer units) when a caller passes a negative one.
 inline constexpr double kDefaultPickTolerance = 2.0;
 
+// A caller's tolerance, or fallback when it passed a negative one (its way to ask for the default).
+inline constexpr double ToleranceOr(double tol, double fallback)
+{
+    return tol < 0.0 ? fallback : tol;
+}
+
 // Points per quarter circle when circles, arcs and ellipses become polygons.
 inline constexpr int kArcPointsPerQuarter = 24;
 // Samples per spline segment when a smooth curve is flattened for drawing and measuring.

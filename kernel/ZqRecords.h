@@ -45,6 +45,11 @@ struct QOELEMENTINFO
 QOELEMENTINFO GetInfoBy3Val(int id, int kind, int sub);
 // All three fields equal.
 int Is2InfoEqual(const QOELEMENTINFO &a, const QOELEMENTINFO &b);
+// The same element: id and kind equal (the role in sub may differ).
+inline bool IsSameElement(const QOELEMENTINFO &a, const QOELEMENTINFO &b)
+{
+    return a.id == b.id && a.kind == b.kind;
+}
 
 // An element reference with a colour (inner-line lists of a piece).
 struct StruInfoNColor

@@ -1,5 +1,6 @@
 // Serialising and reading back 200,000 curve vertices; drawing them through the kernel's
 // Draw against drawing the same polylines with QPainter directly.
+#include "BenchCurves.h"
 #include "CArchive.h"
 #include "CZqCurve.h"
 #include "ZqConstants.h"
@@ -7,43 +8,15 @@
 #include "ZqPaint.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kCurves = 1000;
-constexpr int kVerticesPerCurve = 200;
 const QString kVersion = QString::fromLatin1(ZqConst::kKernelVersion);
-
-std::vector<CZqCurve> MakeCurves()
-{
-    std::vector<CZqCurve> curves;
-    curves.reserve(kCurves);
-    for (int c = 0; c < kCurves; ++c) {
-        CZqCurve curve(CZqCurve::StylePolyline, 0, 1.0, COLORREF(c * 2654435761u) & 0xFFFFFF);
-        curve.SetIsDrawStaEndpt(0);
-        for (int i = 0; i < kVerticesPerCurve; ++i)
-            curve.m_ptArray.append(CZqPoint(i * 5.0, 500.0 + 400.0 * std::sin(i * 0.05 + c), 0.0));
-        curves.push_back(curve);
-    }
-    return curves;
-}
-
-QGuiApplication &App()
-{
-    static int argc = 1;
-    static char name[] = "kernel_bench";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 void BM_SerializeAndReadBack200kVertices(benchmark::State &state)
 {

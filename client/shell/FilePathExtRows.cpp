@@ -60,7 +60,7 @@ QString FilePathExtRows::FileKindOfExt(const QString &ext)
 
 void FilePathExtRows::GetEnabledExtensions(QStringList &list, const QString &userCode)
 {
-    QSqlQuery *query =
+    const std::unique_ptr<QSqlQuery> query =
         connection_.select(u"SELECT DISTINCT cName FROM FilePathExt WHERE iType = 0 AND cFileType IS NOT "
                            u"NULL AND cFileType <> '' "
                            "AND MID IN (SELECT LID FROM FilePathExt WHERE iType = 4 AND cLogUser = ?)"_s,

@@ -37,7 +37,7 @@ protected:
     {
         QVariantMap parameters = columns.parameters;
         parameters.insert(filter.parameters);
-        QSqlQuery *query = connection().select(
+        const std::unique_ptr<QSqlQuery> query = connection().select(
             u"SELECT A.MID"_s + columns.sql + u" FROM TBX_File A WHERE 1 = 1"_s + filter.sql, parameters);
         QMap<QString, QStringList> result;
         if (!query) {

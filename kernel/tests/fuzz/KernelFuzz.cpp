@@ -1,12 +1,15 @@
-// Feeds random and mutated archives to the element reader for a number of seconds (first
-// argument, default 3). Any crash, hang or sanitizer report is a failure; bad input must only
+// Feeds random and mutated archives to the element reader, and mutated drawing files (with a
+// header made to match, so the body reaches the reader) to the layer, for a number of seconds
+// (first argument, default 3). Any crash, hang or sanitizer report is a failure; bad input must only
 // turn the archive bad.
 #include "CArchive.h"
 #include "CZqCircle.h"
 #include "CZqCurve.h"
+#include "CZqLayer.h"
 #include "CZqPieceDatas.h"
 #include "CZqRect.h"
 #include "CZqText.h"
+#include "ZqChecksum.h"
 #include "ZqConstants.h"
 #include "ZqElementFactory.h"
 
@@ -14,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <cstdio>
 #include <memory>
 
@@ -64,6 +68,35 @@ void ReadAll(QByteArray bytes)
     }
 }
 
+QByteArray DrawingSeed()
+{
+    CZqLayer layer;
+    CZqCurve curve(1, 0, 1.0, 0);
+    for (int i = 0; i < 5; ++i)
+        curve.Add(CZqPoint(i * 4.0, i, 0), 1);
+    layer.AddCurve(curve);
+    layer.AddCircle(CZqCircle(CZqPoint(3, 3, 0), 2.0));
+    CQoGroup group;
+    group.AddObject(GetInfoBy3Val(1, 1, 0));
+    layer.AddGroup(group);
+    FillColorRegion region;
+    region.outlineRecords.append(CurveRecord{curve, 1, CZqPoint(), {}});
+    region.picture = QByteArray(16, 'p');
+    layer.AddRegion(region);
+    layer.GetLInfoApt().Add(GetInfoBy3Val(1, 1, 0));
+    return layer.ToQodBytes();
+}
+
+// Gives a mutated drawing file the header of its body.
+void MatchHeader(QByteArray &bytes)
+{
+    if (bytes.size() < 24)
+        return;
+    const qint64 body = bytes.size() - 24;
+    qToLittleEndian<quint64>(quint64(body), bytes.data() + 12);
+    qToLittleEndian<quint32>(ZqChecksum::Crc32(bytes.constData() + 24, body), bytes.data() + 20);
+}
+
 QByteArray Mutate(const QByteArray &seed, QRandomGenerator &rng)
 {
     QByteArray b = seed;
@@ -96,11 +129,20 @@ int main(int argc, char **argv)
     const double seconds = argc > 1 ? QByteArray(argv[1]).toDouble() : 3.0;
     QRandomGenerator rng(20201207);
     const QByteArray seed = Seed();
+    const QByteArray drawing = DrawingSeed();
+    CZqLayer layer;
     QElapsedTimer timer;
     timer.start();
     long runs = 0;
     while (timer.elapsed() < qint64(seconds * 1000.0)) {
-        if (runs % 5 == 0) {
+        if (runs % 3 == 1) {
+            QByteArray file = Mutate(drawing, rng);
+            if (file.size() >= 24)
+                file.replace(0, 8, drawing.left(8));
+            MatchHeader(file);
+            layer.FromQodBytes(file);
+            layer.GetMinPt();
+        } else if (runs % 5 == 0) {
             QByteArray noise(int(rng.bounded(512)), Qt::Uninitialized);
             for (char &c : noise)
                 c = char(rng.bounded(256));

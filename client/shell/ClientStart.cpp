@@ -1,0 +1,78 @@
+#include "ClientStart.h"
+
+#include "ClientSettingsFile.h"
+#include "DatabaseSettings.h"
+#include "MessageBoxPresenter.h"
+#include "SecondStart.h"
+#include "TDataModule2.h"
+#include "TLoginFrm.h"
+#include "TMainFrm.h"
+#include "TSysMgr.h"
+#include "platform/AppPaths.h"
+#include "platform/IniFile.h"
+#include "platform/NamedMutex.h"
+
+#include <QApplication>
+#include <QDir>
+
+QString ClientStart::alreadyRunningText()
+{
+    return QStringLiteral("\nKT development system 已运行!");
+}
+
+bool ClientStart::reLogSet(const QString &programFolder)
+{
+    const IniFile ini(ClientSettingsFile::path(programFolder));
+    return ini.readInt(QLatin1String(DatabaseSettings::Section), QStringLiteral("ReLog"), 0) != 0;
+}
+
+qint32 ClientStart::mainWindowHandle()
+{
+    return IniFile(TMainFrm::driveSettingsPath())
+        .readInt(QStringLiteral("AutoInfo"), QStringLiteral("MainFrmHandle"), 0);
+}
+
+int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, MessageBoxPresenter &boxes)
+{
+    QApplication::setApplicationDisplayName(QLatin1String(ApplicationTitle));
+    const QString programFolder = AppPaths::programFolder();
+    SysMgr().messageDisplay().setBoxPresenter(boxes);
+
+    NamedMutex mutex{QString::fromLatin1(MutexName)};
+    bool reLogStart = false;
+    if (mutex.create() == NamedMutex::Result::AlreadyExists) {
+        switch (SecondStart::decide(reLogSet(programFolder), arguments)) {
+        case SecondStart::Action::RunFullInstance:
+            reLogStart = true;
+            break;
+        case SecondStart::Action::WarnAlreadyRunning:
+            boxes.showBox(MessageBoxPresenter::BoxKind::Warning, alreadyRunningText());
+            return 0;
+        case SecondStart::Action::HandOver:
+            SecondStart::handOver({arguments.at(0), arguments.at(1)}, mainWindowHandle());
+            return 0;
+        }
+    }
+
+    TDataModule2::StartOptions options;
+    options.layout = layout;
+    options.programPath = QApplication::applicationFilePath();
+    options.arguments = arguments;
+    options.programFolder = programFolder;
+    TDataModule2 module(options, boxes);
+    SetDataModule2(&module);
+    module.DataModuleCreate([](TDataModule2 &data) {
+        TLoginFrm login(data);
+        login.StartUpdate();
+        return login.exec() == QDialog::Accepted;
+    });
+    int exitCode = 0;
+    if (!module.DBName.isEmpty()) {
+        TMainFrm mainWindow(module);
+        mainWindow.setWindowTitle(QLatin1String(reLogStart ? ReLogCaption : ApplicationTitle));
+        mainWindow.show();
+        exitCode = QApplication::exec();
+    }
+    SetDataModule2(nullptr);
+    return exitCode;
+}

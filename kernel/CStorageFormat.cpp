@@ -1,0 +1,350 @@
+#include "CStorageFormat.h"
+
+#include "CArchive.h"
+#include "ZqChecksum.h"
+#include "ZqChecksumDevice.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr char kMagic[8] = {'Q', 'E', 'L', 'V', 'O', 'Q', 'O', 'D'};
+constexpr int kHeaderSize = 8 + 4 + 8 + 4;
+const char *const kTimeFileName = "timeFile.qod";
+const char *const kSignFileName = "file.ini";
+
+// Makes a rename inside folder durable.
+void SyncFolder(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+QDateTime CreationTime(const QFileInfo &info)
+{
+    const QDateTime birth = info.birthTime();
+    return birth.isValid() ? birth : info.lastModified();
+}
+
+} // namespace
+
+CStorageFormat::~CStorageFormat() = default;
+
+bool CStorageFormat::WriteQod(QIODevice *device)
+{
+    // The header is written again with the body's length and checksum once they are known.
+    const qint64 start = device->pos();
+    QByteArray header(kMagic, sizeof kMagic);
+    header.append(QByteArray(kHeaderSize - int(sizeof kMagic), '\0'));
+    if (device->write(header) != header.size())
+        return false;
+    ZqChecksumDevice sink(device);
+    {
+        CArchive ar(&sink, CArchive::store);
+        SerializeDrawing(ar, kQodVersion);
+        if (!ar.Close() || !ar.IsOk())
+            return false;
+    }
+    char word[16];
+    qToLittleEndian<quint32>(kQodVersion, word);
+    qToLittleEndian<quint64>(quint64(sink.Written()), word + 4);
+    qToLittleEndian<quint32>(sink.Checksum(), word + 12);
+    const qint64 end = device->pos();
+    return device->seek(start + qint64(sizeof kMagic)) && device->write(word, 16) == 16 && device->seek(end);
+}
+
+QByteArray CStorageFormat::ToQodBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return WriteQod(&buffer) ? bytes : QByteArray();
+}
+
+bool CStorageFormat::FromQodBytes(const QByteArray &bytes)
+{
+    if (bytes.size() < kHeaderSize || !bytes.startsWith(QByteArray(kMagic, sizeof kMagic))) {
+        m_strLastError = QStringLiteral("not a drawing file");
+        return false;
+    }
+    const char *p = bytes.constData() + sizeof kMagic;
+    const quint32 version = qFromLittleEndian<quint32>(p);
+    const quint64 length = qFromLittleEndian<quint64>(p + 4);
+    const quint32 crc = qFromLittleEndian<quint32>(p + 12);
+    if (version == 0 || version > kQodVersion) {
+        m_strLastError =
+            QStringLiteral("drawing file version %1 is newer than this program reads").arg(version);
+        return false;
+    }
+    if (length != quint64(bytes.size() - kHeaderSize) ||
+        ZqChecksum::Crc32(bytes.constData() + kHeaderSize, qint64(length)) != crc) {
+        m_strLastError = QStringLiteral("the drawing file is damaged");
+        return false;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(kHeaderSize);
+    CArchive ar(&buffer, CArchive::load);
+    if (!LoadDrawing(ar, version)) {
+        m_strLastError = QStringLiteral("the drawing file is damaged");
+        return false;
+    }
+    m_strLastError.clear();
+    return true;
+}
+
+bool CStorageFormat::WriteFile(const QString &path, const std::function<bool(QIODevice *)> &write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !write(&file)) {
+        file.cancelWriting();
+        m_strLastError = QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
+    if (!file.commit()) {
+        m_strLastError = QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
+    SyncFolder(QFileInfo(path).absolutePath());
+    return true;
+}
+
+bool CStorageFormat::ReadFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_strLastError = QStringLiteral("cannot open %1").arg(path);
+        return false;
+    }
+    return FromQodBytes(file.readAll());
+}
+
+int CStorageFormat::DaoDataRead()
+{
+    if (!ReadFile(m_strFileName))
+        return 0;
+    m_nCurIndex = 1;
+    m_nFileCount = 1;
+    m_nFirstIndex = 1;
+    m_bFreshAfterRead = true;
+    ++m_nParity;
+    return 1;
+}
+
+int CStorageFormat::DaoDataSave(const QString &path)
+{
+    return WriteFile(path, [this](QIODevice *d) { return WriteQod(d); }) ? 1 : 0;
+}
+
+int CStorageFormat::DaoOnTimeStoreFile(const QString &path)
+{
+    QString target = path.isEmpty() ? m_strTempFolder : path;
+    if (QFileInfo(target).isDir() || target.isEmpty())
+        target = QDir(target).filePath(QString::fromLatin1(kTimeFileName));
+    return DaoDataSave(target);
+}
+
+int CStorageFormat::InitFilesSign()
+{
+    if (m_strTempFolder.isEmpty())
+        return 0;
+    const QByteArray sign =
+        QStringLiteral("[File]\nPrefix=%1\nSuffix=%2\n").arg(m_strTempPrefix, m_strTempSuffix).toUtf8();
+    return WriteFile(QDir(m_strTempFolder).filePath(QString::fromLatin1(kSignFileName)),
+                     [&sign](QIODevice *d) { return d->write(sign) == sign.size(); })
+               ? 1
+               : 0;
+}
+
+int CStorageFormat::findfile(const QString &folder)
+{
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? 1 : 0;
+}
+
+int CStorageFormat::del_file(const QString &folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    QDir dir(folder);
+    if (!dir.exists())
+        return 1;
+    return dir.removeRecursively() ? 1 : 0;
+}
+
+int CStorageFormat::createnewfolder(const QString &folder, const QString &drive)
+{
+    const QString path = drive.isEmpty() ? folder : QDir(drive).filePath(folder);
+    return !path.isEmpty() && QDir().mkpath(path) ? 1 : 0;
+}
+
+QString CStorageFormat::GetWorkingFolder(const QString &programFolder, const QString &title)
+{
+    return QDir(programFolder).filePath(QStringLiteral("File/TempFile/") + title);
+}
+
+int CStorageFormat::ParseFileNumber(const QString &fileName, const QString &suffix)
+{
+    QString base = QFileInfo(fileName).fileName();
+    if (!suffix.isEmpty()) {
+        if (!base.endsWith(suffix, Qt::CaseInsensitive))
+            return -1;
+        base.chop(suffix.size());
+    }
+    int start = base.size();
+    while (start > 0 && base.at(start - 1).isDigit())
+        --start;
+    if (start == base.size() || base.size() - start > 9)
+        return -1;
+    return base.mid(start).toInt();
+}
+
+QString CStorageFormat::NewestSnapshotFile(const QString &folder)
+{
+    QString newest;
+    QDateTime newestTime;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+    for (const QFileInfo &info : files) {
+        if (info.fileName().compare(QString::fromLatin1(kSignFileName), Qt::CaseInsensitive) == 0)
+            continue;
+        const QDateTime t = CreationTime(info);
+        if (newest.isEmpty() || t > newestTime) {
+            newest = info.absoluteFilePath();
+            newestTime = t;
+        }
+    }
+    return newest;
+}
+
+void CStorageFormat::SetTempFileInfo(const QString &folder, const QString &prefix, const QString &suffix)
+{
+    m_strTempFolder = folder;
+    m_strTempPrefix = prefix;
+    m_strTempSuffix = suffix;
+}
+
+QString CStorageFormat::GetSnapshotPath(int n) const
+{
+    return QDir(m_strTempFolder).filePath(m_strTempPrefix + QString::number(n) + m_strTempSuffix);
+}
+
+void CStorageFormat::SetCurFileIndex(int n)
+{
+    m_nCurIndex = n < 1 ? 1 : n;
+    m_nFileCount = m_nCurIndex;
+    m_nFirstIndex = 1;
+    m_bFreshAfterRead = false;
+}
+
+bool CStorageFormat::WriteSnapshot(int n)
+{
+    if (m_strTempFolder.isEmpty()) {
+        m_strLastError = QStringLiteral("no working folder");
+        return false;
+    }
+    // A new file each time (a fresh temporary renamed over the name), so its creation time tells
+    // the newest snapshot, and the old file stays whole until the new one replaces it.
+    return WriteFile(GetSnapshotPath(n), [this](QIODevice *d) { return WriteQod(d); });
+}
+
+void CStorageFormat::DropSnapshotsAbove(int n)
+{
+    for (int i = n + 1; i <= m_nFileCount; ++i)
+        QFile::remove(GetSnapshotPath(i));
+    m_nFileCount = n;
+}
+
+void CStorageFormat::TrimHistory()
+{
+    while (m_nFileCount - m_nFirstIndex + 1 > m_nHistoryCap) {
+        QFile::remove(GetSnapshotPath(m_nFirstIndex));
+        ++m_nFirstIndex;
+    }
+}
+
+int CStorageFormat::DaoSaveTempFile()
+{
+    return DaoTempFileSave(1, 0, QString());
+}
+
+int CStorageFormat::DaoSaveTempFile(CStorageFormat *storage)
+{
+    return storage ? storage->DaoSaveTempFile() : 0;
+}
+
+int CStorageFormat::DaoTempFileSave(int changed, int mode, const QString &text)
+{
+    Q_UNUSED(text);
+    if (!changed)
+        return 0;
+    if (mode == 2) {
+        m_nCurIndex = 1;
+        m_nFirstIndex = 1;
+        DropSnapshotsAbove(1);
+        m_nFileCount = 1;
+        m_bFreshAfterRead = false;
+        ++m_nParity;
+        return QFileInfo::exists(GetSnapshotPath(1)) || WriteSnapshot(1) ? 1 : 0;
+    }
+    if (m_bFreshAfterRead || m_nCurIndex < 1) {
+        const int n = m_nCurIndex < 1 ? 1 : m_nCurIndex;
+        if (!WriteSnapshot(n))
+            return 0;
+        DropSnapshotsAbove(n);
+        m_nCurIndex = n;
+        m_bFreshAfterRead = false;
+        ++m_nParity;
+        return 1;
+    }
+    const int next = m_nCurIndex + 1;
+    if (!WriteSnapshot(next))
+        return 0;
+    DropSnapshotsAbove(next);
+    m_nCurIndex = next;
+    m_nFileCount = next;
+    TrimHistory();
+    ++m_nParity;
+    return 1;
+}
+
+int CStorageFormat::DaoTempFileSave(CStorageFormat *storage, int changed, int mode, const QString &text)
+{
+    return storage ? storage->DaoTempFileSave(changed, mode, text) : 0;
+}
+
+int CStorageFormat::DaoTempFileRead(int direction)
+{
+    if (m_nReDoState != 0)
+        return 0;
+    int target;
+    if (direction == 1 && GetCanUndo())
+        target = m_nCurIndex - 1;
+    else if (direction == 2 && GetCanRedo())
+        target = m_nCurIndex + 1;
+    else
+        return 0;
+    if (!ReadFile(GetSnapshotPath(target)))
+        return 0;
+    m_nCurIndex = target;
+    m_bFreshAfterRead = false;
+    ++m_nParity;
+    return 1;
+}

@@ -1,0 +1,128 @@
+// The drawing's storage: the drawing file (.qod), the working folder and its numbered
+// snapshot files, undo and redo. CZqLayer derives from it and supplies the drawing itself.
+//
+// Snapshot n lives in folder/prefix + n + suffix; the current state is always complete in the
+// file of the current index. Every file is written to a temporary name, flushed to disk and
+// renamed into place, so a crash leaves the previous complete file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+class CArchive;
+class QIODevice;
+
+class CStorageFormat
+{
+public:
+    // Version of the .qod layout this kernel writes; older versions read through the upgrade
+    // steps of the reader.
+    static constexpr quint32 kQodVersion = 2;
+    // Snapshot files kept at most; older ones are deleted.
+    static constexpr int kDefaultHistoryCap = 200;
+    // GetReDoState value the callers set to block undo and redo (any non-zero value blocks).
+    static constexpr int kReDoBlocked = 12000;
+
+    CStorageFormat() = default;
+    CStorageFormat(const CStorageFormat &) = delete;
+    CStorageFormat &operator=(const CStorageFormat &) = delete;
+    virtual ~CStorageFormat();
+
+    // The drawing file the reader and writer use.
+    void SetFileName(const QString &path) { m_strFileName = path; }
+    const QString &GetFileName() const { return m_strFileName; }
+    // Reads the drawing file into the drawing; the history restarts at snapshot 1. Non-zero on
+    // success; on failure the drawing is left as it was and GetLastError says why.
+    int DaoDataRead();
+    int ZkDataRead() { return DaoDataRead(); }
+    // Writes the whole drawing to path (temporary file, flush, rename). Non-zero on success.
+    int DaoDataSave(const QString &path);
+    // The recovery copy "timeFile.qod" in folder (or the file path given).
+    int DaoOnTimeStoreFile(const QString &path);
+    // Writes "file.ini" (the drawing's file marks) into the working folder.
+    int InitFilesSign();
+    const QString &GetLastError() const { return m_strLastError; }
+
+    // The drawing as .qod bytes, and back; FromQodBytes leaves the drawing as it was on failure.
+    QByteArray ToQodBytes();
+    bool FromQodBytes(const QByteArray &bytes);
+
+    // Folder helpers.
+    static int findfile(const QString &folder);
+    // Deletes the folder with everything in it; non-zero when it is gone.
+    static int del_file(const QString &folder);
+    // Creates folder (with parents) on drive (a prefix, may be empty); non-zero on success.
+    static int createnewfolder(const QString &folder, const QString &drive);
+    // programFolder/File/TempFile/title
+    static QString GetWorkingFolder(const QString &programFolder, const QString &title);
+    // The number in a snapshot file name: the digits just before the suffix; -1 when none.
+    static int ParseFileNumber(const QString &fileName, const QString &suffix);
+    // The newest snapshot file of a folder by creation time ("file.ini" skipped); empty if none.
+    static QString NewestSnapshotFile(const QString &folder);
+
+    // Snapshot names: folder, prefix and suffix (given by the document).
+    void SetTempFileInfo(const QString &folder, const QString &prefix, const QString &suffix);
+    const QString &GetTempFolder() const { return m_strTempFolder; }
+    const QString &GetTempPrefix() const { return m_strTempPrefix; }
+    const QString &GetTempSuffix() const { return m_strTempSuffix; }
+    QString GetSnapshotPath(int n) const;
+    // The file holding the current state.
+    QString GetCurrentFilePath() const { return GetSnapshotPath(m_nCurIndex); }
+    int GetCurFileIndex() const { return m_nCurIndex; }
+    int GetFileCount() const { return m_nFileCount; }
+    // The working-file number: the current index. Setting it starts the history there.
+    void SetCurFileIndex(int n);
+    quint8 GetCanUndo() const { return m_nCurIndex > m_nFirstIndex ? 1 : 0; }
+    quint8 GetCanRedo() const { return m_nCurIndex < m_nFileCount ? 1 : 0; }
+    void SetHistoryCap(int cap) { m_nHistoryCap = cap < 2 ? 2 : cap; }
+
+    // Stores the next snapshot after an edit; snapshots above the current one are dropped.
+    int DaoSaveTempFile();
+    static int DaoSaveTempFile(CStorageFormat *storage);
+    // changed 0 stores nothing; mode 2 starts a fresh history whose snapshot 1 is the current
+    // file; other modes store the next snapshot. The text is not used.
+    int DaoTempFileSave(int changed, int mode, const QString &text);
+    static int DaoTempFileSave(CStorageFormat *storage, int changed, int mode, const QString &text);
+    int SaveTempFile() { return DaoSaveTempFile(); }
+    int tempfilesave(int mode, const QString &text) { return DaoTempFileSave(1, mode, text); }
+    // 1 reads the previous snapshot, 2 the next. Non-zero when one was read.
+    int DaoTempFileRead(int direction);
+
+    // Counts snapshots, reads, undos and redos.
+    int GetParity() const { return m_nParity; }
+    void SetReDoState(int state) { m_nReDoState = state; }
+    int GetReDoState() const { return m_nReDoState; }
+
+protected:
+    // The whole drawing in one direction of the archive; version is the file's when loading.
+    virtual void SerializeDrawing(CArchive &ar, quint32 version) = 0;
+    // Reads a drawing of the given file version into a fresh drawing and, when the archive
+    // reads clean, takes it over; false leaves this drawing unchanged.
+    virtual bool LoadDrawing(CArchive &ar, quint32 version) = 0;
+
+private:
+    // Writes through a temporary file that is flushed and renamed into place.
+    bool WriteFile(const QString &path, const std::function<bool(QIODevice *)> &write);
+    // The header and the drawing, streamed to the device.
+    bool WriteQod(QIODevice *device);
+    bool ReadFile(const QString &path);
+    bool WriteSnapshot(int n);
+    void DropSnapshotsAbove(int n);
+    void TrimHistory();
+
+    QString m_strFileName;
+    QString m_strLastError;
+    QString m_strTempFolder;
+    QString m_strTempPrefix;
+    QString m_strTempSuffix;
+    int m_nCurIndex = 0;
+    int m_nFileCount = 0;
+    int m_nFirstIndex = 1;
+    int m_nHistoryCap = kDefaultHistoryCap;
+    // Set by a read: the next store rewrites the current snapshot instead of adding one.
+    bool m_bFreshAfterRead = false;
+    int m_nParity = 0;
+    int m_nReDoState = 0;
+};

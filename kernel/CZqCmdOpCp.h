@@ -1,0 +1,46 @@
+// Queries on cut pieces and element references of the layer given to Init.
+#pragma once
+
+#include "CZqCmdBase.h"
+#include "CZqCurve.h"
+#include "ZqCurveData.h"
+#include "ZqList.h"
+#include "ZqRecords.h"
+
+#include <QList>
+
+class CQoGroup;
+
+class CZqCmdOpCp : public CZqCmdBase
+{
+public:
+    // The outline (JB) curves of the piece that still exist, in list order. flag is not used.
+    QList<CZqCurve *> GetAllExtElm(CQoGroup *group, int flag) const;
+    // The vertices of a closed chain of curves, each joint once.
+    static void GetCloseNodePt(const QList<CZqCurve *> &curves, ZqList<CZqPoint> &nodes);
+    // Non-zero when p lies outside the polygon of the nodes (on the border counts inside).
+    static int IsOutsidePt(const ZqList<CZqPoint> &nodes, const CZqPoint &p);
+    // The extent of the referenced elements; no extent when none exists.
+    ZQRECT GetExternalRect(const ZqList<QOELEMENTINFO> &list) const;
+
+    // Seam-width links of the layer: the FB of a JB, the JB of an FB, the width of a JB's link.
+    QOELEMENTINFO GetFBInfoByJBInfo(const QOELEMENTINFO &jb) const;
+    QOELEMENTINFO GetJBInfoByFBInfo(const QOELEMENTINFO &fb) const;
+    StruFBWidth GetFbWidthByJbInfo(const QOELEMENTINFO &jb) const;
+
+    CQoGroup *GetCpGrp(int mark) const;
+    // The group that lists the element (id and kind) among its members, or null.
+    CQoGroup *GetGroupByElmInfo(const QOELEMENTINFO &info) const;
+
+    // Appends to the layer's adjust list the elements of list whose line mode has any bit of
+    // mode (each once); returns how many it appended.
+    int GetSpecModeLine(const ZqList<QOELEMENTINFO> &list, int mode);
+    // Non-zero when an element of list has a bit of mode.
+    int IsLineModeInAry(int mode, const ZqList<QOELEMENTINFO> &list) const;
+    // out receives the elements of list with a bit of mode.
+    void GetModeLine2Ary(ZqList<QOELEMENTINFO> &out, const ZqList<QOELEMENTINFO> &list, int mode) const;
+    // References (kind 1) of the curves at the given indexes of the curve array.
+    void GetInfoAryByIndexAry(ZqList<QOELEMENTINFO> &out, const QList<int> &indexes) const;
+    // The curves the references name, skipping those gone.
+    QList<CZqCurve *> GetCurAryByInfoAry(const ZqList<QOELEMENTINFO> &list) const;
+};

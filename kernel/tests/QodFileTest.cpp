@@ -1,0 +1,259 @@
+// The drawing file: a round trip of every element kind, regions with pictures, groups and
+// link records; refused files leave the drawing as it was; committed files of older versions
+// load.
+#include "CZqLayer.h"
+#include "SampleElements.h"
+#include "ZqChecksum.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The committed file of each .qod version this kernel has written (the same drawing); write the
+// current version's with QELVO_UPDATE_FIXTURE=1 when the version number goes up.
+const QString kFixtureV1 = QStringLiteral(QELVO_TEST_DATA "/drawing_v1.qod");
+const QString kFixtureV2 = QStringLiteral(QELVO_TEST_DATA "/drawing_v2.qod");
+
+void FillDrawing(CZqLayer &layer)
+{
+    layer.AddCurve(SampleCurve());
+    layer.AddRect(SampleRect());
+    layer.AddCircle(SampleCircle());
+    layer.AddArcCircle(SampleArc());
+    layer.AddEllipse(SampleEllipse());
+    layer.AddText(SampleText());
+    layer.AddPart(SamplePart());
+    CQoGroup group;
+    group.SetSameCpMark(3);
+    group.SetName(QStringLiteral("前片"));
+    group.AddObject(GetInfoBy3Val(1, ZQ_KIND_CURVE, ZQ_ROLE_FB_CURVE));
+    group.GetSameCpInfo().GetJbInfo().Add(GetInfoBy3Val(1, ZQ_KIND_CURVE, 0));
+    group.GetStruCaiPian().texts[0] = QStringLiteral("款号");
+    layer.AddGroup(group);
+    StruCaiPian cp;
+    cp.nSameCpMark = 3;
+    cp.texts[2] = QStringLiteral("面料");
+    layer.GetStruCpApt().Add(cp);
+
+    FillColorRegion region;
+    CurveRecord rec;
+    rec.curve = SampleCurve(CZqCurve::StylePolyline);
+    rec.sourceId = 1;
+    region.outlineRecords.append(rec);
+    region.outlineInfo.append(GetInfoBy3Val(1, ZQ_KIND_CURVE, -1));
+    region.fillColor = 0x00112233;
+    region.fillKind = FillColorRegion::KindTexture;
+    region.picture = QByteArray("\x89PNG\r\n\x1a\n texture bytes", 23);
+    region.stateWord = 1;
+    layer.AddRegion(region);
+    DaoElementRegion picture;
+    picture.bounds.Add(CZqPoint(0, 0, 0), 1);
+    picture.bounds.Add(CZqPoint(64, 32, 0), 1);
+    picture.picture = QByteArray(300, '\x7f');
+    picture.angle = 0.5f;
+    picture.texts[0] = QStringLiteral("图片");
+    layer.AddDaoElement(picture);
+
+    layer.GetAidLInfoApt().Add(GetInfoBy3Val(1, ZQ_KIND_CURVE, ZQ_ROLE_AID_LINE));
+    layer.GetLInfoApt().Add(GetInfoBy3Val(2, ZQ_KIND_RECT, 0));
+    StruFbJbWid link;
+    link.linkNo = 4;
+    link.jb = GetInfoBy3Val(1, ZQ_KIND_CURVE, 0);
+    link.width.width = 1.5;
+    layer.GetStFJWApt().Add(link);
+    StruParaFb cham;
+    cham.chamMark = 2;
+    layer.GetStruParaFbApt().Add(cham);
+    StruFBJiao corner;
+    corner.pt = CZqPoint(1, 2, 0);
+    layer.GetStruFBJiaoApt().Add(corner);
+    StruMatInfo mat;
+    mat.SetText(StruMatInfo::kMID, QStringLiteral("M-9"));
+    layer.GetStMatInfo().Add(mat);
+    layer.GetCounters().sameCpMark = 3;
+    layer.GetCounters().notch = 8;
+    layer.SetFileKey(QStringLiteral("{0a1b}"));
+    layer.SetRecordKey(QStringLiteral("R-1"));
+    layer.SetMarkLineColor(0x00ABCDEF);
+}
+
+void ExpectDrawing(CZqLayer &layer)
+{
+    EXPECT_EQ(layer.GetCurveApt().GetSize(), 1);
+    EXPECT_EQ(layer.GetRectApt().GetSize(), 1);
+    EXPECT_EQ(layer.GetCircleApt().GetSize(), 1);
+    EXPECT_EQ(layer.GetArcCircleApt().GetSize(), 1);
+    EXPECT_EQ(layer.GetEllipseApt().GetSize(), 1);
+    EXPECT_EQ(layer.GetTextApt().GetSize(), 1);
+    ASSERT_EQ(layer.GetPartApt().GetSize(), 1);
+    EXPECT_EQ(layer.GetPartApt()[0].GetPartName(), QStringLiteral("纽扣"));
+    EXPECT_DOUBLE_EQ(layer.GetCurveApt()[0].m_ptArray[1].z, 0.5);
+    EXPECT_EQ(layer.GetTextApt()[0].GetText(), QStringLiteral("前片 Front"));
+    ASSERT_EQ(layer.GetGroupApt().GetSize(), 1);
+    EXPECT_EQ(layer.GetGroupApt()[0].GetParentLayerPtr(), &layer);
+    EXPECT_EQ(layer.GetGroupApt()[0].GetName(), QStringLiteral("前片"));
+    EXPECT_EQ(layer.GetCpGrpByMarkVal(3), layer.GetGroupApt().GetPtr(0));
+    ASSERT_EQ(layer.GetFillRegionApt().size(), 1);
+    EXPECT_EQ(layer.GetFillRegionApt()[0].picture, QByteArray("\x89PNG\r\n\x1a\n texture bytes", 23));
+    EXPECT_EQ(layer.GetFillRegionApt()[0].outlineRecords[0].sourceId, 1);
+    ASSERT_EQ(layer.GetElementRegionApt().size(), 1);
+    EXPECT_EQ(layer.GetElementRegionApt()[0].picture, QByteArray(300, '\x7f'));
+    EXPECT_FLOAT_EQ(layer.GetElementRegionApt()[0].angle, 0.5f);
+    EXPECT_EQ(layer.GetStruCpApt()[0].texts[2], QStringLiteral("面料"));
+    EXPECT_EQ(layer.GetAidLInfoApt()[0].sub, ZQ_ROLE_AID_LINE);
+    EXPECT_EQ(layer.GetLInfoApt()[0].id, 2);
+    EXPECT_DOUBLE_EQ(layer.GetStFJWApt()[0].width.width, 1.5);
+    EXPECT_EQ(layer.GetStruParaFbApt()[0].chamMark, 2);
+    EXPECT_DOUBLE_EQ(layer.GetStruFBJiaoApt()[0].pt.y, 2.0);
+    EXPECT_EQ(layer.GetStMatInfo()[0].GetText(StruMatInfo::kMID), QStringLiteral("M-9"));
+    EXPECT_EQ(layer.GetCounters().notch, 8);
+    EXPECT_EQ(layer.GetFileKey(), QStringLiteral("{0a1b}"));
+    EXPECT_EQ(layer.GetRecordKey(), QStringLiteral("R-1"));
+    EXPECT_EQ(layer.GetMarkLineColor(), 0x00ABCDEFu);
+    // Ids go on after the highest one handed out before the save.
+    EXPECT_EQ(layer.AddCurve(SampleCurve()), 9);
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(QodFile, RoundTripOfEveryKind)
+{
+    CZqLayer source;
+    FillDrawing(source);
+    const QByteArray bytes = source.ToQodBytes();
+    CZqLayer copy;
+    ASSERT_TRUE(copy.FromQodBytes(bytes)) << copy.GetLastError().toStdString();
+    EXPECT_EQ(copy.ToQodBytes(), bytes);
+    ExpectDrawing(copy);
+}
+
+TEST(QodFile, CommittedFilesOfOlderVersionsLoad)
+{
+    if (qEnvironmentVariableIsSet("QELVO_UPDATE_FIXTURE")) {
+        CZqLayer source;
+        FillDrawing(source);
+        ASSERT_EQ(source.DaoDataSave(kFixtureV2), 1);
+    }
+    for (const QString &path : {kFixtureV1, kFixtureV2}) {
+        SCOPED_TRACE(path.toStdString());
+        CZqLayer layer;
+        layer.SetFileName(path);
+        ASSERT_EQ(layer.DaoDataRead(), 1) << layer.GetLastError().toStdString();
+        ExpectDrawing(layer);
+        // Written again, it is a file of the current version.
+        const QByteArray again = layer.ToQodBytes();
+        EXPECT_EQ(qFromLittleEndian<quint32>(again.constData() + 8), CStorageFormat::kQodVersion);
+    }
+}
+
+TEST(QodFile, RefusedFilesLeaveTheDrawingAsItWas)
+{
+    CZqLayer source;
+    FillDrawing(source);
+    const QByteArray good = source.ToQodBytes();
+    auto patched = [&good](int at, char value) {
+        QByteArray b = good;
+        b[at] = value;
+        return b;
+    };
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *error;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), "not a drawing file"},
+        {"another program's file", QByteArray("\x89PNG\r\n\x1a\n0000000000000000000000000000", 36),
+         "not a drawing file"},
+        {"newer version", patched(8, '\x07'), "newer"},
+        {"version zero", patched(8, '\0'), "newer"},
+        {"flipped body byte", patched(good.size() / 2, char(good[good.size() / 2] ^ 0x40)), "damaged"},
+        {"truncated", good.left(good.size() - 7), "damaged"},
+        {"header only", good.left(24), "damaged"},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CZqLayer layer;
+        layer.AddCurve(SampleCurve());
+        CZqCurve *kept = &layer.GetCurveApt()[0];
+        EXPECT_FALSE(layer.FromQodBytes(c.bytes));
+        EXPECT_TRUE(layer.GetLastError().contains(QString::fromLatin1(c.error)))
+            << layer.GetLastError().toStdString();
+        ASSERT_EQ(layer.GetCurveApt().GetSize(), 1);
+        EXPECT_EQ(&layer.GetCurveApt()[0], kept);
+        EXPECT_TRUE(layer.GetRectApt().GetSize() == 0);
+        // Through a file as well, and the history stays where it was.
+        const QString path = dir.filePath(QStringLiteral("bad.qod"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        layer.SetFileName(path);
+        EXPECT_EQ(layer.DaoDataRead(), 0);
+        EXPECT_EQ(layer.GetCurFileIndex(), 0);
+    }
+}
+
+TEST(QodFile, SaveReplacesTheFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("d.qod"));
+    CZqLayer layer;
+    FillDrawing(layer);
+    ASSERT_EQ(layer.DaoDataSave(path), 1);
+    const QByteArray first = ReadAll(path);
+    layer.ArrayEmpty();
+    EXPECT_EQ(layer.GetCurveApt().GetSize(), 0);
+    EXPECT_TRUE(layer.GetFillRegionApt().isEmpty());
+    ASSERT_EQ(layer.DaoDataSave(path), 1);
+    EXPECT_LT(ReadAll(path).size(), first.size());
+    // A write that cannot happen reports 0 and leaves the old file.
+    EXPECT_EQ(layer.DaoDataSave(dir.filePath(QStringLiteral("missing/d.qod"))), 0);
+    EXPECT_EQ(CStorageFormat::findfile(dir.filePath(QStringLiteral("missing"))), 0);
+}
+
+TEST(QodFile, HeaderAndChecksumAsAnIndependentReaderSeesThem)
+{
+    // Values computed with python3's struct and zlib.crc32 over the committed file.
+    const QByteArray bytes = ReadAll(kFixtureV1);
+    ASSERT_EQ(bytes.size(), 24 + 25362);
+    EXPECT_EQ(bytes.left(8), QByteArray("QELVOQOD"));
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 8), 1u);
+    EXPECT_EQ(qFromLittleEndian<quint64>(bytes.constData() + 12), 25362u);
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 20), 0x344e4779u);
+    EXPECT_EQ(ZqChecksum::Crc32(bytes.mid(24)), 0x344e4779u);
+    EXPECT_EQ(ZqChecksum::Crc32(QByteArray("123456789")), 0xcbf43926u);
+    EXPECT_EQ(ZqChecksum::Crc32(QByteArray()), 0u);
+}
+
+TEST(QodFile, DamagedBodyWithAValidChecksumIsRefused)
+{
+    CZqLayer source;
+    FillDrawing(source);
+    const QByteArray good = source.ToQodBytes();
+    // Bodies cut short or filled with noise, given a header that matches them.
+    const QList<QByteArray> bodies{good.mid(24, 100), good.mid(24, good.size() / 2), QByteArray(4000, '\xff'),
+                                   good.mid(24).replace(30, 200, QByteArray(200, '\x7f'))};
+    for (const QByteArray &body : bodies) {
+        QByteArray bytes = good.left(24) + body;
+        qToLittleEndian<quint64>(quint64(body.size()), bytes.data() + 12);
+        qToLittleEndian<quint32>(ZqChecksum::Crc32(body), bytes.data() + 20);
+        CZqLayer layer;
+        layer.AddCurve(SampleCurve());
+        EXPECT_FALSE(layer.FromQodBytes(bytes));
+        EXPECT_TRUE(layer.GetLastError().contains(QStringLiteral("damaged")));
+        EXPECT_EQ(layer.GetCurveApt().GetSize(), 1);
+        EXPECT_EQ(layer.GetPartApt().GetSize(), 0);
+    }
+}

@@ -1,0 +1,205 @@
+// Drawing files and undo snapshots: traces of index, count and paths, redo dropped by a new
+// edit, history cap, refused files, round trips and the committed files of older versions.
+#include "CZqLayer.h"
+#include "SampleElements.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("Inkframe Express");
+const QString kSuffix = QStringLiteral(".qod");
+
+CZqCurve Line(double y)
+{
+    CZqCurve c(CZqCurve::StylePolyline, 0, 1.0, 0);
+    c.Add(CZqPoint(0, y, 0), 1);
+    c.Add(CZqPoint(100, y, 0), 1);
+    return c;
+}
+
+// The two lines the undo command traces, from what the layer exposes.
+QStringList Trace(const CZqLayer &layer)
+{
+    return {QStringLiteral("%1, %2").arg(layer.GetCurFileIndex()).arg(layer.GetFileCount()),
+            layer.GetTempFolder() + QStringLiteral("\\") + layer.GetTempPrefix() +
+                QString::number(layer.GetCurFileIndex()) + layer.GetTempSuffix()};
+}
+
+QStringList Expected(const QString &folder, int index, int count)
+{
+    return {QStringLiteral("%1, %2").arg(index).arg(count),
+            folder + QStringLiteral("\\") + kPrefix + QString::number(index) + kSuffix};
+}
+
+// A drawing opened the way the document opens one: the file written as snapshot 1, read,
+// and the first snapshot stored.
+struct OpenDrawing
+{
+    QTemporaryDir dir;
+    QString folder;
+    CZqLayer layer;
+
+    OpenDrawing()
+    {
+        folder = CStorageFormat::GetWorkingFolder(dir.path(), QStringLiteral("T1"));
+        CStorageFormat::createnewfolder(folder, QString());
+        layer.SetTempFileInfo(folder, kPrefix, kSuffix);
+        CZqLayer source;
+        source.AddCurve(Line(0));
+        source.DaoDataSave(layer.GetSnapshotPath(1));
+        layer.SetFileName(layer.GetSnapshotPath(1));
+        EXPECT_EQ(layer.DaoDataRead(), 1);
+        EXPECT_EQ(layer.DaoTempFileSave(1, 0, QString()), 1);
+    }
+
+    void Edit(double y)
+    {
+        layer.AddCurve(Line(y));
+        EXPECT_EQ(layer.DaoSaveTempFile(), 1);
+    }
+};
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(Snapshots, TracesOfUndoAndRedo)
+{
+    OpenDrawing fx;
+    EXPECT_TRUE(fx.folder.endsWith(QStringLiteral("File/TempFile/T1")));
+    EXPECT_EQ(Trace(fx.layer), Expected(fx.folder, 1, 1));
+    EXPECT_EQ(fx.layer.GetCanUndo(), 0);
+    for (int i = 1; i <= 3; ++i)
+        fx.Edit(10.0 * i);
+    EXPECT_EQ(Trace(fx.layer), Expected(fx.folder, 4, 4));
+    EXPECT_EQ(fx.layer.GetCanUndo(), 1);
+    EXPECT_EQ(fx.layer.GetCanRedo(), 0);
+
+    struct Step
+    {
+        const char *name;
+        int direction;
+        int read;
+        int index, count, curves;
+    };
+    const Step steps[] = {
+        {"undo", 1, 1, 3, 4, 3}, {"undo", 1, 1, 2, 4, 2},
+        {"redo", 2, 1, 3, 4, 3}, {"undo", 1, 1, 2, 4, 2},
+        {"undo", 1, 1, 1, 4, 1}, {"undo at the start", 1, 0, 1, 4, 1},
+        {"redo", 2, 1, 2, 4, 2}, {"redo", 2, 1, 3, 4, 3},
+        {"redo", 2, 1, 4, 4, 4}, {"redo at the end", 2, 0, 4, 4, 4},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.name);
+        const int parity = fx.layer.GetParity();
+        EXPECT_EQ(fx.layer.DaoTempFileRead(s.direction), s.read);
+        EXPECT_EQ(Trace(fx.layer), Expected(fx.folder, s.index, s.count));
+        EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), s.curves);
+        EXPECT_EQ(fx.layer.GetParity(), parity + s.read);
+    }
+}
+
+TEST(Snapshots, NewEditAfterUndoDropsRedoFiles)
+{
+    OpenDrawing fx;
+    for (int i = 1; i <= 3; ++i)
+        fx.Edit(10.0 * i);
+    fx.layer.DaoTempFileRead(1);
+    fx.layer.DaoTempFileRead(1);
+    CZqCurve *before = &fx.layer.GetCurveApt()[0];
+    fx.Edit(99);
+    EXPECT_EQ(&fx.layer.GetCurveApt()[0], before);
+    EXPECT_EQ(Trace(fx.layer), Expected(fx.folder, 3, 3));
+    EXPECT_EQ(fx.layer.GetCanRedo(), 0);
+    EXPECT_TRUE(QFile::exists(fx.layer.GetSnapshotPath(3)));
+    EXPECT_FALSE(QFile::exists(fx.layer.GetSnapshotPath(4)));
+    // Ids stay unique across undo: the counter comes back with the snapshot.
+    const int nextId = fx.layer.GetElementCounter() + 1;
+    EXPECT_EQ(fx.layer.AddCurve(Line(5)), nextId);
+    // The current file holds the current state completely.
+    CZqLayer reader;
+    reader.SetFileName(fx.layer.GetSnapshotPath(3));
+    ASSERT_EQ(reader.DaoDataRead(), 1);
+    EXPECT_EQ(reader.GetCurveApt().GetSize(), 3);
+    EXPECT_DOUBLE_EQ(reader.GetCurveApt()[2].m_ptArray[0].y, 99.0);
+}
+
+TEST(Snapshots, BlockedCappedFreshHistoryAndNoChange)
+{
+    OpenDrawing fx;
+    fx.layer.SetHistoryCap(3);
+    for (int i = 1; i <= 5; ++i)
+        fx.Edit(i);
+    EXPECT_EQ(Trace(fx.layer), Expected(fx.folder, 6, 6));
+    EXPECT_FALSE(QFile::exists(fx.layer.GetSnapshotPath(3)));
+    EXPECT_TRUE(QFile::exists(fx.layer.GetSnapshotPath(4)));
+    EXPECT_EQ(fx.layer.DaoTempFileRead(1), 1);
+    EXPECT_EQ(fx.layer.DaoTempFileRead(1), 1);
+    EXPECT_EQ(fx.layer.GetCanUndo(), 0);
+    EXPECT_EQ(fx.layer.DaoTempFileRead(1), 0);
+
+    fx.layer.SetReDoState(CStorageFormat::kReDoBlocked);
+    EXPECT_EQ(fx.layer.DaoTempFileRead(2), 0);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), 4);
+    fx.layer.SetReDoState(0);
+
+    EXPECT_EQ(fx.layer.DaoTempFileSave(0, 0, QString()), 0);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), 4);
+    // Mode 2 starts a fresh history on the current file 1, which it does not rewrite.
+    CZqLayer other;
+    other.AddCurve(Line(42));
+    ASSERT_EQ(other.DaoDataSave(fx.layer.GetSnapshotPath(1)), 1);
+    const QByteArray first = ReadAll(fx.layer.GetSnapshotPath(1));
+    EXPECT_EQ(fx.layer.DaoTempFileSave(1, 2, QString()), 1);
+    EXPECT_EQ(Trace(fx.layer), Expected(fx.folder, 1, 1));
+    EXPECT_EQ(ReadAll(fx.layer.GetSnapshotPath(1)), first);
+    // The static forms act on the layer given.
+    EXPECT_EQ(CStorageFormat::DaoSaveTempFile(&fx.layer), 1);
+    EXPECT_EQ(CStorageFormat::DaoTempFileSave(nullptr, 1, 0, QString()), 0);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), 2);
+}
+
+TEST(Snapshots, NoWorkingFolderFailsCleanly)
+{
+    CZqLayer layer;
+    layer.AddCurve(Line(1));
+    EXPECT_EQ(layer.DaoSaveTempFile(), 0);
+    EXPECT_EQ(layer.DaoTempFileRead(1), 0);
+    EXPECT_FALSE(layer.GetLastError().isEmpty());
+}
+
+TEST(Snapshots, NewestFileAndNumbers)
+{
+    OpenDrawing fx;
+    fx.Edit(1);
+    fx.Edit(2);
+    fx.layer.InitFilesSign();
+    EXPECT_TRUE(QFile::exists(QDir(fx.folder).filePath(QStringLiteral("file.ini"))));
+    const QString newest = CStorageFormat::NewestSnapshotFile(fx.folder);
+    EXPECT_EQ(CStorageFormat::ParseFileNumber(newest, kSuffix), 3);
+    struct Case
+    {
+        const char *name;
+        int number;
+    };
+    const Case cases[] = {{"Inkframe Express12.qod", 12}, {"qelvo7.qod", 7}, {"Inkframe Express.qod", -1},
+                          {"timeFile.qod", -1},           {"a3.ini", -1},    {"x0.QOD", 0},
+                          {"x99999999999.qod", -1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CStorageFormat::ParseFileNumber(QString::fromUtf8(c.name), kSuffix), c.number);
+    }
+    EXPECT_EQ(CStorageFormat::findfile(fx.folder), 1);
+    EXPECT_EQ(fx.layer.DaoOnTimeStoreFile(QString()), 1);
+    EXPECT_TRUE(QFile::exists(QDir(fx.folder).filePath(QStringLiteral("timeFile.qod"))));
+    EXPECT_EQ(CStorageFormat::del_file(fx.folder), 1);
+    EXPECT_EQ(CStorageFormat::findfile(fx.folder), 0);
+}

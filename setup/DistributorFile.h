@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class CodePage;
+
+// Distribute.dat in the program folder: the distributor's texts and pictures, read by the
+// login window and the setup launcher. A 2728-byte header holds three short texts (a
+// length byte and the text's bytes in the ANSI code page) at offsets 201, 402 and 2506 and
+// the sizes of pictures A and B as 64-bit little-endian integers at 2712 and 2720; picture
+// A starts at 2728, picture B right after it. No program of the suite writes the file.
+class DistributorFile
+{
+public:
+    static constexpr const char *FileName = "Distribute.dat";
+    static constexpr qint64 HeaderSize = 2728;
+    static constexpr qint64 TitleOffset = 201;
+    static constexpr qint64 ContactOffset = 402;
+    static constexpr qint64 NoticeOffset = 2506;
+    static constexpr qint64 PictureASizeOffset = 2712;
+    static constexpr qint64 PictureBSizeOffset = 2720;
+
+    // False when the file is missing, shorter than its header or its picture sizes point
+    // beyond its end; then every field is empty.
+    bool load(const QString &path, const CodePage &codePage);
+
+    QString title() const { return m_title; }
+    QString contact() const { return m_contact; }
+    QString notice() const { return m_notice; }
+    QByteArray pictureA() const { return m_pictureA; }
+    QByteArray pictureB() const { return m_pictureB; }
+
+private:
+    QString m_title;
+    QString m_contact;
+    QString m_notice;
+    QByteArray m_pictureA;
+    QByteArray m_pictureB;
+};
