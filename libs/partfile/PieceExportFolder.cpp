@@ -1,0 +1,11 @@
+#include "PieceExportFolder.h"
+
+#include "CQoFileManage.h"
+
+QString QoPieceExportFolder()
+{
+    CQoFileManage files;
+    const QString folder = files.QoGetModuleFolder() + QStringLiteral("piece_tmp/");
+    files.QoCreateFolder(folder);
+    return folder;
+}
