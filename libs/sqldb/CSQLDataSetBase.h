@@ -145,6 +145,133 @@ public:
     int m_bTrace;
     int m_nRowCount;
 
+    // Cut-piece cost and geometry rows (TBX_CuttingCost, TBX_CuttingInfo).
+    void AddCaiPianInfo(QString lid, int cid, QString pieceName, QString size, int num, double direction,
+                        double verticalShrink, double horizontalShrink, double netArea, double grossArea,
+                        double netPerimeter, double grossPerimeter, double area, double useRate, int blade,
+                        QString description);
+    void AddPartDatasToCPCostTable(QString lid, QString tid, int cid, QString materialType, QString pieceName,
+                                   int num, QString picturePath, QString position, QString description,
+                                   QString length, QString width);
+    void AddGongYiDatasToCPCostTable(QString lid, QString tid, int cid, QString materialType,
+                                     QString pieceName, int num, QString picturePath, QString position,
+                                     QString description, QString length, QString width);
+    void UpDatePartDatasToCPCostTable(QString lid, QString cid, QString position, QString description,
+                                      QString length, QString width);
+    void AddCaiPianCost(QString lid, QString tid, int cid, QString pieceName, QString size, int num,
+                        double grossPerimeter, double rate, double useRate, QString description,
+                        double length, double width, QString barcode, QString filePath, QString picturePath,
+                        QString materielType, QString materielName, int blade, QString code,
+                        QString cutPieceKind, QString structure, QString calcFormula, QString materialMID,
+                        QString materialName, double netArea, double grossArea, double modifyRate,
+                        double modifyRateW);
+    void UpDateCaiPianCost(QString lid, QString tid, int cid, QString pieceName, QString size, int num,
+                           double grossPerimeter, double rate, double useRate, QString description,
+                           double length, double width, QString barcode, QString filePath,
+                           QString picturePath, QString materielType, QString materielName, int blade,
+                           QString code, QString cutPieceKind, QString structure, QString calcFormula,
+                           QString materialMID, QString materialName, double netArea, double grossArea,
+                           double modifyRate, double modifyRateW);
+
+    // Cut-piece materials and assortment settings (TBX_CuttingMat, TBX_CuttingType, JqNeedMaterial).
+    void AddCPMatInfo(QString fileMID, QString lid, QString materialMID, QString bigType, QString materialNo,
+                      QString materialName, QString unit, QString width, QString colorNo, QString color,
+                      QString colorEN, QString variety, QString variety2, QString specs, QString specs2,
+                      QString specs3, QString kWeight, double price, QString moneyUnit, double unitRate,
+                      double unitNum, QString mShow, QString complexMat, QString length, QString length2,
+                      QString length3, QString grain, QString thickness, QString setupMode, int num,
+                      QString position, int front, int back);
+    void UpDateCPMatInfo(QString sql, QString fileMID, QString lid, QString materialMID, QString bigType,
+                         QString materialNo, QString materialName, QString unit, QString width,
+                         QString colorNo, QString color, QString colorEN, QString variety, QString variety2,
+                         QString specs, QString specs2, QString specs3, QString kWeight, double price,
+                         QString moneyUnit, double unitRate, double unitNum, QString mShow,
+                         QString complexMat, QString length, QString length2, QString length3, QString grain,
+                         QString thickness, QString setupMode, int num, QString position, int front, int back,
+                         const SqlParameters &parameters = {});
+    void AddCPAssortSetInfo(QString cuttingType, QString cuttingMat, int color, QString description);
+    void EditCPAssortSetInfo(QString mid, QString cuttingType, QString cuttingMat, int color,
+                             QString description);
+    void AddAssortDispInfo(QString lid, QString cuttingType, QString cuttingMaterial, QString width,
+                           QString typeName, QString materialName, QString materialNo, QString description);
+    void EditCaiPianAssort(QString mid, QString cuttingType, QString cuttingMaterial, QString width,
+                           QString typeName, QString materialName, QString materialNo, QString description);
+
+    // Mask manager rows (TBX_MaskMgr) and the template sheet's people (JqTemplete).
+    void AddMaskMgrInfo(QString lid, QString custOrderNo, QString customer, QString mstAdviceNo,
+                        QString styleNo, QString custStyleNo, QString designer, QString platemakinMan,
+                        QString templetNo, QString basicSpec, QString orderStyle, QString productLabel,
+                        QString makeDate, QString deliveryDate, QString description, QString templeteDate);
+    void EditMaskMgr(QString lid, QString mid, QString custOrderNo, QString customer, QString mstAdviceNo,
+                     QString styleNo, QString custStyleNo, QString designer, QString platemakinMan,
+                     QString templetNo, QString basicSpec, QString orderStyle, QString productLabel,
+                     QString makeDate, QString deliveryDate, QString description, QString templeteDate);
+    // 1 when a mask manager row has the template number, else 0.
+    int CheckTempletNo(QString templetNo);
+    void EditERPJqTemplete(QString mid, QString templeteMan, QString technician);
+
+    // Layout files, cutting tables and marker links (TBX_LayoutFiles, TBX_LayoutFiles_Slave,
+    // TBX_CuttingTable, TBX_MarkFileList).
+    void NewStreamQomFileToDB(QString filePath, QString fileName, QString state, QString maker, int printtime,
+                              int cutPieceNum, int matreielNum, int cuttingNum, double rate, double discount,
+                              QString branchCode);
+    void UpDataDBQomAllFile(QString sql, QString filePath, QString state, QString maker, int printtime,
+                            int cutPieceNum, int matreielNum, int cuttingNum, double rate, double discount,
+                            const SqlParameters &parameters = {});
+    void UpDataLayoutFileSlaveDelAndDelTime(QString mid);
+    void NewCuttingTable(QString lid, QString cutNo, QString materialMID, QString materialNo,
+                         QString materialName, QString width, int cutPieceNum, QString length, int printTime,
+                         QString description, QString picturePath, double discount, int notOrder,
+                         int hadOrder, int overNum, int otherPiece, QString cuttingLengh, QString unit,
+                         double unitNum, int suit, int pieceFlag);
+    void UpDataCuttingTable(QString sql, QString materialMID, QString materialNo, QString materialName,
+                            QString width, int cutPieceNum, QString length, int printTime,
+                            QString description, QString picturePath, double discount, int notOrder,
+                            int hadOrder, int overNum, int otherPiece, QString cuttingLengh, QString unit,
+                            double unitNum, int suit, int pieceFlag, const SqlParameters &parameters = {});
+    void NewMarkFileList(QString mid, QString lid);
+
+    // Theme plate rows (FashionThemePlate).
+    void DaoSaveMatPlate(QString mid, QString lid, QString tid, QString picturePath, QString thumbnailPath,
+                         QString type, QString colorNo, QString name, QString color);
+    void DaoSavePatternReference(QString mid, QString lid, QString name, QString description,
+                                 QString picturePath, QString thumbnailPath, QString type, QString kind);
+    // A colour item of a plate; unused is not stored.
+    void DaoSaveColorToJqBasicColor(QString mid, QString colorNo, QString name, QString unused, QString color,
+                                    QString lid, QString maker, QString kind);
+    void DaoUpdateStoryPic(QString mid, QString picturePath, QString thumbnailPath);
+    void DaoUpdateRefence(QString mid, QString picturePath, QString thumbnailPath);
+    void DaoUpdateMatPlate(QString mid, QString picturePath, QString thumbnailPath);
+
+    // Element, fitting and resource rows (ProductElement, TBX_Fittings, ResBank).
+    void DaoSaveBasicToElement(QString mid, QString lid, QString picturePath, QString type, QString remark);
+    void DaoSaveAcctoFitting(QString mid, QString name, QString type, QString maker, QString filePath);
+    // 1 when the row was stored, else 0.
+    int DaoAddResBank(QString mid, QString lid, QString code, QString name, QString filePath,
+                      QString branchCode);
+
+    // Template sheet detail rows (WorkUpGuide, JqMeasure, TBX_CuttingTable).
+    void DaoSaveLabelToWorkUpGuide(QString mid, QString lid, QString type, QString serialNo, QString content,
+                                   QString picturePath, QString maker, QString branchCode,
+                                   QString thumbnailPath);
+    void DaoSaveElementToWorkUpGuide(QString mid, QString lid, QString type, QString serialNo,
+                                     QString content, QString picturePath, QString maker, QString branchCode);
+    void DaoSaveSpecToJqMeasure(QString mid, QString lid, QString description, QString position,
+                                QString value, QString size, QString serialNo, QString serialNoText,
+                                QString sizeType);
+    void NewTBXCuttingInfo(QString mid, QString lid, QString materialName, QString width, int cutPieceNum,
+                           QString length, QString filePath, double discount, int suit, QString unit,
+                           double unitNum);
+    void UpDateTBXCuttingInfo(QString sql, QString mid, QString lid, QString materialName, QString width,
+                              int cutPieceNum, QString length, QString filePath, double discount, int suit,
+                              QString unit, double unitNum, const SqlParameters &parameters = {});
+
+    // User name and system switches (SysUserDef, QoSetSystem).
+    // The user's name; an empty text when no user has the code.
+    QString DaoGetUserNameWCode(QString userCode);
+    void UpDateQoSetSystem(QString sql, int c22, int c21, int i1, int c23, int c24,
+                           const SqlParameters &parameters = {});
+
 protected:
     // Form A with the error's description; caption "Error" when none is given.
     void dump_com_error(const QString &description, QString caption);
