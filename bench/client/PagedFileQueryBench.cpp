@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "platform/ado/Connection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 
@@ -19,8 +20,7 @@ constexpr int FileRows = 1000000;
 constexpr int PageSize = PagedFileQuery::DefaultPageSize;
 constexpr int LastPage = FileRows / PageSize;
 
-// The file table with FileRows rows of random GUID keys, made once, with the schema's
-// indexes.
+// The main catalog with FileRows rows of random GUID keys in TBX_File, made once.
 class FileTable
 {
 public:
@@ -38,8 +38,7 @@ private:
         QString error;
         if (!m_database.create(&error) ||
             !m_connection.open(m_database.connectionString(), Connection::OpenMode::CreateCatalogs) ||
-            !apply("main-003-data-browser.sql") || !apply("main-012-client-records.sql") ||
-            !apply("main-014-browse-paging.sql"))
+            !applyMainSchema())
             return;
         m_ready =
             m_connection.execute(
@@ -50,12 +49,18 @@ private:
                 QVariantList{FileRows}) == FileRows;
         m_connection.execute(QStringLiteral("ANALYZE"));
     }
-    bool apply(const char *name)
+    bool applyMainSchema()
     {
-        QFile schema(QStringLiteral(QELVO_SCHEMA_DIR "/") + QLatin1String(name));
-        return schema.open(QIODevice::ReadOnly) &&
-               m_connection.executeScript(
-                   m_connection.dialect().translateDdl(QString::fromUtf8(schema.readAll())));
+        const QDir folder(QStringLiteral(QELVO_SCHEMA_DIR));
+        for (const QString &name :
+             folder.entryList({QStringLiteral("main-*.sql")}, QDir::Files, QDir::Name)) {
+            QFile schema(folder.filePath(name));
+            if (!schema.open(QIODevice::ReadOnly) ||
+                !m_connection.executeScript(
+                    m_connection.dialect().translateDdl(QString::fromUtf8(schema.readAll()))))
+                return false;
+        }
+        return true;
     }
 
     qelvo::dbtest::TestDatabase m_database;
