@@ -119,6 +119,18 @@ TEST_P(CaptureWindowsTest, CaptureShowsTheChosenAreaOrSaysWhyNot)
     }
 }
 
+TEST_P(CaptureWindowsTest, ShowingTheEditorCapturesOnce)
+{
+    choice = {Outcome::Chosen, QRect(0, 0, 30, 20)};
+    editor->show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return editor->captured(); }, 2000));
+    EXPECT_EQ(editor->picture().size(), QSize(30, 20));
+    editor->hide();
+    editor->show();
+    QTest::qWait(20);
+    EXPECT_EQ(grabbed.size(), 1);
+}
+
 TEST_P(CaptureWindowsTest, SavedPicturesAreJpegFiles)
 {
     editor->dxBarButton4Click();
