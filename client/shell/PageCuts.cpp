@@ -36,20 +36,38 @@ qlonglong PageCuts::load(qelvo::ado::Connection &connection, const QString &tabl
     clear();
     if (pageSize < 1)
         return -1;
-    const std::unique_ptr<QSqlQuery> keys = connection.select(
-        QStringLiteral("SELECT MID FROM %1 WHERE 1=1 %2 ORDER BY MID").arg(table, filter.sql),
+    // Each cut is found from the one before it, by the key index, inside the database: the
+    // keys between the cuts never travel to the client. The start key is the empty text in
+    // the key column's own type.
+    const QString where = QStringLiteral(" FROM %1 WHERE 1=1 %2").arg(table, filter.sql);
+    const QString nextCut =
+        connection.dialect().limited(
+            QStringLiteral("SELECT MID") + where + QStringLiteral(" AND MID > cuts.cutKey ORDER BY MID"), 1) +
+        QStringLiteral(" OFFSET %1").arg(pageSize - 1);
+    const std::unique_ptr<QSqlQuery> cuts = connection.select(
+        QStringLiteral(
+            "WITH RECURSIVE cuts(pages, cutKey) AS (SELECT 0, COALESCE((SELECT MID FROM %1 WHERE 1=0), "
+            "'') UNION ALL SELECT pages + 1, (%2) FROM cuts WHERE cutKey IS NOT NULL) "
+            "SELECT pages, cutKey FROM cuts WHERE pages > 0 AND cutKey IS NOT NULL ORDER BY pages")
+            .arg(table, nextCut),
         filter.parameters);
-    if (!keys)
+    if (!cuts)
         return -1;
-    m_signature = signature(table, filter, pageSize);
-    qlonglong rows = 0;
-    while (keys->next()) {
-        if (++rows % pageSize == 0)
-            m_keys.emplace_hint(m_keys.end(), static_cast<int>(rows / pageSize), keys->value(0).toString());
+    while (cuts->next())
+        m_keys.emplace_hint(m_keys.end(), cuts->value(0).toInt(), cuts->value(1).toString());
+    cuts->finish();
+    QVariantMap parameters = filter.parameters;
+    parameters.insert(QStringLiteral("lastCut"),
+                      m_keys.empty() ? QStringLiteral("") : m_keys.rbegin()->second);
+    const QVariant rest = connection.scalar(
+        QStringLiteral("SELECT COUNT(*)") + where + QStringLiteral(" AND MID > :lastCut"), parameters);
+    if (!rest.isValid()) {
+        clear();
+        return -1;
     }
-    keys->finish();
-    m_rowCount = rows;
-    return rows;
+    m_signature = signature(table, filter, pageSize);
+    m_rowCount = static_cast<qlonglong>(m_keys.size()) * pageSize + rest.toLongLong();
+    return m_rowCount;
 }
 
 qlonglong PageCuts::rowCount(const QString &table, const SqlFragment &filter, int pageSize) const
