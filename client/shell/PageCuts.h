@@ -27,8 +27,8 @@ public:
     };
 
     void clear();
-    // One ordered pass over the keys of the list: every cut and the number of rows. The
-    // number of rows, or -1 on failure (the connection's errorText() tells).
+    // Every cut of the list and its number of rows. The number of rows, or -1 on failure
+    // (the connection's errorText() tells).
     qlonglong load(qelvo::ado::Connection &connection, const QString &table, const SqlFragment &filter,
                    int pageSize);
     // The rows counted by the last load of this list; -1 when unknown.
