@@ -14,6 +14,9 @@ protected:
     void setUpDatabase() override;
     // Rows of the test, added after the tables are made.
     virtual void fill() {}
+    // Further files of the shared schema that the test needs, each applied to the catalog its
+    // name begins with (main- or picture-).
+    virtual QStringList schemaFiles() const { return {}; }
 
     // Runs a statement on the test connection, failing the test when it fails.
     void run(const QString &sql, const QVariantList &values = {});
