@@ -1,7 +1,5 @@
 #include "SqlDbFixture.h"
 
-#include <QFile>
-
 namespace {
 
 class PictureCatalogOperations : public SqlDbFixture
@@ -10,11 +8,7 @@ protected:
     QStringList schemaFiles() const override { return {QStringLiteral("picture-001-pictures.sql")}; }
     void fill() override
     {
-        for (const char *name : {"picture", "small", "attached", "newer"}) {
-            QFile file(folder.filePath(QString::fromLatin1(name)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(name) + " bytes");
-        }
+        writeFiles({"picture", "small", "attached", "newer"});
         run(QStringLiteral(
                 "INSERT INTO jqerppictur.JqPicture (MID, LID, iPicture, iMinPicture) VALUES ('P1', "
                 "'O1', ?, ?)"),
@@ -22,7 +16,6 @@ protected:
         run(QStringLiteral("INSERT INTO jqerppictur.JqPicture (MID, LID, iPicture) VALUES ('P2', 'O1', ?)"),
             {QByteArray("second picture")});
     }
-    QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
     QVariant picture(const char *column, const QString &where)
     {
         return scalar(QStringLiteral("SELECT %1 FROM jqerppictur.JqPicture WHERE %2")

@@ -54,3 +54,12 @@ QStringList SqlDbFixture::captions() const
         out << box.caption;
     return out;
 }
+
+void SqlDbFixture::writeFiles(const QList<const char *> &names)
+{
+    for (const char *name : names) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+        file.write(QByteArray(name) + " bytes");
+    }
+}

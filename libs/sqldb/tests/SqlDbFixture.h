@@ -23,6 +23,9 @@ protected:
     // The first column of the first row of a selection.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
     QStringList captions() const;
+    // For each name a file of that name in the test's folder holding "<name> bytes".
+    void writeFiles(const QList<const char *> &names);
+    QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
 
     CSQLDataSetBase db;
     MessageBoxRecorder boxes;

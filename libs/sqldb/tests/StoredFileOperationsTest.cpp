@@ -1,7 +1,5 @@
 #include "SqlDbFixture.h"
 
-#include <QFile>
-
 namespace {
 
 class StoredFileOperations : public SqlDbFixture
@@ -10,18 +8,13 @@ protected:
     QStringList schemaFiles() const override { return {QStringLiteral("main-004-template-sheets.sql")}; }
     void fill() override
     {
-        for (const char *name : {"drawing", "image", "small"}) {
-            QFile file(folder.filePath(QString::fromLatin1(name)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(name) + " bytes");
-        }
+        writeFiles({"drawing", "image", "small"});
         run(QStringLiteral("INSERT INTO JqTemplete (MID, cType) VALUES ('S1', '0')"));
         run(QStringLiteral(
                 "INSERT INTO TBX_File (MID, LID, cTempletNo, cPaperState, bIssuanced, cAuditMan, "
                 "tAuditDate, tIssuancetime, iFile) VALUES ('F1', 'S1', 'T-7', '3', 1, 'Eve', ?, ?, ?)"),
             {stamp, stamp, QByteArray("old file")});
     }
-    QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
     QVariant file(const char *column, const char *mid = "F1")
     {
         return scalar(QStringLiteral("SELECT %1 FROM TBX_File WHERE MID = ?").arg(QLatin1String(column)),

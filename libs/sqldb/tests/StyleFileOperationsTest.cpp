@@ -1,7 +1,5 @@
 #include "SqlDbFixture.h"
 
-#include <QFile>
-
 namespace {
 
 class StyleFileOperations : public SqlDbFixture
@@ -9,11 +7,7 @@ class StyleFileOperations : public SqlDbFixture
 protected:
     void fill() override
     {
-        for (const char *name : {"drawing", "image", "small", "style"}) {
-            QFile file(folder.filePath(QString::fromLatin1(name)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(name) + " bytes");
-        }
+        writeFiles({"drawing", "image", "small", "style"});
         run(QStringLiteral(
                 "INSERT INTO TBX_File (MID, cFileName, cDescription, cBranchCode, cMaker, cModifyMan, "
                 "iSizeNum, iCutPieceNum, iFile, tMakeDate, tModifyDate) VALUES ('F1', 'coat', 'old', "
@@ -21,7 +15,6 @@ protected:
             {QByteArray("old file"), made, made});
         run(QStringLiteral("INSERT INTO TBX_File (MID, cFileName) VALUES ('F2', 'skirt')"));
     }
-    QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
     QVariant file(const char *column, const char *mid = "F1")
     {
         return scalar(QStringLiteral("SELECT %1 FROM TBX_File WHERE MID = ?").arg(QLatin1String(column)),
