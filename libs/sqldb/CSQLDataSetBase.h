@@ -9,6 +9,7 @@
 // Every method that takes statement text also takes the statement's bound parameters.
 #include "AdoRecordset.h"
 #include "RowValues.h"
+#include "UserNameAndBranchCode.h"
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Parameters.h"
@@ -20,6 +21,9 @@
 
 #include <memory>
 #include <vector>
+
+class QComboBox;
+class QListWidget;
 
 using SqlParameters = qelvo::ado::Parameters;
 // A copy of a blob in memory, positioned at its start; its owner frees it.
@@ -138,6 +142,134 @@ public:
                             QString endTime, double timeLength, const SqlParameters &parameters = {});
     void RecordQoLogManagerInfo(QString moveType, QString moveDescribe, QString fileMID, QString operatorName,
                                 QString branchCode);
+
+    // Key words (TBX_KeyWords).
+    void ShowListBoxInfo(QListWidget &listBox, QString group, QString column, int byMaker, QString maker);
+    void ShowGpName(QComboBox &comboBox, QString column, int byMaker, QString maker);
+    void AddKeyWord(QString group, QString keyWord, QString maker);
+    void EditGPAndSubName(QString group, QString groupName, QString subName);
+
+    // Users and rights (SysUserDef).
+    void AddRightManageInfo(QString userCode, QString userName, QString password, QString empCode,
+                            QString search, QString erase, QString destroy, QString audit, QString output,
+                            QString editMaterial, QString governor);
+    void EditRightManage(QString userCode, QString userName, QString password, QString search, QString erase,
+                         QString destroy, QString audit, QString output, QString editMaterial,
+                         QString governor);
+    void EditModifPass(QString userCode, QString password);
+    int CheckUserCodeAndOldPass(QString userCode, QString password);
+    bool CheckUserCode(QString userCode);
+    int IsTBXUser(QString userCode);
+    ST_USERNAME_AND_BRANCHCODE GetUserNameAndBranchCode(QString userCode);
+
+    // Style files (TBX_File).
+    void NewStreamQofFileToDB(QString filePath, QString imagePath, QString minPicturePath,
+                              QString styleImagePath, QString maker, QString sort, QString issuanceTime,
+                              QString fileName, QString basicSize, int sizeNum, int cutPieceNum,
+                              int fittingsNum, int cutPieceNumAll, int fittingsNumAll, QString branchCode,
+                              QString description, QString templetNo, QString mid, QString unit, QString type,
+                              QString modifyMan, QString paperState);
+    int UpDataIsTaskQofFile(QString sql, QString filePath, QString imagePath, QString minPicturePath,
+                            QString styleImagePath, QString maker, QString sort, QString issuanceTime,
+                            QString basicSize, int sizeNum, int cutPieceNum, int fittingsNum,
+                            int cutPieceNumAll, int fittingsNumAll, QString description, QString templetNo,
+                            QString fileName, QString mid, QString unit, QString type, QString modifyMan,
+                            QString paperState, const SqlParameters &parameters = {});
+    int UpDateDBQofAllFile(QString sql, QString filePath, QString imagePath, QString minPicturePath,
+                           QString styleImagePath, QString maker, QString sort, QString issuanceTime,
+                           QString basicSize, int sizeNum, int cutPieceNum, int fittingsNum,
+                           int cutPieceNumAll, int fittingsNumAll, QString description, QString templetNo,
+                           QString fileName, QString modifyMan, QString paperState,
+                           const SqlParameters &parameters = {});
+    void UpDateOnlyiFile(QString sql, QString filePath, const SqlParameters &parameters = {});
+    int EditOtherFileInfoToDB(QString sql, QString fileName, QString paperState,
+                              const SqlParameters &parameters = {});
+
+    // Paper state, audit and deletion marks (TBX_File or the caller's selection).
+    void SetMakingState(QString sql, const SqlParameters &parameters = {});
+    void UpDataDBIsIssueInfo(QString sql, QString text, QString stateColumn, QString flagColumn,
+                             QString textColumn, const SqlParameters &parameters = {});
+    void SetQofFileAuditState(QString sql, QString auditMan, QString auditDate, int serialNo,
+                              const SqlParameters &parameters = {});
+    void UpDataDBAuditInfo(QString sql, QString auditMan, QString auditDate, QString stateColumn,
+                           QString auditManColumn, QString dateColumn, int serialNo,
+                           const SqlParameters &parameters = {});
+    void SetAutoAuditMarkFile(QString sql, QString auditDate, QString auditMan, int serialNo,
+                              const SqlParameters &parameters = {});
+    void UpDataTbxFileSlaveDelAndDelTime(QString mid);
+
+    // Stored file rows (TBX_File).
+    QString GetFileTempletNo(QString mid);
+    QString GetQofFileState(QString mid);
+    void SetQofFileEditState(QString sql, QString mid, const SqlParameters &parameters = {});
+    void NewTbxFileInfo(QString mid, QString filePath, int cutPieceNum, int materialNum, int cuttingNum,
+                        QString templetNo, QString description, QString type);
+    void UpDateTbxFileInfo(QString sql, QString mid, QString filePath, int cutPieceNum, int materialNum,
+                           int cuttingNum, QString templetNo, QString description, QString type,
+                           const SqlParameters &parameters = {});
+    int NewTBX_FileInfo(QString mid, QString fileName, QString fileType, QString unusedText, QString dealType,
+                        int unusedNumber, int importance, QString filePath);
+    int UpDataTBX_FileInfo(QString sql, QString dealType, int refresh, QString filePath,
+                           const SqlParameters &parameters = {});
+    void DaoAddStyleToDB(QString mid, QString lid, QString imagePath, QString minPicturePath,
+                         QString filePath, QString type, QString fileType, QString fileName,
+                         QString branchCode, QString maker, QString templetNo, QString designer,
+                         QString styleNo, QString fileExt, QString modifyMan);
+    void DaoUpdateStyleToDB(QString mid, QString imagePath, QString minPicturePath, QString filePath,
+                            QString modifyMan);
+    void DaoAddCrSchemesToDB(QString fileName, QString mid, QString lid, QString filePath, QString imagePath,
+                             QString minPicturePath, QString type, QString colorNo, QString designer,
+                             QString maker, QString modifyMan, QString branchCode, QString fileType);
+    void DaoUpdateCrSchemesToDB(QString mid, QString minPicturePath, QString imagePath, QString filePath);
+    void InsertMatchToTbxFile(QString mid, QString lid, QString fileName, QString type, QString fileType,
+                              QString filePath, QString imagePath, QString minPicturePath, QString maker,
+                              QString makeDate);
+
+    // Materials (JqMaterial, JqSupplierMaterial, JqComplexMat).
+    void NewMatInfo(QString materialNo, QString materialName, QString width, QString bigType,
+                    QString middleType, QString smallType, QString oldMatNo, QString matEHName,
+                    QString barcode, QString shortcode, QString supplierName, QString customerName,
+                    QString custMaterialNo, QString shortName, QString local, QString brand, QString colorNo,
+                    QString color, QString colorEN, QString specs, QString specs2, QString specs3,
+                    QString unit, QString styleNo, QString variety, QString variety2, QString gauzeNum,
+                    QString size, QString kWeight, QString description, int active, QString makeDate,
+                    QString length, QString length2, QString length3, QString thickness, QString grain,
+                    QString setupMode, QString branchCode, QString widthUnit);
+    void NewMatInfo(QString maker, QString materialNo, QString materialName, QString bigType,
+                    QString middleType, QString smallType, QString supplierName, QString brand,
+                    QString kWeight, QString colorNo, QString color, QString colorSystem, QString unit,
+                    QString length, QString length2, QString length3, QString thickness, QString setupMode,
+                    QString texture, QString unusedText1, QString unusedText2, QString clothBookNo,
+                    QString clothBook, QString clothBookPage, QString handFeel, QString branchCode,
+                    QString makeDate, int active, QString mid);
+    void UpDateMatInfo(QString sql, QString materialNo, QString materialName, QString width, QString bigType,
+                       QString middleType, QString smallType, QString oldMatNo, QString matEHName,
+                       QString barcode, QString shortcode, QString supplierName, QString customerName,
+                       QString custMaterialNo, QString shortName, QString local, QString brand,
+                       QString colorNo, QString color, QString colorEN, QString specs, QString specs2,
+                       QString specs3, QString unit, QString styleNo, QString variety, QString variety2,
+                       QString gauzeNum, QString size, QString kWeight, QString description, int active,
+                       QString makeDate, QString length, QString length2, QString length3, QString thickness,
+                       QString grain, QString setupMode, QString widthUnit,
+                       const SqlParameters &parameters = {});
+    void NewSupplierInfo(QString materialNo, QString materialName, QString lid, QString supplierName,
+                         QString supplierNo, QString unusedText, double price, QString branchCode,
+                         int serialNo);
+    void NewComplexMat(QString lid, QString materialNo, QString materialName, QString width, int serialNo,
+                       QString materialMID);
+    void ReplaceComplexMat(QString sql, QString materialNo, QString materialName, QString width,
+                           QString materialMID, const SqlParameters &parameters = {});
+    void DaoUpdateMaterialWenLu(QString mid, QString grain);
+
+    // Picture catalog rows (JqPicture, JqFileStorage).
+    void AddAdjunctFileInfo(QString lid, QString fileName, QString fileType, double fileSize,
+                            QString filePath, QString fileUser, QString fileDate);
+    void UpDataAdjunctFileInfo(QString sql, double fileSize, QString filePath, QString fileDate,
+                               const SqlParameters &parameters = {});
+    void NewMatPicTojqPicture(QString lid, QString picturePath);
+    void DaoAddToJqErpPitur(QString unusedText, QString lid, QString picturePath, QString minPicturePath,
+                            QString branchCode, QString fileType);
+    void DaoUpdateJqErpPicture(QString lid, QString picturePath, QString minPicturePath);
 
     int m_bError;
     std::shared_ptr<qelvo::ado::Connection> m_pConnection;
@@ -295,6 +427,14 @@ protected:
     int HasRow(QString sql, const SqlParameters &parameters);
     // The texts of one column of every row of the selection, in order; false after a failure.
     bool FillList(QString sql, const SqlParameters &parameters, QString column, QStringList &list);
+    // EditFirstRow on the rows of the table whose key column equals the key.
+    EditOutcome EditRowByKey(QString table, QString keyColumn, QString key, const RowValues &values,
+                             const OperationReport &report, bool closeAfter);
+    // The result of an edit that answers 1 or 0: 0 after a reported failure or a failed Update.
+    static int EditSucceeded(EditOutcome outcome);
+    // The count test on the key, then the row itself as the current row of an ExecSql result;
+    // false when no row has the key.
+    bool SelectCountedRow(QString table, QString keyColumn, QString key);
     // Writes the values into the current row; false after a failed file column (not reported).
     bool WriteRowValues(const RowValues &values);
     // Drops what a failed operation left pending on the recordset.
