@@ -129,7 +129,7 @@ void CSQLDataSetBase::EditCPAssortSetInfo(QString mid, QString cuttingType, QStr
         .integer(QStringLiteral("iColor"), color)
         .text(QStringLiteral("cCuttingMat"), cuttingMat)
         .text(QStringLiteral("cDescription"), description);
-    EditFirstRow(QStringLiteral("SELECT * FROM TBX_CuttingType WHERE MID = ?"), QVariantList{mid}, values,
+    EditRowByKey(QStringLiteral("TBX_CuttingType"), QStringLiteral("MID"), mid, values,
                  OperationReport::formA(assortSetCaption), false);
 }
 
@@ -148,7 +148,7 @@ void CSQLDataSetBase::EditCaiPianAssort(QString mid, QString cuttingType, QStrin
                                         QString materialNo, QString description)
 {
     // The line stays with its sheet: LID is not written.
-    EditFirstRow(QStringLiteral("SELECT * FROM JqNeedMaterial WHERE MID = ?"), QVariantList{mid},
+    EditRowByKey(QStringLiteral("JqNeedMaterial"), QStringLiteral("MID"), mid,
                  assortLineValues(QString(), cuttingType, cuttingMaterial, width, typeName, materialName,
                                   materialNo, description),
                  OperationReport::formA(assortLineCaption), false);

@@ -90,7 +90,7 @@ void CSQLDataSetBase::AddCaiPianInfo(QString lid, int cid, QString pieceName, QS
         .text(QStringLiteral("cCuttingPieceName"), pieceName)
         .text(QStringLiteral("cSize"), size)
         .integer(QStringLiteral("iNum"), num)
-        .measure(QStringLiteral("cDiretion"), direction)
+        .reportedMeasure(QStringLiteral("cDiretion"), direction)
         .measure(QStringLiteral("dVerticalShrink"), verticalShrink)
         .measure(QStringLiteral("dHorizontalShrink"), horizontalShrink)
         .measure(QStringLiteral("dNetArea"), netArea)

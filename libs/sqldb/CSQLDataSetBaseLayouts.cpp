@@ -83,8 +83,8 @@ void CSQLDataSetBase::UpDataLayoutFileSlaveDelAndDelTime(QString mid)
     RowValues values;
     values.text(QStringLiteral("bisdelete"), QStringLiteral("1"))
         .text(QStringLiteral("tdeletetime"), localTimeText());
-    EditFirstRow(QStringLiteral("SELECT * FROM TBX_LayoutFiles_Slave WHERE MID = ?"), QVariantList{mid},
-                 values, OperationReport::formB(), true);
+    EditRowByKey(QStringLiteral("TBX_LayoutFiles_Slave"), QStringLiteral("MID"), mid, values,
+                 OperationReport::formB(), true);
 }
 
 void CSQLDataSetBase::NewCuttingTable(QString lid, QString cutNo, QString materialMID, QString materialNo,

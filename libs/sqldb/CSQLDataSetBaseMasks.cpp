@@ -53,7 +53,7 @@ void CSQLDataSetBase::EditMaskMgr(QString lid, QString mid, QString custOrderNo,
                                   QString orderStyle, QString productLabel, QString makeDate,
                                   QString deliveryDate, QString description, QString templeteDate)
 {
-    EditFirstRow(QStringLiteral("SELECT * FROM TBX_MaskMgr WHERE MID = ?"), QVariantList{mid},
+    EditRowByKey(QStringLiteral("TBX_MaskMgr"), QStringLiteral("MID"), mid,
                  maskValues(lid, custOrderNo, customer, mstAdviceNo, styleNo, custStyleNo, designer,
                             platemakinMan, templetNo, basicSpec, orderStyle, productLabel, makeDate,
                             deliveryDate, description, templeteDate),
@@ -71,6 +71,6 @@ void CSQLDataSetBase::EditERPJqTemplete(QString mid, QString templeteMan, QStrin
 {
     RowValues values;
     values.text(QStringLiteral("cTempleteMan"), templeteMan).text(QStringLiteral("cTechnician"), technician);
-    EditFirstRow(QStringLiteral("SELECT * FROM JqTemplete WHERE MID = ?"), QVariantList{mid}, values,
+    EditRowByKey(QStringLiteral("JqTemplete"), QStringLiteral("MID"), mid, values,
                  OperationReport::formA(QStringLiteral("JqTemplete")), false);
 }

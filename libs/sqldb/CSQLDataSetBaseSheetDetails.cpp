@@ -38,13 +38,12 @@ RowValues cuttingInfoValues(const QString &mid, const QString &lid, const QStrin
     values.text(QStringLiteral("MID"), mid)
         .text(QStringLiteral("LID"), lid)
         .text(QStringLiteral("cMaterialName"), materialName)
-        .text(QStringLiteral("cWidth"), width);
-    if (cutPieceNum != 0)
-        values.integer(QStringLiteral("iCutPieceNum"), cutPieceNum);
-    values.text(QStringLiteral("cLength"), length).measure(QStringLiteral("dDiscount"), discount);
-    if (suit != 0)
-        values.integer(QStringLiteral("iSuit"), suit);
-    values.text(QStringLiteral("cUnit"), unit)
+        .text(QStringLiteral("cWidth"), width)
+        .optionalInteger(QStringLiteral("iCutPieceNum"), cutPieceNum)
+        .text(QStringLiteral("cLength"), length)
+        .measure(QStringLiteral("dDiscount"), discount)
+        .optionalInteger(QStringLiteral("iSuit"), suit)
+        .text(QStringLiteral("cUnit"), unit)
         .measure(QStringLiteral("dUnitNum"), unitNum)
         .file(QStringLiteral("iFile"), filePath);
     return values;

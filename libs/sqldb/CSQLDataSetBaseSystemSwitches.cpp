@@ -4,11 +4,9 @@
 
 QString CSQLDataSetBase::DaoGetUserNameWCode(QString userCode)
 {
-    const SqlParameters byCode(QVariantList{userCode});
-    if (!DBIsHaveRecord(QStringLiteral("SELECT COUNT(*) AS num FROM SysUserDef WHERE cUserCode = ?"), byCode))
+    if (!SelectCountedRow(QStringLiteral("SysUserDef"), QStringLiteral("cUserCode"), userCode))
         return QString();
-    return GetCurStrFieldVal(QStringLiteral("SELECT * FROM SysUserDef WHERE cUserCode = ?"),
-                             QStringLiteral("cUserName"), byCode);
+    return GetFieldValue(QStringLiteral("cUserName"));
 }
 
 void CSQLDataSetBase::UpDateQoSetSystem(QString sql, int c22, int c21, int i1, int c23, int c24,

@@ -61,7 +61,7 @@ void CSQLDataSetBase::DaoUpdateMatPlate(QString mid, QString picturePath, QStrin
 {
     RowValues values;
     values.file(QStringLiteral("iPic"), picturePath).file(QStringLiteral("iMinPicture"), thumbnailPath);
-    EditFirstRow(QStringLiteral("SELECT * FROM FashionThemePlate WHERE MID = ?"), QVariantList{mid}, values,
+    EditRowByKey(QStringLiteral("FashionThemePlate"), QStringLiteral("MID"), mid, values,
                  OperationReport::formB(), false);
 }
 

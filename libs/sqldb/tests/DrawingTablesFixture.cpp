@@ -12,15 +12,15 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-void DrawingTablesFixture::setUpDatabase()
+QStringList DrawingTablesFixture::schemaFiles() const
 {
     // Users, template sheets, resources and colours, beside the library's own tables.
-    for (const char *name : {"main-002-client-shell.sql", "main-004-template-sheets.sql",
-                             "main-005-design-resources.sql", "main-007-colours.sql"}) {
-        QFile schema(QStringLiteral(QELVO_SCHEMA_DIR "/") + QLatin1String(name));
-        ASSERT_TRUE(schema.open(QIODevice::ReadOnly)) << name;
-        createSchema(QString::fromUtf8(schema.readAll()));
-    }
+    return {QStringLiteral("main-002-client-shell.sql"), QStringLiteral("main-004-template-sheets.sql"),
+            QStringLiteral("main-005-design-resources.sql"), QStringLiteral("main-007-colours.sql")};
+}
+
+void DrawingTablesFixture::setUpDatabase()
+{
     picture = folder.filePath(QStringLiteral("picture.png"));
     thumbnail = folder.filePath(QStringLiteral("thumbnail.png"));
     missing = folder.filePath(QStringLiteral("missing.png"));

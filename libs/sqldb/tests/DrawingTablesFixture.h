@@ -9,6 +9,7 @@ class DrawingTablesFixture : public SqlDbFixture
 {
 protected:
     void setUpDatabase() override;
+    QStringList schemaFiles() const override;
 
     // A column of the row whose key column has the value.
     QVariant cell(const QString &table, const QString &column, const QString &key,
