@@ -40,6 +40,7 @@ namespace {
 constexpr int MidRole = Qt::UserRole + 1;
 constexpr int ValueRole = Qt::UserRole + 2;
 const QString ExePathSection = u"ExePath"_s;
+const QString SystemRowRefusal = u"不能修改系统默认记录"_s;
 
 // A picture filter "caption(*.ico)|*.ico" as a file-dialog filter that also takes the
 // desktop's icon formats.
@@ -266,6 +267,20 @@ QString GuideFileTypePage::rowKey(int row) const
     return FileTypeRows::ExtensionKey(types->item(row, NameColumn)->text());
 }
 
+int GuideFileTypePage::changeableRow(const QString &systemRefusal) const
+{
+    const int row = currentRow();
+    if (row < 0) {
+        context_.warn(24);
+        return -1;
+    }
+    if (rowIsSystem(row)) {
+        context_.sysMgr.WarningMSNPop(systemRefusal);
+        return -1;
+    }
+    return row;
+}
+
 bool GuideFileTypePage::rowIsSystem(int row) const
 {
     return types->item(row, SystemColumn)->data(ValueRole).toBool();
@@ -325,15 +340,9 @@ void GuideFileTypePage::AddType()
 
 void GuideFileTypePage::EditType()
 {
-    const int row = currentRow();
-    if (row < 0) {
-        context_.warn(24);
+    const int row = changeableRow(context_.text(62));
+    if (row < 0)
         return;
-    }
-    if (rowIsSystem(row)) {
-        context_.warn(62);
-        return;
-    }
     newRow_ = false;
     editMid_ = currentMid();
     extensionEdit->setText(types->item(row, NameColumn)->text());
@@ -347,15 +356,9 @@ void GuideFileTypePage::EditType()
 
 void GuideFileTypePage::DeleteType()
 {
-    const int row = currentRow();
-    if (row < 0) {
-        context_.warn(24);
+    const int row = changeableRow(context_.text(60));
+    if (row < 0)
         return;
-    }
-    if (rowIsSystem(row)) {
-        context_.warn(60);
-        return;
-    }
     if (!Neighbours().askYesCancel(context_.sysMgr.Text(2)))
         return;
     if (rows().DeleteType(currentMid()) != 0)
@@ -436,15 +439,9 @@ void GuideFileTypePage::CancelType()
 
 void GuideFileTypePage::AssignProgram()
 {
-    const int row = currentRow();
-    if (row < 0) {
-        context_.warn(24);
+    const int row = changeableRow(SystemRowRefusal);
+    if (row < 0)
         return;
-    }
-    if (rowIsSystem(row)) {
-        context_.sysMgr.WarningMSNPop(u"不能修改系统默认记录"_s);
-        return;
-    }
     const QString mid = currentMid();
     const QString key = rowKey(row);
     const QString program = context_.dialogs.chooseProgram(context_.text(3));
@@ -462,15 +459,9 @@ void GuideFileTypePage::AssignProgram()
 
 void GuideFileTypePage::CancelProgram()
 {
-    const int row = currentRow();
-    if (row < 0) {
-        context_.warn(24);
+    const int row = changeableRow(SystemRowRefusal);
+    if (row < 0)
         return;
-    }
-    if (rowIsSystem(row)) {
-        context_.sysMgr.WarningMSNPop(u"不能修改系统默认记录"_s);
-        return;
-    }
     const QString key = rowKey(row);
     IniFile settings(ClientSettingsFile::path(programFolder()));
     const QString program = settings.readString(ExePathSection, key);

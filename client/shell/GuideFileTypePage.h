@@ -91,6 +91,9 @@ private:
     void proposeProgram(const QString &key);
     void writeProgram(const QString &key, const QString &program);
     int currentRow() const;
+    // The current row when there is one and it is not a system row; otherwise -1 after
+    // the warning (text 24, or systemRefusal).
+    int changeableRow(const QString &systemRefusal) const;
     QString rowKey(int row) const;
     bool rowIsSystem(int row) const;
     QByteArray rowIcon(int row) const;
