@@ -169,6 +169,10 @@ void GuideFileTypePage::open()
 
 bool GuideFileTypePage::leave()
 {
+    if (editing_) {
+        context_.warn(15);
+        return false;
+    }
     if (!rows().StoreEnabled(context_.module.cUserCode, tickedMids()))
         context_.reportDatabaseError();
     return true;

@@ -144,8 +144,9 @@ TEST_P(TGuideFrmTest, ClosingIsRefusedWithoutTypesAndWhileATypeIsEdited)
     centre.fileTypePage->AddType();
     boxes.boxes.clear();
     centre.close();
+    EXPECT_FALSE(centre.showPage(TGuideFrm::Habits));
     EXPECT_TRUE(centre.isVisible());
-    EXPECT_EQ(boxTexts(), QStringList{u"文件类型处于编辑状态，请先保存数据"_s});
+    EXPECT_EQ(boxTexts(), QStringList(2, u"文件类型处于编辑状态，请先保存数据"_s));
 
     centre.fileTypePage->extensionEdit->setText(u"dxf"_s);
     centre.fileTypePage->typeBox->setCurrentIndex(1);
