@@ -33,6 +33,8 @@ DesktopApplication DesktopApplications::Parse(const QString &desktopFile)
             application.name = value;
         else if (key == u"Exec"_s)
             exec = value;
+        else if (key == u"Icon"_s)
+            application.icon = value;
         else if (key == u"Type"_s)
             type = value;
         else if ((key == u"Hidden"_s || key == u"NoDisplay"_s) && value == u"true"_s)

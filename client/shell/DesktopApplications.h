@@ -12,6 +12,7 @@ struct DesktopApplication
     QString name;
     QString program; // the first word of Exec, without field codes
     QString desktopFile;
+    QString icon; // Icon: a theme icon name or a picture path
 };
 
 namespace DesktopApplications {

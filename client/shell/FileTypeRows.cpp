@@ -6,8 +6,18 @@
 #include <FieldValue.h>
 
 #include <QFileInfo>
+#include <QSqlQuery>
+
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
+
+const QList<std::pair<QString, int>> &FileTypeRows::TypeWords()
+{
+    static const QList<std::pair<QString, int>> words = {
+        {u"Pattern"_s, 66}, {u"Layout"_s, 67}, {u"PLT"_s, 68}, {u"Graph"_s, 69}, {u"Grading"_s, 102}};
+    return words;
+}
 
 QString FileTypeRows::StoredName(const QString &typed)
 {
@@ -91,6 +101,66 @@ int FileTypeRows::DeleteType(const QString &mid)
     connection_.execute(u"DELETE FROM FilePathExt WHERE iType = 3 AND cPreMID = ?"_s, QVariantList{mid});
     connection_.execute(u"DELETE FROM FilePathExt WHERE iType = 4 AND LID = ?"_s, QVariantList{mid});
     return 0;
+}
+
+namespace {
+QVariant iconValue(const QByteArray &icon)
+{
+    return icon.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(icon);
+}
+
+QVariant textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
+}
+} // namespace
+
+bool FileTypeRows::ReadTypes(QList<FileTypeRow> &rows)
+{
+    rows.clear();
+    const std::unique_ptr<QSqlQuery> query =
+        connection_.select(u"SELECT MID, iIcon, bCheck, cName, cFileType, cMemo, bSys FROM FilePathExt "
+                           u"WHERE iType = 0 ORDER BY COALESCE(cFileType, ''), cName"_s);
+    if (!query)
+        return false;
+    while (query->next()) {
+        FileTypeRow row;
+        row.mid = query->value(0).toString();
+        row.icon = query->value(1).toByteArray();
+        row.check = !query->value(2).isNull() && qelvo::ado::FieldValue(query->value(2)).toBool();
+        row.name = query->value(3).toString();
+        row.fileType = query->value(4).toString();
+        row.memo = query->value(5).toString();
+        row.system = !query->value(6).isNull() && qelvo::ado::FieldValue(query->value(6)).toBool();
+        rows.append(row);
+    }
+    return true;
+}
+
+int FileTypeRows::CountTypes()
+{
+    return connection_.scalar(u"SELECT COUNT(*) FROM FilePathExt WHERE iType = 0"_s).toInt();
+}
+
+bool FileTypeRows::SaveType(const FileTypeRow &row, bool isNew, const QString &maker)
+{
+    const QString name = StoredName(row.name);
+    if (isNew)
+        return connection_.execute(
+                   u"INSERT INTO FilePathExt (MID, iType, cName, cFileType, cMemo, bType, "
+                   u"bCheck, iIcon, cMaker, tMakeDate) VALUES (?, 0, ?, ?, ?, 0, ?, ?, ?, ?)"_s,
+                   QVariantList{row.mid, name, textOrNull(row.fileType), textOrNull(row.memo),
+                                row.check ? 1 : 0, iconValue(row.icon), maker, connection_.serverTime()}) > 0;
+    return connection_.execute(
+               u"UPDATE FilePathExt SET cName = ?, cFileType = ?, cMemo = ?, bCheck = ?, iIcon = ? WHERE MID = ?"_s,
+               QVariantList{name, textOrNull(row.fileType), textOrNull(row.memo), row.check ? 1 : 0,
+                            iconValue(row.icon), row.mid}) >= 0;
+}
+
+bool FileTypeRows::StoreIcon(const QString &mid, const QByteArray &icon)
+{
+    return connection_.execute(u"UPDATE FilePathExt SET iIcon = ? WHERE MID = ?"_s,
+                               QVariantList{iconValue(icon), mid}) >= 0;
 }
 
 QStringList FileTypeRows::AddDroppedFiles(const QStringList &files, const QString &maker)

@@ -1,11 +1,27 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace qelvo::ado {
 class Connection;
 }
+
+// A type row (iType 0) as the file-type page shows and edits it.
+struct FileTypeRow
+{
+    QString mid;
+    QByteArray icon; // iIcon, a JPEG picture; empty when none
+    bool check = false;
+    QString name;
+    QString fileType;
+    QString memo;
+    bool system = false;
+};
 
 // The writes of the settings centre's file-type page on FilePathExt: the type rows
 // (iType 0) and the types enabled for one user (iType 4).
@@ -13,6 +29,9 @@ class FileTypeRows
 {
 public:
     explicit FileTypeRows(qelvo::ado::Connection &connection) : connection_(connection) {}
+
+    // The stored cFileType values with the numbers of their catalogue display words.
+    static const QList<std::pair<QString, int>> &TypeWords();
 
     // The key of a typed extension: trimmed, lower case, with a leading dot.
     static QString ExtensionKey(const QString &typed);
@@ -37,6 +56,14 @@ public:
     // Adds a row for each dropped file whose extension has no type row yet; the added
     // extensions in order.
     QStringList AddDroppedFiles(const QStringList &files, const QString &maker);
+
+    // The type rows ordered by cFileType, then cName; false on a database failure.
+    bool ReadTypes(QList<FileTypeRow> &rows);
+    int CountTypes();
+    // Stores the row (cName as its StoredName): inserted with the defaults of a new row by
+    // maker, or updated.
+    bool SaveType(const FileTypeRow &row, bool isNew, const QString &maker);
+    bool StoreIcon(const QString &mid, const QByteArray &icon);
 
 private:
     qelvo::ado::Connection &connection_;

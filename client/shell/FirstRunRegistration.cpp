@@ -21,14 +21,13 @@ QVariant iconBytes(const QString &file)
         return {};
     return icon.readAll();
 }
+} // namespace
 
-// The program's folder with its closing separator.
-QString programFolder(const QString &program)
+QString ProgramFolderOf(const QString &program)
 {
     const qsizetype last = std::max(program.lastIndexOf(u'/'), program.lastIndexOf(u'\\'));
     return program.left(last + 1);
 }
-} // namespace
 
 FirstRunRegistration::FirstRunRegistration(qelvo::ado::Connection &connection, TSysMgr &sysMgr,
                                            const QString &user)
@@ -71,7 +70,7 @@ bool FirstRunRegistration::Register(const Entry &entry)
     IniFile(ClientSettingsFile::path(sysMgr_.programFolder()))
         .writeString(u"ExePath"_s, entry.extension, entry.program);
     if (!entry.program.isEmpty())
-        sysMgr_.AddExcludedPath(programFolder(entry.program));
+        sysMgr_.AddExcludedPath(ProgramFolderOf(entry.program));
 
     const QString mid = typeRowMid(entry);
     if (mid.isEmpty())

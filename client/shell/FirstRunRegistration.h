@@ -7,6 +7,9 @@ class Connection;
 }
 class TSysMgr;
 
+// The program's folder with its closing separator.
+QString ProgramFolderOf(const QString &program);
+
 // Registers one file type chosen in the first-run wizard: its program in the settings
 // file (ExePath), the program's folder among the excluded folders, the type row of
 // FilePathExt (iType 0) and the user's enabling row (iType 4).

@@ -1,4 +1,5 @@
 #include "GlobalSettingsPage.h"
+#include <QStringList>
 #include <memory>
 
 #include "KeyText.h"
@@ -47,6 +48,8 @@ bool GlobalSettingsPage::Open(GlobalSettingsValues &values)
         return false;
 
     values = GlobalSettingsValues{};
+    if (!readSwitches(values))
+        return false;
     values.taskInterval = sizeText(9, u"1"_s);
     values.attachmentLimit = sizeText(6, u"30"_s);
     values.sizesPerSheet = sizeText(8, u"10"_s);
@@ -114,8 +117,39 @@ bool GlobalSettingsPage::Store(const GlobalSettingsValues &values)
     return stored;
 }
 
+bool GlobalSettingsPage::readSwitches(GlobalSettingsValues &values)
+{
+    QStringList columns;
+    for (int column = 1; column <= 15; ++column)
+        columns << u"b"_s + QString::number(column);
+    const std::unique_ptr<QSqlQuery> row =
+        connection_.select(u"SELECT "_s + columns.join(u", "_s) + u" FROM FilePathExt WHERE iType = 7"_s);
+    if (!row)
+        return false;
+    if (row->next())
+        for (int column = 0; column < 15; ++column)
+            values.switches[column] = flag(row->value(column));
+    return true;
+}
+
+bool GlobalSettingsPage::storeSwitches(const GlobalSettingsValues &values)
+{
+    QStringList assignments;
+    QVariantList flags;
+    for (int column = 0; column < 15; ++column) {
+        if (column == 4)
+            continue;
+        assignments << u"b"_s + QString::number(column + 1) + u" = ?"_s;
+        flags << (values.switches[column] ? 1 : 0);
+    }
+    return connection_.execute(
+               u"UPDATE FilePathExt SET "_s + assignments.join(u", "_s) + u" WHERE iType = 7"_s, flags) >= 0;
+}
+
 bool GlobalSettingsPage::storeRows(const GlobalSettingsValues &values)
 {
+    if (!storeSwitches(values))
+        return false;
     if (!storeSize(9, values.taskInterval) || !storeSize(6, values.attachmentLimit) ||
         !storeSize(8, values.sizesPerSheet))
         return false;

@@ -22,6 +22,9 @@ struct GlobalSettingsValues
     QString percentage;
     int mode = 0; // 0 automatic size, 1 fixed width x height, 2 percentage
     std::array<bool, 9> subTables{true, true, true, true, true, true, true, true, true};
+    // The global switches b1 ... b15 of the iType 7 row (index 0 is b1); b5 has no box and
+    // is never written.
+    std::array<bool, 15> switches{};
 };
 
 class GlobalSettingsPage
@@ -42,6 +45,8 @@ private:
     QString sizeText(int iType, const QString &fallback);
     bool storeSize(int iType, const QString &value);
     bool storeRows(const GlobalSettingsValues &values);
+    bool readSwitches(GlobalSettingsValues &values);
+    bool storeSwitches(const GlobalSettingsValues &values);
 
     qelvo::ado::Connection &connection_;
 };

@@ -5,6 +5,18 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+bool UserRightsStore::ReadUsers(QList<User> &users)
+{
+    users.clear();
+    const std::unique_ptr<QSqlQuery> query =
+        connection_.select(u"SELECT cUserCode, cUserName, cDesc FROM SysUserDef ORDER BY cUserCode"_s);
+    if (!query)
+        return false;
+    while (query->next())
+        users.append({query->value(0).toString(), query->value(1).toString(), query->value(2).toString()});
+    return true;
+}
+
 UserRightsStore::Words UserRightsStore::ReadWords(const QString &userCode)
 {
     Words words;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace qelvo::ado {
@@ -18,6 +19,15 @@ public:
         int rights = 0;
         int modules = 0;
     };
+    struct User
+    {
+        QString code;
+        QString name;
+        QString remark;
+    };
+    // The users ordered by cUserCode; false on a database failure.
+    bool ReadUsers(QList<User> &users);
+
     Words ReadWords(const QString &userCode);
     bool StoreRights(const QString &userCode, int rights);
     bool StoreModules(const QString &userCode, int modules);
