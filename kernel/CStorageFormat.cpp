@@ -44,6 +44,12 @@ QDateTime CreationTime(const QFileInfo &info)
     return birth.isValid() ? birth : info.lastModified();
 }
 
+// The number that ends the file's base name, -1 without one.
+int SnapshotNumber(const QFileInfo &info)
+{
+    return CStorageFormat::ParseFileNumber(info.completeBaseName(), QString());
+}
+
 } // namespace
 
 CStorageFormat::~CStorageFormat() = default;
@@ -226,7 +232,10 @@ QString CStorageFormat::NewestSnapshotFile(const QString &folder)
         if (info.fileName().compare(QString::fromLatin1(kSignFileName), Qt::CaseInsensitive) == 0)
             continue;
         const QDateTime t = CreationTime(info);
-        if (newest.isEmpty() || t > newestTime) {
+        // Snapshots written within one clock tick share their time: the higher number is newer.
+        const bool later =
+            t > newestTime || (t == newestTime && SnapshotNumber(info) > SnapshotNumber(QFileInfo(newest)));
+        if (newest.isEmpty() || later) {
             newest = info.absoluteFilePath();
             newestTime = t;
         }
