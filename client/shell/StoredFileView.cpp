@@ -25,7 +25,7 @@ qelvo::ado::Recordset storedFile(int mode, const ClientDataSet &dataSet)
         return SelectOrStop(connection, Columns + QStringLiteral("TBX_File WHERE MID = ?"),
                             QVariantList{mid});
     const QString kinds = mode == 0 ? QStringLiteral("COALESCE(cBakupType, '') = 'Version'")
-                                    : QStringLiteral("cBakupType IN ('Modify', 'OutputPrint')");
+                                    : QStringLiteral("cBakupType IN ('Modify', 'OutputPrint', 'Grading')");
     return SelectOrStop(connection,
                         Columns + QStringLiteral("TBX_File_Slave WHERE SerialNo = ? AND ") + kinds +
                             QStringLiteral(" AND MID = ?"),

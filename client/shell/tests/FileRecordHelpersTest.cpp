@@ -117,7 +117,10 @@ TEST_P(FileRecordHelpersTest, StoredFilesAreWrittenForViewing)
         int serial;
         const char *type;
         const char *content;
-    } history[] = {{1, "Version", "version 1"}, {2, "Modify", "modified"}, {3, "Grading", "graded"}};
+    } history[] = {{1, "Version", "version 1"},
+                   {2, "Modify", "modified"},
+                   {3, "Grading", "graded"},
+                   {4, "Other", "other"}};
     for (const auto &h : history)
         insertRow(QStringLiteral("TBX_File_Slave"), {{QStringLiteral("MID"), QStringLiteral("F1")},
                                                      {QStringLiteral("SerialNo"), h.serial},
@@ -147,11 +150,11 @@ TEST_P(FileRecordHelpersTest, StoredFilesAreWrittenForViewing)
         const char *content;
     };
     const Case cases[] = {
-        {0, "F1", 1, true, "a.prj", "version 1"},     {0, "F1", 2, false, nullptr, nullptr},
+        {0, "F1", 1, true, "a.prj", "version 1"}, {0, "F1", 2, false, nullptr, nullptr},
         {1, "F1", 2, true, "a.prj", "modified"}, // overwrites the earlier copy
-        {1, "F1", 3, false, nullptr, nullptr},   // grading backups are not among the viewable ones
-        {2, "F1", 0, true, "outside.prj", "current"}, {2, "F2", 0, false, nullptr, nullptr},
-        {2, "F9", 0, false, nullptr, nullptr},
+        {1, "F1", 3, true, "a.prj", "graded"},   // grading backups open like the others
+        {1, "F1", 4, false, nullptr, nullptr},    {2, "F1", 0, true, "outside.prj", "current"},
+        {2, "F2", 0, false, nullptr, nullptr},    {2, "F9", 0, false, nullptr, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + c.mid + std::to_string(c.serial));
