@@ -17,3 +17,23 @@ void StopOnDatabaseError(qelvo::ado::Connection &connection)
         connection.rollback();
     StopOnDatabaseError(reason);
 }
+
+int ExecuteOrStop(qelvo::ado::Connection &connection, const QString &sql,
+                  const qelvo::ado::Parameters &parameters)
+{
+    const int changed = connection.execute(sql, parameters);
+    if (changed < 0)
+        StopOnDatabaseError(connection);
+    return changed;
+}
+
+qelvo::ado::Recordset SelectOrStop(qelvo::ado::Connection &connection, const QString &sql,
+                                   const qelvo::ado::Parameters &parameters)
+{
+    qelvo::ado::Recordset rows(connection);
+    if (!rows.open(sql, parameters)) {
+        connection.setErrorText(rows.errorText());
+        StopOnDatabaseError(connection);
+    }
+    return rows;
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/ado/Parameters.h"
+#include "platform/ado/Recordset.h"
+
 #include <QString>
 
 namespace qelvo::ado {
@@ -12,3 +15,10 @@ class Connection;
 [[noreturn]] void StopOnDatabaseError(const QString &providerText);
 // An open transaction of the connection is rolled back before the box shows.
 [[noreturn]] void StopOnDatabaseError(qelvo::ado::Connection &connection);
+
+// Runs the statement on the connection; the rows it changed. Stops as above when it fails.
+int ExecuteOrStop(qelvo::ado::Connection &connection, const QString &sql,
+                  const qelvo::ado::Parameters &parameters = {});
+// The selection's rows read into memory. Stops as above when it fails.
+qelvo::ado::Recordset SelectOrStop(qelvo::ado::Connection &connection, const QString &sql,
+                                   const qelvo::ado::Parameters &parameters = {});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NewDrawingSheet.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -64,6 +66,37 @@ struct NeighbourWindows
     // The main window's last opened sheet (caption, key). None yet.
     std::function<void(const QString &caption, const QString &key)> setLastOpenedSheet =
         [](const QString &, const QString &) {};
+    // Template-sheet dialog TPublicFrm on page 5 "新增工艺开发" with the caption and its link
+    // "上传款式图" shown: true on OK with the choice. None yet.
+    std::function<bool(const QString &caption, NewDrawingSheetChoice &choice)> chooseNewDrawingSheet =
+        [](const QString &, NewDrawingSheetChoice &) { return false; };
+    // TPublicFrm on page 6 "编辑备注": the memo shows text, the pick list the recent values; true
+    // on OK with the memo's text in text. None yet.
+    std::function<bool(QString &text, const QStringList &recentValues)> editRemark =
+        [](QString &, const QStringList &) { return false; };
+    // Template-sheet editor TSizeFrm for changes of one sheet (edit state "dsEdit"), modal.
+    // None yet.
+    std::function<void(const QString &sheetKey, const QString &editState, const QString &caption)> editSheet =
+        [](const QString &, const QString &, const QString &) {};
+    // Output-print records TOutputPrintRecordFrm, modal: captioned with its own caption, " - "
+    // and the file name, listing the statement's rows. None yet.
+    std::function<void(const QString &fileName, const QString &statement, const QVariantList &values)>
+        showOutputPrintRecords = [](const QString &, const QString &, const QVariantList &) {};
+    // Exception records TTemplateExceptionFrm ("异样记录") of a row, mode 0 or 1, modal. None yet.
+    std::function<void(const QString &rowKey, int mode, const QString &caption, const QString &statement,
+                       const QVariantList &values)>
+        showExceptionRecords =
+            [](const QString &, int, const QString &, const QString &, const QVariantList &) {};
+    // Marker-program chooser TOpenMarkFrm ("打开排料程序"): the title and one line per program,
+    // modal. None yet.
+    std::function<void(const QString &title, const QStringList &lines)> chooseMarkerProgram =
+        [](const QString &, const QStringList &) {};
+    // Pattern-file download dialog TDownloadPatternFilesFrm with the caption, modal. None yet.
+    std::function<void(const QString &caption)> downloadPatternFiles = [](const QString &) {};
+    // The main window's pending sheet context. None yet (not set).
+    std::function<PendingSheetContext()> pendingSheetContext = [] { return PendingSheetContext(); };
+    // A picture file chosen by the user (title, filter); empty when cancelled.
+    std::function<QString(const QString &title, const QString &filter)> choosePicture = &ChooseWithFileDialog;
 };
 
 // The openers of the run.

@@ -10,10 +10,7 @@ namespace {
 
 qelvo::ado::Recordset openRows(const QString &sql, const QVariantList &values)
 {
-    qelvo::ado::Recordset rows(DataModule2().ADOConnection1());
-    if (!rows.open(sql, values))
-        StopOnDatabaseError(rows.errorText());
-    return rows;
+    return SelectOrStop(DataModule2().ADOConnection1(), sql, values);
 }
 
 QString text(const qelvo::ado::Recordset &rows, const char *column)

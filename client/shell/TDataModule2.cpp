@@ -1,5 +1,6 @@
 #include "TDataModule2.h"
 
+#include "DrawingSecretHandOver.h"
 #include "MessageBoxPresenter.h"
 #include "TLoadingFrm.h"
 #include "TSysMgr.h"
@@ -38,7 +39,8 @@ void SetDataModule2(TDataModule2 *module)
 
 TDataModule2::TDataModule2(const StartOptions &options, MessageBoxPresenter &boxes)
     : m_options(options), m_boxes(boxes), m_main(std::make_unique<qelvo::ado::Connection>()),
-      m_picture(std::make_unique<qelvo::ado::Connection>()), m_database(options.programFolder)
+      m_picture(std::make_unique<qelvo::ado::Connection>()),
+      m_drawingHandOver(std::make_unique<DrawingSecretHandOver>()), m_database(options.programFolder)
 {
 }
 

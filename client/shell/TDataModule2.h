@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class DrawingSecretHandOver;
 class MessageBoxPresenter;
 class TLoadingFrm;
 
@@ -65,6 +66,8 @@ public:
     // The language files of the forms: LanguageFolder in export mode while bWriteLanguage.
     FormLanguage formLanguage() const { return FormLanguage(LanguageFolder, bWriteLanguage); }
     QString updateClientPath() const;
+    // The blocks that hand the passwords to the drawing programs started in this run.
+    DrawingSecretHandOver &drawingHandOver() { return *m_drawingHandOver; }
     // Closes the splash window (the main window does once it is up).
     void closeSplash();
 
@@ -99,6 +102,7 @@ private:
     MessageBoxPresenter &m_boxes;
     std::unique_ptr<qelvo::ado::Connection> m_main;
     std::unique_ptr<qelvo::ado::Connection> m_picture;
+    std::unique_ptr<DrawingSecretHandOver> m_drawingHandOver;
     DatabaseSettings m_database;
     QPointer<TLoadingFrm> m_splash;
     QString m_lastError;

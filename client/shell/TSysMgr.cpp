@@ -111,18 +111,19 @@ void TSysMgr::ReportDatabaseError(const QString &providerText)
 
 void TSysMgr::AddExcludedPath(const QString &folder)
 {
-    if (!ExclusionList.contains(folder))
+    if (!ExclusionList.contains(folder, Qt::CaseInsensitive))
         ExclusionList.append(folder);
 }
 
 void TSysMgr::RemoveExcludedPath(const QString &folder)
 {
-    ExclusionList.removeAll(folder);
+    ExclusionList.removeIf(
+        [&folder](const QString &entry) { return entry.compare(folder, Qt::CaseInsensitive) == 0; });
 }
 
 bool TSysMgr::IsExcludedPath(const QString &folder) const
 {
-    return ExclusionList.contains(folder);
+    return ExclusionList.contains(folder, Qt::CaseInsensitive);
 }
 
 void TSysMgr::RemoveExcludedPathAfter(int seconds, const QString &folder)

@@ -51,6 +51,7 @@ public:
     // The error display of database failures: catalogue text 10, then the provider's text.
     void ReportDatabaseError(const QString &providerText);
 
+    // Folders compare without regard to case.
     void AddExcludedPath(const QString &folder);
     void RemoveExcludedPath(const QString &folder);
     bool IsExcludedPath(const QString &folder) const;

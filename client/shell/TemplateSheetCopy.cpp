@@ -42,12 +42,6 @@ const ProcedureCall ChildCopies[] = {
     {"updateData", "JqsetFabric"},
 };
 
-void run(Connection &connection, const QString &sql, const QVariantList &values)
-{
-    if (connection.execute(sql, values) < 0)
-        StopOnDatabaseError(connection);
-}
-
 QStringList keysOf(Connection &connection, const QString &table, const QString &owner)
 {
     qelvo::ado::Recordset rows(connection);
@@ -87,9 +81,10 @@ void addSizes(Connection &connection, const QString &key, const QString &sizes)
 {
     int serial = 0;
     for (const QString &size : sizes.split(u'|', Qt::SkipEmptyParts)) {
-        run(connection,
+        ExecuteOrStop(
+            connection,
             QStringLiteral("INSERT INTO JqStyleSize (MID, LID, cSize, iSerialNo) VALUES (?, ?, ?, ?)"),
-            {NewGuidText(), key, size, ++serial});
+            QVariantList{NewGuidText(), key, size, ++serial});
     }
 }
 
@@ -98,21 +93,23 @@ void copyPictures(Connection &connection, const QString &sourceMID, const QStrin
     const QString pictures =
         Catalogs::qualified(QLatin1String(Catalogs::picture), QStringLiteral("JqPicture"));
     for (const QString &picture : keysOf(connection, pictures, sourceMID)) {
-        run(connection,
+        ExecuteOrStop(
+            connection,
             QStringLiteral("INSERT INTO %1 (MID, LID, iPicture, cPictureName, iPicSize, iMinPicture) "
                            "SELECT ?, ?, iPicture, cPictureName, iPicSize, iMinPicture FROM %1 WHERE MID = ?")
                 .arg(pictures),
-            {NewGuidText(), key, picture});
+            QVariantList{NewGuidText(), key, picture});
     }
     const QString files =
         Catalogs::qualified(QLatin1String(Catalogs::picture), QStringLiteral("JqFileStorage"));
     for (const QString &file : keysOf(connection, files, sourceMID)) {
-        run(connection,
+        ExecuteOrStop(
+            connection,
             QStringLiteral(
                 "INSERT INTO %1 (MID, LID, FileSize, FileName, FileType, Files, FileUser, FileDate) "
                 "SELECT ?, ?, FileSize, FileName, FileType, Files, ?, %2 FROM %1 WHERE MID = ?")
                 .arg(files, connection.dialect().serverTime()),
-            {NewGuidText(), key, DataModule2().cUserCode, file});
+            QVariantList{NewGuidText(), key, DataModule2().cUserCode, file});
     }
 }
 

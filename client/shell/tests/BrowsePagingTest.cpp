@@ -80,9 +80,6 @@ protected:
         BrowsePagingTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(connection().executeScript(connection().dialect().translateDdl(
-            QStringLiteral("CREATE TABLE JqBasicStyle (MID TEXT NOT NULL PRIMARY KEY, cCompStyleNo TEXT)"))));
-        data().ADOConnection1().schemaChanged();
         for (int i = 1; i <= 5; ++i)
             insertRow(QStringLiteral("JqTemplete"),
                       {{QStringLiteral("MID"), QStringLiteral("S0%1").arg(i)},
