@@ -1,0 +1,70 @@
+#include "DiskWatchers.h"
+
+#include "WatchedFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+DiskWatchers::DiskWatchers(QObject *parent) : QObject(parent) {}
+
+void DiskWatchers::StopWatchers()
+{
+    while (!DriveWatchers.isEmpty()) {
+        TFileSystemWatcher *watcher = DriveWatchers.takeLast();
+        watcher->setActive(false);
+        delete watcher;
+    }
+    if (AccessoryWatcher)
+        AccessoryWatcher->setActive(false);
+}
+
+void DiskWatchers::StartWatchers(const QStringList &roots, const QStringList &extensions,
+                                 const QString &programFolder, const TFileDealMethod &handler)
+{
+    StopWatchers();
+    for (const QString &root : roots) {
+        if (!QFileInfo(root).isDir())
+            continue;
+        auto *watcher = new TFileSystemWatcher(this);
+        connect(watcher, &TFileSystemWatcher::failed, this, &DiskWatchers::reportFailure);
+        watcher->setIncludePath(true);
+        watcher->setWatchedDir(root);
+        watcher->setWatchSubTree(true);
+        watcher->setNotifyFilters(NotifyFilterBit(nfFileNameChange) | NotifyFilterBit(nfDirNameChange) |
+                                  NotifyFilterBit(nfSizeChange) | NotifyFilterBit(nfWriteChange) |
+                                  NotifyFilterBit(nfAccessChange));
+        watcher->setFileMasks(extensions);
+        watcher->setOnChange(handler);
+        watcher->setActive(true);
+        DriveWatchers << watcher;
+    }
+    const QString accessory =
+        WithOneTrailingSlash(QDir::fromNativeSeparators(programFolder)) + u"TempLoadedAccessory/"_s;
+    QDir().mkpath(accessory);
+    if (!AccessoryWatcher) {
+        AccessoryWatcher = new TFileSystemWatcher(this);
+        connect(AccessoryWatcher, &TFileSystemWatcher::failed, this, &DiskWatchers::reportFailure);
+    }
+    AccessoryWatcher->setActive(false);
+    AccessoryWatcher->setIncludePath(true);
+    AccessoryWatcher->setFileMasks({u"*.*"_s});
+    AccessoryWatcher->setWatchedDir(accessory);
+    AccessoryWatcher->setWatchSubTree(false);
+    AccessoryWatcher->setNotifyFilters(NotifyFilterBit(nfFileNameChange) | NotifyFilterBit(nfDirNameChange) |
+                                       NotifyFilterBit(nfAttributeChange) | NotifyFilterBit(nfSizeChange) |
+                                       NotifyFilterBit(nfWriteChange) | NotifyFilterBit(nfAccessChange) |
+                                       NotifyFilterBit(nfCreationDateChange));
+    AccessoryWatcher->setOnChange(handler);
+    AccessoryWatcher->setActive(true);
+}
+
+void DiskWatchers::reportFailure(const QString &message)
+{
+    const bool limit = message.contains(u"limit"_s, Qt::CaseInsensitive);
+    if (limit && m_limitReported)
+        return;
+    m_limitReported = m_limitReported || limit;
+    emit watchFailed(message);
+}
