@@ -81,7 +81,8 @@ void noteRefusedChange(const QString &mid, const QString &file)
     const QVariantList combination = {mid, data.cUserCode, data.LocalIP, ComputerName(),
                                       FolderOfFile(file).toUpper()};
     const QVariant pending =
-        connection.scalar(u"SELECT COUNT(*) FROM OverrideFiles WHERE cFileMID = ? AND cMaker = ? AND cIP = ? "
+        connection.scalar(u"SELECT COUNT(*) FROM OverrideFiles WHERE cFileMID = ? AND cMaker = ? AND "
+                          u"COALESCE(cIP, '') = COALESCE(?, '') "
                           "AND cComputerName = ? AND cFilePath = ? AND (bHandled IS NULL OR bHandled <> 1)"_s,
                           combination);
     if (!pending.isValid())
@@ -99,7 +100,8 @@ void dropRefusedChanges(const QString &mid, const QString &file)
 {
     TDataModule2 &data = DataModule2();
     execute(data.ADOConnection1(),
-            u"DELETE FROM OverrideFiles WHERE cFileMID = ? AND cMaker = ? AND cIP = ? AND cComputerName = ? "
+            u"DELETE FROM OverrideFiles WHERE cFileMID = ? AND cMaker = ? AND COALESCE(cIP, '') = "
+            u"COALESCE(?, '') AND cComputerName = ? "
             "AND cFilePath = ? AND (bHandled IS NULL OR bHandled <> 1)"_s,
             {mid, data.cUserCode, data.LocalIP, ComputerName(), FolderOfFile(file).toUpper()});
 }

@@ -1,6 +1,8 @@
 #include "WatchTest.h"
 
+#include "TSysMgr.h"
 #include "WatchLock.h"
+#include "WatchedFileParts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
