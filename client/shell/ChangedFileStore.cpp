@@ -223,19 +223,19 @@ void ChangedFileStore::dispatchChange(TFileOperation operation, const QString &f
         if ((sameFolder(folder, OutputDir) && !output) || accessory)
             return;
         if (editing) {
-            HandledKeys.append(key);
+            HandledKeys.insert(file, key);
             return;
         }
-        if (HandledKeys.contains(key))
+        if (HandledKeys.value(file) == key)
             return;
         if (output) {
-            HandledKeys.append(key);
+            HandledKeys.insert(file, key);
             SaveOutputFile(file);
             return;
         }
         if (!watched)
             return;
-        HandledKeys = QStringList{key};
+        HandledKeys.insert(file, key);
         if (office && name.startsWith(u'~'))
             return;
         // A program that saves by writing a new file under the old name: the record follows.
@@ -245,7 +245,7 @@ void ChangedFileStore::dispatchChange(TFileOperation operation, const QString &f
             m_registration.UploadFileAfterWatch(file);
         return;
     case foRemoved:
-        if (accessory || HandledKeys.contains(key) || (!watched && !editing))
+        if (accessory || HandledKeys.value(file) == key || (!watched && !editing))
             return;
         if (hasExtension(file, {".xls", ".xlsx", ".psd"}))
             SaveModifiedFile(file);
@@ -258,13 +258,13 @@ void ChangedFileStore::dispatchChange(TFileOperation operation, const QString &f
             return;
         }
         if (output) {
-            if (HandledKeys.contains(key))
+            if (HandledKeys.value(file) == key)
                 return;
-            HandledKeys.append(key);
+            HandledKeys.insert(file, key);
             SaveOutputFile(file);
             return;
         }
-        if (HandledKeys.contains(key) || (!watched && !editing))
+        if (HandledKeys.value(file) == key || (!watched && !editing))
             return;
         SaveModifiedFile(file);
         return;
@@ -273,7 +273,7 @@ void ChangedFileStore::dispatchChange(TFileOperation operation, const QString &f
             SaveAccessoryFile(file);
             return;
         }
-        if (HandledKeys.contains(key) || (!watched && !editing))
+        if (HandledKeys.value(file) == key || (!watched && !editing))
             return;
         if ((office && !name.startsWith(u"~$"_s)) || hasExtension(file, {".cdr", ".ai"}))
             SaveModifiedFile(file);
@@ -293,7 +293,7 @@ void ChangedFileStore::SaveModifiedFile(const QString &file)
 {
     TDataModule2 &data = DataModule2();
     qelvo::ado::Connection &connection = data.ADOConnection1();
-    HandledKeys = QStringList{FileVersionKey(file)};
+    HandledKeys.insert(file, FileVersionKey(file));
     const bool editing = sameFolder(FolderOfFile(file), EditingDir);
     qelvo::ado::Recordset record(connection);
     if (!openRecord(record, file, editing))
@@ -317,7 +317,7 @@ void ChangedFileStore::SaveModifiedFile(const QString &file)
     QByteArray bytes;
     if (!ReadSettledFile(file, bytes)) {
         // The writer is not done: its next change brings the file back.
-        HandledKeys.clear();
+        HandledKeys.remove(file);
         return;
     }
     QString sets =

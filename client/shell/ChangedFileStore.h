@@ -37,7 +37,8 @@ public:
     QString OutputDir;             // with a trailing "/", empty when none
     QString EditingDir;            // the data browser's editing folder, empty when none
     QStringList WatchedExtensions; // the drive watchers' masks: a renamed-to name is checked against them
-    QStringList HandledKeys;
+    // The version key last handled of each file: further changes of that version are ignored.
+    QHash<QString, QString> HandledKeys;
     int settleMs = 500;
 
 signals:

@@ -32,9 +32,9 @@ void DiskWatchers::StartWatchers(const QStringList &roots, const QStringList &ex
         watcher->setIncludePath(true);
         watcher->setWatchedDir(root);
         watcher->setWatchSubTree(true);
+        // Reads are no changes: the access filter is left out (every read would be one here).
         watcher->setNotifyFilters(NotifyFilterBit(nfFileNameChange) | NotifyFilterBit(nfDirNameChange) |
-                                  NotifyFilterBit(nfSizeChange) | NotifyFilterBit(nfWriteChange) |
-                                  NotifyFilterBit(nfAccessChange));
+                                  NotifyFilterBit(nfSizeChange) | NotifyFilterBit(nfWriteChange));
         watcher->setFileMasks(extensions);
         watcher->setOnChange(handler);
         watcher->setActive(true);
@@ -52,9 +52,10 @@ void DiskWatchers::StartWatchers(const QStringList &roots, const QStringList &ex
     AccessoryWatcher->setFileMasks({u"*.*"_s});
     AccessoryWatcher->setWatchedDir(accessory);
     AccessoryWatcher->setWatchSubTree(false);
+    // File names too: an editor's save renames its temporary file onto the attachment.
     AccessoryWatcher->setNotifyFilters(NotifyFilterBit(nfFileNameChange) | NotifyFilterBit(nfDirNameChange) |
                                        NotifyFilterBit(nfAttributeChange) | NotifyFilterBit(nfSizeChange) |
-                                       NotifyFilterBit(nfWriteChange) | NotifyFilterBit(nfAccessChange) |
+                                       NotifyFilterBit(nfWriteChange) |
                                        NotifyFilterBit(nfCreationDateChange));
     AccessoryWatcher->setOnChange(handler);
     AccessoryWatcher->setActive(true);

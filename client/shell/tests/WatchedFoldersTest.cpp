@@ -156,7 +156,7 @@ TEST_P(WatchSetupTest, StartingAgainReplacesTheWatchers)
     watchers.StartWatchers({a.path(), b.path()}, {QStringLiteral(".prj")}, programFolder(), handler);
     ASSERT_EQ(watchers.DriveWatchers.size(), 2);
     EXPECT_TRUE(watchers.DriveWatchers[0]->isWatching());
-    EXPECT_EQ(watchers.DriveWatchers[0]->NotifyFilters(), 0x3B);
+    EXPECT_EQ(watchers.DriveWatchers[0]->NotifyFilters(), 0x1B);
     ASSERT_TRUE(watchers.AccessoryWatcher);
     EXPECT_TRUE(watchers.AccessoryWatcher->isWatching());
     EXPECT_EQ(watchers.AccessoryWatcher->FileMasks(), QStringList{QStringLiteral("*.*")});
