@@ -67,12 +67,6 @@ bool openRecord(qelvo::ado::Recordset &record, const QString &file, bool editing
         QVariantList{name, extension, FolderOfFile(file), ComputerName(), data.cUserCode});
 }
 
-void execute(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values)
-{
-    if (connection.execute(sql, values) < 0)
-        StopOnDatabaseError(connection);
-}
-
 // One pending OverrideFiles row per file, user, address, computer and folder.
 void noteRefusedChange(const QString &mid, const QString &file)
 {
@@ -89,21 +83,22 @@ void noteRefusedChange(const QString &mid, const QString &file)
         StopOnDatabaseError(connection);
     if (pending.toInt() > 0)
         return;
-    execute(connection,
-            u"INSERT INTO OverrideFiles (MID, cFileMID, cMaker, tMakeDate, cIP, cComputerName, cFileName, "
-            "cFilePath) VALUES (?, ?, ?, %1, ?, ?, ?, ?)"_s.arg(connection.dialect().serverTime()),
-            {NewGuidText(), mid, data.cUserCode, data.LocalIP, ComputerName(), QFileInfo(file).fileName(),
-             FolderOfFile(file).toUpper()});
+    ExecuteOrStop(
+        connection,
+        u"INSERT INTO OverrideFiles (MID, cFileMID, cMaker, tMakeDate, cIP, cComputerName, cFileName, "
+        "cFilePath) VALUES (?, ?, ?, %1, ?, ?, ?, ?)"_s.arg(connection.dialect().serverTime()),
+        {NewGuidText(), mid, data.cUserCode, data.LocalIP, ComputerName(), QFileInfo(file).fileName(),
+         FolderOfFile(file).toUpper()});
 }
 
 void dropRefusedChanges(const QString &mid, const QString &file)
 {
     TDataModule2 &data = DataModule2();
-    execute(data.ADOConnection1(),
-            u"DELETE FROM OverrideFiles WHERE cFileMID = ? AND cMaker = ? AND COALESCE(cIP, '') = "
-            u"COALESCE(?, '') AND cComputerName = ? "
-            "AND cFilePath = ? AND (bHandled IS NULL OR bHandled <> 1)"_s,
-            {mid, data.cUserCode, data.LocalIP, ComputerName(), FolderOfFile(file).toUpper()});
+    ExecuteOrStop(data.ADOConnection1(),
+                  u"DELETE FROM OverrideFiles WHERE cFileMID = ? AND cMaker = ? AND COALESCE(cIP, '') = "
+                  u"COALESCE(?, '') AND cComputerName = ? "
+                  "AND cFilePath = ? AND (bHandled IS NULL OR bHandled <> 1)"_s,
+                  {mid, data.cUserCode, data.LocalIP, ComputerName(), FolderOfFile(file).toUpper()});
 }
 
 QString backupMemo()
@@ -343,7 +338,7 @@ void ChangedFileStore::SaveModifiedFile(const QString &file)
     dropRefusedChanges(mid, file);
     if (maker.toUpper() != user && modifier.toUpper() != user)
         BackupFileRow(mid, backupMemo(), u"Modify"_s);
-    execute(connection, u"UPDATE TBX_File SET %1 WHERE MID = ?"_s.arg(sets), values);
+    ExecuteOrStop(connection, u"UPDATE TBX_File SET %1 WHERE MID = ?"_s.arg(sets), values);
     WriteActionLog(file, u"4"_s, EditFileText, true, mid, maker);
     if (!transaction.commit())
         StopOnDatabaseError(connection);
@@ -380,7 +375,7 @@ void ChangedFileStore::SaveAccessoryFile(const QString &file)
         values << data.cUserCode;
     }
     values << rowKey;
-    execute(pictures, u"UPDATE JqFileStorage SET %1 WHERE MID = ?"_s.arg(sets), values);
+    ExecuteOrStop(pictures, u"UPDATE JqFileStorage SET %1 WHERE MID = ?"_s.arg(sets), values);
     emit attachmentsChanged();
 }
 
@@ -400,16 +395,18 @@ void ChangedFileStore::SaveOutputFile(const QString &file)
     if (!ReadSettledFile(file, bytes))
         return;
     qelvo::ado::Connection &pictures = data.ADOConnection2();
-    execute(main, u"UPDATE TBX_File SET bPrinted = 1 WHERE MID = ?"_s, {mid});
+    ExecuteOrStop(main, u"UPDATE TBX_File SET bPrinted = 1 WHERE MID = ?"_s, {mid});
     ScopedTransaction transaction(pictures);
     if (!transaction.isActive())
         StopOnDatabaseError(pictures);
-    execute(pictures, u"DELETE FROM JqFileStorage WHERE FileName = ? AND FileType = '.out' AND LID = ?"_s,
-            {name, mid});
-    execute(pictures,
-            u"INSERT INTO JqFileStorage (MID, LID, FileName, FileType, FileSize, FileUser, FileDate, Files) "
-            "VALUES (?, ?, ?, '.out', ?, ?, %1, ?)"_s.arg(pictures.dialect().serverTime()),
-            {NewGuidText(), mid, name, SizeInKilobytes(bytes.size()), data.cUserCode, bytes});
+    ExecuteOrStop(pictures,
+                  u"DELETE FROM JqFileStorage WHERE FileName = ? AND FileType = '.out' AND LID = ?"_s,
+                  {name, mid});
+    ExecuteOrStop(
+        pictures,
+        u"INSERT INTO JqFileStorage (MID, LID, FileName, FileType, FileSize, FileUser, FileDate, Files) "
+        "VALUES (?, ?, ?, '.out', ?, ?, %1, ?)"_s.arg(pictures.dialect().serverTime()),
+        {NewGuidText(), mid, name, SizeInKilobytes(bytes.size()), data.cUserCode, bytes});
     if (!transaction.commit())
         StopOnDatabaseError(pictures);
     emit browserRefresh();

@@ -17,3 +17,9 @@ void StopOnDatabaseError(qelvo::ado::Connection &connection)
         connection.rollback();
     StopOnDatabaseError(reason);
 }
+
+void ExecuteOrStop(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values)
+{
+    if (connection.execute(sql, values) < 0)
+        StopOnDatabaseError(connection);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 namespace qelvo::ado {
 class Connection;
@@ -12,3 +13,5 @@ class Connection;
 [[noreturn]] void StopOnDatabaseError(const QString &providerText);
 // An open transaction of the connection is rolled back before the box shows.
 [[noreturn]] void StopOnDatabaseError(qelvo::ado::Connection &connection);
+// Runs the statement; a failure stops as above.
+void ExecuteOrStop(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values);

@@ -30,12 +30,6 @@ QVariant nullWhenEmpty(const QString &text)
     return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
 }
 
-void execute(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values)
-{
-    if (connection.execute(sql, values) < 0)
-        StopOnDatabaseError(connection);
-}
-
 QByteArray readFile(const QString &path)
 {
     QByteArray bytes;
@@ -65,9 +59,10 @@ struct NewRecord
             if (columns[i] != u"tMakeDate"_s && columns[i] != u"tModifyDate"_s)
                 bound << values[i];
         }
-        execute(connection,
-                u"INSERT INTO TBX_File (%1) VALUES (%2)"_s.arg(columns.join(u", "_s), marks.join(u", "_s)),
-                bound);
+        ExecuteOrStop(
+            connection,
+            u"INSERT INTO TBX_File (%1) VALUES (%2)"_s.arg(columns.join(u", "_s), marks.join(u", "_s)),
+            bound);
     }
 };
 
@@ -180,26 +175,27 @@ void FileRegistration::writeRegisteredFile(const NewFileValues &values, const QS
     if (types.IsPatternExt(extension)) {
         if (!sheetKey.isEmpty()) {
             const QString now = connection.dialect().serverTime();
-            execute(
+            ExecuteOrStop(
                 connection,
                 u"UPDATE JqTemplete SET cSynchState = 'Y', cType = '1', cTempleteMan = COALESCE(NULLIF("
                 "cTempleteMan, ''), ?), cTempPlaner = COALESCE(NULLIF(cTempPlaner, ''), ?), tTempPlanDate = "
                 "COALESCE(tTempPlanDate, %1) WHERE MID = ?"_s.arg(now),
                 {data.cUserCode, data.cUserCode, sheetKey});
-            execute(connection,
-                    u"INSERT INTO OperationLogFile (MID, LID, cDesc, cMaker, tMakeDate, cOperateType) VALUES "
-                    "(?, ?, ?, ?, %1, 'SyncState')"_s.arg(now),
-                    {NewGuidText(), sheetKey,
-                     u"因被新增版型文件["_s + QFileInfo(file).fileName() +
-                         u"]关联，刷新版型文件同步状态（黄灯）"_s,
-                     data.cUserCode});
+            ExecuteOrStop(
+                connection,
+                u"INSERT INTO OperationLogFile (MID, LID, cDesc, cMaker, tMakeDate, cOperateType) VALUES "
+                "(?, ?, ?, ?, %1, 'SyncState')"_s.arg(now),
+                {NewGuidText(), sheetKey,
+                 u"因被新增版型文件["_s + QFileInfo(file).fileName() +
+                     u"]关联，刷新版型文件同步状态（黄灯）"_s,
+                 data.cUserCode});
         }
     } else if (types.IsLayoutExt(extension)) {
         QStringList deletes;
         if (values.patternListShown) {
             for (const QString &pattern : values.tickedPatternFiles) {
-                execute(connection, u"INSERT INTO TBX_MarkFileList (MID, LID) VALUES (?, ?)"_s,
-                        {pattern, mid});
+                ExecuteOrStop(connection, u"INSERT INTO TBX_MarkFileList (MID, LID) VALUES (?, ?)"_s,
+                              {pattern, mid});
                 const QString name =
                     connection
                         .scalar(u"SELECT cFileName FROM TBX_File WHERE MID = ?"_s, QVariantList{pattern})
@@ -218,13 +214,14 @@ void FileRegistration::writeRegisteredFile(const NewFileValues &values, const QS
                     QVariantList{sheetNo}))
                 StopOnDatabaseError(materials.errorText());
             for (bool row = materials.moveFirst(); row && !materials.isEof(); row = materials.moveNext())
-                execute(connection,
-                        u"INSERT INTO TBX_CuttingTable (MID, LID, cMaterialMID, cMaterialNo, cMaterialName, "
-                        u"cWidth) "
-                        "VALUES (?, ?, ?, ?, ?, ?)"_s,
-                        {NewGuidText(), mid, materials.field(u"MLID"_s).value(),
-                         materials.field(u"cMaterialNo"_s).value(),
-                         materials.field(u"cMaterialName"_s).value(), materials.field(u"cWidth"_s).value()});
+                ExecuteOrStop(
+                    connection,
+                    u"INSERT INTO TBX_CuttingTable (MID, LID, cMaterialMID, cMaterialNo, cMaterialName, "
+                    u"cWidth) "
+                    "VALUES (?, ?, ?, ?, ?, ?)"_s,
+                    {NewGuidText(), mid, materials.field(u"MLID"_s).value(),
+                     materials.field(u"cMaterialNo"_s).value(), materials.field(u"cMaterialName"_s).value(),
+                     materials.field(u"cWidth"_s).value()});
         }
         for (const QString &path : std::as_const(deletes)) {
             if (QFileInfo::exists(path) && !DeleteUnlessOpen(path))
@@ -270,7 +267,7 @@ QString FileRegistration::UploadChangedFile(const QString &file, bool makeThumbn
     ScopedTransaction transaction(connection);
     if (!transaction.isActive())
         StopOnDatabaseError(connection);
-    execute(connection, u"UPDATE TBX_File SET %1 WHERE MID = ?"_s.arg(sets), values);
+    ExecuteOrStop(connection, u"UPDATE TBX_File SET %1 WHERE MID = ?"_s.arg(sets), values);
     WriteActionLog(file, u"4"_s, UploadedOverText, true, mid, record.field(u"cMaker"_s).toText());
     if (!transaction.commit())
         StopOnDatabaseError(connection);
