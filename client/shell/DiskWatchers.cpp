@@ -61,6 +61,18 @@ void DiskWatchers::StartWatchers(const QStringList &roots, const QStringList &ex
     AccessoryWatcher->setActive(true);
 }
 
+void DiskWatchers::setDriveWatchActive(bool active)
+{
+    for (TFileSystemWatcher *watcher : std::as_const(DriveWatchers))
+        watcher->setActive(active);
+}
+
+void DiskWatchers::setAccessoryWatchActive(bool active)
+{
+    if (AccessoryWatcher)
+        AccessoryWatcher->setActive(active);
+}
+
 void DiskWatchers::reportFailure(const QString &message)
 {
     const bool limit = message.contains(u"limit"_s, Qt::CaseInsensitive);

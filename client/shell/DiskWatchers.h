@@ -20,6 +20,10 @@ public:
     void StartWatchers(const QStringList &roots, const QStringList &extensions, const QString &programFolder,
                        const TFileDealMethod &handler);
     void StopWatchers();
+    // Pauses or resumes the drive watchers (WM_DRIVE_WATCH_ON / OFF) or the attachment
+    // watcher (WM_ACCESSORY_WATCH_ON / OFF).
+    void setDriveWatchActive(bool active);
+    void setAccessoryWatchActive(bool active);
 
     QList<TFileSystemWatcher *> DriveWatchers;
     TFileSystemWatcher *AccessoryWatcher = nullptr;

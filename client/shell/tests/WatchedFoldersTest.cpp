@@ -161,6 +161,13 @@ TEST_P(WatchSetupTest, StartingAgainReplacesTheWatchers)
     EXPECT_TRUE(watchers.AccessoryWatcher->isWatching());
     EXPECT_EQ(watchers.AccessoryWatcher->FileMasks(), QStringList{QStringLiteral("*.*")});
     EXPECT_TRUE(QFileInfo(programFolder() + QStringLiteral("/TempLoadedAccessory")).isDir());
+    watchers.setDriveWatchActive(false);
+    EXPECT_FALSE(watchers.DriveWatchers[1]->isWatching());
+    EXPECT_TRUE(watchers.AccessoryWatcher->isWatching());
+    watchers.setAccessoryWatchActive(false);
+    EXPECT_FALSE(watchers.AccessoryWatcher->isWatching());
+    watchers.setDriveWatchActive(true);
+    EXPECT_TRUE(watchers.DriveWatchers[1]->isWatching());
 }
 
 TEST(FloatingWindowPosition, StoredValuesAreCappedAtTheirDefaults)
