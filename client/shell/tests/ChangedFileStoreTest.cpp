@@ -223,6 +223,59 @@ TEST_P(ChangedFileStoreTest, TheStoreRunsInsideTheWatchLock)
     EXPECT_TRUE(heldElsewhere);
 }
 
+TEST_P(ChangedFileStoreTest, NewFilesAreRegisteredExceptOfficeTemporaryFiles)
+{
+    writeFile(path(QStringLiteral("~temp.docx")), "t");
+    writeFile(path(QStringLiteral("plan.prj")), "p");
+    for (const QString &name : {QStringLiteral("~temp.docx"), QStringLiteral("plan.prj")})
+        store->FileWatcherChange(foAdded, path(name), {});
+    store->flush();
+    EXPECT_EQ(dialogFiles, QStringList{path(QStringLiteral("plan.prj"))});
+    // The same version again is not offered twice.
+    store->FileWatcherChange(foModified, path(QStringLiteral("plan.prj")), {});
+    store->flush();
+    EXPECT_EQ(dialogFiles.size(), 1);
+}
+
+TEST_P(ChangedFileStoreTest, FilesOfTheEditingFolderAreStoredIntoTheRecordTheyCameFrom)
+{
+    const QString editing = disk.filePath(QStringLiteral("editing"));
+    QDir().mkpath(editing);
+    store->EditingDir = editing + QStringLiteral("/");
+    SysMgr().ExclusionList = {editing + QStringLiteral("/")};
+    const QString mid =
+        addRecord(QStringLiteral("their.prj"), {{QStringLiteral("cFilePath"), QStringLiteral("/elsewhere/")},
+                                                {QStringLiteral("cMaker"), QStringLiteral("u2")},
+                                                {QStringLiteral("cModifyMan"), QStringLiteral("u3")}});
+    const QString file = editing + QStringLiteral("/their.prj");
+    // The data browser puts the file there: that creation is not stored.
+    writeFile(file, "downloaded");
+    store->FileWatcherChange(foAdded, file, {});
+    store->flush();
+    store->FileWatcherChange(foModified, file, {});
+    store->flush();
+    EXPECT_EQ(serialOf(mid), 1);
+
+    struct Case
+    {
+        quint32 rights;
+        int serial;
+        int copies;
+    };
+    for (const Case &c : {Case{0, 1, 0}, Case{0x20, 2, 1}}) {
+        data().UserRights = c.rights;
+        writeFile(file, "edited " + QByteArray::number(c.rights));
+        store->FileWatcherChange(foModified, file, {});
+        store->flush();
+        EXPECT_EQ(serialOf(mid), c.serial) << c.rights;
+        EXPECT_EQ(count(QStringLiteral("TBX_File_Slave"), QStringLiteral("cBakupType = 'Modify'")), c.copies);
+    }
+    EXPECT_TRUE(value(QStringLiteral("SELECT cBakMemo FROM TBX_File_Slave"))
+                    .toString()
+                    .contains(QStringLiteral("文件被u1修改")));
+    SysMgr().ExclusionList.clear();
+}
+
 QELVO_BACKEND_TESTS(ChangedFileStoreTest);
 
 } // namespace
