@@ -1,5 +1,6 @@
 #include "DiskWatchers.h"
 
+#include "TSysMgr.h"
 #include "WatchedFolders.h"
 
 #include <QDir>
@@ -79,5 +80,7 @@ void DiskWatchers::reportFailure(const QString &message)
     if (limit && m_limitReported)
         return;
     m_limitReported = m_limitReported || limit;
+    if (limit)
+        SysMgr().WarningMSNPop(message);
     emit watchFailed(message);
 }

@@ -29,7 +29,8 @@ public:
     TFileSystemWatcher *AccessoryWatcher = nullptr;
 
 signals:
-    // A watcher could not watch everything (reported once a run for the watch limit).
+    // A watcher could not watch everything. The watch limit is also shown as a warning,
+    // once a run.
     void watchFailed(const QString &message);
 
 private:

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@ bool IsFileOpenForWriting(const QString &path)
     if (fd < 0)
         return false;
     bool writing = false;
+    // A writer opening the file while the lease is held breaks it with a signal; SIGURG is
+    // ignored by default, where the default SIGIO would end the program.
+    ::fcntl(fd, F_SETSIG, SIGURG);
     if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0)
         ::fcntl(fd, F_SETLEASE, F_UNLCK);
     else
