@@ -155,7 +155,8 @@ TEST_P(FileRegistrationTest, UploadsWithoutDialogOverwriteTheUsersNewestRecordOr
     EXPECT_EQ(count(QStringLiteral("QoLogManager"), QStringLiteral("cFileMID = ?"), {mine}), 1);
 
     // Audit-locked: nothing written.
-    connection().execute(QStringLiteral("UPDATE TBX_File SET cAuditMan = 'boss' WHERE MID = ?"), QVariantList{mine});
+    connection().execute(QStringLiteral("UPDATE TBX_File SET cAuditMan = 'boss' WHERE MID = ?"),
+                         QVariantList{mine});
     EXPECT_TRUE(registration->UploadChangedFile(path(QStringLiteral("up.prj")), false).isEmpty());
     EXPECT_EQ(column(QStringLiteral("SerialNo"), QStringLiteral("MID = '%1'").arg(mine)).toInt(), 2);
 }
