@@ -8,15 +8,35 @@
 namespace qelvo::ado {
 class Dialect;
 }
+class PageCuts;
 
-// Key-set paging of the data browser's file list over the text key MID: page P holds the
+// Key-set paging of the data browser's lists over the text key MID: page P holds the
 // first pageSize rows, in MID order, whose MID is greater than the largest MID among the
 // first (P - 1) * pageSize rows under the filter (page 1: greater than the empty text).
-// The filter is a fragment written after "WHERE 1=1 " with its values bound.
+// The filter is a fragment written after "WHERE 1=1 " with its values bound. With page
+// cuts the skipped key is found from the nearest remembered cut before the page, so a
+// deep page costs no more than the first.
 class PagedFileQuery
 {
 public:
     static constexpr int DefaultPageSize = 20;
+
+    enum class Kind
+    {
+        Files = 1,    // TBX_File
+        Sheets = 2,   // JqTemplete with its pictures and drawings
+        FourGrid = 3, // JqTemplete with its product picture
+    };
+
+    // One list as the data browser asks for it: the select list (kinds 1 and 2; kind 3
+    // selects its own) and the filter over the kind's table without alias prefixes.
+    struct List
+    {
+        Kind kind = Kind::Files;
+        QString columns;
+        SqlFragment filter;
+        int pageSize = DefaultPageSize;
+    };
 
     struct Statement
     {
@@ -24,8 +44,25 @@ public:
         QVariantMap parameters;
     };
 
-    // The page statement of TBX_File; columns is the program's select list. A page number
-    // below 1 counts as 1, a page size below 1 as the default.
+    // The columns of a file list row (the file content and the large picture left out).
+    static const QString BaseFileColumns;
+    // The columns a template-sheet row takes from the joins b to f of the kind 2 statement.
+    static const QString BaseSheetJoinColumns;
+    // Stored files of the enabled types: a fragment to add to a file list's filter.
+    static const QString FileRowsCondition;
+
+    // The table whose keys cut the pages of the kind.
+    static QString table(Kind kind);
+    // The filter text with its alias prefixes "a." and "A." taken off.
+    static QString withoutAlias(const QString &filter);
+
+    // The page statement; a page number below 1 counts as 1, a page size below 1 as the
+    // default. Cuts of this list, when given, shorten the search for the skipped key.
+    static Statement BuildPagedSelect(const qelvo::ado::Dialect &dialect, const List &list, int page,
+                                      const PageCuts *cuts = nullptr);
+    // The file list (kind 1) without cuts.
     static Statement BuildPagedSelect(const qelvo::ado::Dialect &dialect, const QString &columns,
                                       const SqlFragment &filter, int pageSize, int page);
+    // The page size the statements use for the requested one.
+    static int rowsPerPage(int pageSize) { return pageSize < 1 ? DefaultPageSize : pageSize; }
 };

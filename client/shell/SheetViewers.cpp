@@ -3,6 +3,7 @@
 #include "DatabaseErrorStop.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
+#include "PagedFileQuery.h"
 #include "TDataModule2.h"
 #include "TNotificationDefineFrm.h"
 #include "TSysMgr.h"
@@ -11,15 +12,6 @@
 #include <QApplication>
 
 namespace {
-
-const QString AssociatedColumns = QStringLiteral(
-    "MID, LID, bBinded, cFileName, cFileType, cFileExt, tLastAccessTime, cBranchcode, iFileVersion, cUnit, "
-    "cSort, cCustomer, cTaskSource, cSynchState, cConfirmState, bPrinted, SerialNo, iFileSize, cFilePath, "
-    "cIP, "
-    "cComputerName, cUploadType, cState, cTempletNo, cStyleNo, cBasicSize, cPaperState, cNotifier, "
-    "tNotifyTime, cConfirmDesc, cConfirmMan, cAuditMan, tAuditDate, cMaker, tMakeDate, cModifyMan, "
-    "tModifyDate, cType, cDescription, cStyleCode, iMinPicture, cStyleA, cStyleB, cStyleTypeMID, "
-    "cGradingMan, tGradingDate, cFileType_");
 
 int countRows(const QString &statement, const QVariantList &values)
 {
@@ -77,8 +69,8 @@ void ShowAssociatedFiles(const QString &condition, const QVariantList &values)
     }
     QString name;
     QString key;
-    if (Neighbours().pickAssociatedFile(QStringLiteral("SELECT ") + AssociatedColumns + where, values, name,
-                                        key) &&
+    if (Neighbours().pickAssociatedFile(QStringLiteral("SELECT ") + PagedFileQuery::BaseFileColumns + where,
+                                        values, name, key) &&
         !name.isEmpty())
         Neighbours().locateFile(name, key);
 }

@@ -9,6 +9,7 @@
 // Every method that takes statement text also takes the statement's bound parameters.
 #include "AdoRecordset.h"
 #include "RowValues.h"
+#include "UserNameAndBranchCode.h"
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Parameters.h"
@@ -20,6 +21,9 @@
 
 #include <memory>
 #include <vector>
+
+class QComboBox;
+class QListWidget;
 
 using SqlParameters = qelvo::ado::Parameters;
 // A copy of a blob in memory, positioned at its start; its owner frees it.
@@ -139,11 +143,266 @@ public:
     void RecordQoLogManagerInfo(QString moveType, QString moveDescribe, QString fileMID, QString operatorName,
                                 QString branchCode);
 
+    // Key words (TBX_KeyWords).
+    void ShowListBoxInfo(QListWidget &listBox, QString group, QString column, int byMaker, QString maker);
+    void ShowGpName(QComboBox &comboBox, QString column, int byMaker, QString maker);
+    void AddKeyWord(QString group, QString keyWord, QString maker);
+    void EditGPAndSubName(QString group, QString groupName, QString subName);
+
+    // Users and rights (SysUserDef).
+    void AddRightManageInfo(QString userCode, QString userName, QString password, QString empCode,
+                            QString search, QString erase, QString destroy, QString audit, QString output,
+                            QString editMaterial, QString governor);
+    void EditRightManage(QString userCode, QString userName, QString password, QString search, QString erase,
+                         QString destroy, QString audit, QString output, QString editMaterial,
+                         QString governor);
+    void EditModifPass(QString userCode, QString password);
+    int CheckUserCodeAndOldPass(QString userCode, QString password);
+    bool CheckUserCode(QString userCode);
+    int IsTBXUser(QString userCode);
+    ST_USERNAME_AND_BRANCHCODE GetUserNameAndBranchCode(QString userCode);
+
+    // Style files (TBX_File).
+    void NewStreamQofFileToDB(QString filePath, QString imagePath, QString minPicturePath,
+                              QString styleImagePath, QString maker, QString sort, QString issuanceTime,
+                              QString fileName, QString basicSize, int sizeNum, int cutPieceNum,
+                              int fittingsNum, int cutPieceNumAll, int fittingsNumAll, QString branchCode,
+                              QString description, QString templetNo, QString mid, QString unit, QString type,
+                              QString modifyMan, QString paperState);
+    int UpDataIsTaskQofFile(QString sql, QString filePath, QString imagePath, QString minPicturePath,
+                            QString styleImagePath, QString maker, QString sort, QString issuanceTime,
+                            QString basicSize, int sizeNum, int cutPieceNum, int fittingsNum,
+                            int cutPieceNumAll, int fittingsNumAll, QString description, QString templetNo,
+                            QString fileName, QString mid, QString unit, QString type, QString modifyMan,
+                            QString paperState, const SqlParameters &parameters = {});
+    int UpDateDBQofAllFile(QString sql, QString filePath, QString imagePath, QString minPicturePath,
+                           QString styleImagePath, QString maker, QString sort, QString issuanceTime,
+                           QString basicSize, int sizeNum, int cutPieceNum, int fittingsNum,
+                           int cutPieceNumAll, int fittingsNumAll, QString description, QString templetNo,
+                           QString fileName, QString modifyMan, QString paperState,
+                           const SqlParameters &parameters = {});
+    void UpDateOnlyiFile(QString sql, QString filePath, const SqlParameters &parameters = {});
+    int EditOtherFileInfoToDB(QString sql, QString fileName, QString paperState,
+                              const SqlParameters &parameters = {});
+
+    // Paper state, audit and deletion marks (TBX_File or the caller's selection).
+    void SetMakingState(QString sql, const SqlParameters &parameters = {});
+    void UpDataDBIsIssueInfo(QString sql, QString text, QString stateColumn, QString flagColumn,
+                             QString textColumn, const SqlParameters &parameters = {});
+    void SetQofFileAuditState(QString sql, QString auditMan, QString auditDate, int serialNo,
+                              const SqlParameters &parameters = {});
+    void UpDataDBAuditInfo(QString sql, QString auditMan, QString auditDate, QString stateColumn,
+                           QString auditManColumn, QString dateColumn, int serialNo,
+                           const SqlParameters &parameters = {});
+    void SetAutoAuditMarkFile(QString sql, QString auditDate, QString auditMan, int serialNo,
+                              const SqlParameters &parameters = {});
+    void UpDataTbxFileSlaveDelAndDelTime(QString mid);
+
+    // Stored file rows (TBX_File).
+    QString GetFileTempletNo(QString mid);
+    QString GetQofFileState(QString mid);
+    void SetQofFileEditState(QString sql, QString mid, const SqlParameters &parameters = {});
+    void NewTbxFileInfo(QString mid, QString filePath, int cutPieceNum, int materialNum, int cuttingNum,
+                        QString templetNo, QString description, QString type);
+    void UpDateTbxFileInfo(QString sql, QString mid, QString filePath, int cutPieceNum, int materialNum,
+                           int cuttingNum, QString templetNo, QString description, QString type,
+                           const SqlParameters &parameters = {});
+    int NewTBX_FileInfo(QString mid, QString fileName, QString fileType, QString unusedText, QString dealType,
+                        int unusedNumber, int importance, QString filePath);
+    int UpDataTBX_FileInfo(QString sql, QString dealType, int refresh, QString filePath,
+                           const SqlParameters &parameters = {});
+    void DaoAddStyleToDB(QString mid, QString lid, QString imagePath, QString minPicturePath,
+                         QString filePath, QString type, QString fileType, QString fileName,
+                         QString branchCode, QString maker, QString templetNo, QString designer,
+                         QString styleNo, QString fileExt, QString modifyMan);
+    void DaoUpdateStyleToDB(QString mid, QString imagePath, QString minPicturePath, QString filePath,
+                            QString modifyMan);
+    void DaoAddCrSchemesToDB(QString fileName, QString mid, QString lid, QString filePath, QString imagePath,
+                             QString minPicturePath, QString type, QString colorNo, QString designer,
+                             QString maker, QString modifyMan, QString branchCode, QString fileType);
+    void DaoUpdateCrSchemesToDB(QString mid, QString minPicturePath, QString imagePath, QString filePath);
+    void InsertMatchToTbxFile(QString mid, QString lid, QString fileName, QString type, QString fileType,
+                              QString filePath, QString imagePath, QString minPicturePath, QString maker,
+                              QString makeDate);
+
+    // Materials (JqMaterial, JqSupplierMaterial, JqComplexMat).
+    void NewMatInfo(QString materialNo, QString materialName, QString width, QString bigType,
+                    QString middleType, QString smallType, QString oldMatNo, QString matEHName,
+                    QString barcode, QString shortcode, QString supplierName, QString customerName,
+                    QString custMaterialNo, QString shortName, QString local, QString brand, QString colorNo,
+                    QString color, QString colorEN, QString specs, QString specs2, QString specs3,
+                    QString unit, QString styleNo, QString variety, QString variety2, QString gauzeNum,
+                    QString size, QString kWeight, QString description, int active, QString makeDate,
+                    QString length, QString length2, QString length3, QString thickness, QString grain,
+                    QString setupMode, QString branchCode, QString widthUnit);
+    void NewMatInfo(QString maker, QString materialNo, QString materialName, QString bigType,
+                    QString middleType, QString smallType, QString supplierName, QString brand,
+                    QString kWeight, QString colorNo, QString color, QString colorSystem, QString unit,
+                    QString length, QString length2, QString length3, QString thickness, QString setupMode,
+                    QString texture, QString unusedText1, QString unusedText2, QString clothBookNo,
+                    QString clothBook, QString clothBookPage, QString handFeel, QString branchCode,
+                    QString makeDate, int active, QString mid);
+    void UpDateMatInfo(QString sql, QString materialNo, QString materialName, QString width, QString bigType,
+                       QString middleType, QString smallType, QString oldMatNo, QString matEHName,
+                       QString barcode, QString shortcode, QString supplierName, QString customerName,
+                       QString custMaterialNo, QString shortName, QString local, QString brand,
+                       QString colorNo, QString color, QString colorEN, QString specs, QString specs2,
+                       QString specs3, QString unit, QString styleNo, QString variety, QString variety2,
+                       QString gauzeNum, QString size, QString kWeight, QString description, int active,
+                       QString makeDate, QString length, QString length2, QString length3, QString thickness,
+                       QString grain, QString setupMode, QString widthUnit,
+                       const SqlParameters &parameters = {});
+    void NewSupplierInfo(QString materialNo, QString materialName, QString lid, QString supplierName,
+                         QString supplierNo, QString unusedText, double price, QString branchCode,
+                         int serialNo);
+    void NewComplexMat(QString lid, QString materialNo, QString materialName, QString width, int serialNo,
+                       QString materialMID);
+    void ReplaceComplexMat(QString sql, QString materialNo, QString materialName, QString width,
+                           QString materialMID, const SqlParameters &parameters = {});
+    void DaoUpdateMaterialWenLu(QString mid, QString grain);
+
+    // Picture catalog rows (JqPicture, JqFileStorage).
+    void AddAdjunctFileInfo(QString lid, QString fileName, QString fileType, double fileSize,
+                            QString filePath, QString fileUser, QString fileDate);
+    void UpDataAdjunctFileInfo(QString sql, double fileSize, QString filePath, QString fileDate,
+                               const SqlParameters &parameters = {});
+    void NewMatPicTojqPicture(QString lid, QString picturePath);
+    void DaoAddToJqErpPitur(QString unusedText, QString lid, QString picturePath, QString minPicturePath,
+                            QString branchCode, QString fileType);
+    void DaoUpdateJqErpPicture(QString lid, QString picturePath, QString minPicturePath);
+
     int m_bError;
     std::shared_ptr<qelvo::ado::Connection> m_pConnection;
     std::shared_ptr<AdoRecordset> m_pRecordset;
     int m_bTrace;
     int m_nRowCount;
+
+    // Cut-piece cost and geometry rows (TBX_CuttingCost, TBX_CuttingInfo).
+    void AddCaiPianInfo(QString lid, int cid, QString pieceName, QString size, int num, double direction,
+                        double verticalShrink, double horizontalShrink, double netArea, double grossArea,
+                        double netPerimeter, double grossPerimeter, double area, double useRate, int blade,
+                        QString description);
+    void AddPartDatasToCPCostTable(QString lid, QString tid, int cid, QString materialType, QString pieceName,
+                                   int num, QString picturePath, QString position, QString description,
+                                   QString length, QString width);
+    void AddGongYiDatasToCPCostTable(QString lid, QString tid, int cid, QString materialType,
+                                     QString pieceName, int num, QString picturePath, QString position,
+                                     QString description, QString length, QString width);
+    void UpDatePartDatasToCPCostTable(QString lid, QString cid, QString position, QString description,
+                                      QString length, QString width);
+    void AddCaiPianCost(QString lid, QString tid, int cid, QString pieceName, QString size, int num,
+                        double grossPerimeter, double rate, double useRate, QString description,
+                        double length, double width, QString barcode, QString filePath, QString picturePath,
+                        QString materielType, QString materielName, int blade, QString code,
+                        QString cutPieceKind, QString structure, QString calcFormula, QString materialMID,
+                        QString materialName, double netArea, double grossArea, double modifyRate,
+                        double modifyRateW);
+    void UpDateCaiPianCost(QString lid, QString tid, int cid, QString pieceName, QString size, int num,
+                           double grossPerimeter, double rate, double useRate, QString description,
+                           double length, double width, QString barcode, QString filePath,
+                           QString picturePath, QString materielType, QString materielName, int blade,
+                           QString code, QString cutPieceKind, QString structure, QString calcFormula,
+                           QString materialMID, QString materialName, double netArea, double grossArea,
+                           double modifyRate, double modifyRateW);
+
+    // Cut-piece materials and assortment settings (TBX_CuttingMat, TBX_CuttingType, JqNeedMaterial).
+    void AddCPMatInfo(QString fileMID, QString lid, QString materialMID, QString bigType, QString materialNo,
+                      QString materialName, QString unit, QString width, QString colorNo, QString color,
+                      QString colorEN, QString variety, QString variety2, QString specs, QString specs2,
+                      QString specs3, QString kWeight, double price, QString moneyUnit, double unitRate,
+                      double unitNum, QString mShow, QString complexMat, QString length, QString length2,
+                      QString length3, QString grain, QString thickness, QString setupMode, int num,
+                      QString position, int front, int back);
+    void UpDateCPMatInfo(QString sql, QString fileMID, QString lid, QString materialMID, QString bigType,
+                         QString materialNo, QString materialName, QString unit, QString width,
+                         QString colorNo, QString color, QString colorEN, QString variety, QString variety2,
+                         QString specs, QString specs2, QString specs3, QString kWeight, double price,
+                         QString moneyUnit, double unitRate, double unitNum, QString mShow,
+                         QString complexMat, QString length, QString length2, QString length3, QString grain,
+                         QString thickness, QString setupMode, int num, QString position, int front, int back,
+                         const SqlParameters &parameters = {});
+    void AddCPAssortSetInfo(QString cuttingType, QString cuttingMat, int color, QString description);
+    void EditCPAssortSetInfo(QString mid, QString cuttingType, QString cuttingMat, int color,
+                             QString description);
+    void AddAssortDispInfo(QString lid, QString cuttingType, QString cuttingMaterial, QString width,
+                           QString typeName, QString materialName, QString materialNo, QString description);
+    void EditCaiPianAssort(QString mid, QString cuttingType, QString cuttingMaterial, QString width,
+                           QString typeName, QString materialName, QString materialNo, QString description);
+
+    // Mask manager rows (TBX_MaskMgr) and the template sheet's people (JqTemplete).
+    void AddMaskMgrInfo(QString lid, QString custOrderNo, QString customer, QString mstAdviceNo,
+                        QString styleNo, QString custStyleNo, QString designer, QString platemakinMan,
+                        QString templetNo, QString basicSpec, QString orderStyle, QString productLabel,
+                        QString makeDate, QString deliveryDate, QString description, QString templeteDate);
+    void EditMaskMgr(QString lid, QString mid, QString custOrderNo, QString customer, QString mstAdviceNo,
+                     QString styleNo, QString custStyleNo, QString designer, QString platemakinMan,
+                     QString templetNo, QString basicSpec, QString orderStyle, QString productLabel,
+                     QString makeDate, QString deliveryDate, QString description, QString templeteDate);
+    // 1 when a mask manager row has the template number, else 0.
+    int CheckTempletNo(QString templetNo);
+    void EditERPJqTemplete(QString mid, QString templeteMan, QString technician);
+
+    // Layout files, cutting tables and marker links (TBX_LayoutFiles, TBX_LayoutFiles_Slave,
+    // TBX_CuttingTable, TBX_MarkFileList).
+    void NewStreamQomFileToDB(QString filePath, QString fileName, QString state, QString maker, int printtime,
+                              int cutPieceNum, int matreielNum, int cuttingNum, double rate, double discount,
+                              QString branchCode);
+    void UpDataDBQomAllFile(QString sql, QString filePath, QString state, QString maker, int printtime,
+                            int cutPieceNum, int matreielNum, int cuttingNum, double rate, double discount,
+                            const SqlParameters &parameters = {});
+    void UpDataLayoutFileSlaveDelAndDelTime(QString mid);
+    void NewCuttingTable(QString lid, QString cutNo, QString materialMID, QString materialNo,
+                         QString materialName, QString width, int cutPieceNum, QString length, int printTime,
+                         QString description, QString picturePath, double discount, int notOrder,
+                         int hadOrder, int overNum, int otherPiece, QString cuttingLengh, QString unit,
+                         double unitNum, int suit, int pieceFlag);
+    void UpDataCuttingTable(QString sql, QString materialMID, QString materialNo, QString materialName,
+                            QString width, int cutPieceNum, QString length, int printTime,
+                            QString description, QString picturePath, double discount, int notOrder,
+                            int hadOrder, int overNum, int otherPiece, QString cuttingLengh, QString unit,
+                            double unitNum, int suit, int pieceFlag, const SqlParameters &parameters = {});
+    void NewMarkFileList(QString mid, QString lid);
+
+    // Theme plate rows (FashionThemePlate).
+    void DaoSaveMatPlate(QString mid, QString lid, QString tid, QString picturePath, QString thumbnailPath,
+                         QString type, QString colorNo, QString name, QString color);
+    void DaoSavePatternReference(QString mid, QString lid, QString name, QString description,
+                                 QString picturePath, QString thumbnailPath, QString type, QString kind);
+    // A colour item of a plate; unused is not stored.
+    void DaoSaveColorToJqBasicColor(QString mid, QString colorNo, QString name, QString unused, QString color,
+                                    QString lid, QString maker, QString kind);
+    void DaoUpdateStoryPic(QString mid, QString picturePath, QString thumbnailPath);
+    void DaoUpdateRefence(QString mid, QString picturePath, QString thumbnailPath);
+    void DaoUpdateMatPlate(QString mid, QString picturePath, QString thumbnailPath);
+
+    // Element, fitting and resource rows (ProductElement, TBX_Fittings, ResBank).
+    void DaoSaveBasicToElement(QString mid, QString lid, QString picturePath, QString type, QString remark);
+    void DaoSaveAcctoFitting(QString mid, QString name, QString type, QString maker, QString filePath);
+    // 1 when the row was stored, else 0.
+    int DaoAddResBank(QString mid, QString lid, QString code, QString name, QString filePath,
+                      QString branchCode);
+
+    // Template sheet detail rows (WorkUpGuide, JqMeasure, TBX_CuttingTable).
+    void DaoSaveLabelToWorkUpGuide(QString mid, QString lid, QString type, QString serialNo, QString content,
+                                   QString picturePath, QString maker, QString branchCode,
+                                   QString thumbnailPath);
+    void DaoSaveElementToWorkUpGuide(QString mid, QString lid, QString type, QString serialNo,
+                                     QString content, QString picturePath, QString maker, QString branchCode);
+    void DaoSaveSpecToJqMeasure(QString mid, QString lid, QString description, QString position,
+                                QString value, QString size, QString serialNo, QString serialNoText,
+                                QString sizeType);
+    void NewTBXCuttingInfo(QString mid, QString lid, QString materialName, QString width, int cutPieceNum,
+                           QString length, QString filePath, double discount, int suit, QString unit,
+                           double unitNum);
+    void UpDateTBXCuttingInfo(QString sql, QString mid, QString lid, QString materialName, QString width,
+                              int cutPieceNum, QString length, QString filePath, double discount, int suit,
+                              QString unit, double unitNum, const SqlParameters &parameters = {});
+
+    // User name and system switches (SysUserDef, QoSetSystem).
+    // The user's name; an empty text when no user has the code.
+    QString DaoGetUserNameWCode(QString userCode);
+    void UpDateQoSetSystem(QString sql, int c22, int c21, int i1, int c23, int c24,
+                           const SqlParameters &parameters = {});
 
 protected:
     // Form A with the error's description; caption "Error" when none is given.
@@ -168,6 +427,14 @@ protected:
     int HasRow(QString sql, const SqlParameters &parameters);
     // The texts of one column of every row of the selection, in order; false after a failure.
     bool FillList(QString sql, const SqlParameters &parameters, QString column, QStringList &list);
+    // EditFirstRow on the rows of the table whose key column equals the key.
+    EditOutcome EditRowByKey(QString table, QString keyColumn, QString key, const RowValues &values,
+                             const OperationReport &report, bool closeAfter);
+    // The result of an edit that answers 1 or 0: 0 after a reported failure or a failed Update.
+    static int EditSucceeded(EditOutcome outcome);
+    // The count test on the key, then the row itself as the current row of an ExecSql result;
+    // false when no row has the key.
+    bool SelectCountedRow(QString table, QString keyColumn, QString key);
     // Writes the values into the current row; false after a failed file column (not reported).
     bool WriteRowValues(const RowValues &values);
     // Drops what a failed operation left pending on the recordset.

@@ -18,6 +18,9 @@ bool CSQLDataSetBase::WriteRowValues(const RowValues &values)
         case RowValues::Kind::Measure:
             SetFieldValue(column.name, column.value.toDouble(), 0);
             break;
+        case RowValues::Kind::ReportedMeasure:
+            SetFieldValue(column.name, column.value.toDouble(), 1);
+            break;
         case RowValues::Kind::File:
             break;
         }
@@ -79,6 +82,35 @@ CSQLDataSetBase::EditOutcome CSQLDataSetBase::EditFirstRow(QString sql, const Sq
     if (closeAfter)
         Close();
     return EditOutcome::Stored;
+}
+
+CSQLDataSetBase::EditOutcome CSQLDataSetBase::EditRowByKey(QString table, QString keyColumn, QString key,
+                                                           const RowValues &values,
+                                                           const OperationReport &report, bool closeAfter)
+{
+    if (!qelvo::ado::Identifier::isQualifiedName(table) || !qelvo::ado::Identifier::isName(keyColumn)) {
+        report.show(QStringLiteral("\"%1.%2\" is not a table and column name.").arg(table, keyColumn));
+        return EditOutcome::Failed;
+    }
+    return EditFirstRow(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, keyColumn),
+                        QVariantList{key}, values, report, closeAfter);
+}
+
+int CSQLDataSetBase::EditSucceeded(EditOutcome outcome)
+{
+    return outcome == EditOutcome::Stored || outcome == EditOutcome::NoRow ? 1 : 0;
+}
+
+bool CSQLDataSetBase::SelectCountedRow(QString table, QString keyColumn, QString key)
+{
+    if (!qelvo::ado::Identifier::isQualifiedName(table) || !qelvo::ado::Identifier::isName(keyColumn))
+        return false;
+    const SqlParameters byKey(QVariantList{key});
+    if (!DBIsHaveRecord(QStringLiteral("SELECT COUNT(*) AS num FROM %1 WHERE %2 = ?").arg(table, keyColumn),
+                        byKey))
+        return false;
+    ExecSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, keyColumn), byKey);
+    return true;
 }
 
 int CSQLDataSetBase::HasRow(QString sql, const SqlParameters &parameters)

@@ -14,6 +14,19 @@ RowValues &RowValues::integer(const QString &column, int value)
     return *this;
 }
 
+RowValues &RowValues::optionalInteger(const QString &column, int value)
+{
+    if (value != 0)
+        integer(column, value);
+    return *this;
+}
+
+RowValues &RowValues::reportedMeasure(const QString &column, double value)
+{
+    m_columns.append({Kind::ReportedMeasure, column, value});
+    return *this;
+}
+
 RowValues &RowValues::measure(const QString &column, double value)
 {
     m_columns.append({Kind::Measure, column, value});

@@ -15,6 +15,7 @@ public:
         Text,
         Integer,
         Measure,
+        ReportedMeasure,
         File,
     };
     struct Column
@@ -26,7 +27,11 @@ public:
 
     RowValues &text(const QString &column, const QString &value);
     RowValues &integer(const QString &column, int value);
+    // Written only when the value is not 0.
+    RowValues &optionalInteger(const QString &column, int value);
     RowValues &measure(const QString &column, double value);
+    // A measure whose failing setter reports in form B.
+    RowValues &reportedMeasure(const QString &column, double value);
     // The whole file at path into a blob column.
     RowValues &file(const QString &column, const QString &path);
 

@@ -1,4 +1,5 @@
 #include "PagedFileQuery.h"
+#include "PageCuts.h"
 #include "ShellSchema.h"
 #include <memory>
 
@@ -12,7 +13,12 @@ namespace {
 class PagedFileQueryTest : public BackendTest
 {
 protected:
-    void setUpDatabase() override { createSchema(ShellSchemaText()); }
+    void setUpDatabase() override
+    {
+        QFile paging(QStringLiteral(QELVO_SCHEMA_DIR "/main-014-browse-paging.sql"));
+        ASSERT_TRUE(paging.open(QIODevice::ReadOnly));
+        createSchema(ShellSchemaText() + QString::fromUtf8(paging.readAll()));
+    }
 
     void addFiles(int count)
     {
@@ -40,16 +46,19 @@ protected:
         return keys;
     }
 
-    QStringList page(const SqlFragment &filter, int pageSize, int number)
+    QStringList page(const SqlFragment &filter, int pageSize, int number, const PageCuts *cuts = nullptr)
     {
         const PagedFileQuery::Statement statement = PagedFileQuery::BuildPagedSelect(
-            connection().dialect(), QStringLiteral("MID, cFileName"), filter, pageSize, number);
+            connection().dialect(),
+            {PagedFileQuery::Kind::Files, QStringLiteral("MID, cFileName"), filter, pageSize}, number, cuts);
         return keys(statement.sql, statement.parameters);
     }
 };
 
 } // namespace
 
+// Every way of finding the skipped key gives the same pages: stepping over the skipped
+// rows, the cuts of one pass, cuts remembered from a few pages, and cuts of another list.
 TEST_P(PagedFileQueryTest, PagesTogetherEqualTheUnpagedQuery)
 {
     addFiles(10000);
@@ -57,18 +66,43 @@ TEST_P(PagedFileQueryTest, PagesTogetherEqualTheUnpagedQuery)
         {QString(), {}},
         {QStringLiteral("AND cType <> :draw"), {{QStringLiteral("draw"), QStringLiteral("Draw")}}},
     };
+    const QString table = PagedFileQuery::table(PagedFileQuery::Kind::Files);
+    constexpr int pageSize = 500;
     for (const SqlFragment &filter : filters) {
         const QStringList all = keys(QStringLiteral("SELECT MID FROM TBX_File WHERE 1=1 ") + filter.sql +
                                          QStringLiteral(" ORDER BY MID"),
                                      filter.parameters);
         ASSERT_FALSE(all.isEmpty());
-        constexpr int pageSize = 500;
-        QStringList paged;
         const int pages = (static_cast<int>(all.size()) + pageSize - 1) / pageSize;
-        for (int number = 1; number <= pages; ++number)
-            paged += page(filter, pageSize, number);
-        EXPECT_EQ(paged, all) << filter.sql.toStdString();
-        EXPECT_TRUE(page(filter, pageSize, pages + 1).isEmpty());
+
+        PageCuts loaded;
+        ASSERT_EQ(loaded.load(connection(), table, filter, pageSize), all.size());
+        EXPECT_EQ(loaded.rowCount(table, filter, pageSize), all.size());
+        EXPECT_EQ(loaded.rowCount(table, filter, pageSize + 1), -1);
+        PageCuts remembered;
+        for (int number : {3, 11}) {
+            const QStringList rows = page(filter, pageSize, number);
+            remembered.remember(table, filter, pageSize, {number, rows.last()});
+        }
+        PageCuts otherList;
+        otherList.load(connection(), table, {QStringLiteral("AND cType = 'Draw'"), {}}, pageSize);
+
+        const struct
+        {
+            const char *name;
+            const PageCuts *cuts;
+        } ways[] = {{"skipped rows", nullptr},
+                    {"one pass", &loaded},
+                    {"remembered", &remembered},
+                    {"another list", &otherList}};
+        for (const auto &way : ways) {
+            QStringList paged;
+            for (int number = 1; number <= pages; ++number)
+                paged += page(filter, pageSize, number, way.cuts);
+            EXPECT_EQ(paged, all) << way.name << " " << filter.sql.toStdString();
+            EXPECT_TRUE(page(filter, pageSize, pages + 1, way.cuts).isEmpty()) << way.name;
+            EXPECT_TRUE(page(filter, pageSize, pages + 5, way.cuts).isEmpty()) << way.name;
+        }
     }
 }
 

@@ -2,17 +2,34 @@
 
 #include "TestData.h"
 
+#include "platform/ado/Catalogs.h"
+
 #include <QFile>
+
+namespace {
+
+QString schemaText(const QString &path)
+{
+    QFile schema(path);
+    EXPECT_TRUE(schema.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(schema.readAll());
+}
+
+} // namespace
 
 void SqlDbFixture::setUpDatabase()
 {
     // QoLogManager, TBX_File and TBX_File_Slave as the shared schema makes them.
     for (const QString &path : {testDataFolder() + QStringLiteral("schema.sql"),
                                 QStringLiteral(QELVO_SCHEMA_DIR "/main-001-database-library.sql"),
-                                QStringLiteral(QELVO_SCHEMA_DIR "/main-003-data-browser.sql")}) {
-        QFile schema(path);
-        ASSERT_TRUE(schema.open(QIODevice::ReadOnly)) << path.toStdString();
-        createSchema(QString::fromUtf8(schema.readAll()));
+                                QStringLiteral(QELVO_SCHEMA_DIR "/main-003-data-browser.sql")})
+        createSchema(schemaText(path));
+    for (const QString &name : schemaFiles()) {
+        const QString ddl = schemaText(QStringLiteral(QELVO_SCHEMA_DIR "/") + name);
+        if (name.startsWith(u"picture-"))
+            createSchemaIn(QString::fromLatin1(qelvo::ado::Catalogs::picture), ddl);
+        else
+            createSchema(ddl);
     }
     // The test's connection, held by the fixture; the wrapper shares it without owning it.
     db.m_pConnection =
@@ -36,4 +53,13 @@ QStringList SqlDbFixture::captions() const
     for (const MessageBoxRequest &box : boxes.boxes())
         out << box.caption;
     return out;
+}
+
+void SqlDbFixture::writeFiles(const QList<const char *> &names)
+{
+    for (const char *name : names) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+        file.write(QByteArray(name) + " bytes");
+    }
 }

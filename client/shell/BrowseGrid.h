@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the search across pages needs of one data browser list: the grid view over the
+// loaded page with its filter, and the browser's page selector.
+class BrowseGrid
+{
+public:
+    virtual ~BrowseGrid() = default;
+
+    virtual bool isCardView() const = 0;
+    virtual bool multiSelect() const = 0;
+    virtual void setMultiSelect(bool on) = 0;
+    // Clears the view's filter and shows only the rows whose column is like the pattern.
+    virtual void filterLike(const QString &column, const QString &pattern) = 0;
+    virtual int shownCount() const = 0;
+    // The display text of the column in the first row shown; empty without rows.
+    virtual QString firstShownText(const QString &column) const = 0;
+    virtual int pageItemCount() const = 0;
+    // Selects the page selector's item (0-based) and runs its close-up action, which loads
+    // that page.
+    virtual void choosePage(int index) = 0;
+    // Lets the view's filter apply its change.
+    virtual void applyFilterChange() {}
+
+    // The page selector's items of a page count: "1/n" ... "n/n".
+    static QStringList pageItems(int pageCount);
+};

@@ -1,0 +1,60 @@
+#include "BrowsePager.h"
+
+#include "ClientDataSet.h"
+#include "platform/ado/Connection.h"
+
+BrowsePager::BrowsePager(BrowseVariables &variables) : m_variables(variables) {}
+
+BrowsePager::~BrowsePager()
+{
+    for (const QMetaObject::Connection &attached : m_attached)
+        QObject::disconnect(attached);
+}
+
+void BrowsePager::setPageHandler(Kind kind, PageHandler handler)
+{
+    m_handlers[BrowseVariables::index(kind)] = std::move(handler);
+}
+
+int BrowsePager::LoadPageCount(Kind kind, ClientDataSet &query)
+{
+    if (!query.connection())
+        return -1;
+    const PagedFileQuery::List list = m_variables.list(kind);
+    const qlonglong rows = m_variables.cuts(kind).load(*query.connection(), PagedFileQuery::table(kind),
+                                                       list.filter, list.pageSize);
+    if (rows < 0)
+        return -1;
+    return static_cast<int>((rows + list.pageSize - 1) / list.pageSize);
+}
+
+bool BrowsePager::BuildPagedSelect(Kind kind, ClientDataSet &query, int page)
+{
+    if (!query.connection())
+        return query.open(QString());
+    const int slot = BrowseVariables::index(kind);
+    QObject::disconnect(m_attached[slot]);
+    const PagedFileQuery::Statement statement = PagedFileQuery::BuildPagedSelect(
+        query.connection()->dialect(), m_variables.list(kind), page, &m_variables.cuts(kind));
+    query.close();
+    const bool opened = query.open(statement.sql, statement.parameters);
+    if (opened)
+        rememberCut(kind, query, qMax(page, 1));
+    if (const PageHandler &handler = m_handlers[slot]) {
+        m_attached[slot] = QObject::connect(&query, &ClientDataSet::currentChanged, &query,
+                                            [handler, &query](int) { handler(query); });
+        handler(query);
+    }
+    return opened;
+}
+
+void BrowsePager::rememberCut(Kind kind, const ClientDataSet &query, int page)
+{
+    // Only a file page has one row per key; a full page's last key is the next page's cut.
+    const PagedFileQuery::List list = m_variables.list(kind);
+    const int key = query.fieldIndex(QStringLiteral("MID"));
+    if (kind != Kind::Files || key < 0 || query.recordCount() != list.pageSize)
+        return;
+    m_variables.cuts(kind).remember(PagedFileQuery::table(kind), list.filter, list.pageSize,
+                                    {page, query.value(query.recordCount() - 1, key).toString()});
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "BrowseVariables.h"
+
+#include <functional>
+
+class BrowseGrid;
+
+namespace qelvo::ado {
+class Connection;
+}
+
+// The data browser's search across pages: finds a text in a column of a list kind, moves
+// the list to the page of the first match when the loaded page has none, and steps
+// through the distinct matching values. The text is a bound LIKE pattern in the
+// statements; the column must be a plain column name (anything else finds nothing).
+class BrowseSearch
+{
+public:
+    using Kind = BrowseVariables::Kind;
+
+    static constexpr int NotFoundText = 96;
+
+    BrowseSearch(BrowseVariables &variables, qelvo::ado::Connection &connection);
+
+    // The warning shown when nothing matches anywhere, and the error display of failed
+    // statements; both default to the service object's boxes.
+    std::function<void(const QString &text)> warn;
+    std::function<void(const QString &providerText)> reportDatabaseError;
+
+    void FindRecordInPages(Kind kind, BrowseGrid &grid, bool newSearch, const QString &text,
+                           const QString &column);
+    // One step through the kind's matches; nothing at either end.
+    void FindNextMatch(Kind kind, bool backwards, BrowseGrid &grid, const QString &column);
+    // The kind's position becomes the index of the first shown row's value in its matches
+    // (-1 when it is not among them); unchanged while there are no matches.
+    void SetMatchPosition(Kind kind, const BrowseGrid &grid, const QString &column);
+
+    static bool isColumnName(const QString &column);
+
+private:
+    bool collectMatches(Kind kind, const QString &column, const QString &pattern);
+    // The page (from 1) that holds the first matching row; 0 when none, -1 on failure.
+    int pageOfFirstMatch(Kind kind, const QString &column, const QString &pattern);
+    QString where(Kind kind) const;
+    void failed();
+
+    BrowseVariables &m_variables;
+    qelvo::ado::Connection &m_connection;
+};
