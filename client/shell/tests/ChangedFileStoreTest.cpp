@@ -30,9 +30,10 @@ TEST_P(ChangedFileStoreTest, AFileChangedByAnotherProcessIsStoredWithinASecond)
     const QString mid = addRecord(QStringLiteral("plan.prj"));
     QSignalSpy tasks(store.get(), &ChangedFileStore::tasksChanged);
     watch();
+    runOtherProcess(QStringLiteral("printf 'new drawing' > plan.prj"));
+    // From the moment the other process has written the file.
     QElapsedTimer clock;
     clock.start();
-    runOtherProcess(QStringLiteral("printf 'new drawing' > plan.prj"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return serialOf(mid) == 2; }, 1000)) << clock.elapsed();
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(fileOf(mid), QByteArray("new drawing"));
