@@ -1,0 +1,7 @@
+#include "WatchLock.h"
+
+QRecursiveMutex &WatchLock()
+{
+    static QRecursiveMutex lock;
+    return lock;
+}

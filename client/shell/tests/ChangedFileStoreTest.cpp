@@ -1,0 +1,282 @@
+#include "WatchTest.h"
+
+#include "TSysMgr.h"
+#include "WatchLock.h"
+#include "WatchedFileParts.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <thread>
+
+namespace {
+
+using ChangedFileStoreTest = WatchTest;
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST_P(ChangedFileStoreTest, AFileChangedByAnotherProcessIsStoredWithinASecond)
+{
+    writeFile(path(QStringLiteral("plan.prj")), "old");
+    const QString mid = addRecord(QStringLiteral("plan.prj"));
+    QSignalSpy tasks(store.get(), &ChangedFileStore::tasksChanged);
+    watch();
+    runOtherProcess(QStringLiteral("printf 'new drawing' > plan.prj"));
+    // From the moment the other process has written the file.
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serialOf(mid) == 2; }, 1000)) << clock.elapsed();
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(fileOf(mid), QByteArray("new drawing"));
+    EXPECT_EQ(logsOf(mid), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT cMoveDescribe FROM QoLogManager")).toString(),
+              QStringLiteral("u1'编辑文件"));
+    EXPECT_EQ(stored, QStringList{path(QStringLiteral("plan.prj"))});
+    EXPECT_EQ(tasks.count(), 1);
+    EXPECT_TRUE(value(QStringLiteral("SELECT tLastAccessTime FROM TBX_File WHERE MID = ?"), {mid}).isValid());
+    EXPECT_TRUE(dialogFiles.isEmpty());
+}
+
+TEST_P(ChangedFileStoreTest, SavingThroughATemporaryFileIsOneStore)
+{
+    writeFile(path(QStringLiteral("a.docx")), "old");
+    const QString mid = addRecord(QStringLiteral("a.docx"));
+    watch();
+    // The editor's way: write a temporary file, then rename it onto the document.
+    runOtherProcess(QStringLiteral("printf 'v2' > lu1234.tmp && mv lu1234.tmp a.docx"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serialOf(mid) == 2; }, 1000));
+    // The word processor's way: old file renamed away, temporary file renamed onto the
+    // name, owner file and old file removed.
+    runOtherProcess(QStringLiteral("printf o > '~$a.docx' && printf 'v3' > '~WRD0000.tmp' && "
+                                   "mv a.docx '~WRL0001.tmp' && mv '~WRD0000.tmp' a.docx && "
+                                   "rm '~WRL0001.tmp' '~$a.docx'"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serialOf(mid) == 3; }, 1000));
+    QTest::qWait(700);
+    store->flush();
+    EXPECT_EQ(serialOf(mid), 3);
+    EXPECT_EQ(fileOf(mid), QByteArray("v3"));
+    EXPECT_EQ(logsOf(mid), 2);
+    EXPECT_TRUE(dialogFiles.isEmpty()) << dialogFiles.join(u' ').toStdString();
+}
+
+TEST_P(ChangedFileStoreTest, AnotherUsersRecordIsNeverTouched)
+{
+    writeFile(path(QStringLiteral("shared.prj")), "old");
+    const QString theirs =
+        addRecord(QStringLiteral("shared.prj"), {{QStringLiteral("cMaker"), QStringLiteral("u2")},
+                                                 {QStringLiteral("cModifyMan"), QStringLiteral("u2")}});
+    // The same name in another folder and on another computer is no record of this file either.
+    insertRow(QStringLiteral("TBX_File"), {{QStringLiteral("MID"), QStringLiteral("{ELSEWHERE}")},
+                                           {QStringLiteral("cFileName"), QStringLiteral("shared.prj")},
+                                           {QStringLiteral("cFileExt"), QStringLiteral(".prj")},
+                                           {QStringLiteral("cFilePath"), QStringLiteral("/other/")},
+                                           {QStringLiteral("cComputerName"), ComputerName()},
+                                           {QStringLiteral("cMaker"), QStringLiteral("u1")},
+                                           {QStringLiteral("SerialNo"), 1}});
+    data().UserRights = 0xFFFF;
+    watch();
+    runOtherProcess(QStringLiteral("printf 'mine' > shared.prj"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogFiles.isEmpty(); }, 1500));
+    EXPECT_EQ(dialogFiles, QStringList{path(QStringLiteral("shared.prj"))});
+    EXPECT_EQ(serialOf(theirs), 1);
+    EXPECT_EQ(fileOf(theirs), QByteArray("old"));
+    EXPECT_EQ(serialOf(QStringLiteral("{ELSEWHERE}")), 1);
+    EXPECT_EQ(count(QStringLiteral("QoLogManager")), 0);
+}
+
+TEST_P(ChangedFileStoreTest, AHalfWrittenFileIsStoredOnlyWhenItsWriterIsDone)
+{
+    writeFile(path(QStringLiteral("slow.prj")), "old");
+    const QString mid = addRecord(QStringLiteral("slow.prj"));
+    store->settleMs = 100;
+    watch();
+    // A writer that creates the file anew and holds it open while writing in two parts.
+    runOtherProcess(
+        QStringLiteral("rm slow.prj && (printf 'part one ' && sleep 0.6 && printf 'part two') > slow.prj"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serialOf(mid) >= 2; }, 2000));
+    QTest::qWait(300);
+    EXPECT_EQ(fileOf(mid), QByteArray("part one part two"));
+    EXPECT_EQ(serialOf(mid), 2);
+}
+
+TEST_P(ChangedFileStoreTest, AuditLockedRecordsKeepOnePendingRollback)
+{
+    writeFile(path(QStringLiteral("locked.prj")), "old");
+    const QString mid =
+        addRecord(QStringLiteral("locked.prj"), {{QStringLiteral("cAuditMan"), QStringLiteral("boss")}});
+    for (const char *content : {"one", "two"}) {
+        writeFile(path(QStringLiteral("locked.prj")), content);
+        store->SaveModifiedFile(path(QStringLiteral("locked.prj")));
+    }
+    EXPECT_EQ(boxes.boxes.size(), 2);
+    EXPECT_TRUE(boxTexts().value(0).startsWith(QStringLiteral("监测到变化的文件已锁定审核")));
+    EXPECT_EQ(count(QStringLiteral("OverrideFiles"), QStringLiteral("cFileMID = ?"), {mid}), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT cFilePath FROM OverrideFiles")).toString(),
+              (disk.path() + QStringLiteral("/")).toUpper());
+    EXPECT_EQ(serialOf(mid), 1);
+
+    // Unlocked again, a store clears the pending rollback.
+    connection().execute(QStringLiteral("UPDATE TBX_File SET cAuditMan = NULL"));
+    store->SaveModifiedFile(path(QStringLiteral("locked.prj")));
+    EXPECT_EQ(count(QStringLiteral("OverrideFiles")), 0);
+    EXPECT_EQ(serialOf(mid), 2);
+}
+
+TEST_P(ChangedFileStoreTest, APatternFileWithItsPictureStoresPictureAndThumbnail)
+{
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(path(QStringLiteral("x.emf")), "PNG"));
+    writeFile(path(QStringLiteral("x.prj")), "pattern");
+    writeFile(path(QStringLiteral("y.prj")), "pattern");
+    const QString withPicture = addRecord(QStringLiteral("x.prj"));
+    const QString without = addRecord(QStringLiteral("y.prj"));
+    store->SaveModifiedFile(path(QStringLiteral("x.prj")));
+    store->SaveModifiedFile(path(QStringLiteral("y.prj")));
+    EXPECT_FALSE(value(QStringLiteral("SELECT iImage FROM TBX_File WHERE MID = ?"), {withPicture})
+                     .toByteArray()
+                     .isEmpty());
+    const QImage thumbnail = QImage::fromData(
+        value(QStringLiteral("SELECT iMinPicture FROM TBX_File WHERE MID = ?"), {withPicture}).toByteArray());
+    EXPECT_EQ(thumbnail.size(), QSize(200, 150));
+    EXPECT_TRUE(value(QStringLiteral("SELECT iImage FROM TBX_File WHERE MID = ?"), {without}).isNull());
+    EXPECT_EQ(fileOf(without), QByteArray("pattern"));
+}
+
+TEST_P(ChangedFileStoreTest, ChangesOutsideTheWatchedFoldersAreLeftAlone)
+{
+    writeFile(path(QStringLiteral("a.prj")), "new");
+    const QString mid = addRecord(QStringLiteral("a.prj"));
+    SysMgr().ExclusionList = {disk.path().toLower() + QStringLiteral("/")};
+    store->FileWatcherChange(foModified, path(QStringLiteral("a.prj")), {});
+    store->flush();
+    SysMgr().ExclusionList.clear();
+    EXPECT_EQ(serialOf(mid), 1);
+    // A file that vanished before it settled is ignored.
+    store->FileWatcherChange(foModified, path(QStringLiteral("gone.prj")), {});
+    store->flush();
+    EXPECT_TRUE(dialogFiles.isEmpty());
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_P(ChangedFileStoreTest, APrintOutputBecomesTheOneAttachmentOfItsPattern)
+{
+    const QString mid =
+        addRecord(QStringLiteral("p1.prj"), {{QStringLiteral("cType"), QStringLiteral("Outer")}});
+    for (const char *content : {"first", "second"}) {
+        writeFile(path(QStringLiteral("p1.out")), content);
+        store->FileWatcherChange(foModified, path(QStringLiteral("p1.out")), {});
+        store->flush();
+        store->HandledKeys.clear();
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT bPrinted FROM TBX_File WHERE MID = ?"), {mid}).toInt(), 1);
+    EXPECT_EQ(count(QStringLiteral("jqerppictur.JqFileStorage"), QStringLiteral("LID = ?"), {mid}), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT Files FROM jqerppictur.JqFileStorage")).toByteArray(),
+              QByteArray("second"));
+}
+
+TEST_P(ChangedFileStoreTest, AnOpenedAttachmentIsWrittenBackIntoItsRow)
+{
+    insertRow(QStringLiteral("jqerppictur.JqFileStorage"),
+              {{QStringLiteral("MID"), QStringLiteral("{K1}")},
+               {QStringLiteral("FileName"), QStringLiteral("spec.xlsx")},
+               {QStringLiteral("FileType"), QStringLiteral(".xlsx")},
+               {QStringLiteral("Files"), QByteArray("old")}});
+    const QString folder = programFolder() + QStringLiteral("/TempLoadedAccessory/");
+    QDir().mkpath(folder);
+    writeFile(folder + QStringLiteral("spec『{K1}』.xlsx"), "edited");
+    writeFile(folder + QStringLiteral("plain.xlsx"), "other");
+    QSignalSpy refreshed(store.get(), &ChangedFileStore::attachmentsChanged);
+    store->FileWatcherChange(foModified, folder + QStringLiteral("spec『{K1}』.xlsx"), {});
+    store->FileWatcherChange(foModified, folder + QStringLiteral("plain.xlsx"), {});
+    store->flush();
+    EXPECT_EQ(value(QStringLiteral("SELECT Files FROM jqerppictur.JqFileStorage")).toByteArray(),
+              QByteArray("edited"));
+    EXPECT_EQ(refreshed.count(), 1);
+}
+
+TEST_P(ChangedFileStoreTest, TheStoreRunsInsideTheWatchLock)
+{
+    writeFile(path(QStringLiteral("a.prj")), "new");
+    const QString mid = addRecord(QStringLiteral("a.prj"));
+    bool heldElsewhere = true;
+    QObject::connect(store.get(), &ChangedFileStore::fileStored, [&] {
+        std::thread other([&] {
+            heldElsewhere = !WatchLock().tryLock();
+            if (!heldElsewhere)
+                WatchLock().unlock();
+        });
+        other.join();
+    });
+    heldElsewhere = false;
+    store->FileWatcherChange(foModified, path(QStringLiteral("a.prj")), {});
+    store->flush();
+    EXPECT_EQ(serialOf(mid), 2);
+    EXPECT_TRUE(heldElsewhere);
+}
+
+TEST_P(ChangedFileStoreTest, NewFilesAreRegisteredExceptOfficeTemporaryFiles)
+{
+    writeFile(path(QStringLiteral("~temp.docx")), "t");
+    writeFile(path(QStringLiteral("plan.prj")), "p");
+    for (const QString &name : {QStringLiteral("~temp.docx"), QStringLiteral("plan.prj")})
+        store->FileWatcherChange(foAdded, path(name), {});
+    store->flush();
+    EXPECT_EQ(dialogFiles, QStringList{path(QStringLiteral("plan.prj"))});
+    // The same version again is not offered twice.
+    store->FileWatcherChange(foModified, path(QStringLiteral("plan.prj")), {});
+    store->flush();
+    EXPECT_EQ(dialogFiles.size(), 1);
+}
+
+TEST_P(ChangedFileStoreTest, FilesOfTheEditingFolderAreStoredIntoTheRecordTheyCameFrom)
+{
+    const QString editing = disk.filePath(QStringLiteral("editing"));
+    QDir().mkpath(editing);
+    store->EditingDir = editing + QStringLiteral("/");
+    SysMgr().ExclusionList = {editing + QStringLiteral("/")};
+    const QString mid =
+        addRecord(QStringLiteral("their.prj"), {{QStringLiteral("cFilePath"), QStringLiteral("/elsewhere/")},
+                                                {QStringLiteral("cMaker"), QStringLiteral("u2")},
+                                                {QStringLiteral("cModifyMan"), QStringLiteral("u3")}});
+    const QString file = editing + QStringLiteral("/their.prj");
+    // The data browser puts the file there: that creation is not stored.
+    writeFile(file, "downloaded");
+    store->FileWatcherChange(foAdded, file, {});
+    store->flush();
+    store->FileWatcherChange(foModified, file, {});
+    store->flush();
+    EXPECT_EQ(serialOf(mid), 1);
+
+    struct Case
+    {
+        quint32 rights;
+        int serial;
+        int copies;
+    };
+    for (const Case &c : {Case{0, 1, 0}, Case{0x20, 2, 1}}) {
+        data().UserRights = c.rights;
+        writeFile(file, "edited " + QByteArray::number(c.rights));
+        store->FileWatcherChange(foModified, file, {});
+        store->flush();
+        EXPECT_EQ(serialOf(mid), c.serial) << c.rights;
+        EXPECT_EQ(count(QStringLiteral("TBX_File_Slave"), QStringLiteral("cBakupType = 'Modify'")), c.copies);
+    }
+    EXPECT_TRUE(value(QStringLiteral("SELECT cBakMemo FROM TBX_File_Slave"))
+                    .toString()
+                    .contains(QStringLiteral("文件被u1修改")));
+    SysMgr().ExclusionList.clear();
+}
+
+QELVO_BACKEND_TESTS(ChangedFileStoreTest);
+
+} // namespace
