@@ -34,6 +34,16 @@ void execute(qelvo::ado::Connection &connection, const QString &sql, const QVari
     if (connection.execute(sql, values) < 0)
         StopOnDatabaseError(connection);
 }
+// Opens the columns of the file record; false after the warning when the record is gone.
+bool openFileRecord(qelvo::ado::Recordset &row, const QString &columns, const QString &mid)
+{
+    if (!row.open(u"SELECT "_s + columns + u" FROM TBX_File WHERE MID = ?"_s, QVariantList{mid}))
+        StopOnDatabaseError(row.errorText());
+    if (row.recordCount() > 0)
+        return true;
+    SysMgr().WarningMSNPop(u"数据库中对应文件已被删除或不存在,无法继续操作"_s);
+    return false;
+}
 } // namespace
 
 QuickFileOperations::QuickFileOperations(QWidget &owner, QToolButton &subItem, QAction &backUp,
@@ -119,14 +129,9 @@ void QuickFileOperations::BackUp()
         return;
     BusyScope busy(m_backUpBusy);
     const QString mid = m_backUp.action->data().toString();
-    TDataModule2 &data = DataModule2();
-    qelvo::ado::Connection &connection = data.ADOConnection1();
+    qelvo::ado::Connection &connection = DataModule2().ADOConnection1();
     qelvo::ado::Recordset row(connection);
-    if (!row.open(u"SELECT MID, SerialNo, cFileName, tIssuanceTime FROM TBX_File WHERE MID = ?"_s,
-                  QVariantList{mid}))
-        StopOnDatabaseError(row.errorText());
-    if (row.recordCount() == 0) {
-        SysMgr().WarningMSNPop(u"数据库中对应文件已被删除或不存在,无法继续操作"_s);
+    if (!openFileRecord(row, u"MID, SerialNo, cFileName, tIssuanceTime"_s, mid)) {
         setIdle(m_backUp);
         return;
     }
@@ -163,12 +168,7 @@ void QuickFileOperations::AuditLock()
     TDataModule2 &data = DataModule2();
     qelvo::ado::Connection &connection = data.ADOConnection1();
     qelvo::ado::Recordset row(connection);
-    if (!row.open(u"SELECT MID, cMaker, cAuditMan, LID, cFileName, cFileExt, cSort, cFileType_ FROM TBX_File "
-                  "WHERE MID = ?"_s,
-                  QVariantList{mid}))
-        StopOnDatabaseError(row.errorText());
-    if (row.recordCount() == 0) {
-        SysMgr().WarningMSNPop(u"数据库中对应文件已被删除或不存在,无法继续操作"_s);
+    if (!openFileRecord(row, u"MID, cMaker, cAuditMan, LID, cFileName, cFileExt, cSort, cFileType_"_s, mid)) {
         ResetQuickOps();
         return;
     }
