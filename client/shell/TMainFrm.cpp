@@ -104,10 +104,8 @@ void TMainFrm::FormCreate()
     m_tasks->setTaskCount(0);
     if (!GetComputerNameText(ComputerName))
         SysMgr().WarningMSNPop(Ary_Txt.value(10));
-    RunUserOperation([this] {
-        Neighbours().offerRefusedChangesRollback(this, m_module.LocalIP, ComputerName);
-        activateWindow();
-    });
+    RunUserOperation(
+        [this] { Neighbours().offerRefusedChangesRollback(this, m_module.LocalIP, ComputerName); });
     RunUserOperation([this] { loadSettings(); });
     RunUserOperation([this] { CountOpenTasks(); });
     HandledKeys.clear();

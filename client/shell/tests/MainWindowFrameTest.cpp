@@ -121,31 +121,36 @@ TEST_P(MainWindowFrameTest, WatchersFollowTheMessagesAndTheExitOffersTheDayFiles
     addFileType(u"T-PAT"_s, u".qpt"_s, u"Pattern"_s, u"User One"_s);
     addFileType(u"T-LAY"_s, u".plx"_s, u"Layout"_s);
     const QDateTime now = connection().serverTime();
-    insertRow(u"TBX_File"_s, {{u"MID"_s, u"F1"_s},
-                              {u"cFileExt"_s, u".qpt"_s},
-                              {u"cType"_s, u"Upload"_s},
-                              {u"cMaker"_s, u"u1"_s},
-                              {u"tMakeDate"_s, now}});
-    insertRow(u"TBX_File"_s, {{u"MID"_s, u"F2"_s},
-                              {u"cFileExt"_s, u".qpt"_s},
-                              {u"cType"_s, u"Upload"_s},
-                              {u"cMaker"_s, u"u2"_s},
-                              {u"tMakeDate"_s, now}});
-    insertRow(u"TBX_File"_s, {{u"MID"_s, u"F3"_s},
-                              {u"cFileExt"_s, u".plx"_s},
-                              {u"cType"_s, u"Upload"_s},
-                              {u"cMaker"_s, u"u1"_s},
-                              {u"tMakeDate"_s, now}});
-    insertRow(u"TBX_File"_s, {{u"MID"_s, u"F4"_s},
-                              {u"cFileExt"_s, u".qpt"_s},
-                              {u"cType"_s, u"Draw"_s},
-                              {u"cMaker"_s, u"u1"_s},
-                              {u"tMakeDate"_s, now}});
-    insertRow(u"TBX_File"_s, {{u"MID"_s, u"F5"_s},
-                              {u"cFileExt"_s, u".qpt"_s},
-                              {u"cType"_s, u"Upload"_s},
-                              {u"cMaker"_s, u"u1"_s},
-                              {u"tMakeDate"_s, now.addDays(-3)}});
+    const QDateTime old = now.addDays(-3);
+    struct Row
+    {
+        const char16_t *mid;
+        const char16_t *ext;
+        const char16_t *kind;
+        const char16_t *maker;
+        QDateTime made;
+        const char16_t *modifier;
+        QDateTime modified;
+        QDateTime accessed;
+    } rows[] = {
+        {u"F1", u".qpt", u"Upload", u"u1", now, u"", {}, {}},     // made today by the user
+        {u"F2", u".qpt", u"Upload", u"u2", now, u"", {}, {}},     // made by another user
+        {u"F3", u".plx", u"Upload", u"u1", now, u"", {}, {}},     // a type the user did not enable
+        {u"F4", u".qpt", u"Draw", u"u1", now, u"", {}, {}},       // a drawing
+        {u"F5", u".qpt", u"Upload", u"u1", old, u"", {}, {}},     // made days ago
+        {u"F6", u".qpt", u"Upload", u"u2", old, u"u1", now, {}},  // modified today by the user
+        {u"F7", u".qpt", u"Upload", u"u2", old, u"u2", now, {}},  // modified by another user
+        {u"F8", u".qpt", u"Upload", u"u2", old, u"u2", old, now}, // accessed today
+    };
+    for (const Row &row : rows)
+        insertRow(u"TBX_File"_s, {{u"MID"_s, QString::fromUtf16(row.mid)},
+                                  {u"cFileExt"_s, QString::fromUtf16(row.ext)},
+                                  {u"cType"_s, QString::fromUtf16(row.kind)},
+                                  {u"cMaker"_s, QString::fromUtf16(row.maker)},
+                                  {u"tMakeDate"_s, row.made},
+                                  {u"cModifyMan"_s, QString::fromUtf16(row.modifier)},
+                                  {u"tModifyDate"_s, row.modified},
+                                  {u"tLastAccessTime"_s, row.accessed}});
     QStringList offered;
     Neighbours().offerLocalFileDeletion = [&](const QString &statement, const QVariantList &values) {
         qelvo::ado::Recordset rows(data().ADOConnection1());
@@ -163,7 +168,8 @@ TEST_P(MainWindowFrameTest, WatchersFollowTheMessagesAndTheExitOffersTheDayFiles
                                   u"accessory on"_s}));
     calls.clear();
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(offered, QStringList{u"F1"_s});
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{u"F1"_s, u"F6"_s, u"F8"_s}));
     EXPECT_EQ(calls, (QStringList{u"retry"_s, u"stop"_s}));
 }
 
