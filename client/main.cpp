@@ -13,7 +13,6 @@ int main(int argc, char **argv)
     SilentStopApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stylewise"));
     QApplication::setApplicationVersion(QStringLiteral(QELVO_VERSION));
-    QApplication::setQuitOnLastWindowClosed(true);
     std::unique_ptr<MessageBoxPresenter> boxes;
     if (StderrBoxPresenter::requested())
         boxes = std::make_unique<StderrBoxPresenter>();

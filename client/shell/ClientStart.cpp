@@ -4,6 +4,7 @@
 #include "DatabaseSettings.h"
 #include "MessageBoxPresenter.h"
 #include "SecondStart.h"
+#include "SingleInstanceTakeOver.h"
 #include "TDataModule2.h"
 #include "TLoginFrm.h"
 #include "TMainFrm.h"
@@ -70,6 +71,11 @@ int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, M
     if (!module.DBName.isEmpty()) {
         TMainFrm mainWindow(module);
         mainWindow.setWindowTitle(QLatin1String(reLogStart ? ReLogCaption : ApplicationTitle));
+        // The tool bar hides to the tray: the run ends when it closes, not with its last window.
+        QApplication::setQuitOnLastWindowClosed(false);
+        QObject::connect(&mainWindow, &TMainFrm::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        SingleInstanceTakeOver takeOver(mutex, ClientSettingsFile::path(programFolder));
+        takeOver.start();
         mainWindow.show();
         exitCode = QApplication::exec();
     }

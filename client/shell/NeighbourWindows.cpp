@@ -21,9 +21,22 @@ bool AskWithWarningBox(const QString &text)
                                 QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
+bool AskWithOkCancelWarning(const QString &text)
+{
+    return QMessageBox::warning(QApplication::activeWindow(), QString(), text,
+                                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 QString ChooseWithFileDialog(const QString &title, const QString &filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
+}
+
+QWidget *CreatePlaceholderBrowser(QWidget *owner)
+{
+    auto *browser = new QWidget(owner, Qt::Window);
+    browser->setObjectName(QStringLiteral("TDetailFrm"));
+    return browser;
 }
 
 NeighbourWindows &Neighbours()

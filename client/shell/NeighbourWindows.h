@@ -4,17 +4,21 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
-// The standard dialogs behind the defaults below.
+// The standard dialogs and stand-ins behind the defaults below.
+QWidget *CreatePlaceholderBrowser(QWidget *owner);
 bool BrowseWithFolderDialog(const QString &title, const QString &root, QString &folder);
 bool AskWithWarningBox(const QString &text);
+bool AskWithOkCancelWarning(const QString &text);
 QString ChooseWithFileDialog(const QString &title, const QString &filter);
 
 // The windows and standard dialogs of the data browser, the template sheets and the main
@@ -28,6 +32,8 @@ struct NeighbourWindows
         &BrowseWithFolderDialog;
     // A warning with Yes and Cancel: true for Yes.
     std::function<bool(const QString &text)> askYesCancel = &AskWithWarningBox;
+    // A warning with OK and Cancel: true for OK.
+    std::function<bool(const QString &text)> askOkCancel = &AskWithOkCancelWarning;
     // A program file chosen by the user (title, filter); empty when cancelled.
     std::function<QString(const QString &title, const QString &filter)> chooseProgram = &ChooseWithFileDialog;
     // User picker TSysUserFrm: the chosen user's cUserName; empty when cancelled. None yet.
@@ -97,6 +103,36 @@ struct NeighbourWindows
     std::function<PendingSheetContext()> pendingSheetContext = [] { return PendingSheetContext(); };
     // A picture file chosen by the user (title, filter); empty when cancelled.
     std::function<QString(const QString &title, const QString &filter)> choosePicture = &ChooseWithFileDialog;
+    // The data browser TDetailFrm, created once by the main window, which owns it; it takes
+    // the browser messages (WM_TASK_COUNT_SHOWN, WM_BROWSER_REFRESH, ...) as events. Until
+    // the data browser is built: an empty window of that name that ignores them.
+    std::function<QWidget *(QWidget *owner)> createDataBrowser = &CreatePlaceholderBrowser;
+    // Rollback dialog TOverrideFilesFrm behind THooliganFrm, for the refused changes of this
+    // user at that address and computer. None yet.
+    std::function<void(QWidget *owner, const QString &address, const QString &computer)>
+        offerRefusedChangesRollback = [](QWidget *, const QString &, const QString &) {};
+    // Local-file delete dialog TDeleteFileFrm over the user's file records of the day
+    // (statement and values), shown when the list has rows. None yet.
+    std::function<void(const QString &statement, const QVariantList &values)> offerLocalFileDeletion =
+        [](const QString &, const QVariantList &) {};
+    // Capture editor TCaptureFrm, modal. None yet.
+    std::function<void()> openCaptureEditor = [] {};
+    // Help page of the settings centre TGuideFrm ("电子文档主页"), modal. None yet.
+    std::function<void()> openSettingsHelp = [] {};
+    // The follow-up work items' count (Qry_TemplateTask); -1 while that window is not built,
+    // and the open-task count stands in.
+    std::function<int()> countFollowUpWorkItems = [] { return -1; };
+    // Template-sheet window TSizeFrm in hand-over mode for the sheet, modal, with the caption
+    // suffix. None yet: returns at once.
+    std::function<void(QWidget *owner, const QString &sheetKey, const QString &captionSuffix)>
+        showHandedOverSheet = [](QWidget *, const QString &, const QString &) {};
+    // Style picture of the style number in the picture viewer TPictrue, pinned: the viewer's
+    // frame, or an empty rectangle when there is no viewer. None yet.
+    std::function<QRect(const QString &styleNo)> showStylePicture = [](const QString &) { return QRect(); };
+    // Size chart TSubTableInfoOfTemplateFrm of the sheet (refreshed when asked) at that left,
+    // top (none: where it stands) and width, shown in front. None yet.
+    std::function<void(const QString &sheetKey, bool refresh, int left, std::optional<int> top, int width)>
+        showSizeChart = [](const QString &, bool, int, std::optional<int>, int) {};
 };
 
 // The openers of the run.

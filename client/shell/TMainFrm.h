@@ -1,41 +1,156 @@
 #pragma once
 
 #include "HandOverBlock.h"
+#include "MainFrmSettings.h"
 #include "platform/WindowMessages.h"
 
+#include <QPoint>
+#include <QPointer>
+#include <QRecursiveMutex>
+#include <QStringList>
 #include <QWidget>
 
-class MessagePort;
-class QLabel;
-class TDataModule2;
+#include <memory>
 
-// The client's main window as far as the start needs it: it is addressable by the other
+class ClockTimer;
+class MainFrmToolBar;
+class MainFrmWatchers;
+class MessagePort;
+class OpenTaskCounter;
+class QuickFileOperations;
+class SheetView;
+class TDataModule2;
+class TimerClock;
+
+// The client's main window: a small frameless tool bar above all other windows, with its
+// icon in the notification area. It opens the client's windows, owns the disk watching
+// (installWatchers), counts the open tasks, takes the sheet hand-over of a second start,
+// and holds the state the other windows of the client share. Addressable by the other
 // programs through its handle, which it writes under MainFrmHandle into the drive root's
-// SoftConfig.ini when shown, takes over the hand-over of a second start, closes the
-// splash window and opens the about box.
+// SoftConfig.ini when shown.
 class TMainFrm final : public QWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr int ClientHeight = 45;
+
+    // clock: the source of the window's timers (the Qt event loop's in the program).
     explicit TMainFrm(TDataModule2 &module, QWidget *parent = nullptr);
+    TMainFrm(TDataModule2 &module, TimerClock &clock, QWidget *parent = nullptr);
     ~TMainFrm() override;
 
     WindowHandle handle() const;
     qint64 handleMessage(const WindowMessage &message);
     // The drive root's settings file with MainFrmHandle.
     static QString driveSettingsPath();
-    void showAboutBox();
+
+    // The disk watching; started at once when the creation has run, stopped at close.
+    void installWatchers(std::unique_ptr<MainFrmWatchers> watchers);
+    MainFrmWatchers *watchers() const { return m_watchers.get(); }
+    // Serialises the store of changed files; the change handler holds it.
+    QRecursiveMutex &WatchLock() { return m_watchLock; }
+
+    // The tool bar's commands.
+    void showDataBrowser();        // dxBarButton1
+    void showTaskList();           // dxBarButton4
+    void showSupportChat();        // dxBarButton2
+    void showPatternDownload();    // dxBarButton3
+    void dxBarLargeButton1Click(); // sheet view
+    void showCaptureEditor();      // Bar_Capture
+    void showSettingsHelp();       // dxBarButton18
+    void showAboutBox();           // dxBarButton15, N11
+    void reLogin();                // dxBarButton19, dxBarButton20
+    void toggleTrayVisibility();   // ERPServer1
+
+    int CountOpenTasks();
+    OpenTaskCounter &openTasks() { return *m_tasks; }
+    QuickFileOperations &quickFileOperations() { return *m_quickOps; }
+    const SheetView &sheetView() const { return *m_sheetView; }
+    // The data browser TDetailFrm once created; null before.
+    QWidget *dataBrowser() const { return m_browser; }
+    // Tells the data browser (when it exists) to run its current filter again.
+    void refreshDataBrowser();
+    // Shows the handed-over sheet and tells the drawing program when its window closed.
+    void showHandedOverSheet(const HandOverBlock::Request &request);
+    // Whether the creation ran past the language export and empty-catalog stop.
+    bool started() const { return m_started; }
+    const MainFrmToolBar &controls() const { return *m_bar; }
+
+    QStringList Ary_Txt;
+    bool FirstRun = false;
+    QString EditingDir;
+    QString OutputDir;
+    QString ComputerName;
+    QStringList HandledKeys;
+    QStringList PendingDeletes;
+    bool AutoDeleteSource = false;
+    QString FileLoadDir;
+    bool DelPrjAfterSavePla = false;
+    bool SyncShowTemplateInfo = false;
+    QString CurrentSheetMID;
+    QString CurrentSheetNo;
+    QString CurrentStyleNo;
+    QString CurrentStyleType;
+    QString CurrentStyleSeries;
+    QString CurrentSheetType;
+    QString CurrentSheetKey;
+    bool SheetContextSet = false;
+    QString LastEditedFileMID;
+    QStringList DownloadedPatternMIDs;
+    QStringList LastDownloadedPatternMIDs;
+    bool CuttingCaptureMode = false;
+    QString CuttingCapturePath;
 
 signals:
     // A second start handed over a record key and its kind word.
     void sheetRequested(const QString &first, const QString &second);
+    // The window has closed; the run ends.
+    void closed();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void FormCreate();
+    void connectCommands();
+    void loadSettings();
+    bool FormCloseQuery();
+    void FormClose();
+    void offerLocalFileDeletion();
+    void hideToTray();
+    void showFromTray();
+    void stripPressed(const QPoint &globalPosition, Qt::MouseButton button);
+    void stripReleased();
+    void closeDataBrowser();
+
     TDataModule2 &m_module;
+    TimerClock &m_clock;
     MessagePort *m_port;
-    QLabel *m_user;
+    std::unique_ptr<MainFrmToolBar> m_bar;
+    std::unique_ptr<OpenTaskCounter> m_tasks;
+    std::unique_ptr<QuickFileOperations> m_quickOps;
+    std::unique_ptr<SheetView> m_sheetView;
+    std::unique_ptr<ClockTimer> m_refreshUi;
+    std::unique_ptr<MainFrmWatchers> m_watchers;
+    QRecursiveMutex m_watchLock;
+    QPointer<QWidget> m_browser;
+    int m_browserTag = 0;
+    MainFrmSettings m_settings;
+    bool m_started = false;
+    bool m_askOnClose = true;
+    bool m_closed = false;
+    bool m_downloadBusy = false;
+    bool m_taskListBusy = false;
+    bool m_captureBusy = false;
+    QPoint m_pressPointer;
+    QPoint m_pressWindow;
 };
+
+// The run's main window; null before its creation and after it closed.
+TMainFrm *MainFrm();
