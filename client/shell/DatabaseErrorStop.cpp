@@ -27,6 +27,11 @@ int ExecuteOrStop(qelvo::ado::Connection &connection, const QString &sql,
     return changed;
 }
 
+int ExecuteOrStop(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values)
+{
+    return ExecuteOrStop(connection, sql, qelvo::ado::Parameters(values));
+}
+
 qelvo::ado::Recordset SelectOrStop(qelvo::ado::Connection &connection, const QString &sql,
                                    const qelvo::ado::Parameters &parameters)
 {

@@ -19,6 +19,8 @@ class Connection;
 // Runs the statement on the connection; the rows it changed. Stops as above when it fails.
 int ExecuteOrStop(qelvo::ado::Connection &connection, const QString &sql,
                   const qelvo::ado::Parameters &parameters = {});
+// The same with positional values, so a brace list of values can be passed.
+int ExecuteOrStop(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values);
 // The selection's rows read into memory. Stops as above when it fails.
 qelvo::ado::Recordset SelectOrStop(qelvo::ado::Connection &connection, const QString &sql,
                                    const qelvo::ado::Parameters &parameters = {});
