@@ -123,6 +123,10 @@ TEST(DataModuleDemo, LoginIntoTheDemoDatabase)
     const QString programFolder = root.filePath(QStringLiteral("bin"));
     ASSERT_TRUE(QDir().mkpath(programFolder));
     QProcess tool;
+    // The tool finds its schema files in its own program folder, not in the test's.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QELVO_HOME"));
+    tool.setProcessEnvironment(environment);
     tool.start(QDir(QStringLiteral(QELVO_BIN_DIR)).filePath(QStringLiteral("qelvo-db")),
                {QStringLiteral("create"), QStringLiteral("--provider"), QStringLiteral("sqlite"),
                 QStringLiteral("--dir"), root.filePath(QStringLiteral("data")), QStringLiteral("--demo"),
