@@ -45,10 +45,17 @@ void MainFrmDiskWatching::startWatching(TMainFrm &window)
     m_store.HandledKeys.clear();
     connectWindow(window);
     ChangedFileStore *store = &m_store;
-    m_watchers.StartWatchers(settings.watchedRoots, settings.WatchedExtensions, programFolder,
-                             [store](TFileOperation operation, const QString &name1, const QString &name2) {
-                                 store->FileWatcherChange(operation, name1, name2);
-                             });
+    FileRegistration *registration = &m_registration;
+    QPointer<TMainFrm> owner = &window;
+    // The new-file dialog is prefilled with the window's work item of the change's moment.
+    m_watchers.StartWatchers(
+        settings.watchedRoots, settings.WatchedExtensions, programFolder,
+        [store, registration, owner](TFileOperation operation, const QString &name1, const QString &name2) {
+            if (owner)
+                registration->setCurrentWorkItem({owner->CurrentSheetNo, owner->CurrentStyleNo,
+                                                  owner->CurrentStyleType, owner->CurrentStyleSeries});
+            store->FileWatcherChange(operation, name1, name2);
+        });
     m_fileTypes.Build(module.ADOConnection1(), SysMgr(), programFolder, module.cUser);
 }
 

@@ -95,6 +95,22 @@ TEST_P(MainFrmDiskWatchingTest, ClosingStoresTheChangesStillWaitingAndStopsTheWa
     EXPECT_TRUE(watching->diskWatchers().DriveWatchers.isEmpty());
 }
 
+TEST_P(MainFrmDiskWatchingTest, ANewFileIsOfferedWithTheWindowsCurrentWorkItem)
+{
+    QList<NewFileValues> offered;
+    watching->registration().setNewFileDialog([&offered](NewFileValues &values) {
+        offered << values;
+        return false;
+    });
+    window->CurrentSheetNo = u"S-7"_s;
+    window->CurrentStyleNo = u"ST-1"_s;
+    runOtherProcess(u"printf 'drawing' > fresh.prj"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }, 2000));
+    EXPECT_EQ(offered.first().filePath, path(u"fresh.prj"_s));
+    EXPECT_EQ(offered.first().sheetNo, u"S-7"_s);
+    EXPECT_EQ(offered.first().styleNo, u"ST-1"_s);
+}
+
 TEST_P(MainFrmDiskWatchingTest, PrintOutputsKeptByTheUserLeaveThePendingDeletions)
 {
     watching->deletion().addPendingDelete(path(u"a.out"_s));
