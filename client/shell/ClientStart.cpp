@@ -2,10 +2,14 @@
 
 #include "ClientSettingsFile.h"
 #include "DatabaseSettings.h"
+#include "MainFrmDiskWatching.h"
 #include "MessageBoxPresenter.h"
+#include "NeighbourWindows.h"
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
+#include "TCaptureFrm.h"
 #include "TDataModule2.h"
+#include "TGuideFrm.h"
 #include "TLoginFrm.h"
 #include "TMainFrm.h"
 #include "TSysMgr.h"
@@ -15,6 +19,31 @@
 
 #include <QApplication>
 #include <QDir>
+
+namespace {
+// The windows the main window opens that live beside it.
+void openNeighbourWindowsFrom(TMainFrm &window)
+{
+    NeighbourWindows &neighbours = Neighbours();
+    neighbours.openCaptureEditor = [&window] {
+        TCaptureFrm editor(DataModule2().formLanguage(), &window);
+        editor.LastEditedFileMID = window.LastEditedFileMID;
+        editor.CuttingCaptureMode = window.CuttingCaptureMode;
+        editor.hideDataBrowser = [&window] {
+            if (QWidget *browser = window.dataBrowser())
+                browser->hide();
+        };
+        editor.exec();
+        if (!editor.CuttingCapturePath.isEmpty())
+            window.CuttingCapturePath = editor.CuttingCapturePath;
+    };
+    neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
+    neighbours.openSettingsCentre = [&window] {
+        OpenSettingsCentre(
+            0, [&window] { window.reLogin(); }, &window);
+    };
+}
+} // namespace
 
 QString ClientStart::alreadyRunningText()
 {
@@ -70,6 +99,8 @@ int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, M
     int exitCode = 0;
     if (!module.DBName.isEmpty()) {
         TMainFrm mainWindow(module);
+        mainWindow.installWatchers(std::make_unique<MainFrmDiskWatching>());
+        openNeighbourWindowsFrom(mainWindow);
         mainWindow.setWindowTitle(QLatin1String(reLogStart ? ReLogCaption : ApplicationTitle));
         // The tool bar hides to the tray: the run ends when it closes, not with its last window.
         QApplication::setQuitOnLastWindowClosed(false);
@@ -78,6 +109,7 @@ int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, M
         takeOver.start();
         mainWindow.show();
         exitCode = QApplication::exec();
+        Neighbours() = NeighbourWindows();
     }
     SetDataModule2(nullptr);
     return exitCode;

@@ -63,11 +63,12 @@ struct NeighbourWindows
     // are metafiles. None yet.
     std::function<void(const QList<QByteArray> &pictures, const QString &caption, bool metafile)>
         showPictures = [](const QList<QByteArray> &, const QString &, bool) {};
-    // Settings centre (OpenSettingsCentre). None yet.
+    // Settings centre (OpenSettingsCentre); the client's start installs it with the main window.
     std::function<void()> openSettingsCentre = [] {};
     // Support chat of the distributor (the main window's support button). None yet.
     std::function<void()> openSupportChat = [] {};
-    // The main window's list of files waiting for deletion: take the path off it. None yet.
+    // The main window's list of files waiting for deletion: take the path off it. Installed by
+    // the main window's disk watching.
     std::function<void(const QString &path)> keepPendingDelete = [](const QString &) {};
     // The main window's last opened sheet (caption, key). None yet.
     std::function<void(const QString &caption, const QString &key)> setLastOpenedSheet =
@@ -115,9 +116,10 @@ struct NeighbourWindows
     // (statement and values), shown when the list has rows. None yet.
     std::function<void(const QString &statement, const QVariantList &values)> offerLocalFileDeletion =
         [](const QString &, const QVariantList &) {};
-    // Capture editor TCaptureFrm, modal. None yet.
+    // Capture editor TCaptureFrm, modal; installed by the client's start with the main window.
     std::function<void()> openCaptureEditor = [] {};
-    // Help page of the settings centre TGuideFrm ("电子文档主页"), modal. None yet.
+    // Help page of the settings centre TGuideFrm ("电子文档主页"), modal (OpenGuideHelp);
+    // installed by the client's start with the main window.
     std::function<void()> openSettingsHelp = [] {};
     // The follow-up work items' count (Qry_TemplateTask); -1 while that window is not built,
     // and the open-task count stands in.

@@ -108,8 +108,6 @@ void TMainFrm::FormCreate()
         [this] { Neighbours().offerRefusedChangesRollback(this, m_module.LocalIP, ComputerName); });
     RunUserOperation([this] { loadSettings(); });
     RunUserOperation([this] { CountOpenTasks(); });
-    HandledKeys.clear();
-    PendingDeletes.clear();
     LastDownloadedPatternMIDs.clear();
     DownloadedPatternMIDs.clear();
     LastEditedFileMID.clear();
@@ -503,8 +501,6 @@ void TMainFrm::FormClose()
     if (m_started) {
         if (m_watchers)
             m_watchers->stopWatching();
-        HandledKeys.clear();
-        PendingDeletes.clear();
         LastDownloadedPatternMIDs.clear();
         DownloadedPatternMIDs.clear();
         m_settings.fileLoadDir = FileLoadDir;

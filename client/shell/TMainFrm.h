@@ -6,7 +6,6 @@
 
 #include <QPoint>
 #include <QPointer>
-#include <QRecursiveMutex>
 #include <QStringList>
 #include <QWidget>
 
@@ -48,8 +47,6 @@ public:
     // The disk watching; started at once when the creation has run, stopped at close.
     void installWatchers(std::unique_ptr<MainFrmWatchers> watchers);
     MainFrmWatchers *watchers() const { return m_watchers.get(); }
-    // Serialises the store of changed files; the change handler holds it.
-    QRecursiveMutex &WatchLock() { return m_watchLock; }
 
     // The tool bar's commands.
     void showDataBrowser();        // dxBarButton1
@@ -82,8 +79,6 @@ public:
     QString EditingDir;
     QString OutputDir;
     QString ComputerName;
-    QStringList HandledKeys;
-    QStringList PendingDeletes;
     bool AutoDeleteSource = false;
     QString FileLoadDir;
     bool DelPrjAfterSavePla = false;
@@ -138,7 +133,6 @@ private:
     std::unique_ptr<SheetView> m_sheetView;
     std::unique_ptr<ClockTimer> m_refreshUi;
     std::unique_ptr<MainFrmWatchers> m_watchers;
-    QRecursiveMutex m_watchLock;
     QPointer<QWidget> m_browser;
     int m_browserTag = 0;
     MainFrmSettings m_settings;

@@ -48,6 +48,22 @@ TEST(MainFrmPlacementTest, StartPositionIsLimitedFromAboveOnly)
     EXPECT_EQ(MainFrmPlacement::startValue(550, 550), 550);
 }
 
+TEST(MainFrmSettingsTest, StoredPositionIsCappedAtItsDefaults)
+{
+    QTemporaryDir folder;
+    const QRect work(0, 0, 1920, 1040);
+    const QSize window(300, 60);
+    const MainFrmSettings defaults = MainFrmSettings::Read(folder.path(), work, window);
+    EXPECT_EQ(QPoint(defaults.left, defaults.top), QPoint(1920 - 300 - 25, 1040 - 60 - 165));
+    IniFile ini(ClientSettingsFile::path(folder.path()));
+    ini.writeString(u"AutoInfo"_s, u"FloatingFrmPrePos_X"_s, u"-20"_s);
+    ini.writeString(u"AutoInfo"_s, u"FloatingFrmPrePos_Y"_s, u"99999"_s);
+    ini.writeString(u"Output"_s, u"OutputPath"_s, u"/srv/out"_s);
+    const MainFrmSettings stored = MainFrmSettings::Read(folder.path(), work, window);
+    EXPECT_EQ(QPoint(stored.left, stored.top), QPoint(1920 - 300 - 25, -20));
+    EXPECT_EQ(stored.outputDir, u"/srv/out/"_s);
+}
+
 TEST(MainFrmSettingsTest, ReadsDefaultsStoredValuesAndWritesAtClose)
 {
     QTemporaryDir folder;

@@ -79,7 +79,6 @@ TEST_P(WatchSetupTest, AUserWithoutFileTypesWatchesPrintOutputsOnly)
     const WatchSettings settings = LoadWatchSettings(rows, programFolder(), QStringLiteral("User One"));
     EXPECT_EQ(settings.WatchedExtensions, QStringList{QStringLiteral(".out")});
     EXPECT_TRUE(settings.noFileTypes);
-    EXPECT_EQ(settings.TaskPollMinutes, 1);
     EXPECT_EQ(settings.watchedRoots, QStringList{QDir::homePath()});
 
     FileTypeTable table;
@@ -129,8 +128,6 @@ TEST_P(WatchSetupTest, TheUsersTypesMakeTheMasksAndTheTypeTable)
     sorted.sort(Qt::CaseInsensitive);
     EXPECT_EQ(sorted, (QStringList{QStringLiteral(".MRK"), QStringLiteral(".out"), QStringLiteral(".prj")}));
     EXPECT_FALSE(settings.noFileTypes);
-    EXPECT_EQ(settings.TaskPollMinutes, 5);
-    EXPECT_EQ(settings.OutputDir, QStringLiteral("/srv/out/"));
     EXPECT_EQ(settings.watchedRoots, (QStringList{QStringLiteral("/a"), QStringLiteral("/b")}));
 
     FileTypeTable table;
@@ -168,19 +165,6 @@ TEST_P(WatchSetupTest, StartingAgainReplacesTheWatchers)
     EXPECT_FALSE(watchers.AccessoryWatcher->isWatching());
     watchers.setDriveWatchActive(true);
     EXPECT_TRUE(watchers.DriveWatchers[1]->isWatching());
-}
-
-TEST(FloatingWindowPosition, StoredValuesAreCappedAtTheirDefaults)
-{
-    QTemporaryDir folder;
-    const QRect work(0, 0, 1920, 1040);
-    const QSize window(300, 60);
-    EXPECT_EQ(FloatingWindowPosition(folder.path(), work, window), QPoint(1919 - 300 - 25, 1039 - 60 - 165));
-    IniFile ini(ClientSettingsFile::path(folder.path()));
-    ini.writeString(QStringLiteral("AutoInfo"), QStringLiteral("FloatingFrmPrePos_X"), QStringLiteral("-20"));
-    ini.writeString(QStringLiteral("AutoInfo"), QStringLiteral("FloatingFrmPrePos_Y"),
-                    QStringLiteral("99999"));
-    EXPECT_EQ(FloatingWindowPosition(folder.path(), work, window), QPoint(1919 - 300 - 25, -20));
 }
 
 QELVO_BACKEND_TESTS(WatchSetupTest);

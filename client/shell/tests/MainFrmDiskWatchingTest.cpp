@@ -1,0 +1,124 @@
+#include "WatchTest.h"
+
+#include "ClientSettingsFile.h"
+#include "MainFrmDiskWatching.h"
+#include "ManualTimerClock.h"
+#include "NeighbourWindows.h"
+#include "QuickFileOperations.h"
+#include "TMainFrm.h"
+#include "platform/IniFile.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A logged-in main window with the disk watching of the client installed, watching the
+// test's folder for the user's ".prj" files.
+class MainFrmDiskWatchingTest : public WatchTest
+{
+protected:
+    void SetUp() override
+    {
+        WatchTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insertRow(u"FilePathExt"_s, {{u"MID"_s, u"{PRJ}"_s},
+                                     {u"iType"_s, 0},
+                                     {u"cName"_s, u".prj"_s},
+                                     {u"cFileType"_s, u"Pattern"_s}});
+        insertRow(u"FilePathExt"_s, {{u"MID"_s, u"{PRJ-ON}"_s},
+                                     {u"iType"_s, 4},
+                                     {u"LID"_s, u"{PRJ}"_s},
+                                     {u"cLogUser"_s, data().cUser}});
+        IniFile(ClientSettingsFile::path(programFolder()))
+            .writeString(u"AutoInfo"_s, u"WatchedRoots"_s, disk.path());
+        Neighbours().askOkCancel = [](const QString &) { return true; };
+        window = std::make_unique<TMainFrm>(data(), clock);
+        auto installed = std::make_unique<MainFrmDiskWatching>();
+        watching = installed.get();
+        window->installWatchers(std::move(installed));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        Neighbours() = NeighbourWindows();
+        WatchTest::TearDown();
+    }
+
+    ManualTimerClock clock;
+    std::unique_ptr<TMainFrm> window;
+    MainFrmDiskWatching *watching = nullptr;
+};
+
+TEST_P(MainFrmDiskWatchingTest, TheRunningWindowStoresARegisteredFileChangedOnDisk)
+{
+    ASSERT_TRUE(window->started());
+    EXPECT_EQ(watching->store().WatchedExtensions, (QStringList{u".prj"_s, u".out"_s}));
+    EXPECT_EQ(watching->store().EditingDir, window->EditingDir);
+    ASSERT_EQ(watching->diskWatchers().DriveWatchers.size(), 1);
+    EXPECT_TRUE(watching->diskWatchers().DriveWatchers[0]->isWatching());
+    EXPECT_EQ(watching->fileTypes().FileExts, (QStringList{u".qod"_s, u".prj"_s}));
+
+    {
+        QFile file(path(u"plan.prj"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    const QString mid = addRecord(u"plan.prj"_s);
+    runOtherProcess(u"printf 'new drawing' > plan.prj"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serialOf(mid) == 2; }, 2000));
+    EXPECT_EQ(fileOf(mid), QByteArray("new drawing"));
+    EXPECT_EQ(logsOf(mid), 1);
+    EXPECT_EQ(window->quickFileOperations().pendingPath(), path(u"plan.prj"_s));
+    EXPECT_EQ(window->quickFileOperations().pendingKey(), mid);
+}
+
+TEST_P(MainFrmDiskWatchingTest, ClosingStoresTheChangesStillWaitingAndStopsTheWatchers)
+{
+    {
+        QFile file(path(u"plan.prj"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    const QString mid = addRecord(u"plan.prj"_s);
+    watching->store().settleMs = 60000;
+    runOtherProcess(u"printf 'last change' > plan.prj"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watching->store().pendingCount() > 0; }, 2000));
+    EXPECT_EQ(serialOf(mid), 1);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(serialOf(mid), 2);
+    EXPECT_EQ(fileOf(mid), QByteArray("last change"));
+    EXPECT_TRUE(watching->diskWatchers().DriveWatchers.isEmpty());
+}
+
+TEST_P(MainFrmDiskWatchingTest, ANewFileIsOfferedWithTheWindowsCurrentWorkItem)
+{
+    QList<NewFileValues> offered;
+    watching->registration().setNewFileDialog([&offered](NewFileValues &values) {
+        offered << values;
+        return false;
+    });
+    window->CurrentSheetNo = u"S-7"_s;
+    window->CurrentStyleNo = u"ST-1"_s;
+    runOtherProcess(u"printf 'drawing' > fresh.prj"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }, 2000));
+    EXPECT_EQ(offered.first().filePath, path(u"fresh.prj"_s));
+    EXPECT_EQ(offered.first().sheetNo, u"S-7"_s);
+    EXPECT_EQ(offered.first().styleNo, u"ST-1"_s);
+}
+
+TEST_P(MainFrmDiskWatchingTest, PrintOutputsKeptByTheUserLeaveThePendingDeletions)
+{
+    watching->deletion().addPendingDelete(path(u"a.out"_s));
+    watching->deletion().addPendingDelete(path(u"b.out"_s));
+    Neighbours().keepPendingDelete(path(u"a.out"_s));
+    EXPECT_EQ(watching->deletion().PendingDeletes(), QStringList{path(u"b.out"_s)});
+}
+
+QELVO_BACKEND_TESTS(MainFrmDiskWatchingTest);
+
+} // namespace
