@@ -4,18 +4,11 @@
 #include "DatabaseSettings.h"
 #include "MainFrmPlacement.h"
 #include "UserHabits.h"
+#include "WatchedFolders.h"
+#include "platform/AppPaths.h"
 #include "platform/IniFile.h"
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-QString withOneTrailingSlash(QString folder)
-{
-    while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        folder.chop(1);
-    return folder + u'/';
-}
-} // namespace
 
 MainFrmSettings MainFrmSettings::Read(const QString &programFolder, const QRect &workArea,
                                       const QSize &window)
@@ -25,7 +18,7 @@ MainFrmSettings MainFrmSettings::Read(const QString &programFolder, const QRect 
     MainFrmSettings settings;
     const QString output = ini.readString(u"Output"_s, u"OutputPath"_s);
     if (!output.isEmpty())
-        settings.outputDir = withOneTrailingSlash(output);
+        settings.outputDir = WithOneTrailingSlash(AppPaths::withSlashes(output));
     settings.fileLoadDir = ini.readString(u"AutoInfo"_s, u"FileLoadDir"_s);
     settings.delPrjAfterSavePla = habits.delPrjAfterSavePla;
     settings.syncShowTemplateInfo = habits.syncShowTemplateInfo;

@@ -6,14 +6,19 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QTemporaryDir driveRoot(QDir::temp().filePath(QStringLiteral("qelvo-test-XXXXXX")));
-    if (qEnvironmentVariableIsEmpty("QELVO_HOME") && driveRoot.isValid() &&
-        QDir(driveRoot.path()).mkdir("bin"))
-        qputenv("QELVO_HOME", QDir(driveRoot.path()).filePath(QStringLiteral("bin")).toLocal8Bit());
+    std::unique_ptr<QTemporaryDir> driveRoot;
+    if (qEnvironmentVariableIsEmpty("QELVO_HOME")) {
+        driveRoot =
+            std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("qelvo-test-XXXXXX")));
+        if (driveRoot->isValid() && QDir(driveRoot->path()).mkdir(QStringLiteral("bin")))
+            qputenv("QELVO_HOME", QDir(driveRoot->path()).filePath(QStringLiteral("bin")).toLocal8Bit());
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
