@@ -1,4 +1,4 @@
-#include "CZqPieceDatas.h"
+#include "CZqGarmentCutDatas.h"
 
 #include "CQoGroup.h"
 #include "CZqLayer.h"

@@ -4,7 +4,7 @@
 #include "CZqCircle.h"
 #include "CZqCurve.h"
 #include "CZqEllipse.h"
-#include "CZqPieceDatas.h"
+#include "CZqGarmentCutDatas.h"
 #include "CZqRect.h"
 #include "CZqText.h"
 #include "ZqTags.h"

@@ -20,7 +20,7 @@
 #include "CZqMeasure.h"
 #include "CZqPartDatas.h"
 #include "CZqPartDatasOp.h"
-#include "CZqPieceDatas.h"
+#include "CZqGarmentCutDatas.h"
 #include "CZqPoint.h"
 #include "CZqRect.h"
 #include "CZqText.h"

@@ -1,6 +1,6 @@
 #include "ArchiveTestUtil.h"
 #include "CQoGroup.h"
-#include "CZqPieceDatas.h"
+#include "CZqGarmentCutDatas.h"
 #include "SampleElements.h"
 #include "ZqElementFactory.h"
 

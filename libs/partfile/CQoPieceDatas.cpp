@@ -1,6 +1,6 @@
 #include "CQoPieceDatas.h"
 
-#include "kernel/CZqPieceDatas.h"
+#include "kernel/CZqGarmentCutDatas.h"
 
 int CQoPieceDatas::LoadFromGroup(CQoGroup *group)
 {

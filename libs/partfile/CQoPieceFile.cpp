@@ -4,7 +4,7 @@
 #include "PieceExportFolder.h"
 #include "kernel/CArchive.h"
 #include "kernel/CZqLayer.h"
-#include "kernel/CZqPieceDatas.h"
+#include "kernel/CZqGarmentCutDatas.h"
 #include "kernel/ZqConstants.h"
 
 #include <QPainter>

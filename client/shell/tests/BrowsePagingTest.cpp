@@ -71,7 +71,7 @@ protected:
 };
 
 // The sheets S01 to S05; S01 with a style picture, a product picture, a four-grid picture,
-// an audited specification drawing, an issued work-up drawing and an accessory picture.
+// an audited size drawing ("Spec"), an issued work-up drawing and an accessory picture.
 class SheetPagingTest : public BrowsePagingTest
 {
 protected:

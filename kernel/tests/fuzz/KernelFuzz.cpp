@@ -6,7 +6,7 @@
 #include "CZqCircle.h"
 #include "CZqCurve.h"
 #include "CZqLayer.h"
-#include "CZqPieceDatas.h"
+#include "CZqGarmentCutDatas.h"
 #include "CZqRect.h"
 #include "CZqText.h"
 #include "ZqChecksum.h"

@@ -4,7 +4,7 @@
 #include "kernel/CArchive.h"
 #include "kernel/CQoGroup.h"
 #include "kernel/CZqLayer.h"
-#include "kernel/CZqPieceDatas.h"
+#include "kernel/CZqGarmentCutDatas.h"
 
 #include <QBuffer>
 #include <QEvent>
