@@ -2,6 +2,12 @@
 
 void CQoDXFEntity::Write(DxfWriter &) const {}
 
+QString CQoDXFEntity::DefaultLayer()
+{
+    static const QString layer = QStringLiteral("0");
+    return layer;
+}
+
 void CQoDXFEntity::WriteLayer(DxfWriter &writer) const
 {
     writer.WriteCode(8);

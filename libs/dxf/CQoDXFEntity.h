@@ -26,7 +26,7 @@ public:
     void SetLayer(const QString &layer) { m_strLayer = layer; }
 
     // "0", shared by every record: a record on the default layer owns no text of its own.
-    static QString DefaultLayer() { return QStringLiteral("0"); }
+    static QString DefaultLayer();
 
 protected:
     // Reads group pairs up to and including the code line 0 that ends the record, handing each

@@ -139,3 +139,18 @@ TEST(DxfModel, CopiesAreIndependent)
     EXPECT_EQ(block.GetLineCount(), 1);
     EXPECT_EQ(block.GetName(), QString());
 }
+
+TEST(DxfModel, VerticesOnOneLayerShareOneText)
+{
+    const CQoDXFDocument document =
+        ReadEntities({"0",      "POLYLINE",   "8",     "piece", "0",      "VERTEX", "8",  "piece", "0",
+                      "VERTEX", "8",          "piece", "0",     "VERTEX", "8",      "0",  "0",     "SEQEND",
+                      "0",      "LWPOLYLINE", "10",    "1",     "20",     "1",      "20", "2"});
+    const CQoDXFPolyline heavy = document.m_Entities.GetPolyline(0);
+    EXPECT_EQ(heavy.GetVertex(0).GetLayer(), QStringLiteral("piece"));
+    EXPECT_EQ(heavy.GetVertex(0).GetLayer().constData(), heavy.GetLayer().constData());
+    EXPECT_EQ(heavy.GetVertex(1).GetLayer().constData(), heavy.GetLayer().constData());
+    const CQoDXFPolyline light = document.m_Entities.GetPolyline(1);
+    EXPECT_EQ(light.GetVertex(0).GetLayer().constData(), CQoDXFEntity::DefaultLayer().constData());
+    EXPECT_EQ(light.GetVertex(1).GetLayer().constData(), heavy.GetVertex(2).GetLayer().constData());
+}
