@@ -93,6 +93,17 @@ TEST(DxfReader, HandWrittenFilesGiveTheirRecords)
              EXPECT_EQ(line.startX, 5.0);
              EXPECT_EQ(line.endY, 8.0);
          }},
+        {"polyline_names_inside.dxf",
+         [](const CQoDXFDocument &d) {
+             ASSERT_EQ(d.m_Blocks.GetBlockCount(), 1);
+             const CQoDXFBlock block = d.GetBlock(0);
+             ASSERT_EQ(block.GetPolylineCount(), 1);
+             ExpectVertices(block.GetPolyline(0), {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}},
+                            "MTEXT, ATTDEF, MLINE, ENDBLK");
+             EXPECT_EQ(block.GetTextCount(), 0);
+             ASSERT_EQ(block.GetLineCount(), 1);
+             EXPECT_EQ(block.GetLine(0).endY, 1.0);
+         }},
         {"mtext_cleaning.dxf",
          [](const CQoDXFDocument &d) {
              const QStringList raw{"\\A1;Hello", "\\A1;\\H2.5;Hi",
