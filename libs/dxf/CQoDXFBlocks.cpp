@@ -1,5 +1,6 @@
 #include "CQoDXFBlocks.h"
 
+#include "DxfCodes.h"
 #include "DxfItemAt.h"
 #include "DxfMaxY.h"
 
@@ -27,7 +28,7 @@ void CQoDXFBlocks::Write(DxfWriter &writer) const
 {
     writer.WriteCode(0);
     writer.WriteValue(QStringLiteral("SECTION"));
-    writer.WriteCode(2);
+    writer.WriteCode(DxfCode::kName);
     writer.WriteValue(QStringLiteral("BLOCKS"));
     for (const CQoDXFBlock &block : m_blocks)
         block.Write(writer);

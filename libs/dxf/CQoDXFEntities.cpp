@@ -1,5 +1,6 @@
 #include "CQoDXFEntities.h"
 
+#include "DxfCodes.h"
 #include "DxfItemAt.h"
 
 CQoDXFInsert CQoDXFEntities::GetInsert(int index, bool *ok) const
@@ -17,7 +18,7 @@ void CQoDXFEntities::Write(DxfWriter &writer) const
 {
     writer.WriteCode(0);
     writer.WriteValue(QStringLiteral("SECTION"));
-    writer.WriteCode(2);
+    writer.WriteCode(DxfCode::kName);
     writer.WriteValue(QStringLiteral("ENTITIES"));
     WriteTextsAndPolylines(writer);
     for (const CQoDXFInsert &insert : m_inserts)

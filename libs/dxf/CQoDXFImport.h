@@ -31,7 +31,7 @@ public:
     // A line whose end is not a usable point (not finite, or the kernel's no-point value) is
     // skipped.
     void AddLine(const CQoDXFLine &line);
-    // 0 when fewer than two usable vertices make no curve; unusable vertices are dropped.
+    // Drops unusable vertices; 1 when a curve was made, 0 when fewer than two vertices are left.
     int AddPolyline(const CQoDXFPolyline &polyline);
     // A text without a usable insertion point, height or angle is skipped.
     void AddText(const CQoDXFText &text);
