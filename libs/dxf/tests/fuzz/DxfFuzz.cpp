@@ -1,4 +1,5 @@
-// Feeds mutated DXF files (the committed test files, cut short, with huge numbers, letters in
+// Feeds mutated DXF files (the committed test files and, when python3-ezdxf is installed, the
+// files make_corpus.py writes; cut short, with huge numbers, letters in
 // code lines, NUL bytes, lone CRs and "1e999") to the reader and to both imports for a number
 // of seconds (first argument, default 3). A crash, hang or sanitizer report fails, and so does a
 // layer or part that gets a coordinate that is not finite.
@@ -6,6 +7,7 @@
 #include "CZqLayer.h"
 #include "CZqPartDatas.h"
 #include "CZqText.h"
+#include "DxfTestFiles.h"
 #include "QoFileIODll.h"
 
 #include <QCoreApplication>
@@ -19,11 +21,14 @@
 
 namespace {
 
-QList<QByteArray> Seeds()
+QList<QByteArray> Seeds(const QString &corpusFolder)
 {
     QList<QByteArray> seeds;
-    for (const QString &folder :
-         {QStringLiteral(QELVO_TEST_DATA), QStringLiteral(QELVO_TEST_DATA "/writer")}) {
+    QStringList folders{QStringLiteral(QELVO_TEST_DATA), QStringLiteral(QELVO_TEST_DATA "/writer")};
+    QByteArray output;
+    if (RunPythonScript(QStringLiteral("make_corpus.py"), {corpusFolder}, output))
+        folders.append(corpusFolder);
+    for (const QString &folder : folders) {
         for (const QFileInfo &info : QDir(folder).entryInfoList({QStringLiteral("*.dxf")}, QDir::Files)) {
             QFile file(info.filePath());
             if (file.open(QIODevice::ReadOnly))
@@ -132,7 +137,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const QList<QByteArray> seeds = Seeds();
+    const QList<QByteArray> seeds = Seeds(QDir(folder.path()).filePath(QStringLiteral("corpus")));
     if (seeds.isEmpty()) {
         std::fprintf(stderr, "dxf_fuzz: no seed files in %s\n", QELVO_TEST_DATA);
         return 1;
@@ -156,6 +161,6 @@ int main(int argc, char **argv)
         }
         ++runs;
     }
-    std::printf("dxf_fuzz: %ld inputs read\n", runs);
+    std::printf("dxf_fuzz: %ld inputs read from %lld seed files\n", runs, qint64(seeds.size()));
     return 0;
 }
