@@ -88,12 +88,22 @@ QString CodePage::toUnicode(const QByteArray &bytes) const
 {
     if (bytes.isEmpty())
         return {};
+    return toUnicode(QList<QByteArray>{bytes}).constFirst();
+}
+
+QStringList CodePage::toUnicode(const QList<QByteArray> &pieces) const
+{
     const IconvHandle cd(Utf16Name, m_name.constData());
-    const QByteArray utf16 = convert(cd, bytes, [](QByteArray &out, const char *, size_t) {
-        out.append("\xFD\xFF", 2);
-        return size_t(1);
-    });
-    return QString(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2);
+    QStringList texts;
+    texts.reserve(pieces.size());
+    for (const QByteArray &bytes : pieces) {
+        const QByteArray utf16 = convert(cd, bytes, [](QByteArray &out, const char *, size_t) {
+            out.append("\xFD\xFF", 2);
+            return size_t(1);
+        });
+        texts.append(QString(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2));
+    }
+    return texts;
 }
 
 QByteArray CodePage::fromUnicode(const QString &text, bool *complete) const
