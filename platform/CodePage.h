@@ -27,6 +27,9 @@ public:
 
     // Characters the code page lacks become '?'; complete tells whether any did.
     QByteArray fromUnicode(const QString &text, bool *complete = nullptr) const;
+    // The bytes of the longest start of text that fits in maxBytes, cut between whole
+    // characters (a surrogate pair is one character).
+    QByteArray fromUnicodeWithin(const QString &text, qsizetype maxBytes) const;
 
     static bool isKnown(const QByteArray &name);
 
