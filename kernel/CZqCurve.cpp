@@ -1,5 +1,6 @@
 #include "CZqCurve.h"
 
+#include "ZqBoundedDraw.h"
 #include "ZqGeometry.h"
 #include "ZqPaint.h"
 #include "ZqSerial.h"
@@ -190,9 +191,9 @@ void CZqCurve::Draw(QPainter *painter, double scale, const ZQRECT &clip)
     if (m_ptArray.isEmpty() || !BeginDraw(painter, scale, clip))
         return;
     if (m_nCurveStyle == StyleSmooth && m_ptArray.size() >= 3) {
-        painter->drawPath(GetDrawPath());
+        ZqPaint::DrawPath(painter, GetDrawPath());
     } else {
-        painter->drawPolyline(GetOutline());
+        ZqPaint::DrawPolyline(painter, GetOutline());
     }
     if (m_nIsDrawStaEndpt) {
         m_ptArray.first().Draw(painter, 1.0);
