@@ -57,6 +57,7 @@ ZQRECT CZqCircle::GetExternalRect()
 
 void CZqCircle::Transform(const QTransform &t)
 {
+    Touch(true);
     if (m_ptCenter.IsInfPt())
         return;
     ZqGeom::MapPoint(t, m_ptCenter);
@@ -65,6 +66,7 @@ void CZqCircle::Transform(const QTransform &t)
 
 void CZqCircle::AddAllpt()
 {
+    Touch(true);
     m_ptArray.clear();
     const QPolygonF poly = GetOutline();
     for (const QPointF &p : poly)

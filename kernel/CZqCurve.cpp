@@ -48,6 +48,7 @@ CZqCurve::CZqCurve(int curveStyle, int penStyle, double penWidth, COLORREF colou
 
 void CZqCurve::Add(const CZqPoint &pt, int flag)
 {
+    Touch(true);
     if (m_bHasMovingPt && !m_ptArray.isEmpty())
         m_ptArray.removeLast();
     m_ptArray.append(pt);
@@ -56,6 +57,7 @@ void CZqCurve::Add(const CZqPoint &pt, int flag)
 
 void CZqCurve::Done()
 {
+    Touch(true);
     if (m_bHasMovingPt && !m_ptArray.isEmpty())
         m_ptArray.removeLast();
     m_bHasMovingPt = false;
@@ -63,6 +65,7 @@ void CZqCurve::Done()
 
 void CZqCurve::Clear()
 {
+    Touch(true);
     m_ptArray.clear();
     m_bHasMovingPt = false;
 }
@@ -85,6 +88,7 @@ QPolygonF CZqCurve::GetOutline() const
 
 void CZqCurve::Transform(const QTransform &t)
 {
+    Touch(true);
     for (CZqPoint &p : m_ptArray)
         ZqGeom::MapPoint(t, p);
     ZqGeom::MapPoint(t, m_measure.centre);

@@ -1,0 +1,31 @@
+// Medians of repeated timings, and the ratio counters the kernel benchmarks print: each check
+// times its subject and its baseline in the same run.
+#pragma once
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+// Microseconds one call of fn takes, as the median of reps calls.
+template <typename Fn> double MedianMicros(int reps, Fn fn)
+{
+    std::vector<double> times;
+    times.reserve(size_t(reps));
+    for (int i = 0; i < reps; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        fn(i);
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
+// Reports subject and baseline medians and their ratio.
+inline void ReportRatio(benchmark::State &state, double subjectMicros, double baselineMicros)
+{
+    state.counters["subject_us"] = subjectMicros;
+    state.counters["baseline_us"] = baselineMicros;
+    state.counters["ratio"] = baselineMicros > 0.0 ? subjectMicros / baselineMicros : 0.0;
+}

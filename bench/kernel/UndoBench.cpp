@@ -1,0 +1,114 @@
+// Undo on the layer of 200,000 vertices: storing a step after moving one curve (on the calling
+// thread; the file is written on the writer's thread) against writing the whole drawing, undo
+// and redo of that step, the first pick after an undo against a plain pick, and the memory 200
+// one-curve steps hold against the drawing's own size.
+#include "BenchCurves.h"
+#include "BenchTiming.h"
+#include "CZqLayer.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+constexpr int kReps = 41;
+
+struct UndoLayer
+{
+    QTemporaryDir dir;
+    CZqLayer layer;
+    UndoLayer()
+    {
+        for (const CZqCurve &curve : MakeCurves())
+            layer.AddCurve(curve);
+        layer.SetTempFileInfo(dir.path(), QStringLiteral("bench"), QStringLiteral(".qod"));
+        layer.DaoSaveTempFile();
+        layer.WaitSnapshotWrites();
+    }
+    void EditOneCurve(int i)
+    {
+        layer.GetCurveApt()[(i * 37) % kCurves].TransferCoordinate(CZqPoint(0.0, (i % 2) ? -1.0 : 1.0, 0.0));
+    }
+};
+
+// subject: edit one curve and store the step; baseline: the drawing's whole file bytes.
+void BM_StoreStepAfterOneCurveEdit(benchmark::State &state)
+{
+    UndoLayer u;
+    for (auto _ : state) {
+        const double store = MedianMicros(kReps, [&](int i) {
+            u.EditOneCurve(i);
+            u.layer.DaoSaveTempFile();
+            state.PauseTiming();
+            u.layer.WaitSnapshotWrites();
+            state.ResumeTiming();
+        });
+        const double full =
+            MedianMicros(5, [&](int) { benchmark::DoNotOptimize(u.layer.ToQodBytes().size()); });
+        ReportRatio(state, store, full);
+    }
+}
+BENCHMARK(BM_StoreStepAfterOneCurveEdit)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// subject: undo of a one-curve step, then redo of it (both reported); baseline: a plain pick,
+// and the first pick after an undo against it.
+void BM_UndoRedoOneCurveStep(benchmark::State &state)
+{
+    UndoLayer u;
+    CZqPoint near;
+    const CZqPoint at = u.layer.GetCurveApt()[500].m_ptArray[100];
+    auto pick = [&] {
+        CZqPoint pt = at;
+        benchmark::DoNotOptimize(u.layer.OnIsNearPt(pt, 7.5, near, 0.0, QString()));
+    };
+    for (auto _ : state) {
+        std::vector<double> firstPick;
+        u.EditOneCurve(1);
+        u.layer.DaoSaveTempFile();
+        u.layer.WaitSnapshotWrites();
+        const double undo = MedianMicros(kReps, [&](int) {
+            u.layer.DaoTempFileRead(1);
+            state.PauseTiming();
+            firstPick.push_back(MedianMicros(1, [&](int) { pick(); }));
+            u.layer.DaoTempFileRead(2);
+            pick();
+            state.ResumeTiming();
+        });
+        const double redo = MedianMicros(kReps, [&](int) {
+            state.PauseTiming();
+            u.layer.DaoTempFileRead(1);
+            pick();
+            state.ResumeTiming();
+            u.layer.DaoTempFileRead(2);
+        });
+        const double plain = MedianMicros(kReps, [&](int) { pick(); });
+        std::nth_element(firstPick.begin(), firstPick.begin() + firstPick.size() / 2, firstPick.end());
+        const double afterUndo = firstPick[firstPick.size() / 2];
+        state.counters["undo_us"] = undo;
+        state.counters["redo_us"] = redo;
+        ReportRatio(state, afterUndo, plain);
+    }
+}
+BENCHMARK(BM_UndoRedoOneCurveStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ratio: bytes the undo history holds after 200 one-curve steps / the drawing's file size.
+void BM_HeldMemory200OneCurveSteps(benchmark::State &state)
+{
+    for (auto _ : state) {
+        UndoLayer u;
+        for (int i = 0; i < 200; ++i) {
+            u.EditOneCurve(i);
+            u.layer.DaoSaveTempFile();
+        }
+        u.layer.WaitSnapshotWrites();
+        const double held = double(u.layer.GetUndoMemoryBytes());
+        const double size = double(u.layer.ToQodBytes().size());
+        state.counters["held_steps"] = u.layer.GetHeldUndoSteps();
+        state.counters["held_MB"] = held / 1e6;
+        state.counters["layer_MB"] = size / 1e6;
+        state.counters["ratio"] = held / size;
+    }
+}
+BENCHMARK(BM_HeldMemory200OneCurveSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
