@@ -37,6 +37,18 @@ std::vector<double> NaturalSecondDerivatives(const std::vector<double> &v, const
     return m;
 }
 
+// The polynomial of s on [0, T] as a Bezier segment of path.
+void AppendBezier(QPainterPath &path, const ZqCubicSegment &s)
+{
+    const double T = s.T;
+    const QPointF p1(s.ax + s.bx * T / 3.0, s.ay + s.by * T / 3.0);
+    const QPointF p2(s.ax + 2.0 * s.bx * T / 3.0 + s.cx * T * T / 3.0,
+                     s.ay + 2.0 * s.by * T / 3.0 + s.cy * T * T / 3.0);
+    const QPointF p3(s.ax + s.bx * T + s.cx * T * T + s.dx * T * T * T,
+                     s.ay + s.by * T + s.cy * T * T + s.dy * T * T * T);
+    path.cubicTo(p1, p2, p3);
+}
+
 } // namespace
 
 CZqCurve::CZqCurve() : CZqCurve(StyleSmooth, 0, 1.0, 0) {}
@@ -175,16 +187,8 @@ QPainterPath CZqCurve::GetDrawPath() const
     }
     QList<ZqCubicSegment> segments;
     CubicParaCurve(segments);
-    for (const ZqCubicSegment &s : segments) {
-        // The polynomial on [0, T] as a Bezier segment.
-        const double T = s.T;
-        const QPointF p1(s.ax + s.bx * T / 3.0, s.ay + s.by * T / 3.0);
-        const QPointF p2(s.ax + 2.0 * s.bx * T / 3.0 + s.cx * T * T / 3.0,
-                         s.ay + 2.0 * s.by * T / 3.0 + s.cy * T * T / 3.0);
-        const QPointF p3(s.ax + s.bx * T + s.cx * T * T + s.dx * T * T * T,
-                         s.ay + s.by * T + s.cy * T * T + s.dy * T * T * T);
-        path.cubicTo(p1, p2, p3);
-    }
+    for (const ZqCubicSegment &s : segments)
+        AppendBezier(path, s);
     return path;
 }
 
@@ -202,6 +206,43 @@ void CZqCurve::Draw(QPainter *painter, double scale, const ZQRECT &clip)
         m_ptArray.last().Draw(painter, 1.0);
     }
     EndDraw(painter, scale);
+}
+
+void CZqCurve::DrawRuns(QPainter *painter, const std::vector<std::pair<int, int>> &runs)
+{
+    const int n = m_ptArray.GetSize();
+    const bool whole = runs.size() == 1 && runs[0].first <= 0 && runs[0].second >= n - 1;
+    if (whole || n < 2 || ResolvePen().style() != Qt::SolidLine) {
+        Draw(painter, 1.0, ZQRECT{});
+        return;
+    }
+    if (!BeginDraw(painter, 1.0, ZQRECT{}))
+        return;
+    QList<ZqCubicSegment> segments;
+    if (m_nCurveStyle == StyleSmooth && n >= 3)
+        CubicParaCurve(segments);
+    for (const auto &[first, last] : runs) {
+        if (first < 0 || last >= n || first >= last)
+            continue;
+        if (segments.isEmpty()) {
+            QPolygonF run;
+            run.reserve(last - first + 1);
+            for (int k = first; k <= last; ++k)
+                run.append(QPointF(m_ptArray.at(k).x, m_ptArray.at(k).y));
+            painter->drawPolyline(run);
+            continue;
+        }
+        QPainterPath path;
+        path.moveTo(m_ptArray.at(first).x, m_ptArray.at(first).y);
+        for (int k = first; k < last; ++k)
+            AppendBezier(path, segments[k]);
+        painter->drawPath(path);
+    }
+    if (m_nIsDrawStaEndpt) {
+        m_ptArray.first().Draw(painter, 1.0);
+        m_ptArray.last().Draw(painter, 1.0);
+    }
+    EndDraw(painter, 1.0);
 }
 
 void CZqCurve::Serialize(CArchive *ar, const QString &version)

@@ -40,6 +40,9 @@ public:
     CZqBase *Clone() const override { return new CZqCurve(*this); }
     void Serialize(CArchive *ar, const QString &version) override;
     void Draw(QPainter *painter, double scale, const ZQRECT &clip) override;
+    // Draws only the vertex runs [first, last] given (ascending, not overlapping), with both end
+    // marks; a curve with a patterned pen is drawn whole, so its pattern keeps its phase.
+    void DrawRuns(QPainter *painter, const std::vector<std::pair<int, int>> &runs);
     void Transform(const QTransform &t) override;
     QPolygonF GetOutline() const override;
     bool IsClosedOutline() const override { return false; }

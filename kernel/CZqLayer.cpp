@@ -4,10 +4,16 @@
 #include "ZqImageExport.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
+
+// Pixels around a clip within which segments are still drawn.
+constexpr double kClipMarginPixels = 8.0;
 
 template <typename T> int FindById(const ZqArray<T> &array, int id)
 {
@@ -87,6 +93,7 @@ int CZqLayer::AddRegion(const FillColorRegion &region)
     FillColorRegion copy = region;
     copy.rendered = ZqRenderCache();
     m_nRegionState = 0;
+    ++m_nChangeCount;
     return m_regions.Add(copy);
 }
 
@@ -94,6 +101,7 @@ int CZqLayer::AddDaoElement(const DaoElementRegion &element)
 {
     DaoElementRegion copy = element;
     copy.aux = ZqRenderCache();
+    ++m_nChangeCount;
     return m_elementRegions.Add(copy);
 }
 
@@ -316,14 +324,63 @@ void CZqLayer::DaoDraw(QPainter *painter, double scale, const ZQRECT &clip)
     }
     DrawColourFills(painter, m_regions);
     if (IsZeroRect(clip)) {
-        for (CZqBase *element : AllElements())
-            element->Draw(painter, 1.0, clip);
+        auto drawAll = [painter, &clip](auto &array) {
+            for (int i = 0; i < array.GetSize(); ++i)
+                array[i].Draw(painter, 1.0, clip);
+        };
+        drawAll(m_parts);
+        drawAll(m_rects);
+        drawAll(m_circles);
+        drawAll(m_arcs);
+        drawAll(m_ellipses);
+        drawAll(m_curves);
+        drawAll(m_texts);
     } else {
-        for (const ZqNearSearch::Item &item : Search().Candidates(clip, SearchOrder()))
-            item.element->Draw(painter, 1.0, ZQRECT{});
+        DrawClipped(painter, clip);
     }
     if (scale != 1.0)
         painter->restore();
+}
+
+void CZqLayer::DrawClipped(QPainter *painter, const ZQRECT &clip)
+{
+    // Segments within a few pixels of the clip are drawn too, so that line ends and joins
+    // reaching into it are whole.
+    const double pixelsPerUnit = std::sqrt(std::abs(painter->combinedTransform().determinant()));
+    const double margin = kClipMarginPixels / std::max(pixelsPerUnit, 1e-9);
+    const QRectF box = QRectF(QPointF(std::min(clip.pt1.x, clip.pt2.x), std::min(clip.pt1.y, clip.pt2.y)),
+                              QPointF(std::max(clip.pt1.x, clip.pt2.x), std::max(clip.pt1.y, clip.pt2.y)))
+                           .adjusted(-margin, -margin, margin, margin);
+    std::unordered_map<CZqBase *, std::vector<std::pair<int, int>>> runs;
+    std::vector<std::pair<qint64, ZqNearSearch::Item>> visible;
+    const ZqNearSearch &search = Search();
+    search.VisitEntries(box, [&](const ZqNearSearch::Entry &e) {
+        auto [it, fresh] = runs.try_emplace(e.element);
+        if (fresh)
+            visible.emplace_back(0, ZqNearSearch::Item{e.element, e.kind});
+        if (e.first >= 0)
+            it->second.emplace_back(e.first, e.last);
+    });
+    for (auto &[order, item] : visible)
+        order = DrawOrder(item);
+    std::sort(visible.begin(), visible.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[order, item] : visible) {
+        if (item.kind != ZQ_KIND_CURVE) {
+            item.element->Draw(painter, 1.0, ZQRECT{});
+            continue;
+        }
+        // Neighbouring segments join into one run.
+        std::vector<std::pair<int, int>> &segments = runs[item.element];
+        std::sort(segments.begin(), segments.end());
+        std::vector<std::pair<int, int>> merged;
+        for (const auto &seg : segments) {
+            if (!merged.empty() && seg.first <= merged.back().second)
+                merged.back().second = std::max(merged.back().second, seg.second);
+            else
+                merged.push_back(seg);
+        }
+        static_cast<CZqCurve *>(item.element)->DrawRuns(painter, merged);
+    }
 }
 
 int CZqLayer::SaveImageFile(const QString &path, COLORREF bg, const QString &ext)

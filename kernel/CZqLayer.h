@@ -157,9 +157,11 @@ public:
     int OnIsNearPt(CZqPoint &pt, double r, CZqPoint &near, double len, const QString &text);
     QOELEMENTINFO GetNearPtCurInfo() const { return m_nearInfo; }
     void ClearNearPtCurInfo() { m_nearInfo = QOELEMENTINFO(); }
-    // Counts every change of the drawing's elements (added, removed, edited): while it stays,
-    // a picture of the layer drawn earlier is still right.
+    // Counts every change of the drawing's elements (added, removed, edited) and of its fills
+    // and pictures: while it stays, a picture of the layer drawn earlier is still right.
     quint64 GetChangeCount() const { return m_nChangeCount; }
+    // For code that edits the fill regions or placed pictures in their lists directly.
+    void MarkRegionsChanged() { ++m_nChangeCount; }
     // The search entries, up to date; for checks against a fresh build.
     QList<ZqNearSearch::Entry> GetSearchEntries();
     // The position of an element in the drawing order (parts, rectangles, circles, arcs,
@@ -198,8 +200,9 @@ public:
 
     // Extent of everything, smaller corner first; no point when empty.
     ZQRECT GetExternalRect();
-    // Draws colour fills, then every element array in order: only elements meeting the clip
-    // rectangle, found through the search grid; an all-zero clip draws everything.
+    // Draws colour fills, then every element array in order; an all-zero clip draws everything.
+    // With a clip only what the search grid finds under it is drawn, and of a curve only the
+    // runs of segments near the clip.
     void DaoDraw(QPainter *painter, double scale, const ZQRECT &clip);
     // A picture of the drawing on background bg (0 is black); non-zero on success.
     int SaveImageFile(const QString &path, COLORREF bg, const QString &ext);
@@ -217,6 +220,7 @@ private:
     // Every element of the drawing, in drawing order.
     QList<CZqBase *> AllElements();
     QList<ZqNearSearch::Item> AllItems();
+    void DrawClipped(QPainter *painter, const ZQRECT &clip);
     // The search index with every pending change applied.
     const ZqNearSearch &Search();
     ZqNearSearch::Order SearchOrder() const;

@@ -150,6 +150,8 @@ void CZqLayer::TakeContents(CZqLayer &other)
     TakeTail(other);
     TakeValues(other);
     EndBulkChange();
+    // A read drawing is searched at once: the index is built here, not at the first pick.
+    Search();
 }
 
 void CZqLayer::TakeValues(const CZqLayer &other)

@@ -158,5 +158,7 @@ bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step)
         return false;
     TakeTail(fresh);
     TakeValues(fresh);
+    // The restored elements enter the search index now, not at the next pick.
+    Search();
     return true;
 }

@@ -48,14 +48,17 @@ void ZqNearSearch::Rebuild(const QList<Item> &items)
     m_index.Clear();
     m_entries.reserve(size_t(items.size()));
     for (const Item &item : items)
-        Insert(item);
+        Insert(item, m_entries[item.element]);
     m_index.LayoutIfNeeded();
 }
 
 void ZqNearSearch::Update(const Item &item)
 {
-    Remove(item.element);
-    Insert(item);
+    std::vector<int> &ids = m_entries[item.element];
+    for (int id : ids)
+        m_index.Remove(id);
+    ids.clear();
+    Insert(item, ids);
     m_index.LayoutIfNeeded();
 }
 
@@ -69,11 +72,10 @@ void ZqNearSearch::Remove(CZqBase *element)
     m_entries.erase(it);
 }
 
-void ZqNearSearch::Insert(const Item &item)
+void ZqNearSearch::Insert(const Item &item, std::vector<int> &ids)
 {
-    std::vector<int> &ids = m_entries[item.element];
-    if (auto *curve = dynamic_cast<CZqCurve *>(item.element)) {
-        const ZqList<CZqPoint> &pts = curve->m_ptArray;
+    if (item.kind == ZQ_KIND_CURVE) {
+        const ZqList<CZqPoint> &pts = static_cast<CZqCurve *>(item.element)->m_ptArray;
         const int n = int(pts.size());
         ids.reserve(size_t(std::max(n - 1, 1)));
         // Each run shares its last vertex with the next run, so every segment is in one.

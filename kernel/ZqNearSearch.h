@@ -45,7 +45,6 @@ public:
     // Enters an element, or enters it again after it changed.
     void Update(const Item &item);
     void Remove(CZqBase *element);
-    bool Contains(CZqBase *element) const { return m_entries.count(element) != 0; }
     bool IsEmpty() const { return m_index.IsEmpty(); }
 
     // The nearest vertex within radius, or else the nearest point on an outline within radius;
@@ -65,7 +64,7 @@ public:
     QList<Entry> Entries() const;
 
 private:
-    void Insert(const Item &item);
+    void Insert(const Item &item, std::vector<int> &ids);
 
     // The entry numbers of each element.
     std::unordered_map<CZqBase *, std::vector<int>> m_entries;

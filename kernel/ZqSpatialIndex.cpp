@@ -47,22 +47,48 @@ int ZqSpatialIndex::Add(const Entry &entry)
         // Boxes beyond the laid-out bounds land in the border cells, which stand for everything
         // beyond them.
         m_bounds = United(m_bounds, entry.box);
-        ForCells(entry.box, [this, id](size_t c) { m_cells[c].push_back(id); });
+        Place(id);
     }
     return id;
+}
+
+void ZqSpatialIndex::Place(int id)
+{
+    Entry &e = m_entries[size_t(id)];
+    ForCells(e.box, [&](size_t c, int n) {
+        if (n < 4)
+            e.place[n] = int(m_cells[c].size());
+        m_cells[c].push_back(id);
+    });
+}
+
+void ZqSpatialIndex::Moved(int id, size_t cell, int at)
+{
+    const Entry &e = m_entries[size_t(id)];
+    int x0, y0, x1, y1;
+    CellRange(e.box, x0, y0, x1, y1);
+    const int x = int(cell % size_t(m_cols)), y = int(cell / size_t(m_cols));
+    const int n = (y - y0) * (x1 - x0 + 1) + (x - x0);
+    if (n >= 0 && n < 4)
+        m_entries[size_t(id)].place[n] = at;
 }
 
 void ZqSpatialIndex::Remove(int id)
 {
     Entry &e = m_entries[size_t(id)];
     if (m_cols > 0) {
-        ForCells(e.box, [this, id](size_t c) {
+        ForCells(e.box, [&](size_t c, int n) {
             std::vector<int> &cell = m_cells[c];
-            auto it = std::find(cell.begin(), cell.end(), id);
-            if (it != cell.end()) {
-                *it = cell.back();
-                cell.pop_back();
-            }
+            int at = n < 4 ? e.place[n] : -1;
+            if (at < 0 || at >= int(cell.size()) || cell[size_t(at)] != id)
+                at = int(std::find(cell.begin(), cell.end(), id) - cell.begin());
+            if (at >= int(cell.size()))
+                return;
+            const int last = cell.back();
+            cell[size_t(at)] = last;
+            cell.pop_back();
+            if (last != id)
+                Moved(last, c, at);
         });
     }
     e = Entry{};
@@ -101,25 +127,27 @@ void ZqSpatialIndex::Layout()
     const double cells = std::clamp(kCellsPerEntry * double(m_live), 1.0, double(kMaxCells));
     // Cells no smaller than a typical entry, so an entry sits in few cells.
     m_cell = std::max({std::sqrt(w * h / cells), typical, std::max(w, h) / 4096.0});
+    m_perCell = 1.0 / m_cell;
+    m_origin = m_bounds.topLeft();
     m_cols = std::max(1, int(std::ceil(w / m_cell)));
     m_rows = std::max(1, int(std::ceil(h / m_cell)));
     m_cells.assign(size_t(m_cols) * size_t(m_rows), {});
     for (size_t i = 0; i < m_entries.size(); ++i) {
         if (m_entries[i].element)
-            ForCells(m_entries[i].box, [this, i](size_t c) { m_cells[c].push_back(int(i)); });
+            Place(int(i));
     }
 }
 
 void ZqSpatialIndex::CellRange(const QRectF &r, int &x0, int &y0, int &x1, int &y1) const
 {
     auto cellOf = [this](double v, double origin, int count) {
-        const double c = std::floor((v - origin) / m_cell);
+        const double c = std::floor((v - origin) * m_perCell);
         return int(std::clamp(c, 0.0, double(count - 1)));
     };
-    x0 = cellOf(r.left(), m_bounds.left(), m_cols);
-    x1 = cellOf(r.right(), m_bounds.left(), m_cols);
-    y0 = cellOf(r.top(), m_bounds.top(), m_rows);
-    y1 = cellOf(r.bottom(), m_bounds.top(), m_rows);
+    x0 = cellOf(r.left(), m_origin.x(), m_cols);
+    x1 = cellOf(r.right(), m_origin.x(), m_cols);
+    y0 = cellOf(r.top(), m_origin.y(), m_rows);
+    y1 = cellOf(r.bottom(), m_origin.y(), m_rows);
 }
 
 bool ZqSpatialIndex::Misses(const QRectF &rect) const

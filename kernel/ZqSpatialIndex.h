@@ -24,6 +24,8 @@ public:
         // Vertex range [first, last] of a curve entry; -1 for a whole element.
         int first = -1;
         int last = -1;
+        // Where the entry sits in its first cells, so it leaves them without a search.
+        int place[4] = {-1, -1, -1, -1};
     };
 
     void Clear();
@@ -47,15 +49,23 @@ private:
     // Starts a query: a fresh stamp for the entries seen.
     unsigned NextStamp() const;
     void CellRange(const QRectF &r, int &x0, int &y0, int &x1, int &y1) const;
+    // Calls fn(cell, n) for the cells under box; n counts them from 0.
     template <typename Fn> void ForCells(const QRectF &box, Fn fn) const;
+    void Place(int id);
+    // Records that entry id now sits at position at of cell.
+    void Moved(int id, size_t cell, int at);
 
     std::vector<Entry> m_entries;
     std::vector<int> m_free;
     int m_live = 0;
     // Entries when the grid was last laid out.
     int m_laidOut = 0;
+    // Every entry's box lies within; the grid may have grown past the cells laid out.
     QRectF m_bounds;
+    // The corner of cell (0, 0), fixed at layout so an entry stays in the cells it was put in.
+    QPointF m_origin;
     double m_cell = 1.0;
+    double m_perCell = 1.0;
     int m_cols = 0;
     int m_rows = 0;
     std::vector<std::vector<int>> m_cells;
@@ -67,9 +77,10 @@ template <typename Fn> void ZqSpatialIndex::ForCells(const QRectF &box, Fn fn) c
 {
     int x0, y0, x1, y1;
     CellRange(box, x0, y0, x1, y1);
+    int n = 0;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            fn(size_t(y) * size_t(m_cols) + size_t(x));
+            fn(size_t(y) * size_t(m_cols) + size_t(x), n++);
 }
 
 template <typename Fn> void ZqSpatialIndex::Visit(const QRectF &rect, Fn visit) const
@@ -77,7 +88,7 @@ template <typename Fn> void ZqSpatialIndex::Visit(const QRectF &rect, Fn visit) 
     if (Misses(rect))
         return;
     const unsigned stamp = NextStamp();
-    ForCells(rect, [&](size_t c) {
+    ForCells(rect, [&](size_t c, int) {
         for (int i : m_cells[c]) {
             if (m_stamp[size_t(i)] == stamp)
                 continue;

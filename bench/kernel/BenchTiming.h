@@ -7,6 +7,12 @@
 #include <chrono>
 #include <vector>
 
+inline double Median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 // Microseconds one call of fn takes, as the median of reps calls.
 template <typename Fn> double MedianMicros(int reps, Fn fn)
 {
@@ -18,8 +24,7 @@ template <typename Fn> double MedianMicros(int reps, Fn fn)
         const auto end = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
+    return Median(times);
 }
 
 // Reports subject and baseline medians and their ratio.

@@ -36,13 +36,15 @@ void BM_StoreStepAfterOneCurveEdit(benchmark::State &state)
 {
     UndoLayer u;
     for (auto _ : state) {
-        const double store = MedianMicros(kReps, [&](int i) {
-            u.EditOneCurve(i);
-            u.layer.DaoSaveTempFile();
-            state.PauseTiming();
+        std::vector<double> stores;
+        for (int i = 0; i < kReps; ++i) {
+            stores.push_back(MedianMicros(1, [&](int) {
+                u.EditOneCurve(i);
+                u.layer.DaoSaveTempFile();
+            }));
             u.layer.WaitSnapshotWrites();
-            state.ResumeTiming();
-        });
+        }
+        const double store = Median(stores);
         const double full =
             MedianMicros(5, [&](int) { benchmark::DoNotOptimize(u.layer.ToQodBytes().size()); });
         ReportRatio(state, store, full);
@@ -66,24 +68,16 @@ void BM_UndoRedoOneCurveStep(benchmark::State &state)
         u.EditOneCurve(1);
         u.layer.DaoSaveTempFile();
         u.layer.WaitSnapshotWrites();
-        const double undo = MedianMicros(kReps, [&](int) {
-            u.layer.DaoTempFileRead(1);
-            state.PauseTiming();
+        std::vector<double> undos, redos;
+        for (int i = 0; i < kReps; ++i) {
+            undos.push_back(MedianMicros(1, [&](int) { u.layer.DaoTempFileRead(1); }));
             firstPick.push_back(MedianMicros(1, [&](int) { pick(); }));
-            u.layer.DaoTempFileRead(2);
+            redos.push_back(MedianMicros(1, [&](int) { u.layer.DaoTempFileRead(2); }));
             pick();
-            state.ResumeTiming();
-        });
-        const double redo = MedianMicros(kReps, [&](int) {
-            state.PauseTiming();
-            u.layer.DaoTempFileRead(1);
-            pick();
-            state.ResumeTiming();
-            u.layer.DaoTempFileRead(2);
-        });
+        }
+        const double undo = Median(undos), redo = Median(redos);
         const double plain = MedianMicros(kReps, [&](int) { pick(); });
-        std::nth_element(firstPick.begin(), firstPick.begin() + firstPick.size() / 2, firstPick.end());
-        const double afterUndo = firstPick[firstPick.size() / 2];
+        const double afterUndo = Median(firstPick);
         state.counters["undo_us"] = undo;
         state.counters["redo_us"] = redo;
         ReportRatio(state, afterUndo, plain);
