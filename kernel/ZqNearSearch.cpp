@@ -10,8 +10,9 @@
 
 namespace {
 
-// Segments per index entry of a curve: one, so an entry's box stays as small as its segment.
-constexpr int kVerticesPerEntry = 1;
+// Segments per index entry of a curve: a few, so an edited curve leaves and enters few grid
+// cells while an entry's box stays small.
+constexpr int kVerticesPerEntry = 4;
 
 double Dist(double dx, double dy)
 {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 inline double Median(std::vector<double> values)
@@ -25,6 +26,20 @@ template <typename Fn> double MedianMicros(int reps, Fn fn)
         times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     return Median(times);
+}
+
+// Medians of baseline(i) and subject(i) measured turn about, so a machine whose load changes
+// during the run weighs on both alike; prepare(i) runs untimed before each subject(i).
+template <typename Baseline, typename Prepare, typename Subject>
+std::pair<double, double> InterleavedMedians(int reps, Baseline baseline, Prepare prepare, Subject subject)
+{
+    std::vector<double> base, subj;
+    for (int i = 0; i < reps; ++i) {
+        base.push_back(MedianMicros(1, [&](int) { baseline(i); }));
+        prepare(i);
+        subj.push_back(MedianMicros(1, [&](int) { subject(i); }));
+    }
+    return {Median(base), Median(subj)};
 }
 
 // Reports subject and baseline medians and their ratio.

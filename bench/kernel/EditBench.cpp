@@ -11,7 +11,8 @@ namespace {
 constexpr double kRadius = 7.5;
 constexpr int kReps = 400;
 
-// ratio = (move one curve, then pick) / (pick).
+// ratio = (a pick right after moving one curve) / (a pick with no edit); the move itself is not
+// timed, the index update it causes is.
 void BM_PickAfterOneCurveEdit(benchmark::State &state)
 {
     auto layer = MakeLayer();
@@ -23,11 +24,13 @@ void BM_PickAfterOneCurveEdit(benchmark::State &state)
     };
     pick(0);
     for (auto _ : state) {
-        const double plain = MedianMicros(kReps, pick);
-        const double edited = MedianMicros(kReps, [&](int i) {
-            layer->GetCurveApt()[i % kCurves].TransferCoordinate(CZqPoint(0.0, (i % 2) ? -1.0 : 1.0, 0.0));
-            pick(i);
-        });
+        const auto [plain, edited] = InterleavedMedians(
+            kReps, pick,
+            [&](int i) {
+                layer->GetCurveApt()[(i * 37) % kCurves].TransferCoordinate(
+                    CZqPoint(0.0, (i % 2) ? -1.0 : 1.0, 0.0));
+            },
+            [&](int i) { pick((i + kReps / 2) % kReps); });
         ReportRatio(state, edited, plain);
     }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kReps = 15;
+constexpr int kReps = 21;
 
 // ratio = (redraw of a 100 x 100 window) / (full redraw).
 void BM_RedrawWindow100Pixels(benchmark::State &state)
@@ -54,19 +54,22 @@ void BM_FullRedrawAgainstRawPolylines(benchmark::State &state)
     }
     QImage image(1024, 1024, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        const double raw = MedianMicros(kReps, [&](int) {
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            for (size_t i = 0; i < polylines.size(); ++i) {
-                painter.setPen(pens[i]);
-                painter.drawPolyline(polylines[i]);
-            }
-        });
-        const double full = MedianMicros(kReps, [&](int) {
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            layer->DaoDraw(&painter, 1.0, ZQRECT{});
-        });
+        const auto [raw, full] = InterleavedMedians(
+            kReps,
+            [&](int) {
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                for (size_t i = 0; i < polylines.size(); ++i) {
+                    painter.setPen(pens[i]);
+                    painter.drawPolyline(polylines[i]);
+                }
+            },
+            [](int) {},
+            [&](int) {
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                layer->DaoDraw(&painter, 1.0, ZQRECT{});
+            });
         ReportRatio(state, full, raw);
     }
 }

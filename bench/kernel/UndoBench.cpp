@@ -58,26 +58,30 @@ void BM_UndoRedoOneCurveStep(benchmark::State &state)
 {
     UndoLayer u;
     CZqPoint near;
-    const CZqPoint at = u.layer.GetCurveApt()[500].m_ptArray[100];
-    auto pick = [&] {
-        CZqPoint pt = at;
+    const std::vector<CZqPoint> queries = QueryPoints(kReps);
+    auto pick = [&](int i) {
+        CZqPoint pt = queries[size_t(i)];
         benchmark::DoNotOptimize(u.layer.OnIsNearPt(pt, 7.5, near, 0.0, QString()));
     };
     for (auto _ : state) {
-        std::vector<double> firstPick;
         u.EditOneCurve(1);
         u.layer.DaoSaveTempFile();
         u.layer.WaitSnapshotWrites();
         std::vector<double> undos, redos;
+        // Each round: a plain pick, then redo (of the last round's undo) and undo, then the first
+        // pick after the undo.
+        const auto [plain, afterUndo] = InterleavedMedians(
+            kReps, pick,
+            [&](int) {
+                u.layer.DaoTempFileRead(2);
+                undos.push_back(MedianMicros(1, [&](int) { u.layer.DaoTempFileRead(1); }));
+            },
+            [&](int i) { pick((i + kReps / 2) % kReps); });
         for (int i = 0; i < kReps; ++i) {
-            undos.push_back(MedianMicros(1, [&](int) { u.layer.DaoTempFileRead(1); }));
-            firstPick.push_back(MedianMicros(1, [&](int) { pick(); }));
+            u.layer.DaoTempFileRead(1);
             redos.push_back(MedianMicros(1, [&](int) { u.layer.DaoTempFileRead(2); }));
-            pick();
         }
         const double undo = Median(undos), redo = Median(redos);
-        const double plain = MedianMicros(kReps, [&](int) { pick(); });
-        const double afterUndo = Median(firstPick);
         state.counters["undo_us"] = undo;
         state.counters["redo_us"] = redo;
         ReportRatio(state, afterUndo, plain);

@@ -1,6 +1,6 @@
 // The check the tracking tests run after each edit: the search entries the layer kept up to date
-// equal the entries of a fresh build (each curve segment's box, every other element's extent),
-// and GetIndex finds every element and group at its position.
+// equal the entries of a fresh build (the box of each run of curve segments, every other
+// element's extent), and GetIndex finds every element and group at its position.
 #pragma once
 
 #include "CZqLayer.h"
@@ -38,17 +38,22 @@ inline std::vector<TrackingEntry> FreshEntries(CZqLayer &layer)
     extents(layer.GetArcCircleApt(), ZQ_KIND_ARC);
     extents(layer.GetEllipseApt(), ZQ_KIND_ELLIPSE);
     extents(layer.GetTextApt(), ZQ_KIND_TEXT);
+    // A curve enters in runs of four segments, neighbouring runs sharing their end vertex.
     ZqArray<CZqCurve> &curves = layer.GetCurveApt();
     for (int i = 0; i < curves.GetSize(); ++i) {
         const auto &pts = curves[i].m_ptArray;
-        if (pts.size() == 1)
-            out.push_back(MakeTrackingEntry(curves.GetPtr(i), ZQ_KIND_CURVE, 0, 0, pts[0].x, pts[0].y,
-                                            pts[0].x, pts[0].y));
-        for (int k = 0; k + 1 < pts.size(); ++k)
-            out.push_back(
-                MakeTrackingEntry(curves.GetPtr(i), ZQ_KIND_CURVE, k, k + 1, std::min(pts[k].x, pts[k + 1].x),
-                                  std::min(pts[k].y, pts[k + 1].y), std::max(pts[k].x, pts[k + 1].x),
-                                  std::max(pts[k].y, pts[k + 1].y)));
+        const int n = int(pts.size());
+        for (int first = 0; n > 0 && (first == 0 || first < n - 1); first += 4) {
+            const int last = std::min(first + 4, n - 1);
+            double x0 = pts[first].x, x1 = x0, y0 = pts[first].y, y1 = y0;
+            for (int k = first; k <= last; ++k) {
+                x0 = std::min(x0, pts[k].x);
+                x1 = std::max(x1, pts[k].x);
+                y0 = std::min(y0, pts[k].y);
+                y1 = std::max(y1, pts[k].y);
+            }
+            out.push_back(MakeTrackingEntry(curves.GetPtr(i), ZQ_KIND_CURVE, first, last, x0, y0, x1, y1));
+        }
     }
     std::sort(out.begin(), out.end());
     return out;
