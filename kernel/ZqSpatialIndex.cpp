@@ -8,6 +8,8 @@ namespace {
 // The grid never gets more cells than this many per entry, nor more than kMaxCells.
 constexpr double kCellsPerEntry = 1.0;
 constexpr int kMaxCells = 1 << 22;
+// Cells are at least the larger extent / 4096 wide, so no side has more.
+constexpr int kMaxCellsPerSide = 4096;
 // Entries added or removed before a new layout pays off.
 constexpr int kSlack = 256;
 
@@ -22,6 +24,7 @@ QRectF United(const QRectF &a, const QRectF &b)
 void ZqSpatialIndex::Clear()
 {
     m_entries.clear();
+    m_alive.clear();
     m_free.clear();
     m_cells.clear();
     m_stamp.clear();
@@ -36,11 +39,13 @@ int ZqSpatialIndex::Add(const Entry &entry)
     if (m_free.empty()) {
         id = int(m_entries.size());
         m_entries.push_back(entry);
+        m_alive.push_back(1);
         m_stamp.push_back(0);
     } else {
         id = m_free.back();
         m_free.pop_back();
         m_entries[size_t(id)] = entry;
+        m_alive[size_t(id)] = 1;
     }
     ++m_live;
     if (m_cols > 0) {
@@ -92,6 +97,7 @@ void ZqSpatialIndex::Remove(int id)
         });
     }
     e = Entry{};
+    m_alive[size_t(id)] = 0;
     m_free.push_back(id);
     --m_live;
 }
@@ -114,9 +120,10 @@ void ZqSpatialIndex::Layout()
         return;
     double typical = 0.0;
     bool first = true;
-    for (const Entry &e : m_entries) {
-        if (!e.element)
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (!m_alive[i])
             continue;
+        const Entry &e = m_entries[i];
         m_bounds = first ? e.box : United(m_bounds, e.box);
         first = false;
         typical += std::max(e.box.width(), e.box.height());
@@ -126,23 +133,34 @@ void ZqSpatialIndex::Layout()
     const double h = std::max(m_bounds.height(), 1e-9);
     const double cells = std::clamp(kCellsPerEntry * double(m_live), 1.0, double(kMaxCells));
     // Cells no smaller than a typical entry, so an entry sits in few cells.
-    m_cell = std::max({std::sqrt(w * h / cells), typical, std::max(w, h) / 4096.0});
+    m_cell = std::max({std::sqrt(w * h / cells), typical, std::max(w, h) / double(kMaxCellsPerSide)});
     m_perCell = 1.0 / m_cell;
     m_origin = m_bounds.topLeft();
-    m_cols = std::max(1, int(std::ceil(w / m_cell)));
-    m_rows = std::max(1, int(std::ceil(h / m_cell)));
+    m_cols = CellCount(w);
+    m_rows = CellCount(h);
     m_cells.assign(size_t(m_cols) * size_t(m_rows), {});
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].element)
+        if (m_alive[i])
             Place(int(i));
     }
 }
 
+int ZqSpatialIndex::CellCount(double extent) const
+{
+    const double n = std::ceil(extent / m_cell);
+    if (!(n > 1.0))
+        return 1;
+    return n < kMaxCellsPerSide ? int(n) : kMaxCellsPerSide;
+}
+
 void ZqSpatialIndex::CellRange(const QRectF &r, int &x0, int &y0, int &x1, int &y1) const
 {
+    // A value that is not finite (or makes none) lands in the first cell, never outside.
     auto cellOf = [this](double v, double origin, int count) {
         const double c = std::floor((v - origin) * m_perCell);
-        return int(std::clamp(c, 0.0, double(count - 1)));
+        if (!(c > 0.0))
+            return 0;
+        return c < double(count - 1) ? int(c) : count - 1;
     };
     x0 = cellOf(r.left(), m_origin.x(), m_cols);
     x1 = cellOf(r.right(), m_origin.x(), m_cols);

@@ -48,6 +48,8 @@ private:
     bool Misses(const QRectF &rect) const;
     // Starts a query: a fresh stamp for the entries seen.
     unsigned NextStamp() const;
+    // Cells along an extent: 1 up to the most a side may have, also for a non-finite extent.
+    int CellCount(double extent) const;
     void CellRange(const QRectF &r, int &x0, int &y0, int &x1, int &y1) const;
     // Calls fn(cell, n) for the cells under box; n counts them from 0.
     template <typename Fn> void ForCells(const QRectF &box, Fn fn) const;
@@ -56,6 +58,8 @@ private:
     void Moved(int id, size_t cell, int at);
 
     std::vector<Entry> m_entries;
+    // 1 for an entry in use, 0 for a freed number waiting in m_free.
+    std::vector<char> m_alive;
     std::vector<int> m_free;
     int m_live = 0;
     // Entries when the grid was last laid out.

@@ -69,6 +69,16 @@ const Edit kEdits[] = {
          l.GetCurveApt()[0].Add(CZqPoint(900, 900, 0), 0);
          l.GetCurveApt()[0].Done();
      }},
+    {"thin a curve",
+     [](CZqLayer &l) {
+         CZqCurve line(CZqCurve::StylePolyline, 0, 1.0, 0);
+         for (int i = 0; i < 40; ++i)
+             line.Add(CZqPoint(i * 2.0, 300, 0), 1);
+         l.AddCurve(line);
+         l.GetSearchEntries();
+         CZqCurve &added = l.GetCurveApt()[l.GetCurveApt().GetSize() - 1];
+         ASSERT_GT(added.DeleteCurvePtNFixLen(0.05, 10, 0.002), 0);
+     }},
     {"clear a curve", [](CZqLayer &l) { l.GetCurveApt()[4].Clear(); }},
     {"write vertices and mark",
      [](CZqLayer &l) {
