@@ -18,11 +18,15 @@ constexpr double kMargin = 64.0;
 // Halvings of a cubic before it is flattened as it is (a double has 53 bits).
 constexpr int kMaxHalvings = 60;
 
+bool IsFinite(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
 // Finite and not the kernel's no point (x or y at 1e20 or beyond).
 bool IsDrawable(const QPointF &p)
 {
-    return std::isfinite(p.x()) && std::isfinite(p.y()) && p.x() < ZqConst::kNoPoint &&
-           p.y() < ZqConst::kNoPoint;
+    return IsFinite(p) && p.x() < ZqConst::kNoPoint && p.y() < ZqConst::kNoPoint;
 }
 
 bool FitsDevice(const QPainter *painter, const QRectF &box)
@@ -66,7 +70,7 @@ public:
 
     void Segment(const QPointF &a, const QPointF &b)
     {
-        const auto piece = ClipSegment(a, b, m_visible);
+        const auto piece = IsFinite(a) && IsFinite(b) ? ClipSegment(a, b, m_visible) : std::nullopt;
         if (!piece) {
             Break();
             return;

@@ -8,13 +8,7 @@ namespace {
 void PutShortString(QByteArray &record, int offset, const QString &text, int maxBytes,
                     const CodePage &codePage)
 {
-    QByteArray bytes = codePage.fromUnicode(text);
-    if (bytes.size() > maxBytes) {
-        QString cut = text;
-        while (!cut.isEmpty() && codePage.fromUnicode(cut).size() > maxBytes)
-            cut.chop(1);
-        bytes = codePage.fromUnicode(cut);
-    }
+    const QByteArray bytes = codePage.fromUnicodeWithin(text, maxBytes);
     record[offset] = static_cast<char>(bytes.size());
     record.replace(offset + 1, bytes.size(), bytes);
 }

@@ -130,6 +130,17 @@ TEST(PeerNoticeRecordsTest, LongTextsAreCutToTheirFields)
         EXPECT_EQ(header.mid(118, c.sent.size()), c.sent);
         EXPECT_EQ(header.mid(118 + c.sent.size()).count('\0'), header.size() - 118 - c.sent.size());
     }
+    // GB18030 writes U+20000 in four bytes (python3: 95 32 82 36): a cut never sends half of
+    // its surrogate pair as a '?'.
+    const CodePage gb18030("GB18030");
+    const QString pair = QString::fromUtf16(u"\U00020000");
+    const QByteArray cut =
+        PeerNoticeRecords::header(QStringLiteral("Notice"), QString(28, 'r') + pair, gb18030);
+    EXPECT_EQ(cut.at(117), char(28));
+    EXPECT_EQ(cut.mid(118, 30), QByteArray(28, 'r') + QByteArray(2, '\0'));
+    EXPECT_EQ(
+        PeerNoticeRecords::header(QStringLiteral("Notice"), QString(26, 'r') + pair, gb18030).mid(117, 31),
+        char(30) + QByteArray(26, 'r') + QByteArray("\x95\x32\x82\x36"));
     const QByteArray body = PeerNoticeRecords::body(QString(300, QLatin1Char('t')), true, codePage);
     EXPECT_EQ(body.size(), 256);
     EXPECT_EQ(static_cast<unsigned char>(body.at(0)), 254);
