@@ -46,7 +46,7 @@ function(qelvo_program name)
 endfunction()
 
 # qelvo_tests(NAME [QT_APP] SOURCES ... [LIBS ...] [LABELS ...])
-# One GoogleTest executable per module, registered with CTest test by test.
+# One GoogleTest executable per module, registered with CTest test by test and as a whole.
 # QT_APP gives the tests a QApplication (offscreen). Tests find their data folder
 # through QELVO_TEST_DATA.
 function(qelvo_tests name)
@@ -64,6 +64,9 @@ function(qelvo_tests name)
   include(GoogleTest)
   # The test environment (offscreen windows, system tools first) is set by `make test`.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
+  # The whole binary in one process too: no test may depend on the state another leaves.
+  add_test(NAME ${name}.whole COMMAND ${name})
+  set_tests_properties(${name}.whole PROPERTIES LABELS "whole;${ARG_LABELS}")
 endfunction()
 
 # qelvo_resources(FOLDER): copies a resource folder of the module into the program folder.

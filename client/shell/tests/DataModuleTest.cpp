@@ -1,3 +1,4 @@
+#include "RequestedExitReset.h"
 #include "TSysMgr.h"
 #include "UserTablesTest.h"
 #include "platform/ClientSettingsFile.h"
@@ -53,6 +54,7 @@ TEST_P(DataModuleTest, AcceptedLoginOpensBothCatalogs)
 
 TEST_P(DataModuleTest, CancelledLoginOpensNothing)
 {
+    const RequestedExitReset exitReset;
     TDataModule2 &data = module();
     data.DataModuleCreate([](TDataModule2 &) { return false; });
     EXPECT_TRUE(data.DBName.isEmpty());
@@ -65,6 +67,7 @@ QELVO_BACKEND_TESTS(DataModuleTest);
 
 TEST(DataModuleLayout, FailedLayoutCheckEndsBeforeTheLogin)
 {
+    const RequestedExitReset exitReset;
     RecordingBoxPresenter boxes;
     QTemporaryDir root;
     struct Case
@@ -97,6 +100,7 @@ TEST(DataModuleLayout, FailedLayoutCheckEndsBeforeTheLogin)
 
 TEST(DataModuleLayout, BrokenDatabaseSettingIsReported)
 {
+    const RequestedExitReset exitReset;
     RecordingBoxPresenter boxes;
     QTemporaryDir folder;
     QFile ini(ClientSettingsFile::path(folder.path()));
