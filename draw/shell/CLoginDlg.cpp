@@ -178,7 +178,9 @@ void CLoginDlg::OnAccountSetDropDown()
     m_accountSet->clear();
     const QString server = m_server->currentText();
     const QString login = m_databaseUser->text();
-    if (server.isEmpty() || login.isEmpty())
+    // The embedded database has no database login.
+    const bool loginNeeded = m_app.m_installation.provider() != qelvo::ado::Provider::SQLite;
+    if (server.isEmpty() || (login.isEmpty() && loginNeeded))
         return;
     if (!m_app.Connect(server, QLatin1String(qelvo::ado::Catalogs::system), login, m_databasePassword->text(),
                        QLatin1String(CSketchloomApp::SqlOleDb))) {
