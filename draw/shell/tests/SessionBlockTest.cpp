@@ -1,5 +1,7 @@
 #include "SessionBlock.h"
+#include "DrawStrings.h"
 #include "InstanceHandOver.h"
+#include "ProgramRun.h"
 #include "RunningInstance.h"
 #include "RuntimeScope.h"
 #include "TestFiles.h"
@@ -7,6 +9,7 @@
 #include "libs/sqldb/MessageBoxRecorder.h"
 #include "platform/MessagePort.h"
 #include "platform/NamedMemory.h"
+#include "platform/NamedMutex.h"
 #include "platform/Registry.h"
 
 #include <QDir>
@@ -84,12 +87,14 @@ QStringList signOnWords(const QString &skip, const QString &user)
     return {QStringLiteral("/OPEN"), QStringLiteral("0"), skip, user};
 }
 
+// Each test names its block after a user of its own (the block's contents name "zhang"), so
+// tests that run at the same time never share a block.
 TEST_F(SessionBlockReader, ReadsASignOnBlockWithItsEncipheredPassword)
 {
-    const auto held = block(QStringLiteral("zhang"), testBytes("SessionBlockSignOn.bin"));
+    const auto held = block(QStringLiteral("reader1"), testBytes("SessionBlockSignOn.bin"));
     ASSERT_TRUE(held);
     SessionValues values;
-    ASSERT_EQ(read(signOnWords(QStringLiteral("/SKIP"), QStringLiteral(" zhang ")), values),
+    ASSERT_EQ(read(signOnWords(QStringLiteral("/SKIP"), QStringLiteral(" READER1 ")), values),
               SessionBlock::Reading::Session);
     EXPECT_EQ(values.userCode, QStringLiteral("zhang"));
     EXPECT_EQ(values.userPassword, QStringLiteral("Secret1"));
@@ -101,7 +106,7 @@ TEST_F(SessionBlockReader, ReadsASignOnBlockWithItsEncipheredPassword)
 
 TEST_F(SessionBlockReader, SkipWordSignOnFlagAndMissingWords)
 {
-    const auto held = block(QStringLiteral("zhang"), testBytes("SessionBlockSignOn.bin"));
+    const auto held = block(QStringLiteral("reader2"), testBytes("SessionBlockSignOn.bin"));
     struct Case
     {
         const char *name;
@@ -110,11 +115,11 @@ TEST_F(SessionBlockReader, SkipWordSignOnFlagAndMissingWords)
         SessionBlock::Reading expected;
     };
     const Case cases[] = {
-        {"skip word, sign-on off", 0, signOnWords(QStringLiteral("/SKIP"), QStringLiteral("zhang")),
+        {"skip word, sign-on off", 0, signOnWords(QStringLiteral("/SKIP"), QStringLiteral("reader2")),
          SessionBlock::Reading::Session},
-        {"no skip word, sign-on off", 0, signOnWords(QStringLiteral("/NOSKIP"), QStringLiteral("zhang")),
+        {"no skip word, sign-on off", 0, signOnWords(QStringLiteral("/NOSKIP"), QStringLiteral("reader2")),
          SessionBlock::Reading::NoSession},
-        {"no skip word, no registry value", -1, signOnWords(QStringLiteral("x"), QStringLiteral("zhang")),
+        {"no skip word, no registry value", -1, signOnWords(QStringLiteral("x"), QStringLiteral("reader2")),
          SessionBlock::Reading::Session},
         {"no user word",
          1,
@@ -138,9 +143,9 @@ TEST_F(SessionBlockReader, IncompleteBlockGivesItsValuesAndNoSession)
 {
     QByteArray bytes = testBytes("SessionBlockSignOn.bin");
     std::memset(bytes.data() + SessionBlock::DatabasePasswordOffset, 0, SessionBlock::TextUnits * 2);
-    const auto held = block(QStringLiteral("zhang"), bytes);
+    const auto held = block(QStringLiteral("reader3"), bytes);
     SessionValues values;
-    EXPECT_EQ(read(signOnWords(QStringLiteral("/SKIP"), QStringLiteral("zhang")), values),
+    EXPECT_EQ(read(signOnWords(QStringLiteral("/SKIP"), QStringLiteral("reader3")), values),
               SessionBlock::Reading::NoSession);
     EXPECT_EQ(values.userCode, QStringLiteral("zhang"));
     EXPECT_EQ(values.server, QStringLiteral("dbhost:5432"));
@@ -222,7 +227,7 @@ TEST(InstanceHandOverBlock, SlotsAsTheRunningFrameReadsThem)
     });
 
     EXPECT_EQ(RunningInstance::find(), 0);
-    const auto published = RunningInstance::publish(frame.handle());
+    auto published = RunningInstance::publish(frame.handle());
     ASSERT_TRUE(published);
     EXPECT_EQ(RunningInstance::find(), frame.handle());
 
@@ -269,6 +274,29 @@ TEST(InstanceHandOverBlock, SlotsAsTheRunningFrameReadsThem)
     EXPECT_EQ(InstanceHandOver::handOver(frame.handle(), WM_OPEN_LAUNCH_ARGS, arguments, std::nullopt),
               InstanceHandOver::Outcome::NotHandedOver);
     EXPECT_TRUE(boxes.boxes().isEmpty());
+
+    // A real second start: this process holds the single-instance mutex and the published
+    // frame; the start hands its file over and ends once the frame has handled it.
+    NamedMutex mutex(QLatin1String(RunningInstance::MutexName));
+    ASSERT_EQ(mutex.create(), NamedMutex::Result::Created);
+    QTemporaryDir home;
+    addClientProgram(home.path());
+    seen.clear();
+    message = 0;
+    ProgramRun run = runDrawingProgram(scope, home.path(), {drawing});
+    EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+    EXPECT_EQ(message, quint32(WM_OPEN_FILE_ARG));
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("box "))) << run.errors.toStdString();
+
+    // Without a published frame the second start goes on alone: here to the launch's
+    // connection, which these arguments do not give.
+    published.reset();
+    message = 0;
+    run = runDrawingProgram(scope, home.path(), arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(message, 0u);
+    EXPECT_TRUE(run.errors.contains(DrawStringTable().value(IDS_LOGIN_REFUSED))) << run.errors.toStdString();
 }
 
 } // namespace
