@@ -3,6 +3,7 @@
 #include "CSketchloomApp.h"
 #include "DrawStrings.h"
 #include "SqlLogSettings.h"
+#include "UserPasswordCheck.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "guikit/ProgramPictures.h"
@@ -197,13 +198,6 @@ void CLoginDlg::OnAccountSetDropDown()
         m_accountSet->addItem(data.GetFieldValue(QStringLiteral("cDataName")));
 }
 
-bool CLoginDlg::CheckUserPassword(const QString &userCode, const QString &password)
-{
-    return m_app.m_dataSet.DBIsHaveRecord(
-               QStringLiteral("SELECT COUNT(*) AS num FROM SysUserDef WHERE cUserCode = ? AND cPassWord = ?"),
-               QVariantList{userCode, StoredPassword().storedText(userCode, password)}) == 1;
-}
-
 bool CLoginDlg::TryLogin(const QString &server, const QString &database, const QString &login,
                          const QString &databasePassword, const QString &userCode,
                          const QString &userPassword, int automatic)
@@ -220,20 +214,17 @@ bool CLoginDlg::TryLogin(const QString &server, const QString &database, const Q
         return false;
     }
     // The client stores the password as typed; older stores hold its lower-case form.
-    QString password = userPassword;
-    if (!CheckUserPassword(code, password)) {
-        password = userPassword.toLower();
-        if (!CheckUserPassword(code, password)) {
-            AfxSourcerMessageBox(IDS_LOGIN_REFUSED_LOAD, MB_OK, 0);
-            return false;
-        }
+    const std::optional<QString> password = MatchingPassword(m_app.m_dataSet, code, userPassword);
+    if (!password) {
+        AfxSourcerMessageBox(IDS_LOGIN_REFUSED_LOAD, MB_OK, 0);
+        return false;
     }
     m_app.m_strDBServer = server;
     m_app.m_strDBName = database;
     m_app.m_strDBPassword = databasePassword;
     m_app.m_strDBUser = login;
     m_app.m_strUserCode = code;
-    m_app.m_strUserPassword = password;
+    m_app.m_strUserPassword = *password;
     return true;
 }
 

@@ -30,7 +30,6 @@ public:
     bool TryLogin(const QString &server, const QString &database, const QString &login,
                   const QString &databasePassword, const QString &userCode, const QString &userPassword,
                   int automatic);
-    bool CheckUserPassword(const QString &userCode, const QString &password);
 
     void OnLoginClicked();
     void OnAccountSetDropDown();
