@@ -23,6 +23,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
 #include "platform/SystemSettings.h"
+#include "platform/ado/DatabaseSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -95,6 +96,8 @@ bool CSketchloomApp::InitApplication(const QStringList &arguments)
             m_pMainWnd->close();
     });
     m_pNoticeDlg->listen();
+    if (!LoadInstallation())
+        return false;
     if (!ConnectFromCommandLine()) {
         if (!m_bLoginAllowed)
             return false;
@@ -135,10 +138,10 @@ void CSketchloomApp::ExitInstance()
     SaveLists();
     SaveSettings();
     ShutDownQoDll();
-    ReleaseWindows();
+    ReleaseResources();
 }
 
-void CSketchloomApp::ReleaseWindows()
+void CSketchloomApp::ReleaseResources()
 {
     m_pPopupWnd.reset();
     m_pSplashWnd.reset();
@@ -146,6 +149,20 @@ void CSketchloomApp::ReleaseWindows()
     m_pMainWnd = nullptr;
     m_mainFrame.reset();
     m_debugKeyFilter.reset();
+    m_dataSet = CSQLDataSetBase();
+    m_pConnection.reset();
+}
+
+bool CSketchloomApp::LoadInstallation()
+{
+    DatabaseSettings installation(AppPaths::programFolder());
+    QString error;
+    if (!installation.load(&error)) {
+        AfxShowMessageBox(AfxGetAppTitle(), error, MB_OK | MB_ICONHAND);
+        return false;
+    }
+    m_installation = installation.connectionString(QString());
+    return true;
 }
 
 void CSketchloomApp::PrepareFolders()
