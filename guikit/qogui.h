@@ -4,5 +4,7 @@
 #include "BitmapResource.h"
 #include "CButtonST.h"
 #include "CMenuInfo.h"
+#include "CMsgWnd.h"
 #include "CXHTMLStatic.h"
 #include "CXNamedColors.h"
+#include "ProgramPictures.h"

@@ -40,3 +40,9 @@ QString SystemSettings::passwordKeyText() const
 {
     return readSetting(m_path, CipherSection, QStringLiteral("PasswordKeyText"), QStringLiteral("dorek4718"));
 }
+
+QString SystemSettings::emptyPasswordText() const
+{
+    return readSetting(m_path, QStringLiteral("Session"), QStringLiteral("EmptyPasswordText"),
+                       QStringLiteral("pemvortaq"));
+}

@@ -21,6 +21,9 @@ public:
     QString sharedKeyText() const;
     // "Cipher"/"PasswordKeyText": makes the per-user keys of the stored passwords.
     QString passwordKeyText() const;
+    // "Session"/"EmptyPasswordText": stands in a written session block for an empty user
+    // password.
+    QString emptyPasswordText() const;
 
 private:
     QString m_path;

@@ -13,6 +13,7 @@ TEST(SystemSettingsTest, MissingFileGivesTheDefaults)
     EXPECT_EQ(settings.ansiCodePage(), QStringLiteral("CP936"));
     EXPECT_EQ(settings.sharedKeyText(), QStringLiteral("quibt"));
     EXPECT_EQ(settings.passwordKeyText(), QStringLiteral("dorek4718"));
+    EXPECT_EQ(settings.emptyPasswordText(), QStringLiteral("pemvortaq"));
 }
 
 TEST(SystemSettingsTest, FileOverridesTheDefaults)
@@ -20,11 +21,13 @@ TEST(SystemSettingsTest, FileOverridesTheDefaults)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("System.ini"));
     ASSERT_TRUE(writeFileBytes(path, "[system]\r\nansicodepage = GB18030\r\n[CIPHER]\r\n"
-                                     "SharedKeyText=other key\r\nPasswordKeyText=\r\n"));
+                                     "SharedKeyText=other key\r\nPasswordKeyText=\r\n"
+                                     "[Session]\r\nEmptyPasswordText=blank\r\n"));
     const SystemSettings settings(path);
     EXPECT_EQ(settings.ansiCodePage(), QStringLiteral("GB18030"));
     EXPECT_EQ(settings.sharedKeyText(), QStringLiteral("other key"));
     EXPECT_EQ(settings.passwordKeyText(), QStringLiteral("dorek4718")); // empty means the default
+    EXPECT_EQ(settings.emptyPasswordText(), QStringLiteral("blank"));
 }
 
 TEST(SystemSettingsTest, LivesInTheConfigFolder)

@@ -1,0 +1,33 @@
+#include "DialogLanguage.h"
+
+#include "ControlId.h"
+#include "WidgetText.h"
+
+#include "libs/sqldb/CIniFile.h"
+#include "libs/sqldb/LanguageFile.h"
+
+#include <QWidget>
+
+bool LoadDialogLanguageTexts(QWidget &dialog, const QString &dialogId)
+{
+    CIniFile file;
+    file.SetPath(LanguageFile::instance().folder());
+    file.SetName(LanguageFile::instance().name());
+    if (!file.OpenIniFileForRead())
+        return false;
+    QString value;
+    if (file.GetItemString(dialogId, dialogId, value) && !value.isEmpty())
+        dialog.setWindowTitle(value);
+    for (QWidget *child : dialog.findChildren<QWidget *>()) {
+        const std::optional<int> id = ControlId(child);
+        if (!id)
+            continue;
+        // As the dialog reports the text of a number: the first control that carries it.
+        if (WidgetText(FindControl(&dialog, *id)).isEmpty())
+            continue;
+        value.clear();
+        if (file.GetItemString(dialogId, QString::number(*id), value) && !value.isEmpty())
+            SetWidgetText(child, value);
+    }
+    return true;
+}

@@ -1,0 +1,31 @@
+// Sketchloom_S, the drawing program of the suite.
+#include "draw/shell/CSketchloomApp.h"
+#include "draw/shell/DrawStrings.h"
+#include "draw/shell/StderrMessageBox.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sketchloom_S"));
+    std::unique_ptr<StderrMessageBox> boxes;
+    if (StderrMessageBox::requested()) {
+        boxes = std::make_unique<StderrMessageBox>();
+        AfxSetMessageBoxPresenter(boxes.get());
+    }
+    RegisterDrawStrings();
+    struct WindowsFirst
+    {
+        ~WindowsFirst() { theApp.ReleaseResources(); }
+    } windowsFirst;
+    if (!theApp.InitApplication(QApplication::arguments().mid(1)))
+        return theApp.exitCode();
+    if (!theApp.InitInstance())
+        return 1;
+    const int result = QApplication::exec();
+    theApp.ExitInstance();
+    return result;
+}

@@ -1,0 +1,158 @@
+// The drawing program's application object: the start from the client's command line, a
+// sign-on session block or the own login; the single instance and the hand-over to a
+// running one; the connection with its one data set, the user and rights, the settings,
+// the folders and the windows it owns. theApp is the program-wide store every part reads.
+#pragma once
+
+#include "ProgramSettings.h"
+#include "SettingsLists.h"
+#include "UserRights.h"
+
+#include "libs/sqldb/CSQLDataSetBase.h"
+#include "platform/NamedMemory.h"
+#include "platform/NamedMutex.h"
+#include "platform/WindowMessages.h"
+#include "platform/ado/ConnectionString.h"
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CMainFrame;
+class CMsgWnd;
+class CNewVersionDlg;
+class CSplashWnd;
+class QAction;
+class QObject;
+class Registry;
+
+class CSketchloomApp
+{
+public:
+    static constexpr const char *ProductTitle = "Inkframe Express";
+    static constexpr const char *DrawingExtension = ".qod";
+    static constexpr const char *FileWord = "File";
+    static constexpr const char *ClientProgram = "Stylewise";
+    static constexpr const char *SqlOleDb = "SQLOLEDB";
+    static constexpr int SplashPicture = 936;
+    static constexpr int LoginBannerPicture = 537;
+
+    CSketchloomApp();
+    ~CSketchloomApp();
+    CSketchloomApp(const CSketchloomApp &) = delete;
+    CSketchloomApp &operator=(const CSketchloomApp &) = delete;
+
+    // The start before any window: false ends the program with exitCode().
+    bool InitApplication(const QStringList &arguments);
+    // The frame and the session block: false ends the program.
+    bool InitInstance();
+    // Saves the settings and lists, shuts the kernel down and frees the windows.
+    void ExitInstance();
+    // Frees the windows and the connection before the toolkit's application object ends.
+    void ReleaseResources();
+    int exitCode() const { return m_nExitCode; }
+
+    // The session from the client's command line: false when the command line carries none
+    // (a file, too few arguments) or it does not redeem; the latter forbids the login.
+    bool ConnectFromCommandLine();
+
+    // "SQLOLEDB" names the installation's provider; the server is the data source, the
+    // database the catalog. Replaces the connection; false without a message.
+    bool Connect(const QString &server, const QString &database, const QString &login,
+                 const QString &password, const QString &provider);
+
+    int ShowPopupMessage(int picture, const QString &title, const QString &message, const QString &caption,
+                         int width, int height, int speed, int position, int close);
+    static bool FileExists(const QString &pattern);
+    void SetAppName(const QString &name);
+    // Translates the shared menu (section "129", depth keys); false without a language file.
+    bool TranslateSharedMenu(const QList<QAction *> &items);
+    // The debug-mode and trace codes typed letter by letter (virtual-key codes of letters).
+    void WatchDebugKeys(int key);
+
+    // The login of start-up; false when the program must end (exit code set).
+    bool RunLogin();
+    void SaveLists();
+    void LoadLists();
+    // Whether the start came by the login (so the update client is asked).
+    bool SignOnOrLogin();
+
+    // Session named on the command line.
+    QStringList m_arguments;
+    QString m_strRecordKey;
+    QString m_strTableName;
+    QString m_strColumnName;
+    QString m_strFileKind;
+    QString m_strTemplateKey;
+    QString m_strCallerWndText;
+    WindowHandle m_hCallerWnd = 0;
+
+    // Connection and user.
+    QString m_strDBServer;
+    QString m_strDBName;
+    QString m_strDBUser;
+    QString m_strDBPassword;
+    QString m_strUserCode;
+    QString m_strUserPassword;
+    QString m_strLoginUser;
+    QString m_strUserName;
+    QString m_strBranchCode;
+    // The installation's provider and PostgreSQL database (the client's database setting).
+    qelvo::ado::ConnectionString m_installation;
+    std::shared_ptr<qelvo::ado::Connection> m_pConnection;
+    CSQLDataSetBase m_dataSet;
+    int m_bCommandLineSession = 0;
+    int m_bSignOnEnabled = 0;
+    int m_bLoginAllowed = 1;
+    UserRights m_rights;
+
+    // Folders (each ends with "/"), settings and lists.
+    QString m_strProgramFolder;
+    QString m_strConfigFolder;
+    QString m_strLanguageFolder;
+    QString m_strLanguageName;
+    QString m_strFervoPath;
+    ProgramSettings m_settings;
+    COLORREF m_crTextColor = 0xFFFFFF;
+    NameSet m_setServers;
+    NameSet m_setCatalogs;
+    NameSet m_setUsedTexts;
+    PairList m_mapPatternPresets;
+    QStringList m_setLanguageNames;
+    QStringList m_openRecordKeys;
+    std::unique_ptr<NamedMemory> m_hSessionBlock;
+
+    // Windows and program state.
+    CMainFrame *m_pMainWnd = nullptr;
+    std::unique_ptr<CNewVersionDlg> m_pNoticeDlg;
+    std::unique_ptr<CSplashWnd> m_pSplashWnd;
+    std::unique_ptr<CMsgWnd> m_pPopupWnd;
+    int m_nDebugMode = 0;
+    QString m_strKeySequence;
+    QRect m_rcWorkArea;
+    int m_nPageExtent = 200;
+    int m_nPageMargin = 50;
+    int m_nLengthUnit = 0;
+
+    void SaveSettings();
+
+private:
+    void PrepareFolders();
+    void LoadSettings();
+    bool TakeSingleInstance();
+    // The provider and PostgreSQL database of the installation's database setting (the
+    // client's); false after showing why it cannot be read.
+    bool LoadInstallation();
+    void WriteSessionBlock();
+    bool LoadUserNameAndBranch();
+
+    std::unique_ptr<NamedMutex> m_mutex;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    std::unique_ptr<NamedMemory> m_frameBlock;
+    std::unique_ptr<QObject> m_debugKeyFilter;
+    int m_nExitCode = 1;
+};
+
+extern CSketchloomApp theApp;

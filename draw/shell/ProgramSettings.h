@@ -1,0 +1,54 @@
+// The drawing program's user settings in Config/Log.ini: one section per setting, each
+// with one key line and an empty line, in the order of the members below. A setting that
+// cannot be read keeps its default; a text spacing or size of 0 counts as 30.
+#pragma once
+
+#include "kernel/ZqTypes.h"
+
+#include <QString>
+
+struct ProgramSettings
+{
+    static constexpr const char *FileStem = "Log";
+
+    COLORREF BKGClr = 0;
+    COLORREF BaseClr = 0xFFFFFF;
+    int TreeToolTopPos = 120;
+    int TreeToolLeftPos = 5;
+    int AutoLogin = 0;
+    int RecordPass = 0;
+    int UpData = 0;
+    int TimeSaveSet = 132;
+    COLORREF TextColorSet = 0;
+    COLORREF JMColorSet = 0xFF00FF;
+    int TextSpaceSet = 30;
+    int TextSizeSet = 30;
+    int ShowBasePtSet = 0;
+    int nKongType = 0;
+    double dKongRadius = 15;
+    double dKongSupport = 0;
+    double dKongLength = 40;
+    double dKongWidth = 50;
+    double dKongLen = 40;
+    double dKongLenNUm = 30;
+    double dKongAngle = 0;
+    int bShowData = 0;
+    int bEnglishPro = 0;
+    int nMatMove = 50;
+    int bBaseLine = 0;
+    QString Fervo;
+    QString CPMatListHideAllCol;
+    QString PJMatListHideAllCol;
+    int bIsMyKeyWord = 1;
+    QString AllLoadDBIP;
+    QString UsedStr;
+    QString AllLoadDBName;
+    int LineAutoAddPt = 0;
+    QString HuaYangTemp;
+
+    // Reads configFolder + "Log.ini" (the folder ends with a separator); every setting
+    // keeps its default when the file cannot be opened.
+    void Load(const QString &configFolder);
+    // Writes the whole file anew; false when it cannot be created (the file stays).
+    bool Save(const QString &configFolder) const;
+};

@@ -1,0 +1,106 @@
+#include "CMsgWnd.h"
+#include "ProgramPictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramPictures, EveryNumberOfTheTableRenders)
+{
+    for (const int number :
+         {ProgramPictures::LoginIcon, ProgramPictures::PopupSuccess, ProgramPictures::PopupRefusal,
+          ProgramPictures::PopupPaperState, ProgramPictures::LoginBanner, ProgramPictures::Splash}) {
+        const QImage image = ProgramPictures::picture(number);
+        ASSERT_FALSE(image.isNull()) << number;
+        EXPECT_EQ(image.size(), ProgramPictures::naturalSize(number)) << number;
+        // Something is drawn: not every pixel is transparent.
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y)
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = qAlpha(image.pixel(x, y)) != 0;
+        EXPECT_TRUE(drawn) << number;
+    }
+    EXPECT_EQ(ProgramPictures::picture(ProgramPictures::LoginBanner).size(), QSize(500, 70));
+    EXPECT_EQ(ProgramPictures::picture(ProgramPictures::PopupSuccess, QSize(16, 16)).size(), QSize(16, 16));
+    EXPECT_TRUE(ProgramPictures::picture(999999).isNull());
+    EXPECT_FALSE(ProgramPictures::contains(999999));
+}
+
+TEST(ProgramPictures, MissingIconFolderGivesNoPicture)
+{
+    qputenv("QELVO_ICON_FOLDER", "/nonexistent");
+    EXPECT_TRUE(ProgramPictures::picture(ProgramPictures::PopupSuccess).isNull());
+    EXPECT_FALSE(ProgramPictures::picture(ProgramPictures::Splash).isNull());
+    qunsetenv("QELVO_ICON_FOLDER");
+}
+
+TEST(SlidingPopup, ShowsItsTextsWithoutTakingTheFocus)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    CMsgWnd popup;
+    popup.SetSize(0, 90);
+    popup.SetSpeed(0);
+    popup.SetPosition(CMsgWnd::LowerRight);
+    popup.LoadInitAllInfo(ProgramPictures::PopupSuccess, QStringLiteral("保存"), QStringLiteral("保存成功!"),
+                          QStringLiteral("提示"));
+    popup.CreateMsgWindow();
+    popup.ShowNoActivate();
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_TRUE(popup.testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(popup.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(popup.size(), QSize(CMsgWnd::DefaultWidth, CMsgWnd::DefaultHeight));
+    EXPECT_EQ(popup.speed(), CMsgWnd::DefaultSpeed);
+    EXPECT_EQ(popup.message(), QStringLiteral("保存成功!"));
+    QStringList shown;
+    for (const QLabel *label : popup.findChildren<QLabel *>())
+        shown << label->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("保存")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("保存成功!")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("提示")));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(popup.restingPoint(),
+              QPoint(area.right() + 1 - popup.width(), area.bottom() + 1 - popup.height()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup.pos() == popup.restingPoint(); }, 3000));
+    EXPECT_EQ(popup.closesItself(), 1);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    popup.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/popup-174.png"));
+}
+
+TEST(SlidingPopup, PositionsAndTheStayingFlag)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case
+    {
+        int position;
+        QPoint resting;
+    };
+    const Case cases[] = {
+        {CMsgWnd::UpperRight, QPoint(area.right() + 1 - 200, area.top())},
+        {CMsgWnd::LowerLeft, QPoint(area.left(), area.bottom() + 1 - 100)},
+        {CMsgWnd::UpperLeft, area.topLeft()},
+        {7, QPoint(area.right() + 1 - 200, area.bottom() + 1 - 100)},
+    };
+    for (const Case &c : cases) {
+        CMsgWnd popup;
+        popup.SetSize(200, 100);
+        popup.SetPosition(c.position);
+        EXPECT_EQ(popup.restingPoint(), c.resting) << c.position;
+    }
+    CMsgWnd staying;
+    staying.SetClose(0);
+    staying.SetSpeed(1);
+    staying.CreateMsgWindow();
+    staying.ShowNoActivate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return staying.pos() == staying.restingPoint(); }, 3000));
+    EXPECT_EQ(staying.closesItself(), 0);
+    EXPECT_TRUE(staying.isVisible());
+}
+
+} // namespace
