@@ -36,6 +36,7 @@ QAction *FrameCommands::action(int command)
     connect(made, &QAction::triggered, this, [this, command] { execute(command); });
     m_actions.insert(command, made);
     m_order.push_back(command);
+    m_passStale = true;
     return made;
 }
 
@@ -60,6 +61,7 @@ void FrameCommands::update(int command, Updater updater, bool radio)
     if (radio)
         action(command)->setProperty("radioItem", true);
     m_updaters.insert(command, std::move(updater));
+    m_passStale = true;
 }
 
 void FrameCommands::updateRange(int first, int last, Updater updater, bool radio)
@@ -70,6 +72,7 @@ void FrameCommands::updateRange(int first, int last, Updater updater, bool radio
             action(command)->setProperty("radioItem", true);
     }
     m_rangeUpdaters.push_back({{first, last}, std::move(updater)});
+    m_passStale = true;
 }
 
 const FrameCommands::Handler *FrameCommands::handlerOf(int command) const
@@ -93,10 +96,15 @@ bool FrameCommands::execute(int command)
 
 void FrameCommands::runUpdatePass()
 {
-    for (const int command : m_order) {
-        QAction *target = m_actions.value(command);
+    if (m_passStale) {
+        m_pass.clear();
+        for (const int command : m_order)
+            m_pass.push_back({command, m_actions.value(command), updaterOf(command)});
+        m_passStale = false;
+    }
+    for (const auto &[command, target, updater] : m_pass) {
         CommandState state;
-        if (const Updater *updater = updaterOf(command))
+        if (updater)
             (*updater)(command, state);
         if (target->isEnabled() != state.enabled)
             target->setEnabled(state.enabled);

@@ -67,5 +67,14 @@ private:
     std::vector<std::pair<Range, Handler>> m_rangeHandlers;
     QHash<int, Updater> m_updaters;
     std::vector<std::pair<Range, Updater>> m_rangeUpdaters;
+    // Each action with its update handler, in the pass's order; made again after a change.
+    struct PassEntry
+    {
+        int command;
+        QAction *action;
+        const Updater *updater;
+    };
+    std::vector<PassEntry> m_pass;
+    bool m_passStale = true;
     QTimer m_idle;
 };
