@@ -4,6 +4,7 @@
 #include "CSketchloomApp.h"
 #include "FrameCommands.h"
 #include "FrameRibbon.h"
+#include "InputBarSetups.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/views/CZhiNengInPutDlg.h"
@@ -46,6 +47,7 @@ int CMainFrame::OnCreate()
     // Ribbon mode: the classic menu bar exists (the menus are translated on it) but is hidden.
     menuBar()->hide();
     auto *ribbonRow = new QToolBar(this);
+    m_ribbonRow = ribbonRow;
     ribbonRow->setObjectName(QStringLiteral("RibbonRow"));
     ribbonRow->setMovable(false);
     ribbonRow->setFloatable(false);
@@ -65,6 +67,9 @@ int CMainFrame::OnCreate()
     m_wndStatusBar = new CRibbonStatusBar(*m_commands, GetAppVersion(), this);
     setStatusBar(m_wndStatusBar);
 
+    m_inputBar->raise();
+    m_bInputBarShown = 0;
+    m_inputBar->hide();
     m_commands->startIdleUpdates();
     return 0;
 }
@@ -83,6 +88,25 @@ void CMainFrame::ShowProgressBar(bool show, int upperBound)
 void CMainFrame::SetProgressPos(int position)
 {
     m_wndStatusBar->SetProgressPos(position);
+}
+
+void CMainFrame::SetupInputBar(int setup)
+{
+    InputBarSetups::Apply(*m_inputBar, setup, m_bInputBarShown);
+}
+
+void CMainFrame::RecalcLayout()
+{
+    if (!m_ribbonRow)
+        return;
+    m_inputBar->move(500, m_ribbonRow->geometry().bottom() + 1 + 2);
+    m_inputBar->raise();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    RecalcLayout();
 }
 
 void CMainFrame::ShowRibbonCustomise()

@@ -44,16 +44,22 @@ public:
     void OnApplicationLook(int command);
     void ShowProgressBar(bool show, int upperBound);
     void SetProgressPos(int position);
+    // Shows and labels the tool input bar for a tool (setups 0-25).
+    void SetupInputBar(int setup);
+    // Keeps the input bar at x 500, 2 px under the ribbon.
+    void RecalcLayout();
     // Shows the ribbon's customisation sheet modally.
     void ShowRibbonCustomise();
 
     int m_nCurrentToolCmd = FreePenCommand;
     int m_bSheetCommandEnabled = 1;
+    int m_bInputBarShown = 0;
 
 protected:
     // -1 when a bar cannot be made.
     int OnCreate();
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     qint64 handleMessage(const WindowMessage &message);
@@ -65,6 +71,7 @@ private:
     QMdiArea *m_mdiArea;
     CZhiNengInPutDlg *m_inputBar;
     RibbonBar *m_wndRibbonBar = nullptr;
+    QWidget *m_ribbonRow = nullptr;
     CBackStagePageRecentFiles *m_recentFiles = nullptr;
     CRibbonStatusBar *m_wndStatusBar = nullptr;
     ApplicationLooks m_looks;
