@@ -67,6 +67,7 @@ int CMainFrame::OnCreate()
     m_wndStatusBar = new CRibbonStatusBar(*m_commands, GetAppVersion(), this);
     setStatusBar(m_wndStatusBar);
 
+    m_panes.Create(*this);
     m_inputBar->raise();
     m_bInputBarShown = 0;
     m_inputBar->hide();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ApplicationLooks.h"
+#include "FramePanes.h"
 
 #include "platform/MessagePort.h"
 
@@ -40,6 +41,7 @@ public:
     CRibbonStatusBar *statusBarElements() const { return m_wndStatusBar; }
     CBackStagePageRecentFiles *recentFilesPage() const { return m_recentFiles; }
     const ApplicationLooks &looks() const { return m_looks; }
+    const FramePanes &framePanes() const { return m_panes; }
 
     void OnApplicationLook(int command);
     void ShowProgressBar(bool show, int upperBound);
@@ -75,5 +77,6 @@ private:
     CBackStagePageRecentFiles *m_recentFiles = nullptr;
     CRibbonStatusBar *m_wndStatusBar = nullptr;
     ApplicationLooks m_looks;
+    FramePanes m_panes;
     bool m_bClosing = false;
 };

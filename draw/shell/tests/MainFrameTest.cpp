@@ -12,8 +12,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QProgressBar>
 #include <QSlider>
@@ -392,6 +394,68 @@ TEST(MainFrameMessages, CloseWithAGoneCallerSendsNothing)
     app.m_hCallerWnd = gone;
     frame.show();
     EXPECT_TRUE(frame.close());
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainFramePanes, FifteenPanesFilePanelAndPreviewHiddenAfterStart)
+{
+    FrameScope scope;
+    CSketchloomApp app;
+    CMainFrame frame(app);
+    ASSERT_TRUE(frame.LoadFrame());
+    frame.resize(1600, 900);
+    frame.show();
+    const Qt::DockWidgetAreas anywhere = Qt::AllDockWidgetAreas;
+    const struct
+    {
+        int id;
+        const char *caption;
+        int width;
+        Qt::DockWidgetArea side;
+        Qt::DockWidgetAreas areas;
+    } expected[] = {
+        {143, "图案表", 460, Qt::LeftDockWidgetArea, anywhere},
+        {142, "色彩表", 460, Qt::LeftDockWidgetArea, anywhere},
+        {144, "规格表", 460, Qt::LeftDockWidgetArea, anywhere},
+        {145, "标注表", 460, Qt::LeftDockWidgetArea, anywhere},
+        {151, "效果图", 460, Qt::LeftDockWidgetArea, anywhere},
+        {140, "面料表", 460, Qt::LeftDockWidgetArea, anywhere},
+        {141, "扣具表", 460, Qt::LeftDockWidgetArea, anywhere},
+        {1111111, "图类库", 150, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111112, "线类库", 150, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111113, "面料库", 150, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111114, "参考库", 150, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111115, "颜色库", 150, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111116, "部件库", 150, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111118, "资源库", 150, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111117, "配件库", 150, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {146, "款式图", 280, Qt::LeftDockWidgetArea, Qt::LeftDockWidgetArea},
+        {61658, "新的预览栏", 0, Qt::BottomDockWidgetArea, anywhere},
+    };
+    const std::vector<QDockWidget *> &panes = frame.framePanes().panes();
+    ASSERT_EQ(panes.size(), std::size(expected));
+    for (size_t i = 0; i < panes.size(); ++i) {
+        const auto &want = expected[i];
+        QDockWidget *pane = panes[i];
+        EXPECT_EQ(pane, frame.framePanes().pane(want.id)) << want.id;
+        EXPECT_EQ(pane->windowTitle(), QString::fromUtf8(want.caption)) << want.id;
+        EXPECT_EQ(frame.dockWidgetArea(pane), want.side) << want.id;
+        EXPECT_EQ(pane->allowedAreas(), want.areas) << want.id;
+        EXPECT_FALSE(pane->isVisible()) << want.id;
+        ASSERT_TRUE(pane->widget()) << want.id;
+        if (want.width > 0) {
+            EXPECT_EQ(pane->widget()->width(), want.width) << want.id;
+        }
+    }
+    // A pane shown docks at its side beside the drawings.
+    QDockWidget *colours = frame.framePanes().pane(1111115);
+    colours->show();
+    QApplication::processEvents();
+    EXPECT_GT(colours->x(), frame.mdiArea()->x());
+    savePicture(frame, "draw-mainframe-colour-pane.png");
 }
 
 } // namespace
