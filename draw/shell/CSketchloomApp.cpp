@@ -4,6 +4,7 @@
 #include "CMainFrame.h"
 #include "CNewVersionDlg.h"
 #include "DrawStrings.h"
+#include "GlobalHelpers.h"
 #include "RunningInstance.h"
 #include "SessionBlock.h"
 #include "SqlLogSettings.h"
@@ -123,6 +124,8 @@ bool CSketchloomApp::InitInstance()
     TranslateSharedMenu(m_pMainWnd->menuBar()->actions());
     m_pSplashWnd.reset();
     m_pMainWnd->showMaximized();
+    if (const QWidget *view = AfxGetActiveToolView())
+        m_rcWorkArea = view->rect();
     WriteSessionBlock();
     return true;
 }
