@@ -1,5 +1,6 @@
 #include "CMainFrame.h"
 
+#include "CDebugInfoDlg.h"
 #include "CRibbonStatusBar.h"
 #include "CSketchloomApp.h"
 #include "FrameCommands.h"
@@ -11,12 +12,14 @@
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
 #include "libs/sqldb/AfxRegistryKeys.h"
+#include "libs/sqldb/AfxTrace.h"
 #include "platform/Registry.h"
 
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTabBar>
 #include <QToolBar>
 
@@ -32,7 +35,11 @@ CMainFrame::CMainFrame(CSketchloomApp &app)
 
 CMainFrame::CMainFrame() : CMainFrame(theApp) {}
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    if (!m_debugWindows.empty())
+        AfxSetDeBugWnd(0);
+}
 
 bool CMainFrame::LoadFrame()
 {
@@ -68,6 +75,9 @@ int CMainFrame::OnCreate()
     setStatusBar(m_wndStatusBar);
 
     m_panes.Create(*this);
+    auto *debugKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_L), this);
+    debugKey->setContext(Qt::ApplicationShortcut);
+    connect(debugKey, &QShortcut::activated, this, &CMainFrame::OpenDebugWindow);
     m_inputBar->raise();
     m_bInputBarShown = 0;
     m_inputBar->hide();
@@ -108,6 +118,21 @@ void CMainFrame::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     RecalcLayout();
+}
+
+void CMainFrame::OpenDebugWindow()
+{
+    auto window = std::make_unique<CDebugInfoDlg>();
+    if (!window->CreateWindow())
+        return;
+    window->show();
+    AfxSetDeBugWnd(window->handle());
+    m_debugWindows.push_back(std::move(window));
+}
+
+CDebugInfoDlg *CMainFrame::debugWindow() const
+{
+    return m_debugWindows.empty() ? nullptr : m_debugWindows.back().get();
 }
 
 void CMainFrame::ShowRibbonCustomise()

@@ -10,6 +10,10 @@
 
 #include <QMainWindow>
 
+#include <memory>
+#include <vector>
+
+class CDebugInfoDlg;
 class CRibbonStatusBar;
 class CSketchloomApp;
 class CZhiNengInPutDlg;
@@ -50,6 +54,10 @@ public:
     void SetupInputBar(int setup);
     // Keeps the input bar at x 500, 2 px under the ribbon.
     void RecalcLayout();
+    // Ctrl+Shift+Alt+L: a new trace window, made the database library's trace target.
+    void OpenDebugWindow();
+    // The newest trace window; none before the first.
+    CDebugInfoDlg *debugWindow() const;
     // Shows the ribbon's customisation sheet modally.
     void ShowRibbonCustomise();
 
@@ -78,5 +86,6 @@ private:
     CRibbonStatusBar *m_wndStatusBar = nullptr;
     ApplicationLooks m_looks;
     FramePanes m_panes;
+    std::vector<std::unique_ptr<CDebugInfoDlg>> m_debugWindows;
     bool m_bClosing = false;
 };

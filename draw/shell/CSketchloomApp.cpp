@@ -1,5 +1,6 @@
 #include "CSketchloomApp.h"
 
+#include "ApplicationLooks.h"
 #include "CLoginDlg.h"
 #include "CMainFrame.h"
 #include "CNewVersionDlg.h"
@@ -136,6 +137,8 @@ void CSketchloomApp::ExitInstance()
     SaveSettings();
     ShutDownQoDll();
     ReleaseWindows();
+    Registry workspace;
+    ApplicationLooks::DeleteWorkspace(workspace);
 }
 
 void CSketchloomApp::ReleaseWindows()
