@@ -1,11 +1,12 @@
 #include "CDebugInfoDlg.h"
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
-#include "RuntimeScope.h"
+#include "FrameScope.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "libs/sqldb/AfxTrace.h"
 
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,15 +18,7 @@ namespace {
 class DebugWindow : public ::testing::Test
 {
 protected:
-    DebugWindow() : m_savedConfig(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-    }
-    ~DebugWindow() override { qputenv("XDG_CONFIG_HOME", m_savedConfig); }
-
-    RuntimeScope m_scope;
-    QTemporaryDir m_config;
-    QByteArray m_savedConfig;
+    FrameScope m_scope;
 };
 
 const QString Done = QStringLiteral("\n /*完成了*/\n\n");
@@ -67,6 +60,8 @@ TEST_F(DebugWindow, AppendClearAndCancel)
     EXPECT_EQ(window.log()->toPlainText(), first + QStringLiteral("b\nc") + Done);
     EXPECT_EQ(window.newestStart(), first.size());
     EXPECT_EQ(window.log()->textCursor().selectedText().size(), (QStringLiteral("b\nc") + Done).size());
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    window.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-debug-window.png"));
 
     static_cast<QPushButton *>(FindControl(&window, 1042))->click();
     EXPECT_TRUE(window.log()->toPlainText().isEmpty());

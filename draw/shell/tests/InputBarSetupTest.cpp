@@ -1,6 +1,6 @@
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
-#include "RuntimeScope.h"
+#include "FrameScope.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/views/CZhiNengInPutDlg.h"
@@ -38,15 +38,7 @@ QString textOf(QWidget *control)
 class InputBarSetup : public ::testing::Test
 {
 protected:
-    InputBarSetup() : m_savedConfig(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-    }
-    ~InputBarSetup() override { qputenv("XDG_CONFIG_HOME", m_savedConfig); }
-
-    RuntimeScope m_scope;
-    QTemporaryDir m_config;
-    QByteArray m_savedConfig;
+    FrameScope m_scope;
 };
 
 TEST_F(InputBarSetup, EachSetupShowsItsControlsTextsAndPresets)

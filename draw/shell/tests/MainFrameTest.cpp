@@ -4,7 +4,7 @@
 #include "CSketchloomApp.h"
 #include "FrameCommands.h"
 #include "FrameRibbon.h"
-#include "RuntimeScope.h"
+#include "FrameScope.h"
 
 #include "guikit/RibbonBar.h"
 #include "platform/MessagePort.h"
@@ -34,22 +34,6 @@ void savePicture(QWidget &widget, const char *name)
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     widget.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/") + QLatin1String(name));
 }
-
-// Each frame gets its own runtime folder and workspace settings file.
-class FrameScope
-{
-public:
-    FrameScope() : m_savedConfig(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-    }
-    ~FrameScope() { qputenv("XDG_CONFIG_HOME", m_savedConfig); }
-
-private:
-    RuntimeScope m_runtime;
-    QTemporaryDir m_config;
-    QByteArray m_savedConfig;
-};
 
 struct ExpectedButton
 {
