@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     RegisterDrawStrings();
     struct WindowsFirst
     {
-        ~WindowsFirst() { theApp.ReleaseWindows(); }
+        ~WindowsFirst() { theApp.ReleaseResources(); }
     } windowsFirst;
     if (!theApp.InitApplication(QApplication::arguments().mid(1)))
         return theApp.exitCode();

@@ -24,6 +24,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
 #include "platform/SystemSettings.h"
+#include "platform/ado/DatabaseSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,6 +97,8 @@ bool CSketchloomApp::InitApplication(const QStringList &arguments)
             m_pMainWnd->close();
     });
     m_pNoticeDlg->listen();
+    if (!LoadInstallation())
+        return false;
     if (!ConnectFromCommandLine()) {
         if (!m_bLoginAllowed)
             return false;
@@ -136,12 +139,12 @@ void CSketchloomApp::ExitInstance()
     SaveLists();
     SaveSettings();
     ShutDownQoDll();
-    ReleaseWindows();
+    ReleaseResources();
     Registry workspace;
     ApplicationLooks::DeleteWorkspace(workspace);
 }
 
-void CSketchloomApp::ReleaseWindows()
+void CSketchloomApp::ReleaseResources()
 {
     m_pPopupWnd.reset();
     m_pSplashWnd.reset();
@@ -149,6 +152,20 @@ void CSketchloomApp::ReleaseWindows()
     m_pMainWnd = nullptr;
     m_mainFrame.reset();
     m_debugKeyFilter.reset();
+    m_dataSet = CSQLDataSetBase();
+    m_pConnection.reset();
+}
+
+bool CSketchloomApp::LoadInstallation()
+{
+    DatabaseSettings installation(AppPaths::programFolder());
+    QString error;
+    if (!installation.load(&error)) {
+        AfxShowMessageBox(AfxGetAppTitle(), error, MB_OK | MB_ICONHAND);
+        return false;
+    }
+    m_installation = installation.connectionString(QString());
+    return true;
 }
 
 void CSketchloomApp::PrepareFolders()

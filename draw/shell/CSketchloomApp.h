@@ -50,8 +50,8 @@ public:
     bool InitInstance();
     // Saves the settings and lists, shuts the kernel down and frees the windows.
     void ExitInstance();
-    // Frees the windows before the application object of the toolkit ends.
-    void ReleaseWindows();
+    // Frees the windows and the connection before the toolkit's application object ends.
+    void ReleaseResources();
     int exitCode() const { return m_nExitCode; }
 
     // The session from the client's command line: false when the command line carries none
@@ -142,6 +142,9 @@ private:
     void PrepareFolders();
     void LoadSettings();
     bool TakeSingleInstance();
+    // The provider and PostgreSQL database of the installation's database setting (the
+    // client's); false after showing why it cannot be read.
+    bool LoadInstallation();
     void WriteSessionBlock();
     bool LoadUserNameAndBranch();
 

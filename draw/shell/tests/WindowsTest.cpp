@@ -307,7 +307,7 @@ TEST(PopupMessage, ReplacesTheEarlierPopupAndKeepsItsTexts)
     EXPECT_EQ(app.m_pPopupWnd->size(), QSize(300, 120));
     EXPECT_EQ(app.m_pPopupWnd->speed(), 5);
     EXPECT_EQ(app.m_pPopupWnd->position(), int(CMsgWnd::UpperRight));
-    app.ReleaseWindows();
+    app.ReleaseResources();
 }
 
 } // namespace
