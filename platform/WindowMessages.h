@@ -21,6 +21,9 @@ struct WindowMessage
 // Numbers of the messages that pass between the programs of the suite.
 inline constexpr quint32 WM_SHEET_REQUEST = 1212;      // second client instance -> client main window
 inline constexpr quint32 WM_SHEET_SHOWN = 1222;        // client -> drawing program main frame
+inline constexpr quint32 WM_DRAW_CLOSE = 1223;         // client -> drawing program main frame
+inline constexpr quint32 WM_DRAW_CLOSED = 1224;        // drawing program main frame -> client
+inline constexpr quint32 WM_DRAW_CALLER = 1225;        // client -> drawing program main frame
 inline constexpr quint32 WM_UPDATE_START = 2025;       // update client -> its own window
 inline constexpr quint32 WM_UPDATE_AVAILABLE = 2026;   // update client -> caller
 inline constexpr quint32 WM_UPDATE_NONE = 2027;        // update client -> caller

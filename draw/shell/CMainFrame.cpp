@@ -1,10 +1,31 @@
 #include "CMainFrame.h"
 
+#include "CDebugInfoDlg.h"
+#include "CRibbonStatusBar.h"
+#include "CSketchloomApp.h"
+#include "FrameCommands.h"
+#include "FrameRibbon.h"
+#include "InputBarSetups.h"
+
+#include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/views/CZhiNengInPutDlg.h"
+#include "guikit/RibbonBar.h"
+#include "guikit/RibbonCustomiseDialog.h"
+#include "libs/sqldb/AfxRegistryKeys.h"
+#include "libs/sqldb/AfxTrace.h"
+#include "platform/Registry.h"
 
+#include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QTabBar>
+#include <QToolBar>
 
-CMainFrame::CMainFrame() : m_mdiArea(new QMdiArea(this)), m_inputBar(new CZhiNengInPutDlg(this))
+CMainFrame::CMainFrame(CSketchloomApp &app)
+    : m_app(app), m_commands(new FrameCommands(this)), m_mdiArea(new QMdiArea(this)),
+      m_inputBar(new CZhiNengInPutDlg(this))
 {
     setCentralWidget(m_mdiArea);
     m_inputBar->Create();
@@ -12,14 +33,147 @@ CMainFrame::CMainFrame() : m_mdiArea(new QMdiArea(this)), m_inputBar(new CZhiNen
     m_port.setHandler([this](const WindowMessage &message) { return handleMessage(message); });
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::CMainFrame() : CMainFrame(theApp) {}
+
+CMainFrame::~CMainFrame()
+{
+    if (!m_debugWindows.empty())
+        AfxSetDeBugWnd(0);
+}
 
 bool CMainFrame::LoadFrame()
 {
-    return m_port.open();
+    return m_port.open() && OnCreate() == 0;
 }
 
-qint64 CMainFrame::handleMessage(const WindowMessage &)
+int CMainFrame::OnCreate()
 {
+    m_wndRibbonBar = new RibbonBar([this](int command) { return m_commands->action(command); }, this);
+    m_recentFiles = new CBackStagePageRecentFiles;
+    FrameRibbon::Build(*m_wndRibbonBar, m_recentFiles);
+    // Ribbon mode: the classic menu bar exists (the menus are translated on it) but is hidden.
+    menuBar()->hide();
+    auto *ribbonRow = new QToolBar(this);
+    m_ribbonRow = ribbonRow;
+    ribbonRow->setObjectName(QStringLiteral("RibbonRow"));
+    ribbonRow->setMovable(false);
+    ribbonRow->setFloatable(false);
+    ribbonRow->setContextMenuPolicy(Qt::PreventContextMenu);
+    ribbonRow->toggleViewAction()->setVisible(false);
+    ribbonRow->layout()->setContentsMargins(0, 0, 0, 0);
+    ribbonRow->addWidget(m_wndRibbonBar);
+    addToolBar(Qt::TopToolBarArea, ribbonRow);
+    connect(m_wndRibbonBar, &RibbonBar::aboutToShowCategory, m_commands, &FrameCommands::runUpdatePass);
+    m_commands->updateRange(
+        ApplicationLooks::First, ApplicationLooks::Last,
+        [this](int command, CommandState &state) { state.checked = command == m_looks.current(); }, true);
+    m_commands->routeRange(ApplicationLooks::First, ApplicationLooks::Last,
+                           [this](int command) { OnApplicationLook(command); });
+    OnApplicationLook(33506);
+
+    m_wndStatusBar = new CRibbonStatusBar(*m_commands, GetAppVersion(), this);
+    setStatusBar(m_wndStatusBar);
+
+    m_panes.Create(*this);
+    auto *debugKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_L), this);
+    debugKey->setContext(Qt::ApplicationShortcut);
+    connect(debugKey, &QShortcut::activated, this, &CMainFrame::OpenDebugWindow);
+    m_inputBar->raise();
+    m_bInputBarShown = 0;
+    m_inputBar->hide();
+    m_commands->startIdleUpdates();
+    return 0;
+}
+
+void CMainFrame::OnApplicationLook(int command)
+{
+    Registry workspace;
+    m_looks.Apply(command, *m_wndRibbonBar, *this, workspace);
+}
+
+void CMainFrame::ShowProgressBar(bool show, int upperBound)
+{
+    m_wndStatusBar->ShowProgressBar(show, upperBound);
+}
+
+void CMainFrame::SetProgressPos(int position)
+{
+    m_wndStatusBar->SetProgressPos(position);
+}
+
+void CMainFrame::SetupInputBar(int setup)
+{
+    InputBarSetups::Apply(*m_inputBar, setup, m_bInputBarShown);
+}
+
+void CMainFrame::RecalcLayout()
+{
+    if (!m_ribbonRow)
+        return;
+    m_inputBar->move(500, m_ribbonRow->geometry().bottom() + 1 + 2);
+    m_inputBar->raise();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    RecalcLayout();
+}
+
+void CMainFrame::OpenDebugWindow()
+{
+    auto window = std::make_unique<CDebugInfoDlg>();
+    if (!window->CreateWindow())
+        return;
+    window->show();
+    AfxSetDeBugWnd(window->handle());
+    m_debugWindows.push_back(std::move(window));
+}
+
+CDebugInfoDlg *CMainFrame::debugWindow() const
+{
+    return m_debugWindows.empty() ? nullptr : m_debugWindows.back().get();
+}
+
+void CMainFrame::ShowRibbonCustomise()
+{
+    RibbonCustomiseDialog sheet(*m_wndRibbonBar,
+                                m_wndRibbonBar->customiseGroups(FrameRibbon::PopularCommands()), this);
+    sheet.exec();
+}
+
+void CMainFrame::ShowAndRedraw()
+{
+    show();
+    setUpdatesEnabled(false);
+    setUpdatesEnabled(true);
+    repaint();
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    if (m_app.m_hCallerWnd != 0 && MessagePort::IsWindow(m_app.m_hCallerWnd))
+        MessagePort::PostMessage(m_app.m_hCallerWnd, WM_DRAW_CLOSED, 0, 0);
+    QMainWindow::closeEvent(event);
+}
+
+qint64 CMainFrame::handleMessage(const WindowMessage &message)
+{
+    switch (message.message) {
+    case WM_SHEET_SHOWN:
+        m_bSheetCommandEnabled = 1;
+        break;
+    case WM_DRAW_CLOSE:
+        ShowAndRedraw();
+        close();
+        break;
+    case WM_DRAW_CALLER:
+        if (m_app.m_hCallerWnd == 0)
+            m_app.m_hCallerWnd = WindowHandle(message.wParam);
+        ShowAndRedraw();
+        break;
+    default:
+        break;
+    }
     return 0;
 }

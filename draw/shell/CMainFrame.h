@@ -1,36 +1,91 @@
-// The drawing program's main frame: drawings in an MDI area, the tool input bar, and a
-// message port through which the suite's programs address the frame. The ribbon, panes and
-// commands come with the frame's own pieces.
+// The drawing program's main frame: drawings in an MDI area, the ribbon and status bar over
+// the frame's command table, the tool input bar, the looks, and a message port through
+// which the suite's programs address the frame.
 #pragma once
+
+#include "ApplicationLooks.h"
+#include "FramePanes.h"
 
 #include "platform/MessagePort.h"
 
 #include <QMainWindow>
 
+#include <memory>
+#include <vector>
+
+class CDebugInfoDlg;
+class CRibbonStatusBar;
+class CSketchloomApp;
 class CZhiNengInPutDlg;
+class CBackStagePageRecentFiles;
+class FrameCommands;
 class QMdiArea;
+class RibbonBar;
 
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    static constexpr int FreePenCommand = 33132;
+
+    explicit CMainFrame(CSketchloomApp &app);
     CMainFrame();
     ~CMainFrame() override;
 
-    // False when the frame's message port cannot be opened.
+    // Opens the message port and builds the frame; false when either fails.
     bool LoadFrame();
 
     WindowHandle handle() const { return m_port.handle(); }
     MessagePort &port() { return m_port; }
     QMdiArea *mdiArea() const { return m_mdiArea; }
     CZhiNengInPutDlg *inputBar() const { return m_inputBar; }
+    FrameCommands &commands() const { return *m_commands; }
+    RibbonBar *ribbonBar() const { return m_wndRibbonBar; }
+    CRibbonStatusBar *statusBarElements() const { return m_wndStatusBar; }
+    CBackStagePageRecentFiles *recentFilesPage() const { return m_recentFiles; }
+    const ApplicationLooks &looks() const { return m_looks; }
+    const FramePanes &framePanes() const { return m_panes; }
+
+    void OnApplicationLook(int command);
+    void ShowProgressBar(bool show, int upperBound);
+    void SetProgressPos(int position);
+    // Shows and labels the tool input bar for a tool (setups 0-25).
+    void SetupInputBar(int setup);
+    // Keeps the input bar at x 500, 2 px under the ribbon.
+    void RecalcLayout();
+    // Ctrl+Shift+Alt+L: a new trace window, made the database library's trace target.
+    void OpenDebugWindow();
+    // The newest trace window; none before the first.
+    CDebugInfoDlg *debugWindow() const;
+    // Shows the ribbon's customisation sheet modally.
+    void ShowRibbonCustomise();
+
+    int m_nCurrentToolCmd = FreePenCommand;
+    int m_bSheetCommandEnabled = 1;
+    int m_bInputBarShown = 0;
+
+protected:
+    // -1 when a bar cannot be made.
+    int OnCreate();
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Every message is answered 0 until its handler exists.
     qint64 handleMessage(const WindowMessage &message);
+    void ShowAndRedraw();
 
+    CSketchloomApp &m_app;
     MessagePort m_port;
+    FrameCommands *m_commands;
     QMdiArea *m_mdiArea;
     CZhiNengInPutDlg *m_inputBar;
+    RibbonBar *m_wndRibbonBar = nullptr;
+    QWidget *m_ribbonRow = nullptr;
+    CBackStagePageRecentFiles *m_recentFiles = nullptr;
+    CRibbonStatusBar *m_wndStatusBar = nullptr;
+    ApplicationLooks m_looks;
+    FramePanes m_panes;
+    std::vector<std::unique_ptr<CDebugInfoDlg>> m_debugWindows;
+    bool m_bClosing = false;
 };

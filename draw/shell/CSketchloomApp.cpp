@@ -1,5 +1,6 @@
 #include "CSketchloomApp.h"
 
+#include "ApplicationLooks.h"
 #include "CLoginDlg.h"
 #include "CMainFrame.h"
 #include "CNewVersionDlg.h"
@@ -139,6 +140,8 @@ void CSketchloomApp::ExitInstance()
     SaveSettings();
     ShutDownQoDll();
     ReleaseResources();
+    Registry workspace;
+    ApplicationLooks::DeleteWorkspace(workspace);
 }
 
 void CSketchloomApp::ReleaseResources()

@@ -1,0 +1,143 @@
+#include "CRibbonStatusBar.h"
+
+#include "FrameCommands.h"
+
+#include "guikit/CommandButton.h"
+#include "guikit/PictureStrips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSlider>
+#include <QToolButton>
+
+namespace {
+
+void number(QWidget *element, int id)
+{
+    element->setProperty("elementId", id);
+}
+
+QLabel *label(const QString &text, const QString &widthTemplate, QWidget *parent)
+{
+    auto *made = new QLabel(text, parent);
+    if (!widthTemplate.isEmpty())
+        made->setMinimumWidth(made->fontMetrics().horizontalAdvance(widthTemplate) + 6);
+    return made;
+}
+
+} // namespace
+
+CRibbonStatusBar::CRibbonStatusBar(FrameCommands &commands, const QString &versionText, QWidget *parent)
+    : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+    struct IconElement
+    {
+        int id;
+        int icon;
+        const char *tip;
+    };
+    const IconElement icons[] = {
+        {32993, 1047, "压框模式"},
+        {32917, 1050, "线框/填充"},
+        {32902, 1048, "物料显示"},
+        {33015, 1049, "限定页面区域"},
+    };
+    for (const IconElement &element : icons) {
+        auto *made = new QToolButton(this);
+        made->setAutoRaise(true);
+        BindCommandButton(made, commands.action(element.id));
+        made->setIcon(PictureStrips::image(element.icon, 0));
+        made->setToolTip(QString::fromUtf8(element.tip));
+        number(made, element.id);
+        addWidget(made);
+    }
+    auto *region = static_cast<QToolButton *>(FindElement(33015));
+    auto *subItems = new QMenu(region);
+    for (const auto &[id, text, image] :
+         {std::tuple{33017, "限定/不限定区域", 0}, std::tuple{33018, "设置限定区域", 1}}) {
+        QAction *item = commands.action(id);
+        if (item->text().isEmpty())
+            item->setText(QString::fromUtf8(text));
+        item->setToolTip(QString::fromUtf8(text));
+        item->setIcon(PictureStrips::image(1090, image));
+        subItems->addAction(item);
+    }
+    region->setMenu(subItems);
+    region->setPopupMode(QToolButton::MenuButtonPopup);
+
+    QLabel *version = label(versionText, QString(), this);
+    version->setToolTip(QStringLiteral("(BETA)版本"));
+    number(version, 61919);
+    addPermanentWidget(version);
+    QLabel *toolName = label(QStringLiteral("test2"), QStringLiteral("xxxxxxxxxx"), this);
+    number(toolName, ToolNameId);
+    addPermanentWidget(toolName);
+    QLabel *zoom = label(QStringLiteral("100%"), QStringLiteral("1000%"), this);
+    zoom->setToolTip(QStringLiteral("Zoom"));
+    number(zoom, 32772);
+    addPermanentWidget(zoom);
+    auto *slider = new QSlider(Qt::Horizontal, this);
+    slider->setFixedWidth(200);
+    slider->setRange(0, 200);
+    slider->setValue(100);
+    slider->setToolTip(QStringLiteral("Zoom Slider"));
+    number(slider, 32771);
+    addPermanentWidget(slider);
+}
+
+QWidget *CRibbonStatusBar::FindElement(int id) const
+{
+    for (QWidget *child : findChildren<QWidget *>())
+        if (child->property("elementId").toInt() == id)
+            return child;
+    return nullptr;
+}
+
+int CRibbonStatusBar::ProgressWidth(int freeWidth)
+{
+    return freeWidth < 20 ? 0 : std::min(freeWidth, 150);
+}
+
+int CRibbonStatusBar::freeWidth() const
+{
+    int taken = 0;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->property("elementId").isValid())
+            taken += child->width() + layout()->spacing();
+    return std::max(0, width() - taken);
+}
+
+void CRibbonStatusBar::ShowProgressBar(bool show, int upperBound)
+{
+    if (show) {
+        const int width = ProgressWidth(freeWidth());
+        if (width == 0)
+            return;
+        delete m_progress;
+        m_progress = new QProgressBar(this);
+        m_progress->setFixedSize(width, 22);
+        m_progress->setRange(0, upperBound);
+        m_progress->setValue(0);
+        m_progress->setTextVisible(false);
+        number(m_progress, ProgressId);
+        addWidget(m_progress);
+        m_progress->show();
+    } else if (m_progress) {
+        removeWidget(m_progress);
+        delete m_progress;
+        m_progress = nullptr;
+    }
+    repaint();
+}
+
+void CRibbonStatusBar::SetProgressPos(int position)
+{
+    if (!m_progress)
+        return;
+    m_progress->setValue(position);
+    m_progress->repaint();
+}

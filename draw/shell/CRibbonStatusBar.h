@@ -1,0 +1,33 @@
+// The frame's status bar: four icon elements (page frame, wire frame or fill, material
+// display, page region with its two sub-items), the version text, the tool name, the zoom
+// text and slider, and a progress element that long operations add and remove.
+#pragma once
+
+#include <QStatusBar>
+
+class FrameCommands;
+class QProgressBar;
+
+class CRibbonStatusBar : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ProgressId = 62285;
+    static constexpr int ToolNameId = 110;
+
+    CRibbonStatusBar(FrameCommands &commands, const QString &versionText, QWidget *parent = nullptr);
+
+    // The element of that number; none when absent.
+    QWidget *FindElement(int id) const;
+    // The width of a new progress element: none below 20 free pixels, at most 150.
+    static int ProgressWidth(int freeWidth);
+    // Width not taken by the elements.
+    int freeWidth() const;
+
+    void ShowProgressBar(bool show, int upperBound);
+    void SetProgressPos(int position);
+
+private:
+    QProgressBar *m_progress = nullptr;
+};

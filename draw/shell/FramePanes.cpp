@@ -1,0 +1,70 @@
+#include "FramePanes.h"
+
+#include "draw/dialogs/ControlId.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+
+namespace {
+
+constexpr Qt::DockWidgetAreas Anywhere = Qt::AllDockWidgetAreas;
+
+} // namespace
+
+const std::vector<PaneSpec> &FramePanes::Table()
+{
+    static const std::vector<PaneSpec> table = {
+        {143, 61995, "图案表", 460, true, Qt::LeftDockWidgetArea, Anywhere},
+        {142, 61996, "色彩表", 460, true, Qt::LeftDockWidgetArea, Anywhere},
+        {144, 61994, "规格表", 460, false, Qt::LeftDockWidgetArea, Anywhere},
+        {145, 61993, "标注表", 460, false, Qt::LeftDockWidgetArea, Anywhere},
+        {151, 62292, "效果图", 460, false, Qt::LeftDockWidgetArea, Anywhere},
+        {140, 61998, "面料表", 460, false, Qt::LeftDockWidgetArea, Anywhere},
+        {141, 61997, "扣具表", 460, true, Qt::LeftDockWidgetArea, Anywhere},
+        {1111111, 61654, "图类库", 150, false, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111112, 61688, "线类库", 150, true, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111113, 61653, "面料库", 150, true, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111114, 61647, "参考库", 150, true, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111115, 61655, "颜色库", 150, true, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111116, 61674, "部件库", 150, true, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111118, 62278, "资源库", 150, true, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        {1111117, 61656, "配件库", 150, true, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
+        // The file panel docks on the left and cannot be moved to another side.
+        {146, 62259, "款式图", 280, false, Qt::LeftDockWidgetArea, Qt::NoDockWidgetArea},
+        {61658, 61657, "新的预览栏", 0, false, Qt::BottomDockWidgetArea, Anywhere},
+    };
+    return table;
+}
+
+void FramePanes::Create(QMainWindow &frame, const ContentFactory &content)
+{
+    for (const PaneSpec &spec : Table()) {
+        auto *made = new QDockWidget(QString::fromUtf8(spec.caption), &frame);
+        made->setObjectName(QStringLiteral("Pane%1").arg(spec.id));
+        SetControlId(made, spec.id);
+        made->setAllowedAreas(spec.allowed == Qt::NoDockWidgetArea ? spec.side : spec.allowed);
+        made->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable |
+                          (spec.allowed == Qt::NoDockWidgetArea ? QDockWidget::NoDockWidgetFeatures
+                                                                : QDockWidget::DockWidgetMovable));
+        QWidget *panel = content ? content(spec.id) : nullptr;
+        if (!panel)
+            panel = new QWidget;
+        if (spec.width > 0)
+            panel->resize(spec.width, 500);
+        made->setWidget(panel);
+        made->setProperty("gripper", spec.gripper);
+        frame.addDockWidget(spec.side, made);
+        if (spec.width > 0)
+            frame.resizeDocks({made}, {spec.width}, Qt::Horizontal);
+        made->hide();
+        m_panes.push_back(made);
+    }
+}
+
+QDockWidget *FramePanes::pane(int id) const
+{
+    for (QDockWidget *candidate : m_panes)
+        if (ControlId(candidate) == id)
+            return candidate;
+    return nullptr;
+}

@@ -1,0 +1,134 @@
+#include "FrameRibbon.h"
+
+#include "guikit/RibbonBar.h"
+
+namespace {
+
+RibbonButton large(int command, const char *caption, int small, int largeImage, const char *tip)
+{
+    return {command, QString::fromUtf8(caption), small, largeImage, true, QString::fromUtf8(tip)};
+}
+
+RibbonButton small(int command, int image, const char *tip, bool largeFlag = false)
+{
+    return {command, QString(), image, -1, largeFlag, QString::fromUtf8(tip)};
+}
+
+// A button of the second category: tip = caption, images 0, large.
+RibbonButton former(int command, const char *caption)
+{
+    return {command, QString::fromUtf8(caption), 0, 0, true, QString::fromUtf8(caption)};
+}
+
+RibbonCategory startCategory()
+{
+    return {QStringLiteral("开始\nw"),
+            FrameRibbon::StartSmall,
+            FrameRibbon::StartLarge,
+            {
+                {QStringLiteral("分组 1\nzz"),
+                 0,
+                 {large(33132, "智能笔\nv", 3, 0, "智能笔"), small(33134, 3, "任意文字")}},
+                {QStringLiteral("分组 2\nzz"), 4, {large(32901, "平移", 0, 1, "平移")}},
+                {QStringLiteral("分组 3\nzz"), 4, {large(33136, "对称操作", 0, 2, "对称操作")}},
+                {QStringLiteral("分组 4\nzz"),
+                 4,
+                 {large(33138, "对接", 0, 3, "对接"), small(33146, 9, "整体拉伸"),
+                  small(33154, 32, "提取放大", true), small(33152, 12, "物料标记"),
+                  small(33151, 13, "扣具标记"), small(32994, 34, "贴图编辑")}},
+                {QStringLiteral("分组 5\nzz"),
+                 4,
+                 {large(33038, "规格标注\nv", 0, 5, "规格标注"), small(32910, 15, "箭头标注"),
+                  small(32912, 17, "厂型标注"), small(32911, 16, "两点标记"), small(32913, 18, "文字标注"),
+                  small(33220, 55, "板单功能")}},
+                {QStringLiteral("分组 6\nzz"),
+                 4,
+                 {large(33148, "辑明线\nv", 0, 6, "辑明线"), small(33149, 22, "刷新辑明线"),
+                  small(33144, 21, "打枣标记")}},
+            }};
+}
+
+RibbonCategory formerCategory()
+{
+    RibbonPanel first{QStringLiteral("工具条1 新工具栏\nzz"), 4, {}};
+    const std::pair<int, const char *> firstButtons[] = {
+        {33133, "徒手笔"},   {33138, "对接"},       {33139, "剪开"},     {33141, "线打断"},
+        {33142, "几何图形"}, {33145, "波浪线"},     {33146, "整体拉伸"}, {33147, "局部拉伸"},
+        {33148, "辑明线"},   {33149, "刷新辑明线"}, {33150, "规格标注"}, {33151, "扣具标记"},
+        {33152, "物料标记"}, {33153, "色彩搭配"},   {33154, "提取放大"}, {33155, "辅料搭配"},
+        {33156, "线上阵列"}, {33157, "圆周阵列"},   {33158, "交点排列"}, {33159, "FERVO"},
+    };
+    for (const auto &[command, caption] : firstButtons)
+        first.buttons.push_back(former(command, caption));
+    RibbonPanel second{QStringLiteral("工具条2 新工具栏\nzz"),
+                       4,
+                       {former(33162, "尺寸设置"), former(33172, "面料编辑"), former(33181, "TEST标准颜色")}};
+    // Tool bar 536: its buttons with the tips of their string-table entries.
+    const std::pair<int, const char *> toolBar[] = {
+        {32901, "平移"},      {32904, "补正"},     {32905, "对称"},     {32906, "镜像"},
+        {32907, "旋转"},      {32908, "端点移动"}, {32909, "系统删除"}, {32910, "箭头标注"},
+        {32911, "两点标记"},  {32912, "厂型标注"}, {32913, "文字标注"}, {32914, "填充删除"},
+        {32902, "物料显示"},  {32915, "面料编辑"}, {32994, "贴图编辑"}, {32916, "预览图"},
+        {32917, "线框/填充"},
+    };
+    int image = 0;
+    for (const auto &[command, tip] : toolBar)
+        second.buttons.push_back(small(command, image++, tip));
+    return {
+        QStringLiteral("原来的功能\nw"), FrameRibbon::FormerSmall, FrameRibbon::FormerLarge, {first, second}};
+}
+
+} // namespace
+
+namespace FrameRibbon {
+
+const std::vector<int> &PopularCommands()
+{
+    static const std::vector<int> commands = {57600, 57601, 57603, 57609, 57608, 57643};
+    return commands;
+}
+
+void Build(RibbonBar &ribbon, QWidget *recentFiles)
+{
+    ribbon.setApplicationButton(QStringLiteral("File"), QStringLiteral("\nf"), ApplicationImage);
+    ribbon.setScenicMode(true);
+    ribbon.setScenicText(QStringLiteral("File"));
+
+    ribbon.setBackstageCategory(QStringLiteral("File"), BackstageImages);
+    ribbon.addBackstageButton({57603, QStringLiteral("保存"), 0, -1, false, QStringLiteral("保存")});
+    ribbon.addBackstageButton(
+        {33081, QStringLiteral("打开本地文档"), 7, -1, false, QStringLiteral("打开本地文档")});
+    ribbon.addBackstagePage(QStringLiteral("最近打开"), recentFiles);
+    ribbon.addBackstageButton({33028, QStringLiteral("系统设置"), 9, -1, false, QStringLiteral("系统设置")});
+    ribbon.addBackstageButton({33043, QStringLiteral("图片导入"), 10, -1, false, QStringLiteral("图片导入")});
+    ribbon.addBackstageButton(
+        {33178, QStringLiteral("导入DXF文件"), 13, -1, false, QStringLiteral("导入DXF文件")});
+    ribbon.addBackstageButton({33023, QStringLiteral("权限分配"), 11, -1, false, QStringLiteral("权限分配")});
+    ribbon.addBackstageButton({33210, QStringLiteral("图片导出"), 15, -1, false, QStringLiteral("图片导出")});
+    ribbon.addBackstageButton({57665, QStringLiteral("退出"), 12, -1, false, QStringLiteral("退出")});
+
+    ribbon.addCategory(startCategory());
+    ribbon.addCategory(formerCategory());
+
+    const std::pair<int, const char *> mainButtons[] = {
+        {57603, "&Save"},        {57604, "Save &As"}, {57607, "Print"},
+        {57608, "Print direct"}, {32881, "Repealer"}, {32882, "Redo"},
+        {32873, "Release"},      {32874, "Though"},   {32916, "Second wrap"},
+    };
+    const int mainImages[] = {2, 3, 4, 5, 6, 7, 8, 10, 12};
+    std::vector<RibbonButton> menu;
+    for (size_t i = 0; i < std::size(mainButtons); ++i) {
+        const QString caption = QString::fromUtf8(mainButtons[i].second);
+        menu.push_back({mainButtons[i].first, caption, mainImages[i], mainImages[i], false, caption});
+    }
+    ribbon.setMainCategory(QStringLiteral("Main Menu"), MainMenuImages, std::move(menu));
+    ribbon.setSearchBox(QStringLiteral("Start Search"), QStringLiteral("Q"), 200);
+
+    ribbon.setCommandImage(57600, MainMenuImages, 0);
+    ribbon.setCommandImage(57601, MainMenuImages, 1);
+    ribbon.setQuickAccessCommands({57600, 57601, 57603, 57604, 57607, 32881, 32882, 32873, 32874, 32916});
+    ribbon.addTabRowButton(57664, QStringLiteral("\na"), 0);
+    ribbon.addTabRowButton(57602, QStringLiteral("\na"), 2);
+}
+
+} // namespace FrameRibbon

@@ -1,0 +1,13 @@
+// The setups of the tool input bar: which labels, fields and radio buttons each tool shows,
+// their texts and preset values, and whether the bar is shown.
+#pragma once
+
+class CZhiNengInPutDlg;
+
+namespace InputBarSetups {
+
+// Applies setup number to the bar; shownFlag is the frame's input bar shown flag. Every
+// setup first hides the slider and the picture combo; 17 and numbers above 25 do no more.
+void Apply(CZhiNengInPutDlg &bar, int setup, int &shownFlag);
+
+} // namespace InputBarSetups

@@ -1,0 +1,8 @@
+// A tool button that runs a command's action while keeping its own text, picture and tip:
+// a click triggers the action, and the button follows the action's enabled and checked state.
+#pragma once
+
+class QAction;
+class QToolButton;
+
+void BindCommandButton(QToolButton *button, QAction *action);

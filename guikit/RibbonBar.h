@@ -1,0 +1,160 @@
+// A small ribbon: an application button that opens a backstage page or a main-menu panel, a
+// quick-access bar, a row of tabs (categories) whose pages hold panels of command buttons,
+// buttons on the tab row, and a search box over the texts of every command it shows. The
+// buttons carry the frame's actions, so the frame's router and update pass serve them.
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+class QHBoxLayout;
+
+struct RibbonButton
+{
+    int command = 0;
+    // Caption, then the key tip after a line break; an empty caption shows the small image only.
+    QString caption;
+    int smallImage = -1;
+    int largeImage = -1;
+    bool large = false;
+    QString tip;
+};
+
+struct RibbonPanel
+{
+    QString caption;
+    int icon = -1;
+    std::vector<RibbonButton> buttons;
+};
+
+struct RibbonCategory
+{
+    QString caption;
+    int smallImages = 0;
+    int largeImages = 0;
+    std::vector<RibbonPanel> panels;
+};
+
+// A caption with its key tip split at the first line break.
+struct KeyTipText
+{
+    QString text;
+    QString keys;
+};
+KeyTipText SplitKeyTip(const QString &caption);
+
+// The three command groups of the customisation dialog.
+struct RibbonCustomiseGroups
+{
+    std::vector<int> popular;
+    std::vector<int> notInRibbon;
+    std::vector<int> all;
+};
+
+class RibbonBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using ActionLookup = std::function<QAction *(int command)>;
+
+    RibbonBar(ActionLookup actions, QWidget *parent = nullptr);
+    ~RibbonBar() override;
+
+    // The application button's tip and text (caption and key tip), image strip number.
+    void setApplicationButton(const QString &tip, const QString &text, int imageStrip);
+    QToolButton *applicationButton() const { return m_appButton; }
+    void setScenicText(const QString &text);
+    QString scenicText() const { return m_scenicText; }
+    void setScenicMode(bool on);
+    bool scenicMode() const { return m_scenic; }
+    void setBackstageMode(bool on);
+    bool backstageMode() const { return m_backstage; }
+
+    // The backstage page: buttons and named sub-pages, in the order added.
+    void setBackstageCategory(const QString &caption, int imageStrip);
+    void addBackstageButton(const RibbonButton &button);
+    void addBackstagePage(const QString &caption, QWidget *page);
+    QString backstageCaption() const { return m_backstageCaption; }
+    const std::vector<RibbonButton> &backstageButtons() const { return m_backstageButtons; }
+    QWidget *backstageView() const { return m_backstageView; }
+
+    // The main-menu panel with its search box.
+    void setMainCategory(const QString &caption, int imageStrip, std::vector<RibbonButton> buttons);
+    void setSearchBox(const QString &prompt, const QString &keys, int width);
+    QString mainCategoryCaption() const { return m_mainCaption; }
+    const std::vector<RibbonButton> &mainButtons() const { return m_mainButtons; }
+    QMenu *mainMenu() const { return m_mainMenu; }
+    QLineEdit *searchBox() const { return m_search; }
+
+    void addCategory(RibbonCategory category);
+    const std::vector<RibbonCategory> &categories() const { return m_categories; }
+    QTabBar *tabBar() const { return m_tabs; }
+    // The button of a command on the category pages; none when it has none.
+    QToolButton *button(int command) const;
+
+    // The picture of a command that no panel shows (for the quick-access bar).
+    void setCommandImage(int command, int strip, int index);
+    // The quick-access bar: each command with the picture it has on the bar.
+    void setQuickAccessCommands(std::vector<int> commands);
+    const std::vector<int> &quickAccessCommands() const { return m_quickAccess; }
+    void addTabRowButton(int command, const QString &text, int icon);
+    const std::vector<int> &tabRowCommands() const { return m_tabRow; }
+
+    // Commands whose caption or tip holds the text (case-insensitive), each once.
+    std::vector<int> searchCommands(const QString &text) const;
+    // The command's text as the bar shows it: its caption, else its tip; empty when unknown.
+    QString commandText(int command) const;
+    // Every command the bar shows, each once, in the order first added.
+    std::vector<int> allCommands() const;
+    // The three groups: popular as given, the bar's commands not on a page, all of them.
+    RibbonCustomiseGroups customiseGroups(const std::vector<int> &popular) const;
+
+    // What the application button opens in the current mode.
+    void openApplicationMenu();
+
+signals:
+    // A category page is about to show: the frame's update pass runs first.
+    void aboutToShowCategory(int index);
+
+private:
+    QToolButton *makeButton(const RibbonButton &spec, int smallStrip, int largeStrip, QSize largeSize);
+    void remember(const RibbonButton &spec);
+    void runSearch();
+
+    ActionLookup m_actions;
+    QToolButton *m_appButton;
+    QHBoxLayout *m_quickAccessRow;
+    QTabBar *m_tabs;
+    QHBoxLayout *m_tabRowButtons;
+    QStackedWidget *m_pages;
+    QMenu *m_mainMenu;
+    QLineEdit *m_search;
+    QWidget *m_backstageView;
+    QString m_scenicText;
+    bool m_scenic = false;
+    bool m_backstage = false;
+    int m_appImages = 0;
+    QString m_backstageCaption;
+    int m_backstageImages = 0;
+    std::vector<RibbonButton> m_backstageButtons;
+    QString m_mainCaption;
+    int m_mainImages = 0;
+    std::vector<RibbonButton> m_mainButtons;
+    std::vector<RibbonCategory> m_categories;
+    std::vector<int> m_quickAccess;
+    std::vector<int> m_tabRow;
+    std::vector<RibbonButton> m_known;
+    QHash<int, QIcon> m_images;
+};
