@@ -3,16 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-bool isPlainName(const QString &name)
+bool IsPlainFileName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
            !name.contains(QChar(0)) && !name.contains(QLatin1Char(':'));
 }
-
-} // namespace
 
 std::optional<QString> UpdateRelativePath(const QString &fileName, const QString &subFolder,
                                           const QString &ownFileName, QString *error)
@@ -22,7 +18,7 @@ std::optional<QString> UpdateRelativePath(const QString &fileName, const QString
             *error = message;
         return std::nullopt;
     };
-    if (!isPlainName(fileName))
+    if (!IsPlainFileName(fileName))
         return refuse(
             QStringLiteral("The update names the file \"%1\", which is not a plain file name").arg(fileName));
     const QString folder = subFolder.trimmed();
@@ -32,7 +28,7 @@ std::optional<QString> UpdateRelativePath(const QString &fileName, const QString
     if (parts.size() > 1 && parts.last().isEmpty())
         parts.removeLast();
     for (const QString &part : parts) {
-        if (!isPlainName(part))
+        if (!IsPlainFileName(part))
             return refuse(
                 QStringLiteral("The update names the folder \"%1\", which is not inside the program folder")
                     .arg(subFolder));

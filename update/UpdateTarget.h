@@ -12,6 +12,9 @@
 std::optional<QString> UpdateRelativePath(const QString &fileName, const QString &subFolder,
                                           const QString &ownFileName, QString *error);
 
+// A file or folder name without separators, drive, "." or "..".
+bool IsPlainFileName(const QString &name);
+
 // True when the folder of the path, with every symbolic link of its existing part
 // resolved, is the folder or lies inside it. The file itself is replaced, not followed.
 bool ResolvesInside(const QString &folder, const QString &path);
