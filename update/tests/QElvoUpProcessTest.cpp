@@ -83,6 +83,17 @@ protected:
         return process.state() == QProcess::NotRunning;
     }
 
+    // The stand-in caller's log once it holds something, waiting up to five seconds.
+    QByteArray callerLog() const
+    {
+        const QString path = program.filePath(QStringLiteral("caller.log"));
+        QElapsedTimer waited;
+        waited.start();
+        while (fileBytes(path).isEmpty() && waited.elapsed() < 5000)
+            QTest::qWait(20);
+        return fileBytes(path);
+    }
+
     QList<quint32> messages() const
     {
         QList<quint32> numbers;
@@ -155,8 +166,7 @@ TEST_F(QElvoUpProcessTest, UpdateWaitsForTheCallerThenRestartsIt)
     ASSERT_TRUE(runningCaller.waitForFinished(5000));
     ASSERT_TRUE(finish(update));
     EXPECT_EQ(fileBytes(program.filePath(QStringLiteral("Docs/readme.txt"))), QByteArray("new text"));
-    QTest::qWait(300);
-    EXPECT_EQ(fileBytes(program.filePath(QStringLiteral("caller.log"))), QByteArray("\\None\n"));
+    EXPECT_EQ(callerLog(), QByteArray("\\None\n"));
     EXPECT_EQ(messages(), QList<quint32>{WM_UPDATE_AVAILABLE});
 }
 
@@ -170,8 +180,7 @@ TEST_F(QElvoUpProcessTest, RefusedDownloadStillRestartsTheCaller)
     ASSERT_TRUE(finish(update));
     EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("readme.txt"))));
     EXPECT_TRUE(update.readAllStandardError().contains("box error:"));
-    QTest::qWait(300);
-    EXPECT_EQ(fileBytes(program.filePath(QStringLiteral("caller.log"))), QByteArray("\\None\n"));
+    EXPECT_EQ(callerLog(), QByteArray("\\None\n"));
 }
 
 TEST_F(QElvoUpProcessTest, ASecondCopyOfTheVersionEndsAtOnce)

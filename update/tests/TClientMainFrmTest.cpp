@@ -72,6 +72,7 @@ TEST(TClientMainFrm, FreshStartWritesSettingsAndTexts)
 
 TEST(TClientMainFrm, EditedTextsAndMessagesWin)
 {
+    ASSERT_TRUE(QDir().mkpath(AppPaths::inProgramFolder(QStringLiteral("Language/CH_CN"))));
     IniFile texts(AppPaths::inProgramFolder(QStringLiteral("Language/CH_CN/TClientMainFrm.ini")));
     texts.writeString(QStringLiteral("ConTrol"), QStringLiteral("btnUpdate"), QStringLiteral("Update"));
     texts.writeString(QStringLiteral("Confirmation"), QStringLiteral("Ary_Txt12"),
