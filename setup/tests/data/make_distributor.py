@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes Distribute.dat fixtures with their own scramble and PNG pictures, independently
-of the C++ code."""
+of the C++ code: into this folder, or into the folder given (the login window's fixture)."""
 import os
+import sys
 import struct
 import zlib
 
@@ -47,7 +48,9 @@ fixtures = {
     # A group of the messenger group number that is not hexadecimal.
     "Distribute-nonhex.dat": dict(TEXTS, group=scramble("8765") + "ZZ12" + scramble("4321")),
 }
-folder = os.path.dirname(os.path.abspath(__file__))
+folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+if len(sys.argv) > 1:
+    fixtures = {"Distribute.dat": TEXTS}
 for name, texts in fixtures.items():
     with open(os.path.join(folder, name), "wb") as f:
         f.write(distributor(texts["title"], texts["contact"], texts["group"], texts["description"],
