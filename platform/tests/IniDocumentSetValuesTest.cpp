@@ -16,11 +16,10 @@ QByteArray oneByOne(const QByteArray &start, const QList<IniDocument::Entry> &va
 
 TEST(IniDocumentSetValues, SameFileAsOneKeyAtATime)
 {
-    const QList<IniDocument::Entry> values = {{QStringLiteral("b"), QStringLiteral("2")},
-                                              {QStringLiteral("NEW"), QStringLiteral("n")},
-                                              {QStringLiteral("A"), QStringLiteral("1")},
-                                              {QStringLiteral("new"), QStringLiteral("m")},
-                                              {QStringLiteral("c"), QStringLiteral("中文")}};
+    const QList<IniDocument::Entry> values = {
+        {QStringLiteral("b"), QStringLiteral("2")},    {QStringLiteral("NEW"), QStringLiteral("n")},
+        {QStringLiteral("A"), QStringLiteral("1")},    {QStringLiteral("new"), QStringLiteral("m")},
+        {QStringLiteral("c"), QStringLiteral("中文")}, {QStringLiteral(" d "), QStringLiteral("4")}};
     const QByteArray starts[] = {
         "",
         "[Other]\r\nx=1\r\n",
