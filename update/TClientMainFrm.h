@@ -63,7 +63,6 @@ public:
     void elapsedTime(const QString &text) override;
 
     const TCliConfig &config() const { return FClinetConfig; }
-    bool updateFinished() const { return bIsUpdateFinish; }
 
 public slots:
     void WMStartUpdate();

@@ -61,6 +61,7 @@ TEST(TMainFrm, PanelsSetTheHeights)
               QStringLiteral("87654321"));
     EXPECT_EQ(window.findChild<QPlainTextEdit *>(QStringLiteral("cxMemo1"))->toPlainText(),
               QStringLiteral("青禾用户交流群\n欢迎加入"));
+    EXPECT_EQ(window.QQGroupDesc(), QStringLiteral("青禾用户交流群\r\n欢迎加入"));
     EXPECT_FALSE(window.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
 
     const struct
