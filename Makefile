@@ -19,8 +19,10 @@ build: configure
 run: build
 	@bash scripts/run-client $(BUILD_DIR)
 
-# Tests run headless, with the system's python3 and openssl before user-level shims.
+# No folder includes a header of a folder above it; tests run headless, with the system's
+# python3 and openssl before user-level shims.
 test: build
+	@python3 scripts/check-layers
 	@env QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --timeout 300
 
 bench: build

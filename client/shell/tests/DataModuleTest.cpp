@@ -1,6 +1,6 @@
-#include "ClientSettingsFile.h"
 #include "TSysMgr.h"
 #include "UserTablesTest.h"
+#include "platform/ClientSettingsFile.h"
 #include "platform/ado/Connection.h"
 
 #include "TLoginFrm.h"

@@ -1,8 +1,8 @@
 #include "FirstRunRegistration.h"
-#include "ClientSettingsFile.h"
 #include "FilePathExtCount.h"
 #include "ShellSchema.h"
 #include "TSysMgr.h"
+#include "platform/ClientSettingsFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

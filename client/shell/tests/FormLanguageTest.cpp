@@ -1,12 +1,12 @@
 #include "FormLanguage.h"
 #include "BuiltInMessages.h"
-#include "ClientSettingsFile.h"
 #include "ManualTimerClock.h"
 #include "RecordingBoxPresenter.h"
 #include "TMsnForm.h"
 #include "TSysMgr.h"
 #include "TTestFrm.h"
 #include "ToastRegistry.h"
+#include "platform/ClientSettingsFile.h"
 
 #include <IniFile.h>
 

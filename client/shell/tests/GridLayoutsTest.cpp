@@ -93,7 +93,7 @@ TEST_F(GridFixture, StoredLayoutComesBackForTheSameUserOnly)
                   program.path() + u"/Layout/anna/FileFrmtvFiles.ini"_s);
     }
     EXPECT_EQ(ToastRegistry::instance().toasts().size(), 1);
-    EXPECT_EQ(ToastRegistry::instance().toasts().first()->message(), u"操作完成"_s);
+    EXPECT_EQ(qobject_cast<TMsnForm *>(ToastRegistry::instance().toasts().first())->message(), u"操作完成"_s);
 
     GridForm restored({u"cFileName"_s, u"iSerial"_s, u"cMaker"_s});
     anna.DoRestore(&restored.form, restored.grid);

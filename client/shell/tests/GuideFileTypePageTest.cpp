@@ -1,7 +1,7 @@
 #include "GuideTest.h"
 
-#include "ClientSettingsFile.h"
 #include "NeighbourWindows.h"
+#include "platform/ClientSettingsFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "WatchTest.h"
 
-#include "ClientSettingsFile.h"
 #include "MainFrmDiskWatching.h"
 #include "ManualTimerClock.h"
 #include "NeighbourWindows.h"
 #include "QuickFileOperations.h"
 #include "TMainFrm.h"
+#include "platform/ClientSettingsFile.h"
 #include "platform/IniFile.h"
 
 #include <QFile>

@@ -1,5 +1,4 @@
 #include "ClientMessages.h"
-#include "ClientSettingsFile.h"
 #include "MainFrmToolBar.h"
 #include "MainFrmWatchers.h"
 #include "MainWindowTest.h"
@@ -8,6 +7,7 @@
 #include "SheetView.h"
 #include "SilentStop.h"
 #include "TMainFrm.h"
+#include "platform/ClientSettingsFile.h"
 #include "platform/IniFile.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"

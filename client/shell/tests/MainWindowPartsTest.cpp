@@ -1,9 +1,9 @@
 #include "ClientMessages.h"
-#include "ClientSettingsFile.h"
 #include "MainFrmPlacement.h"
 #include "MainFrmSettings.h"
 #include "OpenTaskCounter.h"
 #include "SingleInstanceTakeOver.h"
+#include "platform/ClientSettingsFile.h"
 #include "platform/IniFile.h"
 #include "platform/NamedMutex.h"
 

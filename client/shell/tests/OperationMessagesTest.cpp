@@ -1,7 +1,7 @@
 #include "OperationMessages.h"
-#include "ClientSettingsFile.h"
 #include "PeerNotifier.h"
 #include "RecordsTest.h"
+#include "platform/ClientSettingsFile.h"
 #include "platform/CodePage.h"
 #include "platform/ado/Connection.h"
 

@@ -1,4 +1,3 @@
-#include "ClientSettingsFile.h"
 #include "FormLanguage.h"
 #include "InformationPrompt.h"
 #include "NeighbourWindows.h"
@@ -8,6 +7,7 @@
 #include "THintFrm.h"
 #include "TInformationFrm.h"
 #include "TNotificationDefineFrm.h"
+#include "platform/ClientSettingsFile.h"
 
 #include <IniFile.h>
 

@@ -1,10 +1,10 @@
-#include "ClientSettingsFile.h"
 #include "NeighbourWindows.h"
 #include "PrintOutput.h"
 #include "RecordsTest.h"
 #include "SampleState.h"
 #include "SilentStop.h"
 #include "TSysMgr.h"
+#include "platform/ClientSettingsFile.h"
 
 #include <IniFile.h>
 

@@ -1,8 +1,8 @@
-#include "ClientSettingsFile.h"
 #include "ClientStart.h"
 #include "RecordingBoxPresenter.h"
 #include "TDataModule2.h"
 #include "TMainFrm.h"
+#include "platform/ClientSettingsFile.h"
 #include "platform/IniFile.h"
 #include "platform/NamedMutex.h"
 

@@ -1,10 +1,10 @@
 #include "GuideTest.h"
 
-#include "ClientSettingsFile.h"
 #include "GuideGlobalPage.h"
 #include "GuideHabitsPage.h"
 #include "NeighbourWindows.h"
 #include "UserHabits.h"
+#include "platform/ClientSettingsFile.h"
 #include "platform/IniFile.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "TInitFrm.h"
-#include "ClientSettingsFile.h"
 #include "FilePathExtCount.h"
 #include "RecordingBoxPresenter.h"
 #include "ShellSchema.h"
 #include "TSysMgr.h"
+#include "platform/ClientSettingsFile.h"
 
 #include <QCheckBox>
 #include <QLabel>

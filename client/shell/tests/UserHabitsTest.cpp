@@ -1,8 +1,8 @@
 #include "UserHabits.h"
 #include "BrowseForFolder.h"
-#include "ClientSettingsFile.h"
 #include "DesktopApplications.h"
 #include "TSysMgr.h"
+#include "platform/ClientSettingsFile.h"
 
 #include <IniFile.h>
 

@@ -1,12 +1,12 @@
 #include "UserTablesTest.h"
 
-#include "ClientSettingsFile.h"
-#include "DatabaseSettings.h"
 #include "TSysMgr.h"
 #include "db/SchemaApplier.h"
 #include "db/SchemaSet.h"
+#include "platform/ClientSettingsFile.h"
 #include "platform/IniFile.h"
 #include "platform/StoredPassword.h"
+#include "platform/ado/DatabaseSettings.h"
 
 #include <QDir>
 

@@ -1,11 +1,11 @@
 #include "WatchedFolders.h"
-#include "ClientSettingsFile.h"
 #include "DiskWatchers.h"
 #include "FilePathExtRows.h"
 #include "FileTypeTable.h"
 #include "RecordsTest.h"
 #include "TSysMgr.h"
 #include "WatchSettings.h"
+#include "platform/ClientSettingsFile.h"
 #include "platform/IniFile.h"
 
 #include <QBuffer>

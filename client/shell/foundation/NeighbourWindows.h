@@ -1,0 +1,142 @@
+#pragma once
+
+#include "NewDrawingSheetChoice.h"
+#include "PendingSheetContext.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The standard dialogs and stand-ins behind the defaults below.
+QWidget *CreatePlaceholderBrowser(QWidget *owner);
+bool BrowseWithFolderDialog(const QString &title, const QString &root, QString &folder);
+bool AskWithWarningBox(const QString &text);
+bool AskWithOkCancelWarning(const QString &text);
+QString ChooseWithFileDialog(const QString &title, const QString &filter);
+
+// The windows and standard dialogs of the data browser, the template sheets and the main
+// window that the shared record routines open (tests replace the dialogs). Those areas
+// install their openers here when they are built; until then each opener does the least its
+// callers rely on ("none yet": nothing is shown and the result is a cancel).
+struct NeighbourWindows
+{
+    // Folder browser BrowseForFolder (title, root, folder in and out): a folder dialog.
+    std::function<bool(const QString &title, const QString &root, QString &folder)> browseForFolder =
+        &BrowseWithFolderDialog;
+    // A warning with Yes and Cancel: true for Yes.
+    std::function<bool(const QString &text)> askYesCancel = &AskWithWarningBox;
+    // A warning with OK and Cancel: true for OK.
+    std::function<bool(const QString &text)> askOkCancel = &AskWithOkCancelWarning;
+    // A program file chosen by the user (title, filter); empty when cancelled.
+    std::function<QString(const QString &title, const QString &filter)> chooseProgram = &ChooseWithFileDialog;
+    // User picker TSysUserFrm: the chosen user's cUserName; empty when cancelled. None yet.
+    std::function<QString(QWidget *parent)> pickUser = [](QWidget *) { return QString(); };
+    // Material picker TMaterialFrm in picking mode: true on OK with the ticked keys. None yet.
+    std::function<bool(const QString &caption, QStringList &pickedKeys)> pickMaterials =
+        [](const QString &, QStringList &) { return false; };
+    // Cutting tables TCuttingTableFrm of a sheet, modal. None yet.
+    std::function<void(const QString &caption, const QString &sheetKey)> openCuttingTables =
+        [](const QString &, const QString &) {};
+    // Template-sheet editor TSizeFrm for one sheet, modal, behind the waiting window. None yet.
+    std::function<void(const QString &sheetKey, int openMode)> openSheetEditor = [](const QString &, int) {};
+    // Sync-state list TSyncStateFrm over the statement and its values. None yet.
+    std::function<void(const QString &statement, const QVariantList &values)> openSyncStates =
+        [](const QString &, const QVariantList &) {};
+    // Associated files TAssociatedFileFrm over the statement: true with the chosen file's
+    // name and key. None yet.
+    std::function<bool(const QString &statement, const QVariantList &values, QString &name, QString &key)>
+        pickAssociatedFile =
+            [](const QString &, const QVariantList &, QString &, QString &) { return false; };
+    // The data browser selects the file (WM_LOCATE_FILE). None yet.
+    std::function<void(const QString &name, const QString &key)> locateFile = [](const QString &,
+                                                                                 const QString &) {};
+    // Work items TPublicFrm2 on its page "自取工作 - 板单信息" (false) or "后续工作项" (true). None yet.
+    std::function<void(bool followUp)> openWorkItems = [](bool) {};
+    // Picture viewer TPictrue: the pictures of one owner, the first shown; metafile when they
+    // are metafiles. None yet.
+    std::function<void(const QList<QByteArray> &pictures, const QString &caption, bool metafile)>
+        showPictures = [](const QList<QByteArray> &, const QString &, bool) {};
+    // Settings centre (OpenSettingsCentre); the client's start installs it with the main window.
+    std::function<void()> openSettingsCentre = [] {};
+    // Support chat of the distributor (the main window's support button). None yet.
+    std::function<void()> openSupportChat = [] {};
+    // The main window's list of files waiting for deletion: take the path off it. Installed by
+    // the main window's disk watching.
+    std::function<void(const QString &path)> keepPendingDelete = [](const QString &) {};
+    // The main window's last opened sheet (caption, key). None yet.
+    std::function<void(const QString &caption, const QString &key)> setLastOpenedSheet =
+        [](const QString &, const QString &) {};
+    // Template-sheet dialog TPublicFrm on page 5 "新增工艺开发" with the caption and its link
+    // "上传款式图" shown: true on OK with the choice. None yet.
+    std::function<bool(const QString &caption, NewDrawingSheetChoice &choice)> chooseNewDrawingSheet =
+        [](const QString &, NewDrawingSheetChoice &) { return false; };
+    // TPublicFrm on page 6 "编辑备注": the memo shows text, the pick list the recent values; true
+    // on OK with the memo's text in text. None yet.
+    std::function<bool(QString &text, const QStringList &recentValues)> editRemark =
+        [](QString &, const QStringList &) { return false; };
+    // Template-sheet editor TSizeFrm for changes of one sheet (edit state "dsEdit"), modal.
+    // None yet.
+    std::function<void(const QString &sheetKey, const QString &editState, const QString &caption)> editSheet =
+        [](const QString &, const QString &, const QString &) {};
+    // Output-print records TOutputPrintRecordFrm, modal: captioned with its own caption, " - "
+    // and the file name, listing the statement's rows. None yet.
+    std::function<void(const QString &fileName, const QString &statement, const QVariantList &values)>
+        showOutputPrintRecords = [](const QString &, const QString &, const QVariantList &) {};
+    // Exception records TTemplateExceptionFrm ("异样记录") of a row, mode 0 or 1, modal. None yet.
+    std::function<void(const QString &rowKey, int mode, const QString &caption, const QString &statement,
+                       const QVariantList &values)>
+        showExceptionRecords =
+            [](const QString &, int, const QString &, const QString &, const QVariantList &) {};
+    // Marker-program chooser TOpenMarkFrm ("打开排料程序"): the title and one line per program,
+    // modal. None yet.
+    std::function<void(const QString &title, const QStringList &lines)> chooseMarkerProgram =
+        [](const QString &, const QStringList &) {};
+    // Pattern-file download dialog TDownloadPatternFilesFrm with the caption, modal. None yet.
+    std::function<void(const QString &caption)> downloadPatternFiles = [](const QString &) {};
+    // The main window's pending sheet context. None yet (not set).
+    std::function<PendingSheetContext()> pendingSheetContext = [] { return PendingSheetContext(); };
+    // A picture file chosen by the user (title, filter); empty when cancelled.
+    std::function<QString(const QString &title, const QString &filter)> choosePicture = &ChooseWithFileDialog;
+    // The data browser TDetailFrm, created once by the main window, which owns it; it takes
+    // the browser messages (WM_TASK_COUNT_SHOWN, WM_BROWSER_REFRESH, ...) as events. Until
+    // the data browser is built: an empty window of that name that ignores them.
+    std::function<QWidget *(QWidget *owner)> createDataBrowser = &CreatePlaceholderBrowser;
+    // Rollback dialog TOverrideFilesFrm behind THooliganFrm, for the refused changes of this
+    // user at that address and computer. None yet.
+    std::function<void(QWidget *owner, const QString &address, const QString &computer)>
+        offerRefusedChangesRollback = [](QWidget *, const QString &, const QString &) {};
+    // Local-file delete dialog TDeleteFileFrm over the user's file records of the day
+    // (statement and values), shown when the list has rows. None yet.
+    std::function<void(const QString &statement, const QVariantList &values)> offerLocalFileDeletion =
+        [](const QString &, const QVariantList &) {};
+    // Capture editor TCaptureFrm, modal; installed by the client's start with the main window.
+    std::function<void()> openCaptureEditor = [] {};
+    // Help page of the settings centre TGuideFrm ("电子文档主页"), modal (OpenGuideHelp);
+    // installed by the client's start with the main window.
+    std::function<void()> openSettingsHelp = [] {};
+    // The follow-up work items' count (Qry_TemplateTask); -1 while that window is not built,
+    // and the open-task count stands in.
+    std::function<int()> countFollowUpWorkItems = [] { return -1; };
+    // Template-sheet window TSizeFrm in hand-over mode for the sheet, modal, with the caption
+    // suffix. None yet: returns at once.
+    std::function<void(QWidget *owner, const QString &sheetKey, const QString &captionSuffix)>
+        showHandedOverSheet = [](QWidget *, const QString &, const QString &) {};
+    // Style picture of the style number in the picture viewer TPictrue, pinned: the viewer's
+    // frame, or an empty rectangle when there is no viewer. None yet.
+    std::function<QRect(const QString &styleNo)> showStylePicture = [](const QString &) { return QRect(); };
+    // Size chart TSubTableInfoOfTemplateFrm of the sheet (refreshed when asked) at that left,
+    // top (none: where it stands) and width, shown in front. None yet.
+    std::function<void(const QString &sheetKey, bool refresh, int left, std::optional<int> top, int width)>
+        showSizeChart = [](const QString &, bool, int, std::optional<int>, int) {};
+};
+
+// The openers of the run.
+NeighbourWindows &Neighbours();

@@ -1,0 +1,116 @@
+#include "ClientStart.h"
+
+#include "MainFrmDiskWatching.h"
+#include "MessageBoxPresenter.h"
+#include "NeighbourWindows.h"
+#include "SecondStart.h"
+#include "SingleInstanceTakeOver.h"
+#include "TCaptureFrm.h"
+#include "TDataModule2.h"
+#include "TGuideFrm.h"
+#include "TLoginFrm.h"
+#include "TMainFrm.h"
+#include "TSysMgr.h"
+#include "platform/AppPaths.h"
+#include "platform/ClientSettingsFile.h"
+#include "platform/IniFile.h"
+#include "platform/NamedMutex.h"
+#include "platform/ado/DatabaseSettings.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+// The windows the main window opens that live beside it.
+void openNeighbourWindowsFrom(TMainFrm &window)
+{
+    NeighbourWindows &neighbours = Neighbours();
+    neighbours.openCaptureEditor = [&window] {
+        TCaptureFrm editor(DataModule2().formLanguage(), &window);
+        editor.LastEditedFileMID = window.LastEditedFileMID;
+        editor.CuttingCaptureMode = window.CuttingCaptureMode;
+        editor.hideDataBrowser = [&window] {
+            if (QWidget *browser = window.dataBrowser())
+                browser->hide();
+        };
+        editor.exec();
+        if (!editor.CuttingCapturePath.isEmpty())
+            window.CuttingCapturePath = editor.CuttingCapturePath;
+    };
+    neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
+    neighbours.openSettingsCentre = [&window] {
+        OpenSettingsCentre(
+            0, [&window] { window.reLogin(); }, &window);
+    };
+}
+} // namespace
+
+QString ClientStart::alreadyRunningText()
+{
+    return QStringLiteral("\nKT development system 已运行!");
+}
+
+bool ClientStart::reLogSet(const QString &programFolder)
+{
+    const IniFile ini(ClientSettingsFile::path(programFolder));
+    return ini.readInt(QLatin1String(DatabaseSettings::Section), QStringLiteral("ReLog"), 0) != 0;
+}
+
+qint32 ClientStart::mainWindowHandle()
+{
+    return IniFile(TMainFrm::driveSettingsPath())
+        .readInt(QStringLiteral("AutoInfo"), QStringLiteral("MainFrmHandle"), 0);
+}
+
+int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, MessageBoxPresenter &boxes)
+{
+    QApplication::setApplicationDisplayName(QLatin1String(ApplicationTitle));
+    const QString programFolder = AppPaths::programFolder();
+    SysMgr().messageDisplay().setBoxPresenter(boxes);
+
+    NamedMutex mutex{QString::fromLatin1(MutexName)};
+    bool reLogStart = false;
+    if (mutex.create() == NamedMutex::Result::AlreadyExists) {
+        switch (SecondStart::decide(reLogSet(programFolder), arguments)) {
+        case SecondStart::Action::RunFullInstance:
+            reLogStart = true;
+            break;
+        case SecondStart::Action::WarnAlreadyRunning:
+            boxes.showBox(MessageBoxPresenter::BoxKind::Warning, alreadyRunningText());
+            return 0;
+        case SecondStart::Action::HandOver:
+            SecondStart::handOver({arguments.at(0), arguments.at(1)}, mainWindowHandle());
+            return 0;
+        }
+    }
+
+    TDataModule2::StartOptions options;
+    options.layout = layout;
+    options.programPath = QApplication::applicationFilePath();
+    options.arguments = arguments;
+    options.programFolder = programFolder;
+    TDataModule2 module(options, boxes);
+    SetDataModule2(&module);
+    module.DataModuleCreate([](TDataModule2 &data) {
+        TLoginFrm login(data);
+        login.StartUpdate();
+        return login.exec() == QDialog::Accepted;
+    });
+    int exitCode = 0;
+    if (!module.DBName.isEmpty()) {
+        TMainFrm mainWindow(module);
+        mainWindow.installWatchers(std::make_unique<MainFrmDiskWatching>());
+        openNeighbourWindowsFrom(mainWindow);
+        mainWindow.setWindowTitle(QLatin1String(reLogStart ? ReLogCaption : ApplicationTitle));
+        // The tool bar hides to the tray: the run ends when it closes, not with its last window.
+        QApplication::setQuitOnLastWindowClosed(false);
+        QObject::connect(&mainWindow, &TMainFrm::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        SingleInstanceTakeOver takeOver(mutex, ClientSettingsFile::path(programFolder));
+        takeOver.start();
+        mainWindow.show();
+        exitCode = QApplication::exec();
+        Neighbours() = NeighbourWindows();
+    }
+    SetDataModule2(nullptr);
+    return exitCode;
+}
