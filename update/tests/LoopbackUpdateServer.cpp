@@ -35,6 +35,7 @@ QByteArray LoopbackUpdateServer::listText() const
 void LoopbackUpdateServer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        emit clientConnected();
         auto *peer = new Peer;
         peer->setParent(this);
         peer->socket = socket;

@@ -50,6 +50,9 @@ public:
     QByteArray receivedList() const { return m_receivedList; }
     bool receivedListFlag() const { return m_receivedListFlag; }
 
+signals:
+    void clientConnected();
+
 private:
     // Freed later, never while one of its packets is being served.
     struct Peer : QObject

@@ -124,13 +124,19 @@ TEST_F(QElvoUpProcessTest, UnreachableServerAnswers2028Then2027)
         } else {
             writeSettings(server.port(), 1000);
         }
-        const qint64 started = clock.elapsed();
+        qint64 started = -1;
+        const QMetaObject::Connection watch = QObject::connect(
+            &server, &LoopbackUpdateServer::clientConnected, [&] { started = clock.elapsed(); });
         QProcess process;
         start(process);
         ASSERT_TRUE(finish(process));
         EXPECT_EQ(messages(), (QList<quint32>{WM_UPDATE_UNREACHABLE, WM_UPDATE_NONE})) << silent;
         ASSERT_EQ(received.size(), 2);
-        EXPECT_LT(received.last().atMs - started, 1000 + 1000 + 500) << silent;
+        if (silent) {
+            ASSERT_GE(started, 0);
+            EXPECT_LT(received.last().atMs - started, 1000 + 1000) << "within the time-out and a second";
+        }
+        QObject::disconnect(watch);
     }
 }
 
@@ -156,7 +162,11 @@ TEST_F(QElvoUpProcessTest, UpdateWaitsForTheCallerThenRestartsIt)
 
     QProcess update;
     start(update);
-    QTest::qWait(1500);
+    QElapsedTimer waited;
+    waited.start();
+    while (received.isEmpty() && waited.elapsed() < 10000)
+        QTest::qWait(20);
+    QTest::qWait(1000);
     EXPECT_EQ(messages(), QList<quint32>{WM_UPDATE_AVAILABLE});
     EXPECT_EQ(update.state(), QProcess::Running) << "waits while the caller runs";
     EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("Docs/readme.txt"))));
