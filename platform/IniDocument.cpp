@@ -1,5 +1,6 @@
 #include "IniDocument.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -269,6 +270,68 @@ bool IniDocument::setValue(const QString &givenSection, const QString &givenKey,
     if (at == m_lines.size())
         ensureLastLineEnded();
     m_lines.insert(at, *line);
+    return true;
+}
+
+bool IniDocument::setValues(const QString &givenSection, const QList<Entry> &values)
+{
+    const QString section = trimBlanks(givenSection);
+    const QString equals = QStringLiteral("=");
+    Range range = findSection(section);
+    QHash<QString, qsizetype> existing; // folded key -> line
+    for (qsizetype at = range.header + 1; range.found() && at < range.end; ++at) {
+        const Line &line = m_lines.at(at);
+        if (line.kind == LineKind::Key && !existing.contains(line.name.toCaseFolded()))
+            existing.insert(line.name.toCaseFolded(), at);
+    }
+    QList<std::pair<qsizetype, Line>> replaced;
+    QList<Line> added;
+    QHash<QString, qsizetype> addedAt; // folded key -> index in added
+    for (const Entry &entry : values) {
+        const QString key = trimBlanks(entry.first);
+        const QString folded = key.toCaseFolded();
+        const auto old = existing.constFind(folded);
+        if (old != existing.constEnd() && m_lines.at(*old).value == entry.second)
+            continue;
+        const QString name = old != existing.constEnd() ? m_lines.at(*old).name
+                             : addedAt.contains(folded) ? added.at(addedAt.value(folded)).name
+                                                        : key;
+        const auto line = makeLine(name + equals + entry.second);
+        if (!line)
+            return false;
+        if (old != existing.constEnd())
+            replaced.append({*old, *line});
+        else if (addedAt.contains(folded))
+            added[addedAt.value(folded)] = *line;
+        else {
+            addedAt.insert(folded, added.size());
+            added.append(*line);
+        }
+    }
+    std::optional<Line> header;
+    if (!range.found() && !added.isEmpty()) {
+        header = makeLine(QLatin1Char('[') + section + QLatin1Char(']'));
+        if (!header)
+            return false;
+    }
+    for (const auto &[at, line] : replaced)
+        m_lines[at] = line;
+    if (added.isEmpty())
+        return true;
+    if (header) {
+        ensureLastLineEnded();
+        m_lines.append(*header);
+        m_lines.append(added);
+        return true;
+    }
+    qsizetype at = range.end;
+    while (at > range.header + 1 && m_lines.at(at - 1).blank)
+        --at;
+    if (at == m_lines.size())
+        ensureLastLineEnded();
+    m_lines.insert(at, added.size(), Line());
+    for (qsizetype i = 0; i < added.size(); ++i)
+        m_lines[at + i] = added.at(i);
     return true;
 }
 

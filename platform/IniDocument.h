@@ -36,6 +36,10 @@ public:
 
     // False, changing nothing, when the text cannot be written in the file's encoding.
     bool setValue(const QString &section, const QString &key, const QString &value);
+    // Sets many keys of one section in one pass, as setValue in turn would (new keys in
+    // their order after the section's last key); false, changing nothing, when one of the
+    // lines cannot be written.
+    bool setValues(const QString &section, const QList<Entry> &values);
     // True when a line went away. A key goes with its duplicates in the (first) section,
     // a section with its duplicates in the file.
     bool removeKey(const QString &section, const QString &key);

@@ -1,5 +1,6 @@
 #include "DistributorFile.h"
 
+#include "DistributorTextUnscramble.h"
 #include "platform/CodePage.h"
 
 #include <QFile>
@@ -7,10 +8,23 @@
 
 namespace {
 
-QString shortText(const QByteArray &header, qint64 offset, const CodePage &codePage)
+// A short string never reads past its slot, which runs to the next field.
+QString shortText(const QByteArray &header, qint64 offset, qint64 slot, const CodePage &codePage)
 {
-    const int length = quint8(header.at(offset));
+    const int length = int(qMin<qint64>(quint8(header.at(offset)), slot - 1));
     return codePage.toUnicode(header.mid(offset + 1, length));
+}
+
+QString wideText(const QByteArray &header, qint64 offset, qint64 bytes)
+{
+    const auto *units = reinterpret_cast<const char16_t *>(header.constData() + offset);
+    qsizetype length = 0;
+    while (length < bytes / 2 && qFromLittleEndian(units[length]) != 0)
+        ++length;
+    QString text(length, Qt::Uninitialized);
+    for (qsizetype i = 0; i < length; ++i)
+        text[i] = QChar(qFromLittleEndian(units[i]));
+    return text;
 }
 
 } // namespace
@@ -29,10 +43,19 @@ bool DistributorFile::load(const QString &path, const CodePage &codePage)
     const qint64 rest = file.size() - HeaderSize;
     if (sizeA < 0 || sizeB < 0 || sizeA > rest || sizeB > rest - sizeA)
         return false;
-    m_title = shortText(header, TitleOffset, codePage);
-    m_contact = shortText(header, ContactOffset, codePage);
-    m_notice = shortText(header, NoticeOffset, codePage);
+    auto unscrambled = [this](const QString &scrambled, QString &field) {
+        const std::optional<QString> plain = DistributorTextUnscramble(scrambled, 0, &m_error);
+        field = plain.value_or(QString());
+        return plain.has_value();
+    };
+    if (!unscrambled(shortText(header, ContactOffset, GroupOffset - ContactOffset, codePage), m_contact) ||
+        !unscrambled(shortText(header, GroupOffset, GroupDescriptionOffset - GroupOffset, codePage),
+                     m_group) ||
+        !unscrambled(wideText(header, GroupDescriptionOffset, GroupDescriptionBytes), m_groupDescription))
+        return false;
     m_pictureA = file.read(sizeA);
     m_pictureB = file.read(sizeB);
-    return true;
+    return unscrambled(shortText(header, TitleOffset, ContactOffset - TitleOffset, codePage), m_title) &&
+           unscrambled(shortText(header, NoticeOffset, PictureASizeOffset - NoticeOffset, codePage),
+                       m_notice);
 }

@@ -2,10 +2,18 @@
 
 #include <QString>
 
-// The texts of the user-interface components (the standard buttons of message boxes and
-// dialogs, the edit menu of text fields), kept in cxResourceString.ini, section
-// ResourceString, one key each, with the built-in Chinese text as default.
+// The texts of the user-interface components, kept in cxResourceString.ini (section
+// ResourceString, one key per row of the component text table, defaults the built-in
+// texts). Applied texts reach Qt's own widgets through the component translator and the
+// suite's widgets through ComponentTexts::text.
+class ComponentTexts
+{
+public:
+    // The text in use for an identifier: the loaded text of an applied row, else the
+    // built-in text; empty for an identifier the table does not know.
+    static QString text(const QString &identifier);
+};
 
-// Reads every key from the file in the folder (creating the file and writing every key
-// back) and makes the components use the texts.
+// Reads every key of the table from the file in the folder in one pass, writes back the
+// keys that were missing (a new file in the ANSI code page), and applies the texts.
 void LoadComponentTexts(const QString &languageFolder);

@@ -1,7 +1,9 @@
 #include "DistributorFile.h"
+#include "DistributorTextUnscramble.h"
 #include "platform/CodePage.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -25,25 +27,63 @@ QString written(const QTemporaryDir &folder, const QByteArray &bytes)
 
 } // namespace
 
-// The fixture was made with python3 (texts in GBK, sizes packed with struct '<q').
-TEST(DistributorFile, ReadsTextsAndPictures)
+// The fixtures were made by data/make_distributor.py with its own scramble (texts) and
+// struct (sizes); the pictures are PNG files.
+TEST(DistributorFile, ReadsScrambledTextsAndPictures)
 {
     DistributorFile file;
     ASSERT_TRUE(file.load(QStringLiteral(QELVO_TEST_DATA "/Distribute.dat"), CodePage("CP936")));
+    EXPECT_TRUE(file.error().isEmpty());
     EXPECT_EQ(file.title(), QStringLiteral("经销商：青禾服装软件"));
-    EXPECT_EQ(file.contact(), QStringLiteral("电话 021-5550100"));
-    EXPECT_EQ(file.notice(), QStringLiteral("QQ 10001"));
-    EXPECT_EQ(file.pictureA(), QByteArray("\xff\xd8"
-                                          "AAAA\xff\xd9"));
-    EXPECT_EQ(file.pictureB(), QByteArray("\xff\xd8"
-                                          "BBBBBB\xff\xd9"));
+    EXPECT_EQ(file.contact(), QStringLiteral("12345678"));
+    EXPECT_EQ(file.group(), QStringLiteral("87654321"));
+    EXPECT_EQ(file.groupDescription(), QStringLiteral("青禾用户交流群\r\n欢迎加入"));
+    EXPECT_EQ(file.notice(), QStringLiteral("http://www.example.com/qinghe"));
+    EXPECT_EQ(QImage::fromData(file.pictureA()).size(), QSize(300, 200));
+    EXPECT_EQ(QImage::fromData(file.pictureB()).size(), QSize(344, 75));
+}
+
+TEST(DistributorFile, TrailingDigitsOfAnIncompleteGroupAreIgnored)
+{
+    DistributorFile file;
+    ASSERT_TRUE(file.load(QStringLiteral(QELVO_TEST_DATA "/Distribute-4n3.dat"), CodePage("CP936")));
+    EXPECT_EQ(file.contact(), QStringLiteral("12345"));
+    EXPECT_EQ(file.group(), QStringLiteral("87654321"));
+}
+
+TEST(DistributorFile, ANonHexFieldEmptiesTheFieldsAfterIt)
+{
+    DistributorFile file;
+    EXPECT_FALSE(file.load(QStringLiteral(QELVO_TEST_DATA "/Distribute-nonhex.dat"), CodePage("CP936")));
+    EXPECT_EQ(file.error(), QStringLiteral("'ZZ12' is not a valid integer value"));
+    EXPECT_EQ(file.contact(), QStringLiteral("12345678"));
+    EXPECT_TRUE(file.group().isEmpty());
+    EXPECT_TRUE(file.groupDescription().isEmpty());
+    EXPECT_TRUE(file.pictureA().isEmpty());
+    EXPECT_TRUE(file.pictureB().isEmpty());
+    EXPECT_TRUE(file.title().isEmpty());
+    EXPECT_TRUE(file.notice().isEmpty());
+}
+
+TEST(DistributorTextUnscramble, BothDirections)
+{
+    const QString plain = QStringLiteral("青禾ABCDEF青禾XY");
+    const QString scrambled = DistributorTextUnscramble(plain, 1).value();
+    EXPECT_EQ(scrambled.size(), 4 * plain.size());
+    EXPECT_EQ(scrambled, scrambled.toUpper());
+    EXPECT_EQ(scrambled.mid(0, 8), scrambled.mid(32, 8)) << "the table repeats every eight characters";
+    EXPECT_EQ(DistributorTextUnscramble(scrambled.toLower(), 0).value(), plain);
+    EXPECT_EQ(DistributorTextUnscramble(QString(), 0).value(), QString());
+    EXPECT_EQ(DistributorTextUnscramble(QString(), 1).value(), QString());
+    QString error;
+    EXPECT_FALSE(DistributorTextUnscramble(QStringLiteral("0x12"), 0, &error));
+    EXPECT_FALSE(DistributorTextUnscramble(QStringLiteral("+123"), 0, &error));
 }
 
 TEST(DistributorFile, MalformedFilesGiveNothing)
 {
     QTemporaryDir folder;
     const QByteArray good = fixture();
-    ASSERT_EQ(good.size(), 2728 + 8 + 10);
     QByteArray hugeSize = good;
     qToLittleEndian<qint64>(Q_INT64_C(1) << 40, hugeSize.data() + 2720);
     QByteArray negativeSize = good;

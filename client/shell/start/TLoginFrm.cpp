@@ -18,13 +18,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStyle>
 
 namespace {
@@ -132,16 +130,9 @@ void TLoginFrm::loadDistributor()
     cxLabel3->setText(distributor.title());
     m_module.DistributorContact = distributor.contact();
     m_module.DistributorNotice = distributor.notice();
-    if (distributor.pictureB().isEmpty())
-        return;
-    const QString picturePath = folder.filePath(QStringLiteral("tmpB.jpg"));
-    QSaveFile picture(picturePath);
-    if (picture.open(QIODevice::WriteOnly) &&
-        picture.write(distributor.pictureB()) == distributor.pictureB().size())
-        picture.commit();
-    QPixmap pixmap;
-    if (QFile::exists(picturePath) && pixmap.load(picturePath))
-        i_QELVO->setPixmap(pixmap);
+    QPixmap banner;
+    if (banner.loadFromData(distributor.pictureB()))
+        i_QELVO->setPixmap(banner);
 }
 
 WindowHandle TLoginFrm::handle() const

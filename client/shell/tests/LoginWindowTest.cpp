@@ -2,14 +2,11 @@
 #include "TLoginFrm.h"
 #include "UserTablesTest.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
@@ -184,27 +181,19 @@ TEST_P(LoginWindowTest, MessagesComeFromTheLanguageFile)
     EXPECT_EQ(boxes.boxes.first().second, QStringLiteral("\nName please"));
 }
 
+// The fixture is made by setup/tests/data/make_distributor.py with its own scramble and a
+// PNG banner.
 TEST_P(LoginWindowTest, DistributorTextAndPicture)
 {
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImage(8, 8, QImage::Format_RGB32).save(&buffer, "JPG");
-    QByteArray file(2728, '\0');
-    const QByteArray title = "Qinghe Apparel Software";
-    file[201] = char(title.size());
-    file.replace(202, title.size(), title);
-    qToLittleEndian<qint64>(0, file.data() + 2712);
-    qToLittleEndian<qint64>(jpeg.size(), file.data() + 2720);
-    QFile out(QDir(programFolder()).filePath(QStringLiteral("Distribute.dat")));
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(file + jpeg);
-    out.close();
+    const QString target = QDir(programFolder()).filePath(QStringLiteral("Distribute.dat"));
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QELVO_TEST_DATA "/Distribute.dat"), target));
 
     TLoginFrm window(module());
-    EXPECT_EQ(window.cxLabel3->text(), QString::fromLatin1(title));
+    EXPECT_EQ(window.cxLabel3->text(), QStringLiteral("经销商：青禾服装软件"));
     EXPECT_FALSE(window.i_QELVO->pixmap().isNull());
-    EXPECT_TRUE(QFile::exists(QDir(programFolder()).filePath(QStringLiteral("tmpB.jpg"))));
+    EXPECT_TRUE(QDir(programFolder()).entryList({QStringLiteral("tmp*.jpg")}).isEmpty())
+        << "pictures load from memory";
 }
 
 QELVO_BACKEND_TESTS(LoginWindowTest);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "UpdateConnection.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+class CodePage;
+class UpdateInstall;
+class UpdateProgress;
+struct TUpdatePacket;
+
+// The three exchanges with the update server: "getIsUpdate", "getUpdateFile" (then the
+// files) and "getUpdateList". Downloaded files are staged and installed only when the
+// new list vouches for each (UpdateInstall); the program folder and the list file stay as
+// they were when any step fails.
+class UpdateExchange
+{
+public:
+    struct Settings
+    {
+        QString host;
+        quint16 port = 1010;
+        int timeoutMs = 5000;
+        int transfersIntervalMs = 10;
+    };
+
+    enum class Outcome
+    {
+        Installed,
+        NoUpdate,
+        Failed
+    };
+
+    UpdateExchange(const QString &programFolder, const QString &ownFileName, const CodePage &codePage,
+                   UpdateProgress &progress);
+
+    void setSettings(const Settings &settings);
+    QString listPath() const;
+    bool isBusy() const { return m_busy; }
+
+    // True when the server says an update is needed; nullopt with *error when the
+    // exchange fails.
+    std::optional<bool> checkForUpdate(QString *error);
+    Outcome downloadUpdate(QString *error);
+
+private:
+    std::optional<bool> request(const QByteArray &command, bool reportStart, QString *error);
+    bool sendList(QString *error);
+    std::optional<TUpdatePacket> receivePacket(QString *error);
+    bool receiveFiles(UpdateInstall &install, const QDateTime &start, QString *error);
+    bool fetchUpdateList(const QString &path, QString *error);
+    QString elapsedSince(const QDateTime &start, const QString &unit) const;
+
+    QString m_programFolder;
+    QString m_ownFileName;
+    const CodePage &m_codePage;
+    UpdateProgress &m_progress;
+    Settings m_settings;
+    UpdateConnection m_connection;
+    bool m_busy = false;
+};
