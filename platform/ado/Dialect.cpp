@@ -16,7 +16,7 @@ std::unique_ptr<Dialect> Dialect::create(Provider provider)
 
 QString Dialect::limited(const QString &select, int rows) const
 {
-    return QStringLiteral("%1 LIMIT %2").arg(select).arg(qMax(0, rows));
+    return select + QStringLiteral(" LIMIT ") + QString::number(qMax(0, rows));
 }
 
 QString Dialect::concat(const QStringList &expressions) const
