@@ -119,12 +119,16 @@ qelvo::ado::FieldValue AdoRecordset::field(int index, bool *ok, qelvo::ado::Fiel
     *ok = false;
     if (!requireOpen())
         return {};
-    qelvo::ado::FieldValue value = m_rows->field(index, ok);
-    if (!check(*ok))
+    const QVariant *value = m_rows->currentValue(index);
+    if (!value) {
+        m_rows->field(index, ok);
+        check(*ok);
         return {};
+    }
+    *ok = true;
     if (type)
         *type = m_rows->fieldType(index);
-    return value;
+    return qelvo::ado::FieldValue(*value);
 }
 
 bool AdoRecordset::setField(const QString &name, const QVariant &value)

@@ -93,7 +93,7 @@ QString CSQLDataSetBase::GetFieldValue(QString field)
     bool ok = false;
     FieldType type = FieldType::Text;
     const FieldValue value = ReadFieldReported(field, ok, &type);
-    if (!ok || value.isNull())
+    if (!ok)
         return QString();
     if (type == FieldType::DateTime) {
         const QString time = qelvo::ado::dateTimeText(value.value());
@@ -125,7 +125,7 @@ int CSQLDataSetBase::GetFieldValueN(QString field)
 {
     bool ok = false;
     const FieldValue value = ReadFieldReported(field, ok, nullptr);
-    if (!ok || value.isNull())
+    if (!ok)
         return 0;
     const int number = value.toInt(&ok);
     if (!ok)
@@ -137,7 +137,7 @@ double CSQLDataSetBase::GetFieldValueD(QString field)
 {
     bool ok = false;
     const FieldValue value = ReadFieldReported(field, ok, nullptr);
-    if (!ok || value.isNull())
+    if (!ok)
         return 0.0;
     const double number = value.toDouble(&ok);
     if (!ok)

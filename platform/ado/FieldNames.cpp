@@ -1,24 +1,8 @@
 #include "FieldNames.h"
 
-namespace qelvo::ado {
+#include <cstring>
 
-size_t FieldNames::hashOf(QStringView name)
-{
-    size_t hash = 2166136261u;
-    for (const QChar c : name) {
-        char16_t unit = c.unicode();
-        if (unit < 0x80) {
-            if (unit >= u'A' && unit <= u'Z')
-                unit += u'a' - u'A';
-        } else if (c.isSurrogate()) {
-            continue; // letters beyond the first plane do not take part in the hash
-        } else {
-            unit = c.toCaseFolded().unicode();
-        }
-        hash = (hash ^ unit) * 16777619u;
-    }
-    return hash;
-}
+namespace qelvo::ado {
 
 void FieldNames::assign(const QStringList &names)
 {
@@ -26,15 +10,16 @@ void FieldNames::assign(const QStringList &names)
     size_t capacity = 16;
     while (capacity < size_t(names.size()) * 2)
         capacity *= 2;
-    m_slots.assign(capacity, -1);
+    m_slots.assign(capacity, Slot());
     m_mask = capacity - 1;
     for (int i = 0; i < names.size(); ++i) {
         if (indexOf(names.at(i)) >= 0)
             continue;
-        size_t slot = hashOf(names.at(i)) & m_mask;
-        while (m_slots[slot] >= 0)
+        const size_t hash = hashOf(names.at(i));
+        size_t slot = hash & m_mask;
+        while (m_slots[slot].index >= 0)
             slot = (slot + 1) & m_mask;
-        m_slots[slot] = i;
+        m_slots[slot] = Slot{i, hash};
     }
 }
 
@@ -49,12 +34,20 @@ int FieldNames::indexOf(QStringView name) const
 {
     if (m_slots.empty())
         return -1;
-    for (size_t slot = hashOf(name) & m_mask;; slot = (slot + 1) & m_mask) {
-        const int index = m_slots[slot];
-        if (index < 0)
+    const size_t hash = hashOf(name);
+    for (size_t slot = hash & m_mask;; slot = (slot + 1) & m_mask) {
+        const Slot &candidate = m_slots[slot];
+        if (candidate.index < 0)
             return -1;
-        if (name.compare(m_names.at(index), Qt::CaseInsensitive) == 0)
-            return index;
+        if (candidate.hash != hash)
+            continue;
+        // Callers mostly spell a name as the statement does: the exact test comes first.
+        const QString &known = m_names.at(candidate.index);
+        const bool same =
+            name.size() == known.size() &&
+            std::memcmp(name.data(), known.constData(), size_t(name.size()) * sizeof(QChar)) == 0;
+        if (same || name.compare(known, Qt::CaseInsensitive) == 0)
+            return candidate.index;
     }
 }
 

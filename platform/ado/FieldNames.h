@@ -21,10 +21,32 @@ public:
     int indexOf(QStringView name) const;
 
 private:
-    static size_t hashOf(QStringView name);
+    // Equal for names that differ in case only: ASCII letters are taken in lower case,
+    // other characters case-folded; letters beyond the first plane take no part.
+    static size_t hashOf(QStringView name)
+    {
+        size_t hash = size_t(name.size());
+        for (const QChar c : name) {
+            char16_t unit = c.unicode();
+            if (unit < 0x80)
+                unit |= 0x20;
+            else if (c.isSurrogate())
+                continue;
+            else
+                unit = c.toCaseFolded().unicode();
+            hash = hash * 31 + unit;
+        }
+        return hash;
+    }
+
+    struct Slot
+    {
+        int index = -1; // -1: empty
+        size_t hash = 0;
+    };
 
     QStringList m_names;
-    std::vector<int> m_slots; // open addressing: a name's index, or -1
+    std::vector<Slot> m_slots; // open addressing
     size_t m_mask = 0;
 };
 

@@ -101,30 +101,6 @@ void Recordset::close()
     m_tableHasField.clear();
 }
 
-int Recordset::recordCount() const
-{
-    return int(m_filter ? m_visible.size() : m_rows.size());
-}
-
-int Recordset::rowIndex() const
-{
-    if (m_evaluatedRow >= 0)
-        return m_evaluatedRow;
-    if (!hasCurrentRow())
-        return -1;
-    return m_filter ? m_visible.at(m_position) : m_position;
-}
-
-bool Recordset::isBof() const
-{
-    return m_position < 0 || recordCount() == 0;
-}
-
-bool Recordset::isEof() const
-{
-    return m_position >= recordCount() || recordCount() == 0;
-}
-
 bool Recordset::leaveRow()
 {
     return m_editMode == EditMode::None || update();

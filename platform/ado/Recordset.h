@@ -44,11 +44,11 @@ public:
     QString statement() const { return m_sql; }
 
     // Rows that pass the filter.
-    int recordCount() const;
+    int recordCount() const { return int(m_filter ? m_visible.size() : m_rows.size()); }
     // 0 for the first row; -1 before the first, recordCount() after the last.
     int position() const { return m_position; }
-    bool isBof() const;
-    bool isEof() const;
+    bool isBof() const { return m_position < 0 || recordCount() == 0; }
+    bool isEof() const { return m_position >= recordCount() || recordCount() == 0; }
     bool hasCurrentRow() const { return !isBof() && !isEof(); }
 
     // Moves write a pending edit of the row they leave first (as update()); when that fails
@@ -73,6 +73,14 @@ public:
     // is no current row or no such field.
     FieldValue field(const QString &name, bool *ok = nullptr) const;
     FieldValue field(int index, bool *ok = nullptr) const;
+    // The value of the field in the current row, read in place; null without a current row
+    // or without such a field (field() then tells why).
+    const QVariant *currentValue(int index) const
+    {
+        const int row = rowIndex();
+        return row >= 0 && index >= 0 && index < fieldCount() ? &m_cells.at(m_rows.at(row).first + index)
+                                                              : nullptr;
+    }
     // Sets a field of the current row; starts an edit of the row unless one is open.
     bool setField(const QString &name, const QVariant &value);
     bool setField(int index, const QVariant &value);
@@ -126,7 +134,14 @@ private:
     QStringList missingKeyColumns(const StatementTable::Selection &selection);
     // The key's cell: the hidden column fetched for it, else the field of its name.
     int keyField(const QString &key) const;
-    int rowIndex() const;
+    int rowIndex() const
+    {
+        if (m_evaluatedRow >= 0)
+            return m_evaluatedRow;
+        if (m_position < 0 || m_position >= recordCount())
+            return -1;
+        return m_filter ? m_visible.at(m_position) : m_position;
+    }
     void rebuildVisible();
     bool leaveRow();
     bool fail(const QString &text) const;
