@@ -1,5 +1,23 @@
 # Shared build helpers of the suite.
 
+# Sanitizer build: everything with AddressSanitizer and UndefinedBehaviorSanitizer (any
+# report stops the program). Fuzzer build (clang): coverage for libFuzzer, which then drives
+# the fuzz targets.
+option(QELVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(QELVO_FUZZER "Fuzz targets run under libFuzzer (clang only)" OFF)
+if(QELVO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(QELVO_FUZZER)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "QELVO_FUZZER needs clang (libFuzzer)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.fuzzer_no_main-x86_64.a
+    OUTPUT_VARIABLE QELVO_LIBFUZZER_LIBRARY OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+
 # Warnings for our own targets.
 function(qelvo_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -64,4 +82,21 @@ function(qelvo_benchmark name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   qelvo_warnings(${name})
+endfunction()
+
+# qelvo_fuzz(NAME SOURCES ... [LIBS ...]): a fuzz target (FuzzTarget.h) with the shared
+# driver, registered with CTest for 3 seconds.
+function(qelvo_fuzz name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/fuzzmain/FuzzMain.cpp)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/fuzzmain)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Gui)
+  if(QELVO_FUZZER)
+    target_compile_definitions(${name} PRIVATE QELVO_LIBFUZZER)
+    target_link_libraries(${name} PRIVATE ${QELVO_LIBFUZZER_LIBRARY})
+  endif()
+  qelvo_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name} 3)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()

@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <QtEndian>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -112,20 +113,27 @@ CArchive &CArchive::operator<<(double v)
     return WriteLe(bits);
 }
 
-CArchive &CArchive::operator>>(float &v)
+template <typename Real, typename Bits> CArchive &CArchive::ReadReal(Real &v)
 {
-    quint32 bits = 0;
+    Bits bits = 0;
     ReadLe(bits);
     std::memcpy(&v, &bits, sizeof v);
+    // No writer stores NaN or infinity: such a number is damage, and geometry cannot use it.
+    if (!std::isfinite(v)) {
+        SetBad();
+        v = 0;
+    }
     return *this;
+}
+
+CArchive &CArchive::operator>>(float &v)
+{
+    return ReadReal<float, quint32>(v);
 }
 
 CArchive &CArchive::operator>>(double &v)
 {
-    quint64 bits = 0;
-    ReadLe(bits);
-    std::memcpy(&v, &bits, sizeof v);
-    return *this;
+    return ReadReal<double, quint64>(v);
 }
 
 CArchive &CArchive::operator<<(const QString &text)

@@ -1,7 +1,7 @@
 // Binary archive in the framework's forms: little-endian numbers, texts as 0xFF, 0xFFFE,
 // length, UTF-16LE. Objects are framed (tag, version, byte length) so that each reads
 // itself without knowing what follows. Errors never throw: the archive turns bad, reads
-// give zeros from then on and IsOk() reports it.
+// give zeros from then on and IsOk() reports it. A NaN or infinite number read is an error.
 #pragma once
 
 #include <QByteArray>
@@ -83,6 +83,8 @@ public:
 private:
     template <typename T> CArchive &WriteLe(T v);
     template <typename T> CArchive &ReadLe(T &v);
+    // A non-finite number makes the archive bad and reads as 0.
+    template <typename Real, typename Bits> CArchive &ReadReal(Real &v);
     CArchive &WriteRaw(const void *data, qint64 size);
     CArchive &ReadRaw(void *data, qint64 size);
     bool Fill(qint64 size);

@@ -1,5 +1,6 @@
 #include "CZqArcCircle.h"
 
+#include "ZqBoundedDraw.h"
 #include "ZqGeometry.h"
 #include "ZqSerial.h"
 #include "ZqTags.h"
@@ -91,7 +92,7 @@ void CZqArcCircle::Draw(QPainter *painter, double scale, const ZQRECT &clip)
     const QPolygonF poly = GetOutline();
     if (poly.isEmpty() || !BeginDraw(painter, scale, clip))
         return;
-    painter->drawPolyline(poly);
+    ZqPaint::DrawPolyline(painter, poly);
     EndDraw(painter, scale);
 }
 

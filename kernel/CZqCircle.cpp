@@ -1,6 +1,7 @@
 #include "CZqCircle.h"
 
 #include "CZqCurve.h"
+#include "ZqBoundedDraw.h"
 #include "ZqGeometry.h"
 #include "ZqSerial.h"
 #include "ZqTags.h"
@@ -87,7 +88,7 @@ void CZqCircle::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 {
     if (m_ptCenter.IsInfPt() || !BeginDraw(painter, scale, clip))
         return;
-    painter->drawEllipse(QPointF(m_ptCenter.x, m_ptCenter.y), m_dRadius, m_dRadius);
+    ZqPaint::DrawEllipse(painter, QPointF(m_ptCenter.x, m_ptCenter.y), m_dRadius);
     EndDraw(painter, scale);
 }
 

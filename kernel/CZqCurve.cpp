@@ -1,11 +1,13 @@
 #include "CZqCurve.h"
 
+#include "ZqBoundedDraw.h"
 #include "ZqGeometry.h"
 #include "ZqPaint.h"
 #include "ZqSerial.h"
 #include "ZqTags.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -189,9 +191,9 @@ void CZqCurve::Draw(QPainter *painter, double scale, const ZQRECT &clip)
     if (m_ptArray.isEmpty() || !BeginDraw(painter, scale, clip))
         return;
     if (m_nCurveStyle == StyleSmooth && m_ptArray.size() >= 3) {
-        painter->drawPath(GetDrawPath());
+        ZqPaint::DrawPath(painter, GetDrawPath());
     } else {
-        painter->drawPolyline(GetOutline());
+        ZqPaint::DrawPolyline(painter, GetOutline());
     }
     if (m_nIsDrawStaEndpt) {
         m_ptArray.first().Draw(painter, 1.0);
@@ -225,4 +227,47 @@ void CZqCurve::Serialize(CArchive *ar, const QString &version)
     if (ar->IsLoading())
         m_bHasMovingPt = false;
     EndSerialize(ar);
+}
+
+namespace {
+
+double DistanceToChord(const CZqPoint &p, const CZqPoint &a, const CZqPoint &b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double lengthSquared = dx * dx + dy * dy;
+    double t = 0.0;
+    if (lengthSquared > 0.0)
+        t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+} // namespace
+
+int CZqCurve::DeleteCurvePtNFixLen(double minDist, int keep, double rel)
+{
+    const int n = m_ptArray.GetSize();
+    if (n < 3)
+        return 0;
+    ZqList<CZqPoint> kept;
+    kept.reserve(n);
+    kept.append(m_ptArray.first());
+    int droppedInRow = 0;
+    for (int i = 1; i + 1 < n; ++i) {
+        const CZqPoint &last = kept.last();
+        const CZqPoint &vertex = m_ptArray.at(i);
+        const CZqPoint &next = m_ptArray.at(i + 1);
+        const double chord = std::hypot(next.x - last.x, next.y - last.y);
+        const bool redundant = std::hypot(vertex.x - last.x, vertex.y - last.y) < minDist ||
+                               DistanceToChord(vertex, last, next) <= rel * chord;
+        if (redundant && droppedInRow < keep - 1) {
+            ++droppedInRow;
+            continue;
+        }
+        kept.append(vertex);
+        droppedInRow = 0;
+    }
+    kept.append(m_ptArray.last());
+    const int dropped = n - kept.GetSize();
+    m_ptArray = std::move(kept);
+    return dropped;
 }

@@ -87,6 +87,12 @@ public:
     // The drawn shape: the polyline, or the cubic as Bezier segments.
     QPainterPath GetDrawPath() const;
 
+    // Thins the vertex list, keeping both ends: a vertex goes when it lies closer than minDist
+    // to the last kept vertex, or when its distance to the chord from the last kept vertex to
+    // the next vertex is at most rel times that chord's length; at most keep - 1 vertices in a
+    // row go. Returns how many went.
+    int DeleteCurvePtNFixLen(double minDist, int keep, double rel);
+
 private:
     int m_nCurveStyle = StyleSmooth;
     bool m_bHasMovingPt = false;

@@ -1,5 +1,6 @@
 #include "CZqEllipse.h"
 
+#include "ZqBoundedDraw.h"
 #include "ZqGeometry.h"
 #include "ZqSerial.h"
 #include "ZqTags.h"
@@ -78,7 +79,7 @@ void CZqEllipse::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 {
     if (m_ptCenter.IsInfPt() || !BeginDraw(painter, scale, clip))
         return;
-    painter->drawPolygon(GetOutline());
+    ZqPaint::DrawPolyline(painter, GetOutline(), true);
     EndDraw(painter, scale);
 }
 

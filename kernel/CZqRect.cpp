@@ -1,5 +1,6 @@
 #include "CZqRect.h"
 
+#include "ZqBoundedDraw.h"
 #include "ZqGeometry.h"
 #include "ZqSerial.h"
 #include "ZqTags.h"
@@ -92,7 +93,7 @@ void CZqRect::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 {
     if (!IsComplete() || !BeginDraw(painter, scale, clip))
         return;
-    painter->drawPolygon(GetOutline());
+    ZqPaint::DrawPolyline(painter, GetOutline(), true);
     EndDraw(painter, scale);
 }
 

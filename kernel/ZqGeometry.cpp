@@ -204,7 +204,10 @@ double ScaleOf(const QTransform &t)
 
 QPolygonF ArcPolygon(const QPointF &centre, double rx, double ry, double rotation, double start, double sweep)
 {
-    const int steps = std::max(2, int(std::ceil(std::fabs(sweep) / 90.0 * ZqConst::kArcPointsPerQuarter)));
+    // At most one full turn's resolution; a sweep that is not finite gets the fewest steps.
+    const double quarters = std::min(std::fabs(sweep), 360.0) / 90.0;
+    const int steps =
+        quarters > 0.0 ? std::max(2, int(std::ceil(quarters * ZqConst::kArcPointsPerQuarter))) : 2;
     const double rot = rotation * ZqConst::kPi / 180.0;
     const double cr = std::cos(rot), sr = std::sin(rot);
     QPolygonF poly;

@@ -8,6 +8,8 @@ namespace {
 // The grid never gets more cells than this many per entry, nor more than kMaxCells.
 constexpr double kCellsPerEntry = 1.0;
 constexpr int kMaxCells = 1 << 22;
+// Cells are at least the larger extent / 4096 wide, so no side has more.
+constexpr int kMaxCellsPerSide = 4096;
 
 } // namespace
 
@@ -53,9 +55,9 @@ void ZqSpatialIndex::Build()
     for (const Entry &e : m_entries)
         typical += std::max(e.box.width(), e.box.height());
     typical /= double(m_entries.size());
-    m_cell = std::max({std::sqrt(w * h / cells), typical, std::max(w, h) / 4096.0});
-    m_cols = std::max(1, int(std::ceil(w / m_cell)));
-    m_rows = std::max(1, int(std::ceil(h / m_cell)));
+    m_cell = std::max({std::sqrt(w * h / cells), typical, std::max(w, h) / double(kMaxCellsPerSide)});
+    m_cols = CellCount(w);
+    m_rows = CellCount(h);
 
     std::vector<int> counts(size_t(m_cols) * size_t(m_rows) + 1, 0);
     auto forCells = [this](const QRectF &box, auto fn) {
@@ -76,11 +78,22 @@ void ZqSpatialIndex::Build()
         forCells(m_entries[i].box, [&](size_t c) { m_cellItems[size_t(fill[c]++)] = int(i); });
 }
 
+int ZqSpatialIndex::CellCount(double extent) const
+{
+    const double n = std::ceil(extent / m_cell);
+    if (!(n > 1.0))
+        return 1;
+    return n < kMaxCellsPerSide ? int(n) : kMaxCellsPerSide;
+}
+
 void ZqSpatialIndex::CellRange(const QRectF &r, int &x0, int &y0, int &x1, int &y1) const
 {
+    // A value that is not finite (or makes none) lands in the first cell, never outside.
     auto cellOf = [this](double v, double origin, int count) {
         const double c = std::floor((v - origin) / m_cell);
-        return int(std::clamp(c, 0.0, double(count - 1)));
+        if (!(c > 0.0))
+            return 0;
+        return c < double(count - 1) ? int(c) : count - 1;
     };
     x0 = cellOf(r.left(), m_bounds.left(), m_cols);
     x1 = cellOf(r.right(), m_bounds.left(), m_cols);

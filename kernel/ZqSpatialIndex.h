@@ -41,6 +41,8 @@ private:
     bool Misses(const QRectF &rect) const;
     // Starts a query: a fresh stamp for the entries seen.
     unsigned NextStamp() const;
+    // Cells along an extent: 1 up to the most a side may have, also for a non-finite extent.
+    int CellCount(double extent) const;
     void CellRange(const QRectF &r, int &x0, int &y0, int &x1, int &y1) const;
 
     std::vector<Entry> m_entries;

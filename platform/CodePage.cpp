@@ -69,6 +69,20 @@ bool isLowSurrogate(const char *utf16)
     return high >= 0xDC && high <= 0xDF;
 }
 
+// Characters the code page lacks become '?' (a surrogate pair one '?').
+QByteArray encode(const IconvHandle &cd, const QString &text, bool *complete)
+{
+    const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return convert(cd, utf16, [complete](QByteArray &out, const char *in, size_t left) {
+        if (complete)
+            *complete = false;
+        out.append('?');
+        if (left >= 4 && isHighSurrogate(in) && isLowSurrogate(in + 2))
+            return size_t(4);
+        return size_t(2);
+    });
+}
+
 } // namespace
 
 CodePage::CodePage(const QByteArray &name) : m_name(isKnown(name) ? name : QByteArray(DefaultName)) {}
@@ -88,12 +102,22 @@ QString CodePage::toUnicode(const QByteArray &bytes) const
 {
     if (bytes.isEmpty())
         return {};
+    return toUnicode(QList<QByteArray>{bytes}).constFirst();
+}
+
+QStringList CodePage::toUnicode(const QList<QByteArray> &pieces) const
+{
     const IconvHandle cd(Utf16Name, m_name.constData());
-    const QByteArray utf16 = convert(cd, bytes, [](QByteArray &out, const char *, size_t) {
-        out.append("\xFD\xFF", 2);
-        return size_t(1);
-    });
-    return QString(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2);
+    QStringList texts;
+    texts.reserve(pieces.size());
+    for (const QByteArray &bytes : pieces) {
+        const QByteArray utf16 = convert(cd, bytes, [](QByteArray &out, const char *, size_t) {
+            out.append("\xFD\xFF", 2);
+            return size_t(1);
+        });
+        texts.append(QString(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2));
+    }
+    return texts;
 }
 
 QByteArray CodePage::fromUnicode(const QString &text, bool *complete) const
@@ -103,13 +127,24 @@ QByteArray CodePage::fromUnicode(const QString &text, bool *complete) const
     if (text.isEmpty())
         return {};
     const IconvHandle cd(m_name.constData(), Utf16Name);
-    const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-    return convert(cd, utf16, [complete](QByteArray &out, const char *in, size_t left) {
-        if (complete)
-            *complete = false;
-        out.append('?');
-        if (left >= 4 && isHighSurrogate(in) && isLowSurrogate(in + 2))
-            return size_t(4);
-        return size_t(2);
-    });
+    return encode(cd, text, complete);
+}
+
+QByteArray CodePage::fromUnicodeWithin(const QString &text, qsizetype maxBytes) const
+{
+    const IconvHandle cd(m_name.constData(), Utf16Name);
+    QByteArray bytes = encode(cd, text, nullptr);
+    if (bytes.size() <= maxBytes)
+        return bytes;
+    bytes.clear();
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length =
+            text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+        const QByteArray character = encode(cd, text.mid(at, length), nullptr);
+        if (bytes.size() + character.size() > maxBytes)
+            break;
+        bytes += character;
+        at += length;
+    }
+    return bytes;
 }

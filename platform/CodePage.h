@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // Conversion between QString and the bytes of an ANSI code page, through iconv.
 // The suite's own code page is a setting (default CP936, GBK).
@@ -20,9 +22,14 @@ public:
 
     // Bytes that are not valid in the code page become U+FFFD.
     QString toUnicode(const QByteArray &bytes) const;
+    // Each piece converted on its own, all through one converter.
+    QStringList toUnicode(const QList<QByteArray> &pieces) const;
 
     // Characters the code page lacks become '?'; complete tells whether any did.
     QByteArray fromUnicode(const QString &text, bool *complete = nullptr) const;
+    // The bytes of the longest start of text that fits in maxBytes, cut between whole
+    // characters (a surrogate pair is one character).
+    QByteArray fromUnicodeWithin(const QString &text, qsizetype maxBytes) const;
 
     static bool isKnown(const QByteArray &name);
 

@@ -1,5 +1,7 @@
 #include "IniDocument.h"
 
+#include <QSet>
+
 namespace {
 
 bool isBlank(QChar c)
@@ -29,6 +31,15 @@ QString withoutQuotes(const QString &value)
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Appends name unless a name equal to it without regard to case is in names already.
+void appendOnce(QStringList &names, QSet<QString> &folded, const QString &name)
+{
+    if (!folded.contains(name.toCaseFolded())) {
+        folded.insert(name.toCaseFolded());
+        names.append(name);
+    }
 }
 
 bool isLineEnd(const QByteArray &bytes, qsizetype at, TextEncoding::Kind encoding)
@@ -70,9 +81,14 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes, const CodePage &code
 {
     const TextEncoding::Kind encoding = TextEncoding::detect(bytes);
     IniDocument document(encoding, codePage);
-    const QByteArray body = bytes.mid(TextEncoding::byteOrderMark(encoding).size());
-    for (const QByteArray &raw : splitLines(body, encoding))
-        document.m_lines.append(document.parse(raw));
+    QByteArray body = bytes.mid(TextEncoding::byteOrderMark(encoding).size());
+    document.m_strayTail = body.right(body.size() % TextEncoding::unitSize(encoding));
+    body.chop(document.m_strayTail.size());
+    const QList<QByteArray> lines = splitLines(body, encoding);
+    const QStringList texts = TextEncoding::decode(lines, encoding, codePage);
+    document.m_lines.reserve(lines.size());
+    for (qsizetype at = 0; at < lines.size(); ++at)
+        document.m_lines.append(document.parse(lines.at(at), texts.at(at)));
     return document;
 }
 
@@ -81,14 +97,14 @@ QByteArray IniDocument::toBytes() const
     QByteArray bytes = TextEncoding::byteOrderMark(m_encoding);
     for (const Line &line : m_lines)
         bytes.append(line.raw);
+    bytes.append(m_strayTail);
     return bytes;
 }
 
-IniDocument::Line IniDocument::parse(const QByteArray &raw) const
+IniDocument::Line IniDocument::parse(const QByteArray &raw, QString text) const
 {
     Line line;
     line.raw = raw;
-    QString text = TextEncoding::decode(raw, m_encoding, m_codePage);
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('\r')))
@@ -122,7 +138,7 @@ std::optional<IniDocument::Line> IniDocument::makeLine(const QString &text) cons
     const QByteArray raw = TextEncoding::encode(text + lineEnd(), m_encoding, m_codePage, &complete);
     if (!complete)
         return std::nullopt;
-    return parse(raw);
+    return parse(raw, text);
 }
 
 QString IniDocument::lineEnd() const
@@ -145,8 +161,9 @@ void IniDocument::ensureLastLineEnded()
         m_lines.last().raw.append(TextEncoding::encode(lineEnd(), m_encoding, m_codePage, nullptr));
 }
 
-IniDocument::Range IniDocument::findSection(const QString &section) const
+IniDocument::Range IniDocument::findSection(const QString &givenSection) const
 {
+    const QString section = trimBlanks(givenSection);
     Range range;
     for (qsizetype at = 0; at < m_lines.size(); ++at) {
         if (m_lines.at(at).kind != LineKind::Section)
@@ -163,8 +180,9 @@ IniDocument::Range IniDocument::findSection(const QString &section) const
     return range;
 }
 
-qsizetype IniDocument::findKey(const Range &range, const QString &key) const
+qsizetype IniDocument::findKey(const Range &range, const QString &givenKey) const
 {
+    const QString key = trimBlanks(givenKey);
     for (qsizetype at = range.header + 1; at < range.end; ++at) {
         const Line &line = m_lines.at(at);
         if (line.kind == LineKind::Key && sameName(line.name, key))
@@ -187,9 +205,10 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
 QStringList IniDocument::sectionNames() const
 {
     QStringList names;
+    QSet<QString> folded;
     for (const Line &line : m_lines) {
-        if (line.kind == LineKind::Section && !names.contains(line.name, Qt::CaseInsensitive))
-            names.append(line.name);
+        if (line.kind == LineKind::Section)
+            appendOnce(names, folded, line.name);
     }
     return names;
 }
@@ -197,10 +216,9 @@ QStringList IniDocument::sectionNames() const
 QStringList IniDocument::keys(const QString &section) const
 {
     QStringList names;
-    for (const Entry &entry : entries(section)) {
-        if (!names.contains(entry.first, Qt::CaseInsensitive))
-            names.append(entry.first);
-    }
+    QSet<QString> folded;
+    for (const Entry &entry : entries(section))
+        appendOnce(names, folded, entry.first);
     return names;
 }
 
@@ -216,8 +234,10 @@ QList<IniDocument::Entry> IniDocument::entries(const QString &section) const
     return result;
 }
 
-bool IniDocument::setValue(const QString &section, const QString &key, const QString &value)
+bool IniDocument::setValue(const QString &givenSection, const QString &givenKey, const QString &value)
 {
+    const QString section = trimBlanks(givenSection);
+    const QString key = trimBlanks(givenKey);
     const QString equals = QStringLiteral("=");
     const Range range = findSection(section);
     if (!range.found()) {
@@ -252,8 +272,9 @@ bool IniDocument::setValue(const QString &section, const QString &key, const QSt
     return true;
 }
 
-bool IniDocument::removeKey(const QString &section, const QString &key)
+bool IniDocument::removeKey(const QString &section, const QString &givenKey)
 {
+    const QString key = trimBlanks(givenKey);
     const Range range = findSection(section);
     if (!range.found())
         return false;

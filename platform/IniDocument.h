@@ -14,7 +14,8 @@
 // The lines of one settings file, read with the Windows profile rules: section and key
 // names match without regard to case, the first match wins, names and values are trimmed
 // of blanks, a value in matching quotes loses them, lines starting with ';' are comments.
-// Edits keep every other line byte for byte.
+// Names given to the functions are trimmed the same way. Edits keep every other line byte
+// for byte.
 class IniDocument
 {
 public:
@@ -64,7 +65,7 @@ private:
         bool found() const { return header >= 0; }
     };
 
-    Line parse(const QByteArray &raw) const;
+    Line parse(const QByteArray &raw, QString text) const;
     std::optional<Line> makeLine(const QString &text) const;
     Range findSection(const QString &section) const;
     qsizetype findKey(const Range &range, const QString &key) const;
@@ -74,4 +75,6 @@ private:
     TextEncoding::Kind m_encoding;
     CodePage m_codePage;
     QList<Line> m_lines;
+    // A byte after the last whole UTF-16 unit of a damaged file: kept, after every line.
+    QByteArray m_strayTail;
 };

@@ -71,6 +71,17 @@ QString TextEncoding::decode(const QByteArray &bytes, Kind kind, const CodePage 
     return decoder.decode(bytes);
 }
 
+QStringList TextEncoding::decode(const QList<QByteArray> &pieces, Kind kind, const CodePage &codePage)
+{
+    if (kind == Ansi)
+        return codePage.toUnicode(pieces);
+    QStringList texts;
+    texts.reserve(pieces.size());
+    for (const QByteArray &bytes : pieces)
+        texts.append(decode(bytes, kind, codePage));
+    return texts;
+}
+
 QByteArray TextEncoding::encode(const QString &text, Kind kind, const CodePage &codePage, bool *complete)
 {
     if (kind == Ansi)

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <climits>
+
 #include <unzip.h>
 #include <zip.h>
 
@@ -52,31 +54,57 @@ bool packInto(zipFile zip, const QString &source)
     return true;
 }
 
-// A name that stays inside the target folder: relative, no "..", no drive.
+// A name that stays inside the target folder: relative, no "..", no drive, no zero character.
 bool isSafeEntryName(const QString &name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        name.contains(QLatin1Char(':')))
+        name.contains(QLatin1Char(':')) || name.contains(QChar(0)))
         return false;
     const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     return !parts.contains(QStringLiteral(".."));
 }
 
-bool extractCurrent(unzFile zip, const QString &folder)
+// The current entry's name as minizip reports its length; empty (with error) when it is refused.
+QString entryName(unzFile zip, unz_file_info64 &info, QString *error)
+{
+    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        *error = QStringLiteral("the zip archive is damaged");
+        return {};
+    }
+    if (info.size_filename >= PATH_MAX) {
+        *error = QStringLiteral("a zip entry name of %1 bytes is longer than the system allows")
+                     .arg(info.size_filename);
+        return {};
+    }
+    QByteArray name(qsizetype(info.size_filename), Qt::Uninitialized);
+    if (unzGetCurrentFileInfo64(zip, &info, name.data(), uLong(name.size()), nullptr, 0, nullptr, 0) !=
+        UNZ_OK) {
+        *error = QStringLiteral("the zip archive is damaged");
+        return {};
+    }
+    const QString entry =
+        (info.flag & (1 << 11)) ? QString::fromUtf8(name) : CodePage::system().toUnicode(name);
+    if (!isSafeEntryName(entry)) {
+        *error = QStringLiteral("the zip entry \"%1\" would land outside the folder").arg(entry);
+        return {};
+    }
+    return entry;
+}
+
+bool extractCurrent(unzFile zip, const QString &folder, QString *error)
 {
     unz_file_info64 info{};
-    char name[4096];
-    if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
-        return false;
-    const QString entry =
-        (info.flag & (1 << 11)) ? QString::fromUtf8(name) : CodePage::system().toUnicode(QByteArray(name));
-    if (!isSafeEntryName(entry))
+    const QString entry = entryName(zip, info, error);
+    if (entry.isEmpty())
         return false;
     const QString target = folder + QLatin1Char('/') + entry;
-    if (entry.endsWith(QLatin1Char('/')))
-        return QDir().mkpath(target);
-    if (!QDir().mkpath(QFileInfo(target).path()) || unzOpenCurrentFile(zip) != UNZ_OK)
+    const bool folderEntry = entry.endsWith(QLatin1Char('/'));
+    if (folderEntry && QDir().mkpath(target))
+        return true;
+    if (folderEntry || !QDir().mkpath(QFileInfo(target).path()) || unzOpenCurrentFile(zip) != UNZ_OK) {
+        *error = QStringLiteral("the zip entry \"%1\" cannot be unpacked").arg(entry);
         return false;
+    }
     QSaveFile out(target);
     bool ok = out.open(QIODevice::WriteOnly);
     char buffer[65536];
@@ -84,11 +112,12 @@ bool extractCurrent(unzFile zip, const QString &folder)
     while (ok && (read = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
         ok = out.write(buffer, read) == read;
     const bool crcOk = unzCloseCurrentFile(zip) == UNZ_OK;
-    if (!ok || read < 0 || !crcOk) {
+    if (!ok || read < 0 || !crcOk || !out.commit()) {
         out.cancelWriting();
+        *error = QStringLiteral("the zip entry \"%1\" cannot be unpacked").arg(entry);
         return false;
     }
-    return out.commit();
+    return true;
 }
 
 } // namespace
@@ -118,17 +147,28 @@ bool Compress(const QString &source, const QString &zipPath)
     return true;
 }
 
-bool Extract(const QString &zipPath, const QString &folder)
+bool Extract(const QString &zipPath, const QString &folder, QString *error)
 {
-    if (!QDir().mkpath(folder))
+    QString refusal;
+    QString &why = error ? *error : refusal;
+    if (!QDir().mkpath(folder)) {
+        why = QStringLiteral("the folder \"%1\" cannot be made").arg(folder);
         return false;
+    }
     unzFile zip = unzOpen64(QFile::encodeName(zipPath).constData());
-    if (!zip)
+    if (!zip) {
+        why = QStringLiteral("\"%1\" is not a zip archive").arg(zipPath);
         return false;
+    }
     bool ok = true;
-    for (int status = unzGoToFirstFile(zip); ok && status == UNZ_OK; status = unzGoToNextFile(zip))
-        ok = extractCurrent(zip, folder);
+    int status = unzGoToFirstFile(zip);
+    for (; ok && status == UNZ_OK; status = unzGoToNextFile(zip))
+        ok = extractCurrent(zip, folder, &why);
     unzClose(zip);
+    if (ok && status != UNZ_END_OF_LIST_OF_FILE) {
+        why = QStringLiteral("the zip archive is damaged");
+        return false;
+    }
     return ok;
 }
 

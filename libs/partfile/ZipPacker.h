@@ -7,7 +7,8 @@ namespace ZipPacker {
 
 // Packs a file, or a folder with everything under it, into zipPath (replaced when present).
 bool Compress(const QString &source, const QString &zipPath);
-// Unpacks zipPath into folder; entries that would land outside folder are refused.
-bool Extract(const QString &zipPath, const QString &folder);
+// Unpacks zipPath into folder; entries that would land outside folder, or whose names are
+// longer than the system allows, are refused. On failure error (when given) says why.
+bool Extract(const QString &zipPath, const QString &folder, QString *error = nullptr);
 
 } // namespace ZipPacker

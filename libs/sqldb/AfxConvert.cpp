@@ -54,15 +54,34 @@ int AfxAtoI(const QString &text)
 
 double AfxAtoF(const QString &text)
 {
-    // Characters outside ASCII end the number, as they would in the wide conversion.
-    QByteArray ascii;
-    ascii.reserve(text.size());
-    for (QChar c : text) {
-        if (c.unicode() == 0 || c.unicode() > 0x7f)
-            break;
-        ascii.append(static_cast<char>(c.unicode()));
+    // Only the decimal form converts: strtod alone would also take "inf", "nan" and hexadecimal.
+    qsizetype i = skipSpace(text);
+    const qsizetype start = i;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < text.size() && isDigit(text.at(i)))
+        ++i;
+    qsizetype digits = i - digitsStart;
+    if (i < text.size() && text.at(i) == QLatin1Char('.')) {
+        const qsizetype fractionStart = ++i;
+        while (i < text.size() && isDigit(text.at(i)))
+            ++i;
+        digits += i - fractionStart;
     }
-    return strtod_l(ascii.constData(), nullptr, cLocale());
+    if (digits == 0)
+        return 0.0;
+    if (i < text.size() && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        qsizetype e = i + 1;
+        if (e < text.size() && (text.at(e) == QLatin1Char('-') || text.at(e) == QLatin1Char('+')))
+            ++e;
+        if (e < text.size() && isDigit(text.at(e))) {
+            while (e < text.size() && isDigit(text.at(e)))
+                ++e;
+            i = e;
+        }
+    }
+    return strtod_l(text.mid(start, i - start).toLatin1().constData(), nullptr, cLocale());
 }
 
 int AfxIToB(int value)

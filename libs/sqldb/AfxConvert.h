@@ -4,7 +4,8 @@
 
 // Leading white space, optional sign, decimal digits; 0 without digits. Clamped to the int range.
 int AfxAtoI(const QString &text);
-// Text to double with "." as decimal point; 0 when nothing converts.
+// The longest leading decimal number (sign, digits, ".", exponent) after white space; 0 when
+// there is none. "inf", "nan" and hexadecimal forms are not numbers here.
 double AfxAtoF(const QString &text);
 // 1 when value is exactly 1, else 0.
 int AfxIToB(int value);

@@ -30,6 +30,31 @@ TEST(CodePageTest, ConvertsBothWays)
     }
 }
 
+TEST(CodePageTest, CutsBetweenWholeCharacters)
+{
+    // Bytes from python3's gb18030 and gbk codecs.
+    const struct
+    {
+        const char *codePage;
+        const char16_t *text;
+        int maxBytes;
+        QByteArray bytes;
+    } cases[] = {
+        {"GB18030", u"ab\U00020000c", 7, QByteArray("\x61\x62\x95\x32\x82\x36\x63")},
+        {"GB18030", u"ab\U00020000c", 6, QByteArray("\x61\x62\x95\x32\x82\x36")},
+        {"GB18030", u"ab\U00020000c", 5, QByteArray("ab")}, // never half a pair, nor its '?'
+        {"GB18030", u"a\U0001F600b", 4, QByteArray("a")},
+        {"CP936", u"张三", 3, QByteArray("\xD5\xC5")},
+        {"CP936", u"张三", 1, QByteArray()},
+        {"CP936", u"a\U0001F600b", 2, QByteArray("a?")}, // a character the code page lacks is one '?'
+        {"CP936", u"", 0, QByteArray()},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(CodePage(c.codePage).fromUnicodeWithin(QString::fromUtf16(c.text), c.maxBytes), c.bytes)
+            << c.codePage << " " << c.maxBytes;
+    }
+}
+
 TEST(CodePageTest, MissingCharactersBecomeQuestionMarks)
 {
     const CodePage gbk;

@@ -1,6 +1,8 @@
 #include "IniFile.h"
 #include "TestFiles.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +100,34 @@ TEST_P(IniFileReadTest, ListsSectionsAndKeys)
 INSTANTIATE_TEST_SUITE_P(Encodings, IniFileReadTest, ::testing::ValuesIn(EncodedFiles), [](const auto &info) {
     return QString::fromUtf8(info.param.name).section('.', 0, 0).toStdString();
 });
+
+TEST(IniFileLargeTest, ListsAHundredThousandNamesOnce)
+{
+    // Listing names must not compare each with all before it: 100,000 took a minute that way.
+    const int count = 100000;
+    QByteArray keysFile = "[Main]\r\n";
+    QByteArray sectionsFile;
+    for (int i = 0; i < count; ++i) {
+        keysFile += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+        sectionsFile += "[S" + QByteArray::number(i) + "]\r\n";
+    }
+    keysFile += "KEY0=again\r\n";
+    sectionsFile += "[s0]\r\n";
+    QTemporaryDir folder;
+    const QString keysPath = folder.filePath(QStringLiteral("keys.ini"));
+    const QString sectionsPath = folder.filePath(QStringLiteral("sections.ini"));
+    ASSERT_TRUE(writeFileBytes(keysPath, keysFile));
+    ASSERT_TRUE(writeFileBytes(sectionsPath, sectionsFile));
+
+    const QStringList keys = IniFile(keysPath, CodePage("CP936")).keys(QStringLiteral("Main"));
+    ASSERT_EQ(keys.size(), count);
+    EXPECT_EQ(keys.first(), QStringLiteral("Key0"));
+    EXPECT_EQ(keys.last(), QStringLiteral("Key99999"));
+    const QStringList sections = IniFile(sectionsPath, CodePage("CP936")).sectionNames();
+    ASSERT_EQ(sections.size(), count);
+    EXPECT_EQ(sections.first(), QStringLiteral("S0"));
+    EXPECT_EQ(sections.last(), QStringLiteral("S99999"));
+}
 
 TEST(IniFileMissingTest, GivesDefaultsAndNoNames)
 {

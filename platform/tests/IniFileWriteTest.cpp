@@ -136,6 +136,72 @@ TEST_F(IniFileWriteTest, KeepsBytesTheCodePageCannotRead)
     EXPECT_EQ(fileBytes(path), QByteArray("[A]\r\nbad=\xFF\xFF\r\nx=2\r\n"));
 }
 
+TEST_F(IniFileWriteTest, StrayByteOfAUtf16FileStaysAtTheEnd)
+{
+    // python3: BOM + "[Main]\r\nA=1" (then "\r\nB=2\r\n") in UTF-16, and one byte "x".
+    const struct
+    {
+        const char *name;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"le.ini",
+         QByteArray("\xFF\xFE\x5B\x00\x4D\x00\x61\x00\x69\x00\x6E\x00\x5D\x00\x0D\x00\x0A\x00\x41\x00\x3D\x00"
+                    "\x31\x00"
+                    "\x78",
+                    25),
+         QByteArray("\xFF\xFE\x5B\x00\x4D\x00\x61\x00\x69\x00\x6E\x00\x5D\x00\x0D\x00\x0A\x00\x41\x00\x3D\x00"
+                    "\x31\x00"
+                    "\x0D\x00\x0A\x00\x42\x00\x3D\x00\x32\x00\x0D\x00\x0A\x00\x78",
+                    39)},
+        {"be.ini",
+         QByteArray("\xFE\xFF\x00\x5B\x00\x4D\x00\x61\x00\x69\x00\x6E\x00\x5D\x00\x0D\x00\x0A\x00\x41\x00\x3D"
+                    "\x00\x31"
+                    "\x78",
+                    25),
+         QByteArray("\xFE\xFF\x00\x5B\x00\x4D\x00\x61\x00\x69\x00\x6E\x00\x5D\x00\x0D\x00\x0A\x00\x41\x00\x3D"
+                    "\x00\x31"
+                    "\x00\x0D\x00\x0A\x00\x42\x00\x3D\x00\x32\x00\x0D\x00\x0A\x78",
+                    39)},
+    };
+    for (const auto &c : cases) {
+        const QString path = pathOf(c.name);
+        ASSERT_TRUE(writeFileBytes(path, c.before));
+        IniFile file(path, gbk);
+        EXPECT_EQ(file.readString(Main, QStringLiteral("A")), QStringLiteral("1")) << c.name;
+        ASSERT_TRUE(file.writeString(Main, QStringLiteral("B"), QStringLiteral("2")));
+        EXPECT_EQ(fileBytes(path), c.after) << c.name;
+        const IniFile reread(path, gbk);
+        EXPECT_EQ(reread.readString(Main, QStringLiteral("A")), QStringLiteral("1")) << c.name;
+        EXPECT_EQ(reread.readString(Main, QStringLiteral("B")), QStringLiteral("2")) << c.name;
+    }
+}
+
+TEST_F(IniFileWriteTest, NamesWithEdgeBlanksAreTheTrimmedNames)
+{
+    const QString path = pathOf("blanks.ini");
+    const struct
+    {
+        const char *section;
+        const char *key;
+        const char *value;
+    } writes[] = {
+        {"Main\t", "Key", "1"}, {" Main", "Key\t", "2"}, {"\tMain ", " Key ", "3"}, {"Main", "Key", "4"}};
+    IniFile file(path, gbk);
+    for (const auto &w : writes) {
+        ASSERT_TRUE(file.writeString(QString::fromLatin1(w.section), QString::fromLatin1(w.key),
+                                     QString::fromLatin1(w.value)))
+            << w.value;
+        const IniFile reread(path, gbk);
+        EXPECT_EQ(reread.readString(QString::fromLatin1(w.section), QString::fromLatin1(w.key)),
+                  QString::fromLatin1(w.value));
+        EXPECT_EQ(reread.readString(Main, QStringLiteral("Key")), QString::fromLatin1(w.value));
+    }
+    EXPECT_EQ(fileBytes(path), QByteArray("[Main]\r\nKey=4\r\n"));
+    EXPECT_TRUE(file.deleteKey(QStringLiteral("Main "), QStringLiteral("\tKey")));
+    EXPECT_EQ(fileBytes(path), QByteArray("[Main]\r\n"));
+}
+
 TEST_F(IniFileWriteTest, RefusesWhatWouldChangeOtherLinesOrLoseCharacters)
 {
     const QString path = copyOf("ansi.ini");

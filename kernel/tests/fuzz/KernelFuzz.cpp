@@ -1,31 +1,30 @@
-// Feeds random and mutated archives to the element reader, and mutated drawing files (with a
-// header made to match, so the body reaches the reader) to the layer, for a number of seconds
-// (first argument, default 3). Any crash, hang or sanitizer report is a failure; bad input must only
-// turn the archive bad.
+// The kernel's readers. The first byte picks the reader of the rest: 0 a stream of elements
+// (each measured), 1 a drawing file, 2 a drawing body given the header that matches it (so the
+// body reaches the reader). A drawing that reads is then searched, selected from and drawn.
 #include "CArchive.h"
 #include "CZqCircle.h"
 #include "CZqCurve.h"
-#include "CZqLayer.h"
 #include "CZqGarmentCutDatas.h"
+#include "CZqLayer.h"
 #include "CZqRect.h"
 #include "CZqText.h"
+#include "FuzzTarget.h"
 #include "ZqChecksum.h"
 #include "ZqConstants.h"
 #include "ZqElementFactory.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QRandomGenerator>
+#include <QImage>
+#include <QPainter>
 #include <QtEndian>
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 const QString kVersion = QString::fromLatin1(ZqConst::kKernelVersion);
+constexpr int kHeaderSize = 24;
 
-QByteArray Seed()
+QByteArray ElementSeed()
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -90,68 +89,65 @@ QByteArray DrawingSeed()
 // Gives a mutated drawing file the header of its body.
 void MatchHeader(QByteArray &bytes)
 {
-    if (bytes.size() < 24)
+    if (bytes.size() < kHeaderSize)
         return;
-    const qint64 body = bytes.size() - 24;
+    const qint64 body = bytes.size() - kHeaderSize;
     qToLittleEndian<quint64>(quint64(body), bytes.data() + 12);
-    qToLittleEndian<quint32>(ZqChecksum::Crc32(bytes.constData() + 24, body), bytes.data() + 20);
+    qToLittleEndian<quint32>(ZqChecksum::Crc32(bytes.constData() + kHeaderSize, body), bytes.data() + 20);
 }
 
-QByteArray Mutate(const QByteArray &seed, QRandomGenerator &rng)
+enum Reader : char
 {
-    QByteArray b = seed;
-    const int edits = 1 + int(rng.bounded(8));
-    for (int i = 0; i < edits && !b.isEmpty(); ++i) {
-        const int pos = int(rng.bounded(b.size()));
-        switch (rng.bounded(4)) {
-        case 0:
-            b[pos] = char(rng.bounded(256));
-            break;
-        case 1:
-            b[pos] = char(0xFF);
-            break;
-        case 2:
-            b.truncate(pos);
-            break;
-        default:
-            b.insert(pos, char(rng.bounded(256)));
-            break;
-        }
-    }
-    return b;
+    Elements,
+    DrawingFile,
+    DrawingBody
+};
+
+QByteArray WithHeader(const QByteArray &body)
+{
+    static const QByteArray header = DrawingSeed().left(kHeaderSize);
+    QByteArray file = header + body;
+    MatchHeader(file);
+    return file;
+}
+
+void UseDrawing(CZqLayer &layer)
+{
+    const CZqPoint low = layer.GetMinPt();
+    const CZqPoint high = layer.GetMaxPt();
+    CZqPoint pt(low.IsInfPt() ? 0.0 : low.x, low.IsInfPt() ? 0.0 : low.y, 0);
+    layer.OnLSelect(pt, 5.0);
+    layer.OnDragSelect(ZQRECT{{low.x, low.y, 0}, {high.x, high.y, 0}}, 2);
+    CZqPoint near;
+    layer.OnIsNearPt(pt, 5.0, near, 3.0, QString());
+    QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    layer.DaoDraw(&painter, 0.5, ZQRECT{});
+    layer.DaoDraw(&painter, 2.0, ZQRECT{{0, 0, 0}, {20, 20, 0}});
+    layer.OnClsState(0);
 }
 
 } // namespace
 
-int main(int argc, char **argv)
+QList<QByteArray> FuzzSeeds()
 {
-    QCoreApplication app(argc, argv);
-    const double seconds = argc > 1 ? QByteArray(argv[1]).toDouble() : 3.0;
-    QRandomGenerator rng(20201207);
-    const QByteArray seed = Seed();
     const QByteArray drawing = DrawingSeed();
-    CZqLayer layer;
-    QElapsedTimer timer;
-    timer.start();
-    long runs = 0;
-    while (timer.elapsed() < qint64(seconds * 1000.0)) {
-        if (runs % 3 == 1) {
-            QByteArray file = Mutate(drawing, rng);
-            if (file.size() >= 24)
-                file.replace(0, 8, drawing.left(8));
-            MatchHeader(file);
-            layer.FromQodBytes(file);
-            layer.GetMinPt();
-        } else if (runs % 5 == 0) {
-            QByteArray noise(int(rng.bounded(512)), Qt::Uninitialized);
-            for (char &c : noise)
-                c = char(rng.bounded(256));
-            ReadAll(noise);
-        } else {
-            ReadAll(Mutate(seed, rng));
-        }
-        ++runs;
+    return {QByteArray(1, Elements) + ElementSeed(), QByteArray(1, DrawingFile) + drawing,
+            QByteArray(1, DrawingBody) + drawing.mid(kHeaderSize)};
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QByteArray rest(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
+    const int reader = data[0] % 3;
+    if (reader == Elements) {
+        ReadAll(rest);
+        return 0;
     }
-    std::printf("kernel_fuzz: %ld inputs read\n", runs);
+    CZqLayer layer;
+    if (layer.FromQodBytes(reader == DrawingFile ? rest : WithHeader(rest)))
+        UseDrawing(layer);
     return 0;
 }

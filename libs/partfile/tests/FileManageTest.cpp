@@ -1,5 +1,6 @@
 #include "CQoFileManage.h"
 #include "PartTestHome.h"
+#include "ZipPacker.h"
 
 #include <QFile>
 
@@ -129,4 +130,34 @@ TEST_F(FileManageTest, ZipEntriesLeavingTheFolderAreRefused)
     const QString zip = QStringLiteral(QELVO_TEST_DATA "/escape.zip");
     EXPECT_EQ(files.QoCompressOrExtractFile(0, zip, Home(QStringLiteral("in"))), 0);
     EXPECT_FALSE(QFileInfo::exists(Home(QStringLiteral("evil.txt"))));
+}
+
+TEST_F(FileManageTest, HostileZipsAreRefusedWithAReason)
+{
+    ASSERT_TRUE(WriteAll(Home(QStringLiteral("src/a.txt")), "alpha"));
+    ASSERT_TRUE(ZipPacker::Compress(Home(QStringLiteral("src")), Home(QStringLiteral("good.zip"))));
+    // The others are written by python3's zipfile (make_vectors.py).
+    const QString data = QStringLiteral(QELVO_TEST_DATA "/");
+    struct Case
+    {
+        QString zip;
+        bool unpacked;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {Home(QStringLiteral("good.zip")), true, ""},
+        {data + QStringLiteral("longname.zip"), false, "5000 bytes is longer than the system allows"},
+        {data + QStringLiteral("zeroname.zip"), false, "would land outside the folder"},
+        {data + QStringLiteral("escape.zip"), false, "would land outside the folder"},
+        {data + QStringLiteral("damaged.zip"), false, "the zip archive is damaged"},
+    };
+    for (const Case &c : cases) {
+        const QString folder = Home(QStringLiteral("out/") + QFileInfo(c.zip).fileName());
+        QString error;
+        EXPECT_EQ(ZipPacker::Extract(c.zip, folder, &error), c.unpacked) << c.zip.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason)))
+            << c.zip.toStdString() << ": " << error.toStdString();
+    }
+    EXPECT_EQ(ReadAll(Home(QStringLiteral("out/good.zip/a.txt"))), QByteArray("alpha"));
+    EXPECT_FALSE(QFileInfo::exists(Home(QStringLiteral("out/zeroname.zip/safe.txt"))));
 }

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <climits>
+#include <cmath>
 
 TEST(AfxConvert, AtoIReadsLeadingInteger)
 {
@@ -33,10 +34,15 @@ TEST(AfxConvert, AtoFReadsLeadingReal)
     {
         const char *text;
         double value;
-    } cases[] = {{"1.5", 1.5}, {" -2.25e2x", -225.0}, {"abc", 0.0}, {"", 0.0}, {"3,5", 3.0}, {".5", 0.5}};
+    } cases[] = {
+        {"1.5", 1.5},  {" -2.25e2x", -225.0}, {"abc", 0.0},           {"", 0.0},       {"3,5", 3.0},
+        {".5", 0.5},   {"inf", 0.0},          {"-INFINITY", 0.0},     {"nan", 0.0},    {"0x1p3", 0.0},
+        {"0x10", 0.0}, {"1e", 1.0},           {"2e+x", 2.0},          {"-.5e1", -5.0}, {"7.", 7.0},
+        {".", 0.0},    {"+-1", 0.0},          {"\xe3\x80\x80 4", 4.0}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(AfxAtoF(QString::fromUtf8(c.text)), c.value) << c.text;
     EXPECT_DOUBLE_EQ(AfxAtoF(QStringLiteral("12中")), 12.0);
+    EXPECT_EQ(AfxAtoF(QStringLiteral("1e999")), HUGE_VAL);
 }
 
 TEST(AfxConvert, IToBIsOneOnlyForOne)

@@ -17,3 +17,26 @@ with open(os.path.join(here, 'empty.qoprt'), 'wb') as f:
 
 with zipfile.ZipFile(os.path.join(here, 'escape.zip'), 'w') as z:
     z.writestr('../evil.txt', 'boom')
+
+# An entry name of 5,000 bytes, longer than the system's path limit.
+with zipfile.ZipFile(os.path.join(here, 'longname.zip'), 'w') as z:
+    z.writestr('n' * 5000, 'long')
+
+# A name holding a zero byte (zipfile cuts names at zero, so the byte is patched in).
+with zipfile.ZipFile(os.path.join(here, 'zeroname.zip'), 'w') as z:
+    z.writestr('safe.txt_../evil.txt', 'zero')
+with open(os.path.join(here, 'zeroname.zip'), 'rb') as f:
+    data = f.read().replace(b'safe.txt_', b'safe.txt\0')
+with open(os.path.join(here, 'zeroname.zip'), 'wb') as f:
+    f.write(data)
+
+# Two entries whose second central directory record lost its signature.
+with zipfile.ZipFile(os.path.join(here, 'damaged.zip'), 'w') as z:
+    z.writestr('first.txt', 'one')
+    z.writestr('second.txt', 'two')
+with open(os.path.join(here, 'damaged.zip'), 'rb') as f:
+    data = bytearray(f.read())
+second = data.rindex(b'PK\x01\x02')
+data[second:second + 4] = b'XXXX'
+with open(os.path.join(here, 'damaged.zip'), 'wb') as f:
+    f.write(data)

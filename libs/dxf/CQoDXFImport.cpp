@@ -1,0 +1,125 @@
+#include "CQoDXFImport.h"
+
+#include "CZqCurve.h"
+#include "CZqText.h"
+#include "ZqConstants.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+bool IsUsable(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < ZqConst::kNoPoint;
+}
+
+// The kernel point of a file point, or nothing when it is not usable.
+std::optional<CZqPoint> KernelPoint(int ymax, double x, double y)
+{
+    const double kernelY = ymax - y;
+    if (!IsUsable(x) || !IsUsable(y) || !IsUsable(kernelY))
+        return std::nullopt;
+    return CZqPoint(x, kernelY, 0.0);
+}
+
+// A curve as the import makes it: style 2, pen 0, width 1, colour 0, then the record's colour.
+std::unique_ptr<CZqCurve> NewCurve(int color)
+{
+    auto curve = std::make_unique<CZqCurve>(CZqCurve::StyleSmooth, 0, 1.0, 0);
+    curve->SetColor(static_cast<COLORREF>(color));
+    return curve;
+}
+
+} // namespace
+
+CQoDXFImport::CQoDXFImport() = default;
+
+CQoDXFImport::~CQoDXFImport() = default;
+
+int CQoDXFImport::ReadFile(const QString &path)
+{
+    CQoDXFDocument document;
+    if (!document.ReadFile(path)) {
+        m_strError = document.GetLastError();
+        return 0;
+    }
+    m_nYmax = document.GetYmax();
+    for (int i = 0; i < document.m_Blocks.GetBlockCount(); ++i)
+        AddBlock(document.m_Blocks.GetBlock(i));
+    AddRecords(document.m_Entities);
+    return 1;
+}
+
+void CQoDXFImport::AddLine(const CQoDXFLine &line)
+{
+    const auto start = KernelPoint(m_nYmax, line.startX, line.startY);
+    const auto end = KernelPoint(m_nYmax, line.endX, line.endY);
+    if (!start || !end)
+        return;
+    auto curve = NewCurve(line.color);
+    curve->Add(*start, 1);
+    curve->Add(*end, 1);
+    AddObject(curve.release());
+}
+
+int CQoDXFImport::AddPolyline(const CQoDXFPolyline &polyline)
+{
+    if (polyline.GetVertexCount() < 2)
+        return 0;
+    auto curve = NewCurve(polyline.color);
+    for (int i = 0; i < polyline.GetVertexCount(); ++i) {
+        const CQoDXFVertex vertex = polyline.GetVertex(i);
+        if (const auto point = KernelPoint(m_nYmax, vertex.x, vertex.y))
+            curve->m_ptArray.append(*point);
+    }
+    if (curve->GetPtSize() < 2)
+        return 0;
+    const CZqPoint first = curve->m_ptArray.first();
+    if (m_nMode == 1)
+        curve->SetCurveStyle(CZqCurve::StylePolyline);
+    curve->DeleteCurvePtNFixLen(ZqConst::kThinMinDistance, ZqConst::kThinKeepEvery,
+                                ZqConst::kThinShapeChange);
+    if (polyline.flags & 1)
+        curve->m_ptArray.append(first);
+    AddObject(curve.release());
+    return 1;
+}
+
+void CQoDXFImport::AddText(const CQoDXFText &record)
+{
+    const auto start = KernelPoint(m_nYmax, record.x, record.y);
+    if (!start || !std::isfinite(record.height) || !std::isfinite(record.angle))
+        return;
+    auto text = std::make_unique<CZqText>();
+    text->SetAngle(record.angle);
+    text->SetStartPt(*start);
+    text->SetSize(record.height);
+    text->SetText(record.text);
+    AddObject(text.release());
+}
+
+void CQoDXFImport::AddBlock(const CQoDXFBlock &block)
+{
+    AddRecords(block);
+}
+
+void CQoDXFImport::AddRecords(const CQoDXFRecordLists &records)
+{
+    for (int i = 0; i < records.GetLineCount(); ++i)
+        AddLine(records.GetLine(i));
+    for (int i = 0; i < records.GetPolylineCount(); ++i)
+        AddPolyline(records.GetPolyline(i));
+    for (int i = 0; i < records.GetTextCount(); ++i)
+        AddText(records.GetText(i));
+}
+
+void CQoDXFImport::AddObject(CZqBase *object)
+{
+    m_objects.emplace_back(object);
+}
+
+void CQoDXFImport::RemoveAll()
+{
+    m_objects.clear();
+}

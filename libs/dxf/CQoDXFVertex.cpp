@@ -1,0 +1,6 @@
+#include "CQoDXFVertex.h"
+
+void CQoDXFVertex::Write(DxfWriter &writer) const
+{
+    WriteAs(writer, QStringLiteral("VERTEX"));
+}

@@ -1,0 +1,18 @@
+// Public header of QoFileIODll: the DXF document model, its reader and writer, and the import
+// of DXF files into kernel layers and parts.
+#pragma once
+
+#include "CQoDXFBlock.h"
+#include "CQoDXFBlocks.h"
+#include "CQoDXFDocument.h"
+#include "CQoDXFEntities.h"
+#include "CQoDXFEntity.h"
+#include "CQoDXFHeader.h"
+#include "CQoDXFImport.h"
+#include "CQoDXFInsert.h"
+#include "CQoDXFLine.h"
+#include "CQoDXFPoint.h"
+#include "CQoDXFPolyline.h"
+#include "CQoDXFText.h"
+#include "CQoDXFVertex.h"
+#include "QoFileIOImport.h"
