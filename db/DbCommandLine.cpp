@@ -22,10 +22,12 @@ QString DbCommandLine::usage()
         "[options]\n"
         "Options:\n"
         "  --account-set NAME     the account set (main catalog), default Brisk\n"
-        "  --admin-password PW    create: password of the user admin (else a random one is printed once)\n"
+        "  --admin-password-stdin create: read the password of the user admin from standard input\n"
         "  --demo                 create: the demo account set with its sample rows\n"
         "  --schema DIR           the schema files, default the program folder's schema/\n"
-        "The PostgreSQL password is read from the environment variable QELVO_DB_PASSWORD.\n");
+        "The PostgreSQL password is read from the environment variable QELVO_DB_PASSWORD.\n"
+        "The password of the user admin is read from QELVO_ADMIN_PASSWORD (or standard input);\n"
+        "without one a random password is made and printed once.\n");
 }
 
 bool DbCommandLine::parse(const QStringList &arguments, const QString &programFolder, QString *error)
@@ -38,11 +40,10 @@ bool DbCommandLine::parse(const QStringList &arguments, const QString &programFo
     const QCommandLineOption database(QStringLiteral("database"), QString(), QStringLiteral("name"));
     const QCommandLineOption user(QStringLiteral("user"), QString(), QStringLiteral("name"));
     const QCommandLineOption accountSet(QStringLiteral("account-set"), QString(), QStringLiteral("name"));
-    const QCommandLineOption adminPassword(QStringLiteral("admin-password"), QString(),
-                                           QStringLiteral("password"));
+    const QCommandLineOption passwordFromInput(QStringLiteral("admin-password-stdin"));
     const QCommandLineOption demo(QStringLiteral("demo"));
     const QCommandLineOption schema(QStringLiteral("schema"), QString(), QStringLiteral("folder"));
-    parser.addOptions({provider, dir, server, database, user, accountSet, adminPassword, demo, schema});
+    parser.addOptions({provider, dir, server, database, user, accountSet, passwordFromInput, demo, schema});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -53,8 +54,8 @@ bool DbCommandLine::parse(const QStringList &arguments, const QString &programFo
         return false;
     }
     m_command = positional[0] == u"create" ? Command::Create : Command::Upgrade;
-    if (m_command == Command::Upgrade && (parser.isSet(adminPassword) || parser.isSet(demo))) {
-        *error = QStringLiteral("--admin-password and --demo belong to create.");
+    if (m_command == Command::Upgrade && (parser.isSet(passwordFromInput) || parser.isSet(demo))) {
+        *error = QStringLiteral("--admin-password-stdin and --demo belong to create.");
         return false;
     }
 
@@ -85,7 +86,8 @@ bool DbCommandLine::parse(const QStringList &arguments, const QString &programFo
 
     m_options.accountSet = parser.isSet(accountSet) ? parser.value(accountSet)
                                                     : QString::fromLatin1(ado::Catalogs::defaultAccountSet);
-    m_options.adminPassword = parser.value(adminPassword);
+    m_options.adminPassword = qEnvironmentVariable("QELVO_ADMIN_PASSWORD");
+    m_passwordFromInput = parser.isSet(passwordFromInput);
     m_options.schemaFolder =
         parser.isSet(schema) ? parser.value(schema) : QDir(programFolder).filePath(QStringLiteral("schema"));
     if (parser.isSet(demo)) {
@@ -93,6 +95,15 @@ bool DbCommandLine::parse(const QStringList &arguments, const QString &programFo
         m_options.seedFile = QDir(programFolder).filePath(QStringLiteral("seed/demo.sql"));
     }
     return true;
+}
+
+bool DbCommandLine::readAdminPassword(QTextStream &input)
+{
+    QString line = input.readLine();
+    if (line.endsWith(u'\r'))
+        line.chop(1);
+    m_options.adminPassword = line;
+    return !line.isEmpty();
 }
 
 } // namespace qelvo::db

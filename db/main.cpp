@@ -19,6 +19,14 @@ int main(int argc, char **argv)
         err << "qelvo-db: " << error << "\n\n" << DbCommandLine::usage();
         return 2;
     }
+    if (commandLine.passwordFromInput()) {
+        QTextStream input(stdin);
+        if (!commandLine.readAdminPassword(input)) {
+            err << "qelvo-db: standard input gave no password for the user " << DatabaseCreator::adminUser
+                << ".\n";
+            return 1;
+        }
+    }
     const DatabaseOptions &options = commandLine.options();
     DatabaseCreator creator(options);
     const QString where = options.server.toDisplayString();

@@ -4,6 +4,7 @@
 #include "BenchDatabase.h"
 #include "Connection.h"
 #include "PostgresBench.h"
+#include "RatioReporter.h"
 #include "Recordset.h"
 
 #include <QCoreApplication>
@@ -269,7 +270,12 @@ int main(int argc, char **argv)
         Recordset warmUp(openConnection());
         warmUp.open(selectAll);
     }
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter({{"BM_ReadRecordset", "BM_ReadQSqlQuery"},
+                            {"BM_ReadRecordset", "BM_ReadSqliteC"},
+                            {"BM_ReadRecordsetPostgres", "BM_ReadQSqlQueryPostgres"},
+                            {"BM_InsertConnection", "BM_InsertQSqlQuery"},
+                            {"BM_InsertConnection", "BM_InsertSqliteC"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     connections = nullptr;
     return 0;

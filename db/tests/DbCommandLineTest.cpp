@@ -59,6 +59,8 @@ TEST(DbCommandLineTest, RefusesIncompleteCommandLines)
         {"create --dir d", "sqlite or postgresql"},
         {"upgrade --provider sqlite --dir d --demo", "belong to create"},
         {"create --provider sqlite --dir d --bogus", "bogus"},
+        {"create --provider sqlite --dir d --admin-password pw", "admin-password"},
+        {"upgrade --provider sqlite --dir d --admin-password-stdin", "belong to create"},
     };
     for (const auto &c : cases) {
         DbCommandLine commandLine;
@@ -66,6 +68,42 @@ TEST(DbCommandLineTest, RefusesIncompleteCommandLines)
         EXPECT_FALSE(commandLine.parse(words(c.line), QStringLiteral("/opt/bin"), &error)) << c.line;
         EXPECT_TRUE(error.contains(QString::fromLatin1(c.reasonPart)))
             << c.line << " gave " << error.toStdString();
+    }
+}
+
+TEST(DbCommandLineTest, AdministratorPasswordComesFromTheEnvironmentOrTheInput)
+{
+    qputenv("QELVO_ADMIN_PASSWORD", "env pass");
+    DbCommandLine fromEnvironment;
+    QString error;
+    ASSERT_TRUE(fromEnvironment.parse(words("create --provider sqlite --dir /tmp/d"),
+                                      QStringLiteral("/opt/bin"), &error))
+        << error.toStdString();
+    EXPECT_EQ(fromEnvironment.options().adminPassword, QStringLiteral("env pass"));
+    EXPECT_FALSE(fromEnvironment.passwordFromInput());
+    qunsetenv("QELVO_ADMIN_PASSWORD");
+
+    const struct
+    {
+        const char *input;
+        bool read;
+        const char *password;
+    } cases[] = {
+        {"typed pass\nsecond line\n", true, "typed pass"},
+        {"windows line\r\n", true, "windows line"},
+        {"no line end", true, "no line end"},
+        {"\n", false, ""},
+        {"", false, ""},
+    };
+    for (const auto &c : cases) {
+        DbCommandLine fromInput;
+        ASSERT_TRUE(fromInput.parse(words("create --provider sqlite --dir /tmp/d --admin-password-stdin"),
+                                    QStringLiteral("/opt/bin"), &error));
+        EXPECT_TRUE(fromInput.passwordFromInput());
+        QByteArray bytes(c.input);
+        QTextStream input(&bytes);
+        EXPECT_EQ(fromInput.readAdminPassword(input), c.read) << c.input;
+        EXPECT_EQ(fromInput.options().adminPassword, QString::fromLatin1(c.password)) << c.input;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "BackendTest.h"
 
+#include "StoredPassword.h"
+
+#include <QFile>
 #include <QProcess>
 
 using namespace qelvo::ado;
@@ -17,7 +20,8 @@ protected:
         QString err;
     };
 
-    Result run(const QStringList &command)
+    // The command line of a command on the test's database.
+    QStringList commandLine(const QStringList &command)
     {
         const ConnectionString target = database().connectionString();
         QStringList arguments = command;
@@ -28,14 +32,45 @@ protected:
             arguments << QStringLiteral("--provider") << QStringLiteral("postgresql")
                       << QStringLiteral("--server") << target.dataSource() << QStringLiteral("--database")
                       << target.database() << QStringLiteral("--user") << target.userId();
-        QProcess process;
+        return arguments;
+    }
+
+    void start(QProcess &process, const QStringList &command, const QString &adminPassword = {})
+    {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QELVO_DB_PASSWORD"), target.password());
+        environment.insert(QStringLiteral("QELVO_DB_PASSWORD"), database().connectionString().password());
+        environment.remove(QStringLiteral("QELVO_ADMIN_PASSWORD"));
+        if (!adminPassword.isEmpty())
+            environment.insert(QStringLiteral("QELVO_ADMIN_PASSWORD"), adminPassword);
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QELVO_PROGRAM_DIR "/qelvo-db"), arguments);
+        process.start(QStringLiteral(QELVO_PROGRAM_DIR "/qelvo-db"), commandLine(command));
+    }
+
+    static Result finish(QProcess &process)
+    {
         EXPECT_TRUE(process.waitForFinished(60000));
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    Result run(const QStringList &command, const QString &adminPassword = {})
+    {
+        QProcess process;
+        start(process, command, adminPassword);
+        return finish(process);
+    }
+
+    // Whether the stored password of admin in the account set is the given one.
+    bool adminPasswordIs(const QString &accountSet, const QString &password)
+    {
+        Connection main;
+        if (!main.open(database().connectionString(accountSet)))
+            return false;
+        const QString stored =
+            main.scalar(QStringLiteral("SELECT cPassWord FROM SysUserDef WHERE cUserCode = ?"),
+                        QVariantList{QStringLiteral("admin")})
+                .toString();
+        return StoredPassword().check(QStringLiteral("admin"), password, stored);
     }
 };
 
@@ -53,8 +88,8 @@ TEST_P(QelvoDbProgramTest, CreateUpgradeAndRefusedSecondCreate)
     EXPECT_TRUE(upgraded.out.contains(QStringLiteral("already up to date"))) << upgraded.out.toStdString();
 
     const Result again =
-        run({QStringLiteral("create"), QStringLiteral("--account-set"), QStringLiteral("Demo"),
-             QStringLiteral("--admin-password"), QStringLiteral("pw")});
+        run({QStringLiteral("create"), QStringLiteral("--account-set"), QStringLiteral("Demo")},
+            QStringLiteral("pw"));
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_TRUE(again.err.contains(QStringLiteral("exists already"))) << again.err.toStdString();
     EXPECT_FALSE(again.out.contains(QStringLiteral("Password")));
@@ -67,6 +102,43 @@ TEST_P(QelvoDbProgramTest, CreateUpgradeAndRefusedSecondCreate)
     const Result usage = run({QStringLiteral("create"), QStringLiteral("--bogus")});
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_TRUE(usage.err.contains(QStringLiteral("Usage"))) << usage.err.toStdString();
+}
+
+TEST_P(QelvoDbProgramTest, AdministratorPasswordNeverShowsInTheProcessList)
+{
+    const QString fromEnvironment = QStringLiteral("env-Secret-1");
+    const Result created =
+        run({QStringLiteral("create"), QStringLiteral("--account-set"), QStringLiteral("Sales")},
+            fromEnvironment);
+    ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+    EXPECT_FALSE(created.out.contains(QStringLiteral("Password")));
+    EXPECT_TRUE(adminPasswordIs(QStringLiteral("Sales"), fromEnvironment));
+
+    // Standard input: the running create waits for the line, and its command line, which
+    // every local user can read, holds no password.
+    const QString typed = QStringLiteral("typed-Secret-2");
+    QProcess process;
+    start(process, {QStringLiteral("create"), QStringLiteral("--account-set"), QStringLiteral("Stock"),
+                    QStringLiteral("--admin-password-stdin")});
+    ASSERT_TRUE(process.waitForStarted(30000));
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(process.processId()));
+    ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+    const QByteArray shown = cmdline.readAll();
+    EXPECT_TRUE(shown.contains("admin-password-stdin")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(typed.toUtf8()));
+    process.write(typed.toUtf8() + "\n");
+    process.closeWriteChannel();
+    const Result fromInput = finish(process);
+    ASSERT_EQ(fromInput.exitCode, 0) << fromInput.err.toStdString();
+    EXPECT_TRUE(adminPasswordIs(QStringLiteral("Stock"), typed));
+
+    QProcess empty;
+    start(empty, {QStringLiteral("create"), QStringLiteral("--account-set"), QStringLiteral("Empty"),
+                  QStringLiteral("--admin-password-stdin")});
+    empty.closeWriteChannel();
+    const Result refused = finish(empty);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("no password"))) << refused.err.toStdString();
 }
 
 QELVO_BACKEND_TESTS(QelvoDbProgramTest);

@@ -100,24 +100,35 @@ QString AdoRecordset::fieldName(int index) const
     return m_rows->fieldName(index);
 }
 
-qelvo::ado::FieldValue AdoRecordset::field(const QString &name, bool *ok) const
+qelvo::ado::FieldValue AdoRecordset::field(const QString &name, bool *ok, qelvo::ado::FieldType *type) const
 {
     *ok = false;
     if (!requireOpen())
         return {};
-    qelvo::ado::FieldValue value = m_rows->field(name, ok);
-    check(*ok);
-    return value;
+    const int index = m_rows->fieldIndex(name);
+    if (index < 0) {
+        m_rows->field(name, ok);
+        check(*ok);
+        return {};
+    }
+    return field(index, ok, type);
 }
 
-qelvo::ado::FieldValue AdoRecordset::field(int index, bool *ok) const
+qelvo::ado::FieldValue AdoRecordset::field(int index, bool *ok, qelvo::ado::FieldType *type) const
 {
     *ok = false;
     if (!requireOpen())
         return {};
-    qelvo::ado::FieldValue value = m_rows->field(index, ok);
-    check(*ok);
-    return value;
+    const QVariant *value = m_rows->currentValue(index);
+    if (!value) {
+        m_rows->field(index, ok);
+        check(*ok);
+        return {};
+    }
+    *ok = true;
+    if (type)
+        *type = m_rows->fieldType(index);
+    return qelvo::ado::FieldValue(*value);
 }
 
 bool AdoRecordset::setField(const QString &name, const QVariant &value)

@@ -32,9 +32,15 @@ public:
     QString fieldName(int index) const;
     // -1 when the recordset is closed or has no such field.
     int fieldIndex(const QString &name) const { return m_rows ? m_rows->fieldIndex(name) : -1; }
-    // ok is false (with errorText()) without a current row or without such a field.
-    qelvo::ado::FieldValue field(const QString &name, bool *ok) const;
-    qelvo::ado::FieldValue field(int index, bool *ok) const;
+    // What the database declares the field to hold (Text when there is no such field).
+    qelvo::ado::FieldType fieldType(int index) const
+    {
+        return m_rows ? m_rows->fieldType(index) : qelvo::ado::FieldType::Text;
+    }
+    // ok is false (with errorText()) without a current row or without such a field; type,
+    // when given, receives the field's type.
+    qelvo::ado::FieldValue field(const QString &name, bool *ok, qelvo::ado::FieldType *type = nullptr) const;
+    qelvo::ado::FieldValue field(int index, bool *ok, qelvo::ado::FieldType *type = nullptr) const;
     bool setField(const QString &name, const QVariant &value);
     bool setField(int index, const QVariant &value);
 

@@ -5,6 +5,8 @@
 #include "StringResources.h"
 #include "WaitCursor.h"
 
+#include "platform/ado/Identifier.h"
+
 CSQLDataSetBase::CSQLDataSetBase()
     : m_bError(0), m_pRecordset(std::make_shared<AdoRecordset>()), m_bTrace(0), m_nRowCount(-1)
 {
@@ -22,8 +24,14 @@ int CSQLDataSetBase::Open(QString table, QString sql, const SqlParameters &param
     m_bError = 0;
     if (IsOpen())
         m_pRecordset->close();
-    if (sql.isEmpty())
+    if (sql.isEmpty()) {
+        if (!qelvo::ado::Identifier::isQualifiedName(table)) {
+            m_bError = 1;
+            dump_com_error(QStringLiteral("\"%1\" is not a table name.").arg(table), QStringLiteral("Open"));
+            return 0;
+        }
         sql = QStringLiteral("SELECT * FROM ") + table;
+    }
     AfxQoTrace(sql, m_bTrace);
     if (!m_pRecordset || !m_pRecordset->open(m_pConnection, sql, parameters)) {
         m_bError = 1;

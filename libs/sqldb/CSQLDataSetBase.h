@@ -441,14 +441,16 @@ protected:
     void DiscardPending();
 
 private:
-    // The field of the current row; ok false with the error's description otherwise.
-    qelvo::ado::FieldValue ReadField(const QString &field, bool &ok, QString &error);
-    qelvo::ado::FieldValue ReadField(int position, QString &name, bool &ok, QString &error);
+    // The field of the current row and, when asked, its declared type; ok false with the
+    // error's description otherwise.
+    qelvo::ado::FieldValue ReadField(const QString &field, bool &ok, QString &error,
+                                     qelvo::ado::FieldType *type = nullptr);
+    qelvo::ado::FieldValue ReadField(int position, bool &ok, QString &error, qelvo::ado::FieldType *type);
     bool WriteField(const QString &field, const QVariant &value, QString &error);
     // Reports a failed field access in form B and sets the error flag.
     void FieldFailed(const QString &error);
     // ReadField with the failure reported by FieldFailed.
-    qelvo::ado::FieldValue ReadFieldReported(const QString &field, bool &ok);
+    qelvo::ado::FieldValue ReadFieldReported(const QString &field, bool &ok, qelvo::ado::FieldType *type);
     // The bytes of the field of the current row (none for a null); false with the reason.
     bool ReadBlob(const QString &field, QByteArray &bytes, QString &error);
     // A memory stream holding the field's bytes; none for a null or empty field or a failure.

@@ -4,68 +4,60 @@
 #include "AfxConvert.h"
 #include "AfxMessageBox.h"
 #include "ColumnRules.h"
-#include "TimeText.h"
 
 #include "platform/CodePage.h"
+#include "platform/ado/DateTimeText.h"
 
 #include <QLocale>
 
+using qelvo::ado::FieldType;
 using qelvo::ado::FieldValue;
 
 namespace {
 
 const QString noRecordset = QStringLiteral("The operation is not allowed when the object is closed.");
 
-// A date-time value of the field, or invalid when it holds none.
-QDateTime timeOf(const QString &field, const FieldValue &value)
+// A date-time of a time column, or invalid when it holds none.
+QDateTime timeOf(FieldType type, const FieldValue &value)
 {
-    const int type = value.value().typeId();
-    if (type == QMetaType::QDateTime || type == QMetaType::QDate)
+    const int id = value.value().typeId();
+    if (id == QMetaType::QDateTime || id == QMetaType::QDate)
         return value.toDateTime();
-    if (type == QMetaType::QString && isTimeColumn(field))
-        return parseTimeText(value.toText());
+    if (type == FieldType::DateTime && id == QMetaType::QString)
+        return qelvo::ado::parseDateTimeText(value.value().toString());
     return {};
 }
 
-bool isBooleanTrue(const QString &field, const FieldValue &value)
+bool isTrueFlag(FieldType type, const FieldValue &value)
 {
-    if (value.value().typeId() == QMetaType::Bool)
-        return value.value().toBool();
-    return isFlagColumn(field) && value.toBool();
-}
-
-bool isBoolean(const QString &field, const FieldValue &value)
-{
-    return value.value().typeId() == QMetaType::Bool || isFlagColumn(field);
+    return type == FieldType::Flag && !value.isNull() && value.toBool();
 }
 
 } // namespace
 
-FieldValue CSQLDataSetBase::ReadField(const QString &field, bool &ok, QString &error)
+FieldValue CSQLDataSetBase::ReadField(const QString &field, bool &ok, QString &error, FieldType *type)
 {
     ok = false;
     if (!m_pRecordset) {
         error = noRecordset;
         return {};
     }
-    FieldValue value = m_pRecordset->field(field, &ok);
+    FieldValue value = m_pRecordset->field(field, &ok, type);
     if (!ok)
         error = m_pRecordset->errorText();
     return value;
 }
 
-FieldValue CSQLDataSetBase::ReadField(int position, QString &name, bool &ok, QString &error)
+FieldValue CSQLDataSetBase::ReadField(int position, bool &ok, QString &error, FieldType *type)
 {
     ok = false;
     if (!m_pRecordset) {
         error = noRecordset;
         return {};
     }
-    FieldValue value = m_pRecordset->field(position, &ok);
+    FieldValue value = m_pRecordset->field(position, &ok, type);
     if (!ok)
         error = m_pRecordset->errorText();
-    else
-        name = m_pRecordset->fieldName(position);
     return value;
 }
 
@@ -87,10 +79,10 @@ void CSQLDataSetBase::FieldFailed(const QString &error)
     AfxReportFormB(error);
 }
 
-FieldValue CSQLDataSetBase::ReadFieldReported(const QString &field, bool &ok)
+FieldValue CSQLDataSetBase::ReadFieldReported(const QString &field, bool &ok, FieldType *type)
 {
     QString error;
-    FieldValue value = ReadField(field, ok, error);
+    FieldValue value = ReadField(field, ok, error, type);
     if (!ok)
         FieldFailed(error);
     return value;
@@ -99,12 +91,15 @@ FieldValue CSQLDataSetBase::ReadFieldReported(const QString &field, bool &ok)
 QString CSQLDataSetBase::GetFieldValue(QString field)
 {
     bool ok = false;
-    const FieldValue value = ReadFieldReported(field, ok);
-    if (!ok || value.isNull())
+    FieldType type = FieldType::Text;
+    const FieldValue value = ReadFieldReported(field, ok, &type);
+    if (!ok)
         return QString();
-    const QDateTime time = timeOf(field, value);
-    if (time.isValid())
-        return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (type == FieldType::DateTime) {
+        const QString time = qelvo::ado::dateTimeText(value.value());
+        if (!time.isEmpty())
+            return time;
+    }
     return value.toText();
 }
 
@@ -112,15 +107,15 @@ QString CSQLDataSetBase::GetFieldValue(int position)
 {
     bool ok = false;
     QString error;
-    QString name;
-    const FieldValue value = ReadField(position, name, ok, error);
+    FieldType type = FieldType::Text;
+    const FieldValue value = ReadField(position, ok, error, &type);
     if (!ok) {
         FieldFailed(error);
         return QString();
     }
     if (value.isNull())
         return QString();
-    const QDateTime time = timeOf(name, value);
+    const QDateTime time = timeOf(type, value);
     if (time.isValid())
         return QLocale::system().toString(time, QLocale::ShortFormat);
     return value.toText();
@@ -129,8 +124,8 @@ QString CSQLDataSetBase::GetFieldValue(int position)
 int CSQLDataSetBase::GetFieldValueN(QString field)
 {
     bool ok = false;
-    const FieldValue value = ReadFieldReported(field, ok);
-    if (!ok || value.isNull())
+    const FieldValue value = ReadFieldReported(field, ok, nullptr);
+    if (!ok)
         return 0;
     const int number = value.toInt(&ok);
     if (!ok)
@@ -141,8 +136,8 @@ int CSQLDataSetBase::GetFieldValueN(QString field)
 double CSQLDataSetBase::GetFieldValueD(QString field)
 {
     bool ok = false;
-    const FieldValue value = ReadFieldReported(field, ok);
-    if (!ok || value.isNull())
+    const FieldValue value = ReadFieldReported(field, ok, nullptr);
+    if (!ok)
         return 0.0;
     const double number = value.toDouble(&ok);
     if (!ok)
@@ -153,17 +148,18 @@ double CSQLDataSetBase::GetFieldValueD(QString field)
 int CSQLDataSetBase::GetFieldValueB(QString field)
 {
     bool ok = false;
-    const FieldValue value = ReadFieldReported(field, ok);
-    return ok && !value.isNull() && isBooleanTrue(field, value) ? 1 : 0;
+    FieldType type = FieldType::Text;
+    const FieldValue value = ReadFieldReported(field, ok, &type);
+    return ok && isTrueFlag(type, value) ? 1 : 0;
 }
 
 int CSQLDataSetBase::GetCollect(long position, bool &result)
 {
     bool ok = false;
     QString error;
-    QString name;
-    const FieldValue value = ReadField(int(position), name, ok, error);
-    result = ok && !value.isNull() && isBooleanTrue(name, value);
+    FieldType type = FieldType::Text;
+    const FieldValue value = ReadField(int(position), ok, error, &type);
+    result = ok && isTrueFlag(type, value);
     if (!ok) {
         FieldFailed(error);
         return 0;
@@ -175,8 +171,9 @@ int CSQLDataSetBase::GetCollect(const char *field, bool &result)
 {
     const QString name = CodePage::system().toUnicode(QByteArray(field ? field : ""));
     bool ok = false;
-    const FieldValue value = ReadFieldReported(name, ok);
-    result = ok && !value.isNull() && isBooleanTrue(name, value);
+    FieldType type = FieldType::Text;
+    const FieldValue value = ReadFieldReported(name, ok, &type);
+    result = ok && isTrueFlag(type, value);
     return ok ? 1 : 0;
 }
 
@@ -193,31 +190,23 @@ int CSQLDataSetBase::PutCollect(QString field, bool value)
 
 namespace {
 
-int adoTypeOf(const QString &field, const FieldValue &value)
+int adoTypeOf(FieldType type)
 {
-    if (isTimeColumn(field))
-        return adDBTimeStamp;
-    if (isBoolean(field, value))
-        return adBoolean;
-    switch (value.value().typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
+    switch (type) {
+    case FieldType::Integer:
         return adInteger;
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return adBigInt;
-    case QMetaType::Double:
-    case QMetaType::Float:
+    case FieldType::Real:
         return adDouble;
-    case QMetaType::QByteArray:
-        return adLongVarBinary;
-    case QMetaType::QDateTime:
-    case QMetaType::QDate:
+    case FieldType::Flag:
+        return adBoolean;
+    case FieldType::DateTime:
         return adDBTimeStamp;
-    default:
-        return adVarWChar;
+    case FieldType::Blob:
+        return adLongVarBinary;
+    case FieldType::Text:
+        break;
     }
+    return adVarWChar;
 }
 
 } // namespace
@@ -226,9 +215,7 @@ int CSQLDataSetBase::GetFieldType(long position)
 {
     if (!m_pRecordset || position < 0 || position >= m_pRecordset->fieldCount())
         return adEmpty;
-    bool ok = false;
-    const FieldValue value = m_pRecordset->field(int(position), &ok);
-    return adoTypeOf(m_pRecordset->fieldName(int(position)), value);
+    return adoTypeOf(m_pRecordset->fieldType(int(position)));
 }
 
 int CSQLDataSetBase::GetFieldType(QString field)
@@ -252,7 +239,9 @@ void CSQLDataSetBase::SetFieldValue(QString field, QString text)
         return;
     QVariant value;
     QString error;
-    if (!textForColumn(field, text, value, error) || !WriteField(field, value, error))
+    const FieldType type =
+        m_pRecordset ? m_pRecordset->fieldType(m_pRecordset->fieldIndex(field)) : FieldType::Text;
+    if (!textForColumn(type, field, text, value, error) || !WriteField(field, value, error))
         FieldFailed(error);
 }
 

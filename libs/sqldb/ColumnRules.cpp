@@ -1,34 +1,14 @@
 #include "ColumnRules.h"
 
-#include "TimeText.h"
+#include "platform/ado/DateTimeText.h"
 
-namespace {
+using qelvo::ado::FieldType;
 
-// The prefix and a capital letter; names that the back end folded to lower case
-// (PostgreSQL's unquoted identifiers) are taken by their first letter alone.
-bool hasPrefix(const QString &column, QChar prefix)
+bool textForColumn(FieldType type, const QString &column, const QString &text, QVariant &value,
+                   QString &error)
 {
-    if (column.size() < 2 || column.at(0) != prefix)
-        return false;
-    return column.at(1).isUpper() || column == column.toLower();
-}
-
-} // namespace
-
-bool isTimeColumn(const QString &column)
-{
-    return hasPrefix(column, QLatin1Char('t'));
-}
-
-bool isFlagColumn(const QString &column)
-{
-    return hasPrefix(column, QLatin1Char('b'));
-}
-
-bool textForColumn(const QString &column, const QString &text, QVariant &value, QString &error)
-{
-    if (isTimeColumn(column)) {
-        const QDateTime time = parseTimeText(text);
+    if (type == FieldType::DateTime) {
+        const QDateTime time = qelvo::ado::parseDateTimeText(text);
         if (!time.isValid()) {
             error =
                 QStringLiteral("The text \"%1\" of the column %2 is not a date and time.").arg(text, column);
@@ -37,7 +17,7 @@ bool textForColumn(const QString &column, const QString &text, QVariant &value, 
         value = time;
         return true;
     }
-    if (isFlagColumn(column)) {
+    if (type == FieldType::Flag) {
         const QString flag = text.trimmed();
         bool number = false;
         value = flag.toInt(&number);

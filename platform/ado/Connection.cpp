@@ -355,11 +355,19 @@ TableInfo Connection::tableInfo(const QString &table)
     if (it != m_tables.constEnd())
         return it.value();
     if (!isOpen())
-        return TableInfo{table, {}, {}};
+        return TableInfo{table, {}, {}, {}};
     const TableInfo info = m_dialect->tableInfo(database(), table);
     if (info.exists())
         m_tables.insert(key, info);
     return info;
+}
+
+FieldType Connection::fieldType(const QSqlField &field)
+{
+    QString declared;
+    if (m_dialect->needsDeclaredType(field))
+        declared = tableInfo(field.tableName()).columnType(field.name());
+    return m_dialect->fieldType(field, declared);
 }
 
 void Connection::schemaChanged()

@@ -72,6 +72,8 @@ public:
 
     // Columns and primary key of a table, read once per connection.
     TableInfo tableInfo(const QString &table);
+    // The type of a column of a selection's result, as the database declares it.
+    FieldType fieldType(const QSqlField &field);
     // Forgets what was read of the schema (after schema changes).
     void schemaChanged();
 

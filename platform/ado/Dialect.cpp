@@ -1,5 +1,6 @@
 #include "Dialect.h"
 
+#include "DateTimeText.h"
 #include "PostgresDialect.h"
 #include "SqliteDialect.h"
 
@@ -16,7 +17,7 @@ std::unique_ptr<Dialect> Dialect::create(Provider provider)
 
 QString Dialect::limited(const QString &select, int rows) const
 {
-    return QStringLiteral("%1 LIMIT %2").arg(select).arg(qMax(0, rows));
+    return select + QStringLiteral(" LIMIT ") + QString::number(qMax(0, rows));
 }
 
 QString Dialect::concat(const QStringList &expressions) const
@@ -67,9 +68,10 @@ QVariant Dialect::bindable(const QVariant &value) const
         if (value.isNull())
             return QVariant(QMetaType::fromType<QString>());
         const QDateTime time = value.toDateTime();
-        const QString format = time.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
-                                                  : QStringLiteral("yyyy-MM-dd HH:mm:ss");
-        return time.toString(format);
+        const int milliseconds = time.time().msec();
+        return milliseconds
+                   ? dateTimeText(time) + QStringLiteral(".%1").arg(milliseconds, 3, 10, QLatin1Char('0'))
+                   : dateTimeText(time);
     }
     case QMetaType::QDate:
         return value.isNull() ? QVariant(QMetaType::fromType<QString>())

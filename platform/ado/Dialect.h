@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ConnectionString.h"
+#include "FieldType.h"
 #include "TableInfo.h"
 
 #include <QSqlDatabase>
+#include <QSqlField>
 #include <QStringList>
 #include <QVariant>
 
@@ -44,8 +46,15 @@ public:
     // A value as the driver should bind it: flags as small integers, date-times as text.
     virtual QVariant bindable(const QVariant &value) const;
 
-    // Columns and primary key of a table ("Table" or "catalog.Table"); no columns when the
-    // table does not exist.
+    // The type of a result column from what the driver reports of it and, where the driver
+    // cannot tell, from the type that the column's table declares (declaredType, empty when
+    // the column is no column of a table).
+    virtual FieldType fieldType(const QSqlField &field, const QString &declaredType) const = 0;
+    // Whether fieldType needs the declared type of this column.
+    virtual bool needsDeclaredType(const QSqlField &field) const = 0;
+
+    // Columns, their declared types and primary key of a table ("Table" or "catalog.Table");
+    // no columns when the table does not exist.
     virtual TableInfo tableInfo(const QSqlDatabase &db, const QString &table) const = 0;
     // A statement to run before every selection is prepared, for a connection whose other
     // catalogs are attached under the given names; empty when none is needed.

@@ -1,25 +1,8 @@
 #include "FieldValue.h"
 
+#include "DateTimeText.h"
+
 namespace qelvo::ado {
-
-namespace {
-
-const QString dateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-
-QDateTime parseDateTime(const QString &text)
-{
-    QString normal = text.trimmed();
-    normal.replace(u'T', u' ');
-    for (const QString &format : {QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"), dateTimeFormat,
-                                  QStringLiteral("yyyy-MM-dd HH:mm"), QStringLiteral("yyyy-MM-dd")}) {
-        const QDateTime time = QDateTime::fromString(normal, format);
-        if (time.isValid())
-            return time;
-    }
-    return {};
-}
-
-} // namespace
 
 QString FieldValue::toText() const
 {
@@ -27,7 +10,7 @@ QString FieldValue::toText() const
         return {};
     switch (m_value.typeId()) {
     case QMetaType::QDateTime:
-        return m_value.toDateTime().toString(dateTimeFormat);
+        return dateTimeText(m_value.toDateTime());
     case QMetaType::QDate:
         return m_value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QByteArray:
@@ -102,7 +85,7 @@ QDateTime FieldValue::toDateTime() const
         return m_value.toDateTime();
     if (m_value.typeId() == QMetaType::QDate)
         return m_value.toDate().startOfDay();
-    return parseDateTime(m_value.toString());
+    return parseDateTimeText(m_value.toString());
 }
 
 QByteArray FieldValue::toBytes() const

@@ -26,7 +26,7 @@ public:
     double toDouble(bool *ok = nullptr) const;
     // Flags: any number other than 0, or the texts "1" and "true" (any case).
     bool toBool() const;
-    // Date-time values, or texts "yyyy-MM-dd HH:mm:ss[.zzz]" (also with a 'T').
+    // Date-time values, or the texts that parseDateTimeText reads.
     QDateTime toDateTime() const;
     QByteArray toBytes() const;
 

@@ -27,6 +27,32 @@ QString PostgresDialect::translateDdl(const QString &ddl) const
     return words.apply(ddl);
 }
 
+FieldType PostgresDialect::fieldType(const QSqlField &field, const QString &) const
+{
+    // Type numbers of the pg_type catalogue.
+    switch (field.typeID()) {
+    case 16: // boolean
+    case 21: // smallint
+        return FieldType::Flag;
+    case 20: // bigint
+    case 23: // integer
+        return FieldType::Integer;
+    case 700:  // real
+    case 701:  // double precision
+    case 1700: // numeric
+        return FieldType::Real;
+    case 17: // bytea
+        return FieldType::Blob;
+    case 1082: // date
+    case 1083: // time
+    case 1114: // timestamp
+    case 1184: // timestamp with time zone
+        return FieldType::DateTime;
+    default:
+        return FieldType::Text;
+    }
+}
+
 TableInfo PostgresDialect::tableInfo(const QSqlDatabase &db, const QString &table) const
 {
     TableInfo info;
@@ -34,13 +60,16 @@ TableInfo PostgresDialect::tableInfo(const QSqlDatabase &db, const QString &tabl
     if (!Identifier::isQualifiedName(table))
         return info;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT attname FROM pg_attribute WHERE attrelid = to_regclass(?) "
-                                 "AND attnum > 0 AND NOT attisdropped ORDER BY attnum"));
+    query.prepare(QStringLiteral("SELECT attname, format_type(atttypid, atttypmod) FROM pg_attribute "
+                                 "WHERE attrelid = to_regclass(?) AND attnum > 0 AND NOT attisdropped "
+                                 "ORDER BY attnum"));
     query.addBindValue(table);
     if (!query.exec())
         return info;
-    while (query.next())
+    while (query.next()) {
         info.columns << query.value(0).toString();
+        info.columnTypes << query.value(1).toString();
+    }
     query.prepare(
         QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
                        "AND a.attnum = ANY(i.indkey) WHERE i.indrelid = to_regclass(?) AND i.indisprimary "

@@ -12,6 +12,9 @@ public:
     Provider provider() const override { return Provider::PostgreSQL; }
     QString serverTime() const override;
     QString translateDdl(const QString &ddl) const override;
+    // The driver reports each column's type; the schema's flags are its only SMALLINT columns.
+    FieldType fieldType(const QSqlField &field, const QString &declaredType) const override;
+    bool needsDeclaredType(const QSqlField &) const override { return false; }
     TableInfo tableInfo(const QSqlDatabase &db, const QString &table) const override;
     QStringList tables(const QSqlDatabase &db) const override;
 };

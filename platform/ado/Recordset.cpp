@@ -1,7 +1,7 @@
 #include "Recordset.h"
 
 #include "Connection.h"
-#include "StatementTable.h"
+#include "Identifier.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -13,28 +13,56 @@ Recordset::Recordset(Connection &connection) : m_connection(connection) {}
 bool Recordset::open(const QString &sql, const Parameters &parameters)
 {
     close();
-    const std::unique_ptr<QSqlQuery> found = m_connection.select(sql, parameters);
+    const StatementTable::Selection selection = StatementTable::analyse(sql);
+    const QStringList hidden = missingKeyColumns(selection);
+    const std::unique_ptr<QSqlQuery> found =
+        m_connection.select(StatementTable::withColumns(sql, selection, hidden), parameters);
     if (!found)
         return fail(m_connection.errorText());
     QSqlQuery &query = *found;
     m_sql = sql;
     const QSqlRecord record = query.record();
-    const int columns = record.count();
-    for (int i = 0; i < columns; ++i) {
-        const QString name = spelledAsInStatement(record.fieldName(i), sql);
-        m_fieldNames << name;
-        if (!m_fieldByName.contains(name.toLower()))
-            m_fieldByName.insert(name.toLower(), i);
+    m_columnCount = record.count();
+    QStringList names;
+    for (int i = 0; i < m_columnCount - hidden.size(); ++i) {
+        names << spelledAsInStatement(record.fieldName(i), sql);
+        m_fieldTypes << m_connection.fieldType(record.field(i));
     }
+    m_fieldNames.assign(names);
+    m_hiddenKeys = hidden;
     while (query.next()) {
         m_rows.append(Row{m_cells.size(), RowState::Unchanged});
-        for (int i = 0; i < columns; ++i)
+        for (int i = 0; i < m_columnCount; ++i)
             m_cells.append(query.value(i));
     }
     query.finish();
     m_open = true;
     m_position = m_rows.isEmpty() ? -1 : 0;
     return true;
+}
+
+QStringList Recordset::missingKeyColumns(const StatementTable::Selection &selection)
+{
+    if (selection.table.isEmpty() || selection.selectsAll || selection.aggregates)
+        return {};
+    const TableInfo info = m_connection.tableInfo(selection.table);
+    QStringList missing;
+    for (const QString &key : info.keyColumns) {
+        if (!Identifier::isName(key))
+            return {};
+        if (!selection.columns.contains(key, Qt::CaseInsensitive))
+            missing << key;
+    }
+    return missing;
+}
+
+int Recordset::keyField(const QString &key) const
+{
+    for (qsizetype i = 0; i < m_hiddenKeys.size(); ++i) {
+        if (m_hiddenKeys.at(i).compare(key, Qt::CaseInsensitive) == 0)
+            return fieldCount() + int(i);
+    }
+    return fieldIndex(key);
 }
 
 QString Recordset::spelledAsInStatement(const QString &name, const QString &sql)
@@ -56,7 +84,9 @@ void Recordset::close()
     m_open = false;
     m_sql.clear();
     m_fieldNames.clear();
-    m_fieldByName.clear();
+    m_fieldTypes.clear();
+    m_hiddenKeys.clear();
+    m_columnCount = 0;
     m_cells.clear();
     m_rows.clear();
     m_edits.clear();
@@ -69,30 +99,6 @@ void Recordset::close()
     m_keyColumns.clear();
     m_keyFields.clear();
     m_tableHasField.clear();
-}
-
-int Recordset::recordCount() const
-{
-    return int(m_filter ? m_visible.size() : m_rows.size());
-}
-
-int Recordset::rowIndex() const
-{
-    if (m_evaluatedRow >= 0)
-        return m_evaluatedRow;
-    if (!hasCurrentRow())
-        return -1;
-    return m_filter ? m_visible.at(m_position) : m_position;
-}
-
-bool Recordset::isBof() const
-{
-    return m_position < 0 || recordCount() == 0;
-}
-
-bool Recordset::isEof() const
-{
-    return m_position >= recordCount() || recordCount() == 0;
 }
 
 bool Recordset::leaveRow()
@@ -133,11 +139,6 @@ bool Recordset::moveTo(int position)
         return false;
     m_position = recordCount() == 0 ? -1 : qBound(-1, position, recordCount());
     return true;
-}
-
-int Recordset::fieldIndex(const QString &name) const
-{
-    return m_fieldByName.value(name.toLower(), -1);
 }
 
 FieldValue Recordset::field(const QString &name, bool *ok) const
@@ -187,7 +188,7 @@ bool Recordset::setField(int index, const QVariant &value)
     auto edit = m_edits.find(target.first);
     if (edit == m_edits.end())
         edit = m_edits.insert(target.first,
-                              RowEdit{m_cells.mid(target.first, fieldCount()), QBitArray(fieldCount())});
+                              RowEdit{m_cells.mid(target.first, m_columnCount), QBitArray(m_columnCount)});
     edit->changed.setBit(index);
     cell(target, index) = value;
     return true;
@@ -200,8 +201,8 @@ bool Recordset::addNew()
     if (!leaveRow())
         return false;
     const Row row{m_cells.size(), RowState::Inserted};
-    m_cells.appendEmpty(fieldCount());
-    m_edits.insert(row.first, RowEdit{{}, QBitArray(fieldCount())});
+    m_cells.appendEmpty(m_columnCount);
+    m_edits.insert(row.first, RowEdit{{}, QBitArray(m_columnCount)});
     m_rows.append(row);
     if (m_filter)
         m_visible.append(int(m_rows.size() - 1));
@@ -407,7 +408,7 @@ void Recordset::restoreOriginal(const Row &row)
     const auto edit = m_edits.constFind(row.first);
     if (edit == m_edits.constEnd() || edit->original.isEmpty())
         return;
-    for (int i = 0; i < fieldCount(); ++i)
+    for (int i = 0; i < m_columnCount; ++i)
         cell(row, i) = edit->original.at(i);
 }
 
@@ -426,7 +427,7 @@ bool Recordset::resolveTable()
         return fail(QStringLiteral("The table \"%1\" has no primary key to write rows back by.").arg(table));
     QList<int> keyFields;
     for (const QString &key : info.keyColumns) {
-        const int index = fieldIndex(key);
+        const int index = keyField(key);
         if (index < 0)
             return fail(
                 QStringLiteral("The selection does not carry the key column \"%1\" of the table \"%2\".")
@@ -434,8 +435,8 @@ bool Recordset::resolveTable()
         keyFields << index;
     }
     m_tableHasField.clear();
-    for (const QString &name : std::as_const(m_fieldNames))
-        m_tableHasField << info.hasColumn(name);
+    for (int i = 0; i < fieldCount(); ++i)
+        m_tableHasField << info.hasColumn(m_fieldNames.at(i));
     m_table = table;
     m_keyColumns = info.keyColumns;
     m_keyFields = keyFields;
@@ -489,9 +490,13 @@ bool Recordset::insertRow(const Row &row)
     if (query.next()) {
         const QSqlRecord record = query.record();
         for (int i = 0; i < record.count(); ++i) {
-            const int index = fieldIndex(record.fieldName(i));
+            const QString name = record.fieldName(i);
+            const int index = fieldIndex(name);
             if (index >= 0)
                 cell(row, index) = query.value(i);
+            const int key = keyField(name);
+            if (key >= fieldCount())
+                cell(row, key) = query.value(i);
         }
     }
     query.finish();

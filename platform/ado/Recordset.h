@@ -1,8 +1,11 @@
 #pragma once
 
 #include "CellStore.h"
+#include "FieldNames.h"
+#include "FieldType.h"
 #include "FieldValue.h"
 #include "Parameters.h"
+#include "StatementTable.h"
 
 #include <QBitArray>
 #include <QHash>
@@ -19,7 +22,9 @@ class Connection;
 // The result of one selection, read whole into memory, with a cursor over its rows.
 // Rows are added, edited and deleted in memory and written back to the selection's base
 // table by its primary key: at once by update() and deleteCurrent(), or, with batch
-// updates on, all together by updateBatch() in one transaction.
+// updates on, all together by updateBatch() in one transaction. A single-table selection
+// that leaves out the table's key gets it fetched behind its own columns, where no field
+// name, count or position shows it.
 class Recordset
 {
 public:
@@ -39,11 +44,11 @@ public:
     QString statement() const { return m_sql; }
 
     // Rows that pass the filter.
-    int recordCount() const;
+    int recordCount() const { return int(m_filter ? m_visible.size() : m_rows.size()); }
     // 0 for the first row; -1 before the first, recordCount() after the last.
     int position() const { return m_position; }
-    bool isBof() const;
-    bool isEof() const;
+    bool isBof() const { return m_position < 0 || recordCount() == 0; }
+    bool isEof() const { return m_position >= recordCount() || recordCount() == 0; }
     bool hasCurrentRow() const { return !isBof() && !isEof(); }
 
     // Moves write a pending edit of the row they leave first (as update()); when that fails
@@ -55,14 +60,27 @@ public:
     bool move(int offset);
     bool moveTo(int position);
 
-    int fieldCount() const { return int(m_fieldNames.size()); }
-    QString fieldName(int index) const { return m_fieldNames.value(index); }
+    int fieldCount() const { return m_fieldNames.size(); }
+    QString fieldName(int index) const
+    {
+        return index >= 0 && index < fieldCount() ? m_fieldNames.at(index) : QString();
+    }
     // Case-insensitive, the first of equal names; -1 when the selection has no such field.
-    int fieldIndex(const QString &name) const;
+    int fieldIndex(QStringView name) const { return m_fieldNames.indexOf(name); }
+    // What the database declares the field to hold; Text for a position beyond the fields.
+    FieldType fieldType(int index) const { return m_fieldTypes.value(index, FieldType::Text); }
     // The field of the current row; a null value and ok false (with errorText()) when there
     // is no current row or no such field.
     FieldValue field(const QString &name, bool *ok = nullptr) const;
     FieldValue field(int index, bool *ok = nullptr) const;
+    // The value of the field in the current row, read in place; null without a current row
+    // or without such a field (field() then tells why).
+    const QVariant *currentValue(int index) const
+    {
+        const int row = rowIndex();
+        return row >= 0 && index >= 0 && index < fieldCount() ? &m_cells.at(m_rows.at(row).first + index)
+                                                              : nullptr;
+    }
     // Sets a field of the current row; starts an edit of the row unless one is open.
     bool setField(const QString &name, const QVariant &value);
     bool setField(int index, const QVariant &value);
@@ -112,7 +130,18 @@ private:
     // PostgreSQL folds the names of unquoted columns to lower case; a name that the
     // statement spells in mixed case gets that spelling back.
     static QString spelledAsInStatement(const QString &name, const QString &sql);
-    int rowIndex() const;
+    // The key columns of the selection's table that its column list leaves out.
+    QStringList missingKeyColumns(const StatementTable::Selection &selection);
+    // The key's cell: the hidden column fetched for it, else the field of its name.
+    int keyField(const QString &key) const;
+    int rowIndex() const
+    {
+        if (m_evaluatedRow >= 0)
+            return m_evaluatedRow;
+        if (m_position < 0 || m_position >= recordCount())
+            return -1;
+        return m_filter ? m_visible.at(m_position) : m_position;
+    }
     void rebuildVisible();
     bool leaveRow();
     bool fail(const QString &text) const;
@@ -131,8 +160,10 @@ private:
     Connection &m_connection;
     QString m_sql;
     bool m_open = false;
-    QStringList m_fieldNames;
-    QHash<QString, int> m_fieldByName; // lower-case name -> index
+    FieldNames m_fieldNames;
+    QList<FieldType> m_fieldTypes;
+    QStringList m_hiddenKeys; // key columns fetched behind the fields, in this order
+    int m_columnCount = 0;    // cells per row: the fields and the hidden keys
     CellStore m_cells;
     QList<Row> m_rows;
     QHash<qsizetype, RowEdit> m_edits; // by the row's first cell

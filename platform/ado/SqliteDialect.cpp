@@ -29,6 +29,61 @@ QString SqliteDialect::translateDdl(const QString &ddl) const
     return words.apply(ddl);
 }
 
+namespace {
+
+FieldType declaredFieldType(const QString &declared)
+{
+    const QString type = declared.toUpper();
+    if (type == QLatin1String("SMALLINT") || type.contains(QLatin1String("BOOL")))
+        return FieldType::Flag;
+    if (type.contains(QLatin1String("DATE")) || type.contains(QLatin1String("TIME")))
+        return FieldType::DateTime;
+    if (type.contains(QLatin1String("INT")))
+        return FieldType::Integer;
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) ||
+        type.contains(QLatin1String("TEXT")))
+        return FieldType::Text;
+    if (type.contains(QLatin1String("BLOB")))
+        return FieldType::Blob;
+    if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA")) ||
+        type.contains(QLatin1String("DOUB")) || type.contains(QLatin1String("NUM")) ||
+        type.contains(QLatin1String("DEC")))
+        return FieldType::Real;
+    return FieldType::Text;
+}
+
+// SQLite has no boolean type: the schema names its flags with "b" and a capital letter.
+bool isNamedAsFlag(const QString &name)
+{
+    return name.size() >= 2 && name.at(0) == u'b' && (name.at(1).isUpper() || name.at(1).isDigit());
+}
+
+} // namespace
+
+bool SqliteDialect::needsDeclaredType(const QSqlField &field) const
+{
+    return field.metaType().id() == QMetaType::QString && !field.tableName().isEmpty();
+}
+
+FieldType SqliteDialect::fieldType(const QSqlField &field, const QString &declaredType) const
+{
+    if (!declaredType.isEmpty())
+        return declaredFieldType(declaredType);
+    switch (field.metaType().id()) {
+    case QMetaType::Bool:
+        return FieldType::Flag;
+    case QMetaType::Double:
+        return FieldType::Real;
+    case QMetaType::QByteArray:
+        return FieldType::Blob;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return isNamedAsFlag(field.name()) ? FieldType::Flag : FieldType::Integer;
+    default:
+        return isNamedAsFlag(field.name()) ? FieldType::Flag : FieldType::Text;
+    }
+}
+
 TableInfo SqliteDialect::tableInfo(const QSqlDatabase &db, const QString &table) const
 {
     TableInfo info;
@@ -46,6 +101,7 @@ TableInfo SqliteDialect::tableInfo(const QSqlDatabase &db, const QString &table)
     while (query.next()) {
         const QString column = query.value(1).toString();
         info.columns << column;
+        info.columnTypes << query.value(2).toString();
         const int keyPosition = query.value(5).toInt();
         if (keyPosition > 0)
             keys.insert(keyPosition, column);

@@ -12,6 +12,10 @@ public:
     Provider provider() const override { return Provider::SQLite; }
     QString serverTime() const override;
     QString translateDdl(const QString &ddl) const override;
+    // The driver knows integers, reals and blobs; times and flags come from the declared
+    // type, and a computed column named like a flag ("b" and a capital letter) is one.
+    FieldType fieldType(const QSqlField &field, const QString &declaredType) const override;
+    bool needsDeclaredType(const QSqlField &field) const override;
     TableInfo tableInfo(const QSqlDatabase &db, const QString &table) const override;
     QStringList tables(const QSqlDatabase &db) const override;
     // QtSql's SQLite driver sizes a result by the columns the statement had when it was

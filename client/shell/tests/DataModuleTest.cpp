@@ -130,11 +130,11 @@ TEST(DataModuleDemo, LoginIntoTheDemoDatabase)
     // The tool finds its schema files in its own program folder, not in the test's.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QELVO_HOME"));
+    environment.insert(QStringLiteral("QELVO_ADMIN_PASSWORD"), QStringLiteral("demo pass"));
     tool.setProcessEnvironment(environment);
     tool.start(QDir(QStringLiteral(QELVO_BIN_DIR)).filePath(QStringLiteral("qelvo-db")),
                {QStringLiteral("create"), QStringLiteral("--provider"), QStringLiteral("sqlite"),
-                QStringLiteral("--dir"), root.filePath(QStringLiteral("data")), QStringLiteral("--demo"),
-                QStringLiteral("--admin-password"), QStringLiteral("demo pass")});
+                QStringLiteral("--dir"), root.filePath(QStringLiteral("data")), QStringLiteral("--demo")});
     ASSERT_TRUE(tool.waitForFinished(30000));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
 

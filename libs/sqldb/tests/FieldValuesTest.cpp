@@ -154,12 +154,52 @@ TEST_P(FieldValues, FailedWritesSetTheFlag)
 
 TEST_P(FieldValues, UpdateFailureIsReported)
 {
-    ASSERT_EQ(db.Open(QString(), QStringLiteral("SELECT cName FROM Sample")), 1); // no key column
+    ASSERT_EQ(
+        db.Open(QString(), QStringLiteral("SELECT s.cName FROM Sample s JOIN Sample t ON t.MID = s.MID")),
+        1); // two tables: no row to write back to
     db.SetFieldValue(QStringLiteral("cName"), QStringLiteral("x"));
     db.m_bError = 0;
     EXPECT_FALSE(db.Update());
     EXPECT_EQ(db.m_bError, 1);
     EXPECT_EQ(boxes.boxes().size(), 1);
+}
+
+TEST_P(FieldValues, ColumnTypesComeFromTheSchema)
+{
+    run(QStringLiteral("INSERT INTO TypedRow (MID) VALUES ('r1')"));
+    const struct
+    {
+        const char *column;
+        int adoType;
+        const char *written; // by position
+        const char *read;    // by name
+    } cases[] = {
+        {"TID", adVarWChar, "T9", "T9"},
+        {"tMakeDate", adDBTimeStamp, "2026-3-7 9:5:3", "2026-03-07 09:05:03"},
+        {"bN_Audit", adBoolean, "1", "1"},
+        {"iFile", adLongVarBinary, nullptr, ""},
+        {"cName", adVarWChar, "tName", "tName"},
+    };
+    const QString typed =
+        QStringLiteral("SELECT TID, tMakeDate, bN_Audit, iFile, cName FROM TypedRow WHERE MID = ?");
+    const QVariantList row{QStringLiteral("r1")};
+    ASSERT_EQ(db.Open(QString(), typed, row), 1);
+    for (unsigned i = 0; i < std::size(cases); ++i) {
+        const QString column = QString::fromLatin1(cases[i].column);
+        EXPECT_EQ(db.GetFieldType(column), cases[i].adoType) << cases[i].column;
+        EXPECT_EQ(db.GetFieldType(long(i)), cases[i].adoType) << cases[i].column;
+        if (cases[i].written)
+            db.SetFieldValue(i, QString::fromLatin1(cases[i].written));
+    }
+    EXPECT_TRUE(db.Update());
+    EXPECT_EQ(db.m_bError, 0);
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << captions().join(u' ').toStdString();
+    ASSERT_EQ(db.Open(QString(), typed, row), 1);
+    for (const auto &c : cases)
+        EXPECT_EQ(db.GetFieldValue(QString::fromLatin1(c.column)), QString::fromLatin1(c.read)) << c.column;
+    EXPECT_EQ(db.GetFieldValueB(QStringLiteral("bN_Audit")), 1);
+    EXPECT_EQ(db.GetFieldValueB(QStringLiteral("TID")), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TID FROM TypedRow")).toString(), QStringLiteral("T9"));
 }
 
 TEST_P(FieldValues, UpDataDBFieldValWritesOnlyTheFirstRow)

@@ -62,8 +62,9 @@ TEST_P(OperationLog, RewriteChangesOnlyTheFirstRow)
         run(QStringLiteral("INSERT INTO QoLogManager (MID, cFileMID, cMoveType, tStartTime) VALUES (?, 'F1', "
                            "'Edit', ?)"),
             {QString::fromLatin1(mid), QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3))});
+    // The drawing program's selection of its running edit, without the table's key.
     const QString running =
-        QStringLiteral("SELECT MID, cMoveType, cMoveDescribe, tStartTime, tEndTime, iTimeLength "
+        QStringLiteral("SELECT cMoveType, cMoveDescribe, tStartTime, tEndTime, iTimeLength "
                        "FROM QoLogManager WHERE cFileMID = ? AND tStartTime = ? ORDER BY MID");
     db.UpDataQoLogManager(running, QStringLiteral("Saved"), QStringLiteral("done"),
                           QStringLiteral("2026-3-7 9:5:3"), QStringLiteral("2026-3-7 10:5:3"), 60.0,
@@ -76,6 +77,38 @@ TEST_P(OperationLog, RewriteChangesOnlyTheFirstRow)
     db.UpDataQoLogManager(running, QStringLiteral("x"), QString(), QString(), QString(), 0.0,
                           QVariantList{QStringLiteral("none"), QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3))});
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_P(OperationLog, RewriteSeesOnlyTheSelectedColumnsAndRefusesTwoTables)
+{
+    run(QStringLiteral("INSERT INTO TBX_File (MID, cFileName) VALUES ('F1', 'coat.qod')"));
+    run(QStringLiteral("INSERT INTO QoLogManager (MID, cFileMID, cMoveType) VALUES ('{A}', 'F1', 'Edit')"));
+    ASSERT_EQ(db.Open(QString(),
+                      QStringLiteral("SELECT cMoveType, cMoveDescribe, tStartTime, tEndTime, "
+                                     "iTimeLength FROM QoLogManager WHERE cFileMID = ?"),
+                      QVariantList{QStringLiteral("F1")}),
+              1);
+    EXPECT_EQ(db.GetFieldCount(), 5);
+    EXPECT_EQ(db.LoadListColumnStr(4).compare(QStringLiteral("iTimeLength"), Qt::CaseInsensitive), 0);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_TRUE(db.LoadListColumnStr(5).isEmpty()); // the key fetched for the write-back is no field
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    boxes.clear();
+    EXPECT_EQ(db.GetFieldType(5L), int(adEmpty));
+    db.m_bError = 0;
+    EXPECT_TRUE(db.GetFieldValue(5).isEmpty());
+    EXPECT_EQ(db.m_bError, 1);
+    db.Close();
+
+    boxes.clear();
+    db.UpDataQoLogManager(
+        QStringLiteral("SELECT l.cMoveType, l.cMoveDescribe, l.tStartTime, l.tEndTime, "
+                       "l.iTimeLength FROM QoLogManager l JOIN TBX_File f ON f.MID = l.cFileMID"),
+        QStringLiteral("Saved"), {}, {}, {}, 0.0);
+    EXPECT_EQ(boxes.boxes().size(), 1); // Update's report
+    EXPECT_TRUE(boxes.boxes().first().text.contains(QStringLiteral("JOIN")))
+        << boxes.boxes().first().text.toStdString();
+    EXPECT_EQ(logValue("cMoveType"), QStringLiteral("Edit"));
 }
 
 TEST_P(OperationLog, MomentaryActionReadsTheFilesRow)

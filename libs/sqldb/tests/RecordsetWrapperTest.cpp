@@ -29,6 +29,20 @@ TEST_P(RecordsetWrapper, OpenWithTableAndEmptyStatementOpensTheTable)
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
+TEST_P(RecordsetWrapper, OpenRefusesATableNameThatIsNoName)
+{
+    for (const char *table : {"Sample; DELETE FROM Sample", "Sample WHERE 1 = 1", "", "Sample--"}) {
+        boxes.clear();
+        EXPECT_EQ(db.Open(QString::fromLatin1(table), QString()), 0) << table;
+        EXPECT_EQ(db.m_bError, 1) << table;
+        EXPECT_FALSE(db.IsOpen()) << table;
+        EXPECT_EQ(captions(), QStringList{QStringLiteral("Open")}) << table;
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Sample")).toInt(), 3);
+    EXPECT_EQ(db.Open(QStringLiteral("Sample"), QString()), 1);
+    EXPECT_EQ(db.m_bError, 0);
+}
+
 TEST_P(RecordsetWrapper, ExecSqlTellsRowsNotSuccess)
 {
     const struct

@@ -118,9 +118,18 @@ TEST_P(StoredFileOperations, FittingFileRowsAnswerWhetherTheyWereStored)
                 {{"sDealType", "done"}, {"bRefresh", "0"}, {"iFile", "image bytes"}, {"cDealType", "new"}});
     EXPECT_EQ(db.UpDataTBX_FileInfo(byKey, QString(), 1, QString(), QVariantList{QStringLiteral("none")}), 0);
     EXPECT_TRUE(boxes.boxes().isEmpty());
-    const QString keyless = QStringLiteral("SELECT sDealType FROM TBX_File WHERE MID = ?");
-    EXPECT_EQ(db.UpDataTBX_FileInfo(keyless, QStringLiteral("x"), 1, QString(), third), 0);
+    // A selection of two tables cannot be stored: the answer is 0.
+    const QString twoTables = QStringLiteral(
+        "SELECT f.sDealType, f.bRefresh FROM TBX_File f JOIN TBX_File g ON g.MID = f.MID WHERE f.MID = ?");
+    EXPECT_EQ(db.UpDataTBX_FileInfo(twoTables, QStringLiteral("x"), 1, QString(), third), 0);
     EXPECT_EQ(file("sDealType", "F3").toString(), QStringLiteral("done"));
+    // Without the table's key it is stored; the column it does not select is reported.
+    boxes.clear();
+    const QString keyless = QStringLiteral("SELECT sDealType FROM TBX_File WHERE MID = ?");
+    EXPECT_EQ(db.UpDataTBX_FileInfo(keyless, QStringLiteral("x"), 1, QString(), third), 1);
+    EXPECT_EQ(db.m_bError, 1);
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(file("sDealType", "F3").toString(), QStringLiteral("x"));
 }
 
 TEST_P(StoredFileOperations, StyleDrawingRows)

@@ -132,13 +132,18 @@ TEST_P(StyleFileOperations, ResultsOfTheRewrites)
               0);
     EXPECT_EQ(db.m_bError, 1);
     EXPECT_EQ(file("MID", "F2").toString(), QStringLiteral("F2"));
-    // A selection without the table's key cannot be written back.
-    const QString keyless = QStringLiteral("SELECT cFileName, cPaperState FROM TBX_File WHERE MID = ?");
-    EXPECT_EQ(db.EditOtherFileInfoToDB(keyless, QStringLiteral("x"), QStringLiteral("3"), first), 0);
-    EXPECT_EQ(db.UpDateDBQofAllFile(keyless, {}, {}, {}, {}, {}, {}, {}, {}, 0, 0, 0, 0, 0, {}, {},
+    // A selection of two tables cannot be written back; one without the table's key can.
+    const QString twoTables =
+        QStringLiteral("SELECT f.cFileName, f.cPaperState FROM TBX_File f JOIN TBX_File g "
+                       "ON g.MID = f.MID WHERE f.MID = ?");
+    EXPECT_EQ(db.EditOtherFileInfoToDB(twoTables, QStringLiteral("x"), QStringLiteral("3"), first), 0);
+    EXPECT_EQ(db.UpDateDBQofAllFile(twoTables, {}, {}, {}, {}, {}, {}, {}, {}, 0, 0, 0, 0, 0, {}, {},
                                     QStringLiteral("x"), {}, {}, first),
               0);
     EXPECT_EQ(file("cFileName").toString(), QStringLiteral("coat"));
+    const QString keyless = QStringLiteral("SELECT cFileName, cPaperState FROM TBX_File WHERE MID = ?");
+    EXPECT_EQ(db.EditOtherFileInfoToDB(keyless, QStringLiteral("keyless"), QStringLiteral("3"), first), 1);
+    EXPECT_EQ(file("cFileName").toString(), QStringLiteral("keyless"));
     // A selection that cannot be opened.
     boxes.clear();
     EXPECT_EQ(db.EditOtherFileInfoToDB(QStringLiteral("SELECT * FROM NoSuchTable"), QStringLiteral("x"), {}),

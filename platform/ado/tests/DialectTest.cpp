@@ -28,6 +28,27 @@ TEST(DialectTest, TranslatesOnlyTheTypeWords)
     EXPECT_FALSE(postgres.contains(QStringLiteral("NEWID")));
 }
 
+TEST(DialectTest, LimitedKeepsTheStatementAsWritten)
+{
+    const struct
+    {
+        const char *select;
+        int rows;
+        const char *limited;
+    } cases[] = {
+        {"SELECT * FROM A", 5, "SELECT * FROM A LIMIT 5"},
+        {"SELECT * FROM A WHERE cName LIKE 'x%1'", 5, "SELECT * FROM A WHERE cName LIKE 'x%1' LIMIT 5"},
+        {"SELECT '%1%2' FROM A", 3, "SELECT '%1%2' FROM A LIMIT 3"},
+        {"SELECT * FROM A", -2, "SELECT * FROM A LIMIT 0"},
+    };
+    for (const Provider provider : {Provider::SQLite, Provider::PostgreSQL}) {
+        const auto dialect = Dialect::create(provider);
+        for (const auto &c : cases)
+            EXPECT_EQ(dialect->limited(QString::fromLatin1(c.select), c.rows).toStdString(),
+                      std::string(c.limited));
+    }
+}
+
 TEST(DialectTest, BindsFlagsAndTimesAsTheColumnsStoreThem)
 {
     const auto dialect = Dialect::create(Provider::SQLite);

@@ -17,7 +17,8 @@ protected:
                                     "  iSerialNo INTEGER,"
                                     "  tMakeDate DATETIME DEFAULT NOW);"
                                     "CREATE UNIQUE INDEX KeyWord_Sub ON KeyWord (GroupName, SubName);"
-                                    "CREATE TABLE Counter (iID IDENTITY, cName TEXT)"));
+                                    "CREATE TABLE Counter (iID IDENTITY, cName TEXT);"
+                                    "CREATE TABLE Note (cText TEXT)"));
         for (int i = 1; i <= 3; ++i) {
             ASSERT_EQ(connection().execute(
                           QStringLiteral(
@@ -195,15 +196,17 @@ TEST_P(RecordsetTest, RowGoneMeanwhileIsAnError)
     EXPECT_FALSE(rows.deleteCurrent());
 }
 
-TEST_P(RecordsetTest, OnlySingleTableSelectionsWithTheirKeyAreWritable)
+TEST_P(RecordsetTest, OnlySingleTableSelectionsOfAKeyedTableAreWritable)
 {
     const char *statements[] = {
         "SELECT k.SubName, c.cName FROM KeyWord k JOIN Counter c ON c.cName = k.SubName",
         "SELECT KeyWord.SubName FROM KeyWord, Counter",
-        "SELECT SubName FROM KeyWord",
         "SELECT GroupName, COUNT(*) AS num FROM KeyWord GROUP BY GroupName",
+        "SELECT COUNT(*) AS num FROM KeyWord",
+        "SELECT cText FROM Note",
     };
     ASSERT_EQ(connection().execute(QStringLiteral("INSERT INTO Counter (cName) VALUES ('w1')")), 1);
+    ASSERT_EQ(connection().execute(QStringLiteral("INSERT INTO Note (cText) VALUES ('n')")), 1);
     for (const char *sql : statements) {
         Recordset rows(connection());
         ASSERT_TRUE(rows.open(QString::fromLatin1(sql))) << sql << rows.errorText().toStdString();
@@ -211,11 +214,95 @@ TEST_P(RecordsetTest, OnlySingleTableSelectionsWithTheirKeyAreWritable)
         rows.setField(0, QStringLiteral("changed"));
         EXPECT_FALSE(rows.update()) << sql;
         EXPECT_TRUE(rows.errorText().contains(QStringLiteral("written back")) ||
-                    rows.errorText().contains(QStringLiteral("key column")))
+                    rows.errorText().contains(QStringLiteral("key")))
             << sql << " gave " << rows.errorText().toStdString();
         rows.cancelUpdate();
     }
     EXPECT_EQ(words(), (QStringList{"w1", "w2", "w3"}));
+}
+
+TEST_P(RecordsetTest, SelectionWithoutTheKeyIsWrittenBackByAHiddenKey)
+{
+    Recordset rows(connection());
+    ASSERT_TRUE(rows.open(QStringLiteral("SELECT k.GroupName, SubName FROM KeyWord k WHERE GroupName = ? "
+                                         "ORDER BY iSerialNo"),
+                          QVariantList{QStringLiteral("G")}))
+        << rows.errorText().toStdString();
+    // The key the recordset fetched for itself is no field of the caller's.
+    EXPECT_EQ(rows.fieldCount(), 2);
+    EXPECT_EQ(rows.fieldIndex(QStringLiteral("MID")), -1);
+    EXPECT_TRUE(rows.fieldName(2).isEmpty());
+    bool ok = true;
+    rows.field(2, &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(rows.setField(2, QStringLiteral("k9")));
+
+    rows.setField(QStringLiteral("SubName"), QStringLiteral("one"));
+    ASSERT_TRUE(rows.update()) << rows.errorText().toStdString();
+    rows.moveNext();
+    ASSERT_TRUE(rows.deleteCurrent()) << rows.errorText().toStdString();
+    EXPECT_EQ(words(), (QStringList{"one", "w3"}));
+
+    // An added row gets its key back from the database, so it can be edited again.
+    ASSERT_TRUE(rows.addNew());
+    rows.setField(QStringLiteral("GroupName"), QStringLiteral("G"));
+    rows.setField(QStringLiteral("SubName"), QStringLiteral("w4"));
+    ASSERT_TRUE(rows.update()) << rows.errorText().toStdString();
+    rows.setField(QStringLiteral("SubName"), QStringLiteral("w5"));
+    ASSERT_TRUE(rows.update()) << rows.errorText().toStdString();
+    const auto sortedWords = [&] {
+        QStringList sorted = words(); // the added row has no serial number
+        sorted.sort();
+        return sorted;
+    };
+    EXPECT_EQ(sortedWords(), (QStringList{"one", "w3", "w5"}));
+
+    rows.setBatchUpdates(true);
+    rows.moveFirst();
+    rows.setField(QStringLiteral("SubName"), QStringLiteral("b1"));
+    rows.moveNext();
+    rows.setField(QStringLiteral("SubName"), QStringLiteral("b3"));
+    ASSERT_TRUE(rows.updateBatch()) << rows.errorText().toStdString();
+    EXPECT_EQ(sortedWords(), (QStringList{"b1", "b3", "w5"}));
+}
+
+TEST_P(RecordsetTest, FieldTypesComeFromWhatTheDatabaseDeclares)
+{
+    createSchema(
+        QStringLiteral("CREATE TABLE TypeRow (MID TEXT NOT NULL PRIMARY KEY, TID TEXT, tMakeDate DATETIME, "
+                       "bN_Audit FLAG, iFile BLOB, cName TEXT, iCount INTEGER, dRate REAL, total TEXT, "
+                       "bid TEXT)"));
+    const struct
+    {
+        const char *field;
+        FieldType type;
+    } columns[] = {
+        {"TID", FieldType::Text},   {"tMakeDate", FieldType::DateTime}, {"bN_Audit", FieldType::Flag},
+        {"iFile", FieldType::Blob}, {"cName", FieldType::Text},         {"iCount", FieldType::Integer},
+        {"dRate", FieldType::Real}, {"total", FieldType::Text},         {"bid", FieldType::Text},
+    };
+    // With rows and without, by the table's columns and through a join of two tables.
+    ASSERT_EQ(
+        connection().execute(QStringLiteral("INSERT INTO TypeRow (MID, TID, tMakeDate, bN_Audit) VALUES "
+                                            "('r1', 'T9', '2026-03-07 09:05:03', 1)")),
+        1);
+    for (const char *sql :
+         {"SELECT * FROM TypeRow", "SELECT * FROM TypeRow WHERE 1 = 0",
+          "SELECT TID, tMakeDate, bN_Audit, iFile, cName, iCount, dRate, total, bid FROM TypeRow",
+          "SELECT t.*, k.SubName FROM TypeRow t LEFT JOIN KeyWord k ON k.MID = t.MID"}) {
+        Recordset rows(connection());
+        ASSERT_TRUE(rows.open(QString::fromLatin1(sql))) << sql << rows.errorText().toStdString();
+        for (const auto &c : columns) {
+            const int index = rows.fieldIndex(QString::fromLatin1(c.field));
+            ASSERT_GE(index, 0) << sql << " " << c.field;
+            EXPECT_EQ(int(rows.fieldType(index)), int(c.type)) << sql << " " << c.field;
+        }
+    }
+    Recordset counted(connection());
+    ASSERT_TRUE(counted.open(QStringLiteral("SELECT COUNT(*) AS num, MAX(bN_Audit) AS bAny FROM TypeRow")));
+    EXPECT_EQ(counted.fieldType(0), FieldType::Integer);
+    EXPECT_EQ(counted.fieldType(1), FieldType::Flag);
+    EXPECT_EQ(counted.fieldType(9), FieldType::Text);
 }
 
 TEST_P(RecordsetTest, LocateAndFilter)

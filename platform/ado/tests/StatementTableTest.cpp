@@ -33,9 +33,51 @@ TEST(StatementTableTest, FindsTheOneBaseTable)
         QString error;
         const QString table = StatementTable::find(QString::fromLatin1(c.sql), &error);
         EXPECT_EQ(table.toStdString(), std::string(c.table)) << c.sql;
-        if (table.isEmpty())
+        if (table.isEmpty()) {
             EXPECT_FALSE(error.isEmpty()) << c.sql;
+        }
     }
+}
+
+TEST(StatementTableTest, ReadsTheColumnListOfASingleTableSelection)
+{
+    const struct
+    {
+        const char *sql;
+        bool selectsAll;
+        bool aggregates;
+        const char *columns;
+        const char *widened; // with MID added
+    } cases[] = {
+        {"SELECT cMoveType, cMoveDescribe FROM QoLogManager WHERE cFileMID = ?", false, false,
+         "cMoveType cMoveDescribe",
+         "SELECT cMoveType, cMoveDescribe , MID FROM QoLogManager WHERE cFileMID = ?"},
+        {"SELECT * FROM TBX_File", true, false, "", nullptr},
+        {"SELECT f.* FROM TBX_File f", true, false, "", nullptr},
+        {"SELECT iNum * 2 AS n, f.cName, MID FROM TBX_File f", false, false, "cName MID", nullptr},
+        {"SELECT COUNT(*) AS num FROM TBX_File", false, true, "", nullptr},
+        {"SELECT COALESCE(MAX(iSerialNo), 0) FROM TBX_KeyWords", false, true, "", nullptr},
+        {"SELECT cName FROM TBX_File HAVING 1 = 1", false, true, "cName", nullptr},
+        {"SELECT EXTRACT(YEAR FROM tMakeDate) AS y, cName FROM TBX_File", false, false, "cName",
+         "SELECT EXTRACT(YEAR FROM tMakeDate) AS y, cName , MID FROM TBX_File"},
+        {"SELECT 'FROM x', cName\nFROM TBX_File", false, false, "cName",
+         "SELECT 'FROM x', cName\n, MID FROM TBX_File"},
+    };
+    for (const auto &c : cases) {
+        const QString sql = QString::fromLatin1(c.sql);
+        const StatementTable::Selection selection = StatementTable::analyse(sql);
+        ASSERT_FALSE(selection.table.isEmpty()) << c.sql;
+        EXPECT_EQ(selection.selectsAll, c.selectsAll) << c.sql;
+        EXPECT_EQ(selection.aggregates, c.aggregates) << c.sql;
+        EXPECT_EQ(selection.columns.join(u' ').toStdString(), std::string(c.columns)) << c.sql;
+        if (c.widened) {
+            EXPECT_EQ(StatementTable::withColumns(sql, selection, {QStringLiteral("MID")}).toStdString(),
+                      std::string(c.widened));
+        }
+    }
+    const QString join = QStringLiteral("SELECT a.x FROM A a JOIN B b ON a.x = b.x");
+    EXPECT_EQ(StatementTable::withColumns(join, StatementTable::analyse(join), {QStringLiteral("MID")}),
+              join);
 }
 
 TEST(SqlScriptTest, SplitsOutsideQuotesAndComments)

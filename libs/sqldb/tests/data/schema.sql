@@ -8,4 +8,14 @@ CREATE TABLE Sample (
   tMakeDate DATETIME,
   bIsDelete FLAG,
   iFile BLOB
+);
+
+-- Columns whose names mislead a rule by first letters: their types come from the schema.
+CREATE TABLE TypedRow (
+  MID TEXT NOT NULL PRIMARY KEY,
+  TID TEXT,
+  tMakeDate DATETIME,
+  bN_Audit FLAG,
+  iFile BLOB,
+  cName TEXT
 )
