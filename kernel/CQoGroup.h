@@ -6,13 +6,14 @@
 #include "StruCaiPian.h"
 #include "ZqList.h"
 #include "ZqRecords.h"
+#include "ZqTracked.h"
 
 #include <QString>
 
 class CArchive;
 class CZqLayer;
 
-class CQoGroup
+class CQoGroup : public ZqTracked
 {
 public:
     CQoGroup() = default;
@@ -22,7 +23,11 @@ public:
     void AppendBind(CZqLayer *layer) { m_pParentLayer = layer; }
 
     int GetID() const { return m_nID; }
-    void SetID(int id) { m_nID = id; }
+    void SetID(int id)
+    {
+        NoteIdChange(m_nID, id);
+        m_nID = id;
+    }
     int GetSameCpMark() const { return m_nSameCpMark; }
     void SetSameCpMark(int mark) { m_nSameCpMark = mark; }
 

@@ -54,7 +54,16 @@ int SnapshotNumber(const QFileInfo &info)
 
 CStorageFormat::~CStorageFormat() = default;
 
-bool CStorageFormat::WriteQod(QIODevice *device)
+bool CStorageFormat::WriteDrawing(QIODevice *device)
+{
+    return WriteQod(device, [this](QIODevice *sink) {
+        CArchive ar(sink, CArchive::store);
+        SerializeDrawing(ar, kQodVersion);
+        return ar.Close() && ar.IsOk();
+    });
+}
+
+bool CStorageFormat::WriteQod(QIODevice *device, const std::function<bool(QIODevice *)> &body)
 {
     // The header is written again with the body's length and checksum once they are known.
     const qint64 start = device->pos();
@@ -63,12 +72,8 @@ bool CStorageFormat::WriteQod(QIODevice *device)
     if (device->write(header) != header.size())
         return false;
     ZqChecksumDevice sink(device);
-    {
-        CArchive ar(&sink, CArchive::store);
-        SerializeDrawing(ar, kQodVersion);
-        if (!ar.Close() || !ar.IsOk())
-            return false;
-    }
+    if (!body(&sink))
+        return false;
     char word[16];
     qToLittleEndian<quint32>(kQodVersion, word);
     qToLittleEndian<quint64>(quint64(sink.Written()), word + 4);
@@ -82,7 +87,7 @@ QByteArray CStorageFormat::ToQodBytes()
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    return WriteQod(&buffer) ? bytes : QByteArray();
+    return WriteDrawing(&buffer) ? bytes : QByteArray();
 }
 
 bool CStorageFormat::FromQodBytes(const QByteArray &bytes)
@@ -118,20 +123,31 @@ bool CStorageFormat::FromQodBytes(const QByteArray &bytes)
     return true;
 }
 
-bool CStorageFormat::WriteFile(const QString &path, const std::function<bool(QIODevice *)> &write)
+QString CStorageFormat::WriteFile(const QString &path, const std::function<bool(QIODevice *)> &write)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !write(&file)) {
         file.cancelWriting();
-        m_strLastError = QStringLiteral("cannot write %1").arg(path);
-        return false;
+        return QStringLiteral("cannot write %1").arg(path);
     }
-    if (!file.commit()) {
-        m_strLastError = QStringLiteral("cannot write %1").arg(path);
-        return false;
-    }
+    if (!file.commit())
+        return QStringLiteral("cannot write %1").arg(path);
     SyncFolder(QFileInfo(path).absolutePath());
-    return true;
+    return QString();
+}
+
+bool CStorageFormat::WriteFileReporting(const QString &path, const std::function<bool(QIODevice *)> &write)
+{
+    const QString failure = WriteFile(path, write);
+    if (failure.isEmpty())
+        return true;
+    m_strLastError = failure;
+    return false;
+}
+
+bool CStorageFormat::WaitSnapshotWrites()
+{
+    return m_writer.WaitIdle(&m_strLastError);
 }
 
 bool CStorageFormat::ReadFile(const QString &path)
@@ -146,8 +162,10 @@ bool CStorageFormat::ReadFile(const QString &path)
 
 int CStorageFormat::DaoDataRead()
 {
+    m_writer.WaitIdle();
     if (!ReadFile(m_strFileName))
         return 0;
+    m_history.Clear();
     m_nCurIndex = 1;
     m_nFileCount = 1;
     m_nFirstIndex = 1;
@@ -158,7 +176,7 @@ int CStorageFormat::DaoDataRead()
 
 int CStorageFormat::DaoDataSave(const QString &path)
 {
-    return WriteFile(path, [this](QIODevice *d) { return WriteQod(d); }) ? 1 : 0;
+    return WriteFileReporting(path, [this](QIODevice *d) { return WriteDrawing(d); }) ? 1 : 0;
 }
 
 int CStorageFormat::DaoOnTimeStoreFile(const QString &path)
@@ -175,8 +193,8 @@ int CStorageFormat::InitFilesSign()
         return 0;
     const QByteArray sign =
         QStringLiteral("[File]\nPrefix=%1\nSuffix=%2\n").arg(m_strTempPrefix, m_strTempSuffix).toUtf8();
-    return WriteFile(QDir(m_strTempFolder).filePath(QString::fromLatin1(kSignFileName)),
-                     [&sign](QIODevice *d) { return d->write(sign) == sign.size(); })
+    return WriteFileReporting(QDir(m_strTempFolder).filePath(QString::fromLatin1(kSignFileName)),
+                              [&sign](QIODevice *d) { return d->write(sign) == sign.size(); })
                ? 1
                : 0;
 }
@@ -250,13 +268,20 @@ void CStorageFormat::SetTempFileInfo(const QString &folder, const QString &prefi
     m_strTempSuffix = suffix;
 }
 
-QString CStorageFormat::GetSnapshotPath(int n) const
+QString CStorageFormat::SnapshotName(int n) const
 {
     return QDir(m_strTempFolder).filePath(m_strTempPrefix + QString::number(n) + m_strTempSuffix);
 }
 
+QString CStorageFormat::GetSnapshotPath(int n) const
+{
+    m_writer.WaitIdle();
+    return SnapshotName(n);
+}
+
 void CStorageFormat::SetCurFileIndex(int n)
 {
+    m_history.Clear();
     m_nCurIndex = n < 1 ? 1 : n;
     m_nFileCount = m_nCurIndex;
     m_nFirstIndex = 1;
@@ -265,26 +290,49 @@ void CStorageFormat::SetCurFileIndex(int n)
 
 bool CStorageFormat::WriteSnapshot(int n)
 {
-    if (m_strTempFolder.isEmpty()) {
+    if (m_strTempFolder.isEmpty() || !QFileInfo(m_strTempFolder).isDir()) {
         m_strLastError = QStringLiteral("no working folder");
         return false;
     }
+    std::shared_ptr<const ZqUndoStep> step = MakeUndoStep(m_history.ImageCounter());
+    if (!step) {
+        m_strLastError = QStringLiteral("the drawing cannot be stored");
+        return false;
+    }
+    m_history.Put(n, step);
     // A new file each time (a fresh temporary renamed over the name), so its creation time tells
     // the newest snapshot, and the old file stays whole until the new one replaces it.
-    return WriteFile(GetSnapshotPath(n), [this](QIODevice *d) { return WriteQod(d); });
+    m_writer.Post([path = SnapshotName(n), step] {
+        return WriteFile(path, [&step](QIODevice *d) {
+            return WriteQod(d, [&step](QIODevice *sink) { return step->WriteBody(sink); });
+        });
+    });
+    return true;
 }
 
 void CStorageFormat::DropSnapshotsAbove(int n)
 {
+    QStringList doomed;
     for (int i = n + 1; i <= m_nFileCount; ++i)
-        QFile::remove(GetSnapshotPath(i));
+        doomed.append(SnapshotName(i));
+    if (!doomed.isEmpty())
+        m_writer.Post([doomed] {
+            for (const QString &path : doomed)
+                QFile::remove(path);
+            return QString();
+        });
+    m_history.DropAbove(n);
     m_nFileCount = n;
 }
 
 void CStorageFormat::TrimHistory()
 {
     while (m_nFileCount - m_nFirstIndex + 1 > m_nHistoryCap) {
-        QFile::remove(GetSnapshotPath(m_nFirstIndex));
+        m_writer.Post([path = SnapshotName(m_nFirstIndex)] {
+            QFile::remove(path);
+            return QString();
+        });
+        m_history.Drop(m_nFirstIndex);
         ++m_nFirstIndex;
     }
 }
@@ -311,7 +359,12 @@ int CStorageFormat::DaoTempFileSave(int changed, int mode, const QString &text)
         m_nFileCount = 1;
         m_bFreshAfterRead = false;
         ++m_nParity;
-        return QFileInfo::exists(GetSnapshotPath(1)) || WriteSnapshot(1) ? 1 : 0;
+        if (QFileInfo::exists(GetSnapshotPath(1))) {
+            // The file may not be the step held as 1: the file holds.
+            m_history.Clear();
+            return 1;
+        }
+        return WriteSnapshot(1) ? 1 : 0;
     }
     if (m_bFreshAfterRead || m_nCurIndex < 1) {
         const int n = m_nCurIndex < 1 ? 1 : m_nCurIndex;
@@ -350,7 +403,8 @@ int CStorageFormat::DaoTempFileRead(int direction)
         target = m_nCurIndex + 1;
     else
         return 0;
-    if (!ReadFile(GetSnapshotPath(target)))
+    const std::shared_ptr<const ZqUndoStep> held = m_history.Get(target);
+    if (!(held && RestoreUndoStep(*held)) && !ReadFile(GetSnapshotPath(target)))
         return 0;
     m_nCurIndex = target;
     m_bFreshAfterRead = false;

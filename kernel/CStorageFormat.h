@@ -3,13 +3,19 @@
 //
 // Snapshot n lives in folder/prefix + n + suffix; the current state is always complete in the
 // file of the current index. Every file is written to a temporary name, flushed to disk and
-// renamed into place, so a crash leaves the previous complete file.
+// renamed into place, so a crash leaves the previous complete file. The recent steps are also
+// held in memory, where undo and redo find them first; the files are written from them on a
+// thread of their own.
 #pragma once
+
+#include "ZqSnapshotWriter.h"
+#include "ZqUndoHistory.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 
 class CArchive;
 class QIODevice;
@@ -67,9 +73,13 @@ public:
     const QString &GetTempFolder() const { return m_strTempFolder; }
     const QString &GetTempPrefix() const { return m_strTempPrefix; }
     const QString &GetTempSuffix() const { return m_strTempSuffix; }
+    // The path of snapshot n, once the pending writes have finished, so the file may be read.
     QString GetSnapshotPath(int n) const;
-    // The file holding the current state.
+    // The file holding the current state, complete.
     QString GetCurrentFilePath() const { return GetSnapshotPath(m_nCurIndex); }
+    // Waits for the snapshot files still being written; false (GetLastError says why) when one
+    // could not be written.
+    bool WaitSnapshotWrites();
     int GetCurFileIndex() const { return m_nCurIndex; }
     int GetFileCount() const { return m_nFileCount; }
     // The working-file number: the current index. Setting it starts the history there.
@@ -90,6 +100,11 @@ public:
     // 1 reads the previous snapshot, 2 the next. Non-zero when one was read.
     int DaoTempFileRead(int direction);
 
+    // Memory the undo steps held in memory may take; older steps then come from their files.
+    void SetUndoMemoryBudget(qint64 bytes) { m_history.SetBudget(bytes); }
+    qint64 GetUndoMemoryBytes() const { return m_history.HeldBytes(); }
+    int GetHeldUndoSteps() const { return m_history.HeldSteps(); }
+
     // Counts snapshots, reads, undos and redos.
     int GetParity() const { return m_nParity; }
     void SetReDoState(int state) { m_nReDoState = state; }
@@ -101,13 +116,22 @@ protected:
     // Reads a drawing of the given file version into a fresh drawing and, when the archive
     // reads clean, takes it over; false leaves this drawing unchanged.
     virtual bool LoadDrawing(CArchive &ar, quint32 version) = 0;
+    // The drawing as an undo step; elements unchanged since the last step share its images.
+    virtual std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter) = 0;
+    // Brings the drawing to the state of step, changing only what differs; false when the step
+    // does not read clean (the caller then reads the step's file).
+    virtual bool RestoreUndoStep(const ZqUndoStep &step) = 0;
 
 private:
-    // Writes through a temporary file that is flushed and renamed into place.
-    bool WriteFile(const QString &path, const std::function<bool(QIODevice *)> &write);
-    // The header and the drawing, streamed to the device.
-    bool WriteQod(QIODevice *device);
+    // Writes through a temporary file that is flushed and renamed into place; empty on success,
+    // else what went wrong.
+    static QString WriteFile(const QString &path, const std::function<bool(QIODevice *)> &write);
+    bool WriteFileReporting(const QString &path, const std::function<bool(QIODevice *)> &write);
+    // The header and a body, streamed to the device.
+    static bool WriteQod(QIODevice *device, const std::function<bool(QIODevice *)> &body);
+    bool WriteDrawing(QIODevice *device);
     bool ReadFile(const QString &path);
+    QString SnapshotName(int n) const;
     bool WriteSnapshot(int n);
     void DropSnapshotsAbove(int n);
     void TrimHistory();
@@ -125,4 +149,7 @@ private:
     bool m_bFreshAfterRead = false;
     int m_nParity = 0;
     int m_nReDoState = 0;
+    ZqUndoHistory m_history;
+    // Declared last: it finishes its jobs before anything else goes.
+    mutable ZqSnapshotWriter m_writer;
 };

@@ -27,6 +27,7 @@ CZqArcCircle::CZqArcCircle() = default;
 void CZqArcCircle::SetArcCircle(const CZqPoint &centre, const CZqPoint &start, const CZqPoint &end,
                                 int direction)
 {
+    Touch(true);
     m_ptCenter = centre;
     m_ptStart = start;
     m_ptEnd = end;
@@ -73,6 +74,7 @@ QPolygonF CZqArcCircle::GetOutline() const
 
 void CZqArcCircle::AddArcPts()
 {
+    Touch(true);
     m_ptArray.clear();
     for (const QPointF &p : GetOutline())
         m_ptArray.append(CZqPoint(p.x(), p.y(), 0.0));
@@ -80,6 +82,7 @@ void CZqArcCircle::AddArcPts()
 
 void CZqArcCircle::Transform(const QTransform &t)
 {
+    Touch(true);
     for (CZqPoint *p : {&m_ptCenter, &m_ptStart, &m_ptEnd})
         ZqGeom::MapPoint(t, *p);
     // A mirror turns the running direction round.

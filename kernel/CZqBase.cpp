@@ -78,6 +78,7 @@ void CZqBase::TransferCoordinate(const CZqPoint &offset)
 
 void CZqBase::SetLineProptyState(int penStyle, COLORREF colour, double width, int lineMode)
 {
+    Touch(false);
     SetPenStyle(penStyle);
     SetColor(colour);
     SetPenWidth(width);
@@ -86,6 +87,7 @@ void CZqBase::SetLineProptyState(int penStyle, COLORREF colour, double width, in
 
 void CZqBase::SetLineMode(int mode, int op)
 {
+    Touch(false);
     if (op == 1) {
         m_nLineMode = mode;
         return;
@@ -97,6 +99,7 @@ void CZqBase::SetLineMode(int mode, int op)
 
 void CZqBase::SetDaopPats(const float *values, int count)
 {
+    Touch(false);
     if (count < 0)
         return;
     m_daoPats.assign(values, values + (values ? count : 0));
@@ -104,6 +107,7 @@ void CZqBase::SetDaopPats(const float *values, int count)
 
 void CZqBase::SetDaoAlpha(int alpha)
 {
+    Touch(false);
     SetLineSetInfo(1);
     ST_PEN_INFO info;
     info.style = GetPenStyle();
@@ -121,6 +125,7 @@ void CZqBase::SetDaoAlpha(int alpha)
 
 void CZqBase::ResetAsNewElement()
 {
+    Touch(false);
     m_nSameCpMark = -1;
     m_nGroupID = -1;
     m_states[StDaoKou] = 0;

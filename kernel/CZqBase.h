@@ -3,6 +3,7 @@
 
 #include "CZqPoint.h"
 #include "ZqRecords.h"
+#include "ZqTracked.h"
 #include "ZqTypes.h"
 
 #include <QPen>
@@ -35,7 +36,7 @@ enum ZqLineMode : int
     ZQ_LM_MAIWEI = 0x1000000
 };
 
-class CZqBase
+class CZqBase : public ZqTracked
 {
 public:
     // Topstitch colour shared by all drawings.
@@ -74,16 +75,19 @@ public:
     {
         m_crColor = c;
         m_penValid = false;
+        Touch(false);
     }
     virtual void SetPenWidth(double w)
     {
         m_dPenWidth = w;
         m_penValid = false;
+        Touch(false);
     }
     virtual void SetPenStyle(int s)
     {
         m_nPenStyle = s;
         m_penValid = false;
+        Touch(false);
     }
 
     // Turns about centre by angle degrees.
@@ -95,41 +99,82 @@ public:
     void Transfer(const CZqPoint &offset) { TransferCoordinate(offset); }
 
     int GetID() const { return m_nID; }
-    void SetID(int id) { m_nID = id; }
+    void SetID(int id)
+    {
+        NoteIdChange(m_nID, id);
+        m_nID = id;
+        Touch(false);
+    }
     int GetGroupID() const { return m_nGroupID; }
-    void SetGroupID(int id) { m_nGroupID = id; }
+    void SetGroupID(int id)
+    {
+        m_nGroupID = id;
+        Touch(false);
+    }
     int GetLayerID() const { return m_nLayerID; }
-    void SetLayerID(int id) { m_nLayerID = id; }
+    void SetLayerID(int id)
+    {
+        m_nLayerID = id;
+        Touch(false);
+    }
 
     COLORREF GetColor() const { return m_crColor; }
     double GetPenWidth() const { return m_dPenWidth; }
     int GetPenStyle() const { return m_nPenStyle; }
     int GetLineSetInfo() const { return m_nLineSetInfo; }
-    void SetLineSetInfo(int v) { m_nLineSetInfo = v; }
+    void SetLineSetInfo(int v)
+    {
+        m_nLineSetInfo = v;
+        Touch(false);
+    }
     const ST_PEN_INFO &GetCurrentPenInfo() const { return m_stPenInfo; }
-    void SetCurrentPenInfo(const ST_PEN_INFO &info) { m_stPenInfo = info; }
+    void SetCurrentPenInfo(const ST_PEN_INFO &info)
+    {
+        m_stPenInfo = info;
+        Touch(false);
+    }
     void SetLineProptyState(int penStyle, COLORREF colour, double width, int lineMode);
 
     int GetLineMode() const { return m_nLineMode; }
     // op 1 replaces the value; op 0 clears the given bits (1 when nothing is left).
     void SetLineMode(int mode, int op);
     int GetSameCpMark() const { return m_nSameCpMark; }
-    void SetSameCpMark(int mark) { m_nSameCpMark = mark; }
+    void SetSameCpMark(int mark)
+    {
+        m_nSameCpMark = mark;
+        Touch(false);
+    }
 
     int GetDaoPatSize() const { return m_nDaoPatSize; }
-    void SetDaoPatSize(int n) { m_nDaoPatSize = n; }
+    void SetDaoPatSize(int n)
+    {
+        m_nDaoPatSize = n;
+        Touch(false);
+    }
     float *GetDaopPats() { return m_daoPats.empty() ? nullptr : m_daoPats.data(); }
     // Nothing for count < 0; otherwise copies count values (the pattern size stays).
     void SetDaopPats(const float *values, int count);
     int GetDaoBreakA() const { return m_nBreakA; }
-    void SetDaoBreakA(int v) { m_nBreakA = v; }
+    void SetDaoBreakA(int v)
+    {
+        m_nBreakA = v;
+        Touch(false);
+    }
     int GetDaoBreakB() const { return m_nBreakB; }
-    void SetDaoBreakB(int v) { m_nBreakB = v; }
+    void SetDaoBreakB(int v)
+    {
+        m_nBreakB = v;
+        Touch(false);
+    }
     int GetDaoAlpha() const { return m_nAlpha; }
     void SetDaoAlpha(int alpha);
 
     const CZqPoint &GetSelPosPt() const { return m_selPosPt; }
-    void SetSelPosPt(const CZqPoint &pt) { m_selPosPt = pt; }
+    void SetSelPosPt(const CZqPoint &pt)
+    {
+        m_selPosPt = pt;
+        Touch(false);
+    }
 
     // Prepares a copy to be stored as a new element: mark -1, references -1, notch state off,
     // line-mode bits 0x4000-0x20000 cleared (1 when nothing is left).
@@ -167,60 +212,64 @@ public:
         StateCount
     };
     int GetState(State s) const { return m_states[s]; }
-    void SetState(State s, int v) { m_states[s] = v; }
+    void SetState(State s, int v)
+    {
+        m_states[s] = v;
+        Touch(false);
+    }
 
     int GetAssiState() const { return m_states[StAssi]; }
-    void SetAssiState(int v) { m_states[StAssi] = v; }
+    void SetAssiState(int v) { SetState(StAssi, v); }
     int GetMeasState() const { return m_states[StMeas]; }
-    void SetMeasState(int v) { m_states[StMeas] = v; }
+    void SetMeasState(int v) { SetState(StMeas, v); }
     int GetModState() const { return m_states[StMod]; }
-    void SetModState(int v) { m_states[StMod] = v; }
+    void SetModState(int v) { SetState(StMod, v); }
     int GetCutState() const { return m_states[StCut]; }
-    void SetCutState(int v) { m_states[StCut] = v; }
+    void SetCutState(int v) { SetState(StCut, v); }
     int GetAllCutState() const { return m_states[StAllCut]; }
-    void SetAllCutState(int v) { m_states[StAllCut] = v; }
+    void SetAllCutState(int v) { SetState(StAllCut, v); }
     int GetMustOutPutState() const { return m_states[StMustOutPut]; }
-    void SetMustOutPutState(int v) { m_states[StMustOutPut] = v; }
+    void SetMustOutPutState(int v) { SetState(StMustOutPut, v); }
     int GetNoOutPutState() const { return m_states[StNoOutPut]; }
-    void SetNoOutPutState(int v) { m_states[StNoOutPut] = v; }
+    void SetNoOutPutState(int v) { SetState(StNoOutPut, v); }
     int GetNormalState() const { return m_states[StNormal]; }
-    void SetNormalState(int v) { m_states[StNormal] = v; }
+    void SetNormalState(int v) { SetState(StNormal, v); }
     int GetBrokenState() const { return m_states[StBroken]; }
-    void SetBrokenState(int v) { m_states[StBroken] = v; }
+    void SetBrokenState(int v) { SetState(StBroken, v); }
     int GetNoPieceState() const { return m_states[StNoPiece]; }
-    void SetNoPieceState(int v) { m_states[StNoPiece] = v; }
+    void SetNoPieceState(int v) { SetState(StNoPiece, v); }
     int GetNoSymmetryState() const { return m_states[StNoSymmetry]; }
-    void SetNoSymmetryState(int v) { m_states[StNoSymmetry] = v; }
+    void SetNoSymmetryState(int v) { SetState(StNoSymmetry, v); }
     int GetDaKongState() const { return m_states[StDaKong]; }
-    void SetDaKongState(int v) { m_states[StDaKong] = v; }
+    void SetDaKongState(int v) { SetState(StDaKong, v); }
     int GetDKSignState() const { return m_states[StDKSign]; }
-    void SetDKSignState(int v) { m_states[StDKSign] = v; }
+    void SetDKSignState(int v) { SetState(StDKSign, v); }
     int GetDaoKouState() const { return m_states[StDaoKou]; }
-    void SetDaoKouState(int v) { m_states[StDaoKou] = v; }
+    void SetDaoKouState(int v) { SetState(StDaoKou, v); }
     int GetJMXState() const { return m_states[StJMX]; }
-    void SetJMXState(int v) { m_states[StJMX] = v; }
+    void SetJMXState(int v) { SetState(StJMX, v); }
     int GetMidCutState() const { return m_states[StMidCut]; }
-    void SetMidCutState(int v) { m_states[StMidCut] = v; }
+    void SetMidCutState(int v) { SetState(StMidCut, v); }
     int GetSymCPState() const { return m_states[StSymCP]; }
-    void SetSymCPState(int v) { m_states[StSymCP] = v; }
+    void SetSymCPState(int v) { SetState(StSymCP, v); }
     int GetSymmetryState() const { return m_states[StSymmetry]; }
-    void SetSymmetryState(int v) { m_states[StSymmetry] = v; }
+    void SetSymmetryState(int v) { SetState(StSymmetry, v); }
     int GetFengBianState() const { return m_states[StFengBian]; }
-    void SetFengBianState(int v) { m_states[StFengBian] = v; }
+    void SetFengBianState(int v) { SetState(StFengBian, v); }
     int GetAdjustJbState() const { return m_states[StAdjustJb]; }
-    void SetAdjustJbState(int v) { m_states[StAdjustJb] = v; }
+    void SetAdjustJbState(int v) { SetState(StAdjustJb, v); }
     int GetAloneEditState() const { return m_states[StAloneEdit]; }
-    void SetAloneEditState(int v) { m_states[StAloneEdit] = v; }
+    void SetAloneEditState(int v) { SetState(StAloneEdit, v); }
     int GetSelState() const { return m_states[StSel]; }
-    void SetSelState(int v) { m_states[StSel] = v; }
+    void SetSelState(int v) { SetState(StSel, v); }
     int GetSetState() const { return m_states[StSet]; }
-    void SetSetState(int v) { m_states[StSet] = v; }
+    void SetSetState(int v) { SetState(StSet, v); }
     int GetZipSewState() const { return m_states[StZipSew]; }
-    void SetZipSewState(int v) { m_states[StZipSew] = v; }
+    void SetZipSewState(int v) { SetState(StZipSew, v); }
     int GetYuLiu() const { return m_states[StYuLiu]; }
-    void SetYuLiu(int v) { m_states[StYuLiu] = v; }
+    void SetYuLiu(int v) { SetState(StYuLiu, v); }
     int GetMwJbMark() const { return m_states[StMwJbMark]; }
-    void SetMwJbMark(int v) { m_states[StMwJbMark] = v; }
+    void SetMwJbMark(int v) { SetState(StMwJbMark, v); }
 
 protected:
     // Opens the element's frame and does the base fields; false when nothing can be read.

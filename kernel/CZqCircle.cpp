@@ -58,6 +58,7 @@ ZQRECT CZqCircle::GetExternalRect()
 
 void CZqCircle::Transform(const QTransform &t)
 {
+    Touch(true);
     if (m_ptCenter.IsInfPt())
         return;
     ZqGeom::MapPoint(t, m_ptCenter);
@@ -66,6 +67,7 @@ void CZqCircle::Transform(const QTransform &t)
 
 void CZqCircle::AddAllpt()
 {
+    Touch(true);
     m_ptArray.clear();
     const QPolygonF poly = GetOutline();
     for (const QPointF &p : poly)

@@ -29,9 +29,17 @@ public:
 
     const CZqPoint &GetCenterPt() const { return m_ptCenter; }
     // Moves the centre; the radius stays.
-    void SetCenterpt(const CZqPoint &pt) { m_ptCenter = pt; }
+    void SetCenterpt(const CZqPoint &pt)
+    {
+        m_ptCenter = pt;
+        Touch(true);
+    }
     double GetRadius() const { return m_dRadius; }
-    void SetRadius(double r) { m_dRadius = r; }
+    void SetRadius(double r)
+    {
+        m_dRadius = r;
+        Touch(true);
+    }
     // Fills m_ptArray with the closed outline polygon (first point repeated last).
     void AddAllpt();
     // The outline as a closed polyline curve.

@@ -39,6 +39,18 @@ std::vector<double> NaturalSecondDerivatives(const std::vector<double> &v, const
     return m;
 }
 
+// The polynomial of s on [0, T] as a Bezier segment of path.
+void AppendBezier(QPainterPath &path, const ZqCubicSegment &s)
+{
+    const double T = s.T;
+    const QPointF p1(s.ax + s.bx * T / 3.0, s.ay + s.by * T / 3.0);
+    const QPointF p2(s.ax + 2.0 * s.bx * T / 3.0 + s.cx * T * T / 3.0,
+                     s.ay + 2.0 * s.by * T / 3.0 + s.cy * T * T / 3.0);
+    const QPointF p3(s.ax + s.bx * T + s.cx * T * T + s.dx * T * T * T,
+                     s.ay + s.by * T + s.cy * T * T + s.dy * T * T * T);
+    path.cubicTo(p1, p2, p3);
+}
+
 } // namespace
 
 CZqCurve::CZqCurve() : CZqCurve(StyleSmooth, 0, 1.0, 0) {}
@@ -50,6 +62,7 @@ CZqCurve::CZqCurve(int curveStyle, int penStyle, double penWidth, COLORREF colou
 
 void CZqCurve::Add(const CZqPoint &pt, int flag)
 {
+    Touch(true);
     if (m_bHasMovingPt && !m_ptArray.isEmpty())
         m_ptArray.removeLast();
     m_ptArray.append(pt);
@@ -58,6 +71,7 @@ void CZqCurve::Add(const CZqPoint &pt, int flag)
 
 void CZqCurve::Done()
 {
+    Touch(true);
     if (m_bHasMovingPt && !m_ptArray.isEmpty())
         m_ptArray.removeLast();
     m_bHasMovingPt = false;
@@ -65,6 +79,7 @@ void CZqCurve::Done()
 
 void CZqCurve::Clear()
 {
+    Touch(true);
     m_ptArray.clear();
     m_bHasMovingPt = false;
 }
@@ -87,6 +102,7 @@ QPolygonF CZqCurve::GetOutline() const
 
 void CZqCurve::Transform(const QTransform &t)
 {
+    Touch(true);
     for (CZqPoint &p : m_ptArray)
         ZqGeom::MapPoint(t, p);
     ZqGeom::MapPoint(t, m_measure.centre);
@@ -173,16 +189,8 @@ QPainterPath CZqCurve::GetDrawPath() const
     }
     QList<ZqCubicSegment> segments;
     CubicParaCurve(segments);
-    for (const ZqCubicSegment &s : segments) {
-        // The polynomial on [0, T] as a Bezier segment.
-        const double T = s.T;
-        const QPointF p1(s.ax + s.bx * T / 3.0, s.ay + s.by * T / 3.0);
-        const QPointF p2(s.ax + 2.0 * s.bx * T / 3.0 + s.cx * T * T / 3.0,
-                         s.ay + 2.0 * s.by * T / 3.0 + s.cy * T * T / 3.0);
-        const QPointF p3(s.ax + s.bx * T + s.cx * T * T + s.dx * T * T * T,
-                         s.ay + s.by * T + s.cy * T * T + s.dy * T * T * T);
-        path.cubicTo(p1, p2, p3);
-    }
+    for (const ZqCubicSegment &s : segments)
+        AppendBezier(path, s);
     return path;
 }
 
@@ -200,6 +208,43 @@ void CZqCurve::Draw(QPainter *painter, double scale, const ZQRECT &clip)
         m_ptArray.last().Draw(painter, 1.0);
     }
     EndDraw(painter, scale);
+}
+
+void CZqCurve::DrawRuns(QPainter *painter, const std::vector<std::pair<int, int>> &runs)
+{
+    const int n = m_ptArray.GetSize();
+    const bool whole = runs.size() == 1 && runs[0].first <= 0 && runs[0].second >= n - 1;
+    if (whole || n < 2 || ResolvePen().style() != Qt::SolidLine) {
+        Draw(painter, 1.0, ZQRECT{});
+        return;
+    }
+    if (!BeginDraw(painter, 1.0, ZQRECT{}))
+        return;
+    QList<ZqCubicSegment> segments;
+    if (m_nCurveStyle == StyleSmooth && n >= 3)
+        CubicParaCurve(segments);
+    for (const auto &[first, last] : runs) {
+        if (first < 0 || last >= n || first >= last)
+            continue;
+        if (segments.isEmpty()) {
+            QPolygonF run;
+            run.reserve(last - first + 1);
+            for (int k = first; k <= last; ++k)
+                run.append(QPointF(m_ptArray.at(k).x, m_ptArray.at(k).y));
+            painter->drawPolyline(run);
+            continue;
+        }
+        QPainterPath path;
+        path.moveTo(m_ptArray.at(first).x, m_ptArray.at(first).y);
+        for (int k = first; k < last; ++k)
+            AppendBezier(path, segments[k]);
+        painter->drawPath(path);
+    }
+    if (m_nIsDrawStaEndpt) {
+        m_ptArray.first().Draw(painter, 1.0);
+        m_ptArray.last().Draw(painter, 1.0);
+    }
+    EndDraw(painter, 1.0);
 }
 
 void CZqCurve::Serialize(CArchive *ar, const QString &version)
@@ -269,5 +314,7 @@ int CZqCurve::DeleteCurvePtNFixLen(double minDist, int keep, double rel)
     kept.append(m_ptArray.last());
     const int dropped = n - kept.GetSize();
     m_ptArray = std::move(kept);
+    if (dropped > 0)
+        Touch(true);
     return dropped;
 }

@@ -40,6 +40,9 @@ public:
     CZqBase *Clone() const override { return new CZqCurve(*this); }
     void Serialize(CArchive *ar, const QString &version) override;
     void Draw(QPainter *painter, double scale, const ZQRECT &clip) override;
+    // Draws only the vertex runs [first, last] given (ascending, not overlapping), with both end
+    // marks; a curve with a patterned pen is drawn whole, so its pattern keeps its phase.
+    void DrawRuns(QPainter *painter, const std::vector<std::pair<int, int>> &runs);
     void Transform(const QTransform &t) override;
     QPolygonF GetOutline() const override;
     bool IsClosedOutline() const override { return false; }
@@ -52,26 +55,66 @@ public:
     int GetPtSize() const { return m_ptArray.GetSize(); }
     CZqPoint GetPoint(int i) const;
 
-    void SetCurveStyle(int style) { m_nCurveStyle = style; }
+    void SetCurveStyle(int style)
+    {
+        m_nCurveStyle = style;
+        Touch(true);
+    }
     int GetCurStyle() const { return m_nCurveStyle; }
     int GetIsInSertPt() const { return m_nIsInsertPt; }
-    void SetIsInSertPt(int v) { m_nIsInsertPt = v; }
+    void SetIsInSertPt(int v)
+    {
+        m_nIsInsertPt = v;
+        Touch(false);
+    }
     int GetIsCircle() const { return m_nIsCircle; }
-    void SetIsCircle(int v) { m_nIsCircle = v; }
+    void SetIsCircle(int v)
+    {
+        m_nIsCircle = v;
+        Touch(false);
+    }
     int GetIsEllipse() const { return m_nIsEllipse; }
-    void SetIsEllipse(int v) { m_nIsEllipse = v; }
+    void SetIsEllipse(int v)
+    {
+        m_nIsEllipse = v;
+        Touch(false);
+    }
     int GetIsArcCir() const { return m_nIsArcCir; }
-    void SetIsArcCir(int v) { m_nIsArcCir = v; }
+    void SetIsArcCir(int v)
+    {
+        m_nIsArcCir = v;
+        Touch(false);
+    }
     int GetIsDrawStaEndpt() const { return m_nIsDrawStaEndpt; }
-    void SetIsDrawStaEndpt(int v) { m_nIsDrawStaEndpt = v; }
+    void SetIsDrawStaEndpt(int v)
+    {
+        m_nIsDrawStaEndpt = v;
+        Touch(false);
+    }
     int GetDZCState() const { return m_nDZCState; }
-    void SetDZCState(int v) { m_nDZCState = v; }
+    void SetDZCState(int v)
+    {
+        m_nDZCState = v;
+        Touch(false);
+    }
     int GetChamMark() const { return m_nChamMark; }
-    void SetChamMark(int v) { m_nChamMark = v; }
+    void SetChamMark(int v)
+    {
+        m_nChamMark = v;
+        Touch(false);
+    }
     int GetFXKCenterpt() const { return m_nFXKCenterpt; }
-    void SetFXKCenterpt(int v) { m_nFXKCenterpt = v; }
+    void SetFXKCenterpt(int v)
+    {
+        m_nFXKCenterpt = v;
+        Touch(false);
+    }
     int GetZipSewBase() const { return m_nZipSewBase; }
-    void SetZipSewBase(int v) { m_nZipSewBase = v; }
+    void SetZipSewBase(int v)
+    {
+        m_nZipSewBase = v;
+        Touch(false);
+    }
 
     CZqPoint GetMinPt();
     CZqPoint GetMaxPt();

@@ -19,12 +19,14 @@ CZqEllipse::CZqEllipse() = default;
 
 void CZqEllipse::SetAxis(double a, double b)
 {
+    Touch(true);
     m_dAxisA = std::fabs(a);
     m_dAxisB = std::fabs(b);
 }
 
 void CZqEllipse::SetEllipse(const CZqPoint &corner1, const CZqPoint &corner3)
 {
+    Touch(true);
     m_ptCenter = CZqPoint((corner1.x + corner3.x) / 2.0, (corner1.y + corner3.y) / 2.0, 0.0);
     SetAxis((corner3.x - corner1.x) / 2.0, (corner3.y - corner1.y) / 2.0);
     m_dAngle = 0.0;
@@ -57,6 +59,7 @@ double CZqEllipse::GetArea()
 
 void CZqEllipse::AddCurEllipsePt(int flag)
 {
+    Touch(true);
     m_ptArray.clear();
     for (const QPointF &p : GetOutline())
         m_ptArray.append(CZqPoint(p.x(), p.y(), 0.0));
@@ -66,6 +69,7 @@ void CZqEllipse::AddCurEllipsePt(int flag)
 
 void CZqEllipse::Transform(const QTransform &t)
 {
+    Touch(true);
     if (m_ptCenter.IsInfPt())
         return;
     ZqGeom::MapPoint(t, m_ptCenter);

@@ -25,7 +25,11 @@ public:
     void SetAxis(double a, double b);
     // The ellipse inscribed in the axis-parallel rectangle between two corners.
     void SetEllipse(const CZqPoint &corner1, const CZqPoint &corner3);
-    void SetCenterPt(const CZqPoint &pt) { m_ptCenter = pt; }
+    void SetCenterPt(const CZqPoint &pt)
+    {
+        m_ptCenter = pt;
+        Touch(true);
+    }
     const CZqPoint &GetCenterPt() const { return m_ptCenter; }
     double GetAxisL() const;
     double GetAxisS() const;

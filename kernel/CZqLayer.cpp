@@ -4,9 +4,16 @@
 #include "ZqImageExport.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
+
+// Pixels around a clip within which segments are still drawn.
+constexpr double kClipMarginPixels = 8.0;
 
 template <typename T> int FindById(const ZqArray<T> &array, int id)
 {
@@ -19,9 +26,24 @@ template <typename T> int FindById(const ZqArray<T> &array, int id)
 
 } // namespace
 
-CZqLayer::CZqLayer() = default;
+CZqLayer::CZqLayer()
+{
+    m_groups.Track(this, ZQ_KIND_GROUP);
+    m_parts.Track(this, ZQ_KIND_PART);
+    m_curves.Track(this, ZQ_KIND_CURVE);
+    m_rects.Track(this, ZQ_KIND_RECT);
+    m_circles.Track(this, ZQ_KIND_CIRCLE);
+    m_arcs.Track(this, ZQ_KIND_ARC);
+    m_ellipses.Track(this, ZQ_KIND_ELLIPSE);
+    m_texts.Track(this, ZQ_KIND_TEXT);
+}
 
-CZqLayer::~CZqLayer() = default;
+CZqLayer::~CZqLayer()
+{
+    // The arrays report to the tables below them, so they empty first.
+    BeginBulkChange();
+    ArrayEmpty();
+}
 
 template <typename T> int CZqLayer::AddCopy(ZqArray<T> &array, const T &element)
 {
@@ -71,6 +93,7 @@ int CZqLayer::AddRegion(const FillColorRegion &region)
     FillColorRegion copy = region;
     copy.rendered = ZqRenderCache();
     m_nRegionState = 0;
+    ++m_nChangeCount;
     return m_regions.Add(copy);
 }
 
@@ -78,6 +101,7 @@ int CZqLayer::AddDaoElement(const DaoElementRegion &element)
 {
     DaoElementRegion copy = element;
     copy.aux = ZqRenderCache();
+    ++m_nChangeCount;
     return m_elementRegions.Add(copy);
 }
 
@@ -92,26 +116,14 @@ int CZqLayer::AddGroup(const CQoGroup &group)
 
 int CZqLayer::GetIndex(int id, int kind) const
 {
-    switch (kind) {
-    case ZQ_KIND_CURVE:
-        return FindById(m_curves, id);
-    case ZQ_KIND_RECT:
-        return FindById(m_rects, id);
-    case ZQ_KIND_ELLIPSE:
-        return FindById(m_ellipses, id);
-    case ZQ_KIND_CIRCLE:
-        return FindById(m_circles, id);
-    case ZQ_KIND_ARC:
-        return FindById(m_arcs, id);
-    case ZQ_KIND_GROUP:
-        return FindById(m_groups, id);
-    case ZQ_KIND_TEXT:
-        return FindById(m_texts, id);
-    case ZQ_KIND_PART:
-        return FindById(m_parts, id);
-    default:
+    bool ambiguous = false;
+    ZqTracked *item = m_ids.Find(kind, id, ambiguous);
+    if (!item && !ambiguous)
         return -1;
-    }
+    return WithArray(*this, kind, -1, [&](const auto &array) {
+        using T = std::remove_cv_t<std::remove_reference_t<decltype(array[0])>>;
+        return ambiguous ? FindById(array, id) : array.IndexOf(static_cast<const T *>(item));
+    });
 }
 
 CZqBase *CZqLayer::GetElementByInfo(const QOELEMENTINFO &info)
@@ -144,7 +156,7 @@ CZqCurve *CZqLayer::GetCurveByInfo(int id, int kind, int sub)
     Q_UNUSED(sub);
     if (kind != ZQ_KIND_CURVE)
         return nullptr;
-    const int i = FindById(m_curves, id);
+    const int i = GetIndex(id, kind);
     return i < 0 ? nullptr : m_curves.GetPtr(i);
 }
 
@@ -164,47 +176,40 @@ int CZqLayer::DaoDelete(int id, int kind)
     const int i = GetIndex(id, kind);
     if (i < 0)
         return 0;
-    switch (kind) {
-    case ZQ_KIND_CURVE:
-        m_curves.RemoveAt(i);
-        break;
-    case ZQ_KIND_RECT:
-        m_rects.RemoveAt(i);
-        break;
-    case ZQ_KIND_ELLIPSE:
-        m_ellipses.RemoveAt(i);
-        break;
-    case ZQ_KIND_CIRCLE:
-        m_circles.RemoveAt(i);
-        break;
-    case ZQ_KIND_ARC:
-        m_arcs.RemoveAt(i);
-        break;
-    case ZQ_KIND_GROUP:
-        m_groups.RemoveAt(i);
-        break;
-    case ZQ_KIND_TEXT:
-        m_texts.RemoveAt(i);
-        break;
-    case ZQ_KIND_PART:
-        m_parts.RemoveAt(i);
-        break;
-    default:
+    WithArray(*this, kind, 0, [i](auto &array) {
+        array.RemoveAt(i);
         return 0;
-    }
+    });
     DropFromSelections(GetInfoBy3Val(id, kind, -1));
     if (m_nearInfo.id == id && m_nearInfo.kind == kind)
         ClearNearPtCurInfo();
-    m_bIndexDirty = true;
     return 1;
 }
 
 int CZqLayer::DaoOnDeleteObjects()
 {
+    // Each array loses its doomed elements in one pass.
     const QList<QOELEMENTINFO> doomed = m_pickInfo + m_dragInfo;
+    std::unordered_set<const ZqTracked *> elements;
+    for (const QOELEMENTINFO &info : doomed) {
+        const int i = GetIndex(info);
+        if (i >= 0)
+            WithArray(*this, info.kind, 0, [&](auto &array) {
+                elements.insert(array.GetPtr(i));
+                return 0;
+            });
+    }
     int deleted = 0;
-    for (const QOELEMENTINFO &info : doomed)
-        deleted += DaoDelete(info.id, info.kind);
+    for (int kind : {ZQ_KIND_GROUP, ZQ_KIND_PART, ZQ_KIND_CURVE, ZQ_KIND_RECT, ZQ_KIND_CIRCLE, ZQ_KIND_ARC,
+                     ZQ_KIND_ELLIPSE, ZQ_KIND_TEXT})
+        deleted += WithArray(*this, kind, 0, [&](auto &array) {
+            return array.RemoveIf([&](const auto &e) { return elements.count(&e) != 0; });
+        });
+    for (const QOELEMENTINFO &info : doomed) {
+        DropFromSelections(info);
+        if (IsSameElement(m_nearInfo, info))
+            ClearNearPtCurInfo();
+    }
     m_pickInfo.RemoveAll();
     m_dragInfo.RemoveAll();
     return deleted;
@@ -212,6 +217,7 @@ int CZqLayer::DaoOnDeleteObjects()
 
 void CZqLayer::ArrayEmpty()
 {
+    BeginBulkChange();
     m_groups.RemoveAll();
     m_parts.RemoveAll();
     m_curves.RemoveAll();
@@ -233,7 +239,7 @@ void CZqLayer::ArrayEmpty()
     m_elementRegions.RemoveAll();
     m_nRegionState = 0;
     ClearNearPtCurInfo();
-    m_bIndexDirty = true;
+    EndBulkChange();
 }
 
 QList<ZqList<QOELEMENTINFO> *> CZqLayer::ReferenceLists()
@@ -244,7 +250,7 @@ QList<ZqList<QOELEMENTINFO> *> CZqLayer::ReferenceLists()
 
 CQoGroup *CZqLayer::GetGroupByID(int id)
 {
-    const int i = FindById(m_groups, id);
+    const int i = GetIndex(id, ZQ_KIND_GROUP);
     return i < 0 ? nullptr : m_groups.GetPtr(i);
 }
 
@@ -280,37 +286,6 @@ QList<ZqNearSearch::Item> CZqLayer::AllItems()
     append(m_curves, ZQ_KIND_CURVE);
     append(m_texts, ZQ_KIND_TEXT);
     return all;
-}
-
-quint64 CZqLayer::ArrayFingerprint() const
-{
-    quint64 h = 1469598103934665603ull;
-    auto mix = [&h](auto &array) {
-        h = (h ^ quint64(array.GetSize())) * 1099511628211ull;
-        if (array.GetSize() > 0) {
-            h = (h ^ quint64(quintptr(array.GetPtr(0)))) * 1099511628211ull;
-            h = (h ^ quint64(quintptr(array.GetPtr(array.GetSize() - 1)))) * 1099511628211ull;
-        }
-    };
-    mix(m_parts);
-    mix(m_rects);
-    mix(m_circles);
-    mix(m_arcs);
-    mix(m_ellipses);
-    mix(m_curves);
-    mix(m_texts);
-    return h;
-}
-
-const ZqNearSearch &CZqLayer::Search()
-{
-    const quint64 fingerprint = ArrayFingerprint();
-    if (m_bIndexDirty || fingerprint != m_indexedFingerprint) {
-        m_search.Rebuild(AllItems());
-        m_indexedFingerprint = fingerprint;
-        m_bIndexDirty = false;
-    }
-    return m_search;
 }
 
 ZQRECT CZqLayer::GetExternalRect()
@@ -349,14 +324,63 @@ void CZqLayer::DaoDraw(QPainter *painter, double scale, const ZQRECT &clip)
     }
     DrawColourFills(painter, m_regions);
     if (IsZeroRect(clip)) {
-        for (CZqBase *element : AllElements())
-            element->Draw(painter, 1.0, clip);
+        auto drawAll = [painter, &clip](auto &array) {
+            for (int i = 0; i < array.GetSize(); ++i)
+                array[i].Draw(painter, 1.0, clip);
+        };
+        drawAll(m_parts);
+        drawAll(m_rects);
+        drawAll(m_circles);
+        drawAll(m_arcs);
+        drawAll(m_ellipses);
+        drawAll(m_curves);
+        drawAll(m_texts);
     } else {
-        for (const ZqNearSearch::Item &item : Search().Candidates(clip))
-            item.element->Draw(painter, 1.0, ZQRECT{});
+        DrawClipped(painter, clip);
     }
     if (scale != 1.0)
         painter->restore();
+}
+
+void CZqLayer::DrawClipped(QPainter *painter, const ZQRECT &clip)
+{
+    // Segments within a few pixels of the clip are drawn too, so that line ends and joins
+    // reaching into it are whole.
+    const double pixelsPerUnit = std::sqrt(std::abs(painter->combinedTransform().determinant()));
+    const double margin = kClipMarginPixels / std::max(pixelsPerUnit, 1e-9);
+    const QRectF box = QRectF(QPointF(std::min(clip.pt1.x, clip.pt2.x), std::min(clip.pt1.y, clip.pt2.y)),
+                              QPointF(std::max(clip.pt1.x, clip.pt2.x), std::max(clip.pt1.y, clip.pt2.y)))
+                           .adjusted(-margin, -margin, margin, margin);
+    std::unordered_map<CZqBase *, std::vector<std::pair<int, int>>> runs;
+    std::vector<std::pair<qint64, ZqNearSearch::Item>> visible;
+    const ZqNearSearch &search = Search();
+    search.VisitEntries(box, [&](const ZqNearSearch::Entry &e) {
+        auto [it, fresh] = runs.try_emplace(e.element);
+        if (fresh)
+            visible.emplace_back(0, ZqNearSearch::Item{e.element, e.kind});
+        if (e.first >= 0)
+            it->second.emplace_back(e.first, e.last);
+    });
+    for (auto &[order, item] : visible)
+        order = DrawOrder(item);
+    std::sort(visible.begin(), visible.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[order, item] : visible) {
+        if (item.kind != ZQ_KIND_CURVE) {
+            item.element->Draw(painter, 1.0, ZQRECT{});
+            continue;
+        }
+        // Neighbouring segments join into one run.
+        std::vector<std::pair<int, int>> &segments = runs[item.element];
+        std::sort(segments.begin(), segments.end());
+        std::vector<std::pair<int, int>> merged;
+        for (const auto &seg : segments) {
+            if (!merged.empty() && seg.first <= merged.back().second)
+                merged.back().second = std::max(merged.back().second, seg.second);
+            else
+                merged.push_back(seg);
+        }
+        static_cast<CZqCurve *>(item.element)->DrawRuns(painter, merged);
+    }
 }
 
 int CZqLayer::SaveImageFile(const QString &path, COLORREF bg, const QString &ext)

@@ -17,13 +17,17 @@
 #include "StruCaiPian.h"
 #include "StruMatInfo.h"
 #include "ZqArray.h"
+#include "ZqIdTable.h"
 #include "ZqLinkRecords.h"
 #include "ZqList.h"
 #include "ZqNearSearch.h"
+#include "ZqTracked.h"
+
+#include <vector>
 
 class QPainter;
 
-class CZqLayer : public CStorageFormat
+class CZqLayer : public CStorageFormat, private ZqChangeSink
 {
 public:
     CZqLayer();
@@ -104,7 +108,8 @@ public:
     // A group copy bound to this layer.
     int AddGroup(const CQoGroup &group);
 
-    // Index in the array of that kind; negative when the element is gone.
+    // Index in the array of that kind; negative when the element is gone. Found through a
+    // table of ids kept with every change of the arrays.
     int GetIndex(int id, int kind) const;
     int GetIndex(const QOELEMENTINFO &info) const { return GetIndex(info.id, info.kind); }
     // The element a reference names, or null (groups are not elements).
@@ -152,9 +157,16 @@ public:
     int OnIsNearPt(CZqPoint &pt, double r, CZqPoint &near, double len, const QString &text);
     QOELEMENTINFO GetNearPtCurInfo() const { return m_nearInfo; }
     void ClearNearPtCurInfo() { m_nearInfo = QOELEMENTINFO(); }
-    // The search grid follows every change through the layer; after editing elements in place
-    // without a snapshot, call this.
-    void InvalidateIndex() { m_bIndexDirty = true; }
+    // Counts every change of the drawing's elements (added, removed, edited) and of its fills
+    // and pictures: while it stays, a picture of the layer drawn earlier is still right.
+    quint64 GetChangeCount() const { return m_nChangeCount; }
+    // For code that edits the fill regions or placed pictures in their lists directly.
+    void MarkRegionsChanged() { ++m_nChangeCount; }
+    // The search entries, up to date; for checks against a fresh build.
+    QList<ZqNearSearch::Entry> GetSearchEntries();
+    // The position of an element in the drawing order (parts, rectangles, circles, arcs,
+    // ellipses, curves, texts; each in array order): smaller is drawn first.
+    qint64 DrawOrder(const ZqNearSearch::Item &item) const;
 
     // Extent corners; no point when empty.
     CZqPoint GetMinPt();
@@ -188,8 +200,9 @@ public:
 
     // Extent of everything, smaller corner first; no point when empty.
     ZQRECT GetExternalRect();
-    // Draws colour fills, then every element array in order: only elements meeting the clip
-    // rectangle, found through the search grid; an all-zero clip draws everything.
+    // Draws colour fills, then every element array in order; an all-zero clip draws everything.
+    // With a clip only what the search grid finds under it is drawn, and of a curve only the
+    // runs of segments near the clip.
     void DaoDraw(QPainter *painter, double scale, const ZQRECT &clip);
     // A picture of the drawing on background bg (0 is black); non-zero on success.
     int SaveImageFile(const QString &path, COLORREF bg, const QString &ext);
@@ -199,17 +212,47 @@ public:
 protected:
     void SerializeDrawing(CArchive &ar, quint32 version) override;
     bool LoadDrawing(CArchive &ar, quint32 version) override;
+    std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter) override;
+    bool RestoreUndoStep(const ZqUndoStep &step) override;
 
 private:
     template <typename T> int AddCopy(ZqArray<T> &array, const T &element);
     // Every element of the drawing, in drawing order.
     QList<CZqBase *> AllElements();
     QList<ZqNearSearch::Item> AllItems();
+    void DrawClipped(QPainter *painter, const ZQRECT &clip);
+    // The search index with every pending change applied.
     const ZqNearSearch &Search();
-    // Changes when an element is added to or removed from any array.
-    quint64 ArrayFingerprint() const;
+    ZqNearSearch::Order SearchOrder() const;
+    int ElementCount() const;
+    // Calls fn(array) with the array of kind (of self, const or not); returns fn's result, or
+    // fallback for a kind without an array.
+    template <typename Self, typename Fn> static int WithArray(Self &self, int kind, int fallback, Fn fn);
+
+    // Changes reported by the elements and the arrays.
+    void OnEntered(ZqTracked *item) override;
+    void OnLeaving(ZqTracked *item) override;
+    void OnTouched(ZqTracked *item, bool geometry) override;
+    void OnIdChanging(ZqTracked *item, int oldId, int newId) override;
+    static int IdOf(const ZqTracked *item);
+    void AddPending(ZqTracked *item);
+    void DropPending(ZqTracked *item);
+    // Between these, every array may change wholesale: the search index is built afresh after.
+    void BeginBulkChange() { ++m_nBulk; }
+    void EndBulkChange() { --m_nBulk; }
     // Takes over every array and list of other (counters included); arrays stay in place.
     void TakeContents(CZqLayer &other);
+    // Takes over the groups, records, lists and fills of other.
+    void TakeTail(CZqLayer &other);
+    // Takes over the layer's own values (counters, keys) of other.
+    void TakeValues(const CZqLayer &other);
+    // The framed block of the layer's own values; closeFrame false leaves it open for the
+    // lists of a version 1 file. False when there is none.
+    bool IoLayerValues(CArchive &ar, bool closeFrame);
+    // Groups, records, reference lists and fills, as they follow the element arrays.
+    void IoTail(CArchive &ar);
+    // The element arrays as the undo step stores them, in file order.
+    template <typename Fn> void ForEachStoredArray(Fn fn);
     QList<ZqList<QOELEMENTINFO> *> ReferenceLists();
     void DropFromSelections(const QOELEMENTINFO &info);
     int SelectInto(ZqList<QOELEMENTINFO> &list, const CZqPoint &pt, double r);
@@ -237,8 +280,12 @@ private:
 
     QOELEMENTINFO m_nearInfo;
     ZqNearSearch m_search;
-    bool m_bIndexDirty = true;
-    quint64 m_indexedFingerprint = 0;
+    ZqIdTable m_ids;
+    // Elements whose search entries are out of date.
+    std::vector<ZqTracked *> m_pending;
+    bool m_bSearchStale = true;
+    int m_nBulk = 0;
+    quint64 m_nChangeCount = 0;
 
     int m_nOpType = -1;
     int m_nShowBasePt = 0;
@@ -251,3 +298,27 @@ private:
     int m_nReadyFlag = 0;
     int m_nAfterReadState = 0;
 };
+
+template <typename Self, typename Fn> int CZqLayer::WithArray(Self &self, int kind, int fallback, Fn fn)
+{
+    switch (kind) {
+    case ZQ_KIND_CURVE:
+        return fn(self.m_curves);
+    case ZQ_KIND_RECT:
+        return fn(self.m_rects);
+    case ZQ_KIND_ELLIPSE:
+        return fn(self.m_ellipses);
+    case ZQ_KIND_CIRCLE:
+        return fn(self.m_circles);
+    case ZQ_KIND_ARC:
+        return fn(self.m_arcs);
+    case ZQ_KIND_GROUP:
+        return fn(self.m_groups);
+    case ZQ_KIND_TEXT:
+        return fn(self.m_texts);
+    case ZQ_KIND_PART:
+        return fn(self.m_parts);
+    default:
+        return fallback;
+    }
+}

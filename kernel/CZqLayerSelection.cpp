@@ -26,7 +26,7 @@ void CZqLayer::DropFromSelections(const QOELEMENTINFO &info)
 int CZqLayer::SelectInto(ZqList<QOELEMENTINFO> &list, const CZqPoint &pt, double r)
 {
     ZqNearSearch::Hit hit;
-    if (!Search().Pick(pt, r, hit))
+    if (!Search().Pick(pt, r, hit, SearchOrder()))
         return 0;
     const QOELEMENTINFO info = GetInfoBy3Val(hit.element->GetID(), hit.kind, 0);
     if (!Contains(list, info))
@@ -51,7 +51,7 @@ int CZqLayer::OnDragSelect(const ZQRECT &rect, int mode)
     if (mode != 1 && mode != 2)
         return 0;
     int added = 0;
-    for (const ZqNearSearch::Item &item : Search().Candidates(rect)) {
+    for (const ZqNearSearch::Item &item : Search().Candidates(rect, SearchOrder())) {
         if (!item.element->IsRectOn(rect, mode))
             continue;
         const QOELEMENTINFO info = GetInfoBy3Val(item.element->GetID(), item.kind, 0);
@@ -123,7 +123,7 @@ int CZqLayer::OnIsNearPt(CZqPoint &pt, double r, CZqPoint &near, double len, con
     Q_UNUSED(text);
     near = CZqPoint();
     ZqNearSearch::Hit hit;
-    if (!Search().NearestPoint(pt, r, hit)) {
+    if (!Search().NearestPoint(pt, r, hit, SearchOrder())) {
         ClearNearPtCurInfo();
         return 0;
     }

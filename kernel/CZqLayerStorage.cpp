@@ -69,10 +69,29 @@ template <typename T> void IoVersioned(CArchive &ar, ZqList<T> &list, const QStr
 
 void CZqLayer::SerializeDrawing(CArchive &ar, quint32 version)
 {
-    using ZqSerial::Io;
-    const QString kernelVersion = QString::fromLatin1(ZqConst::kKernelVersion);
-    if (!ar.OpenObject(kLayerTag, kLayerVersion))
+    // From version 2 the lists follow outside the frame, so the archive writes them out as it
+    // goes; version 1 kept them inside.
+    const bool listsInFrame = ar.IsLoading() && version < 2;
+    if (!IoLayerValues(ar, !listsInFrame))
         return;
+    const QString kernelVersion = QString::fromLatin1(ZqConst::kKernelVersion);
+    IoElements(ar, m_parts, kernelVersion);
+    IoElements(ar, m_rects, kernelVersion);
+    IoElements(ar, m_circles, kernelVersion);
+    IoElements(ar, m_arcs, kernelVersion);
+    IoElements(ar, m_ellipses, kernelVersion);
+    IoElements(ar, m_curves, kernelVersion);
+    IoElements(ar, m_texts, kernelVersion);
+    IoTail(ar);
+    if (listsInFrame)
+        ar.EndObject();
+}
+
+bool CZqLayer::IoLayerValues(CArchive &ar, bool closeFrame)
+{
+    using ZqSerial::Io;
+    if (!ar.OpenObject(kLayerTag, kLayerVersion))
+        return false;
     Io(ar, m_nElementCounter);
     Io(ar, m_counters.sameCpMark);
     Io(ar, m_counters.notch);
@@ -86,19 +105,14 @@ void CZqLayer::SerializeDrawing(CArchive &ar, quint32 version)
     Io(ar, m_strRecordKey);
     Io(ar, m_crMarkLine);
     Io(ar, m_nRegionState);
-    // From version 2 the lists follow outside the frame, so the archive writes them out as it
-    // goes; version 1 kept them inside.
-    const bool listsInFrame = ar.IsLoading() && version < 2;
-    if (!listsInFrame)
+    if (closeFrame)
         ar.EndObject();
+    return true;
+}
 
-    IoElements(ar, m_parts, kernelVersion);
-    IoElements(ar, m_rects, kernelVersion);
-    IoElements(ar, m_circles, kernelVersion);
-    IoElements(ar, m_arcs, kernelVersion);
-    IoElements(ar, m_ellipses, kernelVersion);
-    IoElements(ar, m_curves, kernelVersion);
-    IoElements(ar, m_texts, kernelVersion);
+void CZqLayer::IoTail(CArchive &ar)
+{
+    const QString kernelVersion = QString::fromLatin1(ZqConst::kKernelVersion);
     IoGroups(ar, m_groups, kernelVersion);
     IoRecords(ar, m_struCp, 16);
     for (ZqList<QOELEMENTINFO> *list : ReferenceLists())
@@ -111,9 +125,6 @@ void CZqLayer::SerializeDrawing(CArchive &ar, quint32 version)
     ZqSerial::IoList(ar, m_fbJiaoCopy, 16);
     IoVersioned(ar, m_regions, kernelVersion);
     IoVersioned(ar, m_elementRegions, kernelVersion);
-    if (listsInFrame)
-        ar.EndObject();
-    m_bIndexDirty = true;
 }
 
 bool CZqLayer::LoadDrawing(CArchive &ar, quint32 version)
@@ -128,9 +139,7 @@ bool CZqLayer::LoadDrawing(CArchive &ar, quint32 version)
 
 void CZqLayer::TakeContents(CZqLayer &other)
 {
-    m_groups.SwapContents(other.m_groups);
-    for (int i = 0; i < m_groups.GetSize(); ++i)
-        m_groups[i].AppendBind(this);
+    BeginBulkChange();
     m_parts.SwapContents(other.m_parts);
     m_curves.SwapContents(other.m_curves);
     m_rects.SwapContents(other.m_rects);
@@ -138,6 +147,29 @@ void CZqLayer::TakeContents(CZqLayer &other)
     m_arcs.SwapContents(other.m_arcs);
     m_ellipses.SwapContents(other.m_ellipses);
     m_texts.SwapContents(other.m_texts);
+    TakeTail(other);
+    TakeValues(other);
+    EndBulkChange();
+    // A read drawing is searched at once: the index is built here, not at the first pick.
+    Search();
+}
+
+void CZqLayer::TakeValues(const CZqLayer &other)
+{
+    m_nRegionState = other.m_nRegionState;
+    m_nElementCounter = other.m_nElementCounter;
+    m_counters = other.m_counters;
+    m_strFileKey = other.m_strFileKey;
+    m_strRecordKey = other.m_strRecordKey;
+    m_crMarkLine = other.m_crMarkLine;
+    ClearNearPtCurInfo();
+}
+
+void CZqLayer::TakeTail(CZqLayer &other)
+{
+    m_groups.SwapContents(other.m_groups);
+    for (int i = 0; i < m_groups.GetSize(); ++i)
+        m_groups[i].AppendBind(this);
     m_struCp.swap(other.m_struCp);
     const QList<ZqList<QOELEMENTINFO> *> mine = ReferenceLists(), theirs = other.ReferenceLists();
     for (int i = 0; i < mine.size(); ++i)
@@ -150,12 +182,4 @@ void CZqLayer::TakeContents(CZqLayer &other)
     m_fbJiaoCopy.swap(other.m_fbJiaoCopy);
     m_regions.swap(other.m_regions);
     m_elementRegions.swap(other.m_elementRegions);
-    m_nRegionState = other.m_nRegionState;
-    m_nElementCounter = other.m_nElementCounter;
-    m_counters = other.m_counters;
-    m_strFileKey = other.m_strFileKey;
-    m_strRecordKey = other.m_strRecordKey;
-    m_crMarkLine = other.m_crMarkLine;
-    ClearNearPtCurInfo();
-    m_bIndexDirty = true;
 }

@@ -26,12 +26,14 @@ QPolygonF CZqPartDatas::GetOutline() const
 
 void CZqPartDatas::Transform(const QTransform &t)
 {
+    Touch(true);
     m_block.Transform(t);
     ZqGeom::MapPoint(t, m_ptBase);
 }
 
 void CZqPartDatas::ResetAsNewElement()
 {
+    Touch(true);
     CZqBase::ResetAsNewElement();
     for (int i = 0; i < m_block.GetObjectNum(); ++i)
         m_block.GetObjectPtr(i)->ResetAsNewElement();
@@ -39,6 +41,7 @@ void CZqPartDatas::ResetAsNewElement()
 
 void CZqPartDatas::MoveToNewBasePoint(const CZqPoint &pt)
 {
+    Touch(true);
     if (m_ptBase.IsInfPt() || pt.IsInfPt())
         return;
     TransferCoordinate(CZqPoint(pt.x - m_ptBase.x, pt.y - m_ptBase.y, 0.0));

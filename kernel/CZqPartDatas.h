@@ -57,36 +57,92 @@ public:
     const CZqDatasBlock &GetDatasBlock() const { return m_block; }
     int GetObjectNum() const { return m_block.GetObjectNum(); }
     CZqBase *GetObjectPtr(int i) const { return m_block.GetObjectPtr(i); }
-    int AddData(CZqBase *element) { return m_block.AddData(element); }
-    void DaoAddRegion(const FillColorRegion &region) { m_block.DaoAddRegion(region); }
+    int AddData(CZqBase *element)
+    {
+        Touch(true);
+        return m_block.AddData(element);
+    }
+    void DaoAddRegion(const FillColorRegion &region)
+    {
+        Touch(true);
+        m_block.DaoAddRegion(region);
+    }
     ZqList<FillColorRegion> &GetRegionApt() { return m_block.GetRegionApt(); }
 
-    void SetContainerName(const QString &name) { m_strContainerName = name; }
+    void SetContainerName(const QString &name)
+    {
+        m_strContainerName = name;
+        Touch(false);
+    }
     const QString &GetContainerName() const { return m_strContainerName; }
-    void SetPartName(const QString &name) { m_strPartName = name; }
+    void SetPartName(const QString &name)
+    {
+        m_strPartName = name;
+        Touch(false);
+    }
     const QString &GetPartName() const { return m_strPartName; }
     // The quantity.
     int GetPartNum() const { return m_nPartNum; }
-    void SetPartNum(int n) { m_nPartNum = n; }
+    void SetPartNum(int n)
+    {
+        m_nPartNum = n;
+        Touch(false);
+    }
     int GetPartID() const { return m_nPartID; }
-    void SetPartID(int id) { m_nPartID = id; }
+    void SetPartID(int id)
+    {
+        m_nPartID = id;
+        Touch(false);
+    }
     int GetPartKind() const { return m_nPartKind; }
-    void SetPartKind(int kind) { m_nPartKind = kind; }
+    void SetPartKind(int kind)
+    {
+        m_nPartKind = kind;
+        Touch(false);
+    }
     int GetPartType() const { return m_nPartType; }
-    void SetPartType(int type) { m_nPartType = type; }
+    void SetPartType(int type)
+    {
+        m_nPartType = type;
+        Touch(false);
+    }
     int GetMatMark() const { return m_nMatMark; }
-    void SetMatMark(int mark) { m_nMatMark = mark; }
-    void AddPartMatInfo(const StruMatInfo &info) { m_matInfos.Add(info); }
+    void SetMatMark(int mark)
+    {
+        m_nMatMark = mark;
+        Touch(false);
+    }
+    void AddPartMatInfo(const StruMatInfo &info)
+    {
+        m_matInfos.Add(info);
+        Touch(false);
+    }
     ZqList<StruMatInfo> &GetPartMatInfo() { return m_matInfos; }
     int GetModeValue() const { return m_nModeValue; }
-    void SetModeValue(int v) { m_nModeValue = v; }
+    void SetModeValue(int v)
+    {
+        m_nModeValue = v;
+        Touch(false);
+    }
     int GetDaKongFlag() const { return m_nDaKongFlag; }
-    void SetDaKongFlag(int v) { m_nDaKongFlag = v; }
+    void SetDaKongFlag(int v)
+    {
+        m_nDaKongFlag = v;
+        Touch(false);
+    }
     PeiJianStru &GetPeiJianInfo() { return m_peiJian; }
 
     const CZqPoint &GetBasePoint() const { return m_ptBase; }
-    void SetBasePoint(const CZqPoint &pt) { m_ptBase = pt; }
-    void SetIsDrawBasePoint(int v) { m_nIsDrawBasePoint = v; }
+    void SetBasePoint(const CZqPoint &pt)
+    {
+        m_ptBase = pt;
+        Touch(true);
+    }
+    void SetIsDrawBasePoint(int v)
+    {
+        m_nIsDrawBasePoint = v;
+        Touch(false);
+    }
     int GetIsDrawBasePoint() const { return m_nIsDrawBasePoint; }
     // Moves the whole part so that its base point lands on pt.
     void MoveToNewBasePoint(const CZqPoint &pt);
@@ -98,6 +154,7 @@ public:
     ZQRECT GetUnitDataExternalRect() const { return m_block.GetUnitDataExternalRect(); }
     void ScalePartFillReg(double sx, double sy, const CZqPoint &centre)
     {
+        Touch(true);
         m_block.ScaleFillRegions(sx, sy, centre);
     }
     // A picture of the part on background bg (0 black); non-zero on success.

@@ -20,6 +20,7 @@ CZqRect::CZqRect(int penStyle, double penWidth, COLORREF colour) : CZqBase(penSt
 
 void CZqRect::Add(const CZqPoint &pt, int flag)
 {
+    Touch(true);
     if (flag == 1 && m_ptStart.IsInfPt()) {
         m_ptStart = pt;
         m_ptEnd.Clear();
@@ -30,6 +31,7 @@ void CZqRect::Add(const CZqPoint &pt, int flag)
 
 void CZqRect::Clear()
 {
+    Touch(true);
     m_ptStart.Clear();
     m_ptEnd.Clear();
     m_dAngle = 0.0;
@@ -80,6 +82,7 @@ int CZqRect::IsPtInRect(const CZqPoint &pt) const
 
 void CZqRect::Transform(const QTransform &t)
 {
+    Touch(true);
     if (m_ptStart.IsInfPt())
         return;
     ZqGeom::MapPoint(t, m_ptStart);

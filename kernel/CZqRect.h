@@ -21,8 +21,16 @@ public:
     // flag 1: the first corner, then the fixed opposite corner; flag 0: the moving corner.
     void Add(const CZqPoint &pt, int flag);
     void Clear();
-    void SetStartPt(const CZqPoint &pt) { m_ptStart = pt; }
-    void SetEndPt(const CZqPoint &pt) { m_ptEnd = pt; }
+    void SetStartPt(const CZqPoint &pt)
+    {
+        m_ptStart = pt;
+        Touch(true);
+    }
+    void SetEndPt(const CZqPoint &pt)
+    {
+        m_ptEnd = pt;
+        Touch(true);
+    }
     const CZqPoint &GetStartPt() const { return m_ptStart; }
     const CZqPoint &GetEndPt() const { return m_ptEnd; }
     double GetAngle() const { return m_dAngle; }

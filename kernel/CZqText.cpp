@@ -51,6 +51,7 @@ CZqText::CZqText()
 
 void CZqText::SetColor(COLORREF c)
 {
+    Touch(false);
     CZqBase::SetColor(c);
     for (CZqCurve &curve : m_textCurves)
         curve.SetColor(c);
@@ -97,10 +98,12 @@ void CZqText::SetArtEffect(int kind, COLORREF first, COLORREF second)
     m_nArtEffect = kind;
     m_crEffect1 = first;
     m_crEffect2 = second;
+    Touch(false);
 }
 
 void CZqText::SetBaseCurve(const CZqCurve &curve)
 {
+    Touch(true);
     m_baseCurve = curve;
     m_bHasBaseCurve = true;
 }
@@ -122,6 +125,7 @@ QTransform CZqText::Placement() const
 
 void CZqText::Relayout()
 {
+    Touch(true);
     m_textCurves.clear();
     const double k = m_dSize / kLayoutPixels;
     if (!CanLayoutGlyphs() || m_strText.isEmpty() || m_ptStart.IsInfPt() || k <= 0.0) {
@@ -170,6 +174,7 @@ int CZqText::IsPtOn(const CZqPoint &pt, double tol)
 
 void CZqText::Transform(const QTransform &t)
 {
+    Touch(true);
     if (m_ptStart.IsInfPt())
         return;
     ZqGeom::MapPoint(t, m_ptStart);

@@ -55,9 +55,17 @@ public:
     void SetCharSpacing(double spacing);
     double GetCharSpacing() const { return m_dCharSpacing; }
 
-    void SetIsCpProtyText(int v) { m_nIsCpProtyText = v; }
+    void SetIsCpProtyText(int v)
+    {
+        m_nIsCpProtyText = v;
+        Touch(false);
+    }
     int GetIsCpProtyText() const { return m_nIsCpProtyText; }
-    void SetIsDimensionText(int v) { m_nIsDimensionText = v; }
+    void SetIsDimensionText(int v)
+    {
+        m_nIsDimensionText = v;
+        Touch(false);
+    }
     int GetIsDimensionText() const { return m_nIsDimensionText; }
 
     int GetArtEffect() const { return m_nArtEffect; }
@@ -78,7 +86,11 @@ public:
     // The glyph outlines ("text curves") in layer units.
     ZqList<CZqCurve> &GetTextAry() { return m_textCurves; }
     const ZqList<CZqCurve> &GetTextAry() const { return m_textCurves; }
-    void ClearCurves() { m_textCurves.clear(); }
+    void ClearCurves()
+    {
+        m_textCurves.clear();
+        Touch(true);
+    }
     // The path a text along a line follows; none by default.
     void SetBaseCurve(const CZqCurve &curve);
     const CZqCurve *GetBaseCurve() const { return m_bHasBaseCurve ? &m_baseCurve : nullptr; }

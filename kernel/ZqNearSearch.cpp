@@ -10,8 +10,9 @@
 
 namespace {
 
-// Segments per index entry of a curve: one, so an entry's box stays as small as its segment.
-constexpr int kVerticesPerEntry = 1;
+// Segments per index entry of a curve: a few, so an edited curve leaves and enters few grid
+// cells while an entry's box stays small.
+constexpr int kVerticesPerEntry = 4;
 
 double Dist(double dx, double dy)
 {
@@ -44,37 +45,71 @@ QPointF Foot(const QPointF &p, const QPointF &a, const QPointF &b)
 
 void ZqNearSearch::Rebuild(const QList<Item> &items)
 {
-    m_items = items;
+    m_entries.clear();
     m_index.Clear();
-    for (int i = 0; i < m_items.size(); ++i) {
-        const Item &item = m_items[i];
-        if (auto *curve = dynamic_cast<CZqCurve *>(item.element)) {
-            const ZqList<CZqPoint> &pts = curve->m_ptArray;
-            const int n = int(pts.size());
-            // Each run shares its last vertex with the next run, so every segment is in one.
-            for (int first = 0; first == 0 || first < n - 1; first += kVerticesPerEntry) {
-                if (n == 0)
-                    break;
-                const int last = std::min(first + kVerticesPerEntry, n - 1);
-                double x0 = pts[first].x, x1 = x0, y0 = pts[first].y, y1 = y0;
-                for (int k = first + 1; k <= last; ++k) {
-                    x0 = std::min(x0, pts[k].x);
-                    x1 = std::max(x1, pts[k].x);
-                    y0 = std::min(y0, pts[k].y);
-                    y1 = std::max(y1, pts[k].y);
-                }
-                m_index.Add({QRectF(QPointF(x0, y0), QPointF(x1, y1)), item.element, i, first, last});
-            }
-            continue;
-        }
-        const ZQRECT ext = item.element->GetExternalRect();
-        if (ZqGeom::HasExtent(ext))
-            m_index.Add({BoxOf(ext), item.element, i, -1, -1});
-    }
-    m_index.Build();
+    m_entries.reserve(size_t(items.size()));
+    for (const Item &item : items)
+        Insert(item, m_entries[item.element]);
+    m_index.LayoutIfNeeded();
 }
 
-bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit) const
+void ZqNearSearch::Update(const Item &item)
+{
+    std::vector<int> &ids = m_entries[item.element];
+    for (int id : ids)
+        m_index.Remove(id);
+    ids.clear();
+    Insert(item, ids);
+    m_index.LayoutIfNeeded();
+}
+
+void ZqNearSearch::Remove(CZqBase *element)
+{
+    auto it = m_entries.find(element);
+    if (it == m_entries.end())
+        return;
+    for (int id : it->second)
+        m_index.Remove(id);
+    m_entries.erase(it);
+}
+
+void ZqNearSearch::Insert(const Item &item, std::vector<int> &ids)
+{
+    if (item.kind == ZQ_KIND_CURVE) {
+        const ZqList<CZqPoint> &pts = static_cast<CZqCurve *>(item.element)->m_ptArray;
+        const int n = int(pts.size());
+        ids.reserve(size_t(std::max(n - 1, 1)));
+        // Each run shares its last vertex with the next run, so every segment is in one.
+        for (int first = 0; n > 0 && (first == 0 || first < n - 1); first += kVerticesPerEntry) {
+            const int last = std::min(first + kVerticesPerEntry, n - 1);
+            double x0 = pts[first].x, x1 = x0, y0 = pts[first].y, y1 = y0;
+            for (int k = first + 1; k <= last; ++k) {
+                x0 = std::min(x0, pts[k].x);
+                x1 = std::max(x1, pts[k].x);
+                y0 = std::min(y0, pts[k].y);
+                y1 = std::max(y1, pts[k].y);
+            }
+            ids.push_back(m_index.Add(
+                {QRectF(QPointF(x0, y0), QPointF(x1, y1)), item.element, item.kind, first, last}));
+        }
+        return;
+    }
+    const ZQRECT ext = item.element->GetExternalRect();
+    if (ZqGeom::HasExtent(ext))
+        ids.push_back(m_index.Add({BoxOf(ext), item.element, item.kind, -1, -1}));
+}
+
+QList<ZqNearSearch::Entry> ZqNearSearch::Entries() const
+{
+    QList<Entry> all;
+    for (const auto &[element, ids] : m_entries) {
+        for (int id : ids)
+            all.append(m_index.At(id));
+    }
+    return all;
+}
+
+bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, const Order &order) const
 {
     if (radius < 0.0 || pt.IsInfPt())
         return false;
@@ -82,32 +117,40 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit) con
     double bestVertex = std::numeric_limits<double>::max();
     double bestEdge = std::numeric_limits<double>::max();
     Hit vertexHit, edgeHit;
+    // Equal distances go to the element first in order, then to the lower segment.
+    auto wins = [&](double d, double best, const Hit &held, const Item &item, int seg) {
+        if (d != best)
+            return d < best;
+        if (item.element == held.element)
+            return seg < held.seg;
+        return order(item) < order({held.element, held.kind});
+    };
     auto consider = [&](const QPointF &a, const QPointF &b, int seg, const Item &item, bool aIsVertex,
                         bool bIsVertex) {
         if (aIsVertex) {
             const double d = Dist(a.x() - p.x(), a.y() - p.y());
-            if (d <= radius && d < bestVertex) {
+            if (d <= radius && wins(d, bestVertex, vertexHit, item, seg)) {
                 bestVertex = d;
                 vertexHit = {CZqPoint(a.x(), a.y(), 0.0), item.element, item.kind, seg, true, d};
             }
         }
         if (bIsVertex) {
             const double d = Dist(b.x() - p.x(), b.y() - p.y());
-            if (d <= radius && d < bestVertex) {
+            if (d <= radius && wins(d, bestVertex, vertexHit, item, seg + 1)) {
                 bestVertex = d;
                 vertexHit = {CZqPoint(b.x(), b.y(), 0.0), item.element, item.kind, seg + 1, true, d};
             }
         }
         const QPointF f = Foot(p, a, b);
         const double d = Dist(f.x() - p.x(), f.y() - p.y());
-        if (d <= radius && d < bestEdge) {
+        if (d <= radius && wins(d, bestEdge, edgeHit, item, seg)) {
             bestEdge = d;
             edgeHit = {CZqPoint(f.x(), f.y(), 0.0), item.element, item.kind, seg, false, d};
         }
     };
     m_index.Visit(Square(pt, radius), [&](int i) {
         const ZqSpatialIndex::Entry &e = m_index.At(i);
-        const Item &item = m_items[e.item];
+        const Item item{e.element, e.kind};
         if (e.first >= 0) {
             const auto &pts = static_cast<CZqCurve *>(e.element)->m_ptArray;
             if (e.first == e.last) {
@@ -140,15 +183,15 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit) con
     return false;
 }
 
-bool ZqNearSearch::Pick(const CZqPoint &pt, double radius, Hit &hit) const
+bool ZqNearSearch::Pick(const CZqPoint &pt, double radius, Hit &hit, const Order &order) const
 {
     if (radius < 0.0 || pt.IsInfPt())
         return false;
     const QPointF p(pt.x, pt.y);
     double best = std::numeric_limits<double>::max();
-    int bestItem = -1;
-    for (int i : m_index.Query(Square(pt, radius))) {
-        const ZqSpatialIndex::Entry &e = m_index.At(i);
+    const Entry *bestEntry = nullptr;
+    m_index.Visit(Square(pt, radius), [&](int i) {
+        const Entry &e = m_index.At(i);
         double d;
         if (e.first >= 0) {
             const auto &pts = static_cast<CZqCurve *>(e.element)->m_ptArray;
@@ -157,41 +200,51 @@ bool ZqNearSearch::Pick(const CZqPoint &pt, double radius, Hit &hit) const
                 d = std::min(d, ZqGeom::PointSegmentDistance(p, QPointF(pts[k].x, pts[k].y),
                                                              QPointF(pts[k + 1].x, pts[k + 1].y)));
             if (d > radius)
-                continue;
+                return;
         } else {
             if (!e.element->IsPtOn(pt, radius))
-                continue;
+                return;
             d = ZqGeom::PointPolylineDistance(p, e.element->GetOutline(), e.element->IsClosedOutline());
         }
-        // Ties go to the element given first.
-        if (d < best || (d == best && e.item < bestItem)) {
+        // Ties go to the element first in order.
+        if (!bestEntry || d < best ||
+            (d == best && e.element != bestEntry->element &&
+             order({e.element, e.kind}) < order({bestEntry->element, bestEntry->kind}))) {
             best = d;
-            bestItem = e.item;
+            bestEntry = &e;
         }
-    }
-    if (bestItem < 0)
+    });
+    if (!bestEntry)
         return false;
     hit = Hit{};
     hit.pt = pt;
-    hit.element = m_items[bestItem].element;
-    hit.kind = m_items[bestItem].kind;
+    hit.element = bestEntry->element;
+    hit.kind = bestEntry->kind;
     hit.distance = best;
     return true;
 }
 
-QList<ZqNearSearch::Item> ZqNearSearch::Candidates(const ZQRECT &rect) const
+QList<ZqNearSearch::Item> ZqNearSearch::Candidates(const ZQRECT &rect, const Order &order) const
 {
-    QList<int> order;
-    for (int i : m_index.Query(BoxOf(rect))) {
-        const int item = m_index.At(i).item;
-        if (order.isEmpty() || order.last() != item)
-            order.append(item);
+    std::vector<std::pair<qint64, Item>> found;
+    std::vector<CZqBase *> seen;
+    m_index.Visit(BoxOf(rect), [&](int i) {
+        const Entry &e = m_index.At(i);
+        if (!seen.empty() && seen.back() == e.element)
+            return;
+        seen.push_back(e.element);
+    });
+    std::sort(seen.begin(), seen.end());
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+    found.reserve(seen.size());
+    for (CZqBase *element : seen) {
+        const Item item{element, m_index.At(m_entries.at(element).front()).kind};
+        found.emplace_back(order(item), item);
     }
-    std::sort(order.begin(), order.end());
-    order.erase(std::unique(order.begin(), order.end()), order.end());
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<Item> out;
-    out.reserve(order.size());
-    for (int i : order)
-        out.append(m_items[i]);
+    out.reserve(qsizetype(found.size()));
+    for (const auto &f : found)
+        out.append(f.second);
     return out;
 }

@@ -1,6 +1,7 @@
 // Near-point, pick and rectangle search over a drawing's elements through a grid of their
 // extents. Curves enter segment by segment, so one long or wavy curve does not make every
-// query scan all of it.
+// query scan all of it. An edited element is updated alone: its old entries leave, its new
+// ones enter.
 #pragma once
 
 #include "CZqPoint.h"
@@ -8,6 +9,9 @@
 #include "ZqSpatialIndex.h"
 
 #include <QList>
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 class CZqBase;
 
@@ -33,17 +37,36 @@ public:
         double distance = 0.0;
     };
 
+    // The drawing order of an item: smaller first.
+    using Order = std::function<qint64(const Item &)>;
+    using Entry = ZqSpatialIndex::Entry;
+
     void Rebuild(const QList<Item> &items);
+    // Enters an element, or enters it again after it changed.
+    void Update(const Item &item);
+    void Remove(CZqBase *element);
     bool IsEmpty() const { return m_index.IsEmpty(); }
 
-    // The nearest vertex within radius, or else the nearest point on an outline within radius.
-    bool NearestPoint(const CZqPoint &pt, double radius, Hit &hit) const;
-    // The element nearest to pt among those whose own hit test holds within radius.
-    bool Pick(const CZqPoint &pt, double radius, Hit &hit) const;
-    // Elements whose extent meets rect, in the order they were given.
-    QList<Item> Candidates(const ZQRECT &rect) const;
+    // The nearest vertex within radius, or else the nearest point on an outline within radius;
+    // ties go to the element first in order.
+    bool NearestPoint(const CZqPoint &pt, double radius, Hit &hit, const Order &order) const;
+    // The element nearest to pt among those whose own hit test holds within radius; ties go to
+    // the element first in order.
+    bool Pick(const CZqPoint &pt, double radius, Hit &hit, const Order &order) const;
+    // Elements whose extent meets rect, in order.
+    QList<Item> Candidates(const ZQRECT &rect, const Order &order) const;
+    // Calls visit(entry) for each entry whose box meets rect.
+    template <typename Fn> void VisitEntries(const QRectF &rect, Fn visit) const
+    {
+        m_index.Visit(rect, [&](int i) { visit(m_index.At(i)); });
+    }
+    // Every entry, for checks against a fresh build.
+    QList<Entry> Entries() const;
 
 private:
-    QList<Item> m_items;
+    void Insert(const Item &item, std::vector<int> &ids);
+
+    // The entry numbers of each element.
+    std::unordered_map<CZqBase *, std::vector<int>> m_entries;
     ZqSpatialIndex m_index;
 };

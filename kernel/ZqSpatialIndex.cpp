@@ -10,72 +10,139 @@ constexpr double kCellsPerEntry = 1.0;
 constexpr int kMaxCells = 1 << 22;
 // Cells are at least the larger extent / 4096 wide, so no side has more.
 constexpr int kMaxCellsPerSide = 4096;
+// Entries added or removed before a new layout pays off.
+constexpr int kSlack = 256;
+
+QRectF United(const QRectF &a, const QRectF &b)
+{
+    return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                  QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
 
 } // namespace
 
 void ZqSpatialIndex::Clear()
 {
     m_entries.clear();
-    m_cellStart.clear();
-    m_cellItems.clear();
+    m_alive.clear();
+    m_free.clear();
+    m_cells.clear();
     m_stamp.clear();
+    m_live = m_laidOut = 0;
     m_cols = m_rows = 0;
     m_bounds = QRectF();
 }
 
-void ZqSpatialIndex::Add(const Entry &entry)
+int ZqSpatialIndex::Add(const Entry &entry)
 {
-    m_entries.push_back(entry);
+    int id;
+    if (m_free.empty()) {
+        id = int(m_entries.size());
+        m_entries.push_back(entry);
+        m_alive.push_back(1);
+        m_stamp.push_back(0);
+    } else {
+        id = m_free.back();
+        m_free.pop_back();
+        m_entries[size_t(id)] = entry;
+        m_alive[size_t(id)] = 1;
+    }
+    ++m_live;
+    if (m_cols > 0) {
+        // Boxes beyond the laid-out bounds land in the border cells, which stand for everything
+        // beyond them.
+        m_bounds = United(m_bounds, entry.box);
+        Place(id);
+    }
+    return id;
 }
 
-void ZqSpatialIndex::Build()
+void ZqSpatialIndex::Place(int id)
 {
-    m_cellStart.clear();
-    m_cellItems.clear();
-    m_stamp.assign(m_entries.size(), 0);
-    m_query = 0;
-    if (m_entries.empty()) {
-        m_cols = m_rows = 0;
+    Entry &e = m_entries[size_t(id)];
+    ForCells(e.box, [&](size_t c, int n) {
+        if (n < 4)
+            e.place[n] = int(m_cells[c].size());
+        m_cells[c].push_back(id);
+    });
+}
+
+void ZqSpatialIndex::Moved(int id, size_t cell, int at)
+{
+    const Entry &e = m_entries[size_t(id)];
+    int x0, y0, x1, y1;
+    CellRange(e.box, x0, y0, x1, y1);
+    const int x = int(cell % size_t(m_cols)), y = int(cell / size_t(m_cols));
+    const int n = (y - y0) * (x1 - x0 + 1) + (x - x0);
+    if (n >= 0 && n < 4)
+        m_entries[size_t(id)].place[n] = at;
+}
+
+void ZqSpatialIndex::Remove(int id)
+{
+    Entry &e = m_entries[size_t(id)];
+    if (m_cols > 0) {
+        ForCells(e.box, [&](size_t c, int n) {
+            std::vector<int> &cell = m_cells[c];
+            int at = n < 4 ? e.place[n] : -1;
+            if (at < 0 || at >= int(cell.size()) || cell[size_t(at)] != id)
+                at = int(std::find(cell.begin(), cell.end(), id) - cell.begin());
+            if (at >= int(cell.size()))
+                return;
+            const int last = cell.back();
+            cell[size_t(at)] = last;
+            cell.pop_back();
+            if (last != id)
+                Moved(last, c, at);
+        });
+    }
+    e = Entry{};
+    m_alive[size_t(id)] = 0;
+    m_free.push_back(id);
+    --m_live;
+}
+
+void ZqSpatialIndex::LayoutIfNeeded()
+{
+    const bool grown = m_live > 2 * m_laidOut + kSlack;
+    const bool shrunk = m_laidOut > kSlack && m_live * 4 < m_laidOut;
+    if ((m_cols == 0 && m_live > 0) || grown || shrunk)
+        Layout();
+}
+
+void ZqSpatialIndex::Layout()
+{
+    m_cells.clear();
+    m_laidOut = m_live;
+    m_bounds = QRectF();
+    m_cols = m_rows = 0;
+    if (m_live == 0)
         return;
+    double typical = 0.0;
+    bool first = true;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (!m_alive[i])
+            continue;
+        const Entry &e = m_entries[i];
+        m_bounds = first ? e.box : United(m_bounds, e.box);
+        first = false;
+        typical += std::max(e.box.width(), e.box.height());
     }
-    double left = m_entries[0].box.left(), top = m_entries[0].box.top();
-    double right = m_entries[0].box.right(), bottom = m_entries[0].box.bottom();
-    for (const Entry &e : m_entries) {
-        left = std::min(left, e.box.left());
-        top = std::min(top, e.box.top());
-        right = std::max(right, e.box.right());
-        bottom = std::max(bottom, e.box.bottom());
-    }
-    m_bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
+    typical /= double(m_live);
     const double w = std::max(m_bounds.width(), 1e-9);
     const double h = std::max(m_bounds.height(), 1e-9);
-    const double cells = std::clamp(kCellsPerEntry * double(m_entries.size()), 1.0, double(kMaxCells));
+    const double cells = std::clamp(kCellsPerEntry * double(m_live), 1.0, double(kMaxCells));
     // Cells no smaller than a typical entry, so an entry sits in few cells.
-    double typical = 0.0;
-    for (const Entry &e : m_entries)
-        typical += std::max(e.box.width(), e.box.height());
-    typical /= double(m_entries.size());
     m_cell = std::max({std::sqrt(w * h / cells), typical, std::max(w, h) / double(kMaxCellsPerSide)});
+    m_perCell = 1.0 / m_cell;
+    m_origin = m_bounds.topLeft();
     m_cols = CellCount(w);
     m_rows = CellCount(h);
-
-    std::vector<int> counts(size_t(m_cols) * size_t(m_rows) + 1, 0);
-    auto forCells = [this](const QRectF &box, auto fn) {
-        int x0, y0, x1, y1;
-        CellRange(box, x0, y0, x1, y1);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                fn(size_t(y) * size_t(m_cols) + size_t(x));
-    };
-    for (const Entry &e : m_entries)
-        forCells(e.box, [&counts](size_t c) { ++counts[c + 1]; });
-    for (size_t i = 1; i < counts.size(); ++i)
-        counts[i] += counts[i - 1];
-    m_cellStart = counts;
-    m_cellItems.resize(size_t(counts.back()));
-    std::vector<int> fill(counts.begin(), counts.end() - 1);
-    for (size_t i = 0; i < m_entries.size(); ++i)
-        forCells(m_entries[i].box, [&](size_t c) { m_cellItems[size_t(fill[c]++)] = int(i); });
+    m_cells.assign(size_t(m_cols) * size_t(m_rows), {});
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_alive[i])
+            Place(int(i));
+    }
 }
 
 int ZqSpatialIndex::CellCount(double extent) const
@@ -90,20 +157,20 @@ void ZqSpatialIndex::CellRange(const QRectF &r, int &x0, int &y0, int &x1, int &
 {
     // A value that is not finite (or makes none) lands in the first cell, never outside.
     auto cellOf = [this](double v, double origin, int count) {
-        const double c = std::floor((v - origin) / m_cell);
+        const double c = std::floor((v - origin) * m_perCell);
         if (!(c > 0.0))
             return 0;
         return c < double(count - 1) ? int(c) : count - 1;
     };
-    x0 = cellOf(r.left(), m_bounds.left(), m_cols);
-    x1 = cellOf(r.right(), m_bounds.left(), m_cols);
-    y0 = cellOf(r.top(), m_bounds.top(), m_rows);
-    y1 = cellOf(r.bottom(), m_bounds.top(), m_rows);
+    x0 = cellOf(r.left(), m_origin.x(), m_cols);
+    x1 = cellOf(r.right(), m_origin.x(), m_cols);
+    y0 = cellOf(r.top(), m_origin.y(), m_rows);
+    y1 = cellOf(r.bottom(), m_origin.y(), m_rows);
 }
 
 bool ZqSpatialIndex::Misses(const QRectF &rect) const
 {
-    return m_entries.empty() || rect.right() < m_bounds.left() || rect.left() > m_bounds.right() ||
+    return m_live == 0 || m_cols == 0 || rect.right() < m_bounds.left() || rect.left() > m_bounds.right() ||
            rect.bottom() < m_bounds.top() || rect.top() > m_bounds.bottom();
 }
 

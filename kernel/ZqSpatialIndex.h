@@ -1,5 +1,7 @@
 // A uniform grid over boxes: each entry is a box with a caller's payload (an element and a
-// vertex range). Queries return the entries whose box meets a rectangle, each once.
+// vertex range). Entries are added and removed one by one; the grid is laid out again only when
+// the number of entries has grown or shrunk a lot since the last layout. Queries return the
+// entries whose box meets a rectangle, each once.
 #pragma once
 
 #include "ZqTypes.h"
@@ -17,65 +19,88 @@ public:
     {
         QRectF box;
         CZqBase *element = nullptr;
-        // The caller's item number.
-        int item = 0;
+        // The element's reference kind.
+        int kind = 0;
         // Vertex range [first, last] of a curve entry; -1 for a whole element.
         int first = -1;
         int last = -1;
+        // Where the entry sits in its first cells, so it leaves them without a search.
+        int place[4] = {-1, -1, -1, -1};
     };
 
     void Clear();
-    void Add(const Entry &entry);
-    // Lays out the grid over the entries added since Clear.
-    void Build();
-    bool IsEmpty() const { return m_entries.empty(); }
-    int GetSize() const { return static_cast<int>(m_entries.size()); }
-    const Entry &At(int i) const { return m_entries[static_cast<size_t>(i)]; }
+    // Adds an entry; returns its number, kept until it is removed.
+    int Add(const Entry &entry);
+    void Remove(int id);
+    // Lays the grid out over the entries when their number changed much since the last time.
+    void LayoutIfNeeded();
+    bool IsEmpty() const { return m_live == 0; }
+    int GetSize() const { return m_live; }
+    const Entry &At(int id) const { return m_entries[static_cast<size_t>(id)]; }
 
-    // Indexes of the entries whose box meets rect (borders count), in ascending order.
+    // Numbers of the entries whose box meets rect (borders count), in ascending order.
     QList<int> Query(const QRectF &rect) const;
-    // Calls visit(index) for each entry whose box meets rect, in no particular order.
+    // Calls visit(number) for each entry whose box meets rect, in no particular order.
     template <typename Fn> void Visit(const QRectF &rect, Fn visit) const;
 
 private:
+    void Layout();
     bool Misses(const QRectF &rect) const;
     // Starts a query: a fresh stamp for the entries seen.
     unsigned NextStamp() const;
     // Cells along an extent: 1 up to the most a side may have, also for a non-finite extent.
     int CellCount(double extent) const;
     void CellRange(const QRectF &r, int &x0, int &y0, int &x1, int &y1) const;
+    // Calls fn(cell, n) for the cells under box; n counts them from 0.
+    template <typename Fn> void ForCells(const QRectF &box, Fn fn) const;
+    void Place(int id);
+    // Records that entry id now sits at position at of cell.
+    void Moved(int id, size_t cell, int at);
 
     std::vector<Entry> m_entries;
+    // 1 for an entry in use, 0 for a freed number waiting in m_free.
+    std::vector<char> m_alive;
+    std::vector<int> m_free;
+    int m_live = 0;
+    // Entries when the grid was last laid out.
+    int m_laidOut = 0;
+    // Every entry's box lies within; the grid may have grown past the cells laid out.
     QRectF m_bounds;
+    // The corner of cell (0, 0), fixed at layout so an entry stays in the cells it was put in.
+    QPointF m_origin;
     double m_cell = 1.0;
+    double m_perCell = 1.0;
     int m_cols = 0;
     int m_rows = 0;
-    std::vector<int> m_cellStart; // m_cols * m_rows + 1 offsets into m_cellItems
-    std::vector<int> m_cellItems;
+    std::vector<std::vector<int>> m_cells;
     mutable std::vector<unsigned> m_stamp;
     mutable unsigned m_query = 0;
 };
+
+template <typename Fn> void ZqSpatialIndex::ForCells(const QRectF &box, Fn fn) const
+{
+    int x0, y0, x1, y1;
+    CellRange(box, x0, y0, x1, y1);
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            fn(size_t(y) * size_t(m_cols) + size_t(x), n++);
+}
 
 template <typename Fn> void ZqSpatialIndex::Visit(const QRectF &rect, Fn visit) const
 {
     if (Misses(rect))
         return;
     const unsigned stamp = NextStamp();
-    int x0, y0, x1, y1;
-    CellRange(rect, x0, y0, x1, y1);
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const size_t c = size_t(y) * size_t(m_cols) + size_t(x);
-            for (int k = m_cellStart[c]; k < m_cellStart[c + 1]; ++k) {
-                const int i = m_cellItems[size_t(k)];
-                if (m_stamp[size_t(i)] == stamp)
-                    continue;
-                m_stamp[size_t(i)] = stamp;
-                const QRectF &b = m_entries[size_t(i)].box;
-                if (b.left() <= rect.right() && b.right() >= rect.left() && b.top() <= rect.bottom() &&
-                    b.bottom() >= rect.top())
-                    visit(i);
-            }
+    ForCells(rect, [&](size_t c, int) {
+        for (int i : m_cells[c]) {
+            if (m_stamp[size_t(i)] == stamp)
+                continue;
+            m_stamp[size_t(i)] = stamp;
+            const QRectF &b = m_entries[size_t(i)].box;
+            if (b.left() <= rect.right() && b.right() >= rect.left() && b.top() <= rect.bottom() &&
+                b.bottom() >= rect.top())
+                visit(i);
         }
-    }
+    });
 }

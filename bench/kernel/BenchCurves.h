@@ -1,11 +1,13 @@
-// The benchmark drawing: 1000 wavy polylines of 200 vertices (200,000 vertices), and the
-// offscreen application the painters need.
+// The benchmark drawing: 1000 wavy polylines of 200 vertices (200,000 vertices), points to
+// query it at, and the offscreen application the painters need.
 #pragma once
 
-#include "CZqCurve.h"
+#include "CZqLayer.h"
 
 #include <QGuiApplication>
 #include <cmath>
+#include <memory>
+#include <random>
 #include <vector>
 
 constexpr int kCurves = 1000;
@@ -23,6 +25,25 @@ inline std::vector<CZqCurve> MakeCurves()
         curves.push_back(curve);
     }
     return curves;
+}
+
+inline std::unique_ptr<CZqLayer> MakeLayer()
+{
+    auto layer = std::make_unique<CZqLayer>();
+    for (const CZqCurve &curve : MakeCurves())
+        layer->AddCurve(curve);
+    return layer;
+}
+
+// Points spread over the drawing, the same ones in every run.
+inline std::vector<CZqPoint> QueryPoints(int n)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> x(0.0, 1000.0), y(50.0, 950.0);
+    std::vector<CZqPoint> pts;
+    for (int i = 0; i < n; ++i)
+        pts.emplace_back(x(rng), y(rng), 0.0);
+    return pts;
 }
 
 inline QGuiApplication &App()

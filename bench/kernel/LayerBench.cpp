@@ -18,28 +18,10 @@ namespace {
 constexpr double kRadius = 7.5;
 constexpr int kQueries = 256;
 
-std::unique_ptr<CZqLayer> MakeLayer()
-{
-    auto layer = std::make_unique<CZqLayer>();
-    for (const CZqCurve &curve : MakeCurves())
-        layer->AddCurve(curve);
-    return layer;
-}
-
-std::vector<CZqPoint> QueryPoints()
-{
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<double> x(0.0, 1000.0), y(50.0, 950.0);
-    std::vector<CZqPoint> pts;
-    for (int i = 0; i < kQueries; ++i)
-        pts.emplace_back(x(rng), y(rng), 0.0);
-    return pts;
-}
-
 void BM_OnIsNearPt200kVertices(benchmark::State &state)
 {
     auto layer = MakeLayer();
-    const std::vector<CZqPoint> queries = QueryPoints();
+    const std::vector<CZqPoint> queries = QueryPoints(kQueries);
     CZqPoint warm = queries[0], near;
     layer->OnIsNearPt(warm, kRadius, near, 0.0, QString());
     size_t i = 0;
@@ -54,7 +36,7 @@ BENCHMARK(BM_OnIsNearPt200kVertices)->Unit(benchmark::kMicrosecond);
 void BM_LinearNearScan200kVertices(benchmark::State &state)
 {
     auto layer = MakeLayer();
-    const std::vector<CZqPoint> queries = QueryPoints();
+    const std::vector<CZqPoint> queries = QueryPoints(kQueries);
     ZqArray<CZqCurve> &curves = layer->GetCurveApt();
     size_t i = 0;
     for (auto _ : state) {

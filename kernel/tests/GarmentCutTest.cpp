@@ -1,7 +1,7 @@
 #include "CQoGroup.h"
+#include "CZqGarmentCutDatas.h"
 #include "CZqLayer.h"
 #include "CZqPartDatasOp.h"
-#include "CZqGarmentCutDatas.h"
 #include "SampleElements.h"
 #include "ZqGeometry.h"
 

@@ -115,8 +115,8 @@ TEST(HostileGeometry, DrawingWithNonFiniteNumbersIsRefused)
         double replacement;
         bool reads;
     } cases[] = {
-        {4321.0625, kNaN, false},  {4321.0625, kInf, false}, {4321.0625, -kInf, false},
-        {987.125, kNaN, false},    {4321.0625, 1e20, true}, // the no point is a value
+        {4321.0625, kNaN, false}, {4321.0625, kInf, false}, {4321.0625, -kInf, false},
+        {987.125, kNaN, false},   {4321.0625, 1e20, true}, // the no point is a value
         {4321.0625, -1e12, true},
     };
     for (const auto &c : cases) {
@@ -149,7 +149,7 @@ TEST(HostileGeometry, SearchGridKeepsNonFiniteBoxesInsideIt)
         ZqSpatialIndex index;
         index.Add({finite, nullptr, 0});
         index.Add({box, nullptr, 1});
-        index.Build();
+        index.LayoutIfNeeded();
         EXPECT_TRUE(index.Query(QRectF(1, 1, 2, 2)).contains(0));
         index.Query(QRectF(QPointF(kNaN, kNaN), QPointF(kNaN, kNaN)));
         index.Query(QRectF(QPointF(-kInf, -kInf), QPointF(kInf, kInf)));

@@ -190,9 +190,9 @@ TEST(LayerLists, NearPointWithLengthAndIndexFollowsChanges)
     layer.AddCurve(Polyline({CZqPoint(0, 500, 0), CZqPoint(10, 500, 0)}));
     pt = CZqPoint(5, 502, 0);
     EXPECT_NE(layer.OnIsNearPt(pt, 5.0, near, 0.0, QString()), 0);
-    // An in-place edit is seen after InvalidateIndex.
+    // An in-place edit is seen once the element is marked changed.
     layer.GetCurveApt()[layer.GetCurveApt().GetSize() - 1].m_ptArray[1].y = 600;
-    layer.InvalidateIndex();
+    layer.GetCurveApt()[layer.GetCurveApt().GetSize() - 1].MarkChanged();
     pt = CZqPoint(10, 598, 0);
     EXPECT_NE(layer.OnIsNearPt(pt, 5.0, near, 0.0, QString()), 0);
     EXPECT_DOUBLE_EQ(pt.y, 600.0);

@@ -19,13 +19,7 @@ const QString kFixtureV2 = QStringLiteral(QELVO_TEST_DATA "/drawing_v2.qod");
 
 void FillDrawing(CZqLayer &layer)
 {
-    layer.AddCurve(SampleCurve());
-    layer.AddRect(SampleRect());
-    layer.AddCircle(SampleCircle());
-    layer.AddArcCircle(SampleArc());
-    layer.AddEllipse(SampleEllipse());
-    layer.AddText(SampleText());
-    layer.AddPart(SamplePart());
+    AddSampleElements(layer);
     CQoGroup group;
     group.SetSameCpMark(3);
     group.SetName(QStringLiteral("前片"));

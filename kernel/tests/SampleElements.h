@@ -5,6 +5,7 @@
 #include "CZqCircle.h"
 #include "CZqCurve.h"
 #include "CZqEllipse.h"
+#include "CZqLayer.h"
 #include "CZqPartDatas.h"
 #include "CZqRect.h"
 #include "CZqText.h"
@@ -127,4 +128,16 @@ inline std::vector<std::unique_ptr<CZqBase>> SampleElementsOfEveryKind()
     all.emplace_back(SampleText().Clone());
     all.emplace_back(SamplePart().Clone());
     return all;
+}
+
+// Adds one element of each kind to layer, in the order of SampleElementsOfEveryKind.
+inline void AddSampleElements(CZqLayer &layer)
+{
+    layer.AddCurve(SampleCurve());
+    layer.AddRect(SampleRect());
+    layer.AddCircle(SampleCircle());
+    layer.AddArcCircle(SampleArc());
+    layer.AddEllipse(SampleEllipse());
+    layer.AddText(SampleText());
+    layer.AddPart(SamplePart());
 }

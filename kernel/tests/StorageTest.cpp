@@ -183,6 +183,8 @@ TEST(Snapshots, NewestFileAndNumbers)
     fx.Edit(2);
     fx.layer.InitFilesSign();
     EXPECT_TRUE(QFile::exists(QDir(fx.folder).filePath(QStringLiteral("file.ini"))));
+    // A scan of the folder waits for the files still being written.
+    ASSERT_TRUE(fx.layer.WaitSnapshotWrites());
     const QString newest = CStorageFormat::NewestSnapshotFile(fx.folder);
     EXPECT_EQ(CStorageFormat::ParseFileNumber(newest, kSuffix), 3);
     struct Case

@@ -1,0 +1,112 @@
+// Undo on the layer of 200,000 vertices: storing a step after moving one curve (on the calling
+// thread; the file is written on the writer's thread) against writing the whole drawing, undo
+// and redo of that step, the first pick after an undo against a plain pick, and the memory 200
+// one-curve steps hold against the drawing's own size.
+#include "BenchCurves.h"
+#include "BenchTiming.h"
+#include "CZqLayer.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+constexpr int kReps = 41;
+
+struct UndoLayer
+{
+    QTemporaryDir dir;
+    CZqLayer layer;
+    UndoLayer()
+    {
+        for (const CZqCurve &curve : MakeCurves())
+            layer.AddCurve(curve);
+        layer.SetTempFileInfo(dir.path(), QStringLiteral("bench"), QStringLiteral(".qod"));
+        layer.DaoSaveTempFile();
+        layer.WaitSnapshotWrites();
+    }
+    void EditOneCurve(int i)
+    {
+        layer.GetCurveApt()[(i * 37) % kCurves].TransferCoordinate(CZqPoint(0.0, (i % 2) ? -1.0 : 1.0, 0.0));
+    }
+};
+
+// subject: edit one curve and store the step; baseline: the drawing's whole file bytes.
+void BM_StoreStepAfterOneCurveEdit(benchmark::State &state)
+{
+    UndoLayer u;
+    for (auto _ : state) {
+        std::vector<double> stores;
+        for (int i = 0; i < kReps; ++i) {
+            stores.push_back(MedianMicros(1, [&](int) {
+                u.EditOneCurve(i);
+                u.layer.DaoSaveTempFile();
+            }));
+            u.layer.WaitSnapshotWrites();
+        }
+        const double store = Median(stores);
+        const double full =
+            MedianMicros(5, [&](int) { benchmark::DoNotOptimize(u.layer.ToQodBytes().size()); });
+        ReportRatio(state, store, full);
+    }
+}
+BENCHMARK(BM_StoreStepAfterOneCurveEdit)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// subject: undo of a one-curve step, then redo of it (both reported); baseline: a plain pick,
+// and the first pick after an undo against it.
+void BM_UndoRedoOneCurveStep(benchmark::State &state)
+{
+    UndoLayer u;
+    CZqPoint near;
+    const std::vector<CZqPoint> queries = QueryPoints(kReps);
+    auto pick = [&](int i) {
+        CZqPoint pt = queries[size_t(i)];
+        benchmark::DoNotOptimize(u.layer.OnIsNearPt(pt, 7.5, near, 0.0, QString()));
+    };
+    for (auto _ : state) {
+        u.EditOneCurve(1);
+        u.layer.DaoSaveTempFile();
+        u.layer.WaitSnapshotWrites();
+        std::vector<double> undos, redos;
+        // Each round: a plain pick, then redo (of the last round's undo) and undo, then the first
+        // pick after the undo.
+        const auto [plain, afterUndo] = InterleavedMedians(
+            kReps, pick,
+            [&](int) {
+                u.layer.DaoTempFileRead(2);
+                undos.push_back(MedianMicros(1, [&](int) { u.layer.DaoTempFileRead(1); }));
+            },
+            [&](int i) { pick((i + kReps / 2) % kReps); });
+        for (int i = 0; i < kReps; ++i) {
+            u.layer.DaoTempFileRead(1);
+            redos.push_back(MedianMicros(1, [&](int) { u.layer.DaoTempFileRead(2); }));
+        }
+        const double undo = Median(undos), redo = Median(redos);
+        state.counters["undo_us"] = undo;
+        state.counters["redo_us"] = redo;
+        ReportRatio(state, afterUndo, plain);
+    }
+}
+BENCHMARK(BM_UndoRedoOneCurveStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ratio: bytes the undo history holds after 200 one-curve steps / the drawing's file size.
+void BM_HeldMemory200OneCurveSteps(benchmark::State &state)
+{
+    for (auto _ : state) {
+        UndoLayer u;
+        for (int i = 0; i < 200; ++i) {
+            u.EditOneCurve(i);
+            u.layer.DaoSaveTempFile();
+        }
+        u.layer.WaitSnapshotWrites();
+        const double held = double(u.layer.GetUndoMemoryBytes());
+        const double size = double(u.layer.ToQodBytes().size());
+        state.counters["held_steps"] = u.layer.GetHeldUndoSteps();
+        state.counters["held_MB"] = held / 1e6;
+        state.counters["layer_MB"] = size / 1e6;
+        state.counters["ratio"] = held / size;
+    }
+}
+BENCHMARK(BM_HeldMemory200OneCurveSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
