@@ -6,12 +6,12 @@
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "TestDatabase.h"
+#include "ToastRegistry.h"
 #include "WatchedFileParts.h"
 #include "db/SchemaApplier.h"
 #include "db/SchemaSet.h"
 #include "platform/ado/Connection.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,17 +35,6 @@ public:
     int shown = 0;
 };
 
-QApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "client_bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 bool applySchema(Connection &connection, qelvo::db::CatalogKind kind)
 {
     qelvo::db::SchemaSet schema;
@@ -59,10 +48,10 @@ bool applySchema(Connection &connection, qelvo::db::CatalogKind kind)
 // every one must be stored exactly once. Reports the time per stored file.
 void BM_StoreBurstOfChangedFiles(benchmark::State &state)
 {
-    application();
     qelvo::dbtest::TestDatabase database(Provider::SQLite);
     QTemporaryDir program, disk;
-    CountingBoxes boxes;
+    // The process-wide message display keeps pointing at it after the run.
+    static CountingBoxes boxes;
     TDataModule2 module({InstallLayout::Kind::BuildFolder, {}, {}, program.path()}, boxes);
     QString error;
     if (!database.create(&error) ||
@@ -135,6 +124,8 @@ void BM_StoreBurstOfChangedFiles(benchmark::State &state)
     state.counters["stored_once"] = onceStored;
     if (!done || onceStored != BurstFiles || logs != BurstFiles || storedCount != BurstFiles)
         state.SkipWithError("not every file was stored exactly once");
+    // The stores' toasts go before the objects they use.
+    ToastRegistry::instance().closeAll();
     SysMgr().FixedDrives = drives;
     SysMgr().TempDir = temp;
     SetDataModule2(nullptr);

@@ -46,8 +46,13 @@ void BM_SendMessageRoundTrip(benchmark::State &state)
     std::nth_element(nanoseconds.begin(), nanoseconds.begin() + nanoseconds.size() / 2, nanoseconds.end());
     const double medianMs = nanoseconds[nanoseconds.size() / 2] / 1e6;
     state.counters["median_ms"] = medianMs;
+    // A failed run prints no counters: the error names the median.
     if (medianMs >= MedianTargetMs)
-        state.SkipWithError("median round trip is not below 1 ms");
+        state.SkipWithError(QStringLiteral("median round trip %1 ms is not below %2 ms")
+                                .arg(medianMs, 0, 'f', 3)
+                                .arg(MedianTargetMs)
+                                .toStdString()
+                                .c_str());
 #endif
 }
 BENCHMARK(BM_SendMessageRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();

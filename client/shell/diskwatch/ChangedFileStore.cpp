@@ -386,18 +386,24 @@ void ChangedFileStore::SaveOutputFile(const QString &file)
     QString patternName = name.toLower();
     patternName.replace(u".out"_s, u".prj"_s);
     qelvo::ado::Connection &main = data.ADOConnection1();
-    const QVariant mid = main.scalar(
+    qelvo::ado::Recordset record = SelectOrStop(
+        main,
         u"SELECT MID FROM TBX_File WHERE LOWER(cFileName) = ? AND cFileExt = '.prj' AND cType = 'Outer'"_s,
         QVariantList{patternName});
-    if (!mid.isValid())
+    if (record.recordCount() == 0)
         return;
+    const QString mid = record.field(u"MID"_s).toText();
     QByteArray bytes;
     if (!ReadSettledFile(file, bytes))
         return;
+    // The mark and the attachment together: the main transaction commits after the picture one.
     qelvo::ado::Connection &pictures = data.ADOConnection2();
+    ScopedTransaction marking(main);
+    if (!marking.isActive())
+        StopOnDatabaseError(main);
     ExecuteOrStop(main, u"UPDATE TBX_File SET bPrinted = 1 WHERE MID = ?"_s, {mid});
-    ScopedTransaction transaction(pictures);
-    if (!transaction.isActive())
+    ScopedTransaction attaching(pictures);
+    if (!attaching.isActive())
         StopOnDatabaseError(pictures);
     ExecuteOrStop(pictures,
                   u"DELETE FROM JqFileStorage WHERE FileName = ? AND FileType = '.out' AND LID = ?"_s,
@@ -407,7 +413,9 @@ void ChangedFileStore::SaveOutputFile(const QString &file)
         u"INSERT INTO JqFileStorage (MID, LID, FileName, FileType, FileSize, FileUser, FileDate, Files) "
         "VALUES (?, ?, ?, '.out', ?, ?, %1, ?)"_s.arg(pictures.dialect().serverTime()),
         {NewGuidText(), mid, name, SizeInKilobytes(bytes.size()), data.cUserCode, bytes});
-    if (!transaction.commit())
+    if (!attaching.commit())
         StopOnDatabaseError(pictures);
+    if (!marking.commit())
+        StopOnDatabaseError(main);
     emit browserRefresh();
 }

@@ -153,6 +153,8 @@ void FileRegistration::writeRegisteredFile(const NewFileValues &values, const QS
     ScopedTransaction transaction(connection);
     if (!transaction.isActive())
         StopOnDatabaseError(connection);
+    // Pattern files given up to the new marker record, deleted once it is committed.
+    QStringList deletes;
     const QString mid = NewGuidText();
     NewRecord record = fixedValues(mid, extension, types);
     record.set(u"LID"_s, nullWhenEmpty(sheetKey));
@@ -191,7 +193,6 @@ void FileRegistration::writeRegisteredFile(const NewFileValues &values, const QS
                  data.cUserCode});
         }
     } else if (types.IsLayoutExt(extension)) {
-        QStringList deletes;
         if (values.patternListShown) {
             for (const QString &pattern : values.tickedPatternFiles) {
                 ExecuteOrStop(connection, u"INSERT INTO TBX_MarkFileList (MID, LID) VALUES (?, ?)"_s,
@@ -223,15 +224,15 @@ void FileRegistration::writeRegisteredFile(const NewFileValues &values, const QS
                      materials.field(u"cMaterialNo"_s).value(), materials.field(u"cMaterialName"_s).value(),
                      materials.field(u"cWidth"_s).value()});
         }
-        for (const QString &path : std::as_const(deletes)) {
-            if (QFileInfo::exists(path) && !DeleteUnlessOpen(path))
-                m_deletion.addPendingDelete(path);
-        }
     }
     if (!transaction.commit())
         StopOnDatabaseError(connection);
-    if (types.IsPatternExt(extension) && !sheetKey.isEmpty() && SyncShowTemplateInfo)
-        emit sheetViewRequested(sheetKey);
+    for (const QString &path : std::as_const(deletes)) {
+        if (QFileInfo::exists(path) && !DeleteUnlessOpen(path))
+            m_deletion.addPendingDelete(path);
+    }
+    if (types.IsPatternExt(extension) && !sheetKey.isEmpty())
+        emit sheetRegistered(sheetKey, SyncShowTemplateInfo);
     emit fileStored(file, mid);
     SysMgr().ShowMSNPop(0, -1, SavedText, 1);
 }

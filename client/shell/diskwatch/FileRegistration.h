@@ -68,8 +68,9 @@ signals:
     void fileStored(const QString &path, const QString &mid);
     // WM_TASKS_CHANGED: the open-task count is to be refreshed.
     void tasksChanged();
-    // The sheet of a new pattern file is to be shown (SyncShowTemplateInfo).
-    void sheetViewRequested(const QString &sheetMid);
+    // A new pattern file was registered to a sheet: it becomes the current sheet, shown in the
+    // sheet view when showSheet (SyncShowTemplateInfo).
+    void sheetRegistered(const QString &sheetMid, bool showSheet);
 
 private:
     void writeRegisteredFile(const NewFileValues &values, const QString &file);

@@ -83,10 +83,11 @@ void MainFrmDiskWatching::connectWindow(TMainFrm &window)
                      [target] { PostClientMessage(target, WM_TASKS_CHANGED); });
     QObject::connect(&m_store, &ChangedFileStore::browserRefresh, target,
                      [target] { target->refreshDataBrowser(); });
-    QObject::connect(&m_registration, &FileRegistration::sheetViewRequested, target,
-                     [target](const QString &sheetMid) {
+    QObject::connect(&m_registration, &FileRegistration::sheetRegistered, target,
+                     [target](const QString &sheetMid, bool showSheet) {
                          target->CurrentSheetMID = sheetMid;
-                         target->dxBarLargeButton1Click();
+                         if (showSheet)
+                             target->dxBarLargeButton1Click();
                      });
     SourceDeletion *deletion = &m_deletion;
     Neighbours().keepPendingDelete = [deletion](const QString &path) { deletion->keepPendingDelete(path); };

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -182,6 +183,36 @@ TEST_P(ChangedFileStoreTest, APrintOutputBecomesTheOneAttachmentOfItsPattern)
     EXPECT_EQ(count(QStringLiteral("jqerppictur.JqFileStorage"), QStringLiteral("LID = ?"), {mid}), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT Files FROM jqerppictur.JqFileStorage")).toByteArray(),
               QByteArray("second"));
+}
+
+TEST_P(ChangedFileStoreTest, AFailingPrintOutputStoreShowsTheErrorAndChangesNothing)
+{
+    // The last fault closes the connection the client writes through.
+    const struct
+    {
+        const char *pattern;
+        std::function<void()> inject;
+    } cases[] = {
+        {"p1", [this] { failInsertsInto(data().ADOConnection2(), QStringLiteral("JqFileStorage")); }},
+        {"p2", [this] { data().ADOConnection1().close(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pattern);
+        boxes.boxes.clear();
+        const QString pattern = QString::fromLatin1(c.pattern);
+        const QString mid =
+            addRecord(pattern + QStringLiteral(".prj"), {{QStringLiteral("cType"), QStringLiteral("Outer")}});
+        writeFile(path(pattern + QStringLiteral(".out")), "printed");
+        c.inject();
+        store->FileWatcherChange(foModified, path(pattern + QStringLiteral(".out")), {});
+        store->flush();
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes.first().first, MessageBoxPresenter::BoxKind::Error);
+        EXPECT_NE(value(QStringLiteral("SELECT bPrinted FROM TBX_File WHERE MID = ?"), {mid}).toInt(), 1);
+        EXPECT_EQ(count(QStringLiteral("jqerppictur.JqFileStorage")), 0);
+        EXPECT_FALSE(data().ADOConnection1().inTransaction());
+        EXPECT_FALSE(data().ADOConnection2().inTransaction());
+    }
 }
 
 TEST_P(ChangedFileStoreTest, AnOpenedAttachmentIsWrittenBackIntoItsRow)

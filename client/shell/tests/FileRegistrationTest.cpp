@@ -56,6 +56,8 @@ TEST_P(FileRegistrationTest, ANewPatternFileBecomesARecordOfItsSheet)
     dialogValues.unit = QStringLiteral("CM");
     registration->setCurrentWorkItem({QStringLiteral("T-100"), {}, {}, {}});
     QSignalSpy tasks(registration.get(), &FileRegistration::tasksChanged);
+    QSignalSpy sheets(registration.get(), &FileRegistration::sheetRegistered);
+    registration->SyncShowTemplateInfo = false;
     NewFileValues shown;
     registration->setNewFileDialog([&](NewFileValues &values) {
         shown = values;
@@ -83,6 +85,8 @@ TEST_P(FileRegistrationTest, ANewPatternFileBecomesARecordOfItsSheet)
     EXPECT_EQ(value(QStringLiteral("SELECT cTempleteMan FROM JqTemplete")).toString(), QStringLiteral("u1"));
     EXPECT_EQ(count(QStringLiteral("OperationLogFile"), QStringLiteral("cOperateType = 'SyncState'")), 1);
     EXPECT_EQ(tasks.count(), 1);
+    ASSERT_EQ(sheets.count(), 1);
+    EXPECT_EQ(sheets.first(), (QVariantList{QStringLiteral("{S1}"), false}));
 
     // Registered, the file is stored on its next change.
     writeFile(QStringLiteral("plan.prj"), "changed");

@@ -4,6 +4,7 @@
 #include "ManualTimerClock.h"
 #include "NeighbourWindows.h"
 #include "QuickFileOperations.h"
+#include "SheetView.h"
 #include "TMainFrm.h"
 #include "platform/ClientSettingsFile.h"
 #include "platform/IniFile.h"
@@ -109,6 +110,27 @@ TEST_P(MainFrmDiskWatchingTest, ANewFileIsOfferedWithTheWindowsCurrentWorkItem)
     EXPECT_EQ(offered.first().filePath, path(u"fresh.prj"_s));
     EXPECT_EQ(offered.first().sheetNo, u"S-7"_s);
     EXPECT_EQ(offered.first().styleNo, u"ST-1"_s);
+}
+
+TEST_P(MainFrmDiskWatchingTest, ARegisteredPatternFileMakesItsSheetTheCurrentOne)
+{
+    insertRow(u"JqTemplete"_s, {{u"MID"_s, u"{S1}"_s}, {u"cTempleteNo"_s, u"T-100"_s}});
+    watching->registration().SyncShowTemplateInfo = false;
+    watching->registration().setNewFileDialog([](NewFileValues &values) {
+        values.sheetNo = u"T-100"_s;
+        return true;
+    });
+    {
+        QFile file(path(u"fresh.prj"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("drawing");
+    }
+    window->CurrentSheetMID = u"{OLD}"_s;
+    watching->registration().UploadFileAfterWatch(path(u"fresh.prj"_s));
+    EXPECT_EQ(count(u"TBX_File"_s, u"LID = '{S1}'"_s), 1);
+    EXPECT_EQ(window->CurrentSheetMID, u"{S1}"_s);
+    // The sheet view opens only with SyncShowTemplateInfo.
+    EXPECT_TRUE(window->sheetView().sizeChartSheetKey().isEmpty());
 }
 
 TEST_P(MainFrmDiskWatchingTest, PrintOutputsKeptByTheUserLeaveThePendingDeletions)

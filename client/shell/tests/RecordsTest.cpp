@@ -82,9 +82,14 @@ int RecordsTest::count(const QString &table, const QString &condition, const QVa
 
 void RecordsTest::failInsertsInto(const QString &table)
 {
+    failInsertsInto(connection(), table);
+}
+
+void RecordsTest::failInsertsInto(qelvo::ado::Connection &on, const QString &table)
+{
     // Trigger bodies hold ';', which the script runner would split at.
-    QSqlQuery query(connection().database());
-    if (provider() == qelvo::ado::Provider::SQLite) {
+    QSqlQuery query(on.database());
+    if (on.provider() == qelvo::ado::Provider::SQLite) {
         ASSERT_TRUE(query.exec(
             QStringLiteral(
                 "CREATE TRIGGER fail_%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")

@@ -24,8 +24,10 @@ protected:
     QVariant value(const QString &select, const QVariantList &parameters = {});
     int count(const QString &table, const QString &condition = QStringLiteral("1 = 1"),
               const QVariantList &parameters = {});
-    // Makes inserts into the table fail (a trigger raising an error).
+    // Makes inserts into the table fail (a trigger raising an error), on the main catalog or
+    // on the catalog the connection has open.
     void failInsertsInto(const QString &table);
+    void failInsertsInto(qelvo::ado::Connection &on, const QString &table);
     void allowInsertsInto(const QString &table);
     // Sets the global switch of the settings row (iType 7).
     void setSystemFlag(const QString &column, bool on);
