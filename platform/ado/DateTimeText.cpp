@@ -81,6 +81,8 @@ bool isStoredForm(QStringView text)
 
 QString dateTimeText(const QDateTime &time)
 {
+    if (!time.isValid())
+        return QString();
     const QDate date = time.date();
     const QTime clock = time.time();
     QString text(19, Qt::Uninitialized);

@@ -65,9 +65,9 @@ QVariant Dialect::bindable(const QVariant &value) const
     case QMetaType::Bool:
         return value.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(value.toBool() ? 1 : 0);
     case QMetaType::QDateTime: {
-        if (value.isNull())
-            return QVariant(QMetaType::fromType<QString>());
         const QDateTime time = value.toDateTime();
+        if (value.isNull() || !time.isValid())
+            return QVariant(QMetaType::fromType<QString>());
         const int milliseconds = time.time().msec();
         return milliseconds
                    ? dateTimeText(time) + QStringLiteral(".%1").arg(milliseconds, 3, 10, QLatin1Char('0'))

@@ -58,6 +58,7 @@ TEST(DialectTest, BindsFlagsAndTimesAsTheColumnsStoreThem)
     EXPECT_EQ(dialect->bindable(QDateTime(QDate(2026, 1, 5), QTime(8, 3, 9, 250))),
               QVariant(QStringLiteral("2026-01-05 08:03:09.250")));
     EXPECT_TRUE(dialect->bindable(QVariant(QMetaType::fromType<QDateTime>())).isNull());
+    EXPECT_TRUE(dialect->bindable(QDateTime()).isNull()) << "an invalid time binds as NULL";
     EXPECT_EQ(dialect->bindable(QStringLiteral("x")), QVariant(QStringLiteral("x")));
 }
 
