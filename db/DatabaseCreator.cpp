@@ -2,6 +2,7 @@
 
 #include "Catalogs.h"
 #include "Connection.h"
+#include "DemoBrowserRows.h"
 #include "SchemaApplier.h"
 #include "StoredPassword.h"
 
@@ -85,7 +86,8 @@ bool DatabaseCreator::create(QString *generatedPassword)
         if (ok) {
             SchemaApplier applier(main);
             ok = applier.apply(schema.files(CatalogKind::Main), nullptr, &m_errorText) &&
-                 fillAccountSet(main, system, password) && runSeed(main);
+                 fillAccountSet(main, system, password) && runSeed(main) &&
+                 (!m_options.browserDemo || DemoBrowserRows::insert(main, password, &m_errorText));
         }
     }
     if (!ok) {

@@ -24,6 +24,9 @@ struct DatabaseOptions
     QString schemaFolder;
     // Statements run on the new main catalog after the schema (the demo data); none when empty.
     QString seedFile;
+    // The data browser's demo rows (DemoBrowserRows) after the seed; their users get the
+    // administrator's password.
+    bool browserDemo = false;
 };
 
 // Creates an account set with its catalogs, schema and administrator, or brings the

@@ -1,0 +1,51 @@
+#include "FileCalcFields.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+bool is(const QString &fileType, const QString &word)
+{
+    return fileType.compare(word, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+const QStringList &FileCalcFields::names()
+{
+    static const QStringList fields{u"CuttingTable_"_s, u"PatternFileLst_"_s, u"GradingFile_"_s,
+                                    u"OutputPrint"_s, u"cConfirmState_"_s};
+    return fields;
+}
+
+FileCalcFields FileCalcFields::of(const QString &fileType, bool printed, const QVariant &confirmState)
+{
+    FileCalcFields fields;
+    if (is(fileType, u"Layout"_s)) {
+        fields.CuttingTable_ = u"CuttingTable_"_s;
+        fields.PatternFileLst_ = u"PatternFileLst"_s;
+    }
+    if (is(fileType, u"Pattern"_s) || is(fileType, u"Grading"_s)) {
+        fields.GradingFile_ = u"GradingFile"_s;
+        fields.OutputPrint = printed ? u"Print"_s : u"NotPrint"_s;
+        const QString state = confirmState.isNull() ? QString() : confirmState.toString();
+        fields.cConfirmState_ = state.isEmpty() ? u"0"_s : state;
+    }
+    return fields;
+}
+
+QVariant FileCalcFields::value(int index) const
+{
+    switch (index) {
+    case 0:
+        return CuttingTable_;
+    case 1:
+        return PatternFileLst_;
+    case 2:
+        return GradingFile_;
+    case 3:
+        return OutputPrint;
+    case 4:
+        return cConfirmState_;
+    default:
+        return {};
+    }
+}

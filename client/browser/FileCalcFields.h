@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+
+// The calculated display values of a file-list row, by its file type (cFileType_, compared
+// without regard to case): cutting tables and pattern-file lists of markers, grading and
+// print state and the sample confirmation of pattern and grading files. Null where the
+// type has none.
+struct FileCalcFields
+{
+    QVariant CuttingTable_;
+    QVariant PatternFileLst_;
+    QVariant GradingFile_;
+    QVariant OutputPrint;
+    QVariant cConfirmState_;
+
+    static const QStringList &names();
+    static FileCalcFields of(const QString &fileType, bool printed, const QVariant &confirmState);
+    QVariant value(int index) const;
+};

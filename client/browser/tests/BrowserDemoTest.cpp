@@ -1,0 +1,41 @@
+#include "BrowserDemoTest.h"
+
+#include "TSysMgr.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace qelvo::db;
+
+void BrowserDemoTest::SetUp()
+{
+    RecordsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    QString error;
+    ASSERT_TRUE(DemoBrowserRows::insert(connection(), u"demo-pass"_s, &error)) << error.toStdString();
+    loginAs(u"u1"_s, 1);
+}
+
+void BrowserDemoTest::loginAs(const QString &user, int mode)
+{
+    TDataModule2 &module = data();
+    module.cUserCode = user;
+    module.cUser = user;
+    module.LoginMode = static_cast<quint8>(mode);
+    for (const DemoBrowserRows::User &demo : DemoBrowserRows::users())
+        if (user == QLatin1String(demo.code))
+            module.UserRights = static_cast<quint32>(demo.rights);
+}
+
+bool BrowserDemoTest::enabledFor(const char *extension, const QString &user)
+{
+    return enabledExtensions(user).contains(QLatin1String(extension));
+}
+
+QStringList BrowserDemoTest::enabledExtensions(const QString &user)
+{
+    QStringList extensions;
+    for (const DemoBrowserRows::FileType &type : DemoBrowserRows::fileTypes())
+        if (QString::fromLatin1(type.enabledFor).split(u',').contains(user))
+            extensions << QLatin1String(type.extension);
+    return extensions;
+}
