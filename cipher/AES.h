@@ -6,6 +6,16 @@
 
 #include <string>
 
+// The key sizes of the text functions.
+constexpr int AesKeySize128 = 0;
+constexpr int AesKeySize192 = 1;
+constexpr int AesKeySize256 = 2;
+// The key size of a key length in bits (128, 192 or 256); -1 for any other.
+constexpr int AesKeySizeOfBits(int bits)
+{
+    return bits == 128 ? AesKeySize128 : bits == 192 ? AesKeySize192 : bits == 256 ? AesKeySize256 : -1;
+}
+
 // Never fails; a key size outside 0..2 gives the length field alone.
 std::string AesEncryptText(const std::string &plain, const std::string &keyText, int keySize);
 // The deciphered blocks, the zero bytes that filled the last one kept. Raises EStreamError

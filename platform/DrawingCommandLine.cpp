@@ -1,49 +1,17 @@
 #include "DrawingCommandLine.h"
 
-#include "CodePage.h"
+#include "AnsiAesText.h"
 #include "DrawingSecretHandOver.h"
 #include "cipher/AES.h"
 
-#include <QRegularExpression>
-
-#include <exception>
-
-namespace {
-
-constexpr int KeySize256 = 2;
-
-std::string AnsiBytes(const QString &text)
-{
-    return CodePage::system().fromUnicode(text).toStdString();
-}
-
-bool IsAesText(const QString &text)
-{
-    static const QRegularExpression form(QStringLiteral("^[0-9A-F]{16}(?:[0-9A-F]{32})*$"));
-    return form.match(text).hasMatch();
-}
-
-} // namespace
-
 QString DrawingCommandLine::encipher(const QString &value, const QString &keyText)
 {
-    return QString::fromStdString(AesEncryptText(AnsiBytes(value), AnsiBytes(keyText), KeySize256));
+    return EncipherAnsiText(value, keyText, AesKeySize256);
 }
 
 std::optional<QString> DrawingCommandLine::decipher(const QString &aesText, const QString &keyText)
 {
-    if (!IsAesText(aesText))
-        return std::nullopt;
-    std::string plain;
-    try {
-        plain = AesDecryptText(aesText.toStdString(), AnsiBytes(keyText), KeySize256);
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
-    const size_t end = plain.find('\0');
-    if (end != std::string::npos)
-        plain.resize(end);
-    return CodePage::system().toUnicode(QByteArray::fromStdString(plain));
+    return DecipherAnsiText(aesText, keyText, AesKeySize256);
 }
 
 QStringList DrawingCommandLine::arguments(const DrawingLaunch &launch, const QString &databasePasswordText,

@@ -1,10 +1,9 @@
 #include "StoredPassword.h"
 
-#include "AES.h"
+#include "AnsiAesText.h"
+#include "cipher/AES.h"
 
 namespace {
-
-constexpr int KeySize256 = 2;
 
 QString asciiLower(const QString &text)
 {
@@ -14,11 +13,6 @@ QString asciiLower(const QString &text)
             c = QChar(c.unicode() + ('a' - 'A'));
     }
     return lower;
-}
-
-QString encipher(const QByteArray &plain, const QByteArray &keyText)
-{
-    return QString::fromStdString(AesEncryptText(plain.toStdString(), keyText.toStdString(), KeySize256));
 }
 
 } // namespace
@@ -31,12 +25,13 @@ StoredPassword::StoredPassword(const SystemSettings &settings, const CodePage &c
 
 QString StoredPassword::userKey(const QString &userCode) const
 {
-    return encipher(m_codePage.fromUnicode(asciiLower(userCode)) + m_salt, m_passwordKey);
+    return EncipherAesText(m_codePage.fromUnicode(asciiLower(userCode)) + m_salt, m_passwordKey,
+                           AesKeySize256);
 }
 
 QString StoredPassword::storedText(const QString &userCode, const QString &password) const
 {
-    return encipher(m_codePage.fromUnicode(password), userKey(userCode).toLatin1());
+    return EncipherAesText(m_codePage.fromUnicode(password), userKey(userCode).toLatin1(), AesKeySize256);
 }
 
 bool StoredPassword::check(const QString &userCode, const QString &password, const QString &storedText) const

@@ -2,6 +2,7 @@
 
 #include "UpdateTarget.h"
 #include "cipher/AES.h"
+#include "platform/AnsiAesText.h"
 #include "platform/IniFile.h"
 
 #include <QDir>
@@ -28,16 +29,9 @@ QString CliConfigFile::hostFromStored(const QString &stored) const
 {
     if (stored.size() <= 30)
         return m_defaultHost;
-    try {
-        const std::string plain =
-            AesDecryptText(stored.toStdString(), m_codePage.fromUnicode(m_defaultHost).toStdString(), 0);
-        const QByteArray bytes = QByteArray::fromStdString(plain);
-        const QString host =
-            m_codePage.toUnicode(bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')));
-        return host.isEmpty() ? m_defaultHost : host;
-    } catch (const std::exception &) {
-        return m_defaultHost;
-    }
+    const QString host =
+        DecipherAnsiText(stored, m_defaultHost, AesKeySize128, m_codePage).value_or(QString());
+    return host.isEmpty() ? m_defaultHost : host;
 }
 
 TCliConfig CliConfigFile::read() const
@@ -80,8 +74,7 @@ bool CliConfigFile::apply(const QString &host, const QString &portText, TCliConf
         return false;
     }
     IniFile ini(m_path, m_codePage);
-    const QString stored = QString::fromStdString(AesEncryptText(
-        m_codePage.fromUnicode(host).toStdString(), m_codePage.fromUnicode(m_defaultHost).toStdString(), 0));
+    const QString stored = EncipherAnsiText(host, m_defaultHost, AesKeySize128, m_codePage);
     if (!ini.writeString(QLatin1String(Section), QStringLiteral("serverHostName"), stored) ||
         !ini.writeString(QLatin1String(Section), QStringLiteral("ServerPort"), QString::number(port))) {
         if (error)

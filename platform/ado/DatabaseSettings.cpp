@@ -1,25 +1,12 @@
 #include "DatabaseSettings.h"
 
 #include "cipher/AES.h"
+#include "platform/AnsiAesText.h"
 #include "platform/ClientSettingsFile.h"
-#include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "platform/SystemSettings.h"
 
 #include <QDir>
-
-#include <stdexcept>
-
-namespace {
-
-constexpr int KeySize128 = 0;
-
-QByteArray sharedKey()
-{
-    return CodePage::system().fromUnicode(SystemSettings().sharedKeyText());
-}
-
-} // namespace
 
 DatabaseSettings::DatabaseSettings(const QString &programFolder) : m_programFolder(programFolder) {}
 
@@ -78,22 +65,13 @@ qelvo::ado::ConnectionString DatabaseSettings::connectionString(const QString &c
 
 QString DatabaseSettings::encipherValue(const QString &plain)
 {
-    const QByteArray bytes = CodePage::system().fromUnicode(plain);
-    return QString::fromStdString(AesEncryptText(bytes.toStdString(), sharedKey().toStdString(), KeySize128));
+    return EncipherAnsiText(plain, SystemSettings().sharedKeyText(), AesKeySize128);
 }
 
 QString DatabaseSettings::decipherValue(const QString &aesText, bool *ok)
 {
-    try {
-        const std::string plain =
-            AesDecryptText(aesText.toStdString(), sharedKey().toStdString(), KeySize128);
-        QByteArray bytes = QByteArray::fromStdString(plain);
-        while (bytes.endsWith('\0'))
-            bytes.chop(1);
-        *ok = true;
-        return CodePage::system().toUnicode(bytes);
-    } catch (const std::exception &) {
-        *ok = false;
-        return {};
-    }
+    const std::optional<QString> plain =
+        DecipherAnsiText(aesText, SystemSettings().sharedKeyText(), AesKeySize128);
+    *ok = plain.has_value();
+    return plain.value_or(QString());
 }
