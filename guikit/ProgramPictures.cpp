@@ -6,7 +6,11 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <cmath>
+
 namespace {
+
+using ProgramPictures::Kind;
 
 struct PictureEntry
 {
@@ -15,6 +19,9 @@ struct PictureEntry
     // SVG text of a picture drawn here.
     const char *svg = nullptr;
     QSize size;
+    // SVG text made when asked for, for pictures with many repeated shapes.
+    QByteArray (*makeSvg)(bool highlighted) = nullptr;
+    bool highlighted = false;
 };
 
 // The splash: the program title on a blue ground with a line drawing of a garment.
@@ -42,15 +49,116 @@ constexpr const char *BannerSvg =
 <text x="20" y="44" font-family="sans-serif" font-size="26" font-weight="bold" fill="#ffffff">Inkframe Express</text>
 </svg>)svg";
 
-const QHash<int, PictureEntry> &table()
+// The slider's empty track: a light ground with a sunken groove, 84 x 20.
+constexpr const char *SliderChannelSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="84" height="20" viewBox="0 0 84 20">
+<rect width="84" height="20" fill="#e6e6e6"/>
+<rect x="2" y="7" width="80" height="6" fill="#c4c4c4" stroke="#9a9a9a" stroke-width="1"/>
+</svg>)svg";
+
+// The slider's filled track, 84 x 20.
+constexpr const char *SliderActiveSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="84" height="20" viewBox="0 0 84 20">
+<rect width="84" height="20" fill="#3d7fc4"/>
+<rect x="2" y="7" width="80" height="6" fill="#8cc0ee" stroke="#1d4f91" stroke-width="1"/>
+</svg>)svg";
+
+// The capture hint box's ground: a pale note, 180 x 110.
+constexpr const char *HintBoxSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="180" height="110" viewBox="0 0 180 110">
+<defs><linearGradient id="h" x1="0" y1="0" x2="0" y2="1">
+<stop offset="0" stop-color="#fffbe0"/><stop offset="1" stop-color="#f4e7a8"/></linearGradient></defs>
+<rect x="0.5" y="0.5" width="179" height="109" fill="url(#h)" stroke="#b89d3a"/>
+</svg>)svg";
+
+// The two-state mark of a colour card, 16 x 16: an empty box and a ticked one.
+constexpr const char *MarkOffSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">
+<rect x="1.5" y="1.5" width="13" height="13" rx="2" fill="#ffffff" stroke="#5a5a5a"/>
+</svg>)svg";
+
+constexpr const char *MarkOnSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">
+<rect x="1.5" y="1.5" width="13" height="13" rx="2" fill="#2e7d32" stroke="#1b5e20"/>
+<path d="M4 8.5 l3 3 l5 -7" fill="none" stroke="#ffffff" stroke-width="2"/>
+</svg>)svg";
+
+constexpr int CurveBands = 23;
+constexpr int CurveBandHeight = 18;
+constexpr int CurveStripWidth = 97;
+
+// One curve shape a band: waves of one to six periods, zigzags, arcs and steps, so that
+// no two bands look alike.
+QByteArray curveBandPath(int band)
 {
-    static const QHash<int, PictureEntry> entries = {
-        {ProgramPictures::LoginIcon, {"apps/48/kuser.svg", nullptr, QSize(48, 48)}},
-        {ProgramPictures::PopupSuccess, {"status/64/dialog-positive.svg", nullptr, QSize(48, 48)}},
-        {ProgramPictures::PopupRefusal, {"status/64/dialog-error.svg", nullptr, QSize(48, 48)}},
-        {ProgramPictures::PopupPaperState, {"status/64/security-medium.svg", nullptr, QSize(48, 48)}},
-        {ProgramPictures::LoginBanner, {nullptr, BannerSvg, QSize(500, 70)}},
-        {ProgramPictures::Splash, {nullptr, SplashSvg, QSize(480, 300)}},
+    const double middle = band * CurveBandHeight + CurveBandHeight / 2.0;
+    const int periods = band / 4 + 1;
+    const double amplitude = 5.0;
+    QByteArray path = "M6 " + QByteArray::number(middle);
+    for (int x = 6; x <= CurveStripWidth - 6; ++x) {
+        const double phase = double(x - 6) / (CurveStripWidth - 12) * periods;
+        const double fraction = phase - std::floor(phase);
+        double y = middle;
+        switch (band % 4) {
+        case 0:
+            y = middle + amplitude * std::sin(2 * M_PI * phase);
+            break;
+        case 1:
+            y = middle + amplitude * (fraction < 0.5 ? 4 * fraction - 1 : 3 - 4 * fraction);
+            break;
+        case 2:
+            y = middle + amplitude - 2 * amplitude * std::sqrt(1 - std::pow(2 * fraction - 1, 2));
+            break;
+        default:
+            y = middle + (fraction < 0.5 ? -amplitude : amplitude);
+            break;
+        }
+        path += " L" + QByteArray::number(x) + " " + QByteArray::number(y, 'f', 2);
+    }
+    return path;
+}
+
+// The 97 x 416 strip of 23 curve shapes, dark on light; highlighted: light on blue.
+QByteArray curveStripSvg(bool highlighted)
+{
+    const int height = 416;
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"97\" height=\"416\" "
+                     "viewBox=\"0 0 97 416\">";
+    svg += "<rect width=\"97\" height=\"" + QByteArray::number(height) + "\" fill=\"" +
+           (highlighted ? "#3166c4" : "#f6f6f6") + "\"/>";
+    for (int band = 0; band < CurveBands; ++band)
+        svg += "<path d=\"" + curveBandPath(band) + "\" fill=\"none\" stroke=\"" +
+               (highlighted ? "#ffffff" : "#202020") + "\" stroke-width=\"1.5\"/>";
+    svg += "</svg>";
+    return svg;
+}
+
+quint64 key(Kind kind, int number)
+{
+    return (quint64(kind) << 32) | quint32(number);
+}
+
+const QHash<quint64, PictureEntry> &table()
+{
+    static const QHash<quint64, PictureEntry> entries = {
+        {key(Kind::Picture, ProgramPictures::LoginIcon), {"apps/48/kuser.svg", nullptr, QSize(48, 48)}},
+        {key(Kind::Picture, ProgramPictures::PopupSuccess),
+         {"status/64/dialog-positive.svg", nullptr, QSize(48, 48)}},
+        {key(Kind::Picture, ProgramPictures::PopupRefusal),
+         {"status/64/dialog-error.svg", nullptr, QSize(48, 48)}},
+        {key(Kind::Picture, ProgramPictures::PopupPaperState),
+         {"status/64/security-medium.svg", nullptr, QSize(48, 48)}},
+        {key(Kind::Picture, ProgramPictures::LoginBanner), {nullptr, BannerSvg, QSize(500, 70)}},
+        {key(Kind::Picture, ProgramPictures::Splash), {nullptr, SplashSvg, QSize(480, 300)}},
+        {key(Kind::Bitmap, ProgramPictures::SliderChannel), {nullptr, SliderChannelSvg, QSize(84, 20)}},
+        {key(Kind::Bitmap, ProgramPictures::SliderActiveChannel), {nullptr, SliderActiveSvg, QSize(84, 20)}},
+        {key(Kind::Bitmap, ProgramPictures::HintBoxBackground), {nullptr, HintBoxSvg, QSize(180, 110)}},
+        {key(Kind::Bitmap, ProgramPictures::CurveStrip),
+         {nullptr, nullptr, QSize(97, 416), curveStripSvg, false}},
+        {key(Kind::Bitmap, ProgramPictures::CurveStripSelected),
+         {nullptr, nullptr, QSize(97, 416), curveStripSvg, true}},
+        {key(Kind::PngLoad, ProgramPictures::MarkOff), {nullptr, MarkOffSvg, QSize(16, 16)}},
+        {key(Kind::PngLoad, ProgramPictures::MarkOn), {nullptr, MarkOnSvg, QSize(16, 16)}},
     };
     return entries;
 }
@@ -76,24 +184,24 @@ QString breezeFolder()
     return folder.isEmpty() ? QStringLiteral("/usr/share/icons/breeze") : folder;
 }
 
-bool contains(int number)
+bool contains(Kind kind, int number)
 {
-    return table().contains(number);
+    return table().contains(key(kind, number));
 }
 
-QSize naturalSize(int number)
+QSize naturalSize(Kind kind, int number)
 {
-    return table().value(number).size;
+    return table().value(key(kind, number)).size;
 }
 
-QImage picture(int number, QSize size)
+QImage picture(Kind kind, int number, QSize size)
 {
-    const auto found = table().constFind(number);
+    const auto found = table().constFind(key(kind, number));
     if (found == table().constEnd())
         return {};
     const QSize target = size.isEmpty() ? found->size : size;
-    if (found->svg) {
-        QSvgRenderer renderer(QByteArray(found->svg));
+    if (found->svg || found->makeSvg) {
+        QSvgRenderer renderer(found->svg ? QByteArray(found->svg) : found->makeSvg(found->highlighted));
         return render(renderer, target);
     }
     const QString path = QDir(breezeFolder()).filePath(QLatin1String(found->breezeIcon));
@@ -101,6 +209,26 @@ QImage picture(int number, QSize size)
         return {};
     QSvgRenderer renderer(path);
     return render(renderer, target);
+}
+
+std::optional<Qt::CursorShape> cursorShape(int number)
+{
+    switch (number) {
+    case CursorNorthWestSouthEast:
+        return Qt::SizeFDiagCursor;
+    case CursorNorthEastSouthWest:
+        return Qt::SizeBDiagCursor;
+    case CursorNorthSouth:
+        return Qt::SizeVerCursor;
+    case CursorWestEast:
+        return Qt::SizeHorCursor;
+    case CursorFourWay:
+        return Qt::SizeAllCursor;
+    case CursorMove:
+        return Qt::DragMoveCursor;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace ProgramPictures

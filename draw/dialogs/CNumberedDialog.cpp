@@ -1,5 +1,7 @@
 #include "CNumberedDialog.h"
 
+#include "controls/OwnerDraw.h"
+
 CNumberedDialog::CNumberedDialog(int templateId, QWidget *parent)
     : QDialog(parent), m_strDlgId(QString::number(templateId))
 {
@@ -28,4 +30,16 @@ void CNumberedDialog::showEvent(QShowEvent *event)
 void CNumberedDialog::reject()
 {
     done(ResultCancel);
+}
+
+void CNumberedDialog::OnControlNotify(int, qint64, qint64) {}
+
+bool CNumberedDialog::event(QEvent *event)
+{
+    if (event->type() == ControlNotifyEvent::eventType()) {
+        const auto *notify = static_cast<ControlNotifyEvent *>(event);
+        OnControlNotify(notify->message(), notify->wParam(), notify->lParam());
+        return true;
+    }
+    return QDialog::event(event);
 }

@@ -28,6 +28,9 @@ public:
 protected:
     // Derived dialogs call the base first, then fill and arrange their controls.
     virtual bool OnInitDialog() = 0;
+    // A notification of one of the dialog's owner-drawn controls (ControlNotifyEvent).
+    virtual void OnControlNotify(int message, qint64 wParam, qint64 lParam);
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void reject() override;
 

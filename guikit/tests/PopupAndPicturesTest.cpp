@@ -1,3 +1,4 @@
+#include "BitmapResource.h"
 #include "CMsgWnd.h"
 #include "ProgramPictures.h"
 
@@ -101,6 +102,52 @@ TEST(SlidingPopup, PositionsAndTheStayingFlag)
     EXPECT_TRUE(QTest::qWaitFor([&] { return staying.pos() == staying.restingPoint(); }, 3000));
     EXPECT_EQ(staying.closesItself(), 0);
     EXPECT_TRUE(staying.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProgramPictures, ControlBitmapsAndIconsByKind)
+{
+    struct Case
+    {
+        ProgramPictures::Kind kind;
+        int number;
+        QSize size;
+    };
+    using ProgramPictures::Kind;
+    for (const Case c : {Case{Kind::Bitmap, ProgramPictures::SliderChannel, QSize(84, 20)},
+                         Case{Kind::Bitmap, ProgramPictures::SliderActiveChannel, QSize(84, 20)},
+                         Case{Kind::Bitmap, ProgramPictures::CurveStrip, QSize(97, 416)},
+                         Case{Kind::Bitmap, ProgramPictures::CurveStripSelected, QSize(97, 416)},
+                         Case{Kind::Bitmap, ProgramPictures::HintBoxBackground, QSize(180, 110)},
+                         Case{Kind::PngLoad, ProgramPictures::MarkOff, QSize(16, 16)},
+                         Case{Kind::PngLoad, ProgramPictures::MarkOn, QSize(16, 16)}}) {
+        EXPECT_TRUE(ProgramPictures::contains(c.kind, c.number)) << c.number;
+        EXPECT_FALSE(ProgramPictures::contains(c.number)) << c.number;
+        const QImage loaded =
+            c.kind == Kind::Bitmap ? LoadBitmapResource(c.number) : LoadPngResource(c.number);
+        EXPECT_EQ(loaded.size(), c.size) << c.number;
+    }
+    EXPECT_TRUE(LoadPngResource(999999).isNull());
+    // The curve strip: 23 bands of 18 rows, each with dark curve pixels on the light ground.
+    const QImage strip = LoadBitmapResource(ProgramPictures::CurveStrip);
+    for (int band = 0; band < 23; ++band) {
+        int dark = 0;
+        for (int y = band * 18; y < band * 18 + 18; ++y)
+            for (int x = 0; x < strip.width(); ++x)
+                dark += qGray(strip.pixel(x, y)) < 100;
+        EXPECT_GT(dark, 40) << band;
+    }
+}
+
+TEST(ProgramPictures, TrackerCursorsMapToShapes)
+{
+    EXPECT_EQ(ProgramPictures::cursorShape(30983), Qt::SizeFDiagCursor);
+    EXPECT_EQ(ProgramPictures::cursorShape(30986), Qt::SizeHorCursor);
+    EXPECT_EQ(ProgramPictures::cursorShape(30988), Qt::DragMoveCursor);
+    EXPECT_FALSE(ProgramPictures::cursorShape(30989).has_value());
 }
 
 } // namespace

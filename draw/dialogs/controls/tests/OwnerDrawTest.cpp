@@ -1,0 +1,76 @@
+#include "ControlTestSupport.h"
+
+#include "controls/CColorButton.h"
+#include "controls/ControlMessages.h"
+#include "controls/OwnerDraw.h"
+
+#include "CBCGPBaseLanguageDlg.h"
+#include "CResizableDialog.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OwnerDraw, ToArgbAlwaysOpaque)
+{
+    EXPECT_EQ(ToArgb(0x000000FF), 0xFFFF0000u);
+    EXPECT_EQ(ToArgb(0x00FF0000), 0xFF0000FFu);
+    EXPECT_EQ(ToArgb(0x0099A8AC), 0xFFACA899u);
+    EXPECT_EQ(ToArgb(0xFF123456), 0xFF563412u);
+}
+
+TEST(OwnerDraw, FitInsideMatchesTheReferenceTable)
+{
+    QFile file(QStringLiteral(QELVO_TEST_DATA "/fit_inside.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    int rows = 0;
+    while (!file.atEnd()) {
+        const QList<QByteArray> v = file.readLine().trimmed().split(',');
+        ASSERT_EQ(v.size(), 10);
+        const QRectF fitted = FitInside(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(),
+                                        v[4].toDouble(), v[5].toDouble());
+        // Single precision, as the table gives it.
+        const float expected[] = {v[6].toFloat(), v[7].toFloat(), v[8].toFloat(), v[9].toFloat()};
+        const float got[] = {float(fitted.x()), float(fitted.y()), float(fitted.width()),
+                             float(fitted.height())};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(got[i], expected[i]) << v.join(',').toStdString();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 9);
+    EXPECT_EQ(FitInside(200, 100, 0, 0, 100, 100), QRectF(0, 25, 100, 50));
+}
+
+template <class Base> class NotifiedDialog : public Base
+{
+public:
+    NotifiedDialog() : Base(432) {}
+    std::vector<Notification> received;
+
+protected:
+    bool OnInitDialog() override { return Base::OnInitDialog(); }
+    void OnControlNotify(int message, qint64 wParam, qint64 lParam) override
+    {
+        received.push_back({message, wParam, lParam});
+    }
+};
+
+template <class Dialog> void ExpectNotified()
+{
+    Dialog dialog;
+    CColorButton cell(&dialog, 61675);
+    cell.setGeometry(0, 0, 20, 20);
+    dialog.show();
+    QTest::mousePress(&cell, Qt::LeftButton);
+    EXPECT_EQ(dialog.received, (std::vector<Notification>{{WM_CTRL_CLICKED, 61675, 0}}));
+}
+
+TEST(OwnerDraw, BothDialogBasesHearTheirControls)
+{
+    ExpectNotified<NotifiedDialog<CBCGPBaseLanguageDlg>>();
+    ExpectNotified<NotifiedDialog<CResizableDialog>>();
+}
+
+} // namespace
