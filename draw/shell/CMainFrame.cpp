@@ -3,6 +3,7 @@
 #include "CDebugInfoDlg.h"
 #include "CRibbonStatusBar.h"
 #include "CSketchloomApp.h"
+#include "CSketchloomView.h"
 #include "FrameCommands.h"
 #include "FrameRibbon.h"
 #include "InputBarSetups.h"
@@ -81,6 +82,8 @@ int CMainFrame::OnCreate()
     m_inputBar->raise();
     m_bInputBarShown = 0;
     m_inputBar->hide();
+    RouteDocumentCommands();
+    CSketchloomView::RegisterContextMenu();
     m_commands->startIdleUpdates();
     return 0;
 }

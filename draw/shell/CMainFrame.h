@@ -14,6 +14,7 @@
 #include <vector>
 
 class CDebugInfoDlg;
+class CSketchloomDoc;
 class CRibbonStatusBar;
 class CSketchloomApp;
 class CZhiNengInPutDlg;
@@ -54,6 +55,12 @@ public:
     void SetupInputBar(int setup);
     // Keeps the input bar at x 500, 2 px under the ribbon.
     void RecalcLayout();
+    // Switches the active drawing to the tool's view and writes the tool's status text.
+    void SwitchTool(int nTool);
+    void StartFreePen() { SwitchTool(0); }
+    // The active drawing changed: each drawing keeps its run of element ids, and the current
+    // tool command follows the active tool view.
+    void OnActiveFrameChanged();
     // Ctrl+Shift+Alt+L: a new trace window, made the database library's trace target.
     void OpenDebugWindow();
     // The newest trace window; none before the first.
@@ -64,6 +71,9 @@ public:
     int m_nCurrentToolCmd = FreePenCommand;
     int m_bSheetCommandEnabled = 1;
     int m_bInputBarShown = 0;
+    // The drawing whose element-id run the kernel holds, and the frame's active drawing.
+    CSketchloomDoc *m_pKernelDoc = nullptr;
+    CSketchloomDoc *m_pActiveDoc = nullptr;
 
 protected:
     // -1 when a bar cannot be made.
@@ -74,6 +84,7 @@ protected:
 private:
     qint64 handleMessage(const WindowMessage &message);
     void ShowAndRedraw();
+    void RouteDocumentCommands();
 
     CSketchloomApp &m_app;
     MessagePort m_port;

@@ -21,6 +21,8 @@
 #include <memory>
 
 class CMainFrame;
+class CSketchloomDoc;
+class DocumentDialogs;
 class CMsgWnd;
 class CNewVersionDlg;
 class CSplashWnd;
@@ -62,6 +64,14 @@ public:
     // database the catalog. Replaces the connection; false without a message.
     bool Connect(const QString &server, const QString &database, const QString &login,
                  const QString &password, const QString &provider);
+
+    static constexpr int RecentFileCount = 4;
+
+    // A new empty drawing in a maximised window, with the free pen.
+    CSketchloomDoc *NewDrawing();
+    // File New: the first of a run opens a drawing at once, later ones the new-file sheet.
+    void OnFileNew();
+    void AddToRecentFileList(const QString &path);
 
     int ShowPopupMessage(int picture, const QString &title, const QString &message, const QString &caption,
                          int width, int height, int speed, int position, int close);
@@ -122,6 +132,14 @@ public:
     PairList m_mapPatternPresets;
     QStringList m_setLanguageNames;
     QStringList m_openRecordKeys;
+    // Every document while it exists, in the order they were made.
+    QList<CSketchloomDoc *> m_openDocuments;
+    // New drawings of the run, numbering their titles and working folders ("File" + n).
+    int m_nNewFileCount = 0;
+    int m_bFirstFileNewDone = 0;
+    // The recent working folders, newest first, at most RecentFileCount.
+    QStringList m_recentFiles;
+    DocumentDialogs *m_pDocumentDialogs = nullptr;
     std::unique_ptr<NamedMemory> m_hSessionBlock;
 
     // Windows and program state.

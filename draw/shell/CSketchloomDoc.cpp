@@ -1,1 +1,229 @@
 #include "CSketchloomDoc.h"
+
+#include "CChildFrame.h"
+#include "CMainFrame.h"
+#include "CSketchloomApp.h"
+#include "GlobalHelpers.h"
+
+#include "kernel/CZqBase.h"
+#include "libs/sqldb/AfxConvert.h"
+
+#include <QDir>
+#include <QMdiArea>
+
+namespace {
+
+constexpr const char *FolderLockName = ".working.lock";
+
+QString TempFileRoot()
+{
+    return theApp.m_strProgramFolder + QStringLiteral("File/TempFile/");
+}
+
+} // namespace
+
+CSketchloomDoc::CSketchloomDoc() : m_pLayer(std::make_unique<CZqLayer>())
+{
+    m_pLayer->SetShowBasePt(theApp.m_settings.ShowBasePtSet);
+    m_pLayer->SetShowData(theApp.m_settings.bShowData);
+    m_pLayer->SetEnglishPro(theApp.m_settings.bEnglishPro);
+    theApp.m_openDocuments.append(this);
+}
+
+CSketchloomDoc::~CSketchloomDoc()
+{
+    theApp.m_openDocuments.removeOne(this);
+    if (m_pTimer)
+        KillDocumentTimer();
+    m_folderLock.unlock(true);
+    m_pLayer.reset();
+    theApp.m_dataSet.Close();
+}
+
+void CSketchloomDoc::SetTitle(const QString &title)
+{
+    m_strTitle = title;
+    if (m_pFrame)
+        m_pFrame->setWindowTitle(title);
+}
+
+bool CSketchloomDoc::IsModified() const
+{
+    return m_bModified || m_pLayer->GetChangeCount() != m_nSavedChangeCount;
+}
+
+void CSketchloomDoc::SetModifiedFlag(bool modified)
+{
+    m_bModified = modified;
+    if (!modified)
+        m_nSavedChangeCount = m_pLayer->GetChangeCount();
+}
+
+QString CSketchloomDoc::WorkingFilePath() const
+{
+    return QDir(m_pLayer->GetTempFolder())
+        .filePath(QLatin1String(CSketchloomApp::ProductTitle) + QString::number(m_pLayer->GetCurFileIndex()) +
+                  QLatin1String(CSketchloomApp::DrawingExtension));
+}
+
+void CSketchloomDoc::SetWorkingFolder(const QString &folder)
+{
+    const int number = m_pLayer->GetCurFileIndex();
+    m_pLayer->SetTempFileInfo(folder, QLatin1String(CSketchloomApp::ProductTitle),
+                              QLatin1String(CSketchloomApp::DrawingExtension));
+    m_pLayer->SetCurFileIndex(number < 1 ? 1 : number);
+}
+
+bool CSketchloomDoc::HeldByOther(const QString &folder) const
+{
+    const QString lockPath = folder + QLatin1Char('/') + QLatin1String(FolderLockName);
+    return m_folderLock.path() != lockPath && FileLock::isHeld(lockPath);
+}
+
+QString CSketchloomDoc::TakeWorkingFolder(const QString &folder)
+{
+    m_folderLock.unlock(true);
+    if (CStorageFormat::findfile(folder))
+        CStorageFormat::del_file(folder);
+    if (!CStorageFormat::createnewfolder(folder, m_strProgramDrive) ||
+        m_folderLock.tryLock(folder + QLatin1Char('/') + QLatin1String(FolderLockName)) !=
+            FileLock::Result::Acquired)
+        return {};
+    return folder;
+}
+
+QString CSketchloomDoc::RecordFolder(const QString &fileName) const
+{
+    const QString folder = TempFileRoot() + SafeFolderName(fileName);
+    QString candidate = folder;
+    for (int copy = 2; HeldByOther(candidate); ++copy)
+        candidate = folder + QStringLiteral("~%1").arg(copy);
+    return candidate;
+}
+
+QString CSketchloomDoc::SafeFolderName(const QString &name)
+{
+    QString safe;
+    for (const QChar c : name)
+        safe += (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+                 c.category() == QChar::Other_Control)
+                    ? QLatin1Char('_')
+                    : c;
+    safe.replace(QStringLiteral(".."), QStringLiteral("_"));
+    return safe.isEmpty() ? QStringLiteral("_") : safe;
+}
+
+bool CSketchloomDoc::OnNewDocument()
+{
+    m_pLayer->SetFileKey(AfxGuidToString());
+    m_strProgramFolder = theApp.m_strProgramFolder;
+    m_strProgramDrive.clear();
+    SetModifiedFlag(false);
+    if (!m_bBlankRecord)
+        ++theApp.m_nNewFileCount;
+    auto folderOf = [] {
+        return TempFileRoot() + QLatin1String(CSketchloomApp::FileWord) +
+               QString::number(theApp.m_nNewFileCount);
+    };
+    while (HeldByOther(folderOf()))
+        ++theApp.m_nNewFileCount;
+    SetTitle(QLatin1String(CSketchloomApp::FileWord) + QString::number(theApp.m_nNewFileCount));
+    SetWorkingFolder(TakeWorkingFolder(folderOf()));
+    const qint64 interval = qint64(theApp.m_settings.TimeSaveSet) * 60000;
+    if (interval >= 60000)
+        StartAutoSaveTimer(unsigned(interval));
+    return true;
+}
+
+bool CSketchloomDoc::OnOpenDocument(const QString &)
+{
+    m_strProgramFolder = theApp.m_strProgramFolder;
+    m_strProgramDrive.clear();
+    return false;
+}
+
+void CSketchloomDoc::StartAutoSaveTimer(unsigned milliseconds)
+{
+    if (m_pTimer)
+        KillDocumentTimer();
+    m_pTimer = std::make_unique<QTimer>();
+    m_pTimer->setInterval(int(qMin<unsigned>(milliseconds, unsigned(std::numeric_limits<int>::max()))));
+    connect(m_pTimer.get(), &QTimer::timeout, this, &CSketchloomDoc::OnAutoSaveTimer);
+    m_pTimer->start();
+}
+
+void CSketchloomDoc::KillDocumentTimer()
+{
+    m_pTimer.reset();
+}
+
+void CSketchloomDoc::OnAutoSaveTimer()
+{
+    if (!m_pLayer->GetTempFolder().isEmpty())
+        m_pLayer->DaoOnTimeStoreFile(m_pLayer->GetTempFolder());
+    if (m_strMID.isEmpty() || !IsModified())
+        return;
+    const int stored = theApp.m_dataSet.DBIsHaveRecord(
+        QStringLiteral(
+            "SELECT COUNT(*) AS num FROM TBX_File WHERE MID = ? AND cType = 'Draw' AND iFile IS NOT NULL"),
+        SqlParameters(QVariantList{m_strMID}));
+    if (!stored)
+        return;
+    m_bAutoSave = 1;
+    SaveIfChanged();
+    m_bAutoSave = 0;
+}
+
+bool CSketchloomDoc::SwitchToolView(const QString &viewClass)
+{
+    if (!m_pFrame)
+        return false;
+    ViewRegistry &registry = ViewRegistry::Program();
+    QWidget *current = m_pFrame->widget();
+    if (current && registry.IsKindOf(ViewRegistry::ClassName(current), viewClass))
+        return true;
+    QWidget *view = registry.Create(viewClass, *this, m_pFrame);
+    if (!view)
+        return false;
+    m_pFrame->setWidget(nullptr);
+    delete current;
+    m_pFrame->setWidget(view);
+    view->show();
+    view->setFocus();
+    view->update();
+    if (CSketchloomDoc *active = AfxGetActiveDoc())
+        active->Layer().SetOpType(-1);
+    return true;
+}
+
+void CSketchloomDoc::AddToOpenRecords()
+{
+    QStringList &keys = theApp.m_openRecordKeys;
+    if (keys.isEmpty() || keys.count(m_strMID) != keys.size())
+        keys.append(m_strMID);
+}
+
+void CSketchloomDoc::RemoveFromOpenRecords()
+{
+    theApp.m_openRecordKeys.removeAll(m_strMID);
+}
+
+void CSketchloomDoc::MarkTitleModified()
+{
+    if (!m_bTitleMarked) {
+        m_strTitle += QStringLiteral(" *");
+        m_bTitleMarked = 1;
+    }
+    SetTitle(m_strTitle);
+}
+
+void CSketchloomDoc::ClearTitleModified()
+{
+    if (m_bTitleMarked) {
+        while (m_strTitle.endsWith(QLatin1Char('*')))
+            m_strTitle.chop(1);
+        m_strTitle = m_strTitle.trimmed();
+        m_bTitleMarked = 0;
+    }
+    SetTitle(m_strTitle);
+}

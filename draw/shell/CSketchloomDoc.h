@@ -1,19 +1,197 @@
-// The drawing document: so far only what the active-object lookups reach, its kernel layer.
-// A child frame of the main frame names its document by the property DocumentProperty.
+// The drawing document: one drawing (its kernel layer) bound to its TBX_File row. It opens the
+// row's drawing into a working folder, writes it back, keeps the paper state, logs the editing
+// time, saves itself on its timer and puts the chosen tool's view into its window.
+// A child frame names its document by the property DocumentProperty.
 #pragma once
 
+#include "draw/views/ViewRegistry.h"
 #include "kernel/CZqLayer.h"
+#include "platform/FileLock.h"
 
+#include <QDateTime>
+#include <QMap>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <QTimer>
 
-class CSketchloomDoc : public QObject
+#include <memory>
+
+class CChildFrame;
+
+class CSketchloomDoc : public QObject, public ViewDocument
 {
     Q_OBJECT
 
 public:
     static constexpr const char *DocumentProperty = "sketchloomDocument";
+    // Paper states of the row.
+    static constexpr int NotStarted = 0;
+    static constexpr int InProgress = 1;
+    static constexpr int Published = 2;
+    static constexpr int Audited = 3;
+    static constexpr int Printed = 4;
 
-    CSketchloomDoc() = default;
+    CSketchloomDoc();
+    ~CSketchloomDoc() override;
 
-    CZqLayer m_layer;
+    CZqLayer &Layer() override { return *m_pLayer; }
+    const QString &GetTitle() const { return m_strTitle; }
+    void SetTitle(const QString &title);
+    bool IsModified() const;
+    // Stores the flag; an edit of the layer after a cleared flag counts as a new change.
+    void SetModifiedFlag(bool modified = true);
+    CChildFrame *frame() const { return m_pFrame; }
+    void SetFrame(CChildFrame *frame) { m_pFrame = frame; }
+
+    // New drawing: a new file key, "File" + n as title, an empty working folder, the timer.
+    bool OnNewDocument();
+    // A framework open by path always fails; drawings open through the operations below.
+    bool OnOpenDocument(const QString &path);
+    // Starts (or restarts) the auto-save timer; the timer procedure is OnAutoSaveTimer.
+    void StartAutoSaveTimer(unsigned milliseconds);
+    void KillDocumentTimer();
+    const QTimer *autoSaveTimer() const { return m_pTimer.get(); }
+    void OnAutoSaveTimer();
+
+    // Puts a view of the class into the document's frame; true when one is active afterwards.
+    bool SwitchToolView(const QString &viewClass);
+
+    // Opening a record.
+    bool LoadFromDB(const QString &mid, const QString &fileName, const QString &paperState);
+    // False (nothing written, the document unbound) when the row has no blob or the blob
+    // cannot be written to the working folder.
+    bool ExtractRecordFile(const QString &fileName, const QString &mid);
+    // Reads the working file into the layer; false (with the kernel's text shown) when the
+    // kernel refuses it, and the document is then unbound from its row.
+    bool UpdateTitle();
+    QString GetRecordMaker();
+    void AddToOpenRecords();
+    void RemoveFromOpenRecords();
+    // The working file: working folder + program title + working file number + ".qod".
+    QString WorkingFilePath() const;
+
+    // Paper state and ownership.
+    int GetPaperState() const;
+    bool IsNotStarted() const { return GetPaperState() == NotStarted; }
+    bool IsInProgress() const { return GetPaperState() == InProgress; }
+    bool IsPublished() const { return GetPaperState() == Published; }
+    bool IsAudited() const { return GetPaperState() == Audited; }
+    void SetNotStarted() { m_strPaperState = QStringLiteral("0"); }
+    void SetChangedFlag() { m_strPaperState = QStringLiteral("1"); }
+    void SetPublished() { m_strPaperState = QStringLiteral("2"); }
+    void SetAudited() { m_strPaperState = QStringLiteral("3"); }
+    QString ReadPaperState();
+    QString GetDBPaperState();
+    bool IsOwnRecord() const;
+    static QString StateLabel(const QString &paperState, const QString &fallback);
+    // A file name as a folder name that stays inside the working root: "/", "\\", ":", ".."
+    // and control characters become "_".
+    static QString SafeFolderName(const QString &name);
+
+    // Saving.
+    void OnFileSave();
+    void SaveDrawing();
+    bool CheckSaveAllowed();
+    bool SaveInPlace();
+    bool SaveWithDialog();
+    void SaveUnmodified();
+    bool WriteBackToRecord();
+    int SaveIfChanged();
+    // The close question; false cancels the close.
+    bool SaveModified();
+    void OnCloseDocument();
+    void MarkTitleModified();
+    void ClearTitleModified();
+
+    // Edit log.
+    void AddEditLog(const QString &moveType, const QString &description, int startNow);
+    void UpdateEditLog(const QString &moveType, const QString &description);
+
+    // Bookkeeping of the bound row.
+    int m_bTitleMarked = 0;
+    int m_bStoredMark = 0;
+    QString m_strProgramDrive;
+    QString m_strProgramFolder;
+    QString m_strFileName;
+    QString m_strStateLabel;
+    QString m_strOpenTime;
+    QDateTime m_openTime;
+    QString m_strMaker;
+    QString m_strLastLogTime;
+    QDateTime m_lastLogTime;
+    int m_nSerialNo = 0;
+    int m_bAutoSave = 0;
+    int m_bHasColor = 0;
+    int m_nColorType = 0;
+    QString m_strColorNo;
+    QString m_strColor;
+    QString m_strColorEN;
+    QString m_strColorSerial;
+    QString m_strTaskCustomer;
+    QString m_strTaskBrand;
+    QString m_strTaskSeason;
+    QRect m_rcPage;
+    int m_bShowPage = 0;
+    int m_nDocType = 0;
+    QString m_strDesignTaskMID;
+    QString m_strTempletMID;
+    QString m_strSheetNo;
+    QString m_strStyleNo;
+    QString m_strStyleTaskMID;
+    QString m_strStyleFileName;
+    QString m_strStyleMID;
+    QString m_strSchemeLID;
+    QString m_strBoardKey;
+    QString m_strSubSourceKey;
+    int m_bStyleColorAdded = 0;
+    QString m_strSchemeFileName;
+    QStringList m_labelRowKeys;
+    QStringList m_partRowKeys;
+    QStringList m_measureRowKeys;
+    QMap<int, QString> m_mapMatch;
+    QStringList m_matchKeys;
+    QString m_strThemeMID;
+    std::unique_ptr<CZqLayer> m_pLayer;
+    QString m_strMID;
+    int m_bBlankRecord = 0;
+    QString m_strPaperState;
+    int m_nKeywordGroup = -1;
+    QSize m_sizeWindowExt{1000, 1000};
+    QSize m_sizeViewportExt{1000, 1000};
+    QPoint m_ptWindowOrg;
+    QPoint m_ptViewportOrg;
+    QSize m_sizePrevWindowExt{1000, 1000};
+    QSize m_sizePrevViewportExt{1000, 1000};
+    QPoint m_ptPrevWindowOrg;
+    QPoint m_ptPrevViewportOrg;
+    // The element-id run of this drawing while another drawing is active.
+    int m_nStaticID = 0;
+
+private:
+    // Whether another document or program works in the folder (its lock is held).
+    bool HeldByOther(const QString &folder) const;
+    // Empties or makes the folder and holds it; the folder, or empty when it cannot be made.
+    QString TakeWorkingFolder(const QString &folder);
+    // The working folder of a record's file: its safe name, or the next free "name~n" while
+    // another document or program holds that.
+    QString RecordFolder(const QString &fileName) const;
+    void SetWorkingFolder(const QString &folder);
+    // The popup of the save paths; nothing while auto-saving.
+    void Popup(int picture, int textId);
+    // The row's blob, counts, modifier and state and the edit log, in one transaction.
+    bool WriteRecordRow(int groups);
+    // Saved: not modified, in progress, stored.
+    void MarkSaved();
+    // The user's code or name is the record's maker, compared without case.
+    bool IsUserTheMaker() const;
+
+    QString m_strTitle;
+    bool m_bModified = false;
+    quint64 m_nSavedChangeCount = 0;
+    CChildFrame *m_pFrame = nullptr;
+    std::unique_ptr<QTimer> m_pTimer;
+    FileLock m_folderLock;
 };

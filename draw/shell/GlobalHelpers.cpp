@@ -86,7 +86,7 @@ QWidget *AfxGetActiveToolView()
 CZqLayer *AfxGetActiveLayer()
 {
     CSketchloomDoc *document = AfxGetActiveDoc();
-    return document ? &document->m_layer : nullptr;
+    return document ? &document->Layer() : nullptr;
 }
 
 QString AfxGetInputText(int index)

@@ -3,6 +3,7 @@
 #include "CNewVersionDlg.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
+#include "CSketchloomView.h"
 #include "DrawStrings.h"
 #include "GlobalHelpers.h"
 #include "RenderSync.h"
@@ -191,16 +192,6 @@ TEST(RenderSync, LockIsReentrantAndTheEventWakesOneWaiterOnce)
     EXPECT_EQ(woken, 1);
 }
 
-} // namespace
-
-// The document's plain view, before any tool view replaced it.
-class CSketchloomView : public QWidget
-{
-    Q_OBJECT
-};
-
-namespace {
-
 TEST(ActiveObjects, NoneWithoutChildrenAndNoToolViewForThePlainView)
 {
     RuntimeScope scope;
@@ -220,7 +211,7 @@ TEST(ActiveObjects, NoneWithoutChildrenAndNoToolViewForThePlainView)
     child->show();
     frame.mdiArea()->setActiveSubWindow(child);
     EXPECT_EQ(AfxGetActiveDoc(), &document);
-    EXPECT_EQ(AfxGetActiveLayer(), &document.m_layer);
+    EXPECT_EQ(AfxGetActiveLayer(), &document.Layer());
     EXPECT_EQ(AfxGetActiveToolView(), view);
 
     CSketchloomView plain;
@@ -311,5 +302,3 @@ TEST(PopupMessage, ReplacesTheEarlierPopupAndKeepsItsTexts)
 }
 
 } // namespace
-
-#include "WindowsTest.moc"

@@ -1,0 +1,248 @@
+// Saving the drawing back into its record, the close question and the close.
+#include "CSketchloomDoc.h"
+
+#include "CSketchloomApp.h"
+#include "DocumentDialogs.h"
+#include "DrawStrings.h"
+
+#include "guikit/ProgramPictures.h"
+#include "libs/sqldb/AfxMessageBox.h"
+#include "libs/sqldb/AfxTexts.h"
+#include "libs/sqldb/MessageBoxTypes.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// Rolls back unless committed.
+class WriteTransaction
+{
+public:
+    explicit WriteTransaction(qelvo::ado::Connection *connection)
+        : m_connection(connection), m_open(connection && connection->beginTransaction())
+    {
+    }
+    ~WriteTransaction()
+    {
+        if (m_open)
+            m_connection->rollback();
+    }
+    bool isOpen() const { return m_open; }
+    bool commit()
+    {
+        m_open = false;
+        return m_connection->commit() || (m_connection->rollback(), false);
+    }
+
+private:
+    qelvo::ado::Connection *m_connection;
+    bool m_open;
+};
+
+} // namespace
+
+void CSketchloomDoc::Popup(int picture, int textId)
+{
+    if (m_bAutoSave)
+        return;
+    theApp.ShowPopupMessage(picture, AfxStrToUniCodeStr(IDS_POPUP_TITLE), AfxStrToUniCodeStr(textId),
+                            AfxStrToUniCodeStr(IDS_POPUP_CAPTION), 0, 0, 0, 0, 1);
+}
+
+void CSketchloomDoc::OnFileSave()
+{
+    static const int refusals[] = {0, 0, IDS_SAVE_PUBLISHED, IDS_SAVE_AUDITED, IDS_SAVE_PRINTED};
+    const int state = GetPaperState();
+    if (refusals[state]) {
+        Popup(ProgramPictures::PopupPaperState, refusals[state]);
+        return;
+    }
+    if (m_nDocType == 0)
+        SaveDrawing();
+}
+
+void CSketchloomDoc::SaveDrawing()
+{
+    if (!IsModified()) {
+        SaveUnmodified();
+        return;
+    }
+    if (GetPaperState() != NotStarted && !m_strFileName.isEmpty() && !m_strTitle.isEmpty()) {
+        if (!SaveInPlace())
+            return;
+    } else if (!SaveWithDialog()) {
+        return;
+    }
+    Popup(ProgramPictures::PopupSuccess, IDS_SAVE_DONE);
+    ClearTitleModified();
+    SetModifiedFlag(false);
+}
+
+bool CSketchloomDoc::CheckSaveAllowed()
+{
+    static const int refusals[] = {0, 0, IDS_PUBLISHED_NOT_SAVED, IDS_AUDITED_NOT_SAVED, IDS_SAVE_PRINTED};
+    const int refusal = refusals[GetPaperState()];
+    if (!refusal)
+        return true;
+    Popup(ProgramPictures::PopupRefusal, refusal);
+    return false;
+}
+
+bool CSketchloomDoc::SaveInPlace()
+{
+    if (m_strMID.isEmpty()) {
+        if (!m_bAutoSave)
+            AfxSourcerMessageBox(IDS_NO_SUCH_RECORD, MB_OK, 0);
+        return false;
+    }
+    if (!CheckSaveAllowed() || !WriteBackToRecord())
+        return false;
+    MarkSaved();
+    m_pLayer->DaoDataSave(WorkingFilePath());
+    return true;
+}
+
+bool CSketchloomDoc::WriteBackToRecord()
+{
+    if (theApp.m_rights.m_bAudit && !m_strMID.isEmpty() && !IsUserTheMaker()) {
+        Popup(ProgramPictures::PopupRefusal, IDS_SAVE_NOT_PERMITTED);
+        return false;
+    }
+    m_pLayer->WaitSnapshotWrites();
+    QFile file(WorkingFilePath());
+    const QByteArray drawing = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    CZqLayer check;
+    if (!check.FromQodBytes(drawing)) {
+        if (!m_bAutoSave)
+            AfxShowMessageBox(AfxGetAppTitle(), check.GetLastError(), MB_OK | MB_ICONHAND);
+        return false;
+    }
+    const QString lastLogTime = m_strLastLogTime;
+    const QDateTime lastLog = m_lastLogTime;
+    if (WriteRecordRow(check.GetGroupApt().GetSize()))
+        return true;
+    m_strLastLogTime = lastLogTime;
+    m_lastLogTime = lastLog;
+    return false;
+}
+
+bool CSketchloomDoc::WriteRecordRow(int groups)
+{
+    CSQLDataSetBase &data = theApp.m_dataSet;
+    WriteTransaction transaction(data.m_pConnection.get());
+    if (!transaction.isOpen())
+        return false;
+    const SqlParameters key(QVariantList{m_strMID});
+    const int stored = data.UpDateDBQofAllFile(
+        QStringLiteral(
+            "SELECT MID, cType, cPaperState, cMaker, cSort, tIssuancetime, cBasicSize, iSizeNum, "
+            "iCutPieceNum, iFittingsNum, iCutPieceNumAll, iFittingsNumAll, cTempletNo, cFileName, "
+            "cDescription, tModifyDate, cModifyMan, iFile, iImage, iMinPicture, iStyleImage FROM TBX_File "
+            "WHERE MID = ? AND cType = 'Draw'"),
+        WorkingFilePath(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), 0,
+        groups, 0, 0, 0, QString(), QString(), QString(), QString(), QStringLiteral("1"), key);
+    if (!stored || data.m_bError)
+        return false;
+    data.ExecSql(
+        QStringLiteral(
+            "UPDATE TBX_File SET cModifyMan = ?, tModifyDate = ? WHERE MID = ? AND cType = 'Draw'"),
+        SqlParameters(QVariantList{theApp.m_strUserName, data.m_pConnection->serverTime(), m_strMID}));
+    if (data.m_bError)
+        return false;
+    if (m_strLastLogTime.isEmpty())
+        AddEditLog(QStringLiteral("2"), QString(), 0);
+    else
+        UpdateEditLog(QStringLiteral("4"), QString());
+    return !data.m_bError && transaction.commit();
+}
+
+bool CSketchloomDoc::SaveWithDialog()
+{
+    QString name;
+    if (!theApp.m_pDocumentDialogs ||
+        theApp.m_pDocumentDialogs->SaveNewRecord(WorkingFilePath(), name) != IDOK)
+        return false;
+    if (m_strMID.isEmpty())
+        m_strMID = m_pLayer->GetFileKey();
+    const QString fileName = name + QLatin1String(CSketchloomApp::DrawingExtension);
+    const QString folder = RecordFolder(fileName);
+    const QString oldFolder = m_pLayer->GetTempFolder();
+    m_folderLock.unlock(true);
+    if (CStorageFormat::findfile(folder))
+        CStorageFormat::del_file(folder);
+    const bool moved = QDir().rename(oldFolder, folder);
+    const QString working = moved ? folder : oldFolder;
+    m_folderLock.tryLock(working + QStringLiteral("/.working.lock"));
+    m_pLayer->SetFileName(working + QLatin1Char('/') + QFileInfo(WorkingFilePath()).fileName());
+    SetWorkingFolder(working);
+    m_strFileName = fileName;
+    SetTitle(m_strFileName);
+    m_pLayer->DaoDataSave(WorkingFilePath());
+    return true;
+}
+
+void CSketchloomDoc::SaveUnmodified()
+{
+    if (!IsOwnRecord()) {
+        Popup(ProgramPictures::PopupRefusal, IDS_UNCHANGED_NOT_SAVED);
+        return;
+    }
+    if (!CheckSaveAllowed())
+        return;
+    if (!m_strLastLogTime.isEmpty())
+        UpdateEditLog(QStringLiteral("4"), QString());
+    else
+        AddEditLog(QStringLiteral("2"), QString(), 0);
+    Popup(ProgramPictures::PopupSuccess, IDS_SAVE_DONE);
+    ClearTitleModified();
+}
+
+void CSketchloomDoc::MarkSaved()
+{
+    SetModifiedFlag(false);
+    SetChangedFlag();
+    m_bStoredMark = 1;
+}
+
+int CSketchloomDoc::SaveIfChanged()
+{
+    if (m_strPaperState != QLatin1String("0") && !IsNotStarted() && !m_strFileName.isEmpty() &&
+        !m_strTitle.isEmpty()) {
+        if (!SaveInPlace())
+            return 0;
+    } else {
+        if (m_bAutoSave || !SaveWithDialog())
+            return 0;
+        MarkSaved();
+    }
+    if (m_bAutoSave)
+        return 1;
+    Popup(ProgramPictures::PopupSuccess, IDS_SAVE_DONE);
+    ClearTitleModified();
+    return 1;
+}
+
+bool CSketchloomDoc::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    QString name = m_strTitle;
+    while (name.endsWith(QLatin1Char('*')))
+        name.chop(1);
+    const int answer = AfxShowMessageBox(AfxGetAppTitle(),
+                                         AfxStrToUniCodeStr(IDS_CLOSE_QUESTION_START) + name +
+                                             AfxStrToUniCodeStr(IDS_CLOSE_QUESTION_END),
+                                         MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    if (answer == IDYES)
+        return SaveIfChanged() != 0;
+    return answer == IDNO;
+}
+
+void CSketchloomDoc::OnCloseDocument()
+{
+    KillDocumentTimer();
+    RemoveFromOpenRecords();
+    if (!m_strFileName.isEmpty() && !IsOwnRecord() && !IsAudited())
+        AddEditLog(QStringLiteral("3"), QString(), 0);
+}

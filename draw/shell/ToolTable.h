@@ -1,0 +1,39 @@
+// The frame's tools by number: the view class each one switches to, its status-bar text and
+// the text shown when its view cannot be made, and the steps around the switch.
+#pragma once
+
+#include <QString>
+
+struct ToolRow
+{
+    enum Step : unsigned
+    {
+        None = 0,
+        CloseTextWindow = 1,
+        DeleteAidLines = 2,
+        LinearFillKind = 4,
+        // Row 39: only its message box.
+        MessageOnly = 8,
+        // Row 45: the colour-scheme dialog instead of a view.
+        ColourScheme = 16,
+    };
+
+    int number = -1;
+    const char *viewClass = nullptr;
+    const char *statusText = nullptr;
+    const char *failureText = nullptr;
+    // The layer's operation type after the switch; 0 for none.
+    int opType = 0;
+    unsigned steps = None;
+    // The input-bar setup after the switch; -1 for none.
+    int inputSetup = -1;
+};
+
+namespace ToolTable {
+
+// The row of a tool number; none for 6, 7, 57 and numbers outside 0-56.
+const ToolRow *Find(int number);
+// The current tool command of a tool view class (the active-frame hook); 0 when none.
+int CommandOfViewClass(const QString &viewClass);
+
+} // namespace ToolTable
