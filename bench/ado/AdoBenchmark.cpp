@@ -2,12 +2,9 @@
 // through the layer (Recordset, Connection::execute), through QSqlQuery directly, and
 // through the sqlite3 C interface, in one run on the same database.
 #include "BenchDatabase.h"
-#include "Connection.h"
-#include "PostgresBench.h"
-#include "RatioReporter.h"
+#include "BenchRun.h"
 #include "Recordset.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QString>
 
@@ -22,22 +19,9 @@ namespace {
 constexpr int insertCount = 100000;
 const QString selectAll = QStringLiteral("SELECT * FROM Bench");
 
-// The connections of the run, closed before the application object goes.
-struct BenchConnections
-{
-    Connection sqlite;
-    PostgresBench postgresDatabase;
-    bool postgresReady = false;
-    Connection postgres;
-};
-BenchConnections *connections = nullptr;
-
 Connection &openConnection()
 {
-    Connection &connection = connections->sqlite;
-    if (!connection.isOpen() && !connection.open(BenchDatabase::instance().connectionString()))
-        qFatal("bench: %s", qPrintable(connection.errorText()));
-    return connection;
+    return *BenchRun::current().sqlite();
 }
 
 void clearInsertTable(Connection &connection)
@@ -59,8 +43,7 @@ void BM_ReadRecordset(benchmark::State &state)
                 ++cells;
             }
         }
-        if (cells != qint64(BenchDatabase::rowCount) * BenchDatabase::columnCount)
-            state.SkipWithError("wrong row count");
+        BenchRun::checkCells(state, cells);
     }
     state.SetItemsProcessed(state.iterations() * BenchDatabase::rowCount);
 }
@@ -80,29 +63,18 @@ void BM_ReadQSqlQuery(benchmark::State &state)
                 ++cells;
             }
         }
-        if (cells != qint64(BenchDatabase::rowCount) * BenchDatabase::columnCount)
-            state.SkipWithError("wrong row count");
+        BenchRun::checkCells(state, cells);
     }
     state.SetItemsProcessed(state.iterations() * BenchDatabase::rowCount);
 }
 
-Connection &openPostgres(benchmark::State &state)
-{
-    Connection &connection = connections->postgres;
-    if (!connections->postgresReady)
-        connections->postgresReady = connections->postgresDatabase.create();
-    if (!connections->postgresReady)
-        state.SkipWithError("QELVO_TEST_PG is not set");
-    else if (!connection.isOpen() && !connection.open(connections->postgresDatabase.connectionString()))
-        qFatal("bench: %s", qPrintable(connection.errorText()));
-    return connection;
-}
-
 void BM_ReadRecordsetPostgres(benchmark::State &state)
 {
-    Connection &connection = openPostgres(state);
+    const std::shared_ptr<Connection> connection = BenchRun::current().postgres(state);
+    if (!connection)
+        return;
     for (auto _ : state) {
-        Recordset rows(connection);
+        Recordset rows(*connection);
         rows.open(selectAll);
         for (rows.moveFirst(); !rows.isEof(); rows.moveNext()) {
             for (int i = 0; i < BenchDatabase::columnCount; ++i)
@@ -114,9 +86,11 @@ void BM_ReadRecordsetPostgres(benchmark::State &state)
 
 void BM_ReadQSqlQueryPostgres(benchmark::State &state)
 {
-    Connection &connection = openPostgres(state);
+    const std::shared_ptr<Connection> connection = BenchRun::current().postgres(state);
+    if (!connection)
+        return;
     for (auto _ : state) {
-        QSqlQuery query(connection.database());
+        QSqlQuery query(connection->database());
         query.setForwardOnly(true);
         query.exec(selectAll);
         while (query.next()) {
@@ -161,8 +135,7 @@ void BM_ReadSqliteC(benchmark::State &state)
             }
         }
         sqlite3_finalize(statement);
-        if (cells != qint64(BenchDatabase::rowCount) * BenchDatabase::columnCount)
-            state.SkipWithError("wrong row count");
+        BenchRun::checkCells(state, cells);
     }
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations() * BenchDatabase::rowCount);
@@ -260,23 +233,17 @@ BENCHMARK(BM_InsertSqliteC)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    BenchConnections open;
-    connections = &open;
-    benchmark::Initialize(&argc, argv);
-    // Steady state: the first full read after filling the table, and the first time the
-    // process takes memory for a whole result from the system, cost seconds more.
-    {
-        Recordset warmUp(openConnection());
-        warmUp.open(selectAll);
-    }
-    RatioReporter reporter({{"BM_ReadRecordset", "BM_ReadQSqlQuery"},
-                            {"BM_ReadRecordset", "BM_ReadSqliteC"},
-                            {"BM_ReadRecordsetPostgres", "BM_ReadQSqlQueryPostgres"},
-                            {"BM_InsertConnection", "BM_InsertQSqlQuery"},
-                            {"BM_InsertConnection", "BM_InsertSqliteC"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    connections = nullptr;
-    return 0;
+    return BenchRun::run(argc, argv,
+                         {{"BM_ReadRecordset", "BM_ReadQSqlQuery"},
+                          {"BM_ReadRecordset", "BM_ReadSqliteC"},
+                          {"BM_ReadRecordsetPostgres", "BM_ReadQSqlQueryPostgres"},
+                          {"BM_InsertConnection", "BM_InsertQSqlQuery"},
+                          {"BM_InsertConnection", "BM_InsertSqliteC"}},
+                         [] {
+                             // Steady state: the first full read after filling the table, and the
+                             // first time the process takes memory for a whole result from the
+                             // system, cost seconds more.
+                             Recordset warmUp(openConnection());
+                             warmUp.open(selectAll);
+                         });
 }

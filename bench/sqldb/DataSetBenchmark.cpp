@@ -2,13 +2,11 @@
 // by name, against QSqlQuery and the sqlite3 C interface reading the same fields into the
 // same types (texts, integers, doubles, the time as its text), in one run on one database.
 #include "BenchDatabase.h"
+#include "BenchRun.h"
 #include "CSQLDataSetBase.h"
-#include "PostgresBench.h"
-#include "RatioReporter.h"
 
 #include "platform/ado/Connection.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -21,43 +19,6 @@ namespace {
 const QString selectAll = QStringLiteral(
     "SELECT MID, cName, cType, cMemo, iNum, iSize, iState, dRate, dPrice, tMakeDate FROM Bench");
 const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-
-struct BenchConnections
-{
-    std::shared_ptr<Connection> sqlite = std::make_shared<Connection>();
-    PostgresBench postgresDatabase;
-    bool postgresReady = false;
-    std::shared_ptr<Connection> postgres = std::make_shared<Connection>();
-};
-BenchConnections *connections = nullptr;
-
-std::shared_ptr<Connection> openSqlite()
-{
-    Connection &connection = *connections->sqlite;
-    if (!connection.isOpen() && !connection.open(BenchDatabase::instance().connectionString()))
-        qFatal("bench: %s", qPrintable(connection.errorText()));
-    return connections->sqlite;
-}
-
-std::shared_ptr<Connection> openPostgres(benchmark::State &state)
-{
-    if (!connections->postgresReady)
-        connections->postgresReady = connections->postgresDatabase.create();
-    if (!connections->postgresReady) {
-        state.SkipWithError("QELVO_TEST_PG is not set");
-        return nullptr;
-    }
-    Connection &connection = *connections->postgres;
-    if (!connection.isOpen() && !connection.open(connections->postgresDatabase.connectionString()))
-        qFatal("bench: %s", qPrintable(connection.errorText()));
-    return connections->postgres;
-}
-
-void checkCells(benchmark::State &state, qint64 cells)
-{
-    if (cells != qint64(BenchDatabase::rowCount) * BenchDatabase::columnCount)
-        state.SkipWithError("wrong row count");
-}
 
 void readDataSet(benchmark::State &state, const std::shared_ptr<Connection> &connection)
 {
@@ -80,7 +41,7 @@ void readDataSet(benchmark::State &state, const std::shared_ptr<Connection> &con
             cells += BenchDatabase::columnCount;
         }
         db.Close();
-        checkCells(state, cells);
+        BenchRun::checkCells(state, cells);
         if (db.m_bError)
             state.SkipWithError("a getter failed");
     }
@@ -107,19 +68,19 @@ void readQSqlQuery(benchmark::State &state, Connection &connection)
                                          : time.toString());
             cells += BenchDatabase::columnCount;
         }
-        checkCells(state, cells);
+        BenchRun::checkCells(state, cells);
     }
     state.SetItemsProcessed(state.iterations() * BenchDatabase::rowCount);
 }
 
 void BM_ReadDataSet(benchmark::State &state)
 {
-    readDataSet(state, openSqlite());
+    readDataSet(state, BenchRun::current().sqlite());
 }
 
 void BM_ReadQSqlQuery(benchmark::State &state)
 {
-    readQSqlQuery(state, *openSqlite());
+    readQSqlQuery(state, *BenchRun::current().sqlite());
 }
 
 QString textColumn(sqlite3_stmt *statement, int i)
@@ -148,7 +109,7 @@ void BM_ReadSqliteC(benchmark::State &state)
             cells += BenchDatabase::columnCount;
         }
         sqlite3_finalize(statement);
-        checkCells(state, cells);
+        BenchRun::checkCells(state, cells);
     }
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations() * BenchDatabase::rowCount);
@@ -156,13 +117,13 @@ void BM_ReadSqliteC(benchmark::State &state)
 
 void BM_ReadDataSetPostgres(benchmark::State &state)
 {
-    if (const std::shared_ptr<Connection> connection = openPostgres(state))
+    if (const std::shared_ptr<Connection> connection = BenchRun::current().postgres(state))
         readDataSet(state, connection);
 }
 
 void BM_ReadQSqlQueryPostgres(benchmark::State &state)
 {
-    if (const std::shared_ptr<Connection> connection = openPostgres(state))
+    if (const std::shared_ptr<Connection> connection = BenchRun::current().postgres(state))
         readQSqlQuery(state, *connection);
 }
 
@@ -176,21 +137,14 @@ BENCHMARK(BM_ReadQSqlQueryPostgres)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    BenchConnections open;
-    connections = &open;
-    benchmark::Initialize(&argc, argv);
-    // Steady state: the first full read after filling the table costs more.
-    {
-        CSQLDataSetBase warmUp;
-        warmUp.m_pConnection = openSqlite();
-        warmUp.Open(QString(), selectAll);
-    }
-    RatioReporter reporter({{"BM_ReadDataSet", "BM_ReadQSqlQuery"},
-                            {"BM_ReadDataSet", "BM_ReadSqliteC"},
-                            {"BM_ReadDataSetPostgres", "BM_ReadQSqlQueryPostgres"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    connections = nullptr;
-    return 0;
+    return BenchRun::run(argc, argv,
+                         {{"BM_ReadDataSet", "BM_ReadQSqlQuery"},
+                          {"BM_ReadDataSet", "BM_ReadSqliteC"},
+                          {"BM_ReadDataSetPostgres", "BM_ReadQSqlQueryPostgres"}},
+                         [] {
+                             // Steady state: the first full read after filling the table costs more.
+                             CSQLDataSetBase warmUp;
+                             warmUp.m_pConnection = BenchRun::current().sqlite();
+                             warmUp.Open(QString(), selectAll);
+                         });
 }
