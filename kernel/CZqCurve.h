@@ -123,6 +123,9 @@ public:
     double PtToCurveDistance(const CZqPoint &pt) const;
     // Index of the first vertex within tol of pt, or -1.
     int GetPtInCurveIndex(const CZqPoint &pt, double tol) const;
+    // The first vertex within tol of pt; else the start vertex of the first segment within tol;
+    // else -1.
+    int GetIndexNew(const CZqPoint &pt, double tol) const;
 
     // The chord-length cubic through the first n vertices (all when n < 0); one segment per
     // pair of neighbours. Returns the number of segments.

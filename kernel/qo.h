@@ -29,6 +29,7 @@
 #include "StruCaiPian.h"
 #include "StruMatInfo.h"
 #include "ZqConstants.h"
+#include "ZqCurveEnds.h"
 #include "ZqCurveGeometry.h"
 #include "ZqElementFactory.h"
 #include "ZqGeometry.h"

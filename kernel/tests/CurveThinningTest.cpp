@@ -1,4 +1,5 @@
 #include "CZqCurve.h"
+#include "SampleElements.h"
 #include "ZqConstants.h"
 
 #include <QList>
@@ -6,14 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-CZqCurve MakeCurve(const QList<QPointF> &points)
-{
-    CZqCurve curve;
-    for (const QPointF &p : points)
-        curve.m_ptArray.append(CZqPoint(p.x(), p.y(), 0.0));
-    return curve;
-}
 
 QList<QPointF> Row(int count)
 {
@@ -49,7 +42,7 @@ TEST(CurveThinning, DropsRedundantVerticesAndKeepsTheEnds)
          {{0, 0}, {0.06, 0}, {0.06, 9}}},
     };
     for (const auto &c : cases) {
-        CZqCurve curve = MakeCurve(c.points);
+        CZqCurve curve = CurveThrough(c.points);
         const int dropped =
             curve.DeleteCurvePtNFixLen(ZqConst::kThinMinDistance, c.keep, ZqConst::kThinShapeChange);
         EXPECT_EQ(dropped, c.points.size() - c.left.size()) << c.name;

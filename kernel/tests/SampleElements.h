@@ -10,8 +10,19 @@
 #include "CZqRect.h"
 #include "CZqText.h"
 
+#include <QList>
+#include <QPointF>
 #include <memory>
 #include <vector>
+
+// A default curve through the points (z 0).
+inline CZqCurve CurveThrough(const QList<QPointF> &points)
+{
+    CZqCurve curve;
+    for (const QPointF &p : points)
+        curve.m_ptArray.append(CZqPoint(p.x(), p.y(), 0.0));
+    return curve;
+}
 
 inline CZqCurve SampleCurve(int style = CZqCurve::StyleSmooth)
 {

@@ -1,5 +1,5 @@
-// Public header of QoFileIODll: the DXF document model, its reader and writer, and the import
-// of DXF files into kernel layers and parts.
+// Public header of QoFileIODll: the DXF document model, its reader and writer, the import of
+// DXF files into kernel layers and parts, and the exchange of cut pieces as DXF blocks.
 #pragma once
 
 #include "CQoDXFBlock.h"
@@ -15,4 +15,9 @@
 #include "CQoDXFPolyline.h"
 #include "CQoDXFText.h"
 #include "CQoDXFVertex.h"
+#include "CQoFileIO.h"
+#include "CQoFileIODXF.h"
+#include "CQoFileIOGroup.h"
+#include "CQoFileIOLayer.h"
 #include "QoFileIOImport.h"
+#include "QoFileIOPieces.h"

@@ -1,0 +1,23 @@
+// Small builders shared by the piece exchange tests.
+#pragma once
+
+#include "CZqCurve.h"
+
+#include <QList>
+#include <QPointF>
+
+// A new curve of those points (style 1) with that element ID.
+CZqCurve *PieceCurve(const QList<QPointF> &points, int id);
+
+// Sets the process-wide DXF mode for one scope.
+class DxfModeScope
+{
+public:
+    explicit DxfModeScope(int mode);
+    ~DxfModeScope();
+    DxfModeScope(const DxfModeScope &) = delete;
+    DxfModeScope &operator=(const DxfModeScope &) = delete;
+
+private:
+    int m_nPrevious;
+};
