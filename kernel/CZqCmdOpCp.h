@@ -43,4 +43,8 @@ public:
     void GetInfoAryByIndexAry(ZqList<QOELEMENTINFO> &out, const QList<int> &indexes) const;
     // The curves the references name, skipping those gone.
     QList<CZqCurve *> GetCurAryByInfoAry(const ZqList<QOELEMENTINFO> &list) const;
+    // A MaiWei list holds pairs (a line, then the line it is paired with). Mode 1 appends the
+    // first reference of every pair to out, mode 2 the second; a trailing half pair counts for
+    // mode 1 only. Returns how many it appended.
+    static int Get1InfoFrm2Info(const ZqList<QOELEMENTINFO> &pairs, ZqList<QOELEMENTINFO> &out, int mode);
 };

@@ -139,6 +139,24 @@ public:
     // row go. Returns how many went.
     int DeleteCurvePtNFixLen(double minDist, int keep, double rel);
 
+    // Tool-view services (CZqCurveTools.cpp). The flags are the callers' and change nothing.
+    // Moves pt to its nearest point on the vertex polyline when that lies within r; TRUE then.
+    int IsNearPt(CZqPoint &pt, double r, int flag1, int flag2) const;
+    // Moves pt to the nearest vertex within r; TRUE then. len is not used.
+    int IsNearNodePt(CZqPoint &pt, double r, double len, int flag1, int flag2) const;
+    // The point half way along the vertex polyline; no point for an empty curve. mode is not used.
+    CZqPoint GetCenterPt(int mode) const;
+    // The first and the last vertex, writable (call MarkChanged after writing); an empty curve
+    // hands out a scratch point holding no point.
+    CZqPoint &GetCurBeginPt();
+    CZqPoint &GetCurEndPt();
+    // Adds points of the drawn (smooth) shape between the vertices, keeping every vertex: a
+    // segment longer than maxGap gets evenly spaced points, at most maxPerSegment of them.
+    // Only a smooth curve of at least minPoints vertices gains points; the points are taken
+    // from the cubic and the curve becomes a polyline of them when asPolyline is non-zero.
+    // Returns how many points were added.
+    int NewInsertPt(double maxGap, int minPoints, int maxPerSegment, int asPolyline);
+
 private:
     int m_nCurveStyle = StyleSmooth;
     bool m_bHasMovingPt = false;
@@ -151,4 +169,5 @@ private:
     int m_nChamMark = 0;
     int m_nFXKCenterpt = 0;
     int m_nZipSewBase = 0;
+    CZqPoint m_scratchEnd;
 };

@@ -198,6 +198,10 @@ public:
     void SetAfterReadState(int v) { m_nAfterReadState = v; }
     int GetAfterReadState() const { return m_nAfterReadState; }
 
+    // Regenerates the frame titles of the drawing's pieces; nothing yet: the pen tools that
+    // place frame titles fill it in.
+    void DaoGetSiFangTitle() {}
+
     // Extent of everything, smaller corner first; no point when empty.
     ZQRECT GetExternalRect();
     // Draws colour fills, then every element array in order; an all-zero clip draws everything.

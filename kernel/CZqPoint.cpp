@@ -15,7 +15,19 @@ int CZqPoint::operator==(const CZqPoint &p) const
 
 CZqPoint::operator QPoint() const
 {
-    return QPoint(static_cast<int>(x + 0.5), static_cast<int>(y + 0.5));
+    return QPoint(RoundHalfUp(x), RoundHalfUp(y));
+}
+
+int RoundHalfUp(double value)
+{
+    const double v = value + 0.5;
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483647.0)
+        return 2147483647;
+    if (v <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<int>(v);
 }
 
 int CZqPoint::IsInfPt() const

@@ -10,6 +10,10 @@
 
 class QPainter;
 
+// The rounding of screen values: plus 0.5, cut toward zero (so -0.7 gives 0, 2.5 gives 3);
+// clamped to the int range, NaN gives 0.
+int RoundHalfUp(double value);
+
 // QPoint stands where the original used the framework's integer points (CPoint, POINT).
 class CZqPoint
 {

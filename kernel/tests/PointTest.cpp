@@ -1,5 +1,6 @@
 #include "CZqPoint.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,7 +154,15 @@ TEST_P(CZqPointRound, AddsHalfAndCutsTowardZero)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CZqPointRound,
                          ::testing::Values(RoundCase{2.5, -2.5, 3, -2}, RoundCase{1.5, 1.4, 2, 1},
-                                           RoundCase{-1.7, -0.2, -1, 0}, RoundCase{0, 0, 0, 0}));
+                                           RoundCase{-1.7, -0.2, -1, 0}, RoundCase{0, 0, 0, 0},
+                                           RoundCase{10.4, 10.6, 10, 11}, RoundCase{-0.7, 2.5, 0, 3}));
+
+TEST(CZqPoint, RoundingClampsToTheIntRange)
+{
+    EXPECT_EQ(RoundHalfUp(1e20), 2147483647);
+    EXPECT_EQ(RoundHalfUp(-1e20), -2147483647 - 1);
+    EXPECT_EQ(RoundHalfUp(std::nan("")), 0);
+}
 
 TEST(CZqPoint, AccessorsLeaveDrawingMembers)
 {

@@ -28,7 +28,13 @@ constexpr int VK_RIGHT = 0x27;
 constexpr int VK_DOWN = 0x28;
 constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
+constexpr int VK_F2 = 0x71;
 constexpr int VK_OEM_3 = 0xC0;
+
+// Window messages of keys, as PreTranslateMessage sees them (Alt held: WM_SYSKEYDOWN).
+constexpr unsigned WM_KEYDOWN = 0x0100;
+constexpr unsigned WM_KEYUP = 0x0101;
+constexpr unsigned WM_SYSKEYDOWN = 0x0104;
 
 // The MK_* flags of the buttons and modifiers held.
 unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

@@ -1,0 +1,257 @@
+// The base of every tool view: shows the document's kernel layer, renders it and the tool
+// overlay into two screen-sized buffers under the render lock and presents them from a
+// render thread of its own; converts and snaps mouse points; carries the view's keys, ten
+// selection groups, undo and redo, and the ribbon's zoom commands; hosts the built-in tool
+// objects. Tool views derive from it and hold their tool objects as members.
+#pragma once
+
+#include "CQoViewDocument.h"
+#include "CZqAidLineTool.h"
+#include "CZqRegionFinder.h"
+#include "CZqViewRectTool.h"
+#include "CZqZipSewTool.h"
+#include "RenderSync.h"
+
+#include "kernel/CZqArcCircle.h"
+#include "kernel/CZqCircle.h"
+#include "kernel/CZqCurve.h"
+#include "kernel/CZqEllipse.h"
+#include "kernel/CZqRect.h"
+#include "kernel/ZqList.h"
+#include "kernel/ZqRecords.h"
+#include "platform/WindowMessages.h"
+
+#include <QBasicTimer>
+#include <QCursor>
+#include <QImage>
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class CQoNavigatorWindow;
+class CQoRenderThread;
+class CZqLayer;
+
+class CQoBaseView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSnapRadius = 5;
+    static constexpr int kSelectionGroups = 10;
+
+    explicit CQoBaseView(CQoViewDocument *document, QWidget *parent = nullptr);
+    ~CQoBaseView() override;
+
+    CQoViewDocument *GetViewDocument() const { return m_pDocument; }
+    CZqLayer *GetLayer() const { return m_pLayer; }
+
+    // The document's tool switch calls it once after creating the view (takes the layer,
+    // starts the render thread, attaches the built-in tool objects).
+    virtual void OnInitialUpdate();
+    // Every paint request: forces a render of the layer.
+    virtual void OnDraw();
+    virtual QString GetViewClassName() const { return QStringLiteral("CQoBaseView"); }
+    // Draws the tool's rubber band and marks into the composed buffer (layer units); the
+    // base draws the snap point and the near point. A null painter draws nothing.
+    virtual void DrawToolOverlay(QPainter *painter);
+
+    // Null: no cursor of the view's own.
+    void SetViewCursor(const QCursor *cursor);
+    bool OnSetCursor();
+    CZqPoint GetSnapPoint() const { return m_SnapPoint; }
+    CZqPoint GetNearPoint() const { return m_NearPoint; }
+    CZqPoint GetCursorPoint() const { return m_ptCursor; }
+
+    // Rendering.
+    bool StartRenderThread();
+    void RefreshView();
+    void RenderBackBuffer();
+    // Render thread only: draws the page frame, composes the presented picture and asks for
+    // a repaint.
+    void BlitBackBuffer();
+    bool HasViewChanged();
+    // The client rectangle grown by 50 pixels on every side, in layer units.
+    ZQRECT GetDrawRect() const;
+    // The layer's extent, each corner rounded; all zeros when the layer is empty.
+    QRect GetLayerBoundsRect();
+    void CenterOnPoint(int x, int y);
+    // Schedules OnDraw for the next turn of the event loop (repeated calls draw once).
+    void InvalidateRect(bool erase = false);
+    // Copies of the buffers for checks and pictures, taken under the render lock.
+    QImage CleanBuffer() const;
+    QImage ComposedBuffer() const;
+    QImage PresentedImage() const;
+    bool IsDirty() const { return m_bDirty.load() != 0; }
+    // Render thread: waits for the view's wake-up, at most timeoutMs.
+    void WaitForRender(int timeoutMs) { m_wake.wait(timeoutMs); }
+    bool IsRenderThreadRunning() const;
+
+    // Mapping (on the document).
+    QSize GetWindowExt() const;
+    QSize GetViewportExt() const;
+    QPoint GetWindowOrg() const;
+    QPoint GetViewportOrg() const;
+    void SetViewportOrg(int x, int y);
+    void SetWindowOrg(int x, int y);
+    void SetViewportExt(int cx, int cy);
+    void SwapViewMapping();
+    void DeviceToLayer(CZqPoint &pt) const;
+    void LayerToDevice(CZqPoint &pt) const;
+    void DeviceToLayerLength(double &length) const;
+    void LayerToDeviceLength(double &length) const;
+    void DeviceToLogical(QPoint &pt) const;
+
+    // Snapping.
+    int SnapPoint(CZqPoint *pt, int radius);
+    int SnapToNearPoint(CZqPoint *pt, double radius, double length, const QString &text);
+    int IsSnapEnabled() const { return m_bSnapEnabled; }
+
+    // Mouse handlers (flags are MK_*; the point is in pixels of the view).
+    void OnMouseMove(unsigned flags, QPoint point);
+    void OnLButtonDown(unsigned flags, QPoint point);
+    void OnLButtonUp(unsigned flags, QPoint point);
+    void OnRButtonDown(unsigned flags, QPoint point);
+    void OnMButtonDown(unsigned flags, QPoint point);
+    bool OnMouseWheel(unsigned flags, short delta, QPoint point);
+    void OnTimer(int timerId);
+
+    // Keys and commands.
+    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
+    virtual bool PreTranslateMessage(WindowMessage *message);
+    void StoreSelectionGroup(int n);
+    void RecallSelectionGroup(int n);
+    const ZqList<QOELEMENTINFO> &GetSelectionGroup(int n) const { return m_SelGroups[n]; }
+    void OnEditUndo();
+    void OnEditRedo();
+    void EditUndo() { OnEditUndo(); }
+    void EditRedo() { OnEditRedo(); }
+    void OnUpdateEditUndo(bool &enabled) const;
+    void OnUpdateEditRedo(bool &enabled) const;
+    void OnZoomCombo();
+    void OnZoomOutStep();
+    void OnZoomInStep();
+    void ToggleActualSize();
+    void OnZoomSlider();
+    void OnZoomPane();
+
+    // The tool input bar.
+    void ReadInputFields();
+    double GetInputValue(int index);
+    QString GetInputText(int index);
+    int ShowPrompt(int textId);
+
+    // Keyboard operations.
+    void SmoothCurves();
+    void DeleteCurvesByPerimeter(double minimum, double maximum);
+    void DeleteAllFillRegions();
+    void RunRegionSearch();
+
+    CZqViewRectTool &GetViewRectTool() { return m_ViewRectTool; }
+    CZqAidLineTool &GetAidLineTool() { return m_AidLineTool; }
+
+    // Program-wide switches: the navigator pane is shown; a snap mark is on screen.
+    static int GetNavigatorShown();
+    static void SetNavigatorShown(int shown);
+
+    // Input values (the bar's fields converted to layer units) and their texts.
+    double m_dInputLength = 0.0;
+    QString m_strInput0;
+    double m_dInputLength1 = 0.0, m_dInputLength2 = 0.0, m_dInputLength3 = 0.0;
+    int m_nInputSlider = 0;
+    int m_nInputCombo = 0;
+    QString m_strInput1, m_strInput2, m_strInput3;
+
+    // Scratch elements the tool objects fill; the rubber curve is also a snap target.
+    CZqCurve m_RubberCurve{2, 0, 1.0, 0};
+    CZqRect m_Rect{0, 1.0, 0};
+    CZqRect m_MarkRect{0, 1.0, 0};
+    CZqCircle m_Circle;
+    CZqEllipse m_Ellipse;
+    CZqArcCircle m_Arc;
+
+    std::atomic<int> m_bDirty{0};
+    std::atomic<int> m_bStopRender{0};
+    std::atomic<int> m_bForceRedraw{0};
+    int m_bPageFrame = 0;
+    int m_bNavRedraw = 0;
+    int m_bPressTimer = 1;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+    // The fresh mouse point of a pixel position (z 0, kind 2, colour 255, width 2.0).
+    static CZqPoint MakeClickPoint(QPoint point);
+    // The key event being handled, so key handlers read Ctrl from it.
+    Qt::KeyboardModifiers CurrentKeyModifiers() const { return m_keyModifiers; }
+    // The virtual key, repeat count and flags of a key event; false for keys without one.
+    bool KeyArguments(const QKeyEvent *event, unsigned &key, unsigned &repeat, unsigned &flags);
+
+    CZqLayer *m_pLayer = nullptr;
+    CZqPoint m_ptCursor;
+    CZqPoint m_SnapPoint;
+    CZqPoint m_NearPoint;
+    CZqPoint m_LayerMin;
+    CZqPoint m_LayerMax;
+
+private:
+    void OnDestroy();
+    void SetupMarkRect();
+    void ResetSnapPoints();
+    // Key D and SmoothCurves: thins every curve and drops points at 100000 or beyond.
+    void ThinCurves();
+    void ShowSmoothedMessage();
+    bool HasActiveDocument() const { return m_pDocument && m_pLayer; }
+    const CViewMapping &Mapping() const;
+    CViewMapping &Mapping();
+    void TraceSnapshot(const char *indexText, const char *pathText) const;
+    void ReadSnapshot(int direction, const char *before[2], const char *after[2]);
+    void ZoomAboutCentre(double factor);
+    void CloseTextInputAndApplyZoomBox();
+    void RenderNavigator(bool viewChanged);
+    void ScheduleDraw();
+
+    CQoViewDocument *m_pDocument;
+    std::optional<QCursor> m_viewCursor;
+    ZqList<QOELEMENTINFO> m_SelGroups[kSelectionGroups];
+
+    AutoResetEvent m_wake;
+    std::unique_ptr<CQoRenderThread> m_pRenderThread;
+
+    CZqZipSewTool m_ZipSewTool;
+    CZqViewRectTool m_ViewRectTool;
+    CZqAidLineTool m_AidLineTool;
+    int m_bSnapEnabled = 1;
+    int m_nSnapToggles = 0;
+    int m_bNavBuffersReady = 0;
+    CZqRegionFinder m_RegionFinder;
+
+    // Under the render lock: composed (layer and overlay), clean (layer only), the picture
+    // the window shows, and the navigator's composed and clean pictures.
+    QImage m_imgBack, m_imgClean, m_imgPresented, m_imgNavBack, m_imgNavClean;
+    int m_bBuffersReady = 0;
+    CQoNavigatorWindow *m_pNavigatorWnd = nullptr;
+    quint64 m_nNavChange = ~quint64(0);
+    // What the render thread's blit needs, taken at each render: the drawn area (pixels), the
+    // mapping and the page frame when it is shown.
+    QRect m_blitArea;
+    QTransform m_blitTransform;
+    std::optional<CQoViewDocument::PageFrame> m_blitPageFrame;
+
+    quint8 m_bPressed = 0;
+    int m_nPressTicks = 0;
+    QPoint m_ptPress;
+    QBasicTimer m_pressTimer;
+    bool m_bDrawScheduled = false;
+    Qt::KeyboardModifiers m_keyModifiers;
+};

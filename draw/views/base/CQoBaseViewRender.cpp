@@ -1,0 +1,274 @@
+// Rendering: the layer into the clean and composed buffers on the user-interface thread,
+// the presented picture and the navigator's on the render thread, all under the render lock.
+#include "CQoBaseView.h"
+
+#include "CQoNavigatorWindow.h"
+#include "CQoViewHost.h"
+#include "CViewFingerprint.h"
+#include "NavigatorMapping.h"
+
+#include "kernel/CZqLayer.h"
+#include "kernel/ZqPaint.h"
+
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kDrawMargin = 50;
+
+int &NavigatorShown()
+{
+    static int shown = 0;
+    return shown;
+}
+
+// Copies the pixels of area (clipped to both pictures) from src to dst.
+void CopyArea(QImage &dst, const QImage &src, QRect area)
+{
+    area &= dst.rect() & src.rect();
+    if (area.isEmpty())
+        return;
+    const size_t bytes = static_cast<size_t>(area.width()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(dst.scanLine(y) + area.left() * 4, src.constScanLine(y) + area.left() * 4, bytes);
+}
+
+ZQRECT LayerRectOf(const CViewMapping &mapping, const QRect &device)
+{
+    double x1 = device.left(), y1 = device.top(), x2 = device.right() + 1, y2 = device.bottom() + 1;
+    mapping.DeviceToLayer(x1, y1);
+    mapping.DeviceToLayer(x2, y2);
+    return ZQRECT{ZQPOINT{std::min(x1, x2), std::min(y1, y2), 0.0},
+                  ZQPOINT{std::max(x1, x2), std::max(y1, y2), 0.0}};
+}
+
+} // namespace
+
+int CQoBaseView::GetNavigatorShown()
+{
+    return NavigatorShown() ? 1 : 0;
+}
+
+void CQoBaseView::SetNavigatorShown(int shown)
+{
+    NavigatorShown() = shown ? 1 : 0;
+}
+
+void CQoBaseView::RefreshView()
+{
+    m_bDirty = 1;
+    RenderBackBuffer();
+    m_wake.set();
+}
+
+ZQRECT CQoBaseView::GetDrawRect() const
+{
+    return LayerRectOf(Mapping(), rect().adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin));
+}
+
+void CQoBaseView::RenderBackBuffer()
+{
+    QMutexLocker locker(&RenderLock());
+    const QColor background = ZqPaint::ToQColor(CQoViewHost::Current().BackgroundColor());
+    if (!m_bBuffersReady) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QSize size = (screen ? screen->size() : QSize()).expandedTo(this->size());
+        m_imgBack = QImage(size, QImage::Format_RGB32);
+        m_imgClean = QImage(size, QImage::Format_RGB32);
+        m_imgPresented = QImage(size, QImage::Format_RGB32);
+        if (m_imgBack.isNull() || m_imgClean.isNull() || m_imgPresented.isNull())
+            return;
+        m_imgBack.fill(background);
+        m_imgClean.fill(background);
+        m_imgPresented.fill(background);
+        m_bBuffersReady = 1;
+        m_pNavigatorWnd = CQoViewHost::Current().NavigatorWindow();
+    }
+    const CViewMapping &mapping = Mapping();
+    const QTransform transform = mapping.LayerToDeviceTransform();
+    const QRect area =
+        rect().adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin) & m_imgBack.rect();
+    const bool changed = HasViewChanged();
+    if (changed) {
+        if (m_pLayer) {
+            m_LayerMin = m_pLayer->GetMinPt();
+            m_LayerMax = m_pLayer->GetMaxPt();
+            m_LayerMin.z = m_LayerMax.z = 0.0;
+        }
+        QPainter painter(&m_imgBack);
+        painter.fillRect(area, background);
+        painter.setClipRect(area);
+        painter.setTransform(transform);
+        if (m_pLayer)
+            m_pLayer->DaoDraw(&painter, 1.0, GetDrawRect());
+        painter.end();
+        CopyArea(m_imgClean, m_imgBack, area);
+    } else {
+        CopyArea(m_imgBack, m_imgClean, area);
+    }
+    {
+        QPainter painter(&m_imgBack);
+        painter.setTransform(transform);
+        DrawToolOverlay(&painter);
+    }
+    m_blitArea = area;
+    m_blitTransform = transform;
+    m_blitPageFrame.reset();
+    if (m_pDocument && m_pDocument->m_bPageFrame && m_pDocument->GetPageFrame().IsSet())
+        m_blitPageFrame = m_pDocument->GetPageFrame();
+    if (m_pNavigatorWnd && GetNavigatorShown())
+        RenderNavigator(changed);
+    m_bNavRedraw = 0;
+}
+
+void CQoBaseView::RenderNavigator(bool viewChanged)
+{
+    const QSize client = m_pNavigatorWnd->size();
+    bool fresh = false;
+    if (!m_bNavBuffersReady || m_bNavRedraw) {
+        m_imgNavBack = QImage(client, QImage::Format_RGB32);
+        m_imgNavClean = QImage(client, QImage::Format_RGB32);
+        m_bNavBuffersReady = m_imgNavBack.isNull() || m_imgNavClean.isNull() ? 0 : 1;
+        if (!m_bNavBuffersReady)
+            return;
+        fresh = true;
+    }
+    if (!viewChanged && !fresh) {
+        CopyArea(m_imgNavBack, m_imgNavClean, m_imgNavBack.rect());
+        return;
+    }
+    const quint64 change = m_pLayer ? m_pLayer->GetChangeCount() : 0;
+    if (change == m_nNavChange && !fresh)
+        return;
+    m_nNavChange = change;
+    const CViewMapping nav = NavigatorMapping(client, m_LayerMin, m_LayerMax);
+    QPainter painter(&m_imgNavBack);
+    painter.fillRect(m_imgNavBack.rect(), Qt::white);
+    painter.setTransform(nav.LayerToDeviceTransform());
+    if (m_pLayer)
+        m_pLayer->DaoDraw(&painter, 1.0, LayerRectOf(nav, m_imgNavBack.rect()));
+    painter.end();
+    CopyArea(m_imgNavClean, m_imgNavBack, m_imgNavBack.rect());
+}
+
+bool CQoBaseView::HasViewChanged()
+{
+    CViewFingerprint now = CViewFingerprint::Of(Mapping(), m_pLayer);
+    CViewFingerprint &last = LastViewFingerprint();
+    if (m_bForceRedraw.exchange(0)) {
+        last = now;
+        return true;
+    }
+    if (now == last)
+        return false;
+    last = now;
+    return true;
+}
+
+void CQoBaseView::BlitBackBuffer()
+{
+    {
+        QMutexLocker locker(&RenderLock());
+        if (m_imgBack.isNull())
+            return;
+        if (m_blitPageFrame) {
+            const CQoViewDocument::PageFrame f = *m_blitPageFrame;
+            QPainter painter(&m_imgBack);
+            painter.setTransform(m_blitTransform);
+            QPen pen(ZqPaint::ToQColor(0xFF0000), 0, Qt::DotLine);
+            pen.setCosmetic(true);
+            painter.setPen(pen);
+            const QPointF corners[5] = {{double(f.left), double(f.top)},
+                                        {double(f.right), double(f.top)},
+                                        {double(f.right), double(f.bottom)},
+                                        {double(f.left), double(f.bottom)},
+                                        {double(f.left), double(f.top)}};
+            painter.drawPolyline(corners, 5);
+        }
+        CopyArea(m_imgPresented, m_imgBack, m_blitArea);
+        if (m_pNavigatorWnd && m_bNavBuffersReady)
+            m_pNavigatorWnd->Present(m_imgNavBack);
+    }
+    QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+}
+
+void CQoBaseView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    QMutexLocker locker(&RenderLock());
+    if (m_imgPresented.isNull())
+        painter.fillRect(event->rect(), ZqPaint::ToQColor(CQoViewHost::Current().BackgroundColor()));
+    else
+        painter.drawImage(event->rect(), m_imgPresented, event->rect());
+}
+
+void CQoBaseView::InvalidateRect(bool)
+{
+    ScheduleDraw();
+}
+
+void CQoBaseView::ScheduleDraw()
+{
+    if (m_bDrawScheduled)
+        return;
+    m_bDrawScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bDrawScheduled = false;
+            OnDraw();
+        },
+        Qt::QueuedConnection);
+}
+
+void CQoBaseView::showEvent(QShowEvent *)
+{
+    ScheduleDraw();
+}
+
+void CQoBaseView::resizeEvent(QResizeEvent *)
+{
+    ScheduleDraw();
+}
+
+QImage CQoBaseView::CleanBuffer() const
+{
+    QMutexLocker locker(&RenderLock());
+    return m_imgClean.copy();
+}
+
+QImage CQoBaseView::ComposedBuffer() const
+{
+    QMutexLocker locker(&RenderLock());
+    return m_imgBack.copy();
+}
+
+QImage CQoBaseView::PresentedImage() const
+{
+    QMutexLocker locker(&RenderLock());
+    return m_imgPresented.copy();
+}
+
+QRect CQoBaseView::GetLayerBoundsRect()
+{
+    if (!m_pLayer)
+        return QRect(QPoint(0, 0), QPoint(0, 0));
+    m_LayerMin = m_pLayer->GetMinPt();
+    m_LayerMax = m_pLayer->GetMaxPt();
+    m_LayerMin.z = m_LayerMax.z = 0.0;
+    if (m_LayerMin.IsInfPt() || m_LayerMax.IsInfPt())
+        return QRect(QPoint(0, 0), QPoint(0, 0));
+    return QRect(QPoint(RoundHalfUp(m_LayerMin.x), RoundHalfUp(m_LayerMin.y)),
+                 QPoint(RoundHalfUp(m_LayerMax.x), RoundHalfUp(m_LayerMax.y)));
+}
+
+void CQoBaseView::CenterOnPoint(int x, int y)
+{
+    m_ViewRectTool.CenterOnPoint(CZqPoint(x, y, 0.0));
+}

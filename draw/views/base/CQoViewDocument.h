@@ -1,0 +1,40 @@
+// What a tool view takes of its document: the kernel layer (owned by the document), the
+// mapping that all the document's views share, the page frame and the modified flag. The
+// drawing document derives from it; tests build one over a plain layer.
+#pragma once
+
+#include "CViewMapping.h"
+
+class CZqLayer;
+
+class CQoViewDocument
+{
+public:
+    explicit CQoViewDocument(CZqLayer *layer = nullptr) : m_pViewLayer(layer) {}
+    virtual ~CQoViewDocument() = default;
+
+    CZqLayer *GetViewLayer() const { return m_pViewLayer; }
+    void SetViewLayer(CZqLayer *layer) { m_pViewLayer = layer; }
+    CViewMapping &GetViewMapping() { return m_mapping; }
+    const CViewMapping &GetViewMapping() const { return m_mapping; }
+
+    // The page frame in layer units as left, top, right, bottom; shown while the flag is set
+    // and any coordinate is not 0.
+    struct PageFrame
+    {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool IsSet() const { return left != 0 || top != 0 || right != 0 || bottom != 0; }
+    };
+    void SetPageFrame(int left, int top, int right, int bottom) { m_pageFrame = {left, top, right, bottom}; }
+    PageFrame GetPageFrame() const { return m_pageFrame; }
+    int m_bPageFrame = 0;
+
+    virtual void SetModifiedFlag(bool modified) { m_bViewModified = modified; }
+    bool IsViewModified() const { return m_bViewModified; }
+
+private:
+    CZqLayer *m_pViewLayer;
+    CViewMapping m_mapping;
+    PageFrame m_pageFrame;
+    bool m_bViewModified = false;
+};

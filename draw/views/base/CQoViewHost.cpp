@@ -1,0 +1,30 @@
+#include "CQoViewHost.h"
+
+#include "libs/sqldb/AfxTrace.h"
+
+namespace {
+
+CQoViewHost *&InstalledHost()
+{
+    static CQoViewHost *host = nullptr;
+    return host;
+}
+
+} // namespace
+
+CQoViewHost &CQoViewHost::Current()
+{
+    static CQoViewHost withoutMainWindow;
+    CQoViewHost *host = InstalledHost();
+    return host ? *host : withoutMainWindow;
+}
+
+void CQoViewHost::Install(CQoViewHost *host)
+{
+    InstalledHost() = host;
+}
+
+void CQoViewHost::Trace(const QString &text)
+{
+    AfxQoTrace(text, TraceLevel());
+}

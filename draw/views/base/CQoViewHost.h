@@ -1,0 +1,59 @@
+// What the tool views reach of the program around them: the application's settings, the
+// main frame's ribbon zoom elements, tool input bar, navigator pane and popup, and the
+// active tool view. The shell installs its host at start; until then (and in tests that
+// install none) the views see a program without a main window.
+#pragma once
+
+#include "kernel/ZqTypes.h"
+
+#include <QString>
+
+class CQoNavigatorWindow;
+class CZhiNengInPutDlg;
+class QWidget;
+
+class CQoViewHost
+{
+public:
+    virtual ~CQoViewHost() = default;
+
+    // The host in use; never null.
+    static CQoViewHost &Current();
+    // Installs a host (null: the host without a main window). The caller keeps ownership.
+    static void Install(CQoViewHost *host);
+
+    virtual bool HasMainWindow() const { return false; }
+    // Settings of the application: the drawing background (BKGColor), the length unit,
+    // the trace level; undo and redo hand the layer's mark-line colour back.
+    virtual COLORREF BackgroundColor() const { return 0; }
+    virtual int LengthUnit() const { return 0; }
+    virtual int TraceLevel() const { return 0; }
+    virtual void SetMarkLineColor(COLORREF) {}
+    virtual void ShowPopupMessage(int, const QString &, const QString &, const QString &) {}
+    // A line for the trace window, at the program's trace level.
+    virtual void Trace(const QString &text);
+
+    // The ribbon's zoom combo box 32875 (edit text and list index), slider 32771 and pane
+    // 32772.
+    virtual QString ZoomBoxText() const { return QString(); }
+    virtual void SetZoomBoxText(const QString &) {}
+    virtual int ZoomBoxIndex() const { return -1; }
+    virtual void SetZoomBoxIndex(int) {}
+    virtual int ZoomSliderPos() const { return 0; }
+    virtual void SetZoomSliderPos(int) {}
+    virtual void SetZoomSliderStep(int) {}
+    virtual void SetZoomPaneText(const QString &) {}
+    // Closes the text input window (caption text 61486) when one is open.
+    virtual void CloseTextInputWindow() {}
+    // Gives the keyboard focus to the active tool view.
+    virtual void FocusActiveToolView() {}
+    // The run-time class name of the active tool view, empty when none.
+    virtual QString ActiveToolViewClassName() const { return QString(); }
+    // The main frame's pan command 32877 at a layer point for a view class (the long press).
+    virtual void PanAt(const QString &, int, int) {}
+
+    // The main frame's tool input bar, or null.
+    virtual CZhiNengInPutDlg *InputBar() const { return nullptr; }
+    // The picture window of the navigator pane, or null.
+    virtual CQoNavigatorWindow *NavigatorWindow() const { return nullptr; }
+};

@@ -1,0 +1,203 @@
+#include "ViewTestSupport.h"
+
+#include "CQoNavigatorWindow.h"
+#include "NavigatorMapping.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kBlue = 0xFF0000FF;
+
+// Pixels of the picture within the view's client area that are not the background.
+QList<QPoint> DrawnPixels(const QImage &picture, QSize client, QRgb background)
+{
+    QList<QPoint> drawn;
+    for (int y = 0; y < client.height(); ++y)
+        for (int x = 0; x < client.width(); ++x)
+            if (picture.pixel(x, y) != background)
+                drawn << QPoint(x, y);
+    return drawn;
+}
+
+// Draws the view's rubber curve while drawRubber is set.
+struct OverlayView : SelectTestView
+{
+    using SelectTestView::SelectTestView;
+    bool drawRubber = true;
+    void DrawToolOverlay(QPainter *painter) override
+    {
+        if (drawRubber)
+            m_RubberCurve.Draw(painter, 1.0, ZQRECT{});
+        SelectTestView::DrawToolOverlay(painter);
+    }
+};
+
+} // namespace
+
+TEST(ViewMapping, ConversionsRoundTripAndRound)
+{
+    CViewMapping mapping;
+    mapping.SetWindowExt(1000, 1000);
+    mapping.SetViewportExt(2500, 2500);
+    mapping.SetWindowOrg(-40, 15);
+    mapping.SetViewportOrg(7, -3);
+    const QPointF points[] = {{0, 0}, {12.25, -3.5}, {1e5, 2e4}, {-0.7, 2.5}};
+    for (const QPointF &p : points) {
+        double x = p.x(), y = p.y();
+        mapping.LayerToDevice(x, y);
+        mapping.DeviceToLayer(x, y);
+        EXPECT_NEAR(x, p.x(), 1e-9);
+        EXPECT_NEAR(y, p.y(), 1e-9);
+    }
+    double x = 10.0, y = 20.0;
+    mapping.LayerToDevice(x, y);
+    EXPECT_DOUBLE_EQ(x, (10.0 + 40.0) * 2.5 + 7.0);
+    EXPECT_DOUBLE_EQ(y, (20.0 - 15.0) * 2.5 - 3.0);
+    EXPECT_DOUBLE_EQ(mapping.DeviceToLayerLength(5.0), 2.0);
+    const QPointF mapped = mapping.LayerToDeviceTransform().map(QPointF(10.0, 20.0));
+    EXPECT_DOUBLE_EQ(mapped.x(), x);
+    EXPECT_DOUBLE_EQ(mapped.y(), y);
+
+    mapping.Swap();
+    EXPECT_EQ(mapping.GetViewportExt(), QSize(1000, 1000));
+    EXPECT_EQ(mapping.GetWindowOrg(), QPoint(0, 0));
+
+    const struct
+    {
+        double x, y;
+        QPoint rounded;
+    } rounding[] = {{10.4, 10.6, {10, 11}}, {-0.7, 2.5, {0, 3}}, {-1.6, -0.4, {-1, 0}}};
+    for (const auto &r : rounding)
+        EXPECT_EQ(QPoint(RoundHalfUp(r.x), RoundHalfUp(r.y)), r.rounded) << r.x << "," << r.y;
+}
+
+TEST(ViewMapping, NavigatorFitsTheLayer)
+{
+    // Expected values from python3 (the formula of the navigator mapping, int() for the casts).
+    const struct
+    {
+        QSize client;
+        QSize windowExt;
+        QPoint windowOrg;
+        QSize viewportExt;
+    } cases[] = {{{204, 104}, {1000, 500}, {-5, -5}, {200, 100}},
+                 {{300, 204}, {1000, 676}, {-3, -91}, {296, 200}}};
+    for (const auto &c : cases) {
+        const CViewMapping m = NavigatorMapping(c.client, CZqPoint(0, 0, 0), CZqPoint(1000, 500, 0));
+        EXPECT_EQ(m.GetWindowExt(), c.windowExt);
+        EXPECT_EQ(m.GetWindowOrg(), c.windowOrg);
+        EXPECT_EQ(m.GetViewportExt(), c.viewportExt);
+        EXPECT_EQ(m.GetViewportOrg(), QPoint(0, 0));
+    }
+    const CViewMapping empty = NavigatorMapping({204, 104}, CZqPoint(), CZqPoint());
+    EXPECT_EQ(empty.GetWindowExt(), QSize(1, 1));
+    EXPECT_EQ(empty.GetViewportExt(), QSize(1, 1));
+    EXPECT_EQ(empty.GetWindowOrg(), QPoint(0, 0));
+    EXPECT_EQ(NavigatorMapping({3, 3}, CZqPoint(0, 0, 0), CZqPoint(10, 10, 0)).GetWindowExt(), QSize(1, 1));
+}
+
+TEST(ViewRender, OneRedLineIsPresented)
+{
+    ViewFixture fx;
+    fx.host.background = 0x202020;
+    fx.AddLine(20, 30, 120, 30);
+    SelectTestView &view = fx.Show();
+    const QRgb background = 0xFF202020;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !view.IsDirty() && !DrawnPixels(view.PresentedImage(), view.size(), background).isEmpty();
+        },
+        2000));
+    const QList<QPoint> drawn = DrawnPixels(view.PresentedImage(), view.size(), background);
+    for (const QPoint &p : drawn) {
+        EXPECT_EQ(view.PresentedImage().pixel(p), kRed) << p.x() << "," << p.y();
+        EXPECT_EQ(p.y(), 60);
+    }
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(drawn.front(), fx.Device(20, 30));
+    EXPECT_LE(std::abs(drawn.back().x() - fx.Device(120, 30).x()), 1);
+
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    const QString png = QStringLiteral(QELVO_SCREENSHOT_DIR "/tool_view_red_line.png");
+    EXPECT_TRUE(view.grab().save(png));
+    EXPECT_TRUE(QFile::exists(png));
+}
+
+TEST(ViewRender, RubberBandOnlyInTheComposedBufferUntilTheNextRender)
+{
+    ViewFixture fx;
+    OverlayView view(&fx.document);
+    view.resize(200, 250);
+    view.OnInitialUpdate();
+    view.m_RubberCurve.m_ptArray.append(CZqPoint(10, 10, 0));
+    view.m_RubberCurve.m_ptArray.append(CZqPoint(10, 100, 0));
+    view.m_RubberCurve.SetIsDrawStaEndpt(0);
+    view.m_RubberCurve.SetColor(255);
+    view.RefreshView();
+    const QPoint onBand = fx.Device(10, 50);
+    EXPECT_NE(view.ComposedBuffer().pixel(onBand), 0xFF000000u);
+    EXPECT_EQ(view.CleanBuffer().pixel(onBand), 0xFF000000u);
+    view.drawRubber = false;
+    view.RefreshView();
+    EXPECT_EQ(view.ComposedBuffer().pixel(onBand), 0xFF000000u);
+}
+
+TEST(ViewRender, PageFrameIsDottedBlue)
+{
+    ViewFixture fx;
+    fx.document.SetPageFrame(10, 10, 150, 100);
+    fx.document.m_bPageFrame = 1;
+    SelectTestView &view = fx.Show();
+    const int top = fx.Device(10, 10).y(), left = fx.Device(10, 10).x(), right = fx.Device(150, 10).x();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.PresentedImage().pixel(left + 1, top) == kBlue; }, 2000));
+    const QImage shown = view.PresentedImage();
+    int blue = 0, gaps = 0;
+    for (int x = left; x <= right; ++x)
+        (shown.pixel(x, top) == kBlue ? blue : gaps)++;
+    EXPECT_GT(blue, 50);
+    EXPECT_GT(gaps, 50);
+    for (int x = left; x <= right; ++x)
+        EXPECT_TRUE(shown.pixel(x, top) == kBlue || shown.pixel(x, top) == 0xFF000000u) << x;
+    EXPECT_EQ(view.CleanBuffer().pixel(left + 1, top), 0xFF000000u);
+}
+
+TEST(ViewRender, NavigatorGetsItsPicture)
+{
+    struct NavigatorHost : RecordingHost
+    {
+        CQoNavigatorWindow *NavigatorWindow() const override { return window; }
+        CQoNavigatorWindow *window = nullptr;
+    };
+    ViewFixture fx;
+    NavigatorHost host;
+    CQoNavigatorWindow navigator;
+    navigator.resize(204, 104);
+    host.window = &navigator;
+    CQoViewHost::Install(&host);
+    CQoBaseView::SetNavigatorShown(1);
+    fx.AddLine(0, 0, 1000, 500);
+    SelectTestView &view = fx.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator.Presented().isNull(); }, 2000));
+    const QImage mini = navigator.Presented();
+    EXPECT_EQ(mini.size(), QSize(204, 104));
+    EXPECT_EQ(mini.pixel(101, 51), kRed); // (500, 250) through the window origin (-5, -5) at 1:5
+    EXPECT_EQ(mini.pixel(150, 10), 0xFFFFFFFFu);
+    CQoBaseView::SetNavigatorShown(0);
+    fx.view.reset();
+    (void)view;
+}
+
+TEST(ViewRender, DestroyingAWaitingViewEndsItsThread)
+{
+    ViewFixture fx;
+    SelectTestView &view = fx.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.IsDirty(); }, 2000));
+    EXPECT_TRUE(view.IsRenderThreadRunning());
+    QElapsedTimer clock;
+    clock.start();
+    fx.view.reset();
+    EXPECT_LT(clock.elapsed(), 500);
+}

@@ -1,0 +1,190 @@
+// A plain layer with its snapshot folder, a document over it, a host that records what the
+// views hand the program, and the select-tool test view (the tool view pattern with the
+// select tool alone). Clicks and keys go in layer units through the view.
+#pragma once
+
+#include "CQoBaseView.h"
+#include "CQoViewHost.h"
+#include "CZqSelectTool.h"
+#include "KeyCodes.h"
+
+#include "kernel/CZqLayer.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+class RecordingHost : public CQoViewHost
+{
+public:
+    bool HasMainWindow() const override { return mainWindow; }
+    COLORREF BackgroundColor() const override { return background; }
+    void Trace(const QString &text) override { traces << text; }
+    void SetMarkLineColor(COLORREF c) override { markLineColour = c; }
+    QString ZoomBoxText() const override { return zoomText; }
+    void SetZoomBoxText(const QString &text) override { zoomText = text; }
+    int ZoomBoxIndex() const override { return zoomIndex; }
+    void SetZoomBoxIndex(int index) override
+    {
+        static const char *entries[] = {"800%", "600%", "400%", "300%", "200%", "100%",
+                                        "75%",  "50%",  "25%",  "10%",  "Auto"};
+        zoomIndex = index;
+        zoomText = QString::fromLatin1(entries[index]);
+    }
+    int ZoomSliderPos() const override { return sliderPos; }
+    void SetZoomSliderPos(int pos) override { sliderPos = pos; }
+    void SetZoomPaneText(const QString &text) override { paneText = text; }
+    QString ActiveToolViewClassName() const override { return activeClass; }
+
+    bool mainWindow = true;
+    COLORREF background = 0x000000;
+    QStringList traces;
+    COLORREF markLineColour = 0;
+    QString zoomText = QStringLiteral("100%");
+    int zoomIndex = 5;
+    int sliderPos = 100;
+    QString paneText;
+    QString activeClass;
+};
+
+// The tool view pattern with the select tool as its only member.
+class SelectTestView : public CQoBaseView
+{
+public:
+    using CQoBaseView::CQoBaseView;
+
+    void OnInitialUpdate() override
+    {
+        CQoBaseView::OnInitialUpdate();
+        m_select.Attach(this);
+    }
+    void DrawToolOverlay(QPainter *painter) override
+    {
+        m_select.Draw(painter);
+        CQoBaseView::DrawToolOverlay(painter);
+    }
+    CZqSelectTool &Select() { return m_select; }
+
+protected:
+    CZqPoint Snapped(QPoint device)
+    {
+        CZqPoint pt = MakeClickPoint(device);
+        DeviceToLayer(pt);
+        SnapPoint(&pt, kSnapRadius);
+        return pt;
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_select.SetDragPoints(MouseFlags(event->buttons(), event->modifiers()),
+                                   Snapped(event->position().toPoint()));
+        CQoBaseView::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_select.OnLButtonUp(MouseFlags(event->buttons(), event->modifiers()),
+                                 Snapped(event->position().toPoint()));
+        CQoBaseView::mouseReleaseEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        m_select.OnMouseMove(MouseFlags(event->buttons(), event->modifiers()),
+                             Snapped(event->position().toPoint()));
+        CQoBaseView::mouseMoveEvent(event);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        unsigned key = 0, repeat = 0, flags = 0;
+        if (!KeyArguments(event, key, repeat, flags))
+            return;
+        OnKeyDown(key, repeat, flags);
+        m_select.OnKeyDown(key, repeat, flags);
+    }
+
+private:
+    CZqSelectTool m_select;
+};
+
+// A layer with a snapshot history, its document and a shown test view mapping 2 pixels to
+// the millimetre.
+struct ViewFixture
+{
+    ViewFixture()
+    {
+        CQoViewHost::Install(&host);
+        layer.SetTempFileInfo(folder.path(), QStringLiteral("f"), QStringLiteral(".qod"));
+        layer.DaoTempFileSave(1, 0, QString());
+        document.GetViewMapping().SetViewportExt(2000, 2000);
+        CurrentOpMode = -1;
+        PressFrameMode = 0;
+    }
+    ~ViewFixture()
+    {
+        view.reset();
+        CQoViewHost::Install(nullptr);
+    }
+    SelectTestView &Show()
+    {
+        view = std::make_unique<SelectTestView>(&document);
+        view->resize(400, 300);
+        view->OnInitialUpdate();
+        view->show();
+        view->RefreshView();
+        return *view;
+    }
+    QPoint Device(double x, double y) const
+    {
+        document.GetViewMapping().LayerToDevice(x, y);
+        return QPoint(RoundHalfUp(x), RoundHalfUp(y));
+    }
+    int AddLine(double x1, double y1, double x2, double y2, COLORREF colour = 255)
+    {
+        CZqCurve curve(1, 0, 1.0, colour);
+        curve.SetIsDrawStaEndpt(0);
+        curve.m_ptArray.append(CZqPoint(x1, y1, 0.0));
+        curve.m_ptArray.append(CZqPoint(x2, y2, 0.0));
+        return layer.AddCurve(curve);
+    }
+    void Click(double x, double y, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mousePress(view.get(), Qt::LeftButton, modifiers, Device(x, y));
+        QTest::mouseRelease(view.get(), Qt::LeftButton, modifiers, Device(x, y));
+    }
+    // Press at the first point, move with the button held through the second to the third, release.
+    void Drag(double x1, double y1, double x2, double y2, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mousePress(view.get(), Qt::LeftButton, modifiers, Device(x1, y1));
+        Move(x1 + 0.5, y1 + 0.5, Qt::LeftButton, modifiers);
+        Move(x2, y2, Qt::LeftButton, modifiers);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, modifiers, Device(x2, y2));
+    }
+    void Move(double x, double y, Qt::MouseButtons buttons = Qt::NoButton,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(Device(x, y)), view->mapToGlobal(QPointF(Device(x, y))),
+                         Qt::NoButton, buttons, modifiers);
+        QApplication::sendEvent(view.get(), &move);
+    }
+    void Key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(view.get(), static_cast<Qt::Key>(qtKey), modifiers);
+    }
+    QList<int> Ids(const ZqList<QOELEMENTINFO> &list) const
+    {
+        QList<int> ids;
+        for (const QOELEMENTINFO &info : list)
+            ids << info.id;
+        return ids;
+    }
+
+    RecordingHost host;
+    QTemporaryDir folder;
+    CZqLayer layer;
+    CQoViewDocument document{&layer};
+    std::unique_ptr<SelectTestView> view;
+};
