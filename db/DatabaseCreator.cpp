@@ -2,6 +2,7 @@
 
 #include "Catalogs.h"
 #include "Connection.h"
+#include "DemoDrawingBlobs.h"
 #include "SchemaApplier.h"
 #include "StoredPassword.h"
 
@@ -85,7 +86,7 @@ bool DatabaseCreator::create(QString *generatedPassword)
         if (ok) {
             SchemaApplier applier(main);
             ok = applier.apply(schema.files(CatalogKind::Main), nullptr, &m_errorText) &&
-                 fillAccountSet(main, system, password) && runSeed(main);
+                 fillAccountSet(main, system, password) && runSeed(main) && fillDemoDrawings(main);
         }
     }
     if (!ok) {
@@ -154,6 +155,14 @@ bool DatabaseCreator::runSeed(Connection &main)
     if (!main.executeScript(main.dialect().translateDdl(QString::fromUtf8(file.readAll()))))
         return fail(QStringLiteral("%1: %2").arg(m_options.seedFile, main.errorText()));
     return true;
+}
+
+bool DatabaseCreator::fillDemoDrawings(Connection &main)
+{
+    if (!m_options.demoDrawings)
+        return true;
+    DemoDrawingBlobs blobs(main);
+    return blobs.fill() >= 0 || fail(blobs.errorText());
 }
 
 bool DatabaseCreator::upgrade(QStringList *applied)

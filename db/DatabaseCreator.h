@@ -24,6 +24,8 @@ struct DatabaseOptions
     QString schemaFolder;
     // Statements run on the new main catalog after the schema (the demo data); none when empty.
     QString seedFile;
+    // Drawing rows of the seed without a drawing file get a kernel-made one (the demo data).
+    bool demoDrawings = false;
 };
 
 // Creates an account set with its catalogs, schema and administrator, or brings the
@@ -52,6 +54,7 @@ private:
     bool applyShared(const SchemaSet &schema, QStringList *applied);
     bool fillAccountSet(ado::Connection &main, ado::Connection &system, const QString &password);
     bool runSeed(ado::Connection &main);
+    bool fillDemoDrawings(ado::Connection &main);
     bool fail(const QString &text);
 
     DatabaseOptions m_options;

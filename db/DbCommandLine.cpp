@@ -93,6 +93,7 @@ bool DbCommandLine::parse(const QStringList &arguments, const QString &programFo
     if (parser.isSet(demo)) {
         m_options.accountName = QString::fromUtf8(demoAccountName);
         m_options.seedFile = QDir(programFolder).filePath(QStringLiteral("seed/demo.sql"));
+        m_options.demoDrawings = true;
     }
     return true;
 }
