@@ -5,6 +5,7 @@
 #include "CSketchloomDoc.h"
 
 #include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/ViewRegistry.h"
 #include "kernel/CZqMeasure.h"
 #include "libs/sqldb/AfxConvert.h"
 
@@ -77,7 +78,7 @@ QWidget *AfxGetActiveToolView()
     QMdiSubWindow *child = activeChild();
     if (!child || !child->widget())
         return nullptr;
-    if (QLatin1String(child->widget()->metaObject()->className()) == QLatin1String("CSketchloomView"))
+    if (ViewRegistry::ClassName(child->widget()) == QLatin1String("CSketchloomView"))
         return nullptr;
     return child->widget();
 }

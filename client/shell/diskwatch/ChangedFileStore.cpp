@@ -7,6 +7,7 @@
 #include "FileWriters.h"
 #include "HistoryCopies.h"
 #include "KeyText.h"
+#include "MessageBoxPresenter.h"
 #include "ScopedTransaction.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
@@ -28,9 +29,10 @@ constexpr quint32 EditOthersFilesRight = 0x20;
 
 const QString AuditLockedWarning =
     u"监测到变化的文件已锁定审核，对文件的改动将不能同步更新至数据库\r\n本次操作被视为非法操作，改动的文件将在下次登录Brisk后回滚"_s;
-const QString EditFileText = u"编辑文件"_s;
-const QString ModifiedByText = u"文件被%s修改"_s;
-const QString SavedText = u"文件保存成功"_s;
+// Numbered texts of the main window.
+constexpr int SavedText = 14;
+constexpr int ModifiedByText = 17;
+constexpr int EditFileText = 21;
 
 bool hasExtension(const QString &file, std::initializer_list<const char *> extensions)
 {
@@ -47,12 +49,11 @@ bool sameFolder(const QString &a, const QString &b)
     return !b.isEmpty() && WithOneTrailingSlash(a).compare(WithOneTrailingSlash(b), Qt::CaseInsensitive) == 0;
 }
 
-// The record of a changed file: the newest one of the current user on this computer for
-// the file's full path; in the editing folder (files of any record put there for editing)
-// the first one of the file's name and extension.
+// The record of a changed file: the newest one on this computer for the file's full path,
+// whoever made it; in the editing folder (files of any record put there for editing) the
+// newest one of the file's name and extension.
 bool openRecord(qelvo::ado::Recordset &record, const QString &file, bool editingFolder)
 {
-    TDataModule2 &data = DataModule2();
     const QString name = QFileInfo(file).fileName();
     const QString extension = ExtensionOfFile(file);
     if (editingFolder)
@@ -63,8 +64,8 @@ bool openRecord(qelvo::ado::Recordset &record, const QString &file, bool editing
     return record.open(
         u"SELECT MID, cMaker, cModifyMan, cAuditMan, SerialNo FROM TBX_File WHERE cFileName = ? "
         "AND LOWER(cFileExt) = LOWER(?) AND UPPER(cFilePath) = UPPER(?) AND cComputerName = ? "
-        "AND UPPER(cMaker) = UPPER(?) ORDER BY SerialNo DESC"_s,
-        QVariantList{name, extension, FolderOfFile(file), ComputerName(), data.cUserCode});
+        "ORDER BY SerialNo DESC"_s,
+        QVariantList{name, extension, FolderOfFile(file), ComputerName()});
 }
 
 // One pending OverrideFiles row per file, user, address, computer and folder.
@@ -101,14 +102,29 @@ void dropRefusedChanges(const QString &mid, const QString &file)
                   {mid, data.cUserCode, data.LocalIP, ComputerName(), FolderOfFile(file).toUpper()});
 }
 
-QString backupMemo()
+QString backupMemo(const QString &modifiedBy)
 {
     const QString user = DataModule2().cUserCode;
     const QString now = DataModule2().ADOConnection1().serverTimeText();
     QString memo = SysMgr().Text(143);
-    memo.replace(u"%s"_s, QString(ModifiedByText).replace(u"%s"_s, user));
+    memo.replace(u"%s"_s, QString(modifiedBy).replace(u"%s"_s, user));
     return memo + u"\r\n"_s + QString(SysMgr().Text(142)).replace(u"%s"_s, user) + u"\r\n"_s +
            QString(SysMgr().Text(141)).replace(u"%s"_s, now);
+}
+
+// A store that throws: the plain message of the change's path, the file and the reason. The
+// handler goes on with the next change; a silent stop has been shown already.
+template <typename Store> void showingFailures(const char *text, const QString &file, Store &&store)
+{
+    try {
+        std::forward<Store>(store)();
+    } catch (const SilentStop &) {
+        throw;
+    } catch (const std::exception &failure) {
+        DataModule2().boxes().showBox(MessageBoxPresenter::BoxKind::Information,
+                                      QLatin1String(text) + file + u"\r\n"_s +
+                                          QString::fromLocal8Bit(failure.what()));
+    }
 }
 
 } // namespace
@@ -213,6 +229,9 @@ void ChangedFileStore::dispatchChange(TFileOperation operation, const QString &f
     const bool output = hasExtension(file, {".out"});
     const bool office = hasExtension(file, {".doc", ".docx"});
     const QString name = QFileInfo(file).fileName();
+    const auto store = [this, &file](const char *failureText) {
+        showingFailures(failureText, file, [this, &file] { SaveModifiedFile(file); });
+    };
     switch (operation) {
     case foAdded:
         if ((sameFolder(folder, OutputDir) && !output) || accessory)
@@ -233,17 +252,22 @@ void ChangedFileStore::dispatchChange(TFileOperation operation, const QString &f
         HandledKeys.insert(file, key);
         if (office && name.startsWith(u'~'))
             return;
-        // A program that saves by writing a new file under the old name: the record follows.
-        if (hasOwnRecord(file))
-            SaveModifiedFile(file);
-        else
-            m_registration.UploadFileAfterWatch(file);
+        showingFailures(office ? "Exception in foAdded - 1 when execute UploadFileAfterWatch\r\n"
+                               : "Exception in foAdded - 2 when execute UploadFileAfterWatch\r\n",
+                        file, [this, &file] {
+                            // A program that saves by writing a new file under the old name: the
+                            // record follows.
+                            if (hasRecord(file))
+                                SaveModifiedFile(file);
+                            else
+                                m_registration.UploadFileAfterWatch(file);
+                        });
         return;
     case foRemoved:
         if (accessory || HandledKeys.value(file) == key || (!watched && !editing))
             return;
         if (hasExtension(file, {".xls", ".xlsx", ".psd"}))
-            SaveModifiedFile(file);
+            store("Exception in foRemoved when execute SaveModifiedFile\r\n");
         return;
     case foModified:
         if (sameFolder(folder, OutputDir) && !output)
@@ -261,7 +285,7 @@ void ChangedFileStore::dispatchChange(TFileOperation operation, const QString &f
         }
         if (HandledKeys.value(file) == key || (!watched && !editing))
             return;
-        SaveModifiedFile(file);
+        store("Exception in foModified when execute SaveModifiedFile\r\n");
         return;
     case foRenamed:
         if (accessory) {
@@ -270,13 +294,15 @@ void ChangedFileStore::dispatchChange(TFileOperation operation, const QString &f
         }
         if (HandledKeys.value(file) == key || (!watched && !editing))
             return;
-        if ((office && !name.startsWith(u"~$"_s)) || hasExtension(file, {".cdr", ".ai"}))
-            SaveModifiedFile(file);
+        if (office && !name.startsWith(u"~$"_s))
+            store("Exception in foRenamed - 1 when execute SaveModifiedFile\r\n");
+        else if (hasExtension(file, {".cdr", ".ai"}))
+            store("Exception in foRenamed - 2 when execute SaveModifiedFile\r\n");
         return;
     }
 }
 
-bool ChangedFileStore::hasOwnRecord(const QString &file)
+bool ChangedFileStore::hasRecord(const QString &file)
 {
     qelvo::ado::Recordset record(DataModule2().ADOConnection1());
     if (!openRecord(record, file, false))
@@ -337,13 +363,13 @@ void ChangedFileStore::SaveModifiedFile(const QString &file)
         StopOnDatabaseError(connection);
     dropRefusedChanges(mid, file);
     if (maker.toUpper() != user && modifier.toUpper() != user)
-        BackupFileRow(mid, backupMemo(), u"Modify"_s);
+        BackupFileRow(mid, backupMemo(WindowTexts.value(ModifiedByText)), u"Modify"_s);
     ExecuteOrStop(connection, u"UPDATE TBX_File SET %1 WHERE MID = ?"_s.arg(sets), values);
-    WriteActionLog(file, u"4"_s, EditFileText, true, mid, maker);
+    WriteActionLog(file, u"4"_s, WindowTexts.value(EditFileText), true, mid, maker);
     if (!transaction.commit())
         StopOnDatabaseError(connection);
     emit fileStored(file, mid);
-    SysMgr().ShowMSNPop(0, -1, SavedText, 1);
+    SysMgr().ShowMSNPop(0, -1, WindowTexts.value(SavedText), 1);
     emit tasksChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainFrmTexts.h"
 #include "SettledFile.h"
 #include "TFileSystemWatcher.h"
 
@@ -39,6 +40,8 @@ public:
     QStringList WatchedExtensions; // the drive watchers' masks: a renamed-to name is checked against them
     // The version key last handled of each file: further changes of that version are ignored.
     QHash<QString, QString> HandledKeys;
+    // The main window's numbered texts (saved toast, history memo, action log).
+    QStringList WindowTexts = MainFrmTexts::builtIn();
     int settleMs = 500;
 
 signals:
@@ -63,7 +66,7 @@ private:
     void handleDue(bool all);
     void handleChange(TFileOperation operation, const QString &file);
     void dispatchChange(TFileOperation operation, const QString &file, const QString &key);
-    bool hasOwnRecord(const QString &file);
+    bool hasRecord(const QString &file);
     bool isAccessoryFolder(const QString &folder) const;
 
     QString m_programFolder;

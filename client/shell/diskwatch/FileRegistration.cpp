@@ -21,9 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString NewFileText = u"系统检测到有新增文件，请完善相关信息并保存"_s;
-const QString SavedText = u"文件保存成功"_s;
-const QString UploadedOverText = u"上传后覆盖原文件"_s;
+// Numbered texts of the main window.
+constexpr int NewFileText = 3;
+constexpr int SavedText = 14;
+constexpr int UploadedOverText = 20;
 
 QVariant nullWhenEmpty(const QString &text)
 {
@@ -112,7 +113,7 @@ FileRegistration::FileRegistration(SourceDeletion &deletion, QObject *parent)
 
 void FileRegistration::UploadFileAfterWatch(const QString &file)
 {
-    SysMgr().ShowMSNPop(0, -1, NewFileText, 1);
+    SysMgr().ShowMSNPop(0, -1, WindowTexts.value(NewFileText), 1);
     NewFileValues values;
     values.filePath = file;
     values.extension = ExtensionOfFile(file);
@@ -234,7 +235,7 @@ void FileRegistration::writeRegisteredFile(const NewFileValues &values, const QS
     if (types.IsPatternExt(extension) && !sheetKey.isEmpty())
         emit sheetRegistered(sheetKey, SyncShowTemplateInfo);
     emit fileStored(file, mid);
-    SysMgr().ShowMSNPop(0, -1, SavedText, 1);
+    SysMgr().ShowMSNPop(0, -1, WindowTexts.value(SavedText), 1);
 }
 
 QString FileRegistration::UploadChangedFile(const QString &file, bool makeThumbnail)
@@ -269,7 +270,8 @@ QString FileRegistration::UploadChangedFile(const QString &file, bool makeThumbn
     if (!transaction.isActive())
         StopOnDatabaseError(connection);
     ExecuteOrStop(connection, u"UPDATE TBX_File SET %1 WHERE MID = ?"_s.arg(sets), values);
-    WriteActionLog(file, u"4"_s, UploadedOverText, true, mid, record.field(u"cMaker"_s).toText());
+    WriteActionLog(file, u"4"_s, WindowTexts.value(UploadedOverText), true, mid,
+                   record.field(u"cMaker"_s).toText());
     if (!transaction.commit())
         StopOnDatabaseError(connection);
     return mid;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MainFrmTexts.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -58,6 +60,8 @@ public:
     bool DelPrjAfterSavePla = false;
     QString FileLoadDir;
     bool SyncShowTemplateInfo = false;
+    // The main window's numbered texts (toasts, action log).
+    QStringList WindowTexts = MainFrmTexts::builtIn();
 
     void UploadFileAfterWatch(const QString &file);
     QString UploadChangedFile(const QString &file, bool makeThumbnail);

@@ -39,6 +39,8 @@ void MainFrmDiskWatching::startWatching(TMainFrm &window)
     m_registration.DelPrjAfterSavePla = window.DelPrjAfterSavePla;
     m_registration.FileLoadDir = window.FileLoadDir;
     m_registration.SyncShowTemplateInfo = window.SyncShowTemplateInfo;
+    m_registration.WindowTexts = window.Ary_Txt;
+    m_store.WindowTexts = window.Ary_Txt;
     m_store.OutputDir = window.OutputDir;
     m_store.EditingDir = window.EditingDir;
     m_store.WatchedExtensions = settings.WatchedExtensions;

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <functional>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -69,13 +70,9 @@ TEST_P(ChangedFileStoreTest, SavingThroughATemporaryFileIsOneStore)
     EXPECT_TRUE(dialogFiles.isEmpty()) << dialogFiles.join(u' ').toStdString();
 }
 
-TEST_P(ChangedFileStoreTest, AnotherUsersRecordIsNeverTouched)
+TEST_P(ChangedFileStoreTest, AnotherUsersRecordFollowsItsOwnerRules)
 {
-    writeFile(path(QStringLiteral("shared.prj")), "old");
-    const QString theirs =
-        addRecord(QStringLiteral("shared.prj"), {{QStringLiteral("cMaker"), QStringLiteral("u2")},
-                                                 {QStringLiteral("cModifyMan"), QStringLiteral("u2")}});
-    // The same name in another folder and on another computer is no record of this file either.
+    // The same name in another folder and on another computer is no record of this file.
     insertRow(QStringLiteral("TBX_File"), {{QStringLiteral("MID"), QStringLiteral("{ELSEWHERE}")},
                                            {QStringLiteral("cFileName"), QStringLiteral("shared.prj")},
                                            {QStringLiteral("cFileExt"), QStringLiteral(".prj")},
@@ -83,15 +80,98 @@ TEST_P(ChangedFileStoreTest, AnotherUsersRecordIsNeverTouched)
                                            {QStringLiteral("cComputerName"), ComputerName()},
                                            {QStringLiteral("cMaker"), QStringLiteral("u1")},
                                            {QStringLiteral("SerialNo"), 1}});
-    data().UserRights = 0xFFFF;
-    watch();
-    runOtherProcess(QStringLiteral("printf 'mine' > shared.prj"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogFiles.isEmpty(); }, 1500));
-    EXPECT_EQ(dialogFiles, QStringList{path(QStringLiteral("shared.prj"))});
-    EXPECT_EQ(serialOf(theirs), 1);
-    EXPECT_EQ(fileOf(theirs), QByteArray("old"));
+    insertRow(QStringLiteral("TBX_File"), {{QStringLiteral("MID"), QStringLiteral("{OTHER-PC}")},
+                                           {QStringLiteral("cFileName"), QStringLiteral("shared.prj")},
+                                           {QStringLiteral("cFileExt"), QStringLiteral(".prj")},
+                                           {QStringLiteral("cFilePath"), disk.path() + QStringLiteral("/")},
+                                           {QStringLiteral("cComputerName"), QStringLiteral("ANOTHER-PC")},
+                                           {QStringLiteral("cMaker"), QStringLiteral("u1")},
+                                           {QStringLiteral("SerialNo"), 1}});
+    const QString file = path(QStringLiteral("shared.prj"));
+    const QString theirs =
+        addRecord(QStringLiteral("shared.prj"), {{QStringLiteral("cMaker"), QStringLiteral("U2")},
+                                                 {QStringLiteral("cModifyMan"), QStringLiteral("u2")}});
+    const struct
+    {
+        const char *name;
+        quint32 rights;
+        const char *auditMan;
+        TFileOperation operation;
+        int serial;    // of their record afterwards
+        int copies;    // "Modify" history copies so far: once the user has modified it, none
+        int rollbacks; // pending OverrideFiles rows so far
+        int warnings;  // audit warnings of this change
+    } cases[] = {
+        {"no right", 0, "", foModified, 1, 0, 0, 0},
+        {"no right, written anew", 0, "", foAdded, 1, 0, 0, 0},
+        {"right 0x20", 0x20, "", foModified, 2, 1, 0, 0},
+        {"right 0x20, written anew", 0x20, "", foAdded, 3, 1, 0, 0},
+        {"audit-locked", 0x20, "boss", foModified, 3, 1, 1, 1},
+        {"audit-locked, no right", 0, "boss", foModified, 3, 1, 1, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.boxes.clear();
+        data().UserRights = c.rights;
+        connection().execute(QStringLiteral("UPDATE TBX_File SET cAuditMan = ? WHERE MID = ?"),
+                             qelvo::ado::Parameters(QVariantList{QString::fromLatin1(c.auditMan), theirs}));
+        writeFile(file, QByteArray("mine ") + c.name);
+        store->HandledKeys.clear();
+        store->FileWatcherChange(c.operation, file, {});
+        store->flush();
+        EXPECT_EQ(serialOf(theirs), c.serial);
+        EXPECT_EQ(count(QStringLiteral("TBX_File_Slave"), QStringLiteral("cBakupType = 'Modify'")), c.copies);
+        EXPECT_EQ(count(QStringLiteral("OverrideFiles"), QStringLiteral("cFileMID = ?"), {theirs}),
+                  c.rollbacks);
+        EXPECT_EQ(boxes.boxes.size(), c.warnings);
+        EXPECT_TRUE(dialogFiles.isEmpty());
+        EXPECT_EQ(count(QStringLiteral("TBX_File")), 3);
+    }
+    EXPECT_EQ(fileOf(theirs), QByteArray("mine right 0x20, written anew"));
+    EXPECT_TRUE(value(QStringLiteral("SELECT cBakMemo FROM TBX_File_Slave"))
+                    .toString()
+                    .contains(QStringLiteral("文件被u1修改")));
     EXPECT_EQ(serialOf(QStringLiteral("{ELSEWHERE}")), 1);
-    EXPECT_EQ(count(QStringLiteral("QoLogManager")), 0);
+    EXPECT_EQ(serialOf(QStringLiteral("{OTHER-PC}")), 1);
+    EXPECT_EQ(logsOf(QStringLiteral("{ELSEWHERE}")) + logsOf(QStringLiteral("{OTHER-PC}")), 0);
+}
+
+TEST_P(ChangedFileStoreTest, AStoreThatFailsShowsWhereItFailed)
+{
+    // The registration of a file without a record is where the failure is planted.
+    registration->setNewFileDialog([](NewFileValues &) -> bool { throw std::runtime_error("disk gone"); });
+    const struct
+    {
+        TFileOperation operation;
+        const char *name;
+        const char *text;
+    } cases[] = {
+        {foAdded, "a.docx", "Exception in foAdded - 1 when execute UploadFileAfterWatch\r\n"},
+        {foAdded, "a.prj", "Exception in foAdded - 2 when execute UploadFileAfterWatch\r\n"},
+        {foRemoved, "b.xlsx", "Exception in foRemoved when execute SaveModifiedFile\r\n"},
+        {foModified, "c.prj", "Exception in foModified when execute SaveModifiedFile\r\n"},
+        {foRenamed, "d.doc", "Exception in foRenamed - 1 when execute SaveModifiedFile\r\n"},
+        {foRenamed, "e.cdr", "Exception in foRenamed - 2 when execute SaveModifiedFile\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.boxes.clear();
+        const QString file = path(QString::fromLatin1(c.name));
+        writeFile(file, QByteArray(c.text));
+        store->HandledKeys.clear();
+        store->FileWatcherChange(c.operation, file, {});
+        store->flush();
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes.first().second,
+                  QString::fromLatin1(c.text) + file + QStringLiteral("\r\ndisk gone"));
+    }
+    // The handler goes on with the next change.
+    registration->setNewFileDialog([](NewFileValues &) { return false; });
+    const QString mid = addRecord(QStringLiteral("f.prj"));
+    writeFile(path(QStringLiteral("f.prj")), "new");
+    store->FileWatcherChange(foModified, path(QStringLiteral("f.prj")), {});
+    store->flush();
+    EXPECT_EQ(serialOf(mid), 2);
 }
 
 TEST_P(ChangedFileStoreTest, AHalfWrittenFileIsStoredOnlyWhenItsWriterIsDone)

@@ -1,5 +1,7 @@
 #include "WatchTest.h"
 
+#include "SilentStop.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -127,6 +129,40 @@ TEST_P(FileRegistrationTest, AMarkerFileIsBoundToItsPatternsAndGetsTheSheetsFabr
     EXPECT_FALSE(QFile::exists(load + QStringLiteral("/p1.prj")));
     EXPECT_FALSE(QFile::exists(load + QStringLiteral("/p1.emf")));
     EXPECT_FALSE(QFile::exists(load + QStringLiteral("/p2.prj")));
+}
+
+TEST_P(FileRegistrationTest, AFailingMarkerRegistrationKeepsItsPatternFiles)
+{
+    addSheet(QStringLiteral("{S3}"), QStringLiteral("T-300"));
+    insertRow(QStringLiteral("JqNeedMaterial"), {{QStringLiteral("MID"), QStringLiteral("{N1}")},
+                                                 {QStringLiteral("LID"), QStringLiteral("{S3}")},
+                                                 {QStringLiteral("MLID"), QStringLiteral("{M1}")}});
+    const QString load = disk.filePath(QStringLiteral("load"));
+    QDir().mkpath(load);
+    for (const QString &name : {QStringLiteral("p1.prj"), QStringLiteral("p1.emf")}) {
+        QFile file(load + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    addRecord(QStringLiteral("p1.prj"));
+    registration->DelPrjAfterSavePla = true;
+    registration->FileLoadDir = load;
+    writeFile(QStringLiteral("lay.mrk"), "marker");
+    dialogAnswer = true;
+    dialogValues.sheetNo = QStringLiteral("T-300");
+    dialogValues.patternListShown = true;
+    dialogValues.tickedPatternFiles = {QStringLiteral("{REC-p1.prj}")};
+    // The fabrics come after the bound patterns: their failure undoes the whole registration.
+    failInsertsInto(QStringLiteral("TBX_CuttingTable"));
+    EXPECT_FALSE(
+        RunUserOperation([&] { registration->UploadFileAfterWatch(path(QStringLiteral("lay.mrk"))); }));
+
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes.first().first, MessageBoxPresenter::BoxKind::Error);
+    EXPECT_EQ(count(QStringLiteral("TBX_File"), QStringLiteral("cFileExt = '.mrk'")), 0);
+    EXPECT_EQ(count(QStringLiteral("TBX_MarkFileList")), 0);
+    EXPECT_TRUE(QFile::exists(load + QStringLiteral("/p1.prj")));
+    EXPECT_TRUE(QFile::exists(load + QStringLiteral("/p1.emf")));
+    EXPECT_TRUE(deletion.PendingDeletes().isEmpty());
 }
 
 TEST_P(FileRegistrationTest, ACancelledDialogWritesNothing)
