@@ -20,10 +20,12 @@ run: build
 	@bash scripts/run-client $(BUILD_DIR)
 
 # No folder includes a header of a folder above it; tests run headless, with the system's
-# python3 and openssl before user-level shims.
+# python3 and openssl before user-level shims; then the road of one request in real windows
+# (scripts/road-test, under Xvfb) on SQLite and PostgreSQL.
 test: build
 	@python3 scripts/check-layers
 	@env QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --timeout 300
+	@env PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg python3 scripts/road-test --build $(BUILD_DIR)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*; do [ -x "$$b" ] && "$$b"; done; true

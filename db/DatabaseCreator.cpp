@@ -3,6 +3,7 @@
 #include "Catalogs.h"
 #include "Connection.h"
 #include "DemoBrowserRows.h"
+#include "DemoDrawingBlobs.h"
 #include "SchemaApplier.h"
 #include "StoredPassword.h"
 
@@ -87,7 +88,8 @@ bool DatabaseCreator::create(QString *generatedPassword)
             SchemaApplier applier(main);
             ok = applier.apply(schema.files(CatalogKind::Main), nullptr, &m_errorText) &&
                  fillAccountSet(main, system, password) && runSeed(main) &&
-                 (!m_options.browserDemo || DemoBrowserRows::insert(main, password, &m_errorText));
+                 (!m_options.browserDemo || DemoBrowserRows::insert(main, password, &m_errorText)) &&
+                 fillDemoDrawings(main);
         }
     }
     if (!ok) {
@@ -156,6 +158,14 @@ bool DatabaseCreator::runSeed(Connection &main)
     if (!main.executeScript(main.dialect().translateDdl(QString::fromUtf8(file.readAll()))))
         return fail(QStringLiteral("%1: %2").arg(m_options.seedFile, main.errorText()));
     return true;
+}
+
+bool DatabaseCreator::fillDemoDrawings(Connection &main)
+{
+    if (!m_options.demoDrawings)
+        return true;
+    DemoDrawingBlobs blobs(main);
+    return blobs.fill() >= 0 || fail(blobs.errorText());
 }
 
 bool DatabaseCreator::upgrade(QStringList *applied)

@@ -27,6 +27,8 @@ struct DatabaseOptions
     // The data browser's demo rows (DemoBrowserRows) after the seed; their users get the
     // administrator's password.
     bool browserDemo = false;
+    // Drawing rows of the seed without a drawing file get a kernel-made one (the demo data).
+    bool demoDrawings = false;
 };
 
 // Creates an account set with its catalogs, schema and administrator, or brings the
@@ -55,6 +57,7 @@ private:
     bool applyShared(const SchemaSet &schema, QStringList *applied);
     bool fillAccountSet(ado::Connection &main, ado::Connection &system, const QString &password);
     bool runSeed(ado::Connection &main);
+    bool fillDemoDrawings(ado::Connection &main);
     bool fail(const QString &text);
 
     DatabaseOptions m_options;

@@ -94,6 +94,7 @@ bool DbCommandLine::parse(const QStringList &arguments, const QString &programFo
         m_options.accountName = QString::fromUtf8(demoAccountName);
         m_options.seedFile = QDir(programFolder).filePath(QStringLiteral("seed/demo.sql"));
         m_options.browserDemo = true;
+        m_options.demoDrawings = true;
     }
     return true;
 }

@@ -26,6 +26,7 @@ TEST(DbCommandLineTest, ReadsBothProviders)
     EXPECT_EQ(sqlite.options().schemaFolder, QStringLiteral("/opt/bin/schema"));
     EXPECT_EQ(sqlite.options().seedFile, QStringLiteral("/opt/bin/seed/demo.sql"));
     EXPECT_EQ(sqlite.options().accountName, QString::fromUtf8("标准数据库"));
+    EXPECT_TRUE(sqlite.options().demoDrawings);
 
     DbCommandLine postgres;
     ASSERT_TRUE(
@@ -41,6 +42,7 @@ TEST(DbCommandLineTest, ReadsBothProviders)
     EXPECT_EQ(postgres.options().accountSet, QStringLiteral("Sales"));
     EXPECT_EQ(postgres.options().schemaFolder, QStringLiteral("/s"));
     EXPECT_TRUE(postgres.options().seedFile.isEmpty());
+    EXPECT_FALSE(postgres.options().demoDrawings);
     qunsetenv("QELVO_DB_PASSWORD");
 }
 

@@ -12,7 +12,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -64,6 +66,7 @@ TInitFrm::TInitFrm(qelvo::ado::Connection &connection, TSysMgr &sysMgr, const QS
         row.box->setToolTip(row.extension);
         row.box->setEnabled(!row.extension.isEmpty());
         row.program = new QLabel;
+        row.program->setMinimumWidth(row.program->fontMetrics().averageCharWidth() * ProgramColumnChars);
         auto *assign = new QPushButton(u"指定关联程序"_s);
         assign->setEnabled(row.box->isEnabled());
         connect(assign, &QPushButton::clicked, this, [this, entry] { assignProgram(entry); });
@@ -87,6 +90,19 @@ TInitFrm::TInitFrm(qelvo::ado::Connection &connection, TSysMgr &sysMgr, const QS
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
     layout->addLayout(buttons);
+
+    // Opens showing every entry and its buttons, as far as the screen allows.
+    const int frame = 2 * scroll->frameWidth();
+    const QSize entriesSize =
+        rows->sizeHint() + QSize(frame + scroll->verticalScrollBar()->sizeHint().width(), frame);
+    scroll->setMinimumWidth(entriesSize.width());
+    const QMargins margins = layout->contentsMargins();
+    QSize wanted(entriesSize.width() + margins.left() + margins.right(),
+                 entriesSize.height() + layout->spacing() + buttons->sizeHint().height() + margins.top() +
+                     margins.bottom());
+    if (const QScreen *shown = screen())
+        wanted = wanted.boundedTo(shown->availableGeometry().size());
+    resize(wanted);
 }
 
 void TInitFrm::assignProgram(int entry)

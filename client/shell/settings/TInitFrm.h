@@ -21,6 +21,8 @@ public:
              QWidget *parent = nullptr);
 
     static constexpr int EntryCount = 15;
+    // Room of the program column, in average characters, so a chosen path shows.
+    static constexpr int ProgramColumnChars = 40;
     QCheckBox *entryBox(int entry) const { return entries_[entry].box; }
     QLabel *programLabel(int entry) const { return entries_[entry].program; }
     QPushButton *saveButton() const { return save_; }

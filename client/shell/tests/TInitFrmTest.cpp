@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +60,44 @@ TEST_P(TInitFrmTest, TickedEntriesAreRegisteredWithTheirPrograms)
     EXPECT_EQ(ReadExePath(program.path(), u".dsm"_s), u"/opt/b/marker"_s);
     EXPECT_TRUE(ReadExePath(program.path(), u".prj"_s).isEmpty());
     EXPECT_EQ(sysMgr.ExclusionList, (QStringList{u"/opt/a/"_s, u"/opt/b/"_s}));
+}
+
+TEST_P(TInitFrmTest, OpensShowingEveryEntryWithoutScrolling)
+{
+    TInitFrm wizard(connection(), sysMgr, u"ann"_s);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    const auto *scroll = wizard.findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_LE(wizard.frameGeometry().height(), wizard.screen()->availableGeometry().height());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    if (wizard.height() < wizard.screen()->availableGeometry().height())
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    const QRect viewport = scroll->viewport()->rect();
+    const QList<QPushButton *> assign = scroll->widget()->findChildren<QPushButton *>();
+    ASSERT_EQ(assign.size(), TInitFrm::EntryCount);
+    EXPECT_TRUE(viewport.contains(assign.last()->geometry()));
+    wizard.programLabel(0)->setText(u"/usr/local/bin/pattern-maker-with-a-long-name"_s);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+}
+
+TEST_P(TInitFrmTest, LeavingWithoutChoosingRegistersNothing)
+{
+    for (const bool byKey : {false, true}) {
+        TInitFrm wizard(connection(), sysMgr, u"ann"_s);
+        wizard.show();
+        QTest::mouseClick(wizard.entryBox(0), Qt::LeftButton, {}, QPoint(4, 4));
+        if (byKey)
+            QTest::keyClick(&wizard, Qt::Key_Escape);
+        else
+            for (QPushButton *button : wizard.findChildren<QPushButton *>())
+                if (button->text() == u"取 消(&C)"_s)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(wizard.result(), QDialog::Rejected) << byKey;
+        EXPECT_FALSE(wizard.isVisible()) << byKey;
+    }
+    EXPECT_EQ(count(u"1 = 1"_s), 0);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
 QELVO_BACKEND_TESTS(TInitFrmTest);

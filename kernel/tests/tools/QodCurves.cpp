@@ -1,0 +1,46 @@
+// qod-curves: the curve count of a drawing file and the vertices of its last curve, read
+// by the kernel, as one JSON line {"curves": N, "last": [[x, y], ...]} (layer units).
+// Exit 0 read, 1 refused (the kernel's reason on stderr), 2 usage.
+#include "CZqLayer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QTextStream err(stderr);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
+        err << "usage: qod-curves DRAWING.qod\n";
+        return 2;
+    }
+    QFile file(arguments.at(1));
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "qod-curves: " << arguments.at(1) << ": " << file.errorString() << "\n";
+        return 1;
+    }
+    CZqLayer layer;
+    if (!layer.FromQodBytes(file.readAll())) {
+        err << "qod-curves: " << arguments.at(1) << ": " << layer.GetLastError() << "\n";
+        return 1;
+    }
+    const int count = layer.GetCurveApt().GetSize();
+    QJsonArray last;
+    if (count > 0) {
+        const CZqCurve &curve = layer.GetCurveApt()[count - 1];
+        for (int i = 0; i < curve.GetPtSize(); ++i) {
+            const CZqPoint point = curve.GetPoint(i);
+            last.append(QJsonArray{point.x, point.y});
+        }
+    }
+    QTextStream(stdout) << QJsonDocument(
+                               QJsonObject{{QStringLiteral("curves"), count}, {QStringLiteral("last"), last}})
+                               .toJson(QJsonDocument::Compact)
+                        << "\n";
+    return 0;
+}
