@@ -6,8 +6,8 @@
 
 #include <QEnterEvent>
 #include <QHeaderView>
-#include <QToolButton>
 #include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -16,7 +16,8 @@ constexpr int HeaderHeight = 20;
 
 } // namespace
 
-CInfoGridCtrl::CInfoGridCtrl(QWidget *parent) : QTableView(parent), m_corner(new QToolButton(this)), m_tip(new QLabel(this, Qt::ToolTip))
+CInfoGridCtrl::CInfoGridCtrl(QWidget *parent)
+    : QTableView(parent), m_corner(new QToolButton(this)), m_tip(new QLabel(this, Qt::ToolTip))
 {
     horizontalHeader()->setVisible(true);
     horizontalHeader()->setFixedHeight(HeaderHeight);

@@ -1,15 +1,11 @@
 #include "CLineSampleButton.h"
 
-#include "ControlMessages.h"
 #include "OwnerDraw.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
-constexpr COLORREF HoverLight = 0xFFFFFF;
-constexpr COLORREF HoverShadow = 0x99A8AC;
 constexpr quint32 SampleGrey = 0xFFBCBCBC;
 
 bool IsSampleGrey(quint32 argb)
@@ -19,7 +15,7 @@ bool IsSampleGrey(quint32 argb)
 
 } // namespace
 
-CLineSampleButton::CLineSampleButton(QWidget *parent, int controlId) : COwnerDrawButton(parent, controlId) {}
+CLineSampleButton::CLineSampleButton(QWidget *parent, int controlId) : CCellBorderButton(parent, controlId) {}
 
 void CLineSampleButton::SetLineStyle(const LineStyle &style)
 {
@@ -72,25 +68,4 @@ void CLineSampleButton::DrawItem(QPainter &painter, const QRect &itemRect)
     } else {
         DrawCellBorder(painter, r, m_crUpperLeft, m_crLowerRight);
     }
-}
-
-void CLineSampleButton::OnMouseEnter()
-{
-    m_crUpperLeft = HoverLight;
-    m_crLowerRight = HoverShadow;
-}
-
-void CLineSampleButton::OnMouseLeave()
-{
-    m_crUpperLeft = 0;
-    m_crLowerRight = 0;
-}
-
-void CLineSampleButton::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        ControlNotify(WM_CTRL_CLICKED, GetDlgCtrlID(), 0);
-        return;
-    }
-    COwnerDrawButton::mousePressEvent(event);
 }

@@ -3,10 +3,8 @@
 // a left press sends WM_CTRL_CLICKED (no clicked signal).
 #pragma once
 
-#include "COwnerDrawButton.h"
+#include "CCellBorderButton.h"
 #include "LinePatterns.h"
-
-#include "kernel/ZqTypes.h"
 
 struct LineStyle
 {
@@ -18,7 +16,7 @@ struct LineStyle
     QVector<float> dashes; // count lengths, used with dash style 5
 };
 
-class CLineSampleButton : public COwnerDrawButton
+class CLineSampleButton : public CCellBorderButton
 {
     Q_OBJECT
 
@@ -31,15 +29,11 @@ public:
     const PatternBlock &GetLineParams() const { return m_block; }
 
     bool m_bSelected = false;
-    COLORREF m_crUpperLeft = 0;
-    COLORREF m_crLowerRight = 0;
     int m_nMode = -1;
 
 protected:
     void DrawItem(QPainter &painter, const QRect &itemRect) override;
-    void OnMouseEnter() override;
-    void OnMouseLeave() override;
-    void mousePressEvent(QMouseEvent *event) override;
+    COLORREF RestingBorder() const override { return 0; }
 
 private:
     void DrawLineStyle(QPainter &painter, QPoint from, QPoint to) const;
