@@ -44,7 +44,6 @@ public:
 
     CPicTracker();
     CPicTracker(const ItemRect &rect, int style);
-    virtual ~CPicTracker() = default;
 
     void Draw(QPainter &painter) const;
     // Sets the widget's cursor for the hit at point; false over nothing.
@@ -65,6 +64,7 @@ public:
     virtual void OnChangedRect(const ItemRect &old);
     // Bits of the handles shown: corners always, the middle ones on long enough edges.
     virtual unsigned GetHandleMask() const;
+    virtual ~CPicTracker() = default;
     virtual int GetHandleSize() const;
 
     // The handle colour; the line colour of every tracker from now on.

@@ -8,11 +8,11 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
-#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -175,7 +175,17 @@ struct TrackFixture
         hint.setGeometry(220, 10, 170, 100);
         tracker.SetCaptureWindow(&capture, &hint);
         capture.show();
-        QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&capture));
+    }
+
+    // The press that starts a drag, as the capture window's press handler sees it.
+    bool Track(QPoint start)
+    {
+        QTest::mousePress(&capture, Qt::LeftButton, {}, start);
+        const bool accepted = tracker.Track(&capture, start);
+        if (!accepted)
+            QTest::mouseRelease(&capture, Qt::LeftButton, {}, start);
+        return accepted;
     }
 };
 
@@ -185,7 +195,7 @@ TEST(PicTracker, TrackMovesAndResizes)
     Later({[&] { QTest::mouseMove(&f.capture, QPoint(110, 90)); },
            [&] { QTest::mouseMove(&f.capture, QPoint(130, 100)); },
            [&] { QTest::mouseRelease(&f.capture, Qt::LeftButton, {}, QPoint(130, 100)); }});
-    EXPECT_TRUE(f.tracker.Track(&f.capture, QPoint(100, 80)));
+    EXPECT_TRUE(f.Track(QPoint(100, 80)));
     EXPECT_TRUE(Same(f.tracker.m_rect, {80, 70, 180, 140}));
     EXPECT_EQ(f.tracker.drawn.size(), 2u);
     EXPECT_EQ(f.tracker.changes, 2);
@@ -195,7 +205,7 @@ TEST(PicTracker, TrackMovesAndResizes)
     // The bottom-right handle (outside) resizes, never below the minimum size.
     Later({[&] { QTest::mouseMove(&f.capture, QPoint(20, 20)); },
            [&] { QTest::mouseRelease(&f.capture, Qt::LeftButton, {}, QPoint(20, 20)); }});
-    EXPECT_TRUE(f.tracker.Track(&f.capture, QPoint(181, 141)));
+    EXPECT_TRUE(f.Track(QPoint(181, 141)));
     EXPECT_TRUE(Same(f.tracker.m_rect, {80, 70, 88, 78}));
 }
 
@@ -210,13 +220,13 @@ TEST(PicTracker, EscapeAndRightButtonCancel)
                    else
                        QTest::mousePress(&f.capture, Qt::RightButton, {}, QPoint(160, 130));
                }});
-        EXPECT_FALSE(f.tracker.Track(&f.capture, QPoint(100, 80))) << escape;
+        EXPECT_FALSE(f.Track(QPoint(100, 80))) << escape;
         EXPECT_TRUE(Same(f.tracker.m_rect, {50, 50, 150, 120})) << escape;
         ASSERT_EQ(f.tracker.drawn.size(), 2u);
         EXPECT_TRUE(Same(f.tracker.drawn.back(), {50, 50, 150, 120}));
     }
     TrackFixture f;
-    EXPECT_FALSE(f.tracker.Track(&f.capture, QPoint(5, 5)));
+    EXPECT_FALSE(f.Track(QPoint(5, 5)));
 }
 
 TEST(InplaceEdit, JumpsSidewaysKeepingItsHeight)
