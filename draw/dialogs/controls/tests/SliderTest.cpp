@@ -214,6 +214,8 @@ TEST(SliderStatic, PreviousNumberShowsFaintlyAndFocusDrawsDots)
         for (int x = 7; x < 13 && !faint; ++x)
             faint = qGray(face.pixel(x, y)) > 225;
     EXPECT_TRUE(faint);
+    f.parent.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.parent));
     f.slider.setFocus();
     QApplication::processEvents();
     const QImage focused = Render(f.slider);

@@ -250,6 +250,8 @@ TEST(InplaceEdit, TextOverItsGroundWithoutCaret)
     hint.setGeometry(10, 10, 180, 110);
     hint.setPlainText(QStringLiteral("拖动鼠标选择截图区域"));
     capture.show();
+    capture.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&capture));
     hint.setFocus();
     QApplication::processEvents();
     EXPECT_EQ(hint.cursorWidth(), 0);
