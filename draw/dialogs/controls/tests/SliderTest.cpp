@@ -173,6 +173,15 @@ TEST(SliderStatic, DragPostsMovingAndReleasePostsMoved)
     // A click without a move still posts the release.
     QTest::mouseClick(&f.slider, Qt::LeftButton, {}, QPoint(84, 10));
     EXPECT_EQ(f.Delivered(), (std::vector<Notification>{{WM_SLIDER_MOVED, SliderId, 10}}));
+    // Disabled: the same face (without the focus, which disabling takes), nothing posted.
+    f.slider.clearFocus();
+    const QImage enabledFace = Render(f.slider);
+    f.slider.setEnabled(false);
+    EXPECT_EQ(Render(f.slider), enabledFace);
+    QTest::mouseClick(&f.slider, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::keyClick(&f.slider, Qt::Key_Home);
+    EXPECT_TRUE(f.Delivered().empty());
+    EXPECT_EQ(f.slider.GetValue(), 10);
 }
 
 TEST(SliderStatic, KeysMoveAndPostMoved)
