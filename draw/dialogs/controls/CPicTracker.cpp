@@ -84,6 +84,11 @@ public:
     bool Run()
     {
         m_widget->installEventFilter(this);
+        // A widget that goes away ends the drag as cancelled instead of leaving the loop running.
+        connect(m_widget, &QObject::destroyed, this, [this] {
+            m_widget = nullptr;
+            Finish(false);
+        });
         m_widget->grabMouse();
         m_widget->grabKeyboard();
         m_loop.exec();

@@ -227,6 +227,14 @@ TEST(PicTracker, EscapeAndRightButtonCancel)
     }
     TrackFixture f;
     EXPECT_FALSE(f.Track(QPoint(5, 5)));
+    // A capture window closed during the drag cancels it.
+    auto *doomed = new QWidget;
+    doomed->resize(300, 200);
+    doomed->show();
+    QTimer::singleShot(20, doomed, [doomed] { delete doomed; });
+    CPicTracker tracker({50, 50, 150, 120}, CPicTracker::resizeInside);
+    EXPECT_FALSE(tracker.Track(doomed, QPoint(100, 80)));
+    EXPECT_TRUE(Same(tracker.m_rect, {50, 50, 150, 120}));
 }
 
 TEST(InplaceEdit, JumpsSidewaysKeepingItsHeight)
