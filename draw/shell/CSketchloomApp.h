@@ -14,6 +14,7 @@
 #include "platform/WindowMessages.h"
 #include "platform/ado/ConnectionString.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,9 @@ public:
     void SetAppName(const QString &name);
     // Translates the shared menu (section "129", depth keys); false without a language file.
     bool TranslateSharedMenu(const QList<QAction *> &items);
+    // Translates a menu from its section of the language file with depth keys; false without
+    // a language file.
+    bool TranslateMenu(const QString &section, const QList<QAction *> &items);
     // The debug-mode and trace codes typed letter by letter (virtual-key codes of letters).
     void WatchDebugKeys(int key);
 
@@ -153,6 +157,10 @@ public:
     int m_nPageExtent = 200;
     int m_nPageMargin = 50;
     int m_nLengthUnit = 0;
+    // The open text input dialog, made by the text and label tools; none while closed.
+    QPointer<QWidget> m_pTextInputDlg;
+    // The line tools' mode: 0 line modify, 1 interval decoration line.
+    int m_nLineToolMode = 0;
 
     void SaveSettings();
 
