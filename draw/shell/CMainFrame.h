@@ -33,6 +33,8 @@ class CMainFrame : public QMainWindow
 
 public:
     static constexpr int FreePenCommand = 33132;
+    // The first of the ribbon's tool commands (33072-33181).
+    static constexpr int FirstRibbonToolCommand = 33072;
 
     explicit CMainFrame(CSketchloomApp &app);
     CMainFrame();

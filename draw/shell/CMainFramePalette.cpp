@@ -25,14 +25,22 @@ void CMainFrame::CreateToolPalette()
 
 void CMainFrame::RoutePaletteCommands()
 {
-    for (const PaletteEntry &entry : PaletteEntries::All()) {
-        for (const int command : entry.commands) {
-            if (command == 0)
-                break;
-            m_commands->route(command, [this, &entry](int chosen) {
-                m_nCurrentToolCmd = chosen;
-                m_wndTreeToolBar->palette()->actions().Run(entry);
-            });
+    // The ribbon's tool block records the command that chose the tool; of the tool menu's
+    // commands only these two do.
+    const auto recordsTool = [](int command) {
+        return command >= FirstRibbonToolCommand || command == 32944 || command == 32951;
+    };
+    for (const auto *table : {&PaletteEntries::All(), &PaletteEntries::CommandActions()}) {
+        for (const PaletteEntry &entry : *table) {
+            for (const int command : entry.commands) {
+                if (command == 0)
+                    break;
+                m_commands->route(command, [this, &entry, recordsTool](int chosen) {
+                    if (recordsTool(chosen))
+                        m_nCurrentToolCmd = chosen;
+                    m_wndTreeToolBar->palette()->actions().Run(entry);
+                });
+            }
         }
     }
 }

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 class CMainFrame;
@@ -161,6 +162,9 @@ public:
     QPointer<QWidget> m_pTextInputDlg;
     // The line tools' mode: 0 line modify, 1 interval decoration line.
     int m_nLineToolMode = 0;
+    // The line tools' selection flags (one of eleven records each) and their further flag.
+    std::array<int, 11> m_lineToolSelections{};
+    int m_bLineToolExtra = 0;
 
     void SaveSettings();
 

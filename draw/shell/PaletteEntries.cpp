@@ -379,9 +379,28 @@ const std::vector<PaletteEntry> &entries()
     return table;
 }
 
+const std::vector<PaletteEntry> &commandActions()
+{
+    static const std::vector<PaletteEntry> table = {
+        {-1, -1, 0, 0, "拟合调整", {}, 3, 13, E::None, 0, 0, nullptr, {32938}},
+        {-1, -1, 0, 0, "间隔装饰线", {}, 8, 25, E::IntervalDecoration, 0, 0, nullptr, {32944, 32957}},
+        {-1, -1, 0, 0, "补丁装饰线", {}, 22, 6, E::PatchDecoration, 0, 0, nullptr, {32945}},
+        {-1, -1, 0, 0, "拼接绘画", {}, 24, 13, E::None, 0, 0, nullptr, {32940}},
+        {-1, -1, 0, 0, "规格标注", {}, 29, -1, E::None, 0, 0, nullptr, {32931}},
+        {-1, -1, 0, 0, "袋形设计", {}, 36, 13, E::None, 0, 0, nullptr, {32951}},
+        {-1, -1, 0, 0, "链窗图", {}, 41, 13, E::None, 0, 0, nullptr, {32952}},
+    };
+    return table;
+}
+
 } // namespace
 
 namespace PaletteEntries {
+
+const std::vector<PaletteEntry> &CommandActions()
+{
+    return commandActions();
+}
 
 const std::vector<PaletteEntry> &All()
 {

@@ -33,6 +33,10 @@ struct PaletteEntry
         MessageOnly = 256,
         // The process-link program starts.
         ProcessLink = 512,
+        // The line tools go to interval mode; the input bar's first value becomes "10.0".
+        IntervalDecoration = 1024,
+        // No auxiliary windows close but the line-attribute and text input dialogs.
+        PatchDecoration = 2048,
     };
 
     enum Picture
@@ -68,6 +72,8 @@ namespace PaletteEntries {
 
 // The palette's entries, row by row, left before right.
 const std::vector<PaletteEntry> &All();
+// The actions that only the frame's commands run (no cell, entry -1).
+const std::vector<PaletteEntry> &CommandActions();
 // The entry of that number; none for numbers that are not used.
 const PaletteEntry *Find(int entry);
 // The entry with the steps it runs in the strip.

@@ -82,6 +82,12 @@ void ToolPaletteActions::Run(const PaletteEntry &palette)
     }
     if (entry.steps & PaletteEntry::ClosePopupsBeforeSwitch)
         ClosePopups();
+    if (entry.steps & PaletteEntry::IntervalDecoration) {
+        theApp.m_lineToolSelections.fill(0);
+        theApp.m_lineToolSelections[8] = 1;
+        theApp.m_bLineToolExtra = 0;
+        theApp.m_nLineToolMode = 1;
+    }
     frame->SwitchTool(entry.tool);
     if (entry.inputBar >= 0)
         frame->SetupInputBar(entry.inputBar);
@@ -89,6 +95,16 @@ void ToolPaletteActions::Run(const PaletteEntry &palette)
         frame->inputBar()->m_strField1 = QStringLiteral("1.0");
         frame->inputBar()->m_strField2 = QStringLiteral("1.0");
         frame->inputBar()->UpdateData(false);
+    }
+    if (entry.steps & PaletteEntry::IntervalDecoration) {
+        frame->inputBar()->m_strField1 = QStringLiteral("10.0");
+        frame->inputBar()->UpdateData(false);
+    }
+    if (entry.steps & PaletteEntry::PatchDecoration) {
+        if (FindTitledWindow(CLineStylesDlg::TitleText, LineStylesFallback))
+            m_lineStyles.reset();
+        destroyTextInput();
+        return;
     }
     if (entry.opType && (entry.steps & PaletteEntry::OpTypeBeforeClose))
         setOpType(entry.opType);

@@ -49,13 +49,15 @@ class ToolViewClasses
 public:
     ToolViewClasses()
     {
-        for (const PaletteEntry &entry : PaletteEntries::All()) {
-            const ToolRow *row = ToolTable::Find(entry.tool);
-            if (row && row->viewClass && !ViewRegistry::Program().Contains(QLatin1String(row->viewClass))) {
-                ViewRegistry::Program().Register(
-                    QLatin1String(row->viewClass), QString(),
-                    [](ViewDocument &, QWidget *parent) { return new QWidget(parent); });
-                m_added.append(QLatin1String(row->viewClass));
+        for (const auto *table : {&PaletteEntries::All(), &PaletteEntries::CommandActions()}) {
+            for (const PaletteEntry &entry : *table) {
+                const ToolRow *row = ToolTable::Find(entry.tool);
+                if (row && row->viewClass && !ViewRegistry::Program().Contains(QLatin1String(row->viewClass))) {
+                    ViewRegistry::Program().Register(
+                        QLatin1String(row->viewClass), QString(),
+                        [](ViewDocument &, QWidget *parent) { return new QWidget(parent); });
+                    m_added.append(QLatin1String(row->viewClass));
+                }
             }
         }
     }
@@ -258,6 +260,47 @@ TEST(ToolPalette, StripRunsTheSameActionsButTwoOfItsOwn)
     strip.resize(1300, 100);
     expectActions(scope, strip, table, "strip", -1);
     EXPECT_EQ(scope.frame().treeToolBar()->palette()->currentEntry(), -1);
+}
+
+TEST(ToolPalette, FrameCommandsRunThePalettesActions)
+{
+    ToolViewClasses classes;
+    PaletteFrame scope(true);
+    CMainFrame &frame = scope.frame();
+    const struct
+    {
+        int command;
+        const char *viewClass;
+        // The current tool command afterwards.
+        int currentTool;
+    } cases[] = {
+        {33073, "CZqFreeDrawView", 33073}, {32930, "CZqFreeDrawView", 33073}, {32953, "CZqParalView", 33073},
+        {33132, "CZqFreePenView", 33132},  {32938, "CZqJiaFengView", 33132},  {32940, "CZqZipSewView", 33132},
+        {32931, "CZqObjectLabelView", 33132}, {32951, "CZqZhNTixingView", 32951}, {32952, "CZqLianChuangView", 32951},
+        {32944, "CZqLinePropertyView", 32944},
+    };
+    for (const auto &c : cases) {
+        scope.resetView();
+        ASSERT_TRUE(frame.commands().execute(c.command)) << c.command;
+        EXPECT_EQ(scope.viewClass(), QLatin1String(c.viewClass)) << c.command;
+        EXPECT_EQ(frame.m_nCurrentToolCmd, c.currentTool) << c.command;
+    }
+    // Interval decoration: the ninth selection flag alone, interval mode, "10.0".
+    EXPECT_EQ(theApp.m_lineToolSelections, (std::array<int, 11>{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(theApp.m_nLineToolMode, 1);
+    EXPECT_EQ(FindControl(frame.inputBar(), 1014)->property("text").toString(), QStringLiteral("10.0"));
+
+    // Patch decoration frees the line-attribute dialog of an open one and closes nothing else.
+    CToolTreeDlg &palette = *frame.treeToolBar()->palette();
+    click(palette, *PaletteEntries::Find(4));
+    ASSERT_NE(palette.actions().lineStyles(), nullptr);
+    palette.actions().StartEffectFill();
+    ASSERT_TRUE(frame.commands().execute(32945));
+    EXPECT_EQ(scope.viewClass(), QStringLiteral("CZqLineCaoView"));
+    EXPECT_EQ(palette.actions().lineStyles(), nullptr);
+    EXPECT_NE(palette.actions().effectFill(), nullptr);
+    theApp.m_lineToolSelections.fill(0);
+    theApp.m_nLineToolMode = 0;
 }
 
 TEST(ToolPalette, WithoutADrawingOnlyTheTopstitchSwitches)
