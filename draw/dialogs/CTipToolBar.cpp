@@ -14,16 +14,17 @@ namespace {
 constexpr const char *UserButtonProperty = "userButton";
 const QString Separator = QStringLiteral("\\n");
 
-// Sees every double click before its receiver; the double click itself goes on.
+// Sees the double clicks inside the bar before their receiver; the double click goes on.
 class ZoomBoxFilter : public QObject
 {
 public:
     explicit ZoomBoxFilter(CTipToolBar &bar) : QObject(&bar), m_bar(bar) {}
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonDblClick && m_bar.m_onZoomBoxDoubleClick) {
+        if (event->type() == QEvent::MouseButtonDblClick && m_bar.m_onZoomBoxDoubleClick &&
+            watched->isWidgetType() && m_bar.isAncestorOf(static_cast<QWidget *>(watched))) {
             const QWidget *focus = QApplication::focusWidget();
             if (focus && ControlId(focus) == CTipToolBar::ZoomBoxControl)
                 m_bar.m_onZoomBoxDoubleClick();

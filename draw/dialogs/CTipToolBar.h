@@ -1,6 +1,6 @@
 // The main frame's tool bars: the tooltip and the description of a button come by command
 // number from the language texts ("description\ntooltip", the last "\n" parts them), and a
-// double click into the ribbon's zoom box toggles the tool view's actual size.
+// double click into the bar's zoom box toggles the tool view's actual size.
 #pragma once
 
 #include <QToolBar>
@@ -12,7 +12,7 @@ class CTipToolBar : public QToolBar
     Q_OBJECT
 
 public:
-    // The control number of the ribbon's zoom box.
+    // The control number of the zoom box that the frame puts on its first tool bar.
     static constexpr int ZoomBoxControl = 32875;
 
     explicit CTipToolBar(QWidget *parent = nullptr);
@@ -33,7 +33,7 @@ public:
     bool m_bShowShortcuts = true;
     int m_nFirstUserTool = 1;
     int m_nLastUserTool = 0;
-    // Runs on a double click while the zoom box has the focus.
+    // Runs on a double click inside the bar while the zoom box has the focus.
     std::function<void()> m_onZoomBoxDoubleClick;
 
     // Marks an action as a user button: its own text is its tooltip.

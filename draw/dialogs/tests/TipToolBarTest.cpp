@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,7 @@ TEST(TipToolBar, TooltipAndDescriptionFromTheCommandText)
 TEST(TipToolBar, DoubleClickIntoTheZoomBoxTogglesAndGoesOn)
 {
     QMainWindow frame;
+    frame.setCentralWidget(new QWidget);
     auto *bar = new CTipToolBar(&frame);
     frame.addToolBar(bar);
     auto *zoom = new QComboBox;
@@ -111,6 +113,14 @@ TEST(TipToolBar, DoubleClickIntoTheZoomBoxTogglesAndGoesOn)
     EXPECT_EQ(toggles, 0);
     zoom->setFocus();
     QTest::mouseDClick(zoom->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(toggles, 1);
+
+    // A double click outside the bar, the zoom box still focused, toggles nothing.
+    QMouseEvent outside(QEvent::MouseButtonDblClick, QPointF(5, 5),
+                        frame.centralWidget()->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    ASSERT_EQ(QApplication::focusWidget(), zoom);
+    QApplication::sendEvent(frame.centralWidget(), &outside);
     EXPECT_EQ(toggles, 1);
 }
 
