@@ -5,11 +5,13 @@
 #include "CSketchloomView.h"
 #include "FrameScope.h"
 
+#include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/ControlId.h"
 #include "kernel/CZqBase.h"
 
 #include <QAction>
 #include <QFile>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPrinter>
@@ -102,6 +104,24 @@ TEST(ChildFrames, MaximisedWithoutSystemMenuKeepingCtrlTabAndRightReleases)
     QTest::mouseRelease(second.view, Qt::RightButton, Qt::NoModifier, QPoint(40, 40));
     EXPECT_EQ(counter.rightPresses, 1);
     EXPECT_EQ(counter.rightReleases, 0);
+    theApp.m_pMainWnd = nullptr;
+}
+
+TEST(RecentDrawings, TheBackstagePageFollowsTheRecentList)
+{
+    FrameScope scope;
+    CMainFrame frame;
+    theApp.m_recentFiles = {QStringLiteral("/work/old.qod")};
+    theApp.m_pMainWnd = &frame;
+    ASSERT_TRUE(frame.LoadFrame());
+    QListWidget *list = frame.recentFilesPage()->fileList();
+    ASSERT_EQ(list->count(), 1);
+    theApp.AddToRecentFileList(QStringLiteral("/work/new.qod"));
+    theApp.AddToRecentFileList(QStringLiteral("/work/old.qod"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("/work/old.qod"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("/work/new.qod"));
+    theApp.m_recentFiles.clear();
     theApp.m_pMainWnd = nullptr;
 }
 
