@@ -8,6 +8,8 @@
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CReportCenterDlg.h"
 #include "draw/shell/GlobalHelpers.h"
+#include "draw/views/ViewRegistry.h"
+#include "kernel/ZqPaint.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "platform/DrawingSecretHandOver.h"
 #include "platform/Registry.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QThread>
@@ -115,9 +118,41 @@ protected:
     decltype(theApp.m_chooseFiles) m_chooser = theApp.m_chooseFiles;
 };
 
+// The free pen's view stand-in of the screenshot: the layer drawn by the kernel.
+class LayerPicture : public QWidget
+{
+public:
+    LayerPicture(ViewDocument &document, QWidget *parent) : QWidget(parent), m_document(document) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), ZqPaint::ToQColor(theApp.m_settings.BKGClr));
+        painter.translate(40, 40);
+        m_document.Layer().DaoDraw(&painter, 1.0, ZQRECT{});
+    }
+
+private:
+    ViewDocument &m_document;
+};
+
 TEST_P(DocumentFileCommandsTest, TheCommandLineRecordOpensAsAMaximisedDrawingTitledWithItsState)
 {
-    const QByteArray stored = KernelDrawing(3);
+    CZqLayer triangle;
+    const CZqPoint corners[] = {CZqPoint(0, 0, 0), CZqPoint(400, 0, 0), CZqPoint(200, 300, 0)};
+    for (int side = 0; side < 3; ++side) {
+        CZqCurve curve;
+        curve.Add(corners[side], 0);
+        curve.Add(corners[(side + 1) % 3], 0);
+        curve.SetColor(0x00FFFF);
+        triangle.AddCurve(curve);
+    }
+    const QByteArray stored = triangle.ToQodBytes();
+    ViewRegistry::Program().Register(QStringLiteral("CZqFreePenView"), QStringLiteral("CQoBaseView"),
+                                     [](ViewDocument &document, QWidget *parent) -> QWidget * {
+                                         return new LayerPicture(document, parent);
+                                     });
     AddRecord(QStringLiteral("M1"), QStringLiteral("jacket.qod"), QStringLiteral("1"), stored);
     theApp.m_strRecordKey = QStringLiteral("M1");
     theApp.m_strTableName = QStringLiteral("TBX_File");
@@ -137,6 +172,7 @@ TEST_P(DocumentFileCommandsTest, TheCommandLineRecordOpensAsAMaximisedDrawingTit
     m_frame->resize(1000, 700);
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(m_frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-opened-drawing.png")));
+    ViewRegistry::Program().Unregister(QStringLiteral("CZqFreePenView"));
 
     Edit(document, 2);
     document.OnFileSave();
