@@ -71,14 +71,6 @@ TEST_P(DrawingLaunchProcessTest, ConnectsFromTheClientsCommandLineAndWritesTheSe
                        "VALUES (?, 'Draw', 'launch.qod', '1', 'admin name', ?)"),
         {QStringLiteral("{FILE-MID}"), stored});
     QByteArray block;
-    const ProgramRun run = runDrawingProgram(m_scope, m_home.path(), arguments, [&] {
-        NamedMemory session;
-        if (!session.open(SessionBlock::blockName(QStringLiteral("admin"))) || session.constData()[0] != 1)
-            return false;
-        block = session.toByteArray();
-        return true;
-    });
-    ASSERT_EQ(block.size(), SessionBlock::Size) << run.errors.toStdString();
     const auto text = [&](qsizetype offset, qsizetype units) {
         const auto *data = reinterpret_cast<const char16_t *>(block.constData() + offset);
         qsizetype length = 0;
@@ -86,6 +78,16 @@ TEST_P(DrawingLaunchProcessTest, ConnectsFromTheClientsCommandLineAndWritesTheSe
             ++length;
         return QString::fromUtf16(data, length);
     };
+    // The block names are the machine's: the block counts once it names this test's server.
+    const ProgramRun run = runDrawingProgram(m_scope, m_home.path(), arguments, [&] {
+        NamedMemory session;
+        if (!session.open(SessionBlock::blockName(QStringLiteral("admin"))) || session.constData()[0] != 1)
+            return false;
+        block = session.toByteArray();
+        return block.size() == SessionBlock::Size &&
+               text(SessionBlock::ServerOffset, SessionBlock::TextUnits) == server();
+    });
+    ASSERT_EQ(block.size(), SessionBlock::Size) << run.errors.toStdString();
     EXPECT_EQ(text(SessionBlock::UserOffset, SessionBlock::TextUnits), QStringLiteral("admin"));
     EXPECT_EQ(text(SessionBlock::PasswordOffset, SessionBlock::PasswordUnits), QLatin1String(AdminPassword));
     EXPECT_EQ(text(SessionBlock::ServerOffset, SessionBlock::TextUnits), server());
