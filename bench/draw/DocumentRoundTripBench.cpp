@@ -139,6 +139,6 @@ void BM_OpenAndSaveBackAgainstKernelFileAndBlob(benchmark::State &state)
 BENCHMARK(BM_OpenAndSaveBackAgainstKernelFileAndBlob)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(20);
 
 } // namespace

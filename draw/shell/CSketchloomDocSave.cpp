@@ -98,8 +98,8 @@ bool CSketchloomDoc::SaveInPlace()
     }
     if (!CheckSaveAllowed() || !WriteBackToRecord())
         return false;
+    // The working file is the stored drawing (read back above): it stays as the local copy.
     MarkSaved();
-    m_pLayer->DaoDataSave(WorkingFilePath());
     return true;
 }
 
