@@ -56,7 +56,7 @@ int CMainFrame::OnCreate()
 {
     m_wndRibbonBar = new RibbonBar([this](int command) { return m_commands->action(command); }, this);
     m_recentFiles = new CBackStagePageRecentFiles;
-    m_recentFiles->SetFiles(m_app.m_recentFiles);
+    CSketchloomApp::FillRecentFilesPage(m_recentFiles, m_app.m_recentFiles.MenuItems());
     FrameRibbon::Build(*m_wndRibbonBar, m_recentFiles);
     // Ribbon mode: the classic menu bar exists (the menus are translated on it) but is hidden.
     m_app.TranslateMenu(QStringLiteral("128"), menuBar()->actions());

@@ -22,6 +22,8 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_NO_ACCOUNT_SET, QStringLiteral("没有帐套!")},
         {IDS_NO_CLIENT_PROGRAM, QStringLiteral("文件夹下面不存在Stylewise.EXE!")},
         {IDS_POPUP_TITLE, QStringLiteral("提示")},
+        {IDS_FILE_GONE, QStringLiteral("此文件已不存在！请重新选择！")},
+        {IDS_ALREADY_OPEN, QStringLiteral("文件已打开")},
         {IDS_BLANK_DOCUMENT, QStringLiteral("是空白文档")},
         {IDS_CLOSE_QUESTION_START, QStringLiteral("档")},
         {IDS_CLOSE_QUESTION_END, QStringLiteral("内容已经改变,需要存档吗?")},

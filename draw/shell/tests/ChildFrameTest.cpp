@@ -10,6 +10,7 @@
 #include "kernel/CZqBase.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMdiArea>
@@ -110,19 +111,28 @@ TEST(ChildFrames, MaximisedWithoutSystemMenuKeepingCtrlTabAndRightReleases)
 TEST(RecentDrawings, TheBackstagePageFollowsTheRecentList)
 {
     FrameScope scope;
+    QTemporaryDir root;
+    const QString savedProgramFolder = theApp.m_strProgramFolder;
+    theApp.m_strProgramFolder = root.path() + QLatin1Char('/');
+    const QString oldFolder = root.filePath(QStringLiteral("File/TempFile/old"));
+    const QString newFolder = root.filePath(QStringLiteral("File/TempFile/new"));
+    ASSERT_TRUE(QDir().mkpath(oldFolder) && QDir().mkpath(newFolder));
     CMainFrame frame;
-    theApp.m_recentFiles = {QStringLiteral("/work/old.qod")};
+    theApp.m_recentFiles.clear();
+    theApp.m_recentFiles.Add(oldFolder);
     theApp.m_pMainWnd = &frame;
     ASSERT_TRUE(frame.LoadFrame());
     QListWidget *list = frame.recentFilesPage()->fileList();
     ASSERT_EQ(list->count(), 1);
-    theApp.AddToRecentFileList(QStringLiteral("/work/new.qod"));
-    theApp.AddToRecentFileList(QStringLiteral("/work/old.qod"));
+    theApp.AddToRecentFileList(newFolder);
+    theApp.AddToRecentFileList(oldFolder);
     ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral("/work/old.qod"));
-    EXPECT_EQ(list->item(1)->text(), QStringLiteral("/work/new.qod"));
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("1. ") + oldFolder);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("2. ") + newFolder);
+    EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), RecentFileList::FirstCommand + 1);
     theApp.m_recentFiles.clear();
     theApp.m_pMainWnd = nullptr;
+    theApp.m_strProgramFolder = savedProgramFolder;
 }
 
 TEST(ChildFrames, PlainViewPrintsOneBackgroundPage)
