@@ -14,8 +14,10 @@
 #include "kernel/CZqLayer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +102,22 @@ TEST(ToolViewInFrame, ANewDrawingShowsInTheFreePenViewAndTheCommandsReachIt)
     EXPECT_EQ(frame.commands().action(32993)->text(), QString::fromUtf8(PressFrameMode ? "压框" : "不压框"));
     frame.commands().execute(32993);
     EXPECT_EQ(PressFrameMode, pressFrame);
+
+    // A drag over the middle line selects it.
+    const auto device = [&](double x, double y) {
+        CZqPoint pt(x, y, 0.0);
+        view->LayerToDevice(pt);
+        return QPoint(qRound(pt.x), qRound(pt.y));
+    };
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, device(140, -10));
+    for (const QPoint &at : {device(141, -9), device(160, 210)}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, device(160, 210));
+    ASSERT_EQ(layer.GetDragInfoApt().GetSize(), 1);
+    EXPECT_EQ(layer.GetDragInfoApt()[0].id, layer.GetCurveApt()[2].GetID());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->IsDirty(); }, 2000));
     QTest::qWait(100);
