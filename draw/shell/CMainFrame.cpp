@@ -8,6 +8,7 @@
 #include "FrameCommands.h"
 #include "FrameRibbon.h"
 #include "InputBarSetups.h"
+#include "ShellViewHost.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/controls/ControlMessages.h"
@@ -43,6 +44,8 @@ CMainFrame::CMainFrame() : CMainFrame(theApp) {}
 
 CMainFrame::~CMainFrame()
 {
+    if (m_viewHost && &CQoViewHost::Current() == m_viewHost.get())
+        CQoViewHost::Install(nullptr);
     if (!m_debugWindows.empty())
         AfxSetDeBugWnd(0);
 }
@@ -97,6 +100,7 @@ int CMainFrame::OnCreate()
     m_inputBar->hide();
     RouteDocumentCommands();
     RoutePaletteCommands();
+    RouteToolViewCommands();
     CSketchloomView::RegisterContextMenu();
     m_commands->startIdleUpdates();
     return 0;

@@ -26,6 +26,7 @@ class CBackStagePageRecentFiles;
 class FrameCommands;
 class QMdiArea;
 class RibbonBar;
+class ShellViewHost;
 
 class CMainFrame : public QMainWindow
 {
@@ -110,6 +111,9 @@ private:
     void RouteDocumentCommands();
     void CreateToolPalette();
     void RoutePaletteCommands();
+    // Registers the tool view classes, installs the views' host and hands the frame's undo,
+    // redo and zoom commands to the active tool view; command 32993 toggles PressFrameMode.
+    void RouteToolViewCommands();
 
     CSketchloomApp &m_app;
     MessagePort m_port;
@@ -127,4 +131,5 @@ private:
     CPreviewStripDlg *m_wndPreviewStrip = nullptr;
     std::vector<std::unique_ptr<CDebugInfoDlg>> m_debugWindows;
     bool m_bClosing = false;
+    std::unique_ptr<ShellViewHost> m_viewHost;
 };

@@ -24,6 +24,8 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_POPUP_TITLE, QStringLiteral("提示")},
         {IDS_FILE_GONE, QStringLiteral("此文件已不存在！请重新选择！")},
         {IDS_ALREADY_OPEN, QStringLiteral("文件已打开")},
+        {IDS_PRESS_FRAME_ON, QStringLiteral("压框")},
+        {IDS_PRESS_FRAME_OFF, QStringLiteral("不压框")},
         {IDS_BLANK_DOCUMENT, QStringLiteral("是空白文档")},
         {IDS_CLOSE_QUESTION_START, QStringLiteral("档")},
         {IDS_CLOSE_QUESTION_END, QStringLiteral("内容已经改变,需要存档吗?")},
