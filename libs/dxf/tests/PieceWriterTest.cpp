@@ -13,8 +13,7 @@
 
 namespace {
 
-using Xy = std::pair<double, double>;
-using XyList = std::vector<Xy>;
+using Xy = XyList::value_type;
 
 // Saves the groups the test adds and reads the written file back.
 struct Saved
@@ -48,14 +47,6 @@ XyList PointsOn(const CQoDXFBlock &block, const QString &layer)
         if (block.GetPoint(i).GetLayer() == layer)
             out.emplace_back(block.GetPoint(i).x, block.GetPoint(i).y);
     }
-    return out;
-}
-
-XyList CurvePoints(const CZqCurve *curve)
-{
-    XyList out;
-    for (int i = 0; i < curve->GetPtSize(); ++i)
-        out.emplace_back(curve->GetPoint(i).x, curve->GetPoint(i).y);
     return out;
 }
 
@@ -128,7 +119,7 @@ TEST(PieceWriter, RectangleSidesChainIntoOneOutline)
         EXPECT_EQ(PointsOn(block, QStringLiteral("2")), (XyList{{0, 50}, {100, 50}, {100, 0}, {0, 0}}));
         EXPECT_EQ(PointsOn(block, QStringLiteral("4")), (XyList{{100, 10}, {100, 30}}));
         EXPECT_EQ(PointsOn(block, QStringLiteral("13")), (XyList{{50, 25}}));
-        EXPECT_EQ(CurvePoints(group->GetExternalCurvePtr(2)), (XyList{{100, 50}, {100, 0}}));
+        EXPECT_EQ(CurveXy(group->GetExternalCurvePtr(2)), (XyList{{100, 50}, {100, 0}}));
 
         std::vector<XyList> notchPolylines;
         for (int i = 1; i < block.GetPolylineCount(); ++i) {
