@@ -357,12 +357,17 @@ void CSketchloomApp::SetAppName(const QString &name)
 
 bool CSketchloomApp::TranslateSharedMenu(const QList<QAction *> &items)
 {
+    return TranslateMenu(QStringLiteral("129"), items);
+}
+
+bool CSketchloomApp::TranslateMenu(const QString &section, const QList<QAction *> &items)
+{
     CIniFile file;
     file.SetPath(m_strLanguageFolder);
     file.SetName(m_strLanguageName);
     if (!file.OpenIniFileForRead())
         return false;
-    MenuTranslation(file, QStringLiteral("129"), MenuTranslation::Keys::Depth).translate(items);
+    MenuTranslation(file, section, MenuTranslation::Keys::Depth).translate(items);
     file.CloseIniFile();
     return true;
 }

@@ -14,10 +14,12 @@
 #include "platform/WindowMessages.h"
 #include "platform/ado/ConnectionString.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 class CMainFrame;
@@ -79,6 +81,9 @@ public:
     void SetAppName(const QString &name);
     // Translates the shared menu (section "129", depth keys); false without a language file.
     bool TranslateSharedMenu(const QList<QAction *> &items);
+    // Translates a menu from its section of the language file with depth keys; false without
+    // a language file.
+    bool TranslateMenu(const QString &section, const QList<QAction *> &items);
     // The debug-mode and trace codes typed letter by letter (virtual-key codes of letters).
     void WatchDebugKeys(int key);
 
@@ -153,6 +158,13 @@ public:
     int m_nPageExtent = 200;
     int m_nPageMargin = 50;
     int m_nLengthUnit = 0;
+    // The open text input dialog, made by the text and label tools; none while closed.
+    QPointer<QWidget> m_pTextInputDlg;
+    // The line tools' mode: 0 line modify, 1 interval decoration line.
+    int m_nLineToolMode = 0;
+    // The line tools' selection flags (one of eleven records each) and their further flag.
+    std::array<int, 11> m_lineToolSelections{};
+    int m_bLineToolExtra = 0;
 
     void SaveSettings();
 

@@ -6,6 +6,8 @@
 #include "CSketchloomDoc.h"
 #include "CSketchloomView.h"
 
+#include "draw/dialogs/CBackStagePageRecentFiles.h"
+
 #include <QMdiArea>
 
 CSketchloomDoc *CSketchloomApp::NewDrawing()
@@ -40,4 +42,6 @@ void CSketchloomApp::AddToRecentFileList(const QString &path)
     m_recentFiles.prepend(path);
     while (m_recentFiles.size() > RecentFileCount)
         m_recentFiles.removeLast();
+    if (m_pMainWnd)
+        m_pMainWnd->recentFilesPage()->SetFiles(m_recentFiles);
 }

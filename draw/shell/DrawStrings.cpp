@@ -16,6 +16,7 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_ABOUT, QStringLiteral("关于")},
         {IDS_SESSION_BLOCK_FAILED, QStringLiteral("创建共享内存映像文件失败!")},
         {IDS_LOGIN_REFUSED_LOAD, QStringLiteral("不存在登陆名或密码错误(Load)!")},
+        {IDS_COLUMN_CHOOSER_TIP, QStringLiteral("单击隐藏/显示列隐藏框")},
         {IDS_NOT_ALONE, QStringLiteral("Pen_rod不允许单独打开!")},
         {IDS_CONNECTION_SETTING_WRONG, QStringLiteral("数据连接设置不正确!")},
         {IDS_NO_ACCOUNT_SET, QStringLiteral("没有帐套!")},
