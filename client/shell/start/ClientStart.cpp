@@ -7,6 +7,7 @@
 #include "SingleInstanceTakeOver.h"
 #include "TCaptureFrm.h"
 #include "TDataModule2.h"
+#include "TDetailFrm.h"
 #include "TGuideFrm.h"
 #include "TLoginFrm.h"
 #include "TMainFrm.h"
@@ -38,6 +39,13 @@ void openNeighbourWindowsFrom(TMainFrm &window)
             window.CuttingCapturePath = editor.CuttingCapturePath;
     };
     neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
+    neighbours.createDataBrowser = [&window](QWidget *owner) -> QWidget * {
+        DetailFrmContext context;
+        context.titlePrefix = window.windowTitle();
+        context.openTaskCount = [&window] { return window.CountOpenTasks(); };
+        context.setBrowserTag = [&window](int tag) { window.setDataBrowserTag(tag); };
+        return new TDetailFrm(DataModule2(), std::move(context), owner);
+    };
     neighbours.openSettingsCentre = [&window] {
         OpenSettingsCentre(
             0, [&window] { window.reLogin(); }, &window);
