@@ -3,6 +3,7 @@
 #include "MainFrmDiskWatching.h"
 #include "MessageBoxPresenter.h"
 #include "NeighbourWindows.h"
+#include "OpenTaskCounter.h"
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
 #include "TCaptureFrm.h"
@@ -42,7 +43,7 @@ void openNeighbourWindowsFrom(TMainFrm &window)
     neighbours.createDataBrowser = [&window](QWidget *owner) -> QWidget * {
         DetailFrmContext context;
         context.titlePrefix = window.windowTitle();
-        context.openTaskCount = [&window] { return window.CountOpenTasks(); };
+        context.openTaskCount = [&window] { return window.openTasks().TaskCount(); };
         context.setBrowserTag = [&window](int tag) { window.setDataBrowserTag(tag); };
         return new TDetailFrm(DataModule2(), std::move(context), owner);
     };
