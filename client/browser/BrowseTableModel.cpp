@@ -29,7 +29,12 @@ const QString &BrowseTableModel::uncheckedText()
 
 bool BrowseTableModel::isFlagField(const QString &name)
 {
-    return name.size() > 1 && name.at(0) == u'b' && name.at(1).isUpper();
+    // The flag columns of TBX_File, JqTemplete and MessageCenter; a back end may give the
+    // names of "a.*" in lower case.
+    static const QStringList flags{u"bBinded"_s,  u"bIsDelete"_s, u"bIssuanced"_s,    u"bPrinted"_s,
+                                   u"bRefresh"_s, u"IsSelect"_s,  u"bCustMakeSure"_s, u"bViewed"_s,
+                                   u"IsInch"_s,   u"bSynchMsg"_s};
+    return flags.contains(name, Qt::CaseInsensitive);
 }
 
 int BrowseTableModel::sourceColumns() const

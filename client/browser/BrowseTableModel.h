@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The data browser's view of a list's data set (over its ClientDataSetModel): flag cells
-// (a field named "b" + capital letter) read "是" or "否", and the file list gets the
+// (the flag columns of the listed tables) read "是" or "否", and the file list gets the
 // calculated columns of FileCalcFields after the fields, computed per row.
 class BrowseTableModel final : public QIdentityProxyModel
 {

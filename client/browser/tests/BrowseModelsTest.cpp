@@ -61,6 +61,10 @@ TEST(BrowseTableModelTest, FlagCellsAndCalculatedColumnsByFileType)
     }
     EXPECT_EQ(model.headerData(5, Qt::Horizontal, GridColumns::NameRole).toString(), u"PatternFileLst_"_s);
 
+    for (const auto &[name, flag] : {std::pair{u"bviewed"_s, true}, std::pair{u"IsSelect"_s, true},
+                                     std::pair{u"cFileName"_s, false}, std::pair{u"bogus"_s, false}})
+        EXPECT_EQ(BrowseTableModel::isFlagField(name), flag) << name.toStdString();
+
     BrowseTableModel plain(false);
     plain.setSourceModel(list.get());
     EXPECT_EQ(plain.columnCount(), 4) << "only the file list has calculated columns";

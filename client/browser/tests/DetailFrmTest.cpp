@@ -395,10 +395,48 @@ TEST_P(DetailFrmTest, WindowShownAt1280x800WithBarPagesAndHeaders)
     EXPECT_TRUE(frm.grab().save(folder + u"/browser-files-"_s + backend + u".png"_s));
     frm.controls().cxGrid1->setCardView(true);
     EXPECT_TRUE(frm.grab().save(folder + u"/browser-file-cards-"_s + backend + u".png"_s));
-    frm.SwitchFunction(u"_lbbtn_Template"_s);
-    EXPECT_TRUE(frm.grab().save(folder + u"/browser-sheets-"_s + backend + u".png"_s));
     frm.SwitchFunction(u"_lbbtn_Blog"_s);
     EXPECT_TRUE(frm.grab().save(folder + u"/browser-messages-"_s + backend + u".png"_s));
+
+    loginAs(u"u2"_s, 2);
+    TDetailFrm &sheets = open();
+    sheets.resize(1280, 800);
+    sheets.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheets));
+    sheets.dxNavBar1LinkClick(0);
+    EXPECT_GT(sheets.Qry_Template().recordCount(), 0);
+    EXPECT_TRUE(sheets.grab().save(folder + u"/browser-sheets-"_s + backend + u".png"_s));
+    sheets.controls().cxGrid3->setCardView(true);
+    EXPECT_TRUE(sheets.grab().save(folder + u"/browser-sheet-cards-"_s + backend + u".png"_s));
+}
+
+TEST_P(DetailFrmTest, DoubleClickStartsOnlyDrawingRowsAndAMissingProgramIsTold)
+{
+    TDetailFrm &frm = open();
+    frm.dxNavBar1LinkClick(0);
+    ClientDataSet &files = frm.ADOQuery3();
+    const auto onlyType = [&frm](const QString &ext) {
+        QListWidget *types = frm.controls().cxCheckListBox2;
+        for (int row = 0; row < types->count(); ++row)
+            types->item(row)->setCheckState(types->item(row)->text().contains(ext) ? Qt::Checked
+                                                                                   : Qt::Unchecked);
+    };
+    onlyType(u".prj"_s);
+    ASSERT_FALSE(files.isEmpty());
+    frm.OpenCurrentRow();
+    EXPECT_TRUE(boxTexts().isEmpty()) << "a pattern file starts no program yet";
+    bool told = false;
+    AnswerNextDialog(
+        [&told](QWidget *hint) {
+            told = true;
+            hint->close();
+        },
+        "THintFrm");
+    onlyType(u".plt"_s);
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_EQ(files.field(u"cFileExt"_s).toText(), u".plt"_s);
+    frm.OpenCurrentRow();
+    EXPECT_TRUE(told) << "no program is set for .plt";
 }
 
 QELVO_BACKEND_TESTS(DetailFrmTest);
