@@ -19,12 +19,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <memory>
 
@@ -437,6 +440,50 @@ TEST_P(DetailFrmTest, DoubleClickStartsOnlyDrawingRowsAndAMissingProgramIsTold)
     EXPECT_EQ(files.field(u"cFileExt"_s).toText(), u".plt"_s);
     frm.OpenCurrentRow();
     EXPECT_TRUE(told) << "no program is set for .plt";
+}
+
+TEST_P(DetailFrmTest, ExportRunStopsAfterTheTexts)
+{
+    QTemporaryDir languages;
+    data().LanguageFolder = languages.path();
+    data().bWriteLanguage = true;
+    TDetailFrm &frm = open();
+    data().bWriteLanguage = false;
+    EXPECT_TRUE(frm.createdForExportOnly());
+    EXPECT_FALSE(frm.ADOQuery3().isActive()) << "no list is opened";
+    EXPECT_EQ(frm.Ary_Txt.size(), TDetailFrm::TextCount);
+    EXPECT_EQ(frm.Ary_Txt.value(214), u"每页显示记录数目"_s);
+    EXPECT_FALSE(QDir(languages.path()).entryList(QDir::Files).isEmpty()) << "the form's texts are written";
+}
+
+TEST_P(DetailFrmTest, DropTargetsTakeLocalFilesOnly)
+{
+    QStringList dropped;
+    QString target;
+    DetailFrmContext context;
+    context.filesDropped = [&](const QString &on, const QStringList &paths) {
+        target = on;
+        dropped = paths;
+    };
+    window = std::make_unique<TDetailFrm>(data(), std::move(context));
+    QWidget *viewport = window->controls().cxGrid3->tableView()->viewport();
+    const auto drop = [viewport](const QList<QUrl> &urls) {
+        QMimeData mime;
+        mime.setUrls(urls);
+        // A drop reaches the widget that accepted the drag's entering.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(drop({QUrl(u"https://example.com/a.prj"_s)}));
+    EXPECT_TRUE(dropped.isEmpty());
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(u"/tmp/a.prj"_s), QUrl::fromLocalFile(u"/tmp/b.pla"_s)}));
+    EXPECT_EQ(target, u"cxGrid3"_s);
+    EXPECT_EQ(dropped, (QStringList{u"/tmp/a.prj"_s, u"/tmp/b.pla"_s}));
 }
 
 QELVO_BACKEND_TESTS(DetailFrmTest);
