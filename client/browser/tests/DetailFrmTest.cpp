@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -440,6 +441,38 @@ TEST_P(DetailFrmTest, DoubleClickStartsOnlyDrawingRowsAndAMissingProgramIsTold)
     EXPECT_EQ(files.field(u"cFileExt"_s).toText(), u".plt"_s);
     frm.OpenCurrentRow();
     EXPECT_TRUE(told) << "no program is set for .plt";
+}
+
+TEST_P(DetailFrmTest, KeysAndTheMainWindowsTag)
+{
+    TDetailFrm &frm = open();
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    QTest::keyClick(&frm, Qt::Key_F3);
+    EXPECT_TRUE(frm.controls().BarFind->hasFocus());
+    frm.showMinimized();
+    EXPECT_EQ(browserTag, 0) << "minimised: the next press of 电子文件 shows it";
+    frm.showNormal();
+    EXPECT_EQ(browserTag, 1);
+    QTest::keyClick(&frm, Qt::Key_Escape);
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_EQ(browserTag, 0);
+}
+
+TEST_P(DetailFrmTest, RefreshMessageRunsTheSelectedLinkAgain)
+{
+    TDetailFrm &frm = open();
+    const QString before = linkText(4);
+    insertRow(u"TBX_File"_s, {{u"MID"_s, u"{00000000-0000-0000-0000-000000000001}"_s},
+                              {u"cFileName"_s, u"新文件.prj"_s},
+                              {u"cFileExt"_s, u".prj"_s},
+                              {u"cType"_s, u"Pattern"_s},
+                              {u"cMaker"_s, u"u1"_s},
+                              {u"tMakeDate"_s, connection().serverTime()}});
+    frm.dxNavBar1LinkClick(4);
+    EXPECT_EQ(linkText(4), before) << "the same link again runs nothing";
+    SendClientMessage(&frm, WM_BROWSER_REFRESH);
+    EXPECT_EQ(linkText(4), u"今天(%1)"_s.arg(demoFiles(&u1TodayFile) + 1));
 }
 
 TEST_P(DetailFrmTest, ExportRunStopsAfterTheTexts)
