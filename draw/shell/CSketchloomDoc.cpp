@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char *FolderLockName = ".working.lock";
-
 QString TempFileRoot()
 {
     return theApp.m_strProgramFolder + QStringLiteral("File/TempFile/");
@@ -24,6 +22,7 @@ QString TempFileRoot()
 
 CSketchloomDoc::CSketchloomDoc() : m_pLayer(std::make_unique<CZqLayer>())
 {
+    SetViewLayer(m_pLayer.get());
     m_pLayer->SetShowBasePt(theApp.m_settings.ShowBasePtSet);
     m_pLayer->SetShowData(theApp.m_settings.bShowData);
     m_pLayer->SetEnglishPro(theApp.m_settings.bEnglishPro);

@@ -1,19 +1,17 @@
 // The drawing document: one drawing (its kernel layer) bound to its TBX_File row. It opens the
 // row's drawing into a working folder, writes it back, keeps the paper state, logs the editing
 // time, saves itself on its timer and puts the chosen tool's view into its window.
-// A child frame names its document by the property DocumentProperty.
+// A child frame names its document by the property DocumentProperty. The tool views reach
+// its layer, view mapping, page frame and modified flag through CQoViewDocument.
 #pragma once
 
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/CQoViewDocument.h"
 #include "kernel/CZqLayer.h"
 #include "platform/FileLock.h"
 
 #include <QDateTime>
 #include <QMap>
 #include <QObject>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QStringList>
 #include <QTimer>
 
@@ -21,12 +19,14 @@
 
 class CChildFrame;
 
-class CSketchloomDoc : public QObject, public ViewDocument
+class CSketchloomDoc : public QObject, public CQoViewDocument
 {
     Q_OBJECT
 
 public:
     static constexpr const char *DocumentProperty = "sketchloomDocument";
+    // The lock file by which a document holds its working folder.
+    static constexpr const char *FolderLockName = ".working.lock";
     // Paper states of the row.
     static constexpr int NotStarted = 0;
     static constexpr int InProgress = 1;
@@ -40,9 +40,9 @@ public:
     CZqLayer &Layer() override { return *m_pLayer; }
     const QString &GetTitle() const { return m_strTitle; }
     void SetTitle(const QString &title);
-    bool IsModified() const;
+    bool IsModified() const override;
     // Stores the flag; an edit of the layer after a cleared flag counts as a new change.
-    void SetModifiedFlag(bool modified = true);
+    void SetModifiedFlag(bool modified = true) override;
     CChildFrame *frame() const { return m_pFrame; }
     void SetFrame(CChildFrame *frame) { m_pFrame = frame; }
 
@@ -67,6 +67,21 @@ public:
     // Reads the working file into the layer; false (with the kernel's text shown) when the
     // kernel refuses it, and the document is then unbound from its row.
     bool UpdateTitle();
+    // Command 33081: a drawing file chosen from disk into this document.
+    void OnOpenLocalFile();
+    // A drawing file by path: copied into a working folder of its name (the record's when the
+    // document is bound to one) and read from there; the file itself is only read. It gets a
+    // new file key.
+    void OpenLocalFile(const QString &path);
+    // DXF files chosen from disk added to the drawing; false when the choice was cancelled.
+    bool ImportDxfFiles();
+    // A working file of a recent folder into the layer; false (with the reason shown) when
+    // another document holds the folder or the kernel refuses the file.
+    bool OpenWorkingFile(const QString &folder, const QString &fileName, int number);
+    // The report of this drawing's type (File Print).
+    void PrintReport();
+    // The opening time: now, as text and value.
+    void MarkOpenTime();
     QString GetRecordMaker();
     void AddToOpenRecords();
     void RemoveFromOpenRecords();
@@ -133,8 +148,6 @@ public:
     QString m_strTaskCustomer;
     QString m_strTaskBrand;
     QString m_strTaskSeason;
-    QRect m_rcPage;
-    int m_bShowPage = 0;
     int m_nDocType = 0;
     QString m_strDesignTaskMID;
     QString m_strTempletMID;
@@ -159,14 +172,6 @@ public:
     int m_bBlankRecord = 0;
     QString m_strPaperState;
     int m_nKeywordGroup = -1;
-    QSize m_sizeWindowExt{1000, 1000};
-    QSize m_sizeViewportExt{1000, 1000};
-    QPoint m_ptWindowOrg;
-    QPoint m_ptViewportOrg;
-    QSize m_sizePrevWindowExt{1000, 1000};
-    QSize m_sizePrevViewportExt{1000, 1000};
-    QPoint m_ptPrevWindowOrg;
-    QPoint m_ptPrevViewportOrg;
     // The element-id run of this drawing while another drawing is active.
     int m_nStaticID = 0;
 
@@ -179,6 +184,9 @@ private:
     // another document or program holds that.
     QString RecordFolder(const QString &fileName) const;
     void SetWorkingFolder(const QString &folder);
+    // Reads the working file of the layer and takes its topstitch colour; false with the
+    // kernel's reason shown.
+    bool ReadWorkingFile(const QString &path);
     // The popup of the save paths; nothing while auto-saving.
     void Popup(int picture, int textId);
     // The row's blob, counts, modifier and state and the edit log, in one transaction.
