@@ -66,6 +66,10 @@ public:
     const SheetView &sheetView() const { return *m_sheetView; }
     // The data browser TDetailFrm once created; null before.
     QWidget *dataBrowser() const { return m_browser; }
+    // The data browser keeps the Tag of "电子文件" in step when it is minimised, closed,
+    // maximised or restored: 0 shows it on the next press, 1 closes it.
+    void setDataBrowserTag(int tag) { m_browserTag = tag; }
+    int dataBrowserTag() const { return m_browserTag; }
     // Tells the data browser (when it exists) to run its current filter again.
     void refreshDataBrowser();
     // Shows the handed-over sheet and tells the drawing program when its window closed.

@@ -4,10 +4,12 @@
 #include "MainFrmDiskWatching.h"
 #include "MessageBoxPresenter.h"
 #include "NeighbourWindows.h"
+#include "OpenTaskCounter.h"
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
 #include "TCaptureFrm.h"
 #include "TDataModule2.h"
+#include "TDetailFrm.h"
 #include "TGuideFrm.h"
 #include "TLoginFrm.h"
 #include "TMainFrm.h"
@@ -39,6 +41,13 @@ void openNeighbourWindowsFrom(TMainFrm &window)
             window.CuttingCapturePath = editor.CuttingCapturePath;
     };
     neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
+    neighbours.createDataBrowser = [&window](QWidget *owner) -> QWidget * {
+        DetailFrmContext context;
+        context.titlePrefix = window.windowTitle();
+        context.openTaskCount = [&window] { return window.openTasks().TaskCount(); };
+        context.setBrowserTag = [&window](int tag) { window.setDataBrowserTag(tag); };
+        return new TDetailFrm(DataModule2(), std::move(context), owner);
+    };
     neighbours.openSettingsCentre = [&window] {
         OpenSettingsCentre(
             0, [&window] { window.reLogin(); }, &window);

@@ -1,0 +1,78 @@
+#include "BrowseCardDelegate.h"
+
+#include "GridColumns.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+constexpr int CardWidth = 220;
+constexpr int PictureHeight = 110;
+constexpr int Margin = 6;
+} // namespace
+
+BrowseCardDelegate::BrowseCardDelegate(QList<CardColumnMask::Row> rows, QString pictureField, QObject *parent)
+    : QStyledItemDelegate(parent), m_rows(std::move(rows)), m_pictureField(std::move(pictureField))
+{
+}
+
+QVariant BrowseCardDelegate::fieldValue(const QModelIndex &index, const QString &field, int role) const
+{
+    const QAbstractItemModel *model = index.model();
+    for (int column = 0; column < model->columnCount(index.parent()); ++column)
+        if (model->headerData(column, Qt::Horizontal, GridColumns::NameRole)
+                .toString()
+                .compare(field, Qt::CaseInsensitive) == 0)
+            return model->index(index.row(), column, index.parent()).data(role);
+    return {};
+}
+
+QSize BrowseCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    const int line = option.fontMetrics.height() + 2;
+    return {CardWidth, PictureHeight + 3 * Margin + line * int(shownRows().size())};
+}
+
+void BrowseCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    painter->save();
+    const QRect card = option.rect.adjusted(2, 2, -2, -2);
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->setPen(option.palette.color(QPalette::Mid));
+    painter->setBrush(selected ? option.palette.color(QPalette::Highlight).lighter(170)
+                               : option.palette.color(QPalette::Base));
+    painter->drawRect(card);
+
+    const QRect pictureBox(card.left() + Margin, card.top() + Margin, card.width() - 2 * Margin,
+                           PictureHeight);
+    QImage picture;
+    picture.loadFromData(fieldValue(index, m_pictureField, Qt::EditRole).toByteArray());
+    if (!picture.isNull()) {
+        const QImage scaled =
+            picture.scaled(pictureBox.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter->drawImage(pictureBox.center() - scaled.rect().center(), scaled);
+    } else {
+        painter->setPen(option.palette.color(QPalette::Midlight));
+        painter->drawRect(pictureBox);
+    }
+
+    const int line = option.fontMetrics.height() + 2;
+    int top = pictureBox.bottom() + Margin;
+    const int captionWidth = (card.width() - 2 * Margin) * 2 / 5;
+    for (const CardColumnMask::Row &row : shownRows()) {
+        const QRect captionBox(card.left() + Margin, top, captionWidth, line);
+        const QRect valueBox(captionBox.right() + 4, top, card.right() - Margin - captionBox.right() - 4,
+                             line);
+        painter->setPen(option.palette.color(QPalette::PlaceholderText));
+        painter->drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter,
+                          option.fontMetrics.elidedText(row.caption, Qt::ElideRight, captionBox.width()));
+        painter->setPen(option.palette.color(QPalette::Text));
+        const QString value = fieldValue(index, row.field, Qt::DisplayRole).toString();
+        painter->drawText(valueBox, Qt::AlignLeft | Qt::AlignVCenter,
+                          option.fontMetrics.elidedText(value, Qt::ElideRight, valueBox.width()));
+        top += line;
+    }
+    painter->restore();
+}

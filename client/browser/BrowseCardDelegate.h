@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CardColumnMask.h"
+
+#include <QStyledItemDelegate>
+
+// Paints one row of a data browser list as a card: the thumbnail (the picture field's
+// bytes) on top, then caption and value of every card row the mask shows.
+class BrowseCardDelegate final : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    BrowseCardDelegate(QList<CardColumnMask::Row> rows, QString pictureField, QObject *parent = nullptr);
+
+    void setMask(int mask) { m_mask = mask; }
+    int mask() const { return m_mask; }
+    // The rows the mask shows, in row order.
+    QList<CardColumnMask::Row> shownRows() const { return CardColumnMask::visibleRows(m_rows, m_mask); }
+    const QList<CardColumnMask::Row> &rows() const { return m_rows; }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    QVariant fieldValue(const QModelIndex &index, const QString &field, int role) const;
+
+    QList<CardColumnMask::Row> m_rows;
+    QString m_pictureField;
+    int m_mask = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QIdentityProxyModel>
+#include <QStringList>
+
+// The data browser's view of a list's data set (over its ClientDataSetModel): flag cells
+// (the flag columns of the listed tables) read "是" or "否", and the file list gets the
+// calculated columns of FileCalcFields after the fields, computed per row.
+class BrowseTableModel final : public QIdentityProxyModel
+{
+    Q_OBJECT
+public:
+    explicit BrowseTableModel(bool fileCalcFields, QObject *parent = nullptr);
+
+    static const QString &checkedText();
+    static const QString &uncheckedText();
+    static bool isFlagField(const QString &name);
+
+    // The column of a field or calculated field by name; -1 when there is none.
+    int columnOf(const QString &name) const;
+    QString columnName(int column) const;
+
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex &index) const override;
+    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    int sourceColumns() const;
+    QVariant sourceValue(int row, const QString &field) const;
+    void sourceRowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+
+    bool m_calcFields;
+};

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "BrowseStateView.h"
+#include "BrowseVariables.h"
+#include "DetailFrmSettings.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BrowsePager;
+class BrowserFilters;
+class BrowserQueries;
+class ClientDataSet;
+class DetailFrmControls;
+class OperationMessages;
+class PeerNotifier;
+class QListWidgetItem;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TDataModule2;
+
+// What the data browser takes from the main tool-bar window that creates it.
+struct DetailFrmContext
+{
+    QString titlePrefix;                                     // the main window's caption
+    std::function<int()> openTaskCount = [] { return 0; };   // the main window's open tasks
+    std::function<void(int tag)> setBrowserTag = [](int) {}; // the Tag of "电子文件"
+    // A local file dropped on one of the five drop targets (by its object name).
+    std::function<void(const QString &target, const QStringList &paths)> filesDropped =
+        [](const QString &, const QStringList &) {};
+};
+
+// The data browser: the window of the message centre, the stored files, the template
+// sheets and the four-grid view, each a function chosen by a large bar button. It lives for
+// the client's run; closing hides it and writes its settings.
+class TDetailFrm final : public QMainWindow, public BrowseStateView
+{
+    Q_OBJECT
+public:
+    static constexpr int TextCount = 253;
+
+    TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *parent = nullptr);
+    ~TDetailFrm() override;
+
+    QStringList Ary_Txt;
+
+    DetailFrmControls &controls() const { return *m_controls; }
+    ClientDataSet &ADOQuery3() const { return *m_files; }
+    ClientDataSet &Qry_Template() const { return *m_sheets; }
+    ClientDataSet &Qry_Msg() const { return *m_messages; }
+    ClientDataSet &Qry_MsgHistory() const { return *m_pastMessages; }
+    BrowseVariables &variables() { return m_variables; }
+    const DetailFrmSettings &settings() const { return m_settings; }
+
+    int currentFunction() const { return m_function; }
+    bool createdForExportOnly() const { return m_exportOnly; }
+    int lastLink() const { return m_lastLink; }
+
+    void ApplyStartFunction();
+    void LoadFileTypes();
+    void SwitchFunction(const QString &buttonName);
+    void OpenDefaultFilter();
+    void dxNavBar1LinkClick(int link);
+    // The rows of the table under the condition; the page list shows their pages.
+    int FillPageList(BrowseVariables::Kind kind);
+    void ShowTaskCount();
+    void ShowAuditButtonState(bool locked);
+    void ShowMessageButton();
+    // Back to the first row whose MID begins with the key, the row handler run once.
+    void LocateFileRow(ClientDataSet &dataSet, const QString &key);
+    void LoadCategoryTree();
+    void categorySelected(QTreeWidgetItem *item);
+    void FillDateTree(QTreeWidget *tree);
+    void showPastMessages(int tag);
+    void RefreshActiveFilter();
+    void ShowColumnChooser();
+    void ApplyColumnChooser();
+    void ApplyFunctionSettingsMenu();
+    void ApplyStateMenu();
+    void ApplyFileMenu();
+    void ApplySheetMenu();
+    void ApplyCategoryMenu();
+    // The page-size label's answer (text of the input box).
+    void ChangePageSize(const QString &answer);
+    void AskPageSize();
+    void loadPage(int page);
+    QStringList CheckedExtensions() const;
+    int pageSizeOfFunction() const;
+    bool isGovernor() const { return m_governor; }
+    // The current row's double-click.
+    void OpenCurrentRow();
+
+    // BrowseStateView
+    void setOwnDataBox(bool visible, bool ticked) override;
+    void showTab(int index) override;
+    void setPageItems(const QStringList &items, int selected) override;
+    void setViewMode(int mode) override;
+    void setQueryTypePage(int page) override;
+    void setRadioGroup(bool visible, bool enabled, int index) override;
+    void setNavigationCaption(const QString &name, const QString &caption) override;
+    void selectLink(int index) override;
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void InitMessageTexts();
+    void connectControls();
+    void hookDropTargets();
+    void applySettings();
+    void SaveViewState();
+    void fileRowChanged(ClientDataSet &dataSet);
+    void sheetRowChanged(ClientDataSet &dataSet);
+    void ApplyResultGrouping(int link);
+    void ShowNavItemCount(const QString &table, const SqlFragment &condition, int link);
+    void applyFileFilter(const SqlFragment &filter, const QString &groupColumns, int link);
+    void applySheetFilter(const SqlFragment &aliased, const SqlFragment &plain, const QString &groupColumns,
+                          int link);
+    void reportFailure(const QString &providerText);
+    bool seesAllSheets();
+    BrowseVariables::Kind kindOfFunction() const;
+    ClientDataSet *dataSetOfFunction() const;
+    QListWidgetItem *linkItem(const QString &name) const;
+    void setViewCards(bool cards);
+    void setCardMaskOf(int function, int mask);
+
+    TDataModule2 &m_data;
+    DetailFrmContext m_context;
+    std::unique_ptr<ClientDataSet> m_files;
+    std::unique_ptr<ClientDataSet> m_sheets;
+    std::unique_ptr<ClientDataSet> m_messages;
+    std::unique_ptr<ClientDataSet> m_pastMessages;
+    std::unique_ptr<DetailFrmControls> m_controls;
+    BrowseVariables m_variables;
+    std::unique_ptr<BrowsePager> m_pager;
+    std::unique_ptr<BrowserQueries> m_queries;
+    std::unique_ptr<BrowserFilters> m_filters;
+    std::unique_ptr<PeerNotifier> m_notifier;
+    std::unique_ptr<OperationMessages> m_operationMessages;
+    DetailFrmSettings m_settings;
+    QString m_titlePrefix;
+    int m_function = 3;
+    int m_lastLink = -1;
+    bool m_refilter = false;
+    bool m_skipDefault = false;
+    bool m_exportOnly = false;
+    bool m_governor = false;
+    bool m_visited[4] = {};
+    SqlFragment m_lastFileLinkFilter;
+};
