@@ -65,8 +65,9 @@ function(qelvo_tests name)
   # The test environment (offscreen windows, system tools first) is set by `make test`.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
   # The whole binary in one process too: no test may depend on the state another leaves.
+  # It runs every test of the binary in turn, so it gets more time than a single test.
   add_test(NAME ${name}.whole COMMAND ${name})
-  set_tests_properties(${name}.whole PROPERTIES LABELS "whole;${ARG_LABELS}")
+  set_tests_properties(${name}.whole PROPERTIES LABELS "whole;${ARG_LABELS}" TIMEOUT 1200)
 endfunction()
 
 # qelvo_resources(FOLDER): copies a resource folder of the module into the program folder.

@@ -2,8 +2,10 @@
 
 #include "StoredPassword.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 using namespace qelvo::ado;
 
@@ -121,9 +123,18 @@ TEST_P(QelvoDbProgramTest, AdministratorPasswordNeverShowsInTheProcessList)
     start(process, {QStringLiteral("create"), QStringLiteral("--account-set"), QStringLiteral("Stock"),
                     QStringLiteral("--admin-password-stdin")});
     ASSERT_TRUE(process.waitForStarted(30000));
-    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(process.processId()));
-    ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
-    const QByteArray shown = cmdline.readAll();
+    // Under load the child may not have replaced its image yet: wait until it shows its own
+    // command line.
+    const QString cmdlinePath = QStringLiteral("/proc/%1/cmdline").arg(process.processId());
+    QByteArray shown;
+    QDeadlineTimer deadline(10000);
+    do {
+        QFile cmdline(cmdlinePath);
+        ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+        shown = cmdline.readAll();
+        if (!shown.contains("admin-password-stdin"))
+            QThread::msleep(10);
+    } while (!shown.contains("admin-password-stdin") && !deadline.hasExpired());
     EXPECT_TRUE(shown.contains("admin-password-stdin")) << shown.toStdString();
     EXPECT_FALSE(shown.contains(typed.toUtf8()));
     process.write(typed.toUtf8() + "\n");
