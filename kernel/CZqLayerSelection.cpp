@@ -61,6 +61,24 @@ int CZqLayer::OnDragSelect(const ZQRECT &rect, int mode)
         }
         item.element->SetSelState(1);
     }
+    // A cut-piece group counts as taken when the rectangle takes all its existing members.
+    for (int g = 0; g < m_groups.GetSize(); ++g) {
+        CQoGroup &group = m_groups[g];
+        int members = 0;
+        bool allOn = true;
+        for (const QOELEMENTINFO &member : group.GetGroupDatas()) {
+            CZqBase *element = GetElementByInfo(member);
+            if (!element)
+                continue;
+            ++members;
+            allOn = allOn && element->IsRectOn(rect, mode);
+        }
+        const QOELEMENTINFO info = GetInfoBy3Val(group.GetID(), ZQ_KIND_GROUP, 0);
+        if (members > 0 && allOn && !Contains(m_dragInfo, info)) {
+            m_dragInfo.Add(info);
+            ++added;
+        }
+    }
     return added;
 }
 

@@ -31,6 +31,10 @@ public:
     virtual void RefreshView() = 0;
     // Fits the whole drawing into the view and redraws.
     virtual void ZoomToFit() = 0;
+    // Runs a frame command of the view's command map; false when the map has none for it.
+    virtual bool OnViewCommand(int command) = 0;
+    // The update handler of a command of the view's map; false when the map has none.
+    virtual bool OnUpdateViewCommand(int command, bool &enabled) = 0;
 
 protected:
     ~ToolViewActions() = default;

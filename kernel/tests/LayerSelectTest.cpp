@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 CZqCurve Polyline(std::initializer_list<CZqPoint> pts)
@@ -245,4 +247,50 @@ TEST(LayerLists, DrawSkipsWhatMissesTheClipAndFillsFirst)
     const QImage clipped = render(ZQRECT{{0, 0, 0}, {20, 50, 0}});
     EXPECT_NE(clipped.pixel(5, 25), qRgb(255, 255, 255));
     EXPECT_EQ(clipped.pixel(45, 25), qRgb(255, 255, 255));
+}
+
+TEST(LayerLists, DragSelectTakesAGroupWhoseMembersAllAreTaken)
+{
+    SelectLayer fx;
+    CZqLayer &layer = fx.layer;
+    CQoGroup piece;
+    piece.AddObject(GetInfoBy3Val(1, ZQ_KIND_CURVE, 5));
+    piece.AddObject(GetInfoBy3Val(2, ZQ_KIND_CURVE, 7));
+    piece.AddObject(GetInfoBy3Val(99, ZQ_KIND_CURVE, 0)); // gone: not counted
+    const int groupId = layer.AddGroup(piece);
+    CQoGroup empty;
+    empty.AddObject(GetInfoBy3Val(98, ZQ_KIND_CURVE, 0));
+    layer.AddGroup(empty);
+
+    struct Case
+    {
+        const char *name;
+        ZQRECT rect;
+        int mode;
+        bool group;
+    };
+    const Case cases[] = {
+        {"both members inside", {{-1, -1, 0}, {101, 150, 0}}, 1, true},
+        {"one member inside", {{-1, -1, 0}, {101, 50, 0}}, 1, false},
+        {"both members met", {{50, -10, 0}, {150, 120, 0}}, 2, true},
+        {"members met, not inside", {{50, -10, 0}, {150, 120, 0}}, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        layer.OnClsState(0);
+        layer.OnDragSelect(c.rect, c.mode);
+        int groups = 0;
+        for (const QOELEMENTINFO &info : layer.GetDragInfoApt())
+            if (info.kind == ZQ_KIND_GROUP) {
+                EXPECT_EQ(info.id, groupId);
+                ++groups;
+            }
+        EXPECT_EQ(groups, c.group ? 1 : 0);
+    }
+    // A second drag over the same piece lists it once.
+    layer.OnDragSelect({{-1, -1, 0}, {101, 150, 0}}, 1);
+    layer.OnDragSelect({{-1, -1, 0}, {101, 150, 0}}, 1);
+    EXPECT_EQ(std::count_if(layer.GetDragInfoApt().begin(), layer.GetDragInfoApt().end(),
+                            [](const QOELEMENTINFO &i) { return i.kind == ZQ_KIND_GROUP; }),
+              1);
 }

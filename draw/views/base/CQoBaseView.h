@@ -34,7 +34,7 @@ class CQoNavigatorWindow;
 class CQoRenderThread;
 class CZqLayer;
 
-class CQoBaseView : public QWidget
+class CQoBaseView : public QWidget, public ToolViewActions
 {
     Q_OBJECT
 
@@ -67,7 +67,7 @@ public:
 
     // Rendering.
     bool StartRenderThread();
-    void RefreshView();
+    void RefreshView() override;
     void RenderBackBuffer();
     // Render thread only: draws the page frame, composes the presented picture and asks for
     // a repaint.
@@ -136,6 +136,13 @@ public:
     void ToggleActualSize();
     void OnZoomSlider();
     void OnZoomPane();
+    // The frame's commands through the view's command map: undo 32881 and redo 32882 with
+    // their updates, zoom steps 32872 and 32878, the zoom box 32875, slider 32771 and pane
+    // 32772.
+    bool OnViewCommand(int command) override;
+    bool OnUpdateViewCommand(int command, bool &enabled) override;
+    // Fits the whole drawing into the view and redraws.
+    void ZoomToFit() override;
 
     // The tool input bar.
     void ReadInputFields();

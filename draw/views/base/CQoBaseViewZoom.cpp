@@ -33,7 +33,7 @@ void CQoBaseView::ZoomAboutCentre(double factor)
         if (!min.IsInfPt() && !max.IsInfPt())
             centre = CZqPoint((min.x + max.x) * 0.5, (min.y + max.y) * 0.5, 0.0);
     }
-    m_ViewRectTool.ZoomAtPoint(centre, factor, factor);
+    m_ViewRectTool.ZoomAtPoint(factor, factor, centre, 0);
 }
 
 void CQoBaseView::OnZoomCombo()

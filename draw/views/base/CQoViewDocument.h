@@ -5,13 +5,18 @@
 
 #include "CViewMapping.h"
 
+#include "draw/views/ViewRegistry.h"
+
 class CZqLayer;
 
-class CQoViewDocument
+class CQoViewDocument : public ViewDocument
 {
 public:
     explicit CQoViewDocument(CZqLayer *layer = nullptr) : m_pViewLayer(layer) {}
     virtual ~CQoViewDocument() = default;
+
+    // The layer must be set before a view is made for the document.
+    CZqLayer &Layer() override { return *m_pViewLayer; }
 
     CZqLayer *GetViewLayer() const { return m_pViewLayer; }
     void SetViewLayer(CZqLayer *layer) { m_pViewLayer = layer; }
@@ -30,7 +35,7 @@ public:
     int m_bPageFrame = 0;
 
     virtual void SetModifiedFlag(bool modified) { m_bViewModified = modified; }
-    bool IsViewModified() const { return m_bViewModified; }
+    virtual bool IsModified() const { return m_bViewModified; }
 
 private:
     CZqLayer *m_pViewLayer;

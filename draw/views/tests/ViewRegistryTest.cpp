@@ -22,6 +22,8 @@ public:
     using QWidget::QWidget;
     void RefreshView() override { ++refreshes; }
     void ZoomToFit() override { ++fits; }
+    bool OnViewCommand(int) override { return false; }
+    bool OnUpdateViewCommand(int, bool &) override { return false; }
 
     int refreshes = 0;
     int fits = 0;

@@ -1,11 +1,11 @@
 // A plain layer with its snapshot folder, a document over it, a host that records what the
-// views hand the program, and the select-tool test view (the tool view pattern with the
-// select tool alone). Clicks and keys go in layer units through the view.
+// views hand the program, and the select pattern view as the test view (the tool view pattern
+// with the select tool alone). Clicks and keys go in layer units through the view.
 #pragma once
 
 #include "CQoBaseView.h"
+#include "CQoSelectPatternView.h"
 #include "CQoViewHost.h"
-#include "CZqSelectTool.h"
 #include "KeyCodes.h"
 
 #include "kernel/CZqLayer.h"
@@ -51,64 +51,7 @@ public:
     QString activeClass;
 };
 
-// The tool view pattern with the select tool as its only member.
-class SelectTestView : public CQoBaseView
-{
-public:
-    using CQoBaseView::CQoBaseView;
-
-    void OnInitialUpdate() override
-    {
-        CQoBaseView::OnInitialUpdate();
-        m_select.Attach(this);
-    }
-    void DrawToolOverlay(QPainter *painter) override
-    {
-        m_select.Draw(painter);
-        CQoBaseView::DrawToolOverlay(painter);
-    }
-    CZqSelectTool &Select() { return m_select; }
-
-protected:
-    CZqPoint Snapped(QPoint device)
-    {
-        CZqPoint pt = MakeClickPoint(device);
-        DeviceToLayer(pt);
-        SnapPoint(&pt, kSnapRadius);
-        return pt;
-    }
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            m_select.SetDragPoints(MouseFlags(event->buttons(), event->modifiers()),
-                                   Snapped(event->position().toPoint()));
-        CQoBaseView::mousePressEvent(event);
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            m_select.OnLButtonUp(MouseFlags(event->buttons(), event->modifiers()),
-                                 Snapped(event->position().toPoint()));
-        CQoBaseView::mouseReleaseEvent(event);
-    }
-    void mouseMoveEvent(QMouseEvent *event) override
-    {
-        m_select.OnMouseMove(MouseFlags(event->buttons(), event->modifiers()),
-                             Snapped(event->position().toPoint()));
-        CQoBaseView::mouseMoveEvent(event);
-    }
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        unsigned key = 0, repeat = 0, flags = 0;
-        if (!KeyArguments(event, key, repeat, flags))
-            return;
-        OnKeyDown(key, repeat, flags);
-        m_select.OnKeyDown(key, repeat, flags);
-    }
-
-private:
-    CZqSelectTool m_select;
-};
+using SelectTestView = CQoSelectPatternView;
 
 // A layer with a snapshot history, its document and a shown test view mapping 2 pixels to
 // the millimetre.

@@ -1,0 +1,150 @@
+// A shown tool view over the benchmark drawing (200,000 vertices) at one pixel per unit:
+// - a click's snap against a linear scan for the nearest vertex (ratio <= 0.1, <= 1 ms);
+// - a forced refresh against raw QPainter polylines of the same curves (ratio <= 1.5);
+// - undo of a one-curve edit against loading the same .qod bytes plus one refresh
+//   (ratio <= 1.2).
+#include "BenchCurves.h"
+#include "BenchTiming.h"
+
+#include "CQoBaseView.h"
+
+#include "kernel/ZqPaint.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr int kReps = 41;
+
+QApplication &WidgetApp()
+{
+    static int argc = 1;
+    static char name[] = "views_bench";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+struct BenchView
+{
+    QTemporaryDir dir;
+    CZqLayer layer;
+    CQoViewDocument document{&layer};
+    std::unique_ptr<CQoBaseView> view;
+
+    BenchView()
+    {
+        WidgetApp();
+        for (const CZqCurve &curve : MakeCurves())
+            layer.AddCurve(curve);
+        layer.SetTempFileInfo(dir.path(), QStringLiteral("bench"), QStringLiteral(".qod"));
+        layer.DaoSaveTempFile();
+        layer.WaitSnapshotWrites();
+        view = std::make_unique<CQoBaseView>(&document);
+        view->resize(1024, 1024);
+        view->OnInitialUpdate();
+        view->show();
+        view->OnDraw();
+    }
+};
+
+double NearestVertexDistance(const CZqLayer &layer, const CZqPoint &pt)
+{
+    double best = std::numeric_limits<double>::max();
+    const ZqArray<CZqCurve> &curves = const_cast<CZqLayer &>(layer).GetCurveApt();
+    for (int c = 0; c < curves.GetSize(); ++c)
+        for (const CZqPoint &p : curves[c].m_ptArray) {
+            const double dx = p.x - pt.x, dy = p.y - pt.y;
+            best = std::min(best, dx * dx + dy * dy);
+        }
+    return best;
+}
+
+// subject: SnapPoint of a click 2 pixels off a curve; baseline: the nearest vertex by a scan.
+void BM_ClickSnapAgainstLinearScan(benchmark::State &state)
+{
+    BenchView b;
+    std::vector<CZqPoint> clicks;
+    for (int i = 0; i < kReps; ++i) {
+        const CZqCurve &curve = b.layer.GetCurveApt()[(i * 37) % kCurves];
+        const CZqPoint &p = curve.m_ptArray[50 + i];
+        clicks.emplace_back(p.x + 0.5, p.y + 2.0, 0.0);
+    }
+    int snapped = 0;
+    for (auto _ : state) {
+        const auto [scan, snap] = InterleavedMedians(
+            kReps,
+            [&](int i) { benchmark::DoNotOptimize(NearestVertexDistance(b.layer, clicks[size_t(i)])); },
+            [](int) {},
+            [&](int i) {
+                CZqPoint pt = clicks[size_t(i)];
+                snapped += b.view->SnapPoint(&pt, CQoBaseView::kSnapRadius);
+            });
+        ReportRatio(state, snap, scan);
+        state.counters["snapped"] = snapped;
+    }
+}
+BENCHMARK(BM_ClickSnapAgainstLinearScan)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// subject: a forced RefreshView; baseline: the curves as raw polylines into a picture of the
+// drawn area, with the same transform.
+void BM_ForcedRefreshAgainstRawPolylines(benchmark::State &state)
+{
+    BenchView b;
+    std::vector<QPolygonF> polylines;
+    std::vector<QPen> pens;
+    for (int i = 0; i < b.layer.GetCurveApt().GetSize(); ++i) {
+        const CZqCurve &curve = b.layer.GetCurveApt()[i];
+        polylines.push_back(curve.GetOutline());
+        pens.push_back(ZqPaint::ElementPen(0, 1.0, curve.GetColor()));
+    }
+    QImage image(b.view->size() + QSize(100, 100), QImage::Format_RGB32);
+    const QTransform transform = b.document.GetViewMapping().LayerToDeviceTransform();
+    for (auto _ : state) {
+        const auto [raw, refresh] = InterleavedMedians(
+            kReps,
+            [&](int) {
+                image.fill(Qt::black);
+                QPainter painter(&image);
+                painter.setTransform(transform);
+                for (size_t i = 0; i < polylines.size(); ++i) {
+                    painter.setPen(pens[i]);
+                    painter.drawPolyline(polylines[i]);
+                }
+            },
+            [](int) {}, [&](int) { b.view->OnDraw(); });
+        ReportRatio(state, refresh, raw);
+    }
+}
+BENCHMARK(BM_ForcedRefreshAgainstRawPolylines)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// subject: undo of a one-curve edit (the view reads the snapshot and refreshes); baseline:
+// the same drawing's .qod bytes loaded into a layer, then one forced refresh.
+void BM_UndoAgainstLoadingTheDrawing(benchmark::State &state)
+{
+    BenchView b;
+    const QByteArray bytes = b.layer.ToQodBytes();
+    for (auto _ : state) {
+        const auto [load, undo] = InterleavedMedians(
+            kReps,
+            [&](int) {
+                b.layer.FromQodBytes(bytes);
+                b.view->OnDraw();
+            },
+            [&](int i) {
+                b.layer.GetCurveApt()[(i * 37) % kCurves].TransferCoordinate(CZqPoint(0.0, 1.0, 0.0));
+                b.layer.DaoSaveTempFile();
+                b.layer.WaitSnapshotWrites();
+            },
+            [&](int) { b.view->OnEditUndo(); });
+        ReportRatio(state, undo, load);
+    }
+}
+BENCHMARK(BM_UndoAgainstLoadingTheDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

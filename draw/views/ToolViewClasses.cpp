@@ -1,0 +1,12 @@
+#include "ToolViewClasses.h"
+
+#include "CQoSelectPatternView.h"
+
+void RegisterToolViewClasses(ViewRegistry &registry)
+{
+    registry.Register(QStringLiteral("CQoBaseView"), QStringLiteral("CScrollView"),
+                      ToolViewFactory<CQoBaseView>());
+    if (!registry.HasFactory(QStringLiteral("CZqFreePenView")))
+        registry.Register(QStringLiteral("CZqFreePenView"), QStringLiteral("CQoBaseView"),
+                          ToolViewFactory<CQoSelectPatternView>());
+}
