@@ -5,7 +5,7 @@
 
 #include "draw/dialogs/MenuResources.h"
 #include "draw/views/CZhiNengInPutDlg.h"
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/ToolViewClasses.h"
 #include "kernel/CZqLayer.h"
 
 #include <QAction>
@@ -54,15 +54,7 @@ void CZqFreePenView::Register(ViewRegistry &registry)
         for (const auto &[command, text] : items)
             popup->addAction(QString::fromUtf8(text))->setData(command);
     });
-    registry.Register(QLatin1String(ClassName), QStringLiteral("CQoBaseView"),
-                      [](ViewDocument &document, QWidget *parent) -> QWidget * {
-                          auto *viewDocument = dynamic_cast<CQoViewDocument *>(&document);
-                          if (!viewDocument)
-                              return nullptr;
-                          auto *view = new CZqFreePenView(viewDocument, parent);
-                          view->OnInitialUpdate();
-                          return view;
-                      });
+    registry.Register(QLatin1String(ClassName), QStringLiteral("CQoBaseView"), ToolViewFactory<CZqFreePenView>());
 }
 
 void CZqFreePenView::OnInitialUpdate()
@@ -253,6 +245,7 @@ void CZqFreePenView::OnRButtonDown(unsigned flags, QPoint point)
         m_entityMoveTool.Cancel();
     }
     RefreshView();
+    CQoViewHost::Current().MarkDocument(GetViewDocument());
 }
 
 void CZqFreePenView::OnKeyDown(unsigned key, unsigned repeat, unsigned flags)

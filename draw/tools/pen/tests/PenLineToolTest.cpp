@@ -58,7 +58,7 @@ TEST(PenLineTool, ClicksAndTypedLengths)
     for (const auto &c : cases) {
         PenFixture f;
         f.host.unit = c.unit;
-        f.Show();
+        PromptedPenView &view = f.Show();
         f.SetField(1, QString::fromUtf8(c.field1));
         for (const QPointF &p : c.clicks)
             f.Click(p.x(), p.y());
@@ -71,6 +71,7 @@ TEST(PenLineTool, ClicksAndTypedLengths)
             EXPECT_EQ(stored.m_measure.typedLength, QString::fromUtf8(c.label)) << c.name;
         }
         EXPECT_EQ(CurrentOpMode, -1) << c.name;
+        EXPECT_EQ(view.prompts, QList<int>{61456}) << c.name;
         EXPECT_EQ(f.layer.GetCurFileIndex(), 2) << c.name << ": one snapshot";
     }
 }
@@ -78,10 +79,11 @@ TEST(PenLineTool, ClicksAndTypedLengths)
 TEST(PenLineTool, OneClickStoresNothing)
 {
     PenFixture f;
-    f.Show();
+    PromptedPenView &view = f.Show();
     f.Click(10, 10);
     f.RightClick(10, 10);
     EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 0);
+    EXPECT_EQ(view.prompts, QList<int>{61456});
     EXPECT_EQ(CurrentOpMode, -1);
     EXPECT_EQ(f.layer.GetCurFileIndex(), 2);
     // A right press with no line in progress stores no snapshot.
@@ -92,7 +94,7 @@ TEST(PenLineTool, OneClickStoresNothing)
 TEST(PenLineTool, UndoAndRedoGiveTheDrawingsBeforeAndAfterEachLine)
 {
     PenFixture f;
-    CZqFreePenView &view = f.Show();
+    PromptedPenView &view = f.Show();
     QList<QByteArray> states{f.layer.ToQodBytes()};
     for (const QPointF &end : {QPointF(30, 40), QPointF(-20, 10)}) {
         f.Click(0, 0);
@@ -260,4 +262,11 @@ TEST(PenLineTool, PictureOfADrawnFigure)
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(
         picture.save(QDir(QStringLiteral(QELVO_SCREENSHOT_DIR)).filePath(QStringLiteral("free-pen.png"))));
+    // What the window shows once the render thread has presented the picture.
+    for (int waited = 0; f.view->PresentedImage().isNull() && waited < 2000; waited += 20)
+        QTest::qWait(20);
+    ASSERT_FALSE(f.view->PresentedImage().isNull());
+    f.view->repaint();
+    EXPECT_TRUE(f.view->grab().save(
+        QDir(QStringLiteral(QELVO_SCREENSHOT_DIR)).filePath(QStringLiteral("free-pen-window.png"))));
 }
