@@ -54,7 +54,8 @@ void CZqFreePenView::Register(ViewRegistry &registry)
         for (const auto &[command, text] : items)
             popup->addAction(QString::fromUtf8(text))->setData(command);
     });
-    registry.Register(QLatin1String(ClassName), QStringLiteral("CQoBaseView"), ToolViewFactory<CZqFreePenView>());
+    registry.Register(QLatin1String(ClassName), QStringLiteral("CQoBaseView"),
+                      ToolViewFactory<CZqFreePenView>());
 }
 
 void CZqFreePenView::OnInitialUpdate()

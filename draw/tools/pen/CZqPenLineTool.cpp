@@ -224,8 +224,48 @@ void CZqPenLineTool::StoreLine()
         m_pLayer->AddCurve(fitted);
         return;
     }
-    m_pLayer->AddCurve(penCurve);
+    const int id = m_pLayer->AddCurve(penCurve);
+    WrapIntoRepeatFrames(penCurve, id);
     Refresh();
+}
+
+void CZqPenLineTool::WrapIntoRepeatFrames(CZqCurve curve, int id)
+{
+    const ZqList<ZQRECT> frames = m_pLayer->GetDaoSiFangRcApt();
+    for (const ZQRECT &frame : frames) {
+        const CZqPoint a(frame.pt1), b(frame.pt2);
+        const PenGeometry::FrameSides sides = PenGeometry::RepeatFrameSides(a, b);
+        if (curve.IsRectOn(frame, 1)) {
+            struSiFang record;
+            record.rect = frame;
+            record.info = GetInfoBy3Val(GetLastCurveInfo().id, 1, -1);
+            for (int k = 0; k < 4; ++k) {
+                CZqCurve copy = curve;
+                copy.TransferCoordinate(sides.shift[k]);
+                record.infos[k] = GetInfoBy3Val(m_pLayer->AddCurve(copy), 1, -1);
+            }
+            m_pLayer->AddDaoSiFang(record);
+            continue;
+        }
+        if (!curve.IsRectOn(frame, 2))
+            continue;
+        for (int j = 0; j < 4; ++j) {
+            PenGeometry::SideCut cut = PenGeometry::CutAtSide(curve, sides.from[j], sides.to[j]);
+            if (!cut.found)
+                continue;
+            RemoveMorePoints(cut.partFromCut, 10.0);
+            RemoveMorePoints(cut.partToCut, 10.0);
+            const bool moveFromCut = PenGeometry::WrapsPartFromCut(cut, sides, j);
+            CZqCurve &moved = moveFromCut ? cut.partFromCut : cut.partToCut;
+            CZqCurve &kept = moveFromCut ? cut.partToCut : cut.partFromCut;
+            moved.TransferCoordinate(-sides.shift[j]);
+            m_pLayer->RemoveCurveAt(m_pLayer->GetIndex(id, 1));
+            for (CZqCurve *part : {&kept, &moved})
+                WrapIntoRepeatFrames(*part, m_pLayer->AddCurve(*part));
+            // The unsplit curve is gone: its other sides and frames are not tried.
+            return;
+        }
+    }
 }
 
 void CZqPenLineTool::OnKeyDown(unsigned key, unsigned, unsigned)

@@ -2,6 +2,7 @@
 // points, the mouse drags its end and the right button stores it. A typed length in input
 // field 1 makes the stored line exactly that long. Its context menu on a curve adds a point on
 // the curve, a single-compass point at the radius of field 2 or the foot of a perpendicular.
+// A line stored as drawn is wrapped into the layer's repeat frames.
 #pragma once
 
 #include "CZqToolObject.h"
@@ -40,6 +41,10 @@ public:
     void OnMenuCommand(int mode);
     // Where a command chosen in the context menu goes (the view's command handlers).
     void SetMenuCommandSink(std::function<void(int command)> sink) { m_menuCommandSink = std::move(sink); }
+    // A curve stored as layer element id inside a repeat frame gets four copies in the
+    // neighbouring tiles and a repeat record; one crossing a side once is cut there, its outer
+    // part wrapped inwards, and both parts are wrapped in turn.
+    void WrapIntoRepeatFrames(CZqCurve curve, int id);
 
     const CZqCurve &GetPenCurve() const { return penCurve; }
     CZqCurve &PenCurve() { return penCurve; }

@@ -195,4 +195,22 @@ SideCut CutAtSide(const CZqCurve &curve, const CZqPoint &sideFrom, const CZqPoin
     return cut;
 }
 
+bool WrapsPartFromCut(const SideCut &cut, const FrameSides &sides, int j)
+{
+    // Sides 0 and 3 hold the smaller corner, 1 and 2 the larger.
+    const auto beyond = [&sides, j](const CZqPoint &p) {
+        switch (j) {
+        case 0:
+            return sides.from[0].y - p.y;
+        case 1:
+            return p.x - sides.from[1].x;
+        case 2:
+            return p.y - sides.from[2].y;
+        default:
+            return sides.from[3].x - p.x;
+        }
+    };
+    return beyond(cut.partFromCut.GetCenterPt(1)) > beyond(cut.partToCut.GetCenterPt(1));
+}
+
 } // namespace PenGeometry

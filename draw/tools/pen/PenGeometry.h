@@ -65,4 +65,10 @@ struct SideCut
 };
 SideCut CutAtSide(const CZqCurve &curve, const CZqPoint &sideFrom, const CZqPoint &sideTo);
 
+// Whether the part from the cut (not the part to it) is the one to wrap over side j: the part
+// whose centre lies farther beyond the side's line, away from the tile (the part to the cut on
+// a tie). Measured beyond the side, not from the frame's centre: near a corner the inner part
+// can lie farther from the centre than the outer one.
+bool WrapsPartFromCut(const SideCut &cut, const FrameSides &sides, int j);
+
 } // namespace PenGeometry

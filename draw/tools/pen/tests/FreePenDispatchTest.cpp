@@ -97,7 +97,8 @@ TEST(FreePenDispatch, EventsByOption)
         trace.clear();
         QTest::mousePress(f.view.get(), Qt::RightButton, Qt::NoModifier, at);
         EXPECT_EQ(trace, c.right) << c.name;
-        EXPECT_EQ(f.host.marked, QList<CQoViewDocument *>{&f.document}) << c.name << ": the star mark in every case";
+        EXPECT_EQ(f.host.marked, QList<CQoViewDocument *>{&f.document})
+            << c.name << ": the star mark in every case";
         trace.clear();
         QTest::mouseRelease(f.view.get(), Qt::RightButton, Qt::NoModifier, at);
         QTest::mouseDClick(f.view.get(), Qt::LeftButton, Qt::NoModifier, at);

@@ -1,4 +1,5 @@
 #include "PenGeometry.h"
+#include "PenShared.h"
 #include "SewingGeometry.h"
 
 #include "kernel/ZqCurveGeometry.h"
@@ -190,4 +191,62 @@ TEST(SewingGeometry, PointOnSegmentLine)
     for (const auto &c : cases)
         EXPECT_EQ(IsPointOnSegmentLine(P(c.p.x(), c.p.y()), P(c.a.x(), c.a.y()), P(c.b.x(), c.b.y())), c.on)
             << c.name;
+}
+
+TEST(PenShared, AppendsAndTheNoPoint)
+{
+    ZqList<QOELEMENTINFO> dest;
+    dest.append(GetInfoBy3Val(1, 1, 0));
+    ZqList<QOELEMENTINFO> src;
+    src.append(GetInfoBy3Val(7, 4, 0));
+    src.append(GetInfoBy3Val(8, 1, -1));
+    AppendElementInfos(dest, src);
+    ASSERT_EQ(dest.size(), 3);
+    EXPECT_EQ(dest[0].id, 1);
+    EXPECT_EQ(dest[1].id, 7);
+    EXPECT_EQ(dest[2].sub, -1);
+
+    BoundaryCurveRecord record;
+    EXPECT_TRUE(IsNoPoint(record.refPt));
+    EXPECT_EQ(record.curve.GetCurStyle(), 2);
+    record.curve.Add(P(1, 2), 1);
+    record.sourceId = 5;
+    ZqList<BoundaryCurveRecord> records, more;
+    more.append(record);
+    AppendCurveRecords(records, more);
+    more[0].curve.Clear();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].curve.GetPtSize(), 1) << "a copy of the curve";
+    EXPECT_EQ(records[0].sourceId, 5);
+
+    const struct
+    {
+        double x, y;
+        bool none;
+    } points[] = {{1e20, 0, true}, {0, -1e20, true}, {9.9e19, 0, false}, {0, 0, false}};
+    for (const auto &p : points)
+        EXPECT_EQ(IsNoPoint(P(p.x, p.y)), p.none) << p.x << " " << p.y;
+}
+TEST(PenGeometry, WrappedPartLiesBeyondTheSide)
+{
+    const PenGeometry::FrameSides sides = PenGeometry::RepeatFrameSides(P(0, 0), P(100, 50));
+    const struct
+    {
+        const char *name;
+        QList<QPointF> curve;
+        int side;
+        bool fromCut;
+    } cases[] = {
+        {"out through side 1", {{80, 25}, {120, 25}}, 1, true},
+        {"in through side 1", {{120, 25}, {80, 25}}, 1, false},
+        {"near the corner, the inner part farther from the centre", {{0, 48}, {8, 58}}, 2, true},
+        {"out through side 0", {{50, 10}, {50, -10}}, 0, true},
+        {"out through side 3", {{-10, 25}, {10, 25}}, 3, false},
+    };
+    for (const auto &c : cases) {
+        const PenGeometry::SideCut cut =
+            PenGeometry::CutAtSide(Curve(c.curve), sides.from[c.side], sides.to[c.side]);
+        ASSERT_TRUE(cut.found) << c.name;
+        EXPECT_EQ(PenGeometry::WrapsPartFromCut(cut, sides, c.side), c.fromCut) << c.name;
+    }
 }

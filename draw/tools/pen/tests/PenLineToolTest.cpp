@@ -29,6 +29,17 @@ void ExpectPoints(const CZqCurve &curve, const QList<QPointF> &expected, const s
     }
 }
 
+// The first and the last point; a cut part keeps points between them.
+void ExpectEnds(const CZqCurve &curve, const QList<QPointF> &ends, const std::string &name)
+{
+    ASSERT_GE(curve.GetPtSize(), 2) << name;
+    const QList<QPointF> got = Points(curve);
+    for (const auto &[g, e] : {std::pair{got.first(), ends.first()}, std::pair{got.last(), ends.last()}}) {
+        EXPECT_NEAR(g.x(), e.x(), 1e-6) << name;
+        EXPECT_NEAR(g.y(), e.y(), 1e-6) << name;
+    }
+}
+
 } // namespace
 
 TEST(PenLineTool, ClicksAndTypedLengths)
@@ -269,4 +280,56 @@ TEST(PenLineTool, PictureOfADrawnFigure)
     f.view->repaint();
     EXPECT_TRUE(f.view->grab().save(
         QDir(QStringLiteral(QELVO_SCREENSHOT_DIR)).filePath(QStringLiteral("free-pen-window.png"))));
+}
+
+TEST(PenLineTool, LinesWrapIntoRepeatFrames)
+{
+    const struct
+    {
+        const char *name;
+        QList<QPointF> clicks;
+        int curves;
+        int records;
+        QList<QList<QPointF>> firstCurves;
+    } cases[] = {
+        {"inside: the line and four copies",
+         {{20, 10}, {40, 20}},
+         5,
+         1,
+         {{{20, 10}, {40, 20}},
+          {{20, -40}, {40, -30}},
+          {{120, 10}, {140, 20}},
+          {{20, 60}, {40, 70}},
+          {{-80, 10}, {-60, 20}}}},
+        {"out through side 1: both parts inside, each with copies",
+         {{80, 25}, {120, 25}},
+         10,
+         2,
+         {{{80, 25}, {100, 25}}}},
+    };
+    for (const auto &c : cases) {
+        PenFixture f;
+        f.Show();
+        f.layer.AddDaoSiFangRc(ZQRECT{{0, 0, 0}, {100, 50, 0}});
+        for (const QPointF &p : c.clicks)
+            f.Click(p.x(), p.y());
+        f.RightClick(c.clicks.last().x(), c.clicks.last().y());
+        ASSERT_EQ(f.layer.GetCurveApt().GetSize(), c.curves) << c.name;
+        EXPECT_EQ(f.layer.GetDaoSiFangApt().size(), c.records) << c.name;
+        for (int i = 0; i < c.firstCurves.size(); ++i)
+            ExpectEnds(f.layer.GetCurveApt()[i], c.firstCurves[i],
+                       std::string(c.name) + " curve " + std::to_string(i));
+        const struSiFang &record = f.layer.GetDaoSiFangApt()[0];
+        EXPECT_EQ(record.info.id, f.layer.GetCurveApt()[0].GetID()) << c.name;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(record.infos[k].id, f.layer.GetCurveApt()[k + 1].GetID()) << c.name;
+    }
+    // The wrapped part of the side-1 line lands at the frame's opposite side.
+    PenFixture f;
+    f.Show();
+    f.layer.AddDaoSiFangRc(ZQRECT{{0, 0, 0}, {100, 50, 0}});
+    f.Click(80, 25);
+    f.Click(120, 25);
+    f.RightClick(120, 25);
+    ExpectEnds(f.layer.GetCurveApt()[5], {{0, 25}, {20, 25}}, "the wrapped part");
 }
