@@ -204,7 +204,14 @@ bool CZqBase::BeginDraw(QPainter *painter, double scale, const ZQRECT &clip)
         painter->save();
         painter->scale(scale, scale);
     }
-    ZqPaint::ApplyPen(painter, ResolvePen());
+    if (GetSelState() != 0) {
+        // Selected elements show dashed in their own colour.
+        QPen selected = ResolvePen();
+        selected.setStyle(Qt::DashLine);
+        ZqPaint::ApplyPen(painter, selected);
+    } else {
+        ZqPaint::ApplyPen(painter, ResolvePen());
+    }
     if (painter->brush().style() != Qt::NoBrush)
         painter->setBrush(Qt::NoBrush);
     return true;

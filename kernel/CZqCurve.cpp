@@ -214,7 +214,7 @@ void CZqCurve::DrawRuns(QPainter *painter, const std::vector<std::pair<int, int>
 {
     const int n = m_ptArray.GetSize();
     const bool whole = runs.size() == 1 && runs[0].first <= 0 && runs[0].second >= n - 1;
-    if (whole || n < 2 || ResolvePen().style() != Qt::SolidLine) {
+    if (whole || n < 2 || ResolvePen().style() != Qt::SolidLine || GetSelState() != 0) {
         Draw(painter, 1.0, ZQRECT{});
         return;
     }

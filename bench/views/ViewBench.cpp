@@ -87,6 +87,11 @@ void BM_ClickSnapAgainstLinearScan(benchmark::State &state)
             });
         ReportRatio(state, snap, scan);
         state.counters["snapped"] = snapped;
+        // The kernel's near search alone, without the pixel scan and the refresh.
+        state.counters["near_search_us"] = MedianMicros(kReps, [&](int i) {
+            CZqPoint pt = clicks[size_t(i)];
+            benchmark::DoNotOptimize(b.view->SnapToNearPoint(&pt, 7.5, 0.0, QString()));
+        });
     }
 }
 BENCHMARK(BM_ClickSnapAgainstLinearScan)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -123,7 +128,8 @@ void BM_ForcedRefreshAgainstRawPolylines(benchmark::State &state)
 }
 BENCHMARK(BM_ForcedRefreshAgainstRawPolylines)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// subject: undo of a one-curve edit (the view reads the snapshot and refreshes); baseline:
+// subject: undo of a one-curve edit (the view reads the snapshot, refreshes, and draws again on
+// the next turn of the event loop); baseline:
 // the same drawing's .qod bytes loaded into a layer, then one forced refresh.
 void BM_UndoAgainstLoadingTheDrawing(benchmark::State &state)
 {
@@ -141,7 +147,10 @@ void BM_UndoAgainstLoadingTheDrawing(benchmark::State &state)
                 b.layer.DaoSaveTempFile();
                 b.layer.WaitSnapshotWrites();
             },
-            [&](int) { b.view->OnEditUndo(); });
+            [&](int) {
+                b.view->OnEditUndo();
+                QCoreApplication::processEvents();
+            });
         ReportRatio(state, undo, load);
     }
 }

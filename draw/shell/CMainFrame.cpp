@@ -7,6 +7,7 @@
 #include "FrameCommands.h"
 #include "FrameRibbon.h"
 #include "InputBarSetups.h"
+#include "ShellViewHost.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/views/CZhiNengInPutDlg.h"
@@ -38,6 +39,8 @@ CMainFrame::CMainFrame() : CMainFrame(theApp) {}
 
 CMainFrame::~CMainFrame()
 {
+    if (m_viewHost && &CQoViewHost::Current() == m_viewHost.get())
+        CQoViewHost::Install(nullptr);
     if (!m_debugWindows.empty())
         AfxSetDeBugWnd(0);
 }
@@ -83,6 +86,7 @@ int CMainFrame::OnCreate()
     m_bInputBarShown = 0;
     m_inputBar->hide();
     RouteDocumentCommands();
+    RouteToolViewCommands();
     CSketchloomView::RegisterContextMenu();
     m_commands->startIdleUpdates();
     return 0;

@@ -22,6 +22,7 @@ class CBackStagePageRecentFiles;
 class FrameCommands;
 class QMdiArea;
 class RibbonBar;
+class ShellViewHost;
 
 class CMainFrame : public QMainWindow
 {
@@ -85,6 +86,9 @@ private:
     qint64 handleMessage(const WindowMessage &message);
     void ShowAndRedraw();
     void RouteDocumentCommands();
+    // Registers the tool view classes, installs the views' host and hands the frame's undo,
+    // redo and zoom commands to the active tool view; command 32993 toggles PressFrameMode.
+    void RouteToolViewCommands();
 
     CSketchloomApp &m_app;
     MessagePort m_port;
@@ -99,4 +103,5 @@ private:
     FramePanes m_panes;
     std::vector<std::unique_ptr<CDebugInfoDlg>> m_debugWindows;
     bool m_bClosing = false;
+    std::unique_ptr<ShellViewHost> m_viewHost;
 };

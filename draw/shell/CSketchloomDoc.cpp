@@ -24,6 +24,7 @@ QString TempFileRoot()
 
 CSketchloomDoc::CSketchloomDoc() : m_pLayer(std::make_unique<CZqLayer>())
 {
+    SetViewLayer(m_pLayer.get());
     m_pLayer->SetShowBasePt(theApp.m_settings.ShowBasePtSet);
     m_pLayer->SetShowData(theApp.m_settings.bShowData);
     m_pLayer->SetEnglishPro(theApp.m_settings.bEnglishPro);

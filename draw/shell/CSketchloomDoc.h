@@ -1,19 +1,17 @@
 // The drawing document: one drawing (its kernel layer) bound to its TBX_File row. It opens the
 // row's drawing into a working folder, writes it back, keeps the paper state, logs the editing
 // time, saves itself on its timer and puts the chosen tool's view into its window.
-// A child frame names its document by the property DocumentProperty.
+// A child frame names its document by the property DocumentProperty. The tool views reach
+// its layer, view mapping, page frame and modified flag through CQoViewDocument.
 #pragma once
 
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/CQoViewDocument.h"
 #include "kernel/CZqLayer.h"
 #include "platform/FileLock.h"
 
 #include <QDateTime>
 #include <QMap>
 #include <QObject>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QStringList>
 #include <QTimer>
 
@@ -21,7 +19,7 @@
 
 class CChildFrame;
 
-class CSketchloomDoc : public QObject, public ViewDocument
+class CSketchloomDoc : public QObject, public CQoViewDocument
 {
     Q_OBJECT
 
@@ -40,9 +38,9 @@ public:
     CZqLayer &Layer() override { return *m_pLayer; }
     const QString &GetTitle() const { return m_strTitle; }
     void SetTitle(const QString &title);
-    bool IsModified() const;
+    bool IsModified() const override;
     // Stores the flag; an edit of the layer after a cleared flag counts as a new change.
-    void SetModifiedFlag(bool modified = true);
+    void SetModifiedFlag(bool modified = true) override;
     CChildFrame *frame() const { return m_pFrame; }
     void SetFrame(CChildFrame *frame) { m_pFrame = frame; }
 
@@ -133,8 +131,6 @@ public:
     QString m_strTaskCustomer;
     QString m_strTaskBrand;
     QString m_strTaskSeason;
-    QRect m_rcPage;
-    int m_bShowPage = 0;
     int m_nDocType = 0;
     QString m_strDesignTaskMID;
     QString m_strTempletMID;
@@ -159,14 +155,6 @@ public:
     int m_bBlankRecord = 0;
     QString m_strPaperState;
     int m_nKeywordGroup = -1;
-    QSize m_sizeWindowExt{1000, 1000};
-    QSize m_sizeViewportExt{1000, 1000};
-    QPoint m_ptWindowOrg;
-    QPoint m_ptViewportOrg;
-    QSize m_sizePrevWindowExt{1000, 1000};
-    QSize m_sizePrevViewportExt{1000, 1000};
-    QPoint m_ptPrevWindowOrg;
-    QPoint m_ptPrevViewportOrg;
     // The element-id run of this drawing while another drawing is active.
     int m_nStaticID = 0;
 

@@ -21,6 +21,8 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_NO_ACCOUNT_SET, QStringLiteral("没有帐套!")},
         {IDS_NO_CLIENT_PROGRAM, QStringLiteral("文件夹下面不存在Stylewise.EXE!")},
         {IDS_POPUP_TITLE, QStringLiteral("提示")},
+        {IDS_PRESS_FRAME_ON, QStringLiteral("压框")},
+        {IDS_PRESS_FRAME_OFF, QStringLiteral("不压框")},
         {IDS_BLANK_DOCUMENT, QStringLiteral("是空白文档")},
         {IDS_CLOSE_QUESTION_START, QStringLiteral("档")},
         {IDS_CLOSE_QUESTION_END, QStringLiteral("内容已经改变,需要存档吗?")},

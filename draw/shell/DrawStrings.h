@@ -40,6 +40,8 @@ enum DrawStringId : int
     IDS_SAVE_PUBLISHED = 62139,
     IDS_SAVE_AUDITED = 62140,
     IDS_SAVE_PRINTED = 62141,
+    IDS_PRESS_FRAME_ON = 62287,
+    IDS_PRESS_FRAME_OFF = 62288,
 };
 
 const QHash<int, QString> &DrawStringTable();

@@ -294,3 +294,29 @@ TEST(LayerLists, DragSelectTakesAGroupWhoseMembersAllAreTaken)
                             [](const QOELEMENTINFO &i) { return i.kind == ZQ_KIND_GROUP; }),
               1);
 }
+
+TEST(LayerLists, SelectedElementsDrawDashed)
+{
+    CZqLayer layer;
+    CZqCurve line(CZqCurve::StylePolyline, 0, 1.0, 0x0000FF);
+    line.SetIsDrawStaEndpt(0);
+    line.Add(CZqPoint(0, 10, 0), 1);
+    line.Add(CZqPoint(99, 10, 0), 1);
+    layer.AddCurve(line);
+    const auto drawnPixels = [&layer] {
+        QImage image(100, 20, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        layer.DaoDraw(&painter, 1.0, ZQRECT{});
+        painter.end();
+        int drawn = 0;
+        for (int x = 0; x < 100; ++x)
+            drawn += image.pixel(x, 10) == qRgb(255, 0, 0) ? 1 : 0;
+        return drawn;
+    };
+    EXPECT_GE(drawnPixels(), 99);
+    layer.GetCurveApt()[0].SetSelState(1);
+    const int dashed = drawnPixels();
+    EXPECT_GT(dashed, 30);
+    EXPECT_LT(dashed, 90);
+}

@@ -1,0 +1,141 @@
+#include "ShellViewHost.h"
+
+#include "CMainFrame.h"
+#include "CSketchloomApp.h"
+#include "GlobalHelpers.h"
+
+#include "draw/views/ViewRegistry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+
+namespace {
+
+constexpr int ZoomBoxId = 32875;
+constexpr int ZoomSliderId = 32771;
+constexpr int ZoomPaneId = 32772;
+
+template <class Element> Element *FrameElement(const CMainFrame &frame, int id)
+{
+    for (Element *element : frame.findChildren<Element *>())
+        if (element->property("elementId").toInt() == id)
+            return element;
+    return nullptr;
+}
+
+} // namespace
+
+COLORREF ShellViewHost::BackgroundColor() const
+{
+    return theApp.m_settings.BKGClr;
+}
+
+int ShellViewHost::LengthUnit() const
+{
+    return theApp.m_nLengthUnit;
+}
+
+void ShellViewHost::SetMarkLineColor(COLORREF colour)
+{
+    theApp.m_settings.JMColorSet = colour;
+}
+
+void ShellViewHost::ShowPopupMessage(int picture, const QString &title, const QString &message,
+                                     const QString &caption)
+{
+    theApp.ShowPopupMessage(picture, title, message, caption, 0, 0, 0, 0, 0);
+}
+
+QComboBox *ShellViewHost::ZoomBox() const
+{
+    return FrameElement<QComboBox>(m_frame, ZoomBoxId);
+}
+
+QSlider *ShellViewHost::ZoomSlider() const
+{
+    return FrameElement<QSlider>(m_frame, ZoomSliderId);
+}
+
+QLabel *ShellViewHost::ZoomPane() const
+{
+    return FrameElement<QLabel>(m_frame, ZoomPaneId);
+}
+
+QString ShellViewHost::ZoomBoxText() const
+{
+    QComboBox *box = ZoomBox();
+    return box ? box->currentText() : QString();
+}
+
+void ShellViewHost::SetZoomBoxText(const QString &text)
+{
+    if (QComboBox *box = ZoomBox()) {
+        const QSignalBlocker quiet(box);
+        if (box->isEditable())
+            box->lineEdit()->setText(text);
+        else
+            box->setCurrentText(text);
+    }
+}
+
+int ShellViewHost::ZoomBoxIndex() const
+{
+    QComboBox *box = ZoomBox();
+    return box ? box->currentIndex() : -1;
+}
+
+void ShellViewHost::SetZoomBoxIndex(int index)
+{
+    if (QComboBox *box = ZoomBox()) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(index);
+    }
+}
+
+int ShellViewHost::ZoomSliderPos() const
+{
+    QSlider *slider = ZoomSlider();
+    return slider ? slider->value() : 0;
+}
+
+void ShellViewHost::SetZoomSliderPos(int pos)
+{
+    if (QSlider *slider = ZoomSlider()) {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(pos);
+    }
+}
+
+void ShellViewHost::SetZoomSliderStep(int step)
+{
+    if (QSlider *slider = ZoomSlider()) {
+        slider->setSingleStep(step);
+        slider->setPageStep(step);
+    }
+}
+
+void ShellViewHost::SetZoomPaneText(const QString &text)
+{
+    if (QLabel *pane = ZoomPane())
+        pane->setText(text);
+}
+
+void ShellViewHost::FocusActiveToolView()
+{
+    if (QWidget *view = AfxGetActiveToolView())
+        view->setFocus();
+}
+
+QString ShellViewHost::ActiveToolViewClassName() const
+{
+    QWidget *view = AfxGetActiveToolView();
+    return view ? ViewRegistry::ClassName(view) : QString();
+}
+
+CZhiNengInPutDlg *ShellViewHost::InputBar() const
+{
+    return m_frame.inputBar();
+}

@@ -1,0 +1,44 @@
+// The program around the tool views: the application's settings, the main frame's zoom box,
+// slider and pane (found by element id), its tool input bar and the active tool view. The
+// main frame installs one for its lifetime.
+#pragma once
+
+#include "draw/views/base/CQoViewHost.h"
+
+class CMainFrame;
+class QComboBox;
+class QLabel;
+class QSlider;
+
+class ShellViewHost : public CQoViewHost
+{
+public:
+    explicit ShellViewHost(CMainFrame &frame) : m_frame(frame) {}
+
+    bool HasMainWindow() const override { return true; }
+    COLORREF BackgroundColor() const override;
+    int LengthUnit() const override;
+    int TraceLevel() const override { return 1; }
+    void SetMarkLineColor(COLORREF colour) override;
+    void ShowPopupMessage(int picture, const QString &title, const QString &message,
+                          const QString &caption) override;
+
+    QString ZoomBoxText() const override;
+    void SetZoomBoxText(const QString &text) override;
+    int ZoomBoxIndex() const override;
+    void SetZoomBoxIndex(int index) override;
+    int ZoomSliderPos() const override;
+    void SetZoomSliderPos(int pos) override;
+    void SetZoomSliderStep(int step) override;
+    void SetZoomPaneText(const QString &text) override;
+    void FocusActiveToolView() override;
+    QString ActiveToolViewClassName() const override;
+    CZhiNengInPutDlg *InputBar() const override;
+
+private:
+    QComboBox *ZoomBox() const;
+    QSlider *ZoomSlider() const;
+    QLabel *ZoomPane() const;
+
+    CMainFrame &m_frame;
+};
