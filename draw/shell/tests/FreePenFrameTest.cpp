@@ -5,8 +5,8 @@
 #include "CSketchloomDoc.h"
 #include "DrawStrings.h"
 #include "FrameCommands.h"
-#include "FrameScope.h"
 #include "GlobalHelpers.h"
+#include "ShownFrame.h"
 
 #include "draw/tools/pen/CZqFreePenView.h"
 #include "draw/views/ViewRegistry.h"
@@ -14,22 +14,15 @@
 
 #include <QDir>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 TEST(FreePenInFrame, TwoClicksAndTheRightButtonDrawALine)
 {
-    FrameScope scope;
-    QTemporaryDir program;
-    RegisterDrawStrings();
-    theApp.m_strProgramFolder = program.path() + QLatin1Char('/');
-    CMainFrame frame(theApp);
-    ASSERT_TRUE(frame.LoadFrame());
-    theApp.m_pMainWnd = &frame;
-    frame.resize(1280, 800);
-    frame.show();
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
 
     CSketchloomDoc *document = theApp.NewDrawing();
     ASSERT_TRUE(document);
@@ -65,5 +58,4 @@ TEST(FreePenInFrame, TwoClicksAndTheRightButtonDrawALine)
 
     frame.commands().execute(32881);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), before);
-    theApp.m_pMainWnd = nullptr;
 }
