@@ -1,4 +1,5 @@
 // Sketchloom_S, the drawing program of the suite.
+#include "draw/documents/ProgramDocumentDialogs.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/DrawStrings.h"
 #include "draw/shell/StderrMessageBox.h"
@@ -17,6 +18,8 @@ int main(int argc, char **argv)
         AfxSetMessageBoxPresenter(boxes.get());
     }
     RegisterDrawStrings();
+    ProgramDocumentDialogs documentDialogs;
+    theApp.m_pDocumentDialogs = &documentDialogs;
     struct WindowsFirst
     {
         ~WindowsFirst() { theApp.ReleaseResources(); }

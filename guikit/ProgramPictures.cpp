@@ -1,5 +1,7 @@
 #include "ProgramPictures.h"
 
+#include "ToolCellPicture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -133,6 +135,74 @@ QByteArray curveStripSvg(bool highlighted)
     return svg;
 }
 
+// The tool palette's and the tool strip's cells: the bitmaps of a tool in its five states
+// (normal, current, hover, hover while current, pressed), all drawn from the tool's icon.
+struct ToolCellBitmaps
+{
+    const char *icon;
+    int numbers[5];
+};
+
+constexpr ToolCellBitmaps ToolCells[] = {
+    {"tool_pen", {165, 163, 166, 168, 167}},
+    {"draw-freehand", {683, 682, 684, 686, 685}},
+    {"draw-text", {688, 687, 689, 691, 690}},
+    {"distribute-vertical-equal", {694, 693, 695, 692, 696}},
+    {"object-flip-horizontal", {698, 697, 699, 701, 700}},
+    {"color-gradient", {704, 703, 705, 702, 706}},
+    {"node-join", {709, 708, 710, 707, 711}},
+    {"edit-cut", {712, 713, 714, 716, 715}},
+    {"edit-node", {718, 719, 720, 717, 721}},
+    {"node-break", {724, 723, 725, 722, 726}},
+    {"draw-star", {729, 728, 730, 727, 731}},
+    {"draw-calligraphic", {734, 733, 735, 732, 736}},
+    {"draw-cross", {739, 738, 740, 737, 741}},
+    {"path-mode-spiro", {632, 631, 633, 634, 635}},
+    {"transform-scale", {749, 748, 750, 747, 751}},
+    {"transform-shear-right", {754, 753, 755, 752, 756}},
+    {"draw-path", {759, 758, 760, 757, 761}},
+    {"view-refresh", {764, 763, 765, 762, 766}},
+    {"measure", {769, 768, 770, 767, 771}},
+    {"insert-button", {773, 772, 774, 776, 775}},
+    {"edit-comment", {778, 777, 779, 781, 780}},
+    {"color-management", {783, 782, 784, 786, 785}},
+    {"zoom-select", {789, 788, 790, 787, 791}},
+    {"edit-group", {794, 793, 795, 792, 796}},
+    {"distribute-horizontal", {799, 798, 800, 797, 801}},
+    {"object-rotate-right", {804, 803, 805, 802, 806}},
+    {"snap-intersection", {809, 808, 810, 807, 811}},
+    {"link", {814, 813, 815, 812, 816}},
+};
+
+constexpr QSize ToolCellSize(45, 30);
+
+// The strip's grounds: the tile left of the cells and the band under them.
+constexpr int StripTile = 980;
+constexpr int StripBand = 983;
+constexpr const char *StripTileSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="56" viewBox="0 0 64 56">
+<defs><linearGradient id="t" x1="0" y1="0" x2="0" y2="1">
+<stop offset="0" stop-color="#e4e8f0"/><stop offset="1" stop-color="#c6ccda"/></linearGradient></defs>
+<rect width="64" height="56" fill="url(#t)"/>
+</svg>)svg";
+
+constexpr const char *StripBandSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="630" height="60" viewBox="0 0 630 60">
+<defs><linearGradient id="s" x1="0" y1="0" x2="0" y2="1">
+<stop offset="0" stop-color="#f4f6fa"/><stop offset="1" stop-color="#dde2ec"/></linearGradient></defs>
+<rect x="0.5" y="0.5" width="629" height="59" rx="4" fill="url(#s)" stroke="#a6a7aa"/>
+</svg>)svg";
+
+// The icon and state of a tool cell's bitmap number; nothing for other numbers.
+std::optional<std::pair<const char *, ToolCellState>> toolCellOf(int number)
+{
+    for (const ToolCellBitmaps &cell : ToolCells)
+        for (int state = 0; state < 5; ++state)
+            if (cell.numbers[state] == number)
+                return std::make_pair(cell.icon, ToolCellState(state));
+    return std::nullopt;
+}
+
 quint64 key(Kind kind, int number)
 {
     return (quint64(kind) << 32) | quint32(number);
@@ -157,6 +227,8 @@ const QHash<quint64, PictureEntry> &table()
          {nullptr, nullptr, QSize(97, 416), curveStripSvg, false}},
         {key(Kind::Bitmap, ProgramPictures::CurveStripSelected),
          {nullptr, nullptr, QSize(97, 416), curveStripSvg, true}},
+        {key(Kind::Bitmap, StripTile), {nullptr, StripTileSvg, QSize(64, 56)}},
+        {key(Kind::Bitmap, StripBand), {nullptr, StripBandSvg, QSize(630, 60)}},
         {key(Kind::PngLoad, ProgramPictures::MarkOff), {nullptr, MarkOffSvg, QSize(16, 16)}},
         {key(Kind::PngLoad, ProgramPictures::MarkOn), {nullptr, MarkOnSvg, QSize(16, 16)}},
     };
@@ -186,16 +258,24 @@ QString breezeFolder()
 
 bool contains(Kind kind, int number)
 {
-    return table().contains(key(kind, number));
+    return table().contains(key(kind, number)) || (kind == Kind::Bitmap && toolCellOf(number));
 }
 
 QSize naturalSize(Kind kind, int number)
 {
+    if (kind == Kind::Bitmap && toolCellOf(number))
+        return ToolCellSize;
     return table().value(key(kind, number)).size;
 }
 
 QImage picture(Kind kind, int number, QSize size)
 {
+    if (const auto cell = kind == Kind::Bitmap ? toolCellOf(number) : std::nullopt) {
+        const QString icon =
+            QStringLiteral("actions/22/") + QLatin1String(cell->first) + QStringLiteral(".svg");
+        return RenderToolCell(QDir(breezeFolder()).filePath(icon), cell->second,
+                              size.isEmpty() ? ToolCellSize : size);
+    }
     const auto found = table().constFind(key(kind, number));
     if (found == table().constEnd())
         return {};

@@ -1,5 +1,6 @@
 #include "CZqDatasBlock.h"
 
+#include "BlockDrawing.h"
 #include "ZqElementFactory.h"
 #include "ZqGeometry.h"
 #include "ZqImageExport.h"
@@ -103,19 +104,12 @@ void CZqDatasBlock::ChangeRegionElementID(int kind, int oldId, int newId)
 
 void CZqDatasBlock::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 {
-    if (!painter)
-        return;
-    if (scale != 1.0) {
-        painter->save();
-        painter->scale(scale, scale);
-    }
-    DrawColourFills(painter, m_regions);
-    for (DaoElementRegion &element : m_elements)
-        element.bounds.Draw(painter, 1.0, clip);
-    for (const auto &obj : m_objects)
-        obj->Draw(painter, 1.0, clip);
-    if (scale != 1.0)
-        painter->restore();
+    DrawBlockAtScale(painter, scale, m_regions, [this, painter, &clip] {
+        for (DaoElementRegion &element : m_elements)
+            element.bounds.Draw(painter, 1.0, clip);
+        for (const auto &obj : m_objects)
+            obj->Draw(painter, 1.0, clip);
+    });
 }
 
 void CZqDatasBlock::DrawZoomAll(QPainter *painter, const ZQRECT &target)

@@ -1,5 +1,6 @@
 #include "CZqLayer.h"
 
+#include "BlockDrawing.h"
 #include "ZqGeometry.h"
 #include "ZqImageExport.h"
 
@@ -333,14 +334,11 @@ int CZqLayer::GetPtSize()
 
 void CZqLayer::DaoDraw(QPainter *painter, double scale, const ZQRECT &clip)
 {
-    if (!painter)
-        return;
-    if (scale != 1.0) {
-        painter->save();
-        painter->scale(scale, scale);
-    }
-    DrawColourFills(painter, m_regions);
-    if (IsZeroRect(clip)) {
+    DrawBlockAtScale(painter, scale, m_regions, [this, painter, &clip] {
+        if (!IsZeroRect(clip)) {
+            DrawClipped(painter, clip);
+            return;
+        }
         auto drawAll = [painter, &clip](auto &array) {
             for (int i = 0; i < array.GetSize(); ++i)
                 array[i].Draw(painter, 1.0, clip);
@@ -352,11 +350,7 @@ void CZqLayer::DaoDraw(QPainter *painter, double scale, const ZQRECT &clip)
         drawAll(m_ellipses);
         drawAll(m_curves);
         drawAll(m_texts);
-    } else {
-        DrawClipped(painter, clip);
-    }
-    if (scale != 1.0)
-        painter->restore();
+    });
 }
 
 void CZqLayer::DrawClipped(QPainter *painter, const ZQRECT &clip)

@@ -46,3 +46,12 @@ QString SystemSettings::emptyPasswordText() const
     return readSetting(m_path, QStringLiteral("Session"), QStringLiteral("EmptyPasswordText"),
                        QStringLiteral("pemvortaq"));
 }
+
+int SystemSettings::oleInPlaceBorderWidth() const
+{
+    bool ok = false;
+    const int width =
+        readSetting(m_path, QStringLiteral("Windows"), QStringLiteral("OleInPlaceBorderWidth"), {})
+            .toInt(&ok);
+    return ok && width > 0 ? width : 4;
+}

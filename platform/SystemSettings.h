@@ -24,6 +24,9 @@ public:
     // "Session"/"EmptyPasswordText": stands in a written session block for an empty user
     // password.
     QString emptyPasswordText() const;
+    // "Windows"/"OleInPlaceBorderWidth": the handle size of the rectangle trackers in
+    // pixels, 4 when missing or not a positive number.
+    int oleInPlaceBorderWidth() const;
 
 private:
     QString m_path;

@@ -1,7 +1,8 @@
+#include "BenchApplication.h"
+
 #include "draw/shell/FrameCommands.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,16 +23,6 @@ std::vector<int> frameCommandNumbers()
     return numbers;
 }
 
-QGuiApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "draw_bench";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 double seconds(std::chrono::steady_clock::duration elapsed)
 {
     return std::chrono::duration<double>(elapsed).count();
@@ -41,7 +32,7 @@ double seconds(std::chrono::steady_clock::duration elapsed)
 // sets the same states on the same actions; "ratio" is the pass's time over the loop's.
 void BM_UpdatePassAgainstDirectStates(benchmark::State &state)
 {
-    application();
+    benchApplication();
     FrameCommands commands;
     std::vector<QAction *> direct;
     int current = 33132;

@@ -1,6 +1,7 @@
 #include "CMainFrame.h"
 
 #include "CDebugInfoDlg.h"
+#include "CPreviewStripDlg.h"
 #include "CRibbonStatusBar.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomView.h"
@@ -10,6 +11,8 @@
 #include "ShellViewHost.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
+#include "draw/dialogs/controls/ControlMessages.h"
+#include "draw/dialogs/controls/OwnerDraw.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
@@ -18,9 +21,11 @@
 #include "platform/Registry.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QTabBar>
 #include <QToolBar>
@@ -54,8 +59,10 @@ int CMainFrame::OnCreate()
 {
     m_wndRibbonBar = new RibbonBar([this](int command) { return m_commands->action(command); }, this);
     m_recentFiles = new CBackStagePageRecentFiles;
+    CSketchloomApp::FillRecentFilesPage(m_recentFiles, m_app.m_recentFiles.MenuItems());
     FrameRibbon::Build(*m_wndRibbonBar, m_recentFiles);
     // Ribbon mode: the classic menu bar exists (the menus are translated on it) but is hidden.
+    m_app.TranslateMenu(QStringLiteral("128"), menuBar()->actions());
     menuBar()->hide();
     auto *ribbonRow = new QToolBar(this);
     m_ribbonRow = ribbonRow;
@@ -78,7 +85,13 @@ int CMainFrame::OnCreate()
     m_wndStatusBar = new CRibbonStatusBar(*m_commands, GetAppVersion(), this);
     setStatusBar(m_wndStatusBar);
 
-    m_panes.Create(*this);
+    m_panes.Create(*this, [this](int paneId) -> QWidget * {
+        if (paneId != FramePanes::PreviewBar)
+            return nullptr;
+        m_wndPreviewStrip = new CPreviewStripDlg;
+        return m_wndPreviewStrip;
+    });
+    CreateToolPalette();
     auto *debugKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_L), this);
     debugKey->setContext(Qt::ApplicationShortcut);
     connect(debugKey, &QShortcut::activated, this, &CMainFrame::OpenDebugWindow);
@@ -86,6 +99,7 @@ int CMainFrame::OnCreate()
     m_bInputBarShown = 0;
     m_inputBar->hide();
     RouteDocumentCommands();
+    RoutePaletteCommands();
     RouteToolViewCommands();
     CSketchloomView::RegisterContextMenu();
     m_commands->startIdleUpdates();
@@ -125,6 +139,10 @@ void CMainFrame::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     RecalcLayout();
+    if (m_wndPreviewStrip) {
+        ControlNotifyEvent size(WM_STRIP_RESIZE, event->size().width(), event->size().height());
+        QCoreApplication::sendEvent(m_wndPreviewStrip, &size);
+    }
 }
 
 void CMainFrame::OpenDebugWindow()

@@ -9,11 +9,15 @@
 #include "platform/MessagePort.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
 
 class CDebugInfoDlg;
+class CPreviewStripDlg;
+class CTreeToolBar;
+class CTreeToolMiniFrame;
 class CSketchloomDoc;
 class CRibbonStatusBar;
 class CSketchloomApp;
@@ -30,6 +34,8 @@ class CMainFrame : public QMainWindow
 
 public:
     static constexpr int FreePenCommand = 33132;
+    // The first of the ribbon's tool commands (33072-33181).
+    static constexpr int FirstRibbonToolCommand = 33072;
 
     explicit CMainFrame(CSketchloomApp &app);
     CMainFrame();
@@ -68,24 +74,43 @@ public:
     CDebugInfoDlg *debugWindow() const;
     // Shows the ribbon's customisation sheet modally.
     void ShowRibbonCustomise();
+    // 1: no pane-tool button shows as pressed; 2: the palette has no current entry.
+    void ClearToolHighlight(int what);
+    // Starts the ERP client on a form; comes with the frame's publishing commands, until then
+    // it only announces the request.
+    void StartFervo(const QString &form, int formNumber);
+
+    CTreeToolBar *treeToolBar() const { return m_wndTreeToolBar; }
+    CTreeToolMiniFrame *treeToolFrame() const { return m_pTreeToolFrame; }
+    CPreviewStripDlg *previewStrip() const { return m_wndPreviewStrip; }
 
     int m_nCurrentToolCmd = FreePenCommand;
     int m_bSheetCommandEnabled = 1;
     int m_bInputBarShown = 0;
+    // The pane-tool button shown as pressed (1 to 14), -1 for none.
+    int m_nPressedPaneTool = -1;
+    // The pattern-stitch pane's window; none while closed.
+    QPointer<QWidget> m_pPatternStitchWnd;
     // The drawing whose element-id run the kernel holds, and the frame's active drawing.
     CSketchloomDoc *m_pKernelDoc = nullptr;
     CSketchloomDoc *m_pActiveDoc = nullptr;
+
+signals:
+    void fervoRequested(const QString &form, int formNumber);
 
 protected:
     // -1 when a bar cannot be made.
     int OnCreate();
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     qint64 handleMessage(const WindowMessage &message);
     void ShowAndRedraw();
     void RouteDocumentCommands();
+    void CreateToolPalette();
+    void RoutePaletteCommands();
     // Registers the tool view classes, installs the views' host and hands the frame's undo,
     // redo and zoom commands to the active tool view; command 32993 toggles PressFrameMode.
     void RouteToolViewCommands();
@@ -101,6 +126,9 @@ private:
     CRibbonStatusBar *m_wndStatusBar = nullptr;
     ApplicationLooks m_looks;
     FramePanes m_panes;
+    CTreeToolBar *m_wndTreeToolBar = nullptr;
+    CTreeToolMiniFrame *m_pTreeToolFrame = nullptr;
+    CPreviewStripDlg *m_wndPreviewStrip = nullptr;
     std::vector<std::unique_ptr<CDebugInfoDlg>> m_debugWindows;
     bool m_bClosing = false;
     std::unique_ptr<ShellViewHost> m_viewHost;

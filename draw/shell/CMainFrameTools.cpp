@@ -10,12 +10,14 @@
 #include "GlobalHelpers.h"
 #include "ToolTable.h"
 
+#include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/views/ViewRegistry.h"
 #include "kernel/CZqBase.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QPrinter>
 
@@ -71,6 +73,18 @@ void CMainFrame::RouteDocumentCommands()
             document->OnFileSave();
     });
     m_commands->route(57600, [this](int) { m_app.OnFileNew(); });
+    m_commands->route(57601, [this](int) { m_app.OnFileOpen(); });
+    m_commands->route(CSketchloomView::PrintCommand, [this](int) { m_app.OnFilePrint(); });
+    m_commands->routeRange(RecentFileList::FirstCommand, RecentFileList::LastCommand, [this](int command) {
+        m_app.OnOpenRecentFile(command - RecentFileList::FirstCommand);
+    });
+    if (m_recentFiles)
+        connect(m_recentFiles->fileList(), &QListWidget::itemActivated, this,
+                [this](QListWidgetItem *item) { m_commands->execute(item->data(Qt::UserRole).toInt()); });
+    m_commands->route(33081, [](int) {
+        if (CSketchloomDoc *document = AfxGetActiveDoc())
+            document->OnOpenLocalFile();
+    });
     const auto printing = [this](int command) {
         auto *child = qobject_cast<CChildFrame *>(m_mdiArea->activeSubWindow());
         auto *view = child ? qobject_cast<CSketchloomView *>(child->widget()) : nullptr;
@@ -83,5 +97,6 @@ void CMainFrame::RouteDocumentCommands()
         QPrinter printer;
         view->OnFilePrint(printer, command == CSketchloomView::PrintDirectCommand);
     };
-    m_commands->routeRange(CSketchloomView::PrintCommand, CSketchloomView::PrintPreviewCommand, printing);
+    m_commands->routeRange(CSketchloomView::PrintDirectCommand, CSketchloomView::PrintPreviewCommand,
+                           printing);
 }

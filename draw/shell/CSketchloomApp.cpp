@@ -4,6 +4,7 @@
 #include "CLoginDlg.h"
 #include "CMainFrame.h"
 #include "CNewVersionDlg.h"
+#include "CSketchloomDoc.h"
 #include "DrawStrings.h"
 #include "GlobalHelpers.h"
 #include "RunningInstance.h"
@@ -22,12 +23,14 @@
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/CIniFile.h"
 #include "platform/AppPaths.h"
+#include "platform/DrawingSecretHandOver.h"
 #include "platform/Registry.h"
 #include "platform/SystemSettings.h"
 #include "platform/ado/DatabaseSettings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -66,7 +69,17 @@ bool continuesCode(const QString &buffer, QChar letter, const QString &code)
 
 } // namespace
 
-CSketchloomApp::CSketchloomApp() = default;
+CSketchloomApp::CSketchloomApp()
+    : m_chooseFiles([](const QString &caption, const QString &filter, bool several) {
+          if (several)
+              return QFileDialog::getOpenFileNames(nullptr, caption, QString(), filter);
+          const QString path = QFileDialog::getOpenFileName(nullptr, caption, QString(), filter);
+          return path.isEmpty() ? QStringList() : QStringList{path};
+      }),
+      // The DXF settings dialog closed without its OK button.
+      m_chooseDxfMode([] { return 0; })
+{
+}
 
 CSketchloomApp::~CSketchloomApp() = default;
 
@@ -126,10 +139,17 @@ bool CSketchloomApp::InitInstance()
     m_pMainWnd->setWindowTitle(QLatin1String(ProductTitle));
     m_frameBlock = RunningInstance::publish(m_pMainWnd->handle());
     TranslateSharedMenu(m_pMainWnd->menuBar()->actions());
+    LoadRecentFileList();
+    OnFileNew();
     m_pSplashWnd.reset();
     m_pMainWnd->showMaximized();
     if (const QWidget *view = AfxGetActiveToolView())
         m_rcWorkArea = view->rect();
+    m_pMainWnd->StartFreePen();
+    if (!OpenCommandLineRecord() && m_arguments.size() == 1 && QFileInfo(m_arguments.first()).isFile()) {
+        if (CSketchloomDoc *document = AfxGetActiveDoc())
+            document->OpenLocalFile(m_arguments.first());
+    }
     WriteSessionBlock();
     return true;
 }
@@ -149,6 +169,7 @@ void CSketchloomApp::ReleaseResources()
     m_pPopupWnd.reset();
     m_pSplashWnd.reset();
     m_pNoticeDlg.reset();
+    m_pReportSecrets.reset();
     m_pMainWnd = nullptr;
     m_mainFrame.reset();
     m_debugKeyFilter.reset();
@@ -357,12 +378,17 @@ void CSketchloomApp::SetAppName(const QString &name)
 
 bool CSketchloomApp::TranslateSharedMenu(const QList<QAction *> &items)
 {
+    return TranslateMenu(QStringLiteral("129"), items);
+}
+
+bool CSketchloomApp::TranslateMenu(const QString &section, const QList<QAction *> &items)
+{
     CIniFile file;
     file.SetPath(m_strLanguageFolder);
     file.SetName(m_strLanguageName);
     if (!file.OpenIniFileForRead())
         return false;
-    MenuTranslation(file, QStringLiteral("129"), MenuTranslation::Keys::Depth).translate(items);
+    MenuTranslation(file, section, MenuTranslation::Keys::Depth).translate(items);
     file.CloseIniFile();
     return true;
 }

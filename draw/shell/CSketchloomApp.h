@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ProgramSettings.h"
+#include "RecentFileList.h"
 #include "SettingsLists.h"
 #include "UserRights.h"
 
@@ -14,17 +15,22 @@
 #include "platform/WindowMessages.h"
 #include "platform/ado/ConnectionString.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <functional>
 #include <memory>
 
+class CBackStagePageRecentFiles;
 class CMainFrame;
 class CSketchloomDoc;
 class DocumentDialogs;
 class CMsgWnd;
 class CNewVersionDlg;
+class DrawingSecretHandOver;
 class CSplashWnd;
 class QAction;
 class QObject;
@@ -71,7 +77,32 @@ public:
     CSketchloomDoc *NewDrawing();
     // File New: the first of a run opens a drawing at once, later ones the new-file sheet.
     void OnFileNew();
+    // File Open: the document manager, then the title of what it opened.
+    void OnFileOpen();
+    // File Print: the report of the active drawing.
+    void OnFilePrint();
+    // The record named on the command line, opened by the document manager; false when
+    // there is none or it did not open.
+    bool OpenCommandLineRecord();
+    // Adds the working folder to the recent list and writes the list.
     void AddToRecentFileList(const QString &path);
+    void LoadRecentFileList();
+    void WriteRecentFileList();
+    void PruneRecentFileList();
+    // The recent list's menu items after pruning; shown on the ribbon's recent-files page.
+    QList<RecentFileList::MenuItem> OnUpdateRecentFileMenu();
+    // Shows the menu items of the recent list on the File view's recent page.
+    static void FillRecentFilesPage(CBackStagePageRecentFiles *page,
+                                    const QList<RecentFileList::MenuItem> &items);
+    // Command 44180 + index: the entry's drawing file into the active document.
+    void OnOpenRecentFile(int index);
+    // The record of the key into the active document's members when the user made it.
+    bool LoadRecentRecordInfo(const QString &key);
+    // False (with 61593) when a document has the key open already.
+    bool AddOpenFileName(const QString &key);
+    // Where the report program gets the database password from: a hand-over block kept
+    // until the program ends or the block is redeemed.
+    DrawingSecretHandOver &ReportSecrets();
 
     int ShowPopupMessage(int picture, const QString &title, const QString &message, const QString &caption,
                          int width, int height, int speed, int position, int close);
@@ -79,6 +110,9 @@ public:
     void SetAppName(const QString &name);
     // Translates the shared menu (section "129", depth keys); false without a language file.
     bool TranslateSharedMenu(const QList<QAction *> &items);
+    // Translates a menu from its section of the language file with depth keys; false without
+    // a language file.
+    bool TranslateMenu(const QString &section, const QList<QAction *> &items);
     // The debug-mode and trace codes typed letter by letter (virtual-key codes of letters).
     void WatchDebugKeys(int key);
 
@@ -138,8 +172,15 @@ public:
     int m_nNewFileCount = 0;
     int m_bFirstFileNewDone = 0;
     // The recent working folders, newest first, at most RecentFileCount.
-    QStringList m_recentFiles;
+    RecentFileList m_recentFiles;
+    // Set by the document manager when its cancel button ended it.
+    int m_bDocManagerCancelled = 0;
+    int m_bDocManagerClosed = 0;
     DocumentDialogs *m_pDocumentDialogs = nullptr;
+    // Asks for files to open (caption, filter, several or one); empty when cancelled.
+    std::function<QStringList(const QString &caption, const QString &filter, bool several)> m_chooseFiles;
+    // The DXF settings dialog: the import mode (0 editable, 1 shape-keeping, -1 none chosen).
+    std::function<int()> m_chooseDxfMode;
     std::unique_ptr<NamedMemory> m_hSessionBlock;
 
     // Windows and program state.
@@ -147,12 +188,20 @@ public:
     std::unique_ptr<CNewVersionDlg> m_pNoticeDlg;
     std::unique_ptr<CSplashWnd> m_pSplashWnd;
     std::unique_ptr<CMsgWnd> m_pPopupWnd;
+    std::unique_ptr<DrawingSecretHandOver> m_pReportSecrets;
     int m_nDebugMode = 0;
     QString m_strKeySequence;
     QRect m_rcWorkArea;
     int m_nPageExtent = 200;
     int m_nPageMargin = 50;
     int m_nLengthUnit = 0;
+    // The open text input dialog, made by the text and label tools; none while closed.
+    QPointer<QWidget> m_pTextInputDlg;
+    // The line tools' mode: 0 line modify, 1 interval decoration line.
+    int m_nLineToolMode = 0;
+    // The line tools' selection flags (one of eleven records each) and their further flag.
+    std::array<int, 11> m_lineToolSelections{};
+    int m_bLineToolExtra = 0;
 
     void SaveSettings();
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char *FolderLockName = ".working.lock";
-
 QString TempFileRoot()
 {
     return theApp.m_strProgramFolder + QStringLiteral("File/TempFile/");

@@ -25,6 +25,8 @@ class CSketchloomDoc : public QObject, public CQoViewDocument
 
 public:
     static constexpr const char *DocumentProperty = "sketchloomDocument";
+    // The lock file by which a document holds its working folder.
+    static constexpr const char *FolderLockName = ".working.lock";
     // Paper states of the row.
     static constexpr int NotStarted = 0;
     static constexpr int InProgress = 1;
@@ -65,6 +67,21 @@ public:
     // Reads the working file into the layer; false (with the kernel's text shown) when the
     // kernel refuses it, and the document is then unbound from its row.
     bool UpdateTitle();
+    // Command 33081: a drawing file chosen from disk into this document.
+    void OnOpenLocalFile();
+    // A drawing file by path: copied into a working folder of its name (the record's when the
+    // document is bound to one) and read from there; the file itself is only read. It gets a
+    // new file key.
+    void OpenLocalFile(const QString &path);
+    // DXF files chosen from disk added to the drawing; false when the choice was cancelled.
+    bool ImportDxfFiles();
+    // A working file of a recent folder into the layer; false (with the reason shown) when
+    // another document holds the folder or the kernel refuses the file.
+    bool OpenWorkingFile(const QString &folder, const QString &fileName, int number);
+    // The report of this drawing's type (File Print).
+    void PrintReport();
+    // The opening time: now, as text and value.
+    void MarkOpenTime();
     QString GetRecordMaker();
     void AddToOpenRecords();
     void RemoveFromOpenRecords();
@@ -167,6 +184,9 @@ private:
     // another document or program holds that.
     QString RecordFolder(const QString &fileName) const;
     void SetWorkingFolder(const QString &folder);
+    // Reads the working file of the layer and takes its topstitch colour; false with the
+    // kernel's reason shown.
+    bool ReadWorkingFile(const QString &path);
     // The popup of the save paths; nothing while auto-saving.
     void Popup(int picture, int textId);
     // The row's blob, counts, modifier and state and the edit log, in one transaction.

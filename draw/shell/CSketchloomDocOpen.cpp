@@ -42,15 +42,13 @@ bool CSketchloomDoc::LoadFromDB(const QString &mid, const QString &fileName, con
     const bool blank = theApp.m_dataSet.DBIsHaveRecord(
         QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE MID = ? AND iFile IS NULL"),
         Key(m_strMID));
-    const QDateTime now = EditLogNow();
     if (blank) {
         SetWorkingFolder(TakeWorkingFolder(folder));
         m_strPaperState = QStringLiteral("0");
         m_strFileName = fileName;
         m_strStateLabel = StateLabel(paperState, m_strStateLabel);
         m_strMaker = GetRecordMaker();
-        m_openTime = now;
-        m_strOpenTime = EditLogTimeText(now);
+        MarkOpenTime();
         m_bBlankRecord = 1;
         if (!IsOwnRecord())
             AfxSourcerMessageBox(IDS_BLANK_DOCUMENT, MB_OK, 0);
@@ -58,8 +56,7 @@ bool CSketchloomDoc::LoadFromDB(const QString &mid, const QString &fileName, con
     }
     if (!ExtractRecordFile(fileName, mid))
         return false;
-    m_openTime = now;
-    m_strOpenTime = EditLogTimeText(now);
+    MarkOpenTime();
     m_strPaperState = ReadPaperState();
     if (!m_strMID.isEmpty() && m_strPaperState == QLatin1String("0"))
         m_strPaperState = QStringLiteral("1");
@@ -104,9 +101,7 @@ bool CSketchloomDoc::UpdateTitle()
     const QString path = WorkingFilePath();
     if (!m_strFileName.isEmpty())
         SetTitle(m_strFileName + m_strStateLabel);
-    m_pLayer->SetFileName(path);
-    if (!m_pLayer->DaoDataRead()) {
-        AfxShowMessageBox(AfxGetAppTitle(), m_pLayer->GetLastError(), MB_OK | MB_ICONHAND);
+    if (!ReadWorkingFile(path)) {
         m_strMID.clear();
         m_strFileName.clear();
         m_strStateLabel.clear();
@@ -114,8 +109,6 @@ bool CSketchloomDoc::UpdateTitle()
         SetTitle(QLatin1String(CSketchloomApp::FileWord) + QString::number(theApp.m_nNewFileCount));
         return false;
     }
-    CZqBase::m_crDaoJMX = m_pLayer->GetMarkLineColor();
-    theApp.m_settings.JMColorSet = CZqBase::m_crDaoJMX;
     SetModifiedFlag(false);
     theApp.AddToRecentFileList(m_pLayer->GetTempFolder());
     if (CMainFrame *frame = theApp.m_pMainWnd)

@@ -98,8 +98,8 @@ bool CSketchloomDoc::SaveInPlace()
     }
     if (!CheckSaveAllowed() || !WriteBackToRecord())
         return false;
+    // The working file is the stored drawing (read back above): it stays as the local copy.
     MarkSaved();
-    m_pLayer->DaoDataSave(WorkingFilePath());
     return true;
 }
 
@@ -160,11 +160,13 @@ bool CSketchloomDoc::WriteRecordRow(int groups)
 bool CSketchloomDoc::SaveWithDialog()
 {
     QString name;
+    const QString key = m_strMID.isEmpty() ? m_pLayer->GetFileKey() : m_strMID;
+    // The dialog stores the working file: its snapshot must be complete.
+    m_pLayer->WaitSnapshotWrites();
     if (!theApp.m_pDocumentDialogs ||
-        theApp.m_pDocumentDialogs->SaveNewRecord(WorkingFilePath(), name) != IDOK)
+        theApp.m_pDocumentDialogs->SaveNewRecord(WorkingFilePath(), key, name) != IDOK)
         return false;
-    if (m_strMID.isEmpty())
-        m_strMID = m_pLayer->GetFileKey();
+    m_strMID = key;
     const QString fileName = name + QLatin1String(CSketchloomApp::DrawingExtension);
     const QString folder = RecordFolder(fileName);
     const QString oldFolder = m_pLayer->GetTempFolder();
@@ -179,6 +181,9 @@ bool CSketchloomDoc::SaveWithDialog()
     m_strFileName = fileName;
     SetTitle(m_strFileName);
     m_pLayer->DaoDataSave(WorkingFilePath());
+    // Bound to its new row: later saves write back into it.
+    SetChangedFlag();
+    m_strMaker = GetRecordMaker();
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The dialogs of document management that the shell opens. The program installs its own
-// (draw/documents); without one nothing opens, a record open answers false and a save dialog
-// cancels.
+// (draw/documents); without one nothing opens, a record open answers false, the document
+// manager and the new-file sheet cancel and a save dialog cancels.
 #pragma once
 
 #include <QString>
@@ -13,7 +13,14 @@ public:
     // CDocTreeManagerDlg::OpenRecord: opens the record into a new document.
     virtual bool OpenRecord(const QString &key, const QString &table, const QString &column,
                             const QString &kind, const QString &templateKey) = 0;
-    // CSaveDlg: stores the working file as a new record; IDOK with the chosen file name,
-    // otherwise IDCANCEL.
-    virtual int SaveNewRecord(const QString &workingFile, QString &fileName) = 0;
+    // CDocTreeManagerDlg run modally (File Open): IDOK after it opened a record, otherwise
+    // IDCANCEL with the application's cancel mark set.
+    virtual int ManageDocuments() = 0;
+    // CArrangeSheet: IDOK with the page that was active (0 drawing, 1 style task, 2
+    // template), otherwise IDCANCEL; RunPageStep runs that page's own creation step.
+    virtual int ArrangeNewFile(int &page) = 0;
+    virtual void RunPageStep(int page) = 0;
+    // CSaveDlg: stores the working file as a new record of that key; IDOK with the chosen
+    // file name, otherwise IDCANCEL.
+    virtual int SaveNewRecord(const QString &workingFile, const QString &key, QString &fileName) = 0;
 };

@@ -29,6 +29,9 @@ class FramePanes
 public:
     using ContentFactory = std::function<QWidget *(int paneId)>;
 
+    // The preview bar, which holds the tool strip.
+    static constexpr int PreviewBar = 61658;
+
     // The panes in the order the frame makes them.
     static const std::vector<PaneSpec> &Table();
 

@@ -2,13 +2,17 @@
 
 #include "Catalogs.h"
 #include "SqlScript.h"
+#include "SqliteStatement.h"
 #include "StoredProcedures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
+
+#include <sqlite3.h>
 
 namespace qelvo::ado {
 
@@ -245,8 +249,7 @@ std::unique_ptr<QSqlQuery> Connection::select(const QString &sql, const Paramete
         fail(QStringLiteral("The connection is not open."));
         return nullptr;
     }
-    if (!m_selectionProbe.isEmpty())
-        QSqlQuery(database()).exec(m_selectionProbe);
+    probeSelection();
     auto query = std::make_unique<QSqlQuery>(database());
     query->setForwardOnly(true);
     if (!query->prepare(sql)) {
@@ -259,6 +262,29 @@ std::unique_ptr<QSqlQuery> Connection::select(const QString &sql, const Paramete
         return nullptr;
     }
     return query;
+}
+
+std::unique_ptr<SqliteStatement> Connection::selectOnSqlite(const QString &sql, const Parameters &parameters)
+{
+    if (provider() != Provider::SQLite || !isOpen())
+        return nullptr;
+    const QVariant handle = database().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!db)
+        return nullptr;
+    probeSelection();
+    auto statement = std::make_unique<SqliteStatement>();
+    if (!statement->prepare(db, sql, parameters, *m_dialect))
+        return nullptr;
+    return statement;
+}
+
+void Connection::probeSelection()
+{
+    if (!m_selectionProbe.isEmpty())
+        QSqlQuery(database()).exec(m_selectionProbe);
 }
 
 bool Connection::beginTransaction()

@@ -15,6 +15,8 @@
 
 namespace qelvo::ado {
 
+class SqliteStatement;
+
 // One open connection to the shared database: the main catalog of the connection string
 // with the picture and system catalogs beside it. Statements run with bound parameters;
 // failures give false (or -1) and leave the provider's error text in errorText().
@@ -50,6 +52,9 @@ public:
     // Runs a selection (forward only), prepared anew each time; the caller reads it and lets
     // it go before the next schema change. Null on failure.
     std::unique_ptr<QSqlQuery> select(const QString &sql, const Parameters &parameters = {});
+    // The same selection on SQLite's own statement interface, prepared and bound; null on
+    // PostgreSQL and for a statement that select() must run (and report on) instead.
+    std::unique_ptr<SqliteStatement> selectOnSqlite(const QString &sql, const Parameters &parameters = {});
 
     bool beginTransaction();
     bool commit();
@@ -89,6 +94,7 @@ private:
     bool fail(const QString &text);
     bool failWith(const QSqlError &error);
     QSqlQuery *prepared(const QString &sql);
+    void probeSelection();
 
     QString m_name;
     ConnectionString m_connectionString;

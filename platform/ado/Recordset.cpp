@@ -2,7 +2,9 @@
 
 #include "Connection.h"
 #include "Identifier.h"
+#include "SqliteStatement.h"
 
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -15,30 +17,67 @@ bool Recordset::open(const QString &sql, const Parameters &parameters)
     close();
     const StatementTable::Selection selection = StatementTable::analyse(sql);
     const QStringList hidden = missingKeyColumns(selection);
-    const std::unique_ptr<QSqlQuery> found =
-        m_connection.select(StatementTable::withColumns(sql, selection, hidden), parameters);
-    if (!found)
-        return fail(m_connection.errorText());
-    QSqlQuery &query = *found;
-    m_sql = sql;
-    const QSqlRecord record = query.record();
-    m_columnCount = record.count();
-    QStringList names;
-    for (int i = 0; i < m_columnCount - hidden.size(); ++i) {
-        names << spelledAsInStatement(record.fieldName(i), sql);
-        m_fieldTypes << m_connection.fieldType(record.field(i));
+    const QString statement = StatementTable::withColumns(sql, selection, hidden);
+    if (const std::unique_ptr<SqliteStatement> direct = m_connection.selectOnSqlite(statement, parameters)) {
+        if (!read(*direct, sql, hidden))
+            return false;
+    } else {
+        const std::unique_ptr<QSqlQuery> found = m_connection.select(statement, parameters);
+        if (!found)
+            return fail(m_connection.errorText());
+        read(*found, sql, hidden);
     }
-    m_fieldNames.assign(names);
-    m_hiddenKeys = hidden;
+    m_sql = sql;
+    m_open = true;
+    m_position = m_rows.isEmpty() ? -1 : 0;
+    return true;
+}
+
+void Recordset::read(QSqlQuery &query, const QString &sql, const QStringList &hidden)
+{
+    const QSqlRecord record = query.record();
+    QList<QSqlField> fields;
+    for (int i = 0; i < record.count(); ++i)
+        fields << record.field(i);
+    takeColumns(fields, sql, hidden);
     while (query.next()) {
         m_rows.append(Row{m_cells.size(), RowState::Unchanged});
         for (int i = 0; i < m_columnCount; ++i)
             m_cells.append(query.value(i));
     }
     query.finish();
-    m_open = true;
-    m_position = m_rows.isEmpty() ? -1 : 0;
-    return true;
+}
+
+bool Recordset::read(SqliteStatement &statement, const QString &sql, const QStringList &hidden)
+{
+    // A computed column's type is known once its first value is.
+    bool more = statement.next();
+    QList<QSqlField> fields;
+    for (int i = 0; i < statement.columnCount(); ++i)
+        fields << statement.field(i);
+    takeColumns(fields, sql, hidden);
+    for (; more; more = statement.next()) {
+        m_rows.append(Row{m_cells.size(), RowState::Unchanged});
+        for (int i = 0; i < m_columnCount; ++i)
+            m_cells.append(statement.value(i));
+    }
+    if (!statement.failed())
+        return true;
+    const QString error = statement.errorText();
+    close();
+    return fail(error);
+}
+
+void Recordset::takeColumns(const QList<QSqlField> &fields, const QString &sql, const QStringList &hidden)
+{
+    m_columnCount = int(fields.size());
+    QStringList names;
+    for (int i = 0; i < m_columnCount - hidden.size(); ++i) {
+        names << spelledAsInStatement(fields.at(i).name(), sql);
+        m_fieldTypes << m_connection.fieldType(fields.at(i));
+    }
+    m_fieldNames.assign(names);
+    m_hiddenKeys = hidden;
 }
 
 QStringList Recordset::missingKeyColumns(const StatementTable::Selection &selection)

@@ -10,6 +10,8 @@
 #include <QBitArray>
 #include <QHash>
 #include <QList>
+#include <QSqlField>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
@@ -18,6 +20,7 @@
 namespace qelvo::ado {
 
 class Connection;
+class SqliteStatement;
 
 // The result of one selection, read whole into memory, with a cursor over its rows.
 // Rows are added, edited and deleted in memory and written back to the selection's base
@@ -142,6 +145,9 @@ private:
             return -1;
         return m_filter ? m_visible.at(m_position) : m_position;
     }
+    void read(QSqlQuery &query, const QString &sql, const QStringList &hidden);
+    bool read(SqliteStatement &statement, const QString &sql, const QStringList &hidden);
+    void takeColumns(const QList<QSqlField> &fields, const QString &sql, const QStringList &hidden);
     void rebuildVisible();
     bool leaveRow();
     bool fail(const QString &text) const;

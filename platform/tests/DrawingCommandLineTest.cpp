@@ -1,4 +1,5 @@
 #include "DrawingCommandLine.h"
+#include "DrawingLaunchChecks.h"
 #include "DrawingSecretHandOver.h"
 #include "NamedMemory.h"
 
@@ -43,22 +44,6 @@ const QStringList ExpectedArguments{
     SheetMid,
     QStringLiteral("brisk"),
 };
-
-void ExpectSameLaunch(const DrawingLaunch &actual, const DrawingLaunch &expected)
-{
-    EXPECT_EQ(actual.fileMid, expected.fileMid);
-    EXPECT_EQ(actual.databaseName, expected.databaseName);
-    EXPECT_EQ(actual.databaseServer, expected.databaseServer);
-    EXPECT_EQ(actual.databaseUser, expected.databaseUser);
-    EXPECT_EQ(actual.databasePassword, expected.databasePassword);
-    EXPECT_EQ(actual.user, expected.user);
-    EXPECT_EQ(actual.userPassword, expected.userPassword);
-    EXPECT_EQ(actual.tableName, expected.tableName);
-    EXPECT_EQ(actual.pictureColumn, expected.pictureColumn);
-    EXPECT_EQ(actual.drawingKind, expected.drawingKind);
-    EXPECT_EQ(actual.sheetMid, expected.sheetMid);
-    EXPECT_EQ(actual.shortForm, expected.shortForm);
-}
 
 } // namespace
 

@@ -30,6 +30,23 @@ TEST(SystemSettingsTest, FileOverridesTheDefaults)
     EXPECT_EQ(settings.emptyPasswordText(), QStringLiteral("blank"));
 }
 
+TEST(SystemSettingsTest, TrackerHandleSizeFallsBackToFour)
+{
+    EXPECT_EQ(SystemSettings(testDataPath(QStringLiteral("no-such-file.ini"))).oleInPlaceBorderWidth(), 4);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("System.ini"));
+    const struct
+    {
+        const char *value;
+        int expected;
+    } cases[] = {{"6", 6}, {"1", 1}, {"0", 4}, {"-3", 4}, {"wide", 4}, {"", 4}};
+    for (const auto &c : cases) {
+        ASSERT_TRUE(
+            writeFileBytes(path, QByteArray("[windows]\r\noleinplaceborderwidth=") + c.value + "\r\n"));
+        EXPECT_EQ(SystemSettings(path).oleInPlaceBorderWidth(), c.expected) << c.value;
+    }
+}
+
 TEST(SystemSettingsTest, LivesInTheConfigFolder)
 {
     EXPECT_TRUE(SystemSettings::defaultPath().endsWith(QStringLiteral("/Config/System.ini")));

@@ -8,6 +8,7 @@
 #include "HistoryCopies.h"
 #include "KeyText.h"
 #include "MessageBoxPresenter.h"
+#include "PathText.h"
 #include "ScopedTransaction.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
@@ -52,16 +53,19 @@ bool sameFolder(const QString &a, const QString &b)
 // The record of a changed file: the newest one on this computer for the file's full path,
 // whoever made it; in the editing folder (files of any record put there for editing) the
 // newest one of the file's name and extension.
-bool openRecord(qelvo::ado::Recordset &record, const QString &file, bool editingFolder)
+qelvo::ado::Recordset openRecord(const QString &file, bool editingFolder)
 {
     const QString name = QFileInfo(file).fileName();
     const QString extension = ExtensionOfFile(file);
+    qelvo::ado::Connection &connection = DataModule2().ADOConnection1();
     if (editingFolder)
-        return record.open(
+        return SelectOrStop(
+            connection,
             u"SELECT MID, cMaker, cModifyMan, cAuditMan, SerialNo FROM TBX_File WHERE cFileName = ? "
             "AND LOWER(cFileExt) = LOWER(?) ORDER BY SerialNo DESC"_s,
             QVariantList{name, extension});
-    return record.open(
+    return SelectOrStop(
+        connection,
         u"SELECT MID, cMaker, cModifyMan, cAuditMan, SerialNo FROM TBX_File WHERE cFileName = ? "
         "AND LOWER(cFileExt) = LOWER(?) AND UPPER(cFilePath) = UPPER(?) AND cComputerName = ? "
         "ORDER BY SerialNo DESC"_s,
@@ -304,10 +308,7 @@ void ChangedFileStore::dispatchChange(TFileOperation operation, const QString &f
 
 bool ChangedFileStore::hasRecord(const QString &file)
 {
-    qelvo::ado::Recordset record(DataModule2().ADOConnection1());
-    if (!openRecord(record, file, false))
-        StopOnDatabaseError(record.errorText());
-    return record.recordCount() > 0;
+    return openRecord(file, false).recordCount() > 0;
 }
 
 void ChangedFileStore::SaveModifiedFile(const QString &file)
@@ -316,9 +317,7 @@ void ChangedFileStore::SaveModifiedFile(const QString &file)
     qelvo::ado::Connection &connection = data.ADOConnection1();
     HandledKeys.insert(file, FileVersionKey(file));
     const bool editing = sameFolder(FolderOfFile(file), EditingDir);
-    qelvo::ado::Recordset record(connection);
-    if (!openRecord(record, file, editing))
-        StopOnDatabaseError(record.errorText());
+    qelvo::ado::Recordset record = openRecord(file, editing);
     if (record.recordCount() == 0) {
         m_registration.UploadFileAfterWatch(file);
         return;

@@ -1,7 +1,7 @@
 #include "DiskWatchers.h"
 
+#include "PathText.h"
 #include "TSysMgr.h"
-#include "WatchedFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

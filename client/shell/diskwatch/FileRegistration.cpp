@@ -142,10 +142,9 @@ void FileRegistration::writeRegisteredFile(const NewFileValues &values, const QS
 
     QString sheetKey, sheetNo, styleNo = values.styleNo;
     if (values.sheetEnabled && !values.sheetNo.isEmpty()) {
-        qelvo::ado::Recordset sheet(connection);
-        if (!sheet.open(u"SELECT MID, cTempleteNo, cCompStyleNo FROM JqTemplete WHERE cTempleteNo = ?"_s,
-                        QVariantList{values.sheetNo}))
-            StopOnDatabaseError(sheet.errorText());
+        qelvo::ado::Recordset sheet = SelectOrStop(
+            connection, u"SELECT MID, cTempleteNo, cCompStyleNo FROM JqTemplete WHERE cTempleteNo = ?"_s,
+            QVariantList{values.sheetNo});
         sheetKey = sheet.field(u"MID"_s).toText();
         sheetNo = sheet.field(u"cTempleteNo"_s).toText();
         styleNo = sheet.field(u"cCompStyleNo"_s).toText();
@@ -209,12 +208,11 @@ void FileRegistration::writeRegisteredFile(const NewFileValues &values, const QS
             }
         }
         if (!sheetNo.isEmpty()) {
-            qelvo::ado::Recordset materials(connection);
-            if (!materials.open(
-                    u"SELECT DISTINCT MLID, cMaterialName, cMaterialNo, cWidth FROM JqNeedMaterial "
-                    "WHERE LID = (SELECT MIN(MID) FROM JqTemplete WHERE cTempleteNo = ?)"_s,
-                    QVariantList{sheetNo}))
-                StopOnDatabaseError(materials.errorText());
+            qelvo::ado::Recordset materials =
+                SelectOrStop(connection,
+                             u"SELECT DISTINCT MLID, cMaterialName, cMaterialNo, cWidth FROM JqNeedMaterial "
+                             "WHERE LID = (SELECT MIN(MID) FROM JqTemplete WHERE cTempleteNo = ?)"_s,
+                             QVariantList{sheetNo});
             for (bool row = materials.moveFirst(); row && !materials.isEof(); row = materials.moveNext())
                 ExecuteOrStop(
                     connection,
@@ -244,13 +242,12 @@ QString FileRegistration::UploadChangedFile(const QString &file, bool makeThumbn
     qelvo::ado::Connection &connection = data.ADOConnection1();
     FilePathExtRows types(connection, SysMgr());
     const QString extension = ExtensionOfFile(file);
-    qelvo::ado::Recordset record(connection);
-    if (!record.open(
-            u"SELECT MID, cMaker, cAuditMan, SerialNo FROM TBX_File WHERE cFileName = ? AND cFileExt = ? "
-            "AND COALESCE(cType, '') = ? AND cMaker = ? ORDER BY SerialNo DESC"_s,
-            QVariantList{QFileInfo(file).fileName(), extension, types.FileKindOfExt(extension.toLower()),
-                         data.cUserCode}))
-        StopOnDatabaseError(record.errorText());
+    qelvo::ado::Recordset record = SelectOrStop(
+        connection,
+        u"SELECT MID, cMaker, cAuditMan, SerialNo FROM TBX_File WHERE cFileName = ? AND cFileExt = ? "
+        "AND COALESCE(cType, '') = ? AND cMaker = ? ORDER BY SerialNo DESC"_s,
+        QVariantList{QFileInfo(file).fileName(), extension, types.FileKindOfExt(extension.toLower()),
+                     data.cUserCode});
     if (record.recordCount() == 0)
         return RegisterFileRecord(file, makeThumbnail);
     if (!record.field(u"cAuditMan"_s).toText().isEmpty())

@@ -1,8 +1,8 @@
 #include "FileTypeTable.h"
 
+#include "PathText.h"
 #include "PictureConvert.h"
 #include "TSysMgr.h"
-#include "WatchedFolders.h"
 #include "platform/ado/Connection.h"
 
 #include <QApplication>

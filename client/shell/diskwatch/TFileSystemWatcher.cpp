@@ -1,5 +1,6 @@
 #include "TFileSystemWatcher.h"
 
+#include "PathText.h"
 #include "platform/DirWatcher.h"
 
 #include <QFileInfo>
@@ -110,10 +111,7 @@ bool TFileSystemWatcher::isWatching() const
 
 QString TFileSystemWatcher::folderWithDelimiter() const
 {
-    QString folder = m_watchedDir;
-    while (folder.endsWith(u'/'))
-        folder.chop(1);
-    return folder + u'/';
+    return WithOneTrailingSlash(m_watchedDir);
 }
 
 // A new start reopens the folder with the current settings; changes of the old run

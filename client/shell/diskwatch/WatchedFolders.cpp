@@ -1,5 +1,6 @@
 #include "WatchedFolders.h"
 
+#include "PathText.h"
 #include "TSysMgr.h"
 
 #include <QDir>
@@ -36,14 +37,6 @@ QStringList neverProcessed(const TSysMgr &sysMgr, const QString &driveRoot)
 }
 
 } // namespace
-
-QString WithOneTrailingSlash(const QString &folder)
-{
-    QString result = folder;
-    while (result.endsWith(u'/'))
-        result.chop(1);
-    return result + u'/';
-}
 
 bool IsPathWatched(const TSysMgr &sysMgr, const QString &folder)
 {

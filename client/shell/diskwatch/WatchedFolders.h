@@ -10,6 +10,3 @@ class TSysMgr;
 // for folders outside the fixed drives. No fixed drive known: false.
 bool IsPathWatched(const TSysMgr &sysMgr, const QString &folder);
 bool IsPathWatched(const QString &folder);
-
-// The folder with exactly one trailing "/".
-QString WithOneTrailingSlash(const QString &folder);

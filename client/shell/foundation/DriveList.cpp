@@ -1,5 +1,7 @@
 #include "DriveList.h"
 
+#include "PathText.h"
+
 #include <SystemInfo.h>
 
 namespace {
@@ -14,11 +16,8 @@ QStringList sorted(QStringList mountPoints)
 QString JoinDriveRoots(const QStringList &mountPoints)
 {
     QStringList roots;
-    for (QString root : sorted(mountPoints)) {
-        if (!root.endsWith(u'/'))
-            root += u'/';
-        roots.append(root);
-    }
+    for (const QString &root : sorted(mountPoints))
+        roots.append(WithOneTrailingSlash(root));
     return roots.join(u';');
 }
 

@@ -2,6 +2,7 @@
 
 #include "FileVersionMarker.h"
 #include "LocalTimeText.h"
+#include "PathText.h"
 
 #include <FileLock.h>
 #include <SystemInfo.h>
@@ -14,10 +15,7 @@
 
 QString GetTempDir()
 {
-    QString folder = QDir::tempPath();
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
+    return WithOneTrailingSlash(QDir::tempPath());
 }
 
 bool GetComputerNameText(QString &name)

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -108,16 +109,48 @@ QString FormLanguage::text(IniFile &file, const QString &section, const QString 
 
 void FormLanguage::CreateFormEvent(QWidget *form) const
 {
+    applyToForm(form, false);
+}
+
+void FormLanguage::CreateLoginFormEvent(QWidget *form) const
+{
+    applyToForm(form, true);
+}
+
+void FormLanguage::applyToForm(QWidget *form, bool captionsOnly) const
+{
     if (folder_.isEmpty())
         return;
     const QString className = QString::fromLatin1(form->metaObject()->className());
     IniFile file(filePath(className), CodePage::system(), TextEncoding::Utf8);
     form->setWindowTitle(text(file, FormCaption, className, form->windowTitle()));
-    const QList<QObject *> children = form->findChildren<QObject *>();
+    // A grid hook may replace parts of its grid (filter-row editors) while the walk goes on.
+    const QList<QObject *> found = form->findChildren<QObject *>();
+    const QList<QPointer<QObject>> children(found.begin(), found.end());
     for (QObject *child : children) {
-        if (!child->objectName().isEmpty() && !isQtInternal(child))
+        if (!child || child->objectName().isEmpty() || isQtInternal(child))
+            continue;
+        if (!applyCaption(file, child) && !captionsOnly)
             applyTo(file, form, child);
     }
+}
+
+bool FormLanguage::applyCaption(IniFile &file, QObject *object) const
+{
+    const QString name = object->objectName();
+    if (auto *label = qobject_cast<QLabel *>(object)) {
+        label->setText(text(file, ConTrol, name, label->text()));
+        label->setToolTip(withoutLastCharacter(label->text()));
+    } else if (auto *group = qobject_cast<QGroupBox *>(object)) {
+        group->setTitle(text(file, ConTrol, name, group->title()));
+    } else if (auto *button = qobject_cast<QAbstractButton *>(object)) {
+        auto *toolButton = qobject_cast<QToolButton *>(button);
+        if (!toolButton || !toolButton->defaultAction())
+            button->setText(text(file, ConTrol, name, button->text()));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void FormLanguage::applyTo(IniFile &file, QWidget *form, QObject *object) const
@@ -129,15 +162,6 @@ void FormLanguage::applyTo(IniFile &file, QWidget *form, QObject *object) const
             gridHook_(form, grid);
     } else if (auto *dock = qobject_cast<QDockWidget *>(object)) {
         dock->setWindowTitle(text(file, ConTrol, name, dock->windowTitle()));
-    } else if (auto *label = qobject_cast<QLabel *>(object)) {
-        label->setText(text(file, ConTrol, name, label->text()));
-        label->setToolTip(withoutLastCharacter(label->text()));
-    } else if (auto *group = qobject_cast<QGroupBox *>(object)) {
-        group->setTitle(text(file, ConTrol, name, group->title()));
-    } else if (auto *button = qobject_cast<QAbstractButton *>(object)) {
-        auto *toolButton = qobject_cast<QToolButton *>(button);
-        if (!toolButton || !toolButton->defaultAction())
-            button->setText(text(file, ConTrol, name, button->text()));
     } else if (auto *menu = qobject_cast<QMenu *>(object)) {
         menu->setTitle(text(file, ConTrol, name, menu->title()));
     } else if (auto *action = qobject_cast<QAction *>(object)) {

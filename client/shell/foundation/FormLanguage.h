@@ -41,6 +41,9 @@ public:
 
     // Applies the form's file to its caption and every named child object.
     void CreateFormEvent(QWidget *form) const;
+    // The login window's own reduced rule: the caption and the texts of labels, buttons,
+    // check boxes and group boxes only.
+    void CreateLoginFormEvent(QWidget *form) const;
     // Overlays the form's numbered messages 0 to count - 1 (section Confirmation,
     // keys "Ary_Txt" + number); texts holds the built-in texts on entry.
     void SetLanguagestr(QStringList &texts, int count, const QString &className) const;
@@ -50,6 +53,9 @@ public:
 
 private:
     QString text(IniFile &file, const QString &section, const QString &key, const QString &current) const;
+    void applyToForm(QWidget *form, bool captionsOnly) const;
+    // Labels, group boxes and buttons; false for other objects.
+    bool applyCaption(IniFile &file, QObject *object) const;
     void applyTo(IniFile &file, QWidget *form, QObject *object) const;
     void applyToGrid(IniFile &file, QTableView *grid) const;
 

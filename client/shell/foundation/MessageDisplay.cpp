@@ -27,10 +27,7 @@ TMsnForm *MessageDisplay::display(const QString &message, int kind, const ToastS
         return nullptr;
     }
     auto *toast = new TMsnForm(*clock_);
-    language_.CreateFormEvent(toast);
-    QStringList captions = TMsnForm::builtInCaptions();
-    language_.SetLanguagestr(captions, int(captions.size()), QStringLiteral("TMsnForm"));
-    toast->setCaptions(captions);
+    toast->loadTexts(language_);
     toast->showToast(message, kind, settings, workArea());
     return toast;
 }

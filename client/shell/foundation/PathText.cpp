@@ -19,3 +19,11 @@ QString ShortenPathText(const QString &text, int maxLength)
     const QString tail = text.mid(secondStop - 1);
     return text.left(maxLength - int(tail.size()) - 3) + QStringLiteral("...") + tail;
 }
+
+QString WithOneTrailingSlash(const QString &folder)
+{
+    QString result = folder;
+    while (result.endsWith(u'/'))
+        result.chop(1);
+    return result + u'/';
+}

@@ -6,3 +6,6 @@
 // components. Texts that fit, and maxima of 6 or less, stay as they are. Both "\" and
 // "/" separate components.
 QString ShortenPathText(const QString &text, int maxLength);
+
+// The folder with exactly one trailing "/".
+QString WithOneTrailingSlash(const QString &folder);

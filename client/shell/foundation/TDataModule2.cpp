@@ -1,5 +1,7 @@
 #include "TDataModule2.h"
 
+#include "GridHooks.h"
+#include "GridLayouts.h"
 #include "MessageBoxPresenter.h"
 #include "TLoadingFrm.h"
 #include "TSysMgr.h"
@@ -47,6 +49,22 @@ TDataModule2::TDataModule2(const StartOptions &options, MessageBoxPresenter &box
 TDataModule2::~TDataModule2()
 {
     closeSplash();
+}
+
+FormLanguage TDataModule2::formLanguage() const
+{
+    FormLanguage language(LanguageFolder, bWriteLanguage);
+    language.setConnections(m_main.get(), m_picture.get());
+    if (GridHooks *hooks = m_gridHooks.get())
+        language.setGridHook([hooks](QWidget *form, QTableView *grid) { hooks->attach(form, grid); });
+    return language;
+}
+
+void TDataModule2::hookGridsOfUser()
+{
+    m_gridHooks.reset();
+    m_gridLayouts = std::make_unique<GridLayouts>(m_options.programFolder, cUserCode, SysMgr());
+    m_gridHooks = std::make_unique<GridHooks>(*m_gridLayouts, SysMgr());
 }
 
 void TDataModule2::showInformation(const QString &text)
@@ -105,6 +123,7 @@ void TDataModule2::DataModuleCreate(const LoginRunner &login)
         QCoreApplication::exit(0);
         return;
     }
+    hookGridsOfUser();
     m_splash = new TLoadingFrm();
     m_splash->show();
     LoadComponentTexts(LanguageFolder);

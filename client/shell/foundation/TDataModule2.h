@@ -12,6 +12,8 @@
 #include <memory>
 
 class DrawingSecretHandOver;
+class GridHooks;
+class GridLayouts;
 class MessageBoxPresenter;
 class TLoadingFrm;
 
@@ -63,8 +65,12 @@ public:
 
     const StartOptions &options() const { return m_options; }
     MessageBoxPresenter &boxes() { return m_boxes; }
-    // The language files of the forms: LanguageFolder in export mode while bWriteLanguage.
-    FormLanguage formLanguage() const { return FormLanguage(LanguageFolder, bWriteLanguage); }
+    // The language files of the forms: LanguageFolder in export mode while bWriteLanguage,
+    // the forms' data sets bound to the two connections and, once a user logged in, the
+    // grids restored and hooked to the shared header menu.
+    FormLanguage formLanguage() const;
+    // The grids' shared header menu of the logged-in user; null before a login.
+    GridHooks *gridHooks() const { return m_gridHooks.get(); }
     QString updateClientPath() const;
     // The blocks that hand the passwords to the drawing programs started in this run.
     DrawingSecretHandOver &drawingHandOver() { return *m_drawingHandOver; }
@@ -94,6 +100,7 @@ public:
 
 private:
     bool checkLayout();
+    void hookGridsOfUser();
     void openConnections();
     bool openConnection(qelvo::ado::Connection &connection, const QString &catalog, QString &connectionText);
     void showInformation(const QString &text);
@@ -103,6 +110,8 @@ private:
     std::unique_ptr<qelvo::ado::Connection> m_main;
     std::unique_ptr<qelvo::ado::Connection> m_picture;
     std::unique_ptr<DrawingSecretHandOver> m_drawingHandOver;
+    std::unique_ptr<GridLayouts> m_gridLayouts;
+    std::unique_ptr<GridHooks> m_gridHooks;
     DatabaseSettings m_database;
     QPointer<TLoadingFrm> m_splash;
     QString m_lastError;

@@ -1,5 +1,6 @@
 #include "TMsnForm.h"
 
+#include "FormLanguage.h"
 #include "ToastBackground.h"
 #include "ToastRegistry.h"
 
@@ -54,8 +55,11 @@ QStringList TMsnForm::builtInCaptions()
     return {u"错误"_s, u"提醒"_s, u"系统消息"_s, u"提示"_s};
 }
 
-void TMsnForm::setCaptions(const QStringList &captions)
+void TMsnForm::loadTexts(const FormLanguage &language)
 {
+    language.CreateFormEvent(this);
+    QStringList captions = builtInCaptions();
+    language.SetLanguagestr(captions, int(captions.size()), QStringLiteral("TMsnForm"));
     for (int i = 0; i < captions_.size() && i < captions.size(); ++i)
         captions_[i] = captions[i];
     setKind(kind_);

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class FormLanguage;
+
 class QLabel;
 
 // The toast window: slides in from an edge of the work area, stays for the display
@@ -35,8 +37,9 @@ public:
     ~TMsnForm() override;
 
     static QStringList builtInCaptions();
-    // Caption texts by index: 0 error, 1 reminder, 2 system message, 3 hint.
-    void setCaptions(const QStringList &captions);
+    // The window's language file: its texts and the captions by kind (0 error, 1 reminder,
+    // 2 system message, 3 hint).
+    void loadTexts(const FormLanguage &language);
 
     // Shows the message at the settings' position inside the work area.
     void showToast(const QString &message, int kind, const ToastSettings &settings, const QRect &workArea);

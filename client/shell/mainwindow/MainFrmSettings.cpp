@@ -1,8 +1,8 @@
 #include "MainFrmSettings.h"
 
 #include "MainFrmPlacement.h"
+#include "PathText.h"
 #include "UserHabits.h"
-#include "WatchedFolders.h"
 #include "platform/AppPaths.h"
 #include "platform/ClientSettingsFile.h"
 #include "platform/IniFile.h"

@@ -24,14 +24,12 @@ OpenTaskCounter::~OpenTaskCounter() = default;
 
 int OpenTaskCounter::CountOpenTaskRows(qelvo::ado::Connection &connection, const QString &userCode)
 {
-    qelvo::ado::Recordset rows(connection);
     const QString sql =
         u"SELECT COUNT(*) FROM JqTemplete WHERE cTempleteMan = ? AND COALESCE(cType, '-1') = '0' "
         "AND MID NOT IN (SELECT DISTINCT LID FROM TBX_File WHERE cType IS NOT NULL AND cType <> '' "
         "AND cType <> 'Draw' AND LID IS NOT NULL AND LID <> '' AND cFileExt IN "
         "(SELECT cName FROM FilePathExt WHERE iType = 0 AND cFileType = 'Pattern'))"_s;
-    if (!rows.open(sql, QVariantList{userCode}))
-        StopOnDatabaseError(rows.errorText());
+    qelvo::ado::Recordset rows = SelectOrStop(connection, sql, QVariantList{userCode});
     return rows.recordCount() > 0 ? rows.field(0).toInt() : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BrowserQueries.h"
 #include "DatabaseErrorStop.h"
+#include "FileRecordLookup.h"
 #include "InformationPrompt.h"
 #include "MessageFormat.h"
 #include "SilentStop.h"
@@ -12,17 +13,12 @@
 QString ConfirmForeignFileChange(const QString &mid, const QString &operation)
 {
     TDataModule2 &data = DataModule2();
-    qelvo::ado::Recordset row(data.ADOConnection1());
-    if (!row.open(
-            QStringLiteral("SELECT MID, cMaker, tLastAccessTime, cModifyMan FROM TBX_File WHERE MID = ?"),
-            QVariantList{mid}))
-        StopOnDatabaseError(row.errorText());
-    if (row.recordCount() == 0) {
-        SysMgr().WarningMSNPop(SysMgr().Text(43));
+    const std::optional<qelvo::ado::Recordset> row =
+        FileRecordOrWarn(QStringLiteral("MID, cMaker, tLastAccessTime, cModifyMan"), mid);
+    if (!row)
         return {};
-    }
-    const QString maker = row.field(QStringLiteral("cMaker")).toText();
-    const QString modifier = row.field(QStringLiteral("cModifyMan")).toText();
+    const QString maker = row->field(QStringLiteral("cMaker")).toText();
+    const QString modifier = row->field(QStringLiteral("cModifyMan")).toText();
     if (data.cUserCode.compare(maker, Qt::CaseInsensitive) == 0 &&
         data.cUserCode.compare(modifier, Qt::CaseInsensitive) == 0)
         return {};

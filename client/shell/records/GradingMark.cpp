@@ -3,6 +3,7 @@
 #include "BrowserQueries.h"
 #include "DatabaseErrorStop.h"
 #include "FilePathExtRows.h"
+#include "FileRecordLookup.h"
 #include "HistoryCopies.h"
 #include "MessageFormat.h"
 #include "ScopedTransaction.h"
@@ -25,14 +26,13 @@ bool MarkFileGraded(const QString &mid)
 {
     TDataModule2 &data = DataModule2();
     qelvo::ado::Connection &connection = data.ADOConnection1();
-    qelvo::ado::Recordset row(connection);
-    if (!row.open(QStringLiteral("SELECT MID, SerialNo, cFileName, cFileExt, cFileType_, cSort, cGradingMan, "
-                                 "tGradingDate, COALESCE(cConfirmState, '0') AS cConfirmState "
-                                 "FROM TBX_File WHERE MID = ?"),
-                  QVariantList{mid}))
-        StopOnDatabaseError(row.errorText());
-    if (row.recordCount() == 0)
-        return refuse(SysMgr().Text(43));
+    std::optional<qelvo::ado::Recordset> record =
+        FileRecordOrWarn(QStringLiteral("MID, SerialNo, cFileName, cFileExt, cFileType_, cSort, cGradingMan, "
+                                        "tGradingDate, COALESCE(cConfirmState, '0') AS cConfirmState"),
+                         mid);
+    if (!record)
+        return false;
+    qelvo::ado::Recordset &row = *record;
     const QString kind = row.field(QStringLiteral("cFileType_")).toText();
     if (kind.compare(u"Pattern", Qt::CaseInsensitive) != 0 &&
         kind.compare(u"Grading", Qt::CaseInsensitive) != 0)

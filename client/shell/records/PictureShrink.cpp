@@ -60,9 +60,9 @@ QSize ShrunkSize(const PictureSizeSetting &setting, const QSize &size)
 
 QString ShrinkPictureBySetting(const QString &path)
 {
-    qelvo::ado::Recordset row(DataModule2().ADOConnection1());
-    if (!row.open(QStringLiteral("SELECT cSize, i1, i2, i3, i4 FROM FilePathExt WHERE iType = 5")))
-        StopOnDatabaseError(row.errorText());
+    qelvo::ado::Recordset row =
+        SelectOrStop(DataModule2().ADOConnection1(),
+                     QStringLiteral("SELECT cSize, i1, i2, i3, i4 FROM FilePathExt WHERE iType = 5"));
     if (row.recordCount() == 0)
         return path;
     const PictureSizeSetting setting{row.field(0).toInt(), row.field(1).toInt(), row.field(2).toInt(),

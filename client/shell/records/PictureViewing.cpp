@@ -5,6 +5,7 @@
 #include "InformationPrompt.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
+#include "PathText.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
@@ -43,9 +44,9 @@ void ShowBlobPicture(const QString &mid, const QString &caption, const QString &
     if (!qelvo::ado::Identifier::isName(name) || !qelvo::ado::Identifier::isName(field))
         StopOnDatabaseError(QStringLiteral("\"%1.%2\" is no column name.").arg(table, field));
     TDataModule2 &data = DataModule2();
-    qelvo::ado::Recordset row(picture ? data.ADOConnection2() : data.ADOConnection1());
-    if (!row.open(QStringLiteral("SELECT * FROM %1 WHERE MID = ?").arg(name), QVariantList{mid}))
-        StopOnDatabaseError(row.errorText());
+    qelvo::ado::Recordset row =
+        SelectOrStop(picture ? data.ADOConnection2() : data.ADOConnection1(),
+                     QStringLiteral("SELECT * FROM %1 WHERE MID = ?").arg(name), QVariantList{mid});
     if (row.recordCount() > 0)
         show({row.field(field).toBytes()}, caption);
 }
@@ -55,10 +56,9 @@ void ShowPreviewPicture(const QString &mid, bool isFile)
     TDataModule2 &data = DataModule2();
     TSysMgr &sys = SysMgr();
     if (isFile) {
-        qelvo::ado::Recordset row(data.ADOConnection1());
-        if (!row.open(QStringLiteral("SELECT MID, iImage, cFileName FROM TBX_File WHERE MID = ?"),
-                      QVariantList{mid}))
-            StopOnDatabaseError(row.errorText());
+        qelvo::ado::Recordset row = SelectOrStop(
+            data.ADOConnection1(),
+            QStringLiteral("SELECT MID, iImage, cFileName FROM TBX_File WHERE MID = ?"), QVariantList{mid});
         const QByteArray image = row.recordCount() > 0 ? row.field(1).toBytes() : QByteArray();
         if (image.isEmpty()) {
             sys.WarningMSNPop(sys.Text(50));
@@ -67,10 +67,9 @@ void ShowPreviewPicture(const QString &mid, bool isFile)
         show({image}, FormatMessage(sys.Text(48), {row.field(2).toText()}));
         return;
     }
-    qelvo::ado::Recordset rows(data.ADOConnection2());
-    if (!rows.open(QStringLiteral("SELECT MID, iPicture, cPictureName FROM JqPicture WHERE LID = ?"),
-                   QVariantList{mid}))
-        StopOnDatabaseError(rows.errorText());
+    qelvo::ado::Recordset rows = SelectOrStop(
+        data.ADOConnection2(),
+        QStringLiteral("SELECT MID, iPicture, cPictureName FROM JqPicture WHERE LID = ?"), QVariantList{mid});
     if (rows.recordCount() == 0) {
         sys.WarningMSNPop(sys.Text(51));
         return;
@@ -85,9 +84,9 @@ void ShowPreviewPicture(const QString &mid, bool isFile)
 
 bool SavePictureToFile(const QString &folder, const QString &pictureMID, QString &name)
 {
-    qelvo::ado::Recordset row(DataModule2().ADOConnection2());
-    if (!row.open(QStringLiteral("SELECT * FROM JqPicture WHERE MID = ?"), QVariantList{pictureMID}))
-        StopOnDatabaseError(row.errorText());
+    qelvo::ado::Recordset row =
+        SelectOrStop(DataModule2().ADOConnection2(), QStringLiteral("SELECT * FROM JqPicture WHERE MID = ?"),
+                     QVariantList{pictureMID});
     if (row.recordCount() == 0 || row.field(QStringLiteral("iPicture")).isNull()) {
         SysMgr().WarningMSNPop(SysMgr().Text(33));
         return false;
@@ -117,8 +116,7 @@ void DownloadToChosenFolder(const QString &pictureMID, QString name, const QStri
     QString folder;
     if (!Neighbours().browseForFolder(sys.Text(38), sys.Text(39), folder))
         return;
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
+    folder = WithOneTrailingSlash(folder);
     sys.AddExcludedPath(folder);
     const auto keepWatching = qScopeGuard([&] { sys.RemoveExcludedPath(folder); });
     if (SavePictureToFile(folder, pictureMID, name)) {

@@ -1,10 +1,12 @@
 #include "PrintOutput.h"
 
 #include "DatabaseErrorStop.h"
+#include "FileRecordLookup.h"
 #include "HistoryCopies.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
+#include "PathText.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
@@ -56,13 +58,11 @@ QString outputFolder(IniFile &settings)
         folder.clear();
         if (!Neighbours().browseForFolder(sys.Text(163), sys.Text(39), folder))
             StopSilently();
-        while (folder.endsWith(u'/') && folder.size() > 1)
-            folder.chop(1);
-        folder += u'/';
+        folder = WithOneTrailingSlash(folder);
         settings.writeString(OutputSection, QStringLiteral("OutputPath"), folder);
         sys.AddExcludedPath(folder);
     }
-    return folder.endsWith(u'/') ? folder : folder + u'/';
+    return WithOneTrailingSlash(folder);
 }
 
 void writeOutput(const QString &path, const QByteArray &bytes)
@@ -89,11 +89,11 @@ void writePrintedOutput(const QString &fileKey, const QString &folder, const QSt
     QString outName = fileName.toUpper();
     outName.replace(extension.toUpper(), QString());
     outName += QStringLiteral(".out");
-    qelvo::ado::Recordset stored(DataModule2().ADOConnection2());
-    if (!stored.open(QStringLiteral("SELECT Files FROM JqFileStorage WHERE FileName = ? "
+    qelvo::ado::Recordset stored =
+        SelectOrStop(DataModule2().ADOConnection2(),
+                     QStringLiteral("SELECT Files FROM JqFileStorage WHERE FileName = ? "
                                     "AND COALESCE(FileType, '') = '.out' AND LID = ?"),
-                     QVariantList{outName, fileKey}))
-        StopOnDatabaseError(stored.errorText());
+                     QVariantList{outName, fileKey});
     if (stored.recordCount() > 0 && !stored.field(0).isNull())
         writeOutput(folder + outName, stored.field(0).toBytes());
 }
@@ -105,13 +105,11 @@ void OutputFileForPrint(const QString &fileKey)
     TDataModule2 &data = DataModule2();
     TSysMgr &sys = SysMgr();
     qelvo::ado::Connection &connection = data.ADOConnection1();
-    qelvo::ado::Recordset row(connection);
-    if (!row.open(QStringLiteral("SELECT MID, iFile, iImage, cFileName, cFileExt, bPrinted, cMaker, cSort "
-                                 "FROM TBX_File WHERE MID = ?"),
-                  QVariantList{fileKey}))
-        StopOnDatabaseError(row.errorText());
-    if (row.recordCount() == 0)
-        sys.RefuseWith(sys.Text(43));
+    std::optional<qelvo::ado::Recordset> record = FileRecordOrWarn(
+        QStringLiteral("MID, iFile, iImage, cFileName, cFileExt, bPrinted, cMaker, cSort"), fileKey);
+    if (!record)
+        StopSilently();
+    qelvo::ado::Recordset &row = *record;
     const QString extension = row.field(QStringLiteral("cFileExt")).toText();
     if (extension.compare(u".prj", Qt::CaseInsensitive) != 0)
         sys.RefuseWith(sys.Text(165));

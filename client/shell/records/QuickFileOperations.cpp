@@ -3,6 +3,7 @@
 #include "ActionLog.h"
 #include "BusyScope.h"
 #include "DatabaseErrorStop.h"
+#include "FileRecordLookup.h"
 #include "HistoryCopies.h"
 #include "ScopedTransaction.h"
 #include "TDataModule2.h"
@@ -29,21 +30,7 @@ void setBold(QAction &action, bool bold)
     action.setFont(font);
 }
 
-void execute(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values)
-{
-    if (connection.execute(sql, values) < 0)
-        StopOnDatabaseError(connection);
-}
-// Opens the columns of the file record; false after the warning when the record is gone.
-bool openFileRecord(qelvo::ado::Recordset &row, const QString &columns, const QString &mid)
-{
-    if (!row.open(u"SELECT "_s + columns + u" FROM TBX_File WHERE MID = ?"_s, QVariantList{mid}))
-        StopOnDatabaseError(row.errorText());
-    if (row.recordCount() > 0)
-        return true;
-    SysMgr().WarningMSNPop(u"数据库中对应文件已被删除或不存在,无法继续操作"_s);
-    return false;
-}
+const QString FileGoneWarning = u"数据库中对应文件已被删除或不存在,无法继续操作"_s;
 } // namespace
 
 QuickFileOperations::QuickFileOperations(QWidget &owner, QToolButton &subItem, QAction &backUp,
@@ -130,18 +117,19 @@ void QuickFileOperations::BackUp()
     BusyScope busy(m_backUpBusy);
     const QString mid = m_backUp.action->data().toString();
     qelvo::ado::Connection &connection = DataModule2().ADOConnection1();
-    qelvo::ado::Recordset row(connection);
-    if (!openFileRecord(row, u"MID, SerialNo, cFileName, tIssuanceTime"_s, mid)) {
+    const std::optional<qelvo::ado::Recordset> row =
+        FileRecordOrWarn(u"MID, SerialNo, cFileName, tIssuanceTime"_s, mid, FileGoneWarning);
+    if (!row) {
         setIdle(m_backUp);
         return;
     }
-    const int serialNo = row.field(u"SerialNo"_s).toInt();
-    const QString fileName = row.field(u"cFileName"_s).toText();
-    qelvo::ado::Recordset backups(connection);
-    if (!backups.open(u"SELECT COUNT(*) FROM TBX_File_Slave WHERE MID = ? AND COALESCE(cBakupType, '') = "
-                      "'Modify' AND SerialNo = ?"_s,
-                      QVariantList{mid, serialNo}))
-        StopOnDatabaseError(backups.errorText());
+    const int serialNo = row->field(u"SerialNo"_s).toInt();
+    const QString fileName = row->field(u"cFileName"_s).toText();
+    qelvo::ado::Recordset backups =
+        SelectOrStop(connection,
+                     u"SELECT COUNT(*) FROM TBX_File_Slave WHERE MID = ? AND COALESCE(cBakupType, '') = "
+                     "'Modify' AND SerialNo = ?"_s,
+                     QVariantList{mid, serialNo});
     if (backups.field(0).toInt() > 0) {
         SysMgr().WarningMSNPop(u"该文件已有备份"_s);
         setIdle(m_backUp);
@@ -152,7 +140,8 @@ void QuickFileOperations::BackUp()
         return;
     setIdle(m_backUp);
     ScopedTransaction transaction(connection);
-    execute(connection, u"UPDATE TBX_File SET SerialNo = COALESCE(SerialNo, 0) + 1 WHERE MID = ?"_s, {mid});
+    ExecuteOrStop(connection, u"UPDATE TBX_File SET SerialNo = COALESCE(SerialNo, 0) + 1 WHERE MID = ?"_s,
+                  {mid});
     BackupFileRow(mid, memo, u"Modify"_s);
     if (!transaction.commit())
         StopOnDatabaseError(connection);
@@ -167,11 +156,13 @@ void QuickFileOperations::AuditLock()
     const QString mid = m_audit.action->data().toString();
     TDataModule2 &data = DataModule2();
     qelvo::ado::Connection &connection = data.ADOConnection1();
-    qelvo::ado::Recordset row(connection);
-    if (!openFileRecord(row, u"MID, cMaker, cAuditMan, LID, cFileName, cFileExt, cSort, cFileType_"_s, mid)) {
+    const std::optional<qelvo::ado::Recordset> record = FileRecordOrWarn(
+        u"MID, cMaker, cAuditMan, LID, cFileName, cFileExt, cSort, cFileType_"_s, mid, FileGoneWarning);
+    if (!record) {
         ResetQuickOps();
         return;
     }
+    const qelvo::ado::Recordset &row = *record;
     if (!row.field(u"cAuditMan"_s).toText().isEmpty()) {
         SysMgr().WarningMSNPop(u"当前文件已锁定审核"_s);
         ResetQuickOps();
@@ -188,13 +179,13 @@ void QuickFileOperations::AuditLock()
     if (!now.isValid())
         StopOnDatabaseError(connection);
     ScopedTransaction transaction(connection);
-    execute(connection,
-            u"UPDATE TBX_File SET cAuditMan = ?, tAuditDate = ?, cPaperState = '3' WHERE MID = ?"_s,
-            {data.cUserCode, now, mid});
+    ExecuteOrStop(connection,
+                  u"UPDATE TBX_File SET cAuditMan = ?, tAuditDate = ?, cPaperState = '3' WHERE MID = ?"_s,
+                  {data.cUserCode, now, mid});
     if (pattern && !sheetKey.isEmpty())
-        execute(connection,
-                u"UPDATE JqTemplete SET cType = '3', tCheckDate = NULL, cStatus = NULL WHERE MID = ?"_s,
-                {sheetKey});
+        ExecuteOrStop(connection,
+                      u"UPDATE JqTemplete SET cType = '3', tCheckDate = NULL, cStatus = NULL WHERE MID = ?"_s,
+                      {sheetKey});
     WriteActionLog(fileName, u"7"_s, SysMgr().Text(86), false, mid, maker);
     if (!transaction.commit())
         StopOnDatabaseError(connection);

@@ -3,6 +3,7 @@
 #include "BrowserQueries.h"
 #include "DatabaseErrorStop.h"
 #include "FilePathExtRows.h"
+#include "FileRecordLookup.h"
 #include "MessageFormat.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
@@ -33,13 +34,13 @@ void ConfirmSampleState(const QString &fileKey, const QImage &picture, int mode,
     TSysMgr &sys = SysMgr();
     if (mode < 0 || mode > 2)
         StopSilently();
-    qelvo::ado::Recordset row(data.ADOConnection1());
-    if (!row.open(QStringLiteral("SELECT MID, cFileName, COALESCE(cConfirmState, '0') AS cConfirmState, "
-                                 "cConfirmDesc, cAuditMan, cSort FROM TBX_File WHERE MID = ?"),
-                  QVariantList{fileKey}))
-        StopOnDatabaseError(row.errorText());
-    if (row.recordCount() == 0)
-        sys.RefuseWith(sys.Text(43));
+    std::optional<qelvo::ado::Recordset> record = FileRecordOrWarn(
+        QStringLiteral(
+            "MID, cFileName, COALESCE(cConfirmState, '0') AS cConfirmState, cConfirmDesc, cAuditMan, cSort"),
+        fileKey);
+    if (!record)
+        StopSilently();
+    qelvo::ado::Recordset &row = *record;
     const QString fileName = row.field(QStringLiteral("cFileName")).toText();
     const QString sort = row.field(QStringLiteral("cSort")).toText();
     if (!row.field(QStringLiteral("cAuditMan")).toText().isEmpty())

@@ -27,10 +27,10 @@ bool SheetHandOver::Handle(QWidget *owner, const HandOverBlock::Request &request
 {
     if (request.first.isEmpty() || request.second.isEmpty())
         return false;
-    qelvo::ado::Recordset sheet(DataModule2().ADOConnection1());
-    if (!sheet.open(u"SELECT MID, cTempleteNo, cCompStyleNo FROM JqTemplete WHERE MID = ?"_s,
-                    QVariantList{request.first}))
-        StopOnDatabaseError(sheet.errorText());
+    qelvo::ado::Recordset sheet =
+        SelectOrStop(DataModule2().ADOConnection1(),
+                     u"SELECT MID, cTempleteNo, cCompStyleNo FROM JqTemplete WHERE MID = ?"_s,
+                     QVariantList{request.first});
     if (sheet.recordCount() == 0) {
         SysMgr().WarningMSNPop(FormatMessage(texts.value(26), {request.second}));
         return false;

@@ -29,11 +29,10 @@ void CheckSheetMaterialsEditable(const QString &sheetKey)
     if (sheetKey.isEmpty())
         SysMgr().RefuseWith(QStringLiteral("尚未确定对应的板单信息"));
     TDataModule2 &data = DataModule2();
-    qelvo::ado::Recordset sheet(data.ADOConnection1());
-    if (!sheet.open(
-            QStringLiteral("SELECT MID, cTempleteNo, cMaker, cAuditMan FROM JqTemplete WHERE MID = ?"),
-            QVariantList{sheetKey}))
-        StopOnDatabaseError(sheet.errorText());
+    qelvo::ado::Recordset sheet = SelectOrStop(
+        data.ADOConnection1(),
+        QStringLiteral("SELECT MID, cTempleteNo, cMaker, cAuditMan FROM JqTemplete WHERE MID = ?"),
+        QVariantList{sheetKey});
     if (sheet.recordCount() == 0)
         StopSilently();
     if (!sheet.field(QStringLiteral("cAuditMan")).toText().isEmpty())

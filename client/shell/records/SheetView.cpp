@@ -13,10 +13,9 @@ void SheetView::Show(QString &currentSheetMID, const QStringList &texts)
 {
     if (currentSheetMID.isEmpty())
         SysMgr().RefuseWith(texts.value(24));
-    qelvo::ado::Recordset sheet(DataModule2().ADOConnection1());
-    if (!sheet.open(u"SELECT MID, cCompStyleNo FROM JqTemplete WHERE MID = ?"_s,
-                    QVariantList{currentSheetMID}))
-        StopOnDatabaseError(sheet.errorText());
+    qelvo::ado::Recordset sheet = SelectOrStop(DataModule2().ADOConnection1(),
+                                               u"SELECT MID, cCompStyleNo FROM JqTemplete WHERE MID = ?"_s,
+                                               QVariantList{currentSheetMID});
     if (sheet.recordCount() == 0) {
         SysMgr().WarningMSNPop(texts.value(22));
         currentSheetMID.clear();

@@ -15,9 +15,9 @@ namespace {
 
 int countRows(const QString &statement, const QVariantList &values)
 {
-    qelvo::ado::Recordset rows(DataModule2().ADOConnection1());
-    if (!rows.open(QStringLiteral("SELECT COUNT(*) FROM (%1) counted").arg(statement), values))
-        StopOnDatabaseError(rows.errorText());
+    qelvo::ado::Recordset rows =
+        SelectOrStop(DataModule2().ADOConnection1(),
+                     QStringLiteral("SELECT COUNT(*) FROM (%1) counted").arg(statement), values);
     return rows.field(0).toInt();
 }
 
@@ -27,10 +27,10 @@ void GetTemplateSheetNumbers(const QString &sheetMID, int mode)
 {
     if (sheetMID.isEmpty())
         SysMgr().RefuseWith(SysMgr().Text(131));
-    qelvo::ado::Recordset sheet(DataModule2().ADOConnection1());
-    if (!sheet.open(QStringLiteral("SELECT cTempleteNo, cCompStyleNo FROM JqTemplete WHERE MID = ?"),
-                    QVariantList{sheetMID}))
-        StopOnDatabaseError(sheet.errorText());
+    qelvo::ado::Recordset sheet =
+        SelectOrStop(DataModule2().ADOConnection1(),
+                     QStringLiteral("SELECT cTempleteNo, cCompStyleNo FROM JqTemplete WHERE MID = ?"),
+                     QVariantList{sheetMID});
     if (sheet.recordCount() == 0)
         SysMgr().RefuseWith(SysMgr().Text(119));
     ShowTemplateSheet(sheetMID, sheet.field(QStringLiteral("cTempleteNo")).toText(),

@@ -313,13 +313,11 @@ void TInformationFrm::loadHotWords()
 {
     hotWordGrid->clear();
     qelvo::ado::Connection &connection = DataModule2().ADOConnection1();
-    qelvo::ado::Recordset rows(connection);
     const QString select = connection.dialect().limited(
         QStringLiteral("SELECT cBakMemo, MAX(tModifyDate) AS tModifyDate FROM TBX_File_Slave "
                        "WHERE cType <> '' AND cType <> 'Draw' AND cBakMemo <> '' GROUP BY cBakMemo"),
         10);
-    if (!rows.open(select))
-        StopOnDatabaseError(rows.errorText());
+    qelvo::ado::Recordset rows = SelectOrStop(connection, select);
     for (rows.moveFirst(); !rows.isEof(); rows.moveNext())
         hotWordGrid->addItem(rows.field(0).toText());
 }

@@ -44,9 +44,8 @@ const ProcedureCall ChildCopies[] = {
 
 QStringList keysOf(Connection &connection, const QString &table, const QString &owner)
 {
-    qelvo::ado::Recordset rows(connection);
-    if (!rows.open(QStringLiteral("SELECT MID FROM %1 WHERE LID = ?").arg(table), QVariantList{owner}))
-        StopOnDatabaseError(rows.errorText());
+    qelvo::ado::Recordset rows = SelectOrStop(
+        connection, QStringLiteral("SELECT MID FROM %1 WHERE LID = ?").arg(table), QVariantList{owner});
     QStringList keys;
     for (rows.moveFirst(); !rows.isEof(); rows.moveNext())
         keys << rows.field(0).toText();
@@ -126,9 +125,8 @@ void copyChildRows(Connection &connection, const QString &sourceMID, const QStri
 
 bool sheetExists(Connection &connection, const QString &key)
 {
-    qelvo::ado::Recordset row(connection);
-    if (!row.open(QStringLiteral("SELECT MID FROM JqTemplete WHERE MID = ?"), QVariantList{key}))
-        StopOnDatabaseError(row.errorText());
+    qelvo::ado::Recordset row = SelectOrStop(
+        connection, QStringLiteral("SELECT MID FROM JqTemplete WHERE MID = ?"), QVariantList{key});
     return row.recordCount() > 0;
 }
 

@@ -1,6 +1,7 @@
 #include "GuideHabitsPage.h"
 
 #include "NeighbourWindows.h"
+#include "PathText.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 
@@ -146,8 +147,7 @@ void GuideHabitsPage::AddExcludedFolder()
     if (!Neighbours().browseForFolder(context_.text(0), context_.text(1), folder))
         return;
     lastExcludedFolder_ = folder;
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
+    folder = WithOneTrailingSlash(folder);
     if (context_.sysMgr.IsExcludedPath(folder)) {
         context_.warn(26);
         return;

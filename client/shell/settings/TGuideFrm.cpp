@@ -119,8 +119,8 @@ void TGuideFrm::buildNavigation()
             item->setToolTip(0, QString::number(entry.page));
         }
     }
-    // The rights page is offered only to users with a right to set basic data.
-    group(SystemGroup)->child(0)->setHidden(!UserRightsWords::MayEditRights(int(module_.UserRights)));
+    // The rights item stays in the form but is never shown.
+    group(SystemGroup)->child(0)->setHidden(true);
     connect(navigationBar, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { clickItem(item); });
 }
@@ -270,7 +270,7 @@ void OpenSettingsCentre(int, const std::function<void()> &reLogin, QWidget *pare
     // The language export ends the program instead.
     if (module.bWriteLanguage)
         return;
-    if (askYesNo(u"\n所有设置仅在重新登录时生效！是否重新登录？"_s) && reLogin)
+    if (askYesNo(u"\r\n所有设置仅在重新登录时生效！是否重新登录？"_s) && reLogin)
         reLogin();
 }
 

@@ -1,5 +1,6 @@
 #include "ClientStart.h"
 
+#include "LanguageExport.h"
 #include "MainFrmDiskWatching.h"
 #include "MessageBoxPresenter.h"
 #include "NeighbourWindows.h"
@@ -111,6 +112,9 @@ int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, M
         exitCode = QApplication::exec();
         Neighbours() = NeighbourWindows();
     }
+    // The main window and the data browser it owns are gone before the export run.
+    if (module.bWriteLanguage)
+        LanguageExport(module).run();
     SetDataModule2(nullptr);
     return exitCode;
 }

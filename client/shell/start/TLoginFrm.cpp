@@ -64,7 +64,7 @@ TLoginFrm::TLoginFrm(TDataModule2 &module, QWidget *parent)
     loadRememberedNames();
     loadDistributor();
     const FormLanguage language = module.formLanguage();
-    language.CreateFormEvent(this);
+    language.CreateLoginFormEvent(this);
     language.SetLanguagestr(Ary_Txt, int(BuiltInMessages.size()), objectName());
     m_port->setHandler([this](const WindowMessage &message) { return handleMessage(message); });
     m_port->open();

@@ -1,3 +1,5 @@
+#include "ClientDataSet.h"
+#include "GridHooks.h"
 #include "RequestedExitReset.h"
 #include "TSysMgr.h"
 #include "UserTablesTest.h"
@@ -9,9 +11,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +55,31 @@ TEST_P(DataModuleTest, AcceptedLoginOpensBothCatalogs)
     EXPECT_EQ(data.ExecSQL(QStringLiteral("UPDATE NoSuchTable SET x = 1")), -1);
     EXPECT_FALSE(data.lastError().isEmpty());
     data.closeSplash();
+}
+
+TEST_P(DataModuleTest, FormsBindTheirQueriesAndHookTheirGridsAfterTheLogin)
+{
+    TDataModule2 &data = module();
+    EXPECT_EQ(data.gridHooks(), nullptr);
+    data.DataModuleCreate([](TDataModule2 &m) {
+        m.DBName = QStringLiteral("Brisk");
+        m.cUserCode = QStringLiteral("anna");
+        return true;
+    });
+    data.closeSplash();
+    ASSERT_NE(data.gridHooks(), nullptr);
+    QWidget form;
+    form.setObjectName(QStringLiteral("DetailFrm"));
+    auto *pictures = new ClientDataSet(&form);
+    pictures->setObjectName(QStringLiteral("ADOQueryPic"));
+    pictures->setTag(1);
+    auto *grid = new QTableView(&form);
+    grid->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+    data.formLanguage().CreateFormEvent(&form);
+    EXPECT_EQ(pictures->connection(), &data.ADOConnection2());
+    EXPECT_EQ(grid->horizontalHeader()->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_TRUE(
+        data.gridHooks()->headerMenuFor(grid)->actions().contains(data.gridHooks()->saveLayoutAction()));
 }
 
 TEST_P(DataModuleTest, CancelledLoginOpensNothing)

@@ -12,6 +12,7 @@
 #include "platform/IniFile.h"
 #include "platform/SystemSettings.h"
 #include "platform/ado/Connection.h"
+#include "platform/tests/DrawingLaunchChecks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -152,18 +153,17 @@ TEST_P(DrawingLaunchTest, StartOnAnExistingDrawing)
     for (const QString &argument : started.arguments)
         EXPECT_FALSE(argument.contains(u' ')) << argument.toStdString();
     EXPECT_FALSE(started.arguments.join(u' ').contains(QStringLiteral("pass")));
-    const DrawingLaunch launch = redeemed(started);
-    EXPECT_EQ(launch.fileMid, QStringLiteral("{F1}"));
-    EXPECT_EQ(launch.drawingKind, QStringLiteral("WorkUp"));
-    EXPECT_EQ(launch.sheetMid, QStringLiteral("S1"));
-    EXPECT_EQ(launch.databaseName, QStringLiteral("Brisk"));
-    EXPECT_EQ(launch.databaseServer, QStringLiteral("db.example"));
-    EXPECT_EQ(launch.databaseUser, QStringLiteral("brisk"));
-    EXPECT_EQ(launch.databasePassword, QStringLiteral("db pass'1"));
-    EXPECT_EQ(launch.user, QStringLiteral("User One"));
-    EXPECT_EQ(launch.userPassword, QStringLiteral("user pass"));
-    EXPECT_EQ(launch.tableName, QStringLiteral("TBX_File"));
-    EXPECT_EQ(launch.pictureColumn, QStringLiteral("iImage"));
+    DrawingLaunch expected;
+    expected.fileMid = QStringLiteral("{F1}");
+    expected.drawingKind = QStringLiteral("WorkUp");
+    expected.sheetMid = QStringLiteral("S1");
+    expected.databaseName = QStringLiteral("Brisk");
+    expected.databaseServer = QStringLiteral("db.example");
+    expected.databaseUser = QStringLiteral("brisk");
+    expected.databasePassword = QStringLiteral("db pass'1");
+    expected.user = QStringLiteral("User One");
+    expected.userPassword = QStringLiteral("user pass");
+    ExpectSameLaunch(redeemed(started), expected);
 }
 
 TEST_P(DrawingLaunchTest, CreateSheetDrawingReplacesAnExistingOneOnYes)

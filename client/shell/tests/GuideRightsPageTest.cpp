@@ -47,7 +47,7 @@ protected:
     static void click(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, 4)); }
 };
 
-TEST_P(GuideRightsPageTest, AUserWithoutTheRightCannotReachThePage)
+TEST_P(GuideRightsPageTest, TheItemIsNeverShownAndThePageNeedsTheRight)
 {
     for (const int rights : {0, UserRightsWords::ValueOfBit(2) | UserRightsWords::ValueOfBit(4)}) {
         data().UserRights = rights;
@@ -62,7 +62,7 @@ TEST_P(GuideRightsPageTest, AUserWithoutTheRightCannotReachThePage)
     }
     data().UserRights = UserRightsWords::ValueOfBit(3);
     TGuideFrm &centre = settingsCentre();
-    EXPECT_FALSE(centre.group(TGuideFrm::SystemGroup)->child(0)->isHidden());
+    EXPECT_TRUE(centre.group(TGuideFrm::SystemGroup)->child(0)->isHidden());
     EXPECT_TRUE(centre.showPage(TGuideFrm::Rights));
 }
 

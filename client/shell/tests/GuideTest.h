@@ -30,7 +30,10 @@ protected:
             proposals << text;
             return acceptProposal;
         };
-        dialogs.askYesNo = [this](const QString &) { return answerYes; };
+        dialogs.askYesNo = [this](const QString &question) {
+            questions.append(question);
+            return answerYes;
+        };
         dialogs.openFolder = [this](const QString &folder) { openedFolders << folder; };
         dialogs.endApplication = [this] { ++applicationEnds; };
         Neighbours().askYesCancel = [this](const QString &) { return answerYes; };
@@ -66,6 +69,7 @@ protected:
     QStringList proposals;
     bool acceptProposal = true;
     bool answerYes = true;
+    QStringList questions;
     QStringList openedFolders;
     int applicationEnds = 0;
 };

@@ -1,6 +1,7 @@
 #include "LoginHistory.h"
 #include "TLoginFrm.h"
 #include "UserTablesTest.h"
+#include "platform/IniFile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -179,6 +180,30 @@ TEST_P(LoginWindowTest, MessagesComeFromTheLanguageFile)
     login(window, QString(), QStringLiteral("x"));
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes.first().second, QStringLiteral("\nName please"));
+}
+
+TEST_P(LoginWindowTest, RememberedNamesNeverReachTheLanguageFile)
+{
+    ASSERT_TRUE(LoginHistory(historyPath()).remember(QStringLiteral("zoe")));
+    module().LanguageFolder = QDir(programFolder()).filePath(QStringLiteral("language_Helper/CH_CN/"));
+    QDir().mkpath(module().LanguageFolder);
+    const QString path = module().formLanguage().filePath(QStringLiteral("TLoginFrm"));
+    for (const bool exportMode : {true, false}) {
+        module().bWriteLanguage = exportMode;
+        TLoginFrm window(module());
+        ASSERT_EQ(window.cxComboBox1->count(), 1);
+        EXPECT_EQ(window.cxComboBox1->itemText(0), QStringLiteral("zoe"));
+        IniFile file(path);
+        EXPECT_EQ(file.readString(QStringLiteral("ConTrol"), QStringLiteral("lblLogin")),
+                  QStringLiteral("登录"));
+        EXPECT_FALSE(file.contains(QStringLiteral("ConTrol"), QStringLiteral("cxComboBox1Items0")));
+        // A file that names the list's items changes nothing either.
+        file.writeString(QStringLiteral("ConTrol"), QStringLiteral("cxComboBox1Items0"),
+                         QStringLiteral("mallory"));
+        TLoginFrm again(module());
+        EXPECT_EQ(again.cxComboBox1->itemText(0), QStringLiteral("zoe"));
+        file.deleteKey(QStringLiteral("ConTrol"), QStringLiteral("cxComboBox1Items0"));
+    }
 }
 
 // The fixture is made by setup/tests/data/make_distributor.py with its own scramble and a

@@ -264,6 +264,7 @@ TEST_P(TGuideFrmTest, OpenSettingsCentreAsksToLogInAgain)
             0, [&reLogins] { ++reLogins; }, nullptr, dialogs);
         EXPECT_EQ(reLogins, yes ? 1 : 0);
     }
+    EXPECT_EQ(questions, QStringList(2, u"\r\n所有设置仅在重新登录时生效！是否重新登录？"_s));
 }
 
 TEST_P(TGuideFrmTest, HelpShowsOnlyTheGettingStartedPages)

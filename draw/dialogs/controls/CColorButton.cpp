@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr COLORREF HoverLight = 0xFFFFFF;
-constexpr COLORREF HoverShadow = 0x99A8AC;
-
 void RegisterColorSchemeMenu()
 {
     static const bool registered = [] {
@@ -30,7 +27,7 @@ void RegisterColorSchemeMenu()
 
 } // namespace
 
-CColorButton::CColorButton(QWidget *parent, int controlId) : COwnerDrawButton(parent, controlId) {}
+CColorButton::CColorButton(QWidget *parent, int controlId) : CCellBorderButton(parent, controlId) {}
 
 void CColorButton::SetColor(COLORREF colour)
 {
@@ -58,27 +55,11 @@ void CColorButton::DrawItem(QPainter &painter, const QRect &itemRect)
         DrawCellBorder(painter, r, m_crUpperLeft, m_crLowerRight);
 }
 
-void CColorButton::OnMouseEnter()
-{
-    m_crUpperLeft = HoverLight;
-    m_crLowerRight = HoverShadow;
-}
-
-void CColorButton::OnMouseLeave()
-{
-    m_crUpperLeft = m_crColor;
-    m_crLowerRight = m_crColor;
-}
-
 void CColorButton::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        ControlNotify(WM_CTRL_CLICKED, GetDlgCtrlID(), 0);
-        return;
-    }
     if (event->button() == Qt::RightButton && m_bMenuEnabled && m_bMenuAllowed)
         ShowContextMenu();
-    COwnerDrawButton::mousePressEvent(event);
+    CCellBorderButton::mousePressEvent(event);
 }
 
 void CColorButton::ShowContextMenu()

@@ -3,14 +3,14 @@
 // the right-click menu 548, when the owner enables it, offers "删除元素" (WM_CTRL_DELETE).
 #pragma once
 
-#include "COwnerDrawButton.h"
+#include "CCellBorderButton.h"
 
 #include "kernel/ZqTypes.h"
 
 #include <QImage>
 #include <array>
 
-class CColorButton : public COwnerDrawButton
+class CColorButton : public CCellBorderButton
 {
     Q_OBJECT
 
@@ -32,15 +32,12 @@ public:
     bool m_bMenuEnabled = false;
     bool m_bHasPicture = false;
     bool m_bMenuAllowed = true;
-    COLORREF m_crUpperLeft = 0;
-    COLORREF m_crLowerRight = 0;
     // The data of the colour shown, for the owners (name, colour number, ...).
     std::array<QString, 7> m_strInfo;
 
 protected:
     void DrawItem(QPainter &painter, const QRect &itemRect) override;
-    void OnMouseEnter() override;
-    void OnMouseLeave() override;
+    COLORREF RestingBorder() const override { return m_crColor; }
     void mousePressEvent(QMouseEvent *event) override;
 
 private:

@@ -3,6 +3,8 @@
 #include "ProgramRun.h"
 #include "SessionBlock.h"
 
+#include "kernel/CZqCurve.h"
+#include "kernel/CZqLayer.h"
 #include "platform/DrawingCommandLine.h"
 #include "platform/DrawingSecretHandOver.h"
 #include "platform/IniFile.h"
@@ -58,15 +60,17 @@ TEST_P(DrawingLaunchProcessTest, ConnectsFromTheClientsCommandLineAndWritesTheSe
     const QStringList arguments =
         DrawingCommandLine::handOver(launch(QLatin1String(AdminPassword)), m_handOver, key);
     ASSERT_FALSE(arguments.isEmpty());
+    // The row the command line names holds a kernel-made drawing.
+    CZqLayer drawing;
+    CZqCurve curve;
+    curve.Add(CZqPoint(0, 0, 0), 0);
+    curve.Add(CZqPoint(50, 80, 0), 0);
+    drawing.AddCurve(curve);
+    const QByteArray stored = drawing.ToQodBytes();
+    run(QStringLiteral("INSERT INTO TBX_File (MID, cType, cFileName, cPaperState, cMaker, iFile) "
+                       "VALUES (?, 'Draw', 'launch.qod', '1', 'admin name', ?)"),
+        {QStringLiteral("{FILE-MID}"), stored});
     QByteArray block;
-    const ProgramRun run = runDrawingProgram(m_scope, m_home.path(), arguments, [&] {
-        NamedMemory session;
-        if (!session.open(SessionBlock::blockName(QStringLiteral("admin"))) || session.constData()[0] != 1)
-            return false;
-        block = session.toByteArray();
-        return true;
-    });
-    ASSERT_EQ(block.size(), SessionBlock::Size) << run.errors.toStdString();
     const auto text = [&](qsizetype offset, qsizetype units) {
         const auto *data = reinterpret_cast<const char16_t *>(block.constData() + offset);
         qsizetype length = 0;
@@ -74,6 +78,16 @@ TEST_P(DrawingLaunchProcessTest, ConnectsFromTheClientsCommandLineAndWritesTheSe
             ++length;
         return QString::fromUtf16(data, length);
     };
+    // The block names are the machine's: the block counts once it names this test's server.
+    const ProgramRun run = runDrawingProgram(m_scope, m_home.path(), arguments, [&] {
+        NamedMemory session;
+        if (!session.open(SessionBlock::blockName(QStringLiteral("admin"))) || session.constData()[0] != 1)
+            return false;
+        block = session.toByteArray();
+        return block.size() == SessionBlock::Size &&
+               text(SessionBlock::ServerOffset, SessionBlock::TextUnits) == server();
+    });
+    ASSERT_EQ(block.size(), SessionBlock::Size) << run.errors.toStdString();
     EXPECT_EQ(text(SessionBlock::UserOffset, SessionBlock::TextUnits), QStringLiteral("admin"));
     EXPECT_EQ(text(SessionBlock::PasswordOffset, SessionBlock::PasswordUnits), QLatin1String(AdminPassword));
     EXPECT_EQ(text(SessionBlock::ServerOffset, SessionBlock::TextUnits), server());
@@ -81,6 +95,11 @@ TEST_P(DrawingLaunchProcessTest, ConnectsFromTheClientsCommandLineAndWritesTheSe
     EXPECT_EQ(text(SessionBlock::DatabasePasswordOffset, SessionBlock::TextUnits), loginPassword());
     EXPECT_EQ(text(SessionBlock::CatalogOffset, SessionBlock::CatalogUnits), QLatin1String(AccountSet));
     EXPECT_FALSE(run.errors.contains(QStringLiteral("box "))) << run.errors.toStdString();
+    // The record opened before the session block was written: its working copy is the blob.
+    QFile working(
+        QDir(m_home.path()).filePath(QStringLiteral("File/TempFile/launch.qod/Inkframe Express1.qod")));
+    ASSERT_TRUE(working.open(QIODevice::ReadOnly)) << run.errors.toStdString();
+    EXPECT_EQ(working.readAll(), stored);
     // The block of passwords was redeemed: it serves once.
     m_handOver.releaseRedeemed();
     EXPECT_EQ(m_handOver.pendingCount(), 0);

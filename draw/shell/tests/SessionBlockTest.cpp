@@ -11,6 +11,7 @@
 #include "platform/NamedMemory.h"
 #include "platform/NamedMutex.h"
 #include "platform/Registry.h"
+#include "platform/tests/DrawingLaunchChecks.h"
 
 #include <QDir>
 #include <QTest>
@@ -19,6 +20,12 @@
 #include <cstring>
 
 namespace {
+
+DrawingLogin loginOf(const SessionValues &values)
+{
+    return {values.userCode,     values.userPassword,     values.server,
+            values.databaseUser, values.databasePassword, values.catalog};
+}
 
 SessionValues fixedValues(const QString &user)
 {
@@ -96,12 +103,9 @@ TEST_F(SessionBlockReader, ReadsASignOnBlockWithItsEncipheredPassword)
     SessionValues values;
     ASSERT_EQ(read(signOnWords(QStringLiteral("/SKIP"), QStringLiteral(" READER1 ")), values),
               SessionBlock::Reading::Session);
-    EXPECT_EQ(values.userCode, QStringLiteral("zhang"));
-    EXPECT_EQ(values.userPassword, QStringLiteral("Secret1"));
-    EXPECT_EQ(values.server, QStringLiteral("dbhost:5432"));
-    EXPECT_EQ(values.databaseUser, QStringLiteral("qelvo"));
-    EXPECT_EQ(values.databasePassword, QStringLiteral("pw;1"));
-    EXPECT_EQ(values.catalog, QStringLiteral("Brisk"));
+    EXPECT_EQ(loginOf(values),
+              (DrawingLogin{QStringLiteral("zhang"), QStringLiteral("Secret1"), QStringLiteral("dbhost:5432"),
+                            QStringLiteral("qelvo"), QStringLiteral("pw;1"), QStringLiteral("Brisk")}));
 }
 
 TEST_F(SessionBlockReader, SkipWordSignOnFlagAndMissingWords)

@@ -76,6 +76,7 @@ TEST(ColorButton, FaceByState)
     EXPECT_EQ(face.pixel(22, 12), 0xFFFF0000);
 
     cell.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell));
     QTest::mouseMove(&cell, QPoint(12, 12));
     face = Render(cell);
     SaveScreenshot(face, QStringLiteral("control-colorbutton-hover"));

@@ -1,0 +1,129 @@
+#include "LanguageExport.h"
+#include "LoginHistory.h"
+#include "TDataModule2.h"
+#include "TSysMgr.h"
+#include "UserTablesTest.h"
+#include "platform/IniFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The export run as the program entry starts it: after a login, the settings centre having
+// switched the export mode on.
+class LanguageExportTest : public UserTablesTest
+{
+protected:
+    void SetUp() override
+    {
+        UserTablesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        TDataModule2 &data = module();
+        data.DataModuleCreate([](TDataModule2 &m) {
+            m.DBName = u"Brisk"_s;
+            m.cUserCode = m.cUser = u"anna"_s;
+            return true;
+        });
+        data.closeSplash();
+        SetDataModule2(&data);
+        QDir(data.LanguageFolder).removeRecursively();
+        data.bWriteLanguage = true;
+    }
+    void TearDown() override
+    {
+        SetDataModule2(nullptr);
+        SysMgr().SetLanguageArr(FormLanguage());
+        UserTablesTest::TearDown();
+    }
+    IniFile languageFile(const QString &className)
+    {
+        return IniFile(module().formLanguage().filePath(className));
+    }
+};
+
+TEST_P(LanguageExportTest, EveryFormOfTheShellWritesItsFile)
+{
+    const QString remembered = u"zoe-remembered"_s;
+    ASSERT_TRUE(LoginHistory(QDir(programFolder()).filePath(QLatin1String(LoginHistory::FileName)))
+                    .remember(remembered));
+    LanguageExport exporter(module());
+    EXPECT_EQ(exporter.formsWithMaker(), QStringList({u"TUserSettingFrm"_s, u"TGuideFrm"_s, u"TLoginFrm"_s,
+                                                      u"TMsnForm"_s, u"TAboutBox"_s}));
+    exporter.run();
+
+    const struct
+    {
+        const char *form;
+        QStringList sections;
+        const char *control; // one named control of the form and its built-in text
+        const char *text;
+    } cases[] = {
+        {"TSysMgr", {u"Confirmation"_s}, nullptr, nullptr},
+        {"TUserSettingFrm", {u"FormCaption"_s, u"ConTrol"_s, u"Confirmation"_s}, nullptr, nullptr},
+        {"TGuideFrm",
+         {u"FormCaption"_s, u"ConTrol"_s, u"ConTrolHint"_s, u"Confirmation"_s},
+         "btn_WriteLanguage",
+         "生成语言文件"},
+        {"TLoginFrm", {u"FormCaption"_s, u"ConTrol"_s, u"Confirmation"_s}, "lblLogin", "登录"},
+        {"TMsnForm", {u"FormCaption"_s, u"ConTrol"_s, u"Confirmation"_s}, nullptr, nullptr},
+        {"TAboutBox", {u"FormCaption"_s, u"ConTrol"_s, u"Confirmation"_s}, nullptr, nullptr},
+        {"TMainFrm", {u"FormCaption"_s, u"ConTrol"_s, u"Confirmation"_s}, nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        const IniFile file = languageFile(QString::fromLatin1(c.form));
+        ASSERT_TRUE(file.exists());
+        QStringList sections = file.sectionNames();
+        sections.sort();
+        QStringList expected = c.sections;
+        expected.sort();
+        EXPECT_EQ(sections, expected);
+        if (c.control) {
+            EXPECT_EQ(file.readString(u"ConTrol"_s, QString::fromLatin1(c.control)),
+                      QString::fromUtf8(c.text));
+        }
+    }
+    EXPECT_EQ(languageFile(u"TSysMgr"_s).keys(u"Confirmation"_s).size(), SysMgr().Ary_Txt.size());
+    EXPECT_TRUE(module().DBName.isEmpty());
+
+    const QStringList files = QDir(module().LanguageFolder).entryList({u"*.ini"_s}, QDir::Files);
+    for (const QString &name : files) {
+        QFile file(QDir(module().LanguageFolder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(QString::fromUtf8(file.readAll()).contains(remembered)) << name.toStdString();
+    }
+}
+
+TEST_P(LanguageExportTest, FormsOfOtherPartsOfTheClientAreCreatedInTheirPlace)
+{
+    LanguageExport exporter(module());
+    QStringList created;
+    const auto recording = [&](const QString &form, const QString &writtenBefore, const QString &notYet) {
+        exporter.setMaker(form, [=, this, &created](TDataModule2 &) {
+            created << form;
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+                return window->objectName() == u"TWaitLoadingFrm"_s && window->isVisible() &&
+                       window->windowTitle() == u"Loading"_s;
+            })) << "the waiting window is up";
+            EXPECT_TRUE(QFile::exists(module().formLanguage().filePath(writtenBefore))) << form.toStdString();
+            EXPECT_FALSE(QFile::exists(module().formLanguage().filePath(notYet))) << form.toStdString();
+            return std::make_unique<QWidget>();
+        });
+    };
+    recording(u"TSyncStateFrm"_s, u"TSysMgr"_s, u"TUserSettingFrm"_s);
+    recording(u"TDetailFrm"_s, u"TMsnForm"_s, u"TAboutBox"_s);
+    recording(u"TTempleteInput"_s, u"TAboutBox"_s, u"TMainFrm"_s);
+    exporter.run();
+    EXPECT_EQ(created, QStringList({u"TSyncStateFrm"_s, u"TDetailFrm"_s, u"TTempleteInput"_s}));
+    EXPECT_TRUE(languageFile(u"TMainFrm"_s).exists());
+}
+
+QELVO_BACKEND_TESTS(LanguageExportTest);
+
+} // namespace

@@ -1,0 +1,42 @@
+#include "ProgramDocumentDialogs.h"
+
+#include "CArrangeSheet.h"
+#include "CDocTreeManagerDlg.h"
+#include "CSaveDlg.h"
+
+#include "libs/sqldb/MessageBoxTypes.h"
+
+bool ProgramDocumentDialogs::OpenRecord(const QString &key, const QString &table, const QString &column,
+                                        const QString &kind, const QString &templateKey)
+{
+    return CDocTreeManagerDlg().OpenRecord(key, table, column, kind, templateKey);
+}
+
+int ProgramDocumentDialogs::ManageDocuments()
+{
+    return CDocTreeManagerDlg().DoModal();
+}
+
+int ProgramDocumentDialogs::ArrangeNewFile(int &page)
+{
+    CArrangeSheet sheet;
+    const int result = sheet.DoModal();
+    page = sheet.GetActivePage();
+    return result;
+}
+
+void ProgramDocumentDialogs::RunPageStep(int page)
+{
+    CArrangeSheet().RunPageStep(page);
+}
+
+int ProgramDocumentDialogs::SaveNewRecord(const QString &workingFile, const QString &key, QString &fileName)
+{
+    CSaveDlg dialog;
+    dialog.m_strWorkingFile = workingFile;
+    dialog.m_strMID = key;
+    if (dialog.DoModal() != IDOK)
+        return IDCANCEL;
+    fileName = dialog.m_strFileName;
+    return IDOK;
+}

@@ -1,0 +1,15 @@
+// The document dialogs the drawing program installs into its shell.
+#pragma once
+
+#include "draw/shell/DocumentDialogs.h"
+
+class ProgramDocumentDialogs : public DocumentDialogs
+{
+public:
+    bool OpenRecord(const QString &key, const QString &table, const QString &column, const QString &kind,
+                    const QString &templateKey) override;
+    int ManageDocuments() override;
+    int ArrangeNewFile(int &page) override;
+    void RunPageStep(int page) override;
+    int SaveNewRecord(const QString &workingFile, const QString &key, QString &fileName) override;
+};

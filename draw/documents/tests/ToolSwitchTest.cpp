@@ -1,0 +1,131 @@
+// The frame's tool switch on real documents, with test factories for the tool views.
+#include "FrameScope.h"
+
+#include "draw/shell/CChildFrame.h"
+#include "draw/shell/CMainFrame.h"
+#include "draw/shell/CRibbonStatusBar.h"
+#include "draw/shell/CSketchloomApp.h"
+#include "draw/shell/CSketchloomDoc.h"
+#include "draw/shell/GlobalHelpers.h"
+#include "draw/views/ViewRegistry.h"
+#include "kernel/CZqBase.h"
+#include "libs/sqldb/MessageBoxRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+namespace {
+
+// The view classes the cases use; each has its factory for the test, one of them failing.
+const char *const TestClasses[] = {"CZqFreePenView", "CZqEntityMoveView", "CZqJiaFengView", "CZqDaKongView",
+                                   "CZqLineCaoView"};
+
+class ToolSwitchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        theApp.m_strProgramFolder = m_program.path() + QLatin1Char('/');
+        theApp.m_settings.TimeSaveSet = 0;
+        ViewRegistry &registry = ViewRegistry::Program();
+        for (const char *name : TestClasses) {
+            const bool fails = qstrcmp(name, "CZqDaKongView") == 0;
+            registry.Register(QLatin1String(name), QStringLiteral("CQoBaseView"),
+                              [fails](ViewDocument &, QWidget *parent) -> QWidget * {
+                                  return fails ? nullptr : new QWidget(parent);
+                              });
+        }
+        m_frame = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(m_frame->LoadFrame());
+        theApp.m_pMainWnd = m_frame.get();
+        m_frame->show();
+    }
+
+    void TearDown() override
+    {
+        theApp.m_pMainWnd = nullptr;
+        m_frame.reset();
+        for (const char *name : TestClasses)
+            ViewRegistry::Program().Unregister(QLatin1String(name));
+        theApp.m_openRecordKeys.clear();
+        theApp.m_recentFiles.clear();
+    }
+
+    QString ViewClass() const
+    {
+        return ViewRegistry::ClassName(m_frame->mdiArea()->activeSubWindow()->widget());
+    }
+    QString StatusText() const
+    {
+        return qobject_cast<QLabel *>(m_frame->statusBarElements()->FindElement(110))->text();
+    }
+
+    FrameScope m_scope;
+    QTemporaryDir m_program;
+    MessageBoxRecorder m_boxes;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+TEST_F(ToolSwitchTest, RowsSwitchTheViewAndSetStatusOpTypeOrTheirMessage)
+{
+    ASSERT_TRUE(theApp.NewDrawing());
+    EXPECT_EQ(ViewClass(), QStringLiteral("CZqFreePenView"));
+    EXPECT_EQ(StatusText(), QStringLiteral("智能笔"));
+    const struct
+    {
+        int tool;
+        const char *viewClass;
+        const char *status;
+        int opType;
+        const char *message;
+    } cases[] = {
+        {10, "CZqEntityMoveView", "平移", 11005, ""},
+        {3, "CZqJiaFengView", "平移", -1, ""},
+        {40, "CZqJiaFengView", "平移", -1, "dakong failed"},
+        {14, "CZqJiaFengView", "平行线", -1, ""},
+        {6, "CZqJiaFengView", "平行线", -1, ""},
+        {7, "CZqJiaFengView", "平行线", -1, ""},
+        {57, "CZqJiaFengView", "平行线", -1, ""},
+        {58, "CZqJiaFengView", "平行线", -1, ""},
+        {39, "CZqJiaFengView", "平行线", -1, "线修改"},
+        {0, "CZqFreePenView", "智能笔", -1, ""},
+    };
+    for (const auto &c : cases) {
+        m_boxes.clear();
+        m_frame->SwitchTool(c.tool);
+        EXPECT_EQ(ViewClass(), QLatin1String(c.viewClass)) << c.tool;
+        EXPECT_EQ(StatusText(), QString::fromUtf8(c.status)) << c.tool;
+        EXPECT_EQ(AfxGetActiveLayer()->GetOpType(), c.opType) << c.tool;
+        const QString message = m_boxes.boxes().isEmpty() ? QString() : m_boxes.boxes().first().text;
+        EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.tool;
+    }
+}
+
+TEST_F(ToolSwitchTest, EachDocumentKeepsItsElementIdRunAndTheHookFollowsTheView)
+{
+    CSketchloomDoc *first = theApp.NewDrawing();
+    m_frame->SwitchTool(24);
+    CZqBase::m_nStaticID = 500;
+    CSketchloomDoc *second = theApp.NewDrawing();
+    ASSERT_NE(first, second);
+    CZqBase::m_nStaticID = 20;
+    m_frame->SwitchTool(26);
+    m_frame->mdiArea()->setActiveSubWindow(first->frame());
+    EXPECT_EQ(AfxGetActiveDoc(), first);
+    EXPECT_EQ(CZqBase::m_nStaticID, 500);
+    EXPECT_EQ(second->m_nStaticID, 20);
+    m_frame->mdiArea()->setActiveSubWindow(second->frame());
+    EXPECT_EQ(CZqBase::m_nStaticID, 20);
+    EXPECT_EQ(m_frame->m_nCurrentToolCmd, 33132);
+
+    m_frame->SwitchTool(22);
+    m_frame->mdiArea()->setActiveSubWindow(first->frame());
+    m_frame->mdiArea()->setActiveSubWindow(second->frame());
+    EXPECT_EQ(m_frame->m_nCurrentToolCmd, 8);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+// The frame's tool palette: its floating bar, the commands that run its entries' actions,
+// and the highlight that the palette and the frame's own tool buttons share.
+#include "CMainFrame.h"
+
+#include "CSketchloomApp.h"
+#include "CToolTreeDlg.h"
+#include "CTreeToolBar.h"
+#include "CTreeToolMiniFrame.h"
+#include "FrameCommands.h"
+#include "PaletteEntries.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+void CMainFrame::CreateToolPalette()
+{
+    m_wndTreeToolBar = new CTreeToolBar;
+    m_wndTreeToolBar->setWindowTitle(QStringLiteral("Stylewise"));
+    m_pTreeToolFrame = new CTreeToolMiniFrame(*m_wndTreeToolBar, this);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
+    m_pTreeToolFrame->move(CTreeToolMiniFrame::FloatingPosition(m_app.m_settings.TreeToolLeftPos,
+                                                                m_app.m_settings.TreeToolTopPos, screenSize));
+}
+
+void CMainFrame::RoutePaletteCommands()
+{
+    // The ribbon's tool block records the command that chose the tool; of the tool menu's
+    // commands only these two do.
+    const auto recordsTool = [](int command) {
+        return command >= FirstRibbonToolCommand || command == 32944 || command == 32951;
+    };
+    for (const auto *table : {&PaletteEntries::All(), &PaletteEntries::CommandActions()}) {
+        for (const PaletteEntry &entry : *table) {
+            for (const int command : entry.commands) {
+                if (command == 0)
+                    break;
+                m_commands->route(command, [this, &entry, recordsTool](int chosen) {
+                    if (recordsTool(chosen))
+                        m_nCurrentToolCmd = chosen;
+                    m_wndTreeToolBar->palette()->actions().Run(entry);
+                });
+            }
+        }
+    }
+}
+
+void CMainFrame::ClearToolHighlight(int what)
+{
+    if (what == 1) {
+        m_nPressedPaneTool = -1;
+        update();
+    } else if (what == 2 && m_wndTreeToolBar) {
+        m_wndTreeToolBar->palette()->setCurrentEntry(-1);
+    }
+}
+
+void CMainFrame::StartFervo(const QString &form, int formNumber)
+{
+    emit fervoRequested(form, formNumber);
+}
+
+void CMainFrame::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_pTreeToolFrame && !m_pTreeToolFrame->isVisible())
+        m_pTreeToolFrame->show();
+}

@@ -1,0 +1,120 @@
+// Drawings from disk: a local drawing file, DXF files added to the drawing, a recent working
+// folder; and the report of the drawing.
+#include "CSketchloomDoc.h"
+
+#include "CMainFrame.h"
+#include "CReportPrintDlg.h"
+#include "CSketchloomApp.h"
+#include "DrawStrings.h"
+#include "EditLogTimes.h"
+#include "GlobalHelpers.h"
+
+#include "kernel/CZqBase.h"
+#include "libs/dxf/QoFileIOImport.h"
+#include "libs/sqldb/AfxConvert.h"
+#include "libs/sqldb/AfxMessageBox.h"
+#include "libs/sqldb/AfxTexts.h"
+#include "libs/sqldb/MessageBoxTypes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Copies the source over the working file; the source is opened for reading only.
+bool CopyDrawing(const QString &source, const QString &target)
+{
+    QFile::remove(target);
+    return QFile::copy(source, target);
+}
+
+} // namespace
+
+void CSketchloomDoc::MarkOpenTime()
+{
+    m_openTime = EditLogNow();
+    m_strOpenTime = EditLogTimeText(m_openTime);
+}
+
+bool CSketchloomDoc::ReadWorkingFile(const QString &path)
+{
+    m_pLayer->SetFileName(path);
+    if (!m_pLayer->DaoDataRead()) {
+        AfxShowMessageBox(AfxGetAppTitle(), m_pLayer->GetLastError(), MB_OK | MB_ICONHAND);
+        return false;
+    }
+    CZqBase::m_crDaoJMX = m_pLayer->GetMarkLineColor();
+    theApp.m_settings.JMColorSet = CZqBase::m_crDaoJMX;
+    return true;
+}
+
+void CSketchloomDoc::OnOpenLocalFile()
+{
+    const QString filter = QLatin1String(CSketchloomApp::FileWord) + QStringLiteral(" Files (*") +
+                           QLatin1String(CSketchloomApp::DrawingExtension) +
+                           QStringLiteral(");;All File (*)");
+    const QStringList chosen = theApp.m_chooseFiles(QString(), filter, false);
+    if (!chosen.isEmpty())
+        OpenLocalFile(chosen.first());
+}
+
+void CSketchloomDoc::OpenLocalFile(const QString &path)
+{
+    m_strProgramFolder = theApp.m_strProgramFolder;
+    const QString name = QFileInfo(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    const QString folder = TakeWorkingFolder(RecordFolder(m_strFileName.isEmpty() ? name : m_strFileName));
+    if (folder.isEmpty())
+        return;
+    SetWorkingFolder(folder);
+    m_pLayer->SetCurFileIndex(1);
+    const QString working = WorkingFilePath();
+    CopyDrawing(path, working);
+    theApp.AddToRecentFileList(folder);
+    m_pLayer->SetReDoState(0);
+    if (ReadWorkingFile(working)) {
+        m_pLayer->SetFileKey(AfxGuidToString());
+        m_pLayer->InitFilesSign();
+        m_pLayer->DaoTempFileSave(1, 0, QString());
+    }
+    m_pLayer->SetFileKey(AfxGuidToString());
+    SetTitle(m_strFileName.isEmpty() ? name : m_strFileName);
+    if (CMainFrame *frame = theApp.m_pMainWnd) {
+        frame->SwitchTool(0);
+        if (ToolViewActions *view = ViewRegistry::Actions(AfxGetActiveToolView()))
+            view->ZoomToFit();
+    }
+}
+
+bool CSketchloomDoc::ImportDxfFiles()
+{
+    const QStringList paths = theApp.m_chooseFiles(QStringLiteral("Open DXF File"),
+                                                   QStringLiteral("DXF Files (*.dxf);;All File (*)"), true);
+    if (paths.isEmpty())
+        return false;
+    const int mode = theApp.m_chooseDxfMode();
+    for (const QString &path : paths)
+        GetBaseDatasFromDXF(path, m_pLayer.get(), mode);
+    return true;
+}
+
+bool CSketchloomDoc::OpenWorkingFile(const QString &folder, const QString &fileName, int number)
+{
+    if (HeldByOther(folder)) {
+        AfxSourcerMessageBox(IDS_ALREADY_OPEN, MB_OK, 0);
+        return false;
+    }
+    m_folderLock.unlock(true);
+    m_folderLock.tryLock(folder + QLatin1Char('/') + QLatin1String(FolderLockName));
+    SetWorkingFolder(folder);
+    if (!ReadWorkingFile(folder + QLatin1Char('/') + fileName))
+        return false;
+    m_pLayer->SetCurFileIndex(number);
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CSketchloomDoc::PrintReport()
+{
+    CReportPrintDlg report(nullptr);
+    report.RunReport(m_nDocType);
+}

@@ -1,0 +1,52 @@
+// The floating frame of the tool palette's bar: a tool window with a thin caption whose
+// borders only move it, half transparent while it moves, with a drop shadow behind it.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include <memory>
+
+class CShadowWnd;
+class CTreeToolBar;
+
+class CTreeToolMiniFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The height the look adds to the caption.
+    static constexpr int CaptionExtras = 4;
+    static constexpr int CaptionHeight = 8 + CaptionExtras;
+    static constexpr int Border = 2;
+
+    explicit CTreeToolMiniFrame(CTreeToolBar &bar, QWidget *owner);
+    ~CTreeToolMiniFrame() override;
+
+    // Where the frame floats for the settings' left and top on a screen of that size.
+    static QPoint FloatingPosition(int left, int top, QSize screen);
+
+    CTreeToolBar &bar() const { return m_bar; }
+    CShadowWnd *shadow() const { return m_shadow.get(); }
+    bool isMoving() const { return m_bMoving; }
+
+protected:
+    // Whether the frame turns translucent while it moves (more than 8 bits a pixel).
+    virtual bool TranslucentMoves() const;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void EndMove();
+
+    CTreeToolBar &m_bar;
+    std::unique_ptr<CShadowWnd> m_shadow;
+    bool m_bMoving = false;
+    QPoint m_grab;
+};

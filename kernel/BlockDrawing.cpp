@@ -1,0 +1,18 @@
+#include "BlockDrawing.h"
+
+#include <QPainter>
+
+void DrawBlockAtScale(QPainter *painter, double scale, const ZqList<FillColorRegion> &regions,
+                      const std::function<void()> &drawElements)
+{
+    if (!painter)
+        return;
+    if (scale != 1.0) {
+        painter->save();
+        painter->scale(scale, scale);
+    }
+    DrawColourFills(painter, regions);
+    drawElements();
+    if (scale != 1.0)
+        painter->restore();
+}
