@@ -51,6 +51,16 @@ bool IsLayable(const CQoDXFText &text)
            std::isfinite(text.angle);
 }
 
+// A vertex at exactly the place of the one before it (a spline joint is written twice) marks
+// no second notch there.
+bool RepeatsPrevious(const CQoDXFPolyline &polyline, int v)
+{
+    if (v == 0)
+        return false;
+    const CQoDXFVertex a = polyline.GetVertex(v - 1), b = polyline.GetVertex(v);
+    return a.x == b.x && a.y == b.y;
+}
+
 int LayerNumber(const CQoDXFEntity &record)
 {
     return AfxAtoI(record.GetLayer());
@@ -165,7 +175,7 @@ CQoFileIOGroup *CQoFileIODXF::CreateFileIOGroup(const CQoDXFBlock *block)
                     else
                         unkept = std::move(curve);
                 }
-                if (notch && current)
+                if (notch && current && !RepeatsPrevious(polyline, v))
                     group->AddDaoKou(current, KernelPoint(point.x, point.y));
             }
             if (current && (layer == m_nOutlineID || layer == m_nSewLineID) &&
@@ -179,7 +189,7 @@ CQoFileIOGroup *CQoFileIODXF::CreateFileIOGroup(const CQoDXFBlock *block)
             for (int v = 0; v < polyline.GetVertexCount(); ++v) {
                 const CQoDXFVertex vertex = polyline.GetVertex(v);
                 AddPtToCurve(collecting, DXFPOINT{vertex.x, vertex.y});
-                if (IsDaoKouPt(points, vertex))
+                if (IsDaoKouPt(points, vertex) && !RepeatsPrevious(polyline, v))
                     group->AddDaoKou(collecting, KernelPoint(vertex.x, vertex.y));
             }
             if (kind == &kOutline || kind == &kSewLine) {

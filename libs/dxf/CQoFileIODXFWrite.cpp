@@ -101,18 +101,15 @@ double NotchPosition(const CZqCurve *notch)
     return notch->m_notch.dxfPosition;
 }
 
-// Lines of a text: split at each line feed after the first character, a carriage return just
-// before it dropped.
-QStringList TextLines(QString text)
+// Lines of a text: split at every line feed (one inside a DXF value would end its line in the
+// file), a carriage return just before it dropped.
+QStringList TextLines(const QString &text)
 {
-    QStringList lines;
-    qsizetype p;
-    while ((p = text.indexOf(QLatin1Char('\n'))) > 0) {
-        const qsizetype keep = text.at(p - 1) == QLatin1Char('\r') ? p - 1 : p;
-        lines.append(text.left(keep));
-        text.remove(0, p + 1);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].endsWith(QLatin1Char('\r')))
+            lines[i].chop(1);
     }
-    lines.append(text);
     return lines;
 }
 

@@ -29,6 +29,12 @@ QByteArray DxfLines(const QStringList &lines)
     return CodePage("CP936").fromUnicode(lines.join(QLatin1Char('\n'))) + '\n';
 }
 
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray DxfEntities(const QStringList &lines)
 {
     return DxfLines(QStringList{QStringLiteral("0"), QStringLiteral("SECTION"), QStringLiteral("2"),

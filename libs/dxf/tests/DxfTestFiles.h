@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 QString DataFile(const QString &name);
+// The bytes of a file; empty when it cannot be read.
+QByteArray FileBytes(const QString &path);
 
 // A temporary folder holding DXF files of one test.
 class DxfScratch

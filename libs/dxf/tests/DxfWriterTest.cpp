@@ -10,12 +10,6 @@
 
 namespace {
 
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 struct WrittenSample
 {
     std::string file;

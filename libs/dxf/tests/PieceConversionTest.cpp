@@ -1,6 +1,7 @@
 #include "CZqCurve.h"
 #include "CZqText.h"
 #include "DxfTestFiles.h"
+#include "PieceEzdxf.h"
 #include "PieceLayerFixture.h"
 #include "QoFileIODll.h"
 
@@ -14,8 +15,9 @@ class Converted
 public:
     Converted(PieceLayerFixture &fixture, int mode)
     {
-        result = layer.SaveToFile(&fixture.layer, scratch.Path(QStringLiteral("pieces.dxf")), mode);
+        result = layer.SaveToFile(&fixture.layer, Path(), mode);
     }
+    QString Path() const { return scratch.Path(QStringLiteral("pieces.dxf")); }
     CQoFileIOGroup &Group(int i = 0) { return *layer.GetGroupPtr(i); }
 
     DxfScratch scratch;
@@ -106,6 +108,18 @@ TEST(PieceConversion, ModeBitsChooseTheElements)
         ASSERT_EQ(converted.layer.GetGroupNum(), 1);
         EXPECT_EQ(CountsOf(converted.Group()), c.counts);
     }
+}
+
+TEST(PieceConversion, EzdxfOpensTheConvertedFiles)
+{
+    PieceLayerFixture f;
+    f.AddGroup(EveryRole(f));
+    f.AddGroup(EveryRole(f));
+    Converted every(f, 0xBF00), outlineOnly(f, 0xFF00);
+    ASSERT_EQ(every.result, 1);
+    ASSERT_EQ(outlineOnly.result, 1);
+    if (!ExpectEzdxfSeesPieces({every.Path(), outlineOnly.Path()}))
+        GTEST_SKIP() << kEzdxfMissing;
 }
 
 TEST(PieceConversion, LineModesOfTheCopies)

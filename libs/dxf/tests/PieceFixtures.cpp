@@ -11,6 +11,14 @@ CZqCurve *PieceCurve(const QList<QPointF> &points, int id)
     return curve;
 }
 
+XyList CurveXy(const CZqCurve *curve)
+{
+    XyList out;
+    for (int i = 0; i < curve->GetPtSize(); ++i)
+        out.emplace_back(curve->GetPoint(i).x, curve->GetPoint(i).y);
+    return out;
+}
+
 DxfModeScope::DxfModeScope(int mode) : m_nPrevious(CQoFileIODXF::SetDXFMode(mode)) {}
 
 DxfModeScope::~DxfModeScope()

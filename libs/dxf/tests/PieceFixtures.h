@@ -5,9 +5,16 @@
 
 #include <QList>
 #include <QPointF>
+#include <utility>
+#include <vector>
+
+using XyList = std::vector<std::pair<double, double>>;
 
 // A new curve of those points (style 1) with that element ID.
 CZqCurve *PieceCurve(const QList<QPointF> &points, int id);
+
+// The x and y of the curve's points.
+XyList CurveXy(const CZqCurve *curve);
 
 // Sets the process-wide DXF mode for one scope.
 class DxfModeScope

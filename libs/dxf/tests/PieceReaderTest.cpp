@@ -178,6 +178,16 @@ TEST(PieceReader, NotchPointsCountOnlyExactlyOnAVertex)
         {Block(QStringLiteral("P"), Polyline(kOutline, 0, {{0, 0}, {5, 0}, {9, 0}}) + Point(kNotch, 5, 0))});
     ASSERT_EQ(open.Group().GetDaoKouNum(), 1);
     EXPECT_DOUBLE_EQ(open.Group().GetStuDaoKou(0).dLength, 5.0);
+
+    // A vertex repeated at once, as a spline joint is written, marks one notch.
+    QList<QPointF> doubled = kHexagon;
+    doubled.insert(1, kHexagon[1]);
+    ReadPieces closedTwice({Block(QStringLiteral("P"), Polyline(kOutline, 1, doubled) +
+                                                           TurnPoints({0, 2, 4}) + Point(kNotch, 10, 0))});
+    EXPECT_EQ(closedTwice.Group().GetDaoKouNum(), 1);
+    ReadPieces openTwice({Block(QStringLiteral("P"), Polyline(kOutline, 0, {{0, 0}, {5, 0}, {5, 0}, {9, 0}}) +
+                                                         Point(kNotch, 5, 0))});
+    EXPECT_EQ(openTwice.Group().GetDaoKouNum(), 1);
 }
 
 TEST(PieceReader, TextsByLayerTableAndNodeTexts)
