@@ -59,6 +59,20 @@ int CZqLayer::AddCurve(const CZqCurve &curve)
     return AddCopy(m_curves, curve);
 }
 
+bool CZqLayer::RemoveCurveAt(int index)
+{
+    if (index < 0 || index >= m_curves.GetSize())
+        return false;
+    m_curves.RemoveAt(index);
+    return true;
+}
+
+void CZqLayer::AddDaoSFFrame(const struSiFang (&sides)[4])
+{
+    for (const struSiFang &side : sides)
+        m_siFangSides.append(side);
+}
+
 int CZqLayer::AddRect(const CZqRect &rect)
 {
     return AddCopy(m_rects, rect);
@@ -238,6 +252,9 @@ void CZqLayer::ArrayEmpty()
     m_fbJiaoCopy.RemoveAll();
     m_regions.RemoveAll();
     m_elementRegions.RemoveAll();
+    m_siFangFrames.RemoveAll();
+    m_siFang.RemoveAll();
+    m_siFangSides.RemoveAll();
     m_nRegionState = 0;
     ClearNearPtCurInfo();
     EndBulkChange();

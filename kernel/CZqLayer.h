@@ -21,6 +21,7 @@
 #include "ZqLinkRecords.h"
 #include "ZqList.h"
 #include "ZqNearSearch.h"
+#include "ZqRepeatFrames.h"
 #include "ZqTracked.h"
 
 #include <vector>
@@ -83,6 +84,18 @@ public:
     ZqList<StruFbJbWid> &GetStFJWCopyApt() { return m_fjwCopy; }
     ZqList<StruFBJiao> &GetStruFBJiaoApt() { return m_fbJiao; }
     ZqList<StruFBJiao> &GetStFBJCopyApt() { return m_fbJiaoCopy; }
+    // Four-way repeat frames (rectangles), the repeat records of the curves inside them (by
+    // index: tools fill in the copies' ids after appending) and the records of their sides,
+    // four per frame. Kept in drawing files from version 3 on and in every undo step.
+    void AddDaoSiFangRc(const ZQRECT &rect) { m_siFangFrames.append(rect); }
+    ZqList<ZQRECT> &GetDaoSiFangRcApt() { return m_siFangFrames; }
+    void AddDaoSiFang(const struSiFang &record) { m_siFang.append(record); }
+    ZqList<struSiFang> &GetDaoSiFangApt() { return m_siFang; }
+    void AddDaoSFFrame(const struSiFang (&sides)[4]);
+    ZqList<struSiFang> &GetDaoSFFrameApt() { return m_siFangSides; }
+    // Removes and destroys the curve at a position of the curve array (the ones after it move
+    // down); false for a position outside it.
+    bool RemoveCurveAt(int index);
 
     // Fill regions (index 0 drawn first) and placed pictures, in drawing order.
     ZqList<FillColorRegion> &GetFillRegionApt() { return m_regions; }
@@ -254,7 +267,8 @@ private:
     // lists of a version 1 file. False when there is none.
     bool IoLayerValues(CArchive &ar, bool closeFrame);
     // Groups, records, reference lists and fills, as they follow the element arrays.
-    void IoTail(CArchive &ar);
+    // version: the file's; repeat frames follow from version 3.
+    void IoTail(CArchive &ar, quint32 version);
     // The element arrays as the undo step stores them, in file order.
     template <typename Fn> void ForEachStoredArray(Fn fn);
     QList<ZqList<QOELEMENTINFO> *> ReferenceLists();
@@ -278,6 +292,8 @@ private:
     ZqList<StruFBJiao> m_fbJiao, m_fbJiaoCopy;
     ZqList<FillColorRegion> m_regions;
     ZqList<DaoElementRegion> m_elementRegions;
+    ZqList<ZQRECT> m_siFangFrames;
+    ZqList<struSiFang> m_siFang, m_siFangSides;
     int m_nRegionState = 0;
     int m_nElementCounter = 0;
     Counters m_counters;

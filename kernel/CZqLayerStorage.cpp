@@ -82,7 +82,7 @@ void CZqLayer::SerializeDrawing(CArchive &ar, quint32 version)
     IoElements(ar, m_ellipses, kernelVersion);
     IoElements(ar, m_curves, kernelVersion);
     IoElements(ar, m_texts, kernelVersion);
-    IoTail(ar);
+    IoTail(ar, version);
     if (listsInFrame)
         ar.EndObject();
 }
@@ -110,7 +110,7 @@ bool CZqLayer::IoLayerValues(CArchive &ar, bool closeFrame)
     return true;
 }
 
-void CZqLayer::IoTail(CArchive &ar)
+void CZqLayer::IoTail(CArchive &ar, quint32 version)
 {
     const QString kernelVersion = QString::fromLatin1(ZqConst::kKernelVersion);
     IoGroups(ar, m_groups, kernelVersion);
@@ -125,6 +125,12 @@ void CZqLayer::IoTail(CArchive &ar)
     ZqSerial::IoList(ar, m_fbJiaoCopy, 16);
     IoVersioned(ar, m_regions, kernelVersion);
     IoVersioned(ar, m_elementRegions, kernelVersion);
+    if (version < 3)
+        return;
+    const auto io = [&ar](auto &item) { ZqSerial::Io(ar, item); };
+    ZqSerial::IoEach(ar, m_siFangFrames, 48, io);
+    ZqSerial::IoEach(ar, m_siFang, 112, io);
+    ZqSerial::IoEach(ar, m_siFangSides, 112, io);
 }
 
 bool CZqLayer::LoadDrawing(CArchive &ar, quint32 version)
@@ -182,4 +188,7 @@ void CZqLayer::TakeTail(CZqLayer &other)
     m_fbJiaoCopy.swap(other.m_fbJiaoCopy);
     m_regions.swap(other.m_regions);
     m_elementRegions.swap(other.m_elementRegions);
+    m_siFangFrames.swap(other.m_siFangFrames);
+    m_siFang.swap(other.m_siFang);
+    m_siFangSides.swap(other.m_siFangSides);
 }

@@ -122,7 +122,7 @@ std::shared_ptr<const ZqUndoStep> CZqLayer::MakeUndoStep(const ZqElementImage::C
     step->head = Stored([this](CArchive &ar) { IoLayerValues(ar, true); });
     ForEachStoredArray(
         [&](auto &array, int k) { step->arrays[size_t(k)] = ImagesOf(array, counter, version); });
-    step->tail = Stored([this](CArchive &ar) { IoTail(ar); });
+    step->tail = Stored([this](CArchive &ar) { IoTail(ar, CStorageFormat::kQodVersion); });
     if (step->head.isEmpty() || step->tail.isEmpty())
         return nullptr;
     for (const ZqUndoStep::Images &images : step->arrays) {
@@ -148,7 +148,7 @@ bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step)
     CArchive headAr(&head, CArchive::load), tailAr(&tail, CArchive::load);
     if (!fresh.IoLayerValues(headAr, true) || !headAr.IsOk())
         return false;
-    fresh.IoTail(tailAr);
+    fresh.IoTail(tailAr, CStorageFormat::kQodVersion);
     if (!tailAr.IsOk())
         return false;
     bool ok = true;

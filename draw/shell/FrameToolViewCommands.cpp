@@ -6,6 +6,7 @@
 #include "GlobalHelpers.h"
 #include "ShellViewHost.h"
 
+#include "draw/tools/pen/CZqFreePenView.h"
 #include "draw/views/ToolViewClasses.h"
 #include "draw/views/base/OpMode.h"
 #include "libs/sqldb/AfxTexts.h"
@@ -55,6 +56,7 @@ void LabelPressFrame(QAction *action)
 
 void CMainFrame::RouteToolViewCommands()
 {
+    CZqFreePenView::Register(ViewRegistry::Program());
     RegisterToolViewClasses(ViewRegistry::Program());
     m_viewHost = std::make_unique<ShellViewHost>(*this);
     CQoViewHost::Install(m_viewHost.get());

@@ -16,6 +16,54 @@ namespace {
 // current version's with QELVO_UPDATE_FIXTURE=1 when the version number goes up.
 const QString kFixtureV1 = QStringLiteral(QELVO_TEST_DATA "/drawing_v1.qod");
 const QString kFixtureV2 = QStringLiteral(QELVO_TEST_DATA "/drawing_v2.qod");
+const QString kFixtureV3 = QStringLiteral(QELVO_TEST_DATA "/drawing_v3.qod");
+
+// A repeat frame (0,0)-(100,50) with one repeat record and its four side records.
+void FillRepeatFrames(CZqLayer &layer)
+{
+    layer.AddDaoSiFangRc(ZQRECT{{0, 0, 0}, {100, 50, 0}});
+    struSiFang record;
+    record.rect = ZQRECT{{0, 0, 0}, {100, 50, 0}};
+    record.info = GetInfoBy3Val(1, ZQ_KIND_CURVE, -1);
+    for (int k = 0; k < 4; ++k)
+        record.infos[k] = GetInfoBy3Val(20 + k, ZQ_KIND_CURVE, -1);
+    layer.AddDaoSiFang(record);
+    struSiFang sides[4];
+    for (int j = 0; j < 4; ++j) {
+        sides[j].info = GetInfoBy3Val(30 + j, ZQ_KIND_CURVE, -1);
+        for (int k = 0; k < 4; ++k)
+            if (k != j)
+                sides[j].infos[k] = GetInfoBy3Val(40 + 4 * j + k, ZQ_KIND_CURVE, -1);
+    }
+    layer.AddDaoSFFrame(sides);
+}
+
+void ExpectRepeatFrames(CZqLayer &layer, bool present)
+{
+    if (!present) {
+        EXPECT_TRUE(layer.GetDaoSiFangRcApt().isEmpty());
+        EXPECT_TRUE(layer.GetDaoSiFangApt().isEmpty());
+        EXPECT_TRUE(layer.GetDaoSFFrameApt().isEmpty());
+        return;
+    }
+    ASSERT_EQ(layer.GetDaoSiFangRcApt().size(), 1);
+    EXPECT_DOUBLE_EQ(layer.GetDaoSiFangRcApt()[0].pt2.x, 100.0);
+    EXPECT_DOUBLE_EQ(layer.GetDaoSiFangRcApt()[0].pt2.y, 50.0);
+    ASSERT_EQ(layer.GetDaoSiFangApt().size(), 1);
+    const struSiFang &record = layer.GetDaoSiFangApt()[0];
+    EXPECT_EQ(record.info.id, 1);
+    EXPECT_EQ(record.info.sub, -1);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(record.infos[k].id, 20 + k);
+    EXPECT_DOUBLE_EQ(record.rect.pt2.y, 50.0);
+    ASSERT_EQ(layer.GetDaoSFFrameApt().size(), 4);
+    for (int j = 0; j < 4; ++j) {
+        const struSiFang &side = layer.GetDaoSFFrameApt()[j];
+        EXPECT_EQ(side.info.id, 30 + j);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(side.infos[k].id, k == j ? -1 : 40 + 4 * j + k) << j << k;
+    }
+}
 
 void FillDrawing(CZqLayer &layer)
 {
@@ -72,10 +120,12 @@ void FillDrawing(CZqLayer &layer)
     layer.SetFileKey(QStringLiteral("{0a1b}"));
     layer.SetRecordKey(QStringLiteral("R-1"));
     layer.SetMarkLineColor(0x00ABCDEF);
+    FillRepeatFrames(layer);
 }
 
-void ExpectDrawing(CZqLayer &layer)
+void ExpectDrawing(CZqLayer &layer, bool withFrames = true)
 {
+    ExpectRepeatFrames(layer, withFrames);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), 1);
     EXPECT_EQ(layer.GetRectApt().GetSize(), 1);
     EXPECT_EQ(layer.GetCircleApt().GetSize(), 1);
@@ -135,14 +185,15 @@ TEST(QodFile, CommittedFilesOfOlderVersionsLoad)
     if (qEnvironmentVariableIsSet("QELVO_UPDATE_FIXTURE")) {
         CZqLayer source;
         FillDrawing(source);
-        ASSERT_EQ(source.DaoDataSave(kFixtureV2), 1);
+        ASSERT_EQ(source.DaoDataSave(kFixtureV3), 1);
     }
-    for (const QString &path : {kFixtureV1, kFixtureV2}) {
+    // Version 3 added the repeat frames; the older files read without any.
+    for (const QString &path : {kFixtureV1, kFixtureV2, kFixtureV3}) {
         SCOPED_TRACE(path.toStdString());
         CZqLayer layer;
         layer.SetFileName(path);
         ASSERT_EQ(layer.DaoDataRead(), 1) << layer.GetLastError().toStdString();
-        ExpectDrawing(layer);
+        ExpectDrawing(layer, path == kFixtureV3);
         // Written again, it is a file of the current version.
         const QByteArray again = layer.ToQodBytes();
         EXPECT_EQ(qFromLittleEndian<quint32>(again.constData() + 8), CStorageFormat::kQodVersion);

@@ -74,6 +74,16 @@ const std::vector<Step> &Steps()
              l.DaoDelete(l.GetTextApt()[0].GetID(), ZQ_KIND_TEXT);
          }},
         {"insert in the middle", [](CZqLayer &l) { l.GetCurveApt().InsertAt(1, Wave(9, 300)); }},
+        {"repeat frame and records",
+         [](CZqLayer &l) {
+             l.AddDaoSiFangRc(ZQRECT{{0, 0, 0}, {100, 50, 0}});
+             struSiFang record;
+             record.info = GetInfoBy3Val(l.GetCurveApt()[0].GetID(), ZQ_KIND_CURVE, -1);
+             l.AddDaoSiFang(record);
+             struSiFang sides[4];
+             l.AddDaoSFFrame(sides);
+         }},
+        {"remove at a position", [](CZqLayer &l) { l.RemoveCurveAt(1); }},
         {"many curves",
          [](CZqLayer &l) {
              for (int i = 0; i < 150; ++i)

@@ -6,8 +6,8 @@
 #include "CSketchloomDoc.h"
 #include "DrawStrings.h"
 #include "FrameCommands.h"
-#include "FrameScope.h"
 #include "GlobalHelpers.h"
+#include "ShownFrame.h"
 
 #include "draw/views/ViewRegistry.h"
 #include "draw/views/base/CQoBaseView.h"
@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,15 +46,9 @@ void AddOutline(CZqLayer &layer)
 
 TEST(ToolViewInFrame, ANewDrawingShowsInTheFreePenViewAndTheCommandsReachIt)
 {
-    FrameScope scope;
-    QTemporaryDir program;
-    RegisterDrawStrings();
-    theApp.m_strProgramFolder = program.path() + QLatin1Char('/');
-    CMainFrame frame(theApp);
-    ASSERT_TRUE(frame.LoadFrame());
-    theApp.m_pMainWnd = &frame;
-    frame.resize(1280, 800);
-    frame.show();
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
 
     CSketchloomDoc *document = theApp.NewDrawing();
     ASSERT_TRUE(document);
@@ -123,5 +116,4 @@ TEST(ToolViewInFrame, ANewDrawingShowsInTheFreePenViewAndTheCommandsReachIt)
     QTest::qWait(100);
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-toolview-frame.png")));
-    theApp.m_pMainWnd = nullptr;
 }

@@ -148,7 +148,8 @@ public:
     void ReadInputFields();
     double GetInputValue(int index);
     QString GetInputText(int index);
-    int ShowPrompt(int textId);
+    // The tools' prompt hook: shows nothing and returns TRUE.
+    virtual int ShowPrompt(int textId);
 
     // Keyboard operations.
     void SmoothCurves();

@@ -9,6 +9,7 @@
 #include <QString>
 
 class CQoNavigatorWindow;
+class CQoViewDocument;
 class CZhiNengInPutDlg;
 class QWidget;
 
@@ -51,6 +52,10 @@ public:
     virtual QString ActiveToolViewClassName() const { return QString(); }
     // The main frame's pan command 32877 at a layer point for a view class (the long press).
     virtual void PanAt(const QString &, int, int) {}
+
+    // A right press in the free pen: the document's mark flag among the open documents and
+    // the star mark of its button on the open-documents bar.
+    virtual void MarkDocument(CQoViewDocument *) {}
 
     // The main frame's tool input bar, or null.
     virtual CZhiNengInPutDlg *InputBar() const { return nullptr; }

@@ -1,0 +1,61 @@
+// A new drawing in the main frame opens in the free pen: two clicks and the right button draw a
+// line as a user draws it, and undo takes it back.
+#include "CMainFrame.h"
+#include "CSketchloomApp.h"
+#include "CSketchloomDoc.h"
+#include "DrawStrings.h"
+#include "FrameCommands.h"
+#include "GlobalHelpers.h"
+#include "ShownFrame.h"
+
+#include "draw/tools/pen/CZqFreePenView.h"
+#include "draw/views/ViewRegistry.h"
+#include "kernel/CZqLayer.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(FreePenInFrame, TwoClicksAndTheRightButtonDrawALine)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    auto *view = qobject_cast<CZqFreePenView *>(AfxGetActiveToolView());
+    ASSERT_TRUE(view) << "the free pen's own view";
+    CZqLayer &layer = document->Layer();
+    layer.DaoSaveTempFile();
+    const int before = layer.GetCurveApt().GetSize();
+    const QPoint points[] = {QPoint(view->width() * 2 / 5, view->height() / 2),
+                             QPoint(view->width() * 3 / 5, view->height() / 2)};
+    for (const QPoint &at : points) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, points[1]);
+    ASSERT_EQ(layer.GetCurveApt().GetSize(), before + 1);
+    const CZqCurve &line = layer.GetCurveApt()[before];
+    ASSERT_EQ(line.GetPtSize(), 2);
+    for (int i = 0; i < 2; ++i) {
+        CZqPoint expected = CZqPoint(points[i]);
+        view->DeviceToLayer(expected);
+        EXPECT_NEAR(line.GetPoint(i).x, expected.x, 1e-6);
+        EXPECT_NEAR(line.GetPoint(i).y, expected.y, 1e-6);
+    }
+    EXPECT_EQ(CurrentOpMode, -1);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->IsDirty(); }, 2000));
+    QTest::qWait(100);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    EXPECT_TRUE(frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/free-pen-frame.png")));
+
+    frame.commands().execute(32881);
+    EXPECT_EQ(layer.GetCurveApt().GetSize(), before);
+}

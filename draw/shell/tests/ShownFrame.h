@@ -1,0 +1,31 @@
+#pragma once
+// A main frame of 1280 x 800 over a fresh program folder, shown and made the application's
+// main window while it lives.
+#include "CMainFrame.h"
+#include "CSketchloomApp.h"
+#include "DrawStrings.h"
+#include "FrameScope.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+struct ShownFrame
+{
+    ShownFrame()
+    {
+        RegisterDrawStrings();
+        theApp.m_strProgramFolder = program.path() + QLatin1Char('/');
+        frame = std::make_unique<CMainFrame>(theApp);
+        loaded = frame->LoadFrame();
+        theApp.m_pMainWnd = frame.get();
+        frame->resize(1280, 800);
+        frame->show();
+    }
+    ~ShownFrame() { theApp.m_pMainWnd = nullptr; }
+
+    FrameScope scope;
+    QTemporaryDir program;
+    std::unique_ptr<CMainFrame> frame;
+    bool loaded = false;
+};

@@ -1,0 +1,117 @@
+// The free pen, the drawing program's main drawing tool (tool index 0): a tool view holding
+// nineteen tool objects and handing each mouse event, key and overlay paint to them in a fixed
+// order; each member acts only in its own gesture. The view adds the quick-input start index,
+// the picture keys C, D and Q, the keys H and J, the line tool's menu commands and the pen
+// hand-over.
+#pragma once
+
+#include "CQoBaseView.h"
+#include "CZqArtPenTool.h"
+#include "CZqCrossPointTool.h"
+#include "CZqCurveBreakTool.h"
+#include "CZqEntityMoveTool.h"
+#include "CZqPenAdjustTool.h"
+#include "CZqPenAngleTransferTool.h"
+#include "CZqPenChamferTool.h"
+#include "CZqPenConstructTool.h"
+#include "CZqPenCornerRoundTool.h"
+#include "CZqPenCurveJoinTool.h"
+#include "CZqPenEllipseTool.h"
+#include "CZqPenFrameTool.h"
+#include "CZqPenLineTool.h"
+#include "CZqPenPreviewTool.h"
+#include "CZqPenSegmentSplitTool.h"
+#include "CZqPenStraightenTool.h"
+#include "CZqPenStretchTool.h"
+#include "CZqSelectTool.h"
+
+#include <QStringList>
+
+class ViewRegistry;
+
+class CZqFreePenView : public CQoBaseView
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *ClassName = "CZqFreePenView";
+
+    explicit CZqFreePenView(CQoViewDocument *document, QWidget *parent = nullptr);
+    ~CZqFreePenView() override;
+
+    // Registers the class with its factory (over a document that is a CQoViewDocument) and
+    // the line tool's menu 611.
+    static void Register(ViewRegistry &registry);
+
+    QString GetViewClassName() const override { return QLatin1String(ClassName); }
+    void OnInitialUpdate() override;
+    void DrawToolOverlay(QPainter *painter) override;
+    bool PreTranslateMessage(WindowMessage *message) override;
+
+    void OnLButtonDown(unsigned flags, QPoint point);
+    void OnLButtonUp(unsigned flags, QPoint point);
+    void OnMouseMove(unsigned flags, QPoint point);
+    void OnRButtonDown(unsigned flags, QPoint point);
+    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
+    // Commands 33052 "任意点", 33053 "单圆规", 33054 "垂  线" of the line tool's menu.
+    void OnCommand(int command);
+    void OnAnyPoint() { m_lineTool.OnMenuCommand(1); }
+    void OnSingleCompass() { m_lineTool.OnMenuCommand(2); }
+    void OnPerpendicular() { m_lineTool.OnMenuCommand(3); }
+
+    void SetCurrentPen(ST_PEN_INFO pen) { m_lineTool.SetPen(pen); }
+    // Key H flips the H flag of the selected elements and key J the display state of the
+    // selected parts; they come with those kernel states.
+    void ToggleSelectedFlag() {}
+    void TogglePartDisplay() {}
+    // Keys C, D and Q on the element pictures; they come with the picture tools.
+    void ClipPicture() {}
+    void CutOutPictures() {}
+    void ComposeFillPictures() {}
+
+    int GetInputStartCurve() const { return m_nInputStartCurve; }
+    CZqPenLineTool &LineTool() { return m_lineTool; }
+    CZqEntityMoveTool &EntityMoveTool() { return m_entityMoveTool; }
+    CZqArtPenTool &ArtPenTool() { return m_artPenTool; }
+    CZqPenAdjustTool &AdjustTool() { return m_adjustTool; }
+    // Tests: every member call the handlers make is appended ("line OnLButtonDown",
+    // "ellipse slot 4", ...); null stops it.
+    void SetDispatchTrace(QStringList *trace) { m_pDispatchTrace = trace; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    // The quick-input option of the input bar's radio group: 0 A, 1 B, 2 C (the art pen).
+    static int QuickInputOption();
+    static bool HasMainWindow();
+    CZqPoint LayerPoint(QPoint device, bool snap);
+    void Trace(const char *entry);
+
+    int m_nInputStartCurve = -1;
+    CZqPenLineTool m_lineTool;
+    CZqSelectTool m_selectTool;
+    CZqPenEllipseTool m_ellipseTool;
+    CZqPenConstructTool m_constructTool;
+    CZqPenChamferTool m_chamferTool;
+    CZqPenCurveJoinTool m_curveJoinTool;
+    CZqPenAngleTransferTool m_angleTransferTool;
+    CZqCrossPointTool m_crossPointTool;
+    CZqPenPreviewTool m_previewTool;
+    CZqPenStretchTool m_stretchTool;
+    CZqPenStraightenTool m_straightenTool;
+    CZqPenSegmentSplitTool m_segmentSplitTool;
+    CZqPenCornerRoundTool m_cornerRoundingTool;
+    CZqToolObject m_plainTool;
+    CZqCurveBreakTool m_curveBreakTool;
+    CZqPenFrameTool m_frameTool;
+    CZqEntityMoveTool m_entityMoveTool;
+    CZqPenAdjustTool m_adjustTool;
+    CZqArtPenTool m_artPenTool;
+    QStringList *m_pDispatchTrace = nullptr;
+};

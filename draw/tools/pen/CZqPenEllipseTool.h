@@ -1,0 +1,12 @@
+// The free pen's rectangle and ellipse tool; its gestures come with that tool. Until then it
+// keeps the class, its operation mode and the calls made to it, does nothing and never takes
+// the current operation mode.
+#pragma once
+
+#include "CZqToolObject.h"
+
+class CZqPenEllipseTool : public CZqToolObject
+{
+public:
+    int GetOpMode() const override { return 11094; }
+};

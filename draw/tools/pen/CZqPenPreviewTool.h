@@ -1,0 +1,12 @@
+// The chamfer preview; the free pen holds it without attaching it. Until then it keeps the
+// class, its operation mode and the calls made to it, does nothing and never takes the current
+// operation mode.
+#pragma once
+
+#include "CZqToolObject.h"
+
+class CZqPenPreviewTool : public CZqToolObject
+{
+public:
+    int GetOpMode() const override { return -1; }
+};
