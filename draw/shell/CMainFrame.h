@@ -36,6 +36,11 @@ public:
     static constexpr int FreePenCommand = 33132;
     // The first of the ribbon's tool commands (33072-33181).
     static constexpr int FirstRibbonToolCommand = 33072;
+    static constexpr int LastRibbonToolCommand = 33181;
+    // Whether a command of the ribbon's tool block is checked while it is the current tool
+    // command, and whether it is disabled while the active drawing holds no curves.
+    static bool HasToolCheckMark(int command);
+    static bool NeedsCurves(int command);
 
     explicit CMainFrame(CSketchloomApp &app);
     CMainFrame();

@@ -3,10 +3,12 @@
 #include "CMainFrame.h"
 
 #include "CSketchloomApp.h"
+#include "CSketchloomDoc.h"
 #include "CToolTreeDlg.h"
 #include "CTreeToolBar.h"
 #include "CTreeToolMiniFrame.h"
 #include "FrameCommands.h"
+#include "GlobalHelpers.h"
 #include "PaletteEntries.h"
 
 #include <QGuiApplication>
@@ -43,6 +45,29 @@ void CMainFrame::RoutePaletteCommands()
             }
         }
     }
+    // The ribbon's tool block shows the current tool command checked; the tools that work on
+    // curves wait for an active drawing to hold one.
+    m_commands->updateRange(FirstRibbonToolCommand, LastRibbonToolCommand,
+                            [this](int command, CommandState &state) {
+                                if (!HasToolCheckMark(command))
+                                    return;
+                                state.checked = command == m_nCurrentToolCmd;
+                                if (NeedsCurves(command)) {
+                                    CSketchloomDoc *active = AfxGetActiveDoc();
+                                    state.enabled = !active || active->Layer().GetCurveApt().GetSize() > 0;
+                                }
+                            });
+}
+
+bool CMainFrame::HasToolCheckMark(int command)
+{
+    return command != 33074 && command != 33081 && command != 33131 && (command <= 33177 || command == 33181);
+}
+
+bool CMainFrame::NeedsCurves(int command)
+{
+    return command == 33135 || command == 33138 || (command >= 33144 && command <= 33150) ||
+           (command >= 33152 && command <= 33158);
 }
 
 void CMainFrame::ClearToolHighlight(int what)

@@ -5,6 +5,7 @@
 #include "ClientDataSet.h"
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
+#include "PagedFileQuery.h"
 #include "TDetailFrm.h"
 #include "TSysMgr.h"
 #include "platform/ClientSettingsFile.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -301,8 +303,16 @@ TEST_P(DetailFrmTest, LocateFileRowStopsAtTheFirstKeyInListOrderAndRunsTheHandle
 
 TEST_P(DetailFrmTest, AuditButtonFollowsTheRowAndMenusTheRights)
 {
+    // Pages are cut by the rows' random keys: one page of all of today's files holds both
+    // a locked and an open row.
+    struct PageSizeScope
+    {
+        PageSizeScope() { SysMgr().PageSizeFiles = 500; }
+        ~PageSizeScope() { SysMgr().PageSizeFiles = PagedFileQuery::DefaultPageSize; }
+    } pageSize;
     TDetailFrm &frm = open();
     ClientDataSet &files = frm.ADOQuery3();
+    ASSERT_GT(files.recordCount(), PagedFileQuery::DefaultPageSize);
     int locked = -1;
     int open = -1;
     for (int row = 0; row < files.recordCount(); ++row)
@@ -381,11 +391,19 @@ TEST_P(DetailFrmTest, WindowShownAt1280x800WithBarPagesAndHeaders)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
     const QStringList captions{u"消息中心"_s, u"版型开发"_s, u"新增"_s,
                                u"刷新"_s,     u"文件锁定"_s, u"当前功能设置"_s};
+    const auto shown = [&frm](const QString &caption) {
+        for (QToolButton *button : frm.controls().bar->findChildren<QToolButton *>()) {
+            if (button->text() == caption && button->isVisible())
+                return true;
+        }
+        return false;
+    };
     for (const QString &caption : captions) {
-        bool found = false;
-        for (QToolButton *button : frm.controls().bar->findChildren<QToolButton *>())
-            found = found || (button->text() == caption && button->isVisible());
-        EXPECT_TRUE(found) << caption.toStdString();
+        // The bar lays its buttons out once the shown window has its size.
+        QDeadlineTimer laidOut(5000);
+        while (!shown(caption) && !laidOut.hasExpired())
+            QTest::qWait(20);
+        EXPECT_TRUE(shown(caption)) << caption.toStdString();
     }
     QHeaderView *header = frm.controls().cxGrid1->tableView()->header();
     QStringList headers;

@@ -23,6 +23,8 @@
 #include "draw/tools/lines/CLineStylesDlg.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/ViewRegistry.h"
+#include "kernel/CZqCurve.h"
+#include "kernel/CZqLayer.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QAbstractButton>
@@ -52,7 +54,8 @@ public:
         for (const auto *table : {&PaletteEntries::All(), &PaletteEntries::CommandActions()}) {
             for (const PaletteEntry &entry : *table) {
                 const ToolRow *row = ToolTable::Find(entry.tool);
-                if (row && row->viewClass && !ViewRegistry::Program().Contains(QLatin1String(row->viewClass))) {
+                if (row && row->viewClass &&
+                    !ViewRegistry::Program().Contains(QLatin1String(row->viewClass))) {
                     ViewRegistry::Program().Register(
                         QLatin1String(row->viewClass), QString(),
                         [](ViewDocument &, QWidget *parent) { return new QWidget(parent); });
@@ -274,10 +277,11 @@ TEST(ToolPalette, FrameCommandsRunThePalettesActions)
         // The current tool command afterwards.
         int currentTool;
     } cases[] = {
-        {33073, "CZqFreeDrawView", 33073}, {32930, "CZqFreeDrawView", 33073}, {32953, "CZqParalView", 33073},
-        {33132, "CZqFreePenView", 33132},  {32938, "CZqJiaFengView", 33132},  {32940, "CZqZipSewView", 33132},
-        {32931, "CZqObjectLabelView", 33132}, {32951, "CZqZhNTixingView", 32951}, {32952, "CZqLianChuangView", 32951},
-        {32944, "CZqLinePropertyView", 32944},
+        {33073, "CZqFreeDrawView", 33073},    {32930, "CZqFreeDrawView", 33073},
+        {32953, "CZqParalView", 33073},       {33132, "CZqFreePenView", 33132},
+        {32938, "CZqJiaFengView", 33132},     {32940, "CZqZipSewView", 33132},
+        {32931, "CZqObjectLabelView", 33132}, {32951, "CZqZhNTixingView", 32951},
+        {32952, "CZqLianChuangView", 32951},  {32944, "CZqLinePropertyView", 32944},
     };
     for (const auto &c : cases) {
         scope.resetView();
@@ -301,6 +305,44 @@ TEST(ToolPalette, FrameCommandsRunThePalettesActions)
     EXPECT_NE(palette.actions().effectFill(), nullptr);
     theApp.m_lineToolSelections.fill(0);
     theApp.m_nLineToolMode = 0;
+}
+
+TEST(ToolPalette, ToolCommandsAreCheckedWhileCurrentAndCurveToolsWaitForCurves)
+{
+    const auto stateOf = [](CMainFrame &frame, int command) {
+        frame.commands().runUpdatePass();
+        const QAction *action = frame.commands().action(command);
+        return std::pair{action->isEnabled(), action->isChecked()};
+    };
+    {
+        PaletteFrame scope(false);
+        EXPECT_EQ(stateOf(scope.frame(), 33144), std::pair(true, false)) << "no drawing: enabled";
+    }
+    ToolViewClasses classes;
+    PaletteFrame scope(true);
+    CMainFrame &frame = scope.frame();
+    ASSERT_EQ(scope.document().Layer().GetCurveApt().GetSize(), 0);
+    const struct
+    {
+        int command;
+        bool enabled;
+    } empty[] = {{33144, false}, {33151, true},  {33135, false}, {33138, false}, {33150, false},
+                 {33152, false}, {33158, false}, {33159, true},  {33132, true}};
+    for (const auto &c : empty)
+        EXPECT_EQ(stateOf(frame, c.command).first, c.enabled) << c.command;
+
+    // The command that chose the tool is the checked item.
+    ASSERT_TRUE(frame.commands().execute(33073));
+    EXPECT_EQ(stateOf(frame, 33073), std::pair(true, true));
+    EXPECT_FALSE(stateOf(frame, 33132).second);
+    EXPECT_FALSE(stateOf(frame, 33074).second) << "33074 has no update handler";
+
+    CZqCurve curve;
+    curve.Add(CZqPoint(0, 0, 0), 0);
+    curve.Add(CZqPoint(10, 0, 0), 0);
+    scope.document().Layer().AddCurve(curve);
+    EXPECT_TRUE(stateOf(frame, 33144).first);
+    EXPECT_TRUE(stateOf(frame, 33158).first);
 }
 
 TEST(ToolPalette, WithoutADrawingOnlyTheTopstitchSwitches)
