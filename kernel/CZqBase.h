@@ -118,6 +118,10 @@ public:
         Touch(false);
     }
 
+    // The element's H flag (the free pen's key H flips it); held in memory only.
+    int GetHFlag() const { return m_nHFlag; }
+    void SetHFlag(int flag) { m_nHFlag = flag; }
+
     COLORREF GetColor() const { return m_crColor; }
     double GetPenWidth() const { return m_dPenWidth; }
     int GetPenStyle() const { return m_nPenStyle; }
@@ -299,6 +303,7 @@ private:
     int m_nBreakA = 0;
     int m_nBreakB = 0;
     int m_nAlpha = 0;
+    int m_nHFlag = 0;
     CZqPoint m_selPosPt;
     int m_states[StateCount] = {};
     mutable QPen m_pen;

@@ -6,6 +6,7 @@
 #include "ZqCurveData.h"
 #include "ZqList.h"
 
+#include <QList>
 #include <QPainterPath>
 
 // One segment of the cubic form: x(t) = ax + bx t + cx t^2 + dx t^3, t in [0, T].
@@ -156,6 +157,22 @@ public:
     // from the cubic and the curve becomes a polyline of them when asPolyline is non-zero.
     // Returns how many points were added.
     int NewInsertPt(double maxGap, int minPoints, int maxPerSegment, int asPolyline);
+
+    // Length fitting and point insertion for the pen tools (ZqCurveFit.cpp). End 1 is the last
+    // point, 0 the first; lengths are layer units.
+    // Moves that end outwards along its segment by d; with length > 0 the perimeter becomes
+    // length (within 0.01) whatever d says. 1 when the curve changed; 0 for a curve of fewer
+    // than two points or of no length.
+    int StrecthCurve(double d, int end, double length);
+    // Cuts d off at that end; with length > 0 the perimeter becomes length. 1 when the curve
+    // changed; 0 when nothing or all of it would go.
+    int CutCurve(double d, int end, double length);
+    // Inserts pt as a vertex where it lies on the polyline within tol (nothing when it is a
+    // vertex already); 1 on the curve, 0 off it.
+    int AddPoint(const CZqPoint &pt, double tol);
+    // The points of the polyline at distance r from centre, in order along the curve (a point
+    // on a vertex counts once); their count.
+    int GetPtsPt2Cur(double r, const CZqPoint &centre, QList<CZqPoint> &result) const;
 
 private:
     int m_nCurveStyle = StyleSmooth;

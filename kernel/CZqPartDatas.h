@@ -144,6 +144,9 @@ public:
         Touch(false);
     }
     int GetIsDrawBasePoint() const { return m_nIsDrawBasePoint; }
+    // 1 shown, 3 the other display the free pen's key J switches to; held in memory only.
+    int GetDisplayState() const { return m_nDisplayState; }
+    void SetDisplayState(int state) { m_nDisplayState = state; }
     // Moves the whole part so that its base point lands on pt.
     void MoveToNewBasePoint(const CZqPoint &pt);
     // The centre of the extent; no point when the part is empty.
@@ -179,4 +182,5 @@ private:
     PeiJianStru m_peiJian;
     CZqPoint m_ptBase;
     int m_nIsDrawBasePoint = 0;
+    int m_nDisplayState = 1;
 };

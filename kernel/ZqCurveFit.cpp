@@ -25,8 +25,9 @@ int DirectionVertex(const ZqList<CZqPoint> &pts, int endIndex, int step)
 
 } // namespace
 
-int StrecthCurve(CZqCurve &curve, double d, int end, double length)
+int CZqCurve::StrecthCurve(double d, int end, double length)
 {
+    CZqCurve &curve = *this;
     ZqList<CZqPoint> &pts = curve.m_ptArray;
     const int n = pts.GetSize();
     if (n < 2)
@@ -49,8 +50,9 @@ int StrecthCurve(CZqCurve &curve, double d, int end, double length)
     return 1;
 }
 
-int CutCurve(CZqCurve &curve, double d, int end, double length)
+int CZqCurve::CutCurve(double d, int end, double length)
 {
+    CZqCurve &curve = *this;
     ZqList<CZqPoint> &pts = curve.m_ptArray;
     const int n = pts.GetSize();
     if (n < 2)
@@ -77,8 +79,9 @@ int CutCurve(CZqCurve &curve, double d, int end, double length)
     return 1;
 }
 
-int AddPoint(CZqCurve &curve, const CZqPoint &pt, double tol)
+int CZqCurve::AddPoint(const CZqPoint &pt, double tol)
 {
+    CZqCurve &curve = *this;
     ZqList<CZqPoint> &pts = curve.m_ptArray;
     const int n = pts.GetSize();
     if (pt.IsInfPt() || n == 0)
@@ -114,8 +117,9 @@ int AddPoint(CZqCurve &curve, const CZqPoint &pt, double tol)
     return 1;
 }
 
-int GetPtsPt2Cur(const CZqCurve &curve, double r, const CZqPoint &centre, QList<CZqPoint> &result)
+int CZqCurve::GetPtsPt2Cur(double r, const CZqPoint &centre, QList<CZqPoint> &result) const
 {
+    const CZqCurve &curve = *this;
     const ZqList<CZqPoint> &pts = curve.m_ptArray;
     result.clear();
     const int n = pts.GetSize();

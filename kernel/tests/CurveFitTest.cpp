@@ -65,7 +65,7 @@ TEST(CurveFit, CentreStretchAndCut)
     for (const auto &c : cases) {
         CZqCurve curve = Polyline(Corner);
         const int changed =
-            c.stretch ? StrecthCurve(curve, c.d, c.end, c.length) : CutCurve(curve, c.d, c.end, c.length);
+            c.stretch ? curve.StrecthCurve(c.d, c.end, c.length) : curve.CutCurve(c.d, c.end, c.length);
         EXPECT_EQ(changed, c.changed) << c.name;
         ExpectPoints(curve, c.result, c.name);
         if (c.length > 0.0 && changed)
@@ -73,14 +73,14 @@ TEST(CurveFit, CentreStretchAndCut)
     }
 
     CZqCurve doubled = Polyline({{0, 0}, {10, 0}, {10, 0}});
-    EXPECT_EQ(StrecthCurve(doubled, 5, 1, 0), 1) << "a zero-length end segment takes the one before";
+    EXPECT_EQ(doubled.StrecthCurve(5, 1, 0), 1) << "a zero-length end segment takes the one before";
     ExpectPoints(doubled, {{0, 0}, {10, 0}, {15, 0}}, "zero-length end");
     CZqCurve dot = Polyline({{3, 3}, {3, 3}});
-    EXPECT_EQ(StrecthCurve(dot, 5, 1, 0), 0);
-    EXPECT_EQ(CutCurve(dot, 1, 1, 0), 0);
+    EXPECT_EQ(dot.StrecthCurve(5, 1, 0), 0);
+    EXPECT_EQ(dot.CutCurve(1, 1, 0), 0);
     CZqCurve empty;
-    EXPECT_EQ(StrecthCurve(empty, 5, 1, 10), 0);
-    EXPECT_EQ(CutCurve(empty, 5, 1, 10), 0);
+    EXPECT_EQ(empty.StrecthCurve(5, 1, 10), 0);
+    EXPECT_EQ(empty.CutCurve(5, 1, 10), 0);
 }
 
 TEST(CurveFit, AddPointKeepsTheVertices)
@@ -100,11 +100,11 @@ TEST(CurveFit, AddPointKeepsTheVertices)
     };
     for (const auto &c : cases) {
         CZqCurve curve = Polyline(Corner);
-        EXPECT_EQ(AddPoint(curve, CZqPoint(c.pt.x(), c.pt.y(), 0.0), c.tol), c.on) << c.name;
+        EXPECT_EQ(curve.AddPoint(CZqPoint(c.pt.x(), c.pt.y(), 0.0), c.tol), c.on) << c.name;
         ExpectPoints(curve, c.result, c.name);
     }
     CZqCurve curve = Polyline(Corner);
-    EXPECT_EQ(AddPoint(curve, CZqPoint(), 3.0), 0);
+    EXPECT_EQ(curve.AddPoint(CZqPoint(), 3.0), 0);
 }
 
 TEST(CurveFit, PointsAtADistance)
@@ -125,7 +125,7 @@ TEST(CurveFit, PointsAtADistance)
     };
     for (const auto &c : cases) {
         QList<CZqPoint> found;
-        EXPECT_EQ(GetPtsPt2Cur(curve, c.r, CZqPoint(c.centre.x(), c.centre.y(), 0.0), found), c.points.size())
+        EXPECT_EQ(curve.GetPtsPt2Cur(c.r, CZqPoint(c.centre.x(), c.centre.y(), 0.0), found), c.points.size())
             << c.name;
         ASSERT_EQ(found.size(), c.points.size()) << c.name;
         for (int i = 0; i < found.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/ToolViewClasses.h"
 #include "kernel/CZqLayer.h"
+#include "kernel/CZqPartDatas.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -362,3 +363,38 @@ void CZqFreePenView::keyPressEvent(QKeyEvent *event)
 }
 
 void CZqFreePenView::keyReleaseEvent(QKeyEvent *) {}
+
+void CZqFreePenView::ToggleSelectedFlag()
+{
+    if (!m_pLayer)
+        return;
+    for (const QOELEMENTINFO &info : m_pLayer->GetDragInfoApt()) {
+        switch (info.kind) {
+        case ZQ_KIND_CURVE:
+        case ZQ_KIND_RECT:
+        case ZQ_KIND_CIRCLE:
+        case ZQ_KIND_TEXT:
+        case ZQ_KIND_PART:
+            if (CZqBase *element = m_pLayer->GetElementByInfo(info))
+                element->SetHFlag(element->GetHFlag() == 0 ? 1 : 0);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CZqFreePenView::TogglePartDisplay()
+{
+    if (!m_pLayer)
+        return;
+    for (const QOELEMENTINFO &info : m_pLayer->GetDragInfoApt()) {
+        if (info.kind != ZQ_KIND_PART)
+            continue;
+        const int index = m_pLayer->GetIndex(info);
+        if (index < 0)
+            continue;
+        CZqPartDatas &part = m_pLayer->GetPartApt()[index];
+        part.SetDisplayState(part.GetDisplayState() == 3 ? 1 : 3);
+    }
+}

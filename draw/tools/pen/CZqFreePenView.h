@@ -62,8 +62,10 @@ public:
     void SetCurrentPen(ST_PEN_INFO pen) { m_lineTool.SetPen(pen); }
     // Key H flips the H flag of the selected elements and key J the display state of the
     // selected parts; they come with those kernel states.
-    void ToggleSelectedFlag() {}
-    void TogglePartDisplay() {}
+    // Key H: flips the H flag of each selected curve, rectangle, circle, text and part.
+    void ToggleSelectedFlag();
+    // Key J: switches each selected part's display state between 1 and 3.
+    void TogglePartDisplay();
     // Keys C, D and Q on the element pictures; they come with the picture tools.
     void ClipPicture() {}
     void CutOutPictures() {}

@@ -85,7 +85,7 @@ CompassPoint CompassOnCurve(const CZqCurve &target, const CZqPoint &centre, cons
         return out;
     }
     QList<CZqPoint> points;
-    if (GetPtsPt2Cur(target, r, centre, points) == 0)
+    if (target.GetPtsPt2Cur(r, centre, points) == 0)
         return out;
     out.point = points.first();
     for (const CZqPoint &p : points)
@@ -123,9 +123,9 @@ CZqCurve FitTypedLength(const CZqCurve &drawn, double length)
         fitted.Add(drawn.GetPoint(i), 1);
     const double d = length - GetCurveLength(&fitted);
     if (d >= 0.0)
-        StrecthCurve(fitted, d, 1, length);
+        fitted.StrecthCurve(d, 1, length);
     else
-        CutCurve(fitted, -d, 1, length);
+        fitted.CutCurve(-d, 1, length);
     return fitted;
 }
 
@@ -171,7 +171,7 @@ SideCut CutAtSide(const CZqCurve &curve, const CZqPoint &sideFrom, const CZqPoin
     CZqPoint x = onSide.first().pt;
     if (Is2PtEqual(x, c.GetCurBeginPt(), 1.0) || Is2PtEqual(x, c.GetCurEndPt(), 1.0))
         return cut;
-    AddPoint(c, c.GetCenterPt(1), 3.0);
+    c.AddPoint(c.GetCenterPt(1), 3.0);
     c.NewInsertPt(2.0, 3, 30, 0);
     PT_ON_CURVE_INFO at;
     GetCurvePartPoint(&c, GetCurvePartLength(&c, c.GetCurBeginPt(), x, -1.0), at);

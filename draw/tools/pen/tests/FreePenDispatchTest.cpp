@@ -2,6 +2,9 @@
 #include "PenTestSupport.h"
 
 #include "draw/views/ViewRegistry.h"
+#include "kernel/CZqLayer.h"
+#include "kernel/CZqPartDatas.h"
+#include "kernel/CZqRect.h"
 
 #include <QCursor>
 #include <gtest/gtest.h>
@@ -131,6 +134,47 @@ TEST(FreePenDispatch, OwnKeysComeBeforeTheMembers)
         f.Key(c.key);
         EXPECT_EQ(trace, KeyTrace(c.own)) << c.key;
     }
+}
+
+TEST(FreePenDispatch, KeysHAndJFlipTheSelectedElementsFlagsAndPartDisplay)
+{
+    PenFixture f;
+    f.Show();
+    const int curve = f.AddLine(0, 0, 10, 0);
+    const int rect = f.layer.AddRect(CZqRect());
+    const int part = f.layer.AddPart(CZqPartDatas());
+    const int unselected = f.AddLine(0, 5, 10, 5);
+    CZqBase *curveElement = f.layer.GetElementByInfo({curve, ZQ_KIND_CURVE, -1});
+    ASSERT_NE(curveElement, nullptr);
+    curveElement->SetHFlag(7);
+    auto &selection = f.layer.GetDragInfoApt();
+    for (const QOELEMENTINFO &info :
+         {QOELEMENTINFO{curve, ZQ_KIND_CURVE, -1}, QOELEMENTINFO{rect, ZQ_KIND_RECT, -1},
+          QOELEMENTINFO{part, ZQ_KIND_PART, -1}, QOELEMENTINFO{999, ZQ_KIND_CURVE, -1},
+          QOELEMENTINFO{curve, ZQ_KIND_GROUP, -1}})
+        selection.append(info);
+    const auto flagOf = [&f](int id, int kind) {
+        return f.layer.GetElementByInfo({id, kind, -1})->GetHFlag();
+    };
+
+    f.Key(Qt::Key_H);
+    EXPECT_EQ(flagOf(curve, ZQ_KIND_CURVE), 0) << "any value but 0 becomes 0";
+    EXPECT_EQ(flagOf(rect, ZQ_KIND_RECT), 1);
+    EXPECT_EQ(flagOf(part, ZQ_KIND_PART), 1);
+    EXPECT_EQ(flagOf(unselected, ZQ_KIND_CURVE), 0);
+    f.Key(Qt::Key_H);
+    EXPECT_EQ(flagOf(curve, ZQ_KIND_CURVE), 1);
+    EXPECT_EQ(flagOf(rect, ZQ_KIND_RECT), 0);
+
+    CZqPartDatas &shownPart = f.layer.GetPartApt()[f.layer.GetIndex(part, ZQ_KIND_PART)];
+    EXPECT_EQ(shownPart.GetDisplayState(), 1);
+    f.Key(Qt::Key_J);
+    EXPECT_EQ(shownPart.GetDisplayState(), 3);
+    f.Key(Qt::Key_J);
+    EXPECT_EQ(shownPart.GetDisplayState(), 1);
+    shownPart.SetDisplayState(2);
+    f.Key(Qt::Key_J);
+    EXPECT_EQ(shownPart.GetDisplayState(), 3) << "anything but 3 becomes 3";
 }
 
 TEST(FreePenDispatch, QuickInputStartIndex)
