@@ -143,8 +143,8 @@ TEST_P(DocumentFileCommandsTest, TheCommandLineRecordOpensAsAMaximisedDrawingTit
     const CZqPoint corners[] = {CZqPoint(0, 0, 0), CZqPoint(400, 0, 0), CZqPoint(200, 300, 0)};
     for (int side = 0; side < 3; ++side) {
         CZqCurve curve;
-        curve.Add(corners[side], 0);
-        curve.Add(corners[(side + 1) % 3], 0);
+        curve.Add(corners[side], 1);
+        curve.Add(corners[(side + 1) % 3], 1);
         curve.SetColor(0x00FFFF);
         triangle.AddCurve(curve);
     }

@@ -338,8 +338,8 @@ TEST(ToolPalette, ToolCommandsAreCheckedWhileCurrentAndCurveToolsWaitForCurves)
     EXPECT_FALSE(stateOf(frame, 33074).second) << "33074 has no update handler";
 
     CZqCurve curve;
-    curve.Add(CZqPoint(0, 0, 0), 0);
-    curve.Add(CZqPoint(10, 0, 0), 0);
+    curve.Add(CZqPoint(0, 0, 0), 1);
+    curve.Add(CZqPoint(10, 0, 0), 1);
     scope.document().Layer().AddCurve(curve);
     EXPECT_TRUE(stateOf(frame, 33144).first);
     EXPECT_TRUE(stateOf(frame, 33158).first);
