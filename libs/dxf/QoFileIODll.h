@@ -19,5 +19,5 @@
 #include "CQoFileIODXF.h"
 #include "CQoFileIOGroup.h"
 #include "CQoFileIOLayer.h"
+#include "QoFileIOCutParts.h"
 #include "QoFileIOImport.h"
-#include "QoFileIOPieces.h"

@@ -1,6 +1,6 @@
 #include "CQoPartDataBase.h"
 
-#include "PieceExportFolder.h"
+#include "CutPartExportFolder.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqPartDatasOp.h"
 
@@ -57,7 +57,7 @@ int CQoPartDataBase::MakePartFiles(int index, QString &path, StruPartDatas &info
     if (!part)
         return 0;
     const QString file =
-        QoPieceExportFolder() + QStringLiteral("part_%1.").arg(index, 2, 10, QLatin1Char('0')) + extension;
+        QoCutPartExportFolder() + QStringLiteral("part_%1.").arg(index, 2, 10, QLatin1Char('0')) + extension;
     if (part->GetPartNum() == 1) {
         info = kind;
         if (save && !part->SaveImageFile(file, 0, extension))

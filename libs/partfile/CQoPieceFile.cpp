@@ -1,10 +1,10 @@
 #include "CQoPieceFile.h"
 
+#include "CutPartExportFolder.h"
 #include "PartMessage.h"
-#include "PieceExportFolder.h"
 #include "kernel/CArchive.h"
-#include "kernel/CZqLayer.h"
 #include "kernel/CZqGarmentCutDatas.h"
+#include "kernel/CZqLayer.h"
 #include "kernel/ZqConstants.h"
 
 #include <QPainter>
@@ -18,7 +18,7 @@ CQoPieceFile::~CQoPieceFile() = default;
 void CQoPieceFile::LoadFromLayer(CZqLayer *layer)
 {
     m_pLayer = layer;
-    QoPieceExportFolder();
+    QoCutPartExportFolder();
     if (!layer)
         return;
     ZqArray<CQoGroup> &groups = layer->GetGroupApt();
@@ -58,7 +58,7 @@ int CQoPieceFile::MakePieceFiles(int index, QString &picturePath, QString &piece
     if (!piece)
         return 0;
     properties = piece->GetPieceProperty();
-    const QString folder = QoPieceExportFolder();
+    const QString folder = QoCutPartExportFolder();
     const QString number = QStringLiteral("%1").arg(index, 2, 10, QLatin1Char('0'));
     const QString picture = folder + number + QLatin1Char('.') + extension;
     if ((flags & 1) && !piece->SaveImageFile(picture, 0, extension))
@@ -89,13 +89,13 @@ int CQoPieceFile::WritePieceFile(CZqPieceDatas &piece, const QString &path)
 
 int CQoPieceFile::MakeWholeFile(QString &path, QString extension)
 {
-    path = QoPieceExportFolder() + QStringLiteral("whole.") + extension;
+    path = QoCutPartExportFolder() + QStringLiteral("whole.") + extension;
     return m_pLayer ? m_pLayer->SaveImageFile(path, 0, extension) : 0;
 }
 
 int CQoPieceFile::SaveThumbImageFile(QString &path, QString extension)
 {
-    path = QoPieceExportFolder() + QStringLiteral("Thumb.") + extension;
+    path = QoCutPartExportFolder() + QStringLiteral("Thumb.") + extension;
     return m_pLayer ? m_pLayer->SaveThumbImageFile(path, 0, extension, 400, 250) : 0;
 }
 

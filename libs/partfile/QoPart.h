@@ -10,5 +10,5 @@
 #include "CQoPieceDatas.h"
 #include "CQoPieceFile.h"
 #include "CQoVersionManage.h"
+#include "CutPartExportFolder.h"
 #include "PartMessage.h"
-#include "PieceExportFolder.h"

@@ -1,8 +1,8 @@
-#include "PieceDxfText.h"
+#include "CutPartDxfText.h"
 
 #include "DxfTestFiles.h"
 
-namespace PieceDxf {
+namespace CutPartDxf {
 
 namespace {
 
@@ -71,4 +71,4 @@ QByteArray File(const QList<QStringList> &blocks)
     return DxfLines(lines);
 }
 
-} // namespace PieceDxf
+} // namespace CutPartDxf

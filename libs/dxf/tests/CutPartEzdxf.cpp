@@ -1,4 +1,4 @@
-#include "PieceEzdxf.h"
+#include "CutPartEzdxf.h"
 
 #include "CQoDXFDocument.h"
 #include "DxfSeenRecords.h"

@@ -1,5 +1,5 @@
 // Piece groups the writer tests save. The first two are also built line by line from the
-// writer's rules by tests/scripts/make_piece_vectors.py into tests/data/pieces/.
+// writer's rules by tests/scripts/make_cutpart_vectors.py into tests/data/cutparts/.
 #pragma once
 
 #include "CQoFileIOLayer.h"
@@ -14,14 +14,14 @@ class CQoFileIOGroup;
 class CZqCurve;
 class CZqText;
 
-struct PieceSample
+struct CutPartSample
 {
     std::string file;
     int mode;
     std::function<void(CQoFileIOLayer &)> build;
 };
 
-QList<PieceSample> PieceSamples();
+QList<CutPartSample> CutPartSamples();
 
 // A rectangle's sides stored top, bottom, right, left, each from corner to corner, with two
 // notches on the right side and their notch curves, and a drill hole. rightAgainst stores the

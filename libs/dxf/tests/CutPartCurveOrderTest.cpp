@@ -1,5 +1,5 @@
-#include "PieceFixtures.h"
-#include "PieceSamples.h"
+#include "CutPartFixtures.h"
+#include "CutPartSamples.h"
 #include "QoFileIODll.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ XyList PointsOf(const QList<CZqPoint> &points)
 
 } // namespace
 
-TEST(PieceCurveOrder, BubbleSortDaoKouSortsByPositionKeepingTies)
+TEST(CutPartCurveOrder, BubbleSortDaoKouSortsByPositionKeepingTies)
 {
     QList<CZqCurve> notches;
     const double positions[] = {30, 10, 20, 10};
@@ -41,7 +41,7 @@ TEST(PieceCurveOrder, BubbleSortDaoKouSortsByPositionKeepingTies)
     EXPECT_EQ(sorted, (std::vector<std::pair<double, int>>{{10, 1}, {10, 3}, {20, 2}, {30, 0}}));
 }
 
-TEST(PieceCurveOrder, AddSortCurvesChainsTheIndexedCurves)
+TEST(CutPartCurveOrder, AddSortCurvesChainsTheIndexedCurves)
 {
     const struct
     {
@@ -82,7 +82,7 @@ TEST(PieceCurveOrder, AddSortCurvesChainsTheIndexedCurves)
     EXPECT_EQ(CurveXy(group.GetExternalCurvePtr(0)), (XyList{{10, 10}, {10, 0}}));
 }
 
-TEST(PieceCurveOrder, UnitCurDKPutsNotchesIntoTheChain)
+TEST(CutPartCurveOrder, UnitCurDKPutsNotchesIntoTheChain)
 {
     const struct
     {

@@ -1,8 +1,8 @@
-#include "PieceExportFolder.h"
+#include "CutPartExportFolder.h"
 
 #include "CQoFileManage.h"
 
-QString QoPieceExportFolder()
+QString QoCutPartExportFolder()
 {
     CQoFileManage files;
     const QString folder = files.QoGetModuleFolder() + QStringLiteral("piece_tmp/");

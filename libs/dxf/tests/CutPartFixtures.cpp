@@ -1,4 +1,4 @@
-#include "PieceFixtures.h"
+#include "CutPartFixtures.h"
 
 #include "CQoFileIODXF.h"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes data/pieces/*.dxf: the files the piece writer must make for the first two groups of
-PieceSamples.cpp, built from the writer's rules: per group a BLOCK "M<index>" (layer "0") and an
+"""Writes data/cutparts/*.dxf: the files the piece writer must make for the first two groups of
+CutPartSamples.cpp, built from the writer's rules: per group a BLOCK "M<index>" (layer "0") and an
 INSERT; in the block the closed outline of the chained outer curves (each curve without its
 last point, each notch point made a vertex), the notch curves along the outline, then the
 turn points, notch points and drill holes, and the inner curves as LINEs or open polylines;
@@ -127,7 +127,7 @@ TEXTS = [
     {"outer": [], "inner": [], "holes": [], "texts": [(1, 2, 3, 45, "袖")]},
 ]
 
-folder = pathlib.Path(__file__).resolve().parent.parent / "data" / "pieces"
+folder = pathlib.Path(__file__).resolve().parent.parent / "data" / "cutparts"
 folder.mkdir(exist_ok=True)
 (folder / "rectangle.dxf").write_bytes(pieces(RECTANGLE, notch_curves=True))
 (folder / "texts.dxf").write_bytes(pieces(TEXTS, notch_curves=False))

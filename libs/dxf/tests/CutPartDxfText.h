@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace PieceDxf {
+namespace CutPartDxf {
 
 QStringList Point(const QString &layer, double x, double y);
 QStringList Polyline(const QString &layer, int flags, const QList<QPointF> &vertices);
@@ -16,4 +16,4 @@ QStringList Block(const QString &name, const QStringList &records);
 // A file holding the blocks in its BLOCKS section.
 QByteArray File(const QList<QStringList> &blocks);
 
-} // namespace PieceDxf
+} // namespace CutPartDxf

@@ -4,4 +4,4 @@
 #include <QString>
 
 // The folder with a trailing separator, created when missing.
-QString QoPieceExportFolder();
+QString QoCutPartExportFolder();

@@ -1,8 +1,8 @@
 #include "CZqCurve.h"
 #include "CZqText.h"
+#include "CutPartEzdxf.h"
+#include "CutPartLayerFixture.h"
 #include "DxfTestFiles.h"
-#include "PieceEzdxf.h"
-#include "PieceLayerFixture.h"
 #include "QoFileIODll.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 class Converted
 {
 public:
-    Converted(PieceLayerFixture &fixture, int mode)
+    Converted(CutPartLayerFixture &fixture, int mode)
     {
         result = layer.SaveToFile(&fixture.layer, Path(), mode);
     }
@@ -44,7 +44,7 @@ void PrintTo(const Counts &c, std::ostream *os)
 // A piece of every role: its own seam-allowance curve and other curve, a text, a marked curve,
 // a Jb curve, inner line, inner closed shape, punch sign, drill hole, inner text and drill
 // part.
-CQoGroup EveryRole(PieceLayerFixture &f)
+CQoGroup EveryRole(CutPartLayerFixture &f)
 {
     CQoGroup g;
     g.SetSameCpMark(5);
@@ -76,7 +76,7 @@ CQoGroup EveryRole(PieceLayerFixture &f)
 
 } // namespace
 
-TEST(PieceConversion, ModeBitsChooseTheElements)
+TEST(CutPartConversion, ModeBitsChooseTheElements)
 {
     const struct
     {
@@ -101,7 +101,7 @@ TEST(PieceConversion, ModeBitsChooseTheElements)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        PieceLayerFixture f;
+        CutPartLayerFixture f;
         f.AddGroup(EveryRole(f));
         Converted converted(f, c.mode);
         ASSERT_EQ(converted.result, 1);
@@ -110,9 +110,9 @@ TEST(PieceConversion, ModeBitsChooseTheElements)
     }
 }
 
-TEST(PieceConversion, EzdxfOpensTheConvertedFiles)
+TEST(CutPartConversion, EzdxfOpensTheConvertedFiles)
 {
-    PieceLayerFixture f;
+    CutPartLayerFixture f;
     f.AddGroup(EveryRole(f));
     f.AddGroup(EveryRole(f));
     Converted every(f, 0xBF00), outlineOnly(f, 0xFF00);
@@ -122,9 +122,9 @@ TEST(PieceConversion, EzdxfOpensTheConvertedFiles)
         GTEST_SKIP() << kEzdxfMissing;
 }
 
-TEST(PieceConversion, LineModesOfTheCopies)
+TEST(CutPartConversion, LineModesOfTheCopies)
 {
-    PieceLayerFixture f;
+    CutPartLayerFixture f;
     f.AddGroup(EveryRole(f));
     Converted converted(f, 0x200 | 0x2000);
     CQoFileIOGroup &g = converted.Group();
@@ -140,7 +140,7 @@ TEST(PieceConversion, LineModesOfTheCopies)
     EXPECT_EQ(g.GetText(1)->GetText(), QStringLiteral("前片"));
 }
 
-TEST(PieceConversion, NotchCurvesByPointCount)
+TEST(CutPartConversion, NotchCurvesByPointCount)
 {
     const struct
     {
@@ -159,7 +159,7 @@ TEST(PieceConversion, NotchCurvesByPointCount)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        PieceLayerFixture f;
+        CutPartLayerFixture f;
         CQoGroup g;
         g.GetSameCpInfo().AddDaoKouInfo(f.Curve(c.points, [&](CZqCurve &curve) {
             curve.m_notch.dxfNotchId = 77;
@@ -184,7 +184,7 @@ TEST(PieceConversion, NotchCurvesByPointCount)
     }
 }
 
-TEST(PieceConversion, DrillHolesOfBothHalves)
+TEST(CutPartConversion, DrillHolesOfBothHalves)
 {
     const struct
     {
@@ -199,7 +199,7 @@ TEST(PieceConversion, DrillHolesOfBothHalves)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        PieceLayerFixture f;
+        CutPartLayerFixture f;
         CQoGroup g;
         g.GetSameCpInfo().AddDaKong(f.Circle({10, 20}, 2));
         g.SetSymCpFlag(1);
@@ -220,9 +220,9 @@ TEST(PieceConversion, DrillHolesOfBothHalves)
     }
 }
 
-TEST(PieceConversion, DrillStateInnerLineSplitsIntoPieces)
+TEST(CutPartConversion, DrillStateInnerLineSplitsIntoPieces)
 {
-    PieceLayerFixture f;
+    CutPartLayerFixture f;
     CQoGroup g;
     g.GetSameCpInfo().AddInLine(StruInfoNColor{
         f.Curve({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 20}}, [](CZqCurve &c) { c.SetDaKongState(1); }), 0});
@@ -237,9 +237,9 @@ TEST(PieceConversion, DrillStateInnerLineSplitsIntoPieces)
     EXPECT_EQ(piece.GetInternalCurvePtr(3)->GetPoint(1).x, 0.0);
 }
 
-TEST(PieceConversion, GroupsInOrderFlippedAndAppended)
+TEST(CutPartConversion, GroupsInOrderFlippedAndAppended)
 {
-    PieceLayerFixture f;
+    CutPartLayerFixture f;
     CQoGroup first;
     first.AddObject(f.Curve({{10, 30}, {20, 90}}));
     CQoGroup empty;
@@ -273,9 +273,9 @@ TEST(PieceConversion, GroupsInOrderFlippedAndAppended)
     EXPECT_FALSE(QFile::exists(scratch.Path(QStringLiteral("none.dxf"))));
 }
 
-TEST(PieceConversion, NotchOnAnOuterCurveGetsARecord)
+TEST(CutPartConversion, NotchOnAnOuterCurveGetsARecord)
 {
-    PieceLayerFixture f;
+    CutPartLayerFixture f;
     CQoGroup g;
     const QOELEMENTINFO outline =
         f.Curve({{0, 0}, {100, 0}, {100, 50}}, [](CZqCurve &c) { c.SetFengBianState(1); });

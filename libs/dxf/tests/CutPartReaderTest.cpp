@@ -1,15 +1,15 @@
 #include "CZqCurve.h"
 #include "CZqText.h"
+#include "CutPartDxfText.h"
+#include "CutPartFixtures.h"
 #include "DxfTestFiles.h"
-#include "PieceDxfText.h"
-#include "PieceFixtures.h"
 #include "QoFileIODll.h"
 
 #include <QPointF>
 #include <cmath>
 #include <gtest/gtest.h>
 
-using namespace PieceDxf;
+using namespace CutPartDxf;
 
 namespace {
 
@@ -71,7 +71,7 @@ QStringList Square(const QString &layer, double side)
 
 } // namespace
 
-TEST(PieceReader, ClosedOutlineSplitsAtTurnPoints)
+TEST(CutPartReader, ClosedOutlineSplitsAtTurnPoints)
 {
     const QPointF v0 = kHexagon[0], v1 = kHexagon[1], v2 = kHexagon[2], v3 = kHexagon[3], v4 = kHexagon[4],
                   v5 = kHexagon[5];
@@ -102,7 +102,7 @@ TEST(PieceReader, ClosedOutlineSplitsAtTurnPoints)
     }
 }
 
-TEST(PieceReader, FlagsOtherThanOneReadAsOpenAndClosePointsMerge)
+TEST(CutPartReader, FlagsOtherThanOneReadAsOpenAndClosePointsMerge)
 {
     ReadPieces read(
         {Block(QStringLiteral("P"), Polyline(kOutline, 129, {{0, 0}, {10, 0}, {10.05, 0.05}, {10, 10}}) +
@@ -113,7 +113,7 @@ TEST(PieceReader, FlagsOtherThanOneReadAsOpenAndClosePointsMerge)
     EXPECT_EQ(Points(read.Group().GetInternalCurvePtr(0)), (QList<QPointF>{{5, 5}, {5, 5}}));
 }
 
-TEST(PieceReader, OpenPolylinesOnOtherLayersNeedEndsApart)
+TEST(CutPartReader, OpenPolylinesOnOtherLayersNeedEndsApart)
 {
     const struct
     {
@@ -144,7 +144,7 @@ TEST(PieceReader, OpenPolylinesOnOtherLayersNeedEndsApart)
     EXPECT_EQ(sew.Group().GetInternalCurvePtr(0)->GetColor(), COLORREF(0x14BEF0));
 }
 
-TEST(PieceReader, NotchPointsCountOnlyExactlyOnAVertex)
+TEST(CutPartReader, NotchPointsCountOnlyExactlyOnAVertex)
 {
     const struct
     {
@@ -190,7 +190,7 @@ TEST(PieceReader, NotchPointsCountOnlyExactlyOnAVertex)
     EXPECT_EQ(openTwice.Group().GetDaoKouNum(), 1);
 }
 
-TEST(PieceReader, TextsByLayerTableAndNodeTexts)
+TEST(CutPartReader, TextsByLayerTableAndNodeTexts)
 {
     const struct
     {
@@ -229,7 +229,7 @@ TEST(PieceReader, TextsByLayerTableAndNodeTexts)
     }
 }
 
-TEST(PieceReader, FbWidthFromOutlineAndSewLine)
+TEST(CutPartReader, FbWidthFromOutlineAndSewLine)
 {
     const struct
     {
@@ -249,7 +249,7 @@ TEST(PieceReader, FbWidthFromOutlineAndSewLine)
     }
 }
 
-TEST(PieceReader, GrainLineGivesAngleAndArrow)
+TEST(CutPartReader, GrainLineGivesAngleAndArrow)
 {
     ReadPieces read({Block(QStringLiteral("P"), Line(kGrain, {0, 0}, {0, 50}) + Point(kDrill, 7, 8))});
     CQoFileIOGroup &group = read.Group();
@@ -280,7 +280,7 @@ TEST(PieceReader, GrainLineGivesAngleAndArrow)
     EXPECT_EQ(without.Group().GetBuWenAngle(), 0.0);
 }
 
-TEST(PieceReader, EveryBlockIsAGroupAndBadFilesAddNothing)
+TEST(CutPartReader, EveryBlockIsAGroupAndBadFilesAddNothing)
 {
     ReadPieces read({Block(QStringLiteral("A"), {}), Block(QStringLiteral("B"), Square(kOutline, 4))});
     ASSERT_EQ(read.result, 1);

@@ -1,7 +1,7 @@
+#include "CutPartEzdxf.h"
+#include "CutPartFixtures.h"
+#include "CutPartSamples.h"
 #include "DxfTestFiles.h"
-#include "PieceEzdxf.h"
-#include "PieceFixtures.h"
-#include "PieceSamples.h"
 #include "QoFileIODll.h"
 
 #include "CZqText.h"
@@ -52,7 +52,7 @@ XyList PointsOn(const CQoDXFBlock &block, const QString &layer)
 
 } // namespace
 
-TEST(PieceWriter, EveryGroupIsABlockWithOneInsert)
+TEST(CutPartWriter, EveryGroupIsABlockWithOneInsert)
 {
     Saved saved;
     saved.layer.AddGroup(new CQoFileIOGroup);
@@ -94,7 +94,7 @@ TEST(PieceWriter, EveryGroupIsABlockWithOneInsert)
     EXPECT_EQ(nowhere.Save(0), 0);
 }
 
-TEST(PieceWriter, RectangleSidesChainIntoOneOutline)
+TEST(CutPartWriter, RectangleSidesChainIntoOneOutline)
 {
     const struct
     {
@@ -136,7 +136,7 @@ TEST(PieceWriter, RectangleSidesChainIntoOneOutline)
     }
 }
 
-TEST(PieceWriter, EndsJoinWithinTwoOnEachAxis)
+TEST(CutPartWriter, EndsJoinWithinTwoOnEachAxis)
 {
     const struct
     {
@@ -162,7 +162,7 @@ TEST(PieceWriter, EndsJoinWithinTwoOnEachAxis)
     }
 }
 
-TEST(PieceWriter, OutlineCurvesGiveAllButTheirLastPoint)
+TEST(CutPartWriter, OutlineCurvesGiveAllButTheirLastPoint)
 {
     Saved saved;
     auto *group = new CQoFileIOGroup;
@@ -173,7 +173,7 @@ TEST(PieceWriter, OutlineCurvesGiveAllButTheirLastPoint)
     EXPECT_EQ(PointsOn(saved.Block(), QStringLiteral("2")), (XyList{{0, 0}}));
 }
 
-TEST(PieceWriter, InnerCurvesByPointCountAndLineMode)
+TEST(CutPartWriter, InnerCurvesByPointCountAndLineMode)
 {
     const XyList five{{0, 0}, {10, 0}, {20, 5}, {30, 0}, {40, 0}};
     const struct
@@ -232,7 +232,7 @@ TEST(PieceWriter, InnerCurvesByPointCountAndLineMode)
     }
 }
 
-TEST(PieceWriter, SmoothCurvesAreSampledAndOverlongSegmentsGiveNoPoint)
+TEST(CutPartWriter, SmoothCurvesAreSampledAndOverlongSegmentsGiveNoPoint)
 {
     const struct
     {
@@ -261,7 +261,7 @@ TEST(PieceWriter, SmoothCurvesAreSampledAndOverlongSegmentsGiveNoPoint)
     }
 }
 
-TEST(PieceWriter, TextsOneRecordPerLine)
+TEST(CutPartWriter, TextsOneRecordPerLine)
 {
     struct Line
     {
@@ -318,24 +318,24 @@ TEST(PieceWriter, TextsOneRecordPerLine)
     }
 }
 
-TEST(PieceWriter, WritesTheReferenceFilesByteForByte)
+TEST(CutPartWriter, WritesTheReferenceFilesByteForByte)
 {
-    const QList<PieceSample> samples = PieceSamples();
+    const QList<CutPartSample> samples = CutPartSamples();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(samples[i].file);
         Saved saved;
         samples[i].build(saved.layer);
         ASSERT_EQ(saved.Save(samples[i].mode), 1);
         EXPECT_EQ(FileBytes(saved.path),
-                  FileBytes(DataFile(QStringLiteral("pieces/") + QString::fromStdString(samples[i].file))));
+                  FileBytes(DataFile(QStringLiteral("cutparts/") + QString::fromStdString(samples[i].file))));
     }
 }
 
-TEST(PieceWriter, EzdxfOpensEveryPieceFile)
+TEST(CutPartWriter, EzdxfOpensEveryPieceFile)
 {
     DxfScratch scratch;
     QStringList paths;
-    for (const PieceSample &sample : PieceSamples()) {
+    for (const CutPartSample &sample : CutPartSamples()) {
         CQoFileIOLayer layer;
         sample.build(layer);
         paths.append(scratch.Path(QString::fromStdString(sample.file)));

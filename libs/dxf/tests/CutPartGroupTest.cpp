@@ -1,6 +1,6 @@
 #include "CZqCurve.h"
 #include "CZqText.h"
-#include "PieceFixtures.h"
+#include "CutPartFixtures.h"
 #include "QoFileIODll.h"
 
 #include <cmath>
@@ -32,7 +32,7 @@ private:
 
 } // namespace
 
-TEST(PieceGroup, NewGroupIsEmpty)
+TEST(CutPartGroup, NewGroupIsEmpty)
 {
     CQoFileIOGroup group;
     EXPECT_EQ(group.GetExternalCurvesNum() + group.GetInternalCurvesNum() + group.GetTextNum() +
@@ -43,7 +43,7 @@ TEST(PieceGroup, NewGroupIsEmpty)
     EXPECT_EQ(group.GetFBWidth(), 0.0);
 }
 
-TEST(PieceGroup, NotchIdsCountAcrossGroupsAndRefusedPointsUseNone)
+TEST(CutPartGroup, NotchIdsCountAcrossGroupsAndRefusedPointsUseNone)
 {
     CQoFileIOGroup first, second;
     CZqCurve *a = PieceCurve({{0, 0}, {10, 0}}, 7);
@@ -78,7 +78,7 @@ TEST(PieceGroup, NotchIdsCountAcrossGroupsAndRefusedPointsUseNone)
     EXPECT_EQ(blank.ptDaoKou.z, 1e20);
 }
 
-TEST(PieceGroup, FindsCurvesByIdAndPointer)
+TEST(CutPartGroup, FindsCurvesByIdAndPointer)
 {
     CQoFileIOGroup group;
     CZqCurve *outerA = PieceCurve({{0, 0}, {1, 0}}, 3);
@@ -127,7 +127,7 @@ TEST(PieceGroup, FindsCurvesByIdAndPointer)
     EXPECT_EQ(empty.GetECurveIndex(outerA), -1);
 }
 
-TEST(PieceGroup, CheckGroupKeepsCurvesOfTwoPointsInOrder)
+TEST(CutPartGroup, CheckGroupKeepsCurvesOfTwoPointsInOrder)
 {
     CQoFileIOGroup group;
     CZqCurve *none = PieceCurve({}, 1);
@@ -161,7 +161,7 @@ TEST(PieceGroup, CheckGroupKeepsCurvesOfTwoPointsInOrder)
     EXPECT_EQ(group.GetDaKongNum(), 1);
 }
 
-TEST(PieceGroup, ChangPtByYFlipsCurvesTextsAndHolesButNotNotches)
+TEST(CutPartGroup, ChangPtByYFlipsCurvesTextsAndHolesButNotNotches)
 {
     CQoFileIOGroup group;
     CZqCurve *outer = PieceCurve({{10, 30}, {20, 30}}, 1);
@@ -186,7 +186,7 @@ TEST(PieceGroup, ChangPtByYFlipsCurvesTextsAndHolesButNotNotches)
     EXPECT_EQ(group.GetStuDaoKou(0).ptDaoKou.y, 30.0);
 }
 
-TEST(PieceGroup, TransferAndRotateMoveEveryElement)
+TEST(CutPartGroup, TransferAndRotateMoveEveryElement)
 {
     CQoFileIOGroup group;
     CZqCurve *outer = PieceCurve({{1, 0}, {2, 0}}, 1);
@@ -205,7 +205,7 @@ TEST(PieceGroup, TransferAndRotateMoveEveryElement)
     EXPECT_NEAR(group.GetStuDaoKou(0).ptDaoKou.y, 4.0, 1e-12);
 }
 
-TEST(PieceGroup, RotateCurveCountsSmallCosinesAsZero)
+TEST(CutPartGroup, RotateCurveCountsSmallCosinesAsZero)
 {
     const struct
     {
@@ -235,7 +235,7 @@ TEST(PieceGroup, RotateCurveCountsSmallCosinesAsZero)
     EXPECT_EQ(empty.GetPtSize(), 0);
 }
 
-TEST(PieceGroup, DeletesEachElementOnce)
+TEST(CutPartGroup, DeletesEachElementOnce)
 {
     int deaths = 0;
     {

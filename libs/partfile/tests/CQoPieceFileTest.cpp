@@ -1,10 +1,10 @@
-#include "CQoPieceDatas.h"
 #include "CQoPieceFile.h"
+#include "CQoPieceDatas.h"
 #include "PartTestHome.h"
 #include "kernel/CArchive.h"
 #include "kernel/CQoGroup.h"
-#include "kernel/CZqLayer.h"
 #include "kernel/CZqGarmentCutDatas.h"
+#include "kernel/CZqLayer.h"
 
 #include <QBuffer>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "PieceFixtures.h"
+#include "CutPartFixtures.h"
 #include "QoFileIODll.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,7 @@ constexpr const char *kFreshProcess = "QELVO_DXF_FRESH_PROCESS";
 
 } // namespace
 
-TEST(PieceExchange, LayerNumbersFollowTheModeAtConstruction)
+TEST(CutPartExchange, LayerNumbersFollowTheModeAtConstruction)
 {
     DxfModeScope scope(0xE9);
     const CQoFileIODXF before;
@@ -44,7 +44,7 @@ TEST(PieceExchange, LayerNumbersFollowTheModeAtConstruction)
     EXPECT_EQ(CQoFileIODXF::GetDXFMode(), 0xE9);
 }
 
-TEST(PieceExchange, ModeIs233InAFreshProcess)
+TEST(CutPartExchange, ModeIs233InAFreshProcess)
 {
     if (qEnvironmentVariableIsSet(kFreshProcess)) {
         EXPECT_EQ(CQoFileIODXF::GetDXFMode(), 233);
@@ -55,7 +55,7 @@ TEST(PieceExchange, ModeIs233InAFreshProcess)
     environment.insert(QString::fromLatin1(kFreshProcess), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=PieceExchange.ModeIs233InAFreshProcess")});
+                {QStringLiteral("--gtest_filter=CutPartExchange.ModeIs233InAFreshProcess")});
     ASSERT_TRUE(child.waitForFinished(60000));
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
 }

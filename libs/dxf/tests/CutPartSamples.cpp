@@ -1,9 +1,9 @@
-#include "PieceSamples.h"
+#include "CutPartSamples.h"
 
 #include "CQoFileIODXF.h"
 #include "CQoFileIOGroup.h"
 #include "CZqText.h"
-#include "PieceFixtures.h"
+#include "CutPartFixtures.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ CQoFileIOGroup *RectangleGroup(bool rightAgainst)
     return group;
 }
 
-QList<PieceSample> PieceSamples()
+QList<CutPartSample> CutPartSamples()
 {
     const auto rectangle = [](CQoFileIOLayer &layer) { layer.AddGroup(RectangleGroup(true)); };
     return {{"rectangle.dxf", CQoFileIODXF::kSaveNotchCurves, rectangle},

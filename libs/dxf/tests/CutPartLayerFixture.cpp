@@ -1,10 +1,10 @@
-#include "PieceLayerFixture.h"
+#include "CutPartLayerFixture.h"
 
 #include "CZqCircle.h"
 #include "CZqPartDatas.h"
 #include "CZqText.h"
 
-QOELEMENTINFO PieceLayerFixture::Curve(const QList<QPointF> &points, const CurveSetup &setup)
+QOELEMENTINFO CutPartLayerFixture::Curve(const QList<QPointF> &points, const CurveSetup &setup)
 {
     CZqCurve curve(CZqCurve::StylePolyline, 0, 1.0, 0);
     for (const QPointF &p : points)
@@ -14,13 +14,13 @@ QOELEMENTINFO PieceLayerFixture::Curve(const QList<QPointF> &points, const Curve
     return GetInfoBy3Val(layer.AddCurve(curve), ZQ_KIND_CURVE, 0);
 }
 
-QOELEMENTINFO PieceLayerFixture::Circle(QPointF centre, double radius)
+QOELEMENTINFO CutPartLayerFixture::Circle(QPointF centre, double radius)
 {
     return GetInfoBy3Val(layer.AddCircle(CZqCircle(CZqPoint(centre.x(), centre.y(), 0.0), radius)),
                          ZQ_KIND_CIRCLE, 0);
 }
 
-QOELEMENTINFO PieceLayerFixture::Text(QPointF start, const QString &value, double size, double angle)
+QOELEMENTINFO CutPartLayerFixture::Text(QPointF start, const QString &value, double size, double angle)
 {
     CZqText text;
     text.SetAngle(angle);
@@ -30,7 +30,7 @@ QOELEMENTINFO PieceLayerFixture::Text(QPointF start, const QString &value, doubl
     return GetInfoBy3Val(layer.AddText(text), ZQ_KIND_TEXT, 0);
 }
 
-QOELEMENTINFO PieceLayerFixture::Part(const QList<QPointF> &points, int drill)
+QOELEMENTINFO CutPartLayerFixture::Part(const QList<QPointF> &points, int drill)
 {
     CZqPartDatas part;
     auto *curve = new CZqCurve(CZqCurve::StylePolyline, 0, 1.0, 0);

@@ -9,7 +9,7 @@
 #include <QPointF>
 #include <functional>
 
-class PieceLayerFixture
+class CutPartLayerFixture
 {
 public:
     using CurveSetup = std::function<void(CZqCurve &)>;

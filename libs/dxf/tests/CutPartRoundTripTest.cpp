@@ -1,8 +1,8 @@
+#include "CutPartEzdxf.h"
+#include "CutPartLayerFixture.h"
+#include "CutPartSamples.h"
 #include "DxfFlattenCurve.h"
 #include "DxfTestFiles.h"
-#include "PieceEzdxf.h"
-#include "PieceLayerFixture.h"
-#include "PieceSamples.h"
 #include "QoFileIODll.h"
 
 #include "CZqText.h"
@@ -142,9 +142,9 @@ QPointF NextLine(QPointF at, double size, double angle)
 
 } // namespace
 
-TEST(PieceRoundTrip, GroupsReadBackFromTheirBlocks)
+TEST(CutPartRoundTrip, GroupsReadBackFromTheirBlocks)
 {
-    const QList<PieceSample> samples = PieceSamples();
+    const QList<CutPartSample> samples = CutPartSamples();
     DxfScratch scratch;
     const QString path = scratch.Path(QStringLiteral("pieces.dxf"));
     CQoFileIOLayer written;
@@ -202,9 +202,9 @@ TEST(PieceRoundTrip, GroupsReadBackFromTheirBlocks)
         GTEST_SKIP() << kEzdxfMissing;
 }
 
-TEST(PieceRoundTrip, KernelLayerKeepsEveryPieceNotchAndText)
+TEST(CutPartRoundTrip, KernelLayerKeepsEveryPieceNotchAndText)
 {
-    PieceLayerFixture f;
+    CutPartLayerFixture f;
     const auto outlineCurve = [&](const QList<QPointF> &points) {
         return f.Curve(points, [](CZqCurve &c) { c.SetFengBianState(1); });
     };

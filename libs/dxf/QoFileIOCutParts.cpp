@@ -1,4 +1,4 @@
-#include "QoFileIOPieces.h"
+#include "QoFileIOCutParts.h"
 
 #include "CQoFileIOLayer.h"
 
