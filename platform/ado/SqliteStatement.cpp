@@ -63,7 +63,8 @@ bool SqliteStatement::prepare(sqlite3 *db, const QString &sql, const Parameters 
         !m_statement)
         return false;
     // One statement only: anything but blanks after it is left to the driver.
-    if (!QByteArray(rest).trimmed().isEmpty() && QByteArray(rest).trimmed() != ";")
+    const QByteArray after = QByteArray(rest).trimmed();
+    if (!after.isEmpty() && after != ";")
         return false;
     if (!bind(parameters, dialect))
         return false;

@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -389,21 +388,21 @@ TEST_P(DetailFrmTest, WindowShownAt1280x800WithBarPagesAndHeaders)
     frm.resize(1280, 800);
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    // The lock button names what it does to the current row: on an open row, "文件锁定".
+    ClientDataSet &files = frm.ADOQuery3();
+    for (int row = 0; row < files.recordCount(); ++row) {
+        if (files.value(row, files.fieldIndex(u"cAuditMan"_s)).toString().isEmpty()) {
+            files.moveTo(row);
+            break;
+        }
+    }
     const QStringList captions{u"消息中心"_s, u"版型开发"_s, u"新增"_s,
                                u"刷新"_s,     u"文件锁定"_s, u"当前功能设置"_s};
-    const auto shown = [&frm](const QString &caption) {
-        for (QToolButton *button : frm.controls().bar->findChildren<QToolButton *>()) {
-            if (button->text() == caption && button->isVisible())
-                return true;
-        }
-        return false;
-    };
     for (const QString &caption : captions) {
-        // The bar lays its buttons out once the shown window has its size.
-        QDeadlineTimer laidOut(5000);
-        while (!shown(caption) && !laidOut.hasExpired())
-            QTest::qWait(20);
-        EXPECT_TRUE(shown(caption)) << caption.toStdString();
+        bool found = false;
+        for (QToolButton *button : frm.controls().bar->findChildren<QToolButton *>())
+            found = found || (button->text() == caption && button->isVisible());
+        EXPECT_TRUE(found) << caption.toStdString();
     }
     QHeaderView *header = frm.controls().cxGrid1->tableView()->header();
     QStringList headers;

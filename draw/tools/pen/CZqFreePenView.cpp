@@ -330,29 +330,6 @@ void CZqFreePenView::OnCommand(int command)
         OnPerpendicular();
 }
 
-void CZqFreePenView::mousePressEvent(QMouseEvent *event)
-{
-    const unsigned flags = MouseFlags(event->buttons(), event->modifiers());
-    const QPoint point = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        OnLButtonDown(flags, point);
-    else if (event->button() == Qt::RightButton)
-        OnRButtonDown(flags, point);
-    else if (event->button() == Qt::MiddleButton)
-        OnMButtonDown(flags, point);
-}
-
-void CZqFreePenView::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        OnLButtonUp(MouseFlags(event->buttons(), event->modifiers()), event->position().toPoint());
-}
-
-void CZqFreePenView::mouseMoveEvent(QMouseEvent *event)
-{
-    OnMouseMove(MouseFlags(event->buttons(), event->modifiers()), event->position().toPoint());
-}
-
 void CZqFreePenView::mouseDoubleClickEvent(QMouseEvent *) {}
 
 void CZqFreePenView::keyPressEvent(QKeyEvent *event)

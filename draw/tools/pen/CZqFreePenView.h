@@ -48,10 +48,10 @@ public:
     void DrawToolOverlay(QPainter *painter) override;
     bool PreTranslateMessage(WindowMessage *message) override;
 
-    void OnLButtonDown(unsigned flags, QPoint point);
-    void OnLButtonUp(unsigned flags, QPoint point);
-    void OnMouseMove(unsigned flags, QPoint point);
-    void OnRButtonDown(unsigned flags, QPoint point);
+    void OnLButtonDown(unsigned flags, QPoint point) override;
+    void OnLButtonUp(unsigned flags, QPoint point) override;
+    void OnMouseMove(unsigned flags, QPoint point) override;
+    void OnRButtonDown(unsigned flags, QPoint point) override;
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
     // Commands 33052 "任意点", 33053 "单圆规", 33054 "垂  线" of the line tool's menu.
     void OnCommand(int command);
@@ -81,9 +81,6 @@ public:
     void SetDispatchTrace(QStringList *trace) { m_pDispatchTrace = trace; }
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;

@@ -109,12 +109,13 @@ public:
     int SnapToNearPoint(CZqPoint *pt, double radius, double length, const QString &text);
     int IsSnapEnabled() const { return m_bSnapEnabled; }
 
-    // Mouse handlers (flags are MK_*; the point is in pixels of the view).
-    void OnMouseMove(unsigned flags, QPoint point);
-    void OnLButtonDown(unsigned flags, QPoint point);
-    void OnLButtonUp(unsigned flags, QPoint point);
-    void OnRButtonDown(unsigned flags, QPoint point);
-    void OnMButtonDown(unsigned flags, QPoint point);
+    // Mouse handlers (flags are MK_*; the point is in pixels of the view); the view's mouse
+    // events reach them, a tool view's own first.
+    virtual void OnMouseMove(unsigned flags, QPoint point);
+    virtual void OnLButtonDown(unsigned flags, QPoint point);
+    virtual void OnLButtonUp(unsigned flags, QPoint point);
+    virtual void OnRButtonDown(unsigned flags, QPoint point);
+    virtual void OnMButtonDown(unsigned flags, QPoint point);
     bool OnMouseWheel(unsigned flags, short delta, QPoint point);
     void OnTimer(int timerId);
 
