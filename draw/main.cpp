@@ -1,5 +1,6 @@
 // Sketchloom_S, the drawing program of the suite.
 #include "draw/documents/ProgramDocumentDialogs.h"
+#include "draw/documents/ProgramSaveDialogs.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/DrawStrings.h"
 #include "draw/shell/StderrMessageBox.h"
@@ -20,6 +21,8 @@ int main(int argc, char **argv)
     RegisterDrawStrings();
     ProgramDocumentDialogs documentDialogs;
     theApp.m_pDocumentDialogs = &documentDialogs;
+    ProgramSaveDialogs saveDialogs;
+    theApp.m_pSaveDialogs = &saveDialogs;
     struct WindowsFirst
     {
         ~WindowsFirst() { theApp.ReleaseResources(); }

@@ -407,3 +407,13 @@ int CZqLayer::SaveThumbImageFile(const QString &path, COLORREF bg, const QString
     return ZqImageExport::Save([this](QPainter *p) { DaoDraw(p, 1.0, ZQRECT{}); }, GetExternalRect(), path,
                                bg, ext, width, height);
 }
+
+ZqList<StruMatInfo> CZqLayer::GetMatInfoByMark(const QString &mark) const
+{
+    ZqList<StruMatInfo> found;
+    for (const StruMatInfo &info : m_matInfo) {
+        if (info.GetText(StruMatInfo::kMark) == mark)
+            found.Add(info);
+    }
+    return found;
+}

@@ -80,6 +80,8 @@ public:
     // Link and material records.
     ZqList<StruParaFb> &GetStruParaFbApt() { return m_paraFb; }
     ZqList<StruMatInfo> &GetStMatInfo() { return m_matInfo; }
+    // The material records whose mark (slot 0) is mark, in the layer's order.
+    ZqList<StruMatInfo> GetMatInfoByMark(const QString &mark) const;
     ZqList<StruFbJbWid> &GetStFJWApt() { return m_fjw; }
     ZqList<StruFbJbWid> &GetStFJWCopyApt() { return m_fjwCopy; }
     ZqList<StruFBJiao> &GetStruFBJiaoApt() { return m_fbJiao; }

@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -89,6 +91,9 @@ public:
     CTreeToolMiniFrame *treeToolFrame() const { return m_pTreeToolFrame; }
     CPreviewStripDlg *previewStrip() const { return m_wndPreviewStrip; }
 
+    // The image export dialog (COutputImageDlg) in save mode: the chosen path, empty when
+    // cancelled. Until the dialog is built it cancels; tests answer it.
+    std::function<QString(const QString &source)> m_chooseExportPath;
     int m_nCurrentToolCmd = FreePenCommand;
     int m_bSheetCommandEnabled = 1;
     int m_bInputBarShown = 0;

@@ -7,9 +7,16 @@
 #include "CToolTreeDlg.h"
 #include "CTreeToolBar.h"
 #include "CTreeToolMiniFrame.h"
+#include "FervoLaunch.h"
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
 #include "PaletteEntries.h"
+#include "draw/views/CZhiNengInPutDlg.h"
+
+#include "libs/sqldb/AfxMessageBox.h"
+#include "libs/sqldb/MessageBoxTypes.h"
+#include "platform/DrawingSecretHandOver.h"
+#include "platform/Shell.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -83,6 +90,23 @@ void CMainFrame::ClearToolHighlight(int what)
 void CMainFrame::StartFervo(const QString &form, int formNumber)
 {
     emit fervoRequested(form, formNumber);
+    const QString program = m_app.m_strFervoPath;
+    const CSketchloomDoc *document = AfxGetActiveDoc();
+    if (!document) {
+        AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("当前文档为空"), MB_OK);
+        return;
+    }
+    if (program.isEmpty()) {
+        AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("fervo路径为空,请在[系统设置]里面设置!"), MB_OK);
+        return;
+    }
+    // The frame makes way for the ERP client only when it starts.
+    hide();
+    m_inputBar->hide();
+    const QString block = m_app.ReportSecrets().deposit({m_app.m_strDBPassword, QString()});
+    Shell::startProgram(program,
+                        FervoLaunch::Arguments(qint64(handle()), form,
+                                               FervoLaunch::RecordValue(*document, formNumber), block));
 }
 
 void CMainFrame::showEvent(QShowEvent *event)

@@ -6,7 +6,10 @@
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 #include "CSketchloomView.h"
+#include "DrawingRelease.h"
+#include "ElementPictures.h"
 #include "FrameCommands.h"
+#include "FrameHandOff.h"
 #include "GlobalHelpers.h"
 #include "ToolTable.h"
 
@@ -71,6 +74,51 @@ void CMainFrame::RouteDocumentCommands()
     m_commands->route(57603, [](int) {
         if (CSketchloomDoc *document = AfxGetActiveDoc())
             document->OnFileSave();
+    });
+    // The document's own save commands; 33179 and 33180 reach two of them from the ribbon's
+    // command menu. Save As and 32862 are accepted and do nothing.
+    const std::pair<int, void (CSketchloomDoc::*)()> saveCommands[] = {
+        {33005, &CSketchloomDoc::OnSaveAsStyleTemplate}, {33019, &CSketchloomDoc::OnSaveCurrent},
+        {33020, &CSketchloomDoc::OnSaveTaskFiles},       {33179, &CSketchloomDoc::OnSaveTaskFiles},
+        {33021, &CSketchloomDoc::OnSaveAsStyleTask},     {33180, &CSketchloomDoc::OnSaveAsStyleTask},
+    };
+    for (const auto &[command, handler] : saveCommands) {
+        m_commands->route(command, [handler](int) {
+            if (CSketchloomDoc *document = AfxGetActiveDoc())
+                (document->*handler)();
+        });
+    }
+    m_commands->route(32873, [](int) { DrawingRelease::OnPublish(AfxGetActiveDoc()); });
+    m_commands->route(32874, [](int) { DrawingRelease::OnAudit(AfxGetActiveDoc()); });
+    m_commands->route(33220, [this](int) {
+        if (!m_bSheetCommandEnabled)
+            return;
+        m_nCurrentToolCmd = 33220;
+        // Cleared only when a client took the sheet; message 1222 sets it again.
+        if (FrameHandOff::StartSheetClient(AfxGetActiveDoc()))
+            m_bSheetCommandEnabled = 0;
+    });
+    m_commands->update(
+        33220, [this](int command, CommandState &state) { state.checked = m_nCurrentToolCmd == command; });
+    m_commands->route(33210, [this](int) {
+        CSketchloomDoc *document = AfxGetActiveDoc();
+        if (!AfxGetActiveToolView() || !document)
+            return;
+        const QString source = ElementPictures::Render(document->Layer(), m_app.m_settings.BKGClr,
+                                                       QStringLiteral("ProductStyle.emf"));
+        const QString chosen = m_chooseExportPath ? m_chooseExportPath(source) : QString();
+        if (!chosen.isEmpty())
+            FrameHandOff::ExportPicture(document->Layer(), m_app.m_settings.BKGClr, chosen);
+    });
+    for (const int ignored : {57604, 32862})
+        m_commands->route(ignored, [](int) {});
+    m_commands->update(33020, [](int, CommandState &state) {
+        CSketchloomDoc *document = AfxGetActiveDoc();
+        state.enabled = document && document->OnUpdateSaveTaskFiles();
+    });
+    m_commands->update(33021, [](int, CommandState &state) {
+        CSketchloomDoc *document = AfxGetActiveDoc();
+        state.enabled = document && document->OnUpdateSaveAsStyleTask();
     });
     m_commands->route(57600, [this](int) { m_app.OnFileNew(); });
     m_commands->route(57601, [this](int) { m_app.OnFileOpen(); });

@@ -1,4 +1,5 @@
 #include "CSketchloomApp.h"
+#include "FrameHandOff.h"
 
 #include "ApplicationLooks.h"
 #include "CLoginDlg.h"
@@ -136,6 +137,7 @@ bool CSketchloomApp::InitInstance()
     if (!m_mainFrame->LoadFrame())
         return false;
     m_pMainWnd = m_mainFrame.get();
+    FrameHandOff::WriteWindowHandle(qint64(m_pMainWnd->handle()));
     m_pMainWnd->setWindowTitle(QLatin1String(ProductTitle));
     m_frameBlock = RunningInstance::publish(m_pMainWnd->handle());
     TranslateSharedMenu(m_pMainWnd->menuBar()->actions());

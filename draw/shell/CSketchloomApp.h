@@ -28,6 +28,7 @@ class CBackStagePageRecentFiles;
 class CMainFrame;
 class CSketchloomDoc;
 class DocumentDialogs;
+class SaveDialogs;
 class CMsgWnd;
 class CNewVersionDlg;
 class DrawingSecretHandOver;
@@ -177,6 +178,7 @@ public:
     int m_bDocManagerCancelled = 0;
     int m_bDocManagerClosed = 0;
     DocumentDialogs *m_pDocumentDialogs = nullptr;
+    SaveDialogs *m_pSaveDialogs = nullptr;
     // Asks for files to open (caption, filter, several or one); empty when cancelled.
     std::function<QStringList(const QString &caption, const QString &filter, bool several)> m_chooseFiles;
     // The DXF settings dialog: the import mode (0 editable, 1 shape-keeping, -1 none chosen).

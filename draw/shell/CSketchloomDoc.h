@@ -5,6 +5,9 @@
 // its layer, view mapping, page frame and modified flag through CQoViewDocument.
 #pragma once
 
+#include "DrawingLabels.h"
+#include "ElementPictures.h"
+
 #include "draw/views/base/CQoViewDocument.h"
 #include "kernel/CZqLayer.h"
 #include "platform/FileLock.h"
@@ -33,6 +36,8 @@ public:
     static constexpr int Published = 2;
     static constexpr int Audited = 3;
     static constexpr int Printed = 4;
+    // The branch code of the rows the drawing program adds.
+    static constexpr const char *NewRowBranchCode = "{CA6BFF78-322C-4EA9-94AF-0BF243459C4E}";
 
     CSketchloomDoc();
     ~CSketchloomDoc() override;
@@ -120,6 +125,42 @@ public:
     void OnCloseDocument();
     void MarkTitleModified();
     void ClearTitleModified();
+    // Saved: not modified, in progress, stored.
+    void MarkSaved();
+
+    // Saves by document type. Each writes its rows in one transaction and counts as saved
+    // (not modified, popup) only after the commit; a failed statement changes nothing.
+    void SaveStyleTask();
+    void SaveProductStyle();
+    void SaveTemplateDrawing();
+    void SaveLinkedTemplateDrawings();
+    void SaveSubDrawing();
+    void SaveColorScheme();
+    void SaveLinkedColorSchemes();
+    void SaveStoryboard();
+    void SaveReferencePicture();
+    void SaveMaterialBoard();
+    // The style's material demand rows (key empty: m_strStyleMID); false after a failed
+    // statement, with the call's rows as they were.
+    bool SaveColorMatching(const QString &key);
+    bool SaveClothColorMatching();
+    bool SaveProductStylePictures();
+    bool SaveColorSchemeRecord();
+    // The colour into the style's colour list once per editing span (after the commit).
+    bool AddStyleColor();
+    bool SaveLabelsToWorkUpGuide(const QString &key, const QString &picturePath, CSketchloomDoc &source);
+    bool StoreLabelRows(const QString &key, const QString &picturePath, const QList<DrawingLabel> &labels);
+    bool SavePartPicturesToWorkUpGuide();
+    bool SaveSpecsToMeasure(const QString &templetMID);
+    bool StoreMeasureRows(const QString &templetMID, const QList<DrawingLabel> &labels);
+
+    // Save commands.
+    void OnSaveAsStyleTemplate();
+    void OnSaveCurrent();
+    bool OnUpdateSaveTaskFiles() const;
+    void OnSaveTaskFiles();
+    bool OnUpdateSaveAsStyleTask() const;
+    void OnSaveAsStyleTask();
 
     // Edit log.
     void AddEditLog(const QString &moveType, const QString &description, int startNow);
@@ -160,6 +201,10 @@ public:
     QString m_strBoardKey;
     QString m_strSubSourceKey;
     int m_bStyleColorAdded = 0;
+    // Set while a save that added the style colour is not committed yet.
+    int m_bPendingStyleColor = 0;
+    // The row a save wrote, bound after its commit.
+    QString m_strPendingKey;
     QString m_strSchemeFileName;
     QStringList m_labelRowKeys;
     QStringList m_partRowKeys;
@@ -189,10 +234,31 @@ private:
     bool ReadWorkingFile(const QString &path);
     // The popup of the save paths; nothing while auto-saving.
     void Popup(int picture, int textId);
+
+    // The values of a drawing row that the template and sub-drawing saves add.
+    struct DrawingRowValues
+    {
+        QString mid;
+        QString lid;
+        QString fileType;
+        QString fileName;
+        QString sheetNo;
+        QString styleNo;
+    };
+    // The row of this drawing: its bound row, else the sheet's row of that kind; empty for none.
+    QString FindTemplateRow(const QString &templetMID, const QString &fileType);
+    // Adds the row (rowKey empty, then set to its key) or updates rowKey's row.
+    bool StoreDrawingRow(const DrawingRowValues &row, const DrawingPictures &pictures, QString &rowKey);
+    // This drawing's row of the sheet's template and its size chart or work-up rows.
+    bool StoreTemplateDrawing(CSketchloomDoc &sheet, const DrawingPictures &pictures,
+                              const QString &picturePath);
+    // After a committed save: bound to the row it wrote, saved.
+    void BindSavedRow();
+    bool StoreColorScheme();
+    void SaveColorSchemes(const QList<CSketchloomDoc *> &documents);
+    void MarkBoardSaved();
     // The row's blob, counts, modifier and state and the edit log, in one transaction.
     bool WriteRecordRow(int groups);
-    // Saved: not modified, in progress, stored.
-    void MarkSaved();
     // The user's code or name is the record's maker, compared without case.
     bool IsUserTheMaker() const;
 

@@ -9,38 +9,10 @@
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QDir>
 #include <QFile>
-
-namespace {
-
-// Rolls back unless committed.
-class WriteTransaction
-{
-public:
-    explicit WriteTransaction(qelvo::ado::Connection *connection)
-        : m_connection(connection), m_open(connection && connection->beginTransaction())
-    {
-    }
-    ~WriteTransaction()
-    {
-        if (m_open)
-            m_connection->rollback();
-    }
-    bool isOpen() const { return m_open; }
-    bool commit()
-    {
-        m_open = false;
-        return m_connection->commit() || (m_connection->rollback(), false);
-    }
-
-private:
-    qelvo::ado::Connection *m_connection;
-    bool m_open;
-};
-
-} // namespace
 
 void CSketchloomDoc::Popup(int picture, int textId)
 {
@@ -58,8 +30,20 @@ void CSketchloomDoc::OnFileSave()
         Popup(ProgramPictures::PopupPaperState, refusals[state]);
         return;
     }
-    if (m_nDocType == 0)
-        SaveDrawing();
+    using Saver = void (CSketchloomDoc::*)();
+    static const Saver savers[] = {
+        &CSketchloomDoc::SaveDrawing,         &CSketchloomDoc::SaveStyleTask,
+        &CSketchloomDoc::SaveTemplateDrawing, &CSketchloomDoc::SaveTemplateDrawing,
+        &CSketchloomDoc::SaveTemplateDrawing, &CSketchloomDoc::SaveColorScheme,
+        &CSketchloomDoc::SaveStoryboard,      &CSketchloomDoc::SaveReferencePicture,
+        &CSketchloomDoc::SaveMaterialBoard,   &CSketchloomDoc::SaveSubDrawing,
+        &CSketchloomDoc::SaveProductStyle,
+    };
+    // The savers of the other types write through the connection.
+    if (m_nDocType != 0 && !theApp.m_dataSet.m_pConnection)
+        return;
+    if (unsigned(m_nDocType) < std::size(savers))
+        (this->*savers[m_nDocType])();
 }
 
 void CSketchloomDoc::SaveDrawing()
@@ -130,8 +114,8 @@ bool CSketchloomDoc::WriteBackToRecord()
 bool CSketchloomDoc::WriteRecordRow(int groups)
 {
     CSQLDataSetBase &data = theApp.m_dataSet;
-    WriteTransaction transaction(data.m_pConnection.get());
-    if (!transaction.isOpen())
+    ScopedTransaction transaction(*data.m_pConnection);
+    if (!transaction.isActive())
         return false;
     const SqlParameters key(QVariantList{m_strMID});
     const int stored = data.UpDateDBQofAllFile(

@@ -300,6 +300,19 @@ bool Connection::beginTransaction()
     return true;
 }
 
+bool Connection::beginWriteTransaction()
+{
+    if (!isOpen())
+        return fail(QStringLiteral("The connection is not open."));
+    if (m_inTransaction)
+        return fail(QStringLiteral("A transaction is open already."));
+    QSqlQuery begin(database());
+    if (!begin.exec(m_dialect->beginWrite()))
+        return failWith(begin.lastError());
+    m_inTransaction = true;
+    return true;
+}
+
 bool Connection::commit()
 {
     if (!m_inTransaction)

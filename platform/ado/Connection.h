@@ -57,6 +57,8 @@ public:
     std::unique_ptr<SqliteStatement> selectOnSqlite(const QString &sql, const Parameters &parameters = {});
 
     bool beginTransaction();
+    // A transaction that writes (Dialect::beginWrite).
+    bool beginWriteTransaction();
     bool commit();
     bool rollback();
     bool inTransaction() const { return m_inTransaction; }

@@ -26,6 +26,12 @@ public:
 
     // An expression for the database server's local time, to the second.
     virtual QString serverTime() const = 0;
+    // The statement that begins a transaction which writes: it holds the write lock from its
+    // start where the back end locks the whole database, so it never fails on its first write.
+    virtual QString beginWrite() const = 0;
+    // A selection of the row whose keyColumn equals the bound key that holds the row for the
+    // transaction where the back end locks rows (the write transaction holds it otherwise).
+    virtual QString lockedRow(const QString &table, const QString &keyColumn) const = 0;
     // The selection limited to its first rows.
     QString limited(const QString &select, int rows) const;
     // Text concatenation of the given expressions.

@@ -12,6 +12,16 @@ QString PostgresDialect::serverTime() const
     return QStringLiteral("LOCALTIMESTAMP(0)");
 }
 
+QString PostgresDialect::beginWrite() const
+{
+    return QStringLiteral("BEGIN");
+}
+
+QString PostgresDialect::lockedRow(const QString &table, const QString &keyColumn) const
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ? FOR UPDATE").arg(keyColumn, table);
+}
+
 QString PostgresDialect::translateDdl(const QString &ddl) const
 {
     DdlWords words;

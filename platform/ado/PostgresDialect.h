@@ -11,6 +11,8 @@ class PostgresDialect : public Dialect
 public:
     Provider provider() const override { return Provider::PostgreSQL; }
     QString serverTime() const override;
+    QString beginWrite() const override;
+    QString lockedRow(const QString &table, const QString &keyColumn) const override;
     QString translateDdl(const QString &ddl) const override;
     // The driver reports each column's type; the schema's flags are its only SMALLINT columns.
     FieldType fieldType(const QSqlField &field, const QString &declaredType) const override;

@@ -12,6 +12,16 @@ QString SqliteDialect::serverTime() const
     return QStringLiteral("strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')");
 }
 
+QString SqliteDialect::beginWrite() const
+{
+    return QStringLiteral("BEGIN IMMEDIATE");
+}
+
+QString SqliteDialect::lockedRow(const QString &table, const QString &keyColumn) const
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(keyColumn, table);
+}
+
 QString SqliteDialect::translateDdl(const QString &ddl) const
 {
     DdlWords words;

@@ -11,6 +11,8 @@ class SqliteDialect : public Dialect
 public:
     Provider provider() const override { return Provider::SQLite; }
     QString serverTime() const override;
+    QString beginWrite() const override;
+    QString lockedRow(const QString &table, const QString &keyColumn) const override;
     QString translateDdl(const QString &ddl) const override;
     // The driver knows integers, reals and blobs; times and flags come from the declared
     // type, and a computed column named like a flag ("b" and a capital letter) is one.

@@ -9,7 +9,6 @@
 #include "KeyText.h"
 #include "MessageBoxPresenter.h"
 #include "PathText.h"
-#include "ScopedTransaction.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
@@ -18,6 +17,7 @@
 #include "WatchedFolders.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,6 @@
 #include "FilePathExtRows.h"
 #include "KeyText.h"
 #include "PathText.h"
-#include "ScopedTransaction.h"
 #include "SettledFile.h"
 #include "SourceDeletion.h"
 #include "TDataModule2.h"
@@ -14,6 +13,7 @@
 #include "WatchedFileParts.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QFileInfo>
 

@@ -4,11 +4,11 @@
 #include "DrawingPrograms.h"
 #include "KeyText.h"
 #include "NeighbourWindows.h"
-#include "ScopedTransaction.h"
 #include "TDataModule2.h"
 #include "UserAccountStore.h"
 #include "platform/Shell.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QFile>
 #include <QFileInfo>

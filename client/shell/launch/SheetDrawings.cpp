@@ -5,13 +5,13 @@
 #include "HistoryCopies.h"
 #include "KeyText.h"
 #include "NeighbourWindows.h"
-#include "ScopedTransaction.h"
 #include "SheetFileChecks.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "UserAccountStore.h"
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ScopedTransaction.h"
 
 using qelvo::ado::Connection;
 

@@ -6,11 +6,11 @@
 #include "FileRecordLookup.h"
 #include "HistoryCopies.h"
 #include "MessageFormat.h"
-#include "ScopedTransaction.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/ScopedTransaction.h"
 
 namespace {
 

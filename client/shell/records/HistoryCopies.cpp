@@ -1,11 +1,11 @@
 #include "HistoryCopies.h"
 
 #include "DatabaseErrorStop.h"
-#include "ScopedTransaction.h"
 #include "SessionTempTable.h"
 #include "TDataModule2.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Identifier.h"
+#include "platform/ado/ScopedTransaction.h"
 
 namespace {
 

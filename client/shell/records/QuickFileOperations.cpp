@@ -5,12 +5,12 @@
 #include "DatabaseErrorStop.h"
 #include "FileRecordLookup.h"
 #include "HistoryCopies.h"
-#include "ScopedTransaction.h"
 #include "TDataModule2.h"
 #include "TInformationFrm.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,7 +7,6 @@
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "PictureShrink.h"
-#include "ScopedTransaction.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
@@ -16,6 +15,7 @@
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Identifier.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QFile>
 #include <QFileInfo>

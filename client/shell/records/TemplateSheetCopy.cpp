@@ -2,12 +2,12 @@
 
 #include "DatabaseErrorStop.h"
 #include "KeyText.h"
-#include "ScopedTransaction.h"
 #include "SessionTempTable.h"
 #include "TDataModule2.h"
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/ScopedTransaction.h"
 
 namespace {
 

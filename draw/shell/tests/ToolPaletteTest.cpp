@@ -224,7 +224,7 @@ const std::vector<ExpectedAction> &paletteTable()
         {20, "CZqMarkMatView", 13, nullptr},      {27, nullptr, 13, nullptr},
         {21, "CZqDigRegionView", 13, nullptr},    {28, nullptr, -1, "辅料搭配,此功能未开放!"},
         {29, "CZqLineZhenLieView", 13, nullptr},  {31, "CZqHuaWeiView", 13, nullptr},
-        {30, "CZqCrossPtPaiLieView", 7, nullptr}, {32, nullptr, -1, nullptr},
+        {30, "CZqCrossPtPaiLieView", 7, nullptr}, {32, nullptr, -1, "fervo路径为空,请在[系统设置]里面设置!"},
     };
     return table;
 }
@@ -361,7 +361,9 @@ TEST(ToolPalette, WithoutADrawingOnlyTheTopstitchSwitches)
     }
     click(palette, *PaletteEntries::Find(8));
     EXPECT_EQ(toolName->text(), QStringLiteral("辑明线"));
-    EXPECT_TRUE(boxes.boxes().isEmpty());
+    // Only the process link answers, since it needs a drawing to hand to the ERP client.
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes().front().text, QStringLiteral("当前文档为空"));
 }
 
 TEST(ToolPalette, PressThenReleaseOutsideKeepsTheEntryCurrentAndRunsNothing)

@@ -1,11 +1,11 @@
 #include "ScopedTransaction.h"
 
-#include "platform/ado/Connection.h"
+#include "Connection.h"
 
-ScopedTransaction::ScopedTransaction(qelvo::ado::Connection &connection) : m_connection(connection)
+ScopedTransaction::ScopedTransaction(qelvo::ado::Connection &connection, Kind kind) : m_connection(connection)
 {
     m_own = !connection.inTransaction();
-    m_active = !m_own || connection.beginTransaction();
+    m_active = !m_own || (kind == Write ? connection.beginWriteTransaction() : connection.beginTransaction());
 }
 
 ScopedTransaction::~ScopedTransaction()

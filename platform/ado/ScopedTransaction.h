@@ -10,7 +10,13 @@ class Connection;
 class ScopedTransaction
 {
 public:
-    explicit ScopedTransaction(qelvo::ado::Connection &connection);
+    enum Kind
+    {
+        Read,
+        // Begun as a write transaction (Connection::beginWriteTransaction).
+        Write
+    };
+    explicit ScopedTransaction(qelvo::ado::Connection &connection, Kind kind = Read);
     ~ScopedTransaction();
     ScopedTransaction(const ScopedTransaction &) = delete;
     ScopedTransaction &operator=(const ScopedTransaction &) = delete;

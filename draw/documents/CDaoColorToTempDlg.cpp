@@ -1,0 +1,8 @@
+#include "CDaoColorToTempDlg.h"
+
+#include "libs/sqldb/MessageBoxTypes.h"
+
+int CDaoColorToTempDlg::DoModal()
+{
+    return IDCANCEL;
+}

@@ -1,0 +1,47 @@
+#include "ProgramSaveDialogs.h"
+
+#include "CDaoColorToTempDlg.h"
+#include "CSaveMatchPicDlg.h"
+#include "CSaveStoryDlg.h"
+#include "CSaveStyleTemplateDlg.h"
+#include "CTaskSubmitDlg.h"
+
+#include "draw/shell/CMainFrame.h"
+#include "draw/shell/CSketchloomApp.h"
+
+int ProgramSaveDialogs::SubmitTask(CSketchloomDoc &, bool hasDesignTask)
+{
+    CTaskSubmitDlg dialog;
+    dialog.m_bHasDesignTask = hasDesignTask;
+    return dialog.DoModal();
+}
+
+int ProgramSaveDialogs::SaveMatchPicture(CSketchloomDoc &, const QString &workingFile)
+{
+    CSaveMatchPicDlg dialog;
+    dialog.m_strWorkingFile = workingFile;
+    return dialog.DoModal();
+}
+
+int ProgramSaveDialogs::SaveStory(const QImage &shown, const QString &picture, const QString &thumbnail,
+                                  const QString &boardKey)
+{
+    CSaveStoryDlg dialog;
+    dialog.m_shown = shown;
+    dialog.m_strPicture = picture;
+    dialog.m_strThumbnail = thumbnail;
+    dialog.m_strBoardKey = boardKey;
+    return dialog.DoModal();
+}
+
+int ProgramSaveDialogs::SaveStyleTemplate(const CZqPartDatas &part)
+{
+    CSaveStyleTemplateDlg dialog(theApp.m_pMainWnd, part);
+    return dialog.DoModal();
+}
+
+int ProgramSaveDialogs::SaveColorSchemeAsTask()
+{
+    CDaoColorToTempDlg dialog;
+    return dialog.DoModal();
+}

@@ -1,0 +1,15 @@
+// The save dialogs the drawing program installs into its shell.
+#pragma once
+
+#include "draw/shell/SaveDialogs.h"
+
+class ProgramSaveDialogs : public SaveDialogs
+{
+public:
+    int SubmitTask(CSketchloomDoc &document, bool hasDesignTask) override;
+    int SaveMatchPicture(CSketchloomDoc &document, const QString &workingFile) override;
+    int SaveStory(const QImage &shown, const QString &picture, const QString &thumbnail,
+                  const QString &boardKey) override;
+    int SaveStyleTemplate(const CZqPartDatas &part) override;
+    int SaveColorSchemeAsTask() override;
+};

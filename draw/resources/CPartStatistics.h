@@ -1,0 +1,34 @@
+// The statistics of a layer's parts: its fitting parts and its process (decoration) parts,
+// each entry with its container name and its part. Until the library's statistics are
+// built both lists stay empty.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class CZqLayer;
+class CZqPartDatas;
+
+struct StruPartStatInfo
+{
+    QString strPartName;
+    // The part's container name.
+    QString strContainer;
+    CZqPartDatas *part = nullptr;
+};
+
+class CPartStatistics
+{
+public:
+    void SetLayer(CZqLayer *layer) { m_pLayer = layer; }
+    void CollectFittings();
+    void CollectProcessParts();
+    int GetFittingCount() const { return int(m_entries.size()); }
+    // A copy of entry index; an empty entry when out of range.
+    StruPartStatInfo GetFittingEntry(int index) const;
+    CZqPartDatas *GetPart(int index) const { return GetFittingEntry(index).part; }
+
+private:
+    CZqLayer *m_pLayer = nullptr;
+    QList<StruPartStatInfo> m_entries;
+};

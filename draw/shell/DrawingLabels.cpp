@@ -1,0 +1,6 @@
+#include "DrawingLabels.h"
+
+QList<DrawingLabel> LayerLabels(CZqLayer &)
+{
+    return {};
+}

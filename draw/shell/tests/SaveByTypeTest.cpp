@@ -1,0 +1,536 @@
+// Saves by document type against both back ends: which rows and columns each type writes,
+// the pictures it stores, linked saves, the material demand rows, and that a failed
+// statement leaves rows and document as they were.
+#include "DocumentFixture.h"
+#include "ElementPictures.h"
+#include "MaterialDemandRows.h"
+#include "SaveDialogs.h"
+
+#include "kernel/FillColorRegion.h"
+#include "libs/sqldb/AfxPictures.h"
+#include "libs/sqldb/MessageBoxTypes.h"
+#include "platform/ado/Catalogs.h"
+#include "platform/ado/DateTimeText.h"
+#include "platform/ado/ScopedTransaction.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QThread>
+
+namespace {
+
+// The save dialogs of document management, answering as a test asks.
+class AnsweringSaveDialogs : public SaveDialogs
+{
+public:
+    int SubmitTask(CSketchloomDoc &, bool hasDesignTask) override
+    {
+        hadDesignTask = hasDesignTask;
+        return submitResult;
+    }
+    int SaveMatchPicture(CSketchloomDoc &, const QString &workingFile) override
+    {
+        matchFile = workingFile;
+        return matchResult;
+    }
+    int SaveStory(const QImage &shown, const QString &, const QString &, const QString &) override
+    {
+        storySize = shown.size();
+        return storyResult;
+    }
+    int SaveStyleTemplate(const CZqPartDatas &part) override
+    {
+        templateCurves = 0;
+        for (CZqBase *element : part.GetDatasBlock().GetObjects())
+            templateCurves += element->ClassName() == QLatin1String("CZqCurve");
+        return IDCANCEL;
+    }
+    int SaveColorSchemeAsTask() override { return ++schemeTasks; }
+
+    int submitResult = IDCANCEL;
+    int matchResult = IDCANCEL;
+    int storyResult = IDCANCEL;
+    bool hadDesignTask = false;
+    QString matchFile;
+    QSize storySize;
+    int templateCurves = -1;
+    int schemeTasks = 0;
+};
+
+StruMatInfo Material(const QString &key)
+{
+    StruMatInfo material;
+    material.SetText(StruMatInfo::kMID, key);
+    material.SetText(4, QStringLiteral("name of ") + key);
+    return material;
+}
+
+void AddMaterialRegion(CZqLayer &layer, const QString &key, int flag = 1)
+{
+    FillColorRegion region;
+    region.materialFlag = flag;
+    region.matInfo = Material(key);
+    layer.AddRegion(region);
+}
+
+QByteArray PictureFormat(const QByteArray &bytes, QSize *size = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (size)
+        *size = reader.size();
+    return format;
+}
+
+class SaveByTypeTest : public DocumentFixture
+{
+protected:
+    void setUpDatabase() override
+    {
+        DocumentFixture::setUpDatabase();
+        theApp.m_pSaveDialogs = &dialogs;
+        qputenv("QELVO_HOME", m_program.path().toUtf8());
+    }
+    void TearDown() override
+    {
+        theApp.m_pSaveDialogs = nullptr;
+        qunsetenv("QELVO_HOME");
+        DocumentFixture::TearDown();
+    }
+
+    // A new drawing of the type with one curve, modified.
+    void NewDrawing(CSketchloomDoc &document, int type, const QString &templetMID = QStringLiteral("T1"))
+    {
+        document.OnNewDocument();
+        document.m_nDocType = type;
+        document.m_strTempletMID = templetMID;
+        document.m_strSheetNo = QStringLiteral("YB-9");
+        document.m_strStyleMID = QStringLiteral("S1");
+        Edit(document);
+    }
+
+    int Rows(const QString &sql, const QVariantList &values = {})
+    {
+        return m_sales.scalar(sql, QVariantList(values)).toInt();
+    }
+    QVariant Column(const QString &column, const QString &where, const QVariantList &values)
+    {
+        return m_sales.scalar(QStringLiteral("SELECT %1 FROM TBX_File WHERE %2").arg(column, where),
+                              QVariantList(values));
+    }
+    QList<int> Serials(const QString &style)
+    {
+        QList<int> serials;
+        auto query =
+            m_sales.select(QStringLiteral("SELECT iSerialNo FROM JqNeedMaterial WHERE LID = ? ORDER BY "
+                                          "iSerialNo"),
+                           QVariantList{style});
+        while (query && query->next())
+            serials << query->value(0).toInt();
+        return serials;
+    }
+    // A statement of this table fails from now on.
+    void RefuseWrites(const QString &table)
+    {
+        if (provider() == qelvo::ado::Provider::SQLite) {
+            for (const char *event : {"INSERT", "UPDATE"})
+                run(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, "
+                                   "'refused'); END")
+                        .arg(table, QLatin1String(event)));
+        } else {
+            ASSERT_TRUE(m_sales.executeScript(
+                QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT refuse_writes CHECK (MID IS NULL) NOT VALID")
+                    .arg(table)));
+        }
+    }
+
+    void AllowWrites(const QString &table)
+    {
+        if (provider() == qelvo::ado::Provider::SQLite) {
+            for (const char *event : {"INSERT", "UPDATE"})
+                run(QStringLiteral("DROP TRIGGER refuse_%1_%2").arg(table, QLatin1String(event)));
+        } else {
+            ASSERT_TRUE(m_sales.executeScript(
+                QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT refuse_writes").arg(table)));
+        }
+    }
+
+    AnsweringSaveDialogs dialogs;
+};
+
+TEST_P(SaveByTypeTest, TemplateDrawingsAddTheirRowOnceAndUpdateItLater)
+{
+    struct Case
+    {
+        int type;
+        const char *fileType;
+        const char *description;
+    };
+    const Case cases[] = {
+        {2, "Spec", "规格图_YB-9"}, {3, "WorkUp", "缝制样式图_YB-9"}, {4, "Procedure", "工艺流程图_YB-9"}};
+    for (const Case &c : cases) {
+        CSketchloomDoc document;
+        NewDrawing(document, c.type);
+        document.OnFileSave();
+        const QVariantList kind{QString::fromLatin1(c.fileType)};
+        const QString where = QStringLiteral("LID = 'T1' AND cType = 'Draw' AND cFileType = ?");
+        ASSERT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE ") + where, kind), 1) << c.type;
+        EXPECT_EQ(Column(QStringLiteral("cFileName"), where, kind).toString(),
+                  QString::fromUtf8(c.description));
+        EXPECT_EQ(Column(QStringLiteral("cFileExt"), where, kind).toString(), QStringLiteral(".qod"));
+        EXPECT_EQ(Column(QStringLiteral("cMaker"), where, kind).toString(), QLatin1String(User));
+        EXPECT_EQ(Column(QStringLiteral("cDesigner"), where, kind).toString(), QLatin1String(UserName));
+        EXPECT_TRUE(Column(QStringLiteral("cModifyMan"), where, kind).toString().isEmpty());
+        EXPECT_EQ(Column(QStringLiteral("cBranchCode"), where, kind).toString(),
+                  QLatin1String(CSketchloomDoc::NewRowBranchCode));
+        QSize thumbnail;
+        EXPECT_EQ(PictureFormat(Column(QStringLiteral("iImage"), where, kind).toByteArray()), "png");
+        EXPECT_EQ(PictureFormat(Column(QStringLiteral("iMinPicture"), where, kind).toByteArray(), &thumbnail),
+                  "jpeg");
+        EXPECT_EQ(thumbnail, QSize(128, 128));
+        CZqLayer stored;
+        ASSERT_TRUE(stored.FromQodBytes(Column(QStringLiteral("iFile"), where, kind).toByteArray()));
+        EXPECT_EQ(stored.GetCurveApt().GetSize(), 1);
+        EXPECT_EQ(PopupText(), QStringLiteral("样板任务提交成功"));
+        EXPECT_FALSE(document.IsModified());
+        EXPECT_EQ(document.m_strPaperState, QStringLiteral("1"));
+        EXPECT_EQ(document.m_bStoredMark, 1);
+
+        // Unchanged: nothing; changed again: the same row is updated by the user.
+        theApp.m_pPopupWnd.reset();
+        document.OnFileSave();
+        EXPECT_TRUE(PopupText().isEmpty());
+        Edit(document);
+        document.OnFileSave();
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE ") + where, kind), 1);
+        EXPECT_EQ(Column(QStringLiteral("cModifyMan"), where, kind).toString(), QLatin1String(UserName));
+        ASSERT_TRUE(stored.FromQodBytes(Column(QStringLiteral("iFile"), where, kind).toByteArray()));
+        EXPECT_EQ(stored.GetCurveApt().GetSize(), 2);
+    }
+}
+
+TEST_P(SaveByTypeTest, AnOpenedSpecRecordIsWrittenBackInPlace)
+{
+    AddRecord(QStringLiteral("SP1"), QStringLiteral("规格图_YB-0001"), QStringLiteral("1"), KernelDrawing(2));
+    run(QStringLiteral("UPDATE TBX_File SET cFileType = 'Spec', LID = 'T7' WHERE MID = 'SP1'"));
+    CSketchloomDoc document;
+    ASSERT_TRUE(Open(document, QStringLiteral("SP1")));
+    document.m_nDocType = 2;
+    Edit(document);
+    document.OnFileSave();
+    EXPECT_EQ(PopupText(), QStringLiteral("样板任务提交成功"));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File")), 1);
+    CZqLayer saved;
+    ASSERT_TRUE(saved.FromQodBytes(Blob(QStringLiteral("SP1"))));
+    EXPECT_EQ(saved.GetCurveApt().GetSize(), 3);
+    EXPECT_EQ(Column(QStringLiteral("cModifyMan"), QStringLiteral("MID = 'SP1'"), {}).toString(),
+              QLatin1String(UserName));
+    EXPECT_EQ(Column(QStringLiteral("cPaperState"), QStringLiteral("MID = 'SP1'"), {}).toString(),
+              QStringLiteral("1"));
+    const QDateTime modified = qelvo::ado::parseDateTimeText(
+        Column(QStringLiteral("tModifyDate"), QStringLiteral("MID = 'SP1'"), {}).toString());
+    EXPECT_LE(qAbs(modified.secsTo(m_sales.serverTime())), 60);
+    EXPECT_EQ(LogRows(QStringLiteral("SP1")), 1);
+    Edit(document);
+    document.OnFileSave();
+    EXPECT_EQ(LogRows(QStringLiteral("SP1")), 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File")), 1);
+
+    // Published: refused before anything is written.
+    run(QStringLiteral("UPDATE TBX_File SET cPaperState = '2' WHERE MID = 'SP1'"));
+    document.SetPublished();
+    const QByteArray before = Blob(QStringLiteral("SP1"));
+    Edit(document);
+    document.OnFileSave();
+    EXPECT_EQ(PopupText(), QStringLiteral("已发布，反发布后再保存！"));
+    EXPECT_EQ(Blob(QStringLiteral("SP1")), before);
+    EXPECT_TRUE(document.IsModified());
+}
+
+TEST_P(SaveByTypeTest, TheLinkedSaveWritesTheFirstThreeDrawingsOfTheSheet)
+{
+    CSketchloomDoc plain, spec, workUp, procedure;
+    NewDrawing(plain, 0);
+    NewDrawing(spec, 2);
+    NewDrawing(workUp, 3);
+    NewDrawing(procedure, 4);
+    CSketchloomDoc other;
+    NewDrawing(other, 2, QStringLiteral("T2"));
+    spec.OnSaveTaskFiles();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE LID = 'T1'")), 2);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE cFileType = 'Procedure'")), 0);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE LID = 'T2'")), 0);
+    EXPECT_EQ(PictureFormat(
+                  Column(QStringLiteral("iImage"), QStringLiteral("cFileType = 'Spec'"), {}).toByteArray()),
+              "jpeg");
+    for (CSketchloomDoc *saved : {&spec, &workUp}) {
+        EXPECT_FALSE(saved->IsModified());
+        EXPECT_EQ(saved->m_bStoredMark, 1);
+    }
+    EXPECT_TRUE(procedure.IsModified());
+    EXPECT_TRUE(plain.IsModified());
+    EXPECT_EQ(PopupText(), QStringLiteral("样板任务提交成功"));
+
+    // A second linked save updates the rows.
+    spec.OnSaveTaskFiles();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE LID = 'T1'")), 2);
+}
+
+TEST_P(SaveByTypeTest, ColourSchemesSaveTheirRowsColoursAndMatchingRows)
+{
+    run(QStringLiteral("INSERT INTO JqBasicStyle (MID, cCompStyleNo) VALUES ('S1', 'ST-1')"));
+    run(QStringLiteral("INSERT INTO JqNeedMaterial (MID, LID, MLID, cMatchColor, cclothColor, cclothColorNo, "
+                       "iSerialNo) VALUES ('OLD', 'S1', 'M9', 1, 'red', 'R1', 7)"));
+    run(QStringLiteral("INSERT INTO JqNeedMaterial (MID, LID, MLID, cMatchColor, cclothColor, cclothColorNo, "
+                       "iSerialNo) VALUES ('GREEN', 'S1', 'M9', 1, 'green', 'G1', 9)"));
+    struct Scheme
+    {
+        const char *mid;
+        const char *color;
+        const char *colorNo;
+    };
+    const Scheme schemes[] = {{"C-RED", "red", "R1"}, {"C-BLUE", "blue", "B1"}};
+    std::vector<std::unique_ptr<CSketchloomDoc>> documents;
+    for (const Scheme &scheme : schemes) {
+        auto document = std::make_unique<CSketchloomDoc>();
+        NewDrawing(*document, 5);
+        document->m_strMID = QLatin1String(scheme.mid);
+        document->m_strSchemeLID = QStringLiteral("SCHEME");
+        document->m_strSchemeFileName = QLatin1String(scheme.mid) + QStringLiteral(".qod");
+        document->m_strColor = QLatin1String(scheme.color);
+        document->m_strColorNo = QLatin1String(scheme.colorNo);
+        document->m_strColorSerial = QStringLiteral("3");
+        document->m_nColorType = 2;
+        AddMaterialRegion(document->Layer(), QStringLiteral("M1"));
+        AddMaterialRegion(document->Layer(), QStringLiteral("M1"));
+        AddMaterialRegion(document->Layer(), QStringLiteral("M2"), 0);
+        documents.push_back(std::move(document));
+    }
+    CSketchloomDoc elsewhere;
+    NewDrawing(elsewhere, 5);
+    elsewhere.m_strSchemeLID = QStringLiteral("OTHER");
+    documents.front()->OnSaveTaskFiles();
+    documents.front()->OnSaveTaskFiles();
+    EXPECT_EQ(PopupText(), QStringLiteral("保存配色方案成功"));
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE cFileType = 'Color' AND LID = 'SCHEME'")),
+        2);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File")), 2);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqStyleColor WHERE LID = 'S1'")), 2);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT iColType FROM JqStyleColor WHERE cColor = 'red'")), 2);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT iSerialNo FROM JqStyleColor WHERE cColor = 'blue'")), 3);
+    // Red's old row is replaced, green's kept; one row per material and colour.
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqNeedMaterial WHERE MID = 'OLD'")), 0);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqNeedMaterial WHERE MID = 'GREEN'")), 1);
+    for (const char *color : {"red", "blue"})
+        EXPECT_EQ(
+            Rows(QStringLiteral("SELECT COUNT(*) FROM JqNeedMaterial WHERE cclothColor = ? AND MLID = 'M1' "
+                                "AND cMatchColor = 1"),
+                 {QLatin1String(color)}),
+            1)
+            << color;
+    EXPECT_EQ(Serials(QStringLiteral("S1")), (QList<int>{1, 2, 3}));
+    for (const auto &document : documents) {
+        EXPECT_FALSE(document->IsModified());
+        EXPECT_EQ(document->m_bStyleColorAdded, 1);
+    }
+    EXPECT_TRUE(elsewhere.IsModified());
+}
+
+TEST_P(SaveByTypeTest, GeneralDemandRowsCountUsesAndRenumberTheStyle)
+{
+    run(QStringLiteral("INSERT INTO JqBasicStyle (MID) VALUES ('S1')"));
+    for (const char *row :
+         {"('A', 'S1', 'X1', 9)", "('B', 'S1', 'X2', 3)", "('C', 'S1', 'X3', 7)", "('D', 'S2', 'X1', 5)"})
+        run(QStringLiteral("INSERT INTO JqNeedMaterial (MID, LID, MLID, iSerialNo) VALUES ") +
+            QLatin1String(row));
+    CSketchloomDoc document;
+    NewDrawing(document, 0);
+    for (const char *key : {"M1", "M2", "M1", "M1"})
+        AddMaterialRegion(document.Layer(), QLatin1String(key));
+    AddMaterialRegion(document.Layer(), QStringLiteral("M3"), 0);
+    ASSERT_TRUE(document.SaveColorMatching(QString()));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT iSerialNo FROM JqNeedMaterial WHERE MID = 'B'")), 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT iSerialNo FROM JqNeedMaterial WHERE MID = 'C'")), 2);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT iSerialNo FROM JqNeedMaterial WHERE MID = 'A'")), 3);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT iSerialNo FROM JqNeedMaterial WHERE MLID = 'M1'")), 4);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT iSerialNo FROM JqNeedMaterial WHERE MLID = 'M2'")), 5);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT fAllNum FROM JqNeedMaterial WHERE MLID = 'M1'")), 3);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqNeedMaterial WHERE MLID = 'M3'")), 0);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT iSerialNo FROM JqNeedMaterial WHERE MID = 'D'")), 5);
+    EXPECT_EQ(m_sales.scalar(QStringLiteral("SELECT cMaterialName FROM JqNeedMaterial WHERE MLID = 'M2'"))
+                  .toString(),
+              QStringLiteral("name of M2"));
+
+    // Again: the drawing's materials are counted anew, the others kept.
+    ASSERT_TRUE(document.SaveColorMatching(QStringLiteral("S1")));
+    EXPECT_EQ(Serials(QStringLiteral("S1")), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT fAllNum FROM JqNeedMaterial WHERE MLID = 'M1'")), 3);
+}
+
+TEST_P(SaveByTypeTest, TwoConnectionsSavingOneStyleKeepItsNumbersWhole)
+{
+    run(QStringLiteral("INSERT INTO JqBasicStyle (MID) VALUES ('S1')"));
+    constexpr int rounds = 15;
+    auto writer = [this](const QString &prefix, bool *ok) {
+        CSQLDataSetBase data;
+        data.m_pConnection = std::make_shared<qelvo::ado::Connection>();
+        *ok = data.m_pConnection->open(salesConnection());
+        for (int i = 0; *ok && i < rounds; ++i) {
+            ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
+            MaterialDemandRows rows(data, QStringLiteral("S1"));
+            *ok = transaction.isActive() && rows.Lock() && rows.Renumber() &&
+                  rows.CountGeneral(Material(prefix + QString::number(i))) && transaction.commit();
+        }
+    };
+    bool firstOk = false, secondOk = false;
+    std::unique_ptr<QThread> first(QThread::create(writer, QStringLiteral("A"), &firstOk));
+    std::unique_ptr<QThread> second(QThread::create(writer, QStringLiteral("B"), &secondOk));
+    first->start();
+    second->start();
+    ASSERT_TRUE(first->wait(60000) && second->wait(60000));
+    EXPECT_TRUE(firstOk && secondOk);
+    QList<int> expected;
+    for (int i = 1; i <= 2 * rounds; ++i)
+        expected << i;
+    EXPECT_EQ(Serials(QStringLiteral("S1")), expected);
+}
+
+TEST_P(SaveByTypeTest, AFailedStatementLeavesRowsAndDocumentAsTheyWere)
+{
+    struct Case
+    {
+        int type;
+        const char *table;
+    };
+    const Case cases[] = {{2, "JqNeedMaterial"}, {3, "TBX_File"}, {5, "JqStyleColor"}, {5, "JqNeedMaterial"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        run(QStringLiteral("DELETE FROM TBX_File"));
+        run(QStringLiteral("DELETE FROM JqStyleColor"));
+        CSketchloomDoc document;
+        NewDrawing(document, c.type);
+        document.m_strMID = QStringLiteral("K1");
+        AddMaterialRegion(document.Layer(), QStringLiteral("M1"));
+        RefuseWrites(QLatin1String(c.table));
+        theApp.m_pPopupWnd.reset();
+        boxes.clear();
+        document.OnFileSave();
+        EXPECT_TRUE(PopupText().isEmpty());
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_EQ(document.m_bStyleColorAdded, 0);
+        EXPECT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File")), 0);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqStyleColor")), 0);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqNeedMaterial")), 0);
+        AllowWrites(QLatin1String(c.table));
+    }
+}
+
+TEST_P(SaveByTypeTest, StyleDrawingsWriteTheirPicturesOrAskTheirDialogs)
+{
+    run(QStringLiteral("INSERT INTO TBX_File (MID, cType, cFileType, cModifyMan) VALUES ('TASK', 'Draw', "
+                       "'ProductStyle', 'earlier')"));
+    CSketchloomDoc style;
+    NewDrawing(style, 1);
+    style.m_strStyleNo = QStringLiteral("ST-1");
+    style.m_strStyleTaskMID = QStringLiteral("TASK");
+    style.OnFileSave();
+    EXPECT_EQ(PopupText(), QStringLiteral("保存款式任务成功"));
+    EXPECT_FALSE(style.IsModified());
+    const QString picture = qelvo::ado::Catalogs::qualified(QLatin1String(qelvo::ado::Catalogs::picture),
+                                                            QStringLiteral("JqPicture"));
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LID = 'S1' AND cFileType = 'Plate'").arg(picture)),
+        1);
+    QSize thumbnail;
+    EXPECT_EQ(
+        PictureFormat(Column(QStringLiteral("iMinPicture"), QStringLiteral("MID = 'TASK'"), {}).toByteArray(),
+                      &thumbnail),
+        "jpeg");
+    EXPECT_EQ(thumbnail, QSize(256, 256));
+    EXPECT_EQ(Column(QStringLiteral("cModifyMan"), QStringLiteral("MID = 'TASK'"), {}).toString(),
+              QStringLiteral("earlier"));
+    Edit(style);
+    style.OnFileSave();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LID = 'S1'").arg(picture)), 1);
+
+    // Without a style number the submit dialog decides; cancelling keeps the change.
+    CSketchloomDoc task;
+    NewDrawing(task, 1);
+    task.m_strDesignTaskMID = QStringLiteral("D1");
+    task.OnFileSave();
+    EXPECT_TRUE(dialogs.hadDesignTask);
+    EXPECT_TRUE(task.IsModified());
+    dialogs.submitResult = 1042;
+    task.OnFileSave();
+    EXPECT_FALSE(task.IsModified());
+
+    // A combination picture: its row when bound, else the dialog; the change is gone either way.
+    CSketchloomDoc match;
+    NewDrawing(match, 10);
+    match.OnFileSave();
+    EXPECT_EQ(dialogs.matchFile, match.WorkingFilePath());
+    EXPECT_FALSE(match.IsModified());
+    match.m_strMID = QStringLiteral("TASK");
+    theApp.m_pPopupWnd.reset();
+    match.OnFileSave();
+    EXPECT_EQ(PopupText(), QStringLiteral("保存款式任务成功"));
+    EXPECT_EQ(Column(QStringLiteral("cModifyMan"), QStringLiteral("MID = 'TASK'"), {}).toString(),
+              QStringLiteral("earlier"));
+}
+
+TEST_P(SaveByTypeTest, BoardsStoreTheirPicturesAndCommandsFollowTheType)
+{
+    run(QStringLiteral("INSERT INTO FashionThemePlate (MID) VALUES ('B1')"));
+    CSketchloomDoc reference;
+    NewDrawing(reference, 7);
+    reference.m_strBoardKey = QStringLiteral("B1");
+    reference.OnFileSave();
+    EXPECT_EQ(PopupText(), QStringLiteral("保存故事板信息成功!"));
+    EXPECT_FALSE(reference.IsModified());
+    EXPECT_EQ(
+        PictureFormat(m_sales.scalar(QStringLiteral("SELECT iPic FROM FashionThemePlate")).toByteArray()),
+        "jpeg");
+    QSize reduced;
+    PictureFormat(m_sales.scalar(QStringLiteral("SELECT iMinPicture FROM FashionThemePlate")).toByteArray(),
+                  &reduced);
+    EXPECT_EQ(reduced.width(), 128);
+
+    CSketchloomDoc story;
+    NewDrawing(story, 6);
+    story.OnFileSave();
+    EXPECT_EQ(dialogs.storySize.width(), 200);
+    EXPECT_TRUE(story.IsModified());
+
+    // Reduced pictures keep the proportion in integer arithmetic.
+    QImage wide(400, 200, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    const QString source = AfxSaveToElementFile(&wide, QStringLiteral("wide.png"), ElementPng);
+    EXPECT_EQ(QImage(ElementPictures::Reduced(source, QStringLiteral("r128.jpg"), 128)).size(),
+              QSize(128, 64));
+    EXPECT_EQ(QImage(ElementPictures::Reduced(source, QStringLiteral("r200.jpg"), 200)).size(),
+              QSize(200, 100));
+
+    // The task-file and style-task commands by type.
+    CSketchloomDoc plain;
+    NewDrawing(plain, 1);
+    EXPECT_FALSE(plain.OnUpdateSaveTaskFiles());
+    plain.OnSaveTaskFiles();
+    EXPECT_EQ(PopupText(), QStringLiteral("当前文档没有任务关联的文件!"));
+    EXPECT_FALSE(plain.OnUpdateSaveAsStyleTask());
+    plain.OnSaveAsStyleTask();
+    EXPECT_EQ(PopupText(), QStringLiteral("当前文件不是配色图"));
+    plain.OnSaveAsStyleTemplate();
+    EXPECT_EQ(dialogs.templateCurves, 1);
+    plain.m_nDocType = 11;
+    plain.OnFileSave();
+    EXPECT_TRUE(plain.IsModified());
+}
+
+QELVO_BACKEND_TESTS(SaveByTypeTest);
+
+} // namespace
