@@ -1,6 +1,7 @@
 -- What the drawing program writes when it saves a drawing by its document type and when it
 -- publishes and audits: the demand rows' counts and colour matching, the colour kind of a
--- style colour, the style's design task and issuing, and the design task's counters.
+-- style colour, the style's issuing, the design task's counters and the history copy's
+-- last column.
 
 ALTER TABLE JqNeedMaterial ADD COLUMN fAllNum REAL;
 ALTER TABLE JqNeedMaterial ADD COLUMN cclothColorNo TEXT;
@@ -9,7 +10,6 @@ ALTER TABLE JqNeedMaterial ADD COLUMN cMatchColor INTEGER;
 
 ALTER TABLE JqStyleColor ADD COLUMN iColType INTEGER;
 
-ALTER TABLE JqBasicStyle ADD COLUMN cDesignTaskMID TEXT;
 ALTER TABLE JqBasicStyle ADD COLUMN tIssuanceTime DATETIME;
 ALTER TABLE JqBasicStyle ADD COLUMN bIssuanced FLAG;
 

@@ -7,6 +7,7 @@
 #include "CSketchloomView.h"
 #include "FrameCommands.h"
 #include "FrameRibbon.h"
+#include "HandOverReceiver.h"
 #include "InputBarSetups.h"
 #include "ShellViewHost.h"
 
@@ -191,6 +192,10 @@ qint64 CMainFrame::handleMessage(const WindowMessage &message)
     case WM_DRAW_CLOSE:
         ShowAndRedraw();
         close();
+        break;
+    case WM_OPEN_FILE_ARG:
+    case WM_OPEN_LAUNCH_ARGS:
+        HandOverReceiver::Receive(*this, message.message);
         break;
     case WM_DRAW_CALLER:
         if (m_app.m_hCallerWnd == 0)
