@@ -6,6 +6,7 @@
 #include "NeighbourWindows.h"
 #include "OpenTaskCounter.h"
 #include "OperationLogViewers.h"
+#include "QuickFileOperations.h"
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
 #include "TCaptureFrm.h"
@@ -43,6 +44,11 @@ void openNeighbourWindowsFrom(TMainFrm &window)
     };
     neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
     InstallOperationLogViewers(neighbours, &window);
+    neighbours.resetQuickButtonsFor = [&window](const QString &fileKey) {
+        QuickFileOperations &quick = window.quickFileOperations();
+        if (!fileKey.isEmpty() && quick.pendingKey() == fileKey)
+            quick.ResetQuickOps();
+    };
     neighbours.createDataBrowser = [&window](QWidget *owner) -> QWidget * {
         DetailFrmContext context;
         context.titlePrefix = window.windowTitle();
