@@ -4,7 +4,6 @@
 #include "DatabaseErrorStop.h"
 #include "MessageFormat.h"
 #include "RowCommandContext.h"
-#include "ScopedTransaction.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
@@ -14,6 +13,7 @@
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,11 +4,11 @@
 #include "HistoryCopies.h"
 #include "MessageFormat.h"
 #include "RowCommandContext.h"
-#include "ScopedTransaction.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <utility>
 

@@ -3,12 +3,12 @@
 #include "DatabaseErrorStop.h"
 #include "FilePathExtRows.h"
 #include "RowCommandContext.h"
-#include "ScopedTransaction.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/PlainFileName.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/ScopedTransaction.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -5,7 +5,6 @@
 #include "MessageFormat.h"
 #include "RowCommandContext.h"
 #include "SampleState.h"
-#include "ScopedTransaction.h"
 #include "SheetFileChecks.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
@@ -13,6 +12,7 @@
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QApplication>
 #include <QImage>

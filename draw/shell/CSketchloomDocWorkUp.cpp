@@ -27,12 +27,14 @@ bool CSketchloomDoc::StoreLabelRows(const QString &key, const QString &picturePa
 {
     CSQLDataSetBase &data = theApp.m_dataSet;
     m_labelRowKeys.clear();
-    data.ExecSql(
-        QStringLiteral("DELETE FROM WorkUpGuide WHERE LID = ? OR LID IN (SELECT MID FROM WorkUpGuide "
-                       "WHERE LID = ?)"),
-        SqlParameters(QVariantList{key, key}));
-    if (data.m_bError)
-        return false;
+    // The owner's rows' children first, while their parents still name them.
+    for (const QString &rows :
+         {QStringLiteral("LID IN (SELECT MID FROM WorkUpGuide WHERE LID = ?)"), QStringLiteral("LID = ?")}) {
+        data.ExecSql(QStringLiteral("DELETE FROM WorkUpGuide WHERE ") + rows,
+                     SqlParameters(QVariantList{key}));
+        if (data.m_bError)
+            return false;
+    }
     int n = 0;
     for (const DrawingLabel &label : labels) {
         if (label.spec)

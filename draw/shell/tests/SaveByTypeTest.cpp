@@ -531,6 +531,67 @@ TEST_P(SaveByTypeTest, BoardsStoreTheirPicturesAndCommandsFollowTheType)
     EXPECT_TRUE(plain.IsModified());
 }
 
+TEST_P(SaveByTypeTest, LabelsBecomeWorkUpAndSizeChartRowsThatTheNextSaveReplaces)
+{
+    run(QStringLiteral("INSERT INTO JqTemplete (MID, cStandardSize) VALUES ('T1', 'L')"));
+    CSketchloomDoc document;
+    NewDrawing(document, 3);
+    const QString picture = ElementPictures::Render(document.Layer(), 0, QStringLiteral("labels.emf"));
+    auto label = [](const char *first, bool spec, int parent, const char *third = "") {
+        DrawingLabel made;
+        made.first = QString::fromUtf8(first);
+        made.second = QStringLiteral("pos ") + made.first;
+        made.third = QLatin1String(third);
+        made.spec = spec;
+        made.parent = parent;
+        return made;
+    };
+    const QList<DrawingLabel> labels = {label("collar", false, -1), label("chest", true, -1, "52.5"),
+                                        label("stitch", false, 0), label("far", false, 7),
+                                        label("waist", true, -1, "x")};
+    run(QStringLiteral("INSERT INTO WorkUpGuide (MID, LID) VALUES ('OLD', 'ROW')"));
+    run(QStringLiteral("INSERT INTO WorkUpGuide (MID, LID) VALUES ('OLD-CHILD', 'OLD')"));
+    ASSERT_TRUE(document.StoreLabelRows(QStringLiteral("ROW"), picture, labels));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM WorkUpGuide WHERE MID LIKE 'OLD%'")), 0);
+    EXPECT_EQ(document.m_labelRowKeys.size(), 3);
+    const QString collar = document.m_labelRowKeys.at(0);
+    auto parentOf = [this](const char *content) {
+        return m_sales
+            .scalar(QStringLiteral("SELECT LID FROM WorkUpGuide WHERE cContent = ?"),
+                    QVariantList{QLatin1String(content)})
+            .toString();
+    };
+    EXPECT_EQ(parentOf("collar"), QStringLiteral("ROW"));
+    EXPECT_EQ(parentOf("stitch"), collar);
+    EXPECT_EQ(parentOf("far"), QStringLiteral("ROW"));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT iSerialNo FROM WorkUpGuide WHERE cContent = 'far'")), 3);
+    EXPECT_EQ(
+        m_sales.scalar(QStringLiteral("SELECT cType FROM WorkUpGuide WHERE cContent = 'far'")).toString(),
+        QStringLiteral("WorkUp"));
+    ASSERT_TRUE(document.StoreLabelRows(QStringLiteral("ROW"), picture, labels));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM WorkUpGuide")), 3);
+
+    ASSERT_TRUE(document.StoreMeasureRows(QStringLiteral("T1"), labels));
+    ASSERT_TRUE(document.StoreMeasureRows(QStringLiteral("T1"), labels));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqMeasure WHERE LID = 'T1' AND cSize = 'L'")), 2);
+    EXPECT_DOUBLE_EQ(
+        m_sales.scalar(QStringLiteral("SELECT fNum FROM JqMeasure WHERE cDesc = 'chest'")).toDouble(), 52.5);
+    EXPECT_DOUBLE_EQ(
+        m_sales.scalar(QStringLiteral("SELECT fNum FROM JqMeasure WHERE cDesc = 'waist'")).toDouble(), 0.0);
+    EXPECT_EQ(
+        m_sales.scalar(QStringLiteral("SELECT cSizeType FROM JqMeasure WHERE cDesc = 'chest'")).toString(),
+        QStringLiteral("52.5"));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT iSerialNo FROM JqMeasure WHERE cDesc = 'waist'")), 2);
+
+    // The sheet's row deleted: one message per size label, size "M".
+    run(QStringLiteral("DELETE FROM JqTemplete"));
+    boxes.clear();
+    ASSERT_TRUE(document.StoreMeasureRows(QStringLiteral("T1"), labels));
+    EXPECT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqMeasure WHERE cSize = 'M'")), 2);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqMeasure")), 2);
+}
+
 QELVO_BACKEND_TESTS(SaveByTypeTest);
 
 } // namespace
