@@ -112,6 +112,22 @@ void CMainFrame::RouteDocumentCommands()
         if (!chosen.isEmpty())
             FrameHandOff::ExportPicture(document->Layer(), m_app.m_settings.BKGClr, chosen);
     });
+    // The page-limit switch; 33015 also sets the rectangle from the page settings.
+    for (const int command : {33015, 33017}) {
+        m_commands->route(command, [this](int routed) {
+            CSketchloomDoc *document = AfxGetActiveDoc();
+            if (!document)
+                return;
+            document->m_bPageLimit = !document->m_bPageLimit;
+            if (QWidget *view = AfxGetActiveToolView())
+                view->update();
+            if (routed != 33015)
+                return;
+            if (const auto limit =
+                    ComputePageLimit(m_app.m_rcWorkArea, m_app.m_nPageExtent, m_app.m_nPageMargin))
+                document->m_pageLimit = *limit;
+        });
+    }
     for (const int ignored : {57604, 32862})
         m_commands->route(ignored, [](int) {});
     m_commands->update(33020, [](int, CommandState &state) {

@@ -7,6 +7,7 @@
 
 #include "DrawingLabels.h"
 #include "ElementPictures.h"
+#include "PageLimit.h"
 
 #include "draw/views/base/CQoViewDocument.h"
 #include "kernel/CZqLayer.h"
@@ -217,6 +218,9 @@ public:
     int m_bBlankRecord = 0;
     QString m_strPaperState;
     int m_nKeywordGroup = -1;
+    // The page-limit switch and rectangle (commands 33015 and 33017).
+    int m_bPageLimit = 0;
+    PageLimitRect m_pageLimit{0, 0, 0, 0};
     // The element-id run of this drawing while another drawing is active.
     int m_nStaticID = 0;
 
