@@ -5,6 +5,7 @@
 #include "MessageBoxPresenter.h"
 #include "NeighbourWindows.h"
 #include "OpenTaskCounter.h"
+#include "PictureFromField.h"
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
 #include "TCaptureFrm.h"
@@ -41,6 +42,7 @@ void openNeighbourWindowsFrom(TMainFrm &window)
             window.CuttingCapturePath = editor.CuttingCapturePath;
     };
     neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
+    InstallPictureViewer();
     neighbours.createDataBrowser = [&window](QWidget *owner) -> QWidget * {
         DetailFrmContext context;
         context.titlePrefix = window.windowTitle();
