@@ -58,6 +58,20 @@ QIcon BarIcon(const char *name)
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
+// The pointer over the pinned window's sizing frame.
+Qt::CursorShape FrameCursor(Qt::Edges edges)
+{
+    if (edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge))
+        return Qt::SizeFDiagCursor;
+    if (edges == (Qt::TopEdge | Qt::RightEdge) || edges == (Qt::BottomEdge | Qt::LeftEdge))
+        return Qt::SizeBDiagCursor;
+    if (edges & (Qt::LeftEdge | Qt::RightEdge))
+        return Qt::SizeHorCursor;
+    if (edges & (Qt::TopEdge | Qt::BottomEdge))
+        return Qt::SizeVerCursor;
+    return Qt::ArrowCursor;
+}
+
 QToolButton *restoreButton(QWidget *parent, const char *name)
 {
     auto *button = new QToolButton(parent);
@@ -372,9 +386,7 @@ void TPictrue::ApplyShowState()
 void TPictrue::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    if (pages->currentIndex() == 0)
-        canvas->fitPicture();
-    else
+    if (pages->currentIndex() == 1)
         m_recordedClient = pages->size();
     arrangeBars();
 }
@@ -669,6 +681,7 @@ void TPictrue::dxBarButton19Click()
     m_positionKind = 1;
     setGeometry(QRect(PictureGeometry::PinnedPlace, PictureGeometry::PinnedSize));
     mainBar->hide();
+    fontBarAction->setChecked(false);
     layout()->setContentsMargins(2, 2, 2, 2);
     if (pages->currentIndex() == 0) {
         canvas->fitPicture();
@@ -693,6 +706,9 @@ void TPictrue::Img1Click()
     canvas->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     img1->hide();
     img2->hide();
+    image1->unsetCursor();
+    // The mode gives the picture page its pointer back.
+    canvas->setMode(canvas->mode());
     if (pages->currentIndex() == 0)
         canvas->fitPicture();
 }
@@ -707,7 +723,7 @@ void TPictrue::pinnedTimerTick()
     m_timer->stop();
 }
 
-bool TPictrue::pinnedMouse(QEvent *event)
+bool TPictrue::pinnedMouse(QObject *watched, QEvent *event)
 {
     auto *mouse = static_cast<QMouseEvent *>(event);
     const QPoint global = mouse->globalPosition().toPoint();
@@ -730,6 +746,8 @@ bool TPictrue::pinnedMouse(QEvent *event)
             move(global - m_dragOffset);
             return true;
         }
+        static_cast<QWidget *>(watched)->setCursor(
+            FrameCursor(PictureGeometry::PinnedFrameEdges(size(), mapFromGlobal(global))));
         return false;
     case QEvent::MouseButtonRelease:
         if (!m_dragging)
@@ -744,6 +762,9 @@ bool TPictrue::pinnedMouse(QEvent *event)
 bool TPictrue::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // The picture page fits the picture whenever the window's resizing reaches it.
+    if (watched == canvas->viewport() && type == QEvent::Resize && pages->currentIndex() == 0)
+        canvas->fitPicture();
     if (watched == image1 && type == QEvent::MouseButtonDblClick) {
         A1Click();
         return true;
@@ -758,6 +779,6 @@ bool TPictrue::eventFilter(QObject *watched, QEvent *event)
     const bool mouse =
         type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
     if (m_pinned && mouse && (watched == this || watched == canvas->viewport() || watched == image1))
-        return pinnedMouse(event);
+        return pinnedMouse(watched, event);
     return QDialog::eventFilter(watched, event);
 }

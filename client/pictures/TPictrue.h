@@ -152,7 +152,7 @@ private:
     void resizeMetafile(int delta);
     void arrangeBars();
     void showFontBar(bool shown);
-    bool pinnedMouse(QEvent *event);
+    bool pinnedMouse(QObject *watched, QEvent *event);
     void pinnedTimerTick();
     void setFramed(bool framed);
     AnnotationStyle styleFor(AnnotationKind kind) const;

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -297,6 +298,16 @@ TEST_F(PictureViewerTest, MetafilePageShowsWhatCanBeDecodedAndEditsNothing)
     EXPECT_GE(viewer->MetafilePercent, 20);
     viewer->fitAction->trigger();
     EXPECT_EQ(viewer->MetafilePercent, 100);
+    const auto wheel = [&](int delta) {
+        QWidget *page = viewer->scrollBox->viewport();
+        QWheelEvent event(QPointF(20, 20), page->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(page, &event);
+    };
+    wheel(120);
+    EXPECT_EQ(viewer->MetafilePercent, 120);
+    wheel(-120);
+    EXPECT_EQ(viewer->MetafilePercent, 100);
 }
 
 TEST_F(PictureViewerTest, AnnotatedPictureForInspection)
@@ -330,4 +341,8 @@ TEST_F(PictureViewerTest, AnnotatedPictureForInspection)
     const QString folder = QCoreApplication::applicationDirPath();
     EXPECT_TRUE(merged.scaled(600, 300).save(folder + u"/annotated-picture.png"_s));
     EXPECT_TRUE(viewer->grab().save(folder + u"/picture-viewer.png"_s));
+    viewer->dxBarButton19Click();
+    EXPECT_FALSE(viewer->fontBar->isVisible());
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer->grab().save(folder + u"/picture-viewer-pinned.png"_s));
 }
