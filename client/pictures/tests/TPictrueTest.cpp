@@ -209,6 +209,13 @@ TEST_F(PictureViewerTest, PinAndRestoreKeepTheWindowsPlace)
     SendMouse(viewport, QEvent::MouseMove, press + QPoint(30, 20));
     SendMouse(viewport, QEvent::MouseButtonRelease, press + QPoint(30, 20));
     EXPECT_EQ(viewer->pos(), start + QPoint(30, 20));
+    // A press in the 10-pixel frame resizes through the window system and drags nothing.
+    SendMouse(viewport, QEvent::MouseMove, QPoint(1, 100));
+    EXPECT_EQ(viewport.cursor().shape(), Qt::SizeHorCursor);
+    SendMouse(viewport, QEvent::MouseButtonPress, QPoint(1, 100));
+    SendMouse(viewport, QEvent::MouseMove, QPoint(41, 100));
+    SendMouse(viewport, QEvent::MouseButtonRelease, QPoint(41, 100));
+    EXPECT_EQ(viewer->pos(), start + QPoint(30, 20));
 
     viewer->Img1Click();
     EXPECT_FALSE(viewer->pinned());
