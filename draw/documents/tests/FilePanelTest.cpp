@@ -41,6 +41,8 @@ protected:
 
 TEST_P(FilePanelTest, NoOpenDocumentsLeaveEveryThumbnailEmpty)
 {
+    EXPECT_FALSE(Pane().isVisible());
+    EXPECT_EQ(Pane().widget(), &Bar());
     Panel().LoadOpenDocuments(0, true);
     EXPECT_EQ(Panel().SpecThumb()->Document(), nullptr);
     EXPECT_EQ(Panel().SewThumb()->Document(), nullptr);
@@ -55,6 +57,11 @@ TEST_P(FilePanelTest, NoOpenDocumentsLeaveEveryThumbnailEmpty)
     const QList<int> numbers = {Panel().SpecThumb()->GetDlgCtrlID(), Panel().SewThumb()->GetDlgCtrlID(),
                                 Panel().MainThumb()->GetDlgCtrlID()};
     EXPECT_EQ(numbers, QList<int>({6000, 6001, 6002}));
+    // The bar keeps the panel over its whole area; its label panel is never made.
+    Bar().resize(300, 640);
+    EXPECT_EQ(Panel().geometry(), QRect(0, 0, 300, 640));
+    EXPECT_FALSE(Bar().LabelInfo().isInitialised());
+    EXPECT_FALSE(Bar().LabelInfo().isVisible());
 }
 
 TEST_P(FilePanelTest, UpperTabsByTheStyleTaskAndItsSheet)

@@ -160,6 +160,14 @@ TEST_P(ThemePlateTest, KindsAndColumnsThatOpenNoPicture)
         {QByteArray("not a picture")});
     EXPECT_TRUE(Open("P1", "ThemePic"));
     EXPECT_EQ(AfxGetActiveDoc()->Layer().GetElementRegionApt().GetSize(), 0);
+
+    // Without a main frame nothing opens and the plate is not taken.
+    CloseAll();
+    theApp.m_pMainWnd = nullptr;
+    EXPECT_FALSE(Open("P1", "ThemePic"));
+    theApp.m_pMainWnd = m_frame.get();
+    EXPECT_FALSE(theApp.m_openRecordKeys.contains(QStringLiteral("P1")));
+    EXPECT_EQ(DocumentCount(), 0);
 }
 
 TEST_P(ThemePlateTest, MaterialPlateGoesThroughTheFabricDialogIntoTheNewMaterialDialog)
