@@ -10,6 +10,8 @@ class CDocTreeManagerDlg
 public:
     static constexpr int TemplateId = 672;
 
+    virtual ~CDocTreeManagerDlg() = default;
+
     // TBX_File (or no table): the drawing row of the key into a new document, its type from
     // the row's cFileType; true once the document is bound to the row. FashionThemePlate:
     // the theme plate, true. Other tables, or no row: false, the reason shown.
@@ -27,4 +29,9 @@ public:
 
     // The document type of a row's cFileType (0 for any kind not named).
     static int DocumentTypeOfFileType(const QString &fileType);
+
+protected:
+    // The file panel: its slots reloaded for a kind and shown; one of its upper tabs activated.
+    virtual void LoadFilePanel(int kind);
+    virtual void ActivateFilePanelTab(int tab);
 };

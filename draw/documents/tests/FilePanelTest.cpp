@@ -1,6 +1,7 @@
 // The file panel over open drawings of one style, in the real frame, on both back ends.
 #include "PanelFrameFixture.h"
 
+#include "draw/documents/CDocTreeManagerDlg.h"
 #include "draw/documents/CFilePanelPage.h"
 #include "draw/shell/CThumbButton.h"
 #include "kernel/CZqCurve.h"
@@ -171,6 +172,36 @@ TEST_P(FilePanelTest, SubDrawingsScrollTwoAtATime)
     Panel().LoadOpenDocuments(1, true);
     EXPECT_EQ(Panel().SubDrawings(), QList<CSketchloomDoc *>({v1}));
     EXPECT_EQ(LowerShown(), QList<CSketchloomDoc *>({v1, nullptr}));
+}
+
+// The openers' calls on the panel.
+class PanelCalls : public CDocTreeManagerDlg
+{
+public:
+    using CDocTreeManagerDlg::ActivateFilePanelTab;
+    using CDocTreeManagerDlg::LoadFilePanel;
+};
+
+TEST_P(FilePanelTest, OpenersReloadThePanelAndActivateItsTabs)
+{
+    CSketchloomDoc *w1 = Drawing(9, QStringLiteral("W1"));
+    CSketchloomDoc *w2 = Drawing(9, QStringLiteral("W2"));
+    Drawing(9, QStringLiteral("W3"));
+    CSketchloomDoc *sewing = Drawing(3, QStringLiteral("SEW"), QStringLiteral("SH1"));
+    PanelCalls calls;
+    calls.LoadFilePanel(1);
+    EXPECT_TRUE(Pane().isVisible());
+    EXPECT_EQ(Panel().SewThumb()->Document(), sewing);
+    calls.ActivateFilePanelTab(1);
+    EXPECT_EQ(Panel().ActivePage(), 1);
+    EXPECT_EQ(Panel().ScrollBar()->maximum(), 1);
+    Panel().ScrollBar()->setValue(1);
+    calls.ActivateFilePanelTab(1);
+    EXPECT_EQ(Panel().ScrollBar()->value(), 0);
+    EXPECT_EQ(LowerShown(), QList<CSketchloomDoc *>({w1, w2}));
+    calls.ActivateFilePanelTab(0);
+    EXPECT_EQ(Panel().ActivePage(), 0);
+    EXPECT_EQ(Panel().ScrollBar()->maximum(), 0);
 }
 
 TEST_P(FilePanelTest, ColourSchemesOfEveryProductStyleDrawingOfTheStyle)

@@ -133,8 +133,9 @@ TEST_P(ThemePlateTest, KindsAndColumnsThatOpenNoPicture)
         Pane().hide();
         EXPECT_TRUE(Open("P1", c.kind, c.column)) << c.kind << c.column;
         EXPECT_EQ(DocumentCount(), c.documents) << c.kind << c.column;
-        if (c.documents)
+        if (c.documents) {
             EXPECT_EQ(AfxGetActiveDoc()->Layer().GetElementRegionApt().GetSize(), c.elements) << c.column;
+        }
         EXPECT_TRUE(Pane().isVisible()) << c.kind << c.column;
         EXPECT_EQ(theApp.m_openRecordKeys.contains(QStringLiteral("P1")), c.documents == 1) << c.kind;
     }
