@@ -5,7 +5,9 @@
 #include "MessageBoxPresenter.h"
 #include "NeighbourWindows.h"
 #include "OpenTaskCounter.h"
+#include "OperationLogViewers.h"
 #include "PictureFromField.h"
+#include "QuickFileOperations.h"
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
 #include "TCaptureFrm.h"
@@ -43,6 +45,12 @@ void openNeighbourWindowsFrom(TMainFrm &window)
     };
     neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
     InstallPictureViewer();
+    InstallOperationLogViewers(neighbours, &window);
+    neighbours.resetQuickButtonsFor = [&window](const QString &fileKey) {
+        QuickFileOperations &quick = window.quickFileOperations();
+        if (!fileKey.isEmpty() && quick.pendingKey() == fileKey)
+            quick.ResetQuickOps();
+    };
     neighbours.createDataBrowser = [&window](QWidget *owner) -> QWidget * {
         DetailFrmContext context;
         context.titlePrefix = window.windowTitle();
