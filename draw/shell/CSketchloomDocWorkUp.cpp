@@ -37,7 +37,7 @@ bool CSketchloomDoc::StoreLabelRows(const QString &key, const QString &picturePa
     }
     int n = 0;
     for (const DrawingLabel &label : labels) {
-        if (label.spec)
+        if (label.sizeChart)
             continue;
         const QString mid = AfxGuidToString();
         const QString parent =
@@ -122,7 +122,7 @@ bool CSketchloomDoc::StoreMeasureRows(const QString &templetMID, const QList<Dra
     m_measureRowKeys.clear();
     int n = 0;
     for (const DrawingLabel &label : labels) {
-        if (!label.spec)
+        if (!label.sizeChart)
             continue;
         const QString mid = AfxGuidToString();
         m_measureRowKeys << mid;

@@ -1,4 +1,4 @@
-// The labels of a drawing as its saves export them: three texts, the size-chart flag and the
+// The labels of a drawing as its saves export them: three texts, the size-chart flag (sizeChart) and the
 // index of the parent label (negative for none). The kernel keeps no label records yet, so a
 // layer gives none.
 #pragma once
@@ -13,7 +13,7 @@ struct DrawingLabel
     QString first;
     QString second;
     QString third;
-    bool spec = false;
+    bool sizeChart = false;
     int parent = -1;
 };
 

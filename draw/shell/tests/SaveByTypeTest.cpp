@@ -252,21 +252,21 @@ TEST_P(SaveByTypeTest, AnOpenedSpecRecordIsWrittenBackInPlace)
 
 TEST_P(SaveByTypeTest, TheLinkedSaveWritesTheFirstThreeDrawingsOfTheSheet)
 {
-    CSketchloomDoc plain, spec, workUp, procedure;
+    CSketchloomDoc plain, specification, workUp, procedure;
     NewDrawing(plain, 0);
-    NewDrawing(spec, 2);
+    NewDrawing(specification, 2);
     NewDrawing(workUp, 3);
     NewDrawing(procedure, 4);
     CSketchloomDoc other;
     NewDrawing(other, 2, QStringLiteral("T2"));
-    spec.OnSaveTaskFiles();
+    specification.OnSaveTaskFiles();
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE LID = 'T1'")), 2);
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE cFileType = 'Procedure'")), 0);
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE LID = 'T2'")), 0);
     EXPECT_EQ(PictureFormat(
                   Column(QStringLiteral("iImage"), QStringLiteral("cFileType = 'Spec'"), {}).toByteArray()),
               "jpeg");
-    for (CSketchloomDoc *saved : {&spec, &workUp}) {
+    for (CSketchloomDoc *saved : {&specification, &workUp}) {
         EXPECT_FALSE(saved->IsModified());
         EXPECT_EQ(saved->m_bStoredMark, 1);
     }
@@ -275,7 +275,7 @@ TEST_P(SaveByTypeTest, TheLinkedSaveWritesTheFirstThreeDrawingsOfTheSheet)
     EXPECT_EQ(PopupText(), QStringLiteral("样板任务提交成功"));
 
     // A second linked save updates the rows.
-    spec.OnSaveTaskFiles();
+    specification.OnSaveTaskFiles();
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE LID = 'T1'")), 2);
 }
 
@@ -537,12 +537,12 @@ TEST_P(SaveByTypeTest, LabelsBecomeWorkUpAndSizeChartRowsThatTheNextSaveReplaces
     CSketchloomDoc document;
     NewDrawing(document, 3);
     const QString picture = ElementPictures::Render(document.Layer(), 0, QStringLiteral("labels.emf"));
-    auto label = [](const char *first, bool spec, int parent, const char *third = "") {
+    auto label = [](const char *first, bool sizeChart, int parent, const char *third = "") {
         DrawingLabel made;
         made.first = QString::fromUtf8(first);
         made.second = QStringLiteral("pos ") + made.first;
         made.third = QLatin1String(third);
-        made.spec = spec;
+        made.sizeChart = sizeChart;
         made.parent = parent;
         return made;
     };
