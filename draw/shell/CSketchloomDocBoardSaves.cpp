@@ -5,8 +5,11 @@
 #include "CSketchloomApp.h"
 #include "DrawStrings.h"
 #include "ElementPictures.h"
+#include "FirstRowText.h"
 #include "SaveDialogs.h"
 
+#include "draw/imaging/CFabricEditDlg.h"
+#include "draw/materials/CAddNewMatDlg.h"
 #include "guikit/ProgramPictures.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxPictures.h"
@@ -33,6 +36,22 @@ BoardPictures MakeBoardPictures(CZqLayer &layer, const QString &stem, const QStr
     pictures.picture = ElementPictures::Convert(emf, stem + QStringLiteral(".jpg"), ElementJpeg);
     pictures.reduced = ElementPictures::Reduced(pictures.picture, reducedName, reducedWidth);
     return pictures;
+}
+
+// The picture edited as a fabric; true when the fabric dialog kept it.
+bool EditAsFabric(const QString &picture, bool reference, CAddNewMatDlg &material)
+{
+    CFabricEditDlg &fabric = CFabricEditDlg::GetInstance();
+    fabric.m_strPicturePath = picture;
+    if (reference)
+        fabric.m_bReference = 1;
+    if (fabric.DoModal() != CFabricEditDlg::ResultSaved)
+        return false;
+    material.m_bMode = 0;
+    material.m_bSecondMode = 0;
+    material.m_strPicturePath = fabric.m_strPicturePath;
+    material.m_strSecondPicturePath = fabric.m_strSecondPicturePath;
+    return true;
 }
 
 } // namespace
@@ -66,10 +85,36 @@ void CSketchloomDoc::SaveReferencePicture()
     data.DaoUpdateRefence(m_strBoardKey, pictures.picture, pictures.reduced);
     if (data.m_bError)
         return;
+    CAddNewMatDlg material;
+    if (EditAsFabric(pictures.picture, true, material))
+        material.DoModal();
     MarkBoardSaved();
 }
 
 void CSketchloomDoc::SaveMaterialBoard()
 {
-    MakeBoardPictures(*m_pLayer, QStringLiteral("MatPlate"), QStringLiteral("MatSLPlate.jpg"), 128);
+    const BoardPictures pictures =
+        MakeBoardPictures(*m_pLayer, QStringLiteral("MatPlate"), QStringLiteral("MatSLPlate.jpg"), 128);
+    CAddNewMatDlg material;
+    if (!EditAsFabric(pictures.picture, false, material))
+        return;
+    CSQLDataSetBase &data = theApp.m_dataSet;
+    const QString key = FirstRowText(data, QStringLiteral("SELECT TID FROM FashionThemePlate WHERE MID = ?"),
+                                     QStringLiteral("TID"), SqlParameters(QVariantList{m_strBoardKey}));
+    if (key.isEmpty() ||
+        !data.ExecSql(
+            QStringLiteral("SELECT cMaterialNo, cMaterialName, cUnit, cBigType, cMiddleType, cSmallType, "
+                           "cColorNo, cColor FROM JqMaterial WHERE MID = ?"),
+            SqlParameters(QVariantList{key})))
+        return;
+    material.m_strMaterialMID = key;
+    material.m_strMaterialNo = data.GetFieldValue(QStringLiteral("cMaterialNo"));
+    material.m_strMaterialName = data.GetFieldValue(QStringLiteral("cMaterialName"));
+    material.m_strUnit = data.GetFieldValue(QStringLiteral("cUnit"));
+    material.m_strBigType = data.GetFieldValue(QStringLiteral("cBigType"));
+    material.m_strMiddleType = data.GetFieldValue(QStringLiteral("cMiddleType"));
+    material.m_strSmallType = data.GetFieldValue(QStringLiteral("cSmallType"));
+    material.m_strColorNo = data.GetFieldValue(QStringLiteral("cColorNo"));
+    material.m_strColor = data.GetFieldValue(QStringLiteral("cColor"));
+    material.DoModal();
 }

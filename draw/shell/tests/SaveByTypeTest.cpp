@@ -6,6 +6,8 @@
 #include "MaterialDemandRows.h"
 #include "SaveDialogs.h"
 
+#include "draw/imaging/CFabricEditDlg.h"
+#include "draw/materials/CAddNewMatDlg.h"
 #include "kernel/FillColorRegion.h"
 #include "libs/sqldb/AfxPictures.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -590,6 +592,45 @@ TEST_P(SaveByTypeTest, LabelsBecomeWorkUpAndSizeChartRowsThatTheNextSaveReplaces
     EXPECT_EQ(boxes.boxes().size(), 2);
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqMeasure WHERE cSize = 'M'")), 2);
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqMeasure")), 2);
+}
+
+TEST_P(SaveByTypeTest, ReferencePicturesAndMaterialBoardsGoOnAsFabricAndNewMaterial)
+{
+    run(QStringLiteral("INSERT INTO FashionThemePlate (MID, TID) VALUES ('B1', 'MAT1')"));
+    run(QStringLiteral(
+        "INSERT INTO JqMaterial (MID, cMaterialNo, cMaterialName, cUnit, cColor) VALUES ('MAT1', "
+        "'N-1', 'denim', 'm', 'blue')"));
+    int fabricRuns = 0;
+    CFabricEditDlg::GetInstance().SetRunner([&fabricRuns](CFabricEditDlg &dialog) {
+        ++fabricRuns;
+        dialog.m_strPicturePath = QStringLiteral("edited.jpg");
+        dialog.m_strSecondPicturePath = QStringLiteral("second.jpg");
+        return int(CFabricEditDlg::ResultSaved);
+    });
+    QStringList materials;
+    CAddNewMatDlg::SetRunner([&materials](CAddNewMatDlg &dialog) {
+        materials << dialog.m_strPicturePath + QLatin1Char('|') + dialog.m_strMaterialNo + QLatin1Char('|') +
+                         dialog.m_strMaterialName + QLatin1Char('|') + QString::number(dialog.m_bMode);
+        return int(CAddNewMatDlg::ResultCancel);
+    });
+    CSketchloomDoc reference;
+    NewDrawing(reference, 7);
+    reference.m_strBoardKey = QStringLiteral("B1");
+    reference.OnFileSave();
+    CSketchloomDoc board;
+    NewDrawing(board, 8);
+    board.m_strBoardKey = QStringLiteral("B1");
+    board.OnFileSave();
+    EXPECT_TRUE(board.IsModified());
+    board.m_strBoardKey = QStringLiteral("NONE");
+    board.OnFileSave();
+    EXPECT_EQ(fabricRuns, 3);
+    EXPECT_EQ(materials,
+              (QStringList{QStringLiteral("edited.jpg|||0"), QStringLiteral("edited.jpg|N-1|denim|0")}));
+    EXPECT_TRUE(CFabricEditDlg::GetInstance().m_bReference);
+    CFabricEditDlg::GetInstance().SetRunner({});
+    CFabricEditDlg::GetInstance().m_bReference = 0;
+    CAddNewMatDlg::SetRunner({});
 }
 
 QELVO_BACKEND_TESTS(SaveByTypeTest);
