@@ -1,0 +1,8 @@
+// Opening a theme plate record. The fabric editing dialog that shows its picture is not
+// there yet, so nothing opens.
+#include "CDocTreeManagerDlg.h"
+
+void CDocTreeManagerDlg::OpenThemePlateRecord(const QString &, const QString &, const QString &,
+                                              const QString &, const QString &)
+{
+}
