@@ -5,6 +5,7 @@
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
+#include "draw/shell/DocumentFrames.h"
 #include "draw/shell/GlobalHelpers.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
@@ -36,7 +37,7 @@ bool CDocTreeManagerDlg::OpenFileRecord(const QString &key, const QString &, con
         if (style)
             style->Layer().SetReadyFlag(0);
         OpenRelatedDocuments(key, ownerKey, ProductStyleSet, templateKey);
-        if (style && theApp.m_openDocuments.contains(style)) {
+        if (IsOpenDocument(style)) {
             style->Layer().SetReadyFlag(1);
             ActivateDocumentFrames(style);
         }
@@ -50,7 +51,7 @@ bool CDocTreeManagerDlg::OpenFileRecord(const QString &key, const QString &, con
             drawing->Layer().SetReadyFlag(0);
         AddRecordPictureElement(key);
         OpenCompanionDrawings(key, ownerKey, fileType);
-        if (drawing && theApp.m_openDocuments.contains(drawing)) {
+        if (IsOpenDocument(drawing)) {
             drawing->Layer().SetReadyFlag(1);
             ActivateDocumentFrames(drawing);
         }

@@ -27,8 +27,9 @@ public:
     // The TBX_File row of the key by its cFileType; false when there is no such row.
     bool OpenFileRecord(const QString &key, const QString &table, const QString &column, const QString &kind,
                         const QString &templateKey);
-    // A theme plate's picture (FashionThemePlate, its blob column, its kind).
-    void OpenThemePlateRecord(const QString &key, const QString &table, const QString &column,
+    // A theme plate's picture (FashionThemePlate, its blob column, its kind); false when
+    // nothing opened.
+    bool OpenThemePlateRecord(const QString &key, const QString &table, const QString &column,
                               const QString &kind, const QString &templateKey);
     // Ends as cancelled: the application's cancel marks set; IDCANCEL.
     int DoModal();

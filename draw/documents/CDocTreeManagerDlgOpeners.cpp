@@ -1,6 +1,7 @@
 // The openers of stored drawing rows, one per kind of drawing.
 #include "CDocTreeManagerDlg.h"
 
+#include "FirstRowValue.h"
 #include "OpenDocuments.h"
 
 #include "draw/shell/CMainFrame.h"
@@ -22,8 +23,8 @@ SqlParameters Key(const QString &key)
 
 QString RecordFileName(const QString &key)
 {
-    return theApp.m_dataSet.GetCurStrFieldVal(QStringLiteral("SELECT cFileName FROM TBX_File WHERE MID = ?"),
-                                              QStringLiteral("cFileName"), Key(key));
+    return FirstRowValue(QStringLiteral("SELECT cFileName FROM TBX_File WHERE MID = ?"),
+                         QStringLiteral("cFileName"), key);
 }
 
 void RedrawMainWindow()
@@ -80,8 +81,8 @@ QString CDocTreeManagerDlg::ThemeKey(const QString &theme)
 
 QString CDocTreeManagerDlg::GetTemplateStyleKey(const QString &templateKey)
 {
-    return theApp.m_dataSet.GetCurStrFieldVal(QStringLiteral("SELECT StyLid FROM JqTemplete WHERE MID = ?"),
-                                              QStringLiteral("StyLid"), Key(templateKey));
+    return FirstRowValue(QStringLiteral("SELECT StyLid FROM JqTemplete WHERE MID = ?"),
+                         QStringLiteral("StyLid"), templateKey);
 }
 
 void CDocTreeManagerDlg::OpenPlainDrawing(const QString &key, const QString &)
@@ -151,7 +152,7 @@ void CDocTreeManagerDlg::OpenTemplateDrawing(const QString &key, const QString &
         document->m_strTempletMID = ownerKey;
         const QString styleKey = GetTemplateStyleKey(ownerKey);
         if (styleKey.isEmpty())
-            document->SetTitle(AfxStrToUniCodeStr(type == 2 ? IDS_SPEC_DRAWING : IDS_SEWING_STYLE_DRAWING));
+            document->SetTitle(AfxStrToUniCodeStr(type == 2 ? IDS_SPEC_DRAWING : IDS_SEWING_DRAWING));
         else
             SeedFromStyleDrawing(*document, styleKey);
         break;
@@ -215,8 +216,8 @@ void CDocTreeManagerDlg::OpenColorScheme(const QString &key, const QString &, bo
     const QString fileName = data.GetFieldValue(QStringLiteral("cFileName"));
     const QString productStyleKey = data.GetFieldValue(QStringLiteral("LID"));
     const QString colorNo = data.GetFieldValue(QStringLiteral("cColorNo"));
-    const QString styleKey = data.GetCurStrFieldVal(QStringLiteral("SELECT LID FROM TBX_File WHERE MID = ?"),
-                                                    QStringLiteral("LID"), Key(productStyleKey));
+    const QString styleKey = FirstRowValue(QStringLiteral("SELECT LID FROM TBX_File WHERE MID = ?"),
+                                           QStringLiteral("LID"), productStyleKey);
     QString color;
     QString colorEN;
     if (!colorNo.isEmpty() &&

@@ -2,11 +2,13 @@
 // drawing: each by its opener, with the main frame's progress bar while they open.
 #include "CDocTreeManagerDlg.h"
 
+#include "FirstRowValue.h"
 #include "OpenDocuments.h"
 #include "RelatedDrawingRows.h"
 
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
+#include "draw/shell/DocumentFrames.h"
 #include "draw/shell/GlobalHelpers.h"
 
 #include <QList>
@@ -27,7 +29,7 @@ public:
     void MarkReady()
     {
         for (CSketchloomDoc *document : m_documents) {
-            if (theApp.m_openDocuments.contains(document))
+            if (IsOpenDocument(document))
                 document->Layer().SetReadyFlag(1);
         }
     }
@@ -41,10 +43,16 @@ SqlParameters Values(const QVariantList &values)
     return SqlParameters(values);
 }
 
-QString TemplateDrawingKey(const QString &templateKey, const char *fileType)
+QString TemplateSpecKey(const QString &templateKey)
 {
-    return FirstDrawingKey(QStringLiteral("SELECT MID FROM TBX_File WHERE LID = ? AND cFileType = ?"),
-                           Values({templateKey, QLatin1String(fileType)}));
+    return FirstRowValue(QStringLiteral("SELECT MID FROM TBX_File WHERE LID = ? AND cFileType = 'Spec'"),
+                         QStringLiteral("MID"), templateKey);
+}
+
+QString TemplateWorkUpKey(const QString &templateKey)
+{
+    return FirstRowValue(QStringLiteral("SELECT MID FROM TBX_File WHERE LID = ? AND cFileType = 'WorkUp'"),
+                         QStringLiteral("MID"), templateKey);
 }
 
 DrawingRows SubDrawings(const QString &workUpKey)
@@ -91,17 +99,17 @@ void CDocTreeManagerDlg::OpenRelatedDocuments(const QString &key, const QString 
     int position = 0;
     QString sheetKey = templateKey;
     if (sheetKey.isEmpty())
-        sheetKey = FirstDrawingKey(QStringLiteral("SELECT MID FROM JqTemplete WHERE cCompStyleNo = (SELECT "
-                                                  "cCompStyleNo FROM JqBasicStyle WHERE MID = ?)"),
-                                   Values({ownerKey}));
+        sheetKey = FirstRowValue(QStringLiteral("SELECT MID FROM JqTemplete WHERE cCompStyleNo = (SELECT "
+                                                "cCompStyleNo FROM JqBasicStyle WHERE MID = ?)"),
+                                 QStringLiteral("MID"), ownerKey);
     if (!sheetKey.isEmpty()) {
-        const QString spec = TemplateDrawingKey(sheetKey, "Spec");
+        const QString spec = TemplateSpecKey(sheetKey);
         if (!spec.isEmpty()) {
             OpenSpecDrawing(spec, sheetKey);
             SetProgressPos(++position);
             opened.TakeActive();
         }
-        const QString workUp = TemplateDrawingKey(sheetKey, "WorkUp");
+        const QString workUp = TemplateWorkUpKey(sheetKey);
         if (!workUp.isEmpty()) {
             OpenWorkUpDrawing(workUp, sheetKey);
             SetProgressPos(++position);
@@ -132,14 +140,14 @@ void CDocTreeManagerDlg::OpenCompanionDrawings(const QString &key, const QString
     int count = 0;
     QString specKey;
     if (spec) {
-        const QString workUpKey = TemplateDrawingKey(ownerKey, "WorkUp");
+        const QString workUpKey = TemplateWorkUpKey(ownerKey);
         if (!workUpKey.isEmpty()) {
             current = workUpKey;
             const int subDrawings = data.GetDBRecordNum(countSubDrawings, Values({workUpKey}));
             count = data.m_bError ? 1 : 1 + subDrawings;
         }
     } else {
-        specKey = TemplateDrawingKey(ownerKey, "Spec");
+        specKey = TemplateSpecKey(ownerKey);
         count = data.GetDBRecordNum(countSubDrawings, Values({key})) + (specKey.isEmpty() ? 0 : 1);
     }
     ActivateFilePanelTab(spec ? 0 : 1);

@@ -2,7 +2,8 @@
 // there yet, so nothing opens.
 #include "CDocTreeManagerDlg.h"
 
-void CDocTreeManagerDlg::OpenThemePlateRecord(const QString &, const QString &, const QString &,
+bool CDocTreeManagerDlg::OpenThemePlateRecord(const QString &, const QString &, const QString &,
                                               const QString &, const QString &)
 {
+    return false;
 }

@@ -1,16 +1,16 @@
 #include "OpenDocuments.h"
+#include "PictureElement.h"
 
 #include "draw/shell/CChildFrame.h"
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
+#include "draw/shell/DocumentFrames.h"
 #include "draw/shell/GlobalHelpers.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
-#include <QImage>
-#include <QMdiArea>
 #include <QPointer>
 
 bool CloseOpenDocuments(bool onlyTyped)
@@ -21,7 +21,7 @@ bool CloseOpenDocuments(bool onlyTyped)
     const QList<CSketchloomDoc *> documents = theApp.m_openDocuments;
     for (auto it = documents.crbegin(); it != documents.crend(); ++it) {
         CSketchloomDoc *document = *it;
-        if (!theApp.m_openDocuments.contains(document) || (onlyTyped && document->m_nDocType == 0))
+        if (!IsOpenDocument(document) || (onlyTyped && document->m_nDocType == 0))
             continue;
         if (!document->SaveModified())
             continue;
@@ -38,20 +38,6 @@ bool CloseOpenDocuments(bool onlyTyped)
     }
     frame->m_pKernelDoc = nullptr;
     frame->m_pActiveDoc = nullptr;
-    return true;
-}
-
-bool ActivateDocumentFrames(CSketchloomDoc *document)
-{
-    CMainFrame *frame = theApp.m_pMainWnd;
-    if (!document || !frame || !document->frame())
-        return true;
-    QMdiArea *area = frame->mdiArea();
-    area->setUpdatesEnabled(false);
-    area->setActiveSubWindow(document->frame());
-    area->setUpdatesEnabled(true);
-    area->viewport()->repaint();
-    frame->repaint();
     return true;
 }
 
@@ -76,15 +62,8 @@ void AddRecordPictureElement(const QString &recordKey)
                            QStringLiteral("iImage"), key);
     if (!stream)
         return;
-    const QImage picture = QImage::fromData(stream->data());
-    if (picture.isNull())
-        return;
-    DaoElementRegion element;
-    element.bounds.SetStartPt(CZqPoint(0, 0, 0));
-    element.bounds.SetEndPt(CZqPoint(picture.width(), picture.height(), 0));
-    element.picture = stream->data();
     // The picture is the record's own content: it leaves the drawing unmodified.
     const bool modified = document->IsModified();
-    document->Layer().AddDaoElement(element);
-    document->SetModifiedFlag(modified);
+    if (AddPictureElement(document->Layer(), stream->data()))
+        document->SetModifiedFlag(modified);
 }

@@ -1,6 +1,5 @@
 // What the record openers do with the documents already open: closing them before a new
-// record, bringing one document's windows to the front, and a stored picture as the only
-// element of a drawing that has none.
+// record, and a stored picture as the only element of a drawing that has none.
 #pragma once
 
 #include <QString>
@@ -11,9 +10,6 @@ class CSketchloomDoc;
 // stay. Each one whose close question allows it is closed with its window. False without a
 // main frame.
 bool CloseOpenDocuments(bool onlyTyped);
-// Activates the document's window with the drawing area's updates switched off meanwhile,
-// then repaints the area. A null document is ignored. Always true.
-bool ActivateDocumentFrames(CSketchloomDoc *document);
 // A row with a picture (iImage) and no drawing (iFile): the picture as one picture element of
 // its own size in the active drawing, when that holds no curve. A picture that does not
 // decode adds nothing.

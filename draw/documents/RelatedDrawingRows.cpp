@@ -15,11 +15,6 @@ DrawingRows CollectDrawingRows(const QString &sql, const SqlParameters &paramete
     return rows;
 }
 
-QString FirstDrawingKey(const QString &sql, const SqlParameters &parameters)
-{
-    return theApp.m_dataSet.GetCurStrFieldVal(sql, QStringLiteral("MID"), parameters);
-}
-
 QSet<QString> StyleColorSchemeKeys(const QString &styleKey)
 {
     QSet<QString> keys;

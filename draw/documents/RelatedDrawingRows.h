@@ -13,8 +13,6 @@ using DrawingRows = std::map<QString, QString>;
 
 // MID and LID of the statement's rows; empty when it fails.
 DrawingRows CollectDrawingRows(const QString &sql, const SqlParameters &parameters);
-// MID of the statement's first row; empty when there is none.
-QString FirstDrawingKey(const QString &sql, const SqlParameters &parameters);
 // The colour schemes of a style: the rows whose LID is any of the style's product-style
 // drawings.
 QSet<QString> StyleColorSchemeKeys(const QString &styleKey);
