@@ -2,6 +2,7 @@
 #include "CDocTreeManagerDlg.h"
 
 #include "FirstRowValue.h"
+#include "GuideLabels.h"
 #include "OpenDocuments.h"
 
 #include "draw/shell/CMainFrame.h"
@@ -147,6 +148,9 @@ void CDocTreeManagerDlg::OpenTemplateDrawing(const QString &key, const QString &
     switch (LoadRecord(*document, key, RecordFileName(key))) {
     case Loaded::Drawing:
         document->m_strTempletMID = ownerKey;
+        // What the other kind of template drawing labels is not this drawing's own change.
+        PruneGuideLabels(document->Layer(), type == 2 ? TemplateDrawing::Spec : TemplateDrawing::WorkUp);
+        document->SetModifiedFlag(false);
         break;
     case Loaded::Blank: {
         document->m_strTempletMID = ownerKey;

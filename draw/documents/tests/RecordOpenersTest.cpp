@@ -396,6 +396,63 @@ TEST_P(RecordOpenersTest, AStylesColourSchemesAreThoseOfAllItsProductStyleDrawin
     EXPECT_TRUE(boxes.boxes().isEmpty()) << Messages().toStdString();
 }
 
+TEST_P(RecordOpenersTest, SpecAndWorkUpDrawingsKeepOnlyTheirOwnLabels)
+{
+    // A work-up guide label (class 0: leader A, text T1), a line label (class 1: curves B and
+    // C, text T2) and a curve D of neither.
+    CZqLayer drawing;
+    const auto line = [&drawing](double y) {
+        CZqCurve curve;
+        curve.Add(CZqPoint(0, y, 0), 0);
+        curve.Add(CZqPoint(50, y, 0), 0);
+        return drawing.AddCurve(curve);
+    };
+    const int a = line(0), b = line(10), c = line(20), d = line(30);
+    CZqText guideText, lineText;
+    guideText.SetText(QStringLiteral("引导"));
+    lineText.SetText(QStringLiteral("线标"));
+    const int t1 = drawing.AddText(guideText), t2 = drawing.AddText(lineText);
+    ZQLABEL guide;
+    guide.textId = t1;
+    guide.curveId = a;
+    guide.curveIds = {a};
+    drawing.AddLable(guide);
+    ZQLABEL lineLabel;
+    lineLabel.textId = t2;
+    lineLabel.curveId = b;
+    lineLabel.curveIds = {c, b};
+    lineLabel.classFlag = ZQLABEL::LineLabel;
+    drawing.AddLable(lineLabel);
+
+    struct Case
+    {
+        const char *fileType;
+        QList<int> curves;
+        QList<int> texts;
+        int classLeft;
+    };
+    const Case cases[] = {{"Spec", {b, c, d}, {t2}, ZQLABEL::LineLabel}, {"WorkUp", {a, d}, {t1}, 0}};
+    for (const Case &k : cases) {
+        run(QStringLiteral("DELETE FROM TBX_File WHERE MID = 'LABELS'"));
+        AddRecord(QStringLiteral("LABELS"), QStringLiteral("labels.qod"), QStringLiteral("1"),
+                  drawing.ToQodBytes());
+        run(QStringLiteral("UPDATE TBX_File SET cFileType = ?, LID = 'SHEET-N' WHERE MID = 'LABELS'"),
+            {QLatin1String(k.fileType)});
+        m_manager.OpenRecord(QStringLiteral("LABELS"), QString(), QString(), QString(), QString());
+        CZqLayer &layer = Active().Layer();
+        QList<int> curves, texts;
+        for (int i = 0; i < layer.GetCurveApt().GetSize(); ++i)
+            curves.append(layer.GetCurveApt()[i].GetID());
+        for (int i = 0; i < layer.GetTextApt().GetSize(); ++i)
+            texts.append(layer.GetTextApt()[i].GetID());
+        EXPECT_EQ(curves, k.curves) << k.fileType;
+        EXPECT_EQ(texts, k.texts) << k.fileType;
+        ASSERT_EQ(layer.GetLabelApt().size(), 1) << k.fileType;
+        EXPECT_EQ(layer.GetLabelApt()[0].classFlag, k.classLeft) << k.fileType;
+        EXPECT_FALSE(Active().IsModified()) << k.fileType;
+    }
+}
+
 // The road's drawing: a spec row launched with the client's arguments.
 CSketchloomDoc *OpenLaunchedSpec(const QString &sheet)
 {
