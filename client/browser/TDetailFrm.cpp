@@ -8,6 +8,7 @@
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
 #include "DetailFrmNavigation.h"
+#include "DetailFrmRowCommands.h"
 #include "DetailFrmTexts.h"
 #include "DrawingPrograms.h"
 #include "OperationMessages.h"
@@ -88,6 +89,7 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     m_governor = qelvo::ado::FieldValue(governor).toBool();
 
     connectControls();
+    new DetailFrmRowCommands(*this, m_data);
     ApplyStartFunction();
     hookDropTargets();
     m_settings = DetailFrmSettings::Read(m_data.options().programFolder);

@@ -27,8 +27,11 @@ public:
     // The TBX_File row of the key by its cFileType; false when there is no such row.
     bool OpenFileRecord(const QString &key, const QString &table, const QString &column, const QString &kind,
                         const QString &templateKey);
-    // A theme plate's picture (FashionThemePlate, its blob column, its kind); false when
-    // nothing opened.
+    // The theme plate of the key, its picture read from the column: "ThemePic" and
+    // "ThemeReferencePic" as the one element of a new theme (6) or reference (7) picture,
+    // "ThemeMatPic" in the fabric editing dialog, then as a new material. A plate of a theme
+    // that an open document shows brings that document to the front. False when the plate is
+    // open already or no document could be made.
     bool OpenThemePlateRecord(const QString &key, const QString &table, const QString &column,
                               const QString &kind, const QString &templateKey);
     // Ends as cancelled: the application's cancel marks set; IDCANCEL.
