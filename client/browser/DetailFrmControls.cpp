@@ -296,7 +296,7 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     cxPageControl2 = named(new QStackedWidget(cxTabSheet3), u"cxPageControl2"_s);
     cxTabSheet4 = named(new QWidget, u"cxTabSheet4"_s);
     cxGrid1 = new BrowseListPane(u"cxGrid1"_s, dataSets.ADOQuery3, BrowseTableModel::Calculated::FileColumns,
-                                 CardColumnMask::fileRows(), u"iMinPicture"_s, cxTabSheet4);
+                                 CardColumnMask::fileCardRows(), u"iMinPicture"_s, cxTabSheet4);
     cxGrid1->setToolTip(u"注：可拖动文件(夹)用以上传文件；\r\n    只能上传符合已设扩展名的文件；\r\n    "
                         "可双击表格绑定任务"_s);
     cxGrid1->setClickableCells(GridCells::List::Files, u"cFileName"_s);
@@ -306,7 +306,7 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     cxTabSheet5 = named(new QWidget, u"cxTabSheet5"_s);
     cxGrid3 =
         new BrowseListPane(u"cxGrid3"_s, dataSets.Qry_Template, BrowseTableModel::Calculated::SheetColumns,
-                           CardColumnMask::sheetRows(), u"iMinPicture"_s, cxTabSheet5);
+                           CardColumnMask::sheetCardRows(), u"iMinPicture"_s, cxTabSheet5);
     cxGrid3->setClickableCells(GridCells::List::Sheets, u"cTempleteNo"_s);
     auto *sheetsLayout = new QVBoxLayout;
     sheetsLayout->addWidget(cxGrid3);

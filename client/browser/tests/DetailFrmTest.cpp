@@ -469,6 +469,33 @@ TEST_P(DetailFrmTest, DoubleClickOpensTheFileAndAMissingProgramIsTold)
     EXPECT_TRUE(told) << "no program is set for .plt";
 }
 
+TEST_P(DetailFrmTest, TheToolSwitchTogglesTheSideAndTheSheetTableLeadsWithItsDrawingStates)
+{
+    TDetailFrm &frm = open();
+    ASSERT_EQ(frm.currentFunction(), 1);
+    frm.controls().btn_Switch->click();
+    EXPECT_EQ(data().LoginMode, 2);
+    EXPECT_EQ(frm.currentFunction(), 2);
+    EXPECT_EQ(frm.controls().btn_Switch->text(), u"切换至CAD"_s);
+    frm.dxNavBar1LinkClick(0);
+    ASSERT_FALSE(frm.Qry_Template().isEmpty());
+    BrowseListPane *sheets = frm.controls().cxGrid3;
+    QHeaderView *header = sheets->tableView()->header();
+    QStringList leading;
+    for (int place = 0; place < 4; ++place)
+        leading << sheets->tableModel()->columnName(header->logicalIndex(place)).toLower();
+    EXPECT_EQ(leading, (QStringList{u"ctempleteno"_s, u"ccompstyleno"_s, u"specstate"_s, u"workupstate"_s}))
+        << "a.* gives lower-case names on PostgreSQL";
+    EXPECT_EQ(sheets->tableModel()->headerData(header->logicalIndex(2), Qt::Horizontal).toString(),
+              u"规格图状态"_s);
+    const int exception = sheets->tableModel()->columnOf(u"TemplateException_"_s);
+    ASSERT_GE(exception, 0);
+    EXPECT_EQ(sheets->tableModel()->index(0, exception).data().toString(), u"车板异样记录"_s);
+    frm.controls().btn_Switch->click();
+    EXPECT_EQ(data().LoginMode, 1);
+    EXPECT_EQ(frm.currentFunction(), 1);
+}
+
 TEST_P(DetailFrmTest, KeysAndTheMainWindowsTag)
 {
     TDetailFrm &frm = open();

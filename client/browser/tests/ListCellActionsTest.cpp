@@ -195,24 +195,24 @@ TEST_P(ListCellActionsTest, SheetCellsReachTheirLogsWindowsAndDrawings)
 TEST_P(ListCellActionsTest, DrawingCellsStartTheDrawingOrCreateItButNotOnALockedSheet)
 {
     const QString program = InstallStandIn(QDir(programFolder()).filePath(QLatin1String(DrawingProgramName)));
-    insertRow(u"TBX_File"_s, {{u"MID"_s, u"SPEC1"_s},
+    insertRow(u"TBX_File"_s, {{u"MID"_s, u"WU1"_s},
                               {u"LID"_s, u"S1"_s},
                               {u"cType"_s, u"Draw"_s},
-                              {u"cFileType"_s, u"Spec"_s},
-                              {u"cFileName"_s, u"规格图_T-01"_s}});
-    openLists(u"SPEC1"_s);
-    clickSheet(u"SpecState"_s);
-    EXPECT_EQ(WaitForStart(program).arguments.value(0), u"SPEC1"_s);
-
+                              {u"cFileType"_s, u"WorkUp"_s},
+                              {u"cFileName"_s, u"缝制样式图_T-01"_s}});
+    openLists(u"WU1"_s);
     clickSheet(u"WorkUpState"_s);
+    EXPECT_EQ(WaitForStart(program).arguments.value(0), u"WU1"_s);
+
+    clickSheet(u"SpecState"_s);
     const QVariant made =
-        value(u"SELECT MID FROM TBX_File WHERE LID = 'S1' AND cType = 'Draw' AND cFileType = 'WorkUp'"_s);
-    ASSERT_FALSE(made.toString().isEmpty()) << "the work-up drawing is made";
+        value(u"SELECT MID FROM TBX_File WHERE LID = 'S1' AND cType = 'Draw' AND cFileType = 'Spec'"_s);
+    ASSERT_FALSE(made.toString().isEmpty()) << "the spec drawing is made";
     EXPECT_EQ(WaitForStart(program).arguments.value(0), made.toString());
 
     connection().execute(u"UPDATE JqTemplete SET cAuditMan = 'u2' WHERE MID = 'S1'"_s);
     connection().execute(u"DELETE FROM TBX_File WHERE cType = 'Draw'"_s);
-    openLists(u"SPEC1"_s);
+    openLists(u"WU1"_s);
     for (const char *name : {"SpecState", "WorkUpState"}) {
         clickSheet(QLatin1String(name));
         EXPECT_EQ(boxTexts().last(), ListCellActions::SheetLockedText) << name;
