@@ -17,6 +17,8 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include <algorithm>
+
 BrowseListPane::BrowseListPane(const QString &gridName, ClientDataSet &dataSet,
                                BrowseTableModel::Calculated calculated, QList<CardColumnMask::Row> cardRows,
                                const QString &pictureField, QWidget *parent)
@@ -39,6 +41,7 @@ BrowseListPane::BrowseListPane(const QString &gridName, ClientDataSet &dataSet,
     m_table->setUniformRowHeights(true);
     m_table->setAlternatingRowColors(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     addWidget(m_table);
 
@@ -51,6 +54,7 @@ BrowseListPane::BrowseListPane(const QString &gridName, ClientDataSet &dataSet,
     m_cards->setModel(m_model);
     m_cards->setItemDelegate(m_delegate);
     m_cards->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cards->setSelectionMode(QAbstractItemView::ExtendedSelection);
     addWidget(m_cards);
 
     connect(&m_dataSet, &ClientDataSet::currentChanged, this, &BrowseListPane::followCursor);
@@ -202,16 +206,6 @@ QList<std::pair<QString, QRect>> BrowseListPane::visibleCells(const QString &key
     return cells;
 }
 
-int BrowseListPane::selectedRowCount() const
-{
-    const QAbstractItemView *view = isCardView() ? static_cast<QAbstractItemView *>(m_cards) : m_table;
-    int count = 0;
-    for (const QModelIndex &index : view->selectionModel()->selectedIndexes())
-        if (index.column() == 0 && dataRowOf(index) >= 0)
-            ++count;
-    return count;
-}
-
 void BrowseListPane::setCardView(bool on)
 {
     setCurrentWidget(on ? static_cast<QWidget *>(m_cards) : m_table);
@@ -225,6 +219,24 @@ bool BrowseListPane::isCardView() const
 QWidget *BrowseListPane::activeView() const
 {
     return currentWidget();
+}
+
+QList<int> BrowseListPane::selectedRows() const
+{
+    QList<int> rows;
+    if (isCardView()) {
+        for (const QModelIndex &index : m_cards->selectionModel()->selectedIndexes())
+            rows << index.row();
+    } else {
+        for (const QModelIndex &index : m_table->selectionModel()->selectedRows()) {
+            const int row = m_groups->sourceRow(m_filter->mapToSource(index));
+            if (row >= 0)
+                rows << row;
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 void BrowseListPane::currentViewRowChanged(const QModelIndex &current)

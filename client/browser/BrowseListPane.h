@@ -45,8 +45,8 @@ public:
     void setCardMask(int mask);
     // The view shown.
     QWidget *activeView() const;
-    // The rows selected in the view shown.
-    int selectedRowCount() const;
+    // The data set's rows selected in the view shown, in ascending order.
+    QList<int> selectedRows() const;
     // The table shows the columns of these fields first, in this order.
     void setLeadingColumns(const QStringList &names);
     // The screen rectangles of the table's visible cells of these columns, each named

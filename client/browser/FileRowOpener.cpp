@@ -10,6 +10,7 @@
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "TimerClock.h"
+#include "platform/PlainFileName.h"
 #include "platform/Shell.h"
 #include "platform/ado/Connection.h"
 
@@ -89,7 +90,7 @@ void FileRowOpener::editLocally(const qelvo::ado::Recordset &row)
     TSysMgr &sys = SysMgr();
     const auto text = [&row](const char *name) { return row.field(QLatin1String(name)).toText(); };
     const QString name = text("cFileName");
-    if (!LocalEditTarget::isPlainFileName(name))
+    if (!IsPlainFileName(name))
         sys.RefuseWith(NotEditableText);
     const QString folder =
         LocalEditTarget::folderFor({text("cFilePath"), text("cIP"), text("cComputerName")}, m_computer);

@@ -34,16 +34,6 @@ QString withSlash(const QString &folder)
 
 } // namespace
 
-bool LocalEditTarget::isPlainFileName(const QString &name)
-{
-    if (name.isEmpty() || name == u"."_s || name == u".."_s)
-        return false;
-    for (const QChar c : name)
-        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
-            return false;
-    return true;
-}
-
 QString LocalEditTarget::editingFolder(const QString &programFolder)
 {
     return withSlash(QDir(programFolder).filePath(u"TempFolder/EditingFiles"_s));

@@ -24,10 +24,6 @@ struct Origin
     QString computerName;
 };
 
-// A name that stays inside its folder: not empty, no "/" or "\", not "." or "..", no
-// control character.
-bool isPlainFileName(const QString &name);
-
 // "TempFolder/EditingFiles/" of the program folder.
 QString editingFolder(const QString &programFolder);
 

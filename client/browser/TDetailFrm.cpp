@@ -8,6 +8,7 @@
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
 #include "DetailFrmNavigation.h"
+#include "DetailFrmRowCommands.h"
 #include "DetailFrmTexts.h"
 #include "FileRowOpener.h"
 #include "ListCellActions.h"
@@ -90,6 +91,7 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     createCellActions();
     showScreenPlaces();
     connectControls();
+    new DetailFrmRowCommands(*this, m_data);
     ApplyStartFunction();
     hookDropTargets();
     m_settings = DetailFrmSettings::Read(m_data.options().programFolder);
@@ -348,7 +350,6 @@ void TDetailFrm::keyPressEvent(QKeyEvent *event)
 
 bool TDetailFrm::eventFilter(QObject *watched, QEvent *event)
 {
-    multiSelectOnEnter(watched, event);
     const QVariant target = watched->property("dropTarget");
     if (target.isValid()) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {

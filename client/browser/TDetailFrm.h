@@ -131,8 +131,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The file list's views switch multi-select on when the pointer enters them.
-    void multiSelectOnEnter(QObject *watched, QEvent *event);
     void InitMessageTexts();
     void createCellActions();
     void showScreenPlaces();

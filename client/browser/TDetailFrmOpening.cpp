@@ -48,9 +48,6 @@ void TDetailFrm::createCellActions()
     connect(c.cxGrid1, &BrowseListPane::cellDoubleClicked, this, &TDetailFrm::fileCellDoubleClicked);
     connect(c.cxGrid3, &BrowseListPane::cellClicked, this, &TDetailFrm::sheetCellClicked);
     connect(c.cxGrid3, &BrowseListPane::cellDoubleClicked, this, &TDetailFrm::sheetCellDoubleClicked);
-    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(c.cxGrid1->tableView()),
-                                    static_cast<QAbstractItemView *>(c.cxGrid1->cardView())})
-        view->installEventFilter(this);
 }
 
 void TDetailFrm::showScreenPlaces()
@@ -69,19 +66,10 @@ void TDetailFrm::showScreenPlaces()
     });
 }
 
-void TDetailFrm::multiSelectOnEnter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::Enter)
-        return;
-    auto *view = qobject_cast<QAbstractItemView *>(watched);
-    if (view && (view == m_controls->cxGrid1->tableView() || view == m_controls->cxGrid1->cardView()))
-        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-}
-
 void TDetailFrm::OpenSelectedFile()
 {
     RunUserOperation(
-        [this] { m_opener->OpenSelectedFile(*m_files, m_controls->cxGrid1->selectedRowCount()); });
+        [this] { m_opener->OpenSelectedFile(*m_files, int(m_controls->cxGrid1->selectedRows().size())); });
 }
 
 void TDetailFrm::OpenCurrentRow()
@@ -104,7 +92,7 @@ void TDetailFrm::fileCellDoubleClicked(const QString &name)
 {
     RunUserOperation([this, &name] {
         if (!m_controls->cxGrid1->isCardView() || !m_cellActions->fileCardDoubleClicked(name))
-            m_opener->OpenSelectedFile(*m_files, m_controls->cxGrid1->selectedRowCount());
+            m_opener->OpenSelectedFile(*m_files, int(m_controls->cxGrid1->selectedRows().size()));
     });
 }
 

@@ -4,21 +4,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TEST(LocalEditTargetTest, PlainFileNames)
-{
-    struct Case
-    {
-        QString name;
-        bool plain;
-    };
-    const Case cases[] = {{u"a.dxf"_s, true}, {u"款式 1.prj"_s, true}, {u"..a"_s, true},
-                          {QString(), false}, {u"."_s, false},         {u".."_s, false},
-                          {u"a/b"_s, false},  {u"a\\b"_s, false},      {u"../x"_s, false},
-                          {u"a\nb"_s, false}, {u"a\tb"_s, false},      {QString(QChar(0)), false}};
-    for (const Case &c : cases)
-        EXPECT_EQ(LocalEditTarget::isPlainFileName(c.name), c.plain) << c.name.toStdString();
-}
-
 TEST(LocalEditTargetTest, TheFolderOfTheFile)
 {
     const LocalEditTarget::Computer here{
