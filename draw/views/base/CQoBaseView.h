@@ -24,6 +24,7 @@
 #include <QBasicTimer>
 #include <QCursor>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <atomic>
@@ -131,6 +132,8 @@ public:
     void EditRedo() { OnEditRedo(); }
     void OnUpdateEditUndo(bool &enabled) const;
     void OnUpdateEditRedo(bool &enabled) const;
+    // The zoom combo box's list, "800%" to "10%" and "Auto" at indexes 0 to 10.
+    static QStringList ZoomBoxEntries();
     void OnZoomCombo();
     void OnZoomOutStep();
     void OnZoomInStep();
@@ -228,6 +231,8 @@ private:
     void ZoomAboutCentre(double factor);
     void CloseTextInputAndApplyZoomBox();
     void RenderNavigator(bool viewChanged);
+    // Draws the tool overlay into the composed buffer; returns the pixels it may have changed.
+    QRegion DrawOverlay(const QTransform &transform);
     void ScheduleDraw();
 
     CQoViewDocument *m_pDocument;
@@ -256,6 +261,9 @@ private:
     QRect m_blitArea;
     QTransform m_blitTransform;
     std::optional<CQoViewDocument::PageFrame> m_blitPageFrame;
+    // Pixels where the composed buffer may differ from the clean one (the last overlay and
+    // page frame), and where the presented picture may differ from the composed one.
+    QRegion m_overlayDamage, m_blitDamage;
 
     quint8 m_bPressed = 0;
     int m_nPressTicks = 0;
