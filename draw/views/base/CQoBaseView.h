@@ -79,7 +79,8 @@ public:
     // The layer's extent, each corner rounded; all zeros when the layer is empty.
     QRect GetLayerBoundsRect();
     void CenterOnPoint(int x, int y);
-    // Schedules OnDraw for the next turn of the event loop (repeated calls draw once).
+    // Schedules OnDraw for the next turn of the event loop (repeated calls draw once; none when
+    // a render since the last call drew the layer afresh and nothing changed after it).
     void InvalidateRect(bool erase = false);
     // Copies of the buffers for checks and pictures, taken under the render lock.
     QImage CleanBuffer() const;
@@ -270,5 +271,8 @@ private:
     QPoint m_ptPress;
     QBasicTimer m_pressTimer;
     bool m_bDrawScheduled = false;
+    // Draw requests (invalidation, show, resize) made, and the count when a render last drew
+    // the layer afresh.
+    quint64 m_nDrawRequests = 0, m_nDrawnRequests = 0;
     Qt::KeyboardModifiers m_keyModifiers;
 };

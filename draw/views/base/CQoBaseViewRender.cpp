@@ -152,6 +152,7 @@ void CQoBaseView::RenderBackBuffer()
         CopyArea(m_imgClean, m_imgBack, area);
         m_overlayDamage -= area;
         m_blitDamage |= area;
+        m_nDrawnRequests = m_nDrawRequests;
     }
     // The composed buffer equals the clean one but where the last overlay and page frame drew.
     CopyRegion(m_imgBack, m_imgClean, m_overlayDamage);
@@ -265,6 +266,7 @@ void CQoBaseView::InvalidateRect(bool)
 
 void CQoBaseView::ScheduleDraw()
 {
+    ++m_nDrawRequests;
     if (m_bDrawScheduled)
         return;
     m_bDrawScheduled = true;
@@ -272,6 +274,10 @@ void CQoBaseView::ScheduleDraw()
         this,
         [this] {
             m_bDrawScheduled = false;
+            // A render that drew the layer afresh after the last request, of the drawing as it
+            // still is, already shows what this draw would.
+            if (m_nDrawnRequests == m_nDrawRequests && !HasViewChanged())
+                return;
             OnDraw();
         },
         Qt::QueuedConnection);

@@ -215,6 +215,30 @@ TEST(ViewRender, PartialRestoresLeaveThePicturesOfAFullOne)
         2000));
 }
 
+// A draw scheduled by an invalidation is left out only when a render drew the layer afresh
+// after it and nothing changed since: a later edit, or a later invalidation after a setting
+// changed, is still drawn on the next turn of the event loop.
+TEST(ViewRender, ScheduledDrawsFollowWhatChangedAfterTheLastFullRender)
+{
+    ViewFixture fx;
+    SelectTestView &view = fx.Show();
+    QCoreApplication::processEvents();
+    const QPoint onLine = fx.Device(50, 40);
+    const QPoint empty = fx.Device(150, 120);
+
+    fx.AddLine(20, 60, 80, 60);
+    view.InvalidateRect();
+    view.RefreshView();
+    fx.AddLine(20, 40, 80, 40);
+    EXPECT_EQ(view.CleanBuffer().pixel(onLine), 0xFF000000u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.CleanBuffer().pixel(onLine) == kRed; }, 2000));
+
+    fx.host.background = 0x00FF00;
+    view.InvalidateRect();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.CleanBuffer().pixel(empty) == 0xFF00FF00u; }, 2000));
+    EXPECT_EQ(view.CleanBuffer().pixel(onLine), kRed);
+}
+
 TEST(ViewRender, PageFrameIsDottedBlue)
 {
     ViewFixture fx;
