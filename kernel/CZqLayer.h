@@ -234,7 +234,8 @@ public:
 protected:
     void SerializeDrawing(CArchive &ar, quint32 version) override;
     bool LoadDrawing(CArchive &ar, quint32 version) override;
-    std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter) override;
+    std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter,
+                                                   const ZqUndoStep *current) override;
     bool RestoreUndoStep(const ZqUndoStep &step) override;
 
 private:
