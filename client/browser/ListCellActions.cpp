@@ -12,13 +12,13 @@
 #include "OperationLogViews.h"
 #include "PictureShrink.h"
 #include "PictureViewing.h"
-#include "ScopedTransaction.h"
 #include "SheetDrawings.h"
 #include "SheetViewers.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QFile>
 
