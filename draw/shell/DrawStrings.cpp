@@ -5,6 +5,8 @@
 const QHash<int, QString> &DrawStringTable()
 {
     static const QHash<int, QString> table = {
+        {IDS_TIME_SAVE_TOO_SHORT, QStringLiteral("设置时间不能少于3分钟")},
+        {IDS_INTEGER_REQUIRED, QStringLiteral("请输入整数。")},
         {IDS_NOT_TBX_USER, QStringLiteral("不是TBX用户")},
         {IDS_LOGIN_REFUSED, QStringLiteral("不存在登陆名或密码错误!")},
         {IDS_DATABASE_LOGIN_FAILED, QStringLiteral("登陆失败，请重新设置数据库!")},

@@ -45,6 +45,8 @@ enum DrawStringId : int
     IDS_SAVE_PRINTED = 62141,
     IDS_PRESS_FRAME_ON = 62287,
     IDS_PRESS_FRAME_OFF = 62288,
+    IDS_TIME_SAVE_TOO_SHORT = 61646,
+    IDS_INTEGER_REQUIRED = 62410,
 };
 
 const QHash<int, QString> &DrawStringTable();
