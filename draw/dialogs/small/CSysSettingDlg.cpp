@@ -1,4 +1,5 @@
 #include "CSysSettingDlg.h"
+#include "NumberedControls.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CColorSwatchButton.h"
@@ -23,15 +24,7 @@
 
 namespace {
 
-constexpr int StaticText = 65535;
 constexpr int OperationSetType = 11001;
-
-QLabel *staticText(QWidget *parent, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    SetControlId(label, StaticText);
-    return label;
-}
 
 } // namespace
 
@@ -53,7 +46,7 @@ CSysSettingDlg::CSysSettingDlg(QWidget *parent)
         {QStringLiteral("辑明线色:"), m_btnTopstitch}};
     for (int row = 0; row < swatches.size(); ++row) {
         swatches[row].second->setFixedSize(60, 22);
-        colourGrid->addWidget(staticText(colours, swatches[row].first), row, 0);
+        colourGrid->addWidget(StaticText(colours, swatches[row].first), row, 0);
         colourGrid->addWidget(swatches[row].second, row, 1);
     }
 
@@ -79,7 +72,7 @@ CSysSettingDlg::CSysSettingDlg(QWidget *parent)
     SetControlId(topstitchLabel, 1420);
     auto *previewLabel = new QLabel(QStringLiteral("预览图设置:"), operations);
     SetControlId(previewLabel, 1419);
-    auto *pathLabel = staticText(operations, QStringLiteral("设置fervo的路径:"));
+    auto *pathLabel = StaticText(operations, QStringLiteral("设置fervo的路径:"));
     auto *pathButton = new QPushButton(QStringLiteral("..."), operations);
     SetControlId(pathButton, 1503);
     for (QWidget *hidden :
@@ -95,7 +88,7 @@ CSysSettingDlg::CSysSettingDlg(QWidget *parent)
         {QStringLiteral("显示设置:"), m_checkShowData},      {QStringLiteral("规格方案:"), m_checkEnglish},
         {QStringLiteral("直线修改:"), m_checkAutoAddPoint}};
     for (int row = 0; row < rows.size(); ++row) {
-        operationGrid->addWidget(staticText(operations, rows[row].first), row, 0);
+        operationGrid->addWidget(StaticText(operations, rows[row].first), row, 0);
         operationGrid->addWidget(rows[row].second, row, 1);
     }
 

@@ -1,11 +1,11 @@
 #include "CSysSettingDlg.h"
 
+#include "GbkLanguageFile.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CColorSwatchButton.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/DrawStrings.h"
 #include "kernel/CZqColor.h"
-#include "libs/sqldb/LanguageFile.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QAbstractButton>
@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,16 +78,10 @@ TEST_F(SysSettingDialog, ControlsCarryTheirNumbersAndHiddenRowsStayHidden)
 
 TEST_F(SysSettingDialog, GbkLanguageFileChangesCaptionAndOneControl)
 {
-    const QString script = QStringLiteral(
-        "import sys\n"
-        "open(sys.argv[1], 'wb').write('[372]\\r\\n372=System\\r\\n1122=默认\\r\\n'.encode('gbk'))\n");
-    ASSERT_EQ(QProcess::execute(QStringLiteral("python3"), {QStringLiteral("-c"), script,
-                                                            m_config.filePath(QStringLiteral("Lang.ini"))}),
-              0);
-    LanguageFile::instance().set(m_config.path() + QLatin1Char('/'), QStringLiteral("Lang"));
+    GbkLanguageFile language(QStringLiteral("[372]\r\n372=System\r\n1122=默认\r\n"));
+    ASSERT_TRUE(language.written());
     CSysSettingDlg dialog;
     dialog.Create();
-    LanguageFile::instance().set(QString(), QString());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("System"));
     EXPECT_EQ(control<QPushButton>(dialog, 1122)->text(), QStringLiteral("默认"));
     EXPECT_EQ(control<QPushButton>(dialog, 1120)->text(), QStringLiteral("确定"));
