@@ -2,6 +2,7 @@
 
 #include "CArrangeSheet.h"
 #include "CDocTreeManagerDlg.h"
+#include "CFilePanelBar.h"
 #include "CSaveDlg.h"
 
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -39,4 +40,9 @@ int ProgramDocumentDialogs::SaveNewRecord(const QString &workingFile, const QStr
         return IDCANCEL;
     fileName = dialog.m_strFileName;
     return IDOK;
+}
+
+QWidget *ProgramDocumentDialogs::CreateFilePanelBar()
+{
+    return new CFilePanelBar;
 }

@@ -5,6 +5,7 @@
 #include "CRibbonStatusBar.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomView.h"
+#include "DocumentDialogs.h"
 #include "FrameCommands.h"
 #include "FrameRibbon.h"
 #include "InputBarSetups.h"
@@ -86,6 +87,8 @@ int CMainFrame::OnCreate()
     setStatusBar(m_wndStatusBar);
 
     m_panes.Create(*this, [this](int paneId) -> QWidget * {
+        if (paneId == FramePanes::FilePanelBar)
+            return m_app.m_pDocumentDialogs ? m_app.m_pDocumentDialogs->CreateFilePanelBar() : nullptr;
         if (paneId != FramePanes::PreviewBar)
             return nullptr;
         m_wndPreviewStrip = new CPreviewStripDlg;

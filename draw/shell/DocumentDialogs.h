@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 class DocumentDialogs
 {
 public:
@@ -23,4 +25,6 @@ public:
     // CSaveDlg: stores the working file as a new record of that key; IDOK with the chosen
     // file name, otherwise IDCANCEL.
     virtual int SaveNewRecord(const QString &workingFile, const QString &key, QString &fileName) = 0;
+    // The content of the frame's file-panel pane; none leaves the pane empty.
+    virtual QWidget *CreateFilePanelBar() { return nullptr; }
 };

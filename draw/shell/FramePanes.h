@@ -31,6 +31,8 @@ public:
 
     // The preview bar, which holds the tool strip.
     static constexpr int PreviewBar = 61658;
+    // The file panel of a style's drawings.
+    static constexpr int FilePanelBar = 146;
 
     // The panes in the order the frame makes them.
     static const std::vector<PaneSpec> &Table();

@@ -6,6 +6,7 @@
 #include "NeighbourWindows.h"
 #include "OpenTaskCounter.h"
 #include "OperationLogViewers.h"
+#include "PictureFromField.h"
 #include "QuickFileOperations.h"
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
@@ -43,6 +44,7 @@ void openNeighbourWindowsFrom(TMainFrm &window)
             window.CuttingCapturePath = editor.CuttingCapturePath;
     };
     neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
+    InstallPictureViewer();
     InstallOperationLogViewers(neighbours, &window);
     neighbours.resetQuickButtonsFor = [&window](const QString &fileKey) {
         QuickFileOperations &quick = window.quickFileOperations();
