@@ -104,6 +104,10 @@ struct NeighbourWindows
         [](const QString &, const QStringList &) {};
     // Pattern-file download dialog TDownloadPatternFilesFrm with the caption, modal. None yet.
     std::function<void(const QString &caption)> downloadPatternFiles = [](const QString &) {};
+    // Attachments TAccessoryFrm of an owner ("cfPlate" or "cfTemplate"), modal, its list
+    // empty at the start. None yet.
+    std::function<void(const QString &ownerKey, const QString &ownerKind)> showAttachments =
+        [](const QString &, const QString &) {};
     // The main window's pending sheet context. None yet (not set).
     std::function<PendingSheetContext()> pendingSheetContext = [] { return PendingSheetContext(); };
     // A picture file chosen by the user (title, filter); empty when cancelled.

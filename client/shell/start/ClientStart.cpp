@@ -56,6 +56,12 @@ void openNeighbourWindowsFrom(TMainFrm &window)
         context.titlePrefix = window.windowTitle();
         context.openTaskCount = [&window] { return window.openTasks().TaskCount(); };
         context.setBrowserTag = [&window](int tag) { window.setDataBrowserTag(tag); };
+        context.fileOpened = [&window](const QString &fileKey, const QString &sheetKey) {
+            window.LastEditedFileMID = fileKey;
+            window.CurrentSheetMID = sheetKey;
+            if (!sheetKey.isEmpty() && window.SyncShowTemplateInfo)
+                window.dxBarLargeButton1Click();
+        };
         return new TDetailFrm(DataModule2(), std::move(context), owner);
     };
     neighbours.openSettingsCentre = [&window] {
