@@ -5,6 +5,15 @@
 const QHash<int, QString> &DrawStringTable()
 {
     static const QHash<int, QString> table = {
+        {IDS_TIME_SAVE_TOO_SHORT, QStringLiteral("设置时间不能少于3分钟")},
+        {IDS_INTEGER_REQUIRED, QStringLiteral("请输入整数。")},
+        {IDS_ZIGZAG_HEIGHT, QStringLiteral("折线高")},
+        {IDS_ZIGZAG_WIDTH, QStringLiteral("折线宽")},
+        {IDS_SOLID_LENGTH, QStringLiteral("实线长")},
+        {IDS_DASH_LENGTH, QStringLiteral("虚线长")},
+        {IDS_CENTIMETRES, QStringLiteral("厘米")},
+        {IDS_ARRAY_MODE, QStringLiteral("阵列模式")},
+        {IDS_ARRAY_CAPTION, QStringLiteral("线上阵列参数设置")},
         {IDS_NOT_TBX_USER, QStringLiteral("不是TBX用户")},
         {IDS_LOGIN_REFUSED, QStringLiteral("不存在登陆名或密码错误!")},
         {IDS_DATABASE_LOGIN_FAILED, QStringLiteral("登陆失败，请重新设置数据库!")},
