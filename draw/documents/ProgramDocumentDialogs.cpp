@@ -3,6 +3,7 @@
 #include "CArrangeSheet.h"
 #include "CDocTreeManagerDlg.h"
 #include "CSaveDlg.h"
+#include "CStyleMatchPaneDlg.h"
 
 #include "libs/sqldb/MessageBoxTypes.h"
 
@@ -39,4 +40,9 @@ int ProgramDocumentDialogs::SaveNewRecord(const QString &workingFile, const QStr
         return IDCANCEL;
     fileName = dialog.m_strFileName;
     return IDOK;
+}
+
+std::unique_ptr<CBCGPBaseLanguageDlg> ProgramDocumentDialogs::CreateStyleMatchPane()
+{
+    return std::make_unique<CStyleMatchPaneDlg>();
 }

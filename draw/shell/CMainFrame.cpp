@@ -5,6 +5,7 @@
 #include "CRibbonStatusBar.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomView.h"
+#include "DocumentDialogs.h"
 #include "FrameCommands.h"
 #include "FrameRibbon.h"
 #include "InputBarSetups.h"
@@ -13,6 +14,9 @@
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/controls/ControlMessages.h"
 #include "draw/dialogs/controls/OwnerDraw.h"
+#include "draw/dialogs/panes/CColorTableBar.h"
+#include "draw/dialogs/panes/CEffectPicBar.h"
+#include "draw/dialogs/panes/CReferenceLibBar.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
@@ -85,12 +89,8 @@ int CMainFrame::OnCreate()
     m_wndStatusBar = new CRibbonStatusBar(*m_commands, GetAppVersion(), this);
     setStatusBar(m_wndStatusBar);
 
-    m_panes.Create(*this, [this](int paneId) -> QWidget * {
-        if (paneId != FramePanes::PreviewBar)
-            return nullptr;
-        m_wndPreviewStrip = new CPreviewStripDlg;
-        return m_wndPreviewStrip;
-    });
+    m_panes.Create(*this,
+                   [this](int paneId, const QString &caption) { return CreatePaneBar(paneId, caption); });
     CreateToolPalette();
     auto *debugKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_L), this);
     debugKey->setContext(Qt::ApplicationShortcut);
@@ -104,6 +104,31 @@ int CMainFrame::OnCreate()
     CSketchloomView::RegisterContextMenu();
     m_commands->startIdleUpdates();
     return 0;
+}
+
+QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
+{
+    switch (paneId) {
+    case FramePanes::ReferenceLibraryPane:
+        m_wndReferenceBar = new CReferenceLibBar(paneId, caption, this);
+        return m_wndReferenceBar;
+    case FramePanes::ColourTablePane:
+        m_wndColorTableBar = new CColorTableBar(paneId, caption, this);
+        return m_wndColorTableBar;
+    case FramePanes::EffectPicturePane:
+        m_wndEffectPicBar = new CEffectPicBar(
+            paneId, caption,
+            m_app.m_pDocumentDialogs ? m_app.m_pDocumentDialogs->CreateStyleMatchPane() : nullptr, this);
+        return m_wndEffectPicBar;
+    case FramePanes::PreviewBar: {
+        auto *bar = new QDockWidget(caption, this);
+        m_wndPreviewStrip = new CPreviewStripDlg;
+        bar->setWidget(m_wndPreviewStrip);
+        return bar;
+    }
+    default:
+        return nullptr;
+    }
 }
 
 void CMainFrame::OnApplicationLook(int command)

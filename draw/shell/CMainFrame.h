@@ -14,7 +14,10 @@
 #include <memory>
 #include <vector>
 
+class CColorTableBar;
 class CDebugInfoDlg;
+class CEffectPicBar;
+class CReferenceLibBar;
 class CPreviewStripDlg;
 class CTreeToolBar;
 class CTreeToolMiniFrame;
@@ -24,6 +27,7 @@ class CSketchloomApp;
 class CZhiNengInPutDlg;
 class CBackStagePageRecentFiles;
 class FrameCommands;
+class QDockWidget;
 class QMdiArea;
 class RibbonBar;
 class ShellViewHost;
@@ -88,6 +92,9 @@ public:
     CTreeToolBar *treeToolBar() const { return m_wndTreeToolBar; }
     CTreeToolMiniFrame *treeToolFrame() const { return m_pTreeToolFrame; }
     CPreviewStripDlg *previewStrip() const { return m_wndPreviewStrip; }
+    CReferenceLibBar *referenceBar() const { return m_wndReferenceBar; }
+    CColorTableBar *colorTableBar() const { return m_wndColorTableBar; }
+    CEffectPicBar *effectPicBar() const { return m_wndEffectPicBar; }
 
     int m_nCurrentToolCmd = FreePenCommand;
     int m_bSheetCommandEnabled = 1;
@@ -119,6 +126,8 @@ private:
     // Registers the tool view classes, installs the views' host and hands the frame's undo,
     // redo and zoom commands to the active tool view; command 32993 toggles PressFrameMode.
     void RouteToolViewCommands();
+    // The bar of a pane that has its own; none for a plain pane.
+    QDockWidget *CreatePaneBar(int paneId, const QString &caption);
 
     CSketchloomApp &m_app;
     MessagePort m_port;
@@ -134,6 +143,9 @@ private:
     CTreeToolBar *m_wndTreeToolBar = nullptr;
     CTreeToolMiniFrame *m_pTreeToolFrame = nullptr;
     CPreviewStripDlg *m_wndPreviewStrip = nullptr;
+    CReferenceLibBar *m_wndReferenceBar = nullptr;
+    CColorTableBar *m_wndColorTableBar = nullptr;
+    CEffectPicBar *m_wndEffectPicBar = nullptr;
     std::vector<std::unique_ptr<CDebugInfoDlg>> m_debugWindows;
     bool m_bClosing = false;
     std::unique_ptr<ShellViewHost> m_viewHost;

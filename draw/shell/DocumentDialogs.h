@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class CBCGPBaseLanguageDlg;
+
 class DocumentDialogs
 {
 public:
@@ -23,4 +27,7 @@ public:
     // CSaveDlg: stores the working file as a new record of that key; IDOK with the chosen
     // file name, otherwise IDCANCEL.
     virtual int SaveNewRecord(const QString &workingFile, const QString &key, QString &fileName) = 0;
+    // CStyleMatchPaneDlg, the style-effect bar's panel (dialog 1122), not yet created; none
+    // gives the bar an empty panel.
+    virtual std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() = 0;
 };

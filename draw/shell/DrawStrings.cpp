@@ -43,6 +43,9 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_SAVE_PUBLISHED, QStringLiteral("已发布，反发布后再保存！")},
         {IDS_SAVE_AUDITED, QStringLiteral("已审核，反审核反发布后再保存！")},
         {IDS_SAVE_PRINTED, QStringLiteral("已打印，反审核反发布后再保存！")},
+        {IDS_AUTO_MATCH, QStringLiteral("自动搭配")},
+        {IDS_MATCH_BACK, QStringLiteral("上一步")},
+        {IDS_MATCH_FORWARD, QStringLiteral("下一步")},
     };
     return table;
 }

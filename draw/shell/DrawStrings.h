@@ -45,6 +45,9 @@ enum DrawStringId : int
     IDS_SAVE_PRINTED = 62141,
     IDS_PRESS_FRAME_ON = 62287,
     IDS_PRESS_FRAME_OFF = 62288,
+    IDS_AUTO_MATCH = 62293,
+    IDS_MATCH_BACK = 62294,
+    IDS_MATCH_FORWARD = 62295,
 };
 
 const QHash<int, QString> &DrawStringTable();
