@@ -9,12 +9,14 @@
 #include "FrameCommands.h"
 #include "FrameRibbon.h"
 #include "InputBarSetups.h"
+#include "ShellPaneHost.h"
 #include "ShellViewHost.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/controls/ControlMessages.h"
 #include "draw/dialogs/controls/OwnerDraw.h"
 #include "draw/dialogs/panes/CColorTableBar.h"
+#include "draw/dialogs/panes/CControlTableBar.h"
 #include "draw/dialogs/panes/CEffectPicBar.h"
 #include "draw/dialogs/panes/CReferenceLibBar.h"
 #include "draw/views/CZhiNengInPutDlg.h"
@@ -50,6 +52,8 @@ CMainFrame::~CMainFrame()
 {
     if (m_viewHost && &CQoViewHost::Current() == m_viewHost.get())
         CQoViewHost::Install(nullptr);
+    if (m_paneHost && &PaneHost::Current() == m_paneHost.get())
+        PaneHost::Install(nullptr);
     if (!m_debugWindows.empty())
         AfxSetDeBugWnd(0);
 }
@@ -89,6 +93,11 @@ int CMainFrame::OnCreate()
     m_wndStatusBar = new CRibbonStatusBar(*m_commands, GetAppVersion(), this);
     setStatusBar(m_wndStatusBar);
 
+    m_paneHost = std::make_unique<ShellPaneHost>(*this);
+    PaneHost::Install(m_paneHost.get());
+    m_wndControlTableBar = new CControlTableBar(this);
+    m_wndControlTableBar->tablePane().SetLookColour(m_looks.current());
+    addDockWidget(Qt::LeftDockWidgetArea, m_wndControlTableBar);
     m_panes.Create(*this,
                    [this](int paneId, const QString &caption) { return CreatePaneBar(paneId, caption); });
     CreateToolPalette();
@@ -135,6 +144,14 @@ void CMainFrame::OnApplicationLook(int command)
 {
     Registry workspace;
     m_looks.Apply(command, *m_wndRibbonBar, *this, workspace);
+    if (m_wndControlTableBar)
+        m_wndControlTableBar->tablePane().SetLookColour(m_looks.current());
+}
+
+void CMainFrame::ShowTablePanes(int group)
+{
+    m_nTablePaneGroup = group;
+    ++m_nTablePaneRequests;
 }
 
 void CMainFrame::ShowProgressBar(bool show, int upperBound)

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CColorTableBar;
+class CControlTableBar;
 class CDebugInfoDlg;
 class CEffectPicBar;
 class CReferenceLibBar;
@@ -30,6 +31,7 @@ class FrameCommands;
 class QDockWidget;
 class QMdiArea;
 class RibbonBar;
+class ShellPaneHost;
 class ShellViewHost;
 
 class CMainFrame : public QMainWindow
@@ -95,6 +97,16 @@ public:
     CReferenceLibBar *referenceBar() const { return m_wndReferenceBar; }
     CColorTableBar *colorTableBar() const { return m_wndColorTableBar; }
     CEffectPicBar *effectPicBar() const { return m_wndEffectPicBar; }
+    CControlTableBar *controlTableBar() const { return m_wndControlTableBar; }
+
+    // The table pane group of a tab of the table switch strip (0 style drawings, 1 fabric,
+    // 2 specification, 3 label table). The groups' panes come with the frame commands; until
+    // then the frame keeps the group asked for and counts the requests.
+    void ShowTablePanes(int group);
+    int m_nTablePaneGroup = -1;
+    int m_nTablePaneRequests = 0;
+    // Refreshes each information pane that is shown; the panes' panels have no refresh yet.
+    void RefreshInformationPanes() {}
 
     int m_nCurrentToolCmd = FreePenCommand;
     int m_bSheetCommandEnabled = 1;
@@ -146,6 +158,8 @@ private:
     CReferenceLibBar *m_wndReferenceBar = nullptr;
     CColorTableBar *m_wndColorTableBar = nullptr;
     CEffectPicBar *m_wndEffectPicBar = nullptr;
+    CControlTableBar *m_wndControlTableBar = nullptr;
+    std::unique_ptr<ShellPaneHost> m_paneHost;
     std::vector<std::unique_ptr<CDebugInfoDlg>> m_debugWindows;
     bool m_bClosing = false;
     std::unique_ptr<ShellViewHost> m_viewHost;
