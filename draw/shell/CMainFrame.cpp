@@ -18,6 +18,8 @@
 #include "draw/dialogs/panes/CColorTableBar.h"
 #include "draw/dialogs/panes/CControlTableBar.h"
 #include "draw/dialogs/panes/CEffectPicBar.h"
+#include "draw/dialogs/panes/CNavigationViewDlg.h"
+#include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/CReferenceLibBar.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
@@ -101,6 +103,9 @@ int CMainFrame::OnCreate()
     m_panes.Create(*this,
                    [this](int paneId, const QString &caption) { return CreatePaneBar(paneId, caption); });
     CreateToolPalette();
+    m_pNavigationDlg = std::make_unique<CNavigationViewDlg>(this);
+    m_pNavigationDlg->setWindowFlag(Qt::Tool);
+    m_pNavigationDlg->Create();
     auto *debugKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_L), this);
     debugKey->setContext(Qt::ApplicationShortcut);
     connect(debugKey, &QShortcut::activated, this, &CMainFrame::OpenDebugWindow);
@@ -129,12 +134,11 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
             paneId, caption,
             m_app.m_pDocumentDialogs ? m_app.m_pDocumentDialogs->CreateStyleMatchPane() : nullptr, this);
         return m_wndEffectPicBar;
-    case FramePanes::PreviewBar: {
-        auto *bar = new QDockWidget(caption, this);
+    case FramePanes::PreviewBar:
         m_wndPreviewStrip = new CPreviewStripDlg;
-        bar->setWidget(m_wndPreviewStrip);
-        return bar;
-    }
+        m_wndPreviewBar =
+            new CPreviewBar(paneId, caption, m_wndPreviewStrip, false, CPreviewBar::RibbonMode, this);
+        return m_wndPreviewBar;
     default:
         return nullptr;
     }
@@ -146,6 +150,14 @@ void CMainFrame::OnApplicationLook(int command)
     m_looks.Apply(command, *m_wndRibbonBar, *this, workspace);
     if (m_wndControlTableBar)
         m_wndControlTableBar->tablePane().SetLookColour(m_looks.current());
+    if (m_wndPreviewBar)
+        m_wndPreviewBar->RefreshPreview(0xDDD4D0);
+}
+
+void CMainFrame::OnDrawingOpened()
+{
+    if (m_wndPreviewBar)
+        m_wndPreviewBar->previewPane().RebuildThumbs(m_wndPreviewBar->previewPane().m_nFirst, false, true);
 }
 
 void CMainFrame::ShowTablePanes(int group)
@@ -181,6 +193,10 @@ void CMainFrame::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     RecalcLayout();
+    if (m_wndPreviewBar) {
+        ControlNotifyEvent width(WM_PREVIEW_WIDTH, event->size().width(), event->size().height());
+        QCoreApplication::sendEvent(&m_wndPreviewBar->previewPane(), &width);
+    }
     if (m_wndPreviewStrip) {
         ControlNotifyEvent size(WM_STRIP_RESIZE, event->size().width(), event->size().height());
         QCoreApplication::sendEvent(m_wndPreviewStrip, &size);

@@ -18,6 +18,8 @@ class CColorTableBar;
 class CControlTableBar;
 class CDebugInfoDlg;
 class CEffectPicBar;
+class CNavigationViewDlg;
+class CPreviewBar;
 class CReferenceLibBar;
 class CPreviewStripDlg;
 class CTreeToolBar;
@@ -98,6 +100,11 @@ public:
     CColorTableBar *colorTableBar() const { return m_wndColorTableBar; }
     CEffectPicBar *effectPicBar() const { return m_wndEffectPicBar; }
     CControlTableBar *controlTableBar() const { return m_wndControlTableBar; }
+    CPreviewBar *previewBar() const { return m_wndPreviewBar; }
+    // A drawing was made or opened: the preview pane shows it as the newest.
+    void OnDrawingOpened();
+    // The navigation view (dialog 1160), made hidden with the frame.
+    CNavigationViewDlg *navigationView() const { return m_pNavigationDlg.get(); }
 
     // The table pane group of a tab of the table switch strip (0 style drawings, 1 fabric,
     // 2 specification, 3 label table). The groups' panes come with the frame commands; until
@@ -159,7 +166,9 @@ private:
     CColorTableBar *m_wndColorTableBar = nullptr;
     CEffectPicBar *m_wndEffectPicBar = nullptr;
     CControlTableBar *m_wndControlTableBar = nullptr;
+    CPreviewBar *m_wndPreviewBar = nullptr;
     std::unique_ptr<ShellPaneHost> m_paneHost;
+    std::unique_ptr<CNavigationViewDlg> m_pNavigationDlg;
     std::vector<std::unique_ptr<CDebugInfoDlg>> m_debugWindows;
     bool m_bClosing = false;
     std::unique_ptr<ShellViewHost> m_viewHost;

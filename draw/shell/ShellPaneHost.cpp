@@ -4,9 +4,11 @@
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
+#include "GlobalHelpers.h"
 
 #include "draw/views/ViewRegistry.h"
 #include "draw/views/base/CQoBaseView.h"
+#include "kernel/CZqBase.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -25,6 +27,11 @@ void ShellPaneHost::ShowTablePanes(int group)
 void ShellPaneHost::RefreshInformationPanes()
 {
     m_frame.RefreshInformationPanes();
+}
+
+CQoBaseView *ShellPaneHost::ActiveToolView() const
+{
+    return qobject_cast<CQoBaseView *>(AfxGetActiveToolView());
 }
 
 CSketchloomDoc *ShellPaneHost::Document(int index) const
@@ -73,6 +80,8 @@ void ShellPaneHost::ActivateDrawing(int index)
     SetDrawingAreaRedraw(false);
     m_frame.mdiArea()->setActiveSubWindow(document->frame());
     SetDrawingAreaRedraw(true);
+    CZqBase::m_crDaoJMX = document->Layer().GetMarkLineColor();
+    theApp.m_settings.JMColorSet = CZqBase::m_crDaoJMX;
 }
 
 void ShellPaneHost::ShowDrawingMaximised(int index)

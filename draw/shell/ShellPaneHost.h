@@ -16,6 +16,7 @@ public:
     QWidget *MainWindow() const override;
     void ShowTablePanes(int group) override;
     void RefreshInformationPanes() override;
+    CQoBaseView *ActiveToolView() const override;
 
     int DrawingCount() const override;
     OpenDrawing Drawing(int index) const override;

@@ -47,6 +47,9 @@ public:
     // Refreshes every information pane of the frame that is shown.
     virtual void RefreshInformationPanes() {}
 
+    // The active drawing's tool view (AfxGetActiveToolView), none without one.
+    virtual CQoBaseView *ActiveToolView() const { return nullptr; }
+
     virtual int DrawingCount() const { return 0; }
     // Drawing i (0 <= i < DrawingCount()).
     virtual OpenDrawing Drawing(int) const { return {}; }
