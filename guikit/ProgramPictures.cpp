@@ -264,6 +264,11 @@ const QHash<quint64, PictureEntry> &table()
         {key(Kind::Bitmap, 1068), {nullptr, TableTabNormalSvg, QSize(23, 64)}},
         {key(Kind::Bitmap, 1069), {nullptr, TableTabSelectedSvg, QSize(23, 64)}},
         {key(Kind::Bitmap, 1070), {nullptr, TableTabHoverSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 438), {"actions/16/window-close.svg", nullptr, QSize(12, 12)}},
+        {key(Kind::Bitmap, 541), {"actions/16/application-menu.svg", nullptr, QSize(16, 16)}},
+        {key(Kind::PngLoad, 542), {"emblems/16/emblem-shared.svg", nullptr, QSize(14, 14)}},
+        {key(Kind::PngLoad, 543), {"emblems/16/emblem-success.svg", nullptr, QSize(14, 14)}},
+        {key(Kind::PngLoad, 449), {"emblems/16/emblem-favorite.svg", nullptr, QSize(14, 14)}},
         {key(Kind::PngLoad, ProgramPictures::MarkOff), {nullptr, MarkOffSvg, QSize(16, 16)}},
         {key(Kind::PngLoad, ProgramPictures::MarkOn), {nullptr, MarkOnSvg, QSize(16, 16)}},
     };

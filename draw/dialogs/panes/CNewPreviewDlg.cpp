@@ -133,6 +133,15 @@ void CNewPreviewDlg::UpdateArrows(bool recompute)
     }
 }
 
+void CNewPreviewDlg::resizeEvent(QResizeEvent *event)
+{
+    CBCGPBaseLanguageDlg::resizeEvent(event);
+    for (CPreviewThumbButton *thumb : m_pThumbs)
+        thumb->resize(thumb->width(), height());
+    for (CPreviewThumbButton *button : {&m_btnList, &m_btnBack, &m_btnForward})
+        button->resize(button->width(), height());
+}
+
 void CNewPreviewDlg::RedrawThumbs()
 {
     for (CPreviewThumbButton *thumb : m_pThumbs) {

@@ -57,6 +57,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnControlNotify(int message, qint64 wParam, qint64 lParam) override;
+    // The buttons and thumbnails keep the pane's full height.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void UpdateArrows(bool recompute);
