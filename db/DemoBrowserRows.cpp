@@ -214,11 +214,11 @@ const QList<User> &users()
 
 const QList<FileType> &fileTypes()
 {
-    static const QList<FileType> list{{".prj", "Pattern", "u1,u2"},
-                                      {".pla", "Layout", "u1,u2"},
-                                      {".plt", "PLT", "u1"},
-                                      {".dxf", "Graph", "u1"},
-                                      {".grd", "Grading", "u1"}};
+    static const QList<FileType> list{{".prj", "Pattern", "admin,u1,u2"},
+                                      {".pla", "Layout", "admin,u1,u2"},
+                                      {".plt", "PLT", "admin,u1"},
+                                      {".dxf", "Graph", "admin,u1"},
+                                      {".grd", "Grading", "admin,u1"}};
     return list;
 }
 
@@ -236,7 +236,8 @@ const QList<FileGroup> &files()
         {6, -3, -3, "u1", ".grd", Grading},    {30, -40, -40, "u1", ".prj", Plain},
         {12, -400, -400, "u1", ".prj", Plain}, {15, 0, 0, "u2", ".prj", Plain},
         {20, -1, -1, "u2", ".pla", Plain},     {30, 0, 0, "u3", ".prj", Plain},
-        {60, -20, -20, "u3", ".prj", Plain},
+        {60, -20, -20, "u3", ".prj", Plain},   {5, 0, 0, "admin", ".prj", Plain},
+        {3, -1, -1, "admin", ".pla", Plain},   {2, 0, 0, "admin", ".dxf", Plain},
     };
     return list;
 }

@@ -3,13 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool IsPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QChar(0)) && !name.contains(QLatin1Char(':'));
-}
-
 std::optional<QString> UpdateRelativePath(const QString &fileName, const QString &subFolder,
                                           const QString &ownFileName, QString *error)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlainFileName.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,9 +13,6 @@
 // "Update/Temp/". Anything else is refused with *error.
 std::optional<QString> UpdateRelativePath(const QString &fileName, const QString &subFolder,
                                           const QString &ownFileName, QString *error);
-
-// A file or folder name without separators, drive, "." or "..".
-bool IsPlainFileName(const QString &name);
 
 // True when the folder of the path, with every symbolic link of its existing part
 // resolved, is the folder or lies inside it. The file itself is replaced, not followed.

@@ -135,7 +135,7 @@ QVariant BrowseGroupModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     if (grouped() && index.internalId() == GroupRow) {
-        if (index.column() != 0 || role != Qt::DisplayRole)
+        if (index.column() != m_labelColumn || role != Qt::DisplayRole)
             return {};
         const Group &group = m_groups.at(index.row());
         return QStringLiteral("%1 (%2)").arg(group.value).arg(group.rows.size());

@@ -5,8 +5,9 @@
 #include <QString>
 
 // One level of grouping over a flat list model: with a group column the top rows are the
-// distinct values of that column in ascending order ("value (n)" in column 0) and the
-// list's rows are their children, in list order; without one the list passes through flat.
+// distinct values of that column in ascending order ("value (n)" in the label column, 0
+// unless set) and the list's rows are their children, in list order; without one the list
+// passes through flat.
 class BrowseGroupModel final : public QAbstractItemModel
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ public:
     // -1 ungroups.
     void setGroupColumn(int column);
     int groupColumn() const { return m_groupColumn; }
+    // The column whose cell of a group row shows the group's value and row count.
+    void setLabelColumn(int column) { m_labelColumn = column; }
     int groupCount() const { return int(m_groups.size()); }
     QString groupValue(int group) const { return m_groups.value(group).value; }
 
@@ -49,6 +52,7 @@ private:
 
     QAbstractItemModel *m_source = nullptr;
     int m_groupColumn = -1;
+    int m_labelColumn = 0;
     QList<Group> m_groups;
     QList<int> m_groupOfRow;    // by source row
     QList<int> m_positionOfRow; // by source row: its row inside its group

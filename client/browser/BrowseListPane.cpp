@@ -13,6 +13,8 @@
 #include <QListView>
 #include <QTreeView>
 
+#include <algorithm>
+
 BrowseListPane::BrowseListPane(const QString &gridName, ClientDataSet &dataSet, bool fileCalcFields,
                                QList<CardColumnMask::Row> cardRows, const QString &pictureField,
                                QWidget *parent)
@@ -35,6 +37,7 @@ BrowseListPane::BrowseListPane(const QString &gridName, ClientDataSet &dataSet, 
     m_table->setUniformRowHeights(true);
     m_table->setAlternatingRowColors(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     addWidget(m_table);
 
@@ -47,6 +50,7 @@ BrowseListPane::BrowseListPane(const QString &gridName, ClientDataSet &dataSet, 
     m_cards->setModel(m_model);
     m_cards->setItemDelegate(m_delegate);
     m_cards->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cards->setSelectionMode(QAbstractItemView::ExtendedSelection);
     addWidget(m_cards);
 
     connect(&m_dataSet, &ClientDataSet::currentChanged, this, &BrowseListPane::followCursor);
@@ -77,6 +81,24 @@ bool BrowseListPane::isCardView() const
 QWidget *BrowseListPane::activeView() const
 {
     return currentWidget();
+}
+
+QList<int> BrowseListPane::selectedRows() const
+{
+    QList<int> rows;
+    if (isCardView()) {
+        for (const QModelIndex &index : m_cards->selectionModel()->selectedIndexes())
+            rows << index.row();
+    } else {
+        for (const QModelIndex &index : m_table->selectionModel()->selectedRows()) {
+            const int row = m_groups->sourceRow(m_filter->mapToSource(index));
+            if (row >= 0)
+                rows << row;
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 void BrowseListPane::currentViewRowChanged(const QModelIndex &current)

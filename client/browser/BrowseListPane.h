@@ -39,6 +39,8 @@ public:
     void setCardMask(int mask);
     // The view shown.
     QWidget *activeView() const;
+    // The data set's rows selected in the view shown, in ascending order.
+    QList<int> selectedRows() const;
 
 signals:
     void rowDoubleClicked();

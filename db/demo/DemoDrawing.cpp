@@ -20,8 +20,10 @@ struct Stroke
 
 using Shape = std::vector<Stroke>;
 
-constexpr COLORREF Black = 0x000000;
-constexpr COLORREF White = 0xFFFFFF;
+// The drawing program's defaults: white lines (its colour base) on its black drawing background,
+// which its saved pictures keep.
+constexpr COLORREF LineColour = 0xFFFFFF;
+constexpr COLORREF PictureBackground = 0x000000;
 
 // A front bodice, a sleeve and a collar, each a few polylines and smooth curves.
 const Shape &shapeOf(int shape)
@@ -70,7 +72,7 @@ bool DemoDrawing::make(int shape, DemoDrawingFiles *files, QString *error)
 {
     CZqLayer layer;
     for (const Stroke &stroke : shapeOf(shape)) {
-        CZqCurve curve(stroke.style, 0, 1.0, Black);
+        CZqCurve curve(stroke.style, 0, 1.0, LineColour);
         for (const QPointF &point : stroke.points)
             curve.Add(CZqPoint(point.x(), point.y(), 0.0), 1);
         layer.AddCurve(curve);
@@ -83,8 +85,9 @@ bool DemoDrawing::make(int shape, DemoDrawingFiles *files, QString *error)
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("picture.jpg"));
     const QString thumbnail = folder.filePath(QStringLiteral("thumbnail.jpg"));
-    if (!folder.isValid() || !layer.SaveImageFile(picture, White, QStringLiteral("jpg")) ||
-        !layer.SaveThumbImageFile(thumbnail, White, QStringLiteral("jpg"), ThumbnailSide, ThumbnailSide) ||
+    if (!folder.isValid() || !layer.SaveImageFile(picture, PictureBackground, QStringLiteral("jpg")) ||
+        !layer.SaveThumbImageFile(thumbnail, PictureBackground, QStringLiteral("jpg"), ThumbnailSide,
+                                  ThumbnailSide) ||
         !readFile(picture, &files->picture) || !readFile(thumbnail, &files->thumbnail)) {
         *error = QStringLiteral("The kernel wrote no picture of the demo drawing in %1.").arg(folder.path());
         return false;

@@ -31,11 +31,13 @@ int CDocTreeManagerDlg::DocumentTypeOfFileType(const QString &fileType)
     return 0;
 }
 
-bool CDocTreeManagerDlg::OpenRecord(const QString &key, const QString &table, const QString &,
+bool CDocTreeManagerDlg::OpenRecord(const QString &key, const QString &table, const QString &column,
                                     const QString &kind, const QString &templateKey)
 {
-    if (table.compare(QLatin1String("FashionThemePlate"), Qt::CaseInsensitive) == 0)
+    if (table == QLatin1String("FashionThemePlate")) {
+        OpenThemePlateRecord(key, table, column, kind, templateKey);
         return true;
+    }
     if (!table.isEmpty() && table.compare(QLatin1String("TBX_File"), Qt::CaseInsensitive) != 0)
         return false;
     CSQLDataSetBase &data = theApp.m_dataSet;

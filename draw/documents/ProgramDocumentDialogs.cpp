@@ -2,6 +2,7 @@
 
 #include "CArrangeSheet.h"
 #include "CDocTreeManagerDlg.h"
+#include "CFilePanelBar.h"
 #include "CSaveDlg.h"
 #include "CStyleMatchPaneDlg.h"
 
@@ -45,4 +46,9 @@ int ProgramDocumentDialogs::SaveNewRecord(const QString &workingFile, const QStr
 std::unique_ptr<CBCGPBaseLanguageDlg> ProgramDocumentDialogs::CreateStyleMatchPane()
 {
     return std::make_unique<CStyleMatchPaneDlg>();
+}
+
+QWidget *ProgramDocumentDialogs::CreateFilePanelBar()
+{
+    return new CFilePanelBar;
 }

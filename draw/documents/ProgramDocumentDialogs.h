@@ -13,4 +13,5 @@ public:
     void RunPageStep(int page) override;
     int SaveNewRecord(const QString &workingFile, const QString &key, QString &fileName) override;
     std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() override;
+    QWidget *CreateFilePanelBar() override;
 };

@@ -97,11 +97,13 @@ int CMainFrame::OnCreate()
 
     m_paneHost = std::make_unique<ShellPaneHost>(*this);
     PaneHost::Install(m_paneHost.get());
-    m_wndControlTableBar = new CControlTableBar(this);
-    m_wndControlTableBar->tablePane().SetLookColour(m_looks.current());
-    addDockWidget(Qt::LeftDockWidgetArea, m_wndControlTableBar);
     m_panes.Create(*this,
                    [this](int paneId, const QString &caption) { return CreatePaneBar(paneId, caption); });
+    // The strip stands in a column of its own beside the left panes.
+    m_wndControlTableBar = new CControlTableBar(this);
+    m_wndControlTableBar->tablePane().SetLookColour(m_looks.current());
+    addDockWidget(Qt::LeftDockWidgetArea, m_wndControlTableBar, Qt::Horizontal);
+    m_panes.RestoreWidths(*this);
     CreateToolPalette();
     m_pNavigationDlg = std::make_unique<CNavigationViewDlg>(this);
     m_pNavigationDlg->setWindowFlag(Qt::Tool);
@@ -134,6 +136,15 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
             paneId, caption,
             m_app.m_pDocumentDialogs ? m_app.m_pDocumentDialogs->CreateStyleMatchPane() : nullptr, this);
         return m_wndEffectPicBar;
+    case FramePanes::FilePanelBar: {
+        QWidget *content =
+            m_app.m_pDocumentDialogs ? m_app.m_pDocumentDialogs->CreateFilePanelBar() : nullptr;
+        if (!content)
+            return nullptr;
+        auto *bar = new QDockWidget(caption, this);
+        bar->setWidget(content);
+        return bar;
+    }
     case FramePanes::PreviewBar:
         m_wndPreviewStrip = new CPreviewStripDlg;
         m_wndPreviewBar =

@@ -140,6 +140,8 @@ private:
     qint64 handleMessage(const WindowMessage &message);
     void ShowAndRedraw();
     void RouteDocumentCommands();
+    // The frame's accelerator table: Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P.
+    void InstallDefaultAccelerators();
     void CreateToolPalette();
     void RoutePaletteCommands();
     // Registers the tool view classes, installs the views' host and hands the frame's undo,

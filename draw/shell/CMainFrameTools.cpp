@@ -16,6 +16,8 @@
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -99,4 +101,19 @@ void CMainFrame::RouteDocumentCommands()
     };
     m_commands->routeRange(CSketchloomView::PrintDirectCommand, CSketchloomView::PrintPreviewCommand,
                            printing);
+    InstallDefaultAccelerators();
+}
+
+void CMainFrame::InstallDefaultAccelerators()
+{
+    const std::pair<int, QKeySequence::StandardKey> keys[] = {
+        {57600, QKeySequence::New},
+        {57601, QKeySequence::Open},
+        {57603, QKeySequence::Save},
+        {CSketchloomView::PrintCommand, QKeySequence::Print}};
+    for (const auto &[command, key] : keys) {
+        QAction *action = m_commands->action(command);
+        action->setShortcut(key);
+        addAction(action);
+    }
 }

@@ -176,6 +176,9 @@ public:
     // Set by the document manager when its cancel button ended it.
     int m_bDocManagerCancelled = 0;
     int m_bDocManagerClosed = 0;
+    // The material plate last opened and its theme key.
+    QString m_strCurMatPlateMID;
+    QString m_strCurThemeMID;
     DocumentDialogs *m_pDocumentDialogs = nullptr;
     // Asks for files to open (caption, filter, several or one); empty when cancelled.
     std::function<QStringList(const QString &caption, const QString &filter, bool several)> m_chooseFiles;

@@ -205,6 +205,8 @@ void CSketchloomDoc::AddToOpenRecords()
 void CSketchloomDoc::RemoveFromOpenRecords()
 {
     theApp.m_openRecordKeys.removeAll(m_strMID);
+    if (!m_strBoardKey.isEmpty())
+        theApp.m_openRecordKeys.removeAll(m_strBoardKey);
 }
 
 void CSketchloomDoc::MarkTitleModified()

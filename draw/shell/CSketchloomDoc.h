@@ -157,6 +157,7 @@ public:
     QString m_strStyleFileName;
     QString m_strStyleMID;
     QString m_strSchemeLID;
+    // The theme-plate row (FashionThemePlate) the drawing shows; it is open while the drawing is.
     QString m_strBoardKey;
     QString m_strSubSourceKey;
     int m_bStyleColorAdded = 0;

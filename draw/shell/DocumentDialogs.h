@@ -8,6 +8,7 @@
 #include <memory>
 
 class CBCGPBaseLanguageDlg;
+class QWidget;
 
 class DocumentDialogs
 {
@@ -30,4 +31,6 @@ public:
     // CStyleMatchPaneDlg, the style-effect bar's panel (dialog 1122), not yet created; none
     // gives the bar an empty panel.
     virtual std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() = 0;
+    // The content of the frame's file-panel pane; none leaves the pane empty.
+    virtual QWidget *CreateFilePanelBar() { return nullptr; }
 };

@@ -55,6 +55,11 @@ enum DrawStringId : int
     IDS_AUTO_MATCH = 62293,
     IDS_MATCH_BACK = 62294,
     IDS_MATCH_FORWARD = 62295,
+    IDS_SPEC_DRAWING = 62231,
+    IDS_SEWING_DRAWING = 62273,
+    IDS_FILE_KIND_LABEL = 62271,
+    IDS_FILE_NAME_LABEL = 62272,
+    IDS_STYLE_BREAKDOWN = 62290,
 };
 
 const QHash<int, QString> &DrawStringTable();

@@ -62,6 +62,13 @@ void FramePanes::Create(QMainWindow &frame, const BarFactory &bars)
     }
 }
 
+void FramePanes::RestoreWidths(QMainWindow &frame) const
+{
+    for (const PaneSpec &spec : Table())
+        if (QDockWidget *made = pane(spec.id); made && spec.width > 0)
+            frame.resizeDocks({made}, {spec.width}, Qt::Horizontal);
+}
+
 QDockWidget *FramePanes::pane(int id) const
 {
     for (QDockWidget *candidate : m_panes)

@@ -36,12 +36,16 @@ public:
     static constexpr int ColourTablePane = 142;
     static constexpr int EffectPicturePane = 151;
     static constexpr int ReferenceLibraryPane = 1111114;
+    // The file panel of a style's drawings.
+    static constexpr int FilePanelBar = 146;
 
     // The panes in the order the frame makes them.
     static const std::vector<PaneSpec> &Table();
 
     // Makes, docks and hides every pane.
     void Create(QMainWindow &frame, const BarFactory &bars = {});
+    // Gives every pane its table width again (after a bar joined a dock area).
+    void RestoreWidths(QMainWindow &frame) const;
     QDockWidget *pane(int id) const;
     const std::vector<QDockWidget *> &panes() const { return m_panes; }
 

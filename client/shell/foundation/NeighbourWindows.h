@@ -71,6 +71,9 @@ struct NeighbourWindows
     // The main window's list of files waiting for deletion: take the path off it. Installed by
     // the main window's disk watching.
     std::function<void(const QString &path)> keepPendingDelete = [](const QString &) {};
+    // The main window resets its quick buttons (backup, version, audit lock) when they stand
+    // on the file. Installed by the client's start with the main window.
+    std::function<void(const QString &fileKey)> resetQuickButtonsFor = [](const QString &) {};
     // The main window's last opened sheet (caption, key). None yet.
     std::function<void(const QString &caption, const QString &key)> setLastOpenedSheet =
         [](const QString &, const QString &) {};

@@ -5,6 +5,8 @@
 #include "MessageBoxPresenter.h"
 #include "NeighbourWindows.h"
 #include "OpenTaskCounter.h"
+#include "OperationLogViewers.h"
+#include "QuickFileOperations.h"
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
 #include "TCaptureFrm.h"
@@ -41,6 +43,12 @@ void openNeighbourWindowsFrom(TMainFrm &window)
             window.CuttingCapturePath = editor.CuttingCapturePath;
     };
     neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
+    InstallOperationLogViewers(neighbours, &window);
+    neighbours.resetQuickButtonsFor = [&window](const QString &fileKey) {
+        QuickFileOperations &quick = window.quickFileOperations();
+        if (!fileKey.isEmpty() && quick.pendingKey() == fileKey)
+            quick.ResetQuickOps();
+    };
     neighbours.createDataBrowser = [&window](QWidget *owner) -> QWidget * {
         DetailFrmContext context;
         context.titlePrefix = window.windowTitle();

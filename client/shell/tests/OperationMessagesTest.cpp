@@ -1,4 +1,5 @@
 #include "OperationMessages.h"
+#include "NoticeListener.h"
 #include "PeerNotifier.h"
 #include "RecordsTest.h"
 #include "platform/ClientSettingsFile.h"
@@ -6,9 +7,6 @@
 #include "platform/ado/Connection.h"
 
 #include <IniFile.h>
-
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <memory>
 
@@ -28,7 +26,7 @@ protected:
         messages->messagesChanged = [this] { ++changes; };
         messages->reportDatabaseError = [this](const QString &text) { failures << text; };
         messages->reportNoticeFailure = [this](const QString &text) { failures << text; };
-        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+        ASSERT_TRUE(listener.listenOnLoopback());
         login(QStringLiteral("u2"), listener.serverPort(), true);
         insertRow(QStringLiteral("TBX_File"), {{QStringLiteral("MID"), QStringLiteral("F1")},
                                                {QStringLiteral("cFileName"), QStringLiteral("A.prj")}});
@@ -48,20 +46,9 @@ protected:
     {
         return value(QStringLiteral("SELECT %1 FROM MessageCenter").arg(name));
     }
-    // The bytes of the notice that reached the listener; empty when none came.
-    QByteArray received()
-    {
-        if (!listener.waitForNewConnection(300))
-            return {};
-        QTcpSocket *socket = listener.nextPendingConnection();
-        QByteArray bytes;
-        while (bytes.size() < 700 && socket->waitForReadyRead(1000))
-            bytes += socket->readAll();
-        return bytes;
-    }
 
     const CodePage codePage{"CP936"};
-    QTcpServer listener;
+    NoticeListener listener;
     std::unique_ptr<PeerNotifier> notifier;
     std::unique_ptr<OperationMessages> messages;
     int changes = 0;
@@ -101,7 +88,7 @@ TEST_P(OperationMessagesTest, MessageRowIsStoredAndTheReceiverTold)
             << field.column;
     EXPECT_FALSE(column(QStringLiteral("tMakeDate")).isNull());
     EXPECT_EQ(changes, 1);
-    const QByteArray notice = received();
+    const QByteArray notice = listener.received();
     ASSERT_EQ(notice.size(), 188 + 256 + 256);
     EXPECT_EQ(notice.mid(37, 6), QByteArray("Notice"));
     EXPECT_EQ(notice.mid(188 + 1, 38), mid.toLatin1());
@@ -117,7 +104,7 @@ TEST_P(OperationMessagesTest, SheetMessagesAndMessagesToOneselfAreStoredWithoutN
               QStringLiteral("[u1]对板单信息[T-7]进行了[取消锁定]操作"));
     EXPECT_EQ(column(QStringLiteral("cDestFunc")).toString(), QStringLiteral("Template"));
     EXPECT_EQ(column(QStringLiteral("iHintType")).toInt(), -1) << "no MessageNoticeType key for the type";
-    EXPECT_TRUE(received().isEmpty());
+    EXPECT_TRUE(listener.received().isEmpty());
     EXPECT_EQ(changes, 1);
 }
 
@@ -135,7 +122,7 @@ TEST_P(OperationMessagesTest, NothingIsStoredOrSentForAMissingObject)
             << c.mid;
     EXPECT_EQ(count(QStringLiteral("MessageCenter")), 0);
     EXPECT_EQ(changes, 0);
-    EXPECT_TRUE(received().isEmpty());
+    EXPECT_TRUE(listener.received().isEmpty());
     EXPECT_TRUE(failures.isEmpty());
 }
 
@@ -155,7 +142,7 @@ TEST_P(OperationMessagesTest, UnreachableReceiverKeepsTheRowAndTellsWhy)
                                                QStringLiteral("Audit"), QStringLiteral("u4"),
                                                QStringLiteral("文件锁定")));
     EXPECT_EQ(failures.size(), 1) << "a receiver who is not logged in is told by the row alone";
-    EXPECT_TRUE(received().isEmpty());
+    EXPECT_TRUE(listener.received().isEmpty());
     EXPECT_EQ(count(QStringLiteral("MessageCenter")), 2);
 }
 

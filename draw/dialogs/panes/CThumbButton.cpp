@@ -9,7 +9,27 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CThumbButton::CThumbButton(QWidget *parent, int controlId) : COwnerDrawButton(parent, controlId) {}
+CThumbButton::CThumbButton(QWidget *parent, int controlId) : COwnerDrawButton(parent, controlId)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void CThumbButton::SetDocument(CQoViewDocument *document)
+{
+    m_pDocument = document;
+    update();
+}
+
+CQoViewDocument *CThumbButton::Document() const
+{
+    return DrawingIndex() >= 0 ? m_pDocument : nullptr;
+}
+
+void CThumbButton::SetSelected(bool selected)
+{
+    m_bSelected = selected;
+    update();
+}
 
 int CThumbButton::DrawingIndex() const
 {

@@ -16,6 +16,12 @@ public:
     explicit CThumbButton(QWidget *parent = nullptr, int controlId = 0);
 
     // Set by the owning panel.
+    void SetDocument(CQoViewDocument *document);
+    // The document shown while it is open; none otherwise.
+    CQoViewDocument *Document() const;
+    void SetSelected(bool selected);
+    bool IsSelected() const { return m_bSelected; }
+
     CQoViewDocument *m_pDocument = nullptr;
     bool m_bSelected = false;
 

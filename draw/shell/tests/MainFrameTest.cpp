@@ -328,6 +328,26 @@ TEST(MainFrameStatusBar, ElementsAndProgress)
     frame.ShowProgressBar(false, 0);
 }
 
+TEST(MainFrameCommands, DefaultAcceleratorsRunTheirCommands)
+{
+    FrameScope scope;
+    CSketchloomApp app;
+    CMainFrame frame(app);
+    ASSERT_TRUE(frame.LoadFrame());
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    const std::pair<QKeySequence, int> cases[] = {{QKeySequence(Qt::CTRL | Qt::Key_N), 57600},
+                                                  {QKeySequence(Qt::CTRL | Qt::Key_O), 57601},
+                                                  {QKeySequence(Qt::CTRL | Qt::Key_S), 57603},
+                                                  {QKeySequence(Qt::CTRL | Qt::Key_P), 57607}};
+    for (const auto &[key, command] : cases) {
+        int ran = 0;
+        frame.commands().route(command, [&](int number) { ran = number; });
+        QTest::keySequence(&frame, key);
+        EXPECT_EQ(ran, command) << key.toString().toStdString();
+    }
+}
+
 TEST(MainFrameMessages, CallerSheetFlagAndClose)
 {
     FrameScope scope;

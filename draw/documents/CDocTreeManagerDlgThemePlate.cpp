@@ -1,0 +1,113 @@
+// Opening a theme plate: its picture as the one element of a theme or reference picture, or a
+// material plate's picture in the fabric editing dialog and then as a new material.
+#include "CDocTreeManagerDlg.h"
+#include "CFilePanelBar.h"
+#include "FirstRowValue.h"
+#include "PictureElement.h"
+#include "ThemePlateColumn.h"
+
+#include "draw/imaging/CFabricEditDlg.h"
+#include "draw/materials/CAddNewMatDlg.h"
+#include "draw/shell/CSketchloomApp.h"
+#include "draw/shell/CSketchloomDoc.h"
+#include "draw/shell/DocumentFrames.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+constexpr int ThemePictureType = 6;
+constexpr int ThemeReferenceType = 7;
+
+CSketchloomDoc *DocumentOfTheme(const QString &themeKey)
+{
+    for (CSketchloomDoc *document : theApp.m_openDocuments)
+        if (document->m_strThemeMID == themeKey)
+            return document;
+    return nullptr;
+}
+
+QByteArray PlatePicture(const QString &key, const QString &table, const QString &column)
+{
+    if (!IsThemePlatePictureColumn(table, column))
+        return {};
+    std::unique_ptr<MemoryStream> stream;
+    theApp.m_dataSet.ReadDBIStreamFile(
+        stream, QStringLiteral("SELECT %1 FROM FashionThemePlate WHERE MID = ?").arg(column), column,
+        SqlParameters(QVariantList{key}));
+    return stream ? stream->data() : QByteArray();
+}
+
+// The fabric editing dialog with the picture; after it kept the picture, the new-material
+// dialog with the plate's material and the dialog's two picture texts.
+void RegisterMaterial(const QString &key, const QByteArray &picture)
+{
+    CFabricEditDlg &fabric = CFabricEditDlg::GetInstance();
+    fabric.SetPictureStream(picture);
+    if (fabric.DoModal() != CFabricEditDlg::ResultSaved)
+        return;
+    CSQLDataSetBase &data = theApp.m_dataSet;
+    const QString material = FirstRowValue(QStringLiteral("SELECT TID FROM FashionThemePlate WHERE MID = ?"),
+                                           QStringLiteral("TID"), key);
+    CAddNewMatDlg dialog;
+    dialog.m_strMaterialMID = material;
+    dialog.m_strThemePlateMID = key;
+    if (!data.ExecSql(
+            QStringLiteral("SELECT cMaterialNo, cMaterialName, cUnit, cBigType, cMiddleType, cSmallType, "
+                           "cColorNo, cColor FROM JqMaterial WHERE MID = ?"),
+            SqlParameters(QVariantList{material})))
+        return;
+    dialog.m_strMaterialNo = data.GetFieldValue(QStringLiteral("cMaterialNo"));
+    dialog.m_strMaterialName = data.GetFieldValue(QStringLiteral("cMaterialName"));
+    dialog.m_strUnit = data.GetFieldValue(QStringLiteral("cUnit"));
+    dialog.m_strBigType = data.GetFieldValue(QStringLiteral("cBigType"));
+    dialog.m_strMiddleType = data.GetFieldValue(QStringLiteral("cMiddleType"));
+    dialog.m_strSmallType = data.GetFieldValue(QStringLiteral("cSmallType"));
+    dialog.m_strColorNo = data.GetFieldValue(QStringLiteral("cColorNo"));
+    dialog.m_strColor = data.GetFieldValue(QStringLiteral("cColor"));
+    dialog.m_strPicturePath = fabric.m_strPicturePath;
+    dialog.m_strSecondPicturePath = fabric.m_strSecondPicturePath;
+    dialog.DoModal();
+}
+
+} // namespace
+
+bool CDocTreeManagerDlg::OpenThemePlateRecord(const QString &key, const QString &table, const QString &column,
+                                              const QString &kind, const QString &)
+{
+    if (!theApp.m_pMainWnd || !theApp.AddOpenFileName(key))
+        return false;
+    // The plate stays open only while a theme or reference picture shows it.
+    bool shown = false;
+    const auto keepOpenWhileShown = qScopeGuard([&] {
+        if (!shown)
+            theApp.m_openRecordKeys.removeAll(key);
+    });
+    const QString themeKey = FirstRowValue(QStringLiteral("SELECT LID FROM FashionThemePlate WHERE MID = ?"),
+                                           QStringLiteral("LID"), key);
+    if (CSketchloomDoc *open = DocumentOfTheme(themeKey)) {
+        ActivateDocumentFrames(open);
+        CFilePanelBar::ShowMainFrameBar();
+        return true;
+    }
+    const QByteArray picture = PlatePicture(key, table, column);
+    if (kind == QLatin1String("ThemePic") || kind == QLatin1String("ThemeReferencePic")) {
+        CSketchloomDoc *document = theApp.NewDrawing();
+        if (!document)
+            return false;
+        document->m_nDocType = kind == QLatin1String("ThemePic") ? ThemePictureType : ThemeReferenceType;
+        if (!picture.isEmpty())
+            AddPictureElement(document->Layer(), picture);
+        document->m_strBoardKey = key;
+        document->m_strThemeMID = themeKey;
+        shown = true;
+    } else if (kind == QLatin1String("ThemeMatPic")) {
+        theApp.m_strCurMatPlateMID = key;
+        theApp.m_strCurThemeMID = themeKey;
+        theApp.NewDrawing();
+        if (!picture.isEmpty())
+            RegisterMaterial(key, picture);
+    }
+    CFilePanelBar::ShowMainFrameBar();
+    return true;
+}

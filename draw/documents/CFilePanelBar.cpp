@@ -1,0 +1,62 @@
+#include "CFilePanelBar.h"
+
+#include "draw/shell/CMainFrame.h"
+#include "draw/shell/CSketchloomApp.h"
+#include "draw/shell/FramePanes.h"
+
+#include <QDockWidget>
+
+CFilePanelBar::CFilePanelBar(QWidget *parent) : QWidget(parent), m_wndFilePanel(this)
+{
+    m_wndFilePanel.Create();
+    m_wndFilePanel.show();
+}
+
+CFilePanelBar *CFilePanelBar::OfMainFrame()
+{
+    if (!theApp.m_pMainWnd)
+        return nullptr;
+    QDockWidget *pane = theApp.m_pMainWnd->framePanes().pane(FramePanes::FilePanelBar);
+    return pane ? qobject_cast<CFilePanelBar *>(pane->widget()) : nullptr;
+}
+
+void CFilePanelBar::ShowMainFrameBar()
+{
+    if (CFilePanelBar *bar = OfMainFrame())
+        bar->ShowBar();
+}
+
+QDockWidget *CFilePanelBar::Pane() const
+{
+    return qobject_cast<QDockWidget *>(parentWidget());
+}
+
+bool CFilePanelBar::IsBarVisible() const
+{
+    return Pane() && Pane()->isVisible();
+}
+
+void CFilePanelBar::ShowBar()
+{
+    QDockWidget *pane = Pane();
+    if (!pane || pane->isVisible())
+        return;
+    pane->show();
+    pane->raise();
+    if (theApp.m_pMainWnd)
+        theApp.m_pMainWnd->RecalcLayout();
+}
+
+void CFilePanelBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_wndFilePanel.setGeometry(rect());
+    update();
+}
+
+void CFilePanelBar::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    update();
+    m_wndFilePanel.update();
+}

@@ -1,0 +1,3 @@
+#include "CLabelInfoDlg.h"
+
+CLabelInfoDlg::CLabelInfoDlg() : CResizableDialog(TemplateId, nullptr) {}
