@@ -294,7 +294,8 @@ bool CStorageFormat::WriteSnapshot(int n)
         m_strLastError = QStringLiteral("no working folder");
         return false;
     }
-    std::shared_ptr<const ZqUndoStep> step = MakeUndoStep(m_history.ImageCounter());
+    const std::shared_ptr<const ZqUndoStep> current = m_history.Get(m_nCurIndex);
+    std::shared_ptr<const ZqUndoStep> step = MakeUndoStep(m_history.ImageCounter(), current.get());
     if (!step) {
         m_strLastError = QStringLiteral("the drawing cannot be stored");
         return false;

@@ -25,7 +25,7 @@ class CStorageFormat
 public:
     // Version of the .qod layout this kernel writes; older versions read through the upgrade
     // steps of the reader.
-    static constexpr quint32 kQodVersion = 3;
+    static constexpr quint32 kQodVersion = 4;
     // Snapshot files kept at most; older ones are deleted.
     static constexpr int kDefaultHistoryCap = 200;
     // GetReDoState value the callers set to block undo and redo (any non-zero value blocks).
@@ -116,8 +116,11 @@ protected:
     // Reads a drawing of the given file version into a fresh drawing and, when the archive
     // reads clean, takes it over; false leaves this drawing unchanged.
     virtual bool LoadDrawing(CArchive &ar, quint32 version) = 0;
-    // The drawing as an undo step; elements unchanged since the last step share its images.
-    virtual std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter) = 0;
+    // The drawing as an undo step; elements unchanged since the last step share its images, and
+    // so does an element without an image whose stored form equals the one at its place in
+    // current (the step the drawing stands at, or null), as after a drawing was read afresh.
+    virtual std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter,
+                                                           const ZqUndoStep *current) = 0;
     // Brings the drawing to the state of step, changing only what differs; false when the step
     // does not read clean (the caller then reads the step's file).
     virtual bool RestoreUndoStep(const ZqUndoStep &step) = 0;

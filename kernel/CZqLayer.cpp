@@ -255,6 +255,7 @@ void CZqLayer::ArrayEmpty()
     m_siFangFrames.RemoveAll();
     m_siFang.RemoveAll();
     m_siFangSides.RemoveAll();
+    m_labels.RemoveAll();
     m_nRegionState = 0;
     ClearNearPtCurInfo();
     EndBulkChange();

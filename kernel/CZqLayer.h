@@ -18,6 +18,7 @@
 #include "StruMatInfo.h"
 #include "ZqArray.h"
 #include "ZqIdTable.h"
+#include "ZqLabel.h"
 #include "ZqLinkRecords.h"
 #include "ZqList.h"
 #include "ZqNearSearch.h"
@@ -93,6 +94,10 @@ public:
     ZqList<struSiFang> &GetDaoSiFangApt() { return m_siFang; }
     void AddDaoSFFrame(const struSiFang (&sides)[4]);
     ZqList<struSiFang> &GetDaoSFFrameApt() { return m_siFangSides; }
+    // The label records, in the order they were added (kept in drawing files from version 4
+    // on and in every undo step).
+    void AddLable(const ZQLABEL &label) { m_labels.append(label); }
+    ZqList<ZQLABEL> &GetLabelApt() { return m_labels; }
     // Removes and destroys the curve at a position of the curve array (the ones after it move
     // down); false for a position outside it.
     bool RemoveCurveAt(int index);
@@ -235,7 +240,8 @@ public:
 protected:
     void SerializeDrawing(CArchive &ar, quint32 version) override;
     bool LoadDrawing(CArchive &ar, quint32 version) override;
-    std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter) override;
+    std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter,
+                                                   const ZqUndoStep *current) override;
     bool RestoreUndoStep(const ZqUndoStep &step) override;
 
 private:
@@ -302,6 +308,7 @@ private:
     ZqList<DaoElementRegion> m_elementRegions;
     ZqList<ZQRECT> m_siFangFrames;
     ZqList<struSiFang> m_siFang, m_siFangSides;
+    ZqList<ZQLABEL> m_labels;
     int m_nRegionState = 0;
     int m_nElementCounter = 0;
     Counters m_counters;

@@ -131,6 +131,9 @@ void CZqLayer::IoTail(CArchive &ar, quint32 version)
     ZqSerial::IoEach(ar, m_siFangFrames, 48, io);
     ZqSerial::IoEach(ar, m_siFang, 112, io);
     ZqSerial::IoEach(ar, m_siFangSides, 112, io);
+    if (version < 4)
+        return;
+    IoVersioned(ar, m_labels, kernelVersion);
 }
 
 bool CZqLayer::LoadDrawing(CArchive &ar, quint32 version)
@@ -191,4 +194,5 @@ void CZqLayer::TakeTail(CZqLayer &other)
     m_siFangFrames.swap(other.m_siFangFrames);
     m_siFang.swap(other.m_siFang);
     m_siFangSides.swap(other.m_siFangSides);
+    m_labels.swap(other.m_labels);
 }

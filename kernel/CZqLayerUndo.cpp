@@ -21,8 +21,11 @@ template <typename Fn> QByteArray Stored(Fn io)
     return ar.Close() && ar.IsOk() ? bytes : QByteArray();
 }
 
+// The images of array's elements; an element without one gets the image at its place in
+// current when the stored forms agree, else a new one.
 template <typename T>
-ZqUndoStep::Images ImagesOf(ZqArray<T> &array, const ZqElementImage::Counter &counter, const QString &version)
+ZqUndoStep::Images ImagesOf(ZqArray<T> &array, const ZqElementImage::Counter &counter, const QString &version,
+                            const ZqUndoStep::Images *current)
 {
     ZqUndoStep::Images images;
     images.reserve(size_t(array.GetSize()));
@@ -30,8 +33,11 @@ ZqUndoStep::Images ImagesOf(ZqArray<T> &array, const ZqElementImage::Counter &co
         ZqTracked::Link &link = array[i].TrackLink();
         if (!link.image) {
             CZqBase *element = array.GetPtr(i);
-            link.image = std::make_shared<const ZqElementImage>(
-                Stored([&](CArchive &ar) { ZqElementFactory::Write(&ar, element, version); }), counter);
+            QByteArray bytes = Stored([&](CArchive &ar) { ZqElementFactory::Write(&ar, element, version); });
+            if (current && size_t(i) < current->size() && (*current)[size_t(i)]->bytes == bytes)
+                link.image = (*current)[size_t(i)];
+            else
+                link.image = std::make_shared<const ZqElementImage>(std::move(bytes), counter);
         }
         images.push_back(link.image);
     }
@@ -115,13 +121,16 @@ template <typename Fn> void CZqLayer::ForEachStoredArray(Fn fn)
     fn(m_texts, 6);
 }
 
-std::shared_ptr<const ZqUndoStep> CZqLayer::MakeUndoStep(const ZqElementImage::Counter &counter)
+std::shared_ptr<const ZqUndoStep> CZqLayer::MakeUndoStep(const ZqElementImage::Counter &counter,
+                                                         const ZqUndoStep *current)
 {
     const QString version = QString::fromLatin1(ZqConst::kKernelVersion);
     auto step = std::make_shared<ZqUndoStep>();
     step->head = Stored([this](CArchive &ar) { IoLayerValues(ar, true); });
-    ForEachStoredArray(
-        [&](auto &array, int k) { step->arrays[size_t(k)] = ImagesOf(array, counter, version); });
+    ForEachStoredArray([&](auto &array, int k) {
+        step->arrays[size_t(k)] =
+            ImagesOf(array, counter, version, current ? &current->arrays[size_t(k)] : nullptr);
+    });
     step->tail = Stored([this](CArchive &ar) { IoTail(ar, CStorageFormat::kQodVersion); });
     if (step->head.isEmpty() || step->tail.isEmpty())
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -17,6 +18,25 @@ QRectF United(const QRectF &a, const QRectF &b)
 {
     return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
                   QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+// The nearest float not above v, and not below v: a float box holds the double one.
+float Down(double v)
+{
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (std::isnan(v))
+        return std::numeric_limits<float>::quiet_NaN();
+    if (v <= -kMax)
+        return -std::numeric_limits<float>::infinity();
+    if (v >= kMax)
+        return std::numeric_limits<float>::max();
+    const float f = float(v);
+    return double(f) > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+
+float Up(double v)
+{
+    return -Down(-v);
 }
 
 } // namespace
@@ -60,10 +80,11 @@ int ZqSpatialIndex::Add(const Entry &entry)
 void ZqSpatialIndex::Place(int id)
 {
     Entry &e = m_entries[size_t(id)];
+    const Slot slot{Down(e.box.left()), Down(e.box.top()), Up(e.box.right()), Up(e.box.bottom()), id};
     ForCells(e.box, [&](size_t c, int n) {
         if (n < 4)
             e.place[n] = int(m_cells[c].size());
-        m_cells[c].push_back(id);
+        m_cells[c].push_back(slot);
     });
 }
 
@@ -83,17 +104,18 @@ void ZqSpatialIndex::Remove(int id)
     Entry &e = m_entries[size_t(id)];
     if (m_cols > 0) {
         ForCells(e.box, [&](size_t c, int n) {
-            std::vector<int> &cell = m_cells[c];
+            std::vector<Slot> &cell = m_cells[c];
             int at = n < 4 ? e.place[n] : -1;
-            if (at < 0 || at >= int(cell.size()) || cell[size_t(at)] != id)
-                at = int(std::find(cell.begin(), cell.end(), id) - cell.begin());
+            if (at < 0 || at >= int(cell.size()) || cell[size_t(at)].id != id)
+                at = int(std::find_if(cell.begin(), cell.end(), [id](const Slot &s) { return s.id == id; }) -
+                         cell.begin());
             if (at >= int(cell.size()))
                 return;
-            const int last = cell.back();
+            const Slot last = cell.back();
             cell[size_t(at)] = last;
             cell.pop_back();
-            if (last != id)
-                Moved(last, c, at);
+            if (last.id != id)
+                Moved(last.id, c, at);
         });
     }
     e = Entry{};

@@ -72,7 +72,14 @@ private:
     double m_perCell = 1.0;
     int m_cols = 0;
     int m_rows = 0;
-    std::vector<std::vector<int>> m_cells;
+    // A cell's hold on an entry: the entry's box in floats rounded outwards, and its number. A
+    // query reads a cell's boxes in a row and looks at an entry itself only when its box may meet.
+    struct Slot
+    {
+        float left, top, right, bottom;
+        int id;
+    };
+    std::vector<std::vector<Slot>> m_cells;
     mutable std::vector<unsigned> m_stamp;
     mutable unsigned m_query = 0;
 };
@@ -93,7 +100,11 @@ template <typename Fn> void ZqSpatialIndex::Visit(const QRectF &rect, Fn visit) 
         return;
     const unsigned stamp = NextStamp();
     ForCells(rect, [&](size_t c, int) {
-        for (int i : m_cells[c]) {
+        for (const Slot &s : m_cells[c]) {
+            if (s.left > rect.right() || s.right < rect.left() || s.top > rect.bottom() ||
+                s.bottom < rect.top())
+                continue;
+            const int i = s.id;
             if (m_stamp[size_t(i)] == stamp)
                 continue;
             m_stamp[size_t(i)] = stamp;

@@ -24,16 +24,20 @@ QStringList DrawingCommandLine::arguments(const DrawingLaunch &launch, const QSt
         arguments << encipher(*value, keyText);
     if (launch.shortForm)
         return arguments;
-    arguments << encipher(launch.drawingKind, keyText) << launch.sheetMid << QLatin1String(ProductWord);
+    arguments << encipher(launch.drawingKind, keyText) << launch.sheetMid;
+    if (launch.productWord)
+        arguments << QLatin1String(ProductWord);
     return arguments;
 }
 
 std::optional<DrawingLaunch> DrawingCommandLine::read(const QStringList &arguments, const QString &keyText)
 {
-    if (arguments.size() != FullCount && arguments.size() != ShortCount)
+    if (arguments.size() != FullCount && arguments.size() != WithoutProductWordCount &&
+        arguments.size() != ShortCount)
         return std::nullopt;
     DrawingLaunch launch;
     launch.shortForm = arguments.size() == ShortCount;
+    launch.productWord = arguments.size() != WithoutProductWordCount;
     launch.fileMid = arguments.at(0);
     QString *targets[] = {&launch.databaseName,     &launch.databaseServer, &launch.databaseUser,
                           &launch.databasePassword, &launch.user,           &launch.userPassword,
@@ -46,7 +50,7 @@ std::optional<DrawingLaunch> DrawingCommandLine::read(const QStringList &argumen
         *targets[i] = *value;
     }
     if (!launch.shortForm) {
-        if (arguments.at(11) != QLatin1String(ProductWord))
+        if (launch.productWord && arguments.at(11) != QLatin1String(ProductWord))
             return std::nullopt;
         launch.sheetMid = arguments.at(10);
     }

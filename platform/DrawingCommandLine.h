@@ -23,10 +23,14 @@ struct DrawingLaunch
     QString sheetMid;
     // Bag-design files: the first nine arguments only.
     bool shortForm = false;
+    // The product word closes the full form of drawing files only; other programs get
+    // eleven arguments.
+    bool productWord = true;
 };
 
 // The drawing program's command line, built by the client and read by the drawing program.
-// Twelve blank-separated arguments (nine in the short form): the file row key plain; the
+// Twelve blank-separated arguments (eleven without the product word, nine in the short
+// form): the file row key plain; the
 // catalog, server, database login, database password, user, user password, table name and
 // picture column as AES texts (ANSI code page, 256-bit key from the shared key text); then
 // the drawing kind enciphered, the sheet key plain and the product word "brisk".
@@ -37,6 +41,7 @@ class DrawingCommandLine
 {
 public:
     static constexpr int FullCount = 12;
+    static constexpr int WithoutProductWordCount = 11;
     static constexpr int ShortCount = 9;
     static constexpr const char *ProductWord = "brisk";
 

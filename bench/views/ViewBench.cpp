@@ -92,6 +92,8 @@ void BM_ClickSnapAgainstLinearScan(benchmark::State &state)
             CZqPoint pt = clicks[size_t(i)];
             benchmark::DoNotOptimize(b.view->SnapToNearPoint(&pt, 7.5, 0.0, QString()));
         });
+        // The refresh a snap ends with, over the unchanged drawing.
+        state.counters["refresh_us"] = MedianMicros(kReps, [&](int) { b.view->RefreshView(); });
     }
 }
 BENCHMARK(BM_ClickSnapAgainstLinearScan)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -28,6 +28,31 @@ QVariant BrowseCardDelegate::fieldValue(const QModelIndex &index, const QString 
     return {};
 }
 
+QString BrowseCardDelegate::rowAt(const QRect &itemRect, const QFontMetrics &metrics, const QPoint &pos) const
+{
+    const QRect card = itemRect.adjusted(2, 2, -2, -2);
+    const QRect pictureBox(card.left() + Margin, card.top() + Margin, card.width() - 2 * Margin,
+                           PictureHeight);
+    if (pictureBox.contains(pos))
+        return m_pictureField;
+    const int line = metrics.height() + 2;
+    int top = pictureBox.bottom() + Margin;
+    for (const CardColumnMask::Row &row : shownRows()) {
+        if (QRect(card.left() + Margin, top, card.width() - 2 * Margin, line).contains(pos))
+            return row.field;
+        top += line;
+    }
+    return QString();
+}
+
+QString BrowseCardDelegate::captionOf(const QString &field) const
+{
+    for (const CardColumnMask::Row &row : m_rows)
+        if (row.field.compare(field, Qt::CaseInsensitive) == 0)
+            return row.caption;
+    return QString();
+}
+
 QSize BrowseCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
     const int line = option.fontMetrics.height() + 2;

@@ -18,6 +18,13 @@ public:
     QList<CardColumnMask::Row> shownRows() const { return CardColumnMask::visibleRows(m_rows, m_mask); }
     const QList<CardColumnMask::Row> &rows() const { return m_rows; }
 
+    // The card row (its field; the picture field for the picture) under pos in a card
+    // painted in itemRect; empty between the rows.
+    QString rowAt(const QRect &itemRect, const QFontMetrics &metrics, const QPoint &pos) const;
+    // The caption of the card row of that field; empty for the picture and unknown fields.
+    QString captionOf(const QString &field) const;
+    const QString &pictureField() const { return m_pictureField; }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

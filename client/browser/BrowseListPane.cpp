@@ -9,17 +9,21 @@
 #include "GridFilterHeader.h"
 #include "GridFilterModel.h"
 
+#include <QCursor>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QListView>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <algorithm>
 
-BrowseListPane::BrowseListPane(const QString &gridName, ClientDataSet &dataSet, bool fileCalcFields,
-                               QList<CardColumnMask::Row> cardRows, const QString &pictureField,
-                               QWidget *parent)
+BrowseListPane::BrowseListPane(const QString &gridName, ClientDataSet &dataSet,
+                               BrowseTableModel::Calculated calculated, QList<CardColumnMask::Row> cardRows,
+                               const QString &pictureField, QWidget *parent)
     : QStackedWidget(parent), m_dataSet(dataSet), m_source(new ClientDataSetModel(&dataSet, this)),
-      m_model(new BrowseTableModel(fileCalcFields, this)), m_groups(new BrowseGroupModel(this)),
+      m_model(new BrowseTableModel(calculated, this)), m_groups(new BrowseGroupModel(this)),
       m_filter(new GridFilterModel(this)), m_table(new QTreeView(this)), m_cards(new QListView(this)),
       m_delegate(new BrowseCardDelegate(std::move(cardRows), pictureField, this))
 {
@@ -59,13 +63,147 @@ BrowseListPane::BrowseListPane(const QString &gridName, ClientDataSet &dataSet, 
             [this](const QModelIndex &current) { currentViewRowChanged(current); });
     connect(m_cards->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { currentViewRowChanged(current); });
-    connect(m_table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (m_groups->sourceRow(m_filter->mapToSource(index)) >= 0)
-            emit rowDoubleClicked();
-    });
-    connect(m_cards, &QAbstractItemView::doubleClicked, this, [this] { emit rowDoubleClicked(); });
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(m_table), static_cast<QAbstractItemView *>(m_cards)}) {
+        connect(view, &QAbstractItemView::clicked, this,
+                [this, view](const QModelIndex &index) { emitForCell(view, index, false); });
+        connect(view, &QAbstractItemView::doubleClicked, this,
+                [this, view](const QModelIndex &index) { emitForCell(view, index, true); });
+    }
     // The models reset the views' selection models on a reset; the cursor is shown again.
-    connect(m_filter, &QAbstractItemModel::modelReset, this, [this] { followCursor(m_dataSet.recNo()); });
+    connect(m_filter, &QAbstractItemModel::modelReset, this, [this] {
+        placeLeadingColumns();
+        followCursor(m_dataSet.recNo());
+    });
+}
+
+int BrowseListPane::dataRowOf(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return -1;
+    return index.model() == m_model ? index.row() : m_groups->sourceRow(m_filter->mapToSource(index));
+}
+
+QString BrowseListPane::cellNameAt(const QAbstractItemView *view, const QPoint &pos) const
+{
+    const QModelIndex index = view->indexAt(pos);
+    if (dataRowOf(index) < 0)
+        return QString();
+    if (view == m_cards)
+        return m_delegate->rowAt(view->visualRect(index), view->fontMetrics(), pos);
+    return m_model->columnName(index.column());
+}
+
+void BrowseListPane::emitForCell(const QAbstractItemView *view, const QModelIndex &index, bool doubleClick)
+{
+    if (dataRowOf(index) < 0)
+        return;
+    const QPoint at = view->viewport()->mapFromGlobal(QCursor::pos());
+    QString name = view->indexAt(at) == index ? cellNameAt(view, at) : QString();
+    if (name.isEmpty() && view == m_table)
+        name = m_model->columnName(index.column());
+    if (doubleClick)
+        emit cellDoubleClicked(name);
+    else
+        emit cellClicked(name);
+}
+
+void BrowseListPane::setClickableCells(GridCells::List list, const QString &ownerField)
+{
+    m_cells = list;
+    m_ownerField = ownerField;
+    for (const auto &[name, caption] : GridCells::captions(list))
+        m_model->setCaption(name, caption);
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(m_table), static_cast<QAbstractItemView *>(m_cards)}) {
+        view->viewport()->setMouseTracking(true);
+        view->viewport()->installEventFilter(this);
+    }
+}
+
+GridCells::Hint BrowseListPane::hintAt(const QAbstractItemView *view, const QPoint &pos) const
+{
+    const QModelIndex index = view->indexAt(pos);
+    const int row = dataRowOf(index);
+    if (!m_cells || row < 0)
+        return {};
+    const QString name = cellNameAt(view, pos);
+    const int column = m_model->columnOf(name);
+    const QModelIndex cell = m_model->index(row, column);
+    const QString display = cell.data(Qt::DisplayRole).toString();
+    const bool hasValue = !cell.data(Qt::EditRole).isNull() && !display.isEmpty();
+    if (view == m_table)
+        return GridCells::tableHint(*m_cells, name, m_model->headerData(column, Qt::Horizontal).toString(),
+                                    hasValue);
+    const QString owner = m_model->index(row, m_model->columnOf(m_ownerField)).data().toString();
+    return GridCells::cardHint(*m_cells, name, m_delegate->captionOf(name), display, hasValue, owner);
+}
+
+bool BrowseListPane::eventFilter(QObject *watched, QEvent *event)
+{
+    const QAbstractItemView *view = watched == m_table->viewport() ? static_cast<QAbstractItemView *>(m_table)
+                                    : watched == m_cards->viewport()
+                                        ? static_cast<QAbstractItemView *>(m_cards)
+                                        : nullptr;
+    if (!view)
+        return QStackedWidget::eventFilter(watched, event);
+    auto *viewport = static_cast<QWidget *>(watched);
+    if (event->type() == QEvent::MouseMove) {
+        const GridCells::Hint hint = hintAt(view, static_cast<QMouseEvent *>(event)->position().toPoint());
+        viewport->setCursor(hint.hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    } else if (event->type() == QEvent::Leave) {
+        viewport->unsetCursor();
+    } else if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const GridCells::Hint hint = hintAt(view, help->pos());
+        if (!hint.text.isEmpty()) {
+            QToolTip::showText(help->globalPos(), hint.text, viewport);
+            return true;
+        }
+    }
+    return QStackedWidget::eventFilter(watched, event);
+}
+
+void BrowseListPane::setLeadingColumns(const QStringList &names)
+{
+    m_leading = names;
+    placeLeadingColumns();
+}
+
+void BrowseListPane::placeLeadingColumns()
+{
+    QHeaderView *header = m_table->header();
+    int place = 0;
+    for (const QString &name : std::as_const(m_leading)) {
+        const int column = m_model->columnOf(name);
+        if (column < 0)
+            continue;
+        header->moveSection(header->visualIndex(column), place++);
+    }
+}
+
+QList<std::pair<QString, QRect>> BrowseListPane::visibleCells(const QString &keyField,
+                                                              const QStringList &columns) const
+{
+    QList<std::pair<QString, QRect>> cells;
+    if (!m_table->isVisible())
+        return cells;
+    const int key = m_model->columnOf(keyField);
+    const QRect shown = m_table->viewport()->rect();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex rowIndex = m_filter->mapFromSource(m_groups->mapFromSource(m_model->index(row, 0)));
+        if (!rowIndex.isValid())
+            continue;
+        const QString rowKey = m_model->index(row, key).data().toString();
+        for (const QString &name : columns) {
+            const int column = m_model->columnOf(name);
+            const QRect cell = m_table->visualRect(rowIndex.siblingAtColumn(column)).intersected(shown);
+            if (column >= 0 && !cell.isEmpty())
+                cells << std::pair{objectName() + u'/' + rowKey + u'/' + name,
+                                   QRect(m_table->viewport()->mapToGlobal(cell.topLeft()), cell.size())};
+        }
+    }
+    return cells;
 }
 
 void BrowseListPane::setCardView(bool on)

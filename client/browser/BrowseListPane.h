@@ -1,15 +1,21 @@
 #pragma once
 
+#include "BrowseTableModel.h"
 #include "CardColumnMask.h"
+#include "GridCells.h"
 
+#include <QRect>
 #include <QStackedWidget>
+#include <QStringList>
+
+#include <optional>
 
 class BrowseCardDelegate;
 class BrowseGroupModel;
-class BrowseTableModel;
 class ClientDataSet;
 class ClientDataSetModel;
 class GridFilterModel;
+class QAbstractItemView;
 class QListView;
 class QTreeView;
 
@@ -19,7 +25,7 @@ class BrowseListPane final : public QStackedWidget
 {
     Q_OBJECT
 public:
-    BrowseListPane(const QString &gridName, ClientDataSet &dataSet, bool fileCalcFields,
+    BrowseListPane(const QString &gridName, ClientDataSet &dataSet, BrowseTableModel::Calculated calculated,
                    QList<CardColumnMask::Row> cardRows, const QString &pictureField,
                    QWidget *parent = nullptr);
 
@@ -41,11 +47,33 @@ public:
     QWidget *activeView() const;
     // The data set's rows selected in the view shown, in ascending order.
     QList<int> selectedRows() const;
+    // The table shows the columns of these fields first, in this order.
+    void setLeadingColumns(const QStringList &names);
+    // The screen rectangles of the table's visible cells of these columns, each named
+    // gridName/<the row's keyField>/<column>.
+    QList<std::pair<QString, QRect>> visibleCells(const QString &keyField, const QStringList &columns) const;
+
+    // Clickable cells of the list: captions of their table columns, hints and the hand
+    // cursor; ownerField names the card's owner in picture hints.
+    void setClickableCells(GridCells::List list, const QString &ownerField);
+    // The name of the cell at pos of the table's or the cards' viewport: its column's field
+    // or card row's field; empty outside the rows.
+    QString cellNameAt(const QAbstractItemView *view, const QPoint &pos) const;
 
 signals:
-    void rowDoubleClicked();
+    // A data row's cell, by its column's or card row's name.
+    void cellClicked(const QString &name);
+    void cellDoubleClicked(const QString &name);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int dataRowOf(const QModelIndex &index) const;
+    void placeLeadingColumns();
+    void emitForCell(const QAbstractItemView *view, const QModelIndex &index, bool doubleClick);
+    GridCells::Hint hintAt(const QAbstractItemView *view, const QPoint &pos) const;
+
     void followCursor(int row);
     void currentViewRowChanged(const QModelIndex &current);
 
@@ -57,5 +85,8 @@ private:
     QTreeView *m_table;
     QListView *m_cards;
     BrowseCardDelegate *m_delegate;
+    std::optional<GridCells::List> m_cells;
+    QString m_ownerField;
+    QStringList m_leading;
     bool m_moving = false;
 };

@@ -2,11 +2,12 @@
 
 #include "FileCalcFields.h"
 #include "GridColumns.h"
+#include "SheetCalcFields.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-BrowseTableModel::BrowseTableModel(bool fileCalcFields, QObject *parent)
-    : QIdentityProxyModel(parent), m_calcFields(fileCalcFields)
+BrowseTableModel::BrowseTableModel(Calculated calculated, QObject *parent)
+    : QIdentityProxyModel(parent), m_calculated(calculated)
 {
     connect(this, &QAbstractProxyModel::sourceModelChanged, this, [this] {
         if (sourceModel())
@@ -37,6 +38,27 @@ bool BrowseTableModel::isFlagField(const QString &name)
     return flags.contains(name, Qt::CaseInsensitive);
 }
 
+const QStringList &BrowseTableModel::calculatedNames() const
+{
+    static const QStringList none;
+    switch (m_calculated) {
+    case Calculated::FileColumns:
+        return FileCalcFields::names();
+    case Calculated::SheetColumns:
+        return SheetCalcFields::names();
+    default:
+        return none;
+    }
+}
+
+void BrowseTableModel::setCaption(const QString &name, const QString &caption)
+{
+    m_captions.insert(name.toLower(), caption);
+    const int column = columnOf(name);
+    if (column >= 0)
+        emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 int BrowseTableModel::sourceColumns() const
 {
     return sourceModel() ? sourceModel()->columnCount() : 0;
@@ -46,7 +68,7 @@ QString BrowseTableModel::columnName(int column) const
 {
     if (column < sourceColumns())
         return sourceModel()->headerData(column, Qt::Horizontal, GridColumns::NameRole).toString();
-    return m_calcFields ? FileCalcFields::names().value(column - sourceColumns()) : QString();
+    return calculatedNames().value(column - sourceColumns());
 }
 
 int BrowseTableModel::columnOf(const QString &name) const
@@ -61,7 +83,7 @@ int BrowseTableModel::columnCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return sourceColumns() + (m_calcFields && sourceColumns() > 0 ? int(FileCalcFields::names().size()) : 0);
+    return sourceColumns() + (sourceColumns() > 0 ? int(calculatedNames().size()) : 0);
 }
 
 QModelIndex BrowseTableModel::index(int row, int column, const QModelIndex &parent) const
@@ -105,6 +127,8 @@ QVariant BrowseTableModel::data(const QModelIndex &index, int role) const
     if (index.column() >= sourceColumns()) {
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
+        if (m_calculated == Calculated::SheetColumns)
+            return SheetCalcFields::value(index.column() - sourceColumns());
         const FileCalcFields values = FileCalcFields::of(sourceValue(index.row(), u"cFileType_"_s).toString(),
                                                          sourceValue(index.row(), u"bPrinted"_s).toBool(),
                                                          sourceValue(index.row(), u"cConfirmState"_s));
@@ -118,6 +142,11 @@ QVariant BrowseTableModel::data(const QModelIndex &index, int role) const
 
 QVariant BrowseTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        const QString caption = m_captions.value(columnName(section).toLower());
+        if (!caption.isEmpty())
+            return caption;
+    }
     if (orientation == Qt::Horizontal && section >= sourceColumns()) {
         if (role == Qt::DisplayRole || role == GridColumns::NameRole)
             return columnName(section);
@@ -135,6 +164,6 @@ Qt::ItemFlags BrowseTableModel::flags(const QModelIndex &index) const
 
 void BrowseTableModel::sourceRowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
-    if (m_calcFields && columnCount() > sourceColumns())
+    if (m_calculated == Calculated::FileColumns && columnCount() > sourceColumns())
         emit dataChanged(index(topLeft.row(), sourceColumns()), index(bottomRight.row(), columnCount() - 1));
 }

@@ -1,16 +1,28 @@
 #pragma once
 
+#include <QHash>
 #include <QIdentityProxyModel>
 #include <QStringList>
 
 // The data browser's view of a list's data set (over its ClientDataSetModel): flag cells
-// (the flag columns of the listed tables) read "是" or "否", and the file list gets the
-// calculated columns of FileCalcFields after the fields, computed per row.
+// (the flag columns of the listed tables) read "是" or "否", and the file and sheet lists get
+// the calculated columns of FileCalcFields (computed per row) or SheetCalcFields after the
+// fields. Columns given a caption show it in the header.
 class BrowseTableModel final : public QIdentityProxyModel
 {
     Q_OBJECT
 public:
-    explicit BrowseTableModel(bool fileCalcFields, QObject *parent = nullptr);
+    enum class Calculated
+    {
+        None,
+        FileColumns,
+        SheetColumns
+    };
+
+    explicit BrowseTableModel(Calculated calculated, QObject *parent = nullptr);
+
+    // The header caption of the column of that field (any case).
+    void setCaption(const QString &name, const QString &caption);
 
     static const QString &checkedText();
     static const QString &uncheckedText();
@@ -33,6 +45,8 @@ private:
     int sourceColumns() const;
     QVariant sourceValue(int row, const QString &field) const;
     void sourceRowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    const QStringList &calculatedNames() const;
 
-    bool m_calcFields;
+    Calculated m_calculated;
+    QHash<QString, QString> m_captions; // lower-case field name -> caption
 };

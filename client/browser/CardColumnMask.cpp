@@ -28,11 +28,36 @@ const QList<CardColumnMask::Row> &CardColumnMask::sheetRows()
     return rows;
 }
 
+const QList<CardColumnMask::Row> &CardColumnMask::fileCardRows()
+{
+    static const QList<Row> rows = fileRows() + QList<Row>{
+                                                    {u"cSynchState"_s, Always, u"同步状态"_s},
+                                                    {u"OutputPrint"_s, Always, u"打印输出"_s},
+                                                    {u"GradingFile_"_s, Always, u"放码"_s},
+                                                    {u"CuttingTable_"_s, Always, u"床次管理"_s},
+                                                    {u"PatternFileLst_"_s, Always, u"版型排料辅助"_s},
+                                                    {u"cConfirmState_"_s, Always, u"样品确认状态"_s},
+                                                };
+    return rows;
+}
+
+const QList<CardColumnMask::Row> &CardColumnMask::sheetCardRows()
+{
+    static const QList<Row> rows = sheetRows() + QList<Row>{
+                                                     {u"SpecState"_s, Always, u"规格图状态"_s},
+                                                     {u"WorkUpState"_s, Always, u"样式图状态"_s},
+                                                     {u"TemplateException_"_s, Always, u"车板异样记录"_s},
+                                                     {u"AssociatedFiles_"_s, Always, u"关联CAD文件"_s},
+                                                     {u"Row1"_s, Always, u"附件预览图"_s},
+                                                 };
+    return rows;
+}
+
 QList<CardColumnMask::Row> CardColumnMask::visibleRows(const QList<Row> &rows, int mask)
 {
     QList<Row> shown;
     for (const Row &row : rows)
-        if (isVisible(mask, row.number))
+        if (row.number == Always || isVisible(mask, row.number))
             shown << row;
     return shown;
 }

@@ -4,7 +4,8 @@
 #include <QString>
 
 // The rows of a card view that the user may show or hide: bit 2^n of a mask shows the row
-// numbered n (its Tag). Only the rows listed take part.
+// numbered n (its Tag). Only the rows listed take part; the clickable rows that follow them
+// on a card (number Always) are always shown.
 class CardColumnMask
 {
 public:
@@ -15,8 +16,13 @@ public:
         QString caption;
     };
 
+    static constexpr int Always = -1;
+
     static const QList<Row> &fileRows();
     static const QList<Row> &sheetRows();
+    // The rows of a card: the listed ones, then the clickable ones.
+    static const QList<Row> &fileCardRows();
+    static const QList<Row> &sheetCardRows();
 
     static bool isVisible(int mask, int number) { return number >= 0 && number < 32 && (mask >> number) & 1; }
     // The fields of the rows the mask shows, in row order.

@@ -237,7 +237,8 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     }
     kinds->addStretch();
     messageLayout->addLayout(kinds);
-    cxGrid8 = new BrowseListPane(u"cxGrid8"_s, dataSets.Qry_Msg, false, {}, QString(), cxTabSheet2);
+    cxGrid8 = new BrowseListPane(u"cxGrid8"_s, dataSets.Qry_Msg, BrowseTableModel::Calculated::None, {},
+                                 QString(), cxTabSheet2);
     messageLayout->addWidget(cxGrid8, 3);
     pastMessagesCaption = named(new QLabel(u"过往消息"_s, cxTabSheet2), u"dxDockPanel2"_s);
     pastMessagesCaption->setToolTip(u"过往消息"_s);
@@ -251,7 +252,8 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     }
     dxNavBar2->setFixedWidth(120);
     past->addWidget(dxNavBar2);
-    cxGrid9 = new BrowseListPane(u"cxGrid9"_s, dataSets.Qry_MsgHistory, false, {}, QString(), cxTabSheet2);
+    cxGrid9 = new BrowseListPane(u"cxGrid9"_s, dataSets.Qry_MsgHistory, BrowseTableModel::Calculated::None,
+                                 {}, QString(), cxTabSheet2);
     past->addWidget(cxGrid9);
     messageLayout->addLayout(past, 2);
     cxPageControl1->addWidget(withLayout(cxTabSheet2, messageLayout));
@@ -293,16 +295,19 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     fileLayout->addLayout(tools);
     cxPageControl2 = named(new QStackedWidget(cxTabSheet3), u"cxPageControl2"_s);
     cxTabSheet4 = named(new QWidget, u"cxTabSheet4"_s);
-    cxGrid1 = new BrowseListPane(u"cxGrid1"_s, dataSets.ADOQuery3, true, CardColumnMask::fileRows(),
-                                 u"iMinPicture"_s, cxTabSheet4);
+    cxGrid1 = new BrowseListPane(u"cxGrid1"_s, dataSets.ADOQuery3, BrowseTableModel::Calculated::FileColumns,
+                                 CardColumnMask::fileCardRows(), u"iMinPicture"_s, cxTabSheet4);
     cxGrid1->setToolTip(u"注：可拖动文件(夹)用以上传文件；\r\n    只能上传符合已设扩展名的文件；\r\n    "
                         "可双击表格绑定任务"_s);
+    cxGrid1->setClickableCells(GridCells::List::Files, u"cFileName"_s);
     auto *filesLayout = new QVBoxLayout;
     filesLayout->addWidget(cxGrid1);
     cxPageControl2->addWidget(withLayout(cxTabSheet4, filesLayout));
     cxTabSheet5 = named(new QWidget, u"cxTabSheet5"_s);
-    cxGrid3 = new BrowseListPane(u"cxGrid3"_s, dataSets.Qry_Template, false, CardColumnMask::sheetRows(),
-                                 u"iMinPicture"_s, cxTabSheet5);
+    cxGrid3 =
+        new BrowseListPane(u"cxGrid3"_s, dataSets.Qry_Template, BrowseTableModel::Calculated::SheetColumns,
+                           CardColumnMask::sheetCardRows(), u"iMinPicture"_s, cxTabSheet5);
+    cxGrid3->setClickableCells(GridCells::List::Sheets, u"cTempleteNo"_s);
     auto *sheetsLayout = new QVBoxLayout;
     sheetsLayout->addWidget(cxGrid3);
     cxPageControl2->addWidget(withLayout(cxTabSheet5, sheetsLayout));

@@ -10,10 +10,10 @@
 #include "DetailFrmNavigation.h"
 #include "DetailFrmRowCommands.h"
 #include "DetailFrmTexts.h"
-#include "DrawingPrograms.h"
+#include "FileRowOpener.h"
+#include "ListCellActions.h"
 #include "OperationMessages.h"
 #include "PeerNotifier.h"
-#include "SilentStop.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/CodePage.h"
@@ -88,6 +88,8 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
         u"SELECT IsGovernor FROM SysUserDef WHERE cUserCode = ?"_s, QVariantList{m_data.cUserCode});
     m_governor = qelvo::ado::FieldValue(governor).toBool();
 
+    createCellActions();
+    showScreenPlaces();
     connectControls();
     new DetailFrmRowCommands(*this, m_data);
     ApplyStartFunction();
@@ -145,6 +147,7 @@ void TDetailFrm::connectControls()
         });
     c.cxLabel14->installEventFilter(this);
     c.cxLabel24->installEventFilter(this);
+    connect(c.btn_Switch, &QToolButton::clicked, this, &TDetailFrm::btn_SwitchClick);
     connect(c.tlBtn_ViewCard, &QToolButton::clicked, this, [this] { setViewCards(true); });
     connect(c.tlBtn_ViewRcrd, &QToolButton::clicked, this, [this] { setViewCards(false); });
     connect(c.cxCheckBox9, &QCheckBox::clicked, this, [this] { ApplyResultGrouping(m_lastLink); });
@@ -176,7 +179,6 @@ void TDetailFrm::connectControls()
     connect(c.dxNavBar2, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { showPastMessages(item->data(LinkTagRole).toInt()); });
     for (BrowseListPane *pane : {c.cxGrid1, c.cxGrid3}) {
-        connect(pane, &BrowseListPane::rowDoubleClicked, this, &TDetailFrm::OpenCurrentRow);
         for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(pane->tableView()),
                                         static_cast<QAbstractItemView *>(pane->cardView())}) {
             view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -224,21 +226,6 @@ void TDetailFrm::setViewCards(bool cards)
     m_controls->tlBtn_ViewRcrd->setChecked(!cards);
     m_controls->cxGrid1->setCardView(cards);
     m_controls->cxGrid3->setCardView(cards);
-}
-
-void TDetailFrm::OpenCurrentRow()
-{
-    if (m_function != 1 || m_files->recNo() < 0)
-        return;
-    const QString ext = m_files->field(u"cFileExt"_s).toText().toLower();
-    if (ext != u".qod"_s && ext != u".qof"_s && ext != u".plt"_s)
-        return;
-    const QString fileKey = m_files->field(u"MID"_s).toText();
-    const QString kind = m_files->field(u"cFileType"_s).toText();
-    const QString sheetKey = m_files->field(u"LID"_s).toText();
-    RunUserOperation([&] {
-        LaunchOnFileRow(GetProgramForExt(ext), fileKey, kind, sheetKey, ext != QLatin1String(DrawingExt));
-    });
 }
 
 void TDetailFrm::reportFailure(const QString &providerText)

@@ -16,12 +16,15 @@ class BrowserFilters;
 class BrowserQueries;
 class ClientDataSet;
 class DetailFrmControls;
+class FileRowOpener;
+class ListCellActions;
 class OperationMessages;
 class PeerNotifier;
 class QListWidgetItem;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDataModule2;
+class TimerClock;
 
 // What the data browser takes from the main tool-bar window that creates it.
 struct DetailFrmContext
@@ -32,6 +35,11 @@ struct DetailFrmContext
     // A local file dropped on one of the five drop targets (by its object name).
     std::function<void(const QString &target, const QStringList &paths)> filesDropped =
         [](const QString &, const QStringList &) {};
+    // A stored file was opened for editing: the main window's last operated file and sheet.
+    std::function<void(const QString &fileKey, const QString &sheetKey)> fileOpened = [](const QString &,
+                                                                                         const QString &) {};
+    // The source of the window's timers; the Qt event loop's when none is given.
+    TimerClock *clock = nullptr;
 };
 
 // The data browser: the window of the message centre, the stored files, the template
@@ -63,6 +71,8 @@ public:
     void ApplyStartFunction();
     void LoadFileTypes();
     void SwitchFunction(const QString &buttonName);
+    // The tool switch: the other start mode (pattern side, template side) and its list.
+    void btn_SwitchClick();
     void OpenDefaultFilter();
     void dxNavBar1LinkClick(int link);
     // The rows of the table under the condition; the page list shows their pages.
@@ -93,6 +103,14 @@ public:
     bool isGovernor() const { return m_governor; }
     // The current row's double-click.
     void OpenCurrentRow();
+    // TDetailFrm.OpenSelectedFile on the file list.
+    void OpenSelectedFile();
+    FileRowOpener &fileOpener() const { return *m_opener; }
+    // A click and a double-click on a cell of the file or sheet list, by the cell's name.
+    void fileCellClicked(const QString &name);
+    void sheetCellClicked(const QString &name);
+    void fileCellDoubleClicked(const QString &name);
+    void sheetCellDoubleClicked(const QString &name);
 
     // BrowseStateView
     void setOwnDataBox(bool visible, bool ticked) override;
@@ -114,6 +132,8 @@ protected:
 
 private:
     void InitMessageTexts();
+    void createCellActions();
+    void showScreenPlaces();
     void connectControls();
     void hookDropTargets();
     void applySettings();
@@ -146,6 +166,8 @@ private:
     std::unique_ptr<BrowserFilters> m_filters;
     std::unique_ptr<PeerNotifier> m_notifier;
     std::unique_ptr<OperationMessages> m_operationMessages;
+    std::unique_ptr<FileRowOpener> m_opener;
+    std::unique_ptr<ListCellActions> m_cellActions;
     DetailFrmSettings m_settings;
     QString m_titlePrefix;
     int m_function = 3;

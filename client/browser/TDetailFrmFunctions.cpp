@@ -103,6 +103,18 @@ void TDetailFrm::SaveViewState()
     m_variables.SaveBrowseState(kindOfFunction(), state);
 }
 
+void TDetailFrm::btn_SwitchClick()
+{
+    if (m_data.LoginMode == 1) {
+        m_data.LoginMode = 2;
+        SwitchFunction(u"_lbbtn_Template"_s);
+    } else if (m_data.LoginMode == 2) {
+        m_data.LoginMode = 1;
+        SwitchFunction(u"_lbbtn_CAD"_s);
+    }
+    ApplyStartFunction();
+}
+
 void TDetailFrm::SwitchFunction(const QString &buttonName)
 {
     const int function = int(DetailFrmControls::functionButtons().indexOf(buttonName));

@@ -1,67 +1,68 @@
 #include "CDocTreeManagerDlg.h"
 
+#include "OpenDocuments.h"
+
+#include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
-#include "draw/shell/DrawStrings.h"
-#include "libs/sqldb/AfxMessageBox.h"
-#include "libs/sqldb/AfxTexts.h"
+#include "draw/shell/DocumentFrames.h"
+#include "draw/shell/GlobalHelpers.h"
 #include "libs/sqldb/MessageBoxTypes.h"
-
-namespace {
-
-struct FileTypeRow
-{
-    const char *fileType;
-    int documentType;
-};
-
-const FileTypeRow FileTypes[] = {
-    {"ProductStyle", 1}, {"Spec", 2},       {"WorkUp", 3}, {"Procedure", 4},
-    {"Color", 5},        {"Workup_Sub", 9}, {"Match", 10},
-};
-
-} // namespace
-
-int CDocTreeManagerDlg::DocumentTypeOfFileType(const QString &fileType)
-{
-    for (const FileTypeRow &row : FileTypes) {
-        if (fileType.compare(QLatin1String(row.fileType), Qt::CaseInsensitive) == 0)
-            return row.documentType;
-    }
-    return 0;
-}
 
 bool CDocTreeManagerDlg::OpenRecord(const QString &key, const QString &table, const QString &column,
                                     const QString &kind, const QString &templateKey)
 {
-    if (table == QLatin1String("FashionThemePlate")) {
+    CloseOpenDocuments(false);
+    if (table.isEmpty() || table == QLatin1String("TBX_File"))
+        OpenFileRecord(key, table, column, kind, templateKey);
+    else if (table == QLatin1String("FashionThemePlate"))
         OpenThemePlateRecord(key, table, column, kind, templateKey);
-        return true;
-    }
-    if (!table.isEmpty() && table.compare(QLatin1String("TBX_File"), Qt::CaseInsensitive) != 0)
-        return false;
+    return true;
+}
+
+bool CDocTreeManagerDlg::OpenFileRecord(const QString &key, const QString &, const QString &, const QString &,
+                                        const QString &templateKey)
+{
     CSQLDataSetBase &data = theApp.m_dataSet;
     const SqlParameters row(QVariantList{key});
-    if (key.isEmpty() ||
-        !data.DBIsHaveRecord(QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE MID = ?"), row)) {
-        AfxSourcerMessageBox(IDS_NO_SUCH_RECORD, MB_OK, 0);
+    if (!data.DBIsHaveRecord(QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE MID = ?"), row))
         return false;
-    }
-    data.ExecSql(QStringLiteral("SELECT cFileType, cFileName, cPaperState FROM TBX_File WHERE MID = ?"), row);
+    data.ExecSql(QStringLiteral("SELECT cFileType, LID FROM TBX_File WHERE MID = ?"), row);
     const QString fileType = data.GetFieldValue(QStringLiteral("cFileType"));
-    const QString fileName = data.GetFieldValue(QStringLiteral("cFileName"));
-    const QString paperState = data.GetFieldValue(QStringLiteral("cPaperState"));
-    CSketchloomDoc *document = theApp.NewDrawing();
-    if (!document)
-        return false;
-    document->m_nDocType = DocumentTypeOfFileType(fileType.isEmpty() ? kind : fileType);
-    if (document->m_nDocType >= 2 && document->m_nDocType <= 4)
-        document->m_strTempletMID = templateKey;
-    document->m_strMID = key;
-    document->AddToOpenRecords();
-    if (document->LoadFromDB(key, fileName, paperState) && document->UpdateTitle())
-        document->Layer().SetFileKey(key);
-    return !document->m_strMID.isEmpty();
+    const QString ownerKey = data.GetFieldValue(QStringLiteral("LID"));
+    data.Close();
+    if (fileType == QLatin1String("ProductStyle")) {
+        OpenProductStyle(key, ownerKey);
+        CSketchloomDoc *style = AfxGetActiveDoc();
+        if (style)
+            style->Layer().SetReadyFlag(0);
+        OpenRelatedDocuments(key, ownerKey, ProductStyleSet, templateKey);
+        if (IsOpenDocument(style)) {
+            style->Layer().SetReadyFlag(1);
+            ActivateDocumentFrames(style);
+        }
+    } else if (fileType == QLatin1String("Spec") || fileType == QLatin1String("WorkUp")) {
+        if (fileType == QLatin1String("Spec"))
+            OpenSpecDrawing(key, ownerKey);
+        else
+            OpenWorkUpDrawing(key, ownerKey);
+        CSketchloomDoc *drawing = AfxGetActiveDoc();
+        if (drawing)
+            drawing->Layer().SetReadyFlag(0);
+        AddRecordPictureElement(key);
+        OpenCompanionDrawings(key, ownerKey, fileType);
+        if (IsOpenDocument(drawing)) {
+            drawing->Layer().SetReadyFlag(1);
+            ActivateDocumentFrames(drawing);
+        }
+    } else if (fileType == QLatin1String("Procedure")) {
+        OpenProcedureDrawing(key, ownerKey);
+    } else if (fileType == QLatin1String("Color")) {
+        OpenRelatedDocuments(key, ownerKey, ColorSchemeSet, templateKey);
+    } else {
+        OpenPlainDrawing(key, ownerKey);
+    }
+    return true;
 }
 
 int CDocTreeManagerDlg::DoModal()
@@ -69,4 +70,16 @@ int CDocTreeManagerDlg::DoModal()
     theApp.m_bDocManagerCancelled = 1;
     theApp.m_bDocManagerClosed = 1;
     return IDCANCEL;
+}
+
+void CDocTreeManagerDlg::ShowProgressBar(bool show, int range)
+{
+    if (CMainFrame *frame = theApp.m_pMainWnd)
+        frame->ShowProgressBar(show, range);
+}
+
+void CDocTreeManagerDlg::SetProgressPos(int position)
+{
+    if (CMainFrame *frame = theApp.m_pMainWnd)
+        frame->SetProgressPos(position);
 }

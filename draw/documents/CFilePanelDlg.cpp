@@ -3,6 +3,7 @@
 #include "CFilePanelBar.h"
 #include "CFilePanelPage.h"
 #include "FirstRowValue.h"
+#include "RelatedDrawingRows.h"
 
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
@@ -170,13 +171,7 @@ void CFilePanelDlg::FindTemplateDrawings(const QString &styleKey)
 
 void CFilePanelDlg::LoadColorSchemes(const QString &styleKey)
 {
-    m_colorSchemes = OpenDocumentsOf(
-        ColorSchemeType,
-        SelectedKeys(
-            QStringLiteral("SELECT MID, LID FROM TBX_File WHERE cType = 'Draw' AND cFileType = 'Color' "
-                           "AND LID IN (SELECT MID FROM TBX_File WHERE cType = 'Draw' "
-                           "AND cFileType = 'ProductStyle' AND LID = ?)"),
-            styleKey));
+    m_colorSchemes = OpenDocumentsOf(ColorSchemeType, StyleColorSchemeKeys(styleKey));
 }
 
 void CFilePanelDlg::LoadSubDrawings(const QString &recordKey)

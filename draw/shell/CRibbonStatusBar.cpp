@@ -2,10 +2,13 @@
 
 #include "FrameCommands.h"
 
+#include "draw/dialogs/ControlId.h"
+#include "draw/views/base/CQoBaseView.h"
 #include "guikit/CommandButton.h"
 #include "guikit/PictureStrips.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -76,6 +79,15 @@ CRibbonStatusBar::CRibbonStatusBar(FrameCommands &commands, const QString &versi
     QLabel *toolName = label(QStringLiteral("test2"), QStringLiteral("xxxxxxxxxx"), this);
     number(toolName, ToolNameId);
     addPermanentWidget(toolName);
+    auto *zoomBox = new QComboBox(this);
+    zoomBox->setEditable(true);
+    zoomBox->setInsertPolicy(QComboBox::NoInsert);
+    zoomBox->addItems(CQoBaseView::ZoomBoxEntries());
+    zoomBox->setCurrentIndex(ZoomBoxStartIndex);
+    zoomBox->setFixedWidth(97);
+    number(zoomBox, ZoomBoxId);
+    SetControlId(zoomBox, ZoomBoxId);
+    addPermanentWidget(zoomBox);
     QLabel *zoom = label(QStringLiteral("100%"), QStringLiteral("1000%"), this);
     zoom->setToolTip(QStringLiteral("Zoom"));
     number(zoom, 32772);

@@ -1,6 +1,6 @@
 // The frame's status bar: four icon elements (page frame, wire frame or fill, material
 // display, page region with its two sub-items), the version text, the tool name, the zoom
-// text and slider, and a progress element that long operations add and remove.
+// box, the zoom text and slider, and a progress element that long operations add and remove.
 #pragma once
 
 #include <QStatusBar>
@@ -15,6 +15,9 @@ class CRibbonStatusBar : public QStatusBar
 public:
     static constexpr int ProgressId = 62285;
     static constexpr int ToolNameId = 110;
+    static constexpr int ZoomBoxId = 32875;
+    // The zoom box's entry selected at start: "100%".
+    static constexpr int ZoomBoxStartIndex = 5;
 
     CRibbonStatusBar(FrameCommands &commands, const QString &versionText, QWidget *parent = nullptr);
 

@@ -30,6 +30,7 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_CLOSE_QUESTION_START, QStringLiteral("档")},
         {IDS_CLOSE_QUESTION_END, QStringLiteral("内容已经改变,需要存档吗?")},
         {IDS_SAVE_DONE, QStringLiteral("保存成功!")},
+        {IDS_PRODUCT_STYLE_DRAWING, QStringLiteral("产品款式图")},
         {IDS_POPUP_CAPTION, QStringLiteral("信息提示")},
         {IDS_SAVE_NOT_PERMITTED, QStringLiteral("权限受限，不能保存")},
         {IDS_PUBLISHED_NOT_SAVED, QStringLiteral("已发布文件，不能保存")},

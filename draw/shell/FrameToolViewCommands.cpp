@@ -8,6 +8,7 @@
 
 #include "draw/tools/pen/CZqFreePenView.h"
 #include "draw/views/ToolViewClasses.h"
+#include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/OpMode.h"
 #include "libs/sqldb/AfxTexts.h"
 
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include <functional>
+
 namespace {
 
 constexpr int UndoCommand = 32881;
@@ -25,27 +28,35 @@ constexpr int RedoCommand = 32882;
 constexpr int ViewCommands[] = {UndoCommand, RedoCommand, 32872, 32878, 32875, 32771, 32772};
 constexpr int PressFrameCommand = 32993;
 
-// Runs a command when its element is clicked (the zoom pane).
-class ClickCommand : public QObject
+// Acts when its element receives an event of one type (the zoom pane's click, the zoom box's
+// double click); the event goes on.
+class EventAction : public QObject
 {
 public:
-    ClickCommand(FrameCommands &commands, int command, QObject *parent)
-        : QObject(parent), m_commands(commands), m_command(command)
+    EventAction(QEvent::Type type, std::function<void()> action, QObject *parent)
+        : QObject(parent), m_type(type), m_action(std::move(action))
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease)
-            m_commands.execute(m_command);
+        if (event->type() == m_type)
+            m_action();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    FrameCommands &m_commands;
-    int m_command;
+    QEvent::Type m_type;
+    std::function<void()> m_action;
 };
+
+// The double click into the zoom box: the active tool view toggles actual size.
+void ToggleActualSize()
+{
+    if (auto *view = qobject_cast<CQoBaseView *>(AfxGetActiveToolView()))
+        view->ToggleActualSize();
+}
 
 void LabelPressFrame(QAction *action)
 {
@@ -81,12 +92,19 @@ void CMainFrame::RouteToolViewCommands()
     if (auto *slider = qobject_cast<QSlider *>(m_wndStatusBar->FindElement(32771)))
         connect(slider, &QSlider::valueChanged, this, [this] { m_commands->execute(32771); });
     if (auto *pane = m_wndStatusBar->FindElement(32772))
-        pane->installEventFilter(new ClickCommand(*m_commands, 32772, pane));
+        pane->installEventFilter(new EventAction(
+            QEvent::MouseButtonRelease, [this] { m_commands->execute(32772); }, pane));
     for (QComboBox *box : findChildren<QComboBox *>()) {
         if (box->property("elementId").toInt() != 32875)
             continue;
         connect(box, &QComboBox::activated, this, [this] { m_commands->execute(32875); });
-        if (box->lineEdit())
-            connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this] { m_commands->execute(32875); });
+        if (QLineEdit *edit = box->lineEdit()) {
+            // Return on a text of the list selects that entry, which the activation above applies.
+            connect(edit, &QLineEdit::returnPressed, this, [this, box] {
+                if (box->findText(box->currentText(), Qt::MatchFixedString) < 0)
+                    m_commands->execute(32875);
+            });
+            edit->installEventFilter(new EventAction(QEvent::MouseButtonDblClick, ToggleActualSize, edit));
+        }
     }
 }

@@ -17,6 +17,41 @@ namespace {
 const QString kFixtureV1 = QStringLiteral(QELVO_TEST_DATA "/drawing_v1.qod");
 const QString kFixtureV2 = QStringLiteral(QELVO_TEST_DATA "/drawing_v2.qod");
 const QString kFixtureV3 = QStringLiteral(QELVO_TEST_DATA "/drawing_v3.qod");
+const QString kFixtureV4 = QStringLiteral(QELVO_TEST_DATA "/drawing_v4.qod");
+
+// A line label: its text, leader, two curves, extent and owner.
+void FillLabels(CZqLayer &layer)
+{
+    ZQLABEL label;
+    label.textId = 6;
+    label.texts = {QStringLiteral("袖口"), QStringLiteral("前片"), QStringLiteral("M"), QString()};
+    label.curveId = 1;
+    label.rect.Add(CZqPoint(1, 2, 0), 1);
+    label.rect.Add(CZqPoint(30, 40, 0), 1);
+    label.ownerId = 2;
+    label.curveIds = {5, 1};
+    label.classFlag = ZQLABEL::LineLabel;
+    layer.AddLable(label);
+}
+
+void ExpectLabels(CZqLayer &layer, bool present)
+{
+    if (!present) {
+        EXPECT_TRUE(layer.GetLabelApt().isEmpty());
+        return;
+    }
+    ASSERT_EQ(layer.GetLabelApt().size(), 1);
+    const ZQLABEL &label = layer.GetLabelApt()[0];
+    EXPECT_EQ(label.textId, 6);
+    EXPECT_EQ(label.texts[0], QStringLiteral("袖口"));
+    EXPECT_EQ(label.texts[2], QStringLiteral("M"));
+    EXPECT_EQ(label.curveId, 1);
+    EXPECT_EQ(label.secondId, -1);
+    EXPECT_DOUBLE_EQ(label.rect.GetEndPt().y, 40.0);
+    EXPECT_EQ(label.ownerId, 2);
+    EXPECT_EQ(label.curveIds, (QList<int>{5, 1}));
+    EXPECT_EQ(label.classFlag, ZQLABEL::LineLabel);
+}
 
 // A repeat frame (0,0)-(100,50) with one repeat record and its four side records.
 void FillRepeatFrames(CZqLayer &layer)
@@ -121,11 +156,13 @@ void FillDrawing(CZqLayer &layer)
     layer.SetRecordKey(QStringLiteral("R-1"));
     layer.SetMarkLineColor(0x00ABCDEF);
     FillRepeatFrames(layer);
+    FillLabels(layer);
 }
 
-void ExpectDrawing(CZqLayer &layer, bool withFrames = true)
+void ExpectDrawing(CZqLayer &layer, bool withFrames = true, bool withLabels = true)
 {
     ExpectRepeatFrames(layer, withFrames);
+    ExpectLabels(layer, withLabels);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), 1);
     EXPECT_EQ(layer.GetRectApt().GetSize(), 1);
     EXPECT_EQ(layer.GetCircleApt().GetSize(), 1);
@@ -185,15 +222,16 @@ TEST(QodFile, CommittedFilesOfOlderVersionsLoad)
     if (qEnvironmentVariableIsSet("QELVO_UPDATE_FIXTURE")) {
         CZqLayer source;
         FillDrawing(source);
-        ASSERT_EQ(source.DaoDataSave(kFixtureV3), 1);
+        ASSERT_EQ(source.DaoDataSave(kFixtureV4), 1);
     }
-    // Version 3 added the repeat frames; the older files read without any.
-    for (const QString &path : {kFixtureV1, kFixtureV2, kFixtureV3}) {
+    // Version 3 added the repeat frames, version 4 the label records; older files read
+    // without them.
+    for (const QString &path : {kFixtureV1, kFixtureV2, kFixtureV3, kFixtureV4}) {
         SCOPED_TRACE(path.toStdString());
         CZqLayer layer;
         layer.SetFileName(path);
         ASSERT_EQ(layer.DaoDataRead(), 1) << layer.GetLastError().toStdString();
-        ExpectDrawing(layer, path == kFixtureV3);
+        ExpectDrawing(layer, path == kFixtureV3 || path == kFixtureV4, path == kFixtureV4);
         // Written again, it is a file of the current version.
         const QByteArray again = layer.ToQodBytes();
         EXPECT_EQ(qFromLittleEndian<quint32>(again.constData() + 8), CStorageFormat::kQodVersion);

@@ -209,6 +209,45 @@ TEST(UndoSteps, UnchangedElementsSurviveAnUndo)
     EXPECT_EQ(h.layer.ToQodBytes(), h.states[h.states.size() - 2]);
 }
 
+// A drawing read afresh (its elements carry no stored form) stores its next step against the
+// step it stands at: undo then makes only the edited curve again, gives back the state, and
+// the near search finds the restored curve where it was, not where the edit put it.
+TEST(UndoSteps, StepAfterAFreshReadSharesTheCurrentStep)
+{
+    History h;
+    const QByteArray before = h.layer.ToQodBytes();
+    ASSERT_TRUE(h.layer.FromQodBytes(before));
+    ZqArray<CZqCurve> &curves = h.layer.GetCurveApt();
+    const int moved = curves.GetSize() - 1;
+    const CZqCurve *first = curves.GetPtr(0);
+    const CZqCurve *middle = curves.GetPtr(moved / 2);
+    const CZqPoint vertex = curves[moved].m_ptArray[1];
+    const qint64 heldBefore = h.layer.GetUndoMemoryBytes();
+    curves[moved].TransferCoordinate(CZqPoint(0, 500, 0));
+    ASSERT_EQ(h.layer.DaoSaveTempFile(), 1);
+    // Only the moved curve's stored form is new.
+    EXPECT_LT(h.layer.GetUndoMemoryBytes() - heldBefore, before.size() / 4);
+    ASSERT_EQ(h.layer.DaoTempFileRead(1), 1);
+    EXPECT_EQ(h.layer.ToQodBytes(), before);
+    EXPECT_EQ(curves.GetPtr(0), first);
+    EXPECT_EQ(curves.GetPtr(moved / 2), middle);
+    ExpectTrackingInStep(h.layer);
+    const struct
+    {
+        const char *name;
+        CZqPoint click;
+        bool found;
+    } picks[] = {{"at the restored vertex", CZqPoint(vertex.x + 0.3, vertex.y - 0.2, 0), true},
+                 {"where the edit had put it", CZqPoint(vertex.x, vertex.y + 500, 0), false}};
+    for (const auto &pick : picks) {
+        CZqPoint pt = pick.click, near;
+        EXPECT_EQ(h.layer.OnIsNearPt(pt, 1.0, near, 0.0, QString()) != 0, pick.found) << pick.name;
+        if (pick.found) {
+            EXPECT_EQ(h.layer.GetNearPtCurInfo().id, curves[moved].GetID()) << pick.name;
+        }
+    }
+}
+
 TEST(UndoSteps, MemoryStaysWithinTheBudget)
 {
     QTemporaryDir dir;

@@ -75,6 +75,18 @@ TEST(DrawingCommandLineTest, ShortFormHasNineArguments)
     ExpectSameLaunch(*read, launch);
 }
 
+TEST(DrawingCommandLineTest, FormWithoutProductWordHasElevenArguments)
+{
+    DrawingLaunch launch = FixedLaunch();
+    launch.productWord = false;
+    const QStringList arguments =
+        DrawingCommandLine::arguments(launch, launch.databasePassword, launch.userPassword, KeyText);
+    EXPECT_EQ(arguments, ExpectedArguments.mid(0, DrawingCommandLine::WithoutProductWordCount));
+    const std::optional<DrawingLaunch> read = DrawingCommandLine::read(arguments, KeyText);
+    ASSERT_TRUE(read);
+    ExpectSameLaunch(*read, launch);
+}
+
 TEST(DrawingCommandLineTest, MalformedArgumentsAreRefused)
 {
     struct Case

@@ -45,4 +45,5 @@ inline void ExpectSameLaunch(const DrawingLaunch &actual, const DrawingLaunch &e
     EXPECT_EQ(actual.drawingKind, expected.drawingKind);
     EXPECT_EQ(actual.sheetMid, expected.sheetMid);
     EXPECT_EQ(actual.shortForm, expected.shortForm);
+    EXPECT_EQ(actual.productWord, expected.productWord);
 }

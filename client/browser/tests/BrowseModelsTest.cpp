@@ -29,7 +29,7 @@ TEST(BrowseTableModelTest, FlagCellsAndCalculatedColumnsByFileType)
                               {u"b.prj"_s, u"Pattern"_s, 0, u"2"_s},
                               {u"c.prj"_s, u"GRADING"_s, 1, QVariant()},
                               {u"d.dxf"_s, u"Graph"_s, 1, u"1"_s}});
-    BrowseTableModel model(true);
+    BrowseTableModel model(BrowseTableModel::Calculated::FileColumns);
     model.setSourceModel(list.get());
     ASSERT_EQ(model.columnCount(), 9);
     const auto cell = [&](int row, const QString &name) {
@@ -65,7 +65,7 @@ TEST(BrowseTableModelTest, FlagCellsAndCalculatedColumnsByFileType)
                                      std::pair{u"cFileName"_s, false}, std::pair{u"bogus"_s, false}})
         EXPECT_EQ(BrowseTableModel::isFlagField(name), flag) << name.toStdString();
 
-    BrowseTableModel plain(false);
+    BrowseTableModel plain(BrowseTableModel::Calculated::None);
     plain.setSourceModel(list.get());
     EXPECT_EQ(plain.columnCount(), 4) << "only the file list has calculated columns";
 }

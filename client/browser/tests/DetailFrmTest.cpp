@@ -6,6 +6,7 @@
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
 #include "PagedFileQuery.h"
+#include "StandInProgram.h"
 #include "TDetailFrm.h"
 #include "TSysMgr.h"
 #include "platform/ClientSettingsFile.h"
@@ -431,8 +432,9 @@ TEST_P(DetailFrmTest, WindowShownAt1280x800WithBarPagesAndHeaders)
     EXPECT_TRUE(sheets.grab().save(folder + u"/browser-sheet-cards-"_s + backend + u".png"_s));
 }
 
-TEST_P(DetailFrmTest, DoubleClickStartsOnlyDrawingRowsAndAMissingProgramIsTold)
+TEST_P(DetailFrmTest, DoubleClickOpensTheFileAndAMissingProgramIsTold)
 {
+    StandInDesktopOpener desktop(programFolder());
     TDetailFrm &frm = open();
     frm.dxNavBar1LinkClick(0);
     ClientDataSet &files = frm.ADOQuery3();
@@ -444,8 +446,14 @@ TEST_P(DetailFrmTest, DoubleClickStartsOnlyDrawingRowsAndAMissingProgramIsTold)
     };
     onlyType(u".prj"_s);
     ASSERT_FALSE(files.isEmpty());
+    ASSERT_TRUE(files.locate({u"cMaker"_s, u"cAuditMan"_s}, {u"u1"_s, QVariant()}));
+    connection().execute(u"UPDATE TBX_File SET iFile = ? WHERE MID = ?"_s,
+                         QVariantList{QByteArray("pattern"), files.field(u"MID"_s).toText()});
     frm.OpenCurrentRow();
-    EXPECT_TRUE(boxTexts().isEmpty()) << "a pattern file starts no program yet";
+    const QString written =
+        QDir(programFolder()).filePath(u"TempFolder/EditingFiles/"_s) + files.field(u"cFileName"_s).toText();
+    EXPECT_EQ(WaitForStart(desktop.opener()).arguments, QStringList{written})
+        << "a pattern file of one's own is written for editing and opened";
     bool told = false;
     AnswerNextDialog(
         [&told](QWidget *hint) {
@@ -456,8 +464,36 @@ TEST_P(DetailFrmTest, DoubleClickStartsOnlyDrawingRowsAndAMissingProgramIsTold)
     onlyType(u".plt"_s);
     ASSERT_FALSE(files.isEmpty());
     EXPECT_EQ(files.field(u"cFileExt"_s).toText(), u".plt"_s);
+    ASSERT_TRUE(files.locate({u"cMaker"_s}, {u"u1"_s}));
     frm.OpenCurrentRow();
     EXPECT_TRUE(told) << "no program is set for .plt";
+}
+
+TEST_P(DetailFrmTest, TheToolSwitchTogglesTheSideAndTheSheetTableLeadsWithItsDrawingStates)
+{
+    TDetailFrm &frm = open();
+    ASSERT_EQ(frm.currentFunction(), 1);
+    frm.controls().btn_Switch->click();
+    EXPECT_EQ(data().LoginMode, 2);
+    EXPECT_EQ(frm.currentFunction(), 2);
+    EXPECT_EQ(frm.controls().btn_Switch->text(), u"切换至CAD"_s);
+    frm.dxNavBar1LinkClick(0);
+    ASSERT_FALSE(frm.Qry_Template().isEmpty());
+    BrowseListPane *sheets = frm.controls().cxGrid3;
+    QHeaderView *header = sheets->tableView()->header();
+    QStringList leading;
+    for (int place = 0; place < 4; ++place)
+        leading << sheets->tableModel()->columnName(header->logicalIndex(place)).toLower();
+    EXPECT_EQ(leading, (QStringList{u"ctempleteno"_s, u"ccompstyleno"_s, u"specstate"_s, u"workupstate"_s}))
+        << "a.* gives lower-case names on PostgreSQL";
+    EXPECT_EQ(sheets->tableModel()->headerData(header->logicalIndex(2), Qt::Horizontal).toString(),
+              u"规格图状态"_s);
+    const int exception = sheets->tableModel()->columnOf(u"TemplateException_"_s);
+    ASSERT_GE(exception, 0);
+    EXPECT_EQ(sheets->tableModel()->index(0, exception).data().toString(), u"车板异样记录"_s);
+    frm.controls().btn_Switch->click();
+    EXPECT_EQ(data().LoginMode, 1);
+    EXPECT_EQ(frm.currentFunction(), 1);
 }
 
 TEST_P(DetailFrmTest, KeysAndTheMainWindowsTag)

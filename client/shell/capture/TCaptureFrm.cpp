@@ -4,6 +4,7 @@
 #include "ForeignFileChange.h"
 #include "FormLanguage.h"
 #include "HistoryCopies.h"
+#include "ImageFormat.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "PagedFileQuery.h"
@@ -14,7 +15,6 @@
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
 #include <QSaveFile>
@@ -63,16 +62,6 @@ QToolButton *barButton(QWidget *parent, const char *name, const QString &caption
     button->setToolTip(hint);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
-}
-
-QByteArray jpegBytes(const QImage &picture, int quality)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpg");
-    writer.setQuality(quality);
-    return writer.write(picture) ? bytes : QByteArray();
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -245,7 +234,7 @@ void TCaptureFrm::dxBarButton3Click()
 
 bool TCaptureFrm::writeJpeg(const QString &path, int quality) const
 {
-    return writeFile(path, m_jpeg.isEmpty() ? jpegBytes(m_picture, quality) : m_jpeg);
+    return writeFile(path, m_jpeg.isEmpty() ? JpegBytes(m_picture, quality) : m_jpeg);
 }
 
 void TCaptureFrm::dxBarButton4Click()
@@ -269,7 +258,7 @@ void TCaptureFrm::dxBarButton5Click()
 {
     if (m_picture.isNull())
         return;
-    const QByteArray jpeg = jpegBytes(m_picture, CompressedQuality);
+    const QByteArray jpeg = JpegBytes(m_picture, CompressedQuality);
     const QImage compressed = QImage::fromData(jpeg, "JPG");
     if (!compressed.isNull())
         setPicture(compressed, jpeg);
@@ -308,7 +297,7 @@ void TCaptureFrm::upload()
     const QString path =
         QDir(SysMgr().programFolder()).filePath(QStringLiteral("TempFolder/ViewFiles/%1.jpg").arg(mid));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray jpeg = jpegBytes(m_picture, CompressedQuality);
+    const QByteArray jpeg = JpegBytes(m_picture, CompressedQuality);
     if (!writeFile(path, jpeg))
         return;
     setWindowTitle(hint() + QStringLiteral(" - [") + path + u']');

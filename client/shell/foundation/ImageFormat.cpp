@@ -1,10 +1,12 @@
 #include "ImageFormat.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <cmath>
 
@@ -27,20 +29,32 @@ QString DetectImageFormat(QIODevice &stream)
     return QStringLiteral("ERR");
 }
 
+QByteArray JpegBytes(const QImage &picture, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    writer.setQuality(quality);
+    return writer.write(picture) ? bytes : QByteArray();
+}
+
+QSize SizeWithin(const QSize &size, int limit)
+{
+    if (size.width() <= limit && size.height() <= limit)
+        return size;
+    if (size.width() >= size.height())
+        return QSize(limit, qMax(1, int(std::lround(double(size.height()) * limit / size.width()))));
+    return QSize(qMax(1, int(std::lround(double(size.width()) * limit / size.height()))), limit);
+}
+
 QString CompressEmfToJpeg(const QString &picturePath, const QString &outputFolder)
 {
     QImageReader reader(picturePath);
     const QImage picture = reader.read();
     if (picture.isNull())
         return {};
-    QSize size = picture.size();
-    constexpr int limit = 200;
-    if (size.width() > limit || size.height() > limit) {
-        if (size.width() >= size.height())
-            size = QSize(limit, int(std::lround(double(size.height()) * limit / size.width())));
-        else
-            size = QSize(int(std::lround(double(size.width()) * limit / size.height())), limit);
-    }
+    const QSize size = SizeWithin(picture.size(), 200);
     QImage bitmap(size, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     {

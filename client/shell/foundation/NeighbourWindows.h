@@ -60,8 +60,8 @@ struct NeighbourWindows
                                                                                  const QString &) {};
     // Work items TPublicFrm2 on its page "自取工作 - 板单信息" (false) or "后续工作项" (true). None yet.
     std::function<void(bool followUp)> openWorkItems = [](bool) {};
-    // Picture viewer TPictrue: the pictures of one owner, the first shown; metafile when they
-    // are metafiles. None yet.
+    // Picture viewer TPictrue: the pictures of one owner, the first shown read-only; metafile
+    // when they are metafiles. Installed by the client's start (InstallPictureViewer).
     std::function<void(const QList<QByteArray> &pictures, const QString &caption, bool metafile)>
         showPictures = [](const QList<QByteArray> &, const QString &, bool) {};
     // Settings centre (OpenSettingsCentre); the client's start installs it with the main window.
@@ -104,6 +104,10 @@ struct NeighbourWindows
         [](const QString &, const QStringList &) {};
     // Pattern-file download dialog TDownloadPatternFilesFrm with the caption, modal. None yet.
     std::function<void(const QString &caption)> downloadPatternFiles = [](const QString &) {};
+    // Attachments TAccessoryFrm of an owner ("cfPlate" or "cfTemplate"), modal, its list
+    // empty at the start. None yet.
+    std::function<void(const QString &ownerKey, const QString &ownerKind)> showAttachments =
+        [](const QString &, const QString &) {};
     // The main window's pending sheet context. None yet (not set).
     std::function<PendingSheetContext()> pendingSheetContext = [] { return PendingSheetContext(); };
     // A picture file chosen by the user (title, filter); empty when cancelled.
@@ -133,7 +137,7 @@ struct NeighbourWindows
     std::function<void(QWidget *owner, const QString &sheetKey, const QString &captionSuffix)>
         showHandedOverSheet = [](QWidget *, const QString &, const QString &) {};
     // Style picture of the style number in the picture viewer TPictrue, pinned: the viewer's
-    // frame, or an empty rectangle when there is no viewer. None yet.
+    // frame, or an empty rectangle when there is no viewer. Installed by the client's start.
     std::function<QRect(const QString &styleNo)> showStylePicture = [](const QString &) { return QRect(); };
     // Size chart TSubTableInfoOfTemplateFrm of the sheet (refreshed when asked) at that left,
     // top (none: where it stands) and width, shown in front. None yet.

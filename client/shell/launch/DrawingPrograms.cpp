@@ -43,7 +43,7 @@ QString GetProgramForExt(const QString &ext)
 }
 
 void LaunchOnFileRow(const QString &program, const QString &fileKey, const QString &kind,
-                     const QString &sheetKey, bool shortForm)
+                     const QString &sheetKey, LaunchForm form)
 {
     TDataModule2 &data = DataModule2();
     DrawingLaunch launch;
@@ -56,7 +56,8 @@ void LaunchOnFileRow(const QString &program, const QString &fileKey, const QStri
     launch.userPassword = data.cUserPassword;
     launch.drawingKind = kind;
     launch.sheetMid = sheetKey;
-    launch.shortForm = shortForm;
+    launch.shortForm = form == LaunchForm::BagDesign;
+    launch.productWord = form == LaunchForm::Full;
     DrawingSecretHandOver &handOver = data.drawingHandOver();
     handOver.releaseRedeemed();
     const QStringList arguments =
@@ -68,5 +69,5 @@ void LaunchOnFileRow(const QString &program, const QString &fileKey, const QStri
 
 void StartDrawingProgram(const QString &kind, const QString &fileKey, const QString &sheetKey)
 {
-    LaunchOnFileRow(GetProgramForExt(QLatin1String(DrawingExt)), fileKey, kind, sheetKey, false);
+    LaunchOnFileRow(GetProgramForExt(QLatin1String(DrawingExt)), fileKey, kind, sheetKey, LaunchForm::Full);
 }

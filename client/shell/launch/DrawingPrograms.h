@@ -27,7 +27,16 @@ QString GetProgramForExt(const QString &ext);
 // Starts the drawing program on an existing drawing row; the client does not wait.
 void StartDrawingProgram(const QString &kind, const QString &fileKey, const QString &sheetKey);
 
-// Starts program on the row with the drawing program's command line (the short form for
-// bag-design files), the passwords handed over through the data module's hand-over blocks.
+// The command line's forms: twelve arguments for drawing files, eleven (no product word) for
+// the other files the drawing programs open, nine for new bag-design files.
+enum class LaunchForm
+{
+    Full,
+    WithoutProductWord,
+    BagDesign
+};
+
+// Starts program on the row with the drawing program's command line in that form, the
+// passwords handed over through the data module's hand-over blocks.
 void LaunchOnFileRow(const QString &program, const QString &fileKey, const QString &kind,
-                     const QString &sheetKey, bool shortForm);
+                     const QString &sheetKey, LaunchForm form);

@@ -40,7 +40,7 @@ void newSheetDrawings(const QString &program)
         lastKind = kind;
     }
     if (!lastKey.isEmpty())
-        LaunchOnFileRow(program, lastKey, lastKind, chosen.sheetKey, false);
+        LaunchOnFileRow(program, lastKey, lastKind, chosen.sheetKey, LaunchForm::Full);
 }
 
 void newBagDesignFile(const QString &program)
@@ -69,7 +69,7 @@ void newBagDesignFile(const QString &program)
             .arg(now),
         QVariantList{key, name.trimmed() + QStringLiteral(".qof"), data.cUserCode, data.cUserCode,
                      QString::fromLatin1(UserAccountStore::DefaultBranchCode), styleNo, sheetNo, sheetKey});
-    LaunchOnFileRow(program, key, QString(), sheetKey, true);
+    LaunchOnFileRow(program, key, QString(), sheetKey, LaunchForm::BagDesign);
 }
 
 } // namespace

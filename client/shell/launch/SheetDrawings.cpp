@@ -154,7 +154,7 @@ void CreateSheetDrawing(const QString &kind, const QString &sheetKey)
     if (!ConfirmReplaceSheetDrawing(kind, sheet.key))
         return;
     const QString key = InsertSheetDrawing(kind, sheet);
-    LaunchOnFileRow(program, key, kind, sheetKey, false);
+    LaunchOnFileRow(program, key, kind, sheetKey, LaunchForm::Full);
 }
 
 void OpenOrCreateDrawingFile(const QString &sheetKey, const QString &kind)
@@ -180,5 +180,5 @@ void OpenOrCreateDrawingFile(const QString &sheetKey, const QString &kind)
                 .arg(DrawingColumns, drawingValues()),
             drawingParameters(key, kind, sheet) << source);
     }
-    LaunchOnFileRow(program, key, kind, sheetKey, false);
+    LaunchOnFileRow(program, key, kind, sheetKey, LaunchForm::Full);
 }

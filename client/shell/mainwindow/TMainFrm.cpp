@@ -10,6 +10,7 @@
 #include "MainFrmWatchers.h"
 #include "NeighbourWindows.h"
 #include "OpenTaskCounter.h"
+#include "PictureFromField.h"
 #include "QtTimerClock.h"
 #include "QuickFileOperations.h"
 #include "SheetHandOver.h"
@@ -518,6 +519,7 @@ void TMainFrm::FormClose()
         m_bar->CoolTrayIcon1->hide();
     }
     delete m_browser;
+    FreeSharedPictureViewer();
     if (g_mainFrm == this)
         g_mainFrm = nullptr;
     emit closed();

@@ -6,6 +6,7 @@
 #include "NeighbourWindows.h"
 #include "OpenTaskCounter.h"
 #include "OperationLogViewers.h"
+#include "PictureFromField.h"
 #include "QuickFileOperations.h"
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
@@ -43,6 +44,7 @@ void openNeighbourWindowsFrom(TMainFrm &window)
             window.CuttingCapturePath = editor.CuttingCapturePath;
     };
     neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
+    InstallPictureViewer();
     InstallOperationLogViewers(neighbours, &window);
     neighbours.resetQuickButtonsFor = [&window](const QString &fileKey) {
         QuickFileOperations &quick = window.quickFileOperations();
@@ -54,6 +56,12 @@ void openNeighbourWindowsFrom(TMainFrm &window)
         context.titlePrefix = window.windowTitle();
         context.openTaskCount = [&window] { return window.openTasks().TaskCount(); };
         context.setBrowserTag = [&window](int tag) { window.setDataBrowserTag(tag); };
+        context.fileOpened = [&window](const QString &fileKey, const QString &sheetKey) {
+            window.LastEditedFileMID = fileKey;
+            window.CurrentSheetMID = sheetKey;
+            if (!sheetKey.isEmpty() && window.SyncShowTemplateInfo)
+                window.dxBarLargeButton1Click();
+        };
         return new TDetailFrm(DataModule2(), std::move(context), owner);
     };
     neighbours.openSettingsCentre = [&window] {

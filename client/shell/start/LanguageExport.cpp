@@ -8,6 +8,7 @@
 #include "TLoginFrm.h"
 #include "TMainFrm.h"
 #include "TMsnForm.h"
+#include "TPictrue.h"
 #include "TSysMgr.h"
 #include "TUserSettingFrm.h"
 #include "TWaitLoadingFrm.h"
@@ -69,6 +70,10 @@ LanguageExport::LanguageExport(TDataModule2 &module) : module_(module)
         auto toast = std::make_unique<TMsnForm>(QtTimerClock::instance());
         toast->loadTexts(data.formLanguage());
         return toast;
+    });
+    setMaker(u"TPictrue"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
+        return std::make_unique<TPictrue>(data.formLanguage(), data.options().programFolder,
+                                          QtTimerClock::instance());
     });
     setMaker(u"TAboutBox"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
         const TDataModule2::StartOptions &options = data.options();

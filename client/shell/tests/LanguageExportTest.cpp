@@ -53,7 +53,7 @@ TEST_P(LanguageExportTest, EveryFormOfTheShellWritesItsFile)
                     .remember(remembered));
     LanguageExport exporter(module());
     EXPECT_EQ(exporter.formsWithMaker(), QStringList({u"TUserSettingFrm"_s, u"TGuideFrm"_s, u"TLoginFrm"_s,
-                                                      u"TMsnForm"_s, u"TAboutBox"_s}));
+                                                      u"TMsnForm"_s, u"TAboutBox"_s, u"TPictrue"_s}));
     exporter.run();
 
     const struct
@@ -72,6 +72,10 @@ TEST_P(LanguageExportTest, EveryFormOfTheShellWritesItsFile)
         {"TLoginFrm", {u"FormCaption"_s, u"ConTrol"_s, u"Confirmation"_s}, "lblLogin", "登录"},
         {"TMsnForm", {u"FormCaption"_s, u"ConTrol"_s, u"Confirmation"_s}, nullptr, nullptr},
         {"TAboutBox", {u"FormCaption"_s, u"ConTrol"_s, u"Confirmation"_s}, nullptr, nullptr},
+        {"TPictrue",
+         {u"FormCaption"_s, u"ConTrol"_s, u"ConTrolHint"_s, u"Confirmation"_s},
+         "dxBarButton19",
+         "挂图"},
         {"TMainFrm", {u"FormCaption"_s, u"ConTrol"_s, u"Confirmation"_s}, nullptr, nullptr},
     };
     for (const auto &c : cases) {

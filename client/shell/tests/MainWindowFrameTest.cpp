@@ -4,9 +4,11 @@
 #include "MainWindowTest.h"
 #include "NeighbourWindows.h"
 #include "OpenTaskCounter.h"
+#include "PictureFromField.h"
 #include "SheetView.h"
 #include "SilentStop.h"
 #include "TMainFrm.h"
+#include "TPictrue.h"
 #include "platform/ClientSettingsFile.h"
 #include "platform/IniFile.h"
 #include "platform/ado/Connection.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -100,10 +103,15 @@ TEST_P(MainWindowFrameTest, CancelledExitKeepsEverythingAndConfirmedExitCleansUp
     EXPECT_EQ(calls, QStringList{u"start"_s});
     EXPECT_EQ(closed.count(), 0);
 
+    ShowPictureBytes(QByteArray(), u"viewer"_s);
+    const QPointer<QWidget> viewer = SharedPictureViewer();
+    ASSERT_FALSE(viewer.isNull());
     answerOk = true;
     data().LoginMode = 2;
     window->move(300, 200);
     EXPECT_TRUE(window->close());
+    EXPECT_TRUE(viewer.isNull()) << "the main window frees the shared picture viewer";
+    EXPECT_EQ(SharedPictureViewer(), nullptr);
     EXPECT_EQ(calls, (QStringList{u"start"_s, u"stop"_s}));
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(window->openTasks().polling());

@@ -1,6 +1,5 @@
 // The document dialogs and file commands in a real main frame, on both back ends.
-#include "DocumentFixture.h"
-#include "FrameScope.h"
+#include "DocumentFrameFixture.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/documents/CDocTreeManagerDlg.h"
@@ -58,36 +57,15 @@ QByteArray OpensslDecipher(const QString &aesText)
     return openssl.readAllStandardOutput().left(length);
 }
 
-class DocumentFileCommandsTest : public DocumentFixture
+class DocumentFileCommandsTest : public DocumentFrameFixture
 {
 protected:
-    void setUpDatabase() override
-    {
-        DocumentFixture::setUpDatabase();
-        m_scope = std::make_unique<FrameScope>();
-        m_frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(m_frame->LoadFrame());
-        theApp.m_pMainWnd = m_frame.get();
-        theApp.m_pDocumentDialogs = &m_dialogs;
-        theApp.m_bFirstFileNewDone = 0;
-        theApp.m_bDocManagerCancelled = 0;
-        m_frame->show();
-    }
-
     void TearDown() override
     {
-        theApp.m_pMainWnd = nullptr;
-        theApp.m_pDocumentDialogs = nullptr;
         theApp.m_chooseFiles = m_chooser;
-        theApp.m_strRecordKey.clear();
-        theApp.m_strTableName.clear();
-        m_frame.reset();
-        m_scope.reset();
-        DocumentFixture::TearDown();
+        DocumentFrameFixture::TearDown();
     }
 
-    int DocumentCount() const { return int(m_frame->mdiArea()->subWindowList().size()); }
-    CSketchloomDoc &Active() const { return *AfxGetActiveDoc(); }
     // Answers the next modal dialog: fills the edit and clicks the button.
     static void Answer(int edit, const QString &text, int button)
     {
@@ -104,17 +82,7 @@ protected:
     {
         theApp.m_chooseFiles = [files](const QString &, const QString &, bool) { return files; };
     }
-    QString Messages() const
-    {
-        QStringList texts;
-        for (const MessageBoxRequest &box : boxes.boxes())
-            texts.append(box.text);
-        return texts.join(QLatin1Char('|'));
-    }
 
-    ProgramDocumentDialogs m_dialogs;
-    std::unique_ptr<FrameScope> m_scope;
-    std::unique_ptr<CMainFrame> m_frame;
     decltype(theApp.m_chooseFiles) m_chooser = theApp.m_chooseFiles;
 };
 
@@ -137,7 +105,7 @@ private:
     ViewDocument &m_document;
 };
 
-TEST_P(DocumentFileCommandsTest, TheCommandLineRecordOpensAsAMaximisedDrawingTitledWithItsState)
+TEST_P(DocumentFileCommandsTest, TheCommandLineRecordOpensAsAMaximisedDrawingTitledWithItsFileName)
 {
     CZqLayer triangle;
     const CZqPoint corners[] = {CZqPoint(0, 0, 0), CZqPoint(400, 0, 0), CZqPoint(200, 300, 0)};
@@ -159,7 +127,7 @@ TEST_P(DocumentFileCommandsTest, TheCommandLineRecordOpensAsAMaximisedDrawingTit
     ASSERT_TRUE(theApp.OpenCommandLineRecord());
     ASSERT_EQ(DocumentCount(), 1);
     CSketchloomDoc &document = Active();
-    EXPECT_EQ(document.GetTitle(), QStringLiteral("jacket.qod(进行中)"));
+    EXPECT_EQ(document.GetTitle(), QStringLiteral("jacket.qod"));
     EXPECT_EQ(m_frame->mdiArea()->activeSubWindow()->windowTitle(), document.GetTitle());
     EXPECT_TRUE(m_frame->mdiArea()->activeSubWindow()->isMaximized());
     EXPECT_EQ(document.Layer().GetCurveApt().GetSize(), 3);
@@ -179,51 +147,6 @@ TEST_P(DocumentFileCommandsTest, TheCommandLineRecordOpensAsAMaximisedDrawingTit
     CZqLayer saved;
     ASSERT_TRUE(saved.FromQodBytes(Blob(QStringLiteral("M1"))));
     EXPECT_EQ(saved.GetCurveApt().GetSize(), 5);
-}
-
-TEST_P(DocumentFileCommandsTest, RecordOpeningByTableAndFileType)
-{
-    AddRecord(QStringLiteral("S1"), QStringLiteral("spec.qod"), QStringLiteral("0"), KernelDrawing(1));
-    run(QStringLiteral("UPDATE TBX_File SET cFileType = 'Spec' WHERE MID = 'S1'"));
-    CDocTreeManagerDlg manager;
-    ASSERT_TRUE(
-        manager.OpenRecord(QStringLiteral("S1"), QString(), QString(), QString(), QStringLiteral("SHEET")));
-    EXPECT_EQ(Active().m_nDocType, 2);
-    EXPECT_EQ(Active().m_strTempletMID, QStringLiteral("SHEET"));
-    EXPECT_EQ(Active().GetTitle(), QStringLiteral("spec.qod(未开始)"));
-    EXPECT_EQ(Active().m_strPaperState, QStringLiteral("1"));
-
-    struct Case
-    {
-        const char *key;
-        const char *table;
-        bool opened;
-        int documents;
-        const char *message;
-    };
-    const Case cases[] = {
-        {"NONE", "TBX_File", false, 1, "数据库没有此文件"},
-        {"S1", "JqTemplete", false, 1, ""},
-        {"P1", "FashionThemePlate", true, 1, ""},
-    };
-    for (const Case &c : cases) {
-        boxes.clear();
-        EXPECT_EQ(
-            manager.OpenRecord(QLatin1String(c.key), QLatin1String(c.table), QString(), QString(), QString()),
-            c.opened)
-            << c.table;
-        EXPECT_EQ(DocumentCount(), c.documents) << c.table;
-        EXPECT_EQ(Messages(), QString::fromUtf8(c.message)) << c.table;
-    }
-    const struct
-    {
-        const char *fileType;
-        int type;
-    } types[] = {{"ProductStyle", 1}, {"WorkUp", 3}, {"Procedure", 4}, {"Color", 5},
-                 {"Workup_Sub", 9},   {"Match", 10}, {"Style", 0},     {"", 0}};
-    for (const auto &t : types)
-        EXPECT_EQ(CDocTreeManagerDlg::DocumentTypeOfFileType(QLatin1String(t.fileType)), t.type)
-            << t.fileType;
 }
 
 TEST_P(DocumentFileCommandsTest, FileNewAndFileOpen)

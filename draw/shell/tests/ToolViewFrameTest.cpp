@@ -15,8 +15,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTest>
@@ -116,4 +118,70 @@ TEST(ToolViewInFrame, ANewDrawingShowsInTheFreePenViewAndTheCommandsReachIt)
     QTest::qWait(100);
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-toolview-frame.png")));
+}
+
+// The status bar's zoom box: its list, typed percentages, a listed entry, the keyboard and the
+// double click all act on the active tool view.
+TEST(ToolViewInFrame, TheZoomBoxActsOnTheActiveView)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+    auto *box = qobject_cast<QComboBox *>(frame.statusBarElements()->FindElement(32875));
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->lineEdit());
+    EXPECT_TRUE(box->isVisible());
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries << box->itemText(i);
+    EXPECT_EQ(entries, QStringList({"800%", "600%", "400%", "300%", "200%", "100%", "75%", "50%", "25%",
+                                    "10%", "Auto"}));
+    EXPECT_EQ(box->currentIndex(), 5);
+    EXPECT_EQ(box->currentText(), QStringLiteral("100%"));
+
+    ASSERT_TRUE(theApp.NewDrawing());
+    auto *view = qobject_cast<CQoBaseView *>(AfxGetActiveToolView());
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->GetLayer());
+    AddOutline(*view->GetLayer());
+    const auto type = [&](const char *text) {
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QString::fromUtf8(text));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    };
+    const struct
+    {
+        const char *typed;
+        double factor;
+        const char *shown;
+    } typedCases[] = {
+        {"150", 1.5, "150%"}, {"150%", 1.5, "150%"}, // a percentage not in the list does nothing
+        {"abc", 1.5, "abc"},  {"0", 1.5, "0"},       {"10%", static_cast<double>(0.1f), "10%"},
+        {"25", 0.25, "25%"},
+    };
+    for (const auto &c : typedCases) {
+        type(c.typed);
+        EXPECT_EQ(view->GetViewRectTool().GetZoomFactorX(), c.factor) << c.typed;
+        EXPECT_EQ(box->currentText(), QString::fromUtf8(c.shown)) << c.typed;
+    }
+    EXPECT_EQ(view->GetViewRectTool().GetZoomFactorX(), 0.25);
+
+    // The keyboard steps through the list: from "10%" down to "Auto" fits the drawing.
+    type("10%");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Auto"));
+    EXPECT_TRUE(view->GetViewRectTool().IsFitted());
+
+    // A double click at "Auto" chooses "100%", at "100%" it chooses "Auto".
+    QTest::mouseDClick(box->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(box->currentText(), QStringLiteral("100%"));
+    EXPECT_EQ(view->GetViewRectTool().GetZoomFactorX(), 1.0);
+    QTest::mouseDClick(box->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Auto"));
+    EXPECT_TRUE(view->GetViewRectTool().IsFitted());
+
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    EXPECT_TRUE(
+        frame.statusBarElements()->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-zoom-box.png")));
 }

@@ -24,6 +24,7 @@
 #include <QBasicTimer>
 #include <QCursor>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <atomic>
@@ -78,7 +79,8 @@ public:
     // The layer's extent, each corner rounded; all zeros when the layer is empty.
     QRect GetLayerBoundsRect();
     void CenterOnPoint(int x, int y);
-    // Schedules OnDraw for the next turn of the event loop (repeated calls draw once).
+    // Schedules OnDraw for the next turn of the event loop (repeated calls draw once; none when
+    // a render since the last call drew the layer afresh and nothing changed after it).
     void InvalidateRect(bool erase = false);
     // Copies of the buffers for checks and pictures, taken under the render lock.
     QImage CleanBuffer() const;
@@ -131,6 +133,8 @@ public:
     void EditRedo() { OnEditRedo(); }
     void OnUpdateEditUndo(bool &enabled) const;
     void OnUpdateEditRedo(bool &enabled) const;
+    // The zoom combo box's list, "800%" to "10%" and "Auto" at indexes 0 to 10.
+    static QStringList ZoomBoxEntries();
     void OnZoomCombo();
     void OnZoomOutStep();
     void OnZoomInStep();
@@ -228,6 +232,8 @@ private:
     void ZoomAboutCentre(double factor);
     void CloseTextInputAndApplyZoomBox();
     void RenderNavigator(bool viewChanged);
+    // Draws the tool overlay into the composed buffer; returns the pixels it may have changed.
+    QRegion DrawOverlay(const QTransform &transform);
     void ScheduleDraw();
 
     CQoViewDocument *m_pDocument;
@@ -256,11 +262,17 @@ private:
     QRect m_blitArea;
     QTransform m_blitTransform;
     std::optional<CQoViewDocument::PageFrame> m_blitPageFrame;
+    // Pixels where the composed buffer may differ from the clean one (the last overlay and
+    // page frame), and where the presented picture may differ from the composed one.
+    QRegion m_overlayDamage, m_blitDamage;
 
     quint8 m_bPressed = 0;
     int m_nPressTicks = 0;
     QPoint m_ptPress;
     QBasicTimer m_pressTimer;
     bool m_bDrawScheduled = false;
+    // Draw requests (invalidation, show, resize) made, and the count when a render last drew
+    // the layer afresh.
+    quint64 m_nDrawRequests = 0, m_nDrawnRequests = 0;
     Qt::KeyboardModifiers m_keyModifiers;
 };

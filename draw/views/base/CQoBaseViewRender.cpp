@@ -2,6 +2,7 @@
 // the presented picture and the navigator's on the render thread, all under the render lock.
 #include "CQoBaseView.h"
 
+#include "CPaintBounds.h"
 #include "CQoNavigatorWindow.h"
 #include "CQoViewHost.h"
 #include "CViewFingerprint.h"
@@ -37,6 +38,46 @@ void CopyArea(QImage &dst, const QImage &src, QRect area)
     const size_t bytes = static_cast<size_t>(area.width()) * 4;
     for (int y = area.top(); y <= area.bottom(); ++y)
         std::memcpy(dst.scanLine(y) + area.left() * 4, src.constScanLine(y) + area.left() * 4, bytes);
+}
+
+void CopyRegion(QImage &dst, const QImage &src, const QRegion &region)
+{
+    for (const QRect &rect : region)
+        CopyArea(dst, src, rect);
+}
+
+// The page frame's closed line, in layer units.
+void DrawPageFrame(QPainter &painter, const CQoViewDocument::PageFrame &f)
+{
+    QPen pen(ZqPaint::ToQColor(0xFF0000), 0, Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    const QPointF corners[5] = {{double(f.left), double(f.top)},
+                                {double(f.right), double(f.top)},
+                                {double(f.right), double(f.bottom)},
+                                {double(f.left), double(f.bottom)},
+                                {double(f.left), double(f.top)}};
+    painter.drawPolyline(corners, 5);
+}
+
+// The pixels the page frame covers, side by side (the frame's inside stays out).
+QRegion PageFrameRegion(const QImage &like, const QTransform &transform, const CQoViewDocument::PageFrame &f)
+{
+    const QPointF corners[4] = {{double(f.left), double(f.top)},
+                                {double(f.right), double(f.top)},
+                                {double(f.right), double(f.bottom)},
+                                {double(f.left), double(f.bottom)}};
+    QRegion region;
+    for (int side = 0; side < 4; ++side) {
+        CPaintBounds bounds(like);
+        QPainter painter(&bounds);
+        painter.setTransform(transform);
+        painter.setPen(QPen(Qt::black, 0));
+        painter.drawLine(corners[side], corners[(side + 1) % 4]);
+        painter.end();
+        region |= bounds.Bounds();
+    }
+    return region;
 }
 
 ZQRECT LayerRectOf(const CViewMapping &mapping, const QRect &device)
@@ -109,14 +150,15 @@ void CQoBaseView::RenderBackBuffer()
             m_pLayer->DaoDraw(&painter, 1.0, GetDrawRect());
         painter.end();
         CopyArea(m_imgClean, m_imgBack, area);
-    } else {
-        CopyArea(m_imgBack, m_imgClean, area);
+        m_overlayDamage -= area;
+        m_blitDamage |= area;
+        m_nDrawnRequests = m_nDrawRequests;
     }
-    {
-        QPainter painter(&m_imgBack);
-        painter.setTransform(transform);
-        DrawToolOverlay(&painter);
-    }
+    // The composed buffer equals the clean one but where the last overlay and page frame drew.
+    CopyRegion(m_imgBack, m_imgClean, m_overlayDamage);
+    m_blitDamage |= m_overlayDamage;
+    m_overlayDamage = DrawOverlay(transform);
+    m_blitDamage |= m_overlayDamage;
     m_blitArea = area;
     m_blitTransform = transform;
     m_blitPageFrame.reset();
@@ -125,6 +167,20 @@ void CQoBaseView::RenderBackBuffer()
     if (m_pNavigatorWnd && GetNavigatorShown())
         RenderNavigator(changed);
     m_bNavRedraw = 0;
+}
+
+QRegion CQoBaseView::DrawOverlay(const QTransform &transform)
+{
+    CPaintBounds bounds(m_imgBack);
+    {
+        QPainter painter(&bounds);
+        painter.setTransform(transform);
+        DrawToolOverlay(&painter);
+    }
+    QPainter painter(&m_imgBack);
+    painter.setTransform(transform);
+    DrawToolOverlay(&painter);
+    return QRegion(bounds.Bounds());
 }
 
 void CQoBaseView::RenderNavigator(bool viewChanged)
@@ -178,20 +234,15 @@ void CQoBaseView::BlitBackBuffer()
         if (m_imgBack.isNull())
             return;
         if (m_blitPageFrame) {
-            const CQoViewDocument::PageFrame f = *m_blitPageFrame;
             QPainter painter(&m_imgBack);
             painter.setTransform(m_blitTransform);
-            QPen pen(ZqPaint::ToQColor(0xFF0000), 0, Qt::DotLine);
-            pen.setCosmetic(true);
-            painter.setPen(pen);
-            const QPointF corners[5] = {{double(f.left), double(f.top)},
-                                        {double(f.right), double(f.top)},
-                                        {double(f.right), double(f.bottom)},
-                                        {double(f.left), double(f.bottom)},
-                                        {double(f.left), double(f.top)}};
-            painter.drawPolyline(corners, 5);
+            DrawPageFrame(painter, *m_blitPageFrame);
+            const QRegion frame = PageFrameRegion(m_imgBack, m_blitTransform, *m_blitPageFrame);
+            m_overlayDamage |= frame;
+            m_blitDamage |= frame;
         }
-        CopyArea(m_imgPresented, m_imgBack, m_blitArea);
+        CopyRegion(m_imgPresented, m_imgBack, m_blitDamage & m_blitArea);
+        m_blitDamage = QRegion();
         if (m_pNavigatorWnd && m_bNavBuffersReady)
             m_pNavigatorWnd->Present(m_imgNavBack);
     }
@@ -215,6 +266,7 @@ void CQoBaseView::InvalidateRect(bool)
 
 void CQoBaseView::ScheduleDraw()
 {
+    ++m_nDrawRequests;
     if (m_bDrawScheduled)
         return;
     m_bDrawScheduled = true;
@@ -222,6 +274,10 @@ void CQoBaseView::ScheduleDraw()
         this,
         [this] {
             m_bDrawScheduled = false;
+            // A render that drew the layer afresh after the last request, of the drawing as it
+            // still is, already shows what this draw would.
+            if (m_nDrawnRequests == m_nDrawRequests && !HasViewChanged())
+                return;
             OnDraw();
         },
         Qt::QueuedConnection);

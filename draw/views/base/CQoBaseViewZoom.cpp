@@ -25,6 +25,14 @@ const ZoomEntry kZoomEntries[] = {
 
 } // namespace
 
+QStringList CQoBaseView::ZoomBoxEntries()
+{
+    QStringList entries;
+    for (const ZoomEntry &entry : kZoomEntries)
+        entries << QString::fromLatin1(entry.text);
+    return entries << QStringLiteral("Auto");
+}
+
 void CQoBaseView::ZoomAboutCentre(double factor)
 {
     CZqPoint centre(0.0, 0.0, 0.0);

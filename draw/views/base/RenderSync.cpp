@@ -4,8 +4,10 @@
 
 void AutoResetEvent::set()
 {
-    QMutexLocker locker(&m_mutex);
-    m_signalled = true;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_signalled = true;
+    }
     m_condition.wakeOne();
 }
 

@@ -4,6 +4,7 @@
 #include "NavigatorMapping.h"
 
 #include <QElapsedTimer>
+#include <QMutexLocker>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,6 +144,99 @@ TEST(ViewRender, RubberBandOnlyInTheComposedBufferUntilTheNextRender)
     view.drawRubber = false;
     view.RefreshView();
     EXPECT_EQ(view.ComposedBuffer().pixel(onBand), 0xFF000000u);
+}
+
+// Renders that restore only where the last overlay and page frame drew leave the same
+// pictures as a full restore: the composed buffer is the clean one with the overlay drawn
+// afresh, and the presented picture follows it, as the band moves, the frame comes and goes
+// and the drawing changes.
+TEST(ViewRender, PartialRestoresLeaveThePicturesOfAFullOne)
+{
+    ViewFixture fx;
+    fx.AddLine(5, 5, 180, 140);
+    fx.document.SetPageFrame(20, 15, 150, 110);
+    OverlayView view(&fx.document);
+    view.resize(400, 300);
+    view.OnInitialUpdate();
+    view.show();
+    view.m_RubberCurve.SetIsDrawStaEndpt(0);
+    view.m_RubberCurve.SetColor(0x00FF00);
+    const QRect client = view.rect();
+    auto expectComposedIsCleanPlusOverlay = [&](const char *step) {
+        QMutexLocker lock(&RenderLock());
+        view.RefreshView();
+        QImage expected = view.CleanBuffer();
+        {
+            QPainter painter(&expected);
+            painter.setTransform(fx.document.GetViewMapping().LayerToDeviceTransform());
+            view.DrawToolOverlay(&painter);
+        }
+        EXPECT_TRUE(view.ComposedBuffer() == expected) << step;
+    };
+    auto expectPresentedIsComposed = [&](const char *step) {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QMutexLocker lock(&RenderLock());
+                return view.PresentedImage().copy(client) == view.ComposedBuffer().copy(client);
+            },
+            2000))
+            << step;
+    };
+    const struct
+    {
+        const char *name;
+        QList<QPointF> band;
+        int pageFrame;
+        bool addLine;
+    } steps[] = {
+        {"band", {{10, 10}, {60, 80}}, 0, false},
+        {"band moved", {{120, 20}, {170, 130}, {90, 140}}, 0, false},
+        {"frame shown", {{30, 30}, {40, 35}}, 1, false},
+        {"band gone", {}, 1, false},
+        {"drawing changed", {{100, 50}, {20, 140}}, 1, true},
+        {"frame hidden", {{100, 50}, {20, 140}}, 0, false},
+        {"band moved again", {{0, 0}, {199, 149}}, 0, false},
+    };
+    for (const auto &step : steps) {
+        view.m_RubberCurve.m_ptArray.clear();
+        for (const QPointF &p : step.band)
+            view.m_RubberCurve.m_ptArray.append(CZqPoint(p.x(), p.y(), 0.0));
+        fx.document.m_bPageFrame = step.pageFrame;
+        if (step.addLine)
+            fx.AddLine(150, 10, 10, 120, 0xFFFF00);
+        expectComposedIsCleanPlusOverlay(step.name);
+        expectPresentedIsComposed(step.name);
+    }
+    const QPoint onLastBand = fx.Device(100, 75);
+    view.m_RubberCurve.m_ptArray.clear();
+    view.RefreshView();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return view.PresentedImage().pixel(onLastBand) == view.CleanBuffer().pixel(onLastBand); },
+        2000));
+}
+
+// A draw scheduled by an invalidation is left out only when a render drew the layer afresh
+// after it and nothing changed since: a later edit, or a later invalidation after a setting
+// changed, is still drawn on the next turn of the event loop.
+TEST(ViewRender, ScheduledDrawsFollowWhatChangedAfterTheLastFullRender)
+{
+    ViewFixture fx;
+    SelectTestView &view = fx.Show();
+    QCoreApplication::processEvents();
+    const QPoint onLine = fx.Device(50, 40);
+    const QPoint empty = fx.Device(150, 120);
+
+    fx.AddLine(20, 60, 80, 60);
+    view.InvalidateRect();
+    view.RefreshView();
+    fx.AddLine(20, 40, 80, 40);
+    EXPECT_EQ(view.CleanBuffer().pixel(onLine), 0xFF000000u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.CleanBuffer().pixel(onLine) == kRed; }, 2000));
+
+    fx.host.background = 0x00FF00;
+    view.InvalidateRect();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.CleanBuffer().pixel(empty) == 0xFF00FF00u; }, 2000));
+    EXPECT_EQ(view.CleanBuffer().pixel(onLine), kRed);
 }
 
 TEST(ViewRender, PageFrameIsDottedBlue)

@@ -18,7 +18,7 @@ def run(*arguments):
 class QodCurvesTest(unittest.TestCase):
     def test_committed_drawings_give_their_one_curve(self):
         # The sample layer holds one curve through these vertices (the part's curves are its own).
-        for name in ('drawing_v1.qod', 'drawing_v2.qod', 'drawing_v3.qod'):
+        for name in ('drawing_v1.qod', 'drawing_v2.qod', 'drawing_v3.qod', 'drawing_v4.qod'):
             with self.subTest(name=name):
                 result = run(str(DATA / name))
                 self.assertEqual(result.returncode, 0, result.stderr)

@@ -1,0 +1,1 @@
+../../../shell/tests/data/drawing-stand-in.sh

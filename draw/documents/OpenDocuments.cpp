@@ -1,0 +1,69 @@
+#include "OpenDocuments.h"
+#include "PictureElement.h"
+
+#include "draw/shell/CChildFrame.h"
+#include "draw/shell/CMainFrame.h"
+#include "draw/shell/CSketchloomApp.h"
+#include "draw/shell/CSketchloomDoc.h"
+#include "draw/shell/DocumentFrames.h"
+#include "draw/shell/GlobalHelpers.h"
+#include "libs/sqldb/AfxMessageBox.h"
+#include "libs/sqldb/AfxTexts.h"
+#include "libs/sqldb/MessageBoxTypes.h"
+
+#include <QPointer>
+
+bool CloseOpenDocuments(bool onlyTyped)
+{
+    CMainFrame *frame = theApp.m_pMainWnd;
+    if (!frame)
+        return false;
+    const QList<CSketchloomDoc *> documents = theApp.m_openDocuments;
+    for (auto it = documents.crbegin(); it != documents.crend(); ++it) {
+        CSketchloomDoc *document = *it;
+        if (!IsOpenDocument(document) || (onlyTyped && document->m_nDocType == 0))
+            continue;
+        if (!document->SaveModified())
+            continue;
+        QPointer<CChildFrame> window = document->frame();
+        document->OnCloseDocument();
+        if (frame->m_pKernelDoc == document)
+            frame->m_pKernelDoc = nullptr;
+        if (frame->m_pActiveDoc == document)
+            frame->m_pActiveDoc = nullptr;
+        if (window)
+            delete window.data();
+        else
+            delete document;
+    }
+    frame->m_pKernelDoc = nullptr;
+    frame->m_pActiveDoc = nullptr;
+    return true;
+}
+
+void AddRecordPictureElement(const QString &recordKey)
+{
+    if (recordKey.isEmpty()) {
+        AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("the mid which is picked up from brisk is empty!"),
+                          MB_OK);
+        return;
+    }
+    CSQLDataSetBase &data = theApp.m_dataSet;
+    const SqlParameters key(QVariantList{recordKey});
+    if (!data.DBIsHaveRecord(QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE MID = ? AND iFile IS "
+                                            "NULL AND iImage IS NOT NULL"),
+                             key))
+        return;
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (!document || document->Layer().GetCurveApt().GetSize() >= 1)
+        return;
+    std::unique_ptr<MemoryStream> stream;
+    data.ReadDBIStreamFile(stream, QStringLiteral("SELECT iImage FROM TBX_File WHERE MID = ?"),
+                           QStringLiteral("iImage"), key);
+    if (!stream)
+        return;
+    // The picture is the record's own content: it leaves the drawing unmodified.
+    const bool modified = document->IsModified();
+    if (AddPictureElement(document->Layer(), stream->data()))
+        document->SetModifiedFlag(modified);
+}

@@ -1,0 +1,159 @@
+#include "CPaintBounds.h"
+
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QTextItem>
+
+#include <algorithm>
+#include <cmath>
+
+class CPaintBoundsEngine : public QPaintEngine
+{
+public:
+    CPaintBoundsEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & QPaintEngine::DirtyTransform)
+            m_transform = state.transform();
+        if (state.state() & QPaintEngine::DirtyPen)
+            m_pen = state.pen();
+    }
+
+    void drawPath(const QPainterPath &path) override { AddStroked(path.boundingRect()); }
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
+    {
+        AddStroked(BoundsOf(points, count));
+    }
+    void drawLines(const QLineF *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            AddStroked(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+    }
+    void drawRects(const QRectF *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            AddStroked(rects[i].normalized());
+    }
+    void drawEllipse(const QRectF &rect) override { AddStroked(rect.normalized()); }
+    void drawPoints(const QPointF *points, int count) override { AddStroked(BoundsOf(points, count)); }
+    void drawPixmap(const QRectF &rect, const QPixmap &, const QRectF &) override { AddFilled(rect); }
+    void drawImage(const QRectF &rect, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
+    {
+        AddFilled(rect);
+    }
+    void drawTiledPixmap(const QRectF &rect, const QPixmap &, const QPointF &) override { AddFilled(rect); }
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        // Glyphs may overhang their advance (italics, wide strokes): half the ascent either side.
+        const qreal ascent = item.ascent(), overhang = ascent / 2 + 1;
+        AddFilled(QRectF(p.x() - overhang, p.y() - ascent - 1, item.width() + 2 * overhang,
+                         ascent + item.descent() + 2));
+    }
+
+    QRect bounds;
+
+private:
+    static QRectF BoundsOf(const QPointF *points, int count)
+    {
+        if (count <= 0)
+            return QRectF();
+        qreal left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+        for (int i = 1; i < count; ++i) {
+            left = std::min(left, points[i].x());
+            right = std::max(right, points[i].x());
+            top = std::min(top, points[i].y());
+            bottom = std::max(bottom, points[i].y());
+        }
+        return QRectF(QPointF(left, top), QPointF(right, bottom));
+    }
+
+    // The pen's reach beyond the geometry, in pixels: miter joins up to the miter limit times
+    // the width, square caps half the width, two pixels for rounding.
+    qreal PenReach() const
+    {
+        if (m_pen.style() == Qt::NoPen)
+            return 1.0;
+        qreal width = m_pen.widthF();
+        if (!m_pen.isCosmetic()) {
+            const qreal scale = std::sqrt(std::abs(m_transform.determinant()));
+            width *= std::max<qreal>(scale, 0.0);
+        }
+        width = std::max<qreal>(width, 1.0);
+        return width * std::max<qreal>(m_pen.miterLimit(), 1.0) + 2.0;
+    }
+
+    void AddStroked(const QRectF &logical) { Add(m_transform.mapRect(logical), PenReach()); }
+    void AddFilled(const QRectF &logical) { Add(m_transform.mapRect(logical), 1.0); }
+
+    void Add(const QRectF &device, qreal reach)
+    {
+        if (!std::isfinite(device.left()) || !std::isfinite(device.top()) || !std::isfinite(device.right()) ||
+            !std::isfinite(device.bottom()))
+            return;
+        const QRectF grown = device.adjusted(-reach, -reach, reach, reach);
+        // Far-off geometry is cut to a range that an int rectangle holds.
+        constexpr qreal kFar = 1 << 24;
+        const QRectF kept = grown & QRectF(-kFar, -kFar, 2 * kFar, 2 * kFar);
+        if (kept.isEmpty())
+            return;
+        bounds |= kept.toAlignedRect();
+    }
+
+    QTransform m_transform;
+    QPen m_pen;
+};
+
+CPaintBounds::CPaintBounds(const QPaintDevice &like)
+    : m_size(like.width(), like.height()), m_dpiX(like.logicalDpiX()), m_dpiY(like.logicalDpiY()),
+      m_physicalDpiX(like.physicalDpiX()), m_physicalDpiY(like.physicalDpiY()), m_depth(like.depth()),
+      m_engine(std::make_unique<CPaintBoundsEngine>())
+{
+}
+
+CPaintBounds::~CPaintBounds() = default;
+
+QPaintEngine *CPaintBounds::paintEngine() const
+{
+    return m_engine.get();
+}
+
+QRect CPaintBounds::Bounds() const
+{
+    return m_engine->bounds & QRect(QPoint(0, 0), m_size);
+}
+
+int CPaintBounds::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth:
+        return m_size.width();
+    case PdmHeight:
+        return m_size.height();
+    case PdmWidthMM:
+        return m_dpiX > 0 ? qRound(m_size.width() * 25.4 / m_dpiX) : 0;
+    case PdmHeightMM:
+        return m_dpiY > 0 ? qRound(m_size.height() * 25.4 / m_dpiY) : 0;
+    case PdmNumColors:
+        return m_depth >= 32 ? INT_MAX : 1 << m_depth;
+    case PdmDepth:
+        return m_depth;
+    case PdmDpiX:
+        return m_dpiX;
+    case PdmDpiY:
+        return m_dpiY;
+    case PdmPhysicalDpiX:
+        return m_physicalDpiX;
+    case PdmPhysicalDpiY:
+        return m_physicalDpiY;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    }
+    return 0;
+}

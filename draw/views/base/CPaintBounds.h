@@ -1,0 +1,32 @@
+// A paint device that draws nothing and keeps where painting would land: the bounding
+// rectangle, in device pixels, of everything painted on it, pens, caps, joins and text
+// included (a few pixels generous). The render measures the tool overlay with it, so that the
+// next render restores only those pixels of the composed buffer.
+#pragma once
+
+#include <QPaintDevice>
+#include <QRect>
+
+#include <memory>
+
+class CPaintBoundsEngine;
+
+class CPaintBounds : public QPaintDevice
+{
+public:
+    // A device of like's size and resolution, so text measures as it draws on like.
+    explicit CPaintBounds(const QPaintDevice &like);
+    ~CPaintBounds() override;
+
+    QPaintEngine *paintEngine() const override;
+    // Everything painted since construction, clipped to the device; empty when nothing was.
+    QRect Bounds() const;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    QSize m_size;
+    int m_dpiX, m_dpiY, m_physicalDpiX, m_physicalDpiY, m_depth;
+    std::unique_ptr<CPaintBoundsEngine> m_engine;
+};

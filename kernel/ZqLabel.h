@@ -1,0 +1,27 @@
+// A label record of a layer: the label's text element, its leader and further curves, its
+// texts, extent and owner, and its class flag (1 a line label, 0 every other label).
+#pragma once
+
+#include "CZqRect.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+struct ZQLABEL
+{
+    static constexpr int LineLabel = 1;
+
+    int textId = -1;
+    std::array<QString, 4> texts;
+    int curveId = -1;
+    int secondId = -1;
+    CZqRect rect;
+    int ownerId = -1;
+    // Ids of the label's curves, newest first.
+    QList<int> curveIds;
+    int classFlag = 0;
+
+    void Serialize(CArchive &ar, const QString &version);
+};
