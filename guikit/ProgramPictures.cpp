@@ -193,6 +193,29 @@ constexpr const char *StripBandSvg =
 <rect x="0.5" y="0.5" width="629" height="59" rx="4" fill="url(#s)" stroke="#a6a7aa"/>
 </svg>)svg";
 
+// The table switch strip's tabs, 23 x 64: the areas of RGB(0x9E, 0xA0, 0xA0) take the look's
+// colour; a thin dark edge on the right, a light band under the pointer, a white face when
+// selected.
+constexpr const char *TableTabNormalSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="23" height="64" viewBox="0 0 23 64">
+<rect width="23" height="64" fill="#9ea0a0"/>
+<rect x="21" y="0" width="2" height="64" fill="#7c8088"/>
+</svg>)svg";
+
+constexpr const char *TableTabHoverSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="23" height="64" viewBox="0 0 23 64">
+<rect width="23" height="64" fill="#9ea0a0"/>
+<rect x="1" y="1" width="19" height="62" fill="#dfe6f2"/>
+<rect x="21" y="0" width="2" height="64" fill="#7c8088"/>
+</svg>)svg";
+
+constexpr const char *TableTabSelectedSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="23" height="64" viewBox="0 0 23 64">
+<rect width="23" height="64" fill="#9ea0a0"/>
+<rect x="0" y="2" width="21" height="60" fill="#ffffff"/>
+<rect x="0" y="2" width="3" height="60" fill="#3494e7"/>
+</svg>)svg";
+
 // The icon and state of a tool cell's bitmap number; nothing for other numbers.
 std::optional<std::pair<const char *, ToolCellState>> toolCellOf(int number)
 {
@@ -229,6 +252,23 @@ const QHash<quint64, PictureEntry> &table()
          {nullptr, nullptr, QSize(97, 416), curveStripSvg, true}},
         {key(Kind::Bitmap, StripTile), {nullptr, StripTileSvg, QSize(64, 56)}},
         {key(Kind::Bitmap, StripBand), {nullptr, StripBandSvg, QSize(630, 60)}},
+        {key(Kind::Bitmap, 967), {nullptr, TableTabHoverSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 968), {nullptr, TableTabSelectedSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 969), {nullptr, TableTabNormalSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 1053), {nullptr, TableTabHoverSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 1054), {nullptr, TableTabSelectedSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 1055), {nullptr, TableTabNormalSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 1065), {nullptr, TableTabSelectedSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 1066), {nullptr, TableTabHoverSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 1067), {nullptr, TableTabNormalSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 1068), {nullptr, TableTabNormalSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 1069), {nullptr, TableTabSelectedSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 1070), {nullptr, TableTabHoverSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 438), {"actions/16/window-close.svg", nullptr, QSize(12, 12)}},
+        {key(Kind::Bitmap, 541), {"actions/16/application-menu.svg", nullptr, QSize(16, 16)}},
+        {key(Kind::PngLoad, 542), {"emblems/16/emblem-shared.svg", nullptr, QSize(14, 14)}},
+        {key(Kind::PngLoad, 543), {"emblems/16/emblem-success.svg", nullptr, QSize(14, 14)}},
+        {key(Kind::PngLoad, 449), {"emblems/16/emblem-favorite.svg", nullptr, QSize(14, 14)}},
         {key(Kind::PngLoad, ProgramPictures::MarkOff), {nullptr, MarkOffSvg, QSize(16, 16)}},
         {key(Kind::PngLoad, ProgramPictures::MarkOn), {nullptr, MarkOnSvg, QSize(16, 16)}},
     };

@@ -335,7 +335,39 @@ int CZqLayer::GetPtSize()
 
 void CZqLayer::DaoDraw(QPainter *painter, double scale, const ZQRECT &clip)
 {
-    DrawBlockAtScale(painter, scale, m_regions, [this, painter, &clip] {
+    DrawWithFills(painter, scale, clip, m_regions);
+}
+
+void CZqLayer::DaoPermuDraw(const ZqList<FillColorRegion> &regions, const QVector<int> &regionIndexes,
+                            const QVector<int> &colours, QPainter *painter, double scale, const ZQRECT &clip)
+{
+    ZqList<FillColorRegion> fills = m_regions;
+    int plain = 0, material = 0;
+    for (int i = 0; i < fills.GetSize(); ++i) {
+        FillColorRegion &fill = fills[i];
+        if (fill.outlineRecords.isEmpty())
+            continue;
+        if (fill.fillKind == FillColorRegion::KindColour) {
+            if (plain < colours.size() && colours[plain] != -1)
+                fill.fillColor = COLORREF(colours[plain]);
+            ++plain;
+            continue;
+        }
+        const int source = material < regionIndexes.size() ? regionIndexes[material] : -1;
+        if (source >= 0 && source < regions.GetSize()) {
+            fill.fillKind = regions[source].fillKind;
+            fill.fillColor = regions[source].fillColor;
+            fill.picture = regions[source].picture;
+        }
+        ++material;
+    }
+    DrawWithFills(painter, scale, clip, fills);
+}
+
+void CZqLayer::DrawWithFills(QPainter *painter, double scale, const ZQRECT &clip,
+                             const ZqList<FillColorRegion> &fills)
+{
+    DrawBlockAtScale(painter, scale, fills, [this, painter, &clip] {
         if (!IsZeroRect(clip)) {
             DrawClipped(painter, clip);
             return;

@@ -228,6 +228,12 @@ public:
     // With a clip only what the search grid finds under it is drawn, and of a curve only the
     // runs of segments near the clip.
     void DaoDraw(QPainter *painter, double scale, const ZQRECT &clip);
+    // DaoDraw with the fills of a colour scheme: the k-th plain-colour fill in use takes
+    // colours[k] unless it is -1, and the j-th material fill (texture or effect) in use is
+    // filled as regions[regionIndexes[j]] unless that index is -1 or outside regions.
+    // Fills without an entry keep their own; the layer itself is not changed.
+    void DaoPermuDraw(const ZqList<FillColorRegion> &regions, const QVector<int> &regionIndexes,
+                      const QVector<int> &colours, QPainter *painter, double scale, const ZQRECT &clip);
     // A picture of the drawing on background bg (0 is black); non-zero on success.
     int SaveImageFile(const QString &path, COLORREF bg, const QString &ext);
     // A width x height thumbnail, aspect kept; non-zero on success.
@@ -246,6 +252,8 @@ private:
     QList<CZqBase *> AllElements();
     QList<ZqNearSearch::Item> AllItems();
     void DrawClipped(QPainter *painter, const ZQRECT &clip);
+    void DrawWithFills(QPainter *painter, double scale, const ZQRECT &clip,
+                       const ZqList<FillColorRegion> &fills);
     // The search index with every pending change applied.
     const ZqNearSearch &Search();
     ZqNearSearch::Order SearchOrder() const;

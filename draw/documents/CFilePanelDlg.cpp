@@ -8,7 +8,7 @@
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
-#include "draw/shell/CThumbButton.h"
+#include "draw/dialogs/panes/CThumbButton.h"
 #include "draw/shell/DrawStrings.h"
 #include "libs/sqldb/AfxTexts.h"
 

@@ -1,7 +1,7 @@
 #include "CFilePanelPage.h"
 
+#include "draw/dialogs/panes/CThumbButton.h"
 #include "draw/shell/CSketchloomDoc.h"
-#include "draw/shell/CThumbButton.h"
 #include "draw/shell/DrawStrings.h"
 #include "libs/sqldb/AfxTexts.h"
 
@@ -38,7 +38,7 @@ QString CFilePanelPage::KindText(const CSketchloomDoc &document) const
 void CFilePanelPage::RefreshTips()
 {
     for (CThumbButton *thumb : m_pThumbs) {
-        const CSketchloomDoc *document = thumb->Document();
+        const auto *document = static_cast<const CSketchloomDoc *>(thumb->Document());
         thumb->setToolTip(document ? AfxStrToUniCodeStr(IDS_FILE_KIND_LABEL) + KindText(*document) +
                                          QLatin1Char('\n') + AfxStrToUniCodeStr(IDS_FILE_NAME_LABEL) +
                                          document->GetTitle()

@@ -4,6 +4,7 @@
 #include "CDocTreeManagerDlg.h"
 #include "CFilePanelBar.h"
 #include "CSaveDlg.h"
+#include "CStyleMatchPaneDlg.h"
 
 #include "libs/sqldb/MessageBoxTypes.h"
 
@@ -40,6 +41,11 @@ int ProgramDocumentDialogs::SaveNewRecord(const QString &workingFile, const QStr
         return IDCANCEL;
     fileName = dialog.m_strFileName;
     return IDOK;
+}
+
+std::unique_ptr<CBCGPBaseLanguageDlg> ProgramDocumentDialogs::CreateStyleMatchPane()
+{
+    return std::make_unique<CStyleMatchPaneDlg>();
 }
 
 QWidget *ProgramDocumentDialogs::CreateFilePanelBar()

@@ -12,5 +12,6 @@ public:
     int ArrangeNewFile(int &page) override;
     void RunPageStep(int page) override;
     int SaveNewRecord(const QString &workingFile, const QString &key, QString &fileName) override;
+    std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() override;
     QWidget *CreateFilePanelBar() override;
 };

@@ -10,11 +10,18 @@
 #include "FrameRibbon.h"
 #include "HandOverReceiver.h"
 #include "InputBarSetups.h"
+#include "ShellPaneHost.h"
 #include "ShellViewHost.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/controls/ControlMessages.h"
 #include "draw/dialogs/controls/OwnerDraw.h"
+#include "draw/dialogs/panes/CColorTableBar.h"
+#include "draw/dialogs/panes/CControlTableBar.h"
+#include "draw/dialogs/panes/CEffectPicBar.h"
+#include "draw/dialogs/panes/CNavigationViewDlg.h"
+#include "draw/dialogs/panes/CPreviewBar.h"
+#include "draw/dialogs/panes/CReferenceLibBar.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
@@ -48,6 +55,8 @@ CMainFrame::~CMainFrame()
 {
     if (m_viewHost && &CQoViewHost::Current() == m_viewHost.get())
         CQoViewHost::Install(nullptr);
+    if (m_paneHost && &PaneHost::Current() == m_paneHost.get())
+        PaneHost::Install(nullptr);
     if (!m_debugWindows.empty())
         AfxSetDeBugWnd(0);
 }
@@ -87,15 +96,19 @@ int CMainFrame::OnCreate()
     m_wndStatusBar = new CRibbonStatusBar(*m_commands, GetAppVersion(), this);
     setStatusBar(m_wndStatusBar);
 
-    m_panes.Create(*this, [this](int paneId) -> QWidget * {
-        if (paneId == FramePanes::FilePanelBar)
-            return m_app.m_pDocumentDialogs ? m_app.m_pDocumentDialogs->CreateFilePanelBar() : nullptr;
-        if (paneId != FramePanes::PreviewBar)
-            return nullptr;
-        m_wndPreviewStrip = new CPreviewStripDlg;
-        return m_wndPreviewStrip;
-    });
+    m_paneHost = std::make_unique<ShellPaneHost>(*this);
+    PaneHost::Install(m_paneHost.get());
+    m_panes.Create(*this,
+                   [this](int paneId, const QString &caption) { return CreatePaneBar(paneId, caption); });
+    // The strip stands in a column of its own beside the left panes.
+    m_wndControlTableBar = new CControlTableBar(this);
+    m_wndControlTableBar->tablePane().SetLookColour(m_looks.current());
+    addDockWidget(Qt::LeftDockWidgetArea, m_wndControlTableBar, Qt::Horizontal);
+    m_panes.RestoreWidths(*this);
     CreateToolPalette();
+    m_pNavigationDlg = std::make_unique<CNavigationViewDlg>(this);
+    m_pNavigationDlg->setWindowFlag(Qt::Tool);
+    m_pNavigationDlg->Create();
     auto *debugKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_L), this);
     debugKey->setContext(Qt::ApplicationShortcut);
     connect(debugKey, &QShortcut::activated, this, &CMainFrame::OpenDebugWindow);
@@ -110,10 +123,59 @@ int CMainFrame::OnCreate()
     return 0;
 }
 
+QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
+{
+    switch (paneId) {
+    case FramePanes::ReferenceLibraryPane:
+        m_wndReferenceBar = new CReferenceLibBar(paneId, caption, this);
+        return m_wndReferenceBar;
+    case FramePanes::ColourTablePane:
+        m_wndColorTableBar = new CColorTableBar(paneId, caption, this);
+        return m_wndColorTableBar;
+    case FramePanes::EffectPicturePane:
+        m_wndEffectPicBar = new CEffectPicBar(
+            paneId, caption,
+            m_app.m_pDocumentDialogs ? m_app.m_pDocumentDialogs->CreateStyleMatchPane() : nullptr, this);
+        return m_wndEffectPicBar;
+    case FramePanes::FilePanelBar: {
+        QWidget *content =
+            m_app.m_pDocumentDialogs ? m_app.m_pDocumentDialogs->CreateFilePanelBar() : nullptr;
+        if (!content)
+            return nullptr;
+        auto *bar = new QDockWidget(caption, this);
+        bar->setWidget(content);
+        return bar;
+    }
+    case FramePanes::PreviewBar:
+        m_wndPreviewStrip = new CPreviewStripDlg;
+        m_wndPreviewBar =
+            new CPreviewBar(paneId, caption, m_wndPreviewStrip, false, CPreviewBar::RibbonMode, this);
+        return m_wndPreviewBar;
+    default:
+        return nullptr;
+    }
+}
+
 void CMainFrame::OnApplicationLook(int command)
 {
     Registry workspace;
     m_looks.Apply(command, *m_wndRibbonBar, *this, workspace);
+    if (m_wndControlTableBar)
+        m_wndControlTableBar->tablePane().SetLookColour(m_looks.current());
+    if (m_wndPreviewBar)
+        m_wndPreviewBar->RefreshPreview(0xDDD4D0);
+}
+
+void CMainFrame::OnDrawingOpened()
+{
+    if (m_wndPreviewBar)
+        m_wndPreviewBar->previewPane().RebuildThumbs(m_wndPreviewBar->previewPane().m_nFirst, false, true);
+}
+
+void CMainFrame::ShowTablePanes(int group)
+{
+    m_nTablePaneGroup = group;
+    ++m_nTablePaneRequests;
 }
 
 void CMainFrame::ShowProgressBar(bool show, int upperBound)
@@ -143,6 +205,10 @@ void CMainFrame::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     RecalcLayout();
+    if (m_wndPreviewBar) {
+        ControlNotifyEvent width(WM_PREVIEW_WIDTH, event->size().width(), event->size().height());
+        QCoreApplication::sendEvent(&m_wndPreviewBar->previewPane(), &width);
+    }
     if (m_wndPreviewStrip) {
         ControlNotifyEvent size(WM_STRIP_RESIZE, event->size().width(), event->size().height());
         QCoreApplication::sendEvent(m_wndPreviewStrip, &size);

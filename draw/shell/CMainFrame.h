@@ -16,7 +16,13 @@
 #include <memory>
 #include <vector>
 
+class CColorTableBar;
+class CControlTableBar;
 class CDebugInfoDlg;
+class CEffectPicBar;
+class CNavigationViewDlg;
+class CPreviewBar;
+class CReferenceLibBar;
 class CPreviewStripDlg;
 class CTreeToolBar;
 class CTreeToolMiniFrame;
@@ -26,8 +32,10 @@ class CSketchloomApp;
 class CZhiNengInPutDlg;
 class CBackStagePageRecentFiles;
 class FrameCommands;
+class QDockWidget;
 class QMdiArea;
 class RibbonBar;
+class ShellPaneHost;
 class ShellViewHost;
 
 class CMainFrame : public QMainWindow
@@ -90,6 +98,24 @@ public:
     CTreeToolBar *treeToolBar() const { return m_wndTreeToolBar; }
     CTreeToolMiniFrame *treeToolFrame() const { return m_pTreeToolFrame; }
     CPreviewStripDlg *previewStrip() const { return m_wndPreviewStrip; }
+    CReferenceLibBar *referenceBar() const { return m_wndReferenceBar; }
+    CColorTableBar *colorTableBar() const { return m_wndColorTableBar; }
+    CEffectPicBar *effectPicBar() const { return m_wndEffectPicBar; }
+    CControlTableBar *controlTableBar() const { return m_wndControlTableBar; }
+    CPreviewBar *previewBar() const { return m_wndPreviewBar; }
+    // A drawing was made or opened: the preview pane shows it as the newest.
+    void OnDrawingOpened();
+    // The navigation view (dialog 1160), made hidden with the frame.
+    CNavigationViewDlg *navigationView() const { return m_pNavigationDlg.get(); }
+
+    // The table pane group of a tab of the table switch strip (0 style drawings, 1 fabric,
+    // 2 specification, 3 label table). The groups' panes come with the frame commands; until
+    // then the frame keeps the group asked for and counts the requests.
+    void ShowTablePanes(int group);
+    int m_nTablePaneGroup = -1;
+    int m_nTablePaneRequests = 0;
+    // Refreshes each information pane that is shown; the panes' panels have no refresh yet.
+    void RefreshInformationPanes() {}
 
     // The image export dialog (COutputImageDlg) in save mode: the chosen path, empty when
     // cancelled. Until the dialog is built it cancels; tests answer it.
@@ -126,6 +152,8 @@ private:
     // Registers the tool view classes, installs the views' host and hands the frame's undo,
     // redo and zoom commands to the active tool view; command 32993 toggles PressFrameMode.
     void RouteToolViewCommands();
+    // The bar of a pane that has its own; none for a plain pane.
+    QDockWidget *CreatePaneBar(int paneId, const QString &caption);
 
     CSketchloomApp &m_app;
     MessagePort m_port;
@@ -141,6 +169,13 @@ private:
     CTreeToolBar *m_wndTreeToolBar = nullptr;
     CTreeToolMiniFrame *m_pTreeToolFrame = nullptr;
     CPreviewStripDlg *m_wndPreviewStrip = nullptr;
+    CReferenceLibBar *m_wndReferenceBar = nullptr;
+    CColorTableBar *m_wndColorTableBar = nullptr;
+    CEffectPicBar *m_wndEffectPicBar = nullptr;
+    CControlTableBar *m_wndControlTableBar = nullptr;
+    CPreviewBar *m_wndPreviewBar = nullptr;
+    std::unique_ptr<ShellPaneHost> m_paneHost;
+    std::unique_ptr<CNavigationViewDlg> m_pNavigationDlg;
     std::vector<std::unique_ptr<CDebugInfoDlg>> m_debugWindows;
     bool m_bClosing = false;
     std::unique_ptr<ShellViewHost> m_viewHost;

@@ -46,6 +46,7 @@ CSketchloomDoc *CSketchloomApp::NewDrawing()
     frame->ActivateFrame();
     m_pMainWnd->SwitchTool(0);
     m_pMainWnd->SetupInputBar(24);
+    m_pMainWnd->OnDrawingOpened();
     m_pMainWnd->update();
     return document;
 }

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class CBCGPBaseLanguageDlg;
 class QWidget;
 
 class DocumentDialogs
@@ -25,6 +28,9 @@ public:
     // CSaveDlg: stores the working file as a new record of that key; IDOK with the chosen
     // file name, otherwise IDCANCEL.
     virtual int SaveNewRecord(const QString &workingFile, const QString &key, QString &fileName) = 0;
+    // CStyleMatchPaneDlg, the style-effect bar's panel (dialog 1122), not yet created; none
+    // gives the bar an empty panel.
+    virtual std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() = 0;
     // The content of the frame's file-panel pane; none leaves the pane empty.
     virtual QWidget *CreateFilePanelBar() { return nullptr; }
 };

@@ -86,6 +86,16 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_EMPTY_NOT_PUBLISHED, QStringLiteral("文档为空不能发布!")},
         {IDS_UNAUDIT_FIRST, QStringLiteral("请先发审核后在反发布！")},
         {IDS_EMPTY_NOT_AUDITED, QStringLiteral("空文件不能审核!")},
+        {IDS_TAB_STYLE_DRAWINGS, QStringLiteral("款式图")},
+        {IDS_TAB_FABRIC_TABLE, QStringLiteral("面料表")},
+        {IDS_TAB_SPEC_TABLE, QStringLiteral("规格表")},
+        {IDS_TAB_LABEL_TABLE, QStringLiteral("标注表")},
+        {IDS_PREVIEW_COPY_NEW, QStringLiteral("复制新建")},
+        {IDS_PREVIEW_ADD_COLOUR, QStringLiteral("新增颜色")},
+        {IDS_STYLE_NUMBER, QStringLiteral("款号:")},
+        {IDS_AUTO_MATCH, QStringLiteral("自动搭配")},
+        {IDS_MATCH_BACK, QStringLiteral("上一步")},
+        {IDS_MATCH_FORWARD, QStringLiteral("下一步")},
     };
     return table;
 }

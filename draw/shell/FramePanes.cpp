@@ -36,22 +36,23 @@ const std::vector<PaneSpec> &FramePanes::Table()
     return table;
 }
 
-void FramePanes::Create(QMainWindow &frame, const ContentFactory &content)
+void FramePanes::Create(QMainWindow &frame, const BarFactory &bars)
 {
     for (const PaneSpec &spec : Table()) {
-        auto *made = new QDockWidget(QString::fromUtf8(spec.caption), &frame);
+        const QString caption = QString::fromUtf8(spec.caption);
+        QDockWidget *made = bars ? bars(spec.id, caption) : nullptr;
+        if (!made) {
+            made = new QDockWidget(caption, &frame);
+            made->setWidget(new QWidget);
+        }
         made->setObjectName(QStringLiteral("Pane%1").arg(spec.id));
         SetControlId(made, spec.id);
         made->setAllowedAreas(spec.allowed == Qt::NoDockWidgetArea ? spec.side : spec.allowed);
         made->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable |
                           (spec.allowed == Qt::NoDockWidgetArea ? QDockWidget::NoDockWidgetFeatures
                                                                 : QDockWidget::DockWidgetMovable));
-        QWidget *panel = content ? content(spec.id) : nullptr;
-        if (!panel)
-            panel = new QWidget;
         if (spec.width > 0)
-            panel->resize(spec.width, 500);
-        made->setWidget(panel);
+            made->widget()->resize(spec.width, 500);
         made->setProperty("gripper", spec.gripper);
         frame.addDockWidget(spec.side, made);
         if (spec.width > 0)
@@ -59,6 +60,13 @@ void FramePanes::Create(QMainWindow &frame, const ContentFactory &content)
         made->hide();
         m_panes.push_back(made);
     }
+}
+
+void FramePanes::RestoreWidths(QMainWindow &frame) const
+{
+    for (const PaneSpec &spec : Table())
+        if (QDockWidget *made = pane(spec.id); made && spec.width > 0)
+            frame.resizeDocks({made}, {spec.width}, Qt::Horizontal);
 }
 
 QDockWidget *FramePanes::pane(int id) const

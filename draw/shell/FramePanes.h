@@ -1,7 +1,8 @@
 // The frame's docking panes from one table: the seven information panes (left), the eight
 // library panes (right), the file panel and the preview bar, each a QDockWidget carrying its
-// control number, with its caption, width, gripper, side and allowed areas. A pane's content
-// comes from a factory; until a pane's own panel exists it holds an empty panel.
+// control number, with its caption, width, gripper, side and allowed areas. A pane that has
+// its own bar comes from the bar factory; every other pane is a plain dock with an empty
+// panel.
 #pragma once
 
 #include <QString>
@@ -27,18 +28,24 @@ struct PaneSpec
 class FramePanes
 {
 public:
-    using ContentFactory = std::function<QWidget *(int paneId)>;
+    // The pane's own bar, made with the frame as parent; none for a plain dock.
+    using BarFactory = std::function<QDockWidget *(int paneId, const QString &caption)>;
 
     // The preview bar, which holds the tool strip.
     static constexpr int PreviewBar = 61658;
+    static constexpr int ColourTablePane = 142;
+    static constexpr int EffectPicturePane = 151;
+    static constexpr int ReferenceLibraryPane = 1111114;
     // The file panel of a style's drawings.
     static constexpr int FilePanelBar = 146;
 
     // The panes in the order the frame makes them.
     static const std::vector<PaneSpec> &Table();
 
-    // Makes, docks and hides every pane; content(id) may return none for an empty panel.
-    void Create(QMainWindow &frame, const ContentFactory &content = {});
+    // Makes, docks and hides every pane.
+    void Create(QMainWindow &frame, const BarFactory &bars = {});
+    // Gives every pane its table width again (after a bar joined a dock area).
+    void RestoreWidths(QMainWindow &frame) const;
     QDockWidget *pane(int id) const;
     const std::vector<QDockWidget *> &panes() const { return m_panes; }
 

@@ -4,6 +4,7 @@
 #include "CSketchloomApp.h"
 #include "GlobalHelpers.h"
 
+#include "draw/dialogs/panes/CNavigationViewDlg.h"
 #include "draw/views/ViewRegistry.h"
 
 #include <QComboBox>
@@ -138,4 +139,10 @@ QString ShellViewHost::ActiveToolViewClassName() const
 CZhiNengInPutDlg *ShellViewHost::InputBar() const
 {
     return m_frame.inputBar();
+}
+
+CQoNavigatorWindow *ShellViewHost::NavigatorWindow() const
+{
+    CNavigationViewDlg *navigation = m_frame.navigationView();
+    return navigation ? &navigation->navigator() : nullptr;
 }

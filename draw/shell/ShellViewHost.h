@@ -34,6 +34,7 @@ public:
     void FocusActiveToolView() override;
     QString ActiveToolViewClassName() const override;
     CZhiNengInPutDlg *InputBar() const override;
+    CQoNavigatorWindow *NavigatorWindow() const override;
 
 private:
     QComboBox *ZoomBox() const;

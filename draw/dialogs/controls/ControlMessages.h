@@ -5,7 +5,10 @@
 inline constexpr int WM_CTRL_CLICKED = 2029;
 inline constexpr int WM_LIBRARY_ITEM_PICKED = 2029; // a library window's item, wParam its index
 inline constexpr int WM_CTRL_DELETE = 2032;
-inline constexpr int WM_STRIP_RESIZE = 2034; // the main window's client width and height
+inline constexpr int WM_PREVIEW_REBUILD = 2027;  // a thumbnail asks the preview pane to rebuild
+inline constexpr int WM_PREVIEW_SELECTED = 2028; // wParam: the thumbnail to select
+inline constexpr int WM_STRIP_RESIZE = 2034;     // the main window's client width and height
+inline constexpr int WM_PREVIEW_WIDTH = 2034;    // the same to the preview pane
 inline constexpr int WM_COMBO_SELECTED = 2035;
 inline constexpr int WM_THEME_PIC_CLICKED = 2036;
 inline constexpr int WM_ELEMENT_HANDED = 2036; // a resource panel hands an element to a view

@@ -1,9 +1,9 @@
 // The file panel over open drawings of one style, in the real frame, on both back ends.
 #include "PanelFrameFixture.h"
 
+#include "draw/dialogs/panes/CThumbButton.h"
 #include "draw/documents/CDocTreeManagerDlg.h"
 #include "draw/documents/CFilePanelPage.h"
-#include "draw/shell/CThumbButton.h"
 #include "kernel/CZqCurve.h"
 
 #include <QDir>
@@ -36,7 +36,8 @@ protected:
     QList<CSketchloomDoc *> LowerShown() const
     {
         CFilePanelPage &page = *Panel().Page(CFilePanelPage::SubDrawingPage);
-        return {page.Thumb(0)->Document(), page.Thumb(1)->Document()};
+        return {static_cast<CSketchloomDoc *>(page.Thumb(0)->Document()),
+                static_cast<CSketchloomDoc *>(page.Thumb(1)->Document())};
     }
 };
 
@@ -118,7 +119,7 @@ TEST_P(FilePanelTest, UpperTabsByTheStyleTaskAndItsSheet)
         Pane().hide();
         Panel().LoadOpenDocuments(c.kind, c.show);
         const auto key = [](CThumbButton *thumb) {
-            return thumb->Document() ? thumb->Document()->m_strMID : QString();
+            return thumb->Document() ? static_cast<CSketchloomDoc *>(thumb->Document())->m_strMID : QString();
         };
         EXPECT_EQ(key(Panel().SpecThumb()), QLatin1String(c.spec)) << c.name;
         EXPECT_EQ(key(Panel().SewThumb()), QLatin1String(c.sewing)) << c.name;
@@ -128,7 +129,7 @@ TEST_P(FilePanelTest, UpperTabsByTheStyleTaskAndItsSheet)
     CloseAll();
     Drawing(2, QStringLiteral("SP"), QStringLiteral("SH1"));
     Panel().LoadOpenDocuments(0, true);
-    CSketchloomDoc *spec = Panel().SpecThumb()->Document();
+    auto *spec = static_cast<CSketchloomDoc *>(Panel().SpecThumb()->Document());
     ASSERT_NE(spec, nullptr);
     Drawing(1, QStringLiteral("PS9"), QString(), QStringLiteral("ST2"));
     Pane().hide();

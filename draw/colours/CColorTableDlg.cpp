@@ -1,0 +1,3 @@
+#include "CColorTableDlg.h"
+
+CColorTableDlg::CColorTableDlg(QWidget *parent) : CResizableDialog(TemplateId, parent) {}

@@ -1,0 +1,19 @@
+// The theme reference bar: a library pane carrying the theme reference panel (dialog 660).
+#pragma once
+
+#include "CDockingPaneBar.h"
+
+#include "draw/resources/CDaoReferenceDlg.h"
+
+class CReferenceLibBar : public CDockingPaneBar
+{
+    Q_OBJECT
+
+public:
+    CReferenceLibBar(int controlId, const QString &caption, QWidget *parent = nullptr);
+
+    CDaoReferenceDlg &referencePane() { return m_wndReference; }
+
+private:
+    CDaoReferenceDlg m_wndReference;
+};

@@ -1,0 +1,74 @@
+// What the panes and bars reach of the program around them: the main window, the main
+// frame's table pane groups and information panes, and the open drawings (the
+// application's list, in the order they were made) with the operations the previews run on
+// them. The shell installs its host with the main frame; until then (and in tests that
+// install none) the panes see a program without a main window and without drawings.
+#pragma once
+
+#include "kernel/ZqTypes.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class CQoBaseView;
+class CQoViewDocument;
+class QWidget;
+
+// One open drawing as the previews show it.
+struct OpenDrawing
+{
+    CQoViewDocument *document = nullptr;
+    QString title;
+    int storedMark = 0;
+    // The record's paper state (0 not started ... 4 printed).
+    int paperState = 0;
+    // The drawing's own colour, when it has one.
+    std::optional<COLORREF> colour;
+    // The drawing's tool views (its views other than the plain drawing view).
+    QList<CQoBaseView *> toolViews;
+};
+
+class PaneHost
+{
+public:
+    virtual ~PaneHost() = default;
+
+    // The host in use; never null.
+    static PaneHost &Current();
+    // Installs a host (null: the host without a main window). The caller keeps ownership.
+    static void Install(PaneHost *host);
+
+    virtual QWidget *MainWindow() const { return nullptr; }
+    // CMainFrame::ShowTablePanes: the pane group of a tab of the table switch strip.
+    virtual void ShowTablePanes(int) {}
+    // Refreshes every information pane of the frame that is shown.
+    virtual void RefreshInformationPanes() {}
+
+    // The active drawing's tool view (AfxGetActiveToolView), none without one.
+    virtual CQoBaseView *ActiveToolView() const { return nullptr; }
+
+    virtual int DrawingCount() const { return 0; }
+    // Drawing i (0 <= i < DrawingCount()).
+    virtual OpenDrawing Drawing(int) const { return {}; }
+    // The index of a document among the open drawings; -1 when it is not open.
+    virtual int IndexOf(const CQoViewDocument *) const { return -1; }
+    // Brings each window of drawing i to the front with the drawing area's redrawing off
+    // during the switch, then redraws the area at once.
+    virtual void ActivateDrawing(int) {}
+    // The list window's way: each window of drawing i maximised and active, the tool's
+    // cancel sent to its view, the frame laid out again.
+    virtual void ShowDrawingMaximised(int) {}
+    // The drawing's save question; false when the user cancelled.
+    virtual bool SaveModified(int) { return true; }
+    virtual void CloseDrawing(int) {}
+    // Switches redrawing of the frame's drawing area on or off; on redraws it at once.
+    virtual void SetDrawingAreaRedraw(bool) {}
+};
+
+// The screen size the panes lay themselves out by: the primary screen's, unless a test set
+// one (an empty size goes back to the screen's).
+QSize PaneScreenSize();
+void SetPaneScreenSize(QSize size);

@@ -1,0 +1,3 @@
+#include "CStyleMatchPaneDlg.h"
+
+CStyleMatchPaneDlg::CStyleMatchPaneDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

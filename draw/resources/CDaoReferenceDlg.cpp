@@ -1,0 +1,3 @@
+#include "CDaoReferenceDlg.h"
+
+CDaoReferenceDlg::CDaoReferenceDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

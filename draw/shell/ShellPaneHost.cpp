@@ -1,0 +1,124 @@
+#include "ShellPaneHost.h"
+
+#include "CChildFrame.h"
+#include "CMainFrame.h"
+#include "CSketchloomApp.h"
+#include "CSketchloomDoc.h"
+#include "GlobalHelpers.h"
+
+#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/CQoBaseView.h"
+#include "kernel/CZqBase.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMouseEvent>
+
+QWidget *ShellPaneHost::MainWindow() const
+{
+    return &m_frame;
+}
+
+void ShellPaneHost::ShowTablePanes(int group)
+{
+    m_frame.ShowTablePanes(group);
+}
+
+void ShellPaneHost::RefreshInformationPanes()
+{
+    m_frame.RefreshInformationPanes();
+}
+
+CQoBaseView *ShellPaneHost::ActiveToolView() const
+{
+    return qobject_cast<CQoBaseView *>(AfxGetActiveToolView());
+}
+
+CSketchloomDoc *ShellPaneHost::Document(int index) const
+{
+    const QList<CSketchloomDoc *> &documents = theApp.m_openDocuments;
+    return index >= 0 && index < documents.size() ? documents[index] : nullptr;
+}
+
+int ShellPaneHost::DrawingCount() const
+{
+    return int(theApp.m_openDocuments.size());
+}
+
+OpenDrawing ShellPaneHost::Drawing(int index) const
+{
+    OpenDrawing drawing;
+    CSketchloomDoc *document = Document(index);
+    if (!document)
+        return drawing;
+    drawing.document = document;
+    drawing.title = document->GetTitle();
+    drawing.storedMark = document->m_bStoredMark;
+    drawing.paperState = document->GetPaperState();
+    if (document->m_bHasColor)
+        drawing.colour = COLORREF(document->m_nColorType);
+    if (CChildFrame *frame = document->frame())
+        if (auto *view = qobject_cast<CQoBaseView *>(frame->widget()))
+            if (ViewRegistry::ClassName(view) != QLatin1String("CSketchloomView"))
+                drawing.toolViews.append(view);
+    return drawing;
+}
+
+int ShellPaneHost::IndexOf(const CQoViewDocument *document) const
+{
+    for (int i = 0; i < DrawingCount(); ++i)
+        if (static_cast<const CQoViewDocument *>(theApp.m_openDocuments[i]) == document)
+            return i;
+    return -1;
+}
+
+void ShellPaneHost::ActivateDrawing(int index)
+{
+    CSketchloomDoc *document = Document(index);
+    if (!document || !document->frame())
+        return;
+    SetDrawingAreaRedraw(false);
+    m_frame.mdiArea()->setActiveSubWindow(document->frame());
+    SetDrawingAreaRedraw(true);
+    CZqBase::m_crDaoJMX = document->Layer().GetMarkLineColor();
+    theApp.m_settings.JMColorSet = CZqBase::m_crDaoJMX;
+}
+
+void ShellPaneHost::ShowDrawingMaximised(int index)
+{
+    CSketchloomDoc *document = Document(index);
+    if (!document || !document->frame())
+        return;
+    CChildFrame *frame = document->frame();
+    frame->ActivateFrame();
+    if (QWidget *view = frame->widget()) {
+        QMouseEvent cancel(QEvent::MouseButtonPress, QPointF(), QPointF(), Qt::RightButton, Qt::RightButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &cancel);
+    }
+    frame->updateGeometry();
+    frame->update();
+}
+
+bool ShellPaneHost::SaveModified(int index)
+{
+    CSketchloomDoc *document = Document(index);
+    return !document || document->SaveModified();
+}
+
+void ShellPaneHost::CloseDrawing(int index)
+{
+    CSketchloomDoc *document = Document(index);
+    if (!document)
+        return;
+    document->OnCloseDocument();
+    delete document->frame();
+}
+
+void ShellPaneHost::SetDrawingAreaRedraw(bool on)
+{
+    QMdiArea *area = m_frame.mdiArea();
+    area->setUpdatesEnabled(on);
+    if (on)
+        area->repaint();
+}

@@ -1,0 +1,34 @@
+// The program around the panes: the main frame (its table pane groups and information
+// panes, its drawing area) and the application's open documents. The main frame installs
+// one for its lifetime.
+#pragma once
+
+#include "draw/dialogs/panes/PaneHost.h"
+
+class CMainFrame;
+class CSketchloomDoc;
+
+class ShellPaneHost : public PaneHost
+{
+public:
+    explicit ShellPaneHost(CMainFrame &frame) : m_frame(frame) {}
+
+    QWidget *MainWindow() const override;
+    void ShowTablePanes(int group) override;
+    void RefreshInformationPanes() override;
+    CQoBaseView *ActiveToolView() const override;
+
+    int DrawingCount() const override;
+    OpenDrawing Drawing(int index) const override;
+    int IndexOf(const CQoViewDocument *document) const override;
+    void ActivateDrawing(int index) override;
+    void ShowDrawingMaximised(int index) override;
+    bool SaveModified(int index) override;
+    void CloseDrawing(int index) override;
+    void SetDrawingAreaRedraw(bool on) override;
+
+private:
+    CSketchloomDoc *Document(int index) const;
+
+    CMainFrame &m_frame;
+};

@@ -1,0 +1,235 @@
+#include "ShownFrame.h"
+
+#include "draw/colours/CColorTableDlg.h"
+#include "draw/dialogs/controls/CPicTileButton.h"
+#include "draw/dialogs/panes/CColorTableBar.h"
+#include "draw/dialogs/panes/CControlTableBar.h"
+#include "draw/dialogs/panes/CEffectPicBar.h"
+#include "draw/dialogs/panes/CReferenceLibBar.h"
+#include "draw/dialogs/panes/CWorkspaceMiniFrameWnd.h"
+#include "guikit/BitmapResource.h"
+#include "libs/sqldb/AfxTexts.h"
+#include "libs/sqldb/MessageBoxRecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+void savePicture(QWidget &widget, const char *name)
+{
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    widget.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/") + QLatin1String(name));
+}
+
+std::vector<int> hitCodes(const CWorkspaceMiniFrameWnd &caption)
+{
+    std::vector<int> codes;
+    for (QToolButton *button : caption.captionButtons())
+        codes.push_back(button->property("hitCode").toInt());
+    return codes;
+}
+
+TEST(PaneBars, EachPaneFillsItsBarDockedResizedAndFloating)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+    const struct
+    {
+        QDockWidget *bar;
+        QWidget *pane;
+        const char *paneClass;
+    } bars[] = {
+        {frame.referenceBar(), &frame.referenceBar()->referencePane(), "CDaoReferenceDlg"},
+        {frame.colorTableBar(), &frame.colorTableBar()->colourPane(), "CColorTableDlg"},
+        {frame.effectPicBar(), &frame.effectPicBar()->effectPane(), "CStyleMatchPaneDlg"},
+    };
+    for (const auto &c : bars) {
+        ASSERT_TRUE(c.bar) << c.paneClass;
+        c.bar->show();
+        QApplication::processEvents();
+        auto *bar = static_cast<CDockingPaneBar *>(c.bar);
+        EXPECT_EQ(bar->pane(), c.pane);
+        EXPECT_EQ(c.pane->parentWidget(), bar->contentArea());
+        EXPECT_TRUE(c.pane->isVisible()) << c.paneClass;
+        EXPECT_EQ(c.pane->geometry(), bar->contentArea()->rect()) << c.paneClass;
+        c.bar->setFloating(true);
+        c.bar->resize(333, 277);
+        QApplication::processEvents();
+        EXPECT_EQ(c.pane->geometry(), QRect(QPoint(0, 0), bar->contentArea()->size())) << c.paneClass;
+        EXPECT_GT(c.pane->width(), 250) << c.paneClass;
+        c.bar->resize(180, 420);
+        QApplication::processEvents();
+        EXPECT_EQ(c.pane->geometry(), QRect(QPoint(0, 0), bar->contentArea()->size())) << c.paneClass;
+        c.bar->setFloating(false);
+        c.bar->hide();
+    }
+    // Without the program's document dialogs the style-effect bar has an empty panel.
+    EXPECT_EQ(frame.effectPicBar()->effectPane().m_strDlgId, QStringLiteral("1122"));
+    EXPECT_EQ(frame.colorTableBar()->colourPane().m_strDlgId, QStringLiteral("1733"));
+    EXPECT_EQ(frame.referenceBar()->referencePane().m_strDlgId, QStringLiteral("660"));
+}
+
+TEST(PaneBars, StyleEffectCaptionButtonsDockedAndFloating)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CEffectPicBar &bar = *shown.frame->effectPicBar();
+    bar.show();
+    QApplication::processEvents();
+    CWorkspaceMiniFrameWnd &caption = bar.captionBar();
+    EXPECT_EQ(bar.titleBarWidget(), &caption);
+    EXPECT_EQ(hitCodes(caption), (std::vector<int>{33, 34, 35}));
+    // Tips by number: the program's table while the language file has none.
+    const struct
+    {
+        int hit;
+        const char *tip;
+        const char *message;
+    } buttons[] = {{33, "自动搭配", "自动播放"}, {34, "上一步", "上一步"}, {35, "下一步", "下一步"}};
+    MessageBoxRecorder boxes;
+    for (bool floating : {false, true}) {
+        bar.setFloating(floating);
+        QApplication::processEvents();
+        ASSERT_EQ(caption.captionButtons().size(), 3u);
+        const std::vector<int> order = floating ? std::vector<int>{35, 34, 33} : std::vector<int>{33, 34, 35};
+        EXPECT_EQ(hitCodes(caption), order);
+        for (const auto &b : buttons) {
+            QToolButton *button = caption.captionButton(b.hit);
+            ASSERT_TRUE(button);
+            EXPECT_TRUE(button->isVisible()) << b.hit;
+            EXPECT_TRUE(button->icon().isNull()) << "glyph-less";
+            EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.tip));
+            boxes.clear();
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_EQ(boxes.boxes().size(), 1) << b.hit << floating;
+            EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8(b.message));
+            EXPECT_EQ(boxes.boxes()[0].type, unsigned(MB_OK));
+        }
+        if (floating)
+            savePicture(bar, "draw-pane-effect-floating.png");
+    }
+    boxes.clear();
+    bar.OnPressButtons(36);
+    bar.OnPressButtons(2);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    bar.setFloating(false);
+}
+
+TEST(PaneBars, CaptionTipComesFromTheLanguageFile)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("tips.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("[STRINGTABLE]\n62294=Back one step\n").toUtf8());
+    file.close();
+    AfxSetLanguageInfo(folder.path() + QLatin1Char('/'), QStringLiteral("tips"));
+    ShownFrame shown;
+    AfxSetLanguageInfo(QString(), QString());
+    ASSERT_TRUE(shown.loaded);
+    CWorkspaceMiniFrameWnd &caption = shown.frame->effectPicBar()->captionBar();
+    EXPECT_EQ(caption.captionButton(34)->toolTip(), QStringLiteral("Back one step"));
+    EXPECT_EQ(caption.captionButton(35)->toolTip(), QStringLiteral("下一步"));
+}
+
+} // namespace
+
+namespace {
+
+// The tab's pixels at the key pixels of its bitmap, away from the caption and bottom line.
+std::vector<QRgb> keyPixels(CPicTileButton &tab)
+{
+    const QImage bitmap = LoadBitmapResource(tab.m_bSelected ? tab.m_nBitmapSelected : tab.m_nBitmapNormal)
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage face = tab.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < std::min(bitmap.height(), 62); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            if ((bitmap.pixel(x, y) & 0xFFFFFF) == 0x9EA0A0 && (y < 18 || x >= 17))
+                pixels.push_back(face.pixel(x, y) & 0xFFFFFF);
+    return pixels;
+}
+
+void expectTabsInLookColour(CControlTableDlg &pane, QRgb colour)
+{
+    for (int i = 0; i < CControlTableDlg::TabCount; ++i) {
+        const std::vector<QRgb> pixels = keyPixels(*pane.tab(i));
+        EXPECT_GT(pixels.size(), 20u) << i;
+        EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [colour](QRgb p) { return p == colour; })) << i;
+    }
+}
+
+TEST(TableSwitchStrip, FourTabsOneSelectedEachClickAsksForItsGroup)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+    QApplication::processEvents();
+    CControlTableBar *bar = frame.controlTableBar();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->width(), 23);
+    EXPECT_EQ(frame.dockWidgetArea(bar), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(bar->features(), QDockWidget::NoDockWidgetFeatures);
+    CControlTableDlg &pane = bar->tablePane();
+    EXPECT_EQ(pane.geometry(), QRect(QPoint(0, 0), bar->contentArea()->size()));
+    const char *captions[] = {"款式图", "面料表", "规格表", "标注表"};
+    for (int i = 0; i < CControlTableDlg::TabCount; ++i) {
+        CPicTileButton *tab = pane.tab(i);
+        EXPECT_EQ(tab->geometry(), QRect(0, 5 + 65 * i, 23, 64)) << i;
+        EXPECT_EQ(tab->GetDlgCtrlID(), 62274 + i);
+        EXPECT_EQ(tab->m_nMode, 2);
+        EXPECT_EQ(tab->m_strTabCaption, QString::fromUtf8(captions[i]));
+        EXPECT_EQ(tab->m_bSelected, i == 0) << i;
+    }
+    EXPECT_EQ(pane.currentTab(), pane.tab(0));
+    EXPECT_EQ(frame.m_nTablePaneRequests, 0);
+    QTest::mouseClick(pane.tab(2), Qt::LeftButton);
+    EXPECT_EQ(pane.currentTab(), pane.tab(2));
+    EXPECT_TRUE(pane.tab(2)->m_bSelected);
+    EXPECT_FALSE(pane.tab(0)->m_bSelected);
+    EXPECT_EQ(pane.tab(0)->m_nTabState, int(CPicTileButton::TabNormal));
+    EXPECT_EQ(frame.m_nTablePaneGroup, 2);
+    EXPECT_EQ(frame.m_nTablePaneRequests, 1);
+    QTest::mouseClick(pane.tab(2), Qt::LeftButton);
+    EXPECT_TRUE(pane.tab(2)->m_bSelected);
+    EXPECT_EQ(frame.m_nTablePaneGroup, 2);
+    EXPECT_EQ(frame.m_nTablePaneRequests, 2);
+    QTest::mouseClick(pane.tab(3), Qt::LeftButton);
+    EXPECT_EQ(frame.m_nTablePaneGroup, 3);
+    EXPECT_FALSE(pane.tab(2)->m_bSelected);
+    savePicture(*bar, "draw-pane-table-strip.png");
+}
+
+TEST(TableSwitchStrip, LookColourBeforeAndAfterThePaneExists)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CControlTableDlg early;
+    early.SetLookColour(33501);
+    early.resize(23, 270);
+    early.Create();
+    early.show();
+    QApplication::processEvents();
+    EXPECT_EQ(early.palette().color(QPalette::Window), QColor(83, 83, 83));
+    expectTabsInLookColour(early, qRgb(83, 83, 83) & 0xFFFFFF);
+
+    CControlTableDlg &pane = shown.frame->controlTableBar()->tablePane();
+    shown.frame->OnApplicationLook(33501);
+    QApplication::processEvents();
+    expectTabsInLookColour(pane, qRgb(83, 83, 83) & 0xFFFFFF);
+    EXPECT_EQ(pane.palette().color(QPalette::Window), QColor(83, 83, 83));
+    QTest::mouseClick(pane.tab(3), Qt::LeftButton);
+    expectTabsInLookColour(pane, qRgb(83, 83, 83) & 0xFFFFFF);
+    savePicture(*shown.frame->controlTableBar(), "draw-pane-table-strip-33501.png");
+    shown.frame->OnApplicationLook(33500);
+    expectTabsInLookColour(pane, qRgb(191, 219, 255) & 0xFFFFFF);
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "MaterialTipWindows.h"
+
+void UpdateMaterialTipWindows(CZqLayer *, CZqLayer *) {}
