@@ -10,6 +10,7 @@
 #include "GlobalHelpers.h"
 #include "InstanceHandOver.h"
 
+#include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 #include "kernel/CZqCurve.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 #include "platform/NamedMemory.h"
@@ -35,6 +36,7 @@ public:
     int ArrangeNewFile(int &) override { return 2; }
     void RunPageStep(int) override {}
     int SaveNewRecord(const QString &, const QString &, QString &) override { return 2; }
+    std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() override { return {}; }
     QStringList opened;
 };
 
