@@ -479,8 +479,7 @@ TEST_P(RecordOpenersTest, ASpecLaunchedWithTheClientsArgumentsIsTheDrawingTheUse
     EXPECT_EQ(Document(QStringLiteral("WU-A"))->Layer().GetCurveApt().GetSize(), 4);
 }
 
-// Needs the template drawings' saver of the saves by document type; enable it with that.
-TEST_P(RecordOpenersTest, DISABLED_ASpecLaunchedWithTheClientsArgumentsSavesBackIntoItsRow)
+TEST_P(RecordOpenersTest, ASpecLaunchedWithTheClientsArgumentsSavesBackIntoItsRow)
 {
     CSketchloomDoc *spec = OpenLaunchedSpec(QStringLiteral("SHEET-A"));
     ASSERT_TRUE(spec);
