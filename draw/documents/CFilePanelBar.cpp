@@ -5,6 +5,8 @@
 #include "draw/shell/FramePanes.h"
 
 #include <QDockWidget>
+#include <QMainWindow>
+#include <QTimer>
 
 CFilePanelBar::CFilePanelBar(QWidget *parent) : QWidget(parent), m_wndFilePanel(this)
 {
@@ -43,8 +45,19 @@ void CFilePanelBar::ShowBar()
         return;
     pane->show();
     pane->raise();
-    if (theApp.m_pMainWnd)
-        theApp.m_pMainWnd->RecalcLayout();
+    if (!theApp.m_pMainWnd)
+        return;
+    theApp.m_pMainWnd->RecalcLayout();
+    // The dock column takes its width once the frame has laid the shown pane out.
+    QTimer::singleShot(0, pane, [pane] {
+        if (auto *frame = qobject_cast<QMainWindow *>(pane->parentWidget()))
+            frame->resizeDocks({pane}, {FramePanes::FilePanelWidth}, Qt::Horizontal);
+    });
+}
+
+QSize CFilePanelBar::sizeHint() const
+{
+    return {FramePanes::FilePanelWidth, m_wndFilePanel.sizeHint().height()};
 }
 
 void CFilePanelBar::resizeEvent(QResizeEvent *event)

@@ -30,6 +30,9 @@ public:
     // Shows the pane (at once, brought to the front) when it is hidden, and lays the frame out.
     void ShowBar();
 
+    // The pane's designed width, so a dock column beside it does not squeeze it on showing.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;

@@ -30,7 +30,7 @@ const std::vector<PaneSpec> &FramePanes::Table()
         {1111118, 62278, "资源库", 150, true, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
         {1111117, 61656, "配件库", 150, true, Qt::RightDockWidgetArea, Qt::RightDockWidgetArea},
         // The file panel docks on the left and cannot be moved to another side.
-        {146, 62259, "款式图", 280, false, Qt::LeftDockWidgetArea, Qt::NoDockWidgetArea},
+        {FilePanelBar, 62259, "款式图", FilePanelWidth, false, Qt::LeftDockWidgetArea, Qt::NoDockWidgetArea},
         {61658, 61657, "新的预览栏", 0, false, Qt::BottomDockWidgetArea, Anywhere},
     };
     return table;

@@ -38,6 +38,7 @@ public:
     static constexpr int ReferenceLibraryPane = 1111114;
     // The file panel of a style's drawings.
     static constexpr int FilePanelBar = 146;
+    static constexpr int FilePanelWidth = 280;
 
     // The panes in the order the frame makes them.
     static const std::vector<PaneSpec> &Table();
