@@ -68,8 +68,9 @@ TEST(CurveFit, CentreStretchAndCut)
             c.stretch ? curve.StrecthCurve(c.d, c.end, c.length) : curve.CutCurve(c.d, c.end, c.length);
         EXPECT_EQ(changed, c.changed) << c.name;
         ExpectPoints(curve, c.result, c.name);
-        if (c.length > 0.0 && changed)
+        if (c.length > 0.0 && changed) {
             EXPECT_NEAR(GetCurveLength(&curve), c.length, 0.01) << c.name;
+        }
     }
 
     CZqCurve doubled = Polyline({{0, 0}, {10, 0}, {10, 0}});

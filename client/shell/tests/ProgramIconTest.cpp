@@ -77,8 +77,9 @@ TEST_F(ProgramIconTest, ChoosingAnApplicationFillsItsProgram)
     ASSERT_EQ(dialog.applicationList()->count(), 3);
     for (int row = 0; row < 3; ++row) {
         dialog.applicationList()->setCurrentRow(row);
-        if (dialog.applicationList()->currentItem()->text() == u"tool.desktop"_s)
+        if (dialog.applicationList()->currentItem()->text() == u"tool.desktop"_s) {
             EXPECT_EQ(dialog.program(), u"/opt/a/tool"_s);
+        }
     }
     dialog.pathEdit()->setText(u"  /opt/typed/program "_s);
     EXPECT_EQ(dialog.program(), u"/opt/typed/program"_s);

@@ -71,8 +71,9 @@ TEST_P(TInitFrmTest, OpensShowingEveryEntryWithoutScrolling)
     ASSERT_NE(scroll, nullptr);
     EXPECT_LE(wizard.frameGeometry().height(), wizard.screen()->availableGeometry().height());
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    if (wizard.height() < wizard.screen()->availableGeometry().height())
+    if (wizard.height() < wizard.screen()->availableGeometry().height()) {
         EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    }
     const QRect viewport = scroll->viewport()->rect();
     const QList<QPushButton *> assign = scroll->widget()->findChildren<QPushButton *>();
     ASSERT_EQ(assign.size(), TInitFrm::EntryCount);

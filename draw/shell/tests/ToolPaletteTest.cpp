@@ -201,8 +201,9 @@ void expectActions(PaletteFrame &scope, ToolCellsDlg &cells, const std::vector<E
         else
             EXPECT_EQ(shownControls(*scope.frame().inputBar()), barBefore) << what;
         ASSERT_EQ(boxes.boxes().size(), expected.message ? 1 : 0) << what;
-        if (expected.message)
+        if (expected.message) {
             EXPECT_EQ(boxes.boxes().front().text, QString::fromUtf8(expected.message)) << what;
+        }
         EXPECT_EQ(fervo.size(), entry.entry == fervoEntry ? 1 : 0) << what;
     }
 }

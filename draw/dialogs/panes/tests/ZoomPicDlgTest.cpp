@@ -66,8 +66,9 @@ TEST(ZoomPicDlg, AWidePictureFillsTheWidthCentredOnGrey)
     area = AreaImage(dialog);
     EXPECT_NE(area.size(), QSize(w, h)) << "redrawn to the new size";
     EXPECT_EQ(area.pixel(area.width() / 2, area.height() / 2), red);
-    if (area.width() * 100 > area.height() * 400)
+    if (area.width() * 100 > area.height() * 400) {
         EXPECT_EQ(area.pixel(2, area.height() / 2), grey) << "a wide area: centred horizontally";
+    }
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     dialog.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-zoom-picture.png"));
     QTest::mouseDClick(&dialog, Qt::LeftButton);
