@@ -36,7 +36,11 @@ QVariant ClientDataSetModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || !dataSet_ || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return dataSet_->value(index.row(), index.column());
+    const QVariant value = dataSet_->value(index.row(), index.column());
+    // A blob (a picture, a file) is no text: shown, its bytes would fill the row with lines.
+    if (role == Qt::DisplayRole && value.typeId() == QMetaType::QByteArray)
+        return {};
+    return value;
 }
 
 bool ClientDataSetModel::isEditedRow(int row) const
