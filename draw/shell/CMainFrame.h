@@ -109,7 +109,7 @@ public:
     CNavigationViewDlg *navigationView() const { return m_pNavigationDlg.get(); }
 
     // The table pane group of a tab of the table switch strip (0 style drawings, 1 fabric,
-    // 2 specification, 3 label table). The groups' panes come with the frame commands; until
+    // 2 size table, 3 label table). The groups' panes come with the frame commands; until
     // then the frame keeps the group asked for and counts the requests.
     void ShowTablePanes(int group);
     int m_nTablePaneGroup = -1;

@@ -1,4 +1,4 @@
-// The drawings of a template sheet: the specification, sewing-style and process-flow drawings (types
+// The drawings of a template sheet: the size, sewing-style and process-flow drawings (types
 // 2, 3, 4) with their size chart and work-up rows, the linked save of a sheet's open drawings
 // and the sub-drawings cut out of a sewing-style drawing (type 9). Each save is one
 // transaction; the drawings count as saved only after its commit.

@@ -1,5 +1,5 @@
 // The pane of the table switch strip (dialog 453): four narrow tabs one under the other
-// (style drawings, fabric table, specification table, label table), one of them selected.
+// (style drawings, fabric table, size table, label table), one of them selected.
 // A click selects a tab and asks the main frame for its pane group; a look change recolours
 // the tabs and the pane.
 #pragma once

@@ -254,21 +254,21 @@ TEST_P(SaveByTypeTest, AnOpenedSpecRecordIsWrittenBackInPlace)
 
 TEST_P(SaveByTypeTest, TheLinkedSaveWritesTheFirstThreeDrawingsOfTheSheet)
 {
-    CSketchloomDoc plain, specification, workUp, procedure;
+    CSketchloomDoc plain, sizeDrawing, workUp, procedure;
     NewDrawing(plain, 0);
-    NewDrawing(specification, 2);
+    NewDrawing(sizeDrawing, 2);
     NewDrawing(workUp, 3);
     NewDrawing(procedure, 4);
     CSketchloomDoc other;
     NewDrawing(other, 2, QStringLiteral("T2"));
-    specification.OnSaveTaskFiles();
+    sizeDrawing.OnSaveTaskFiles();
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE LID = 'T1'")), 2);
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE cFileType = 'Procedure'")), 0);
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE LID = 'T2'")), 0);
     EXPECT_EQ(PictureFormat(
                   Column(QStringLiteral("iImage"), QStringLiteral("cFileType = 'Spec'"), {}).toByteArray()),
               "jpeg");
-    for (CSketchloomDoc *saved : {&specification, &workUp}) {
+    for (CSketchloomDoc *saved : {&sizeDrawing, &workUp}) {
         EXPECT_FALSE(saved->IsModified());
         EXPECT_EQ(saved->m_bStoredMark, 1);
     }
@@ -277,7 +277,7 @@ TEST_P(SaveByTypeTest, TheLinkedSaveWritesTheFirstThreeDrawingsOfTheSheet)
     EXPECT_EQ(PopupText(), QStringLiteral("样板任务提交成功"));
 
     // A second linked save updates the rows.
-    specification.OnSaveTaskFiles();
+    sizeDrawing.OnSaveTaskFiles();
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE LID = 'T1'")), 2);
 }
 
