@@ -7,6 +7,7 @@
 #include "ClientDataSet.h"
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
+#include "DetailFrmDrops.h"
 #include "DetailFrmNavigation.h"
 #include "DetailFrmRowCommands.h"
 #include "DetailFrmTexts.h"
@@ -94,6 +95,13 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     new DetailFrmRowCommands(*this, m_data);
     ApplyStartFunction();
     hookDropTargets();
+    if (!m_context.filesDropped) {
+        auto *drops =
+            new DetailFrmDrops(*this, m_data, m_context.uploadFile, m_context.deleteSourcesAfterUpload);
+        m_context.filesDropped = [drops](const QString &target, const QStringList &paths) {
+            drops->FilesDropped(target, paths);
+        };
+    }
     m_settings = DetailFrmSettings::Read(m_data.options().programFolder);
     applySettings();
     LoadFileTypes();

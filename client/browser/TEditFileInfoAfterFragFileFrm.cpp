@@ -260,7 +260,7 @@ void TEditFileInfoAfterFragFileFrm::LoadTypeTree()
     }
     QHash<QString, QTreeWidgetItem *> nodes;
     QList<std::pair<QTreeWidgetItem *, QString>> parents;
-    for (bool more = rows.moveFirst(); more && !rows.isEof(); more = rows.moveNext()) {
+    for (rows.moveFirst(); !rows.isEof(); rows.moveNext()) {
         auto *node = new QTreeWidgetItem(QStringList{rows.field(u"cTypeName"_s).toText()});
         node->setData(0, KeyRole, rows.field(u"MID"_s).toText());
         nodes.insert(rows.field(u"MID"_s).toText(), node);

@@ -10,6 +10,7 @@
 #include "QuickFileOperations.h"
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
+#include "TBindFrm.h"
 #include "TCaptureFrm.h"
 #include "TDataModule2.h"
 #include "TDetailFrm.h"
@@ -34,6 +35,10 @@ void openNeighbourWindowsFrom(TMainFrm &window)
     neighbours.openCaptureEditor = [&window] {
         TCaptureFrm editor(DataModule2().formLanguage(), &window);
         editor.LastEditedFileMID = window.LastEditedFileMID;
+        editor.pickFileRecord = [&editor](const QString &caption, const QString &statement,
+                                          const QVariantList &values, const QString &currentKey) {
+            return TBindFrm::PickFileRecord(caption, statement, values, currentKey, &editor);
+        };
         editor.CuttingCaptureMode = window.CuttingCaptureMode;
         editor.hideDataBrowser = [&window] {
             if (QWidget *browser = window.dataBrowser())
@@ -56,6 +61,14 @@ void openNeighbourWindowsFrom(TMainFrm &window)
         context.titlePrefix = window.windowTitle();
         context.openTaskCount = [&window] { return window.openTasks().TaskCount(); };
         context.setBrowserTag = [&window](int tag) { window.setDataBrowserTag(tag); };
+        if (auto *disk = dynamic_cast<MainFrmDiskWatching *>(window.watchers())) {
+            context.uploadFile = [disk](const QString &file, bool makeThumbnail, bool &registered) {
+                return disk->registration().UploadChangedFile(file, makeThumbnail, &registered);
+            };
+            context.deleteSourcesAfterUpload = [disk](const QStringList &files) {
+                disk->deletion().DeleteSourcesAfterUpload(files);
+            };
+        }
         context.fileOpened = [&window](const QString &fileKey, const QString &sheetKey) {
             window.LastEditedFileMID = fileKey;
             window.CurrentSheetMID = sheetKey;
