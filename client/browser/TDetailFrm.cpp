@@ -10,6 +10,7 @@
 #include "DetailFrmDrops.h"
 #include "DetailFrmNavigation.h"
 #include "DetailFrmRowCommands.h"
+#include "DetailFrmSheetCommands.h"
 #include "DetailFrmTexts.h"
 #include "FileRowOpener.h"
 #include "ListCellActions.h"
@@ -93,6 +94,7 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     showScreenPlaces();
     connectControls();
     new DetailFrmRowCommands(*this, m_data);
+    new DetailFrmSheetCommands(*this, m_data);
     ApplyStartFunction();
     hookDropTargets();
     if (!m_context.filesDropped) {

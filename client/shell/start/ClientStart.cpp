@@ -17,6 +17,7 @@
 #include "TGuideFrm.h"
 #include "TLoginFrm.h"
 #include "TMainFrm.h"
+#include "TPublicFrm2.h"
 #include "TSysMgr.h"
 #include "platform/AppPaths.h"
 #include "platform/ClientSettingsFile.h"
@@ -76,6 +77,26 @@ void openNeighbourWindowsFrom(TMainFrm &window)
                 window.dxBarLargeButton1Click();
         };
         return new TDetailFrm(DataModule2(), std::move(context), owner);
+    };
+    neighbours.openWorkItems = [&window](bool followUp) {
+        TPublicFrm2 items(&window);
+        items.page = followUp ? TPublicFrm2::Page::FollowUp : TPublicFrm2::Page::SelfPick;
+        if (auto *disk = dynamic_cast<MainFrmDiskWatching *>(window.watchers()))
+            items.fileTypes = &disk->fileTypes();
+        items.setCurrentTask = [&window](const WorkTask &task) {
+            window.CurrentSheetKey = task.key;
+            window.CurrentSheetNo = task.sheetNo;
+            window.CurrentStyleNo = task.styleNo;
+            window.CurrentStyleType = task.styleType;
+            window.CurrentStyleSeries = task.styleSeries;
+            window.CurrentSheetType = task.progressVersion;
+            window.SheetContextSet = true;
+        };
+        items.exec();
+    };
+    neighbours.countFollowUpWorkItems = [] {
+        TDataModule2 &data = DataModule2();
+        return TPublicFrm2::CountFollowUpWorkItems(data.ADOConnection1(), data.cUserCode);
     };
     neighbours.openSettingsCentre = [&window] {
         OpenSettingsCentre(
