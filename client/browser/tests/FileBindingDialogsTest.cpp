@@ -6,6 +6,7 @@
 #include "TSysMgr.h"
 
 #include <QDate>
+#include <QDir>
 #include <QTreeWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -104,8 +105,9 @@ TEST_P(FileBindingDialogsTest, TaskPageListsTheUsersOpenSheetsWithoutPatternFile
     addFile(u"F-G1"_s, u"g.mkr"_s, {{u"LID"_s, u"G"_s}});
     addFile(u"F-G2"_s, u"g.prj"_s, {{u"LID"_s, u"G"_s}, {u"cType"_s, u"Draw"_s}});
     TBindFrm form;
-    form.cxTabSheet1Show();
+    form.show();
     EXPECT_EQ(taskNumbers(form), (QStringList{u"T-A"_s, u"T-B"_s, u"T-G"_s}));
+    form.grab().save(QDir(QString::fromLatin1(QELVO_BIN_DIR)).filePath(u"../TBindFrm.png"_s));
     EXPECT_FALSE(form.Qry_StylePic().isActive()); // the picture splitter starts closed
 }
 
@@ -165,6 +167,12 @@ TEST_P(FileBindingDialogsTest, SinglePageSaveNeedsASheetOnlyForPatternFiles)
     for (const QString &key : {u"P"_s, u"M"_s}) {
         auto window = editWindow({key});
         EXPECT_EQ(window->page, TEditFileInfoAfterFragFileFrm::Page::Single);
+        if (key == u"P"_s) {
+            window->show();
+            window->grab().save(
+                QDir(QString::fromLatin1(QELVO_BIN_DIR)).filePath(u"../TEditFileInfoAfterFragFileFrm.png"_s));
+            window->hide();
+        }
         boxes.boxes.clear();
         ASSERT_TRUE(RunUserOperation([&] { window->cxButton49Click(); }));
         const bool pattern = key == u"P"_s;
