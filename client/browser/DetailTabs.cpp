@@ -73,6 +73,8 @@ DetailTabs::DetailTabs(qelvo::ado::Connection &connection, const QStringList &fo
     m_chartGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_chartGrid->setSelectionMode(QAbstractItemView::NoSelection);
     m_chartGrid->verticalHeader()->hide();
+    m_chartGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_chartHeader->setDefaultSectionSize(64);
     m_chart->setUpHeader(*m_chartHeader);
     m_chartNote = new QLabel(spec);
     m_chartNote->setObjectName(u"SizeChartNote"_s);

@@ -173,6 +173,8 @@ void SheetMaterialPanel::buildGrid()
     m_header = new BandedHeaderView(m_grid);
     m_header->setObjectName(u"cxGrid10DBBandedTableView1"_s);
     m_grid->setHorizontalHeader(m_header);
+    m_header->setDefaultSectionSize(80);
+    m_grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_grid->setModel(m_proxy);
     // The bands address the columns of the selection, in its order; the captions are kept by
     // field name, so they are set once on an empty selection.

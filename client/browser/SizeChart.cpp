@@ -96,6 +96,7 @@ void SizeChart::setUpHeader(BandedHeaderView &header) const
     }
     for (int c = 0; c < int(std::size(FixedColumns)); ++c)
         header.setColumnShown(c, FixedColumns[c].shown);
+    header.resizeSection(column(u"iSerialNo"_s), 40);
     for (int k = 1; k <= SizeBands; ++k) {
         QList<int> columns;
         if (k <= ChartedSizes)
