@@ -139,6 +139,9 @@ private:
     void InitMessageTexts();
     void createCellActions();
     void createDetailTabs();
+    // The detail tabs of the file or sheet function: unloaded, the material panel on its tab
+    // and the history tabs shown as the function has them.
+    void SetupDetailTabs(int function);
     void showScreenPlaces();
     void connectControls();
     void hookDropTargets();

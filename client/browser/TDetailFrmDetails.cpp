@@ -4,13 +4,16 @@
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
 #include "DetailTabs.h"
+#include "FilePathExtRows.h"
 #include "FilePictureCommands.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
+#include "TSysMgr.h"
 
 #include <QAction>
 #include <QLayout>
 #include <QMenu>
+#include <QTabWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -66,4 +69,14 @@ void TDetailFrm::createDetailTabs()
                 RefreshActiveFilter();
         });
     });
+}
+
+void TDetailFrm::SetupDetailTabs(int function)
+{
+    m_detailTabs->InitializeTabTag();
+    m_detailTabs->MoveMaterialPanel(m_detailTabs->tab(u"TabSheet_Mat"_s));
+    const bool lights = FilePathExtRows(m_data.ADOConnection1(), SysMgr()).ReadSystemFlag(u"b13"_s, true);
+    QTabWidget &tabs = m_detailTabs->cxPageControl4();
+    tabs.setTabVisible(tabs.indexOf(m_detailTabs->tab(u"TabSheet_FileHistory"_s)), function == 1 && lights);
+    tabs.setTabVisible(tabs.indexOf(m_detailTabs->tab(u"TabSheet_BackUp"_s)), function == 1);
 }

@@ -213,6 +213,27 @@ TEST_P(FilePictureCommandsTest, AnAnnotationKeepsAPngPreviewAndIsMadeOnce)
     EXPECT_EQ(boxTexts().last(), u"所选文件尚未添加预览图,无法继续操作"_s);
 }
 
+TEST_P(FilePictureCommandsTest, AnAnnotationOfAMetafileIsAJpegWithinTwoHundredPixels)
+{
+    // The shell's metafile fixture (made by its data/make_emf.py): 1000 x 500 device units.
+    QFile fixture(QStringLiteral(QELVO_TEST_DATA "/../../../shell/tests/data/wide.emf"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray metafile = fixture.readAll();
+    connection().execute(u"UPDATE TBX_File SET iImage = ? WHERE MID = 'F1'"_s, QVariantList{metafile});
+    FilePictureCommands commands(data(), formTexts);
+    commands.annotate = [](ClientDataSet &, const QString &) {};
+    openFiles();
+    EXPECT_TRUE(RunUserOperation([&] { commands.N_MarkPreviewPicClick(files, u"预览图批注"_s); }));
+    const QByteArray stored =
+        value(u"SELECT iPicture FROM jqerppictur.JqPicture WHERE LID = 'F1'"_s).toByteArray();
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(stored, "JPEG"));
+    EXPECT_EQ(picture.size(), QSize(200, 100));
+    EXPECT_EQ(value(u"SELECT iImage FROM TBX_File WHERE MID = 'F1'"_s).toByteArray(), metafile)
+        << "the preview itself stays";
+    EXPECT_FALSE(QFile::exists(QDir(SysMgr().TempDir).filePath(u"tmp.emf"_s)));
+}
+
 QELVO_BACKEND_TESTS(FilePictureCommandsTest);
 
 } // namespace
