@@ -94,6 +94,10 @@ DetailTabs::DetailTabs(qelvo::ado::Connection &connection, const QStringList &fo
     materialLayout->setContentsMargins(0, 0, 0, 0);
     m_materials = new SheetMaterialPanel(connection, formTexts, materialTab);
     m_materials->sheetKey = [this] { return CurrentSheetKey(); };
+    m_materials->refreshSheetKey = [this] {
+        return m_fourGridSheet && m_fourGridSheet->recNo() >= 0 ? m_fourGridSheet->field(u"MID"_s).toText()
+                                                                : QString();
+    };
     materialLayout->addWidget(m_materials);
 
     QWidget *workUp = addTab(TabNames[2], u"缝制工艺"_s);

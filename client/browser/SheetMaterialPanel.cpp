@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QIdentityProxyModel>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSet>
@@ -134,6 +135,14 @@ SheetMaterialPanel::SheetMaterialPanel(qelvo::ado::Connection &connection, const
         if (picturePaneOpen() && !m_pictures->isActive())
             materialRowChanged();
     });
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *menu = new QMenu(this);
+    menu->setObjectName(u"Pop_SubTemplete"_s);
+    QAction *refresh = menu->addAction(u"刷新"_s);
+    refresh->setObjectName(u"N_RefreshMaterials"_s);
+    connect(refresh, &QAction::triggered, this, [this] { RunUserOperation([this] { RefreshMaterials(); }); });
+    connect(m_grid, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint &at) { menu->popup(m_grid->viewport()->mapToGlobal(at)); });
     m_note = new QLabel(this);
     m_note->setObjectName(u"MaterialSizeNote"_s);
     m_note->hide();
@@ -384,6 +393,15 @@ void SheetMaterialPanel::showPicture()
     m_picture->setPixmap(
         picture.scaled(m_picture->size().boundedTo(QSize(160, 160)).expandedTo(QSize(32, 32)),
                        Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void SheetMaterialPanel::RefreshMaterials()
+{
+    m_materials->close();
+    const QString key = refreshSheetKey();
+    if (!key.isEmpty())
+        OpenSheetMaterials(key);
+    showPicture();
 }
 
 void SheetMaterialPanel::ImgEnView_MatPicDblClick()

@@ -39,6 +39,8 @@ public:
 
     // The key of the sheet the commands work on, asked afresh by each command.
     std::function<QString()> sheetKey = [] { return QString(); };
+    // The sheet that "刷新" of the grid's menu reloads (the four-grid sheet); empty: none.
+    std::function<QString()> refreshSheetKey = [] { return QString(); };
     // The question before a delete: true for Yes.
     std::function<bool(const QString &text)> askYesNo;
 
@@ -66,6 +68,8 @@ public:
     void Material_CancelClick();
     // Qry_MaterialAfterScroll: the current material's pictures.
     void materialRowChanged();
+    // "刷新" of the grid's menu Pop_SubTemplete: the list closed and reloaded for the sheet.
+    void RefreshMaterials();
     // The material picture large (double-click of ImgEnView_MatPic).
     void ImgEnView_MatPicDblClick();
 

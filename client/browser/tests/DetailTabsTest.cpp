@@ -298,6 +298,18 @@ TEST_P(DetailTabsTest, MaterialsShowOneBandPerSizeOfTheSheet)
     EXPECT_TRUE(panel.note().contains(u"26"_s));
     EXPECT_FALSE(panel.OpenSheetMaterials(QString()));
     EXPECT_FALSE(panel.Qry_Material().isActive());
+
+    // "刷新" reloads for the four-grid sheet, and only with one.
+    insertRow(u"JqNeedMaterial"_s, {{u"MID"_s, u"N1"_s}, {u"LID"_s, u"S1"_s}});
+    panel.RefreshMaterials();
+    EXPECT_FALSE(panel.Qry_Material().isActive());
+    ClientDataSet fourGrid;
+    fourGrid.setConnection(&connection());
+    ASSERT_TRUE(fourGrid.open(u"SELECT MID FROM JqTemplete WHERE MID = 'S1'"_s));
+    tabs->setFourGridSheet(&fourGrid);
+    panel.RefreshMaterials();
+    EXPECT_EQ(panel.Qry_Material().recordCount(), 1);
+    EXPECT_TRUE(panel.header().isBandVisible(4));
 }
 
 TEST_P(DetailTabsTest, TypedMaterialsGetTheBranchCodeAndAFreshMaterialKey)
