@@ -12,6 +12,7 @@
 #include "DetailFrmRowCommands.h"
 #include "DetailFrmSheetCommands.h"
 #include "DetailFrmTexts.h"
+#include "FilePictureCommands.h"
 #include "FileRowOpener.h"
 #include "ListCellActions.h"
 #include "OperationMessages.h"
@@ -91,6 +92,7 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     m_governor = qelvo::ado::FieldValue(governor).toBool();
 
     createCellActions();
+    createDetailTabs();
     showScreenPlaces();
     connectControls();
     new DetailFrmRowCommands(*this, m_data);
