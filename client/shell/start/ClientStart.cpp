@@ -13,6 +13,7 @@
 #include "TCaptureFrm.h"
 #include "TDataModule2.h"
 #include "TDetailFrm.h"
+#include "TDownloadPatternFilesFrm.h"
 #include "TGuideFrm.h"
 #include "TLoginFrm.h"
 #include "TMainFrm.h"
@@ -63,6 +64,14 @@ void openNeighbourWindowsFrom(TMainFrm &window)
                 window.dxBarLargeButton1Click();
         };
         return new TDetailFrm(DataModule2(), std::move(context), owner);
+    };
+    neighbours.downloadPatternFiles = [&window](const QString &caption) {
+        TDownloadPatternFilesFrm download(
+            DataModule2(),
+            {&window.FileLoadDir, {&window.LastDownloadedPatternMIDs, &window.DownloadedPatternMIDs}},
+            &window);
+        download.setWindowTitle(caption);
+        download.exec();
     };
     neighbours.openSettingsCentre = [&window] {
         OpenSettingsCentre(
