@@ -17,6 +17,7 @@
 #include "TGuideFrm.h"
 #include "TLoginFrm.h"
 #include "TMainFrm.h"
+#include "TOpenMarkFrm.h"
 #include "TSysMgr.h"
 #include "platform/AppPaths.h"
 #include "platform/ClientSettingsFile.h"
@@ -65,6 +66,7 @@ void openNeighbourWindowsFrom(TMainFrm &window)
         };
         return new TDetailFrm(DataModule2(), std::move(context), owner);
     };
+    InstallMarkerProgramChooser(&window);
     neighbours.downloadPatternFiles = [&window](const QString &caption) {
         TDownloadPatternFilesFrm download(
             DataModule2(),
