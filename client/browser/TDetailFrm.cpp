@@ -8,6 +8,7 @@
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
 #include "DetailFrmNavigation.h"
+#include "DetailFrmOutsidePrograms.h"
 #include "DetailFrmRowCommands.h"
 #include "DetailFrmTexts.h"
 #include "FileRowOpener.h"
@@ -92,6 +93,9 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     showScreenPlaces();
     connectControls();
     new DetailFrmRowCommands(*this, m_data);
+    new DetailFrmOutsidePrograms(
+        *this, m_data,
+        {m_context.workFolder, {m_context.lastDownloaded, m_context.downloadedSinceStart}, {}});
     ApplyStartFunction();
     hookDropTargets();
     m_settings = DetailFrmSettings::Read(m_data.options().programFolder);

@@ -1,6 +1,7 @@
 #include "ClientStart.h"
 
 #include "LanguageExport.h"
+#include "LocalFileWindows.h"
 #include "MainFrmDiskWatching.h"
 #include "MessageBoxPresenter.h"
 #include "NeighbourWindows.h"
@@ -58,6 +59,9 @@ void openNeighbourWindowsFrom(TMainFrm &window)
         context.titlePrefix = window.windowTitle();
         context.openTaskCount = [&window] { return window.openTasks().TaskCount(); };
         context.setBrowserTag = [&window](int tag) { window.setDataBrowserTag(tag); };
+        context.workFolder = &window.FileLoadDir;
+        context.lastDownloaded = &window.LastDownloadedPatternMIDs;
+        context.downloadedSinceStart = &window.DownloadedPatternMIDs;
         context.fileOpened = [&window](const QString &fileKey, const QString &sheetKey) {
             window.LastEditedFileMID = fileKey;
             window.CurrentSheetMID = sheetKey;
@@ -135,6 +139,7 @@ int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, M
     });
     int exitCode = 0;
     if (!module.DBName.isEmpty()) {
+        InstallLocalFileWindows();
         TMainFrm mainWindow(module);
         mainWindow.installWatchers(std::make_unique<MainFrmDiskWatching>());
         openNeighbourWindowsFrom(mainWindow);
