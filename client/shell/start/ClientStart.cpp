@@ -18,6 +18,7 @@
 #include "TGuideFrm.h"
 #include "TLoginFrm.h"
 #include "TMainFrm.h"
+#include "TNewTaskFrm.h"
 #include "TOpenMarkFrm.h"
 #include "TSysMgr.h"
 #include "platform/AppPaths.h"
@@ -141,7 +142,13 @@ int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, M
     if (!module.DBName.isEmpty()) {
         InstallLocalFileWindows();
         TMainFrm mainWindow(module);
-        mainWindow.installWatchers(std::make_unique<MainFrmDiskWatching>());
+        auto watching = std::make_unique<MainFrmDiskWatching>();
+        watching->registration().setNewFileDialog([&mainWindow](NewFileValues &values) {
+            return ShowNewFileDialog(
+                &mainWindow, values,
+                {mainWindow.LastDownloadedPatternMIDs, mainWindow.DownloadedPatternMIDs});
+        });
+        mainWindow.installWatchers(std::move(watching));
         openNeighbourWindowsFrom(mainWindow);
         mainWindow.setWindowTitle(QLatin1String(reLogStart ? ReLogCaption : ApplicationTitle));
         // The tool bar hides to the tray: the run ends when it closes, not with its last window.
