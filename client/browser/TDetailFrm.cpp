@@ -10,6 +10,7 @@
 #include "DetailFrmNavigation.h"
 #include "DetailFrmOutsidePrograms.h"
 #include "DetailFrmRowCommands.h"
+#include "DetailFrmSheetCommands.h"
 #include "DetailFrmTexts.h"
 #include "FileRowOpener.h"
 #include "ListCellActions.h"
@@ -93,6 +94,7 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     showScreenPlaces();
     connectControls();
     new DetailFrmRowCommands(*this, m_data);
+    new DetailFrmSheetCommands(*this, m_data);
     new DetailFrmOutsidePrograms(
         *this, m_data,
         {m_context.workFolder, {m_context.lastDownloaded, m_context.downloadedSinceStart}, {}});
