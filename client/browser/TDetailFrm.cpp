@@ -9,6 +9,8 @@
 #include "DetailFrmControls.h"
 #include "DetailFrmDrops.h"
 #include "DetailFrmNavigation.h"
+#include "DetailFrmOutsidePrograms.h"
+#include "DetailFrmPatternFileCommands.h"
 #include "DetailFrmRowCommands.h"
 #include "DetailFrmSheetCommands.h"
 #include "DetailFrmTexts.h"
@@ -97,6 +99,10 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     connectControls();
     new DetailFrmRowCommands(*this, m_data);
     new DetailFrmSheetCommands(*this, m_data);
+    new DetailFrmPatternFileCommands(*this, m_data);
+    new DetailFrmOutsidePrograms(
+        *this, m_data,
+        {m_context.workFolder, {m_context.lastDownloaded, m_context.downloadedSinceStart}, {}});
     ApplyStartFunction();
     hookDropTargets();
     if (!m_context.filesDropped) {

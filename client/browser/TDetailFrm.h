@@ -51,6 +51,10 @@ struct DetailFrmContext
                                                                                          const QString &) {};
     // The source of the window's timers; the Qt event loop's when none is given.
     TimerClock *clock = nullptr;
+    // The main window's work folder for pattern files and its download lists.
+    QString *workFolder = nullptr;
+    QStringList *lastDownloaded = nullptr;
+    QStringList *downloadedSinceStart = nullptr;
 };
 
 // The data browser: the window of the message centre, the stored files, the template

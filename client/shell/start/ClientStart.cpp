@@ -1,6 +1,7 @@
 #include "ClientStart.h"
 
 #include "LanguageExport.h"
+#include "LocalFileWindows.h"
 #include "MainFrmDiskWatching.h"
 #include "MessageBoxPresenter.h"
 #include "NeighbourWindows.h"
@@ -14,9 +15,12 @@
 #include "TCaptureFrm.h"
 #include "TDataModule2.h"
 #include "TDetailFrm.h"
+#include "TDownloadPatternFilesFrm.h"
 #include "TGuideFrm.h"
 #include "TLoginFrm.h"
 #include "TMainFrm.h"
+#include "TNewTaskFrm.h"
+#include "TOpenMarkFrm.h"
 #include "TPublicFrm2.h"
 #include "TSysMgr.h"
 #include "platform/AppPaths.h"
@@ -70,6 +74,9 @@ void openNeighbourWindowsFrom(TMainFrm &window)
                 disk->deletion().DeleteSourcesAfterUpload(files);
             };
         }
+        context.workFolder = &window.FileLoadDir;
+        context.lastDownloaded = &window.LastDownloadedPatternMIDs;
+        context.downloadedSinceStart = &window.DownloadedPatternMIDs;
         context.fileOpened = [&window](const QString &fileKey, const QString &sheetKey) {
             window.LastEditedFileMID = fileKey;
             window.CurrentSheetMID = sheetKey;
@@ -97,6 +104,15 @@ void openNeighbourWindowsFrom(TMainFrm &window)
     neighbours.countFollowUpWorkItems = [] {
         TDataModule2 &data = DataModule2();
         return TPublicFrm2::CountFollowUpWorkItems(data.ADOConnection1(), data.cUserCode);
+    };
+    InstallMarkerProgramChooser(&window);
+    neighbours.downloadPatternFiles = [&window](const QString &caption) {
+        TDownloadPatternFilesFrm download(
+            DataModule2(),
+            {&window.FileLoadDir, {&window.LastDownloadedPatternMIDs, &window.DownloadedPatternMIDs}},
+            &window);
+        download.setWindowTitle(caption);
+        download.exec();
     };
     neighbours.openSettingsCentre = [&window] {
         OpenSettingsCentre(
@@ -158,8 +174,15 @@ int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, M
     });
     int exitCode = 0;
     if (!module.DBName.isEmpty()) {
+        InstallLocalFileWindows();
         TMainFrm mainWindow(module);
-        mainWindow.installWatchers(std::make_unique<MainFrmDiskWatching>());
+        auto watching = std::make_unique<MainFrmDiskWatching>();
+        watching->registration().setNewFileDialog([&mainWindow](NewFileValues &values) {
+            return ShowNewFileDialog(
+                &mainWindow, values,
+                {mainWindow.LastDownloadedPatternMIDs, mainWindow.DownloadedPatternMIDs});
+        });
+        mainWindow.installWatchers(std::move(watching));
         openNeighbourWindowsFrom(mainWindow);
         mainWindow.setWindowTitle(QLatin1String(reLogStart ? ReLogCaption : ApplicationTitle));
         // The tool bar hides to the tray: the run ends when it closes, not with its last window.
