@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 std::vector<std::pair<std::string, std::string>> RegisterBrowserPagingBenchmarks();
+// The tables' connections close while the application lives.
+void ReleaseBrowserPagingTables();
 
 // The data browser's paging over a large file table, with the ratios of its pages against
 // page 1 and of its filter run and locate against a bare count, all from the same run.
@@ -18,6 +20,7 @@ int main(int argc, char **argv)
         return 1;
     RatioReporter reporter(RegisterBrowserPagingBenchmarks());
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    ReleaseBrowserPagingTables();
     benchmark::Shutdown();
     return 0;
 }

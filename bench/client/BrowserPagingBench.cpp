@@ -32,10 +32,14 @@ const QStringList Extensions{QStringLiteral(".prj"), QStringLiteral(".pla"), QSt
 class BrowserTable
 {
 public:
+    static std::map<Provider, std::unique_ptr<BrowserTable>> &tables()
+    {
+        static std::map<Provider, std::unique_ptr<BrowserTable>> made;
+        return made;
+    }
     static BrowserTable *of(Provider provider)
     {
-        static std::map<Provider, std::unique_ptr<BrowserTable>> tables;
-        std::unique_ptr<BrowserTable> &table = tables[provider];
+        std::unique_ptr<BrowserTable> &table = tables()[provider];
         if (!table && (provider == Provider::SQLite || qelvo::dbtest::TestDatabase::isAvailable(provider)))
             table.reset(new BrowserTable(provider));
         return table && table->m_ready ? table.get() : nullptr;
@@ -214,6 +218,11 @@ const std::vector<std::pair<std::string, Measure>> &measures()
 
 } // namespace
 
+void ReleaseBrowserPagingTables()
+{
+    BrowserTable::tables().clear();
+}
+
 std::vector<std::pair<std::string, std::string>> RegisterBrowserPagingBenchmarks()
 {
     std::vector<std::pair<std::string, std::string>> ratios;
@@ -235,6 +244,8 @@ std::vector<std::pair<std::string, std::string>> RegisterBrowserPagingBenchmarks
                 if (measure == Measure::FilterRun || measure == Measure::BareCount ||
                     measure == Measure::LastPageLocate)
                     benchmark->Iterations(5);
+                else
+                    benchmark->MinWarmUpTime(0.5);
             }
             ratios.emplace_back(prefix + "middlePage", prefix + "page1");
             ratios.emplace_back(prefix + "lastPage", prefix + "page1");

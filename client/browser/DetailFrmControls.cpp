@@ -360,13 +360,15 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     const QStringList locateCaptions{u"定位"_s, u"上一个"_s, u"下一个"_s};
     const QStyle::StandardPixmap locateIcons[] = {QStyle::SP_FileDialogContentsView, QStyle::SP_ArrowLeft,
                                                   QStyle::SP_ArrowRight};
-    for (int button = 0; button < locateCaptions.size(); ++button) {
-        QAction *action = btn_Locate->addAction(btn_Locate->style()->standardIcon(locateIcons[button]),
-                                                QLineEdit::TrailingPosition);
-        action->setText(locateCaptions.at(button));
-        action->setToolTip(locateCaptions.at(button));
-        action->setVisible(button == 0);
-        locateButtons << action;
+    // The first trailing action stands rightmost: added from the last, they read find,
+    // previous, next.
+    for (int button = 0; button < locateCaptions.size(); ++button)
+        locateButtons << new QAction(btn_Locate->style()->standardIcon(locateIcons[button]),
+                                     locateCaptions.at(button), btn_Locate);
+    for (qsizetype button = locateButtons.size() - 1; button >= 0; --button) {
+        btn_Locate->addAction(locateButtons.at(button), QLineEdit::TrailingPosition);
+        locateButtons.at(button)->setToolTip(locateCaptions.at(button));
+        locateButtons.at(button)->setVisible(button == 0);
     }
     panelLayout->addWidget(btn_Locate);
     cxLabel24 = named(new QLabel(u"更多条件↓"_s, panel), u"cxLabel24"_s);

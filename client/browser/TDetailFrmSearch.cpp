@@ -187,6 +187,7 @@ void TDetailFrm::resetNavigationCounts(const SqlFragment &visibleRows, const QSt
         all->setText(rows.toInt() > 0 ? plainCaption(all) + u'(' + QString::number(rows.toInt()) + u')'
                                       : plainCaption(all));
     selectLink(0);
+    m_controls->cb_ShowOwnData->hide();
 }
 
 void TDetailFrm::RunListSearch(BrowseVariables::Kind kind, const QuickSearch::Condition &condition,

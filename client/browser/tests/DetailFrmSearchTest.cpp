@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +47,15 @@ protected:
     {
         window = std::make_unique<TDetailFrm>(data(), DetailFrmContext{});
         return *window;
+    }
+    // The window as shown, in the build's screenshot folder.
+    void saveScreenshot(const QString &name)
+    {
+        const QString folder = QStringLiteral(QELVO_BIN_DIR) + u"/screenshots"_s;
+        QDir().mkpath(folder);
+        const QString backend = QString::fromStdString(providerName({provider(), 0})).toLower();
+        window->resize(1280, 800);
+        EXPECT_TRUE(window->grab().save(folder + u"/browser-"_s + name + u'-' + backend + u".png"_s));
     }
     static QString formText(int n) { return DetailFrmTexts::builtIn().value(n); }
     static QStringList toastTexts()
@@ -132,6 +142,7 @@ TEST_P(DetailFrmSearchTest, QuickSearchShowsTheResultBarOrTellsThatNothingMatche
     EXPECT_EQ(c.BarFind->text(), SysMgr().Text(73)) << "the prompt comes back";
     EXPECT_EQ(frm.lastLink(), 0) << "the search selects the first link";
     EXPECT_TRUE(c.dxNavBar1->item(0)->text().startsWith(u"全部("_s));
+    saveScreenshot(u"search"_s);
 
     const struct
     {
@@ -185,6 +196,7 @@ TEST_P(DetailFrmSearchTest, LocateMovesToPageSevenOfTenAndRefreshComesBack)
     EXPECT_EQ(frm.ADOQuery3().field(u"cFileName"_s).toText(), wanted);
     EXPECT_EQ(frm.ADOQuery3().recordCount(), pageSize) << "the list is not left filtered";
     EXPECT_TRUE(c.locateButtons.at(1)->isVisible());
+    saveScreenshot(u"locate"_s);
     const QString key = frm.ADOQuery3().field(u"MID"_s).toText();
     for (int step : {1, 2}) {
         frm.btn_LocatePropertiesButtonClick(step);
