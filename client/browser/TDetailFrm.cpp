@@ -11,6 +11,7 @@
 #include "DetailFrmNavigation.h"
 #include "DetailFrmRowCommands.h"
 #include "DetailFrmTexts.h"
+#include "FilePictureCommands.h"
 #include "FileRowOpener.h"
 #include "ListCellActions.h"
 #include "NeighbourWindows.h"
@@ -91,6 +92,7 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     m_governor = qelvo::ado::FieldValue(governor).toBool();
 
     createCellActions();
+    createDetailTabs();
     showScreenPlaces();
     connectControls();
     connectSearchControls();
