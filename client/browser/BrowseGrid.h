@@ -13,8 +13,9 @@ public:
     virtual bool isCardView() const = 0;
     virtual bool multiSelect() const = 0;
     virtual void setMultiSelect(bool on) = 0;
-    // Clears the view's filter and shows only the rows whose column is like the pattern.
-    virtual void filterLike(const QString &column, const QString &pattern) = 0;
+    // Clears the view's filter and shows only the rows whose column contains the text,
+    // without regard to case.
+    virtual void filterContaining(const QString &column, const QString &text) = 0;
     virtual int shownCount() const = 0;
     // The display text of the column in the first row shown; empty without rows.
     virtual QString firstShownText(const QString &column) const = 0;
@@ -22,7 +23,7 @@ public:
     // Selects the page selector's item (0-based) and runs its close-up action, which loads
     // that page.
     virtual void choosePage(int index) = 0;
-    // Lets the view's filter apply its change.
+    // The search is done: the view's filter may go, the first row it showed stays current.
     virtual void applyFilterChange() {}
 
     // The page selector's items of a page count: "1/n" ... "n/n".

@@ -3,6 +3,8 @@
 #include "ClientDataSet.h"
 #include "platform/ado/Connection.h"
 
+#include <QSet>
+
 BrowsePager::BrowsePager(BrowseVariables &variables) : m_variables(variables) {}
 
 BrowsePager::~BrowsePager()
@@ -50,10 +52,16 @@ bool BrowsePager::BuildPagedSelect(Kind kind, ClientDataSet &query, int page)
 
 void BrowsePager::rememberCut(Kind kind, const ClientDataSet &query, int page)
 {
-    // Only a file page has one row per key; a full page's last key is the next page's cut.
+    // A page with pageSize keys (a sheet's joins may repeat its key) ends at the next
+    // page's cut: its last row, in key order, holds the largest key.
     const PagedFileQuery::List list = m_variables.list(kind);
     const int key = query.fieldIndex(QStringLiteral("MID"));
-    if (kind != Kind::Files || key < 0 || query.recordCount() != list.pageSize)
+    if (key < 0 || query.recordCount() < list.pageSize)
+        return;
+    QSet<QString> keys;
+    for (int row = 0; row < query.recordCount(); ++row)
+        keys.insert(query.value(row, key).toString());
+    if (keys.size() != list.pageSize)
         return;
     m_variables.cuts(kind).remember(PagedFileQuery::table(kind), list.filter, list.pageSize,
                                     {page, query.value(query.recordCount() - 1, key).toString()});

@@ -1,6 +1,7 @@
 #include "BrowseSearch.h"
 
 #include "BrowseGrid.h"
+#include "LiteralLike.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 const QString PatternParameter = QStringLiteral("searchPattern");
 const QString KeyParameter = QStringLiteral("searchKey");
+const QString CutParameter = QStringLiteral("searchCut");
 
 } // namespace
 
@@ -45,7 +47,8 @@ bool BrowseSearch::collectMatches(Kind kind, const QString &column, const QStrin
     parameters.insert(PatternParameter, pattern);
     const std::unique_ptr<QSqlQuery> rows =
         m_connection.select(QStringLiteral("SELECT %1").arg(column) + where(kind) +
-                                QStringLiteral(" AND %1 LIKE :%2 ORDER BY MID").arg(column, PatternParameter),
+                                QStringLiteral(" AND %1 LIKE :%2").arg(column, PatternParameter) +
+                                LiteralLike::Escape + QStringLiteral(" ORDER BY MID"),
                             parameters);
     if (!rows)
         return false;
@@ -64,10 +67,10 @@ int BrowseSearch::pageOfFirstMatch(Kind kind, const QString &column, const QStri
     QVariantMap parameters = m_variables.searchFilter(kind).parameters;
     parameters.insert(PatternParameter, pattern);
     const std::unique_ptr<QSqlQuery> first = m_connection.select(
-        m_connection.dialect().limited(
-            QStringLiteral("SELECT MID") + where(kind) +
-                QStringLiteral(" AND %1 LIKE :%2 ORDER BY MID").arg(column, PatternParameter),
-            1),
+        m_connection.dialect().limited(QStringLiteral("SELECT MID") + where(kind) +
+                                           QStringLiteral(" AND %1 LIKE :%2").arg(column, PatternParameter) +
+                                           LiteralLike::Escape + QStringLiteral(" ORDER BY MID"),
+                                       1),
         parameters);
     if (!first)
         return -1;
@@ -75,16 +78,37 @@ int BrowseSearch::pageOfFirstMatch(Kind kind, const QString &column, const QStri
     first->finish();
     if (!key.isValid())
         return 0;
-    // The key's record number among the list's keys in MID order, counted by the database.
-    parameters = m_variables.searchFilter(kind).parameters;
-    parameters.insert(KeyParameter, key);
-    const QVariant number = m_connection.scalar(QStringLiteral("SELECT COUNT(*)") + where(kind) +
-                                                    QStringLiteral(" AND MID <= :%1").arg(KeyParameter),
-                                                parameters);
-    if (!number.isValid())
-        return -1;
+    return pageOfKey(kind, key.toString());
+}
+
+int BrowseSearch::pageOfKey(Kind kind, const QString &key)
+{
+    // The key's record number among the list's keys in MID order, counted by the database
+    // from the nearest page cut below the key when the list's cuts are known.
     const qlonglong pageSize = m_variables.pageSize(kind);
-    return static_cast<int>((number.toLongLong() + pageSize - 1) / pageSize);
+    const QString table = PagedFileQuery::table(kind);
+    const SqlFragment filter = m_variables.list(kind).filter;
+    const PageCuts::Cut cut = m_variables.cuts(kind).below(table, filter, static_cast<int>(pageSize), key);
+    const auto rowsUpTo = [&](const QString &from) -> qlonglong {
+        QVariantMap values = m_variables.searchFilter(kind).parameters;
+        values.insert(KeyParameter, key);
+        values.insert(CutParameter, from);
+        const QVariant number = m_connection.scalar(
+            QStringLiteral("SELECT COUNT(*)") + where(kind) +
+                QStringLiteral(" AND MID > :%1 AND MID <= :%2").arg(CutParameter, KeyParameter),
+            values);
+        return number.isValid() ? number.toLongLong() : -1;
+    };
+    qlonglong number = cut.pages > 0 ? rowsUpTo(cut.key) : 0;
+    qlonglong pagesBefore = cut.pages;
+    if (number <= 0) {
+        // No cut, or one the database orders otherwise: count from the start.
+        number = rowsUpTo(QStringLiteral(""));
+        pagesBefore = 0;
+    }
+    if (number < 0)
+        return -1;
+    return static_cast<int>(pagesBefore + (number + pageSize - 1) / pageSize);
 }
 
 void BrowseSearch::FindRecordInPages(Kind kind, BrowseGrid &grid, bool newSearch, const QString &text,
@@ -92,7 +116,7 @@ void BrowseSearch::FindRecordInPages(Kind kind, BrowseGrid &grid, bool newSearch
 {
     if (!isColumnName(column))
         return;
-    const QString pattern = u'%' + text + u'%';
+    const QString pattern = LiteralLike::contains(text);
     if (newSearch) {
         m_variables.startSearch(kind);
         if (!collectMatches(kind, column, pattern))
@@ -102,8 +126,8 @@ void BrowseSearch::FindRecordInPages(Kind kind, BrowseGrid &grid, bool newSearch
     const bool multiSelect = grid.multiSelect();
     if (cardView)
         grid.setMultiSelect(false);
-    const QString gridPattern = u'%' + text.trimmed() + u'%';
-    grid.filterLike(column, gridPattern);
+    const QString gridText = text.trimmed();
+    grid.filterContaining(column, gridText);
     if (grid.shownCount() > 0) {
         SetMatchPosition(kind, grid, column);
     } else {
@@ -115,7 +139,7 @@ void BrowseSearch::FindRecordInPages(Kind kind, BrowseGrid &grid, bool newSearch
                 warn(SysMgr().Text(NotFoundText));
         } else if (grid.pageItemCount() >= page) {
             grid.choosePage(page - 1);
-            grid.filterLike(column, gridPattern);
+            grid.filterContaining(column, gridText);
             SetMatchPosition(kind, grid, column);
         }
     }

@@ -36,6 +36,11 @@ public:
     // (-1 when it is not among them); unchanged while there are no matches.
     void SetMatchPosition(Kind kind, const BrowseGrid &grid, const QString &column);
 
+    // The page (from 1) of the list's row with the key, counted from the nearest page cut
+    // below it; a key outside the list gives the page after its last row before it, -1 a
+    // failure.
+    int pageOfKey(Kind kind, const QString &key);
+
     static bool isColumnName(const QString &column);
 
 private:

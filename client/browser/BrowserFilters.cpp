@@ -49,16 +49,22 @@ QString BrowserFilters::extensionOfItem(const QString &itemText)
 
 SqlFragment BrowserFilters::extensionsCondition(const QStringList &extensions)
 {
-    if (extensions.isEmpty())
+    return inCondition(u"cFileExt"_s, extensions, u"bfExt"_s);
+}
+
+SqlFragment BrowserFilters::inCondition(const QString &expression, const QStringList &values,
+                                        const QString &parameterPrefix)
+{
+    if (values.isEmpty())
         return {};
     SqlFragment condition;
     QStringList marks;
-    for (qsizetype i = 0; i < extensions.size(); ++i) {
-        const QString name = u"bfExt"_s + QString::number(i);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QString name = parameterPrefix + QString::number(i);
         marks << u':' + name;
-        condition.parameters.insert(name, extensions.at(i));
+        condition.parameters.insert(name, values.at(i));
     }
-    condition.sql = u" and cFileExt in ("_s + marks.join(u", "_s) + u')';
+    condition.sql = u" and "_s + expression + u" in ("_s + marks.join(u", "_s) + u')';
     return condition;
 }
 

@@ -54,6 +54,10 @@ public:
     static QString extensionOfItem(const QString &itemText);
     // cFileExt one of the extensions; empty when there are none.
     static SqlFragment extensionsCondition(const QStringList &extensions);
+    // " and <expression> in (...)" with the values bound as parameterPrefix0, 1, ...; empty
+    // when there are none.
+    static SqlFragment inCondition(const QString &expression, const QStringList &values,
+                                   const QString &parameterPrefix);
     // The fragments one after the other; std::nullopt (and the name in error) when one
     // parameter name has two values.
     static std::optional<SqlFragment> join(const QList<SqlFragment> &parts, QString *error = nullptr);

@@ -1,10 +1,21 @@
 #include "DataSetBrowseGrid.h"
 
 #include "ClientDataSet.h"
+#include "platform/ado/Recordset.h"
 
 DataSetBrowseGrid::DataSetBrowseGrid(ClientDataSet &page, std::function<void(int)> loadPage)
     : m_page(page), m_loadPage(std::move(loadPage))
 {
+}
+
+bool DataSetBrowseGrid::showContaining(ClientDataSet &dataSet, const QString &column, const QString &text)
+{
+    if (!dataSet.hasField(column))
+        return false;
+    return dataSet.setFilter([column, text](const qelvo::ado::Recordset &rows) {
+        const qelvo::ado::FieldValue value = rows.field(column);
+        return !value.isNull() && value.toText().contains(text, Qt::CaseInsensitive);
+    });
 }
 
 void DataSetBrowseGrid::setPageCount(int pageCount)
@@ -13,10 +24,10 @@ void DataSetBrowseGrid::setPageCount(int pageCount)
     m_selected = m_items.isEmpty() ? -1 : 0;
 }
 
-void DataSetBrowseGrid::filterLike(const QString &column, const QString &pattern)
+void DataSetBrowseGrid::filterContaining(const QString &column, const QString &text)
 {
     m_page.clearFilter();
-    m_page.setLikeFilter(column, pattern);
+    showContaining(m_page, column, text);
 }
 
 int DataSetBrowseGrid::shownCount() const

@@ -7,12 +7,16 @@
 class ClientDataSet;
 
 // A browse grid over the data set of the loaded page: the view's filter is the data
-// set's LIKE filter, the page selector a list of page items whose close-up action loads
+// set's filter, the page selector a list of page items whose close-up action loads
 // the chosen page (from 1) through loadPage.
 class DataSetBrowseGrid final : public BrowseGrid
 {
 public:
     DataSetBrowseGrid(ClientDataSet &page, std::function<void(int page)> loadPage);
+
+    // Shows only the rows of the data set whose field contains the text, without regard to
+    // case; false when the data set has no such field.
+    static bool showContaining(ClientDataSet &dataSet, const QString &column, const QString &text);
 
     void setCardView(bool on) { m_cardView = on; }
     void setPageCount(int pageCount);
@@ -22,7 +26,7 @@ public:
     bool isCardView() const override { return m_cardView; }
     bool multiSelect() const override { return m_multiSelect; }
     void setMultiSelect(bool on) override { m_multiSelect = on; }
-    void filterLike(const QString &column, const QString &pattern) override;
+    void filterContaining(const QString &column, const QString &text) override;
     int shownCount() const override;
     QString firstShownText(const QString &column) const override;
     int pageItemCount() const override { return static_cast<int>(m_items.size()); }

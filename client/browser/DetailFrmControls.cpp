@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -282,7 +283,7 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     cxRadioGroup1 = named(new QWidget(cxTabSheet3), u"cxRadioGroup1"_s);
     auto *radios = new QHBoxLayout;
     radios->setContentsMargins(0, 0, 0, 0);
-    for (const QString &caption : {u"制单日期"_s, u"修改日期"_s, u"全部"_s}) {
+    for (const QString &caption : {u"未审核"_s, u"已审核"_s, u"全部"_s}) {
         auto *radio = new QRadioButton(caption, cxRadioGroup1);
         radios->addWidget(radio);
         radioItems << radio;
@@ -293,6 +294,16 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     tools->addWidget(cxCheckBox9);
     tools->addStretch();
     fileLayout->addLayout(tools);
+    cxGroupBox3 = named(new QWidget(cxTabSheet3), u"cxGroupBox3"_s);
+    auto *result = new QHBoxLayout;
+    result->setContentsMargins(4, 0, 4, 0);
+    cxLabel5 = named(new QLabel(cxGroupBox3), u"cxLabel5"_s);
+    result->addWidget(cxLabel5, 1);
+    cxButton3 = named(new QPushButton(u"返回"_s, cxGroupBox3), u"cxButton3"_s);
+    result->addWidget(cxButton3);
+    cxGroupBox3->setLayout(result);
+    cxGroupBox3->hide();
+    fileLayout->addWidget(cxGroupBox3);
     cxPageControl2 = named(new QStackedWidget(cxTabSheet3), u"cxPageControl2"_s);
     cxTabSheet4 = named(new QWidget, u"cxTabSheet4"_s);
     cxGrid1 = new BrowseListPane(u"cxGrid1"_s, dataSets.ADOQuery3, BrowseTableModel::Calculated::FileColumns,
@@ -346,6 +357,19 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     panelLayout->addWidget(pageImages.at(3));
     btn_Locate = named(new QLineEdit(panel), u"btn_Locate"_s);
     btn_Locate->setFixedWidth(160);
+    const QStringList locateCaptions{u"定位"_s, u"上一个"_s, u"下一个"_s};
+    const QStyle::StandardPixmap locateIcons[] = {QStyle::SP_FileDialogContentsView, QStyle::SP_ArrowLeft,
+                                                  QStyle::SP_ArrowRight};
+    // The first trailing action stands rightmost: added from the last, they read find,
+    // previous, next.
+    for (int button = 0; button < locateCaptions.size(); ++button)
+        locateButtons << new QAction(btn_Locate->style()->standardIcon(locateIcons[button]),
+                                     locateCaptions.at(button), btn_Locate);
+    for (qsizetype button = locateButtons.size() - 1; button >= 0; --button) {
+        btn_Locate->addAction(locateButtons.at(button), QLineEdit::TrailingPosition);
+        locateButtons.at(button)->setToolTip(locateCaptions.at(button));
+        locateButtons.at(button)->setVisible(button == 0);
+    }
     panelLayout->addWidget(btn_Locate);
     cxLabel24 = named(new QLabel(u"更多条件↓"_s, panel), u"cxLabel24"_s);
     panelLayout->addWidget(cxLabel24);

@@ -114,12 +114,16 @@ struct DetailFrmControls
     QWidget *cxRadioGroup1;
     QList<QRadioButton *> radioItems;
     QCheckBox *cxCheckBox9;
+    QWidget *cxGroupBox3; // the result bar of a quick search
+    QLabel *cxLabel5;
+    QPushButton *cxButton3;
 
     QWidget *cxGroupBox6;
     QLabel *cxLabel14;
     QComboBox *cxComboBox4;
     QList<QToolButton *> pageImages; // Img_First, Img_Prior, Img_Next, Img_Last
     QLineEdit *btn_Locate;
+    QList<QAction *> locateButtons; // 0 find, 1 previous, 2 next
     QLabel *cxLabel24;
 
     QWidget *dxDockPanel3;

@@ -2,6 +2,7 @@
 
 #include "BrowseListPane.h"
 #include "BrowsePager.h"
+#include "BrowseSearch.h"
 #include "BrowserFilters.h"
 #include "BrowserQueries.h"
 #include "ClientDataSet.h"
@@ -17,6 +18,7 @@
 #include "FilePictureCommands.h"
 #include "FileRowOpener.h"
 #include "ListCellActions.h"
+#include "NeighbourWindows.h"
 #include "OperationMessages.h"
 #include "PeerNotifier.h"
 #include "TDataModule2.h"
@@ -97,6 +99,7 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     createDetailTabs();
     showScreenPlaces();
     connectControls();
+    connectSearchControls();
     new DetailFrmRowCommands(*this, m_data);
     new DetailFrmSheetCommands(*this, m_data);
     new DetailFrmPatternFileCommands(*this, m_data);
@@ -127,7 +130,10 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     resize(1280, 800);
 }
 
-TDetailFrm::~TDetailFrm() = default;
+TDetailFrm::~TDetailFrm()
+{
+    Neighbours().locateFile = [](const QString &, const QString &) {};
+}
 
 void TDetailFrm::InitMessageTexts()
 {
@@ -142,8 +148,10 @@ void TDetailFrm::connectControls()
 {
     DetailFrmControls &c = *m_controls;
     for (QToolButton *button : {c._lbbtn_Blog, c._lbbtn_CAD, c._lbbtn_Template, c._lbbtn_FourGrids})
-        connect(button, &QToolButton::clicked, this,
-                [this, button] { SwitchFunction(button->objectName()); });
+        connect(button, &QToolButton::clicked, this, [this, button] {
+            const std::shared_ptr<void> waiting = Neighbours().waitLoading();
+            SwitchFunction(button->objectName());
+        });
     connect(c.dxNavBar1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { dxNavBar1LinkClick(m_controls->dxNavBar1->row(item)); });
     connect(c.cxCheckListBox2, &QListWidget::itemChanged, this, [this] {
@@ -152,17 +160,6 @@ void TDetailFrm::connectControls()
             dxNavBar1LinkClick(m_lastLink);
     });
     connect(c.cxComboBox4, &QComboBox::activated, this, [this](int index) { loadPage(index + 1); });
-    for (QToolButton *arrow : c.pageImages)
-        connect(arrow, &QToolButton::clicked, this, [this, arrow] {
-            QComboBox *pages = m_controls->cxComboBox4;
-            if (pages->count() == 0)
-                return;
-            const int step[] = {-pages->count(), -1, 1, pages->count()};
-            const int index =
-                qBound(0, pages->currentIndex() + step[arrow->property("Tag").toInt()], pages->count() - 1);
-            pages->setCurrentIndex(index);
-            loadPage(index + 1);
-        });
     c.cxLabel14->installEventFilter(this);
     c.cxLabel24->installEventFilter(this);
     connect(c.btn_Switch, &QToolButton::clicked, this, &TDetailFrm::btn_SwitchClick);
@@ -315,6 +312,7 @@ bool TDetailFrm::event(QEvent *event)
         ShowMessageButton();
         return true;
     case WM_LOCATE_FILE:
+        LocateRequestedFile();
         return true;
     default:
         return QMainWindow::event(event);

@@ -3,8 +3,11 @@
 #include "BrowseStateView.h"
 #include "BrowseVariables.h"
 #include "DetailFrmSettings.h"
+#include "FourGridHooks.h"
+#include "QuickSearch.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QStringList>
 
 #include <functional>
@@ -12,6 +15,8 @@
 #include <optional>
 
 class BrowsePager;
+class BrowseSearch;
+class BrowserInputHooks;
 class BrowserFilters;
 class BrowserQueries;
 class ClientDataSet;
@@ -22,6 +27,7 @@ class FileRowOpener;
 class ListCellActions;
 class OperationMessages;
 class PeerNotifier;
+class BrowseGrid;
 class QListWidgetItem;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -130,6 +136,35 @@ public:
     void fileCellDoubleClicked(const QString &name);
     void sheetCellDoubleClicked(const QString &name);
 
+    // The quick search of BarFind on Enter with the held keys; nothing for an empty text.
+    void BarFindKeyDown(bool shift, bool ctrl);
+    void BarFindEnter();
+    void BarFindExit();
+    // "查找相同系列板单" on the current sheet.
+    void N_SearchSameStyleTemplateClick();
+    // The locate edit's buttons: 0 find (also Enter), 1 previous match, 2 next match.
+    void btn_LocatePropertiesButtonClick(int button);
+    // Page buttons by Tag: 0 first, 1 previous, 2 next, 3 last; the page is opened again.
+    void Img_FirstClick(int tag);
+    void btn_RefreshClick();
+    // The return button of the search result bar: the active query type again.
+    void cxButton3Click();
+    // WM_LOCATE_FILE with the name and key left by the associated-files dialog.
+    void setLocateRequest(const QString &fileName, const QString &fileKey);
+    void LocateRequestedFile();
+    // A click on a date tree: the checked months filter the list.
+    void TreeView_DesignClick(QTreeWidget *tree);
+    // The lock-state choice: 0 not locked, 1 locked, 2 both.
+    void cxRadioGroup1Click(int index);
+    FourGridHooks &fourGrid() { return m_fourGrid; }
+    // A jump from the four-grid view to the row with the key in the file list (false) or the
+    // sheet list (true): refused without a key (form text 218) or without the list's button
+    // (catalogue 61 or 62); the tool switch runs first when the start mode is the other side.
+    void JumpToList(bool sheets, const QString &key);
+    // The function of the button (_lbbtn_CAD or _lbbtn_Template) on its first link "全部",
+    // at the row with the key.
+    void OpenFunctionAtRecord(const QString &buttonName, const QString &key);
+
     // BrowseStateView
     void setOwnDataBox(bool visible, bool ticked) override;
     void showTab(int index) override;
@@ -163,7 +198,7 @@ private:
     void fileRowChanged(ClientDataSet &dataSet);
     void sheetRowChanged(ClientDataSet &dataSet);
     void ApplyResultGrouping(int link);
-    void ShowNavItemCount(const QString &table, const SqlFragment &condition, int link);
+    void ShowNavItemCount(int rows, int link);
     void applyFileFilter(const SqlFragment &filter, const QString &groupColumns, int link);
     void applySheetFilter(const SqlFragment &aliased, const SqlFragment &plain, const QString &groupColumns,
                           int link);
@@ -173,6 +208,18 @@ private:
     ClientDataSet *dataSetOfFunction() const;
     QListWidgetItem *linkItem(const QString &name) const;
     void setViewCards(bool cards);
+    void connectSearchControls();
+    void RunListSearch(BrowseVariables::Kind kind, const QuickSearch::Condition &condition,
+                       const QString &text);
+    void resetNavigationCounts(const SqlFragment &visibleRows, const QString &table);
+    void FocusGrid();
+    BrowseListPane *paneOfFunction() const;
+    std::unique_ptr<BrowseGrid> browseGridOfFunction();
+    QString locateColumn() const;
+    int lockChoice() const;
+    // The checked months of the date tree over the list of its function.
+    void applyDateFilter(QTreeWidget *tree);
+    SqlFragment withLockClause(const SqlFragment &filter, bool aliased) const;
     void setCardMaskOf(int function, int mask);
 
     TDataModule2 &m_data;
@@ -184,6 +231,7 @@ private:
     std::unique_ptr<DetailFrmControls> m_controls;
     BrowseVariables m_variables;
     std::unique_ptr<BrowsePager> m_pager;
+    std::unique_ptr<BrowseSearch> m_search;
     std::unique_ptr<BrowserQueries> m_queries;
     std::unique_ptr<BrowserFilters> m_filters;
     std::unique_ptr<PeerNotifier> m_notifier;
@@ -202,4 +250,13 @@ private:
     bool m_governor = false;
     bool m_visited[4] = {};
     SqlFragment m_lastFileLinkFilter;
+    SqlFragment m_fileFilterBase;  // the file filter without its lock clause
+    SqlFragment m_sheetFilterBase; // the aliased sheet filter without its lock clause
+    FourGridHooks m_fourGrid;
+    bool m_sameStyleSearch = false;
+    QString m_sameStyleType;
+    QString m_sameStyleSeries;
+    QString m_locateName;
+    QString m_locateKey;
+    QPoint m_dateTreeMouse;
 };

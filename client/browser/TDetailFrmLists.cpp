@@ -6,6 +6,7 @@
 #include "BrowserFilters.h"
 #include "BrowserQueries.h"
 #include "ClientDataSet.h"
+#include "DateTreeChecks.h"
 #include "DetailFrmControls.h"
 #include "DetailFrmNavigation.h"
 #include "DetailTabs.h"
@@ -138,14 +139,16 @@ void TDetailFrm::dxNavBar1LinkClick(int link)
 
 void TDetailFrm::applyFileFilter(const SqlFragment &filter, const QString &groupColumns, int link)
 {
-    m_variables.FileFilterSql = filter;
+    m_fileFilterBase = filter;
+    m_variables.FileFilterSql = withLockClause(filter, false);
     m_variables.FileColumnList = PagedFileQuery::BaseFileColumns + PagedFileQuery::withoutAlias(groupColumns);
-    FillPageList(BrowseVariables::Kind::Files);
-    if (link >= 0)
-        ShowNavItemCount(u"TBX_File"_s, filter, link);
+    // The first page shows before the list is counted and cut into pages.
     if (!m_pager->BuildPagedSelect(BrowseVariables::Kind::Files, *m_files, 1))
         reportFailure(m_files->errorText());
     m_files->clearFilter();
+    const int rows = FillPageList(BrowseVariables::Kind::Files);
+    if (link >= 0)
+        ShowNavItemCount(rows, link);
     ApplyResultGrouping(link);
     m_controls->cxGrid1->activeView()->setFocus();
 }
@@ -153,15 +156,16 @@ void TDetailFrm::applyFileFilter(const SqlFragment &filter, const QString &group
 void TDetailFrm::applySheetFilter(const SqlFragment &aliased, const SqlFragment &plain,
                                   const QString &groupColumns, int link)
 {
-    m_variables.SheetFilterSqlAliased = aliased;
-    m_variables.SheetFilterSql = plain;
+    m_sheetFilterBase = aliased;
+    m_variables.SheetFilterSqlAliased = withLockClause(aliased, true);
+    m_variables.SheetFilterSql = withLockClause(plain, false);
     m_variables.SheetColumnList = u" a.* "_s + groupColumns + u", "_s + PagedFileQuery::BaseSheetJoinColumns;
-    FillPageList(BrowseVariables::Kind::Sheets);
-    if (link >= 0)
-        ShowNavItemCount(u"JqTemplete"_s, plain, link);
     if (!m_pager->BuildPagedSelect(BrowseVariables::Kind::Sheets, *m_sheets, 1))
         reportFailure(m_sheets->errorText());
     m_sheets->clearFilter();
+    const int rows = FillPageList(BrowseVariables::Kind::Sheets);
+    if (link >= 0)
+        ShowNavItemCount(rows, link);
     ApplyResultGrouping(link);
     m_controls->cxGrid3->activeView()->setFocus();
 }
@@ -170,37 +174,33 @@ int TDetailFrm::FillPageList(BrowseVariables::Kind kind)
 {
     QComboBox *pages = m_controls->cxComboBox4;
     pages->clear();
-    const SqlFragment condition = m_variables.list(kind).filter;
-    const QVariant rows = m_data.ADOConnection1().scalar(
-        u"SELECT COUNT(*) FROM "_s + PagedFileQuery::table(kind) + u" WHERE 1=1 "_s + condition.sql,
-        condition.parameters);
-    if (!rows.isValid()) {
+    // One pass counts the rows and cuts them into pages.
+    const int pageCount =
+        m_pager->LoadPageCount(kind, kind == BrowseVariables::Kind::Files ? *m_files : *m_sheets);
+    if (pageCount < 0) {
         reportFailure(m_data.ADOConnection1().errorText());
         return 0;
     }
-    const int count = rows.toInt();
-    const int pageCount =
-        m_pager->LoadPageCount(kind, kind == BrowseVariables::Kind::Sheets ? *m_sheets : *m_files);
+    const PagedFileQuery::List list = m_variables.list(kind);
+    const qlonglong count =
+        m_variables.cuts(kind).rowCount(PagedFileQuery::table(kind), list.filter, list.pageSize);
     if (count > 0 && pageCount > 0) {
         pages->addItems(BrowseGrid::pageItems(pageCount));
         pages->setCurrentIndex(0);
     }
-    return count;
+    return static_cast<int>(qMax<qlonglong>(count, 0));
 }
 
-void TDetailFrm::ShowNavItemCount(const QString &table, const SqlFragment &condition, int link)
+void TDetailFrm::ShowNavItemCount(int rows, int link)
 {
-    const QVariant rows = m_data.ADOConnection1().scalar(
-        u"SELECT COUNT(*) FROM "_s + table + u" WHERE 1=1 "_s + condition.sql, condition.parameters);
     QListWidget *links = m_controls->dxNavBar1;
     for (int row = 0; row < links->count(); ++row) {
         QListWidgetItem *item = links->item(row);
         if (item->data(LinkNameRole).toString() != u"dxNavBar1Item7"_s)
             item->setText(plainCaption(item));
     }
-    if (rows.toInt() > 0 && link >= 0 && link < links->count())
-        links->item(link)->setText(plainCaption(links->item(link)) + u'(' + QString::number(rows.toInt()) +
-                                   u')');
+    if (rows > 0 && link >= 0 && link < links->count())
+        links->item(link)->setText(plainCaption(links->item(link)) + u'(' + QString::number(rows) + u')');
 }
 
 void TDetailFrm::ApplyResultGrouping(int link)
@@ -214,6 +214,9 @@ void TDetailFrm::ApplyResultGrouping(int link)
 void TDetailFrm::loadPage(int page)
 {
     ClientDataSet *list = dataSetOfFunction();
+    if (m_function == 3)
+        if (BrowseListPane *fourGrid = m_fourGrid.sheetList())
+            list = &fourGrid->dataSet();
     if (!list)
         return;
     if (!m_pager->BuildPagedSelect(kindOfFunction(), *list, page))
@@ -315,7 +318,7 @@ void TDetailFrm::FillDateTree(QTreeWidget *tree)
         QStringList months;
         ListFileDates(months, kind, year);
         for (const QString &month : months)
-            new QTreeWidgetItem(yearItem, QStringList{month.mid(month.indexOf(u'-') + 1)});
+            DateTreeChecks::addMonth(yearItem, month.mid(month.indexOf(u'-') + 1));
     }
 }
 
@@ -334,6 +337,8 @@ void TDetailFrm::showPastMessages(int tag)
 
 void TDetailFrm::RefreshActiveFilter()
 {
+    if (m_function == 3)
+        m_fourGrid.refresh();
     if (m_function != 1 && m_function != 2)
         return;
     switch (m_controls->PgCtrl_QryType->currentIndex()) {
@@ -359,6 +364,9 @@ void TDetailFrm::RefreshActiveFilter()
         }
         break;
     }
+    case 1:
+        applyDateFilter(m_function == 1 ? m_controls->TreeView_Plate : m_controls->TreeView_Template);
+        break;
     default:
         break;
     }

@@ -34,10 +34,7 @@ void TDetailFrm::createCellActions()
         m_context.fileOpened(fileKey, sheetKey);
     };
     m_cellActions = std::make_unique<ListCellActions>(m_data, Ary_Txt, *m_files, *m_sheets);
-    m_cellActions->refreshFilesAt = [this](const QString &fileKey) {
-        RefreshActiveFilter();
-        LocateFileRow(*m_files, fileKey);
-    };
+    m_cellActions->refreshFilesAt = [this](const QString &) { btn_RefreshClick(); };
     m_cellActions->reloadSheetsAt = [this](const QString &sheetKey) {
         loadPage(qMax(1, m_controls->cxComboBox4->currentIndex() + 1));
         LocateFileRow(*m_sheets, sheetKey);

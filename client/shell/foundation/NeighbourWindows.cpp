@@ -32,6 +32,12 @@ QString ChooseWithFileDialog(const QString &title, const QString &filter)
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
 }
 
+std::shared_ptr<void> ShowWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    return std::shared_ptr<void>(nullptr, [](void *) { QApplication::restoreOverrideCursor(); });
+}
+
 QWidget *CreatePlaceholderBrowser(QWidget *owner)
 {
     auto *browser = new QWidget(owner, Qt::Window);

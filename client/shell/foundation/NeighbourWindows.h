@@ -12,6 +12,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -22,6 +23,7 @@ bool BrowseWithFolderDialog(const QString &title, const QString &root, QString &
 bool AskWithWarningBox(const QString &text);
 bool AskWithOkCancelWarning(const QString &text);
 QString ChooseWithFileDialog(const QString &title, const QString &filter);
+std::shared_ptr<void> ShowWaitCursor();
 
 // The windows and standard dialogs of the data browser, the template sheets and the main
 // window that the shared record routines open (tests replace the dialogs). Those areas
@@ -59,7 +61,10 @@ struct NeighbourWindows
     std::function<bool(const QString &statement, const QVariantList &values, QString &name, QString &key)>
         pickAssociatedFile =
             [](const QString &, const QVariantList &, QString &, QString &) { return false; };
-    // The data browser selects the file (WM_LOCATE_FILE). None yet.
+    // The waiting window TWaitLoadingFrm over a long piece of work, closed when the last
+    // copy of the guard goes, on every path. Until that window is built: the wait cursor.
+    std::function<std::shared_ptr<void>()> waitLoading = &ShowWaitCursor;
+    // The data browser selects the file (WM_LOCATE_FILE); installed by the data browser.
     std::function<void(const QString &name, const QString &key)> locateFile = [](const QString &,
                                                                                  const QString &) {};
     // Work items TPublicFrm2 on its page "自取工作 - 板单信息" (false) or "后续工作项" (true). None yet.

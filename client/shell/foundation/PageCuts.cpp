@@ -36,37 +36,27 @@ qlonglong PageCuts::load(qelvo::ado::Connection &connection, const QString &tabl
     clear();
     if (pageSize < 1)
         return -1;
-    // Each cut is found from the one before it, by the key index, inside the database: the
-    // keys between the cuts never travel to the client. The start key is the empty text in
-    // the key column's own type.
-    const QString where = QStringLiteral(" FROM %1 WHERE 1=1 %2").arg(table, filter.sql);
-    const QString nextCut =
-        connection.dialect().limited(
-            QStringLiteral("SELECT MID") + where + QStringLiteral(" AND MID > cuts.cutKey ORDER BY MID"), 1) +
-        QStringLiteral(" OFFSET %1").arg(pageSize - 1);
+    // One pass over the list's keys in key order inside the database: every pageSize-th key
+    // is a cut, and the last key's number is the row count. Only the cuts travel.
     const std::unique_ptr<QSqlQuery> cuts = connection.select(
         QStringLiteral(
-            "WITH RECURSIVE cuts(pages, cutKey) AS (SELECT 0, COALESCE((SELECT MID FROM %1 WHERE 1=0), "
-            "'') UNION ALL SELECT pages + 1, (%2) FROM cuts WHERE cutKey IS NOT NULL) "
-            "SELECT pages, cutKey FROM cuts WHERE pages > 0 AND cutKey IS NOT NULL ORDER BY pages")
-            .arg(table, nextCut),
+            "SELECT rowNumber, MID FROM (SELECT MID, ROW_NUMBER() OVER (ORDER BY MID) AS rowNumber, "
+            "LEAD(MID) OVER (ORDER BY MID) AS nextKey FROM ") +
+            table + QStringLiteral(" WHERE 1=1 ") + filter.sql +
+            QStringLiteral(") numbered WHERE rowNumber % ") + QString::number(pageSize) +
+            QStringLiteral(" = 0 OR nextKey IS NULL ORDER BY rowNumber"),
         filter.parameters);
     if (!cuts)
         return -1;
-    while (cuts->next())
-        m_keys.emplace_hint(m_keys.end(), cuts->value(0).toInt(), cuts->value(1).toString());
-    cuts->finish();
-    QVariantMap parameters = filter.parameters;
-    parameters.insert(QStringLiteral("lastCut"),
-                      m_keys.empty() ? QStringLiteral("") : m_keys.rbegin()->second);
-    const QVariant rest = connection.scalar(
-        QStringLiteral("SELECT COUNT(*)") + where + QStringLiteral(" AND MID > :lastCut"), parameters);
-    if (!rest.isValid()) {
-        clear();
-        return -1;
+    qlonglong rows = 0;
+    while (cuts->next()) {
+        rows = cuts->value(0).toLongLong();
+        if (rows % pageSize == 0)
+            m_keys.emplace_hint(m_keys.end(), static_cast<int>(rows / pageSize), cuts->value(1).toString());
     }
+    cuts->finish();
     m_signature = signature(table, filter, pageSize);
-    m_rowCount = static_cast<qlonglong>(m_keys.size()) * pageSize + rest.toLongLong();
+    m_rowCount = rows;
     return m_rowCount;
 }
 
@@ -85,6 +75,20 @@ PageCuts::Cut PageCuts::nearest(const QString &table, const SqlFragment &filter,
         return {};
     --after;
     return {after->first, after->second};
+}
+
+PageCuts::Cut PageCuts::below(const QString &table, const SqlFragment &filter, int pageSize,
+                              const QString &key) const
+{
+    if (signature(table, filter, pageSize) != m_signature)
+        return {};
+    Cut found;
+    for (const auto &[pages, cutKey] : m_keys) {
+        if (cutKey >= key)
+            break;
+        found = {pages, cutKey};
+    }
+    return found;
 }
 
 void PageCuts::remember(const QString &table, const SqlFragment &filter, int pageSize, const Cut &cut)

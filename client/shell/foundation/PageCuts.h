@@ -35,6 +35,9 @@ public:
     qlonglong rowCount(const QString &table, const SqlFragment &filter, int pageSize) const;
     // The known cut with the most pages, but at most pages, of this list.
     Cut nearest(const QString &table, const SqlFragment &filter, int pageSize, int pages) const;
+    // The known cut with the most pages whose key lies below the key (in the database's
+    // key order, which the cuts follow).
+    Cut below(const QString &table, const SqlFragment &filter, int pageSize, const QString &key) const;
     // Keeps a cut found while paging (the key of the last row of a full page).
     void remember(const QString &table, const SqlFragment &filter, int pageSize, const Cut &cut);
 
