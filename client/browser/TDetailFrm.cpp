@@ -11,9 +11,12 @@
 #include "DetailFrmRowCommands.h"
 #include "DetailFrmTexts.h"
 #include "FileRowOpener.h"
+#include "FourGridPage.h"
 #include "ListCellActions.h"
+#include "MessageCentre.h"
 #include "OperationMessages.h"
 #include "PeerNotifier.h"
+#include "SheetLayoutControl.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/CodePage.h"
@@ -89,6 +92,7 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     m_governor = qelvo::ado::FieldValue(governor).toBool();
 
     createCellActions();
+    createFourGridAndMessages();
     showScreenPlaces();
     connectControls();
     new DetailFrmRowCommands(*this, m_data);
@@ -306,6 +310,8 @@ bool TDetailFrm::event(QEvent *event)
 void TDetailFrm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (m_fourGrid && !m_fourGrid->LayoutControl_Template->ApplyAtShow())
+        return;
     ShowTaskCount();
     SendClientMessage(this, WM_MESSAGES_CHANGED);
 }
@@ -383,6 +389,8 @@ bool TDetailFrm::eventFilter(QObject *watched, QEvent *event)
         const bool more = label->text() == Ary_Txt.value(64);
         label->setText(Ary_Txt.value(more ? 65 : 64));
         m_controls->cxGroupBox6->setFixedHeight(more ? 53 : 27);
+        if (m_fourGrid)
+            m_fourGrid->showQueryBar(more);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -17,7 +17,9 @@ class BrowserQueries;
 class ClientDataSet;
 class DetailFrmControls;
 class FileRowOpener;
+class FourGridPage;
 class ListCellActions;
+class MessageCentre;
 class OperationMessages;
 class PeerNotifier;
 class QListWidgetItem;
@@ -111,6 +113,13 @@ public:
     void sheetCellClicked(const QString &name);
     void fileCellDoubleClicked(const QString &name);
     void sheetCellDoubleClicked(const QString &name);
+    // Function 3's page: its style tree, cards and panels (LoadStyleTree, SelectStyleNode,
+    // RefreshStyleTree).
+    FourGridPage &fourGrid() const { return *m_fourGrid; }
+    MessageCentre &messageCentre() const { return *m_messageCentre; }
+    // Switches to the function of the bar button with link 0 applied and the row of the key
+    // current.
+    void OpenFunctionAtRecord(const QString &buttonName, const QString &key);
 
     // BrowseStateView
     void setOwnDataBox(bool visible, bool ticked) override;
@@ -133,6 +142,7 @@ protected:
 private:
     void InitMessageTexts();
     void createCellActions();
+    void createFourGridAndMessages();
     void showScreenPlaces();
     void connectControls();
     void hookDropTargets();
@@ -168,6 +178,8 @@ private:
     std::unique_ptr<OperationMessages> m_operationMessages;
     std::unique_ptr<FileRowOpener> m_opener;
     std::unique_ptr<ListCellActions> m_cellActions;
+    FourGridPage *m_fourGrid = nullptr;
+    std::unique_ptr<MessageCentre> m_messageCentre;
     DetailFrmSettings m_settings;
     QString m_titlePrefix;
     int m_function = 3;

@@ -1,0 +1,93 @@
+#include "TDetailFrm.h"
+
+#include "BrowseListPane.h"
+#include "BrowsePager.h"
+#include "BrowseSearch.h"
+#include "ClientDataSet.h"
+#include "ClientMessages.h"
+#include "DataSetBrowseGrid.h"
+#include "DetailFrmControls.h"
+#include "FileRowOpener.h"
+#include "FourGridPage.h"
+#include "MessageCentre.h"
+#include "SheetLayoutControl.h"
+#include "TDataModule2.h"
+#include "TSysMgr.h"
+#include "platform/ado/Connection.h"
+
+#include <QComboBox>
+#include <QLayout>
+#include <QListWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+void TDetailFrm::createFourGridAndMessages()
+{
+    FourGridContext fourGrid;
+    fourGrid.connection = &m_data.ADOConnection1();
+    fourGrid.variables = &m_variables;
+    fourGrid.pager = m_pager.get();
+    fourGrid.formTexts = &Ary_Txt;
+    fourGrid.fillPageList = [this] { return FillPageList(BrowseVariables::Kind::FourGrid); };
+    fourGrid.showTitle = [this] {
+        setWindowTitle(m_titlePrefix + u" - "_s + m_controls->_lbbtn_FourGrids->text());
+    };
+    fourGrid.warn = [](const QString &text) { SysMgr().WarningMSNPop(text); };
+    fourGrid.reportFailure = [this](const QString &text) { reportFailure(text); };
+    fourGrid.locateRow = [this](ClientDataSet &set, const QString &key) { LocateFileRow(set, key); };
+    fourGrid.openFile = [this](ClientDataSet &set) { m_opener->OpenSelectedFile(set, 1); };
+    m_fourGrid = new FourGridPage(std::move(fourGrid), m_controls->cxTabSheet8);
+    m_fourGrid->LayoutControl_Template->setLayoutFiles(m_data.options().programFolder, objectName());
+    m_controls->cxTabSheet8->layout()->addWidget(m_fourGrid);
+
+    MessageCentre::Context messages;
+    messages.connection = &m_data.ADOConnection1();
+    messages.receiver = m_data.cUserCode;
+    messages.side = [this] { return m_data.LoginMode == 2 ? u"Template"_s : u"Plate"_s; };
+    messages.formTexts = &Ary_Txt;
+    messages.functionEnabled = [this](const QString &button) {
+        const auto *found = m_controls->bar->findChild<QToolButton *>(button);
+        return found && found->isEnabled();
+    };
+    messages.openFunctionAtRecord = [this](const QString &button, const QString &key) {
+        OpenFunctionAtRecord(button, key);
+    };
+    messages.showPastMessages = [this](int tag) {
+        showPastMessages(tag);
+        m_controls->dxNavBar2->setCurrentRow(tag);
+    };
+    messages.messagesChanged = [this] { SendClientMessage(this, WM_MESSAGES_CHANGED); };
+    messages.reportFailure = [this](const QString &text) { reportFailure(text); };
+    m_messageCentre = std::make_unique<MessageCentre>(
+        std::move(messages), MessageCentre::Controls{*m_messages, *m_pastMessages, m_controls->cxGrid8,
+                                                     m_controls->cxGrid9, m_controls->messageKinds});
+}
+
+void TDetailFrm::OpenFunctionAtRecord(const QString &buttonName, const QString &key)
+{
+    const bool files = buttonName == u"_lbbtn_CAD"_s;
+    BrowseListPane *pane = files ? m_controls->cxGrid1 : m_controls->cxGrid3;
+    m_skipDefault = true;
+    SwitchFunction(buttonName);
+    m_skipDefault = false;
+    m_refilter = true;
+    dxNavBar1LinkClick(0);
+    ClientDataSet &list = pane->dataSet();
+    const BrowseVariables::Kind kind = files ? BrowseVariables::Kind::Files : BrowseVariables::Kind::Sheets;
+    DataSetBrowseGrid grid(list, [this](int page) {
+        m_controls->cxComboBox4->setCurrentIndex(page - 1);
+        loadPage(page);
+    });
+    grid.setPageCount(m_controls->cxComboBox4->count());
+    grid.setCardView(pane->isCardView());
+    BrowseSearch search(m_variables, m_data.ADOConnection1());
+    search.warn = [](const QString &text) { SysMgr().WarningMSNPop(text); };
+    search.reportDatabaseError = [this](const QString &text) { reportFailure(text); };
+    search.FindRecordInPages(kind, grid, true, key, u"MID"_s);
+    list.clearFilter();
+    LocateFileRow(list, key);
+    if (!pane->isCardView())
+        pane->activeView()->setFocus();
+}
