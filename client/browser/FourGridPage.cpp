@@ -4,8 +4,10 @@
 #include "BrowsePager.h"
 #include "BrowseVariables.h"
 #include "ClientDataSet.h"
+#include "PaneColumns.h"
 #include "PictureViewing.h"
 #include "SheetLayoutControl.h"
+#include "SheetViewers.h"
 #include "StyleTree.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
@@ -199,7 +201,16 @@ void FourGridPage::buildPanels()
     cxSplitter7->setToolTip(u"查看更多板单信息"_s);
     cxGrid_Template = new BrowseListPane(u"cxGrid_Template"_s, *m_style, BrowseTableModel::Calculated::None,
                                          {}, QString(), cxSplitter7);
-    cxGrid_Template->setLeadingColumns({u"cTempleteNo"_s, u"cCompStyleNo"_s, u"cStyleCName"_s});
+    PaneColumns::show(cxGrid_Template,
+                      {{u"cTempleteNo"_s, u"样板号"_s},
+                       {u"cCompStyleNo"_s, u"款号"_s},
+                       {u"cStyleCName"_s, u"款式名称"_s},
+                       {u"cCustomerName"_s, u"客户"_s},
+                       {u"cTempleteMan"_s, u"打版师"_s},
+                       {u"cMaker"_s, u"制单人"_s},
+                       {u"tMakeDate"_s, u"制单日期"_s},
+                       {u"cSynchState"_s, u"同步"_s}},
+                      {u"MID"_s, u"TMID"_s, u"iPicture"_s});
     cxGrid11 = new BrowseListPane(u"cxGrid11"_s, *m_accompany, BrowseTableModel::Calculated::None,
                                   pictureCardRows(), u"iMinPicture"_s, cxSplitter7);
     cxGrid11->setCardMask(1);
@@ -219,7 +230,13 @@ void FourGridPage::buildPanels()
 
     cxGrid_CAD = new BrowseListPane(u"cxGrid_CAD"_s, *m_patterns, BrowseTableModel::Calculated::FileColumns,
                                     {}, QString());
-    cxGrid_CAD->setLeadingColumns({u"cFileName"_s, u"cFileExt"_s, u"cMaker"_s, u"tMakeDate"_s});
+    PaneColumns::show(cxGrid_CAD,
+                      {{u"cFileName"_s, u"文件名称"_s},
+                       {u"cFileExt"_s, u"类型"_s},
+                       {u"cMaker"_s, u"制单人"_s},
+                       {u"tMakeDate"_s, u"制单日期"_s},
+                       {u"cSynchState"_s, u"同步"_s}},
+                      {u"MID"_s, u"LID"_s, u"iMinPicture"_s});
     cxGrid_Design = new BrowseListPane(u"cxGrid_Design"_s, *m_drawings, BrowseTableModel::Calculated::None,
                                        drawingCardRows(), u"iMinPicture"_s);
     cxGrid_Design->setCardMask(3);
@@ -252,6 +269,12 @@ void FourGridPage::connectControls()
         if (m_patterns->recNo() >= 0)
             m_context.openFile(*m_patterns);
     });
+    for (BrowseListPane *grid : {cxGrid_Template, cxGrid_CAD})
+        connect(grid, &BrowseListPane::cellClicked, this, [grid](const QString &name) {
+            ClientDataSet &rows = grid->dataSet();
+            if (name.compare(u"cSynchState"_s, Qt::CaseInsensitive) == 0 && rows.recNo() >= 0)
+                ShowSyncStateLog(rows.field(u"MID"_s).toText());
+        });
     connect(cxGrid_Design, &BrowseListPane::cellDoubleClicked, this, [this](const QString &name) {
         if (name.compare(u"iMinPicture"_s, Qt::CaseInsensitive) == 0 && m_drawings->recNo() >= 0)
             ShowPreviewPicture(m_drawings->field(u"MID"_s).toText(), true);

@@ -5,9 +5,11 @@
 #include "MessageButtons.h"
 #include "MessageGridDelegate.h"
 #include "NeighbourWindows.h"
+#include "PaneColumns.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
 
+#include <QHeaderView>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -19,21 +21,22 @@ constexpr int SheetRightText = 62;
 const QString Transfer = QString::fromLatin1(MessageButtons::Transfer);
 const QString Delete = QString::fromLatin1(MessageButtons::Delete);
 
-void showMessageColumns(BrowseListPane *grid)
+const QList<PaneColumns::Caption> &messageColumns()
 {
-    const QList<std::pair<QString, QString>> captions{
-        {u"cType"_s, u"操作类型"_s},   {u"cSrcFunc"_s, u"来源"_s},      {u"cDestFunc"_s, u"目的"_s},
-        {u"cMaker"_s, u"发送人"_s},    {u"tMakeDate"_s, u"发送时间"_s}, {u"cContent"_s, u"内容"_s},
-        {u"cReceiver"_s, u"接收人"_s}, {u"bViewed"_s, u"已读"_s}};
-    QStringList leading;
-    for (const auto &[field, caption] : captions) {
-        grid->tableModel()->setCaption(field, caption);
-        leading << field;
-    }
-    grid->setLeadingColumns(leading);
-    grid->hideColumns(
-        {u"MID"_s, u"cSrcMID"_s, u"cDestMID"_s, u"cSynchState"_s, u"bSynchMsg"_s, u"iHintType"_s});
-    grid->tableView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    static const QList<PaneColumns::Caption> captions{
+        {u"cType"_s, u"操作类型"_s},     {u"cSrcFunc"_s, u"来源"_s},
+        {u"cDestFunc"_s, u"目的"_s},     {u"cMaker"_s, u"发送人"_s},
+        {u"tMakeDate"_s, u"发送时间"_s}, {u"cContent"_s, u"内容"_s},
+        {u"cReceiver"_s, u"接收人"_s},   {u"bViewed"_s, u"已读"_s},
+        {Transfer, u"转到"_s},           {Delete, u"删除"_s}};
+    return captions;
+}
+
+const QStringList &hiddenMessageColumns()
+{
+    static const QStringList hidden{u"MID"_s,         u"cSrcMID"_s,   u"cDestMID"_s,
+                                    u"cSynchState"_s, u"bSynchMsg"_s, u"iHintType"_s};
+    return hidden;
 }
 } // namespace
 
@@ -52,10 +55,15 @@ MessageCentre::MessageCentre(Context context, Controls controls, QObject *parent
     for (QToolButton *kind : m_controls.kinds)
         connect(kind, &QToolButton::clicked, this,
                 [this, kind] { Img_1Click(kind->property("Tag").toInt()); });
-    connect(&m_controls.today, &ClientDataSet::reset, this,
-            [this] { showMessageColumns(m_controls.todayGrid); });
-    connect(&m_controls.past, &ClientDataSet::reset, this,
-            [this] { showMessageColumns(m_controls.pastGrid); });
+    for (BrowseListPane *grid : {m_controls.todayGrid, m_controls.pastGrid}) {
+        PaneColumns::show(grid, messageColumns(), hiddenMessageColumns());
+        grid->tableView()->header()->setDefaultSectionSize(110);
+        connect(&grid->dataSet(), &ClientDataSet::reset, grid, [grid] {
+            const int content = grid->tableModel()->columnOf(u"cContent"_s);
+            if (content >= 0)
+                grid->tableView()->header()->resizeSection(content, 320);
+        });
+    }
 }
 
 SqlFragment MessageCentre::todaysMessages(const qelvo::ado::Dialect &dialect, const QString &side,

@@ -4,6 +4,7 @@
 #include "ClientDataSet.h"
 #include "DetailFrmControls.h"
 #include "TDetailFrm.h"
+#include "TSysMgr.h"
 #include "platform/ado/Connection.h"
 
 #include <QCheckBox>
@@ -287,6 +288,13 @@ TEST_P(FourGridPageTest, AStyleOpensItsSheetsPicturesAndFilesAndACardLeadsToIt)
     EXPECT_EQ(column(page.Qry_3(), u"MID"_s), QStringList{u"DRAW-1"_s});
     EXPECT_EQ(column(page.Qry_4(), u"MID"_s), QStringList{u"PAT-1"_s})
         << "a file of another sheet is not listed";
+    for (BrowseListPane *grid : {page.cxGrid_Template, page.cxGrid_CAD}) {
+        const qsizetype boxes = boxTexts().size();
+        emit grid->cellClicked(u"cSynchState"_s);
+        EXPECT_EQ(boxTexts().mid(boxes), QStringList{SysMgr().Text(176)}) << "no sync entries: told";
+        emit grid->cellClicked(u"cFileName"_s);
+        EXPECT_EQ(boxTexts().size(), boxes + 1);
+    }
     ASSERT_TRUE(page.Qry_2().locate({u"MID"_s}, {first}));
     EXPECT_EQ(column(page.Qry_1(), u"MID"_s), QStringList());
     EXPECT_EQ(column(page.Qry_4(), u"MID"_s), (QStringList{u"PAT-1"_s, u"PAT-2"_s}));
