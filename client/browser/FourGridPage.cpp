@@ -334,7 +334,7 @@ void FourGridPage::SelectStyleNode(const QString &category, const QString &serie
     TreeView_StyleChange();
 }
 
-void FourGridPage::RefreshStyleTree()
+void FourGridPage::RefreshStyleTree(bool firstWhenNone)
 {
     QStringList path;
     for (QTreeWidgetItem *up = TreeView_Style->currentItem(); up; up = up->parent())
@@ -342,7 +342,7 @@ void FourGridPage::RefreshStyleTree()
     LoadStyleTree();
     if (!path.isEmpty())
         SelectStyleNode(path.value(0), path.value(1), int(path.size()) - 1, path.value(2));
-    if (!TreeView_Style->currentItem() && TreeView_Style->topLevelItemCount() > 0) {
+    if (firstWhenNone && !TreeView_Style->currentItem() && TreeView_Style->topLevelItemCount() > 0) {
         selectWithoutChange(TreeView_Style->topLevelItem(0));
         TreeView_StyleChange();
     }

@@ -96,8 +96,9 @@ public:
 
     void LoadStyleTree();
     void SelectStyleNode(const QString &category, const QString &series, int depth, const QString &styleNo);
-    // The refresh of the function: the tree again with its selection, or its first node.
-    void RefreshStyleTree();
+    // The tree again with its selection; or, with firstWhenNone, its first node when none
+    // was selected (the function's refresh).
+    void RefreshStyleTree(bool firstWhenNone = true);
     void TreeView_StyleChange();
     void OpenStyleFiles(const SqlFragment &drawingCondition, const SqlFragment &patternCondition);
     FourGridQueries::QueryBar queryBarState() const;

@@ -189,7 +189,7 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
             m_fourGrid->Revisit();
         } else {
             m_visited[3] = true;
-            m_fourGrid->RefreshStyleTree();
+            m_fourGrid->RefreshStyleTree(false);
         }
         c.dxBarSubItem1Action->setVisible(true);
         c.dxBarSubItem2Action->setVisible(false);

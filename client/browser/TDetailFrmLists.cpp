@@ -217,7 +217,8 @@ void TDetailFrm::loadPage(int page)
         return;
     if (!m_pager->BuildPagedSelect(kindOfFunction(), *list, page))
         reportFailure(list->errorText());
-    ApplyResultGrouping(m_lastLink);
+    if (m_function != 3)
+        ApplyResultGrouping(m_lastLink);
 }
 
 void TDetailFrm::fileRowChanged(ClientDataSet &dataSet)

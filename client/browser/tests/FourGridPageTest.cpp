@@ -300,6 +300,33 @@ TEST_P(FourGridPageTest, AStyleOpensItsSheetsPicturesAndFilesAndACardLeadsToIt)
     EXPECT_EQ(column(page.Qry_4(), u"MID"_s), (QStringList{u"PAT-1"_s, u"PAT-2"_s}));
 }
 
+TEST_P(FourGridPageTest, CardsArePagedAndTheRefreshKeepsTheSelection)
+{
+    for (int i = 0; i < 25; ++i)
+        addSheet(u"多"_s, u"S"_s, u"M%1"_s.arg(i, 2, 10, QChar(u'0')));
+    FourGridPage &page = open();
+    EXPECT_EQ(page.TreeView_Style->currentItem(), nullptr) << "the first visit selects nothing";
+    EXPECT_TRUE(page.Qry_ProductPic().isEmpty());
+    QTreeWidgetItem *category = topNamed(page.TreeView_Style, u"多"_s);
+    ASSERT_NE(category, nullptr);
+    choose(page, category);
+    QComboBox *pages = window->controls().cxComboBox4;
+    ASSERT_EQ(pages->count(), 2);
+    EXPECT_EQ(pages->itemText(1), u"2/2"_s);
+    EXPECT_EQ(page.Qry_ProductPic().recordCount(), 20);
+    window->loadPage(2);
+    EXPECT_EQ(page.Qry_ProductPic().recordCount(), 5);
+
+    addSheet(u"多"_s, u"S"_s, u"M99"_s);
+    page.SelectStyleNode(u"多"_s, u"s"_s, 2, u"m03"_s);
+    ASSERT_NE(page.TreeView_Style->currentItem(), nullptr);
+    EXPECT_EQ(page.TreeView_Style->currentItem()->text(0), u"M03"_s) << "found without regard to case";
+    page.RefreshStyleTree();
+    EXPECT_EQ(page.TreeView_Style->currentItem()->text(0), u"M03"_s);
+    EXPECT_EQ(topNamed(page.TreeView_Style, u"多"_s)->child(0)->childCount(), 26);
+    EXPECT_EQ(page.Qry_2().recordCount(), 1);
+}
+
 TEST_P(FourGridPageTest, ScreenshotsOfTheCardsAndThePanels)
 {
     addSheet(u"上衣"_s, u"衬衫"_s, u"KS-D001"_s, {{u"cCustomerName"_s, u"XABCY"_s}});
