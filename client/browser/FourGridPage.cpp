@@ -220,6 +220,8 @@ void FourGridPage::buildPanels()
     PgCntrl_Templete->addTab(cxSplitter7, u"板单信息"_s);
     LayoutControl_Template = new SheetLayoutControl(*m_style);
     PgCntrl_Templete->addTab(LayoutControl_Template, u"详细信息"_s);
+    materialsTab = named(new QWidget, u"TabSheet_FourGridMat"_s);
+    PgCntrl_Templete->addTab(materialsTab, u"面料辅料"_s);
 
     PgCntrl_Style = static_cast<QTabWidget *>(named(new QTabWidget, u"PgCntrl_Style"_s));
     productPictures = new BrowseListPane(u"ImageEnDBView3"_s, *m_pictures, BrowseTableModel::Calculated::None,

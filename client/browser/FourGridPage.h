@@ -89,6 +89,7 @@ public:
     BrowseListPane *cxGrid_Template;
     BrowseListPane *cxGrid11;
     SheetLayoutControl *LayoutControl_Template;
+    QWidget *materialsTab; // "面料辅料": the material panel stands here in this function
     QTabWidget *PgCntrl_Style;
     BrowseListPane *productPictures;
     BrowseListPane *cxGrid_CAD;

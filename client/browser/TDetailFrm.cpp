@@ -10,6 +10,7 @@
 #include "DetailFrmNavigation.h"
 #include "DetailFrmRowCommands.h"
 #include "DetailFrmTexts.h"
+#include "FilePictureCommands.h"
 #include "FileRowOpener.h"
 #include "FourGridPage.h"
 #include "ListCellActions.h"
@@ -92,6 +93,7 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     m_governor = qelvo::ado::FieldValue(governor).toBool();
 
     createCellActions();
+    createDetailTabs();
     createFourGridAndMessages();
     showScreenPlaces();
     connectControls();

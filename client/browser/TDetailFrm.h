@@ -16,6 +16,8 @@ class BrowserFilters;
 class BrowserQueries;
 class ClientDataSet;
 class DetailFrmControls;
+class DetailTabs;
+class FilePictureCommands;
 class FileRowOpener;
 class FourGridPage;
 class ListCellActions;
@@ -59,6 +61,9 @@ public:
     QStringList Ary_Txt;
 
     DetailFrmControls &controls() const { return *m_controls; }
+    // The detail tabs of the current row under the file and sheet lists.
+    DetailTabs &detailTabs() const { return *m_detailTabs; }
+    FilePictureCommands &pictureCommands() const { return *m_pictureCommands; }
     ClientDataSet &ADOQuery3() const { return *m_files; }
     ClientDataSet &Qry_Template() const { return *m_sheets; }
     ClientDataSet &Qry_Msg() const { return *m_messages; }
@@ -143,6 +148,10 @@ private:
     void InitMessageTexts();
     void createCellActions();
     void createFourGridAndMessages();
+    void createDetailTabs();
+    // The detail tabs of the file or sheet function: unloaded, the material panel on its tab
+    // and the history tabs shown as the function has them.
+    void SetupDetailTabs(int function);
     void showScreenPlaces();
     void connectControls();
     void hookDropTargets();
@@ -180,6 +189,8 @@ private:
     std::unique_ptr<ListCellActions> m_cellActions;
     FourGridPage *m_fourGrid = nullptr;
     std::unique_ptr<MessageCentre> m_messageCentre;
+    DetailTabs *m_detailTabs = nullptr;
+    std::unique_ptr<FilePictureCommands> m_pictureCommands;
     DetailFrmSettings m_settings;
     QString m_titlePrefix;
     int m_function = 3;

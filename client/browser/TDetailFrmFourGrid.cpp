@@ -7,10 +7,12 @@
 #include "ClientMessages.h"
 #include "DataSetBrowseGrid.h"
 #include "DetailFrmControls.h"
+#include "DetailTabs.h"
 #include "FileRowOpener.h"
 #include "FourGridPage.h"
 #include "MessageCentre.h"
 #include "SheetLayoutControl.h"
+#include "SheetMaterialPanel.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
@@ -38,7 +40,9 @@ void TDetailFrm::createFourGridAndMessages()
     fourGrid.reportFailure = [this](const QString &text) { reportFailure(text); };
     fourGrid.locateRow = [this](ClientDataSet &set, const QString &key) { LocateFileRow(set, key); };
     fourGrid.openFile = [this](ClientDataSet &set) { m_opener->OpenSelectedFile(set, 1); };
+    fourGrid.sheetChanged = [this](const QString &key) { m_detailTabs->materials().OpenSheetMaterials(key); };
     m_fourGrid = new FourGridPage(std::move(fourGrid), m_controls->cxTabSheet8);
+    m_detailTabs->setFourGridSheet(&m_fourGrid->Qry_2());
     m_fourGrid->LayoutControl_Template->setLayoutFiles(m_data.options().programFolder, objectName());
     m_controls->cxTabSheet8->layout()->addWidget(m_fourGrid);
 

@@ -6,6 +6,7 @@
 #include "CommandStates.h"
 #include "DetailFrmControls.h"
 #include "DetailFrmNavigation.h"
+#include "DetailTabs.h"
 #include "FourGridPage.h"
 #include "MessageCentre.h"
 #include "OperationMessages.h"
@@ -157,6 +158,7 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
         c.cxGroupBox6->setVisible(true);
         static_cast<QBoxLayout *>(c.cxPageControl1->parentWidget()->layout())->insertWidget(1, c.cxGroupBox6);
         ClientDataSet &list = function == 1 ? *m_files : *m_sheets;
+        SetupDetailTabs(function);
         if (m_visited[function]) {
             RestoreBrowseState(m_variables, kind);
             (function == 1 ? c.cxGrid1 : c.cxGrid3)->activeView()->setFocus();
@@ -183,6 +185,7 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
         c.cxPageControl1->setCurrentWidget(c.cxTabSheet8);
         c.cxGroupBox6->setVisible(true);
         m_fourGrid->holdPagingBar(c.cxGroupBox6);
+        m_detailTabs->MoveMaterialPanel(m_fourGrid->materialsTab);
         m_fourGrid->cxTabSheet8Show();
         if (m_visited[3]) {
             RestoreBrowseState(m_variables, kind);
