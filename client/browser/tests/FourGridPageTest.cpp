@@ -3,6 +3,8 @@
 #include "BrowserDemoTest.h"
 #include "ClientDataSet.h"
 #include "DetailFrmControls.h"
+#include "DetailTabs.h"
+#include "SheetMaterialPanel.h"
 #include "TDetailFrm.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
@@ -325,6 +327,21 @@ TEST_P(FourGridPageTest, CardsArePagedAndTheRefreshKeepsTheSelection)
     EXPECT_EQ(page.TreeView_Style->currentItem()->text(0), u"M03"_s);
     EXPECT_EQ(topNamed(page.TreeView_Style, u"多"_s)->child(0)->childCount(), 26);
     EXPECT_EQ(page.Qry_2().recordCount(), 1);
+}
+
+TEST_P(FourGridPageTest, TheStyleSheetsMaterialsStandOnTheirTabUntilTheFileListIsShown)
+{
+    const QString sheet = addSheet(u"料"_s, u"S"_s, u"L1"_s);
+    insertRow(u"JqNeedMaterial"_s, {{u"MID"_s, u"NM1"_s}, {u"LID"_s, sheet}});
+    FourGridPage &page = open();
+    SheetMaterialPanel &materials = window->detailTabs().materials();
+    EXPECT_EQ(materials.parentWidget(), page.materialsTab);
+    page.SelectStyleNode(u"料"_s, u"S"_s, 2, u"L1"_s);
+    EXPECT_EQ(materials.Qry_Material().recordCount(), 1);
+    page.SelectStyleNode(u"料"_s, u"S"_s, 1, QString());
+    EXPECT_EQ(materials.Qry_Material().recordCount(), 1) << "the cards keep the last sheet's materials";
+    window->SwitchFunction(u"_lbbtn_CAD"_s);
+    EXPECT_NE(materials.parentWidget(), page.materialsTab);
 }
 
 TEST_P(FourGridPageTest, ScreenshotsOfTheCardsAndThePanels)
