@@ -261,7 +261,16 @@ void BrowseListPane::followCursor(int row)
         m_cards->selectionModel()->clearCurrentIndex();
         return;
     }
-    const QModelIndex tableIndex = m_filter->mapFromSource(m_groups->mapFromSource(m_model->index(row, 0)));
+    // The row's first shown cell, so that following the cursor never scrolls sideways.
+    const QHeaderView *header = m_table->header();
+    int firstShown = 0;
+    for (int visual = 0; visual < header->count(); ++visual)
+        if (!header->isSectionHidden(header->logicalIndex(visual))) {
+            firstShown = header->logicalIndex(visual);
+            break;
+        }
+    const QModelIndex tableIndex =
+        m_filter->mapFromSource(m_groups->mapFromSource(m_model->index(row, firstShown)));
     if (tableIndex.isValid()) {
         if (tableIndex.parent().isValid())
             m_table->expand(tableIndex.parent());

@@ -2,6 +2,7 @@
 
 #include "FileCalcFields.h"
 #include "GridColumns.h"
+#include "MessageButtons.h"
 #include "SheetCalcFields.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -46,6 +47,10 @@ const QStringList &BrowseTableModel::calculatedNames() const
         return FileCalcFields::names();
     case Calculated::SheetColumns:
         return SheetCalcFields::names();
+    case Calculated::MessageColumns:
+        return MessageButtons::names();
+    case Calculated::PastMessageColumns:
+        return MessageButtons::pastNames();
     default:
         return none;
     }
@@ -129,6 +134,8 @@ QVariant BrowseTableModel::data(const QModelIndex &index, int role) const
             return {};
         if (m_calculated == Calculated::SheetColumns)
             return SheetCalcFields::value(index.column() - sourceColumns());
+        if (m_calculated == Calculated::MessageColumns || m_calculated == Calculated::PastMessageColumns)
+            return MessageButtons::caption(columnName(index.column()));
         const FileCalcFields values = FileCalcFields::of(sourceValue(index.row(), u"cFileType_"_s).toString(),
                                                          sourceValue(index.row(), u"bPrinted"_s).toBool(),
                                                          sourceValue(index.row(), u"cConfirmState"_s));

@@ -16,7 +16,9 @@ public:
     {
         None,
         FileColumns,
-        SheetColumns
+        SheetColumns,
+        MessageColumns,    // the button columns of today's messages
+        PastMessageColumns // the delete button of past messages
     };
 
     explicit BrowseTableModel(Calculated calculated, QObject *parent = nullptr);

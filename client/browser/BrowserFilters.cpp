@@ -237,10 +237,3 @@ SqlFragment BrowserFilters::pastMessages(int tag, const QString &side, const QSt
     messages.sql += u" ORDER BY tMakeDate DESC, MID"_s;
     return messages;
 }
-
-SqlFragment BrowserFilters::unreadMessages(const QString &side, const QString &receiver)
-{
-    return {u"SELECT * FROM MessageCenter WHERE cDestFunc = :bfSide AND cReceiver = :bfReceiver "
-            "AND COALESCE(bViewed, 0) = 0 ORDER BY tMakeDate DESC, MID"_s,
-            {{u"bfSide"_s, side}, {u"bfReceiver"_s, receiver}}};
-}

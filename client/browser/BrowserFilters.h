@@ -69,8 +69,6 @@ public:
     // 0), within the three (1) or seven (2) days before today, newest first.
     static SqlFragment pastMessages(int tag, const QString &side, const QString &receiver,
                                     const QDate &today);
-    // The receiver's unread messages of the side, newest first.
-    static SqlFragment unreadMessages(const QString &side, const QString &receiver);
 
     QString errorText() const { return m_errorText; }
 

@@ -238,8 +238,8 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     }
     kinds->addStretch();
     messageLayout->addLayout(kinds);
-    cxGrid8 = new BrowseListPane(u"cxGrid8"_s, dataSets.Qry_Msg, BrowseTableModel::Calculated::None, {},
-                                 QString(), cxTabSheet2);
+    cxGrid8 = new BrowseListPane(u"cxGrid8"_s, dataSets.Qry_Msg, BrowseTableModel::Calculated::MessageColumns,
+                                 {}, QString(), cxTabSheet2);
     messageLayout->addWidget(cxGrid8, 3);
     pastMessagesCaption = named(new QLabel(u"过往消息"_s, cxTabSheet2), u"dxDockPanel2"_s);
     pastMessagesCaption->setToolTip(u"过往消息"_s);
@@ -253,8 +253,9 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     }
     dxNavBar2->setFixedWidth(120);
     past->addWidget(dxNavBar2);
-    cxGrid9 = new BrowseListPane(u"cxGrid9"_s, dataSets.Qry_MsgHistory, BrowseTableModel::Calculated::None,
-                                 {}, QString(), cxTabSheet2);
+    cxGrid9 =
+        new BrowseListPane(u"cxGrid9"_s, dataSets.Qry_MsgHistory,
+                           BrowseTableModel::Calculated::PastMessageColumns, {}, QString(), cxTabSheet2);
     past->addWidget(cxGrid9);
     messageLayout->addLayout(past, 2);
     cxPageControl1->addWidget(withLayout(cxTabSheet2, messageLayout));
@@ -326,9 +327,7 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     cxPageControl1->addWidget(withLayout(cxTabSheet3, fileLayout));
 
     cxTabSheet8 = named(new QWidget, u"cxTabSheet8"_s);
-    auto *fourGridLayout = new QVBoxLayout;
-    fourGridLayout->addWidget(new QLabel(u"四宫格"_s, cxTabSheet8), 0, Qt::AlignCenter);
-    cxPageControl1->addWidget(withLayout(cxTabSheet8, fourGridLayout));
+    cxPageControl1->addWidget(withLayout(cxTabSheet8, new QVBoxLayout));
     centreLayout->addWidget(cxPageControl1);
 
     // The paging bar.

@@ -17,10 +17,13 @@
 #include "DetailFrmTexts.h"
 #include "FilePictureCommands.h"
 #include "FileRowOpener.h"
+#include "FourGridPage.h"
 #include "ListCellActions.h"
+#include "MessageCentre.h"
 #include "NeighbourWindows.h"
 #include "OperationMessages.h"
 #include "PeerNotifier.h"
+#include "SheetLayoutControl.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/CodePage.h"
@@ -97,6 +100,7 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
 
     createCellActions();
     createDetailTabs();
+    createFourGridAndMessages();
     showScreenPlaces();
     connectControls();
     connectSearchControls();
@@ -322,6 +326,8 @@ bool TDetailFrm::event(QEvent *event)
 void TDetailFrm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (m_fourGrid && !m_fourGrid->LayoutControl_Template->ApplyAtShow())
+        return;
     ShowTaskCount();
     SendClientMessage(this, WM_MESSAGES_CHANGED);
 }
@@ -399,6 +405,8 @@ bool TDetailFrm::eventFilter(QObject *watched, QEvent *event)
         const bool more = label->text() == Ary_Txt.value(64);
         label->setText(Ary_Txt.value(more ? 65 : 64));
         m_controls->cxGroupBox6->setFixedHeight(more ? 53 : 27);
+        if (m_fourGrid)
+            m_fourGrid->showQueryBar(more);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

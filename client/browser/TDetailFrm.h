@@ -3,7 +3,6 @@
 #include "BrowseStateView.h"
 #include "BrowseVariables.h"
 #include "DetailFrmSettings.h"
-#include "FourGridHooks.h"
 #include "QuickSearch.h"
 
 #include <QMainWindow>
@@ -24,7 +23,9 @@ class DetailFrmControls;
 class DetailTabs;
 class FilePictureCommands;
 class FileRowOpener;
+class FourGridPage;
 class ListCellActions;
+class MessageCentre;
 class OperationMessages;
 class PeerNotifier;
 class BrowseGrid;
@@ -135,6 +136,10 @@ public:
     void sheetCellClicked(const QString &name);
     void fileCellDoubleClicked(const QString &name);
     void sheetCellDoubleClicked(const QString &name);
+    // Function 3's page: its style tree, cards and panels (LoadStyleTree, SelectStyleNode,
+    // RefreshStyleTree).
+    FourGridPage &fourGrid() const { return *m_fourGrid; }
+    MessageCentre &messageCentre() const { return *m_messageCentre; }
 
     // The quick search of BarFind on Enter with the held keys; nothing for an empty text.
     void BarFindKeyDown(bool shift, bool ctrl);
@@ -156,7 +161,6 @@ public:
     void TreeView_DesignClick(QTreeWidget *tree);
     // The lock-state choice: 0 not locked, 1 locked, 2 both.
     void cxRadioGroup1Click(int index);
-    FourGridHooks &fourGrid() { return m_fourGrid; }
     // A jump from the four-grid view to the row with the key in the file list (false) or the
     // sheet list (true): refused without a key (form text 218) or without the list's button
     // (catalogue 61 or 62); the tool switch runs first when the start mode is the other side.
@@ -186,6 +190,7 @@ protected:
 private:
     void InitMessageTexts();
     void createCellActions();
+    void createFourGridAndMessages();
     void createDetailTabs();
     // The detail tabs of the file or sheet function: unloaded, the material panel on its tab
     // and the history tabs shown as the function has them.
@@ -238,6 +243,8 @@ private:
     std::unique_ptr<OperationMessages> m_operationMessages;
     std::unique_ptr<FileRowOpener> m_opener;
     std::unique_ptr<ListCellActions> m_cellActions;
+    FourGridPage *m_fourGrid = nullptr;
+    std::unique_ptr<MessageCentre> m_messageCentre;
     DetailTabs *m_detailTabs = nullptr;
     std::unique_ptr<FilePictureCommands> m_pictureCommands;
     DetailFrmSettings m_settings;
@@ -252,7 +259,6 @@ private:
     SqlFragment m_lastFileLinkFilter;
     SqlFragment m_fileFilterBase;  // the file filter without its lock clause
     SqlFragment m_sheetFilterBase; // the aliased sheet filter without its lock clause
-    FourGridHooks m_fourGrid;
     bool m_sameStyleSearch = false;
     QString m_sameStyleType;
     QString m_sameStyleSeries;

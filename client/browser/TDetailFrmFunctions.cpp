@@ -1,17 +1,20 @@
 #include "TDetailFrm.h"
 
 #include "BrowseListPane.h"
-#include "BrowserFilters.h"
 #include "ClientDataSet.h"
 #include "ClientMessages.h"
 #include "CommandStates.h"
 #include "DetailFrmControls.h"
 #include "DetailFrmNavigation.h"
+#include "DetailTabs.h"
+#include "FourGridPage.h"
+#include "MessageCentre.h"
 #include "OperationMessages.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -66,6 +69,8 @@ ClientDataSet *TDetailFrm::dataSetOfFunction() const
         return m_files.get();
     if (m_function == 2)
         return m_sheets.get();
+    if (m_function == 3 && m_fourGrid)
+        return &m_fourGrid->Qry_ProductPic();
     return nullptr;
 }
 
@@ -151,6 +156,7 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
         c.cxPageControl1->setCurrentWidget(c.cxTabSheet3);
         c.cxPageControl2->setCurrentIndex(function - 1);
         c.cxGroupBox6->setVisible(true);
+        static_cast<QBoxLayout *>(c.cxPageControl1->parentWidget()->layout())->insertWidget(1, c.cxGroupBox6);
         ClientDataSet &list = function == 1 ? *m_files : *m_sheets;
         SetupDetailTabs(function);
         if (m_visited[function]) {
@@ -180,7 +186,17 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
         c.cxLabel14->setText(QString::number(m_variables.pageSize(kind)));
         c.cxLabel24->show();
         c.cxPageControl1->setCurrentWidget(c.cxTabSheet8);
-        m_visited[3] = true;
+        c.cxGroupBox6->setVisible(true);
+        m_fourGrid->holdPagingBar(c.cxGroupBox6);
+        m_detailTabs->MoveMaterialPanel(m_fourGrid->materialsTab);
+        m_fourGrid->cxTabSheet8Show();
+        if (m_visited[3]) {
+            RestoreBrowseState(m_variables, kind);
+            m_fourGrid->Revisit();
+        } else {
+            m_visited[3] = true;
+            m_fourGrid->RefreshStyleTree(false);
+        }
         c.dxBarSubItem1Action->setVisible(true);
         c.dxBarSubItem2Action->setVisible(false);
         c.BarFindAction->setVisible(false);
@@ -192,12 +208,7 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
         c.dxBarSubItem2Action->setVisible(false);
         c.BarFindAction->setVisible(false);
         c.cxGroupBox6->setVisible(false);
-        {
-            const SqlFragment unread = BrowserFilters::unreadMessages(
-                m_data.LoginMode == 2 ? u"Template"_s : u"Plate"_s, m_data.cUserCode);
-            if (!m_messages->open(unread.sql, unread.parameters))
-                reportFailure(m_messages->errorText());
-        }
+        m_messageCentre->cxTabSheet2Show();
         break;
     }
     c.btn_Issue->setEnabled(function == 1 || function == 2);

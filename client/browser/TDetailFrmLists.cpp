@@ -215,13 +215,14 @@ void TDetailFrm::loadPage(int page)
 {
     ClientDataSet *list = dataSetOfFunction();
     if (m_function == 3)
-        if (BrowseListPane *fourGrid = m_fourGrid.sheetList())
-            list = &fourGrid->dataSet();
+        if (m_fourGrid)
+            list = &m_fourGrid->cxGrid4->dataSet();
     if (!list)
         return;
     if (!m_pager->BuildPagedSelect(kindOfFunction(), *list, page))
         reportFailure(list->errorText());
-    ApplyResultGrouping(m_lastLink);
+    if (m_function != 3)
+        ApplyResultGrouping(m_lastLink);
 }
 
 void TDetailFrm::fileRowChanged(ClientDataSet &dataSet)
@@ -337,8 +338,8 @@ void TDetailFrm::showPastMessages(int tag)
 
 void TDetailFrm::RefreshActiveFilter()
 {
-    if (m_function == 3)
-        m_fourGrid.refresh();
+    if (m_function == 3 && m_fourGrid)
+        m_fourGrid->RefreshStyleTree();
     if (m_function != 1 && m_function != 2)
         return;
     switch (m_controls->PgCtrl_QryType->currentIndex()) {

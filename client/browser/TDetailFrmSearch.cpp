@@ -249,7 +249,7 @@ BrowseListPane *TDetailFrm::paneOfFunction() const
     case 2:
         return m_controls->cxGrid3;
     case 3:
-        return m_fourGrid.sheetList();
+        return m_fourGrid ? m_fourGrid->cxGrid4 : nullptr;
     default:
         return nullptr;
     }
@@ -334,10 +334,7 @@ void TDetailFrm::btn_RefreshClick()
         if (list)
             LocateFileRow(*list, key);
     } else if (c.cxPageControl1->currentWidget() == c.cxTabSheet8) {
-        const FourGridHooks::StyleNode node = m_fourGrid.selectedStyleNode();
         RefreshActiveFilter();
-        if (!node.styleType.isEmpty() || !node.series.isEmpty() || !node.styleNo.isEmpty())
-            m_fourGrid.selectStyleNode(node);
     }
 }
 

@@ -259,13 +259,13 @@ TEST_P(DetailFrmTest, TaskCountAndMessageButton)
     EXPECT_EQ(frm.controls()._lbbtn_Blog->property("LargeImage").toInt(), 0);
 }
 
-TEST_P(DetailFrmTest, PastMessagesAndUnreadList)
+TEST_P(DetailFrmTest, PastMessagesAndTodaysList)
 {
     TDetailFrm &frm = open();
     frm.SwitchFunction(u"_lbbtn_Blog"_s);
     EXPECT_EQ(frm.Qry_Msg().recordCount(), demoMessages([](const MessageGroup &g) {
                   return QLatin1String(g.receiver) == "u1"_L1 && QLatin1String(g.side) == "Plate"_L1 &&
-                         !g.viewed;
+                         g.madeDay == 0;
               }));
     const QStringList captions{u"过往消息"_s, u"过往消息 - 最近三天"_s, u"过往消息 - 最近一周"_s};
     for (int tag : {0, 1, 2}) {
