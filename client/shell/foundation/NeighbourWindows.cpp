@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 bool BrowseWithFolderDialog(const QString &title, const QString &root, QString &folder)
@@ -30,6 +31,20 @@ bool AskWithOkCancelWarning(const QString &text)
 QString ChooseWithFileDialog(const QString &title, const QString &filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
+}
+
+bool ChooseFromEditableList(const QString &caption, const QStringList &picks, QString &text)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(caption);
+    dialog.setComboBoxEditable(true);
+    dialog.setComboBoxItems(picks);
+    dialog.resize(200, 120);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    text = dialog.textValue();
+    return true;
 }
 
 QWidget *CreatePlaceholderBrowser(QWidget *owner)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 // The standard dialogs and stand-ins behind the defaults below.
@@ -21,6 +22,7 @@ bool BrowseWithFolderDialog(const QString &title, const QString &root, QString &
 bool AskWithWarningBox(const QString &text);
 bool AskWithOkCancelWarning(const QString &text);
 QString ChooseWithFileDialog(const QString &title, const QString &filter);
+bool ChooseFromEditableList(const QString &caption, const QStringList &picks, QString &text);
 
 // The windows and standard dialogs of the data browser, the template sheets and the main
 // window that the shared record routines open (tests replace the dialogs). Those areas
@@ -143,6 +145,23 @@ struct NeighbourWindows
     // top (none: where it stands) and width, shown in front. None yet.
     std::function<void(const QString &sheetKey, bool refresh, int left, std::optional<int> top, int width)>
         showSizeChart = [](const QString &, bool, int, std::optional<int>, int) {};
+    // Category tree TPublicFrm page 1 with the window caption on the root type of catalogue
+    // text 28 (kind 0) or 26 (kind 1), modal. None yet.
+    std::function<void(const QString &caption, int kind)> editCategoryTree = [](const QString &, int) {};
+    // The small category prompt of the attachments (TPublicFrm): an editable list of the
+    // picks, the first preselected; true on OK with the text in text.
+    std::function<bool(const QString &caption, const QStringList &picks, QString &text)>
+        chooseAttachmentCategory = &ChooseFromEditableList;
+    // The main window's watcher of the attachment folder off or on (WM_ACCESSORY_WATCH_OFF /
+    // WM_ACCESSORY_WATCH_ON), done when it returns. Installed by the main window's disk watching.
+    std::function<void(bool on)> setAccessoryWatch = [](bool) {};
+    // The main window deletes the uploaded local files when it is set to (DeleteSourcesAfterUpload).
+    // Installed by the main window's disk watching.
+    std::function<void(const QStringList &paths)> deleteSourcesAfterUpload = [](const QStringList &) {};
+    // Runs the handler, for the receiver's life, whenever the attachment watcher stored a
+    // changed copy back. Installed by the main window's disk watching.
+    std::function<void(QObject *receiver, const std::function<void()> &handler)> watchAttachmentChanges =
+        [](QObject *, const std::function<void()> &) {};
 };
 
 // The openers of the run.

@@ -10,6 +10,7 @@
 #include "QuickFileOperations.h"
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
+#include "TAccessoryFrm.h"
 #include "TCaptureFrm.h"
 #include "TDataModule2.h"
 #include "TDetailFrm.h"
@@ -46,6 +47,7 @@ void openNeighbourWindowsFrom(TMainFrm &window)
     neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
     InstallPictureViewer();
     InstallOperationLogViewers(neighbours, &window);
+    neighbours.showAttachments = &ShowAccessoryDialog;
     neighbours.resetQuickButtonsFor = [&window](const QString &fileKey) {
         QuickFileOperations &quick = window.quickFileOperations();
         if (!fileKey.isEmpty() && quick.pendingKey() == fileKey)
