@@ -1,7 +1,10 @@
 #include "ClientDataSet.h"
+#include "DetailFrmTexts.h"
 #include "NeighbourWindows.h"
 #include "RecordsTest.h"
+#include "RowCommandContext.h"
 #include "SilentStop.h"
+#include "SortAndBackupCommand.h"
 #include "TFileBackupFrm.h"
 #include "TFileHistoryVersionFrm.h"
 #include "TMsnForm.h"
@@ -11,6 +14,7 @@
 #include "platform/ado/Connection.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 
 #include <optional>
@@ -529,6 +533,59 @@ TEST_P(FileHistoryTest, ThePicksOfferTheTreeAndTheLabelsInUse)
     EXPECT_EQ(
         count(u"JqNormalType"_s, u"PreMID = 'R' AND cTypeName = '基本版' AND cBranchCode IS NOT NULL"_s), 1)
         << "made once";
+}
+
+TEST_P(FileHistoryTest, VersionNavigationChecksTheFileBeforeTheDialog)
+{
+    const QStringList formTexts = DetailFrmTexts::builtIn();
+    const struct
+    {
+        const char *name;
+        QString key;
+        QVariantMap file;
+        bool progressVersions;
+        bool backedUp;
+        QString warning;
+        int mode;
+    } cases[] = {
+        {"no current file", QString(), {}, true, false, formTexts.value(218), -1},
+        {"a file gone", u"F9"_s, {}, true, false, formTexts.value(77), -1},
+        {"locked for audit", u"F1"_s, {{u"cAuditMan"_s, u"boss"_s}}, true, false, formTexts.value(85), -1},
+        {"another user's file",
+         u"F1"_s,
+         {{u"cMaker"_s, u"u2"_s}},
+         true,
+         false,
+         u"您不能操作他人所属的记录"_s,
+         -1},
+        {"backups only, the state is backed up", u"F1"_s, {}, false, true, u"该文件已有备份"_s, -1},
+        {"backups only", u"F1"_s, {}, false, false, QString(), 1},
+        {"progress versions in use", u"F1"_s, {}, true, true, QString(), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        addFile(c.file);
+        if (c.backedUp)
+            addCopy(5, 1, u"Modify"_s);
+        setSystemFlag(u"b13"_s, c.progressVersions);
+        RowCommandContext context(data(), formTexts);
+        context.refreshList = [this] { browser << u"refresh"_s; };
+        SortAndBackupCommand command(context);
+        int shownMode = -1;
+        command.showDialog = [&](TSortAndBackupFrm &dialog) {
+            shownMode = dialog.Mode;
+            EXPECT_EQ(dialog.FileMID, u"F1"_s);
+            EXPECT_EQ(dialog.CurrentSort, u"B"_s);
+            EXPECT_EQ(dialog.Panel2->isHidden(), c.mode == 1);
+            EXPECT_EQ(dialog.cxRadioGroup1->isEnabled(), c.mode == 0);
+            return true;
+        };
+        RunUserOperation([&] { command.Run(c.key, nullptr); });
+        EXPECT_EQ(boxTexts(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+        EXPECT_EQ(shownMode, c.mode);
+        EXPECT_EQ(browser, c.mode < 0 ? QStringList() : QStringList{u"refresh"_s});
+    }
 }
 
 QELVO_BACKEND_TESTS(FileHistoryTest);
