@@ -160,6 +160,7 @@ void FileHistoryPage::arrangeColumns()
         const bool shown = column.field == u"cSort"_s ? progressVersions : column.shown;
         m_grid->setColumnHidden(section, !shown);
     }
+    m_grid->resizeColumnsToContents();
 }
 
 bool FileHistoryPage::isColumnShown(const QString &field) const

@@ -216,6 +216,7 @@ void TAccessoryFrm::reloadRows()
         header->moveSection(header->visualIndex(section), position++);
         m_grid->setColumnHidden(section, field == u"cModifyMan"_s || field == u"tModifyDate"_s);
     }
+    m_grid->resizeColumnsToContents();
     showCurrentRow();
 }
 

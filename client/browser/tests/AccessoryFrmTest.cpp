@@ -182,6 +182,7 @@ TEST_P(AccessoryFrmTest, TheModalWindowListsOnlyWhatWasAddedInIt)
     EXPECT_TRUE(window.Qry_Accessory().field(u"cModifyMan"_s).isNull()) << "from the dialog: no modifier";
     auto embedded = page(u"cfTemplate"_s, u"S1"_s);
     EXPECT_EQ(embedded->Qry_Accessory().recordCount(), 2);
+    embedded->grab().save(QDir::temp().filePath(u"TAccessoryFrm.png"_s));
 }
 
 TEST_P(AccessoryFrmTest, EditingWritesTheKeyedCopyWhileTheWatcherIsOff)

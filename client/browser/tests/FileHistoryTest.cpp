@@ -14,6 +14,7 @@
 #include "platform/ado/Connection.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
@@ -135,6 +136,7 @@ TEST_P(FileHistoryTest, ReplaceTakesTheCopyAsTheFileAndDropsIt)
     ASSERT_TRUE(RunUserOperation([&] { page.load(u"F1"_s); }));
     ASSERT_EQ(page.ADOQuery1().recordCount(), 2);
     select(page, 3);
+    page.grab().save(QDir::temp().filePath(u"TFileBackupFrm.png"_s));
     ASSERT_TRUE(RunUserOperation([&] { page.R2Click(0); }));
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(questions, QStringList{u"\n"_s + page.Ary_Txt.value(4)});
@@ -460,6 +462,7 @@ TEST_P(FileHistoryTest, ProgressVersionsAndBackupsOfTheDialog)
         dialog.CurrentSort = c.current;
         ASSERT_TRUE(RunUserOperation([&] { dialog.FormShow(); }));
         dialog.cxComboBox1->setCurrentText(c.chosen);
+        dialog.grab().save(QDir::temp().filePath(u"TSortAndBackupFrm.png"_s));
         RunUserOperation([&] { dialog.btn_OKClick(); });
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
         if (c.accepted) {
