@@ -11,6 +11,7 @@
 #include "TMsnForm.h"
 #include "TSysMgr.h"
 #include "ToastRegistry.h"
+#include "platform/FileLock.h"
 
 #include <QAction>
 #include <QDir>
@@ -198,6 +199,16 @@ TEST_P(AccessoryFrmTest, EditingWritesTheKeyedCopyWhileTheWatcherIsOff)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("stored plan.doc"));
     written.close();
+
+    // While another program holds the copy, opening it again is refused.
+    {
+        FileLock heldElsewhere;
+        ASSERT_EQ(heldElsewhere.tryLock(copy), FileLock::Result::Acquired);
+        reset();
+        EXPECT_FALSE(RunUserOperation([&] { window->N74Click(); }));
+        EXPECT_EQ(boxTexts(), QStringList{u"该文件已打开"_s});
+        EXPECT_TRUE(events.isEmpty());
+    }
 
     // The user saves the copy; the attachment folder's watcher stores it into the row.
     ASSERT_TRUE(written.open(QIODevice::WriteOnly));
