@@ -1,10 +1,13 @@
 #include "ClientDataSet.h"
 #include "DetailFrmTexts.h"
+#include "DetailHistoryPages.h"
+#include "DetailTabPages.h"
 #include "NeighbourWindows.h"
 #include "RecordsTest.h"
 #include "RowCommandContext.h"
 #include "SilentStop.h"
 #include "SortAndBackupCommand.h"
+#include "TAccessoryFrm.h"
 #include "TFileBackupFrm.h"
 #include "TFileHistoryVersionFrm.h"
 #include "TMsnForm.h"
@@ -589,6 +592,35 @@ TEST_P(FileHistoryTest, VersionNavigationChecksTheFileBeforeTheDialog)
         EXPECT_EQ(shownMode, c.mode);
         EXPECT_EQ(browser, c.mode < 0 ? QStringList() : QStringList{u"refresh"_s});
     }
+}
+
+TEST_P(FileHistoryTest, TheDetailTabsEmbedThePagesWithTheBrowsersAnswers)
+{
+    addFile();
+    addCopy(3, 1, u"Modify"_s);
+    insertRow(u"jqerppictur.JqFileStorage"_s,
+              {{u"MID"_s, u"{A}"_s}, {u"LID"_s, u"F1"_s}, {u"FileName"_s, u"a.doc"_s}});
+    DetailTabPages pages;
+    FillDetailTabPages(
+        pages, data(), [this] { browser << u"refresh"_s; },
+        [this](const QString &key) { browser << u"return "_s + key; });
+    QWidget tab;
+    auto *backups = qobject_cast<TFileBackupFrm *>(pages.backups.create(&tab));
+    ASSERT_NE(backups, nullptr);
+    EXPECT_FALSE(backups->isWindow());
+    pages.backups.open(backups, QString(), u"F1"_s);
+    ASSERT_EQ(backups->ADOQuery1().recordCount(), 1);
+    ASSERT_TRUE(RunUserOperation([&] { backups->R2Click(1); }));
+    EXPECT_EQ(browser, (QStringList{u"refresh"_s, u"return F1"_s}));
+    auto *versions = qobject_cast<TFileHistoryVersionFrm *>(pages.versions.create(&tab));
+    ASSERT_NE(versions, nullptr);
+    pages.versions.open(versions, QString(), QString());
+    EXPECT_FALSE(versions->ADOQuery1().isActive()) << "no file: the list is only closed";
+    auto *attachments = qobject_cast<TAccessoryFrm *>(pages.attachments.create(&tab));
+    ASSERT_NE(attachments, nullptr);
+    EXPECT_FALSE(attachments->isWindow());
+    pages.attachments.open(attachments, u"cfPlate"_s, u"F1"_s);
+    EXPECT_EQ(attachments->Qry_Accessory().recordCount(), 1);
 }
 
 QELVO_BACKEND_TESTS(FileHistoryTest);
