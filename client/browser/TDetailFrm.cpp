@@ -7,8 +7,10 @@
 #include "ClientDataSet.h"
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
+#include "DetailFrmDrops.h"
 #include "DetailFrmNavigation.h"
 #include "DetailFrmRowCommands.h"
+#include "DetailFrmSheetCommands.h"
 #include "DetailFrmTexts.h"
 #include "FilePictureCommands.h"
 #include "FileRowOpener.h"
@@ -94,8 +96,16 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     showScreenPlaces();
     connectControls();
     new DetailFrmRowCommands(*this, m_data);
+    new DetailFrmSheetCommands(*this, m_data);
     ApplyStartFunction();
     hookDropTargets();
+    if (!m_context.filesDropped) {
+        auto *drops =
+            new DetailFrmDrops(*this, m_data, m_context.uploadFile, m_context.deleteSourcesAfterUpload);
+        m_context.filesDropped = [drops](const QString &target, const QStringList &paths) {
+            drops->FilesDropped(target, paths);
+        };
+    }
     m_settings = DetailFrmSettings::Read(m_data.options().programFolder);
     applySettings();
     LoadFileTypes();

@@ -158,7 +158,7 @@ void TSortAndBackupFrm::cxRadioGroup1Click()
 
 void TSortAndBackupFrm::cxButton1Click()
 {
-    Neighbours().editCategoryTree(u"设置进度版本"_s, 1);
+    Neighbours().editCategoryTree(u"设置进度版本"_s, SysMgr().Text(26));
     LoadProgressVersions();
 }
 

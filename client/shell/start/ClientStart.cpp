@@ -11,12 +11,14 @@
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
 #include "TAccessoryFrm.h"
+#include "TBindFrm.h"
 #include "TCaptureFrm.h"
 #include "TDataModule2.h"
 #include "TDetailFrm.h"
 #include "TGuideFrm.h"
 #include "TLoginFrm.h"
 #include "TMainFrm.h"
+#include "TPublicFrm2.h"
 #include "TSysMgr.h"
 #include "platform/AppPaths.h"
 #include "platform/ClientSettingsFile.h"
@@ -35,6 +37,10 @@ void openNeighbourWindowsFrom(TMainFrm &window)
     neighbours.openCaptureEditor = [&window] {
         TCaptureFrm editor(DataModule2().formLanguage(), &window);
         editor.LastEditedFileMID = window.LastEditedFileMID;
+        editor.pickFileRecord = [&editor](const QString &caption, const QString &statement,
+                                          const QVariantList &values, const QString &currentKey) {
+            return TBindFrm::PickFileRecord(caption, statement, values, currentKey, &editor);
+        };
         editor.CuttingCaptureMode = window.CuttingCaptureMode;
         editor.hideDataBrowser = [&window] {
             if (QWidget *browser = window.dataBrowser())
@@ -58,6 +64,14 @@ void openNeighbourWindowsFrom(TMainFrm &window)
         context.titlePrefix = window.windowTitle();
         context.openTaskCount = [&window] { return window.openTasks().TaskCount(); };
         context.setBrowserTag = [&window](int tag) { window.setDataBrowserTag(tag); };
+        if (auto *disk = dynamic_cast<MainFrmDiskWatching *>(window.watchers())) {
+            context.uploadFile = [disk](const QString &file, bool makeThumbnail, bool &registered) {
+                return disk->registration().UploadChangedFile(file, makeThumbnail, &registered);
+            };
+            context.deleteSourcesAfterUpload = [disk](const QStringList &files) {
+                disk->deletion().DeleteSourcesAfterUpload(files);
+            };
+        }
         context.fileOpened = [&window](const QString &fileKey, const QString &sheetKey) {
             window.LastEditedFileMID = fileKey;
             window.CurrentSheetMID = sheetKey;
@@ -65,6 +79,26 @@ void openNeighbourWindowsFrom(TMainFrm &window)
                 window.dxBarLargeButton1Click();
         };
         return new TDetailFrm(DataModule2(), std::move(context), owner);
+    };
+    neighbours.openWorkItems = [&window](bool followUp) {
+        TPublicFrm2 items(&window);
+        items.page = followUp ? TPublicFrm2::Page::FollowUp : TPublicFrm2::Page::SelfPick;
+        if (auto *disk = dynamic_cast<MainFrmDiskWatching *>(window.watchers()))
+            items.fileTypes = &disk->fileTypes();
+        items.setCurrentTask = [&window](const WorkTask &task) {
+            window.CurrentSheetKey = task.key;
+            window.CurrentSheetNo = task.sheetNo;
+            window.CurrentStyleNo = task.styleNo;
+            window.CurrentStyleType = task.styleType;
+            window.CurrentStyleSeries = task.styleSeries;
+            window.CurrentSheetType = task.progressVersion;
+            window.SheetContextSet = true;
+        };
+        items.exec();
+    };
+    neighbours.countFollowUpWorkItems = [] {
+        TDataModule2 &data = DataModule2();
+        return TPublicFrm2::CountFollowUpWorkItems(data.ADOConnection1(), data.cUserCode);
     };
     neighbours.openSettingsCentre = [&window] {
         OpenSettingsCentre(
