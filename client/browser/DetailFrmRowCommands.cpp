@@ -10,6 +10,7 @@
 #include "NeighbourWindows.h"
 #include "SampleStateCommand.h"
 #include "SilentStop.h"
+#include "SortAndBackupCommand.h"
 #include "TDataModule2.h"
 #include "TDetailFrm.h"
 #include "TSysMgr.h"
@@ -73,6 +74,7 @@ DetailFrmRowCommands::DetailFrmRowCommands(TDetailFrm &window, TDataModule2 &dat
             connect(item, &QAction::triggered, this, run([this, tag = tag] { SetSampleState(tag); }));
     if (QAction *exception = c.BarPop_State->findChild<QAction *>(u"dxBarLargeButton4"_s))
         connect(exception, &QAction::triggered, this, run([this] { RecordTemplateException(); }));
+    connect(c.btn_Sort, &QToolButton::clicked, this, run([this] { SortAndBackupCurrentFile(); }));
 }
 
 ClientDataSet &DetailFrmRowCommands::listOfFunction() const
@@ -127,6 +129,11 @@ void DetailFrmRowCommands::SetSampleState(int tag)
         {text(list, u"MID"_s), files ? text(list, u"cFileType_"_s) : QString(),
          files ? text(list, u"LID"_s) : QString(), text(list, files ? u"cTempletNo"_s : u"cTempleteNo"_s)},
         tag);
+}
+
+void DetailFrmRowCommands::SortAndBackupCurrentFile()
+{
+    SortAndBackupCommand(m_context).Run(text(m_window.ADOQuery3(), u"MID"_s), &m_window);
 }
 
 void DetailFrmRowCommands::RecordTemplateException()

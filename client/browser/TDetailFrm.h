@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class BrowseListPane;
 class BrowsePager;
 class BrowseSearch;
 class BrowserInputHooks;

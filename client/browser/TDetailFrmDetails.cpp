@@ -3,6 +3,7 @@
 #include "ClientDataSet.h"
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
+#include "DetailHistoryPages.h"
 #include "DetailTabs.h"
 #include "FilePathExtRows.h"
 #include "FilePictureCommands.h"
@@ -37,6 +38,9 @@ void TDetailFrm::createDetailTabs()
         new DetailTabs(m_data.ADOConnection1(), Ary_Txt,
                        DetailTabs::Lists{*m_files, *m_sheets, [this] { return m_function; }}, c.cxTabSheet3);
     c.cxTabSheet3->layout()->addWidget(m_detailTabs);
+    FillDetailTabPages(
+        m_detailTabs->pages(), m_data, [this] { SendClientMessage(this, WM_BROWSER_REFRESH); },
+        [this](const QString &key) { LocateFileRow(*m_files, key); });
 
     m_pictureCommands = std::make_unique<FilePictureCommands>(m_data, Ary_Txt);
     m_pictureCommands->refreshAndReturn = [this](const QString &key) {

@@ -13,6 +13,7 @@
 #include "FilePathExtRows.h"
 #include "FileRecordQueries.h"
 #include "FileTypeTable.h"
+#include "FourGridPage.h"
 #include "NeighbourWindows.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"

@@ -9,6 +9,7 @@
 #include "DateTreeChecks.h"
 #include "DetailFrmControls.h"
 #include "DetailFrmNavigation.h"
+#include "FourGridPage.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "PaneBrowseGrid.h"

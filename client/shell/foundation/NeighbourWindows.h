@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 // The standard dialogs and stand-ins behind the defaults below.
@@ -24,6 +25,7 @@ bool AskWithWarningBox(const QString &text);
 bool AskWithOkCancelWarning(const QString &text);
 QString ChooseWithFileDialog(const QString &title, const QString &filter);
 std::shared_ptr<void> ShowWaitCursor();
+bool ChooseFromEditableList(const QString &caption, const QStringList &picks, QString &text);
 
 // The windows and standard dialogs of the data browser, the template sheets and the main
 // window that the shared record routines open (tests replace the dialogs). Those areas
@@ -174,6 +176,20 @@ struct NeighbourWindows
     // top (none: where it stands) and width, shown in front. None yet.
     std::function<void(const QString &sheetKey, bool refresh, int left, std::optional<int> top, int width)>
         showSizeChart = [](const QString &, bool, int, std::optional<int>, int) {};
+    // The small category prompt of the attachments (TPublicFrm): an editable list of the
+    // picks, the first preselected; true on OK with the text in text.
+    std::function<bool(const QString &caption, const QStringList &picks, QString &text)>
+        chooseAttachmentCategory = &ChooseFromEditableList;
+    // The main window's watcher of the attachment folder off or on (WM_ACCESSORY_WATCH_OFF /
+    // WM_ACCESSORY_WATCH_ON), done when it returns. Installed by the main window's disk watching.
+    std::function<void(bool on)> setAccessoryWatch = [](bool) {};
+    // The main window deletes the uploaded local files when it is set to (DeleteSourcesAfterUpload).
+    // Installed by the main window's disk watching.
+    std::function<void(const QStringList &paths)> deleteSourcesAfterUpload = [](const QStringList &) {};
+    // Runs the handler, for the receiver's life, whenever the attachment watcher stored a
+    // changed copy back. Installed by the main window's disk watching.
+    std::function<void(QObject *receiver, const std::function<void()> &handler)> watchAttachmentChanges =
+        [](QObject *, const std::function<void()> &) {};
 };
 
 // The openers of the run.

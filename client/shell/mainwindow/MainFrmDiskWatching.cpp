@@ -92,7 +92,18 @@ void MainFrmDiskWatching::connectWindow(TMainFrm &window)
                              target->dxBarLargeButton1Click();
                      });
     SourceDeletion *deletion = &m_deletion;
-    Neighbours().keepPendingDelete = [deletion](const QString &path) { deletion->keepPendingDelete(path); };
+    NeighbourWindows &neighbours = Neighbours();
+    neighbours.keepPendingDelete = [deletion](const QString &path) { deletion->keepPendingDelete(path); };
+    neighbours.deleteSourcesAfterUpload = [deletion](const QStringList &paths) {
+        deletion->DeleteSourcesAfterUpload(paths);
+    };
+    neighbours.setAccessoryWatch = [target](bool on) {
+        SendClientMessage(target, on ? WM_ACCESSORY_WATCH_ON : WM_ACCESSORY_WATCH_OFF);
+    };
+    ChangedFileStore *store = &m_store;
+    neighbours.watchAttachmentChanges = [store](QObject *receiver, const std::function<void()> &handler) {
+        QObject::connect(store, &ChangedFileStore::attachmentsChanged, receiver, handler);
+    };
 }
 
 void MainFrmDiskWatching::setDriveWatchActive(bool active)

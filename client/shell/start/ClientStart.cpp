@@ -11,6 +11,7 @@
 #include "QuickFileOperations.h"
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
+#include "TAccessoryFrm.h"
 #include "TBindFrm.h"
 #include "TCaptureFrm.h"
 #include "TDataModule2.h"
@@ -56,6 +57,7 @@ void openNeighbourWindowsFrom(TMainFrm &window)
     neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
     InstallPictureViewer();
     InstallOperationLogViewers(neighbours, &window);
+    neighbours.showAttachments = &ShowAccessoryDialog;
     neighbours.resetQuickButtonsFor = [&window](const QString &fileKey) {
         QuickFileOperations &quick = window.quickFileOperations();
         if (!fileKey.isEmpty() && quick.pendingKey() == fileKey)

@@ -1,0 +1,44 @@
+#include "DetailHistoryPages.h"
+
+#include "DetailTabPages.h"
+#include "SilentStop.h"
+#include "TAccessoryFrm.h"
+#include "TFileBackupFrm.h"
+#include "TFileHistoryVersionFrm.h"
+
+namespace {
+
+template <typename Page>
+DetailTabPages::Slot historySlot(TDataModule2 &data, const std::function<void()> &refreshBrowser,
+                                 const std::function<void(const QString &)> &returnToFile)
+{
+    DetailTabPages::Slot slot;
+    slot.create = [&data, refreshBrowser, returnToFile](QWidget *tab) -> QWidget * {
+        auto *page = new Page(data, tab);
+        page->refreshBrowser = refreshBrowser;
+        page->returnToFile = returnToFile;
+        return page;
+    };
+    slot.open = [](QWidget *page, const QString &, const QString &fileKey) {
+        auto *history = static_cast<Page *>(page);
+        history->closeRows();
+        RunUserOperation([&] { history->load(fileKey); });
+    };
+    return slot;
+}
+
+} // namespace
+
+void FillDetailTabPages(DetailTabPages &pages, TDataModule2 &data,
+                        const std::function<void()> &refreshBrowser,
+                        const std::function<void(const QString &fileKey)> &returnToFile)
+{
+    pages.attachments.create = [&data](QWidget *tab) -> QWidget * { return new TAccessoryFrm(data, tab); };
+    pages.attachments.open = [](QWidget *page, const QString &ownerKind, const QString &ownerKey) {
+        auto *attachments = static_cast<TAccessoryFrm *>(page);
+        attachments->closeRows();
+        RunUserOperation([&] { attachments->load(ownerKind, ownerKey); });
+    };
+    pages.versions = historySlot<TFileHistoryVersionFrm>(data, refreshBrowser, returnToFile);
+    pages.backups = historySlot<TFileBackupFrm>(data, refreshBrowser, returnToFile);
+}
