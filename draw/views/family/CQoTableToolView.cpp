@@ -396,15 +396,17 @@ void CQoTableToolView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CQoTableToolView::keyPressEvent(QKeyEvent *event)
 {
+    // A key with Alt is a system key: only the pre-translation sees it.
     unsigned key = 0, repeat = 0, flags = 0;
-    if (KeyArguments(event, key, repeat, flags))
+    if (!(event->modifiers() & Qt::AltModifier) && KeyArguments(event, key, repeat, flags))
         RunMessage(ToolMessage::KeyDown, flags, QPoint(), key, repeat);
 }
 
 void CQoTableToolView::keyReleaseEvent(QKeyEvent *event)
 {
     unsigned key = 0, repeat = 0, flags = 0;
-    if (m_class.mapped[static_cast<int>(ToolMessage::KeyUp)] && KeyArguments(event, key, repeat, flags))
+    if (m_class.mapped[static_cast<int>(ToolMessage::KeyUp)] && !(event->modifiers() & Qt::AltModifier) &&
+        KeyArguments(event, key, repeat, flags))
         RunMessage(ToolMessage::KeyUp, flags, QPoint(), key, repeat);
 }
 

@@ -1,13 +1,16 @@
 #include "ToolMembers.h"
 
+#include "CZqDisplayMatMessageTool.h"
 #include "CZqFangDaTool.h"
 #include "CZqFullTool.h"
 #include "CZqJiMingXianTool.h"
+#include "CZqLineColorAdjustTool.h"
 #include "CZqLinearFillTool.h"
 #include "CZqMandiTool.h"
 #include "CZqMoveTool.h"
 #include "CZqSelectTool.h"
 #include "CZqSuoXiaoTool.h"
+#include "CZqTextureFillTool.h"
 
 #include <QHash>
 
@@ -23,6 +26,9 @@ std::unique_ptr<CZqToolObject> MakeToolMember(const ToolViewMemberSpec &spec, To
         {QStringLiteral("CZqSuoXiaoTool"), [] { return std::make_unique<CZqSuoXiaoTool>(); }},
         {QStringLiteral("CZqFullTool"), [] { return std::make_unique<CZqFullTool>(); }},
         {QStringLiteral("CZqMoveTool"), [] { return std::make_unique<CZqMoveTool>(); }},
+        {QStringLiteral("CZqDisplayMatMessageTool"),
+         [] { return std::make_unique<CZqDisplayMatMessageTool>(); }},
+        {QStringLiteral("CZqLineColorAdjustTool"), [] { return std::make_unique<CZqLineColorAdjustTool>(); }},
     };
     if (const auto found = tools.constFind(name); found != tools.constEnd())
         return found.value()();
@@ -30,6 +36,8 @@ std::unique_ptr<CZqToolObject> MakeToolMember(const ToolViewMemberSpec &spec, To
         return std::make_unique<CZqMandiTool>(trace);
     if (name == QLatin1String("CZqJiMingXianTool"))
         return std::make_unique<CZqJiMingXianTool>(trace);
+    if (name == QLatin1String("CZqTextureFillTool"))
+        return std::make_unique<CZqTextureFillTool>(trace);
     if (name == QLatin1String("CZqLinearFillTool"))
         return std::make_unique<CZqLinearFillTool>(trace);
     return std::make_unique<CZqSeamTool>(name, spec.opMode, trace);

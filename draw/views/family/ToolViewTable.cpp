@@ -12,6 +12,8 @@ namespace {
 // overlay order; own window class; cursor; the steps of left down, left up, move, right down,
 // right up, double click, key down, key up and wheel; steps after the attach.
 const ToolViewRow Rows[] = {
+    // The view without tools: the mouse goes to the base view alone.
+    {"CQoInitView", {}, nullptr, nullptr, false, 0, {"B", "B", "B", "B", "Default", nullptr, nullptr}},
     // Navigation: zoom in, zoom out, fit all, pan. None of them snaps.
     {"CZqFangDaView",
      {{"E", "CZqFangDaTool", 11158}},
@@ -426,6 +428,8 @@ const QHash<QString, ViewMaker> &OwnViews()
         {QStringLiteral("CZqJiMingXianView"), Make<CZqJiMingXianView>()},
         {QStringLiteral("CZqLSHGongjuView"), Make<CZqLSHGongjuView>()},
         {QStringLiteral("CZqEntityMirrorView"), Make<CZqEntityMirrorView>()},
+        {QStringLiteral("CZqDisplayMatMessageView"), Make<CZqDisplayMatMessageView>()},
+        {QStringLiteral("CZqTextureFillView"), Make<CZqTextureFillView>()},
     };
     return views;
 }
@@ -484,8 +488,11 @@ CQoTableToolView *MakeTableToolView(const QString &name, CQoViewDocument *docume
 
 void RegisterToolViewTable(ViewRegistry &registry)
 {
+    CZqTextureFillView::RegisterMenu();
     for (const ToolViewClass &viewClass : ToolViewTable()) {
         const QString name = QString::fromLatin1(viewClass.row->viewClass);
+        if (registry.HasFactory(name))
+            continue;
         registry.Register(name, QStringLiteral("CQoBaseView"),
                           [name](ViewDocument &document, QWidget *parent) -> QWidget * {
                               auto *viewDocument = dynamic_cast<CQoViewDocument *>(&document);

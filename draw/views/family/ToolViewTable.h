@@ -16,4 +16,6 @@ const ToolViewClass *FindToolViewClass(const QString &name);
 // The view of a class of the table, not yet initialised; null for another name.
 CQoTableToolView *MakeTableToolView(const QString &name, CQoViewDocument *document,
                                     QWidget *parent = nullptr);
+// Registers each class of the table that has no factory yet (a module's own view of a class
+// takes precedence).
 void RegisterToolViewTable(ViewRegistry &registry);

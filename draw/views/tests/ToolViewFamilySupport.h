@@ -1,5 +1,5 @@
-// A table tool view over a small layer (one line from (10, 10) to (40, 10), 2 pixels to the
-// millimetre), with its call trace on from the start; messages go in as window events.
+// A table tool view over a small layer (one line from (10, 10) to (40, 10) unless asked for
+// none, 2 pixels to the millimetre), with its call trace on from the start; messages go in as window events.
 #pragma once
 
 #include "ToolViewTable.h"
@@ -17,15 +17,17 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 struct FamilyFixture
 {
-    FamilyFixture()
+    explicit FamilyFixture(bool withLine = true)
     {
         CQoViewHost::Install(&host);
         layer.SetTempFileInfo(folder.path(), QStringLiteral("f"), QStringLiteral(".qod"));
-        CZqCurve curve(1, 0, 1.0, 255);
-        curve.SetIsDrawStaEndpt(0);
-        curve.m_ptArray.append(CZqPoint(10, 10, 0.0));
-        curve.m_ptArray.append(CZqPoint(40, 10, 0.0));
-        layer.AddCurve(curve);
+        if (withLine) {
+            CZqCurve curve(1, 0, 1.0, 255);
+            curve.SetIsDrawStaEndpt(0);
+            curve.m_ptArray.append(CZqPoint(10, 10, 0.0));
+            curve.m_ptArray.append(CZqPoint(40, 10, 0.0));
+            lineId = layer.AddCurve(curve);
+        }
         layer.DaoTempFileSave(1, 0, QString());
         document.GetViewMapping().SetViewportExt(2000, 2000);
         CurrentOpMode = -1;
@@ -117,4 +119,5 @@ struct FamilyFixture
     CQoViewDocument document{&layer};
     std::unique_ptr<CQoTableToolView> view;
     QStringList initTrace;
+    int lineId = -1;
 };

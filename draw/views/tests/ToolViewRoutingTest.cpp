@@ -20,6 +20,7 @@ struct PartRow
 
 // Copied from the tables of the tool view family and its second group.
 const PartRow PartRows[] = {
+    {"CQoInitView", "", nullptr, nullptr, {"B", "B", "B", "B", "Default", nullptr}},
     {"CZqArrowView",
      "E=CZqArrowTool",
      "E",

@@ -4,11 +4,15 @@
 #include "CQoViewHost.h"
 #include "KeyCodes.h"
 
+#include <cmath>
+
 namespace {
 
+// The nearest whole point (a negative coordinate rounded by adding 0.5 and cutting toward
+// zero would come out one unit off).
 CZqPoint Whole(const CZqPoint &pt)
 {
-    return CZqPoint(RoundHalfUp(pt.x), RoundHalfUp(pt.y), 0.0);
+    return CZqPoint(std::round(pt.x), std::round(pt.y), 0.0);
 }
 
 } // namespace
@@ -39,9 +43,11 @@ void CZqMoveTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint po
         if (!(flags & MK_LBUTTON) || !m_pView || m_ptGrab.IsInfPt())
             return;
         m_ptCurrent = Whole(point);
-        const CZqPoint d = Whole(m_ptCurrent - m_ptGrab);
+        // Every value here is whole already; rounding a negative whole number by adding 0.5
+        // and cutting toward zero would move the origin one unit off.
+        const CZqPoint d = m_ptCurrent - m_ptGrab;
         m_ptNewOrigin = m_ptGrabOrigin - d;
-        m_pView->SetWindowOrg(RoundHalfUp(m_ptNewOrigin.x), RoundHalfUp(m_ptNewOrigin.y));
+        m_pView->SetWindowOrg(static_cast<int>(m_ptNewOrigin.x), static_cast<int>(m_ptNewOrigin.y));
         const QPoint origin = m_pView->GetWindowOrg();
         m_ptGrabOrigin = CZqPoint(origin.x(), origin.y(), 0.0);
         Refresh();
@@ -53,7 +59,7 @@ void CZqMoveTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint po
             CQoViewHost::Current().ActivateToolByClassName(m_strTargetName);
         break;
     case ToolMessage::LButtonDblClk:
-        CenterAt(RoundHalfUp(point.x), RoundHalfUp(point.y));
+        CenterAt(static_cast<int>(std::round(point.x)), static_cast<int>(std::round(point.y)));
         break;
     default:
         break;

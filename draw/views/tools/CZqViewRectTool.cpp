@@ -2,6 +2,7 @@
 
 #include "CQoBaseView.h"
 #include "KeyCodes.h"
+#include "MaterialTipWindows.h"
 
 #include "kernel/CZqLayer.h"
 
@@ -54,6 +55,7 @@ void CZqViewRectTool::OnKeyDown(unsigned key, unsigned, unsigned)
         break;
     }
     Refresh();
+    PlaceMaterialTipWindows(m_pLayer, m_pView, this);
 }
 
 void CZqViewRectTool::OnMouseWheel(unsigned flags, short delta, const CZqPoint &pt)
@@ -67,6 +69,7 @@ void CZqViewRectTool::OnMouseWheel(unsigned flags, short delta, const CZqPoint &
     } else {
         ZoomOutAt(pt);
     }
+    PlaceMaterialTipWindows(m_pLayer, m_pView, this);
 }
 
 void CZqViewRectTool::ScrollBy(int amount, int direction)
@@ -206,8 +209,11 @@ void CZqViewRectTool::ZoomAtPoint(double factorX, double factorY, const CZqPoint
     m_pView->SetViewportExt(side, side);
     CZqPoint after = pt;
     m_pView->LayerToDevice(after);
-    m_pView->SetViewportOrg(origin.x() + RoundHalfUp(before.x - after.x),
-                            origin.y() + RoundHalfUp(before.y - after.y));
+    // Rounded to the nearest pixel either way: adding 0.5 and cutting toward zero would move
+    // the point by up to one and a half pixels whenever the shift is negative.
+    m_pView->SetViewportOrg(origin.x() + static_cast<int>(std::lround(before.x - after.x)),
+                            origin.y() + static_cast<int>(std::lround(before.y - after.y)));
+    PlaceMaterialTipWindows(m_pLayer, m_pView, this);
 }
 
 QSizeF CZqViewRectTool::ClientLayerSize() const
@@ -247,6 +253,7 @@ void CZqViewRectTool::ZoomToFit()
         return;
     CenterOnPoint(CZqPoint((lo.x + hi.x) * 0.5, (lo.y + hi.y) * 0.5, 0.0));
     m_pView->InvalidateRect(false);
+    PlaceMaterialTipWindows(m_pLayer, m_pView, this);
 }
 
 void CZqViewRectTool::CenterOnPoint(const CZqPoint &pt)
