@@ -43,13 +43,19 @@ QString LocalEditTarget::folderFor(const Origin &origin, const Computer &compute
 {
     const bool here =
         sameOrEmpty(origin.address, computer.address) && sameOrEmpty(origin.computerName, computer.name);
-    if (here && !origin.filePath.isEmpty() && QDir::isAbsolutePath(origin.filePath) &&
-        !hasParentPart(origin.filePath)) {
-        for (const QString &root : computer.watchedRoots)
-            if (liesIn(origin.filePath, root))
-                return withSlash(origin.filePath);
-    }
+    if (here && isWatchedFolder(origin.filePath, computer.watchedRoots))
+        return withSlash(origin.filePath);
     return editingFolder(computer.programFolder);
+}
+
+bool LocalEditTarget::isWatchedFolder(const QString &folder, const QStringList &watchedRoots)
+{
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || hasParentPart(folder))
+        return false;
+    for (const QString &root : watchedRoots)
+        if (liesIn(folder, root))
+            return true;
+    return false;
 }
 
 QString LocalEditTarget::metafileBeside(const QString &target)

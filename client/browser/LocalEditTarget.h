@@ -32,6 +32,9 @@ QString editingFolder(const QString &programFolder);
 // lies in a watched root; else the editing folder. Ends with "/".
 QString folderFor(const Origin &origin, const Computer &computer);
 
+// Whether the folder is absolute, has no ".." part and lies in one of the roots.
+bool isWatchedFolder(const QString &folder, const QStringList &watchedRoots);
+
 // The picture stored beside a ".prj" file (any case): the same path ending in ".emf";
 // empty for other files.
 QString metafileBeside(const QString &target);

@@ -7,8 +7,12 @@
 #include "ClientDataSet.h"
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
+#include "DetailFrmDrops.h"
 #include "DetailFrmNavigation.h"
+#include "DetailFrmOutsidePrograms.h"
+#include "DetailFrmPatternFileCommands.h"
 #include "DetailFrmRowCommands.h"
+#include "DetailFrmSheetCommands.h"
 #include "DetailFrmTexts.h"
 #include "FilePictureCommands.h"
 #include "FileRowOpener.h"
@@ -94,8 +98,20 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     showScreenPlaces();
     connectControls();
     new DetailFrmRowCommands(*this, m_data);
+    new DetailFrmSheetCommands(*this, m_data);
+    new DetailFrmPatternFileCommands(*this, m_data);
+    new DetailFrmOutsidePrograms(
+        *this, m_data,
+        {m_context.workFolder, {m_context.lastDownloaded, m_context.downloadedSinceStart}, {}});
     ApplyStartFunction();
     hookDropTargets();
+    if (!m_context.filesDropped) {
+        auto *drops =
+            new DetailFrmDrops(*this, m_data, m_context.uploadFile, m_context.deleteSourcesAfterUpload);
+        m_context.filesDropped = [drops](const QString &target, const QStringList &paths) {
+            drops->FilesDropped(target, paths);
+        };
+    }
     m_settings = DetailFrmSettings::Read(m_data.options().programFolder);
     applySettings();
     LoadFileTypes();

@@ -34,14 +34,27 @@ struct DetailFrmContext
     QString titlePrefix;                                     // the main window's caption
     std::function<int()> openTaskCount = [] { return 0; };   // the main window's open tasks
     std::function<void(int tag)> setBrowserTag = [](int) {}; // the Tag of "电子文件"
-    // A local file dropped on one of the five drop targets (by its object name).
-    std::function<void(const QString &target, const QStringList &paths)> filesDropped =
-        [](const QString &, const QStringList &) {};
+    // A local file dropped on one of the five drop targets (by its object name); none: the
+    // window's own uploads over uploadFile and deleteSourcesAfterUpload.
+    std::function<void(const QString &target, const QStringList &paths)> filesDropped;
+    // The main window stores a file (UploadChangedFile): the row's key, empty when not
+    // stored; registered tells a new row.
+    std::function<QString(const QString &file, bool makeThumbnail, bool &registered)> uploadFile =
+        [](const QString &, bool, bool &registered) {
+            registered = false;
+            return QString();
+        };
+    // The main window removes local files after their upload when the setting asks for it.
+    std::function<void(const QStringList &files)> deleteSourcesAfterUpload = [](const QStringList &) {};
     // A stored file was opened for editing: the main window's last operated file and sheet.
     std::function<void(const QString &fileKey, const QString &sheetKey)> fileOpened = [](const QString &,
                                                                                          const QString &) {};
     // The source of the window's timers; the Qt event loop's when none is given.
     TimerClock *clock = nullptr;
+    // The main window's work folder for pattern files and its download lists.
+    QString *workFolder = nullptr;
+    QStringList *lastDownloaded = nullptr;
+    QStringList *downloadedSinceStart = nullptr;
 };
 
 // The data browser: the window of the message centre, the stored files, the template

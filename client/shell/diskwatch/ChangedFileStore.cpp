@@ -77,8 +77,7 @@ void noteRefusedChange(const QString &mid, const QString &file)
 {
     TDataModule2 &data = DataModule2();
     qelvo::ado::Connection &connection = data.ADOConnection1();
-    const QVariantList combination = {mid, data.cUserCode, data.LocalIP, ComputerName(),
-                                      FolderOfFile(file).toUpper()};
+    const QVariantList combination = {mid, data.cUserCode, data.LocalIP, ComputerName(), FolderOfFile(file)};
     const QVariant pending =
         connection.scalar(u"SELECT COUNT(*) FROM OverrideFiles WHERE cFileMID = ? AND cMaker = ? AND "
                           u"COALESCE(cIP, '') = COALESCE(?, '') "
@@ -93,7 +92,7 @@ void noteRefusedChange(const QString &mid, const QString &file)
         u"INSERT INTO OverrideFiles (MID, cFileMID, cMaker, tMakeDate, cIP, cComputerName, cFileName, "
         "cFilePath) VALUES (?, ?, ?, %1, ?, ?, ?, ?)"_s.arg(connection.dialect().serverTime()),
         {NewGuidText(), mid, data.cUserCode, data.LocalIP, ComputerName(), QFileInfo(file).fileName(),
-         FolderOfFile(file).toUpper()});
+         FolderOfFile(file)});
 }
 
 void dropRefusedChanges(const QString &mid, const QString &file)
@@ -103,7 +102,7 @@ void dropRefusedChanges(const QString &mid, const QString &file)
                   u"DELETE FROM OverrideFiles WHERE cFileMID = ? AND cMaker = ? AND COALESCE(cIP, '') = "
                   u"COALESCE(?, '') AND cComputerName = ? "
                   "AND cFilePath = ? AND (bHandled IS NULL OR bHandled <> 1)"_s,
-                  {mid, data.cUserCode, data.LocalIP, ComputerName(), FolderOfFile(file).toUpper()});
+                  {mid, data.cUserCode, data.LocalIP, ComputerName(), FolderOfFile(file)});
 }
 
 QString backupMemo(const QString &modifiedBy)

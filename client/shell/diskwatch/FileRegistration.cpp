@@ -236,8 +236,10 @@ void FileRegistration::writeRegisteredFile(const NewFileValues &values, const QS
     SysMgr().ShowMSNPop(0, -1, WindowTexts.value(SavedText), 1);
 }
 
-QString FileRegistration::UploadChangedFile(const QString &file, bool makeThumbnail)
+QString FileRegistration::UploadChangedFile(const QString &file, bool makeThumbnail, bool *registered)
 {
+    if (registered)
+        *registered = false;
     TDataModule2 &data = DataModule2();
     qelvo::ado::Connection &connection = data.ADOConnection1();
     FilePathExtRows types(connection, SysMgr());
@@ -248,8 +250,12 @@ QString FileRegistration::UploadChangedFile(const QString &file, bool makeThumbn
         "AND COALESCE(cType, '') = ? AND cMaker = ? ORDER BY SerialNo DESC"_s,
         QVariantList{QFileInfo(file).fileName(), extension, types.FileKindOfExt(extension.toLower()),
                      data.cUserCode});
-    if (record.recordCount() == 0)
-        return RegisterFileRecord(file, makeThumbnail);
+    if (record.recordCount() == 0) {
+        const QString mid = RegisterFileRecord(file, makeThumbnail);
+        if (registered)
+            *registered = !mid.isEmpty();
+        return mid;
+    }
     if (!record.field(u"cAuditMan"_s).toText().isEmpty())
         return {};
     const QString mid = record.field(u"MID"_s).toText();

@@ -64,7 +64,9 @@ public:
     QStringList WindowTexts = MainFrmTexts::builtIn();
 
     void UploadFileAfterWatch(const QString &file);
-    QString UploadChangedFile(const QString &file, bool makeThumbnail);
+    // The key of the file's row (empty when not stored); registered tells whether the row
+    // is new.
+    QString UploadChangedFile(const QString &file, bool makeThumbnail, bool *registered = nullptr);
     QString RegisterFileRecord(const QString &file, bool makeThumbnail);
 
 signals:

@@ -2,6 +2,7 @@
 
 #include "NewDrawingSheetChoice.h"
 #include "PendingSheetContext.h"
+#include "SheetDetails.h"
 
 #include <QByteArray>
 #include <QList>
@@ -37,8 +38,11 @@ struct NeighbourWindows
     std::function<bool(const QString &text)> askOkCancel = &AskWithOkCancelWarning;
     // A program file chosen by the user (title, filter); empty when cancelled.
     std::function<QString(const QString &title, const QString &filter)> chooseProgram = &ChooseWithFileDialog;
-    // User picker TSysUserFrm: the chosen user's cUserName; empty when cancelled. None yet.
-    std::function<QString(QWidget *parent)> pickUser = [](QWidget *) { return QString(); };
+    // User picker TSysUserFrm in its mode ('Design', 'Plate', 'Template' or empty for all
+    // users) with the caption (empty: its own): the chosen user's cUserName; empty when
+    // cancelled. None yet.
+    std::function<QString(QWidget *parent, const QString &mode, const QString &caption)> pickUser =
+        [](QWidget *, const QString &, const QString &) { return QString(); };
     // Material picker TMaterialFrm in picking mode: true on OK with the ticked keys. None yet.
     std::function<bool(const QString &caption, QStringList &pickedKeys)> pickMaterials =
         [](const QString &, QStringList &) { return false; };
@@ -81,6 +85,28 @@ struct NeighbourWindows
     // "上传款式图" shown: true on OK with the choice. None yet.
     std::function<bool(const QString &caption, NewDrawingSheetChoice &choice)> chooseNewDrawingSheet =
         [](const QString &, NewDrawingSheetChoice &) { return false; };
+    // TPublicFrm on page "绑定" (mode 22) with the caption and, when numberButton, the
+    // button "生成": true on OK with the typed sheet and style numbers (both prefilled). None
+    // yet.
+    std::function<bool(const QString &caption, bool numberButton, QString &sheetNo, QString &styleNo)>
+        bindSheetNumber = [](const QString &, bool, QString &, QString &) { return false; };
+    // TPublicFrm on page "批量上传Excel文件" (mode 21) over the new attachment rows (keys of
+    // JqFileStorage) with the sheet numbers as choices: the number of rows it bound after OK,
+    // -1 after Cancel. None yet.
+    std::function<int(const QString &caption, const QStringList &attachmentKeys,
+                      const QStringList &sheetNumbers)>
+        bindSpreadsheets = [](const QString &, const QStringList &, const QStringList &) { return -1; };
+    // TPublicFrm on page "请完善板单信息" (mode 27): true on OK with the page's fields in
+    // details (prefilled). None yet.
+    std::function<bool(SheetDetails &details)> completeSheetDetails = [](SheetDetails &) { return false; };
+    // TPublicFrm on page "设计文件" (mode 27) for a file of the extension: true on OK with the
+    // typed name in fileName. None yet.
+    std::function<bool(const QString &extension, QString &fileName)> nameDesignFile =
+        [](const QString &, QString &) { return false; };
+    // TPublicFrm's category-tree page (mode 1) with the caption, rooted at the type name. None
+    // yet.
+    std::function<void(const QString &caption, const QString &rootTypeName)> editCategoryTree =
+        [](const QString &, const QString &) {};
     // TPublicFrm on page 6 "编辑备注": the memo shows text, the pick list the recent values; true
     // on OK with the memo's text in text. None yet.
     std::function<bool(QString &text, const QStringList &recentValues)> editRemark =

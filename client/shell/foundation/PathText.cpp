@@ -27,3 +27,8 @@ QString WithOneTrailingSlash(const QString &folder)
         result.chop(1);
     return result + u'/';
 }
+
+QString ProgramFileFilter(const QString &catalogueFilter)
+{
+    return catalogueFilter.section(u'|', 0, 0).section(u'(', 0, 0) + QStringLiteral(" (*)");
+}

@@ -9,3 +9,7 @@ QString ShortenPathText(const QString &text, int maxLength);
 
 // The folder with exactly one trailing "/".
 QString WithOneTrailingSlash(const QString &folder);
+
+// A program filter of the catalogue ("执行程序(*.exe)|*.exe") as a file dialog's filter: the
+// description names it; programs here carry no extension, so every file is offered.
+QString ProgramFileFilter(const QString &catalogueFilter);

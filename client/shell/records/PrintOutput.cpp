@@ -26,13 +26,6 @@ namespace {
 
 const QString OutputSection = QStringLiteral("Output");
 
-// "执行程序(*.exe)|*.exe": the description becomes the filter's name; programs here carry
-// no extension, so every file is offered.
-QString programFilter(const QString &catalogueFilter)
-{
-    return catalogueFilter.section(u'|', 0, 0).section(u'(', 0, 0) + QStringLiteral(" (*)");
-}
-
 QString outputProgram(IniFile &settings)
 {
     TSysMgr &sys = SysMgr();
@@ -41,7 +34,7 @@ QString outputProgram(IniFile &settings)
         return program;
     if (!Neighbours().askYesCancel(u'\n' + sys.Text(166)))
         StopSilently();
-    const QString chosen = Neighbours().chooseProgram(sys.Text(162), programFilter(sys.Text(25)));
+    const QString chosen = Neighbours().chooseProgram(sys.Text(162), ProgramFileFilter(sys.Text(25)));
     if (chosen.isEmpty())
         StopSilently();
     settings.writeString(OutputSection, QStringLiteral("OutputExe"), chosen);

@@ -359,7 +359,7 @@ void TInformationFrm::hotWordChosen(QListWidgetItem *item)
 
 void TInformationFrm::pickMaker()
 {
-    const QString user = Neighbours().pickUser(this);
+    const QString user = Neighbours().pickUser(this, QString(), QString());
     if (!user.isEmpty())
         makerEdit->setText(user);
 }

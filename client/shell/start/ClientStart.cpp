@@ -1,6 +1,7 @@
 #include "ClientStart.h"
 
 #include "LanguageExport.h"
+#include "LocalFileWindows.h"
 #include "MainFrmDiskWatching.h"
 #include "MessageBoxPresenter.h"
 #include "NeighbourWindows.h"
@@ -10,12 +11,17 @@
 #include "QuickFileOperations.h"
 #include "SecondStart.h"
 #include "SingleInstanceTakeOver.h"
+#include "TBindFrm.h"
 #include "TCaptureFrm.h"
 #include "TDataModule2.h"
 #include "TDetailFrm.h"
+#include "TDownloadPatternFilesFrm.h"
 #include "TGuideFrm.h"
 #include "TLoginFrm.h"
 #include "TMainFrm.h"
+#include "TNewTaskFrm.h"
+#include "TOpenMarkFrm.h"
+#include "TPublicFrm2.h"
 #include "TSysMgr.h"
 #include "platform/AppPaths.h"
 #include "platform/ClientSettingsFile.h"
@@ -34,6 +40,10 @@ void openNeighbourWindowsFrom(TMainFrm &window)
     neighbours.openCaptureEditor = [&window] {
         TCaptureFrm editor(DataModule2().formLanguage(), &window);
         editor.LastEditedFileMID = window.LastEditedFileMID;
+        editor.pickFileRecord = [&editor](const QString &caption, const QString &statement,
+                                          const QVariantList &values, const QString &currentKey) {
+            return TBindFrm::PickFileRecord(caption, statement, values, currentKey, &editor);
+        };
         editor.CuttingCaptureMode = window.CuttingCaptureMode;
         editor.hideDataBrowser = [&window] {
             if (QWidget *browser = window.dataBrowser())
@@ -56,6 +66,17 @@ void openNeighbourWindowsFrom(TMainFrm &window)
         context.titlePrefix = window.windowTitle();
         context.openTaskCount = [&window] { return window.openTasks().TaskCount(); };
         context.setBrowserTag = [&window](int tag) { window.setDataBrowserTag(tag); };
+        if (auto *disk = dynamic_cast<MainFrmDiskWatching *>(window.watchers())) {
+            context.uploadFile = [disk](const QString &file, bool makeThumbnail, bool &registered) {
+                return disk->registration().UploadChangedFile(file, makeThumbnail, &registered);
+            };
+            context.deleteSourcesAfterUpload = [disk](const QStringList &files) {
+                disk->deletion().DeleteSourcesAfterUpload(files);
+            };
+        }
+        context.workFolder = &window.FileLoadDir;
+        context.lastDownloaded = &window.LastDownloadedPatternMIDs;
+        context.downloadedSinceStart = &window.DownloadedPatternMIDs;
         context.fileOpened = [&window](const QString &fileKey, const QString &sheetKey) {
             window.LastEditedFileMID = fileKey;
             window.CurrentSheetMID = sheetKey;
@@ -63,6 +84,35 @@ void openNeighbourWindowsFrom(TMainFrm &window)
                 window.dxBarLargeButton1Click();
         };
         return new TDetailFrm(DataModule2(), std::move(context), owner);
+    };
+    neighbours.openWorkItems = [&window](bool followUp) {
+        TPublicFrm2 items(&window);
+        items.page = followUp ? TPublicFrm2::Page::FollowUp : TPublicFrm2::Page::SelfPick;
+        if (auto *disk = dynamic_cast<MainFrmDiskWatching *>(window.watchers()))
+            items.fileTypes = &disk->fileTypes();
+        items.setCurrentTask = [&window](const WorkTask &task) {
+            window.CurrentSheetKey = task.key;
+            window.CurrentSheetNo = task.sheetNo;
+            window.CurrentStyleNo = task.styleNo;
+            window.CurrentStyleType = task.styleType;
+            window.CurrentStyleSeries = task.styleSeries;
+            window.CurrentSheetType = task.progressVersion;
+            window.SheetContextSet = true;
+        };
+        items.exec();
+    };
+    neighbours.countFollowUpWorkItems = [] {
+        TDataModule2 &data = DataModule2();
+        return TPublicFrm2::CountFollowUpWorkItems(data.ADOConnection1(), data.cUserCode);
+    };
+    InstallMarkerProgramChooser(&window);
+    neighbours.downloadPatternFiles = [&window](const QString &caption) {
+        TDownloadPatternFilesFrm download(
+            DataModule2(),
+            {&window.FileLoadDir, {&window.LastDownloadedPatternMIDs, &window.DownloadedPatternMIDs}},
+            &window);
+        download.setWindowTitle(caption);
+        download.exec();
     };
     neighbours.openSettingsCentre = [&window] {
         OpenSettingsCentre(
@@ -124,8 +174,15 @@ int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, M
     });
     int exitCode = 0;
     if (!module.DBName.isEmpty()) {
+        InstallLocalFileWindows();
         TMainFrm mainWindow(module);
-        mainWindow.installWatchers(std::make_unique<MainFrmDiskWatching>());
+        auto watching = std::make_unique<MainFrmDiskWatching>();
+        watching->registration().setNewFileDialog([&mainWindow](NewFileValues &values) {
+            return ShowNewFileDialog(
+                &mainWindow, values,
+                {mainWindow.LastDownloadedPatternMIDs, mainWindow.DownloadedPatternMIDs});
+        });
+        mainWindow.installWatchers(std::move(watching));
         openNeighbourWindowsFrom(mainWindow);
         mainWindow.setWindowTitle(QLatin1String(reLogStart ? ReLogCaption : ApplicationTitle));
         // The tool bar hides to the tray: the run ends when it closes, not with its last window.

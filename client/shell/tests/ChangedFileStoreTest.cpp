@@ -201,8 +201,9 @@ TEST_P(ChangedFileStoreTest, AuditLockedRecordsKeepOnePendingRollback)
     EXPECT_EQ(boxes.boxes.size(), 2);
     EXPECT_TRUE(boxTexts().value(0).startsWith(QStringLiteral("监测到变化的文件已锁定审核")));
     EXPECT_EQ(count(QStringLiteral("OverrideFiles"), QStringLiteral("cFileMID = ?"), {mid}), 1);
+    // The folder as it is spelled: the rollback writes there on a file system that tells case.
     EXPECT_EQ(value(QStringLiteral("SELECT cFilePath FROM OverrideFiles")).toString(),
-              (disk.path() + QStringLiteral("/")).toUpper());
+              disk.path() + QStringLiteral("/"));
     EXPECT_EQ(serialOf(mid), 1);
 
     // Unlocked again, a store clears the pending rollback.

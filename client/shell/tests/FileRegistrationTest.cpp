@@ -182,15 +182,18 @@ TEST_P(FileRegistrationTest, UploadsWithoutDialogOverwriteTheUsersNewestRecordOr
     // Another user's record: a new record for this user.
     addRecord(QStringLiteral("up.prj"), {{QStringLiteral("cMaker"), QStringLiteral("u2")},
                                          {QStringLiteral("cType"), QStringLiteral("Outer")}});
-    const QString mine = registration->UploadChangedFile(path(QStringLiteral("up.prj")), false);
+    bool registered = false;
+    const QString mine = registration->UploadChangedFile(path(QStringLiteral("up.prj")), false, &registered);
     ASSERT_FALSE(mine.isEmpty());
+    EXPECT_TRUE(registered);
     EXPECT_NE(mine, QStringLiteral("{REC-up.prj}"));
     EXPECT_EQ(column(QStringLiteral("cUnit"), QStringLiteral("MID = '%1'").arg(mine)).toString(),
               QStringLiteral("INCH"));
     EXPECT_EQ(column(QStringLiteral("SerialNo"), QStringLiteral("MID = '{REC-up.prj}'")).toInt(), 1);
 
     // The user's own record is overwritten and counted up.
-    EXPECT_EQ(registration->UploadChangedFile(path(QStringLiteral("up.prj")), false), mine);
+    EXPECT_EQ(registration->UploadChangedFile(path(QStringLiteral("up.prj")), false, &registered), mine);
+    EXPECT_FALSE(registered);
     EXPECT_EQ(column(QStringLiteral("SerialNo"), QStringLiteral("MID = '%1'").arg(mine)).toInt(), 2);
     EXPECT_EQ(count(QStringLiteral("QoLogManager"), QStringLiteral("cFileMID = ?"), {mine}), 1);
 

@@ -109,7 +109,9 @@ TEST_P(PromptWindowsTest, QuickOperationPageOffersTheTenHotWordsAndAPlaceholder)
 
 TEST_P(PromptWindowsTest, SampleMakerAndDescriptionAreRequired)
 {
-    Neighbours().pickUser = [](QWidget *) { return QStringLiteral("Maker Two"); };
+    Neighbours().pickUser = [](QWidget *, const QString &, const QString &) {
+        return QStringLiteral("Maker Two");
+    };
     TInformationFrm prompt(FormLanguage{});
     prompt.setPromptKind(TInformationFrm::SampleConfirmPage);
     prompt.setIconKind(2);

@@ -1,0 +1,115 @@
+#include "DataSetGrid.h"
+
+#include "ClientDataSet.h"
+#include "ClientDataSetModel.h"
+#include "GridFilterHeader.h"
+#include "GridFilterModel.h"
+
+#include <QStyledItemDelegate>
+
+#include <utility>
+
+namespace {
+
+// Paints a row's text in the colour the grid's owner chose for it.
+class RowColourDelegate final : public QStyledItemDelegate
+{
+public:
+    explicit RowColourDelegate(DataSetGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QColor colour = m_grid->rowColour(m_grid->dataSetRow(index));
+        if (colour.isValid())
+            option->palette.setColor(QPalette::Text, colour);
+    }
+
+private:
+    DataSetGrid *m_grid;
+};
+
+} // namespace
+
+DataSetGrid::DataSetGrid(ClientDataSet *dataSet, const QString &objectName, QList<Column> columns,
+                         QWidget *parent)
+    : QTreeView(parent), m_dataSet(dataSet), m_model(new ClientDataSetModel(dataSet, this)),
+      m_filter(new GridFilterModel(this)), m_columns(std::move(columns))
+{
+    setObjectName(objectName);
+    m_filter->setSourceModel(m_model);
+    setHeader(new GridFilterHeader(this));
+    setModel(m_filter);
+    setRootIsDecorated(false);
+    setAlternatingRowColors(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new RowColourDelegate(this));
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { followCurrentRow(current); });
+    connect(m_dataSet, &ClientDataSet::currentChanged, this, [this](int row) { showDataSetRow(row); });
+    connect(m_dataSet, &ClientDataSet::reset, this, [this] { arrangeColumns(); });
+    connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
+        followCurrentRow(index);
+        emit rowDoubleClicked();
+    });
+}
+
+void DataSetGrid::setFilterRowVisible(bool visible)
+{
+    static_cast<GridFilterHeader *>(header())->setFilterRowVisible(visible);
+}
+
+int DataSetGrid::dataSetRow(const QModelIndex &index) const
+{
+    return index.isValid() ? m_filter->mapToSource(index).row() : -1;
+}
+
+QString DataSetGrid::focusedField() const
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return {};
+    const int column = m_filter->mapToSource(current).column();
+    const QStringList names = m_dataSet->fieldNames();
+    return column >= 0 && column < names.size() ? names.at(column) : QString();
+}
+
+void DataSetGrid::arrangeColumns()
+{
+    QHeaderView *bar = header();
+    for (int section = 0; section < m_model->columnCount(); ++section)
+        setColumnHidden(section, true);
+    int position = 0;
+    for (const Column &column : std::as_const(m_columns)) {
+        const int section = m_dataSet->fieldIndex(column.field);
+        if (section < 0)
+            continue;
+        m_model->setHeaderData(section, Qt::Horizontal, column.caption);
+        bar->moveSection(bar->visualIndex(section), position++);
+        setColumnHidden(section, column.width == 0);
+        if (column.width > 0)
+            setColumnWidth(section, column.width);
+    }
+    showDataSetRow(m_dataSet->recNo());
+}
+
+void DataSetGrid::followCurrentRow(const QModelIndex &current)
+{
+    const int row = dataSetRow(current);
+    if (row >= 0 && row != m_dataSet->recNo())
+        m_dataSet->moveTo(row);
+}
+
+void DataSetGrid::showDataSetRow(int row)
+{
+    const QModelIndex shown = m_filter->mapFromSource(m_model->index(row, 0));
+    if (!shown.isValid() || shown.row() == currentIndex().row())
+        return;
+    const QSignalBlocker silent(selectionModel());
+    setCurrentIndex(
+        shown.siblingAtColumn(currentIndex().isValid() ? currentIndex().column() : shown.column()));
+    viewport()->update();
+}

@@ -1,0 +1,80 @@
+#include "UploadedFileSave.h"
+
+#include "ClientDataSet.h"
+#include "ScopedTransaction.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Dialect.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+void UploadedFileSave::queueSheet(const QString &key, const SheetDetails &details)
+{
+    m_sheets << QueuedSheet{key, details};
+}
+
+bool UploadedFileSave::run(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values)
+{
+    if (connection.execute(sql, qelvo::ado::Parameters(values)) >= 0)
+        return true;
+    m_error = connection.errorText();
+    return false;
+}
+
+bool UploadedFileSave::write(qelvo::ado::Connection &connection, ClientDataSet &rows,
+                             const QList<DerivedSheet> &derived, const QStringList &startedSheets,
+                             const QString &user)
+{
+    m_error.clear();
+    const QString now = connection.dialect().serverTime();
+    ScopedTransaction transaction(connection, ScopedTransaction::Write);
+    if (!transaction.isActive()) {
+        m_error = connection.errorText();
+        return false;
+    }
+    const QString branch = QString::fromLatin1(BranchCode);
+    for (const QueuedSheet &sheet : std::as_const(m_sheets)) {
+        const SheetDetails &d = sheet.details;
+        if (!run(connection,
+                 u"INSERT INTO JqTemplete (MID, cMaker, cModifyMan, tMakeDate, tModifyDate, cBranchCode, "
+                 "cTempleteNo, cCompStyleNo, cStyleType, cStyleSeries, cSize, cStandardSize, cTempleteType) "
+                 "VALUES (?, ?, ?, %1, %1, ?, ?, ?, ?, ?, ?, ?, ?)"_s.arg(now),
+                 {sheet.key, d.followUpMan, d.followUpMan, branch, d.sheetNo, d.styleNo, d.styleType,
+                  d.styleSeries, d.sizes, d.standardSize, d.progressVersion}))
+            return false;
+        const QStringList sizes = d.sizes.isEmpty() ? QStringList() : d.sizes.split(u'|');
+        for (int i = 0; i < sizes.size(); ++i)
+            if (!run(connection, u"INSERT INTO JqStyleSize (LID, cSize, iSerialNo) VALUES (?, ?, ?)"_s,
+                     {sheet.key, sizes.at(i), i + 1}))
+                return false;
+    }
+    for (const QString &sheet : startedSheets)
+        if (!run(connection,
+                 u"UPDATE JqTemplete SET cType = '1', tPaperTempEnd = NULL, cTempleteMan = ? WHERE MID = ?"_s,
+                 {user, sheet}))
+            return false;
+    for (const DerivedSheet &sheet : derived) {
+        if (!run(connection,
+                 u"INSERT INTO JqTemplete (MID, cMaker, tMakeDate, cTempleteNo, cCompStyleNo, cStyleCName, "
+                 "cTempleteType, cStyleType, cStyleSeries, cType, cTempleteMan) "
+                 "VALUES (?, ?, %1, ?, ?, ?, ?, ?, ?, '1', ?)"_s.arg(now),
+                 {sheet.key, user, sheet.sheetNo, sheet.styleNo, sheet.styleName, sheet.progressVersion,
+                  sheet.styleType, sheet.styleSeries, user}))
+            return false;
+        if (!run(connection,
+                 u"INSERT INTO OperationLogFile (LID, cDesc, cMaker, tMakeDate, cOperateType) "
+                 "VALUES (?, ?, ?, %1, 'SyncState')"_s.arg(now),
+                 {sheet.key, u"因被新增打版文件["_s + sheet.fileName + u"]关联，刷新同步状态（黄灯）"_s,
+                  user}))
+            return false;
+    }
+    if (!rows.applyUpdates()) {
+        m_error = rows.errorText();
+        return false;
+    }
+    if (!transaction.commit()) {
+        m_error = connection.errorText();
+        return false;
+    }
+    m_sheets.clear();
+    return true;
+}

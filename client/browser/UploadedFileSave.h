@@ -1,0 +1,58 @@
+#pragma once
+
+#include "SheetDetails.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ClientDataSet;
+namespace qelvo::ado {
+class Connection;
+}
+
+// The writes of the file-details window after a drop upload, kept until its save and then
+// run as one transaction: the sheets the user created (with their sizes), the sheets derived
+// from file names (each with its yellow-light log row), the bound sheets marked as started,
+// and last the window's cached file rows. Cancelling the window writes none of them.
+class UploadedFileSave
+{
+public:
+    // A sheet derived from a pattern file's name.
+    struct DerivedSheet
+    {
+        QString key;
+        QString sheetNo;
+        QString styleNo;
+        QString styleName;
+        QString progressVersion;
+        QString styleType;
+        QString styleSeries;
+        QString fileName;
+    };
+
+    static constexpr const char *BranchCode = "{CA6BFF78-322C-4EA9-94AF-0BF243459C4E}";
+
+    // A sheet made on the sheet-details page, written at the save.
+    void queueSheet(const QString &key, const SheetDetails &details);
+    bool hasQueuedSheets() const { return !m_sheets.isEmpty(); }
+
+    // Writes the queued sheets, the derived sheets, the started marks of the sheets (cType 1,
+    // no completion date, the user as pattern master) and the cached rows; false with the
+    // reason in errorText() when anything failed (then nothing is written and the rows stay
+    // cached).
+    bool write(qelvo::ado::Connection &connection, ClientDataSet &rows, const QList<DerivedSheet> &derived,
+               const QStringList &startedSheets, const QString &user);
+    QString errorText() const { return m_error; }
+
+private:
+    struct QueuedSheet
+    {
+        QString key;
+        SheetDetails details;
+    };
+    bool run(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values);
+
+    QList<QueuedSheet> m_sheets;
+    QString m_error;
+};

@@ -1,0 +1,280 @@
+#include "DroppedFileUpload.h"
+#include "DetailFrmTexts.h"
+#include "MessageFormat.h"
+#include "NeighbourWindows.h"
+#include "SilentStop.h"
+#include "TSysMgr.h"
+#include "WatchTest.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Drops of local files on the data browser as user u1, who enabled ".prj" (pattern) and
+// ".mkr" (marker); the rows are stored by the main window's registration.
+class DroppedFileUploadTest : public WatchTest
+{
+protected:
+    void SetUp() override
+    {
+        WatchTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const auto &[mid, name, type] :
+             {std::tuple{"{T-PRJ}", ".prj", "Pattern"}, std::tuple{"{T-MKR}", ".mkr", "Layout"},
+              std::tuple{"{T-TXT}", ".txt", "Other"}}) {
+            insertRow(u"FilePathExt"_s, {{u"MID"_s, QString::fromLatin1(mid)},
+                                         {u"iType"_s, 0},
+                                         {u"cName"_s, QString::fromLatin1(name)},
+                                         {u"cFileType"_s, QString::fromLatin1(type)}});
+            if (QByteArray(name) != ".txt")
+                insertRow(u"FilePathExt"_s,
+                          {{u"iType"_s, 4}, {u"cLogUser"_s, u"u1"_s}, {u"LID"_s, QString::fromLatin1(mid)}});
+        }
+        data().UserRights = 0x100;
+        context = std::make_unique<DropUploadContext>(data(), DetailFrmTexts::builtIn());
+        context->uploadFile = [this](const QString &file, bool makeThumbnail, bool &registered) {
+            thumbnails << makeThumbnail;
+            return registration->UploadChangedFile(file, makeThumbnail, &registered);
+        };
+        context->editFileInfo = [this](const QStringList &keys) {
+            editedKeys = keys;
+            return editAnswer;
+        };
+        context->confirm = [this](const QString &text, const QString &caption) {
+            questions << caption + u": "_s + text;
+            return true;
+        };
+        context->askYesCancel = [this](const QString &text) {
+            questions << text;
+            return overwrite;
+        };
+        context->deleteSourcesAfterUpload = [this](const QStringList &files) { deleted << files; };
+        context->showUploadedFiles = [this](const QString &key) { shown << u"files "_s + key; };
+        context->showSheet = [this](const QString &key) { shown << u"sheet "_s + key; };
+    }
+    void TearDown() override
+    {
+        Neighbours() = NeighbourWindows();
+        WatchTest::TearDown();
+    }
+    QString write(const QString &name, const QByteArray &bytes = "bytes")
+    {
+        const QString file = path(name);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return file;
+    }
+    QString text(int n) const { return DetailFrmTexts::builtIn().value(n); }
+    QString restriction() const
+    {
+        QStringList patterns;
+        for (const QString &extension : DroppedFileUpload(*context).EnabledExtensions())
+            patterns << u"*"_s + extension;
+        return text(200) + patterns.join(u";"_s);
+    }
+
+    std::unique_ptr<DropUploadContext> context;
+    QList<bool> thumbnails;
+    QStringList editedKeys, questions, deleted, shown;
+    bool editAnswer = true;
+    bool overwrite = false;
+};
+
+TEST_P(DroppedFileUploadTest, WalksOfADrop)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList files; // written below the drop folder "d"
+        QStringList dropped;
+        int found;
+        int processed;
+        int keys;
+    };
+    const Case cases[] = {
+        {"folder of 3 .prj and 2 .txt",
+         {u"d/a.prj"_s, u"d/sub/b.PRJ"_s, u"d/c.prj"_s, u"d/x.txt"_s, u"d/y.txt"_s},
+         {u"d"_s},
+         3,
+         3,
+         3},
+        {"two .txt files", {u"t/x.txt"_s, u"t/y.txt"_s}, {u"t/x.txt"_s, u"t/y.txt"_s}, 2, 0, 0},
+        {"the same file twice", {u"s/a.prj"_s}, {u"s/a.prj"_s, u"s/a.prj"_s}, 2, 2, 1},
+        {"plain files of every kind",
+         {u"p/a.mkr"_s, u"p/b"_s},
+         {u"p/a.mkr"_s, u"p/b"_s, u"p/gone.prj"_s},
+         2,
+         1,
+         1},
+    };
+    for (const Case &c : cases) {
+        for (const QString &file : c.files)
+            write(file, file.toUtf8());
+        QStringList dropped;
+        for (const QString &entry : c.dropped)
+            dropped << path(entry);
+        const DroppedFileWalk walk = DroppedFileUpload(*context).UploadDroppedFiles(
+            dropped, DroppedFileUpload(*context).EnabledExtensions());
+        EXPECT_EQ(walk.found, c.found) << c.name;
+        EXPECT_EQ(walk.processed, c.processed) << c.name;
+        EXPECT_EQ(walk.keys.size(), c.keys) << c.name;
+        EXPECT_EQ(walk.paths.size(), c.keys) << c.name;
+    }
+}
+
+TEST_P(DroppedFileUploadTest, OnlyTheFirstTwoFilesHandedOnMayGetAThumbnail)
+{
+    QStringList dropped;
+    for (int i = 0; i < 5; ++i)
+        dropped << write(u"five/f%1.prj"_s.arg(i));
+    DroppedFileUpload(*context).UploadDroppedFiles(dropped, {u".prj"_s});
+    EXPECT_EQ(thumbnails, (QList<bool>{true, true, false, false, false}));
+}
+
+TEST_P(DroppedFileUploadTest, FileListDropAsksToRefreshOrWarns)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList files;
+        bool edited;
+        QString warning;
+        QString question;
+    };
+    const QString partial = FormatMessage(text(35), {text(0)}) + u"\r\n"_s;
+    const Case cases[] = {
+        {"all uploaded",
+         {u"a/one.prj"_s, u"a/two.mkr"_s},
+         true,
+         QString(),
+         u"拖动上传电子文件: "_s + FormatMessage(text(34), {2})},
+        {"none enabled", {u"b/one.txt"_s}, false, u"*"_s, QString()},
+        {"one of two", {u"c/one.prj"_s, u"c/two.txt"_s}, true, QString(), u"*"_s},
+    };
+    for (const Case &c : cases) {
+        questions.clear();
+        shown.clear();
+        boxes.boxes.clear();
+        QStringList dropped;
+        for (const QString &file : c.files)
+            dropped << write(file);
+        ASSERT_TRUE(RunUserOperation([&] { DroppedFileUpload(*context).FileGridDrop(dropped); }));
+        const QString expectedWarning = c.warning == u"*"_s ? partial + restriction() : c.warning;
+        const QString expectedQuestion =
+            c.question == u"*"_s
+                ? u"拖动上传电子文件: "_s + partial + restriction() + u","_s + FormatMessage(text(34), {1})
+                : c.question;
+        EXPECT_EQ(boxTexts(), expectedWarning.isEmpty() ? QStringList() : QStringList{expectedWarning})
+            << c.name;
+        EXPECT_EQ(questions, expectedQuestion.isEmpty() ? QStringList() : QStringList{expectedQuestion})
+            << c.name;
+        EXPECT_EQ(shown.size(), c.edited ? 1 : 0) << c.name;
+    }
+}
+
+TEST_P(DroppedFileUploadTest, CancelDeletesOnlyThePatternRowsThisDropRegistered)
+{
+    const QString existing = write(u"e/old.prj"_s, "old");
+    bool registered = false;
+    const QString oldKey = registration->UploadChangedFile(existing, false, &registered);
+    ASSERT_TRUE(registered);
+    write(u"e/old.prj"_s, "new");
+    write(u"e/new.prj"_s);
+    write(u"e/marker.mkr"_s);
+    editAnswer = false;
+    DroppedFileWalk walk =
+        DroppedFileUpload(*context).UploadDroppedFiles({path(u"e"_s)}, {u".prj"_s, u".mkr"_s});
+    ASSERT_EQ(walk.keys.size(), 3);
+    EXPECT_EQ(walk.registeredKeys.size(), 2);
+    const int kept = DroppedFileUpload(*context).EditUploadedFileInfo(walk);
+    EXPECT_EQ(editedKeys.size(), 3);
+    EXPECT_EQ(kept, 2);
+    EXPECT_EQ(count(u"TBX_File"_s, u"cFileName = 'new.prj'"_s), 0);
+    EXPECT_EQ(count(u"TBX_File"_s, u"cFileName = 'marker.mkr'"_s), 1);
+    EXPECT_EQ(count(u"TBX_File"_s, u"MID = ?"_s, {oldKey}), 1);
+    EXPECT_TRUE(walk.keys.contains(oldKey));
+    EXPECT_TRUE(walk.paths.contains(path(u"e/marker.mkr"_s)));
+}
+
+TEST_P(DroppedFileUploadTest, SpreadsheetOnASheet)
+{
+    insertRow(u"FilePathExt"_s, {{u"iType"_s, 6}, {u"cSize"_s, u"20"_s}});
+    insertRow(u"JqTemplete"_s, {{u"MID"_s, u"S1"_s}, {u"cTempleteNo"_s, u"T-1"_s}});
+    const QString big = write(u"x/big.xls"_s, QByteArray(21 * 1024, 'x'));
+    const QString small = write(u"x/list.xlsx"_s, "sheet");
+    const QString refused = text(174) + u"\r\n"_s + FormatMessage(text(22), {20});
+
+    // Too big, and no right.
+    ASSERT_TRUE(
+        RunUserOperation([&] { DroppedFileUpload(*context).UploadSheetAttachments({big}, u"S1"_s, {}); }));
+    EXPECT_EQ(boxTexts(), QStringList{refused});
+    data().UserRights = 0;
+    boxes.boxes.clear();
+    ASSERT_TRUE(
+        RunUserOperation([&] { DroppedFileUpload(*context).UploadSheetAttachments({small}, u"S1"_s, {}); }));
+    EXPECT_EQ(boxTexts(), QStringList{FormatMessage(text(23), {text(187)})});
+    data().UserRights = 0x100;
+
+    // No sheet number typed: nothing stored.
+    boxes.boxes.clear();
+    ASSERT_TRUE(
+        RunUserOperation([&] { DroppedFileUpload(*context).UploadSheetAttachments({small}, u"S1"_s, {}); }));
+    EXPECT_EQ(boxTexts(), QStringList{text(179)});
+    EXPECT_EQ(count(u"jqerppictur.JqFileStorage"_s), 0);
+
+    // A new sheet with the attachment.
+    Neighbours().bindSheetNumber = [](const QString &caption, bool, QString &sheetNo, QString &styleNo) {
+        EXPECT_EQ(caption, u"绑定"_s);
+        sheetNo = u"T-2"_s;
+        styleNo = u"ST-2"_s;
+        return true;
+    };
+    ASSERT_TRUE(
+        RunUserOperation([&] { DroppedFileUpload(*context).UploadSheetAttachments({small}, u"S1"_s, {}); }));
+    const QString sheet = value(u"SELECT MID FROM JqTemplete WHERE cTempleteNo = 'T-2'"_s).toString();
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_EQ(count(u"JqTemplete"_s,
+                    u"MID = ? AND iAddType = 1 AND cMaker = 'u1' AND cCompStyleNo = 'ST-2'"_s, {sheet}),
+              1);
+    EXPECT_EQ(
+        count(
+            u"jqerppictur.JqFileStorage"_s,
+            u"LID = ? AND FileName = 'list.xlsx' AND FileType = '.xlsx' AND FileSize = 1 AND FileUser = 'u1'"_s,
+            {sheet}),
+        1);
+    EXPECT_EQ(shown, QStringList{u"sheet "_s + sheet});
+    EXPECT_EQ(deleted, QStringList{small});
+
+    // The same name again on that sheet: overwritten after Yes.
+    overwrite = true;
+    write(u"x/list.xlsx"_s, QByteArray(3000, 'y'));
+    ASSERT_TRUE(
+        RunUserOperation([&] { DroppedFileUpload(*context).UploadSheetAttachments({small}, sheet, {}); }));
+    EXPECT_EQ(count(u"jqerppictur.JqFileStorage"_s), 1);
+    EXPECT_EQ(value(u"SELECT FileSize FROM jqerppictur.JqFileStorage"_s).toInt(), 3);
+    EXPECT_EQ(count(u"JqTemplete"_s), 2);
+}
+
+TEST_P(DroppedFileUploadTest, AFailedAttachmentLeavesNoSheet)
+{
+    const QString small = write(u"y/list.xls"_s, "sheet");
+    Neighbours().bindSheetNumber = [](const QString &, bool, QString &sheetNo, QString &) {
+        sheetNo = u"T-3"_s;
+        return true;
+    };
+    failInsertsInto(data().ADOConnection2(), u"JqFileStorage"_s);
+    EXPECT_FALSE(
+        RunUserOperation([&] { DroppedFileUpload(*context).UploadSheetAttachments({small}, {}, {}); }));
+    EXPECT_EQ(count(u"JqTemplete"_s), 0);
+    EXPECT_TRUE(deleted.isEmpty());
+}
+
+QELVO_BACKEND_TESTS(DroppedFileUploadTest);
+
+} // namespace
