@@ -226,6 +226,37 @@ std::optional<std::pair<const char *, ToolCellState>> toolCellOf(int number)
     return std::nullopt;
 }
 
+// Cursors of the tool views, 32 x 32: a lens with a plus (zoom in) and a minus (zoom out), an
+// open hand (pan), a pen tip (the sewing mark and the pens) and a needle with thread (topstitch).
+constexpr const char *ZoomInCursorSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+<circle cx="12" cy="12" r="9" fill="#ffffff" stroke="#000000" stroke-width="2"/>
+<path d="M18.5 18.5 L29 29" stroke="#000000" stroke-width="4" stroke-linecap="round"/>
+<path d="M7 12 H17 M12 7 V17" stroke="#000000" stroke-width="2"/>
+</svg>)svg";
+constexpr const char *ZoomOutCursorSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+<circle cx="12" cy="12" r="9" fill="#ffffff" stroke="#000000" stroke-width="2"/>
+<path d="M18.5 18.5 L29 29" stroke="#000000" stroke-width="4" stroke-linecap="round"/>
+<path d="M7 12 H17" stroke="#000000" stroke-width="2"/>
+</svg>)svg";
+constexpr const char *PanCursorSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+<path d="M9 17 V8 a2 2 0 0 1 4 0 V15 V5 a2 2 0 0 1 4 0 V15 V6 a2 2 0 0 1 4 0 V16 V9 a2 2 0 0 1 4 0 V20
+ q0 8 -8 9 h-3 q-5 0 -8 -6 l-3 -6 a2 2 0 0 1 3 -2 z" fill="#ffffff" stroke="#000000" stroke-width="1.5"/>
+</svg>)svg";
+constexpr const char *PenCursorSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+<path d="M2 30 L5 21 L24 2 L30 8 L11 27 Z" fill="#ffffff" stroke="#000000" stroke-width="1.5"/>
+<path d="M5 21 L11 27 M2 30 L6 29" stroke="#000000" stroke-width="1.5"/>
+</svg>)svg";
+constexpr const char *NeedleCursorSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+<path d="M2 30 L26 6" stroke="#000000" stroke-width="2.5" stroke-linecap="round"/>
+<ellipse cx="27" cy="5" rx="3" ry="1.5" transform="rotate(-45 27 5)" fill="none" stroke="#000000"/>
+<path d="M28 4 q4 8 -6 10 t-8 10" fill="none" stroke="#c00000" stroke-width="1.2" stroke-dasharray="2 1.5"/>
+</svg>)svg";
+
 quint64 key(Kind kind, int number)
 {
     return (quint64(kind) << 32) | quint32(number);
@@ -251,6 +282,12 @@ const QHash<quint64, PictureEntry> &table()
         {key(Kind::Bitmap, ProgramPictures::CurveStripSelected),
          {nullptr, nullptr, QSize(97, 416), curveStripSvg, true}},
         {key(Kind::Bitmap, StripTile), {nullptr, StripTileSvg, QSize(64, 56)}},
+        {key(Kind::Cursor, 407), {nullptr, NeedleCursorSvg, QSize(32, 32)}},
+        {key(Kind::Cursor, 617), {nullptr, ZoomInCursorSvg, QSize(32, 32)}},
+        {key(Kind::Cursor, 618), {nullptr, ZoomOutCursorSvg, QSize(32, 32)}},
+        {key(Kind::Cursor, 619), {nullptr, PanCursorSvg, QSize(32, 32)}},
+        {key(Kind::Cursor, 620), {nullptr, PenCursorSvg, QSize(32, 32)}},
+        {key(Kind::Cursor, 621), {nullptr, PenCursorSvg, QSize(32, 32)}},
         {key(Kind::Bitmap, StripBand), {nullptr, StripBandSvg, QSize(630, 60)}},
         {key(Kind::Bitmap, 967), {nullptr, TableTabHoverSvg, QSize(23, 64)}},
         {key(Kind::Bitmap, 968), {nullptr, TableTabSelectedSvg, QSize(23, 64)}},
@@ -329,6 +366,19 @@ QImage picture(Kind kind, int number, QSize size)
         return {};
     QSvgRenderer renderer(path);
     return render(renderer, target);
+}
+
+QPoint cursorHotSpot(int number)
+{
+    switch (number) {
+    case 617:
+    case 618:
+        return QPoint(12, 12);
+    case 619:
+        return QPoint(16, 16);
+    default:
+        return QPoint(2, 30);
+    }
 }
 
 std::optional<Qt::CursorShape> cursorShape(int number)

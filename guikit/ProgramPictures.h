@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 
 #include <optional>
@@ -16,6 +17,8 @@ enum class Kind
     Picture,
     Bitmap,
     PngLoad,
+    // Cursor resources drawn as pictures (32 x 32, the hot spot by cursorHotSpot).
+    Cursor,
 };
 
 // Numbers of the pictures the drawing program's start and popups use.
@@ -78,6 +81,8 @@ inline QImage picture(int number, QSize size = {})
 {
     return picture(Kind::Picture, number, size);
 }
+// The hot spot of a Kind::Cursor picture.
+QPoint cursorHotSpot(int number);
 // The cursor shape a cursor resource number stands for; nothing for an unknown number.
 std::optional<Qt::CursorShape> cursorShape(int number);
 

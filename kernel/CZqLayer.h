@@ -14,6 +14,7 @@
 #include "CZqRect.h"
 #include "CZqText.h"
 #include "FillColorRegion.h"
+#include "MaterialTip.h"
 #include "StruCaiPian.h"
 #include "StruMatInfo.h"
 #include "ZqArray.h"
@@ -83,6 +84,11 @@ public:
     ZqList<StruMatInfo> &GetStMatInfo() { return m_matInfo; }
     // The material records whose mark (slot 0) is mark, in the layer's order.
     ZqList<StruMatInfo> GetMatInfoByMark(const QString &mark) const;
+    // The material tips in creation order, and whether they are shown (the main frame's
+    // toggle); neither is stored in the file.
+    ZqList<MaterialTip> &GetMaterialTips() { return m_materialTips; }
+    int GetShowMatTips() const { return m_bShowMatTips; }
+    void SetShowMatTips(int shown) { m_bShowMatTips = shown; }
     ZqList<StruFbJbWid> &GetStFJWApt() { return m_fjw; }
     ZqList<StruFbJbWid> &GetStFJWCopyApt() { return m_fjwCopy; }
     ZqList<StruFBJiao> &GetStruFBJiaoApt() { return m_fbJiao; }
@@ -304,6 +310,8 @@ private:
         m_zsBs, m_dragInfo, m_pickInfo, m_rightInfo, m_opLPtyGroup;
     ZqList<StruParaFb> m_paraFb;
     ZqList<StruMatInfo> m_matInfo;
+    ZqList<MaterialTip> m_materialTips;
+    int m_bShowMatTips = 0;
     ZqList<StruFbJbWid> m_fjw, m_fjwCopy;
     ZqList<StruFBJiao> m_fbJiao, m_fbJiaoCopy;
     ZqList<FillColorRegion> m_regions;

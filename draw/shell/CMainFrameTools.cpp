@@ -15,8 +15,10 @@
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/views/ViewRegistry.h"
+#include "draw/views/family/CZqMandiView.h"
 #include "kernel/CZqBase.h"
 #include "libs/sqldb/AfxMessageBox.h"
+#include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
 #include <QAction>
@@ -37,6 +39,10 @@ void CMainFrame::SwitchTool(int nTool)
     }
     CSketchloomDoc *document = AfxGetActiveDoc();
     if (document && row->viewClass && ViewRegistry::Program().HasFactory(QLatin1String(row->viewClass))) {
+        // Leaving the all-over view asks whether its placed pattern is to be applied.
+        if (auto *mandi = qobject_cast<CZqMandiView *>(AfxGetActiveToolView());
+            mandi && mandi->HasPendingFill() && AfxSourcerMessageBox(62157, MB_YESNO, 0) == IDYES)
+            mandi->FinishPendingFill();
         if (!document->SwitchToolView(QLatin1String(row->viewClass)))
             AfxShowMessageBox(QString(), QLatin1String(row->failureText), MB_OK);
         if (row->opType)

@@ -101,6 +101,16 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_AUTO_MATCH, QStringLiteral("自动搭配")},
         {IDS_MATCH_BACK, QStringLiteral("上一步")},
         {IDS_MATCH_FORWARD, QStringLiteral("下一步")},
+        // The lines of a material tip.
+        {61923, QStringLiteral("名称：")},
+        {61922, QStringLiteral("分类:  ")},
+        {61921, QStringLiteral("色系名词:  ")},
+        {61550, QStringLiteral("色块|潘东号:  ")},
+        {61551, QStringLiteral("色块:  ")},
+        {61549, QStringLiteral("潘东号:  ")},
+        {61548, QStringLiteral("色块|潘东号: ")},
+        {61546, QStringLiteral("布册:  ")},
+        {61547, QStringLiteral("页码:  ")},
     };
     return table;
 }

@@ -4,8 +4,12 @@
 #include "CSketchloomApp.h"
 #include "GlobalHelpers.h"
 
+#include "CSketchloomDoc.h"
+
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
 #include "draw/views/ViewRegistry.h"
+#include "draw/views/family/CQoTableToolView.h"
+#include "draw/views/tools/CZqMoveTool.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,6 +36,50 @@ template <class Element> Element *FrameElement(const CMainFrame &frame, int id)
 COLORREF ShellViewHost::BackgroundColor() const
 {
     return theApp.m_settings.BKGClr;
+}
+
+void ShellViewHost::PanAt(const QString &viewClass, int x, int y)
+{
+    QMetaObject::invokeMethod(
+        &m_frame,
+        [viewClass, x, y] {
+            CSketchloomDoc *document = AfxGetActiveDoc();
+            if (!document || !document->SwitchToolView(QStringLiteral("CZqMoveView")))
+                return;
+            auto *view = qobject_cast<CQoTableToolView *>(AfxGetActiveToolView());
+            if (auto *pan = view ? view->MemberAs<CZqMoveTool>(QStringLiteral("E")) : nullptr) {
+                pan->SetScrollTarget(x, y);
+                pan->SetTargetName(viewClass);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void ShellViewHost::SwitchTool(int tool)
+{
+    QMetaObject::invokeMethod(
+        &m_frame, [this, tool] { m_frame.SwitchTool(tool); }, Qt::QueuedConnection);
+}
+
+void ShellViewHost::ActivateToolByClassName(const QString &viewClass)
+{
+    QMetaObject::invokeMethod(
+        &m_frame,
+        [viewClass] {
+            if (CSketchloomDoc *document = AfxGetActiveDoc())
+                document->SwitchToolView(viewClass);
+        },
+        Qt::QueuedConnection);
+}
+
+int ShellViewHost::CurrentFillValue() const
+{
+    return static_cast<int>(theApp.m_crCurrentFill);
+}
+
+int ShellViewHost::CurrentFillKind() const
+{
+    return theApp.m_nCurrentFillMode;
 }
 
 int ShellViewHost::LengthUnit() const

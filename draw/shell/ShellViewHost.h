@@ -33,6 +33,13 @@ public:
     void SetZoomPaneText(const QString &text) override;
     void FocusActiveToolView() override;
     QString ActiveToolViewClassName() const override;
+    // The switches a view asks for run on the next turn of the event loop, after the asking
+    // view's handler has returned (the switch destroys that view).
+    void PanAt(const QString &viewClass, int x, int y) override;
+    void SwitchTool(int tool) override;
+    void ActivateToolByClassName(const QString &viewClass) override;
+    int CurrentFillValue() const override;
+    int CurrentFillKind() const override;
     CZhiNengInPutDlg *InputBar() const override;
     CQoNavigatorWindow *NavigatorWindow() const override;
 

@@ -1,6 +1,7 @@
 #include "ToolViewClasses.h"
 
 #include "CQoSelectPatternView.h"
+#include "ToolViewTable.h"
 
 void RegisterToolViewClasses(ViewRegistry &registry)
 {
@@ -9,4 +10,5 @@ void RegisterToolViewClasses(ViewRegistry &registry)
     if (!registry.HasFactory(QStringLiteral("CZqFreePenView")))
         registry.Register(QStringLiteral("CZqFreePenView"), QStringLiteral("CQoBaseView"),
                           ToolViewFactory<CQoSelectPatternView>());
+    RegisterToolViewTable(registry);
 }

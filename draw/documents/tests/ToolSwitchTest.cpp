@@ -8,7 +8,11 @@
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/GlobalHelpers.h"
 #include "draw/views/ViewRegistry.h"
+#include "draw/views/family/CZqMandiTool.h"
+#include "draw/views/family/CZqMandiView.h"
 #include "kernel/CZqBase.h"
+#include "kernel/CZqLayer.h"
+#include "kernel/ZqCurveGeometry.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
@@ -86,12 +90,12 @@ TEST_F(ToolSwitchTest, RowsSwitchTheViewAndSetStatusOpTypeOrTheirMessage)
         {10, "CZqEntityMoveView", "平移", 11005, ""},
         {3, "CZqJiaFengView", "平移", -1, ""},
         {40, "CZqJiaFengView", "平移", -1, "dakong failed"},
-        {14, "CZqJiaFengView", "平行线", -1, ""},
-        {6, "CZqJiaFengView", "平行线", -1, ""},
-        {7, "CZqJiaFengView", "平行线", -1, ""},
-        {57, "CZqJiaFengView", "平行线", -1, ""},
-        {58, "CZqJiaFengView", "平行线", -1, ""},
-        {39, "CZqJiaFengView", "平行线", -1, "线修改"},
+        {14, "CZqParalView", "平行线", -1, ""},
+        {6, "CZqParalView", "平行线", -1, ""},
+        {7, "CZqParalView", "平行线", -1, ""},
+        {57, "CZqParalView", "平行线", -1, ""},
+        {58, "CZqParalView", "平行线", -1, ""},
+        {39, "CZqParalView", "平行线", -1, "线修改"},
         {0, "CZqFreePenView", "智能笔", -1, ""},
     };
     for (const auto &c : cases) {
@@ -129,3 +133,32 @@ TEST_F(ToolSwitchTest, EachDocumentKeepsItsElementIdRunAndTheHookFollowsTheView)
 }
 
 } // namespace
+
+TEST_F(ToolSwitchTest, LeavingTheAllOverViewWithAPlacedPatternAsksWhetherToApplyIt)
+{
+    struct Case
+    {
+        int placing;
+        int answer;
+        int boxes;
+        int added;
+    };
+    const Case cases[] = {{1, IDYES, 1, 1}, {1, IDNO, 1, 0}, {0, IDYES, 0, 0}};
+    for (const Case &c : cases) {
+        ASSERT_TRUE(theApp.NewDrawing());
+        m_frame->SwitchTool(54);
+        auto *view = qobject_cast<CZqMandiView *>(AfxGetActiveToolView());
+        ASSERT_NE(view, nullptr);
+        auto *tool = view->MemberAs<CZqMandiTool>(QStringLiteral("E"));
+        tool->m_bPlacing = c.placing;
+        tool->m_nRepeatCount = 1;
+        tool->m_PatternCopies.append(TwoPtGetCurve(CZqPoint(0, 0, 0), CZqPoint(10, 0, 0)));
+        const int curves = AfxGetActiveLayer()->GetCurveApt().GetSize();
+        m_boxes.clear();
+        m_boxes.setAnswer(c.answer);
+        m_frame->SwitchTool(0);
+        EXPECT_EQ(m_boxes.boxes().size(), c.boxes) << c.placing << " " << c.answer;
+        EXPECT_EQ(AfxGetActiveLayer()->GetCurveApt().GetSize(), curves + c.added);
+        EXPECT_EQ(ViewClass(), QStringLiteral("CZqFreePenView"));
+    }
+}

@@ -164,6 +164,7 @@ public:
 
     CZqViewRectTool &GetViewRectTool() { return m_ViewRectTool; }
     CZqAidLineTool &GetAidLineTool() { return m_AidLineTool; }
+    CZqZipSewTool &GetZipSewTool() { return m_ZipSewTool; }
 
     // Program-wide switches: the navigator pane is shown; a snap mark is on screen.
     static int GetNavigatorShown();

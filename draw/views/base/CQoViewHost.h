@@ -52,6 +52,12 @@ public:
     virtual QString ActiveToolViewClassName() const { return QString(); }
     // The main frame's pan command 32877 at a layer point for a view class (the long press).
     virtual void PanAt(const QString &, int, int) {}
+    // The main frame's tool switch by tool number, and by the class name of a tool view.
+    virtual void SwitchTool(int) {}
+    virtual void ActivateToolByClassName(const QString &) {}
+    // The program-wide current fill: a value and a kind.
+    virtual int CurrentFillValue() const { return 0; }
+    virtual int CurrentFillKind() const { return 0; }
 
     // A right press in the free pen: the document's mark flag among the open documents and
     // the star mark of its button on the open-documents bar.

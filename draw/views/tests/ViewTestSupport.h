@@ -39,6 +39,11 @@ public:
     void SetZoomSliderPos(int pos) override { sliderPos = pos; }
     void SetZoomPaneText(const QString &text) override { paneText = text; }
     QString ActiveToolViewClassName() const override { return activeClass; }
+    void SwitchTool(int tool) override { switchedTools << tool; }
+    void ActivateToolByClassName(const QString &name) override { activatedClasses << name; }
+    int LengthUnit() const override { return lengthUnit; }
+    int CurrentFillValue() const override { return fillValue; }
+    int CurrentFillKind() const override { return fillKind; }
 
     bool mainWindow = true;
     COLORREF background = 0x000000;
@@ -49,6 +54,11 @@ public:
     int sliderPos = 100;
     QString paneText;
     QString activeClass;
+    QList<int> switchedTools;
+    QStringList activatedClasses;
+    int lengthUnit = 0;
+    int fillValue = 0;
+    int fillKind = 0;
 };
 
 using SelectTestView = CQoSelectPatternView;

@@ -1,6 +1,8 @@
 #include "CZqViewRectTool.h"
 
 #include "CQoBaseView.h"
+#include "KeyCodes.h"
+#include "MaterialTipWindows.h"
 
 #include "kernel/CZqLayer.h"
 
@@ -14,6 +16,166 @@ QSize Rounded(QSize size, double factor)
 }
 
 } // namespace
+
+int CZqViewRectTool::Attach(CQoBaseView *view)
+{
+    m_Rect.SetColor(0xFFFF);
+    m_Rect.SetPenStyle(2);
+    return CZqToolObject::Attach(view);
+}
+
+void CZqViewRectTool::Draw(QPainter *painter)
+{
+    if (IsCurrent() && painter)
+        m_Rect.Draw(painter, 1.0, ZQRECT{});
+}
+
+void CZqViewRectTool::OnKeyDown(unsigned key, unsigned, unsigned)
+{
+    switch (static_cast<int>(key)) {
+    case VK_LEFT:
+        ScrollBy(30, 1);
+        break;
+    case VK_RIGHT:
+        ScrollBy(30, 2);
+        break;
+    case VK_UP:
+        ScrollBy(30, 3);
+        break;
+    case VK_DOWN:
+        ScrollBy(30, 4);
+        break;
+    case 'B':
+        SwapPreviousView();
+        break;
+    case 'V':
+        ZoomToFit();
+        break;
+    default:
+        break;
+    }
+    Refresh();
+    PlaceMaterialTipWindows(m_pLayer, m_pView, this);
+}
+
+void CZqViewRectTool::OnMouseWheel(unsigned flags, short delta, const CZqPoint &pt)
+{
+    if (flags & MK_CONTROL) {
+        ScrollBy(30, delta > 0 ? 3 : 4);
+    } else if (flags & MK_SHIFT) {
+        ScrollBy(30, delta > 0 ? 1 : 2);
+    } else if (delta > 0) {
+        ZoomInAt(pt);
+    } else {
+        ZoomOutAt(pt);
+    }
+    PlaceMaterialTipWindows(m_pLayer, m_pView, this);
+}
+
+void CZqViewRectTool::ScrollBy(int amount, int direction)
+{
+    if (!m_pView)
+        return;
+    QPoint origin = m_pView->GetViewportOrg();
+    switch (direction) {
+    case 1:
+        origin.rx() -= amount;
+        break;
+    case 2:
+        origin.rx() += amount;
+        break;
+    case 3:
+        origin.ry() -= amount;
+        break;
+    case 4:
+        origin.ry() += amount;
+        break;
+    default:
+        return;
+    }
+    m_pView->SetViewportOrg(origin.x(), origin.y());
+    Refresh();
+}
+
+void CZqViewRectTool::SwapPreviousView()
+{
+    if (m_pView)
+        m_pView->SwapViewMapping();
+}
+
+int CZqViewRectTool::ZoomToRect(const CZqPoint &a, const CZqPoint &b)
+{
+    if (!m_pView || a.IsInfPt() || b.IsInfPt())
+        return 0;
+    const CZqPoint lo(std::min(a.x, b.x), std::min(a.y, b.y), 0.0);
+    const CZqPoint hi(std::max(a.x, b.x), std::max(a.y, b.y), 0.0);
+    if (!FitScale(lo, hi))
+        return 0;
+    CenterOnMidpoint(lo, hi);
+    return 1;
+}
+
+void CZqViewRectTool::CenterOnMidpoint(const CZqPoint &lo, const CZqPoint &hi)
+{
+    CenterOnPoint(CZqPoint((lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0.0));
+}
+
+void CZqViewRectTool::CenterAt(int x, int y)
+{
+    if (!m_pView)
+        return;
+    const QSize w = m_pView->GetWindowExt();
+    const QSize v = m_pView->GetViewportExt();
+    if (v.width() == 0 || v.height() == 0)
+        return;
+    const double sx = double(w.width()) / v.width();
+    const double sy = double(w.height()) / v.height();
+    const int cw = m_pView->width(), ch = m_pView->height();
+    const QSizeF client = ClientLayerSize();
+    const int halfW = static_cast<int>(client.width()) / 2;
+    const int halfH = static_cast<int>(client.height()) / 2;
+    int ox = x - halfW, oy = y - halfH;
+    if (v.width() < cw) {
+        ox = static_cast<int>((v.width() - cw) * sx / 2);
+        // Narrower but not lower: y follows the point, as in the general case.
+        if (v.height() < ch)
+            oy = static_cast<int>((v.height() - ch) * sy / 2);
+    }
+    m_pView->SetWindowOrg(ox, oy);
+}
+
+void CZqViewRectTool::StartRect(unsigned, const CZqPoint &pt)
+{
+    m_Rect.SetStartPt(pt);
+    m_Rect.SetEndPt(pt);
+}
+
+void CZqViewRectTool::DragRect(unsigned flags, const CZqPoint &pt)
+{
+    if (!(flags & MK_LBUTTON))
+        return;
+    m_Rect.SetEndPt(pt);
+    Refresh();
+}
+
+void CZqViewRectTool::FinishRect(unsigned, const CZqPoint &pt)
+{
+    m_Rect.SetEndPt(pt);
+    const CZqPoint start = m_Rect.GetStartPt(), end = m_Rect.GetEndPt();
+    if (start.x == end.x && start.y == end.y && start.z == end.z) {
+        if (m_nZoomDirection)
+            ZoomInAt(pt);
+        else
+            ZoomOutAt(pt);
+    } else if (RoundHalfUp(std::abs(end.x - start.x)) > 1 && RoundHalfUp(std::abs(end.y - start.y)) > 1 &&
+               m_pView) {
+        m_workWindowExt = m_pView->GetWindowExt();
+        ZoomToRect(start, end);
+    }
+    m_Rect.SetStartPt(CZqPoint());
+    m_Rect.SetEndPt(CZqPoint());
+    Refresh();
+}
 
 void CZqViewRectTool::ZoomAtPoint(double factorX, double factorY, const CZqPoint &pt, int mode)
 {
@@ -47,8 +209,11 @@ void CZqViewRectTool::ZoomAtPoint(double factorX, double factorY, const CZqPoint
     m_pView->SetViewportExt(side, side);
     CZqPoint after = pt;
     m_pView->LayerToDevice(after);
-    m_pView->SetViewportOrg(origin.x() + RoundHalfUp(before.x - after.x),
-                            origin.y() + RoundHalfUp(before.y - after.y));
+    // Rounded to the nearest pixel either way: adding 0.5 and cutting toward zero would move
+    // the point by up to one and a half pixels whenever the shift is negative.
+    m_pView->SetViewportOrg(origin.x() + static_cast<int>(std::lround(before.x - after.x)),
+                            origin.y() + static_cast<int>(std::lround(before.y - after.y)));
+    PlaceMaterialTipWindows(m_pLayer, m_pView, this);
 }
 
 QSizeF CZqViewRectTool::ClientLayerSize() const
@@ -88,6 +253,7 @@ void CZqViewRectTool::ZoomToFit()
         return;
     CenterOnPoint(CZqPoint((lo.x + hi.x) * 0.5, (lo.y + hi.y) * 0.5, 0.0));
     m_pView->InvalidateRect(false);
+    PlaceMaterialTipWindows(m_pLayer, m_pView, this);
 }
 
 void CZqViewRectTool::CenterOnPoint(const CZqPoint &pt)
@@ -99,5 +265,3 @@ void CZqViewRectTool::CenterOnPoint(const CZqPoint &pt)
                           static_cast<int>(pt.y - client.height() / 2));
     m_pView->SetViewportOrg(0, 0);
 }
-
-void CZqViewRectTool::OnMouseWheel(unsigned, short, const CZqPoint &) {}

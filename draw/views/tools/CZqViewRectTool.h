@@ -1,9 +1,11 @@
 // The zoom and scroll engine every tool view carries: zooms the document's mapping about a
-// point, fits the whole drawing and centres on a point. The keys, the wheel, the scroll steps
-// and the zoom window come with the navigation tools.
+// point or to a rectangle, fits the whole drawing, centres on a point, scrolls by steps on the
+// arrow keys and the wheel, and draws the zoom window of the zoom tools.
 #pragma once
 
 #include "CZqToolObject.h"
+
+#include "kernel/CZqRect.h"
 
 #include <QSize>
 
@@ -13,7 +15,13 @@ public:
     // Half the border, in pixels, kept free around a fitted drawing.
     static constexpr double kMargin = 50.0;
 
+    int Attach(CQoBaseView *view) override;
+    // The zoom window, while this tool is current.
+    void Draw(QPainter *painter) override;
     int GetOpMode() const override { return 11157; }
+    // Arrows scroll 30 pixels, B swaps back to the previous mapping, V fits; every key
+    // refreshes.
+    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
     void SetPageFrameShown(int shown) { m_bPageFrameShown = shown; }
     int GetPageFrameShown() const { return m_bPageFrameShown; }
@@ -25,7 +33,26 @@ public:
     // at most 100 pixels either way, leaves the mapping as it is.
     void ZoomToFit();
     void CenterOnPoint(const CZqPoint &pt);
+    // Ctrl scrolls up and down, Shift left and right, else zooms in or out about pt.
     void OnMouseWheel(unsigned flags, short delta, const CZqPoint &pt);
+    // Moves the viewport origin by amount pixels: direction 1 left, 2 right, 3 up, 4 down.
+    void ScrollBy(int amount, int direction);
+    void ZoomInAt(const CZqPoint &pt) { ZoomAtPoint(1.2, 1.2, pt, 1); }
+    void ZoomOutAt(const CZqPoint &pt) { ZoomAtPoint(0.8, 0.8, pt, 1); }
+    // 1 when it zoomed to the rectangle of the two corners, else 0.
+    int ZoomToRect(const CZqPoint &a, const CZqPoint &b);
+    // Puts the window origin so the drawing at this scale is centred, or pt is.
+    void CenterAt(int x, int y);
+    // The zoom window: a click zooms by the zoom direction, a window of more than one unit
+    // each way (dragged in any direction) zooms to it.
+    void StartRect(unsigned flags, const CZqPoint &pt);
+    void DragRect(unsigned flags, const CZqPoint &pt);
+    void FinishRect(unsigned flags, const CZqPoint &pt);
+    void SwapPreviousView();
+    const CZqRect &GetRubberRect() const { return m_Rect; }
+
+    // 1 in the zoom-in tool, 0 in the zoom-out tool.
+    int m_nZoomDirection = 0;
 
     // The factors of the last zoom and whether a fit came after it.
     double GetZoomFactorX() const { return m_dZoomX; }
@@ -37,10 +64,12 @@ private:
     bool FitScale(const CZqPoint &lo, const CZqPoint &hi);
     // Width and height of the client area in layer units.
     QSizeF ClientLayerSize() const;
+    void CenterOnMidpoint(const CZqPoint &lo, const CZqPoint &hi);
 
     int m_bPageFrameShown = 0;
     QSize m_workWindowExt, m_workViewportExt, m_prevWindowExt, m_prevViewportExt;
     double m_dZoomX = 1.0;
     double m_dZoomY = 1.0;
     int m_bFitted = 0;
+    CZqRect m_Rect;
 };

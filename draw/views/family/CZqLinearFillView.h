@@ -1,0 +1,28 @@
+// The effect-fill view: a copy of the current fill for its engine, and the effect toggle that
+// a right click flips while elements are dragged; while it is set, moves do not reach the
+// selection tool.
+#pragma once
+
+#include "CQoTableToolView.h"
+
+class CZqLinearFillView : public CQoTableToolView
+{
+    Q_OBJECT
+
+public:
+    CZqLinearFillView(CQoViewDocument *document, const ToolViewClass &viewClass, QWidget *parent = nullptr);
+
+    void OnInitialUpdate() override;
+    // The colour plate's gradient: mode and the two colours.
+    void SetGradient(int mode, int first, int second);
+    int GetEffectToggle() const { return m_nEffectToggle; }
+
+protected:
+    bool SelectionGateOpen() const override { return m_nEffectToggle == 0; }
+    void OnEffectToggle() override;
+
+private:
+    int m_nFillColor;
+    int m_nFillKind;
+    int m_nEffectToggle = 0;
+};

@@ -1,0 +1,43 @@
+// The texture-fill view: copies of the current fill for its engine, the stacking-order menu of
+// the selected fill region (Ctrl and the right button) and the setters through which the
+// material, colour and work panels drive the engine. Keys go to the engine alone.
+#pragma once
+
+#include "CQoTableToolView.h"
+
+#include "kernel/StruMatInfo.h"
+
+class CZqTextureFillView : public CQoTableToolView
+{
+    Q_OBJECT
+
+public:
+    // The stacking-order menu and its commands.
+    static constexpr int MenuNumber = 1144;
+    static constexpr int CommandToBack = 33221;
+    static constexpr int CommandToFront = 33222;
+    static constexpr int CommandBackward = 33223;
+    static constexpr int CommandForward = 33224;
+
+    CZqTextureFillView(CQoViewDocument *document, const ToolViewClass &viewClass, QWidget *parent = nullptr);
+
+    void OnInitialUpdate() override;
+    bool OnViewCommand(int command) override;
+
+    void SetTextureTransform(int scale, int rotation, int offsetX, int offsetY, int extra);
+    void SetTextureMaterial(const StruMatInfo *material);
+    // Only the low byte counts.
+    void SetFabricEditMode(int mode);
+    void SetTextureMode(int mode);
+    int GetContextRegion() const { return m_nContextRegion; }
+
+    static void RegisterMenu();
+
+protected:
+    void OnContextMenu(unsigned flags) override;
+
+private:
+    int m_nFillValue;
+    int m_nFillKind;
+    int m_nContextRegion = -1;
+};

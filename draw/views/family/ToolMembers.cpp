@@ -1,0 +1,55 @@
+#include "ToolMembers.h"
+
+#include "CZqDisplayMatMessageTool.h"
+#include "CZqFangDaTool.h"
+#include "CZqFullTool.h"
+#include "CZqJiMingXianTool.h"
+#include "CZqLineColorAdjustTool.h"
+#include "CZqLinearFillTool.h"
+#include "CZqMandiTool.h"
+#include "CZqMoveTool.h"
+#include "CZqSelectTool.h"
+#include "CZqSuoXiaoTool.h"
+#include "CZqTextureFillTool.h"
+
+#include <QHash>
+
+#include <functional>
+
+std::unique_ptr<CZqToolObject> MakeToolMember(const ToolViewMemberSpec &spec, ToolCallTrace *trace)
+{
+    const QString name = QString::fromLatin1(spec.toolClass);
+    using Maker = std::function<std::unique_ptr<CZqToolObject>()>;
+    static const QHash<QString, Maker> tools = {
+        {QStringLiteral("CZqSelectTool"), [] { return std::make_unique<CZqSelectTool>(); }},
+        {QStringLiteral("CZqFangDaTool"), [] { return std::make_unique<CZqFangDaTool>(); }},
+        {QStringLiteral("CZqSuoXiaoTool"), [] { return std::make_unique<CZqSuoXiaoTool>(); }},
+        {QStringLiteral("CZqFullTool"), [] { return std::make_unique<CZqFullTool>(); }},
+        {QStringLiteral("CZqMoveTool"), [] { return std::make_unique<CZqMoveTool>(); }},
+        {QStringLiteral("CZqDisplayMatMessageTool"),
+         [] { return std::make_unique<CZqDisplayMatMessageTool>(); }},
+        {QStringLiteral("CZqLineColorAdjustTool"), [] { return std::make_unique<CZqLineColorAdjustTool>(); }},
+    };
+    if (const auto found = tools.constFind(name); found != tools.constEnd())
+        return found.value()();
+    if (name == QLatin1String("CZqMandiTool"))
+        return std::make_unique<CZqMandiTool>(trace);
+    if (name == QLatin1String("CZqJiMingXianTool"))
+        return std::make_unique<CZqJiMingXianTool>(trace);
+    if (name == QLatin1String("CZqTextureFillTool"))
+        return std::make_unique<CZqTextureFillTool>(trace);
+    if (name == QLatin1String("CZqLinearFillTool"))
+        return std::make_unique<CZqLinearFillTool>(trace);
+    return std::make_unique<CZqSeamTool>(name, spec.opMode, trace);
+}
+
+bool IsSeamMember(const CZqToolObject *tool)
+{
+    return dynamic_cast<const CZqSeamTool *>(tool) != nullptr;
+}
+
+void SetToolLengthUnit(CZqToolObject *tool, int unit)
+{
+    if (auto *seam = dynamic_cast<CZqSeamTool *>(tool))
+        seam->m_nLengthUnit = unit;
+}

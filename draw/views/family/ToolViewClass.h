@@ -1,0 +1,23 @@
+// A row of the view table with its cells read into steps: what a table tool view is made from.
+#pragma once
+
+#include "ToolViewRow.h"
+#include "ToolViewSteps.h"
+
+#include <QStringList>
+
+struct ToolViewClass
+{
+    const ToolViewRow *row = nullptr;
+    QStringList roles;
+    QStringList attach;
+    // Empty with overridden false: the base's overlay only.
+    QStringList overlay;
+    bool overlayOverridden = false;
+    bool mapped[kToolMessageCount] = {};
+    ToolStepList cells[kToolMessageCount];
+    QStringList initExtra;
+
+    // Reads row; false (error set) when a cell or an order names no step or member.
+    bool Read(const ToolViewRow &source, QString *error);
+};

@@ -1,0 +1,11 @@
+// The table tool views with state, setters or pre-translation of their own.
+#pragma once
+
+#include "CZqDisplayMatMessageView.h"
+#include "CZqEntityMirrorView.h"
+#include "CZqJiMingXianView.h"
+#include "CZqLSHGongjuView.h"
+#include "CZqLinearFillView.h"
+#include "CZqMandiView.h"
+#include "CZqScaleView.h"
+#include "CZqTextureFillView.h"

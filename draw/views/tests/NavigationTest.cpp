@@ -1,0 +1,250 @@
+// Zoom and pan: the view-rectangle tool's limits and rounding, the wheel, the fit, the arrow
+// keys, and the zoom-in, zoom-out and pan views driven by window events.
+#include "CZqMoveTool.h"
+#include "ToolViewFamilySupport.h"
+
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+double Scale(const CQoBaseView &view)
+{
+    return double(view.GetViewportExt().width()) / view.GetWindowExt().width();
+}
+
+void Press(QWidget *view, Qt::MouseButton button, QPoint at)
+{
+    QTest::mousePress(view, button, Qt::NoModifier, at);
+}
+
+void MoveHeld(QWidget *view, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+}
+
+} // namespace
+
+TEST(Navigation, ZoomStopsAtItsLimits)
+{
+    struct Case
+    {
+        int pageFrame;
+        double factor;
+        double limit;
+    };
+    const Case cases[] = {{0, 0.8, 0.01}, {1, 0.8, 1.0}, {0, 1.2, 100.0}, {1, 1.2, 100.0}};
+    for (const Case &c : cases) {
+        FamilyFixture fx;
+        CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"));
+        CZqViewRectTool &zoom = view.GetViewRectTool();
+        zoom.SetPageFrameShown(c.pageFrame);
+        for (int i = 0; i < 60; ++i)
+            zoom.ZoomAtPoint(c.factor, c.factor, CZqPoint(20, 20, 0), 1);
+        EXPECT_DOUBLE_EQ(Scale(view), c.limit) << c.pageFrame << " " << c.factor;
+    }
+}
+
+TEST(Navigation, AZoomStepThatRoundsToTheSameExtentGrowsItByOne)
+{
+    struct Case
+    {
+        double factor;
+        int extent;
+    };
+    // From 1000 pixels for 1000 units.
+    const Case cases[] = {{1.0004, 1001}, {0.9996, 1001}, {1.0, 1000}, {1.2, 1200}};
+    for (const Case &c : cases) {
+        FamilyFixture fx;
+        fx.document.GetViewMapping().SetViewportExt(1000, 1000);
+        CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"));
+        view.GetViewRectTool().ZoomAtPoint(c.factor, c.factor, CZqPoint(20, 20, 0), 1);
+        EXPECT_EQ(view.GetViewportExt(), QSize(c.extent, c.extent)) << c.factor;
+    }
+}
+
+TEST(Navigation, AWheelZoomKeepsThePointUnderTheCursor)
+{
+    for (const int delta : {120, -120}) {
+        FamilyFixture fx;
+        CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"));
+        const QPoint cursor(123, 77);
+        const CZqPoint before = fx.Converted(cursor);
+        const double scaleBefore = Scale(view);
+        QWheelEvent wheel(QPointF(cursor), view.mapToGlobal(QPointF(cursor)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &wheel);
+        EXPECT_NE(Scale(view), scaleBefore);
+        CZqPoint after = before;
+        view.LayerToDevice(after);
+        EXPECT_EQ(RoundHalfUp(after.x), cursor.x()) << delta;
+        EXPECT_EQ(RoundHalfUp(after.y), cursor.y()) << delta;
+    }
+}
+
+TEST(Navigation, FitGivesOnePixelPerUnitAndLeavesAnEmptyLayerAlone)
+{
+    FamilyFixture fx;
+    CZqCurve wide(1, 0, 1.0, 255);
+    wide.m_ptArray.append(CZqPoint(0, 0, 0));
+    wide.m_ptArray.append(CZqPoint(1000, 400, 0));
+    fx.layer.AddCurve(wide);
+    CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"), 1100, 600);
+    view.GetViewRectTool().ZoomToFit();
+    EXPECT_DOUBLE_EQ(Scale(view), 1.0);
+
+    FamilyFixture empty(false);
+    CQoTableToolView &emptyView = empty.Show(QStringLiteral("CZqEntityMoveView"), 1100, 600);
+    const QSize extent = emptyView.GetViewportExt();
+    const QPoint origin = emptyView.GetWindowOrg();
+    emptyView.GetViewRectTool().ZoomToFit();
+    QTest::keyClick(&emptyView, Qt::Key_V);
+    EXPECT_EQ(emptyView.GetViewportExt(), extent);
+    EXPECT_EQ(emptyView.GetWindowOrg(), origin);
+}
+
+TEST(Navigation, ArrowKeysScrollThirtyPixelsAndSixtyInThePanView)
+{
+    struct Case
+    {
+        const char *view;
+        Qt::Key key;
+        QPoint shift;
+    };
+    const Case cases[] = {
+        {"CZqEntityMoveView", Qt::Key_Left, {-30, 0}}, {"CZqEntityMoveView", Qt::Key_Right, {30, 0}},
+        {"CZqEntityMoveView", Qt::Key_Up, {0, -30}},   {"CZqEntityMoveView", Qt::Key_Down, {0, 30}},
+        {"CZqMoveView", Qt::Key_Right, {60, 0}},       {"CZqMoveView", Qt::Key_Up, {0, -60}},
+    };
+    for (const Case &c : cases) {
+        FamilyFixture fx;
+        CQoTableToolView &view = fx.Show(QString::fromLatin1(c.view));
+        const QPoint before = view.GetViewportOrg();
+        QTest::keyClick(&view, c.key);
+        EXPECT_EQ(view.GetViewportOrg() - before, c.shift) << c.view << " " << c.key;
+    }
+}
+
+TEST(Navigation, AZoomInClickZoomsByOnePointTwoAboutThePoint)
+{
+    FamilyFixture fx;
+    fx.document.GetViewMapping().SetViewportExt(1000, 1000);
+    CQoTableToolView &view = fx.Show(QStringLiteral("CZqFangDaView"));
+    const QPoint at(150, 90);
+    const CZqPoint under = fx.Converted(at);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(view.GetViewportExt(), QSize(1200, 1200));
+    CZqPoint after = under;
+    view.LayerToDevice(after);
+    EXPECT_EQ(RoundHalfUp(after.x), at.x());
+    EXPECT_EQ(RoundHalfUp(after.y), at.y());
+
+    FamilyFixture out;
+    out.document.GetViewMapping().SetViewportExt(1000, 1000);
+    CQoTableToolView &outView = out.Show(QStringLiteral("CZqSuoXiaoView"));
+    QTest::mouseClick(&outView, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(outView.GetViewportExt(), QSize(800, 800));
+}
+
+TEST(Navigation, AZoomWindowZoomsToItWhicheverWayItIsDragged)
+{
+    struct Case
+    {
+        QPoint from, to;
+    };
+    // 100 x 60 pixels of a 400 x 300 view, dragged down-right, up-left, up-right.
+    const Case cases[] = {{{100, 100}, {200, 160}}, {{200, 160}, {100, 100}}, {{100, 160}, {200, 100}}};
+    for (const Case &c : cases) {
+        FamilyFixture fx;
+        CQoTableToolView &view = fx.Show(QStringLiteral("CZqFangDaView"));
+        const CZqPoint a = fx.Converted(c.from), b = fx.Converted(c.to);
+        const double before = Scale(view);
+        Press(&view, Qt::LeftButton, c.from);
+        MoveHeld(&view, c.to);
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, c.to);
+        // The window's width goes into 400 - 100 pixels, its height into 300 - 100.
+        const double expected = before * std::min(300.0 / 100.0, 200.0 / 60.0);
+        EXPECT_NEAR(Scale(view), expected, 0.01) << c.from.x() << "," << c.from.y();
+        CZqPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2, 0);
+        view.LayerToDevice(middle);
+        // Centred to within one unit (the window origin is whole).
+        EXPECT_NEAR(middle.x, 200, Scale(view));
+        EXPECT_NEAR(middle.y, 150, Scale(view));
+    }
+}
+
+TEST(Navigation, PanningKeepsTheGrabbedPointUnderTheCursor)
+{
+    FamilyFixture fx;
+    CQoTableToolView &view = fx.Show(QStringLiteral("CZqMoveView"));
+    const QPoint grab(100, 100);
+    const CZqPoint grabbed = fx.Converted(grab);
+    Press(&view, Qt::LeftButton, grab);
+    for (const QPoint to : {QPoint(120, 110), QPoint(160, 90), QPoint(40, 200)}) {
+        MoveHeld(&view, to);
+        const CZqPoint under = fx.Converted(to);
+        EXPECT_DOUBLE_EQ(under.x, grabbed.x) << to.x();
+        EXPECT_DOUBLE_EQ(under.y, grabbed.y) << to.y();
+    }
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(40, 200));
+    EXPECT_TRUE(fx.host.activatedClasses.isEmpty());
+}
+
+TEST(Navigation, HoldToPanContinuesThePressAndReturnsToTheViewItCameFrom)
+{
+    FamilyFixture fx;
+    CQoTableToolView &view = fx.Show(QStringLiteral("CZqMoveView"));
+    auto *pan = view.MemberAs<CZqMoveTool>(QStringLiteral("E"));
+    ASSERT_NE(pan, nullptr);
+    const CZqPoint grabbed = fx.Converted(QPoint(100, 100));
+    pan->SetScrollTarget(static_cast<int>(grabbed.x), static_cast<int>(grabbed.y));
+    pan->SetTargetName(QStringLiteral("CZqFreePenView"));
+    MoveHeld(&view, QPoint(140, 120));
+    EXPECT_DOUBLE_EQ(fx.Converted(QPoint(140, 120)).x, grabbed.x);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(140, 120));
+    EXPECT_EQ(fx.host.activatedClasses, QStringList{QStringLiteral("CZqFreePenView")});
+}
+
+TEST(Navigation, TheRightButtonLeavesTheZoomAndFitViewsForTheFreePen)
+{
+    for (const char *name : {"CZqFangDaView", "CZqSuoXiaoView", "CZqFullView"}) {
+        FamilyFixture fx;
+        CQoTableToolView &view = fx.Show(QString::fromLatin1(name));
+        QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+        EXPECT_EQ(fx.host.switchedTools, QList<int>{0}) << name;
+    }
+}
+
+TEST(Navigation, TheFitViewFitsWhenItOpensAndOnEveryClick)
+{
+    FamilyFixture fx;
+    CQoTableToolView &view = fx.Show(QStringLiteral("CZqFullView"));
+    QCoreApplication::processEvents();
+    // The line 30 units wide into 400 - 100 pixels.
+    EXPECT_DOUBLE_EQ(Scale(view), 10.0);
+    view.GetViewRectTool().ZoomAtPoint(0.5, 0.5, CZqPoint(20, 10, 0), 0);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_DOUBLE_EQ(Scale(view), 10.0);
+}
+
+TEST(Navigation, TheZoomBoxSetsTheViewportExtentToTheChosenPercentage)
+{
+    struct Case
+    {
+        const char *text;
+        int extent;
+    };
+    // From 1000 pixels for 1000 units.
+    const Case cases[] = {{"200%", 2000}, {"50%", 500}, {"75%", 750}, {"100%", 1000}};
+    for (const Case &c : cases) {
+        FamilyFixture fx;
+        fx.document.GetViewMapping().SetViewportExt(1000, 1000);
+        CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"));
+        fx.host.zoomText = QString::fromLatin1(c.text);
+        view.OnZoomCombo();
+        EXPECT_EQ(view.GetViewportExt(), QSize(c.extent, c.extent)) << c.text;
+    }
+}

@@ -1,0 +1,123 @@
+// A table tool view over a small layer (one line from (10, 10) to (40, 10) unless asked for
+// none, 2 pixels to the millimetre), with its call trace on from the start; messages go in as window events.
+#pragma once
+
+#include "ToolViewTable.h"
+#include "ViewTestSupport.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+struct FamilyFixture
+{
+    explicit FamilyFixture(bool withLine = true)
+    {
+        CQoViewHost::Install(&host);
+        layer.SetTempFileInfo(folder.path(), QStringLiteral("f"), QStringLiteral(".qod"));
+        if (withLine) {
+            CZqCurve curve(1, 0, 1.0, 255);
+            curve.SetIsDrawStaEndpt(0);
+            curve.m_ptArray.append(CZqPoint(10, 10, 0.0));
+            curve.m_ptArray.append(CZqPoint(40, 10, 0.0));
+            lineId = layer.AddCurve(curve);
+        }
+        layer.DaoTempFileSave(1, 0, QString());
+        document.GetViewMapping().SetViewportExt(2000, 2000);
+        CurrentOpMode = -1;
+        PressFrameMode = 0;
+    }
+    ~FamilyFixture()
+    {
+        view.reset();
+        CQoViewHost::Install(nullptr);
+    }
+    CQoTableToolView &Show(const QString &name, int width = 400, int height = 300)
+    {
+        view.reset(MakeTableToolView(name, &document));
+        view->CallTrace().SetEnabled(true);
+        view->resize(width, height);
+        view->OnInitialUpdate();
+        initTrace = view->CallTrace().Names();
+        view->show();
+        view->OnDraw();
+        return *view;
+    }
+    template <class View> View &ShowAs(const QString &name)
+    {
+        Show(name);
+        return *dynamic_cast<View *>(view.get());
+    }
+    QPoint Device(double x, double y) const
+    {
+        document.GetViewMapping().LayerToDevice(x, y);
+        return QPoint(RoundHalfUp(x), RoundHalfUp(y));
+    }
+    // A device point a few pixels off the line, a little different for each n.
+    QPoint NearDevice(int n) const { return Device(20 + n, 10) + QPoint(0, 3); }
+    CZqPoint Converted(QPoint device) const
+    {
+        CZqPoint pt(device.x(), device.y(), 0.0);
+        view->DeviceToLayer(pt);
+        return pt;
+    }
+    CZqPoint Snapped(QPoint device) const
+    {
+        CZqPoint pt = Converted(device);
+        view->SnapPoint(&pt, CQoBaseView::kSnapRadius);
+        return pt;
+    }
+    void Send(ToolMessage message, QPoint device, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              Qt::MouseButtons held = Qt::NoButton)
+    {
+        switch (message) {
+        case ToolMessage::LButtonDown:
+            QTest::mousePress(view.get(), Qt::LeftButton, modifiers, device);
+            break;
+        case ToolMessage::LButtonUp:
+            QTest::mouseRelease(view.get(), Qt::LeftButton, modifiers, device);
+            break;
+        case ToolMessage::RButtonDown:
+            QTest::mousePress(view.get(), Qt::RightButton, modifiers, device);
+            break;
+        case ToolMessage::RButtonUp:
+            QTest::mouseRelease(view.get(), Qt::RightButton, modifiers, device);
+            break;
+        case ToolMessage::MouseMove: {
+            QMouseEvent move(QEvent::MouseMove, QPointF(device), view->mapToGlobal(QPointF(device)),
+                             Qt::NoButton, held, modifiers);
+            QApplication::sendEvent(view.get(), &move);
+            break;
+        }
+        case ToolMessage::KeyDown:
+            QTest::keyPress(view.get(), Qt::Key_Escape, modifiers);
+            break;
+        default:
+            break;
+        }
+    }
+    QStringList OverlayTrace()
+    {
+        QImage image(view->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        view->CallTrace().Clear();
+        view->CallTrace().SetOverlayEnabled(true);
+        view->DrawToolOverlay(&painter);
+        view->CallTrace().SetOverlayEnabled(false);
+        return view->CallTrace().Names();
+    }
+
+    RecordingHost host;
+    QTemporaryDir folder;
+    CZqLayer layer;
+    CQoViewDocument document{&layer};
+    std::unique_ptr<CQoTableToolView> view;
+    QStringList initTrace;
+    int lineId = -1;
+};
