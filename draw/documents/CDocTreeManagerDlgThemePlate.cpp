@@ -50,21 +50,9 @@ void RegisterMaterial(const QString &key, const QByteArray &picture)
     const QString material = FirstRowValue(QStringLiteral("SELECT TID FROM FashionThemePlate WHERE MID = ?"),
                                            QStringLiteral("TID"), key);
     CAddNewMatDlg dialog;
-    dialog.m_strMaterialMID = material;
-    dialog.m_strThemePlateMID = key;
-    if (!data.ExecSql(
-            QStringLiteral("SELECT cMaterialNo, cMaterialName, cUnit, cBigType, cMiddleType, cSmallType, "
-                           "cColorNo, cColor FROM JqMaterial WHERE MID = ?"),
-            SqlParameters(QVariantList{material})))
+    if (!dialog.LoadMaterial(data, material))
         return;
-    dialog.m_strMaterialNo = data.GetFieldValue(QStringLiteral("cMaterialNo"));
-    dialog.m_strMaterialName = data.GetFieldValue(QStringLiteral("cMaterialName"));
-    dialog.m_strUnit = data.GetFieldValue(QStringLiteral("cUnit"));
-    dialog.m_strBigType = data.GetFieldValue(QStringLiteral("cBigType"));
-    dialog.m_strMiddleType = data.GetFieldValue(QStringLiteral("cMiddleType"));
-    dialog.m_strSmallType = data.GetFieldValue(QStringLiteral("cSmallType"));
-    dialog.m_strColorNo = data.GetFieldValue(QStringLiteral("cColorNo"));
-    dialog.m_strColor = data.GetFieldValue(QStringLiteral("cColor"));
+    dialog.m_strThemePlateMID = key;
     dialog.m_strPicturePath = fabric.m_strPicturePath;
     dialog.m_strSecondPicturePath = fabric.m_strSecondPicturePath;
     dialog.DoModal();

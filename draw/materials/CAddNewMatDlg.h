@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class CSQLDataSetBase;
+
 class CAddNewMatDlg : public CBCGPBaseLanguageDlg
 {
     Q_OBJECT
@@ -24,6 +26,10 @@ public:
     CAddNewMatDlg();
 
     int DoModal();
+
+    // The material's key and its fields from its JqMaterial row; false when the row could not
+    // be read.
+    bool LoadMaterial(CSQLDataSetBase &data, const QString &materialKey);
 
     // Modes: the constructor sets the first; callers that add a plain material clear both.
     int m_bMode = 1;

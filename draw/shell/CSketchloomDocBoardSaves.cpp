@@ -101,20 +101,7 @@ void CSketchloomDoc::SaveMaterialBoard()
     CSQLDataSetBase &data = theApp.m_dataSet;
     const QString key = FirstRowText(data, QStringLiteral("SELECT TID FROM FashionThemePlate WHERE MID = ?"),
                                      QStringLiteral("TID"), SqlParameters(QVariantList{m_strBoardKey}));
-    if (key.isEmpty() ||
-        !data.ExecSql(
-            QStringLiteral("SELECT cMaterialNo, cMaterialName, cUnit, cBigType, cMiddleType, cSmallType, "
-                           "cColorNo, cColor FROM JqMaterial WHERE MID = ?"),
-            SqlParameters(QVariantList{key})))
+    if (key.isEmpty() || !material.LoadMaterial(data, key))
         return;
-    material.m_strMaterialMID = key;
-    material.m_strMaterialNo = data.GetFieldValue(QStringLiteral("cMaterialNo"));
-    material.m_strMaterialName = data.GetFieldValue(QStringLiteral("cMaterialName"));
-    material.m_strUnit = data.GetFieldValue(QStringLiteral("cUnit"));
-    material.m_strBigType = data.GetFieldValue(QStringLiteral("cBigType"));
-    material.m_strMiddleType = data.GetFieldValue(QStringLiteral("cMiddleType"));
-    material.m_strSmallType = data.GetFieldValue(QStringLiteral("cSmallType"));
-    material.m_strColorNo = data.GetFieldValue(QStringLiteral("cColorNo"));
-    material.m_strColor = data.GetFieldValue(QStringLiteral("cColor"));
     material.DoModal();
 }

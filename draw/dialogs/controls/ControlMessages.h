@@ -19,6 +19,9 @@ inline constexpr int WM_PREVIEW_WHEEL = 2042; // a part preview's wheel delta in
 inline constexpr int WM_SLIDER_MOVING = 10449;
 inline constexpr int WM_SLIDER_MOVED = 10450;
 
+// A menu command for the parent window (wParam: the command number).
+inline constexpr int WM_COMMAND = 0x0111;
+
 // A balloon's pointer moves (lParam: x in the low, y in the high word).
 inline constexpr int WM_BALLOON_TRACK = 1042;
 // A control's notification record (the splitter's drag end).

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -177,6 +178,7 @@ TEST(TableSwitchStrip, FourTabsOneSelectedEachClickAsksForItsGroup)
     EXPECT_EQ(bar->width(), 23);
     EXPECT_EQ(frame.dockWidgetArea(bar), Qt::LeftDockWidgetArea);
     EXPECT_EQ(bar->features(), QDockWidget::NoDockWidgetFeatures);
+    EXPECT_EQ(bar->layout()->minimumSize(), QSize(23, 0));
     CControlTableDlg &pane = bar->tablePane();
     EXPECT_EQ(pane.geometry(), QRect(QPoint(0, 0), bar->contentArea()->size()));
     const char *captions[] = {"款式图", "面料表", "规格表", "标注表"};
