@@ -82,8 +82,10 @@ void CDocTreeManagerDlg::BuildWindow()
     QGroupBox *colors = Group(this, 1407, QStringLiteral("配色方案: "));
     auto *colorColumn = new QVBoxLayout(colors);
     auto *colorRow = new QHBoxLayout;
-    for (int i = 0; i < StripLength; ++i)
+    for (int i = 0; i < StripLength; ++i) {
+        Box(FirstColorBox + i)->setMinimumSize(120, 110);
         colorRow->addWidget(Box(FirstColorBox + i));
+    }
     m_colorBar = new QScrollBar(Qt::Horizontal, colors);
     SetControlId(m_colorBar, 1127);
     colorColumn->addLayout(colorRow);
@@ -98,8 +100,10 @@ void CDocTreeManagerDlg::BuildWindow()
     m_addMatch->setAutoDefault(false);
     m_addMatch->hide();
     matchColumn->addWidget(m_addMatch, 0, Qt::AlignRight);
-    for (int i = 0; i < StripLength; ++i)
+    for (int i = 0; i < StripLength; ++i) {
+        Box(FirstMatchBox + i)->setMinimumSize(130, 100);
         matchColumn->addWidget(Box(FirstMatchBox + i));
+    }
     m_matchBar = new QScrollBar(Qt::Vertical, matches);
     SetControlId(m_matchBar, 1364);
     matchRow->addLayout(matchColumn);
@@ -149,7 +153,7 @@ void CDocTreeManagerDlg::BuildWindow()
     body->addWidget(matches);
     auto *column = new QVBoxLayout(this);
     column->addLayout(body);
-    resize(1020, 600);
+    resize(1060, 620);
 }
 
 bool CDocTreeManagerDlg::OnInitDialog()

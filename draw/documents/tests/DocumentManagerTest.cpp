@@ -8,6 +8,7 @@
 #include "draw/documents/CDocTreeManagerDlg.h"
 #include "draw/documents/CSaveDlg.h"
 #include "draw/documents/CSaveMatchPicDlg.h"
+#include "draw/shell/FrameCommands.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -199,6 +201,19 @@ TEST_P(DocumentManagerTest, ClosingMarksTheManagerCancelledAndActivationRedrawsT
     EXPECT_EQ(m_manager.result(), IDCANCEL);
     EXPECT_EQ(theApp.m_bDocManagerCancelled, 1);
     EXPECT_EQ(theApp.m_bDocManagerClosed, 1);
+
+    // Document management (32996) runs the manager modally over the stored styles.
+    theApp.m_bDocManagerCancelled = 0;
+    int styles = -1;
+    QTimer::singleShot(0, [&styles] {
+        if (auto *manager = qobject_cast<CDocTreeManagerDlg *>(QApplication::activeModalWidget())) {
+            styles = manager->tree()->topLevelItemCount();
+            static_cast<QPushButton *>(FindControl(manager, IDCANCEL))->click();
+        }
+    });
+    EXPECT_TRUE(m_frame->commands().execute(32996));
+    EXPECT_EQ(styles, 4);
+    EXPECT_EQ(theApp.m_bDocManagerCancelled, 1);
     theApp.m_bDocManagerCancelled = 0;
 }
 
