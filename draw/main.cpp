@@ -1,4 +1,5 @@
 // Sketchloom_S, the drawing program of the suite.
+#include "draw/dialogs/small/SmallDialogCommands.h"
 #include "draw/documents/ProgramDocumentDialogs.h"
 #include "draw/documents/ProgramSaveDialogs.h"
 #include "draw/shell/CSketchloomApp.h"
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     theApp.m_pDocumentDialogs = &documentDialogs;
     ProgramSaveDialogs saveDialogs;
     theApp.m_pSaveDialogs = &saveDialogs;
+    InstallSmallDialogCommands(theApp);
     struct WindowsFirst
     {
         ~WindowsFirst() { theApp.ReleaseResources(); }

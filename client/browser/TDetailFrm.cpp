@@ -10,6 +10,7 @@
 #include "DetailFrmNavigation.h"
 #include "DetailFrmRowCommands.h"
 #include "DetailFrmTexts.h"
+#include "FilePictureCommands.h"
 #include "FileRowOpener.h"
 #include "ListCellActions.h"
 #include "OperationMessages.h"
@@ -89,6 +90,7 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     m_governor = qelvo::ado::FieldValue(governor).toBool();
 
     createCellActions();
+    createDetailTabs();
     showScreenPlaces();
     connectControls();
     new DetailFrmRowCommands(*this, m_data);

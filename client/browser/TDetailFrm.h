@@ -16,6 +16,8 @@ class BrowserFilters;
 class BrowserQueries;
 class ClientDataSet;
 class DetailFrmControls;
+class DetailTabs;
+class FilePictureCommands;
 class FileRowOpener;
 class ListCellActions;
 class OperationMessages;
@@ -57,6 +59,9 @@ public:
     QStringList Ary_Txt;
 
     DetailFrmControls &controls() const { return *m_controls; }
+    // The detail tabs of the current row under the file and sheet lists.
+    DetailTabs &detailTabs() const { return *m_detailTabs; }
+    FilePictureCommands &pictureCommands() const { return *m_pictureCommands; }
     ClientDataSet &ADOQuery3() const { return *m_files; }
     ClientDataSet &Qry_Template() const { return *m_sheets; }
     ClientDataSet &Qry_Msg() const { return *m_messages; }
@@ -133,6 +138,10 @@ protected:
 private:
     void InitMessageTexts();
     void createCellActions();
+    void createDetailTabs();
+    // The detail tabs of the file or sheet function: unloaded, the material panel on its tab
+    // and the history tabs shown as the function has them.
+    void SetupDetailTabs(int function);
     void showScreenPlaces();
     void connectControls();
     void hookDropTargets();
@@ -168,6 +177,8 @@ private:
     std::unique_ptr<OperationMessages> m_operationMessages;
     std::unique_ptr<FileRowOpener> m_opener;
     std::unique_ptr<ListCellActions> m_cellActions;
+    DetailTabs *m_detailTabs = nullptr;
+    std::unique_ptr<FilePictureCommands> m_pictureCommands;
     DetailFrmSettings m_settings;
     QString m_titlePrefix;
     int m_function = 3;

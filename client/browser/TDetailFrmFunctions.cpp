@@ -152,6 +152,7 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
         c.cxPageControl2->setCurrentIndex(function - 1);
         c.cxGroupBox6->setVisible(true);
         ClientDataSet &list = function == 1 ? *m_files : *m_sheets;
+        SetupDetailTabs(function);
         if (m_visited[function]) {
             RestoreBrowseState(m_variables, kind);
             (function == 1 ? c.cxGrid1 : c.cxGrid3)->activeView()->setFocus();

@@ -8,6 +8,7 @@
 #include "ClientDataSet.h"
 #include "DetailFrmControls.h"
 #include "DetailFrmNavigation.h"
+#include "DetailTabs.h"
 #include "FilePathExtRows.h"
 #include "FileRecordQueries.h"
 #include "FileTypeTable.h"
@@ -222,12 +223,14 @@ void TDetailFrm::loadPage(int page)
 
 void TDetailFrm::fileRowChanged(ClientDataSet &dataSet)
 {
+    m_detailTabs->rowChanged(dataSet.recNo() >= 0);
     if (dataSet.recNo() >= 0)
         ShowAuditButtonState(!dataSet.field(u"cAuditMan"_s).toText().isEmpty());
 }
 
 void TDetailFrm::sheetRowChanged(ClientDataSet &dataSet)
 {
+    m_detailTabs->rowChanged(dataSet.recNo() >= 0);
     if (dataSet.recNo() >= 0)
         ShowAuditButtonState(!dataSet.field(u"cAuditMan"_s).toText().isEmpty());
 }

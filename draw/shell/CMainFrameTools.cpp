@@ -129,6 +129,8 @@ void CMainFrame::RouteDocumentCommands()
                 document->m_pageLimit = *limit;
         });
     }
+    for (auto opener = m_app.m_dialogCommands.cbegin(); opener != m_app.m_dialogCommands.cend(); ++opener)
+        m_commands->route(opener.key(), [open = opener.value()](int) { open(); });
     for (const int ignored : {57604, 32862})
         m_commands->route(ignored, [](int) {});
     m_commands->update(33020, [](int, CommandState &state) {

@@ -15,6 +15,7 @@
 #include "platform/WindowMessages.h"
 #include "platform/ado/ConnectionString.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -189,6 +190,9 @@ public:
     std::function<QStringList(const QString &caption, const QString &filter, bool several)> m_chooseFiles;
     // The DXF settings dialog: the import mode (0 editable, 1 shape-keeping, -1 none chosen).
     std::function<int()> m_chooseDxfMode;
+    // The frame's dialog commands by command number, installed by the program before the
+    // frame is made; a command without one does nothing.
+    QHash<int, std::function<void()>> m_dialogCommands;
     std::unique_ptr<NamedMemory> m_hSessionBlock;
 
     // Windows and program state.

@@ -23,6 +23,7 @@ struct NamedProcedure
 const NamedProcedure procedures[] = {
     {"updateData", &StoredProcedures::updateData},
     {"setcol", &StoredProcedures::setcol},
+    {"Sp_MaterialDemand", &StoredProcedures::materialDemand},
 };
 
 bool fail(Connection &connection, const QString &text)
@@ -159,6 +160,13 @@ bool StoredProcedures::setcol(Connection &connection, const QVariantList &argume
         }
         return true;
     });
+}
+
+bool StoredProcedures::materialDemand(Connection &connection, const QVariantList &arguments)
+{
+    if (arguments.size() != 1 || arguments.first().toString().trimmed().isEmpty())
+        return fail(connection, QStringLiteral("Sp_MaterialDemand takes the key of one sheet."));
+    return true;
 }
 
 } // namespace qelvo::ado

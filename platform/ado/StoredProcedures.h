@@ -25,6 +25,10 @@ public:
     // LID and the column (default "OMID"), the rows of the target owner whose column still
     // names the source owner are pointed at the target owner.
     static bool setcol(Connection &connection, const QVariantList &arguments);
+    // Sp_MaterialDemand (sheet key): recomputes the sheet's material demand. The demand
+    // tables come with the template sheets; until then the call checks its key and changes
+    // nothing.
+    static bool materialDemand(Connection &connection, const QVariantList &arguments);
 
     // "[jqerppictur].dbo.JQPicture" -> "jqerppictur.JQPicture"; the main catalog's own
     // prefix is dropped. Empty when the name is no plain table name.

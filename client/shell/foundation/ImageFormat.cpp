@@ -1,5 +1,7 @@
 #include "ImageFormat.h"
 
+#include "EmfRenderer.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -51,7 +53,12 @@ QSize SizeWithin(const QSize &size, int limit)
 QString CompressEmfToJpeg(const QString &picturePath, const QString &outputFolder)
 {
     QImageReader reader(picturePath);
-    const QImage picture = reader.read();
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        QFile metafile(picturePath);
+        if (metafile.open(QIODevice::ReadOnly))
+            picture = RenderEmf(metafile.readAll(), 200);
+    }
     if (picture.isNull())
         return {};
     const QSize size = SizeWithin(picture.size(), 200);

@@ -21,7 +21,7 @@ QSize SizeWithin(const QSize &size, int limit);
 // be written.
 QByteArray JpegBytes(const QImage &picture, int quality = -1);
 
-// Loads the picture (the stand-in for a metafile: any picture the program reads),
+// Loads the picture (a metafile, or any other picture the program reads),
 // scales it to fit 200 x 200 when larger, and saves it as "TmpCompressEMF.jpg" in the
 // given folder. Returns that path, or an empty text when it could not be written.
 QString CompressEmfToJpeg(const QString &picturePath, const QString &outputFolder);

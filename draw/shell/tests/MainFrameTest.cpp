@@ -348,6 +348,18 @@ TEST(MainFrameCommands, DefaultAcceleratorsRunTheirCommands)
     }
 }
 
+TEST(MainFrameCommands, InstalledDialogCommandsRunFromTheFrame)
+{
+    FrameScope scope;
+    CSketchloomApp app;
+    int opened = 0;
+    app.m_dialogCommands.insert(33028, [&] { ++opened; });
+    CMainFrame frame(app);
+    ASSERT_TRUE(frame.LoadFrame());
+    EXPECT_TRUE(frame.commands().execute(33028));
+    EXPECT_EQ(opened, 1);
+}
+
 TEST(MainFrameMessages, CallerSheetFlagAndClose)
 {
     FrameScope scope;

@@ -106,6 +106,9 @@ TEST_P(StoredProceduresTest, BadCallsFailWithoutChangingRows)
         {"updateData",
          {QStringLiteral("src"), QStringLiteral("dst"), QStringLiteral("JqStyleSize; DROP TABLE Counted")}},
         {"setcol", {QStringLiteral("src"), QStringLiteral("dst"), QStringLiteral("OMID = 'x' --")}},
+        {"Sp_MaterialDemand", {}},
+        {"Sp_MaterialDemand", {QStringLiteral(" ")}},
+        {"Sp_MaterialDemand", {QStringLiteral("src"), QStringLiteral("dst")}},
     };
     for (const auto &c : cases) {
         EXPECT_FALSE(connection().callProcedure(QString::fromLatin1(c.name), c.arguments)) << c.name;
@@ -113,6 +116,13 @@ TEST_P(StoredProceduresTest, BadCallsFailWithoutChangingRows)
     }
     EXPECT_EQ(count(QStringLiteral("JqStyleSize")), 3);
     EXPECT_EQ(count(QStringLiteral("Counted")), 0);
+}
+
+TEST_P(StoredProceduresTest, MaterialDemandTakesTheSheetKeyAndLeavesTheRows)
+{
+    EXPECT_TRUE(connection().callProcedure(QStringLiteral("sp_materialdemand"), {QStringLiteral("src")}))
+        << connection().errorText().toStdString();
+    EXPECT_EQ(count(QStringLiteral("JqStyleSize WHERE LID = 'src'")), 2);
 }
 
 QELVO_BACKEND_TESTS(StoredProceduresTest);

@@ -1,0 +1,82 @@
+#include "TDetailFrm.h"
+
+#include "ClientDataSet.h"
+#include "ClientMessages.h"
+#include "DetailFrmControls.h"
+#include "DetailTabs.h"
+#include "FilePathExtRows.h"
+#include "FilePictureCommands.h"
+#include "SilentStop.h"
+#include "TDataModule2.h"
+#include "TSysMgr.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenu>
+#include <QTabWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QAction *pictureItem(QMenu *menu, const QString &name, const QString &caption, const QString &hint = {})
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setToolTip(hint.isEmpty() ? caption : hint);
+    item->setStatusTip(hint);
+    return item;
+}
+
+} // namespace
+
+void TDetailFrm::createDetailTabs()
+{
+    DetailFrmControls &c = *m_controls;
+    m_detailTabs =
+        new DetailTabs(m_data.ADOConnection1(), Ary_Txt,
+                       DetailTabs::Lists{*m_files, *m_sheets, [this] { return m_function; }}, c.cxTabSheet3);
+    c.cxTabSheet3->layout()->addWidget(m_detailTabs);
+
+    m_pictureCommands = std::make_unique<FilePictureCommands>(m_data, Ary_Txt);
+    m_pictureCommands->refreshAndReturn = [this](const QString &key) {
+        SendClientMessage(this, WM_BROWSER_REFRESH);
+        LocateFileRow(*m_files, key);
+    };
+    QMenu *preview = c.Popup_Main->addMenu(u"文件预览图"_s);
+    preview->setObjectName(u"N_PreviewPic"_s);
+    connect(pictureItem(preview, u"N_AddPreviewPic"_s, u"添加"_s, u"添加预览图"_s), &QAction::triggered, this,
+            [this] {
+                RunUserOperation(
+                    [this] { m_pictureCommands->N_AddPreviewPicClick(*m_files, u"添加预览图"_s); });
+            });
+    connect(pictureItem(preview, u"N9"_s, u"查看"_s), &QAction::triggered, this, [this] {
+        RunUserOperation([this] {
+            if (m_files->recNo() >= 0)
+                m_pictureCommands->N9Click(m_files->field(u"MID"_s).toText());
+        });
+    });
+    connect(pictureItem(preview, u"N_MarkPreviewPic"_s, u"批注"_s, u"预览图批注"_s), &QAction::triggered,
+            this, [this] {
+                RunUserOperation(
+                    [this] { m_pictureCommands->N_MarkPreviewPicClick(*m_files, u"预览图批注"_s); });
+            });
+    connect(pictureItem(preview, u"N3"_s, u"查看批注"_s), &QAction::triggered, this,
+            [this] { RunUserOperation([this] { m_pictureCommands->N3Click(*m_files); }); });
+    connect(pictureItem(c.Popup_Template, u"N12"_s, u"添加成品图"_s), &QAction::triggered, this, [this] {
+        RunUserOperation([this] {
+            if (m_pictureCommands->N_AddProductPicClick(*m_sheets))
+                RefreshActiveFilter();
+        });
+    });
+}
+
+void TDetailFrm::SetupDetailTabs(int function)
+{
+    m_detailTabs->InitializeTabTag();
+    m_detailTabs->MoveMaterialPanel(m_detailTabs->tab(u"TabSheet_Mat"_s));
+    const bool lights = FilePathExtRows(m_data.ADOConnection1(), SysMgr()).ReadSystemFlag(u"b13"_s, true);
+    QTabWidget &tabs = m_detailTabs->cxPageControl4();
+    tabs.setTabVisible(tabs.indexOf(m_detailTabs->tab(u"TabSheet_FileHistory"_s)), function == 1 && lights);
+    tabs.setTabVisible(tabs.indexOf(m_detailTabs->tab(u"TabSheet_BackUp"_s)), function == 1);
+}

@@ -1,0 +1,7 @@
+// The program's openers of the small dialogs: the system settings command of the frame and
+// the DXF import mode asked for after the DXF files are picked.
+#pragma once
+
+class CSketchloomApp;
+
+void InstallSmallDialogCommands(CSketchloomApp &app);
