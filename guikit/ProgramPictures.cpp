@@ -186,6 +186,22 @@ constexpr const char *StripTileSvg =
 <rect width="64" height="56" fill="url(#t)"/>
 </svg>)svg";
 
+// The document manager's empty picture box and its no-picture image.
+constexpr const char *EmptyBoxSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="185" height="157" viewBox="0 0 185 157">
+<rect width="185" height="157" fill="#f4f5f8"/>
+<rect x="6" y="6" width="173" height="145" fill="none" stroke="#b8bfcc" stroke-width="2" stroke-dasharray="8 5"/>
+</svg>)svg";
+
+constexpr const char *NoPictureSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000" viewBox="0 0 1000 1000">
+<rect width="1000" height="1000" fill="#e6e8ec"/>
+<rect x="250" y="300" width="500" height="400" rx="30" fill="none" stroke="#9aa1ad" stroke-width="36"/>
+<circle cx="390" cy="430" r="50" fill="#9aa1ad"/>
+<path d="M 290 660 L 450 500 L 560 600 L 630 540 L 710 660 Z" fill="#9aa1ad"/>
+<line x1="200" y1="800" x2="800" y2="200" stroke="#c0392b" stroke-width="40" stroke-linecap="round"/>
+</svg>)svg";
+
 constexpr const char *StripBandSvg =
     R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="630" height="60" viewBox="0 0 630 60">
 <defs><linearGradient id="s" x1="0" y1="0" x2="0" y2="1">
@@ -289,6 +305,8 @@ const QHash<quint64, PictureEntry> &table()
         {key(Kind::Cursor, 620), {nullptr, PenCursorSvg, QSize(32, 32)}},
         {key(Kind::Cursor, 621), {nullptr, PenCursorSvg, QSize(32, 32)}},
         {key(Kind::Bitmap, StripBand), {nullptr, StripBandSvg, QSize(630, 60)}},
+        {key(Kind::Bitmap, 1014), {nullptr, EmptyBoxSvg, QSize(185, 157)}},
+        {key(Kind::Bitmap, 1143), {nullptr, NoPictureSvg, QSize(1000, 1000)}},
         {key(Kind::Bitmap, 967), {nullptr, TableTabHoverSvg, QSize(23, 64)}},
         {key(Kind::Bitmap, 968), {nullptr, TableTabSelectedSvg, QSize(23, 64)}},
         {key(Kind::Bitmap, 969), {nullptr, TableTabNormalSvg, QSize(23, 64)}},

@@ -65,13 +65,6 @@ bool CDocTreeManagerDlg::OpenFileRecord(const QString &key, const QString &, con
     return true;
 }
 
-int CDocTreeManagerDlg::DoModal()
-{
-    theApp.m_bDocManagerCancelled = 1;
-    theApp.m_bDocManagerClosed = 1;
-    return IDCANCEL;
-}
-
 void CDocTreeManagerDlg::ShowProgressBar(bool show, int range)
 {
     if (CMainFrame *frame = theApp.m_pMainWnd)

@@ -1,24 +1,53 @@
-// The document manager (dialog 672). Its record operations work without its window: a stored
-// drawing row opens into a document of its kind, together with the drawings that belong with
-// it. Its window (the tree of stored documents) is not built yet, so running it ends at once
-// as by its cancel picture button.
+// The document manager (dialog 672, "文档管理"): a tree of the styles with their template
+// sheets, searchable by the styles' company style number; the chosen node shows the pictures
+// of its drawings, its colour schemes and its matching pictures. Its record operations work
+// without the window: a stored drawing row opens into a document of its kind, together with
+// the drawings that belong with it.
 #pragma once
+
+#include "DocTreeNode.h"
+
+#include "draw/dialogs/CBCGPBaseLanguageDlg.h"
+#include "libs/sqldb/CSQLDataSetBase.h"
 
 #include <QString>
 
-class CSketchloomDoc;
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
 
-class CDocTreeManagerDlg
+class CDocPictureBox;
+class CSketchloomDoc;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CDocTreeManagerDlg : public CBCGPBaseLanguageDlg
 {
+    Q_OBJECT
+
 public:
     static constexpr int TemplateId = 672;
+    // The picture boxes by number: 1 product style, 2 spec, 3 work-up, 4 process, 5 to 8 the
+    // colour schemes, 9 to 12 the matching pictures.
+    static constexpr int BoxCount = 12;
+    static constexpr int FirstColorBox = 5;
+    static constexpr int FirstMatchBox = 9;
+    static constexpr int StripLength = 4;
+    // Control numbers of the boxes, by box number - 1.
+    static constexpr std::array<int, BoxCount> BoxControls = {1255, 1256, 1257, 1258, 1251, 1252,
+                                                              1253, 1254, 1259, 1260, 1261, 1262};
     // Modes of OpenRelatedDocuments.
     static constexpr int ProductStyleSet = 0;
     static constexpr int ColorSchemeSet = 4;
     // The theme key of a style without a theme.
     static constexpr const char *NoThemeKey = "12345";
 
-    virtual ~CDocTreeManagerDlg() = default;
+    explicit CDocTreeManagerDlg(QWidget *parent = nullptr);
+    ~CDocTreeManagerDlg() override;
 
     // Closes the open documents, then TBX_File (or no table): the drawing row of the key;
     // FashionThemePlate: the theme plate. Other tables open nothing. Always true.
@@ -34,8 +63,20 @@ public:
     // open already or no document could be made.
     bool OpenThemePlateRecord(const QString &key, const QString &table, const QString &column,
                               const QString &kind, const QString &templateKey);
-    // Ends as cancelled: the application's cancel marks set; IDCANCEL.
-    int DoModal();
+    // The window: the search (button 1043), the tree's selection and the refill of the tree.
+    void OnSearch();
+    void OnTreeSelChanged();
+    void RefillTree();
+
+    QTreeWidget *tree() const { return m_tree; }
+    QLineEdit *searchBox() const { return m_editSearch; }
+    QScrollBar *colorBar() const { return m_colorBar; }
+    QScrollBar *matchBar() const { return m_matchBar; }
+    QPushButton *addMatchButton() const { return m_addMatch; }
+    // Box by number (1 to 12), with the key and owner key of the file it shows.
+    CDocPictureBox *Box(int box) const { return m_boxes[box - 1]; }
+    const QString &FileKey(int box) const { return m_fileKeys[box - 1]; }
+    const QString &OwnerKey(int box) const { return m_ownerKeys[box - 1]; }
 
     // The openers: each opens the row of the key into a new document of its type, once.
     void OpenPlainDrawing(const QString &key, const QString &ownerKey);
@@ -59,6 +100,12 @@ public:
     void OpenCompanionDrawings(const QString &key, const QString &ownerKey, const QString &fileKind);
 
 protected:
+    bool OnInitDialog() override;
+    // The close button: the application's cancel marks set, IDCANCEL.
+    void reject() override;
+    // An activation switches the main window's redrawing back on.
+    bool event(QEvent *event) override;
+
     // The main frame's progress bar.
     virtual void ShowProgressBar(bool show, int range);
     virtual void SetProgressPos(int position);
@@ -88,4 +135,46 @@ private:
     void SeedFromStyleDrawing(CSketchloomDoc &document, const QString &styleKey);
     // The theme key of a style's theme name.
     static QString ThemeKey(const QString &theme);
+
+    void BuildWindow();
+    void FillStyleLevel(QTreeWidgetItem *parent);
+    void FillTemplateLevel(QTreeWidgetItem *styleItem, const QString &styleKey);
+    void FreeTreeNodes();
+    DocTreeNode *NodeOf(const QTreeWidgetItem *item) const;
+    // The first TBX_File row of the owner, type and kind into the box, its keys kept; the
+    // no-picture bitmap when there is none.
+    void LoadFilePicture(const QString &ownerKey, const QString &fileKind, const QString &type, int box);
+    // The box's stream fitted, or the empty box.
+    void DrawBoxPicture(int box);
+    void ReleaseStream(int box);
+    void ReleaseFilePictures();
+    void ReleaseMatchPictures();
+    // iImage of the row, when it has one.
+    std::unique_ptr<MemoryStream> ReadPicture(const QString &key);
+    void LoadColorSchemeList(const QString &styleKey);
+    void SetColorScrollRange(int count);
+    void ShowColorPage(bool reset);
+    void LoadMatchList(const QString &styleKey, bool resetBoxes);
+    void SetMatchScrollRange(int count);
+    void ShowMatchPage();
+    static void SetBar(QScrollBar *bar, int maximum);
+
+    QTreeWidget *m_tree = nullptr;
+    QLineEdit *m_editSearch = nullptr;
+    QScrollBar *m_colorBar = nullptr;
+    QScrollBar *m_matchBar = nullptr;
+    QPushButton *m_addMatch = nullptr;
+    std::array<CDocPictureBox *, BoxCount> m_boxes{};
+    std::vector<std::unique_ptr<DocTreeNode>> m_nodes;
+    // The JqBasicStyle column the style level shows and is ordered by.
+    QString m_strKeyColumn;
+    // The search text the style level is filtered by; empty: no filter.
+    QString m_strFilter;
+    std::map<QString, QString> m_colorMap;
+    std::map<QString, QString> m_matchMap;
+    std::array<QString, BoxCount> m_fileKeys;
+    std::array<QString, BoxCount> m_ownerKeys;
+    // The box a picture-box menu was opened on (1 to 12), 0 for none.
+    int m_nClickedBox = 0;
+    std::array<std::unique_ptr<MemoryStream>, BoxCount> m_streams;
 };

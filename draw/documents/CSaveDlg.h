@@ -1,12 +1,16 @@
-// The save dialog of a new drawing (dialog 567): file name (at most 16 characters), template
-// number, sort and remark; its save button stores the working file as a new TBX_File row of
-// the key and ends with IDOK.
+// The save dialog of a plain drawing (dialog 567): stores the active document's working file
+// as a new TBX_File row, or into the drawing row of a task the user picks, together with the
+// template-sheet mark and the edit-log row, in one transaction. It ends with IDOK only after
+// that transaction was committed; on any failure the dialog stays open and the document keeps
+// the binding it had.
 #pragma once
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 
 #include <QString>
 
+class CSketchloomDoc;
+class QComboBox;
 class QLineEdit;
 
 class CSaveDlg : public CBCGPBaseLanguageDlg
@@ -19,21 +23,44 @@ public:
 
     CSaveDlg();
 
-    // Set by the caller before the dialog runs.
-    QString m_strWorkingFile;
-    QString m_strMID;
-    // The file name the user gave, read by the caller after IDOK.
+    // Set by the opener: the working file that is stored as iFile.
+    QString m_strDrawingPath;
+    // The picked task row and the size of its template sheet.
+    QString m_strTaskKey;
+    QString m_strSize;
+    QString m_strNote;
+    QString m_strSort;
+    QString m_strTempletNo;
+    // The name as typed, without extension; the opener reads it after IDOK.
     QString m_strFileName;
 
-    // The save button: false (the dialog stays) without a name or when the row was not stored.
+    // Button 1042: picks a task row and binds the active document to it at once.
+    void OnAssignTask();
+    // Button 1188: true when the row was stored and the dialog ended with IDOK.
     bool OnSave();
+
+    QLineEdit *nameBox() const { return m_editName; }
+    QLineEdit *templateBox() const { return m_editTemplate; }
+    QComboBox *sortBox() const { return m_comboSort; }
+    QLineEdit *noteBox() const { return m_editNote; }
 
 protected:
     bool OnInitDialog() override;
 
 private:
+    // The members from the controls (true) or into them (false).
+    void UpdateData(bool save);
+    bool FileNameExists(const QString &fileName);
+    bool SaveToRecord(CSketchloomDoc &document);
+    void SetDocumentSaved(CSketchloomDoc &document, const QString &key);
+    bool MarkTemplateSheet(CSketchloomDoc &document);
+    static QString GetStoredFileName(const QString &stored);
+    void LockFilledBoxes();
+    // The categories the user has given his drawings.
+    void FillSortList();
+
     QLineEdit *m_editName;
     QLineEdit *m_editTemplate;
-    QLineEdit *m_editSort;
-    QLineEdit *m_editRemark;
+    QComboBox *m_comboSort;
+    QLineEdit *m_editNote;
 };

@@ -32,11 +32,10 @@ void ProgramDocumentDialogs::RunPageStep(int page)
     CArrangeSheet().RunPageStep(page);
 }
 
-int ProgramDocumentDialogs::SaveNewRecord(const QString &workingFile, const QString &key, QString &fileName)
+int ProgramDocumentDialogs::SaveNewRecord(const QString &workingFile, QString &fileName)
 {
     CSaveDlg dialog;
-    dialog.m_strWorkingFile = workingFile;
-    dialog.m_strMID = key;
+    dialog.m_strDrawingPath = workingFile;
     if (dialog.DoModal() != IDOK)
         return IDCANCEL;
     fileName = dialog.m_strFileName;

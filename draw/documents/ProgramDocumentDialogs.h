@@ -11,7 +11,7 @@ public:
     int ManageDocuments() override;
     int ArrangeNewFile(int &page) override;
     void RunPageStep(int page) override;
-    int SaveNewRecord(const QString &workingFile, const QString &key, QString &fileName) override;
+    int SaveNewRecord(const QString &workingFile, QString &fileName) override;
     std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() override;
     QWidget *CreateFilePanelBar() override;
 };

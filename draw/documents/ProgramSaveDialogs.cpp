@@ -8,6 +8,7 @@
 
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
+#include "draw/shell/CSketchloomDoc.h"
 
 int ProgramSaveDialogs::SubmitTask(CSketchloomDoc &, bool hasDesignTask)
 {
@@ -16,10 +17,11 @@ int ProgramSaveDialogs::SubmitTask(CSketchloomDoc &, bool hasDesignTask)
     return dialog.DoModal();
 }
 
-int ProgramSaveDialogs::SaveMatchPicture(CSketchloomDoc &, const QString &workingFile)
+int ProgramSaveDialogs::SaveMatchPicture(CSketchloomDoc &document, const QString &workingFile)
 {
     CSaveMatchPicDlg dialog;
-    dialog.m_strWorkingFile = workingFile;
+    dialog.m_strDrawingPath = workingFile;
+    dialog.m_strOwnerKey = document.m_strStyleMID;
     return dialog.DoModal();
 }
 

@@ -15,15 +15,27 @@ DrawingRows CollectDrawingRows(const QString &sql, const SqlParameters &paramete
     return rows;
 }
 
-QSet<QString> StyleColorSchemeKeys(const QString &styleKey)
+DrawingRows StyleColorSchemeRows(const QString &styleKey)
 {
-    QSet<QString> keys;
-    const DrawingRows rows = CollectDrawingRows(
+    return CollectDrawingRows(
         QStringLiteral(
             "SELECT MID, LID FROM TBX_File WHERE cType = 'Draw' AND cFileType = 'Color' AND LID IN "
             "(SELECT MID FROM TBX_File WHERE cType = 'Draw' AND cFileType = 'ProductStyle' AND LID = ?)"),
         SqlParameters(QVariantList{styleKey}));
-    for (const auto &row : rows)
+}
+
+DrawingRows StyleMatchRows(const QString &styleKey)
+{
+    return CollectDrawingRows(
+        QStringLiteral("SELECT MID, LID FROM TBX_File WHERE MID IN "
+                       "(SELECT DISTINCT cMatchFileMID FROM QoStyleByStyle WHERE cMainID = ?)"),
+        SqlParameters(QVariantList{styleKey}));
+}
+
+QSet<QString> StyleColorSchemeKeys(const QString &styleKey)
+{
+    QSet<QString> keys;
+    for (const auto &row : StyleColorSchemeRows(styleKey))
         keys.insert(row.first);
     return keys;
 }

@@ -15,4 +15,7 @@ using DrawingRows = std::map<QString, QString>;
 DrawingRows CollectDrawingRows(const QString &sql, const SqlParameters &parameters);
 // The colour schemes of a style: the rows whose LID is any of the style's product-style
 // drawings.
+DrawingRows StyleColorSchemeRows(const QString &styleKey);
 QSet<QString> StyleColorSchemeKeys(const QString &styleKey);
+// The matching pictures that combine a drawing of the style, each once.
+DrawingRows StyleMatchRows(const QString &styleKey);

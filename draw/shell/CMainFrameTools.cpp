@@ -6,6 +6,7 @@
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 #include "CSketchloomView.h"
+#include "DocumentDialogs.h"
 #include "DrawingRelease.h"
 #include "ElementPictures.h"
 #include "FrameCommands.h"
@@ -148,6 +149,11 @@ void CMainFrame::RouteDocumentCommands()
     });
     m_commands->route(57600, [this](int) { m_app.OnFileNew(); });
     m_commands->route(57601, [this](int) { m_app.OnFileOpen(); });
+    // Document management: the document manager modally.
+    m_commands->route(32996, [this](int) {
+        if (m_app.m_pDocumentDialogs)
+            m_app.m_pDocumentDialogs->ManageDocuments();
+    });
     m_commands->route(CSketchloomView::PrintCommand, [this](int) { m_app.OnFilePrint(); });
     m_commands->routeRange(RecentFileList::FirstCommand, RecentFileList::LastCommand, [this](int command) {
         m_app.OnOpenRecentFile(command - RecentFileList::FirstCommand);

@@ -194,6 +194,8 @@ public:
     QString m_strDesignTaskMID;
     QString m_strTempletMID;
     QString m_strSheetNo;
+    // The size text of the template sheet of the drawing's task.
+    QString m_strSize;
     QString m_strStyleNo;
     QString m_strStyleTaskMID;
     QString m_strStyleFileName;

@@ -144,13 +144,11 @@ bool CSketchloomDoc::WriteRecordRow(int groups)
 bool CSketchloomDoc::SaveWithDialog()
 {
     QString name;
-    const QString key = m_strMID.isEmpty() ? m_pLayer->GetFileKey() : m_strMID;
     // The dialog stores the working file: its snapshot must be complete.
     m_pLayer->WaitSnapshotWrites();
     if (!theApp.m_pDocumentDialogs ||
-        theApp.m_pDocumentDialogs->SaveNewRecord(WorkingFilePath(), key, name) != IDOK)
+        theApp.m_pDocumentDialogs->SaveNewRecord(WorkingFilePath(), name) != IDOK)
         return false;
-    m_strMID = key;
     const QString fileName = name + QLatin1String(CSketchloomApp::DrawingExtension);
     const QString folder = RecordFolder(fileName);
     const QString oldFolder = m_pLayer->GetTempFolder();

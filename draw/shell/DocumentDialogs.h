@@ -25,9 +25,10 @@ public:
     // template), otherwise IDCANCEL; RunPageStep runs that page's own creation step.
     virtual int ArrangeNewFile(int &page) = 0;
     virtual void RunPageStep(int page) = 0;
-    // CSaveDlg: stores the working file as a new record of that key; IDOK with the chosen
-    // file name, otherwise IDCANCEL.
-    virtual int SaveNewRecord(const QString &workingFile, const QString &key, QString &fileName) = 0;
+    // CSaveDlg: stores the working file of the active document as a new record, or into the
+    // task row the user picks, and binds the document to it; IDOK with the chosen file name,
+    // otherwise IDCANCEL.
+    virtual int SaveNewRecord(const QString &workingFile, QString &fileName) = 0;
     // CStyleMatchPaneDlg, the style-effect bar's panel (dialog 1122), not yet created; none
     // gives the bar an empty panel.
     virtual std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() = 0;

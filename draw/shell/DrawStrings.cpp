@@ -101,6 +101,10 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_AUTO_MATCH, QStringLiteral("自动搭配")},
         {IDS_MATCH_BACK, QStringLiteral("上一步")},
         {IDS_MATCH_FORWARD, QStringLiteral("下一步")},
+        {IDS_TEMPLATE_EMPTY_ASK, QStringLiteral("样板为空，是否继续保存")},
+        {IDS_FILE_NAME_EMPTY, QStringLiteral("文件名不能为空")},
+        {IDS_FILE_NAME_TAKEN, QStringLiteral("文件名已存在，请重新输入")},
+        {IDS_MATCH_PICTURE_PREFIX, QStringLiteral("搭配图")},
         // The lines of a material tip.
         {61923, QStringLiteral("名称：")},
         {61922, QStringLiteral("分类:  ")},

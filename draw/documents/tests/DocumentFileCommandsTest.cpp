@@ -78,6 +78,14 @@ protected:
             static_cast<QPushButton *>(FindControl(dialog, button))->click();
         });
     }
+    // The document manager closed by its close button once it shows.
+    static void CloseDocumentManager()
+    {
+        QTimer::singleShot(0, [] {
+            if (auto *manager = qobject_cast<CDocTreeManagerDlg *>(QApplication::activeModalWidget()))
+                static_cast<QPushButton *>(FindControl(manager, IDCANCEL))->click();
+        });
+    }
     void ChooseFiles(const QStringList &files)
     {
         theApp.m_chooseFiles = [files](const QString &, const QString &, bool) { return files; };
@@ -161,12 +169,14 @@ TEST_P(DocumentFileCommandsTest, FileNewAndFileOpen)
     EXPECT_NE(&Active(), first);
 
     const QString title = Active().GetTitle();
+    CloseDocumentManager();
     theApp.OnFileOpen();
     EXPECT_EQ(DocumentCount(), 2);
     EXPECT_EQ(theApp.m_bDocManagerCancelled, 0);
     EXPECT_EQ(Active().GetTitle(), title);
 
     Active().m_bBlankRecord = 1;
+    CloseDocumentManager();
     theApp.OnFileOpen();
     EXPECT_EQ(Active().m_bBlankRecord, 0);
     EXPECT_TRUE(QFileInfo(Active().Layer().GetTempFolder()).isDir());
@@ -178,7 +188,7 @@ TEST_P(DocumentFileCommandsTest, TheFirstSaveGoesThroughTheSaveDialog)
     CSketchloomDoc &document = Active();
     Edit(document, 2);
     const QString title = document.GetTitle();
-    Answer(1014, QStringLiteral("cancelled"), 2);
+    Answer(1184, QStringLiteral("cancelled"), 1189);
     document.OnFileSave();
     EXPECT_EQ(document.GetTitle(), title);
     EXPECT_TRUE(document.IsModified());
@@ -187,7 +197,9 @@ TEST_P(DocumentFileCommandsTest, TheFirstSaveGoesThroughTheSaveDialog)
                   .toInt(),
               0);
 
-    Answer(1014, QStringLiteral("a-coat-with-a-long-name"), 1);
+    // No template number: the question is answered Yes.
+    boxes.setAnswer(IDYES);
+    Answer(1184, QStringLiteral("a-coat-with-a-long-name"), 1188);
     document.OnFileSave();
     EXPECT_EQ(document.GetTitle(), QStringLiteral("a-coat-with-a-lo.qod"));
     EXPECT_FALSE(document.IsModified());
@@ -197,7 +209,7 @@ TEST_P(DocumentFileCommandsTest, TheFirstSaveGoesThroughTheSaveDialog)
         QStringLiteral("a-coat-with-a-lo.qod"));
     EXPECT_EQ(
         value(QStringLiteral("SELECT cMaker FROM TBX_File WHERE MID = ?"), document.m_strMID).toString(),
-        QLatin1String(UserName));
+        QLatin1String(User));
     CZqLayer stored;
     ASSERT_TRUE(stored.FromQodBytes(Blob(document.m_strMID)));
     EXPECT_EQ(stored.GetCurveApt().GetSize(), 2);
@@ -235,7 +247,8 @@ TEST_P(DocumentFileCommandsTest, ALocalFileOpensIntoAWorkingCopyAndIsNeverWritte
     document.OnOpenLocalFile();
     EXPECT_EQ(document.Layer().GetTempFolder(), folder);
     Edit(document);
-    Answer(1014, QStringLiteral("sleeve"), 1);
+    boxes.setAnswer(IDYES);
+    Answer(1184, QStringLiteral("sleeve"), 1188);
     document.OnFileSave();
     Edit(document);
     document.OnFileSave();

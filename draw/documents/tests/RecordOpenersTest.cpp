@@ -1,6 +1,7 @@
 // Stored drawing rows opened by their kind, with the drawings that belong with them, in a
 // real main frame on both back ends.
 #include "DocumentFrameFixture.h"
+#include "PngPicture.h"
 
 #include "draw/documents/CDocTreeManagerDlg.h"
 #include "draw/documents/OpenDocuments.h"
@@ -34,17 +35,6 @@ protected:
     void LoadFilePanel(int kind) override { calls.append(QStringLiteral("panel %1").arg(kind)); }
     void ActivateFilePanelTab(int tab) override { calls.append(QStringLiteral("tab %1").arg(tab)); }
 };
-
-QByteArray Picture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 class RecordOpenersTest : public DocumentFrameFixture
 {
@@ -277,7 +267,7 @@ TEST_P(RecordOpenersTest, BlankTemplateDrawingsAreSeededTitledOrGivenTheirPictur
         AddRecord(QStringLiteral("BLANK"), QStringLiteral("blank.qod"), QStringLiteral("0"), QByteArray());
         run(QStringLiteral("UPDATE TBX_File SET cFileType = ?, LID = ?, iImage = ? WHERE MID = 'BLANK'"),
             {QLatin1String(c.fileType), QLatin1String(c.sheet),
-             c.picture ? QVariant(Picture(40, 30)) : QVariant(QMetaType(QMetaType::QByteArray))});
+             c.picture ? QVariant(PngPicture(40, 30)) : QVariant(QMetaType(QMetaType::QByteArray))});
         m_manager.OpenRecord(QStringLiteral("BLANK"), QString(), QString(), QString(), QString());
         ASSERT_EQ(DocumentCount(), 1) << c.fileType;
         CSketchloomDoc &blank = Active();
@@ -288,14 +278,14 @@ TEST_P(RecordOpenersTest, BlankTemplateDrawingsAreSeededTitledOrGivenTheirPictur
         if (c.elements) {
             EXPECT_EQ(pictures[0].bounds.GetWidth(), 40);
             EXPECT_EQ(pictures[0].bounds.GetHeight(), 30);
-            EXPECT_EQ(pictures[0].picture, Picture(40, 30));
+            EXPECT_EQ(pictures[0].picture, PngPicture(40, 30));
         }
         EXPECT_FALSE(blank.IsModified()) << c.fileType;
     }
 
     // A picture that does not decode, and a row with both a drawing and a picture.
     run(QStringLiteral("UPDATE TBX_File SET iImage = ? WHERE MID = 'BLANK'"), {QByteArray("not a picture")});
-    run(QStringLiteral("UPDATE TBX_File SET iImage = ? WHERE MID = 'SPEC-A'"), {Picture(10, 10)});
+    run(QStringLiteral("UPDATE TBX_File SET iImage = ? WHERE MID = 'SPEC-A'"), {PngPicture(10, 10)});
     for (const char *key : {"BLANK", "SPEC-A"}) {
         m_manager.OpenRecord(QLatin1String(key), QString(), QString(), QString(), QString());
         EXPECT_EQ(Document(QLatin1String(key))->Layer().GetElementRegionApt().GetSize(), 0) << key;

@@ -35,7 +35,7 @@ public:
     int ManageDocuments() override { return 2; }
     int ArrangeNewFile(int &) override { return 2; }
     void RunPageStep(int) override {}
-    int SaveNewRecord(const QString &, const QString &, QString &) override { return 2; }
+    int SaveNewRecord(const QString &, QString &) override { return 2; }
     std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() override { return {}; }
     QStringList opened;
 };

@@ -1,0 +1,264 @@
+// The document manager's tree and picture strips over stored styles, sheets, drawings, colour
+// schemes and matching pictures on both back ends.
+#include "DocumentFrameFixture.h"
+#include "PngPicture.h"
+
+#include "draw/dialogs/ControlId.h"
+#include "draw/documents/CDocPictureBox.h"
+#include "draw/documents/CDocTreeManagerDlg.h"
+#include "draw/documents/CSaveDlg.h"
+#include "draw/documents/CSaveMatchPicDlg.h"
+#include "draw/shell/FrameCommands.h"
+#include "libs/sqldb/MessageBoxTypes.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray Picture(const QColor &colour, int width = 200, int height = 100)
+{
+    return PngPicture(width, height, colour);
+}
+
+class DocumentManagerTest : public DocumentFrameFixture
+{
+protected:
+    void setUpDatabase() override
+    {
+        DocumentFrameFixture::setUpDatabase();
+        run(QStringLiteral("INSERT INTO JqBasicStyle (MID, cCompStyleNo) VALUES ('STYLE-B', 'KS-200'), "
+                           "('STYLE-12', 'KS-120'), ('STYLE-A12', 'A12'), ('STYLE-TWO', 'KS-300')"));
+        run(QStringLiteral("INSERT INTO JqTemplete (MID, cTempleteNo, StyLid) VALUES ('SHEET-2', 'YB-2', "
+                           "'STYLE-12'), ('SHEET-1', 'YB-1', 'STYLE-12'), ('SHEET-B', 'YB-B', 'STYLE-B')"));
+        AddFile(QStringLiteral("PS-12"), QStringLiteral("ProductStyle"), QStringLiteral("STYLE-12"),
+                Picture(Qt::darkBlue));
+        for (int i = 1; i <= 5; ++i)
+            AddFile(QStringLiteral("C-%1").arg(i), QStringLiteral("Color"), QStringLiteral("PS-12"),
+                    Picture(QColor::fromHsv(i * 60, 200, 220), 120, 160));
+        AddFile(QStringLiteral("SP-1"), QStringLiteral("Spec"), QStringLiteral("SHEET-1"),
+                Picture(Qt::darkGreen, 100, 200));
+        AddFile(QStringLiteral("WU-1"), QStringLiteral("WorkUp"), QStringLiteral("SHEET-1"),
+                QByteArray("not a picture"));
+        AddFile(QStringLiteral("PS-B"), QStringLiteral("ProductStyle"), QStringLiteral("STYLE-B"),
+                Picture(Qt::darkRed));
+        // Three matching pictures of style B; the first combines two drawings of that style.
+        for (int i = 1; i <= 3; ++i)
+            AddFile(QStringLiteral("M-%1").arg(i), QStringLiteral("Match"), QStringLiteral("STYLE-B"),
+                    Picture(QColor::fromHsv(i * 90, 150, 200)));
+        run(QStringLiteral(
+            "INSERT INTO QoStyleByStyle (cMatchFileMID, cMainID, cChildID) VALUES "
+            "('M-1', 'STYLE-B', 'PS-B'), ('M-1', 'STYLE-B', 'PS-B2'), ('M-2', 'STYLE-B', 'PS-B'), "
+            "('M-3', 'STYLE-B', 'PS-B'), ('M-3', 'STYLE-12', 'PS-12')"));
+        // A style with two product-style drawings, each with one scheme.
+        AddFile(QStringLiteral("PS-X"), QStringLiteral("ProductStyle"), QStringLiteral("STYLE-TWO"),
+                Picture(Qt::gray));
+        AddFile(QStringLiteral("PS-Y"), QStringLiteral("ProductStyle"), QStringLiteral("STYLE-TWO"),
+                Picture(Qt::gray));
+        AddFile(QStringLiteral("CX"), QStringLiteral("Color"), QStringLiteral("PS-X"), Picture(Qt::cyan));
+        AddFile(QStringLiteral("CY"), QStringLiteral("Color"), QStringLiteral("PS-Y"), Picture(Qt::magenta));
+        m_manager.Create();
+    }
+
+    // A drawing row with a kernel-made drawing and its picture.
+    void AddFile(const QString &mid, const QString &kind, const QString &owner, const QByteArray &picture)
+    {
+        run(QStringLiteral(
+                "INSERT INTO TBX_File (MID, cType, cFileType, LID, cFileName, iFile, iImage) VALUES "
+                "(?, 'Draw', ?, ?, ?, ?, ?)"),
+            {mid, kind, owner, mid.toLower() + QStringLiteral(".qod"), KernelDrawing(2), picture});
+    }
+
+    QStringList Texts(QTreeWidgetItem *parent = nullptr) const
+    {
+        QStringList texts;
+        const int count = parent ? parent->childCount() : m_manager.tree()->topLevelItemCount();
+        for (int i = 0; i < count; ++i)
+            texts.append((parent ? parent->child(i) : m_manager.tree()->topLevelItem(i))->text(0));
+        return texts;
+    }
+
+    QTreeWidgetItem *Style(const QString &text) const
+    {
+        const QList<QTreeWidgetItem *> found = m_manager.tree()->findItems(text, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    void Select(QTreeWidgetItem *item) { m_manager.tree()->setCurrentItem(item); }
+
+    QStringList Keys(int first, int count) const
+    {
+        QStringList keys;
+        for (int box = first; box < first + count; ++box)
+            keys.append(m_manager.FileKey(box));
+        return keys;
+    }
+
+    int Bitmap(int box) const { return m_manager.Box(box)->shownBitmap(); }
+
+    CDocTreeManagerDlg m_manager;
+};
+
+TEST_P(DocumentManagerTest, TheTreeListsStylesInOrderWithAllTheirSheetsAndIsSearched)
+{
+    EXPECT_EQ(Texts(), (QStringList{QStringLiteral("A12"), QStringLiteral("KS-120"), QStringLiteral("KS-200"),
+                                    QStringLiteral("KS-300")}));
+    EXPECT_EQ(Texts(Style(QStringLiteral("KS-120"))),
+              (QStringList{QStringLiteral("YB-1"), QStringLiteral("YB-2")}));
+    EXPECT_TRUE(Style(QStringLiteral("KS-120"))->flags() & Qt::ItemIsEditable);
+
+    m_manager.searchBox()->setText(QStringLiteral("12"));
+    m_manager.OnSearch();
+    EXPECT_EQ(Texts(), (QStringList{QStringLiteral("A12"), QStringLiteral("KS-120")}));
+    EXPECT_EQ(Texts(Style(QStringLiteral("KS-120"))),
+              (QStringList{QStringLiteral("YB-1"), QStringLiteral("YB-2")}));
+    // The search text is a value, not part of the statement.
+    m_manager.searchBox()->setText(QStringLiteral("' OR '1' = '1"));
+    m_manager.OnSearch();
+    EXPECT_EQ(Texts(), QStringList());
+    m_manager.searchBox()->clear();
+    m_manager.OnSearch();
+    EXPECT_EQ(Texts().size(), 4);
+}
+
+TEST_P(DocumentManagerTest, AStyleShowsItsDrawingAndSchemesAndASheetItsOwnDrawings)
+{
+    Select(Style(QStringLiteral("KS-120")));
+    EXPECT_TRUE(m_manager.addMatchButton()->isEnabled());
+    EXPECT_EQ(m_manager.FileKey(1), QStringLiteral("PS-12"));
+    EXPECT_EQ(m_manager.OwnerKey(1), QStringLiteral("STYLE-12"));
+    EXPECT_EQ(m_manager.Box(1)->shown(), CDocPictureBox::Shown::Fitted);
+    for (int box : {2, 3, 4})
+        EXPECT_EQ(Bitmap(box), CDocPictureBox::EmptyBoxBitmap) << box;
+    // Five schemes: positions 0 and 1.
+    EXPECT_EQ(m_manager.colorBar()->minimum(), 0);
+    EXPECT_EQ(m_manager.colorBar()->maximum(), 1);
+    EXPECT_EQ(Keys(5, 4), (QStringList{QStringLiteral("C-1"), QStringLiteral("C-2"), QStringLiteral("C-3"),
+                                       QStringLiteral("C-4")}));
+    m_manager.colorBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    m_manager.colorBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(m_manager.colorBar()->value(), 1) << "stops where four schemes still show";
+    EXPECT_EQ(Keys(5, 4), (QStringList{QStringLiteral("C-2"), QStringLiteral("C-3"), QStringLiteral("C-4"),
+                                       QStringLiteral("C-5")}));
+    // Style 12 takes part in one matching picture.
+    EXPECT_EQ(Keys(9, 4), (QStringList{QStringLiteral("M-3"), QString(), QString(), QString()}));
+
+    QTreeWidgetItem *sheet = Style(QStringLiteral("KS-120"))->child(0);
+    Select(sheet);
+    EXPECT_FALSE(m_manager.addMatchButton()->isEnabled());
+    EXPECT_EQ(Keys(9, 4), QStringList(4, QString()));
+    for (int box = 9; box <= 12; ++box)
+        EXPECT_EQ(Bitmap(box), CDocPictureBox::EmptyBoxBitmap) << box;
+    EXPECT_EQ(m_manager.FileKey(2), QStringLiteral("SP-1"));
+    EXPECT_EQ(m_manager.Box(2)->shown(), CDocPictureBox::Shown::Fitted);
+    EXPECT_EQ(Bitmap(2), 0);
+    EXPECT_EQ(m_manager.FileKey(3), QStringLiteral("WU-1"));
+    EXPECT_EQ(Bitmap(3), CDocPictureBox::NoPictureBitmap) << "a picture that does not decode";
+    EXPECT_TRUE(m_manager.FileKey(4).isEmpty());
+    EXPECT_EQ(Bitmap(4), CDocPictureBox::NoPictureBitmap) << "no process drawing";
+    EXPECT_EQ(m_manager.FileKey(1), QStringLiteral("PS-12")) << "the sheet's style";
+    EXPECT_EQ(Keys(5, 1), QStringList{QStringLiteral("C-1")});
+
+    Select(Style(QStringLiteral("KS-120")));
+    EXPECT_TRUE(m_manager.addMatchButton()->isEnabled());
+}
+
+TEST_P(DocumentManagerTest, MatchingPicturesAreListedOnceAndSchemesOfEveryProductStyleDrawing)
+{
+    Select(Style(QStringLiteral("KS-200")));
+    EXPECT_EQ(m_manager.matchBar()->maximum(), 0);
+    EXPECT_EQ(Keys(9, 4),
+              (QStringList{QStringLiteral("M-1"), QStringLiteral("M-2"), QStringLiteral("M-3"), QString()}));
+    EXPECT_EQ(m_manager.OwnerKey(9), QStringLiteral("STYLE-B"));
+    for (int box : {9, 10, 11})
+        EXPECT_EQ(m_manager.Box(box)->shown(), CDocPictureBox::Shown::Stretched) << box;
+    EXPECT_EQ(Bitmap(12), CDocPictureBox::EmptyBoxBitmap);
+    // No schemes: the strip shows empty boxes.
+    EXPECT_EQ(Keys(5, 4), QStringList(4, QString()));
+    EXPECT_EQ(Bitmap(5), CDocPictureBox::EmptyBoxBitmap);
+
+    Select(Style(QStringLiteral("KS-300")));
+    EXPECT_EQ(Keys(5, 4), (QStringList{QStringLiteral("CX"), QStringLiteral("CY"), QString(), QString()}));
+    EXPECT_EQ(m_manager.colorBar()->maximum(), 0);
+}
+
+TEST_P(DocumentManagerTest, ClosingMarksTheManagerCancelledAndActivationRedrawsTheMainWindow)
+{
+    m_frame->setUpdatesEnabled(false);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&m_manager, &activate);
+    EXPECT_TRUE(m_frame->updatesEnabled());
+
+    theApp.m_bDocManagerCancelled = 0;
+    m_manager.show();
+    static_cast<QPushButton *>(FindControl(&m_manager, IDCANCEL))->click();
+    EXPECT_EQ(m_manager.result(), IDCANCEL);
+    EXPECT_EQ(theApp.m_bDocManagerCancelled, 1);
+    EXPECT_EQ(theApp.m_bDocManagerClosed, 1);
+
+    // Document management (32996) runs the manager modally over the stored styles.
+    theApp.m_bDocManagerCancelled = 0;
+    int styles = -1;
+    QTimer::singleShot(0, [&styles] {
+        if (auto *manager = qobject_cast<CDocTreeManagerDlg *>(QApplication::activeModalWidget())) {
+            styles = manager->tree()->topLevelItemCount();
+            static_cast<QPushButton *>(FindControl(manager, IDCANCEL))->click();
+        }
+    });
+    EXPECT_TRUE(m_frame->commands().execute(32996));
+    EXPECT_EQ(styles, 4);
+    EXPECT_EQ(theApp.m_bDocManagerCancelled, 1);
+    theApp.m_bDocManagerCancelled = 0;
+}
+
+TEST_P(DocumentManagerTest, ScreenshotsOfTheThreeDialogs)
+{
+    Select(Style(QStringLiteral("KS-120")));
+    m_manager.show();
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    EXPECT_TRUE(m_manager.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-document-manager.png")));
+    Select(Style(QStringLiteral("KS-200")));
+    EXPECT_TRUE(
+        m_manager.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-document-manager-matches.png")));
+    m_manager.hide();
+
+    theApp.NewDrawing();
+    CSaveDlg save;
+    save.show();
+    save.nameBox()->setText(QStringLiteral("外套-春季"));
+    save.templateBox()->setText(QStringLiteral("YB-1"));
+    save.noteBox()->setText(QStringLiteral("第一版"));
+    EXPECT_TRUE(save.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-save-dialog.png")));
+
+    CSaveMatchPicDlg match;
+    match.show();
+    match.nameBox()->setText(QStringLiteral("春季组合"));
+    EXPECT_TRUE(match.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-save-match-dialog.png")));
+}
+
+TEST(DocPictureBox, FitsAPictureToTheFullWidthOrHeightCentred)
+{
+    const struct
+    {
+        QSizeF box, picture;
+        QRectF expected;
+    } cases[] = {
+        {{200, 100}, {100, 100}, {50, 0, 100, 100}},
+        {{100, 200}, {100, 100}, {0, 50, 100, 100}},
+        {{185, 157}, {1000, 500}, {0, 32.25, 185, 92.5}},
+        {{100, 100}, {50, 50}, {0, 0, 100, 100}},
+        {{100, 100}, {0, 0}, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FitPictureRect(c.box, c.picture), c.expected) << c.box.width() << "x" << c.box.height();
+}
+
+} // namespace
+
+QELVO_BACKEND_TESTS(DocumentManagerTest);
