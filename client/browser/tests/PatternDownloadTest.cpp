@@ -124,9 +124,10 @@ TEST_P(PatternDownloadTest, LocalCopiesAtTheStoredTimeAreCountedOthersWritten)
         addFile(key, {{u"tLastAccessTime"_s, stored},
                       {u"iFile"_s,
                        c.storedBytes ? QVariant(Stored) : QVariant(QMetaType::fromType<QByteArray>())}});
-        if (c.localCopy)
+        if (c.localCopy) {
             ASSERT_TRUE(
                 writeLocal(folder + key + u".dxf"_s, QDateTime(QDate(2026, 3, 4), QTime(10, 20, 30))));
+        }
         keys << key;
     }
     const PatternFileDownload::Result result = download(keys);

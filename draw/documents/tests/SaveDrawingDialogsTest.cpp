@@ -217,8 +217,9 @@ TEST_P(SaveDrawingDialogsTest, NamesAreRefusedBeforeAnythingIsWritten)
         dialog.nameBox()->setText(QString::fromUtf8(c.name));
         EXPECT_EQ(dialog.OnSave(), c.stored) << c.name;
         EXPECT_EQ(Texts(), c.text.isEmpty() ? QStringList() : QStringList{c.text}) << c.name;
-        if (c.answer != IDOK)
+        if (c.answer != IDOK) {
             EXPECT_EQ(boxes.boxes().value(0).type & 0xF, unsigned(MB_YESNO)) << c.name;
+        }
         EXPECT_EQ(Rows(QStringLiteral("1 = 1")), before + (c.stored ? 1 : 0)) << c.name;
         EXPECT_EQ(document.m_strMID.isEmpty(), !c.stored) << c.name;
     }

@@ -60,8 +60,9 @@ TEST(TextureFillView, TheStackingMenuNeedsCtrlAndASelectedRegionOfTheLayer)
         fx.view->CallTrace().Clear();
         fx.RightClick(c.modifiers);
         EXPECT_EQ(fx.menu.shown.size(), c.shown ? 1 : 0) << c.selected << " " << c.modifiers;
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(fx.menu.shown.first(), qMakePair(1144, 0));
+        }
         EXPECT_TRUE(fx.view->CallTrace().Names().contains(QStringLiteral("CZqTextureFillTool::RButtonDown")));
     }
 }

@@ -383,8 +383,9 @@ TEST(ToolViewTable, EveryViewRoutesAsItsCellSays)
             }
             const bool base = !row.cells[c] || tokens.contains(QStringLiteral("B")) ||
                               tokens.contains(QStringLiteral("B~"));
-            if (message == ToolMessage::LButtonDown)
+            if (message == ToolMessage::LButtonDown) {
                 EXPECT_EQ(fx.document.IsModified(), base);
+            }
             if (message == ToolMessage::MouseMove) {
                 EXPECT_EQ(!(view.GetCursorPoint() == cursorBefore), base);
                 if (tokens.contains(QStringLiteral("B")) || !row.cells[c]) {
