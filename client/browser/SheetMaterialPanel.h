@@ -20,7 +20,7 @@ class Connection;
 }
 
 // The fabrics and trims of a template sheet: the banded grid cxGrid10 over Qry_Material
-// (material columns, then one band of specification, quantity per piece and number of
+// (material columns, then one band of size text, quantity per piece and number of
 // pieces per size of the sheet), the tool bar ToolBar1 with its five commands, and the
 // picture of the current material (ImgEnView_MatPic over Qry_MatPic) beside the grid in
 // the splitter sp_MatPic. One panel, moved between the tab that shows it.

@@ -1,4 +1,4 @@
--- The per-size columns of a sheet's fabrics and trims (specification, quantity per piece and
+-- The per-size columns of a sheet's fabrics and trims (size text, quantity per piece and
 -- number of pieces for size positions 1 to 25) and the measurement columns that the data
 -- browser's size chart reads.
 
