@@ -1,5 +1,7 @@
 #include "DetailFrmSheetCommands.h"
 
+#include "UserAccountStore.h"
+
 #include "ClientDataSet.h"
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
@@ -29,7 +31,7 @@ DetailFrmSheetCommands::DetailFrmSheetCommands(TDetailFrm &window, TDataModule2 
             SendClientMessage(owner, WM_TASKS_CHANGED);
     };
     m_command.sendTaskNotice = [this](const QString &receiver) {
-        m_notifier.NotifyPeer(QString::fromLatin1(UploadedFileSave::BranchCode), receiver, u"Task"_s);
+        m_notifier.NotifyPeer(QString::fromLatin1(UserAccountStore::DefaultBranchCode), receiver, u"Task"_s);
     };
     const auto current = [this](const char *field) {
         const ClientDataSet &sheets = m_window.Qry_Template();

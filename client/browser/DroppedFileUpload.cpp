@@ -1,5 +1,7 @@
 #include "DroppedFileUpload.h"
 
+#include "UserAccountStore.h"
+
 #include "BillCodeRules.h"
 #include "ClientDataSet.h"
 #include "DatabaseErrorStop.h"
@@ -229,8 +231,9 @@ void DroppedFileUpload::attachToNewSheet(const QString &file, const QString &sty
             connection,
             u"INSERT INTO JqTemplete (MID, cTempleteNo, cCompStyleNo, cBranchCode, cMaker, cModifyMan, "
             "tMakeDate, tModifyDate, iAddType) VALUES (?, ?, ?, ?, ?, ?, %1, %1, 1)"_s.arg(now),
-            QVariantList{sheetKey, sheetNo, typedStyleNo, QString::fromLatin1(UploadedFileSave::BranchCode),
-                         data.cUserCode, data.cUserCode});
+            QVariantList{sheetKey, sheetNo, typedStyleNo,
+                         QString::fromLatin1(UserAccountStore::DefaultBranchCode), data.cUserCode,
+                         data.cUserCode});
         ExecuteOrStop(connection,
                       u"INSERT INTO %1 (MID, LID, FileSize, FileName, FileType, FileUser, FileDate, Files) "
                       "VALUES (?, ?, ?, ?, ?, ?, %2, ?)"_s.arg(attachmentTable(), now),

@@ -1,5 +1,7 @@
 #include "FourGridQueries.h"
 
+#include "LiteralLike.h"
+
 #include "PagedFileQuery.h"
 #include "platform/ado/Dialect.h"
 
@@ -27,25 +29,14 @@ QString FourGridQueries::customerListStatement(const qelvo::ado::Dialect &dialec
     return dialect.limited(u"SELECT DISTINCT cCustomerName FROM JqTemplete ORDER BY cCustomerName"_s, 20);
 }
 
-QString FourGridQueries::containsPattern(const QString &text)
-{
-    QString escaped;
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            escaped += u'\\';
-        escaped += c;
-    }
-    return u'%' + escaped + u'%';
-}
-
 SqlFragment FourGridQueries::CustomerCondition(const QueryBar &bar)
 {
     if (!bar.customer || bar.customerText.isEmpty())
         return {};
     if (bar.exact)
         return {u" AND a.cCustomerName = :fgCustomer"_s, {{u"fgCustomer"_s, bar.customerText}}};
-    return {u" AND a.cCustomerName LIKE :fgCustomer ESCAPE '\\'"_s,
-            {{u"fgCustomer"_s, containsPattern(bar.customerText)}}};
+    return {u" AND a.cCustomerName LIKE :fgCustomer"_s + LiteralLike::Escape,
+            {{u"fgCustomer"_s, LiteralLike::contains(bar.customerText)}}};
 }
 
 SqlFragment FourGridQueries::MakeDateCondition(const QueryBar &bar)

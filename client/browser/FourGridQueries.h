@@ -48,8 +48,4 @@ public:
     // The sheet's pictures and its accompanying pieces with their thumbnails.
     static SqlFragment sheetPictures(const QString &sheetKey);
     static SqlFragment accompanyingPieces(const QString &sheetKey);
-
-    // A LIKE pattern that finds the text anywhere, "%", "_" and "\" taken literally
-    // (the statement says ESCAPE '\').
-    static QString containsPattern(const QString &text);
 };

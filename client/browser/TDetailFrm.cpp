@@ -113,8 +113,9 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     ApplyStartFunction();
     hookDropTargets();
     if (!m_context.filesDropped) {
-        auto *drops =
-            new DetailFrmDrops(*this, m_data, m_context.uploadFile, m_context.deleteSourcesAfterUpload);
+        auto *drops = new DetailFrmDrops(*this, m_data, m_context.uploadFile, [](const QStringList &files) {
+            Neighbours().deleteSourcesAfterUpload(files);
+        });
         m_context.filesDropped = [drops](const QString &target, const QStringList &paths) {
             drops->FilesDropped(target, paths);
         };

@@ -43,7 +43,7 @@ struct DetailFrmContext
     std::function<int()> openTaskCount = [] { return 0; };   // the main window's open tasks
     std::function<void(int tag)> setBrowserTag = [](int) {}; // the Tag of "电子文件"
     // A local file dropped on one of the five drop targets (by its object name); none: the
-    // window's own uploads over uploadFile and deleteSourcesAfterUpload.
+    // window's own uploads over uploadFile and Neighbours().deleteSourcesAfterUpload.
     std::function<void(const QString &target, const QStringList &paths)> filesDropped;
     // The main window stores a file (UploadChangedFile): the row's key, empty when not
     // stored; registered tells a new row.
@@ -52,8 +52,6 @@ struct DetailFrmContext
             registered = false;
             return QString();
         };
-    // The main window removes local files after their upload when the setting asks for it.
-    std::function<void(const QStringList &files)> deleteSourcesAfterUpload = [](const QStringList &) {};
     // A stored file was opened for editing: the main window's last operated file and sheet.
     std::function<void(const QString &fileKey, const QString &sheetKey)> fileOpened = [](const QString &,
                                                                                          const QString &) {};
@@ -162,10 +160,6 @@ public:
     void TreeView_DesignClick(QTreeWidget *tree);
     // The lock-state choice: 0 not locked, 1 locked, 2 both.
     void cxRadioGroup1Click(int index);
-    // A jump from the four-grid view to the row with the key in the file list (false) or the
-    // sheet list (true): refused without a key (form text 218) or without the list's button
-    // (catalogue 61 or 62); the tool switch runs first when the start mode is the other side.
-    void JumpToList(bool sheets, const QString &key);
     // The function of the button (_lbbtn_CAD or _lbbtn_Template) on its first link "全部",
     // at the row with the key.
     void OpenFunctionAtRecord(const QString &buttonName, const QString &key);

@@ -215,9 +215,6 @@ void TDetailFrm::ApplyResultGrouping(int link)
 void TDetailFrm::loadPage(int page)
 {
     ClientDataSet *list = dataSetOfFunction();
-    if (m_function == 3)
-        if (m_fourGrid)
-            list = &m_fourGrid->cxGrid4->dataSet();
     if (!list)
         return;
     if (!m_pager->BuildPagedSelect(kindOfFunction(), *list, page))

@@ -40,15 +40,12 @@ namespace {
 constexpr int FoundText = 139;
 constexpr int NoMatchText = 140;
 constexpr int ConditionText = 141;
-constexpr int NoRowText = 218;
 // Catalogue texts of the prompts.
 constexpr int FileSearchPrompt = 73;
 constexpr int SheetSearchPrompt = 74;
 constexpr int EmptyStyleText = 120;
 constexpr int SameStyleText = 121;
 constexpr int AskLocateText = 95;
-constexpr int NoPatternRightText = 61;
-constexpr int NoSheetRightText = 62;
 
 const QString NoGroups = u", 'NONE' as cGroup1, 'NONE' as cGroup2"_s;
 } // namespace
@@ -353,23 +350,6 @@ void TDetailFrm::LocateRequestedFile()
         LocateFileRow(*m_files, m_locateKey);
     m_locateName.clear();
     m_locateKey.clear();
-}
-
-void TDetailFrm::JumpToList(bool sheets, const QString &key)
-{
-    if (key.isEmpty()) {
-        SysMgr().WarningMSNPop(Ary_Txt.value(NoRowText));
-        return;
-    }
-    QToolButton *button = sheets ? m_controls->_lbbtn_Template : m_controls->_lbbtn_CAD;
-    if (!button->isEnabled()) {
-        SysMgr().WarningMSNPop(SysMgr().Text(sheets ? NoSheetRightText : NoPatternRightText));
-        return;
-    }
-    if (m_data.LoginMode == (sheets ? 1 : 2))
-        btn_SwitchClick();
-    m_skipDefault = true;
-    OpenFunctionAtRecord(button->objectName(), key);
 }
 
 void TDetailFrm::OpenFunctionAtRecord(const QString &buttonName, const QString &key)

@@ -309,13 +309,6 @@ bool TPublicFrm2::pictureShown() const
     return m_splitter->count() > 0 && m_splitter->sizes().value(0) > 0;
 }
 
-void TPublicFrm2::setPictureShown(bool shown)
-{
-    const int total = qMax(m_splitter->width(), 400);
-    m_splitter->setSizes(shown ? QList<int>{total / 3, total - total / 3} : QList<int>{0, total});
-    Qry_TemplateTaskAfterScroll();
-}
-
 QString TPublicFrm2::taskText(const QString &field) const
 {
     return m_tasks->isActive() && m_tasks->recNo() >= 0 ? m_tasks->field(field).toText() : QString();

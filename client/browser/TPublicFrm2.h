@@ -92,7 +92,6 @@ public:
     void CreateFileForTask(const QString &extension);
     void N_ViewTemplateInfoClick();
     bool pictureShown() const;
-    void setPictureShown(bool shown);
 
     // The scheduling page.
     void setSchedule(const SheetSchedule &schedule);

@@ -1,5 +1,7 @@
 #include "UploadedFileSave.h"
 
+#include "UserAccountStore.h"
+
 #include "ClientDataSet.h"
 #include "ScopedTransaction.h"
 #include "platform/ado/Connection.h"
@@ -31,7 +33,7 @@ bool UploadedFileSave::write(qelvo::ado::Connection &connection, ClientDataSet &
         m_error = connection.errorText();
         return false;
     }
-    const QString branch = QString::fromLatin1(BranchCode);
+    const QString branch = QString::fromLatin1(UserAccountStore::DefaultBranchCode);
     for (const QueuedSheet &sheet : std::as_const(m_sheets)) {
         const SheetDetails &d = sheet.details;
         if (!run(connection,

@@ -31,8 +31,6 @@ public:
         QString fileName;
     };
 
-    static constexpr const char *BranchCode = "{CA6BFF78-322C-4EA9-94AF-0BF243459C4E}";
-
     // A sheet made on the sheet-details page, written at the save.
     void queueSheet(const QString &key, const SheetDetails &details);
     bool hasQueuedSheets() const { return !m_sheets.isEmpty(); }

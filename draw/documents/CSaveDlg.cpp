@@ -14,6 +14,7 @@
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
+#include "platform/PlainFileName.h"
 #include "platform/ado/ScopedTransaction.h"
 
 #include <QComboBox>
@@ -28,12 +29,6 @@ namespace {
 
 // The name becomes a folder below File/TempFile/: no separators, no parent step.
 const char *const UnsafeNameText = "文件名不能包含 \"/\"、\"\\\" 或 \"..\"";
-
-bool IsSafeName(const QString &name)
-{
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QLatin1String(".."));
-}
 
 QString Extension()
 {
@@ -225,7 +220,7 @@ bool CSaveDlg::OnSave()
         AfxSourcerMessageBox(IDS_FILE_NAME_EMPTY, MB_OK, 0);
         return false;
     }
-    if (!IsSafeName(trimmed)) {
+    if (!IsPlainFileName(trimmed)) {
         AfxShowMessageBox(AfxGetAppTitle(), QString::fromUtf8(UnsafeNameText), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }

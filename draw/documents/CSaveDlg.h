@@ -38,6 +38,8 @@ public:
     void OnAssignTask();
     // Button 1188: true when the row was stored and the dialog ended with IDOK.
     bool OnSave();
+    // Whether the user already keeps a drawing of that name.
+    static bool FileNameExists(const QString &fileName);
 
     QLineEdit *nameBox() const { return m_editName; }
     QLineEdit *templateBox() const { return m_editTemplate; }
@@ -50,7 +52,6 @@ protected:
 private:
     // The members from the controls (true) or into them (false).
     void UpdateData(bool save);
-    bool FileNameExists(const QString &fileName);
     bool SaveToRecord(CSketchloomDoc &document);
     void SetDocumentSaved(CSketchloomDoc &document, const QString &key);
     bool MarkTemplateSheet(CSketchloomDoc &document);

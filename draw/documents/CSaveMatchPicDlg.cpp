@@ -1,5 +1,7 @@
 #include "CSaveMatchPicDlg.h"
 
+#include "CSaveDlg.h"
+
 #include "draw/dialogs/ControlId.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
@@ -82,9 +84,7 @@ bool CSaveMatchPicDlg::OnOK()
     if (!document || !data.m_pConnection)
         return false;
     const QString fileName = m_strPrefix + m_strName;
-    const bool taken = data.DBIsHaveRecord(
-        QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE cFileName = ? AND cMaker = ?"),
-        SqlParameters(QVariantList{fileName, theApp.m_strUserCode}));
+    const bool taken = CSaveDlg::FileNameExists(fileName);
     if (data.m_bError)
         return false;
     if (taken) {

@@ -72,9 +72,6 @@ void openNeighbourWindowsFrom(TMainFrm &window)
             context.uploadFile = [disk](const QString &file, bool makeThumbnail, bool &registered) {
                 return disk->registration().UploadChangedFile(file, makeThumbnail, &registered);
             };
-            context.deleteSourcesAfterUpload = [disk](const QStringList &files) {
-                disk->deletion().DeleteSourcesAfterUpload(files);
-            };
         }
         context.workFolder = &window.FileLoadDir;
         context.lastDownloaded = &window.LastDownloadedPatternMIDs;

@@ -61,6 +61,8 @@ const CQoTableToolView::MemberSlot *CQoTableToolView::Find(const QString &role) 
 
 void CQoTableToolView::LogCall(const MemberSlot &member, const QString &call, const CZqPoint &point)
 {
+    // Callers on the mouse and paint paths test IsEnabled first, so no names are built
+    // while nothing is traced.
     if (!member.logsItself)
         m_trace.Log(member.toolClass + QStringLiteral("::") + call, point);
 }
@@ -127,7 +129,7 @@ void CQoTableToolView::DrawToolOverlay(QPainter *painter)
             SetEngineLengthUnit(false);
         } else {
             const MemberSlot &member = *Find(item);
-            if (!member.logsItself)
+            if (!member.logsItself && m_trace.IsOverlayEnabled())
                 m_trace.LogOverlay(member.toolClass + QStringLiteral("::Draw*"));
             if (painter)
                 member.tool->Draw(painter);
@@ -156,7 +158,8 @@ void CQoTableToolView::CallOwn(const MemberSlot &member, ToolMessage message, un
         CallSlot(member, message, flags, p, key, repeat);
         return;
     }
-    LogCall(member, ToolMessageName(message), p);
+    if (m_trace.IsEnabled())
+        LogCall(member, ToolMessageName(message), p);
     if (auto *select = dynamic_cast<CZqSelectTool *>(member.tool)) {
         switch (message) {
         case ToolMessage::LButtonDown:
@@ -200,7 +203,8 @@ void CQoTableToolView::CallOwn(const MemberSlot &member, ToolMessage message, un
 void CQoTableToolView::CallSlot(const MemberSlot &member, ToolMessage message, unsigned flags,
                                 const CZqPoint &p, unsigned key, unsigned repeat)
 {
-    LogCall(member, ToolMessageName(message) + QLatin1Char('*'), p);
+    if (m_trace.IsEnabled())
+        LogCall(member, ToolMessageName(message) + QLatin1Char('*'), p);
     CZqToolObject *tool = member.tool;
     const ZQPOINT point = p;
     switch (message) {
@@ -236,7 +240,8 @@ void CQoTableToolView::CallSlot(const MemberSlot &member, ToolMessage message, u
 void CQoTableToolView::CallBase(ToolMessage message, unsigned flags, QPoint point, unsigned key,
                                 unsigned repeat, short delta)
 {
-    m_trace.Log(QStringLiteral("base::") + ToolMessageName(message), CZqPoint(point));
+    if (m_trace.IsEnabled())
+        m_trace.Log(QStringLiteral("base::") + ToolMessageName(message), CZqPoint(point));
     switch (message) {
     case ToolMessage::LButtonDown:
         CQoBaseView::OnLButtonDown(flags, point);

@@ -7,7 +7,7 @@ CZqSeamTool::CZqSeamTool(const QString &toolClass, int opMode, ToolCallTrace *tr
 
 void CZqSeamTool::Log(const QString &call, const CZqPoint &point)
 {
-    if (m_pTrace)
+    if (m_pTrace && m_pTrace->IsEnabled())
         m_pTrace->Log(m_strClass + QStringLiteral("::") + call, point);
 }
 
@@ -24,7 +24,7 @@ int CZqSeamTool::Attach(CQoBaseView *view)
 
 void CZqSeamTool::Draw(QPainter *)
 {
-    if (m_pTrace)
+    if (m_pTrace && m_pTrace->IsOverlayEnabled())
         m_pTrace->LogOverlay(m_strClass + QStringLiteral("::Draw*"));
 }
 

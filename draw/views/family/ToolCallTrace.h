@@ -23,6 +23,7 @@ public:
     void Log(const QString &name, const CZqPoint &point = CZqPoint());
     // The overlay's drawing calls are logged only while asked for, as renders come at any time.
     void SetOverlayEnabled(bool on) { m_bOverlay = on; }
+    bool IsOverlayEnabled() const { return m_bEnabled && m_bOverlay; }
     void LogOverlay(const QString &name);
     void Clear() { m_calls.clear(); }
     const QList<Call> &Calls() const { return m_calls; }
