@@ -1,5 +1,6 @@
 // Sketchloom_S, the drawing program of the suite.
 #include "draw/dialogs/small/SmallDialogCommands.h"
+#include "draw/documents/DocumentDialogCommands.h"
 #include "draw/documents/ProgramDocumentDialogs.h"
 #include "draw/documents/ProgramSaveDialogs.h"
 #include "draw/shell/CSketchloomApp.h"
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     ProgramSaveDialogs saveDialogs;
     theApp.m_pSaveDialogs = &saveDialogs;
     InstallSmallDialogCommands(theApp);
+    InstallDocumentDialogCommands(theApp);
     struct WindowsFirst
     {
         ~WindowsFirst() { theApp.ReleaseResources(); }

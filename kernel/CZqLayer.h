@@ -217,6 +217,15 @@ public:
     const QString &GetRecordKey() const { return m_strRecordKey; }
     void SetMarkLineColor(COLORREF c) { m_crMarkLine = c; }
     COLORREF GetMarkLineColor() const { return m_crMarkLine; }
+    // 1: the drawing shows its outlines only, fills left out.
+    void SetFrameDisplay(int v)
+    {
+        m_nFrameDisplay = v ? 1 : 0;
+        ++m_nChangeCount;
+    }
+    int GetFrameDisplay() const { return m_nFrameDisplay; }
+    // Deletes the aid lines and empties their list.
+    void DelAuxiliaryLine();
     void SetUpdateSwitch(int v) { m_nUpdateSwitch = v; }
     int GetUpdateSwitch() const { return m_nUpdateSwitch; }
     void SetReadyFlag(int v) { m_nReadyFlag = v; }
@@ -340,6 +349,7 @@ private:
     QString m_strRecordKey;
     COLORREF m_crMarkLine = 0;
     int m_nUpdateSwitch = 0;
+    int m_nFrameDisplay = 0;
     int m_nReadyFlag = 0;
     int m_nAfterReadState = 0;
 };

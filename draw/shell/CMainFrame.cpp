@@ -118,6 +118,8 @@ int CMainFrame::OnCreate()
     RouteDocumentCommands();
     RoutePaletteCommands();
     RouteToolViewCommands();
+    RoutePaneCommands();
+    RouteDialogCommands();
     CSketchloomView::RegisterContextMenu();
     m_commands->startIdleUpdates();
     return 0;
@@ -170,12 +172,6 @@ void CMainFrame::OnDrawingOpened()
 {
     if (m_wndPreviewBar)
         m_wndPreviewBar->previewPane().RebuildThumbs(m_wndPreviewBar->previewPane().m_nFirst, false, true);
-}
-
-void CMainFrame::ShowTablePanes(int group)
-{
-    m_nTablePaneGroup = group;
-    ++m_nTablePaneRequests;
 }
 
 void CMainFrame::ShowProgressBar(bool show, int upperBound)

@@ -67,11 +67,11 @@ void CMainFrame::OnActiveFrameChanged()
         m_pKernelDoc = active;
         CZqBase::m_nStaticID = active->m_nStaticID;
     }
-    if (active == m_pActiveDoc)
+    // No drawing is active while a modal dialog runs: the drawing it returns to keeps its
+    // current tool command.
+    if (!active || active == m_pActiveDoc)
         return;
     m_pActiveDoc = active;
-    if (!active)
-        return;
     const int command = ToolTable::CommandOfViewClass(ViewRegistry::ClassName(AfxGetActiveToolView()));
     if (command)
         m_nCurrentToolCmd = command;
