@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CZqDisplayMatMessageView.h"
+#include "CZqElementRoomView.h"
 #include "CZqEntityMirrorView.h"
 #include "CZqJiMingXianView.h"
 #include "CZqLSHGongjuView.h"
