@@ -1,5 +1,6 @@
 #include "ToolMembers.h"
 
+#include "CZqBasicFillTool.h"
 #include "CZqDisplayMatMessageTool.h"
 #include "CZqElementRoomTool.h"
 #include "CZqFangDaTool.h"
@@ -39,6 +40,8 @@ std::unique_ptr<CZqToolObject> MakeToolMember(const ToolViewMemberSpec &spec, To
         return std::make_unique<CZqJiMingXianTool>(trace);
     if (name == QLatin1String("CZqTextureFillTool"))
         return std::make_unique<CZqTextureFillTool>(trace);
+    if (name == QLatin1String("CZqBasicFillTool"))
+        return std::make_unique<CZqBasicFillTool>(trace);
     if (name == QLatin1String("CZqElementRoomTool"))
         return std::make_unique<CZqElementRoomTool>(trace);
     if (name == QLatin1String("CZqLinearFillTool"))

@@ -441,6 +441,7 @@ const QHash<QString, ViewMaker> &OwnViews()
         {QStringLiteral("CZqDisplayMatMessageView"), Make<CZqDisplayMatMessageView>()},
         {QStringLiteral("CZqTextureFillView"), Make<CZqTextureFillView>()},
         {QStringLiteral("CZqElementRoomView"), Make<CZqElementRoomView>()},
+        {QStringLiteral("CZqBasicFillView"), Make<CZqBasicFillView>()},
     };
     return views;
 }
