@@ -119,6 +119,13 @@ public:
     // The region-state word: 0 after every change of the region list.
     int GetRegionState() const { return m_nRegionState; }
     void SetRegionState(int s) { m_nRegionState = s; }
+    // Stacking of placed pictures (list 0) and fill regions (list 1): the entry at index goes
+    // to the back (drawn first), to the front, or one place back or forward. Non-zero when it
+    // moved; an index outside the list, another list, or a step past either end moves nothing.
+    int MoveToBack(int index, int list);
+    int MoveToFront(int index, int list);
+    int MoveBackward(int index, int list);
+    int MoveForward(int index, int list);
 
     Counters &GetCounters() { return m_counters; }
 
@@ -305,6 +312,8 @@ private:
     QList<ZqList<QOELEMENTINFO> *> ReferenceLists();
     void DropFromSelections(const QOELEMENTINFO &info);
     int SelectInto(ZqList<QOELEMENTINFO> &list, const CZqPoint &pt, double r);
+    // Moves the entry of a stacking list (0 pictures, 1 fill regions) from one place to another.
+    int MoveStacked(int list, int from, int to);
 
     ZqArray<CQoGroup> m_groups;
     ZqArray<CZqPartDatas> m_parts;

@@ -115,6 +115,9 @@ const QHash<int, QString> &DrawStringTable()
         {61548, QStringLiteral("色块|潘东号: ")},
         {61546, QStringLiteral("布册:  ")},
         {61547, QStringLiteral("页码:  ")},
+        // The element room's save.
+        {61540, QStringLiteral("请先框选要素对象!")},
+        {61999, QStringLiteral("请输入描述!")},
     };
     return table;
 }

@@ -77,6 +77,24 @@ int ShellViewHost::CurrentFillValue() const
     return static_cast<int>(theApp.m_crCurrentFill);
 }
 
+CSQLDataSetBase *ShellViewHost::DataSet() const
+{
+    return &theApp.m_dataSet;
+}
+
+QString ShellViewHost::ProgramFolder() const
+{
+    return theApp.m_strProgramFolder;
+}
+
+QWidget *ShellViewHost::MainFramePanel(const QString &className) const
+{
+    for (QWidget *panel : m_frame.findChildren<QWidget *>())
+        if (QLatin1String(panel->metaObject()->className()) == className)
+            return panel;
+    return nullptr;
+}
+
 int ShellViewHost::CurrentFillKind() const
 {
     return theApp.m_nCurrentFillMode;

@@ -40,6 +40,9 @@ public:
     void ActivateToolByClassName(const QString &viewClass) override;
     int CurrentFillValue() const override;
     int CurrentFillKind() const override;
+    CSQLDataSetBase *DataSet() const override;
+    QString ProgramFolder() const override;
+    QWidget *MainFramePanel(const QString &className) const override;
     CZhiNengInPutDlg *InputBar() const override;
     CQoNavigatorWindow *NavigatorWindow() const override;
 

@@ -10,6 +10,7 @@
 
 class CQoNavigatorWindow;
 class CQoViewDocument;
+class CSQLDataSetBase;
 class CZhiNengInPutDlg;
 class QWidget;
 
@@ -62,6 +63,14 @@ public:
     // A right press in the free pen: the document's mark flag among the open documents and
     // the star mark of its button on the open-documents bar.
     virtual void MarkDocument(CQoViewDocument *) {}
+
+    // The program's database connection, or null without one.
+    virtual CSQLDataSetBase *DataSet() const { return nullptr; }
+    // The program's folder, with a trailing separator.
+    virtual QString ProgramFolder() const;
+    // The main frame's library panel of that run-time class (the accessory, fastener,
+    // element-room, style-template and resource panels), or null.
+    virtual QWidget *MainFramePanel(const QString &) const { return nullptr; }
 
     // The main frame's tool input bar, or null.
     virtual CZhiNengInPutDlg *InputBar() const { return nullptr; }

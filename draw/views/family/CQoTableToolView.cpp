@@ -303,6 +303,10 @@ void CQoTableToolView::RunMessage(ToolMessage message, unsigned flags, QPoint de
             if (SelectionGateOpen())
                 CallOwn(*Find(item.role), message, flags, p, key, repeat);
             break;
+        case ToolStep::GatedOwnClosed:
+            if (!SelectionGateOpen())
+                CallOwn(*Find(item.role), message, flags, p, key, repeat);
+            break;
         case ToolStep::Base:
             CallBase(message, flags, device, key, repeat, delta);
             break;
@@ -335,7 +339,7 @@ void CQoTableToolView::RunMessage(ToolMessage message, unsigned flags, QPoint de
             OnEffectToggle();
             break;
         case ToolStep::ContextMenu:
-            OnContextMenu(flags);
+            OnContextMenu(flags, p, device);
             break;
         case ToolStep::ViewRectKey:
             m_trace.Log(QStringLiteral("m_ViewRectTool::KeyDown*"));

@@ -1,6 +1,8 @@
 #include "ToolMembers.h"
 
+#include "CZqBasicFillTool.h"
 #include "CZqDisplayMatMessageTool.h"
+#include "CZqElementRoomTool.h"
 #include "CZqFangDaTool.h"
 #include "CZqFullTool.h"
 #include "CZqJiMingXianTool.h"
@@ -38,6 +40,10 @@ std::unique_ptr<CZqToolObject> MakeToolMember(const ToolViewMemberSpec &spec, To
         return std::make_unique<CZqJiMingXianTool>(trace);
     if (name == QLatin1String("CZqTextureFillTool"))
         return std::make_unique<CZqTextureFillTool>(trace);
+    if (name == QLatin1String("CZqBasicFillTool"))
+        return std::make_unique<CZqBasicFillTool>(trace);
+    if (name == QLatin1String("CZqElementRoomTool"))
+        return std::make_unique<CZqElementRoomTool>(trace);
     if (name == QLatin1String("CZqLinearFillTool"))
         return std::make_unique<CZqLinearFillTool>(trace);
     return std::make_unique<CZqSeamTool>(name, spec.opMode, trace);

@@ -15,6 +15,7 @@ enum class ToolStep
     Own,
     Slot,
     GatedOwn,
+    GatedOwnClosed,
     Base,
     BaseRounded,
     Refresh,

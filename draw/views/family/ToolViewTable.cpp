@@ -122,6 +122,16 @@ const ToolViewRow Rows[] = {
      true,
      0,
      {"P S Sel E B", "P S Sel E*", "P S Sel E* B", "P E", "P", nullptr, "B Sel* E*"}},
+    // The overlay is the view's own: the selection tool in save mode, else the engine, then
+    // the base's marks.
+    {"CZqElementRoomView",
+     {{"E", "CZqElementRoomTool", -1}, {"Sel", "CZqSelectTool", 11093}},
+     "E Sel",
+     nullptr,
+     false,
+     0,
+     {"P S B [Sel] [!E]", "P B S [Sel] [!E]", "P B [Sel] [!E]", "P S Default Menu", "P S Default E0", nullptr,
+      "B E*", ""}},
     {"CZqEntityMirrorView",
      {{"E", "CZqEntityMirrorTool", 11123}, {"Sel", "CZqSelectTool", 11093}},
      "Sel E",
@@ -430,6 +440,8 @@ const QHash<QString, ViewMaker> &OwnViews()
         {QStringLiteral("CZqEntityMirrorView"), Make<CZqEntityMirrorView>()},
         {QStringLiteral("CZqDisplayMatMessageView"), Make<CZqDisplayMatMessageView>()},
         {QStringLiteral("CZqTextureFillView"), Make<CZqTextureFillView>()},
+        {QStringLiteral("CZqElementRoomView"), Make<CZqElementRoomView>()},
+        {QStringLiteral("CZqBasicFillView"), Make<CZqBasicFillView>()},
     };
     return views;
 }
@@ -489,6 +501,7 @@ CQoTableToolView *MakeTableToolView(const QString &name, CQoViewDocument *docume
 void RegisterToolViewTable(ViewRegistry &registry)
 {
     CZqTextureFillView::RegisterMenu();
+    CZqElementRoomView::RegisterMenu();
     for (const ToolViewClass &viewClass : ToolViewTable()) {
         const QString name = QString::fromLatin1(viewClass.row->viewClass);
         if (registry.HasFactory(name))

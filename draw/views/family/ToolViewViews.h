@@ -1,7 +1,9 @@
 // The table tool views with state, setters or pre-translation of their own.
 #pragma once
 
+#include "CZqBasicFillView.h"
 #include "CZqDisplayMatMessageView.h"
+#include "CZqElementRoomView.h"
 #include "CZqEntityMirrorView.h"
 #include "CZqJiMingXianView.h"
 #include "CZqLSHGongjuView.h"

@@ -3,17 +3,14 @@
 #pragma once
 
 #include "ToolViewTable.h"
+// Its PrintTo shows QString values in failure messages.
+#include "BackendTest.h"
 #include "ViewTestSupport.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 struct FamilyFixture
 {

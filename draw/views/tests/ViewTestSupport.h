@@ -11,6 +11,7 @@
 #include "kernel/CZqLayer.h"
 
 #include <QDir>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStringList>
@@ -44,6 +45,9 @@ public:
     int LengthUnit() const override { return lengthUnit; }
     int CurrentFillValue() const override { return fillValue; }
     int CurrentFillKind() const override { return fillKind; }
+    CSQLDataSetBase *DataSet() const override { return dataSet; }
+    QString ProgramFolder() const override { return programFolder; }
+    QWidget *MainFramePanel(const QString &className) const override { return panels.value(className); }
 
     bool mainWindow = true;
     COLORREF background = 0x000000;
@@ -59,6 +63,9 @@ public:
     int lengthUnit = 0;
     int fillValue = 0;
     int fillKind = 0;
+    CSQLDataSetBase *dataSet = nullptr;
+    QString programFolder = QDir::tempPath() + QStringLiteral("/");
+    QHash<QString, QWidget *> panels;
 };
 
 using SelectTestView = CQoSelectPatternView;
