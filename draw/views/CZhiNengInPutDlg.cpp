@@ -55,6 +55,8 @@ bool IsEnterOrEscape(int key)
 CZhiNengInPutDlg::CZhiNengInPutDlg(QWidget *parent) : CResizableDialog(TemplateId, parent)
 {
     setWindowFlags(Qt::Widget);
+    // A child of the frame: the bar paints its own ground under the controls.
+    setAutoFillBackground(true);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(4);

@@ -4,6 +4,7 @@
 #include "FrameScope.h"
 
 #include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 
@@ -168,6 +169,10 @@ TEST_F(InputBarSetup, OverallStretchSetupLetsAAndBRelabel)
     EXPECT_EQ(frame.m_nStretchInput, 0);
     bar.OnRatioMode();
     EXPECT_FALSE(FindControl(&bar, 1014)->isVisibleTo(&bar));
+    // The fabric library pane is the work-room bar with its panel.
+    ASSERT_NE(frame.workRoomBar(), nullptr);
+    EXPECT_EQ(frame.framePanes().pane(FramePanes::FabricLibraryPane), frame.workRoomBar());
+    EXPECT_EQ(frame.workRoomBar()->pane(), &frame.workRoomBar()->workRoom());
     EXPECT_EQ(static_cast<QLineEdit *>(FindControl(&bar, 1015))->text(), QStringLiteral("2"));
 }
 

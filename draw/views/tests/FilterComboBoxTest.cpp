@@ -182,6 +182,23 @@ TEST(FilterComboBox, DropDownListNeverFilters)
     EXPECT_EQ(f.box.view()->currentIndex().row(), 1);
 }
 
+TEST(FilterComboBox, DropWidthFitsTheWidestEntry)
+{
+    for (const int fit : {0, 1}) {
+        ComboFixture f(CFilterComboBox::Plain);
+        const QString wide = QStringLiteral("Brushed cotton twill, heavy");
+        f.box.AddString(wide);
+        f.box.m_bFitDropWidth = fit;
+        f.box.resize(60, 26);
+        f.box.showPopup();
+        const int text = f.box.fontMetrics().horizontalAdvance(wide);
+        if (fit)
+            EXPECT_GT(f.box.view()->width(), text);
+        else
+            EXPECT_LT(f.box.view()->minimumWidth(), text);
+    }
+}
+
 TEST(FilterComboBox, SelectionFollowsAndClearsTheHighlight)
 {
     ComboFixture f(CFilterComboBox::Plain);
