@@ -28,6 +28,7 @@ class CPreviewBar;
 class CReferenceLibBar;
 class CPreviewStripDlg;
 class CTreeToolBar;
+class CWorkRoomBar;
 class CTreeToolMiniFrame;
 class CSketchloomDoc;
 class CRibbonStatusBar;
@@ -106,6 +107,7 @@ public:
     CEffectPicBar *effectPicBar() const { return m_wndEffectPicBar; }
     CControlTableBar *controlTableBar() const { return m_wndControlTableBar; }
     CPreviewBar *previewBar() const { return m_wndPreviewBar; }
+    CWorkRoomBar *workRoomBar() const { return m_wndWorkRoomBar; }
     // A drawing was made or opened: the preview pane shows it as the newest.
     void OnDrawingOpened();
     // The navigation view (dialog 1160), made hidden with the frame.
@@ -135,6 +137,9 @@ public:
     int m_nCurrentToolCmd = FreePenCommand;
     int m_bSheetCommandEnabled = 1;
     int m_bInputBarShown = 0;
+    // Set while the input bar takes the overall stretch's ratios or values (setup 9), which
+    // buttons A and B relabel; 0 otherwise.
+    int m_nStretchInput = 0;
     // The pane-tool button shown as pressed (1 to 14), -1 for none.
     int m_nPressedPaneTool = -1;
     // The pattern-stitch pane's window; none while closed.
@@ -190,6 +195,7 @@ private:
     CEffectPicBar *m_wndEffectPicBar = nullptr;
     CControlTableBar *m_wndControlTableBar = nullptr;
     CPreviewBar *m_wndPreviewBar = nullptr;
+    CWorkRoomBar *m_wndWorkRoomBar = nullptr;
     std::unique_ptr<ShellPaneHost> m_paneHost;
     std::unique_ptr<CNavigationViewDlg> m_pNavigationDlg;
     std::vector<std::unique_ptr<CDebugInfoDlg>> m_debugWindows;

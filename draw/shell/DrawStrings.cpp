@@ -105,6 +105,11 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_FILE_NAME_EMPTY, QStringLiteral("文件名不能为空")},
         {IDS_FILE_NAME_TAKEN, QStringLiteral("文件名已存在，请重新输入")},
         {IDS_MATCH_PICTURE_PREFIX, QStringLiteral("搭配图")},
+        // The quick-input bar's labels for the overall stretch.
+        {61648, QStringLiteral("横比例")},
+        {61649, QStringLiteral("纵比例")},
+        {62121, QStringLiteral("横向值")},
+        {62122, QStringLiteral("纵向值")},
         // The lines of a material tip.
         {61923, QStringLiteral("名称：")},
         {61922, QStringLiteral("分类:  ")},

@@ -4,6 +4,7 @@
 #include "CSketchloomApp.h"
 #include "GlobalHelpers.h"
 
+#include "CChildFrame.h"
 #include "CSketchloomDoc.h"
 
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
@@ -202,9 +203,27 @@ QString ShellViewHost::ActiveToolViewClassName() const
     return view ? ViewRegistry::ClassName(view) : QString();
 }
 
+QWidget *ShellViewHost::ActiveToolView() const
+{
+    return AfxGetActiveToolView();
+}
+
+QList<QWidget *> ShellViewHost::ActiveDocumentViews() const
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (!document || !document->frame() || !document->frame()->widget())
+        return {};
+    return {document->frame()->widget()};
+}
+
 CZhiNengInPutDlg *ShellViewHost::InputBar() const
 {
     return m_frame.inputBar();
+}
+
+int ShellViewHost::StretchInputFlag() const
+{
+    return m_frame.m_nStretchInput;
 }
 
 CQoNavigatorWindow *ShellViewHost::NavigatorWindow() const

@@ -33,6 +33,8 @@ public:
     void SetZoomPaneText(const QString &text) override;
     void FocusActiveToolView() override;
     QString ActiveToolViewClassName() const override;
+    QWidget *ActiveToolView() const override;
+    QList<QWidget *> ActiveDocumentViews() const override;
     // The switches a view asks for run on the next turn of the event loop, after the asking
     // view's handler has returned (the switch destroys that view).
     void PanAt(const QString &viewClass, int x, int y) override;
@@ -44,6 +46,7 @@ public:
     QString ProgramFolder() const override;
     QWidget *MainFramePanel(const QString &className) const override;
     CZhiNengInPutDlg *InputBar() const override;
+    int StretchInputFlag() const override;
     CQoNavigatorWindow *NavigatorWindow() const override;
 
 private:

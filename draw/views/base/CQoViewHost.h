@@ -6,6 +6,7 @@
 
 #include "kernel/ZqTypes.h"
 
+#include <QList>
 #include <QString>
 
 class CQoNavigatorWindow;
@@ -51,6 +52,10 @@ public:
     virtual void FocusActiveToolView() {}
     // The run-time class name of the active tool view, empty when none.
     virtual QString ActiveToolViewClassName() const { return QString(); }
+    // The active tool view, null when none.
+    virtual QWidget *ActiveToolView() const { return nullptr; }
+    // The views of the active document, first to last; none without an active document.
+    virtual QList<QWidget *> ActiveDocumentViews() const { return {}; }
     // The main frame's pan command 32877 at a layer point for a view class (the long press).
     virtual void PanAt(const QString &, int, int) {}
     // The main frame's tool switch by tool number, and by the class name of a tool view.
@@ -74,6 +79,9 @@ public:
 
     // The main frame's tool input bar, or null.
     virtual CZhiNengInPutDlg *InputBar() const { return nullptr; }
+    // The main frame's stretch-input flag: set while the bar takes the overall stretch's
+    // ratios or values.
+    virtual int StretchInputFlag() const { return 0; }
     // The picture window of the navigator pane, or null.
     virtual CQoNavigatorWindow *NavigatorWindow() const { return nullptr; }
 };
