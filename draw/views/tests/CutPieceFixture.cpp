@@ -137,8 +137,8 @@ PlainPiece AddPlainPiece(CZqLayer &layer, double x, double y)
     CurveOf(layer, p.jb).SetMwJbMark(maiWei.GetMwJbMark());
     p.maiWeiNotch = AddNotch(layer, p.maiWei, x + 60, y + 5, p.mark);
     info.AddDaoKouInfo(p.maiWeiNotch);
-    info.AddMaiWei(p.jb);
     info.AddMaiWei(p.maiWei);
+    info.AddMaiWei(p.jb);
 
     p.grain = AddMarkedCurve(layer, PieceLine(x + 50, y + 20, x + 50, y + 80), p.mark, ZQ_LM_GRAIN,
                              ZQ_ROLE_GRAIN_LINE);

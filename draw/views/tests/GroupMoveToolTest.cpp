@@ -52,6 +52,8 @@ TEST(MoveGroup, EverythingOfThePieceMovesOnce)
          std::initializer_list<std::pair<const char *, QOELEMENTINFO>>{{"FB", p.fb},
                                                                        {"JB", p.jb},
                                                                        {"FB notch", p.fbNotch},
+                                                                       {"MaiWei curve", p.maiWei},
+                                                                       {"MaiWei notch", p.maiWeiNotch},
                                                                        {"grain line", p.grain},
                                                                        {"chamfer", p.chamfer},
                                                                        {"inner line", p.innerLine},

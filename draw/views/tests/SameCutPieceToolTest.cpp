@@ -3,6 +3,7 @@
 #include "ViewTestSupport.h"
 
 #include "CZqSameCutPieceTool.h"
+#include "CollectRegionsOnSelection.h"
 
 #include "kernel/CQoGroup.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
@@ -126,8 +127,8 @@ TEST(CopyGroups, RolesNotchesAndLinksOfAPlainPiece)
     EXPECT_EQ(fx.Curve(fb).m_notch.notchIds, ZqList<int>{before.notch + 2});
     EXPECT_EQ(fx.Curve(fbNotch).m_notch.ownerFb.id, fb.id);
     ASSERT_EQ(info.GetMaiWei().GetSize(), 2);
-    EXPECT_EQ(info.GetMaiWei()[0].id, jb.id);
-    const QOELEMENTINFO maiWei = info.GetMaiWei()[1];
+    EXPECT_EQ(info.GetMaiWei()[1].id, jb.id);
+    const QOELEMENTINFO maiWei = info.GetMaiWei()[0];
     EXPECT_EQ(fx.Curve(mwNotch).m_notch.number, before.notch + 1);
     EXPECT_EQ(fx.Curve(maiWei).m_notch.notchIds, ZqList<int>{before.notch + 1});
     EXPECT_EQ(fx.Curve(maiWei).GetSameCpMark(), copy.GetSameCpMark());
@@ -356,4 +357,119 @@ TEST(CopyElements, AFillOnTheCopiedOutlineIsDuplicatedAndTheSourceFollowsTheCopy
     EXPECT_EQ(fills[2].fillColor, 0x336699u);
     EXPECT_EQ(fills[1].outlineInfo[0].id, p.fb.id);
     EXPECT_EQ(fx.layer.GetRegionState(), 0);
+}
+
+TEST(CopyGroups, ACopiedTopstitchInnerLineIsDetachedFromItsSource)
+{
+    CopyFixture fx;
+    const PlainPiece p = AddPlainPiece(fx.layer);
+    CZqCurve &line = fx.Curve(p.innerLine);
+    line.SetJMXState(1);
+    line.m_topstitch.serial = 4;
+    line.m_topstitch.source = p.jb;
+    line.MarkChanged();
+    const RefList copies = fx.CopyPieces({p.group});
+    ASSERT_EQ(copies.GetSize(), 1);
+    const CZqCurve &copy = fx.Curve(fx.Group(copies[0]).GetSameCpInfo().GetInLine()[0].info);
+    EXPECT_EQ(copy.GetJMXState(), 1);
+    EXPECT_EQ(copy.m_topstitch.serial, -1);
+    EXPECT_EQ(copy.m_topstitch.source.id, -1);
+    EXPECT_EQ(fx.Curve(p.innerLine).m_topstitch.serial, 4);
+}
+
+TEST(CopyNotches, TheExtractionToolsCallSkipsAndPrunes)
+{
+    CopyFixture fx;
+    const PlainPiece p = AddPlainPiece(fx.layer);
+    const QOELEMENTINFO owner =
+        GetInfoBy3Val(fx.layer.AddCurve(PieceLine(0, 400, 100, 400)), ZQ_KIND_CURVE, 0);
+    ASSERT_EQ(fx.tool.BindSourceLayer(&fx.layer), 1);
+    EXPECT_EQ(fx.tool.BindSourceLayer(nullptr), 0);
+    const int counter = fx.layer.GetCounters().notch;
+    RefList out;
+    RefList notches{p.fbNotch, p.text, GetInfoBy3Val(8888, ZQ_KIND_CURVE, 0), p.maiWeiNotch};
+    fx.tool.CopyNotches(out, notches, owner, -1);
+    ASSERT_EQ(out.GetSize(), 2);
+    EXPECT_EQ(notches.GetSize(), 3);
+    EXPECT_EQ(fx.Curve(owner).m_notch.notchIds, (ZqList<int>{counter + 1, counter + 2}));
+    for (const QOELEMENTINFO &notch : out) {
+        EXPECT_EQ(notch.sub, ZQ_ROLE_NOTCH);
+        EXPECT_EQ(fx.Curve(notch).m_notch.ownerPlain.id, owner.id);
+        EXPECT_EQ(fx.Curve(notch).GetSameCpMark(), -1);
+    }
+    // An owner that is no curve gets nothing.
+    RefList none;
+    fx.tool.CopyNotches(none, notches, p.text, -1);
+    EXPECT_TRUE(none.isEmpty());
+}
+
+TEST(CopyLinks, EveryChamferEntryAdvancesTheCounter)
+{
+    CopyFixture fx;
+    const PlainPiece p = AddPlainPiece(fx.layer);
+    ASSERT_EQ(fx.tool.BindSourceLayer(&fx.layer), 1);
+    const int counter = fx.layer.GetCounters().chamfer;
+    QList<CZqSameCutPieceTool::FbPair> pairs{{GetInfoBy3Val(7777, ZQ_KIND_CURVE, 5), p.fb}, {p.fb, p.fb}};
+    RefList chamfers{p.text, GetInfoBy3Val(9999, ZQ_KIND_CURVE, 9), p.chamfer};
+    fx.tool.LinkChamferCurves(pairs, chamfers);
+    EXPECT_EQ(fx.layer.GetCounters().chamfer, counter + 3);
+    EXPECT_EQ(chamfers.GetSize(), 2);
+    // The pair whose old FB is gone was pruned on the way.
+    EXPECT_EQ(pairs.size(), 1);
+    EXPECT_EQ(fx.Curve(p.chamfer).GetChamMark(), counter + 3);
+    EXPECT_EQ(fx.layer.GetStruParaFbApt().last().chamMark, counter + 3);
+    const CZqSameCutPieceTool::FbPair none = fx.tool.FindChamferPair(pairs, -5);
+    EXPECT_EQ(none.oldFb.id, -1);
+    EXPECT_EQ(none.newFb.kind, -1);
+}
+
+TEST(CopyLinks, ASeamWidthRecordReplacesTheFirstOneOfItsNetOutline)
+{
+    CopyFixture fx;
+    const PlainPiece p = AddPlainPiece(fx.layer);
+    StruFbJbWid second;
+    second.linkNo = 50;
+    second.jb = p.jb;
+    fx.layer.GetStFJWApt().append(second);
+    StruFbJbWid record;
+    record.linkNo = 99;
+    record.jb = p.jb;
+    fx.tool.RegisterGrainLinesAndWidths({GetInfoBy3Val(p.grain.id, ZQ_KIND_CURVE, 6)}, {record});
+    const ZqList<StruFbJbWid> &widths = fx.layer.GetStFJWApt();
+    ASSERT_EQ(widths.GetSize(), 2);
+    EXPECT_EQ(widths[0].linkNo, 50);
+    EXPECT_EQ(widths[1].linkNo, 99);
+    EXPECT_EQ(fx.layer.GetBuWenLInfoApt().GetSize(), 2);
+}
+
+TEST(CollectRegionsOnSelection, RegionsWhoseBoundaryLiesOnTheElements)
+{
+    CZqLayer layer;
+    auto region = [&layer](QList<int> boundary, QList<int> elements) {
+        FillColorRegion r;
+        for (int id : boundary) {
+            CurveRecord record;
+            record.sourceId = id;
+            r.outlineRecords.Add(record);
+        }
+        for (int id : elements)
+            r.outlineInfo.Add(GetInfoBy3Val(id, ZQ_KIND_CURVE, 0));
+        layer.AddRegion(r);
+    };
+    region({1, 2}, {});
+    region({1, 3}, {});
+    region({}, {2, 9});
+    region({}, {9, 2});
+    region({}, {});
+    region({2}, {9});
+    const ZqList<QOELEMENTINFO> elements{GetInfoBy3Val(1, ZQ_KIND_TEXT, 4),
+                                         GetInfoBy3Val(2, ZQ_KIND_CURVE, 0)};
+    QList<int> indexes{42};
+    CollectRegionsOnSelection(&layer, indexes, elements);
+    EXPECT_EQ(indexes, (QList<int>{0, 2, 5}));
+    CollectRegionsOnSelection(&layer, indexes, {});
+    EXPECT_TRUE(indexes.isEmpty());
+    CollectRegionsOnSelection(nullptr, indexes, elements);
+    EXPECT_TRUE(indexes.isEmpty());
+    EXPECT_EQ(layer.GetFillRegionApt().GetSize(), 6);
 }

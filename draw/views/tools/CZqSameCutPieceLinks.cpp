@@ -162,8 +162,8 @@ void CZqSameCutPieceTool::AddMaiWeiRecords(CSameCpInfo &info, CSameCpInfo &symIn
         if (!net)
             continue;
         CSameCpInfo &target = net->GetSymCPState() ? symInfo : info;
-        target.AddMaiWei(record.jb);
         target.AddMaiWei(record.mw);
+        target.AddMaiWei(record.jb);
     }
 }
 
