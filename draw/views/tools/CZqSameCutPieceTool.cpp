@@ -284,15 +284,15 @@ void CZqSameCutPieceTool::CopyInfoLists(CSameCpInfo &destination, CSameCpInfo &s
 {
     CopyColouredLines(destination.GetInLine(), source.GetInLine(), mark);
     CopyColouredLines(destination.GetInClose(), source.GetInClose(), mark);
-    CopyList(destination.GetInText(), source.GetInText(), mark, ZQ_KIND_TEXT, &CZqLayer::GetTextApt,
+    CopyList(destination.GetInText(), source.GetInText(), mark, ZQ_KIND_TEXT, m_pSrcTexts,
              &CZqLayer::AddText);
-    CopyList(destination.GetDaKong(), source.GetDaKong(), mark, ZQ_KIND_CIRCLE, &CZqLayer::GetCircleApt,
+    CopyList(destination.GetDaKong(), source.GetDaKong(), mark, ZQ_KIND_CIRCLE, m_pSrcCircles,
              &CZqLayer::AddCircle);
-    CopyList(destination.GetKongSign(), source.GetKongSign(), mark, ZQ_KIND_CIRCLE, &CZqLayer::GetCircleApt,
+    CopyList(destination.GetKongSign(), source.GetKongSign(), mark, ZQ_KIND_CIRCLE, m_pSrcCircles,
              &CZqLayer::AddCircle);
-    CopyList(destination.GetInPart(), source.GetInPart(), mark, ZQ_KIND_PART, &CZqLayer::GetPartApt,
+    CopyList(destination.GetInPart(), source.GetInPart(), mark, ZQ_KIND_PART, m_pSrcParts,
              &CZqLayer::AddPart);
-    CopyList(destination.GetCutCur(), source.GetCutCur(), mark, ZQ_KIND_CURVE, &CZqLayer::GetCurveApt,
+    CopyList(destination.GetCutCur(), source.GetCutCur(), mark, ZQ_KIND_CURVE, m_pSrcCurves,
              &CZqLayer::AddCurve);
 }
 
@@ -334,12 +334,11 @@ QOELEMENTINFO CZqSameCutPieceTool::CopyColouredLine(const QOELEMENTINFO &line, i
 
 template <typename T>
 void CZqSameCutPieceTool::CopyList(RefList &destination, RefList &source, int mark, int kind,
-                                   ZqArray<T> &(CZqLayer::*array)(), int (CZqLayer::*add)(const T &))
+                                   ZqArray<T> *array, int (CZqLayer::*add)(const T &))
 {
     for (int i = 0; i < source.GetSize();) {
-        const T *element = source.at(i).kind == kind
-                               ? ElementIn(m_pSrcLayer, (m_pSrcLayer->*array)(), source.at(i))
-                               : nullptr;
+        const T *element =
+            source.at(i).kind == kind && array ? ElementIn(m_pSrcLayer, *array, source.at(i)) : nullptr;
         if (!element) {
             source.removeAt(i);
             continue;

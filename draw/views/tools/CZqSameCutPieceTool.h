@@ -63,7 +63,7 @@ private:
     // Copies of the listed elements of one kind with the mark, each added to the attached
     // layer; entries gone from the source are pruned from source.
     template <typename T>
-    void CopyList(RefList &destination, RefList &source, int mark, int kind, ZqArray<T> &(CZqLayer::*array)(),
+    void CopyList(RefList &destination, RefList &source, int mark, int kind, ZqArray<T> *array,
                   int (CZqLayer::*add)(const T &));
     CQoGroup *SourceGroup(const QOELEMENTINFO &group) const;
     CZqCurve *SourceCurve(const QOELEMENTINFO &curve) const;
