@@ -78,6 +78,18 @@ public:
     // The right-button pick list (OnRSelect).
     ZqList<QOELEMENTINFO> &GetRInfoApt() { return m_rightInfo; }
     ZqList<QOELEMENTINFO> &GetOpLPtyGroupApt() { return m_opLPtyGroup; }
+    // The notch list: references of the drawing's notch curves; a tool that makes a notch
+    // appends it. Kept in the file with the layer's own values.
+    ZqList<QOELEMENTINFO> &GetDaoKouApt() { return m_daoKou; }
+    // out (emptied first) receives, for each notch number in order, the notches of the notch
+    // list that still exist and carry that number (each notch once); a mark of 0 or more takes
+    // only the notches of that same-cut-piece mark.
+    void GetCurveDaoKou(ZqList<QOELEMENTINFO> &out, const ZqList<int> &numbers, int mark);
+    // The same for the notch numbers of a curve; nothing for a reference that is no curve.
+    void GetCurveDaoKou(ZqList<QOELEMENTINFO> &out, const QOELEMENTINFO &curve, int mark);
+    // Detaches a topstitch line from the line it was made from: its topstitch record goes
+    // back to the default (no serial, no source); the line keeps its look and states.
+    void DelJMLInfo(const QOELEMENTINFO &curve);
 
     // Link and material records.
     ZqList<StruParaFb> &GetStruParaFbApt() { return m_paraFb; }
@@ -325,7 +337,7 @@ private:
     ZqArray<CZqText> m_texts;
     ZqList<StruCaiPian> m_struCp;
     ZqList<QOELEMENTINFO> m_cpDelJb, m_adjustJb, m_aloneEditJb, m_aidLines, m_fbInfo, m_bwlInfo, m_buWenLInfo,
-        m_zsBs, m_dragInfo, m_pickInfo, m_rightInfo, m_opLPtyGroup;
+        m_zsBs, m_dragInfo, m_pickInfo, m_rightInfo, m_opLPtyGroup, m_daoKou;
     ZqList<StruParaFb> m_paraFb;
     ZqList<StruMatInfo> m_matInfo;
     ZqList<MaterialTip> m_materialTips;

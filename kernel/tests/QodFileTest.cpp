@@ -232,6 +232,8 @@ TEST(QodFile, CommittedFilesOfOlderVersionsLoad)
         layer.SetFileName(path);
         ASSERT_EQ(layer.DaoDataRead(), 1) << layer.GetLastError().toStdString();
         ExpectDrawing(layer, path == kFixtureV3 || path == kFixtureV4, path == kFixtureV4);
+        // Their layer values come before the notch list was kept: it reads empty.
+        EXPECT_TRUE(layer.GetDaoKouApt().isEmpty());
         // Written again, it is a file of the current version.
         const QByteArray again = layer.ToQodBytes();
         EXPECT_EQ(qFromLittleEndian<quint32>(again.constData() + 8), CStorageFormat::kQodVersion);
