@@ -256,6 +256,7 @@ void CZqLayer::ArrayEmpty()
     m_siFang.RemoveAll();
     m_siFangSides.RemoveAll();
     m_labels.RemoveAll();
+    m_signPts.RemoveAll();
     m_nRegionState = 0;
     ClearNearPtCurInfo();
     EndBulkChange();
