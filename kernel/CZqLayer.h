@@ -118,6 +118,9 @@ public:
     // on and in every undo step).
     void AddLable(const ZQLABEL &label) { m_labels.append(label); }
     ZqList<ZQLABEL> &GetLabelApt() { return m_labels; }
+    // The sign points: marked points kept apart from the elements (drawing files from version 5
+    // on, every undo step).
+    ZqList<CZqPoint> &GetSignPtApt() { return m_signPts; }
     // Removes and destroys the curve at a position of the curve array (the ones after it move
     // down); false for a position outside it.
     bool RemoveCurveAt(int index);
@@ -349,6 +352,7 @@ private:
     ZqList<ZQRECT> m_siFangFrames;
     ZqList<struSiFang> m_siFang, m_siFangSides;
     ZqList<ZQLABEL> m_labels;
+    ZqList<CZqPoint> m_signPts;
     int m_nRegionState = 0;
     int m_nElementCounter = 0;
     Counters m_counters;

@@ -138,6 +138,9 @@ void CZqLayer::IoTail(CArchive &ar, quint32 version)
     if (version < 4)
         return;
     IoVersioned(ar, m_labels, kernelVersion);
+    if (version < 5)
+        return;
+    ZqSerial::IoList(ar, m_signPts, 40);
 }
 
 bool CZqLayer::LoadDrawing(CArchive &ar, quint32 version)
@@ -200,4 +203,5 @@ void CZqLayer::TakeTail(CZqLayer &other)
     m_siFang.swap(other.m_siFang);
     m_siFangSides.swap(other.m_siFangSides);
     m_labels.swap(other.m_labels);
+    m_signPts.swap(other.m_signPts);
 }

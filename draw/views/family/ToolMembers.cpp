@@ -9,10 +9,13 @@
 #include "CZqLineColorAdjustTool.h"
 #include "CZqLinearFillTool.h"
 #include "CZqMandiTool.h"
+#include "CZqMarkKouJuTool.h"
 #include "CZqMoveTool.h"
 #include "CZqSelectTool.h"
+#include "CZqSignPtDelTool.h"
 #include "CZqSuoXiaoTool.h"
 #include "CZqTextureFillTool.h"
+#include "CZqTuXingPenTool.h"
 
 #include <QHash>
 
@@ -31,6 +34,9 @@ std::unique_ptr<CZqToolObject> MakeToolMember(const ToolViewMemberSpec &spec, To
         {QStringLiteral("CZqDisplayMatMessageTool"),
          [] { return std::make_unique<CZqDisplayMatMessageTool>(); }},
         {QStringLiteral("CZqLineColorAdjustTool"), [] { return std::make_unique<CZqLineColorAdjustTool>(); }},
+        {QStringLiteral("CZqSignPtDelTool"), [] { return std::make_unique<CZqSignPtDelTool>(); }},
+        {QStringLiteral("CZqMarkKouJuTool"), [] { return std::make_unique<CZqMarkKouJuTool>(); }},
+        {QStringLiteral("CZqTuXingPenTool"), [] { return std::make_unique<CZqTuXingPenTool>(); }},
     };
     if (const auto found = tools.constFind(name); found != tools.constEnd())
         return found.value()();

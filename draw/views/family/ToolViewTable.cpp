@@ -372,7 +372,7 @@ const ToolViewRow Rows[] = {
      "snap E base",
      false,
      0,
-     {"P S E B", "P S E R", "P S E B", "P E0", "P E0", nullptr, "B E* I"}},
+     {"P S E B", "P S E R", "P S E B", "P E0", "P E0", nullptr, "B E* I", "E*"}},
     {"CZqSymModifyView",
      {{"E", "CZqSymModifyTool", 11188}, {"Sel", "CZqSelectTool", 11093}},
      "Sel E",
@@ -387,7 +387,7 @@ const ToolViewRow Rows[] = {
      true,
      0,
      {"P Sel E Sgn B", "P Sel E Sgn R", "P Sel E0 Sgn B", "P E Sel Sgn0 B~", "P E* Sgn0 Default", nullptr,
-      "Sel* E* Sgn* B", "B"}},
+      "Sel* E* Sgn* B", "Sgn* B"}},
     {"CZqTextureFillView",
      {{"Sel", "CZqSelectTool", 11093}, {"E", "CZqTextureFillTool", -1}},
      "Sel E",
@@ -442,6 +442,7 @@ const QHash<QString, ViewMaker> &OwnViews()
         {QStringLiteral("CZqTextureFillView"), Make<CZqTextureFillView>()},
         {QStringLiteral("CZqElementRoomView"), Make<CZqElementRoomView>()},
         {QStringLiteral("CZqBasicFillView"), Make<CZqBasicFillView>()},
+        {QStringLiteral("CZqTuXingPenView"), Make<CZqTuXingPenView>()},
     };
     return views;
 }

@@ -11,3 +11,4 @@
 #include "CZqMandiView.h"
 #include "CZqScaleView.h"
 #include "CZqTextureFillView.h"
+#include "CZqTuXingPenView.h"
