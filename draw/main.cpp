@@ -5,6 +5,7 @@
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/DrawStrings.h"
 #include "draw/shell/StderrMessageBox.h"
+#include "draw/shell/rights/RightsCommand.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     ProgramSaveDialogs saveDialogs;
     theApp.m_pSaveDialogs = &saveDialogs;
     InstallSmallDialogCommands(theApp);
+    InstallRightsCommand(theApp);
     struct WindowsFirst
     {
         ~WindowsFirst() { theApp.ReleaseResources(); }
