@@ -4,6 +4,8 @@
 #include "CRightManageNewDlg.h"
 #include "RightsCommand.h"
 
+#include "client/shell/foundation/UserAccountStore.h"
+#include "client/shell/start/LoginCheck.h"
 #include "draw/dialogs/ControlId.h"
 #include "guikit/ProgramPictures.h"
 #include "libs/sqldb/AfxTrace.h"
@@ -210,6 +212,12 @@ TEST_P(RightsDialogs, NewUsersOneAfterTheOther)
     EXPECT_EQ(PopupPicture(), 174);
     EXPECT_EQ(column("cPassWord", VectorCode).toString(), VectorStored);
     EXPECT_TRUE(StoredPassword().check(VectorCode.toUpper(), VectorPassword, VectorStored));
+    // The client's login takes the new user with the typed password, and only with it.
+    UserAccountStore accounts(m_sales);
+    EXPECT_EQ(LoginCheck::check(VectorCode, VectorPassword, accounts, StoredPassword()).outcome,
+              LoginCheck::Outcome::Accepted);
+    EXPECT_EQ(LoginCheck::check(VectorCode, VectorPassword.toLower(), accounts, StoredPassword()).outcome,
+              LoginCheck::Outcome::WrongPassword);
     EXPECT_EQ(column("bN_Search", VectorCode).toInt(), 1);
     EXPECT_EQ(column("IsGovernor", VectorCode).toInt(), 1);
     EXPECT_EQ(column("bN_Audit", VectorCode).toInt(), 0);
