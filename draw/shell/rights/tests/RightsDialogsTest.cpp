@@ -2,6 +2,7 @@
 
 #include "CRightManageModifDlg.h"
 #include "CRightManageNewDlg.h"
+#include "GbkLanguageFile.h"
 #include "RightsCommand.h"
 
 #include "client/shell/foundation/UserAccountStore.h"
@@ -450,5 +451,22 @@ TEST_P(RightsDialogs, NoTraceTextHoldsAPassword)
 }
 
 QELVO_BACKEND_TESTS(RightsDialogs);
+
+TEST(RightsDialogTexts, LanguageFileSetsTheCaptionOnlyAndTheEditDialogsKeepTheirs)
+{
+    RegisterDrawStrings();
+    MessageBoxRecorder boxes;
+    GbkLanguageFile language(
+        QStringLiteral("[572]\r\n572=用户权限\r\n1126=表格\r\n[599]\r\n599=新用户\r\n1=存\r\n"));
+    ASSERT_TRUE(language.written());
+    CRightManageDlg rights;
+    rights.Create();
+    EXPECT_EQ(rights.windowTitle(), QStringLiteral("用户权限"));
+    EXPECT_EQ(rights.m_wndGrid->horizontalHeaderItem(0)->text(), QStringLiteral("用户账号"));
+    CRightManageNewDlg added;
+    added.Create();
+    EXPECT_EQ(added.windowTitle(), QStringLiteral("新建权限"));
+    EXPECT_EQ(control<QPushButton>(added, CRightEditDlg::OkButton)->text(), QStringLiteral("保存"));
+}
 
 } // namespace
