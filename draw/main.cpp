@@ -6,6 +6,7 @@
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/DrawStrings.h"
 #include "draw/shell/StderrMessageBox.h"
+#include "draw/shell/rights/RightsCommand.h"
 
 #include <QApplication>
 
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     theApp.m_pSaveDialogs = &saveDialogs;
     InstallSmallDialogCommands(theApp);
     InstallDocumentDialogCommands(theApp);
+    InstallRightsCommand(theApp);
     struct WindowsFirst
     {
         ~WindowsFirst() { theApp.ReleaseResources(); }

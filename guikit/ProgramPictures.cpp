@@ -1,5 +1,6 @@
 #include "ProgramPictures.h"
 
+#include "StripButtonPictures.h"
 #include "ToolCellPicture.h"
 
 #include <QDir>
@@ -324,9 +325,29 @@ quint64 key(Kind kind, int number)
     return (quint64(kind) << 32) | quint32(number);
 }
 
+// The stitch window's two tab icons, 16 x 16 each on magenta (the transparent colour): a
+// pattern stitch of small crosses and a special stitch of a zigzag over a dashed line, drawn
+// without smoothing so that no edge mixes with the magenta.
+constexpr const char *StitchTabIconsSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16" viewBox="0 0 32 16" shape-rendering="crispEdges">
+<rect width="32" height="16" fill="#ff00ff"/>
+<path d="M2 4 l4 4 m0 -4 l-4 4 M8 8 l4 4 m0 -4 l-4 4 M10 2 l4 4 m0 -4 l-4 4" stroke="#1d4f91" stroke-width="1.5"/>
+<path d="M17 7 l3 -4 l3 8 l3 -8 l3 8 l2 -4" fill="none" stroke="#c0392b" stroke-width="1.5"/>
+<path d="M17 14 h3 m2 0 h3 m2 0 h3" stroke="#1d4f91" stroke-width="1.5"/>
+</svg>)svg";
+
+// The table with the rights dialog's strip pictures added.
+QHash<quint64, PictureEntry> withStripButtons(QHash<quint64, PictureEntry> entries)
+{
+    for (const int number : StripButtonPictures::numbers())
+        entries.insert(key(Kind::Bitmap, number),
+                       {nullptr, StripButtonPictures::svg(number), StripButtonPictures::size(number)});
+    return entries;
+}
+
 const QHash<quint64, PictureEntry> &table()
 {
-    static const QHash<quint64, PictureEntry> entries = {
+    static const QHash<quint64, PictureEntry> entries = withStripButtons({
         {key(Kind::Picture, ProgramPictures::LoginIcon), {"apps/48/kuser.svg", nullptr, QSize(48, 48)}},
         {key(Kind::Picture, ProgramPictures::PopupSuccess),
          {"status/64/dialog-positive.svg", nullptr, QSize(48, 48)}},
@@ -365,6 +386,7 @@ const QHash<quint64, PictureEntry> &table()
         {key(Kind::Bitmap, 1068), {nullptr, TableTabNormalSvg, QSize(23, 64)}},
         {key(Kind::Bitmap, 1069), {nullptr, TableTabSelectedSvg, QSize(23, 64)}},
         {key(Kind::Bitmap, 1070), {nullptr, TableTabHoverSvg, QSize(23, 64)}},
+        {key(Kind::Bitmap, 1155), {nullptr, StitchTabIconsSvg, QSize(32, 16)}},
         {key(Kind::Bitmap, 438), {"actions/16/window-close.svg", nullptr, QSize(12, 12)}},
         {key(Kind::Bitmap, 541), {"actions/16/application-menu.svg", nullptr, QSize(16, 16)}},
         {key(Kind::PngLoad, 542), {"emblems/16/emblem-shared.svg", nullptr, QSize(14, 14)}},
@@ -372,7 +394,7 @@ const QHash<quint64, PictureEntry> &table()
         {key(Kind::PngLoad, 449), {"emblems/16/emblem-favorite.svg", nullptr, QSize(14, 14)}},
         {key(Kind::PngLoad, ProgramPictures::MarkOff), {nullptr, MarkOffSvg, QSize(16, 16)}},
         {key(Kind::PngLoad, ProgramPictures::MarkOn), {nullptr, MarkOnSvg, QSize(16, 16)}},
-    };
+    });
     return entries;
 }
 
