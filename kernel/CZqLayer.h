@@ -20,6 +20,7 @@
 #include "ZqArray.h"
 #include "ZqIdTable.h"
 #include "ZqLabel.h"
+#include "ZqLabelRecord.h"
 #include "ZqLinkRecords.h"
 #include "ZqList.h"
 #include "ZqNearSearch.h"
@@ -106,6 +107,8 @@ public:
     // on and in every undo step).
     void AddLable(const ZQLABEL &label) { m_labels.append(label); }
     ZqList<ZQLABEL> &GetLabelApt() { return m_labels; }
+    // The label table of the session (text element id, name, deleted mark); not stored.
+    QList<ZqLabelRecord> &GetLabelTable() { return m_labelTable; }
     // Removes and destroys the curve at a position of the curve array (the ones after it move
     // down); false for a position outside it.
     bool RemoveCurveAt(int index);
@@ -319,6 +322,7 @@ private:
     ZqList<ZQRECT> m_siFangFrames;
     ZqList<struSiFang> m_siFang, m_siFangSides;
     ZqList<ZQLABEL> m_labels;
+    QList<ZqLabelRecord> m_labelTable;
     int m_nRegionState = 0;
     int m_nElementCounter = 0;
     Counters m_counters;

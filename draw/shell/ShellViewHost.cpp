@@ -194,3 +194,33 @@ CQoNavigatorWindow *ShellViewHost::NavigatorWindow() const
     CNavigationViewDlg *navigation = m_frame.navigationView();
     return navigation ? &navigation->navigator() : nullptr;
 }
+
+TextInputSettings &ShellViewHost::TextSettings()
+{
+    return theApp.m_textInput;
+}
+
+CSQLDataSetBase *ShellViewHost::DataSet() const
+{
+    return &theApp.m_dataSet;
+}
+
+QString ShellViewHost::UserCode() const
+{
+    return theApp.m_strUserCode;
+}
+
+int ShellViewHost::IsGovernor() const
+{
+    return theApp.m_rights.m_bGovernor;
+}
+
+CQoBaseView *ShellViewHost::ActiveToolView() const
+{
+    return qobject_cast<CQoBaseView *>(AfxGetActiveToolView());
+}
+
+CQoViewDocument *ShellViewHost::ActiveDocument() const
+{
+    return AfxGetActiveDoc();
+}

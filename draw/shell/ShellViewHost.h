@@ -41,6 +41,12 @@ public:
     int CurrentFillValue() const override;
     int CurrentFillKind() const override;
     CZhiNengInPutDlg *InputBar() const override;
+    TextInputSettings &TextSettings() override;
+    CSQLDataSetBase *DataSet() const override;
+    QString UserCode() const override;
+    int IsGovernor() const override;
+    CQoBaseView *ActiveToolView() const override;
+    CQoViewDocument *ActiveDocument() const override;
     CQoNavigatorWindow *NavigatorWindow() const override;
 
 private:

@@ -28,3 +28,9 @@ void CQoViewHost::Trace(const QString &text)
 {
     AfxQoTrace(text, TraceLevel());
 }
+
+void CQoViewHost::CloseTextInputWindow()
+{
+    if (QWidget *dialog = TextSettings().openDialog.data())
+        dialog->close();
+}

@@ -4,12 +4,16 @@
 // install none) the views see a program without a main window.
 #pragma once
 
+#include "TextInputSettings.h"
+
 #include "kernel/ZqTypes.h"
 
 #include <QString>
 
+class CQoBaseView;
 class CQoNavigatorWindow;
 class CQoViewDocument;
+class CSQLDataSetBase;
 class CZhiNengInPutDlg;
 class QWidget;
 
@@ -45,7 +49,20 @@ public:
     virtual void SetZoomSliderStep(int) {}
     virtual void SetZoomPaneText(const QString &) {}
     // Closes the text input window (caption text 61486) when one is open.
-    virtual void CloseTextInputWindow() {}
+    virtual void CloseTextInputWindow();
+    // The program-wide values of the text input dialog and the text engines.
+    virtual TextInputSettings &TextSettings() { return m_textSettings; }
+    // The application's data set over its connection (null without one), the current user's
+    // code and the user's governor right.
+    virtual CSQLDataSetBase *DataSet() const { return nullptr; }
+    virtual QString UserCode() const { return QString(); }
+    virtual int IsGovernor() const { return 0; }
+    // The active tool view and the active document, or null.
+    virtual CQoBaseView *ActiveToolView() const { return nullptr; }
+    virtual CQoViewDocument *ActiveDocument() const { return nullptr; }
+    // Refill the main frame's label information panel and its specification information panel.
+    virtual void RefreshLabelInfoPanel() {}
+    virtual void RefreshSpecInfoPanel() {}
     // Gives the keyboard focus to the active tool view.
     virtual void FocusActiveToolView() {}
     // The run-time class name of the active tool view, empty when none.
@@ -67,4 +84,7 @@ public:
     virtual CZhiNengInPutDlg *InputBar() const { return nullptr; }
     // The picture window of the navigator pane, or null.
     virtual CQoNavigatorWindow *NavigatorWindow() const { return nullptr; }
+
+private:
+    TextInputSettings m_textSettings;
 };

@@ -29,6 +29,8 @@ enum class ToolStep
     DefaultProcessing,
     FreePen,
     DragRect,
+    Wait,
+    ViewSteps,
 };
 
 struct ToolStepItem

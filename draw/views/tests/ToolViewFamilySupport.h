@@ -2,6 +2,7 @@
 // none, 2 pixels to the millimetre), with its call trace on from the start; messages go in as window events.
 #pragma once
 
+#include "BackendTest.h"
 #include "ToolViewTable.h"
 #include "ViewTestSupport.h"
 
@@ -9,11 +10,6 @@
 #include <QPainter>
 
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 struct FamilyFixture
 {

@@ -9,6 +9,7 @@
 #include "KeyCodes.h"
 
 #include "kernel/CZqLayer.h"
+#include "libs/sqldb/CSQLDataSetBase.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -44,6 +45,18 @@ public:
     int LengthUnit() const override { return lengthUnit; }
     int CurrentFillValue() const override { return fillValue; }
     int CurrentFillKind() const override { return fillKind; }
+    CSQLDataSetBase *DataSet() const override { return dataSet; }
+    QString UserCode() const override { return userCode; }
+    int IsGovernor() const override { return governor; }
+    CQoBaseView *ActiveToolView() const override { return activeView; }
+    CQoViewDocument *ActiveDocument() const override { return activeDocument; }
+    void ShowPopupMessage(int picture, const QString &title, const QString &message,
+                          const QString &caption) override
+    {
+        popups << QStringList{QString::number(picture), title, message, caption};
+    }
+    void RefreshLabelInfoPanel() override { panelRefreshes << QStringLiteral("label"); }
+    void RefreshSpecInfoPanel() override { panelRefreshes << QStringLiteral("specification"); }
 
     bool mainWindow = true;
     COLORREF background = 0x000000;
@@ -59,6 +72,13 @@ public:
     int lengthUnit = 0;
     int fillValue = 0;
     int fillKind = 0;
+    CSQLDataSetBase *dataSet = nullptr;
+    QString userCode;
+    int governor = 0;
+    CQoBaseView *activeView = nullptr;
+    CQoViewDocument *activeDocument = nullptr;
+    QList<QStringList> popups;
+    QStringList panelRefreshes;
 };
 
 using SelectTestView = CQoSelectPatternView;
