@@ -20,6 +20,7 @@
 #include "ZqArray.h"
 #include "ZqIdTable.h"
 #include "ZqLabel.h"
+#include "ZqLabelRecord.h"
 #include "ZqLinkRecords.h"
 #include "ZqList.h"
 #include "ZqNearSearch.h"
@@ -121,6 +122,8 @@ public:
     // The sign points: marked points kept apart from the elements (drawing files from version 5
     // on, every undo step).
     ZqList<CZqPoint> &GetSignPtApt() { return m_signPts; }
+    // The label table of the session (text element id, name, deleted mark); not stored.
+    QList<ZqLabelRecord> &GetLabelTable() { return m_labelTable; }
     // Removes and destroys the curve at a position of the curve array (the ones after it move
     // down); false for a position outside it.
     bool RemoveCurveAt(int index);
@@ -353,6 +356,7 @@ private:
     ZqList<struSiFang> m_siFang, m_siFangSides;
     ZqList<ZQLABEL> m_labels;
     ZqList<CZqPoint> m_signPts;
+    QList<ZqLabelRecord> m_labelTable;
     int m_nRegionState = 0;
     int m_nElementCounter = 0;
     Counters m_counters;

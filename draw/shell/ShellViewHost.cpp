@@ -78,11 +78,6 @@ int ShellViewHost::CurrentFillValue() const
     return static_cast<int>(theApp.m_crCurrentFill);
 }
 
-CSQLDataSetBase *ShellViewHost::DataSet() const
-{
-    return &theApp.m_dataSet;
-}
-
 QString ShellViewHost::ProgramFolder() const
 {
     return theApp.m_strProgramFolder;
@@ -203,11 +198,6 @@ QString ShellViewHost::ActiveToolViewClassName() const
     return view ? ViewRegistry::ClassName(view) : QString();
 }
 
-QWidget *ShellViewHost::ActiveToolView() const
-{
-    return AfxGetActiveToolView();
-}
-
 QList<QWidget *> ShellViewHost::ActiveDocumentViews() const
 {
     CSketchloomDoc *document = AfxGetActiveDoc();
@@ -230,4 +220,34 @@ CQoNavigatorWindow *ShellViewHost::NavigatorWindow() const
 {
     CNavigationViewDlg *navigation = m_frame.navigationView();
     return navigation ? &navigation->navigator() : nullptr;
+}
+
+TextInputSettings &ShellViewHost::TextSettings()
+{
+    return theApp.m_textInput;
+}
+
+CSQLDataSetBase *ShellViewHost::DataSet() const
+{
+    return &theApp.m_dataSet;
+}
+
+QString ShellViewHost::UserCode() const
+{
+    return theApp.m_strUserCode;
+}
+
+int ShellViewHost::IsGovernor() const
+{
+    return theApp.m_rights.m_bGovernor;
+}
+
+CQoBaseView *ShellViewHost::ActiveToolView() const
+{
+    return qobject_cast<CQoBaseView *>(AfxGetActiveToolView());
+}
+
+CQoViewDocument *ShellViewHost::ActiveDocument() const
+{
+    return AfxGetActiveDoc();
 }

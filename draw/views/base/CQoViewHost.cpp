@@ -34,3 +34,9 @@ QString CQoViewHost::ProgramFolder() const
 {
     return AppPaths::programFolder() + QLatin1Char('/');
 }
+
+void CQoViewHost::CloseTextInputWindow()
+{
+    if (QWidget *dialog = TextSettings().openDialog.data())
+        dialog->close();
+}

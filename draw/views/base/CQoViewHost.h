@@ -4,11 +4,14 @@
 // install none) the views see a program without a main window.
 #pragma once
 
+#include "TextInputSettings.h"
+
 #include "kernel/ZqTypes.h"
 
 #include <QList>
 #include <QString>
 
+class CQoBaseView;
 class CQoNavigatorWindow;
 class CQoViewDocument;
 class CSQLDataSetBase;
@@ -47,13 +50,24 @@ public:
     virtual void SetZoomSliderStep(int) {}
     virtual void SetZoomPaneText(const QString &) {}
     // Closes the text input window (caption text 61486) when one is open.
-    virtual void CloseTextInputWindow() {}
+    virtual void CloseTextInputWindow();
+    // The program-wide values of the text input dialog and the text engines.
+    virtual TextInputSettings &TextSettings() { return m_textSettings; }
+    // The application's data set over its connection (null without one), the current user's
+    // code and the user's governor right.
+    virtual CSQLDataSetBase *DataSet() const { return nullptr; }
+    virtual QString UserCode() const { return QString(); }
+    virtual int IsGovernor() const { return 0; }
+    // The active tool view and the active document, or null.
+    virtual CQoBaseView *ActiveToolView() const { return nullptr; }
+    virtual CQoViewDocument *ActiveDocument() const { return nullptr; }
+    // Refill the main frame's label information panel and its specification information panel.
+    virtual void RefreshLabelInfoPanel() {}
+    virtual void RefreshSpecInfoPanel() {}
     // Gives the keyboard focus to the active tool view.
     virtual void FocusActiveToolView() {}
     // The run-time class name of the active tool view, empty when none.
     virtual QString ActiveToolViewClassName() const { return QString(); }
-    // The active tool view, null when none.
-    virtual QWidget *ActiveToolView() const { return nullptr; }
     // The views of the active document, first to last; none without an active document.
     virtual QList<QWidget *> ActiveDocumentViews() const { return {}; }
     // The main frame's pan command 32877 at a layer point for a view class (the long press).
@@ -69,8 +83,6 @@ public:
     // the star mark of its button on the open-documents bar.
     virtual void MarkDocument(CQoViewDocument *) {}
 
-    // The program's database connection, or null without one.
-    virtual CSQLDataSetBase *DataSet() const { return nullptr; }
     // The program's folder, with a trailing separator.
     virtual QString ProgramFolder() const;
     // The main frame's library panel of that run-time class (the accessory, fastener,
@@ -84,4 +96,7 @@ public:
     virtual int StretchInputFlag() const { return 0; }
     // The picture window of the navigator pane, or null.
     virtual CQoNavigatorWindow *NavigatorWindow() const { return nullptr; }
+
+private:
+    TextInputSettings m_textSettings;
 };

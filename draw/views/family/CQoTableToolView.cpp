@@ -352,6 +352,13 @@ void CQoTableToolView::RunMessage(ToolMessage message, unsigned flags, QPoint de
             m_trace.Log(QStringLiteral("SwitchTool 0"));
             CQoViewHost::Current().SwitchTool(0);
             return;
+        case ToolStep::Wait:
+            if (IsWaiting())
+                return;
+            break;
+        case ToolStep::ViewSteps:
+            OnViewSteps(message, flags, p, key);
+            break;
         case ToolStep::DragRect:
             if (auto *rect =
                     MemberAs<CZqViewRectTool>(item.role.isEmpty() ? QStringLiteral("E") : item.role)) {

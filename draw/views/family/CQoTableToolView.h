@@ -51,6 +51,10 @@ protected:
     virtual void OnContextMenu(unsigned, const CZqPoint &, QPoint) {}
     // The engine's input mode for the snap-point substitution.
     virtual int EngineInputMode() const { return 0; }
+    // The W steps: while the view waits, its handlers return at once.
+    virtual bool IsWaiting() const { return false; }
+    // The V steps: the view's own steps of a message, with the click point made so far.
+    virtual void OnViewSteps(ToolMessage, unsigned, CZqPoint &, unsigned) {}
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

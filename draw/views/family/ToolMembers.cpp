@@ -1,18 +1,23 @@
 #include "ToolMembers.h"
 
 #include "CZqBasicFillTool.h"
+#include "CZqArrowTool.h"
 #include "CZqDisplayMatMessageTool.h"
 #include "CZqElementRoomTool.h"
 #include "CZqFangDaTool.h"
 #include "CZqFullTool.h"
 #include "CZqJiMingXianTool.h"
+#include "CZqLabelTool.h"
 #include "CZqLineColorAdjustTool.h"
+#include "CZqLineLabelTool.h"
 #include "CZqLinearFillTool.h"
 #include "CZqMandiTool.h"
 #include "CZqMarkKouJuTool.h"
 #include "CZqMoveTool.h"
+#include "CZqMultiLabelTool.h"
 #include "CZqSelectTool.h"
 #include "CZqSignPtDelTool.h"
+#include "CZqSingleLabelTool.h"
 #include "CZqSuoXiaoTool.h"
 #include "CZqTextureFillTool.h"
 #include "CZqTuXingPenTool.h"
@@ -52,6 +57,19 @@ std::unique_ptr<CZqToolObject> MakeToolMember(const ToolViewMemberSpec &spec, To
         return std::make_unique<CZqElementRoomTool>(trace);
     if (name == QLatin1String("CZqLinearFillTool"))
         return std::make_unique<CZqLinearFillTool>(trace);
+    using TraceMaker = std::function<std::unique_ptr<CZqToolObject>(ToolCallTrace *)>;
+    static const QHash<QString, TraceMaker> labelTools = {
+        {QStringLiteral("CZqLabelTool"), [](ToolCallTrace *t) { return std::make_unique<CZqLabelTool>(t); }},
+        {QStringLiteral("CZqArrowTool"), [](ToolCallTrace *t) { return std::make_unique<CZqArrowTool>(t); }},
+        {QStringLiteral("CZqLineLabelTool"),
+         [](ToolCallTrace *t) { return std::make_unique<CZqLineLabelTool>(t); }},
+        {QStringLiteral("CZqSingleLabelTool"),
+         [](ToolCallTrace *t) { return std::make_unique<CZqSingleLabelTool>(t); }},
+        {QStringLiteral("CZqMultiLabelTool"),
+         [](ToolCallTrace *t) { return std::make_unique<CZqMultiLabelTool>(t); }},
+    };
+    if (const auto found = labelTools.constFind(name); found != labelTools.constEnd())
+        return found.value()(trace);
     return std::make_unique<CZqSeamTool>(name, spec.opMode, trace);
 }
 

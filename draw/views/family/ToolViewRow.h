@@ -20,6 +20,8 @@
 //   Default       default window processing follows
 //   Free          switch to the free pen tool
 //   Drag          the view-rectangle drag of the engine
+//   W             return at once while the view waits (for its text input dialog)
+//   V             the view's own steps of the message (its click counting, Escape steps …)
 // A null cell is a message the view does not map (the base view's handler takes it).
 // Members are named by their roles: Sel for the selection tool, E for the engine, others as
 // the row names them.

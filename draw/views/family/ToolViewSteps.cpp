@@ -22,6 +22,8 @@ bool ParseToolSteps(const QString &cell, const QStringList &roles, ToolStepList 
         {QStringLiteral("Default"), ToolStep::DefaultProcessing},
         {QStringLiteral("Free"), ToolStep::FreePen},
         {QStringLiteral("Drag"), ToolStep::DragRect},
+        {QStringLiteral("W"), ToolStep::Wait},
+        {QStringLiteral("V"), ToolStep::ViewSteps},
     };
     steps.clear();
     for (const QString &token : cell.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {

@@ -30,6 +30,8 @@ enum class ToolStep
     DefaultProcessing,
     FreePen,
     DragRect,
+    Wait,
+    ViewSteps,
 };
 
 struct ToolStepItem

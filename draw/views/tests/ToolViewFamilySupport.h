@@ -2,6 +2,7 @@
 // none, 2 pixels to the millimetre), with its call trace on from the start; messages go in as window events.
 #pragma once
 
+#include "BackendTest.h"
 #include "ToolViewTable.h"
 // Its PrintTo shows QString values in failure messages.
 #include "BackendTest.h"

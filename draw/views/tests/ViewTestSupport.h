@@ -9,6 +9,7 @@
 #include "KeyCodes.h"
 
 #include "kernel/CZqLayer.h"
+#include "libs/sqldb/CSQLDataSetBase.h"
 
 #include <QDir>
 #include <QHash>
@@ -48,6 +49,17 @@ public:
     CSQLDataSetBase *DataSet() const override { return dataSet; }
     QString ProgramFolder() const override { return programFolder; }
     QWidget *MainFramePanel(const QString &className) const override { return panels.value(className); }
+    QString UserCode() const override { return userCode; }
+    int IsGovernor() const override { return governor; }
+    CQoBaseView *ActiveToolView() const override { return activeView; }
+    CQoViewDocument *ActiveDocument() const override { return activeDocument; }
+    void ShowPopupMessage(int picture, const QString &title, const QString &message,
+                          const QString &caption) override
+    {
+        popups << QStringList{QString::number(picture), title, message, caption};
+    }
+    void RefreshLabelInfoPanel() override { panelRefreshes << QStringLiteral("label"); }
+    void RefreshSpecInfoPanel() override { panelRefreshes << QStringLiteral("specification"); }
 
     bool mainWindow = true;
     COLORREF background = 0x000000;
@@ -66,6 +78,12 @@ public:
     CSQLDataSetBase *dataSet = nullptr;
     QString programFolder = QDir::tempPath() + QStringLiteral("/");
     QHash<QString, QWidget *> panels;
+    QString userCode;
+    int governor = 0;
+    CQoBaseView *activeView = nullptr;
+    CQoViewDocument *activeDocument = nullptr;
+    QList<QStringList> popups;
+    QStringList panelRefreshes;
 };
 
 using SelectTestView = CQoSelectPatternView;
