@@ -14,9 +14,9 @@ namespace {
 // cells while an entry's box stays small.
 constexpr int kVerticesPerEntry = 4;
 
-double Dist(double dx, double dy)
+double Dist2(double dx, double dy)
 {
-    return std::sqrt(dx * dx + dy * dy);
+    return dx * dx + dy * dy;
 }
 
 QRectF Square(const CZqPoint &pt, double radius)
@@ -114,38 +114,35 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, con
     if (radius < 0.0 || pt.IsInfPt())
         return false;
     const QPointF p(pt.x, pt.y);
+    // Distances are compared squared; a point on an outline counts only while no vertex is
+    // within radius, so outlines are not searched once one is.
+    const double radius2 = radius * radius;
     double bestVertex = std::numeric_limits<double>::max();
     double bestEdge = std::numeric_limits<double>::max();
     Hit vertexHit, edgeHit;
     // Equal distances go to the element first in order, then to the lower segment.
-    auto wins = [&](double d, double best, const Hit &held, const Item &item, int seg) {
-        if (d != best)
-            return d < best;
+    auto wins = [&](double d2, double best, const Hit &held, const Item &item, int seg) {
+        if (d2 != best)
+            return d2 < best;
         if (item.element == held.element)
             return seg < held.seg;
         return order(item) < order({held.element, held.kind});
     };
-    auto consider = [&](const QPointF &a, const QPointF &b, int seg, const Item &item, bool aIsVertex,
-                        bool bIsVertex) {
-        if (aIsVertex) {
-            const double d = Dist(a.x() - p.x(), a.y() - p.y());
-            if (d <= radius && wins(d, bestVertex, vertexHit, item, seg)) {
-                bestVertex = d;
-                vertexHit = {CZqPoint(a.x(), a.y(), 0.0), item.element, item.kind, seg, true, d};
-            }
+    auto vertex = [&](const QPointF &a, int seg, const Item &item) {
+        const double d2 = Dist2(a.x() - p.x(), a.y() - p.y());
+        if (d2 <= radius2 && wins(d2, bestVertex, vertexHit, item, seg)) {
+            bestVertex = d2;
+            vertexHit = {CZqPoint(a.x(), a.y(), 0.0), item.element, item.kind, seg, true, d2};
         }
-        if (bIsVertex) {
-            const double d = Dist(b.x() - p.x(), b.y() - p.y());
-            if (d <= radius && wins(d, bestVertex, vertexHit, item, seg + 1)) {
-                bestVertex = d;
-                vertexHit = {CZqPoint(b.x(), b.y(), 0.0), item.element, item.kind, seg + 1, true, d};
-            }
-        }
+    };
+    auto edge = [&](const QPointF &a, const QPointF &b, int seg, const Item &item) {
+        if (bestVertex <= radius2)
+            return;
         const QPointF f = Foot(p, a, b);
-        const double d = Dist(f.x() - p.x(), f.y() - p.y());
-        if (d <= radius && wins(d, bestEdge, edgeHit, item, seg)) {
-            bestEdge = d;
-            edgeHit = {CZqPoint(f.x(), f.y(), 0.0), item.element, item.kind, seg, false, d};
+        const double d2 = Dist2(f.x() - p.x(), f.y() - p.y());
+        if (d2 <= radius2 && wins(d2, bestEdge, edgeHit, item, seg)) {
+            bestEdge = d2;
+            edgeHit = {CZqPoint(f.x(), f.y(), 0.0), item.element, item.kind, seg, false, d2};
         }
     };
     m_index.Visit(Square(pt, radius), [&](int i) {
@@ -153,34 +150,32 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, con
         const Item item{e.element, e.kind};
         if (e.first >= 0) {
             const auto &pts = static_cast<CZqCurve *>(e.element)->m_ptArray;
-            if (e.first == e.last) {
-                const QPointF a(pts[e.first].x, pts[e.first].y);
-                consider(a, a, e.first, item, true, false);
-            }
+            for (int k = e.first; k <= e.last; ++k)
+                vertex(QPointF(pts[k].x, pts[k].y), k, item);
             for (int k = e.first; k < e.last; ++k)
-                consider(QPointF(pts[k].x, pts[k].y), QPointF(pts[k + 1].x, pts[k + 1].y), k, item, true,
-                         true);
+                edge(QPointF(pts[k].x, pts[k].y), QPointF(pts[k + 1].x, pts[k + 1].y), k, item);
             return;
         }
         const QPolygonF outline = e.element->GetOutline();
         const bool closed = e.element->IsClosedOutline();
-        const bool corners = outline.size() <= 4;
+        if (outline.size() <= 4) {
+            // A small outline's corners are its vertices.
+            for (int k = 0; k < outline.size(); ++k)
+                vertex(outline[k], k, item);
+        }
         for (int k = 0; k + 1 < outline.size(); ++k)
-            consider(outline[k], outline[k + 1], k, item, corners, corners);
+            edge(outline[k], outline[k + 1], k, item);
         if (closed && outline.size() > 2)
-            consider(outline.last(), outline.first(), int(outline.size()) - 1, item, false, false);
+            edge(outline.last(), outline.first(), int(outline.size()) - 1, item);
         if (outline.size() == 1)
-            consider(outline[0], outline[0], 0, item, true, false);
+            edge(outline[0], outline[0], 0, item);
     });
-    if (bestVertex <= radius) {
-        hit = vertexHit;
-        return true;
-    }
-    if (bestEdge <= radius) {
-        hit = edgeHit;
-        return true;
-    }
-    return false;
+    const Hit *found = bestVertex <= radius2 ? &vertexHit : bestEdge <= radius2 ? &edgeHit : nullptr;
+    if (!found)
+        return false;
+    hit = *found;
+    hit.distance = std::sqrt(found->distance);
+    return true;
 }
 
 bool ZqNearSearch::Pick(const CZqPoint &pt, double radius, Hit &hit, const Order &order) const
