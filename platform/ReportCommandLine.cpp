@@ -37,8 +37,8 @@ std::optional<ReportCommandLine> ReportCommandLine::read(const QStringList &argu
     DrawingSecretHandOver::Secrets secrets;
     if (DrawingSecretHandOver::isHandOverName(values[3]) && DrawingSecretHandOver::redeem(values[3], secrets))
         line.password = secrets.databasePassword;
-    line.kind = arguments.at(4);
-    line.condition = arguments.at(5);
-    line.caller = arguments.value(6);
+    line.kind = arguments.at(KindPart);
+    line.condition = arguments.at(KindPart + 1);
+    line.caller = arguments.value(KindPart + 2);
     return line;
 }

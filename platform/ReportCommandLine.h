@@ -16,6 +16,8 @@ struct ReportCommandLine
 {
     static constexpr const char *ProgramName = "reporter";
     static constexpr int ClientCount = 6;
+    // The index of the report kind; the print condition follows it.
+    static constexpr int KindPart = 4;
 
     QString server;
     QString catalog;

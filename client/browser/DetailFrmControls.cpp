@@ -161,7 +161,7 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     menuItem(Popup_Template, u"N32"_s, u"忽略红灯状态"_s);
     menuItem(Popup_Template, u"N_TemplateOrder"_s, u"样板排期"_s);
     menuItem(Popup_Template, u"N68"_s, u"后续工作项通告 - 打版工作"_s);
-    menuItem(Popup_Template, u"N10"_s, u"以此板单新建打版文件"_s);
+    menuItem(Popup_Template, u"N10"_s, u"以此板单新建打版文件"_s)->setMenu(new QMenu(Popup_Template));
     menuItem(Popup_Template, u"N_SearchSameStyleTemplate"_s, u"查找相同系列板单"_s);
     Popup_PicViewStyle = namedMenu(&window, u"Popup_PicViewStyle"_s);
     const QStringList pictureCaptions{u"显示款式图"_s, u"显示成品图"_s, u"显示规格图"_s, u"显示样式图"_s,

@@ -4,8 +4,12 @@
 #include "ClientDataSet.h"
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
+#include "FourGridPage.h"
 #include "SilentStop.h"
 #include "TDetailFrm.h"
+
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include <utility>
 
@@ -31,6 +35,7 @@ DetailFrmDrops::DetailFrmDrops(TDetailFrm &window, TDataModule2 &data, DroppedFi
         m_window.LocateFileRow(m_window.Qry_Template(), sheetKey);
     };
     m_context.refreshList = [this] { SendClientMessage(&m_window, WM_BROWSER_REFRESH); };
+    m_context.showStyleFiles = [this] { m_window.fourGrid().RerunStyleSelection(); };
 }
 
 void DetailFrmDrops::FilesDropped(const QString &target, const QStringList &paths)
@@ -43,6 +48,22 @@ void DetailFrmDrops::FilesDropped(const QString &target, const QStringList &path
             const ClientDataSet &sheets = m_window.Qry_Template();
             upload.UploadSheetAttachments(
                 paths, sheets.recNo() >= 0 ? sheets.field(u"MID"_s).toText() : QString(), QString());
+        } else if (target == u"cxGrid_CAD"_s) {
+            upload.PatternGridDrop(paths, m_window.controls()._lbbtn_CAD->isEnabled());
+        } else if (target == u"ImageEnDBView3"_s || target == u"LayoutControl_Template"_s) {
+            // The four-grid view's sheet: the tree's selection again, then the sheet.
+            FourGridPage &fourGrid = m_window.fourGrid();
+            DropUploadContext onStyle = m_context;
+            onStyle.showSheet = [this, &fourGrid](const QString &sheetKey) {
+                m_window.fourGrid().RerunStyleSelection();
+                m_window.LocateFileRow(fourGrid.Qry_2(), sheetKey);
+            };
+            const ClientDataSet &sheet = fourGrid.Qry_2();
+            const ClientDataSet &pictures = fourGrid.Qry_1();
+            DroppedFileUpload(onStyle).UploadSheetAttachments(
+                paths, sheet.recNo() >= 0 ? sheet.field(u"MID"_s).toText() : QString(),
+                pictures.isActive() && !pictures.isEmpty() ? pictures.field(u"cCompStyleNo"_s).toText()
+                                                           : QString());
         }
     });
 }

@@ -7,8 +7,9 @@
 class TDataModule2;
 class TDetailFrm;
 
-// The data browser's drop targets: files and folders on the file list are uploaded,
-// spreadsheets on the sheet list become attachments of the current sheet.
+// The data browser's drop targets: files and folders on the file list and on the four-grid
+// view's pattern grid are uploaded, spreadsheets on the sheet list become attachments of its
+// current sheet, on the four-grid view's sheet picture or sheet layout of the four-grid sheet.
 class DetailFrmDrops final : public QObject
 {
     Q_OBJECT

@@ -3,14 +3,17 @@
 #include "ClientDataSet.h"
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
+#include "FourGridPage.h"
 #include "InformationPrompt.h"
 #include "NeighbourWindows.h"
+#include "SheetRecordEdits.h"
 #include "SilentStop.h"
 #include "TDetailFrm.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,15 +30,29 @@ DetailFrmPatternFileCommands::DetailFrmPatternFileCommands(TDetailFrm &window, T
     : QObject(&window), m_window(window), m_commands(data, window.Ary_Txt)
 {
     m_commands.confirm = [](const QString &question) { return Neighbours().askYesCancel(question); };
-    m_commands.confirmChange = [](const QString &question) {
-        return ShowInformationPrompt(question, 2, u"忽略红灯同步状态"_s, 0);
+    m_commands.confirmPrompt = [](const QString &question, const QString &title) {
+        return ShowInformationPrompt(question, 2, title, 0);
     };
     m_commands.tasksChanged = [this] {
         if (QWidget *owner = m_window.parentWidget())
             SendClientMessage(owner, WM_TASKS_CHANGED);
     };
+    m_newFiles.setCurrentTask = [this](const std::optional<WorkTask> &task) {
+        m_window.context().setCurrentTask(task);
+    };
     const DetailFrmControls &c = window.controls();
     const auto run = [](auto command) { return [command] { RunUserOperation(command); }; };
+    connect(c.btn_Edit, &QToolButton::clicked, this, run([this] { EditCurrent(); }));
+    connect(c.BarPop_New_CAD, &QMenu::triggered, this, [this](QAction *item) {
+        RunUserOperation([this, item] { m_newFiles.NewFileOfType(item->toolTip()); });
+    });
+    if (QAction *sheetFiles = c.Popup_Template->findChild<QAction *>(u"N10"_s))
+        if (QMenu *kinds = sheetFiles->menu())
+            connect(kinds, &QMenu::triggered, this, [this](QAction *item) {
+                RunUserOperation([this, item] {
+                    m_newFiles.NewPatternFileForSheet(m_window.Qry_Template(), item->toolTip());
+                });
+            });
     connect(c.btn_Del, &QToolButton::clicked, this, run([this] {
                 if (m_window.currentFunction() != 2)
                     return;
@@ -60,4 +77,43 @@ DetailFrmPatternFileCommands::DetailFrmPatternFileCommands(TDetailFrm &window, T
                         m_window.LocateFileRow(sheets, key);
                     }
                 }));
+}
+
+void DetailFrmPatternFileCommands::EditCurrent()
+{
+    switch (m_window.currentFunction()) {
+    case 1:
+        m_window.OpenSelectedFile();
+        break;
+    case 2:
+        EditTemplateSheet(m_window.Qry_Template());
+        m_window.btn_RefreshClick();
+        break;
+    case 3:
+        EditTemplateSheet(m_window.fourGrid().Qry_2());
+        m_window.btn_RefreshClick();
+        break;
+    default:
+        break;
+    }
+}
+
+bool DetailFrmPatternFileCommands::PasteSheet(const QString &copiedKey)
+{
+    PatternFileCommands::PastedSheet pasted;
+    RunUserOperation([&] { pasted = m_commands.PasteSheet(copiedKey); });
+    if (pasted.outcome == PatternFileCommands::Paste::Done) {
+        m_window.btn_RefreshClick();
+        m_window.fourGrid().SelectStyleNode(pasted.styleType, pasted.styleSeries, 2, pasted.styleNo);
+    }
+    return pasted.outcome != PatternFileCommands::Paste::SourceGone;
+}
+
+bool DetailFrmPatternFileCommands::PastePatternFile(const QString &copiedKey, const QString &hint)
+{
+    PatternFileCommands::Paste outcome = PatternFileCommands::Paste::Cancelled;
+    RunUserOperation([&] { outcome = m_commands.PastePatternFile(copiedKey, hint); });
+    if (outcome == PatternFileCommands::Paste::Done)
+        m_window.fourGrid().RerunStyleSelection();
+    return outcome != PatternFileCommands::Paste::SourceGone;
 }

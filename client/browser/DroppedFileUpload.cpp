@@ -21,6 +21,7 @@
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Dialect.h"
+#include "platform/ado/Parameters.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,14 +48,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString placeholders(int count)
-{
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << u"?"_s;
-    return marks.join(u", "_s);
 }
 
 QVariantList valuesOf(const QStringList &texts)
@@ -108,12 +101,12 @@ int DroppedFileUpload::EditUploadedFileInfo(DroppedFileWalk &walk) const
     if (!walk.registeredKeys.isEmpty())
         ExecuteOrStop(connection,
                       u"DELETE FROM TBX_File WHERE cFileType_ = 'Pattern' AND MID IN (%1)"_s.arg(
-                          placeholders(walk.registeredKeys.size())),
+                          qelvo::ado::Placeholders(walk.registeredKeys.size())),
                       valuesOf(walk.registeredKeys));
     qelvo::ado::Recordset rows =
         SelectOrStop(connection,
                      u"SELECT MID, cFileName, cFilePath FROM TBX_File WHERE MID IN (%1)"_s.arg(
-                         placeholders(walk.keys.size())),
+                         qelvo::ado::Placeholders(walk.keys.size())),
                      valuesOf(walk.keys));
     QStringList keys;
     QStringList paths;
@@ -147,17 +140,45 @@ void DroppedFileUpload::FileGridDrop(const QStringList &dropped) const
         sys.WarningMSNPop(partial);
         return;
     }
-    const int kept = EditUploadedFileInfo(walk);
-    QString firstKey;
-    if (kept > 0) {
-        firstKey = walk.keys.value(0);
-        if (!walk.paths.isEmpty())
-            m_context.deleteSourcesAfterUpload(walk.paths);
-    }
+    const int kept = keepUploaded(walk);
+    const QString firstKey = kept > 0 ? walk.keys.value(0) : QString();
     const QString refresh = FormatMessage(m_context.formText(34), {kept});
     const QString question = kept == walk.found ? refresh : partial + u","_s + refresh;
     if (m_context.confirm(question, u"拖动上传电子文件"_s))
         m_context.showUploadedFiles(firstKey);
+}
+
+int DroppedFileUpload::keepUploaded(DroppedFileWalk &walk) const
+{
+    const int kept = EditUploadedFileInfo(walk);
+    if (kept > 0 && !walk.paths.isEmpty())
+        m_context.deleteSourcesAfterUpload(walk.paths);
+    return kept;
+}
+
+void DroppedFileUpload::PatternGridDrop(const QStringList &dropped, bool mayDevelop) const
+{
+    TSysMgr &sys = SysMgr();
+    if (!mayDevelop) {
+        sys.WarningMSNPop(sys.Text(61));
+        return;
+    }
+    const QStringList extensions = EnabledExtensions();
+    if (extensions.isEmpty()) {
+        sys.WarningMSNPop(FormatMessage(m_context.formText(32), {m_context.formText(0)}));
+        return;
+    }
+    DroppedFileWalk walk = UploadDroppedFiles(dropped, extensions);
+    if (walk.processed == 0) {
+        sys.WarningMSNPop(m_context.formText(24) + m_context.formText(196));
+        return;
+    }
+    const int kept = keepUploaded(walk);
+    if (kept == walk.found)
+        sys.SuccessMSNPop(FormatMessage(m_context.formText(92), {kept}));
+    else
+        sys.WarningMSNPop(FormatMessage(m_context.formText(94), {walk.found, kept}));
+    m_context.showStyleFiles();
 }
 
 void DroppedFileUpload::UploadSheetAttachments(const QStringList &dropped, const QString &sheetKey,
@@ -279,10 +300,11 @@ void DroppedFileUpload::UploadSpreadsheetBatch(const QStringList &files, bool li
         sys.WarningMSNPop(m_context.formText(24));
         return;
     }
-    qelvo::ado::Recordset remaining = SelectOrStop(
-        connection,
-        u"SELECT MID FROM %1 WHERE MID IN (%2)"_s.arg(attachmentTable(), placeholders(keys.size())),
-        valuesOf(keys));
+    qelvo::ado::Recordset remaining =
+        SelectOrStop(connection,
+                     u"SELECT MID FROM %1 WHERE MID IN (%2)"_s.arg(attachmentTable(),
+                                                                   qelvo::ado::Placeholders(keys.size())),
+                     valuesOf(keys));
     QStringList stillStored;
     for (remaining.moveFirst(); !remaining.isEof(); remaining.moveNext())
         stillStored << paths.value(keys.indexOf(remaining.field(0).toText()));

@@ -36,6 +36,8 @@ struct DropUploadContext
     std::function<void(const QString &sheetKey)> showSheet = [](const QString &) {};
     // The window's list is filtered again (WM_BROWSER_REFRESH).
     std::function<void()> refreshList = [] {};
+    // The four-grid view shows the style's files again (the style tree's selection re-run).
+    std::function<void()> showStyleFiles = [] {};
 
     QString formText(int index) const { return formTexts.value(index); }
 };
@@ -56,12 +58,18 @@ public:
     int EditUploadedFileInfo(DroppedFileWalk &walk) const;
     // A drop on the file list.
     void FileGridDrop(const QStringList &dropped) const;
+    // A drop on the four-grid view's pattern grid; mayDevelop: the pattern-development
+    // function is open to the user.
+    void PatternGridDrop(const QStringList &dropped, bool mayDevelop) const;
     // A drop on the sheet (its key, empty without one, and the style number to prefill).
     void UploadSheetAttachments(const QStringList &dropped, const QString &sheetKey,
                                 const QString &styleNo) const;
     void UploadSpreadsheetBatch(const QStringList &files, bool limitOn, int limitKb) const;
 
 private:
+    // The stored rows of the drop after the file-details window; the local sources go when
+    // rows were kept. The kept count.
+    int keepUploaded(DroppedFileWalk &walk) const;
     void attachToNewSheet(const QString &file, const QString &styleNo) const;
 
     DropUploadContext &m_context;

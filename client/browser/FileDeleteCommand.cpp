@@ -7,6 +7,7 @@
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/Parameters.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/ScopedTransaction.h"
 
@@ -15,14 +16,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString marks(qsizetype count)
-{
-    QStringList list;
-    for (qsizetype i = 0; i < count; ++i)
-        list << u"?"_s;
-    return list.join(u", "_s);
-}
 
 QVariantList asValues(const QStringList &texts)
 {
@@ -83,7 +76,7 @@ void FileDeleteCommand::DeleteSelectedFiles(const QList<SelectedFile> &selected)
         return;
 
     const QString now = connection.dialect().serverTime();
-    const QString inFiles = u"MID IN ("_s + marks(deletable.size()) + u")"_s;
+    const QString inFiles = u"MID IN ("_s + qelvo::ado::Placeholders(deletable.size()) + u")"_s;
     ScopedTransaction transaction(connection);
     if (!transaction.isActive())
         StopOnDatabaseError(connection);
@@ -96,7 +89,7 @@ void FileDeleteCommand::DeleteSelectedFiles(const QList<SelectedFile> &selected)
     if (!sheets.isEmpty()) {
         ExecuteOrStop(connection,
                       u"UPDATE JqTemplete SET cSynchState = NULL, cType = '0' WHERE MID IN ("_s +
-                          marks(sheets.size()) + u")"_s,
+                          qelvo::ado::Placeholders(sheets.size()) + u")"_s,
                       asValues(sheets));
         for (const auto &[fileName, sheet] : std::as_const(boundFiles))
             ExecuteOrStop(connection,

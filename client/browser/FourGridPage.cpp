@@ -363,6 +363,12 @@ FourGridQueries::QueryBar FourGridPage::queryBarState() const
     return bar;
 }
 
+void FourGridPage::RerunStyleSelection()
+{
+    if (TreeView_Style->currentItem())
+        TreeView_StyleChange();
+}
+
 void FourGridPage::TreeView_StyleChange()
 {
     m_context.showTitle();

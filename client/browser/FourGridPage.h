@@ -101,6 +101,8 @@ public:
     // was selected (the function's refresh).
     void RefreshStyleTree(bool firstWhenNone = true);
     void TreeView_StyleChange();
+    // The selected node's change handler again (nothing without a selected node).
+    void RerunStyleSelection();
     void OpenStyleFiles(const SqlFragment &drawingCondition, const SqlFragment &patternCondition);
     FourGridQueries::QueryBar queryBarState() const;
 

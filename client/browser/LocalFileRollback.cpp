@@ -5,6 +5,7 @@
 #include "StoredFileWriter.h"
 #include "platform/PlainFileName.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/Parameters.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -90,15 +91,12 @@ LocalFileRollback::Result LocalFileRollback::restore(const QList<Pending> &pendi
     }
     if (handled.isEmpty())
         return result;
-    QStringList marks;
     QVariantList values;
-    for (const QString &mid : std::as_const(handled)) {
-        marks << u"?"_s;
+    for (const QString &mid : std::as_const(handled))
         values << mid;
-    }
     ExecuteOrStop(m_connection,
                   u"UPDATE OverrideFiles SET bHandled = 1, tHandleTime = %1 WHERE MID IN (%2)"_s.arg(
-                      m_connection.dialect().serverTime(), marks.join(u", "_s)),
+                      m_connection.dialect().serverTime(), qelvo::ado::Placeholders(values.size())),
                   values);
     result.restored = int(handled.size());
     return result;

@@ -104,10 +104,8 @@ void OutsideProgramCommands::MakeMarkerFromFiles(const QStringList &selectedKeys
                 continue;
             }
             const QDateTime time = row.field(u"tLastAccessTime"_s).toDateTime();
-            StoredFileWriter::write(folder + name, row.field(u"iFile"_s).toBytes(), time);
-            if (!row.field(u"iImage"_s).isNull())
-                StoredFileWriter::write(StoredFileWriter::metafileOf(folder + name),
-                                        row.field(u"iImage"_s).toBytes(), time);
+            StoredFileWriter::writeWithPicture(folder + name, row.field(u"iFile"_s).toBytes(),
+                                               row.field(u"iImage"_s).toBytes(), time);
             m_context.lists.add(key);
             ++downloaded;
         }

@@ -2,16 +2,23 @@
 
 #include "BrowserQueries.h"
 #include "DatabaseErrorStop.h"
+#include "ExcludedFolderScope.h"
 #include "HistoryCopies.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
+#include "NeighbourWindows.h"
+#include "StoredFileWriter.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
+#include "TemplateSheetCopy.h"
 #include "platform/PlainFileName.h"
+#include "platform/Shell.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ScopedTransaction.h"
 #include "platform/ado/TableInfo.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,6 +36,7 @@ void beginOrStop(ScopedTransaction &transaction, qelvo::ado::Connection &connect
 PatternFileCommands::PatternFileCommands(TDataModule2 &data, QStringList formTexts)
     : m_data(data), m_texts(std::move(formTexts))
 {
+    openDocument = [](const QString &path) { Shell::openDocument(path); };
 }
 
 QString PatternFileCommands::PastedName(const QString &typed, const QString &sourceExtension) const
@@ -197,7 +205,7 @@ bool PatternFileCommands::IgnoreRedState(const QString &key, bool sheet)
     const QString question =
         sheet ? u"该操作将刷新当前板单的进度版本为:"_s + target + u"，以同步关联的打版文件，是否继续操作?"_s
               : u"该操作将刷新当前文件的进度版本为:"_s + target + u"，以同步关联的板单，是否继续操作?"_s;
-    if (!confirmChange(question))
+    if (!confirmPrompt(question, u"忽略红灯同步状态"_s))
         return false;
     const QString now = connection.dialect().serverTime();
     ScopedTransaction transaction(connection);
@@ -214,4 +222,82 @@ bool PatternFileCommands::IgnoreRedState(const QString &key, bool sheet)
     if (!transaction.commit())
         StopOnDatabaseError(connection);
     return true;
+}
+
+PatternFileCommands::PastedSheet PatternFileCommands::PasteSheet(const QString &copiedKey)
+{
+    TSysMgr &sys = SysMgr();
+    qelvo::ado::Connection &connection = m_data.ADOConnection1();
+    const qelvo::ado::Recordset source =
+        SelectOrStop(connection, u"SELECT * FROM JqTemplete WHERE MID = ?"_s, QVariantList{copiedKey});
+    PastedSheet pasted;
+    if (copiedKey.isEmpty() || source.recordCount() == 0) {
+        sys.WarningMSNPop(formText(229));
+        pasted.outcome = Paste::SourceGone;
+        return pasted;
+    }
+    SheetDetails details;
+    details.styleNo = source.field(u"cCompStyleNo"_s).toText();
+    details.styleType = source.field(u"cStyleType"_s).toText();
+    details.styleSeries = source.field(u"cStyleSeries"_s).toText();
+    details.progressVersion = source.field(u"cTempleteType"_s).toText();
+    details.followUpMan = source.field(u"cMaker"_s).toText();
+    if (!Neighbours().completeSheetDetails(details))
+        return pasted;
+    pasted.key =
+        CopyTemplateSheet(copiedKey, details.sheetNo, details.styleNo, details.standardSize, details.sizes,
+                          details.followUpMan, details.styleSeries, details.styleType);
+    if (pasted.key.isEmpty()) {
+        sys.WarningMSNPop(formText(24));
+        return pasted;
+    }
+    pasted.outcome = Paste::Done;
+    pasted.styleType = details.styleType;
+    pasted.styleSeries = details.styleSeries;
+    pasted.styleNo = details.styleNo;
+    return pasted;
+}
+
+PatternFileCommands::Paste PatternFileCommands::PastePatternFile(const QString &copiedKey,
+                                                                 const QString &hint)
+{
+    const qelvo::ado::Recordset source = SelectOrStop(
+        m_data.ADOConnection1(), u"SELECT MID, cFileExt, cFileType_ FROM TBX_File WHERE MID = ?"_s,
+        QVariantList{copiedKey});
+    if (copiedKey.isEmpty() || source.recordCount() == 0) {
+        SysMgr().WarningMSNPop(formText(245));
+        return Paste::SourceGone;
+    }
+    const QString extension = source.field(u"cFileExt"_s).toText();
+    QString typed;
+    if (!Neighbours().nameDesignFile(extension, typed))
+        return Paste::Cancelled;
+    const QString name = PastedName(typed, extension);
+    const bool saveAs =
+        StoredFileWriter::isPatternProject(extension) &&
+        confirmPrompt(QStringList{formText(247), formText(248), formText(249), formText(250)}.join(u"\r\n"_s),
+                      hint);
+    if (saveAs)
+        OpenForSaveAs(copiedKey, name);
+    else
+        CopyPatternFile(copiedKey, name);
+    return Paste::Done;
+}
+
+void PatternFileCommands::OpenForSaveAs(const QString &sourceKey, const QString &newName)
+{
+    const QString folder = m_data.options().programFolder + u"/TempFolder/"_s;
+    QDir().mkpath(folder);
+    const qelvo::ado::Recordset source =
+        SelectOrStop(m_data.ADOConnection1(), u"SELECT iFile, iImage FROM TBX_File WHERE MID = ?"_s,
+                     QVariantList{sourceKey});
+    const QByteArray bytes = source.field(u"iFile"_s).toBytes();
+    if (source.recordCount() == 0 || bytes.isEmpty())
+        SysMgr().RefuseWith(formText(251));
+    {
+        const ExcludedFolderScope excluded(folder);
+        StoredFileWriter::writeWithPicture(folder + newName, bytes, source.field(u"iImage"_s).toBytes(),
+                                           QDateTime());
+        openDocument(folder + newName);
+    }
 }

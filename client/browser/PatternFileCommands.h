@@ -32,11 +32,41 @@ public:
     // or a sheet (its first pattern file's). Nothing happens when the versions agree or the
     // target is empty; true when the row was changed.
     bool IgnoreRedState(const QString &key, bool sheet);
-    // The question of IgnoreRedState, titled "忽略红灯同步状态": true to go on.
-    std::function<bool(const QString &question)> confirmChange = [](const QString &) { return false; };
+    // The shell's confirming prompt with its title: true on OK.
+    std::function<bool(const QString &question, const QString &title)> confirmPrompt =
+        [](const QString &, const QString &) { return false; };
 
     // Deletes the sheet unless it is locked or files of enabled types are bound to it.
     void DeleteSheet(const QString &sheetKey);
+
+    // How a paste of a copied sheet or pattern file ended.
+    enum class Paste
+    {
+        SourceGone, // warned; the window forgets its copy source
+        Cancelled,
+        Done,
+    };
+    struct PastedSheet
+    {
+        Paste outcome = Paste::Cancelled;
+        QString key; // the new sheet
+        QString styleType;
+        QString styleSeries;
+        QString styleNo;
+    };
+    // Pastes the copied sheet as a new one: the sheet-details page prefilled from the source,
+    // then CopyTemplateSheet with the page's numbers and sizes. A failed copy warns (form text
+    // 24) and ends Cancelled.
+    PastedSheet PasteSheet(const QString &copiedKey);
+    // Pastes the copied pattern file under the name typed on the design-file page: a ".prj"
+    // source asks (titled by the menu item's hint) whether to open it for a save-as (OK) or to
+    // copy the row (Cancel); every other file is copied.
+    Paste PastePatternFile(const QString &copiedKey, const QString &hint);
+    // Writes the source's file and picture under the new name into the program folder's
+    // "TempFolder/" while that folder is off the disk watchers, then opens the file there.
+    void OpenForSaveAs(const QString &sourceKey, const QString &newName);
+    // The shell's open of a local file (the desktop's program for it).
+    std::function<void(const QString &path)> openDocument;
 
 private:
     QString formText(int index) const { return m_texts.value(index); }

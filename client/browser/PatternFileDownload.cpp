@@ -70,18 +70,14 @@ PatternFileDownload::Result PatternFileDownload::download(const QStringList &key
         }
         if (progress)
             progress(number, name);
-        const qelvo::ado::Recordset stored =
-            SelectOrStop(m_connection, u"SELECT MID, iFile, iImage, cFileExt FROM TBX_File WHERE MID = ?"_s,
-                         QVariantList{key});
+        const qelvo::ado::Recordset stored = SelectOrStop(
+            m_connection, u"SELECT MID, iFile, iImage FROM TBX_File WHERE MID = ?"_s, QVariantList{key});
         const QByteArray bytes = stored.field(u"iFile"_s).toBytes();
         if (stored.recordCount() == 0 || bytes.isEmpty())
             continue;
         ++result.counted;
         m_lists.add(key);
-        StoredFileWriter::write(target, bytes, storedTime);
-        if (StoredFileWriter::isPatternProject(stored.field(u"cFileExt"_s).toText()))
-            StoredFileWriter::write(StoredFileWriter::metafileOf(target), stored.field(u"iImage"_s).toBytes(),
-                                    storedTime);
+        StoredFileWriter::writeWithPicture(target, bytes, stored.field(u"iImage"_s).toBytes(), storedTime);
     }
     return result;
 }

@@ -37,4 +37,12 @@ void write(const QString &path, const QByteArray &bytes, const QDateTime &stored
         SetFileTimes(path, storedTime);
 }
 
+void writeWithPicture(const QString &path, const QByteArray &bytes, const QByteArray &picture,
+                      const QDateTime &storedTime)
+{
+    write(path, bytes, storedTime);
+    if (isPatternProject(path) && !picture.isEmpty())
+        write(metafileOf(path), picture, storedTime);
+}
+
 } // namespace StoredFileWriter

@@ -15,5 +15,9 @@ QString metafileOf(const QString &path);
 // Whether the name ends in ".prj", in any case.
 bool isPatternProject(const QString &name);
 void write(const QString &path, const QByteArray &bytes, const QDateTime &storedTime);
+// A stored file with its picture: a ".prj" path (any case) brings the picture beside it as
+// metafileOf(path) when the row has one (empty bytes: none); other files have no picture file.
+void writeWithPicture(const QString &path, const QByteArray &bytes, const QByteArray &picture,
+                      const QDateTime &storedTime);
 
 } // namespace StoredFileWriter

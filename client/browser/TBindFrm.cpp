@@ -88,7 +88,11 @@ TBindFrm::TBindFrm(QWidget *parent)
     m_splitter->addWidget(m_taskGrid);
     m_splitter->setCollapsible(0, true);
     m_splitter->setStretchFactor(1, 1);
-    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { ADOQuery1AfterScroll(); });
+    // A drag reads the picture only when it opens the pane (and lets it go when it closes it).
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        if (pictureShown() != m_pictureRead)
+            ADOQuery1AfterScroll();
+    });
     auto *note = new QLabel(u"注：红色标识过期任务（纸样交板期小于当前日期）"_s, taskPage);
     note->setObjectName(u"cxLabel1"_s);
     auto *confirmed = new QCheckBox(u"仅显示已确认版本的板单"_s, taskPage);
@@ -206,6 +210,7 @@ void TBindFrm::cxTabSheet1Show()
 
 void TBindFrm::ADOQuery1AfterScroll()
 {
+    m_pictureRead = pictureShown();
     m_picture->close();
     m_sheetPicture->clear();
     if (!pictureShown() || m_tasks->recNo() < 0)

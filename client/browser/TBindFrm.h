@@ -95,6 +95,8 @@ private:
     QLabel *m_sheetPicture;
     QLabel *m_fileHint;
     QSplitter *m_splitter;
+    // Whether the last row change found the picture pane open (and so read the picture).
+    bool m_pictureRead = false;
     QAction *m_viewSheet;
     bool m_loading = false;
 };

@@ -29,6 +29,7 @@
 #include "platform/CodePage.h"
 #include "platform/ado/Connection.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -212,8 +213,10 @@ void TDetailFrm::connectControls()
 void TDetailFrm::hookDropTargets()
 {
     for (QWidget *target :
-         {static_cast<QWidget *>(m_controls->cxGrid1), static_cast<QWidget *>(m_controls->cxGrid3)}) {
-        for (QAbstractItemView *view : target->findChildren<QAbstractItemView *>()) {
+         {static_cast<QWidget *>(m_controls->cxGrid1), static_cast<QWidget *>(m_controls->cxGrid3),
+          static_cast<QWidget *>(m_fourGrid->cxGrid_CAD), static_cast<QWidget *>(m_fourGrid->productPictures),
+          static_cast<QWidget *>(m_fourGrid->LayoutControl_Template)}) {
+        for (QAbstractScrollArea *view : target->findChildren<QAbstractScrollArea *>()) {
             view->setAcceptDrops(true);
             view->viewport()->setAcceptDrops(true);
             view->viewport()->setProperty("dropTarget", target->objectName());

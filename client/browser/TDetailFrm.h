@@ -4,6 +4,7 @@
 #include "BrowseVariables.h"
 #include "DetailFrmSettings.h"
 #include "QuickSearch.h"
+#include "WorkTask.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -61,6 +62,9 @@ struct DetailFrmContext
     QString *workFolder = nullptr;
     QStringList *lastDownloaded = nullptr;
     QStringList *downloadedSinceStart = nullptr;
+    // The main window's current task, to which a new file is bound; nullopt clears it.
+    std::function<void(const std::optional<WorkTask> &task)> setCurrentTask =
+        [](const std::optional<WorkTask> &) {};
 };
 
 // The data browser: the window of the message centre, the stored files, the template
@@ -89,6 +93,7 @@ public:
     const DetailFrmSettings &settings() const { return m_settings; }
 
     int currentFunction() const { return m_function; }
+    DetailFrmContext &context() { return m_context; }
     bool createdForExportOnly() const { return m_exportOnly; }
     int lastLink() const { return m_lastLink; }
 

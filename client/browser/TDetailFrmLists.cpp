@@ -15,6 +15,7 @@
 #include "FileTypeTable.h"
 #include "FourGridPage.h"
 #include "NeighbourWindows.h"
+#include "StyleCategoryTree.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
@@ -40,6 +41,11 @@ void TDetailFrm::LoadFileTypes()
     DetailFrmControls &c = *m_controls;
     c.BarPop_New_CAD->clear();
     c.cxCheckListBox2->clear();
+    // "以此板单新建打版文件" holds one item per pattern file type.
+    QAction *sheetFiles = c.Popup_Template->findChild<QAction *>(u"N10"_s);
+    QMenu *patternKinds = sheetFiles->menu();
+    patternKinds->clear();
+    FilePathExtRows extensionRows(m_data.ADOConnection1(), SysMgr());
     FileTypeTable types;
     types.Build(m_data.ADOConnection1(), SysMgr(), m_data.options().programFolder, m_data.cUser);
     for (qsizetype i = 1; i < types.FileExts.size(); ++i) {
@@ -52,6 +58,8 @@ void TDetailFrm::LoadFileTypes()
             item->setIcon(types.ImgLst_Icon.at(icon));
         QAction *button = c.BarPop_New_CAD->addAction(item->icon(), caption);
         button->setToolTip(types.FileExts.at(i));
+        if (extensionRows.IsPatternExt(types.FileExts.at(i)))
+            patternKinds->addAction(item->icon(), caption)->setToolTip(types.FileExts.at(i));
     }
 }
 
@@ -256,31 +264,10 @@ void TDetailFrm::LoadCategoryTree()
 {
     QTreeWidget *tree = m_controls->dxDBTreeView1;
     const QSignalBlocker detached(tree);
-    tree->clear();
-    ClientDataSet rows;
-    rows.setConnection(&m_data.ADOConnection1());
-    if (!rows.open(BrowserFilters::categoryTreeStatement(),
-                   QVariantMap{{u"rootName"_s, SysMgr().Text(StyleRootText)}})) {
-        reportFailure(rows.errorText());
-        return;
-    }
-    QHash<QString, QTreeWidgetItem *> byKey;
-    QList<std::pair<QString, QTreeWidgetItem *>> pending;
-    const int name = rows.fieldIndex(u"cTypeName"_s);
-    const int key = rows.fieldIndex(u"MID"_s);
-    const int parentKey = rows.fieldIndex(u"PreMID"_s);
-    for (int row = 0; row < rows.recordCount(); ++row) {
-        auto *item = new QTreeWidgetItem(QStringList{rows.value(row, name).toString()});
-        item->setData(0, CategoryKeyRole, rows.value(row, key).toString());
-        byKey.insert(rows.value(row, key).toString(), item);
-        pending << std::pair{rows.value(row, parentKey).toString(), item};
-    }
-    for (const auto &[parentKey, item] : pending) {
-        if (QTreeWidgetItem *parent = byKey.value(parentKey); parent && parent != item)
-            parent->addChild(item);
-        else
-            tree->addTopLevelItem(item);
-    }
+    QString error;
+    if (!LoadStyleCategoryTree(*tree, m_data.ADOConnection1(), SysMgr().Text(StyleRootText), CategoryKeyRole,
+                               error))
+        reportFailure(error);
 }
 
 void TDetailFrm::categorySelected(QTreeWidgetItem *item)

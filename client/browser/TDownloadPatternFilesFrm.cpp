@@ -703,10 +703,7 @@ void TDownloadPatternFilesFrm::previewLocalCopy()
             SysMgr().RefuseWith(SysMgr().Text(33));
         const ExcludedFolderScope excluded(folder);
         const QDateTime time = stored.field(u"tLastAccessTime"_s).toDateTime();
-        StoredFileWriter::write(local, bytes, time);
-        if (StoredFileWriter::isPatternProject(name))
-            StoredFileWriter::write(StoredFileWriter::metafileOf(local), stored.field(u"iImage"_s).toBytes(),
-                                    time);
+        StoredFileWriter::writeWithPicture(local, bytes, stored.field(u"iImage"_s).toBytes(), time);
     }
     const QString viewFolder = m_data.options().programFolder + u"/TempFolder/ViewFiles/"_s;
     QDir().mkpath(viewFolder);

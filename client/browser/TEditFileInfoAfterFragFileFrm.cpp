@@ -8,8 +8,10 @@
 #include "NeighbourWindows.h"
 #include "SheetFileChecks.h"
 #include "SilentStop.h"
+#include "StyleCategoryTree.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
+#include "platform/ado/Parameters.h"
 #include "platform/ado/Recordset.h"
 
 #include <QCloseEvent>
@@ -220,18 +222,15 @@ void TEditFileInfoAfterFragFileFrm::InitMessages()
 
 bool TEditFileInfoAfterFragFileFrm::LoadRows(const QStringList &keys)
 {
-    QStringList marks;
     QVariantList values;
-    for (const QString &key : keys) {
-        marks << u"?"_s;
+    for (const QString &key : keys)
         values << key;
-    }
     m_rows->setCachedUpdates(true);
     const bool opened = m_rows->open(
         u"SELECT MID, cFileName, cFileType, cFileType_, cFileExt, cMaker, tMakeDate, cSort, cTempletNo, "
         u"cStyleNo, "
         "cStyleCName, LID, cStyleCode, cStyleA, cStyleB, cStyleTypeMID, cSynchState FROM TBX_File "
-        "WHERE MID IN (%1) ORDER BY tMakeDate, cFileName"_s.arg(marks.join(u", "_s)),
+        "WHERE MID IN (%1) ORDER BY tMakeDate, cFileName"_s.arg(qelvo::ado::Placeholders(keys.size())),
         qelvo::ado::Parameters(values));
     if (!opened) {
         SysMgr().ReportDatabaseError(m_rows->errorText());
@@ -245,33 +244,9 @@ bool TEditFileInfoAfterFragFileFrm::LoadRows(const QStringList &keys)
 
 void TEditFileInfoAfterFragFileFrm::LoadTypeTree()
 {
-    m_tree->clear();
-    qelvo::ado::Recordset rows(DataModule2().ADOConnection1());
-    const bool opened =
-        rows.open(u"WITH RECURSIVE TypeTree (MID) AS ("
-                  "SELECT MID FROM JqNormalType WHERE COALESCE(PreMID, '') = '' AND cTypeName = ? "
-                  "UNION SELECT t.MID FROM JqNormalType t JOIN TypeTree r ON t.PreMID = r.MID) "
-                  "SELECT n.MID, n.PreMID, n.cTypeName FROM JqNormalType n JOIN TypeTree r ON n.MID = r.MID "
-                  "WHERE COALESCE(n.PreMID, '') <> '' ORDER BY n.PreMID, n.cTypeName"_s,
-                  QVariantList{SysMgr().Text(29)});
-    if (!opened) {
-        SysMgr().ReportDatabaseError(rows.errorText());
-        return;
-    }
-    QHash<QString, QTreeWidgetItem *> nodes;
-    QList<std::pair<QTreeWidgetItem *, QString>> parents;
-    for (rows.moveFirst(); !rows.isEof(); rows.moveNext()) {
-        auto *node = new QTreeWidgetItem(QStringList{rows.field(u"cTypeName"_s).toText()});
-        node->setData(0, KeyRole, rows.field(u"MID"_s).toText());
-        nodes.insert(rows.field(u"MID"_s).toText(), node);
-        parents << std::pair{node, rows.field(u"PreMID"_s).toText()};
-    }
-    for (const auto &[node, parentKey] : std::as_const(parents)) {
-        if (QTreeWidgetItem *parent = nodes.value(parentKey))
-            parent->addChild(node);
-        else
-            m_tree->addTopLevelItem(node);
-    }
+    QString error;
+    if (!LoadStyleCategoryTree(*m_tree, DataModule2().ADOConnection1(), SysMgr().Text(29), KeyRole, error))
+        SysMgr().ReportDatabaseError(error);
     m_tree->expandAll();
 }
 

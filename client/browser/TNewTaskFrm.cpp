@@ -2,15 +2,21 @@
 
 #include "DatabaseErrorStop.h"
 #include "FilePathExtRows.h"
+#include "InformationPrompt.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
+#include "ScopedTransaction.h"
+#include "SheetFileChecks.h"
 #include "SilentStop.h"
+#include "StyleCategoryTree.h"
 #include "TDataModule2.h"
 #include "THooliganFrm.h"
 #include "TSysMgr.h"
+#include "UploadedFileSave.h"
 #include "UserAccountStore.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/Parameters.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -46,14 +52,6 @@ constexpr int SeesOthersRights = 0x10 | 0x40;
 const QString PatternTypes =
     u"SELECT cName FROM FilePathExt WHERE iType = 0 AND cFileType IN ('Pattern', 'Grading')"_s;
 
-QString marks(qsizetype count)
-{
-    QStringList list;
-    for (qsizetype i = 0; i < count; ++i)
-        list << u"?"_s;
-    return list.join(u", "_s);
-}
-
 } // namespace
 
 TNewTaskFrm::TNewTaskFrm(TDataModule2 &data, NewFileValues &values, Downloads downloads, QWidget *parent)
@@ -62,6 +60,8 @@ TNewTaskFrm::TNewTaskFrm(TDataModule2 &data, NewFileValues &values, Downloads do
 {
     setObjectName(u"TNewTaskFrm"_s);
     setWindowTitle(u"产品数据加载"_s);
+    chooseSheet = [this](const QString &caption) { return TBindFrm::ChooseTask(caption, this); };
+    completeSheetDetails = [](SheetDetails &details) { return Neighbours().completeSheetDetails(details); };
     InitMessages();
     buildControls();
     m_data.formLanguage().CreateFormEvent(this);
@@ -149,6 +149,13 @@ void TNewTaskFrm::buildControls()
     down->setObjectName(u"cxButton4"_s);
     down->setToolTip(u"向下复制"_s);
     connect(down, &QPushButton::clicked, this, &TNewTaskFrm::copyDown);
+    m_copyDown = down;
+    m_completeSheet = new QPushButton(u"C"_s, this);
+    m_completeSheet->setObjectName(u"cxButton6"_s);
+    m_completeSheet->setToolTip(u"完善板单信息"_s);
+    m_completeSheet->setFixedWidth(28);
+    const auto newSheet = [this] { RunUserOperation([this] { cxButton3Click(); }); };
+    connect(m_completeSheet, &QPushButton::clicked, this, newSheet);
 
     const auto row = [this](QWidget *field, QWidget *extra = nullptr) {
         auto *line = new QHBoxLayout;
@@ -164,7 +171,7 @@ void TNewTaskFrm::buildControls()
     sheetLine->addWidget(down);
     sheetLine->addWidget(m_clear);
     form->addRow(u"样板号："_s, sheetLine);
-    form->addRow(u"款号："_s, m_styleNo);
+    form->addRow(u"款号："_s, row(m_styleNo, m_completeSheet));
     form->addRow(u"分类："_s, m_category);
     form->addRow(u"系列："_s, m_series);
     form->addRow(u"规格："_s, m_spec);
@@ -228,8 +235,18 @@ void TNewTaskFrm::buildControls()
     m_ok->setObjectName(u"cxButton1"_s);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, [this] { RunUserOperation([this] { cxButton1Click(); }); });
+    m_chooseSheet = new QPushButton(u"产品板单信息"_s, this);
+    m_chooseSheet->setObjectName(u"cxButton2"_s);
+    connect(m_chooseSheet, &QPushButton::clicked, this,
+            [this] { RunUserOperation([this] { cxButton2Click(); }); });
+    m_newSheet = new QPushButton(u"新增产品信息"_s, this);
+    m_newSheet->setObjectName(u"cxButton3"_s);
+    m_newSheet->hide();
+    connect(m_newSheet, &QPushButton::clicked, this, newSheet);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(m_chooseSheet);
+    buttons->addWidget(m_newSheet);
     buttons->addWidget(m_ok);
     buttons->addStretch(1);
 
@@ -276,6 +293,8 @@ void TNewTaskFrm::FormShow()
     if (m_marker) {
         LoadPatternFileList();
         m_picture->hide();
+        for (QPushButton *button : {m_chooseSheet, m_newSheet, m_copyDown, m_completeSheet})
+            button->hide();
     } else {
         m_fileGroup->hide();
         m_excludeMarked->hide();
@@ -289,32 +308,89 @@ void TNewTaskFrm::FormShow()
 
 void TNewTaskFrm::LoadCategoryLookup()
 {
-    m_categories->clear();
-    qelvo::ado::Recordset rows = SelectOrStop(
-        m_data.ADOConnection1(),
-        u"WITH RECURSIVE Below (MID, PreMID, cTypeName) AS (SELECT MID, PreMID, cTypeName FROM JqNormalType "
-        u"WHERE PreMID IN (SELECT MID FROM JqNormalType WHERE cTypeName = ? AND COALESCE(PreMID, '') = '') "
-        u"UNION SELECT n.MID, n.PreMID, n.cTypeName FROM JqNormalType n JOIN Below b ON n.PreMID = b.MID) "
-        u"SELECT MID, PreMID, cTypeName FROM Below ORDER BY PreMID, cTypeName"_s,
-        QVariantList{SysMgr().Text(29)});
-    QHash<QString, QTreeWidgetItem *> items;
-    QList<std::pair<QString, QTreeWidgetItem *>> pending;
-    for (rows.moveFirst(); !rows.isEof(); rows.moveNext()) {
-        auto *item = new QTreeWidgetItem(QStringList{rows.field(u"cTypeName"_s).toText()});
-        item->setData(0, Qt::UserRole, rows.field(u"MID"_s).toText());
-        items.insert(rows.field(u"MID"_s).toText(), item);
-        pending.append({rows.field(u"PreMID"_s).toText(), item});
+    QString error;
+    if (!LoadStyleCategoryTree(*m_categories, m_data.ADOConnection1(), SysMgr().Text(29), Qt::UserRole,
+                               error))
+        StopOnDatabaseError(error);
+    for (int i = 0; i < m_categories->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = m_categories->topLevelItem(i);
+        QFont bold = item->font(0);
+        bold.setBold(true);
+        item->setFont(0, bold);
     }
-    for (const auto &[parent, item] : std::as_const(pending)) {
-        if (QTreeWidgetItem *above = items.value(parent))
-            above->addChild(item);
-        else {
-            QFont bold = item->font(0);
-            bold.setBold(true);
-            item->setFont(0, bold);
-            m_categories->addTopLevelItem(item);
-        }
+}
+
+void TNewTaskFrm::cxButton2Click()
+{
+    if (m_values.extension.isEmpty())
+        return;
+    if (m_pattern) {
+        ChooseSheetToBind();
+        return;
     }
+    ShowInformationPrompt(
+        Ary_Txt.value(23) + m_values.extension + u" - "_s +
+            FilePathExtRows(m_data.ADOConnection1(), SysMgr()).GetFileTypeOfExt(m_values.extension),
+        1, Ary_Txt.value(17), 0);
+}
+
+void TNewTaskFrm::ChooseSheetToBind()
+{
+    CountTemplatesWithoutFiles();
+    hide();
+    const std::optional<BoundSheet> sheet = chooseSheet(Ary_Txt.value(10));
+    show();
+    if (!sheet)
+        return;
+    m_styleNo->clear();
+    m_spec->clear();
+    m_sheetKey = sheet->mid;
+    m_sheetNo->setToolTip(sheet->mid);
+    m_chosenSheetNo = sheet->sheetNo;
+    if (m_name->text().isEmpty())
+        m_name->setText(sheet->styleNo);
+    m_styleNo->setText(sheet->styleNo);
+    m_sheetNo->setText(sheet->sheetNo);
+    m_spec->setText(sheet->sizes);
+    m_category->setText(sheet->styleType);
+    m_series->setText(sheet->styleSeries);
+}
+
+void TNewTaskFrm::cxButton3Click()
+{
+    if (!m_pattern && !Neighbours().askYesCancel(u"\r\n"_s + Ary_Txt.value(24)))
+        return;
+    SheetDetails details;
+    details.sheetNo = m_name->text().trimmed();
+    details.styleNo = m_styleNo->text().trimmed();
+    hide();
+    const bool completed = completeSheetDetails(details);
+    show();
+    if (!completed)
+        return;
+    qelvo::ado::Connection &connection = m_data.ADOConnection1();
+    const QString key = NewGuidText();
+    {
+        ScopedTransaction transaction(connection, ScopedTransaction::Write);
+        QString error;
+        if (!transaction.isActive() || !UploadedFileSave::insertSheet(connection, key, details, error) ||
+            !transaction.commit())
+            StopOnDatabaseError(connection);
+    }
+    const QVariant made =
+        connection.scalar(u"SELECT COUNT(*) FROM JqTemplete WHERE MID = ?"_s, QVariantList{key});
+    if (made.toInt() != 1)
+        SysMgr().RefuseWith(Ary_Txt.value(27));
+    m_sheetNo->setToolTip(key);
+    if (m_pattern) {
+        m_sheetKey = key;
+        m_chosenSheetNo = details.sheetNo;
+        m_styleNo->setText(details.styleNo);
+        m_sheetNo->setText(details.sheetNo);
+        m_category->setText(details.styleType);
+        m_series->setText(details.styleSeries);
+    }
+    SysMgr().SuccessMSNPop(Ary_Txt.value(30));
 }
 
 void TNewTaskFrm::categoryChosen(QTreeWidgetItem *item)
@@ -338,7 +414,7 @@ void TNewTaskFrm::LoadPatternFileList()
         u"(SELECT cName FROM FilePathExt WHERE iType = 0 AND cFileType = 'Grading'))"_s;
     QVariantList values;
     if (m_listKind->checkedId() == 0 && !m_downloads.sinceStart.isEmpty()) {
-        sql += u" AND MID IN (%1)"_s.arg(marks(m_downloads.sinceStart.size()));
+        sql += u" AND MID IN (%1)"_s.arg(qelvo::ado::Placeholders(m_downloads.sinceStart.size()));
         for (const QString &key : std::as_const(m_downloads.sinceStart))
             values << key;
     } else if (m_listKind->checkedId() == 1 && (m_data.UserRights & SeesOthersRights) == 0) {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "FileRegistration.h"
+#include "SheetDetails.h"
+#include "TBindFrm.h"
 
 #include <QDialog>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -48,7 +53,23 @@ public:
     QTreeWidget *patternFiles() const { return m_files; }
     QCheckBox *reassignBox() const { return m_reassign; }
 
+    // The task chooser on its task page with the caption (TBindFrm by default).
+    std::function<std::optional<BoundSheet>(const QString &caption)> chooseSheet;
+    // The sheet-details page "请完善板单信息": true on OK with its fields.
+    std::function<bool(SheetDetails &details)> completeSheetDetails;
+
+    QString chosenSheetNo() const { return m_chosenSheetNo; }
+    QPushButton *chooseSheetButton() const { return m_chooseSheet; }
+    QPushButton *completeSheetButton() const { return m_completeSheet; }
+
     void LoadCategoryLookup();
+    // "产品板单信息": a pattern file chooses its sheet among the open tasks; another file is told
+    // that only pattern files bind to sheets.
+    void cxButton2Click();
+    void ChooseSheetToBind();
+    // "新增产品信息" and "C": a new sheet from the sheet-details page, written at once with its
+    // sizes; a pattern file is bound to it.
+    void cxButton3Click();
     void LoadPatternFileList();
     // "重新指定": every listed file when checked, else the pre-selected files, all marked.
     void cxCheckBox1Click();
@@ -79,6 +100,7 @@ private:
     bool m_marker = false;
     bool m_shown = false;
     QString m_sheetKey;
+    QString m_chosenSheetNo;
     QString m_styleTypeKey;
     QString m_preselection;
     QLineEdit *m_name = nullptr;
@@ -101,6 +123,10 @@ private:
     QCheckBox *m_excludeMarked = nullptr;
     QCheckBox *m_reassign = nullptr;
     QPushButton *m_ok = nullptr;
+    QPushButton *m_chooseSheet = nullptr;   // cxButton2
+    QPushButton *m_newSheet = nullptr;      // cxButton3
+    QPushButton *m_completeSheet = nullptr; // cxButton6 "C"
+    QPushButton *m_copyDown = nullptr;      // cxButton4
 };
 
 // The new-file dialog over the dimming curtain, for the file registration: true on OK with the

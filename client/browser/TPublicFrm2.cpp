@@ -181,7 +181,11 @@ TPublicFrm2::TPublicFrm2(QWidget *parent)
     auto *taskLayout = new QVBoxLayout(tasks);
     taskLayout->addWidget(hint);
     taskLayout->addWidget(m_splitter, 1);
-    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { Qry_TemplateTaskAfterScroll(); });
+    // A drag reads the picture only when it opens the pane (and lets it go when it closes it).
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        if (pictureShown() != m_pictureRead)
+            Qry_TemplateTaskAfterScroll();
+    });
     connect(m_tasks, &ClientDataSet::currentChanged, this, [this] {
         if (!m_loading)
             Qry_TemplateTaskAfterScroll();
@@ -316,6 +320,7 @@ QString TPublicFrm2::taskText(const QString &field) const
 
 void TPublicFrm2::Qry_TemplateTaskAfterScroll()
 {
+    m_pictureRead = pictureShown();
     m_stylePicture->setToolTip(QString());
     m_stylePicture->clear();
     m_picture->close();

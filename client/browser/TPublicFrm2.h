@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WorkTask.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QStringList>
@@ -20,17 +22,6 @@ class QStackedWidget;
 namespace qelvo::ado {
 class Connection;
 }
-
-// The task a new file is made for, as the main window keeps it.
-struct WorkTask
-{
-    QString key;
-    QString sheetNo;
-    QString styleNo;
-    QString styleType;
-    QString styleSeries;
-    QString progressVersion;
-};
 
 // The dates and masters of the scheduling page; a date box may be empty.
 struct SheetSchedule
@@ -120,6 +111,8 @@ private:
     DataSetGrid *m_grid;
     QLabel *m_stylePicture;
     QSplitter *m_splitter;
+    // Whether the last row change found the picture pane open (and so read the picture).
+    bool m_pictureRead = false;
     QMenu *m_taskMenu;
     QMenu *m_newFileMenu;
     QDateEdit *m_patternDate;

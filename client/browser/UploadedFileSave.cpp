@@ -22,6 +22,31 @@ bool UploadedFileSave::run(qelvo::ado::Connection &connection, const QString &sq
     return false;
 }
 
+bool UploadedFileSave::insertSheet(qelvo::ado::Connection &connection, const QString &key,
+                                   const SheetDetails &details, QString &error)
+{
+    const auto run = [&connection, &error](const QString &sql, const QVariantList &values) {
+        if (connection.execute(sql, qelvo::ado::Parameters(values)) >= 0)
+            return true;
+        error = connection.errorText();
+        return false;
+    };
+    const SheetDetails &d = details;
+    if (!run(u"INSERT INTO JqTemplete (MID, cMaker, cModifyMan, tMakeDate, tModifyDate, cBranchCode, "
+             "cTempleteNo, cCompStyleNo, cStyleType, cStyleSeries, cSize, cStandardSize, cTempleteType, "
+             "iAddType) "
+             "VALUES (?, ?, ?, %1, %1, ?, ?, ?, ?, ?, ?, ?, ?, 0)"_s.arg(connection.dialect().serverTime()),
+             {key, d.followUpMan, d.followUpMan, QString::fromLatin1(UserAccountStore::DefaultBranchCode),
+              d.sheetNo, d.styleNo, d.styleType, d.styleSeries, d.sizes, d.standardSize, d.progressVersion}))
+        return false;
+    const QStringList sizes = d.sizes.isEmpty() ? QStringList() : d.sizes.split(u'|');
+    for (int i = 0; i < sizes.size(); ++i)
+        if (!run(u"INSERT INTO JqStyleSize (LID, cSize, iSerialNo) VALUES (?, ?, ?)"_s,
+                 {key, sizes.at(i), i + 1}))
+            return false;
+    return true;
+}
+
 bool UploadedFileSave::write(qelvo::ado::Connection &connection, ClientDataSet &rows,
                              const QList<DerivedSheet> &derived, const QStringList &startedSheets,
                              const QString &user)
@@ -33,22 +58,9 @@ bool UploadedFileSave::write(qelvo::ado::Connection &connection, ClientDataSet &
         m_error = connection.errorText();
         return false;
     }
-    const QString branch = QString::fromLatin1(UserAccountStore::DefaultBranchCode);
-    for (const QueuedSheet &sheet : std::as_const(m_sheets)) {
-        const SheetDetails &d = sheet.details;
-        if (!run(connection,
-                 u"INSERT INTO JqTemplete (MID, cMaker, cModifyMan, tMakeDate, tModifyDate, cBranchCode, "
-                 "cTempleteNo, cCompStyleNo, cStyleType, cStyleSeries, cSize, cStandardSize, cTempleteType) "
-                 "VALUES (?, ?, ?, %1, %1, ?, ?, ?, ?, ?, ?, ?, ?)"_s.arg(now),
-                 {sheet.key, d.followUpMan, d.followUpMan, branch, d.sheetNo, d.styleNo, d.styleType,
-                  d.styleSeries, d.sizes, d.standardSize, d.progressVersion}))
+    for (const QueuedSheet &sheet : std::as_const(m_sheets))
+        if (!insertSheet(connection, sheet.key, sheet.details, m_error))
             return false;
-        const QStringList sizes = d.sizes.isEmpty() ? QStringList() : d.sizes.split(u'|');
-        for (int i = 0; i < sizes.size(); ++i)
-            if (!run(connection, u"INSERT INTO JqStyleSize (LID, cSize, iSerialNo) VALUES (?, ?, ?)"_s,
-                     {sheet.key, sizes.at(i), i + 1}))
-                return false;
-    }
     for (const QString &sheet : startedSheets)
         if (!run(connection,
                  u"UPDATE JqTemplete SET cType = '1', tPaperTempEnd = NULL, cTempleteMan = ? WHERE MID = ?"_s,

@@ -33,6 +33,11 @@ public:
 
     // A sheet made on the sheet-details page, written at the save.
     void queueSheet(const QString &key, const SheetDetails &details);
+    // Inserts a sheet of the sheet-details page (its maker the page's follow-up person) with
+    // one size row per "|"-separated size, inside the caller's transaction; false with the
+    // database's text in error.
+    static bool insertSheet(qelvo::ado::Connection &connection, const QString &key,
+                            const SheetDetails &details, QString &error);
     bool hasQueuedSheets() const { return !m_sheets.isEmpty(); }
 
     // Writes the queued sheets, the derived sheets, the started marks of the sheets (cType 1,

@@ -7,8 +7,7 @@
 #include "draw/dialogs/ControlId.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"
-#include "platform/DrawingCommandLine.h"
-#include "platform/DrawingSecretHandOver.h"
+#include "platform/ReportCommandLine.h"
 #include "platform/Shell.h"
 #include "platform/SystemSettings.h"
 
@@ -84,23 +83,25 @@ QString CReportPrintDlg::BuildReportArgs(int kind, bool start)
     if (kind < 0 || kind > 2)
         return {};
     const CSketchloomDoc *document = AfxGetActiveDoc();
-    QStringList tail;
+    ReportCommandLine line;
+    line.server = theApp.m_strDBServer;
+    line.catalog = theApp.m_strDBName;
+    line.user = theApp.m_strDBUser;
+    line.password = theApp.m_strDBPassword;
+    line.caller = QStringLiteral("Draw");
     m_bCanPrint = 0;
     if (document) {
-        const QString &condition = Kinds[kind].styleKey ? document->m_strStyleMID : document->m_strTempletMID;
-        tail << QString::fromLatin1(Kinds[kind].word).trimmed() << condition;
-        m_bCanPrint = condition.isEmpty() ? 0 : 1;
+        line.kind = QString::fromLatin1(Kinds[kind].word).trimmed();
+        line.condition = Kinds[kind].styleKey ? document->m_strStyleMID : document->m_strTempletMID;
+        m_bCanPrint = line.condition.isEmpty() ? 0 : 1;
     }
-    tail << QStringLiteral("Draw");
     // The password is deposited only for a start that will happen.
-    const bool starting = start && m_bCanPrint && document;
-    const QString passwordBlock =
-        starting ? theApp.ReportSecrets().deposit({theApp.m_strDBPassword, QString()}) : QString();
     const QString keyText = SystemSettings().sharedKeyText();
-    QStringList arguments;
-    for (const QString &value : {theApp.m_strDBServer, theApp.m_strDBName, theApp.m_strDBUser, passwordBlock})
-        arguments << DrawingCommandLine::encipher(value, keyText);
-    arguments << tail;
+    QStringList arguments = start && m_bCanPrint ? line.handOver(theApp.ReportSecrets(), keyText)
+                                                 : line.arguments(QString(), keyText);
+    // Without a drawing the line carries neither kind nor condition.
+    if (!document)
+        arguments.remove(ReportCommandLine::KindPart, 2);
     if (start)
         StartReporter(arguments, QString());
     return arguments.join(QLatin1Char(' '));
@@ -115,7 +116,7 @@ void CReportPrintDlg::StartReporter(const QStringList &arguments, QString progra
     if (!AfxGetActiveDoc())
         return;
     if (program.isEmpty())
-        program = theApp.m_strProgramFolder + QLatin1String(ReportProgram);
+        program = theApp.m_strProgramFolder + QLatin1String(ReportCommandLine::ProgramName);
     if (!QFileInfo(program).isFile()) {
         AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("找不到打印程序Reporter.exe"), MB_OK);
         return;

@@ -17,7 +17,6 @@ class CReportPrintDlg : public CBCGPBaseLanguageDlg
 
 public:
     static constexpr int TemplateId = 135;
-    static constexpr const char *ReportProgram = "reporter";
 
     explicit CReportPrintDlg(QWidget *parent = nullptr);
 

@@ -1,5 +1,7 @@
 #include "Parameters.h"
 
+#include <QStringList>
+
 #include "Dialect.h"
 
 #include <QSqlQuery>
@@ -14,6 +16,14 @@ void Parameters::bindTo(QSqlQuery &query, const Dialect &dialect) const
         const QString name = it.key().startsWith(u':') ? it.key() : u':' + it.key();
         query.bindValue(name, dialect.bindable(it.value()));
     }
+}
+
+QString Placeholders(qsizetype count)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
 }
 
 } // namespace qelvo::ado

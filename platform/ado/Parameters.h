@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -21,5 +22,8 @@ struct Parameters
 
     void bindTo(QSqlQuery &query, const Dialect &dialect) const;
 };
+
+// count positional marks for an IN list: "?, ?, ?".
+QString Placeholders(qsizetype count);
 
 } // namespace qelvo::ado

@@ -3,7 +3,9 @@
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "SilentStop.h"
+#include "TMsnForm.h"
 #include "TSysMgr.h"
+#include "ToastRegistry.h"
 #include "WatchTest.h"
 
 #include <QDir>
@@ -176,6 +178,45 @@ TEST_P(DroppedFileUploadTest, FileListDropAsksToRefreshOrWarns)
             << c.name;
         EXPECT_EQ(shown.size(), c.edited ? 1 : 0) << c.name;
     }
+}
+
+TEST_P(DroppedFileUploadTest, PatternGridDropTellsTheCountAndShowsTheStyleAgain)
+{
+    struct Case
+    {
+        const char *name;
+        bool mayDevelop;
+        QStringList files;
+        QString warning;
+        QString toast;
+        int styleShown;
+    };
+    const Case cases[] = {
+        {"no pattern right", false, {u"r/one.prj"_s}, SysMgr().Text(61), {}, 0},
+        {"nothing enabled", true, {u"n/one.txt"_s}, text(24) + text(196), {}, 0},
+        {"all uploaded", true, {u"a/one.prj"_s, u"a/two.mkr"_s}, {}, FormatMessage(text(92), {2}), 1},
+        {"one of two", true, {u"p/three.prj"_s, u"p/two.txt"_s}, FormatMessage(text(94), {2, 1}), {}, 1},
+    };
+    for (const Case &c : cases) {
+        boxes.boxes.clear();
+        int styleShown = 0;
+        context->showStyleFiles = [&styleShown] { ++styleShown; };
+        QStringList dropped;
+        for (const QString &file : c.files)
+            dropped << write(file);
+        ASSERT_TRUE(
+            RunUserOperation([&] { DroppedFileUpload(*context).PatternGridDrop(dropped, c.mayDevelop); }));
+        EXPECT_EQ(boxTexts(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning}) << c.name;
+        if (!c.toast.isEmpty()) {
+            QStringList toasts;
+            for (QWidget *toast : ToastRegistry::instance().toasts())
+                toasts << qobject_cast<TMsnForm *>(toast)->message();
+            EXPECT_TRUE(toasts.contains(c.toast)) << c.name;
+        }
+        EXPECT_EQ(styleShown, c.styleShown) << c.name;
+        EXPECT_TRUE(questions.isEmpty()) << c.name;
+    }
+    EXPECT_EQ(count(u"TBX_File"_s), 3);
 }
 
 TEST_P(DroppedFileUploadTest, CancelDeletesOnlyThePatternRowsThisDropRegistered)

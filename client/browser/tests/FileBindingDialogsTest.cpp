@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QSplitter>
 #include <QTreeWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -109,6 +110,32 @@ TEST_P(FileBindingDialogsTest, TaskPageListsTheUsersOpenSheetsWithoutPatternFile
     EXPECT_EQ(taskNumbers(form), (QStringList{u"T-A"_s, u"T-B"_s, u"T-G"_s}));
     form.grab().save(QDir(QString::fromLatin1(QELVO_BIN_DIR)).filePath(u"../TBindFrm.png"_s));
     EXPECT_FALSE(form.Qry_StylePic().isActive()); // the picture splitter starts closed
+}
+
+TEST_P(FileBindingDialogsTest, DraggingTheSplitterReadsTheSheetPictureOncePerOpening)
+{
+    addSheet(u"A"_s);
+    insertRow(u"jqerppictur.JqPicture"_s,
+              {{u"MID"_s, u"P1"_s}, {u"LID"_s, u"A"_s}, {u"iPicture"_s, QByteArray("x")}});
+    TBindFrm form;
+    form.show();
+    QSplitter *splitter = form.cxSplitter2();
+    const auto drag = [splitter](QList<int> sizes) {
+        splitter->setSizes(sizes);
+        emit splitter->splitterMoved(sizes.value(0), 1);
+    };
+    drag({100, 300});
+    ASSERT_TRUE(form.Qry_StylePic().isActive());
+    EXPECT_EQ(form.Qry_StylePic().recordCount(), 1);
+    // Resizing the open pane does not read again: the picture removed meanwhile stays listed.
+    data().ADOConnection2().execute(u"DELETE FROM JqPicture"_s);
+    drag({150, 250});
+    EXPECT_EQ(form.Qry_StylePic().recordCount(), 1);
+    drag({0, 400});
+    EXPECT_FALSE(form.Qry_StylePic().isActive());
+    drag({120, 280});
+    ASSERT_TRUE(form.Qry_StylePic().isActive());
+    EXPECT_EQ(form.Qry_StylePic().recordCount(), 0);
 }
 
 TEST_P(FileBindingDialogsTest, OverdueTasksAreRedAndAskBeforeBinding)

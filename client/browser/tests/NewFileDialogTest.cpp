@@ -1,12 +1,16 @@
 #include "NeighbourWindows.h"
 #include "RecordsTest.h"
 #include "SilentStop.h"
+#include "TMsnForm.h"
 #include "TNewTaskFrm.h"
 #include "TSysMgr.h"
+#include "ToastRegistry.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -151,6 +155,109 @@ TEST_P(NewFileDialogTest, AMarkerAfterADownloadPreselectsTheDownloadedFiles)
     bound.sort();
     EXPECT_EQ(bound, (QStringList{u"{G1}"_s, u"{P1}"_s}));
     EXPECT_TRUE(v.patternListShown);
+}
+
+TEST_P(NewFileDialogTest, ChoosingATaskFillsTheBoxesAndOnlyPatternFilesChoose)
+{
+    insertRow(u"JqTemplete"_s, {{u"MID"_s, u"{S1}"_s},
+                                {u"cTempleteNo"_s, u"T-1"_s},
+                                {u"cType"_s, u"0"_s},
+                                {u"cTempleteMan"_s, u"u1"_s}});
+    NewFileValues v = values(u".prj"_s, QString());
+    v.styleNo = u"old style"_s;
+    TNewTaskFrm dialog(data(), v, {});
+    dialog.show();
+    QStringList captions;
+    std::optional<BoundSheet> chosen;
+    dialog.chooseSheet = [&](const QString &caption) {
+        captions << caption;
+        EXPECT_FALSE(dialog.isVisible()) << "the dialog hides behind the chooser";
+        return chosen;
+    };
+    ASSERT_TRUE(RunUserOperation([&] { dialog.cxButton2Click(); }));
+    EXPECT_EQ(captions, QStringList{u"关联板单"_s});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.styleNumberBox()->text(), u"old style"_s) << "a cancelled choice changes nothing";
+
+    chosen = BoundSheet{u"{S1}"_s, u"T-1"_s, u"ST-1"_s, u"S|M"_s, u"Coats"_s, u"Winter"_s};
+    ASSERT_TRUE(RunUserOperation([&] { dialog.cxButton2Click(); }));
+    EXPECT_EQ(dialog.sheetKey(), u"{S1}"_s);
+    EXPECT_EQ(dialog.chosenSheetNo(), u"T-1"_s);
+    EXPECT_EQ(dialog.fileNameBox()->text(), u"ST-1"_s) << "an empty name takes the style number";
+    EXPECT_EQ(dialog.styleNumberBox()->text(), u"ST-1"_s);
+    EXPECT_EQ(dialog.sheetNumberBox()->text(), u"T-1"_s);
+    EXPECT_EQ(dialog.sheetNumberBox()->toolTip(), u"{S1}"_s);
+    EXPECT_EQ(dialog.findChild<QLineEdit *>(u"cxTextEdit3"_s)->text(), u"S|M"_s);
+    EXPECT_EQ(dialog.findChild<QLineEdit *>(u"cxTextEdit5"_s)->text(), u"Coats"_s);
+    EXPECT_EQ(dialog.findChild<QLineEdit *>(u"cxPopupEdit1"_s)->text(), u"Winter"_s);
+    EXPECT_TRUE(dialog.chooseSheetButton()->isVisible());
+    EXPECT_TRUE(dialog.completeSheetButton()->isVisible());
+    const QString folder = QStringLiteral(QELVO_BIN_DIR) + u"/screenshots"_s;
+    QDir().mkpath(folder);
+    const QString backend = QString::fromStdString(providerName({provider(), 0})).toLower();
+    EXPECT_TRUE(dialog.grab().save(folder + u"/new-pattern-file-registration-"_s + backend + u".png"_s));
+
+    // Another kind of file is told that only pattern files bind to sheets.
+    NewFileValues plan = values(u".doc"_s, u"plan"_s);
+    TNewTaskFrm other(data(), plan, {});
+    other.show();
+    other.chooseSheet = [](const QString &) -> std::optional<BoundSheet> {
+        ADD_FAILURE() << "no chooser for a document";
+        return std::nullopt;
+    };
+    AnswerNextDialog([](QWidget *prompt) { static_cast<QDialog *>(prompt)->accept(); });
+    ASSERT_TRUE(RunUserOperation([&] { other.cxButton2Click(); }));
+}
+
+TEST_P(NewFileDialogTest, ANewSheetIsWrittenWithItsSizesAndBindsOnlyAPatternFile)
+{
+    struct Case
+    {
+        QString extension;
+        bool confirms; // the question for a file that is no pattern file
+        bool binds;
+    };
+    const Case cases[] = {{u".prj"_s, false, true}, {u".doc"_s, true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.extension.toStdString());
+        NewFileValues v = values(c.extension, u" coat "_s);
+        v.styleNo = u"ST"_s;
+        TNewTaskFrm dialog(data(), v, {});
+        dialog.show();
+        int questions = 0;
+        Neighbours().askYesCancel = [&](const QString &text) {
+            ++questions;
+            EXPECT_EQ(text, u"\r\n"_s + dialog.Ary_Txt.value(24));
+            return true;
+        };
+        std::optional<SheetDetails> shown;
+        dialog.completeSheetDetails = [&](SheetDetails &details) {
+            shown = details;
+            details.sheetNo = u"N"_s + c.extension;
+            details.styleNo = u"NS"_s;
+            details.sizes = u"S|M|L"_s;
+            details.followUpMan = u"u1"_s;
+            details.styleType = u"Coats"_s;
+            details.styleSeries = u"Winter"_s;
+            return true;
+        };
+        ASSERT_TRUE(RunUserOperation([&] { dialog.completeSheetButton()->click(); }));
+        EXPECT_EQ(questions, c.confirms ? 1 : 0);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->sheetNo, u"coat"_s);
+        EXPECT_EQ(shown->styleNo, u"ST"_s);
+        const QString key = dialog.sheetNumberBox()->toolTip();
+        EXPECT_EQ(value(u"SELECT cTempleteNo FROM JqTemplete WHERE MID = ?"_s, {key}).toString(),
+                  u"N"_s + c.extension);
+        EXPECT_EQ(count(u"JqStyleSize"_s, u"LID = ?"_s, {key}), 3);
+        EXPECT_EQ(dialog.sheetKey(), c.binds ? key : QString());
+        EXPECT_EQ(dialog.sheetNumberBox()->text(), c.binds ? u"N.prj"_s : QString());
+        QStringList toasts;
+        for (QWidget *toast : ToastRegistry::instance().toasts())
+            toasts << qobject_cast<TMsnForm *>(toast)->message();
+        EXPECT_TRUE(toasts.contains(dialog.Ary_Txt.value(30)));
+        Neighbours() = NeighbourWindows();
+    }
 }
 
 TEST_P(NewFileDialogTest, OnlyOkClosesAndTheNameRefusesSeparatorsAndDots)

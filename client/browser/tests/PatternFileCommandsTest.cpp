@@ -1,7 +1,14 @@
 #include "PatternFileCommands.h"
+#include "ClientDataSet.h"
 #include "DetailFrmTexts.h"
+#include "NeighbourWindows.h"
+#include "NewFileCommands.h"
 #include "RecordsTest.h"
 #include "SilentStop.h"
+#include "TSysMgr.h"
+
+#include <QDir>
+#include <QFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,7 +48,33 @@ protected:
         insertRow(u"TBX_File"_s, row);
     }
 
+    void TearDown() override
+    {
+        Neighbours() = NeighbourWindows();
+        RecordsTest::TearDown();
+    }
+    // The design-file page answers with the name (nullopt: Cancel).
+    void typeName(std::optional<QString> name)
+    {
+        Neighbours().nameDesignFile = [this, name](const QString &extension, QString &fileName) {
+            askedExtension = extension;
+            if (name)
+                fileName = *name;
+            return name.has_value();
+        };
+    }
+    QStringList fileNames()
+    {
+        QStringList names;
+        qelvo::ado::Recordset rows(data().ADOConnection1());
+        EXPECT_TRUE(rows.open(u"SELECT cFileName FROM TBX_File ORDER BY cFileName"_s));
+        for (rows.moveFirst(); !rows.isEof(); rows.moveNext())
+            names << rows.field(u"cFileName"_s).toText();
+        return names;
+    }
+
     std::unique_ptr<PatternFileCommands> commands;
+    QString askedExtension;
     bool answer = true;
     int taskSignals = 0;
 };
@@ -139,7 +172,10 @@ TEST_P(PatternFileCommandsTest, ASheetIsDeletedOnlyWithoutBoundFilesOfEnabledTyp
 TEST_P(PatternFileCommandsTest, GreenOnlyWhenTheProgressVersionsDiffer)
 {
     int asked = 0;
-    commands->confirmChange = [&](const QString &) { return ++asked > 0; };
+    commands->confirmPrompt = [&](const QString &, const QString &title) {
+        EXPECT_EQ(title, u"忽略红灯同步状态"_s);
+        return ++asked > 0;
+    };
     insertRow(u"JqTemplete"_s,
               {{u"MID"_s, u"{S1}"_s}, {u"cTempleteType"_s, u"二版"_s}, {u"cSynchState"_s, u"R"_s}});
     insertRow(u"JqTemplete"_s, {{u"MID"_s, u"{S2}"_s}, {u"cSynchState"_s, u"R"_s}});
@@ -179,6 +215,187 @@ TEST_P(PatternFileCommandsTest, GreenOnlyWhenTheProgressVersionsDiffer)
     // A state changed meanwhile is refused.
     EXPECT_FALSE(RunUserOperation([&] { commands->IgnoreRedState(u"{S2}"_s, true); }));
     EXPECT_EQ(boxTexts().constLast(), u"当前记录的同步状态已变化,请及时刷新"_s);
+}
+
+TEST_P(PatternFileCommandsTest, PastingAPatternFileCopiesOrOpensAProjectForSaveAs)
+{
+    addFile(u"P"_s, {{u"iImage"_s, QByteArray("picture")}});
+    addFile(u"D"_s, {{u"cFileName"_s, u"coat.dxf"_s}, {u"cFileExt"_s, u".dxf"_s}});
+    const QString tempFolder = programFolder() + u"/TempFolder/"_s;
+    struct Case
+    {
+        const char *source;
+        const char *typed;
+        bool saveAs;              // the answer to the ".prj" question
+        int questions;            // how often it is asked
+        QStringList addedRows;    // rows besides coat.prj and coat.dxf
+        QStringList writtenFiles; // in TempFolder
+    };
+    const Case cases[] = {
+        {"P", "coat2.txt", false, 1, {u"coat2.prj"_s}, {}},
+        {"P", "coat3", true, 1, {}, {u"coat3.emf"_s, u"coat3.prj"_s}},
+        {"D", "coat4.DXF", true, 0, {u"coat4.DXF"_s}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        int questions = 0;
+        commands->confirmPrompt = [&](const QString &question, const QString &title) {
+            ++questions;
+            EXPECT_EQ(title, u"粘贴"_s);
+            EXPECT_TRUE(question.startsWith(u"操作对象为prj打版文件"_s));
+            EXPECT_TRUE(question.endsWith(u"\r\n选择[取消]将自动复制文件"_s));
+            return c.saveAs;
+        };
+        QStringList opened;
+        commands->openDocument = [&](const QString &path) {
+            opened << path;
+            EXPECT_TRUE(SysMgr().IsExcludedPath(tempFolder)) << "written and opened while excluded";
+        };
+        typeName(QString::fromUtf8(c.typed));
+        const QStringList before = fileNames();
+        QDir(tempFolder).removeRecursively();
+        PatternFileCommands::Paste outcome = PatternFileCommands::Paste::Cancelled;
+        EXPECT_TRUE(RunUserOperation(
+            [&] { outcome = commands->PastePatternFile(QString::fromLatin1(c.source), u"粘贴"_s); }));
+        EXPECT_EQ(outcome, PatternFileCommands::Paste::Done);
+        EXPECT_EQ(questions, c.questions);
+        QStringList added = fileNames();
+        for (const QString &name : before)
+            added.removeOne(name);
+        EXPECT_EQ(added, c.addedRows);
+        EXPECT_EQ(QDir(tempFolder).entryList(QDir::Files, QDir::Name), c.writtenFiles);
+        EXPECT_EQ(opened.size(), c.writtenFiles.isEmpty() ? 0 : 1);
+        if (!opened.isEmpty()) {
+            QFile written(opened.constFirst());
+            EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+            EXPECT_EQ(written.readAll(), QByteArray("bytes"));
+        }
+        EXPECT_FALSE(SysMgr().IsExcludedPath(tempFolder));
+    }
+    EXPECT_EQ(askedExtension, u".dxf"_s);
+}
+
+TEST_P(PatternFileCommandsTest, APasteOfAGoneOrEmptySourceOrACancelledNameChangesNothing)
+{
+    addFile(u"E"_s, {{u"iFile"_s, QByteArray()}});
+    commands->confirmPrompt = [](const QString &, const QString &) { return true; };
+    commands->openDocument = [](const QString &) { ADD_FAILURE() << "nothing to open"; };
+    typeName(u"new"_s);
+    EXPECT_EQ(commands->PastePatternFile(u"GONE"_s, u"粘贴"_s), PatternFileCommands::Paste::SourceGone);
+    ASSERT_FALSE(boxTexts().isEmpty());
+    EXPECT_EQ(boxTexts().constLast(), u"复制的源文件已删除或不存在,无法操作"_s);
+    typeName(std::nullopt);
+    EXPECT_EQ(commands->PastePatternFile(u"E"_s, u"粘贴"_s), PatternFileCommands::Paste::Cancelled);
+    typeName(u"new"_s);
+    EXPECT_FALSE(RunUserOperation([&] { commands->PastePatternFile(u"E"_s, u"粘贴"_s); }));
+    ASSERT_FALSE(boxTexts().isEmpty());
+    EXPECT_EQ(boxTexts().constLast(), u"复制来源文件对应的数据库源文件为空,无法继续操作"_s);
+    EXPECT_EQ(fileNames(), QStringList{u"coat.prj"_s});
+    EXPECT_FALSE(QFile::exists(programFolder() + u"/TempFolder/new.prj"_s));
+    EXPECT_FALSE(SysMgr().IsExcludedPath(programFolder() + u"/TempFolder/"_s));
+}
+
+TEST_P(PatternFileCommandsTest, PastingASheetCopiesItWithTheDetailsPageValues)
+{
+    insertRow(u"JqTemplete"_s, {{u"MID"_s, u"{S1}"_s},
+                                {u"cTempleteNo"_s, u"T-1"_s},
+                                {u"cCompStyleNo"_s, u"ST-1"_s},
+                                {u"cStyleType"_s, u"Coats"_s},
+                                {u"cStyleSeries"_s, u"Winter"_s},
+                                {u"cTempleteType"_s, u"基本版"_s},
+                                {u"cMaker"_s, u"u2"_s}});
+    std::optional<SheetDetails> shown;
+    bool ok = false;
+    Neighbours().completeSheetDetails = [&](SheetDetails &details) {
+        shown = details;
+        details.sheetNo = u"T-2"_s;
+        details.styleNo = u"ST-2"_s;
+        details.sizes = u"S|M"_s;
+        details.standardSize = u"M"_s;
+        details.followUpMan = u"u1"_s;
+        return ok;
+    };
+    PatternFileCommands::PastedSheet pasted = commands->PasteSheet(u"{S1}"_s);
+    EXPECT_EQ(pasted.outcome, PatternFileCommands::Paste::Cancelled);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->styleNo, u"ST-1"_s);
+    EXPECT_EQ(shown->styleType, u"Coats"_s);
+    EXPECT_EQ(shown->styleSeries, u"Winter"_s);
+    EXPECT_EQ(shown->progressVersion, u"基本版"_s);
+    EXPECT_EQ(shown->followUpMan, u"u2"_s);
+    EXPECT_EQ(count(u"JqTemplete"_s), 1) << "a cancelled page makes no sheet";
+
+    ok = true;
+    ASSERT_TRUE(RunUserOperation([&] { pasted = commands->PasteSheet(u"{S1}"_s); }))
+        << boxTexts().join(u'\n').toStdString();
+    ASSERT_EQ(pasted.outcome, PatternFileCommands::Paste::Done);
+    EXPECT_EQ(value(u"SELECT cTempleteNo FROM JqTemplete WHERE MID = ?"_s, {pasted.key}).toString(),
+              u"T-2"_s);
+    EXPECT_EQ(value(u"SELECT cCompStyleNo FROM JqTemplete WHERE MID = ?"_s, {pasted.key}).toString(),
+              u"ST-2"_s);
+    EXPECT_EQ(count(u"JqStyleSize"_s, u"LID = ?"_s, {pasted.key}), 2);
+    EXPECT_EQ(pasted.styleType, u"Coats"_s);
+    EXPECT_EQ(pasted.styleSeries, u"Winter"_s);
+    EXPECT_EQ(pasted.styleNo, u"ST-2"_s);
+
+    EXPECT_EQ(commands->PasteSheet(u"{GONE}"_s).outcome, PatternFileCommands::Paste::SourceGone);
+    ASSERT_FALSE(boxTexts().isEmpty());
+    EXPECT_EQ(boxTexts().constLast(), u"复制的源板单已删除或不存在,无法操作"_s);
+}
+
+TEST_P(PatternFileCommandsTest, NewFilesTakeTheirKindFromTheHintAndASheetWithoutPatternFileBecomesTheTask)
+{
+    NewFileCommands newFiles;
+    QStringList created;
+    std::optional<WorkTask> task = WorkTask{u"stale"_s};
+    int taskCalls = 0;
+    newFiles.createFile = [&](const QString &extension) { created << extension; };
+    newFiles.setCurrentTask = [&](const std::optional<WorkTask> &given) {
+        ++taskCalls;
+        task = given;
+    };
+    const std::pair<const char *, const char *> hints[] = {
+        {"Spec", ".qod"}, {"WORKUP", ".qod"}, {".prj", ".prj"}, {".PLA", ".PLA"}};
+    for (const auto &[hint, extension] : hints) {
+        created.clear();
+        newFiles.NewFileOfType(QString::fromLatin1(hint));
+        EXPECT_EQ(created, QStringList{QString::fromLatin1(extension)}) << hint;
+        EXPECT_FALSE(task) << "a file of a type has no task";
+    }
+
+    insertRow(u"JqTemplete"_s, {{u"MID"_s, u"{S1}"_s},
+                                {u"cTempleteNo"_s, u"T-1"_s},
+                                {u"cCompStyleNo"_s, u"ST-1"_s},
+                                {u"cStyleType"_s, u"Coats"_s},
+                                {u"cStyleSeries"_s, u"Winter"_s},
+                                {u"cTempleteType"_s, u"基本版"_s}});
+    insertRow(u"JqTemplete"_s, {{u"MID"_s, u"{S2}"_s}, {u"cTempleteNo"_s, u"T-2"_s}});
+    addFile(u"F2"_s, {{u"LID"_s, u"{S2}"_s}});
+    ClientDataSet sheets;
+    sheets.setConnection(&data().ADOConnection1());
+    ASSERT_TRUE(sheets.open(u"SELECT * FROM JqTemplete ORDER BY MID"_s));
+    created.clear();
+    taskCalls = 0;
+    ASSERT_TRUE(RunUserOperation([&] { newFiles.NewPatternFileForSheet(sheets, u".prj"_s); }));
+    EXPECT_EQ(created, QStringList{u".prj"_s});
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->key, u"{S1}"_s);
+    EXPECT_EQ(task->sheetNo, u"T-1"_s);
+    EXPECT_EQ(task->styleNo, u"ST-1"_s);
+    EXPECT_EQ(task->styleType, u"Coats"_s);
+    EXPECT_EQ(task->styleSeries, u"Winter"_s);
+    EXPECT_EQ(task->progressVersion, u"基本版"_s);
+
+    // A sheet that has its pattern file is refused before anything changes.
+    ASSERT_TRUE(sheets.locate({u"MID"_s}, {u"{S2}"_s}));
+    created.clear();
+    taskCalls = 0;
+    EXPECT_FALSE(RunUserOperation([&] { newFiles.NewPatternFileForSheet(sheets, u".prj"_s); }));
+    ASSERT_FALSE(boxTexts().isEmpty());
+    EXPECT_TRUE(boxTexts().constLast().startsWith(u"系统设置限定同一板单对应一个打版文件"_s))
+        << boxTexts().constLast().toStdString();
+    EXPECT_TRUE(created.isEmpty());
+    EXPECT_EQ(taskCalls, 0);
 }
 
 QELVO_BACKEND_TESTS(PatternFileCommandsTest);

@@ -34,6 +34,22 @@
 #include <QDir>
 
 namespace {
+// The main window's current task, to which a new file is bound; nullopt clears the sheet's
+// fields and the flag.
+void SetCurrentTask(TMainFrm &window, const std::optional<WorkTask> &task)
+{
+    const WorkTask fields = task.value_or(WorkTask{});
+    window.CurrentSheetKey = fields.key;
+    window.CurrentSheetNo = fields.sheetNo;
+    window.CurrentStyleNo = fields.styleNo;
+    if (task) {
+        window.CurrentStyleType = fields.styleType;
+        window.CurrentStyleSeries = fields.styleSeries;
+        window.CurrentSheetType = fields.progressVersion;
+    }
+    window.SheetContextSet = task.has_value();
+}
+
 // The windows the main window opens that live beside it.
 void openNeighbourWindowsFrom(TMainFrm &window)
 {
@@ -73,6 +89,9 @@ void openNeighbourWindowsFrom(TMainFrm &window)
                 return disk->registration().UploadChangedFile(file, makeThumbnail, &registered);
             };
         }
+        context.setCurrentTask = [&window](const std::optional<WorkTask> &task) {
+            SetCurrentTask(window, task);
+        };
         context.workFolder = &window.FileLoadDir;
         context.lastDownloaded = &window.LastDownloadedPatternMIDs;
         context.downloadedSinceStart = &window.DownloadedPatternMIDs;
@@ -89,15 +108,7 @@ void openNeighbourWindowsFrom(TMainFrm &window)
         items.page = followUp ? TPublicFrm2::Page::FollowUp : TPublicFrm2::Page::SelfPick;
         if (auto *disk = dynamic_cast<MainFrmDiskWatching *>(window.watchers()))
             items.fileTypes = &disk->fileTypes();
-        items.setCurrentTask = [&window](const WorkTask &task) {
-            window.CurrentSheetKey = task.key;
-            window.CurrentSheetNo = task.sheetNo;
-            window.CurrentStyleNo = task.styleNo;
-            window.CurrentStyleType = task.styleType;
-            window.CurrentStyleSeries = task.styleSeries;
-            window.CurrentSheetType = task.progressVersion;
-            window.SheetContextSet = true;
-        };
+        items.setCurrentTask = [&window](const WorkTask &task) { SetCurrentTask(window, task); };
         items.exec();
     };
     neighbours.countFollowUpWorkItems = [] {

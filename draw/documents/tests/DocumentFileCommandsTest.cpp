@@ -12,6 +12,8 @@
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "platform/DrawingSecretHandOver.h"
 #include "platform/Registry.h"
+#include "platform/ReportCommandLine.h"
+#include "platform/SystemSettings.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -376,6 +378,14 @@ TEST_P(DocumentFileCommandsTest, PrintStartsTheReportProgramWithSevenArguments)
     EXPECT_FALSE(DrawingSecretHandOver::redeem(block, secrets));
     EXPECT_EQ(lines.mid(4), (QStringList{QStringLiteral("ProductStyle"), QStringLiteral("STYLE 1"),
                                          QStringLiteral("Draw")}));
+    // The report program's reading of the same line.
+    const std::optional<ReportCommandLine> read =
+        ReportCommandLine::read(lines, SystemSettings().sharedKeyText());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->server, QStringLiteral("db.example"));
+    EXPECT_EQ(read->kind, QStringLiteral("ProductStyle"));
+    EXPECT_EQ(read->condition, QStringLiteral("STYLE 1"));
+    EXPECT_EQ(read->caller, QStringLiteral("Draw"));
 }
 
 TEST_P(DocumentFileCommandsTest, TheReportCentreNamesTemplateAndCompany)
