@@ -124,7 +124,8 @@ TEST_F(ToolSwitchTest, EachDocumentKeepsItsElementIdRunAndTheHookFollowsTheView)
     EXPECT_EQ(second->m_nStaticID, 20);
     m_frame->mdiArea()->setActiveSubWindow(second->frame());
     EXPECT_EQ(CZqBase::m_nStaticID, 20);
-    EXPECT_EQ(m_frame->m_nCurrentToolCmd, 33132);
+    // Tool 26 gave the second drawing the multi-label view, whose command is 9.
+    EXPECT_EQ(m_frame->m_nCurrentToolCmd, 9);
 
     m_frame->SwitchTool(22);
     m_frame->mdiArea()->setActiveSubWindow(first->frame());
