@@ -1,10 +1,12 @@
 // Sketchloom_S, the drawing program of the suite.
 #include "draw/dialogs/small/SmallDialogCommands.h"
+#include "draw/documents/DocumentDialogCommands.h"
 #include "draw/documents/ProgramDocumentDialogs.h"
 #include "draw/documents/ProgramSaveDialogs.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/DrawStrings.h"
 #include "draw/shell/StderrMessageBox.h"
+#include "draw/shell/rights/RightsCommand.h"
 
 #include <QApplication>
 
@@ -25,6 +27,8 @@ int main(int argc, char **argv)
     ProgramSaveDialogs saveDialogs;
     theApp.m_pSaveDialogs = &saveDialogs;
     InstallSmallDialogCommands(theApp);
+    InstallDocumentDialogCommands(theApp);
+    InstallRightsCommand(theApp);
     struct WindowsFirst
     {
         ~WindowsFirst() { theApp.ReleaseResources(); }

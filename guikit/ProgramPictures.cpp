@@ -1,5 +1,6 @@
 #include "ProgramPictures.h"
 
+#include "StripButtonPictures.h"
 #include "ToolCellPicture.h"
 
 #include <QDir>
@@ -242,6 +243,52 @@ std::optional<std::pair<const char *, ToolCellState>> toolCellOf(int number)
     return std::nullopt;
 }
 
+// The inch-fraction popup's buttons, 44 x 16: the fraction (or the decimal point) dark on
+// white, and white on blue while the pointer is over the button. Odd numbers are the plain
+// pictures, even ones the pointer's; the point's pair (504, 505) and 503, a second plain
+// eleven-sixteenths, break that order.
+struct FractionPicture
+{
+    const char *text;
+    bool pointerOver;
+};
+
+constexpr QSize FractionSize(44, 16);
+
+std::optional<FractionPicture> fractionOf(int number)
+{
+    static const char *const Pairs[] = {"1/2",  "1/4", "1/8",  "1/16", "3/4",   "3/8",   "3/16", "5/8",
+                                        "5/16", "7/8", "7/16", "9/16", "11/16", "13/16", "15/16"};
+    if (number >= 471 && number <= 500)
+        return FractionPicture{Pairs[(number - 471) / 2], (number - 471) % 2 == 1};
+    switch (number) {
+    case 503:
+        return FractionPicture{"11/16", false};
+    case 504:
+        return FractionPicture{".", false};
+    case 505:
+        return FractionPicture{".", true};
+    default:
+        return std::nullopt;
+    }
+}
+
+QByteArray fractionSvg(const FractionPicture &fraction)
+{
+    const QByteArray ground = fraction.pointerOver ? "#3166c4" : "#ffffff";
+    const QByteArray ink = fraction.pointerOver ? "#ffffff" : "#202020";
+    const QByteArray text = fraction.text;
+    // The decimal point as a round dot, large enough to hit the eye.
+    const QByteArray mark = text == "."
+                                ? "<circle cx=\"22\" cy=\"10\" r=\"2.2\" fill=\"" + ink + "\"/>"
+                                : "<text x=\"22\" y=\"12\" text-anchor=\"middle\" font-family=\"sans-serif\" "
+                                  "font-size=\"11\" fill=\"" +
+                                      ink + "\">" + text + "</text>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"44\" height=\"16\" viewBox=\"0 0 44 16\">"
+           "<rect x=\"0.5\" y=\"0.5\" width=\"43\" height=\"15\" fill=\"" +
+           ground + "\" stroke=\"#9aa1ad\" shape-rendering=\"crispEdges\"/>" + mark + "</svg>";
+}
+
 // Cursors of the tool views, 32 x 32: a lens with a plus (zoom in) and a minus (zoom out), an
 // open hand (pan), a pen tip (the sewing mark and the pens) and a needle with thread (topstitch).
 constexpr const char *ZoomInCursorSvg =
@@ -278,9 +325,29 @@ quint64 key(Kind kind, int number)
     return (quint64(kind) << 32) | quint32(number);
 }
 
+// The stitch window's two tab icons, 16 x 16 each on magenta (the transparent colour): a
+// pattern stitch of small crosses and a special stitch of a zigzag over a dashed line, drawn
+// without smoothing so that no edge mixes with the magenta.
+constexpr const char *StitchTabIconsSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16" viewBox="0 0 32 16" shape-rendering="crispEdges">
+<rect width="32" height="16" fill="#ff00ff"/>
+<path d="M2 4 l4 4 m0 -4 l-4 4 M8 8 l4 4 m0 -4 l-4 4 M10 2 l4 4 m0 -4 l-4 4" stroke="#1d4f91" stroke-width="1.5"/>
+<path d="M17 7 l3 -4 l3 8 l3 -8 l3 8 l2 -4" fill="none" stroke="#c0392b" stroke-width="1.5"/>
+<path d="M17 14 h3 m2 0 h3 m2 0 h3" stroke="#1d4f91" stroke-width="1.5"/>
+</svg>)svg";
+
+// The table with the rights dialog's strip pictures added.
+QHash<quint64, PictureEntry> withStripButtons(QHash<quint64, PictureEntry> entries)
+{
+    for (const int number : StripButtonPictures::numbers())
+        entries.insert(key(Kind::Bitmap, number),
+                       {nullptr, StripButtonPictures::svg(number), StripButtonPictures::size(number)});
+    return entries;
+}
+
 const QHash<quint64, PictureEntry> &table()
 {
-    static const QHash<quint64, PictureEntry> entries = {
+    static const QHash<quint64, PictureEntry> entries = withStripButtons({
         {key(Kind::Picture, ProgramPictures::LoginIcon), {"apps/48/kuser.svg", nullptr, QSize(48, 48)}},
         {key(Kind::Picture, ProgramPictures::PopupSuccess),
          {"status/64/dialog-positive.svg", nullptr, QSize(48, 48)}},
@@ -332,6 +399,7 @@ const QHash<quint64, PictureEntry> &table()
         {key(Kind::Bitmap, 955), {"actions/22/dialog-cancel.svg", nullptr, QSize(22, 22)}},
         {key(Kind::Bitmap, 956), {"actions/22/dialog-cancel.svg", nullptr, QSize(22, 22)}},
         {key(Kind::Bitmap, 957), {"actions/22/dialog-cancel.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 1155), {nullptr, StitchTabIconsSvg, QSize(32, 16)}},
         {key(Kind::Bitmap, 438), {"actions/16/window-close.svg", nullptr, QSize(12, 12)}},
         {key(Kind::Bitmap, 541), {"actions/16/application-menu.svg", nullptr, QSize(16, 16)}},
         {key(Kind::PngLoad, 542), {"emblems/16/emblem-shared.svg", nullptr, QSize(14, 14)}},
@@ -339,7 +407,7 @@ const QHash<quint64, PictureEntry> &table()
         {key(Kind::PngLoad, 449), {"emblems/16/emblem-favorite.svg", nullptr, QSize(14, 14)}},
         {key(Kind::PngLoad, ProgramPictures::MarkOff), {nullptr, MarkOffSvg, QSize(16, 16)}},
         {key(Kind::PngLoad, ProgramPictures::MarkOn), {nullptr, MarkOnSvg, QSize(16, 16)}},
-    };
+    });
     return entries;
 }
 
@@ -366,13 +434,16 @@ QString breezeFolder()
 
 bool contains(Kind kind, int number)
 {
-    return table().contains(key(kind, number)) || (kind == Kind::Bitmap && toolCellOf(number));
+    return table().contains(key(kind, number)) ||
+           (kind == Kind::Bitmap && (toolCellOf(number) || fractionOf(number)));
 }
 
 QSize naturalSize(Kind kind, int number)
 {
     if (kind == Kind::Bitmap && toolCellOf(number))
         return ToolCellSize;
+    if (kind == Kind::Bitmap && fractionOf(number))
+        return FractionSize;
     return table().value(key(kind, number)).size;
 }
 
@@ -383,6 +454,10 @@ QImage picture(Kind kind, int number, QSize size)
             QStringLiteral("actions/22/") + QLatin1String(cell->first) + QStringLiteral(".svg");
         return RenderToolCell(QDir(breezeFolder()).filePath(icon), cell->second,
                               size.isEmpty() ? ToolCellSize : size);
+    }
+    if (const auto fraction = kind == Kind::Bitmap ? fractionOf(number) : std::nullopt) {
+        QSvgRenderer renderer(fractionSvg(*fraction));
+        return render(renderer, size.isEmpty() ? FractionSize : size);
     }
     const auto found = table().constFind(key(kind, number));
     if (found == table().constEnd())

@@ -62,3 +62,21 @@ CZqCurve CZqCmdFuncSet::ComposeCurve(const ZqList<CZqPoint> &points)
         curve.Add(pt, 1);
     return curve;
 }
+
+StruParaFb CZqCmdFuncSet::GetStruPFByInfoCham(const QOELEMENTINFO &fb, const ZqList<StruParaFb> &records)
+{
+    for (const StruParaFb &record : records) {
+        if (IsSameElement(record.fb, fb))
+            return record;
+    }
+    return StruParaFb();
+}
+
+void CZqCmdFuncSet::SetCurCopyState(CZqCurve *added, const CZqCurve &copy)
+{
+    if (!added)
+        return;
+    for (int s = 0; s < CZqBase::StateCount; ++s)
+        added->SetState(static_cast<CZqBase::State>(s), copy.GetState(static_cast<CZqBase::State>(s)));
+    added->SetLineMode(copy.GetLineMode(), 1);
+}

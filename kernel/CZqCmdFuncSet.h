@@ -4,6 +4,7 @@
 #include "CZqCmdBase.h"
 #include "CZqCurve.h"
 #include "StruCaiPian.h"
+#include "ZqLinkRecords.h"
 #include "ZqList.h"
 #include "ZqRecords.h"
 
@@ -23,6 +24,11 @@ public:
     static COLORREF GetColorByInfo(const QOELEMENTINFO &info, const ZqList<StruInfoNColor> &list);
     // Index of the record with that same-cut-piece mark, or -1.
     static int GetStruCpIndex(int mark, const ZqList<StruCaiPian> &list);
+    // The chamfer record of the FB curve (the first naming it by id and kind), or a default
+    // record.
+    static StruParaFb GetStruPFByInfoCham(const QOELEMENTINFO &fb, const ZqList<StruParaFb> &records);
+    // A curve added as a copy takes the state flags and line mode of the curve it copies.
+    static void SetCurCopyState(CZqCurve *added, const CZqCurve &copy);
     // A curve through the points, made as (style 2, pen 0, width 1, colour 0).
     static CZqCurve ComposeCurve(const ZqList<CZqPoint> &points);
 };

@@ -2,6 +2,7 @@
 
 #include "CZqLayer.h"
 #include "ZqGeometry.h"
+#include "ZqLinkRecords.h"
 
 #include <QPolygonF>
 #include <algorithm>
@@ -88,6 +89,68 @@ StruFBWidth CZqCmdOpCp::GetFbWidthByJbInfo(const QOELEMENTINFO &jb) const
         }
     }
     return StruFBWidth();
+}
+
+QOELEMENTINFO CZqCmdOpCp::GetMWeiByJbInfo(const QOELEMENTINFO &jb) const
+{
+    const CZqCurve *net = m_pLayer ? m_pLayer->GetCurveByInfo(jb.id, jb.kind, jb.sub) : nullptr;
+    if (!net || net->GetMwJbMark() == 0)
+        return QOELEMENTINFO();
+    ZqArray<CZqCurve> &curves = m_pLayer->GetCurveApt();
+    for (int i = 0; i < curves.GetSize(); ++i) {
+        const CZqCurve &curve = curves[i];
+        if (&curve != net && (curve.GetLineMode() & ZQ_LM_MAIWEI) &&
+            curve.GetMwJbMark() == net->GetMwJbMark())
+            return GetInfoBy3Val(curve.GetID(), ZQ_KIND_CURVE, 0);
+    }
+    return QOELEMENTINFO();
+}
+
+namespace {
+
+bool IsMemberOfRole(const CQoGroup &group, const QOELEMENTINFO &info, int role)
+{
+    for (const QOELEMENTINFO &member : group.GetGroupDatas()) {
+        if (member.sub == role && IsSameElement(member, info))
+            return true;
+    }
+    return false;
+}
+
+// Indexes of the records that name a member of the group.
+template <typename Record, typename Names>
+QList<int> IndexesOfGroup(const CQoGroup *group, const ZqList<Record> &records, Names names)
+{
+    QList<int> out;
+    if (!group)
+        return out;
+    for (int i = 0; i < records.GetSize(); ++i) {
+        if (names(records.at(i)))
+            out.append(i);
+    }
+    return out;
+}
+
+} // namespace
+
+QList<int> CZqCmdOpCp::GetStFBJIndexByGrp(CQoGroup *group) const
+{
+    return m_pLayer ? IndexesOfGroup(group, m_pLayer->GetStruFBJiaoApt(),
+                                     [group](const StruFBJiao &r) {
+                                         return IsMemberOfRole(*group, r.fb1, ZQ_ROLE_FB_CURVE) ||
+                                                IsMemberOfRole(*group, r.fb2, ZQ_ROLE_FB_CURVE);
+                                     })
+                    : QList<int>();
+}
+
+QList<int> CZqCmdOpCp::GetStParaFbByGrp(CQoGroup *group) const
+{
+    return m_pLayer ? IndexesOfGroup(group, m_pLayer->GetStruParaFbApt(),
+                                     [group](const StruParaFb &r) {
+                                         return IsMemberOfRole(*group, r.fb, ZQ_ROLE_FB_CURVE) ||
+                                                IsMemberOfRole(*group, r.chamfer, ZQ_ROLE_CHAMFER);
+                                     })
+                    : QList<int>();
 }
 
 CQoGroup *CZqCmdOpCp::GetCpGrp(int mark) const

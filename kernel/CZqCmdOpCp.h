@@ -27,6 +27,14 @@ public:
     QOELEMENTINFO GetFBInfoByJBInfo(const QOELEMENTINFO &jb) const;
     QOELEMENTINFO GetJBInfoByFBInfo(const QOELEMENTINFO &fb) const;
     StruFBWidth GetFbWidthByJbInfo(const QOELEMENTINFO &jb) const;
+    // The MaiWei curve (line mode 0x1000000) that carries the JB curve's MaiWei link number,
+    // or none when the JB curve has no link or no such curve exists.
+    QOELEMENTINFO GetMWeiByJbInfo(const QOELEMENTINFO &jb) const;
+    // Indexes, in list order, of the layer's seam-allowance corner records that name an FB
+    // curve of the group (either of their two), and of its chamfer records that name an FB
+    // or chamfer curve of the group.
+    QList<int> GetStFBJIndexByGrp(CQoGroup *group) const;
+    QList<int> GetStParaFbByGrp(CQoGroup *group) const;
 
     CQoGroup *GetCpGrp(int mark) const;
     // The group that lists the element (id and kind) among its members, or null.

@@ -173,6 +173,12 @@ public:
     // The points of the polyline at distance r from centre, in order along the curve (a point
     // on a vertex counts once); their count.
     int GetPtsPt2Cur(double r, const CZqPoint &centre, QList<CZqPoint> &result) const;
+    // Chamfers the corner at the end nearer the selected position point (the last end when it is
+    // strictly nearer): this curve and the other one, at its end nearer that corner, are both cut
+    // back by length, and this curve gets the other's new end as its end, a straight segment
+    // between. 0 and nothing changed for a curve of fewer than two points, a length that is not
+    // positive or not shorter than either curve.
+    int Chamfer(CZqCurve &other, double length);
 
 private:
     int m_nCurveStyle = StyleSmooth;

@@ -201,6 +201,14 @@ int CZqLayer::DaoDelete(int id, int kind)
     return 1;
 }
 
+void CZqLayer::DelAuxiliaryLine()
+{
+    const ZqList<QOELEMENTINFO> aidLines = m_aidLines;
+    for (const QOELEMENTINFO &info : aidLines)
+        DaoDelete(info.id, info.kind);
+    m_aidLines.clear();
+}
+
 int CZqLayer::DaoOnDeleteObjects()
 {
     // Each array loses its doomed elements in one pass.
@@ -256,6 +264,8 @@ void CZqLayer::ArrayEmpty()
     m_siFang.RemoveAll();
     m_siFangSides.RemoveAll();
     m_labels.RemoveAll();
+    m_daoKou.RemoveAll();
+    m_signPts.RemoveAll();
     m_nRegionState = 0;
     ClearNearPtCurInfo();
     EndBulkChange();
@@ -335,7 +345,7 @@ int CZqLayer::GetPtSize()
 
 void CZqLayer::DaoDraw(QPainter *painter, double scale, const ZQRECT &clip)
 {
-    DrawWithFills(painter, scale, clip, m_regions);
+    DrawWithFills(painter, scale, clip, m_nFrameDisplay ? ZqList<FillColorRegion>() : m_regions);
 }
 
 void CZqLayer::DaoPermuDraw(const ZqList<FillColorRegion> &regions, const QVector<int> &regionIndexes,

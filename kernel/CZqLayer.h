@@ -20,6 +20,7 @@
 #include "ZqArray.h"
 #include "ZqIdTable.h"
 #include "ZqLabel.h"
+#include "ZqLabelRecord.h"
 #include "ZqLinkRecords.h"
 #include "ZqList.h"
 #include "ZqNearSearch.h"
@@ -78,6 +79,18 @@ public:
     // The right-button pick list (OnRSelect).
     ZqList<QOELEMENTINFO> &GetRInfoApt() { return m_rightInfo; }
     ZqList<QOELEMENTINFO> &GetOpLPtyGroupApt() { return m_opLPtyGroup; }
+    // The notch list: references of the drawing's notch curves; a tool that makes a notch
+    // appends it. Kept in the file with the layer's own values.
+    ZqList<QOELEMENTINFO> &GetDaoKouApt() { return m_daoKou; }
+    // out (emptied first) receives, for each notch number in order, the notches of the notch
+    // list that still exist and carry that number (each notch once); a mark of 0 or more takes
+    // only the notches of that same-cut-piece mark.
+    void GetCurveDaoKou(ZqList<QOELEMENTINFO> &out, const ZqList<int> &numbers, int mark);
+    // The same for the notch numbers of a curve; nothing for a reference that is no curve.
+    void GetCurveDaoKou(ZqList<QOELEMENTINFO> &out, const QOELEMENTINFO &curve, int mark);
+    // Detaches a topstitch line from the line it was made from: its topstitch record goes
+    // back to the default (no serial, no source); the line keeps its look and states.
+    void DelJMLInfo(const QOELEMENTINFO &curve);
 
     // Link and material records.
     ZqList<StruParaFb> &GetStruParaFbApt() { return m_paraFb; }
@@ -106,6 +119,11 @@ public:
     // on and in every undo step).
     void AddLable(const ZQLABEL &label) { m_labels.append(label); }
     ZqList<ZQLABEL> &GetLabelApt() { return m_labels; }
+    // The sign points: marked points kept apart from the elements (drawing files from version 5
+    // on, every undo step).
+    ZqList<CZqPoint> &GetSignPtApt() { return m_signPts; }
+    // The label table of the session (text element id, name, deleted mark); not stored.
+    QList<ZqLabelRecord> &GetLabelTable() { return m_labelTable; }
     // Removes and destroys the curve at a position of the curve array (the ones after it move
     // down); false for a position outside it.
     bool RemoveCurveAt(int index);
@@ -119,6 +137,13 @@ public:
     // The region-state word: 0 after every change of the region list.
     int GetRegionState() const { return m_nRegionState; }
     void SetRegionState(int s) { m_nRegionState = s; }
+    // Stacking of placed pictures (list 0) and fill regions (list 1): the entry at index goes
+    // to the back (drawn first), to the front, or one place back or forward. Non-zero when it
+    // moved; an index outside the list, another list, or a step past either end moves nothing.
+    int MoveToBack(int index, int list);
+    int MoveToFront(int index, int list);
+    int MoveBackward(int index, int list);
+    int MoveForward(int index, int list);
 
     Counters &GetCounters() { return m_counters; }
 
@@ -217,6 +242,15 @@ public:
     const QString &GetRecordKey() const { return m_strRecordKey; }
     void SetMarkLineColor(COLORREF c) { m_crMarkLine = c; }
     COLORREF GetMarkLineColor() const { return m_crMarkLine; }
+    // 1: the drawing shows its outlines only, fills left out.
+    void SetFrameDisplay(int v)
+    {
+        m_nFrameDisplay = v ? 1 : 0;
+        ++m_nChangeCount;
+    }
+    int GetFrameDisplay() const { return m_nFrameDisplay; }
+    // Deletes the aid lines and empties their list.
+    void DelAuxiliaryLine();
     void SetUpdateSwitch(int v) { m_nUpdateSwitch = v; }
     int GetUpdateSwitch() const { return m_nUpdateSwitch; }
     void SetReadyFlag(int v) { m_nReadyFlag = v; }
@@ -296,6 +330,8 @@ private:
     QList<ZqList<QOELEMENTINFO> *> ReferenceLists();
     void DropFromSelections(const QOELEMENTINFO &info);
     int SelectInto(ZqList<QOELEMENTINFO> &list, const CZqPoint &pt, double r);
+    // Moves the entry of a stacking list (0 pictures, 1 fill regions) from one place to another.
+    int MoveStacked(int list, int from, int to);
 
     ZqArray<CQoGroup> m_groups;
     ZqArray<CZqPartDatas> m_parts;
@@ -307,7 +343,7 @@ private:
     ZqArray<CZqText> m_texts;
     ZqList<StruCaiPian> m_struCp;
     ZqList<QOELEMENTINFO> m_cpDelJb, m_adjustJb, m_aloneEditJb, m_aidLines, m_fbInfo, m_bwlInfo, m_buWenLInfo,
-        m_zsBs, m_dragInfo, m_pickInfo, m_rightInfo, m_opLPtyGroup;
+        m_zsBs, m_dragInfo, m_pickInfo, m_rightInfo, m_opLPtyGroup, m_daoKou;
     ZqList<StruParaFb> m_paraFb;
     ZqList<StruMatInfo> m_matInfo;
     ZqList<MaterialTip> m_materialTips;
@@ -319,6 +355,8 @@ private:
     ZqList<ZQRECT> m_siFangFrames;
     ZqList<struSiFang> m_siFang, m_siFangSides;
     ZqList<ZQLABEL> m_labels;
+    ZqList<CZqPoint> m_signPts;
+    QList<ZqLabelRecord> m_labelTable;
     int m_nRegionState = 0;
     int m_nElementCounter = 0;
     Counters m_counters;
@@ -340,6 +378,7 @@ private:
     QString m_strRecordKey;
     COLORREF m_crMarkLine = 0;
     int m_nUpdateSwitch = 0;
+    int m_nFrameDisplay = 0;
     int m_nReadyFlag = 0;
     int m_nAfterReadState = 0;
 };

@@ -11,7 +11,8 @@
 namespace {
 
 constexpr quint32 kLayerTag = ZqTag('Z', 'Q', 'L', 'Y');
-constexpr quint16 kLayerVersion = 1;
+// Version 2 appends the notch list.
+constexpr quint16 kLayerVersion = 2;
 // Smallest stored element frame (tag, version, length).
 constexpr int kMinElementBytes = 10;
 
@@ -90,7 +91,8 @@ void CZqLayer::SerializeDrawing(CArchive &ar, quint32 version)
 bool CZqLayer::IoLayerValues(CArchive &ar, bool closeFrame)
 {
     using ZqSerial::Io;
-    if (!ar.OpenObject(kLayerTag, kLayerVersion))
+    quint16 readVersion = kLayerVersion;
+    if (!ar.OpenObject(kLayerTag, kLayerVersion, &readVersion))
         return false;
     Io(ar, m_nElementCounter);
     Io(ar, m_counters.sameCpMark);
@@ -105,6 +107,8 @@ bool CZqLayer::IoLayerValues(CArchive &ar, bool closeFrame)
     Io(ar, m_strRecordKey);
     Io(ar, m_crMarkLine);
     Io(ar, m_nRegionState);
+    if (closeFrame && (ar.IsStoring() || readVersion >= 2))
+        ZqSerial::IoList(ar, m_daoKou, 12);
     if (closeFrame)
         ar.EndObject();
     return true;
@@ -134,6 +138,9 @@ void CZqLayer::IoTail(CArchive &ar, quint32 version)
     if (version < 4)
         return;
     IoVersioned(ar, m_labels, kernelVersion);
+    if (version < 5)
+        return;
+    ZqSerial::IoList(ar, m_signPts, 40);
 }
 
 bool CZqLayer::LoadDrawing(CArchive &ar, quint32 version)
@@ -171,6 +178,7 @@ void CZqLayer::TakeValues(const CZqLayer &other)
     m_strFileKey = other.m_strFileKey;
     m_strRecordKey = other.m_strRecordKey;
     m_crMarkLine = other.m_crMarkLine;
+    m_daoKou = other.m_daoKou;
     ClearNearPtCurInfo();
 }
 
@@ -195,4 +203,5 @@ void CZqLayer::TakeTail(CZqLayer &other)
     m_siFang.swap(other.m_siFang);
     m_siFangSides.swap(other.m_siFangSides);
     m_labels.swap(other.m_labels);
+    m_signPts.swap(other.m_signPts);
 }

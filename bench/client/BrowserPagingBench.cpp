@@ -76,8 +76,12 @@ private:
                       "CASE WHEN i % 10 = 0 THEN now() - m * interval '1 day' END FROM "
                       "(SELECT i, substr('.prj.pla.plt.dxf.grd', (i % 5) * 4 + 1, 4) AS e, i % 365 AS d, "
                       "(i % 365) * ((i / 7) % 4) / 4 AS m FROM generate_series(1, %1) AS i) r");
-        m_ready = m_connection.execute(rows.arg(FileRows).arg(Users)) == FileRows;
-        m_connection.execute(QStringLiteral("ANALYZE"));
+        // The table as the server keeps one in use: statistics for the planner and, on
+        // PostgreSQL, the visibility map that lets index-only reads skip the rows (its
+        // autovacuum does both). Neither statement can be prepared, so they go as a script.
+        m_ready = m_connection.execute(rows.arg(FileRows).arg(Users)) == FileRows &&
+                  m_connection.executeScript(provider == Provider::SQLite ? QStringLiteral("ANALYZE")
+                                                                          : QStringLiteral("VACUUM ANALYZE"));
     }
     bool applyMainSchema()
     {

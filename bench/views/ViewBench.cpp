@@ -3,6 +3,7 @@
 // - a forced refresh against raw QPainter polylines of the same curves (ratio <= 1.5);
 // - undo of a one-curve edit against loading the same .qod bytes plus one refresh
 //   (ratio <= 1.2).
+#include "BenchApp.h"
 #include "BenchCurves.h"
 #include "BenchTiming.h"
 
@@ -10,7 +11,6 @@
 
 #include "kernel/ZqPaint.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <limits>
@@ -19,16 +19,6 @@
 namespace {
 
 constexpr int kReps = 41;
-
-QApplication &WidgetApp()
-{
-    static int argc = 1;
-    static char name[] = "views_bench";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 struct BenchView
 {

@@ -3,8 +3,6 @@
 #include "ClientDataSet.h"
 #include "platform/ado/Connection.h"
 
-#include <QSet>
-
 BrowsePager::BrowsePager(BrowseVariables &variables) : m_variables(variables) {}
 
 BrowsePager::~BrowsePager()
@@ -53,16 +51,23 @@ bool BrowsePager::BuildPagedSelect(Kind kind, ClientDataSet &query, int page)
 void BrowsePager::rememberCut(Kind kind, const ClientDataSet &query, int page)
 {
     // A page with pageSize keys (a sheet's joins may repeat its key) ends at the next
-    // page's cut: its last row, in key order, holds the largest key.
+    // page's cut: its last row, in key order, holds the largest key. The rows come in key
+    // order, so a key differs from the one before exactly when it is new.
     const PagedFileQuery::List list = m_variables.list(kind);
     const int key = query.fieldIndex(QStringLiteral("MID"));
-    if (key < 0 || query.recordCount() < list.pageSize)
+    const int rows = query.recordCount();
+    if (key < 0 || rows < list.pageSize)
         return;
-    QSet<QString> keys;
-    for (int row = 0; row < query.recordCount(); ++row)
-        keys.insert(query.value(row, key).toString());
-    if (keys.size() != list.pageSize)
-        return;
-    m_variables.cuts(kind).remember(PagedFileQuery::table(kind), list.filter, list.pageSize,
-                                    {page, query.value(query.recordCount() - 1, key).toString()});
+    QString last = query.value(0, key).toString();
+    int keys = 1;
+    for (int row = 1; row < rows && keys <= list.pageSize; ++row) {
+        QString next = query.value(row, key).toString();
+        if (next != last) {
+            ++keys;
+            last = std::move(next);
+        }
+    }
+    if (keys == list.pageSize)
+        m_variables.cuts(kind).remember(PagedFileQuery::table(kind), list.filter, list.pageSize,
+                                        {page, last});
 }

@@ -7,7 +7,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 const QString UserParameter = u"bfUser"_s;
-const QString NoGroups = u", 'NONE' as cGroup1, 'NONE' as cGroup2"_s;
 
 bool complete(const QVariantMap &parameters)
 {
@@ -27,6 +26,8 @@ SqlFragment withoutAlias(const SqlFragment &fragment)
     return {PagedFileQuery::withoutAlias(fragment.sql), fragment.parameters};
 }
 } // namespace
+
+const QString BrowserFilters::NoGroups = u", 'NONE' as cGroup1, 'NONE' as cGroup2"_s;
 
 BrowserFilters::BrowserFilters(BrowserQueries &queries, const QString &userCode)
     : m_queries(queries), m_userCode(userCode)

@@ -21,6 +21,8 @@ public:
     // Form texts of the grouping box.
     static constexpr int ByTimeText = 188;
     static constexpr int ByEventText = 189;
+    // The grouping columns of a list shown without groups.
+    static const QString NoGroups;
 
     struct FileFilter
     {

@@ -6,15 +6,27 @@
 #include "TFileBackupFrm.h"
 #include "TFileHistoryVersionFrm.h"
 
+#include <QHash>
+#include <QPixmap>
+
+#include <memory>
+#include <optional>
+
 namespace {
 
+using SharedIcons = std::shared_ptr<std::optional<QHash<QString, QPixmap>>>;
+
 template <typename Page>
-DetailTabPages::Slot historySlot(TDataModule2 &data, const std::function<void()> &refreshBrowser,
+DetailTabPages::Slot historySlot(TDataModule2 &data, const SharedIcons &icons,
+                                 const std::function<void()> &refreshBrowser,
                                  const std::function<void(const QString &)> &returnToFile)
 {
     DetailTabPages::Slot slot;
-    slot.create = [&data, refreshBrowser, returnToFile](QWidget *tab) -> QWidget * {
+    slot.create = [&data, icons, refreshBrowser, returnToFile](QWidget *tab) -> QWidget * {
         auto *page = new Page(data, tab);
+        if (!*icons)
+            *icons = FileHistoryPage::extensionIcons(data);
+        page->setExtensionIcons(**icons);
         page->refreshBrowser = refreshBrowser;
         page->returnToFile = returnToFile;
         return page;
@@ -39,6 +51,8 @@ void FillDetailTabPages(DetailTabPages &pages, TDataModule2 &data,
         attachments->closeRows();
         RunUserOperation([&] { attachments->load(ownerKind, ownerKey); });
     };
-    pages.versions = historySlot<TFileHistoryVersionFrm>(data, refreshBrowser, returnToFile);
-    pages.backups = historySlot<TFileBackupFrm>(data, refreshBrowser, returnToFile);
+    // The version and backup pages share one set of file-type icons.
+    const auto icons = std::make_shared<std::optional<QHash<QString, QPixmap>>>();
+    pages.versions = historySlot<TFileHistoryVersionFrm>(data, icons, refreshBrowser, returnToFile);
+    pages.backups = historySlot<TFileBackupFrm>(data, icons, refreshBrowser, returnToFile);
 }

@@ -107,16 +107,25 @@ void FileHistoryPage::finishCreate()
     const FormLanguage language = m_data.formLanguage();
     language.SetLanguagestr(Ary_Txt, int(Ary_Txt.size()), m_className);
     language.CreateFormEvent(this);
-    if (language.exportMode())
-        return;
-    FileTypeTable types;
-    types.Build(m_data.ADOConnection1(), SysMgr(), m_data.options().programFolder, m_data.cUser);
+}
+
+QHash<QString, QPixmap> FileHistoryPage::extensionIcons(TDataModule2 &data)
+{
     QHash<QString, QPixmap> icons;
+    if (data.formLanguage().exportMode())
+        return icons;
+    FileTypeTable types;
+    types.Build(data.ADOConnection1(), SysMgr(), data.options().programFolder, data.cUser);
     for (qsizetype i = 0; i < types.FileExts.size(); ++i) {
         const int icon = types.FileIconIndexes.value(i, -1);
         if (icon >= 0 && icon < types.ImgLst_Icon.size())
             icons.insert(types.FileExts.at(i).toLower(), types.ImgLst_Icon.at(icon));
     }
+    return icons;
+}
+
+void FileHistoryPage::setExtensionIcons(QHash<QString, QPixmap> icons)
+{
     m_display->setExtensionIcons(std::move(icons));
 }
 

@@ -2,7 +2,9 @@
 
 #include "FileHistoryBatches.h"
 
+#include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
@@ -60,6 +62,11 @@ public:
 
     // The large picture of the row (iImage) in the picture viewer, titled "预览图".
     void ImageEnDBView1DblClick();
+
+    // The icons of the file types by lower-case extension, built once for every history page
+    // of a browser; none while the language file is exported.
+    static QHash<QString, QPixmap> extensionIcons(TDataModule2 &data);
+    void setExtensionIcons(QHash<QString, QPixmap> icons);
 
 protected:
     FileHistoryPage(TDataModule2 &data, const QString &className, const QString &caption, int slaveKind,

@@ -25,11 +25,44 @@ MessageGridDelegate::MessageGridDelegate(bool unreadBold, QString uncheckedText,
 {
 }
 
+MessageGridDelegate::~MessageGridDelegate()
+{
+    forgetColumns();
+}
+
+void MessageGridDelegate::forgetColumns() const
+{
+    for (const QMetaObject::Connection &watch : std::as_const(m_modelWatch))
+        QObject::disconnect(watch);
+    m_modelWatch.clear();
+    m_model = nullptr;
+}
+
+const MessageGridDelegate::Columns &MessageGridDelegate::columnsOf(const QAbstractItemModel *model) const
+{
+    if (model == m_model)
+        return m_columns;
+    forgetColumns();
+    m_columns = {columnNamed(model, u"bViewed"_s), columnNamed(model, u"cContent"_s)};
+    if (!model)
+        return m_columns;
+    m_model = model;
+    const auto forget = [this] { forgetColumns(); };
+    m_modelWatch = {connect(model, &QObject::destroyed, this, forget),
+                    connect(model, &QAbstractItemModel::modelReset, this, forget),
+                    connect(model, &QAbstractItemModel::headerDataChanged, this, forget),
+                    connect(model, &QAbstractItemModel::layoutChanged, this, forget),
+                    connect(model, &QAbstractItemModel::columnsInserted, this, forget),
+                    connect(model, &QAbstractItemModel::columnsRemoved, this, forget),
+                    connect(model, &QAbstractItemModel::columnsMoved, this, forget)};
+    return m_columns;
+}
+
 bool MessageGridDelegate::isBold(const QModelIndex &index) const
 {
     if (!m_unreadBold || !index.isValid())
         return false;
-    const int viewed = columnNamed(index.model(), u"bViewed"_s);
+    const int viewed = columnsOf(index.model()).viewed;
     if (viewed < 0)
         return false;
     const QString shown = index.siblingAtColumn(viewed).data(Qt::DisplayRole).toString();
@@ -45,7 +78,7 @@ void MessageGridDelegate::initStyleOption(QStyleOptionViewItem *option, const QM
 bool MessageGridDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
                                     const QStyleOptionViewItem &option, const QModelIndex &index)
 {
-    if (event->type() == QEvent::ToolTip && index.column() == columnNamed(index.model(), u"cContent"_s)) {
+    if (event->type() == QEvent::ToolTip && index.column() == columnsOf(index.model()).content) {
         QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view);
         return true;
     }

@@ -327,7 +327,9 @@ bool TDetailFrm::event(QEvent *event)
 void TDetailFrm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (m_fourGrid && !m_fourGrid->LayoutControl_Template->ApplyAtShow())
+    // The layout files are read and written at the first show only.
+    if (m_fourGrid && !std::exchange(m_layoutApplied, true) &&
+        !m_fourGrid->LayoutControl_Template->ApplyAtShow())
         return;
     ShowTaskCount();
     SendClientMessage(this, WM_MESSAGES_CHANGED);

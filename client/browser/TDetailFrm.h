@@ -199,9 +199,11 @@ private:
     void sheetRowChanged(ClientDataSet &dataSet);
     void ApplyResultGrouping(int link);
     void ShowNavItemCount(int rows, int link);
-    void applyFileFilter(const SqlFragment &filter, const QString &groupColumns, int link);
-    void applySheetFilter(const SqlFragment &aliased, const SqlFragment &plain, const QString &groupColumns,
-                          int link);
+    // A list's new filter: page 1, then its count and cuts; the number of rows. A link of
+    // -1 (a search or the date tree) leaves the link captions as they are.
+    int applyFileFilter(const SqlFragment &filter, const QString &groupColumns, int link);
+    int applySheetFilter(const SqlFragment &aliased, const SqlFragment &plain, const QString &groupColumns,
+                         int link);
     void reportFailure(const QString &providerText);
     bool seesAllSheets();
     BrowseVariables::Kind kindOfFunction() const;
@@ -246,6 +248,7 @@ private:
     QString m_titlePrefix;
     int m_function = 3;
     int m_lastLink = -1;
+    bool m_layoutApplied = false;
     bool m_refilter = false;
     bool m_skipDefault = false;
     bool m_exportOnly = false;

@@ -17,7 +17,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const QString NoGroups = u", 'NONE' as cGroup1, 'NONE' as cGroup2"_s;
 // Catalogue texts of btn_Audit by the lock choice.
 constexpr int LockText = 86;
 constexpr int UnlockText = 87;
@@ -50,7 +49,7 @@ void TDetailFrm::applyDateFilter(QTreeWidget *tree)
                                  &error);
         if (!filter)
             return reportFailure(error);
-        applyFileFilter(*filter, NoGroups, -1);
+        applyFileFilter(*filter, BrowserFilters::NoGroups, -1);
     } else if (m_function == 2) {
         SqlFragment own;
         if (!seesAllSheets())
@@ -60,7 +59,7 @@ void TDetailFrm::applyDateFilter(QTreeWidget *tree)
         if (!aliased)
             return reportFailure(error);
         applySheetFilter(*aliased, {PagedFileQuery::withoutAlias(aliased->sql), aliased->parameters},
-                         NoGroups, -1);
+                         BrowserFilters::NoGroups, -1);
     }
 }
 

@@ -138,7 +138,7 @@ void TDetailFrm::dxNavBar1LinkClick(int link)
     }
 }
 
-void TDetailFrm::applyFileFilter(const SqlFragment &filter, const QString &groupColumns, int link)
+int TDetailFrm::applyFileFilter(const SqlFragment &filter, const QString &groupColumns, int link)
 {
     m_fileFilterBase = filter;
     m_variables.FileFilterSql = withLockClause(filter, false);
@@ -152,10 +152,11 @@ void TDetailFrm::applyFileFilter(const SqlFragment &filter, const QString &group
         ShowNavItemCount(rows, link);
     ApplyResultGrouping(link);
     m_controls->cxGrid1->activeView()->setFocus();
+    return rows;
 }
 
-void TDetailFrm::applySheetFilter(const SqlFragment &aliased, const SqlFragment &plain,
-                                  const QString &groupColumns, int link)
+int TDetailFrm::applySheetFilter(const SqlFragment &aliased, const SqlFragment &plain,
+                                 const QString &groupColumns, int link)
 {
     m_sheetFilterBase = aliased;
     m_variables.SheetFilterSqlAliased = withLockClause(aliased, true);
@@ -169,6 +170,7 @@ void TDetailFrm::applySheetFilter(const SqlFragment &aliased, const SqlFragment 
         ShowNavItemCount(rows, link);
     ApplyResultGrouping(link);
     m_controls->cxGrid3->activeView()->setFocus();
+    return rows;
 }
 
 int TDetailFrm::FillPageList(BrowseVariables::Kind kind)

@@ -46,8 +46,6 @@ constexpr int SheetSearchPrompt = 74;
 constexpr int EmptyStyleText = 120;
 constexpr int SameStyleText = 121;
 constexpr int AskLocateText = 95;
-
-const QString NoGroups = u", 'NONE' as cGroup1, 'NONE' as cGroup2"_s;
 } // namespace
 
 void TDetailFrm::connectSearchControls()
@@ -211,26 +209,15 @@ void TDetailFrm::RunListSearch(BrowseVariables::Kind kind, const QuickSearch::Co
     }
     // The search's filter replaces the list's; a lock choice does not stay over it.
     c.radioItems.at(2)->setChecked(true);
-    ClientDataSet &rows = files ? *m_files : *m_sheets;
-    if (files) {
-        m_fileFilterBase = *filter;
-        m_variables.FileFilterSql = *filter;
-        m_variables.FileColumnList = PagedFileQuery::BaseFileColumns + NoGroups;
-    } else {
-        m_sheetFilterBase = *filter;
-        m_variables.SheetFilterSqlAliased = *filter;
-        m_variables.SheetFilterSql = {PagedFileQuery::withoutAlias(filter->sql), filter->parameters};
-        m_variables.SheetColumnList = u" a.* "_s + NoGroups + u", "_s + PagedFileQuery::BaseSheetJoinColumns;
-    }
-    const int count = FillPageList(kind);
+    const int count =
+        files ? applyFileFilter(*filter, BrowserFilters::NoGroups, -1)
+              : applySheetFilter(*filter, {PagedFileQuery::withoutAlias(filter->sql), filter->parameters},
+                                 BrowserFilters::NoGroups, -1);
     if (count <= 0) {
         SysMgr().WarningMSNPop(Ary_Txt.value(NoMatchText));
         c.cxGroupBox3->hide();
         return;
     }
-    if (!m_pager->BuildPagedSelect(kind, rows, 1))
-        reportFailure(rows.errorText());
-    ApplyResultGrouping(m_lastLink);
     SysMgr().SuccessMSNPop(FormatMessage(Ary_Txt.value(FoundText), {count}));
     c.cxLabel5->setText(
         FormatMessage(Ary_Txt.value(ConditionText), {text, Ary_Txt.value(condition.modeText)}));

@@ -5,6 +5,7 @@
 #include "CFilePanelBar.h"
 #include "CSaveDlg.h"
 #include "CStyleMatchPaneDlg.h"
+#include "CStyleNumberQueryDlg.h"
 
 #include "libs/sqldb/MessageBoxTypes.h"
 
@@ -50,4 +51,20 @@ std::unique_ptr<CBCGPBaseLanguageDlg> ProgramDocumentDialogs::CreateStyleMatchPa
 QWidget *ProgramDocumentDialogs::CreateFilePanelBar()
 {
     return new CFilePanelBar;
+}
+
+void ProgramDocumentDialogs::RefreshFilePanel()
+{
+    if (CFilePanelBar *bar = CFilePanelBar::OfMainFrame())
+        bar->Panel().LoadOpenDocuments(0, false);
+}
+
+int ProgramDocumentDialogs::QueryStyles(const QString &startStyle, QStringList &selection)
+{
+    CStyleNumberQueryDlg dialog;
+    dialog.m_strStartStyle = startStyle;
+    const int result = dialog.DoModal();
+    if (result == CStyleNumberQueryDlg::ResultChosen)
+        selection = dialog.m_selection;
+    return result;
 }

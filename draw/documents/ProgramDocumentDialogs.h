@@ -14,4 +14,6 @@ public:
     int SaveNewRecord(const QString &workingFile, QString &fileName) override;
     std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() override;
     QWidget *CreateFilePanelBar() override;
+    void RefreshFilePanel() override;
+    int QueryStyles(const QString &startStyle, QStringList &selection) override;
 };

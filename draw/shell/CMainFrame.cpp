@@ -22,6 +22,7 @@
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/CReferenceLibBar.h"
+#include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
@@ -118,6 +119,8 @@ int CMainFrame::OnCreate()
     RouteDocumentCommands();
     RoutePaletteCommands();
     RouteToolViewCommands();
+    RoutePaneCommands();
+    RouteDialogCommands();
     CSketchloomView::RegisterContextMenu();
     m_commands->startIdleUpdates();
     return 0;
@@ -129,6 +132,9 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
     case FramePanes::ReferenceLibraryPane:
         m_wndReferenceBar = new CReferenceLibBar(paneId, caption, this);
         return m_wndReferenceBar;
+    case FramePanes::FabricLibraryPane:
+        m_wndWorkRoomBar = new CWorkRoomBar(paneId, caption, this);
+        return m_wndWorkRoomBar;
     case FramePanes::ColourTablePane:
         m_wndColorTableBar = new CColorTableBar(paneId, caption, this);
         return m_wndColorTableBar;
@@ -172,12 +178,6 @@ void CMainFrame::OnDrawingOpened()
         m_wndPreviewBar->previewPane().RebuildThumbs(m_wndPreviewBar->previewPane().m_nFirst, false, true);
 }
 
-void CMainFrame::ShowTablePanes(int group)
-{
-    m_nTablePaneGroup = group;
-    ++m_nTablePaneRequests;
-}
-
 void CMainFrame::ShowProgressBar(bool show, int upperBound)
 {
     m_wndStatusBar->ShowProgressBar(show, upperBound);
@@ -190,6 +190,7 @@ void CMainFrame::SetProgressPos(int position)
 
 void CMainFrame::SetupInputBar(int setup)
 {
+    m_nStretchInput = setup == InputBarSetups::OverallStretch ? 1 : 0;
     InputBarSetups::Apply(*m_inputBar, setup, m_bInputBarShown);
 }
 

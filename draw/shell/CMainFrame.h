@@ -10,7 +10,10 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
+#include <QStringList>
 
+#include <array>
 #include <functional>
 
 #include <memory>
@@ -25,6 +28,7 @@ class CPreviewBar;
 class CReferenceLibBar;
 class CPreviewStripDlg;
 class CTreeToolBar;
+class CWorkRoomBar;
 class CTreeToolMiniFrame;
 class CSketchloomDoc;
 class CRibbonStatusBar;
@@ -103,17 +107,27 @@ public:
     CEffectPicBar *effectPicBar() const { return m_wndEffectPicBar; }
     CControlTableBar *controlTableBar() const { return m_wndControlTableBar; }
     CPreviewBar *previewBar() const { return m_wndPreviewBar; }
+    CWorkRoomBar *workRoomBar() const { return m_wndWorkRoomBar; }
     // A drawing was made or opened: the preview pane shows it as the newest.
     void OnDrawingOpened();
     // The navigation view (dialog 1160), made hidden with the frame.
     CNavigationViewDlg *navigationView() const { return m_pNavigationDlg.get(); }
 
-    // The table pane group of a tab of the table switch strip (0 style drawings, 1 fabric,
-    // 2 size table, 3 label table). The groups' panes come with the frame commands; until
-    // then the frame keeps the group asked for and counts the requests.
+    // Toggles the table pane of a group (0 file panel, 1 fabric table, 2 specification table,
+    // 3 label table), hiding the other information panes when it shows; any other group only
+    // lays the frame out again.
     void ShowTablePanes(int group);
-    int m_nTablePaneGroup = -1;
-    int m_nTablePaneRequests = 0;
+    // Effect matching (33219) from the active product style drawing.
+    void OnEffectMatching();
+    // The composite of the drawing (record key, style key) and the styles chosen, a new
+    // drawing of type 10; none when no drawing could be made.
+    CSketchloomDoc *BuildEffectComposite(const QString &recordKey, const QString &styleKey,
+                                         QStringList selection);
+    // Opens a stored product style drawing into a new drawing; none when it is open already.
+    CSketchloomDoc *OpenStyleDrawing(const QString &recordKey, const QString &styleKey);
+    // Copies the source's elements into the target as one part beside its last part and
+    // records the key; false when either has no layer.
+    bool AddDocumentAsPart(CSketchloomDoc *target, CSketchloomDoc *source, const QString &recordKey);
     // Refreshes each information pane that is shown; the panes' panels have no refresh yet.
     void RefreshInformationPanes() {}
 
@@ -123,6 +137,9 @@ public:
     int m_nCurrentToolCmd = FreePenCommand;
     int m_bSheetCommandEnabled = 1;
     int m_bInputBarShown = 0;
+    // Set while the input bar takes the overall stretch's ratios or values (setup 9), which
+    // buttons A and B relabel; 0 otherwise.
+    int m_nStretchInput = 0;
     // The pane-tool button shown as pressed (1 to 14), -1 for none.
     int m_nPressedPaneTool = -1;
     // The pattern-stitch pane's window; none while closed.
@@ -152,6 +169,10 @@ private:
     // Registers the tool view classes, installs the views' host and hands the frame's undo,
     // redo and zoom commands to the active tool view; command 32993 toggles PressFrameMode.
     void RouteToolViewCommands();
+    void RoutePaneCommands();
+    // Shows the information panels whose flags are set and hides the others.
+    void ApplyInformationPanels();
+    void RouteDialogCommands();
     // The bar of a pane that has its own; none for a plain pane.
     QDockWidget *CreatePaneBar(int paneId, const QString &caption);
 
@@ -174,9 +195,15 @@ private:
     CEffectPicBar *m_wndEffectPicBar = nullptr;
     CControlTableBar *m_wndControlTableBar = nullptr;
     CPreviewBar *m_wndPreviewBar = nullptr;
+    CWorkRoomBar *m_wndWorkRoomBar = nullptr;
     std::unique_ptr<ShellPaneHost> m_paneHost;
     std::unique_ptr<CNavigationViewDlg> m_pNavigationDlg;
     std::vector<std::unique_ptr<CDebugInfoDlg>> m_debugWindows;
     bool m_bClosing = false;
+    // The information panel flags (fabric, fastener, colour, pattern, specification, label
+    // table): at most one is set after a panel command.
+    std::array<int, 6> m_informationPanels{};
+    // The table panes that took their width on first showing.
+    QSet<int> m_sizedTablePanes;
     std::unique_ptr<ShellViewHost> m_viewHost;
 };

@@ -67,11 +67,11 @@ void CMainFrame::OnActiveFrameChanged()
         m_pKernelDoc = active;
         CZqBase::m_nStaticID = active->m_nStaticID;
     }
-    if (active == m_pActiveDoc)
+    // No drawing is active while a modal dialog runs: the drawing it returns to keeps its
+    // current tool command.
+    if (!active || active == m_pActiveDoc)
         return;
     m_pActiveDoc = active;
-    if (!active)
-        return;
     const int command = ToolTable::CommandOfViewClass(ViewRegistry::ClassName(AfxGetActiveToolView()));
     if (command)
         m_nCurrentToolCmd = command;
@@ -137,6 +137,10 @@ void CMainFrame::RouteDocumentCommands()
     }
     for (auto opener = m_app.m_dialogCommands.cbegin(); opener != m_app.m_dialogCommands.cend(); ++opener)
         m_commands->route(opener.key(), [open = opener.value()](int) { open(); });
+    // The rights dialog's command stays enabled only for an administrator (its opener reads
+    // the flag afresh).
+    m_commands->update(33023,
+                       [this](int, CommandState &state) { state.enabled = m_app.m_rights.m_bGovernor != 0; });
     for (const int ignored : {57604, 32862})
         m_commands->route(ignored, [](int) {});
     m_commands->update(33020, [](int, CommandState &state) {

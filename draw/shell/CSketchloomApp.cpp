@@ -208,6 +208,7 @@ void CSketchloomApp::LoadSettings()
     m_settings.Load(m_strConfigFolder);
     m_strFervoPath = m_settings.Fervo;
     m_crTextColor = m_settings.TextColorSet;
+    m_textInput.defaultSpacing = m_settings.TextSpaceSet;
 }
 
 void CSketchloomApp::SaveSettings()

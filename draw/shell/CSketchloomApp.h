@@ -9,6 +9,7 @@
 #include "SettingsLists.h"
 #include "UserRights.h"
 
+#include "draw/views/base/TextInputSettings.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "platform/NamedMemory.h"
 #include "platform/NamedMutex.h"
@@ -207,8 +208,8 @@ public:
     int m_nPageExtent = 200;
     int m_nPageMargin = 50;
     int m_nLengthUnit = 0;
-    // The open text input dialog, made by the text and label tools; none while closed.
-    QPointer<QWidget> m_pTextInputDlg;
+    // The text input dialog's program-wide values, its open window among them.
+    TextInputSettings m_textInput;
     // The line tools' mode: 0 line modify, 1 interval decoration line.
     int m_nLineToolMode = 0;
     // The line tools' selection flags (one of eleven records each) and their further flag.

@@ -220,7 +220,6 @@ public:
     QString m_strMID;
     int m_bBlankRecord = 0;
     QString m_strPaperState;
-    int m_nKeywordGroup = -1;
     // The page-limit switch and rectangle (commands 33015 and 33017).
     int m_bPageLimit = 0;
     PageLimitRect m_pageLimit{0, 0, 0, 0};

@@ -5,25 +5,12 @@
 
 #include "CSketchloomApp.h"
 #include "DrawStrings.h"
+#include "PartCopies.h"
 #include "SaveDialogs.h"
 
-#include "draw/views/base/CZqToolObject.h"
 #include "guikit/ProgramPictures.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/sqldb/AfxTexts.h"
-
-namespace {
-
-template <typename Array> void AddResetCopies(CZqPartDatas &part, Array &elements)
-{
-    for (int i = 0; i < elements.GetSize(); ++i) {
-        CZqBase *copy = elements[i].Clone();
-        ResetElementAttributes(*copy);
-        part.AddData(copy);
-    }
-}
-
-} // namespace
 
 void CSketchloomDoc::OnSaveAsStyleTemplate()
 {

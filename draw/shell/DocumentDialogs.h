@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -34,4 +35,14 @@ public:
     virtual std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() = 0;
     // The content of the frame's file-panel pane; none leaves the pane empty.
     virtual QWidget *CreateFilePanelBar() { return nullptr; }
+    // Rebuilds the file panel from the open documents.
+    virtual void RefreshFilePanel() {}
+    // The style number query (dialog 904) from a starting style: 1102 with the chosen style
+    // keys, otherwise cancelled.
+    virtual int QueryStyles(const QString &startStyle, QStringList &selection)
+    {
+        Q_UNUSED(startStyle);
+        Q_UNUSED(selection);
+        return 2;
+    }
 };

@@ -36,6 +36,8 @@ public:
     static constexpr int ColourTablePane = 142;
     static constexpr int EffectPicturePane = 151;
     static constexpr int ReferenceLibraryPane = 1111114;
+    // The fabric library pane, the work-room bar.
+    static constexpr int FabricLibraryPane = 1111113;
     // The file panel of a style's drawings.
     static constexpr int FilePanelBar = 146;
     static constexpr int FilePanelWidth = 280;

@@ -30,7 +30,7 @@ QString *inputValue(CZhiNengInPutDlg &bar, int index)
 {
     switch (index) {
     case 0:
-        return &bar.m_strValue;
+        return &bar.m_strField0;
     case 1:
         return &bar.m_strField1;
     case 2:

@@ -6,6 +6,9 @@ class CZhiNengInPutDlg;
 
 namespace InputBarSetups {
 
+// The overall stretch's ratios and values.
+constexpr int OverallStretch = 9;
+
 // Applies setup number to the bar; shownFlag is the frame's input bar shown flag. Every
 // setup first hides the slider and the picture combo; 17 and numbers above 25 do no more.
 void Apply(CZhiNengInPutDlg &bar, int setup, int &shownFlag);

@@ -4,6 +4,7 @@
 #include "CSketchloomApp.h"
 #include "GlobalHelpers.h"
 
+#include "CChildFrame.h"
 #include "CSketchloomDoc.h"
 
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
@@ -75,6 +76,19 @@ void ShellViewHost::ActivateToolByClassName(const QString &viewClass)
 int ShellViewHost::CurrentFillValue() const
 {
     return static_cast<int>(theApp.m_crCurrentFill);
+}
+
+QString ShellViewHost::ProgramFolder() const
+{
+    return theApp.m_strProgramFolder;
+}
+
+QWidget *ShellViewHost::MainFramePanel(const QString &className) const
+{
+    for (QWidget *panel : m_frame.findChildren<QWidget *>())
+        if (QLatin1String(panel->metaObject()->className()) == className)
+            return panel;
+    return nullptr;
 }
 
 int ShellViewHost::CurrentFillKind() const
@@ -184,13 +198,56 @@ QString ShellViewHost::ActiveToolViewClassName() const
     return view ? ViewRegistry::ClassName(view) : QString();
 }
 
+QList<QWidget *> ShellViewHost::ActiveDocumentViews() const
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (!document || !document->frame() || !document->frame()->widget())
+        return {};
+    return {document->frame()->widget()};
+}
+
 CZhiNengInPutDlg *ShellViewHost::InputBar() const
 {
     return m_frame.inputBar();
+}
+
+int ShellViewHost::StretchInputFlag() const
+{
+    return m_frame.m_nStretchInput;
 }
 
 CQoNavigatorWindow *ShellViewHost::NavigatorWindow() const
 {
     CNavigationViewDlg *navigation = m_frame.navigationView();
     return navigation ? &navigation->navigator() : nullptr;
+}
+
+TextInputSettings &ShellViewHost::TextSettings()
+{
+    return theApp.m_textInput;
+}
+
+CSQLDataSetBase *ShellViewHost::DataSet() const
+{
+    return &theApp.m_dataSet;
+}
+
+QString ShellViewHost::UserCode() const
+{
+    return theApp.m_strUserCode;
+}
+
+int ShellViewHost::IsGovernor() const
+{
+    return theApp.m_rights.m_bGovernor;
+}
+
+CQoBaseView *ShellViewHost::ActiveToolView() const
+{
+    return qobject_cast<CQoBaseView *>(AfxGetActiveToolView());
+}
+
+CQoViewDocument *ShellViewHost::ActiveDocument() const
+{
+    return AfxGetActiveDoc();
 }

@@ -33,6 +33,7 @@ public:
     void SetZoomPaneText(const QString &text) override;
     void FocusActiveToolView() override;
     QString ActiveToolViewClassName() const override;
+    QList<QWidget *> ActiveDocumentViews() const override;
     // The switches a view asks for run on the next turn of the event loop, after the asking
     // view's handler has returned (the switch destroys that view).
     void PanAt(const QString &viewClass, int x, int y) override;
@@ -40,7 +41,16 @@ public:
     void ActivateToolByClassName(const QString &viewClass) override;
     int CurrentFillValue() const override;
     int CurrentFillKind() const override;
+    QString ProgramFolder() const override;
+    QWidget *MainFramePanel(const QString &className) const override;
     CZhiNengInPutDlg *InputBar() const override;
+    int StretchInputFlag() const override;
+    TextInputSettings &TextSettings() override;
+    CSQLDataSetBase *DataSet() const override;
+    QString UserCode() const override;
+    int IsGovernor() const override;
+    CQoBaseView *ActiveToolView() const override;
+    CQoViewDocument *ActiveDocument() const override;
     CQoNavigatorWindow *NavigatorWindow() const override;
 
 private:

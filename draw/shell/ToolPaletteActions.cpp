@@ -35,7 +35,7 @@ QString textOr(int id, const char *fallback)
 void destroyTextInput()
 {
     if (ToolPaletteActions::FindTitledWindow(TextInputTitle, TextInputFallback))
-        delete theApp.m_pTextInputDlg.data();
+        delete theApp.m_textInput.openDialog.data();
 }
 
 void setOpType(int opType)

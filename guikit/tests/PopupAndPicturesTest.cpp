@@ -9,6 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 namespace {
 
 TEST(ProgramPictures, EveryNumberOfTheTableRenders)
@@ -140,6 +143,46 @@ TEST(ProgramPictures, ControlBitmapsAndIconsByKind)
                 dark += qGray(strip.pixel(x, y)) < 100;
         EXPECT_GT(dark, 40) << band;
     }
+}
+
+TEST(ProgramPictures, FractionButtonPictures)
+{
+    // Plain and pointer pictures of the inch-fraction popup: drawn, opaque (nothing of the
+    // buttons' transparent red), the pointer's on the blue ground; 501 and 502 name no button.
+    using ProgramPictures::Kind;
+    std::vector<int> numbers;
+    for (int number = 471; number <= 500; ++number)
+        numbers.push_back(number);
+    numbers.insert(numbers.end(), {503, 504, 505});
+    const std::set<int> pointerOver = {472, 474, 476, 478, 480, 482, 484, 486,
+                                       488, 490, 492, 494, 496, 498, 500, 505};
+    for (const int number : numbers) {
+        ASSERT_TRUE(ProgramPictures::contains(Kind::Bitmap, number)) << number;
+        const QImage image = LoadBitmapResource(number);
+        ASSERT_EQ(image.size(), QSize(44, 16)) << number;
+        int red = 0, dark = 0, blue = 0, light = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                red += (pixel & 0xFFFFFF) == 0xFF0000;
+                dark += qGray(pixel) < 90;
+                blue += qBlue(pixel) > 150 && qRed(pixel) < 80;
+                light += qGray(pixel) > 200;
+            }
+        EXPECT_EQ(red, 0) << number;
+        if (pointerOver.count(number)) {
+            EXPECT_GT(blue, 300) << number;
+            EXPECT_GT(light, 4) << number;
+        } else {
+            EXPECT_GT(light, 300) << number;
+            EXPECT_GT(dark, 4) << number;
+        }
+    }
+    EXPECT_FALSE(ProgramPictures::contains(Kind::Bitmap, 501));
+    EXPECT_FALSE(ProgramPictures::contains(Kind::Bitmap, 502));
+    // The same fraction looks alike in both plain numbers of eleven sixteenths.
+    EXPECT_EQ(LoadBitmapResource(495), LoadBitmapResource(503));
+    EXPECT_NE(LoadBitmapResource(471), LoadBitmapResource(473));
 }
 
 TEST(ProgramPictures, TrackerCursorsMapToShapes)

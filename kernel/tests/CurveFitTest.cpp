@@ -1,3 +1,4 @@
+#include "PolylineSupport.h"
 #include "ZqCurveFit.h"
 #include "ZqCurveGeometry.h"
 
@@ -6,22 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-CZqCurve Polyline(const QList<QPointF> &points)
-{
-    CZqCurve curve(CZqCurve::StylePolyline, 0, 1.0, 0);
-    for (const QPointF &p : points)
-        curve.m_ptArray.append(CZqPoint(p.x(), p.y(), 0.0));
-    return curve;
-}
-
-QList<QPointF> Points(const CZqCurve &curve)
-{
-    QList<QPointF> points;
-    for (int i = 0; i < curve.GetPtSize(); ++i)
-        points << QPointF(curve.m_ptArray[i].x, curve.m_ptArray[i].y);
-    return points;
-}
 
 void ExpectPoints(const CZqCurve &curve, const QList<QPointF> &expected, const char *name)
 {

@@ -18,6 +18,34 @@ const QString kFixtureV1 = QStringLiteral(QELVO_TEST_DATA "/drawing_v1.qod");
 const QString kFixtureV2 = QStringLiteral(QELVO_TEST_DATA "/drawing_v2.qod");
 const QString kFixtureV3 = QStringLiteral(QELVO_TEST_DATA "/drawing_v3.qod");
 const QString kFixtureV4 = QStringLiteral(QELVO_TEST_DATA "/drawing_v4.qod");
+const QString kFixtureV5 = QStringLiteral(QELVO_TEST_DATA "/drawing_v5.qod");
+
+// Two sign points: one plain, one with its own z, mark, colour and size.
+void FillSignPoints(CZqLayer &layer)
+{
+    layer.GetSignPtApt().Add(CZqPoint(10.0, 20.5, 0.0));
+    CZqPoint marked(-3.25, 7.0, 1.5);
+    marked.drawType = 1;
+    marked.color = 0x00FF00;
+    marked.drawSize = 4.0;
+    layer.GetSignPtApt().Add(marked);
+}
+
+void ExpectSignPoints(CZqLayer &layer, bool present)
+{
+    if (!present) {
+        EXPECT_TRUE(layer.GetSignPtApt().isEmpty());
+        return;
+    }
+    ASSERT_EQ(layer.GetSignPtApt().size(), 2);
+    const CZqPoint &marked = layer.GetSignPtApt()[1];
+    EXPECT_DOUBLE_EQ(layer.GetSignPtApt()[0].y, 20.5);
+    EXPECT_DOUBLE_EQ(marked.x, -3.25);
+    EXPECT_DOUBLE_EQ(marked.z, 1.5);
+    EXPECT_EQ(marked.drawType, 1);
+    EXPECT_EQ(marked.color, 0x00FF00u);
+    EXPECT_DOUBLE_EQ(marked.drawSize, 4.0);
+}
 
 // A line label: its text, leader, two curves, extent and owner.
 void FillLabels(CZqLayer &layer)
@@ -157,12 +185,15 @@ void FillDrawing(CZqLayer &layer)
     layer.SetMarkLineColor(0x00ABCDEF);
     FillRepeatFrames(layer);
     FillLabels(layer);
+    FillSignPoints(layer);
 }
 
-void ExpectDrawing(CZqLayer &layer, bool withFrames = true, bool withLabels = true)
+void ExpectDrawing(CZqLayer &layer, bool withFrames = true, bool withLabels = true,
+                   bool withSignPoints = true)
 {
     ExpectRepeatFrames(layer, withFrames);
     ExpectLabels(layer, withLabels);
+    ExpectSignPoints(layer, withSignPoints);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), 1);
     EXPECT_EQ(layer.GetRectApt().GetSize(), 1);
     EXPECT_EQ(layer.GetCircleApt().GetSize(), 1);
@@ -222,20 +253,48 @@ TEST(QodFile, CommittedFilesOfOlderVersionsLoad)
     if (qEnvironmentVariableIsSet("QELVO_UPDATE_FIXTURE")) {
         CZqLayer source;
         FillDrawing(source);
-        ASSERT_EQ(source.DaoDataSave(kFixtureV4), 1);
+        ASSERT_EQ(source.DaoDataSave(kFixtureV5), 1);
     }
-    // Version 3 added the repeat frames, version 4 the label records; older files read
-    // without them.
-    for (const QString &path : {kFixtureV1, kFixtureV2, kFixtureV3, kFixtureV4}) {
+    // Version 3 added the repeat frames, version 4 the label records, version 5 the sign
+    // points; older files read without them.
+    for (const QString &path : {kFixtureV1, kFixtureV2, kFixtureV3, kFixtureV4, kFixtureV5}) {
         SCOPED_TRACE(path.toStdString());
         CZqLayer layer;
         layer.SetFileName(path);
         ASSERT_EQ(layer.DaoDataRead(), 1) << layer.GetLastError().toStdString();
-        ExpectDrawing(layer, path == kFixtureV3 || path == kFixtureV4, path == kFixtureV4);
+        const bool v4 = path == kFixtureV4 || path == kFixtureV5;
+        ExpectDrawing(layer, path == kFixtureV3 || v4, v4, path == kFixtureV5);
+        // Their layer values come before the notch list was kept: it reads empty.
+        EXPECT_TRUE(layer.GetDaoKouApt().isEmpty());
         // Written again, it is a file of the current version.
         const QByteArray again = layer.ToQodBytes();
         EXPECT_EQ(qFromLittleEndian<quint32>(again.constData() + 8), CStorageFormat::kQodVersion);
     }
+}
+
+TEST(QodFile, SignPointsCloseTheBodyAsAnIndependentWriterLaysThemOut)
+{
+    CZqLayer layer;
+    FillSignPoints(layer);
+    const QByteArray bytes = layer.ToQodBytes();
+    // python3: struct.pack('<i', 2) + pack('<dddiId', 10, 20.5, 0, 2, 255, 2)
+    //          + pack('<dddiId', -3.25, 7, 1.5, 1, 0xFF00, 4)
+    const QByteArray expected("\x02\x00\x00\x00"
+                              "\x00\x00\x00\x00\x00\x00\x24\x40\x00\x00\x00\x00\x00\x80\x34\x40"
+                              "\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x00\x00\xff\x00\x00\x00"
+                              "\x00\x00\x00\x00\x00\x00\x00\x40"
+                              "\x00\x00\x00\x00\x00\x00\x0a\xc0\x00\x00\x00\x00\x00\x00\x1c\x40"
+                              "\x00\x00\x00\x00\x00\x00\xf8\x3f\x01\x00\x00\x00\x00\xff\x00\x00"
+                              "\x00\x00\x00\x00\x00\x00\x10\x40",
+                              84);
+    EXPECT_EQ(bytes.right(84), expected);
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 8), 5u);
+    // Without points the list is one zero count.
+    CZqLayer none;
+    EXPECT_EQ(none.ToQodBytes().right(4), QByteArray(4, '\0'));
+    CZqLayer back;
+    ASSERT_TRUE(back.FromQodBytes(bytes));
+    ExpectSignPoints(back, true);
 }
 
 TEST(QodFile, RefusedFilesLeaveTheDrawingAsItWas)

@@ -47,10 +47,12 @@ void CSQLDataSetBase::ShowGpName(QComboBox &comboBox, QString column, int byMake
             .show(QStringLiteral("\"%1\" is not a column name.").arg(column));
         return;
     }
+    // Each value once, in the order of its first row.
     QVariantList values;
-    QString sql = QStringLiteral("SELECT DISTINCT %1 FROM TBX_KeyWords").arg(column);
+    QString sql = QStringLiteral("SELECT %1 FROM TBX_KeyWords").arg(column);
     if (const QString byOwner = makerCondition(byMaker, maker, values); !byOwner.isEmpty())
         sql += QStringLiteral(" WHERE ") + byOwner;
+    sql += QStringLiteral(" GROUP BY %1 ORDER BY MIN(iSerialNo)").arg(column);
     QStringList texts;
     if (!FillList(sql, values, column, texts))
         return;

@@ -40,7 +40,7 @@ void CSQLDataSetBase::AddRightManageInfo(QString userCode, QString userName, QSt
         .text(QStringLiteral("bN_User"), QStringLiteral("1"))
         .text(QStringLiteral("cBranchCode"), defaultBranchCode)
         .text(QStringLiteral("bActive"), QStringLiteral("1"));
-    AddTableRow(users, values, OperationReport::formA(users));
+    m_bError = AddTableRow(users, values, OperationReport::formA(users)) ? 0 : 1;
 }
 
 void CSQLDataSetBase::EditRightManage(QString userCode, QString userName, QString password, QString search,
@@ -52,7 +52,9 @@ void CSQLDataSetBase::EditRightManage(QString userCode, QString userName, QStrin
         .text(QStringLiteral("cUserName"), userName)
         .text(QStringLiteral("cPassword"), password);
     withRights(values, search, erase, destroy, audit, output, editMaterial, governor);
-    EditRowByKey(users, userCodeColumn, userCode, values, OperationReport::formA(users), false);
+    const EditOutcome outcome =
+        EditRowByKey(users, userCodeColumn, userCode, values, OperationReport::formA(users), false);
+    m_bError = outcome == EditOutcome::Failed || outcome == EditOutcome::Unstored ? 1 : 0;
 }
 
 void CSQLDataSetBase::EditModifPass(QString userCode, QString password)

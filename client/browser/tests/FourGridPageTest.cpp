@@ -4,6 +4,7 @@
 #include "ClientDataSet.h"
 #include "DetailFrmControls.h"
 #include "DetailTabs.h"
+#include "SheetLayout.h"
 #include "SheetMaterialPanel.h"
 #include "TDetailFrm.h"
 #include "TSysMgr.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -342,6 +344,21 @@ TEST_P(FourGridPageTest, TheStyleSheetsMaterialsStandOnTheirTabUntilTheFileListI
     EXPECT_EQ(materials.Qry_Material().recordCount(), 1) << "the cards keep the last sheet's materials";
     window->SwitchFunction(u"_lbbtn_CAD"_s);
     EXPECT_NE(materials.parentWidget(), page.materialsTab);
+}
+
+TEST_P(FourGridPageTest, TheLayoutFilesAreReadAndWrittenAtTheFirstShowOnly)
+{
+    open();
+    const QString resetFile =
+        SheetLayout::fileName(data().options().programFolder, window->objectName(), true);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QFile::exists(resetFile));
+    ASSERT_TRUE(QFile::remove(resetFile));
+    window->hide();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_FALSE(QFile::exists(resetFile)) << "a later show writes no layout file";
 }
 
 TEST_P(FourGridPageTest, ScreenshotsOfTheCardsAndThePanels)

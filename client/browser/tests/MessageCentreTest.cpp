@@ -3,6 +3,7 @@
 #include "BrowserDemoTest.h"
 #include "ClientDataSet.h"
 #include "DetailFrmControls.h"
+#include "GridColumns.h"
 #include "MessageButtons.h"
 #include "MessageGridDelegate.h"
 #include "NeighbourWindows.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QListWidget>
+#include <QStandardItemModel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -216,3 +218,24 @@ TEST_P(MessageCentreTest, NoticeKindsFilterTodaysList)
 QELVO_BACKEND_TESTS(MessageCentreTest);
 
 } // namespace
+
+TEST(MessageGridDelegateTest, BoldFollowsTheReadColumnWhenTheColumnsChange)
+{
+    QStandardItemModel model(0, 2);
+    model.setHeaderData(0, Qt::Horizontal, u"cContent"_s, GridColumns::NameRole);
+    model.setHeaderData(1, Qt::Horizontal, u"bViewed"_s, GridColumns::NameRole);
+    model.appendRow({new QStandardItem(u"hello"_s), new QStandardItem(u"否"_s)});
+    model.appendRow({new QStandardItem(u"seen"_s), new QStandardItem(u"是"_s)});
+    MessageGridDelegate delegate(true, u"否"_s);
+    EXPECT_TRUE(delegate.isBold(model.index(0, 0)));
+    EXPECT_FALSE(delegate.isBold(model.index(1, 0)));
+
+    model.insertColumn(0, {new QStandardItem(u"是"_s), new QStandardItem(u"否"_s)});
+    model.setHeaderData(0, Qt::Horizontal, u"cTitle"_s, GridColumns::NameRole);
+    EXPECT_TRUE(delegate.isBold(model.index(0, 0))) << "the read column moved to 2";
+    EXPECT_FALSE(delegate.isBold(model.index(1, 0)));
+
+    QStandardItemModel other(1, 1);
+    other.setHeaderData(0, Qt::Horizontal, u"cContent"_s, GridColumns::NameRole);
+    EXPECT_FALSE(delegate.isBold(other.index(0, 0))) << "a model without the read column";
+}

@@ -37,24 +37,35 @@ qlonglong PageCuts::load(qelvo::ado::Connection &connection, const QString &tabl
     if (pageSize < 1)
         return -1;
     // One pass over the list's keys in key order inside the database: every pageSize-th key
-    // is a cut, and the last key's number is the row count. Only the cuts travel.
+    // is a cut, and only the cuts travel. The rows after the last cut, fewer than a page,
+    // are counted from that key; numbering each row's successor as well would cost the
+    // pass more than this second, short range.
+    const QString where = QStringLiteral(" WHERE 1=1 ") + filter.sql;
     const std::unique_ptr<QSqlQuery> cuts = connection.select(
         QStringLiteral(
-            "SELECT rowNumber, MID FROM (SELECT MID, ROW_NUMBER() OVER (ORDER BY MID) AS rowNumber, "
-            "LEAD(MID) OVER (ORDER BY MID) AS nextKey FROM ") +
-            table + QStringLiteral(" WHERE 1=1 ") + filter.sql +
-            QStringLiteral(") numbered WHERE rowNumber % ") + QString::number(pageSize) +
-            QStringLiteral(" = 0 OR nextKey IS NULL ORDER BY rowNumber"),
+            "SELECT rowNumber, MID FROM (SELECT MID, ROW_NUMBER() OVER (ORDER BY MID) AS rowNumber "
+            "FROM ") +
+            table + where + QStringLiteral(") numbered WHERE rowNumber % ") + QString::number(pageSize) +
+            QStringLiteral(" = 0 ORDER BY rowNumber"),
         filter.parameters);
     if (!cuts)
         return -1;
-    qlonglong rows = 0;
-    while (cuts->next()) {
-        rows = cuts->value(0).toLongLong();
-        if (rows % pageSize == 0)
-            m_keys.emplace_hint(m_keys.end(), static_cast<int>(rows / pageSize), cuts->value(1).toString());
-    }
+    while (cuts->next())
+        m_keys.emplace_hint(m_keys.end(), static_cast<int>(cuts->value(0).toLongLong() / pageSize),
+                            cuts->value(1).toString());
     cuts->finish();
+    QString tail = QStringLiteral("SELECT COUNT(*) FROM ") + table + where;
+    qelvo::ado::Parameters tailParameters(filter.parameters);
+    if (!m_keys.empty()) {
+        tail += QStringLiteral(" AND MID > :pageCutsLast");
+        tailParameters.named.insert(QStringLiteral("pageCutsLast"), m_keys.rbegin()->second);
+    }
+    const QVariant after = connection.scalar(tail, tailParameters);
+    if (!after.isValid()) {
+        m_keys.clear();
+        return -1;
+    }
+    const qlonglong rows = static_cast<qlonglong>(m_keys.size()) * pageSize + after.toLongLong();
     m_signature = signature(table, filter, pageSize);
     m_rowCount = rows;
     return m_rowCount;

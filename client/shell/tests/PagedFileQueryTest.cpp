@@ -106,6 +106,31 @@ TEST_P(PagedFileQueryTest, PagesTogetherEqualTheUnpagedQuery)
     }
 }
 
+// The count of one pass for lists that end before, on and after a page's last row: the
+// rows after the last cut are counted apart.
+TEST_P(PagedFileQueryTest, OnePassCountsEveryRowAndCutsEachFullPage)
+{
+    addFiles(70);
+    const QStringList all = keys(QStringLiteral("SELECT MID FROM TBX_File ORDER BY MID"), {});
+    ASSERT_EQ(all.size(), 70);
+    const QString table = PagedFileQuery::table(PagedFileQuery::Kind::Files);
+    constexpr int pageSize = 20;
+    for (const int rows : {0, 1, 19, 20, 21, 40, 70}) {
+        const SqlFragment filter = rows == 0 ? SqlFragment{QStringLiteral("AND MID < :first"),
+                                                           {{QStringLiteral("first"), all.first()}}}
+                                             : SqlFragment{QStringLiteral("AND MID <= :last"),
+                                                           {{QStringLiteral("last"), all.at(rows - 1)}}};
+        PageCuts cuts;
+        EXPECT_EQ(cuts.load(connection(), table, filter, pageSize), rows) << rows;
+        for (int pages = 1; pages <= rows / pageSize; ++pages) {
+            const PageCuts::Cut cut = cuts.nearest(table, filter, pageSize, pages);
+            EXPECT_EQ(cut.pages, pages) << rows;
+            EXPECT_EQ(cut.key, all.at(pages * pageSize - 1)) << rows;
+        }
+        EXPECT_EQ(cuts.nearest(table, filter, pageSize, rows / pageSize + 1).pages, rows / pageSize) << rows;
+    }
+}
+
 TEST_P(PagedFileQueryTest, PageEdges)
 {
     addFiles(45);

@@ -1,4 +1,5 @@
 #include "OwnerDraw.h"
+#include "AlignedFit.h"
 
 #include "ControlId.h"
 
@@ -59,14 +60,7 @@ QColor ColorOfArgb(quint32 argb)
 QRectF FitInside(double pictureWidth, double pictureHeight, double left, double top, double right,
                  double bottom)
 {
-    const double width = right - left;
-    const double height = bottom - top;
-    if (height / pictureHeight > width / pictureWidth) {
-        const double h = pictureHeight * width / pictureWidth;
-        return QRectF(float(left), float(top + (height - h) / 2), float(width), float(h));
-    }
-    const double w = pictureWidth * height / pictureHeight;
-    return QRectF(float(left + (width - w) / 2), float(top), float(w), float(height));
+    return FitInsideAligned(pictureWidth, pictureHeight, left, top, right, bottom, FitAlign::Centre);
 }
 
 ItemRect ItemRect::of(const QRect &rect)

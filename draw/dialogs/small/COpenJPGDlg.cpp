@@ -2,17 +2,15 @@
 
 #include "NumberedControls.h"
 #include "PictureFileFacts.h"
+#include "PicturePane.h"
 
 #include "draw/dialogs/ControlId.h"
-#include "libs/sqldb/MessageBoxTypes.h"
 
 #include <QFileInfo>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,43 +20,6 @@ const char *const BuiltInPairs[][2] = {
     {"JPEG File (*.jpg)", "*.jpg"},
     {"All file (*.*)", "*.*"},
 };
-
-// The stretched picture over the whole area.
-class PictureArea : public QFrame
-{
-public:
-    PictureArea(const QImage &picture, QWidget *parent) : QFrame(parent), m_picture(picture)
-    {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setMinimumSize(180, 180);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QFrame::paintEvent(event);
-        if (m_picture.isNull())
-            return;
-        QPainter painter(this);
-        painter.drawImage(contentsRect(), m_picture);
-    }
-
-private:
-    const QImage &m_picture;
-};
-
-// Qt's name filters of a zero-separated (description, pattern) list; a description that does
-// not end with its pattern in brackets gets it.
-QStringList NameFilters(const QString &filter)
-{
-    const QStringList texts = filter.split(QChar(0));
-    QStringList filters;
-    for (int i = 0; i + 1 < texts.size() && !texts[i].isEmpty(); i += 2) {
-        const QString bracketed = QStringLiteral("(%1)").arg(texts[i + 1]);
-        filters << (texts[i].endsWith(bracketed) ? texts[i] : texts[i] + QLatin1Char(' ') + bracketed);
-    }
-    return filters;
-}
 
 } // namespace
 
@@ -72,17 +33,10 @@ QString COpenJPGDlg::BuiltInFilter(int firstEntry)
 
 COpenJPGDlg::COpenJPGDlg(bool open, const QString &defaultExtension, const QString &fileName, unsigned flags,
                          const QString &filter, QWidget *parent)
-    : QFileDialog(parent), m_nFlags(flags | PanelFlags)
+    : CPanelFileDialog(open, defaultExtension, fileName, parent), m_nFlags(flags | PanelFlags)
 {
-    setOption(QFileDialog::DontUseNativeDialog);
-    setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    setDefaultSuffix(defaultExtension);
-    if (!fileName.isEmpty())
-        selectFile(fileName);
-    setNameFilters(NameFilters(filter.isEmpty() ? BuiltInFilter() : filter));
-    if (auto *grid = qobject_cast<QGridLayout *>(layout()))
-        grid->addWidget(MakePanel(), 0, grid->columnCount(), grid->rowCount(), 1);
+    setNameFilters(NameFiltersOf(filter.isEmpty() ? BuiltInFilter() : filter));
+    AddPanel(MakePanel());
     connect(this, &QFileDialog::currentChanged, this, &COpenJPGDlg::OnSelectionChange);
 }
 
@@ -93,7 +47,7 @@ QWidget *COpenJPGDlg::MakePanel()
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(6, 0, 0, 0);
     column->addWidget(NumberedLabel(panel, 1030, QStringLiteral("文件预览")));
-    m_pictureArea = new PictureArea(m_preview, panel);
+    m_pictureArea = new PicturePane(m_preview, PicturePane::Fit::Stretch, panel);
     SetControlId(m_pictureArea, PictureAreaId);
     column->addWidget(m_pictureArea, 1);
     auto *group = NumberedControl<QGroupBox>(panel, 1031);
@@ -140,14 +94,4 @@ void COpenJPGDlg::OnSelectionChange(const QString &path)
     factEdit(SizeEdit)->setText(facts.size);
     m_preview = picture;
     m_pictureArea->update();
-}
-
-int COpenJPGDlg::DoModal()
-{
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
-}
-
-QString COpenJPGDlg::GetPathName() const
-{
-    return selectedFiles().value(0);
 }

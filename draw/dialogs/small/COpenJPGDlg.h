@@ -2,13 +2,14 @@
 // the selected picture and tells its type, size and whether it can be a style picture.
 #pragma once
 
-#include <QFileDialog>
+#include "CPanelFileDialog.h"
+
 #include <QImage>
 
 class QLineEdit;
 class QWidget;
 
-class COpenJPGDlg : public QFileDialog
+class COpenJPGDlg : public CPanelFileDialog
 {
     Q_OBJECT
 
@@ -35,9 +36,6 @@ public:
     // An empty filter offers the built-in one.
     COpenJPGDlg(bool open, const QString &defaultExtension, const QString &fileName, unsigned flags,
                 const QString &filter, QWidget *parent = nullptr);
-
-    int DoModal();
-    QString GetPathName() const;
 
     unsigned m_nFlags = 0;
     // The picture shown in the preview area, stretched over it.

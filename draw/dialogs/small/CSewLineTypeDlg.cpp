@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,17 +65,10 @@ CSewLineTypeDlg::CSewLineTypeDlg(QWidget *parent) : CBCGPBaseLanguageDlg(Templat
         connect(controls.kind, &QComboBox::currentIndexChanged, this,
                 [this, index] { OnKindChanged(m_controls[index]); });
     }
-    auto *ok = NumberedControl<QPushButton>(this, 1102);
-    ok->setText(QStringLiteral("确定"));
-    auto *cancel = NumberedControl<QPushButton>(this, 1103);
-    cancel->setText(QStringLiteral("取消"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    column->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &CSewLineTypeDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &CSewLineTypeDlg::OnCancel);
+    const ButtonRow buttons = MakeButtonRow(this, 1102, QStringLiteral("确定"), 1103, QStringLiteral("取消"));
+    column->addLayout(buttons.row);
+    connect(buttons.confirm, &QPushButton::clicked, this, &CSewLineTypeDlg::OnOK);
+    connect(buttons.cancel, &QPushButton::clicked, this, &CSewLineTypeDlg::OnCancel);
 }
 
 bool CSewLineTypeDlg::OnInitDialog()

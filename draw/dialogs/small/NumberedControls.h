@@ -6,7 +6,9 @@
 
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 constexpr int StaticTextId = 65535;
@@ -19,6 +21,16 @@ template <typename Widget> Widget *NumberedControl(QWidget *parent, int id)
 }
 
 QLabel *NumberedLabel(QWidget *parent, int id, const QString &text);
+// The confirm and cancel buttons of a dialog's last row, at its right.
+struct ButtonRow
+{
+    QHBoxLayout *row;
+    QPushButton *confirm;
+    QPushButton *cancel;
+};
+ButtonRow MakeButtonRow(QWidget *parent, int confirmId, const QString &confirmText, int cancelId,
+                        const QString &cancelText);
+
 inline QLabel *StaticText(QWidget *parent, const QString &text)
 {
     return NumberedLabel(parent, StaticTextId, text);

@@ -360,6 +360,19 @@ TEST(MainFrameCommands, InstalledDialogCommandsRunFromTheFrame)
     EXPECT_EQ(opened, 1);
 }
 
+TEST(MainFrameCommands, RightsCommandFollowsTheAdministratorFlag)
+{
+    FrameScope scope;
+    CSketchloomApp app;
+    CMainFrame frame(app);
+    ASSERT_TRUE(frame.LoadFrame());
+    for (const int governor : {1, 0, 1}) {
+        app.m_rights.m_bGovernor = governor;
+        frame.commands().runUpdatePass();
+        EXPECT_EQ(frame.commands().action(33023)->isEnabled(), governor != 0);
+    }
+}
+
 TEST(MainFrameMessages, CallerSheetFlagAndClose)
 {
     FrameScope scope;

@@ -12,6 +12,7 @@
 #include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QLayout>
 #include <QTest>
@@ -191,20 +192,24 @@ TEST(TableSwitchStrip, FourTabsOneSelectedEachClickAsksForItsGroup)
         EXPECT_EQ(tab->m_bSelected, i == 0) << i;
     }
     EXPECT_EQ(pane.currentTab(), pane.tab(0));
-    EXPECT_EQ(frame.m_nTablePaneRequests, 0);
+    QDockWidget *specification = frame.framePanes().pane(144);
+    QDockWidget *labels = frame.framePanes().pane(145);
+    ASSERT_TRUE(specification && labels);
+    EXPECT_FALSE(specification->isVisible());
     QTest::mouseClick(pane.tab(2), Qt::LeftButton);
     EXPECT_EQ(pane.currentTab(), pane.tab(2));
     EXPECT_TRUE(pane.tab(2)->m_bSelected);
     EXPECT_FALSE(pane.tab(0)->m_bSelected);
     EXPECT_EQ(pane.tab(0)->m_nTabState, int(CPicTileButton::TabNormal));
-    EXPECT_EQ(frame.m_nTablePaneGroup, 2);
-    EXPECT_EQ(frame.m_nTablePaneRequests, 1);
+    EXPECT_TRUE(specification->isVisible());
+    // The same tab again hides its pane.
     QTest::mouseClick(pane.tab(2), Qt::LeftButton);
     EXPECT_TRUE(pane.tab(2)->m_bSelected);
-    EXPECT_EQ(frame.m_nTablePaneGroup, 2);
-    EXPECT_EQ(frame.m_nTablePaneRequests, 2);
+    EXPECT_FALSE(specification->isVisible());
+    QTest::mouseClick(pane.tab(2), Qt::LeftButton);
     QTest::mouseClick(pane.tab(3), Qt::LeftButton);
-    EXPECT_EQ(frame.m_nTablePaneGroup, 3);
+    EXPECT_TRUE(labels->isVisible());
+    EXPECT_FALSE(specification->isVisible());
     EXPECT_FALSE(pane.tab(2)->m_bSelected);
     savePicture(*bar, "draw-pane-table-strip.png");
 }

@@ -97,6 +97,10 @@ TEST(ToolViewInFrame, ANewDrawingShowsInTheFreePenViewAndTheCommandsReachIt)
     EXPECT_EQ(frame.commands().action(32993)->text(), QString::fromUtf8(PressFrameMode ? "压框" : "不压框"));
     frame.commands().execute(32993);
     EXPECT_EQ(PressFrameMode, pressFrame);
+    // The input bar starts the program with the rectangle taking what it touches; the drag
+    // below is made with the rectangle taking only what it encloses.
+    EXPECT_EQ(pressFrame, 1);
+    frame.commands().execute(32993);
 
     // A drag over the middle line selects it.
     const auto device = [&](double x, double y) {

@@ -1,7 +1,7 @@
 // The art pen: the free pen hands it the mouse in quick-input option C and the input bar's
 // slider position; its strokes come with that tool. Until then it keeps the class, its
-// operation mode and the calls made to it, does nothing and never takes the current operation
-// mode.
+// operation mode and the value a slider move would give the selected stroke, does nothing
+// else and never takes the current operation mode.
 #pragma once
 
 #include "CZqToolObject.h"
@@ -13,9 +13,10 @@ public:
 
     void OnLButtonDown(unsigned, CZqPoint) {}
     void OnRButtonDown(unsigned, CZqPoint) {}
-    void SetSliderPosition(int position) { m_nSliderPosition = position; }
-    int GetSliderPosition() const { return m_nSliderPosition; }
+    // The slider at position gives the selected stroke the value 50 - position.
+    void OnInputSlider(int position) { m_nStrokeValue = 50 - position; }
+    int GetStrokeValue() const { return m_nStrokeValue; }
 
 private:
-    int m_nSliderPosition = 0;
+    int m_nStrokeValue = 0;
 };

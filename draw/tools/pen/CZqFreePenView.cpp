@@ -38,7 +38,7 @@ CZqFreePenView::CZqFreePenView(CQoViewDocument *document, QWidget *parent) : CQo
     if (CZhiNengInPutDlg *bar = CQoViewHost::Current().InputBar()) {
         bar->UpdateData(true);
         bar->m_strField1 = bar->m_strField2 = bar->m_strField3 = QStringLiteral("0");
-        bar->m_nRadio = 0;
+        bar->m_nInputMode = 0;
         bar->UpdateData(false);
     }
 }
@@ -83,7 +83,7 @@ int CZqFreePenView::QuickInputOption()
     if (!bar)
         return 0;
     bar->UpdateData(true);
-    return bar->m_nRadio < 0 ? 0 : bar->m_nRadio;
+    return bar->m_nInputMode < 0 ? 0 : bar->m_nInputMode;
 }
 
 CZqPoint CZqFreePenView::LayerPoint(QPoint device, bool snap)

@@ -47,6 +47,8 @@ public:
     void OnInitialUpdate() override;
     void DrawToolOverlay(QPainter *painter) override;
     bool PreTranslateMessage(WindowMessage *message) override;
+    // The art pen takes the bar's slider.
+    void OnInputSlider(int position) override { m_artPenTool.OnInputSlider(position); }
 
     void OnLButtonDown(unsigned flags, QPoint point) override;
     void OnLButtonUp(unsigned flags, QPoint point) override;

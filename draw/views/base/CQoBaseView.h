@@ -153,6 +153,8 @@ public:
     void ReadInputFields();
     double GetInputValue(int index);
     QString GetInputText(int index);
+    // The bar's stroke slider moved to position while this view is the active tool view.
+    virtual void OnInputSlider(int) {}
     // The tools' prompt hook: shows nothing and returns TRUE.
     virtual int ShowPrompt(int textId);
 

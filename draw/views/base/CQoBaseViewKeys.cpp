@@ -6,13 +6,13 @@
 #include "CQoViewHost.h"
 #include "KeyCodes.h"
 
+#include "draw/dialogs/controls/COwnerDrawCombo.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqMeasure.h"
 #include "libs/sqldb/AfxConvert.h"
 #include "libs/sqldb/AfxTexts.h"
 
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QSlider>
 
@@ -175,7 +175,7 @@ void CQoBaseView::ReadInputFields()
     if (!bar)
         return;
     bar->UpdateData(true);
-    m_strInput0 = bar->m_strValue;
+    m_strInput0 = bar->m_strField0;
     m_strInput1 = bar->m_strField1;
     m_strInput2 = bar->m_strField2;
     m_strInput3 = bar->m_strField3;
@@ -184,10 +184,8 @@ void CQoBaseView::ReadInputFields()
     m_dInputLength1 = CZqMeasure::LenToPixel(unit, m_strInput1);
     m_dInputLength2 = CZqMeasure::LenToPixel(unit, m_strInput2);
     m_dInputLength3 = CZqMeasure::LenToPixel(unit, m_strInput3);
-    if (const auto *slider = bar->findChild<QSlider *>())
-        m_nInputSlider = slider->value();
-    if (const auto *combo = bar->findChild<QComboBox *>())
-        m_nInputCombo = combo->currentIndex();
+    m_nInputSlider = bar->m_wndSlider->value();
+    m_nInputCombo = bar->m_wndStyleCombo->currentIndex();
 }
 
 double CQoBaseView::GetInputValue(int index)

@@ -33,6 +33,8 @@ public:
     void SetPageFrame(int left, int top, int right, int bottom) { m_pageFrame = {left, top, right, bottom}; }
     PageFrame GetPageFrame() const { return m_pageFrame; }
     int m_bPageFrame = 0;
+    // The keyword group that the text input dialog last chose (-1 none).
+    int m_nKeywordGroup = -1;
 
     virtual void SetModifiedFlag(bool modified) { m_bViewModified = modified; }
     virtual bool IsModified() const { return m_bViewModified; }

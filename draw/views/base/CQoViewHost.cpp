@@ -1,6 +1,7 @@
 #include "CQoViewHost.h"
 
 #include "libs/sqldb/AfxTrace.h"
+#include "platform/AppPaths.h"
 
 namespace {
 
@@ -27,4 +28,15 @@ void CQoViewHost::Install(CQoViewHost *host)
 void CQoViewHost::Trace(const QString &text)
 {
     AfxQoTrace(text, TraceLevel());
+}
+
+QString CQoViewHost::ProgramFolder() const
+{
+    return AppPaths::programFolder() + QLatin1Char('/');
+}
+
+void CQoViewHost::CloseTextInputWindow()
+{
+    if (QWidget *dialog = TextSettings().openDialog.data())
+        dialog->close();
 }

@@ -4,12 +4,17 @@
 // install none) the views see a program without a main window.
 #pragma once
 
+#include "TextInputSettings.h"
+
 #include "kernel/ZqTypes.h"
 
+#include <QList>
 #include <QString>
 
+class CQoBaseView;
 class CQoNavigatorWindow;
 class CQoViewDocument;
+class CSQLDataSetBase;
 class CZhiNengInPutDlg;
 class QWidget;
 
@@ -45,11 +50,26 @@ public:
     virtual void SetZoomSliderStep(int) {}
     virtual void SetZoomPaneText(const QString &) {}
     // Closes the text input window (caption text 61486) when one is open.
-    virtual void CloseTextInputWindow() {}
+    virtual void CloseTextInputWindow();
+    // The program-wide values of the text input dialog and the text engines.
+    virtual TextInputSettings &TextSettings() { return m_textSettings; }
+    // The application's data set over its connection (null without one), the current user's
+    // code and the user's governor right.
+    virtual CSQLDataSetBase *DataSet() const { return nullptr; }
+    virtual QString UserCode() const { return QString(); }
+    virtual int IsGovernor() const { return 0; }
+    // The active tool view and the active document, or null.
+    virtual CQoBaseView *ActiveToolView() const { return nullptr; }
+    virtual CQoViewDocument *ActiveDocument() const { return nullptr; }
+    // Refill the main frame's label information panel and its specification information panel.
+    virtual void RefreshLabelInfoPanel() {}
+    virtual void RefreshSpecInfoPanel() {}
     // Gives the keyboard focus to the active tool view.
     virtual void FocusActiveToolView() {}
     // The run-time class name of the active tool view, empty when none.
     virtual QString ActiveToolViewClassName() const { return QString(); }
+    // The views of the active document, first to last; none without an active document.
+    virtual QList<QWidget *> ActiveDocumentViews() const { return {}; }
     // The main frame's pan command 32877 at a layer point for a view class (the long press).
     virtual void PanAt(const QString &, int, int) {}
     // The main frame's tool switch by tool number, and by the class name of a tool view.
@@ -63,8 +83,20 @@ public:
     // the star mark of its button on the open-documents bar.
     virtual void MarkDocument(CQoViewDocument *) {}
 
+    // The program's folder, with a trailing separator.
+    virtual QString ProgramFolder() const;
+    // The main frame's library panel of that run-time class (the accessory, fastener,
+    // element-room, style-template and resource panels), or null.
+    virtual QWidget *MainFramePanel(const QString &) const { return nullptr; }
+
     // The main frame's tool input bar, or null.
     virtual CZhiNengInPutDlg *InputBar() const { return nullptr; }
+    // The main frame's stretch-input flag: set while the bar takes the overall stretch's
+    // ratios or values.
+    virtual int StretchInputFlag() const { return 0; }
     // The picture window of the navigator pane, or null.
     virtual CQoNavigatorWindow *NavigatorWindow() const { return nullptr; }
+
+private:
+    TextInputSettings m_textSettings;
 };

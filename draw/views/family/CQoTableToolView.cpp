@@ -303,6 +303,10 @@ void CQoTableToolView::RunMessage(ToolMessage message, unsigned flags, QPoint de
             if (SelectionGateOpen())
                 CallOwn(*Find(item.role), message, flags, p, key, repeat);
             break;
+        case ToolStep::GatedOwnClosed:
+            if (!SelectionGateOpen())
+                CallOwn(*Find(item.role), message, flags, p, key, repeat);
+            break;
         case ToolStep::Base:
             CallBase(message, flags, device, key, repeat, delta);
             break;
@@ -335,7 +339,7 @@ void CQoTableToolView::RunMessage(ToolMessage message, unsigned flags, QPoint de
             OnEffectToggle();
             break;
         case ToolStep::ContextMenu:
-            OnContextMenu(flags);
+            OnContextMenu(flags, p, device);
             break;
         case ToolStep::ViewRectKey:
             m_trace.Log(QStringLiteral("m_ViewRectTool::KeyDown*"));
@@ -348,6 +352,13 @@ void CQoTableToolView::RunMessage(ToolMessage message, unsigned flags, QPoint de
             m_trace.Log(QStringLiteral("SwitchTool 0"));
             CQoViewHost::Current().SwitchTool(0);
             return;
+        case ToolStep::Wait:
+            if (IsWaiting())
+                return;
+            break;
+        case ToolStep::ViewSteps:
+            OnViewSteps(message, flags, p, key);
+            break;
         case ToolStep::DragRect:
             if (auto *rect =
                     MemberAs<CZqViewRectTool>(item.role.isEmpty() ? QStringLiteral("E") : item.role)) {

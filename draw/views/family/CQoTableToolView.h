@@ -45,11 +45,16 @@ public:
 protected:
     // The condition of the [Sel] steps; open unless the view says otherwise.
     virtual bool SelectionGateOpen() const { return true; }
-    // The Toggle and Menu steps of the views that have them.
+    // The Toggle and Menu steps of the views that have them; the Menu step gets the click
+    // point as the cell made it and the device point.
     virtual void OnEffectToggle() {}
-    virtual void OnContextMenu(unsigned) {}
+    virtual void OnContextMenu(unsigned, const CZqPoint &, QPoint) {}
     // The engine's input mode for the snap-point substitution.
     virtual int EngineInputMode() const { return 0; }
+    // The W steps: while the view waits, its handlers return at once.
+    virtual bool IsWaiting() const { return false; }
+    // The V steps: the view's own steps of a message, with the click point made so far.
+    virtual void OnViewSteps(ToolMessage, unsigned, CZqPoint &, unsigned) {}
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -11,9 +11,37 @@ void CZqSeamTool::Log(const QString &call, const CZqPoint &point)
         m_pTrace->Log(m_strClass + QStringLiteral("::") + call, point);
 }
 
-void CZqSeamTool::HandleMessage(ToolMessage message, unsigned, CZqPoint point)
+void CZqSeamTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint point)
 {
-    Log(ToolMessageName(message), point);
+    switch (message) {
+    case ToolMessage::LButtonDown:
+        HandleLButtonDown(flags, point);
+        break;
+    case ToolMessage::MouseMove:
+        HandleMouseMove(flags, point);
+        break;
+    case ToolMessage::RButtonDown:
+        HandleRButtonDown(flags, point);
+        break;
+    default:
+        Log(ToolMessageName(message), point);
+        break;
+    }
+}
+
+void CZqSeamTool::HandleLButtonDown(unsigned, const CZqPoint &point)
+{
+    Log(ToolMessageName(ToolMessage::LButtonDown), point);
+}
+
+void CZqSeamTool::HandleMouseMove(unsigned, const CZqPoint &point)
+{
+    Log(ToolMessageName(ToolMessage::MouseMove), point);
+}
+
+void CZqSeamTool::HandleRButtonDown(unsigned, const CZqPoint &point)
+{
+    Log(ToolMessageName(ToolMessage::RButtonDown), point);
 }
 
 int CZqSeamTool::Attach(CQoBaseView *view)

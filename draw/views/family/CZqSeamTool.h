@@ -16,8 +16,13 @@ public:
     const QString &ClassName() const { return m_strClass; }
     int GetOpMode() const override { return m_nOpMode; }
 
-    // The own handler of a message ("CZqArrowTool::LButtonDown" in the trace).
+    // The own handler of a message ("CZqArrowTool::LButtonDown" in the trace): the three
+    // below for their messages, the others logged only.
     void HandleMessage(ToolMessage message, unsigned flags, CZqPoint point) override;
+    // Own handlers that engines with behaviour override; each logs its call first.
+    virtual void HandleLButtonDown(unsigned flags, const CZqPoint &point);
+    virtual void HandleMouseMove(unsigned flags, const CZqPoint &point);
+    virtual void HandleRButtonDown(unsigned flags, const CZqPoint &point);
 
     // The slots ("CZqArrowTool::LButtonDown*" in the trace).
     int Attach(CQoBaseView *view) override;

@@ -25,14 +25,11 @@ void CZqTextureFillTool::SetTextureMaterial(const StruMatInfo *material)
     Log(QStringLiteral("SetTextureMaterial"));
 }
 
-void CZqTextureFillTool::MoveRegion(int from, int to)
+void CZqTextureFillTool::Restack(const QString &call, int (CZqLayer::*move)(int, int), int region)
 {
-    if (!m_pLayer)
+    Log(call);
+    if (!m_pLayer || !(m_pLayer->*move)(region, kFillRegions))
         return;
-    ZqList<FillColorRegion> &regions = m_pLayer->GetFillRegionApt();
-    if (from < 0 || from >= regions.size() || to < 0 || to >= regions.size())
-        return;
-    regions.move(from, to);
     if (m_pView && m_pView->GetViewDocument())
         m_pView->GetViewDocument()->SetModifiedFlag(true);
     m_pLayer->DaoSaveTempFile();
@@ -41,25 +38,20 @@ void CZqTextureFillTool::MoveRegion(int from, int to)
 
 void CZqTextureFillTool::SendToBack(int region)
 {
-    Log(QStringLiteral("SendToBack"));
-    MoveRegion(region, 0);
+    Restack(QStringLiteral("SendToBack"), &CZqLayer::MoveToBack, region);
 }
 
 void CZqTextureFillTool::BringToFront(int region)
 {
-    Log(QStringLiteral("BringToFront"));
-    if (m_pLayer)
-        MoveRegion(region, m_pLayer->GetFillRegionApt().size() - 1);
+    Restack(QStringLiteral("BringToFront"), &CZqLayer::MoveToFront, region);
 }
 
 void CZqTextureFillTool::SendBackward(int region)
 {
-    Log(QStringLiteral("SendBackward"));
-    MoveRegion(region, region - 1);
+    Restack(QStringLiteral("SendBackward"), &CZqLayer::MoveBackward, region);
 }
 
 void CZqTextureFillTool::BringForward(int region)
 {
-    Log(QStringLiteral("BringForward"));
-    MoveRegion(region, region + 1);
+    Restack(QStringLiteral("BringForward"), &CZqLayer::MoveForward, region);
 }

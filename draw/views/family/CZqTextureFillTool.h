@@ -7,6 +7,8 @@
 
 #include "kernel/StruMatInfo.h"
 
+class CZqLayer;
+
 class CZqTextureFillTool : public CZqSeamTool
 {
 public:
@@ -36,6 +38,9 @@ public:
     StruMatInfo m_Material;
 
 private:
-    // Moves region from to place to, marks the drawing modified, stores a snapshot, redraws.
-    void MoveRegion(int from, int to);
+    // The layer's stacking list of fill regions.
+    static constexpr int kFillRegions = 1;
+    // Logs the call and makes the layer's move; when the region moved, marks the drawing
+    // modified, stores a snapshot and redraws.
+    void Restack(const QString &call, int (CZqLayer::*move)(int, int), int region);
 };

@@ -3,8 +3,8 @@
 #include "CQoViewHost.h"
 #include "CZqTextureFillTool.h"
 #include "KeyCodes.h"
+#include "StackingMenu.h"
 
-#include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuPresenter.h"
 #include "draw/dialogs/MenuResources.h"
 #include "kernel/CZqLayer.h"
@@ -22,11 +22,7 @@ CZqTextureFillView::CZqTextureFillView(CQoViewDocument *document, const ToolView
 void CZqTextureFillView::RegisterMenu()
 {
     MenuResources::registerMenu(MenuNumber, [](QMenu &menu) {
-        QMenu *popup = menu.addMenu(QStringLiteral("换图层"));
-        SetCommandId(popup->addAction(QStringLiteral("移动到最底层")), CommandToBack);
-        SetCommandId(popup->addAction(QStringLiteral("移动到最前面")), CommandToFront);
-        SetCommandId(popup->addAction(QStringLiteral("向后移一层")), CommandBackward);
-        SetCommandId(popup->addAction(QStringLiteral("向前移一层")), CommandForward);
+        AddStackingMenu(menu, CommandToBack, CommandToFront, CommandBackward, CommandForward);
     });
 }
 
@@ -39,7 +35,7 @@ void CZqTextureFillView::OnInitialUpdate()
     }
 }
 
-void CZqTextureFillView::OnContextMenu(unsigned flags)
+void CZqTextureFillView::OnContextMenu(unsigned flags, const CZqPoint &, QPoint)
 {
     auto *tool = MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
     if (!(flags & MK_CONTROL) || !tool || !m_pLayer)

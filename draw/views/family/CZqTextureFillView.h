@@ -34,7 +34,7 @@ public:
     static void RegisterMenu();
 
 protected:
-    void OnContextMenu(unsigned flags) override;
+    void OnContextMenu(unsigned flags, const CZqPoint &point, QPoint device) override;
 
 private:
     int m_nFillValue;

@@ -30,6 +30,15 @@ bool ToolViewClass::Read(const ToolViewRow &source, QString *error)
             return false;
         }
     }
+    const QStringList initSteps = {QStringLiteral("Erase"), QStringLiteral("ZipSew"), QStringLiteral("Post"),
+                                   QStringLiteral("Fit"), QStringLiteral("R")};
+    for (const QString &word : initExtra) {
+        if (!initSteps.contains(word)) {
+            if (error)
+                *error = QStringLiteral("%1: no step \"%2\" after the attach").arg(name, word);
+            return false;
+        }
+    }
     for (int m = 0; m < kToolMessageCount; ++m) {
         mapped[m] = source.cells[m] != nullptr;
         QString cellError;

@@ -6,6 +6,7 @@
 //   X        member X's own handler      X*   member X's slot of the tool object base
 //   X0       member X's own, empty handler
 //   [X]      member X's own handler, only while the view's gate is open
+//   [!X]     member X's own handler, only while the view's gate is closed
 //   B        the base view's handler with the device point
 //   B~       the base view's handler with the layer point rounded
 //   R        refresh the view            I    invalidate it without erasing
@@ -14,11 +15,13 @@
 //   Esc-prompt    on Escape, request prompt 61497
 //   Snap-sub      take the base's snap point when the engine is in input mode 0
 //   Toggle        flip the effect toggle when the layer has dragged elements
-//   Menu          Ctrl: the stacking-order menu of the selected fill region
+//   Menu          the view's context step (the stacking-order menus, the element save)
 //   VR*           the key slot of the base's built-in view-rectangle tool
 //   Default       default window processing follows
 //   Free          switch to the free pen tool
 //   Drag          the view-rectangle drag of the engine
+//   W             return at once while the view waits (for its text input dialog)
+//   V             the view's own steps of the message (its click counting, Escape steps …)
 // A null cell is a message the view does not map (the base view's handler takes it).
 // Members are named by their roles: Sel for the selection tool, E for the engine, others as
 // the row names them.
@@ -51,8 +54,8 @@ struct ToolViewRow
     int cursor = kNoCursorEntry;
     // One cell per ToolMessage, in its order.
     const char *cells[kToolMessageCount] = {};
-    // Steps after the attach: "Fill" copies the current fill into the engine, "Erase"
-    // invalidates with erasing, "Fit" fits the drawing, "Post" posts a left button down at
-    // (0, 0), "R" refreshes, "ZipSew" attaches the base's seam walk again.
+    // Steps after the attach: "Erase" invalidates with erasing, "Fit" fits the drawing, "Post"
+    // posts a left button down at (0, 0), "R" refreshes, "ZipSew" attaches the base's seam walk
+    // again. The fill views copy the current fill into their engines themselves.
     const char *initExtra = nullptr;
 };

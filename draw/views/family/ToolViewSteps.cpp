@@ -22,6 +22,8 @@ bool ParseToolSteps(const QString &cell, const QStringList &roles, ToolStepList 
         {QStringLiteral("Default"), ToolStep::DefaultProcessing},
         {QStringLiteral("Free"), ToolStep::FreePen},
         {QStringLiteral("Drag"), ToolStep::DragRect},
+        {QStringLiteral("W"), ToolStep::Wait},
+        {QStringLiteral("V"), ToolStep::ViewSteps},
     };
     steps.clear();
     for (const QString &token : cell.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -31,7 +33,10 @@ bool ParseToolSteps(const QString &cell, const QStringList &roles, ToolStepList 
         }
         ToolStep step = ToolStep::Own;
         QString role = token;
-        if (role.startsWith(QLatin1Char('[')) && role.endsWith(QLatin1Char(']'))) {
+        if (role.startsWith(QLatin1String("[!")) && role.endsWith(QLatin1Char(']'))) {
+            step = ToolStep::GatedOwnClosed;
+            role = role.mid(2, role.size() - 3);
+        } else if (role.startsWith(QLatin1Char('[')) && role.endsWith(QLatin1Char(']'))) {
             step = ToolStep::GatedOwn;
             role = role.mid(1, role.size() - 2);
         } else if (role.endsWith(QLatin1Char('*'))) {

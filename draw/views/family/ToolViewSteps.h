@@ -15,6 +15,7 @@ enum class ToolStep
     Own,
     Slot,
     GatedOwn,
+    GatedOwnClosed,
     Base,
     BaseRounded,
     Refresh,
@@ -29,6 +30,8 @@ enum class ToolStep
     DefaultProcessing,
     FreePen,
     DragRect,
+    Wait,
+    ViewSteps,
 };
 
 struct ToolStepItem

@@ -122,6 +122,16 @@ const ToolViewRow Rows[] = {
      true,
      0,
      {"P S Sel E B", "P S Sel E*", "P S Sel E* B", "P E", "P", nullptr, "B Sel* E*"}},
+    // The overlay is the view's own: the selection tool in save mode, else the engine, then
+    // the base's marks.
+    {"CZqElementRoomView",
+     {{"E", "CZqElementRoomTool", -1}, {"Sel", "CZqSelectTool", 11093}},
+     "E Sel",
+     nullptr,
+     false,
+     0,
+     {"P S B [Sel] [!E]", "P B S [Sel] [!E]", "P B [Sel] [!E]", "P S Default Menu", "P S Default E0", nullptr,
+      "B E*", ""}},
     {"CZqEntityMirrorView",
      {{"E", "CZqEntityMirrorTool", 11123}, {"Sel", "CZqSelectTool", 11093}},
      "Sel E",
@@ -362,7 +372,7 @@ const ToolViewRow Rows[] = {
      "snap E base",
      false,
      0,
-     {"P S E B", "P S E R", "P S E B", "P E0", "P E0", nullptr, "B E* I"}},
+     {"P S E B", "P S E R", "P S E B", "P E0", "P E0", nullptr, "B E* I", "E*"}},
     {"CZqSymModifyView",
      {{"E", "CZqSymModifyTool", 11188}, {"Sel", "CZqSelectTool", 11093}},
      "Sel E",
@@ -377,7 +387,7 @@ const ToolViewRow Rows[] = {
      true,
      0,
      {"P Sel E Sgn B", "P Sel E Sgn R", "P Sel E0 Sgn B", "P E Sel Sgn0 B~", "P E* Sgn0 Default", nullptr,
-      "Sel* E* Sgn* B", "B"}},
+      "Sel* E* Sgn* B", "Sgn* B"}},
     {"CZqTextureFillView",
      {{"Sel", "CZqSelectTool", 11093}, {"E", "CZqTextureFillTool", -1}},
      "Sel E",
@@ -407,6 +417,52 @@ const ToolViewRow Rows[] = {
      false,
      0,
      {"P S E B", "P S E B", "P S E B", "P S E B", nullptr, nullptr, "B E*"}},
+    // The label views: the label engine (L) opens the text input dialog on a label's last
+    // click; the views' own steps (V) count the clicks.
+    {"CZqLabelBoundView",
+     {{"E", "CZqLabelBoundTool", -1}},
+     "E",
+     "E base",
+     false,
+     0,
+     {"P S E", "P S E*", "P S E* B~", "P E0", "P E0", nullptr, "E* B"}},
+    {"CZqLineLabelView",
+     {{"E", "CZqLineLabelTool", -1}, {"L", "CZqLabelTool", 11118}, {"A", "CZqArrowTool", 11196}},
+     "E L A",
+     "E L A base",
+     false,
+     0,
+     {"W P S B E V", "W P B S", "W P In B V", "W P S Default E V", "W P S Default E0", nullptr, "W B V"}},
+    {"CZqMultiLabelView",
+     {{"E", "CZqMultiLabelTool", -1}},
+     "E",
+     "E base",
+     false,
+     0,
+     {"P S B E", "P B S E0", "P In B E", "P S Default E", "P S Default E0", nullptr, "V E* B"}},
+    {"CZqObjectLabelView",
+     {{"L", "CZqLabelTool", 11118}},
+     "L",
+     "L base",
+     false,
+     0,
+     {"P S B L* V", "P B S", "P In B L*", "P S Default L V", "P S Default", nullptr, "V L* B"}},
+    {"CZqSingleLabelView",
+     {{"E", "CZqSingleLabelTool", -1}, {"L", "CZqLabelTool", 11118}},
+     "E L",
+     "E L base",
+     false,
+     0,
+     {"P S B E V", "P B S", "P In B V", "P S Default E V", "P S Default E0", nullptr, "V E* B"}},
+    // Free text: no step snaps.
+    {"CZqRYWenZiView",
+     {{"L", "CZqLabelTool", 11118}},
+     "L",
+     "L base",
+     true,
+     ToolViewRow::kCursorNone,
+     {"P L* R B", "P R", "P L* B", "P L R", nullptr, "P R Default", "L* B Esc-clear R"},
+     "Erase"},
 };
 
 using ViewMaker = std::function<CQoTableToolView *(CQoViewDocument *, const ToolViewClass &, QWidget *)>;
@@ -430,6 +486,13 @@ const QHash<QString, ViewMaker> &OwnViews()
         {QStringLiteral("CZqEntityMirrorView"), Make<CZqEntityMirrorView>()},
         {QStringLiteral("CZqDisplayMatMessageView"), Make<CZqDisplayMatMessageView>()},
         {QStringLiteral("CZqTextureFillView"), Make<CZqTextureFillView>()},
+        {QStringLiteral("CZqElementRoomView"), Make<CZqElementRoomView>()},
+        {QStringLiteral("CZqBasicFillView"), Make<CZqBasicFillView>()},
+        {QStringLiteral("CZqTuXingPenView"), Make<CZqTuXingPenView>()},
+        {QStringLiteral("CZqLineLabelView"), Make<CZqLineLabelView>()},
+        {QStringLiteral("CZqMultiLabelView"), Make<CZqMultiLabelView>()},
+        {QStringLiteral("CZqObjectLabelView"), Make<CZqObjectLabelView>()},
+        {QStringLiteral("CZqSingleLabelView"), Make<CZqSingleLabelView>()},
     };
     return views;
 }
@@ -489,6 +552,7 @@ CQoTableToolView *MakeTableToolView(const QString &name, CQoViewDocument *docume
 void RegisterToolViewTable(ViewRegistry &registry)
 {
     CZqTextureFillView::RegisterMenu();
+    CZqElementRoomView::RegisterMenu();
     for (const ToolViewClass &viewClass : ToolViewTable()) {
         const QString name = QString::fromLatin1(viewClass.row->viewClass);
         if (registry.HasFactory(name))

@@ -1,10 +1,15 @@
 // The departures of single views from the pattern: rounded chaining, Escape clearing, the
 // topstitch snap point, the effect toggle, the scaling gate and the all-over pattern.
+#include "CZqBasicFillTool.h"
+#include "CZqBasicFillView.h"
 #include "CZqJiMingXianView.h"
+#include "CZqLinearFillTool.h"
 #include "CZqLinearFillView.h"
 #include "CZqMandiTool.h"
 #include "CZqMandiView.h"
 #include "CZqScaleView.h"
+#include "CZqTextureFillTool.h"
+#include "CZqTextureFillView.h"
 #include "ToolViewFamilySupport.h"
 
 #include "kernel/ZqCurveGeometry.h"
@@ -162,4 +167,43 @@ TEST(FamilyEdgeCases, FinishingThePendingPatternAppliesItAndEndsTheTool)
     EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), 2);
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
     EXPECT_EQ(CurrentOpMode, -1);
+}
+
+TEST(FamilyEdgeCases, TheFillViewsTakeTheCurrentFillWhenTheyAreMade)
+{
+    FamilyFixture fx;
+    fx.host.fillValue = 0x3366CC;
+    fx.host.fillKind = 2;
+    auto &linear = fx.ShowAs<CZqLinearFillView>(QStringLiteral("CZqLinearFillView"));
+    auto *effect = linear.MemberAs<CZqLinearFillTool>(QStringLiteral("E"));
+    EXPECT_EQ(effect->m_nFillColor, 0x3366CC);
+    EXPECT_EQ(effect->m_nFillKind, 2);
+    auto &texture = fx.ShowAs<CZqTextureFillView>(QStringLiteral("CZqTextureFillView"));
+    auto *textureTool = texture.MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
+    EXPECT_EQ(textureTool->m_nFillValue, 0x3366CC);
+    EXPECT_EQ(textureTool->m_nFillKind, 2);
+    auto &basic = fx.ShowAs<CZqBasicFillView>(QStringLiteral("CZqBasicFillView"));
+    // A later change of the program's fill does not reach a made view.
+    fx.host.fillValue = 0x00FF00;
+    fx.host.fillKind = 3;
+    EXPECT_EQ(basic.GetFillColor(), 0x3366CC);
+    EXPECT_EQ(basic.GetFillKind(), 2);
+}
+
+TEST(FamilyEdgeCases, TheBasicFillSettersReachItsEngine)
+{
+    FamilyFixture fx;
+    auto &view = fx.ShowAs<CZqBasicFillView>(QStringLiteral("CZqBasicFillView"));
+    auto *tool = view.MemberAs<CZqBasicFillTool>(QStringLiteral("E"));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->m_nFillColor, 0);
+    view.SetFillColor(0x102030);
+    view.SetColorName(QStringLiteral("藏青"));
+    view.SetColorNo(QStringLiteral("19-4024"));
+    view.SetPantoneNo(QStringLiteral("PMS 289"));
+    EXPECT_EQ(view.GetFillColor(), 0x102030);
+    EXPECT_EQ(tool->m_nFillColor, 0x102030);
+    EXPECT_EQ(tool->m_strColorName, QStringLiteral("藏青"));
+    EXPECT_EQ(tool->m_strColorNo, QStringLiteral("19-4024"));
+    EXPECT_EQ(tool->m_strPantoneNo, QStringLiteral("PMS 289"));
 }

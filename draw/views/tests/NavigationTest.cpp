@@ -5,6 +5,8 @@
 
 #include <QWheelEvent>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -246,5 +248,46 @@ TEST(Navigation, TheZoomBoxSetsTheViewportExtentToTheChosenPercentage)
         fx.host.zoomText = QString::fromLatin1(c.text);
         view.OnZoomCombo();
         EXPECT_EQ(view.GetViewportExt(), QSize(c.extent, c.extent)) << c.text;
+    }
+}
+
+TEST(Navigation, EachZoomFitKeyAndWheelTurnPlacesTheTipsOnce)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(CQoTableToolView &)> act;
+        int placements;
+    };
+    const auto wheel = [](Qt::KeyboardModifiers modifiers) {
+        return [modifiers](CQoTableToolView &view) {
+            QWheelEvent turn(QPointF(100, 100), view.mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120),
+                             Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&view, &turn);
+        };
+    };
+    const auto key = [](Qt::Key k) { return [k](CQoTableToolView &view) { QTest::keyClick(&view, k); }; };
+    const Case cases[] = {
+        {"wheel zoom", wheel(Qt::NoModifier), 1},
+        {"wheel scroll", wheel(Qt::ControlModifier), 1},
+        {"fit key", key(Qt::Key_V), 1},
+        {"arrow key", key(Qt::Key_Left), 1},
+        {"other key", key(Qt::Key_Q), 1},
+        {"zoom", [](CQoTableToolView &view) { view.GetViewRectTool().ZoomInAt(CZqPoint(20, 10, 0)); }, 1},
+        {"fit", [](CQoTableToolView &view) { view.GetViewRectTool().ZoomToFit(); }, 1},
+        {"zoom and fit",
+         [](CQoTableToolView &view) {
+             view.GetViewRectTool().ZoomInAt(CZqPoint(20, 10, 0));
+             view.GetViewRectTool().ZoomToFit();
+         },
+         2},
+        {"scroll", [](CQoTableToolView &view) { view.GetViewRectTool().ScrollBy(30, 1); }, 0},
+    };
+    for (const Case &c : cases) {
+        FamilyFixture fx;
+        CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"));
+        const int before = view.GetViewRectTool().TipPlacementCount();
+        c.act(view);
+        EXPECT_EQ(view.GetViewRectTool().TipPlacementCount() - before, c.placements) << c.name;
     }
 }

@@ -2,18 +2,16 @@
 // none, 2 pixels to the millimetre), with its call trace on from the start; messages go in as window events.
 #pragma once
 
+#include "BackendTest.h"
 #include "ToolViewTable.h"
+// Its PrintTo shows QString values in failure messages.
+#include "BackendTest.h"
 #include "ViewTestSupport.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 struct FamilyFixture
 {

@@ -2,6 +2,7 @@
 // each message it maps as a real window event; the calls it makes to its tools and base
 // handlers, the points they get, the document's modified flag, the cursor point and the
 // invalidations must follow the steps of the view's cell.
+#include "ToolViewClass.h"
 #include "ToolViewFamilySupport.h"
 
 #include <gtest/gtest.h>
@@ -318,6 +319,42 @@ TEST(ToolViewTable, EveryRowReads)
 {
     EXPECT_TRUE(ToolViewTableErrors().isEmpty())
         << ToolViewTableErrors().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(ToolViewTable, ARowWithAnUnknownWordDoesNotRead)
+{
+    struct Case
+    {
+        const char *attach;
+        const char *overlay;
+        const char *cell;
+        const char *initExtra;
+    };
+    const Case cases[] = {{"X", nullptr, "P", nullptr},
+                          {"E", "E glow", "P", nullptr},
+                          {"E", nullptr, "P S Q", nullptr},
+                          {"E", nullptr, "P", "Fit Fill"}};
+    for (const Case &c : cases) {
+        ToolViewRow row;
+        row.viewClass = "CTestView";
+        row.members[0] = {"E", "CZqArrowTool", 11093};
+        row.attach = c.attach;
+        row.overlay = c.overlay;
+        row.cells[0] = c.cell;
+        row.initExtra = c.initExtra;
+        ToolViewClass viewClass;
+        QString error;
+        EXPECT_FALSE(viewClass.Read(row, &error)) << c.attach << " " << c.cell;
+        EXPECT_TRUE(error.startsWith(QStringLiteral("CTestView: "))) << error.toStdString();
+    }
+    ToolViewRow sound;
+    sound.viewClass = "CTestView";
+    sound.members[0] = {"E", "CZqArrowTool", 11093};
+    sound.attach = "E";
+    sound.cells[0] = "P S E B";
+    sound.initExtra = "Fit R";
+    ToolViewClass viewClass;
+    EXPECT_TRUE(viewClass.Read(sound, nullptr));
 }
 
 TEST(ToolViewTable, EveryViewRoutesAsItsCellSays)

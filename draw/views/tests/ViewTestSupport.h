@@ -9,8 +9,10 @@
 #include "KeyCodes.h"
 
 #include "kernel/CZqLayer.h"
+#include "libs/sqldb/CSQLDataSetBase.h"
 
 #include <QDir>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStringList>
@@ -44,6 +46,20 @@ public:
     int LengthUnit() const override { return lengthUnit; }
     int CurrentFillValue() const override { return fillValue; }
     int CurrentFillKind() const override { return fillKind; }
+    CSQLDataSetBase *DataSet() const override { return dataSet; }
+    QString ProgramFolder() const override { return programFolder; }
+    QWidget *MainFramePanel(const QString &className) const override { return panels.value(className); }
+    QString UserCode() const override { return userCode; }
+    int IsGovernor() const override { return governor; }
+    CQoBaseView *ActiveToolView() const override { return activeView; }
+    CQoViewDocument *ActiveDocument() const override { return activeDocument; }
+    void ShowPopupMessage(int picture, const QString &title, const QString &message,
+                          const QString &caption) override
+    {
+        popups << QStringList{QString::number(picture), title, message, caption};
+    }
+    void RefreshLabelInfoPanel() override { panelRefreshes << QStringLiteral("label"); }
+    void RefreshSpecInfoPanel() override { panelRefreshes << QStringLiteral("specification"); }
 
     bool mainWindow = true;
     COLORREF background = 0x000000;
@@ -59,6 +75,15 @@ public:
     int lengthUnit = 0;
     int fillValue = 0;
     int fillKind = 0;
+    CSQLDataSetBase *dataSet = nullptr;
+    QString programFolder = QDir::tempPath() + QStringLiteral("/");
+    QHash<QString, QWidget *> panels;
+    QString userCode;
+    int governor = 0;
+    CQoBaseView *activeView = nullptr;
+    CQoViewDocument *activeDocument = nullptr;
+    QList<QStringList> popups;
+    QStringList panelRefreshes;
 };
 
 using SelectTestView = CQoSelectPatternView;

@@ -1,13 +1,47 @@
-// The closed-region finder every tool view carries (the S key). Its search comes with the
-// cut-piece tools.
+// Finds the closed outlines that the plain curves of a drawing form where their ends meet and
+// fills each outline holding a guide curve (cut state set) with parallel copies of the guide.
+// It also releases inner lines from cut pieces, ties circles and parts to them and collects
+// candidate lines for other tools. Never the current tool; draws nothing.
 #pragma once
 
+#include "CZqCurveCutTool.h"
 #include "CZqToolObject.h"
+#include "StruRegionChain.h"
+
+#include <QList>
 
 class CZqRegionFinder : public CZqToolObject
 {
 public:
+    int Attach(CQoBaseView *view) override;
     void Draw(QPainter *) override {}
-    // Fills the guided regions of the layer; mode 1 with the given spacing.
-    void FillGuidedRegions(int, double) {}
+
+    // The mode is not used.
+    void FillGuidedRegions(int mode, double spacing);
+    void BuildLoopsAndFill(double spacing);
+
+    void DetachFromCutPiece(int unused, CQoGroup *group, CZqBase *element);
+    void DetachInnerLinesInside(CQoGroup *group, const RefList &refs);
+    void AddCircleToCutPiece(CQoGroup *group, CZqBase *circle);
+    void AddPartToCutPiece(CQoGroup *group, CZqBase *part);
+    void CollectCandidateLines(RefList &list, int flag);
+
+    // Grows a loop along an open chain running outside it between two of its nodes, when that
+    // encloses more area; 1 when the loop changed.
+    static int GrowLoopAlongChain(StruRegionChain &loop, StruRegionChain &chain);
+    // The loops of the last run (copies of the layer's curves), for the checks.
+    QList<StruRegionChain> LastLoops() const;
+
+private:
+    void MakeChains();
+    void PruneOpenEnds();
+    void JoinChains();
+    void GrowLoops();
+    void FillLoops(double spacing);
+    // Releases the curve of the reference from the list: mark -1, the colour the list keeps.
+    void ReleaseInnerLine(const QOELEMENTINFO &info, ZqList<StruInfoNColor> &list);
+    void ReleaseInnerClosedLine(const QOELEMENTINFO &info, ZqList<QOELEMENTINFO> &list);
+
+    CZqCurveCutTool m_CurveCut;
+    QList<StruRegionChain> m_Chains;
 };

@@ -1,13 +1,11 @@
 // The zoom-out tool: a click zooms out by 0.8 about the point, a dragged window zooms to it.
 #pragma once
 
-#include "CZqViewRectTool.h"
-#include "ToolMessage.h"
+#include "CZqZoomWindowTool.h"
 
-class CZqSuoXiaoTool : public CZqViewRectTool, public ToolOwnHandlers
+class CZqSuoXiaoTool : public CZqZoomWindowTool
 {
 public:
-    int Attach(CQoBaseView *view) override;
+    CZqSuoXiaoTool() : CZqZoomWindowTool(0) {}
     int GetOpMode() const override { return 11159; }
-    void HandleMessage(ToolMessage message, unsigned flags, CZqPoint point) override;
 };

@@ -32,6 +32,7 @@ void CZqViewRectTool::Draw(QPainter *painter)
 
 void CZqViewRectTool::OnKeyDown(unsigned key, unsigned, unsigned)
 {
+    TipPlacement placement(*this);
     switch (static_cast<int>(key)) {
     case VK_LEFT:
         ScrollBy(30, 1);
@@ -55,11 +56,12 @@ void CZqViewRectTool::OnKeyDown(unsigned key, unsigned, unsigned)
         break;
     }
     Refresh();
-    PlaceMaterialTipWindows(m_pLayer, m_pView, this);
+    placement.Release();
 }
 
 void CZqViewRectTool::OnMouseWheel(unsigned flags, short delta, const CZqPoint &pt)
 {
+    TipPlacement placement(*this);
     if (flags & MK_CONTROL) {
         ScrollBy(30, delta > 0 ? 3 : 4);
     } else if (flags & MK_SHIFT) {
@@ -69,6 +71,34 @@ void CZqViewRectTool::OnMouseWheel(unsigned flags, short delta, const CZqPoint &
     } else {
         ZoomOutAt(pt);
     }
+    placement.Release();
+}
+
+CZqViewRectTool::TipPlacement::TipPlacement(CZqViewRectTool &tool) : m_tool(tool)
+{
+    ++m_tool.m_nTipHold;
+}
+
+CZqViewRectTool::TipPlacement::~TipPlacement()
+{
+    if (m_bHeld)
+        --m_tool.m_nTipHold;
+}
+
+void CZqViewRectTool::TipPlacement::Release()
+{
+    if (!m_bHeld)
+        return;
+    m_bHeld = false;
+    --m_tool.m_nTipHold;
+    m_tool.PlaceTips();
+}
+
+void CZqViewRectTool::PlaceTips()
+{
+    if (m_nTipHold > 0)
+        return;
+    ++m_nTipPlacements;
     PlaceMaterialTipWindows(m_pLayer, m_pView, this);
 }
 
@@ -213,7 +243,7 @@ void CZqViewRectTool::ZoomAtPoint(double factorX, double factorY, const CZqPoint
     // the point by up to one and a half pixels whenever the shift is negative.
     m_pView->SetViewportOrg(origin.x() + static_cast<int>(std::lround(before.x - after.x)),
                             origin.y() + static_cast<int>(std::lround(before.y - after.y)));
-    PlaceMaterialTipWindows(m_pLayer, m_pView, this);
+    PlaceTips();
 }
 
 QSizeF CZqViewRectTool::ClientLayerSize() const
@@ -253,7 +283,7 @@ void CZqViewRectTool::ZoomToFit()
         return;
     CenterOnPoint(CZqPoint((lo.x + hi.x) * 0.5, (lo.y + hi.y) * 0.5, 0.0));
     m_pView->InvalidateRect(false);
-    PlaceMaterialTipWindows(m_pLayer, m_pView, this);
+    PlaceTips();
 }
 
 void CZqViewRectTool::CenterOnPoint(const CZqPoint &pt)

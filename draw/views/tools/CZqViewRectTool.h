@@ -58,8 +58,29 @@ public:
     double GetZoomFactorX() const { return m_dZoomX; }
     double GetZoomFactorY() const { return m_dZoomY; }
     int IsFitted() const { return m_bFitted; }
+    // How often this tool placed the material tip windows: once per zoom, fit, key or wheel
+    // turn, however many of them one handler runs.
+    int TipPlacementCount() const { return m_nTipPlacements; }
 
 private:
+    // Holds back the tip placement of the zooms and fits a key or wheel handler runs; the
+    // handler places the tips once when it releases the hold.
+    class TipPlacement
+    {
+    public:
+        explicit TipPlacement(CZqViewRectTool &tool);
+        ~TipPlacement();
+        TipPlacement(const TipPlacement &) = delete;
+        TipPlacement &operator=(const TipPlacement &) = delete;
+        void Release();
+
+    private:
+        CZqViewRectTool &m_tool;
+        bool m_bHeld = true;
+    };
+
+    // Places the material tip windows unless a handler holds them back.
+    void PlaceTips();
     // The scale step of a fit to lo-hi; false when no sound scale follows.
     bool FitScale(const CZqPoint &lo, const CZqPoint &hi);
     // Width and height of the client area in layer units.
@@ -71,5 +92,7 @@ private:
     double m_dZoomX = 1.0;
     double m_dZoomY = 1.0;
     int m_bFitted = 0;
+    int m_nTipHold = 0;
+    int m_nTipPlacements = 0;
     CZqRect m_Rect;
 };

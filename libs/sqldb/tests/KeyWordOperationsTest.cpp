@@ -97,14 +97,13 @@ TEST_P(KeyWordOperations, ComboBoxOffersEachGroupOnce)
 {
     QComboBox combo;
     combo.addItem(QStringLiteral("stale"));
+    // In the order of each group's first row.
     db.ShowGpName(combo, QStringLiteral("GroupName"), 0, QString());
-    QStringList groups = items(combo);
-    groups.sort();
-    EXPECT_EQ(groups, QStringList({"Collar", "Cuff", "Pocket"}));
+    EXPECT_EQ(items(combo), QStringList({"Collar", "Pocket", "Cuff"}));
     db.ShowGpName(combo, QStringLiteral("GroupName"), 1, QStringLiteral("bob"));
-    groups = items(combo);
-    groups.sort();
-    EXPECT_EQ(groups, QStringList({"Collar", "Pocket"}));
+    EXPECT_EQ(items(combo), QStringList({"Collar", "Pocket"}));
+    db.ShowGpName(combo, QStringLiteral("GroupName"), 1, QStringLiteral("ann"));
+    EXPECT_EQ(items(combo), QStringList({"Collar", "Cuff"}));
     EXPECT_TRUE(boxes.boxes().isEmpty());
 
     db.ShowGpName(combo, QStringLiteral("GroupName; DROP TABLE TBX_KeyWords"), 0, QString());

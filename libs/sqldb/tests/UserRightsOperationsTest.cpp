@@ -149,4 +149,28 @@ TEST_P(UserRightsOperations, FailuresWithoutConnection)
     EXPECT_FALSE(boxes.boxes().isEmpty());
 }
 
+TEST_P(UserRightsOperations, ErrorFlagOfTheChanges)
+{
+    db.EditRightManage(QStringLiteral("u1"), QStringLiteral("Anne"), QString(), QStringLiteral("1"), {}, {},
+                       {}, {}, {}, {});
+    EXPECT_EQ(db.m_bError, 0);
+    db.AddRightManageInfo(QStringLiteral("u2"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+    EXPECT_EQ(db.m_bError, 0);
+    db.m_pConnection.reset();
+    struct Case
+    {
+        const char *what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"add", [&] { db.AddRightManageInfo(QStringLiteral("u9"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}); }},
+        {"edit", [&] { db.EditRightManage(QStringLiteral("u1"), {}, {}, {}, {}, {}, {}, {}, {}, {}); }},
+    };
+    for (const Case &c : cases) {
+        db.m_bError = 0;
+        c.change();
+        EXPECT_EQ(db.m_bError, 1) << c.what;
+    }
+}
+
 QELVO_BACKEND_TESTS(UserRightsOperations);

@@ -1,5 +1,6 @@
 #include "ControlTestSupport.h"
 
+#include "controls/AlignedFit.h"
 #include "controls/CColorButton.h"
 #include "controls/ControlMessages.h"
 #include "controls/OwnerDraw.h"
@@ -41,6 +42,33 @@ TEST(OwnerDraw, FitInsideMatchesTheReferenceTable)
     }
     EXPECT_EQ(rows, 9);
     EXPECT_EQ(FitInside(200, 100, 0, 0, 100, 100), QRectF(0, 25, 100, 50));
+}
+
+TEST(OwnerDraw, FitInsideAlignsAlongTheFreeDirection)
+{
+    struct Case
+    {
+        double width;
+        double height;
+        FitAlign align;
+        QRectF place;
+    };
+    // A portrait picture in a landscape rectangle (10, 20)-(110, 70) moves along x, a
+    // landscape one in a portrait rectangle (0, 0)-(40, 100) along y.
+    const Case cases[] = {
+        {50, 100, FitAlign::Centre, QRectF(47.5, 20, 25, 50)},
+        {50, 100, FitAlign::Start, QRectF(10, 20, 25, 50)},
+        {50, 100, FitAlign::End, QRectF(85, 20, 25, 50)},
+        {80, 40, FitAlign::Centre, QRectF(0, 40, 40, 20)},
+        {80, 40, FitAlign::Start, QRectF(0, 0, 40, 20)},
+        {80, 40, FitAlign::End, QRectF(0, 80, 40, 20)},
+    };
+    for (const Case &c : cases) {
+        const bool portrait = c.height > c.width;
+        const QRectF place = portrait ? FitInsideAligned(c.width, c.height, 10, 20, 110, 70, c.align)
+                                      : FitInsideAligned(c.width, c.height, 0, 0, 40, 100, c.align);
+        EXPECT_EQ(place, c.place) << c.width << "x" << c.height << " " << int(c.align);
+    }
 }
 
 template <class Base> class NotifiedDialog : public Base

@@ -1,12 +1,12 @@
-#include "CZqSuoXiaoTool.h"
+#include "CZqZoomWindowTool.h"
 
-int CZqSuoXiaoTool::Attach(CQoBaseView *view)
+int CZqZoomWindowTool::Attach(CQoBaseView *view)
 {
-    m_nZoomDirection = 0;
+    m_nZoomDirection = m_nDirection;
     return CZqViewRectTool::Attach(view);
 }
 
-void CZqSuoXiaoTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint point)
+void CZqZoomWindowTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint point)
 {
     if (message == ToolMessage::LButtonDown) {
         Activate();

@@ -1,0 +1,75 @@
+#include "CStitchDlg.h"
+#include "NumberedControls.h"
+
+#include "draw/dialogs/ControlId.h"
+#include "draw/imaging/CDaoHuaYangXDlg.h"
+#include "draw/tools/lines/CLineBaseDlg.h"
+#include "guikit/ProgramPictures.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QPixmap>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int TabIconSize = 16;
+
+// Image index of the strip, its magenta made transparent.
+QIcon tabIcon(int index)
+{
+    const QImage strip = ProgramPictures::picture(ProgramPictures::Kind::Bitmap, CStitchDlg::TabIconsBitmap);
+    if (strip.isNull())
+        return {};
+    QImage image =
+        strip.copy(index * TabIconSize, 0, TabIconSize, TabIconSize).convertToFormat(QImage::Format_ARGB32);
+    // Magenta and the edges mostly made of it are the ground.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 160 && qBlue(pixel) > 160 && qGreen(pixel) < 120)
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    return QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace
+
+CStitchDlg::CStitchDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent)
+{
+    setWindowTitle(QStringLiteral("线迹总动员"));
+    auto *place = NumberedControl<QGroupBox>(this, TabPlaceId);
+    place->hide();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->addWidget(place);
+    resize(320, 420);
+}
+
+bool CStitchDlg::OnInitDialog()
+{
+    CBCGPBaseLanguageDlg::OnInitDialog();
+    if (m_wndTabs)
+        return false;
+    m_wndTabs = NumberedControl<QTabWidget>(this, TabWindowId);
+    m_wndTabs->setTabPosition(QTabWidget::North);
+    m_wndTabs->setTabsClosable(false);
+    m_wndTabs->setMovable(false);
+    delete layout()->replaceWidget(FindControl(this, TabPlaceId), m_wndTabs);
+    m_dlgPattern = new CDaoHuaYangXDlg(m_wndTabs);
+    m_dlgSpecial = new CLineBaseDlg(m_wndTabs);
+    const struct
+    {
+        CBCGPBaseLanguageDlg *page;
+        const char *title;
+    } pages[] = {{m_dlgPattern, "花样线迹"}, {m_dlgSpecial, "特殊缝迹"}};
+    for (int index = 0; index < 2; ++index) {
+        pages[index].page->setWindowFlags(Qt::Widget);
+        pages[index].page->Create();
+        m_wndTabs->addTab(pages[index].page, tabIcon(index), QString::fromUtf8(pages[index].title));
+    }
+    m_wndTabs->setCurrentIndex(0);
+    return true;
+}

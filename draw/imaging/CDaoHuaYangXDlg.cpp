@@ -1,0 +1,3 @@
+#include "CDaoHuaYangXDlg.h"
+
+CDaoHuaYangXDlg::CDaoHuaYangXDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

@@ -1,0 +1,40 @@
+// The add-decoration-process dialog (411, "增加图饰工艺"): a description of the element being
+// saved. OK (1102) ends it only with a description; the caller reads m_strDescription after.
+// Tests put their own run in place of the window's, as for the other modal library dialogs.
+#pragma once
+
+#include "draw/dialogs/CBCGPBaseLanguageDlg.h"
+
+#include <functional>
+
+class QLineEdit;
+
+class CAddDecorProcessDlg : public CBCGPBaseLanguageDlg
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TemplateId = 411;
+    static constexpr int DescriptionId = 1117;
+    static constexpr int ResultOk = 1102;
+    // Asked for when OK is pressed without a description.
+    static constexpr int DescriptionMissingText = 61999;
+
+    // A run in place of the window's, for every dialog of the class; none restores the
+    // window's own.
+    using Runner = std::function<int(CAddDecorProcessDlg &)>;
+    static void SetRunner(Runner runner);
+
+    explicit CAddDecorProcessDlg(QWidget *parent = nullptr);
+
+    int DoModal();
+    // Takes the description; ends the dialog with 1102 when it is not empty, else says so
+    // and stays open.
+    void OnOK();
+
+    QLineEdit *DescriptionEdit() const { return m_pDescription; }
+    QString m_strDescription;
+
+private:
+    QLineEdit *m_pDescription;
+};

@@ -1,0 +1,107 @@
+// The frame's dialog commands: each opens its dialog, modal unless said otherwise, and the
+// ERP client entries and DXF import of the ribbon's command menu.
+#include "CMainFrame.h"
+
+#include "CReportCenterDlg.h"
+#include "CSketchloomApp.h"
+#include "CSketchloomDoc.h"
+#include "ElementPictures.h"
+#include "FrameCommands.h"
+#include "GlobalHelpers.h"
+
+#include "draw/colours/CColorProDlg.h"
+#include "draw/colours/CPantoneCardDlg.h"
+#include "draw/colours/CSelectStyleColorDlg.h"
+#include "draw/colours/CStandardColorDlg.h"
+#include "draw/imaging/CBlackWhiteDlg.h"
+#include "draw/imaging/CDaoBrightDlg.h"
+#include "draw/imaging/CFabricEditDlg.h"
+#include "draw/imaging/CPictureClipDlg.h"
+#include "draw/imaging/CRecolorDlg.h"
+#include "draw/imaging/CSoftLightDlg.h"
+#include "draw/tools/lines/CFreeToolButtonDlg.h"
+#include "libs/sqldb/AfxPictures.h"
+#include "libs/sqldb/AfxTexts.h"
+#include "libs/sqldb/MessageBoxTypes.h"
+
+#include <QImage>
+
+namespace {
+
+constexpr int kNoStyleTask = 61935;
+
+template <typename Dialog> int RunModal(QWidget *parent)
+{
+    Dialog dialog(parent);
+    return dialog.DoModal();
+}
+
+} // namespace
+
+void CMainFrame::RouteDialogCommands()
+{
+    const std::pair<int, int (*)(QWidget *)> modal[] = {
+        {32986, &RunModal<CPantoneCardDlg>},  {32918, &RunModal<CColorProDlg>},
+        {33026, &RunModal<CDaoBrightDlg>},    {33029, &RunModal<CBlackWhiteDlg>},
+        {33030, &RunModal<CSoftLightDlg>},    {33031, &RunModal<CRecolorDlg>},
+        {27888, &RunModal<CReportCenterDlg>},
+    };
+    for (const auto &[command, run] : modal)
+        m_commands->route(command, [this, run = run](int) { run(this); });
+    m_commands->route(33014, [this](int) {
+        CSketchloomDoc *document = AfxGetActiveDoc();
+        if (!document)
+            return;
+        if (document->m_strStyleTaskMID.isEmpty()) {
+            AfxSourcerMessageBox(kNoStyleTask, MB_OK, 0);
+            return;
+        }
+        // The preview bar keeps no colour schemes of its own yet, so a scheme added is shown
+        // when the drawings are opened again.
+        RunModal<CSelectStyleColorDlg>(this);
+    });
+    m_commands->route(33044, [](int) {
+        CFabricEditDlg &dialog = CFabricEditDlg::GetInstance();
+        dialog.show();
+        dialog.raise();
+    });
+    m_commands->route(33181, [this](int command) {
+        m_nCurrentToolCmd = command;
+        RunModal<CStandardColorDlg>(nullptr);
+    });
+    m_commands->route(33225, [](int) {
+        auto *palette = new CFreeToolButtonDlg;
+        palette->setAttribute(Qt::WA_DeleteOnClose);
+        palette->Create();
+        palette->show();
+    });
+    m_commands->route(33201, [this](int command) {
+        CSketchloomDoc *document = AfxGetActiveDoc();
+        if (!AfxGetActiveToolView() || !document)
+            return;
+        const QString shown = ElementPictures::Render(document->Layer(), m_app.m_settings.BKGClr,
+                                                      QStringLiteral("daoEditPicture.emf"));
+        const QImage picture(shown);
+        const QString clip =
+            AfxSaveToElementFile(&picture, QStringLiteral("daoEditPicture.jpg"), ElementJpeg);
+        m_nCurrentToolCmd = command;
+        CPictureClipDlg dialog;
+        dialog.m_strPicturePath = clip;
+        dialog.DoModal();
+    });
+    m_commands->update(
+        33201, [this](int command, CommandState &state) { state.checked = m_nCurrentToolCmd == command; });
+    const std::pair<int, std::pair<const char *, int>> fervo[] = {
+        {33202, {"TBasicStyleForm_P", 0}},
+        {33216, {"TFashionManageFrm", 1}},
+        {33217, {"TMarketAnalysisFrm", 2}},
+        {33218, {"TWorkScheduleForm", 3}},
+    };
+    for (const auto &[command, form] : fervo)
+        m_commands->route(command,
+                          [this, form = form](int) { StartFervo(QLatin1String(form.first), form.second); });
+    m_commands->route(33178, [](int) {
+        if (CSketchloomDoc *document = AfxGetActiveDoc())
+            document->ImportDxfFiles();
+    });
+}

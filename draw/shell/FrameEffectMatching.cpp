@@ -1,0 +1,160 @@
+// Effect matching (33219): the open product style drawing and the styles picked in the style
+// number query become one composite picture, each source drawing one part placed to the right
+// of the one before.
+#include "CMainFrame.h"
+
+#include "CChildFrame.h"
+#include "CSketchloomApp.h"
+#include "CSketchloomDoc.h"
+#include "DocumentDialogs.h"
+#include "DrawStrings.h"
+#include "FirstRowText.h"
+#include "GlobalHelpers.h"
+#include "PartCopies.h"
+
+#include "kernel/CZqLayer.h"
+#include "libs/sqldb/AfxTexts.h"
+
+#include <QHash>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr int kEffectTitle = 62292;
+constexpr int kQueryChosen = 1102;
+constexpr int kEffectTablePanes = 7;
+
+} // namespace
+
+void CMainFrame::OnEffectMatching()
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (!document || document->m_nDocType != 1 || !m_app.m_pDocumentDialogs)
+        return;
+    QStringList selection;
+    if (m_app.m_pDocumentDialogs->QueryStyles(document->m_strStyleMID, selection) != kQueryChosen)
+        return;
+    BuildEffectComposite(document->m_strMID, document->m_strStyleMID, selection);
+    ShowTablePanes(kEffectTablePanes);
+}
+
+CSketchloomDoc *CMainFrame::BuildEffectComposite(const QString &recordKey, const QString &styleKey,
+                                                 QStringList selection)
+{
+    selection.removeAll(styleKey);
+    std::sort(selection.begin(), selection.end());
+    selection.erase(std::unique(selection.begin(), selection.end()), selection.end());
+    QString title = AfxStrToUniCodeStr(kEffectTitle) + QLatin1Char('(');
+    CSketchloomDoc *start = AfxGetActiveDoc();
+    const bool plainOpen = std::any_of(m_app.m_openDocuments.cbegin(), m_app.m_openDocuments.cend(),
+                                       [](const CSketchloomDoc *open) { return open->m_nDocType == 0; });
+    if (!plainOpen)
+        m_app.NewDrawing();
+    CSketchloomDoc *composite = m_app.NewDrawing();
+    if (!composite)
+        return nullptr;
+    composite->m_nDocType = 10;
+    // The update switch is the kernel's; each layer gets its own value back.
+    QHash<CSketchloomDoc *, int> switches;
+    for (CSketchloomDoc *open : m_app.m_openDocuments) {
+        switches.insert(open, open->Layer().GetUpdateSwitch());
+        open->Layer().SetUpdateSwitch(0);
+    }
+    if (start) {
+        AddDocumentAsPart(composite, start, recordKey);
+        title += start->m_strStyleNo;
+    }
+    title += QLatin1Char(')');
+    std::map<QString, QString> drawings;
+    for (const QString &style : selection) {
+        CSQLDataSetBase &data = m_app.m_dataSet;
+        if (!data.ExecSql(QStringLiteral("SELECT MID, LID FROM TBX_File WHERE LID = ? ORDER BY MID"),
+                          SqlParameters(QVariantList{style})) ||
+            data.IsEof())
+            continue;
+        drawings.emplace(data.GetFieldValue(QStringLiteral("MID")),
+                         data.GetFieldValue(QStringLiteral("LID")));
+    }
+    for (const auto &[mid, lid] : drawings) {
+        CSketchloomDoc *source = OpenStyleDrawing(mid, lid);
+        if (!source)
+            continue;
+        source->Layer().SetUpdateSwitch(0);
+        AddDocumentAsPart(composite, source, mid);
+        source->OnCloseDocument();
+        delete source->frame();
+    }
+    for (auto it = switches.cbegin(); it != switches.cend(); ++it)
+        if (m_app.m_openDocuments.contains(it.key()))
+            it.key()->Layer().SetUpdateSwitch(it.value());
+    composite->Layer().DaoSaveTempFile();
+    composite->SetTitle(title);
+    composite->m_matchKeys = composite->m_mapMatch.values();
+    return composite;
+}
+
+CSketchloomDoc *CMainFrame::OpenStyleDrawing(const QString &recordKey, const QString &styleKey)
+{
+    if (!m_app.AddOpenFileName(recordKey))
+        return nullptr;
+    CSketchloomDoc *document = m_app.NewDrawing();
+    if (!document)
+        return nullptr;
+    document->m_nDocType = 1;
+    document->SetTitle(AfxStrToUniCodeStr(IDS_PRODUCT_STYLE_DRAWING));
+    document->m_strMID = recordKey;
+    CSQLDataSetBase &data = m_app.m_dataSet;
+    const QString fileName =
+        FirstRowText(data, QStringLiteral("SELECT cFileName FROM TBX_File WHERE MID = ?"),
+                     QStringLiteral("cFileName"), SqlParameters(QVariantList{recordKey}));
+    document->LoadFromDB(recordKey, fileName, QString());
+    document->Layer().SetRecordKey(recordKey);
+    document->m_strStyleTaskMID = recordKey;
+    const SqlParameters style(QVariantList{styleKey});
+    document->m_strStyleNo =
+        FirstRowText(data, QStringLiteral("SELECT cCompStyleNo FROM JqBasicStyle WHERE MID = ?"),
+                     QStringLiteral("cCompStyleNo"), style);
+    document->m_strDesignTaskMID =
+        FirstRowText(data, QStringLiteral("SELECT cDesignTaskMID FROM JqBasicStyle WHERE MID = ?"),
+                     QStringLiteral("cDesignTaskMID"), style);
+    document->m_strStyleMID = styleKey;
+    document->m_strStyleFileName = fileName;
+    document->UpdateTitle();
+    return document;
+}
+
+bool CMainFrame::AddDocumentAsPart(CSketchloomDoc *target, CSketchloomDoc *source, const QString &recordKey)
+{
+    if (!target || !source || !target->m_pLayer || !source->m_pLayer)
+        return false;
+    CZqLayer &from = source->Layer();
+    CZqLayer &to = target->Layer();
+    CZqPartDatas part;
+    for (const DaoElementRegion &element : from.GetElementRegionApt())
+        part.GetDatasBlock().AddDaoElement(element);
+    AddResetCopies(part, from.GetCurveApt());
+    // Each fill carries its own copy of its picture's stream.
+    for (const FillColorRegion &region : from.GetFillRegionApt())
+        part.DaoAddRegion(region);
+    AddResetCopies(part, from.GetRectApt());
+    AddResetCopies(part, from.GetCircleApt());
+    AddResetCopies(part, from.GetTextApt(),
+                   [this](CZqText &text) { text.SetColor(m_app.m_settings.BaseClr); });
+    AddResetCopies(part, from.GetPartApt(), [](CZqPartDatas &copy) { copy.SetIsDrawBasePoint(0); });
+    part.SetBasePoint(part.DaoGetMiddlePoint());
+    ZqArray<CZqPartDatas> &parts = to.GetPartApt();
+    const int index = parts.GetSize();
+    if (index > 0) {
+        const ZQRECT last = parts[index - 1].GetExternalRect();
+        const ZQRECT added = part.GetExternalRect();
+        const double dx = last.pt2.x - added.pt1.x;
+        const double dy =
+            (last.pt1.y + last.pt2.y) * 0.5 - std::abs(added.pt1.y - added.pt2.y) * 0.5 - added.pt1.y;
+        part.TransferCoordinate(CZqPoint(dx, dy, 0.0));
+    }
+    to.AddPart(part);
+    if (!target->m_mapMatch.contains(index))
+        target->m_mapMatch.insert(index, recordKey);
+    return true;
+}

@@ -1,0 +1,219 @@
+// The frame's pane groups and display commands: the table panes the strip toggles, the
+// navigation window, outlines only, the aid lines, the figure pen, effect matching and the
+// walk through the drawings' windows.
+#include "CMainFrame.h"
+
+#include "CNavigationViewDlg.h"
+#include "CRibbonStatusBar.h"
+#include "CSketchloomApp.h"
+#include "CSketchloomDoc.h"
+#include "CToolTreeDlg.h"
+#include "CTreeToolBar.h"
+#include "DocumentDialogs.h"
+#include "FrameCommands.h"
+#include "GlobalHelpers.h"
+#include "PaletteEntries.h"
+
+#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/MaterialTipWindows.h"
+#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/CQoBaseView.h"
+#include "kernel/CZqLayer.h"
+#include "libs/sqldb/AfxMessageBox.h"
+#include "libs/sqldb/AfxTexts.h"
+#include "libs/sqldb/MessageBoxTypes.h"
+
+#include <QAbstractButton>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+// The information panes and the file panel: one of them shows at a time.
+constexpr int kTablePaneSet[] = {143, 141, 142, 144, 145, 140, FramePanes::FilePanelBar};
+// The information panel commands 61853-61858 and their panes: fabric, fastener, colour,
+// pattern, specification and label tables.
+constexpr int FirstPanelCommand = 61853;
+constexpr int kPanelPanes[] = {140, 141, 142, 143, 144, 145};
+constexpr int FirstLabelCommand = 33037;
+constexpr int LineLabelCommand = 33038;
+constexpr int LastLabelCommand = 33041;
+// A table pane's width the first time it shows.
+constexpr int kTablePaneWidth = 221;
+
+int TablePaneOfGroup(int group)
+{
+    switch (group) {
+    case 0:
+        return FramePanes::FilePanelBar;
+    case 1:
+        return 140;
+    case 2:
+        return 144;
+    case 3:
+        return 145;
+    default:
+        return 0;
+    }
+}
+
+CQoBaseView *ActiveBaseView()
+{
+    return qobject_cast<CQoBaseView *>(AfxGetActiveToolView());
+}
+
+// Disabled while the active drawing holds no curve.
+void NeedsCurvesState(CommandState &state)
+{
+    CSketchloomDoc *active = AfxGetActiveDoc();
+    state.enabled = !active || active->Layer().GetCurveApt().GetSize() > 0;
+}
+
+} // namespace
+
+void CMainFrame::ShowTablePanes(int group)
+{
+    const int paneId = TablePaneOfGroup(group);
+    if (QDockWidget *pane = paneId ? m_panes.pane(paneId) : nullptr) {
+        if (group == 0 && m_app.m_pDocumentDialogs)
+            m_app.m_pDocumentDialogs->RefreshFilePanel();
+        if (pane->isVisible()) {
+            pane->hide();
+        } else {
+            for (const int other : kTablePaneSet)
+                if (QDockWidget *shown = other != paneId ? m_panes.pane(other) : nullptr)
+                    shown->hide();
+            pane->show();
+            pane->raise();
+            if (group > 0 && !m_sizedTablePanes.contains(paneId)) {
+                resizeDocks({pane}, {kTablePaneWidth}, Qt::Horizontal);
+                m_sizedTablePanes.insert(paneId);
+            }
+        }
+    }
+    RecalcLayout();
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (CQoBaseView *view = ActiveBaseView(); document && view)
+        PlaceMaterialTipWindows(&document->Layer(), view, nullptr);
+}
+
+void CMainFrame::ApplyInformationPanels()
+{
+    for (const int element : {61853, 61854, 61855, 61857, 61858}) {
+        if (auto *button = qobject_cast<QAbstractButton *>(
+                m_wndStatusBar ? m_wndStatusBar->FindElement(element) : nullptr))
+            button->setChecked(m_informationPanels[size_t(element - FirstPanelCommand)]);
+    }
+    // The pattern table has its flag but is not applied here.
+    for (const int panel : {0, 5, 4, 2, 1}) {
+        QDockWidget *pane = m_panes.pane(kPanelPanes[panel]);
+        if (!pane)
+            continue;
+        if (!m_informationPanels[size_t(panel)]) {
+            pane->hide();
+            continue;
+        }
+        pane->show();
+        pane->raise();
+        m_wndTreeToolBar->hide();
+        m_wndTreeToolBar->palette()->ClosePopups();
+        m_bInputBarShown = 0;
+        m_inputBar->hide();
+    }
+    RecalcLayout();
+}
+
+void CMainFrame::RoutePaneCommands()
+{
+    m_commands->routeRange(FirstPanelCommand, FirstPanelCommand + 5, [this](int command) {
+        const size_t chosen = size_t(command - FirstPanelCommand);
+        for (size_t panel = 0; panel < m_informationPanels.size(); ++panel)
+            m_informationPanels[panel] = panel == chosen ? !m_informationPanels[panel] : 0;
+        ApplyInformationPanels();
+    });
+    m_commands->route(32916, [this](int) {
+        const bool shown = CQoBaseView::GetNavigatorShown();
+        if (m_pNavigationDlg)
+            m_pNavigationDlg->setVisible(!shown);
+        CQoBaseView::SetNavigatorShown(!shown);
+    });
+    m_commands->update(32916, [](int, CommandState &state) {
+        state.checked = CQoBaseView::GetNavigatorShown();
+        NeedsCurvesState(state);
+    });
+    m_commands->route(32917, [](int) {
+        CSketchloomDoc *document = AfxGetActiveDoc();
+        CQoBaseView *view = ActiveBaseView();
+        if (!document || !view)
+            return;
+        document->Layer().SetFrameDisplay(!document->Layer().GetFrameDisplay());
+        view->RefreshView();
+        view->InvalidateRect(false);
+    });
+    m_commands->update(32917, [](int, CommandState &state) {
+        CSketchloomDoc *document = AfxGetActiveDoc();
+        state.checked = document && document->Layer().GetFrameDisplay();
+        NeedsCurvesState(state);
+    });
+    m_commands->route(33013, [this](int) {
+        CSketchloomDoc *document = AfxGetActiveDoc();
+        if (!document)
+            return;
+        StartFreePen();
+        document->Layer().DelAuxiliaryLine();
+        if (CQoBaseView *view = ActiveBaseView()) {
+            view->RefreshView();
+            view->InvalidateRect(false);
+        }
+        document->Layer().DaoSaveTempFile();
+    });
+    m_commands->route(33027, [](int) {
+        CSketchloomDoc *document = AfxGetActiveDoc();
+        if (!document)
+            return;
+        if (!document->SwitchToolView(QStringLiteral("CZqTuXingPenView")))
+            AfxShowMessageBox(QString(), QStringLiteral("pen failed"), MB_OK);
+        if (theApp.m_pTextInputDlg && theApp.m_pTextInputDlg->windowTitle() == AfxStrToUniCodeStr(61486))
+            delete theApp.m_pTextInputDlg.data();
+    });
+    // The label tool group: each runs its palette tool and presses its pane-tool value.
+    for (const PaletteEntry &entry : PaletteEntries::All()) {
+        for (const int command : entry.commands) {
+            if (command < FirstLabelCommand || command > LastLabelCommand)
+                continue;
+            const int value = command - FirstLabelCommand + 1;
+            m_commands->route(command, [this, &entry, value](int chosen) {
+                if (chosen == LineLabelCommand)
+                    m_nCurrentToolCmd = chosen;
+                m_wndTreeToolBar->palette()->actions().Run(entry);
+                m_nPressedPaneTool = value;
+            });
+            m_commands->update(
+                command,
+                [this, value](int chosen, CommandState &state) {
+                    state.checked = chosen == LineLabelCommand ? m_nCurrentToolCmd == chosen
+                                                               : m_nPressedPaneTool == value;
+                },
+                command != LineLabelCommand);
+        }
+    }
+    m_commands->route(33219, [this](int) { OnEffectMatching(); });
+    m_commands->update(33219, [this](int command, CommandState &state) {
+        CSketchloomDoc *document = AfxGetActiveDoc();
+        state.checked = m_nCurrentToolCmd == command;
+        state.enabled = document && document->m_nDocType == 1;
+    });
+    m_commands->route(32987, [this](int) {
+        const QList<QMdiSubWindow *> children = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        QMdiSubWindow *first = m_mdiArea->activeSubWindow();
+        if (!first)
+            return;
+        QMdiSubWindow *child = first;
+        do {
+            AfxShowMessageBox(QString(), child->windowTitle(), MB_OK);
+            m_mdiArea->activateNextSubWindow();
+            child = m_mdiArea->activeSubWindow();
+        } while (child && child != first && children.contains(child));
+    });
+}

@@ -1,0 +1,238 @@
+// The frame's pane groups, display commands and dialog commands on a shown frame.
+#include "CChildFrame.h"
+#include "CNavigationViewDlg.h"
+#include "CSketchloomDoc.h"
+#include "FrameCommands.h"
+#include "ShownFrame.h"
+
+#include "draw/dialogs/CNumberedDialog.h"
+#include "draw/tools/lines/CFreeToolButtonDlg.h"
+#include "draw/views/base/CQoBaseView.h"
+#include "kernel/CZqCurve.h"
+#include "kernel/CZqLayer.h"
+#include "libs/sqldb/MessageBoxRecorder.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CommandFrame : ShownFrame
+{
+    CommandFrame() { QApplication::processEvents(); }
+    ~CommandFrame()
+    {
+        for (CSketchloomDoc *document : theApp.m_openDocuments)
+            document->SetModifiedFlag(false);
+        CQoBaseView::SetNavigatorShown(0);
+    }
+    QDockWidget *pane(int id) const { return frame->framePanes().pane(id); }
+    bool run(int command) { return frame->commands().execute(command); }
+    CommandState state(int command)
+    {
+        frame->commands().runUpdatePass();
+        QAction *action = frame->commands().find(command);
+        return {action && action->isEnabled(), action && action->isChecked()};
+    }
+};
+
+CZqCurve Line(double x)
+{
+    CZqCurve curve;
+    curve.Add(CZqPoint(x, 0, 0), 0);
+    curve.Add(CZqPoint(x, 100, 0), 0);
+    return curve;
+}
+
+// Runs the command and gives the template number of the modal dialog it showed, after
+// closing it; empty when none showed.
+QString ModalDialogOf(CommandFrame &shown, int command)
+{
+    QString seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<CNumberedDialog *>(QApplication::activeModalWidget())) {
+            seen = dialog->m_strDlgId;
+            dialog->EndDialog(CNumberedDialog::ResultCancel);
+        }
+    });
+    poll.start(20);
+    shown.run(command);
+    return seen;
+}
+
+} // namespace
+
+TEST(FramePaneCommands, TablePaneGroupsShowOneAtATimeAndSizeOnlyOnTheirFirstShowing)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    QDockWidget *fabric = shown.pane(140);
+    QDockWidget *labels = shown.pane(145);
+    ASSERT_TRUE(fabric && labels);
+    shown.frame->ShowTablePanes(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(fabric->isVisible());
+    EXPECT_EQ(fabric->width(), 221);
+    shown.frame->ShowTablePanes(1);
+    EXPECT_FALSE(fabric->isVisible());
+    shown.frame->ShowTablePanes(1);
+    shown.frame->resizeDocks({fabric}, {300}, Qt::Horizontal);
+    QApplication::processEvents();
+    shown.frame->ShowTablePanes(1);
+    shown.frame->ShowTablePanes(1);
+    QApplication::processEvents();
+    EXPECT_EQ(fabric->width(), 300);
+    shown.frame->ShowTablePanes(3);
+    EXPECT_TRUE(labels->isVisible());
+    EXPECT_FALSE(fabric->isVisible());
+    // Other groups only lay the frame out.
+    shown.frame->ShowTablePanes(7);
+    EXPECT_TRUE(labels->isVisible());
+}
+
+TEST(FramePaneCommands, NavigationWindowFollowsItsFlagAndNeedsCurves)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    EXPECT_FALSE(shown.state(32916).enabled);
+    document->Layer().AddCurve(Line(0));
+    EXPECT_TRUE(shown.state(32916).enabled);
+    shown.run(32916);
+    EXPECT_TRUE(shown.frame->navigationView()->isVisible());
+    EXPECT_EQ(CQoBaseView::GetNavigatorShown(), 1);
+    EXPECT_TRUE(shown.state(32916).checked);
+    shown.run(32916);
+    EXPECT_FALSE(shown.frame->navigationView()->isVisible());
+    EXPECT_EQ(CQoBaseView::GetNavigatorShown(), 0);
+}
+
+TEST(FramePaneCommands, OutlinesOnlyAndAidLinesActOnTheActiveDrawing)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    CZqLayer &layer = document->Layer();
+    layer.AddCurve(Line(0));
+    for (double x : {10.0, 20.0})
+        layer.GetAidLInfoApt().append(QOELEMENTINFO{layer.AddCurve(Line(x)), 1, 4});
+    shown.run(32917);
+    EXPECT_EQ(layer.GetFrameDisplay(), 1);
+    EXPECT_TRUE(shown.state(32917).checked);
+    shown.run(32917);
+    EXPECT_EQ(layer.GetFrameDisplay(), 0);
+    const int snapshots = layer.GetCurFileIndex();
+    shown.run(33013);
+    EXPECT_GT(layer.GetCurFileIndex(), snapshots);
+    ASSERT_EQ(layer.GetCurveApt().GetSize(), 1);
+    EXPECT_EQ(layer.GetCurveApt()[0].m_ptArray[0].x, 0.0);
+    EXPECT_TRUE(layer.GetAidLInfoApt().isEmpty());
+}
+
+TEST(FramePaneCommands, DialogCommandsShowTheirDialogsModally)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    document->m_strStyleTaskMID = QStringLiteral("TASK");
+    document->Layer().AddCurve(Line(0));
+    MessageBoxRecorder boxes;
+    const std::pair<int, const char *> cases[] = {
+        {32986, "664"}, {32918, "539"}, {33026, "880"},  {33029, "881"}, {33030, "884"},
+        {33031, "885"}, {27888, "134"}, {33181, "1973"}, {33014, "395"}, {33201, "1093"},
+    };
+    for (const auto &[command, dialog] : cases)
+        EXPECT_EQ(ModalDialogOf(shown, command), QLatin1String(dialog)) << command;
+    EXPECT_EQ(shown.frame->m_nCurrentToolCmd, 33201);
+    EXPECT_TRUE(shown.state(33201).checked);
+}
+
+TEST(FramePaneCommands, ColourSchemesOfAStyleNeedItsTaskKey)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    ASSERT_TRUE(theApp.NewDrawing());
+    MessageBoxRecorder boxes;
+    EXPECT_TRUE(ModalDialogOf(shown, 33014).isEmpty());
+    EXPECT_EQ(boxes.boxes().size(), 1);
+}
+
+TEST(FramePaneCommands, EveryQuickButtonCommandMakesAnotherPalette)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    const auto palettes = [] {
+        int count = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            count += qobject_cast<CFreeToolButtonDlg *>(window) && window->isVisible();
+        return count;
+    };
+    shown.run(33225);
+    shown.run(33225);
+    EXPECT_EQ(palettes(), 2);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<CFreeToolButtonDlg *>(window))
+            window->close();
+}
+
+TEST(FramePaneCommands, ClientEntriesAskForTheirForms)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    QSignalSpy requests(shown.frame.get(), &CMainFrame::fervoRequested);
+    MessageBoxRecorder boxes;
+    for (int command : {33202, 33216, 33217, 33218})
+        shown.run(command);
+    ASSERT_EQ(requests.size(), 4);
+    const std::pair<const char *, int> expected[] = {{"TBasicStyleForm_P", 0},
+                                                     {"TFashionManageFrm", 1},
+                                                     {"TMarketAnalysisFrm", 2},
+                                                     {"TWorkScheduleForm", 3}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(requests[i][0].toString(), QLatin1String(expected[i].first));
+        EXPECT_EQ(requests[i][1].toInt(), expected[i].second);
+    }
+}
+
+TEST(FramePaneCommands, InformationPanelsShowOneAtATimeAndThePatternTableNever)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    QDockWidget *fabric = shown.pane(140);
+    QDockWidget *labels = shown.pane(145);
+    QDockWidget *patterns = shown.pane(143);
+    shown.run(61853);
+    EXPECT_TRUE(fabric->isVisible());
+    shown.run(61853);
+    EXPECT_FALSE(fabric->isVisible());
+    shown.run(61853);
+    shown.run(61858);
+    EXPECT_TRUE(labels->isVisible());
+    EXPECT_FALSE(fabric->isVisible());
+    shown.run(61856);
+    EXPECT_FALSE(labels->isVisible());
+    EXPECT_FALSE(patterns->isVisible());
+}
+
+TEST(FramePaneCommands, LabelToolGroupPressesItsValue)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    ASSERT_TRUE(theApp.NewDrawing());
+    shown.run(33039);
+    EXPECT_EQ(shown.frame->m_nPressedPaneTool, 3);
+    EXPECT_TRUE(shown.state(33039).checked);
+    EXPECT_FALSE(shown.state(33037).checked);
+    shown.run(33038);
+    EXPECT_EQ(shown.frame->m_nCurrentToolCmd, 33038);
+    EXPECT_TRUE(shown.state(33038).checked);
+    EXPECT_FALSE(shown.state(33039).checked);
+}

@@ -1,0 +1,3 @@
+#include "CLineBaseDlg.h"
+
+CLineBaseDlg::CLineBaseDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

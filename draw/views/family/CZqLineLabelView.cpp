@@ -1,0 +1,114 @@
+#include "CZqLineLabelView.h"
+
+#include "CTextInputDlg.h"
+#include "CZqArrowTool.h"
+#include "CZqLabelTool.h"
+#include "CZqLineLabelTool.h"
+#include "KeyCodes.h"
+
+#include "kernel/CZqLayer.h"
+
+CZqLineLabelView::CZqLineLabelView(CQoViewDocument *document, const ToolViewClass &viewClass, QWidget *parent)
+    : CQoTableToolView(document, viewClass, parent)
+{
+    auto *label = MemberAs<CZqLabelTool>(QStringLiteral("L"));
+    label->m_nLabelKind = 2;
+    label->m_nDialogMode = 0;
+}
+
+void CZqLineLabelView::OnInitialUpdate()
+{
+    CQoTableToolView::OnInitialUpdate();
+    m_bWaiting = 0;
+}
+
+void CZqLineLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoint &p, unsigned key)
+{
+    auto *lineLabel = MemberAs<CZqLineLabelTool>(QStringLiteral("E"));
+    auto *label = MemberAs<CZqLabelTool>(QStringLiteral("L"));
+    auto *arrow = MemberAs<CZqArrowTool>(QStringLiteral("A"));
+    switch (message) {
+    case ToolMessage::LButtonDown:
+        ClickSteps(flags, p);
+        break;
+    case ToolMessage::MouseMove:
+        if (lineLabel->m_curve.GetPtSize() > 0) {
+            if (lineLabel->m_curve.GetPtSize() > lineLabel->m_nStep + 1)
+                lineLabel->m_curve.m_ptArray.RemoveAt(lineLabel->m_curve.GetPtSize() - 1);
+            lineLabel->m_curve.m_ptArray.append(CZqPoint(p.x, p.y, 0.0));
+        }
+        RefreshView();
+        label->OnMouseMove(flags, ZQPOINT(p));
+        arrow->OnMouseMove(flags, p);
+        break;
+    case ToolMessage::RButtonDown:
+        label->m_leader.m_ptArray.clear();
+        m_nClickCount = -1;
+        break;
+    case ToolMessage::KeyDown:
+        if (key == static_cast<unsigned>(VK_ESCAPE)) {
+            EscapeSteps();
+        } else {
+            lineLabel->OnKeyDown(key, 1, flags);
+            arrow->OnKeyDown(key, 1, flags);
+            label->OnKeyDown(key, 1, flags);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CZqLineLabelView::ClickSteps(unsigned flags, const CZqPoint &p)
+{
+    auto *label = MemberAs<CZqLabelTool>(QStringLiteral("L"));
+    auto *arrow = MemberAs<CZqArrowTool>(QStringLiteral("A"));
+    const int remembered = m_nClickCount++;
+    if (remembered == -1) {
+        label->OnLButtonDown(flags, ZQPOINT(p));
+        arrow->OnLButtonDown(flags, p);
+        return;
+    }
+    if (remembered != 0)
+        return;
+    m_bWaiting = 1;
+    label->OnLButtonDown(flags, ZQPOINT(p));
+    // A text input window already open: no dialog will clear the wait, so it ends here.
+    if (!label->OnRButtonDown(flags, p))
+        m_bWaiting = 0;
+    arrow->OnLButtonDown(flags, p);
+    arrow->FinishLeader();
+    m_nClickCount = -1;
+}
+
+void CZqLineLabelView::EscapeSteps()
+{
+    auto *lineLabel = MemberAs<CZqLineLabelTool>(QStringLiteral("E"));
+    MemberAs<CZqLabelTool>(QStringLiteral("L"))->m_leader.m_ptArray.clear();
+    lineLabel->m_curve.m_ptArray.clear();
+    lineLabel->m_point.Clear();
+    lineLabel->m_nStep = -1;
+    m_nClickCount = -1;
+    MemberAs<CZqArrowTool>(QStringLiteral("A"))->ClearCurve();
+}
+
+void CZqLineLabelView::SetEndLines(int flag)
+{
+    CZqLayer *layer = GetLayer();
+    auto *arrow = MemberAs<CZqArrowTool>(QStringLiteral("A"));
+    if (!layer || !arrow)
+        return;
+    if (flag) {
+        for (int i = 0; i < 2; ++i)
+            m_endLineIds[i] = layer->AddCurve(arrow->m_endLines[i]);
+        return;
+    }
+    ZqArray<CZqCurve> &curves = layer->GetCurveApt();
+    const int count = curves.GetSize();
+    if (m_endLineIds[0] < 0 || count < 2 || curves[count - 2].GetID() != m_endLineIds[0] ||
+        curves[count - 1].GetID() != m_endLineIds[1])
+        return;
+    layer->RemoveCurveAt(count - 1);
+    layer->RemoveCurveAt(count - 2);
+    m_endLineIds[0] = m_endLineIds[1] = -1;
+}

@@ -1,0 +1,308 @@
+// The part preview: its field and frame colours as pixels, the active preview, and the hand
+// over of a click to the owner found by the run-time class of its parent.
+#include "CQoPartPreviewView.h"
+#include "ViewTestSupport.h"
+
+#include "draw/materials/CFastenerManageDlg.h"
+#include "draw/materials/CFujianDlg.h"
+#include "draw/materials/CZokPeiJianDlg.h"
+#include "draw/resources/CDaoMoBangDlg.h"
+#include "draw/resources/CDbResourceDlg.h"
+#include "draw/resources/CElementRoomDlg.h"
+#include "draw/resources/CLoadResDxfDlg.h"
+
+#include <QHBoxLayout>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A part of one thick green line across its extent.
+CZqPartDatas GreenLine()
+{
+    CZqPartDatas part;
+    auto *line = new CZqCurve(1, 0, 3.0, 0x00FF00);
+    line->SetIsDrawStaEndpt(0);
+    line->m_ptArray.append(CZqPoint(0, 0, 0));
+    line->m_ptArray.append(CZqPoint(100, 50, 0));
+    part.AddData(line);
+    return part;
+}
+
+QColor Pixel(QWidget &widget, int x, int y)
+{
+    return widget.grab().toImage().pixelColor(x, y);
+}
+
+bool HasPixel(QWidget &widget, const QColor &colour)
+{
+    const QImage image = widget.grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+struct PreviewFixture
+{
+    PreviewFixture() { CQoViewHost::Install(&host); }
+    ~PreviewFixture()
+    {
+        CQoPartPreviewView::SetActivePreview(nullptr);
+        CQoViewHost::Install(nullptr);
+    }
+    RecordingHost host;
+    CZqPartDatas part = GreenLine();
+};
+
+} // namespace
+
+TEST(PartPreview, FieldAndFrameColours)
+{
+    PreviewFixture fx;
+    CQoPartPreviewView empty, shown, other;
+    for (CQoPartPreviewView *view : {&empty, &shown, &other})
+        view->resize(60, 40);
+    EXPECT_EQ(Pixel(empty, 0, 0), QColor(100, 100, 100));
+    EXPECT_EQ(Pixel(empty, 30, 20), QColor(100, 100, 100));
+    shown.SetPartDatas(&fx.part);
+    other.SetPartDatas(&fx.part);
+    shown.Activate();
+    // The active one: red field, black frame 5 pixels in, dark grey inside, the part drawn.
+    EXPECT_EQ(Pixel(shown, 4, 4), QColor(255, 0, 0));
+    EXPECT_EQ(Pixel(shown, 59, 39), QColor(255, 0, 0));
+    EXPECT_EQ(Pixel(shown, 5, 20), QColor(0, 0, 0));
+    EXPECT_EQ(Pixel(shown, 54, 20), QColor(0, 0, 0));
+    EXPECT_EQ(Pixel(shown, 55, 20), QColor(255, 0, 0));
+    EXPECT_EQ(Pixel(shown, 6, 33), QColor(64, 64, 64));
+    EXPECT_TRUE(HasPixel(shown, QColor(0, 255, 0)));
+    // Not active: a (50, 50, 50) field around the grey stock brush.
+    EXPECT_EQ(Pixel(other, 2, 2), QColor(50, 50, 50));
+    EXPECT_EQ(Pixel(other, 6, 33), QColor(128, 128, 128));
+    EXPECT_TRUE(HasPixel(other, QColor(0, 255, 0)));
+}
+
+TEST(PartPreview, OneActivePreviewAndItsEnd)
+{
+    PreviewFixture fx;
+    auto first = std::make_unique<CQoPartPreviewView>();
+    CQoPartPreviewView second;
+    first->Activate();
+    EXPECT_TRUE(first->IsActivePreview());
+    second.Activate();
+    EXPECT_FALSE(first->IsActivePreview());
+    EXPECT_TRUE(second.IsActivePreview());
+    second.Activate();
+    EXPECT_TRUE(second.IsActivePreview());
+    EXPECT_EQ(CQoPartPreviewView::SetActivePreview(first.get()), &second);
+    // The active preview's end leaves none behind; another's end leaves it as it is.
+    first.reset();
+    EXPECT_EQ(CQoPartPreviewView::GetActivePreview(), nullptr);
+    second.Activate();
+    {
+        CQoPartPreviewView passing;
+    }
+    EXPECT_EQ(CQoPartPreviewView::GetActivePreview(), &second);
+}
+
+TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> owner;
+        Qt::MouseButton button;
+        int displayOnly;
+        bool mainWindow;
+        QStringList ownerCalls;
+        QStringList templateCalls;
+        bool active;
+    };
+    CDaoMoBangDlg *templates = nullptr;
+    const Case cases[] = {
+        {"accessories",
+         [] { return new CFujianDlg; },
+         Qt::LeftButton,
+         0,
+         true,
+         {"ActivatePartTool", "PickPart 4"},
+         {},
+         true},
+        {"accessories, display only",
+         [] { return new CFujianDlg; },
+         Qt::LeftButton,
+         1,
+         true,
+         {"ActivatePartTool", "PickPart 4"},
+         {},
+         false},
+        {"accessories, right button", [] { return new CFujianDlg; }, Qt::RightButton, 0, true, {}, {}, true},
+        {"accessories without a main window",
+         [] { return new CFujianDlg; },
+         Qt::LeftButton,
+         0,
+         false,
+         {},
+         {},
+         true},
+        {"element room",
+         [] { return new CElementRoomDlg; },
+         Qt::LeftButton,
+         0,
+         true,
+         {"ActivatePartLoadTool", "PickPart 4"},
+         {},
+         true},
+        {"style templates",
+         [&templates] { return templates = new CDaoMoBangDlg; },
+         Qt::LeftButton,
+         0,
+         true,
+         {"ActivatePartLoadTool", "OnLButtonDown 4"},
+         {"ActivatePartLoadTool", "OnLButtonDown 4"},
+         true},
+        {"DXF resources",
+         [] { return new CDbResourceDlg; },
+         Qt::LeftButton,
+         0,
+         true,
+         {"PickPart 4"},
+         {"ActivatePartLoadTool"},
+         true},
+        {"DXF resource dialog",
+         [] { return new CLoadResDxfDlg; },
+         Qt::LeftButton,
+         0,
+         true,
+         {"message 2029 4"},
+         {},
+         true},
+        {"fastener management",
+         [] { return new CFastenerManageDlg; },
+         Qt::LeftButton,
+         0,
+         true,
+         {"SetCurrentPart", "ApplyPartSize 0"},
+         {},
+         true},
+        {"fastener management, right button",
+         [] { return new CFastenerManageDlg; },
+         Qt::RightButton,
+         0,
+         true,
+         {"SetCurrentPart", "ApplyPartSize 0"},
+         {},
+         true},
+        {"fastener management, display only",
+         [] { return new CFastenerManageDlg; },
+         Qt::LeftButton,
+         1,
+         true,
+         {},
+         {},
+         false},
+        {"any other", [] { return new QWidget; }, Qt::LeftButton, 0, true, {}, {}, true},
+    };
+    for (const Case &c : cases) {
+        PreviewFixture fx;
+        fx.host.mainWindow = c.mainWindow;
+        templates = nullptr;
+        std::unique_ptr<QWidget> owner(c.owner());
+        // The main frame's panels: the owner itself where it is one, a style-template panel
+        // for the DXF resources' switch.
+        CDaoMoBangDlg frameTemplates;
+        fx.host.panels.insert(QStringLiteral("CDaoMoBangDlg"), templates ? templates : &frameTemplates);
+        fx.host.panels.insert(CQoPartPreviewView::RuntimeClassName(owner.get()), owner.get());
+        auto *preview = new CQoPartPreviewView(owner.get());
+        preview->SetPartDatas(&fx.part);
+        preview->m_nItemIndex = 4;
+        preview->m_bDisplayOnly = c.displayOnly;
+        preview->resize(40, 40);
+        QTest::mousePress(preview, c.button, Qt::NoModifier, QPoint(10, 10));
+        const auto *calls = dynamic_cast<PanelCalls *>(owner.get());
+        EXPECT_EQ(calls ? calls->Calls() : QStringList(), c.ownerCalls) << c.name;
+        if (!templates) {
+            EXPECT_EQ(frameTemplates.Calls(), c.templateCalls) << c.name;
+        }
+        EXPECT_EQ(preview->IsActivePreview(), c.active) << c.name;
+    }
+}
+
+TEST(PartPreview, TheFastenerPanelTakesTheClickOnlyOnItsPartPage)
+{
+    for (const int page : {CZokPeiJianDlg::PartPage, 0}) {
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            PreviewFixture fx;
+            CZokPeiJianDlg panel;
+            panel.m_nPage = page;
+            fx.host.panels.insert(QStringLiteral("CZokPeiJianDlg"), &panel);
+            auto *preview = new CQoPartPreviewView(&panel);
+            preview->m_strGroupName = QStringLiteral("Buttons");
+            preview->m_strPartName = QStringLiteral("B-12");
+            QTest::mousePress(preview, button, Qt::NoModifier, QPoint(3, 3));
+            const bool onPage = page == CZokPeiJianDlg::PartPage;
+            EXPECT_EQ(panel.Calls(), onPage ? QStringList{"LoadPartIntoTool Buttons|B-12|"} : QStringList())
+                << page << " " << button;
+            EXPECT_EQ(preview->IsActivePreview(), onPage) << page << " " << button;
+        }
+    }
+}
+
+TEST(PartPreview, ADoubleClickIsTwoClicks)
+{
+    PreviewFixture fx;
+    CFujianDlg panel;
+    fx.host.panels.insert(QStringLiteral("CFujianDlg"), &panel);
+    auto *preview = new CQoPartPreviewView(&panel);
+    preview->m_nItemIndex = 1;
+    // The window system's order: press, release, then the second press as a double click.
+    QTest::mouseClick(preview, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(3, 3), preview->mapToGlobal(QPointF(3, 3)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(preview, &second);
+    EXPECT_EQ(panel.Calls().count(QStringLiteral("PickPart 1")), 2);
+}
+
+TEST(PartPreview, TheElementRoomPanelGetsTheWheelTurns)
+{
+    PreviewFixture fx;
+    CElementRoomDlg room;
+    CFujianDlg other;
+    for (QWidget *owner : {static_cast<QWidget *>(&room), static_cast<QWidget *>(&other)}) {
+        auto *preview = new CQoPartPreviewView(owner);
+        for (const int delta : {120, -240}) {
+            QWheelEvent turn(QPointF(3, 3), preview->mapToGlobal(QPointF(3, 3)), QPoint(), QPoint(0, delta),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(preview, &turn);
+            EXPECT_TRUE(turn.isAccepted());
+        }
+    }
+    EXPECT_EQ(room.Calls(), QStringList({"message 2042 120", "message 2042 -240"}));
+    EXPECT_TRUE(other.Calls().isEmpty());
+}
+
+TEST(PartPreview, PictureOfARowOfPreviews)
+{
+    PreviewFixture fx;
+    CFujianDlg panel;
+    auto *row = new QHBoxLayout(&panel);
+    CZqPartDatas second = GreenLine();
+    CQoPartPreviewView *previews[3];
+    for (CQoPartPreviewView *&preview : previews) {
+        preview = new CQoPartPreviewView(&panel);
+        preview->setFixedSize(96, 72);
+        row->addWidget(preview);
+    }
+    previews[0]->SetPartDatas(&fx.part);
+    previews[1]->SetPartDatas(&second);
+    previews[1]->Activate();
+    panel.resize(320, 90);
+    panel.show();
+    const QImage picture = panel.grab().toImage();
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    EXPECT_TRUE(picture.save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-part-previews.png")));
+}

@@ -1,0 +1,248 @@
+// The closed-region finder: loops from curves meeting end to end, growing to the outer
+// outline, guided fills, and the cut-piece services.
+#include "CZqRegionFinder.h"
+#include "ViewTestSupport.h"
+#include "kernel/tests/PolylineSupport.h"
+
+#include "kernel/CQoGroup.h"
+#include "kernel/ZqCurveGeometry.h"
+
+#include <QPointF>
+#include <gtest/gtest.h>
+
+namespace {
+
+using PointList = QList<QPointF>;
+
+struct FinderFixture : ViewFixture
+{
+    FinderFixture() { Show(); }
+    int Add(const PointList &points) { return layer.AddCurve(Polyline(points)); }
+    // The sides of a closed outline through the corners, one curve each.
+    void AddOutline(const PointList &corners)
+    {
+        for (int i = 0; i < corners.size(); ++i)
+            Add({corners[i], corners[(i + 1) % corners.size()]});
+    }
+    int AddGuide(const PointList &points)
+    {
+        CZqCurve guide = Polyline(points);
+        guide.SetCutState(1);
+        return layer.AddCurve(guide);
+    }
+    int FillPieces()
+    {
+        int n = 0;
+        for (int i = 0; i < layer.GetCurveApt().GetSize(); ++i)
+            n += layer.GetCurveApt()[i].GetMustOutPutState();
+        return n;
+    }
+    void Run(double spacing = 10.0)
+    {
+        finder.Attach(view.get());
+        finder.FillGuidedRegions(1, spacing);
+    }
+    double LoopArea(int i)
+    {
+        QList<StruRegionChain> loops = finder.LastLoops();
+        return GetArea(loops[i].CurvePointers(), 1, 0);
+    }
+    CZqRegionFinder finder;
+};
+
+StruRegionChain Chain(const PointList &points, int id)
+{
+    return StruRegionChain::FromCurve(Polyline(points), GetInfoBy3Val(id, ZQ_KIND_CURVE, -1));
+}
+
+} // namespace
+
+TEST(RegionFinder, FourLinesMakeOneLoopAndAFreeEndIsPruned)
+{
+    FinderFixture fx;
+    fx.AddOutline({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    fx.Add({{100, 100}, {150, 160}});
+    fx.Run();
+    const QList<StruRegionChain> loops = fx.finder.LastLoops();
+    ASSERT_EQ(loops.size(), 1);
+    EXPECT_EQ(loops[0].count, 4);
+    EXPECT_DOUBLE_EQ(fx.LoopArea(0), 10000.0);
+}
+
+TEST(RegionFinder, EndsWithinATenthMeet)
+{
+    FinderFixture fx;
+    fx.Add({{0, 0}, {100, 0}});
+    fx.Add({{100.05, 0.09}, {100, 100}});
+    fx.Add({{100, 100}, {0, 100}});
+    fx.Add({{0, 100}, {0.08, -0.05}});
+    fx.Run();
+    ASSERT_EQ(fx.finder.LastLoops().size(), 1);
+    EXPECT_EQ(fx.finder.LastLoops()[0].count, 4);
+}
+
+TEST(RegionFinder, LoopsGrowAlongOutsideChainsOnly)
+{
+    struct Case
+    {
+        const char *name;
+        QPointF apex;
+        int curves;
+        double area;
+    };
+    // A two-curve chain from (100, 0) over the apex to (100, 100) beside a 100 x 100 square.
+    const Case cases[] = {{"outside", {150, 50}, 5, 12500.0}, {"inside", {50, 50}, 4, 10000.0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FinderFixture fx;
+        fx.AddOutline({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+        fx.Add({{100, 0}, c.apex});
+        fx.Add({c.apex, {100, 100}});
+        fx.Run();
+        const QList<StruRegionChain> loops = fx.finder.LastLoops();
+        ASSERT_GE(loops.size(), 1);
+        EXPECT_EQ(loops[0].count, c.curves);
+        EXPECT_DOUBLE_EQ(fx.LoopArea(0), c.area);
+    }
+}
+
+TEST(RegionFinder, GuidedFills)
+{
+    struct Case
+    {
+        const char *name;
+        bool closedCurve;
+        PointList guide;
+        double spacing;
+        int pieces;
+        bool guideStays;
+    };
+    // Triangle (0,0) (100,0) (0,100); L-shaped area for the guide inside its box but outside it.
+    const Case cases[] = {
+        // python3: y = 20 + 10k for k = -2..7 stays within the triangle's height.
+        {"triangle at 10", false, {{10, 20}, {30, 20}}, 10.0, 10, false},
+        {"triangle at 0 fills at 10", false, {{10, 20}, {30, 20}}, 0.0, 10, false},
+        {"guide outside every loop", false, {{300, 20}, {320, 20}}, 10.0, 0, true},
+        {"single closed curve", true, {{10, 20}, {30, 20}}, 10.0, 10, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FinderFixture fx;
+        if (c.closedCurve)
+            fx.Add({{0, 0}, {100, 0}, {0, 100}, {0, 0}});
+        else
+            fx.AddOutline({{0, 0}, {100, 0}, {0, 100}});
+        const int guide = fx.AddGuide(c.guide);
+        fx.Run(c.spacing);
+        EXPECT_EQ(fx.FillPieces(), c.pieces);
+        EXPECT_EQ(fx.layer.GetIndex(guide, ZQ_KIND_CURVE) >= 0, c.guideStays);
+    }
+}
+
+TEST(RegionFinder, GuideInTheBoxButOutsideTheAreaStays)
+{
+    FinderFixture fx;
+    fx.AddOutline({{0, 0}, {100, 0}, {100, 50}, {50, 50}, {50, 100}, {0, 100}});
+    const int guide = fx.AddGuide({{70, 80}, {90, 80}});
+    fx.Run();
+    EXPECT_EQ(fx.FillPieces(), 0);
+    EXPECT_GE(fx.layer.GetIndex(guide, ZQ_KIND_CURVE), 0);
+}
+
+TEST(RegionFinder, ChainBackAtItsOwnNodeSplitsIntoLoopAndRest)
+{
+    StruRegionChain chain = Chain({{-10, 0}, {0, 0}}, 1);
+    StruRegionChain rest;
+    StruRegionChain a = Chain({{0, 0}, {10, 0}}, 2), b = Chain({{10, 0}, {10, 10}}, 3),
+                    c = Chain({{10, 10}, {0, 0}}, 4);
+    ASSERT_EQ(chain.Join(a, rest), 1);
+    ASSERT_EQ(chain.Join(b, rest), 1);
+    ASSERT_EQ(chain.Join(c, rest), 1);
+    EXPECT_EQ(chain.closed, 1);
+    EXPECT_EQ(chain.count, 3);
+    EXPECT_EQ(chain.refs[0].id, 2);
+    EXPECT_EQ(rest.count, 1);
+    EXPECT_EQ(rest.refs[0].id, 1);
+    EXPECT_EQ(rest.closed, 0);
+    EXPECT_EQ(c.done, 1);
+}
+
+TEST(RegionFinder, JoinTurnsTheAbsorbedChain)
+{
+    struct Case
+    {
+        const char *name;
+        PointList other;
+        QPointF start, end;
+        bool frontReversed;
+    };
+    // The chain (0,0)-(10,0) absorbs a chain meeting it at one of its four end pairings.
+    const Case cases[] = {
+        {"end to start", {{10, 0}, {10, 10}}, {0, 0}, {10, 10}, false},
+        {"end to end", {{10, 10}, {10, 0}}, {0, 0}, {10, 10}, false},
+        {"start to end", {{0, 10}, {0, 0}}, {0, 10}, {10, 0}, false},
+        {"start to start", {{0, 0}, {0, 10}}, {0, 10}, {10, 0}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StruRegionChain chain = Chain({{0, 0}, {10, 0}}, 1), other = Chain(c.other, 2), rest;
+        ASSERT_EQ(chain.Join(other, rest), 1);
+        EXPECT_EQ(chain.start, CZqPoint(c.start.x(), c.start.y(), 0));
+        EXPECT_EQ(chain.end, CZqPoint(c.end.x(), c.end.y(), 0));
+        // Every curve runs from the chain's start towards its end.
+        for (int i = 0; i + 1 < chain.count; ++i)
+            EXPECT_EQ(chain.curves[i].GetPoint(chain.curves[i].GetPtSize() - 1),
+                      chain.curves[i + 1].GetPoint(0));
+        EXPECT_EQ(other.done, 1);
+    }
+    StruRegionChain chain = Chain({{0, 0}, {10, 0}}, 1), apart = Chain({{50, 50}, {60, 60}}, 2), rest;
+    EXPECT_EQ(chain.Join(apart, rest), 0);
+    EXPECT_EQ(chain.count, 1);
+    EXPECT_EQ(apart.done, 0);
+}
+
+TEST(RegionFinder, ReleasedInnerLinesGetTheirColourBack)
+{
+    FinderFixture fx;
+    // A piece whose net outline is the closed square (0,0)-(100,100), two inner lines inside,
+    // one outside and one without inner-line bits.
+    const int outline = fx.Add({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+    auto innerLine = [&fx](const PointList &points, int mode) {
+        CZqCurve curve = Polyline(points);
+        curve.SetSameCpMark(3);
+        curve.SetLineMode(mode, 1);
+        curve.SetColor(5923960);
+        return fx.layer.AddCurve(curve);
+    };
+    const int inside = innerLine({{20, 20}, {80, 20}}, 0x10000);
+    const int closedInside = innerLine({{20, 60}, {80, 60}}, 0x20000);
+    const int outside = innerLine({{200, 20}, {280, 20}}, 0x10000);
+    const int plain = innerLine({{20, 40}, {80, 40}}, 4);
+    CQoGroup group;
+    group.SetSameCpMark(3);
+    group.GetSameCpInfo().AddJbInfo(GetInfoBy3Val(outline, ZQ_KIND_CURVE, 0));
+    group.GetSameCpInfo().AddInLine({GetInfoBy3Val(inside, ZQ_KIND_CURVE, 0), 0x123456});
+    group.GetSameCpInfo().AddInLine({GetInfoBy3Val(outside, ZQ_KIND_CURVE, 0), 0x654321});
+    group.GetSameCpInfo().AddInClose(GetInfoBy3Val(closedInside, ZQ_KIND_CURVE, 0));
+    fx.layer.AddGroup(group);
+    CQoGroup *piece = fx.layer.GetCpGrpByMarkVal(3);
+    ASSERT_NE(piece, nullptr);
+    fx.finder.Attach(fx.view.get());
+    RefList refs;
+    for (int id : {inside, closedInside, outside, plain})
+        refs.Add(GetInfoBy3Val(id, ZQ_KIND_CURVE, 0));
+    fx.finder.DetachInnerLinesInside(piece, refs);
+
+    const auto curve = [&fx](int id) -> CZqCurve & {
+        return fx.layer.GetCurveApt()[fx.layer.GetIndex(id, ZQ_KIND_CURVE)];
+    };
+    EXPECT_EQ(curve(inside).GetSameCpMark(), -1);
+    EXPECT_EQ(curve(inside).GetColor(), 0x123456u);
+    EXPECT_EQ(curve(closedInside).GetSameCpMark(), -1);
+    EXPECT_EQ(curve(outside).GetSameCpMark(), 3);
+    EXPECT_EQ(curve(plain).GetSameCpMark(), 3);
+    EXPECT_EQ(curve(plain).GetColor(), 5923960u);
+    ASSERT_EQ(piece->GetSameCpInfo().GetInLine().size(), 1);
+    EXPECT_EQ(piece->GetSameCpInfo().GetInLine()[0].info.id, outside);
+    EXPECT_TRUE(piece->GetSameCpInfo().GetInClose().isEmpty());
+}

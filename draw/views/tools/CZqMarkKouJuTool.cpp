@@ -1,0 +1,122 @@
+#include "CZqMarkKouJuTool.h"
+
+#include "CQoBaseView.h"
+#include "CQoViewDocument.h"
+#include "ElementCopy.h"
+
+#include "draw/materials/CMarkFastenerDlg.h"
+#include "kernel/CZqLayer.h"
+#include "kernel/CZqPartDatas.h"
+#include "kernel/FillColorRegion.h"
+#include "libs/sqldb/MessageBoxTypes.h"
+
+namespace {
+
+// Material record slots of the nine texts in the dialog's output order: material name, book,
+// page, number, supplier short name, address, telephone, customer short name, price.
+constexpr int TextSlots[9] = {4, 38, 39, 40, 41, 43, 44, 42, 16};
+constexpr int kFastenerFlagSlot = 21;
+
+bool InRefs(const RefList &refs, int id)
+{
+    for (const QOELEMENTINFO &r : refs)
+        if (r.id == id)
+            return true;
+    return false;
+}
+
+bool SameRef(const RefList &refs, const QOELEMENTINFO &info)
+{
+    for (const QOELEMENTINFO &r : refs)
+        if (r.id == info.id && r.kind == info.kind)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int CZqMarkKouJuTool::Attach(CQoBaseView *view)
+{
+    CZqToolObject::Attach(view);
+    if (m_pLayer)
+        m_pLayer->OnClsState(0);
+    return 1;
+}
+
+void CZqMarkKouJuTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint point)
+{
+    if (message == ToolMessage::RButtonDown)
+        HandleRButtonDown(flags, point);
+}
+
+StruMatInfo CZqMarkKouJuTool::MaterialFromTexts(const QStringList &texts)
+{
+    StruMatInfo material;
+    for (int i = 0; i < 9 && i < texts.size(); ++i)
+        material.SetText(TextSlots[i], texts[i]);
+    material.SetText(kFastenerFlagSlot, QStringLiteral("0"));
+    return material;
+}
+
+void CZqMarkKouJuTool::HandleRButtonDown(unsigned, const CZqPoint &)
+{
+    if (!m_pLayer || !m_pDragInfo || m_pDragInfo->isEmpty())
+        return;
+    CMarkFastenerDlg dialog(nullptr);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CZqPartDatas part;
+    const RefList copied = BuildFastenerPart(part);
+    part.SetPartKind(6);
+    part.AddPartMatInfo(MaterialFromTexts(dialog.m_strOutput));
+    RemoveOriginals(copied);
+    AddOutlineRegion(part);
+    if (m_pView && m_pView->GetViewDocument())
+        m_pView->GetViewDocument()->SetModifiedFlag(true);
+    m_pLayer->DaoTempFileSave(1, 0, QString());
+    Refresh();
+    SetOpMode(-1);
+    m_pLayer->OnClsState(0);
+}
+
+RefList CZqMarkKouJuTool::BuildFastenerPart(CZqPartDatas &part)
+{
+    const RefList &drag = *m_pDragInfo;
+    for (const FillColorRegion &region : m_pLayer->GetFillRegionApt()) {
+        bool bounded = true;
+        for (const QOELEMENTINFO &edge : region.outlineInfo)
+            bounded = bounded && InRefs(drag, edge.id);
+        if (bounded)
+            part.DaoAddRegion(region);
+    }
+    RefList copied;
+    for (const QOELEMENTINFO &info : drag)
+        if (CZqBase *copy = CopyElementForPart(*m_pLayer, info)) {
+            if (auto *inner = dynamic_cast<CZqPartDatas *>(copy))
+                inner->SetIsDrawBasePoint(0);
+            part.AddData(copy);
+            copied.Add(info);
+        }
+    part.SetBasePoint(part.DaoGetMiddlePoint());
+    return copied;
+}
+
+void CZqMarkKouJuTool::RemoveOriginals(const RefList &copied)
+{
+    if (copied.isEmpty())
+        return;
+    for (RefList *records : {&m_pLayer->GetBWLInfoApt(), &m_pLayer->GetBuWenLInfoApt()})
+        records->removeIf([&copied](const QOELEMENTINFO &r) { return SameRef(copied, r); });
+    for (const QOELEMENTINFO &info : copied)
+        m_pLayer->DaoDelete(info.id, info.kind);
+}
+
+void CZqMarkKouJuTool::AddOutlineRegion(CZqPartDatas &part)
+{
+    FillColorRegion region;
+    region.fillColor = m_crOutline;
+    region.fillKind = 1;
+    region.stateWord = 1;
+    part.DaoAddRegion(region);
+    m_pLayer->AddPart(part);
+}

@@ -1,0 +1,11 @@
+// A copy of a layer element for a figure or a part: curves, rectangles, circles, texts and
+// parts, made ready to be stored again as new elements.
+#pragma once
+
+#include "kernel/ZqRecords.h"
+
+class CZqBase;
+class CZqLayer;
+
+// The caller owns the copy; null for other kinds or a reference that no longer resolves.
+CZqBase *CopyElementForPart(CZqLayer &layer, const QOELEMENTINFO &info);
