@@ -18,9 +18,10 @@
 #include "draw/views/MaterialTipWindows.h"
 #include "draw/views/ViewRegistry.h"
 #include "draw/views/base/CQoBaseView.h"
+#include "draw/views/base/CQoViewHost.h"
+#include "draw/views/family/CZqElementRoomView.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/AfxMessageBox.h"
-#include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
 #include <QAbstractButton>
@@ -174,8 +175,7 @@ void CMainFrame::RoutePaneCommands()
             return;
         if (!document->SwitchToolView(QStringLiteral("CZqTuXingPenView")))
             AfxShowMessageBox(QString(), QStringLiteral("pen failed"), MB_OK);
-        if (theApp.m_pTextInputDlg && theApp.m_pTextInputDlg->windowTitle() == AfxStrToUniCodeStr(61486))
-            delete theApp.m_pTextInputDlg.data();
+        CQoViewHost::Current().CloseTextInputWindow();
     });
     // The label tool group: each runs its palette tool and presses its pane-tool value.
     for (const PaletteEntry &entry : PaletteEntries::All()) {
@@ -198,6 +198,22 @@ void CMainFrame::RoutePaneCommands()
                 command != LineLabelCommand);
         }
     }
+    m_commands->route(32994, [this](int command) {
+        m_nCurrentToolCmd = command;
+        if (CSketchloomDoc *document = AfxGetActiveDoc()) {
+            if (!document->SwitchToolView(QStringLiteral("CZqElementRoomView")))
+                AfxShowMessageBox(QString(), QStringLiteral("pen failed"), MB_OK);
+            // The element room places elements, its save window closed.
+            if (auto *room = qobject_cast<CZqElementRoomView *>(AfxGetActiveToolView())) {
+                room->SetSaveMode(0);
+                room->update();
+            }
+            SetupInputBar(13);
+        }
+        m_nPressedPaneTool = 14;
+        ClearToolHighlight(2);
+    });
+    m_commands->update(32994, [this](int command, CommandState &state) { state.checked = m_nCurrentToolCmd == command; });
     m_commands->route(33219, [this](int) { OnEffectMatching(); });
     m_commands->update(33219, [this](int command, CommandState &state) {
         CSketchloomDoc *document = AfxGetActiveDoc();

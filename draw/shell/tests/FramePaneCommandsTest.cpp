@@ -3,11 +3,13 @@
 #include "CNavigationViewDlg.h"
 #include "CSketchloomDoc.h"
 #include "FrameCommands.h"
+#include "GlobalHelpers.h"
 #include "ShownFrame.h"
 
 #include "draw/dialogs/CNumberedDialog.h"
 #include "draw/tools/lines/CFreeToolButtonDlg.h"
 #include "draw/views/base/CQoBaseView.h"
+#include "draw/views/family/CZqElementRoomView.h"
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
@@ -235,4 +237,17 @@ TEST(FramePaneCommands, LabelToolGroupPressesItsValue)
     EXPECT_EQ(shown.frame->m_nCurrentToolCmd, 33038);
     EXPECT_TRUE(shown.state(33038).checked);
     EXPECT_FALSE(shown.state(33039).checked);
+}
+
+TEST(FramePaneCommands, ElementRoomCommandPlacesElementsInItsView)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    ASSERT_TRUE(theApp.NewDrawing());
+    shown.run(32994);
+    auto *room = qobject_cast<CZqElementRoomView *>(AfxGetActiveToolView());
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->GetSaveMode(), 0);
+    EXPECT_EQ(shown.frame->m_nPressedPaneTool, 14);
+    EXPECT_TRUE(shown.state(32994).checked);
 }
