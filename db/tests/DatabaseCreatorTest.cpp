@@ -87,6 +87,14 @@ TEST_P(DatabaseCreatorTest, CreatesEveryCatalogTableAndTheAdministrator)
         EXPECT_TRUE(main.tableInfo(QLatin1String(table)).exists()) << table;
     for (const char *column : {"iStyleImage", "cPaperState", "tdeletetime", "SerialNo"})
         EXPECT_TRUE(main.tableInfo(QStringLiteral("TBX_File")).hasColumn(QLatin1String(column))) << column;
+    const std::pair<const char *, const char *> styleTaskColumns[] = {
+        {"MarketAnalysis", "tAskFinishDate"}, {"MarketAnalysis", "iStartNum"},
+        {"JqBasicStyle", "cStyleCHName"},     {"JqBasicSize", "cMixName"},
+        {"JqBasicColor", "iColtype"},
+    };
+    for (const auto &[table, column] : styleTaskColumns)
+        EXPECT_TRUE(main.tableInfo(QLatin1String(table)).hasColumn(QLatin1String(column)))
+            << table << '.' << column;
 
     Recordset users(main);
     ASSERT_TRUE(users.open(QStringLiteral("SELECT * FROM SysUserDef WHERE cUserCode = ?"),
