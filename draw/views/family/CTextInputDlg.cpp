@@ -1,6 +1,7 @@
 #include "CTextInputDlg.h"
 
 #include "CAddKeyWordDlg.h"
+#include "CFilterComboBox.h"
 #include "CQoBaseView.h"
 #include "CQoViewDocument.h"
 #include "CQoViewHost.h"
@@ -149,8 +150,8 @@ void CTextInputDlg::BuildControls()
     Place<QPushButton>(this, 1120, QRect(146, 70, 80, 24), QStringLiteral("尺寸模板"));
     m_checkEndLines = Place<QCheckBox>(this, 1519, QRect(236, 70, 70, 24), QStringLiteral("端线"));
     Place<QLabel>(this, 1241, QRect(10, 72, 75, 20), QStringLiteral("分类："));
-    m_comboCategory = Place<QComboBox>(this, 1148, QRect(88, 70, 200, 24));
-    m_comboCategory->setEditable(true);
+    m_comboCategory = Place<CFilterComboBox>(this, 1148, QRect(88, 70, 200, 24));
+    m_comboCategory->m_nMode = CFilterComboBox::Filter;
     m_comboCategory->setInsertPolicy(QComboBox::NoInsert);
     Place<QLabel>(this, 1376, QRect(10, 102, 75, 20), QStringLiteral("父标注："));
     m_comboParent = Place<QComboBox>(this, 1377, QRect(88, 100, 200, 24));
@@ -278,8 +279,9 @@ void CTextInputDlg::ApplyMode()
         FindControl(this, 1229)->hide();
         FindControl(this, 1241)->show();
         m_comboCategory->show();
-        m_comboCategory->clear();
-        m_comboCategory->addItems(CQoViewHost::Current().TextSettings().categories.Names());
+        m_comboCategory->ResetContent();
+        for (const QString &name : CQoViewHost::Current().TextSettings().categories.Names())
+            m_comboCategory->AddString(name);
         m_comboCategory->setEditText(QString());
     }
 }

@@ -26,6 +26,7 @@ class CQoBaseView;
 class CSQLDataSetBase;
 class CZqTextTool;
 class QCheckBox;
+class CFilterComboBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -158,7 +159,7 @@ private:
     QLineEdit *m_editSpacing = nullptr;
     QComboBox *m_comboEffect = nullptr;
     QComboBox *m_comboParent = nullptr;
-    QComboBox *m_comboCategory = nullptr;
+    CFilterComboBox *m_comboCategory = nullptr;
     QComboBox *m_comboGroup = nullptr;
     QListWidget *m_listKeywords = nullptr;
     QLineEdit *m_editLabelPart = nullptr;
