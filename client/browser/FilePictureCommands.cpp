@@ -4,6 +4,7 @@
 #include "BrowserQueries.h"
 #include "ClientDataSet.h"
 #include "DatabaseErrorStop.h"
+#include "ExcludedFolderScope.h"
 #include "FilePathExtRows.h"
 #include "ForeignFileChange.h"
 #include "HistoryCopies.h"
@@ -237,8 +238,7 @@ void FilePictureCommands::N50Click(bool hasCurrentRow, const QStringList &pictur
     folder = WithOneTrailingSlash(folder);
     QStringList saved;
     {
-        sys.AddExcludedPath(folder);
-        const auto keepWatching = qScopeGuard([&] { sys.RemoveExcludedPath(folder); });
+        const ExcludedFolderScope excluded(folder);
         for (const QString &key : pictureKeys) {
             QString name;
             if (SavePictureToFile(folder, key, name))

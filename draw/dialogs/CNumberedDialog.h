@@ -37,3 +37,10 @@ protected:
 private:
     bool m_initialised = false;
 };
+
+// Runs a dialog of that class modally over parent; the number of the button that closed it.
+template <typename Dialog> int RunModalDialog(QWidget *parent)
+{
+    Dialog dialog(parent);
+    return dialog.DoModal();
+}

@@ -7,19 +7,9 @@
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
 
-namespace {
-
-template <typename Dialog> void RunModal(CSketchloomApp &app)
-{
-    Dialog dialog(app.m_pMainWnd);
-    dialog.DoModal();
-}
-
-} // namespace
-
 void InstallDocumentDialogCommands(CSketchloomApp &app)
 {
-    app.m_dialogCommands.insert(32928, [&app] { RunModal<CSizeSettingDlg>(app); });
-    app.m_dialogCommands.insert(33018, [&app] { RunModal<CDaoSetRangeDlg>(app); });
-    app.m_dialogCommands.insert(33033, [&app] { RunModal<CFilePanelDlg>(app); });
+    app.m_dialogCommands.insert(32928, [&app] { RunModalDialog<CSizeSettingDlg>(app.m_pMainWnd); });
+    app.m_dialogCommands.insert(33018, [&app] { RunModalDialog<CDaoSetRangeDlg>(app.m_pMainWnd); });
+    app.m_dialogCommands.insert(33033, [&app] { RunModalDialog<CFilePanelDlg>(app.m_pMainWnd); });
 }

@@ -113,7 +113,7 @@ public:
     // The navigation view (dialog 1160), made hidden with the frame.
     CNavigationViewDlg *navigationView() const { return m_pNavigationDlg.get(); }
 
-    // Toggles the table pane of a group (0 file panel, 1 fabric table, 2 specification table,
+    // Toggles the table pane of a group (0 file panel, 1 fabric table, 2 size table,
     // 3 label table), hiding the other information panes when it shows; any other group only
     // lays the frame out again.
     void ShowTablePanes(int group);
@@ -200,7 +200,7 @@ private:
     std::unique_ptr<CNavigationViewDlg> m_pNavigationDlg;
     std::vector<std::unique_ptr<CDebugInfoDlg>> m_debugWindows;
     bool m_bClosing = false;
-    // The information panel flags (fabric, fastener, colour, pattern, specification, label
+    // The information panel flags (fabric, fastener, colour, pattern, size, label
     // table): at most one is set after a panel command.
     std::array<int, 6> m_informationPanels{};
     // The table panes that took their width on first showing.

@@ -59,10 +59,8 @@ void CMainFrame::RoutePaletteCommands()
                                 if (!HasToolCheckMark(command))
                                     return;
                                 state.checked = command == m_nCurrentToolCmd;
-                                if (NeedsCurves(command)) {
-                                    CSketchloomDoc *active = AfxGetActiveDoc();
-                                    state.enabled = !active || active->Layer().GetCurveApt().GetSize() > 0;
-                                }
+                                if (NeedsCurves(command))
+                                    state.enabled = AfxCurveToolsAllowed();
                             });
 }
 

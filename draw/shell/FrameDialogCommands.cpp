@@ -30,21 +30,15 @@ namespace {
 
 constexpr int kNoStyleTask = 61935;
 
-template <typename Dialog> int RunModal(QWidget *parent)
-{
-    Dialog dialog(parent);
-    return dialog.DoModal();
-}
-
 } // namespace
 
 void CMainFrame::RouteDialogCommands()
 {
     const std::pair<int, int (*)(QWidget *)> modal[] = {
-        {32986, &RunModal<CPantoneCardDlg>},  {32918, &RunModal<CColorProDlg>},
-        {33026, &RunModal<CDaoBrightDlg>},    {33029, &RunModal<CBlackWhiteDlg>},
-        {33030, &RunModal<CSoftLightDlg>},    {33031, &RunModal<CRecolorDlg>},
-        {27888, &RunModal<CReportCenterDlg>},
+        {32986, &RunModalDialog<CPantoneCardDlg>},  {32918, &RunModalDialog<CColorProDlg>},
+        {33026, &RunModalDialog<CDaoBrightDlg>},    {33029, &RunModalDialog<CBlackWhiteDlg>},
+        {33030, &RunModalDialog<CSoftLightDlg>},    {33031, &RunModalDialog<CRecolorDlg>},
+        {27888, &RunModalDialog<CReportCenterDlg>},
     };
     for (const auto &[command, run] : modal)
         m_commands->route(command, [this, run = run](int) { run(this); });
@@ -58,7 +52,7 @@ void CMainFrame::RouteDialogCommands()
         }
         // The preview bar keeps no colour schemes of its own yet, so a scheme added is shown
         // when the drawings are opened again.
-        RunModal<CSelectStyleColorDlg>(this);
+        RunModalDialog<CSelectStyleColorDlg>(this);
     });
     m_commands->route(33044, [](int) {
         CFabricEditDlg &dialog = CFabricEditDlg::GetInstance();
@@ -67,7 +61,7 @@ void CMainFrame::RouteDialogCommands()
     });
     m_commands->route(33181, [this](int command) {
         m_nCurrentToolCmd = command;
-        RunModal<CStandardColorDlg>(nullptr);
+        RunModalDialog<CStandardColorDlg>(nullptr);
     });
     m_commands->route(33225, [](int) {
         auto *palette = new CFreeToolButtonDlg;

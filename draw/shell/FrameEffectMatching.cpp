@@ -111,13 +111,12 @@ CSketchloomDoc *CMainFrame::OpenStyleDrawing(const QString &recordKey, const QSt
     document->LoadFromDB(recordKey, fileName, QString());
     document->Layer().SetRecordKey(recordKey);
     document->m_strStyleTaskMID = recordKey;
-    const SqlParameters style(QVariantList{styleKey});
-    document->m_strStyleNo =
-        FirstRowText(data, QStringLiteral("SELECT cCompStyleNo FROM JqBasicStyle WHERE MID = ?"),
-                     QStringLiteral("cCompStyleNo"), style);
-    document->m_strDesignTaskMID =
-        FirstRowText(data, QStringLiteral("SELECT cDesignTaskMID FROM JqBasicStyle WHERE MID = ?"),
-                     QStringLiteral("cDesignTaskMID"), style);
+    if (data.ExecSql(QStringLiteral("SELECT cCompStyleNo, cDesignTaskMID FROM JqBasicStyle WHERE MID = ?"),
+                     SqlParameters(QVariantList{styleKey})) &&
+        !data.IsEof()) {
+        document->m_strStyleNo = data.GetFieldValue(QStringLiteral("cCompStyleNo"));
+        document->m_strDesignTaskMID = data.GetFieldValue(QStringLiteral("cDesignTaskMID"));
+    }
     document->m_strStyleMID = styleKey;
     document->m_strStyleFileName = fileName;
     document->UpdateTitle();

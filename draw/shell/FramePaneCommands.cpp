@@ -34,7 +34,7 @@ namespace {
 // The information panes and the file panel: one of them shows at a time.
 constexpr int kTablePaneSet[] = {143, 141, 142, 144, 145, 140, FramePanes::FilePanelBar};
 // The information panel commands 61853-61858 and their panes: fabric, fastener, colour,
-// pattern, specification and label tables.
+// pattern, size and label tables.
 constexpr int FirstPanelCommand = 61853;
 constexpr int kPanelPanes[] = {140, 141, 142, 143, 144, 145};
 constexpr int FirstLabelCommand = 33037;
@@ -57,18 +57,6 @@ int TablePaneOfGroup(int group)
     default:
         return 0;
     }
-}
-
-CQoBaseView *ActiveBaseView()
-{
-    return qobject_cast<CQoBaseView *>(AfxGetActiveToolView());
-}
-
-// Disabled while the active drawing holds no curve.
-void NeedsCurvesState(CommandState &state)
-{
-    CSketchloomDoc *active = AfxGetActiveDoc();
-    state.enabled = !active || active->Layer().GetCurveApt().GetSize() > 0;
 }
 
 } // namespace
@@ -95,7 +83,7 @@ void CMainFrame::ShowTablePanes(int group)
     }
     RecalcLayout();
     CSketchloomDoc *document = AfxGetActiveDoc();
-    if (CQoBaseView *view = ActiveBaseView(); document && view)
+    if (CQoBaseView *view = CQoViewHost::Current().ActiveToolView(); document && view)
         PlaceMaterialTipWindows(&document->Layer(), view, nullptr);
 }
 
@@ -141,11 +129,11 @@ void CMainFrame::RoutePaneCommands()
     });
     m_commands->update(32916, [](int, CommandState &state) {
         state.checked = CQoBaseView::GetNavigatorShown();
-        NeedsCurvesState(state);
+        state.enabled = AfxCurveToolsAllowed();
     });
     m_commands->route(32917, [](int) {
         CSketchloomDoc *document = AfxGetActiveDoc();
-        CQoBaseView *view = ActiveBaseView();
+        CQoBaseView *view = CQoViewHost::Current().ActiveToolView();
         if (!document || !view)
             return;
         document->Layer().SetFrameDisplay(!document->Layer().GetFrameDisplay());
@@ -155,7 +143,7 @@ void CMainFrame::RoutePaneCommands()
     m_commands->update(32917, [](int, CommandState &state) {
         CSketchloomDoc *document = AfxGetActiveDoc();
         state.checked = document && document->Layer().GetFrameDisplay();
-        NeedsCurvesState(state);
+        state.enabled = AfxCurveToolsAllowed();
     });
     m_commands->route(33013, [this](int) {
         CSketchloomDoc *document = AfxGetActiveDoc();
@@ -163,7 +151,7 @@ void CMainFrame::RoutePaneCommands()
             return;
         StartFreePen();
         document->Layer().DelAuxiliaryLine();
-        if (CQoBaseView *view = ActiveBaseView()) {
+        if (CQoBaseView *view = CQoViewHost::Current().ActiveToolView()) {
             view->RefreshView();
             view->InvalidateRect(false);
         }
@@ -213,7 +201,8 @@ void CMainFrame::RoutePaneCommands()
         m_nPressedPaneTool = 14;
         ClearToolHighlight(2);
     });
-    m_commands->update(32994, [this](int command, CommandState &state) { state.checked = m_nCurrentToolCmd == command; });
+    m_commands->update(
+        32994, [this](int command, CommandState &state) { state.checked = m_nCurrentToolCmd == command; });
     m_commands->route(33219, [this](int) { OnEffectMatching(); });
     m_commands->update(33219, [this](int command, CommandState &state) {
         CSketchloomDoc *document = AfxGetActiveDoc();

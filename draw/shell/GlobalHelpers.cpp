@@ -134,3 +134,9 @@ QString GetMeasureLengthText()
 {
     return CZqMeasure::m_strlen;
 }
+
+bool AfxCurveToolsAllowed()
+{
+    CSketchloomDoc *active = AfxGetActiveDoc();
+    return !active || active->Layer().GetCurveApt().GetSize() > 0;
+}

@@ -14,6 +14,9 @@ CSketchloomDoc *AfxGetActiveDoc();
 // "CSketchloomView").
 QWidget *AfxGetActiveToolView();
 CZqLayer *AfxGetActiveLayer();
+// False only while an active drawing holds no curve: the tools and views that work on curves
+// wait for one.
+bool AfxCurveToolsAllowed();
 
 // Input index 0 is the value field (edit 1018), 1 to 3 the fields 1014, 1015, 1016.
 QString AfxGetInputText(int index);

@@ -1,6 +1,7 @@
 #include "Dialect.h"
 
 #include "DateTimeText.h"
+#include "Parameters.h"
 #include "PostgresDialect.h"
 #include "SqliteDialect.h"
 
@@ -40,11 +41,8 @@ QString Dialect::upsert(const QString &table, const QStringList &columns, const 
     const QString onConflict =
         assignments.isEmpty() ? QStringLiteral("DO NOTHING")
                               : QStringLiteral("DO UPDATE SET ") + assignments.join(QStringLiteral(", "));
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) %5")
-        .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")),
+        .arg(table, columns.join(QStringLiteral(", ")), Placeholders(columns.size()),
              keyColumns.join(QStringLiteral(", ")), onConflict);
 }
 
@@ -52,11 +50,8 @@ QString Dialect::insertReturning(const QString &table, const QStringList &column
 {
     if (columns.isEmpty())
         return QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING *").arg(table);
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING *")
-        .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        .arg(table, columns.join(QStringLiteral(", ")), Placeholders(columns.size()));
 }
 
 QVariant Dialect::bindable(const QVariant &value) const

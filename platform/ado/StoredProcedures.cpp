@@ -3,6 +3,7 @@
 #include "Catalogs.h"
 #include "Connection.h"
 #include "Identifier.h"
+#include "Parameters.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -123,12 +124,9 @@ bool StoredProcedures::updateData(Connection &connection, const QVariantList &ar
             copies << values;
         }
         rows.finish();
-        QStringList marks;
-        for (qsizetype i = 0; i < copied.size(); ++i)
-            marks << QStringLiteral("?");
         const QString insert =
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(table, copied.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+                .arg(table, copied.join(QStringLiteral(", ")), Placeholders(copied.size()));
         for (const QVariantList &values : std::as_const(copies)) {
             if (connection.execute(insert, values) < 0)
                 return false;

@@ -14,10 +14,8 @@ constexpr int SystemSettingsCommand = 33028;
 
 void InstallSmallDialogCommands(CSketchloomApp &app)
 {
-    app.m_dialogCommands.insert(SystemSettingsCommand, [&app] {
-        CSysSettingDlg dialog(app.m_pMainWnd);
-        dialog.DoModal();
-    });
+    app.m_dialogCommands.insert(SystemSettingsCommand,
+                                [&app] { RunModalDialog<CSysSettingDlg>(app.m_pMainWnd); });
     app.m_chooseDxfMode = [&app] {
         CDxfSetDlg dialog(app.m_pMainWnd);
         return dialog.DoModal() == CDxfSetDlg::ResultOk ? dialog.m_nDxfMode : 0;

@@ -188,8 +188,8 @@ bool CRightManageDlg::LoadUsers()
             m_wndGrid->setItem(row, i + 2, item);
         }
         data.MoveNext();
-        ApplyLayout();
     }
+    ApplyLayout();
     data.Close();
     return true;
 }

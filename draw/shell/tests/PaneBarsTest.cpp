@@ -192,24 +192,24 @@ TEST(TableSwitchStrip, FourTabsOneSelectedEachClickAsksForItsGroup)
         EXPECT_EQ(tab->m_bSelected, i == 0) << i;
     }
     EXPECT_EQ(pane.currentTab(), pane.tab(0));
-    QDockWidget *specification = frame.framePanes().pane(144);
+    QDockWidget *sizeTable = frame.framePanes().pane(144);
     QDockWidget *labels = frame.framePanes().pane(145);
-    ASSERT_TRUE(specification && labels);
-    EXPECT_FALSE(specification->isVisible());
+    ASSERT_TRUE(sizeTable && labels);
+    EXPECT_FALSE(sizeTable->isVisible());
     QTest::mouseClick(pane.tab(2), Qt::LeftButton);
     EXPECT_EQ(pane.currentTab(), pane.tab(2));
     EXPECT_TRUE(pane.tab(2)->m_bSelected);
     EXPECT_FALSE(pane.tab(0)->m_bSelected);
     EXPECT_EQ(pane.tab(0)->m_nTabState, int(CPicTileButton::TabNormal));
-    EXPECT_TRUE(specification->isVisible());
+    EXPECT_TRUE(sizeTable->isVisible());
     // The same tab again hides its pane.
     QTest::mouseClick(pane.tab(2), Qt::LeftButton);
     EXPECT_TRUE(pane.tab(2)->m_bSelected);
-    EXPECT_FALSE(specification->isVisible());
+    EXPECT_FALSE(sizeTable->isVisible());
     QTest::mouseClick(pane.tab(2), Qt::LeftButton);
     QTest::mouseClick(pane.tab(3), Qt::LeftButton);
     EXPECT_TRUE(labels->isVisible());
-    EXPECT_FALSE(specification->isVisible());
+    EXPECT_FALSE(sizeTable->isVisible());
     EXPECT_FALSE(pane.tab(2)->m_bSelected);
     savePicture(*bar, "draw-pane-table-strip.png");
 }

@@ -1,5 +1,5 @@
 // Moving cut pieces and loose elements by an offset, with everything the layer keeps about them.
-#include "CutPieceFixture.h"
+#include "CutPartFixture.h"
 #include "ViewTestSupport.h"
 
 #include "CZqGroupMoveTool.h"

@@ -1,8 +1,8 @@
 // Copies of cut pieces and loose elements against the layer the copy should leave.
-#include "CutPieceFixture.h"
+#include "CutPartFixture.h"
 #include "ViewTestSupport.h"
 
-#include "CZqSameCutPieceTool.h"
+#include "CZqSameCutTool.h"
 #include "CollectRegionsOnSelection.h"
 
 #include "kernel/CQoGroup.h"

@@ -1,5 +1,5 @@
 // Copying loose elements, whole cut pieces and their lists.
-#include "CZqSameCutPieceTool.h"
+#include "CZqSameCutTool.h"
 
 #include "CollectRegionsOnSelection.h"
 

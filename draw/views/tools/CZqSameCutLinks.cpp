@@ -1,6 +1,6 @@
 // The copies of what links a piece's curves: notches, MaiWei curves, seam-width and chamfer
 // links, grain lines. Every new link takes a fresh number from the layer's counters.
-#include "CZqSameCutPieceTool.h"
+#include "CZqSameCutTool.h"
 
 #include "kernel/CZqLayer.h"
 

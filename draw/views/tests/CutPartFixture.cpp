@@ -1,4 +1,4 @@
-#include "CutPieceFixture.h"
+#include "CutPartFixture.h"
 
 #include "kernel/CQoGroup.h"
 
