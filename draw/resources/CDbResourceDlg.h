@@ -1,6 +1,6 @@
-// The DXF resource panel as far as the part previews reach it: taking a clicked resource
-// part. The panel comes with the design resource library; until then each call is only
-// recorded.
+// The DXF resource panel as far as the part previews and the name input dialog reach it:
+// taking a clicked resource part and the tip of a part preview. The panel comes with the
+// design resource library; until then a pick is only recorded.
 #pragma once
 
 #include "draw/dialogs/PanelCalls.h"
@@ -15,4 +15,6 @@ public:
     using QWidget::QWidget;
 
     void PickPart(int index) { Record(QStringLiteral("PickPart %1").arg(index)); }
+    // The tip the panel shows over one of its part previews.
+    void SetPreviewTip(QWidget *preview, const QString &tip) { preview->setToolTip(tip); }
 };

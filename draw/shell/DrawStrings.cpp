@@ -159,6 +159,12 @@ const QHash<int, QString> &DrawStringTable()
         {62250, QStringLiteral("密码不一致,请重新输入!")},
         {62411, QStringLiteral("只有管理员可以分配权限!")},
         {62412, QStringLiteral("数据库操作失败,未保存!")},
+        // The name input dialog; 62413 and 62414 are its own.
+        {IDS_RESOURCE_NAME_TIP, QStringLiteral("资源名称: ")},
+        {IDS_RESOURCE_CODE_TIP, QStringLiteral("资源编码: ")},
+        {IDS_RESOURCE_NAME_UNUSABLE, QStringLiteral("名称不能为空,也不能含有 /、\\、:、.. 或控制字符!")},
+        {IDS_RESOURCE_CONTAINER_REPLACE,
+         QStringLiteral("同名的资源文件已存在,替换后其中的其他部件将丢失。是否替换?")},
         // The lines of a material tip.
         {61923, QStringLiteral("名称：")},
         {61922, QStringLiteral("分类:  ")},
