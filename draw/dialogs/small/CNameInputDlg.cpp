@@ -12,6 +12,7 @@
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "platform/PlainFileName.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -252,7 +252,7 @@ TEST(NameInputDialog, CancelOrNoActivePreviewChangesNothing)
     EXPECT_TRUE(home.containers().isEmpty());
 }
 
-// The resource rows R1 and R2 of each back end, theApp connected to them.
+// The resource rows R1, R2 and one of an empty key on each back end, theApp connected to them.
 class NameInputResBank : public DrawDatabase
 {
 protected:
@@ -262,7 +262,8 @@ protected:
         theApp.m_installation = database().connectionString();
         ASSERT_TRUE(
             theApp.Connect(server(), QLatin1String(AccountSet), login(), loginPassword(), "SQLOLEDB"));
-        for (const char *key : {"R1", "R2"})
+        // A row of an empty key, which an empty resource key must not rename.
+        for (const char *key : {"R1", "R2", ""})
             run(QStringLiteral("INSERT INTO ResBank (MID, cCode, cName) VALUES (?, 'K01003', 'old')"),
                 {QLatin1String(key)});
     }
@@ -274,7 +275,9 @@ protected:
     }
     QString name(const char *key)
     {
-        return m_sales.scalar(QStringLiteral("SELECT cName FROM ResBank WHERE MID = ?"), {QLatin1String(key)})
+        return m_sales
+            .scalar(QStringLiteral("SELECT cName FROM ResBank WHERE MID = ?"),
+                    QVariantList{QLatin1String(key)})
             .toString();
     }
 };
@@ -306,6 +309,7 @@ TEST_P(NameInputResBank, TheRowOfTheKeyIsRenamedWhileADrawingIsActive)
         EXPECT_EQ(dialog->result(), IDOK);
         EXPECT_EQ(name("R1"), QString::fromUtf8(test.r1)) << test.key.toStdString() << " " << test.drawing;
         EXPECT_EQ(name("R2"), QStringLiteral("old"));
+        EXPECT_EQ(name(""), QStringLiteral("old"));
         EXPECT_FALSE(theApp.m_dataSet.m_bError);
     }
 }
