@@ -113,6 +113,7 @@ void CTemplateTaskPage::SetupList()
     list.setSelectionMode(QAbstractItemView::SingleSelection);
     list.setEditTriggers(QAbstractItemView::NoEditTriggers);
     list.setShowGrid(true);
+    list.setWordWrap(false);
     list.verticalHeader()->hide();
     list.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     list.horizontalHeader()->setDefaultSectionSize(80);

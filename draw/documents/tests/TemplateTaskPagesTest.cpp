@@ -259,11 +259,11 @@ TEST_P(TemplateTaskPagesTest, TheTwoCopiesWorkInTheirOwnFoldersAndSaveAsTheSheet
     } saved[] = {{"Spec", &spec, 5}, {"WorkUp", &sewing, 8}};
     for (const auto &row : saved) {
         const QString key =
-            m_sales
-                .scalar(QStringLiteral("SELECT MID FROM TBX_File WHERE LID = 'SHEET-1' AND cFileType = ?"),
-                        {QLatin1String(row.fileType)})
+            value(QStringLiteral("SELECT MID FROM TBX_File WHERE LID = 'SHEET-1' AND cFileType = ?"),
+                  QLatin1String(row.fileType))
                 .toString();
-        ASSERT_FALSE(key.isEmpty()) << row.fileType;
+        ASSERT_FALSE(key.isEmpty()) << row.fileType << Messages().toStdString() << PopupText().toStdString()
+                                    << row.document->IsModified();
         CZqLayer stored;
         ASSERT_TRUE(stored.FromQodBytes(Blob(key))) << row.fileType;
         EXPECT_EQ(stored.GetCurveApt().GetSize(), row.curves) << row.fileType;
@@ -375,7 +375,7 @@ TEST_P(TemplateTaskPagesTest, FileNewRunsTheCappPageAfterOkAndNotAgainAfterADoub
     WhenShown([&ended](QWidget &window) {
         auto &sheet = static_cast<CArrangeSheet &>(window);
         sheet.SetActivePage(1);
-        connect(&sheet, &QDialog::finished, [&ended](int result) { ended = result; });
+        QObject::connect(&sheet, &QDialog::finished, [&ended](int result) { ended = result; });
         sheet.TemplatePage().sewingBox()->click();
         ClickRow(sheet.TemplatePage(), 0, true);
     });
