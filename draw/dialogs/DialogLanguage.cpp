@@ -8,15 +8,16 @@
 
 #include <QWidget>
 
-bool LoadDialogLanguageTexts(QWidget &dialog, const QString &dialogId)
+bool LoadDialogLanguageTexts(QWidget &dialog, const QString &dialogId, MissingLanguageText missing)
 {
+    const bool keep = missing == MissingLanguageText::Keep;
     CIniFile file;
     file.SetPath(LanguageFile::instance().folder());
     file.SetName(LanguageFile::instance().name());
     if (!file.OpenIniFileForRead())
         return false;
     QString value;
-    if (file.GetItemString(dialogId, dialogId, value) && !value.isEmpty())
+    if ((file.GetItemString(dialogId, dialogId, value) && !value.isEmpty()) || !keep)
         dialog.setWindowTitle(value);
     for (QWidget *child : dialog.findChildren<QWidget *>()) {
         const std::optional<int> id = ControlId(child);
@@ -26,7 +27,7 @@ bool LoadDialogLanguageTexts(QWidget &dialog, const QString &dialogId)
         if (WidgetText(FindControl(&dialog, *id)).isEmpty())
             continue;
         value.clear();
-        if (file.GetItemString(dialogId, QString::number(*id), value) && !value.isEmpty())
+        if ((file.GetItemString(dialogId, QString::number(*id), value) && !value.isEmpty()) || !keep)
             SetWidgetText(child, value);
     }
     return true;

@@ -1,20 +1,31 @@
-// The new-file sheet "新建文件" (title text 62071) with its pages drawing (0), style task (1)
-// and template (2). Its pages are not built yet: it ends with OK on the drawing page, whose
-// creation step adds nothing to the new drawing.
+// The new-file sheet "新建文件" (title text 62071): the new-file page, which makes a blank
+// drawing (kind 0), and the CAPP task page (kind 1). After OK the caller runs the creation
+// step of the kind that was active last; a double click on the CAPP task page ends the sheet
+// with 4 after making its drawings itself.
 #pragma once
 
-class CArrangeSheet
+#include "CTaskSheet.h"
+
+class CDaoNewFile;
+class CTemplateArrangeDlg;
+
+class CArrangeSheet : public CTaskSheet
 {
+    Q_OBJECT
+
 public:
     static constexpr int DrawingPage = 0;
-    static constexpr int StyleTaskPage = 1;
-    static constexpr int TemplatePage = 2;
+    static constexpr int TemplateTaskPage = 1;
 
-    int DoModal();
-    int GetActivePage() const { return m_nActivePage; }
-    // The creation step of the page that was active at OK.
+    explicit CArrangeSheet(QWidget *parent = nullptr);
+
+    int GetActivePage() const { return m_nPageKind; }
+    // The creation step of the page kind that was active at OK.
     void RunPageStep(int page);
+    CDaoNewFile &NewFilePage() const { return *m_newFilePage; }
+    CTemplateArrangeDlg &TemplatePage() const { return *m_templatePage; }
 
 private:
-    int m_nActivePage = DrawingPage;
+    CDaoNewFile *m_newFilePage;
+    CTemplateArrangeDlg *m_templatePage;
 };

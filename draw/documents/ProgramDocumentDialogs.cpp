@@ -20,17 +20,23 @@ int ProgramDocumentDialogs::ManageDocuments()
     return CDocTreeManagerDlg().DoModal();
 }
 
+ProgramDocumentDialogs::ProgramDocumentDialogs() = default;
+
+ProgramDocumentDialogs::~ProgramDocumentDialogs() = default;
+
 int ProgramDocumentDialogs::ArrangeNewFile(int &page)
 {
-    CArrangeSheet sheet;
-    const int result = sheet.DoModal();
-    page = sheet.GetActivePage();
+    m_pArrangeSheet = std::make_unique<CArrangeSheet>();
+    const int result = m_pArrangeSheet->DoModal();
+    page = m_pArrangeSheet->GetActivePage();
     return result;
 }
 
 void ProgramDocumentDialogs::RunPageStep(int page)
 {
-    CArrangeSheet().RunPageStep(page);
+    if (m_pArrangeSheet)
+        m_pArrangeSheet->RunPageStep(page);
+    m_pArrangeSheet.reset();
 }
 
 int ProgramDocumentDialogs::SaveNewRecord(const QString &workingFile, QString &fileName)

@@ -3,9 +3,16 @@
 
 #include "draw/shell/DocumentDialogs.h"
 
+#include <memory>
+
+class CArrangeSheet;
+
 class ProgramDocumentDialogs : public DocumentDialogs
 {
 public:
+    ProgramDocumentDialogs();
+    ~ProgramDocumentDialogs() override;
+
     bool OpenRecord(const QString &key, const QString &table, const QString &column, const QString &kind,
                     const QString &templateKey) override;
     int ManageDocuments() override;
@@ -16,4 +23,10 @@ public:
     QWidget *CreateFilePanelBar() override;
     void RefreshFilePanel() override;
     int QueryStyles(const QString &startStyle, QStringList &selection) override;
+
+    // The new-file sheet of the running File > New, kept until its page step ran.
+    CArrangeSheet *ArrangeSheet() const { return m_pArrangeSheet.get(); }
+
+private:
+    std::unique_ptr<CArrangeSheet> m_pArrangeSheet;
 };

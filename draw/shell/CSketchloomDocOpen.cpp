@@ -125,6 +125,8 @@ bool CSketchloomDoc::UpdateTitle()
 
 QString CSketchloomDoc::GetRecordMaker()
 {
+    if (m_strMID.isEmpty())
+        return QString();
     return theApp.m_dataSet
         .GetCurStrFieldVal(QStringLiteral("SELECT cMaker FROM TBX_File WHERE MID = ?"),
                            QStringLiteral("cMaker"), Key(m_strMID))

@@ -22,7 +22,7 @@ public:
     // CDocTreeManagerDlg run modally (File Open): IDOK after it opened a record, otherwise
     // IDCANCEL with the application's cancel mark set.
     virtual int ManageDocuments() = 0;
-    // CArrangeSheet: IDOK with the page that was active (0 drawing, 1 style task, 2
+    // CArrangeSheet: IDOK with the page that was active (0 drawing, 1 CAPP task, 2
     // template), otherwise IDCANCEL; RunPageStep runs that page's own creation step.
     virtual int ArrangeNewFile(int &page) = 0;
     virtual void RunPageStep(int page) = 0;

@@ -88,6 +88,14 @@ protected:
                 static_cast<QPushButton *>(FindControl(manager, IDCANCEL))->click();
         });
     }
+    // The new-file sheet answered with OK on its first page, a new drawing, once it shows.
+    static void ConfirmNewFileSheet()
+    {
+        QTimer::singleShot(0, [] {
+            if (QWidget *sheet = QApplication::activeModalWidget())
+                static_cast<QPushButton *>(FindControl(sheet, IDOK))->click();
+        });
+    }
     void ChooseFiles(const QStringList &files)
     {
         theApp.m_chooseFiles = [files](const QString &, const QString &, bool) { return files; };
@@ -165,6 +173,7 @@ TEST_P(DocumentFileCommandsTest, FileNewAndFileOpen)
     EXPECT_EQ(DocumentCount(), 1);
     CSketchloomDoc *first = &Active();
     first->m_strStyleNo = QStringLiteral("ST-1");
+    ConfirmNewFileSheet();
     theApp.OnFileNew();
     ASSERT_EQ(DocumentCount(), 2);
     EXPECT_TRUE(first->m_strStyleNo.isEmpty());
@@ -296,6 +305,7 @@ TEST_P(DocumentFileCommandsTest, RecentWorkingFoldersReopen)
     delete m_frame->mdiArea()->activeSubWindow();
 
     theApp.OnFileNew();
+    ConfirmNewFileSheet();
     theApp.OnFileNew();
     ASSERT_EQ(theApp.m_recentFiles.entries().value(0), folder);
     theApp.OnOpenRecentFile(0);

@@ -1,0 +1,262 @@
+#include "CTemplateTaskPage.h"
+
+#include "CTaskSheet.h"
+
+#include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/DialogLanguage.h"
+#include "draw/shell/CMainFrame.h"
+#include "draw/shell/CSketchloomApp.h"
+#include "draw/shell/CSketchloomDoc.h"
+#include "draw/shell/DrawStrings.h"
+#include "libs/sqldb/AfxTexts.h"
+#include "libs/sqldb/MessageBoxTypes.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+namespace {
+
+// The issued sheets' columns in list order; the sheet date fills the "制板日期" column too.
+const char *const ListedColumns[CTemplateTaskPage::ColumnCount] = {
+    "cTempleteNo",     "cCompOrderNo",    "cCompStyleNo",  "cStyleCName",   "cStyleEName",   "cCustOrderNo",
+    "cCustStyleNo",    "cCustomerName",   "tTempleteDate", "cTempleteType", "cWorkUnit",     "cMaker",
+    "tMakeDate",       "cAuditMan",       "tAuditDate",    "fNum",          "tTempleteDate", "tCheckDate",
+    "cWashing",        "cMatState",       "cRemark",       "cCustAddress",  "bCustMakeSure", "tMakeSureDate",
+    "cTempleteTypeNo", "cComeFromTempNo", "cOrderStatus",
+};
+
+const char *const IssuedToDesigner = " FROM JqTemplete WHERE COALESCE(bIssuanced, 0) = 1 AND cDesigner = ?";
+
+SqlParameters Key(const QString &key)
+{
+    return SqlParameters(QVariantList{key});
+}
+
+// The stored drawing a sheet's drawings start from: a drawing row of the sheet's style, its
+// product-style drawing first, then the lowest key.
+struct StyleDrawing
+{
+    bool found = false;
+    QString mid;
+    QString fileName;
+    QString paperState;
+};
+
+StyleDrawing FindStyleDrawing(const QString &templateKey)
+{
+    CSQLDataSetBase &data = theApp.m_dataSet;
+    StyleDrawing drawing;
+    if (data.ExecSql(QStringLiteral("SELECT MID, cFileName, cPaperState FROM TBX_File WHERE LID IN "
+                                    "(SELECT MID FROM JqBasicStyle WHERE cCompStyleNo = "
+                                    "(SELECT cCompStyleNo FROM JqTemplete WHERE MID = ?)) "
+                                    "ORDER BY CASE WHEN cFileType = 'ProductStyle' THEN 0 ELSE 1 END, MID"),
+                     Key(templateKey)) &&
+        !data.IsEof()) {
+        drawing.found = true;
+        drawing.mid = data.GetFieldValue(QStringLiteral("MID"));
+        drawing.fileName = data.GetFieldValue(QStringLiteral("cFileName"));
+        drawing.paperState = data.GetFieldValue(QStringLiteral("cPaperState"));
+    }
+    if (data.IsOpen())
+        data.Close();
+    return drawing;
+}
+
+void RefreshDocumentWindows()
+{
+    CMainFrame *frame = theApp.m_pMainWnd;
+    if (!frame)
+        return;
+    frame->OnDrawingOpened();
+    for (QMdiSubWindow *window : frame->mdiArea()->subWindowList())
+        window->update();
+}
+
+} // namespace
+
+CTemplateTaskPage::CTemplateTaskPage(const Controls &controls, QWidget *parent)
+    : CTaskSheetPage(controls.templateId, QString::fromUtf8(controls.caption), parent),
+      m_listTemplates(new QTableWidget(this)), m_chkSpec(new QCheckBox(QStringLiteral("规格图"), this)),
+      m_chkSewing(new QCheckBox(QStringLiteral("缝制样式图"), this))
+{
+    SetControlId(m_listTemplates, controls.listId);
+    SetControlId(m_chkSpec, controls.specId);
+    SetControlId(m_chkSewing, controls.sewingId);
+    connect(m_chkSpec, &QCheckBox::clicked, this, &CTemplateTaskPage::OnSpecCheck);
+    connect(m_chkSewing, &QCheckBox::clicked, this, &CTemplateTaskPage::OnSewingCheck);
+    m_listTemplates->viewport()->installEventFilter(this);
+}
+
+void CTemplateTaskPage::OnInitDialog()
+{
+    LoadDialogLanguageTexts(*this, m_strSection, MissingLanguageText::Empty);
+    SetupList();
+    LoadTemplates();
+    m_chkSpec->setChecked(true);
+    m_chkSewing->setChecked(true);
+    if (QCheckBox *process = processBox())
+        process->setChecked(false);
+    m_bSpec = m_chkSpec->isChecked();
+    m_bSewing = m_chkSewing->isChecked();
+    m_bProcess = processBox() && processBox()->isChecked();
+}
+
+void CTemplateTaskPage::SetupList()
+{
+    QTableWidget &list = *m_listTemplates;
+    list.setSelectionBehavior(QAbstractItemView::SelectRows);
+    list.setSelectionMode(QAbstractItemView::SingleSelection);
+    list.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list.setShowGrid(true);
+    list.setWordWrap(false);
+    list.verticalHeader()->hide();
+    list.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list.horizontalHeader()->setDefaultSectionSize(80);
+    list.setColumnCount(ColumnCount);
+    QStringList headings;
+    for (int column = 0; column < ColumnCount; ++column)
+        headings << AfxStrToUniCodeStr(IDS_TEMPLATE_HEADING_FIRST + column);
+    list.setHorizontalHeaderLabels(headings);
+}
+
+void CTemplateTaskPage::LoadTemplates()
+{
+    CSQLDataSetBase &data = theApp.m_dataSet;
+    const SqlParameters designer = Key(data.DaoGetUserNameWCode(theApp.m_strUserCode));
+    if (data.GetDBRecordNum(QStringLiteral("SELECT COUNT(*) AS num") + QLatin1String(IssuedToDesigner),
+                            designer) <= 0)
+        return;
+    QStringList columns{QStringLiteral("MID")};
+    for (const char *column : ListedColumns) {
+        if (!columns.contains(QLatin1String(column)))
+            columns << QLatin1String(column);
+    }
+    if (data.ExecSql(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                         QLatin1String(IssuedToDesigner),
+                     designer)) {
+        for (; !data.IsEof(); data.MoveNext()) {
+            const int row = m_listTemplates->rowCount();
+            m_listTemplates->insertRow(row);
+            for (int column = 0; column < ColumnCount; ++column)
+                m_listTemplates->setItem(
+                    row, column,
+                    new QTableWidgetItem(data.GetFieldValue(QLatin1String(ListedColumns[column]))));
+            m_arTemplateKeys << data.GetFieldValue(QStringLiteral("MID"));
+        }
+    }
+    if (data.IsOpen())
+        data.Close();
+}
+
+void CTemplateTaskPage::OnTemplateClick(int row)
+{
+    m_nSelected = row;
+    RefreshDocumentWindows();
+}
+
+void CTemplateTaskPage::OnTemplateDblClick(int row)
+{
+    const QCheckBox *process = processBox();
+    CreateDocuments(row, {m_chkSpec->isChecked(), m_chkSewing->isChecked(), process && process->isChecked()},
+                    true);
+}
+
+void CTemplateTaskPage::CreateTaskDocuments()
+{
+    CreateDocuments(m_nSelected, {m_bSpec != 0, m_bSewing != 0, m_bProcess != 0}, false);
+}
+
+void CTemplateTaskPage::CreateDocuments(int row, Kinds kinds, bool endSheet)
+{
+    if (row < 0 || row >= m_arTemplateKeys.size())
+        return;
+    const QString key = m_arTemplateKeys.at(row);
+    CSQLDataSetBase &data = theApp.m_dataSet;
+    // A sheet whose row is gone since it was listed has no style either: it makes nothing,
+    // without the message of a style without a drawing.
+    if (!data.DBIsHaveRecord(QStringLiteral("SELECT COUNT(*) AS num FROM JqTemplete WHERE MID = ?"),
+                             Key(key)))
+        return;
+    const StyleDrawing drawing = FindStyleDrawing(key);
+    if (data.m_bError)
+        return;
+    if (!drawing.found) {
+        AfxSourcerMessageBox(IDS_NO_STYLE_DRAWING_FILE, MB_OK, 0);
+        return;
+    }
+    if (!data.ExecSql(
+            QStringLiteral("SELECT cTempleteNo, cStyleCName, cCompStyleNo FROM JqTemplete WHERE MID = ?"),
+            Key(key)) ||
+        data.IsEof())
+        return;
+    m_strTempletNo = data.GetFieldValue(QStringLiteral("cTempleteNo"));
+    m_strStyleName = data.GetFieldValue(QStringLiteral("cStyleCName"));
+    const QString styleNo = data.GetFieldValue(QStringLiteral("cCompStyleNo"));
+    data.Close();
+    if (endSheet && Sheet())
+        Sheet()->EndSheet(DoubleClickResult);
+
+    struct Kind
+    {
+        bool wanted;
+        int docType;
+        int titlePrefix;
+        CSketchloomDoc *document;
+    };
+    Kind made[] = {
+        {kinds.spec, 2, IDS_SPEC_DRAWING_PREFIX, nullptr},
+        {kinds.sewing, 3, IDS_WORKUP_DRAWING_PREFIX, nullptr},
+        {kinds.process, 4, IDS_PROCEDURE_DRAWING_PREFIX, nullptr},
+    };
+    for (Kind &kind : made) {
+        if (kind.wanted)
+            kind.document = theApp.NewDrawing();
+        if (!kind.document)
+            continue;
+        kind.document->m_strTempletMID = key;
+        kind.document->m_strSheetNo = m_strTempletNo;
+        kind.document->m_nDocType = kind.docType;
+    }
+    const auto title = [this](const Kind &kind) {
+        return AfxStrToUniCodeStr(kind.titlePrefix) + m_strTempletNo + QLatin1Char('_') + m_strStyleName;
+    };
+    // The copies keep no key of the style's row: a save of theirs must not write over the
+    // style's drawing, so their first save adds the sheet's own drawing rows.
+    for (const Kind &kind : {made[0], made[1]}) {
+        CSketchloomDoc *document = kind.document;
+        if (!document)
+            continue;
+        if (drawing.mid.isEmpty())
+            return;
+        if (!document->LoadFromDB(drawing.mid, drawing.fileName, drawing.paperState) ||
+            !document->UpdateTitle())
+            continue;
+        document->Layer().SetFileKey(drawing.mid);
+        document->SetTitle(title(kind));
+        document->m_strStyleNo = styleNo;
+    }
+    if (made[2].document)
+        made[2].document->SetTitle(title(made[2]));
+    RefreshDocumentWindows();
+}
+
+bool CTemplateTaskPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_listTemplates->viewport() &&
+        (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const int row = m_listTemplates->indexAt(mouse->position().toPoint()).row();
+            if (event->type() == QEvent::MouseButtonRelease)
+                OnTemplateClick(row);
+            else
+                OnTemplateDblClick(row);
+        }
+    }
+    return CTaskSheetPage::eventFilter(watched, event);
+}
