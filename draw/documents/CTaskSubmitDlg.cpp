@@ -207,6 +207,7 @@ void CTaskSubmitDlg::BuildLowerArea()
         grid->addWidget(new QLabel(QString::fromUtf8(text), area), row, column * 2);
         QLineEdit *edit = NewEdit(area, id);
         edit->setReadOnly(true);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-31 00:00:00 ")));
         grid->addWidget(edit, row, column * 2 + 1);
     };
     auto *delivery = new QGroupBox(QStringLiteral("货期信息："), area);

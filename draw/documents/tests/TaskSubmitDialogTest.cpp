@@ -170,7 +170,6 @@ TEST_P(TaskSubmitDialogTest, ASubmissionWritesTheStyleItsDrawingPictureSizesAndT
           {"cMaterials", QStringLiteral("麻")},
           {"cColors", QStringLiteral("蓝色系")},
           {"iPriceA", QStringLiteral("7")},
-          {"iPriceB", QString()},
           {"cBrand", QStringLiteral("输入品牌")},
           {"cSeason", QStringLiteral("冬")},
           {"cDesigner", QStringLiteral("设计者")},
@@ -221,6 +220,11 @@ TEST_P(TaskSubmitDialogTest, ASubmissionWritesTheStyleItsDrawingPictureSizesAndT
                       style)
                     .toString(),
                 QLatin1String(UserName));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM JqBasicStyle WHERE MID = ? AND iPriceB IS NULL"),
+                        style)
+                      .toInt(),
+                  c.sizes ? 1 : 0)
+            << "an empty price is null";
         EXPECT_EQ(
             value(QStringLiteral("SELECT cStyleCHName FROM JqBasicStyle WHERE MID = ?"), style).toString(),
             QStringLiteral("款式名"));
@@ -259,7 +263,7 @@ TEST_P(TaskSubmitDialogTest, ASubmissionWritesTheStyleItsDrawingPictureSizesAndT
                 .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LID = ? AND cFileType = 'Plate' AND "
                                        "cBranchCode = ? AND iPicture IS NOT NULL AND iMinPicture IS NOT NULL")
                             .arg(PictureTable()),
-                        {style, QLatin1String(Branch)})
+                        QVariantList{style, QLatin1String(Branch)})
                 .toInt(),
             1);
         QStringList sizes;
@@ -267,7 +271,7 @@ TEST_P(TaskSubmitDialogTest, ASubmissionWritesTheStyleItsDrawingPictureSizesAndT
             sizes.append(
                 m_sales
                     .scalar(QStringLiteral("SELECT cSize FROM JqStyleSize WHERE LID = ? AND iSerialNo = ?"),
-                            {style, i})
+                            QVariantList{style, i})
                     .toString());
         EXPECT_EQ(sizes, c.expectedSizes);
         EXPECT_EQ(Count(QStringLiteral("JqStyleSize")), c.expectedSizes.size());
@@ -526,7 +530,7 @@ TEST_P(TaskSubmitDialogTest, CategoriesAreKeptUnderTheRootType)
     const QString top =
         m_sales
             .scalar(QStringLiteral("SELECT MID FROM JqNormalType WHERE PreMID = ? AND cTypeName = '上衣'"),
-                    {root})
+                    QVariantList{root})
             .toString();
     ASSERT_FALSE(top.isEmpty());
     for (const char *name : {"衬衫", "T恤"}) {
