@@ -9,6 +9,7 @@
 #include "draw/documents/CNewCategoryDlg.h"
 #include "draw/documents/CNewSeriesDlg.h"
 #include "draw/documents/CTaskSubmitDlg.h"
+#include "draw/documents/ProgramSaveDialogs.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/DateTimeText.h"
@@ -579,6 +580,53 @@ TEST_P(TaskSubmitDialogTest, CategoriesAreKeptUnderTheRootType)
     EXPECT_EQ(Count(QStringLiteral("JqNormalType WHERE MID = '") + top + u'\''), 0);
     EXPECT_EQ(Count(QStringLiteral("JqNormalType WHERE PreMID = '") + top + u'\''), 2)
         << "sub-categories stay";
+}
+
+TEST_P(TaskSubmitDialogTest, TheSaveOfANewStyleTaskDrawingRunsTheDialog)
+{
+    ProgramSaveDialogs saveDialogs;
+    theApp.m_pSaveDialogs = &saveDialogs;
+    CSketchloomDoc &document = StyleTaskDrawing(QString());
+    const auto answer = [](bool submit) {
+        QTimer::singleShot(0, [submit] {
+            auto *dialog = qobject_cast<CTaskSubmitDlg *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            EXPECT_FALSE(dialog->m_bHasTask);
+            if (!submit)
+                return void(dialog->close());
+            Type(*dialog, 1113, QStringLiteral("KS-S"));
+            Type(*dialog, 1116, QStringLiteral("名"));
+            static_cast<QPushButton *>(dialog->control(1042))->click();
+        });
+    };
+    answer(false);
+    document.OnFileSave();
+    EXPECT_TRUE(document.IsModified()) << "cancelled";
+    EXPECT_TRUE(document.m_strStyleNo.isEmpty());
+    answer(true);
+    document.OnFileSave();
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(document.m_strStyleNo, QStringLiteral("KS-S"));
+    EXPECT_FALSE(document.GetTitle().endsWith(u'*'));
+    EXPECT_EQ(Count(QStringLiteral("TBX_File WHERE cStyleNo = 'KS-S'")), 1);
+    theApp.m_pSaveDialogs = nullptr;
+}
+
+TEST_P(TaskSubmitDialogTest, TheLanguageSettingsFileNamesTheCaptionAndButtons)
+{
+    StyleTaskDrawing(QString());
+    ASSERT_TRUE(QDir().mkpath(theApp.m_strProgramFolder + QStringLiteral("Config")));
+    QFile settings(theApp.m_strProgramFolder + QStringLiteral("Config/LanguageVesion.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[288]\r\n288=Submit the task\r\n1042=Write\r\n");
+    settings.close();
+    CTaskSubmitDlg dialog;
+    dialog.Create();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Submit the task"));
+    EXPECT_EQ(static_cast<QPushButton *>(dialog.control(1042))->text(), QStringLiteral("Write"));
+    EXPECT_EQ(static_cast<QPushButton *>(dialog.control(1508))->text(), QString()) << "a missing key empties";
+    EXPECT_TRUE(settings.remove());
 }
 
 } // namespace
