@@ -8,6 +8,7 @@
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/documents/CNewCategoryDlg.h"
 #include "draw/documents/CNewSeriesDlg.h"
+#include "draw/documents/CStandardSizeDlg.h"
 #include "draw/documents/CTaskSubmitDlg.h"
 #include "draw/documents/ProgramSaveDialogs.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -611,6 +613,31 @@ TEST_P(TaskSubmitDialogTest, TheSaveOfANewStyleTaskDrawingRunsTheDialog)
     EXPECT_FALSE(document.GetTitle().endsWith(u'*'));
     EXPECT_EQ(Count(QStringLiteral("TBX_File WHERE cStyleNo = 'KS-S'")), 1);
     theApp.m_pSaveDialogs = nullptr;
+}
+
+TEST_P(TaskSubmitDialogTest, TheStandardSizesTickedBecomeTheSizeSeries)
+{
+    run(QStringLiteral(
+            "INSERT INTO JqBasicSize (cBranchCode, iSerialNo, cSize) VALUES (?, 1, 'S'), (?, 2, 'M'), "
+            "(?, 3, 'L')"),
+        {QLatin1String(Branch), QLatin1String(Branch), QLatin1String(Branch)});
+    StyleTaskDrawing(QString());
+    CTaskSubmitDlg dialog;
+    dialog.m_bHasTask = false;
+    dialog.show();
+    EXPECT_TRUE(dialog.control(1043)->isVisible());
+    Type(dialog, 1113, QStringLiteral("typed"));
+    QTimer::singleShot(0, [] {
+        auto *sizes = qobject_cast<CStandardSizeDlg *>(QApplication::activeModalWidget());
+        if (!sizes)
+            return;
+        for (int row : {0, 2})
+            sizes->grid()->item(row, CStandardSizeDlg::ColumnChoice)->setCheckState(Qt::Checked);
+        sizes->OnConfirm();
+    });
+    dialog.OnStandardSize();
+    EXPECT_EQ(Text(dialog, 1119), QStringLiteral("S,L"));
+    EXPECT_EQ(Text(dialog, 1113), QStringLiteral("typed"));
 }
 
 TEST_P(TaskSubmitDialogTest, TheLanguageSettingsFileNamesTheCaptionAndButtons)
