@@ -13,7 +13,7 @@
 int ProgramSaveDialogs::SubmitTask(CSketchloomDoc &, bool hasDesignTask)
 {
     CTaskSubmitDlg dialog;
-    dialog.m_bHasDesignTask = hasDesignTask;
+    dialog.m_bHasTask = hasDesignTask;
     return dialog.DoModal();
 }
 

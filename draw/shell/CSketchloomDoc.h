@@ -188,6 +188,7 @@ public:
     QString m_strColorEN;
     QString m_strColorSerial;
     QString m_strTaskCustomer;
+    QString m_strTaskCustomerMID;
     QString m_strTaskBrand;
     QString m_strTaskSeason;
     int m_nDocType = 0;

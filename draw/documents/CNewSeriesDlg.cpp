@@ -1,0 +1,3 @@
+#include "CNewSeriesDlg.h"
+
+CNewSeriesDlg::CNewSeriesDlg() : CNormalTypeNameDlg(TemplateId, QStringLiteral("款式系列")) {}

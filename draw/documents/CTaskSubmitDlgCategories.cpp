@@ -1,0 +1,212 @@
+// The choice lists: the style categories and sub-categories (JqNormalType, kept from the
+// context menus) and the values already in use.
+#include "CTaskSubmitDlg.h"
+
+#include "CNewCategoryDlg.h"
+#include "CNewSeriesDlg.h"
+
+#include "draw/shell/CSketchloomApp.h"
+#include "draw/shell/CSketchloomDoc.h"
+#include "draw/shell/DrawStrings.h"
+#include "libs/sqldb/AfxTexts.h"
+#include "libs/sqldb/MessageBoxTypes.h"
+
+#include <QComboBox>
+
+namespace {
+
+constexpr int CategoryBoxId = 1389;
+constexpr int SubCategoryBoxId = 1186;
+
+// The children of a JqNormalType row: keys and names in stored order.
+void ReadChildTypes(const QString &parentKey, QStringList &keys, QStringList &names)
+{
+    CSQLDataSetBase &data = theApp.m_dataSet;
+    if (!data.ExecSql(QStringLiteral("SELECT MID, cTypeName FROM JqNormalType WHERE PreMID = ? "
+                                     "ORDER BY iSerialNo, MID"),
+                      SqlParameters(QVariantList{parentKey})))
+        return;
+    for (; data.IsOpen() && !data.IsEof(); data.MoveNext()) {
+        keys.append(data.GetFieldValue(QStringLiteral("MID")));
+        names.append(data.GetFieldValue(QStringLiteral("cTypeName")));
+    }
+    data.Close();
+}
+
+// Entries with their keys as item data; the box sorts them by name when asked.
+void FillTypeBox(QComboBox *box, const QStringList &keys, const QStringList &names, bool sorted)
+{
+    QList<std::pair<QString, QString>> entries;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        entries.append({names[i], keys[i]});
+    if (sorted)
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[name, key] : entries)
+        box->addItem(name, key);
+    if (box->count())
+        box->setCurrentIndex(0);
+}
+
+} // namespace
+
+void CTaskSubmitDlg::FillChoiceLists()
+{
+    LoadCategories();
+    LoadSubCategories();
+    LoadUsedValues();
+}
+
+void CTaskSubmitDlg::LoadCategories()
+{
+    if (!ActiveTaskKey().isEmpty())
+        return;
+    m_arCategoryKeys.clear();
+    m_arCategoryNames.clear();
+    m_arSubCategoryKeys.clear();
+    m_arSubCategoryNames.clear();
+    auto *box = static_cast<QComboBox *>(control(CategoryBoxId));
+    box->clear();
+    const QString root = CNewCategoryDlg::RootKey();
+    if (root.isEmpty()) {
+        theApp.m_dataSet.ExecSql(
+            QStringLiteral("INSERT INTO JqNormalType (cBranchCode, cTypeName) VALUES (?, ?)"),
+            SqlParameters(QVariantList{QLatin1String(CSketchloomDoc::NewRowBranchCode),
+                                       QString::fromUtf8(CNewCategoryDlg::RootName)}));
+        return;
+    }
+    ReadChildTypes(root, m_arCategoryKeys, m_arCategoryNames);
+    FillTypeBox(box, m_arCategoryKeys, m_arCategoryNames, false);
+}
+
+void CTaskSubmitDlg::LoadSubCategories()
+{
+    m_arSubCategoryKeys.clear();
+    auto *box = static_cast<QComboBox *>(control(SubCategoryBoxId));
+    box->clear();
+    const auto *categories = static_cast<QComboBox *>(control(CategoryBoxId));
+    const QString key = SelectedKey(categories, m_arCategoryKeys);
+    if (categories->currentText().isEmpty() || key.isEmpty())
+        return;
+    QStringList keys, names;
+    ReadChildTypes(key, keys, names);
+    if (keys.isEmpty())
+        return;
+    m_arSubCategoryKeys = keys;
+    m_arSubCategoryNames = names;
+    FillTypeBox(box, keys, names, true);
+}
+
+void CTaskSubmitDlg::LoadUsedValues()
+{
+    static const std::pair<int, const char *> lists[] = {
+        {1573, "SELECT DISTINCT cTheme AS v FROM JqBasicStyle"},
+        {1187, "SELECT DISTINCT cSeason AS v FROM JqBasicStyle"},
+        {1178, "SELECT DISTINCT cDesigner AS v FROM JqBasicStyle"},
+        {1574, "SELECT DISTINCT cSculpt AS v FROM MarketAnalysis"},
+        {1576, "SELECT DISTINCT cColor AS v FROM MarketAnalysis"},
+        {1179, "SELECT DISTINCT cMaterials AS v FROM JqBasicStyle"},
+        {1575, "SELECT DISTINCT cBrand AS v FROM JqBasicStyle"},
+        {1578, "SELECT DISTINCT cCollection AS v FROM JqBasicStyle"},
+    };
+    CSQLDataSetBase &data = theApp.m_dataSet;
+    for (const auto &[id, sql] : lists) {
+        auto *box = static_cast<QComboBox *>(control(id));
+        if (id == 1573)
+            box->setEditText(QString());
+        if (!data.ExecSql(QLatin1String(sql)))
+            continue;
+        QStringList values;
+        for (; data.IsOpen() && !data.IsEof(); data.MoveNext()) {
+            const QString value = data.GetFieldValue(QStringLiteral("v"));
+            if (!value.isEmpty())
+                values.append(value);
+        }
+        values.sort();
+        box->addItems(values);
+        box->setCurrentIndex(-1);
+    }
+    data.Close();
+}
+
+QString CTaskSubmitDlg::SelectedKey(const QComboBox *box, const QStringList &keys)
+{
+    const QString key = box->currentData().toString();
+    return keys.contains(key) ? key : QString();
+}
+
+void CTaskSubmitDlg::OnCategoryChanged()
+{
+    LoadSubCategories();
+}
+
+void CTaskSubmitDlg::OnAddCategory()
+{
+    CNewCategoryDlg dialog;
+    dialog.m_nMode = CNewCategoryDlg::Add;
+    if (dialog.DoModal() == CNewCategoryDlg::ResultSaved)
+        LoadCategories();
+}
+
+void CTaskSubmitDlg::OnEditCategory()
+{
+    const QString key = SelectedKey(static_cast<QComboBox *>(control(CategoryBoxId)), m_arCategoryKeys);
+    if (key.isEmpty())
+        return;
+    UpdateData(true);
+    CNewCategoryDlg dialog;
+    dialog.m_nMode = CNewCategoryDlg::Edit;
+    dialog.m_strKey = key;
+    dialog.m_strName = m_strCategory;
+    if (dialog.DoModal() == CNewCategoryDlg::ResultSaved)
+        LoadCategories();
+}
+
+void CTaskSubmitDlg::OnDeleteCategory()
+{
+    if (DeleteNormalType(SelectedKey(static_cast<QComboBox *>(control(CategoryBoxId)), m_arCategoryKeys)))
+        LoadCategories();
+}
+
+void CTaskSubmitDlg::OnAddSubCategory()
+{
+    UpdateData(true);
+    const QString key = SelectedKey(static_cast<QComboBox *>(control(CategoryBoxId)), m_arCategoryKeys);
+    if (m_strCategory.isEmpty() || key.isEmpty())
+        return;
+    CNewSeriesDlg dialog;
+    dialog.m_strParentKey = key;
+    dialog.m_nMode = CNewSeriesDlg::Add;
+    if (dialog.DoModal() == CNewSeriesDlg::ResultSaved)
+        LoadSubCategories();
+}
+
+void CTaskSubmitDlg::OnEditSubCategory()
+{
+    const QString key = SelectedKey(static_cast<QComboBox *>(control(SubCategoryBoxId)), m_arSubCategoryKeys);
+    if (key.isEmpty())
+        return;
+    UpdateData(true);
+    CNewSeriesDlg dialog;
+    dialog.m_nMode = CNewSeriesDlg::Edit;
+    dialog.m_strKey = key;
+    dialog.m_strName = m_strSubCategory;
+    if (dialog.DoModal() == CNewSeriesDlg::ResultSaved)
+        LoadSubCategories();
+}
+
+void CTaskSubmitDlg::OnDeleteSubCategory()
+{
+    if (DeleteNormalType(
+            SelectedKey(static_cast<QComboBox *>(control(SubCategoryBoxId)), m_arSubCategoryKeys)))
+        LoadSubCategories();
+}
+
+bool CTaskSubmitDlg::DeleteNormalType(const QString &key)
+{
+    if (AfxSourcerMessageBox(IDS_ASK_DELETE, MB_YESNO | MB_ICONQUESTION, 0) != IDYES || key.isEmpty())
+        return false;
+    CSQLDataSetBase &data = theApp.m_dataSet;
+    data.ExecSql(QStringLiteral("DELETE FROM JqNormalType WHERE MID = ?"), SqlParameters(QVariantList{key}));
+    return !data.m_bError;
+}
