@@ -70,6 +70,7 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_PROCEDURE_DRAWING_PREFIX, QStringLiteral("工艺流程图_")},
         {IDS_STYLE_TASK_SAVED, QStringLiteral("保存款式任务成功")},
         {IDS_STYLE_TEMPLATE_NAME, QStringLiteral("款式模板")},
+        {IDS_STYLE_TEMPLATE_NAME_EMPTY, QStringLiteral("款式模板名称不能为空！")},
         {IDS_NO_TASK_FILES, QStringLiteral("当前文档没有任务关联的文件!")},
         {IDS_NOT_A_SCHEME, QStringLiteral("当前文件不是配色图")},
         {IDS_SHEET_ROW_DELETED, QStringLiteral("文件对应的样板任务主表记录被删除,数据库操作错误!")},
