@@ -10,6 +10,7 @@
 #include "libs/sqldb/AfxTexts.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QPushButton>
 
 CSaveStyleTemplateDlg::CSaveStyleTemplateDlg(QWidget *parent, const CZqPartDatas &part)

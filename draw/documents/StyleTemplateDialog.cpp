@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 bool IsSaveKey(const QEvent *event)
@@ -87,6 +89,7 @@ bool StyleTemplateDialog::OnInitDialog()
     auto *fill = new QVBoxLayout(m_framePreview);
     fill->setContentsMargins(1, 1, 1, 1);
     fill->addWidget(m_pPreview);
+    m_pPreview->show();
     if (theApp.m_dataSet.m_pConnection)
         m_comboCategory->addItems(StyleTemplateStore::Categories(theApp.m_dataSet));
     m_strCategory = StyleTemplateStore::DefaultCategory();

@@ -15,6 +15,7 @@ class CZqPartDatas;
 class QComboBox;
 class QFrame;
 class QGridLayout;
+class QLayout;
 class QLineEdit;
 
 class StyleTemplateDialog : public CBCGPBaseLanguageDlg

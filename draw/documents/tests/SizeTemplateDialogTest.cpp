@@ -9,6 +9,7 @@
 #include "draw/views/family/CSizeTemplateEditDlg.h"
 #include "guikit/CReportCtrl.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -143,6 +144,7 @@ TEST_P(SizeTemplateDialogTest, TheTreeIsReadALevelAtATime)
     run(QStringLiteral(
         "INSERT INTO JqNormalType (MID, PreMID, cTypeName, cTypeNo) VALUES ('C4', 'T1', '背心', '4')"));
     dialog.tree()->expandItem(shirts);
+    QCoreApplication::processEvents();
     EXPECT_EQ(dialog.tree()->currentItem(), shirts);
     EXPECT_EQ(Children(shirts), QStringList{"长袖"});
     EXPECT_EQ(dialog.list()->GetItemCount(), 0);
@@ -364,6 +366,7 @@ TEST_P(SizeTemplateDialogTest, Screenshots)
     dialog.show();
     Select(dialog, QStringLiteral("上衣"));
     dialog.tree()->expandAll();
+    QCoreApplication::processEvents();
     Select(dialog, QStringLiteral("上衣"));
     dialog.list()->topLevelItem(0)->setSelected(true);
     CSizeTemplateEditDlg size;

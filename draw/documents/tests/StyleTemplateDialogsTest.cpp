@@ -106,6 +106,9 @@ TEST_P(StyleTemplateDialogsTest, SavesTheContainerAndItsRowAndHandsItToThePanel)
     EXPECT_EQ(qobject_cast<QLineEdit *>(FindControl(&dialog, 1064))->text(), QStringLiteral("40.25"));
     ASSERT_NE(dialog.preview(), nullptr);
     EXPECT_NE(dialog.preview()->GetPartDatas(), &dialog.Part()) << "the preview shows a copy";
+    dialog.show();
+    EXPECT_TRUE(dialog.preview()->isVisible());
+    EXPECT_GT(dialog.preview()->width(), 100);
 
     dialog.nameBox()->setText(QStringLiteral("夹克"));
     categories->setCurrentIndex(2);
@@ -121,7 +124,7 @@ TEST_P(StyleTemplateDialogsTest, SavesTheContainerAndItsRowAndHandsItToThePanel)
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_EQ(m_sales
                   .scalar(QStringLiteral("SELECT iFile FROM TBX_Fittings WHERE cName = ?"),
-                          {QStringLiteral("夹克")})
+                          QVariantList{QStringLiteral("夹克")})
                   .toByteArray(),
               bytes);
     EXPECT_EQ(Rows(QStringLiteral(

@@ -15,7 +15,9 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPersistentModelIndex>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -101,6 +103,11 @@ CSizeTemplateDlg::CSizeTemplateDlg(QWidget *parent)
 }
 
 CSizeTemplateDlg::~CSizeTemplateDlg() = default;
+
+void CSizeTemplateDlg::SetNotifyTarget(CTextInputDlg *target)
+{
+    m_pNotify = target;
+}
 
 bool CSizeTemplateDlg::OnInitDialog()
 {
@@ -211,9 +218,13 @@ void CSizeTemplateDlg::OnCategoryChanged(QTreeWidgetItem *item)
 void CSizeTemplateDlg::OnItemExpanded(QTreeWidgetItem *item)
 {
     // The expanded category becomes the selected one, so the list and the commands are
-    // always about the same category.
-    if (item != m_tree->currentItem())
-        m_tree->setCurrentItem(item);
+    // always about the same category. That reads its children, which the view must not see
+    // change while it is still laying out the expansion: it happens on the next turn.
+    const QPersistentModelIndex expanded(m_tree->indexFromItem(item));
+    QTimer::singleShot(0, this, [this, expanded] {
+        if (QTreeWidgetItem *still = expanded.isValid() ? m_tree->itemFromIndex(expanded) : nullptr)
+            m_tree->setCurrentItem(still);
+    });
 }
 
 void CSizeTemplateDlg::Pick(int row)
@@ -319,19 +330,42 @@ void CSizeTemplateDlg::OnNewCategory(int mode)
         ReloadTopCategories();
 }
 
-void CSizeTemplateDlg::OnEditCategory()
+SizeTypeNode *CSizeTemplateDlg::CategoryWithoutSizes(const char *refusal)
+{
+    SizeTypeNode *node = NodeOf(m_tree->currentItem());
+    if (node && m_list->GetItemCount() > 0) {
+        Refuse(refusal);
+        return nullptr;
+    }
+    return node;
+}
+
+QTreeWidgetItem *CSizeTemplateDlg::SizeCategory()
 {
     QTreeWidgetItem *item = m_tree->currentItem();
-    SizeTypeNode *node = NodeOf(item);
+    if (NodeOf(item))
+        return item;
+    Refuse("请先选择尺寸类别");
+    return nullptr;
+}
+
+void CSizeTemplateDlg::RunSizeEditor(CSizeTemplateEditDlg &editor, const QString &category)
+{
+    editor.m_strCategoryName = category;
+    if (RunEditor(editor)) {
+        m_list->DeleteAllItems();
+        LoadSizes(category);
+    }
+}
+
+void CSizeTemplateDlg::OnEditCategory()
+{
+    SizeTypeNode *node = CategoryWithoutSizes("有尺寸数据不能修改该类别");
     if (!node)
         return;
-    if (m_list->GetItemCount() > 0) {
-        Refuse("有尺寸数据不能修改该类别");
-        return;
-    }
     CSizeTemplateEditDlg editor(this);
     editor.m_nMode = CSizeTemplateEditDlg::EditCategory;
-    editor.m_strCategoryName = item->text(0);
+    editor.m_strCategoryName = m_tree->currentItem()->text(0);
     editor.m_strKey = node->MID;
     if (RunEditor(editor))
         ReloadTopCategories();
@@ -339,15 +373,10 @@ void CSizeTemplateDlg::OnEditCategory()
 
 void CSizeTemplateDlg::OnDeleteCategory()
 {
-    QTreeWidgetItem *item = m_tree->currentItem();
-    SizeTypeNode *node = NodeOf(item);
+    SizeTypeNode *node = CategoryWithoutSizes("有尺寸数据不能删除该类别");
     if (!node)
         return;
-    if (m_list->GetItemCount() > 0) {
-        Refuse("有尺寸数据不能删除该类别");
-        return;
-    }
-    if (item->childCount() > 0) {
+    if (m_tree->currentItem()->childCount() > 0) {
         Refuse("有子尺寸类别不能删除该类别");
         return;
     }
@@ -362,33 +391,22 @@ void CSizeTemplateDlg::OnDeleteCategory()
 
 void CSizeTemplateDlg::OnNewSize()
 {
-    QTreeWidgetItem *item = m_tree->currentItem();
-    if (!NodeOf(item)) {
-        Refuse("请先选择尺寸类别");
+    QTreeWidgetItem *item = SizeCategory();
+    if (!item)
         return;
-    }
     CSizeTemplateEditDlg editor(this);
     editor.m_nMode = CSizeTemplateEditDlg::NewSize;
-    editor.m_strCategoryName = item->text(0);
-    if (RunEditor(editor)) {
-        m_list->DeleteAllItems();
-        LoadSizes(item->text(0));
-    }
+    RunSizeEditor(editor, item->text(0));
 }
 
 void CSizeTemplateDlg::OnEditSize()
 {
-    QTreeWidgetItem *item = m_tree->currentItem();
-    if (!NodeOf(item)) {
-        Refuse("请先选择尺寸类别");
-        return;
-    }
+    QTreeWidgetItem *item = SizeCategory();
     const int row = m_list->GetFirstSelectedItem();
-    if (m_list->GetItemCount() == 0 || row < 0)
+    if (!item || m_list->GetItemCount() == 0 || row < 0)
         return;
     CSizeTemplateEditDlg editor(this);
     editor.m_nMode = CSizeTemplateEditDlg::EditSize;
-    editor.m_strCategoryName = item->text(0);
     editor.m_strCode = m_list->GetItemText(row, ColumnCode);
     editor.m_strPositionCN = m_list->GetItemText(row, ColumnPosition);
     editor.m_strPositionEN = m_list->GetItemText(row, ColumnPositionEN);
@@ -397,10 +415,7 @@ void CSizeTemplateDlg::OnEditSize()
     editor.m_strSize = m_list->GetItemText(row, ColumnSize);
     editor.m_strUnit = m_list->GetItemText(row, ColumnUnit);
     editor.m_strRowKey = m_list->GetItemText(row, ColumnKey);
-    if (RunEditor(editor)) {
-        m_list->DeleteAllItems();
-        LoadSizes(item->text(0));
-    }
+    RunSizeEditor(editor, item->text(0));
 }
 
 void CSizeTemplateDlg::OnDeleteSize()

@@ -59,7 +59,7 @@ public:
     explicit CSizeTemplateDlg(QWidget *parent);
     ~CSizeTemplateDlg() override;
 
-    void SetNotifyTarget(CTextInputDlg *target) { m_pNotify = target; }
+    void SetNotifyTarget(CTextInputDlg *target);
     QTreeWidget *tree() const { return m_tree; }
     CReportCtrl *list() const { return m_list; }
 
@@ -99,6 +99,13 @@ private:
     // The editor's run; true for IDOK.
     bool RunEditor(CSizeTemplateEditDlg &editor);
     bool Confirmed();
+    // The selected category when the list shows none of its sizes; null without one, or
+    // after the refusal when the list holds rows.
+    SizeTypeNode *CategoryWithoutSizes(const char *refusal);
+    // The selected category's item; null after "请先选择尺寸类别".
+    QTreeWidgetItem *SizeCategory();
+    // Runs a size editor for the category; on IDOK the category's sizes are read again.
+    void RunSizeEditor(CSizeTemplateEditDlg &editor, const QString &category);
 
     void OnNewCategory(int mode);
     void OnEditCategory();
