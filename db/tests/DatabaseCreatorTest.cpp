@@ -90,7 +90,8 @@ TEST_P(DatabaseCreatorTest, CreatesEveryCatalogTableAndTheAdministrator)
     const std::pair<const char *, const char *> styleTaskColumns[] = {
         {"MarketAnalysis", "tAskFinishDate"}, {"MarketAnalysis", "iStartNum"},
         {"JqBasicStyle", "cStyleCHName"},     {"JqBasicSize", "cMixName"},
-        {"JqBasicColor", "iColtype"},
+        {"JqBasicColor", "iColtype"},         {"TBX_Fittings", "cMoBanType"},
+        {"JqSizeTemplete", "cPositionEN"},
     };
     for (const auto &[table, column] : styleTaskColumns)
         EXPECT_TRUE(main.tableInfo(QLatin1String(table)).hasColumn(QLatin1String(column)))

@@ -107,6 +107,7 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_STYLE_NUMBER_EMPTY, QStringLiteral("样板号不能为空!")},
         {IDS_STYLE_DRAWING_FILE, QStringLiteral("款式图(")},
         {IDS_STYLE_TEMPLATE_NAME, QStringLiteral("款式模板")},
+        {IDS_STYLE_TEMPLATE_NAME_EMPTY, QStringLiteral("款式模板名称不能为空！")},
         {IDS_NO_TASK_FILES, QStringLiteral("当前文档没有任务关联的文件!")},
         {IDS_NOT_A_SCHEME, QStringLiteral("当前文件不是配色图")},
         {IDS_SHEET_ROW_DELETED, QStringLiteral("文件对应的样板任务主表记录被删除,数据库操作错误!")},

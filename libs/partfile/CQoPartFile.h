@@ -44,6 +44,8 @@ public:
     // 1 for an empty name or when a part carries exactly that name.
     int CheckPeiJianNameExsit(QString name) const;
     QString GetContainerName() const { return m_strContainerName; }
+    // The file of the container's name in its folder.
+    QString ContainerPath() const { return PathOf(m_strContainerName); }
     // Stores the two codes in the first part, when there is one.
     void SetFixCode(QString first, QString second);
     int DeleteContainerFile();
@@ -56,6 +58,9 @@ public:
     static QString FolderPath(const QString &tail);
     // "" for tail 0 (the plain folder part_dir), else the number.
     static QString TailText(unsigned tail) { return tail == 0 ? QString() : QString::number(tail); }
+
+    // The category the container is listed under; kept in memory only, not in the file.
+    QString m_strCategory;
 
 private:
     enum class LoadResult

@@ -1,5 +1,6 @@
-// The texts of the text input dialog and its group editor by number: the language file
-// first, then these fallbacks (a library table of the string resource chain).
+// The texts of the text input dialog, its group editor and the size template dialog by
+// number: the language file first, then these fallbacks (a library table of the string
+// resource chain).
 #pragma once
 
 #include <QString>

@@ -13,13 +13,13 @@
 
 #include <QCheckBox>
 
+#include "guikit/CReportCtrl.h"
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -400,21 +400,26 @@ TEST(TextInputTyping, ASizeTemplatesRowFillsTheLabelFields)
     CSizeTemplateDlg *templates = f.host.TextSettings().sizeTemplateDlg.data();
     ASSERT_NE(templates, nullptr);
     EXPECT_TRUE(templates->isVisible());
-    QTableWidget *table = templates->Table();
-    table->setRowCount(1);
-    const QStringList cells = {"1", "袖长", "x", "y", "平量", "58.5"};
-    for (int column = 0; column < cells.size(); ++column)
-        table->setItem(0, column, new QTableWidgetItem(cells.at(column)));
+    CReportCtrl *list = templates->list();
+    list->InsertItem({"1", "袖长", "Sleeve", "0.5", "平量", "58.5", "cm", "K1"});
     // No row chosen: nothing is handed over.
-    templates->OnPick();
+    templates->OnListDoubleClick();
+    templates->OnOK();
     EXPECT_TRUE(f.Control<QLineEdit>(dialog, 1045)->text().isEmpty());
-    table->setCurrentCell(0, 0);
-    templates->OnPick();
+    EXPECT_TRUE(templates->isVisible());
+    ASSERT_EQ(f.boxes.boxes().size(), 1);
+    EXPECT_EQ(f.boxes.boxes().first().text, QStringLiteral("没有任何选中尺寸!"));
+    list->topLevelItem(0)->setSelected(true);
+    templates->OnOK();
     EXPECT_FALSE(templates->isVisible());
     EXPECT_EQ(f.Control<QLineEdit>(dialog, 1045)->text(), QStringLiteral("平量"));
     EXPECT_EQ(f.Control<QLineEdit>(dialog, 1231)->text(), QStringLiteral("袖长"));
     EXPECT_EQ(f.Control<QLineEdit>(dialog, 1232)->text(), QStringLiteral("58.5"));
     EXPECT_EQ(f.Engine().m_workText.m_strLabelPart, QStringLiteral("袖长"));
     EXPECT_EQ(f.Engine().m_workText.m_strLabelSize, QStringLiteral("58.5"));
+    // The same instance comes back with the list as it was.
+    f.Control<QPushButton>(dialog, 1120)->click();
+    EXPECT_EQ(f.host.TextSettings().sizeTemplateDlg.data(), templates);
+    EXPECT_EQ(templates->list()->GetItemCount(), 1);
     delete templates;
 }

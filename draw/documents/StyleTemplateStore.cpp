@@ -1,0 +1,131 @@
+#include "StyleTemplateStore.h"
+
+#include "draw/resources/CDaoMoBangDlg.h"
+#include "draw/shell/DrawStrings.h"
+#include "draw/views/base/CQoViewHost.h"
+#include "kernel/CZqPartDatas.h"
+#include "libs/partfile/CQoPartFile.h"
+#include "libs/sqldb/AfxMessageBox.h"
+#include "libs/sqldb/AfxTexts.h"
+#include "libs/sqldb/CSQLDataSetBase.h"
+#include "platform/PlainFileName.h"
+#include "platform/ado/ScopedTransaction.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char *const UnsafeNameText = "款式模板名称不能包含 \"/\"、\"\\\"、\"..\" 或控制字符";
+
+void ShowFileError(const QString &path)
+{
+    AfxShowMessageBox(AfxGetAppTitle(), AfxStrToUniCodeStr(IDS_FILE_ERROR) + QLatin1Char('\n') + path,
+                      MB_OK | MB_ICONEXCLAMATION);
+}
+
+// Writes the row in one transaction; false after a database failure.
+bool InsertRow(CSQLDataSetBase &data, const QString &name, const QString &category, const QByteArray &bytes)
+{
+    if (!data.m_pConnection)
+        return false;
+    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
+    if (!transaction.isActive())
+        return false;
+    data.ExecSql(QStringLiteral("INSERT INTO TBX_Fittings (cName, cMoBanType, cType, cKind, iFile) "
+                                "VALUES (?, ?, 'StyleTemplate', 'Draw', ?)"),
+                 SqlParameters(QVariantList{name, category, bytes}));
+    return !data.m_bError && transaction.commit();
+}
+
+} // namespace
+
+namespace StyleTemplateStore {
+
+QString DefaultCategory()
+{
+    return QStringLiteral("<Default>");
+}
+
+QStringList Categories(CSQLDataSetBase &data)
+{
+    QStringList categories;
+    if (!data.ExecSql(QStringLiteral("SELECT DISTINCT COALESCE(cMoBanType, '<Default>') AS cMoBanType "
+                                     "FROM TBX_Fittings WHERE cKind = 'Draw' AND cType = 'StyleTemplate'")))
+        return categories;
+    for (data.MoveFirst(); !data.IsEof(); data.MoveNext()) {
+        const QString category = data.GetFieldValue(QStringLiteral("cMoBanType"));
+        if (!categories.contains(category, Qt::CaseInsensitive))
+            categories.append(category);
+    }
+    data.Close();
+    std::sort(categories.begin(), categories.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return categories;
+}
+
+bool Exists(CSQLDataSetBase &data, const QString &name)
+{
+    return data.DBIsHaveRecord(
+               QStringLiteral("SELECT COUNT(*) AS num FROM TBX_Fittings WHERE cType = "
+                              "'StyleTemplate' AND cKind = 'Draw' AND LOWER(cName) = LOWER(?)"),
+               SqlParameters(QVariantList{name})) != 0;
+}
+
+bool IsStorableName(const QString &name)
+{
+    return IsPlainFileName(name) && !name.contains(QLatin1String(".."));
+}
+
+void RefuseName()
+{
+    AfxShowMessageBox(AfxGetAppTitle(), QString::fromUtf8(UnsafeNameText), MB_OK | MB_ICONEXCLAMATION);
+}
+
+std::pair<QString, QString> SizeTexts(const CZqPartDatas &part)
+{
+    const ZQRECT extent = part.GetDataExternalRect();
+    return {QString::asprintf("%0.2f", std::fabs(extent.pt2.x - extent.pt1.x)),
+            QString::asprintf("%0.2f", std::fabs(extent.pt2.y - extent.pt1.y))};
+}
+
+std::unique_ptr<CQoPartFile> Store(CSQLDataSetBase &data, const QString &name, const QString &category,
+                                   std::unique_ptr<CZqPartDatas> part)
+{
+    auto container = std::make_unique<CQoPartFile>(FolderNumber);
+    container->OpenContainer(name, 1);
+    container->AddPart(part.release());
+    const QString path = container->ContainerPath();
+    if (!container->SaveContainer()) {
+        ShowFileError(path);
+        return nullptr;
+    }
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (bytes.isEmpty()) {
+        ShowFileError(path);
+        container->DeleteContainerFile();
+        return nullptr;
+    }
+    if (!InsertRow(data, name, category, bytes)) {
+        container->DeleteContainerFile();
+        return nullptr;
+    }
+    container->m_strCategory = category;
+    return container;
+}
+
+void HandToPanel(std::unique_ptr<CQoPartFile> container, int selectedCategory)
+{
+    auto *panel =
+        qobject_cast<CDaoMoBangDlg *>(CQoViewHost::Current().MainFramePanel(QStringLiteral("CDaoMoBangDlg")));
+    if (!panel || !container)
+        return;
+    panel->m_nSelectedCategory = selectedCategory;
+    panel->m_containers.push_back(std::move(container));
+    panel->ReloadTemplates();
+}
+
+} // namespace StyleTemplateStore

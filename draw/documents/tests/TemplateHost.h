@@ -1,0 +1,25 @@
+#pragma once
+// A view host over the application's data set with a style-template panel of the test's own,
+// installed for the test's lifetime.
+#include "CSketchloomApp.h"
+
+#include "draw/resources/CDaoMoBangDlg.h"
+#include "draw/views/base/CQoViewHost.h"
+
+class TemplateHost : public CQoViewHost
+{
+public:
+    TemplateHost() { CQoViewHost::Install(this); }
+    ~TemplateHost() override { CQoViewHost::Install(nullptr); }
+    TemplateHost(const TemplateHost &) = delete;
+    TemplateHost &operator=(const TemplateHost &) = delete;
+
+    bool HasMainWindow() const override { return true; }
+    CSQLDataSetBase *DataSet() const override { return &theApp.m_dataSet; }
+    QWidget *MainFramePanel(const QString &className) const override
+    {
+        return className == QLatin1String("CDaoMoBangDlg") ? panel : nullptr;
+    }
+
+    CDaoMoBangDlg *panel = nullptr;
+};
