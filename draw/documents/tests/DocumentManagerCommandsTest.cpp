@@ -9,6 +9,7 @@
 #include "draw/documents/CDocPictureBox.h"
 #include "draw/documents/CDocTreeManagerDlg.h"
 #include "draw/documents/CStyleNumberQueryDlg.h"
+#include "draw/documents/OpenDocuments.h"
 #include "draw/shell/DrawStrings.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/AfxTexts.h"
@@ -32,8 +33,8 @@ QByteArray LineDrawing(double x1, double y1, double x2, double y2)
 {
     CZqLayer layer;
     CZqCurve curve;
-    curve.Add(CZqPoint(x1, y1, 0), 0);
-    curve.Add(CZqPoint(x2, y2, 0), 0);
+    curve.Add(CZqPoint(x1, y1, 0), 1);
+    curve.Add(CZqPoint(x2, y2, 0), 1);
     layer.AddCurve(curve);
     return layer.ToQodBytes();
 }
@@ -144,7 +145,8 @@ protected:
     }
     QVariant StartNum(const QString &task)
     {
-        return m_sales.scalar(QStringLiteral("SELECT iStartNum FROM MarketAnalysis WHERE MID = ?"), {task});
+        return m_sales.scalar(QStringLiteral("SELECT iStartNum FROM MarketAnalysis WHERE MID = ?"),
+                              QVariantList{task});
     }
 
     // Makes every statement of the event on the table fail while the condition on the row
@@ -526,7 +528,9 @@ TEST_P(DocumentManagerCommandsTest, RenamingTakesANumberNotInUseAndTheLabelFollo
     ASSERT_TRUE(editor);
     editor->setText(QStringLiteral("YB-7"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    // The editor commits, then the dialog takes the text: two posted calls.
+    for (int round = 0; round < 10 && !Item(QStringLiteral("YB-7")); ++round)
+        QCoreApplication::processEvents();
     EXPECT_EQ(m_sales.scalar(QStringLiteral("SELECT cTempleteNo FROM JqTemplete WHERE MID = 'SHEET-2'"), {})
                   .toString(),
               QStringLiteral("YB-7"));
@@ -590,12 +594,11 @@ TEST_P(DocumentManagerCommandsTest, DeletingANodeRemovesExactlyItsRowsOrNothing)
         EXPECT_EQ(m_manager.tree()->topLevelItemCount(), c.styles) << c.name;
         for (int box = 1; box <= Dlg::BoxCount; ++box)
             EXPECT_TRUE(m_manager.FileKey(box).isEmpty()) << c.name << " box " << box;
-        if (c.failing) {
-            if (provider() == qelvo::ado::Provider::SQLite)
-                run(QStringLiteral("DROP TRIGGER refuse"));
-            else
-                run(QStringLiteral("DROP TRIGGER refuse ON JqTemplete"));
-        }
+        if (c.failing)
+            ASSERT_TRUE(QSqlQuery(m_sales.database())
+                            .exec(provider() == qelvo::ado::Provider::SQLite
+                                      ? QStringLiteral("DROP TRIGGER refuse")
+                                      : QStringLiteral("DROP TRIGGER refuse ON JqTemplete")));
     }
     EXPECT_EQ(Rows(QStringLiteral("JqStyleColor"), QStringLiteral("1 = 1")), 3);
 }
