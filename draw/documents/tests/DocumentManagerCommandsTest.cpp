@@ -149,27 +149,6 @@ protected:
                               QVariantList{task});
     }
 
-    // Makes every statement of the event on the table fail while the condition on the row
-    // (OLD or NEW) holds.
-    void Refuse(const QString &table, const QString &event, const QString &condition)
-    {
-        if (provider() == qelvo::ado::Provider::SQLite) {
-            run(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, "
-                               "'refused'); END")
-                    .arg(event, table, condition));
-            return;
-        }
-        QSqlQuery ddl(m_sales.database());
-        ASSERT_TRUE(ddl.exec(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN IF %1 THEN "
-                                            "RAISE EXCEPTION 'refused'; END IF; RETURN %2; END $$ LANGUAGE "
-                                            "plpgsql")
-                                 .arg(condition, event == QLatin1String("DELETE") ? QStringLiteral("OLD")
-                                                                                  : QStringLiteral("NEW"))));
-        ASSERT_TRUE(ddl.exec(
-            QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION refuse()")
-                .arg(event, table)));
-    }
-
     QStringList Texts() const
     {
         QStringList texts;
@@ -334,7 +313,8 @@ TEST_P(DocumentManagerCommandsTest, DeletesAreCheckedDoneTogetherAndShown)
 TEST_P(DocumentManagerCommandsTest, AFailedDeleteDeletesNothing)
 {
     Select(QStringLiteral("KS-100"));
-    Refuse(QStringLiteral("TBX_File"), QStringLiteral("DELETE"), QStringLiteral("OLD.MID = 'C-1'"));
+    refuseWhen(QStringLiteral("refuse"), QStringLiteral("DELETE"), QStringLiteral("TBX_File"),
+               QStringLiteral("OLD.MID = 'C-1'"));
     boxes.setAnswer(IDYES);
     RightClick(5, Dlg::CommandDelete);
     EXPECT_EQ(Rows(QStringLiteral("TBX_File"), QStringLiteral("MID = 'C-1'")), 1);
@@ -473,8 +453,8 @@ TEST_P(DocumentManagerCommandsTest, TheColourAndQueryDialogsAnswerWithTheirResul
 TEST_P(DocumentManagerCommandsTest, RenamingTakesANumberNotInUseAndTheLabelFollowsTheRow)
 {
     // A statement that sets a style's number to the one it has fails, as does one to "LOCKED".
-    Refuse(QStringLiteral("JqBasicStyle"), QStringLiteral("UPDATE"),
-           QStringLiteral("NEW.cCompStyleNo = OLD.cCompStyleNo OR NEW.cCompStyleNo = 'LOCKED'"));
+    refuseWhen(QStringLiteral("refuse"), QStringLiteral("UPDATE"), QStringLiteral("JqBasicStyle"),
+               QStringLiteral("NEW.cCompStyleNo = OLD.cCompStyleNo OR NEW.cCompStyleNo = 'LOCKED'"));
     // A message of "*": the data set's error text.
     const struct
     {
@@ -577,8 +557,8 @@ TEST_P(DocumentManagerCommandsTest, DeletingANodeRemovesExactlyItsRowsOrNothing)
         Select(QString::fromUtf8(c.node));
         theApp.m_rights.m_bDelete = c.right;
         if (c.failing)
-            Refuse(QStringLiteral("JqTemplete"), QStringLiteral("DELETE"),
-                   QStringLiteral("OLD.MID = 'SHEET-1'"));
+            refuseWhen(QStringLiteral("refuse"), QStringLiteral("DELETE"), QStringLiteral("JqTemplete"),
+                       QStringLiteral("OLD.MID = 'SHEET-1'"));
         boxes.clear();
         boxes.setAnswer(IDYES);
         m_manager.OnDeleteNode();
@@ -595,10 +575,7 @@ TEST_P(DocumentManagerCommandsTest, DeletingANodeRemovesExactlyItsRowsOrNothing)
         for (int box = 1; box <= Dlg::BoxCount; ++box)
             EXPECT_TRUE(m_manager.FileKey(box).isEmpty()) << c.name << " box " << box;
         if (c.failing)
-            ASSERT_TRUE(QSqlQuery(m_sales.database())
-                            .exec(provider() == qelvo::ado::Provider::SQLite
-                                      ? QStringLiteral("DROP TRIGGER refuse")
-                                      : QStringLiteral("DROP TRIGGER refuse ON JqTemplete")));
+            dropRefusal(QStringLiteral("refuse"), QStringLiteral("JqTemplete"));
     }
     EXPECT_EQ(Rows(QStringLiteral("JqStyleColor"), QStringLiteral("1 = 1")), 3);
 }
