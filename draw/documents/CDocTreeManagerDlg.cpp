@@ -32,15 +32,9 @@ bool CDocTreeManagerDlg::OpenFileRecord(const QString &key, const QString &, con
     const QString ownerKey = data.GetFieldValue(QStringLiteral("LID"));
     data.Close();
     if (fileType == QLatin1String("ProductStyle")) {
-        OpenProductStyle(key, ownerKey);
-        CSketchloomDoc *style = AfxGetActiveDoc();
-        if (style)
-            style->Layer().SetReadyFlag(0);
-        OpenRelatedDocuments(key, ownerKey, ProductStyleSet, templateKey);
-        if (IsOpenDocument(style)) {
-            style->Layer().SetReadyFlag(1);
+        CSketchloomDoc *style = OpenProductStyleSet(key, ownerKey, templateKey);
+        if (IsOpenDocument(style))
             ActivateDocumentFrames(style);
-        }
     } else if (fileType == QLatin1String("Spec") || fileType == QLatin1String("WorkUp")) {
         if (fileType == QLatin1String("Spec"))
             OpenSpecDrawing(key, ownerKey);
@@ -75,4 +69,18 @@ void CDocTreeManagerDlg::SetProgressPos(int position)
 {
     if (CMainFrame *frame = theApp.m_pMainWnd)
         frame->SetProgressPos(position);
+}
+
+CSketchloomDoc *CDocTreeManagerDlg::OpenProductStyleSet(const QString &key, const QString &ownerKey,
+                                                        const QString &templateKey)
+{
+    OpenProductStyle(key, ownerKey);
+    CSketchloomDoc *style = AfxGetActiveDoc();
+    if (style)
+        style->Layer().SetReadyFlag(0);
+    OpenRelatedDocuments(key, ownerKey, ProductStyleSet, templateKey);
+    if (!IsOpenDocument(style))
+        return nullptr;
+    style->Layer().SetReadyFlag(1);
+    return style;
 }

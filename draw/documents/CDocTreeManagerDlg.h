@@ -10,6 +10,7 @@
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -20,6 +21,7 @@
 class CDocPictureBox;
 class CSketchloomDoc;
 class QLineEdit;
+class QPoint;
 class QPushButton;
 class QScrollBar;
 class QTreeWidget;
@@ -68,6 +70,70 @@ public:
     void OnTreeSelChanged();
     void RefillTree();
 
+    // The menus of the picture boxes (673 "FILEMANAGER", 905) and of the tree (977).
+    static constexpr int FileMenu = 673;
+    static constexpr int MatchMenu = 905;
+    static constexpr int TreeMenu = 977;
+    enum Command : int
+    {
+        CommandOpen = 32997,
+        CommandOpenAll = 32998,
+        CommandDelete = 32999,
+        CommandMatchPicture = 33000,
+        CommandNewColorScheme = 33001,
+        CommandOpenMatch = 33034,
+        CommandDeleteMatch = 33035,
+        CommandRenameNode = 33070,
+        CommandDeleteNode = 33071
+    };
+    // The result that tells the opener documents were opened.
+    static constexpr int ResultOpened = 4;
+    struct BoxMenu
+    {
+        // 0: the box shows no file and has no menu.
+        int number = 0;
+        QList<int> commands;
+    };
+    // The menu of the box (1 to 12) and the commands it shows.
+    BoxMenu BoxMenuOf(int box) const;
+    // The first box under the screen point that shows a file becomes the clicked box, and
+    // its menu is shown; its command runs.
+    void ShowBoxMenu(const QPoint &screenPos);
+    int ClickedBox() const { return m_nClickedBox; }
+    void RunCommand(int command);
+
+    // The box commands, on the clicked box.
+    void OnOpenFile();
+    void OnOpenAll();
+    void OnDeleteFile();
+    void OnMatchEffectPicture();
+    void OnNewColorScheme();
+    void OnOpenMatchFile();
+    void OnDeleteMatch();
+    void OnAddMatch();
+    // The row of the key is audited; made by the current user (code or name, without case).
+    bool IsFileAudited(const QString &key);
+    bool IsFileMaker(const QString &key);
+    // The style row and colour of a colour scheme's JqStyleColor row; 62117 or 62118 when it
+    // cannot be traced (found false).
+    struct StyleColorRow
+    {
+        bool found = false;
+        QString styleKey;
+        QString colorNo;
+    };
+    StyleColorRow FindStyleColorRow(const QString &schemeKey);
+    // The source's elements as one part of the target, beside its last part; false when
+    // either has no layer.
+    bool AddDrawingAsPart(CSketchloomDoc *target, CSketchloomDoc *source, const QString &sourceKey);
+
+    // The tree commands, on the selected item.
+    void OnTreeRClick(const QPoint &screenPos);
+    void OnRenameNode();
+    // An edited label: the item takes the text once the row took the new number.
+    void OnEndLabelEdit(QTreeWidgetItem *item, const QString &text);
+    void OnDeleteNode();
+
     QTreeWidget *tree() const { return m_tree; }
     QLineEdit *searchBox() const { return m_editSearch; }
     QScrollBar *colorBar() const { return m_colorBar; }
@@ -95,12 +161,18 @@ public:
     // scheme of its product-style drawing).
     void OpenRelatedDocuments(const QString &key, const QString &ownerKey, int mode,
                               const QString &templateKey);
+    // The product-style drawing with its related drawings (mode 0), not ready while they
+    // open; the product-style document when it is still open.
+    CSketchloomDoc *OpenProductStyleSet(const QString &key, const QString &ownerKey,
+                                        const QString &templateKey);
     // The companions of a spec or work-up drawing: the other one of its template sheet and the
     // work-up drawing's sub-drawings.
     void OpenCompanionDrawings(const QString &key, const QString &ownerKey, const QString &fileKind);
 
 protected:
     bool OnInitDialog() override;
+    // Right clicks on the picture boxes and the tree.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The close button: the application's cancel marks set, IDCANCEL.
     void reject() override;
     // An activation switches the main window's redrawing back on.
@@ -137,6 +209,18 @@ private:
     static QString ThemeKey(const QString &theme);
 
     void BuildWindow();
+    // The state the dialog starts in: key column, colour bar, no filter, the tree refilled.
+    void ResetView();
+    // No box shows a file any more.
+    void ClearBoxes();
+    // The TBX_File row may be deleted by the user: not audited, and the user's own (a row
+    // without a maker passing when makerless is set); refusals are shown.
+    bool MayDeleteFile(const QString &key, bool makerless);
+    // The selected node; none, after "Selected no node!" or "error!", when there is none or
+    // it has no key.
+    const DocTreeNode *SelectedNode();
+    // The document that the opener made (active after it and not open before), or none.
+    CSketchloomDoc *OpenedSource(const QString &key, const QString &ownerKey);
     void FillStyleLevel(QTreeWidgetItem *parent);
     void FillTemplateLevel(QTreeWidgetItem *styleItem, const QString &styleKey);
     void FreeTreeNodes();

@@ -1,6 +1,8 @@
 // The document manager's window: its controls, the close button and the activation.
 #include "CDocPictureBox.h"
 #include "CDocTreeManagerDlg.h"
+#include "DocTreeLabelDelegate.h"
+#include "DocTreeMenus.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/shell/CMainFrame.h"
@@ -14,6 +16,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -40,14 +44,29 @@ CDocTreeManagerDlg::~CDocTreeManagerDlg() = default;
 void CDocTreeManagerDlg::BuildWindow()
 {
     setWindowTitle(QStringLiteral("文档管理"));
+    RegisterDocTreeMenus();
     for (int box = 1; box <= BoxCount; ++box) {
         m_boxes[box - 1] = new CDocPictureBox(this);
         SetControlId(m_boxes[box - 1], BoxControls[box - 1]);
+        m_boxes[box - 1]->installEventFilter(this);
     }
     m_tree = new QTreeWidget(this);
     SetControlId(m_tree, 1250);
     m_tree->setHeaderHidden(true);
     m_tree->setMinimumWidth(200);
+    m_tree->viewport()->installEventFilter(this);
+    m_tree->setItemDelegate(new DocTreeLabelDelegate(
+        [this](const QModelIndex &index, const QString &text) {
+            // Handled once the editor has closed: the handler may show a message box.
+            QMetaObject::invokeMethod(
+                this,
+                [this, item = QPersistentModelIndex(index), text] {
+                    if (item.isValid())
+                        OnEndLabelEdit(m_tree->itemFromIndex(item), text);
+                },
+                Qt::QueuedConnection);
+        },
+        m_tree));
     m_editSearch = new QLineEdit(this);
     SetControlId(m_editSearch, 1589);
     auto *search = new QPushButton(QStringLiteral("查"), this);
@@ -99,6 +118,7 @@ void CDocTreeManagerDlg::BuildWindow()
     SetControlId(m_addMatch, 1042);
     m_addMatch->setAutoDefault(false);
     m_addMatch->hide();
+    connect(m_addMatch, &QPushButton::clicked, this, &CDocTreeManagerDlg::OnAddMatch);
     matchColumn->addWidget(m_addMatch, 0, Qt::AlignRight);
     for (int i = 0; i < StripLength; ++i) {
         Box(FirstMatchBox + i)->setMinimumSize(130, 100);
@@ -159,17 +179,39 @@ void CDocTreeManagerDlg::BuildWindow()
 bool CDocTreeManagerDlg::OnInitDialog()
 {
     CBCGPBaseLanguageDlg::OnInitDialog();
+    m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    ResetView();
+    return true;
+}
+
+void CDocTreeManagerDlg::ResetView()
+{
     m_strKeyColumn = QStringLiteral("cCompStyleNo");
     m_nClickedBox = 0;
     for (int box = 1; box <= BoxCount; ++box)
         ReleaseStream(box);
     SetBar(m_colorBar, 0);
     m_strFilter.clear();
-    m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     RefillTree();
     for (int box = 1; box < FirstMatchBox; ++box)
         DrawBoxPicture(box);
-    return true;
+}
+
+bool CDocTreeManagerDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool rightPress = event->type() == QEvent::MouseButtonPress &&
+                            static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
+    const bool rightRelease = event->type() == QEvent::MouseButtonRelease &&
+                              static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
+    if (watched == m_tree->viewport()) {
+        // A right click leaves the selection alone: the tree's commands act on the selected item.
+        if (rightRelease)
+            OnTreeRClick(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        return rightPress || rightRelease;
+    }
+    if (rightRelease)
+        ShowBoxMenu(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    return CBCGPBaseLanguageDlg::eventFilter(watched, event);
 }
 
 void CDocTreeManagerDlg::reject()

@@ -5,3 +5,14 @@ CStyleNumberQueryDlg::CStyleNumberQueryDlg(QWidget *parent) : CBCGPBaseLanguageD
     setWindowTitle(QStringLiteral("款号查询"));
     resize(360, 240);
 }
+
+int CStyleNumberQueryDlg::DoModal()
+{
+    Create();
+    return Runner::Get() ? Runner::Get()(*this) : CBCGPBaseLanguageDlg::DoModal();
+}
+
+void CStyleNumberQueryDlg::reject()
+{
+    done(ResultCancel);
+}

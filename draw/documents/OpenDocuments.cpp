@@ -13,6 +13,24 @@
 
 #include <QPointer>
 
+bool CloseDocument(CSketchloomDoc *document)
+{
+    CMainFrame *frame = theApp.m_pMainWnd;
+    if (!frame || !IsOpenDocument(document) || !document->SaveModified())
+        return false;
+    QPointer<CChildFrame> window = document->frame();
+    document->OnCloseDocument();
+    if (frame->m_pKernelDoc == document)
+        frame->m_pKernelDoc = nullptr;
+    if (frame->m_pActiveDoc == document)
+        frame->m_pActiveDoc = nullptr;
+    if (window)
+        delete window.data();
+    else
+        delete document;
+    return true;
+}
+
 bool CloseOpenDocuments(bool onlyTyped)
 {
     CMainFrame *frame = theApp.m_pMainWnd;
@@ -20,21 +38,8 @@ bool CloseOpenDocuments(bool onlyTyped)
         return false;
     const QList<CSketchloomDoc *> documents = theApp.m_openDocuments;
     for (auto it = documents.crbegin(); it != documents.crend(); ++it) {
-        CSketchloomDoc *document = *it;
-        if (!IsOpenDocument(document) || (onlyTyped && document->m_nDocType == 0))
-            continue;
-        if (!document->SaveModified())
-            continue;
-        QPointer<CChildFrame> window = document->frame();
-        document->OnCloseDocument();
-        if (frame->m_pKernelDoc == document)
-            frame->m_pKernelDoc = nullptr;
-        if (frame->m_pActiveDoc == document)
-            frame->m_pActiveDoc = nullptr;
-        if (window)
-            delete window.data();
-        else
-            delete document;
+        if (IsOpenDocument(*it) && !(onlyTyped && (*it)->m_nDocType == 0))
+            CloseDocument(*it);
     }
     frame->m_pKernelDoc = nullptr;
     frame->m_pActiveDoc = nullptr;

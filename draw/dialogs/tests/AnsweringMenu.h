@@ -17,9 +17,10 @@ public:
     AnsweringMenu(const AnsweringMenu &) = delete;
     AnsweringMenu &operator=(const AnsweringMenu &) = delete;
 
-    int Track(int menuNumber, int subMenu, const QPoint &, QWidget *) override
+    int Track(int menuNumber, int subMenu, const QList<int> &commands, const QPoint &, QWidget *) override
     {
         shown << qMakePair(menuNumber, subMenu);
+        items << commands;
         if (onTrack)
             onTrack();
         return answer;
@@ -27,6 +28,8 @@ public:
 
     int answer = 0;
     QList<QPair<int, int>> shown;
+    // The command numbers each menu was limited to; empty for the whole menu.
+    QList<QList<int>> items;
     // Runs while the menu would be on screen.
     std::function<void()> onTrack;
 

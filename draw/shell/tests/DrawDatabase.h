@@ -8,6 +8,8 @@
 #include "libs/sqldb/MessageBoxRecorder.h"
 #include "platform/StoredPassword.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 class DrawDatabase : public qelvo::dbtest::BackendTest
@@ -64,6 +66,39 @@ protected:
     void run(const QString &sql, const QVariantList &values = {})
     {
         ASSERT_GE(m_sales.execute(sql, QVariantList(values)), 0) << m_sales.errorText().toStdString();
+    }
+
+    // A trigger of that name that makes each statement of the event ("INSERT", "UPDATE" or
+    // "DELETE") on the table fail for the rows that the condition (on OLD or NEW) holds for.
+    void refuseWhen(const QString &name, const QString &event, const QString &table, const QString &condition)
+    {
+        if (provider() == qelvo::ado::Provider::SQLite) {
+            run(QStringLiteral(
+                    "CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN %4 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                    .arg(name, event, table, condition));
+            return;
+        }
+        // Unprepared: PostgreSQL prepares no definitions.
+        QSqlQuery ddl(m_sales.database());
+        ASSERT_TRUE(
+            ddl.exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                                    "'refused'; END $$ LANGUAGE plpgsql")
+                         .arg(name)))
+            << ddl.lastError().text().toStdString();
+        ASSERT_TRUE(
+            ddl.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW WHEN (%4) EXECUTE "
+                                    "FUNCTION %1()")
+                         .arg(name, event, table, condition)))
+            << ddl.lastError().text().toStdString();
+    }
+
+    void dropRefusal(const QString &name, const QString &table)
+    {
+        QSqlQuery ddl(m_sales.database());
+        ASSERT_TRUE(ddl.exec(provider() == qelvo::ado::Provider::SQLite
+                                 ? QStringLiteral("DROP TRIGGER %1").arg(name)
+                                 : QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, table)))
+            << ddl.lastError().text().toStdString();
     }
 
     MessageBoxRecorder boxes;

@@ -97,22 +97,7 @@ protected:
     {
         const QString op = QLatin1String(operation);
         const QString row = op == QLatin1String("DELETE") ? QStringLiteral("OLD") : QStringLiteral("NEW");
-        if (provider() == qelvo::ado::Provider::SQLite) {
-            run(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON SysUserDef WHEN %2.cUserCode = '%3' "
-                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                    .arg(op, row, code));
-            return;
-        }
-        // Unprepared: PostgreSQL prepares no definitions.
-        QSqlQuery ddl(m_sales.database());
-        ASSERT_TRUE(ddl.exec(QStringLiteral("CREATE FUNCTION refuse_%1() RETURNS trigger AS $$ BEGIN RAISE "
-                                            "EXCEPTION 'refused'; END $$ LANGUAGE plpgsql")
-                                 .arg(op)))
-            << ddl.lastError().text().toStdString();
-        ASSERT_TRUE(
-            ddl.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON SysUserDef FOR EACH ROW WHEN "
-                                    "(%2.cUserCode = '%3') EXECUTE FUNCTION refuse_%1()")
-                         .arg(op, row, code)))
-            << ddl.lastError().text().toStdString();
+        refuseWhen(QStringLiteral("refuse_") + op, op, QStringLiteral("SysUserDef"),
+                   QStringLiteral("%1.cUserCode = '%2'").arg(row, code));
     }
 };

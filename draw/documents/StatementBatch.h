@@ -1,0 +1,18 @@
+// Statements that change stored rows together: all of them or none.
+#pragma once
+
+#include "libs/sqldb/CSQLDataSetBase.h"
+
+#include <QList>
+#include <QString>
+
+struct BatchStatement
+{
+    QString sql;
+    SqlParameters parameters;
+};
+
+// Runs the statements in order in one write transaction of the data set; false, with none of
+// them kept, when one fails (the data set shows its error) or the transaction does not begin
+// or commit.
+bool RunStatementBatch(CSQLDataSetBase &data, const QList<BatchStatement> &statements);
