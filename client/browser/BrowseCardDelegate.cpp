@@ -28,6 +28,14 @@ QVariant BrowseCardDelegate::fieldValue(const QModelIndex &index, const QString 
     return {};
 }
 
+QList<CardColumnMask::Row> BrowseCardDelegate::shownRows() const
+{
+    QList<CardColumnMask::Row> shown = CardColumnMask::visibleRows(m_rows, m_mask);
+    shown.removeIf(
+        [this](const CardColumnMask::Row &row) { return m_hidden.contains(row.field, Qt::CaseInsensitive); });
+    return shown;
+}
+
 QString BrowseCardDelegate::rowAt(const QRect &itemRect, const QFontMetrics &metrics, const QPoint &pos) const
 {
     const QRect card = itemRect.adjusted(2, 2, -2, -2);

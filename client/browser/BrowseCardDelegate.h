@@ -14,8 +14,10 @@ public:
 
     void setMask(int mask) { m_mask = mask; }
     int mask() const { return m_mask; }
+    // Rows of these fields stay hidden whatever the mask says.
+    void setHiddenFields(const QStringList &fields) { m_hidden = fields; }
     // The rows the mask shows, in row order.
-    QList<CardColumnMask::Row> shownRows() const { return CardColumnMask::visibleRows(m_rows, m_mask); }
+    QList<CardColumnMask::Row> shownRows() const;
     const QList<CardColumnMask::Row> &rows() const { return m_rows; }
 
     // The card row (its field; the picture field for the picture) under pos in a card
@@ -35,4 +37,5 @@ private:
     QList<CardColumnMask::Row> m_rows;
     QString m_pictureField;
     int m_mask = 0;
+    QStringList m_hidden;
 };

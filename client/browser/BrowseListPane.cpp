@@ -73,6 +73,7 @@ BrowseListPane::BrowseListPane(const QString &gridName, ClientDataSet &dataSet,
     // The models reset the views' selection models on a reset; the cursor is shown again.
     connect(m_filter, &QAbstractItemModel::modelReset, this, [this] {
         placeLeadingColumns();
+        hideColumns(m_hiddenFields);
         followCursor(m_dataSet.recNo());
     });
 }
@@ -303,6 +304,21 @@ void BrowseListPane::hideColumns(const QStringList &names)
         if (column >= 0)
             m_table->setColumnHidden(column, true);
     }
+}
+
+void BrowseListPane::showFields(const QStringList &names, bool shown)
+{
+    for (const QString &name : names) {
+        m_hiddenFields.removeAll(name);
+        if (!shown)
+            m_hiddenFields << name;
+        const int column = m_model->columnOf(name);
+        if (column >= 0)
+            m_table->setColumnHidden(column, !shown);
+    }
+    m_delegate->setHiddenFields(m_hiddenFields);
+    m_cards->reset();
+    m_cards->doItemsLayout();
 }
 
 void BrowseListPane::setCardMask(int mask)

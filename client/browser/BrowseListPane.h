@@ -42,6 +42,8 @@ public:
     // current; an empty name ungroups. The grouping columns are hidden either way.
     void groupBy(const QString &column);
     void hideColumns(const QStringList &names);
+    // The table columns and card rows of these fields shown or hidden.
+    void showFields(const QStringList &names, bool shown);
     void setCardMask(int mask);
     // The view shown.
     QWidget *activeView() const;
@@ -88,5 +90,6 @@ private:
     std::optional<GridCells::List> m_cells;
     QString m_ownerField;
     QStringList m_leading;
+    QStringList m_hiddenFields;
     bool m_moving = false;
 };

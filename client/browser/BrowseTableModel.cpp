@@ -64,6 +64,12 @@ void BrowseTableModel::setCaption(const QString &name, const QString &caption)
         emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
+void BrowseTableModel::addButtonColumn(const QString &name, const QString &caption)
+{
+    m_buttons << name;
+    setCaption(name, caption);
+}
+
 int BrowseTableModel::sourceColumns() const
 {
     return sourceModel() ? sourceModel()->columnCount() : 0;
@@ -73,7 +79,9 @@ QString BrowseTableModel::columnName(int column) const
 {
     if (column < sourceColumns())
         return sourceModel()->headerData(column, Qt::Horizontal, GridColumns::NameRole).toString();
-    return calculatedNames().value(column - sourceColumns());
+    const qsizetype extra = column - sourceColumns();
+    const QStringList &calculated = calculatedNames();
+    return extra < calculated.size() ? calculated.value(extra) : m_buttons.value(extra - calculated.size());
 }
 
 int BrowseTableModel::columnOf(const QString &name) const
@@ -88,7 +96,7 @@ int BrowseTableModel::columnCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return sourceColumns() + (sourceColumns() > 0 ? int(calculatedNames().size()) : 0);
+    return sourceColumns() + (sourceColumns() > 0 ? int(calculatedNames().size() + m_buttons.size()) : 0);
 }
 
 QModelIndex BrowseTableModel::index(int row, int column, const QModelIndex &parent) const
@@ -132,6 +140,8 @@ QVariant BrowseTableModel::data(const QModelIndex &index, int role) const
     if (index.column() >= sourceColumns()) {
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
+        if (index.column() >= sourceColumns() + calculatedNames().size())
+            return m_captions.value(columnName(index.column()).toLower());
         if (m_calculated == Calculated::SheetColumns)
             return SheetCalcFields::value(index.column() - sourceColumns());
         if (m_calculated == Calculated::MessageColumns || m_calculated == Calculated::PastMessageColumns)

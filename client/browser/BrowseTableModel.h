@@ -25,6 +25,9 @@ public:
 
     // The header caption of the column of that field (any case).
     void setCaption(const QString &name, const QString &caption);
+    // A column after the calculated ones whose cells read its caption, for a click on it;
+    // added before the data set opens.
+    void addButtonColumn(const QString &name, const QString &caption);
 
     static const QString &checkedText();
     static const QString &uncheckedText();
@@ -50,5 +53,6 @@ private:
     const QStringList &calculatedNames() const;
 
     Calculated m_calculated;
+    QStringList m_buttons;
     QHash<QString, QString> m_captions; // lower-case field name -> caption
 };

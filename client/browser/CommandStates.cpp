@@ -1,5 +1,7 @@
 #include "CommandStates.h"
 
+#include <QAction>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace CommandStates {
@@ -18,6 +20,23 @@ bool has(quint32 rights, Right right)
     return (rights & right) != 0;
 }
 } // namespace
+
+void ApplyTo(QObject *owner, const States &states)
+{
+    for (auto it = states.cbegin(); it != states.cend(); ++it) {
+        auto *action = owner->findChild<QAction *>(it.key());
+        if (!action)
+            continue;
+        if (it->visible)
+            action->setVisible(*it->visible);
+        if (it->enabled)
+            action->setEnabled(*it->enabled);
+        if (it->caption) {
+            action->setText(*it->caption);
+            action->setToolTip(*it->caption);
+        }
+    }
+}
 
 States fileMenu(const std::optional<FileRow> &row, bool syncLights)
 {

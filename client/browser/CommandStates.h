@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QObject;
+
 // When the data browser offers its commands: the state of every menu item and bar button
 // by the row, the current function and the user's rights. Each rule returns the items it
 // decides, by object name; an item it leaves out, or a field left empty, keeps its state.
@@ -19,6 +21,8 @@ struct ItemState
     bool operator==(const ItemState &) const = default;
 };
 using States = QMap<QString, ItemState>;
+// Gives the owner's actions of those names their states.
+void ApplyTo(QObject *owner, const States &states);
 
 // Rights bits of the client's rights word used here.
 enum Right : quint32

@@ -134,6 +134,21 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     btn_QQ = barButton(bar, u"btn_QQ"_s, u"QQ在线"_s);
 
     BarPop_New_CAD = namedMenu(&window, u"BarPop_New_CAD"_s);
+    BarPop_New = namedMenu(&window, u"BarPop_New"_s);
+    dxBarSubItem_CADFile = named(BarPop_New->addMenu(u"版型开发"_s), u"dxBarSubItem_CADFile"_s);
+    QAction *patternFiles = dxBarSubItem_CADFile->menuAction();
+    patternFiles->setObjectName(u"dxBarSubItem_CADFile"_s);
+    patternFiles->setProperty("Tag", 888);
+    patternFiles->setToolTip(u"_lbbtn_CAD"_s);
+    menuItem(BarPop_New, u"BarBtn_SpecIn4Grid"_s, u"规格图"_s, 0, u"Spec"_s);
+    menuItem(BarPop_New, u"BarBtn_WorkUpIn4Grid"_s, u"缝制样式图"_s, 0, u"WorkUp"_s);
+    BarPop_Edit = namedMenu(&window, u"BarPop_Edit"_s);
+    menuItem(BarPop_Edit, u"dxBarBtn_EditTemplate"_s, u"板单信息"_s, 888, u"_lbbtn_Template"_s);
+    menuItem(BarPop_Edit, u"dxBarBtn_EditCADFile"_s, u"版型开发"_s, 888, u"_lbbtn_CAD"_s);
+    menuItem(BarPop_Edit, u"dxBarBtn_EditDesignFile"_s, u"工艺开发"_s);
+    BarPop_Del = namedMenu(&window, u"BarPop_Del"_s);
+    menuItem(BarPop_Del, u"dxBarBtn_DelTemplate"_s, u"板单信息"_s, 888, u"_lbbtn_Template"_s);
+    menuItem(BarPop_Del, u"dxBarBtn_DelCADFile"_s, u"版型开发"_s, 888, u"_lbbtn_CAD"_s);
     BarPop_State = namedMenu(&window, u"BarPop_State"_s);
     menuItem(BarPop_State, u"dxBarLargeButton1"_s, u"样品确认"_s);
     menuItem(BarPop_State, u"dxBarLargeButton3"_s, u"CAD文件异样"_s);

@@ -74,6 +74,12 @@ struct DetailFrmControls
     QToolButton *btn_QQ;
     QMenu *BarPop_State;
     QMenu *BarPop_New_CAD;
+    // The drop-downs of btn_New, btn_Edit and btn_Del in the four-grid function; the items
+    // of Tag 888 carry the name of the function button they need as hint.
+    QMenu *BarPop_New;
+    QMenu *dxBarSubItem_CADFile; // its type buttons: Tag 9999, the extension as hint
+    QMenu *BarPop_Edit;
+    QMenu *BarPop_Del;
     QMenu *dxBarSubItem2Menu;
     QMenu *dxBarSubItem1Menu;
     QMenu *Popup_Main;

@@ -42,7 +42,11 @@ DetailFrmPatternFileCommands::DetailFrmPatternFileCommands(TDetailFrm &window, T
     };
     const DetailFrmControls &c = window.controls();
     const auto run = [](auto command) { return [command] { RunUserOperation(command); }; };
-    connect(c.btn_Edit, &QToolButton::clicked, this, run([this] { EditCurrent(); }));
+    // In the four-grid function the button opens BarPop_Edit, whose items edit.
+    connect(c.btn_Edit, &QToolButton::clicked, this, run([this] {
+                if (m_window.currentFunction() != 3)
+                    EditCurrent();
+            }));
     connect(c.BarPop_New_CAD, &QMenu::triggered, this, [this](QAction *item) {
         RunUserOperation([this, item] { m_newFiles.NewFileOfType(item->toolTip()); });
     });

@@ -8,6 +8,7 @@
 #include "PictureViewing.h"
 #include "SheetLayoutControl.h"
 #include "SheetViewers.h"
+#include "SilentStop.h"
 #include "StyleTree.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -186,7 +188,7 @@ void FourGridPage::buildCards()
                                  sheetCardRows(), u"iMinPicture"_s, cxTabSheet9);
     cxGrid4->setCardMask(0xF);
     cxGrid4->setCardView(true);
-    cxGrid4->setToolTip(u"成品图"_s);
+    cxGrid4->setClickableCells(GridCells::List::FourGrid, u"cTempleteNo"_s);
     layout->addWidget(cxGrid4, 1);
     cxPageControl3->addWidget(cxTabSheet9);
 }
@@ -211,6 +213,8 @@ void FourGridPage::buildPanels()
                        {u"tMakeDate"_s, u"制单日期"_s},
                        {u"cSynchState"_s, u"同步"_s}},
                       {u"MID"_s, u"TMID"_s, u"iPicture"_s});
+    cxGrid_Template->tableModel()->addButtonColumn(u"Column1"_s, u"转至板单"_s);
+    cxGrid_Template->setClickableCells(GridCells::List::FourGrid, u"cTempleteNo"_s);
     cxGrid11 = new BrowseListPane(u"cxGrid11"_s, *m_accompany, BrowseTableModel::Calculated::None,
                                   pictureCardRows(), u"iMinPicture"_s, cxSplitter7);
     cxGrid11->setCardMask(1);
@@ -239,6 +243,16 @@ void FourGridPage::buildPanels()
                        {u"tMakeDate"_s, u"制单日期"_s},
                        {u"cSynchState"_s, u"同步"_s}},
                       {u"MID"_s, u"LID"_s, u"iMinPicture"_s});
+    cxGrid_CAD->tableModel()->addButtonColumn(u"Column1"_s, u"转至版型开发"_s);
+    cxGrid_CAD->setClickableCells(GridCells::List::FourGrid, u"cFileName"_s);
+    auto *patternFiles = static_cast<QSplitter *>(named(new QSplitter(Qt::Horizontal), u"cxSplitter_CAD"_s));
+    patternFiles->addWidget(cxGrid_CAD);
+    ImageEnDBView6 = static_cast<QLabel *>(named(new QLabel(patternFiles), u"ImageEnDBView6"_s));
+    ImageEnDBView6->setAlignment(Qt::AlignCenter);
+    ImageEnDBView6->setMinimumWidth(120);
+    ImageEnDBView6->installEventFilter(this);
+    patternFiles->addWidget(ImageEnDBView6);
+    patternFiles->setStretchFactor(0, 1);
     cxGrid_Design = new BrowseListPane(u"cxGrid_Design"_s, *m_drawings, BrowseTableModel::Calculated::None,
                                        drawingCardRows(), u"iMinPicture"_s);
     cxGrid_Design->setCardMask(3);
@@ -249,7 +263,7 @@ void FourGridPage::buildPanels()
     auto *bottom = new QSplitter(Qt::Horizontal, panels);
     top->addWidget(panel(u"dxDockPanel_Template"_s, u"板单信息"_s, &dxDockPanel_Template, PgCntrl_Templete));
     top->addWidget(panel(u"dxDockPanel_Style"_s, u"成品图(实物图片)"_s, nullptr, PgCntrl_Style));
-    bottom->addWidget(panel(u"dxDockPanel_CAD"_s, u"版型开发"_s, nullptr, cxGrid_CAD));
+    bottom->addWidget(panel(u"dxDockPanel_CAD"_s, u"版型开发"_s, nullptr, patternFiles));
     bottom->addWidget(panel(u"dxDockPanel_Design"_s, u"工艺开发"_s, nullptr, cxGrid_Design));
     for (QSplitter *row : {top, bottom}) {
         row->setStretchFactor(0, 1);
@@ -272,11 +286,15 @@ void FourGridPage::connectControls()
             m_context.openFile(*m_patterns);
     });
     for (BrowseListPane *grid : {cxGrid_Template, cxGrid_CAD})
-        connect(grid, &BrowseListPane::cellClicked, this, [grid](const QString &name) {
+        connect(grid, &BrowseListPane::cellClicked, this, [this, grid](const QString &name) {
             ClientDataSet &rows = grid->dataSet();
-            if (name.compare(u"cSynchState"_s, Qt::CaseInsensitive) == 0 && rows.recNo() >= 0)
+            if (name.compare(u"Column1"_s, Qt::CaseInsensitive) == 0)
+                RunUserOperation(grid == cxGrid_Template ? m_context.jumpToSheet : m_context.jumpToFile);
+            else if (name.compare(u"cSynchState"_s, Qt::CaseInsensitive) == 0 && rows.recNo() >= 0)
                 ShowSyncStateLog(rows.field(u"MID"_s).toText());
         });
+    connect(m_patterns.get(), &ClientDataSet::currentChanged, this, &FourGridPage::showPatternThumbnail);
+    connect(m_patterns.get(), &ClientDataSet::reset, this, &FourGridPage::showPatternThumbnail);
     connect(cxGrid_Design, &BrowseListPane::cellDoubleClicked, this, [this](const QString &name) {
         if (name.compare(u"iMinPicture"_s, Qt::CaseInsensitive) == 0 && m_drawings->recNo() >= 0)
             ShowPreviewPicture(m_drawings->field(u"MID"_s).toText(), true);
@@ -575,6 +593,22 @@ void FourGridPage::cxGrid4DBCardView1CellDblClick()
     TreeView_Style->setFocus();
 }
 
+void FourGridPage::showPatternThumbnail()
+{
+    QPixmap picture;
+    if (m_patterns->isActive() && m_patterns->recNo() >= 0)
+        picture.loadFromData(m_patterns->field(u"iMinPicture"_s).toBytes());
+    ImageEnDBView6->setPixmap(
+        picture.isNull() ? QPixmap()
+                         : picture.scaled(QSize(120, 120), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void FourGridPage::ImageEnDBView6DblClick()
+{
+    if (m_patterns->isActive() && m_patterns->recNo() >= 0)
+        ShowPreviewPicture(m_patterns->field(u"MID"_s).toText(), true);
+}
+
 void FourGridPage::cxTabSheet8Show()
 {
     m_pictures->close();
@@ -608,6 +642,10 @@ void FourGridPage::showSearchPrompt()
 
 bool FourGridPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ImageEnDBView6 && event->type() == QEvent::MouseButtonDblClick) {
+        ImageEnDBView6DblClick();
+        return true;
+    }
     if (watched == cxButtonEdit1) {
         if (event->type() == QEvent::FocusOut)
             showSearchPrompt();

@@ -46,6 +46,9 @@ struct FourGridContext
     std::function<void(ClientDataSet &, const QString &)> locateRow = [](ClientDataSet &, const QString &) {};
     // The current row of a pattern-file list double-clicked.
     std::function<void(ClientDataSet &)> openFile = [](ClientDataSet &) {};
+    // The jump cells "转至板单" of the sheet table and "转至版型开发" of the pattern files.
+    std::function<void()> jumpToSheet = [] {};
+    std::function<void()> jumpToFile = [] {};
     // The four-grid sheet changed (its key; empty without a row).
     std::function<void(const QString &)> sheetChanged = [](const QString &) {};
 };
@@ -93,6 +96,7 @@ public:
     QTabWidget *PgCntrl_Style;
     BrowseListPane *productPictures;
     BrowseListPane *cxGrid_CAD;
+    QLabel *ImageEnDBView6; // the current pattern file's thumbnail
     BrowseListPane *cxGrid_Design;
 
     void LoadStyleTree();
@@ -119,6 +123,8 @@ public:
     void cxCheckBox7Click();
     void cxButton6Click();
     void cxGrid4DBCardView1CellDblClick();
+    // The pattern file's thumbnail double-clicked: its preview picture.
+    void ImageEnDBView6DblClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -131,6 +137,7 @@ private:
     void showSheetsOf(const SqlFragment &styleCondition);
     void showStyle(QTreeWidgetItem *styleNode);
     void Qry_2AfterScroll();
+    void showPatternThumbnail();
     void showSearchPrompt();
     bool open(ClientDataSet &dataSet, const SqlFragment &statement);
     QString text(int index) const;

@@ -46,6 +46,8 @@ const QList<Entry> &entries()
         {List::Sheets, u"SpecMinPic"_s, Cell::SpecPicture, QString()},
         {List::Sheets, u"WorkUpMinPic"_s, Cell::WorkUpPicture, QString()},
         {List::Sheets, u"AccessoryPic"_s, Cell::AccessoryPicture, QString()},
+        {List::FourGrid, u"iMinPicture"_s, Cell::ProductPicture, u"成品图"_s},
+        {List::FourGrid, u"Column1"_s, Cell::Jump, QString()},
     };
     return table;
 }
@@ -123,6 +125,8 @@ GridCells::Hint GridCells::tableHint(List list, const QString &name, const QStri
     case Cell::SheetException:
     case Cell::AssociatedFiles:
         return {catalogue(173) + caption, true};
+    case Cell::Jump:
+        return {caption, true};
     default:
         return {};
     }
@@ -135,7 +139,7 @@ GridCells::Hint GridCells::cardHint(List list, const QString &name, const QStrin
     if (cell == Cell::FilePicture)
         return {u"预览图 - "_s + owner, false};
     if (isPicture(cell))
-        return {rowCaption + u" - "_s + owner, false};
+        return {(rowCaption.isEmpty() ? caption(list, name) : rowCaption) + u" - "_s + owner, false};
     switch (cell) {
     case Cell::AccessoryPreview:
         return {u"添加附件预览图"_s, true};

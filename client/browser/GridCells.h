@@ -12,7 +12,8 @@ namespace GridCells {
 enum class List
 {
     Files,
-    Sheets
+    Sheets,
+    FourGrid // the sheet cards and panels of the four-grid view
 };
 
 enum class Cell
@@ -39,6 +40,8 @@ enum class Cell
     SpecPicture,
     WorkUpPicture,
     AccessoryPicture,
+    // four-grid view
+    Jump,
 };
 
 Cell cellOf(List list, const QString &name);
@@ -59,7 +62,8 @@ struct Hint
 Hint tableHint(List list, const QString &name, const QString &caption, bool hasValue);
 
 // The hint of a card row: rowCaption and displayText as the card shows them; owner is the
-// card's file name (file pictures) or sheet number (sheet pictures).
+// card's file name (file pictures) or sheet number (sheet pictures). A picture that is no card
+// row of its own is named by the cell's caption.
 Hint cardHint(List list, const QString &name, const QString &rowCaption, const QString &displayText,
               bool hasValue, const QString &owner);
 

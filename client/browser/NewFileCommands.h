@@ -21,6 +21,11 @@ public:
         [](const std::optional<WorkTask> &) {};
     // The client's new-file command for an extension (CreateAndOpenFileOfType).
     std::function<void(const QString &extension)> createFile;
+    // The shell's two-button question (ShowInformation): 1 on OK, 0 for another answer; a
+    // cancel stops the command.
+    std::function<int(const QString &caption, const QString &text)> ask;
+    // The sheet's drawing of the kind opened, made when it has none (OpenOrCreateDrawingFile).
+    std::function<void(const QString &sheetKey, const QString &kind)> openSheetDrawing;
 
     NewFileCommands();
 
@@ -29,4 +34,10 @@ public:
     void NewFileOfType(const QString &hint);
     // An item under "以此板单新建打版文件" on the sheet list's current row.
     void NewPatternFileForSheet(const ClientDataSet &sheets, const QString &hint);
+    // A new-file button of the four-grid drop-down over the four-grid sheet: the drawing
+    // buttons (hints "Spec", "WorkUp") offer the sheet's drawing, the type buttons of
+    // "版型开发" (typeMenu its caption) a pattern file bound to the sheet; declined, a file
+    // of the kind without sheet.
+    void NewFileInFourGrid(const ClientDataSet &sheet, const QString &caption, const QString &hint,
+                           const QString &typeMenu);
 };

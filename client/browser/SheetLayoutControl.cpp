@@ -37,6 +37,7 @@ SheetLayoutControl::SheetLayoutControl(ClientDataSet &sheet, QWidget *parent)
     Pop_TemplatePic->setObjectName(u"Pop_TemplatePic"_s);
     QMenu *layoutMenu = Pop_TemplatePic->addMenu(u"布局"_s);
     layoutMenu->setObjectName(u"N_LayOut"_s);
+    layoutMenu->menuAction()->setObjectName(u"N_LayOut"_s);
     const QList<std::pair<QString, QString>> commands{{u"N_LayoutSet"_s, u"设置"_s},
                                                       {u"N_LayoutSave"_s, u"保存"_s},
                                                       {u"N_LayoutRead"_s, u"读取"_s},

@@ -9,6 +9,7 @@
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
 #include "DetailFrmDrops.h"
+#include "DetailFrmFourGridBar.h"
 #include "DetailFrmNavigation.h"
 #include "DetailFrmOutsidePrograms.h"
 #include "DetailFrmPatternFileCommands.h"
@@ -17,6 +18,7 @@
 #include "DetailFrmTexts.h"
 #include "FilePictureCommands.h"
 #include "FileRowOpener.h"
+#include "FourGridMenus.h"
 #include "FourGridPage.h"
 #include "ListCellActions.h"
 #include "MessageCentre.h"
@@ -24,6 +26,7 @@
 #include "OperationMessages.h"
 #include "PeerNotifier.h"
 #include "SheetLayoutControl.h"
+#include "SilentStop.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/CodePage.h"
@@ -107,7 +110,9 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
     connectSearchControls();
     new DetailFrmRowCommands(*this, m_data);
     new DetailFrmSheetCommands(*this, m_data);
-    new DetailFrmPatternFileCommands(*this, m_data);
+    auto *patternCommands = new DetailFrmPatternFileCommands(*this, m_data);
+    m_fourGridMenus = new FourGridMenus(*this, m_data, *patternCommands);
+    new DetailFrmFourGridBar(*this, *patternCommands);
     new DetailFrmOutsidePrograms(
         *this, m_data,
         {m_context.workFolder, {m_context.lastDownloaded, m_context.downloadedSinceStart}, {}});
@@ -169,6 +174,8 @@ void TDetailFrm::connectControls()
     c.cxLabel14->installEventFilter(this);
     c.cxLabel24->installEventFilter(this);
     connect(c.btn_Switch, &QToolButton::clicked, this, &TDetailFrm::btn_SwitchClick);
+    connect(c.tlBtn_Transfer, &QToolButton::clicked, this,
+            [this] { RunUserOperation([this] { tlBtn_TransferClick(); }); });
     connect(c.tlBtn_ViewCard, &QToolButton::clicked, this, [this] { setViewCards(true); });
     connect(c.tlBtn_ViewRcrd, &QToolButton::clicked, this, [this] { setViewCards(false); });
     connect(c.cxCheckBox9, &QCheckBox::clicked, this, [this] { ApplyResultGrouping(m_lastLink); });
@@ -351,6 +358,7 @@ void TDetailFrm::closeEvent(QCloseEvent *event)
                 break;
             }
         m_settings.WriteAtClose(m_data.options().programFolder);
+        m_fourGridMenus->ClearCopySources();
     }
     m_context.setBrowserTag(0);
     QMainWindow::closeEvent(event);

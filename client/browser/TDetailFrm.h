@@ -25,6 +25,7 @@ class DetailFrmControls;
 class DetailTabs;
 class FilePictureCommands;
 class FileRowOpener;
+class FourGridMenus;
 class FourGridPage;
 class ListCellActions;
 class MessageCentre;
@@ -34,6 +35,7 @@ class BrowseGrid;
 class QListWidgetItem;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QToolButton;
 class TDataModule2;
 class TimerClock;
 
@@ -143,6 +145,21 @@ public:
     // Function 3's page: its style tree, cards and panels (LoadStyleTree, SelectStyleNode,
     // RefreshStyleTree).
     FourGridPage &fourGrid() const { return *m_fourGrid; }
+    // The context menus of the four-grid panels with their copy sources.
+    FourGridMenus &fourGridMenus() const { return *m_fourGridMenus; }
+    // "转至四宫格": the current file's sheet (file page) or the current sheet (sheet page) in
+    // the four-grid view, the sheet current in its style's sheets.
+    void tlBtn_TransferClick();
+    void FileToFourGrid();
+    void SheetToFourGrid();
+    // The links of "文件导航" that only the file list offers.
+    static const QStringList &FileFunctionLinks();
+    // The jump cells of the four-grid sheet table and pattern files: the sheet in the sheet
+    // list, the file in the file list.
+    void N86Click();
+    void CADCAM3Click();
+    // Function 3 with the style of the type, series and number selected.
+    void ShowStyleInFourGrid(const QString &type, const QString &series, const QString &styleNo);
     MessageCentre &messageCentre() const { return *m_messageCentre; }
 
     // The quick search of BarFind on Enter with the held keys; nothing for an empty text.
@@ -192,9 +209,10 @@ private:
     void createCellActions();
     void createFourGridAndMessages();
     void createDetailTabs();
-    // The detail tabs of the file or sheet function: unloaded, the material panel on its tab
-    // and the history tabs shown as the function has them.
-    void SetupDetailTabs(int function);
+    // The side panels, detail tabs and columns of the file or sheet function: the links and
+    // the extension list of the file list, the history tabs, the sync and progress-version
+    // columns with system flag "b13", the grading columns with the link "放码文件".
+    void SetupFunctionView(int function);
     void showScreenPlaces();
     void connectControls();
     void hookDropTargets();
@@ -228,6 +246,10 @@ private:
     void applyDateFilter(QTreeWidget *tree);
     SqlFragment withLockClause(const SqlFragment &filter, bool aliased) const;
     void setCardMaskOf(int function, int mask);
+    // The current row of a four-grid list in the function of the button (refused with the
+    // catalogue text when the button is disabled); the tool switch first in that start mode.
+    void jumpFromFourGrid(const ClientDataSet &rows, const QToolButton *button, int refusal,
+                          int switchedMode);
 
     TDataModule2 &m_data;
     DetailFrmContext m_context;
@@ -246,6 +268,7 @@ private:
     std::unique_ptr<FileRowOpener> m_opener;
     std::unique_ptr<ListCellActions> m_cellActions;
     FourGridPage *m_fourGrid = nullptr;
+    FourGridMenus *m_fourGridMenus = nullptr;
     std::unique_ptr<MessageCentre> m_messageCentre;
     DetailTabs *m_detailTabs = nullptr;
     std::unique_ptr<FilePictureCommands> m_pictureCommands;

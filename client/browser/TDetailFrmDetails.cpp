@@ -1,5 +1,6 @@
 #include "TDetailFrm.h"
 
+#include "BrowseListPane.h"
 #include "ClientDataSet.h"
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QLayout>
+#include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
 
@@ -75,12 +77,42 @@ void TDetailFrm::createDetailTabs()
     });
 }
 
-void TDetailFrm::SetupDetailTabs(int function)
+void TDetailFrm::SetupFunctionView(int function)
 {
+    DetailFrmControls &c = *m_controls;
     m_detailTabs->InitializeTabTag();
     m_detailTabs->MoveMaterialPanel(m_detailTabs->tab(u"TabSheet_Mat"_s));
+    const bool files = function == 1;
+    for (const QString &name : FileFunctionLinks())
+        if (QListWidgetItem *link = linkItem(name))
+            link->setHidden(!files);
+    QTabWidget *queryTypes = c.PgCtrl_QryType;
+    const int kindPage = queryTypes->indexOf(queryTypes->findChild<QWidget *>(u"TabSheet_Kind"_s));
+    if (!queryTypes->isTabVisible(kindPage) && queryTypes->currentIndex() > 1)
+        queryTypes->setCurrentIndex(0);
+    queryTypes->setTabVisible(kindPage, true);
+    // The extension list narrows the file list only.
+    c.cxCheckListBox2->setVisible(files);
+
     const bool lights = FilePathExtRows(m_data.ADOConnection1(), SysMgr()).ReadSystemFlag(u"b13"_s, true);
     QTabWidget &tabs = m_detailTabs->cxPageControl4();
-    tabs.setTabVisible(tabs.indexOf(m_detailTabs->tab(u"TabSheet_FileHistory"_s)), function == 1 && lights);
-    tabs.setTabVisible(tabs.indexOf(m_detailTabs->tab(u"TabSheet_BackUp"_s)), function == 1);
+    tabs.setTabVisible(tabs.indexOf(m_detailTabs->tab(u"TabSheet_FileHistory"_s)), files && lights);
+    tabs.setTabVisible(tabs.indexOf(m_detailTabs->tab(u"TabSheet_BackUp"_s)), files);
+    if (files) {
+        c.cxGrid1->showFields({u"cSort"_s, u"cSynchState"_s}, lights);
+        const QListWidgetItem *grading = linkItem(u"dxNavBar1Item10"_s);
+        c.cxGrid1->showFields(
+            {u"Column1"_s, u"Row1"_s, u"GradingFile_"_s, u"cGradingMan"_s, u"tGradingDate"_s},
+            grading && !grading->isHidden());
+        ShowTaskCount();
+    } else {
+        c.cxGrid3->showFields({u"cSynchState"_s}, lights);
+    }
+}
+
+const QStringList &TDetailFrm::FileFunctionLinks()
+{
+    static const QStringList names{u"dxNavBar1Item7"_s, u"dxNavBar1Item8"_s, u"dxNavBar1Item9"_s,
+                                   u"dxNavBar1Item10"_s};
+    return names;
 }

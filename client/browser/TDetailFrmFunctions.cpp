@@ -144,7 +144,8 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
     c.cxComboBox4->clear();
     c.cxLabel24->hide();
     c.btn_Sort->setEnabled(function == 1 || function == 2);
-    c.btn_New->setMenu(nullptr);
+    for (QToolButton *button : {c.btn_New, c.btn_Edit, c.btn_Del})
+        button->setMenu(nullptr);
     m_function = function;
     const BrowseVariables::Kind kind = kindOfFunction();
     switch (function) {
@@ -158,7 +159,7 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
         c.cxGroupBox6->setVisible(true);
         static_cast<QBoxLayout *>(c.cxPageControl1->parentWidget()->layout())->insertWidget(1, c.cxGroupBox6);
         ClientDataSet &list = function == 1 ? *m_files : *m_sheets;
-        SetupDetailTabs(function);
+        SetupFunctionView(function);
         if (m_visited[function]) {
             RestoreBrowseState(m_variables, kind);
             (function == 1 ? c.cxGrid1 : c.cxGrid3)->activeView()->setFocus();
@@ -202,6 +203,12 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
         c.BarFindAction->setVisible(false);
         c.btn_Locate->setPlaceholderText(SysMgr().Text(93));
         c.btn_Locate->setToolTip(SysMgr().Text(93));
+        for (const auto &[button, menu] :
+             {std::pair{c.btn_New, c.BarPop_New}, std::pair{c.btn_Edit, c.BarPop_Edit},
+              std::pair{c.btn_Del, c.BarPop_Del}}) {
+            button->setMenu(menu);
+            button->setPopupMode(QToolButton::InstantPopup);
+        }
         break;
     default:
         c.cxPageControl1->setCurrentWidget(c.cxTabSheet2);

@@ -40,6 +40,7 @@ void TDetailFrm::LoadFileTypes()
 {
     DetailFrmControls &c = *m_controls;
     c.BarPop_New_CAD->clear();
+    c.dxBarSubItem_CADFile->clear();
     c.cxCheckListBox2->clear();
     // "以此板单新建打版文件" holds one item per pattern file type.
     QAction *sheetFiles = c.Popup_Template->findChild<QAction *>(u"N10"_s);
@@ -58,6 +59,9 @@ void TDetailFrm::LoadFileTypes()
             item->setIcon(types.ImgLst_Icon.at(icon));
         QAction *button = c.BarPop_New_CAD->addAction(item->icon(), caption);
         button->setToolTip(types.FileExts.at(i));
+        QAction *fourGridButton = c.dxBarSubItem_CADFile->addAction(item->icon(), caption);
+        fourGridButton->setToolTip(types.FileExts.at(i));
+        fourGridButton->setProperty("Tag", 9999);
         if (extensionRows.IsPatternExt(types.FileExts.at(i)))
             patternKinds->addAction(item->icon(), caption)->setToolTip(types.FileExts.at(i));
     }

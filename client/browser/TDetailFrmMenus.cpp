@@ -19,25 +19,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-void applyStates(QObject *owner, const CommandStates::States &states)
-{
-    for (auto it = states.cbegin(); it != states.cend(); ++it) {
-        auto *action = owner->findChild<QAction *>(it.key());
-        if (!action)
-            continue;
-        if (it->visible)
-            action->setVisible(*it->visible);
-        if (it->enabled)
-            action->setEnabled(*it->enabled);
-        if (it->caption) {
-            action->setText(*it->caption);
-            action->setToolTip(*it->caption);
-        }
-    }
-}
-} // namespace
-
 void TDetailFrm::setCardMaskOf(int function, int mask)
 {
     (function == 1 ? m_controls->cxGrid1 : m_controls->cxGrid3)->setCardMask(mask);
@@ -80,13 +61,13 @@ void TDetailFrm::ApplyColumnChooser()
 
 void TDetailFrm::ApplyFunctionSettingsMenu()
 {
-    applyStates(m_controls->dxBarSubItem1Menu,
-                CommandStates::functionSettingsMenu(m_function, m_data.UserRights));
+    CommandStates::ApplyTo(m_controls->dxBarSubItem1Menu,
+                           CommandStates::functionSettingsMenu(m_function, m_data.UserRights));
 }
 
 void TDetailFrm::ApplyStateMenu()
 {
-    applyStates(m_controls->BarPop_State, CommandStates::stateMenu(m_function, m_data.UserRights));
+    CommandStates::ApplyTo(m_controls->BarPop_State, CommandStates::stateMenu(m_function, m_data.UserRights));
 }
 
 void TDetailFrm::ApplyFileMenu()
@@ -96,7 +77,7 @@ void TDetailFrm::ApplyFileMenu()
         row = CommandStates::FileRow{m_files->field(u"cSynchState"_s).toText(),
                                      m_files->field(u"cFileExt"_s).toText()};
     const bool lights = FilePathExtRows(m_data.ADOConnection1(), SysMgr()).ReadSystemFlag(u"b13"_s, true);
-    applyStates(m_controls->Popup_Main, CommandStates::fileMenu(row, lights));
+    CommandStates::ApplyTo(m_controls->Popup_Main, CommandStates::fileMenu(row, lights));
 }
 
 void TDetailFrm::ApplySheetMenu()
@@ -113,12 +94,12 @@ void TDetailFrm::ApplySheetMenu()
     context.typePageActive = m_controls->PgCtrl_QryType->currentIndex() == 0;
     context.scheduleNotice = Ary_Txt.value(159);
     context.cancelNotice = Ary_Txt.value(160);
-    applyStates(m_controls->Popup_Template, CommandStates::sheetMenu(row, context));
+    CommandStates::ApplyTo(m_controls->Popup_Template, CommandStates::sheetMenu(row, context));
 }
 
 void TDetailFrm::ApplyCategoryMenu()
 {
-    applyStates(m_controls->Pop_Type, CommandStates::categoryMenu(m_governor));
+    CommandStates::ApplyTo(m_controls->Pop_Type, CommandStates::categoryMenu(m_governor));
 }
 
 void TDetailFrm::AskPageSize()

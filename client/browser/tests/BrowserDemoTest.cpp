@@ -1,5 +1,6 @@
 #include "BrowserDemoTest.h"
 
+#include "TDetailFrm.h"
 #include "TSysMgr.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,4 +39,18 @@ QStringList BrowserDemoTest::enabledExtensions(const QString &user)
         if (QString::fromLatin1(type.enabledFor).split(u',').contains(user))
             extensions << QLatin1String(type.extension);
     return extensions;
+}
+
+void BrowserWindowTest::TearDown()
+{
+    window.reset();
+    BrowserDemoTest::TearDown();
+}
+
+TDetailFrm &BrowserWindowTest::open()
+{
+    DetailFrmContext context;
+    context.titlePrefix = u"KT"_s;
+    window = std::make_unique<TDetailFrm>(data(), std::move(context));
+    return *window;
 }

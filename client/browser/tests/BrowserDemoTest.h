@@ -4,6 +4,9 @@
 #include "db/DemoBrowserRows.h"
 
 #include <functional>
+#include <memory>
+
+class TDetailFrm;
 
 // A database test over the demo account set's browser rows, logged in as u1 on the
 // pattern side.
@@ -40,4 +43,15 @@ protected:
     static bool enabledFor(const char *extension, const QString &user);
     // The extensions the user enabled.
     static QStringList enabledExtensions(const QString &user);
+};
+
+// A demo-rows test of the data browser window: open() makes a new window (the previous one
+// goes), which the test ends with.
+class BrowserWindowTest : public BrowserDemoTest
+{
+protected:
+    void TearDown() override;
+    TDetailFrm &open();
+
+    std::unique_ptr<TDetailFrm> window;
 };

@@ -304,6 +304,38 @@ TEST_P(FourGridPageTest, AStyleOpensItsSheetsPicturesAndFilesAndACardLeadsToIt)
     EXPECT_EQ(column(page.Qry_4(), u"MID"_s), (QStringList{u"PAT-1"_s, u"PAT-2"_s}));
 }
 
+TEST_P(FourGridPageTest, ThePatternFilesThumbnailShowsItsPreviewOnADoubleClick)
+{
+    const QString sheet = addSheet(u"图"_s, u"S"_s, u"G1"_s);
+    const QString preview = SysMgr().Text(50);
+    const struct
+    {
+        const char *name;
+        QVariant image; // iImage of the pattern file; no file when invalid
+        QStringList boxes;
+    } cases[] = {
+        {"no pattern file", QVariant(), {}},
+        {"a pattern file without preview", QVariant(QByteArray()), {preview}},
+    };
+    for (const auto &c : cases) {
+        if (c.image.isValid())
+            insertRow(u"TBX_File"_s, {{u"MID"_s, u"PAT-G1"_s},
+                                      {u"LID"_s, sheet},
+                                      {u"cType"_s, u"Outer"_s},
+                                      {u"cFileExt"_s, u".prj"_s},
+                                      {u"cFileName"_s, u"g1"_s}});
+        FourGridPage &page = open();
+        page.SelectStyleNode(u"图"_s, u"S"_s, 2, u"G1"_s);
+        EXPECT_EQ(page.Qry_4().recordCount(), c.image.isValid() ? 1 : 0) << c.name;
+        const qsizetype boxes = boxTexts().size();
+        page.ImageEnDBView6DblClick();
+        QStringList shown = boxTexts().mid(boxes);
+        for (QString &text : shown)
+            text = text.left(preview.size());
+        EXPECT_EQ(shown, c.boxes) << c.name;
+    }
+}
+
 TEST_P(FourGridPageTest, CardsArePagedAndTheRefreshKeepsTheSelection)
 {
     for (int i = 0; i < 25; ++i)

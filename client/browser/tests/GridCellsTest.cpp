@@ -63,6 +63,11 @@ TEST(GridCellsTest, CardHints)
               u"预览图 - a.dxf"_s);
     EXPECT_EQ(GridCells::cardHint(List::Sheets, u"iMinPicture"_s, u"样板款式图"_s, {}, true, u"T-01"_s).text,
               u"样板款式图 - T-01"_s);
+    EXPECT_EQ(GridCells::cardHint(List::FourGrid, u"iMinPicture"_s, {}, {}, true, u"YB-D001"_s).text,
+              u"成品图 - YB-D001"_s)
+        << "a picture that is no card row is named by its cell";
+    EXPECT_TRUE(
+        GridCells::cardHint(List::FourGrid, u"cTempleteNo"_s, {}, {}, true, u"YB-D001"_s).text.isEmpty());
     const GridCells::Hint preview =
         GridCells::cardHint(List::Sheets, u"Row1"_s, u"附件预览图"_s, {}, false, {});
     EXPECT_EQ(preview.text, u"添加附件预览图"_s);

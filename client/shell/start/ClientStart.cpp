@@ -1,5 +1,6 @@
 #include "ClientStart.h"
 
+#include "BrowserLanguageForms.h"
 #include "LanguageExport.h"
 #include "LocalFileWindows.h"
 #include "MainFrmDiskWatching.h"
@@ -205,8 +206,11 @@ int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, M
         Neighbours() = NeighbourWindows();
     }
     // The main window and the data browser it owns are gone before the export run.
-    if (module.bWriteLanguage)
-        LanguageExport(module).run();
+    if (module.bWriteLanguage) {
+        LanguageExport exporter(module);
+        AddBrowserFormMakers(exporter);
+        exporter.run();
+    }
     SetDataModule2(nullptr);
     return exitCode;
 }

@@ -1,4 +1,5 @@
 #include "LanguageExport.h"
+#include "BrowserLanguageForms.h"
 #include "LoginHistory.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
@@ -126,6 +127,40 @@ TEST_P(LanguageExportTest, FormsOfOtherPartsOfTheClientAreCreatedInTheirPlace)
     exporter.run();
     EXPECT_EQ(created, QStringList({u"TSyncStateFrm"_s, u"TDetailFrm"_s, u"TTempleteInput"_s}));
     EXPECT_TRUE(languageFile(u"TMainFrm"_s).exists());
+}
+
+TEST_P(LanguageExportTest, TheDataBrowsersFormsWriteTheirTexts)
+{
+    LanguageExport exporter(module());
+    AddBrowserFormMakers(exporter);
+    const struct
+    {
+        const char *form;
+        int index; // of a built-in text of the form
+        const char *text;
+    } cases[] = {
+        {"TDetailFrm", 0, "版型开发"},
+        {"TDetailFrm", 218, "无可操作记录"},
+        {"TNewTaskFrm", 0, "文件名不能为空，请输入"},
+        {"TBindFrm", 0, "该任务已过期，是否继续绑定？"},
+        {"TEditFileInfoAfterFragFileFrm", 9, "无可操作的记录"},
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(exporter.formsWithMaker().contains(QString::fromLatin1(c.form))) << c.form;
+    for (const char *form :
+         {"TSyncStateFrm", "TOutputPrintRecordFrm", "TTemplateExceptionFrm", "TAccessoryFrm",
+          "TFileBackupFrm", "TFileHistoryVersionFrm", "TDownloadPatternFilesFrm"})
+        EXPECT_TRUE(exporter.formsWithMaker().contains(QString::fromLatin1(form))) << form;
+    exporter.run();
+    for (const auto &c : cases) {
+        const IniFile file = languageFile(QString::fromLatin1(c.form));
+        ASSERT_TRUE(file.exists()) << c.form;
+        EXPECT_EQ(file.readString(u"Confirmation"_s, u"Ary_Txt"_s + QString::number(c.index)),
+                  QString::fromUtf8(c.text))
+            << c.form;
+    }
+    for (const QString &form : exporter.formsWithMaker())
+        EXPECT_TRUE(languageFile(form).exists()) << form.toStdString();
 }
 
 QELVO_BACKEND_TESTS(LanguageExportTest);
