@@ -45,14 +45,14 @@ void CPartStatistics::Collect(bool (*qualifies)(const CZqPartDatas *))
         qsizetype name = names.indexOf(part->GetPartName());
         if (name < 0) {
             names << part->GetPartName();
-            partsByName.append({});
+            partsByName.append(QList<CZqPartDatas *>());
             name = names.size() - 1;
         }
         partsByName[name] << part;
     }
     for (const QList<CZqPartDatas *> &named : std::as_const(partsByName))
         for (CZqPartDatas *part : named)
-            m_entries.append({part->GetPartName(), part->GetContainerName(), part});
+            m_entries.append(StruPartStatInfo{part->GetPartName(), part->GetContainerName(), part});
 }
 
 StruPartStatInfo CPartStatistics::GetFittingEntry(int index) const

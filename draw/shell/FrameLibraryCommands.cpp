@@ -24,11 +24,13 @@ constexpr std::pair<int, int> kLibraryCommands[] = {
 constexpr std::initializer_list<int> kLibraryPaneSet = {1111115, 1111114, 1111116, 1111118,
                                                         1111117, 1111112, 1111113};
 
+// Each strip stands in a column (right side) or a row (bottom) of its own, so its fixed size
+// never narrows the panes beside it.
 template <typename Bar> Bar *DockStrip(QMainWindow &frame, Qt::DockWidgetArea side, int margin)
 {
     auto *bar = new Bar(&frame);
     bar->SetCaptionMargin(margin);
-    frame.addDockWidget(side, bar);
+    frame.addDockWidget(side, bar, side == Qt::RightDockWidgetArea ? Qt::Horizontal : Qt::Vertical);
     return bar;
 }
 

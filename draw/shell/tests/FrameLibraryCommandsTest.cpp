@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -127,6 +128,10 @@ TEST(FrameLibraryCommands, LibraryCommandsAskTheStripWhichSwitchesOnlyTheGraphic
     EXPECT_TRUE(strip->panel().button(0)->isChecked());
     strip->panel().SelectButton(3);
     EXPECT_EQ(strip->panel().SelectedIndex(), 0);
+    shown.run(61907);
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-frame-library-strips.png"));
 }
 
 TEST(FrameLibraryCommands, InformationPanelsReloadWhenShownCloseWhenHiddenAndReportTheirOwnClose)
@@ -178,6 +183,7 @@ TEST(FrameLibraryCommands, InformationPanelsReloadWhenShownCloseWhenHiddenAndRep
     EXPECT_TRUE(fabric->isVisible());
 
     // The table pane groups refresh their panel first; a shown pane refreshes on request.
+    shown.takeCalls(labels);
     shown.frame->ShowTablePanes(3);
     EXPECT_TRUE(labels->isVisible());
     EXPECT_EQ(shown.takeCalls(labels), (QStringList{"RefreshList"}));
