@@ -1,51 +1,44 @@
 #include "CDaoControlDlg.h"
 
+#include "draw/dialogs/controls/CPicTileButton.h"
+#include "draw/dialogs/controls/ControlMessages.h"
 #include "libs/sqldb/AfxTexts.h"
-
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QToolButton>
 
 namespace {
 
 constexpr int GraphicsLibraryText = 61654;
-constexpr int ButtonTop = 5;
-constexpr int ButtonWidth = 23;
-constexpr int ButtonHeight = 64;
-
-// The caption one character a line, as the button stands upright in the strip.
-QString Upright(const QString &text)
-{
-    QStringList characters;
-    for (const QChar character : text)
-        characters << QString(character);
-    return characters.join(QLatin1Char('\n'));
-}
+constexpr int TabMode = 2;
+constexpr QRect TabPlace(0, 5, 23, 64);
+// The tab's pictures: normal, under the mouse, selected.
+constexpr int NormalPicture = 466;
+constexpr int HoverPicture = 467;
+constexpr int SelectedPicture = 465;
 
 } // namespace
 
-CDaoControlDlg::CDaoControlDlg(QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_buttons(new QButtonGroup(this))
-{
-    m_buttons->setExclusive(true);
-}
+CDaoControlDlg::CDaoControlDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}
 
 bool CDaoControlDlg::OnInitDialog()
 {
     CBCGPBaseLanguageDlg::OnInitDialog();
-    QString caption = AfxStrToUniCodeStr(GraphicsLibraryText);
-    if (caption.isEmpty())
-        caption = QStringLiteral("图类库");
-    auto *graphics = new QToolButton(this);
-    graphics->setAutoRaise(true);
-    graphics->setCheckable(true);
-    graphics->setText(Upright(caption));
-    graphics->setToolTip(caption);
-    graphics->setGeometry(0, ButtonTop, ButtonWidth, ButtonHeight);
-    m_buttons->addButton(graphics, FirstLibraryButton);
-    graphics->setChecked(true);
-    connect(graphics, &QAbstractButton::pressed, this, [this] { SelectLibrary(FirstLibraryButton, 0); });
+    auto *graphics = new CPicTileButton(this, FirstLibraryButton);
+    graphics->m_nMode = TabMode;
+    graphics->m_nBitmapNormal = NormalPicture;
+    graphics->m_nBitmapHover = HoverPicture;
+    graphics->m_nBitmapSelected = SelectedPicture;
+    graphics->m_strTabCaption = AfxStrToUniCodeStr(GraphicsLibraryText);
+    graphics->setGeometry(TabPlace);
+    graphics->show();
+    m_buttons << graphics;
+    m_pSelected = graphics;
+    graphics->m_bSelected = true;
     return true;
+}
+
+void CDaoControlDlg::OnControlNotify(int message, qint64 wParam, qint64)
+{
+    if (message == WM_CTRL_CLICKED)
+        SelectLibrary(int(wParam), 0);
 }
 
 void CDaoControlDlg::SelectLibrary(int buttonId, int)
@@ -57,19 +50,13 @@ void CDaoControlDlg::SelectLibrary(int buttonId, int)
 
 void CDaoControlDlg::SelectButton(int index)
 {
-    if (QAbstractButton *chosen = button(index)) {
-        chosen->setChecked(true);
-        chosen->update();
-    }
-}
-
-int CDaoControlDlg::SelectedIndex() const
-{
-    const int id = m_buttons->checkedId();
-    return id < 0 ? -1 : id - FirstLibraryButton;
-}
-
-QAbstractButton *CDaoControlDlg::button(int index) const
-{
-    return index < 0 ? nullptr : m_buttons->button(FirstLibraryButton + index);
+    CPicTileButton *chosen = button(index);
+    if (!chosen || !m_pSelected)
+        return;
+    m_pSelected->m_bSelected = false;
+    m_pSelected->m_nTabState = CPicTileButton::TabNormal;
+    m_pSelected->update();
+    m_pSelected = chosen;
+    m_pSelected->m_bSelected = true;
+    m_pSelected->update();
 }

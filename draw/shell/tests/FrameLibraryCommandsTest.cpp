@@ -4,6 +4,7 @@
 #include "GlobalHelpers.h"
 
 #include "draw/colours/CSelectStyleColorDlg.h"
+#include "draw/dialogs/controls/CPicTileButton.h"
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/ResourceCaptionBars.h"
 #include "draw/resources/InformationPanel.h"
@@ -122,10 +123,9 @@ TEST(FrameLibraryCommands, LibraryCommandsAskTheStripWhichSwitchesOnlyTheGraphic
     }
     EXPECT_EQ(shown.takeCalls(graphics), (QStringList{"InitFirstShow", "InitFirstShow"}));
     // Pressing the strip's button switches too; a button index it lacks changes nothing.
-    QTest::mousePress(strip->panel().button(0), Qt::LeftButton);
-    QTest::mouseRelease(strip->panel().button(0), Qt::LeftButton);
+    QTest::mouseClick(strip->panel().button(0), Qt::LeftButton);
     EXPECT_TRUE(graphics->isVisible());
-    EXPECT_TRUE(strip->panel().button(0)->isChecked());
+    EXPECT_TRUE(strip->panel().button(0)->m_bSelected);
     strip->panel().SelectButton(3);
     EXPECT_EQ(strip->panel().SelectedIndex(), 0);
     shown.run(61907);
