@@ -1,10 +1,13 @@
-// The label information panel (1735). Its panel comes with the design resource library; the
-// file panel's bar keeps one as a member and never makes its window.
+// The label information panel (1735) of the label table pane; the file panel's bar keeps one
+// as a member and never makes its window. Its list comes with the design resource library;
+// until then its calls are only recorded.
 #pragma once
+
+#include "InformationPanel.h"
 
 #include "draw/dialogs/CResizableDialog.h"
 
-class CLabelInfoDlg : public CResizableDialog
+class CLabelInfoDlg : public CResizableDialog, public InformationPanel
 {
     Q_OBJECT
 
@@ -12,4 +15,10 @@ public:
     static constexpr int TemplateId = 1735;
 
     CLabelInfoDlg();
+
+    void RefreshList() { Record(QStringLiteral("RefreshList")); }
+    void Refresh() override { RefreshList(); }
+
+protected:
+    void reject() override { OnCancel(); }
 };

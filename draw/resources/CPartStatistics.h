@@ -1,6 +1,7 @@
-// The statistics of a layer's parts: its fitting parts and its process (decoration) parts,
-// each entry with its container name and its part. Until the library's statistics are
-// built both lists stay empty.
+// The statistics of a layer's parts: its fitting parts (fittings, text fittings and material
+// fasteners) or its process (decoration) parts, each entry with its part's name, its
+// container name and the part, grouped by part name. The sizes, group entries and totals come
+// with the library's statistics panels.
 #pragma once
 
 #include <QList>
@@ -29,6 +30,8 @@ public:
     CZqPartDatas *GetPart(int index) const { return GetFittingEntry(index).part; }
 
 private:
+    void Collect(bool (*qualifies)(const CZqPartDatas *));
+
     CZqLayer *m_pLayer = nullptr;
     QList<StruPartStatInfo> m_entries;
 };

@@ -23,6 +23,7 @@
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/CReferenceLibBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
+#include "draw/dialogs/panes/InformationBars.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
@@ -105,6 +106,7 @@ int CMainFrame::OnCreate()
     m_wndControlTableBar = new CControlTableBar(this);
     m_wndControlTableBar->tablePane().SetLookColour(m_looks.current());
     addDockWidget(Qt::LeftDockWidgetArea, m_wndControlTableBar, Qt::Horizontal);
+    CreateResourceCaptionBars();
     m_panes.RestoreWidths(*this);
     CreateToolPalette();
     m_pNavigationDlg = std::make_unique<CNavigationViewDlg>(this);
@@ -121,9 +123,18 @@ int CMainFrame::OnCreate()
     RouteToolViewCommands();
     RoutePaneCommands();
     RouteDialogCommands();
+    RouteLibraryCommands();
     CSketchloomView::RegisterContextMenu();
     m_commands->startIdleUpdates();
     return 0;
+}
+
+template <typename Bar>
+QDockWidget *CMainFrame::MakeInformationBar(size_t panel, int paneId, const QString &caption)
+{
+    auto *bar = new Bar(paneId, caption, this);
+    bar->panel().m_onCancel = [this, panel] { OnInformationPanelCancelled(panel); };
+    return bar;
 }
 
 QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
@@ -152,6 +163,18 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         bar->setWidget(content);
         return bar;
     }
+    case FramePanes::FabricTablePane:
+        return MakeInformationBar<CFabricStatBar>(0, paneId, caption);
+    case FramePanes::FastenerTablePane:
+        return MakeInformationBar<CFastenerInfoBar>(1, paneId, caption);
+    case FramePanes::PatternTablePane:
+        return MakeInformationBar<CProcessStatBar>(3, paneId, caption);
+    case FramePanes::SpecificationTablePane:
+        return MakeInformationBar<CSpecInfoBar>(4, paneId, caption);
+    case FramePanes::LabelTablePane:
+        return MakeInformationBar<CLabelInfoBar>(5, paneId, caption);
+    case FramePanes::GraphicsLibraryPane:
+        return new CElementRoomBar(paneId, caption, this);
     case FramePanes::PreviewBar:
         m_wndPreviewStrip = new CPreviewStripDlg;
         m_wndPreviewBar =

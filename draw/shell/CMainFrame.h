@@ -21,6 +21,11 @@
 
 class CColorTableBar;
 class CControlTableBar;
+class CDaoCankaoBar;
+class CDaoControlBar;
+class CDaoMianLKouJBar;
+class CDaoMoBangBar;
+class CSamplePicBar;
 class CDebugInfoDlg;
 class CEffectPicBar;
 class CNavigationViewDlg;
@@ -108,6 +113,10 @@ public:
     CControlTableBar *controlTableBar() const { return m_wndControlTableBar; }
     CPreviewBar *previewBar() const { return m_wndPreviewBar; }
     CWorkRoomBar *workRoomBar() const { return m_wndWorkRoomBar; }
+    // The four picture strips (style reference, style template, fabrics and trims, sample
+    // pictures) and the library button strip; none before OnCreate.
+    QDockWidget *pictureStrip(int strip) const;
+    CDaoControlBar *libraryButtonBar() const { return m_wndDaoControlBar; }
     // A drawing was made or opened: the preview pane shows it as the newest.
     void OnDrawingOpened();
     // The navigation view (dialog 1160), made hidden with the frame.
@@ -117,6 +126,9 @@ public:
     // 3 label table), hiding the other information panes when it shows; any other group only
     // lays the frame out again.
     void ShowTablePanes(int group);
+    // The library button strip's switch: library 0 refreshes the graphics library panel and
+    // toggles its pane among the library panes; every library re-places the tip windows.
+    void ShowLibraryPanes(int library);
     // Effect matching (33219) from the active product style drawing.
     void OnEffectMatching();
     // The composite of the drawing (record key, style key) and the styles chosen, a new
@@ -128,8 +140,8 @@ public:
     // Copies the source's elements into the target as one part beside its last part and
     // records the key; false when either has no layer.
     bool AddDocumentAsPart(CSketchloomDoc *target, CSketchloomDoc *source, const QString &recordKey);
-    // Refreshes each information pane that is shown; the panes' panels have no refresh yet.
-    void RefreshInformationPanes() {}
+    // Refreshes the panel of each information pane that is shown.
+    void RefreshInformationPanes();
 
     // The image export dialog (COutputImageDlg) in save mode: the chosen path, empty when
     // cancelled. Until the dialog is built it cancels; tests answer it.
@@ -172,9 +184,23 @@ private:
     void RoutePaneCommands();
     // Shows the information panels whose flags are set and hides the others.
     void ApplyInformationPanels();
+    // An information panel closed itself: its flag is inverted, its status element unchecked
+    // and its pane hidden.
+    void OnInformationPanelCancelled(size_t panel);
+    // Checks or clears the status bar's element of that number, when it has one.
+    void CheckStatusElement(int element, bool checked);
+    // Re-places the material tip windows of the active tool view, when a drawing is active.
+    void PlaceActiveTipWindows();
+    // The four picture strips at the bottom and the library button strip on the right.
+    void CreateResourceCaptionBars();
+    // Shows the picture strip whose flag is set and hides the others.
+    void ApplyPictureStrips();
+    void RouteLibraryCommands();
     void RouteDialogCommands();
     // The bar of a pane that has its own; none for a plain pane.
     QDockWidget *CreatePaneBar(int paneId, const QString &caption);
+    // An information pane's bar whose panel's own close reports to the frame.
+    template <typename Bar> QDockWidget *MakeInformationBar(size_t panel, int paneId, const QString &caption);
 
     CSketchloomApp &m_app;
     MessagePort m_port;
@@ -196,6 +222,11 @@ private:
     CControlTableBar *m_wndControlTableBar = nullptr;
     CPreviewBar *m_wndPreviewBar = nullptr;
     CWorkRoomBar *m_wndWorkRoomBar = nullptr;
+    CDaoCankaoBar *m_wndCankaoBar = nullptr;
+    CDaoMoBangBar *m_wndMoBangBar = nullptr;
+    CDaoMianLKouJBar *m_wndMianLKouJBar = nullptr;
+    CSamplePicBar *m_wndSamplePicBar = nullptr;
+    CDaoControlBar *m_wndDaoControlBar = nullptr;
     std::unique_ptr<ShellPaneHost> m_paneHost;
     std::unique_ptr<CNavigationViewDlg> m_pNavigationDlg;
     std::vector<std::unique_ptr<CDebugInfoDlg>> m_debugWindows;
@@ -203,6 +234,9 @@ private:
     // The information panel flags (fabric, fastener, colour, pattern, size, label
     // table): at most one is set after a panel command.
     std::array<int, 6> m_informationPanels{};
+    // The picture strip flags (style reference, style template, fabrics and trims, sample
+    // pictures): at most one is set after a strip command.
+    std::array<int, 4> m_pictureStrips{};
     // The table panes that took their width on first showing.
     QSet<int> m_sizedTablePanes;
     std::unique_ptr<ShellViewHost> m_viewHost;

@@ -4,7 +4,6 @@
 #include "CSketchloomDoc.h"
 
 #include "CSketchloomApp.h"
-#include "GlobalHelpers.h"
 #include "MaterialDemandRows.h"
 
 #include "draw/resources/CPartStatistics.h"
@@ -22,15 +21,12 @@ QList<StruMatInfo> RegionMaterials(CZqLayer &layer)
     return materials;
 }
 
-// The material records of the active document's fitting parts, as this layer holds them.
+// The material records of the layer's fitting parts.
 QList<StruMatInfo> FittingMaterials(CZqLayer &layer)
 {
     QList<StruMatInfo> materials;
-    CSketchloomDoc *active = AfxGetActiveDoc();
-    if (!active)
-        return materials;
     CPartStatistics statistics;
-    statistics.SetLayer(&active->Layer());
+    statistics.SetLayer(&layer);
     statistics.CollectFittings();
     for (int i = 0; i < statistics.GetFittingCount(); ++i) {
         const CZqPartDatas *part = statistics.GetPart(i);

@@ -142,6 +142,7 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_TAB_FABRIC_TABLE, QStringLiteral("面料表")},
         {IDS_TAB_SPEC_TABLE, QStringLiteral("规格表")},
         {IDS_TAB_LABEL_TABLE, QStringLiteral("标注表")},
+        {IDS_GRAPHICS_LIBRARY, QStringLiteral("图类库")},
         {IDS_PREVIEW_COPY_NEW, QStringLiteral("复制新建")},
         {IDS_PREVIEW_ADD_COLOUR, QStringLiteral("新增颜色")},
         {IDS_STYLE_NUMBER, QStringLiteral("款号:")},

@@ -13,6 +13,7 @@
 #include "draw/colours/CPantoneCardDlg.h"
 #include "draw/colours/CSelectStyleColorDlg.h"
 #include "draw/colours/CStandardColorDlg.h"
+#include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/imaging/CBlackWhiteDlg.h"
 #include "draw/imaging/CDaoBrightDlg.h"
 #include "draw/imaging/CFabricEditDlg.h"
@@ -50,9 +51,9 @@ void CMainFrame::RouteDialogCommands()
             AfxSourcerMessageBox(kNoStyleTask, MB_OK, 0);
             return;
         }
-        // The preview bar keeps no colour schemes of its own yet, so a scheme added is shown
-        // when the drawings are opened again.
-        RunModalDialog<CSelectStyleColorDlg>(this);
+        if (RunModalDialog<CSelectStyleColorDlg>(this) == CSelectStyleColorDlg::ResultAdded &&
+            m_wndPreviewBar)
+            m_wndPreviewBar->ReloadColourSchemes();
     });
     m_commands->route(33044, [](int) {
         CFabricEditDlg &dialog = CFabricEditDlg::GetInstance();

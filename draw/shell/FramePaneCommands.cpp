@@ -14,12 +14,15 @@
 #include "GlobalHelpers.h"
 #include "PaletteEntries.h"
 
+#include "draw/dialogs/panes/CDockingPaneBar.h"
+#include "draw/resources/InformationPanel.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/MaterialTipWindows.h"
 #include "draw/views/ViewRegistry.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CZqElementRoomView.h"
+#include "draw/views/family/CZqTuXingPenView.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -32,7 +35,7 @@
 namespace {
 
 // The information panes and the file panel: one of them shows at a time.
-constexpr int kTablePaneSet[] = {143, 141, 142, 144, 145, 140, FramePanes::FilePanelBar};
+constexpr std::initializer_list<int> kTablePaneSet = {143, 141, 142, 144, 145, 140, FramePanes::FilePanelBar};
 // The information panel commands 61853-61858 and their panes: fabric, fastener, colour,
 // pattern, size and label tables.
 constexpr int FirstPanelCommand = 61853;
@@ -42,6 +45,13 @@ constexpr int LineLabelCommand = 33038;
 constexpr int LastLabelCommand = 33041;
 // A table pane's width the first time it shows.
 constexpr int kTablePaneWidth = 221;
+
+// The information panel a pane bar carries; none for a plain pane.
+InformationPanel *PanelOf(QDockWidget *pane)
+{
+    auto *bar = qobject_cast<CDockingPaneBar *>(pane);
+    return bar ? dynamic_cast<InformationPanel *>(bar->pane()) : nullptr;
+}
 
 int TablePaneOfGroup(int group)
 {
@@ -61,55 +71,79 @@ int TablePaneOfGroup(int group)
 
 } // namespace
 
+void CMainFrame::CheckStatusElement(int element, bool checked)
+{
+    if (auto *button =
+            qobject_cast<QAbstractButton *>(m_wndStatusBar ? m_wndStatusBar->FindElement(element) : nullptr))
+        button->setChecked(checked);
+}
+
+void CMainFrame::PlaceActiveTipWindows()
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (CQoBaseView *view = CQoViewHost::Current().ActiveToolView(); document && view)
+        PlaceMaterialTipWindows(&document->Layer(), view, nullptr);
+}
+
 void CMainFrame::ShowTablePanes(int group)
 {
     const int paneId = TablePaneOfGroup(group);
     if (QDockWidget *pane = paneId ? m_panes.pane(paneId) : nullptr) {
         if (group == 0 && m_app.m_pDocumentDialogs)
             m_app.m_pDocumentDialogs->RefreshFilePanel();
-        if (pane->isVisible()) {
-            pane->hide();
-        } else {
-            for (const int other : kTablePaneSet)
-                if (QDockWidget *shown = other != paneId ? m_panes.pane(other) : nullptr)
-                    shown->hide();
-            pane->show();
-            pane->raise();
-            if (group > 0 && !m_sizedTablePanes.contains(paneId)) {
-                resizeDocks({pane}, {kTablePaneWidth}, Qt::Horizontal);
-                m_sizedTablePanes.insert(paneId);
-            }
+        else if (InformationPanel *panel = PanelOf(pane))
+            panel->Refresh();
+        if (m_panes.ToggleAmong(paneId, kTablePaneSet) && group > 0 && !m_sizedTablePanes.contains(paneId)) {
+            resizeDocks({pane}, {kTablePaneWidth}, Qt::Horizontal);
+            m_sizedTablePanes.insert(paneId);
         }
     }
     RecalcLayout();
-    CSketchloomDoc *document = AfxGetActiveDoc();
-    if (CQoBaseView *view = CQoViewHost::Current().ActiveToolView(); document && view)
-        PlaceMaterialTipWindows(&document->Layer(), view, nullptr);
+    PlaceActiveTipWindows();
+}
+
+void CMainFrame::RefreshInformationPanes()
+{
+    for (const int paneId : kPanelPanes)
+        if (QDockWidget *pane = m_panes.pane(paneId); pane && pane->isVisible())
+            if (InformationPanel *panel = PanelOf(pane))
+                panel->Refresh();
 }
 
 void CMainFrame::ApplyInformationPanels()
 {
-    for (const int element : {61853, 61854, 61855, 61857, 61858}) {
-        if (auto *button = qobject_cast<QAbstractButton *>(
-                m_wndStatusBar ? m_wndStatusBar->FindElement(element) : nullptr))
-            button->setChecked(m_informationPanels[size_t(element - FirstPanelCommand)]);
-    }
+    for (const int element : {61853, 61854, 61855, 61857, 61858})
+        CheckStatusElement(element, m_informationPanels[size_t(element - FirstPanelCommand)]);
     // The pattern table has its flag but is not applied here.
-    for (const int panel : {0, 5, 4, 2, 1}) {
-        QDockWidget *pane = m_panes.pane(kPanelPanes[panel]);
+    for (const int index : {0, 5, 4, 2, 1}) {
+        QDockWidget *pane = m_panes.pane(kPanelPanes[index]);
         if (!pane)
             continue;
-        if (!m_informationPanels[size_t(panel)]) {
+        InformationPanel *panel = PanelOf(pane);
+        if (!m_informationPanels[size_t(index)]) {
+            if (panel)
+                panel->ClosePanel();
             pane->hide();
             continue;
         }
         pane->show();
         pane->raise();
+        if (panel)
+            panel->Refresh();
         m_wndTreeToolBar->hide();
         m_wndTreeToolBar->palette()->ClosePopups();
         m_bInputBarShown = 0;
         m_inputBar->hide();
     }
+    RecalcLayout();
+}
+
+void CMainFrame::OnInformationPanelCancelled(size_t panel)
+{
+    m_informationPanels[panel] = !m_informationPanels[panel];
+    CheckStatusElement(FirstPanelCommand + int(panel), false);
+    if (QDockWidget *pane = m_panes.pane(kPanelPanes[panel]))
+        pane->hide();
     RecalcLayout();
 }
 
@@ -163,6 +197,8 @@ void CMainFrame::RoutePaneCommands()
             return;
         if (!document->SwitchToolView(QStringLiteral("CZqTuXingPenView")))
             AfxShowMessageBox(QString(), QStringLiteral("pen failed"), MB_OK);
+        if (auto *pen = qobject_cast<CZqTuXingPenView *>(AfxGetActiveToolView()))
+            pen->SetGraphicPenMode();
         CQoViewHost::Current().CloseTextInputWindow();
     });
     // The label tool group: each runs its palette tool and presses its pane-tool value.

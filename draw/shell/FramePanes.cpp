@@ -76,3 +76,20 @@ QDockWidget *FramePanes::pane(int id) const
             return candidate;
     return nullptr;
 }
+
+bool FramePanes::ToggleAmong(int id, std::initializer_list<int> group) const
+{
+    QDockWidget *chosen = pane(id);
+    if (!chosen)
+        return false;
+    if (chosen->isVisible()) {
+        chosen->hide();
+        return false;
+    }
+    for (const int other : group)
+        if (QDockWidget *shown = other != id ? pane(other) : nullptr)
+            shown->hide();
+    chosen->show();
+    chosen->raise();
+    return true;
+}

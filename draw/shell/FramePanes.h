@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QDockWidget;
@@ -33,7 +34,13 @@ public:
 
     // The preview bar, which holds the tool strip.
     static constexpr int PreviewBar = 61658;
+    static constexpr int FabricTablePane = 140;
+    static constexpr int FastenerTablePane = 141;
     static constexpr int ColourTablePane = 142;
+    static constexpr int PatternTablePane = 143;
+    static constexpr int SpecificationTablePane = 144;
+    static constexpr int LabelTablePane = 145;
+    static constexpr int GraphicsLibraryPane = 1111111;
     static constexpr int EffectPicturePane = 151;
     static constexpr int ReferenceLibraryPane = 1111114;
     // The fabric library pane, the work-room bar.
@@ -50,6 +57,9 @@ public:
     // Gives every pane its table width again (after a bar joined a dock area).
     void RestoreWidths(QMainWindow &frame) const;
     QDockWidget *pane(int id) const;
+    // Hides the pane when it is visible; else hides the other panes of the group and shows it.
+    // True when the pane was shown.
+    bool ToggleAmong(int id, std::initializer_list<int> group) const;
     const std::vector<QDockWidget *> &panes() const { return m_panes; }
 
 private:

@@ -8,6 +8,8 @@
 #include "CSketchloomDoc.h"
 
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
+#include "draw/resources/CLabelInfoDlg.h"
+#include "draw/resources/CSpecInfoDlg.h"
 #include "draw/views/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "draw/views/tools/CZqMoveTool.h"
@@ -89,6 +91,18 @@ QWidget *ShellViewHost::MainFramePanel(const QString &className) const
         if (QLatin1String(panel->metaObject()->className()) == className)
             return panel;
     return nullptr;
+}
+
+void ShellViewHost::RefreshLabelInfoPanel()
+{
+    if (auto *panel = qobject_cast<CLabelInfoDlg *>(MainFramePanel(QStringLiteral("CLabelInfoDlg"))))
+        panel->RefreshList();
+}
+
+void ShellViewHost::RefreshSpecInfoPanel()
+{
+    if (auto *panel = qobject_cast<CSpecInfoDlg *>(MainFramePanel(QStringLiteral("CSpecInfoDlg"))))
+        panel->RefreshList();
 }
 
 int ShellViewHost::CurrentFillKind() const

@@ -43,6 +43,8 @@ public:
     int CurrentFillKind() const override;
     QString ProgramFolder() const override;
     QWidget *MainFramePanel(const QString &className) const override;
+    void RefreshLabelInfoPanel() override;
+    void RefreshSpecInfoPanel() override;
     CZhiNengInPutDlg *InputBar() const override;
     int StretchInputFlag() const override;
     TextInputSettings &TextSettings() override;

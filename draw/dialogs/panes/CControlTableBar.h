@@ -1,11 +1,11 @@
-// The table switch strip (caption bar 147): a dock 23 pixels wide, without title or dock
-// features, carrying the tab pane CControlTableDlg.
+// The table switch strip (caption bar 147): an upright strip 23 pixels wide carrying the tab
+// pane CControlTableDlg.
 #pragma once
 
+#include "CCaptionBar.h"
 #include "CControlTableDlg.h"
-#include "CDockingPaneBar.h"
 
-class CControlTableBar : public CDockingPaneBar
+class CControlTableBar : public CCaptionBar
 {
     Q_OBJECT
 

@@ -173,6 +173,13 @@ void CNewPreviewDlg::OnPreviewWidth(int width)
     update();
 }
 
+void CNewPreviewDlg::OnPreviewRebuild()
+{
+    m_bSelectPending = true;
+    m_bRecomputeFirst = true;
+    RebuildThumbs(m_nFirst, false, false);
+}
+
 void CNewPreviewDlg::OnControlNotify(int message, qint64 wParam, qint64 lParam)
 {
     switch (message) {
@@ -180,9 +187,7 @@ void CNewPreviewDlg::OnControlNotify(int message, qint64 wParam, qint64 lParam)
         OnPreviewWidth(int(wParam));
         break;
     case WM_PREVIEW_REBUILD:
-        m_bSelectPending = true;
-        m_bRecomputeFirst = true;
-        RebuildThumbs(m_nFirst, false, false);
+        OnPreviewRebuild();
         break;
     case WM_PREVIEW_SELECTED:
         OnSelected(int(wParam));

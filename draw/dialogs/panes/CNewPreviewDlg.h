@@ -35,6 +35,9 @@ public:
     void SetThumbColour(COLORREF colour);
     // The frame's client width changed (WM_PREVIEW_WIDTH).
     void OnPreviewWidth(int width);
+    // Rebuilds the thumbnails from the first shown, the current drawing selected
+    // (WM_PREVIEW_REBUILD).
+    void OnPreviewRebuild();
     void OnCommand(int command);
     void CloseNameList();
 

@@ -31,3 +31,9 @@ void CPreviewBar::RefreshPreview(COLORREF colour)
         m_dlgPreview.SetThumbColour(colour);
     update();
 }
+
+void CPreviewBar::ReloadColourSchemes()
+{
+    if (m_dlgPreview.isInitialised())
+        m_dlgPreview.OnPreviewRebuild();
+}

@@ -21,6 +21,9 @@ public:
     QWidget &strip() { return *m_pStrip; }
     // A new look's colour for the pane's thumbnails.
     void RefreshPreview(COLORREF colour);
+    // The style's colour schemes changed: the pane rebuilds its thumbnails, which show each
+    // drawing in its own colour.
+    void ReloadColourSchemes();
 
 protected:
     void OnSize(int cx, int cy) override;

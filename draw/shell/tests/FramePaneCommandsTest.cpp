@@ -2,9 +2,9 @@
 #include "CChildFrame.h"
 #include "CNavigationViewDlg.h"
 #include "CSketchloomDoc.h"
+#include "CommandFrame.h"
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
-#include "ShownFrame.h"
 
 #include "draw/dialogs/CNumberedDialog.h"
 #include "draw/tools/lines/CFreeToolButtonDlg.h"
@@ -23,48 +23,12 @@
 
 namespace {
 
-struct CommandFrame : ShownFrame
-{
-    CommandFrame() { QApplication::processEvents(); }
-    ~CommandFrame()
-    {
-        for (CSketchloomDoc *document : theApp.m_openDocuments)
-            document->SetModifiedFlag(false);
-        CQoBaseView::SetNavigatorShown(0);
-    }
-    QDockWidget *pane(int id) const { return frame->framePanes().pane(id); }
-    bool run(int command) { return frame->commands().execute(command); }
-    CommandState state(int command)
-    {
-        frame->commands().runUpdatePass();
-        QAction *action = frame->commands().find(command);
-        return {action && action->isEnabled(), action && action->isChecked()};
-    }
-};
-
 CZqCurve Line(double x)
 {
     CZqCurve curve;
     curve.Add(CZqPoint(x, 0, 0), 0);
     curve.Add(CZqPoint(x, 100, 0), 0);
     return curve;
-}
-
-// Runs the command and gives the template number of the modal dialog it showed, after
-// closing it; empty when none showed.
-QString ModalDialogOf(CommandFrame &shown, int command)
-{
-    QString seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *dialog = qobject_cast<CNumberedDialog *>(QApplication::activeModalWidget())) {
-            seen = dialog->m_strDlgId;
-            dialog->EndDialog(CNumberedDialog::ResultCancel);
-        }
-    });
-    poll.start(20);
-    shown.run(command);
-    return seen;
 }
 
 } // namespace

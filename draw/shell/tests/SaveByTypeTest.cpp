@@ -3,11 +3,14 @@
 // statement leaves rows and document as they were.
 #include "DocumentFixture.h"
 #include "ElementPictures.h"
+#include "GlobalHelpers.h"
 #include "MaterialDemandRows.h"
 #include "SaveDialogs.h"
 
 #include "draw/imaging/CFabricEditDlg.h"
 #include "draw/materials/CAddNewMatDlg.h"
+#include "kernel/CZqLayer.h"
+#include "kernel/CZqPartDatas.h"
 #include "kernel/FillColorRegion.h"
 #include "libs/sqldb/AfxPictures.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -371,6 +374,36 @@ TEST_P(SaveByTypeTest, GeneralDemandRowsCountUsesAndRenumberTheStyle)
     ASSERT_TRUE(document.SaveColorMatching(QStringLiteral("S1")));
     EXPECT_EQ(Serials(QStringLiteral("S1")), (QList<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT fAllNum FROM JqNeedMaterial WHERE MLID = 'M1'")), 3);
+}
+
+TEST_P(SaveByTypeTest, FittingPartsOfTheSavedDrawingAddTheirMaterialOnce)
+{
+    run(QStringLiteral("INSERT INTO JqBasicStyle (MID) VALUES ('S1')"));
+    CSketchloomDoc document;
+    NewDrawing(document, 0);
+    CZqLayer &layer = document.Layer();
+    const std::pair<const char *, int> marks[] = {{"M4", 7}, {"M5", 8}};
+    for (const auto &[key, mark] : marks) {
+        StruMatInfo material = Material(QLatin1String(key));
+        material.SetText(StruMatInfo::kMark, QString::number(mark));
+        layer.GetStMatInfo().Add(material);
+    }
+    // Two fittings of one material and a decoration part, which is no fitting.
+    const std::pair<int, int> parts[] = {
+        {CZqPartDatas::TypePeiJian, 7}, {CZqPartDatas::TypeMatKouJu, 7}, {CZqPartDatas::TypeGongYi, 8}};
+    for (const auto &[type, mark] : parts) {
+        CZqPartDatas part;
+        part.SetPartType(type);
+        part.SetMatMark(mark);
+        layer.AddPart(part);
+    }
+    // The drawing saved is not the active one.
+    ASSERT_EQ(AfxGetActiveDoc(), nullptr);
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(document.SaveColorMatching(QString()));
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqNeedMaterial WHERE MLID = 'M4'")), 1) << save;
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqNeedMaterial WHERE MLID = 'M5'")), 0) << save;
+    }
 }
 
 TEST_P(SaveByTypeTest, TwoConnectionsSavingOneStyleKeepItsNumbersWhole)

@@ -9,6 +9,12 @@ CZqTuXingPenTool *CZqTuXingPenView::PenTool() const
     return MemberAs<CZqTuXingPenTool>(QStringLiteral("E"));
 }
 
+void CZqTuXingPenView::SetGraphicPenMode()
+{
+    if (CZqTuXingPenTool *pen = PenTool())
+        pen->m_nPenMode = 1;
+}
+
 void CZqTuXingPenView::keyPressEvent(QKeyEvent *event)
 {
     unsigned key = 0, repeat = 0, flags = 0;

@@ -14,6 +14,8 @@ public:
     using CQoTableToolView::CQoTableToolView;
 
     CZqTuXingPenTool *PenTool() const;
+    // The graphic-pen mode: the pen captures its figure from a drag selection.
+    void SetGraphicPenMode();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

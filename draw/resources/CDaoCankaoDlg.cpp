@@ -1,0 +1,3 @@
+#include "CDaoCankaoDlg.h"
+
+CDaoCankaoDlg::CDaoCankaoDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

@@ -1,0 +1,3 @@
+#include "CDaoMianLKouJDlg.h"
+
+CDaoMianLKouJDlg::CDaoMianLKouJDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

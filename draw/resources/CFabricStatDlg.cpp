@@ -1,0 +1,3 @@
+#include "CFabricStatDlg.h"
+
+CFabricStatDlg::CFabricStatDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

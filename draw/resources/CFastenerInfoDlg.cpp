@@ -1,0 +1,3 @@
+#include "CFastenerInfoDlg.h"
+
+CFastenerInfoDlg::CFastenerInfoDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

@@ -1,0 +1,3 @@
+#include "CGongYiStatisticsDlg.h"
+
+CGongYiStatisticsDlg::CGongYiStatisticsDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

@@ -1,0 +1,3 @@
+#include "CSamplePicDlg.h"
+
+CSamplePicDlg::CSamplePicDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

@@ -1,0 +1,3 @@
+#include "CSpecInfoDlg.h"
+
+CSpecInfoDlg::CSpecInfoDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

@@ -1,0 +1,118 @@
+// The design resource library's strips in the frame: the four picture strips along the
+// bottom with their commands, the library button strip with the library commands, and the
+// library switch the strip's buttons call.
+#include "CMainFrame.h"
+
+#include "FrameCommands.h"
+
+#include "draw/dialogs/panes/InformationBars.h"
+#include "draw/dialogs/panes/ResourceCaptionBars.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// The picture strip commands, in the order of the strip flags.
+constexpr int kStripCommands[] = {61907, 61911, 61912, 62275};
+// The library commands and the library buttons they highlight.
+constexpr std::pair<int, int> kLibraryCommands[] = {
+    {32866, 61677}, {32867, 61678}, {32868, 61679}, {32869, 61680},
+    {32870, 61681}, {32959, 61682}, {32958, 61683},
+};
+// The library panes among which the graphics library pane shows alone.
+constexpr std::initializer_list<int> kLibraryPaneSet = {1111115, 1111114, 1111116, 1111118,
+                                                        1111117, 1111112, 1111113};
+
+// Each strip stands in a column (right side) or a row (bottom) of its own, so its fixed size
+// never narrows the panes beside it.
+template <typename Bar> Bar *DockStrip(QMainWindow &frame, Qt::DockWidgetArea side, int margin)
+{
+    auto *bar = new Bar(&frame);
+    bar->SetCaptionMargin(margin);
+    frame.addDockWidget(side, bar, side == Qt::RightDockWidgetArea ? Qt::Horizontal : Qt::Vertical);
+    return bar;
+}
+
+} // namespace
+
+void CMainFrame::CreateResourceCaptionBars()
+{
+    m_wndDaoControlBar = DockStrip<CDaoControlBar>(*this, Qt::RightDockWidgetArea, 0);
+    m_wndDaoControlBar->panel().m_showLibraryPanes = [this](int library) { ShowLibraryPanes(library); };
+    m_wndCankaoBar = DockStrip<CDaoCankaoBar>(*this, Qt::BottomDockWidgetArea, 1);
+    m_wndMoBangBar = DockStrip<CDaoMoBangBar>(*this, Qt::BottomDockWidgetArea, 1);
+    m_wndMianLKouJBar = DockStrip<CDaoMianLKouJBar>(*this, Qt::BottomDockWidgetArea, 1);
+    m_wndSamplePicBar = DockStrip<CSamplePicBar>(*this, Qt::BottomDockWidgetArea, 1);
+    for (int strip = 0; strip < 4; ++strip)
+        pictureStrip(strip)->hide();
+}
+
+QDockWidget *CMainFrame::pictureStrip(int strip) const
+{
+    switch (strip) {
+    case 0:
+        return m_wndCankaoBar;
+    case 1:
+        return m_wndMoBangBar;
+    case 2:
+        return m_wndMianLKouJBar;
+    case 3:
+        return m_wndSamplePicBar;
+    default:
+        return nullptr;
+    }
+}
+
+void CMainFrame::ApplyPictureStrips()
+{
+    for (size_t strip = 0; strip < m_pictureStrips.size(); ++strip)
+        CheckStatusElement(kStripCommands[strip], m_pictureStrips[strip]);
+    for (size_t strip = 0; strip < m_pictureStrips.size(); ++strip) {
+        QDockWidget *bar = pictureStrip(int(strip));
+        if (!bar)
+            continue;
+        if (!m_pictureStrips[strip]) {
+            bar->hide();
+            continue;
+        }
+        bar->show();
+        bar->raise();
+        if (strip == 0)
+            m_wndCankaoBar->panel().RefreshStrip();
+        else if (strip == 2)
+            m_wndMianLKouJBar->panel().RefreshStrip();
+        else if (strip == 3)
+            m_wndSamplePicBar->panel().RefreshSamples();
+    }
+    RecalcLayout();
+}
+
+void CMainFrame::ShowLibraryPanes(int library)
+{
+    if (library == 0) {
+        if (auto *graphics = qobject_cast<CDockingPaneBar *>(m_panes.pane(FramePanes::GraphicsLibraryPane)))
+            if (auto *room = qobject_cast<CElementRoomDlg *>(graphics->pane()))
+                room->InitFirstShow();
+        m_panes.ToggleAmong(FramePanes::GraphicsLibraryPane, kLibraryPaneSet);
+        RecalcLayout();
+    }
+    PlaceActiveTipWindows();
+}
+
+void CMainFrame::RouteLibraryCommands()
+{
+    for (size_t strip = 0; strip < m_pictureStrips.size(); ++strip) {
+        m_commands->route(kStripCommands[strip], [this, strip](int) {
+            for (size_t other = 0; other < m_pictureStrips.size(); ++other)
+                m_pictureStrips[other] = other == strip ? !m_pictureStrips[other] : 0;
+            ApplyPictureStrips();
+        });
+        m_commands->update(kStripCommands[strip], [this, strip](int, CommandState &state) {
+            state.checked = m_pictureStrips[strip];
+        });
+    }
+    for (const auto &[command, button] : kLibraryCommands)
+        m_commands->route(
+            command, [this, button = button](int) { m_wndDaoControlBar->panel().SelectLibrary(button, 0); });
+}
