@@ -18,9 +18,10 @@ if(QELVO_FUZZER)
     OUTPUT_VARIABLE QELVO_LIBFUZZER_LIBRARY OUTPUT_STRIP_TRAILING_WHITESPACE)
 endif()
 
-# Warnings for our own targets.
+# Warnings and the precompiled standard and Qt headers for our own targets.
 function(qelvo_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/QelvoPch.h)
 endfunction()
 
 # qelvo_library(NAME [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
@@ -61,6 +62,7 @@ function(qelvo_tests name)
   endif()
   target_compile_definitions(${name} PRIVATE QELVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   qelvo_warnings(${name})
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   include(GoogleTest)
   # The test environment (offscreen windows, system tools first) is set by `make test`.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")

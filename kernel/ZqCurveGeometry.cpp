@@ -18,7 +18,7 @@ const ZqList<CZqPoint> &Pts(const CZqCurve *c)
     return c->m_ptArray;
 }
 
-double SegmentLength(const ZqList<CZqPoint> &p, int i)
+double ZqCurveGeometrySegmentLength(const ZqList<CZqPoint> &p, int i)
 {
     return std::hypot(p[i + 1].x - p[i].x, p[i + 1].y - p[i].y);
 }
@@ -50,11 +50,11 @@ double Station(const CZqCurve *curve, const CZqPoint &pt, double &distance)
 double SegmentAngle(const ZqList<CZqPoint> &p, int i)
 {
     for (int k = i; k + 1 < p.size(); ++k) {
-        if (SegmentLength(p, k) > ZqConst::kZero)
+        if (ZqCurveGeometrySegmentLength(p, k) > ZqConst::kZero)
             return GetHorAngle(p[k], p[k + 1], 0);
     }
     for (int k = std::min<int>(i, p.size() - 2); k >= 0; --k) {
-        if (SegmentLength(p, k) > ZqConst::kZero)
+        if (ZqCurveGeometrySegmentLength(p, k) > ZqConst::kZero)
             return GetHorAngle(p[k], p[k + 1], 0);
     }
     return 0.0;
@@ -90,7 +90,7 @@ QList<Piece> Segments(const CZqCurve *c)
     for (int i = 0; i + 1 < p.size(); ++i) {
         const QPointF a(p[i].x, p[i].y), b(p[i + 1].x, p[i + 1].y);
         out.append({a, b - a, i, false, run, 1.0});
-        run += SegmentLength(p, i);
+        run += ZqCurveGeometrySegmentLength(p, i);
     }
     return out;
 }
@@ -102,7 +102,7 @@ QList<Piece> Rays(const CZqCurve *c)
     const int n = p.size();
     double total = 0.0;
     for (int i = 0; i + 1 < n; ++i)
-        total += SegmentLength(p, i);
+        total += ZqCurveGeometrySegmentLength(p, i);
     for (int k = 1; k < n; ++k) {
         if (std::hypot(p[0].x - p[k].x, p[0].y - p[k].y) > ZqConst::kZero) {
             const QPointF o(p[0].x, p[0].y), d(p[0].x - p[k].x, p[0].y - p[k].y);
@@ -273,7 +273,7 @@ double GetCurveLength(const CZqCurve *curve)
         return 0.0;
     double total = 0.0;
     for (int i = 0; i + 1 < curve->GetPtSize(); ++i)
-        total += SegmentLength(Pts(curve), i);
+        total += ZqCurveGeometrySegmentLength(Pts(curve), i);
     return total;
 }
 
@@ -306,7 +306,7 @@ CZqPoint GetCurvePartPoint(const CZqCurve *curve, double len, PT_ON_CURVE_INFO &
     }
     double run = 0.0;
     for (int i = 0; i + 1 < n; ++i) {
-        const double seg = SegmentLength(p, i);
+        const double seg = ZqCurveGeometrySegmentLength(p, i);
         if (run + seg >= len && seg > ZqConst::kZero) {
             const double f = std::clamp((len - run) / seg, 0.0, 1.0);
             rec.seg = i;

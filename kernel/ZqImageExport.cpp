@@ -14,7 +14,7 @@ namespace ZqImageExport {
 namespace {
 
 constexpr int kMaxSide = 4096;
-constexpr double kMargin = 4.0;
+constexpr double kZqImageExportMargin = 4.0;
 
 } // namespace
 
@@ -42,7 +42,7 @@ QImage Render(const DrawFn &draw, const ZQRECT &extent, COLORREF bg, int width, 
         return image;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setTransform(FitTransform(extent, QRectF(0, 0, width, height), kMargin));
+    painter.setTransform(FitTransform(extent, QRectF(0, 0, width, height), kZqImageExportMargin));
     draw(&painter);
     painter.end();
     return image;
@@ -69,8 +69,8 @@ int Save(const DrawFn &draw, const ZQRECT &extent, const QString &path, COLORREF
         const double w = ZqGeom::HasExtent(extent) ? extent.pt2.x - extent.pt1.x : 1.0;
         const double h = ZqGeom::HasExtent(extent) ? extent.pt2.y - extent.pt1.y : 1.0;
         const double k = std::min(1.0, double(kMaxSide) / std::max({w, h, 1.0}));
-        width = std::max(1, int(std::ceil(w * k + 2 * kMargin)));
-        height = std::max(1, int(std::ceil(h * k + 2 * kMargin)));
+        width = std::max(1, int(std::ceil(w * k + 2 * kZqImageExportMargin)));
+        height = std::max(1, int(std::ceil(h * k + 2 * kZqImageExportMargin)));
     }
     const QImage image = Render(draw, extent, bg, width, height);
     QSaveFile file(path);

@@ -5,14 +5,14 @@
 
 namespace {
 
-constexpr quint16 kRecordVersion = 1;
+constexpr quint16 kZqLabelRecordVersion = 1;
 
 } // namespace
 
 void ZQLABEL::Serialize(CArchive &ar, const QString &version)
 {
     using ZqSerial::Io;
-    if (!ar.OpenObject(ZqTags::kLabel, kRecordVersion))
+    if (!ar.OpenObject(ZqTags::kLabel, kZqLabelRecordVersion))
         return;
     Io(ar, textId);
     for (QString &text : texts)

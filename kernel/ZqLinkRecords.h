@@ -6,8 +6,6 @@
 #include "ZqCurveData.h"
 #include "ZqRecords.h"
 
-class CArchive;
-
 // A JB curve and its MaiWei (placement) curve.
 struct StruJbMw
 {
@@ -41,11 +39,3 @@ struct StruFBJiao
     QOELEMENTINFO fb2;
     int mark = -1;
 };
-
-namespace ZqSerial {
-
-void Io(CArchive &ar, StruFbJbWid &v);
-void Io(CArchive &ar, StruParaFb &v);
-void Io(CArchive &ar, StruFBJiao &v);
-
-} // namespace ZqSerial

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CArchive.h"
+#include "ZqLinkRecords.h"
 #include "ZqRecords.h"
 
 #include <QByteArray>
@@ -24,6 +25,9 @@ void Io(CArchive &ar, QOELEMENTINFO &v);
 void Io(CArchive &ar, StruInfoNColor &v);
 void Io(CArchive &ar, ST_PEN_INFO &v);
 void Io(CArchive &ar, PeiJianStru &v);
+void Io(CArchive &ar, StruFbJbWid &v);
+void Io(CArchive &ar, StruParaFb &v);
+void Io(CArchive &ar, StruFBJiao &v);
 
 // A list with a 32-bit count in front; each item at least minBytes long on disk and done
 // by io(item) in either direction.

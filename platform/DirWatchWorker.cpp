@@ -18,7 +18,7 @@ namespace {
 constexpr int PendingMoveMs = 10;
 constexpr size_t ReadBufferSize = 64 * 1024;
 
-QString join(const QString &folder, const QString &name)
+QString childPath(const QString &folder, const QString &name)
 {
     return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
 }
@@ -166,7 +166,7 @@ void DirWatchWorker::handle(const inotify_event &event, QList<DirChange> *batch)
     }
     if (event.len == 0)
         return; // a folder's own record: its parent's watch reports the change
-    const QString path = join(folder, QFile::decodeName(event.name));
+    const QString path = childPath(folder, QFile::decodeName(event.name));
     const bool isDir = event.mask & IN_ISDIR;
 
     // A move-out is paired only with the very next record.
@@ -243,7 +243,7 @@ void DirWatchWorker::watchTree(const QString &relative, QList<DirChange> *found)
                                        : QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden;
     const QFileInfoList entries = QDir(absolute(relative)).entryInfoList(filter, QDir::Name);
     for (const QFileInfo &entry : entries) {
-        const QString child = join(relative, entry.fileName());
+        const QString child = childPath(relative, entry.fileName());
         const bool isDir = entry.isDir() && !entry.isSymLink();
         if (found) {
             m_foundByScan.insert(child);

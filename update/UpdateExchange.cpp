@@ -18,7 +18,7 @@
 
 namespace {
 
-bool fail(QString *error, const QString &message)
+bool failWith(QString *error, const QString &message)
 {
     if (error)
         *error = message;
@@ -64,7 +64,7 @@ QString UpdateExchange::listPath() const
 std::optional<bool> UpdateExchange::checkForUpdate(QString *error)
 {
     if (m_busy) {
-        fail(error, QStringLiteral("An update exchange is already running"));
+        failWith(error, QStringLiteral("An update exchange is already running"));
         return std::nullopt;
     }
     m_busy = true;
@@ -78,7 +78,7 @@ std::optional<bool> UpdateExchange::request(const QByteArray &command, bool repo
     if (!m_connection.connectTo(m_settings.host, m_settings.port, error))
         return std::nullopt;
     if (!QDir().mkpath(QFileInfo(listPath()).path())) {
-        fail(error, QStringLiteral("Create Directory Error"));
+        failWith(error, QStringLiteral("Create Directory Error"));
         return std::nullopt;
     }
     const bool listExists = QFileInfo::exists(listPath());
@@ -99,10 +99,10 @@ std::optional<bool> UpdateExchange::request(const QByteArray &command, bool repo
 bool UpdateExchange::sendList(QString *error)
 {
     if (!TrimUpdateList(listPath(), m_programFolder, m_codePage))
-        return fail(error, QStringLiteral("The update list cannot be written"));
+        return failWith(error, QStringLiteral("The update list cannot be written"));
     QFile list(listPath());
     if (!list.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("The update list cannot be read"));
+        return failWith(error, QStringLiteral("The update list cannot be read"));
     const QByteArray bytes = list.readAll();
     for (qsizetype at = 0; at < bytes.size(); at += TUpdatePacket::DataCapacity) {
         const QByteArray piece = bytes.mid(at, TUpdatePacket::DataCapacity);
@@ -123,7 +123,7 @@ std::optional<TUpdatePacket> UpdateExchange::receivePacket(QString *error)
 UpdateExchange::Outcome UpdateExchange::downloadUpdate(QString *error)
 {
     if (m_busy) {
-        fail(error, QStringLiteral("An update exchange is already running"));
+        failWith(error, QStringLiteral("An update exchange is already running"));
         return Outcome::Failed;
     }
     m_busy = true;
@@ -181,10 +181,10 @@ bool UpdateExchange::receiveFiles(UpdateInstall &install, const QDateTime &start
             m_progress.balloon(7, path);
         } else {
             if (packet->upFileSize <= 0 || packet->upTotalSize <= 0)
-                return fail(error,
-                            QStringLiteral("The update server sent a file of size %1 in a transfer of %2")
-                                .arg(packet->upFileSize)
-                                .arg(packet->upTotalSize));
+                return failWith(error,
+                                QStringLiteral("The update server sent a file of size %1 in a transfer of %2")
+                                    .arg(packet->upFileSize)
+                                    .arg(packet->upTotalSize));
             if (!file.isOpen()) {
                 const auto target =
                     UpdateRelativePath(m_codePage.toUnicode(packet->upFileName),
@@ -192,13 +192,13 @@ bool UpdateExchange::receiveFiles(UpdateInstall &install, const QDateTime &start
                 if (!target)
                     return false;
                 if (!ResolvesInside(m_programFolder, m_programFolder + QLatin1Char('/') + *target))
-                    return fail(error, QStringLiteral("%1 lies outside the program folder").arg(*target));
+                    return failWith(error, QStringLiteral("%1 lies outside the program folder").arg(*target));
                 const QString staged = install.stage(*target, error);
                 if (staged.isEmpty())
                     return false;
                 file.setFileName(staged);
                 if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                    return fail(error, QStringLiteral("%1 cannot be created").arg(*target));
+                    return failWith(error, QStringLiteral("%1 cannot be created").arg(*target));
                 relative = *target;
                 m_progress.currentProgress(0);
                 m_progress.totalProgress(0);
@@ -209,11 +209,11 @@ bool UpdateExchange::receiveFiles(UpdateInstall &install, const QDateTime &start
             }
             received += packet->upData.size();
             if (file.size() + packet->upData.size() > packet->upFileSize)
-                return fail(error, QStringLiteral("%1 grows past its size of %2 bytes")
-                                       .arg(relative)
-                                       .arg(packet->upFileSize));
+                return failWith(error, QStringLiteral("%1 grows past its size of %2 bytes")
+                                           .arg(relative)
+                                           .arg(packet->upFileSize));
             if (file.write(packet->upData) != packet->upData.size())
-                return fail(error, QStringLiteral("%1 cannot be written").arg(relative));
+                return failWith(error, QStringLiteral("%1 cannot be written").arg(relative));
             m_progress.currentProgress(percent(file.size(), packet->upFileSize));
             m_progress.totalProgress(percent(received, packet->upTotalSize));
         }
@@ -230,7 +230,7 @@ bool UpdateExchange::fetchUpdateList(const QString &path, QString *error)
         return false;
     QFile list(path);
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(error, QStringLiteral("The update list cannot be written"));
+        return failWith(error, QStringLiteral("The update list cannot be written"));
     for (;;) {
         const std::optional<TUpdatePacket> packet = receivePacket(error);
         if (!packet)
@@ -238,7 +238,7 @@ bool UpdateExchange::fetchUpdateList(const QString &path, QString *error)
         if (packet->upFileFinished)
             return true;
         if (list.write(packet->upData) != packet->upData.size())
-            return fail(error, QStringLiteral("The update list cannot be written"));
+            return failWith(error, QStringLiteral("The update list cannot be written"));
     }
 }
 

@@ -20,7 +20,7 @@ constexpr int Curves = 1000;
 constexpr int VerticesPerCurve = 200;
 constexpr const char *Key = "BENCH-MID";
 
-double seconds(std::chrono::steady_clock::duration elapsed)
+double secondsOf(std::chrono::steady_clock::duration elapsed)
 {
     return std::chrono::duration<double>(elapsed).count();
 }
@@ -126,10 +126,10 @@ void BM_OpenAndSaveBackAgainstKernelFileAndBlob(benchmark::State &state)
                              QVariantList{read.ToQodBytes(), QLatin1String(Key)});
         }
         const auto end = std::chrono::steady_clock::now();
-        documentTime += seconds(middle - start);
-        openTime += seconds(opened - start);
-        baselineTime += seconds(end - middle);
-        state.SetIterationTime(seconds(middle - start));
+        documentTime += secondsOf(middle - start);
+        openTime += secondsOf(opened - start);
+        baselineTime += secondsOf(end - middle);
+        state.SetIterationTime(secondsOf(middle - start));
     }
     state.counters["vertices"] = double(Curves) * VerticesPerCurve;
     state.counters["ratio"] = baselineTime > 0 ? documentTime / baselineTime : 0;

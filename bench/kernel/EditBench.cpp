@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kRadius = 7.5;
+constexpr double kEditBenchRadius = 7.5;
 constexpr int kReps = 400;
 
 // ratio = (a pick right after moving one curve) / (a pick with no edit); the move itself is not
@@ -20,7 +20,7 @@ void BM_PickAfterOneCurveEdit(benchmark::State &state)
     CZqPoint near;
     auto pick = [&](int i) {
         CZqPoint pt = queries[size_t(i)];
-        benchmark::DoNotOptimize(layer->OnIsNearPt(pt, kRadius, near, 0.0, QString()));
+        benchmark::DoNotOptimize(layer->OnIsNearPt(pt, kEditBenchRadius, near, 0.0, QString()));
     };
     pick(0);
     for (auto _ : state) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kReps = 21;
+constexpr int kRedrawBenchReps = 21;
 
 // ratio = (redraw of a 100 x 100 window) / (full redraw).
 void BM_RedrawWindow100Pixels(benchmark::State &state)
@@ -25,8 +25,8 @@ void BM_RedrawWindow100Pixels(benchmark::State &state)
     };
     full(0);
     for (auto _ : state) {
-        const double whole = MedianMicros(kReps, full);
-        const double window = MedianMicros(kReps * 4, [&](int i) {
+        const double whole = MedianMicros(kRedrawBenchReps, full);
+        const double window = MedianMicros(kRedrawBenchReps * 4, [&](int i) {
             const QRect rect(100 + (i % 8) * 100, 450, 100, 100);
             QPainter painter(&image);
             painter.setClipRect(rect);
@@ -55,7 +55,7 @@ void BM_FullRedrawAgainstRawPolylines(benchmark::State &state)
     QImage image(1024, 1024, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         const auto [raw, full] = InterleavedMedians(
-            kReps,
+            kRedrawBenchReps,
             [&](int) {
                 image.fill(Qt::white);
                 QPainter painter(&image);

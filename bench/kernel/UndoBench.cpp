@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kReps = 41;
+constexpr int kUndoBenchReps = 41;
 
 struct UndoLayer
 {
@@ -37,7 +37,7 @@ void BM_StoreStepAfterOneCurveEdit(benchmark::State &state)
     UndoLayer u;
     for (auto _ : state) {
         std::vector<double> stores;
-        for (int i = 0; i < kReps; ++i) {
+        for (int i = 0; i < kUndoBenchReps; ++i) {
             stores.push_back(MedianMicros(1, [&](int) {
                 u.EditOneCurve(i);
                 u.layer.DaoSaveTempFile();
@@ -58,7 +58,7 @@ void BM_UndoRedoOneCurveStep(benchmark::State &state)
 {
     UndoLayer u;
     CZqPoint near;
-    const std::vector<CZqPoint> queries = QueryPoints(kReps);
+    const std::vector<CZqPoint> queries = QueryPoints(kUndoBenchReps);
     auto pick = [&](int i) {
         CZqPoint pt = queries[size_t(i)];
         benchmark::DoNotOptimize(u.layer.OnIsNearPt(pt, 7.5, near, 0.0, QString()));
@@ -71,13 +71,13 @@ void BM_UndoRedoOneCurveStep(benchmark::State &state)
         // Each round: a plain pick, then redo (of the last round's undo) and undo, then the first
         // pick after the undo.
         const auto [plain, afterUndo] = InterleavedMedians(
-            kReps, pick,
+            kUndoBenchReps, pick,
             [&](int) {
                 u.layer.DaoTempFileRead(2);
                 undos.push_back(MedianMicros(1, [&](int) { u.layer.DaoTempFileRead(1); }));
             },
-            [&](int i) { pick((i + kReps / 2) % kReps); });
-        for (int i = 0; i < kReps; ++i) {
+            [&](int i) { pick((i + kUndoBenchReps / 2) % kUndoBenchReps); });
+        for (int i = 0; i < kUndoBenchReps; ++i) {
             u.layer.DaoTempFileRead(1);
             redos.push_back(MedianMicros(1, [&](int) { u.layer.DaoTempFileRead(2); }));
         }

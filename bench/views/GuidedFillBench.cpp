@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kSquares = 250;
-constexpr int kReps = 5;
+constexpr int kGuidedFillBenchReps = 5;
 
 CZqCurve Line(double x1, double y1, double x2, double y2)
 {
@@ -67,7 +67,7 @@ void BM_GuidedFillOfManySquaresAgainstOneSquareRuns(benchmark::State &state)
     int pieces = 0, singlePieces = 0;
     for (auto _ : state) {
         std::vector<double> base, subject;
-        for (int r = 0; r < kReps; ++r) {
+        for (int r = 0; r < kGuidedFillBenchReps; ++r) {
             double runs = 0.0;
             for (int i = 0; i < kSquares; ++i) {
                 one.Reset(1, i);
@@ -82,7 +82,7 @@ void BM_GuidedFillOfManySquaresAgainstOneSquareRuns(benchmark::State &state)
         ReportRatio(state, Median(subject), Median(base));
     }
     state.counters["pieces"] = pieces;
-    state.counters["pieces_one_square_runs"] = singlePieces / kReps;
+    state.counters["pieces_one_square_runs"] = singlePieces / kGuidedFillBenchReps;
 }
 BENCHMARK(BM_GuidedFillOfManySquaresAgainstOneSquareRuns)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -95,14 +95,14 @@ std::string ExpectedEcb(std::string plain)
 
 TEST(ElAESStream, EncryptTakesTheCountFromThePosition)
 {
-    struct Case
+    struct ElAESCase
     {
         int64_t start;
         int64_t count;
         int64_t firstTaken;
         int64_t taken;
     };
-    const Case cases[] = {
+    const ElAESCase cases[] = {
         {8, 0, 0, 40},   // count 0: the whole source from its start
         {8, 16, 8, 16},  // whole blocks
         {8, 20, 8, 20},  // a short last block
@@ -111,7 +111,7 @@ TEST(ElAESStream, EncryptTakesTheCountFromThePosition)
         {8, -1, 8, 0},   // a negative count takes nothing
     };
     const std::string source = Sample(40);
-    for (const Case &c : cases) {
+    for (const ElAESCase &c : cases) {
         SCOPED_TRACE(c.count);
         MemoryStream in(source);
         in.SetPosition(c.start);

@@ -14,12 +14,12 @@ TEST(AesHexCoding, EncodeWritesUpperCaseHighNibbleFirst)
 
 TEST(AesHexCoding, DecodeCases)
 {
-    struct Case
+    struct HexCodingCase
     {
         std::string text;
         std::string bytes;
     };
-    const Case cases[] = {
+    const HexCodingCase cases[] = {
         {"", ""},
         {"00017F80ABFF", "\x00\x01\x7F\x80\xAB\xFF"s},
         {"abcdef", "\xAB\xCD\xEF"}, // lower case
@@ -33,7 +33,7 @@ TEST(AesHexCoding, DecodeCases)
         {"12345G", "\x12\x34"},     // bad digit in the last pair
         {"1234G", "\x12\x34"},      // unpaired bad last character
     };
-    for (const Case &c : cases)
+    for (const HexCodingCase &c : cases)
         EXPECT_EQ(AesHexDecode(c.text), c.bytes) << c.text;
 }
 

@@ -23,7 +23,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString attachmentTable()
+QString auditLockCommandAttachmentTable()
 {
     return qelvo::ado::Catalogs::qualified(QLatin1String(qelvo::ado::Catalogs::picture), u"JqFileStorage"_s);
 }
@@ -110,7 +110,7 @@ void AuditLockCommand::SetAuditLock(Side side, const QString &key, bool lock, co
         if (printedPattern)
             ExecuteOrStop(connection,
                           u"DELETE FROM %1 WHERE FileName = ? AND FileType = '.out' AND LID = ?"_s.arg(
-                              attachmentTable()),
+                              auditLockCommandAttachmentTable()),
                           {storedOutputName(fileName, extension), key});
         WriteActionLog(fileName, lock ? u"7"_s : u"8"_s, sys.Text(operationText), false, key, maker);
         if (!sheet.isEmpty())

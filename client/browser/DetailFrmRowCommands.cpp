@@ -24,7 +24,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString text(const ClientDataSet &list, const QString &field)
+QString fieldText(const ClientDataSet &list, const QString &field)
 {
     return list.recNo() >= 0 ? list.field(field).toText() : QString();
 }
@@ -105,8 +105,8 @@ void DetailFrmRowCommands::DeleteSelectedFiles()
 void DetailFrmRowCommands::RenameCurrentFile()
 {
     const ClientDataSet &files = m_window.ADOQuery3();
-    FileRenameCommand(m_context).Rename(text(files, u"MID"_s), text(files, u"cFileName"_s),
-                                        text(files, u"cFileExt"_s));
+    FileRenameCommand(m_context).Rename(fieldText(files, u"MID"_s), fieldText(files, u"cFileName"_s),
+                                        fieldText(files, u"cFileExt"_s));
 }
 
 void DetailFrmRowCommands::SetAuditLock()
@@ -117,7 +117,7 @@ void DetailFrmRowCommands::SetAuditLock()
     const QString caption = m_window.controls().btn_Audit->text();
     AuditLockCommand(m_context).SetAuditLock(
         function == 1 ? AuditLockCommand::Side::File : AuditLockCommand::Side::Sheet,
-        text(listOfFunction(), u"MID"_s), caption == SysMgr().Text(86), caption);
+        fieldText(listOfFunction(), u"MID"_s), caption == SysMgr().Text(86), caption);
 }
 
 void DetailFrmRowCommands::SetSampleState(int tag)
@@ -126,14 +126,15 @@ void DetailFrmRowCommands::SetSampleState(int tag)
     const bool files = m_window.currentFunction() == 1;
     SampleStateCommand(m_context).SetSampleState(
         m_window.currentFunction(),
-        {text(list, u"MID"_s), files ? text(list, u"cFileType_"_s) : QString(),
-         files ? text(list, u"LID"_s) : QString(), text(list, files ? u"cTempletNo"_s : u"cTempleteNo"_s)},
+        {fieldText(list, u"MID"_s), files ? fieldText(list, u"cFileType_"_s) : QString(),
+         files ? fieldText(list, u"LID"_s) : QString(),
+         fieldText(list, files ? u"cTempletNo"_s : u"cTempleteNo"_s)},
         tag);
 }
 
 void DetailFrmRowCommands::SortAndBackupCurrentFile()
 {
-    SortAndBackupCommand(m_context).Run(text(m_window.ADOQuery3(), u"MID"_s), &m_window);
+    SortAndBackupCommand(m_context).Run(fieldText(m_window.ADOQuery3(), u"MID"_s), &m_window);
 }
 
 void DetailFrmRowCommands::RecordTemplateException()
@@ -142,6 +143,6 @@ void DetailFrmRowCommands::RecordTemplateException()
     const bool files = m_window.currentFunction() == 1;
     SampleStateCommand(m_context).RecordTemplateException(
         m_window.currentFunction(),
-        {text(list, u"MID"_s), QString(), files ? text(list, u"LID"_s) : QString(),
-         text(list, files ? u"cTempletNo"_s : u"cTempleteNo"_s)});
+        {fieldText(list, u"MID"_s), QString(), files ? fieldText(list, u"LID"_s) : QString(),
+         fieldText(list, files ? u"cTempletNo"_s : u"cTempleteNo"_s)});
 }

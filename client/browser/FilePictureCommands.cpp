@@ -42,7 +42,7 @@ namespace {
 const QString PictureFilter = u"All (*.png *.jpg *.jpeg *.emf);;JPEG Image File (*.jpg);;"
                               "JPEG Image File (*.jpeg);;EMF File (*.emf)"_s;
 
-QByteArray fileBytes(const QString &path)
+QByteArray filePictureCommandsFileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -73,7 +73,7 @@ QByteArray metafileAsJpeg(const QByteArray &metafile)
     const QString jpeg = CompressEmfToJpeg(path, temp.path());
     if (jpeg.isEmpty() || !QFileInfo::exists(jpeg))
         return {};
-    const QByteArray bytes = fileBytes(jpeg);
+    const QByteArray bytes = filePictureCommandsFileBytes(jpeg);
     QFile::remove(jpeg);
     return bytes;
 }
@@ -139,13 +139,14 @@ void FilePictureCommands::N_AddPreviewPicClick(const ClientDataSet &files, const
     const int limit =
         FilePathExtRows(connection, sys).GetSizeSetting(PictureLimitKind, DefaultPictureLimitKb);
     const bool unlimited = FilePathExtRows(connection, sys).ReadSystemFlag(u"bCheck"_s, false);
-    const QByteArray picture = fileBytes(path);
+    const QByteArray picture = filePictureCommandsFileBytes(path);
     if (picture.isEmpty() || !PictureSizeAllowed(QFileInfo(path).size(), limit, unlimited))
         sys.RefuseWith(formText(24) + formText(38) + u"\r\n"_s + FormatMessage(sys.Text(22), {limit}));
 
     const QString memo = ConfirmForeignFileChange(key, hint);
     const QString thumbnailPath = ShrinkPictureToJpeg(path, ThumbnailLimit);
-    const QByteArray thumbnail = thumbnailPath.isEmpty() ? QByteArray() : fileBytes(thumbnailPath);
+    const QByteArray thumbnail =
+        thumbnailPath.isEmpty() ? QByteArray() : filePictureCommandsFileBytes(thumbnailPath);
     if (!thumbnailPath.isEmpty() && thumbnailPath != path)
         QFile::remove(thumbnailPath);
 

@@ -41,7 +41,7 @@ void checkCellNotEmpty(const ClientDataSet &list, const QString &name)
         StopSilently();
 }
 
-QByteArray fileBytes(const QString &path)
+QByteArray listCellActionsFileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -177,11 +177,12 @@ void ListCellActions::addAccessoryPreview()
     const QString path = Neighbours().choosePicture(u"图片选择"_s, u"图片 (*.png *.jpg *.jpeg *.emf)"_s);
     if (path.isEmpty())
         return;
-    const QByteArray picture = fileBytes(path);
+    const QByteArray picture = listCellActionsFileBytes(path);
     if (picture.isEmpty())
         sys.RefuseWith(formText(38));
     const QString thumbnailPath = ShrinkPictureToJpeg(path, 128);
-    const QByteArray thumbnail = thumbnailPath.isEmpty() ? QByteArray() : fileBytes(thumbnailPath);
+    const QByteArray thumbnail =
+        thumbnailPath.isEmpty() ? QByteArray() : listCellActionsFileBytes(thumbnailPath);
     if (!thumbnailPath.isEmpty() && thumbnailPath != path)
         QFile::remove(thumbnailPath);
 

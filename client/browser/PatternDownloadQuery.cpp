@@ -9,7 +9,7 @@ const QString Columns =
     u"f.cFileExt, f.cFileType_, f.cConfirmState, "
     u"(SELECT MIN(s.MID) FROM JqBasicStyle s WHERE s.cCompStyleNo = f.cStyleNo) AS PicLID FROM TBX_File f "_s;
 
-QString dayOf(const QString &column)
+QString patternDownloadQueryDayOf(const QString &column)
 {
     return u"SUBSTR(CAST(%1 AS TEXT), 1, 10)"_s.arg(column);
 }
@@ -60,12 +60,13 @@ void PatternDownloadQuery::setDate(DateItem item, const QDate &today)
     case DateItem::All:
         return;
     case DateItem::Today:
-        m_date.sql = u" AND %1 = :today"_s.arg(dayOf(u"f.tMakeDate"_s));
+        m_date.sql = u" AND %1 = :today"_s.arg(patternDownloadQueryDayOf(u"f.tMakeDate"_s));
         m_date.parameters.insert(u"today"_s, text(today));
         return;
     case DateItem::LastThreeDays:
     case DateItem::LastWeek:
-        m_date.sql = u" AND %1 BETWEEN :fromDay AND :toDay"_s.arg(dayOf(u"f.tMakeDate"_s));
+        m_date.sql =
+            u" AND %1 BETWEEN :fromDay AND :toDay"_s.arg(patternDownloadQueryDayOf(u"f.tMakeDate"_s));
         m_date.parameters.insert(u"fromDay"_s, text(today.addDays(item == DateItem::LastWeek ? -6 : -2)));
         m_date.parameters.insert(u"toDay"_s, text(today));
         return;

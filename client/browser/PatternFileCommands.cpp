@@ -25,7 +25,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void beginOrStop(ScopedTransaction &transaction, qelvo::ado::Connection &connection)
+void patternFileCommandsBeginOrStop(ScopedTransaction &transaction, qelvo::ado::Connection &connection)
 {
     if (!transaction.isActive())
         StopOnDatabaseError(connection);
@@ -94,7 +94,7 @@ QString PatternFileCommands::CopyPatternFile(const QString &sourceKey, const QSt
     }
     values << sourceKey;
     ScopedTransaction transaction(connection);
-    beginOrStop(transaction, connection);
+    patternFileCommandsBeginOrStop(transaction, connection);
     ExecuteOrStop(connection,
                   u"INSERT INTO TBX_File (%1) SELECT %2 FROM TBX_File WHERE MID = ?"_s.arg(
                       columns.join(u", "_s), sources.join(u", "_s)),
@@ -131,7 +131,7 @@ void PatternFileCommands::DeletePatternFile(const QString &key)
         row.field(u"cFileType_"_s).toText().compare(u"Pattern"_s, Qt::CaseInsensitive) == 0;
     const QString now = connection.dialect().serverTime();
     ScopedTransaction transaction(connection);
-    beginOrStop(transaction, connection);
+    patternFileCommandsBeginOrStop(transaction, connection);
     ExecuteOrStop(connection, u"UPDATE TBX_File SET bIsDelete = 1, tdeletetime = %1 WHERE MID = ?"_s.arg(now),
                   QVariantList{key});
     CopyRowToSlaveTable(key, u"TBX_File"_s);
@@ -209,7 +209,7 @@ bool PatternFileCommands::IgnoreRedState(const QString &key, bool sheet)
         return false;
     const QString now = connection.dialect().serverTime();
     ScopedTransaction transaction(connection);
-    beginOrStop(transaction, connection);
+    patternFileCommandsBeginOrStop(transaction, connection);
     ExecuteOrStop(connection,
                   sheet ? u"UPDATE JqTemplete SET cTempleteType = ?, cSynchState = 'G' WHERE MID = ?"_s
                         : u"UPDATE TBX_File SET cSort = ?, cSynchState = 'G' WHERE MID = ?"_s,

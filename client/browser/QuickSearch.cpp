@@ -6,7 +6,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 const QString TextParameter = u"qsText"_s;
-const QString UserParameter = u"qsUser"_s;
+const QString QuickSearchUserParameter = u"qsUser"_s;
 
 QString prefixOf(QuickSearch::List list)
 {
@@ -41,10 +41,11 @@ SqlFragment QuickSearch::visibility(List list, int rights, bool governor, const 
     if (list == List::Files) {
         if (governor || (rights & (0x40 | 0x10)))
             return {};
-        return {u" and cMaker = :"_s + UserParameter, {{UserParameter, userCode}}};
+        return {u" and cMaker = :"_s + QuickSearchUserParameter, {{QuickSearchUserParameter, userCode}}};
     }
     if (governor || (rights & 0x400))
         return {};
-    return {u" and (a.cMaker = :"_s + UserParameter + u" or a.cTempleteMan = :"_s + UserParameter + u')',
-            {{UserParameter, userCode}}};
+    return {u" and (a.cMaker = :"_s + QuickSearchUserParameter + u" or a.cTempleteMan = :"_s +
+                QuickSearchUserParameter + u')',
+            {{QuickSearchUserParameter, userCode}}};
 }

@@ -37,7 +37,7 @@ const FixedBand FixedBands[] = {{"尺寸说明", true},  {"部位", true},      
 
 // The columns of size k, in band order: the measurement, before and after washing, the
 // addition and the measuring date.
-QStringList sizeFields(int k)
+QStringList sizeChartSizeFields(int k)
 {
     const QString n = QString::number(k);
     return {n, u"cB"_s + n, u"cA"_s + n, u"cAdd"_s + n, u"tRecDate"_s + n};
@@ -62,7 +62,7 @@ SizeChart::SizeChart(QObject *parent) : QObject(parent)
     for (const FixedColumn &column : FixedColumns)
         m_fields << QString::fromLatin1(column.field);
     for (int k = 1; k <= ChartedSizes; ++k)
-        m_fields << sizeFields(k);
+        m_fields << sizeChartSizeFields(k);
     m_model.setColumnCount(int(m_fields.size()));
     for (int column = 0; column < m_fields.size(); ++column)
         m_model.setHeaderData(column, Qt::Horizontal, m_fields.at(column), GridColumns::NameRole);
@@ -100,7 +100,7 @@ void SizeChart::setUpHeader(BandedHeaderView &header) const
     for (int k = 1; k <= SizeBands; ++k) {
         QList<int> columns;
         if (k <= ChartedSizes)
-            for (const QString &field : sizeFields(k))
+            for (const QString &field : sizeChartSizeFields(k))
                 columns << column(field);
         header.addBand(QString::number(k), columns, false);
         for (int c : columns)

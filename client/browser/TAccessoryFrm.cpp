@@ -50,7 +50,7 @@ constexpr quint32 SheetDownloadRight = 0x800;
 const QString PlateKind = u"cfPlate"_s;
 const QString TemplateKind = u"cfTemplate"_s;
 
-QStringList builtInMessages()
+QStringList accessoryFrmBuiltInMessages()
 {
     return {u"无可操作记录"_s,
             u"编辑附件分类"_s,
@@ -71,7 +71,7 @@ QStringList builtInMessages()
             u"附件对应的板单信息已被删除或不存在,无法继续操作"_s};
 }
 
-const QList<std::pair<QString, QString>> &gridColumns()
+const QList<std::pair<QString, QString>> &accessoryFrmGridColumns()
 {
     static const QList<std::pair<QString, QString>> columns{
         {u"FileName"_s, u"名称"_s},     {u"FileSize"_s, u"大小(KB)"_s},   {u"cType"_s, u"分类"_s},
@@ -99,7 +99,7 @@ bool isPlainFolder(const QFileInfo &info)
 } // namespace
 
 TAccessoryFrm::TAccessoryFrm(TDataModule2 &data, QWidget *parent)
-    : QDialog(parent), Ary_Txt(builtInMessages()), m_data(data), m_rows(new ClientDataSet(this)),
+    : QDialog(parent), Ary_Txt(accessoryFrmBuiltInMessages()), m_data(data), m_rows(new ClientDataSet(this)),
       m_model(new ClientDataSetModel(m_rows, this)), m_grid(new QTableView), m_remark(new QPlainTextEdit),
       m_menu(new QMenu(this))
 {
@@ -208,7 +208,7 @@ void TAccessoryFrm::reloadRows()
         m_grid->setColumnHidden(section, true);
     QHeaderView *header = m_grid->horizontalHeader();
     int position = 0;
-    for (const auto &[field, caption] : gridColumns()) {
+    for (const auto &[field, caption] : accessoryFrmGridColumns()) {
         const int section = m_rows->fieldIndex(field);
         if (section < 0)
             continue;

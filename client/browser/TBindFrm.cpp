@@ -26,7 +26,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString taskStatement()
+QString bindFrmTaskStatement()
 {
     return u"SELECT a.MID, a.cTempleteNo, a.cCustomerName, a.cCompStyleNo, a.cStyleCName, a.cSize, a.cType, "
            "a.cCustStyleNo, a.cTempleteType, a.tPaperTempState, a.tPaperTempEnd, a.cMaker, a.tMakeDate, "
@@ -201,7 +201,8 @@ void TBindFrm::cxTabSheet1Show()
 {
     setPictureShown(false);
     m_loading = true;
-    const bool opened = m_tasks->open(taskStatement(), qelvo::ado::Parameters({DataModule2().cUserCode}));
+    const bool opened =
+        m_tasks->open(bindFrmTaskStatement(), qelvo::ado::Parameters({DataModule2().cUserCode}));
     m_loading = false;
     if (!opened)
         SysMgr().ReportDatabaseError(m_tasks->errorText());

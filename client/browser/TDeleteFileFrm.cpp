@@ -18,12 +18,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum Column
+enum DeleteFileFrmColumn
 {
-    IconColumn,
-    NameColumn,
-    TimeColumn,
-    MakerColumn,
+    DeleteFileFrmIconColumn,
+    DeleteFileFrmNameColumn,
+    DeleteFileFrmTimeColumn,
+    DeleteFileFrmMakerColumn,
     FolderColumn
 };
 
@@ -99,8 +99,8 @@ void TDeleteFileFrm::confirm()
         return;
     for (int i = 0; i < m_grid->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *row = m_grid->topLevelItem(i);
-        const QString path =
-            LocalFileRollback::localPath(row->text(FolderColumn), row->text(NameColumn), m_watchedRoots);
+        const QString path = LocalFileRollback::localPath(row->text(FolderColumn),
+                                                          row->text(DeleteFileFrmNameColumn), m_watchedRoots);
         if (path.isEmpty() || !QFileInfo::exists(path))
             continue;
         QFile::remove(path);

@@ -46,7 +46,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum Column
+enum DownloadPatternFilesFrmColumn
 {
     SelectColumn,
     IconColumn,

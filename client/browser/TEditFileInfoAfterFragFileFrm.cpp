@@ -32,7 +32,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int KeyRole = Qt::UserRole + 1;
+constexpr int EditFileInfoAfterFragFileFrmKeyRole = Qt::UserRole + 1;
 
 QLineEdit *readOnlyEdit(const QString &name, QWidget *parent)
 {
@@ -245,7 +245,8 @@ bool TEditFileInfoAfterFragFileFrm::LoadRows(const QStringList &keys)
 void TEditFileInfoAfterFragFileFrm::LoadTypeTree()
 {
     QString error;
-    if (!LoadStyleCategoryTree(*m_tree, DataModule2().ADOConnection1(), SysMgr().Text(29), KeyRole, error))
+    if (!LoadStyleCategoryTree(*m_tree, DataModule2().ADOConnection1(), SysMgr().Text(29),
+                               EditFileInfoAfterFragFileFrmKeyRole, error))
         SysMgr().ReportDatabaseError(error);
     m_tree->expandAll();
 }
@@ -399,7 +400,7 @@ void TEditFileInfoAfterFragFileFrm::chooseSeries(QTreeWidgetItem *node)
     }
     setFields({{u"cStyleB"_s, node->text(0)},
                {u"cStyleA"_s, node->parent()->text(0)},
-               {u"cStyleTypeMID"_s, node->data(0, KeyRole).toString()}});
+               {u"cStyleTypeMID"_s, node->data(0, EditFileInfoAfterFragFileFrmKeyRole).toString()}});
     focusNextChild();
 }
 

@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList builtInMessages()
+QStringList fileHistoryVersionFrmBuiltInMessages()
 {
     return {u"文件已锁定审核,无法继续还原操作"_s, u"该操作将对调更改管理中的文件与当前文件，是否继续操作？"_s,
             u"当前文件类型为放码文件,无法使用打版文件进行还原操作"_s,
@@ -24,7 +24,7 @@ QStringList builtInMessages()
             u"进度版本中已存在[%s],无法继续操作"_s};
 }
 
-QList<FileHistoryPage::Column> columns()
+QList<FileHistoryPage::Column> versionColumns()
 {
     return {{QString(), u"MID"_s, false, false},         {u"图标"_s, u"cFileExt"_s, true},
             {u"版本"_s, u"SerialNo"_s, false},           {u"文件类型"_s, u"cFileType_"_s, true},
@@ -38,8 +38,8 @@ QList<FileHistoryPage::Column> columns()
 } // namespace
 
 TFileHistoryVersionFrm::TFileHistoryVersionFrm(TDataModule2 &data, QWidget *parent)
-    : FileHistoryPage(data, u"TFileHistoryVersionFrm"_s, u"版本管理"_s, 0, columns(), builtInMessages(),
-                      parent)
+    : FileHistoryPage(data, u"TFileHistoryVersionFrm"_s, u"版本管理"_s, 0, versionColumns(),
+                      fileHistoryVersionFrmBuiltInMessages(), parent)
 {
     R1 = popupMenu()->addAction(u"还原(&R)"_s, this, [this] { RunUserOperation([this] { R1Click(); }); });
     R1->setObjectName(u"R1"_s);

@@ -40,15 +40,15 @@ namespace {
 
 enum FileColumn
 {
-    SelectColumn,
-    NameColumn,
-    SheetColumn,
-    StyleColumn,
+    NewTaskFrmSelectColumn,
+    NewTaskFrmNameColumn,
+    NewTaskFrmSheetColumn,
+    NewTaskFrmStyleColumn,
     CategoryColumn,
     SeriesColumn
 };
 
-constexpr int SeesOthersRights = 0x10 | 0x40;
+constexpr int NewTaskFrmSeesOthersRights = 0x10 | 0x40;
 const QString PatternTypes =
     u"SELECT cName FROM FilePathExt WHERE iType = 0 AND cFileType IN ('Pattern', 'Grading')"_s;
 
@@ -196,10 +196,10 @@ void TNewTaskFrm::buildControls()
     m_files->setObjectName(u"cxGrid2DBTableView1"_s);
     m_files->setRootIsDecorated(false);
     m_files->setHeaderLabels({u"选择"_s, u"文件名称"_s, u"样板号"_s, u"款号"_s, u"分类"_s, u"系列"_s});
-    m_files->header()->resizeSection(SelectColumn, 48);
-    m_files->header()->resizeSection(NameColumn, 160);
+    m_files->header()->resizeSection(NewTaskFrmSelectColumn, 48);
+    m_files->header()->resizeSection(NewTaskFrmNameColumn, 160);
     connect(m_files, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item, int column) {
-        if (column == SelectColumn)
+        if (column == NewTaskFrmSelectColumn)
             toggleFile(item);
     });
     m_listKind = new QButtonGroup(this);
@@ -417,7 +417,7 @@ void TNewTaskFrm::LoadPatternFileList()
         sql += u" AND MID IN (%1)"_s.arg(qelvo::ado::Placeholders(m_downloads.sinceStart.size()));
         for (const QString &key : std::as_const(m_downloads.sinceStart))
             values << key;
-    } else if (m_listKind->checkedId() == 1 && (m_data.UserRights & SeesOthersRights) == 0) {
+    } else if (m_listKind->checkedId() == 1 && (m_data.UserRights & NewTaskFrmSeesOthersRights) == 0) {
         sql += u" AND cMaker = ?"_s;
         values << m_data.cUserCode;
     }
@@ -435,9 +435,9 @@ void TNewTaskFrm::LoadPatternFileList()
             m_files, {QString(), rows.field(u"cFileName"_s).toText(), rows.field(u"cTempletNo"_s).toText(),
                       rows.field(u"cStyleNo"_s).toText(), rows.field(u"cStyleA"_s).toText(),
                       rows.field(u"cStyleB"_s).toText()});
-        item->setData(SelectColumn, Qt::UserRole, mid);
+        item->setData(NewTaskFrmSelectColumn, Qt::UserRole, mid);
         const bool marked = m_downloads.lastDownload.contains(mid);
-        item->setCheckState(SelectColumn, marked ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(NewTaskFrmSelectColumn, marked ? Qt::Checked : Qt::Unchecked);
         if (marked) {
             takeRowIntoBoxes(item);
             filter << u"MID="_s + mid;
@@ -463,25 +463,25 @@ void TNewTaskFrm::cxCheckBox1Click()
     for (int i = 0; i < m_files->topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = m_files->topLevelItem(i);
         const bool preselected = m_preselection.split(u" or "_s).contains(
-            u"MID="_s + row->data(SelectColumn, Qt::UserRole).toString());
+            u"MID="_s + row->data(NewTaskFrmSelectColumn, Qt::UserRole).toString());
         row->setHidden(filtered && !preselected);
         if (filtered && preselected)
-            row->setCheckState(SelectColumn, Qt::Checked);
+            row->setCheckState(NewTaskFrmSelectColumn, Qt::Checked);
     }
 }
 
 void TNewTaskFrm::takeRowIntoBoxes(const QTreeWidgetItem *row)
 {
-    m_sheetNo->setText(row->text(SheetColumn));
-    m_styleNo->setText(row->text(StyleColumn));
+    m_sheetNo->setText(row->text(NewTaskFrmSheetColumn));
+    m_styleNo->setText(row->text(NewTaskFrmStyleColumn));
     m_category->setText(row->text(CategoryColumn));
     m_series->setText(row->text(SeriesColumn));
 }
 
 void TNewTaskFrm::toggleFile(QTreeWidgetItem *row)
 {
-    const bool marked = row->checkState(SelectColumn) != Qt::Checked;
-    row->setCheckState(SelectColumn, marked ? Qt::Checked : Qt::Unchecked);
+    const bool marked = row->checkState(NewTaskFrmSelectColumn) != Qt::Checked;
+    row->setCheckState(NewTaskFrmSelectColumn, marked ? Qt::Checked : Qt::Unchecked);
     if (marked)
         takeRowIntoBoxes(row);
 }
@@ -572,8 +572,8 @@ void TNewTaskFrm::cxButton1Click()
     m_values.tickedPatternFiles.clear();
     for (int i = 0; i < m_files->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *row = m_files->topLevelItem(i);
-        if (!row->isHidden() && row->checkState(SelectColumn) == Qt::Checked)
-            m_values.tickedPatternFiles << row->data(SelectColumn, Qt::UserRole).toString();
+        if (!row->isHidden() && row->checkState(NewTaskFrmSelectColumn) == Qt::Checked)
+            m_values.tickedPatternFiles << row->data(NewTaskFrmSelectColumn, Qt::UserRole).toString();
     }
     QDialog::accept();
 }

@@ -92,7 +92,7 @@ QList<DataSetGrid::Column> gridColumns(TPublicFrm2::Page page)
             {u"tPaperTempEnd"_s, u"纸样完成日期"_s, 0}};
 }
 
-QDateEdit *dateBox(const QString &name, QWidget *parent)
+QDateEdit *publicFrm2DateBox(const QString &name, QWidget *parent)
 {
     auto *box = new QDateEdit(parent);
     box->setObjectName(name);
@@ -104,7 +104,7 @@ QDateEdit *dateBox(const QString &name, QWidget *parent)
     return box;
 }
 
-std::optional<QDate> dateOf(const QDateEdit *box)
+std::optional<QDate> publicFrm2DateOf(const QDateEdit *box)
 {
     return box->date() == NoDate ? std::nullopt : std::optional<QDate>(box->date());
 }
@@ -140,9 +140,9 @@ TPublicFrm2::TPublicFrm2(QWidget *parent)
     auto *scheduling = new QWidget(m_pages);
     scheduling->setObjectName(u"cxTabSheet1"_s);
     scheduling->setWindowTitle(u"样板排期"_s);
-    m_patternDate = dateBox(u"cxDateEdit1"_s, scheduling);
-    m_sampleDate = dateBox(u"cxDateEdit2"_s, scheduling);
-    m_requiredDate = dateBox(u"cxDateEdit3"_s, scheduling);
+    m_patternDate = publicFrm2DateBox(u"cxDateEdit1"_s, scheduling);
+    m_sampleDate = publicFrm2DateBox(u"cxDateEdit2"_s, scheduling);
+    m_requiredDate = publicFrm2DateBox(u"cxDateEdit3"_s, scheduling);
     m_patternMaster = masterBox(u"cxButtonEdit1"_s, scheduling);
     m_sampleMaster = masterBox(u"cxButtonEdit2"_s, scheduling);
     auto *form = new QFormLayout(scheduling);
@@ -409,8 +409,8 @@ void TPublicFrm2::setSchedule(const SheetSchedule &schedule)
 
 SheetSchedule TPublicFrm2::schedule() const
 {
-    return {dateOf(m_patternDate), dateOf(m_sampleDate), dateOf(m_requiredDate), m_patternMaster->text(),
-            m_sampleMaster->text()};
+    return {publicFrm2DateOf(m_patternDate), publicFrm2DateOf(m_sampleDate), publicFrm2DateOf(m_requiredDate),
+            m_patternMaster->text(), m_sampleMaster->text()};
 }
 
 void TPublicFrm2::cxButtonEdit1PropertiesButtonClick()

@@ -33,7 +33,7 @@ namespace {
 constexpr quint32 BasicDataRight = 0x8;
 const QString BasicVersion = u"基本版"_s;
 
-QStringList builtInMessages()
+QStringList sortAndBackupFrmBuiltInMessages()
 {
     return {u"该文件已有备份"_s,
             u"请确定进度版本"_s,
@@ -54,7 +54,7 @@ QStringList texts(qelvo::ado::Recordset rows)
 } // namespace
 
 TSortAndBackupFrm::TSortAndBackupFrm(TDataModule2 &data, QWidget *parent)
-    : QDialog(parent), Ary_Txt(builtInMessages()), m_data(data)
+    : QDialog(parent), Ary_Txt(sortAndBackupFrmBuiltInMessages()), m_data(data)
 {
     setObjectName(u"TSortAndBackupFrm"_s);
     setWindowTitle(u"进度与备份"_s);

@@ -11,7 +11,7 @@ namespace {
 
 // The kind of a sewing-style sub-drawing; the language file gives its text.
 constexpr int SubDrawingKind = 62233;
-constexpr int SpecType = 2;
+constexpr int FilePanelPageSpecType = 2;
 
 } // namespace
 
@@ -32,7 +32,8 @@ QString CFilePanelPage::KindText(const CSketchloomDoc &document) const
 {
     if (m_strDlgId.toInt() == SubDrawingPage)
         return AfxStrToUniCodeStr(SubDrawingKind);
-    return AfxStrToUniCodeStr(document.m_nDocType == SpecType ? IDS_SPEC_DRAWING : IDS_SEWING_DRAWING);
+    return AfxStrToUniCodeStr(document.m_nDocType == FilePanelPageSpecType ? IDS_SPEC_DRAWING
+                                                                           : IDS_SEWING_DRAWING);
 }
 
 void CFilePanelPage::RefreshTips()

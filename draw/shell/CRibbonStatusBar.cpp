@@ -23,7 +23,7 @@ void number(QWidget *element, int id)
     element->setProperty("elementId", id);
 }
 
-QLabel *label(const QString &text, const QString &widthTemplate, QWidget *parent)
+QLabel *statusLabel(const QString &text, const QString &widthTemplate, QWidget *parent)
 {
     auto *made = new QLabel(text, parent);
     if (!widthTemplate.isEmpty())
@@ -72,11 +72,11 @@ CRibbonStatusBar::CRibbonStatusBar(FrameCommands &commands, const QString &versi
     region->setMenu(subItems);
     region->setPopupMode(QToolButton::MenuButtonPopup);
 
-    QLabel *version = label(versionText, QString(), this);
+    QLabel *version = statusLabel(versionText, QString(), this);
     version->setToolTip(QStringLiteral("(BETA)版本"));
     number(version, 61919);
     addPermanentWidget(version);
-    QLabel *toolName = label(QStringLiteral("test2"), QStringLiteral("xxxxxxxxxx"), this);
+    QLabel *toolName = statusLabel(QStringLiteral("test2"), QStringLiteral("xxxxxxxxxx"), this);
     number(toolName, ToolNameId);
     addPermanentWidget(toolName);
     auto *zoomBox = new QComboBox(this);
@@ -88,7 +88,7 @@ CRibbonStatusBar::CRibbonStatusBar(FrameCommands &commands, const QString &versi
     number(zoomBox, ZoomBoxId);
     SetControlId(zoomBox, ZoomBoxId);
     addPermanentWidget(zoomBox);
-    QLabel *zoom = label(QStringLiteral("100%"), QStringLiteral("1000%"), this);
+    QLabel *zoom = statusLabel(QStringLiteral("100%"), QStringLiteral("1000%"), this);
     zoom->setToolTip(QStringLiteral("Zoom"));
     number(zoom, 32772);
     addPermanentWidget(zoom);

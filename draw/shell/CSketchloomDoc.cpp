@@ -13,7 +13,7 @@
 
 namespace {
 
-QString TempFileRoot()
+QString SketchloomDocTempFileRoot()
 {
     return theApp.m_strProgramFolder + QStringLiteral("File/TempFile/");
 }
@@ -93,7 +93,7 @@ QString CSketchloomDoc::TakeWorkingFolder(const QString &folder)
 
 QString CSketchloomDoc::RecordFolder(const QString &fileName) const
 {
-    const QString folder = TempFileRoot() + SafeFolderName(fileName);
+    const QString folder = SketchloomDocTempFileRoot() + SafeFolderName(fileName);
     QString candidate = folder;
     for (int copy = 2; HeldByOther(candidate); ++copy)
         candidate = folder + QStringLiteral("~%1").arg(copy);
@@ -121,7 +121,7 @@ bool CSketchloomDoc::OnNewDocument()
     if (!m_bBlankRecord)
         ++theApp.m_nNewFileCount;
     auto folderOf = [] {
-        return TempFileRoot() + QLatin1String(CSketchloomApp::FileWord) +
+        return SketchloomDocTempFileRoot() + QLatin1String(CSketchloomApp::FileWord) +
                QString::number(theApp.m_nNewFileCount);
     };
     while (HeldByOther(folderOf()))

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int KeyBits = 256;
+constexpr int SessionBlockKeyBits = 256;
 
 QString signOnProgram()
 {
@@ -85,10 +85,10 @@ SessionBlock::Reading SessionBlock::read(const QStringList &arguments, Registry 
     values.databaseUser = block.readText(DatabaseUserOffset, TextUnits);
     values.userCode = block.readText(UserOffset, TextUnits);
     const QString passwordField = block.readText(PasswordOffset, PasswordUnits);
-    values.userPassword =
-        passwordField.isEmpty()
-            ? QString()
-            : Aes::StrInvCipher(passwordField, StoredPassword().userKey(values.userCode), KeyBits);
+    values.userPassword = passwordField.isEmpty()
+                              ? QString()
+                              : Aes::StrInvCipher(passwordField, StoredPassword().userKey(values.userCode),
+                                                  SessionBlockKeyBits);
     const bool complete = !values.userCode.isEmpty() && !passwordField.isEmpty() &&
                           !values.server.isEmpty() && !values.catalog.isEmpty() &&
                           !values.databaseUser.isEmpty() && !values.databasePassword.isEmpty();

@@ -80,18 +80,18 @@ TEST(SlidingPopup, ShowsItsTextsWithoutTakingTheFocus)
 TEST(SlidingPopup, PositionsAndTheStayingFlag)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    struct Case
+    struct PopupAndPicturesCase
     {
         int position;
         QPoint resting;
     };
-    const Case cases[] = {
+    const PopupAndPicturesCase cases[] = {
         {CMsgWnd::UpperRight, QPoint(area.right() + 1 - 200, area.top())},
         {CMsgWnd::LowerLeft, QPoint(area.left(), area.bottom() + 1 - 100)},
         {CMsgWnd::UpperLeft, area.topLeft()},
         {7, QPoint(area.right() + 1 - 200, area.bottom() + 1 - 100)},
     };
-    for (const Case &c : cases) {
+    for (const PopupAndPicturesCase &c : cases) {
         CMsgWnd popup;
         popup.SetSize(200, 100);
         popup.SetPosition(c.position);
@@ -113,20 +113,21 @@ namespace {
 
 TEST(ProgramPictures, ControlBitmapsAndIconsByKind)
 {
-    struct Case
+    struct PopupAndPicturesCase
     {
         ProgramPictures::Kind kind;
         int number;
         QSize size;
     };
     using ProgramPictures::Kind;
-    for (const Case c : {Case{Kind::Bitmap, ProgramPictures::SliderChannel, QSize(84, 20)},
-                         Case{Kind::Bitmap, ProgramPictures::SliderActiveChannel, QSize(84, 20)},
-                         Case{Kind::Bitmap, ProgramPictures::CurveStrip, QSize(97, 416)},
-                         Case{Kind::Bitmap, ProgramPictures::CurveStripSelected, QSize(97, 416)},
-                         Case{Kind::Bitmap, ProgramPictures::HintBoxBackground, QSize(180, 110)},
-                         Case{Kind::PngLoad, ProgramPictures::MarkOff, QSize(16, 16)},
-                         Case{Kind::PngLoad, ProgramPictures::MarkOn, QSize(16, 16)}}) {
+    for (const PopupAndPicturesCase c :
+         {PopupAndPicturesCase{Kind::Bitmap, ProgramPictures::SliderChannel, QSize(84, 20)},
+          PopupAndPicturesCase{Kind::Bitmap, ProgramPictures::SliderActiveChannel, QSize(84, 20)},
+          PopupAndPicturesCase{Kind::Bitmap, ProgramPictures::CurveStrip, QSize(97, 416)},
+          PopupAndPicturesCase{Kind::Bitmap, ProgramPictures::CurveStripSelected, QSize(97, 416)},
+          PopupAndPicturesCase{Kind::Bitmap, ProgramPictures::HintBoxBackground, QSize(180, 110)},
+          PopupAndPicturesCase{Kind::PngLoad, ProgramPictures::MarkOff, QSize(16, 16)},
+          PopupAndPicturesCase{Kind::PngLoad, ProgramPictures::MarkOn, QSize(16, 16)}}) {
         EXPECT_TRUE(ProgramPictures::contains(c.kind, c.number)) << c.number;
         EXPECT_FALSE(ProgramPictures::contains(c.number)) << c.number;
         const QImage loaded =

@@ -9,14 +9,14 @@
 
 TEST(CurveCorner, ExtensionLineRunsFromTheEndToItsNeighbourVertex)
 {
-    struct Case
+    struct CurveCornerCase
     {
         const char *name;
         QList<QPointF> points;
         int atStart;
         QPointF pt1, pt2;
     };
-    const Case cases[] = {
+    const CurveCornerCase cases[] = {
         {"start of a bend", {{0, 0}, {40, 0}, {40, 40}}, 1, {0, 0}, {40, 0}},
         {"end of a bend", {{0, 0}, {40, 0}, {40, 40}}, 0, {40, 40}, {40, 0}},
         {"two points, start", {{5, 5}, {9, 8}}, 1, {5, 5}, {9, 8}},
@@ -24,7 +24,7 @@ TEST(CurveCorner, ExtensionLineRunsFromTheEndToItsNeighbourVertex)
         {"every vertex the same", {{3, 3}, {3, 3}}, 1, {3, 3}, {3, 3}},
         {"one point", {{7, 1}}, 0, {7, 1}, {7, 1}},
     };
-    for (const Case &c : cases) {
+    for (const CurveCornerCase &c : cases) {
         SCOPED_TRACE(c.name);
         const CZqCurve curve = Polyline(c.points);
         const ZQLINE line = GetExtLine(&curve, c.atStart);
@@ -42,14 +42,14 @@ TEST(CurveCorner, ExtensionLineRunsFromTheEndToItsNeighbourVertex)
 TEST(CurveCorner, ChamferCutsBothBackAndJoinsThemStraight)
 {
     // Two sides of a square meeting at (100, 0); chamfer 20 at that corner.
-    struct Case
+    struct CurveCornerCase
     {
         const char *name;
         QList<QPointF> mine, other;
         QPointF selPos;
         QList<QPointF> mineAfter, otherAfter;
     };
-    const Case cases[] = {
+    const CurveCornerCase cases[] = {
         {"last end at the corner",
          {{0, 0}, {100, 0}},
          {{100, 0}, {100, 100}},
@@ -69,7 +69,7 @@ TEST(CurveCorner, ChamferCutsBothBackAndJoinsThemStraight)
          {{0, 0}, {80, 0}, {100, 20}},
          {{100, 20}, {100, 100}}},
     };
-    for (const Case &c : cases) {
+    for (const CurveCornerCase &c : cases) {
         SCOPED_TRACE(c.name);
         CZqCurve mine = Polyline(c.mine);
         CZqCurve other = Polyline(c.other);
@@ -82,20 +82,20 @@ TEST(CurveCorner, ChamferCutsBothBackAndJoinsThemStraight)
 
 TEST(CurveCorner, ChamferRefusesWhatCannotBeCut)
 {
-    struct Case
+    struct CurveCornerCase
     {
         const char *name;
         QList<QPointF> mine, other;
         double length;
     };
-    const Case cases[] = {
+    const CurveCornerCase cases[] = {
         {"length zero", {{0, 0}, {100, 0}}, {{100, 0}, {100, 100}}, 0.0},
         {"negative length", {{0, 0}, {100, 0}}, {{100, 0}, {100, 100}}, -5.0},
         {"longer than mine", {{0, 0}, {10, 0}}, {{10, 0}, {10, 100}}, 10.0},
         {"longer than the other", {{0, 0}, {100, 0}}, {{100, 0}, {100, 5}}, 20.0},
         {"one point", {{0, 0}}, {{0, 0}, {0, 100}}, 5.0},
     };
-    for (const Case &c : cases) {
+    for (const CurveCornerCase &c : cases) {
         SCOPED_TRACE(c.name);
         CZqCurve mine = Polyline(c.mine);
         CZqCurve other = Polyline(c.other);

@@ -15,7 +15,7 @@ QOELEMENTINFO CurveRef(int id)
     return GetInfoBy3Val(id, ZQ_KIND_CURVE, 0);
 }
 
-CZqCurve Line(double x1, double y1, double x2, double y2)
+CZqCurve CutPieceLinksLine(double x1, double y1, double x2, double y2)
 {
     CZqCurve curve(1, 0, 1.0, 0);
     curve.m_ptArray.append(CZqPoint(x1, y1, 0.0));
@@ -26,7 +26,7 @@ CZqCurve Line(double x1, double y1, double x2, double y2)
 // A notch with a number and a mark, listed in the layer's notch list.
 int AddNotch(CZqLayer &layer, int number, int mark)
 {
-    CZqCurve notch = Line(0, 0, 0, 3);
+    CZqCurve notch = CutPieceLinksLine(0, 0, 0, 3);
     notch.SetDaoKouState(1);
     notch.m_notch.number = number;
     notch.SetSameCpMark(mark);
@@ -35,7 +35,7 @@ int AddNotch(CZqLayer &layer, int number, int mark)
     return id;
 }
 
-QList<int> Ids(const ZqList<QOELEMENTINFO> &list)
+QList<int> CutPieceLinksIds(const ZqList<QOELEMENTINFO> &list)
 {
     QList<int> ids;
     for (const QOELEMENTINFO &info : list)
@@ -55,14 +55,14 @@ TEST(NotchList, CurveNotchesFollowTheNumbersInOrder)
     layer.DaoDelete(gone, ZQ_KIND_CURVE);
     // A notch listed twice is given once.
     layer.GetDaoKouApt().Add(CurveRef(n1));
-    struct Case
+    struct CutPieceLinksCase
     {
         const char *name;
         ZqList<int> numbers;
         int mark;
         QList<int> expected;
     };
-    const Case cases[] = {
+    const CutPieceLinksCase cases[] = {
         {"numbers in the curve's order", {2, 1}, -1, {n2, n2b, n1}},
         {"only the given mark", {2, 1}, 4, {n2, n1}},
         {"the other mark", {1, 2}, 7, {n2b}},
@@ -70,11 +70,11 @@ TEST(NotchList, CurveNotchesFollowTheNumbersInOrder)
         {"a number without a notch", {9}, -1, {}},
         {"a repeated number", {1, 1}, -1, {n1}},
     };
-    for (const Case &c : cases) {
+    for (const CutPieceLinksCase &c : cases) {
         ZqList<QOELEMENTINFO> out;
         out.Add(CurveRef(999));
         layer.GetCurveDaoKou(out, c.numbers, c.mark);
-        EXPECT_EQ(Ids(out), c.expected) << c.name;
+        EXPECT_EQ(CutPieceLinksIds(out), c.expected) << c.name;
     }
 }
 
@@ -83,12 +83,12 @@ TEST(NotchList, ByCurveReference)
     CZqLayer layer;
     const int n1 = AddNotch(layer, 1, -1);
     const int n2 = AddNotch(layer, 2, -1);
-    CZqCurve host = Line(0, 0, 50, 0);
+    CZqCurve host = CutPieceLinksLine(0, 0, 50, 0);
     host.m_notch.notchIds = {2, 1};
     const int hostId = layer.AddCurve(host);
     ZqList<QOELEMENTINFO> out;
     layer.GetCurveDaoKou(out, CurveRef(hostId), -1);
-    EXPECT_EQ(Ids(out), (QList<int>{n2, n1}));
+    EXPECT_EQ(CutPieceLinksIds(out), (QList<int>{n2, n1}));
     layer.GetCurveDaoKou(out, GetInfoBy3Val(hostId, ZQ_KIND_TEXT, 0), -1);
     EXPECT_TRUE(out.isEmpty());
     layer.GetCurveDaoKou(out, CurveRef(12345), -1);
@@ -111,7 +111,7 @@ TEST(NotchList, KeptByFilesAndUndoSteps)
     EXPECT_EQ(read.GetDaoKouApt()[1].sub, ZQ_ROLE_NOTCH);
 
     ASSERT_EQ(layer.DaoTempFileRead(1), 1);
-    EXPECT_EQ(Ids(layer.GetDaoKouApt()), QList<int>{n1});
+    EXPECT_EQ(CutPieceLinksIds(layer.GetDaoKouApt()), QList<int>{n1});
     ASSERT_EQ(layer.DaoTempFileRead(2), 1);
     EXPECT_EQ(layer.GetDaoKouApt().GetSize(), 2);
 
@@ -122,7 +122,7 @@ TEST(NotchList, KeptByFilesAndUndoSteps)
 TEST(TopstitchLink, DelJMLInfoDetachesTheLineFromItsSource)
 {
     CZqLayer layer;
-    CZqCurve line = Line(0, 0, 10, 0);
+    CZqCurve line = CutPieceLinksLine(0, 0, 10, 0);
     line.SetJMXState(1);
     line.m_measure.jmx = 1;
     line.m_topstitch.serial = 5;
@@ -147,17 +147,17 @@ TEST(TopstitchLink, DelJMLInfoDetachesTheLineFromItsSource)
 TEST(CutPieceQueries, MaiWeiOfAJbCurve)
 {
     CZqLayer layer;
-    CZqCurve jb = Line(0, 0, 10, 0);
+    CZqCurve jb = CutPieceLinksLine(0, 0, 10, 0);
     jb.SetMwJbMark(3);
     const int jbId = layer.AddCurve(jb);
-    CZqCurve plain = Line(0, 5, 10, 5);
+    CZqCurve plain = CutPieceLinksLine(0, 5, 10, 5);
     plain.SetMwJbMark(3);
     layer.AddCurve(plain);
-    CZqCurve maiWei = Line(0, 9, 10, 9);
+    CZqCurve maiWei = CutPieceLinksLine(0, 9, 10, 9);
     maiWei.SetLineMode(ZQ_LM_MAIWEI, 1);
     maiWei.SetMwJbMark(3);
     const int mwId = layer.AddCurve(maiWei);
-    CZqCurve unlinked = Line(0, 20, 10, 20);
+    CZqCurve unlinked = CutPieceLinksLine(0, 20, 10, 20);
     const int unlinkedId = layer.AddCurve(unlinked);
     CZqCmdOpCp op;
     op.Init(&layer);
@@ -223,11 +223,11 @@ TEST(CutPieceQueries, ChamferRecordOfAnFbCurve)
 TEST(CutPieceQueries, AddedCopyTakesTheStatesOfItsSource)
 {
     CZqLayer layer;
-    CZqCurve source = Line(0, 0, 10, 0);
+    CZqCurve source = CutPieceLinksLine(0, 0, 10, 0);
     source.SetJMXState(1);
     source.SetSymCPState(1);
     source.SetLineMode(ZQ_LM_INNER_LINE | ZQ_LM_TOPSTITCH, 1);
-    const int id = layer.AddCurve(Line(0, 0, 10, 0));
+    const int id = layer.AddCurve(CutPieceLinksLine(0, 0, 10, 0));
     CZqCurve *added = &layer.GetCurveApt()[0];
     added->SetSelState(1);
     CZqCmdFuncSet::SetCurCopyState(added, source);

@@ -116,14 +116,14 @@ TEST(PointFunctions, Angles)
     EXPECT_DOUBLE_EQ(GetAngle(P(0, 0), P(-1, 1), second), 135.0);
     EXPECT_DOUBLE_EQ(second, 45.0);
     EXPECT_DOUBLE_EQ(GetAngle(P(0, 0), P(0, 0), second), 0.0);
-    struct Case
+    struct GeometryFunctionsCase
     {
         CZqPoint q;
         double degrees;
     };
-    const Case hor[] = {
+    const GeometryFunctionsCase hor[] = {
         {P(1, 0), 0.0}, {P(0, 1), 90.0}, {P(-1, 0), 180.0}, {P(0, -1), 270.0}, {P(0, 0), 0.0}};
-    for (const Case &c : hor)
+    for (const GeometryFunctionsCase &c : hor)
         EXPECT_DOUBLE_EQ(GetHorAngle(P(0, 0), c.q, 0), c.degrees) << c.q.x << "," << c.q.y;
     EXPECT_DOUBLE_EQ(AfxGetAngleByVector(P(0, 0), P(1, 0), P(0, 1)), kPi / 2);
     EXPECT_DOUBLE_EQ(AfxGetAngleByVector(P(0, 0), P(1, 0), P(0, -1)), kPi / 2);
@@ -136,7 +136,7 @@ TEST(CurveFunctions, LengthsAndPointsAlong)
     const CZqCurve c = Poly({P(0, 0), P(30, 0), P(30, 40)});
     EXPECT_DOUBLE_EQ(GetCurveLength(&c), 70.0);
     EXPECT_DOUBLE_EQ(GetCurveLength(nullptr), 0.0);
-    struct Case
+    struct GeometryFunctionsCase
     {
         const char *name;
         double len;
@@ -144,14 +144,14 @@ TEST(CurveFunctions, LengthsAndPointsAlong)
         int seg;
         double pos, angle;
     };
-    const Case cases[] = {
+    const GeometryFunctionsCase cases[] = {
         {"inside second segment", 45, 30, 15, 1, 0.375, 90},
         {"on the first vertex joint", 30, 30, 0, 0, 1.0, 0},
         {"start", 0, 0, 0, 0, 0.0, 0},
         {"before the start", -1, 0, 0, -1, 0.0, 0},
         {"beyond the end", 80, 30, 40, 2, 0.0, 90},
     };
-    for (const Case &k : cases) {
+    for (const GeometryFunctionsCase &k : cases) {
         SCOPED_TRACE(k.name);
         PT_ON_CURVE_INFO rec;
         ExpectPoint(GetCurvePartPoint(&c, k.len, rec), k.x, k.y);
@@ -235,14 +235,14 @@ TEST(CurveFunctions, DividersAndDegenerateCurves)
 
 TEST(CurveFunctions, CrossingsDirectTouchingParallel)
 {
-    struct Case
+    struct GeometryFunctionsCase
     {
         const char *name;
         CZqCurve a, b;
         QList<CZqPoint> points;
         QList<int> segA;
     };
-    const Case cases[] = {
+    const GeometryFunctionsCase cases[] = {
         {"two crossings in order along a",
          Poly({P(0, 0), P(10, 0), P(10, 10)}),
          Poly({P(15, 5), P(5, 5), P(5, -5)}),
@@ -257,7 +257,7 @@ TEST(CurveFunctions, CrossingsDirectTouchingParallel)
          {0}},
         {"no crossing without extension", Poly({P(0, 0), P(10, 0)}), Poly({P(20, -5), P(20, 5)}), {}, {}},
     };
-    for (const Case &c : cases) {
+    for (const GeometryFunctionsCase &c : cases) {
         SCOPED_TRACE(c.name);
         QList<PT_ON_CURVE_INFO> onA, onB;
         ASSERT_EQ(Get2CurveCrossPt(&c.a, &c.b, onA, onB, -1.0), c.points.size());
@@ -274,7 +274,7 @@ TEST(CurveFunctions, CrossingsDirectTouchingParallel)
 
 TEST(CurveFunctions, ExtensionCrossings)
 {
-    struct Case
+    struct GeometryFunctionsCase
     {
         const char *name;
         CZqCurve a, b;
@@ -284,7 +284,7 @@ TEST(CurveFunctions, ExtensionCrossings)
         QList<int> extSegB;
         QList<double> extPosA;
     };
-    const Case cases[] = {
+    const GeometryFunctionsCase cases[] = {
         {"beyond the end of a",
          Poly({P(0, 0), P(10, 0)}),
          Poly({P(20, -5), P(20, 5)}),
@@ -334,7 +334,7 @@ TEST(CurveFunctions, ExtensionCrossings)
          {0},
          {10}},
     };
-    for (const Case &c : cases) {
+    for (const GeometryFunctionsCase &c : cases) {
         SCOPED_TRACE(c.name);
         QList<PT_ON_CURVE_INFO> onA, onB, extA, extB;
         Get2CurveCrossPtE(&c.a, &c.b, onA, onB, extA, extB, 1, 1.0);

@@ -50,19 +50,19 @@ QList<int> Ids(const ZqList<QOELEMENTINFO> &list)
 TEST(LayerLists, DeleteKeepsOtherIndexesAndNeverReusesIds)
 {
     SelectLayer fx;
-    struct Case
+    struct LayerSelectCase
     {
         const char *name;
         int id, kind;
         int deleted;
         int indexOfId3;
     };
-    const Case cases[] = {
+    const LayerSelectCase cases[] = {
         {"middle curve", 2, ZQ_KIND_CURVE, 1, 1}, {"same again", 2, ZQ_KIND_CURVE, 0, 1},
         {"wrong kind", 4, ZQ_KIND_CURVE, 0, 1},   {"circle", 4, ZQ_KIND_CIRCLE, 1, 1},
         {"first curve", 1, ZQ_KIND_CURVE, 1, 0},  {"unknown kind", 3, 99, 0, 0},
     };
-    for (const Case &c : cases) {
+    for (const LayerSelectCase &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(fx.layer.DaoDelete(c.id, c.kind), c.deleted);
         EXPECT_LT(fx.layer.GetIndex(c.id, c.kind), 0);
@@ -88,21 +88,21 @@ TEST(LayerLists, PickDragAndClear)
     EXPECT_TRUE(layer.GetDragInfoApt().isEmpty());
 
     // Drag mode 1 takes what lies wholly inside, mode 2 also what the box meets.
-    struct Case
+    struct LayerSelectCase
     {
         const char *name;
         ZQRECT rect;
         int mode;
         QList<int> ids;
     };
-    const Case cases[] = {
+    const LayerSelectCase cases[] = {
         {"inside only", {{-1, -1, 0}, {101, 150, 0}}, 1, {1, 2}},
         {"inside misses crossed", {{50, -10, 0}, {150, 250, 0}}, 1, {}},
         {"touching takes crossed", {{50, -10, 0}, {150, 250, 0}}, 2, {1, 2, 3}},
         {"corners swapped", {{460, 60, 0}, {390, -10, 0}}, 1, {5}},
         {"bad mode", {{-1000, -1000, 0}, {1000, 1000, 0}}, 3, {}},
     };
-    for (const Case &c : cases) {
+    for (const LayerSelectCase &c : cases) {
         SCOPED_TRACE(c.name);
         layer.GetDragInfoApt().RemoveAll();
         EXPECT_EQ(layer.OnDragSelect(c.rect, c.mode), c.ids.size());
@@ -139,7 +139,7 @@ TEST(LayerLists, DeleteSelectionAndAddInfo)
 TEST(LayerLists, NearPointAtTheEdgesOfItsRadius)
 {
     SelectLayer fx;
-    struct Case
+    struct LayerSelectCase
     {
         const char *name;
         CZqPoint at;
@@ -148,7 +148,7 @@ TEST(LayerLists, NearPointAtTheEdgesOfItsRadius)
         double x, y;
         int id;
     };
-    const Case cases[] = {
+    const LayerSelectCase cases[] = {
         {"on the segment just inside", CZqPoint(50, 4.99, 0), 5.0, true, 50, 0, 1},
         {"on the segment exactly at r", CZqPoint(50, 5, 0), 5.0, true, 50, 0, 1},
         {"just outside", CZqPoint(50, 5.01, 0), 5.0, false, 50, 5.01, -1},
@@ -159,7 +159,7 @@ TEST(LayerLists, NearPointAtTheEdgesOfItsRadius)
         {"rect corner", CZqPoint(452, 52, 0), 5.0, true, 450, 50, 5},
         {"negative radius", CZqPoint(50, 0, 0), -1.0, false, 50, 0, -1},
     };
-    for (const Case &c : cases) {
+    for (const LayerSelectCase &c : cases) {
         SCOPED_TRACE(c.name);
         CZqPoint pt = c.at, near;
         EXPECT_EQ(fx.layer.OnIsNearPt(pt, c.radius, near, 0.0, QString()) != 0, c.found);
@@ -262,20 +262,20 @@ TEST(LayerLists, DragSelectTakesAGroupWhoseMembersAllAreTaken)
     empty.AddObject(GetInfoBy3Val(98, ZQ_KIND_CURVE, 0));
     layer.AddGroup(empty);
 
-    struct Case
+    struct LayerSelectCase
     {
         const char *name;
         ZQRECT rect;
         int mode;
         bool group;
     };
-    const Case cases[] = {
+    const LayerSelectCase cases[] = {
         {"both members inside", {{-1, -1, 0}, {101, 150, 0}}, 1, true},
         {"one member inside", {{-1, -1, 0}, {101, 50, 0}}, 1, false},
         {"both members met", {{50, -10, 0}, {150, 120, 0}}, 2, true},
         {"members met, not inside", {{50, -10, 0}, {150, 120, 0}}, 1, false},
     };
-    for (const Case &c : cases) {
+    for (const LayerSelectCase &c : cases) {
         SCOPED_TRACE(c.name);
         layer.OnClsState(0);
         layer.OnDragSelect(c.rect, c.mode);

@@ -229,7 +229,7 @@ void ExpectDrawing(CZqLayer &layer, bool withFrames = true, bool withLabels = tr
     EXPECT_EQ(layer.AddCurve(SampleCurve()), 9);
 }
 
-QByteArray ReadAll(const QString &path)
+QByteArray QodFileReadAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -307,13 +307,13 @@ TEST(QodFile, RefusedFilesLeaveTheDrawingAsItWas)
         b[at] = value;
         return b;
     };
-    struct Case
+    struct QodFileCase
     {
         const char *name;
         QByteArray bytes;
         const char *error;
     };
-    const Case cases[] = {
+    const QodFileCase cases[] = {
         {"empty", QByteArray(), "not a drawing file"},
         {"another program's file", QByteArray("\x89PNG\r\n\x1a\n0000000000000000000000000000", 36),
          "not a drawing file"},
@@ -324,7 +324,7 @@ TEST(QodFile, RefusedFilesLeaveTheDrawingAsItWas)
         {"header only", good.left(24), "damaged"},
     };
     QTemporaryDir dir;
-    for (const Case &c : cases) {
+    for (const QodFileCase &c : cases) {
         SCOPED_TRACE(c.name);
         CZqLayer layer;
         layer.AddCurve(SampleCurve());
@@ -354,12 +354,12 @@ TEST(QodFile, SaveReplacesTheFileWhole)
     CZqLayer layer;
     FillDrawing(layer);
     ASSERT_EQ(layer.DaoDataSave(path), 1);
-    const QByteArray first = ReadAll(path);
+    const QByteArray first = QodFileReadAll(path);
     layer.ArrayEmpty();
     EXPECT_EQ(layer.GetCurveApt().GetSize(), 0);
     EXPECT_TRUE(layer.GetFillRegionApt().isEmpty());
     ASSERT_EQ(layer.DaoDataSave(path), 1);
-    EXPECT_LT(ReadAll(path).size(), first.size());
+    EXPECT_LT(QodFileReadAll(path).size(), first.size());
     // A write that cannot happen reports 0 and leaves the old file.
     EXPECT_EQ(layer.DaoDataSave(dir.filePath(QStringLiteral("missing/d.qod"))), 0);
     EXPECT_EQ(CStorageFormat::findfile(dir.filePath(QStringLiteral("missing"))), 0);
@@ -368,7 +368,7 @@ TEST(QodFile, SaveReplacesTheFileWhole)
 TEST(QodFile, HeaderAndChecksumAsAnIndependentReaderSeesThem)
 {
     // Values computed with python3's struct and zlib.crc32 over the committed file.
-    const QByteArray bytes = ReadAll(kFixtureV1);
+    const QByteArray bytes = QodFileReadAll(kFixtureV1);
     ASSERT_EQ(bytes.size(), 24 + 25362);
     EXPECT_EQ(bytes.left(8), QByteArray("QELVOQOD"));
     EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 8), 1u);

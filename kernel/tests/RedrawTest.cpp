@@ -36,7 +36,7 @@ QImage Render(CZqLayer &layer, double scale, const QRect &clipPixels)
     return image;
 }
 
-struct Case
+struct RedrawCase
 {
     const char *name;
     int style;
@@ -46,13 +46,13 @@ struct Case
     QRect clip;
 };
 
-class ClippedRedraw : public ::testing::TestWithParam<Case>
+class ClippedRedraw : public ::testing::TestWithParam<RedrawCase>
 {
 };
 
 TEST_P(ClippedRedraw, SamePixelsAsAFullRedrawInsideTheClip)
 {
-    const Case &c = GetParam();
+    const RedrawCase &c = GetParam();
     CZqLayer layer;
     for (int k = 0; k < 4; ++k) {
         CZqCurve curve = LongWave(c.style, c.penStyle, 40.0 + 40.0 * k);
@@ -73,7 +73,7 @@ TEST_P(ClippedRedraw, SamePixelsAsAFullRedrawInsideTheClip)
     EXPECT_GT(painted, 0);
 }
 
-const Case kCases[] = {
+const RedrawCase kCases[] = {
     {"polyline middle", CZqCurve::StylePolyline, 0, false, 1.0, QRect(100, 40, 60, 90)},
     {"polyline at the start with marks", CZqCurve::StylePolyline, 0, true, 1.0, QRect(0, 0, 40, 200)},
     {"polyline at the end with marks", CZqCurve::StylePolyline, 0, true, 1.0, QRect(360, 0, 60, 250)},
@@ -85,7 +85,7 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClippedRedraw, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case> &info) {
+                         [](const ::testing::TestParamInfo<RedrawCase> &info) {
                              std::string name;
                              for (const char *ch = info.param.name; *ch; ++ch)
                                  name += std::isalnum(static_cast<unsigned char>(*ch)) ? *ch : '_';

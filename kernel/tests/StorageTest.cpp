@@ -10,8 +10,8 @@
 
 namespace {
 
-const QString kPrefix = QStringLiteral("Inkframe Express");
-const QString kSuffix = QStringLiteral(".qod");
+const QString kStoragePrefix = QStringLiteral("Inkframe Express");
+const QString kStorageSuffix = QStringLiteral(".qod");
 
 CZqCurve Line(double y)
 {
@@ -32,7 +32,7 @@ QStringList Trace(const CZqLayer &layer)
 QStringList Expected(const QString &folder, int index, int count)
 {
     return {QStringLiteral("%1, %2").arg(index).arg(count),
-            folder + QStringLiteral("\\") + kPrefix + QString::number(index) + kSuffix};
+            folder + QStringLiteral("\\") + kStoragePrefix + QString::number(index) + kStorageSuffix};
 }
 
 // A drawing opened the way the document opens one: the file written as snapshot 1, read,
@@ -47,7 +47,7 @@ struct OpenDrawing
     {
         folder = CStorageFormat::GetWorkingFolder(dir.path(), QStringLiteral("T1"));
         CStorageFormat::createnewfolder(folder, QString());
-        layer.SetTempFileInfo(folder, kPrefix, kSuffix);
+        layer.SetTempFileInfo(folder, kStoragePrefix, kStorageSuffix);
         CZqLayer source;
         source.AddCurve(Line(0));
         source.DaoDataSave(layer.GetSnapshotPath(1));
@@ -63,7 +63,7 @@ struct OpenDrawing
     }
 };
 
-QByteArray ReadAll(const QString &path)
+QByteArray StorageReadAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -83,21 +83,21 @@ TEST(Snapshots, TracesOfUndoAndRedo)
     EXPECT_EQ(fx.layer.GetCanUndo(), 1);
     EXPECT_EQ(fx.layer.GetCanRedo(), 0);
 
-    struct Step
+    struct StorageStep
     {
         const char *name;
         int direction;
         int read;
         int index, count, curves;
     };
-    const Step steps[] = {
+    const StorageStep steps[] = {
         {"undo", 1, 1, 3, 4, 3}, {"undo", 1, 1, 2, 4, 2},
         {"redo", 2, 1, 3, 4, 3}, {"undo", 1, 1, 2, 4, 2},
         {"undo", 1, 1, 1, 4, 1}, {"undo at the start", 1, 0, 1, 4, 1},
         {"redo", 2, 1, 2, 4, 2}, {"redo", 2, 1, 3, 4, 3},
         {"redo", 2, 1, 4, 4, 4}, {"redo at the end", 2, 0, 4, 4, 4},
     };
-    for (const Step &s : steps) {
+    for (const StorageStep &s : steps) {
         SCOPED_TRACE(s.name);
         const int parity = fx.layer.GetParity();
         EXPECT_EQ(fx.layer.DaoTempFileRead(s.direction), s.read);
@@ -157,10 +157,10 @@ TEST(Snapshots, BlockedCappedFreshHistoryAndNoChange)
     CZqLayer other;
     other.AddCurve(Line(42));
     ASSERT_EQ(other.DaoDataSave(fx.layer.GetSnapshotPath(1)), 1);
-    const QByteArray first = ReadAll(fx.layer.GetSnapshotPath(1));
+    const QByteArray first = StorageReadAll(fx.layer.GetSnapshotPath(1));
     EXPECT_EQ(fx.layer.DaoTempFileSave(1, 2, QString()), 1);
     EXPECT_EQ(Trace(fx.layer), Expected(fx.folder, 1, 1));
-    EXPECT_EQ(ReadAll(fx.layer.GetSnapshotPath(1)), first);
+    EXPECT_EQ(StorageReadAll(fx.layer.GetSnapshotPath(1)), first);
     // The static forms act on the layer given.
     EXPECT_EQ(CStorageFormat::DaoSaveTempFile(&fx.layer), 1);
     EXPECT_EQ(CStorageFormat::DaoTempFileSave(nullptr, 1, 0, QString()), 0);
@@ -186,18 +186,19 @@ TEST(Snapshots, NewestFileAndNumbers)
     // A scan of the folder waits for the files still being written.
     ASSERT_TRUE(fx.layer.WaitSnapshotWrites());
     const QString newest = CStorageFormat::NewestSnapshotFile(fx.folder);
-    EXPECT_EQ(CStorageFormat::ParseFileNumber(newest, kSuffix), 3);
-    struct Case
+    EXPECT_EQ(CStorageFormat::ParseFileNumber(newest, kStorageSuffix), 3);
+    struct StorageCase
     {
         const char *name;
         int number;
     };
-    const Case cases[] = {{"Inkframe Express12.qod", 12}, {"qelvo7.qod", 7}, {"Inkframe Express.qod", -1},
-                          {"timeFile.qod", -1},           {"a3.ini", -1},    {"x0.QOD", 0},
-                          {"x99999999999.qod", -1}};
-    for (const Case &c : cases) {
+    const StorageCase cases[] = {
+        {"Inkframe Express12.qod", 12}, {"qelvo7.qod", 7}, {"Inkframe Express.qod", -1},
+        {"timeFile.qod", -1},           {"a3.ini", -1},    {"x0.QOD", 0},
+        {"x99999999999.qod", -1}};
+    for (const StorageCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CStorageFormat::ParseFileNumber(QString::fromUtf8(c.name), kSuffix), c.number);
+        EXPECT_EQ(CStorageFormat::ParseFileNumber(QString::fromUtf8(c.name), kStorageSuffix), c.number);
     }
     EXPECT_EQ(CStorageFormat::findfile(fx.folder), 1);
     EXPECT_EQ(fx.layer.DaoOnTimeStoreFile(QString()), 1);

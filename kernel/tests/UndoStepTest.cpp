@@ -27,7 +27,7 @@ QByteArray ReadAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-CZqCurve Wave(int n, double y)
+CZqCurve UndoStepWave(int n, double y)
 {
     CZqCurve c(CZqCurve::StylePolyline, 0, 1.0, 0);
     for (int i = 0; i < n; ++i)
@@ -73,7 +73,7 @@ const std::vector<Step> &Steps()
              l.DaoDelete(l.GetCurveApt()[0].GetID(), ZQ_KIND_CURVE);
              l.DaoDelete(l.GetTextApt()[0].GetID(), ZQ_KIND_TEXT);
          }},
-        {"insert in the middle", [](CZqLayer &l) { l.GetCurveApt().InsertAt(1, Wave(9, 300)); }},
+        {"insert in the middle", [](CZqLayer &l) { l.GetCurveApt().InsertAt(1, UndoStepWave(9, 300)); }},
         {"repeat frame and records",
          [](CZqLayer &l) {
              l.AddDaoSiFangRc(ZQRECT{{0, 0, 0}, {100, 50, 0}});
@@ -87,7 +87,7 @@ const std::vector<Step> &Steps()
         {"many curves",
          [](CZqLayer &l) {
              for (int i = 0; i < 150; ++i)
-                 l.AddCurve(Wave(4, 10.0 * i));
+                 l.AddCurve(UndoStepWave(4, 10.0 * i));
          }},
     };
     return steps;
@@ -103,7 +103,7 @@ struct History
     History()
     {
         layer.SetTempFileInfo(dir.path(), kPrefix, kSuffix);
-        layer.AddCurve(Wave(5, 0));
+        layer.AddCurve(UndoStepWave(5, 0));
         Store();
         for (const Step &s : Steps()) {
             s.edit(layer);
@@ -156,7 +156,7 @@ TEST(UndoSteps, UndoAndRedoFromMemory)
     ASSERT_EQ(h.layer.DaoTempFileRead(1), 1);
     ASSERT_EQ(h.layer.DaoTempFileRead(1), 1);
     const int cur = h.layer.GetCurFileIndex();
-    h.layer.AddCurve(Wave(3, 999));
+    h.layer.AddCurve(UndoStepWave(3, 999));
     ASSERT_EQ(h.layer.DaoSaveTempFile(), 1);
     EXPECT_EQ(h.layer.GetCanRedo(), 0);
     EXPECT_FALSE(QFile::exists(h.layer.GetSnapshotPath(cur + 2)));
@@ -168,7 +168,7 @@ TEST(UndoSteps, UndoAndRedoFromFilesWhenNotHeld)
     History h;
     // No memory to spare: only the newest step stays held, the others come from their files.
     h.layer.SetUndoMemoryBudget(0);
-    h.layer.AddCurve(Wave(3, 5));
+    h.layer.AddCurve(UndoStepWave(3, 5));
     h.Store();
     EXPECT_EQ(h.layer.GetHeldUndoSteps(), 1);
     h.WalkBackAndForth();
@@ -254,7 +254,7 @@ TEST(UndoSteps, MemoryStaysWithinTheBudget)
     CZqLayer layer;
     layer.SetTempFileInfo(dir.path(), kPrefix, kSuffix);
     for (int i = 0; i < 40; ++i)
-        layer.AddCurve(Wave(50, 10.0 * i));
+        layer.AddCurve(UndoStepWave(50, 10.0 * i));
     const qint64 size = layer.ToQodBytes().size();
     layer.SetUndoMemoryBudget(3 * size);
     for (int i = 0; i < 60; ++i) {
@@ -286,7 +286,7 @@ TEST(UndoSteps, KilledWhileStoringLeavesCompleteFiles)
         layer.SetTempFileInfo(dir.path(), kPrefix, kSuffix);
         layer.SetHistoryCap(100000);
         for (int i = 0;; ++i) {
-            layer.AddCurve(Wave(400, i));
+            layer.AddCurve(UndoStepWave(400, i));
             layer.DaoSaveTempFile();
         }
     }

@@ -15,7 +15,7 @@ bool IsUsable(double value)
 }
 
 // The kernel point of a file point, or nothing when it is not usable.
-std::optional<CZqPoint> KernelPoint(int ymax, double x, double y)
+std::optional<CZqPoint> QoDXFImportKernelPoint(int ymax, double x, double y)
 {
     const double kernelY = ymax - y;
     if (!IsUsable(x) || !IsUsable(y) || !IsUsable(kernelY))
@@ -24,7 +24,7 @@ std::optional<CZqPoint> KernelPoint(int ymax, double x, double y)
 }
 
 // A curve as the import makes it: style 2, pen 0, width 1, colour 0, then the record's colour.
-std::unique_ptr<CZqCurve> NewCurve(int color)
+std::unique_ptr<CZqCurve> QoDXFImportNewCurve(int color)
 {
     auto curve = std::make_unique<CZqCurve>(CZqCurve::StyleSmooth, 0, 1.0, 0);
     curve->SetColor(static_cast<COLORREF>(color));
@@ -53,11 +53,11 @@ int CQoDXFImport::ReadFile(const QString &path)
 
 void CQoDXFImport::AddLine(const CQoDXFLine &line)
 {
-    const auto start = KernelPoint(m_nYmax, line.startX, line.startY);
-    const auto end = KernelPoint(m_nYmax, line.endX, line.endY);
+    const auto start = QoDXFImportKernelPoint(m_nYmax, line.startX, line.startY);
+    const auto end = QoDXFImportKernelPoint(m_nYmax, line.endX, line.endY);
     if (!start || !end)
         return;
-    auto curve = NewCurve(line.color);
+    auto curve = QoDXFImportNewCurve(line.color);
     curve->Add(*start, 1);
     curve->Add(*end, 1);
     AddObject(curve.release());
@@ -67,10 +67,10 @@ int CQoDXFImport::AddPolyline(const CQoDXFPolyline &polyline)
 {
     if (polyline.GetVertexCount() < 2)
         return 0;
-    auto curve = NewCurve(polyline.color);
+    auto curve = QoDXFImportNewCurve(polyline.color);
     for (int i = 0; i < polyline.GetVertexCount(); ++i) {
         const CQoDXFVertex vertex = polyline.GetVertex(i);
-        if (const auto point = KernelPoint(m_nYmax, vertex.x, vertex.y))
+        if (const auto point = QoDXFImportKernelPoint(m_nYmax, vertex.x, vertex.y))
             curve->m_ptArray.append(*point);
     }
     if (curve->GetPtSize() < 2)
@@ -88,7 +88,7 @@ int CQoDXFImport::AddPolyline(const CQoDXFPolyline &polyline)
 
 void CQoDXFImport::AddText(const CQoDXFText &record)
 {
-    const auto start = KernelPoint(m_nYmax, record.x, record.y);
+    const auto start = QoDXFImportKernelPoint(m_nYmax, record.x, record.y);
     if (!start || !std::isfinite(record.height) || !std::isfinite(record.angle))
         return;
     auto text = std::make_unique<CZqText>();

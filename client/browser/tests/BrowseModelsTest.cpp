@@ -39,19 +39,19 @@ TEST(BrowseTableModelTest, FlagCellsAndCalculatedColumnsByFileType)
     EXPECT_EQ(cell(2, u"bPrinted"_s).toString(), u"是"_s);
     EXPECT_EQ(cell(0, u"cFileName"_s).toString(), u"a.pla"_s) << "other cells unchanged";
 
-    struct Case
+    struct BrowseModelsCase
     {
         int row;
         QVariant cutting, patterns, grading, print, confirm;
     };
     const QVariant null;
-    const QList<Case> cases{
+    const QList<BrowseModelsCase> cases{
         {0, u"CuttingTable_"_s, u"PatternFileLst"_s, null, null, null},
         {1, null, null, u"GradingFile"_s, u"NotPrint"_s, u"2"_s},
         {2, null, null, u"GradingFile"_s, u"Print"_s, u"0"_s}, // a null state reads as "0"
         {3, null, null, null, null, null},
     };
-    for (const Case &c : cases) {
+    for (const BrowseModelsCase &c : cases) {
         EXPECT_EQ(cell(c.row, u"CuttingTable_"_s), c.cutting) << c.row;
         EXPECT_EQ(cell(c.row, u"PatternFileLst_"_s), c.patterns) << c.row;
         EXPECT_EQ(cell(c.row, u"GradingFile_"_s), c.grading) << c.row;

@@ -54,7 +54,7 @@ protected:
 
 TEST_P(BrowserFiltersDbTest, FileLinksByCase)
 {
-    struct Case
+    struct BrowserFiltersDbCase
     {
         int link;
         int caption;
@@ -62,7 +62,7 @@ TEST_P(BrowserFiltersDbTest, FileLinksByCase)
     };
     const QStringList types = u1Types;
     const auto stored = [types](const FileGroup &g) { return u1Stored(g, types); };
-    const QList<Case> cases{
+    const QList<BrowserFiltersDbCase> cases{
         {0, 188, stored},
         {1, 188, stored},
         {2, 188, stored},
@@ -72,7 +72,7 @@ TEST_P(BrowserFiltersDbTest, FileLinksByCase)
         {10, 188, [&](const FileGroup &g) { return stored(g) && g.state == FileState::Exception; }},
         {11, 188, [&](const FileGroup &g) { return stored(g) && g.state == FileState::Grading; }},
     };
-    for (const Case &c : cases) {
+    for (const BrowserFiltersDbCase &c : cases) {
         const auto filter = filtersOf->fileLink(c.link, u1Types, false);
         ASSERT_TRUE(filter.has_value()) << c.link << filtersOf->errorText().toStdString();
         EXPECT_EQ(filter->groupCaption, c.caption) << c.link;

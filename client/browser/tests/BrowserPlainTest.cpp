@@ -78,7 +78,7 @@ TEST(CardColumnMaskTest, DefaultSheetMaskShowsItsRowsAndTheChooserSetsTheRowBit)
 
 TEST(FileCalcFieldsTest, ValuesByFileType)
 {
-    struct Case
+    struct BrowserPlainCase
     {
         QString type;
         bool printed;
@@ -86,7 +86,7 @@ TEST(FileCalcFieldsTest, ValuesByFileType)
         QVariantList expected;
     };
     const QVariant null;
-    const QList<Case> cases{
+    const QList<BrowserPlainCase> cases{
         {u"Layout"_s, true, u"1"_s, {u"CuttingTable_"_s, u"PatternFileLst"_s, null, null, null}},
         {u"layout"_s, false, null, {u"CuttingTable_"_s, u"PatternFileLst"_s, null, null, null}},
         {u"Pattern"_s, false, u"2"_s, {null, null, u"GradingFile"_s, u"NotPrint"_s, u"2"_s}},
@@ -94,7 +94,7 @@ TEST(FileCalcFieldsTest, ValuesByFileType)
         {u"PLT"_s, true, u"1"_s, {null, null, null, null, null}},
         {QString(), false, null, {null, null, null, null, null}},
     };
-    for (const Case &c : cases) {
+    for (const BrowserPlainCase &c : cases) {
         const FileCalcFields fields = FileCalcFields::of(c.type, c.printed, c.confirm);
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(fields.value(i).isNull(), c.expected.at(i).isNull())

@@ -18,7 +18,7 @@ std::optional<bool> enabled(const States &states, const QString &name)
 
 TEST(CommandStatesTest, FileMenuBySyncStateAndExtension)
 {
-    struct Case
+    struct CommandStatesCase
     {
         QString sync;
         QString ext;
@@ -26,13 +26,13 @@ TEST(CommandStatesTest, FileMenuBySyncStateAndExtension)
         bool ignoreRed;
         bool output;
     };
-    const QList<Case> cases{
+    const QList<CommandStatesCase> cases{
         {u"R"_s, u".prj"_s, true, true, true},
         {u"R"_s, u".PRJ"_s, false, false, true},
         {u"G"_s, u".pla"_s, true, false, false},
         {QString(), u".Prj"_s, true, false, true},
     };
-    for (const Case &c : cases) {
+    for (const CommandStatesCase &c : cases) {
         const States states = fileMenu(FileRow{c.sync, c.ext}, c.syncLights);
         EXPECT_EQ(visible(states, u"N_IgnoreRedState"_s), c.ignoreRed) << c.ext.toStdString();
         EXPECT_EQ(visible(states, u"N_Output"_s), c.output) << c.ext.toStdString();
@@ -76,7 +76,7 @@ TEST(CommandStatesTest, SheetMenuSchedulingCaptionsAndNotice)
 
 TEST(CommandStatesTest, StateMenuByFunctionAndRights)
 {
-    struct Case
+    struct CommandStatesCase
     {
         int function;
         quint32 rights;
@@ -84,12 +84,12 @@ TEST(CommandStatesTest, StateMenuByFunctionAndRights)
         bool samplesShown;
         std::optional<bool> samplesEnabled;
     };
-    const QList<Case> cases{
+    const QList<CommandStatesCase> cases{
         {1, FileSample, true, true, true},       {1, SheetSample, true, true, false},
         {2, SheetSample, false, true, true},     {2, FileSample, false, true, false},
         {3, 0xFFFF, false, false, std::nullopt}, {0, 0xFFFF, false, false, std::nullopt},
     };
-    for (const Case &c : cases) {
+    for (const CommandStatesCase &c : cases) {
         const States states = stateMenu(c.function, c.rights);
         EXPECT_EQ(visible(states, u"dxBarBtn_ReName"_s), c.rename) << c.function;
         for (const QString &name : {u"dxBarLargeButton1"_s, u"dxBarLargeButton2"_s, u"dxBarLargeButton3"_s,

@@ -141,17 +141,18 @@ TEST_P(DetailFrmTest, SheetsAndBackRestorePageAndLinkAndOnlyTheFirstVisitApplies
 TEST_P(DetailFrmTest, FileLinksByCase)
 {
     TDetailFrm &frm = open();
-    struct Case
+    struct DetailFrmCase
     {
         int link;
         QString caption;
         QString groupBox;
     };
-    const QList<Case> cases{{0, u"全部"_s, u"按时间分组"_s},     {1, u"已确认版本"_s, u"按时间分组"_s},
-                            {2, u"未完成"_s, u"按时间分组"_s},   {5, u"最近三天"_s, u"按事件分组"_s},
-                            {6, u"最近一周"_s, u"按事件分组"_s}, {10, u"异样文件"_s, u"按时间分组"_s}};
+    const QList<DetailFrmCase> cases{
+        {0, u"全部"_s, u"按时间分组"_s},     {1, u"已确认版本"_s, u"按时间分组"_s},
+        {2, u"未完成"_s, u"按时间分组"_s},   {5, u"最近三天"_s, u"按事件分组"_s},
+        {6, u"最近一周"_s, u"按事件分组"_s}, {10, u"异样文件"_s, u"按时间分组"_s}};
     QStringList counts;
-    for (const Case &c : cases) {
+    for (const DetailFrmCase &c : cases) {
         frm.dxNavBar1LinkClick(c.link);
         EXPECT_TRUE(linkText(c.link).startsWith(c.caption + u'(')) << linkText(c.link).toStdString();
         EXPECT_EQ(frm.controls().cxCheckBox9->text(), c.groupBox) << c.link;

@@ -90,7 +90,7 @@ protected:
 
 TEST_P(DroppedFileUploadTest, WalksOfADrop)
 {
-    struct Case
+    struct DroppedFileUploadCase
     {
         const char *name;
         QStringList files; // written below the drop folder "d"
@@ -99,7 +99,7 @@ TEST_P(DroppedFileUploadTest, WalksOfADrop)
         int processed;
         int keys;
     };
-    const Case cases[] = {
+    const DroppedFileUploadCase cases[] = {
         {"folder of 3 .prj and 2 .txt",
          {u"d/a.prj"_s, u"d/sub/b.PRJ"_s, u"d/c.prj"_s, u"d/x.txt"_s, u"d/y.txt"_s},
          {u"d"_s},
@@ -115,7 +115,7 @@ TEST_P(DroppedFileUploadTest, WalksOfADrop)
          1,
          1},
     };
-    for (const Case &c : cases) {
+    for (const DroppedFileUploadCase &c : cases) {
         for (const QString &file : c.files)
             write(file, file.toUtf8());
         QStringList dropped;
@@ -141,7 +141,7 @@ TEST_P(DroppedFileUploadTest, OnlyTheFirstTwoFilesHandedOnMayGetAThumbnail)
 
 TEST_P(DroppedFileUploadTest, FileListDropAsksToRefreshOrWarns)
 {
-    struct Case
+    struct DroppedFileUploadCase
     {
         const char *name;
         QStringList files;
@@ -150,7 +150,7 @@ TEST_P(DroppedFileUploadTest, FileListDropAsksToRefreshOrWarns)
         QString question;
     };
     const QString partial = FormatMessage(text(35), {text(0)}) + u"\r\n"_s;
-    const Case cases[] = {
+    const DroppedFileUploadCase cases[] = {
         {"all uploaded",
          {u"a/one.prj"_s, u"a/two.mkr"_s},
          true,
@@ -159,7 +159,7 @@ TEST_P(DroppedFileUploadTest, FileListDropAsksToRefreshOrWarns)
         {"none enabled", {u"b/one.txt"_s}, false, u"*"_s, QString()},
         {"one of two", {u"c/one.prj"_s, u"c/two.txt"_s}, true, QString(), u"*"_s},
     };
-    for (const Case &c : cases) {
+    for (const DroppedFileUploadCase &c : cases) {
         questions.clear();
         shown.clear();
         boxes.boxes.clear();
@@ -182,7 +182,7 @@ TEST_P(DroppedFileUploadTest, FileListDropAsksToRefreshOrWarns)
 
 TEST_P(DroppedFileUploadTest, PatternGridDropTellsTheCountAndShowsTheStyleAgain)
 {
-    struct Case
+    struct DroppedFileUploadCase
     {
         const char *name;
         bool mayDevelop;
@@ -191,13 +191,13 @@ TEST_P(DroppedFileUploadTest, PatternGridDropTellsTheCountAndShowsTheStyleAgain)
         QString toast;
         int styleShown;
     };
-    const Case cases[] = {
+    const DroppedFileUploadCase cases[] = {
         {"no pattern right", false, {u"r/one.prj"_s}, SysMgr().Text(61), {}, 0},
         {"nothing enabled", true, {u"n/one.txt"_s}, text(24) + text(196), {}, 0},
         {"all uploaded", true, {u"a/one.prj"_s, u"a/two.mkr"_s}, {}, FormatMessage(text(92), {2}), 1},
         {"one of two", true, {u"p/three.prj"_s, u"p/two.txt"_s}, FormatMessage(text(94), {2, 1}), {}, 1},
     };
-    for (const Case &c : cases) {
+    for (const DroppedFileUploadCase &c : cases) {
         boxes.boxes.clear();
         int styleShown = 0;
         context->showStyleFiles = [&styleShown] { ++styleShown; };

@@ -144,7 +144,7 @@ TEST_P(FileBindingDialogsTest, OverdueTasksAreRedAndAskBeforeBinding)
     addSheet(u"A"_s, {{u"tPaperTempState"_s, QDateTime(today.addDays(-1), QTime(23, 0))}});
     addSheet(u"B"_s, {{u"tPaperTempState"_s, QDateTime(today, QTime(23, 59))}});
     addSheet(u"C"_s);
-    struct Case
+    struct FileBindingDialogsCase
     {
         const char *sheet;
         bool overdue;
@@ -152,11 +152,11 @@ TEST_P(FileBindingDialogsTest, OverdueTasksAreRedAndAskBeforeBinding)
         bool accepted;
         int questions;
     };
-    const Case cases[] = {{"T-A", true, false, false, 1},
-                          {"T-A", true, true, true, 1},
-                          {"T-B", false, false, true, 0},
-                          {"T-C", false, false, true, 0}};
-    for (const Case &c : cases) {
+    const FileBindingDialogsCase cases[] = {{"T-A", true, false, false, 1},
+                                            {"T-A", true, true, true, 1},
+                                            {"T-B", false, false, true, 0},
+                                            {"T-C", false, false, true, 0}};
+    for (const FileBindingDialogsCase &c : cases) {
         TBindFrm form;
         int questions = 0;
         form.askYesNo = [&](const QString &text) {
@@ -212,20 +212,20 @@ TEST_P(FileBindingDialogsTest, SinglePageSaveNeedsASheetOnlyForPatternFiles)
 
 TEST_P(FileBindingDialogsTest, ListSaveRefusesEmptyOrRepeatedSheetNumbersAndWritesNothing)
 {
-    struct Case
+    struct FileBindingDialogsCase
     {
         const char *first;
         const char *second;
         QString warning;
     };
-    const Case cases[] = {
+    const FileBindingDialogsCase cases[] = {
         {"T-9", "", u"b.prj 为打版文件类型，请关联板单信息"_s},
         {"Coat-1", "COAT-1", u"系统限制打版文件与板单为一一对应关系"_s},
     };
     addFile(u"P1"_s, u"a.prj"_s);
     addFile(u"P2"_s, u"b.prj"_s);
     addFile(u"M"_s, u"c.mkr"_s);
-    for (const Case &c : cases) {
+    for (const FileBindingDialogsCase &c : cases) {
         auto window = editWindow({u"P1"_s, u"P2"_s, u"M"_s});
         ASSERT_EQ(window->page, TEditFileInfoAfterFragFileFrm::Page::List);
         for (const auto &[file, number] : {std::pair{u"a.prj"_s, c.first}, std::pair{u"b.prj"_s, c.second}}) {

@@ -104,16 +104,16 @@ TEST_P(FileRowOpenerTest, DrawingProgramFilesStartTheirProgramWithTheRecordsValu
     for (const char *ext : {".plt", ".qof"})
         IniFile(ClientSettingsFile::path(programFolder()))
             .writeString(u"ExePath"_s, QLatin1String(ext), other);
-    struct Case
+    struct FileRowOpenerCase
     {
         const char *ext;
         QString program;
         int count;
     };
-    const Case cases[] = {{".qod", drawing, DrawingCommandLine::FullCount},
-                          {".PLT", other, DrawingCommandLine::WithoutProductWordCount},
-                          {".qof", other, DrawingCommandLine::WithoutProductWordCount}};
-    for (const Case &c : cases) {
+    const FileRowOpenerCase cases[] = {{".qod", drawing, DrawingCommandLine::FullCount},
+                                       {".PLT", other, DrawingCommandLine::WithoutProductWordCount},
+                                       {".qof", other, DrawingCommandLine::WithoutProductWordCount}};
+    for (const FileRowOpenerCase &c : cases) {
         const QString mid = u"{F-%1}"_s.arg(QLatin1String(c.ext + 1));
         addFile(mid, {{u"cFileExt"_s, QLatin1String(c.ext)}, {u"cFileType"_s, u"Spec"_s}});
         ASSERT_TRUE(open(mid)) << c.ext;
@@ -148,20 +148,20 @@ TEST_P(FileRowOpenerTest, RefusalsStartNothing)
     addFile(u"{MINE}"_s, {{u"cFileExt"_s, u".qod"_s}});
     addFile(u"{LOCKED}"_s, {{u"cFileExt"_s, u".qod"_s}, {u"cAuditMan"_s, u"u2"_s}});
     addFile(u"{THEIRS}"_s, {{u"cFileExt"_s, u".qod"_s}, {u"cMaker"_s, u"u2"_s}});
-    struct Case
+    struct FileRowOpenerCase
     {
         const char *what;
         QString mid;
         int selected;
         QString text;
     };
-    const Case cases[] = {
+    const FileRowOpenerCase cases[] = {
         {"two rows selected", u"{MINE}"_s, 2, u"该操作只能针对一条记录"_s},
         {"audit-locked", u"{LOCKED}"_s, 1, u"所选记录已锁定审核"_s},
         {"another user's file", u"{THEIRS}"_s, 1, u"您不能操作他人所属的记录"_s},
         {"a row gone since the list was read", u"{GONE}"_s, 1, u"无可操作记录"_s},
     };
-    for (const Case &c : cases) {
+    for (const FileRowOpenerCase &c : cases) {
         const qsizetype shown = boxTexts().size();
         EXPECT_FALSE(open(c.mid, c.selected)) << c.what;
         ASSERT_EQ(boxTexts().size(), shown + 1) << c.what;
@@ -200,7 +200,7 @@ TEST_P(FileRowOpenerTest, AThirdUsersChangeIsToldBeforeTheStartAndAMissingProgra
 TEST_P(FileRowOpenerTest, LocalEditingWritesIntoTheStoredFolderOnlyWhenItIsSafeAndHere)
 {
     const QString under = QDir(root).filePath(u"styles"_s);
-    struct Case
+    struct FileRowOpenerCase
     {
         const char *what;
         QString folder;
@@ -209,7 +209,7 @@ TEST_P(FileRowOpenerTest, LocalEditingWritesIntoTheStoredFolderOnlyWhenItIsSafeA
         QString name;
         QString expected; // empty: nothing is written
     };
-    const Case cases[] = {
+    const FileRowOpenerCase cases[] = {
         {"this computer, a watched folder", under, Address, Computer.toLower(), u"a.dxf"_s,
          under + u"/a.dxf"_s},
         {"no origin stored", under, QString(), QString(), u"b.dxf"_s, under + u"/b.dxf"_s},
@@ -226,7 +226,7 @@ TEST_P(FileRowOpenerTest, LocalEditingWritesIntoTheStoredFolderOnlyWhenItIsSafeA
         {"no name", under, Address, Computer, QString(), QString()},
     };
     int number = 0;
-    for (const Case &c : cases) {
+    for (const FileRowOpenerCase &c : cases) {
         const QString mid = u"{L%1}"_s.arg(++number);
         addFile(mid, {{u"cFilePath"_s, c.folder},
                       {u"cIP"_s, c.address},

@@ -15,7 +15,7 @@ TEST(GridCellsTest, HintsAndTheHandCursorByColumn)
 {
     const QString history = SysMgr().Text(168);
     const QString look = SysMgr().Text(173);
-    struct Case
+    struct GridCellsCase
     {
         List list;
         QString name;
@@ -23,7 +23,7 @@ TEST(GridCellsTest, HintsAndTheHandCursorByColumn)
         QString text;
         bool hand;
     };
-    const Case cases[] = {
+    const GridCellsCase cases[] = {
         {List::Files, u"cSynchState"_s, false, history, true},
         {List::Files, u"OUTPUTPRINT"_s, true, history, true},
         {List::Files, u"cTempletNo"_s, true, look, true},
@@ -39,7 +39,7 @@ TEST(GridCellsTest, HintsAndTheHandCursorByColumn)
         {List::Sheets, u"TemplateException_"_s, true, look + u"车板异样"_s, true},
         {List::Sheets, u"cTempleteNo"_s, true, QString(), false},
     };
-    for (const Case &c : cases) {
+    for (const GridCellsCase &c : cases) {
         const GridCells::Hint hint =
             GridCells::tableHint(c.list, c.name, GridCells::caption(c.list, c.name), c.hasValue);
         EXPECT_EQ(hint.text, c.text) << c.name.toStdString();

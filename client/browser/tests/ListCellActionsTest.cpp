@@ -134,13 +134,13 @@ TEST_P(ListCellActionsTest, FileCellsReachTheirLogsAndWindows)
     insertRow(u"TBX_MarkFileList"_s, {{u"MID"_s, u"F2"_s}, {u"LID"_s, u"M1"_s}});
     for (const char *type : {"SyncState", "OutputPrint", "CADException"})
         addLog(u"F1"_s, QLatin1String(type));
-    struct Case
+    struct ListCellActionsCase
     {
         QString file;
         QString name;
         QList<Reached> expected;
     };
-    const QList<Case> cases{
+    const QList<ListCellActionsCase> cases{
         {u"F1"_s, u"cSynchState"_s, {{u"openSyncStates"_s, {u"F1"_s}}}},
         {u"F1"_s, u"OutputPrint"_s, {{u"showOutputPrintRecords"_s, {u"a.dxf"_s, u"F1"_s}}}},
         {u"F1"_s, u"bPrinted"_s, {{u"showOutputPrintRecords"_s, {u"a.dxf"_s, u"F1"_s}}}},
@@ -153,7 +153,7 @@ TEST_P(ListCellActionsTest, FileCellsReachTheirLogsAndWindows)
         {u"M1"_s, u"PatternFileLst_"_s, {{u"pickAssociatedFile"_s, {u"M1"_s}}}},
         {u"M1"_s, u"cConfirmState"_s, {}},
     };
-    for (const Case &c : cases) {
+    for (const ListCellActionsCase &c : cases) {
         openLists(c.file);
         EXPECT_EQ(clickFile(c.name), c.expected) << c.file.toStdString() << " " << c.name.toStdString();
     }
@@ -176,19 +176,19 @@ TEST_P(ListCellActionsTest, SheetCellsReachTheirLogsWindowsAndDrawings)
     addLog(u"S1"_s, u"TemplateException"_s);
     addFile(u"F1"_s, {});
     openLists(u"F1"_s);
-    struct Case
+    struct ListCellActionsCase
     {
         QString name;
         QList<Reached> expected;
     };
-    const QList<Case> cases{
+    const QList<ListCellActionsCase> cases{
         {u"cSynchState"_s, {{u"openSyncStates"_s, {u"S1"_s}}}},
         {u"TemplateException_"_s, {{u"showExceptionRecords"_s, {u"S1"_s, u"1"_s}}}},
         {u"AssociatedFiles_"_s, {{u"pickAssociatedFile"_s, {u"S1"_s}}}},
         {u"Accessory_"_s, {{u"showAttachments"_s, {u"S1"_s, u"cfTemplate"_s}}}},
         {u"cTempleteNo"_s, {}},
     };
-    for (const Case &c : cases)
+    for (const ListCellActionsCase &c : cases)
         EXPECT_EQ(clickSheet(c.name), c.expected) << c.name.toStdString();
 }
 

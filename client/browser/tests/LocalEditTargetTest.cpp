@@ -9,13 +9,13 @@ TEST(LocalEditTargetTest, TheFolderOfTheFile)
     const LocalEditTarget::Computer here{
         u"10.0.0.5"_s, u"WS-1"_s, {u"/home/u1"_s, u"/data/"_s}, u"/opt/kt"_s};
     const QString editing = u"/opt/kt/TempFolder/EditingFiles/"_s;
-    struct Case
+    struct LocalEditTargetCase
     {
         const char *what;
         LocalEditTarget::Origin origin;
         QString folder;
     };
-    const Case cases[] = {
+    const LocalEditTargetCase cases[] = {
         {"under a root", {u"/home/u1/styles/"_s, u"10.0.0.5"_s, u"ws-1"_s}, u"/home/u1/styles/"_s},
         {"the root itself, no slash", {u"/data"_s, QString(), QString()}, u"/data/"_s},
         {"a name that only begins like a root", {u"/home/u10/x"_s, QString(), QString()}, editing},
@@ -26,7 +26,7 @@ TEST(LocalEditTargetTest, TheFolderOfTheFile)
         {"a Windows drive", {u"D:\\home\\u1\\"_s, QString(), QString()}, editing},
         {"none", {QString(), QString(), QString()}, editing},
     };
-    for (const Case &c : cases)
+    for (const LocalEditTargetCase &c : cases)
         EXPECT_EQ(LocalEditTarget::folderFor(c.origin, here), c.folder) << c.what;
 }
 

@@ -18,11 +18,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QByteArray Stored = QByteArray("stored version");
+const QByteArray LocalFileRollbackStored = QByteArray("stored version");
 const QByteArray StoredPicture = QByteArray("stored picture");
 const QByteArray Changed = QByteArray("refused change");
 
-QByteArray contentOf(const QString &path)
+QByteArray localFileRollbackContentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -49,7 +49,8 @@ protected:
     }
     void addStored(const QString &mid)
     {
-        insertRow(u"TBX_File"_s, {{u"MID"_s, mid}, {u"iFile"_s, Stored}, {u"iImage"_s, StoredPicture}});
+        insertRow(u"TBX_File"_s,
+                  {{u"MID"_s, mid}, {u"iFile"_s, LocalFileRollbackStored}, {u"iImage"_s, StoredPicture}});
     }
     void addChange(const QString &mid, const QString &fileMid, const QString &name, const QString &path,
                    const QString &user = u"u1"_s, const QString &computer = u"WS-1"_s)
@@ -83,7 +84,7 @@ TEST_P(LocalFileRollbackTest, ThePassRestoresUsableRowsAndLeavesTheOthersPending
     put(folder + u"coat.emf"_s, Changed);
     put(folder + u"skirt.dxf"_s, Changed);
     QDir().mkpath(folder + u"busy.dxf"_s); // cannot be written over
-    struct Case
+    struct LocalFileRollbackCase
     {
         const char *mid;
         const char *fileMid;
@@ -91,7 +92,7 @@ TEST_P(LocalFileRollbackTest, ThePassRestoresUsableRowsAndLeavesTheOthersPending
         QString path;
         bool handled;
     };
-    const Case cases[] = {
+    const LocalFileRollbackCase cases[] = {
         {"{R1}", "{P}", u"coat.PRJ"_s, folder, true},
         {"{R2}", "{D}", u"skirt.dxf"_s, folder, true},
         {"{R3}", "{X}", u"busy.dxf"_s, folder, false},
@@ -101,7 +102,7 @@ TEST_P(LocalFileRollbackTest, ThePassRestoresUsableRowsAndLeavesTheOthersPending
         {"{R7}", "{X}", u"out.dxf"_s, QDir(disk.path()).filePath(u"elsewhere/"_s), false},
         {"{R8}", "{X}", u"out.dxf"_s, u"styles/"_s, false},
     };
-    for (const Case &c : cases)
+    for (const LocalFileRollbackCase &c : cases)
         addChange(QLatin1String(c.mid), QLatin1String(c.fileMid), c.name, c.path);
     addChange(u"{THEIRS}"_s, u"{D}"_s, u"skirt.dxf"_s, folder, u"u2"_s);
     addChange(u"{OTHERPC}"_s, u"{D}"_s, u"skirt.dxf"_s, folder, u"u1"_s, u"WS-2"_s);
@@ -115,15 +116,15 @@ TEST_P(LocalFileRollbackTest, ThePassRestoresUsableRowsAndLeavesTheOthersPending
     form.close();
     EXPECT_TRUE(form.isVisible());
     clock.advance(TOverrideFilesFrm::StartMilliseconds - 1);
-    EXPECT_EQ(contentOf(folder + u"coat.PRJ"_s), Changed);
+    EXPECT_EQ(localFileRollbackContentOf(folder + u"coat.PRJ"_s), Changed);
     clock.advance(1);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
 
-    EXPECT_EQ(contentOf(folder + u"coat.PRJ"_s), Stored);
-    EXPECT_EQ(contentOf(folder + u"coat.emf"_s), StoredPicture);
-    EXPECT_EQ(contentOf(folder + u"skirt.dxf"_s), Stored);
-    for (const Case &c : cases)
+    EXPECT_EQ(localFileRollbackContentOf(folder + u"coat.PRJ"_s), LocalFileRollbackStored);
+    EXPECT_EQ(localFileRollbackContentOf(folder + u"coat.emf"_s), StoredPicture);
+    EXPECT_EQ(localFileRollbackContentOf(folder + u"skirt.dxf"_s), LocalFileRollbackStored);
+    for (const LocalFileRollbackCase &c : cases)
         EXPECT_EQ(handled(QLatin1String(c.mid)), c.handled) << c.mid;
     EXPECT_FALSE(handled(u"{THEIRS}"_s));
     EXPECT_FALSE(handled(u"{OTHERPC}"_s));

@@ -60,12 +60,12 @@ TEST_P(NewFileDialogTest, OkRefusesWhatAPatternFileLacks)
                               {u"cFileExt"_s, u".prj"_s},
                               {u"cType"_s, u"Outer"_s},
                               {u"cMaker"_s, u"u1"_s}});
-    struct Case
+    struct NewFileDialogCase
     {
         QString name, sheetNo, styleNo, warning;
     };
     TNewTaskFrm probe(data(), *std::make_unique<NewFileValues>(), {});
-    const Case cases[] = {
+    const NewFileDialogCase cases[] = {
         {u"  "_s, u"S"_s, u"ST"_s, probe.Ary_Txt.value(0)},
         {u"a/b"_s, u"S"_s, u"ST"_s, probe.Ary_Txt.value(1)},
         {u"a\\b"_s, u"S"_s, u"ST"_s, probe.Ary_Txt.value(1)},
@@ -73,7 +73,7 @@ TEST_P(NewFileDialogTest, OkRefusesWhatAPatternFileLacks)
         {u"coat"_s, u"S"_s, u""_s, u"当前文件为打版文件类型,须关联板单信息,其款号不能为空"_s},
         {u"taken"_s, u"S"_s, u"ST"_s, probe.Ary_Txt.value(5)},
     };
-    for (const Case &c : cases) {
+    for (const NewFileDialogCase &c : cases) {
         NewFileValues v = values(u".prj"_s, c.name);
         v.sheetNo = c.sheetNo;
         v.styleNo = c.styleNo;
@@ -211,14 +211,14 @@ TEST_P(NewFileDialogTest, ChoosingATaskFillsTheBoxesAndOnlyPatternFilesChoose)
 
 TEST_P(NewFileDialogTest, ANewSheetIsWrittenWithItsSizesAndBindsOnlyAPatternFile)
 {
-    struct Case
+    struct NewFileDialogCase
     {
         QString extension;
         bool confirms; // the question for a file that is no pattern file
         bool binds;
     };
-    const Case cases[] = {{u".prj"_s, false, true}, {u".doc"_s, true, false}};
-    for (const Case &c : cases) {
+    const NewFileDialogCase cases[] = {{u".prj"_s, false, true}, {u".doc"_s, true, false}};
+    for (const NewFileDialogCase &c : cases) {
         SCOPED_TRACE(c.extension.toStdString());
         NewFileValues v = values(c.extension, u" coat "_s);
         v.styleNo = u"ST"_s;

@@ -101,7 +101,7 @@ protected:
 
 TEST_P(PatternDownloadTest, LocalCopiesAtTheStoredTimeAreCountedOthersWritten)
 {
-    struct Case
+    struct PatternDownloadCase
     {
         const char *key;
         QTime storedTime;
@@ -110,7 +110,7 @@ TEST_P(PatternDownloadTest, LocalCopiesAtTheStoredTimeAreCountedOthersWritten)
         bool counted;
         QByteArray afterwards;
     };
-    const Case cases[] = {
+    const PatternDownloadCase cases[] = {
         {"A", QTime(10, 20, 30), true, true, true, Local},   // same DOS time: kept
         {"B", QTime(10, 20, 31), true, true, true, Stored},  // odd seconds never match
         {"C", QTime(10, 20, 30), false, true, true, Stored}, // missing: written
@@ -118,7 +118,7 @@ TEST_P(PatternDownloadTest, LocalCopiesAtTheStoredTimeAreCountedOthersWritten)
         {"E", QTime(10, 20, 32), true, true, true, Stored},  // another time: rewritten
     };
     QStringList keys;
-    for (const Case &c : cases) {
+    for (const PatternDownloadCase &c : cases) {
         const QString key = QString::fromLatin1(c.key);
         const QDateTime stored(QDate(2026, 3, 4), c.storedTime);
         addFile(key, {{u"tLastAccessTime"_s, stored},
@@ -133,7 +133,7 @@ TEST_P(PatternDownloadTest, LocalCopiesAtTheStoredTimeAreCountedOthersWritten)
     const PatternFileDownload::Result result = download(keys);
     EXPECT_EQ(result.counted, 4);
     EXPECT_TRUE(result.refusedNames.isEmpty());
-    for (const Case &c : cases) {
+    for (const PatternDownloadCase &c : cases) {
         const QString path = folder + QLatin1String(c.key) + u".dxf"_s;
         EXPECT_EQ(contentOf(path), c.afterwards) << c.key;
         EXPECT_EQ(last.contains(QLatin1String(c.key)), c.counted) << c.key;
@@ -197,7 +197,7 @@ TEST_P(PatternDownloadTest, TheListKeepsToOptionsRightsAndDates)
     addFile(u"older"_s, {{u"tMakeDate"_s, QDateTime(today.addDays(-7), QTime(1, 0))}});
     addFile(u"third"_s, {{u"tMakeDate"_s, QDateTime(today.addDays(-2), QTime(0, 1))}});
 
-    struct Case
+    struct PatternDownloadCase
     {
         const char *name;
         PatternDownloadQuery::Options options;
@@ -209,7 +209,7 @@ TEST_P(PatternDownloadTest, TheListKeepsToOptionsRightsAndDates)
     PatternDownloadQuery::Options everyone{false, true, true, true, u"u1"_s};
     PatternDownloadQuery::Options grading{true, true, true, false, u"u1"_s};
     PatternDownloadQuery::Options marked{false, true, false, false, u"u1"_s};
-    const Case cases[] = {
+    const PatternDownloadCase cases[] = {
         {"own files", own, Date::All, {u"older"_s, u"own"_s, u"third"_s, u"week"_s}},
         {"others with rights",
          everyone,
@@ -224,7 +224,7 @@ TEST_P(PatternDownloadTest, TheListKeepsToOptionsRightsAndDates)
         {"three days", own, Date::LastThreeDays, {u"own"_s, u"third"_s}},
         {"week", own, Date::LastWeek, {u"own"_s, u"third"_s, u"week"_s}},
     };
-    for (const Case &c : cases) {
+    for (const PatternDownloadCase &c : cases) {
         PatternDownloadQuery query;
         query.setBase(c.options);
         query.setDate(c.date, today);
@@ -239,14 +239,14 @@ TEST_P(PatternDownloadTest, SearchWaysMatchTheTextLiterally)
     addFile(u"c"_s, {{u"cFileName"_s, u"jacket.dxf"_s}, {u"cStyleNo"_s, u"st-1"_s}});
     using Way = PatternDownloadQuery::SearchWay;
     using Field = PatternDownloadQuery::SearchField;
-    struct Case
+    struct PatternDownloadCase
     {
         Field field;
         Way way;
         QString text;
         QStringList expected;
     };
-    const Case cases[] = {
+    const PatternDownloadCase cases[] = {
         {Field::FileName, Way::Contains, u"t%1"_s, {u"a"_s}},
         {Field::FileName, Way::BeginsWith, u"coat"_s, {u"a"_s, u"b"_s}},
         {Field::FileName, Way::EndsWith, u"1.dxf"_s, {u"a"_s, u"b"_s}},
@@ -255,7 +255,7 @@ TEST_P(PatternDownloadTest, SearchWaysMatchTheTextLiterally)
         {Field::StyleNo, Way::Exact, u"ST-1"_s, {u"a"_s, u"c"_s}},
         {Field::FileName, Way::Contains, u"_"_s, {}},
     };
-    for (const Case &c : cases) {
+    for (const PatternDownloadCase &c : cases) {
         PatternDownloadQuery query;
         query.setBase({false, true, true, false, u"u1"_s});
         query.setSearch(c.field, c.way, c.text);

@@ -144,18 +144,18 @@ TEST_P(PatternFileCommandsTest, AFailingHistoryCopyLeavesThePatternFile)
 
 TEST_P(PatternFileCommandsTest, ASheetIsDeletedOnlyWithoutBoundFilesOfEnabledTypes)
 {
-    struct Case
+    struct PatternFileCommandsCase
     {
         const char *sheet;
         QVariantMap file;
         bool deleted;
     };
-    const Case cases[] = {
+    const PatternFileCommandsCase cases[] = {
         {"{DRAW}", {{u"cType"_s, u"Draw"_s}, {u"cFileExt"_s, u".qod"_s}}, true},
         {"{OFF}", {{u"cFileExt"_s, u".xyz"_s}}, true},
         {"{BOUND}", {}, false},
     };
-    for (const Case &c : cases) {
+    for (const PatternFileCommandsCase &c : cases) {
         const QString sheet = QLatin1String(c.sheet);
         insertRow(u"JqTemplete"_s, {{u"MID"_s, sheet}});
         QVariantMap file = c.file;
@@ -179,7 +179,7 @@ TEST_P(PatternFileCommandsTest, GreenOnlyWhenTheProgressVersionsDiffer)
     insertRow(u"JqTemplete"_s,
               {{u"MID"_s, u"{S1}"_s}, {u"cTempleteType"_s, u"二版"_s}, {u"cSynchState"_s, u"R"_s}});
     insertRow(u"JqTemplete"_s, {{u"MID"_s, u"{S2}"_s}, {u"cSynchState"_s, u"R"_s}});
-    struct Case
+    struct PatternFileCommandsCase
     {
         const char *file;
         const char *sheet;
@@ -187,12 +187,12 @@ TEST_P(PatternFileCommandsTest, GreenOnlyWhenTheProgressVersionsDiffer)
         const char *state;
         bool changed;
     };
-    const Case cases[] = {
+    const PatternFileCommandsCase cases[] = {
         {"{A}", "{S1}", "基本版", "R", true},  // takes the sheet's version
         {"{B}", "{S1}", "二版", "R", false},   // already agrees
         {"{C}", "{S2}", "基本版", "R", false}, // the sheet has no version: nothing, nothing shown
     };
-    for (const Case &c : cases) {
+    for (const PatternFileCommandsCase &c : cases) {
         addFile(QLatin1String(c.file), {{u"LID"_s, QLatin1String(c.sheet)},
                                         {u"cSort"_s, QString::fromUtf8(c.version)},
                                         {u"cSynchState"_s, QLatin1String(c.state)}});
@@ -222,7 +222,7 @@ TEST_P(PatternFileCommandsTest, PastingAPatternFileCopiesOrOpensAProjectForSaveA
     addFile(u"P"_s, {{u"iImage"_s, QByteArray("picture")}});
     addFile(u"D"_s, {{u"cFileName"_s, u"coat.dxf"_s}, {u"cFileExt"_s, u".dxf"_s}});
     const QString tempFolder = programFolder() + u"/TempFolder/"_s;
-    struct Case
+    struct PatternFileCommandsCase
     {
         const char *source;
         const char *typed;
@@ -231,12 +231,12 @@ TEST_P(PatternFileCommandsTest, PastingAPatternFileCopiesOrOpensAProjectForSaveA
         QStringList addedRows;    // rows besides coat.prj and coat.dxf
         QStringList writtenFiles; // in TempFolder
     };
-    const Case cases[] = {
+    const PatternFileCommandsCase cases[] = {
         {"P", "coat2.txt", false, 1, {u"coat2.prj"_s}, {}},
         {"P", "coat3", true, 1, {}, {u"coat3.emf"_s, u"coat3.prj"_s}},
         {"D", "coat4.DXF", true, 0, {u"coat4.DXF"_s}, {}},
     };
-    for (const Case &c : cases) {
+    for (const PatternFileCommandsCase &c : cases) {
         SCOPED_TRACE(c.typed);
         int questions = 0;
         commands->confirmPrompt = [&](const QString &question, const QString &title) {

@@ -133,14 +133,14 @@ TEST_P(SheetSchedulingTest, ATaskIsCheckedBeforeAFileIsMadeForIt)
                       {u"cType"_s, u"0"_s},
                       {u"cStyleType"_s, u"Coats"_s},
                       {u"cTempleteType"_s, u"v2"_s}});
-    struct Case
+    struct SheetSchedulingCase
     {
         const char *name;
         TPublicFrm2::Page page;
         std::function<void()> change;
         QString warning;
     };
-    const Case cases[] = {
+    const SheetSchedulingCase cases[] = {
         {"master changed on the follow-up page", TPublicFrm2::Page::FollowUp,
          [this] { connection().execute(u"UPDATE JqTemplete SET cTempleteMan = 'u2'"_s); },
          u"所选板单信息已修改纸样师傅,无法继续操作"_s},
@@ -157,7 +157,7 @@ TEST_P(SheetSchedulingTest, ATaskIsCheckedBeforeAFileIsMadeForIt)
          [this] { connection().execute(u"DELETE FROM JqTemplete"_s); },
          u"所选板单信息已被删除或不存在,无法继续操作"_s},
     };
-    for (const Case &c : cases) {
+    for (const SheetSchedulingCase &c : cases) {
         TPublicFrm2 items;
         items.page = c.page;
         items.loadTasks();
@@ -198,13 +198,13 @@ TEST_P(SheetSchedulingTest, ATaskIsCheckedBeforeAFileIsMadeForIt)
 TEST_P(SheetSchedulingTest, SchedulingPageChecksItsDatesInOrder)
 {
     const QDate d(2026, 3, 10);
-    struct Case
+    struct SheetSchedulingCase
     {
         std::optional<QDate> pattern, sample, required;
         const char *master;
         QString warning;
     };
-    const Case cases[] = {
+    const SheetSchedulingCase cases[] = {
         {std::nullopt, d, d, "u2", u"请选择纸样交板期"_s},
         {d, std::nullopt, d, "u2", u"请选择样板交板期"_s},
         {d, d, std::nullopt, "u2", u"请选择车板交板期"_s},
@@ -215,7 +215,7 @@ TEST_P(SheetSchedulingTest, SchedulingPageChecksItsDatesInOrder)
         {d, d, d, "u2", QString()},
         {d, d.addDays(1), d.addDays(2), "u2", QString()},
     };
-    for (const Case &c : cases) {
+    for (const SheetSchedulingCase &c : cases) {
         TPublicFrm2 scheduling;
         scheduling.page = TPublicFrm2::Page::Scheduling;
         scheduling.setSchedule({c.pattern, c.sample, c.required, QString::fromLatin1(c.master), QString()});
@@ -288,7 +288,7 @@ TEST_P(SheetSchedulingTest, SchedulingWritesDateValuesAndSendsATaskNotice)
 
 TEST_P(SheetSchedulingTest, SchedulingStatesAsATable)
 {
-    struct Case
+    struct SheetSchedulingCase
     {
         const char *name;
         QVariantMap sheet;
@@ -301,7 +301,7 @@ TEST_P(SheetSchedulingTest, SchedulingStatesAsATable)
     const SheetSchedule values{QDate(2026, 1, 2), QDate(2026, 1, 2), QDate(2026, 1, 2), u"u2"_s, u"u3"_s};
     const QString cancelQuestion =
         u"ask 取消: 确定取消样板排期？\r\n纸样师傅：u2\r\n排期人：u1\r\n排期时间："_s;
-    const Case cases[] = {
+    const SheetSchedulingCase cases[] = {
         {"a blank type cannot be scheduled",
          {{u"cType"_s, u" "_s}},
          "样板排期",
@@ -354,7 +354,7 @@ TEST_P(SheetSchedulingTest, SchedulingStatesAsATable)
          QString(),
          "cType = '' AND cPTAuditMan IS NULL"},
     };
-    for (const Case &c : cases) {
+    for (const SheetSchedulingCase &c : cases) {
         connection().execute(u"DELETE FROM JqTemplete"_s);
         addSheet(u"S"_s, c.sheet);
         window.clear();
@@ -376,7 +376,7 @@ TEST_P(SheetSchedulingTest, SchedulingStatesAsATable)
 
 TEST_P(SheetSchedulingTest, NoticeStatesAsATable)
 {
-    struct Case
+    struct SheetSchedulingCase
     {
         const char *name;
         QVariantMap sheet;
@@ -387,7 +387,7 @@ TEST_P(SheetSchedulingTest, NoticeStatesAsATable)
         const char *check;
     };
     const QString pick = u"pick Plate "_s + formText(11);
-    const Case cases[] = {
+    const SheetSchedulingCase cases[] = {
         {"a blank type gets '0'",
          {{u"cType"_s, u" "_s}},
          159,
@@ -419,7 +419,7 @@ TEST_P(SheetSchedulingTest, NoticeStatesAsATable)
          "cType IS NULL AND cTempleteMan IS NULL"},
         {"a gone sheet", {}, 159, QString(), {u"refresh"_s}, formText(77), "1 = 1"},
     };
-    for (const Case &c : cases) {
+    for (const SheetSchedulingCase &c : cases) {
         connection().execute(u"DELETE FROM JqTemplete"_s);
         addSheet(u"S"_s, c.sheet);
         window.clear();

@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QByteArray contentOf(const QString &path)
+QByteArray storedFileWriterContentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -18,13 +18,13 @@ QByteArray contentOf(const QString &path)
 
 TEST(StoredFileWriterTest, OnlyAProjectWithAPictureGetsTheMetafileBesideIt)
 {
-    struct Case
+    struct StoredFileWriterCase
     {
         QString name;
         QByteArray picture;
         QStringList files;
     };
-    const Case cases[] = {
+    const StoredFileWriterCase cases[] = {
         {u"coat.prj"_s, "emf", {u"coat.emf"_s, u"coat.prj"_s}},
         {u"coat.PRJ"_s, "emf", {u"coat.PRJ"_s, u"coat.emf"_s}},
         {u"coat.prj"_s, {}, {u"coat.prj"_s}},
@@ -32,14 +32,14 @@ TEST(StoredFileWriterTest, OnlyAProjectWithAPictureGetsTheMetafileBesideIt)
         {u"coat.dxf"_s, "png", {u"coat.dxf"_s}},
         {u"coat.ptn"_s, "emf", {u"coat.ptn"_s}},
     };
-    for (const Case &c : cases) {
+    for (const StoredFileWriterCase &c : cases) {
         QTemporaryDir folder;
         const QString path = QDir(folder.path()).filePath(c.name);
         StoredFileWriter::writeWithPicture(path, "bytes", c.picture, QDateTime());
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), c.files) << c.name.toStdString();
-        EXPECT_EQ(contentOf(path), QByteArray("bytes"));
+        EXPECT_EQ(storedFileWriterContentOf(path), QByteArray("bytes"));
         if (c.files.size() == 2) {
-            EXPECT_EQ(contentOf(QDir(folder.path()).filePath(u"coat.emf"_s)), c.picture);
+            EXPECT_EQ(storedFileWriterContentOf(QDir(folder.path()).filePath(u"coat.emf"_s)), c.picture);
         }
     }
 }

@@ -100,19 +100,19 @@ TEST_F(PictureViewerTest, CropKeepsTheSelectedArea)
 
 TEST_F(PictureViewerTest, BoxEllipseAndTextEndTheirModeLineAndLabelKeepIt)
 {
-    struct Case
+    struct PictrueCase
     {
         QAction *tool;
         QString mode;
         bool keepsMode;
     };
-    const Case cases[] = {
+    const PictrueCase cases[] = {
         {viewer->boxAction, u"miPutBox"_s, false},        {viewer->ellipseAction, u"miPutEllipse"_s, false},
         {viewer->textAction, u"miPutText"_s, false},      {viewer->lineAction, u"miPutPolyLine"_s, true},
         {viewer->labelAction, u"miPutLineLabel"_s, true},
     };
     int objects = 0;
-    for (const Case &c : cases) {
+    for (const PictrueCase &c : cases) {
         c.tool->trigger();
         EXPECT_EQ(viewer->CurrentMode, c.mode);
         if (c.mode == u"miPutLineLabel"_s)

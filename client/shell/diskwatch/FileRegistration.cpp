@@ -23,7 +23,7 @@ namespace {
 
 // Numbered texts of the main window.
 constexpr int NewFileText = 3;
-constexpr int SavedText = 14;
+constexpr int FileRegistrationSavedText = 14;
 constexpr int UploadedOverText = 20;
 
 QVariant nullWhenEmpty(const QString &text)
@@ -233,7 +233,7 @@ void FileRegistration::writeRegisteredFile(const NewFileValues &values, const QS
     if (types.IsPatternExt(extension) && !sheetKey.isEmpty())
         emit sheetRegistered(sheetKey, SyncShowTemplateInfo);
     emit fileStored(file, mid);
-    SysMgr().ShowMSNPop(0, -1, WindowTexts.value(SavedText), 1);
+    SysMgr().ShowMSNPop(0, -1, WindowTexts.value(FileRegistrationSavedText), 1);
 }
 
 QString FileRegistration::UploadChangedFile(const QString &file, bool makeThumbnail, bool *registered)

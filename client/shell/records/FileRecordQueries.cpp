@@ -13,7 +13,7 @@ qelvo::ado::Connection &mainConnection()
     return DataModule2().ADOConnection1();
 }
 
-QString pictureTable(const char *table)
+QString fileRecordQueriesPictureTable(const char *table)
 {
     return qelvo::ado::Catalogs::qualified(QLatin1String(qelvo::ado::Catalogs::picture),
                                            QLatin1String(table));
@@ -55,7 +55,7 @@ void OpenStylePictures(bool open, ClientDataSet &query, const QString &sheetKey)
     openOrStop(query,
                QStringLiteral(
                    "SELECT MID, iPicture, iMinPicture FROM %1 WHERE COALESCE(LID, '') <> '' AND LID = (%2)")
-                   .arg(pictureTable("JqPicture"), firstStyle),
+                   .arg(fileRecordQueriesPictureTable("JqPicture"), firstStyle),
                {sheetKey});
 }
 
@@ -65,7 +65,7 @@ void OpenSheetAttachments(ClientDataSet &query, const QString &sheetKey)
         query,
         QStringLiteral("SELECT MID, LID, FileName, FileSize, cType, FileType, FileUser, FileDate, cMemo, "
                        "cModifyMan, tModifyDate FROM %1 WHERE LID = ?")
-            .arg(pictureTable("JqFileStorage")),
+            .arg(fileRecordQueriesPictureTable("JqFileStorage")),
         {sheetKey});
 }
 

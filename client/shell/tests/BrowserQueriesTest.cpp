@@ -91,17 +91,17 @@ TEST_P(BrowserQueriesTest, DateRangeFilterAndItsGroups)
     addFile(u"{3}"_s, daysAgo(5), QVariant(), QVariant());
     addFile(u"{4}"_s, daysAgo(0), QVariant(), QVariant());
     BrowserQueries queries(connection());
-    struct Case
+    struct BrowserQueriesCase
     {
         int kind;
         QMap<QString, QString> group2;
     };
-    const Case cases[] = {
+    const BrowserQueriesCase cases[] = {
         {0, {{u"{1}"_s, u"New"_s}, {u"{4}"_s, u"New"_s}}},
         {1, {{u"{1}"_s, u"Audit"_s}, {u"{2}"_s, u"Edit"_s}, {u"{4}"_s, u"New"_s}}},
         {2, {{u"{1}"_s, u"Audit"_s}, {u"{2}"_s, u"Edit"_s}, {u"{3}"_s, u"New"_s}, {u"{4}"_s, u"New"_s}}},
     };
-    for (const Case &c : cases) {
+    for (const BrowserQueriesCase &c : cases) {
         const BrowserQueries::DateRange range = queries.BuildDateRangeFilter(c.kind);
         const auto result = groups(range.groupColumns, range.filter);
         QMap<QString, QString> group2;
@@ -140,15 +140,16 @@ TEST_P(BrowserQueriesTest, SortValuesOfFilesAndSheets)
     connection().execute(u"INSERT INTO JqTemplete (MID, cTempleteType) VALUES (?, ?)"_s,
                          QVariantList{u"{S1}"_s, u"外套"_s});
     BrowserQueries queries(connection());
-    struct Case
+    struct BrowserQueriesCase
     {
         QString mid;
         int kind;
         QString value;
     };
-    const Case cases[] = {{u"{F3}"_s, 0, u"V3"_s}, {u"{S1}"_s, 1, u"外套"_s}, {u"{S1}"_s, 2, u"V3"_s},
-                          {u"{S2}"_s, 2, u""_s},   {u"{F9}"_s, 0, u""_s},     {u"{F3}"_s, 3, u""_s}};
-    for (const Case &c : cases)
+    const BrowserQueriesCase cases[] = {{u"{F3}"_s, 0, u"V3"_s}, {u"{S1}"_s, 1, u"外套"_s},
+                                        {u"{S1}"_s, 2, u"V3"_s}, {u"{S2}"_s, 2, u""_s},
+                                        {u"{F9}"_s, 0, u""_s},   {u"{F3}"_s, 3, u""_s}};
+    for (const BrowserQueriesCase &c : cases)
         EXPECT_EQ(queries.GetSortValue(c.mid, c.kind), c.value) << c.mid.toStdString() << " " << c.kind;
 }
 

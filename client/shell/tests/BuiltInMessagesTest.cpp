@@ -48,17 +48,17 @@ TEST(BuiltInMessages, UnusedRowsAreEmptyAndTheRestAreNot)
 TEST(BuiltInMessages, FormatTextsTakeTheirArgumentsInOrder)
 {
     // Number of directives of each kind a caller has to fill.
-    struct Case
+    struct BuiltInMessagesCase
     {
         int number;
         int textArguments;
         int numberArguments;
     };
-    const Case cases[] = {{3, 1, 0},   {21, 2, 0},  {22, 0, 1}, {59, 3, 0},
-                          {105, 4, 0}, {159, 0, 1}, {45, 0, 0}};
+    const BuiltInMessagesCase cases[] = {{3, 1, 0},   {21, 2, 0},  {22, 0, 1}, {59, 3, 0},
+                                         {105, 4, 0}, {159, 0, 1}, {45, 0, 0}};
     const QStringList texts = BuiltInMessages::texts();
     static const QRegularExpression textDirective(u"%[sS]"_s), numberDirective(u"%d"_s);
-    for (const Case &c : cases) {
+    for (const BuiltInMessagesCase &c : cases) {
         EXPECT_EQ(texts[c.number].count(textDirective), c.textArguments) << c.number;
         EXPECT_EQ(texts[c.number].count(numberDirective), c.numberArguments) << c.number;
     }
@@ -68,17 +68,17 @@ TEST(BuiltInMessages, FormatTextsTakeTheirArgumentsInOrder)
 
 TEST(MessageFormat, DirectivesAndEdgeCases)
 {
-    struct Case
+    struct BuiltInMessagesCase
     {
         QString pattern;
         QVariantList arguments;
         QString expected;
     };
-    const Case cases[] = {
+    const BuiltInMessagesCase cases[] = {
         {u"删除%S?"_s, {u"a"_s}, u"删除a?"_s},   {u"%d%%"_s, {7}, u"7%"_s},
         {u"[%s][%s]"_s, {u"x"_s}, u"[x][%s]"_s}, {u"trailing %"_s, {}, u"trailing %"_s},
         {u"%x stays"_s, {1}, u"%x stays"_s},     {u"%s"_s, {u"%d"_s}, u"%d"_s},
     };
-    for (const Case &c : cases)
+    for (const BuiltInMessagesCase &c : cases)
         EXPECT_EQ(FormatMessage(c.pattern, c.arguments), c.expected) << c.pattern.toStdString();
 }

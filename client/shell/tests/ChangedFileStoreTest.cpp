@@ -369,13 +369,13 @@ TEST_P(ChangedFileStoreTest, FilesOfTheEditingFolderAreStoredIntoTheRecordTheyCa
     store->flush();
     EXPECT_EQ(serialOf(mid), 1);
 
-    struct Case
+    struct ChangedFileStoreCase
     {
         quint32 rights;
         int serial;
         int copies;
     };
-    for (const Case &c : {Case{0, 1, 0}, Case{0x20, 2, 1}}) {
+    for (const ChangedFileStoreCase &c : {ChangedFileStoreCase{0, 1, 0}, ChangedFileStoreCase{0x20, 2, 1}}) {
         data().UserRights = c.rights;
         writeFile(file, "edited " + QByteArray::number(c.rights));
         store->FileWatcherChange(foModified, file, {});

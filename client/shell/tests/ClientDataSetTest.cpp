@@ -179,14 +179,14 @@ TEST_P(ClientDataSetTest, CancelUpdatesRestoresWhatWasRead)
 TEST_P(ClientDataSetTest, LocateCases)
 {
     ASSERT_TRUE(openAll());
-    struct Case
+    struct ClientDataSetCase
     {
         QStringList fields;
         QVariantList values;
         ClientDataSet::LocateOptions options;
         QString mid; // empty: not found
     };
-    const Case cases[] = {
+    const ClientDataSetCase cases[] = {
         {{u"cName"_s}, {u"Shirt"_s}, ClientDataSet::NoOptions, u"{C}"_s},
         {{u"cName"_s}, {u"shirt"_s}, ClientDataSet::NoOptions, u""_s},
         {{u"cName"_s}, {u"shirt"_s}, ClientDataSet::CaseInsensitive, u"{C}"_s},
@@ -197,7 +197,7 @@ TEST_P(ClientDataSetTest, LocateCases)
         {{u"cMemo"_s}, {QVariant()}, ClientDataSet::NoOptions, u"{B}"_s},
         {{u"iQty"_s}, {42}, ClientDataSet::NoOptions, u""_s},
     };
-    for (const Case &c : cases) {
+    for (const ClientDataSetCase &c : cases) {
         dataSet.first();
         const bool found = dataSet.locate(c.fields, c.values, c.options);
         EXPECT_EQ(found, !c.mid.isEmpty()) << c.fields.join(u',').toStdString();

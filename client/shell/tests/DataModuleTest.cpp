@@ -100,18 +100,18 @@ TEST(DataModuleLayout, FailedLayoutCheckEndsBeforeTheLogin)
     const RequestedExitReset exitReset;
     RecordingBoxPresenter boxes;
     QTemporaryDir root;
-    struct Case
+    struct DataModuleCase
     {
         const char *program;
         int message;
     };
-    const Case cases[] = {
+    const DataModuleCase cases[] = {
         {"QELVO/KT/Stylewise.bin", 185},
         {"QELVO/bin/Stylewise", 186},
         {"Other/KT/Stylewise", 189},
         {"QELVO/KT/Stylewise", 188},
     };
-    for (const Case &c : cases) {
+    for (const DataModuleCase &c : cases) {
         TDataModule2::StartOptions options;
         options.layout = InstallLayout::Kind::Installed;
         options.programPath = root.filePath(QLatin1String(c.program));

@@ -114,13 +114,14 @@ TEST_P(DrawingLaunchTest, ProgramOfAnExtension)
     EXPECT_EQ(boxTexts(), QStringList{SysMgr().Text(177)});
 
     const QString drawing = installDrawingProgram();
-    struct Case
+    struct DrawingLaunchCase
     {
         const char *ext;
         QString program;
     };
-    const Case cases[] = {{".qod", drawing}, {".QoD", drawing}, {".prj", other}, {".PRJ", other}};
-    for (const Case &c : cases) {
+    const DrawingLaunchCase cases[] = {
+        {".qod", drawing}, {".QoD", drawing}, {".prj", other}, {".PRJ", other}};
+    for (const DrawingLaunchCase &c : cases) {
         SCOPED_TRACE(c.ext);
         ASSERT_TRUE(RunUserOperation([&] { program = GetProgramForExt(QLatin1String(c.ext)); }));
         EXPECT_EQ(program, c.program);
@@ -340,7 +341,7 @@ TEST_P(DrawingLaunchTest, NewDrawingsOfAnExistingSheet)
     const QString program = installDrawingProgram();
     addDrawing(QStringLiteral("SPEC"), QStringLiteral("Spec"));
     addDrawing(QStringLiteral("WORK"), QStringLiteral("WorkUp"));
-    struct Case
+    struct DrawingLaunchCase
     {
         const char *name;
         bool spec, workUp;
@@ -349,13 +350,13 @@ TEST_P(DrawingLaunchTest, NewDrawingsOfAnExistingSheet)
         const char *startedKind; // nullptr: not started
         int drawings;            // "Draw" rows of the sheet afterwards
     };
-    const Case cases[] = {
+    const DrawingLaunchCase cases[] = {
         {"no kind ticked", false, false, {}, 0, nullptr, 2},
         {"spec declined, work-up replaced", true, true, {false, true}, 2, "WorkUp", 2},
         {"spec replaced, work-up declined", true, true, {true, false}, 2, "Spec", 2},
         {"spec declined only", true, false, {false}, 1, nullptr, 2},
     };
-    for (const Case &c : cases) {
+    for (const DrawingLaunchCase &c : cases) {
         SCOPED_TRACE(c.name);
         Neighbours().chooseNewDrawingSheet = [&](const QString &, NewDrawingSheetChoice &choice) {
             choice.spec = c.spec;

@@ -45,7 +45,7 @@ protected:
 TEST_P(FilePathExtRowsTest, TypesOfExtensions)
 {
     FilePathExtRows rows(connection(), sysMgr);
-    struct Case
+    struct FilePathExtRowsCase
     {
         QString ext;
         QString word;
@@ -53,7 +53,7 @@ TEST_P(FilePathExtRowsTest, TypesOfExtensions)
         bool layout;
         QString kind;
     };
-    const Case cases[] = {
+    const FilePathExtRowsCase cases[] = {
         {u".prj"_s, u"打版文件"_s, true, false, u"Outer"_s},
         {u".mrk"_s, u"排料文件"_s, false, true, u"Outer"_s},
         {u".plt"_s, u"PLT文件"_s, false, false, u"Mark"_s},
@@ -67,7 +67,7 @@ TEST_P(FilePathExtRowsTest, TypesOfExtensions)
         {u".QOM"_s, u""_s, false, false, u"Totecraft"_s},
         {u".qof"_s, u""_s, false, false, u"Totecraft"_s},
     };
-    for (const Case &c : cases) {
+    for (const FilePathExtRowsCase &c : cases) {
         EXPECT_EQ(rows.GetFileTypeOfExt(c.ext), c.word) << c.ext.toStdString();
         EXPECT_EQ(rows.IsPatternExt(c.ext), c.pattern) << c.ext.toStdString();
         EXPECT_EQ(rows.IsLayoutExt(c.ext), c.layout) << c.ext.toStdString();

@@ -140,7 +140,7 @@ TEST_P(FileRecordHelpersTest, StoredFilesAreWrittenForViewing)
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     };
-    struct Case
+    struct FileRecordHelpersCase
     {
         int mode;
         const char *mid;
@@ -149,14 +149,14 @@ TEST_P(FileRecordHelpersTest, StoredFilesAreWrittenForViewing)
         const char *file;
         const char *content;
     };
-    const Case cases[] = {
+    const FileRecordHelpersCase cases[] = {
         {0, "F1", 1, true, "a.prj", "version 1"}, {0, "F1", 2, false, nullptr, nullptr},
         {1, "F1", 2, true, "a.prj", "modified"}, // overwrites the earlier copy
         {1, "F1", 3, true, "a.prj", "graded"},   // grading backups open like the others
         {1, "F1", 4, false, nullptr, nullptr},    {2, "F1", 0, true, "outside.prj", "current"},
         {2, "F2", 0, false, nullptr, nullptr},    {2, "F9", 0, false, nullptr, nullptr},
     };
-    for (const Case &c : cases) {
+    for (const FileRecordHelpersCase &c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + c.mid + std::to_string(c.serial));
         boxes.boxes.clear();
         EXPECT_EQ(view(c.mode, QLatin1String(c.mid), c.serial), c.shown);
@@ -375,14 +375,14 @@ TEST_P(FileRecordHelpersTest, SheetEditorChecks)
     };
     TSysMgr &sys = SysMgr();
     const QString refusedOthers = QString(sys.Text(178)).replace(QStringLiteral("%s"), sys.Text(179));
-    struct Case
+    struct FileRecordHelpersCase
     {
         const char *sheet;
         quint32 rights;
         bool globalSwitch;
         QString refusal; // empty: opened
     };
-    const Case cases[] = {
+    const FileRecordHelpersCase cases[] = {
         {"OWN", 0, false, {}},
         {"NOMAKER", 0, false, {}},
         {"LOCKED", 0xFFFF, true, sys.Text(117)},
@@ -391,7 +391,7 @@ TEST_P(FileRecordHelpersTest, SheetEditorChecks)
         {"OTHERS", 0x200, false, {}},
         {"OTHERS", 0, true, {}},
     };
-    for (const Case &c : cases) {
+    for (const FileRecordHelpersCase &c : cases) {
         SCOPED_TRACE(std::string(c.sheet) + std::to_string(c.rights) + (c.globalSwitch ? " on" : " off"));
         setSystemFlag(QStringLiteral("b12"), c.globalSwitch);
         data().UserRights = c.rights;

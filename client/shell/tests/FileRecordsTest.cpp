@@ -65,14 +65,14 @@ TEST_P(FileRecordsTest, ActionLogRowsForNamesAndFiles)
 TEST_P(FileRecordsTest, FilesOfAKindGuardTheSheet)
 {
     addPatternType();
-    struct Case
+    struct FileRecordsCase
     {
         const char *name;
         QVariantMap file;
         const char *kind;
         bool refused;
     };
-    const Case cases[] = {
+    const FileRecordsCase cases[] = {
         {"spec drawing",
          {{QStringLiteral("cType"), QStringLiteral("Draw")},
           {QStringLiteral("cFileType"), QStringLiteral("Spec")}},
@@ -108,7 +108,7 @@ TEST_P(FileRecordsTest, FilesOfAKindGuardTheSheet)
          "Pattern",
          true},
     };
-    for (const Case &c : cases) {
+    for (const FileRecordsCase &c : cases) {
         SCOPED_TRACE(c.name);
         connection().execute(QStringLiteral("DELETE FROM TBX_File"));
         boxes.boxes.clear();
@@ -180,7 +180,7 @@ TEST_P(FileRecordsTest, SheetDrawingOfAType)
 
 TEST_P(FileRecordsTest, WhoMayEditTheMaterialsOfASheet)
 {
-    struct Case
+    struct FileRecordsCase
     {
         const char *name;
         const char *maker;
@@ -188,7 +188,7 @@ TEST_P(FileRecordsTest, WhoMayEditTheMaterialsOfASheet)
         quint32 rights;
         bool allowed;
     };
-    const Case cases[] = {
+    const FileRecordsCase cases[] = {
         {"own sheet", "U1", "", 0, true},
         {"sheet without maker", "", "", 0, true},
         {"other user's sheet", "u2", "", 0, false},
@@ -197,7 +197,7 @@ TEST_P(FileRecordsTest, WhoMayEditTheMaterialsOfASheet)
         {"other rights only", "u2", "", 0x100, false},
         {"audited sheet", "u1", "boss", 0x8000, false},
     };
-    for (const Case &c : cases) {
+    for (const FileRecordsCase &c : cases) {
         SCOPED_TRACE(c.name);
         connection().execute(QStringLiteral("DELETE FROM JqTemplete"));
         boxes.boxes.clear();

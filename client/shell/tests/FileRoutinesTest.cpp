@@ -43,12 +43,12 @@ protected:
 
 TEST(ImageFormat, FirstTwoBytesNameTheFormat)
 {
-    struct Case
+    struct FileRoutinesCase
     {
         QByteArray head;
         QString format;
     };
-    const Case cases[] = {
+    const FileRoutinesCase cases[] = {
         {"BM..", u"BMP"_s},
         {QByteArray::fromHex("ffd8ffe0"), u"JPEG"_s},
         {"GIF89a", u"GIF"_s},
@@ -63,7 +63,7 @@ TEST(ImageFormat, FirstTwoBytesNameTheFormat)
         {"B", u"ERR"_s},
         {"", u""_s},
     };
-    for (const Case &c : cases) {
+    for (const FileRoutinesCase &c : cases) {
         QByteArray bytes = c.head;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
@@ -74,13 +74,14 @@ TEST(ImageFormat, FirstTwoBytesNameTheFormat)
 
 TEST_F(FilesFixture, PicturesAreScaledToFitTwoHundred)
 {
-    struct Case
+    struct FileRoutinesCase
     {
         QSize source;
         QSize result;
     };
-    const Case cases[] = {{{400, 100}, {200, 50}}, {{150, 120}, {150, 120}}, {{300, 301}, {199, 200}}};
-    for (const Case &c : cases) {
+    const FileRoutinesCase cases[] = {
+        {{400, 100}, {200, 50}}, {{150, 120}, {150, 120}}, {{300, 301}, {199, 200}}};
+    for (const FileRoutinesCase &c : cases) {
         QImage picture(c.source, QImage::Format_RGB32);
         picture.fill(Qt::red);
         const QString source = path(u"in.png"_s);
@@ -124,13 +125,13 @@ TEST_F(FilesFixture, SizeAndLockOfMissingAndPresentFiles)
 
 TEST_F(FilesFixture, VersionMarkerOfAProgramFile)
 {
-    struct Case
+    struct FileRoutinesCase
     {
         QByteArray content;
         QString version;
     };
     const QByteArray marker = QELVO_FILE_VERSION_PREFIX;
-    const Case cases[] = {
+    const FileRoutinesCase cases[] = {
         {"\x7f"
          "ELF...." +
              marker + "5.2.1.0" + QByteArray(1, '\0') + "rest",
@@ -140,7 +141,7 @@ TEST_F(FilesFixture, VersionMarkerOfAProgramFile)
         {marker + "5.2.1" + QByteArray(1, '\0'), u""_s},
         {"no version here", u""_s},
     };
-    for (const Case &c : cases)
+    for (const FileRoutinesCase &c : cases)
         EXPECT_EQ(GetFileVersionText(write(u"prog"_s, c.content)), c.version);
     EXPECT_EQ(GetFileVersionText(path(u"missing"_s)), QString());
 }

@@ -24,7 +24,7 @@ void PrintTo(const Delivered &d, std::ostream *out)
 
 TEST(FileMasks, ExtensionsPassWithoutRegardToCase)
 {
-    struct Case
+    struct FileSystemWatcherCase
     {
         QStringList masks;
         QString name;
@@ -32,7 +32,7 @@ TEST(FileMasks, ExtensionsPassWithoutRegardToCase)
     };
     const QStringList prjOut{QStringLiteral(".PRJ"), QStringLiteral(".out")};
     const QStringList all{QStringLiteral("*.*")};
-    const QList<Case> cases = {
+    const QList<FileSystemWatcherCase> cases = {
         {prjOut, QStringLiteral("A.prj"), true},
         {prjOut, QStringLiteral("a.OUT"), true},
         {prjOut, QStringLiteral("a.prj.bak"), false},
@@ -43,7 +43,7 @@ TEST(FileMasks, ExtensionsPassWithoutRegardToCase)
         {{QStringLiteral("*.dxf")}, QStringLiteral("a.dxf"), false},
         {{QStringLiteral("*.*"), QStringLiteral(".dxf")}, QStringLiteral("a.prj"), false},
     };
-    for (const Case &c : cases)
+    for (const FileSystemWatcherCase &c : cases)
         EXPECT_EQ(PassesFileMasks(c.masks, c.name), c.passes) << c.name.toStdString();
 }
 

@@ -87,7 +87,7 @@ TEST_P(GlobalSettingsPageTest, StoredValuesReadBack)
 
 TEST_P(GlobalSettingsPageTest, RefusedValuesStoreNothing)
 {
-    struct Case
+    struct GlobalSettingsPageCase
     {
         QString limit;
         bool compress;
@@ -95,7 +95,7 @@ TEST_P(GlobalSettingsPageTest, RefusedValuesStoreNothing)
         QString width, height, percentage;
         int refusal;
     };
-    const Case cases[] = {
+    const GlobalSettingsPageCase cases[] = {
         {u""_s, false, 0, {}, {}, {}, 16},           {u"0"_s, false, 0, {}, {}, {}, 16},
         {u"-3"_s, false, 0, {}, {}, {}, 16},         {u"x"_s, false, 0, {}, {}, {}, 16},
         {u"5"_s, true, 1, {}, u"10"_s, {}, 19},      {u"5"_s, true, 1, u"10"_s, {}, {}, 20},
@@ -103,7 +103,7 @@ TEST_P(GlobalSettingsPageTest, RefusedValuesStoreNothing)
         {u"5"_s, false, 2, {}, {}, {}, 0},           {u"5"_s, true, 2, {}, {}, u"50"_s, 0},
     };
     GlobalSettingsPage page(connection());
-    for (const Case &c : cases) {
+    for (const GlobalSettingsPageCase &c : cases) {
         GlobalSettingsValues values;
         values.pictureLimit = c.limit;
         values.compress = c.compress;

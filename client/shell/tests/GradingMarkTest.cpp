@@ -59,19 +59,19 @@ TEST_P(GradingMarkTest, MarksAPatternFileWithAHistoryCopy)
 
 TEST_P(GradingMarkTest, RefusalsWriteNothing)
 {
-    struct Case
+    struct GradingMarkCase
     {
         const char *name;
         QVariantMap row;
         bool progressVersionControl;
         int catalogueText;
     };
-    const Case cases[] = {
+    const GradingMarkCase cases[] = {
         {"layout file", {{QStringLiteral("cFileType_"), QStringLiteral("Layout")}}, false, 115},
         {"other extension", {{QStringLiteral("cFileExt"), QStringLiteral(".dxf")}}, false, 165},
         {"empty progress version", {{QStringLiteral("cSort"), QString()}}, true, 181},
     };
-    for (const Case &c : cases) {
+    for (const GradingMarkCase &c : cases) {
         SCOPED_TRACE(c.name);
         connection().execute(QStringLiteral("DELETE FROM TBX_File"));
         boxes.boxes.clear();

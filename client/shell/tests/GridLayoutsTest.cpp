@@ -184,15 +184,15 @@ TEST(GridFilterModel, LikeMatchingOfTextAndExactNumbers)
     model.setHeaderData(1, Qt::Horizontal, false, GridColumns::IsTextRole);
     GridFilterModel filter;
     filter.setSourceModel(&model);
-    struct Case
+    struct GridLayoutsCase
     {
         int column;
         QString value;
         int rows;
     };
-    const Case cases[] = {{0, u"coat"_s, 2}, {0, u"%01"_s, 2}, {0, u"coat_0"_s, 2},
-                          {0, u"oat"_s, 0},  {1, u"5"_s, 1},   {0, u"%"_s, 2}};
-    for (const Case &c : cases) {
+    const GridLayoutsCase cases[] = {{0, u"coat"_s, 2}, {0, u"%01"_s, 2}, {0, u"coat_0"_s, 2},
+                                     {0, u"oat"_s, 0},  {1, u"5"_s, 1},   {0, u"%"_s, 2}};
+    for (const GridLayoutsCase &c : cases) {
         filter.clearFilters();
         filter.setColumnFilter(c.column, c.value);
         EXPECT_EQ(filter.rowCount(), c.rows) << c.value.toStdString();

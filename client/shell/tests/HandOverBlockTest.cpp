@@ -67,13 +67,13 @@ TEST(HandOverBlock, TooLongArgumentIsNotWrittenCut)
 
 TEST(SecondStart, DecidesByReLogAndArgumentCount)
 {
-    struct Case
+    struct HandOverBlockCase
     {
         bool reLog;
         QStringList arguments;
         SecondStart::Action expected;
     };
-    const Case cases[] = {
+    const HandOverBlockCase cases[] = {
         {false, {}, SecondStart::Action::WarnAlreadyRunning},
         {false, {QStringLiteral("\\None")}, SecondStart::Action::WarnAlreadyRunning},
         {false, {QStringLiteral("a"), QStringLiteral("b")}, SecondStart::Action::HandOver},
@@ -83,7 +83,7 @@ TEST(SecondStart, DecidesByReLogAndArgumentCount)
         {true, {}, SecondStart::Action::RunFullInstance},
         {true, {QStringLiteral("a"), QStringLiteral("b")}, SecondStart::Action::RunFullInstance},
     };
-    for (const Case &c : cases)
+    for (const HandOverBlockCase &c : cases)
         EXPECT_EQ(SecondStart::decide(c.reLog, c.arguments), c.expected)
             << c.arguments.join(u' ').toStdString();
 }

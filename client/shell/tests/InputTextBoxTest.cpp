@@ -23,20 +23,20 @@ void typeText(QWidget *widget, const QString &text)
 
 TEST(InputTextBox, KeyFiltersByKind)
 {
-    struct Case
+    struct InputTextBoxCase
     {
         InputFilter filter;
         QString typed;
         QString result;
     };
-    const Case cases[] = {
+    const InputTextBoxCase cases[] = {
         {InputFilter::FileName, u"a b\"c'd*e.f/g<h>i?j\\k|l"_s, u"abcdefghijkl"_s},
         {InputFilter::FileName, u"款式-01_图"_s, u"款式-01_图"_s},
         {InputFilter::Digits, u"1a2.3-4"_s, u"1234"_s},
         {InputFilter::Decimal, u"12.5"_s, u"12.5"_s},
         {InputFilter::Decimal, u"1.2.3x"_s, u"1.23"_s},
     };
-    for (const Case &c : cases) {
+    for (const InputTextBoxCase &c : cases) {
         InputTextDialog dialog(u"标题"_s, u"提示"_s, QString(), c.filter);
         typeText(dialog.edit(), c.typed);
         EXPECT_EQ(dialog.text(), c.result) << c.typed.toStdString();

@@ -20,12 +20,12 @@ TEST(InstallLayout, InstalledLayoutChecksNamesUpperCased)
 {
     QTemporaryDir root;
     touch(root.filePath(QStringLiteral("QElvoUp")));
-    struct Case
+    struct InstallLayoutCase
     {
         const char *program;
         InstallLayout::Check expected;
     };
-    const Case cases[] = {
+    const InstallLayoutCase cases[] = {
         {"QELVO/KT/Stylewise", InstallLayout::Check::Passed},
         {"QELVO/KT/stylewise", InstallLayout::Check::Passed},
         {"qelvo/kt/STYLEWISE", InstallLayout::Check::Passed},
@@ -34,7 +34,7 @@ TEST(InstallLayout, InstalledLayoutChecksNamesUpperCased)
         {"Other/KT/Stylewise", InstallLayout::Check::KtNotInQelvoFolder},
         {"deeper/QELVO/KT/Stylewise", InstallLayout::Check::UpdateClientMissing},
     };
-    for (const Case &c : cases) {
+    for (const InstallLayoutCase &c : cases) {
         const InstallLayout layout(InstallLayout::Kind::Installed, root.filePath(QLatin1String(c.program)));
         EXPECT_EQ(layout.check(), c.expected) << c.program;
     }

@@ -57,19 +57,19 @@ TEST_P(LoginWindowTest, RightPasswordFillsTheLoginState)
 
 TEST_P(LoginWindowTest, RefusalsKeepTheWindowOpen)
 {
-    struct Case
+    struct LoginWindowCase
     {
         const char *name;
         const char *password;
         int message;
     };
-    const Case cases[] = {
+    const LoginWindowCase cases[] = {
         {"", "s3cret", 2},       {"admin", "", 3},       {"admin", "   ", 3},
         {"nobody", "s3cret", 5}, {"admin", "S3CRET", 6}, {"admin", "s3cre", 6},
     };
     TLoginFrm window(module());
     window.show();
-    for (const Case &c : cases) {
+    for (const LoginWindowCase &c : cases) {
         login(window, QString::fromUtf8(c.name), QString::fromUtf8(c.password));
         ASSERT_EQ(boxes.boxes.size(), 1) << c.name << "/" << c.password;
         EXPECT_EQ(boxes.boxes.first().first, MessageBoxPresenter::BoxKind::Warning);

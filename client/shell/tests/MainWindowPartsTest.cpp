@@ -20,7 +20,7 @@ TEST(MainFrmPlacementTest, DragReleaseKeepsTheWindowOnTheScreen)
     const QSize window(185, 45);
     const QSize screen(1000, 800);
     const int workHeight = 760;
-    struct Case
+    struct MainWindowPartsCase
     {
         QPoint released;
         QPoint kept;
@@ -32,7 +32,7 @@ TEST(MainFrmPlacementTest, DragReleaseKeepsTheWindowOnTheScreen)
         {{400, 300}, {400, 300}}, // inside: unchanged
         {{795, 710}, {795, 710}}, // exactly at both limits
     };
-    for (const Case &c : cases)
+    for (const MainWindowPartsCase &c : cases)
         EXPECT_EQ(MainFrmPlacement::keptOnScreen(c.released, window, screen, workHeight), c.kept)
             << c.released.x() << "," << c.released.y();
 }
@@ -91,12 +91,12 @@ TEST(MainFrmSettingsTest, ReadsDefaultsStoredValuesAndWritesAtClose)
     EXPECT_TRUE(stored.syncShowTemplateInfo);
     EXPECT_TRUE(stored.delPrjAfterSavePla);
 
-    struct Case
+    struct MainWindowPartsCase
     {
         int loginMode;
         QString logType;
     } cases[] = {{0, u"untouched"_s}, {1, u"1"_s}, {2, u"0"_s}, {3, u"untouched"_s}};
-    for (const Case &c : cases) {
+    for (const MainWindowPartsCase &c : cases) {
         ini.writeString(u"MainDBConfig"_s, u"LogType"_s, u"untouched"_s);
         stored.top = 120;
         stored.left = 340;

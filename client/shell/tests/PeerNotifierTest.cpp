@@ -111,12 +111,12 @@ TEST(PeerNoticeRecordsTest, LayoutByteForByte)
 TEST(PeerNoticeRecordsTest, LongTextsAreCutToTheirFields)
 {
     const CodePage codePage("CP936");
-    struct Case
+    struct PeerNotifierCase
     {
         QString receiver;
         QByteArray sent;
     };
-    const Case cases[] = {
+    const PeerNotifierCase cases[] = {
         {QString(40, QLatin1Char('r')), QByteArray(30, 'r')},
         {QString(30, QLatin1Char('r')), QByteArray(30, 'r')},
         // Two-byte characters: 15 of them fill the 30 bytes exactly, a 16th is left out whole.
@@ -124,7 +124,7 @@ TEST(PeerNoticeRecordsTest, LongTextsAreCutToTheirFields)
         {QStringLiteral("a") + QString(15, QChar(0x5F20)),
          codePage.fromUnicode(QStringLiteral("a") + QString(14, QChar(0x5F20)))},
     };
-    for (const Case &c : cases) {
+    for (const PeerNotifierCase &c : cases) {
         const QByteArray header = PeerNoticeRecords::header(QStringLiteral("Notice"), c.receiver, codePage);
         EXPECT_EQ(header.at(117), char(c.sent.size())) << c.receiver.toStdString();
         EXPECT_EQ(header.mid(118, c.sent.size()), c.sent);
@@ -190,20 +190,20 @@ TEST_P(PeerNotifierTest, UnreachablePeersGiveUpWithinTheWait)
         closedPort = probe.serverPort();
     }
     const SilentListener silent;
-    struct Case
+    struct PeerNotifierCase
     {
         const char *what;
         QString address;
         quint16 port;
     };
-    const Case cases[] = {
+    const PeerNotifierCase cases[] = {
         {"refused", QStringLiteral("127.0.0.1"), closedPort},
         {"silent listener", QStringLiteral("127.0.0.1"), silent.port()},
         {"no address", QStringLiteral("not-an-address"), 9},
     };
     constexpr int waitMs = 300;
     PeerNotifier notifier(connection(), codePage, waitMs);
-    for (const Case &c : cases) {
+    for (const PeerNotifierCase &c : cases) {
         QElapsedTimer timer;
         timer.start();
         EXPECT_FALSE(notifier.send(c.address, c.port, QByteArray(700, 'x'))) << c.what;

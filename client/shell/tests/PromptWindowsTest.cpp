@@ -28,15 +28,15 @@ class PromptWindowsTest : public RecordsTest
 
 TEST_P(PromptWindowsTest, OnlyAQuestionAnsweredWithOkIsTrue)
 {
-    struct Case
+    struct PromptWindowsCase
     {
         quint8 icon;
         const char *button;
         bool result;
     };
-    const Case cases[] = {
+    const PromptWindowsCase cases[] = {
         {0, "cxButton1", false}, {1, "cxButton1", false}, {2, "cxButton1", true}, {2, "cxButton2", false}};
-    for (const Case &c : cases) {
+    for (const PromptWindowsCase &c : cases) {
         SCOPED_TRACE(int(c.icon));
         bool cancelVisible = true;
         AnswerNextDialog([&](QWidget *dialog) {

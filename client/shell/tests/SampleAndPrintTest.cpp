@@ -81,19 +81,19 @@ TEST_P(SampleAndPrintTest, ConfirmingTheSampleStoresStateAndRemark)
 
 TEST_P(SampleAndPrintTest, SampleStateRefusalsChangeNothing)
 {
-    struct Case
+    struct SampleAndPrintCase
     {
         const char *name;
         QVariantMap row;
         int mode;
         int catalogueText;
     };
-    const Case cases[] = {
+    const SampleAndPrintCase cases[] = {
         {"reset of a file in state 0", {}, 2, 136},
         {"exception twice", {{QStringLiteral("cConfirmState"), QStringLiteral("2")}}, 1, 135},
         {"audited file", {{QStringLiteral("cAuditMan"), QStringLiteral("boss")}}, 0, 182},
     };
-    for (const Case &c : cases) {
+    for (const SampleAndPrintCase &c : cases) {
         SCOPED_TRACE(c.name);
         connection().execute(QStringLiteral("DELETE FROM TBX_File"));
         boxes.boxes.clear();

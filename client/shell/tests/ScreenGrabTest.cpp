@@ -4,18 +4,18 @@
 
 TEST(ScreenGrabTest, SelectionNeedsTheSecondCornerToTheLowerRight)
 {
-    struct Case
+    struct ScreenGrabCase
     {
         int left, top, right, bottom;
         QRect expected;
     };
-    const Case cases[] = {
+    const ScreenGrabCase cases[] = {
         {10, 20, 110, 70, QRect(10, 20, 100, 50)},
         {110, 20, 10, 70, QRect()},
         {10, 70, 110, 20, QRect()},
         {10, 20, 10, 70, QRect()},
     };
-    for (const Case &c : cases)
+    for (const ScreenGrabCase &c : cases)
         EXPECT_EQ(ScreenGrab::selection(c.left, c.top, c.right, c.bottom), c.expected)
             << c.left << ',' << c.top << ',' << c.right << ',' << c.bottom;
 }

@@ -74,7 +74,7 @@ TEST_P(SheetHandOverTest, RequestsShowTheSheetAndTellTheDrawingProgram)
 {
     setDrawingWindow(drawing.handle());
     EXPECT_EQ(SheetHandOver::DrawingProgramWindow(), drawing.handle());
-    struct Case
+    struct SheetHandOverCase
     {
         HandOverBlock::Request request;
         QStringList shown;
@@ -86,7 +86,7 @@ TEST_P(SheetHandOverTest, RequestsShowTheSheetAndTellTheDrawingProgram)
         {{u"GONE"_s, u"Template"_s}, {}, 0, {u"要操作的Template对应的板单已被删除或不存在,无法继续操作"_s}},
         {{u"S1"_s, u"Material"_s}, {u"S1|样板号：B-1 款号：ST-1"_s}, 1, {}},
     };
-    for (const Case &c : cases) {
+    for (const SheetHandOverCase &c : cases) {
         shown.clear();
         shownMessages = 0;
         boxes.boxes.clear();

@@ -44,14 +44,14 @@ TEST_F(SysMgrFixture, CatalogueIsEmptyUntilBuilt)
 
 TEST_F(SysMgrFixture, StylesMapToDisplayKinds)
 {
-    struct Case
+    struct SysMgrCase
     {
         int style;
         bool toast;
         int kind;
     };
-    const Case cases[] = {{0, true, 1}, {1, false, 2}, {2, false, 0}, {3, true, 3}};
-    for (const Case &c : cases) {
+    const SysMgrCase cases[] = {{0, true, 1}, {1, false, 2}, {2, false, 0}, {3, true, 3}};
+    for (const SysMgrCase &c : cases) {
         boxes.boxes.clear();
         TMsnForm *toast = sysMgr.ShowMSNPop(c.style, 2, u"m"_s, 1);
         EXPECT_EQ(toast != nullptr, c.toast) << c.style;

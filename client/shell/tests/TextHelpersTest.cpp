@@ -27,13 +27,13 @@ TEST(KeyText, RegistryFormUpperCaseAndNew)
 
 TEST(PathText, ShortensToExactlyTheMaximum)
 {
-    struct Case
+    struct TextHelpersCase
     {
         QString text;
         int maximum;
         QString expected;
     };
-    const Case cases[] = {
+    const TextHelpersCase cases[] = {
         {uR"(C:\a\b\c\d\e.txt)"_s, 12, uR"(C:\...\e.txt)"_s},
         {uR"(C:\a\b\c\d\e.txt)"_s, 6, uR"(C:\a\b\c\d\e.txt)"_s},
         {uR"(C:\a\b\c\d\e.txt)"_s, 16, uR"(C:\a\b\c\d\e.txt)"_s},
@@ -41,7 +41,7 @@ TEST(PathText, ShortensToExactlyTheMaximum)
         {u"/home/user/patterns/2026/spring/coat.prj"_s, 24, u"/home.../spring/coat.prj"_s},
         {u"abcdefghijklmnopqrstuvwxyz"_s, 10, u"abc...wxyz"_s},
     };
-    for (const Case &c : cases) {
+    for (const TextHelpersCase &c : cases) {
         const QString shortened = ShortenPathText(c.text, c.maximum);
         EXPECT_EQ(shortened, c.expected) << c.text.toStdString() << " / " << c.maximum;
         if (c.maximum > 6 && c.maximum < c.text.size()) {
@@ -52,35 +52,35 @@ TEST(PathText, ShortensToExactlyTheMaximum)
 
 TEST(InchFraction, TextToFloat)
 {
-    struct Case
+    struct TextHelpersCase
     {
         QString text;
         double value;
     };
-    const Case cases[] = {
+    const TextHelpersCase cases[] = {
         {u""_s, 0},         {u"2"_s, 2},         {u"-3"_s, -3},       {u"1/2"_s, 0.5}, {u"-1/2"_s, -0.5},
         {u"1'1/4"_s, 1.25}, {u"1\"1/4"_s, 1.25}, {u"-2'1/2"_s, -2.5}, {u"1'"_s, 1},    {u"'3/4"_s, 0.75},
         {u"1/0"_s, 0},      {u"1/"_s, 0},        {u"abc"_s, 0},       {u"1'1/0"_s, 0}, {u"1'x/4"_s, 0},
         {u"1'3"_s, 0},      {u"12.5"_s, 12.5},   {u"-.5"_s, -0.5},    {u"1.2.3"_s, 0}, {u"1/-2"_s, 0},
         {u"/4"_s, 0},       {u"a'1/2"_s, 0},     {u"-0'1/2"_s, -0.5}, {u"1.5'"_s, 0},
     };
-    for (const Case &c : cases)
+    for (const TextHelpersCase &c : cases)
         EXPECT_DOUBLE_EQ(FractionTextToFloat(c.text), c.value) << c.text.toStdString();
 }
 
 TEST(InchFraction, FloatToText)
 {
-    struct Case
+    struct TextHelpersCase
     {
         double value;
         QString text;
     };
-    const Case cases[] = {
+    const TextHelpersCase cases[] = {
         {2, u"2"_s},        {-3, u"-3"_s},       {0.5, u"1/2"_s},  {-0.5, u"-1/2"_s},
         {1.25, u"1'1/4"_s}, {-2.5, u"-2'1/2"_s}, {2.9996, u"3"_s}, {-2.9996, u"-3"_s},
         {1.0004, u"1"_s},   {0.3333, u"1/3"_s},  {1, u"1"_s},      {std::nan(""), u"0"_s},
     };
-    for (const Case &c : cases)
+    for (const TextHelpersCase &c : cases)
         EXPECT_EQ(FloatToFractionText(c.value), c.text) << c.value;
 }
 
@@ -94,18 +94,18 @@ TEST(InchFraction, RoundTripWithinAThousandth)
 
 TEST(InchFraction, DecimalTextToFraction)
 {
-    struct Case
+    struct TextHelpersCase
     {
         QString text;
         bool inch;
         QString expected;
     };
-    const Case cases[] = {
+    const TextHelpersCase cases[] = {
         {u"12.5"_s, true, u"12'1/2"_s}, {u"0.25"_s, true, u"1/4"_s},  {u"12.5"_s, false, u"12.5"_s},
         {u"12"_s, true, u"12"_s},       {u"-1.5"_s, true, u"-1.5"_s}, {u"1.2.3"_s, true, u"1.2.3"_s},
         {u" 1.5"_s, true, u" 1.5"_s},   {u"3."_s, true, u"3"_s},
     };
-    for (const Case &c : cases)
+    for (const TextHelpersCase &c : cases)
         EXPECT_EQ(DecimalTextToFraction(c.text, c.inch), c.expected) << c.text.toStdString();
 }
 

@@ -50,17 +50,17 @@ protected:
 
 TEST(ToastSlide, StartAndRestPlacesByPosition)
 {
-    struct Case
+    struct ToastCase
     {
         int position;
         QPoint start;
         QPoint rest;
     };
-    const Case cases[] = {
+    const ToastCase cases[] = {
         {0, {-275, 325}, {0, 325}}, {1, {999, 325}, {724, 325}}, {2, {362, -49}, {362, 0}},
         {3, {724, -49}, {724, 0}},  {4, {724, 699}, {724, 650}},
     };
-    for (const Case &c : cases) {
+    for (const ToastCase &c : cases) {
         const ToastSlide slide(c.position, WorkArea, Window);
         EXPECT_EQ(slide.startPlace(), c.start) << c.position;
         EXPECT_EQ(slide.restPlace(), c.rest) << c.position;
@@ -102,17 +102,17 @@ TEST(ToastSlide, StepWidthGrowsWithTheCounter)
 
 TEST(ToastBackground, BandColoursByKind)
 {
-    struct Case
+    struct ToastCase
     {
         int kind;
         int band;
         QColor colour;
     };
-    const Case cases[] = {
+    const ToastCase cases[] = {
         {0, 0, QColor(250, 38, 254)},  {0, 254, QColor(250, 38, 0)},  {2, 0, QColor(255, 255, 254)},
         {2, 254, QColor(255, 255, 0)}, {1, 0, QColor(169, 252, 254)}, {3, 100, QColor(169, 252, 154)},
     };
-    for (const Case &c : cases)
+    for (const ToastCase &c : cases)
         EXPECT_EQ(ToastBackground::bandColour(c.kind, c.band), c.colour) << c.kind << "/" << c.band;
     const QImage image = ToastBackground::paint(0, QSize(10, 512));
     EXPECT_EQ(image.pixelColor(0, 0), QColor(250, 38, 254));

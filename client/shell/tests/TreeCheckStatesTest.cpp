@@ -19,16 +19,16 @@ QStandardItem *node(QStandardItem *parent, int state)
 
 TEST(TreeCheckStates, ParentStateFromChildren)
 {
-    struct Case
+    struct TreeCheckStatesCase
     {
         QList<int> children;
         int expected;
     };
-    const Case cases[] = {
+    const TreeCheckStatesCase cases[] = {
         {{}, 0},        {{2, 2}, 2}, {{1, 1}, 1},    {{2, 1}, 5}, {{1, 2}, 5},
         {{2, 5, 2}, 5}, {{5, 1}, 5}, {{1, 2, 1}, 5}, {{4, 3}, 3}, {{2, 3}, 3},
     };
-    for (const Case &c : cases) {
+    for (const TreeCheckStatesCase &c : cases) {
         QStandardItemModel tree;
         QStandardItem *parent = node(tree.invisibleRootItem(), 0);
         for (int state : c.children)

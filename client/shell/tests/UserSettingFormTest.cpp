@@ -81,13 +81,13 @@ TEST_P(UserSettingFormTest, NewUserGetsBothRows)
 TEST_P(UserSettingFormTest, ChecksInTheirOrder)
 {
     addUser(QStringLiteral("admin"), QStringLiteral("x"));
-    struct Case
+    struct UserSettingFormCase
     {
         const char *code, *name, *password, *confirmation;
         int message;
         const char *focus;
     };
-    const Case cases[] = {
+    const UserSettingFormCase cases[] = {
         {"", "n", "p", "p", 0, "ed_UserCode"},          {"   ", "n", "p", "p", 0, "ed_UserCode"},
         {"abcdefghi", "n", "p", "p", 1, "ed_UserCode"}, {"ADMIN", "n", "p", "p", 2, "ed_UserCode"},
         {"admin", "", "", "", 2, "ed_UserCode"},        {"new1", "", "p", "p", 3, "ed_UserName"},
@@ -97,7 +97,7 @@ TEST_P(UserSettingFormTest, ChecksInTheirOrder)
     TUserSettingFrm dialog(connection(), QStringLiteral("admin"), FormLanguage());
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    for (const Case &c : cases) {
+    for (const UserSettingFormCase &c : cases) {
         fill(dialog, QString::fromUtf8(c.code), QString::fromUtf8(c.name), QString::fromUtf8(c.password),
              QString::fromUtf8(c.confirmation));
         save(dialog);

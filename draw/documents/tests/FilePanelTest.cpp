@@ -68,7 +68,7 @@ TEST_P(FilePanelTest, NoOpenDocumentsLeaveEveryThumbnailEmpty)
 
 TEST_P(FilePanelTest, UpperTabsByTheStyleTaskAndItsSheet)
 {
-    struct Case
+    struct FilePanelCase
     {
         const char *name;
         std::vector<std::array<const char *, 4>> documents; // type, key, sheet, style
@@ -77,7 +77,7 @@ TEST_P(FilePanelTest, UpperTabsByTheStyleTaskAndItsSheet)
         const char *spec;
         const char *sewing;
     };
-    const Case cases[] = {
+    const FilePanelCase cases[] = {
         {"spec and sewing of the style's sheet",
          {{"1", "PS1", "", "ST1"}, {"2", "SP", "SH1", ""}, {"3", "SEW", "SH1", ""}},
          true,
@@ -111,7 +111,7 @@ TEST_P(FilePanelTest, UpperTabsByTheStyleTaskAndItsSheet)
          "SP",
          "SEW"},
     };
-    for (const Case &c : cases) {
+    for (const FilePanelCase &c : cases) {
         CloseAll();
         Panel().LoadOpenDocuments(0, true);
         for (const auto &d : c.documents)

@@ -122,7 +122,7 @@ protected:
 
 TEST_P(RecordOpenersTest, EachKindOpensAsItsDocumentTypeWithTheDrawingsThatBelongWithIt)
 {
-    struct Case
+    struct RecordOpenersCase
     {
         const char *key;
         const char *templateKey;
@@ -133,7 +133,7 @@ TEST_P(RecordOpenersTest, EachKindOpensAsItsDocumentTypeWithTheDrawingsThatBelon
         const char *title;
         const char *opened;
     };
-    const Case cases[] = {
+    const RecordOpenersCase cases[] = {
         {"PS-A", "SHEET-A", 1, "STYLE-A", "KS-A", "THEME-1", "ps-a.qod", "PS-A SPEC-A WU-A C-1 C-2 C-3"},
         {"PS-B", "", 1, "STYLE-B", "KS-B", "12345", "ps-b.qod", "PS-B"},
         {"SPEC-A", "", 2, "SHEET-A", "", "", "spec-a.qod", "SPEC-A WU-A SUB-1 SUB-2"},
@@ -144,7 +144,7 @@ TEST_P(RecordOpenersTest, EachKindOpensAsItsDocumentTypeWithTheDrawingsThatBelon
         {"PLAIN", "", 0, "", "", "", "plain.qod", "PLAIN"},
         {"LOWER", "", 0, "", "", "", "lower.qod", "LOWER"},
     };
-    for (const Case &c : cases) {
+    for (const RecordOpenersCase &c : cases) {
         const QString key = QLatin1String(c.key);
         ASSERT_TRUE(m_manager.OpenRecord(key, QStringLiteral("TBX_File"), QStringLiteral("iFile"), QString(),
                                          QLatin1String(c.templateKey)));
@@ -184,13 +184,13 @@ TEST_P(RecordOpenersTest, EachKindOpensAsItsDocumentTypeWithTheDrawingsThatBelon
 
 TEST_P(RecordOpenersTest, TablesCompareExactlyAndUnknownKeysOpenNothing)
 {
-    struct Case
+    struct RecordOpenersCase
     {
         const char *table;
         int documents;
     };
-    const Case cases[] = {{"", 1}, {"TBX_File", 1}, {"tbx_file", 0}, {"JqTemplete", 0}};
-    for (const Case &c : cases) {
+    const RecordOpenersCase cases[] = {{"", 1}, {"TBX_File", 1}, {"tbx_file", 0}, {"JqTemplete", 0}};
+    for (const RecordOpenersCase &c : cases) {
         EXPECT_TRUE(m_manager.OpenRecord(QStringLiteral("PLAIN"), QLatin1String(c.table), QString(),
                                          QString(), QString()));
         EXPECT_EQ(DocumentCount(), c.documents) << c.table;
@@ -249,7 +249,7 @@ TEST_P(RecordOpenersTest, BlankTemplateDrawingsAreSeededTitledOrGivenTheirPictur
     EXPECT_EQ(working.readAll(), Blob(QStringLiteral("PS-A")));
     EXPECT_TRUE(Blob(QStringLiteral("SPEC-S")).isEmpty());
 
-    struct Case
+    struct RecordOpenersCase
     {
         const char *fileType;
         const char *sheet;
@@ -257,12 +257,12 @@ TEST_P(RecordOpenersTest, BlankTemplateDrawingsAreSeededTitledOrGivenTheirPictur
         const char *title;
         int elements;
     };
-    const Case cases[] = {
+    const RecordOpenersCase cases[] = {
         {"Spec", "SHEET-N", false, "规格图", 0},
         {"WorkUp", "SHEET-N", false, "缝制样式图", 0},
         {"Spec", "SHEET-N", true, "规格图", 1},
     };
-    for (const Case &c : cases) {
+    for (const RecordOpenersCase &c : cases) {
         run(QStringLiteral("DELETE FROM TBX_File WHERE LID = 'SHEET-N'"));
         AddRecord(QStringLiteral("BLANK"), QStringLiteral("blank.qod"), QStringLiteral("0"), QByteArray());
         run(QStringLiteral("UPDATE TBX_File SET cFileType = ?, LID = ?, iImage = ? WHERE MID = 'BLANK'"),
@@ -334,7 +334,7 @@ TEST_P(RecordOpenersTest, RowFileNamesNeverLeaveTheWorkingRootAndDamagedDrawings
 
 TEST_P(RecordOpenersTest, RelatedDrawingsStepTheProgressBarAndEndReady)
 {
-    struct Case
+    struct RecordOpenersCase
     {
         const char *key;
         const char *templateKey;
@@ -342,7 +342,7 @@ TEST_P(RecordOpenersTest, RelatedDrawingsStepTheProgressBarAndEndReady)
         const char *opened;
         bool ready;
     };
-    const Case cases[] = {
+    const RecordOpenersCase cases[] = {
         {"PS-A", "SHEET-A", "panel 0|bar 5|pos 1|pos 2|pos 3|pos 4|pos 5|bar off|panel 0",
          "PS-A SPEC-A WU-A C-1 C-2 C-3", true},
         // The template sheet found by the style's cCompStyleNo; the count knew only the schemes.
@@ -353,7 +353,7 @@ TEST_P(RecordOpenersTest, RelatedDrawingsStepTheProgressBarAndEndReady)
         {"WU-A", "", "tab 1|bar 3|pos 1|pos 2|pos 3|bar off|panel 1", "WU-A SUB-1 SUB-2 SPEC-A", true},
         {"C-3", "", "panel 4", "C-1 C-2 C-3", false},
     };
-    for (const Case &c : cases) {
+    for (const RecordOpenersCase &c : cases) {
         m_manager.calls.clear();
         m_manager.OpenRecord(QLatin1String(c.key), QString(), QString(), QString(),
                              QLatin1String(c.templateKey));
@@ -414,15 +414,16 @@ TEST_P(RecordOpenersTest, SpecAndWorkUpDrawingsKeepOnlyTheirOwnLabels)
     lineLabel.classFlag = ZQLABEL::LineLabel;
     drawing.AddLable(lineLabel);
 
-    struct Case
+    struct RecordOpenersCase
     {
         const char *fileType;
         QList<int> curves;
         QList<int> texts;
         int classLeft;
     };
-    const Case cases[] = {{"Spec", {b, c, d}, {t2}, ZQLABEL::LineLabel}, {"WorkUp", {a, d}, {t1}, 0}};
-    for (const Case &k : cases) {
+    const RecordOpenersCase cases[] = {{"Spec", {b, c, d}, {t2}, ZQLABEL::LineLabel},
+                                       {"WorkUp", {a, d}, {t1}, 0}};
+    for (const RecordOpenersCase &k : cases) {
         run(QStringLiteral("DELETE FROM TBX_File WHERE MID = 'LABELS'"));
         AddRecord(QStringLiteral("LABELS"), QStringLiteral("labels.qod"), QStringLiteral("1"),
                   drawing.ToQodBytes());

@@ -65,12 +65,12 @@ TEST(StoryColors, NearestLibraryColourBySumOfChannelDistancesFirstOnATie)
         {0x00FF00, QStringLiteral("G"), QStringLiteral("绿")},
         {0x0000F0, QStringLiteral("R2"), QStringLiteral("红二")},
     };
-    struct Case
+    struct SaveStoryDialogCase
     {
         StoryColorValue color;
         const char *number;
     };
-    const Case cases[] = {
+    const SaveStoryDialogCase cases[] = {
         {0x0000FA, "R"},  // 5 from R, 10 from R2
         {0x0000F5, "R2"}, // 10 from R, 5 from R2
         {0x000077, "K"},  // 119 from K, 121 from R2
@@ -79,7 +79,7 @@ TEST(StoryColors, NearestLibraryColourBySumOfChannelDistancesFirstOnATie)
         {0x10FF00, "G"},  // blue counts
         {0x7F0000, "K"},
     };
-    for (const Case &entry : cases) {
+    for (const SaveStoryDialogCase &entry : cases) {
         const LibraryColor *nearest = NearestLibraryColor(entry.color, library);
         ASSERT_NE(nearest, nullptr);
         EXPECT_EQ(nearest->colorNo, QLatin1String(entry.number)) << std::hex << entry.color;

@@ -129,18 +129,18 @@ TEST_P(StandardSizeDialogTest, ConfirmJoinsTheTickedSizesInGridOrder)
     AddSize(QStringLiteral("A"), QLatin1String(DefaultBranch), 1, QStringLiteral("S"));
     AddSize(QStringLiteral("B"), QLatin1String(DefaultBranch), 2, QStringLiteral("M"));
     AddSize(QStringLiteral("C"), QLatin1String(DefaultBranch), 3, QStringLiteral("L"));
-    struct Case
+    struct StandardSizeDialogCase
     {
         QList<int> ticked;
         QString result;
     };
-    const Case cases[] = {
+    const StandardSizeDialogCase cases[] = {
         {{}, QString()},
         {{1}, QStringLiteral("M")},
         {{2, 0}, QStringLiteral("S,L")},
         {{0, 1, 2}, QStringLiteral("S,M,L")},
     };
-    for (const Case &entry : cases) {
+    for (const StandardSizeDialogCase &entry : cases) {
         CStandardSizeDlg dialog;
         dialog.Create();
         for (int row : entry.ticked)

@@ -137,15 +137,15 @@ TEST_F(ToolSwitchTest, EachDocumentKeepsItsElementIdRunAndTheHookFollowsTheView)
 
 TEST_F(ToolSwitchTest, LeavingTheAllOverViewWithAPlacedPatternAsksWhetherToApplyIt)
 {
-    struct Case
+    struct ToolSwitchCase
     {
         int placing;
         int answer;
         int boxes;
         int added;
     };
-    const Case cases[] = {{1, IDYES, 1, 1}, {1, IDNO, 1, 0}, {0, IDYES, 0, 0}};
-    for (const Case &c : cases) {
+    const ToolSwitchCase cases[] = {{1, IDYES, 1, 1}, {1, IDNO, 1, 0}, {0, IDYES, 0, 0}};
+    for (const ToolSwitchCase &c : cases) {
         ASSERT_TRUE(theApp.NewDrawing());
         m_frame->SwitchTool(54);
         auto *view = qobject_cast<CZqMandiView *>(AfxGetActiveToolView());

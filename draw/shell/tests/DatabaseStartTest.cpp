@@ -63,17 +63,17 @@ TEST_P(UserRightsTest, FlagsOfTheUsersRowAndTheAddRightsOfItsRole)
 {
     // The administrator reads its row like any user: take one right away from it.
     run(QStringLiteral("UPDATE SysUserDef SET bN_Search = 0 WHERE cUserCode = 'admin'"));
-    struct Case
+    struct DatabaseStartCase
     {
         const char *user;
         UserRights expected;
     };
-    const Case cases[] = {
+    const DatabaseStartCase cases[] = {
         {"admin", {1, 1, 1, 1, 0, 1, {1, 1, 1}}},  {"ADMIN", {1, 1, 1, 1, 0, 1, {1, 1, 1}}},
         {"editor", {0, 1, 0, 0, 0, 0, {1, 1, 1}}}, {"designer", {1, 0, 0, 0, 0, 1, {1, 0, 0}}},
         {"plain", {0, 0, 0, 0, 0, 0, {0, 0, 0}}},
     };
-    for (const Case &c : cases) {
+    for (const DatabaseStartCase &c : cases) {
         UserRights rights;
         LoadUserRights(app.m_dataSet, QLatin1String(c.user), rights);
         LoadAddMaterialRights(app.m_dataSet, QString::fromLatin1(c.user).toLower(), rights);
@@ -111,7 +111,7 @@ protected:
 
 TEST_P(LoginTest, ChecksTheUserAndThePassword)
 {
-    struct Case
+    struct DatabaseStartCase
     {
         const char *name;
         QString database;
@@ -123,7 +123,7 @@ TEST_P(LoginTest, ChecksTheUserAndThePassword)
         QString userPassword;
     };
     const QString sales = QLatin1String(AccountSet);
-    const Case cases[] = {
+    const DatabaseStartCase cases[] = {
         {"as typed", sales, QStringLiteral("zhang"), QStringLiteral("Secret1"), true, 0,
          QStringLiteral("zhang"), QStringLiteral("Secret1")},
         {"user code in capitals", sales, QStringLiteral("ZHANG"), QStringLiteral("Secret1"), true, 0,
@@ -165,7 +165,7 @@ TEST_P(LoginTest, ChecksTheUserAndThePassword)
          {},
          {}},
     };
-    for (const Case &c : cases) {
+    for (const DatabaseStartCase &c : cases) {
         boxes.clear();
         app.m_strUserCode.clear();
         CLoginDlg dialog(app);

@@ -65,19 +65,19 @@ TEST_P(DocumentTest, OpensARecordEditsAndSavesItBackTwice)
 
 TEST_P(DocumentTest, LateStatesRefuseSaveCloseAndTimer)
 {
-    struct Case
+    struct DocumentCase
     {
         const char *state;
         const char *saveText;
         const char *closeText;
     };
-    const Case cases[] = {
+    const DocumentCase cases[] = {
         {"2", "已发布，反发布后再保存！", "已发布文件，不能保存"},
         {"3", "已审核，反审核反发布后再保存！", "已审核文件不能保存"},
         {"4", "已打印，反审核反发布后再保存！", "已打印，反审核反发布后再保存！"},
     };
     const QByteArray stored = KernelDrawing(1);
-    for (const Case &c : cases) {
+    for (const DocumentCase &c : cases) {
         const QString mid = QStringLiteral("S") + QLatin1String(c.state);
         AddRecord(mid, mid + QStringLiteral(".qod"), QLatin1String(c.state), stored);
         CSketchloomDoc document;
@@ -178,20 +178,20 @@ TEST_P(DocumentTest, AFailedWriteLeavesRowAndLogAsTheyWere)
 
 TEST_P(DocumentTest, TheCloseQuestion)
 {
-    struct Case
+    struct DocumentCase
     {
         int answer;
         bool saveFails;
         bool closes;
         bool written;
     };
-    const Case cases[] = {
+    const DocumentCase cases[] = {
         {IDYES, false, true, true}, {IDYES, true, false, false},     {IDNO, false, true, false},
         {IDNO, true, true, false},  {IDCANCEL, false, false, false}, {IDCANCEL, true, false, false},
     };
     const QByteArray stored = KernelDrawing(1);
     int n = 0;
-    for (const Case &c : cases) {
+    for (const DocumentCase &c : cases) {
         const QString mid = QStringLiteral("C%1").arg(++n);
         AddRecord(mid, mid + QStringLiteral(".qod"), c.saveFails ? QStringLiteral("3") : QStringLiteral("1"),
                   stored);

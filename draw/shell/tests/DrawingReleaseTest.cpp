@@ -35,7 +35,7 @@ protected:
 
 TEST_P(DrawingReleaseTest, StatesAndCommands)
 {
-    struct Case
+    struct DrawingReleaseCase
     {
         const char *state;
         bool audit;
@@ -46,7 +46,7 @@ TEST_P(DrawingReleaseTest, StatesAndCommands)
         int endNum;
         int auditNum;
     };
-    const Case cases[] = {
+    const DrawingReleaseCase cases[] = {
         {"1", false, "发布成功!", "2", "5", "2", 1, 0},
         {"2", false, "取消发布成功!", "1", "6", "1", -1, 0},
         {"3", false, "请先发审核后在反发布！", "3", "", "", 0, 0},
@@ -58,7 +58,7 @@ TEST_P(DrawingReleaseTest, StatesAndCommands)
         {"4", true, "已打印，反审核反发布后再保存！", "4", "", "", 0, 0},
     };
     boxes.setAnswer(IDYES);
-    for (const Case &c : cases) {
+    for (const DrawingReleaseCase &c : cases) {
         SCOPED_TRACE(std::string(c.state) + (c.audit ? " audit" : " publish"));
         for (const char *table :
              {"TBX_File", "TBX_File_Slave", "JqTemplete", "JqBasicStyle", "MarketAnalysis", "QoLogManager"})

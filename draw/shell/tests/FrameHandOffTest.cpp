@@ -108,13 +108,13 @@ TEST_F(FrameHandOffTest, ExportedPicturesTakeTheFormatOfTheirExtension)
     curve.Add(CZqPoint(0, 0, 0), 0);
     curve.Add(CZqPoint(80, 40, 0), 0);
     layer.AddCurve(curve);
-    struct Case
+    struct FrameHandOffCase
     {
         const char *name;
         const char *format;
     };
-    for (const Case &c :
-         {Case{"x.JPG", "jpeg"}, Case{"x.bmp", "bmp"}, Case{"x.tif", "png"}, Case{"x.Png", "png"}}) {
+    for (const FrameHandOffCase &c : {FrameHandOffCase{"x.JPG", "jpeg"}, FrameHandOffCase{"x.bmp", "bmp"},
+                                      FrameHandOffCase{"x.tif", "png"}, FrameHandOffCase{"x.Png", "png"}}) {
         const QString path = m_root.filePath(QLatin1String(c.name));
         ASSERT_TRUE(FrameHandOff::ExportPicture(layer, 0xFFFFFF, path)) << c.name;
         QImageReader reader(path);
@@ -132,15 +132,16 @@ TEST_F(FrameHandOffTest, TheErpClientGetsTheFormsRecordAndARedeemablePasswordBlo
     CSketchloomDoc document;
     document.m_strStyleMID = QStringLiteral("STYLE");
     document.m_strThemeMID = QStringLiteral("THEME");
-    struct Case
+    struct FrameHandOffCase
     {
         int type;
         int form;
         const char *value;
     };
-    const Case cases[] = {{1, 0, "STYLE"}, {5, 1, "THEME"}, {1, 2, "12345"}, {1, 3, "STYLE"}, {7, 0, "THEME"},
-                          {6, 2, "12345"}, {2, 0, "12345"}, {8, 0, "12345"}, {4, 0, ""},      {10, 1, ""}};
-    for (const Case &c : cases) {
+    const FrameHandOffCase cases[] = {{1, 0, "STYLE"}, {5, 1, "THEME"}, {1, 2, "12345"}, {1, 3, "STYLE"},
+                                      {7, 0, "THEME"}, {6, 2, "12345"}, {2, 0, "12345"}, {8, 0, "12345"},
+                                      {4, 0, ""},      {10, 1, ""}};
+    for (const FrameHandOffCase &c : cases) {
         document.m_nDocType = c.type;
         EXPECT_EQ(FervoLaunch::RecordValue(document, c.form), QLatin1String(c.value))
             << c.type << " " << c.form;

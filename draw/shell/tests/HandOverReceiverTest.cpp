@@ -67,19 +67,19 @@ std::unique_ptr<NamedMemory> Block(const QString &user, const QString &catalog, 
 
 TEST(HandOverReceiver, ServersNameTheSameMachineAlike)
 {
-    struct Case
+    struct HandOverReceiverCase
     {
         const char *server;
         const char *local;
         const char *normalised;
     };
-    const Case cases[] = {{".", "", "127.0.0.1"},
-                          {" . ", "10.0.0.5", "127.0.0.1"},
-                          {"10.0.0.5", "10.0.0.5", "127.0.0.1"},
-                          {"10.0.0.6", "10.0.0.5", "10.0.0.6"},
-                          {" db-srv ", "", "DB-SRV"},
-                          {"127.0.0.1", "", "127.0.0.1"}};
-    for (const Case &c : cases)
+    const HandOverReceiverCase cases[] = {{".", "", "127.0.0.1"},
+                                          {" . ", "10.0.0.5", "127.0.0.1"},
+                                          {"10.0.0.5", "10.0.0.5", "127.0.0.1"},
+                                          {"10.0.0.6", "10.0.0.5", "10.0.0.6"},
+                                          {" db-srv ", "", "DB-SRV"},
+                                          {"127.0.0.1", "", "127.0.0.1"}};
+    for (const HandOverReceiverCase &c : cases)
         EXPECT_EQ(HandOverReceiver::NormalisedServer(QLatin1String(c.server), QLatin1String(c.local)),
                   QLatin1String(c.normalised))
             << c.server;
@@ -100,20 +100,20 @@ TEST(HandOverReceiver, ALaunchOpensOnlyForTheSameSessionAndAFileOpensANewDrawing
     theApp.m_strDBServer = QStringLiteral("127.0.0.1");
     theApp.m_hCallerWnd = 0;
     MessageBoxRecorder boxes;
-    struct Case
+    struct HandOverReceiverCase
     {
         const char *user;
         const char *catalog;
         const char *server;
         bool accepted;
     };
-    const Case cases[] = {
+    const HandOverReceiverCase cases[] = {
         {" U1 ", "sales", ".", true},
         {"u2", "Sales", "127.0.0.1", false},
         {"u1", "Stock", "127.0.0.1", false},
         {"u1", "Sales", "10.9.9.9", false},
     };
-    for (const Case &c : cases) {
+    for (const HandOverReceiverCase &c : cases) {
         theApp.m_strTableName = QStringLiteral("before");
         records.opened.clear();
         boxes.clear();

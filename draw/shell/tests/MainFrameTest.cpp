@@ -29,7 +29,7 @@
 
 namespace {
 
-void savePicture(QWidget &widget, const char *name)
+void mainFrameSavePicture(QWidget &widget, const char *name)
 {
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     widget.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/") + QLatin1String(name));
@@ -273,18 +273,18 @@ TEST(MainFrameLooks, PicturesInTwoLooks)
     frame.resize(1280, 720);
     frame.show();
     QApplication::processEvents();
-    savePicture(frame, "draw-mainframe-33506.png");
+    mainFrameSavePicture(frame, "draw-mainframe-33506.png");
     frame.commands().execute(33500);
     QApplication::processEvents();
-    savePicture(frame, "draw-mainframe-33500.png");
+    mainFrameSavePicture(frame, "draw-mainframe-33500.png");
     frame.ribbonBar()->tabBar()->setCurrentIndex(1);
     QApplication::processEvents();
-    savePicture(frame, "draw-mainframe-former.png");
+    mainFrameSavePicture(frame, "draw-mainframe-former.png");
     frame.commands().execute(33506);
     frame.ribbonBar()->openApplicationMenu();
     QApplication::processEvents();
     EXPECT_TRUE(frame.ribbonBar()->backstageView()->isVisible());
-    savePicture(frame, "draw-mainframe-backstage.png");
+    mainFrameSavePicture(frame, "draw-mainframe-backstage.png");
 }
 
 TEST(MainFrameStatusBar, ElementsAndProgress)
@@ -322,7 +322,7 @@ TEST(MainFrameStatusBar, ElementsAndProgress)
     EXPECT_EQ(progress->value(), 0);
     frame.SetProgressPos(12);
     EXPECT_EQ(progress->value(), 12);
-    savePicture(bar, "draw-statusbar-progress.png");
+    mainFrameSavePicture(bar, "draw-statusbar-progress.png");
     frame.ShowProgressBar(false, 0);
     EXPECT_EQ(bar.FindElement(CRibbonStatusBar::ProgressId), nullptr);
     frame.ShowProgressBar(false, 0);
@@ -484,7 +484,7 @@ TEST(MainFramePanes, FifteenPanesFilePanelAndPreviewHiddenAfterStart)
     colours->show();
     QApplication::processEvents();
     EXPECT_GT(colours->x(), frame.mdiArea()->x());
-    savePicture(frame, "draw-mainframe-colour-pane.png");
+    mainFrameSavePicture(frame, "draw-mainframe-colour-pane.png");
 }
 
 } // namespace

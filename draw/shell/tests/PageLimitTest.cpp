@@ -8,14 +8,14 @@ namespace {
 
 TEST(PageLimit, RectanglesByHandAndTheCasesWithout)
 {
-    struct Case
+    struct PageLimitCase
     {
         QRect area;
         int extent;
         int margin;
         std::optional<PageLimitRect> limit;
     };
-    const Case cases[] = {
+    const PageLimitCase cases[] = {
         // P = 800·200/600 = 266, G = 300: top 100, bottom 400 + 100, left (800 − 532)/2.
         {QRect(0, 0, 800, 600), 200, 50, PageLimitRect{134, 100, 666, 500}},
         // P = 424, G = 317: top 22, bottom 655 + 22, P·H/G = 936, left 32.
@@ -26,7 +26,7 @@ TEST(PageLimit, RectanglesByHandAndTheCasesWithout)
         {QRect(0, 0, 1, 600), 200, 50, std::nullopt},
         {QRect(0, 0, 800, 0), 200, 50, std::nullopt},
     };
-    for (const Case &c : cases)
+    for (const PageLimitCase &c : cases)
         EXPECT_EQ(ComputePageLimit(c.area, c.extent, c.margin), c.limit)
             << c.area.width() << "x" << c.area.height();
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-void savePicture(QWidget &widget, const char *name)
+void paneBarsSavePicture(QWidget &widget, const char *name)
 {
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     widget.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/") + QLatin1String(name));
@@ -115,7 +115,7 @@ TEST(PaneBars, StyleEffectCaptionButtonsDockedAndFloating)
             EXPECT_EQ(boxes.boxes()[0].type, unsigned(MB_OK));
         }
         if (floating)
-            savePicture(bar, "draw-pane-effect-floating.png");
+            paneBarsSavePicture(bar, "draw-pane-effect-floating.png");
     }
     boxes.clear();
     bar.OnPressButtons(36);
@@ -211,7 +211,7 @@ TEST(TableSwitchStrip, FourTabsOneSelectedEachClickAsksForItsGroup)
     EXPECT_TRUE(labels->isVisible());
     EXPECT_FALSE(sizeTable->isVisible());
     EXPECT_FALSE(pane.tab(2)->m_bSelected);
-    savePicture(*bar, "draw-pane-table-strip.png");
+    paneBarsSavePicture(*bar, "draw-pane-table-strip.png");
 }
 
 TEST(TableSwitchStrip, LookColourBeforeAndAfterThePaneExists)
@@ -234,7 +234,7 @@ TEST(TableSwitchStrip, LookColourBeforeAndAfterThePaneExists)
     EXPECT_EQ(pane.palette().color(QPalette::Window), QColor(83, 83, 83));
     QTest::mouseClick(pane.tab(3), Qt::LeftButton);
     expectTabsInLookColour(pane, qRgb(83, 83, 83) & 0xFFFFFF);
-    savePicture(*shown.frame->controlTableBar(), "draw-pane-table-strip-33501.png");
+    paneBarsSavePicture(*shown.frame->controlTableBar(), "draw-pane-table-strip-33501.png");
     shown.frame->OnApplicationLook(33500);
     expectTabsInLookColour(pane, qRgb(191, 219, 255) & 0xFFFFFF);
 }

@@ -87,7 +87,7 @@ struct PreviewFrame
     bool loaded = false;
 };
 
-void savePicture(QWidget &widget, const char *name)
+void previewPaneSavePicture(QWidget &widget, const char *name)
 {
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     widget.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/") + QLatin1String(name));
@@ -159,8 +159,8 @@ TEST(PreviewPane, MoreDrawingsThanFitPageWithTheArrows)
     EXPECT_EQ(pane.forwardArrow().x(), w - 1178 - 13) << "left of the last thumbnail";
     EXPECT_FALSE(pane.backArrow().isHidden());
     f.showPane();
-    savePicture(*f.frame, "draw-frame-seven-drawings.png");
-    savePicture(*f.frame->previewBar(), "draw-pane-preview.png");
+    previewPaneSavePicture(*f.frame, "draw-frame-seven-drawings.png");
+    previewPaneSavePicture(*f.frame->previewBar(), "draw-pane-preview.png");
     const struct
     {
         int command;
@@ -253,7 +253,7 @@ TEST(PreviewPane, ClickSelectsAndTitlesTakeTheirColours)
     QTest::mouseMove(pane.thumbs()[2], QPoint(50, 40));
     QApplication::processEvents();
     EXPECT_TRUE(titleColours(*pane.thumbs()[2]).contains(qRgb(206, 149, 58) & 0xFFFFFF)) << "hovered";
-    savePicture(*f.frame->previewBar(), "draw-pane-preview-hover.png");
+    previewPaneSavePicture(*f.frame->previewBar(), "draw-pane-preview-hover.png");
 }
 
 TEST(NameList, EntriesScrollAndDeactivation)
@@ -288,7 +288,8 @@ TEST(NameList, EntriesScrollAndDeactivation)
             EXPECT_EQ(list->x(), c.screen.width() - list->width());
             EXPECT_EQ(list->entryHeight(), c.entryHeight);
             EXPECT_EQ(list->entries()[0]->m_strTitle, theApp.m_openDocuments[0]->GetTitle());
-            savePicture(*list, c.scrollBar ? "draw-pane-name-list-scrolled.png" : "draw-pane-name-list.png");
+            previewPaneSavePicture(*list, c.scrollBar ? "draw-pane-name-list-scrolled.png"
+                                                      : "draw-pane-name-list.png");
         }
         if (c.scrollBar) {
             EXPECT_EQ(list->scrollBar().maximum(), 2);

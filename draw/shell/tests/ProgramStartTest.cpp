@@ -9,19 +9,19 @@ namespace {
 TEST(ProgramStart, RefusesWithoutTheClientOrWithoutArguments)
 {
     RuntimeScope scope;
-    struct Case
+    struct ProgramStartCase
     {
         const char *name;
         bool client;
         QStringList arguments;
         int text;
     };
-    const Case cases[] = {
+    const ProgramStartCase cases[] = {
         {"no client program", false, {QStringLiteral("x.qod")}, IDS_NO_CLIENT_PROGRAM},
         {"no client program, no argument", false, {}, IDS_NO_CLIENT_PROGRAM},
         {"no argument", true, {}, IDS_NOT_ALONE},
     };
-    for (const Case &c : cases) {
+    for (const ProgramStartCase &c : cases) {
         QTemporaryDir home;
         if (c.client)
             addClientProgram(home.path());

@@ -168,15 +168,15 @@ protected:
 
 TEST_P(SaveByTypeTest, TemplateDrawingsAddTheirRowOnceAndUpdateItLater)
 {
-    struct Case
+    struct SaveByTypeCase
     {
         int type;
         const char *fileType;
         const char *description;
     };
-    const Case cases[] = {
+    const SaveByTypeCase cases[] = {
         {2, "Spec", "规格图_YB-9"}, {3, "WorkUp", "缝制样式图_YB-9"}, {4, "Procedure", "工艺流程图_YB-9"}};
-    for (const Case &c : cases) {
+    for (const SaveByTypeCase &c : cases) {
         CSketchloomDoc document;
         NewDrawing(document, c.type);
         document.OnFileSave();
@@ -436,13 +436,14 @@ TEST_P(SaveByTypeTest, TwoConnectionsSavingOneStyleKeepItsNumbersWhole)
 
 TEST_P(SaveByTypeTest, AFailedStatementLeavesRowsAndDocumentAsTheyWere)
 {
-    struct Case
+    struct SaveByTypeCase
     {
         int type;
         const char *table;
     };
-    const Case cases[] = {{2, "JqNeedMaterial"}, {3, "TBX_File"}, {5, "JqStyleColor"}, {5, "JqNeedMaterial"}};
-    for (const Case &c : cases) {
+    const SaveByTypeCase cases[] = {
+        {2, "JqNeedMaterial"}, {3, "TBX_File"}, {5, "JqStyleColor"}, {5, "JqNeedMaterial"}};
+    for (const SaveByTypeCase &c : cases) {
         SCOPED_TRACE(c.table);
         run(QStringLiteral("DELETE FROM TBX_File"));
         run(QStringLiteral("DELETE FROM JqStyleColor"));

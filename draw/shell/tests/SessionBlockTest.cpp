@@ -111,14 +111,14 @@ TEST_F(SessionBlockReader, ReadsASignOnBlockWithItsEncipheredPassword)
 TEST_F(SessionBlockReader, SkipWordSignOnFlagAndMissingWords)
 {
     const auto held = block(QStringLiteral("reader2"), testBytes("SessionBlockSignOn.bin"));
-    struct Case
+    struct SessionBlockCase
     {
         const char *name;
         int signOn; // -1: no registry value
         QStringList arguments;
         SessionBlock::Reading expected;
     };
-    const Case cases[] = {
+    const SessionBlockCase cases[] = {
         {"skip word, sign-on off", 0, signOnWords(QStringLiteral("/SKIP"), QStringLiteral("reader2")),
          SessionBlock::Reading::Session},
         {"no skip word, sign-on off", 0, signOnWords(QStringLiteral("/NOSKIP"), QStringLiteral("reader2")),
@@ -131,7 +131,7 @@ TEST_F(SessionBlockReader, SkipWordSignOnFlagAndMissingWords)
          SessionBlock::Reading::NoSession},
         {"a file path", 1, {QStringLiteral("/tmp/drawing.qod")}, SessionBlock::Reading::NoSession},
     };
-    for (const Case &c : cases) {
+    for (const SessionBlockCase &c : cases) {
         if (c.signOn < 0)
             m_registry->deleteValue(QLatin1String(SessionBlock::RegistryKey), QStringLiteral("isQoso"));
         else
@@ -158,19 +158,19 @@ TEST_F(SessionBlockReader, IncompleteBlockGivesItsValuesAndNoSession)
 
 TEST_F(SessionBlockReader, EmptyOrMissingBlockStartsTheSignOnProgramWhenThere)
 {
-    struct Case
+    struct SessionBlockCase
     {
         const char *name;
         bool blockExists;
         bool programExists;
         SessionBlock::Reading expected;
     };
-    const Case cases[] = {
+    const SessionBlockCase cases[] = {
         {"empty block, no sign-on program", true, false, SessionBlock::Reading::NoSession},
         {"empty block, sign-on program", true, true, SessionBlock::Reading::SignOnStarted},
         {"missing block, sign-on program", false, true, SessionBlock::Reading::SignOnStarted},
     };
-    for (const Case &c : cases) {
+    for (const SessionBlockCase &c : cases) {
         QFile::remove(signOnProgram());
         QFile::remove(signOnProgram() + QStringLiteral(".args"));
         if (c.programExists) {

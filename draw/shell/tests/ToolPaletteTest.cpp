@@ -131,7 +131,7 @@ void click(ToolCellsDlg &cells, const PaletteEntry &entry)
     QTest::mouseClick(&cells, Qt::LeftButton, Qt::NoModifier, cells.CellRect(entry).center());
 }
 
-QString textOf(QWidget *control)
+QString toolPaletteTextOf(QWidget *control)
 {
     if (auto *label = qobject_cast<QLabel *>(control))
         return label->text();
@@ -147,7 +147,7 @@ std::map<int, QString> shownControls(CZhiNengInPutDlg &bar)
     std::map<int, QString> shown;
     for (const int id : {1030, 1014, 1031, 1015, 1155, 1016, 1013, 1017, 1019})
         if (QWidget *control = FindControl(&bar, id); control && control->isVisibleTo(&bar))
-            shown[id] = textOf(control);
+            shown[id] = toolPaletteTextOf(control);
     return shown;
 }
 

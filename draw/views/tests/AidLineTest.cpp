@@ -99,16 +99,16 @@ TEST(AidLines, EitherKeyOnAnAidLineDeletesItAndAddsNothing)
 
 TEST(AidLines, NothingHappensWithoutAltOffALineOrInTheLocalStretchView)
 {
-    struct Case
+    struct AidLineCase
     {
         const char *view;
         double y;
         Qt::KeyboardModifiers modifiers;
     };
-    const Case cases[] = {{"CZqEntityMoveView", 10, Qt::NoModifier},
-                          {"CZqEntityMoveView", 80, Qt::AltModifier},
-                          {"CZqLSHGongjuView", 10, Qt::AltModifier}};
-    for (const Case &c : cases) {
+    const AidLineCase cases[] = {{"CZqEntityMoveView", 10, Qt::NoModifier},
+                                 {"CZqEntityMoveView", 80, Qt::AltModifier},
+                                 {"CZqLSHGongjuView", 10, Qt::AltModifier}};
+    for (const AidLineCase &c : cases) {
         FamilyFixture fx;
         fx.Show(QString::fromLatin1(c.view));
         for (const Qt::Key key : {Qt::Key_S, Qt::Key_D})

@@ -44,7 +44,7 @@ void ExpectPoints(const CZqCurve &curve, const QList<QPointF> &expected)
 
 TEST(CornerTool, NeighboursAtTheReferenceEndsMoveTheCurveEnds)
 {
-    struct Case
+    struct CornerToolCase
     {
         const char *name;
         QList<QList<QPointF>> neighbours;
@@ -54,7 +54,7 @@ TEST(CornerTool, NeighboursAtTheReferenceEndsMoveTheCurveEnds)
     // The new curve runs from (0,10) to (100,10); the reference from (0,0) to (100,0) unless
     // the case says otherwise; neighbours start at the reference's start.
     const double tan15 = std::tan(15.0 * M_PI / 180.0);
-    const Case cases[] = {
+    const CornerToolCase cases[] = {
         {"14.9 degrees off is nearly parallel", {{{0, 0}, At(14.9, 100)}}, {{0, 0}, {100, 0}}, {0, 10}},
         {"15 degrees off counts", {{{0, 0}, At(15.0, 100)}}, {{0, 0}, {100, 0}}, {10.0 / tan15, 10}},
         {"a start within 1.0 counts", {{{0.9, 0.9}, {10.9, 20.9}}}, {{0, 0}, {100, 0}}, {5.45, 10}},
@@ -64,7 +64,7 @@ TEST(CornerTool, NeighboursAtTheReferenceEndsMoveTheCurveEnds)
         // The reference meets its own start at 26.6 degrees, yet is no neighbour.
         {"the reference itself", {}, {{0, 0}, {100, 50}}, {0, 10}},
     };
-    for (const Case &c : cases) {
+    for (const CornerToolCase &c : cases) {
         SCOPED_TRACE(c.name);
         CornerFixture fx;
         const int reference = fx.Add(c.reference);
@@ -99,15 +99,15 @@ TEST(CornerTool, CurveBetweenTheHalvesOfATwoCurveOutlineIsChamfered)
 
 TEST(CornerTool, BetweenTwoPickedCurvesEachEndGoesToTheNearerOne)
 {
-    struct Case
+    struct CornerToolCase
     {
         const char *name;
         QList<QPointF> curve, after;
     };
     // Picked: x = 0 first, x = 100 second. A start equally far from both goes to the second.
-    const Case cases[] = {{"start nearer the first", {{40, 0}, {60, 0}}, {{0, 0}, {100, 0}}},
-                          {"start equally far", {{50, 0}, {60, 0}}, {{100, 0}, {0, 0}}}};
-    for (const Case &c : cases) {
+    const CornerToolCase cases[] = {{"start nearer the first", {{40, 0}, {60, 0}}, {{0, 0}, {100, 0}}},
+                                    {"start equally far", {{50, 0}, {60, 0}}, {{100, 0}, {0, 0}}}};
+    for (const CornerToolCase &c : cases) {
         SCOPED_TRACE(c.name);
         CornerFixture fx;
         const int first = fx.Add({{0, -50}, {0, 50}});

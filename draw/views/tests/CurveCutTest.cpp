@@ -12,9 +12,9 @@
 
 namespace {
 
-using PointList = QList<QPointF>;
+using CurveCutPointList = QList<QPointF>;
 
-QList<CZqCurve> Outline(const PointList &corners)
+QList<CZqCurve> Outline(const CurveCutPointList &corners)
 {
     QList<CZqCurve> sides;
     for (int i = 0; i < corners.size(); ++i)
@@ -35,7 +35,7 @@ struct CutFixture : ViewFixture
         tool.Attach(view.get());
     }
     // The guide as a layer curve with the cut state; its id.
-    int AddGuide(const PointList &points, int style = CZqCurve::StylePolyline)
+    int AddGuide(const CurveCutPointList &points, int style = CZqCurve::StylePolyline)
     {
         CZqCurve guide = Polyline(points);
         guide.SetCurveStyle(style);
@@ -47,9 +47,9 @@ struct CutFixture : ViewFixture
         CZqCurve &guide = layer.GetCurveApt()[layer.GetIndex(guideId, ZQ_KIND_CURVE)];
         tool.FillAreaWithCopies(guide, boundary, spacing);
     }
-    QList<PointList> Stored(int from = 0)
+    QList<CurveCutPointList> Stored(int from = 0)
     {
-        QList<PointList> pieces;
+        QList<CurveCutPointList> pieces;
         for (int i = from; i < layer.GetCurveApt().GetSize(); ++i)
             pieces << Points(layer.GetCurveApt()[i]);
         return pieces;
@@ -57,7 +57,7 @@ struct CutFixture : ViewFixture
     CZqCurveCutTool tool;
 };
 
-void ExpectSamePieces(const QList<PointList> &got, const QList<PointList> &expected)
+void ExpectSamePieces(const QList<CurveCutPointList> &got, const QList<CurveCutPointList> &expected)
 {
     ASSERT_EQ(got.size(), expected.size());
     for (int i = 0; i < got.size(); ++i) {
@@ -78,9 +78,9 @@ TEST(CurveCut, StraightGuideAcrossARectangleAsPythonClipsIt)
     fx.Fill(guide, Rectangle(100, 50), 10.0);
     // python3: for k in 1.. : y = 25 + 10k then 25 - 10k while 0 <= y <= 50; each piece the
     // copy's vertices x = 20, 80 between its crossings at x = 0 and x = 100; the guide's first.
-    QList<PointList> expected;
+    QList<CurveCutPointList> expected;
     for (double y : {25.0, 35.0, 15.0, 45.0, 5.0})
-        expected << PointList{{0, y}, {20, y}, {80, y}, {100, y}};
+        expected << CurveCutPointList{{0, y}, {20, y}, {80, y}, {100, y}};
     ExpectSamePieces(fx.Stored(), expected);
     EXPECT_LT(fx.layer.GetIndex(guide, ZQ_KIND_CURVE), 0);
     for (int i = 0; i < fx.layer.GetCurveApt().GetSize(); ++i) {
@@ -99,15 +99,15 @@ TEST(CurveCut, StraightGuideAcrossARectangleAsPythonClipsIt)
 
 TEST(CurveCut, SpacingBelowTheSmallestStepFillsAtTen)
 {
-    struct Case
+    struct CurveCutCase
     {
         double spacing;
         int pieces;
     };
     // A 10 x 2 area around a guide at y = 1: at spacing 10 only the guide's own piece fits; at
     // 0.01 a hundred copies to each side, the last two on the sides y = 2 and y = 0 dropped.
-    const Case cases[] = {{0.0, 1}, {-1.0, 1}, {0.005, 1}, {0.01, 199}};
-    for (const Case &c : cases) {
+    const CurveCutCase cases[] = {{0.0, 1}, {-1.0, 1}, {0.005, 1}, {0.01, 199}};
+    for (const CurveCutCase &c : cases) {
         SCOPED_TRACE(c.spacing);
         CutFixture fx;
         const int guide = fx.AddGuide({{2, 1}, {8, 1}});
@@ -118,14 +118,14 @@ TEST(CurveCut, SpacingBelowTheSmallestStepFillsAtTen)
 
 TEST(CurveCut, PiecesFollowTheGuideBetweenItsCrossings)
 {
-    struct Case
+    struct CurveCutCase
     {
         const char *name;
-        PointList guide;
+        CurveCutPointList guide;
         QList<CZqCurve> boundary;
-        PointList piece;
+        CurveCutPointList piece;
     };
-    const Case cases[] = {
+    const CurveCutCase cases[] = {
         // Ends inside the area: the piece reaches on to the boundary along the end segments,
         // and keeps every vertex of the bend.
         {"bent guide ending inside",
@@ -147,7 +147,7 @@ TEST(CurveCut, PiecesFollowTheGuideBetweenItsCrossings)
          Outline({{0, 0}, {100, 0}, {100, 50}, {50, 50}, {50, 100}, {0, 100}}),
          {{25, 0}, {25, 10}, {25, 90}, {25, 100}}},
     };
-    for (const Case &c : cases) {
+    for (const CurveCutCase &c : cases) {
         SCOPED_TRACE(c.name);
         CutFixture fx;
         const int guide = fx.AddGuide(c.guide);
@@ -167,7 +167,7 @@ TEST(CurveCut, GuideWhoseLineMissesTheAreaStays)
 
 TEST(CurveCut, InsertPointsOnTheGuide)
 {
-    struct Case
+    struct CurveCutCase
     {
         const char *name;
         int points;
@@ -176,14 +176,14 @@ TEST(CurveCut, InsertPointsOnTheGuide)
     };
     // A smooth guide gains points when it has more than two and none yet, or fewer than ten
     // and some; the guide stays (it lies outside the area) so its points can be counted.
-    const Case cases[] = {{"two points", 2, 0, 0},
-                          {"three points, none yet", 3, 0, 1},
-                          {"three points, some already", 3, 1, 1},
-                          {"twelve points, some already", 12, 1, 0}};
-    for (const Case &c : cases) {
+    const CurveCutCase cases[] = {{"two points", 2, 0, 0},
+                                  {"three points, none yet", 3, 0, 1},
+                                  {"three points, some already", 3, 1, 1},
+                                  {"twelve points, some already", 12, 1, 0}};
+    for (const CurveCutCase &c : cases) {
         SCOPED_TRACE(c.name);
         CutFixture fx;
-        PointList wave;
+        CurveCutPointList wave;
         for (int i = 0; i < c.points; ++i)
             wave << QPointF(200 + 40 * i, 20 + 15 * (i % 2));
         const int guide = fx.AddGuide(wave, CZqCurve::StyleSmooth);

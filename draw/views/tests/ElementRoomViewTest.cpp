@@ -72,13 +72,13 @@ struct DescriptionAnswer
 
 TEST(ElementRoomView, TheModeChoosesTheSelectionToolOrTheEngine)
 {
-    struct Case
+    struct ElementRoomViewCase
     {
         int saveMode;
         ToolMessage message;
         QStringList trace;
     };
-    const Case cases[] = {
+    const ElementRoomViewCase cases[] = {
         {0, ToolMessage::LButtonDown, {"base::LButtonDown", "CZqElementRoomTool::LButtonDown"}},
         {1, ToolMessage::LButtonDown, {"base::LButtonDown", "CZqSelectTool::LButtonDown"}},
         {0, ToolMessage::LButtonUp, {"base::LButtonUp", "CZqElementRoomTool::LButtonUp"}},
@@ -89,7 +89,7 @@ TEST(ElementRoomView, TheModeChoosesTheSelectionToolOrTheEngine)
         {0, ToolMessage::KeyDown, {"base::KeyDown", "CZqElementRoomTool::KeyDown*"}},
         {1, ToolMessage::KeyDown, {"base::KeyDown", "CZqElementRoomTool::KeyDown*"}},
     };
-    for (const Case &c : cases) {
+    for (const ElementRoomViewCase &c : cases) {
         RoomFixture fx;
         fx.view->SetSaveMode(c.saveMode);
         const QPoint device = fx.NearDevice(1);
@@ -149,14 +149,14 @@ TEST(ElementRoomView, TheMenuHoldsItsSevenCommandsInOrder)
 
 TEST(ElementRoomView, EachCommandActsOnTheSelectedPicture)
 {
-    struct Case
+    struct ElementRoomViewCase
     {
         int selected;
         int command;
         const char *order;
         const char *call;
     };
-    const Case cases[] = {
+    const ElementRoomViewCase cases[] = {
         {2, 32979, "201", "MoveToBack"},       {0, 32980, "120", "MoveToFront"},
         {1, 32981, "102", "MoveBackward"},     {1, 32982, "021", "MoveForward"},
         {0, 32981, "012", "MoveBackward"},     {2, 32982, "012", "MoveForward"},
@@ -169,7 +169,7 @@ TEST(ElementRoomView, EachCommandActsOnTheSelectedPicture)
     const int clickRefreshes = dismissed.view->RefreshCount();
     dismissed.Send(ToolMessage::RButtonDown, dismissed.NearDevice(1));
     const int dismissedRefreshes = dismissed.view->RefreshCount() - clickRefreshes;
-    for (const Case &c : cases) {
+    for (const ElementRoomViewCase &c : cases) {
         RoomFixture fx;
         fx.engine->m_nSelectedElement = c.selected;
         fx.menu.answer = c.command;
@@ -347,12 +347,12 @@ TEST_P(ElementSaveOnDatabase, ACancelledDescriptionStoresNothingAndClearsTheSele
 
 TEST_P(ElementSaveOnDatabase, AnUnwritableFolderIsShownAndStoresNothing)
 {
-    struct Case
+    struct ElementRoomViewCase
     {
         const char *name;
         std::function<void(const QString &folder)> block;
     };
-    const Case cases[] = {
+    const ElementRoomViewCase cases[] = {
         // A file where the folder should be.
         {"folder is a file",
          [](const QString &folder) {
@@ -363,7 +363,7 @@ TEST_P(ElementSaveOnDatabase, AnUnwritableFolderIsShownAndStoresNothing)
         {"picture is a folder",
          [](const QString &folder) { ASSERT_TRUE(QDir().mkpath(folder + "/element.emf")); }},
     };
-    for (const Case &c : cases) {
+    for (const ElementRoomViewCase &c : cases) {
         auto fx = Room();
         const QString folder = program.path() + QStringLiteral("/stylewiseElementFile");
         QDir(folder).removeRecursively();

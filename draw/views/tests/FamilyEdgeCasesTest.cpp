@@ -30,14 +30,14 @@ const ToolCallTrace::Call *FindCall(CQoTableToolView &view, const QString &name)
 
 TEST(FamilyEdgeCases, RoundedChainingGivesTheBaseTheLayerPointRoundedHalfUp)
 {
-    struct Case
+    struct FamilyEdgeCasesCase
     {
         int pixelsPerUnit;
         QPoint device;
         QPoint expected;
     };
-    const Case cases[] = {{5, {52, 53}, {10, 11}}, {10, {-7, 25}, {0, 3}}};
-    for (const Case &c : cases) {
+    const FamilyEdgeCasesCase cases[] = {{5, {52, 53}, {10, 11}}, {10, {-7, 25}, {0, 3}}};
+    for (const FamilyEdgeCasesCase &c : cases) {
         FamilyFixture fx(false);
         fx.document.GetViewMapping().SetViewportExt(1000 * c.pixelsPerUnit, 1000 * c.pixelsPerUnit);
         CQoTableToolView &view = fx.Show(QStringLiteral("CZqArtPenView"));
@@ -51,12 +51,13 @@ TEST(FamilyEdgeCases, RoundedChainingGivesTheBaseTheLayerPointRoundedHalfUp)
 
 TEST(FamilyEdgeCases, EscapeInThePunchViewClearsTheSelectionAndEveryKeyRedraws)
 {
-    struct Case
+    struct FamilyEdgeCasesCase
     {
         Qt::Key key;
         bool cleared;
     };
-    for (const Case &c : {Case{Qt::Key_Escape, true}, Case{Qt::Key_F5, false}}) {
+    for (const FamilyEdgeCasesCase &c :
+         {FamilyEdgeCasesCase{Qt::Key_Escape, true}, FamilyEdgeCasesCase{Qt::Key_F5, false}}) {
         FamilyFixture fx;
         CQoTableToolView &view = fx.Show(QStringLiteral("CZqDaKongView"));
         fx.layer.GetDragInfoApt().append(QOELEMENTINFO{fx.lineId, 1, -1});
@@ -69,14 +70,14 @@ TEST(FamilyEdgeCases, EscapeInThePunchViewClearsTheSelectionAndEveryKeyRedraws)
 
 TEST(FamilyEdgeCases, TheTopstitchViewTakesTheHeldSnapPointOnlyInInputModeZero)
 {
-    struct Case
+    struct FamilyEdgeCasesCase
     {
         bool snapHeld;
         int inputMode;
         bool substituted;
     };
-    const Case cases[] = {{true, 0, true}, {true, 1, false}, {false, 0, false}};
-    for (const Case &c : cases) {
+    const FamilyEdgeCasesCase cases[] = {{true, 0, true}, {true, 1, false}, {false, 0, false}};
+    for (const FamilyEdgeCasesCase &c : cases) {
         FamilyFixture fx;
         auto &view = fx.ShowAs<CZqJiMingXianView>(QStringLiteral("CZqJiMingXianView"));
         view.MemberAs<CZqJiMingXianTool>(QStringLiteral("E"))->m_nInputMode = c.inputMode;
@@ -130,13 +131,13 @@ TEST(FamilyEdgeCases, TheScaleViewKeepsDragsFromTheSelectionWhileItsFrameIsShown
 
 TEST(FamilyEdgeCases, TheAllOverViewHasAPendingPatternOnlyWithCopiesToRepeat)
 {
-    struct Case
+    struct FamilyEdgeCasesCase
     {
         int placing, repeat, copies;
         int pending;
     };
-    const Case cases[] = {{1, 2, 1, 1}, {0, 2, 1, 0}, {1, 0, 1, 0}, {1, 2, 0, 0}};
-    for (const Case &c : cases) {
+    const FamilyEdgeCasesCase cases[] = {{1, 2, 1, 1}, {0, 2, 1, 0}, {1, 0, 1, 0}, {1, 2, 0, 0}};
+    for (const FamilyEdgeCasesCase &c : cases) {
         FamilyFixture fx;
         auto &view = fx.ShowAs<CZqMandiView>(QStringLiteral("CZqMandiView"));
         auto *tool = view.MemberAs<CZqMandiTool>(QStringLiteral("E"));

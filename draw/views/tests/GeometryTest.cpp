@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kNo = 1e20;
 
-CZqPoint At(double x, double y)
+CZqPoint GeometryAt(double x, double y)
 {
     return CZqPoint(x, y, 0.0);
 }
@@ -18,19 +18,19 @@ CZqPoint At(double x, double y)
 
 TEST(ToolGeometry, NormalizeLengthTextCompletesTypedLengths)
 {
-    struct Case
+    struct GeometryCase
     {
         const char *text;
         int mode;
         const char *expected;
     };
-    const Case cases[] = {
+    const GeometryCase cases[] = {
         {"12", 0, "12.00"},       {"12.", 1, "12.00"},    {"12.5", 0, "12.5"},    {"12", 8, "12'0/8"},
         {"12'", 8, "12'0/8"},     {"12'3", 8, "12'3/8"},  {"12'3/", 8, "12'3/8"}, {"12'3/8", 8, "12'3/8"},
         {"12'3/4", 8, ""},        {"5", 16, "5'0/16"},    {"5'", 16, "5'0/16"},   {"5'3", 16, "5'3/16"},
         {"5'3/16", 16, "5'3/16"}, {"5'3/", 64, "5'3/64"}, {"5", 2, ""},
     };
-    for (const Case &c : cases)
+    for (const GeometryCase &c : cases)
         EXPECT_EQ(CZqToolObject::NormalizeLengthText(QString::fromLatin1(c.text), c.mode),
                   QString::fromLatin1(c.expected))
             << c.text << " in mode " << c.mode;
@@ -38,7 +38,7 @@ TEST(ToolGeometry, NormalizeLengthTextCompletesTypedLengths)
 
 TEST(ToolGeometry, CircleCrossingsComeLargerXFirst)
 {
-    struct Case
+    struct GeometryCase
     {
         CZqPoint c1;
         double r1;
@@ -46,19 +46,20 @@ TEST(ToolGeometry, CircleCrossingsComeLargerXFirst)
         double r2;
         CZqPoint first, second;
     };
-    const Case cases[] = {
-        {At(1, 2), 4, At(5, -1), 3, At(5.0, 1.9999999999999991), At(2.12, -1.8399999999999999)},
+    const GeometryCase cases[] = {
+        {GeometryAt(1, 2), 4, GeometryAt(5, -1), 3, GeometryAt(5.0, 1.9999999999999991),
+         GeometryAt(2.12, -1.8399999999999999)},
         // Centres on one height: the crossings share x, the larger y comes first.
-        {At(0, 0), 5, At(8, 0), 5, At(4, 3), At(4, -3)},
-        {At(0, 0), 5, At(0, 6), 5, At(4, 3), At(-4, 3)},
+        {GeometryAt(0, 0), 5, GeometryAt(8, 0), 5, GeometryAt(4, 3), GeometryAt(4, -3)},
+        {GeometryAt(0, 0), 5, GeometryAt(0, 6), 5, GeometryAt(4, 3), GeometryAt(-4, 3)},
         // Touching from outside: one point.
-        {At(0, 0), 3, At(5, 0), 2, At(3, 0), At(kNo, kNo)},
+        {GeometryAt(0, 0), 3, GeometryAt(5, 0), 2, GeometryAt(3, 0), GeometryAt(kNo, kNo)},
         // Concentric, identical, apart: none.
-        {At(0, 0), 3, At(0, 0), 5, At(kNo, kNo), At(kNo, kNo)},
-        {At(0, 0), 3, At(0, 0), 3, At(kNo, kNo), At(kNo, kNo)},
-        {At(0, 0), 1, At(5, 0), 1, At(kNo, kNo), At(kNo, kNo)},
+        {GeometryAt(0, 0), 3, GeometryAt(0, 0), 5, GeometryAt(kNo, kNo), GeometryAt(kNo, kNo)},
+        {GeometryAt(0, 0), 3, GeometryAt(0, 0), 3, GeometryAt(kNo, kNo), GeometryAt(kNo, kNo)},
+        {GeometryAt(0, 0), 1, GeometryAt(5, 0), 1, GeometryAt(kNo, kNo), GeometryAt(kNo, kNo)},
     };
-    for (const Case &c : cases) {
+    for (const GeometryCase &c : cases) {
         CZqPoint first, second;
         CZqToolObject::IntersectCircles(c.c1, c.r1, c.c2, c.r2, first, second);
         EXPECT_NEAR(first.x, c.first.x, 1e-9);
@@ -71,32 +72,37 @@ TEST(ToolGeometry, CircleCrossingsComeLargerXFirst)
 // Mended: a horizontal segment accepted any x.
 TEST(ToolGeometry, PointOnSegmentTestsBothRanges)
 {
-    struct Case
+    struct GeometryCase
     {
         CZqPoint p, a, b;
         int expected;
     };
-    const Case cases[] = {
-        {At(5, 0), At(0, 0), At(10, 0), 1},    {At(5, 0.5), At(0, 0), At(10, 0), 0},
-        {At(20, 0), At(0, 0), At(10, 0), 0},   {At(-1, 0), At(0, 0), At(10, 0), 0},
-        {At(5, 5.2), At(0, 0), At(10, 10), 1}, {At(15, 15), At(0, 0), At(10, 10), 0},
-        {At(0, 5), At(0, 0), At(0, 10), 1},    {At(1e-7, 5), At(0, 0), At(0, 10), 1},
-        {At(0, 11), At(0, 0), At(0, 10), 0},   {At(0.1, 5), At(0, 0), At(0, 10), 0},
+    const GeometryCase cases[] = {
+        {GeometryAt(5, 0), GeometryAt(0, 0), GeometryAt(10, 0), 1},
+        {GeometryAt(5, 0.5), GeometryAt(0, 0), GeometryAt(10, 0), 0},
+        {GeometryAt(20, 0), GeometryAt(0, 0), GeometryAt(10, 0), 0},
+        {GeometryAt(-1, 0), GeometryAt(0, 0), GeometryAt(10, 0), 0},
+        {GeometryAt(5, 5.2), GeometryAt(0, 0), GeometryAt(10, 10), 1},
+        {GeometryAt(15, 15), GeometryAt(0, 0), GeometryAt(10, 10), 0},
+        {GeometryAt(0, 5), GeometryAt(0, 0), GeometryAt(0, 10), 1},
+        {GeometryAt(1e-7, 5), GeometryAt(0, 0), GeometryAt(0, 10), 1},
+        {GeometryAt(0, 11), GeometryAt(0, 0), GeometryAt(0, 10), 0},
+        {GeometryAt(0.1, 5), GeometryAt(0, 0), GeometryAt(0, 10), 0},
     };
-    for (const Case &c : cases)
+    for (const GeometryCase &c : cases)
         EXPECT_EQ(CZqToolObject::IsPointOnSegment(c.p, c.a, c.b), c.expected) << c.p.x << "," << c.p.y;
 }
 
 // Mended: small turns were cut to nothing.
 TEST(ToolGeometry, RotatePointTurnsBySmallAngles)
 {
-    CZqPoint p = At(10, 0);
-    CZqToolObject::RotatePoint(At(0, 0), p, 0.005);
+    CZqPoint p = GeometryAt(10, 0);
+    CZqToolObject::RotatePoint(GeometryAt(0, 0), p, 0.005);
     EXPECT_DOUBLE_EQ(p.x, 9.999875000260417);
     EXPECT_DOUBLE_EQ(p.y, 0.049999791666927085);
 
-    CZqPoint q = At(12, 2);
-    CZqToolObject::RotatePoint(At(2, 2), q, M_PI / 2);
+    CZqPoint q = GeometryAt(12, 2);
+    CZqToolObject::RotatePoint(GeometryAt(2, 2), q, M_PI / 2);
     EXPECT_NEAR(q.x, 2.0, 1e-12);
     EXPECT_NEAR(q.y, 12.0, 1e-12);
     EXPECT_EQ(q.drawType, 2);
@@ -105,14 +111,14 @@ TEST(ToolGeometry, RotatePointTurnsBySmallAngles)
 
 TEST(ToolGeometry, MirrorLeavesAPointOnTheLineAsItWas)
 {
-    CZqPoint on = At(3.3, 3.3);
+    CZqPoint on = GeometryAt(3.3, 3.3);
     on.color = 7;
-    CZqToolObject::MirrorPoint(At(0, 0), At(10, 10), on);
+    CZqToolObject::MirrorPoint(GeometryAt(0, 0), GeometryAt(10, 10), on);
     EXPECT_EQ(on.x, 3.3);
     EXPECT_EQ(on.color, 7u);
 
-    CZqPoint off = At(4, 0);
-    CZqToolObject::MirrorPoint(At(0, 0), At(10, 10), off);
+    CZqPoint off = GeometryAt(4, 0);
+    CZqToolObject::MirrorPoint(GeometryAt(0, 0), GeometryAt(10, 10), off);
     EXPECT_NEAR(off.x, 0.0, 1e-12);
     EXPECT_NEAR(off.y, 4.0, 1e-12);
 }

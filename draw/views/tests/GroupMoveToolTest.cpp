@@ -117,7 +117,7 @@ TEST(MoveGroup, AReferenceThatIsNoGroupMovesNothing)
 
 TEST(OffsetElements, NotchesOfAMovedCurve)
 {
-    struct Case
+    struct GroupMoveToolCase
     {
         const char *name;
         int netOutline;
@@ -126,14 +126,14 @@ TEST(OffsetElements, NotchesOfAMovedCurve)
         bool notchInList;
         bool notchMoves;
     };
-    const Case cases[] = {
+    const GroupMoveToolCase cases[] = {
         {"move notches", 0, 0, 1, false, true},
         {"notches stay", 0, 0, 0, false, false},
         {"a net outline keeps its notches", 1, 0, 1, false, false},
         {"move all notches moves a net outline's too", 1, 1, 0, false, true},
         {"a listed notch moves once", 0, 1, 1, true, true},
     };
-    for (const Case &c : cases) {
+    for (const GroupMoveToolCase &c : cases) {
         SCOPED_TRACE(c.name);
         MoveFixture fx;
         CZqCurve host = PieceLine(0, 0, 100, 0);
@@ -190,19 +190,19 @@ TEST(IsElementInList, ComparesIdAndKindOnly)
 {
     const RefList list{GetInfoBy3Val(3, ZQ_KIND_CURVE, 10), GetInfoBy3Val(4, ZQ_KIND_TEXT, 0)};
     const RefList empty;
-    struct Case
+    struct GroupMoveToolCase
     {
         QOELEMENTINFO info;
         const RefList *list;
         int expected;
     };
-    const Case cases[] = {
+    const GroupMoveToolCase cases[] = {
         {GetInfoBy3Val(3, ZQ_KIND_CURVE, 0), &list, 1},
         {GetInfoBy3Val(4, ZQ_KIND_TEXT, 7), &list, 1},
         {GetInfoBy3Val(4, ZQ_KIND_CURVE, 0), &list, 0},
         {GetInfoBy3Val(3, ZQ_KIND_CURVE, 10), &empty, 0},
     };
-    for (const Case &c : cases)
+    for (const GroupMoveToolCase &c : cases)
         EXPECT_EQ(IsElementInList(&c.info, c.list), c.expected) << c.info.id << "/" << c.info.kind;
     EXPECT_EQ(IsElementInList(nullptr, &list), 0);
 }

@@ -71,18 +71,18 @@ struct TipFixture : FamilyFixture
 
 TEST(MaterialTips, TheAnchorIsTheLastPointFurtherRightAndHigherUp)
 {
-    struct Case
+    struct MaterialTipsCase
     {
         QList<CZqCurve> curves;
         double x, y;
     };
-    const Case cases[] = {
+    const MaterialTipsCase cases[] = {
         {{Curve({{0, 0, 0}, {10, -5, 0}, {5, -10, 0}, {20, -20, 0}})}, 20, -20},
         {{Curve({{0, 0, 0}, {10, 5, 0}})}, 0, 0},
         {{Curve({{0, 0, 0}, {10, 0, 0}, {0, -10, 0}})}, 0, 0},
         {{Curve({{0, 0, 0}}), Curve({{3, -3, 0}, {2, -9, 0}})}, 3, -3},
     };
-    for (const Case &c : cases) {
+    for (const MaterialTipsCase &c : cases) {
         const CZqPoint anchor = CZqDisplayMatMessageTool::RegionAnchor(c.curves);
         EXPECT_EQ(anchor.x, c.x);
         EXPECT_EQ(anchor.y, c.y);
@@ -92,15 +92,15 @@ TEST(MaterialTips, TheAnchorIsTheLastPointFurtherRightAndHigherUp)
 TEST(MaterialTips, TheTextNamesTheMaterialAndItsColourBlockAndPantoneNumber)
 {
     LabelScope labels;
-    struct Case
+    struct MaterialTipsCase
     {
         const char *block, *pantone, *line;
     };
-    const Case cases[] = {{"", "", "色块|潘东号: "},
-                          {"B7", "", "色块:  B7"},
-                          {"", "19-4052", "潘东号:  19-4052"},
-                          {"B7", "19-4052", "色块|潘东号:  B7|19-4052"}};
-    for (const Case &c : cases) {
+    const MaterialTipsCase cases[] = {{"", "", "色块|潘东号: "},
+                                      {"B7", "", "色块:  B7"},
+                                      {"", "19-4052", "潘东号:  19-4052"},
+                                      {"B7", "19-4052", "色块|潘东号:  B7|19-4052"}};
+    for (const MaterialTipsCase &c : cases) {
         StruMatInfo m = Material(QStringLiteral("K1"), QStringLiteral("Denim"));
         m.SetText(3, QStringLiteral("Woven"));
         m.SetText(2, QStringLiteral("Cotton"));
@@ -157,15 +157,15 @@ TEST(MaterialTips, ARegionWithoutCurvesOrReferencePointGetsItsTipAtTheClearedPoi
 
 TEST(MaterialTips, PlacingHidesTipsOffTheViewOrWhileTheyAreOff)
 {
-    struct Case
+    struct MaterialTipsCase
     {
         int shown;
         double y;
         bool visible;
     };
     // 2 pixels to the unit: y -60 is 120 pixels above the view's top.
-    const Case cases[] = {{1, 50, true}, {0, 50, false}, {1, -60, false}, {1, -40, true}};
-    for (const Case &c : cases) {
+    const MaterialTipsCase cases[] = {{1, 50, true}, {0, 50, false}, {1, -60, false}, {1, -40, true}};
+    for (const MaterialTipsCase &c : cases) {
         TipFixture fx;
         fx.layer.AddRegion(
             MaterialRegion(Material(QStringLiteral("K1"), QStringLiteral("A")), {Curve({{50, c.y, 0}})}));

@@ -32,14 +32,14 @@ void MoveHeld(QWidget *view, QPoint at)
 
 TEST(Navigation, ZoomStopsAtItsLimits)
 {
-    struct Case
+    struct NavigationCase
     {
         int pageFrame;
         double factor;
         double limit;
     };
-    const Case cases[] = {{0, 0.8, 0.01}, {1, 0.8, 1.0}, {0, 1.2, 100.0}, {1, 1.2, 100.0}};
-    for (const Case &c : cases) {
+    const NavigationCase cases[] = {{0, 0.8, 0.01}, {1, 0.8, 1.0}, {0, 1.2, 100.0}, {1, 1.2, 100.0}};
+    for (const NavigationCase &c : cases) {
         FamilyFixture fx;
         CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"));
         CZqViewRectTool &zoom = view.GetViewRectTool();
@@ -52,14 +52,14 @@ TEST(Navigation, ZoomStopsAtItsLimits)
 
 TEST(Navigation, AZoomStepThatRoundsToTheSameExtentGrowsItByOne)
 {
-    struct Case
+    struct NavigationCase
     {
         double factor;
         int extent;
     };
     // From 1000 pixels for 1000 units.
-    const Case cases[] = {{1.0004, 1001}, {0.9996, 1001}, {1.0, 1000}, {1.2, 1200}};
-    for (const Case &c : cases) {
+    const NavigationCase cases[] = {{1.0004, 1001}, {0.9996, 1001}, {1.0, 1000}, {1.2, 1200}};
+    for (const NavigationCase &c : cases) {
         FamilyFixture fx;
         fx.document.GetViewMapping().SetViewportExt(1000, 1000);
         CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"));
@@ -110,18 +110,18 @@ TEST(Navigation, FitGivesOnePixelPerUnitAndLeavesAnEmptyLayerAlone)
 
 TEST(Navigation, ArrowKeysScrollThirtyPixelsAndSixtyInThePanView)
 {
-    struct Case
+    struct NavigationCase
     {
         const char *view;
         Qt::Key key;
         QPoint shift;
     };
-    const Case cases[] = {
+    const NavigationCase cases[] = {
         {"CZqEntityMoveView", Qt::Key_Left, {-30, 0}}, {"CZqEntityMoveView", Qt::Key_Right, {30, 0}},
         {"CZqEntityMoveView", Qt::Key_Up, {0, -30}},   {"CZqEntityMoveView", Qt::Key_Down, {0, 30}},
         {"CZqMoveView", Qt::Key_Right, {60, 0}},       {"CZqMoveView", Qt::Key_Up, {0, -60}},
     };
-    for (const Case &c : cases) {
+    for (const NavigationCase &c : cases) {
         FamilyFixture fx;
         CQoTableToolView &view = fx.Show(QString::fromLatin1(c.view));
         const QPoint before = view.GetViewportOrg();
@@ -153,13 +153,14 @@ TEST(Navigation, AZoomInClickZoomsByOnePointTwoAboutThePoint)
 
 TEST(Navigation, AZoomWindowZoomsToItWhicheverWayItIsDragged)
 {
-    struct Case
+    struct NavigationCase
     {
         QPoint from, to;
     };
     // 100 x 60 pixels of a 400 x 300 view, dragged down-right, up-left, up-right.
-    const Case cases[] = {{{100, 100}, {200, 160}}, {{200, 160}, {100, 100}}, {{100, 160}, {200, 100}}};
-    for (const Case &c : cases) {
+    const NavigationCase cases[] = {
+        {{100, 100}, {200, 160}}, {{200, 160}, {100, 100}}, {{100, 160}, {200, 100}}};
+    for (const NavigationCase &c : cases) {
         FamilyFixture fx;
         CQoTableToolView &view = fx.Show(QStringLiteral("CZqFangDaView"));
         const CZqPoint a = fx.Converted(c.from), b = fx.Converted(c.to);
@@ -234,14 +235,14 @@ TEST(Navigation, TheFitViewFitsWhenItOpensAndOnEveryClick)
 
 TEST(Navigation, TheZoomBoxSetsTheViewportExtentToTheChosenPercentage)
 {
-    struct Case
+    struct NavigationCase
     {
         const char *text;
         int extent;
     };
     // From 1000 pixels for 1000 units.
-    const Case cases[] = {{"200%", 2000}, {"50%", 500}, {"75%", 750}, {"100%", 1000}};
-    for (const Case &c : cases) {
+    const NavigationCase cases[] = {{"200%", 2000}, {"50%", 500}, {"75%", 750}, {"100%", 1000}};
+    for (const NavigationCase &c : cases) {
         FamilyFixture fx;
         fx.document.GetViewMapping().SetViewportExt(1000, 1000);
         CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"));
@@ -253,7 +254,7 @@ TEST(Navigation, TheZoomBoxSetsTheViewportExtentToTheChosenPercentage)
 
 TEST(Navigation, EachZoomFitKeyAndWheelTurnPlacesTheTipsOnce)
 {
-    struct Case
+    struct NavigationCase
     {
         const char *name;
         std::function<void(CQoTableToolView &)> act;
@@ -267,7 +268,7 @@ TEST(Navigation, EachZoomFitKeyAndWheelTurnPlacesTheTipsOnce)
         };
     };
     const auto key = [](Qt::Key k) { return [k](CQoTableToolView &view) { QTest::keyClick(&view, k); }; };
-    const Case cases[] = {
+    const NavigationCase cases[] = {
         {"wheel zoom", wheel(Qt::NoModifier), 1},
         {"wheel scroll", wheel(Qt::ControlModifier), 1},
         {"fit key", key(Qt::Key_V), 1},
@@ -283,7 +284,7 @@ TEST(Navigation, EachZoomFitKeyAndWheelTurnPlacesTheTipsOnce)
          2},
         {"scroll", [](CQoTableToolView &view) { view.GetViewRectTool().ScrollBy(30, 1); }, 0},
     };
-    for (const Case &c : cases) {
+    for (const NavigationCase &c : cases) {
         FamilyFixture fx;
         CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"));
         const int before = view.GetViewRectTool().TipPlacementCount();

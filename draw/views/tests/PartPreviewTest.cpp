@@ -111,7 +111,7 @@ TEST(PartPreview, OneActivePreviewAndItsEnd)
 
 TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
 {
-    struct Case
+    struct PartPreviewCase
     {
         const char *name;
         std::function<QWidget *()> owner;
@@ -123,7 +123,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
         bool active;
     };
     CDaoMoBangDlg *templates = nullptr;
-    const Case cases[] = {
+    const PartPreviewCase cases[] = {
         {"accessories",
          [] { return new CFujianDlg; },
          Qt::LeftButton,
@@ -207,7 +207,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          false},
         {"any other", [] { return new QWidget; }, Qt::LeftButton, 0, true, {}, {}, true},
     };
-    for (const Case &c : cases) {
+    for (const PartPreviewCase &c : cases) {
         PreviewFixture fx;
         fx.host.mainWindow = c.mainWindow;
         templates = nullptr;

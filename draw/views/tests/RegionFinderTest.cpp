@@ -83,7 +83,7 @@ TEST(RegionFinder, EndsWithinATenthMeet)
 
 TEST(RegionFinder, LoopsGrowAlongOutsideChainsOnly)
 {
-    struct Case
+    struct RegionFinderCase
     {
         const char *name;
         QPointF apex;
@@ -91,8 +91,8 @@ TEST(RegionFinder, LoopsGrowAlongOutsideChainsOnly)
         double area;
     };
     // A two-curve chain from (100, 0) over the apex to (100, 100) beside a 100 x 100 square.
-    const Case cases[] = {{"outside", {150, 50}, 5, 12500.0}, {"inside", {50, 50}, 4, 10000.0}};
-    for (const Case &c : cases) {
+    const RegionFinderCase cases[] = {{"outside", {150, 50}, 5, 12500.0}, {"inside", {50, 50}, 4, 10000.0}};
+    for (const RegionFinderCase &c : cases) {
         SCOPED_TRACE(c.name);
         FinderFixture fx;
         fx.AddOutline({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
@@ -108,7 +108,7 @@ TEST(RegionFinder, LoopsGrowAlongOutsideChainsOnly)
 
 TEST(RegionFinder, GuidedFills)
 {
-    struct Case
+    struct RegionFinderCase
     {
         const char *name;
         bool closedCurve;
@@ -118,14 +118,14 @@ TEST(RegionFinder, GuidedFills)
         bool guideStays;
     };
     // Triangle (0,0) (100,0) (0,100); L-shaped area for the guide inside its box but outside it.
-    const Case cases[] = {
+    const RegionFinderCase cases[] = {
         // python3: y = 20 + 10k for k = -2..7 stays within the triangle's height.
         {"triangle at 10", false, {{10, 20}, {30, 20}}, 10.0, 10, false},
         {"triangle at 0 fills at 10", false, {{10, 20}, {30, 20}}, 0.0, 10, false},
         {"guide outside every loop", false, {{300, 20}, {320, 20}}, 10.0, 0, true},
         {"single closed curve", true, {{10, 20}, {30, 20}}, 10.0, 10, false},
     };
-    for (const Case &c : cases) {
+    for (const RegionFinderCase &c : cases) {
         SCOPED_TRACE(c.name);
         FinderFixture fx;
         if (c.closedCurve)
@@ -169,7 +169,7 @@ TEST(RegionFinder, ChainBackAtItsOwnNodeSplitsIntoLoopAndRest)
 
 TEST(RegionFinder, JoinTurnsTheAbsorbedChain)
 {
-    struct Case
+    struct RegionFinderCase
     {
         const char *name;
         PointList other;
@@ -177,13 +177,13 @@ TEST(RegionFinder, JoinTurnsTheAbsorbedChain)
         bool frontReversed;
     };
     // The chain (0,0)-(10,0) absorbs a chain meeting it at one of its four end pairings.
-    const Case cases[] = {
+    const RegionFinderCase cases[] = {
         {"end to start", {{10, 0}, {10, 10}}, {0, 0}, {10, 10}, false},
         {"end to end", {{10, 10}, {10, 0}}, {0, 0}, {10, 10}, false},
         {"start to end", {{0, 10}, {0, 0}}, {0, 10}, {10, 0}, false},
         {"start to start", {{0, 0}, {0, 10}}, {0, 10}, {10, 0}, true},
     };
-    for (const Case &c : cases) {
+    for (const RegionFinderCase &c : cases) {
         SCOPED_TRACE(c.name);
         StruRegionChain chain = Chain({{0, 0}, {10, 0}}, 1), other = Chain(c.other, 2), rest;
         ASSERT_EQ(chain.Join(other, rest), 1);

@@ -264,14 +264,14 @@ TEST(CopyElements, LooseElementsFollowTheMarkRules)
     const QOELEMENTINFO freeCircle = GetInfoBy3Val(fx.layer.AddCircle(free), ZQ_KIND_CIRCLE, 0);
     fx.Element(p.text).SetSameCpMark(p.mark);
     static_cast<CZqText &>(fx.Element(p.text)).SetIsCpProtyText(1);
-    struct Case
+    struct SameCutToolCase
     {
         const char *name;
         QOELEMENTINFO source;
         int mark;
         int lineMode;
     };
-    const Case cases[] = {
+    const SameCutToolCase cases[] = {
         {"inner line loses its piece bits", p.innerLine, -1, ZQ_LM_PLAIN},
         {"closed inner line", p.innerClosed, -1, ZQ_LM_PLAIN},
         {"net outline", p.jb, -1, ZQ_LM_PLAIN},
@@ -282,7 +282,7 @@ TEST(CopyElements, LooseElementsFollowTheMarkRules)
         {"free circle", freeCircle, -1, -1},
         {"part", p.part, -1, -1},
     };
-    for (const Case &c : cases) {
+    for (const SameCutToolCase &c : cases) {
         SCOPED_TRACE(c.name);
         const RefList made = fx.CopyLoose({c.source});
         ASSERT_EQ(made.GetSize(), 1);

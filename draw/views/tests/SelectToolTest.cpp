@@ -48,12 +48,12 @@ TEST(SelectTool, APressAndReleaseWithoutMoveSelectsNothing)
 
 TEST(SelectTool, DragSelectsByThePressFrameMode)
 {
-    struct Case
+    struct SelectToolCase
     {
         int pressFrame;
         QList<int> (*expected)(const SelectFixture &);
     };
-    const Case cases[] = {
+    const SelectToolCase cases[] = {
         {0,
          [](const SelectFixture &f) {
              return QList<int>{f.a, f.b};
@@ -63,7 +63,7 @@ TEST(SelectTool, DragSelectsByThePressFrameMode)
              return QList<int>{f.a, f.b, f.c};
          }},
     };
-    for (const Case &c : cases) {
+    for (const SelectToolCase &c : cases) {
         SelectFixture fx;
         PressFrameMode = c.pressFrame;
         fx.Drag(5, 5, 65, 35);

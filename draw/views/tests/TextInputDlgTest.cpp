@@ -120,17 +120,17 @@ protected:
 
 TEST_P(TextInputDialog, GroupsAndKeywordsOfEveryUserOrOfTheUserAlone)
 {
-    struct Case
+    struct TextInputDlgCase
     {
         int personalOnly;
         QStringList groups;
         QStringList keywords;
     };
-    const QList<Case> cases = {
+    const QList<TextInputDlgCase> cases = {
         {0, {Part, Hostile, Craft, QString("")}, {"前片", "后片", "袖子"}},
         {1, {Part, Hostile}, {"前片", "袖子"}},
     };
-    for (const Case &c : cases) {
+    for (const TextInputDlgCase &c : cases) {
         family->host.TextSettings().personalKeywordsOnly = c.personalOnly;
         CTextInputDlg &dialog = Open();
         EXPECT_EQ(Groups(dialog), c.groups) << c.personalOnly;
@@ -171,7 +171,7 @@ TEST_P(TextInputDialog, TheDocumentRemembersTheGroup)
 
 TEST_P(TextInputDialog, DeleteGroupTouchesOnlyOwnRowsWithoutTheGovernorRight)
 {
-    struct Case
+    struct TextInputDlgCase
     {
         const char *name;
         int governor;
@@ -182,7 +182,7 @@ TEST_P(TextInputDialog, DeleteGroupTouchesOnlyOwnRowsWithoutTheGovernorRight)
         int leftInTable;
         bool popup;
     };
-    const QList<Case> cases = {
+    const QList<TextInputDlgCase> cases = {
         {"plain user", 0, 0, 0, Part, 1, 4, true},
         {"governor", 1, 0, 0, Part, 0, 3, true},
         {"governor, personal only", 1, 1, 0, Part, 1, 4, true},
@@ -190,7 +190,7 @@ TEST_P(TextInputDialog, DeleteGroupTouchesOnlyOwnRowsWithoutTheGovernorRight)
         {"plain user, empty name of another user", 0, 0, 3, QString(""), 1, 6, false},
         {"plain user, hostile name", 0, 0, 1, Hostile, 0, 5, true},
     };
-    for (const Case &c : cases) {
+    for (const TextInputDlgCase &c : cases) {
         FillRows();
         family->host.popups.clear();
         family->host.governor = c.governor;

@@ -43,18 +43,18 @@ struct TextureFixture : FamilyFixture
 
 TEST(TextureFillView, TheStackingMenuNeedsCtrlAndASelectedRegionOfTheLayer)
 {
-    struct Case
+    struct TextureFillViewCase
     {
         int regions;
         int selected;
         Qt::KeyboardModifiers modifiers;
         bool shown;
     };
-    const Case cases[] = {{1, 0, Qt::ControlModifier, true},
-                          {1, 0, Qt::NoModifier, false},
-                          {1, -1, Qt::ControlModifier, false},
-                          {1, 1, Qt::ControlModifier, false}};
-    for (const Case &c : cases) {
+    const TextureFillViewCase cases[] = {{1, 0, Qt::ControlModifier, true},
+                                         {1, 0, Qt::NoModifier, false},
+                                         {1, -1, Qt::ControlModifier, false},
+                                         {1, 1, Qt::ControlModifier, false}};
+    for (const TextureFillViewCase &c : cases) {
         TextureFixture fx(c.regions);
         fx.tool->m_nSelectedRegion = c.selected;
         fx.view->CallTrace().Clear();
@@ -69,15 +69,15 @@ TEST(TextureFillView, TheStackingMenuNeedsCtrlAndASelectedRegionOfTheLayer)
 
 TEST(TextureFillView, EachCommandRestacksTheRegionTheMenuWasOpenedFor)
 {
-    struct Case
+    struct TextureFillViewCase
     {
         int selected;
         int command;
         QList<int> order;
     };
-    const Case cases[] = {{0, 33222, {2, 3, 1}}, {2, 33221, {3, 1, 2}}, {1, 33223, {2, 1, 3}},
-                          {1, 33224, {1, 3, 2}}, {2, 33224, {1, 2, 3}}, {1, 0, {1, 2, 3}}};
-    for (const Case &c : cases) {
+    const TextureFillViewCase cases[] = {{0, 33222, {2, 3, 1}}, {2, 33221, {3, 1, 2}}, {1, 33223, {2, 1, 3}},
+                                         {1, 33224, {1, 3, 2}}, {2, 33224, {1, 2, 3}}, {1, 0, {1, 2, 3}}};
+    for (const TextureFillViewCase &c : cases) {
         TextureFixture fx(3);
         fx.tool->m_nSelectedRegion = c.selected;
         fx.menu.answer = c.command;
@@ -96,12 +96,13 @@ TEST(TextureFillView, ACommandWithoutAMenuRegionDoesNothing)
 
 TEST(TextureFillView, FabricEditingTakesTheLowByteOnly)
 {
-    struct Case
+    struct TextureFillViewCase
     {
         int mode;
         int acts;
     };
-    for (const Case &c : {Case{0x101, 1}, Case{0x100, 0}, Case{1, 1}}) {
+    for (const TextureFillViewCase &c :
+         {TextureFillViewCase{0x101, 1}, TextureFillViewCase{0x100, 0}, TextureFillViewCase{1, 1}}) {
         TextureFixture fx(1);
         fx.view->SetFabricEditMode(c.mode);
         EXPECT_EQ(fx.tool->m_nFabricEditMode, c.acts) << c.mode;

@@ -323,18 +323,18 @@ TEST(ToolViewTable, EveryRowReads)
 
 TEST(ToolViewTable, ARowWithAnUnknownWordDoesNotRead)
 {
-    struct Case
+    struct ToolViewRoutingCase
     {
         const char *attach;
         const char *overlay;
         const char *cell;
         const char *initExtra;
     };
-    const Case cases[] = {{"X", nullptr, "P", nullptr},
-                          {"E", "E glow", "P", nullptr},
-                          {"E", nullptr, "P S Q", nullptr},
-                          {"E", nullptr, "P", "Fit Fill"}};
-    for (const Case &c : cases) {
+    const ToolViewRoutingCase cases[] = {{"X", nullptr, "P", nullptr},
+                                         {"E", "E glow", "P", nullptr},
+                                         {"E", nullptr, "P S Q", nullptr},
+                                         {"E", nullptr, "P", "Fit Fill"}};
+    for (const ToolViewRoutingCase &c : cases) {
         ToolViewRow row;
         row.viewClass = "CTestView";
         row.members[0] = {"E", "CZqArrowTool", 11093};

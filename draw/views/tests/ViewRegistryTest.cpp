@@ -58,13 +58,13 @@ protected:
 
 TEST_F(ViewRegistryTest, KindOfFollowsTheRegisteredBases)
 {
-    struct Case
+    struct ViewRegistryCase
     {
         const char *name;
         const char *base;
         bool kind;
     };
-    const Case cases[] = {
+    const ViewRegistryCase cases[] = {
         {"CZqFreePenView", "CZqFreePenView", true},
         {"CZqFreePenView", "CQoBaseView", true},
         {"CZqPenVariantView", "CQoBaseView", true},
@@ -75,7 +75,7 @@ TEST_F(ViewRegistryTest, KindOfFollowsTheRegisteredBases)
         {"CSketchloomView", "CQoBaseView", false},
         {"CQoBaseView", "", false},
     };
-    for (const Case &c : cases)
+    for (const ViewRegistryCase &c : cases)
         EXPECT_EQ(m_registry.IsKindOf(c.name, c.base), c.kind) << c.name << " of " << c.base;
 }
 

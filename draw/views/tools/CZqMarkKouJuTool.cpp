@@ -25,7 +25,7 @@ bool InRefs(const RefList &refs, int id)
     return false;
 }
 
-bool SameRef(const RefList &refs, const QOELEMENTINFO &info)
+bool ZqMarkKouJuToolSameRef(const RefList &refs, const QOELEMENTINFO &info)
 {
     for (const QOELEMENTINFO &r : refs)
         if (r.id == info.id && r.kind == info.kind)
@@ -106,7 +106,7 @@ void CZqMarkKouJuTool::RemoveOriginals(const RefList &copied)
     if (copied.isEmpty())
         return;
     for (RefList *records : {&m_pLayer->GetBWLInfoApt(), &m_pLayer->GetBuWenLInfoApt()})
-        records->removeIf([&copied](const QOELEMENTINFO &r) { return SameRef(copied, r); });
+        records->removeIf([&copied](const QOELEMENTINFO &r) { return ZqMarkKouJuToolSameRef(copied, r); });
     for (const QOELEMENTINFO &info : copied)
         m_pLayer->DaoDelete(info.id, info.kind);
 }

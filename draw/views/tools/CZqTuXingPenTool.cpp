@@ -19,7 +19,7 @@ namespace {
 
 constexpr COLORREF kPathColour = 0x808080;
 
-CZqPoint Fresh(const ZQPOINT &p)
+CZqPoint ZqTuXingPenToolFresh(const ZQPOINT &p)
 {
     return CZqPoint(p.x, p.y, p.z);
 }
@@ -45,29 +45,29 @@ int CZqTuXingPenTool::Attach(CQoBaseView *view)
 void CZqTuXingPenTool::OnLButtonDown(unsigned flags, ZQPOINT point)
 {
     if (m_nPenMode == 2) {
-        m_Path.Add(Fresh(point), 1);
+        m_Path.Add(ZqTuXingPenToolFresh(point), 1);
         m_bFigureReady = 1;
         return;
     }
     m_nRightClicks = 0;
     if (m_bFigureReady)
-        m_Path.Add(Fresh(point), 1);
+        m_Path.Add(ZqTuXingPenToolFresh(point), 1);
     else
-        m_Select.SetDragPoints(flags, Fresh(point));
+        m_Select.SetDragPoints(flags, ZqTuXingPenToolFresh(point));
 }
 
 void CZqTuXingPenTool::OnMouseMove(unsigned flags, ZQPOINT point)
 {
     if (m_bFigureReady)
-        m_Path.Add(Fresh(point), 0);
+        m_Path.Add(ZqTuXingPenToolFresh(point), 0);
     else
-        m_Select.OnMouseMove(flags, Fresh(point));
+        m_Select.OnMouseMove(flags, ZqTuXingPenToolFresh(point));
 }
 
 void CZqTuXingPenTool::OnLButtonUp(unsigned flags, ZQPOINT point)
 {
     if (m_nPenMode == 1 && !m_bFigureReady)
-        m_Select.OnLButtonUp(flags, Fresh(point));
+        m_Select.OnLButtonUp(flags, ZqTuXingPenToolFresh(point));
 }
 
 int CZqTuXingPenTool::OnRButtonDown(unsigned, ZQPOINT point)
@@ -84,14 +84,14 @@ int CZqTuXingPenTool::OnRButtonDown(unsigned, ZQPOINT point)
         if (m_pDragInfo->isEmpty())
             return 1;
         m_bFigureReady = 1;
-        CaptureFigure(Fresh(point));
+        CaptureFigure(ZqTuXingPenToolFresh(point));
         if (m_strKind.isEmpty())
             FillInputTexts();
         return 1;
     }
     if (m_nJoin == 2 && !CheckJoinFigure())
         m_nJoin = 1;
-    m_Path.Add(Fresh(point), 1);
+    m_Path.Add(ZqTuXingPenToolFresh(point), 1);
     m_Path.Done();
     if (m_pView && m_pView->GetViewDocument())
         m_pView->GetViewDocument()->SetModifiedFlag(true);

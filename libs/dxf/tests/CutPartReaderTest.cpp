@@ -63,7 +63,7 @@ QStringList TurnPoints(const QList<int> &at)
     return records;
 }
 
-QStringList Square(const QString &layer, double side)
+QStringList CutPartReaderSquare(const QString &layer, double side)
 {
     const double h = side / 2.0;
     return Polyline(layer, 1, {{-h, -h}, {h, -h}, {h, h}, {-h, h}});
@@ -237,10 +237,13 @@ TEST(CutPartReader, FbWidthFromOutlineAndSewLine)
         QStringList records;
         double width;
     } cases[] = {
-        {"squares 12 and 10", Square(kOutline, 12) + Square(kSew, 10), 1.0},
-        {"no sew line", Square(kOutline, 12), 0.0},
+        {"squares 12 and 10", CutPartReaderSquare(kOutline, 12) + CutPartReaderSquare(kSew, 10), 1.0},
+        {"no sew line", CutPartReaderSquare(kOutline, 12), 0.0},
         {"one vertex each", Polyline(kOutline, 1, {{1, 1}}) + Polyline(kSew, 1, {{2, 2}}), 0.0},
-        {"the last of each counts", Square(kOutline, 40) + Square(kOutline, 12) + Square(kSew, 10), 1.0},
+        {"the last of each counts",
+         CutPartReaderSquare(kOutline, 40) + CutPartReaderSquare(kOutline, 12) +
+             CutPartReaderSquare(kSew, 10),
+         1.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,7 +285,8 @@ TEST(CutPartReader, GrainLineGivesAngleAndArrow)
 
 TEST(CutPartReader, EveryBlockIsAGroupAndBadFilesAddNothing)
 {
-    ReadPieces read({Block(QStringLiteral("A"), {}), Block(QStringLiteral("B"), Square(kOutline, 4))});
+    ReadPieces read(
+        {Block(QStringLiteral("A"), {}), Block(QStringLiteral("B"), CutPartReaderSquare(kOutline, 4))});
     ASSERT_EQ(read.result, 1);
     EXPECT_EQ(read.layer.GetGroupNum(), 2);
 
@@ -291,7 +295,7 @@ TEST(CutPartReader, EveryBlockIsAGroupAndBadFilesAddNothing)
     EXPECT_EQ(layer.LoadFromFile(read.scratch.Path(QStringLiteral("missing.dxf")), 0), 0);
     EXPECT_EQ(layer.GetGroupNum(), 1);
     const QByteArray damaged[] = {
-        File({Block(QStringLiteral("A"), Square(kOutline, 4))}).left(60),
+        File({Block(QStringLiteral("A"), CutPartReaderSquare(kOutline, 4))}).left(60),
         QByteArray(
             "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n0\nPOLYLINE\n8\n1\n70\n1\n0\nVERTEX\n10\nnan\n20\n1e999\n"),
         QByteArray("\0\0\0garbage", 10),

@@ -263,7 +263,7 @@ TEST(CutPartWriter, SmoothCurvesAreSampledAndOverlongSegmentsGiveNoPoint)
 
 TEST(CutPartWriter, TextsOneRecordPerLine)
 {
-    struct Line
+    struct CutPartWriterLine
     {
         QString text;
         double x, y;
@@ -273,7 +273,7 @@ TEST(CutPartWriter, TextsOneRecordPerLine)
         const char *name;
         QString text;
         double angle;
-        std::vector<Line> lines;
+        std::vector<CutPartWriterLine> lines;
     } cases[] = {
         {"CR LF",
          QStringLiteral("AB\r\nCD"),

@@ -20,13 +20,14 @@ TEST_F(FileManageTest, CreateFolderMakesEveryMissingLevel)
     EXPECT_EQ(files.QoCreateFolder(Home(QStringLiteral("a/b/"))), 1);
     EXPECT_TRUE(QFileInfo(Home(QStringLiteral("a/b"))).isDir());
     EXPECT_EQ(files.QoCreateFolder(Home(QStringLiteral("a/b"))), 1);
-    struct Case
+    struct FileManageCase
     {
         const char *path;
         int result;
     };
-    const Case cases[] = {{"", 0}, {"x", 0}, {"/", 0}, {"no_such_relative_name", 0}, {"Z:", 0}, {"Z:\\", 0}};
-    for (const Case &c : cases)
+    const FileManageCase cases[] = {{"", 0},   {"x", 0},   {"/", 0}, {"no_such_relative_name", 0},
+                                    {"Z:", 0}, {"Z:\\", 0}};
+    for (const FileManageCase &c : cases)
         EXPECT_EQ(files.QoCreateFolder(QString::fromLatin1(c.path)), c.result) << c.path;
 }
 
@@ -78,11 +79,11 @@ TEST_F(FileManageTest, FolderTreesAndCounts)
 
 TEST_F(FileManageTest, PathSplitting)
 {
-    struct Case
+    struct FileManageCase
     {
         const char *path, *folder, *name;
     };
-    const Case cases[] = {
+    const FileManageCase cases[] = {
         {"C:\\a\\b\\c.qoprt", "C:\\a\\b\\", "c.qoprt"},
         {"/home/u/x.txt", "/home/u/", "x.txt"},
         {"d/e\\f.g", "d/e\\", "f.g"},
@@ -90,7 +91,7 @@ TEST_F(FileManageTest, PathSplitting)
         {"plain", "", "plain"},
         {"/folder/", "/folder/", ""},
     };
-    for (const Case &c : cases) {
+    for (const FileManageCase &c : cases) {
         QString folder, name;
         files.QoSplitPath(QLatin1String(c.path), folder, name);
         EXPECT_EQ(folder, QLatin1String(c.folder)) << c.path;
@@ -138,20 +139,20 @@ TEST_F(FileManageTest, HostileZipsAreRefusedWithAReason)
     ASSERT_TRUE(ZipPacker::Compress(Home(QStringLiteral("src")), Home(QStringLiteral("good.zip"))));
     // The others are written by python3's zipfile (make_vectors.py).
     const QString data = QStringLiteral(QELVO_TEST_DATA "/");
-    struct Case
+    struct FileManageCase
     {
         QString zip;
         bool unpacked;
         const char *reason;
     };
-    const Case cases[] = {
+    const FileManageCase cases[] = {
         {Home(QStringLiteral("good.zip")), true, ""},
         {data + QStringLiteral("longname.zip"), false, "5000 bytes is longer than the system allows"},
         {data + QStringLiteral("zeroname.zip"), false, "would land outside the folder"},
         {data + QStringLiteral("escape.zip"), false, "would land outside the folder"},
         {data + QStringLiteral("damaged.zip"), false, "the zip archive is damaged"},
     };
-    for (const Case &c : cases) {
+    for (const FileManageCase &c : cases) {
         const QString folder = Home(QStringLiteral("out/") + QFileInfo(c.zip).fileName());
         QString error;
         EXPECT_EQ(ZipPacker::Extract(c.zip, folder, &error), c.unpacked) << c.zip.toStdString();

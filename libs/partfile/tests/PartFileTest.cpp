@@ -148,18 +148,18 @@ TEST_F(PartFileTest, UnreadableFilesLoadAsZeroWithoutMessage)
 TEST_F(PartFileTest, DamagedPartListIsReportedAndTheLoadFails)
 {
     const QByteArray header = ReadAllData("empty.qoprt").left(58);
-    struct Case
+    struct PartFileCase
     {
         const char *name;
         QByteArray bytes;
     };
-    const Case cases[] = {
+    const PartFileCase cases[] = {
         {"count cut short", header + QByteArray("\x01\x00", 2)},
         {"count beyond the file", header + QByteArray::fromHex("ffffff7f")},
         {"part frame cut short", header + QByteArray::fromHex("01000000") + QByteArray("PART", 4)},
         {"part of another kind", header + QByteArray::fromHex("01000000") + QByteArray(16, 'x')},
     };
-    for (const Case &c : cases) {
+    for (const PartFileCase &c : cases) {
         m_messages.clear();
         ASSERT_TRUE(WriteAll(ContainerPath(QStringLiteral("bad")), c.bytes));
         CQoPartFile file;

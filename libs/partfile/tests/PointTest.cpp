@@ -18,12 +18,12 @@ void ExpectDrawingDefaults(const CZqPoint &p)
 
 TEST(PointRules, EqualityWithinATenthInequalityExact)
 {
-    struct Case
+    struct PointCase
     {
         CZqPoint a, b;
         int equal, unequal;
     };
-    const Case cases[] = {
+    const PointCase cases[] = {
         {CZqPoint(), CZqPoint(), 1, 0},
         {CZqPoint(0, 0, 0), CZqPoint(0.09, 0, 0), 1, 1},
         {CZqPoint(0, 0, 0), CZqPoint(0.1, 0, 0), 0, 1},
@@ -32,7 +32,7 @@ TEST(PointRules, EqualityWithinATenthInequalityExact)
         {CZqPoint(1, 2, 3), CZqPoint(1, 2, 3), 1, 0},
         {CZqPoint(0, 0, 0), CZqPoint(0.05, 0.05, 0.05), 1, 1},
     };
-    for (const Case &c : cases) {
+    for (const PointCase &c : cases) {
         EXPECT_EQ(c.a == c.b, c.equal) << c.b.x << "," << c.b.y << "," << c.b.z;
         EXPECT_EQ(c.a != c.b, c.unequal) << c.b.x << "," << c.b.y << "," << c.b.z;
     }
@@ -81,17 +81,17 @@ TEST(PointRules, ConstructorsAndArithmetic)
     CZqPoint a(1, 2, 3), b(1, 1, 1);
     a.SetDrawType(1, 0, 9.0);
     b.SetDrawType(3, 5, 7.0);
-    struct Case
+    struct PointCase
     {
         const char *name;
         CZqPoint result;
         double x, y, z;
     };
-    const Case cases[] = {
+    const PointCase cases[] = {
         {"+", a + b, 2, 3, 4},       {"-", a - b, 0, 1, 2},       {"*", a * 2.0, 2, 4, 6},
         {"/", a / 2.0, 0.5, 1, 1.5}, {"unary -", -a, -1, -2, -3},
     };
-    for (const Case &c : cases) {
+    for (const PointCase &c : cases) {
         EXPECT_EQ(c.result.x, c.x) << c.name;
         EXPECT_EQ(c.result.y, c.y) << c.name;
         EXPECT_EQ(c.result.z, c.z) << c.name;
@@ -109,13 +109,13 @@ TEST(PointRules, ConstructorsAndArithmetic)
 
 TEST(PointRules, RoundingToIntegerPoints)
 {
-    struct Case
+    struct PointCase
     {
         double x, y;
         int ix, iy;
     };
-    const Case cases[] = {{1.5, 1.4, 2, 1}, {-1.7, -0.2, -1, 0}, {2.5, -2.5, 3, -2}, {0.49, -0.5, 0, 0}};
-    for (const Case &c : cases) {
+    const PointCase cases[] = {{1.5, 1.4, 2, 1}, {-1.7, -0.2, -1, 0}, {2.5, -2.5, 3, -2}, {0.49, -0.5, 0, 0}};
+    for (const PointCase &c : cases) {
         const QPoint p = CZqPoint(c.x, c.y, 0);
         EXPECT_EQ(p, QPoint(c.ix, c.iy)) << c.x << "," << c.y;
     }

@@ -43,15 +43,16 @@ TEST_P(CutPieceOperations, CuttingInfoRowWritesArgumentsAndSkipsZeroMeasures)
 
 TEST_P(CutPieceOperations, FittingAndProcessRowsDifferInTheirKindAlone)
 {
-    struct Case
+    struct CuttingInfoOperationsCase
     {
         void (CSQLDataSetBase::*add)(QString, QString, int, QString, QString, int, QString, QString, QString,
                                      QString, QString);
         int cid;
         const char *type;
     };
-    for (const Case &c : {Case{&CSQLDataSetBase::AddPartDatasToCPCostTable, 1, "Fittings"},
-                          Case{&CSQLDataSetBase::AddGongYiDatasToCPCostTable, 2, "Technical"}}) {
+    for (const CuttingInfoOperationsCase &c :
+         {CuttingInfoOperationsCase{&CSQLDataSetBase::AddPartDatasToCPCostTable, 1, "Fittings"},
+          CuttingInfoOperationsCase{&CSQLDataSetBase::AddGongYiDatasToCPCostTable, 2, "Technical"}}) {
         (db.*c.add)("F1", "T1", c.cid, "Zip", "Zipper", 0, c.cid == 1 ? picture : missing, "Front", "d",
                     "12.5", QString());
         const QString piece = QString::number(c.cid);

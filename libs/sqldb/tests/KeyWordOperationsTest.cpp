@@ -50,14 +50,14 @@ TEST_P(KeyWordOperations, AddWritesGroupKeyWordAndMaker)
 
 TEST_P(KeyWordOperations, ListBoxShowsAGroupInItsOrder)
 {
-    struct Case
+    struct KeyWordOperationsCase
     {
         const char *group;
         int byMaker;
         const char *maker;
         QStringList expected;
     };
-    const QList<Case> cases = {
+    const QList<KeyWordOperationsCase> cases = {
         {"Collar", 0, "", {"stand", "notch", "band"}},
         {"Collar", 0, "nobody", {"stand", "notch", "band"}},
         {"Collar", 1, "ann", {"stand", "band"}},
@@ -65,7 +65,7 @@ TEST_P(KeyWordOperations, ListBoxShowsAGroupInItsOrder)
         {"Cuff", 0, "", {""}}, // a NULL key word is an empty item
         {"Hem", 0, "", {}},
     };
-    for (const Case &c : cases) {
+    for (const KeyWordOperationsCase &c : cases) {
         QListWidget list;
         list.setSortingEnabled(true); // the selection's order is kept all the same
         list.addItem(QStringLiteral("stale"));

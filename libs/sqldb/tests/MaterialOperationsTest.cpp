@@ -67,13 +67,15 @@ TEST_P(MaterialOperations, FullFormPutsEachArgumentInItsColumn)
 
 TEST_P(MaterialOperations, ShortFormAndActiveFlag)
 {
-    struct Case
+    struct MaterialOperationsCase
     {
         const char *mid;
         int active;
         int stored;
     };
-    for (const Case &c : {Case{"M2", 0, 0}, Case{"M3", 1, 1}, Case{"M4", -3, 1}, Case{"", 0, 0}}) {
+    for (const MaterialOperationsCase &c :
+         {MaterialOperationsCase{"M2", 0, 0}, MaterialOperationsCase{"M3", 1, 1},
+          MaterialOperationsCase{"M4", -3, 1}, MaterialOperationsCase{"", 0, 0}}) {
         db.NewMatInfo(
             QStringLiteral("Ann"), QStringLiteral("N-") + QString::number(c.active) + c.mid,
             QStringLiteral("name"), QStringLiteral("big"), QStringLiteral("middle"), QStringLiteral("small"),

@@ -57,14 +57,14 @@ TEST_P(PaperStateOperations, IssueThroughNamedColumns)
 TEST_P(PaperStateOperations, AuditsWriteTheirColumns)
 {
     const QDateTime audited(QDate(2026, 3, 7), QTime(9, 5, 3));
-    struct Case
+    struct PaperStateOperationsCase
     {
         const char *name;
         std::function<void(CSQLDataSetBase &, const QString &, const QVariantList &)> audit;
         const char *stateColumn;
         bool issues; // writes bIssuanced and tIssuancetime too
     };
-    const QList<Case> cases = {
+    const QList<PaperStateOperationsCase> cases = {
         {"SetQofFileAuditState",
          [](CSQLDataSetBase &db, const QString &sql, const QVariantList &key) {
              db.SetQofFileAuditState(sql, QStringLiteral("Eve"), QStringLiteral("2026-3-7 9:5:3"), 0, key);
@@ -83,7 +83,7 @@ TEST_P(PaperStateOperations, AuditsWriteTheirColumns)
          },
          "cState", true},
     };
-    for (const Case &c : cases) {
+    for (const PaperStateOperationsCase &c : cases) {
         run(QStringLiteral("DELETE FROM TBX_File WHERE MID = 'F9'"));
         run(QStringLiteral("INSERT INTO TBX_File (MID, bIssuanced, SerialNo) VALUES ('F9', 0, 3)"));
         c.audit(db, byKey, QVariantList{QStringLiteral("F9")});

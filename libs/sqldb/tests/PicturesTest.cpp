@@ -159,13 +159,13 @@ TEST_F(PicturesTest, ElementFilesInEveryFormat)
 {
     QImage picture(12, 7, QImage::Format_RGB32);
     picture.fill(QColor(200, 0, 0));
-    struct Case
+    struct PicturesCase
     {
         int format;
         const char *name, *readerFormat;
     };
-    const Case cases[] = {{0, "a.jpg", "jpeg"}, {1, "a.png", "png"}, {2, "a.bmp", "bmp"}};
-    for (const Case &c : cases) {
+    const PicturesCase cases[] = {{0, "a.jpg", "jpeg"}, {1, "a.png", "png"}, {2, "a.bmp", "bmp"}};
+    for (const PicturesCase &c : cases) {
         const QString path = AfxSaveToElementFile(&picture, QLatin1String(c.name), c.format);
         ASSERT_EQ(path, ElementPath(QLatin1String(c.name))) << c.name;
         QImageReader reader(path);
@@ -188,21 +188,21 @@ TEST_F(PicturesTest, RefusalsShowTheirMessage)
     QImage picture(2, 2, QImage::Format_RGB32);
     ASSERT_FALSE(AfxSaveToElementFile(&picture, QStringLiteral("keep.png"), 1).isEmpty());
     boxes.clear();
-    struct Case
+    struct PicturesCase
     {
         const QImage *bitmap;
         const char *name;
         int format;
         QString message;
     };
-    const Case cases[] = {
+    const PicturesCase cases[] = {
         {nullptr, "x.png", 1, QStringLiteral("the point of bitmap is empty")},
         {&picture, "", 1, QStringLiteral("the strFileName is empty (AfxSaveToElementFile)")},
         {&picture, "x.png", 7, QStringLiteral("the image format is invalid")},
         {&picture, "x.png", -1, QStringLiteral("the image format is invalid")},
         {&picture, "keep.png", 3, PictureStatusText(UnknownImageFormat)},
     };
-    for (const Case &c : cases) {
+    for (const PicturesCase &c : cases) {
         boxes.clear();
         EXPECT_EQ(AfxSaveToElementFile(c.bitmap, QLatin1String(c.name), c.format), QString()) << c.name;
         ASSERT_EQ(boxes.boxes().size(), 1) << c.name;

@@ -50,14 +50,16 @@ TEST_P(UserRightsOperations, AddedUserCarriesRightsAndFixedValues)
 
 TEST_P(UserRightsOperations, CodeAndPasswordTests)
 {
-    struct Case
+    struct UserRightsOperationsCase
     {
         const char *code;
         const char *password;
         int matches;
     };
-    for (const Case &c : {Case{"u1", "AB12CD", 1}, Case{"U1", "AB12CD", 1}, Case{"u1", "ab12cd", 0},
-                          Case{"u1", "secret", 0}, Case{"u2", "AB12CD", 0}})
+    for (const UserRightsOperationsCase &c :
+         {UserRightsOperationsCase{"u1", "AB12CD", 1}, UserRightsOperationsCase{"U1", "AB12CD", 1},
+          UserRightsOperationsCase{"u1", "ab12cd", 0}, UserRightsOperationsCase{"u1", "secret", 0},
+          UserRightsOperationsCase{"u2", "AB12CD", 0}})
         EXPECT_EQ(db.CheckUserCodeAndOldPass(QString::fromLatin1(c.code), QString::fromLatin1(c.password)),
                   c.matches)
             << c.code << " " << c.password;
@@ -157,16 +159,16 @@ TEST_P(UserRightsOperations, ErrorFlagOfTheChanges)
     db.AddRightManageInfo(QStringLiteral("u2"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
     EXPECT_EQ(db.m_bError, 0);
     db.m_pConnection.reset();
-    struct Case
+    struct UserRightsOperationsCase
     {
         const char *what;
         std::function<void()> change;
     };
-    const Case cases[] = {
+    const UserRightsOperationsCase cases[] = {
         {"add", [&] { db.AddRightManageInfo(QStringLiteral("u9"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}); }},
         {"edit", [&] { db.EditRightManage(QStringLiteral("u1"), {}, {}, {}, {}, {}, {}, {}, {}, {}); }},
     };
-    for (const Case &c : cases) {
+    for (const UserRightsOperationsCase &c : cases) {
         db.m_bError = 0;
         c.change();
         EXPECT_EQ(db.m_bError, 1) << c.what;

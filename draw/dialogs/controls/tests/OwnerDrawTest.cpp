@@ -46,7 +46,7 @@ TEST(OwnerDraw, FitInsideMatchesTheReferenceTable)
 
 TEST(OwnerDraw, FitInsideAlignsAlongTheFreeDirection)
 {
-    struct Case
+    struct OwnerDrawCase
     {
         double width;
         double height;
@@ -55,7 +55,7 @@ TEST(OwnerDraw, FitInsideAlignsAlongTheFreeDirection)
     };
     // A portrait picture in a landscape rectangle (10, 20)-(110, 70) moves along x, a
     // landscape one in a portrait rectangle (0, 0)-(40, 100) along y.
-    const Case cases[] = {
+    const OwnerDrawCase cases[] = {
         {50, 100, FitAlign::Centre, QRectF(47.5, 20, 25, 50)},
         {50, 100, FitAlign::Start, QRectF(10, 20, 25, 50)},
         {50, 100, FitAlign::End, QRectF(85, 20, 25, 50)},
@@ -63,7 +63,7 @@ TEST(OwnerDraw, FitInsideAlignsAlongTheFreeDirection)
         {80, 40, FitAlign::Start, QRectF(0, 0, 40, 20)},
         {80, 40, FitAlign::End, QRectF(0, 80, 40, 20)},
     };
-    for (const Case &c : cases) {
+    for (const OwnerDrawCase &c : cases) {
         const bool portrait = c.height > c.width;
         const QRectF place = portrait ? FitInsideAligned(c.width, c.height, 10, 20, 110, 70, c.align)
                                       : FitInsideAligned(c.width, c.height, 0, 0, 40, 100, c.align);

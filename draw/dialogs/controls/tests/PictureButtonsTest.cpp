@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr QRgb White = 0xFFFFFFFF;
-constexpr QRgb Black = 0xFF000000;
+constexpr QRgb PictureButtonsWhite = 0xFFFFFFFF;
+constexpr QRgb PictureButtonsBlack = 0xFF000000;
 
-void Leave(QWidget &widget)
+void PictureButtonsLeave(QWidget &widget)
 {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&widget, &leave);
@@ -60,7 +60,7 @@ TEST(PicTileButton, TabStatesTakeTheirBitmapsAndTheTabColour)
     SaveScreenshot(face, QStringLiteral("control-tab-normal"));
     // Normal: key pixels of the upper half take the tab colour, white below stays.
     EXPECT_EQ(face.pixel(11, 10), tabColour);
-    EXPECT_EQ(face.pixel(11, 50), White);
+    EXPECT_EQ(face.pixel(11, 50), PictureButtonsWhite);
     // Bottom line RGB(166, 172, 179) on the last row.
     EXPECT_EQ(face.pixel(11, 63), qRgb(166, 172, 179));
 
@@ -69,7 +69,7 @@ TEST(PicTileButton, TabStatesTakeTheirBitmapsAndTheTabColour)
     EXPECT_EQ(f.tab.m_nTabState, int(CPicTileButton::TabHover));
     // The hover bitmap has no key colour: drawn unchanged.
     EXPECT_EQ(face.pixel(11, 10), qRgb(0, 160, 0));
-    Leave(f.tab);
+    PictureButtonsLeave(f.tab);
     EXPECT_EQ(f.tab.m_nTabState, int(CPicTileButton::TabNormal));
 
     f.tab.m_bSelected = true;
@@ -77,19 +77,20 @@ TEST(PicTileButton, TabStatesTakeTheirBitmapsAndTheTabColour)
     face = Render(f.tab);
     EXPECT_EQ(face.pixel(5, 10), tabColour);
     EXPECT_EQ(face.pixel(15, 10), qRgb(0, 0, 200));
-    Leave(f.tab);
+    PictureButtonsLeave(f.tab);
     EXPECT_EQ(Render(f.tab).pixel(15, 10), qRgb(0, 0, 200));
 }
 
 TEST(PicTileButton, TabCaptionOneCharacterUnderTheOther)
 {
-    struct Case
+    struct PictureButtonsCase
     {
         int layout;
         int firstY;
         int step;
     };
-    for (const Case c : {Case{0, 20, 13}, Case{2, 20, 13}, Case{1, 25, 20}}) {
+    for (const PictureButtonsCase c :
+         {PictureButtonsCase{0, 20, 13}, PictureButtonsCase{2, 20, 13}, PictureButtonsCase{1, 25, 20}}) {
         TabFixture f;
         f.tab.m_nBitmapNormal = 967;
         const QImage blank = Render(f.tab);
@@ -135,7 +136,7 @@ TEST(PicTileButton, PictureModeHoverAndPressShrinkThePicture)
     EXPECT_EQ(tile.pictureRect(), QRect(4, 4, 52, 32));
     QTest::mouseRelease(&tile, Qt::LeftButton, {}, QPoint(30, 20));
     EXPECT_EQ(clicked.count(), 1);
-    Leave(tile);
+    PictureButtonsLeave(tile);
     EXPECT_EQ(tile.pictureRect(), QRect(0, 0, 60, 40));
 
     tile.SetPicture({});
@@ -196,12 +197,12 @@ TEST(ThemePicButton, FacesAndRecord)
     cell.m_nKind = 3;
     cell.m_crColor = 0x000000;
     QImage face = Render(cell);
-    EXPECT_EQ(face.pixel(50, 35), Black);
+    EXPECT_EQ(face.pixel(50, 35), PictureButtonsBlack);
     EXPECT_TRUE(face.copy(0, 0, 60, 18).allGray());
     bool white = false;
     for (int y = 0; y < 18; ++y)
         for (int x = 0; x < 60; ++x)
-            white |= face.pixel(x, y) == White;
+            white |= face.pixel(x, y) == PictureButtonsWhite;
     EXPECT_TRUE(white);
     SaveScreenshot(face, QStringLiteral("control-theme-colour"));
 
@@ -276,17 +277,17 @@ TEST(IconLabelButton, EdgeBitmapLabelAndSelection)
     QTest::mouseMove(&button, QPoint(20, 20));
     face = Render(button);
     SaveScreenshot(face, QStringLiteral("control-iconlabel-hover"));
-    EXPECT_EQ(face.pixel(1, 20), White);
-    EXPECT_EQ(face.pixel(80, 1), White);
+    EXPECT_EQ(face.pixel(1, 20), PictureButtonsWhite);
+    EXPECT_EQ(face.pixel(80, 1), PictureButtonsWhite);
     EXPECT_EQ(face.pixel(158, 20), grey);
-    Leave(button);
+    PictureButtonsLeave(button);
     EXPECT_EQ(Render(button).pixel(1, 20), grey);
 
     button.m_bSelected = true;
     QTest::mouseMove(&button, QPoint(20, 20));
     face = Render(button);
-    EXPECT_EQ(face.pixel(1, 4), Black);
-    EXPECT_NE(face.pixel(1, 20), White);
+    EXPECT_EQ(face.pixel(1, 4), PictureButtonsBlack);
+    EXPECT_NE(face.pixel(1, 20), PictureButtonsWhite);
 
     QSignalSpy clicked(&button, &QAbstractButton::clicked);
     QTest::mouseClick(&button, Qt::LeftButton);

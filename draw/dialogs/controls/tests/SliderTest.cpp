@@ -71,12 +71,12 @@ TEST(SliderStatic, ValueAndPixelMatchTheReferenceTable)
 TEST(SliderStatic, SetValueKeepsTheRange)
 {
     CSliderStatic slider;
-    struct Case
+    struct SliderCase
     {
         int minimum, maximum, value, expected;
     } cases[] = {{0, 100, 150, 100}, {0, 100, -5, 0}, {0, 100, 40, 40},
                  {10, 5, 7, 10},     {10, 5, 0, 10},  {10, 5, 99, 10}};
-    for (const Case &c : cases) {
+    for (const SliderCase &c : cases) {
         slider.SetValueRange(c.minimum, c.maximum, false);
         slider.SetValue(c.value);
         EXPECT_EQ(slider.GetValue(), c.expected) << c.minimum << ".." << c.maximum << " " << c.value;
@@ -187,7 +187,7 @@ TEST(SliderStatic, DragPostsMovingAndReleasePostsMoved)
 TEST(SliderStatic, KeysMoveAndPostMoved)
 {
     SliderFixture f(0, 100);
-    struct Case
+    struct SliderCase
     {
         int from;
         Qt::Key key;
@@ -199,7 +199,7 @@ TEST(SliderStatic, KeysMoveAndPostMoved)
         {50, Qt::Key_Up, 49},        {100, Qt::Key_Right, 100},  {0, Qt::Key_Left, 0},
     };
     f.slider.setFocus();
-    for (const Case &c : cases) {
+    for (const SliderCase &c : cases) {
         f.slider.SetValue(c.from);
         QTest::keyClick(&f.slider, c.key);
         EXPECT_EQ(f.Delivered(), (std::vector<Notification>{{WM_SLIDER_MOVED, SliderId, c.expected}}))

@@ -107,13 +107,13 @@ TEST(SplitterCtrl, DragShowsTwoLinesAndReportsTheDistance)
 
 TEST(SplitterCtrl, DistancesOfDrags)
 {
-    struct Case
+    struct SplitterCase
     {
         std::optional<int> to;
         int distance;
         int barX;
     } cases[] = {{std::nullopt, 0, 100}, {500, 198, 298}, {-40, -52, 48}, {102, 0, 100}, {60, -42, 58}};
-    for (const Case &c : cases) {
+    for (const SplitterCase &c : cases) {
         SplitterFixture f;
         f.DragTo(c.to);
         ASSERT_EQ(f.records.size(), 1u) << c.to.value_or(-1);
@@ -126,7 +126,7 @@ TEST(SplitterCtrl, ChangeHeightMovesOneEdge)
 {
     QWidget parent;
     QWidget window(&parent);
-    struct Case
+    struct SplitterCase
     {
         int delta, edge;
         QRect expected;
@@ -135,7 +135,7 @@ TEST(SplitterCtrl, ChangeHeightMovesOneEdge)
                  {10, 4, QRect(5, 30, 50, 110)},
                  {-10, 4, QRect(5, 50, 50, 90)},
                  {10, 1, QRect(5, 40, 50, 100)}};
-    for (const Case &c : cases) {
+    for (const SplitterCase &c : cases) {
         window.setGeometry(5, 40, 50, 100);
         CSplitterCtrl::ChangeHeight(&window, c.delta, c.edge);
         EXPECT_EQ(window.geometry(), c.expected) << c.delta << " edge " << c.edge;

@@ -22,7 +22,7 @@ TEST(PicTracker, HitTestOfHandlesInsideAndOutside)
     CPicTracker tracker({100, 100, 200, 160}, CPicTracker::solidLine | CPicTracker::resizeInside);
     EXPECT_EQ(tracker.m_nHandleSize, 4);
     EXPECT_EQ(tracker.m_sizeMin, QSize(8, 8));
-    struct Case
+    struct TrackerCase
     {
         QPoint at;
         int hit;
@@ -33,7 +33,7 @@ TEST(PicTracker, HitTestOfHandlesInsideAndOutside)
         {{150, 130}, Hit::hitMiddle},      {{104, 104}, Hit::hitMiddle},     {{99, 100}, Hit::hitNothing},
         {{200, 159}, Hit::hitNothing},     {{150, 160}, Hit::hitNothing},
     };
-    for (const Case &c : cases)
+    for (const TrackerCase &c : cases)
         EXPECT_EQ(tracker.HitTest(c.at), c.hit) << c.at.x() << "," << c.at.y();
     // Outside handles sit around the rectangle.
     CPicTracker outside({100, 100, 200, 160}, CPicTracker::resizeOutside);
@@ -48,12 +48,12 @@ TEST(PicTracker, HitTestOfHandlesInsideAndOutside)
 
 TEST(PicTracker, MiddleHandlesNeedSeventeenPixels)
 {
-    struct Case
+    struct TrackerCase
     {
         int width, height;
         unsigned mask;
     } cases[] = {{16, 16, 0x0F}, {17, 16, 0x5F}, {16, 17, 0xAF}, {17, 17, 0xFF}, {100, 8, 0x5F}};
-    for (const Case &c : cases) {
+    for (const TrackerCase &c : cases) {
         CPicTracker tracker({10, 10, 10 + c.width, 10 + c.height}, CPicTracker::resizeInside);
         EXPECT_EQ(tracker.GetHandleMask(), c.mask) << c.width << "x" << c.height;
         EXPECT_EQ(tracker.GetHandleRect(Hit::hitTop).width() > 0, bool(c.mask & 0x10)) << c.width;

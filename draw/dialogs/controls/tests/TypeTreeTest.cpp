@@ -45,14 +45,14 @@ struct TypeTree
 
 TEST(TypeTreeCtrl, LevelTextsOfTheClickedItem)
 {
-    struct Case
+    struct TypeTreeCase
     {
         const char *name;
         QTreeWidgetItem *TypeTree::*item;
         QStringList levels;
         const char *parentText;
     };
-    const Case cases[] = {
+    const TypeTreeCase cases[] = {
         {"top category", &TypeTree::trims, {"辅料", "", ""}, ""},
         {"second level", &TypeTree::woven, {"面料", "梭织", ""}, "面料"},
         {"third level", &TypeTree::cotton, {"面料", "梭织", "棉"}, "面料"},
@@ -62,7 +62,7 @@ TEST(TypeTreeCtrl, LevelTextsOfTheClickedItem)
          "面料"},
         {"fifth level", &TypeTree::fine, {"棉", "府绸", "细府绸"}, "梭织"},
     };
-    for (const Case &c : cases) {
+    for (const TypeTreeCase &c : cases) {
         TypeTree fixture;
         AnsweringMenu menu;
         QTreeWidgetItem *item = fixture.*c.item;

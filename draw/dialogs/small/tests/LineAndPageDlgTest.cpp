@@ -92,20 +92,20 @@ TEST_F(LineAndPageDialogs, SewLineTypeKeepsTheTemplateTexts)
 
 TEST_F(LineAndPageDialogs, SewLineTypeResults)
 {
-    struct Case
+    struct LineAndPageDlgCase
     {
         int button;
         QString firstSize;
         int result;
         std::array<int, 9> values;
     };
-    const Case cases[] = {
+    const LineAndPageDlgCase cases[] = {
         {1102, QStringLiteral("7"), 1102, {0, 0, 0, 1, 7, 6, 2, 10, 15}},
         {1102, QStringLiteral("-4"), 1102, {0, 0, 0, 1, -4, 6, 2, 10, 15}},
         {1102, QStringLiteral("abc"), 1102, {0, 0, 0, 1, 0, 6, 2, 10, 15}},
         {1103, QStringLiteral("7"), 1103, {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
     };
-    for (const Case &test : cases) {
+    for (const LineAndPageDlgCase &test : cases) {
         CSewLineTypeDlg dialog;
         dialog.Create();
         control<QLineEdit>(dialog, 1094)->setText(test.firstSize);

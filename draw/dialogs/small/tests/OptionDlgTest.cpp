@@ -16,12 +16,12 @@
 
 namespace {
 
-template <typename Widget> Widget *control(const QWidget &dialog, int id)
+template <typename Widget> Widget *optionControl(const QWidget &dialog, int id)
 {
     return qobject_cast<Widget *>(FindControl(&dialog, id));
 }
 
-void saveShot(QWidget &dialog, const char *name)
+void optionDlgSaveShot(QWidget &dialog, const char *name)
 {
     dialog.show();
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
@@ -36,26 +36,27 @@ protected:
 
 TEST_F(OptionDialogs, DxfModeByButton)
 {
-    struct Case
+    struct OptionDlgCase
     {
         int radio;
         int button;
         int result;
         int mode;
     };
-    for (const Case &test : {Case{0, 1120, 1120, 0}, Case{1506, 1120, 1120, 1}, Case{1506, 1103, 1103, 0}}) {
+    for (const OptionDlgCase &test : {OptionDlgCase{0, 1120, 1120, 0}, OptionDlgCase{1506, 1120, 1120, 1},
+                                      OptionDlgCase{1506, 1103, 1103, 0}}) {
         CDxfSetDlg dialog;
         EXPECT_EQ(dialog.m_nDxfMode, -1);
         dialog.Create();
-        EXPECT_TRUE(control<QRadioButton>(dialog, 1505)->isChecked());
+        EXPECT_TRUE(optionControl<QRadioButton>(dialog, 1505)->isChecked());
         if (test.radio)
-            control<QRadioButton>(dialog, test.radio)->setChecked(true);
-        control<QPushButton>(dialog, test.button)->click();
+            optionControl<QRadioButton>(dialog, test.radio)->setChecked(true);
+        optionControl<QPushButton>(dialog, test.button)->click();
         EXPECT_EQ(dialog.result(), test.result);
         EXPECT_EQ(dialog.m_nDxfMode, test.mode) << test.radio << " " << test.button;
     }
     CDxfSetDlg shown;
-    saveShot(shown, "dxf-set-1098.png");
+    optionDlgSaveShot(shown, "dxf-set-1098.png");
 }
 
 TEST_F(OptionDialogs, DxfTakesLanguageTexts)
@@ -65,29 +66,30 @@ TEST_F(OptionDialogs, DxfTakesLanguageTexts)
     CDxfSetDlg dialog;
     dialog.Create();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("DXF"));
-    EXPECT_EQ(control<QRadioButton>(dialog, 1506)->text(), QStringLiteral("保形"));
-    EXPECT_EQ(control<QRadioButton>(dialog, 1505)->text(), QStringLiteral("最大可编辑"));
+    EXPECT_EQ(optionControl<QRadioButton>(dialog, 1506)->text(), QStringLiteral("保形"));
+    EXPECT_EQ(optionControl<QRadioButton>(dialog, 1505)->text(), QStringLiteral("最大可编辑"));
 }
 
 TEST_F(OptionDialogs, PartLabelTextsByArrayMode)
 {
-    struct Case
+    struct OptionDlgCase
     {
         int arrayMode;
         QString caption;
         QString partMode;
     };
-    for (const Case &test : {Case{0, QStringLiteral("配件标注参数设置"), QStringLiteral("配件模式")},
-                             Case{1, QStringLiteral("线上阵列参数设置"), QStringLiteral("阵列模式")}}) {
+    for (const OptionDlgCase &test :
+         {OptionDlgCase{0, QStringLiteral("配件标注参数设置"), QStringLiteral("配件模式")},
+          OptionDlgCase{1, QStringLiteral("线上阵列参数设置"), QStringLiteral("阵列模式")}}) {
         CPartLabelSetDlg dialog;
         dialog.m_bArrayMode = test.arrayMode;
         dialog.Create();
         EXPECT_EQ(dialog.windowTitle(), test.caption);
-        EXPECT_EQ(control<QCheckBox>(dialog, 1435)->text(), test.partMode);
-        EXPECT_TRUE(control<QCheckBox>(dialog, 1435)->isChecked());
-        EXPECT_TRUE(control<QCheckBox>(dialog, 1436)->isChecked());
+        EXPECT_EQ(optionControl<QCheckBox>(dialog, 1435)->text(), test.partMode);
+        EXPECT_TRUE(optionControl<QCheckBox>(dialog, 1435)->isChecked());
+        EXPECT_TRUE(optionControl<QCheckBox>(dialog, 1436)->isChecked());
         if (test.arrayMode)
-            saveShot(dialog, "part-label-set-1193.png");
+            optionDlgSaveShot(dialog, "part-label-set-1193.png");
     }
 }
 
@@ -98,8 +100,8 @@ TEST_F(OptionDialogs, PartLabelOkTakesValuesExceptOnTheBackstage)
         dialog.m_bBackstageMode = backstage;
         dialog.Create();
         dialog.show();
-        control<QCheckBox>(dialog, 1436)->setChecked(false);
-        control<QPushButton>(dialog, IDOK)->click();
+        optionControl<QCheckBox>(dialog, 1436)->setChecked(false);
+        optionControl<QPushButton>(dialog, IDOK)->click();
         EXPECT_EQ(dialog.m_bAutoVertical, backstage ? 1 : 0);
         EXPECT_EQ(dialog.isVisible(), backstage);
         EXPECT_EQ(dialog.result(), backstage ? 0 : IDOK);
@@ -119,20 +121,20 @@ TEST_F(OptionDialogs, SelectFillStoresTheBrushColourInTheApplication)
         };
         dialog.Create();
         dialog.show();
-        control<QPushButton>(dialog, 1044)->click();
-        control<QPushButton>(dialog, 1042)->click();
+        optionControl<QPushButton>(dialog, 1044)->click();
+        optionControl<QPushButton>(dialog, 1042)->click();
         EXPECT_EQ(offered, QList<COLORREF>{0x00FFFF});
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.m_nFillMode, 0);
         EXPECT_EQ(dialog.m_crFill, 0xFFFFFFu);
         EXPECT_EQ(theApp.m_crCurrentFill, 0x010203u);
         EXPECT_EQ(theApp.m_nCurrentFillMode, 0);
-        saveShot(dialog, "select-fill-286.png");
+        optionDlgSaveShot(dialog, "select-fill-286.png");
     }
     CSelectFillDlg dialog;
     dialog.m_chooseColour = [](COLORREF, QWidget *) { return std::optional<COLORREF>(0x3366CC); };
     dialog.Create();
-    control<QPushButton>(dialog, 1042)->click();
+    optionControl<QPushButton>(dialog, 1042)->click();
     EXPECT_EQ(dialog.result(), IDOK);
     EXPECT_EQ(dialog.m_nFillMode, 1);
     EXPECT_EQ(theApp.m_crCurrentFill, 0x3366CCu);

@@ -199,13 +199,13 @@ TEST_F(SysSettingDialog, CancelAndCloseBoxLeaveTheFileAndTheApplication)
 
 TEST_F(SysSettingDialog, AutoLoginSetsRecordPassAndNeverClearsIt)
 {
-    struct Step
+    struct SysSettingDlgStep
     {
         bool ticked;
         int autoLogin;
         int recordPass;
     };
-    for (const Step &step : {Step{true, 1, 1}, Step{false, 0, 1}}) {
+    for (const SysSettingDlgStep &step : {SysSettingDlgStep{true, 1, 1}, SysSettingDlgStep{false, 0, 1}}) {
         CSysSettingDlg dialog;
         dialog.Create();
         control<QCheckBox>(dialog, 1119)->setChecked(step.ticked);

@@ -30,7 +30,7 @@ void ExpectPoints(const CZqCurve &curve, const QList<QPointF> &expected, const s
 }
 
 // The first and the last point; a cut part keeps points between them.
-void ExpectEnds(const CZqCurve &curve, const QList<QPointF> &ends, const std::string &name)
+void PenLineToolExpectEnds(const CZqCurve &curve, const QList<QPointF> &ends, const std::string &name)
 {
     ASSERT_GE(curve.GetPtSize(), 2) << name;
     const QList<QPointF> got = Points(curve);
@@ -317,8 +317,8 @@ TEST(PenLineTool, LinesWrapIntoRepeatFrames)
         ASSERT_EQ(f.layer.GetCurveApt().GetSize(), c.curves) << c.name;
         EXPECT_EQ(f.layer.GetDaoSiFangApt().size(), c.records) << c.name;
         for (int i = 0; i < c.firstCurves.size(); ++i)
-            ExpectEnds(f.layer.GetCurveApt()[i], c.firstCurves[i],
-                       std::string(c.name) + " curve " + std::to_string(i));
+            PenLineToolExpectEnds(f.layer.GetCurveApt()[i], c.firstCurves[i],
+                                  std::string(c.name) + " curve " + std::to_string(i));
         const struSiFang &record = f.layer.GetDaoSiFangApt()[0];
         EXPECT_EQ(record.info.id, f.layer.GetCurveApt()[0].GetID()) << c.name;
         for (int k = 0; k < 4; ++k)
@@ -331,5 +331,5 @@ TEST(PenLineTool, LinesWrapIntoRepeatFrames)
     f.Click(80, 25);
     f.Click(120, 25);
     f.RightClick(120, 25);
-    ExpectEnds(f.layer.GetCurveApt()[5], {{0, 25}, {20, 25}}, "the wrapped part");
+    PenLineToolExpectEnds(f.layer.GetCurveApt()[5], {{0, 25}, {20, 25}}, "the wrapped part");
 }
