@@ -20,7 +20,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-QString keyOf(const ClientDataSet &set)
+QString detailFrmFourGridBarKeyOf(const ClientDataSet &set)
 {
     return set.isActive() && set.recNo() >= 0 ? set.field(u"MID"_s).toText() : QString();
 }
@@ -77,7 +77,7 @@ void DetailFrmFourGridBar::NewFileClick(QAction *button)
 
 void DetailFrmFourGridBar::dxBarBtn_DelTemplateClick()
 {
-    const QString key = keyOf(m_window.fourGrid().Qry_2());
+    const QString key = detailFrmFourGridBarKeyOf(m_window.fourGrid().Qry_2());
     if (key.isEmpty())
         SysMgr().RefuseWith(m_window.Ary_Txt.value(218));
     m_commands.commands().DeleteSheet(key);
@@ -86,7 +86,7 @@ void DetailFrmFourGridBar::dxBarBtn_DelTemplateClick()
 
 void DetailFrmFourGridBar::N95Click()
 {
-    const QString key = keyOf(m_window.fourGrid().Qry_4());
+    const QString key = detailFrmFourGridBarKeyOf(m_window.fourGrid().Qry_4());
     if (key.isEmpty())
         SysMgr().RefuseWith(m_window.Ary_Txt.value(218));
     m_commands.commands().DeletePatternFile(key);

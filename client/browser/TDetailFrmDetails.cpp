@@ -22,12 +22,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QAction *pictureItem(QMenu *menu, const QString &name, const QString &caption, const QString &hint = {})
+QAction *pictureItem(QMenu *menu, const QString &name, const QString &caption,
+                     const QString &detailFrmDetailsHint = {})
 {
     QAction *item = menu->addAction(caption);
     item->setObjectName(name);
-    item->setToolTip(hint.isEmpty() ? caption : hint);
-    item->setStatusTip(hint);
+    item->setToolTip(detailFrmDetailsHint.isEmpty() ? caption : detailFrmDetailsHint);
+    item->setStatusTip(detailFrmDetailsHint);
     return item;
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int PopupPicture = 174;
 
-SqlParameters Key(const QString &key)
+SqlParameters DocTreeManagerDlgBoxCommandsKey(const QString &key)
 {
     return SqlParameters(QVariantList{key});
 }
@@ -144,7 +144,7 @@ void CDocTreeManagerDlg::OnOpenAll()
             return;
         const DrawingRows schemes = CollectDrawingRows(
             QStringLiteral("SELECT MID, LID FROM TBX_File WHERE LID = ? AND cFileType = 'Color'"),
-            Key(productStyleKey));
+            DocTreeManagerDlgBoxCommandsKey(productStyleKey));
         for (const auto &scheme : schemes)
             OpenColorScheme(scheme.first, QString(), true);
     }
@@ -188,14 +188,16 @@ CDocTreeManagerDlg::StyleColorRow CDocTreeManagerDlg::FindStyleColorRow(const QS
 {
     CSQLDataSetBase &data = theApp.m_dataSet;
     StyleColorRow row;
-    if (!data.ExecSql(QStringLiteral("SELECT LID, cColorNo FROM TBX_File WHERE MID = ?"), Key(schemeKey))) {
+    if (!data.ExecSql(QStringLiteral("SELECT LID, cColorNo FROM TBX_File WHERE MID = ?"),
+                      DocTreeManagerDlgBoxCommandsKey(schemeKey))) {
         data.Close();
         AfxSourcerMessageBox(IDS_NO_STYLE_COLOR_ROW, MB_OK, 0);
         return row;
     }
     const QString productStyleKey = data.GetFieldValue(QStringLiteral("LID"));
     row.colorNo = data.GetFieldValue(QStringLiteral("cColorNo"));
-    if (!data.ExecSql(QStringLiteral("SELECT LID FROM TBX_File WHERE MID = ?"), Key(productStyleKey))) {
+    if (!data.ExecSql(QStringLiteral("SELECT LID FROM TBX_File WHERE MID = ?"),
+                      DocTreeManagerDlgBoxCommandsKey(productStyleKey))) {
         data.Close();
         AfxSourcerMessageBox(IDS_NO_STYLE_DRAWING_ROW, MB_OK, 0);
         return row;
@@ -223,14 +225,15 @@ void CDocTreeManagerDlg::OnDeleteFile()
             statements.append({QStringLiteral("DELETE FROM JqStyleColor WHERE LID = ? AND cColorNo = ?"),
                                SqlParameters(QVariantList{color.styleKey, color.colorNo})});
     }
-    statements.append({QStringLiteral("DELETE FROM TBX_File WHERE MID = ?"), Key(key)});
+    statements.append(
+        {QStringLiteral("DELETE FROM TBX_File WHERE MID = ?"), DocTreeManagerDlgBoxCommandsKey(key)});
     if (box == 1) {
         // The style's design task plans one drawing less; none left is no count.
         statements.append(
             {QStringLiteral("UPDATE MarketAnalysis SET iStartNum = CASE WHEN COALESCE(iStartNum, "
                             "0) > 0 THEN iStartNum - 1 ELSE NULL END WHERE MID IN (SELECT "
                             "cDesignTaskMID FROM JqBasicStyle WHERE MID = ?)"),
-             Key(OwnerKey(box))});
+             DocTreeManagerDlgBoxCommandsKey(OwnerKey(box))});
     }
     const bool deleted = RunStatementBatch(theApp.m_dataSet, statements);
     // The boxes show what is stored now, so a deleted drawing can no longer be opened.
@@ -247,7 +250,8 @@ void CDocTreeManagerDlg::OnNewColorScheme()
     if (key.isEmpty())
         return;
     CSQLDataSetBase &data = theApp.m_dataSet;
-    data.ExecSql(QStringLiteral("SELECT cFileName, LID FROM TBX_File WHERE MID = ?"), Key(key));
+    data.ExecSql(QStringLiteral("SELECT cFileName, LID FROM TBX_File WHERE MID = ?"),
+                 DocTreeManagerDlgBoxCommandsKey(key));
     const QString fileName = data.GetFieldValue(QStringLiteral("cFileName"));
     const QString styleKey = data.GetFieldValue(QStringLiteral("LID"));
     data.Close();
@@ -297,9 +301,11 @@ void CDocTreeManagerDlg::OnDeleteMatch()
     // Matching pictures stored before they carried a maker may be removed by anyone.
     if (!MayDeleteFile(match, true))
         return;
-    RunStatementBatch(theApp.m_dataSet,
-                      {{QStringLiteral("DELETE FROM TBX_File WHERE MID = ?"), Key(match)},
-                       {QStringLiteral("DELETE FROM QoStyleByStyle WHERE cMatchFileMID = ?"), Key(match)}});
+    RunStatementBatch(
+        theApp.m_dataSet,
+        {{QStringLiteral("DELETE FROM TBX_File WHERE MID = ?"), DocTreeManagerDlgBoxCommandsKey(match)},
+         {QStringLiteral("DELETE FROM QoStyleByStyle WHERE cMatchFileMID = ?"),
+          DocTreeManagerDlgBoxCommandsKey(match)}});
     LoadMatchList(node->key, true);
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-SqlParameters Key(const QString &key)
+SqlParameters DocTreeManagerDlgOpenersKey(const QString &key)
 {
     return SqlParameters(QVariantList{key});
 }
@@ -77,7 +77,8 @@ QString CDocTreeManagerDlg::ThemeKey(const QString &theme)
     if (theme.isEmpty())
         return QLatin1String(NoThemeKey);
     return theApp.m_dataSet.GetCurStrFieldVal(
-        QStringLiteral("SELECT MID FROM FashionManage WHERE cTheme = ?"), QStringLiteral("MID"), Key(theme));
+        QStringLiteral("SELECT MID FROM FashionManage WHERE cTheme = ?"), QStringLiteral("MID"),
+        DocTreeManagerDlgOpenersKey(theme));
 }
 
 QString CDocTreeManagerDlg::GetTemplateStyleKey(const QString &templateKey)
@@ -92,7 +93,8 @@ void CDocTreeManagerDlg::OpenPlainDrawing(const QString &key, const QString &)
     if (!document)
         return;
     CSQLDataSetBase &data = theApp.m_dataSet;
-    data.ExecSql(QStringLiteral("SELECT cFileName, LID, cColorNo FROM TBX_File WHERE MID = ?"), Key(key));
+    data.ExecSql(QStringLiteral("SELECT cFileName, LID, cColorNo FROM TBX_File WHERE MID = ?"),
+                 DocTreeManagerDlgOpenersKey(key));
     const QString fileName = data.GetFieldValue(QStringLiteral("cFileName"));
     data.Close();
     LoadRecord(*document, key, fileName);
@@ -119,7 +121,7 @@ void CDocTreeManagerDlg::OpenProductStyle(const QString &key, const QString &own
     CSQLDataSetBase &data = theApp.m_dataSet;
     data.ExecSql(
         QStringLiteral("SELECT cCompStyleNo, cDesignTaskMID, cTheme FROM JqBasicStyle WHERE MID = ?"),
-        Key(ownerKey));
+        DocTreeManagerDlgOpenersKey(ownerKey));
     document->m_strStyleNo = data.GetFieldValue(QStringLiteral("cCompStyleNo"));
     document->m_strDesignTaskMID = data.GetFieldValue(QStringLiteral("cDesignTaskMID"));
     const QString theme = data.GetFieldValue(QStringLiteral("cTheme"));
@@ -171,11 +173,11 @@ void CDocTreeManagerDlg::SeedFromStyleDrawing(CSketchloomDoc &document, const QS
 {
     CSQLDataSetBase &data = theApp.m_dataSet;
     if (!data.DBIsHaveRecord(QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE LID = ?"),
-                             Key(styleKey)))
+                             DocTreeManagerDlgOpenersKey(styleKey)))
         return;
     std::unique_ptr<MemoryStream> stream;
     data.ReadDBIStreamFile(stream, QStringLiteral("SELECT iFile, SerialNo FROM TBX_File WHERE LID = ?"),
-                           QStringLiteral("iFile"), Key(styleKey));
+                           QStringLiteral("iFile"), DocTreeManagerDlgOpenersKey(styleKey));
     data.Close();
     // The working folder is the one LoadFromDB took for the blank row.
     if (!stream || stream->size() == 0 || document.Layer().GetTempFolder().isEmpty())
@@ -216,7 +218,8 @@ void CDocTreeManagerDlg::OpenColorScheme(const QString &key, const QString &, bo
     if (!document)
         return;
     CSQLDataSetBase &data = theApp.m_dataSet;
-    data.ExecSql(QStringLiteral("SELECT cFileName, LID, cColorNo FROM TBX_File WHERE MID = ?"), Key(key));
+    data.ExecSql(QStringLiteral("SELECT cFileName, LID, cColorNo FROM TBX_File WHERE MID = ?"),
+                 DocTreeManagerDlgOpenersKey(key));
     const QString fileName = data.GetFieldValue(QStringLiteral("cFileName"));
     const QString productStyleKey = data.GetFieldValue(QStringLiteral("LID"));
     const QString colorNo = data.GetFieldValue(QStringLiteral("cColorNo"));
@@ -226,12 +229,12 @@ void CDocTreeManagerDlg::OpenColorScheme(const QString &key, const QString &, bo
     QString colorEN;
     if (!colorNo.isEmpty() &&
         data.ExecSql(QStringLiteral("SELECT cColor, cColorEN FROM JqBasicColor WHERE cColorNo = ?"),
-                     Key(colorNo))) {
+                     DocTreeManagerDlgOpenersKey(colorNo))) {
         color = data.GetFieldValue(QStringLiteral("cColor"));
         colorEN = data.GetFieldValue(QStringLiteral("cColorEN"));
     }
     data.ExecSql(QStringLiteral("SELECT cTheme, cDesignTaskMID FROM JqBasicStyle WHERE MID = ?"),
-                 Key(styleKey));
+                 DocTreeManagerDlgOpenersKey(styleKey));
     const QString theme = data.GetFieldValue(QStringLiteral("cTheme"));
     const QString designTask = data.GetFieldValue(QStringLiteral("cDesignTaskMID"));
     data.Close();

@@ -16,7 +16,7 @@
 
 namespace {
 
-SqlParameters Values(const QVariantList &values)
+SqlParameters DocTreeManagerDlgTreeCommandsValues(const QVariantList &values)
 {
     return SqlParameters(values);
 }
@@ -59,7 +59,7 @@ void CDocTreeManagerDlg::OnEndLabelEdit(QTreeWidgetItem *item, const QString &te
     // Drawings and sheets are found by these numbers, so one number names one row.
     const int taken = data.GetDBRecordNum(
         QStringLiteral("SELECT COUNT(*) AS num FROM %1 WHERE %2 = ? AND MID <> ?").arg(table, column),
-        Values({text, node->key}));
+        DocTreeManagerDlgTreeCommandsValues({text, node->key}));
     if (data.m_bError)
         return;
     if (taken > 0) {
@@ -69,7 +69,7 @@ void CDocTreeManagerDlg::OnEndLabelEdit(QTreeWidgetItem *item, const QString &te
         return;
     }
     data.ExecSql(QStringLiteral("UPDATE %1 SET %2 = ? WHERE MID = ?").arg(table, column),
-                 Values({text, node->key}));
+                 DocTreeManagerDlgTreeCommandsValues({text, node->key}));
     if (data.m_bError) {
         item->setText(0, node->text);
         return;
@@ -93,7 +93,7 @@ void CDocTreeManagerDlg::OnDeleteNode()
     if (AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("确定删除么?"), MB_YESNO | MB_ICONQUESTION) ==
         IDNO)
         return;
-    const SqlParameters key = Values({node->key});
+    const SqlParameters key = DocTreeManagerDlgTreeCommandsValues({node->key});
     QList<BatchStatement> statements;
     if (node->level == DocTreeNode::StyleLevel) {
         statements = {

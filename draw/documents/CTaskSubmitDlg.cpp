@@ -34,9 +34,6 @@ constexpr int MoreButtonId = 1508;
 constexpr int QuickFillButtonId = 1102;
 constexpr int SizeButtonId = 1043;
 constexpr int PictureButtonId = 1044;
-constexpr int StyleNameId = 1116;
-constexpr int CategoryBoxId = 1389;
-constexpr int SubCategoryBoxId = 1186;
 constexpr int GridGroupId = 1568;
 
 const DrawingPictureNames SubmittedPictures = {QStringLiteral("ProductStyle.emf"),

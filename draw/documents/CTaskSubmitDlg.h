@@ -124,6 +124,11 @@ protected:
     void done(int result) override;
 
 private:
+    // Controls more than one of the dialog's units reach by number.
+    static constexpr int StyleNameId = 1116;
+    static constexpr int CategoryBoxId = 1389;
+    static constexpr int SubCategoryBoxId = 1186;
+
     struct FieldBinding
     {
         int id;

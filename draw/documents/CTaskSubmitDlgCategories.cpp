@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int CategoryBoxId = 1389;
-constexpr int SubCategoryBoxId = 1186;
-
 // The children of a JqNormalType row: keys and names in stored order.
 void ReadChildTypes(const QString &parentKey, QStringList &keys, QStringList &names)
 {

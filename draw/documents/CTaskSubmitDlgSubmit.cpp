@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int StyleNoId = 1113;
-constexpr int StyleNameId = 1116;
 
 // A number column's value: null for an empty text.
 QVariant NumberOrNull(const QString &text)

@@ -18,7 +18,7 @@
 
 namespace {
 
-const char *const UnsafeNameText = "款式模板名称不能包含 \"/\"、\"\\\"、\"..\" 或控制字符";
+const char *const StyleTemplateStoreUnsafeNameText = "款式模板名称不能包含 \"/\"、\"\\\"、\"..\" 或控制字符";
 
 void ShowFileError(const QString &path)
 {
@@ -81,7 +81,8 @@ bool IsStorableName(const QString &name)
 
 void RefuseName()
 {
-    AfxShowMessageBox(AfxGetAppTitle(), QString::fromUtf8(UnsafeNameText), MB_OK | MB_ICONEXCLAMATION);
+    AfxShowMessageBox(AfxGetAppTitle(), QString::fromUtf8(StyleTemplateStoreUnsafeNameText),
+                      MB_OK | MB_ICONEXCLAMATION);
 }
 
 std::pair<QString, QString> SizeTexts(const CZqPartDatas &part)

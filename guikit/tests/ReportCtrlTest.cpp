@@ -7,13 +7,13 @@
 
 TEST(CReportCtrl, HeadingTextSetsOrRefusesTheColumns)
 {
-    struct Case
+    struct ReportCtrlCase
     {
         const char *headings;
         bool accepted;
         int columns;
     };
-    const Case cases[] = {
+    const ReportCtrlCase cases[] = {
         {"编码,60;部位,100;键,0;", true, 3},
         {"a,10;b,20", true, 2},
         {"a,10;,20;", false, 0},
@@ -22,7 +22,7 @@ TEST(CReportCtrl, HeadingTextSetsOrRefusesTheColumns)
         {"a,10;b,-1;", false, 0},
         {"", true, 0},
     };
-    for (const Case &c : cases) {
+    for (const ReportCtrlCase &c : cases) {
         CReportCtrl report;
         EXPECT_EQ(report.SetColumnHeader(QString::fromUtf8(c.headings)), c.accepted) << c.headings;
         EXPECT_EQ(report.columnCount(), c.accepted ? c.columns : 1) << c.headings;

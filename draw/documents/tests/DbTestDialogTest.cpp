@@ -35,13 +35,13 @@ TEST(DbTestDialog, ShowsTheGivenTextWithItsLines)
 
 TEST(DbTestDialog, TheKeyboardEntersOnlyDigitsAndNewLines)
 {
-    struct Case
+    struct DbTestDialogCase
     {
         const char *typed;
         const char *kept;
     };
-    const Case cases[] = {{"12", "12"}, {"a1b2", "12"}, {"x y-=", ""}, {"3 4", "34"}};
-    for (const Case &entry : cases) {
+    const DbTestDialogCase cases[] = {{"12", "12"}, {"a1b2", "12"}, {"x y-=", ""}, {"3 4", "34"}};
+    for (const DbTestDialogCase &entry : cases) {
         CDbTestDlg dialog;
         dialog.Create();
         dialog.show();

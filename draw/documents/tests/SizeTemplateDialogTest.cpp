@@ -180,13 +180,13 @@ TEST_P(SizeTemplateDialogTest, APickHidesTheDialogAndKeepsPositionSizeAndRequire
 
 TEST_P(SizeTemplateDialogTest, CommandsRefuseWhatWouldLoseTheirRows)
 {
-    struct Case
+    struct SizeTemplateDialogCase
     {
         QString selected;
         int command;
         QString message;
     };
-    const Case cases[] = {
+    const SizeTemplateDialogCase cases[] = {
         {"上衣", CSizeTemplateDlg::CommandEditCategory, "有尺寸数据不能修改该类别"},
         {"上衣", CSizeTemplateDlg::CommandDeleteCategory, "有尺寸数据不能删除该类别"},
         {"衬衫", CSizeTemplateDlg::CommandDeleteCategory, "有子尺寸类别不能删除该类别"},
@@ -197,7 +197,7 @@ TEST_P(SizeTemplateDialogTest, CommandsRefuseWhatWouldLoseTheirRows)
         {"裤子", CSizeTemplateDlg::CommandEditSize, QString()},
         {"裤子", CSizeTemplateDlg::CommandDeleteSize, QString()},
     };
-    for (const Case &c : cases) {
+    for (const SizeTemplateDialogCase &c : cases) {
         boxes.clear();
         CSizeTemplateDlg dialog(nullptr);
         dialog.Create();
@@ -300,17 +300,17 @@ TEST_P(SizeTemplateDialogTest, SizesAreAddedEditedAndDeleted)
     EXPECT_EQ(Value(QStringLiteral("SELECT cBranchCode FROM JqSizeTemplete WHERE MID = ?"), {key}).toString(),
               QLatin1String(CSizeTemplateEditDlg::BranchCode));
 
-    struct Case
+    struct SizeTemplateDialogCase
     {
         QHash<int, QString> typed;
         bool ends;
     };
-    const Case edits[] = {
+    const SizeTemplateDialogCase edits[] = {
         {{{1121, QStringLiteral("腰围")}}, false},
         {{{1122, QStringLiteral("Waist")}, {1120, QString()}}, false},
         {{{1122, QStringLiteral("Waist")}, {1120, QStringLiteral("4")}}, true},
     };
-    for (const Case &c : edits) {
+    for (const SizeTemplateDialogCase &c : edits) {
         dialog.list()->topLevelItem(0)->setSelected(true);
         AnswerEditor(dialog, c.typed);
         dialog.OnCommand(CSizeTemplateDlg::CommandEditSize);

@@ -128,7 +128,7 @@ protected:
 TEST_P(TaskSubmitDialogTest, ASubmissionWritesTheStyleItsDrawingPictureSizesAndTaskCount)
 {
     AddTask(QStringLiteral("TASK"), QStringLiteral("2026-12-01 00:00:00"), QStringLiteral("r"));
-    struct Case
+    struct TaskSubmitDialogCase
     {
         const char *name;
         const char *task;
@@ -137,7 +137,7 @@ TEST_P(TaskSubmitDialogTest, ASubmissionWritesTheStyleItsDrawingPictureSizesAndT
         // Column and value of the style row.
         QList<std::pair<const char *, QString>> style;
     };
-    const Case cases[] = {
+    const TaskSubmitDialogCase cases[] = {
         {"with a task",
          "TASK",
          nullptr,
@@ -180,7 +180,7 @@ TEST_P(TaskSubmitDialogTest, ASubmissionWritesTheStyleItsDrawingPictureSizesAndT
           {"cStyle", QStringLiteral("复古")},
           {"cSeriesName", QStringLiteral("输入系列")}}},
     };
-    for (const Case &c : cases) {
+    for (const TaskSubmitDialogCase &c : cases) {
         SCOPED_TRACE(c.name);
         run(QStringLiteral("DELETE FROM JqBasicStyle WHERE MID <> 'OLD'"));
         run(QStringLiteral("DELETE FROM TBX_File"));
@@ -303,7 +303,7 @@ TEST_P(TaskSubmitDialogTest, RefusalsAndAFailedStatementWriteNothing)
     CTaskSubmitDlg dialog;
     dialog.show();
     const QList<int> before = WrittenRows();
-    struct Case
+    struct TaskSubmitDialogCase
     {
         const char *name;
         const char *styleNo;
@@ -311,12 +311,12 @@ TEST_P(TaskSubmitDialogTest, RefusalsAndAFailedStatementWriteNothing)
         QString message;
         int focus;
     };
-    const Case cases[] = {
+    const TaskSubmitDialogCase cases[] = {
         {"no style number", "", "名", QStringLiteral("样板号不能为空!"), 1113},
         {"no style name", "KS-1", "", QStringLiteral("款式名称不能为空!"), 1116},
         {"a number in use", "KS-OLD", "名", QStringLiteral("款号_KS-OLD_已存在,请重新输入!"), 1113},
     };
-    for (const Case &c : cases) {
+    for (const TaskSubmitDialogCase &c : cases) {
         SCOPED_TRACE(c.name);
         boxes.clear();
         dialog.control(c.focus == 1113 ? 1116 : 1113)->setFocus();
@@ -369,12 +369,12 @@ TEST_P(TaskSubmitDialogTest, ATaskWhoseRowIsGoneIsNotSubmitted)
 TEST_P(TaskSubmitDialogTest, DueMarksCompareTheFinishDateWithToday)
 {
     const QDate today(2026, 3, 28);
-    struct Case
+    struct TaskSubmitDialogCase
     {
         const char *finish;
         CTaskSubmitDlg::DueMark mark;
     };
-    const Case cases[] = {
+    const TaskSubmitDialogCase cases[] = {
         {"2026-03-27 23:59:59", CTaskSubmitDlg::Overdue},
         {"2025-12-30 00:00:00", CTaskSubmitDlg::Overdue},
         {"2026-03-28 00:00:00", CTaskSubmitDlg::DueSoon},
@@ -386,7 +386,7 @@ TEST_P(TaskSubmitDialogTest, DueMarksCompareTheFinishDateWithToday)
         {"", CTaskSubmitDlg::NotDue},
         {"soon", CTaskSubmitDlg::NotDue},
     };
-    for (const Case &c : cases)
+    for (const TaskSubmitDialogCase &c : cases)
         EXPECT_EQ(CTaskSubmitDlg::TaskDueMark(QString::fromUtf8(c.finish), today), c.mark) << c.finish;
     EXPECT_EQ(CTaskSubmitDlg::TaskDueMark(QStringLiteral("2026-01-05"), QDate(2026, 1, 1)),
               CTaskSubmitDlg::NotDue)

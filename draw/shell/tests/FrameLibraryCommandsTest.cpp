@@ -58,19 +58,19 @@ TEST(FrameLibraryCommands, PictureStripsShowOneAtATimeAndReloadWhenShown)
     LibraryFrame shown;
     ASSERT_TRUE(shown.loaded);
     EXPECT_EQ(shown.stripsShown(), QLatin1String("0000"));
-    struct Case
+    struct FrameLibraryCommandsCase
     {
         int command;
         const char *shown;
         // The reload the shown strip's panel received; none for the style templates.
         const char *reload;
     };
-    const Case cases[] = {
+    const FrameLibraryCommandsCase cases[] = {
         {61907, "1000", "RefreshStrip"},   {61907, "0000", nullptr},          {61911, "0100", nullptr},
         {61912, "0010", "RefreshStrip"},   {62275, "0001", "RefreshSamples"}, {61907, "1000", "RefreshStrip"},
         {62275, "0001", "RefreshSamples"}, {62275, "0000", nullptr},
     };
-    for (const Case &step : cases) {
+    for (const FrameLibraryCommandsCase &step : cases) {
         for (int strip = 0; strip < 4; ++strip)
             shown.takeCalls(shown.frame->pictureStrip(strip));
         shown.run(step.command);
@@ -102,7 +102,7 @@ TEST(FrameLibraryCommands, LibraryCommandsAskTheStripWhichSwitchesOnlyTheGraphic
     QDockWidget *graphics = shown.pane(GraphicsLibrary);
     QDockWidget *colours = shown.pane(1111115);
     colours->show();
-    struct Case
+    struct FrameLibraryCommandsCase
     {
         int command;
         bool graphicsShown;
@@ -110,11 +110,11 @@ TEST(FrameLibraryCommands, LibraryCommandsAskTheStripWhichSwitchesOnlyTheGraphic
     };
     // Only the first library button (61677) exists; the others leave the highlight and no pane
     // changes.
-    const Case cases[] = {
+    const FrameLibraryCommandsCase cases[] = {
         {32866, true, false}, {32867, true, false}, {32868, true, false}, {32869, true, false},
         {32870, true, false}, {32959, true, false}, {32958, true, false}, {32866, false, false},
     };
-    for (const Case &step : cases) {
+    for (const FrameLibraryCommandsCase &step : cases) {
         shown.run(step.command);
         QApplication::processEvents();
         EXPECT_EQ(graphics->isVisible(), step.graphicsShown) << step.command;
@@ -141,7 +141,7 @@ TEST(FrameLibraryCommands, InformationPanelsReloadWhenShownCloseWhenHiddenAndRep
     QDockWidget *fabric = shown.pane(140);
     QDockWidget *labels = shown.pane(145);
     constexpr int kApplied[] = {140, 141, 144, 145};
-    struct Case
+    struct FrameLibraryCommandsCase
     {
         int command;
         // The pane shown, 0 for none, and the refresh its panel received; every other applied
@@ -149,7 +149,7 @@ TEST(FrameLibraryCommands, InformationPanelsReloadWhenShownCloseWhenHiddenAndRep
         int pane;
         const char *refresh;
     };
-    const Case cases[] = {
+    const FrameLibraryCommandsCase cases[] = {
         {61853, 140, "RefreshList"},
         {61854, 141, "RefreshFromLayer"},
         {61857, 144, "RefreshList"},
@@ -158,7 +158,7 @@ TEST(FrameLibraryCommands, InformationPanelsReloadWhenShownCloseWhenHiddenAndRep
         // The pattern table is never applied.
         {61856, 0, nullptr},
     };
-    for (const Case &step : cases) {
+    for (const FrameLibraryCommandsCase &step : cases) {
         for (const int pane : {140, 141, 143, 144, 145})
             shown.takeCalls(shown.pane(pane));
         shown.run(step.command);

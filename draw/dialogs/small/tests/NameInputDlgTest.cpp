@@ -29,7 +29,7 @@ namespace {
 
 const QString Tip = QStringLiteral("资源名称: %1\r\n资源编码: K01003");
 
-CZqBase *Line(double x)
+CZqBase *NameInputDlgLine(double x)
 {
     CZqCurve curve(CZqCurve::StylePolyline, 0, 1.0, 0);
     curve.Add(CZqPoint(x, 0, 0), 1);
@@ -41,7 +41,7 @@ CZqPartDatas *MakePart(const QString &name, double x)
 {
     auto *part = new CZqPartDatas;
     part->SetPartName(name);
-    part->AddData(Line(x));
+    part->AddData(NameInputDlgLine(x));
     return part;
 }
 
@@ -65,7 +65,7 @@ public:
         m_part.SetPartName(QStringLiteral("纽扣"));
         m_part.m_strClassCode = QStringLiteral("K01");
         m_part.m_strFixNumber = QStringLiteral("003");
-        m_part.AddData(Line(0));
+        m_part.AddData(NameInputDlgLine(0));
     }
     ~PartHome()
     {
@@ -144,15 +144,16 @@ TEST(NameInputDialog, GbkLanguageFileChangesCaptionAndOneControl)
 
 TEST(NameInputDialog, OkWritesTheContainerOfTheNameAndSetsThePreviewTip)
 {
-    struct Case
+    struct NameInputDlgCase
     {
         QString name;
         bool backstage;
         int result;
     };
-    for (const Case &test :
-         {Case{QStringLiteral("四眼扣"), false, IDOK}, Case{QStringLiteral("纽扣"), false, IDOK},
-          Case{QStringLiteral("a..b c"), true, CNameInputDlg::ResultRenamed}}) {
+    for (const NameInputDlgCase &test :
+         {NameInputDlgCase{QStringLiteral("四眼扣"), false, IDOK},
+          NameInputDlgCase{QStringLiteral("纽扣"), false, IDOK},
+          NameInputDlgCase{QStringLiteral("a..b c"), true, CNameInputDlg::ResultRenamed}}) {
         PartHome home;
         auto dialog = home.openWith(test.name);
         dialog->m_bBackstageMode = test.backstage;
@@ -284,15 +285,16 @@ protected:
 
 TEST_P(NameInputResBank, TheRowOfTheKeyIsRenamedWhileADrawingIsActive)
 {
-    struct Case
+    struct NameInputDlgCase
     {
         QString key;
         bool drawing;
         const char *r1;
     };
-    for (const Case &test :
-         {Case{QStringLiteral("R1"), true, "新名"}, Case{QString(), true, "old"},
-          Case{QStringLiteral("R1"), false, "old"}, Case{QStringLiteral("R1' OR '1'='1"), true, "old"}}) {
+    for (const NameInputDlgCase &test :
+         {NameInputDlgCase{QStringLiteral("R1"), true, "新名"}, NameInputDlgCase{QString(), true, "old"},
+          NameInputDlgCase{QStringLiteral("R1"), false, "old"},
+          NameInputDlgCase{QStringLiteral("R1' OR '1'='1"), true, "old"}}) {
         run(QStringLiteral("UPDATE ResBank SET cName = 'old'"));
         ShownFrame shown;
         CSketchloomDoc document;

@@ -20,7 +20,7 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
+QByteArray sysSettingDlgFileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -110,7 +110,7 @@ TEST_F(SysSettingDialog, OkStoresIntoTheApplicationAndWritesTheFile)
     EXPECT_EQ(settings.TimeSaveSet, 7);
     EXPECT_EQ(settings.LineAutoAddPt, 1);
     EXPECT_EQ(settings.bShowData, 1);
-    const QByteArray written = fileBytes(logFile());
+    const QByteArray written = sysSettingDlgFileBytes(logFile());
     for (const char *section :
          {"[JMColor]\r\nJMColorSet=16711935\r\n\r\n", "[BaseColor]\r\nBaseClr=1193046\r\n\r\n",
           "[TextSize]\r\nTextSizeSet=-12\r\n\r\n", "[TimeSave]\r\nTimeSaveSet=7\r\n\r\n",
@@ -179,7 +179,7 @@ TEST_F(SysSettingDialog, RestoreDefaultsSetsTheTableAndKeepsTheRest)
 TEST_F(SysSettingDialog, CancelAndCloseBoxLeaveTheFileAndTheApplication)
 {
     theApp.SaveSettings();
-    const QByteArray before = fileBytes(logFile());
+    const QByteArray before = sysSettingDlgFileBytes(logFile());
     ASSERT_FALSE(before.isEmpty());
     for (int closing : {1103, 0}) {
         CSysSettingDlg dialog;
@@ -190,7 +190,7 @@ TEST_F(SysSettingDialog, CancelAndCloseBoxLeaveTheFileAndTheApplication)
             click(dialog, closing);
         else
             static_cast<QDialog &>(dialog).reject();
-        EXPECT_EQ(fileBytes(logFile()), before) << closing;
+        EXPECT_EQ(sysSettingDlgFileBytes(logFile()), before) << closing;
         EXPECT_EQ(theApp.m_settings.JMColorSet, 0xFF00FFu);
         EXPECT_EQ(theApp.m_settings.BaseClr, 0xFFFFFFu);
         EXPECT_EQ(theApp.m_settings.AutoLogin, 0);
@@ -212,7 +212,7 @@ TEST_F(SysSettingDialog, AutoLoginSetsRecordPassAndNeverClearsIt)
         click(dialog, 1120);
         EXPECT_EQ(theApp.m_settings.AutoLogin, step.autoLogin);
         EXPECT_EQ(theApp.m_settings.RecordPass, step.recordPass);
-        const QByteArray written = fileBytes(logFile());
+        const QByteArray written = sysSettingDlgFileBytes(logFile());
         EXPECT_TRUE(
             written.contains(QByteArray("[AUTOLOGIN]\r\nAutoLogin=") + QByteArray::number(step.autoLogin)));
         EXPECT_TRUE(written.contains("[RECORDPASS]\r\nRecordPass=1\r\n\r\n"));
