@@ -10,10 +10,6 @@
 
 namespace {
 
-// Segments per index entry of a curve: a few, so an edited curve leaves and enters few grid
-// cells while an entry's box stays small.
-constexpr int kVerticesPerEntry = 4;
-
 double Dist2(double dx, double dy)
 {
     return dx * dx + dy * dy;
@@ -47,6 +43,7 @@ void ZqNearSearch::Rebuild(const QList<Item> &items)
 {
     m_entries.clear();
     m_index.Clear();
+    m_vertexCopies.clear();
     m_entries.reserve(size_t(items.size()));
     for (const Item &item : items)
         Insert(item, m_entries[item.element]);
@@ -80,8 +77,8 @@ void ZqNearSearch::Insert(const Item &item, std::vector<int> &ids)
         const int n = int(pts.size());
         ids.reserve(size_t(std::max(n - 1, 1)));
         // Each run shares its last vertex with the next run, so every segment is in one.
-        for (int first = 0; n > 0 && (first == 0 || first < n - 1); first += kVerticesPerEntry) {
-            const int last = std::min(first + kVerticesPerEntry, n - 1);
+        for (int first = 0; n > 0 && (first == 0 || first < n - 1); first += kSegmentsPerEntry) {
+            const int last = std::min(first + kSegmentsPerEntry, n - 1);
             double x0 = pts[first].x, x1 = x0, y0 = pts[first].y, y1 = y0;
             for (int k = first + 1; k <= last; ++k) {
                 x0 = std::min(x0, pts[k].x);
@@ -89,8 +86,16 @@ void ZqNearSearch::Insert(const Item &item, std::vector<int> &ids)
                 y0 = std::min(y0, pts[k].y);
                 y1 = std::max(y1, pts[k].y);
             }
-            ids.push_back(m_index.Add(
-                {QRectF(QPointF(x0, y0), QPointF(x1, y1)), item.element, item.kind, first, last}));
+            const int id =
+                m_index.Add({QRectF(QPointF(x0, y0), QPointF(x1, y1)), item.element, item.kind, first, last});
+            ids.push_back(id);
+            if (size_t(id) >= m_vertexCopies.size())
+                m_vertexCopies.resize(size_t(id) + 1);
+            VertexCopy &copy = m_vertexCopies[size_t(id)];
+            for (int k = first; k <= last; ++k) {
+                copy[size_t(2 * (k - first))] = float(pts[k].x);
+                copy[size_t(2 * (k - first) + 1)] = float(pts[k].y);
+            }
         }
         return;
     }
@@ -145,15 +150,44 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, con
             edgeHit = {CZqPoint(f.x(), f.y(), 0.0), item.element, item.kind, seg, false, d2};
         }
     };
+    // A float copy is off by at most 2^-24 of a coordinate's size, and a vertex within reach is
+    // no larger than the point's size plus the radius; a copy farther than radius plus twice
+    // that error is surely out of reach. Distances that are not finite never count as out of
+    // reach.
+    const double slack = 2.0 * (std::max(std::abs(p.x()), std::abs(p.y())) + radius) * 0x1p-24;
+    const double reach2 = (radius + slack) * (radius + slack);
+    auto copyOutOfReach = [&](int i, const ZqSpatialIndex::Entry &e) {
+        const VertexCopy &copy = m_vertexCopies[size_t(i)];
+        for (int k = 0; k <= e.last - e.first; ++k) {
+            const double d2 =
+                Dist2(double(copy[size_t(2 * k)]) - p.x(), double(copy[size_t(2 * k + 1)]) - p.y());
+            if (!(d2 > reach2) || !std::isfinite(d2))
+                return false;
+        }
+        return true;
+    };
+    auto curveEdges = [&](const ZqSpatialIndex::Entry &e) {
+        const auto &pts = static_cast<CZqCurve *>(e.element)->m_ptArray;
+        for (int k = e.first; k < e.last; ++k)
+            edge(QPointF(pts[k].x, pts[k].y), QPointF(pts[k + 1].x, pts[k + 1].y), k, {e.element, e.kind});
+    };
+    // Curve entries with no vertex within reach matter only through their outlines, which count
+    // only when no vertex is within reach anywhere: they wait until the end.
+    std::vector<int> outOfReach;
+    outOfReach.reserve(64);
     m_index.Visit(Square(pt, radius), [&](int i) {
         const ZqSpatialIndex::Entry &e = m_index.At(i);
         const Item item{e.element, e.kind};
         if (e.first >= 0) {
+            if (copyOutOfReach(i, e)) {
+                if (bestVertex > radius2)
+                    outOfReach.push_back(i);
+                return;
+            }
             const auto &pts = static_cast<CZqCurve *>(e.element)->m_ptArray;
             for (int k = e.first; k <= e.last; ++k)
                 vertex(QPointF(pts[k].x, pts[k].y), k, item);
-            for (int k = e.first; k < e.last; ++k)
-                edge(QPointF(pts[k].x, pts[k].y), QPointF(pts[k + 1].x, pts[k + 1].y), k, item);
+            curveEdges(e);
             return;
         }
         const QPolygonF outline = e.element->GetOutline();
@@ -170,6 +204,9 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, con
         if (outline.size() == 1)
             edge(outline[0], outline[0], 0, item);
     });
+    if (bestVertex > radius2)
+        for (int i : outOfReach)
+            curveEdges(m_index.At(i));
     const Hit *found = bestVertex <= radius2 ? &vertexHit : bestEdge <= radius2 ? &edgeHit : nullptr;
     if (!found)
         return false;

@@ -9,6 +9,7 @@
 #include "ZqSpatialIndex.h"
 
 #include <QList>
+#include <array>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -64,9 +65,18 @@ public:
     QList<Entry> Entries() const;
 
 private:
+    // Segments per index entry of a curve: a few, so an edited curve leaves and enters few grid
+    // cells while an entry's box stays small.
+    static constexpr int kSegmentsPerEntry = 4;
+    // A curve entry's vertices as floats, side by side: a near search reads them first and
+    // goes to the curve's own points only for entries that may hold a vertex within reach.
+    using VertexCopy = std::array<float, 2 * (kSegmentsPerEntry + 1)>;
+
     void Insert(const Item &item, std::vector<int> &ids);
 
     // The entry numbers of each element.
     std::unordered_map<CZqBase *, std::vector<int>> m_entries;
     ZqSpatialIndex m_index;
+    // By entry number; meaningful for curve entries only.
+    std::vector<VertexCopy> m_vertexCopies;
 };

@@ -8,7 +8,8 @@
 #include <vector>
 
 // The console report, followed by the time of each named benchmark divided by the time of
-// its baseline measured in the same run.
+// its baseline measured in the same run: with repetitions, the ratio of their medians and
+// the widest and narrowest ratio any two repetitions give.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -20,5 +21,6 @@ public:
 
 private:
     std::vector<std::pair<std::string, std::string>> m_ratios;
-    std::map<std::string, double> m_times; // real time per iteration, by function name
+    std::map<std::string, std::vector<double>>
+        m_times; // real time per iteration of each repetition, by function name
 };

@@ -66,24 +66,30 @@ void BM_ClickSnapAgainstLinearScan(benchmark::State &state)
         clicks.emplace_back(p.x + 0.5, p.y + 2.0, 0.0);
     }
     int snapped = 0;
+    const auto scan = [&](int i) {
+        benchmark::DoNotOptimize(NearestVertexDistance(b.layer, clicks[size_t(i)]));
+    };
+    const auto snap = [&](int i) {
+        CZqPoint pt = clicks[size_t(i)];
+        snapped += b.view->SnapPoint(&pt, CQoBaseView::kSnapRadius);
+    };
+    const auto nearSearch = [&](int i) {
+        CZqPoint pt = clicks[size_t(i)];
+        benchmark::DoNotOptimize(b.view->SnapToNearPoint(&pt, 7.5, 0.0, QString()));
+    };
+    const auto refresh = [&](int) { b.view->RefreshView(); };
     for (auto _ : state) {
-        const auto [scan, snap] = InterleavedMedians(
-            kReps,
-            [&](int i) { benchmark::DoNotOptimize(NearestVertexDistance(b.layer, clicks[size_t(i)])); },
-            [](int) {},
-            [&](int i) {
-                CZqPoint pt = clicks[size_t(i)];
-                snapped += b.view->SnapPoint(&pt, CQoBaseView::kSnapRadius);
-            });
-        ReportRatio(state, snap, scan);
+        const auto [scanMicros, snapMicros] = InterleavedMedians(
+            kReps, scan, [](int) {}, snap);
+        ReportRatio(state, snapMicros, scanMicros);
         state.counters["snapped"] = snapped;
-        // The kernel's near search alone, without the pixel scan and the refresh.
-        state.counters["near_search_us"] = MedianMicros(kReps, [&](int i) {
-            CZqPoint pt = clicks[size_t(i)];
-            benchmark::DoNotOptimize(b.view->SnapToNearPoint(&pt, 7.5, 0.0, QString()));
-        });
-        // The refresh a snap ends with, over the unchanged drawing.
-        state.counters["refresh_us"] = MedianMicros(kReps, [&](int) { b.view->RefreshView(); });
+        // The parts of a snap, each timed as a click meets it, after a scan of the drawing: the
+        // kernel's near search alone, and the refresh of a snap mark that moved over the
+        // unchanged drawing.
+        state.counters["near_search_us"] = InterleavedMedians(
+                                               kReps, scan, [](int) {}, nearSearch)
+                                               .second;
+        state.counters["refresh_us"] = InterleavedMedians(kReps, scan, nearSearch, refresh).second;
     }
 }
 BENCHMARK(BM_ClickSnapAgainstLinearScan)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -81,12 +81,19 @@ bool SqliteStatement::bind(const Parameters &parameters, const Dialect &dialect)
 {
     const int count = sqlite3_bind_parameter_count(m_statement);
     if (!parameters.named.isEmpty()) {
-        if (!parameters.positional.isEmpty() || parameters.named.size() != count)
+        if (!parameters.positional.isEmpty())
             return false;
-        for (auto it = parameters.named.cbegin(); it != parameters.named.cend(); ++it) {
-            const QString name = it.key().startsWith(u':') ? it.key() : u':' + it.key();
-            const int position = sqlite3_bind_parameter_index(m_statement, name.toUtf8().constData());
-            if (position == 0 || !bindValue(position, dialect.bindable(it.value())))
+        // Every placeholder takes the value of its name; values that no placeholder names are
+        // left out, as the driver leaves them.
+        for (int i = 1; i <= count; ++i) {
+            const char *mark = sqlite3_bind_parameter_name(m_statement, i);
+            if (!mark || *mark != ':')
+                return false;
+            const QString name = QString::fromUtf8(mark + 1);
+            auto value = parameters.named.constFind(name);
+            if (value == parameters.named.cend())
+                value = parameters.named.constFind(u':' + name);
+            if (value == parameters.named.cend() || !bindValue(i, dialect.bindable(*value)))
                 return false;
         }
         return true;

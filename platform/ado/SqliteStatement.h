@@ -15,8 +15,9 @@ class Dialect;
 
 // A selection run on an SQLite connection's own handle, its values read straight from the
 // statement: the same cells as the driver gives, without its per-value layer, which halves
-// the cost of reading a large result. A statement whose parameters do not bind one to one
-// is not prepared here, so the driver reports on it as before.
+// the cost of reading a large result. A statement with a placeholder that has no value, or
+// with more positional values than placeholders, is not prepared here, so the driver reports
+// on it as before; named values that no placeholder names are left out, as by the driver.
 class SqliteStatement
 {
 public:

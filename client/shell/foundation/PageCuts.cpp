@@ -1,6 +1,7 @@
 #include "PageCuts.h"
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/SqliteStatement.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -36,11 +37,45 @@ qlonglong PageCuts::load(qelvo::ado::Connection &connection, const QString &tabl
     clear();
     if (pageSize < 1)
         return -1;
+    const QString where = QStringLiteral(" WHERE 1=1 ") + filter.sql;
+    // Rows read in process cost about what counting them costs: one ordered read of the keys
+    // gives every cut and the count. Numbering them in the database would buffer every row
+    // first, which takes several times as long there.
+    const std::unique_ptr<qelvo::ado::SqliteStatement> keys = connection.selectOnSqlite(
+        QStringLiteral("SELECT MID FROM ") + table + where + QStringLiteral(" ORDER BY MID"),
+        filter.parameters);
+    const qlonglong rows = keys ? stepOverKeys(connection, *keys, pageSize)
+                                : numberKeys(connection, table, where, filter, pageSize);
+    if (rows < 0) {
+        m_keys.clear();
+        return -1;
+    }
+    m_signature = signature(table, filter, pageSize);
+    m_rowCount = rows;
+    return m_rowCount;
+}
+
+qlonglong PageCuts::stepOverKeys(qelvo::ado::Connection &connection, qelvo::ado::SqliteStatement &keys,
+                                 int pageSize)
+{
+    qlonglong rows = 0;
+    while (keys.next())
+        if (++rows % pageSize == 0)
+            m_keys.emplace_hint(m_keys.end(), static_cast<int>(rows / pageSize), keys.value(0).toString());
+    if (keys.failed()) {
+        connection.setErrorText(keys.errorText());
+        return -1;
+    }
+    return rows;
+}
+
+qlonglong PageCuts::numberKeys(qelvo::ado::Connection &connection, const QString &table, const QString &where,
+                               const SqlFragment &filter, int pageSize)
+{
     // One pass over the list's keys in key order inside the database: every pageSize-th key
     // is a cut, and only the cuts travel. The rows after the last cut, fewer than a page,
     // are counted from that key; numbering each row's successor as well would cost the
     // pass more than this second, short range.
-    const QString where = QStringLiteral(" WHERE 1=1 ") + filter.sql;
     const std::unique_ptr<QSqlQuery> cuts = connection.select(
         QStringLiteral(
             "SELECT rowNumber, MID FROM (SELECT MID, ROW_NUMBER() OVER (ORDER BY MID) AS rowNumber "
@@ -61,14 +96,9 @@ qlonglong PageCuts::load(qelvo::ado::Connection &connection, const QString &tabl
         tailParameters.named.insert(QStringLiteral("pageCutsLast"), m_keys.rbegin()->second);
     }
     const QVariant after = connection.scalar(tail, tailParameters);
-    if (!after.isValid()) {
-        m_keys.clear();
+    if (!after.isValid())
         return -1;
-    }
-    const qlonglong rows = static_cast<qlonglong>(m_keys.size()) * pageSize + after.toLongLong();
-    m_signature = signature(table, filter, pageSize);
-    m_rowCount = rows;
-    return m_rowCount;
+    return static_cast<qlonglong>(m_keys.size()) * pageSize + after.toLongLong();
 }
 
 qlonglong PageCuts::rowCount(const QString &table, const SqlFragment &filter, int pageSize) const

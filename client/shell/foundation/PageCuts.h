@@ -8,7 +8,8 @@
 
 namespace qelvo::ado {
 class Connection;
-}
+class SqliteStatement;
+} // namespace qelvo::ado
 
 // Remembered page boundaries of one paged list: cut m is the largest MID among the first
 // m * pageSize rows of the table under the list's filter, in MID order. A page then starts
@@ -43,6 +44,13 @@ public:
 
 private:
     static QString signature(const QString &table, const SqlFragment &filter, int pageSize);
+    // The cuts of the keys read in key order, one by one; the number of rows, -1 on failure.
+    qlonglong stepOverKeys(qelvo::ado::Connection &connection, qelvo::ado::SqliteStatement &keys,
+                           int pageSize);
+    // The cuts numbered by the database and a count of the rows after the last; the number
+    // of rows, -1 on failure.
+    qlonglong numberKeys(qelvo::ado::Connection &connection, const QString &table, const QString &where,
+                         const SqlFragment &filter, int pageSize);
     void select(const QString &signature);
 
     QString m_signature;

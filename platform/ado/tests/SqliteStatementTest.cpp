@@ -97,6 +97,11 @@ TEST_P(SqliteStatementTest, GivesTheCellsAndColumnsTheDriverGives)
         {QStringLiteral("SELECT MID FROM Mixed WHERE iNum = :n OR cName = :name"),
          Parameters(
              QVariantMap{{QStringLiteral("n"), 42}, {QStringLiteral(":name"), QStringLiteral("none")}})},
+        // The same name twice, and a value that no placeholder names.
+        {QStringLiteral("SELECT MID FROM Mixed WHERE iNum = :n OR iNum = :n + 1 OR cName = :name"),
+         Parameters(QVariantMap{{QStringLiteral("n"), 41},
+                                {QStringLiteral("name"), QStringLiteral("none")},
+                                {QStringLiteral("unused"), QStringLiteral("x")}})},
         {QStringLiteral("SELECT COUNT(*), MAX(dRate), MIN(tTime) FROM Mixed"), {}},
         {QStringLiteral("SELECT * FROM Mixed WHERE MID = 'nobody'"), {}},
         {QStringLiteral("SELECT iNum * 1.5 AS scaled FROM Mixed ORDER BY MID DESC"), {}},
