@@ -70,7 +70,7 @@ bool CTaskSubmitDlg::OnSubmit()
             return false;
         if (taken) {
             AfxShowMessageBox(
-                AfxStrToUniCodeStr(IDS_STYLE_HINT_CAPTION),
+                AfxStrToUniCodeStr(IDS_NOTICE_CAPTION),
                 AfxStrToUniCodeStr(IDS_STYLE_NUMBER_TAKEN).replace(QStringLiteral("%s"), styleNo),
                 MB_OK | MB_ICONEXCLAMATION);
             styleNoBox->setFocus();

@@ -110,8 +110,6 @@ const QHash<int, QString> &DrawStringTable()
         {62223, QStringLiteral("订单状态")},
         {IDS_STYLE_TASK_SAVED, QStringLiteral("保存款式任务成功")},
         {IDS_STYLE_DRAWING_NAME, QStringLiteral("款式图(")},
-        {IDS_STYLE_HINT_CAPTION, QStringLiteral("提示")},
-        {IDS_STYLE_NUMBER_TAKEN, QStringLiteral("款号_%s_已存在,请重新输入!")},
         {IDS_STYLE_NAME_EMPTY, QStringLiteral("款式名称不能为空!")},
         {IDS_STYLE_NUMBER_EMPTY, QStringLiteral("样板号不能为空!")},
         {IDS_STYLE_DRAWING_FILE, QStringLiteral("款式图(")},

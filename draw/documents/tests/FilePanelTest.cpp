@@ -176,7 +176,7 @@ TEST_P(FilePanelTest, SubDrawingsScrollTwoAtATime)
 }
 
 // The openers' calls on the panel.
-class PanelCalls : public CDocTreeManagerDlg
+class FilePanelCalls : public CDocTreeManagerDlg
 {
 public:
     using CDocTreeManagerDlg::ActivateFilePanelTab;
@@ -189,7 +189,7 @@ TEST_P(FilePanelTest, OpenersReloadThePanelAndActivateItsTabs)
     CSketchloomDoc *w2 = Drawing(9, QStringLiteral("W2"));
     Drawing(9, QStringLiteral("W3"));
     CSketchloomDoc *sewing = Drawing(3, QStringLiteral("SEW"), QStringLiteral("SH1"));
-    PanelCalls calls;
+    FilePanelCalls calls;
     calls.LoadFilePanel(1);
     EXPECT_TRUE(Pane().isVisible());
     EXPECT_EQ(Panel().SewThumb()->Document(), sewing);
