@@ -147,7 +147,7 @@ TEST_P(FourGridMenusTest, CopiedPatternFilesAndSheetsArePastedUntilTheirSourceIs
     QAction *pasteSheet = action(menus.Pop_TemplatePic, u"N120"_s);
 
     menus.ApplyPatternMenu();
-    menus.ApplySheetMenu(false);
+    menus.ApplySheetMenu(FourGridMenus::SheetMenuPlace::Table);
     EXPECT_FALSE(pastePattern->isEnabled());
     EXPECT_FALSE(pasteSheet->isEnabled());
     EXPECT_TRUE(boxesOf([&] { menus.N123Click(); }).isEmpty());
@@ -155,7 +155,7 @@ TEST_P(FourGridMenusTest, CopiedPatternFilesAndSheetsArePastedUntilTheirSourceIs
     EXPECT_EQ(pastePattern->text(), u"粘贴 ([文件名]:"_s + fileName + u')');
     EXPECT_EQ(pasteSheet->text(), u"粘贴 ([样板号]"_s + sheetNo + u')');
     menus.ApplyPatternMenu();
-    menus.ApplySheetMenu(false);
+    menus.ApplySheetMenu(FourGridMenus::SheetMenuPlace::Table);
     EXPECT_TRUE(pastePattern->isEnabled());
     EXPECT_TRUE(pasteSheet->isEnabled());
 
@@ -231,6 +231,7 @@ TEST_P(FourGridMenusTest, CopySourcesEndWithTheWindowAndNeedARow)
 
 TEST_P(FourGridMenusTest, ItemsAreOfferedByRowPictureRightsAndOpener)
 {
+    using Place = FourGridMenus::SheetMenuPlace;
     const auto [sheet, styleNo] = demoSheetOf(u"u2"_s);
     insertRow(u"jqerppictur.JqPicture"_s, {{u"MID"_s, u"PIC-EMPTY"_s}, {u"LID"_s, sheet}});
     const struct
@@ -238,16 +239,18 @@ TEST_P(FourGridMenusTest, ItemsAreOfferedByRowPictureRightsAndOpener)
         const char *name;
         QString user;
         bool styleShown;
-        bool onLayout;
-        bool copySheet;   // N119 enabled
-        bool layoutShown; // N_LayOut
-        bool addPicture;  // N_AddProductPic
-        bool download;    // N107
+        FourGridMenus::SheetMenuPlace place;
+        bool copySheet;          // N119 enabled
+        bool layoutShown;        // N_LayOut
+        bool styleDownloadShown; // N20
+        bool addPicture;         // N_AddProductPic
+        bool download;           // N107
     } cases[] = {
-        {"no style, sheet table", u"u2"_s, false, false, false, false, false, false},
-        {"style, sheet table", u"u2"_s, true, false, true, false, true, false},
-        {"style, layout", u"u2"_s, true, true, true, true, true, false},
-        {"without the right of new sheets", u"u1"_s, true, true, false, true, true, false},
+        {"no style, sheet table", u"u2"_s, false, Place::Table, false, false, false, false, false},
+        {"style, sheet table", u"u2"_s, true, Place::Table, true, false, false, true, false},
+        {"style, layout", u"u2"_s, true, Place::Layout, true, true, false, true, false},
+        {"style, style picture", u"u2"_s, true, Place::Picture, true, false, true, true, false},
+        {"without the right of new sheets", u"u1"_s, true, Place::Layout, false, true, false, true, false},
     };
     for (const auto &c : cases) {
         loginAs(c.user, 2);
@@ -256,10 +259,11 @@ TEST_P(FourGridMenusTest, ItemsAreOfferedByRowPictureRightsAndOpener)
         frm.SwitchFunction(u"_lbbtn_FourGrids"_s);
         if (c.styleShown)
             frm.fourGrid().SelectStyleNode(u"上衣"_s, u"衬衫"_s, 2, styleNo);
-        menus.ApplySheetMenu(c.onLayout);
+        menus.ApplySheetMenu(c.place);
         menus.ApplyStylePictureMenu();
         EXPECT_EQ(action(menus.Pop_TemplatePic, u"N119"_s)->isEnabled(), c.copySheet) << c.name;
         EXPECT_EQ(action(menus.Pop_TemplatePic, u"N_LayOut"_s)->isVisible(), c.layoutShown) << c.name;
+        EXPECT_EQ(action(menus.Pop_TemplatePic, u"N20"_s)->isVisible(), c.styleDownloadShown) << c.name;
         EXPECT_EQ(action(menus.Pop_StylePic, u"N_AddProductPic"_s)->isEnabled(), c.addPicture) << c.name;
         EXPECT_EQ(action(menus.Pop_StylePic, u"N107"_s)->isEnabled(), c.download)
             << c.name << ": a picture row without picture offers no download";
