@@ -4,11 +4,13 @@
 #include "ClientDataSet.h"
 #include "CommandStates.h"
 #include "DetailFrmPatternFileCommands.h"
+#include "DetailTabs.h"
 #include "FieldPictureView.h"
 #include "FilePictureCommands.h"
 #include "FourGridPage.h"
 #include "PictureViewing.h"
 #include "SheetLayoutControl.h"
+#include "SheetMaterialPanel.h"
 #include "SilentStop.h"
 #include "StoredFileView.h"
 #include "TDataModule2.h"
@@ -116,6 +118,20 @@ FourGridMenus::FourGridMenus(TDetailFrm &window, TDataModule2 &data, DetailFrmPa
     popUpOn(page.cxGrid4, Pop_ProductPic);
     popUpOn(page.productPictures, Pop_StylePic);
     popUpOn(page.cxGrid_Template, Pop_TemplatePic, SheetMenuPlace::Table);
+
+    // The material grid's menu serves the accompanying pieces too.
+    SheetMaterialPanel &materials = window.detailTabs().materials();
+    connect(item(materials.Pop_SubTemplete, u"N_ViewAccompany"_s, u"查看"_s), &QAction::triggered, this,
+            [this] { RunUserOperation([this] { m_window.fourGrid().N_ViewAccompanyClick(); }); });
+    connect(materials.Pop_SubTemplete, &QMenu::aboutToShow, this, &FourGridMenus::ApplyPartsMenu);
+    materials.refreshAccompanyingPieces = [this] { m_window.fourGrid().RefreshAccompanyingPieces(); };
+    for (QAbstractItemView *shown : {static_cast<QAbstractItemView *>(page.cxGrid11->tableView()),
+                                     static_cast<QAbstractItemView *>(page.cxGrid11->cardView())}) {
+        shown->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(shown, &QWidget::customContextMenuRequested, this, [this, shown](const QPoint &at) {
+            m_window.detailTabs().materials().PopUpPartsMenu(shown->viewport(), at, true);
+        });
+    }
     QWidget *picture = page.ImageEnDBView3;
     picture->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(picture, &QWidget::customContextMenuRequested, this, [this, picture](const QPoint &at) {
@@ -161,6 +177,14 @@ void FourGridMenus::ApplyStylePictureMenu()
     CommandStates::ApplyTo(
         Pop_StylePic, CommandStates::stylePictureMenu(
                           hasRow(page.Qry_2()), hasRow(pictures) && !pictures.field(u"iPicture"_s).isNull()));
+}
+
+void FourGridMenus::ApplyPartsMenu()
+{
+    SheetMaterialPanel &materials = m_window.detailTabs().materials();
+    CommandStates::ApplyTo(materials.Pop_SubTemplete,
+                           CommandStates::sheetPartsMenu(materials.partsMenuOnAccompanyingPieces(),
+                                                         hasRow(m_window.fourGrid().Qry_Accompany())));
 }
 
 void FourGridMenus::ApplySheetMenu(SheetMenuPlace place)

@@ -44,6 +44,7 @@ public:
     void ApplyProductPictureMenu();
     void ApplyStylePictureMenu();
     void ApplySheetMenu(SheetMenuPlace place);
+    void ApplyPartsMenu();
 
     void N79Click();
     void N123Click();

@@ -38,6 +38,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 constexpr int SearchPromptText = 75;
 constexpr int SheetNumberCaption = 35;
+constexpr int NoRowText = 218;
 // The sheet editor's button column carries no caption; the cell shows the button's mark.
 const QString SheetEditorButtonText = u"…"_s;
 const QDate EmptyDate(1900, 1, 1);
@@ -324,12 +325,8 @@ void FourGridPage::connectControls()
         if (name.compare(u"iMinPicture"_s, Qt::CaseInsensitive) == 0 && m_drawings->recNo() >= 0)
             ShowPreviewPicture(m_drawings->field(u"MID"_s).toText(), true);
     });
-    connect(cxGrid11, &BrowseListPane::cellDoubleClicked, this, [this] {
-        if (m_accompany->recNo() >= 0 && !m_accompany->field(u"TMID"_s).toText().isEmpty())
-            ShowBlobPicture(m_accompany->field(u"TMID"_s).toText(),
-                            m_accompany->field(u"cPicName"_s).toText(), u"JqErpPictur.dbo.JqPicture"_s,
-                            u"iPicture"_s);
-    });
+    connect(cxGrid11, &BrowseListPane::cellDoubleClicked, this,
+            [this] { RunUserOperation([this] { N_ViewAccompanyClick(); }); });
 }
 
 QString FourGridPage::text(int index) const
@@ -626,6 +623,21 @@ void FourGridPage::showPatternThumbnail()
     ImageEnDBView6->setPixmap(
         picture.isNull() ? QPixmap()
                          : picture.scaled(QSize(120, 120), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void FourGridPage::N_ViewAccompanyClick()
+{
+    if (!m_accompany->isActive() || m_accompany->recNo() < 0)
+        SysMgr().RefuseWith(text(NoRowText));
+    ShowBlobPicture(m_accompany->field(u"TMID"_s).toText(), m_accompany->field(u"cPicName"_s).toText(),
+                    u"JqErpPictur.dbo.JqPicture"_s, u"iPicture"_s);
+}
+
+void FourGridPage::RefreshAccompanyingPieces()
+{
+    m_accompany->close();
+    if (m_style->isActive() && m_style->recNo() >= 0)
+        open(*m_accompany, FourGridQueries::accompanyingPieces(m_style->field(u"MID"_s).toText()));
 }
 
 void FourGridPage::ImageEnDBView3DblClick()

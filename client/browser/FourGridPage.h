@@ -129,6 +129,10 @@ public:
     void cxCheckBox7Click();
     void cxButton6Click();
     void cxGrid4DBCardView1CellDblClick();
+    // "查看" of the accompanying pieces (also their double-click): the piece's picture.
+    void N_ViewAccompanyClick();
+    // The accompanying pieces of the four-grid sheet again (none without a sheet).
+    void RefreshAccompanyingPieces();
     // The sheet's style picture double-clicked: the picture large.
     void ImageEnDBView3DblClick();
     // The pattern file's thumbnail double-clicked: its preview picture.

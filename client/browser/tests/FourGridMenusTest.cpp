@@ -4,10 +4,12 @@
 #include "BrowserDemoTest.h"
 #include "ClientDataSet.h"
 #include "DetailFrmControls.h"
+#include "DetailTabs.h"
 #include "FourGridPage.h"
 #include "GridCells.h"
 #include "NeighbourWindows.h"
 #include "SheetDetails.h"
+#include "SheetMaterialPanel.h"
 #include "SilentStop.h"
 #include "TDetailFrm.h"
 #include "TSysMgr.h"
@@ -268,6 +270,49 @@ TEST_P(FourGridMenusTest, ItemsAreOfferedByRowPictureRightsAndOpener)
         EXPECT_EQ(action(menus.Pop_StylePic, u"N107"_s)->isEnabled(), c.download)
             << c.name << ": a picture row without picture offers no download";
     }
+}
+
+TEST_P(FourGridMenusTest, TheAccompanyingPiecesOfferTheirViewOnlyOnTheirGrid)
+{
+    loginAs(u"u2"_s, 2);
+    const auto [sheet, styleNo] = demoSheetOf(u"u2"_s);
+    TDetailFrm &frm = open();
+    frm.SwitchFunction(u"_lbbtn_FourGrids"_s);
+    FourGridPage &page = frm.fourGrid();
+    FourGridMenus &menus = frm.fourGridMenus();
+    SheetMaterialPanel &materials = frm.detailTabs().materials();
+    QAction *view = action(materials.Pop_SubTemplete, u"N_ViewAccompany"_s);
+    page.SelectStyleNode(u"上衣"_s, u"衬衫"_s, 2, styleNo);
+    ASSERT_EQ(page.Qry_Accompany().recordCount(), 0);
+    EXPECT_EQ(boxesOf([&] { page.N_ViewAccompanyClick(); }), QStringList{u"无可操作记录"_s});
+
+    // A piece added meanwhile: "刷新" on the pieces reloads them, not the materials.
+    insertRow(u"JqTempletPic"_s, {{u"MID"_s, u"FOIL-1"_s}, {u"LID"_s, sheet}, {u"cPicCode"_s, u"Foil"_s}});
+    const struct
+    {
+        const char *name;
+        bool onPieces;
+        int pieces; // rows of Qry_Accompany after "刷新"
+        bool shown;
+        bool enabled;
+    } cases[] = {
+        {"material grid", false, 0, false, false},
+        {"accompanying pieces, before the refresh", true, 1, true, false},
+    };
+    for (const auto &c : cases) {
+        QWidget *on = c.onPieces ? static_cast<QWidget *>(page.cxGrid11) : static_cast<QWidget *>(&materials);
+        materials.PopUpPartsMenu(on, QPoint(5, 5), c.onPieces);
+        EXPECT_EQ(view->isVisible(), c.shown) << c.name;
+        if (c.shown)
+            EXPECT_EQ(view->isEnabled(), c.enabled) << c.name;
+        action(materials.Pop_SubTemplete, u"N_RefreshMaterials"_s)->trigger();
+        materials.Pop_SubTemplete->close();
+        EXPECT_EQ(page.Qry_Accompany().isActive() ? page.Qry_Accompany().recordCount() : 0, c.pieces)
+            << c.name;
+    }
+    materials.PopUpPartsMenu(page.cxGrid11, QPoint(5, 5), true);
+    EXPECT_TRUE(view->isEnabled()) << "a piece to view";
+    materials.Pop_SubTemplete->close();
 }
 
 TEST_P(FourGridMenusTest, JumpCellsOpenTheSheetOrFileInItsList)
