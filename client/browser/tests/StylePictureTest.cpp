@@ -274,6 +274,11 @@ TEST_P(StylePictureTest, ScreenshotOfTheStylePicturePane)
     QDir().mkpath(shots);
     const QString backend = QString::fromStdString(providerName({provider(), 0})).toLower();
     EXPECT_TRUE(frm.grab().save(shots + u"/browser-style-picture-"_s + backend + u".png"_s));
+    frm.SwitchFunction(u"_lbbtn_FourGrids"_s);
+    frm.fourGrid().SelectStyleNode(type, series, 2, styleNo);
+    EXPECT_TRUE(frm.fourGrid().ImageEnDBView3->showsPicture());
+    QTest::qWait(50);
+    EXPECT_TRUE(frm.grab().save(shots + u"/browser-four-grid-style-picture-"_s + backend + u".png"_s));
     frm.close();
 }
 
