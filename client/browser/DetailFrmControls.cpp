@@ -192,7 +192,8 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
 
     // The query side panel.
     auto *splitter = new QSplitter(&window);
-    PgCtrl_QryType = named(new QTabWidget(splitter), u"PgCtrl_QryType"_s);
+    querySide = named(new QSplitter(Qt::Vertical, splitter), u"QuerySidePanel"_s);
+    PgCtrl_QryType = named(new QTabWidget(querySide), u"PgCtrl_QryType"_s);
     auto *typePage = named(new QWidget, u"TabSheet_Type"_s);
     auto *typeLayout = new QVBoxLayout;
     auto *navigationCaption = new QLabel(u"文件导航"_s, typePage);

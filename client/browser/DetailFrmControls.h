@@ -14,6 +14,7 @@ class QMainWindow;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QToolBar;
@@ -87,6 +88,7 @@ struct DetailFrmControls
     QMenu *Popup_PicViewStyle;
     QMenu *Pop_Type;
 
+    QSplitter *querySide; // the query tabs over the style-picture pane
     QTabWidget *PgCtrl_QryType;
     QListWidget *dxNavBar1;
     QListWidget *cxCheckListBox2;

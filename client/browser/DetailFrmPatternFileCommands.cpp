@@ -47,6 +47,13 @@ DetailFrmPatternFileCommands::DetailFrmPatternFileCommands(TDetailFrm &window, T
                 if (m_window.currentFunction() != 3)
                     EditCurrent();
             }));
+    // A new drawing without sheet: btn_New in the sheet function and LBtn_Template.
+    connect(c.btn_New, &QToolButton::clicked, this, run([this] {
+                if (m_window.currentFunction() == 2)
+                    m_newFiles.NewDrawingClick();
+            }));
+    connect(window.fourGrid().LBtn_Template, &QToolButton::clicked, this,
+            run([this] { m_newFiles.NewDrawingClick(); }));
     connect(c.BarPop_New_CAD, &QMenu::triggered, this, [this](QAction *item) {
         RunUserOperation([this, item] { m_newFiles.NewFileOfType(item->toolTip()); });
     });

@@ -4,10 +4,13 @@
 #include "ClientDataSet.h"
 #include "CommandStates.h"
 #include "DetailFrmPatternFileCommands.h"
+#include "DetailTabs.h"
+#include "FieldPictureView.h"
 #include "FilePictureCommands.h"
 #include "FourGridPage.h"
 #include "PictureViewing.h"
 #include "SheetLayoutControl.h"
+#include "SheetMaterialPanel.h"
 #include "SilentStop.h"
 #include "StoredFileView.h"
 #include "TDataModule2.h"
@@ -105,27 +108,53 @@ FourGridMenus::FourGridMenus(TDetailFrm &window, TDataModule2 &data, DetailFrmPa
             run(&FourGridMenus::N119Click));
     m_pasteSheet = item(Pop_TemplatePic, u"N120"_s, u"粘贴"_s);
     connect(m_pasteSheet, &QAction::triggered, this, &FourGridMenus::N120Click);
-    connect(Pop_TemplatePic, &QMenu::aboutToShow, this, [this] { ApplySheetMenu(!m_sheetMenuOnTable); });
-    connect(Pop_TemplatePic, &QMenu::aboutToHide, this, [this] { m_sheetMenuOnTable = false; });
+    connect(item(Pop_TemplatePic, u"N20"_s, u"下载款式图"_s), &QAction::triggered, this,
+            run(&FourGridMenus::N20Click));
+    connect(Pop_TemplatePic, &QMenu::aboutToShow, this, [this] { ApplySheetMenu(m_sheetMenuPlace); });
+    connect(Pop_TemplatePic, &QMenu::aboutToHide, this,
+            [this] { m_sheetMenuPlace = SheetMenuPlace::Layout; });
 
     popUpOn(page.cxGrid_CAD, Pop_4);
     popUpOn(page.cxGrid4, Pop_ProductPic);
     popUpOn(page.productPictures, Pop_StylePic);
-    popUpOn(page.cxGrid_Template, Pop_TemplatePic, true);
+    popUpOn(page.cxGrid_Template, Pop_TemplatePic, SheetMenuPlace::Table);
+
+    // The material grid's menu serves the accompanying pieces too.
+    SheetMaterialPanel &materials = window.detailTabs().materials();
+    connect(item(materials.Pop_SubTemplete, u"N_ViewAccompany"_s, u"查看"_s), &QAction::triggered, this,
+            [this] { RunUserOperation([this] { m_window.fourGrid().N_ViewAccompanyClick(); }); });
+    connect(materials.Pop_SubTemplete, &QMenu::aboutToShow, this, &FourGridMenus::ApplyPartsMenu);
+    materials.refreshAccompanyingPieces = [this] { m_window.fourGrid().RefreshAccompanyingPieces(); };
+    for (QAbstractItemView *shown : {static_cast<QAbstractItemView *>(page.cxGrid11->tableView()),
+                                     static_cast<QAbstractItemView *>(page.cxGrid11->cardView())}) {
+        shown->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(shown, &QWidget::customContextMenuRequested, this, [this, shown](const QPoint &at) {
+            m_window.detailTabs().materials().PopUpPartsMenu(shown->viewport(), at, true);
+        });
+    }
+    QWidget *picture = page.ImageEnDBView3;
+    picture->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(picture, &QWidget::customContextMenuRequested, this, [this, picture](const QPoint &at) {
+        popUpAt(picture, at, Pop_TemplatePic, SheetMenuPlace::Picture);
+    });
 }
 
-void FourGridMenus::popUpOn(QWidget *view, QMenu *menu, bool onSheetTable)
+void FourGridMenus::popUpOn(QWidget *view, QMenu *menu, SheetMenuPlace place)
 {
     auto *pane = static_cast<BrowseListPane *>(view);
     for (QAbstractItemView *shown : {static_cast<QAbstractItemView *>(pane->tableView()),
                                      static_cast<QAbstractItemView *>(pane->cardView())}) {
         shown->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(shown, &QWidget::customContextMenuRequested, this,
-                [this, shown, menu, onSheetTable](const QPoint &at) {
-                    m_sheetMenuOnTable = onSheetTable;
-                    menu->popup(shown->viewport()->mapToGlobal(at));
-                });
+        connect(
+            shown, &QWidget::customContextMenuRequested, this,
+            [this, shown, menu, place](const QPoint &at) { popUpAt(shown->viewport(), at, menu, place); });
     }
+}
+
+void FourGridMenus::popUpAt(QWidget *shown, const QPoint &at, QMenu *menu, SheetMenuPlace place)
+{
+    m_sheetMenuPlace = place;
+    menu->popup(shown->mapToGlobal(at));
 }
 
 void FourGridMenus::ApplyPatternMenu()
@@ -150,11 +179,20 @@ void FourGridMenus::ApplyStylePictureMenu()
                           hasRow(page.Qry_2()), hasRow(pictures) && !pictures.field(u"iPicture"_s).isNull()));
 }
 
-void FourGridMenus::ApplySheetMenu(bool onLayout)
+void FourGridMenus::ApplyPartsMenu()
+{
+    SheetMaterialPanel &materials = m_window.detailTabs().materials();
+    CommandStates::ApplyTo(materials.Pop_SubTemplete,
+                           CommandStates::sheetPartsMenu(materials.partsMenuOnAccompanyingPieces(),
+                                                         hasRow(m_window.fourGrid().Qry_Accompany())));
+}
+
+void FourGridMenus::ApplySheetMenu(SheetMenuPlace place)
 {
     CommandStates::ApplyTo(Pop_TemplatePic, CommandStates::sheetPictureMenu(
                                                 m_data.UserRights, hasRow(m_window.fourGrid().Qry_2()),
-                                                !m_copiedSheet.isEmpty(), onLayout, false));
+                                                !m_copiedSheet.isEmpty(), place == SheetMenuPlace::Layout,
+                                                place == SheetMenuPlace::Picture));
 }
 
 void FourGridMenus::N79Click()
@@ -185,6 +223,12 @@ void FourGridMenus::N107Click()
     QAction *download = Pop_StylePic->findChild<QAction *>(u"N107"_s);
     DownloadToChosenFolder(keyOf(page.Qry_1()), u"成品图(实物图片)_"_s + sheetNo + u".jpg"_s,
                            download->toolTip());
+}
+
+void FourGridMenus::N20Click()
+{
+    QAction *download = Pop_TemplatePic->findChild<QAction *>(u"N20"_s);
+    m_window.pictureCommands().N20Click(&m_window.fourGrid().Qry_2(), download->toolTip());
 }
 
 void FourGridMenus::N119Click()

@@ -7,6 +7,7 @@ class ClientDataSet;
 class DetailFrmPatternFileCommands;
 class QAction;
 class QMenu;
+class QPoint;
 class QWidget;
 class TDataModule2;
 class TDetailFrm;
@@ -31,12 +32,19 @@ public:
     // The window closes: both sources forgotten, the paste items show their hints again.
     void ClearCopySources();
 
-    // The states of the items as the menus show them; onLayout: Pop_TemplatePic opened on
-    // the layout control (else on the sheet table).
+    // Where Pop_TemplatePic was opened: the layout control opens it itself.
+    enum class SheetMenuPlace
+    {
+        Layout,
+        Table,
+        Picture,
+    };
+    // The states of the items as the menus show them.
     void ApplyPatternMenu();
     void ApplyProductPictureMenu();
     void ApplyStylePictureMenu();
-    void ApplySheetMenu(bool onLayout);
+    void ApplySheetMenu(SheetMenuPlace place);
+    void ApplyPartsMenu();
 
     void N79Click();
     void N123Click();
@@ -44,9 +52,12 @@ public:
     void N107Click();
     void N119Click();
     void N120Click();
+    // "下载款式图": the style picture of the four-grid sheet.
+    void N20Click();
 
 private:
-    void popUpOn(QWidget *view, QMenu *menu, bool onSheetTable = false);
+    void popUpOn(QWidget *view, QMenu *menu, SheetMenuPlace place = SheetMenuPlace::Layout);
+    void popUpAt(QWidget *shown, const QPoint &at, QMenu *menu, SheetMenuPlace place);
     // The current row becomes the copy source; the paste item's caption tells what it is.
     void copyCurrent(const ClientDataSet &rows, QString &source, QAction *paste, int labelText,
                      const QString &shownField);
@@ -60,5 +71,5 @@ private:
     QAction *m_pasteSheet;
     QString m_copiedSheet;
     QString m_copiedPattern;
-    bool m_sheetMenuOnTable = false;
+    SheetMenuPlace m_sheetMenuPlace = SheetMenuPlace::Layout;
 };

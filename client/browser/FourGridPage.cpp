@@ -4,6 +4,8 @@
 #include "BrowsePager.h"
 #include "BrowseVariables.h"
 #include "ClientDataSet.h"
+#include "FieldPictureView.h"
+#include "FilePictureCommands.h"
 #include "PaneColumns.h"
 #include "PictureViewing.h"
 #include "SheetLayoutControl.h"
@@ -27,6 +29,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +37,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 constexpr int SearchPromptText = 75;
+constexpr int SheetNumberCaption = 35;
+constexpr int NoRowText = 218;
+// The sheet editor's button column carries no caption; the cell shows the button's mark.
+const QString SheetEditorButtonText = u"…"_s;
 const QDate EmptyDate(1900, 1, 1);
 
 QWidget *named(QWidget *widget, const QString &name)
@@ -133,6 +140,12 @@ FourGridPage::FourGridPage(FourGridContext context, QWidget *parent)
     connect(find, &QAction::triggered, this, &FourGridPage::cxButtonEdit1PropertiesButtonClick);
     cxButtonEdit1->installEventFilter(this);
     leftLayout->addWidget(cxButtonEdit1);
+    LBtn_Template = static_cast<QToolButton *>(named(new QToolButton(left), u"LBtn_Template"_s));
+    LBtn_Template->setText(u"新建图形文件"_s);
+    LBtn_Template->setToolTip(LBtn_Template->text());
+    LBtn_Template->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    LBtn_Template->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    leftLayout->addWidget(LBtn_Template);
     buildTree();
     leftLayout->addWidget(TreeView_Style, 1);
     cxPageControl3 = static_cast<QStackedWidget *>(named(new QStackedWidget(split), u"cxPageControl3"_s));
@@ -214,6 +227,7 @@ void FourGridPage::buildPanels()
                        {u"cSynchState"_s, u"同步"_s}},
                       {u"MID"_s, u"TMID"_s, u"iPicture"_s});
     cxGrid_Template->tableModel()->addButtonColumn(u"Column1"_s, u"转至板单"_s);
+    cxGrid_Template->tableModel()->addButtonColumn(u"Column2"_s, SheetEditorButtonText);
     cxGrid_Template->setClickableCells(GridCells::List::FourGrid, u"cTempleteNo"_s);
     cxGrid11 = new BrowseListPane(u"cxGrid11"_s, *m_accompany, BrowseTableModel::Calculated::None,
                                   pictureCardRows(), u"iMinPicture"_s, cxSplitter7);
@@ -227,8 +241,18 @@ void FourGridPage::buildPanels()
     materialsTab = named(new QWidget, u"TabSheet_FourGridMat"_s);
     PgCntrl_Templete->addTab(materialsTab, u"面料辅料"_s);
 
+    ImageEnDBView3 = new FieldPictureView(u"ImageEnDBView3"_s, *m_style, u"iPicture"_s);
+    ImageEnDBView3->setMinimumWidth(160);
+    connect(ImageEnDBView3, &FieldPictureView::doubleClicked, this,
+            [this] { RunUserOperation([this] { ImageEnDBView3DblClick(); }); });
+    auto *sheetSide =
+        static_cast<QSplitter *>(named(new QSplitter(Qt::Horizontal), u"cxSplitter_Template"_s));
+    sheetSide->addWidget(PgCntrl_Templete);
+    sheetSide->addWidget(ImageEnDBView3);
+    sheetSide->setStretchFactor(0, 1);
+
     PgCntrl_Style = static_cast<QTabWidget *>(named(new QTabWidget, u"PgCntrl_Style"_s));
-    productPictures = new BrowseListPane(u"ImageEnDBView3"_s, *m_pictures, BrowseTableModel::Calculated::None,
+    productPictures = new BrowseListPane(u"ImageEnDBView2"_s, *m_pictures, BrowseTableModel::Calculated::None,
                                          pictureCardRows(), u"iMinPicture"_s);
     productPictures->setCardMask(1);
     productPictures->setCardView(true);
@@ -261,7 +285,7 @@ void FourGridPage::buildPanels()
     panels = static_cast<QSplitter *>(named(new QSplitter(Qt::Vertical, cxTabSheet1), u"FourGridPanels"_s));
     auto *top = new QSplitter(Qt::Horizontal, panels);
     auto *bottom = new QSplitter(Qt::Horizontal, panels);
-    top->addWidget(panel(u"dxDockPanel_Template"_s, u"板单信息"_s, &dxDockPanel_Template, PgCntrl_Templete));
+    top->addWidget(panel(u"dxDockPanel_Template"_s, u"板单信息"_s, &dxDockPanel_Template, sheetSide));
     top->addWidget(panel(u"dxDockPanel_Style"_s, u"成品图(实物图片)"_s, nullptr, PgCntrl_Style));
     bottom->addWidget(panel(u"dxDockPanel_CAD"_s, u"版型开发"_s, nullptr, patternFiles));
     bottom->addWidget(panel(u"dxDockPanel_Design"_s, u"工艺开发"_s, nullptr, cxGrid_Design));
@@ -290,6 +314,8 @@ void FourGridPage::connectControls()
             ClientDataSet &rows = grid->dataSet();
             if (name.compare(u"Column1"_s, Qt::CaseInsensitive) == 0)
                 RunUserOperation(grid == cxGrid_Template ? m_context.jumpToSheet : m_context.jumpToFile);
+            else if (grid == cxGrid_Template && name.compare(u"Column2"_s, Qt::CaseInsensitive) == 0)
+                RunUserOperation(m_context.openSheetEditor);
             else if (name.compare(u"cSynchState"_s, Qt::CaseInsensitive) == 0 && rows.recNo() >= 0)
                 ShowSyncStateLog(rows.field(u"MID"_s).toText());
         });
@@ -299,12 +325,8 @@ void FourGridPage::connectControls()
         if (name.compare(u"iMinPicture"_s, Qt::CaseInsensitive) == 0 && m_drawings->recNo() >= 0)
             ShowPreviewPicture(m_drawings->field(u"MID"_s).toText(), true);
     });
-    connect(cxGrid11, &BrowseListPane::cellDoubleClicked, this, [this] {
-        if (m_accompany->recNo() >= 0 && !m_accompany->field(u"TMID"_s).toText().isEmpty())
-            ShowBlobPicture(m_accompany->field(u"TMID"_s).toText(),
-                            m_accompany->field(u"cPicName"_s).toText(), u"JqErpPictur.dbo.JqPicture"_s,
-                            u"iPicture"_s);
-    });
+    connect(cxGrid11, &BrowseListPane::cellDoubleClicked, this,
+            [this] { RunUserOperation([this] { N_ViewAccompanyClick(); }); });
 }
 
 QString FourGridPage::text(int index) const
@@ -601,6 +623,28 @@ void FourGridPage::showPatternThumbnail()
     ImageEnDBView6->setPixmap(
         picture.isNull() ? QPixmap()
                          : picture.scaled(QSize(120, 120), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void FourGridPage::N_ViewAccompanyClick()
+{
+    if (!m_accompany->isActive() || m_accompany->recNo() < 0)
+        SysMgr().RefuseWith(text(NoRowText));
+    ShowBlobPicture(m_accompany->field(u"TMID"_s).toText(), m_accompany->field(u"cPicName"_s).toText(),
+                    u"JqErpPictur.dbo.JqPicture"_s, u"iPicture"_s);
+}
+
+void FourGridPage::RefreshAccompanyingPieces()
+{
+    m_accompany->close();
+    if (m_style->isActive() && m_style->recNo() >= 0)
+        open(*m_accompany, FourGridQueries::accompanyingPieces(m_style->field(u"MID"_s).toText()));
+}
+
+void FourGridPage::ImageEnDBView3DblClick()
+{
+    const QString sheetNo =
+        m_style->isActive() && m_style->recNo() >= 0 ? m_style->field(u"cTempleteNo"_s).toText() : QString();
+    FilePictureCommands::ShowLargePicture(m_style.get(), SysMgr().Text(SheetNumberCaption) + sheetNo);
 }
 
 void FourGridPage::ImageEnDBView6DblClick()

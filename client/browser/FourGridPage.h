@@ -11,6 +11,7 @@
 class BrowseListPane;
 class BrowsePager;
 class BrowseVariables;
+class FieldPictureView;
 class ClientDataSet;
 class QCheckBox;
 class QComboBox;
@@ -21,6 +22,7 @@ class QPushButton;
 class QSplitter;
 class QStackedWidget;
 class QTabWidget;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SheetLayoutControl;
@@ -49,6 +51,8 @@ struct FourGridContext
     // The jump cells "转至板单" of the sheet table and "转至版型开发" of the pattern files.
     std::function<void()> jumpToSheet = [] {};
     std::function<void()> jumpToFile = [] {};
+    // The sheet editor on the four-grid sheet (the sheet table's Column2).
+    std::function<void()> openSheetEditor = [] {};
     // The four-grid sheet changed (its key; empty without a row).
     std::function<void(const QString &)> sheetChanged = [](const QString &) {};
 };
@@ -70,6 +74,7 @@ public:
     ClientDataSet &Qry_4() const { return *m_patterns; }
     ClientDataSet &Qry_Accompany() const { return *m_accompany; }
 
+    QToolButton *LBtn_Template; // a new drawing file without sheet
     QTreeWidget *TreeView_Style;
     QLineEdit *cxButtonEdit1;
     QStackedWidget *cxPageControl3;
@@ -92,9 +97,10 @@ public:
     BrowseListPane *cxGrid_Template;
     BrowseListPane *cxGrid11;
     SheetLayoutControl *LayoutControl_Template;
-    QWidget *materialsTab; // "面料辅料": the material panel stands here in this function
+    FieldPictureView *ImageEnDBView3; // the four-grid sheet's style picture
+    QWidget *materialsTab;            // "面料辅料": the material panel stands here in this function
     QTabWidget *PgCntrl_Style;
-    BrowseListPane *productPictures;
+    BrowseListPane *productPictures; // ImageEnDBView2
     BrowseListPane *cxGrid_CAD;
     QLabel *ImageEnDBView6; // the current pattern file's thumbnail
     BrowseListPane *cxGrid_Design;
@@ -123,6 +129,12 @@ public:
     void cxCheckBox7Click();
     void cxButton6Click();
     void cxGrid4DBCardView1CellDblClick();
+    // "查看" of the accompanying pieces (also their double-click): the piece's picture.
+    void N_ViewAccompanyClick();
+    // The accompanying pieces of the four-grid sheet again (none without a sheet).
+    void RefreshAccompanyingPieces();
+    // The sheet's style picture double-clicked: the picture large.
+    void ImageEnDBView3DblClick();
     // The pattern file's thumbnail double-clicked: its preview picture.
     void ImageEnDBView6DblClick();
 

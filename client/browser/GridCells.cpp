@@ -48,6 +48,7 @@ const QList<Entry> &entries()
         {List::Sheets, u"AccessoryPic"_s, Cell::AccessoryPicture, QString()},
         {List::FourGrid, u"iMinPicture"_s, Cell::ProductPicture, u"成品图"_s},
         {List::FourGrid, u"Column1"_s, Cell::Jump, QString()},
+        {List::FourGrid, u"Column2"_s, Cell::SheetEditor, QString()},
     };
     return table;
 }
@@ -127,6 +128,8 @@ GridCells::Hint GridCells::tableHint(List list, const QString &name, const QStri
         return {catalogue(173) + caption, true};
     case Cell::Jump:
         return {caption, true};
+    case Cell::SheetEditor:
+        return {QString(), true};
     default:
         return {};
     }

@@ -42,6 +42,7 @@ enum class Cell
     AccessoryPicture,
     // four-grid view
     Jump,
+    SheetEditor,
 };
 
 Cell cellOf(List list, const QString &name);

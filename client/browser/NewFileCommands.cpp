@@ -33,6 +33,12 @@ void NewFileCommands::NewFileOfType(const QString &hint)
     createFile(ExtensionOfHint(hint));
 }
 
+void NewFileCommands::NewDrawingClick()
+{
+    setCurrentTask(std::nullopt);
+    createFile(u".qod"_s);
+}
+
 namespace {
 WorkTask taskOfSheet(const ClientDataSet &sheets)
 {

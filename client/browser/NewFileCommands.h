@@ -32,6 +32,8 @@ public:
     static QString ExtensionOfHint(const QString &hint);
     // A type button of the new-file menu.
     void NewFileOfType(const QString &hint);
+    // A new drawing file of the drawing program's kind without sheet.
+    void NewDrawingClick();
     // An item under "以此板单新建打版文件" on the sheet list's current row.
     void NewPatternFileForSheet(const ClientDataSet &sheets, const QString &hint);
     // A new-file button of the four-grid drop-down over the four-grid sheet: the drawing

@@ -136,13 +136,20 @@ SheetMaterialPanel::SheetMaterialPanel(qelvo::ado::Connection &connection, const
             materialRowChanged();
     });
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto *menu = new QMenu(this);
-    menu->setObjectName(u"Pop_SubTemplete"_s);
-    QAction *refresh = menu->addAction(u"刷新"_s);
+    Pop_SubTemplete = new QMenu(this);
+    Pop_SubTemplete->setObjectName(u"Pop_SubTemplete"_s);
+    QAction *refresh = Pop_SubTemplete->addAction(u"刷新"_s);
     refresh->setObjectName(u"N_RefreshMaterials"_s);
-    connect(refresh, &QAction::triggered, this, [this] { RunUserOperation([this] { RefreshMaterials(); }); });
-    connect(m_grid, &QWidget::customContextMenuRequested, menu,
-            [this, menu](const QPoint &at) { menu->popup(m_grid->viewport()->mapToGlobal(at)); });
+    connect(refresh, &QAction::triggered, this, [this] {
+        RunUserOperation([this] {
+            if (m_menuOnPieces)
+                refreshAccompanyingPieces();
+            else
+                RefreshMaterials();
+        });
+    });
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopUpPartsMenu(m_grid->viewport(), at, false); });
     m_note = new QLabel(this);
     m_note->setObjectName(u"MaterialSizeNote"_s);
     m_note->hide();
@@ -402,6 +409,12 @@ void SheetMaterialPanel::RefreshMaterials()
     if (!key.isEmpty())
         OpenSheetMaterials(key);
     showPicture();
+}
+
+void SheetMaterialPanel::PopUpPartsMenu(QWidget *view, const QPoint &at, bool onAccompanyingPieces)
+{
+    m_menuOnPieces = onAccompanyingPieces;
+    Pop_SubTemplete->popup(view->mapToGlobal(at));
 }
 
 void SheetMaterialPanel::ImgEnView_MatPicDblClick()

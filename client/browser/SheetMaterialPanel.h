@@ -11,6 +11,8 @@ class ClientDataSet;
 class ClientDataSetModel;
 class QAction;
 class QLabel;
+class QMenu;
+class QPoint;
 class QSplitter;
 class QTableView;
 class QToolBar;
@@ -70,6 +72,13 @@ public:
     void materialRowChanged();
     // "刷新" of the grid's menu Pop_SubTemplete: the list closed and reloaded for the sheet.
     void RefreshMaterials();
+    // The menu Pop_SubTemplete, which the accompanying pieces of the four-grid sheet share;
+    // opened at the point of the view, on those pieces or on the material grid.
+    QMenu *Pop_SubTemplete = nullptr;
+    void PopUpPartsMenu(QWidget *view, const QPoint &at, bool onAccompanyingPieces);
+    bool partsMenuOnAccompanyingPieces() const { return m_menuOnPieces; }
+    // "刷新" opened on the accompanying pieces: they are loaded again.
+    std::function<void()> refreshAccompanyingPieces = [] {};
     // The material picture large (double-click of ImgEnView_MatPic).
     void ImgEnView_MatPicDblClick();
 
@@ -97,4 +106,5 @@ private:
     QString m_commandSheetKey;
     bool m_handlerDetached = false;
     bool m_editMode = false;
+    bool m_menuOnPieces = false;
 };

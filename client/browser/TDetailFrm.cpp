@@ -16,6 +16,7 @@
 #include "DetailFrmRowCommands.h"
 #include "DetailFrmSheetCommands.h"
 #include "DetailFrmTexts.h"
+#include "FieldPictureView.h"
 #include "FilePictureCommands.h"
 #include "FileRowOpener.h"
 #include "FourGridMenus.h"
@@ -27,6 +28,7 @@
 #include "PeerNotifier.h"
 #include "SheetLayoutControl.h"
 #include "SilentStop.h"
+#include "StylePicturePane.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/CodePage.h"
@@ -104,6 +106,7 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
 
     createCellActions();
     createDetailTabs();
+    createStylePicturePane();
     createFourGridAndMessages();
     showScreenPlaces();
     connectControls();
@@ -176,8 +179,8 @@ void TDetailFrm::connectControls()
     connect(c.btn_Switch, &QToolButton::clicked, this, &TDetailFrm::btn_SwitchClick);
     connect(c.tlBtn_Transfer, &QToolButton::clicked, this,
             [this] { RunUserOperation([this] { tlBtn_TransferClick(); }); });
-    connect(c.tlBtn_ViewCard, &QToolButton::clicked, this, [this] { setViewCards(true); });
-    connect(c.tlBtn_ViewRcrd, &QToolButton::clicked, this, [this] { setViewCards(false); });
+    connect(c.tlBtn_ViewCard, &QToolButton::clicked, this, [this] { viewButtonClicked(true); });
+    connect(c.tlBtn_ViewRcrd, &QToolButton::clicked, this, [this] { viewButtonClicked(false); });
     connect(c.cxCheckBox9, &QCheckBox::clicked, this, [this] { ApplyResultGrouping(m_lastLink); });
     connect(c.dxBarSubItem1Menu, &QMenu::aboutToShow, this, &TDetailFrm::ApplyFunctionSettingsMenu);
     connect(c.BarPop_State, &QMenu::aboutToShow, this, &TDetailFrm::ApplyStateMenu);
@@ -221,13 +224,19 @@ void TDetailFrm::hookDropTargets()
 {
     for (QWidget *target :
          {static_cast<QWidget *>(m_controls->cxGrid1), static_cast<QWidget *>(m_controls->cxGrid3),
-          static_cast<QWidget *>(m_fourGrid->cxGrid_CAD), static_cast<QWidget *>(m_fourGrid->productPictures),
+          static_cast<QWidget *>(m_fourGrid->cxGrid_CAD), static_cast<QWidget *>(m_fourGrid->ImageEnDBView3),
           static_cast<QWidget *>(m_fourGrid->LayoutControl_Template)}) {
+        QList<QWidget *> surfaces;
         for (QAbstractScrollArea *view : target->findChildren<QAbstractScrollArea *>()) {
             view->setAcceptDrops(true);
-            view->viewport()->setAcceptDrops(true);
-            view->viewport()->setProperty("dropTarget", target->objectName());
-            view->viewport()->installEventFilter(this);
+            surfaces << view->viewport();
+        }
+        if (surfaces.isEmpty())
+            surfaces << target;
+        for (QWidget *surface : surfaces) {
+            surface->setAcceptDrops(true);
+            surface->setProperty("dropTarget", target->objectName());
+            surface->installEventFilter(this);
         }
     }
 }
@@ -248,6 +257,7 @@ void TDetailFrm::applySettings()
     for (QAction *item : c.Popup_PicViewStyle->actions())
         item->setChecked(item->property("Tag").toInt() == m_settings.cardPictureTag);
     c.cxLabel14->setText(QString::number(m_settings.picturesPerPage));
+    m_stylePictures->setOpenState(m_settings.stylePictureOpen);
 }
 
 void TDetailFrm::setViewCards(bool cards)
@@ -256,6 +266,17 @@ void TDetailFrm::setViewCards(bool cards)
     m_controls->tlBtn_ViewRcrd->setChecked(!cards);
     m_controls->cxGrid1->setCardView(cards);
     m_controls->cxGrid3->setCardView(cards);
+}
+
+void TDetailFrm::viewButtonClicked(bool cards)
+{
+    setViewCards(cards);
+    if (m_function != 2)
+        return;
+    if (cards)
+        applyStylePictureChoice();
+    else
+        m_stylePictures->show();
 }
 
 void TDetailFrm::reportFailure(const QString &providerText)
@@ -351,6 +372,7 @@ void TDetailFrm::closeEvent(QCloseEvent *event)
         m_settings.groupResults = m_controls->cxCheckBox9->isChecked();
         m_settings.viewAsTable = m_controls->tlBtn_ViewRcrd->isChecked();
         m_settings.picturesPerPage = m_controls->cxLabel14->text().toInt();
+        m_settings.stylePictureOpen = m_stylePictures->isOpen();
         m_settings.checkedCardPicture.reset();
         for (QAction *item : m_controls->Popup_PicViewStyle->actions())
             if (item->isChecked()) {

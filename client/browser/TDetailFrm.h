@@ -28,6 +28,7 @@ class FileRowOpener;
 class FourGridMenus;
 class FourGridPage;
 class ListCellActions;
+class StylePicturePane;
 class MessageCentre;
 class OperationMessages;
 class PeerNotifier;
@@ -87,6 +88,17 @@ public:
     // The detail tabs of the current row under the file and sheet lists.
     DetailTabs &detailTabs() const { return *m_detailTabs; }
     FilePictureCommands &pictureCommands() const { return *m_pictureCommands; }
+    // The lists' style-picture pane "样板款式图" with the style pictures (ADOQuery1).
+    StylePicturePane &ShowTempletePic() const { return *m_stylePictures; }
+    // Opening the pane is refused in the sheet cards that show the style picture.
+    bool ShowTempletePicBeforeOpen() const;
+    // The opened pane loads the style pictures of the current file's or sheet's sheet.
+    void ShowTempletePicAfterOpen();
+    // The pane's picture large, titled with the sheet number of the shown list's row.
+    void ImageEnDBView1DblClick();
+    // The sheet of the current row (the file's LID, the sheet, the four-grid sheet) in the
+    // sheet editor; refused without a sheet or when it is gone.
+    void OpenLinkedSheet(int kind);
     ClientDataSet &ADOQuery3() const { return *m_files; }
     ClientDataSet &Qry_Template() const { return *m_sheets; }
     ClientDataSet &Qry_Msg() const { return *m_messages; }
@@ -209,6 +221,11 @@ private:
     void createCellActions();
     void createFourGridAndMessages();
     void createDetailTabs();
+    void createStylePicturePane();
+    // The sheet cards show the style picture themselves ("显示款式图" checked).
+    bool stylePictureInCards() const;
+    // In the sheet list: the pane closed and hidden while the cards show the style picture.
+    void applyStylePictureChoice();
     // The side panels, detail tabs and columns of the file or sheet function: the links and
     // the extension list of the file list, the history tabs, the sync and progress-version
     // columns with system flag "b13", the grading columns with the link "放码文件".
@@ -233,6 +250,8 @@ private:
     ClientDataSet *dataSetOfFunction() const;
     QListWidgetItem *linkItem(const QString &name) const;
     void setViewCards(bool cards);
+    // tlBtn_ViewCard / tlBtn_ViewRcrd: the view, and in the sheet list the style-picture pane.
+    void viewButtonClicked(bool cards);
     void connectSearchControls();
     void RunListSearch(BrowseVariables::Kind kind, const QuickSearch::Condition &condition,
                        const QString &text);
@@ -271,6 +290,7 @@ private:
     FourGridMenus *m_fourGridMenus = nullptr;
     std::unique_ptr<MessageCentre> m_messageCentre;
     DetailTabs *m_detailTabs = nullptr;
+    StylePicturePane *m_stylePictures = nullptr;
     std::unique_ptr<FilePictureCommands> m_pictureCommands;
     DetailFrmSettings m_settings;
     QString m_titlePrefix;

@@ -9,6 +9,7 @@
 #include "FilePathExtRows.h"
 #include "FilePictureCommands.h"
 #include "SilentStop.h"
+#include "StylePicturePane.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 
@@ -83,6 +84,7 @@ void TDetailFrm::SetupFunctionView(int function)
     DetailFrmControls &c = *m_controls;
     m_detailTabs->InitializeTabTag();
     m_detailTabs->MoveMaterialPanel(m_detailTabs->tab(u"TabSheet_Mat"_s));
+    m_stylePictures->show();
     const bool files = function == 1;
     for (const QString &name : FileFunctionLinks())
         if (QListWidgetItem *link = linkItem(name))
@@ -108,6 +110,7 @@ void TDetailFrm::SetupFunctionView(int function)
         ShowTaskCount();
     } else {
         c.cxGrid3->showFields({u"cSynchState"_s}, lights);
+        applyStylePictureChoice();
     }
 }
 

@@ -44,6 +44,7 @@ void TDetailFrm::createFourGridAndMessages()
     fourGrid.openFile = [this](ClientDataSet &set) { m_opener->OpenSelectedFile(set, 1); };
     fourGrid.jumpToSheet = [this] { N86Click(); };
     fourGrid.jumpToFile = [this] { CADCAM3Click(); };
+    fourGrid.openSheetEditor = [this] { OpenLinkedSheet(0); };
     fourGrid.sheetChanged = [this](const QString &key) { m_detailTabs->materials().OpenSheetMaterials(key); };
     m_fourGrid = new FourGridPage(std::move(fourGrid), m_controls->cxTabSheet8);
     m_detailTabs->setFourGridSheet(&m_fourGrid->Qry_2());

@@ -191,6 +191,7 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
         m_fourGrid->holdPagingBar(c.cxGroupBox6);
         m_detailTabs->MoveMaterialPanel(m_fourGrid->materialsTab);
         m_fourGrid->cxTabSheet8Show();
+        m_fourGrid->LBtn_Template->setEnabled((m_data.UserRights & CommandStates::NewSheet) != 0);
         if (m_visited[3]) {
             RestoreBrowseState(m_variables, kind);
             m_fourGrid->Revisit();

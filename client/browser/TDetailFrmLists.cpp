@@ -16,6 +16,7 @@
 #include "FourGridPage.h"
 #include "NeighbourWindows.h"
 #include "StyleCategoryTree.h"
+#include "StylePicturePane.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
@@ -239,16 +240,27 @@ void TDetailFrm::loadPage(int page)
 
 void TDetailFrm::fileRowChanged(ClientDataSet &dataSet)
 {
+    m_stylePictures->ClosePictures();
     m_detailTabs->rowChanged(dataSet.recNo() >= 0);
-    if (dataSet.recNo() >= 0)
-        ShowAuditButtonState(!dataSet.field(u"cAuditMan"_s).toText().isEmpty());
+    if (dataSet.recNo() < 0)
+        return;
+    ShowAuditButtonState(!dataSet.field(u"cAuditMan"_s).toText().isEmpty());
+    if (m_stylePictures->isOpen())
+        m_stylePictures->ShowStylePictures(dataSet.field(u"LID"_s).toText());
 }
 
 void TDetailFrm::sheetRowChanged(ClientDataSet &dataSet)
 {
+    m_stylePictures->ClosePictures();
     m_detailTabs->rowChanged(dataSet.recNo() >= 0);
-    if (dataSet.recNo() >= 0)
-        ShowAuditButtonState(!dataSet.field(u"cAuditMan"_s).toText().isEmpty());
+    if (dataSet.recNo() < 0)
+        return;
+    ShowAuditButtonState(!dataSet.field(u"cAuditMan"_s).toText().isEmpty());
+    // With the style picture inside the cards the separate pane is not loaded.
+    const bool paneShown = m_controls->tlBtn_ViewRcrd->isChecked() ||
+                           (m_controls->tlBtn_ViewCard->isChecked() && !stylePictureInCards());
+    if (m_stylePictures->isOpen() && paneShown)
+        m_stylePictures->ShowStylePictures(dataSet.field(u"MID"_s).toText());
 }
 
 void TDetailFrm::LocateFileRow(ClientDataSet &dataSet, const QString &key)

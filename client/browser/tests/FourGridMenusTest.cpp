@@ -4,10 +4,12 @@
 #include "BrowserDemoTest.h"
 #include "ClientDataSet.h"
 #include "DetailFrmControls.h"
+#include "DetailTabs.h"
 #include "FourGridPage.h"
 #include "GridCells.h"
 #include "NeighbourWindows.h"
 #include "SheetDetails.h"
+#include "SheetMaterialPanel.h"
 #include "SilentStop.h"
 #include "TDetailFrm.h"
 #include "TSysMgr.h"
@@ -147,7 +149,7 @@ TEST_P(FourGridMenusTest, CopiedPatternFilesAndSheetsArePastedUntilTheirSourceIs
     QAction *pasteSheet = action(menus.Pop_TemplatePic, u"N120"_s);
 
     menus.ApplyPatternMenu();
-    menus.ApplySheetMenu(false);
+    menus.ApplySheetMenu(FourGridMenus::SheetMenuPlace::Table);
     EXPECT_FALSE(pastePattern->isEnabled());
     EXPECT_FALSE(pasteSheet->isEnabled());
     EXPECT_TRUE(boxesOf([&] { menus.N123Click(); }).isEmpty());
@@ -155,7 +157,7 @@ TEST_P(FourGridMenusTest, CopiedPatternFilesAndSheetsArePastedUntilTheirSourceIs
     EXPECT_EQ(pastePattern->text(), u"粘贴 ([文件名]:"_s + fileName + u')');
     EXPECT_EQ(pasteSheet->text(), u"粘贴 ([样板号]"_s + sheetNo + u')');
     menus.ApplyPatternMenu();
-    menus.ApplySheetMenu(false);
+    menus.ApplySheetMenu(FourGridMenus::SheetMenuPlace::Table);
     EXPECT_TRUE(pastePattern->isEnabled());
     EXPECT_TRUE(pasteSheet->isEnabled());
 
@@ -231,6 +233,7 @@ TEST_P(FourGridMenusTest, CopySourcesEndWithTheWindowAndNeedARow)
 
 TEST_P(FourGridMenusTest, ItemsAreOfferedByRowPictureRightsAndOpener)
 {
+    using Place = FourGridMenus::SheetMenuPlace;
     const auto [sheet, styleNo] = demoSheetOf(u"u2"_s);
     insertRow(u"jqerppictur.JqPicture"_s, {{u"MID"_s, u"PIC-EMPTY"_s}, {u"LID"_s, sheet}});
     const struct
@@ -238,16 +241,18 @@ TEST_P(FourGridMenusTest, ItemsAreOfferedByRowPictureRightsAndOpener)
         const char *name;
         QString user;
         bool styleShown;
-        bool onLayout;
-        bool copySheet;   // N119 enabled
-        bool layoutShown; // N_LayOut
-        bool addPicture;  // N_AddProductPic
-        bool download;    // N107
+        FourGridMenus::SheetMenuPlace place;
+        bool copySheet;          // N119 enabled
+        bool layoutShown;        // N_LayOut
+        bool styleDownloadShown; // N20
+        bool addPicture;         // N_AddProductPic
+        bool download;           // N107
     } cases[] = {
-        {"no style, sheet table", u"u2"_s, false, false, false, false, false, false},
-        {"style, sheet table", u"u2"_s, true, false, true, false, true, false},
-        {"style, layout", u"u2"_s, true, true, true, true, true, false},
-        {"without the right of new sheets", u"u1"_s, true, true, false, true, true, false},
+        {"no style, sheet table", u"u2"_s, false, Place::Table, false, false, false, false, false},
+        {"style, sheet table", u"u2"_s, true, Place::Table, true, false, false, true, false},
+        {"style, layout", u"u2"_s, true, Place::Layout, true, true, false, true, false},
+        {"style, style picture", u"u2"_s, true, Place::Picture, true, false, true, true, false},
+        {"without the right of new sheets", u"u1"_s, true, Place::Layout, false, true, false, true, false},
     };
     for (const auto &c : cases) {
         loginAs(c.user, 2);
@@ -256,14 +261,58 @@ TEST_P(FourGridMenusTest, ItemsAreOfferedByRowPictureRightsAndOpener)
         frm.SwitchFunction(u"_lbbtn_FourGrids"_s);
         if (c.styleShown)
             frm.fourGrid().SelectStyleNode(u"上衣"_s, u"衬衫"_s, 2, styleNo);
-        menus.ApplySheetMenu(c.onLayout);
+        menus.ApplySheetMenu(c.place);
         menus.ApplyStylePictureMenu();
         EXPECT_EQ(action(menus.Pop_TemplatePic, u"N119"_s)->isEnabled(), c.copySheet) << c.name;
         EXPECT_EQ(action(menus.Pop_TemplatePic, u"N_LayOut"_s)->isVisible(), c.layoutShown) << c.name;
+        EXPECT_EQ(action(menus.Pop_TemplatePic, u"N20"_s)->isVisible(), c.styleDownloadShown) << c.name;
         EXPECT_EQ(action(menus.Pop_StylePic, u"N_AddProductPic"_s)->isEnabled(), c.addPicture) << c.name;
         EXPECT_EQ(action(menus.Pop_StylePic, u"N107"_s)->isEnabled(), c.download)
             << c.name << ": a picture row without picture offers no download";
     }
+}
+
+TEST_P(FourGridMenusTest, TheAccompanyingPiecesOfferTheirViewOnlyOnTheirGrid)
+{
+    loginAs(u"u2"_s, 2);
+    const auto [sheet, styleNo] = demoSheetOf(u"u2"_s);
+    TDetailFrm &frm = open();
+    frm.SwitchFunction(u"_lbbtn_FourGrids"_s);
+    FourGridPage &page = frm.fourGrid();
+    FourGridMenus &menus = frm.fourGridMenus();
+    SheetMaterialPanel &materials = frm.detailTabs().materials();
+    QAction *view = action(materials.Pop_SubTemplete, u"N_ViewAccompany"_s);
+    page.SelectStyleNode(u"上衣"_s, u"衬衫"_s, 2, styleNo);
+    ASSERT_EQ(page.Qry_Accompany().recordCount(), 0);
+    EXPECT_EQ(boxesOf([&] { page.N_ViewAccompanyClick(); }), QStringList{u"无可操作记录"_s});
+
+    // A piece added meanwhile: "刷新" on the pieces reloads them, not the materials.
+    insertRow(u"JqTempletPic"_s, {{u"MID"_s, u"FOIL-1"_s}, {u"LID"_s, sheet}, {u"cPicCode"_s, u"Foil"_s}});
+    const struct
+    {
+        const char *name;
+        bool onPieces;
+        int pieces; // rows of Qry_Accompany after "刷新"
+        bool shown;
+        bool enabled;
+    } cases[] = {
+        {"material grid", false, 0, false, false},
+        {"accompanying pieces, before the refresh", true, 1, true, false},
+    };
+    for (const auto &c : cases) {
+        QWidget *on = c.onPieces ? static_cast<QWidget *>(page.cxGrid11) : static_cast<QWidget *>(&materials);
+        materials.PopUpPartsMenu(on, QPoint(5, 5), c.onPieces);
+        EXPECT_EQ(view->isVisible(), c.shown) << c.name;
+        if (c.shown)
+            EXPECT_EQ(view->isEnabled(), c.enabled) << c.name;
+        action(materials.Pop_SubTemplete, u"N_RefreshMaterials"_s)->trigger();
+        materials.Pop_SubTemplete->close();
+        EXPECT_EQ(page.Qry_Accompany().isActive() ? page.Qry_Accompany().recordCount() : 0, c.pieces)
+            << c.name;
+    }
+    materials.PopUpPartsMenu(page.cxGrid11, QPoint(5, 5), true);
+    EXPECT_TRUE(view->isEnabled()) << "a piece to view";
+    materials.Pop_SubTemplete->close();
 }
 
 TEST_P(FourGridMenusTest, JumpCellsOpenTheSheetOrFileInItsList)
