@@ -26,7 +26,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-constexpr int NoRowText = 218;
 constexpr int SheetNumberText = 192;
 constexpr int FileNameText = 243;
 
@@ -199,7 +198,7 @@ void FourGridMenus::N79Click()
 {
     const ClientDataSet &files = m_window.fourGrid().Qry_4();
     if (!hasRow(files))
-        SysMgr().RefuseWith(m_window.Ary_Txt.value(NoRowText));
+        SysMgr().RefuseWith(m_window.Ary_Txt.value(FourGridPage::NoRowText));
     OpenStoredFileForView(2, files);
 }
 
@@ -240,7 +239,7 @@ void FourGridMenus::copyCurrent(const ClientDataSet &rows, QString &source, QAct
                                 const QString &shownField)
 {
     if (!hasRow(rows))
-        SysMgr().RefuseWith(m_window.Ary_Txt.value(NoRowText));
+        SysMgr().RefuseWith(m_window.Ary_Txt.value(FourGridPage::NoRowText));
     source = keyOf(rows);
     paste->setText(paste->toolTip() + u" ("_s + m_window.Ary_Txt.value(labelText) +
                    rows.field(shownField).toText() + u')');

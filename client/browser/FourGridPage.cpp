@@ -38,7 +38,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 constexpr int SearchPromptText = 75;
 constexpr int SheetNumberCaption = 35;
-constexpr int NoRowText = 218;
 // The sheet editor's button column carries no caption; the cell shows the button's mark.
 const QString SheetEditorButtonText = u"…"_s;
 const QDate EmptyDate(1900, 1, 1);

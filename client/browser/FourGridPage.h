@@ -64,6 +64,9 @@ class FourGridPage final : public QWidget
 {
     Q_OBJECT
 public:
+    // Form text of a command that needs a current row.
+    static constexpr int NoRowText = 218;
+
     explicit FourGridPage(FourGridContext context, QWidget *parent = nullptr);
     ~FourGridPage() override;
 
