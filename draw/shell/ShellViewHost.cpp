@@ -9,7 +9,7 @@
 
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
 #include "draw/resources/CLabelInfoDlg.h"
-#include "draw/resources/CSpecInfoDlg.h"
+#include "draw/resources/CSizeTableInfoDlg.h"
 #include "draw/views/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "draw/views/tools/CZqMoveTool.h"

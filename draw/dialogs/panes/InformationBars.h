@@ -10,7 +10,7 @@
 #include "draw/resources/CFastenerInfoDlg.h"
 #include "draw/resources/CGongYiStatisticsDlg.h"
 #include "draw/resources/CLabelInfoDlg.h"
-#include "draw/resources/CSpecInfoDlg.h"
+#include "draw/resources/CSizeTableInfoDlg.h"
 
 class CFabricStatBar : public CPanelBar<CFabricStatDlg>
 {

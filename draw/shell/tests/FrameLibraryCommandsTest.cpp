@@ -191,7 +191,7 @@ TEST(FrameLibraryCommands, InformationPanelsReloadWhenShownCloseWhenHiddenAndRep
     shown.frame->RefreshInformationPanes();
     EXPECT_EQ(shown.takeCalls(labels), (QStringList{"RefreshList"}));
     EXPECT_TRUE(shown.takeCalls(fabric).isEmpty());
-    // The text tools ask for the label and specification panels by name.
+    // The text tools ask for the label and size-table panels by name.
     shown.takeCalls(shown.pane(144));
     CQoViewHost::Current().RefreshLabelInfoPanel();
     CQoViewHost::Current().RefreshSpecInfoPanel();

@@ -61,7 +61,7 @@ public:
     // The active tool view and the active document, or null.
     virtual CQoBaseView *ActiveToolView() const { return nullptr; }
     virtual CQoViewDocument *ActiveDocument() const { return nullptr; }
-    // Refill the main frame's label information panel and its specification information panel.
+    // Refill the main frame's label information panel and its size-table information panel.
     virtual void RefreshLabelInfoPanel() {}
     virtual void RefreshSpecInfoPanel() {}
     // Gives the keyboard focus to the active tool view.

@@ -610,11 +610,11 @@ void CTextInputDlg::OnOK()
     const bool labelPanel = qobject_cast<CZqSingleLabelView *>(active) ||
                             qobject_cast<CZqMultiLabelView *>(active) ||
                             qobject_cast<CZqObjectLabelView *>(active);
-    const bool specificationPanel = qobject_cast<CZqLineLabelView *>(active) != nullptr;
+    const bool sizeTablePanel = qobject_cast<CZqLineLabelView *>(active) != nullptr;
     Finish();
     if (placedNew && labelPanel)
         host.RefreshLabelInfoPanel();
-    if (placedNew && specificationPanel)
+    if (placedNew && sizeTablePanel)
         host.RefreshSpecInfoPanel();
 }
 

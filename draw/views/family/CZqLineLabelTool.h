@@ -1,4 +1,4 @@
-// The specification-label engine (op mode -1), as far as the line-label view reaches it: its
+// The size-label engine (op mode -1), as far as the line-label view reaches it: its
 // first kernel curve through the clicked points, the last point and a step counter, which the
 // view resets on Escape.
 #pragma once

@@ -1,4 +1,4 @@
-// The specification-label view: the line-label engine, the label engine and the arrow engine.
+// The size-label view: the line-label engine, the label engine and the arrow engine.
 // The first click starts the label and the leader, the second finishes the label and opens
 // the text input dialog; until that dialog's OK or Cancel the view waits and ignores mouse
 // and keys. Escape empties the three engines' curves. The end lines of the arrow engine go

@@ -59,7 +59,7 @@ public:
         popups << QStringList{QString::number(picture), title, message, caption};
     }
     void RefreshLabelInfoPanel() override { panelRefreshes << QStringLiteral("label"); }
-    void RefreshSpecInfoPanel() override { panelRefreshes << QStringLiteral("specification"); }
+    void RefreshSpecInfoPanel() override { panelRefreshes << QStringLiteral("size table"); }
 
     bool mainWindow = true;
     COLORREF background = 0x000000;

@@ -1,3 +1,3 @@
-#include "CSpecInfoDlg.h"
+#include "CSizeTableInfoDlg.h"
 
 CSpecInfoDlg::CSpecInfoDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

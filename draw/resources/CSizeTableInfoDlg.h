@@ -1,4 +1,4 @@
-// The specification panel (dialog 1734) of the specification table pane. Its list comes
+// The size-table panel (dialog 1734) of the size-table pane. Its list comes
 // with the design resource library; until then its calls are only recorded.
 #pragma once
 
