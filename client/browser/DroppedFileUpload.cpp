@@ -44,12 +44,6 @@ qint64 kilobytesRoundedUp(qint64 bytes)
     return (bytes + 1023) / 1024;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QVariantList valuesOf(const QStringList &texts)
 {
     QVariantList values;
@@ -217,7 +211,7 @@ void DroppedFileUpload::UploadSheetAttachments(const QStringList &dropped, const
                 connection,
                 u"UPDATE %1 SET FileSize = ?, FileName = ?, FileType = ?, Files = ? WHERE MID = ?"_s.arg(
                     attachmentTable()),
-                QVariantList{kilobytesRoundedUp(info.size()), info.fileName(), extension, fileBytes(file),
+                QVariantList{kilobytesRoundedUp(info.size()), info.fileName(), extension, ReadFileBytes(file),
                              existing.field(u"MID"_s).toText()});
             m_context.deleteSourcesAfterUpload({file});
             sys.SuccessMSNPop(FormatMessage(m_context.formText(92), {1}));
@@ -259,7 +253,7 @@ void DroppedFileUpload::attachToNewSheet(const QString &file, const QString &sty
                       u"INSERT INTO %1 (MID, LID, FileSize, FileName, FileType, FileUser, FileDate, Files) "
                       "VALUES (?, ?, ?, ?, ?, ?, %2, ?)"_s.arg(attachmentTable(), now),
                       QVariantList{NewGuidText(), sheetKey, kilobytesRoundedUp(info.size()), info.fileName(),
-                                   u"."_s + info.suffix(), data.cUserCode, fileBytes(file)});
+                                   u"."_s + info.suffix(), data.cUserCode, ReadFileBytes(file)});
         if (!transaction.commit())
             StopOnDatabaseError(connection);
     }
@@ -283,7 +277,7 @@ void DroppedFileUpload::UploadSpreadsheetBatch(const QStringList &files, bool li
                       u"INSERT INTO %1 (MID, FileSize, FileName, FileType, FileUser, FileDate, Files) "
                       "VALUES (?, ?, ?, ?, ?, %2, ?)"_s.arg(attachmentTable(), now),
                       QVariantList{key, info.size() / 1024, info.fileName(), u"."_s + info.suffix(),
-                                   data.cUserCode, fileBytes(file)});
+                                   data.cUserCode, ReadFileBytes(file)});
         keys << key;
         paths << file;
     }

@@ -6,6 +6,7 @@
 #include "DatabaseErrorStop.h"
 #include "ExcludedFolderScope.h"
 #include "FilePathExtRows.h"
+#include "FileRoutines.h"
 #include "ForeignFileChange.h"
 #include "HistoryCopies.h"
 #include "ImageFormat.h"
@@ -42,12 +43,6 @@ namespace {
 const QString PictureFilter = u"All (*.png *.jpg *.jpeg *.emf);;JPEG Image File (*.jpg);;"
                               "JPEG Image File (*.jpeg);;EMF File (*.emf)"_s;
 
-QByteArray filePictureCommandsFileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString formatOf(const QByteArray &bytes)
 {
     QBuffer buffer;
@@ -73,7 +68,7 @@ QByteArray metafileAsJpeg(const QByteArray &metafile)
     const QString jpeg = CompressEmfToJpeg(path, temp.path());
     if (jpeg.isEmpty() || !QFileInfo::exists(jpeg))
         return {};
-    const QByteArray bytes = filePictureCommandsFileBytes(jpeg);
+    const QByteArray bytes = ReadFileBytes(jpeg);
     QFile::remove(jpeg);
     return bytes;
 }
@@ -139,14 +134,13 @@ void FilePictureCommands::N_AddPreviewPicClick(const ClientDataSet &files, const
     const int limit =
         FilePathExtRows(connection, sys).GetSizeSetting(PictureLimitKind, DefaultPictureLimitKb);
     const bool unlimited = FilePathExtRows(connection, sys).ReadSystemFlag(u"bCheck"_s, false);
-    const QByteArray picture = filePictureCommandsFileBytes(path);
+    const QByteArray picture = ReadFileBytes(path);
     if (picture.isEmpty() || !PictureSizeAllowed(QFileInfo(path).size(), limit, unlimited))
         sys.RefuseWith(formText(24) + formText(38) + u"\r\n"_s + FormatMessage(sys.Text(22), {limit}));
 
     const QString memo = ConfirmForeignFileChange(key, hint);
     const QString thumbnailPath = ShrinkPictureToJpeg(path, ThumbnailLimit);
-    const QByteArray thumbnail =
-        thumbnailPath.isEmpty() ? QByteArray() : filePictureCommandsFileBytes(thumbnailPath);
+    const QByteArray thumbnail = thumbnailPath.isEmpty() ? QByteArray() : ReadFileBytes(thumbnailPath);
     if (!thumbnailPath.isEmpty() && thumbnailPath != path)
         QFile::remove(thumbnailPath);
 

@@ -4,6 +4,7 @@
 #include "ClientDataSet.h"
 #include "DatabaseErrorStop.h"
 #include "DrawingPrograms.h"
+#include "FileRoutines.h"
 #include "GradingMark.h"
 #include "GridCells.h"
 #include "KeyText.h"
@@ -39,12 +40,6 @@ void checkCellNotEmpty(const ClientDataSet &list, const QString &name)
     if (column < 0 || list.recNo() < 0 || list.value(list.recNo(), column).isNull() ||
         list.value(list.recNo(), column).toString().isEmpty())
         StopSilently();
-}
-
-QByteArray listCellActionsFileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -177,12 +172,11 @@ void ListCellActions::addAccessoryPreview()
     const QString path = Neighbours().choosePicture(u"图片选择"_s, u"图片 (*.png *.jpg *.jpeg *.emf)"_s);
     if (path.isEmpty())
         return;
-    const QByteArray picture = listCellActionsFileBytes(path);
+    const QByteArray picture = ReadFileBytes(path);
     if (picture.isEmpty())
         sys.RefuseWith(formText(38));
     const QString thumbnailPath = ShrinkPictureToJpeg(path, 128);
-    const QByteArray thumbnail =
-        thumbnailPath.isEmpty() ? QByteArray() : listCellActionsFileBytes(thumbnailPath);
+    const QByteArray thumbnail = thumbnailPath.isEmpty() ? QByteArray() : ReadFileBytes(thumbnailPath);
     if (!thumbnailPath.isEmpty() && thumbnailPath != path)
         QFile::remove(thumbnailPath);
 

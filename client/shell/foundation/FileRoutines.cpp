@@ -94,6 +94,12 @@ qint64 GetFileSize(const QString &path)
     return info.exists() ? info.size() : -1;
 }
 
+QByteArray ReadFileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString GetFileVersionText(const QString &path)
 {
     QFile file(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -29,6 +30,8 @@ bool SetFileTimes(const QString &path, const QDateTime &localTime);
 bool IsFileLocked(const QString &path);
 // Size in bytes; -1 for a missing file.
 qint64 GetFileSize(const QString &path);
+// The whole file; empty when it cannot be read.
+QByteArray ReadFileBytes(const QString &path);
 // The version a program file carries (see FileVersionMarker.h) as "a.b.c.d"; empty
 // when it carries none.
 QString GetFileVersionText(const QString &path);

@@ -3,6 +3,7 @@
 #include "ClientDataSet.h"
 #include "DatabaseErrorStop.h"
 #include "FilePathExtRows.h"
+#include "FileRoutines.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
@@ -98,12 +99,6 @@ void replaceProductRows(const QString &sheetKey, const QString &p, const QString
         StopOnDatabaseError(connection);
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 bool EditRemarkText(bool pictureCatalog, const QString &table, const QString &column, QString &text)
@@ -170,11 +165,11 @@ void SetSheetProductPicture(const QString &sheetKey)
     const QString r = NewGuidText();
     replaceProductRows(sheetKey, p, q, r);
     const QString reduced = ShrinkPictureToJpeg(path, 128);
-    const QByteArray thumbnail = reduced.isEmpty() ? QByteArray() : fileBytes(reduced);
+    const QByteArray thumbnail = reduced.isEmpty() ? QByteArray() : ReadFileBytes(reduced);
     Connection &pictures = data.ADOConnection2();
     ExecuteOrStop(
         pictures, QStringLiteral("UPDATE JqPicture SET iPicture = ?, iMinPicture = ? WHERE MID = ?"),
-        QVariantList{fileBytes(path),
+        QVariantList{ReadFileBytes(path),
                      thumbnail.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(thumbnail),
                      q});
     ExecuteOrStop(
