@@ -26,6 +26,7 @@ public:
     // The caption of the card row of that field; empty for the picture and unknown fields.
     QString captionOf(const QString &field) const;
     const QString &pictureField() const { return m_pictureField; }
+    void setPictureField(const QString &field) { m_pictureField = field; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;

@@ -327,3 +327,9 @@ void BrowseListPane::setCardMask(int mask)
     m_cards->reset();
     m_cards->doItemsLayout();
 }
+
+void BrowseListPane::setCardPicture(const QString &field)
+{
+    m_delegate->setPictureField(field);
+    m_cards->viewport()->update();
+}

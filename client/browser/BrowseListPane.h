@@ -45,6 +45,8 @@ public:
     // The table columns and card rows of these fields shown or hidden.
     void showFields(const QStringList &names, bool shown);
     void setCardMask(int mask);
+    // The field whose bytes the cards show as their picture.
+    void setCardPicture(const QString &field);
     // The view shown.
     QWidget *activeView() const;
     // The data set's rows selected in the view shown, in ascending order.

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -244,10 +245,27 @@ void FourGridPage::buildPanels()
     ImageEnDBView3->setMinimumWidth(160);
     connect(ImageEnDBView3, &FieldPictureView::doubleClicked, this,
             [this] { RunUserOperation([this] { ImageEnDBView3DblClick(); }); });
+    ImageEnDBView3->installEventFilter(this);
+    Img1 = static_cast<QToolButton *>(named(new QToolButton(ImageEnDBView3), u"Img1"_s));
+    Img1->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    Img1->setToolTip(u"转至板单信息"_s);
+    Img1->setCursor(Qt::PointingHandCursor);
+    Img1->setAutoRaise(true);
+    Img1->setGeometry(7, 6, 24, 24);
+    Img1->hide();
+    cxButton9 = static_cast<QPushButton *>(named(new QPushButton(u"跳转"_s), u"cxButton9"_s));
+    for (QAbstractButton *jump :
+         {static_cast<QAbstractButton *>(Img1), static_cast<QAbstractButton *>(cxButton9)})
+        connect(jump, &QAbstractButton::clicked, this, [this] { RunUserOperation(m_context.jumpToSheet); });
+    auto *sheetPicture = new QWidget;
+    auto *sheetPictureLayout = new QVBoxLayout(sheetPicture);
+    sheetPictureLayout->setContentsMargins(0, 0, 0, 0);
+    sheetPictureLayout->addWidget(ImageEnDBView3, 1);
+    sheetPictureLayout->addWidget(cxButton9, 0, Qt::AlignRight);
     auto *sheetSide =
         static_cast<QSplitter *>(named(new QSplitter(Qt::Horizontal), u"cxSplitter_Template"_s));
     sheetSide->addWidget(PgCntrl_Templete);
-    sheetSide->addWidget(ImageEnDBView3);
+    sheetSide->addWidget(sheetPicture);
     sheetSide->setStretchFactor(0, 1);
 
     PgCntrl_Style = static_cast<QTabWidget *>(named(new QTabWidget, u"PgCntrl_Style"_s));
@@ -685,6 +703,8 @@ void FourGridPage::showSearchPrompt()
 
 bool FourGridPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ImageEnDBView3 && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
+        Img1->setVisible(event->type() == QEvent::Enter);
     if (watched == ImageEnDBView6 && event->type() == QEvent::MouseButtonDblClick) {
         ImageEnDBView6DblClick();
         return true;

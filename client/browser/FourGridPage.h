@@ -101,6 +101,8 @@ public:
     BrowseListPane *cxGrid11;
     SheetLayoutControl *LayoutControl_Template;
     FieldPictureView *ImageEnDBView3; // the four-grid sheet's style picture
+    QToolButton *Img1;                // "转至板单信息" over the picture while the pointer is on it
+    QPushButton *cxButton9;           // "跳转" under the picture
     QWidget *materialsTab;            // "面料辅料": the material panel stands here in this function
     QTabWidget *PgCntrl_Style;
     BrowseListPane *productPictures; // ImageEnDBView2

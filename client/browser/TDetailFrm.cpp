@@ -181,6 +181,9 @@ void TDetailFrm::connectControls()
             [this] { RunUserOperation([this] { tlBtn_TransferClick(); }); });
     connect(c.tlBtn_ViewCard, &QToolButton::clicked, this, [this] { viewButtonClicked(true); });
     connect(c.tlBtn_ViewRcrd, &QToolButton::clicked, this, [this] { viewButtonClicked(false); });
+    connect(c.Popup_PicViewStyle, &QMenu::triggered, this,
+            [this](QAction *item) { RunUserOperation([this, item] { N_ViewStylePicClick(item); }); });
+    connect(c.Popup_PicViewStyle, &QMenu::aboutToShow, this, &TDetailFrm::Popup_PicViewStylePopup);
     connect(c.cxCheckBox9, &QCheckBox::clicked, this, [this] { ApplyResultGrouping(m_lastLink); });
     connect(c.dxBarSubItem1Menu, &QMenu::aboutToShow, this, &TDetailFrm::ApplyFunctionSettingsMenu);
     connect(c.BarPop_State, &QMenu::aboutToShow, this, &TDetailFrm::ApplyStateMenu);
@@ -256,6 +259,8 @@ void TDetailFrm::applySettings()
     c.cxGrid3->setCardView(!m_settings.viewAsTable);
     for (QAction *item : c.Popup_PicViewStyle->actions())
         item->setChecked(item->property("Tag").toInt() == m_settings.cardPictureTag);
+    c.Popup_PicViewStyle->setProperty("Tag", m_settings.cardPictureTag);
+    showCheckedCardPicture();
     c.cxLabel14->setText(QString::number(m_settings.picturesPerPage));
     m_stylePictures->setOpenState(m_settings.stylePictureOpen);
 }

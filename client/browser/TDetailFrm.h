@@ -173,6 +173,11 @@ public:
     // Function 3 with the style of the type, series and number selected.
     void ShowStyleInFourGrid(const QString &type, const QString &series, const QString &styleNo);
     MessageCentre &messageCentre() const { return *m_messageCentre; }
+    // The card-picture chooser: the sheet cards show the item's picture, the style-picture
+    // pane closed and hidden for the style picture, shown and open for the others; then the
+    // card views. On popup the checked item is applied again.
+    void N_ViewStylePicClick(QAction *item);
+    void Popup_PicViewStylePopup();
 
     // The quick search of BarFind on Enter with the held keys; nothing for an empty text.
     void BarFindKeyDown(bool shift, bool ctrl);
@@ -226,6 +231,8 @@ private:
     bool stylePictureInCards() const;
     // In the sheet list: the pane closed and hidden while the cards show the style picture.
     void applyStylePictureChoice();
+    // The sheet cards' picture follows the checked card-picture item.
+    void showCheckedCardPicture();
     // The side panels, detail tabs and columns of the file or sheet function: the links and
     // the extension list of the file list, the history tabs, the sync and progress-version
     // columns with system flag "b13", the grading columns with the link "放码文件".

@@ -144,8 +144,9 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
     c.cxComboBox4->clear();
     c.cxLabel24->hide();
     c.btn_Sort->setEnabled(function == 1 || function == 2);
-    for (QToolButton *button : {c.btn_New, c.btn_Edit, c.btn_Del})
+    for (QToolButton *button : {c.btn_New, c.btn_Edit, c.btn_Del, c.tlBtn_ViewCard})
         button->setMenu(nullptr);
+    c.tlBtn_ViewCard->setPopupMode(QToolButton::DelayedPopup);
     m_function = function;
     const BrowseVariables::Kind kind = kindOfFunction();
     switch (function) {
@@ -180,6 +181,8 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
             c.btn_New->setEnabled(true);
         } else {
             c.btn_New->setEnabled((m_data.UserRights & CommandStates::NewSheet) != 0);
+            c.tlBtn_ViewCard->setMenu(c.Popup_PicViewStyle);
+            c.tlBtn_ViewCard->setPopupMode(QToolButton::InstantPopup);
         }
         break;
     }

@@ -27,6 +27,14 @@ QString currentText(const ClientDataSet &rows, const QString &field)
 {
     return rows.isActive() && rows.recNo() >= 0 ? rows.field(field).toText() : QString();
 }
+
+// The sheet cards' picture field of each card-picture choice, by its Tag.
+const QStringList &cardPictureFields()
+{
+    static const QStringList fields{u"iMinPicture"_s, u"iProductPic"_s, u"SpecMinPic"_s, u"WorkUpMinPic"_s,
+                                    u"AccessoryPic"_s};
+    return fields;
+}
 } // namespace
 
 void TDetailFrm::createStylePicturePane()
@@ -53,6 +61,52 @@ void TDetailFrm::applyStylePictureChoice()
     if (inCards)
         m_stylePictures->CloseSplitter();
     m_stylePictures->setVisible(!inCards);
+}
+
+void TDetailFrm::showCheckedCardPicture()
+{
+    QString field;
+    for (const QAction *item : m_controls->Popup_PicViewStyle->actions())
+        if (item->isChecked()) {
+            field = cardPictureFields().value(item->property("Tag").toInt());
+            break;
+        }
+    m_controls->cxGrid3->setCardPicture(field);
+}
+
+void TDetailFrm::N_ViewStylePicClick(QAction *item)
+{
+    QMenu *menu = m_controls->Popup_PicViewStyle;
+    const int tag = item->property("Tag").toInt();
+    if (tag == menu->property("Tag").toInt()) {
+        // The menu checked its item on the click; the choice stays.
+        item->setChecked(true);
+        return;
+    }
+    menu->setProperty("Tag", tag);
+    for (QAction *other : menu->actions())
+        other->setChecked(other->property("Tag").toInt() == tag);
+    m_controls->cxGrid3->setCardPicture(cardPictureFields().value(tag));
+    if (tag == 0) {
+        m_stylePictures->CloseSplitter();
+        m_stylePictures->hide();
+    } else {
+        m_stylePictures->show();
+        if (!m_stylePictures->isOpen())
+            m_stylePictures->OpenSplitter();
+    }
+    viewButtonClicked(true);
+}
+
+void TDetailFrm::Popup_PicViewStylePopup()
+{
+    QMenu *menu = m_controls->Popup_PicViewStyle;
+    menu->setProperty("Tag", -1);
+    for (QAction *item : menu->actions())
+        if (item->isChecked()) {
+            N_ViewStylePicClick(item);
+            return;
+        }
 }
 
 bool TDetailFrm::ShowTempletePicBeforeOpen() const

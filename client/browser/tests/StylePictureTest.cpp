@@ -1,3 +1,4 @@
+#include "BrowseCardDelegate.h"
 #include "BrowseListPane.h"
 #include "BrowserDemoTest.h"
 #include "ClientDataSet.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QMenu>
@@ -163,14 +165,17 @@ TEST_P(StylePictureTest, TheFunctionsShowOrHideThePaneAndTheCloseKeepsItsState)
     frm.SwitchFunction(u"_lbbtn_Template"_s);
     EXPECT_FALSE(pane.isHidden());
     stylePictureInCards()->setChecked(true);
+    // In the sheet list the card button opens the chooser, which applies its checked item.
     const struct
     {
-        QToolButton *button;
+        const char *view;
+        std::function<void()> choose;
         bool hidden;
-    } views[] = {{frm.controls().tlBtn_ViewCard, true}, {frm.controls().tlBtn_ViewRcrd, false}};
+    } views[] = {{"cards", [&] { frm.Popup_PicViewStylePopup(); }, true},
+                 {"table", [&] { frm.controls().tlBtn_ViewRcrd->click(); }, false}};
     for (const auto &view : views) {
-        view.button->click();
-        EXPECT_EQ(pane.isHidden(), view.hidden) << view.button->objectName().toStdString();
+        view.choose();
+        EXPECT_EQ(pane.isHidden(), view.hidden) << view.view;
     }
 
     frm.show();
@@ -225,6 +230,91 @@ TEST_P(StylePictureTest, TheFourGridSheetShowsItsStylePictureAndOffersItsDownloa
     }
     seams.openSheetEditor = editor;
     seams.browseForFolder = folder;
+}
+
+TEST_P(StylePictureTest, TheCardPictureChooserPicksTheSheetCardsPictureAndThePane)
+{
+    TDetailFrm &frm = open();
+    frm.OpenFunctionAtRecord(u"_lbbtn_Template"_s, sheet);
+    DetailFrmControls &c = frm.controls();
+    QMenu *menu = c.Popup_PicViewStyle;
+    EXPECT_EQ(c.tlBtn_ViewCard->menu(), menu) << "in the sheet list the button opens the chooser";
+    StylePicturePane &pane = frm.ShowTempletePic();
+    const auto item = [&](int tag) { return menu->actions().at(tag); };
+    const auto checkedTags = [&] {
+        QList<int> tags;
+        for (const QAction *action : menu->actions())
+            if (action->isChecked())
+                tags << action->property("Tag").toInt();
+        return tags;
+    };
+    const struct
+    {
+        int tag;
+        const char *picture;
+    } choices[] = {
+        {1, "iProductPic"}, {2, "SpecMinPic"}, {3, "WorkUpMinPic"}, {4, "AccessoryPic"}, {0, "iMinPicture"}};
+    for (const auto &choice : choices) {
+        c.tlBtn_ViewRcrd->click();
+        item(choice.tag)->trigger();
+        EXPECT_EQ(checkedTags(), QList<int>{choice.tag}) << choice.tag;
+        EXPECT_EQ(menu->property("Tag").toInt(), choice.tag);
+        EXPECT_EQ(c.cxGrid3->cardDelegate()->pictureField(), QString::fromLatin1(choice.picture));
+        EXPECT_EQ(pane.isHidden(), choice.tag == 0) << choice.tag;
+        EXPECT_EQ(pane.isOpen(), choice.tag != 0) << choice.tag;
+        EXPECT_TRUE(c.tlBtn_ViewCard->isChecked()) << choice.tag;
+        EXPECT_TRUE(c.cxGrid3->isCardView()) << choice.tag;
+    }
+
+    c.tlBtn_ViewRcrd->click();
+    item(0)->trigger();
+    EXPECT_EQ(checkedTags(), QList<int>{0}) << "the chosen item stays checked";
+    EXPECT_FALSE(c.tlBtn_ViewCard->isChecked()) << "choosing the chosen picture again does nothing";
+
+    item(2)->setChecked(true);
+    item(0)->setChecked(false);
+    frm.Popup_PicViewStylePopup();
+    EXPECT_EQ(c.cxGrid3->cardDelegate()->pictureField(), u"SpecMinPic"_s)
+        << "the popup applies the check marks again";
+    EXPECT_FALSE(pane.isHidden());
+    EXPECT_EQ(menu->property("Tag").toInt(), 2);
+
+    frm.show();
+    frm.close();
+    TDetailFrm &again = open();
+    EXPECT_EQ(again.controls().cxGrid3->cardDelegate()->pictureField(), u"SpecMinPic"_s)
+        << "the choice is read at creation";
+    again.SwitchFunction(u"_lbbtn_CAD"_s);
+    EXPECT_EQ(again.controls().tlBtn_ViewCard->menu(), nullptr) << "in the file list it switches the view";
+}
+
+TEST_P(StylePictureTest, TheJumpOverTheFourGridSheetPictureShowsWhileThePointerIsOnIt)
+{
+    TDetailFrm &frm = open();
+    frm.resize(1280, 800);
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    frm.SwitchFunction(u"_lbbtn_FourGrids"_s);
+    FourGridPage &page = frm.fourGrid();
+    page.SelectStyleNode(type, series, 2, styleNo);
+    EXPECT_FALSE(page.Img1->isVisible());
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(page.ImageEnDBView3, &enter);
+    EXPECT_TRUE(page.Img1->isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(page.ImageEnDBView3, &leave);
+    EXPECT_FALSE(page.Img1->isVisible());
+
+    for (QAbstractButton *jump :
+         {static_cast<QAbstractButton *>(page.Img1), static_cast<QAbstractButton *>(page.cxButton9)}) {
+        frm.SwitchFunction(u"_lbbtn_FourGrids"_s);
+        page.SelectStyleNode(type, series, 2, styleNo);
+        jump->click();
+        EXPECT_EQ(frm.controls().cxPageControl2->currentWidget(), frm.controls().cxTabSheet5)
+            << jump->objectName().toStdString();
+        EXPECT_EQ(frm.Qry_Template().field(u"MID"_s).toText(), sheet) << jump->objectName().toStdString();
+    }
+    frm.close();
 }
 
 TEST_P(StylePictureTest, NewDrawingsWithoutSheetNeedTheRightOfNewSheetsInTheFourGrid)
