@@ -429,7 +429,8 @@ TEST_P(DetailFrmTest, WindowShownAt1280x800WithBarPagesAndHeaders)
     sheets.dxNavBar1LinkClick(0);
     EXPECT_GT(sheets.Qry_Template().recordCount(), 0);
     EXPECT_TRUE(sheets.grab().save(folder + u"/browser-sheets-"_s + backend + u".png"_s));
-    sheets.controls().cxGrid3->setCardView(true);
+    sheets.Popup_PicViewStylePopup();
+    EXPECT_TRUE(sheets.controls().cxGrid3->isCardView()) << "the chooser shows the cards";
     EXPECT_TRUE(sheets.grab().save(folder + u"/browser-sheet-cards-"_s + backend + u".png"_s));
 }
 
