@@ -89,28 +89,19 @@ void ZqNearSearch::Insert(const Item &item, std::vector<int> &ids)
             const int id =
                 m_index.Add({QRectF(QPointF(x0, y0), QPointF(x1, y1)), item.element, item.kind, first, last});
             ids.push_back(id);
-            VertexCopy &copy = CopyOf(id);
-            for (int k = 0; k <= kSegmentsPerEntry; ++k) {
-                const CZqPoint &v = pts[std::min(first + k, last)];
-                copy[size_t(2 * k)] = float(v.x);
-                copy[size_t(2 * k + 1)] = float(v.y);
+            if (size_t(id) >= m_vertexCopies.size())
+                m_vertexCopies.resize(size_t(id) + 1);
+            VertexCopy &copy = m_vertexCopies[size_t(id)];
+            for (int k = first; k <= last; ++k) {
+                copy[size_t(2 * (k - first))] = float(pts[k].x);
+                copy[size_t(2 * (k - first) + 1)] = float(pts[k].y);
             }
         }
         return;
     }
     const ZQRECT ext = item.element->GetExternalRect();
-    if (!ZqGeom::HasExtent(ext))
-        return;
-    const int id = m_index.Add({BoxOf(ext), item.element, item.kind, -1, -1});
-    ids.push_back(id);
-    CopyOf(id).fill(std::numeric_limits<float>::quiet_NaN());
-}
-
-ZqNearSearch::VertexCopy &ZqNearSearch::CopyOf(int id)
-{
-    if (size_t(id) >= m_vertexCopies.size())
-        m_vertexCopies.resize(size_t(id) + 1);
-    return m_vertexCopies[size_t(id)];
+    if (ZqGeom::HasExtent(ext))
+        ids.push_back(m_index.Add({BoxOf(ext), item.element, item.kind, -1, -1}));
 }
 
 QList<ZqNearSearch::Entry> ZqNearSearch::Entries() const
@@ -142,20 +133,11 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, con
             return seg < held.seg;
         return order(item) < order({held.element, held.kind});
     };
-    // A float copy is off by at most 2^-24 of a coordinate's size, and a vertex within reach is
-    // no larger than the point's size plus the radius; a copy farther than the reach plus twice
-    // that error is surely out of reach. The reach starts at the radius and shrinks to the
-    // nearest vertex found, so copies of entries that cannot hold a nearer or equally near
-    // vertex turn them down. Distances that are not finite never count as out of reach.
-    const double slack = 2.0 * (std::max(std::abs(p.x()), std::abs(p.y())) + radius) * 0x1p-24;
-    double reach = radius + slack, reach2 = reach * reach;
     auto vertex = [&](const QPointF &a, int seg, const Item &item) {
         const double d2 = Dist2(a.x() - p.x(), a.y() - p.y());
         if (d2 <= radius2 && wins(d2, bestVertex, vertexHit, item, seg)) {
             bestVertex = d2;
             vertexHit = {CZqPoint(a.x(), a.y(), 0.0), item.element, item.kind, seg, true, d2};
-            reach = std::min(reach, std::sqrt(d2) + slack);
-            reach2 = reach * reach;
         }
     };
     auto edge = [&](const QPointF &a, const QPointF &b, int seg, const Item &item) {
@@ -168,10 +150,17 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, con
             edgeHit = {CZqPoint(f.x(), f.y(), 0.0), item.element, item.kind, seg, false, d2};
         }
     };
-    auto copyOutOfReach = [&](int i) {
+    // A float copy is off by at most 2^-24 of a coordinate's size, and a vertex within reach is
+    // no larger than the point's size plus the radius; a copy farther than radius plus twice
+    // that error is surely out of reach. Distances that are not finite never count as out of
+    // reach.
+    const double slack = 2.0 * (std::max(std::abs(p.x()), std::abs(p.y())) + radius) * 0x1p-24;
+    const double reach2 = (radius + slack) * (radius + slack);
+    auto copyOutOfReach = [&](int i, const ZqSpatialIndex::Entry &e) {
         const VertexCopy &copy = m_vertexCopies[size_t(i)];
-        for (size_t k = 0; k < copy.size(); k += 2) {
-            const double d2 = Dist2(double(copy[k]) - p.x(), double(copy[k + 1]) - p.y());
+        for (int k = 0; k <= e.last - e.first; ++k) {
+            const double d2 =
+                Dist2(double(copy[size_t(2 * k)]) - p.x(), double(copy[size_t(2 * k + 1)]) - p.y());
             if (!(d2 > reach2) || !std::isfinite(d2))
                 return false;
         }
@@ -183,26 +172,18 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, con
             edge(QPointF(pts[k].x, pts[k].y), QPointF(pts[k + 1].x, pts[k + 1].y), k, {e.element, e.kind});
     };
     // Curve entries with no vertex within reach matter only through their outlines, which count
-    // only when no vertex is within reach anywhere: they wait until the end. They are told by
-    // their copies alone, so the entries themselves are read only for the few within reach.
-    const QRectF square = Square(pt, radius);
+    // only when no vertex is within reach anywhere: they wait until the end.
     std::vector<int> outOfReach;
-    outOfReach.reserve(256);
-    const auto admit = [&](const ZqSpatialIndex::Slot &slot) {
-        // Once a vertex is found, an entry counts only when its box comes within the reach.
-        if (bestVertex <= radius2 && (slot.left > p.x() + reach || slot.right < p.x() - reach ||
-                                      slot.top > p.y() + reach || slot.bottom < p.y() - reach))
-            return false;
-        if (!copyOutOfReach(slot.id))
-            return true;
-        if (bestVertex > radius2)
-            outOfReach.push_back(slot.id);
-        return false;
-    };
-    m_index.Visit(square, admit, [&](int i) {
+    outOfReach.reserve(64);
+    m_index.Visit(Square(pt, radius), [&](int i) {
         const ZqSpatialIndex::Entry &e = m_index.At(i);
         const Item item{e.element, e.kind};
         if (e.first >= 0) {
+            if (copyOutOfReach(i, e)) {
+                if (bestVertex > radius2)
+                    outOfReach.push_back(i);
+                return;
+            }
             const auto &pts = static_cast<CZqCurve *>(e.element)->m_ptArray;
             for (int k = e.first; k <= e.last; ++k)
                 vertex(QPointF(pts[k].x, pts[k].y), k, item);
@@ -223,14 +204,9 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, con
         if (outline.size() == 1)
             edge(outline[0], outline[0], 0, item);
     });
-    if (bestVertex > radius2) {
-        // An entry in several cells was turned down once in each.
-        std::sort(outOfReach.begin(), outOfReach.end());
-        outOfReach.erase(std::unique(outOfReach.begin(), outOfReach.end()), outOfReach.end());
+    if (bestVertex > radius2)
         for (int i : outOfReach)
-            if (ZqSpatialIndex::Meets(m_index.At(i).box, square))
-                curveEdges(m_index.At(i));
-    }
+            curveEdges(m_index.At(i));
     const Hit *found = bestVertex <= radius2 ? &vertexHit : bestEdge <= radius2 ? &edgeHit : nullptr;
     if (!found)
         return false;

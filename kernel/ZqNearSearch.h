@@ -68,14 +68,11 @@ private:
     // Segments per index entry of a curve: a few, so an edited curve leaves and enters few grid
     // cells while an entry's box stays small.
     static constexpr int kSegmentsPerEntry = 4;
-    // A curve entry's vertices as floats, side by side, the last one repeated to fill the
-    // copy; not-a-number for an entry of another element. A near search reads them first and
-    // goes to the entry and the curve's own points only for entries that may hold a vertex
-    // within reach.
+    // A curve entry's vertices as floats, side by side: a near search reads them first and
+    // goes to the curve's own points only for entries that may hold a vertex within reach.
     using VertexCopy = std::array<float, 2 * (kSegmentsPerEntry + 1)>;
 
     void Insert(const Item &item, std::vector<int> &ids);
-    VertexCopy &CopyOf(int id);
 
     // The entry numbers of each element.
     std::unordered_map<CZqBase *, std::vector<int>> m_entries;

@@ -15,13 +15,6 @@ class CZqBase;
 class ZqSpatialIndex
 {
 public:
-    // A cell's hold on an entry: the entry's box in floats rounded outwards, and its number. A
-    // query reads a cell's boxes in a row and looks at an entry itself only when its box may meet.
-    struct Slot
-    {
-        float left, top, right, bottom;
-        int id;
-    };
     struct Entry
     {
         QRectF box;
@@ -48,21 +41,7 @@ public:
     // Numbers of the entries whose box meets rect (borders count), in ascending order.
     QList<int> Query(const QRectF &rect) const;
     // Calls visit(number) for each entry whose box meets rect, in no particular order.
-    template <typename Fn> void Visit(const QRectF &rect, Fn visit) const
-    {
-        Visit(
-            rect, [](const Slot &) { return true; }, visit);
-    }
-    // As Visit, but asks admit(slot) first, before the entry itself is read, and leaves out the
-    // entries it turns down. admit may be asked more than once of an entry, and of entries whose
-    // box only nearly meets rect.
-    template <typename Admit, typename Fn> void Visit(const QRectF &rect, Admit admit, Fn visit) const;
-    // Whether box meets rect, borders included: the test every visited entry passed.
-    static bool Meets(const QRectF &box, const QRectF &rect)
-    {
-        return box.left() <= rect.right() && box.right() >= rect.left() && box.top() <= rect.bottom() &&
-               box.bottom() >= rect.top();
-    }
+    template <typename Fn> void Visit(const QRectF &rect, Fn visit) const;
 
 private:
     void Layout();
@@ -93,6 +72,13 @@ private:
     double m_perCell = 1.0;
     int m_cols = 0;
     int m_rows = 0;
+    // A cell's hold on an entry: the entry's box in floats rounded outwards, and its number. A
+    // query reads a cell's boxes in a row and looks at an entry itself only when its box may meet.
+    struct Slot
+    {
+        float left, top, right, bottom;
+        int id;
+    };
     std::vector<std::vector<Slot>> m_cells;
     mutable std::vector<unsigned> m_stamp;
     mutable unsigned m_query = 0;
@@ -108,8 +94,7 @@ template <typename Fn> void ZqSpatialIndex::ForCells(const QRectF &box, Fn fn) c
             fn(size_t(y) * size_t(m_cols) + size_t(x), n++);
 }
 
-template <typename Admit, typename Fn>
-void ZqSpatialIndex::Visit(const QRectF &rect, Admit admit, Fn visit) const
+template <typename Fn> void ZqSpatialIndex::Visit(const QRectF &rect, Fn visit) const
 {
     if (Misses(rect))
         return;
@@ -120,10 +105,12 @@ void ZqSpatialIndex::Visit(const QRectF &rect, Admit admit, Fn visit) const
                 s.bottom < rect.top())
                 continue;
             const int i = s.id;
-            if (!admit(s) || m_stamp[size_t(i)] == stamp)
+            if (m_stamp[size_t(i)] == stamp)
                 continue;
             m_stamp[size_t(i)] = stamp;
-            if (Meets(m_entries[size_t(i)].box, rect))
+            const QRectF &b = m_entries[size_t(i)].box;
+            if (b.left() <= rect.right() && b.right() >= rect.left() && b.top() <= rect.bottom() &&
+                b.bottom() >= rect.top())
                 visit(i);
         }
     });
