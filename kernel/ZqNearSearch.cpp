@@ -175,20 +175,28 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, con
     // only when no vertex is within reach anywhere: they wait until the end.
     std::vector<int> outOfReach;
     outOfReach.reserve(64);
+    // The entries' copies are asked for all at once, so their reads overlap.
+    std::vector<int> met;
+    met.reserve(256);
     m_index.Visit(Square(pt, radius), [&](int i) {
+        if (m_index.At(i).first >= 0)
+            PrefetchForRead(&m_vertexCopies[size_t(i)]);
+        met.push_back(i);
+    });
+    for (const int i : met) {
         const ZqSpatialIndex::Entry &e = m_index.At(i);
         const Item item{e.element, e.kind};
         if (e.first >= 0) {
             if (copyOutOfReach(i, e)) {
                 if (bestVertex > radius2)
                     outOfReach.push_back(i);
-                return;
+                continue;
             }
             const auto &pts = static_cast<CZqCurve *>(e.element)->m_ptArray;
             for (int k = e.first; k <= e.last; ++k)
                 vertex(QPointF(pts[k].x, pts[k].y), k, item);
             curveEdges(e);
-            return;
+            continue;
         }
         const QPolygonF outline = e.element->GetOutline();
         const bool closed = e.element->IsClosedOutline();
@@ -203,7 +211,7 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, con
             edge(outline.last(), outline.first(), int(outline.size()) - 1, item);
         if (outline.size() == 1)
             edge(outline[0], outline[0], 0, item);
-    });
+    }
     if (bestVertex > radius2)
         for (int i : outOfReach)
             curveEdges(m_index.At(i));

@@ -12,6 +12,16 @@
 
 class CZqBase;
 
+// Asks for the memory line at p ahead of its use (a hint; nothing where the compiler has none).
+inline void PrefetchForRead(const void *p)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
 class ZqSpatialIndex
 {
 public:
@@ -98,20 +108,28 @@ template <typename Fn> void ZqSpatialIndex::Visit(const QRectF &rect, Fn visit) 
 {
     if (Misses(rect))
         return;
-    const unsigned stamp = NextStamp();
+    // The cells' boxes are read in a row; the entries they pick lie scattered in memory, so all
+    // of them are asked for before the first is looked at, and their reads overlap.
+    std::vector<int> picked;
+    picked.reserve(256);
     ForCells(rect, [&](size_t c, int) {
         for (const Slot &s : m_cells[c]) {
             if (s.left > rect.right() || s.right < rect.left() || s.top > rect.bottom() ||
                 s.bottom < rect.top())
                 continue;
-            const int i = s.id;
-            if (m_stamp[size_t(i)] == stamp)
-                continue;
-            m_stamp[size_t(i)] = stamp;
-            const QRectF &b = m_entries[size_t(i)].box;
-            if (b.left() <= rect.right() && b.right() >= rect.left() && b.top() <= rect.bottom() &&
-                b.bottom() >= rect.top())
-                visit(i);
+            PrefetchForRead(&m_stamp[size_t(s.id)]);
+            PrefetchForRead(&m_entries[size_t(s.id)].box);
+            picked.push_back(s.id);
         }
     });
+    const unsigned stamp = NextStamp();
+    for (const int i : picked) {
+        if (m_stamp[size_t(i)] == stamp)
+            continue;
+        m_stamp[size_t(i)] = stamp;
+        const QRectF &b = m_entries[size_t(i)].box;
+        if (b.left() <= rect.right() && b.right() >= rect.left() && b.top() <= rect.bottom() &&
+            b.bottom() >= rect.top())
+            visit(i);
+    }
 }

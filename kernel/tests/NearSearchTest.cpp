@@ -1,7 +1,10 @@
 // The near-point search against a scan of every vertex and segment: dense random polylines of
 // every entry length, near the origin and far from it (where float copies of the coordinates
-// are coarse), queried on, beside and between the vertices.
+// are coarse), queried on, beside and between the vertices; and a drawing of curves,
+// rectangles and circles whose elements were edited, so entry numbers changed hands.
+#include "CZqCircle.h"
 #include "CZqCurve.h"
+#include "CZqRect.h"
 #include "ZqGeometry.h"
 #include "ZqNearSearch.h"
 #include "ZqRecords.h"
@@ -43,6 +46,20 @@ ScanHit Scan(const std::deque<CZqCurve> &curves, const QPointF &p, double radius
     return vertex.element ? vertex : edge;
 }
 
+// The search at p finds what the scan found: the same element, kind of point and distance.
+void ExpectTheScansAnswer(const ZqNearSearch &search, const ZqNearSearch::Order &order, const QPointF &p,
+                          double radius, const ScanHit &expected, int q)
+{
+    ZqNearSearch::Hit hit;
+    const bool found = search.NearestPoint(CZqPoint(p.x(), p.y(), 0.0), radius, hit, order);
+    EXPECT_EQ(found, expected.element != nullptr) << q;
+    if (!found || !expected.element)
+        return;
+    EXPECT_EQ(hit.onVertex, expected.onVertex) << q;
+    EXPECT_NEAR(hit.distance, expected.distance, 1e-6) << q;
+    EXPECT_EQ(hit.element, expected.element) << q;
+}
+
 TEST(NearSearch, NearestPointEqualsAScanOfEveryVertexAndSegment)
 {
     for (const double offset : {0.0, 1.0e6, 3.0e7}) {
@@ -76,23 +93,121 @@ TEST(NearSearch, NearestPointEqualsAScanOfEveryVertexAndSegment)
                                            : QPointF(offset + coordinate(rng), offset + coordinate(rng));
             const double radius = q % 2 ? 1.5 : 4.0;
             const ScanHit expected = Scan(curves, p, radius);
-            ZqNearSearch::Hit hit;
-            const bool found = search.NearestPoint(CZqPoint(p.x(), p.y(), 0.0), radius, hit, order);
-            ASSERT_EQ(found, expected.element != nullptr) << q;
-            if (!found) {
-                ++misses;
-                continue;
-            }
-            ++(expected.onVertex ? vertexHits : edgeHits);
-            EXPECT_EQ(hit.onVertex, expected.onVertex) << q;
-            EXPECT_NEAR(hit.distance, expected.distance, 1e-6) << q;
-            EXPECT_EQ(hit.element, expected.element) << q;
+            ExpectTheScansAnswer(search, order, p, radius, expected, q);
+            ++(!expected.element ? misses : expected.onVertex ? vertexHits : edgeHits);
         }
         // Every kind of answer was asked for.
         EXPECT_GT(vertexHits, 100);
         EXPECT_GT(edgeHits, 100);
         EXPECT_GT(misses, 100);
     }
+}
+
+// The nearest vertex (a curve's points, the corners of an outline of up to four) within radius,
+// else the nearest outline point within radius; ties go to the element first in the list.
+ScanHit ScanElements(const std::vector<const CZqBase *> &elements, const QPointF &p, double radius)
+{
+    ScanHit vertex, edge;
+    for (const CZqBase *element : elements) {
+        const auto *curve = dynamic_cast<const CZqCurve *>(element);
+        QPolygonF outline;
+        if (curve)
+            for (const CZqPoint &v : curve->m_ptArray)
+                outline << QPointF(v.x, v.y);
+        else
+            outline = element->GetOutline();
+        const bool closed = !curve && element->IsClosedOutline() && outline.size() > 2;
+        for (qsizetype k = 0; k < outline.size(); ++k) {
+            const double d = std::hypot(outline[k].x() - p.x(), outline[k].y() - p.y());
+            if ((curve || outline.size() <= 4) && d <= radius && d < vertex.distance)
+                vertex = {d, element, true};
+            if (k + 1 < outline.size() || closed) {
+                const double e =
+                    ZqGeom::PointSegmentDistance(p, outline[k], outline[(k + 1) % outline.size()]);
+                if (e <= radius && e < edge.distance)
+                    edge = {e, element, false};
+            }
+        }
+    }
+    return vertex.element ? vertex : edge;
+}
+
+TEST(NearSearch, NearestPointFollowsEditsOfCurvesRectanglesAndCircles)
+{
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> coordinate(0.0, 150.0), step(-5.0, 5.0);
+    std::deque<CZqCurve> curves;
+    std::deque<CZqRect> rects;
+    std::deque<CZqCircle> circles;
+    auto fillCurve = [&](CZqCurve &curve, int n) {
+        curve.m_ptArray.clear();
+        double x = coordinate(rng), y = coordinate(rng);
+        for (int k = 0; k < n; ++k, x += step(rng), y += step(rng))
+            curve.m_ptArray.append(CZqPoint(x, y, 0.0));
+    };
+    auto placeRect = [&](CZqRect &rect) {
+        const double x = coordinate(rng), y = coordinate(rng);
+        rect.SetStartPt(CZqPoint(x, y, 0.0));
+        rect.SetEndPt(CZqPoint(x + 1.0 + std::abs(step(rng)), y + 1.0 + std::abs(step(rng)), 0.0));
+    };
+    std::vector<const CZqBase *> elements;
+    QList<ZqNearSearch::Item> items;
+    for (int i = 0; i < 120; ++i) {
+        if (i % 3 == 0) {
+            CZqRect &rect = rects.emplace_back(0, 1.0, 0);
+            placeRect(rect);
+            items.append({&rect, ZQ_KIND_RECT});
+            elements.push_back(&rect);
+        } else if (i % 10 == 1) {
+            CZqCircle &circle = circles.emplace_back(CZqPoint(coordinate(rng), coordinate(rng), 0.0),
+                                                     2.0 + std::abs(step(rng)));
+            items.append({&circle, ZQ_KIND_CIRCLE});
+            elements.push_back(&circle);
+        } else {
+            CZqCurve &curve = curves.emplace_back(CZqCurve::StylePolyline, 0, 1.0, 0);
+            fillCurve(curve, 30);
+            items.append({&curve, ZQ_KIND_CURVE});
+            elements.push_back(&curve);
+        }
+    }
+    ZqNearSearch search;
+    search.Rebuild(items);
+    // Curves shrink and free their entries' numbers, rectangles move and take them up, then the
+    // curves grow again.
+    for (CZqCurve &curve : curves) {
+        fillCurve(curve, 2);
+        search.Update({&curve, ZQ_KIND_CURVE});
+    }
+    for (CZqRect &rect : rects) {
+        placeRect(rect);
+        search.Update({&rect, ZQ_KIND_RECT});
+    }
+    for (size_t i = 0; i < curves.size(); i += 2) {
+        fillCurve(curves[i], 9);
+        search.Update({&curves[i], ZQ_KIND_CURVE});
+    }
+    const ZqNearSearch::Order order = [&elements](const ZqNearSearch::Item &item) {
+        return qint64(std::find(elements.begin(), elements.end(), item.element) - elements.begin());
+    };
+    int vertexHits = 0, edgeHits = 0, rectHits = 0;
+    for (int q = 0; q < 2000; ++q) {
+        const CZqBase *element = elements[size_t(q) % elements.size()];
+        const QPolygonF outline = element->GetOutline();
+        const QPointF on = outline.isEmpty() ? QPointF() : outline[q % outline.size()];
+        // Beside a vertex or corner, or anywhere.
+        const QPointF p = q % 2 ? QPointF(on.x() + step(rng) / 2, on.y() + step(rng) / 2)
+                                : QPointF(coordinate(rng), coordinate(rng));
+        const double radius = q % 3 ? 1.5 : 4.0;
+        const ScanHit expected = ScanElements(elements, p, radius);
+        ExpectTheScansAnswer(search, order, p, radius, expected, q);
+        if (!expected.element)
+            continue;
+        ++(expected.onVertex ? vertexHits : edgeHits);
+        rectHits += dynamic_cast<const CZqRect *>(expected.element) != nullptr;
+    }
+    EXPECT_GT(vertexHits, 100);
+    EXPECT_GT(edgeHits, 100);
+    EXPECT_GT(rectHits, 100);
 }
 
 } // namespace

@@ -69,9 +69,10 @@ public:
     // Rendering.
     bool StartRenderThread();
     void RefreshView() override;
-    void RenderBackBuffer();
-    // Render thread only: draws the page frame, composes the presented picture and asks for
-    // a repaint.
+    // True when it drew the layer afresh.
+    bool RenderBackBuffer();
+    // Render thread: draws the page frame, composes the presented picture and asks for a
+    // repaint of what changed.
     void BlitBackBuffer();
     bool HasViewChanged();
     // The client rectangle grown by 50 pixels on every side, in layer units.
@@ -237,6 +238,13 @@ private:
     void RenderNavigator(bool viewChanged);
     // Draws the tool overlay into the composed buffer; returns the pixels it may have changed.
     QRegion DrawOverlay(const QTransform &transform);
+    // Under the render lock: copies what changed since the last presentation from the
+    // composed buffer into the presented picture; returns its bounds.
+    QRect PresentDamage();
+    // User-interface thread, after a render that left the layer as it was: presents the
+    // change and asks for a repaint; false when the render thread has to (buffers missing, a
+    // page frame to draw).
+    bool PresentOverlayChange();
     void ScheduleDraw();
 
     CQoViewDocument *m_pDocument;

@@ -103,8 +103,11 @@ void CQoBaseView::SetNavigatorShown(int shown)
 
 void CQoBaseView::RefreshView()
 {
+    // A render that only moved the overlay changed a few small rectangles, which this thread
+    // presents at once: cheaper than waking the render thread, and shown without its delay.
+    if (!RenderBackBuffer() && PresentOverlayChange())
+        return;
     m_bDirty = 1;
-    RenderBackBuffer();
     m_wake.set();
 }
 
@@ -113,7 +116,7 @@ ZQRECT CQoBaseView::GetDrawRect() const
     return LayerRectOf(Mapping(), rect().adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin));
 }
 
-void CQoBaseView::RenderBackBuffer()
+bool CQoBaseView::RenderBackBuffer()
 {
     QMutexLocker locker(&RenderLock());
     const QColor background = ZqPaint::ToQColor(CQoViewHost::Current().BackgroundColor());
@@ -124,7 +127,7 @@ void CQoBaseView::RenderBackBuffer()
         m_imgClean = QImage(size, QImage::Format_RGB32);
         m_imgPresented = QImage(size, QImage::Format_RGB32);
         if (m_imgBack.isNull() || m_imgClean.isNull() || m_imgPresented.isNull())
-            return;
+            return false;
         m_imgBack.fill(background);
         m_imgClean.fill(background);
         m_imgPresented.fill(background);
@@ -167,6 +170,7 @@ void CQoBaseView::RenderBackBuffer()
     if (m_pNavigatorWnd && GetNavigatorShown())
         RenderNavigator(changed);
     m_bNavRedraw = 0;
+    return changed;
 }
 
 QRegion CQoBaseView::DrawOverlay(const QTransform &transform)
@@ -229,6 +233,7 @@ bool CQoBaseView::HasViewChanged()
 
 void CQoBaseView::BlitBackBuffer()
 {
+    QRect changed;
     {
         QMutexLocker locker(&RenderLock());
         if (m_imgBack.isNull())
@@ -241,12 +246,36 @@ void CQoBaseView::BlitBackBuffer()
             m_overlayDamage |= frame;
             m_blitDamage |= frame;
         }
-        CopyRegion(m_imgPresented, m_imgBack, m_blitDamage & m_blitArea);
-        m_blitDamage = QRegion();
+        changed = PresentDamage();
         if (m_pNavigatorWnd && m_bNavBuffersReady)
             m_pNavigatorWnd->Present(m_imgNavBack);
     }
-    QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    if (!changed.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, changed] { update(changed); }, Qt::QueuedConnection);
+}
+
+QRect CQoBaseView::PresentDamage()
+{
+    const QRegion damage = m_blitDamage & m_blitArea;
+    CopyRegion(m_imgPresented, m_imgBack, damage);
+    m_blitDamage = QRegion();
+    return damage.boundingRect();
+}
+
+bool CQoBaseView::PresentOverlayChange()
+{
+    QRect changed;
+    {
+        QMutexLocker locker(&RenderLock());
+        // The page frame is drawn by the render thread's blit alone.
+        if (m_imgBack.isNull() || m_blitPageFrame)
+            return false;
+        changed = PresentDamage();
+    }
+    if (!changed.isEmpty())
+        update(changed);
+    return true;
 }
 
 void CQoBaseView::paintEvent(QPaintEvent *event)

@@ -215,6 +215,39 @@ TEST(ViewRender, PartialRestoresLeaveThePicturesOfAFullOne)
         2000));
 }
 
+// A render that only moves the snap mark is presented on the spot, with the render thread held
+// off by the render lock: the presented picture is the composed one at once, and the place the
+// mark left shows the clean drawing again.
+TEST(ViewRender, AMovedSnapMarkIsPresentedAtOnceAndLeavesNoTrace)
+{
+    ViewFixture fx;
+    fx.AddLine(10, 10, 150, 10, 0x00FF00);
+    SelectTestView &view = fx.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.IsDirty(); }, 2000));
+    const QRect client = view.rect();
+    const QRect firstMark = QRect(QPoint(0, 0), QSize(13, 13)).translated(fx.Device(30, 10) - QPoint(6, 6));
+    QMutexLocker lock(&RenderLock());
+    const struct
+    {
+        const char *name;
+        CZqPoint click;
+        bool snaps;
+    } clicks[] = {{"first mark", {30, 11, 0}, true},
+                  {"mark moved", {100, 11, 0}, true},
+                  {"no mark", {100, 100, 0}, false}};
+    for (const auto &c : clicks) {
+        CZqPoint pt = c.click;
+        EXPECT_EQ(view.SnapPoint(&pt, CQoBaseView::kSnapRadius), c.snaps ? 1 : 0) << c.name;
+        const QImage presented = view.PresentedImage().copy(client);
+        EXPECT_TRUE(presented == view.ComposedBuffer().copy(client)) << c.name;
+        EXPECT_EQ(presented == view.CleanBuffer().copy(client), !c.snaps) << c.name;
+        EXPECT_FALSE(view.IsDirty()) << c.name;
+        if (c.snaps)
+            EXPECT_EQ(presented.pixel(fx.Device(pt.x, pt.y)), kRed) << c.name;
+    }
+    EXPECT_TRUE(view.PresentedImage().copy(firstMark) == view.CleanBuffer().copy(firstMark));
+}
+
 // A draw scheduled by an invalidation is left out only when a render drew the layer afresh
 // after it and nothing changed since: a later edit, or a later invalidation after a setting
 // changed, is still drawn on the next turn of the event loop.
