@@ -45,18 +45,30 @@ void ZqNearSearch::Rebuild(const QList<Item> &items)
     m_index.Clear();
     m_vertexCopies.clear();
     m_entries.reserve(size_t(items.size()));
-    for (const Item &item : items)
-        Insert(item, m_entries[item.element]);
+    std::vector<Entry> fresh;
+    for (const Item &item : items) {
+        EntriesOf(item, fresh);
+        Insert(fresh, m_entries[item.element]);
+    }
     m_index.LayoutIfNeeded();
 }
 
 void ZqNearSearch::Update(const Item &item)
 {
     std::vector<int> &ids = m_entries[item.element];
+    std::vector<Entry> fresh;
+    EntriesOf(item, fresh);
+    if (SameRuns(ids, fresh)) {
+        // A moved or reshaped element with as many vertices keeps its entries' numbers.
+        m_index.Move(ids, fresh);
+        for (size_t k = 0; k < ids.size(); ++k)
+            CopyVertices(ids[k], fresh[k]);
+        return;
+    }
     for (int id : ids)
         m_index.Remove(id);
     ids.clear();
-    Insert(item, ids);
+    Insert(fresh, ids);
     m_index.LayoutIfNeeded();
 }
 
@@ -70,12 +82,13 @@ void ZqNearSearch::Remove(CZqBase *element)
     m_entries.erase(it);
 }
 
-void ZqNearSearch::Insert(const Item &item, std::vector<int> &ids)
+void ZqNearSearch::EntriesOf(const Item &item, std::vector<Entry> &out)
 {
+    out.clear();
     if (item.kind == ZQ_KIND_CURVE) {
         const ZqList<CZqPoint> &pts = static_cast<CZqCurve *>(item.element)->m_ptArray;
         const int n = int(pts.size());
-        ids.reserve(size_t(std::max(n - 1, 1)));
+        out.reserve(size_t(n / kSegmentsPerEntry + 1));
         // Each run shares its last vertex with the next run, so every segment is in one.
         for (int first = 0; n > 0 && (first == 0 || first < n - 1); first += kSegmentsPerEntry) {
             const int last = std::min(first + kSegmentsPerEntry, n - 1);
@@ -86,22 +99,49 @@ void ZqNearSearch::Insert(const Item &item, std::vector<int> &ids)
                 y0 = std::min(y0, pts[k].y);
                 y1 = std::max(y1, pts[k].y);
             }
-            const int id =
-                m_index.Add({QRectF(QPointF(x0, y0), QPointF(x1, y1)), item.element, item.kind, first, last});
-            ids.push_back(id);
-            if (size_t(id) >= m_vertexCopies.size())
-                m_vertexCopies.resize(size_t(id) + 1);
-            VertexCopy &copy = m_vertexCopies[size_t(id)];
-            for (int k = first; k <= last; ++k) {
-                copy[size_t(2 * (k - first))] = float(pts[k].x);
-                copy[size_t(2 * (k - first) + 1)] = float(pts[k].y);
-            }
+            out.push_back({QRectF(QPointF(x0, y0), QPointF(x1, y1)), item.element, item.kind, first, last});
         }
         return;
     }
     const ZQRECT ext = item.element->GetExternalRect();
     if (ZqGeom::HasExtent(ext))
-        ids.push_back(m_index.Add({BoxOf(ext), item.element, item.kind, -1, -1}));
+        out.push_back({BoxOf(ext), item.element, item.kind, -1, -1});
+}
+
+bool ZqNearSearch::SameRuns(const std::vector<int> &ids, const std::vector<Entry> &fresh) const
+{
+    if (ids.size() != fresh.size())
+        return false;
+    for (size_t k = 0; k < ids.size(); ++k) {
+        const Entry &kept = m_index.At(ids[k]);
+        if (kept.kind != fresh[k].kind || kept.first != fresh[k].first || kept.last != fresh[k].last)
+            return false;
+    }
+    return true;
+}
+
+void ZqNearSearch::Insert(const std::vector<Entry> &fresh, std::vector<int> &ids)
+{
+    ids.reserve(fresh.size());
+    for (const Entry &entry : fresh) {
+        const int id = m_index.Add(entry);
+        ids.push_back(id);
+        CopyVertices(id, entry);
+    }
+}
+
+void ZqNearSearch::CopyVertices(int id, const Entry &entry)
+{
+    if (entry.first < 0)
+        return;
+    const ZqList<CZqPoint> &pts = static_cast<CZqCurve *>(entry.element)->m_ptArray;
+    if (size_t(id) >= m_vertexCopies.size())
+        m_vertexCopies.resize(size_t(id) + 1);
+    VertexCopy &copy = m_vertexCopies[size_t(id)];
+    for (int k = entry.first; k <= entry.last; ++k) {
+        copy[size_t(2 * (k - entry.first))] = float(pts[k].x);
+        copy[size_t(2 * (k - entry.first) + 1)] = float(pts[k].y);
+    }
 }
 
 QList<ZqNearSearch::Entry> ZqNearSearch::Entries() const

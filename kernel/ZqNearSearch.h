@@ -72,7 +72,12 @@ private:
     // goes to the curve's own points only for entries that may hold a vertex within reach.
     using VertexCopy = std::array<float, 2 * (kSegmentsPerEntry + 1)>;
 
-    void Insert(const Item &item, std::vector<int> &ids);
+    // The entries an item enters with: a curve's runs of segments, another element's extent.
+    static void EntriesOf(const Item &item, std::vector<Entry> &out);
+    // Whether the entries ids cover the same runs (or the same extent) as fresh.
+    bool SameRuns(const std::vector<int> &ids, const std::vector<Entry> &fresh) const;
+    void Insert(const std::vector<Entry> &fresh, std::vector<int> &ids);
+    void CopyVertices(int id, const Entry &entry);
 
     // The entry numbers of each element.
     std::unordered_map<CZqBase *, std::vector<int>> m_entries;

@@ -77,12 +77,17 @@ int ZqSpatialIndex::Add(const Entry &entry)
     return id;
 }
 
+ZqSpatialIndex::Slot ZqSpatialIndex::SlotOf(const QRectF &box, int id)
+{
+    return Slot{Down(box.left()), Down(box.top()), Up(box.right()), Up(box.bottom()), id};
+}
+
 void ZqSpatialIndex::Place(int id)
 {
     Entry &e = m_entries[size_t(id)];
-    const Slot slot{Down(e.box.left()), Down(e.box.top()), Up(e.box.right()), Up(e.box.bottom()), id};
+    const Slot slot = SlotOf(e.box, id);
     ForCells(e.box, [&](size_t c, int n) {
-        if (n < 4)
+        if (n < Entry::kKeptPlaces)
             e.place[n] = int(m_cells[c].size());
         m_cells[c].push_back(slot);
     });
@@ -95,33 +100,77 @@ void ZqSpatialIndex::Moved(int id, size_t cell, int at)
     CellRange(e.box, x0, y0, x1, y1);
     const int x = int(cell % size_t(m_cols)), y = int(cell / size_t(m_cols));
     const int n = (y - y0) * (x1 - x0 + 1) + (x - x0);
-    if (n >= 0 && n < 4)
+    if (n >= 0 && n < Entry::kKeptPlaces)
         m_entries[size_t(id)].place[n] = at;
+}
+
+size_t ZqSpatialIndex::SlotIndex(int id, size_t cell, int n) const
+{
+    const std::vector<Slot> &held = m_cells[cell];
+    if (n < Entry::kKeptPlaces) {
+        // Trusted without a look: reading the slot first would wait on its memory.
+        const size_t at = size_t(m_entries[size_t(id)].place[n]);
+        Q_ASSERT(at < held.size() && held[at].id == id);
+        return at;
+    }
+    return size_t(std::find_if(held.begin(), held.end(), [id](const Slot &s) { return s.id == id; }) -
+                  held.begin());
+}
+
+void ZqSpatialIndex::Unplace(int id)
+{
+    ForCells(m_entries[size_t(id)].box, [&](size_t c, int n) {
+        std::vector<Slot> &cell = m_cells[c];
+        const size_t at = SlotIndex(id, c, n);
+        if (at >= cell.size())
+            return;
+        const Slot last = cell.back();
+        cell[at] = last;
+        cell.pop_back();
+        if (last.id != id)
+            Moved(last.id, c, int(at));
+    });
 }
 
 void ZqSpatialIndex::Remove(int id)
 {
-    Entry &e = m_entries[size_t(id)];
-    if (m_cols > 0) {
-        ForCells(e.box, [&](size_t c, int n) {
-            std::vector<Slot> &cell = m_cells[c];
-            int at = n < 4 ? e.place[n] : -1;
-            if (at < 0 || at >= int(cell.size()) || cell[size_t(at)].id != id)
-                at = int(std::find_if(cell.begin(), cell.end(), [id](const Slot &s) { return s.id == id; }) -
-                         cell.begin());
-            if (at >= int(cell.size()))
-                return;
-            const Slot last = cell.back();
-            cell[size_t(at)] = last;
-            cell.pop_back();
-            if (last.id != id)
-                Moved(last.id, c, at);
-        });
-    }
-    e = Entry{};
+    if (m_cols > 0)
+        Unplace(id);
+    m_entries[size_t(id)] = Entry{};
     m_alive[size_t(id)] = 0;
     m_free.push_back(id);
     --m_live;
+}
+
+void ZqSpatialIndex::Move(const std::vector<int> &ids, const std::vector<Entry> &moved)
+{
+    if (m_cols == 0) {
+        for (size_t k = 0; k < ids.size(); ++k)
+            m_entries[size_t(ids[k])].box = moved[k].box;
+        return;
+    }
+    for (size_t k = 0; k < ids.size(); ++k) {
+        const int id = ids[k];
+        Entry &e = m_entries[size_t(id)];
+        const QRectF &box = moved[k].box;
+        m_bounds = United(m_bounds, box);
+        int x0, y0, x1, y1, nx0, ny0, nx1, ny1;
+        CellRange(e.box, x0, y0, x1, y1);
+        CellRange(box, nx0, ny0, nx1, ny1);
+        if (x0 != nx0 || y0 != ny0 || x1 != nx1 || y1 != ny1) {
+            Unplace(id);
+            e.box = box;
+            Place(id);
+            continue;
+        }
+        const Slot slot = SlotOf(box, id);
+        ForCells(box, [&](size_t c, int n) {
+            const size_t at = SlotIndex(id, c, n);
+            if (at < m_cells[c].size())
+                m_cells[c][at] = slot;
+        });
+        e.box = box;
+    }
 }
 
 void ZqSpatialIndex::LayoutIfNeeded()

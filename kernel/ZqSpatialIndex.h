@@ -34,14 +34,20 @@ public:
         // Vertex range [first, last] of a curve entry; -1 for a whole element.
         int first = -1;
         int last = -1;
-        // Where the entry sits in its first cells, so it leaves them without a search.
-        int place[4] = {-1, -1, -1, -1};
+        // Where the entry sits in its first cells, so it leaves them (or is rewritten there)
+        // without a search.
+        static constexpr int kKeptPlaces = 8;
+        int place[kKeptPlaces] = {-1, -1, -1, -1, -1, -1, -1, -1};
     };
 
     void Clear();
     // Adds an entry; returns its number, kept until it is removed.
     int Add(const Entry &entry);
     void Remove(int id);
+    // Gives entries ids[k] the boxes of moved[k], their other fields kept. An entry whose box
+    // stays in the same cells has its slots rewritten where they are; the others leave their
+    // cells and enter the new ones.
+    void Move(const std::vector<int> &ids, const std::vector<Entry> &moved);
     // Lays the grid out over the entries when their number changed much since the last time.
     void LayoutIfNeeded();
     bool IsEmpty() const { return m_live == 0; }
@@ -54,6 +60,15 @@ public:
     template <typename Fn> void Visit(const QRectF &rect, Fn visit) const;
 
 private:
+    // A cell's hold on an entry: the entry's box in floats rounded outwards, and its number. A
+    // query reads a cell's boxes in a row and looks at an entry itself only when its box may meet.
+    struct Slot
+    {
+        float left, top, right, bottom;
+        int id;
+    };
+
+    static Slot SlotOf(const QRectF &box, int id);
     void Layout();
     bool Misses(const QRectF &rect) const;
     // Starts a query: a fresh stamp for the entries seen.
@@ -64,6 +79,11 @@ private:
     // Calls fn(cell, n) for the cells under box; n counts them from 0.
     template <typename Fn> void ForCells(const QRectF &box, Fn fn) const;
     void Place(int id);
+    // Takes entry id's slots out of its cells.
+    void Unplace(int id);
+    // Position of entry id's slot in cell, its n-th cell: the kept one, or else found by a search
+    // (the cell's size when it holds none).
+    size_t SlotIndex(int id, size_t cell, int n) const;
     // Records that entry id now sits at position at of cell.
     void Moved(int id, size_t cell, int at);
 
@@ -82,13 +102,6 @@ private:
     double m_perCell = 1.0;
     int m_cols = 0;
     int m_rows = 0;
-    // A cell's hold on an entry: the entry's box in floats rounded outwards, and its number. A
-    // query reads a cell's boxes in a row and looks at an entry itself only when its box may meet.
-    struct Slot
-    {
-        float left, top, right, bottom;
-        int id;
-    };
     std::vector<std::vector<Slot>> m_cells;
     mutable std::vector<unsigned> m_stamp;
     mutable unsigned m_query = 0;

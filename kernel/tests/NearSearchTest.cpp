@@ -1,7 +1,8 @@
 // The near-point search against a scan of every vertex and segment: dense random polylines of
 // every entry length, near the origin and far from it (where float copies of the coordinates
 // are coarse), queried on, beside and between the vertices; and a drawing of curves,
-// rectangles and circles whose elements were edited, so entry numbers changed hands.
+// rectangles and circles whose elements were edited, so entry numbers changed hands; and
+// elements moved within their cells, across cells, out of the grid's bounds and back.
 #include "CZqCircle.h"
 #include "CZqCurve.h"
 #include "CZqRect.h"
@@ -11,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -132,6 +135,20 @@ ScanHit ScanElements(const std::vector<const CZqBase *> &elements, const QPointF
     return vertex.element ? vertex : edge;
 }
 
+// The q-th query point: beside a vertex or corner of an element (a step over shrink away), or
+// anywhere.
+QPointF BesideOrAnywhere(const std::vector<const CZqBase *> &elements, int q, std::mt19937 &rng,
+                         std::uniform_real_distribution<double> &coordinate,
+                         std::uniform_real_distribution<double> &step, double shrink)
+{
+    const QPolygonF outline = elements[size_t(q) % elements.size()]->GetOutline();
+    const QPointF on = outline.isEmpty() ? QPointF() : outline[q % outline.size()];
+    if (q % 2 == 0)
+        return QPointF(coordinate(rng), coordinate(rng));
+    const double dx = step(rng) / shrink;
+    return QPointF(on.x() + dx, on.y() + step(rng) / shrink);
+}
+
 TEST(NearSearch, NearestPointFollowsEditsOfCurvesRectanglesAndCircles)
 {
     std::mt19937 rng(5);
@@ -191,12 +208,7 @@ TEST(NearSearch, NearestPointFollowsEditsOfCurvesRectanglesAndCircles)
     };
     int vertexHits = 0, edgeHits = 0, rectHits = 0;
     for (int q = 0; q < 2000; ++q) {
-        const CZqBase *element = elements[size_t(q) % elements.size()];
-        const QPolygonF outline = element->GetOutline();
-        const QPointF on = outline.isEmpty() ? QPointF() : outline[q % outline.size()];
-        // Beside a vertex or corner, or anywhere.
-        const QPointF p = q % 2 ? QPointF(on.x() + step(rng) / 2, on.y() + step(rng) / 2)
-                                : QPointF(coordinate(rng), coordinate(rng));
+        const QPointF p = BesideOrAnywhere(elements, q, rng, coordinate, step, 2.0);
         const double radius = q % 3 ? 1.5 : 4.0;
         const ScanHit expected = ScanElements(elements, p, radius);
         ExpectTheScansAnswer(search, order, p, radius, expected, q);
@@ -208,6 +220,87 @@ TEST(NearSearch, NearestPointFollowsEditsOfCurvesRectanglesAndCircles)
     EXPECT_GT(vertexHits, 100);
     EXPECT_GT(edgeHits, 100);
     EXPECT_GT(rectHits, 100);
+}
+
+// The entries of a search as comparable rows: element, run and box.
+std::vector<std::tuple<const void *, int, int, double, double, double, double>>
+MovedSearchRows(const QList<ZqNearSearch::Entry> &entries)
+{
+    std::vector<std::tuple<const void *, int, int, double, double, double, double>> rows;
+    for (const ZqNearSearch::Entry &e : entries)
+        rows.emplace_back(e.element, e.first, e.last, e.box.left(), e.box.top(), e.box.right(),
+                          e.box.bottom());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+TEST(NearSearch, MovedElementsAreFoundInTheirNewCells)
+{
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<double> coordinate(0.0, 200.0), step(-4.0, 4.0);
+    std::deque<CZqCurve> curves;
+    std::deque<CZqRect> rects;
+    std::vector<const CZqBase *> elements;
+    QList<ZqNearSearch::Item> items;
+    for (int c = 0; c < 200; ++c) {
+        CZqCurve &curve = curves.emplace_back(CZqCurve::StylePolyline, 0, 1.0, 0);
+        double x = coordinate(rng), y = coordinate(rng);
+        for (int k = 0, n = 2 + c % 11; k < n; ++k, x += step(rng), y += step(rng))
+            curve.m_ptArray.append(CZqPoint(x, y, 0.0));
+        items.append({&curve, ZQ_KIND_CURVE});
+        elements.push_back(&curve);
+    }
+    // A steep zigzag (element 200, so it moves) whose entries reach over many more cells than
+    // they keep places for.
+    CZqCurve &steep = curves.emplace_back(CZqCurve::StylePolyline, 0, 1.0, 0);
+    for (int k = 0; k < 9; ++k)
+        steep.m_ptArray.append(CZqPoint(100.0 + (k % 2), k * 25.0, 0.0));
+    items.append({&steep, ZQ_KIND_CURVE});
+    elements.push_back(&steep);
+    for (int r = 0; r < 20; ++r) {
+        CZqRect &rect = rects.emplace_back(0, 1.0, 0);
+        const double x = coordinate(rng), y = coordinate(rng);
+        rect.SetStartPt(CZqPoint(x, y, 0.0));
+        rect.SetEndPt(CZqPoint(x + 3.0, y + 2.0, 0.0));
+        items.append({&rect, ZQ_KIND_RECT});
+        elements.push_back(&rect);
+    }
+    ZqNearSearch search;
+    search.Rebuild(items);
+    const ZqNearSearch::Order order = [&elements](const ZqNearSearch::Item &item) {
+        return qint64(std::find(elements.begin(), elements.end(), item.element) - elements.begin());
+    };
+    // Every fifth element moves by each step in turn: a little (the same cells), by some cells,
+    // far past the grid's bounds, back, below its origin, and back to where it started.
+    const struct
+    {
+        double dx, dy;
+    } moves[] = {{0.3, -0.2}, {17.0, 9.0}, {0.0, 1.0e4}, {0.0, -1.0e4}, {-600.0, -450.0}, {582.7, 441.2}};
+    for (const auto &move : moves) {
+        SCOPED_TRACE(testing::Message() << move.dx << ", " << move.dy);
+        for (size_t i = 0; i < elements.size(); i += 5) {
+            auto *element = const_cast<CZqBase *>(elements[i]);
+            element->TransferCoordinate(CZqPoint(move.dx, move.dy, 0.0));
+            search.Update(items[qsizetype(i)]);
+        }
+        ZqNearSearch fresh;
+        fresh.Rebuild(items);
+        EXPECT_EQ(MovedSearchRows(search.Entries()), MovedSearchRows(fresh.Entries()));
+        for (int q = 0; q < 600; ++q) {
+            const QPointF p = BesideOrAnywhere(elements, q, rng, coordinate, step, 4.0);
+            const double radius = q % 3 ? 1.5 : 6.0;
+            ExpectTheScansAnswer(search, order, p, radius, ScanElements(elements, p, radius), q);
+            // The cells name every entry whose box meets a rectangle, and no other.
+            const QRectF rect(p - QPointF(radius, radius), p + QPointF(radius, radius));
+            QList<ZqNearSearch::Entry> met, meeting;
+            search.VisitEntries(rect, [&met](const ZqNearSearch::Entry &e) { met.append(e); });
+            for (const ZqNearSearch::Entry &e : search.Entries())
+                if (e.box.left() <= rect.right() && e.box.right() >= rect.left() &&
+                    e.box.top() <= rect.bottom() && e.box.bottom() >= rect.top())
+                    meeting.append(e);
+            EXPECT_EQ(MovedSearchRows(met), MovedSearchRows(meeting)) << q;
+        }
+    }
 }
 
 } // namespace
