@@ -5,7 +5,7 @@
 QGuiApplication &benchApplication()
 {
     static int argc = 1;
-    static char name[] = "draw_bench";
+    static char name[] = "qelvo_bench";
     static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: its clean-up would run after the database driver's statics are gone.

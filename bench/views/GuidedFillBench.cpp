@@ -1,7 +1,7 @@
 // Key S over a drawing of 250 guided squares (1,000 lines and 250 guides) against 250 runs
 // over one guided square each, in the same run (ratio <= 3): the region search stays close to
 // linear in the number of outlines.
-#include "BenchApp.h"
+#include "BenchApplication.h"
 #include "BenchTiming.h"
 
 #include "CQoBaseView.h"
@@ -47,7 +47,7 @@ struct FillView
 
     FillView()
     {
-        WidgetApp();
+        benchApplication();
         view = std::make_unique<CQoBaseView>(&document);
         view->resize(400, 300);
         view->OnInitialUpdate();

@@ -3,7 +3,7 @@
 // - a forced refresh against raw QPainter polylines of the same curves (ratio <= 1.5);
 // - undo of a one-curve edit against loading the same .qod bytes plus one refresh
 //   (ratio <= 1.2).
-#include "BenchApp.h"
+#include "BenchApplication.h"
 #include "BenchCurves.h"
 #include "BenchTiming.h"
 
@@ -29,7 +29,7 @@ struct BenchView
 
     BenchView()
     {
-        WidgetApp();
+        benchApplication();
         for (const CZqCurve &curve : MakeCurves())
             layer.AddCurve(curve);
         layer.SetTempFileInfo(dir.path(), QStringLiteral("bench"), QStringLiteral(".qod"));
