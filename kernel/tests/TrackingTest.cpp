@@ -44,12 +44,17 @@ const Edit kEdits[] = {
          l.AddGroup(CQoGroup());
      }},
     {"delete by id", [](CZqLayer &l) { l.DaoDelete(l.GetCurveApt()[2].GetID(), ZQ_KIND_CURVE); }},
+    // The second run finds these arrays empty.
     {"delete each kind",
      [](CZqLayer &l) {
-         l.DaoDelete(l.GetRectApt()[0].GetID(), ZQ_KIND_RECT);
-         l.DaoDelete(l.GetTextApt()[0].GetID(), ZQ_KIND_TEXT);
-         l.DaoDelete(l.GetPartApt()[0].GetID(), ZQ_KIND_PART);
-         l.DaoDelete(l.GetGroupApt()[0].GetID(), ZQ_KIND_GROUP);
+         const auto deleteFirst = [&l](const auto &array, int kind) {
+             if (array.GetSize() > 0)
+                 l.DaoDelete(array[0].GetID(), kind);
+         };
+         deleteFirst(l.GetRectApt(), ZQ_KIND_RECT);
+         deleteFirst(l.GetTextApt(), ZQ_KIND_TEXT);
+         deleteFirst(l.GetPartApt(), ZQ_KIND_PART);
+         deleteFirst(l.GetGroupApt(), ZQ_KIND_GROUP);
      }},
     {"remove from the array directly", [](CZqLayer &l) { l.GetCurveApt().RemoveAt(0, 2); }},
     {"insert into the array directly", [](CZqLayer &l) { l.GetCurveApt().InsertAt(1, Wave(3, 700)); }},
