@@ -26,10 +26,9 @@ constexpr std::initializer_list<int> kLibraryPaneSet = {1111115, 1111114, 111111
 
 // Each strip stands in a column (right side) or a row (bottom) of its own, so its fixed size
 // never narrows the panes beside it.
-template <typename Bar> Bar *DockStrip(QMainWindow &frame, Qt::DockWidgetArea side, int margin)
+template <typename Bar> Bar *DockStrip(QMainWindow &frame, Qt::DockWidgetArea side)
 {
     auto *bar = new Bar(&frame);
-    bar->SetCaptionMargin(margin);
     frame.addDockWidget(side, bar, side == Qt::RightDockWidgetArea ? Qt::Horizontal : Qt::Vertical);
     return bar;
 }
@@ -38,12 +37,12 @@ template <typename Bar> Bar *DockStrip(QMainWindow &frame, Qt::DockWidgetArea si
 
 void CMainFrame::CreateResourceCaptionBars()
 {
-    m_wndDaoControlBar = DockStrip<CDaoControlBar>(*this, Qt::RightDockWidgetArea, 0);
+    m_wndDaoControlBar = DockStrip<CDaoControlBar>(*this, Qt::RightDockWidgetArea);
     m_wndDaoControlBar->panel().m_showLibraryPanes = [this](int library) { ShowLibraryPanes(library); };
-    m_wndCankaoBar = DockStrip<CDaoCankaoBar>(*this, Qt::BottomDockWidgetArea, 1);
-    m_wndMoBangBar = DockStrip<CDaoMoBangBar>(*this, Qt::BottomDockWidgetArea, 1);
-    m_wndMianLKouJBar = DockStrip<CDaoMianLKouJBar>(*this, Qt::BottomDockWidgetArea, 1);
-    m_wndSamplePicBar = DockStrip<CSamplePicBar>(*this, Qt::BottomDockWidgetArea, 1);
+    m_wndCankaoBar = DockStrip<CDaoCankaoBar>(*this, Qt::BottomDockWidgetArea);
+    m_wndMoBangBar = DockStrip<CDaoMoBangBar>(*this, Qt::BottomDockWidgetArea);
+    m_wndMianLKouJBar = DockStrip<CDaoMianLKouJBar>(*this, Qt::BottomDockWidgetArea);
+    m_wndSamplePicBar = DockStrip<CSamplePicBar>(*this, Qt::BottomDockWidgetArea);
     for (int strip = 0; strip < 4; ++strip)
         pictureStrip(strip)->hide();
 }
@@ -66,9 +65,8 @@ QDockWidget *CMainFrame::pictureStrip(int strip) const
 
 void CMainFrame::ApplyPictureStrips()
 {
-    for (size_t strip = 0; strip < m_pictureStrips.size(); ++strip)
-        CheckStatusElement(kStripCommands[strip], m_pictureStrips[strip]);
     for (size_t strip = 0; strip < m_pictureStrips.size(); ++strip) {
+        CheckStatusElement(kStripCommands[strip], m_pictureStrips[strip]);
         QDockWidget *bar = pictureStrip(int(strip));
         if (!bar)
             continue;

@@ -12,38 +12,9 @@
 #include "draw/resources/CLabelInfoDlg.h"
 #include "draw/resources/CSizeTableInfoDlg.h"
 
-class CFabricStatBar : public CPanelBar<CFabricStatDlg>
-{
-public:
-    using CPanelBar::CPanelBar;
-};
-
-class CFastenerInfoBar : public CPanelBar<CFastenerInfoDlg>
-{
-public:
-    using CPanelBar::CPanelBar;
-};
-
-class CProcessStatBar : public CPanelBar<CGongYiStatisticsDlg>
-{
-public:
-    using CPanelBar::CPanelBar;
-};
-
-class CSpecInfoBar : public CPanelBar<CSpecInfoDlg>
-{
-public:
-    using CPanelBar::CPanelBar;
-};
-
-class CLabelInfoBar : public CPanelBar<CLabelInfoDlg>
-{
-public:
-    using CPanelBar::CPanelBar;
-};
-
-class CElementRoomBar : public CPanelBar<CElementRoomDlg>
-{
-public:
-    using CPanelBar::CPanelBar;
-};
+using CFabricStatBar = CPanelBar<CFabricStatDlg>;
+using CFastenerInfoBar = CPanelBar<CFastenerInfoDlg>;
+using CProcessStatBar = CPanelBar<CGongYiStatisticsDlg>;
+using CSpecInfoBar = CPanelBar<CSpecInfoDlg>;
+using CLabelInfoBar = CPanelBar<CLabelInfoDlg>;
+using CElementRoomBar = CPanelBar<CElementRoomDlg>;

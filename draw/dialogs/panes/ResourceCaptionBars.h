@@ -14,28 +14,38 @@
 
 constexpr int PictureStripHeight = 100;
 
-class CDaoCankaoBar : public CPanelBar<CDaoCankaoDlg, CCaptionBar>
+// A picture strip across the bottom of the frame: caption bar controlId carrying the panel.
+template <typename Panel, int controlId> class CPictureStripBar : public CPanelBar<Panel, CCaptionBar>
 {
 public:
-    explicit CDaoCankaoBar(QWidget *parent = nullptr) : CPanelBar(124, PictureStripHeight, 0, parent) {}
+    explicit CPictureStripBar(QWidget *parent = nullptr)
+        : CPanelBar<Panel, CCaptionBar>(controlId, PictureStripHeight, 0, parent)
+    {
+    }
 };
 
-class CDaoMoBangBar : public CPanelBar<CDaoMoBangDlg, CCaptionBar>
+class CDaoCankaoBar : public CPictureStripBar<CDaoCankaoDlg, 124>
 {
 public:
-    explicit CDaoMoBangBar(QWidget *parent = nullptr) : CPanelBar(125, PictureStripHeight, 0, parent) {}
+    using CPictureStripBar::CPictureStripBar;
 };
 
-class CDaoMianLKouJBar : public CPanelBar<CDaoMianLKouJDlg, CCaptionBar>
+class CDaoMoBangBar : public CPictureStripBar<CDaoMoBangDlg, 125>
 {
 public:
-    explicit CDaoMianLKouJBar(QWidget *parent = nullptr) : CPanelBar(126, PictureStripHeight, 0, parent) {}
+    using CPictureStripBar::CPictureStripBar;
 };
 
-class CSamplePicBar : public CPanelBar<CSamplePicDlg, CCaptionBar>
+class CDaoMianLKouJBar : public CPictureStripBar<CDaoMianLKouJDlg, 126>
 {
 public:
-    explicit CSamplePicBar(QWidget *parent = nullptr) : CPanelBar(148, PictureStripHeight, 0, parent) {}
+    using CPictureStripBar::CPictureStripBar;
+};
+
+class CSamplePicBar : public CPictureStripBar<CSamplePicDlg, 148>
+{
+public:
+    using CPictureStripBar::CPictureStripBar;
 };
 
 class CDaoControlBar : public CPanelBar<CDaoControlDlg, CCaptionBar>
@@ -43,5 +53,5 @@ class CDaoControlBar : public CPanelBar<CDaoControlDlg, CCaptionBar>
 public:
     static constexpr int Width = 23;
 
-    explicit CDaoControlBar(QWidget *parent = nullptr) : CPanelBar(113, 26, Width, parent) {}
+    explicit CDaoControlBar(QWidget *parent = nullptr) : CPanelBar(113, 0, Width, parent) {}
 };
