@@ -240,7 +240,7 @@ void CSizeTemplateDlg::Pick(int row)
 void CSizeTemplateDlg::OnOK()
 {
     const int row = m_list->GetFirstSelectedItem();
-    if (m_list->GetItemCount() == 0 || row < 0) {
+    if (row < 0) {
         AfxShowMessageBox(AfxGetAppTitle(), TextInputText(NoSizeSelectedText), MB_OK);
         return;
     }
@@ -403,7 +403,7 @@ void CSizeTemplateDlg::OnEditSize()
 {
     QTreeWidgetItem *item = SizeCategory();
     const int row = m_list->GetFirstSelectedItem();
-    if (!item || m_list->GetItemCount() == 0 || row < 0)
+    if (!item || row < 0)
         return;
     CSizeTemplateEditDlg editor(this);
     editor.m_nMode = CSizeTemplateEditDlg::EditSize;
@@ -422,7 +422,7 @@ void CSizeTemplateDlg::OnDeleteSize()
 {
     const int row = m_list->GetFirstSelectedItem();
     CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
-    if (m_list->GetItemCount() == 0 || row < 0 || !data || !Confirmed())
+    if (row < 0 || !data || !Confirmed())
         return;
     data->ExecSql(QStringLiteral("DELETE FROM JqSizeTemplete WHERE MID = ?"),
                   SqlParameters(QVariantList{m_list->GetItemText(row, ColumnKey)}));

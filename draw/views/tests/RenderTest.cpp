@@ -242,8 +242,9 @@ TEST(ViewRender, AMovedSnapMarkIsPresentedAtOnceAndLeavesNoTrace)
         EXPECT_TRUE(presented == view.ComposedBuffer().copy(client)) << c.name;
         EXPECT_EQ(presented == view.CleanBuffer().copy(client), !c.snaps) << c.name;
         EXPECT_FALSE(view.IsDirty()) << c.name;
-        if (c.snaps)
+        if (c.snaps) {
             EXPECT_EQ(presented.pixel(fx.Device(pt.x, pt.y)), kRed) << c.name;
+        }
     }
     EXPECT_TRUE(view.PresentedImage().copy(firstMark) == view.CleanBuffer().copy(firstMark));
 }

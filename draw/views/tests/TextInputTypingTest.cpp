@@ -9,11 +9,10 @@
 #include "TextEffectPreview.h"
 
 #include "draw/dialogs/ControlId.h"
+#include "guikit/CReportCtrl.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QCheckBox>
-
-#include "guikit/CReportCtrl.h"
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
