@@ -160,6 +160,8 @@ private:
     bool DeleteNormalType(const QString &key);
     // The key of the box's selected entry among keys; empty without one.
     static QString SelectedKey(const QComboBox *box, const QStringList &keys);
+    QString SelectedCategoryKey() const;
+    QString SelectedSubCategoryKey() const;
     QString ActiveTaskKey() const;
 
     CInfoGridCtrl *m_gridTasks;
