@@ -68,9 +68,7 @@ void CTaskSubmitDlg::LoadCategories()
     if (!ActiveTaskKey().isEmpty())
         return;
     m_arCategoryKeys.clear();
-    m_arCategoryNames.clear();
     m_arSubCategoryKeys.clear();
-    m_arSubCategoryNames.clear();
     auto *box = static_cast<QComboBox *>(control(CategoryBoxId));
     box->clear();
     const QString root = CNewCategoryDlg::RootKey();
@@ -81,8 +79,9 @@ void CTaskSubmitDlg::LoadCategories()
                                        QString::fromUtf8(CNewCategoryDlg::RootName)}));
         return;
     }
-    ReadChildTypes(root, m_arCategoryKeys, m_arCategoryNames);
-    FillTypeBox(box, m_arCategoryKeys, m_arCategoryNames, false);
+    QStringList names;
+    ReadChildTypes(root, m_arCategoryKeys, names);
+    FillTypeBox(box, m_arCategoryKeys, names, false);
 }
 
 void CTaskSubmitDlg::LoadSubCategories()
@@ -98,7 +97,6 @@ void CTaskSubmitDlg::LoadSubCategories()
     if (keys.isEmpty())
         return;
     m_arSubCategoryKeys = keys;
-    m_arSubCategoryNames = names;
     FillTypeBox(box, keys, names, true);
 }
 
