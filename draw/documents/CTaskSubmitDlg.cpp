@@ -273,8 +273,6 @@ bool CTaskSubmitDlg::OnInitDialog()
                 if (current.isValid())
                     ShowTask(m_taskModel->item(current.row(), 0)->data(Qt::UserRole).toInt());
             });
-    m_nColumns = m_taskModel->columnCount();
-    m_nRows = 0;
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
     LoadTaskList();

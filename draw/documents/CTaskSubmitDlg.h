@@ -71,13 +71,8 @@ public:
 
     QString m_strPicturePath;
     QString m_strThumbPath;
-    int m_nColumns = 0;
-    int m_nRows = 0;
     QStringList m_arCategoryKeys;
-    QStringList m_arCategoryNames;
     QStringList m_arSubCategoryKeys;
-    QStringList m_arSubCategoryNames;
-    int m_nCurTask = -1;
     QStringList m_arTaskKeys;
     QString m_strTaskCustomerKey;
     std::multiset<int> m_setOverdueRows;
@@ -160,6 +155,8 @@ private:
     bool DeleteNormalType(const QString &key);
     // The key of the box's selected entry among keys; empty without one.
     static QString SelectedKey(const QComboBox *box, const QStringList &keys);
+    QString SelectedCategoryKey() const;
+    QString SelectedSubCategoryKey() const;
     QString ActiveTaskKey() const;
 
     CInfoGridCtrl *m_gridTasks;

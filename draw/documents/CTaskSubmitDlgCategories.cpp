@@ -45,6 +45,15 @@ void FillTypeBox(QComboBox *box, const QStringList &keys, const QStringList &nam
         box->setCurrentIndex(0);
 }
 
+// Asks for a new name of the row of the key, starting from its current name; true once stored.
+bool RenameNormalType(CNormalTypeNameDlg &dialog, const QString &key, const QString &name)
+{
+    dialog.m_nMode = CNormalTypeNameDlg::Edit;
+    dialog.m_strKey = key;
+    dialog.m_strName = name;
+    return dialog.DoModal() == CNormalTypeNameDlg::ResultSaved;
+}
+
 } // namespace
 
 void CTaskSubmitDlg::FillChoiceLists()
@@ -59,9 +68,7 @@ void CTaskSubmitDlg::LoadCategories()
     if (!ActiveTaskKey().isEmpty())
         return;
     m_arCategoryKeys.clear();
-    m_arCategoryNames.clear();
     m_arSubCategoryKeys.clear();
-    m_arSubCategoryNames.clear();
     auto *box = static_cast<QComboBox *>(control(CategoryBoxId));
     box->clear();
     const QString root = CNewCategoryDlg::RootKey();
@@ -72,8 +79,9 @@ void CTaskSubmitDlg::LoadCategories()
                                        QString::fromUtf8(CNewCategoryDlg::RootName)}));
         return;
     }
-    ReadChildTypes(root, m_arCategoryKeys, m_arCategoryNames);
-    FillTypeBox(box, m_arCategoryKeys, m_arCategoryNames, false);
+    QStringList names;
+    ReadChildTypes(root, m_arCategoryKeys, names);
+    FillTypeBox(box, m_arCategoryKeys, names, false);
 }
 
 void CTaskSubmitDlg::LoadSubCategories()
@@ -81,16 +89,14 @@ void CTaskSubmitDlg::LoadSubCategories()
     m_arSubCategoryKeys.clear();
     auto *box = static_cast<QComboBox *>(control(SubCategoryBoxId));
     box->clear();
-    const auto *categories = static_cast<QComboBox *>(control(CategoryBoxId));
-    const QString key = SelectedKey(categories, m_arCategoryKeys);
-    if (categories->currentText().isEmpty() || key.isEmpty())
+    const QString key = SelectedCategoryKey();
+    if (static_cast<QComboBox *>(control(CategoryBoxId))->currentText().isEmpty() || key.isEmpty())
         return;
     QStringList keys, names;
     ReadChildTypes(key, keys, names);
     if (keys.isEmpty())
         return;
     m_arSubCategoryKeys = keys;
-    m_arSubCategoryNames = names;
     FillTypeBox(box, keys, names, true);
 }
 
@@ -132,6 +138,16 @@ QString CTaskSubmitDlg::SelectedKey(const QComboBox *box, const QStringList &key
     return keys.contains(key) ? key : QString();
 }
 
+QString CTaskSubmitDlg::SelectedCategoryKey() const
+{
+    return SelectedKey(static_cast<QComboBox *>(control(CategoryBoxId)), m_arCategoryKeys);
+}
+
+QString CTaskSubmitDlg::SelectedSubCategoryKey() const
+{
+    return SelectedKey(static_cast<QComboBox *>(control(SubCategoryBoxId)), m_arSubCategoryKeys);
+}
+
 void CTaskSubmitDlg::OnCategoryChanged()
 {
     LoadSubCategories();
@@ -147,28 +163,25 @@ void CTaskSubmitDlg::OnAddCategory()
 
 void CTaskSubmitDlg::OnEditCategory()
 {
-    const QString key = SelectedKey(static_cast<QComboBox *>(control(CategoryBoxId)), m_arCategoryKeys);
+    const QString key = SelectedCategoryKey();
     if (key.isEmpty())
         return;
     UpdateData(true);
     CNewCategoryDlg dialog;
-    dialog.m_nMode = CNewCategoryDlg::Edit;
-    dialog.m_strKey = key;
-    dialog.m_strName = m_strCategory;
-    if (dialog.DoModal() == CNewCategoryDlg::ResultSaved)
+    if (RenameNormalType(dialog, key, m_strCategory))
         LoadCategories();
 }
 
 void CTaskSubmitDlg::OnDeleteCategory()
 {
-    if (DeleteNormalType(SelectedKey(static_cast<QComboBox *>(control(CategoryBoxId)), m_arCategoryKeys)))
+    if (DeleteNormalType(SelectedCategoryKey()))
         LoadCategories();
 }
 
 void CTaskSubmitDlg::OnAddSubCategory()
 {
     UpdateData(true);
-    const QString key = SelectedKey(static_cast<QComboBox *>(control(CategoryBoxId)), m_arCategoryKeys);
+    const QString key = SelectedCategoryKey();
     if (m_strCategory.isEmpty() || key.isEmpty())
         return;
     CNewSeriesDlg dialog;
@@ -180,22 +193,18 @@ void CTaskSubmitDlg::OnAddSubCategory()
 
 void CTaskSubmitDlg::OnEditSubCategory()
 {
-    const QString key = SelectedKey(static_cast<QComboBox *>(control(SubCategoryBoxId)), m_arSubCategoryKeys);
+    const QString key = SelectedSubCategoryKey();
     if (key.isEmpty())
         return;
     UpdateData(true);
     CNewSeriesDlg dialog;
-    dialog.m_nMode = CNewSeriesDlg::Edit;
-    dialog.m_strKey = key;
-    dialog.m_strName = m_strSubCategory;
-    if (dialog.DoModal() == CNewSeriesDlg::ResultSaved)
+    if (RenameNormalType(dialog, key, m_strSubCategory))
         LoadSubCategories();
 }
 
 void CTaskSubmitDlg::OnDeleteSubCategory()
 {
-    if (DeleteNormalType(
-            SelectedKey(static_cast<QComboBox *>(control(SubCategoryBoxId)), m_arSubCategoryKeys)))
+    if (DeleteNormalType(SelectedSubCategoryKey()))
         LoadSubCategories();
 }
 

@@ -89,9 +89,7 @@ void CTaskSubmitDlg::LoadTaskList()
 
 void CTaskSubmitDlg::PaintTaskRows()
 {
-    m_nRows = m_taskModel->rowCount();
-    m_nColumns = m_taskModel->columnCount();
-    for (int row = 0; row < m_nRows; ++row) {
+    for (int row = 0; row < m_taskModel->rowCount(); ++row) {
         const int index = m_taskModel->item(row, 0)->data(FillIndexRole).toInt();
         QColor color;
         if (m_setOverdueRows.count(index))
@@ -100,7 +98,7 @@ void CTaskSubmitDlg::PaintTaskRows()
             color = QColor(0, 0, 255);
         else
             continue;
-        for (int column = 0; column < m_nColumns; ++column)
+        for (int column = 0; column < m_taskModel->columnCount(); ++column)
             m_taskModel->item(row, column)->setForeground(color);
     }
 }
@@ -110,7 +108,6 @@ void CTaskSubmitDlg::ShowTask(int index)
     if (index < 0 || index >= m_arTaskKeys.size())
         return;
     UpdateData(true);
-    m_nCurTask = index;
     CSQLDataSetBase &data = theApp.m_dataSet;
     const bool found = data.ExecSql(QLatin1String(TaskRows) + QStringLiteral("t.MID = ?"),
                                     SqlParameters(QVariantList{m_arTaskKeys[index]}));

@@ -128,9 +128,6 @@ void CTemplateTaskPage::LoadTemplates()
 {
     CSQLDataSetBase &data = theApp.m_dataSet;
     const SqlParameters designer = Key(data.DaoGetUserNameWCode(theApp.m_strUserCode));
-    if (data.GetDBRecordNum(QStringLiteral("SELECT COUNT(*) AS num") + QLatin1String(IssuedToDesigner),
-                            designer) <= 0)
-        return;
     QStringList columns{QStringLiteral("MID")};
     for (const char *column : ListedColumns) {
         if (!columns.contains(QLatin1String(column)))

@@ -1,5 +1,7 @@
 #include "StyleTemplateStore.h"
 
+#include "StatementBatch.h"
+
 #include "draw/resources/CDaoMoBangDlg.h"
 #include "draw/shell/DrawStrings.h"
 #include "draw/views/base/CQoViewHost.h"
@@ -7,9 +9,7 @@
 #include "libs/partfile/CQoPartFile.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxTexts.h"
-#include "libs/sqldb/CSQLDataSetBase.h"
 #include "platform/PlainFileName.h"
-#include "platform/ado/ScopedTransaction.h"
 
 #include <QFile>
 
@@ -24,20 +24,6 @@ void ShowFileError(const QString &path)
 {
     AfxShowMessageBox(AfxGetAppTitle(), AfxStrToUniCodeStr(IDS_FILE_ERROR) + QLatin1Char('\n') + path,
                       MB_OK | MB_ICONEXCLAMATION);
-}
-
-// Writes the row in one transaction; false after a database failure.
-bool InsertRow(CSQLDataSetBase &data, const QString &name, const QString &category, const QByteArray &bytes)
-{
-    if (!data.m_pConnection)
-        return false;
-    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        return false;
-    data.ExecSql(QStringLiteral("INSERT INTO TBX_Fittings (cName, cMoBanType, cType, cKind, iFile) "
-                                "VALUES (?, ?, 'StyleTemplate', 'Draw', ?)"),
-                 SqlParameters(QVariantList{name, category, bytes}));
-    return !data.m_bError && transaction.commit();
 }
 
 } // namespace
@@ -110,7 +96,11 @@ std::unique_ptr<CQoPartFile> Store(CSQLDataSetBase &data, const QString &name, c
         container->DeleteContainerFile();
         return nullptr;
     }
-    if (!InsertRow(data, name, category, bytes)) {
+    const bool inserted = RunStatementBatch(
+        data, {{QStringLiteral("INSERT INTO TBX_Fittings (cName, cMoBanType, cType, cKind, iFile) "
+                               "VALUES (?, ?, 'StyleTemplate', 'Draw', ?)"),
+                SqlParameters(QVariantList{name, category, bytes})}});
+    if (!inserted) {
         container->DeleteContainerFile();
         return nullptr;
     }
