@@ -2,21 +2,6 @@
 
 #include "libs/sqldb/CSQLDataSetBase.h"
 
-namespace {
-
-CAddNewMatDlg::Runner &ClassRunner()
-{
-    static CAddNewMatDlg::Runner runner;
-    return runner;
-}
-
-} // namespace
-
-void CAddNewMatDlg::SetRunner(Runner runner)
-{
-    ClassRunner() = std::move(runner);
-}
-
 CAddNewMatDlg::CAddNewMatDlg() : CBCGPBaseLanguageDlg(TemplateId, nullptr)
 {
     setWindowTitle(QStringLiteral("新增物料"));
@@ -25,7 +10,7 @@ CAddNewMatDlg::CAddNewMatDlg() : CBCGPBaseLanguageDlg(TemplateId, nullptr)
 int CAddNewMatDlg::DoModal()
 {
     Create();
-    return ClassRunner() ? ClassRunner()(*this) : ResultCancel;
+    return ClassRunner<CAddNewMatDlg>::Get() ? ClassRunner<CAddNewMatDlg>::Get()(*this) : ResultCancel;
 }
 
 bool CAddNewMatDlg::LoadMaterial(CSQLDataSetBase &data, const QString &materialKey)

@@ -5,8 +5,7 @@
 #pragma once
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
-
-#include <functional>
+#include "draw/dialogs/ClassRunner.h"
 
 class CSQLDataSetBase;
 
@@ -20,8 +19,8 @@ public:
 
     // A run in place of the window's, for every dialog of the class; none restores the
     // window's own.
-    using Runner = std::function<int(CAddNewMatDlg &)>;
-    static void SetRunner(Runner runner);
+    using Runner = ClassRunner<CAddNewMatDlg>::Run;
+    static void SetRunner(Runner runner) { ClassRunner<CAddNewMatDlg>::Set(std::move(runner)); }
 
     CAddNewMatDlg();
 

@@ -9,21 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-CAddDecorProcessDlg::Runner &ClassRunner()
-{
-    static CAddDecorProcessDlg::Runner runner;
-    return runner;
-}
-
-} // namespace
-
-void CAddDecorProcessDlg::SetRunner(Runner runner)
-{
-    ClassRunner() = std::move(runner);
-}
-
 CAddDecorProcessDlg::CAddDecorProcessDlg(QWidget *parent)
     : CBCGPBaseLanguageDlg(TemplateId, parent), m_pDescription(new QLineEdit(this))
 {
@@ -46,7 +31,8 @@ CAddDecorProcessDlg::CAddDecorProcessDlg(QWidget *parent)
 int CAddDecorProcessDlg::DoModal()
 {
     Create();
-    return ClassRunner() ? ClassRunner()(*this) : CBCGPBaseLanguageDlg::DoModal();
+    return ClassRunner<CAddDecorProcessDlg>::Get() ? ClassRunner<CAddDecorProcessDlg>::Get()(*this)
+                                                   : CBCGPBaseLanguageDlg::DoModal();
 }
 
 void CAddDecorProcessDlg::OnOK()

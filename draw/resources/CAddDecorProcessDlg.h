@@ -4,8 +4,7 @@
 #pragma once
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
-
-#include <functional>
+#include "draw/dialogs/ClassRunner.h"
 
 class QLineEdit;
 
@@ -22,8 +21,8 @@ public:
 
     // A run in place of the window's, for every dialog of the class; none restores the
     // window's own.
-    using Runner = std::function<int(CAddDecorProcessDlg &)>;
-    static void SetRunner(Runner runner);
+    using Runner = ClassRunner<CAddDecorProcessDlg>::Run;
+    static void SetRunner(Runner runner) { ClassRunner<CAddDecorProcessDlg>::Set(std::move(runner)); }
 
     explicit CAddDecorProcessDlg(QWidget *parent = nullptr);
 
