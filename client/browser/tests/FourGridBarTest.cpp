@@ -5,14 +5,11 @@
 #include "DetailFrmPatternFileCommands.h"
 #include "FourGridPage.h"
 #include "NeighbourWindows.h"
-#include "SilentStop.h"
 #include "TDetailFrm.h"
-#include "TSysMgr.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
-#include <QTreeWidget>
 
 #include <memory>
 
@@ -66,12 +63,6 @@ protected:
             if (button->toolTip() == extension)
                 return button;
         return nullptr;
-    }
-    QStringList boxesOf(const std::function<void()> &command)
-    {
-        const qsizetype before = boxTexts().size();
-        RunUserOperation(command);
-        return boxTexts().mid(before);
     }
 
     std::unique_ptr<TDetailFrm> window;

@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QMenu>
 #include <QPainter>
-#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -47,6 +46,12 @@ protected:
         return value(u"SELECT MIN(MID) FROM TBX_File WHERE cMaker = ? AND cFileExt = ?"_s, {maker, extension})
             .toString();
     }
+    // The rows it changed.
+    int bindToSheet(const QString &file, const QString &sheet)
+    {
+        return connection().execute(u"UPDATE TBX_File SET LID = ? WHERE MID = ?"_s,
+                                    QVariantList{sheet, file});
+    }
     QString selectedNode() const
     {
         const QTreeWidgetItem *item = window->fourGrid().TreeView_Style->currentItem();
@@ -57,13 +62,6 @@ protected:
         return set.recNo() >= 0 ? set.field(u"MID"_s).toText() : QString();
     }
     QAction *action(QMenu *menu, const QString &name) { return menu->findChild<QAction *>(name); }
-    // Runs the command as the menu would and returns the boxes it showed.
-    QStringList boxesOf(const std::function<void()> &command)
-    {
-        const qsizetype before = boxTexts().size();
-        RunUserOperation(command);
-        return boxTexts().mid(before);
-    }
 };
 
 TEST_P(FourGridMenusTest, TransfersShowTheFileOrSheetInItsStyle)
@@ -74,8 +72,7 @@ TEST_P(FourGridMenusTest, TransfersShowTheFileOrSheetInItsStyle)
     const QString styled = demoFileOf(u"u1"_s, u".pla"_s);
     const QString orphan = demoFileOf(u"u1"_s, u".plt"_s);
     const QString unstyledSheet = demoSheetOf(u"u3"_s).first;
-    ASSERT_GE(
-        connection().execute(u"UPDATE TBX_File SET LID = ? WHERE MID = ?"_s, QVariantList{sheet, bound}), 1);
+    ASSERT_GE(bindToSheet(bound, sheet), 1);
     ASSERT_GE(
         connection().execute(u"UPDATE TBX_File SET cStyleNo = 'KS-X' WHERE MID = ?"_s, QVariantList{styled}),
         1);
@@ -132,8 +129,7 @@ TEST_P(FourGridMenusTest, CopiedPatternFilesAndSheetsArePastedUntilTheirSourceIs
     loginAs(u"u2"_s, 2);
     const auto [sheet, styleNo] = demoSheetOf(u"u1"_s);
     const QString file = demoFileOf(u"u1"_s, u".dxf"_s);
-    ASSERT_GE(connection().execute(u"UPDATE TBX_File SET LID = ? WHERE MID = ?"_s, QVariantList{sheet, file}),
-              1);
+    ASSERT_GE(bindToSheet(file, sheet), 1);
     TDetailFrm &frm = open();
     FourGridMenus &menus = frm.fourGridMenus();
     FourGridPage &page = frm.fourGrid();
@@ -320,8 +316,7 @@ TEST_P(FourGridMenusTest, JumpCellsOpenTheSheetOrFileInItsList)
     loginAs(u"u2"_s, 2);
     const auto [sheet, styleNo] = demoSheetOf(u"u2"_s);
     const QString file = demoFileOf(u"u2"_s, u".prj"_s);
-    ASSERT_GE(connection().execute(u"UPDATE TBX_File SET LID = ? WHERE MID = ?"_s, QVariantList{sheet, file}),
-              1);
+    ASSERT_GE(bindToSheet(file, sheet), 1);
     const struct
     {
         const char *name;
@@ -371,8 +366,7 @@ TEST_P(FourGridMenusTest, ScreenshotOfThePatternMenu)
 {
     const auto [sheet, styleNo] = demoSheetOf(u"u2"_s);
     const QString file = demoFileOf(u"u1"_s, u".prj"_s);
-    ASSERT_GE(connection().execute(u"UPDATE TBX_File SET LID = ? WHERE MID = ?"_s, QVariantList{sheet, file}),
-              1);
+    ASSERT_GE(bindToSheet(file, sheet), 1);
     TDetailFrm &frm = open();
     frm.resize(1280, 800);
     frm.show();
