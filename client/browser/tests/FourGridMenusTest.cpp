@@ -115,8 +115,9 @@ TEST_P(FourGridMenusTest, TransfersShowTheFileOrSheetInItsStyle)
         EXPECT_EQ(selectedNode(), c.styleShown) << c.name;
         EXPECT_EQ(frm.fourGrid().cxPageControl3->currentWidget(), frm.fourGrid().cxTabSheet1) << c.name;
         EXPECT_EQ(current(frm.fourGrid().Qry_2()), sheet) << c.name;
-        if (!c.patternFile.isEmpty())
+        if (!c.patternFile.isEmpty()) {
             EXPECT_EQ(current(frm.fourGrid().Qry_4()), c.patternFile) << c.name;
+        }
     }
     frm.OpenFunctionAtRecord(u"_lbbtn_CAD"_s, bound);
     frm.ADOQuery3().close();
@@ -299,8 +300,9 @@ TEST_P(FourGridMenusTest, TheAccompanyingPiecesOfferTheirViewOnlyOnTheirGrid)
         QWidget *on = c.onPieces ? static_cast<QWidget *>(page.cxGrid11) : static_cast<QWidget *>(&materials);
         materials.PopUpPartsMenu(on, QPoint(5, 5), c.onPieces);
         EXPECT_EQ(view->isVisible(), c.shown) << c.name;
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(view->isEnabled(), c.enabled) << c.name;
+        }
         action(materials.Pop_SubTemplete, u"N_RefreshMaterials"_s)->trigger();
         materials.Pop_SubTemplete->close();
         EXPECT_EQ(page.Qry_Accompany().isActive() ? page.Qry_Accompany().recordCount() : 0, c.pieces)
@@ -347,9 +349,10 @@ TEST_P(FourGridMenusTest, JumpCellsOpenTheSheetOrFileInItsList)
         EXPECT_EQ(boxTexts().mid(before), c.warning.isEmpty() ? QStringList() : QStringList{c.warning})
             << c.name;
         EXPECT_EQ(frm.currentFunction(), c.function) << c.name;
-        if (!c.current.isEmpty())
+        if (!c.current.isEmpty()) {
             EXPECT_EQ(current(c.toFile ? frm.ADOQuery3() : frm.Qry_Template()), c.current) << c.name;
-        if (c.style)
+        }
+        if (c.style) {
             EXPECT_EQ(GridCells::tableHint(
                           GridCells::List::FourGrid, u"Column1"_s,
                           grid->tableModel()
@@ -359,6 +362,7 @@ TEST_P(FourGridMenusTest, JumpCellsOpenTheSheetOrFileInItsList)
                           .text,
                       c.toFile ? u"转至版型开发"_s : u"转至板单"_s)
                 << c.name;
+        }
     }
 }
 
