@@ -3,6 +3,7 @@
 #include "BrowseListPane.h"
 #include "CardColumnMask.h"
 #include "CommandStates.h"
+#include "NamedMenus.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -51,16 +52,9 @@ QToolButton *barButton(QToolBar *bar, const QString &name, const QString &captio
 QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, int tag = 0,
                   const QString &hint = {})
 {
-    QAction *item = menu->addAction(caption);
-    item->setObjectName(name);
+    QAction *item = AddNamedItem(menu, name, caption, hint);
     item->setProperty("Tag", tag);
-    item->setToolTip(hint.isEmpty() ? caption : hint);
     return item;
-}
-
-QMenu *detailFrmControlsNamedMenu(QWidget *owner, const QString &name)
-{
-    return named(new QMenu(owner), name);
 }
 
 QTreeWidget *dateTree(QWidget *owner, const QString &name)
@@ -133,8 +127,8 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     dxBarLargeButton5 = barButton(bar, u"dxBarLargeButton5"_s, u"公司主页"_s);
     btn_QQ = barButton(bar, u"btn_QQ"_s, u"QQ在线"_s);
 
-    BarPop_New_CAD = detailFrmControlsNamedMenu(&window, u"BarPop_New_CAD"_s);
-    BarPop_New = detailFrmControlsNamedMenu(&window, u"BarPop_New"_s);
+    BarPop_New_CAD = NewNamedMenu(&window, u"BarPop_New_CAD"_s);
+    BarPop_New = NewNamedMenu(&window, u"BarPop_New"_s);
     dxBarSubItem_CADFile = named(BarPop_New->addMenu(u"版型开发"_s), u"dxBarSubItem_CADFile"_s);
     QAction *patternFiles = dxBarSubItem_CADFile->menuAction();
     patternFiles->setObjectName(u"dxBarSubItem_CADFile"_s);
@@ -142,23 +136,23 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     patternFiles->setToolTip(u"_lbbtn_CAD"_s);
     menuItem(BarPop_New, u"BarBtn_SpecIn4Grid"_s, u"规格图"_s, 0, u"Spec"_s);
     menuItem(BarPop_New, u"BarBtn_WorkUpIn4Grid"_s, u"缝制样式图"_s, 0, u"WorkUp"_s);
-    BarPop_Edit = detailFrmControlsNamedMenu(&window, u"BarPop_Edit"_s);
+    BarPop_Edit = NewNamedMenu(&window, u"BarPop_Edit"_s);
     menuItem(BarPop_Edit, u"dxBarBtn_EditTemplate"_s, u"板单信息"_s, 888, u"_lbbtn_Template"_s);
     menuItem(BarPop_Edit, u"dxBarBtn_EditCADFile"_s, u"版型开发"_s, 888, u"_lbbtn_CAD"_s);
     menuItem(BarPop_Edit, u"dxBarBtn_EditDesignFile"_s, u"工艺开发"_s);
-    BarPop_Del = detailFrmControlsNamedMenu(&window, u"BarPop_Del"_s);
+    BarPop_Del = NewNamedMenu(&window, u"BarPop_Del"_s);
     menuItem(BarPop_Del, u"dxBarBtn_DelTemplate"_s, u"板单信息"_s, 888, u"_lbbtn_Template"_s);
     menuItem(BarPop_Del, u"dxBarBtn_DelCADFile"_s, u"版型开发"_s, 888, u"_lbbtn_CAD"_s);
-    BarPop_State = detailFrmControlsNamedMenu(&window, u"BarPop_State"_s);
+    BarPop_State = NewNamedMenu(&window, u"BarPop_State"_s);
     menuItem(BarPop_State, u"dxBarLargeButton1"_s, u"样品确认"_s);
     menuItem(BarPop_State, u"dxBarLargeButton3"_s, u"CAD文件异样"_s);
     menuItem(BarPop_State, u"dxBarLargeButton2"_s, u"重置样品状态"_s);
     menuItem(BarPop_State, u"dxBarLargeButton4"_s, u"车板异样"_s);
-    dxBarSubItem2Menu = detailFrmControlsNamedMenu(&window, u"dxBarSubItem2Menu"_s);
+    dxBarSubItem2Menu = NewNamedMenu(&window, u"dxBarSubItem2Menu"_s);
     BarPop_State->addAction(menuItem(dxBarSubItem2Menu, u"dxBarBtn_ReName"_s, u"文件重命名"_s));
     dxBarSubItem2->setMenu(dxBarSubItem2Menu);
     dxBarSubItem2->setPopupMode(QToolButton::InstantPopup);
-    dxBarSubItem1Menu = detailFrmControlsNamedMenu(&window, u"dxBarSubItem1Menu"_s);
+    dxBarSubItem1Menu = NewNamedMenu(&window, u"dxBarSubItem1Menu"_s);
     const QStringList settingCaptions{u"设置消息中心"_s,   u"设置显示列"_s,   u"设置分类及系列"_s,
                                       u"设置颜色及尺码"_s, u"设置尺寸模板"_s, u"设置物料资料"_s,
                                       u"设置进度版本"_s,   u"设置基本单位"_s, u"设置客户信息"_s};
@@ -167,25 +161,25 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     dxBarSubItem1->setMenu(dxBarSubItem1Menu);
     dxBarSubItem1->setPopupMode(QToolButton::InstantPopup);
 
-    Popup_Main = detailFrmControlsNamedMenu(&window, u"Popup_Main"_s);
+    Popup_Main = NewNamedMenu(&window, u"Popup_Main"_s);
     menuItem(Popup_Main, u"N6"_s, u"排料"_s);
     menuItem(Popup_Main, u"N_IgnoreRedState"_s, u"忽略红灯状态"_s);
     menuItem(Popup_Main, u"N_Output"_s, u"打印输出"_s);
-    Popup_Template = detailFrmControlsNamedMenu(&window, u"Popup_Template"_s);
+    Popup_Template = NewNamedMenu(&window, u"Popup_Template"_s);
     menuItem(Popup_Template, u"N_ModifyMaker"_s, u"更改所属人"_s);
     menuItem(Popup_Template, u"N32"_s, u"忽略红灯状态"_s);
     menuItem(Popup_Template, u"N_TemplateOrder"_s, u"样板排期"_s);
     menuItem(Popup_Template, u"N68"_s, u"后续工作项通告 - 打版工作"_s);
     menuItem(Popup_Template, u"N10"_s, u"以此板单新建打版文件"_s)->setMenu(new QMenu(Popup_Template));
     menuItem(Popup_Template, u"N_SearchSameStyleTemplate"_s, u"查找相同系列板单"_s);
-    Popup_PicViewStyle = detailFrmControlsNamedMenu(&window, u"Popup_PicViewStyle"_s);
+    Popup_PicViewStyle = NewNamedMenu(&window, u"Popup_PicViewStyle"_s);
     const QStringList pictureCaptions{u"显示款式图"_s, u"显示成品图"_s, u"显示规格图"_s, u"显示样式图"_s,
                                       u"显示附件预览图"_s};
     const QStringList pictureNames{u"N_ViewStylePic"_s, u"N_ViewProductPic"_s, u"N_ViewSpec"_s,
                                    u"N_ViewWorkUp"_s, u"N8"_s};
     for (int tag = 0; tag < pictureNames.size(); ++tag)
         menuItem(Popup_PicViewStyle, pictureNames.at(tag), pictureCaptions.at(tag), tag)->setCheckable(true);
-    Pop_Type = detailFrmControlsNamedMenu(&window, u"Pop_Type"_s);
+    Pop_Type = NewNamedMenu(&window, u"Pop_Type"_s);
     menuItem(Pop_Type, u"N52"_s, u"全部折叠"_s);
     menuItem(Pop_Type, u"N55"_s, u"全部展开"_s);
     menuItem(Pop_Type, u"N59"_s, u"设置分类及系列"_s);

@@ -3,6 +3,7 @@
 #include "ClientDataSet.h"
 #include "ClientMessages.h"
 #include "CommandStates.h"
+#include "CurrentRow.h"
 #include "DetailFrmControls.h"
 #include "DetailFrmPatternFileCommands.h"
 #include "FileRowOpener.h"
@@ -14,17 +15,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QStackedWidget>
-#include <QToolBar>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-QString detailFrmFourGridBarKeyOf(const ClientDataSet &set)
-{
-    return set.isActive() && set.recNo() >= 0 ? set.field(u"MID"_s).toText() : QString();
-}
-} // namespace
 
 DetailFrmFourGridBar::DetailFrmFourGridBar(TDetailFrm &window, DetailFrmPatternFileCommands &commands)
     : QObject(&window), m_window(window), m_commands(commands)
@@ -32,7 +25,7 @@ DetailFrmFourGridBar::DetailFrmFourGridBar(TDetailFrm &window, DetailFrmPatternF
     const DetailFrmControls &c = window.controls();
     for (QMenu *menu : {c.BarPop_New, c.BarPop_Edit, c.BarPop_Del})
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { ApplyStates(menu); });
-    const auto run = [this](auto command) { return [command] { RunUserOperation(command); }; };
+    const auto run = [](auto command) { return [command] { RunUserOperation(command); }; };
     for (QMenu *menu : {c.BarPop_New, c.dxBarSubItem_CADFile})
         connect(menu, &QMenu::triggered, this, [this, menu](QAction *button) {
             // A type button reaches both menus: only its own one acts.
@@ -77,18 +70,18 @@ void DetailFrmFourGridBar::NewFileClick(QAction *button)
 
 void DetailFrmFourGridBar::dxBarBtn_DelTemplateClick()
 {
-    const QString key = detailFrmFourGridBarKeyOf(m_window.fourGrid().Qry_2());
+    const QString key = CurrentText(m_window.fourGrid().Qry_2(), u"MID"_s);
     if (key.isEmpty())
-        SysMgr().RefuseWith(m_window.Ary_Txt.value(218));
+        SysMgr().RefuseWith(m_window.Ary_Txt.value(FourGridPage::NoRowText));
     m_commands.commands().DeleteSheet(key);
     SendClientMessage(&m_window, WM_BROWSER_REFRESH);
 }
 
 void DetailFrmFourGridBar::N95Click()
 {
-    const QString key = detailFrmFourGridBarKeyOf(m_window.fourGrid().Qry_4());
+    const QString key = CurrentText(m_window.fourGrid().Qry_4(), u"MID"_s);
     if (key.isEmpty())
-        SysMgr().RefuseWith(m_window.Ary_Txt.value(218));
+        SysMgr().RefuseWith(m_window.Ary_Txt.value(FourGridPage::NoRowText));
     m_commands.commands().DeletePatternFile(key);
     m_window.fourGrid().RerunStyleSelection();
 }

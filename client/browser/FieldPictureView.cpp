@@ -1,6 +1,7 @@
 #include "FieldPictureView.h"
 
 #include "ClientDataSet.h"
+#include "CurrentRow.h"
 
 #include <QMouseEvent>
 
@@ -21,7 +22,7 @@ FieldPictureView::FieldPictureView(const QString &name, ClientDataSet &dataSet, 
 void FieldPictureView::refresh()
 {
     m_picture = QPixmap();
-    if (m_dataSet && m_dataSet->isActive() && m_dataSet->recNo() >= 0)
+    if (HasCurrentRow(*m_dataSet))
         m_picture.loadFromData(m_dataSet->field(m_field).toBytes());
     showScaled();
 }

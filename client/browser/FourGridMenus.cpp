@@ -3,11 +3,13 @@
 #include "BrowseListPane.h"
 #include "ClientDataSet.h"
 #include "CommandStates.h"
+#include "CurrentRow.h"
 #include "DetailFrmPatternFileCommands.h"
 #include "DetailTabs.h"
 #include "FieldPictureView.h"
 #include "FilePictureCommands.h"
 #include "FourGridPage.h"
+#include "NamedMenus.h"
 #include "PictureViewing.h"
 #include "SheetLayoutControl.h"
 #include "SheetMaterialPanel.h"
@@ -29,31 +31,6 @@ namespace {
 constexpr int SheetNumberText = 192;
 constexpr int FileNameText = 243;
 
-QAction *item(QMenu *menu, const QString &name, const QString &caption, const QString &hint = {})
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setToolTip(hint.isEmpty() ? caption : hint);
-    return action;
-}
-
-QMenu *namedMenu(QWidget *owner, const QString &name)
-{
-    auto *menu = new QMenu(owner);
-    menu->setObjectName(name);
-    return menu;
-}
-
-bool hasRow(const ClientDataSet &set)
-{
-    return set.isActive() && set.recNo() >= 0;
-}
-
-QString keyOf(const ClientDataSet &set)
-{
-    return hasRow(set) ? set.field(u"MID"_s).toText() : QString();
-}
-
 } // namespace
 
 FourGridMenus::FourGridMenus(TDetailFrm &window, TDataModule2 &data, DetailFrmPatternFileCommands &commands)
@@ -64,16 +41,17 @@ FourGridMenus::FourGridMenus(TDetailFrm &window, TDataModule2 &data, DetailFrmPa
         return [this, command] { RunUserOperation([this, command] { (this->*command)(); }); };
     };
 
-    Pop_4 = namedMenu(&page, u"Pop_4"_s);
-    connect(item(Pop_4, u"N79"_s, u"查看 (文件的改动不更新至数据库)"_s), &QAction::triggered, this,
+    Pop_4 = NewNamedMenu(&page, u"Pop_4"_s);
+    connect(AddNamedItem(Pop_4, u"N79"_s, u"查看 (文件的改动不更新至数据库)"_s), &QAction::triggered, this,
             run(&FourGridMenus::N79Click));
-    connect(item(Pop_4, u"N123"_s, u"复制"_s), &QAction::triggered, this, run(&FourGridMenus::N123Click));
-    m_pastePattern = item(Pop_4, u"N124"_s, u"粘贴"_s);
+    connect(AddNamedItem(Pop_4, u"N123"_s, u"复制"_s), &QAction::triggered, this,
+            run(&FourGridMenus::N123Click));
+    m_pastePattern = AddNamedItem(Pop_4, u"N124"_s, u"粘贴"_s);
     connect(m_pastePattern, &QAction::triggered, this, &FourGridMenus::N124Click);
     connect(Pop_4, &QMenu::aboutToShow, this, &FourGridMenus::ApplyPatternMenu);
 
-    Pop_ProductPic = namedMenu(&page, u"Pop_ProductPic"_s);
-    QAction *download = item(Pop_ProductPic, u"N50"_s, u"下载图片"_s);
+    Pop_ProductPic = NewNamedMenu(&page, u"Pop_ProductPic"_s);
+    QAction *download = AddNamedItem(Pop_ProductPic, u"N50"_s, u"下载图片"_s);
     connect(download, &QAction::triggered, this, [this, download] {
         RunUserOperation([this, download] {
             FourGridPage &grid = m_window.fourGrid();
@@ -83,31 +61,32 @@ FourGridMenus::FourGridMenus(TDetailFrm &window, TDataModule2 &data, DetailFrmPa
                 if (const QString key = cards.value(row, cards.fieldIndex(u"TMID"_s)).toString();
                     !key.isEmpty())
                     pictures << key;
-            m_window.pictureCommands().N50Click(hasRow(cards), pictures, download->toolTip());
+            m_window.pictureCommands().N50Click(HasCurrentRow(cards), pictures, download->toolTip());
         });
     });
     connect(Pop_ProductPic, &QMenu::aboutToShow, this, &FourGridMenus::ApplyProductPictureMenu);
 
-    Pop_StylePic = namedMenu(&page, u"Pop_StylePic"_s);
-    connect(item(Pop_StylePic, u"N_AddProductPic"_s, u"添加成品图"_s), &QAction::triggered, this, [this] {
-        RunUserOperation([this] {
-            ClientDataSet &sheet = m_window.fourGrid().Qry_2();
-            const QString key = keyOf(sheet);
-            if (m_window.pictureCommands().N_AddProductPicClick(sheet))
-                m_window.LocateFileRow(sheet, key);
-        });
-    });
-    connect(item(Pop_StylePic, u"N107"_s, u"下载成品图"_s), &QAction::triggered, this,
+    Pop_StylePic = NewNamedMenu(&page, u"Pop_StylePic"_s);
+    connect(AddNamedItem(Pop_StylePic, u"N_AddProductPic"_s, u"添加成品图"_s), &QAction::triggered, this,
+            [this] {
+                RunUserOperation([this] {
+                    ClientDataSet &sheet = m_window.fourGrid().Qry_2();
+                    const QString key = CurrentText(sheet, u"MID"_s);
+                    if (m_window.pictureCommands().N_AddProductPicClick(sheet))
+                        m_window.LocateFileRow(sheet, key);
+                });
+            });
+    connect(AddNamedItem(Pop_StylePic, u"N107"_s, u"下载成品图"_s), &QAction::triggered, this,
             run(&FourGridMenus::N107Click));
     connect(Pop_StylePic, &QMenu::aboutToShow, this, &FourGridMenus::ApplyStylePictureMenu);
 
     // The layout control opens this menu itself; the sheet table opens it through popUpOn.
     Pop_TemplatePic = page.LayoutControl_Template->Pop_TemplatePic;
-    connect(item(Pop_TemplatePic, u"N119"_s, u"复制板单信息"_s), &QAction::triggered, this,
+    connect(AddNamedItem(Pop_TemplatePic, u"N119"_s, u"复制板单信息"_s), &QAction::triggered, this,
             run(&FourGridMenus::N119Click));
-    m_pasteSheet = item(Pop_TemplatePic, u"N120"_s, u"粘贴"_s);
+    m_pasteSheet = AddNamedItem(Pop_TemplatePic, u"N120"_s, u"粘贴"_s);
     connect(m_pasteSheet, &QAction::triggered, this, &FourGridMenus::N120Click);
-    connect(item(Pop_TemplatePic, u"N20"_s, u"下载款式图"_s), &QAction::triggered, this,
+    connect(AddNamedItem(Pop_TemplatePic, u"N20"_s, u"下载款式图"_s), &QAction::triggered, this,
             run(&FourGridMenus::N20Click));
     connect(Pop_TemplatePic, &QMenu::aboutToShow, this, [this] { ApplySheetMenu(m_sheetMenuPlace); });
     connect(Pop_TemplatePic, &QMenu::aboutToHide, this,
@@ -120,8 +99,8 @@ FourGridMenus::FourGridMenus(TDetailFrm &window, TDataModule2 &data, DetailFrmPa
 
     // The material grid's menu serves the accompanying pieces too.
     SheetMaterialPanel &materials = window.detailTabs().materials();
-    connect(item(materials.Pop_SubTemplete, u"N_ViewAccompany"_s, u"查看"_s), &QAction::triggered, this,
-            [this] { RunUserOperation([this] { m_window.fourGrid().N_ViewAccompanyClick(); }); });
+    connect(AddNamedItem(materials.Pop_SubTemplete, u"N_ViewAccompany"_s, u"查看"_s), &QAction::triggered,
+            this, [this] { RunUserOperation([this] { m_window.fourGrid().N_ViewAccompanyClick(); }); });
     connect(materials.Pop_SubTemplete, &QMenu::aboutToShow, this, &FourGridMenus::ApplyPartsMenu);
     materials.refreshAccompanyingPieces = [this] { m_window.fourGrid().RefreshAccompanyingPieces(); };
     for (QAbstractItemView *shown : {static_cast<QAbstractItemView *>(page.cxGrid11->tableView()),
@@ -158,15 +137,16 @@ void FourGridMenus::popUpAt(QWidget *shown, const QPoint &at, QMenu *menu, Sheet
 
 void FourGridMenus::ApplyPatternMenu()
 {
-    CommandStates::ApplyTo(Pop_4, CommandStates::patternGridMenu(hasRow(m_window.fourGrid().Qry_4()),
+    CommandStates::ApplyTo(Pop_4, CommandStates::patternGridMenu(HasCurrentRow(m_window.fourGrid().Qry_4()),
                                                                  !m_copiedPattern.isEmpty()));
 }
 
 void FourGridMenus::ApplyProductPictureMenu()
 {
     const ClientDataSet &cards = m_window.fourGrid().Qry_ProductPic();
-    CommandStates::ApplyTo(Pop_ProductPic, CommandStates::productPictureMenu(
-                                               hasRow(cards) && !cards.field(u"iMinPicture"_s).isNull()));
+    CommandStates::ApplyTo(
+        Pop_ProductPic,
+        CommandStates::productPictureMenu(HasCurrentRow(cards) && !cards.field(u"iMinPicture"_s).isNull()));
 }
 
 void FourGridMenus::ApplyStylePictureMenu()
@@ -174,8 +154,9 @@ void FourGridMenus::ApplyStylePictureMenu()
     const FourGridPage &page = m_window.fourGrid();
     const ClientDataSet &pictures = page.Qry_1();
     CommandStates::ApplyTo(
-        Pop_StylePic, CommandStates::stylePictureMenu(
-                          hasRow(page.Qry_2()), hasRow(pictures) && !pictures.field(u"iPicture"_s).isNull()));
+        Pop_StylePic,
+        CommandStates::stylePictureMenu(HasCurrentRow(page.Qry_2()),
+                                        HasCurrentRow(pictures) && !pictures.field(u"iPicture"_s).isNull()));
 }
 
 void FourGridMenus::ApplyPartsMenu()
@@ -183,13 +164,13 @@ void FourGridMenus::ApplyPartsMenu()
     SheetMaterialPanel &materials = m_window.detailTabs().materials();
     CommandStates::ApplyTo(materials.Pop_SubTemplete,
                            CommandStates::sheetPartsMenu(materials.partsMenuOnAccompanyingPieces(),
-                                                         hasRow(m_window.fourGrid().Qry_Accompany())));
+                                                         HasCurrentRow(m_window.fourGrid().Qry_Accompany())));
 }
 
 void FourGridMenus::ApplySheetMenu(SheetMenuPlace place)
 {
     CommandStates::ApplyTo(Pop_TemplatePic, CommandStates::sheetPictureMenu(
-                                                m_data.UserRights, hasRow(m_window.fourGrid().Qry_2()),
+                                                m_data.UserRights, HasCurrentRow(m_window.fourGrid().Qry_2()),
                                                 !m_copiedSheet.isEmpty(), place == SheetMenuPlace::Layout,
                                                 place == SheetMenuPlace::Picture));
 }
@@ -197,7 +178,7 @@ void FourGridMenus::ApplySheetMenu(SheetMenuPlace place)
 void FourGridMenus::N79Click()
 {
     const ClientDataSet &files = m_window.fourGrid().Qry_4();
-    if (!hasRow(files))
+    if (!HasCurrentRow(files))
         SysMgr().RefuseWith(m_window.Ary_Txt.value(FourGridPage::NoRowText));
     OpenStoredFileForView(2, files);
 }
@@ -218,9 +199,9 @@ void FourGridMenus::N124Click()
 void FourGridMenus::N107Click()
 {
     const FourGridPage &page = m_window.fourGrid();
-    const QString sheetNo = hasRow(page.Qry_2()) ? page.Qry_2().field(u"cTempleteNo"_s).toText() : QString();
+    const QString sheetNo = CurrentText(page.Qry_2(), u"cTempleteNo"_s);
     QAction *download = Pop_StylePic->findChild<QAction *>(u"N107"_s);
-    DownloadToChosenFolder(keyOf(page.Qry_1()), u"成品图(实物图片)_"_s + sheetNo + u".jpg"_s,
+    DownloadToChosenFolder(CurrentText(page.Qry_1(), u"MID"_s), u"成品图(实物图片)_"_s + sheetNo + u".jpg"_s,
                            download->toolTip());
 }
 
@@ -238,9 +219,9 @@ void FourGridMenus::N119Click()
 void FourGridMenus::copyCurrent(const ClientDataSet &rows, QString &source, QAction *paste, int labelText,
                                 const QString &shownField)
 {
-    if (!hasRow(rows))
+    if (!HasCurrentRow(rows))
         SysMgr().RefuseWith(m_window.Ary_Txt.value(FourGridPage::NoRowText));
-    source = keyOf(rows);
+    source = CurrentText(rows, u"MID"_s);
     paste->setText(paste->toolTip() + u" ("_s + m_window.Ary_Txt.value(labelText) +
                    rows.field(shownField).toText() + u')');
 }

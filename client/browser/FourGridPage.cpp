@@ -4,6 +4,7 @@
 #include "BrowsePager.h"
 #include "BrowseVariables.h"
 #include "ClientDataSet.h"
+#include "CurrentRow.h"
 #include "FieldPictureView.h"
 #include "FilePictureCommands.h"
 #include "PaneColumns.h"
@@ -635,7 +636,7 @@ void FourGridPage::cxGrid4DBCardView1CellDblClick()
 void FourGridPage::showPatternThumbnail()
 {
     QPixmap picture;
-    if (m_patterns->isActive() && m_patterns->recNo() >= 0)
+    if (HasCurrentRow(*m_patterns))
         picture.loadFromData(m_patterns->field(u"iMinPicture"_s).toBytes());
     ImageEnDBView6->setPixmap(
         picture.isNull() ? QPixmap()
@@ -644,7 +645,7 @@ void FourGridPage::showPatternThumbnail()
 
 void FourGridPage::N_ViewAccompanyClick()
 {
-    if (!m_accompany->isActive() || m_accompany->recNo() < 0)
+    if (!HasCurrentRow(*m_accompany))
         SysMgr().RefuseWith(text(NoRowText));
     ShowBlobPicture(m_accompany->field(u"TMID"_s).toText(), m_accompany->field(u"cPicName"_s).toText(),
                     u"JqErpPictur.dbo.JqPicture"_s, u"iPicture"_s);
@@ -653,20 +654,19 @@ void FourGridPage::N_ViewAccompanyClick()
 void FourGridPage::RefreshAccompanyingPieces()
 {
     m_accompany->close();
-    if (m_style->isActive() && m_style->recNo() >= 0)
+    if (HasCurrentRow(*m_style))
         open(*m_accompany, FourGridQueries::accompanyingPieces(m_style->field(u"MID"_s).toText()));
 }
 
 void FourGridPage::ImageEnDBView3DblClick()
 {
-    const QString sheetNo =
-        m_style->isActive() && m_style->recNo() >= 0 ? m_style->field(u"cTempleteNo"_s).toText() : QString();
+    const QString sheetNo = CurrentText(*m_style, u"cTempleteNo"_s);
     FilePictureCommands::ShowLargePicture(m_style.get(), SysMgr().Text(SheetNumberCaption) + sheetNo);
 }
 
 void FourGridPage::ImageEnDBView6DblClick()
 {
-    if (m_patterns->isActive() && m_patterns->recNo() >= 0)
+    if (HasCurrentRow(*m_patterns))
         ShowPreviewPicture(m_patterns->field(u"MID"_s).toText(), true);
 }
 

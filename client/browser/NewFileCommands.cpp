@@ -1,6 +1,7 @@
 #include "NewFileCommands.h"
 
 #include "ClientDataSet.h"
+#include "CurrentRow.h"
 #include "FilePathExtRows.h"
 #include "InformationPrompt.h"
 #include "NewFileOfType.h"
@@ -69,8 +70,8 @@ void NewFileCommands::NewFileInFourGrid(const ClientDataSet &sheet, const QStrin
                                         const QString &hint, const QString &typeMenu)
 {
     setCurrentTask(std::nullopt);
-    const bool hasSheet = sheet.isActive() && sheet.recNo() >= 0;
-    const QString sheetKey = hasSheet ? sheet.field(u"MID"_s).toText() : QString();
+    const bool hasSheet = HasCurrentRow(sheet);
+    const QString sheetKey = CurrentText(sheet, u"MID"_s);
     if (ExtensionOfHint(hint) != hint) {
         if (hasSheet && ask(u"新增工艺图形文件"_s,
                             u"是否基于当前板单新增工艺开发"_s + caption + u'?' + sheetLines(sheet)) == 1) {

@@ -51,8 +51,7 @@ void StylePicturePane::OpenSplitter()
 
 void StylePicturePane::CloseSplitter()
 {
-    m_open = false;
-    showState();
+    setOpenState(false);
 }
 
 void StylePicturePane::setOpenState(bool open)

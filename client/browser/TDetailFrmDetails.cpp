@@ -8,6 +8,7 @@
 #include "DetailTabs.h"
 #include "FilePathExtRows.h"
 #include "FilePictureCommands.h"
+#include "NamedMenus.h"
 #include "SilentStop.h"
 #include "StylePicturePane.h"
 #include "TDataModule2.h"
@@ -26,9 +27,7 @@ namespace {
 QAction *pictureItem(QMenu *menu, const QString &name, const QString &caption,
                      const QString &detailFrmDetailsHint = {})
 {
-    QAction *item = menu->addAction(caption);
-    item->setObjectName(name);
-    item->setToolTip(detailFrmDetailsHint.isEmpty() ? caption : detailFrmDetailsHint);
+    QAction *item = AddNamedItem(menu, name, caption, detailFrmDetailsHint);
     item->setStatusTip(detailFrmDetailsHint);
     return item;
 }

@@ -4,6 +4,7 @@
 #include "BrowsePager.h"
 #include "ClientDataSet.h"
 #include "ClientMessages.h"
+#include "CurrentRow.h"
 #include "DatabaseErrorStop.h"
 #include "DetailFrmControls.h"
 #include "DetailTabs.h"
@@ -156,8 +157,8 @@ void TDetailFrm::jumpFromFourGrid(const ClientDataSet &rows, const QToolButton *
                                   int switchedMode)
 {
     TSysMgr &sys = SysMgr();
-    if (!rows.isActive() || rows.recNo() < 0)
-        sys.RefuseWith(Ary_Txt.value(218));
+    if (!HasCurrentRow(rows))
+        sys.RefuseWith(Ary_Txt.value(FourGridPage::NoRowText));
     if (!button->isEnabled())
         sys.RefuseWith(sys.Text(refusal));
     const QString key = rows.field(u"MID"_s).toText();

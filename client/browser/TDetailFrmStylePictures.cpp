@@ -2,6 +2,7 @@
 
 #include "BrowseListPane.h"
 #include "ClientDataSet.h"
+#include "CurrentRow.h"
 #include "DetailFrmControls.h"
 #include "FieldPictureView.h"
 #include "FilePictureCommands.h"
@@ -22,11 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 constexpr int SheetNumberTitleText = 164;
-
-QString currentText(const ClientDataSet &rows, const QString &field)
-{
-    return rows.isActive() && rows.recNo() >= 0 ? rows.field(field).toText() : QString();
-}
 
 // The sheet cards' picture field of each card-picture choice, by its Tag.
 const QStringList &cardPictureFields()
@@ -120,9 +116,9 @@ bool TDetailFrm::ShowTempletePicBeforeOpen() const
 void TDetailFrm::ShowTempletePicAfterOpen()
 {
     if (m_function == 1)
-        m_stylePictures->ShowStylePictures(currentText(*m_files, u"LID"_s));
+        m_stylePictures->ShowStylePictures(CurrentText(*m_files, u"LID"_s));
     else if (m_function == 2)
-        m_stylePictures->ShowStylePictures(currentText(*m_sheets, u"MID"_s));
+        m_stylePictures->ShowStylePictures(CurrentText(*m_sheets, u"MID"_s));
 }
 
 void TDetailFrm::ImageEnDBView1DblClick()
@@ -132,10 +128,10 @@ void TDetailFrm::ImageEnDBView1DblClick()
     if (c.cxPageControl1->currentWidget() == c.cxTabSheet3) {
         if (c.cxPageControl2->currentWidget() == c.cxTabSheet4)
             title =
-                FormatMessage(Ary_Txt.value(SheetNumberTitleText), {currentText(*m_files, u"cTempletNo"_s)});
+                FormatMessage(Ary_Txt.value(SheetNumberTitleText), {CurrentText(*m_files, u"cTempletNo"_s)});
         else if (c.cxPageControl2->currentWidget() == c.cxTabSheet5)
             title = FormatMessage(Ary_Txt.value(SheetNumberTitleText),
-                                  {currentText(*m_sheets, u"cTempleteNo"_s)});
+                                  {CurrentText(*m_sheets, u"cTempleteNo"_s)});
     }
     FilePictureCommands::ShowLargePicture(&m_stylePictures->ADOQuery1(), title);
 }
@@ -144,10 +140,10 @@ void TDetailFrm::OpenLinkedSheet(int kind)
 {
     QString key;
     if (m_function == 1)
-        key = currentText(*m_files, u"LID"_s);
+        key = CurrentText(*m_files, u"LID"_s);
     else if (m_function == 2)
-        key = currentText(*m_sheets, u"MID"_s);
+        key = CurrentText(*m_sheets, u"MID"_s);
     else if (m_function == 3)
-        key = currentText(m_fourGrid->Qry_2(), u"MID"_s);
+        key = CurrentText(m_fourGrid->Qry_2(), u"MID"_s);
     GetTemplateSheetNumbers(key, kind);
 }

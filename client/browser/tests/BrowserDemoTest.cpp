@@ -1,5 +1,6 @@
 #include "BrowserDemoTest.h"
 
+#include "SilentStop.h"
 #include "TDetailFrm.h"
 #include "TSysMgr.h"
 
@@ -39,6 +40,13 @@ QStringList BrowserDemoTest::enabledExtensions(const QString &user)
         if (QString::fromLatin1(type.enabledFor).split(u',').contains(user))
             extensions << QLatin1String(type.extension);
     return extensions;
+}
+
+QStringList BrowserDemoTest::boxesOf(const std::function<void()> &command)
+{
+    const qsizetype before = boxTexts().size();
+    RunUserOperation(command);
+    return boxTexts().mid(before);
 }
 
 void BrowserWindowTest::TearDown()

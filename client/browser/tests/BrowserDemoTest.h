@@ -43,6 +43,8 @@ protected:
     static bool enabledFor(const char *extension, const QString &user);
     // The extensions the user enabled.
     static QStringList enabledExtensions(const QString &user);
+    // Runs the command as a menu would and returns the boxes it showed.
+    QStringList boxesOf(const std::function<void()> &command);
 };
 
 // A demo-rows test of the data browser window: open() makes a new window (the previous one

@@ -5,14 +5,11 @@
 #include "DetailFrmPatternFileCommands.h"
 #include "FourGridPage.h"
 #include "NeighbourWindows.h"
-#include "SilentStop.h"
 #include "TDetailFrm.h"
-#include "TSysMgr.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
-#include <QTreeWidget>
 
 #include <memory>
 
@@ -66,12 +63,6 @@ protected:
             if (button->toolTip() == extension)
                 return button;
         return nullptr;
-    }
-    QStringList boxesOf(const std::function<void()> &command)
-    {
-        const qsizetype before = boxTexts().size();
-        RunUserOperation(command);
-        return boxTexts().mid(before);
     }
 
     std::unique_ptr<TDetailFrm> window;
@@ -215,8 +206,9 @@ TEST_P(FourGridBarTest, NewFilesForTheFourGridSheetAskAndBindOrMakePlainFiles)
         EXPECT_EQ(drawings, c.drawings) << c.name;
         EXPECT_EQ(created, c.created) << c.name;
         EXPECT_EQ(boxes.isEmpty(), !c.refused) << c.name;
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_EQ(currentTask, c.task) << c.name;
+        }
     }
 }
 
@@ -252,8 +244,9 @@ TEST_P(FourGridBarTest, DeletesOfTheSheetAndItsPatternFiles)
         {"then the foreign file moves away and the sheet goes", {}, {}, 0, false},
     };
     for (const auto &c : cases) {
-        if (c.file.isEmpty() && c.filesLeft == 0)
+        if (c.file.isEmpty() && c.filesLeft == 0) {
             ASSERT_EQ(connection().execute(u"UPDATE TBX_File SET LID = NULL WHERE MID = '{FOREIGN}'"_s), 1);
+        }
         QStringList boxes;
         if (c.file.isEmpty()) {
             window->LocateFileRow(window->fourGrid().Qry_2(), sheet);
@@ -265,8 +258,9 @@ TEST_P(FourGridBarTest, DeletesOfTheSheetAndItsPatternFiles)
         EXPECT_EQ(boxes, c.warning.isEmpty() ? QStringList() : QStringList{c.warning}) << c.name;
         EXPECT_EQ(count(u"TBX_File"_s, u"LID = ?"_s, {sheet}), c.filesLeft) << c.name;
         EXPECT_EQ(count(u"JqTemplete"_s, u"MID = ?"_s, {sheet}) == 1, c.sheetLeft) << c.name;
-        if (c.sheetLeft)
+        if (c.sheetLeft) {
             EXPECT_EQ(files.recordCount(), c.filesLeft) << c.name << ": the style's files are read again";
+        }
     }
     EXPECT_EQ(boxesOf([&] { bar->N95Click(); }), QStringList{u"无可操作记录"_s});
 }

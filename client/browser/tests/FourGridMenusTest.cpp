@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QMenu>
 #include <QPainter>
-#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -47,6 +46,12 @@ protected:
         return value(u"SELECT MIN(MID) FROM TBX_File WHERE cMaker = ? AND cFileExt = ?"_s, {maker, extension})
             .toString();
     }
+    // The rows it changed.
+    int bindToSheet(const QString &file, const QString &sheet)
+    {
+        return connection().execute(u"UPDATE TBX_File SET LID = ? WHERE MID = ?"_s,
+                                    QVariantList{sheet, file});
+    }
     QString selectedNode() const
     {
         const QTreeWidgetItem *item = window->fourGrid().TreeView_Style->currentItem();
@@ -57,13 +62,6 @@ protected:
         return set.recNo() >= 0 ? set.field(u"MID"_s).toText() : QString();
     }
     QAction *action(QMenu *menu, const QString &name) { return menu->findChild<QAction *>(name); }
-    // Runs the command as the menu would and returns the boxes it showed.
-    QStringList boxesOf(const std::function<void()> &command)
-    {
-        const qsizetype before = boxTexts().size();
-        RunUserOperation(command);
-        return boxTexts().mid(before);
-    }
 };
 
 TEST_P(FourGridMenusTest, TransfersShowTheFileOrSheetInItsStyle)
@@ -74,8 +72,7 @@ TEST_P(FourGridMenusTest, TransfersShowTheFileOrSheetInItsStyle)
     const QString styled = demoFileOf(u"u1"_s, u".pla"_s);
     const QString orphan = demoFileOf(u"u1"_s, u".plt"_s);
     const QString unstyledSheet = demoSheetOf(u"u3"_s).first;
-    ASSERT_GE(
-        connection().execute(u"UPDATE TBX_File SET LID = ? WHERE MID = ?"_s, QVariantList{sheet, bound}), 1);
+    ASSERT_GE(bindToSheet(bound, sheet), 1);
     ASSERT_GE(
         connection().execute(u"UPDATE TBX_File SET cStyleNo = 'KS-X' WHERE MID = ?"_s, QVariantList{styled}),
         1);
@@ -118,8 +115,9 @@ TEST_P(FourGridMenusTest, TransfersShowTheFileOrSheetInItsStyle)
         EXPECT_EQ(selectedNode(), c.styleShown) << c.name;
         EXPECT_EQ(frm.fourGrid().cxPageControl3->currentWidget(), frm.fourGrid().cxTabSheet1) << c.name;
         EXPECT_EQ(current(frm.fourGrid().Qry_2()), sheet) << c.name;
-        if (!c.patternFile.isEmpty())
+        if (!c.patternFile.isEmpty()) {
             EXPECT_EQ(current(frm.fourGrid().Qry_4()), c.patternFile) << c.name;
+        }
     }
     frm.OpenFunctionAtRecord(u"_lbbtn_CAD"_s, bound);
     frm.ADOQuery3().close();
@@ -132,8 +130,7 @@ TEST_P(FourGridMenusTest, CopiedPatternFilesAndSheetsArePastedUntilTheirSourceIs
     loginAs(u"u2"_s, 2);
     const auto [sheet, styleNo] = demoSheetOf(u"u1"_s);
     const QString file = demoFileOf(u"u1"_s, u".dxf"_s);
-    ASSERT_GE(connection().execute(u"UPDATE TBX_File SET LID = ? WHERE MID = ?"_s, QVariantList{sheet, file}),
-              1);
+    ASSERT_GE(bindToSheet(file, sheet), 1);
     TDetailFrm &frm = open();
     FourGridMenus &menus = frm.fourGridMenus();
     FourGridPage &page = frm.fourGrid();
@@ -303,8 +300,9 @@ TEST_P(FourGridMenusTest, TheAccompanyingPiecesOfferTheirViewOnlyOnTheirGrid)
         QWidget *on = c.onPieces ? static_cast<QWidget *>(page.cxGrid11) : static_cast<QWidget *>(&materials);
         materials.PopUpPartsMenu(on, QPoint(5, 5), c.onPieces);
         EXPECT_EQ(view->isVisible(), c.shown) << c.name;
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(view->isEnabled(), c.enabled) << c.name;
+        }
         action(materials.Pop_SubTemplete, u"N_RefreshMaterials"_s)->trigger();
         materials.Pop_SubTemplete->close();
         EXPECT_EQ(page.Qry_Accompany().isActive() ? page.Qry_Accompany().recordCount() : 0, c.pieces)
@@ -320,8 +318,7 @@ TEST_P(FourGridMenusTest, JumpCellsOpenTheSheetOrFileInItsList)
     loginAs(u"u2"_s, 2);
     const auto [sheet, styleNo] = demoSheetOf(u"u2"_s);
     const QString file = demoFileOf(u"u2"_s, u".prj"_s);
-    ASSERT_GE(connection().execute(u"UPDATE TBX_File SET LID = ? WHERE MID = ?"_s, QVariantList{sheet, file}),
-              1);
+    ASSERT_GE(bindToSheet(file, sheet), 1);
     const struct
     {
         const char *name;
@@ -352,9 +349,10 @@ TEST_P(FourGridMenusTest, JumpCellsOpenTheSheetOrFileInItsList)
         EXPECT_EQ(boxTexts().mid(before), c.warning.isEmpty() ? QStringList() : QStringList{c.warning})
             << c.name;
         EXPECT_EQ(frm.currentFunction(), c.function) << c.name;
-        if (!c.current.isEmpty())
+        if (!c.current.isEmpty()) {
             EXPECT_EQ(current(c.toFile ? frm.ADOQuery3() : frm.Qry_Template()), c.current) << c.name;
-        if (c.style)
+        }
+        if (c.style) {
             EXPECT_EQ(GridCells::tableHint(
                           GridCells::List::FourGrid, u"Column1"_s,
                           grid->tableModel()
@@ -364,6 +362,7 @@ TEST_P(FourGridMenusTest, JumpCellsOpenTheSheetOrFileInItsList)
                           .text,
                       c.toFile ? u"转至版型开发"_s : u"转至板单"_s)
                 << c.name;
+        }
     }
 }
 
@@ -371,8 +370,7 @@ TEST_P(FourGridMenusTest, ScreenshotOfThePatternMenu)
 {
     const auto [sheet, styleNo] = demoSheetOf(u"u2"_s);
     const QString file = demoFileOf(u"u1"_s, u".prj"_s);
-    ASSERT_GE(connection().execute(u"UPDATE TBX_File SET LID = ? WHERE MID = ?"_s, QVariantList{sheet, file}),
-              1);
+    ASSERT_GE(bindToSheet(file, sheet), 1);
     TDetailFrm &frm = open();
     frm.resize(1280, 800);
     frm.show();
