@@ -3,6 +3,7 @@
 #include "FileVersionMarker.h"
 #include "SilentStop.h"
 #include "StderrBoxPresenter.h"
+#include "platform/QtTranslations.h"
 
 #include <memory>
 
@@ -11,6 +12,7 @@ QELVO_FILE_VERSION(1, 0, 0, 0);
 int main(int argc, char **argv)
 {
     SilentStopApplication app(argc, argv);
+    QtTranslations::install(app);
     QApplication::setApplicationName(QStringLiteral("Stylewise"));
     QApplication::setApplicationVersion(QStringLiteral(QELVO_VERSION));
     std::unique_ptr<MessageBoxPresenter> boxes;

@@ -2,6 +2,7 @@
 
 #include "Catalogs.h"
 #include "Connection.h"
+#include "DemoAccountContent.h"
 #include "DemoBrowserRows.h"
 #include "DemoDrawingBlobs.h"
 #include "SchemaApplier.h"
@@ -89,7 +90,7 @@ bool DatabaseCreator::create(QString *generatedPassword)
             ok = applier.apply(schema.files(CatalogKind::Main), nullptr, &m_errorText) &&
                  fillAccountSet(main, system, password) && runSeed(main) &&
                  (!m_options.browserDemo || DemoBrowserRows::insert(main, password, &m_errorText)) &&
-                 fillDemoDrawings(main);
+                 fillDemoContent(main) && fillDemoDrawings(main);
         }
     }
     if (!ok) {
@@ -158,6 +159,14 @@ bool DatabaseCreator::runSeed(Connection &main)
     if (!main.executeScript(main.dialect().translateDdl(QString::fromUtf8(file.readAll()))))
         return fail(QStringLiteral("%1: %2").arg(m_options.seedFile, main.errorText()));
     return true;
+}
+
+bool DatabaseCreator::fillDemoContent(Connection &main)
+{
+    if (!m_options.browserDemo || !m_options.demoDrawings)
+        return true;
+    DemoAccountContent content(main);
+    return content.fill() || fail(content.errorText());
 }
 
 bool DatabaseCreator::fillDemoDrawings(Connection &main)

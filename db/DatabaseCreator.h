@@ -57,6 +57,7 @@ private:
     bool applyShared(const SchemaSet &schema, QStringList *applied);
     bool fillAccountSet(ado::Connection &main, ado::Connection &system, const QString &password);
     bool runSeed(ado::Connection &main);
+    bool fillDemoContent(ado::Connection &main);
     bool fillDemoDrawings(ado::Connection &main);
     bool fail(const QString &text);
 

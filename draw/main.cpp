@@ -7,6 +7,7 @@
 #include "draw/shell/DrawStrings.h"
 #include "draw/shell/StderrMessageBox.h"
 #include "draw/shell/rights/RightsCommand.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    QtTranslations::install(application);
     QApplication::setApplicationName(QStringLiteral("Sketchloom_S"));
     std::unique_ptr<StderrMessageBox> boxes;
     if (StderrMessageBox::requested()) {

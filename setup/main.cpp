@@ -1,11 +1,13 @@
 // Setupwise: the setup launcher.
 #include "TMainFrm.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QtTranslations::install(app);
     TMainFrm window;
     window.FormCreate();
     window.show();

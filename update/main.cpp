@@ -1,6 +1,7 @@
 // QElvoUp: the update client. One instance per version; see TClientMainFrm.
 #include "TClientMainFrm.h"
 #include "platform/NamedMutex.h"
+#include "platform/QtTranslations.h"
 #include "platform/SystemInfo.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QtTranslations::install(app);
     QApplication::setApplicationDisplayName(QStringLiteral("在线更新-客户端 (") + SystemInfo::buildVersion() +
                                             QLatin1Char(')'));
     NamedMutex instance(QApplication::applicationDisplayName());

@@ -73,7 +73,7 @@ BrowseListPane::BrowseListPane(const QString &gridName, ClientDataSet &dataSet,
     // The models reset the views' selection models on a reset; the cursor is shown again.
     connect(m_filter, &QAbstractItemModel::modelReset, this, [this] {
         placeLeadingColumns();
-        hideColumns(m_hiddenFields);
+        applyColumnVisibility();
         followCursor(m_dataSet.recNo());
     });
 }
@@ -169,6 +169,36 @@ void BrowseListPane::setLeadingColumns(const QStringList &names)
 {
     m_leading = names;
     placeLeadingColumns();
+}
+
+void BrowseListPane::setShownColumns(const QStringList &names)
+{
+    m_shownColumns = names;
+    applyColumnVisibility();
+}
+
+bool BrowseListPane::isColumnShown(const QString &name) const
+{
+    if (m_hiddenFields.contains(name, Qt::CaseInsensitive))
+        return false;
+    if (m_shownColumns.isEmpty())
+        return true;
+    if (!m_shownColumns.contains(name, Qt::CaseInsensitive))
+        return false;
+    for (const CardColumnMask::Row &row : m_delegate->rows())
+        if (row.number != CardColumnMask::Always && row.field.compare(name, Qt::CaseInsensitive) == 0)
+            return CardColumnMask::isVisible(m_delegate->mask(), row.number);
+    return true;
+}
+
+void BrowseListPane::applyColumnVisibility()
+{
+    if (m_shownColumns.isEmpty()) {
+        hideColumns(m_hiddenFields);
+        return;
+    }
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        m_table->setColumnHidden(column, !isColumnShown(m_model->columnName(column)));
 }
 
 void BrowseListPane::placeLeadingColumns()
@@ -314,7 +344,7 @@ void BrowseListPane::showFields(const QStringList &names, bool shown)
             m_hiddenFields << name;
         const int column = m_model->columnOf(name);
         if (column >= 0)
-            m_table->setColumnHidden(column, !shown);
+            m_table->setColumnHidden(column, !isColumnShown(name));
     }
     m_delegate->setHiddenFields(m_hiddenFields);
     m_cards->reset();
@@ -324,6 +354,8 @@ void BrowseListPane::showFields(const QStringList &names, bool shown)
 void BrowseListPane::setCardMask(int mask)
 {
     m_delegate->setMask(mask);
+    if (!m_shownColumns.isEmpty())
+        applyColumnVisibility();
     m_cards->reset();
     m_cards->doItemsLayout();
 }

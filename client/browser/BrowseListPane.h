@@ -53,6 +53,10 @@ public:
     QList<int> selectedRows() const;
     // The table shows the columns of these fields first, in this order.
     void setLeadingColumns(const QStringList &names);
+    // The table shows only the columns of these fields, less those the card mask hides of
+    // its rows and those hidden through showFields; an empty list shows every column.
+    void setShownColumns(const QStringList &names);
+    bool isColumnShown(const QString &name) const;
     // The screen rectangles of the table's visible cells of these columns, each named
     // gridName/<the row's keyField>/<column>.
     QList<std::pair<QString, QRect>> visibleCells(const QString &keyField, const QStringList &columns) const;
@@ -75,6 +79,7 @@ protected:
 private:
     int dataRowOf(const QModelIndex &index) const;
     void placeLeadingColumns();
+    void applyColumnVisibility();
     void emitForCell(const QAbstractItemView *view, const QModelIndex &index, bool doubleClick);
     GridCells::Hint hintAt(const QAbstractItemView *view, const QPoint &pos) const;
 
@@ -93,5 +98,6 @@ private:
     QString m_ownerField;
     QStringList m_leading;
     QStringList m_hiddenFields;
+    QStringList m_shownColumns;
     bool m_moving = false;
 };

@@ -149,11 +149,19 @@ QVariant BrowseTableModel::data(const QModelIndex &index, int role) const
         const FileCalcFields values = FileCalcFields::of(sourceValue(index.row(), u"cFileType_"_s).toString(),
                                                          sourceValue(index.row(), u"bPrinted"_s).toBool(),
                                                          sourceValue(index.row(), u"cConfirmState"_s));
-        return values.value(index.column() - sourceColumns());
+        const QVariant value = values.value(index.column() - sourceColumns());
+        if (role == Qt::DisplayRole && columnName(index.column()) == u"cConfirmState_"_s)
+            return FileCalcFields::confirmStateWord(value);
+        return value;
     }
     const QVariant value = QIdentityProxyModel::data(index, role);
-    if (role == Qt::DisplayRole && isFlagField(columnName(index.column())))
+    if (role != Qt::DisplayRole)
+        return value;
+    const QString name = columnName(index.column());
+    if (isFlagField(name))
         return value.toBool() ? checkedText() : uncheckedText();
+    if (m_calculated == Calculated::SheetColumns && SheetCalcFields::isDrawingState(name))
+        return SheetCalcFields::drawingStateWord(value.toString());
     return value;
 }
 

@@ -4,6 +4,7 @@
 #include "CardColumnMask.h"
 #include "CommandStates.h"
 #include "NamedMenus.h"
+#include "PaneColumns.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -322,6 +323,7 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     cxGrid1->setToolTip(u"注：可拖动文件(夹)用以上传文件；\r\n    只能上传符合已设扩展名的文件；\r\n    "
                         "可双击表格绑定任务"_s);
     cxGrid1->setClickableCells(GridCells::List::Files, u"cFileName"_s);
+    PaneColumns::showOnly(cxGrid1, PaneColumns::fileList());
     auto *filesLayout = new QVBoxLayout;
     filesLayout->addWidget(cxGrid1);
     cxPageControl2->addWidget(withLayout(cxTabSheet4, filesLayout));
@@ -330,6 +332,7 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
         new BrowseListPane(u"cxGrid3"_s, dataSets.Qry_Template, BrowseTableModel::Calculated::SheetColumns,
                            CardColumnMask::sheetCardRows(), u"iMinPicture"_s, cxTabSheet5);
     cxGrid3->setClickableCells(GridCells::List::Sheets, u"cTempleteNo"_s);
+    PaneColumns::showOnly(cxGrid3, PaneColumns::sheetList());
     auto *sheetsLayout = new QVBoxLayout;
     sheetsLayout->addWidget(cxGrid3);
     cxPageControl2->addWidget(withLayout(cxTabSheet5, sheetsLayout));

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QPixmap>
+#include <QSplitter>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -172,10 +174,42 @@ QString DetailTabs::sizeChartNote() const
     return m_chartNote->isHidden() ? QString() : m_chartNote->text();
 }
 
+int DetailTabs::collapsedHeight() const
+{
+    return std::max(CollapsedHeight, m_tabs->tabBar()->sizeHint().height() +
+                                         2 * m_tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+}
+
+int DetailTabs::expandedHeight() const
+{
+    return std::max(ExpandedHeight, collapsedHeight() + MinimumPageHeight);
+}
+
 void DetailTabs::setPanelTag(int tag)
 {
     m_panelTag = tag;
-    setFixedHeight(tag == 100 ? CollapsedHeight : ExpandedHeight);
+    auto *host = qobject_cast<QSplitter *>(parentWidget());
+    if (tag == 100 || !host)
+        setFixedHeight(tag == 100 ? collapsedHeight() : expandedHeight());
+    if (!host)
+        return;
+    if (tag != 100) {
+        // Expanded in the dock host, the user may drag the panel higher or lower.
+        setMinimumHeight(collapsedHeight());
+        setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    const int height = tag == 100 ? collapsedHeight() : expandedHeight();
+    QList<int> sizes = host->sizes();
+    const int index = host->indexOf(this);
+    int total = 0;
+    for (const int size : sizes)
+        total += size;
+    // Before the host is laid out it has no sizes to share; its stretch gives the lists the rest.
+    if (total <= height)
+        return;
+    for (int i = 0; i < sizes.size(); ++i)
+        sizes[i] = i == index ? height : (total - height) / int(sizes.size() - 1);
+    host->setSizes(sizes);
 }
 
 void DetailTabs::cxPageControl4Click(int index)
@@ -424,6 +458,10 @@ void DetailTabs::cxGrid20DBCardView1CellDblClick()
 
 bool DetailTabs::eventFilter(QObject *watched, QEvent *event)
 {
+    // The dock host laid out anew (shown, resized): the panel keeps its height, the lists the rest.
+    if (watched == parentWidget() && event->type() == QEvent::Resize && m_panelTag == 100)
+        QMetaObject::invokeMethod(
+            this, [this] { setPanelTag(m_panelTag); }, Qt::QueuedConnection);
     auto *view = qobject_cast<QLabel *>(watched);
     if (view && (view == m_specView || view == m_workUpView)) {
         if (event->type() == QEvent::MouseButtonDblClick) {

@@ -34,6 +34,8 @@ class DetailTabs final : public QWidget
 public:
     static constexpr int CollapsedHeight = 36;
     static constexpr int ExpandedHeight = 185;
+    // The smallest room the expanded panel gives its pages beside its tab strip.
+    static constexpr int MinimumPageHeight = 120;
     static constexpr int Loaded = 99;
     static constexpr int ChartLoaded = 100;
 
@@ -56,6 +58,10 @@ public:
     QWidget *tab(const QString &name) const;
     int tag(const QString &name) const;
     int panelTag() const { return m_panelTag; }
+    // The designed heights, or more where this platform's font makes the tab strip higher:
+    // collapsed, the whole strip; expanded, the strip with room for a page.
+    int collapsedHeight() const;
+    int expandedHeight() const;
     SheetMaterialPanel &materials() const { return *m_materials; }
     SizeChart &sizeChart() const { return *m_chart; }
     BandedHeaderView &sizeChartHeader() const { return *m_chartHeader; }

@@ -1,5 +1,7 @@
 #include "FileCalcFields.h"
 
+#include <QHash>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -48,4 +50,13 @@ QVariant FileCalcFields::value(int index) const
     default:
         return {};
     }
+}
+
+QString FileCalcFields::confirmStateWord(const QVariant &state)
+{
+    if (state.isNull())
+        return QString();
+    static const QHash<QString, QString> words{
+        {u"0"_s, u"未确认"_s}, {u"1"_s, u"样品确认"_s}, {u"2"_s, u"CAD文件异样"_s}};
+    return words.value(state.toString(), state.toString());
 }

@@ -13,4 +13,9 @@ class BrowseListPane;
 namespace PaneColumns {
 using Caption = std::pair<QString, QString>; // field, caption
 void show(BrowseListPane *pane, const QList<Caption> &captions, const QStringList &hidden);
+// The table shows these fields alone, in this order and with these captions.
+void showOnly(BrowseListPane *pane, const QList<Caption> &captions);
+// The layouts of the data browser's file list and sheet list.
+const QList<Caption> &fileList();
+const QList<Caption> &sheetList();
 } // namespace PaneColumns

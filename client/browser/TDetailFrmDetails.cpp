@@ -18,6 +18,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QMenu>
+#include <QSplitter>
 #include <QTabWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,7 +41,17 @@ void TDetailFrm::createDetailTabs()
     m_detailTabs =
         new DetailTabs(m_data.ADOConnection1(), Ary_Txt,
                        DetailTabs::Lists{*m_files, *m_sheets, [this] { return m_function; }}, c.cxTabSheet3);
-    c.cxTabSheet3->layout()->addWidget(m_detailTabs);
+    // The dock host: the lists above, the detail panel below, parted by a splitter.
+    QLayout *page = c.cxTabSheet3->layout();
+    page->removeWidget(c.cxPageControl2);
+    auto *host = new QSplitter(Qt::Vertical, c.cxTabSheet3);
+    host->setObjectName(u"dsHost"_s);
+    host->setChildrenCollapsible(false);
+    host->addWidget(c.cxPageControl2);
+    host->addWidget(m_detailTabs);
+    host->setStretchFactor(0, 1);
+    host->installEventFilter(m_detailTabs);
+    page->addWidget(host);
     FillDetailTabPages(
         m_detailTabs->pages(), m_data, [this] { SendClientMessage(this, WM_BROWSER_REFRESH); },
         [this](const QString &key) { LocateFileRow(*m_files, key); });

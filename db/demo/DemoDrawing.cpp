@@ -4,8 +4,10 @@
 #include "CZqLayer.h"
 
 #include <QFile>
+#include <QPainterPath>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <vector>
 
 namespace qelvo::db {
@@ -24,6 +26,12 @@ using Shape = std::vector<Stroke>;
 // which its saved pictures keep.
 constexpr COLORREF LineColour = 0xFFFFFF;
 constexpr COLORREF PictureBackground = 0x000000;
+// Sheet pictures: navy lines on white paper.
+constexpr COLORREF SheetLineColour = 0x803010;
+constexpr COLORREF SheetBackground = 0xFFFFFF;
+constexpr double PieceGap = 40.0;
+// The drawing program's default topstitch colour (magenta), kept by each drawing.
+constexpr COLORREF TopstitchColour = 0xFF00FF;
 
 // A front bodice, a sleeve and a collar, each a few polylines and smooth curves.
 const Shape &shapeOf(int shape)
@@ -47,6 +55,17 @@ const Shape &shapeOf(int shape)
             {CZqCurve::StyleSmooth, {{250, 70}, {120, 90}, {-10, 70}}},
             {CZqCurve::StylePolyline, {{-10, 70}, {0, 0}}},
         },
+        {
+            {CZqCurve::StyleSmooth, {{0, 20}, {40, 28}, {70, 0}}},
+            {CZqCurve::StylePolyline, {{70, 0}, {210, 30}}},
+            {CZqCurve::StyleSmooth, {{210, 30}, {190, 130}, {215, 240}}},
+            {CZqCurve::StylePolyline, {{215, 240}, {220, 600}, {0, 600}, {0, 20}}},
+        },
+        {
+            {CZqCurve::StylePolyline, {{240, 60}, {0, 60}, {0, 0}, {240, 0}}},
+            {CZqCurve::StyleSmooth, {{240, 0}, {256, 30}, {240, 60}}},
+            {CZqCurve::StylePolyline, {{20, 30}, {220, 30}}},
+        },
     };
     return shapes.at(static_cast<size_t>(((shape % DemoDrawing::ShapeCount) + DemoDrawing::ShapeCount) %
                                          DemoDrawing::ShapeCount));
@@ -61,22 +80,23 @@ bool readFile(const QString &path, QByteArray *bytes)
     return !bytes->isEmpty();
 }
 
-} // namespace
-
-int DemoDrawing::curveCount(int shape)
+CZqCurve curveOf(const Stroke &stroke, double offset, COLORREF colour)
 {
-    return static_cast<int>(shapeOf(shape).size());
+    CZqCurve curve(stroke.style, 0, 1.0, colour);
+    for (const QPointF &point : stroke.points)
+        curve.Add(CZqPoint(point.x() + offset, point.y(), 0.0), 1);
+    return curve;
 }
 
-bool DemoDrawing::make(int shape, DemoDrawingFiles *files, QString *error)
+void addShape(CZqLayer &layer, int shape, double offset, COLORREF colour)
 {
-    CZqLayer layer;
-    for (const Stroke &stroke : shapeOf(shape)) {
-        CZqCurve curve(stroke.style, 0, 1.0, LineColour);
-        for (const QPointF &point : stroke.points)
-            curve.Add(CZqPoint(point.x(), point.y(), 0.0), 1);
-        layer.AddCurve(curve);
-    }
+    for (const Stroke &stroke : shapeOf(shape))
+        layer.AddCurve(curveOf(stroke, offset, colour));
+}
+
+bool writeFiles(CZqLayer &layer, COLORREF background, DemoDrawingFiles *files, QString *error)
+{
+    layer.SetMarkLineColor(TopstitchColour);
     files->drawing = layer.ToQodBytes();
     if (files->drawing.isEmpty()) {
         *error = QStringLiteral("The kernel wrote no demo drawing: %1").arg(layer.GetLastError());
@@ -85,14 +105,56 @@ bool DemoDrawing::make(int shape, DemoDrawingFiles *files, QString *error)
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("picture.jpg"));
     const QString thumbnail = folder.filePath(QStringLiteral("thumbnail.jpg"));
-    if (!folder.isValid() || !layer.SaveImageFile(picture, PictureBackground, QStringLiteral("jpg")) ||
-        !layer.SaveThumbImageFile(thumbnail, PictureBackground, QStringLiteral("jpg"), ThumbnailSide,
-                                  ThumbnailSide) ||
+    if (!folder.isValid() || !layer.SaveImageFile(picture, background, QStringLiteral("jpg")) ||
+        !layer.SaveThumbImageFile(thumbnail, background, QStringLiteral("jpg"), DemoDrawing::ThumbnailSide,
+                                  DemoDrawing::ThumbnailSide) ||
         !readFile(picture, &files->picture) || !readFile(thumbnail, &files->thumbnail)) {
         *error = QStringLiteral("The kernel wrote no picture of the demo drawing in %1.").arg(folder.path());
         return false;
     }
     return true;
+}
+
+} // namespace
+
+int DemoDrawing::curveCount(int shape)
+{
+    return static_cast<int>(shapeOf(shape).size());
+}
+
+double DemoDrawing::placedWidth(int shape)
+{
+    double right = 0.0;
+    for (const Stroke &stroke : shapeOf(shape))
+        for (const QPointF &point : stroke.points)
+            right = std::max(right, point.x());
+    return right + PieceGap;
+}
+
+QList<QPolygonF> DemoDrawing::outlines(int shape, double offset)
+{
+    QList<QPolygonF> lines;
+    for (const Stroke &stroke : shapeOf(shape))
+        lines += curveOf(stroke, offset, LineColour).GetDrawPath().toSubpathPolygons();
+    return lines;
+}
+
+bool DemoDrawing::make(int shape, DemoDrawingFiles *files, QString *error)
+{
+    CZqLayer layer;
+    addShape(layer, shape, 0.0, LineColour);
+    return writeFiles(layer, PictureBackground, files, error);
+}
+
+bool DemoDrawing::makeSheetPicture(const QList<int> &shapes, DemoDrawingFiles *files, QString *error)
+{
+    CZqLayer layer;
+    double offset = 0.0;
+    for (const int shape : shapes) {
+        addShape(layer, shape, offset, SheetLineColour);
+        offset += placedWidth(shape);
+    }
+    return writeFiles(layer, SheetBackground, files, error);
 }
 
 } // namespace qelvo::db

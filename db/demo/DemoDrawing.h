@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPolygonF>
 #include <QString>
 
 namespace qelvo::db {
@@ -18,13 +20,23 @@ struct DemoDrawingFiles
 class DemoDrawing
 {
 public:
-    // The garment pieces drawn, in the order shape numbers pick them (the number wraps).
-    static constexpr int ShapeCount = 3;
+    // The garment pieces drawn (front bodice, sleeve, collar, back bodice, cuff), in the order
+    // shape numbers pick them (the number wraps).
+    static constexpr int ShapeCount = 5;
     static constexpr int ThumbnailSide = 128;
 
-    // Curves of the shape; false with the reason when the kernel could not write a file.
+    // Curves of the shape in the drawing program's colours (white on its black background);
+    // false with the reason when the kernel could not write a file.
     static bool make(int shape, DemoDrawingFiles *files, QString *error);
+    // The pieces side by side in dark lines on white, as a photographed or scanned style
+    // sheet looks: the picture of a style or of a product.
+    static bool makeSheetPicture(const QList<int> &shapes, DemoDrawingFiles *files, QString *error);
     static int curveCount(int shape);
+    // The shape's curves as the kernel draws them, flattened into polylines (millimetres,
+    // y down), moved right by offset.
+    static QList<QPolygonF> outlines(int shape, double offset = 0.0);
+    // The width of the shape with the gap that keeps pieces apart when laid side by side.
+    static double placedWidth(int shape);
 };
 
 } // namespace qelvo::db

@@ -1,5 +1,6 @@
 #include "CChildFrame.h"
 
+#include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
@@ -7,6 +8,7 @@
 #include "kernel/CZqBase.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -86,4 +88,21 @@ void CChildFrame::changeEvent(QEvent *event)
     QMdiSubWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !isMaximized() && isVisible())
         showMaximized();
+}
+
+void CChildFrame::closeEvent(QCloseEvent *event)
+{
+    if (!m_document.SaveModified()) {
+        event->ignore();
+        return;
+    }
+    m_document.OnCloseDocument();
+    if (CMainFrame *frame = theApp.m_pMainWnd) {
+        if (frame->m_pKernelDoc == &m_document)
+            frame->m_pKernelDoc = nullptr;
+        if (frame->m_pActiveDoc == &m_document)
+            frame->m_pActiveDoc = nullptr;
+    }
+    event->accept();
+    deleteLater();
 }

@@ -26,6 +26,9 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // The close button of the maximised drawing and Ctrl+F4: the drawing's save question
+    // first; a cancelled question keeps the drawing open.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     CSketchloomDoc &m_document;

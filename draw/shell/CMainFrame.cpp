@@ -115,6 +115,8 @@ int CMainFrame::OnCreate()
     auto *debugKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_L), this);
     debugKey->setContext(Qt::ApplicationShortcut);
     connect(debugKey, &QShortcut::activated, this, &CMainFrame::OpenDebugWindow);
+    auto *closeDrawing = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    connect(closeDrawing, &QShortcut::activated, this, [this] { mdiArea()->closeActiveSubWindow(); });
     m_inputBar->raise();
     m_bInputBarShown = 0;
     m_inputBar->hide();

@@ -9,6 +9,7 @@
 #include "DrawStrings.h"
 #include "GlobalHelpers.h"
 #include "RunningInstance.h"
+#include "ScreenMaximised.h"
 #include "SessionBlock.h"
 #include "SqlLogSettings.h"
 #include "UpdateCheck.h"
@@ -144,7 +145,7 @@ bool CSketchloomApp::InitInstance()
     LoadRecentFileList();
     OnFileNew();
     m_pSplashWnd.reset();
-    m_pMainWnd->showMaximized();
+    ShowMaximisedOnScreen(*m_pMainWnd);
     if (const QWidget *view = AfxGetActiveToolView())
         m_rcWorkArea = view->rect();
     m_pMainWnd->StartFreePen();

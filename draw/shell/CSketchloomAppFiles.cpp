@@ -9,6 +9,7 @@
 #include "DocumentDialogs.h"
 #include "DrawStrings.h"
 #include "GlobalHelpers.h"
+#include "ScreenMaximised.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/views/ViewRegistry.h"
@@ -104,7 +105,7 @@ bool CSketchloomApp::OpenCommandLineRecord()
 {
     if (m_strRecordKey.isEmpty() || !m_pMainWnd || !m_pDocumentDialogs)
         return false;
-    m_pMainWnd->showMaximized();
+    ShowMaximisedOnScreen(*m_pMainWnd);
     const bool opened = m_pDocumentDialogs->OpenRecord(m_strRecordKey, m_strTableName, m_strColumnName,
                                                        m_strFileKind, m_strTemplateKey);
     m_pMainWnd->raise();

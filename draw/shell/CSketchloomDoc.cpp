@@ -26,6 +26,8 @@ CSketchloomDoc::CSketchloomDoc() : m_pLayer(std::make_unique<CZqLayer>())
     m_pLayer->SetShowBasePt(theApp.m_settings.ShowBasePtSet);
     m_pLayer->SetShowData(theApp.m_settings.bShowData);
     m_pLayer->SetEnglishPro(theApp.m_settings.bEnglishPro);
+    // A new drawing topstitches in the program's colour; a stored one brings its own.
+    m_pLayer->SetMarkLineColor(theApp.m_settings.JMColorSet);
     theApp.m_openDocuments.append(this);
 }
 

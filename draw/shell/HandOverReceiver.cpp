@@ -7,6 +7,7 @@
 #include "GlobalHelpers.h"
 #include "InstanceHandOver.h"
 
+#include "ScreenMaximised.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -140,7 +141,7 @@ void Receive(CMainFrame &frame, quint32 message)
             theApp.m_hCallerWnd = WindowHandle(request->callerWindow.toLongLong());
     }
     if (launch || !request->file.isEmpty()) {
-        frame.showMaximized();
+        ShowMaximisedOnScreen(frame);
         frame.raise();
     }
     if (launch) {

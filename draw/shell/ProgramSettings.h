@@ -19,7 +19,8 @@ struct ProgramSettings
     int RecordPass = 0;
     int UpData = 0;
     int TimeSaveSet = 132;
-    COLORREF TextColorSet = 0;
+    // White like the elements: black text would vanish on the black drawing background.
+    COLORREF TextColorSet = 0xFFFFFF;
     COLORREF JMColorSet = 0xFF00FF;
     int TextSpaceSet = 30;
     int TextSizeSet = 30;

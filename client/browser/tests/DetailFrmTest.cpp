@@ -299,7 +299,10 @@ TEST_P(DetailFrmTest, LocateFileRowStopsAtTheFirstKeyInListOrderAndRunsTheHandle
     frm.LocateFileRow(files, QString());
     EXPECT_EQ(files.recNo(), 3);
     const QModelIndex shown = frm.controls().cxGrid1->tableView()->currentIndex();
-    EXPECT_EQ(shown.data().toString(), keys.at(3)) << "the view follows the cursor";
+    EXPECT_EQ(
+        shown.siblingAtColumn(frm.controls().cxGrid1->tableModel()->columnOf(u"MID"_s)).data().toString(),
+        keys.at(3))
+        << "the view follows the cursor";
 }
 
 TEST_P(DetailFrmTest, AuditButtonFollowsTheRowAndMenusTheRights)
@@ -410,7 +413,7 @@ TEST_P(DetailFrmTest, WindowShownAt1280x800WithBarPagesAndHeaders)
     QStringList headers;
     for (int section = 0; section < header->count(); ++section)
         headers << header->model()->headerData(section, Qt::Horizontal).toString();
-    EXPECT_TRUE(headers.contains(u"cFileName"_s, Qt::CaseInsensitive)) << headers.join(u',').toStdString();
+    EXPECT_TRUE(headers.contains(u"文件名称"_s)) << headers.join(u',').toStdString();
     EXPECT_TRUE(frm.controls().cxComboBox4->isVisible());
     const QString folder = QStringLiteral(QELVO_BIN_DIR) + u"/screenshots"_s;
     QDir().mkpath(folder);

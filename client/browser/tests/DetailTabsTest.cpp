@@ -12,6 +12,7 @@
 #include "UserAccountStore.h"
 
 #include <QAbstractItemModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -252,7 +253,10 @@ TEST_P(DetailTabsTest, HistoryAndAttachmentPagesAreMadeOnceAndOpenedPerRow)
 TEST_P(DetailTabsTest, TheTabStripCollapsesAndExpandsThePanel)
 {
     EXPECT_EQ(tabs->panelTag(), 100);
-    EXPECT_EQ(tabs->height(), DetailTabs::CollapsedHeight);
+    EXPECT_EQ(tabs->height(), tabs->collapsedHeight());
+    EXPECT_GE(tabs->collapsedHeight(), DetailTabs::CollapsedHeight);
+    EXPECT_GE(tabs->height(), tabs->findChild<QTabBar *>()->sizeHint().height())
+        << "the whole tab strip shows";
     const int active = tabs->cxPageControl4().currentIndex();
     const struct
     {
@@ -263,8 +267,7 @@ TEST_P(DetailTabsTest, TheTabStripCollapsesAndExpandsThePanel)
         tabs->cxPageControl4Click(click.index);
         tabs->cxPageControl4().setCurrentIndex(click.index);
         EXPECT_EQ(tabs->panelTag(), click.tag) << click.index;
-        EXPECT_EQ(tabs->height(),
-                  click.tag == 100 ? DetailTabs::CollapsedHeight : DetailTabs::ExpandedHeight);
+        EXPECT_EQ(tabs->height(), click.tag == 100 ? tabs->collapsedHeight() : tabs->expandedHeight());
     }
 }
 

@@ -65,6 +65,8 @@ void MainFrmDiskWatching::runFirstRunWizard(TMainFrm &window)
 {
     TDataModule2 &module = DataModule2();
     TInitFrm wizard(module.ADOConnection1(), SysMgr(), module.cUser, &window);
+    // The splash stays on top: it would hide the wizard.
+    module.closeSplash();
     wizard.exec();
     window.FirstRun = false;
 }

@@ -6,6 +6,7 @@
 #include "TimerClock.h"
 #include "platform/ado/Recordset.h"
 
+#include <QLayout>
 #include <QToolButton>
 #include <QWidget>
 
@@ -57,7 +58,9 @@ int OpenTaskCounter::CountOpenTasks()
 void OpenTaskCounter::ShowTaskCount(int count)
 {
     m_button.setText(count <= 0 ? QString() : QString::number(count));
-    m_window.setFixedWidth(WindowWidthFor(count));
+    // Wider than the designed width when the bar's buttons need more at this platform's font.
+    const QLayout *layout = m_window.layout();
+    m_window.setFixedWidth(std::max(WindowWidthFor(count), layout ? layout->sizeHint().width() : 0));
 }
 
 void OpenTaskCounter::startPolling()

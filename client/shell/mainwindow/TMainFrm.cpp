@@ -233,7 +233,9 @@ void TMainFrm::showEvent(QShowEvent *event)
         m_bar->CoolTrayIcon1->show();
         if (!m_bar->dxBarButton4->text().isEmpty())
             m_tasks->startBlink();
-        move(m_settings.left, m_settings.top);
+        // A bar grown to fit its buttons stays on the screen.
+        const int right = screen() ? screen()->availableGeometry().right() + 1 : m_settings.left + width();
+        move(std::min(m_settings.left, right - width()), m_settings.top);
     }
     m_module.closeSplash();
 }

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -62,18 +63,25 @@ TInitFrm::TInitFrm(qelvo::ado::Connection &connection, TSysMgr &sysMgr, const QS
     for (int entry = 0; entry < EntryCount; ++entry) {
         const EntryDefinition &definition = Definitions[entry];
         Entry row{QString::fromUtf16(definition.extension), QString::fromUtf16(definition.kind)};
-        row.box = new QCheckBox(QString::fromUtf16(definition.caption));
+        row.box = new QCheckBox(QString::fromUtf16(definition.caption), rows);
         row.box->setToolTip(row.extension);
         row.box->setEnabled(!row.extension.isEmpty());
-        row.program = new QLabel;
+        row.program = new QLabel(rows);
         row.program->setMinimumWidth(row.program->fontMetrics().averageCharWidth() * ProgramColumnChars);
+        entries_.append(row);
+        // An entry of the same extension and kind as an earlier one registers exactly what that
+        // one does: each type is offered once.
+        if (isRepeated(entry)) {
+            row.box->hide();
+            row.program->hide();
+            continue;
+        }
         auto *assign = new QPushButton(u"指定关联程序"_s);
         assign->setEnabled(row.box->isEnabled());
         connect(assign, &QPushButton::clicked, this, [this, entry] { assignProgram(entry); });
         grid->addWidget(row.box, entry, 0);
         grid->addWidget(row.program, entry, 1);
         grid->addWidget(assign, entry, 2);
-        entries_.append(row);
     }
     auto *scroll = new QScrollArea;
     scroll->setWidget(rows);
@@ -100,9 +108,24 @@ TInitFrm::TInitFrm(qelvo::ado::Connection &connection, TSysMgr &sysMgr, const QS
     QSize wanted(entriesSize.width() + margins.left() + margins.right(),
                  entriesSize.height() + layout->spacing() + buttons->sizeHint().height() + margins.top() +
                      margins.bottom());
-    if (const QScreen *shown = screen())
-        wanted = wanted.boundedTo(shown->availableGeometry().size());
-    resize(wanted);
+    if (const QScreen *shown = screen()) {
+        const QRect available = shown->availableGeometry();
+        wanted = wanted.boundedTo(available.size());
+        // Centred on the screen: the main window it belongs to is not shown yet.
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, wanted, available));
+    } else {
+        resize(wanted);
+    }
+}
+
+bool TInitFrm::isRepeated(int entry)
+{
+    const EntryDefinition &definition = Definitions[entry];
+    for (int earlier = 0; earlier < entry; ++earlier)
+        if (QStringView(Definitions[earlier].extension) == QStringView(definition.extension) &&
+            QStringView(Definitions[earlier].kind) == QStringView(definition.kind))
+            return true;
+    return false;
 }
 
 void TInitFrm::assignProgram(int entry)

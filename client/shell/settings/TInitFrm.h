@@ -26,6 +26,8 @@ public:
     QCheckBox *entryBox(int entry) const { return entries_[entry].box; }
     QLabel *programLabel(int entry) const { return entries_[entry].program; }
     QPushButton *saveButton() const { return save_; }
+    // The entry has the extension and kind of an earlier one and is not shown.
+    static bool isRepeated(int entry);
     // The texts 0 to 4 of the message array.
     QStringList messages;
 

@@ -6,6 +6,7 @@
 #include "TMainFrm.h"
 #include "platform/ado/Connection.h"
 
+#include <QLayout>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -57,7 +58,7 @@ TEST_P(OpenTaskCountTest, CountsTheUsersSheetsWithoutAPatternFile)
     const auto window = makeWindow();
     ASSERT_TRUE(window->started());
     EXPECT_EQ(window->controls().dxBarButton4->text(), u"3"_s);
-    EXPECT_EQ(window->width(), 175);
+    EXPECT_EQ(window->width(), std::max(175, window->layout()->sizeHint().width()));
     EXPECT_EQ(window->openTasks().TaskCount(), 3);
 }
 
@@ -157,7 +158,7 @@ TEST_P(OpenTaskCountTest, TaskListOpensTheWorkItemsOrWarnsWhenEmpty)
     window->showTaskList();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(window->controls().dxBarButton4->text(), u"4"_s);
-    EXPECT_EQ(window->width(), 175);
+    EXPECT_EQ(window->width(), std::max(175, window->layout()->sizeHint().width()));
     // The list is busy while it is open: a second click does nothing.
     Neighbours().openWorkItems = [&](bool) {
         window->showTaskList();

@@ -76,7 +76,15 @@ TEST_P(TInitFrmTest, OpensShowingEveryEntryWithoutScrolling)
     }
     const QRect viewport = scroll->viewport()->rect();
     const QList<QPushButton *> assign = scroll->widget()->findChildren<QPushButton *>();
-    ASSERT_EQ(assign.size(), TInitFrm::EntryCount);
+    int offered = 0;
+    for (int entry = 0; entry < TInitFrm::EntryCount; ++entry)
+        offered += TInitFrm::isRepeated(entry) ? 0 : 1;
+    // ".mrk" is offered once, ".dsm" as pattern and as marker type.
+    EXPECT_EQ(offered, TInitFrm::EntryCount - 2);
+    ASSERT_EQ(assign.size(), offered);
+    EXPECT_TRUE(wizard.screen()->availableGeometry().contains(wizard.geometry()));
+    EXPECT_LE(std::abs(wizard.geometry().center().x() - wizard.screen()->availableGeometry().center().x()),
+              1);
     EXPECT_TRUE(viewport.contains(assign.last()->geometry()));
     wizard.programLabel(0)->setText(u"/usr/local/bin/pattern-maker-with-a-long-name"_s);
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());

@@ -24,7 +24,7 @@ defaults = [
     ("BKGColor", "BKGClr", "0"), ("BaseColor", "BaseClr", "16777215"),
     ("TREETOOLTOPPOS", "TreeToolTopPos", "120"), ("TREETOOLLEFPOS", "TreeToolLeftPos", "5"),
     ("AUTOLOGIN", "AutoLogin", "0"), ("RECORDPASS", "RecordPass", "0"), ("UPDATA", "UpData", "0"),
-    ("TimeSave", "TimeSaveSet", "132"), ("TextColor", "TextColorSet", "0"),
+    ("TimeSave", "TimeSaveSet", "132"), ("TextColor", "TextColorSet", "16777215"),
     ("JMColor", "JMColorSet", "16711935"), ("TextSpace", "TextSpaceSet", "30"),
     ("TextSize", "TextSizeSet", "30"), ("ShowBasePt", "ShowBasePtSet", "0"),
     ("DKINFO_TYPE", "nKongType", "0"), ("DKINFO_RADIUS", "dKongRadius", "15"),

@@ -1,0 +1,144 @@
+#include "DemoAccountContent.h"
+#include "BackendTest.h"
+#include "CZqLayer.h"
+#include "DatabaseCreator.h"
+#include "DemoDrawing.h"
+#include "DemoFileContent.h"
+
+#include <QImage>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <map>
+#include <set>
+
+using namespace qelvo::ado;
+using namespace qelvo::db;
+
+namespace {
+
+class DemoAccountContentTest : public qelvo::dbtest::BackendTest
+{
+protected:
+    // The demo account set as qelvo-db --demo makes it.
+    void createDemo()
+    {
+        DatabaseOptions options;
+        options.server = database().connectionString();
+        options.accountSet = QStringLiteral("Demo");
+        options.schemaFolder = QStringLiteral(QELVO_SCHEMA_DIR);
+        options.adminPassword = QStringLiteral("Adm1n-pass");
+        options.seedFile = QStringLiteral(QELVO_SEED_FILE);
+        options.browserDemo = true;
+        options.demoDrawings = true;
+        DatabaseCreator creator(options);
+        ASSERT_TRUE(creator.create(nullptr)) << creator.errorText().toStdString();
+        ASSERT_TRUE(m_main.open(database().connectionString(QStringLiteral("Demo"))));
+    }
+    qint64 count(const QString &sql) { return m_main.scalar(sql).toLongLong(); }
+
+    Connection m_main;
+};
+
+// The group codes and values of a DXF text: pairs of lines.
+std::vector<std::pair<int, QString>> dxfPairs(const QByteArray &bytes)
+{
+    const QStringList lines = QString::fromLatin1(bytes).split(QLatin1Char('\n'));
+    std::vector<std::pair<int, QString>> pairs;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+        pairs.emplace_back(lines.at(i).trimmed().toInt(), lines.at(i + 1).trimmed());
+    return pairs;
+}
+
+TEST_P(DemoAccountContentTest, EveryListedRowHoldsContentOfItsKind)
+{
+    createDemo();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE iFile IS NULL OR iImage IS NULL "
+                                   "OR iMinPicture IS NULL")),
+              0);
+    std::map<QString, int> kinds;
+    const auto rows = m_main.select(
+        QStringLiteral("SELECT cFileExt, cType, iFile, iMinPicture, iFileSize FROM TBX_File ORDER BY MID"));
+    ASSERT_TRUE(rows);
+    while (rows->next()) {
+        const QString extension = rows->value(0).toString();
+        const QByteArray file = rows->value(2).toByteArray();
+        SCOPED_TRACE(extension.toStdString());
+        ++kinds[extension];
+        EXPECT_EQ(rows->value(4).toLongLong(), (file.size() + 512) / 1024);
+        EXPECT_EQ(QImage::fromData(rows->value(3).toByteArray(), "JPEG").size(),
+                  QSize(DemoDrawing::ThumbnailSide, DemoDrawing::ThumbnailSide));
+        if (extension == QLatin1String(".qod")) {
+            CZqLayer layer;
+            EXPECT_TRUE(layer.FromQodBytes(file));
+        } else if (extension == QLatin1String(".plt")) {
+            EXPECT_TRUE(file.startsWith("IN;SP1;PU") && file.endsWith("PU;SP0;"));
+        } else if (extension != QLatin1String(".xyz")) {
+            const auto pairs = dxfPairs(file);
+            ASSERT_FALSE(pairs.empty());
+            EXPECT_EQ(pairs.front(), (std::pair{0, QStringLiteral("SECTION")}));
+            EXPECT_EQ(pairs.back(), (std::pair{0, QStringLiteral("EOF")}));
+            std::set<QString> layers;
+            int polylines = 0;
+            for (size_t i = 0; i < pairs.size(); ++i) {
+                polylines += pairs[i] == std::pair{0, QStringLiteral("POLYLINE")} ? 1 : 0;
+                if (pairs[i].first == 8)
+                    layers.insert(pairs[i].second);
+            }
+            EXPECT_GE(polylines, 3);
+            if (extension == QLatin1String(".grd"))
+                for (const char *size : {"S", "M", "L"})
+                    EXPECT_TRUE(layers.contains(QLatin1String(size))) << size;
+        }
+    }
+    for (const char *kind : {".prj", ".pla", ".plt", ".dxf", ".grd", ".qod"})
+        EXPECT_GT(kinds[QLatin1String(kind)], 0) << kind;
+}
+
+TEST_P(DemoAccountContentTest, SheetsHavePicturesColoursSizeChartsAndStyles)
+{
+    createDemo();
+    const qint64 sheets = count(QStringLiteral("SELECT COUNT(*) FROM JqTemplete"));
+    ASSERT_GT(sheets, 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(DISTINCT LID) FROM JqTempletPic WHERE cPicCode = 'Product'")),
+        sheets);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM jqerppictur.JqPicture WHERE LID IN (SELECT MID FROM "
+                                   "JqTempletPic) AND iMinPicture IS NOT NULL")),
+              sheets);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT LID) FROM JqStyleColor")), sheets);
+    // Every size of every sheet has a value on every line of its size chart.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM JqStyleSize s WHERE NOT EXISTS (SELECT 1 FROM "
+                                   "JqMeasure m WHERE m.LID = s.LID AND m.cSize = s.cSize)")),
+              0);
+    const qint64 styles = count(QStringLiteral("SELECT COUNT(*) FROM JqBasicStyle"));
+    EXPECT_GE(styles, 5);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM jqerppictur.JqPicture WHERE cFileType = 'Plate' AND "
+                                   "LID IN (SELECT MID FROM JqBasicStyle)")),
+              styles);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE cType = 'Draw' AND cFileType = "
+                                   "'ProductStyle' AND LID IN (SELECT MID FROM JqBasicStyle)")),
+              styles);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT StyLid) FROM JqTemplete")), styles);
+    // The size chart of a shirt, by the rule of its lines.
+    const QList<DemoAccountContent::Measure> shirt = DemoAccountContent::measuresOf(QStringLiteral("上衣"));
+    ASSERT_FALSE(shirt.isEmpty());
+    // Line 1 of the first sheet in size L: one step above the base size M.
+    const auto first = m_main.select(QStringLiteral("SELECT m.cPositionCN, m.fNum FROM JqMeasure m JOIN "
+                                                    "JqTemplete t ON t.MID = m.LID WHERE t.cTempleteNo = "
+                                                    "'YB-0001' AND m.cSize = 'L' AND m.iSerialNo = 1"));
+    ASSERT_TRUE(first && first->next()) << m_main.errorText().toStdString();
+    EXPECT_EQ(first->value(0).toString(), QString::fromUtf8(shirt.first().position));
+    EXPECT_DOUBLE_EQ(first->value(1).toDouble(), shirt.first().baseSize + shirt.first().step);
+}
+
+TEST(DemoFileContent, PlotFilesCountPlotterUnitsUpFromTheLowestPoint)
+{
+    // A line from (0, 0) down to (1, 1) millimetres, y down: 40 units a millimetre, y up.
+    EXPECT_EQ(DemoFileContent::plot({QPolygonF{QPointF(0, 0), QPointF(1, 1)}, QPolygonF{QPointF(5, 5)}}),
+              QByteArray("IN;SP1;PU0,200;PD40,160;PU;SP0;"));
+}
+
+QELVO_BACKEND_TESTS(DemoAccountContentTest);
+
+} // namespace
