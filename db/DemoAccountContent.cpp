@@ -23,6 +23,8 @@ struct Colour
     const char *english;
 };
 
+constexpr const char *UploadingComputer = "DEMO-PC";
+
 constexpr Colour SheetColours[] = {{"01", "本白", "Off-white"}, {"02", "藏青", "Navy"}};
 
 QString newKey()
@@ -98,8 +100,13 @@ bool DemoAccountContent::fillFiles()
             !DemoDrawing::makeSheetPicture({shape}, &pictures[shape], &m_errorText))
             return false;
         const DemoDrawingFiles &picture = pictures.at(shape);
-        if (!run(u"UPDATE TBX_File SET iFile = ?, iImage = ?, iMinPicture = ?, iFileSize = ? WHERE MID = ?"_s,
-                 {bytes, picture.picture, picture.thumbnail, kilobytes(bytes.size()), key}))
+        // Uploaded from another computer: opened for editing, a file goes to the client's own
+        // editing folder, never to the folder it came from.
+        if (!run(u"UPDATE TBX_File SET iFile = ?, iImage = ?, iMinPicture = ?, iFileSize = ?, cComputerName "
+                 u"= ? "
+                 "WHERE MID = ?"_s,
+                 {bytes, picture.picture, picture.thumbnail, kilobytes(bytes.size()),
+                  QLatin1String(UploadingComputer), key}))
             return false;
     }
     return true;

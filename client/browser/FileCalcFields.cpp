@@ -52,10 +52,10 @@ QVariant FileCalcFields::value(int index) const
     }
 }
 
-QString FileCalcFields::confirmStateWord(const QVariant &state)
+QVariant FileCalcFields::confirmStateWord(const QVariant &state)
 {
     if (state.isNull())
-        return QString();
+        return state;
     static const QHash<QString, QString> words{
         {u"0"_s, u"未确认"_s}, {u"1"_s, u"样品确认"_s}, {u"2"_s, u"CAD文件异样"_s}};
     return words.value(state.toString(), state.toString());

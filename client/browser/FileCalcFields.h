@@ -19,6 +19,6 @@ struct FileCalcFields
     static FileCalcFields of(const QString &fileType, bool printed, const QVariant &confirmState);
     // The word the sample state column shows for a stored code: "0" "未确认", "1" "样品确认",
     // "2" "CAD文件异样"; null (no pattern file) shows nothing.
-    static QString confirmStateWord(const QVariant &state);
+    static QVariant confirmStateWord(const QVariant &state);
     QVariant value(int index) const;
 };

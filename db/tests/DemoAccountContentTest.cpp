@@ -56,6 +56,10 @@ TEST_P(DemoAccountContentTest, EveryListedRowHoldsContentOfItsKind)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE iFile IS NULL OR iImage IS NULL "
                                    "OR iMinPicture IS NULL")),
               0);
+    // Opened for editing, the uploaded files go to the editing folder, not to their demo folder.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE COALESCE(cType, '') <> 'Draw' AND "
+                                   "COALESCE(cComputerName, '') = ''")),
+              0);
     std::map<QString, int> kinds;
     const auto rows = m_main.select(
         QStringLiteral("SELECT cFileExt, cType, iFile, iMinPicture, iFileSize FROM TBX_File ORDER BY MID"));
@@ -86,9 +90,11 @@ TEST_P(DemoAccountContentTest, EveryListedRowHoldsContentOfItsKind)
                     layers.insert(pairs[i].second);
             }
             EXPECT_GE(polylines, 3);
-            if (extension == QLatin1String(".grd"))
-                for (const char *size : {"S", "M", "L"})
+            if (extension == QLatin1String(".grd")) {
+                for (const char *size : {"S", "M", "L"}) {
                     EXPECT_TRUE(layers.contains(QLatin1String(size))) << size;
+                }
+            }
         }
     }
     for (const char *kind : {".prj", ".pla", ".plt", ".dxf", ".grd", ".qod"})

@@ -56,8 +56,15 @@ TEST(BrowseTableModelTest, FlagCellsAndCalculatedColumnsByFileType)
         EXPECT_EQ(cell(c.row, u"PatternFileLst_"_s), c.patterns) << c.row;
         EXPECT_EQ(cell(c.row, u"GradingFile_"_s), c.grading) << c.row;
         EXPECT_EQ(cell(c.row, u"OutputPrint"_s), c.print) << c.row;
-        EXPECT_EQ(cell(c.row, u"cConfirmState_"_s).toString(), c.confirm.toString()) << c.row;
-        EXPECT_EQ(cell(c.row, u"cConfirmState_"_s).isNull(), c.confirm.isNull()) << c.row;
+        const QModelIndex state = model.index(c.row, model.columnOf(u"cConfirmState_"_s));
+        EXPECT_EQ(state.data(Qt::EditRole).toString(), c.confirm.toString()) << c.row;
+        EXPECT_EQ(state.data(Qt::EditRole).isNull(), c.confirm.isNull()) << c.row;
+        // The list shows the state's word, never its code.
+        EXPECT_EQ(state.data().toString(), c.confirm.isNull()               ? QString()
+                                           : c.confirm.toString() == u"2"_s ? u"CAD文件异样"_s
+                                                                            : u"未确认"_s)
+            << c.row;
+        EXPECT_EQ(state.data().isNull(), c.confirm.isNull()) << c.row;
     }
     EXPECT_EQ(model.headerData(5, Qt::Horizontal, GridColumns::NameRole).toString(), u"PatternFileLst_"_s);
 

@@ -7,6 +7,8 @@
 #include "platform/ado/Connection.h"
 
 #include <QLayout>
+#include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,6 +62,11 @@ TEST_P(OpenTaskCountTest, CountsTheUsersSheetsWithoutAPatternFile)
     EXPECT_EQ(window->controls().dxBarButton4->text(), u"3"_s);
     EXPECT_EQ(window->width(), std::max(175, window->layout()->sizeHint().width()));
     EXPECT_EQ(window->openTasks().TaskCount(), 3);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const auto *extension =
+        window->controls().dxBarManager1Bar1->findChild<QToolButton *>(u"qt_toolbar_ext_button"_s);
+    EXPECT_TRUE(!extension || !extension->isVisible()) << "every button of the bar shows";
 }
 
 TEST_P(OpenTaskCountTest, NoTaskShowsNoCaptionAndNoBlink)
@@ -67,7 +74,7 @@ TEST_P(OpenTaskCountTest, NoTaskShowsNoCaptionAndNoBlink)
     const auto window = makeWindow();
     window->show();
     EXPECT_TRUE(window->controls().dxBarButton4->text().isEmpty());
-    EXPECT_EQ(window->width(), 165);
+    EXPECT_EQ(window->width(), std::max(165, window->layout()->sizeHint().width()));
     EXPECT_FALSE(window->openTasks().blinking());
 }
 

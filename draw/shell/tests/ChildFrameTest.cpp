@@ -8,6 +8,7 @@
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/ControlId.h"
 #include "kernel/CZqBase.h"
+#include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -67,14 +69,22 @@ struct Drawing
     }
 };
 
+// Loads the main frame as the application's window at 1200×800 and shows it.
+bool showMainFrame(CMainFrame &frame)
+{
+    theApp.m_pMainWnd = &frame;
+    if (!frame.LoadFrame())
+        return false;
+    frame.resize(1200, 800);
+    frame.show();
+    return true;
+}
+
 TEST(ChildFrames, MaximisedWithoutSystemMenuKeepingCtrlTabAndRightReleases)
 {
     FrameScope scope;
     CMainFrame frame;
-    theApp.m_pMainWnd = &frame;
-    ASSERT_TRUE(frame.LoadFrame());
-    frame.resize(1200, 800);
-    frame.show();
+    ASSERT_TRUE(showMainFrame(frame));
     const COLORREF kernelBefore = CZqBase::m_crDaoJMX;
     Drawing first;
     first.open(frame, 0x112233);
@@ -184,6 +194,38 @@ TEST(FrameMenu, TranslatedFromSection128WithDepthKeys)
     EXPECT_EQ(bar.actions().at(1)->text(), QStringLiteral("编辑"));
     app.m_strLanguageName = QStringLiteral("Missing");
     EXPECT_FALSE(app.TranslateMenu(QStringLiteral("128"), bar.actions()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChildFrames, CtrlF4ClosesTheActiveDrawingOnlyThroughItsSaveQuestion)
+{
+    FrameScope scope;
+    CMainFrame frame;
+    ASSERT_TRUE(showMainFrame(frame));
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    MessageBoxRecorder boxes(IDCANCEL);
+    Drawing drawing;
+    drawing.open(frame, 0x112233);
+    drawing.document.SetModifiedFlag(true);
+    const QPointer<CChildFrame> window = drawing.frame;
+
+    QTest::keyClick(&frame, Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_EQ(boxes.boxes().size(), 1) << "the save question";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window.isNull()) << "cancelled, the drawing stays open";
+
+    boxes.setAnswer(IDNO);
+    QTest::keyClick(&frame, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(boxes.boxes().size(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "not saved, the drawing closes";
+    if (window.isNull())
+        drawing.frame = nullptr;
+    theApp.m_pMainWnd = nullptr;
 }
 
 } // namespace
