@@ -53,7 +53,7 @@ void TDetailFrm::showScreenPlaces()
         {u"cTempleteNo"_s, u"cCompStyleNo"_s, u"SpecState"_s, u"WorkUpState"_s});
     ScreenPlaces::instance().add(this, [this]() -> ScreenPlaces::Places {
         ScreenPlaces::Places places;
-        for (QToolButton *button : {m_controls->btn_Switch, m_controls->btn_Edit})
+        for (QToolButton *button : {m_controls->btn_Switch, m_controls->btn_Edit, m_controls->dxBarSubItem1})
             if (isVisible() && button->isVisible())
                 places << std::pair{u"TDetailFrm/"_s + button->objectName(),
                                     QRect(button->mapToGlobal(QPoint()), button->size())};
