@@ -46,7 +46,7 @@ int CReportCtrl::InsertItem(const QStringList &texts)
         item->setCheckState(0, Qt::Unchecked);
     }
     if (m_nItemHeight > 0)
-        item->setSizeHint(0, QSize(-1, m_nItemHeight));
+        item->setSizeHint(0, QSize(0, m_nItemHeight));
     addTopLevelItem(item);
     return topLevelItemCount() - 1;
 }

@@ -114,6 +114,7 @@ CMatInfoDlg::CMatInfoDlg(MaterialContext &context)
     for (const auto &cell : cells) {
         const int row = index / 3, column = (index % 3) * 3;
         grid->addWidget(new QLabel(QString::fromUtf8(cell.caption), this), row, column);
+        cell.field->setMinimumWidth(120);
         grid->addWidget(cell.field, row, column + 1);
         if (cell.star)
             grid->addWidget(star(cell.star), row, column + 2);

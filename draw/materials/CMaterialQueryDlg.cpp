@@ -8,6 +8,7 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CTypeTreeCtrl.h"
 #include "draw/dialogs/controls/ControlMessages.h"
+#include "draw/dialogs/controls/OwnerDraw.h"
 #include "guikit/CMyListCtrl.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
@@ -99,6 +100,9 @@ CMaterialQueryDlg::CMaterialQueryDlg(MaterialContext &context)
     treeGroup->addButton(m_radioThemeTree);
     m_radioBaseTree->setChecked(true);
     treeBox->setFixedWidth(200);
+    // The tree's menu commands reach its parent, the frame; the dialog answers them.
+    treeBox->installEventFilter(this);
+    m_treeBox = treeBox;
 
     // The search fields, source radios, search and page controls.
     auto *search = new QGridLayout;
@@ -222,6 +226,11 @@ void CMaterialQueryDlg::TakeControls()
 
 bool CMaterialQueryDlg::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_treeBox && event->type() == ControlNotifyEvent::eventType()) {
+        const auto *notify = static_cast<ControlNotifyEvent *>(event);
+        OnControlNotify(notify->message(), notify->wParam(), notify->lParam());
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&

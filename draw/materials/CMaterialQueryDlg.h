@@ -175,6 +175,7 @@ private:
     void PopupError(int message);
 
     MaterialContext &m_context;
+    QWidget *m_treeBox = nullptr;
     QWidget *m_stripBand;
     QLineEdit *m_editMatNo;
     QLineEdit *m_editOldMatNo;

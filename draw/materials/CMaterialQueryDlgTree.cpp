@@ -58,8 +58,8 @@ void CMaterialQueryDlg::LoadThemeCategories()
     TakeControls();
     CSQLDataSetBase &data = m_context.DataSet();
     if (m_nTreeSource != 1 ||
-        !data.ExecSql(
-            QStringLiteral("SELECT MID, cType, cTheme FROM FashionManage ORDER BY cType, cTheme, MID")))
+        !data.ExecSql(QStringLiteral("SELECT MID, cType, cTheme FROM FashionManage ORDER BY COALESCE(cType, "
+                                     "''), COALESCE(cTheme, ''), MID")))
         return;
     QString lastType;
     for (; !data.IsEof(); data.MoveNext()) {

@@ -50,7 +50,8 @@ QString MaterialCategoryStore::Insert(const MaterialCategory &category, const QS
         QStringLiteral("INSERT INTO JqMaterialType (MID, cBranchCode, cSerialNo, cTypeNo, cTypeName, cUnit, "
                        "cType, cDescription, cParentCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         SqlParameters(QVariantList{mid, branchCode, category.serialNo, category.typeNo, category.typeName,
-                                   category.unit, category.type, category.description, category.parentCode}));
+                                   category.unit, category.type, category.description,
+                                   BoundText(category.parentCode)}));
     return stored ? mid : QString();
 }
 

@@ -9,10 +9,12 @@
 #include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 
@@ -147,19 +149,33 @@ protected:
             << ddl.lastError().text().toStdString();
     }
 
-    // Runs step on the modal dialog that action opens, once it is shown.
+    // Runs step on the modal dialog of that class that action opens, once it is shown.
     template <typename Dialog>
     static void WithModal(const std::function<void()> &action, const std::function<void(Dialog &)> &step)
     {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget()); dialog && !seen) {
                 seen = true;
+                poll.stop();
                 step(*dialog);
             }
         });
+        poll.start();
         action();
+        for (int i = 0; i < 50 && !seen; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         EXPECT_TRUE(seen);
+    }
+
+    // The grabbed window under the screenshot folder.
+    static void Screenshot(QWidget &window, const char *name)
+    {
+        QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+        window.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/") + QLatin1String(name) +
+                           QStringLiteral(".png"));
     }
 
     MessageBoxRecorder boxes;
