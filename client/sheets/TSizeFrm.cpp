@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -244,6 +245,8 @@ void TSizeFrm::openSheet(const QString &key)
 
 void TSizeFrm::applyTabSettings()
 {
+    // The page is shown (and loaded) once the settings are applied, not on the way.
+    const QSignalBlocker quiet(m_pages);
     qelvo::ado::Recordset settings =
         SelectOrStop(m_services.data.ADOConnection1(),
                      u"SELECT b1, b2, b3, b4, b5, b6, b7, b8, b9 FROM FilePathExt WHERE iType = 10"_s, {});
