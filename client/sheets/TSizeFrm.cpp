@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -88,6 +89,8 @@ TSizeFrm::TSizeFrm(SheetServices services, QWidget *parent)
     m_stylePictures->setConnection(&m_services.data.ADOConnection2());
     if (m_services.data.bWriteLanguage)
         return;
+    SizeChartWashColumns =
+        m_services.data.ADOConnection1().scalar(u"SELECT c15 FROM QoSetSystem ORDER BY MID"_s).toBool();
     if (!m_sheet->open(u"SELECT * FROM JqTemplete WHERE 1 = 0"_s))
         StopOnDatabaseError(m_sheet->errorText());
     new KeyPreview(this, [this](QKeyEvent *event) { return FormKeyDown(event->key(), event->modifiers()); });
@@ -244,6 +247,8 @@ void TSizeFrm::openSheet(const QString &key)
 
 void TSizeFrm::applyTabSettings()
 {
+    // The page is shown (and loaded) once the settings are applied, not on the way.
+    const QSignalBlocker quiet(m_pages);
     qelvo::ado::Recordset settings =
         SelectOrStop(m_services.data.ADOConnection1(),
                      u"SELECT b1, b2, b3, b4, b5, b6, b7, b8, b9 FROM FilePathExt WHERE iType = 10"_s, {});
