@@ -19,14 +19,22 @@ void RunReporterLanguageExport(TDataModule2 &data, TDataModule1 &dataSets)
     if (!QDir().mkpath(data.cLanguagefilePart))
         QDir().mkpath(data.cLanguagefilePart);
     data.sysMgr().SetLanguageArr(data.formLanguage());
-    { TLoginFrm login(data); }
+    {
+        TLoginFrm login(data);
+    }
     {
         TMsnForm toast(QtTimerClock::instance());
         toast.loadTexts(data.formLanguage());
     }
-    { TAboutBox about(data); }
-    { TReportManager catalogue(data); }
+    {
+        TAboutBox about(data);
+    }
+    {
+        TReportManager catalogue(data);
+    }
     data.DBName.clear();
-    { TMainFrm main(data, dataSets); }
+    {
+        TMainFrm main(data, dataSets);
+    }
     waiting.close();
 }

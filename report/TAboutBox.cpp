@@ -28,7 +28,8 @@ TAboutBox::TAboutBox(TDataModule2 &data, QWidget *parent)
     version->setObjectName(QStringLiteral("Version"));
     auto *comments = new QLabel(QStringLiteral("Qelvo report centre"), this);
     comments->setObjectName(QStringLiteral("Comments"));
-    auto *notice = new QPlainTextEdit(QStringLiteral("Prints and keeps the report templates of the suite."), this);
+    auto *notice =
+        new QPlainTextEdit(QStringLiteral("Prints and keeps the report templates of the suite."), this);
     notice->setObjectName(QStringLiteral("Memo1"));
     notice->setReadOnly(true);
     auto *link = new QLabel(QStringLiteral("https://qelvo.example"), this);

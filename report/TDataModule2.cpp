@@ -21,8 +21,8 @@ const char *const DefaultLanguage = "CH_CN";
 } // namespace
 
 TDataModule2::TDataModule2(const QString &programFolder, TSysMgr &sysMgr, ReportPrompts &prompts)
-    : protectionFolder(UserDataProtection::defaultKeyFolder()), m_programFolder(programFolder), m_sysMgr(sysMgr),
-      m_prompts(prompts), m_installation(programFolder)
+    : protectionFolder(UserDataProtection::defaultKeyFolder()), m_programFolder(programFolder),
+      m_sysMgr(sysMgr), m_prompts(prompts), m_installation(programFolder)
 {
 }
 
@@ -59,9 +59,9 @@ FormLanguage TDataModule2::formLanguage() const
 GridHooks &TDataModule2::gridHooks()
 {
     if (!m_gridHooks) {
-        GridLayouts::Messages messages{
-            m_sysMgr.Text(0), m_sysMgr.Text(1), [this](const QString &text) { m_sysMgr.SuccessPop(text); },
-            [this](const QString &text) { m_sysMgr.ErrorPop(text); }};
+        GridLayouts::Messages messages{m_sysMgr.Text(0), m_sysMgr.Text(1),
+                                       [this](const QString &text) { m_sysMgr.SuccessPop(text); },
+                                       [this](const QString &text) { m_sysMgr.ErrorPop(text); }};
         m_gridLayouts = std::make_unique<GridLayouts>(m_programFolder, cUser, std::move(messages));
         m_gridHooks = std::make_unique<GridHooks>(*m_gridLayouts, m_sysMgr.Text(8), m_sysMgr.Text(9));
     }
@@ -145,7 +145,8 @@ QDateTime TDataModule2::GetServerTime()
     return ADOCon_Data.serverTime();
 }
 
-bool TDataModule2::RunStatement(const QString &statement, const qelvo::ado::Parameters &parameters, bool onMain)
+bool TDataModule2::RunStatement(const QString &statement, const qelvo::ado::Parameters &parameters,
+                                bool onMain)
 {
     qelvo::ado::Connection &connection = onMain ? ADOCon_Data : ADOCon_Picture;
     if (connection.execute(statement, parameters) >= 0)

@@ -180,7 +180,8 @@ void TLoginFrm::cxButton1Click()
     if (!checkUser())
         return;
     RememberedLogin(m_data.settingsFilePath(), m_data.protectionFolder)
-        .remember(cxTextEdit1->text(), cxComboBox1->currentText(), cxTextEdit2->text(), LanguageList->currentText());
+        .remember(cxTextEdit1->text(), cxComboBox1->currentText(), cxTextEdit2->text(),
+                  LanguageList->currentText());
     accept();
 }
 
@@ -198,8 +199,9 @@ bool TLoginFrm::checkUser()
         return false;
     }
     qelvo::ado::Recordset user(accountSet);
-    if (!user.open(QStringLiteral("SELECT cUserCode, cPassWord, cUserName FROM SysUserDef WHERE cUserCode = ?"),
-                   QVariantList{cxTextEdit1->text()})) {
+    if (!user.open(
+            QStringLiteral("SELECT cUserCode, cPassWord, cUserName FROM SysUserDef WHERE cUserCode = ?"),
+            QVariantList{cxTextEdit1->text()})) {
         m_data.sysMgr().ErrorPop(user.errorText());
         return false;
     }

@@ -1,10 +1,10 @@
 #include "TMainFrm.h"
 
 #include "ReportFormClasses.h"
+#include "ReportPrompts.h"
 #include "TDataModule1.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
-#include "ReportPrompts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -180,7 +180,8 @@ bool TMainFrm::LoadReports()
             ? reports.open(QStringLiteral("SELECT * FROM JqReport WHERE cFormClass IN %1 "
                                           "ORDER BY cReportTitle, cEdition")
                                .arg(ListedFormClasses()))
-            : reports.open(QStringLiteral("SELECT * FROM JqReport WHERE cFormClass = ? ORDER BY cReportTitle, cEdition"),
+            : reports.open(QStringLiteral(
+                               "SELECT * FROM JqReport WHERE cFormClass = ? ORDER BY cReportTitle, cEdition"),
                            QVariantList{cRprtType});
     if (!opened) {
         m_data.sysMgr().ErrorPop(reports.errorText());

@@ -7,6 +7,7 @@
 #include "GridFilterModel.h"
 #include "LiteralLike.h"
 #include "LockedRowsModel.h"
+#include "MessageFormat.h"
 #include "ReportFormClasses.h"
 #include "ReportPrompts.h"
 #include "TDataModule2.h"
@@ -41,7 +42,8 @@ using qelvo::ado::Catalogs;
 
 namespace {
 
-const QString StorageTable = Catalogs::qualified(QLatin1String(Catalogs::picture), QStringLiteral("JqFileStorage"));
+const QString StorageTable =
+    Catalogs::qualified(QLatin1String(Catalogs::picture), QStringLiteral("JqFileStorage"));
 const QString TemplateFilter = QStringLiteral("报表文件(*.fr3)");
 
 // A report-type box refilled each time its list drops down.
@@ -67,9 +69,9 @@ struct GridColumn
 
 // The grid's columns in their order; every other field of the rows stays hidden.
 const GridColumn CatalogueColumns[] = {
-    {"cReportType", "报表分类", true}, {"cEdition", "版本号", true},   {"cReportName", "报表名称", true},
-    {"cReportTitle", "报表别名", true}, {"cExplain", "备注", true},    {"bIsUsed", "启用", true},
-    {"bSystem", "系统报表", true},     {"tMakeDate", "创建时间", false}, {"cMaker", "创建人", false},
+    {"cReportType", "报表分类", true},  {"cEdition", "版本号", true},       {"cReportName", "报表名称", true},
+    {"cReportTitle", "报表别名", true}, {"cExplain", "备注", true},         {"bIsUsed", "启用", true},
+    {"bSystem", "系统报表", true},      {"tMakeDate", "创建时间", false},   {"cMaker", "创建人", false},
     {"cModifyMan", "修改人", false},    {"dModifyDate", "修改日期", false}, {"IsLock", "锁定", false},
     {"cForm", "所在功能", false},
 };
@@ -269,8 +271,9 @@ void TReportManager::openRows()
         opened = Qry_Report->open(QStringLiteral("SELECT * FROM JqReport WHERE cFormClass IN ") +
                                   ListedFormClasses() + order);
     } else {
-        opened = Qry_Report->open(QStringLiteral("SELECT * FROM JqReport WHERE cForm LIKE ?") + LiteralLike::Escape +
-                                      QStringLiteral(" AND cFormClass IN ") + ListedFormClasses() + order,
+        opened = Qry_Report->open(QStringLiteral("SELECT * FROM JqReport WHERE cForm LIKE ?") +
+                                      LiteralLike::Escape + QStringLiteral(" AND cFormClass IN ") +
+                                      ListedFormClasses() + order,
                                   QVariantList{LiteralLike::contains(m_data.cCaller)});
     }
     if (!opened) {
@@ -291,7 +294,8 @@ void TReportManager::openRows()
     }
     for (int position = 0; position < int(std::size(CatalogueColumns)); ++position) {
         for (int column = 0; column < m_model->columnCount(); ++column) {
-            const QString name = m_model->headerData(column, Qt::Horizontal, GridColumns::NameRole).toString();
+            const QString name =
+                m_model->headerData(column, Qt::Horizontal, GridColumns::NameRole).toString();
             if (name.compare(QLatin1String(CatalogueColumns[position].field), Qt::CaseInsensitive) == 0)
                 cxGrid1DBTableView1->horizontalHeader()->moveSection(header->visualIndex(column), position);
         }
@@ -493,7 +497,8 @@ void TReportManager::SaveClick()
     if (Qry_Report->field(QStringLiteral("cFormClass")).toText() == u"Design") {
         const QString typeClass =
             m_data.ADOCon_Data
-                .scalar(QStringLiteral("SELECT cFormClass FROM JqReportType WHERE cTypeName = ? AND cFormClass IN ") +
+                .scalar(QStringLiteral(
+                            "SELECT cFormClass FROM JqReportType WHERE cTypeName = ? AND cFormClass IN ") +
                             ListedFormClasses(),
                         QVariantList{type})
                 .toString();
@@ -539,8 +544,10 @@ void TReportManager::DeleteClick()
     qelvo::ado::Connection &connection = m_data.ADOCon_Data;
     ScopedTransaction transaction(connection, ScopedTransaction::Write);
     if (!transaction.isActive() ||
-        connection.execute(QStringLiteral("DELETE FROM %1 WHERE LID = ?").arg(StorageTable), QVariantList{mid}) < 0 ||
-        connection.execute(QStringLiteral("DELETE FROM JqReport WHERE MID = ?"), QVariantList{mid}) < 0 || !transaction.commit()) {
+        connection.execute(QStringLiteral("DELETE FROM %1 WHERE LID = ?").arg(StorageTable),
+                           QVariantList{mid}) < 0 ||
+        connection.execute(QStringLiteral("DELETE FROM JqReport WHERE MID = ?"), QVariantList{mid}) < 0 ||
+        !transaction.commit()) {
         const QString error = connection.errorText();
         m_data.sysMgr().ErrorPop(error);
         return;
@@ -553,7 +560,9 @@ QByteArray TReportManager::storedFile(const QString &mid, bool *found)
 {
     qelvo::ado::Recordset rows(m_data.ADOCon_Data);
     *found = false;
-    if (!rows.open(QStringLiteral("SELECT Files FROM %1 WHERE LID = ?").arg(StorageTable), QVariantList{mid}) || rows.isEof())
+    if (!rows.open(QStringLiteral("SELECT Files FROM %1 WHERE LID = ?").arg(StorageTable),
+                   QVariantList{mid}) ||
+        rows.isEof())
         return {};
     const qelvo::ado::FieldValue files = rows.field(QStringLiteral("Files"));
     *found = !files.isNull();
@@ -582,28 +591,33 @@ bool TReportManager::StoreReportFile(const QString &lid, const QString &fileName
         content = local.readAll();
     }
     const QString reportName = Qry_Report->field(QStringLiteral("cReportName")).toText();
-    const bool locks = Qry_Report->field(QStringLiteral("MID")).toText() == lid &&
-                       isLockingTemplate(reportName, Qry_Report->field(QStringLiteral("cReportType")).toText());
+    const bool locks =
+        Qry_Report->field(QStringLiteral("MID")).toText() == lid &&
+        isLockingTemplate(reportName, Qry_Report->field(QStringLiteral("cReportType")).toText());
     qelvo::ado::Connection &connection = m_data.ADOCon_Data;
-    const QString insert = QStringLiteral("INSERT INTO %1 (MID, LID, FileName, FileType, Files) VALUES (?, ?, ?, ?, ?)")
-                               .arg(StorageTable);
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (MID, LID, FileName, FileType, Files) VALUES (?, ?, ?, ?, ?)")
+            .arg(StorageTable);
     const QVariantList row{m_data.NewGuidText(), lid, fileName, Ary_Txt.value(5), content};
     ScopedTransaction transaction(connection, ScopedTransaction::Write);
     bool stored = transaction.isActive();
     if (stored && !fromMemory) {
-        stored = connection.execute(QStringLiteral("DELETE FROM %1 WHERE LID = ?").arg(StorageTable), QVariantList{lid}) >= 0 &&
+        stored = connection.execute(QStringLiteral("DELETE FROM %1 WHERE LID = ?").arg(StorageTable),
+                                    QVariantList{lid}) >= 0 &&
                  connection.execute(insert, row) >= 0;
     } else if (stored) {
-        const QVariant existing =
-            connection.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LID = ?").arg(StorageTable), QVariantList{lid});
+        const QVariant existing = connection.scalar(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LID = ?").arg(StorageTable), QVariantList{lid});
         stored = existing.isValid() &&
-                 (existing.toInt() == 0 ? connection.execute(insert, row) >= 0
-                                        : connection.execute(QStringLiteral("UPDATE %1 SET Files = ? WHERE LID = ?")
-                                                                 .arg(StorageTable),
-                                                             QVariantList{content, lid}) >= 0);
+                 (existing.toInt() == 0
+                      ? connection.execute(insert, row) >= 0
+                      : connection.execute(
+                            QStringLiteral("UPDATE %1 SET Files = ? WHERE LID = ?").arg(StorageTable),
+                            QVariantList{content, lid}) >= 0);
     }
     if (stored && locks)
-        stored = connection.execute(QStringLiteral("UPDATE JqReport SET IsLock = 1 WHERE MID = ?"), QVariantList{lid}) >= 0;
+        stored = connection.execute(QStringLiteral("UPDATE JqReport SET IsLock = 1 WHERE MID = ?"),
+                                    QVariantList{lid}) >= 0;
     if (!stored || !transaction.commit()) {
         const QString error = connection.errorText();
         waiting.close();
@@ -642,8 +656,7 @@ void TReportManager::SyncOneReport(QObject *sender)
         m_data.sysMgr().WarningPop(Ary_Txt.value(4));
         return;
     }
-    QString question = Ary_Txt.value(2);
-    question.replace(QStringLiteral("%s"), QDir::toNativeSeparators(path));
+    const QString question = FormatMessage(Ary_Txt.value(2), {QDir::toNativeSeparators(path)});
     if (!m_data.prompts().ask(this, question, ReportPrompts::Buttons::YesNo))
         return;
     if (!StoreReportFile(Qry_Report->field(QStringLiteral("MID")).toText(),
@@ -666,7 +679,8 @@ void TReportManager::SyncAllClick()
         if (isLocked() || path.isEmpty() || !QFileInfo(path).isFile())
             continue;
         Qry_Report->edit();
-        Qry_Report->setFieldValue(QStringLiteral("cEdition"), Qry_Report->field(QStringLiteral("cEdition")).toInt() + 1);
+        Qry_Report->setFieldValue(QStringLiteral("cEdition"),
+                                  Qry_Report->field(QStringLiteral("cEdition")).toInt() + 1);
         if (!Qry_Report->post()) {
             m_data.sysMgr().ErrorPop(Qry_Report->errorText());
             return;
@@ -694,7 +708,8 @@ void TReportManager::ExportClick()
     if (refuseWhenLocked())
         return;
     const QString name = Qry_Report->field(QStringLiteral("cReportName")).toText();
-    const QString proposed = IsPlainFileName(name) ? QDir(m_data.programFolder()).filePath(name) : m_data.programFolder();
+    const QString proposed =
+        IsPlainFileName(name) ? QDir(m_data.programFolder()).filePath(name) : m_data.programFolder();
     const QString path = m_data.prompts().saveFile(this, proposed, TemplateFilter);
     if (path.isEmpty())
         return;
@@ -729,7 +744,8 @@ void TReportManager::ExportAllClick()
             continue;
         const QString edition = Qry_Report->field(QStringLiteral("cEdition")).toText();
         const QString fileName = edition.isEmpty() || edition == u"1" ? name : u'(' + edition + u')' + name;
-        if (writeFileAtomically(folder.filePath(fileName), bytes) && QFileInfo::exists(folder.filePath(fileName)))
+        if (writeFileAtomically(folder.filePath(fileName), bytes) &&
+            QFileInfo::exists(folder.filePath(fileName)))
             ++written;
     }
     waiting.close();
@@ -738,8 +754,7 @@ void TReportManager::ExportAllClick()
     else if (written == total)
         m_data.sysMgr().SuccessPop();
     else
-        m_data.sysMgr().WarningPop(
-            Ary_Txt.value(8).arg(total).arg(written).replace(QStringLiteral("%d"), QString()));
+        m_data.sysMgr().WarningPop(FormatMessage(Ary_Txt.value(8), {total, written}));
 }
 
 void TReportManager::DesignClick()
@@ -753,8 +768,8 @@ void TReportManager::DesignClick()
         return;
     }
     m_designed.clear();
-    for (const char *name : {"cReportName", "cForm", "cReportTitle", "tMakeDate", "cMaker", "cFormClass", "cReportType",
-                             "bIsUsed"})
+    for (const char *name : {"cReportName", "cForm", "cReportTitle", "tMakeDate", "cMaker", "cFormClass",
+                             "cReportType", "bIsUsed"})
         m_designed.insert(QLatin1String(name), Qry_Report->field(QLatin1String(name)).value());
     IsDesigner = true;
     if (m_designer)
@@ -769,8 +784,12 @@ bool TReportManager::DesignerSave(const QByteArray &templateBytes)
         const QVariant form = m_designed.value(QStringLiteral("cForm"));
         const QVariant last = m_data.ADOCon_Data.scalar(
             QStringLiteral("SELECT MAX(COALESCE(cEdition, 0)) AS MaxEdition FROM JqReport WHERE "
-                           "COALESCE(cForm, '') = ? AND cReportTitle = ?"),
+                           "COALESCE(cForm, '') = COALESCE(?, '') AND cReportTitle = ?"),
             QVariantList{form.toString(), m_designed.value(QStringLiteral("cReportTitle")).toString()});
+        if (!last.isValid()) {
+            m_data.sysMgr().ErrorPop(m_data.ADOCon_Data.errorText());
+            return false;
+        }
         if (!Qry_Report->append()) {
             m_data.sysMgr().ErrorPop(Qry_Report->errorText());
             return false;
@@ -792,7 +811,8 @@ bool TReportManager::DesignerSave(const QByteArray &templateBytes)
         }
         IsDesigner = false;
     }
-    if (!StoreReportFile(mid, m_designed.value(QStringLiteral("cReportTitle")).toString(), true, templateBytes, QString()))
+    if (!StoreReportFile(mid, m_designed.value(QStringLiteral("cReportTitle")).toString(), true,
+                         templateBytes, QString()))
         return false;
     m_data.sysMgr().SuccessPop();
     return true;

@@ -46,8 +46,8 @@ public:
     // Stores the template of the row LID, from memory or from the local file, in one
     // transaction; a template row that must stay unchanged is locked in the same transaction
     // and its local file removed after the commit. False after the error box.
-    bool StoreReportFile(const QString &lid, const QString &fileName, bool fromMemory, const QByteArray &bytes,
-                         const QString &localPath);
+    bool StoreReportFile(const QString &lid, const QString &fileName, bool fromMemory,
+                         const QByteArray &bytes, const QString &localPath);
     void SyncOneReport(QObject *sender);
     // The designer's save of the designed template; whether it counts as saved.
     bool DesignerSave(const QByteArray &templateBytes);
@@ -93,9 +93,11 @@ public:
     QAction *miDelete;
     QAction *miSync;
 
+    // Esc: the cancel of an edit, else the window closes.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
-    void reject() override;
 
 private:
     void openRows();

@@ -2,6 +2,7 @@
 
 #include "FormLanguage.h"
 #include "MessageBoxPresenter.h"
+#include "MessageFormat.h"
 
 TSysMgr::TSysMgr(MessageBoxPresenter &boxes)
     : Ary_Txt(builtInTexts()), boxes_(&boxes), display_(boxes, clock_)
@@ -44,9 +45,7 @@ QString TSysMgr::DeletedConfirm() const
 
 QString TSysMgr::DeletedConfirm(const QString &itemName) const
 {
-    QString text = Text(3);
-    text.replace(QStringLiteral("%S"), itemName);
-    return text;
+    return FormatMessage(Text(3), {itemName});
 }
 
 TMsnForm *TSysMgr::ShowMSNPop(int style, int position, const QString &message, int delaySeconds)

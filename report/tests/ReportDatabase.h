@@ -7,6 +7,7 @@
 #include "ReportPrompts.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
+#include "ToastRegistry.h"
 #include "db/DatabaseCreator.h"
 #include "platform/IniFile.h"
 #include "platform/ado/DatabaseSettings.h"
@@ -62,6 +63,7 @@ protected:
 
     void TearDown() override
     {
+        ToastRegistry::instance().closeAll();
         data.reset();
         sales.close();
         BackendTest::TearDown();
@@ -80,9 +82,12 @@ protected:
         const QString section = QLatin1String(DatabaseSettings::Section);
         settings.writeString(section, QStringLiteral("Provider"),
                              qelvo::ado::ConnectionString::providerName(server.provider()));
-        settings.writeString(section, QStringLiteral("IPAddress"), DatabaseSettings::encipherValue(server.dataSource()));
-        settings.writeString(section, QStringLiteral("DBUser"), DatabaseSettings::encipherValue(server.userId()));
-        settings.writeString(section, QStringLiteral("DBPassWord"), DatabaseSettings::encipherValue(server.password()));
+        settings.writeString(section, QStringLiteral("IPAddress"),
+                             DatabaseSettings::encipherValue(server.dataSource()));
+        settings.writeString(section, QStringLiteral("DBUser"),
+                             DatabaseSettings::encipherValue(server.userId()));
+        settings.writeString(section, QStringLiteral("DBPassWord"),
+                             DatabaseSettings::encipherValue(server.password()));
         if (server.provider() == qelvo::ado::Provider::PostgreSQL)
             settings.writeString(section, QStringLiteral("Database"), server.database());
     }
@@ -119,12 +124,14 @@ protected:
                 << ddl.lastError().text().toStdString();
             return;
         }
-        ASSERT_TRUE(ddl.exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
-                                            "'refused'; END $$ LANGUAGE plpgsql")
-                                 .arg(name)))
+        ASSERT_TRUE(
+            ddl.exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                                    "'refused'; END $$ LANGUAGE plpgsql")
+                         .arg(name)))
             << ddl.lastError().text().toStdString();
-        ASSERT_TRUE(ddl.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3.%4 FOR EACH ROW EXECUTE FUNCTION %1()")
-                                 .arg(name, event, schema, table)))
+        ASSERT_TRUE(
+            ddl.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3.%4 FOR EACH ROW EXECUTE FUNCTION %1()")
+                         .arg(name, event, schema, table)))
             << ddl.lastError().text().toStdString();
     }
 

@@ -44,7 +44,8 @@ TEST_P(ReporterLanguageExportTest, TheMenuWritesOneFilePerWindowOverTheOldOnesAn
 {
     const QString folder = program.filePath(u"language_Reporter/CH_CN"_s);
     QDir().mkpath(folder);
-    IniFile(QDir(folder).filePath(u"TMainFrm.ini"_s)).writeString(u"FormCaption"_s, u"TMainFrm"_s, u"Printing"_s);
+    IniFile(QDir(folder).filePath(u"TMainFrm.ini"_s))
+        .writeString(u"FormCaption"_s, u"TMainFrm"_s, u"Printing"_s);
     bool visibleAfterMenu = true;
     EXPECT_EQ(startByHand([&](TMainFrm &window) {
                   EXPECT_EQ(window.windowTitle(), u"Printing"_s);
@@ -55,8 +56,8 @@ TEST_P(ReporterLanguageExportTest, TheMenuWritesOneFilePerWindowOverTheOldOnesAn
     EXPECT_FALSE(visibleAfterMenu);
     EXPECT_EQ(prompts.questions, QStringList{TMainFrm::builtInMessages().at(6)});
     QStringList files = QDir(folder).entryList({u"*.ini"_s}, QDir::Files, QDir::Name);
-    EXPECT_EQ(files, (QStringList{u"TAboutBox.ini"_s, u"TLoginFrm.ini"_s, u"TMainFrm.ini"_s, u"TMsnForm.ini"_s,
-                                  u"TReportManager.ini"_s, u"TSysMgr.ini"_s}));
+    EXPECT_EQ(files, (QStringList{u"TAboutBox.ini"_s, u"TLoginFrm.ini"_s, u"TMainFrm.ini"_s,
+                                  u"TMsnForm.ini"_s, u"TReportManager.ini"_s, u"TSysMgr.ini"_s}));
     const IniFile main(QDir(folder).filePath(u"TMainFrm.ini"_s));
     EXPECT_EQ(main.readString(u"FormCaption"_s, u"TMainFrm"_s), u"报表打印"_s);
     EXPECT_EQ(main.readString(u"Confirmation"_s, u"Ary_Txt6"_s), TMainFrm::builtInMessages().at(6));

@@ -22,11 +22,14 @@ protected:
     {
         ReportDatabase::setUpDatabase();
         run(u"DELETE FROM jqerpsys.SysAccount"_s);
-        const char *const sets[][4] = {
-            {"Demo", "Sales", "1", nullptr}, {"X", "Sales", "1", "2"}, {"Y", "Sales", "0", "0"}, {"Demo", "Sales", "1", "0"}};
+        const char *const sets[][4] = {{"Demo", "Sales", "1", nullptr},
+                                       {"X", "Sales", "1", "2"},
+                                       {"Y", "Sales", "0", "0"},
+                                       {"Demo", "Sales", "1", "0"}};
         for (const auto &set : sets) {
             run(u"INSERT INTO jqerpsys.SysAccount (cAccName, cDataName, bActive, iType) VALUES (?, ?, ?, ?)"_s,
-                {QString::fromLatin1(set[0]), QString::fromLatin1(set[1]), QString::fromLatin1(set[2]).toInt(),
+                {QString::fromLatin1(set[0]), QString::fromLatin1(set[1]),
+                 QString::fromLatin1(set[2]).toInt(),
                  set[3] ? QVariant(QString::fromLatin1(set[3]).toInt()) : QVariant()});
         }
         run(u"UPDATE SysUserDef SET cUserName = 'Administrator' WHERE cUserCode = 'admin'"_s);
@@ -72,8 +75,10 @@ TEST_P(ReporterLoginTest, TheButtonRefusesEachMissingOrWrongValue)
         int message;
     };
     const QList<Case> cases{
-        {"no code", QString(), u"x"_s, false, 0},       {"no password", u"admin"_s, QString(), false, 1},
-        {"no account set", u"admin"_s, u"x"_s, true, 2}, {"unknown user", u"nobody"_s, u"x"_s, false, 3},
+        {"no code", QString(), u"x"_s, false, 0},
+        {"no password", u"admin"_s, QString(), false, 1},
+        {"no account set", u"admin"_s, u"x"_s, true, 2},
+        {"unknown user", u"nobody"_s, u"x"_s, false, 3},
         {"wrong password", u"admin"_s, u"wrong"_s, false, 4},
     };
     for (const Case &c : cases) {
@@ -151,7 +156,8 @@ TEST_P(ReporterLoginTest, AnOlderPairPrefillsAndIsReplacedAtTheNextLogin)
     const QString password = QLatin1String(AdminPassword);
     const QString userKey = StoredPassword().userKey(u"admin"_s);
     settings().writeString(u"Tallyprint"_s, u"LogUsrCode"_s, userKey);
-    settings().writeString(u"Tallyprint"_s, u"LogPaswrd"_s, EncipherAnsiText(password, userKey, AesKeySize256));
+    settings().writeString(u"Tallyprint"_s, u"LogPaswrd"_s,
+                           EncipherAnsiText(password, userKey, AesKeySize256));
     QString prefilled;
     ASSERT_TRUE(login([&](TLoginFrm &window) {
         prefilled = window.cxTextEdit2->text();
@@ -160,8 +166,9 @@ TEST_P(ReporterLoginTest, AnOlderPairPrefillsAndIsReplacedAtTheNextLogin)
     }));
     EXPECT_EQ(prefilled, password);
     EXPECT_FALSE(settings().contains(u"Tallyprint"_s, u"LogUsrCode"_s));
-    EXPECT_TRUE(settings().readString(u"Tallyprint"_s, u"LogPaswrd"_s).startsWith(
-        QLatin1String(UserDataProtection::Marker)));
+    EXPECT_TRUE(settings()
+                    .readString(u"Tallyprint"_s, u"LogPaswrd"_s)
+                    .startsWith(QLatin1String(UserDataProtection::Marker)));
 }
 
 TEST_P(ReporterLoginTest, EscapeCancelsAndNobodyIsLoggedIn)

@@ -77,8 +77,11 @@ TEST_P(ReporterStartTest, RefusalsShowTheirCatalogueTextAndEnd)
     };
     const QString sales = QLatin1String(AccountSet);
     const QList<Case> cases{
-        {"five arguments", {u"XYZ"_s, u"XYZ"_s, u"XYZ"_s, u"XYZ"_s, u"XYZ"_s}, 0,
-         MessageBoxPresenter::BoxKind::Warning, u"\n"_s + sysMgr.Text(4)},
+        {"five arguments",
+         {u"XYZ"_s, u"XYZ"_s, u"XYZ"_s, u"XYZ"_s, u"XYZ"_s},
+         0,
+         MessageBoxPresenter::BoxKind::Warning,
+         u"\n"_s + sysMgr.Text(4)},
         {"empty catalog", arguments(QString(), u"Template"_s), 0, MessageBoxPresenter::BoxKind::Warning,
          u"\n"_s + sysMgr.Text(5)},
         {"empty kind", arguments(sales, QString()), 0, MessageBoxPresenter::BoxKind::Warning,

@@ -63,7 +63,8 @@ FormLanguage TDataModule2::formLanguage() const
 void TDataModule2::hookGridsOfUser()
 {
     m_gridHooks.reset();
-    m_gridLayouts = std::make_unique<GridLayouts>(m_options.programFolder, cUserCode, SysMgr().GridLayoutMessages());
+    m_gridLayouts =
+        std::make_unique<GridLayouts>(m_options.programFolder, cUserCode, SysMgr().GridLayoutMessages());
     m_gridHooks = std::make_unique<GridHooks>(*m_gridLayouts, SysMgr().Text(64), SysMgr().Text(65));
 }
 
