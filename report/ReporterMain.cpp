@@ -1,6 +1,7 @@
 #include "ReporterMain.h"
 
 #include "MessageBoxPresenter.h"
+#include "ReportDesigner.h"
 #include "ReporterLanguageExport.h"
 #include "TDataModule1.h"
 #include "TReportManager.h"
@@ -31,6 +32,7 @@ void installCatalogue(TMainFrm &window, TDataModule2 &data)
 {
     window.setCatalogueOpener([&data](TMainFrm &owner, const QString &locateMid) {
         TReportManager catalogue(data, &owner);
+        InstallReportDesigner(catalogue);
         if (!locateMid.isEmpty())
             catalogue.cLocateRprtMID = locateMid;
         catalogue.exec();
@@ -57,6 +59,8 @@ int ReporterMain(const QStringList &arguments, const ReporterEnvironment &enviro
         if (data.DBName.isEmpty())
             return 0;
         dataSets = std::make_unique<TDataModule1>(data);
+        if (!dataSets->DataModuleCreate(&error))
+            return fail(sysMgr, error);
         window = std::make_unique<TMainFrm>(data, *dataSets);
         installCatalogue(*window, data);
         window->setPrintAction(environment.print);
@@ -78,6 +82,8 @@ int ReporterMain(const QStringList &arguments, const ReporterEnvironment &enviro
         if (!data.ConnectToDataBase(&error))
             return fail(sysMgr, error);
         dataSets = std::make_unique<TDataModule1>(data);
+        if (!dataSets->DataModuleCreate(&error))
+            return fail(sysMgr, error);
         window = std::make_unique<TMainFrm>(data, *dataSets);
         installCatalogue(*window, data);
         window->setPrintAction(environment.print);

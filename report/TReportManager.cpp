@@ -5,6 +5,7 @@
 #include "GridColumns.h"
 #include "GridFilterHeader.h"
 #include "GridFilterModel.h"
+#include "GridHooks.h"
 #include "LiteralLike.h"
 #include "LockedRowsModel.h"
 #include "MessageFormat.h"

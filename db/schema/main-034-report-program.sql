@@ -55,6 +55,8 @@ ALTER TABLE JqBranchdef ADD COLUMN imgcsign BLOB;
 ALTER TABLE JqSize ADD COLUMN iScale INTEGER;
 ALTER TABLE JqSize ADD COLUMN cSizeGroup TEXT;
 ALTER TABLE JqMeasure ADD COLUMN cSizeGroup TEXT;
+-- The fastener list of the templates sums the unit demand per type and material.
+ALTER TABLE JqNeedMaterial ADD COLUMN dUnitNum REAL;
 
 -- One row per colour of a sheet with one quantity column per size position ("1" to "85").
 CREATE TABLE JqSizeTemp (

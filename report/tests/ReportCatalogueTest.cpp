@@ -2,6 +2,8 @@
 #include "ClientDataSet.h"
 #include "GridColumns.h"
 #include "ReportDatabase.h"
+#include "ReportDesigner.h"
+#include "ReportFormat.h"
 #include "TDataModule1.h"
 #include "TMainFrm.h"
 #include "TReportManager.h"
@@ -14,11 +16,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -253,6 +257,41 @@ TEST_P(ReportCatalogueTest, ARowAddedThroughThePrintingWindowsMenuIsListedUnderI
     EXPECT_EQ(stored(mid), QByteArray("<qelvo-report version=\"1\"/>"));
     ASSERT_EQ(main.reportButtons().size(), 1);
     EXPECT_EQ(main.reportButtons().first()->text(), u"A<1>"_s);
+}
+
+TEST_P(ReportCatalogueTest, TheDesignerAddsAMemoAndItsSaveStoresTheTemplate)
+{
+    addRow(u"{D}"_s, u"d.fr3"_s, u"D"_s, 1);
+    ReportModel::Report original;
+    original.addPage(u"Page1"_s).addBand(ReportModel::BandKind::MasterData, u"MasterData1"_s).dataSet =
+        u"frxDB_Company"_s;
+    storeFile(u"{D}"_s, ReportFormat::write(original));
+    TReportManager window(*data);
+    InstallReportDesigner(window);
+    window.show();
+    select(window, u"{D}"_s);
+    window.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR) + u"/report-catalogue.png"_s);
+    QTimer::singleShot(0, &window, [] {
+        auto *designer = qobject_cast<ReportDesigner *>(QApplication::activeModalWidget());
+        ASSERT_NE(designer, nullptr);
+        designer->select(u"masterdata1"_s);
+        designer->objectKindBox->setCurrentIndex(0);
+        designer->addObjectButton->click();
+        designer->textEdit->setPlainText(u"[frxDB_Company.\"cBranchCName\"]"_s);
+        designer->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR) + u"/report-designer.png"_s);
+        designer->saveButton->click();
+        designer->accept();
+    });
+    window.btnDesign->trigger();
+    EXPECT_EQ(boxTexts(), QStringList{});
+    ReportModel::Report saved;
+    QString error;
+    ASSERT_TRUE(ReportFormat::read(stored(u"{D}"_s), saved, &error)) << error.toStdString();
+    const ReportModel::Object *memo = saved.Find(u"Memo1"_s);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->text, u"[frxDB_Company.\"cBranchCName\"]"_s);
+    EXPECT_EQ(memo->font.family(), u"Arial"_s);
+    EXPECT_EQ(saved.bandOf(memo)->name, u"MasterData1"_s);
 }
 
 QELVO_BACKEND_TESTS(ReportCatalogueTest);
