@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
