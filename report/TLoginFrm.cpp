@@ -134,6 +134,7 @@ void TLoginFrm::showEvent(QShowEvent *event)
         LanguageList->addItem(language);
     LanguageList->setCurrentText(language);
     LanguageListChange(language);
+    (cxTextEdit1->text().isEmpty() ? cxTextEdit1 : cxTextEdit2)->setFocus();
     raise();
     activateWindow();
 }

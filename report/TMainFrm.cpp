@@ -73,7 +73,7 @@ TMainFrm::TMainFrm(TDataModule2 &data, TDataModule1 &dataSets, QWidget *parent)
     cxRadioButton2->setToolTip(QStringLiteral("根据所选条件打印记录信息"));
     makeBlueBold(cxRadioButton1);
     makeBlueBold(cxRadioButton2);
-    auto *conditionLayout = new QHBoxLayout(printConditionGroup);
+    auto *conditionLayout = new QVBoxLayout(printConditionGroup);
     conditionLayout->addWidget(cxRadioButton1);
     conditionLayout->addWidget(cxRadioButton2);
     auto *groupLayout = new QVBoxLayout(reportGroup);
