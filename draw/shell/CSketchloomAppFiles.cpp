@@ -12,7 +12,7 @@
 #include "ScreenMaximised.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "kernel/CStorageFormat.h"
 #include "libs/sqldb/AfxConvert.h"
 #include "libs/sqldb/AfxMessageBox.h"
