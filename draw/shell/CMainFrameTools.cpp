@@ -15,7 +15,7 @@
 #include "ToolTable.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CZqMandiView.h"
 #include "kernel/CZqBase.h"
 #include "libs/sqldb/AfxMessageBox.h"
