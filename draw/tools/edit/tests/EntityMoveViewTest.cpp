@@ -194,3 +194,32 @@ TEST(DragPreview, ElementsOfAnUnknownKindAreReportedEachAndLeftOut)
     ASSERT_EQ(buffer.Curves().size(), 1);
     ExpectLine(buffer.Curves().at(0), 0, 0, 10, 0);
 }
+
+TEST(EntityMoveView, AFillOnTheCopyIsRepeatedOnceHoweverOftenTheMoveWasReleased)
+{
+    MoveFixture fx;
+    FillColorRegion region;
+    region.fillKind = FillColorRegion::KindTexture;
+    CurveRecord record;
+    record.curve = fx.Curve(0);
+    record.sourceId = fx.lineId;
+    region.outlineRecords.append(record);
+    region.outlineInfo.append(GetInfoBy3Val(fx.lineId, ZQ_KIND_CURVE, 0));
+    fx.layer.AddRegion(region);
+    fx.layer.DaoSaveTempFile();
+    fx.SelectLine();
+    fx.RightClick();
+    fx.Drag({5, 0}, {25, 0}, Qt::ShiftModifier);
+    fx.Drag({25, 0}, {35, 0});
+    fx.RightClick();
+    const int regions = fx.layer.GetFillRegionApt().GetSize();
+
+    QTest::keyPress(fx.view.get(), Qt::Key_D);
+
+    ASSERT_EQ(fx.layer.GetFillRegionApt().GetSize(), regions + 1);
+    const FillColorRegion &repeated = fx.layer.GetFillRegionApt().at(regions);
+    ASSERT_EQ(repeated.outlineRecords.size(), 1);
+    EXPECT_EQ(repeated.outlineRecords.at(0).sourceId,
+              fx.layer.GetCurveApt()[fx.layer.GetCurveApt().GetSize() - 1].GetID());
+    EXPECT_EQ(fx.host.lostEdits, QStringList());
+}

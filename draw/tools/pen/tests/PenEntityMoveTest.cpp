@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int UndoCommand = 32881;
+constexpr int PenMoveUndoCommand = 32881;
 
 void DragWithPen(PenFixture &f, QPointF from, QPointF to)
 {
@@ -31,9 +31,9 @@ TEST(FreePenMove, APressOnTheSelectionDragsItAsOneUndoStep)
     f.Show();
     const int line = f.AddLine(0, 0, 10, 0);
     f.layer.DaoSaveTempFile();
-    f.layer.GetDragInfoApt().append(GetInfoBy3Val(line, ZQ_KIND_CURVE, 0));
     const QByteArray before = f.layer.ToQodBytes();
     const int step = f.layer.GetCurFileIndex();
+    f.layer.GetDragInfoApt().append(GetInfoBy3Val(line, ZQ_KIND_CURVE, 0));
 
     DragWithPen(f, {5, 0}, {15, 10});
 
@@ -43,14 +43,13 @@ TEST(FreePenMove, APressOnTheSelectionDragsItAsOneUndoStep)
     EXPECT_NEAR(moved.GetPoint(1).x, 20, 1e-6);
     EXPECT_EQ(f.layer.GetCurFileIndex(), step + 1);
     EXPECT_EQ(f.host.lostEdits, QStringList());
-    const QByteArray after = f.layer.ToQodBytes();
 
     // A right press ends the move with no snapshot of its own.
     f.RightClick(60, 60);
     EXPECT_EQ(CurrentOpMode, -1);
     EXPECT_EQ(f.layer.GetCurFileIndex(), step + 1);
 
-    EXPECT_TRUE(f.view->OnViewCommand(UndoCommand));
+    EXPECT_TRUE(f.view->OnViewCommand(PenMoveUndoCommand));
     EXPECT_EQ(f.layer.ToQodBytes(), before);
 }
 
