@@ -17,6 +17,7 @@
 #include "TSysMgr.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
