@@ -195,11 +195,13 @@ void CMainFrame::RouteDocumentCommands()
 
 void CMainFrame::InstallDefaultAccelerators()
 {
-    const std::pair<int, QKeySequence::StandardKey> keys[] = {
-        {57600, QKeySequence::New},
-        {57601, QKeySequence::Open},
-        {57603, QKeySequence::Save},
-        {CSketchloomView::PrintCommand, QKeySequence::Print}};
+    const std::pair<int, QKeySequence> keys[] = {
+        {57600, QKeySequence(QKeySequence::New)},
+        {57601, QKeySequence(QKeySequence::Open)},
+        {57603, QKeySequence(QKeySequence::Save)},
+        {CSketchloomView::PrintCommand, QKeySequence(QKeySequence::Print)},
+        // The move tool.
+        {32901, QKeySequence(Qt::CTRL | Qt::Key_M)}};
     for (const auto &[command, key] : keys) {
         QAction *action = m_commands->action(command);
         action->setShortcut(key);
