@@ -45,6 +45,7 @@ CChildFrame::CChildFrame(CSketchloomDoc &document, QWidget *parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowSystemMenuHint);
     setSystemMenu(nullptr);
+    setAttribute(Qt::WA_DeleteOnClose);
     setProperty(CSketchloomDoc::DocumentProperty, QVariant::fromValue<QObject *>(&document));
     qApp->installEventFilter(m_filter);
 }
@@ -97,12 +98,7 @@ void CChildFrame::closeEvent(QCloseEvent *event)
         return;
     }
     m_document.OnCloseDocument();
-    if (CMainFrame *frame = theApp.m_pMainWnd) {
-        if (frame->m_pKernelDoc == &m_document)
-            frame->m_pKernelDoc = nullptr;
-        if (frame->m_pActiveDoc == &m_document)
-            frame->m_pActiveDoc = nullptr;
-    }
-    event->accept();
-    deleteLater();
+    if (CMainFrame *frame = theApp.m_pMainWnd)
+        frame->ForgetDocument(&m_document);
+    QMdiSubWindow::closeEvent(event);
 }

@@ -1,5 +1,6 @@
 // The MDI child of every drawing window: always maximised, without a system menu, keeping
 // Ctrl+Tab and right-button releases away from the drawing windows and the views inside.
+// Closing it closes its drawing.
 #pragma once
 
 #include <QMdiSubWindow>
@@ -26,8 +27,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    // The close button of the maximised drawing and Ctrl+F4: the drawing's save question
-    // first; a cancelled question keeps the drawing open.
+    // The drawing's close question first: Cancel keeps the window, else the drawing closes
+    // and the window deletes itself.
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -143,6 +143,7 @@ bool CSketchloomApp::InitInstance()
     m_frameBlock = RunningInstance::publish(m_pMainWnd->handle());
     TranslateSharedMenu(m_pMainWnd->menuBar()->actions());
     LoadRecentFileList();
+    RemoveStaleWorkingFolders();
     OnFileNew();
     m_pSplashWnd.reset();
     ShowMaximisedOnScreen(*m_pMainWnd);

@@ -339,7 +339,8 @@ TEST(MainFrameCommands, DefaultAcceleratorsRunTheirCommands)
     const std::pair<QKeySequence, int> cases[] = {{QKeySequence(Qt::CTRL | Qt::Key_N), 57600},
                                                   {QKeySequence(Qt::CTRL | Qt::Key_O), 57601},
                                                   {QKeySequence(Qt::CTRL | Qt::Key_S), 57603},
-                                                  {QKeySequence(Qt::CTRL | Qt::Key_P), 57607}};
+                                                  {QKeySequence(Qt::CTRL | Qt::Key_P), 57607},
+                                                  {QKeySequence(Qt::CTRL | Qt::Key_M), 32901}};
     for (const auto &[key, command] : cases) {
         int ran = 0;
         frame.commands().route(command, [&](int number) { ran = number; });
