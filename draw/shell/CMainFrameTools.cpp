@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
 
 void CMainFrame::SwitchTool(int nTool)
@@ -165,6 +166,12 @@ void CMainFrame::RouteDocumentCommands()
     if (m_recentFiles)
         connect(m_recentFiles->fileList(), &QListWidget::itemActivated, this,
                 [this](QListWidgetItem *item) { m_commands->execute(item->data(Qt::UserRole).toInt()); });
+    // Exit closes the frame and Close the active drawing, each after its close questions.
+    m_commands->route(57665, [this](int) { close(); });
+    m_commands->route(57602, [this](int) {
+        if (QMdiSubWindow *child = m_mdiArea->activeSubWindow())
+            child->close();
+    });
     m_commands->route(33081, [](int) {
         if (CSketchloomDoc *document = AfxGetActiveDoc())
             document->OnOpenLocalFile();
