@@ -1,5 +1,6 @@
-// The program's openers of the small dialogs: the system settings command of the frame and
-// the DXF import mode asked for after the DXF files are picked.
+// The program's openers of the small dialogs: the system settings command of the frame, the
+// picture export's save dialog, the stitch window and the DXF import mode asked for after
+// the DXF files are picked.
 #pragma once
 
 class CSketchloomApp;
