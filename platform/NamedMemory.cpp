@@ -3,6 +3,7 @@
 #include "FileLock.h"
 #include "RuntimeFolder.h"
 
+#include <QCryptographicHash>
 #include <QtEndian>
 
 #include <cerrno>
@@ -14,11 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray shmNameOf(const QString &name)
-{
-    return "/qelvo-" + QByteArray::number(::geteuid()) + "-" + RuntimeFolder::encodedName(name);
-}
 
 QString systemError()
 {
@@ -39,6 +35,13 @@ bool hasNoHolder(int fd)
 }
 
 } // namespace
+
+QByteArray NamedMemory::systemName(const QString &name)
+{
+    const QByteArray session =
+        QCryptographicHash::hash(RuntimeFolder::path().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return "/qelvo-" + QByteArray::number(::geteuid()) + "-" + session + "-" + RuntimeFolder::encodedName(name);
+}
 
 NamedMemory::~NamedMemory()
 {
@@ -63,7 +66,7 @@ bool NamedMemory::attach(const QString &name, qsizetype minimumSize, bool create
     if (name.isEmpty())
         return fail(QStringLiteral("A named block needs a name"));
     m_name = name;
-    m_shmName = shmNameOf(name);
+    m_shmName = systemName(name);
     m_alreadyExisted = false;
     m_notFound = false;
     FileLock guard;

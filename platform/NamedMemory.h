@@ -29,6 +29,10 @@ public:
     bool open(const QString &name, Access access = Access::ReadOnly);
     void release();
 
+    // The POSIX name of the block: per user and per runtime folder, so blocks are
+    // shared within one login session like the mutexes and message sockets.
+    static QByteArray systemName(const QString &name);
+
     bool isAttached() const { return m_data != nullptr; }
     bool alreadyExisted() const { return m_alreadyExisted; }
     // After a failed open: no live block has that name (rather than one that

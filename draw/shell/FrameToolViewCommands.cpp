@@ -4,6 +4,7 @@
 #include "CRibbonStatusBar.h"
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
+#include "ProgramTools.h"
 #include "ShellViewHost.h"
 
 #include "draw/tools/pen/CZqFreePenView.h"
@@ -66,8 +67,9 @@ void LabelPressFrame(QAction *action)
 
 void CMainFrame::RouteToolViewCommands()
 {
+    const ToolViewTable &tools = ProgramToolViews();
     CZqFreePenView::Register(ViewRegistry::Program());
-    RegisterToolViewClasses(ViewRegistry::Program());
+    RegisterToolViewClasses(ViewRegistry::Program(), tools);
     m_viewHost = std::make_unique<ShellViewHost>(*this);
     CQoViewHost::Install(m_viewHost.get());
 

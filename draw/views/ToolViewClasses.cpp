@@ -1,14 +1,13 @@
 #include "ToolViewClasses.h"
 
 #include "CQoSelectPatternView.h"
-#include "ToolViewTable.h"
 
-void RegisterToolViewClasses(ViewRegistry &registry)
+void RegisterToolViewClasses(ViewRegistry &registry, const ToolViewTable &table)
 {
     registry.Register(QStringLiteral("CQoBaseView"), QStringLiteral("CScrollView"),
                       ToolViewFactory<CQoBaseView>());
     if (!registry.HasFactory(QStringLiteral("CZqFreePenView")))
         registry.Register(QStringLiteral("CZqFreePenView"), QStringLiteral("CQoBaseView"),
                           ToolViewFactory<CQoSelectPatternView>());
-    RegisterToolViewTable(registry);
+    table.Register(registry);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CQoBaseView.h"
+#include "ToolViewTable.h"
 #include "ViewRegistry.h"
 
 template <class View> ViewFactory ToolViewFactory()
@@ -20,5 +21,5 @@ template <class View> ViewFactory ToolViewFactory()
 
 // Registers CQoBaseView, the base of every tool view, and, while no module has registered the
 // free pen's view, CZqFreePenView as the select pattern view, so a drawing opens in a tool
-// view.
-void RegisterToolViewClasses(ViewRegistry &registry);
+// view, then the classes of the view table.
+void RegisterToolViewClasses(ViewRegistry &registry, const ToolViewTable &table);

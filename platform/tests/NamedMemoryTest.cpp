@@ -1,8 +1,8 @@
 #include "NamedMemory.h"
 #include "HelperProcess.h"
-#include "RuntimeFolder.h"
 #include "TestNames.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -152,10 +152,28 @@ TEST(NamedMemory, OnlyTheOwningUserMayOpenIt)
     const QString name = uniqueName(QStringLiteral("QELVO"));
     NamedMemory block;
     ASSERT_TRUE(block.create(name, 16));
-    const QByteArray path =
-        "/dev/shm/qelvo-" + QByteArray::number(::geteuid()) + "-" + RuntimeFolder::encodedName(name);
+    const QByteArray path = "/dev/shm" + NamedMemory::systemName(name);
     struct stat st;
     ASSERT_EQ(::stat(path.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(st.st_uid, ::geteuid());
+}
+
+TEST(NamedMemory, BlocksOfAnotherRuntimeFolderAreNotSeen)
+{
+    const QString name = uniqueName(QStringLiteral("QELVOSession"));
+    NamedMemory block;
+    ASSERT_TRUE(block.create(name, 16));
+
+    QTemporaryDir otherSession;
+    ASSERT_TRUE(otherSession.isValid());
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", otherSession.path().toLocal8Bit());
+    NamedMemory other;
+    EXPECT_FALSE(other.open(name));
+    EXPECT_TRUE(other.notFound());
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+
+    NamedMemory same;
+    EXPECT_TRUE(same.open(name));
 }

@@ -46,6 +46,29 @@ CZqFreePenView::CZqFreePenView(CQoViewDocument *document, QWidget *parent) : CQo
 
 CZqFreePenView::~CZqFreePenView() = default;
 
+QStringList CZqFreePenView::MemberClasses()
+{
+    return {QStringLiteral("CZqPenLineTool"),
+            QStringLiteral("CZqSelectTool"),
+            QStringLiteral("CZqPenEllipseTool"),
+            QStringLiteral("CZqPenConstructTool"),
+            QStringLiteral("CZqPenChamferTool"),
+            QStringLiteral("CZqPenCurveJoinTool"),
+            QStringLiteral("CZqPenAngleTransferTool"),
+            QStringLiteral("CZqCrossPointTool"),
+            QStringLiteral("CZqPenPreviewTool"),
+            QStringLiteral("CZqPenStretchTool"),
+            QStringLiteral("CZqPenStraightenTool"),
+            QStringLiteral("CZqPenSegmentSplitTool"),
+            QStringLiteral("CZqPenCornerRoundTool"),
+            QStringLiteral("CZqToolObject"),
+            QStringLiteral("CZqCurveBreakTool"),
+            QStringLiteral("CZqPenFrameTool"),
+            QStringLiteral("CZqEntityMoveTool"),
+            QStringLiteral("CZqPenAdjustTool"),
+            QStringLiteral("CZqArtPenTool")};
+}
+
 void CZqFreePenView::Register(ViewRegistry &registry)
 {
     MenuResources::registerMenu(CZqPenLineTool::kMenuNumber, [](QMenu &menu) {

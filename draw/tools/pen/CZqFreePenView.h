@@ -42,6 +42,8 @@ public:
     // Registers the class with its factory (over a document that is a CQoViewDocument) and
     // the line tool's menu 611.
     static void Register(ViewRegistry &registry);
+    // The run-time classes of the view's tool objects, in construction order.
+    static QStringList MemberClasses();
 
     QString GetViewClassName() const override { return QLatin1String(ClassName); }
     void OnInitialUpdate() override;

@@ -25,7 +25,7 @@ CQoTableToolView::CQoTableToolView(CQoViewDocument *document, const ToolViewClas
         if (member.toolClass == QLatin1String("m_ZipSewTool")) {
             member.tool = &GetZipSewTool();
         } else {
-            member.owned = MakeToolMember(spec, &m_trace);
+            member.owned = MakeToolMember(member.toolClass, *viewClass.makers, &m_trace);
             member.tool = member.owned.get();
             member.logsItself = IsSeamMember(member.tool);
         }

@@ -1,5 +1,7 @@
 #include "ToolViewClass.h"
 
+#include "ToolSeams.h"
+
 namespace {
 
 QStringList Words(const char *text)
@@ -7,16 +9,39 @@ QStringList Words(const char *text)
     return QString::fromLatin1(text ? text : "").split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// Empty when the class is made by exactly one of the registry, the seam list and the base view.
+QString MemberClassError(const QString &toolClass, const ToolMakers &makers)
+{
+    if (toolClass == QLatin1String("m_ZipSewTool"))
+        return QString();
+    const bool registered = makers.Has(toolClass);
+    const bool seam = FindToolSeam(toolClass) != nullptr;
+    if (registered && seam)
+        return QStringLiteral("tool \"%1\" is registered and in the seam list").arg(toolClass);
+    if (!registered && !seam)
+        return QStringLiteral("tool \"%1\" is neither registered nor in the seam list").arg(toolClass);
+    return QString();
+}
+
 } // namespace
 
-bool ToolViewClass::Read(const ToolViewRow &source, QString *error)
+bool ToolViewClass::Read(const ToolViewRow &source, const ToolMakers &tools, QString *error)
 {
     row = &source;
+    makers = &tools;
     roles.clear();
-    for (const ToolViewMemberSpec &member : source.members)
-        if (member.role)
-            roles << QString::fromLatin1(member.role);
     const QString name = QString::fromLatin1(source.viewClass);
+    for (const ToolViewMemberSpec &member : source.members) {
+        if (!member.role)
+            continue;
+        roles << QString::fromLatin1(member.role);
+        const QString memberError = MemberClassError(QString::fromLatin1(member.toolClass), tools);
+        if (!memberError.isEmpty()) {
+            if (error)
+                *error = name + QStringLiteral(": ") + memberError;
+            return false;
+        }
+    }
     attach = Words(source.attach);
     overlayOverridden = source.overlay != nullptr;
     overlay = Words(source.overlay);

@@ -1,6 +1,7 @@
 // A row of the view table with its cells read into steps: what a table tool view is made from.
 #pragma once
 
+#include "ToolMakers.h"
 #include "ToolViewRow.h"
 #include "ToolViewSteps.h"
 
@@ -9,6 +10,8 @@
 struct ToolViewClass
 {
     const ToolViewRow *row = nullptr;
+    // The makers of the members, those the row was read against.
+    const ToolMakers *makers = nullptr;
     QStringList roles;
     QStringList attach;
     // Empty with overridden false: the base's overlay only.
@@ -18,6 +21,7 @@ struct ToolViewClass
     ToolStepList cells[kToolMessageCount];
     QStringList initExtra;
 
-    // Reads row; false (error set) when a cell or an order names no step or member.
-    bool Read(const ToolViewRow &source, QString *error);
+    // Reads row; false (error set) when a cell or an order names no step or member, or a
+    // member's class is neither made by tools nor in the seam list, or is both.
+    bool Read(const ToolViewRow &source, const ToolMakers &tools, QString *error);
 };

@@ -32,8 +32,8 @@
 struct ToolViewMemberSpec
 {
     const char *role = nullptr;
+    // A registered tool class, a class of the seam list, or m_ZipSewTool (the base view's).
     const char *toolClass = nullptr;
-    int opMode = -1;
 };
 
 struct ToolViewRow

@@ -4,6 +4,7 @@
 
 #include "BackendTest.h"
 #include "ToolViewTable.h"
+#include "ViewTools.h"
 // Its PrintTo shows QString values in failure messages.
 #include "BackendTest.h"
 #include "ViewTestSupport.h"
@@ -12,6 +13,14 @@
 #include <QPainter>
 
 #include <ostream>
+
+// The framework's tools, registered as the program registers them.
+inline ToolMakers FrameworkTools()
+{
+    ToolMakers makers;
+    ViewTools::RegisterTools(makers);
+    return makers;
+}
 
 struct FamilyFixture
 {
@@ -38,7 +47,7 @@ struct FamilyFixture
     }
     CQoTableToolView &Show(const QString &name, int width = 400, int height = 300)
     {
-        view.reset(MakeTableToolView(name, &document));
+        view.reset(table.MakeView(name, &document));
         view->CallTrace().SetEnabled(true);
         view->resize(width, height);
         view->OnInitialUpdate();
@@ -112,6 +121,8 @@ struct FamilyFixture
     }
 
     RecordingHost host;
+    ToolMakers makers = FrameworkTools();
+    ToolViewTable table{makers};
     QTemporaryDir folder;
     CZqLayer layer;
     CQoViewDocument document{&layer};

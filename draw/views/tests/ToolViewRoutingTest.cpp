@@ -317,8 +317,9 @@ QString ExpectedCall(const QString &token, ToolMessage message, const QHash<QStr
 
 TEST(ToolViewTable, EveryRowReads)
 {
-    EXPECT_TRUE(ToolViewTableErrors().isEmpty())
-        << ToolViewTableErrors().join(QLatin1Char('\n')).toStdString();
+    const ToolMakers makers = FrameworkTools();
+    const ToolViewTable table(makers);
+    EXPECT_TRUE(table.Errors().isEmpty()) << table.Errors().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(ToolViewTable, ARowWithAnUnknownWordDoesNotRead)
@@ -330,6 +331,7 @@ TEST(ToolViewTable, ARowWithAnUnknownWordDoesNotRead)
         const char *cell;
         const char *initExtra;
     };
+    const ToolMakers makers = FrameworkTools();
     const ToolViewRoutingCase cases[] = {{"X", nullptr, "P", nullptr},
                                          {"E", "E glow", "P", nullptr},
                                          {"E", nullptr, "P S Q", nullptr},
@@ -337,24 +339,24 @@ TEST(ToolViewTable, ARowWithAnUnknownWordDoesNotRead)
     for (const ToolViewRoutingCase &c : cases) {
         ToolViewRow row;
         row.viewClass = "CTestView";
-        row.members[0] = {"E", "CZqArrowTool", 11093};
+        row.members[0] = {"E", "CZqArrowTool"};
         row.attach = c.attach;
         row.overlay = c.overlay;
         row.cells[0] = c.cell;
         row.initExtra = c.initExtra;
         ToolViewClass viewClass;
         QString error;
-        EXPECT_FALSE(viewClass.Read(row, &error)) << c.attach << " " << c.cell;
+        EXPECT_FALSE(viewClass.Read(row, makers, &error)) << c.attach << " " << c.cell;
         EXPECT_TRUE(error.startsWith(QStringLiteral("CTestView: "))) << error.toStdString();
     }
     ToolViewRow sound;
     sound.viewClass = "CTestView";
-    sound.members[0] = {"E", "CZqArrowTool", 11093};
+    sound.members[0] = {"E", "CZqArrowTool"};
     sound.attach = "E";
     sound.cells[0] = "P S E B";
     sound.initExtra = "Fit R";
     ToolViewClass viewClass;
-    EXPECT_TRUE(viewClass.Read(sound, nullptr));
+    EXPECT_TRUE(viewClass.Read(sound, makers, nullptr));
 }
 
 TEST(ToolViewTable, EveryViewRoutesAsItsCellSays)

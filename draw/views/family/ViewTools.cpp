@@ -1,0 +1,52 @@
+#include "ViewTools.h"
+
+#include "CZqArrowTool.h"
+#include "CZqBasicFillTool.h"
+#include "CZqDisplayMatMessageTool.h"
+#include "CZqElementRoomTool.h"
+#include "CZqFangDaTool.h"
+#include "CZqFullTool.h"
+#include "CZqJiMingXianTool.h"
+#include "CZqLabelTool.h"
+#include "CZqLineColorAdjustTool.h"
+#include "CZqLineLabelTool.h"
+#include "CZqLinearFillTool.h"
+#include "CZqMandiTool.h"
+#include "CZqMarkKouJuTool.h"
+#include "CZqMoveTool.h"
+#include "CZqMultiLabelTool.h"
+#include "CZqSelectTool.h"
+#include "CZqSignPtDelTool.h"
+#include "CZqSingleLabelTool.h"
+#include "CZqSuoXiaoTool.h"
+#include "CZqTextureFillTool.h"
+#include "CZqTuXingPenTool.h"
+
+namespace ViewTools {
+
+void RegisterTools(ToolMakers &makers)
+{
+    makers.Add<CZqSelectTool>(QStringLiteral("CZqSelectTool"));
+    makers.Add<CZqFangDaTool>(QStringLiteral("CZqFangDaTool"));
+    makers.Add<CZqSuoXiaoTool>(QStringLiteral("CZqSuoXiaoTool"));
+    makers.Add<CZqFullTool>(QStringLiteral("CZqFullTool"));
+    makers.Add<CZqMoveTool>(QStringLiteral("CZqMoveTool"));
+    makers.Add<CZqDisplayMatMessageTool>(QStringLiteral("CZqDisplayMatMessageTool"));
+    makers.Add<CZqLineColorAdjustTool>(QStringLiteral("CZqLineColorAdjustTool"));
+    makers.Add<CZqSignPtDelTool>(QStringLiteral("CZqSignPtDelTool"));
+    makers.Add<CZqMarkKouJuTool>(QStringLiteral("CZqMarkKouJuTool"));
+    makers.Add<CZqTuXingPenTool>(QStringLiteral("CZqTuXingPenTool"));
+    makers.AddTraced<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
+    makers.AddTraced<CZqJiMingXianTool>(QStringLiteral("CZqJiMingXianTool"));
+    makers.AddTraced<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
+    makers.AddTraced<CZqBasicFillTool>(QStringLiteral("CZqBasicFillTool"));
+    makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
+    makers.AddTraced<CZqLinearFillTool>(QStringLiteral("CZqLinearFillTool"));
+    makers.AddTraced<CZqLabelTool>(QStringLiteral("CZqLabelTool"));
+    makers.AddTraced<CZqArrowTool>(QStringLiteral("CZqArrowTool"));
+    makers.AddTraced<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
+    makers.AddTraced<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
+    makers.AddTraced<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));
+}
+
+} // namespace ViewTools
