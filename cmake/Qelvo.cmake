@@ -5,6 +5,8 @@
 # the fuzz targets.
 option(QELVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(QELVO_FUZZER "Fuzz targets run under libFuzzer (clang only)" OFF)
+# CI builds with warnings as errors (.ci/run); a local build only shows them.
+option(QELVO_WERROR "Warnings of the project's own targets are errors" OFF)
 if(QELVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
@@ -20,7 +22,7 @@ endif()
 
 # Warnings and the precompiled standard and Qt headers for our own targets.
 function(qelvo_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${QELVO_WERROR}>:-Werror>)
   target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/QelvoPch.h)
 endfunction()
 
@@ -46,10 +48,21 @@ function(qelvo_program name)
   qelvo_warnings(${name})
 endfunction()
 
+# The runner of test shards and verdicts (cmake/testmain/TestShard.cpp), built once.
+function(qelvo_test_shard_tool)
+  if(NOT TARGET qelvo_test_shard)
+    add_executable(qelvo_test_shard ${CMAKE_SOURCE_DIR}/cmake/testmain/TestShard.cpp)
+    set_target_properties(qelvo_test_shard PROPERTIES OUTPUT_NAME qelvo-test-shard
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_compile_options(qelvo_test_shard PRIVATE -Wall -Wextra)
+  endif()
+endfunction()
+
 # qelvo_tests(NAME [QT_APP] SOURCES ... [LIBS ...] [LABELS ...])
-# One GoogleTest executable per module, registered with CTest test by test and as a whole.
-# QT_APP gives the tests a QApplication (offscreen). Tests find their data folder
-# through QELVO_TEST_DATA.
+# One GoogleTest executable per module. CTest runs it whole, in shards with a shuffled order
+# (so no test may depend on the state another leaves), and reports each test as an entry of
+# its own (cmake/testmain/ShardTests.cmake). QT_APP gives the tests a QApplication
+# (offscreen). Tests find their data folder through QELVO_TEST_DATA.
 function(qelvo_tests name)
   cmake_parse_arguments(ARG "QT_APP" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -63,13 +76,20 @@ function(qelvo_tests name)
   target_compile_definitions(${name} PRIVATE QELVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   qelvo_warnings(${name})
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
-  include(GoogleTest)
+  qelvo_test_shard_tool()
+  add_dependencies(${name} qelvo_test_shard)
   # The test environment (offscreen windows, system tools first) is set by `make test`.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
-  # The whole binary in one process too: no test may depend on the state another leaves.
-  # It runs every test of the binary in turn, so it gets more time than a single test.
-  add_test(NAME ${name}.whole COMMAND ${name})
-  set_tests_properties(${name}.whole PROPERTIES LABELS "whole;${ARG_LABELS}" TIMEOUT 1200)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards_include.cmake)
+  file(WRITE ${include_file}
+    "set(QELVO_TEST_NAME [==[${name}]==])\n"
+    "set(QELVO_TEST_EXE [==[${CMAKE_BINARY_DIR}/tests/${name}]==])\n"
+    "set(QELVO_TEST_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])\n"
+    "set(QELVO_TEST_TOOL [==[${CMAKE_BINARY_DIR}/tests/qelvo-test-shard]==])\n"
+    "set(QELVO_TEST_LOGS [==[${CMAKE_BINARY_DIR}/Testing/shards]==])\n"
+    "set(QELVO_TEST_LABELS [==[${ARG_LABELS}]==])\n"
+    "set(QELVO_TEST_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake]==])\n"
+    "include([==[${CMAKE_SOURCE_DIR}/cmake/testmain/ShardTests.cmake]==])\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # qelvo_resources(FOLDER): copies a resource folder of the module into the program folder.

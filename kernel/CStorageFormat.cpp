@@ -120,6 +120,7 @@ bool CStorageFormat::FromQodBytes(const QByteArray &bytes)
         return false;
     }
     m_strLastError.clear();
+    m_nSnapshotEdits = EditCount();
     return true;
 }
 
@@ -148,6 +149,16 @@ bool CStorageFormat::WriteFileReporting(const QString &path, const std::function
 bool CStorageFormat::WaitSnapshotWrites()
 {
     return m_writer.WaitIdle(&m_strLastError);
+}
+
+bool CStorageFormat::FinishSnapshot()
+{
+    if (!IsSnapshotCurrent() && !DaoSaveTempFile()) {
+        if (m_strLastError.isEmpty())
+            m_strLastError = QStringLiteral("the drawing's snapshot could not be stored");
+        return false;
+    }
+    return WaitSnapshotWrites() && IsSnapshotCurrent();
 }
 
 bool CStorageFormat::ReadFile(const QString &path)
@@ -301,6 +312,7 @@ bool CStorageFormat::WriteSnapshot(int n)
         return false;
     }
     m_history.Put(n, step);
+    m_nSnapshotEdits = EditCount();
     // A new file each time (a fresh temporary renamed over the name), so its creation time tells
     // the newest snapshot, and the old file stays whole until the new one replaces it.
     m_writer.Post([path = SnapshotName(n), step] {
@@ -363,6 +375,7 @@ int CStorageFormat::DaoTempFileSave(int changed, int mode, const QString &text)
         if (QFileInfo::exists(GetSnapshotPath(1))) {
             // The file may not be the step held as 1: the file holds.
             m_history.Clear();
+            m_nSnapshotEdits = EditCount();
             return 1;
         }
         return WriteSnapshot(1) ? 1 : 0;
@@ -407,6 +420,7 @@ int CStorageFormat::DaoTempFileRead(int direction)
     const std::shared_ptr<const ZqUndoStep> held = m_history.Get(target);
     if (!(held && RestoreUndoStep(*held)) && !ReadFile(GetSnapshotPath(target)))
         return 0;
+    m_nSnapshotEdits = EditCount();
     m_nCurIndex = target;
     m_bFreshAfterRead = false;
     ++m_nParity;

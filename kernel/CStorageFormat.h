@@ -80,6 +80,13 @@ public:
     // Waits for the snapshot files still being written; false (GetLastError says why) when one
     // could not be written.
     bool WaitSnapshotWrites();
+    // True while the current snapshot holds the drawing as it stands: no edit since it was
+    // stored, or since the drawing was read from it or from a file.
+    bool IsSnapshotCurrent() const { return EditCount() == m_nSnapshotEdits; }
+    // Makes the current snapshot hold the drawing as it stands and waits for its file: stores
+    // one when the drawing changed since the last; false (GetLastError says why) when the
+    // snapshot could not be stored or written.
+    bool FinishSnapshot();
     int GetCurFileIndex() const { return m_nCurIndex; }
     int GetFileCount() const { return m_nFileCount; }
     // The working-file number: the current index. Setting it starts the history there.
@@ -111,6 +118,8 @@ public:
     int GetReDoState() const { return m_nReDoState; }
 
 protected:
+    // Counts the drawing's edits; a snapshot is current while it stays as it was when stored.
+    virtual quint64 EditCount() const { return 0; }
     // The whole drawing in one direction of the archive; version is the file's when loading.
     virtual void SerializeDrawing(CArchive &ar, quint32 version) = 0;
     // Reads a drawing of the given file version into a fresh drawing and, when the archive
@@ -150,6 +159,8 @@ private:
     int m_nHistoryCap = kDefaultHistoryCap;
     // Set by a read: the next store rewrites the current snapshot instead of adding one.
     bool m_bFreshAfterRead = false;
+    // The edit count when the current snapshot was stored or read.
+    quint64 m_nSnapshotEdits = 0;
     int m_nParity = 0;
     int m_nReDoState = 0;
     ZqUndoHistory m_history;

@@ -177,7 +177,7 @@ public:
     void SetSelPosPt(const CZqPoint &pt)
     {
         m_selPosPt = pt;
-        Touch(false);
+        TouchState();
     }
 
     // Prepares a copy to be stored as a new element: mark -1, references -1, notch state off,
@@ -219,7 +219,7 @@ public:
     void SetState(State s, int v)
     {
         m_states[s] = v;
-        Touch(false);
+        TouchState();
     }
 
     int GetAssiState() const { return m_states[StAssi]; }

@@ -211,6 +211,9 @@ public:
     // Counts every change of the drawing's elements (added, removed, edited) and of its fills
     // and pictures: while it stays, a picture of the layer drawn earlier is still right.
     quint64 GetChangeCount() const { return m_nChangeCount; }
+    // Counts the changes of what the drawing holds: the change count without the changes of
+    // element states (selection) and display switches, which no undo step needs to carry.
+    quint64 GetEditCount() const { return m_nChangeCount - m_nShowChanges; }
     // For code that edits the fill regions or placed pictures in their lists directly.
     void MarkRegionsChanged() { ++m_nChangeCount; }
     // The search entries, up to date; for checks against a fresh build.
@@ -247,6 +250,7 @@ public:
     {
         m_nFrameDisplay = v ? 1 : 0;
         ++m_nChangeCount;
+        ++m_nShowChanges;
     }
     int GetFrameDisplay() const { return m_nFrameDisplay; }
     // Deletes the aid lines and empties their list.
@@ -280,6 +284,7 @@ public:
     int SaveThumbImageFile(const QString &path, COLORREF bg, const QString &ext, int width, int height);
 
 protected:
+    quint64 EditCount() const override { return GetEditCount(); }
     void SerializeDrawing(CArchive &ar, quint32 version) override;
     bool LoadDrawing(CArchive &ar, quint32 version) override;
     std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter,
@@ -306,6 +311,7 @@ private:
     void OnEntered(ZqTracked *item) override;
     void OnLeaving(ZqTracked *item) override;
     void OnTouched(ZqTracked *item, bool geometry) override;
+    void OnStateTouched(ZqTracked *item) override;
     void OnIdChanging(ZqTracked *item, int oldId, int newId) override;
     static int IdOf(const ZqTracked *item);
     void AddPending(ZqTracked *item);
@@ -369,6 +375,8 @@ private:
     bool m_bSearchStale = true;
     int m_nBulk = 0;
     quint64 m_nChangeCount = 0;
+    // The changes among them that only change how the drawing shows.
+    quint64 m_nShowChanges = 0;
 
     int m_nOpType = -1;
     int m_nShowBasePt = 0;

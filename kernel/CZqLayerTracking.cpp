@@ -73,6 +73,12 @@ void CZqLayer::OnTouched(ZqTracked *item, bool geometry)
         AddPending(item);
 }
 
+void CZqLayer::OnStateTouched(ZqTracked *)
+{
+    ++m_nChangeCount;
+    ++m_nShowChanges;
+}
+
 void CZqLayer::OnIdChanging(ZqTracked *item, int oldId, int newId)
 {
     ++m_nChangeCount;

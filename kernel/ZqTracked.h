@@ -16,6 +16,8 @@ public:
     // Called while the item is still whole, just before it leaves its array.
     virtual void OnLeaving(ZqTracked *item) = 0;
     virtual void OnTouched(ZqTracked *item, bool geometry) = 0;
+    // A change of the item's state flags or selection point only: how it shows, not what it is.
+    virtual void OnStateTouched(ZqTracked *item) = 0;
     virtual void OnIdChanging(ZqTracked *item, int oldId, int newId) = 0;
 
 protected:
@@ -62,6 +64,12 @@ protected:
         m_link.image.reset();
         if (m_link.sink)
             m_link.sink->OnTouched(this, geometry);
+    }
+    void TouchState()
+    {
+        m_link.image.reset();
+        if (m_link.sink)
+            m_link.sink->OnStateTouched(this);
     }
     void NoteIdChange(int oldId, int newId)
     {

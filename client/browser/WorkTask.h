@@ -6,9 +6,9 @@
 struct WorkTask
 {
     QString key;
-    QString sheetNo;
-    QString styleNo;
-    QString styleType;
-    QString styleSeries;
-    QString progressVersion;
+    QString sheetNo{};
+    QString styleNo{};
+    QString styleType{};
+    QString styleSeries{};
+    QString progressVersion{};
 };

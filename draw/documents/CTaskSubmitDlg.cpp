@@ -415,7 +415,7 @@ void CTaskSubmitDlg::OnContextMenu(const QPoint &screenPos)
         {CommandEditSubCategory, &CTaskSubmitDlg::OnEditSubCategory},
         {CommandDeleteSubCategory, &CTaskSubmitDlg::OnDeleteSubCategory},
     };
-    for (const auto [id, menu] :
+    for (const auto &[id, menu] :
          {std::pair{CategoryBoxId, CategoryMenu}, std::pair{SubCategoryBoxId, SubCategoryMenu}}) {
         QWidget *box = control(id);
         if (!QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(screenPos))

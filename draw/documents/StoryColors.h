@@ -16,8 +16,8 @@ struct StoryColorItem
 {
     StoryColorValue color = 0;
     bool selected = false;
-    QString colorNo;
-    QString colorName;
+    QString colorNo{};
+    QString colorName{};
 };
 
 struct StoryColorCluster

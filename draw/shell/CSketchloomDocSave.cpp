@@ -94,7 +94,11 @@ bool CSketchloomDoc::WriteBackToRecord()
         Popup(ProgramPictures::PopupRefusal, IDS_SAVE_NOT_PERMITTED);
         return false;
     }
-    m_pLayer->WaitSnapshotWrites();
+    if (!m_pLayer->FinishSnapshot()) {
+        if (!m_bAutoSave)
+            AfxShowMessageBox(AfxGetAppTitle(), m_pLayer->GetLastError(), MB_OK | MB_ICONHAND);
+        return false;
+    }
     QFile file(WorkingFilePath());
     const QByteArray drawing = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     CZqLayer check;
@@ -145,8 +149,11 @@ bool CSketchloomDoc::WriteRecordRow(int groups)
 bool CSketchloomDoc::SaveWithDialog()
 {
     QString name;
-    // The dialog stores the working file: its snapshot must be complete.
-    m_pLayer->WaitSnapshotWrites();
+    // The dialog stores the working file: it must hold the drawing as it stands, complete.
+    if (!m_pLayer->FinishSnapshot()) {
+        AfxShowMessageBox(AfxGetAppTitle(), m_pLayer->GetLastError(), MB_OK | MB_ICONHAND);
+        return false;
+    }
     if (!theApp.m_pDocumentDialogs ||
         theApp.m_pDocumentDialogs->SaveNewRecord(WorkingFilePath(), name) != IDOK)
         return false;

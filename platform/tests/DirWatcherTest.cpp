@@ -75,8 +75,6 @@ protected:
     QStringList failures;
 };
 
-} // namespace
-
 TEST_F(DirWatcherTest, ChangesInNestedNewFoldersArriveOnceAndInOrder)
 {
     ASSERT_TRUE(start());
@@ -238,3 +236,5 @@ TEST_F(DirWatcherTest, FoldersThatExistedBeforeTheStartAreWatchedSoonAfter)
     EXPECT_EQ(expectNext({{DirAction::Removed, "old/deeper/probe0"}}),
               (std::vector<Change>{{DirAction::Removed, "old/deeper/probe0"}}));
 }
+
+} // namespace

@@ -30,8 +30,6 @@ protected:
     WindowHandle handle = 0;
 };
 
-} // namespace
-
 TEST_F(MessagePortWithHelper, SendReturnsTheResultOfTheWindowInTheOtherProcess)
 {
     EXPECT_TRUE(MessagePort::IsWindow(handle));
@@ -191,3 +189,5 @@ TEST(MessagePort, HandlesThatNeverExistedFail)
             << handle;
     EXPECT_FALSE(MessagePort::PostMessage(0, WM_UPDATE_AVAILABLE));
 }
+
+} // namespace

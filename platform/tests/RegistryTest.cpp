@@ -21,8 +21,6 @@ protected:
     Registry user{Registry::Root::CurrentUser, path()};
 };
 
-} // namespace
-
 TEST_F(RegistryTest, ValuesKeepTheirTypeAndText)
 {
     EXPECT_FALSE(user.readDword(QStringLiteral("Software\\Qelvo"), QStringLiteral("isQoso")));
@@ -135,3 +133,5 @@ TEST(Registry, LivesInTheUsersConfigFolder)
     else
         qputenv("XDG_CONFIG_HOME", saved);
 }
+
+} // namespace

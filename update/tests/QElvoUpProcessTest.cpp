@@ -110,8 +110,6 @@ protected:
     QElapsedTimer clock;
 };
 
-} // namespace
-
 TEST_F(QElvoUpProcessTest, UnreachableServerAnswers2028Then2027)
 {
     server.setFault(LoopbackUpdateServer::Fault::Silent);
@@ -259,3 +257,5 @@ TEST(SelfReplacement, ScriptQuotesBothPaths)
         SelfReplacement::start(folder.filePath(QStringLiteral("QElvoUp")), QStringLiteral("/x/QElvoUp")));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("UpdateQElvoUp.sh")))) << "no copy, no script";
 }
+
+} // namespace

@@ -25,6 +25,8 @@ QString settingsPath()
 TEST(TClientMainFrm, FreshStartWritesSettingsAndTexts)
 {
     QFile::remove(settingsPath());
+    // A language file that another test edited is not a fresh start.
+    QFile::remove(AppPaths::inProgramFolder(QStringLiteral("Language/CH_CN/TClientMainFrm.ini")));
     TClientMainFrm window(TClientMainFrm::Arguments{}, DefaultHost);
     ASSERT_TRUE(window.FormCreate());
     EXPECT_EQ(window.width(), TClientMainFrm::NarrowWidth);

@@ -79,8 +79,6 @@ protected:
     UpdateExchange exchange{program.path(), QStringLiteral("QElvoUp"), gbk, progress};
 };
 
-} // namespace
-
 TEST_F(UpdateExchangeTest, OnlyTheAnswerZeroMeansAnUpdate)
 {
     const struct
@@ -226,3 +224,5 @@ TEST_F(UpdateExchangeTest, NoServerFailsAtOnce)
     EXPECT_FALSE(exchange.checkForUpdate(&error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+} // namespace

@@ -276,7 +276,6 @@ TEST_P(FourGridMenusTest, TheAccompanyingPiecesOfferTheirViewOnlyOnTheirGrid)
     TDetailFrm &frm = open();
     frm.SwitchFunction(u"_lbbtn_FourGrids"_s);
     FourGridPage &page = frm.fourGrid();
-    FourGridMenus &menus = frm.fourGridMenus();
     SheetMaterialPanel &materials = frm.detailTabs().materials();
     QAction *view = action(materials.Pop_SubTemplete, u"N_ViewAccompany"_s);
     page.SelectStyleNode(u"上衣"_s, u"衬衫"_s, 2, styleNo);

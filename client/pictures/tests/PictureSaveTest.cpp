@@ -76,8 +76,6 @@ protected:
     ManualTimerClock clock;
 };
 
-} // namespace
-
 TEST_P(PictureSaveTest, SaveWritesTheAnnotatedJpegAndThumbnailIntoTheCurrentRow)
 {
     ClientDataSet files;
@@ -245,3 +243,5 @@ TEST_P(PictureSaveTest, InstalledOpenersShowPicturesAndThePinnedStylePicture)
 }
 
 QELVO_BACKEND_TESTS(PictureSaveTest);
+
+} // namespace

@@ -54,8 +54,6 @@ protected:
     std::unique_ptr<TPictrue> viewer;
 };
 
-} // namespace
-
 TEST_F(PictureViewerTest, ZoomStepsAndTurnsOfThePicture)
 {
     viewer->zoomInAction->trigger();
@@ -353,3 +351,5 @@ TEST_F(PictureViewerTest, AnnotatedPictureForInspection)
     QApplication::processEvents();
     EXPECT_TRUE(viewer->grab().save(folder + u"/picture-viewer-pinned.png"_s));
 }
+
+} // namespace

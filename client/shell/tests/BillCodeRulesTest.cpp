@@ -55,8 +55,6 @@ protected:
     QString today(const QString &format) { return connection().serverTime().toString(format); }
 };
 
-} // namespace
-
 TEST(BillCodeRulesTextTest, PadLeftText)
 {
     EXPECT_EQ(BillCodeRules::PadLeftText(QStringLiteral("123"), 2, QStringLiteral("0")),
@@ -146,3 +144,5 @@ TEST_P(BillCodeRulesTest, ClientsAskingAtOnceNeverShareANumber)
 }
 
 QELVO_BACKEND_TESTS(BillCodeRulesTest);
+
+} // namespace

@@ -157,8 +157,6 @@ public:
     QStringList calls;
 };
 
-} // namespace
-
 TEST_P(SheetPagingTest, SheetPageJoinsPicturesAndDrawingStates)
 {
     variables.SheetFilterSql = {};
@@ -383,3 +381,5 @@ TEST(BrowseStateTest, RestoreShowsTheSavedStateOfTheKind)
 
 QELVO_BACKEND_TESTS(BrowsePagingTest);
 QELVO_BACKEND_TESTS(SheetPagingTest);
+
+} // namespace

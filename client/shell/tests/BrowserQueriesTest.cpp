@@ -54,7 +54,6 @@ protected:
 
     QDate today;
 };
-} // namespace
 
 TEST_P(BrowserQueriesTest, ServerTimeAndDateMarks)
 {
@@ -154,3 +153,5 @@ TEST_P(BrowserQueriesTest, SortValuesOfFilesAndSheets)
 }
 
 QELVO_BACKEND_TESTS(BrowserQueriesTest);
+
+} // namespace

@@ -88,8 +88,6 @@ protected:
     QTemporaryDir folder;
 };
 
-} // namespace
-
 TEST_P(CaptureWindowsTest, CaptureShowsTheChosenAreaOrSaysWhyNot)
 {
     captureOnce();
@@ -256,3 +254,5 @@ TEST(ScreenCaptureFrmTest, ClickAndSecondClickChooseTheArea)
 }
 
 QELVO_BACKEND_TESTS(CaptureWindowsTest);
+
+} // namespace

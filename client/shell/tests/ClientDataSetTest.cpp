@@ -46,7 +46,6 @@ protected:
 
     ClientDataSet dataSet;
 };
-} // namespace
 
 TEST_P(ClientDataSetTest, OpensWithParametersAndWalksTheCursor)
 {
@@ -264,3 +263,5 @@ TEST_P(ClientDataSetTest, ModelFollowsEveryChange)
 }
 
 QELVO_BACKEND_TESTS(ClientDataSetTest);
+
+} // namespace

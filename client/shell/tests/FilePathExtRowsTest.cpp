@@ -40,7 +40,6 @@ protected:
     QTemporaryDir program;
     TSysMgr sysMgr;
 };
-} // namespace
 
 TEST_P(FilePathExtRowsTest, TypesOfExtensions)
 {
@@ -120,3 +119,5 @@ TEST_P(FilePathExtRowsTest, SwitchesAndSizes)
 }
 
 QELVO_BACKEND_TESTS(FilePathExtRowsTest);
+
+} // namespace

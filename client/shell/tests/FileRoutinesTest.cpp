@@ -39,7 +39,6 @@ protected:
 
     QTemporaryDir folder;
 };
-} // namespace
 
 TEST(ImageFormat, FirstTwoBytesNameTheFormat)
 {
@@ -209,3 +208,5 @@ TEST_F(FilesFixture, FileHeldByAnotherLockIsLocked)
     lock.unlock();
     EXPECT_FALSE(IsFileLocked(file));
 }
+
+} // namespace

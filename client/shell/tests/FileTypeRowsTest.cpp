@@ -23,7 +23,6 @@ protected:
     }
     int count(const QString &where) { return FilePathExtCount(connection(), where); }
 };
-} // namespace
 
 TEST(FileTypeRowsNames, KeyIsLowerCaseAndStoredNameKeepsCase)
 {
@@ -91,3 +90,5 @@ TEST_P(FileTypeRowsTest, DeletingATypeTakesItsRowsButNotASystemType)
 }
 
 QELVO_BACKEND_TESTS(FileTypeRowsTest);
+
+} // namespace

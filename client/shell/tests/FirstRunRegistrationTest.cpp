@@ -18,7 +18,6 @@ protected:
     int count(const QString &where) { return FilePathExtCount(connection(), where); }
     QTemporaryDir program;
 };
-} // namespace
 
 TEST_P(FirstRunRegistrationTest, LaterEntryOfOneExtensionWins)
 {
@@ -58,3 +57,5 @@ TEST_P(FirstRunRegistrationTest, SavingTwiceAddsNoSecondEnablingRow)
 }
 
 QELVO_BACKEND_TESTS(FirstRunRegistrationTest);
+
+} // namespace

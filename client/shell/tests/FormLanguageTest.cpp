@@ -35,7 +35,6 @@ protected:
 
     QTemporaryDir dir;
 };
-} // namespace
 
 TEST_F(LanguageFixture, FileTextsReplaceTheBuiltInOnesAndMissingKeysKeepThem)
 {
@@ -173,3 +172,5 @@ TEST(ClientSettings, PageSizesAndExcludedFoldersRoundTrip)
     EXPECT_EQ(ReadExePath(program.path(), u".PRJ"_s), u"/opt/et/et.exe"_s);
     EXPECT_EQ(ReadExePath(program.path(), u".dxf"_s), QString());
 }
+
+} // namespace

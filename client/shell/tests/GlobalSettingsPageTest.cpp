@@ -25,7 +25,6 @@ protected:
             .toBool();
     }
 };
-} // namespace
 
 TEST_P(GlobalSettingsPageTest, EmptyTableOpensWithDefaultsAndASwitchRow)
 {
@@ -120,3 +119,5 @@ TEST_P(GlobalSettingsPageTest, RefusedValuesStoreNothing)
 }
 
 QELVO_BACKEND_TESTS(GlobalSettingsPageTest);
+
+} // namespace

@@ -66,6 +66,8 @@ class GridFixture : public ::testing::Test
 protected:
     GridFixture() : sysMgr(program.path())
     {
+        // The tests count their own toasts only.
+        ToastRegistry::instance().closeAll();
         sysMgr.SetLanguageArr();
         sysMgr.messageDisplay().setBoxPresenter(boxes);
         sysMgr.messageDisplay().setClock(clock);
@@ -77,7 +79,6 @@ protected:
     ManualTimerClock clock;
     TSysMgr sysMgr;
 };
-} // namespace
 
 TEST_F(GridFixture, StoredLayoutComesBackForTheSameUserOnly)
 {
@@ -215,3 +216,5 @@ TEST_F(GridFixture, CreatingAFormRestoresItsGridsThroughTheLanguageRoutine)
     EXPECT_EQ(created.header()->sectionSize(1), 144);
     EXPECT_EQ(created.header()->contextMenuPolicy(), Qt::CustomContextMenu);
 }
+
+} // namespace

@@ -55,8 +55,6 @@ protected:
     QStringList failures;
 };
 
-} // namespace
-
 TEST_P(OperationMessagesTest, MessageRowIsStoredAndTheReceiverTold)
 {
     IniFile(ClientSettingsFile::path(programFolder()))
@@ -184,3 +182,5 @@ TEST_P(OperationMessagesTest, TodaysUnviewedMessagesOfTheUserInTheWorkArea)
 }
 
 QELVO_BACKEND_TESTS(OperationMessagesTest);
+
+} // namespace

@@ -55,8 +55,6 @@ protected:
     }
 };
 
-} // namespace
-
 // Every way of finding the skipped key gives the same pages: stepping over the skipped
 // rows, the cuts of one pass, cuts remembered from a few pages, and cuts of another list.
 TEST_P(PagedFileQueryTest, PagesTogetherEqualTheUnpagedQuery)
@@ -143,3 +141,5 @@ TEST_P(PagedFileQueryTest, PageEdges)
 }
 
 QELVO_BACKEND_TESTS(PagedFileQueryTest);
+
+} // namespace

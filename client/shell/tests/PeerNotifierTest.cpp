@@ -98,8 +98,6 @@ protected:
     const CodePage codePage{"CP936"};
 };
 
-} // namespace
-
 TEST(PeerNoticeRecordsTest, LayoutByteForByte)
 {
     const CodePage codePage("CP936");
@@ -213,3 +211,5 @@ TEST_P(PeerNotifierTest, UnreachablePeersGiveUpWithinTheWait)
 }
 
 QELVO_BACKEND_TESTS(PeerNotifierTest);
+
+} // namespace

@@ -32,7 +32,6 @@ protected:
     Registry classes;
     QString program;
 };
-} // namespace
 
 TEST_F(RegisteredProgramsTest, RegistrationOfAnExtension)
 {
@@ -68,3 +67,5 @@ TEST_F(RegisteredProgramsTest, LongPathSpellsEveryComponentAsOnDisk)
     EXPECT_EQ(GetOnDiskFileName(dir.path() + u"/PROGRAM FILES"_s), u"Program Files"_s);
     EXPECT_EQ(GetOnDiskFileName(dir.path() + u"/Missing"_s), u"Missing"_s);
 }
+
+} // namespace

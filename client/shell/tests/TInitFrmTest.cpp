@@ -28,7 +28,6 @@ protected:
     TSysMgr sysMgr;
     RecordingBoxPresenter boxes;
 };
-} // namespace
 
 TEST_P(TInitFrmTest, NothingTickedIsRefusedAndTheWizardStaysOpen)
 {
@@ -102,3 +101,5 @@ TEST_P(TInitFrmTest, LeavingWithoutChoosingRegistersNothing)
 }
 
 QELVO_BACKEND_TESTS(TInitFrmTest);
+
+} // namespace

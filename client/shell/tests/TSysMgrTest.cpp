@@ -29,7 +29,6 @@ protected:
     ManualTimerClock clock;
     TSysMgr sysMgr;
 };
-} // namespace
 
 TEST_F(SysMgrFixture, CatalogueIsEmptyUntilBuilt)
 {
@@ -142,3 +141,5 @@ TEST(SilentStop, TheApplicationSwallowsItAndTheEventLoopGoesOn)
     EXPECT_EQ(probe.exitCode(), 0);
     EXPECT_EQ(probe.readAllStandardOutput().trimmed(), QByteArray("loop went on"));
 }
+
+} // namespace

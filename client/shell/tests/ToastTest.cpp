@@ -26,7 +26,12 @@ void flushDeletes()
 class ToastFixture : public ::testing::Test
 {
 protected:
-    ToastFixture() : display(boxes, clock) { display.setWorkArea(WorkArea); }
+    // Toasts that earlier tests of the process left open are not counted here.
+    ToastFixture() : display(boxes, clock)
+    {
+        ToastRegistry::instance().closeAll();
+        display.setWorkArea(WorkArea);
+    }
     ~ToastFixture() override
     {
         ToastRegistry::instance().closeAll();
@@ -46,7 +51,6 @@ protected:
     ManualTimerClock clock;
     MessageDisplay display;
 };
-} // namespace
 
 TEST(ToastSlide, StartAndRestPlacesByPosition)
 {
@@ -234,3 +238,5 @@ TEST_F(ToastFixture, SeveralToastsRunOnTheirOwnTimers)
     EXPECT_EQ(second->phase(), TMsnForm::Phase::Waiting);
     EXPECT_EQ(second->pos(), QPoint(WorkArea.width() - second->frameGeometry().width(), 0));
 }
+
+} // namespace

@@ -93,7 +93,6 @@ protected:
         connection().execute(u"INSERT INTO JqEmployee (cEmployeeCode, cName) VALUES ('ann', 'Ann')"_s);
     }
 };
-} // namespace
 
 TEST_P(UserRightsStoreTest, WordsStoredAndReadBack)
 {
@@ -121,3 +120,5 @@ TEST_P(UserRightsStoreTest, DeletingAUserTakesItsEmployeeRows)
 }
 
 QELVO_BACKEND_TESTS(UserRightsStoreTest);
+
+} // namespace

@@ -392,8 +392,9 @@ TEST_P(DocumentManagerCommandsTest, RemovingAMatchClearsItFromEveryStripOfItsSty
         const QString links = QStringLiteral("cMatchFileMID = '%1'").arg(QLatin1String(c.key));
         EXPECT_EQ(Rows(QStringLiteral("TBX_File"), row), c.removed ? 0 : 1) << c.key;
         EXPECT_EQ(Rows(QStringLiteral("QoStyleByStyle"), links) > 0, !c.removed) << c.key;
-        if (!c.removed)
+        if (!c.removed) {
             EXPECT_EQ(Texts().value(1), QStringLiteral("不是当前用户，不能删除!"));
+        }
     }
     Select(QStringLiteral("KS-100"));
     EXPECT_EQ(m_manager.FileKey(9), QStringLiteral("M-2"));
@@ -490,8 +491,9 @@ TEST_P(DocumentManagerCommandsTest, RenamingTakesANumberNotInUseAndTheLabelFollo
                 .toString();
         EXPECT_EQ(stored, QLatin1String(c.stored)) << c.name;
         ASSERT_EQ(boxes.boxes().size(), c.message ? 1 : 0) << c.name;
-        if (c.message && QLatin1String(c.message) != QLatin1String("*"))
+        if (c.message && QLatin1String(c.message) != QLatin1String("*")) {
             EXPECT_EQ(Texts().first(), QString::fromUtf8(c.message)) << c.name;
+        }
     }
 
     // The tree's menu starts editing the selected item; the typed number goes to the row.

@@ -133,8 +133,6 @@ TEST_F(ToolSwitchTest, EachDocumentKeepsItsElementIdRunAndTheHookFollowsTheView)
     EXPECT_EQ(m_frame->m_nCurrentToolCmd, 8);
 }
 
-} // namespace
-
 TEST_F(ToolSwitchTest, LeavingTheAllOverViewWithAPlacedPatternAsksWhetherToApplyIt)
 {
     struct ToolSwitchCase
@@ -163,3 +161,5 @@ TEST_F(ToolSwitchTest, LeavingTheAllOverViewWithAPlacedPatternAsksWhetherToApply
         EXPECT_EQ(ViewClass(), QStringLiteral("CZqFreePenView"));
     }
 }
+
+} // namespace

@@ -78,11 +78,12 @@ TEST(FrameLibraryCommands, PictureStripsShowOneAtATimeAndReloadWhenShown)
         EXPECT_EQ(shown.stripsShown(), QLatin1String(step.shown)) << step.command;
         for (int strip = 0; strip < 4; ++strip) {
             const bool on = step.shown[strip] == '1';
-            if (on)
+            if (on) {
                 EXPECT_EQ(qobject_cast<CDockingPaneBar *>(shown.frame->pictureStrip(strip))
                               ->contentArea()
                               ->height(),
                           PictureStripHeight);
+            }
             EXPECT_EQ(shown.checked(kStripCommands[strip]), on) << step.command << " " << strip;
             const QStringList calls =
                 strip == 1 ? QStringList() : shown.takeCalls(shown.frame->pictureStrip(strip));

@@ -63,7 +63,7 @@ void CZqPenFrameTool::OnLButtonDown(unsigned flags, ZQPOINT point)
         Commit();
         RemoveCutCurves();
         // After the removal, so that undo gives back the drawing before the frame.
-        m_pLayer->DaoSaveTempFile();
+        CommitEdit();
         m_p1 = CZqPoint();
         m_p2 = CZqPoint();
         return;

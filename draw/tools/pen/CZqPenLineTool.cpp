@@ -209,7 +209,7 @@ void CZqPenLineTool::OnRButtonDown(unsigned flags, CZqPoint point)
         penCurve.Clear();
     }
     ShowPrompt(kPromptGeneral);
-    m_pLayer->DaoSaveTempFile();
+    CommitEdit();
     Refresh();
     CZqToolObject::OnRButtonDown(flags, point);
 }
@@ -284,7 +284,7 @@ void CZqPenLineTool::OnKeyDown(unsigned key, unsigned, unsigned)
     } else if (vk == VK_DELETE) {
         if (m_pLayer) {
             m_pLayer->DaoOnDeleteObjects();
-            m_pLayer->DaoSaveTempFile();
+            CommitEdit();
         }
     } else if (vk == VK_5) {
         placingOption = !placingOption;

@@ -38,6 +38,7 @@ class CZqLayer;
 class CQoBaseView : public QWidget, public ToolViewActions
 {
     Q_OBJECT
+    friend class EditScope;
 
 public:
     static constexpr int kSnapRadius = 5;
@@ -158,6 +159,9 @@ public:
     virtual void OnInputSlider(int) {}
     // The tools' prompt hook: shows nothing and returns TRUE.
     virtual int ShowPrompt(int textId);
+    // The undo step of a finished edit: stores the next snapshot, one per commit; non-zero when
+    // it stored one. An edit left without it is caught as the message's edit scope closes.
+    int CommitEdit();
 
     // Keyboard operations.
     void SmoothCurves();
@@ -286,4 +290,6 @@ private:
     // the layer afresh.
     quint64 m_nDrawRequests = 0, m_nDrawnRequests = 0;
     Qt::KeyboardModifiers m_keyModifiers;
+    // The edit scopes open on the view (messages routed inside others nest).
+    int m_nEditScopes = 0;
 };

@@ -1,6 +1,8 @@
 // The base view's command map: the frame's commands that reach the active tool view.
 #include "CQoBaseView.h"
 
+#include "EditScope.h"
+
 namespace {
 
 enum Command : int
@@ -18,6 +20,7 @@ enum Command : int
 
 bool CQoBaseView::OnViewCommand(int command)
 {
+    EditScope scope(*this, "command");
     switch (command) {
     case UndoCommand:
         OnEditUndo();

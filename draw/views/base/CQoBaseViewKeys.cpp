@@ -3,6 +3,8 @@
 // operations.
 #include "CQoBaseView.h"
 
+#include "EditScope.h"
+
 #include "CQoViewHost.h"
 #include "KeyCodes.h"
 
@@ -30,8 +32,39 @@ bool CQoBaseView::KeyArguments(const QKeyEvent *event, unsigned &key, unsigned &
     return true;
 }
 
+namespace {
+
+// The name of a routed message for the lost-edit report; null for an event that is not routed.
+const char *RoutedMessageName(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        return "ButtonDown";
+    case QEvent::MouseButtonRelease:
+        return "ButtonUp";
+    case QEvent::MouseButtonDblClick:
+        return "DoubleClick";
+    case QEvent::MouseMove:
+        return "MouseMove";
+    case QEvent::KeyPress:
+        return "KeyDown";
+    case QEvent::KeyRelease:
+        return "KeyUp";
+    case QEvent::Wheel:
+        return "Wheel";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 bool CQoBaseView::event(QEvent *event)
 {
+    const char *routed = RoutedMessageName(event->type());
+    if (!routed)
+        return QWidget::event(event);
+    EditScope scope(*this, routed);
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         m_keyModifiers = key->modifiers();
@@ -72,8 +105,7 @@ void CQoBaseView::OnKeyDown(unsigned key, unsigned repeat, unsigned flags)
     } else if (vk == 'D') {
         ThinCurves();
         DeleteCurvesByPerimeter(0.001, 100000.0);
-        if (m_pLayer)
-            m_pLayer->DaoSaveTempFile();
+        CommitEdit();
         ShowSmoothedMessage();
     } else if (vk == 'S') {
         RunRegionSearch();
@@ -82,7 +114,7 @@ void CQoBaseView::OnKeyDown(unsigned key, unsigned repeat, unsigned flags)
         if (m_pLayer) {
             m_pLayer->DaoGetSiFangTitle();
             RefreshView();
-            m_pLayer->DaoSaveTempFile();
+            CommitEdit();
         }
     } else if (vk >= '0' && vk <= '9') {
         if (ctrl)
@@ -256,7 +288,7 @@ void CQoBaseView::SmoothCurves()
     if (!m_pLayer)
         return;
     ThinCurves();
-    m_pLayer->DaoSaveTempFile();
+    CommitEdit();
     ShowSmoothedMessage();
 }
 
@@ -285,7 +317,7 @@ void CQoBaseView::DeleteAllFillRegions()
         return;
     m_pLayer->GetFillRegionApt().clear();
     m_pLayer->MarkRegionsChanged();
-    m_pLayer->DaoSaveTempFile();
+    CommitEdit();
     RefreshView();
 }
 
@@ -299,4 +331,9 @@ void CQoBaseView::RunRegionSearch()
     SetViewCursor(&wait);
     m_RegionFinder.FillGuidedRegions(1, AfxAtoF(m_strInput2));
     SetViewCursor(kept ? &*kept : nullptr);
+}
+
+int CQoBaseView::CommitEdit()
+{
+    return m_pLayer ? m_pLayer->DaoSaveTempFile() : 0;
 }

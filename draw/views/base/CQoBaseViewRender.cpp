@@ -133,6 +133,8 @@ bool CQoBaseView::RenderBackBuffer()
         m_imgPresented.fill(background);
         m_bBuffersReady = 1;
         m_pNavigatorWnd = CQoViewHost::Current().NavigatorWindow();
+        // Fresh buffers hold no drawing, whatever view rendered this layer last.
+        m_bForceRedraw = 1;
     }
     const CViewMapping &mapping = Mapping();
     const QTransform transform = mapping.LayerToDeviceTransform();

@@ -40,3 +40,9 @@ void CQoViewHost::CloseTextInputWindow()
     if (QWidget *dialog = TextSettings().openDialog.data())
         dialog->close();
 }
+
+void CQoViewHost::ReportLostEdit(const QString &viewClass, const QString &message)
+{
+    qWarning().noquote()
+        << QStringLiteral("%1: %2 left an edit without its undo step").arg(viewClass, message);
+}

@@ -38,6 +38,9 @@ public:
     virtual void ShowPopupMessage(int, const QString &, const QString &, const QString &) {}
     // A line for the trace window, at the program's trace level.
     virtual void Trace(const QString &text);
+    // A routed message of a view left an edit without its undo step (the view stored it);
+    // one line for the program's debug log.
+    virtual void ReportLostEdit(const QString &viewClass, const QString &message);
 
     // The ribbon's zoom combo box 32875 (edit text and list index), slider 32771 and pane
     // 32772.

@@ -111,3 +111,10 @@ void CZqToolObject::LayerToDevice(CZqPoint *pt) const
     if (m_pView && pt)
         m_pView->LayerToDevice(*pt);
 }
+
+int CZqToolObject::CommitEdit()
+{
+    if (m_pView)
+        return m_pView->CommitEdit();
+    return m_pLayer ? m_pLayer->DaoSaveTempFile() : 0;
+}

@@ -69,6 +69,9 @@ public:
     int SetOpMode(int mode);
     int IsCurrent() const { return GetOpMode() == CurrentOpMode ? 1 : 0; }
     void Refresh();
+    // The undo step of a finished edit, where the tool's description stores a snapshot
+    // (CQoBaseView::CommitEdit).
+    int CommitEdit();
     CQoBaseView *GetView() const { return m_pView; }
     CZqLayer *GetLayer() const { return m_pLayer; }
     int ShowPrompt(int textId);

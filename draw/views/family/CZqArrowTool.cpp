@@ -87,7 +87,7 @@ void CZqArrowTool::FinishLeader()
         CZqCurve stored = m_leader;
         stored.m_ptArray.append(stored.m_ptArray.at(0));
         GetLayer()->AddCurve(stored);
-        GetLayer()->DaoSaveTempFile();
+        CommitEdit();
     }
     ClearCurve();
 }

@@ -63,7 +63,7 @@ void CZqLineColorAdjustTool::PickColor(const CZqPoint &point)
 void CZqLineColorAdjustTool::End()
 {
     m_pLayer->OnClsState(0);
-    m_pLayer->DaoSaveTempFile();
+    CommitEdit();
     CurrentOpMode = -1;
     Refresh();
 }

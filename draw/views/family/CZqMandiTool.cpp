@@ -17,7 +17,7 @@ void CZqMandiTool::FinishPending()
             m_pLayer->AddCurve(copy);
         m_PatternCopies.clear();
         m_pLayer->OnClsState(0);
-        m_pLayer->DaoSaveTempFile();
+        CommitEdit();
     }
     CurrentOpMode = -1;
     if (m_pView)

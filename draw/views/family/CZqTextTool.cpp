@@ -32,7 +32,7 @@ int CZqTextTool::CommitText()
         return -1;
     const int id = layer->AddText(m_workText);
     OnTextCommitted(id);
-    layer->DaoSaveTempFile();
+    CommitEdit();
     Refresh();
     return id;
 }
@@ -60,7 +60,7 @@ void CZqTextTool::DeleteText(CZqText *text)
         array.RemoveAt(index);
     if (m_pEditedText == text)
         m_pEditedText = nullptr;
-    layer->DaoSaveTempFile();
+    CommitEdit();
     Refresh();
 }
 

@@ -32,7 +32,7 @@ void CZqTextureFillTool::Restack(const QString &call, int (CZqLayer::*move)(int,
         return;
     if (m_pView && m_pView->GetViewDocument())
         m_pView->GetViewDocument()->SetModifiedFlag(true);
-    m_pLayer->DaoSaveTempFile();
+    CommitEdit();
     Refresh();
 }
 

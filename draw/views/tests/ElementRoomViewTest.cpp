@@ -292,8 +292,6 @@ protected:
     MessageBoxRecorder boxes;
 };
 
-} // namespace
-
 TEST_P(ElementSaveOnDatabase, ARightClickStoresTheSelectionAsABasicElement)
 {
     auto fx = Room();
@@ -440,3 +438,5 @@ TEST(ElementRoomView, PictureOfASaveWithItsDescriptionDialog)
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(picture.save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-element-save.png")));
 }
+
+} // namespace

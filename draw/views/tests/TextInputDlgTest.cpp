@@ -116,8 +116,6 @@ protected:
     std::unique_ptr<FamilyFixture> family;
 };
 
-} // namespace
-
 TEST_P(TextInputDialog, GroupsAndKeywordsOfEveryUserOrOfTheUserAlone)
 {
     struct TextInputDlgCase
@@ -288,3 +286,5 @@ TEST_P(TextInputDialog, ChoosingAKeywordReplacesTheText)
 }
 
 QELVO_BACKEND_TESTS(TextInputDialog);
+
+} // namespace

@@ -385,6 +385,8 @@ TEST(ToolViewTable, EveryViewRoutesAsItsCellSays)
             const int refreshesBefore = view.RefreshCount();
             view.CallTrace().Clear();
             fx.Send(message, device);
+            EXPECT_TRUE(fx.layer.IsSnapshotCurrent()) << "an edit without its undo step";
+            EXPECT_EQ(fx.host.lostEdits, QStringList());
 
             const QStringList tokens = Tokens(row.cells[c]);
             QStringList expected;

@@ -26,6 +26,10 @@ public:
     bool HasMainWindow() const override { return mainWindow; }
     COLORREF BackgroundColor() const override { return background; }
     void Trace(const QString &text) override { traces << text; }
+    void ReportLostEdit(const QString &viewClass, const QString &message) override
+    {
+        lostEdits << viewClass + QStringLiteral(": ") + message;
+    }
     void SetMarkLineColor(COLORREF c) override { markLineColour = c; }
     QString ZoomBoxText() const override { return zoomText; }
     void SetZoomBoxText(const QString &text) override { zoomText = text; }
@@ -63,6 +67,8 @@ public:
 
     bool mainWindow = true;
     COLORREF background = 0x000000;
+    // Views whose routed message left an edit without its undo step.
+    QStringList lostEdits;
     QStringList traces;
     COLORREF markLineColour = 0;
     QString zoomText = QStringLiteral("100%");

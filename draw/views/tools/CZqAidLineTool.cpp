@@ -40,7 +40,7 @@ int CZqAidLineTool::PreTranslateMessage(WindowMessage *message)
             AddCross();
         else
             AddAlongAndAcross(*curve);
-        m_pLayer->DaoSaveTempFile();
+        CommitEdit();
     } else if (IsAidCurve(*curve)) {
         DeleteAidLine(near.id);
     }
@@ -71,7 +71,7 @@ void CZqAidLineTool::DeleteAidLine(int id)
 {
     RemoveAidLineInfo(id, 1);
     m_pLayer->DaoDelete(id, 1);
-    m_pLayer->DaoSaveTempFile();
+    CommitEdit();
 }
 
 void CZqAidLineTool::AddAidLine(CZqCurve curve)

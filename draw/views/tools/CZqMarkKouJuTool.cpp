@@ -73,7 +73,7 @@ void CZqMarkKouJuTool::HandleRButtonDown(unsigned, const CZqPoint &)
     AddOutlineRegion(part);
     if (m_pView && m_pView->GetViewDocument())
         m_pView->GetViewDocument()->SetModifiedFlag(true);
-    m_pLayer->DaoTempFileSave(1, 0, QString());
+    CommitEdit();
     Refresh();
     SetOpMode(-1);
     m_pLayer->OnClsState(0);

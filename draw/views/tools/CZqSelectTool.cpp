@@ -122,7 +122,7 @@ void CZqSelectTool::OnKeyDown(unsigned key, unsigned, unsigned)
         return;
     if (vk == VK_BACK || vk == VK_DELETE) {
         m_pLayer->DaoOnDeleteObjects();
-        m_pLayer->DaoSaveTempFile();
+        CommitEdit();
     } else if (vk == VK_ESCAPE) {
         m_pLayer->OnClsState(0);
     }

@@ -78,7 +78,7 @@ void CZqSignPtDelTool::Commit(int removed)
         return;
     if (m_pView && m_pView->GetViewDocument())
         m_pView->GetViewDocument()->SetModifiedFlag(true);
-    m_pLayer->DaoSaveTempFile();
+    CommitEdit();
 }
 
 void CZqSignPtDelTool::OnKeyDown(unsigned key, unsigned, unsigned)

@@ -114,7 +114,7 @@ int CZqTuXingPenTool::PlaceAlongPath(int fitWidth)
             DissolveCopy(*copy);
         }
     }
-    m_pLayer->DaoSaveTempFile();
+    CommitEdit();
     return 1;
 }
 

@@ -50,8 +50,6 @@ QByteArray Stored(CZqPieceDatas &piece)
     return buffer.data();
 }
 
-} // namespace
-
 class PieceFileTest : public PartTestHome
 {
 protected:
@@ -177,3 +175,5 @@ TEST_F(PieceFileTest, PieceDatasGathersAGroupAndSavesAPicture)
     p.end();
     EXPECT_EQ(image.pixelColor(30, 0), QColor(255, 0, 0));
 }
+
+} // namespace

@@ -16,8 +16,6 @@ protected:
     QTemporaryDir config;
 };
 
-} // namespace
-
 TEST_F(AfxRegistryKeys, KeysExistAndGo)
 {
     ASSERT_TRUE(Registry(Registry::Root::CurrentUser).createKey(QStringLiteral("Software\\Qelvo\\Layout")));
@@ -39,3 +37,5 @@ TEST(AfxVersion, FourNumbers)
         QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(GetAppVersion()).hasMatch())
         << GetAppVersion().toStdString();
 }
+
+} // namespace

@@ -19,8 +19,6 @@ protected:
     void TearDown() override { AfxSetLanguageInfo(QString(), QString()); }
 };
 
-} // namespace
-
 TEST_F(AfxTexts, LanguageFileFirstThenResources)
 {
     const struct
@@ -74,3 +72,5 @@ TEST_F(AfxTexts, SourcerMessageBoxShowsTheTextAndAnswers)
     EXPECT_EQ(boxes.boxes()[0].type, unsigned(MB_YESNO | MB_ICONQUESTION));
     EXPECT_EQ(boxes.boxes()[0].helpId, 7u);
 }
+
+} // namespace

@@ -26,8 +26,6 @@ protected:
     QStringList texts;
 };
 
-} // namespace
-
 TEST_P(Trace, StatementsReachTheTraceWindowWhileTracing)
 {
     db.Open(QStringLiteral("Sample"), QString());
@@ -58,3 +56,5 @@ TEST_P(Trace, StatementsReachTheTraceWindowWhileTracing)
 }
 
 QELVO_BACKEND_TESTS(Trace);
+
+} // namespace

@@ -52,8 +52,6 @@ protected:
     const QString one = QStringLiteral("SELECT * FROM TBX_File WHERE MID = ?");
 };
 
-} // namespace
-
 TEST_P(BlobFiles, FileIntoBlobAndBackOut)
 {
     const struct
@@ -191,3 +189,5 @@ TEST_P(BlobFiles, FileBlobVariant)
 }
 
 QELVO_BACKEND_TESTS(BlobFiles);
+
+} // namespace

@@ -26,8 +26,6 @@ protected:
     CIniFile ini;
 };
 
-} // namespace
-
 TEST(CIniFileWrite, SectionsAndValuesAsLines)
 {
     QTemporaryDir dir;
@@ -158,3 +156,5 @@ TEST(CIniFileReadMissing, ReadersGiveZero)
     EXPECT_EQ(out, QStringLiteral("kept"));
     EXPECT_EQ(ini.GetItemInt(QStringLiteral("S"), QStringLiteral("A"), value), 0); // still closed
 }
+
+} // namespace

@@ -19,8 +19,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(CutMaterialOperations, MaterialAddWritesTheArgumentsWithGrainAndThicknessInPlace)
 {
     addMaterial(0.0, 0);
@@ -148,3 +146,5 @@ TEST_P(CutMaterialOperations, FailuresAreReportedUnderTheirCaptions)
 }
 
 QELVO_BACKEND_TESTS(CutMaterialOperations);
+
+} // namespace

@@ -20,8 +20,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(CutPieceOperations, CuttingInfoRowWritesArgumentsAndSkipsZeroMeasures)
 {
     db.AddCaiPianInfo("F1", 0, "Back", QString(), 0, 90.0, 0.0, 1.5, 10, 12, 30, 33, 11, 0.8, 0, "d");
@@ -158,3 +156,5 @@ TEST_P(CutPieceOperations, FailuresAreReportedUnderTheirCaptions)
 }
 
 QELVO_BACKEND_TESTS(CutPieceOperations);
+
+} // namespace

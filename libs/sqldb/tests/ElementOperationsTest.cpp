@@ -7,8 +7,6 @@ class ElementOperations : public DrawingTablesFixture
 {
 };
 
-} // namespace
-
 TEST_P(ElementOperations, ElementWithEmptyTextsLeavesThemAtTheDefaults)
 {
     db.DaoSaveBasicToElement("E1", "R1", picture, "Label", "remark");
@@ -74,3 +72,5 @@ TEST_P(ElementOperations, FailuresAreReportedUnderTheirCaptions)
 }
 
 QELVO_BACKEND_TESTS(ElementOperations);
+
+} // namespace

@@ -29,8 +29,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(FieldValues, ReadsOfEachTypeAndOfNulls)
 {
     openRow("m1");
@@ -263,3 +261,5 @@ TEST_P(FieldValues, SingleValueQueriesOnFailures)
 }
 
 QELVO_BACKEND_TESTS(FieldValues);
+
+} // namespace

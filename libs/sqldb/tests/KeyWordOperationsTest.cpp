@@ -34,8 +34,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(KeyWordOperations, AddWritesGroupKeyWordAndMaker)
 {
     EXPECT_TRUE(boxes.boxes().isEmpty());
@@ -143,3 +141,5 @@ TEST_P(KeyWordOperations, AddWithoutConnectionIsReported)
 }
 
 QELVO_BACKEND_TESTS(KeyWordOperations);
+
+} // namespace

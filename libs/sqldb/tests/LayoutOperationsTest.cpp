@@ -17,8 +17,6 @@ protected:
     const QString allLayouts = QStringLiteral("SELECT * FROM TBX_LayoutFiles");
 };
 
-} // namespace
-
 TEST_P(LayoutOperations, LayoutFileAddWritesFiguresAndFile)
 {
     db.NewStreamQomFileToDB(picture, "m.qom", "new", "Ann", 1, 12, 0, 3, 0.85, 0.0, "B1");
@@ -165,3 +163,5 @@ TEST_P(LayoutOperations, FailuresAreReportedUnderTheirCaptions)
 }
 
 QELVO_BACKEND_TESTS(LayoutOperations);
+
+} // namespace

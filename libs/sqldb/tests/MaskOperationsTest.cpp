@@ -17,8 +17,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(MaskOperations, AddWritesTheSixteenTexts)
 {
     addOrder("L1", "T1");
@@ -120,3 +118,5 @@ TEST_P(MaskOperations, FailuresAreReportedUnderTheirCaptions)
 }
 
 QELVO_BACKEND_TESTS(MaskOperations);
+
+} // namespace

@@ -48,8 +48,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(MaterialOperations, FullFormPutsEachArgumentInItsColumn)
 {
     addFullForm(5, QStringLiteral("2026-3-7 9:5:3"));
@@ -204,3 +202,5 @@ TEST_P(MaterialOperations, FailuresAreReportedUnderTheirCaptions)
 }
 
 QELVO_BACKEND_TESTS(MaterialOperations);
+
+} // namespace

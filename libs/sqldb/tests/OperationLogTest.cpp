@@ -12,8 +12,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(OperationLog, NewRowCarriesTheProgramAndTypedTimes)
 {
     db.NewQoLogManager(QStringLiteral("Edit"), QStringLiteral("opened"), QStringLiteral("2026-3-7 9:5:3"),
@@ -136,3 +134,5 @@ TEST_P(OperationLog, MomentaryActionOnAMissingFileStillLogs)
 }
 
 QELVO_BACKEND_TESTS(OperationLog);
+
+} // namespace

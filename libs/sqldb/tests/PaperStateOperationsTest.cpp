@@ -25,8 +25,6 @@ protected:
     const QVariantList first{QStringLiteral("F1")};
 };
 
-} // namespace
-
 TEST_P(PaperStateOperations, MakingStateClearsTheIssueFlagOnly)
 {
     db.SetMakingState(byKey, first);
@@ -133,3 +131,5 @@ TEST_P(PaperStateOperations, NoRowAndFailedOpen)
 }
 
 QELVO_BACKEND_TESTS(PaperStateOperations);
+
+} // namespace

@@ -28,8 +28,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(PictureCatalogOperations, AttachedFileAddAndRewrite)
 {
     db.AddAdjunctFileInfo(QStringLiteral("O1"), QStringLiteral("spec.pdf"), QStringLiteral("pdf"), 14.0,
@@ -122,3 +120,5 @@ TEST_P(PictureCatalogOperations, AddsWithoutConnectionAreReported)
 }
 
 QELVO_BACKEND_TESTS(PictureCatalogOperations);
+
+} // namespace

@@ -13,8 +13,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(RecordsetWrapper, OpenWithTableAndEmptyStatementOpensTheTable)
 {
     EXPECT_EQ(db.Open(QStringLiteral("Sample"), QString()), 1);
@@ -150,3 +148,5 @@ TEST_P(RecordsetWrapper, CopiesShareTheRecordset)
 }
 
 QELVO_BACKEND_TESTS(RecordsetWrapper);
+
+} // namespace

@@ -45,8 +45,6 @@ protected:
     const QString name = QStringLiteral("cFileName");
 };
 
-} // namespace
-
 TEST_P(RowTransfer, CopyTakesEveryMatchingRow)
 {
     db.CopyOneRecordToOtherTable(file, name, QStringLiteral("same"), slave);
@@ -143,3 +141,5 @@ TEST_P(RowTransfer, NamesThatAreNoIdentifiersAreRefused)
 }
 
 QELVO_BACKEND_TESTS(RowTransfer);
+
+} // namespace

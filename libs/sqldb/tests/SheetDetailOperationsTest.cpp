@@ -12,8 +12,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(SheetDetailOperations, LabelsAndElementsOfTheWorkUpGuide)
 {
     db.DaoSaveLabelToWorkUpGuide("W1", "S1", "Label", "3", QString(), picture, "Ann", "B1", thumbnail);
@@ -105,3 +103,5 @@ TEST_P(SheetDetailOperations, FailuresAreReportedUnderTheirCaptions)
 }
 
 QELVO_BACKEND_TESTS(SheetDetailOperations);
+
+} // namespace

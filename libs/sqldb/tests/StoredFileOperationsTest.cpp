@@ -33,8 +33,6 @@ protected:
     const QString byKey = QStringLiteral("SELECT * FROM TBX_File WHERE MID = ?");
 };
 
-} // namespace
-
 TEST_P(StoredFileOperations, ReadsOfTemplateNumberAndState)
 {
     EXPECT_EQ(db.GetFileTempletNo(QStringLiteral("F1")), QStringLiteral("T-7"));
@@ -237,3 +235,5 @@ TEST_P(StoredFileOperations, AddsWithoutConnectionAreReported)
 }
 
 QELVO_BACKEND_TESTS(StoredFileOperations);
+
+} // namespace

@@ -29,8 +29,6 @@ protected:
     const QString byKey = QStringLiteral("SELECT * FROM TBX_File WHERE MID = ?");
 };
 
-} // namespace
-
 TEST_P(StyleFileOperations, NewRowWritesEveryGivenColumn)
 {
     db.NewStreamQofFileToDB(path("drawing"), path("image"), path("none"), path("style"),
@@ -177,3 +175,5 @@ TEST_P(StyleFileOperations, AddWithoutConnectionIsReported)
 }
 
 QELVO_BACKEND_TESTS(StyleFileOperations);
+
+} // namespace

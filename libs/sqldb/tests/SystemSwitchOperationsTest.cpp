@@ -15,8 +15,6 @@ protected:
     const QString settings = QStringLiteral("SELECT * FROM QoSetSystem WHERE MID = ?");
 };
 
-} // namespace
-
 TEST_P(SystemSwitchOperations, UserNameByCode)
 {
     const struct
@@ -56,3 +54,5 @@ TEST_P(SystemSwitchOperations, FailuresAreReported)
 }
 
 QELVO_BACKEND_TESTS(SystemSwitchOperations);
+
+} // namespace

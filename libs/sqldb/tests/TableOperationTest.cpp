@@ -36,8 +36,6 @@ protected:
     const QString byKey = QStringLiteral("SELECT * FROM Sample WHERE MID = ?");
 };
 
-} // namespace
-
 TEST_P(TableOperation, AddWritesTheValueRules)
 {
     RowValues values;
@@ -131,3 +129,5 @@ TEST_P(TableOperation, TestsAndListFills)
 }
 
 QELVO_BACKEND_TESTS(TableOperation);
+
+} // namespace

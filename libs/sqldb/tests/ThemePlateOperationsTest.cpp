@@ -12,8 +12,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(ThemePlateOperations, MaterialPlateWritesItsColumnsAndPictures)
 {
     db.DaoSaveMatPlate("A1", "P1", "T1", picture, thumbnail, "Mat", "C01", "Red", "255");
@@ -98,3 +96,5 @@ TEST_P(ThemePlateOperations, FailuresAreReported)
 }
 
 QELVO_BACKEND_TESTS(ThemePlateOperations);
+
+} // namespace

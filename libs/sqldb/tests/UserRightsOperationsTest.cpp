@@ -23,8 +23,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(UserRightsOperations, AddedUserCarriesRightsAndFixedValues)
 {
     EXPECT_TRUE(boxes.boxes().isEmpty());
@@ -176,3 +174,5 @@ TEST_P(UserRightsOperations, ErrorFlagOfTheChanges)
 }
 
 QELVO_BACKEND_TESTS(UserRightsOperations);
+
+} // namespace

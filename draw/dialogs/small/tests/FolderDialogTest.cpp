@@ -121,7 +121,7 @@ TEST_F(FolderDialog, NameBoxShowsTheWholeFolderEntered)
     }));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     QTest::keyClick(list, Qt::Key_Return);
-    QTest::qWaitFor([&] { return nameBox(dialog) == styles; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nameBox(dialog) == styles; }));
     ASSERT_EQ(nameBox(dialog), styles);
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     dialog.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/folder-dialog.png"));

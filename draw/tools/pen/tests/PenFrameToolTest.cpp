@@ -61,6 +61,7 @@ TEST(PenFrameTool, CurveInsideGetsFourCopiesAndARecord)
         PenFixture f;
         f.Show();
         const int id = f.AddLine(20, 10, 40, 20);
+        f.layer.DaoSaveTempFile();
         LayFrame(f, from, to);
         EXPECT_EQ(CurrentOpMode, -1) << name;
         ASSERT_EQ(f.layer.GetCurveApt().GetSize(), 1 + 4 + 16) << name;
@@ -83,7 +84,7 @@ TEST(PenFrameTool, CurveInsideGetsFourCopiesAndARecord)
             EXPECT_DOUBLE_EQ(f.layer.GetDaoSFFrameApt()[j].rect.pt2.x, 100.0) << name;
             EXPECT_EQ(f.layer.GetDaoSFFrameApt()[j].infos[j].id, -1) << name;
         }
-        EXPECT_EQ(f.layer.GetCurFileIndex(), 2) << name << ": one snapshot";
+        EXPECT_EQ(f.layer.GetCurFileIndex(), 3) << name << ": one snapshot";
     }
 }
 

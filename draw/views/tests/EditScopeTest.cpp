@@ -1,0 +1,89 @@
+// The edit scope around each routed message: each commit of a tool makes one undo step and no
+// report; a tool that edits without committing is a lost edit, which the scope stores and
+// reports; a message that changes nothing stores nothing.
+#include "CZqToolObject.h"
+#include "ToolMessage.h"
+#include "ToolViewFamilySupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Adds a short curve on each left press; commits it that many times (0: never).
+class PressEditTool : public CZqToolObject, public ToolOwnHandlers
+{
+public:
+    PressEditTool(int commits, bool edits) : m_nCommits(commits), m_bEdits(edits) {}
+    void HandleMessage(ToolMessage message, unsigned, CZqPoint point) override
+    {
+        if (message != ToolMessage::LButtonDown)
+            return;
+        if (m_bEdits) {
+            CZqCurve curve(1, 0, 1.0, 255);
+            curve.m_ptArray.append(point);
+            curve.m_ptArray.append(CZqPoint(point.x + 5, point.y, 0.0));
+            m_pLayer->AddCurve(curve);
+        }
+        for (int i = 0; i < m_nCommits; ++i)
+            CommitEdit();
+    }
+
+private:
+    int m_nCommits;
+    bool m_bEdits;
+};
+
+} // namespace
+
+TEST(EditScope, EachRoutedMessageLeavesTheDrawingInItsLastSnapshot)
+{
+    const struct
+    {
+        const char *name;
+        int commits;
+        bool edits;
+        int steps;
+        bool lost;
+    } cases[] = {
+        {"commits once", 1, true, 1, false},
+        {"commits twice", 2, true, 2, false},
+        {"edits without committing", 0, true, 1, true},
+        {"commits without an edit", 1, false, 1, false},
+        {"changes nothing", 0, false, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FamilyFixture fx;
+        fx.makers.Add(QStringLiteral("CPressEditTool"),
+                      [&c](ToolCallTrace *) { return std::make_unique<PressEditTool>(c.commits, c.edits); });
+        ToolViewRow row;
+        row.viewClass = "CPressEditView";
+        row.members[0] = {"E", "CPressEditTool"};
+        row.attach = "E";
+        row.cells[int(ToolMessage::LButtonDown)] = "P E";
+        ToolViewClass viewClass;
+        QString error;
+        ASSERT_TRUE(viewClass.Read(row, fx.makers, &error)) << error.toStdString();
+        CQoTableToolView view(&fx.document, viewClass);
+        view.resize(200, 200);
+        view.OnInitialUpdate();
+        const int before = fx.layer.GetCurFileIndex();
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, fx.Device(20, 20));
+        EXPECT_EQ(fx.layer.GetCurFileIndex(), before + c.steps);
+        EXPECT_TRUE(fx.layer.IsSnapshotCurrent());
+        EXPECT_EQ(fx.host.lostEdits,
+                  c.lost ? QStringList{QStringLiteral("CPressEditView: ButtonDown")} : QStringList());
+        fx.host.lostEdits.clear();
+    }
+}
+
+TEST(EditScope, SelectingChangesNoEditAndTakesNoSnapshot)
+{
+    FamilyFixture fx;
+    const int before = fx.layer.GetCurFileIndex();
+    const quint64 edits = fx.layer.GetEditCount();
+    fx.layer.GetCurveApt()[0].SetState(CZqBase::StSel, 1);
+    EXPECT_EQ(fx.layer.GetEditCount(), edits);
+    EXPECT_TRUE(fx.layer.IsSnapshotCurrent());
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), before);
+}
