@@ -27,8 +27,9 @@ test: build
 	@env QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --timeout 300
 	@env PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg python3 scripts/road-test --build $(BUILD_DIR)
 
+# Every benchmark once, in a temporary folder of its own, with a throwaway PostgreSQL server.
 bench: build
-	@for b in $(BUILD_DIR)/bench/*; do [ -x "$$b" ] && "$$b"; done; true
+	@env QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg bash scripts/run-benchmarks $(BUILD_DIR)
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -1,6 +1,8 @@
 #include "CReportCtrl.h"
 
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 CReportCtrl::CReportCtrl(QWidget *parent) : QTreeWidget(parent)
 {
@@ -38,8 +40,74 @@ bool CReportCtrl::SetColumnHeader(const QString &headings)
 
 int CReportCtrl::InsertItem(const QStringList &texts)
 {
-    addTopLevelItem(new QTreeWidgetItem(texts));
+    auto *item = new QTreeWidgetItem(texts);
+    if (m_bCheckboxes) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+    }
+    if (m_nItemHeight > 0)
+        item->setSizeHint(0, QSize(0, m_nItemHeight));
+    addTopLevelItem(item);
     return topLevelItemCount() - 1;
+}
+
+void CReportCtrl::SetCheckboxes(bool on)
+{
+    m_bCheckboxes = on;
+}
+
+bool CReportCtrl::GetCheck(int row) const
+{
+    const QTreeWidgetItem *item = topLevelItem(row);
+    return item && item->checkState(0) == Qt::Checked;
+}
+
+void CReportCtrl::CheckItem(int row, bool checked)
+{
+    if (QTreeWidgetItem *item = topLevelItem(row))
+        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void CReportCtrl::UnCheckAllItems()
+{
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        CheckItem(row, false);
+}
+
+void CReportCtrl::SetIsSort(bool on)
+{
+    setSortingEnabled(on);
+    header()->setSectionsClickable(on);
+}
+
+void CReportCtrl::SetItemHeight(int pixels)
+{
+    m_nItemHeight = pixels;
+}
+
+void CReportCtrl::SelectItem(int row)
+{
+    if (QTreeWidgetItem *item = topLevelItem(row)) {
+        item->setSelected(true);
+        setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+    }
+}
+
+int CReportCtrl::HitTestRow(const QPoint &point, bool *onCheckBox) const
+{
+    const QModelIndex index = indexAt(point);
+    if (onCheckBox)
+        *onCheckBox = false;
+    if (!index.isValid())
+        return -1;
+    if (onCheckBox && m_bCheckboxes && index.column() == 0) {
+        QStyleOptionViewItem option;
+        option.rect = visualRect(index);
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+        *onCheckBox = box.adjusted(-2, -2, 2, 2).contains(point);
+    }
+    return indexOfTopLevelItem(itemFromIndex(index.siblingAtColumn(0)));
 }
 
 QString CReportCtrl::GetItemText(int row, int column) const

@@ -1,10 +1,12 @@
 // Reads 50 MB of LWPOLYLINE and SPLINE entities with CQoDXFDocument::ReadFile and with
 // dxflib's DL_Dxf::in (its creation adapter collecting the vertices into vectors), and
-// reports ours / dxflib. The run fails when ours is slower.
+// reports ours / dxflib. The run fails when ours is slower. The file is written into a
+// temporary folder that the run removes.
 #include "CQoDXFDocument.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <dxflib/dl_creationadapter.h>
@@ -17,7 +19,7 @@ namespace {
 
 constexpr qint64 kFileSize = 50LL * 1000 * 1000;
 constexpr int kVerticesPerEntity = 200;
-const QString kPath = QStringLiteral(QELVO_BENCH_DXF);
+QString inputPath;
 
 void WriteEntity(QByteArray &out, bool spline, int serial)
 {
@@ -38,11 +40,9 @@ void WriteEntity(QByteArray &out, bool spline, int serial)
     }
 }
 
-bool EnsureFile()
+bool WriteInputFile()
 {
-    if (QFileInfo(kPath).size() >= kFileSize)
-        return true;
-    QFile file(kPath);
+    QFile file(inputPath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write("0\nSECTION\n2\nENTITIES\n");
@@ -75,11 +75,11 @@ void BM_ReadFile(benchmark::State &state)
 {
     for (auto _ : state) {
         CQoDXFDocument document;
-        if (!document.ReadFile(kPath))
+        if (!document.ReadFile(inputPath))
             state.SkipWithError("ReadFile failed");
         benchmark::DoNotOptimize(document.m_Entities.GetPolylineCount());
     }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(kPath).size());
+    state.SetBytesProcessed(state.iterations() * QFileInfo(inputPath).size());
 }
 BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -88,11 +88,11 @@ void BM_DxflibIn(benchmark::State &state)
     for (auto _ : state) {
         VertexCollector collector;
         DL_Dxf dxf;
-        if (!dxf.in(kPath.toStdString(), &collector))
+        if (!dxf.in(inputPath.toStdString(), &collector))
             state.SkipWithError("DL_Dxf::in failed");
         benchmark::DoNotOptimize(collector.polylines.size());
     }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(kPath).size());
+    state.SetBytesProcessed(state.iterations() * QFileInfo(inputPath).size());
 }
 BENCHMARK(BM_DxflibIn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -114,8 +114,10 @@ public:
 
 int main(int argc, char **argv)
 {
-    if (!EnsureFile()) {
-        std::fprintf(stderr, "dxf_bench: cannot write %s\n", qPrintable(kPath));
+    const QTemporaryDir folder;
+    inputPath = folder.filePath(QStringLiteral("dxf_bench_50mb.dxf"));
+    if (!folder.isValid() || !WriteInputFile()) {
+        std::fprintf(stderr, "dxf_bench: cannot write %s\n", qPrintable(inputPath));
         return 1;
     }
     benchmark::Initialize(&argc, argv);

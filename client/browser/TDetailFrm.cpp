@@ -197,6 +197,16 @@ void TDetailFrm::connectControls()
     if (auto *chooser = c.dxBarSubItem1Menu->findChild<QAction *>(u"dxBarBtn_SeColVis"_s))
         connect(chooser, &QAction::triggered, this, &TDetailFrm::ShowColumnChooser);
     connect(c.cxButton8, &QPushButton::clicked, this, &TDetailFrm::ApplyColumnChooser);
+    // The category editors open with their command's hint as caption.
+    const QList<std::pair<QAction *, int>> categoryEditors{
+        {c.dxBarSubItem1Menu->findChild<QAction *>(u"dxBarBtn_SetStyle"_s), 29},
+        {c.dxBarSubItem1Menu->findChild<QAction *>(u"dxBarBtn_SetFileSort"_s), 26},
+        {c.Pop_Type->findChild<QAction *>(u"N59"_s), 29}};
+    for (const auto &[editor, rootText] : categoryEditors)
+        connect(editor, &QAction::triggered, this, [editor, rootText] {
+            RunUserOperation(
+                [&] { Neighbours().editCategoryTree(editor->toolTip(), SysMgr().Text(rootText)); });
+        });
     connect(c.dxDBTreeView1, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *item) { categorySelected(item); });
     connect(c.dxDBTreeView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {

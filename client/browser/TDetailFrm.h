@@ -246,11 +246,18 @@ private:
     void sheetRowChanged(ClientDataSet &dataSet);
     void ApplyResultGrouping(int link);
     void ShowNavItemCount(int rows, int link);
-    // A list's new filter: page 1, then its count and cuts; the number of rows. A link of
-    // -1 (a search or the date tree) leaves the link captions as they are.
-    int applyFileFilter(const SqlFragment &filter, const QString &groupColumns, int link);
-    int applySheetFilter(const SqlFragment &aliased, const SqlFragment &plain, const QString &groupColumns,
-                         int link);
+    // A list's new filter: page 1 at once; the count and page cuts follow on the next turn of
+    // the event loop (QueuePageCount), then counted gets the number of rows. A link of -1 (a
+    // search or the date tree) leaves the link captions as they are.
+    void applyFileFilter(const SqlFragment &filter, const QString &groupColumns, int link,
+                         std::function<void(int)> counted = {});
+    void applySheetFilter(const SqlFragment &aliased, const SqlFragment &plain, const QString &groupColumns,
+                          int link, std::function<void(int)> counted = {});
+    // Fills the page list of kind on the next turn of the event loop; a newer query replaces
+    // a count not yet run.
+    void QueuePageCount(BrowseVariables::Kind kind, int link, std::function<void(int)> counted);
+    // Runs the queued count now, for steps that need the page list at once.
+    void RunPendingPageCount();
     void reportFailure(const QString &providerText);
     bool seesAllSheets();
     BrowseVariables::Kind kindOfFunction() const;
@@ -303,6 +310,7 @@ private:
     QString m_titlePrefix;
     int m_function = 3;
     int m_lastLink = -1;
+    std::function<void()> m_pendingPageCount;
     bool m_layoutApplied = false;
     bool m_refilter = false;
     bool m_skipDefault = false;

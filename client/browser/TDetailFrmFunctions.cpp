@@ -126,6 +126,8 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
     if (function < 0)
         return;
     DetailFrmControls &c = *m_controls;
+    // The list being left keeps its whole state, page list included.
+    RunPendingPageCount();
     SaveViewState();
     for (QToolButton *button : c.bar->findChildren<QToolButton *>()) {
         if (!button->objectName().contains(u"lbbtn_"_s))

@@ -151,39 +151,56 @@ void TDetailFrm::dxNavBar1LinkClick(int link)
     }
 }
 
-int TDetailFrm::applyFileFilter(const SqlFragment &filter, const QString &groupColumns, int link)
+void TDetailFrm::applyFileFilter(const SqlFragment &filter, const QString &groupColumns, int link,
+                                 std::function<void(int)> counted)
 {
     m_fileFilterBase = filter;
     m_variables.FileFilterSql = withLockClause(filter, false);
     m_variables.FileColumnList = PagedFileQuery::BaseFileColumns + PagedFileQuery::withoutAlias(groupColumns);
-    // The first page shows before the list is counted and cut into pages.
+    m_controls->cxComboBox4->clear();
     if (!m_pager->BuildPagedSelect(BrowseVariables::Kind::Files, *m_files, 1))
         reportFailure(m_files->errorText());
     m_files->clearFilter();
-    const int rows = FillPageList(BrowseVariables::Kind::Files);
-    if (link >= 0)
-        ShowNavItemCount(rows, link);
     ApplyResultGrouping(link);
     m_controls->cxGrid1->activeView()->setFocus();
-    return rows;
+    QueuePageCount(BrowseVariables::Kind::Files, link, std::move(counted));
 }
 
-int TDetailFrm::applySheetFilter(const SqlFragment &aliased, const SqlFragment &plain,
-                                 const QString &groupColumns, int link)
+void TDetailFrm::applySheetFilter(const SqlFragment &aliased, const SqlFragment &plain,
+                                  const QString &groupColumns, int link, std::function<void(int)> counted)
 {
     m_sheetFilterBase = aliased;
     m_variables.SheetFilterSqlAliased = withLockClause(aliased, true);
     m_variables.SheetFilterSql = withLockClause(plain, false);
     m_variables.SheetColumnList = u" a.* "_s + groupColumns + u", "_s + PagedFileQuery::BaseSheetJoinColumns;
+    m_controls->cxComboBox4->clear();
     if (!m_pager->BuildPagedSelect(BrowseVariables::Kind::Sheets, *m_sheets, 1))
         reportFailure(m_sheets->errorText());
     m_sheets->clearFilter();
-    const int rows = FillPageList(BrowseVariables::Kind::Sheets);
-    if (link >= 0)
-        ShowNavItemCount(rows, link);
     ApplyResultGrouping(link);
     m_controls->cxGrid3->activeView()->setFocus();
-    return rows;
+    QueuePageCount(BrowseVariables::Kind::Sheets, link, std::move(counted));
+}
+
+void TDetailFrm::QueuePageCount(BrowseVariables::Kind kind, int link, std::function<void(int)> counted)
+{
+    m_pendingPageCount = [this, kind, link, counted = std::move(counted)] {
+        const int rows = FillPageList(kind);
+        if (link >= 0)
+            ShowNavItemCount(rows, link);
+        if (counted)
+            counted(rows);
+    };
+    QMetaObject::invokeMethod(this, [this] { RunPendingPageCount(); }, Qt::QueuedConnection);
+}
+
+void TDetailFrm::RunPendingPageCount()
+{
+    if (!m_pendingPageCount)
+        return;
+    const std::function<void()> count = std::move(m_pendingPageCount);
+    m_pendingPageCount = nullptr;
+    count();
 }
 
 int TDetailFrm::FillPageList(BrowseVariables::Kind kind)

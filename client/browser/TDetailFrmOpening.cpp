@@ -53,10 +53,10 @@ void TDetailFrm::showScreenPlaces()
         {u"cTempleteNo"_s, u"cCompStyleNo"_s, u"SpecState"_s, u"WorkUpState"_s});
     ScreenPlaces::instance().add(this, [this]() -> ScreenPlaces::Places {
         ScreenPlaces::Places places;
-        QToolButton *button = m_controls->btn_Switch;
-        if (isVisible() && button->isVisible())
-            places << std::pair{u"TDetailFrm/btn_Switch"_s,
-                                QRect(button->mapToGlobal(QPoint()), button->size())};
+        for (QToolButton *button : {m_controls->btn_Switch, m_controls->btn_Edit, m_controls->dxBarSubItem1})
+            if (isVisible() && button->isVisible())
+                places << std::pair{u"TDetailFrm/"_s + button->objectName(),
+                                    QRect(button->mapToGlobal(QPoint()), button->size())};
         if (isVisible() && m_function == 2)
             places << m_controls->cxGrid3->visibleCells(u"cTempleteNo"_s, {u"SpecState"_s, u"WorkUpState"_s});
         return places;

@@ -205,21 +205,25 @@ void TDetailFrm::RunListSearch(BrowseVariables::Kind kind, const QuickSearch::Co
     }
     // The search's filter replaces the list's; a lock choice does not stay over it.
     c.radioItems.at(2)->setChecked(true);
-    const int count =
-        files ? applyFileFilter(*filter, BrowserFilters::NoGroups, -1)
-              : applySheetFilter(*filter, {PagedFileQuery::withoutAlias(filter->sql), filter->parameters},
-                                 BrowserFilters::NoGroups, -1);
-    if (count <= 0) {
-        SysMgr().WarningMSNPop(Ary_Txt.value(NoMatchText));
-        c.cxGroupBox3->hide();
-        return;
-    }
-    SysMgr().SuccessMSNPop(FormatMessage(Ary_Txt.value(FoundText), {count}));
-    c.cxLabel5->setText(
-        FormatMessage(Ary_Txt.value(ConditionText), {text, Ary_Txt.value(condition.modeText)}));
-    c.cxGroupBox3->show();
-    FocusGrid();
-    BarFindExit();
+    // Page 1 shows at once; the message and the result bar follow the count.
+    const auto counted = [this, text, modeText = condition.modeText](int count) {
+        DetailFrmControls &c = *m_controls;
+        if (count <= 0) {
+            SysMgr().WarningMSNPop(Ary_Txt.value(NoMatchText));
+            c.cxGroupBox3->hide();
+            return;
+        }
+        SysMgr().SuccessMSNPop(FormatMessage(Ary_Txt.value(FoundText), {count}));
+        c.cxLabel5->setText(FormatMessage(Ary_Txt.value(ConditionText), {text, Ary_Txt.value(modeText)}));
+        c.cxGroupBox3->show();
+        FocusGrid();
+        BarFindExit();
+    };
+    if (files)
+        applyFileFilter(*filter, BrowserFilters::NoGroups, -1, counted);
+    else
+        applySheetFilter(*filter, {PagedFileQuery::withoutAlias(filter->sql), filter->parameters},
+                         BrowserFilters::NoGroups, -1, counted);
 }
 
 BrowseListPane *TDetailFrm::paneOfFunction() const
@@ -248,6 +252,7 @@ std::unique_ptr<BrowseGrid> TDetailFrm::browseGridOfFunction()
     BrowseListPane *pane = paneOfFunction();
     if (!pane)
         return nullptr;
+    RunPendingPageCount();
     return std::make_unique<PaneBrowseGrid>(*pane, *m_controls->cxComboBox4,
                                             [this](int page) { loadPage(page); });
 }
@@ -282,6 +287,7 @@ void TDetailFrm::btn_LocatePropertiesButtonClick(int button)
 
 void TDetailFrm::Img_FirstClick(int tag)
 {
+    RunPendingPageCount();
     QComboBox *pages = m_controls->cxComboBox4;
     if (pages->count() == 0)
         return;
@@ -306,6 +312,7 @@ void TDetailFrm::btn_RefreshClick()
         RefreshActiveFilter();
         if (list && !key.isEmpty() && !list->locate({u"MID"_s}, {key})) {
             // The row stands on a later page now: back to that page.
+            RunPendingPageCount();
             const int page = m_search->pageOfKey(kindOfFunction(), key);
             if (page > 1 && page <= c.cxComboBox4->count()) {
                 c.cxComboBox4->setCurrentIndex(page - 1);

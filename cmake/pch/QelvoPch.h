@@ -1,5 +1,6 @@
-// Precompiled for every target: the standard and Qt headers most units include. Each Qt group
-// is taken only by targets that link that Qt module.
+// Precompiled once for every target (cmake/Qelvo.cmake): the standard and Qt headers most units
+// include. The Qt part is read by every target that links Qt; a unit that includes a header of
+// a Qt module it does not link still fails to find it.
 #pragma once
 
 #include <algorithm>
@@ -32,26 +33,20 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
-#endif
 
-#ifdef QT_GUI_LIB
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QRectF>
-#endif
 
-#ifdef QT_WIDGETS_LIB
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QWidget>
-#endif
 
-#ifdef QT_SQL_LIB
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #endif

@@ -10,6 +10,12 @@ class QWidget;
 void SetControlId(QWidget *widget, int id);
 // The widget's control number; nothing for a widget that has none.
 std::optional<int> ControlId(const QWidget *widget);
+// The widget, given its control number.
+template <typename Widget> Widget *Numbered(Widget *widget, int id)
+{
+    SetControlId(widget, id);
+    return widget;
+}
 // The widget of that number among the dialog's descendants, in creation order.
 QWidget *FindControl(const QWidget *dialog, int id);
 

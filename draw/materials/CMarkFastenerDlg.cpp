@@ -1,5 +1,7 @@
 #include "CMarkFastenerDlg.h"
 
+#include "CMaterialQueryDlg.h"
+
 #include "draw/dialogs/ControlId.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
@@ -14,12 +16,16 @@ namespace {
 const char *const Captions[9] = {"物料名称", "版册", "页码", "编号", "商家简称",
                                  "客户简称", "地址", "电话", "价格"};
 
+// The record slot that fills each edit box, in the order of EditIds.
+constexpr int PickedSlots[9] = {4, 38, 39, 40, 41, 45, 43, 44, 46};
+
 // Edit box numbers in the order the caller reads the texts.
 constexpr int OutputOrder[9] = {1557, 1262, 1263, 1119, 1264, 1266, 1267, 1265, 1268};
 
 } // namespace
 
-CMarkFastenerDlg::CMarkFastenerDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent)
+CMarkFastenerDlg::CMarkFastenerDlg(QWidget *parent, MaterialContext *materials)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_pMaterials(materials)
 {
     setWindowTitle(QStringLiteral("图形标记为扣具"));
     auto *form = new QFormLayout;
@@ -31,7 +37,8 @@ CMarkFastenerDlg::CMarkFastenerDlg(QWidget *parent) : CBCGPBaseLanguageDlg(Templ
     }
     auto *pick = new QPushButton(QStringLiteral("选择物料"), this);
     SetControlId(pick, PickMaterialId);
-    pick->setEnabled(false);
+    pick->setEnabled(m_pMaterials != nullptr);
+    pick->setAutoDefault(false);
     auto *ok = new QPushButton(QStringLiteral("确定"), this);
     SetControlId(ok, IDOK);
     ok->setDefault(true);
@@ -47,6 +54,7 @@ CMarkFastenerDlg::CMarkFastenerDlg(QWidget *parent) : CBCGPBaseLanguageDlg(Templ
     column->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &CMarkFastenerDlg::OnOK);
     connect(cancel, &QPushButton::clicked, this, &CMarkFastenerDlg::reject);
+    connect(pick, &QPushButton::clicked, this, &CMarkFastenerDlg::OnPickMaterial);
 }
 
 QLineEdit *CMarkFastenerDlg::Edit(int id) const
@@ -63,4 +71,20 @@ void CMarkFastenerDlg::OnOK()
     for (int id : OutputOrder)
         m_strOutput << Edit(id)->text();
     EndDialog(IDOK);
+}
+
+void CMarkFastenerDlg::OnPickMaterial()
+{
+    if (!m_pMaterials)
+        return;
+    CMaterialQueryDlg query(*m_pMaterials);
+    query.m_bPickForCaller = 1;
+    if (query.DoModal() != IDOK || query.m_aChosenMats.isEmpty())
+        return;
+    const StruMatInfo &picked = query.m_aChosenMats.first();
+    for (int i = 0; i < 9; ++i) {
+        const QString text = picked.GetText(PickedSlots[i]);
+        if (!text.isEmpty())
+            Edit(EditIds[i])->setText(text);
+    }
 }

@@ -37,6 +37,7 @@ class CNewVersionDlg;
 class DrawingSecretHandOver;
 class CSplashWnd;
 class QAction;
+class QWidget;
 class QObject;
 class Registry;
 
@@ -190,6 +191,11 @@ public:
     SaveDialogs *m_pSaveDialogs = nullptr;
     // Asks for files to open (caption, filter, several or one); empty when cancelled.
     std::function<QStringList(const QString &caption, const QString &filter, bool several)> m_chooseFiles;
+    // The picture open dialog (filter of zero-ended pairs, owner); the chosen path, empty when
+    // cancelled.
+    std::function<QString(const QString &filter, QWidget *owner)> m_choosePicture;
+    // The picture extension that the picture choosers remember for the run.
+    QString m_strPicExt;
     // The DXF settings dialog: the import mode (0 editable, 1 shape-keeping, -1 none chosen).
     std::function<int()> m_chooseDxfMode;
     // The picture export's save dialog over the source picture: false when cancelled, else the

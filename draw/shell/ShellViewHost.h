@@ -3,6 +3,8 @@
 // main frame installs one for its lifetime.
 #pragma once
 
+#include "ShellMaterialContext.h"
+
 #include "draw/views/base/CQoViewHost.h"
 
 class CMainFrame;
@@ -54,6 +56,7 @@ public:
     CQoBaseView *ActiveToolView() const override;
     CQoViewDocument *ActiveDocument() const override;
     CQoNavigatorWindow *NavigatorWindow() const override;
+    MaterialContext *Materials() override { return &m_materials; }
 
 private:
     QComboBox *ZoomBox() const;
@@ -61,4 +64,5 @@ private:
     QLabel *ZoomPane() const;
 
     CMainFrame &m_frame;
+    ShellMaterialContext m_materials;
 };

@@ -87,9 +87,9 @@ bool CSQLDataSetBase::DeleteRows(const QString &sql, const SqlParameters &parame
     return false;
 }
 
-void CSQLDataSetBase::DeleteSql(QString sql, const SqlParameters &parameters)
+bool CSQLDataSetBase::DeleteSql(QString sql, const SqlParameters &parameters)
 {
-    DeleteRows(sql, parameters);
+    return DeleteRows(sql, parameters);
 }
 
 bool CSQLDataSetBase::IsOpen()

@@ -55,7 +55,8 @@ public:
     int Open(QString table, QString sql, const SqlParameters &parameters = {});
     void QueryRecordSet(QString sql, const SqlParameters &parameters = {});
     bool ExecSql(QString sql, const SqlParameters &parameters = {});
-    void DeleteSql(QString sql, const SqlParameters &parameters = {});
+    // False after a reported failure.
+    bool DeleteSql(QString sql, const SqlParameters &parameters = {});
     bool IsOpen();
     void Close();
     int IsReEmpty();
@@ -225,8 +226,9 @@ public:
                               QString filePath, QString imagePath, QString minPicturePath, QString maker,
                               QString makeDate);
 
-    // Materials (JqMaterial, JqSupplierMaterial, JqComplexMat).
-    void NewMatInfo(QString materialNo, QString materialName, QString width, QString bigType,
+    // Materials (JqMaterial, JqSupplierMaterial, JqComplexMat). The editor's add and rewrite
+    // give false after a reported failure.
+    bool NewMatInfo(QString materialNo, QString materialName, QString width, QString bigType,
                     QString middleType, QString smallType, QString oldMatNo, QString matEHName,
                     QString barcode, QString shortcode, QString supplierName, QString customerName,
                     QString custMaterialNo, QString shortName, QString local, QString brand, QString colorNo,
@@ -242,7 +244,7 @@ public:
                     QString texture, QString unusedText1, QString unusedText2, QString clothBookNo,
                     QString clothBook, QString clothBookPage, QString handFeel, QString branchCode,
                     QString makeDate, int active, QString mid);
-    void UpDateMatInfo(QString sql, QString materialNo, QString materialName, QString width, QString bigType,
+    bool UpDateMatInfo(QString sql, QString materialNo, QString materialName, QString width, QString bigType,
                        QString middleType, QString smallType, QString oldMatNo, QString matEHName,
                        QString barcode, QString shortcode, QString supplierName, QString customerName,
                        QString custMaterialNo, QString shortName, QString local, QString brand,

@@ -65,7 +65,7 @@ QString activeFlag(int active)
 
 } // namespace
 
-void CSQLDataSetBase::NewMatInfo(QString materialNo, QString materialName, QString width, QString bigType,
+bool CSQLDataSetBase::NewMatInfo(QString materialNo, QString materialName, QString width, QString bigType,
                                  QString middleType, QString smallType, QString oldMatNo, QString matEHName,
                                  QString barcode, QString shortcode, QString supplierName,
                                  QString customerName, QString custMaterialNo, QString shortName,
@@ -87,7 +87,7 @@ void CSQLDataSetBase::NewMatInfo(QString materialNo, QString materialName, QStri
     withMaterialTexts(values, texts, branchCode, widthUnit)
         .text(QStringLiteral("bIsActive"), activeFlag(active))
         .text(QStringLiteral("tMakedate"), makeDate);
-    AddTableRow(materials, values, OperationReport::formA(materials));
+    return AddTableRow(materials, values, OperationReport::formA(materials));
 }
 
 void CSQLDataSetBase::NewMatInfo(QString maker, QString materialNo, QString materialName, QString bigType,
@@ -130,7 +130,7 @@ void CSQLDataSetBase::NewMatInfo(QString maker, QString materialNo, QString mate
     AddTableRow(materials, values, OperationReport::formA(materials));
 }
 
-void CSQLDataSetBase::UpDateMatInfo(QString sql, QString materialNo, QString materialName, QString width,
+bool CSQLDataSetBase::UpDateMatInfo(QString sql, QString materialNo, QString materialName, QString width,
                                     QString bigType, QString middleType, QString smallType, QString oldMatNo,
                                     QString matEHName, QString barcode, QString shortcode,
                                     QString supplierName, QString customerName, QString custMaterialNo,
@@ -152,7 +152,7 @@ void CSQLDataSetBase::UpDateMatInfo(QString sql, QString materialNo, QString mat
     withMaterialTexts(values, texts, QString(), widthUnit)
         .text(QStringLiteral("bIsActive"), activeFlag(active))
         .text(QStringLiteral("tMakedate"), makeDate);
-    EditFirstRow(sql, parameters, values, OperationReport::formB(), true);
+    return EditFirstRow(sql, parameters, values, OperationReport::formB(), true) == EditOutcome::Stored;
 }
 
 void CSQLDataSetBase::NewSupplierInfo(QString materialNo, QString materialName, QString lid,

@@ -50,6 +50,12 @@ template <typename Work> bool transactional(Connection &connection, Work work)
     return !own || connection.commit();
 }
 
+// The keys of the root rows named by the bound name and of everything below them. UNION
+// keeps each key once, so parent links that form a cycle end the walk.
+const char treeKeys[] = "WITH RECURSIVE tree (MID) AS (SELECT MID FROM JqNormalType WHERE cTypeName = ? AND "
+                        "COALESCE(PreMID, '') = '' UNION SELECT n.MID FROM JqNormalType n JOIN tree t ON "
+                        "n.PreMID = t.MID) ";
+
 QString newGuidText()
 {
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
@@ -165,6 +171,48 @@ bool StoredProcedures::materialDemand(Connection &connection, const QVariantList
     if (arguments.size() != 1 || arguments.first().toString().trimmed().isEmpty())
         return fail(connection, QStringLiteral("Sp_MaterialDemand takes the key of one sheet."));
     return true;
+}
+
+StoredProcedures::Selection StoredProcedures::selection(const QString &name, const QVariantList &arguments)
+{
+    if (name.compare(u"SP_SearchType", Qt::CaseInsensitive) == 0)
+        return searchType(arguments);
+    if (name.compare(u"sp_RVD_GetNormalType", Qt::CaseInsensitive) == 0)
+        return normalTypeItems(arguments);
+    return {{}, {}, QStringLiteral("There is no stored procedure \"%1\" that returns rows.").arg(name)};
+}
+
+StoredProcedures::Selection StoredProcedures::searchType(const QVariantList &arguments)
+{
+    if (arguments.size() != 2)
+        return {{}, {}, QStringLiteral("SP_SearchType takes the branch code and the root name.")};
+    return {
+        QLatin1String(treeKeys) +
+            QStringLiteral("SELECT j.* FROM JqNormalType j WHERE j.MID IN (SELECT MID FROM tree) ORDER BY "
+                           "CASE WHEN COALESCE(j.PreMID, '') = '' THEN 0 ELSE 1 END, "
+                           "COALESCE(j.iSerialNo, 0), j.cTypeName"),
+        {arguments.at(1).toString()},
+        {}};
+}
+
+StoredProcedures::Selection StoredProcedures::normalTypeItems(const QVariantList &arguments)
+{
+    if (arguments.size() != 2)
+        return {{}, {}, QStringLiteral("sp_RVD_GetNormalType takes a node and the branch code.")};
+    const QString node = arguments.at(0).toString();
+    return {QStringLiteral("SELECT MID, 0 AS bselect, iSerialNo, cTypeNo, cTypeName, cDesc FROM JqNormalType "
+                           "WHERE MID = ? OR PreMID = ? ORDER BY COALESCE(iSerialNo, 0), cTypeName"),
+            {node, node},
+            {}};
+}
+
+StoredProcedures::Selection StoredProcedures::typeTreeBelowRoot(const QString &rootName)
+{
+    return {QLatin1String(treeKeys) +
+                QStringLiteral("SELECT j.* FROM JqNormalType j WHERE j.MID IN (SELECT MID FROM tree) AND "
+                               "COALESCE(j.PreMID, '') <> '' ORDER BY j.PreMID, j.cTypeName"),
+            {rootName},
+            {}};
 }
 
 } // namespace qelvo::ado

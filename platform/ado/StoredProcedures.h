@@ -30,6 +30,26 @@ public:
     // nothing.
     static bool materialDemand(Connection &connection, const QVariantList &arguments);
 
+    // The selection of a procedure that returns rows, to be opened by the caller; sql stays
+    // empty (with the reason in error) when the name is unknown or the arguments do not fit.
+    struct Selection
+    {
+        QString sql;
+        QVariantList values;
+        QString error;
+    };
+    static Selection selection(const QString &name, const QVariantList &arguments);
+    // SP_SearchType (branch, root name): the root rows of that name and all their
+    // descendants with every column of JqNormalType, the roots first, then siblings by
+    // iSerialNo (NULL as 0) and name. A cycle in the parent links ends the walk.
+    static Selection searchType(const QVariantList &arguments);
+    // sp_RVD_GetNormalType (node, branch): the node and its children as MID, bselect
+    // (0), iSerialNo, cTypeNo, cTypeName and cDesc, by iSerialNo and name.
+    static Selection normalTypeItems(const QVariantList &arguments);
+    // The nodes below the root rows of that name (the root left out), by PreMID and name:
+    // the walk of a tree where only picking is needed.
+    static Selection typeTreeBelowRoot(const QString &rootName);
+
     // "[jqerppictur].dbo.JQPicture" -> "jqerppictur.JQPicture"; the main catalog's own
     // prefix is dropped. Empty when the name is no plain table name.
     static QString tableName(const QString &programName, const QString &mainCatalog);

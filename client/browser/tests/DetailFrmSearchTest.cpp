@@ -84,6 +84,7 @@ protected:
     // Every row of the list, page by page through the page chooser.
     QStringList allPages(ClientDataSet &set, const QString &field)
     {
+        QCoreApplication::processEvents();
         QStringList list;
         for (int page = 1; page <= window->controls().cxComboBox4->count(); ++page) {
             window->loadPage(page);
@@ -95,6 +96,8 @@ protected:
     {
         window->controls().BarFind->setText(text);
         window->BarFindKeyDown(shift, ctrl);
+        // The count, its message and the result bar follow on the next turn of the event loop.
+        QCoreApplication::processEvents();
     }
     int u1Files(const std::function<bool(const FileGroup &)> &more = {}) const
     {
@@ -229,6 +232,7 @@ TEST_P(DetailFrmSearchTest, PageButtonsStopAtTheEndsAndReloadThePage)
     TDetailFrm &frm = open();
     DetailFrmControls &c = frm.controls();
     frm.dxNavBar1LinkClick(0);
+    QCoreApplication::processEvents();
     const int pages = c.cxComboBox4->count();
     ASSERT_GT(pages, 2);
     const struct
@@ -257,6 +261,7 @@ TEST_P(DetailFrmSearchTest, LocateMessageSearchesFileNamesOrSheetNumbers)
     ASSERT_FALSE(number.isEmpty());
     sheets.setLocateRequest(number, QString());
     SendClientMessage(&sheets, WM_LOCATE_FILE);
+    QCoreApplication::processEvents();
     const QStringList found = values(sheets.Qry_Template(), u"cTempleteNo"_s);
     ASSERT_FALSE(found.isEmpty());
     for (const QString &each : found)
@@ -314,6 +319,7 @@ TEST_P(DetailFrmSearchTest, MonthsListRowsOfEitherAndRepeatedClicksKeepThem)
     EXPECT_EQ(DateTreeChecks::checkedMonths(tree), QStringList{u"2023-07"_s});
     EXPECT_EQ(values(frm.ADOQuery3(), u"cFileName"_s), QStringList{u"{M3}.prj"_s});
     clickBox(tree, july);
+    QCoreApplication::processEvents();
     EXPECT_EQ(frm.controls().cxComboBox4->count(),
               (u1Files() + 3 + SysMgr().PageSizeFiles - 1) / SysMgr().PageSizeFiles)
         << "no month checked: the link's rows";
@@ -328,6 +334,7 @@ TEST_P(DetailFrmSearchTest, LockChoiceSwapsItsClause)
     const int locked = u1Files([](const FileGroup &g) { return g.state == FileState::Locked; });
     ASSERT_GT(locked, 0);
     const auto listed = [&] {
+        QCoreApplication::processEvents();
         return frm.controls().cxComboBox4->count() == 0 ? 0 : allPages(frm.ADOQuery3(), u"MID"_s).size();
     };
     const struct
@@ -354,6 +361,7 @@ TEST_P(DetailFrmSearchTest, LockChoiceSwapsItsClause)
     }
     frm.cxRadioGroup1Click(1);
     frm.dxNavBar1LinkClick(6);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(c.radioItems.at(2)->isChecked()) << "a link drops the lock clause";
     EXPECT_EQ(c.dxNavBar1->item(6)->text(), u"最近一周(%1)"_s.arg(listed()));
 }

@@ -61,8 +61,10 @@ protected:
         return QLatin1String(g.maker) == "u1"_L1 && g.state != FileState::Draw &&
                enabledFor(g.extension, u"u1"_s) && (g.madeDay == 0 || g.modifiedDay == 0);
     }
+    // The page list and the link captions as shown once the queued count has run.
     static QStringList pageItems(const TDetailFrm &frm)
     {
+        QCoreApplication::processEvents();
         QStringList items;
         for (int i = 0; i < frm.controls().cxComboBox4->count(); ++i)
             items << frm.controls().cxComboBox4->itemText(i);
@@ -76,7 +78,11 @@ protected:
             items << u"%1/%2"_s.arg(page).arg(pages);
         return items;
     }
-    QString linkText(int link) const { return window->controls().dxNavBar1->item(link)->text(); }
+    QString linkText(int link) const
+    {
+        QCoreApplication::processEvents();
+        return window->controls().dxNavBar1->item(link)->text();
+    }
     QStringList columnValues(ClientDataSet &set, const QString &field)
     {
         QStringList values;
@@ -136,6 +142,27 @@ TEST_P(DetailFrmTest, SheetsAndBackRestorePageAndLinkAndOnlyTheFirstVisitApplies
     EXPECT_EQ(pageItems(frm), pageItemsOf(all, SysMgr().PageSizeFiles));
     EXPECT_EQ(linkText(0), u"全部(%1)"_s.arg(all));
     EXPECT_EQ(columnValues(frm.ADOQuery3(), u"MID"_s), secondPage) << "the page is kept";
+}
+
+TEST_P(DetailFrmTest, ALinkShowsPageOneAtOnceAndItsCountAndPagesOnTheNextTurn)
+{
+    TDetailFrm &frm = open();
+    QCoreApplication::processEvents();
+    const int all = demoFiles([](const FileGroup &g) {
+        return QLatin1String(g.maker) == "u1"_L1 && g.state != FileState::Draw &&
+               enabledFor(g.extension, u"u1"_s);
+    });
+    frm.dxNavBar1LinkClick(0);
+    EXPECT_EQ(frm.ADOQuery3().recordCount(), SysMgr().PageSizeFiles) << "page 1 is read at once";
+    EXPECT_EQ(frm.controls().cxComboBox4->count(), 0) << "the count and cuts are queued, not done";
+    EXPECT_EQ(frm.controls().dxNavBar1->item(0)->text(), u"全部"_s);
+    ASSERT_TRUE(frm.ADOQuery3().moveTo(3));
+    const QString current = frm.ADOQuery3().field(u"MID"_s).toText();
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pageItems(frm), pageItemsOf(all, SysMgr().PageSizeFiles));
+    EXPECT_EQ(linkText(0), u"全部(%1)"_s.arg(all));
+    EXPECT_EQ(frm.ADOQuery3().field(u"MID"_s).toText(), current) << "the count leaves the current row";
 }
 
 TEST_P(DetailFrmTest, FileLinksByCase)

@@ -66,6 +66,9 @@ struct NeighbourWindows
     // The waiting window TWaitLoadingFrm over a long piece of work, closed when the last
     // copy of the guard goes, on every path. Until that window is built: the wait cursor.
     std::function<std::shared_ptr<void>()> waitLoading = &ShowWaitCursor;
+    // The main window sends the data browser WM_BROWSER_REFRESH (1267) synchronously, when the
+    // browser is open; installed by the client's start with the main window.
+    std::function<void()> refreshDataBrowser = [] {};
     // The data browser selects the file (WM_LOCATE_FILE); installed by the data browser.
     std::function<void(const QString &name, const QString &key)> locateFile = [](const QString &,
                                                                                  const QString &) {};

@@ -1,28 +1,34 @@
 #include "TWaitLoadingFrm.h"
 
 #include <QGuiApplication>
-#include <QProgressBar>
+#include <QPainter>
 #include <QScreen>
-#include <QVBoxLayout>
 
-TWaitLoadingFrm::TWaitLoadingFrm() : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint)
+TWaitLoadingFrm::TWaitLoadingFrm()
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
+                           Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
+      m_picture(QImage(QStringLiteral(":/MYICON/LOADING")).convertToFormat(QImage::Format_ARGB32))
 {
     setObjectName(QStringLiteral("TWaitLoadingFrm"));
     setWindowTitle(QStringLiteral("Loading"));
-    auto *busy = new QProgressBar(this);
-    busy->setObjectName(QStringLiteral("ProgressBar1"));
-    busy->setRange(0, 0);
-    busy->setTextVisible(false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->addWidget(busy);
-    setFixedSize(320, 60);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(m_picture.size());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
 }
 
 void TWaitLoadingFrm::showNow()
 {
     show();
     repaint();
+}
+
+void TWaitLoadingFrm::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, m_picture);
 }

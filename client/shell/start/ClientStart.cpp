@@ -11,6 +11,8 @@
 #include "PictureFromField.h"
 #include "QuickFileOperations.h"
 #include "SecondStart.h"
+#include "SheetLanguageForms.h"
+#include "SheetWindows.h"
 #include "SingleInstanceTakeOver.h"
 #include "TAccessoryFrm.h"
 #include "TBindFrm.h"
@@ -73,6 +75,8 @@ void openNeighbourWindowsFrom(TMainFrm &window)
     };
     neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
     InstallPictureViewer();
+    InstallSheetWindows(neighbours);
+    neighbours.refreshDataBrowser = [&window] { window.refreshDataBrowser(); };
     InstallOperationLogViewers(neighbours, &window);
     neighbours.showAttachments = &ShowAccessoryDialog;
     neighbours.resetQuickButtonsFor = [&window](const QString &fileKey) {
@@ -209,6 +213,7 @@ int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, M
     if (module.bWriteLanguage) {
         LanguageExport exporter(module);
         AddBrowserFormMakers(exporter);
+        AddSheetFormMakers(exporter);
         exporter.run();
     }
     SetDataModule2(nullptr);

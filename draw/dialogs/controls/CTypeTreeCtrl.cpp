@@ -83,8 +83,9 @@ void CTypeTreeCtrl::OnRButtonUp(const QPoint &point)
     m_strLevel1.clear();
     m_strLevel2.clear();
     m_strLevel3.clear();
-    const int command =
-        m_bShowMenu ? TrackLanguageMenu(MenuNumber, 0, viewport()->mapToGlobal(point), this) : 0;
+    const int command = m_bShowMenu ? TrackLanguageMenuItems(MenuNumber, 0, m_lstMenuItems,
+                                                             viewport()->mapToGlobal(point), this)
+                                    : 0;
     TakeLevelTexts();
     if (command != 0)
         PostControlNotify(this, WM_COMMAND, command, 0);

@@ -3,6 +3,7 @@
 // ancestors; the chosen command then reaches the parent as a queued WM_COMMAND.
 #pragma once
 
+#include <QList>
 #include <QTreeWidget>
 
 class CTypeTreeCtrl : public QTreeWidget
@@ -31,6 +32,8 @@ public:
     QTreeWidgetItem *m_hParentItem = nullptr;
     int m_bRightDown = 0;
     int m_bShowMenu = 1;
+    // The menu's commands that the owner offers; empty offers every one.
+    QList<int> m_lstMenuItems;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

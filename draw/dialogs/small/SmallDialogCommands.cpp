@@ -1,6 +1,7 @@
 #include "SmallDialogCommands.h"
 
 #include "CDxfSetDlg.h"
+#include "COpenJPGDlg.h"
 #include "COutputImageDlg.h"
 #include "CStitchDlg.h"
 #include "CSysSettingDlg.h"
@@ -34,6 +35,11 @@ void InstallSmallDialogCommands(CSketchloomApp &app)
         return true;
     };
     app.m_makeStitchWindow = []() -> QWidget * { return new CStitchDlg; };
+    app.m_choosePicture = [](const QString &filter, QWidget *owner) {
+        constexpr unsigned HideReadOnly = 0x4, OverwritePrompt = 0x2;
+        COpenJPGDlg dialog(true, QString(), QString(), HideReadOnly | OverwritePrompt, filter, owner);
+        return dialog.DoModal() == IDOK ? dialog.GetPathName() : QString();
+    };
     app.m_chooseDxfMode = [&app] {
         CDxfSetDlg dialog(app.m_pMainWnd);
         return dialog.DoModal() == CDxfSetDlg::ResultOk ? dialog.m_nDxfMode : 0;

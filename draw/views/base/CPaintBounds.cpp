@@ -1,6 +1,7 @@
 #include "CPaintBounds.h"
 
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QTextItem>
 
@@ -10,10 +11,13 @@
 class CPaintBoundsEngine : public QPaintEngine
 {
 public:
-    CPaintBoundsEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    explicit CPaintBoundsEngine(QPaintDevice *target)
+        : QPaintEngine(QPaintEngine::AllFeatures), m_targetDevice(target)
+    {
+    }
 
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
+    bool begin(QPaintDevice *) override { return !m_targetDevice || m_target.begin(m_targetDevice); }
+    bool end() override { return !m_target.isActive() || m_target.end(); }
     Type type() const override { return QPaintEngine::User; }
 
     void updateState(const QPaintEngineState &state) override
@@ -22,37 +26,89 @@ public:
             m_transform = state.transform();
         if (state.state() & QPaintEngine::DirtyPen)
             m_pen = state.pen();
+        if (m_target.isActive())
+            PassOn(state);
     }
 
-    void drawPath(const QPainterPath &path) override { AddStroked(path.boundingRect()); }
-    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
+    void drawPath(const QPainterPath &path) override
+    {
+        AddStroked(path.boundingRect());
+        if (m_target.isActive())
+            m_target.drawPath(path);
+    }
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
     {
         AddStroked(BoundsOf(points, count));
+        if (!m_target.isActive())
+            return;
+        switch (mode) {
+        case PolylineMode:
+            m_target.drawPolyline(points, count);
+            break;
+        case ConvexMode:
+            m_target.drawConvexPolygon(points, count);
+            break;
+        case OddEvenMode:
+            m_target.drawPolygon(points, count, Qt::OddEvenFill);
+            break;
+        case WindingMode:
+            m_target.drawPolygon(points, count, Qt::WindingFill);
+            break;
+        }
     }
     void drawLines(const QLineF *lines, int count) override
     {
         for (int i = 0; i < count; ++i)
             AddStroked(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+        if (m_target.isActive())
+            m_target.drawLines(lines, count);
     }
     void drawRects(const QRectF *rects, int count) override
     {
         for (int i = 0; i < count; ++i)
             AddStroked(rects[i].normalized());
+        if (m_target.isActive())
+            m_target.drawRects(rects, count);
     }
-    void drawEllipse(const QRectF &rect) override { AddStroked(rect.normalized()); }
-    void drawPoints(const QPointF *points, int count) override { AddStroked(BoundsOf(points, count)); }
-    void drawPixmap(const QRectF &rect, const QPixmap &, const QRectF &) override { AddFilled(rect); }
-    void drawImage(const QRectF &rect, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
+    void drawEllipse(const QRectF &rect) override
+    {
+        AddStroked(rect.normalized());
+        if (m_target.isActive())
+            m_target.drawEllipse(rect);
+    }
+    void drawPoints(const QPointF *points, int count) override
+    {
+        AddStroked(BoundsOf(points, count));
+        if (m_target.isActive())
+            m_target.drawPoints(points, count);
+    }
+    void drawPixmap(const QRectF &rect, const QPixmap &pixmap, const QRectF &source) override
     {
         AddFilled(rect);
+        if (m_target.isActive())
+            m_target.drawPixmap(rect, pixmap, source);
     }
-    void drawTiledPixmap(const QRectF &rect, const QPixmap &, const QPointF &) override { AddFilled(rect); }
+    void drawImage(const QRectF &rect, const QImage &image, const QRectF &source,
+                   Qt::ImageConversionFlags flags) override
+    {
+        AddFilled(rect);
+        if (m_target.isActive())
+            m_target.drawImage(rect, image, source, flags);
+    }
+    void drawTiledPixmap(const QRectF &rect, const QPixmap &pixmap, const QPointF &offset) override
+    {
+        AddFilled(rect);
+        if (m_target.isActive())
+            m_target.drawTiledPixmap(rect, pixmap, offset);
+    }
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
         // Glyphs may overhang their advance (italics, wide strokes): half the ascent either side.
         const qreal ascent = item.ascent(), overhang = ascent / 2 + 1;
         AddFilled(QRectF(p.x() - overhang, p.y() - ascent - 1, item.width() + 2 * overhang,
                          ascent + item.descent() + 2));
+        if (m_target.isActive())
+            m_target.drawTextItem(p, item);
     }
 
     QRect bounds;
@@ -104,14 +160,50 @@ private:
         bounds |= kept.toAlignedRect();
     }
 
+    // The target's painter takes each change in the order the device's painter made it.
+    void PassOn(const QPaintEngineState &state)
+    {
+        const QPaintEngine::DirtyFlags dirty = state.state();
+        if (dirty & QPaintEngine::DirtyTransform)
+            m_target.setTransform(state.transform());
+        if (dirty & QPaintEngine::DirtyPen)
+            m_target.setPen(state.pen());
+        if (dirty & QPaintEngine::DirtyBrush)
+            m_target.setBrush(state.brush());
+        if (dirty & QPaintEngine::DirtyBrushOrigin)
+            m_target.setBrushOrigin(state.brushOrigin());
+        if (dirty & QPaintEngine::DirtyBackground)
+            m_target.setBackground(state.backgroundBrush());
+        if (dirty & QPaintEngine::DirtyBackgroundMode)
+            m_target.setBackgroundMode(state.backgroundMode());
+        if (dirty & QPaintEngine::DirtyFont)
+            m_target.setFont(state.font());
+        if (dirty & QPaintEngine::DirtyHints) {
+            m_target.setRenderHints(~state.renderHints(), false);
+            m_target.setRenderHints(state.renderHints(), true);
+        }
+        if (dirty & QPaintEngine::DirtyCompositionMode)
+            m_target.setCompositionMode(state.compositionMode());
+        if (dirty & QPaintEngine::DirtyOpacity)
+            m_target.setOpacity(state.opacity());
+        if (dirty & QPaintEngine::DirtyClipPath)
+            m_target.setClipPath(state.clipPath(), state.clipOperation());
+        if (dirty & QPaintEngine::DirtyClipRegion)
+            m_target.setClipRegion(state.clipRegion(), state.clipOperation());
+        if (dirty & QPaintEngine::DirtyClipEnabled)
+            m_target.setClipping(state.isClipEnabled());
+    }
+
     QTransform m_transform;
     QPen m_pen;
+    QPaintDevice *m_targetDevice;
+    QPainter m_target;
 };
 
-CPaintBounds::CPaintBounds(const QPaintDevice &like)
+CPaintBounds::CPaintBounds(const QPaintDevice &like, QPaintDevice *target)
     : m_size(like.width(), like.height()), m_dpiX(like.logicalDpiX()), m_dpiY(like.logicalDpiY()),
       m_physicalDpiX(like.physicalDpiX()), m_physicalDpiY(like.physicalDpiY()), m_depth(like.depth()),
-      m_engine(std::make_unique<CPaintBoundsEngine>())
+      m_engine(std::make_unique<CPaintBoundsEngine>(target))
 {
 }
 

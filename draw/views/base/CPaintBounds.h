@@ -1,7 +1,9 @@
-// A paint device that draws nothing and keeps where painting would land: the bounding
-// rectangle, in device pixels, of everything painted on it, pens, caps, joins and text
-// included (a few pixels generous). The render measures the tool overlay with it, so that the
-// next render restores only those pixels of the composed buffer.
+// A paint device that keeps where painting lands: the bounding rectangle, in device pixels, of
+// everything painted on it, pens, caps, joins and text included (a few pixels generous). Alone
+// it draws nothing; given a target it also passes every state change and drawing on to a
+// painter of the target, so one pass both draws and measures. The render draws the tool
+// overlay through it, so that the next render restores only those pixels of the composed
+// buffer.
 #pragma once
 
 #include <QPaintDevice>
@@ -14,8 +16,9 @@ class CPaintBoundsEngine;
 class CPaintBounds : public QPaintDevice
 {
 public:
-    // A device of like's size and resolution, so text measures as it draws on like.
-    explicit CPaintBounds(const QPaintDevice &like);
+    // A device of like's size and resolution, so text measures as it draws on like; with a
+    // target (of like's size and resolution), painting on the device also paints on it.
+    explicit CPaintBounds(const QPaintDevice &like, QPaintDevice *target = nullptr);
     ~CPaintBounds() override;
 
     QPaintEngine *paintEngine() const override;

@@ -177,15 +177,13 @@ bool CQoBaseView::RenderBackBuffer()
 
 QRegion CQoBaseView::DrawOverlay(const QTransform &transform)
 {
-    CPaintBounds bounds(m_imgBack);
+    // One pass draws the overlay into the composed buffer and measures where it drew.
+    CPaintBounds bounds(m_imgBack, &m_imgBack);
     {
         QPainter painter(&bounds);
         painter.setTransform(transform);
         DrawToolOverlay(&painter);
     }
-    QPainter painter(&m_imgBack);
-    painter.setTransform(transform);
-    DrawToolOverlay(&painter);
     return QRegion(bounds.Bounds());
 }
 

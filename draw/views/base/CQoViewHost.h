@@ -16,6 +16,7 @@ class CQoNavigatorWindow;
 class CQoViewDocument;
 class CSQLDataSetBase;
 class CZhiNengInPutDlg;
+class MaterialContext;
 class QWidget;
 
 class CQoViewHost
@@ -99,6 +100,8 @@ public:
     virtual int StretchInputFlag() const { return 0; }
     // The picture window of the navigator pane, or null.
     virtual CQoNavigatorWindow *NavigatorWindow() const { return nullptr; }
+    // What the material dialogs that the tools open reach of the program; none without one.
+    virtual MaterialContext *Materials() { return nullptr; }
 
 private:
     TextInputSettings m_textSettings;

@@ -5,6 +5,7 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/materials/CMarkFastenerDlg.h"
+#include "draw/materials/MaterialContext.h"
 #include "kernel/CZqCircle.h"
 #include "kernel/CZqEllipse.h"
 #include "kernel/CZqPartDatas.h"
@@ -166,4 +167,33 @@ TEST(MarkFastener, PictureOfTheDialog)
         EXPECT_TRUE(dialog.rect().contains(FindControl(&dialog, id)->geometry())) << id;
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(picture.save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-mark-fastener.png")));
+}
+
+TEST(MarkFastener, MaterialPickIsOfferedWhereTheProgramHandsInItsMaterials)
+{
+    struct Materials : MaterialContext
+    {
+        CSQLDataSetBase data;
+        CSQLDataSetBase &DataSet() override { return data; }
+        QString UserCode() const override { return {}; }
+        QString BranchCode() const override { return {}; }
+        QString ProgramFolder() const override { return {}; }
+        void ShowPopupMessage(int, const QString &, const QString &, const QString &) override {}
+        bool HasActiveDocument() const override { return false; }
+        void MarkActiveDocumentChanged() override {}
+        QString PictureExtension() const override { return {}; }
+        void SetPictureExtension(const QString &) override {}
+        QString ChoosePictureFile(const QString &, QWidget *) override { return {}; }
+    } materials;
+    FastenerFixture fx;
+    fx.host.materials = &materials;
+    bool offered = false;
+    QTimer::singleShot(0, [&offered] {
+        auto *dialog = qobject_cast<CMarkFastenerDlg *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        offered = FindControl(dialog, CMarkFastenerDlg::PickMaterialId)->isEnabled();
+        dialog->EndDialog(2);
+    });
+    fx.RightClick();
+    EXPECT_TRUE(offered);
 }

@@ -113,6 +113,17 @@ TEST(PaintBounds, HoldsEverythingADrawingPaints)
             painter.setTransform(c.transform);
             c.draw(painter);
         }
+        // Drawn through the device onto a target: the same pixels, the same bounds.
+        QImage through(image.size(), QImage::Format_RGB32);
+        through.fill(Qt::white);
+        CPaintBounds drawing(through, &through);
+        {
+            QPainter painter(&drawing);
+            painter.setTransform(c.transform);
+            c.draw(painter);
+        }
+        EXPECT_EQ(through, image) << c.name;
+        EXPECT_EQ(drawing.Bounds(), bounds.Bounds()) << c.name;
         const QRect painted = PaintedRect(image);
         ASSERT_FALSE(painted.isEmpty()) << c.name;
         EXPECT_TRUE(bounds.Bounds().contains(painted))

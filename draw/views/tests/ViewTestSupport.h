@@ -57,6 +57,7 @@ public:
     int IsGovernor() const override { return governor; }
     CQoBaseView *ActiveToolView() const override { return activeView; }
     CQoViewDocument *ActiveDocument() const override { return activeDocument; }
+    MaterialContext *Materials() override { return materials; }
     void ShowPopupMessage(int picture, const QString &title, const QString &message,
                           const QString &caption) override
     {
@@ -88,6 +89,7 @@ public:
     int governor = 0;
     CQoBaseView *activeView = nullptr;
     CQoViewDocument *activeDocument = nullptr;
+    MaterialContext *materials = nullptr;
     QList<QStringList> popups;
     QStringList panelRefreshes;
 };

@@ -2,6 +2,7 @@
 
 #include "CQoBaseView.h"
 #include "CQoViewDocument.h"
+#include "CQoViewHost.h"
 #include "ElementCopy.h"
 
 #include "draw/materials/CMarkFastenerDlg.h"
@@ -62,7 +63,7 @@ void CZqMarkKouJuTool::HandleRButtonDown(unsigned, const CZqPoint &)
 {
     if (!m_pLayer || !m_pDragInfo || m_pDragInfo->isEmpty())
         return;
-    CMarkFastenerDlg dialog(nullptr);
+    CMarkFastenerDlg dialog(nullptr, CQoViewHost::Current().Materials());
     if (dialog.DoModal() != IDOK)
         return;
     CZqPartDatas part;

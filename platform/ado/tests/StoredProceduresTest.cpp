@@ -2,6 +2,7 @@
 #include "Catalogs.h"
 
 using namespace qelvo::ado;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -14,7 +15,9 @@ protected:
             "CREATE TABLE JqStyleSize (MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY, LID TEXT, "
             "iSerialNo INTEGER, cSize TEXT);"
             "CREATE TABLE jqMaterialDemand (MID TEXT NOT NULL PRIMARY KEY, LID TEXT, OMID TEXT);"
-            "CREATE TABLE Counted (iID IDENTITY, LID TEXT, cName TEXT)"));
+            "CREATE TABLE Counted (iID IDENTITY, LID TEXT, cName TEXT);"
+            "CREATE TABLE JqNormalType (MID TEXT NOT NULL PRIMARY KEY, PreMID TEXT, cTypeName TEXT, "
+            "cTypeNo TEXT, cDesc TEXT, iSerialNo INTEGER, cBranchCode TEXT)"));
         createSchemaIn(
             QString::fromLatin1(Catalogs::picture),
             QStringLiteral(
@@ -27,6 +30,25 @@ protected:
             sizes, QVariantList{QStringLiteral("m2"), QStringLiteral("src"), 2, QStringLiteral("M")});
         connection().execute(
             sizes, QVariantList{QStringLiteral("m3"), QStringLiteral("other"), 1, QStringLiteral("L")});
+    }
+
+    void addNode(const QString &mid, const QString &parent, const QString &name, const QVariant &serial)
+    {
+        connection().execute(
+            QStringLiteral(
+                "INSERT INTO JqNormalType (MID, PreMID, cTypeName, iSerialNo) VALUES (?, ?, ?, ?)"),
+            QVariantList{mid, parent, name, serial});
+    }
+
+    QStringList namesOf(const StoredProcedures::Selection &selection)
+    {
+        EXPECT_TRUE(selection.error.isEmpty()) << selection.error.toStdString();
+        QStringList names;
+        const std::unique_ptr<QSqlQuery> rows = connection().select(selection.sql, selection.values);
+        EXPECT_TRUE(rows) << connection().errorText().toStdString();
+        while (rows && rows->next())
+            names << rows->value(u"cTypeName"_s).toString();
+        return names;
     }
 
     int count(const QString &where)
@@ -123,6 +145,32 @@ TEST_P(StoredProceduresTest, MaterialDemandTakesTheSheetKeyAndLeavesTheRows)
     EXPECT_TRUE(connection().callProcedure(QStringLiteral("sp_materialdemand"), {QStringLiteral("src")}))
         << connection().errorText().toStdString();
     EXPECT_EQ(count(QStringLiteral("JqStyleSize WHERE LID = 'src'")), 2);
+}
+
+TEST_P(StoredProceduresTest, TypeTreesAreWalkedFromTheirRootWithSiblingsInOrder)
+{
+    addNode(u"r"_s, QString(), u"款式"_s, QVariant());
+    addNode(u"b"_s, u"r"_s, u"B"_s, 2);
+    addNode(u"a"_s, u"r"_s, u"A"_s, QVariant());
+    addNode(u"c"_s, u"r"_s, u"C"_s, 1);
+    addNode(u"b1"_s, u"b"_s, u"B1"_s, 1);
+    addNode(u"x"_s, QString(), u"其他"_s, QVariant());
+    addNode(u"x1"_s, u"x"_s, u"X1"_s, 1);
+    // A cycle below the root ends the walk instead of running for ever.
+    addNode(u"loop1"_s, u"loop2"_s, u"L1"_s, 5);
+    addNode(u"loop2"_s, u"loop1"_s, u"L2"_s, 6);
+    connection().execute(u"UPDATE JqNormalType SET PreMID = 'b1' WHERE MID = 'loop1'"_s);
+
+    EXPECT_EQ(namesOf(StoredProcedures::selection(u"sp_searchtype"_s, {u"branch"_s, u"款式"_s})),
+              (QStringList{u"款式"_s, u"A"_s, u"B1"_s, u"C"_s, u"B"_s, u"L1"_s, u"L2"_s}));
+    EXPECT_EQ(namesOf(StoredProcedures::typeTreeBelowRoot(u"款式"_s)),
+              (QStringList{u"B1"_s, u"L1"_s, u"L2"_s, u"A"_s, u"B"_s, u"C"_s}));
+    EXPECT_EQ(namesOf(StoredProcedures::selection(u"sp_RVD_GetNormalType"_s, {u"b"_s, u"branch"_s})),
+              (QStringList{u"B1"_s, u"B"_s}));
+    EXPECT_TRUE(namesOf(StoredProcedures::searchType({u"branch"_s, u"没有"_s})).isEmpty());
+
+    EXPECT_FALSE(StoredProcedures::selection(u"SP_SearchType"_s, {u"only one"_s}).error.isEmpty());
+    EXPECT_FALSE(StoredProcedures::selection(u"updateData"_s, {}).error.isEmpty());
 }
 
 QELVO_BACKEND_TESTS(StoredProceduresTest);

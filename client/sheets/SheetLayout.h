@@ -5,9 +5,9 @@
 
 #include <optional>
 
-// The arrangement of the sheet detail layout: each item (a field of the sheet with its
-// caption) stands in a group at a place and may be hidden. Arrangements are kept in
-// settings files with one section per item (keys Group, Order, Visible).
+// The arrangement of a sheet layout (the browser's sheet details, the sheet editor's header): each item (a
+// field of the sheet with its caption) stands in a group at a place and may be hidden. Arrangements are kept
+// in settings files with one section per item (keys Group, Order, Visible).
 class SheetLayout
 {
 public:
@@ -26,9 +26,10 @@ public:
     // Items in the order they are shown: groups by their first item, items by their order.
     static QList<Item> shownOrder(const QList<Item> &items);
 
-    // "Layout/Layout/Helper" + form class + "LayoutControl_Template" (+ "Temp") + ".ini".
+    // "Layout/Layout/Helper" + form class + layout control (+ "Temp") + ".ini".
     static QString layoutFolder(const QString &programFolder);
-    static QString fileName(const QString &programFolder, const QString &formClass, bool temporary);
+    static QString fileName(const QString &programFolder, const QString &formClass, bool temporary,
+                            const QString &control = QStringLiteral("LayoutControl_Template"));
 
     // Writes the arrangement into the file, replacing it; false when it cannot be written.
     static bool write(const QString &path, const QList<Item> &items);

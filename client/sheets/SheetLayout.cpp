@@ -60,11 +60,11 @@ QString SheetLayout::layoutFolder(const QString &programFolder)
     return QDir(programFolder).filePath(u"Layout/Layout"_s);
 }
 
-QString SheetLayout::fileName(const QString &programFolder, const QString &formClass, bool temporary)
+QString SheetLayout::fileName(const QString &programFolder, const QString &formClass, bool temporary,
+                              const QString &control)
 {
     return QDir(layoutFolder(programFolder))
-        .filePath(u"Helper"_s + formClass + u"LayoutControl_Template"_s +
-                  (temporary ? u"Temp"_s : QString()) + u".ini"_s);
+        .filePath(u"Helper"_s + formClass + control + (temporary ? u"Temp"_s : QString()) + u".ini"_s);
 }
 
 bool SheetLayout::write(const QString &path, const QList<Item> &items)

@@ -1,0 +1,105 @@
+#include "ClientDataSet.h"
+#include "DetailFrmControls.h"
+#include "NeighbourWindows.h"
+#include "RecordsTest.h"
+#include "SheetHeaderBoxes.h"
+#include "SheetWindows.h"
+#include "TDetailFrm.h"
+#include "TPublicFrm.h"
+#include "TSizeFrm.h"
+#include "TypeTreePage.h"
+#include "UserAccountStore.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The sheet windows as the data browser opens them, with the openers the client's start
+// installs.
+class SheetRoutesTest : public RecordsTest
+{
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        InstallSheetWindows(Neighbours());
+        insertRow(u"JqTemplete"_s,
+                  {{u"MID"_s, u"{S1}"_s},
+                   {u"cTempleteNo"_s, u"T-01"_s},
+                   {u"cCompStyleNo"_s, u"S1"_s},
+                   {u"cMaker"_s, u"u1"_s},
+                   {u"cBranchCode"_s, QString::fromLatin1(UserAccountStore::DefaultBranchCode)},
+                   {u"tMakeDate"_s, connection().serverTimeText()}});
+        browser = std::make_unique<TDetailFrm>(data(), DetailFrmContext{});
+        browser->show();
+    }
+    void TearDown() override
+    {
+        browser.reset();
+        RecordsTest::TearDown();
+    }
+    std::unique_ptr<TDetailFrm> browser;
+};
+
+TEST_P(SheetRoutesTest, TheBrowsersEditButtonOpensTheSheetInEditState)
+{
+    browser->SwitchFunction(u"_lbbtn_Template"_s);
+    ASSERT_TRUE(browser->Qry_Template().locate({u"MID"_s}, {u"{S1}"_s}));
+    bool opened = false;
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            auto *editor = static_cast<TSizeFrm *>(dialog);
+            opened = true;
+            EXPECT_EQ(editor->windowTitle(), u"板单信息"_s);
+            EXPECT_EQ(editor->LayoutControl_Helper()->box(u"cTempleteNo"_s)->text(), u"T-01"_s);
+            EXPECT_TRUE(editor->command(u"tbSave"_s)->isEnabled()) << "the header starts in edit state";
+            editor->command(u"tbCancel"_s)->trigger();
+            editor->close();
+        },
+        "TSizeFrm");
+    browser->controls().btn_Edit->click();
+    EXPECT_TRUE(opened);
+}
+
+TEST_P(SheetRoutesTest, TheCategoryCommandsOpenTheirTrees)
+{
+    struct Case
+    {
+        QMenu *menu;
+        QString command;
+        QString root;
+    };
+    const DetailFrmControls &c = browser->controls();
+    for (const Case &route : {Case{c.dxBarSubItem1Menu, u"dxBarBtn_SetStyle"_s, u"款式"_s},
+                              Case{c.dxBarSubItem1Menu, u"dxBarBtn_SetFileSort"_s, u"样板分类"_s},
+                              Case{c.Pop_Type, u"N59"_s, u"款式"_s}}) {
+        QAction *command = route.menu->findChild<QAction *>(route.command);
+        ASSERT_TRUE(command) << route.command.toStdString();
+        QString caption;
+        QString root;
+        AnswerNextDialog(
+            [&](QWidget *dialog) {
+                auto *tree = static_cast<TPublicFrm *>(dialog);
+                caption = tree->windowTitle();
+                root = tree->sRootName;
+                EXPECT_TRUE(tree->treePage().ToolBar1()->isVisibleTo(tree)) << "edit mode";
+                tree->reject();
+            },
+            "TPublicFrm");
+        command->trigger();
+        EXPECT_EQ(caption, command->toolTip());
+        EXPECT_EQ(root, route.root) << route.command.toStdString();
+    }
+}
+
+QELVO_BACKEND_TESTS(SheetRoutesTest);
+
+} // namespace

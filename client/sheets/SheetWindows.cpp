@@ -1,0 +1,55 @@
+#include "SheetWindows.h"
+
+#include "NeighbourWindows.h"
+#include "TPublicFrm.h"
+#include "TSizeFrm.h"
+#include "TSysUserFrm.h"
+#include "TWaitLoadingFrm.h"
+
+#include <QApplication>
+
+#include <memory>
+
+void InstallSheetWindows(NeighbourWindows &neighbours)
+{
+    // One splash for nested waits: it goes with the last guard.
+    auto shownSplash = std::make_shared<std::weak_ptr<TWaitLoadingFrm>>();
+    neighbours.waitLoading = [shownSplash]() -> std::shared_ptr<void> {
+        if (std::shared_ptr<TWaitLoadingFrm> splash = shownSplash->lock())
+            return splash;
+        auto splash = std::make_shared<TWaitLoadingFrm>();
+        splash->showNow();
+        *shownSplash = splash;
+        return splash;
+    };
+    neighbours.openSheetEditor = [](const QString &sheetKey, int openMode) {
+        const SheetServices services = RunSheetServices();
+        std::shared_ptr<void> waiting = services.neighbours.waitLoading();
+        TSizeFrm editor(services, QApplication::activeWindow());
+        editor.SheetMID = sheetKey;
+        editor.StartTab = openMode;
+        // The splash goes before the window's own modal loop starts.
+        waiting.reset();
+        editor.exec();
+    };
+    neighbours.editSheet = [](const QString &sheetKey, const QString &editState, const QString &caption) {
+        TSizeFrm editor(RunSheetServices(), QApplication::activeWindow());
+        editor.SheetMID = sheetKey;
+        editor.EditMode = editState;
+        editor.setWindowTitle(caption);
+        editor.exec();
+    };
+    neighbours.showHandedOverSheet = [](QWidget *owner, const QString &sheetKey,
+                                        const QString &captionSuffix) {
+        TSizeFrm editor(RunSheetServices(), owner);
+        editor.SheetMID = sheetKey;
+        editor.ShowWithoutHeader(captionSuffix);
+        editor.exec();
+    };
+    neighbours.pickUser = [](QWidget *parent, const QString &mode, const QString &caption) {
+        return TSysUserFrm::PickUser(RunSheetServices(), parent, mode, caption);
+    };
+    neighbours.editCategoryTree = [](const QString &caption, const QString &rootTypeName) {
+        TPublicFrm::EditCategoryTree(RunSheetServices(), QApplication::activeWindow(), caption, rootTypeName);
+    };
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class NeighbourWindows;
+
+// Installs the template-sheet windows as the openers of the run: the sheet editor (from the
+// browser's lists, its edit command and the drawing program's hand-over), the category
+// trees, the user picker and the loading splash.
+void InstallSheetWindows(NeighbourWindows &neighbours);

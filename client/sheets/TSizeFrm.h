@@ -1,0 +1,135 @@
+#pragma once
+
+#include "SheetServices.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+class ClientDataSet;
+class QAction;
+class QFrame;
+class QLabel;
+class QTabWidget;
+class QToolBar;
+class SheetHeaderBoxes;
+
+// "板单信息": the modal window of one template sheet. The header (fields, main tool bar,
+// product picture, audit stamp) in cxGroupBox4 above nine tabs of the sheet's child rows;
+// the main tool bar adds, edits, deletes, saves, cancels and finds sheets. Every change is
+// written at once by the command that made it.
+class TSizeFrm final : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int TabCount = 9;
+    enum Tab
+    {
+        ColoursAndSizes = 0,
+        SizeChart = 1,
+        Increments = 2,
+        SewingProcess = 3,
+        Materials = 4,
+        Pictures = 5,
+        Packing = 6,
+        Fusing = 7,
+        SewingProject = 8
+    };
+
+    explicit TSizeFrm(SheetServices services, QWidget *parent = nullptr);
+    ~TSizeFrm() override;
+
+    // Editor state.
+    QString SheetMID;
+    int StartTab = 0;
+    QString EditMode;
+    QString OldStyleNo;
+    QString PendingColourSql;
+    bool AllowTabChange = true;
+    bool ColourSizeLoaded = false;
+    bool SizeChartLoaded = false;
+    QStringList Ary_Txt;
+    // What each tab loads when it is shown for the open sheet (the tabs' own parts set them).
+    std::array<std::function<void()>, TabCount> tabShowHandlers;
+    // The JqPicture rows that the product-picture list appended during the running
+    // addition; a cancelled addition deletes these and no others.
+    QStringList appendedPictureKeys;
+
+    const SheetServices &services() const { return m_services; }
+    ClientDataSet &Qry_Template() const { return *m_sheet; }
+    ClientDataSet &Qry_TemplatePic() const { return *m_stylePictures; }
+    SheetHeaderBoxes *LayoutControl_Helper() const { return m_header; }
+    QFrame *cxGroupBox4() const { return m_headerBox; }
+    QFrame *Splitter1() const { return m_splitter; }
+    QTabWidget *cxPageControl1() const { return m_pages; }
+    QTabWidget *materialPages() const { return m_materialPages; }
+    QWidget *LayoutControl_TempleteState() const { return m_stateGroup; }
+    QLabel *ImageEnDBView3() const { return m_productPicture; }
+    QToolBar *ToolBar1() const { return m_toolBar; }
+    QAction *command(const QString &name) const;
+
+    // Opened for the drawing program: the header box and its splitter hidden, 955 x 430,
+    // captioned with the hint and the suffix.
+    void ShowWithoutHeader(const QString &captionSuffix);
+
+    void Qry_TemplateAfterOpen();
+    void Qry_TemplateAfterClose();
+    // Refuses (message 4, 1 or 44) unless a sheet is open, the header is not being edited
+    // and the sheet is not audited.
+    void CheckSheetUnlocked();
+    void SetSheetEditMode(bool browse);
+
+    void tbAddClick();
+    void tbEditClick();
+    void tbDelClick();
+    void tbSaveClick();
+    void tbCancelClick();
+    void tbFindClick();
+
+    // The form's key preview; true when the key was taken.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Asks for the unsaved header; false keeps the window open.
+    bool FormCloseQuery();
+
+public slots:
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void InitMessages();
+    void FormShow();
+    void buildHeader();
+    void buildTabs();
+    void openSheet(const QString &key);
+    void applyTabSettings();
+    void runActiveTabShow();
+    void loadStylePictures(const QString &styleNo);
+    void showProductPicture();
+    void refuseAt(int message, QWidget *box);
+    void Qry_TemplateNewRecord();
+    void storeNewStyle(const QString &styleNo);
+    bool editingHeader() const;
+    QString boxText(const QString &field) const;
+    void runCommand(void (TSizeFrm::*handler)());
+
+    SheetServices m_services;
+    ClientDataSet *m_sheet;
+    ClientDataSet *m_stylePictures;
+    QFrame *m_headerBox;
+    QFrame *m_splitter;
+    QToolBar *m_toolBar;
+    SheetHeaderBoxes *m_header;
+    QLabel *m_productPicture;
+    QWidget *m_stateGroup;
+    QLabel *m_stamp;
+    QTabWidget *m_pages;
+    QTabWidget *m_materialPages;
+    bool m_closeAccepted = false;
+    bool m_shown = false;
+};

@@ -1,0 +1,271 @@
+#include "TSizeFrm.h"
+
+#include "BillCodeRules.h"
+#include "ClientDataSet.h"
+#include "DatabaseErrorStop.h"
+#include "FilePathExtRows.h"
+#include "KeyText.h"
+#include "MessageFormat.h"
+#include "NeighbourWindows.h"
+#include "SheetHeaderBoxes.h"
+#include "SheetPickPage.h"
+#include "SilentStop.h"
+#include "TDataModule2.h"
+#include "TPublicFrm.h"
+#include "TSysMgr.h"
+#include "UserAccountStore.h"
+#include "platform/ado/Catalogs.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Parameters.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString fixedBranchCode()
+{
+    return QString::fromLatin1(UserAccountStore::DefaultBranchCode);
+}
+
+int countOf(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values)
+{
+    const QVariant count = connection.scalar(sql, values);
+    if (!count.isValid())
+        StopOnDatabaseError(connection);
+    return count.toInt();
+}
+
+} // namespace
+
+void TSizeFrm::refuseAt(int message, QWidget *box)
+{
+    m_services.sys.WarningMSNPop(Ary_Txt.value(message));
+    if (box && box->isEnabled() && box->isVisible())
+        box->setFocus();
+    StopSilently();
+}
+
+void TSizeFrm::Qry_TemplateNewRecord()
+{
+    qelvo::ado::Connection &connection = m_services.data.ADOConnection1();
+    const QString user = m_services.data.cUserCode;
+    const QString now = connection.serverTimeText();
+    m_sheet->setFieldValue(u"MID"_s, NewGuidText());
+    m_sheet->setFieldValue(u"cMaker"_s, user);
+    m_sheet->setFieldValue(u"cModifyMan"_s, user);
+    m_sheet->setFieldValue(u"tMakeDate"_s, now);
+    m_sheet->setFieldValue(u"tModifyDate"_s, now);
+    m_sheet->setFieldValue(u"cBranchCode"_s, fixedBranchCode());
+    m_sheet->setFieldValue(u"iAddType"_s, 0);
+    m_sheet->setFieldValue(u"cStyleType"_s, QString());
+    m_sheet->setFieldValue(u"cStyleSeries"_s, QString());
+    BillCodeRules rules(connection);
+    if (rules.HasBillCodeRule(u"cTempleteNo"_s, u"JqTemplete"_s, u"TempleteForm"_s))
+        m_sheet->setFieldValue(u"cTempleteNo"_s, rules.NextBillCode(u"JqTemplete"_s, u"TempleteForm"_s));
+}
+
+void TSizeFrm::tbAddClick()
+{
+    if (!m_sheet->isActive() && !m_sheet->open(u"SELECT * FROM JqTemplete WHERE 1 = 0"_s))
+        StopOnDatabaseError(m_sheet->errorText());
+    if (!m_sheet->append())
+        StopOnDatabaseError(m_sheet->errorText());
+    Qry_TemplateNewRecord();
+    appendedPictureKeys.clear();
+    SheetMID = m_sheet->field(u"MID"_s).toText();
+    SetSheetEditMode(false);
+    SizeChartLoaded = false;
+    ColourSizeLoaded = false;
+    if (m_pages->isTabVisible(ColoursAndSizes))
+        m_pages->setCurrentIndex(ColoursAndSizes);
+    if (QLineEdit *number = m_header->box(u"cTempleteNo"_s); number->isEnabled() && number->isVisible())
+        number->setFocus();
+    Qry_TemplateAfterOpen();
+    EditMode = u"dsInsert"_s;
+}
+
+void TSizeFrm::tbEditClick()
+{
+    CheckSheetUnlocked();
+    if (!m_sheet->edit())
+        StopOnDatabaseError(m_sheet->errorText());
+    SetSheetEditMode(false);
+    OldStyleNo = m_sheet->field(u"cCompStyleNo"_s).toText();
+}
+
+void TSizeFrm::tbSaveClick()
+{
+    if (m_sheet->state() != ClientDataSet::State::Edit && m_sheet->state() != ClientDataSet::State::Insert)
+        return;
+    qelvo::ado::Connection &connection = m_services.data.ADOConnection1();
+    QLineEdit *numberBox = m_header->box(u"cTempleteNo"_s);
+    QLineEdit *styleBox = m_header->box(u"cCompStyleNo"_s);
+    const QString key = m_sheet->field(u"MID"_s).toText();
+    // Both numbers are tested and stored without surrounding blanks.
+    const QString number = numberBox->text().trimmed();
+    if (number.isEmpty())
+        refuseAt(32, numberBox);
+    if (countOf(connection, u"SELECT COUNT(*) FROM JqTemplete WHERE MID <> ? AND cTempleteNo = ?"_s,
+                {key, number}) > 0)
+        refuseAt(33, numberBox);
+    const QString styleNo = styleBox->text().trimmed();
+    if (styleNo.isEmpty())
+        refuseAt(42, styleBox);
+    FilePathExtRows settings(connection, m_services.sys);
+    if (!settings.ReadSystemFlag(u"b2"_s, true)) {
+        if (countOf(connection, u"SELECT COUNT(*) FROM JqTemplete WHERE MID <> ? AND cCompStyleNo = ?"_s,
+                    {key, styleNo}) > 0)
+            refuseAt(43, styleBox);
+    } else {
+        qelvo::ado::Recordset others = SelectOrStop(
+            connection,
+            u"SELECT DISTINCT cStyleType, cStyleSeries FROM JqTemplete WHERE MID <> ? AND cCompStyleNo = ? "
+            u"AND "
+            "((COALESCE(cStyleType, '') <> '' AND cStyleType <> ?) OR "
+            "(COALESCE(cStyleSeries, '') <> '' AND cStyleSeries <> ?)) ORDER BY cStyleType, cStyleSeries"_s,
+            QVariantList{key, styleNo, m_sheet->field(u"cStyleType"_s).toText(),
+                         m_sheet->field(u"cStyleSeries"_s).toText()});
+        if (others.recordCount() > 0) {
+            m_services.sys.WarningMSNPop(
+                FormatMessage(Ary_Txt.value(63), {others.field(u"cStyleType"_s).toText(),
+                                                  others.field(u"cStyleSeries"_s).toText()}));
+            styleBox->setFocus();
+            StopSilently();
+        }
+    }
+    const bool changingStyle =
+        m_sheet->state() == ClientDataSet::State::Edit && styleBox->text() != OldStyleNo;
+    if (changingStyle &&
+        !m_services.askYesCancel(this, u"\r\n"_s + Ary_Txt.value(45) + u"\r\n"_s + Ary_Txt.value(46)))
+        return;
+    SizeChartLoaded = false;
+    ColourSizeLoaded = false;
+
+    const QString user = m_services.data.cUserCode;
+    m_sheet->setFieldValue(u"cTempleteNo"_s, number);
+    m_sheet->setFieldValue(u"cCompStyleNo"_s, styleNo);
+    if (m_sheet->field(u"cMaker"_s).toText().isEmpty())
+        m_sheet->setFieldValue(u"cMaker"_s, user);
+    m_sheet->setFieldValue(u"cModifyMan"_s, user);
+    m_sheet->setFieldValue(u"tModifyDate"_s, connection.serverTimeText());
+    if (!m_sheet->post())
+        StopOnDatabaseError(m_sheet->errorText());
+    ExecuteOrStop(
+        connection,
+        u"UPDATE TBX_File SET cFileName = ? WHERE LID = ? AND cType = 'Draw' AND cFileType = 'Spec'"_s,
+        QVariantList{m_services.sys.Text(70) + u"_"_s + number, key});
+    ExecuteOrStop(
+        connection,
+        u"UPDATE TBX_File SET cFileName = ? WHERE LID = ? AND cType = 'Draw' AND cFileType = 'WorkUp'"_s,
+        QVariantList{m_services.sys.Text(71) + u"_"_s + number, key});
+    ExecuteOrStop(connection, u"UPDATE TBX_File SET cTempletNo = ?, cStyleNo = ? WHERE LID = ?"_s,
+                  QVariantList{number, styleNo, key});
+    m_services.sys.SuccessMSNPop(Ary_Txt.value(53));
+
+    if (countOf(connection, u"SELECT COUNT(*) FROM JqBasicStyle WHERE COALESCE(cCompStyleNo, '') = ?"_s,
+                {styleNo}) == 0)
+        storeNewStyle(styleNo);
+    SetSheetEditMode(true);
+    if (styleNo != OldStyleNo)
+        ExecuteOrStop(connection, u"UPDATE TBX_File SET cStyleNo = ? WHERE LID = ?"_s,
+                      QVariantList{styleNo, key});
+    EditMode.clear();
+    appendedPictureKeys.clear();
+}
+
+void TSizeFrm::storeNewStyle(const QString &styleNo)
+{
+    qelvo::ado::Connection &connection = m_services.data.ADOConnection1();
+    const QString user = m_services.data.cUserCode;
+    const QString now = connection.serverTimeText();
+    const QString style = NewGuidText();
+    ExecuteOrStop(connection,
+                  u"INSERT INTO JqBasicStyle (MID, cMaker, tMakeDate, cModifyMan, tModifyDate, cBranchCode, "
+                  "cCompStyleNo, cStyleA, cStyleB) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                  QVariantList{style, user, now, user, now, fixedBranchCode(), styleNo,
+                               m_sheet->field(u"cStyleType"_s).toText(),
+                               m_sheet->field(u"cStyleSeries"_s).toText()});
+    if (!m_stylePictures->isActive() || m_stylePictures->recNo() < 0)
+        return;
+    const QVariant small = m_stylePictures->field(u"iMinPicture"_s).value();
+    const QVariant picture = m_stylePictures->field(u"iPicture"_s).value();
+    qelvo::ado::Connection &pictures = m_services.data.ADOConnection2();
+    ExecuteOrStop(pictures,
+                  u"INSERT INTO JqPicture (MID, LID, cMaker, tMakeDate, iPicSize, cFileType, cPictureName, "
+                  "iMinPicture, iPicture) VALUES (?, ?, ?, ?, ?, 'Plate', ?, ?, ?)"_s,
+                  QVariantList{NewGuidText(), style, user, now, m_stylePictures->field(u"iPicSize"_s).value(),
+                               Ary_Txt.value(50) + u"_"_s + styleNo, small, picture});
+    ExecuteOrStop(connection,
+                  u"INSERT INTO TBX_File (MID, LID, cFileName, cMaker, tMakeDate, cModifyMan, tModifyDate, "
+                  "cBranchCode, cType, cFileType, cFileExt, iMinPicture, iImage) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Draw', 'ProductStyle', '.qod', ?, ?)"_s,
+                  QVariantList{NewGuidText(), style, Ary_Txt.value(9) + u"("_s + styleNo + u")"_s, user, now,
+                               user, now, fixedBranchCode(), small, picture});
+    // The pending picture now belongs to the style; its ownerless row goes.
+    if (m_stylePictures->field(u"LID"_s).toText().isEmpty())
+        ExecuteOrStop(pictures, u"DELETE FROM JqPicture WHERE MID = ?"_s,
+                      QVariantList{m_stylePictures->field(u"MID"_s).value()});
+    loadStylePictures(styleNo);
+}
+
+void TSizeFrm::tbCancelClick()
+{
+    m_sheet->cancel();
+    SetSheetEditMode(true);
+    if (EditMode == u"dsInsert"_s) {
+        const QString styleNo = m_header->box(u"cCompStyleNo"_s)->text();
+        m_sheet->close();
+        Qry_TemplateAfterClose();
+        ExecuteOrStop(m_services.data.ADOConnection1(), u"DELETE FROM JqTemplete WHERE MID = ?"_s,
+                      QVariantList{SheetMID});
+        // Only the pictures this addition appended; other users' pending pictures stay.
+        if (!appendedPictureKeys.isEmpty()) {
+            const QVariantList keys(appendedPictureKeys.cbegin(), appendedPictureKeys.cend());
+            ExecuteOrStop(
+                m_services.data.ADOConnection2(),
+                u"DELETE FROM JqPicture WHERE MID IN (%1)"_s.arg(qelvo::ado::Placeholders(keys.size())),
+                keys);
+        }
+        appendedPictureKeys.clear();
+        SheetMID.clear();
+        loadStylePictures(styleNo);
+    }
+    EditMode.clear();
+}
+
+void TSizeFrm::tbDelClick()
+{
+    CheckSheetUnlocked();
+    if (!m_services.askYesNo(this, u"\r\n"_s + m_services.sys.DeletedConfirm()))
+        return;
+    if (!m_sheet->deleteRecord())
+        StopOnDatabaseError(m_sheet->errorText());
+    m_services.sys.SuccessMSNPop(Ary_Txt.value(29));
+    // The tabs close with the sheet, so no tab command writes rows of a deleted sheet.
+    SheetMID.clear();
+    Qry_TemplateAfterClose();
+    m_services.neighbours.refreshDataBrowser();
+}
+
+void TSizeFrm::tbFindClick()
+{
+    TPublicFrm picker(m_services, this);
+    picker.iShowPage = TPublicFrm::SheetPickingPage;
+    picker.setWindowTitle(Ary_Txt.value(31));
+    if (picker.exec() != QDialog::Accepted || picker.sheetPage().chosenKey().isEmpty())
+        return;
+    SizeChartLoaded = false;
+    ColourSizeLoaded = false;
+    if (!m_sheet->open(u"SELECT * FROM JqTemplete WHERE MID = ?"_s,
+                       QVariantList{picker.sheetPage().chosenKey()}))
+        StopOnDatabaseError(m_sheet->errorText());
+    SheetMID = picker.sheetPage().chosenKey();
+    // The colour and size grid is built first, whichever tab is active.
+    if (m_pages->currentIndex() != ColoursAndSizes && tabShowHandlers.at(ColoursAndSizes))
+        tabShowHandlers.at(ColoursAndSizes)();
+    Qry_TemplateAfterOpen();
+    AllowTabChange = true;
+}

@@ -1,0 +1,66 @@
+#include "SheetsTest.h"
+
+#include "NeighbourWindows.h"
+#include "SheetHeaderBoxes.h"
+#include "TSizeFrm.h"
+#include "TSysMgr.h"
+#include "UserAccountStore.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+void SheetsTest::SetUp()
+{
+    RecordsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    Neighbours().refreshDataBrowser = [this] { ++browserRefreshes; };
+}
+
+SheetServices SheetsTest::services()
+{
+    const auto answer = [this](QWidget *, const QString &text) {
+        questions << text;
+        return answers.isEmpty() ? true : answers.takeFirst();
+    };
+    return {data(), SysMgr(), Neighbours(), answer, answer};
+}
+
+void SheetsTest::addSheet(const QString &mid, const QString &number, const QString &style,
+                          const QVariantMap &extra)
+{
+    QVariantMap row{{u"MID"_s, mid},
+                    {u"cTempleteNo"_s, number},
+                    {u"cCompStyleNo"_s, style},
+                    {u"cMaker"_s, u"u1"_s},
+                    {u"cBranchCode"_s, QString::fromLatin1(UserAccountStore::DefaultBranchCode)}};
+    row.insert(extra);
+    insertRow(u"JqTemplete"_s, row);
+}
+
+std::unique_ptr<TSizeFrm> SheetsTest::openEditor(const QString &sheetKey, int startTab)
+{
+    auto editor = std::make_unique<TSizeFrm>(services());
+    editor->SheetMID = sheetKey;
+    editor->StartTab = startTab;
+    editor->show();
+    QApplication::processEvents();
+    return editor;
+}
+
+void SheetsTest::type(QLineEdit *box, const QString &text)
+{
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, text);
+}
+
+QLineEdit *SheetsTest::box(TSizeFrm &editor, const QString &field)
+{
+    return editor.LayoutControl_Helper()->box(field);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "RecordsTest.h"
+#include "SheetServices.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class TSizeFrm;
+class QLineEdit;
+
+// A database test of the template-sheet windows as user u1: the questions they ask are
+// recorded and answered from a list (Yes when it runs out).
+class SheetsTest : public RecordsTest
+{
+protected:
+    void SetUp() override;
+
+    SheetServices services();
+    // A sheet of the fixed branch with the number and style; further columns by name.
+    void addSheet(const QString &mid, const QString &number, const QString &style,
+                  const QVariantMap &extra = {});
+    // The editor on the sheet (none: empty), shown.
+    std::unique_ptr<TSizeFrm> openEditor(const QString &sheetKey = QString(), int startTab = 0);
+    // Types the text over the box's contents as the user would.
+    static void type(QLineEdit *box, const QString &text);
+    static QLineEdit *box(TSizeFrm &editor, const QString &field);
+
+    QList<bool> answers;
+    QStringList questions;
+    int browserRefreshes = 0;
+};

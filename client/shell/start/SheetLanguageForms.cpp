@@ -1,0 +1,26 @@
+#include "SheetLanguageForms.h"
+
+#include "LanguageExport.h"
+#include "NeighbourWindows.h"
+#include "TPublicFrm.h"
+#include "TSizeFrm.h"
+#include "TSysMgr.h"
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+template <typename Form> void addSheetForm(LanguageExport &exporter, const QString &className)
+{
+    exporter.setMaker(className, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
+        return std::make_unique<Form>(SheetServices{data, SysMgr(), Neighbours(), {}, {}});
+    });
+}
+} // namespace
+
+void AddSheetFormMakers(LanguageExport &exporter)
+{
+    addSheetForm<TSizeFrm>(exporter, u"TSizeFrm"_s);
+    addSheetForm<TPublicFrm>(exporter, u"TPublicFrm"_s);
+}

@@ -1,0 +1,129 @@
+#include "MaterialCategoryStore.h"
+
+#include "BoundText.h"
+#include "libs/sqldb/AfxConvert.h"
+#include "libs/sqldb/CSQLDataSetBase.h"
+#include "platform/ado/ScopedTransaction.h"
+
+namespace {
+
+const char *const PathColumns[] = {"cBigType", "cMiddleType", "cSmallType"};
+
+// The selection of the materials of the deletion, with its bound values appended.
+QString DeletedMaterials(const MaterialCategoryStore::Deletion &deletion, QVariantList &values)
+{
+    QString sql = QStringLiteral("SELECT MID FROM JqMaterial WHERE COALESCE(cMaker, '') = ?");
+    values << BoundText(deletion.maker);
+    for (int level = 0; level < 3 && level < deletion.path.size(); ++level) {
+        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(PathColumns[level]));
+        values << BoundText(deletion.path[level]);
+    }
+    return sql;
+}
+
+} // namespace
+
+bool MaterialCategoryStore::Read(const QString &mid, MaterialCategory &category)
+{
+    if (!m_data.ExecSql(
+            QStringLiteral("SELECT MID, cSerialNo, cTypeNo, cTypeName, cUnit, cType, cDescription, "
+                           "cParentCode, cMatNoRule FROM JqMaterialType WHERE MID = ?"),
+            SqlParameters(QVariantList{mid})))
+        return false;
+    category.mid = m_data.GetFieldValue(QStringLiteral("MID"));
+    category.serialNo = m_data.GetFieldValue(QStringLiteral("cSerialNo"));
+    category.typeNo = m_data.GetFieldValue(QStringLiteral("cTypeNo"));
+    category.typeName = m_data.GetFieldValue(QStringLiteral("cTypeName"));
+    category.unit = m_data.GetFieldValue(QStringLiteral("cUnit"));
+    category.type = m_data.GetFieldValue(QStringLiteral("cType"));
+    category.description = m_data.GetFieldValue(QStringLiteral("cDescription"));
+    category.parentCode = m_data.GetFieldValue(QStringLiteral("cParentCode"));
+    category.matNoRule = m_data.GetFieldValue(QStringLiteral("cMatNoRule"));
+    m_data.Close();
+    return true;
+}
+
+QString MaterialCategoryStore::Insert(const MaterialCategory &category, const QString &branchCode)
+{
+    const QString mid = AfxGuidToString();
+    const bool stored = m_data.DeleteSql(
+        QStringLiteral("INSERT INTO JqMaterialType (MID, cBranchCode, cSerialNo, cTypeNo, cTypeName, cUnit, "
+                       "cType, cDescription, cParentCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        SqlParameters(QVariantList{mid, branchCode, category.serialNo, category.typeNo, category.typeName,
+                                   category.unit, category.type, category.description,
+                                   BoundText(category.parentCode)}));
+    return stored ? mid : QString();
+}
+
+bool MaterialCategoryStore::Update(const MaterialCategory &category)
+{
+    return m_data.DeleteSql(
+        QStringLiteral(
+            "UPDATE JqMaterialType SET cTypeNo = ?, cTypeName = ?, cUnit = ?, cType = ? WHERE MID = ?"),
+        SqlParameters(
+            QVariantList{category.typeNo, category.typeName, category.unit, category.type, category.mid}));
+}
+
+int MaterialCategoryStore::CountSiblings(const QString &column, const QString &parent, const QString &text,
+                                         const QString &exceptKey)
+{
+    QString sql =
+        QStringLiteral("SELECT COUNT(*) AS num FROM JqMaterialType WHERE COALESCE(cParentCode, '') = ? "
+                       "AND %1 = ?")
+            .arg(column);
+    QVariantList values{BoundText(parent), BoundText(text)};
+    if (!exceptKey.isEmpty()) {
+        sql += QStringLiteral(" AND MID <> ?");
+        values << exceptKey;
+    }
+    return m_data.GetDBRecordNum(sql, SqlParameters(values));
+}
+
+int MaterialCategoryStore::CountSiblingCodes(const QString &parent, const QString &code,
+                                             const QString &exceptKey)
+{
+    return CountSiblings(QStringLiteral("cTypeNo"), parent, code, exceptKey);
+}
+
+int MaterialCategoryStore::CountSiblingNames(const QString &parent, const QString &name,
+                                             const QString &exceptKey)
+{
+    return CountSiblings(QStringLiteral("cTypeName"), parent, name, exceptKey);
+}
+
+bool MaterialCategoryStore::Delete(const Deletion &deletion, int &pictures)
+{
+    pictures = 0;
+    if (!m_data.m_pConnection)
+        return false;
+    ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
+    if (!transaction.isActive())
+        return false;
+    QVariantList values;
+    const QString materials = DeletedMaterials(deletion, values);
+    if (!m_data.DeleteSql(QStringLiteral("DELETE FROM JqSupplierMaterial WHERE LID IN (%1)").arg(materials),
+                          SqlParameters(values)))
+        return false;
+    const QString pictureRows =
+        QStringLiteral(" FROM jqerppictur.JqPicture WHERE iPicture IS NOT NULL AND LID IN (%1)")
+            .arg(materials);
+    m_data.m_bError = 0;
+    pictures =
+        m_data.GetDBRecordNum(QStringLiteral("SELECT COUNT(*) AS num") + pictureRows, SqlParameters(values));
+    m_data.Close();
+    if (m_data.m_bError)
+        return false;
+    if (pictures > 0 && !m_data.DeleteSql(QStringLiteral("DELETE") + pictureRows, SqlParameters(values)))
+        return false;
+    QVariantList direct;
+    QString materialCondition = DeletedMaterials(deletion, direct);
+    materialCondition = materialCondition.mid(materialCondition.indexOf(QStringLiteral(" WHERE ")));
+    if (!m_data.DeleteSql(QStringLiteral("DELETE FROM JqMaterial") + materialCondition,
+                          SqlParameters(direct)))
+        return false;
+    for (const QString &category : deletion.categories)
+        if (!m_data.DeleteSql(QStringLiteral("DELETE FROM JqMaterialType WHERE MID = ?"),
+                              SqlParameters(QVariantList{category})))
+            return false;
+    return transaction.commit();
+}

@@ -1,0 +1,34 @@
+// What the material dialogs reach of the program around them: the one data set, the signed-on
+// user and branch, the popup, the active drawing, the picture extension that the picture
+// choosers share for the run, and the picture file chooser. The program hands one to every
+// material dialog it opens; tests hand their own.
+#pragma once
+
+#include <QString>
+
+class CSQLDataSetBase;
+class QWidget;
+
+class MaterialContext
+{
+public:
+    virtual ~MaterialContext() = default;
+
+    virtual CSQLDataSetBase &DataSet() = 0;
+    virtual QString UserCode() const = 0;
+    virtual QString BranchCode() const = 0;
+    // The folder of the running program, ending with a separator.
+    virtual QString ProgramFolder() const = 0;
+    // The sliding popup: skin bitmap (174, 316, 614) and three texts.
+    virtual void ShowPopupMessage(int skin, const QString &title, const QString &message,
+                                  const QString &caption) = 0;
+    // Whether a drawing is active; marking it changed does nothing without one.
+    virtual bool HasActiveDocument() const = 0;
+    virtual void MarkActiveDocumentChanged() = 0;
+    // The picture extension remembered for the whole run (empty at start).
+    virtual QString PictureExtension() const = 0;
+    virtual void SetPictureExtension(const QString &extension) = 0;
+    // The picture open dialog with a filter of (description, pattern) pairs each ended by a
+    // zero character; the chosen path, empty when cancelled.
+    virtual QString ChoosePictureFile(const QString &filter, QWidget *parent) = 0;
+};

@@ -1,0 +1,126 @@
+#include "MaterialRecords.h"
+
+#include "BoundText.h"
+#include "libs/sqldb/CSQLDataSetBase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString PictureTable = QStringLiteral("jqerppictur.JqPicture");
+
+QString LimitedToFirst(CSQLDataSetBase &data, const QString &select)
+{
+    return data.m_pConnection ? data.m_pConnection->dialect().limited(select, 1) : select;
+}
+
+} // namespace
+
+int MaterialRecords::Count(const QString &column, const QString &value, const QString &exceptKey)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) AS num FROM JqMaterial WHERE %1 = ?").arg(column);
+    QVariantList values{BoundText(value)};
+    if (!exceptKey.isEmpty()) {
+        sql += QStringLiteral(" AND MID <> ?");
+        values << exceptKey;
+    }
+    return m_data.GetDBRecordNum(sql, SqlParameters(values));
+}
+
+int MaterialRecords::CountCode(const QString &code, const QString &exceptKey)
+{
+    return Count(QStringLiteral("cMaterialNo"), code, exceptKey);
+}
+
+int MaterialRecords::CountName(const QString &name, const QString &exceptKey)
+{
+    return Count(QStringLiteral("cMaterialName"), name, exceptKey);
+}
+
+QString MaterialRecords::FindKey(const QString &code, const QString &name)
+{
+    return m_data.GetCurStrFieldVal(
+        LimitedToFirst(m_data, QStringLiteral("SELECT MID FROM JqMaterial WHERE cMaterialNo = ? AND "
+                                              "cMaterialName = ? ORDER BY MID")),
+        QStringLiteral("MID"), SqlParameters(QVariantList{BoundText(code), BoundText(name)}));
+}
+
+bool MaterialRecords::IsComposite(const QString &key)
+{
+    return !key.isEmpty() &&
+           m_data.IsCurFieldReturnInfo(QStringLiteral("SELECT bComplexMat FROM JqMaterial WHERE MID = ?"),
+                                       QStringLiteral("bComplexMat"), SqlParameters(QVariantList{key})) != 0;
+}
+
+QString MaterialRecords::FirstPictureRow(const QString &key, bool withPicture)
+{
+    const QString condition = withPicture ? QStringLiteral(" AND iPicture IS NOT NULL") : QString();
+    return m_data.GetCurStrFieldVal(
+        LimitedToFirst(
+            m_data,
+            QStringLiteral("SELECT MID FROM %1 WHERE LID = ?%2 ORDER BY MID").arg(PictureTable, condition)),
+        QStringLiteral("MID"), SqlParameters(QVariantList{key}));
+}
+
+bool MaterialRecords::HasPicture(const QString &key)
+{
+    return !key.isEmpty() && !FirstPictureRow(key, true).isEmpty();
+}
+
+QByteArray MaterialRecords::ReadPicture(const QString &key)
+{
+    if (key.isEmpty())
+        return {};
+    const QString row = FirstPictureRow(key, true);
+    if (row.isEmpty())
+        return {};
+    std::unique_ptr<MemoryStream> stream;
+    m_data.ReadDBIStreamFile(stream,
+                             QStringLiteral("SELECT iPicture FROM %1 WHERE MID = ?").arg(PictureTable),
+                             QStringLiteral("iPicture"), SqlParameters(QVariantList{row}));
+    m_data.Close();
+    return stream ? stream->data() : QByteArray();
+}
+
+bool MaterialRecords::StorePicture(const QString &key, const QString &filePath)
+{
+    if (key.isEmpty() || !QFileInfo(filePath).isFile())
+        return false;
+    const QString row = FirstPictureRow(key, false);
+    if (row.isEmpty()) {
+        m_data.NewMatPicTojqPicture(key, filePath);
+        return FirstPictureRow(key, true) != QString();
+    }
+    m_data.m_bError = 0;
+    m_data.UpDateDBStreamFile(filePath, QStringLiteral("SELECT * FROM %1 WHERE MID = ?").arg(PictureTable),
+                              QStringLiteral("iPicture"), SqlParameters(QVariantList{row}));
+    return !m_data.m_bError;
+}
+
+bool MaterialRecords::IsCacheKey(const QString &key)
+{
+    return !key.isEmpty() && !key.contains(u'/') && !key.contains(u'\\') &&
+           !key.contains(QStringLiteral(".."));
+}
+
+QString MaterialRecords::CachePicture(const QString &programFolder, const QString &key)
+{
+    if (!IsCacheKey(key))
+        return QString();
+    const QDir folder(QDir(programFolder).filePath(QStringLiteral("MaterialPic")));
+    if (!folder.exists() && !QDir().mkpath(folder.path()))
+        return QString();
+    if (!HasPicture(key))
+        return QString();
+    const QString path = folder.filePath(key + QStringLiteral(".jpeg"));
+    if (QFileInfo::exists(path))
+        return path;
+    const QByteArray bytes = ReadPicture(key);
+    QSaveFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+        !file.commit())
+        return QString();
+    return path;
+}

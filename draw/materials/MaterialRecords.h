@@ -1,0 +1,42 @@
+// The rules every material dialog keeps on the rows of a material: unique code and name, the
+// one picture of the editor and the local picture cache folder "MaterialPic".
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class CSQLDataSetBase;
+
+class MaterialRecords
+{
+public:
+    explicit MaterialRecords(CSQLDataSetBase &data) : m_data(data) {}
+
+    // Rows carrying the code (name); with a key, only the rows of other materials. An add
+    // refuses a count above 0, so does an update, which passes its own key.
+    int CountCode(const QString &code, const QString &exceptKey = QString());
+    int CountName(const QString &name, const QString &exceptKey = QString());
+    // The key of the material with that code and name (the lowest key when several); "" for none.
+    QString FindKey(const QString &code, const QString &name);
+    bool IsComposite(const QString &key);
+
+    // Whether the picture catalog holds a picture of the material.
+    bool HasPicture(const QString &key);
+    // The first stored picture of the material (lowest row key with a picture); empty for none.
+    QByteArray ReadPicture(const QString &key);
+    // Replaces the picture of the material's first picture row (lowest row key), or adds a
+    // row when it has none; a missing file stores nothing. False after a failure.
+    bool StorePicture(const QString &key, const QString &filePath);
+
+    // A key that may name a file of the cache folder: not empty, without "/", "\" or "..".
+    static bool IsCacheKey(const QString &key);
+    // The cached picture file of the material under the program folder, written from its
+    // first stored picture when missing; "" when it has no picture or the key is refused.
+    QString CachePicture(const QString &programFolder, const QString &key);
+
+private:
+    int Count(const QString &column, const QString &value, const QString &exceptKey);
+    QString FirstPictureRow(const QString &key, bool withPicture);
+
+    CSQLDataSetBase &m_data;
+};

@@ -1,0 +1,111 @@
+#include "MaterialTexts.h"
+
+#include "libs/sqldb/AfxTexts.h"
+#include "libs/sqldb/StringResources.h"
+
+#include <QHash>
+
+namespace {
+
+const QHash<int, QString> &Table()
+{
+    static const QHash<int, QString> table = {
+        {32855, QStringLiteral("请选择一条要编辑的记录!")},
+        {61491, QStringLiteral("提示")},
+        {61578, QStringLiteral("MID")},
+        {61579, QStringLiteral("连接失败或数据库没有相应表或字段")},
+        {61601, QStringLiteral("信息提示")},
+        {61733, QStringLiteral("更新物料信息成功!")},
+        {61737, QStringLiteral("真的要删除所选的合成物料吗?")},
+        {61741, QStringLiteral("保存物料成功!")},
+        {61742, QStringLiteral("物料名称不能为空!")},
+        {61743, QStringLiteral("物料名称已存在!")},
+        {61744, QStringLiteral("物料编号不能为空!")},
+        {61745, QStringLiteral("错误信息")},
+        {61746, QStringLiteral("物料码号已存在!")},
+        {61747, QStringLiteral("合成物料MID")},
+        {61748, QStringLiteral("物料MID")},
+        {61749, QStringLiteral("宽幅")},
+        {61750, QStringLiteral("物料名称")},
+        {61751, QStringLiteral("物料编码")},
+        {61752, QStringLiteral("层数")},
+        {61753, QStringLiteral("编辑物料")},
+        {61774, QStringLiteral("选择")},
+        {61775, QStringLiteral("类型")},
+        {61776, QStringLiteral("物料编码")},
+        {61777, QStringLiteral("物料名称")},
+        {61778, QStringLiteral("单位")},
+        {61779, QStringLiteral("幅宽")},
+        {61780, QStringLiteral("色号")},
+        {61781, QStringLiteral("颜色")},
+        {61782, QStringLiteral("ColorEN")},
+        {61783, QStringLiteral("成份1")},
+        {61784, QStringLiteral("成份2")},
+        {61785, QStringLiteral("规格1")},
+        {61786, QStringLiteral("规格2")},
+        {61787, QStringLiteral("规格3")},
+        {61788, QStringLiteral("克重")},
+        {61789, QStringLiteral("单价")},
+        {61790, QStringLiteral("币种")},
+        {61791, QStringLiteral("合成物料")},
+        {61793, QStringLiteral("总用量")},
+        {61794, QStringLiteral("MLID")},
+        {61795, QStringLiteral("配件分类")},
+        {61796, QStringLiteral("长度")},
+        {61797, QStringLiteral("脚长/牙长")},
+        {61798, QStringLiteral("头尾制")},
+        {61799, QStringLiteral("厚度")},
+        {61800, QStringLiteral("纹路")},
+        {61801, QStringLiteral("安装方式")},
+        {61802, QStringLiteral("是")},
+        {61803, QStringLiteral("否")},
+        {61804, QStringLiteral("物料名称已存在, 请重新输入!")},
+        {61805, QStringLiteral("物料编号已存在, 请重新输入!")},
+        {61806, QStringLiteral("请选择所属类型!")},
+        {61807, QStringLiteral("分类名称不能为空!")},
+        {61808, QStringLiteral("分类编码不能为空!")},
+        {61809, QStringLiteral("编辑分类")},
+        {61810, QStringLiteral("新增子类")},
+        {61811, QStringLiteral("其他")},
+        {61812, QStringLiteral("辅料")},
+        {61813, QStringLiteral("面料")},
+        {61814, QStringLiteral("错误提示")},
+        {61815, QStringLiteral("本身是子类，不能再添加子类!")},
+        {61819, QStringLiteral("请选择一条要编辑的物料!")},
+        {61822, QStringLiteral(",当前页有")},
+        {61823, QStringLiteral("条记录")},
+        {61824, QStringLiteral("共查询到")},
+        {61828, QStringLiteral("共查询到")},
+        {61844, QStringLiteral("幅宽单位")},
+        {61867, QStringLiteral("物料编码不能为空!")},
+        {61868, QStringLiteral("物料名称不能为空!")},
+        {61869, QStringLiteral("大类名称不能为空!")},
+        {61870, QStringLiteral("单位不能为空!")},
+        {61990, QStringLiteral("物料已绑定扣具，不能重复绑定!只能添加未绑定的物料!")},
+        {62152, QStringLiteral("确定删除?")},
+    };
+    return table;
+}
+
+void Register()
+{
+    static const bool registered = [] {
+        StringResources::instance().addLibraryTable(Table());
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
+
+QString MaterialText(int id)
+{
+    Register();
+    return AfxStrToUniCodeStr(id);
+}
+
+QString MaterialResourceText(int id)
+{
+    Register();
+    return StringResources::instance().text(id);
+}

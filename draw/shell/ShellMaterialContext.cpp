@@ -1,0 +1,57 @@
+#include "ShellMaterialContext.h"
+
+#include "CSketchloomApp.h"
+#include "CSketchloomDoc.h"
+#include "GlobalHelpers.h"
+
+CSQLDataSetBase &ShellMaterialContext::DataSet()
+{
+    return theApp.m_dataSet;
+}
+
+QString ShellMaterialContext::UserCode() const
+{
+    return theApp.m_strUserCode;
+}
+
+QString ShellMaterialContext::BranchCode() const
+{
+    return theApp.m_strBranchCode;
+}
+
+QString ShellMaterialContext::ProgramFolder() const
+{
+    return theApp.m_strProgramFolder;
+}
+
+void ShellMaterialContext::ShowPopupMessage(int skin, const QString &title, const QString &message,
+                                            const QString &caption)
+{
+    theApp.ShowPopupMessage(skin, title, message, caption, 0, 0, 0, 0, 0);
+}
+
+bool ShellMaterialContext::HasActiveDocument() const
+{
+    return AfxGetActiveDoc() != nullptr;
+}
+
+void ShellMaterialContext::MarkActiveDocumentChanged()
+{
+    if (CSketchloomDoc *document = AfxGetActiveDoc())
+        document->SetModifiedFlag(true);
+}
+
+QString ShellMaterialContext::PictureExtension() const
+{
+    return theApp.m_strPicExt;
+}
+
+void ShellMaterialContext::SetPictureExtension(const QString &extension)
+{
+    theApp.m_strPicExt = extension;
+}
+
+QString ShellMaterialContext::ChoosePictureFile(const QString &filter, QWidget *parent)
+{
+    return theApp.m_choosePicture ? theApp.m_choosePicture(filter, parent) : QString();
+}

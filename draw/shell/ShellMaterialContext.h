@@ -1,0 +1,21 @@
+// What the material dialogs reach of the drawing program: the application's data set, user,
+// branch, popup, active drawing, remembered picture extension and picture chooser.
+#pragma once
+
+#include "draw/materials/MaterialContext.h"
+
+class ShellMaterialContext : public MaterialContext
+{
+public:
+    CSQLDataSetBase &DataSet() override;
+    QString UserCode() const override;
+    QString BranchCode() const override;
+    QString ProgramFolder() const override;
+    void ShowPopupMessage(int skin, const QString &title, const QString &message,
+                          const QString &caption) override;
+    bool HasActiveDocument() const override;
+    void MarkActiveDocumentChanged() override;
+    QString PictureExtension() const override;
+    void SetPictureExtension(const QString &extension) override;
+    QString ChoosePictureFile(const QString &filter, QWidget *parent) override;
+};
