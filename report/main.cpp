@@ -1,17 +1,35 @@
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+// reporter, the report program of the suite.
+#include "MessageBoxPresenter.h"
+#include "ReportPrompts.h"
+#include "ReporterMain.h"
+#include "StderrBoxPresenter.h"
+#include "TLoginFrm.h"
+#include "ToastRegistry.h"
+#include "platform/AppPaths.h"
 
-// The report program's stand-in: one line per start in reporter.log beside the program, the
-// arguments separated by one blank.
+#include <QApplication>
+#include <memory>
+
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    QFile log(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("reporter.log")));
-    if (!log.open(QIODevice::Append | QIODevice::Text))
-        return 1;
-    log.write(arguments.join(QLatin1Char(' ')).toUtf8() + '\n');
-    return 0;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("reporter"));
+    std::unique_ptr<MessageBoxPresenter> boxes;
+    if (StderrBoxPresenter::requested())
+        boxes = std::make_unique<StderrBoxPresenter>();
+    else
+        boxes = std::make_unique<QtMessageBoxPresenter>();
+    QtReportPrompts prompts;
+    ReporterEnvironment environment;
+    environment.programFolder = AppPaths::programFolder();
+    environment.boxes = boxes.get();
+    environment.prompts = &prompts;
+    environment.runLogin = [](TLoginFrm &login) { return login.exec(); };
+    environment.runMainLoop = [](TMainFrm &window) {
+        window.show();
+        QApplication::exec();
+    };
+    const int code = ReporterMain(QApplication::arguments().mid(1), environment);
+    ToastRegistry::instance().closeAll();
+    return code;
 }

@@ -4,6 +4,8 @@
 #include "DataSetGrid.h"
 #include "DatabaseErrorStop.h"
 #include "LiteralLike.h"
+#include "MessageFormat.h"
+#include "NeighbourWindows.h"
 #include "SheetViewers.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
@@ -73,6 +75,7 @@ SheetPickPage::SheetPickPage(TPublicFrm &frame, QWidget *parent)
     m_picture->setObjectName(u"ImageEnDBView1"_s);
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setMinimumWidth(150);
+    m_picture->installEventFilter(this);
     m_splitter = new QSplitter(this);
     m_splitter->setObjectName(u"cxSplitter3"_s);
     m_splitter->addWidget(m_grid);
@@ -181,8 +184,21 @@ void SheetPickPage::showPicture()
             picture.scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+void SheetPickPage::ImageEnDBView1DblClick()
+{
+    if (!m_pictures->isActive() || m_pictures->recNo() < 0 || m_picture->pixmap().isNull())
+        return;
+    m_frame.services().neighbours.showPictures(
+        {m_pictures->field(u"iPicture"_s).value().toByteArray()},
+        FormatMessage(m_frame.Ary_Txt.value(38), {m_sheets->field(u"cTempleteNo"_s).toText()}), false);
+}
+
 bool SheetPickPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_picture && event->type() == QEvent::MouseButtonDblClick) {
+        RunUserOperation([this] { ImageEnDBView1DblClick(); });
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down &&
         qobject_cast<QLineEdit *>(watched)) {
         m_grid->setFocus();

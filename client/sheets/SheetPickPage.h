@@ -35,6 +35,8 @@ public:
     void confirm();
     // "查看": the current sheet in the sheet editor.
     void viewSheet();
+    // The style picture in the picture viewer, captioned with the sheet number.
+    void ImageEnDBView1DblClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -89,6 +89,8 @@ TSizeFrm::TSizeFrm(SheetServices services, QWidget *parent)
     m_stylePictures->setConnection(&m_services.data.ADOConnection2());
     if (m_services.data.bWriteLanguage)
         return;
+    SizeChartWashColumns =
+        m_services.data.ADOConnection1().scalar(u"SELECT c15 FROM QoSetSystem ORDER BY MID"_s).toBool();
     if (!m_sheet->open(u"SELECT * FROM JqTemplete WHERE 1 = 0"_s))
         StopOnDatabaseError(m_sheet->errorText());
     new KeyPreview(this, [this](QKeyEvent *event) { return FormKeyDown(event->key(), event->modifiers()); });

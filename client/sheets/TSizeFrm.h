@@ -50,6 +50,8 @@ public:
     bool AllowTabChange = true;
     bool ColourSizeLoaded = false;
     bool SizeChartLoaded = false;
+    // QoSetSystem.c15: the size chart shows per size the washing columns and the date.
+    bool SizeChartWashColumns = false;
     QStringList Ary_Txt;
     // What each tab loads when it is shown for the open sheet (the tabs' own parts set them).
     std::array<std::function<void()>, TabCount> tabShowHandlers;

@@ -11,7 +11,7 @@
 #include "GlobalHelpers.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "kernel/CStorageFormat.h"
 #include "libs/sqldb/AfxConvert.h"
 #include "libs/sqldb/AfxMessageBox.h"

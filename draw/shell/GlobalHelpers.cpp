@@ -5,7 +5,7 @@
 #include "CSketchloomDoc.h"
 
 #include "draw/views/CZhiNengInPutDlg.h"
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqMeasure.h"
 #include "libs/sqldb/AfxConvert.h"
 

@@ -6,8 +6,8 @@
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
 
-#include "draw/views/ViewRegistry.h"
 #include "draw/views/base/CQoBaseView.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqBase.h"
 
 #include <QCoreApplication>

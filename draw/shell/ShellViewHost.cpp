@@ -1,5 +1,7 @@
 #include "ShellViewHost.h"
 
+#include "ProgramTools.h"
+
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "GlobalHelpers.h"
@@ -10,7 +12,7 @@
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
 #include "draw/resources/CLabelInfoDlg.h"
 #include "draw/resources/CSizeTableInfoDlg.h"
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "draw/views/tools/CZqMoveTool.h"
 
@@ -264,4 +266,9 @@ CQoBaseView *ShellViewHost::ActiveToolView() const
 CQoViewDocument *ShellViewHost::ActiveDocument() const
 {
     return AfxGetActiveDoc();
+}
+
+const ToolMakers *ShellViewHost::Tools() const
+{
+    return &ProgramToolViews().Makers();
 }

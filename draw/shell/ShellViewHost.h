@@ -48,6 +48,7 @@ public:
     void RefreshLabelInfoPanel() override;
     void RefreshSpecInfoPanel() override;
     CZhiNengInPutDlg *InputBar() const override;
+    const ToolMakers *Tools() const override;
     int StretchInputFlag() const override;
     TextInputSettings &TextSettings() override;
     CSQLDataSetBase *DataSet() const override;

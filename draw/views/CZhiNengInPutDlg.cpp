@@ -370,3 +370,29 @@ void CZhiNengInPutDlg::OnHScroll(int code, int thumbPosition)
             toolView->OnInputSlider(position);
     }
 }
+
+ToolInputFields::Values CZhiNengInPutDlg::ReadInputFields()
+{
+    UpdateData(true);
+    Values values;
+    values.fields[0] = m_strField0;
+    values.fields[1] = m_strField1;
+    values.fields[2] = m_strField2;
+    values.fields[3] = m_strField3;
+    values.slider = m_wndSlider->value();
+    values.styleIndex = m_wndStyleCombo->currentIndex();
+    return values;
+}
+
+void CZhiNengInPutDlg::ShowInputFields(const QString &field1, const QString &field2, const QString &field3)
+{
+    m_strField1 = field1;
+    m_strField2 = field2;
+    m_strField3 = field3;
+    UpdateData(false);
+}
+
+ToolInputFields *CQoViewHost::InputFields() const
+{
+    return InputBar();
+}

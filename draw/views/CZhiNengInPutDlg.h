@@ -11,6 +11,7 @@
 #pragma once
 
 #include "draw/dialogs/CResizableDialog.h"
+#include "draw/views/base/ToolInputFields.h"
 #include "draw/views/family/CInchFractionDlg.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ class QLineEdit;
 class QRadioButton;
 class QSlider;
 
-class CZhiNengInPutDlg : public CResizableDialog
+class CZhiNengInPutDlg : public CResizableDialog, public ToolInputFields
 {
     Q_OBJECT
 
@@ -46,6 +47,8 @@ public:
     // TRUE: the edits' texts and the checked mode into the fields; FALSE: the fields into
     // the controls.
     void UpdateData(bool saveAndValidate);
+    Values ReadInputFields() override;
+    void ShowInputFields(const QString &field1, const QString &field2, const QString &field3) override;
 
     // The text after an inch fraction was picked for a field that held text: the whole inches
     // typed (the part before "'", none for a bare fraction) followed by the fraction, "0" for

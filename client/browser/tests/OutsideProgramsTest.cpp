@@ -150,8 +150,15 @@ TEST_P(OutsideProgramsTest, PrintingStartsTheReportProgramWithoutThePassword)
     EXPECT_FALSE(RunUserOperation([&] { commands->Print(2, u"{S1}"_s); }));
     EXPECT_EQ(boxTexts().constLast(), u"未找到报表打印程序,无法继续操作"_s);
 
+    // A stand-in of the report program that keeps its command line beside itself.
     const QString reporter = QDir(programFolder()).filePath(u"reporter"_s);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QELVO_BIN_DIR "/reporter"), reporter));
+    {
+        QFile script(reporter);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"$*\" > \"$(dirname \"$0\")/reporter.log.part\"\n"
+                     "mv \"$(dirname \"$0\")/reporter.log.part\" \"$(dirname \"$0\")/reporter.log\"\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(reporter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     ASSERT_TRUE(RunUserOperation([&] { commands->Print(2, u"{S1}"_s); }));
     QFile log(QDir(programFolder()).filePath(u"reporter.log"_s));
     QElapsedTimer waited;

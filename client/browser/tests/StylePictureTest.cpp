@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QPushButton>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>

@@ -1,16 +1,22 @@
 #include "NeighbourWindows.h"
 #include "SheetHeaderBoxes.h"
 #include "SheetLayout.h"
+#include "SheetPickPage.h"
 #include "SheetWindows.h"
 #include "SheetsTest.h"
 #include "TDataModule2.h"
+#include "TPublicFrm.h"
 #include "TSizeFrm.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -116,6 +122,40 @@ TEST_P(SheetEditorFrameTest, WithEveryFlagOffOnlyTheMaterialsTabStays)
     EXPECT_EQ(editor->cxPageControl1()->currentIndex(), TSizeFrm::Materials);
     EXPECT_EQ(loads, (QList<int>{TSizeFrm::ColoursAndSizes, TSizeFrm::Materials}))
         << "the open loads the designed first tab, the show the tab the settings leave";
+}
+
+TEST_P(SheetEditorFrameTest, TheSystemRowShowsTheSizeChartsWashColumns)
+{
+    EXPECT_FALSE(openEditor()->SizeChartWashColumns) << "no settings row: hidden";
+    insertRow(u"QoSetSystem"_s, {{u"MID"_s, u"{SYS}"_s}, {u"c15"_s, 1}});
+    EXPECT_TRUE(openEditor()->SizeChartWashColumns);
+}
+
+TEST_P(SheetEditorFrameTest, ThePickPageShowsTheSheetsStylePicture)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    insertRow(u"JqBasicStyle"_s, {{u"MID"_s, u"{ST1}"_s}, {u"cCompStyleNo"_s, u"S1"_s}});
+    insertRow(
+        u"jqerppictur.JqPicture"_s,
+        {{u"MID"_s, u"{P1}"_s}, {u"LID"_s, u"{ST1}"_s}, {u"cFileType"_s, u"Plate"_s}, {u"iPicture"_s, png}});
+    QString caption;
+    Neighbours().showPictures = [&caption](const QList<QByteArray> &pictures, const QString &title, bool) {
+        caption = pictures.size() == 1 ? title : QString();
+    };
+    TPublicFrm picker(services());
+    picker.iShowPage = TPublicFrm::SheetPickingPage;
+    picker.show();
+    SheetPickPage &page = picker.sheetPage();
+    page.pictureSplitter()->setSizes({300, 200});
+    emit page.pictureSplitter()->splitterMoved(300, 1);
+    ASSERT_FALSE(page.picture()->pixmap().isNull());
+    page.ImageEnDBView1DblClick();
+    EXPECT_EQ(caption, u"样板款式图 [样板号]:T-01"_s);
 }
 
 QELVO_BACKEND_TESTS(SheetEditorFrameTest);

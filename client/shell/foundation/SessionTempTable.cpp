@@ -1,6 +1,7 @@
 #include "SessionTempTable.h"
 
 #include "DatabaseErrorStop.h"
+#include "SessionTables.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Identifier.h"
 
@@ -29,13 +30,7 @@ SessionTempTable::~SessionTempTable()
 
 void SessionTempTable::create()
 {
-    checkedName(m_name);
-    checkedName(m_shape);
-    // DDL runs unprepared: PostgreSQL prepares data statements only.
-    const QString script = QStringLiteral("DROP TABLE IF EXISTS %1;"
-                                          "CREATE TEMPORARY TABLE %1 AS SELECT * FROM %2 WHERE 1 = 0")
-                               .arg(m_name, m_shape);
-    if (!m_connection.executeScript(script))
+    if (!CreateSessionTempTable(m_connection, m_name, m_shape))
         StopOnDatabaseError(m_connection);
     m_created = true;
 }

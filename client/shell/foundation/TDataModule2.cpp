@@ -63,8 +63,9 @@ FormLanguage TDataModule2::formLanguage() const
 void TDataModule2::hookGridsOfUser()
 {
     m_gridHooks.reset();
-    m_gridLayouts = std::make_unique<GridLayouts>(m_options.programFolder, cUserCode, SysMgr());
-    m_gridHooks = std::make_unique<GridHooks>(*m_gridLayouts, SysMgr());
+    m_gridLayouts =
+        std::make_unique<GridLayouts>(m_options.programFolder, cUserCode, SysMgr().GridLayoutMessages());
+    m_gridHooks = std::make_unique<GridHooks>(*m_gridLayouts, SysMgr().Text(64), SysMgr().Text(65));
 }
 
 void TDataModule2::showInformation(const QString &text)

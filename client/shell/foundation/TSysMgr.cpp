@@ -140,3 +140,9 @@ TSysMgr &SysMgr()
     static TSysMgr instance(AppPaths::programFolder());
     return instance;
 }
+
+GridLayouts::Messages TSysMgr::GridLayoutMessages()
+{
+    return {Text(45), Text(57), [this](const QString &text) { SuccessMSNPop(text); },
+            [this](const QString &text) { ErrorMSNPop(text); }};
+}

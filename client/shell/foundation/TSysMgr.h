@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormLanguage.h"
+#include "GridLayouts.h"
 #include "MessageBoxPresenter.h"
 #include "MessageDisplay.h"
 #include "ToastSettings.h"
@@ -50,6 +51,8 @@ public:
     QString DeletedConfirm() const;
     // The error display of database failures: catalogue text 10, then the provider's text.
     void ReportDatabaseError(const QString &providerText);
+    // What grid layout stores show: catalogue text 45 as a toast, text 57 as an error box.
+    GridLayouts::Messages GridLayoutMessages();
 
     // Folders compare without regard to case.
     void AddExcludedPath(const QString &folder);

@@ -82,8 +82,8 @@ protected:
 
 TEST_F(GridFixture, StoredLayoutComesBackForTheSameUserOnly)
 {
-    const GridLayouts anna(program.path(), u"anna"_s, sysMgr);
-    const GridLayouts ben(program.path(), u"ben"_s, sysMgr);
+    const GridLayouts anna(program.path(), u"anna"_s, sysMgr.GridLayoutMessages());
+    const GridLayouts ben(program.path(), u"ben"_s, sysMgr.GridLayoutMessages());
     {
         GridForm saved({u"cFileName"_s, u"iSerial"_s, u"cMaker"_s});
         saved.header()->resizeSection(0, 222);
@@ -111,7 +111,7 @@ TEST_F(GridFixture, StoredLayoutComesBackForTheSameUserOnly)
 
 TEST_F(GridFixture, RemovedColumnLosesItsSectionHeaderAndTheRestIsRestored)
 {
-    const GridLayouts layouts(program.path(), u"anna"_s, sysMgr);
+    const GridLayouts layouts(program.path(), u"anna"_s, sysMgr.GridLayoutMessages());
     {
         GridForm saved({u"cFileName"_s, u"cOld"_s, u"cMaker"_s});
         saved.header()->resizeSection(2, 171);
@@ -135,7 +135,7 @@ TEST_F(GridFixture, FolderThatCannotBeMadeShowsTheLayoutError)
     QFile blocker(program.path() + u"/Layout"_s);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const GridLayouts layouts(program.path(), u"anna"_s, sysMgr);
+    const GridLayouts layouts(program.path(), u"anna"_s, sysMgr.GridLayoutMessages());
     GridForm grid({u"cFileName"_s});
     EXPECT_FALSE(layouts.DoStore(&grid.form, grid.grid));
     ASSERT_EQ(boxes.boxes.size(), 1);
@@ -144,8 +144,8 @@ TEST_F(GridFixture, FolderThatCannotBeMadeShowsTheLayoutError)
 
 TEST_F(GridFixture, FilterRowValuesMatchAnywhereInTextColumns)
 {
-    GridLayouts layouts(program.path(), u"anna"_s, sysMgr);
-    GridHooks hooks(layouts, sysMgr);
+    GridLayouts layouts(program.path(), u"anna"_s, sysMgr.GridLayoutMessages());
+    GridHooks hooks(layouts, sysMgr.Text(64), sysMgr.Text(65));
     GridForm grid({u"cFileName"_s, u"iQty"_s});
     hooks.attach(&grid.form, grid.grid);
     EXPECT_EQ(hooks.saveLayoutAction()->text(), u"保存表格布局"_s);
@@ -202,8 +202,8 @@ TEST(GridFilterModel, LikeMatchingOfTextAndExactNumbers)
 
 TEST_F(GridFixture, CreatingAFormRestoresItsGridsThroughTheLanguageRoutine)
 {
-    GridLayouts layouts(program.path(), u"anna"_s, sysMgr);
-    GridHooks hooks(layouts, sysMgr);
+    GridLayouts layouts(program.path(), u"anna"_s, sysMgr.GridLayoutMessages());
+    GridHooks hooks(layouts, sysMgr.Text(64), sysMgr.Text(65));
     {
         GridForm saved({u"cFileName"_s, u"iQty"_s});
         saved.header()->resizeSection(1, 144);

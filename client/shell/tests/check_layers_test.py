@@ -69,6 +69,41 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertEqual(len(result.stdout.splitlines()), 2, result.stdout)
 
+    def test_drawing_program_folders(self):
+        cases = [
+            ("the views reaching into the shell", "draw/views/base/CQoBaseView.cpp",
+             '#include "draw/shell/CMainFrame.h"\n', "draw/shell/CMainFrame.h"),
+            ("the base view reaching into a tool library", "draw/views/base/CQoBaseView.h",
+             '#include "Seam.h"\n', "Seam.h"),
+            ("a tool library over the views", "draw/tools/sewing/Seam.cpp",
+             '#include "draw/views/base/Base.h"\n', None),
+            ("the shell over the tool libraries", "draw/shell/Start.cpp", '#include "Seam.h"\n', None),
+        ]
+        headers = {"draw/shell/CMainFrame.h": "#pragma once\n", "draw/tools/sewing/Seam.h": "#pragma once\n",
+                   "draw/views/base/Base.h": "#pragma once\n"}
+        for case, path, text, upward in cases:
+            with self.subTest(case):
+                result = run_over({**headers, path: text})
+                if upward is None:
+                    self.assertEqual(result.returncode, 0, result.stdout)
+                else:
+                    self.assertEqual(result.returncode, 1)
+                    self.assertIn(f"{path}: includes {upward}", result.stdout)
+
+    def test_a_library_linking_one_above_it(self):
+        result = run_over({
+            "draw/dialogs/CMakeLists.txt": "qelvo_library(qelvo_draw_dialogs SOURCES a.cpp PUBLIC_LIBS Qt6::Widgets)\n",
+            "draw/views/CMakeLists.txt": "# links qelvo_draw_shell in a comment only\n"
+                                         "qelvo_library(qelvo_draw_views\n  SOURCES ${views}\n"
+                                         "  PUBLIC_LIBS qelvo_draw_dialogs qelvo_draw_tools_sewing qo)\n",
+            "draw/tools/sewing/CMakeLists.txt": "qelvo_library(qelvo_draw_tools_sewing SOURCES b.cpp\n"
+                                                "  PUBLIC_LIBS qelvo_draw_views)\n",
+        })
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.splitlines(), [
+            "draw/views/CMakeLists.txt: qelvo_draw_views links qelvo_draw_tools_sewing of draw/tools/sewing,"
+            " above draw/views"])
+
 
 if __name__ == "__main__":
     unittest.main()

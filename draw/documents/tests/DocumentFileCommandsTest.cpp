@@ -7,7 +7,7 @@
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CReportCenterDlg.h"
 #include "draw/shell/GlobalHelpers.h"
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "kernel/ZqPaint.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "platform/DrawingSecretHandOver.h"

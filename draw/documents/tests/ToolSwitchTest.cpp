@@ -7,7 +7,7 @@
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/GlobalHelpers.h"
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CZqMandiTool.h"
 #include "draw/views/family/CZqMandiView.h"
 #include "kernel/CZqBase.h"

@@ -6,7 +6,7 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/small/COutputImageDlg.h"
 #include "draw/shell/CAboutDlg.h"
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/ZqRecords.h"
 #include "libs/sqldb/AfxRegistryKeys.h"

@@ -9,7 +9,7 @@
 #include "ShownFrame.h"
 
 #include "draw/tools/pen/CZqFreePenView.h"
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqLayer.h"
 
 #include <QDir>

@@ -23,7 +23,7 @@
 #include "draw/imaging/CEffectFillDlg.h"
 #include "draw/tools/lines/CLineStylesDlg.h"
 #include "draw/views/CZhiNengInPutDlg.h"
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/MessageBoxRecorder.h"

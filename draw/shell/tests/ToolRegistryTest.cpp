@@ -7,6 +7,7 @@
 #include "ViewTools.h"
 
 #include "draw/tools/pen/CZqFreePenView.h"
+#include "draw/views/base/CQoBaseView.h"
 
 #include <QSet>
 
@@ -82,6 +83,7 @@ const std::pair<const char *, int> SpecifiedModes[] = {
     {"CZqSymModifyTool", 11188},
     {"CZqSystemDelTool", 11164},
     {"CZqZhNTixingTool", 11100},
+    {"CZqZipSewTool", 11185},
 };
 
 QSet<QString> RowMemberClasses(const ToolViewTable &table)
@@ -142,13 +144,15 @@ TEST(ToolRegistry, ARowNamingAnUnmadeOrTwiceMadeToolDoesNotRead)
     }
 }
 
-TEST(ToolRegistry, EveryRegisteredToolIsUsedByARowOrTheFreePen)
+TEST(ToolRegistry, EveryRegisteredToolIsUsedByARowTheFreePenOrTheBaseView)
 {
     const ToolViewTable &table = ProgramToolViews();
     const QSet<QString> rows = RowMemberClasses(table);
     const QStringList pen = CZqFreePenView::MemberClasses();
     for (const QString &name : table.Makers().Names())
-        EXPECT_TRUE(rows.contains(name) || pen.contains(name)) << name.toStdString();
+        EXPECT_TRUE(rows.contains(name) || pen.contains(name) ||
+                    name == QLatin1String(CQoBaseView::kZipSewToolClass))
+            << name.toStdString();
 }
 
 TEST(ToolRegistry, EachToolAnswersItsSpecifiedOperationMode)

@@ -9,8 +9,8 @@
 #include "GlobalHelpers.h"
 #include "ShownFrame.h"
 
-#include "draw/views/ViewRegistry.h"
 #include "draw/views/base/CQoBaseView.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqLayer.h"
 
 #include <QAction>

@@ -125,6 +125,14 @@ void CZqFreePenView::Trace(const char *entry)
         m_pDispatchTrace->append(QLatin1String(entry));
 }
 
+void CZqFreePenView::Dispatch(std::initializer_list<MemberCall> calls, unsigned flags, const CZqPoint &point)
+{
+    for (const auto &[entry, call] : calls) {
+        Trace(entry);
+        call(flags, point);
+    }
+}
+
 void CZqFreePenView::OnLButtonDown(unsigned flags, QPoint point)
 {
     const CZqPoint pt = LayerPoint(point, true);
@@ -134,28 +142,34 @@ void CZqFreePenView::OnLButtonDown(unsigned flags, QPoint point)
             Trace("art pen OnLButtonDown");
             m_artPenTool.OnLButtonDown(flags, pt);
         } else {
-            Trace("line OnLButtonDown");
-            m_lineTool.OnLButtonDown(flags, pt);
-            Trace("select SetDragPoints");
-            m_selectTool.SetDragPoints(flags, pt);
-            Trace("ellipse slot 4");
-            Slots(m_ellipseTool).OnLButtonDown(flags, pt);
-            Trace("construction OnLButtonDown");
-            m_constructTool.OnLButtonDown(flags, pt);
-            Trace("adjust slot 4");
-            Slots(m_adjustTool).OnLButtonDown(flags, pt);
-            Trace("curve join HandleLButtonDown");
-            m_curveJoinTool.HandleLButtonDown(flags, pt);
-            Trace("stretch HandleLButtonDown");
-            m_stretchTool.HandleLButtonDown(flags, pt);
-            Trace("cross point slot 4");
-            Slots(m_crossPointTool).OnLButtonDown(flags, pt);
-            Trace("corner rounding slot 4");
-            Slots(m_cornerRoundingTool).OnLButtonDown(flags, pt);
-            Trace("frame slot 4");
-            Slots(m_frameTool).OnLButtonDown(flags, pt);
-            Trace("entity move OnLButtonDown");
-            m_entityMoveTool.OnLButtonDown(flags, pt);
+            Dispatch(
+                {
+                    {"line OnLButtonDown",
+                     [this](unsigned f, const CZqPoint &p) { m_lineTool.OnLButtonDown(f, p); }},
+                    {"select SetDragPoints",
+                     [this](unsigned f, const CZqPoint &p) { m_selectTool.SetDragPoints(f, p); }},
+                    {"ellipse slot 4",
+                     [this](unsigned f, const CZqPoint &p) { Slots(m_ellipseTool).OnLButtonDown(f, p); }},
+                    {"construction OnLButtonDown",
+                     [this](unsigned f, const CZqPoint &p) { m_constructTool.OnLButtonDown(f, p); }},
+                    {"adjust slot 4",
+                     [this](unsigned f, const CZqPoint &p) { Slots(m_adjustTool).OnLButtonDown(f, p); }},
+                    {"curve join HandleLButtonDown",
+                     [this](unsigned f, const CZqPoint &p) { m_curveJoinTool.HandleLButtonDown(f, p); }},
+                    {"stretch HandleLButtonDown",
+                     [this](unsigned f, const CZqPoint &p) { m_stretchTool.HandleLButtonDown(f, p); }},
+                    {"cross point slot 4",
+                     [this](unsigned f, const CZqPoint &p) { Slots(m_crossPointTool).OnLButtonDown(f, p); }},
+                    {"corner rounding slot 4",
+                     [this](unsigned f, const CZqPoint &p) {
+                         Slots(m_cornerRoundingTool).OnLButtonDown(f, p);
+                     }},
+                    {"frame slot 4",
+                     [this](unsigned f, const CZqPoint &p) { Slots(m_frameTool).OnLButtonDown(f, p); }},
+                    {"entity move OnLButtonDown",
+                     [this](unsigned f, const CZqPoint &p) { m_entityMoveTool.OnLButtonDown(f, p); }},
+                },
+                flags, pt);
             if (option == 1 && m_nInputStartCurve == -1 && m_pLayer)
                 m_nInputStartCurve = m_pLayer->GetCurveApt().GetSize();
             else if (option == 0)
@@ -177,26 +191,27 @@ void CZqFreePenView::OnLButtonUp(unsigned flags, QPoint point)
         Slots(m_artPenTool).OnLButtonUp(flags, pt);
         return;
     }
-    Trace("adjust slot 8");
-    Slots(m_adjustTool).OnLButtonUp(flags, pt);
-    Trace("line OnLButtonUp");
-    m_lineTool.OnLButtonUp(flags, pt);
-    Trace("select OnLButtonUp");
-    m_selectTool.OnLButtonUp(flags, pt);
-    Trace("ellipse slot 8");
-    Slots(m_ellipseTool).OnLButtonUp(flags, pt);
-    Trace("stretch HandleLButtonUp");
-    m_stretchTool.HandleLButtonUp(flags, pt);
-    Trace("curve join HandleLButtonUp");
-    m_curveJoinTool.HandleLButtonUp(flags, pt);
-    Trace("cross point slot 8");
-    Slots(m_crossPointTool).OnLButtonUp(flags, pt);
-    Trace("corner rounding slot 8");
-    Slots(m_cornerRoundingTool).OnLButtonUp(flags, pt);
-    Trace("frame slot 8");
-    Slots(m_frameTool).OnLButtonUp(flags, pt);
-    Trace("entity move OnLButtonUp");
-    m_entityMoveTool.OnLButtonUp(flags, pt);
+    Dispatch(
+        {
+            {"adjust slot 8",
+             [this](unsigned f, const CZqPoint &p) { Slots(m_adjustTool).OnLButtonUp(f, p); }},
+            {"line OnLButtonUp", [this](unsigned f, const CZqPoint &p) { m_lineTool.OnLButtonUp(f, p); }},
+            {"select OnLButtonUp", [this](unsigned f, const CZqPoint &p) { m_selectTool.OnLButtonUp(f, p); }},
+            {"ellipse slot 8",
+             [this](unsigned f, const CZqPoint &p) { Slots(m_ellipseTool).OnLButtonUp(f, p); }},
+            {"stretch HandleLButtonUp",
+             [this](unsigned f, const CZqPoint &p) { m_stretchTool.HandleLButtonUp(f, p); }},
+            {"curve join HandleLButtonUp",
+             [this](unsigned f, const CZqPoint &p) { m_curveJoinTool.HandleLButtonUp(f, p); }},
+            {"cross point slot 8",
+             [this](unsigned f, const CZqPoint &p) { Slots(m_crossPointTool).OnLButtonUp(f, p); }},
+            {"corner rounding slot 8",
+             [this](unsigned f, const CZqPoint &p) { Slots(m_cornerRoundingTool).OnLButtonUp(f, p); }},
+            {"frame slot 8", [this](unsigned f, const CZqPoint &p) { Slots(m_frameTool).OnLButtonUp(f, p); }},
+            {"entity move OnLButtonUp",
+             [this](unsigned f, const CZqPoint &p) { m_entityMoveTool.OnLButtonUp(f, p); }},
+        },
+        flags, pt);
 }
 
 void CZqFreePenView::OnMouseMove(unsigned flags, QPoint point)
@@ -211,26 +226,32 @@ void CZqFreePenView::OnMouseMove(unsigned flags, QPoint point)
             Trace("select OnMouseMove");
             m_selectTool.OnMouseMove(flags, pt);
             SnapPoint(&pt, kSnapRadius);
-            Trace("adjust slot 6");
-            Slots(m_adjustTool).OnMouseMove(flags, pt);
-            Trace("line OnMouseMove");
-            m_lineTool.OnMouseMove(flags, pt);
-            Trace("ellipse slot 6");
-            Slots(m_ellipseTool).OnMouseMove(flags, pt);
-            Trace("construction OnMouseMove");
-            m_constructTool.OnMouseMove(flags, pt);
-            Trace("curve join HandleMouseMove");
-            m_curveJoinTool.HandleMouseMove(flags, pt);
-            Trace("stretch HandleMouseMove");
-            m_stretchTool.HandleMouseMove(flags, pt);
-            Trace("cross point slot 6");
-            Slots(m_crossPointTool).OnMouseMove(flags, pt);
-            Trace("corner rounding slot 6");
-            Slots(m_cornerRoundingTool).OnMouseMove(flags, pt);
-            Trace("frame slot 6");
-            Slots(m_frameTool).OnMouseMove(flags, pt);
-            Trace("entity move OnMouseMove");
-            m_entityMoveTool.OnMouseMove(flags, pt);
+            Dispatch(
+                {
+                    {"adjust slot 6",
+                     [this](unsigned f, const CZqPoint &p) { Slots(m_adjustTool).OnMouseMove(f, p); }},
+                    {"line OnMouseMove",
+                     [this](unsigned f, const CZqPoint &p) { m_lineTool.OnMouseMove(f, p); }},
+                    {"ellipse slot 6",
+                     [this](unsigned f, const CZqPoint &p) { Slots(m_ellipseTool).OnMouseMove(f, p); }},
+                    {"construction OnMouseMove",
+                     [this](unsigned f, const CZqPoint &p) { m_constructTool.OnMouseMove(f, p); }},
+                    {"curve join HandleMouseMove",
+                     [this](unsigned f, const CZqPoint &p) { m_curveJoinTool.HandleMouseMove(f, p); }},
+                    {"stretch HandleMouseMove",
+                     [this](unsigned f, const CZqPoint &p) { m_stretchTool.HandleMouseMove(f, p); }},
+                    {"cross point slot 6",
+                     [this](unsigned f, const CZqPoint &p) { Slots(m_crossPointTool).OnMouseMove(f, p); }},
+                    {"corner rounding slot 6",
+                     [this](unsigned f, const CZqPoint &p) {
+                         Slots(m_cornerRoundingTool).OnMouseMove(f, p);
+                     }},
+                    {"frame slot 6",
+                     [this](unsigned f, const CZqPoint &p) { Slots(m_frameTool).OnMouseMove(f, p); }},
+                    {"entity move OnMouseMove",
+                     [this](unsigned f, const CZqPoint &p) { m_entityMoveTool.OnMouseMove(f, p); }},
+                },
+                flags, pt);
         }
     }
     CQoBaseView::OnMouseMove(flags, point);
@@ -243,32 +264,34 @@ void CZqFreePenView::OnRButtonDown(unsigned flags, QPoint point)
         Trace("art pen OnRButtonDown");
         m_artPenTool.OnRButtonDown(flags, pt);
     } else if (HasMainWindow()) {
-        Trace("adjust OnRButtonDown");
-        m_adjustTool.OnRButtonDown(flags, pt);
-        Trace("line OnRButtonDown");
-        m_lineTool.OnRButtonDown(flags, pt);
-        Trace("ellipse slot 3");
-        Slots(m_ellipseTool).OnRButtonDown(flags, pt);
-        Trace("construction OnRButtonDown");
-        m_constructTool.OnRButtonDown(flags, pt);
-        Trace("chamfer OnRButtonDown");
-        m_chamferTool.OnRButtonDown(flags, pt);
-        Trace("curve join HandleRButtonDown");
-        m_curveJoinTool.HandleRButtonDown(flags, pt);
-        Trace("stretch HandleRButtonDown");
-        m_stretchTool.HandleRButtonDown(flags, pt);
-        Trace("cross point slot 3");
-        Slots(m_crossPointTool).OnRButtonDown(flags, pt);
-        Trace("select HandleRButtonDown");
-        m_selectTool.HandleRButtonDown(flags, pt);
-        Trace("plain slot 3");
-        m_plainTool.OnRButtonDown(flags, pt);
-        Trace("corner rounding slot 3");
-        Slots(m_cornerRoundingTool).OnRButtonDown(flags, pt);
-        Trace("frame slot 3");
-        Slots(m_frameTool).OnRButtonDown(flags, pt);
-        Trace("entity move Cancel");
-        m_entityMoveTool.Cancel();
+        Dispatch(
+            {
+                {"adjust OnRButtonDown",
+                 [this](unsigned f, const CZqPoint &p) { m_adjustTool.OnRButtonDown(f, p); }},
+                {"line OnRButtonDown",
+                 [this](unsigned f, const CZqPoint &p) { m_lineTool.OnRButtonDown(f, p); }},
+                {"ellipse slot 3",
+                 [this](unsigned f, const CZqPoint &p) { Slots(m_ellipseTool).OnRButtonDown(f, p); }},
+                {"construction OnRButtonDown",
+                 [this](unsigned f, const CZqPoint &p) { m_constructTool.OnRButtonDown(f, p); }},
+                {"chamfer OnRButtonDown",
+                 [this](unsigned f, const CZqPoint &p) { m_chamferTool.OnRButtonDown(f, p); }},
+                {"curve join HandleRButtonDown",
+                 [this](unsigned f, const CZqPoint &p) { m_curveJoinTool.HandleRButtonDown(f, p); }},
+                {"stretch HandleRButtonDown",
+                 [this](unsigned f, const CZqPoint &p) { m_stretchTool.HandleRButtonDown(f, p); }},
+                {"cross point slot 3",
+                 [this](unsigned f, const CZqPoint &p) { Slots(m_crossPointTool).OnRButtonDown(f, p); }},
+                {"select HandleRButtonDown",
+                 [this](unsigned f, const CZqPoint &p) { m_selectTool.HandleRButtonDown(f, p); }},
+                {"plain slot 3", [this](unsigned f, const CZqPoint &p) { m_plainTool.OnRButtonDown(f, p); }},
+                {"corner rounding slot 3",
+                 [this](unsigned f, const CZqPoint &p) { Slots(m_cornerRoundingTool).OnRButtonDown(f, p); }},
+                {"frame slot 3",
+                 [this](unsigned f, const CZqPoint &p) { Slots(m_frameTool).OnRButtonDown(f, p); }},
+                {"entity move Cancel", [this](unsigned, const CZqPoint &) { m_entityMoveTool.Cancel(); }},
+            },
+            flags, pt);
     }
     RefreshView();
     CQoViewHost::Current().MarkDocument(GetViewDocument());

@@ -27,6 +27,10 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 class ViewRegistry;
 
 class CZqFreePenView : public CQoBaseView
@@ -95,6 +99,10 @@ private:
     static bool HasMainWindow();
     CZqPoint LayerPoint(QPoint device, bool snap);
     void Trace(const char *entry);
+    // One call of the view on a member for a mouse message, with its dispatch-trace entry;
+    // each handler hands a message to its members through one list of them, in its order.
+    using MemberCall = std::pair<const char *, std::function<void(unsigned, const CZqPoint &)>>;
+    void Dispatch(std::initializer_list<MemberCall> calls, unsigned flags, const CZqPoint &point);
 
     int m_nInputStartCurve = -1;
     CZqPenLineTool m_lineTool;

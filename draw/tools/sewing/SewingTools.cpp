@@ -1,9 +1,13 @@
 #include "SewingTools.h"
 
+#include "CQoBaseView.h"
+#include "CZqZipSewTool.h"
+
 namespace SewingTools {
 
-// No engine of this library is made by class name yet; each one that a view's row names adds
-// its maker here (and leaves the seam list).
-void RegisterTools(ToolMakers &) {}
+void RegisterTools(ToolMakers &makers)
+{
+    makers.Add<CZqZipSewTool>(QLatin1String(CQoBaseView::kZipSewToolClass));
+}
 
 } // namespace SewingTools

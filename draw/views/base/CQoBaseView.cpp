@@ -3,6 +3,7 @@
 
 #include "CQoRenderThread.h"
 #include "CQoViewHost.h"
+#include "ToolMakers.h"
 
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqMeasure.h"
@@ -29,6 +30,8 @@ CQoBaseView::CQoBaseView(CQoViewDocument *document, QWidget *parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     CZqMeasure::len.SetUnit(CQoViewHost::Current().LengthUnit());
+    if (const ToolMakers *tools = CQoViewHost::Current().Tools())
+        m_pZipSewTool = tools->Make(QLatin1String(kZipSewToolClass));
 }
 
 CQoBaseView::~CQoBaseView()
@@ -46,7 +49,8 @@ void CQoBaseView::OnInitialUpdate()
     m_ViewRectTool.Attach(this);
     m_ViewRectTool.SetPageFrameShown(m_bPageFrame);
     m_AidLineTool.Attach(this);
-    m_ZipSewTool.Attach(this);
+    if (m_pZipSewTool)
+        m_pZipSewTool->Attach(this);
     m_RegionFinder.Attach(this);
 }
 

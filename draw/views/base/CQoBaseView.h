@@ -9,7 +9,6 @@
 #include "CZqAidLineTool.h"
 #include "CZqRegionFinder.h"
 #include "CZqViewRectTool.h"
-#include "CZqZipSewTool.h"
 #include "RenderSync.h"
 
 #include "kernel/CZqArcCircle.h"
@@ -171,7 +170,10 @@ public:
 
     CZqViewRectTool &GetViewRectTool() { return m_ViewRectTool; }
     CZqAidLineTool &GetAidLineTool() { return m_AidLineTool; }
-    CZqZipSewTool &GetZipSewTool() { return m_ZipSewTool; }
+    // The seam-walk engine, made from the program's tool registry (class kZipSewToolClass);
+    // null when the host has no registry or the registry no such tool.
+    CZqToolObject *GetZipSewTool() const { return m_pZipSewTool.get(); }
+    static constexpr const char *kZipSewToolClass = "CZqZipSewTool";
 
     // Program-wide switches: the navigator pane is shown; a snap mark is on screen.
     static int GetNavigatorShown();
@@ -258,7 +260,7 @@ private:
     AutoResetEvent m_wake;
     std::unique_ptr<CQoRenderThread> m_pRenderThread;
 
-    CZqZipSewTool m_ZipSewTool;
+    std::unique_ptr<CZqToolObject> m_pZipSewTool;
     CZqViewRectTool m_ViewRectTool;
     CZqAidLineTool m_AidLineTool;
     int m_bSnapEnabled = 1;

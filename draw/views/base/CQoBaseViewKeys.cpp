@@ -9,7 +9,6 @@
 #include "KeyCodes.h"
 
 #include "draw/dialogs/controls/COwnerDrawCombo.h"
-#include "draw/views/CZhiNengInPutDlg.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqMeasure.h"
 #include "libs/sqldb/AfxConvert.h"
@@ -88,7 +87,8 @@ bool CQoBaseView::PreTranslateMessage(WindowMessage *message)
         }
     }
     m_AidLineTool.PreTranslateMessage(message);
-    m_ZipSewTool.PreTranslateMessage(message);
+    if (m_pZipSewTool)
+        m_pZipSewTool->PreTranslateMessage(message);
     return false;
 }
 
@@ -203,21 +203,21 @@ void CQoBaseView::OnUpdateEditRedo(bool &enabled) const
 
 void CQoBaseView::ReadInputFields()
 {
-    CZhiNengInPutDlg *bar = CQoViewHost::Current().InputBar();
+    ToolInputFields *bar = CQoViewHost::Current().InputFields();
     if (!bar)
         return;
-    bar->UpdateData(true);
-    m_strInput0 = bar->m_strField0;
-    m_strInput1 = bar->m_strField1;
-    m_strInput2 = bar->m_strField2;
-    m_strInput3 = bar->m_strField3;
+    const ToolInputFields::Values values = bar->ReadInputFields();
+    m_strInput0 = values.fields[0];
+    m_strInput1 = values.fields[1];
+    m_strInput2 = values.fields[2];
+    m_strInput3 = values.fields[3];
     const int unit = CQoViewHost::Current().LengthUnit();
     m_dInputLength = CZqMeasure::LenToPixel(unit, m_strInput0);
     m_dInputLength1 = CZqMeasure::LenToPixel(unit, m_strInput1);
     m_dInputLength2 = CZqMeasure::LenToPixel(unit, m_strInput2);
     m_dInputLength3 = CZqMeasure::LenToPixel(unit, m_strInput3);
-    m_nInputSlider = bar->m_wndSlider->value();
-    m_nInputCombo = bar->m_wndStyleCombo->currentIndex();
+    m_nInputSlider = values.slider;
+    m_nInputCombo = values.styleIndex;
 }
 
 double CQoBaseView::GetInputValue(int index)

@@ -5,7 +5,7 @@
 
 #include "CViewMapping.h"
 
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/ViewRegistry.h"
 
 class CZqLayer;
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "TextInputSettings.h"
+#include "ToolInputFields.h"
 
 #include "kernel/ZqTypes.h"
 
@@ -18,6 +19,7 @@ class CSQLDataSetBase;
 class CZhiNengInPutDlg;
 class MaterialContext;
 class QWidget;
+class ToolMakers;
 
 class CQoViewHost
 {
@@ -95,6 +97,12 @@ public:
 
     // The main frame's tool input bar, or null.
     virtual CZhiNengInPutDlg *InputBar() const { return nullptr; }
+    // The same bar as the base view and the framework's tools read and write it (defined with
+    // the bar), or null.
+    ToolInputFields *InputFields() const;
+    // The program's tool registry, which the views make their built-in engines from; null in
+    // a program without tool libraries.
+    virtual const ToolMakers *Tools() const { return nullptr; }
     // The main frame's stretch-input flag: set while the bar takes the overall stretch's
     // ratios or values.
     virtual int StretchInputFlag() const { return 0; }

@@ -6,7 +6,7 @@
 // whole entries only.
 #pragma once
 
-#include "draw/colours/CFilterComboItem.h"
+#include "CFilterComboItem.h"
 #include "kernel/ZqTypes.h"
 
 #include <QComboBox>

@@ -23,7 +23,11 @@ CQoTableToolView::CQoTableToolView(CQoViewDocument *document, const ToolViewClas
         member.role = QString::fromLatin1(spec.role);
         member.toolClass = QString::fromLatin1(spec.toolClass);
         if (member.toolClass == QLatin1String("m_ZipSewTool")) {
-            member.tool = &GetZipSewTool();
+            member.tool = GetZipSewTool();
+            if (!member.tool) {
+                member.owned = std::make_unique<CZqToolObject>();
+                member.tool = member.owned.get();
+            }
         } else {
             member.owned = MakeToolMember(member.toolClass, *viewClass.makers, &m_trace);
             member.tool = member.owned.get();
@@ -87,7 +91,8 @@ void CQoTableToolView::OnInitialUpdate()
             ++m_nInvalidates;
             InvalidateRect(true);
         } else if (step == QLatin1String("ZipSew")) {
-            GetZipSewTool().Attach(this);
+            if (CZqToolObject *zipSew = GetZipSewTool())
+                zipSew->Attach(this);
         } else if (step == QLatin1String("Post")) {
             QCoreApplication::postEvent(this, new QMouseEvent(QEvent::MouseButtonPress, QPointF(0, 0),
                                                               QPointF(0, 0), Qt::LeftButton, Qt::LeftButton,
@@ -173,24 +178,6 @@ void CQoTableToolView::CallOwn(const MemberSlot &member, ToolMessage message, un
             return;
         case ToolMessage::RButtonDown:
             select->HandleRButtonDown(flags, p);
-            return;
-        default:
-            return;
-        }
-    }
-    if (auto *zipSew = dynamic_cast<CZqZipSewTool *>(member.tool)) {
-        switch (message) {
-        case ToolMessage::LButtonDown:
-            zipSew->HandleLButtonDown(flags, p);
-            return;
-        case ToolMessage::LButtonUp:
-            zipSew->HandleLButtonUp(flags, p);
-            return;
-        case ToolMessage::MouseMove:
-            zipSew->HandleMouseMove(flags, p);
-            return;
-        case ToolMessage::RButtonDown:
-            zipSew->HandleRButtonDown(flags, p);
             return;
         default:
             return;

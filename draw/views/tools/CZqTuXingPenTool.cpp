@@ -3,7 +3,6 @@
 #include "CQoBaseView.h"
 #include "CQoViewDocument.h"
 #include "CQoViewHost.h"
-#include "CZhiNengInPutDlg.h"
 #include "ElementCopy.h"
 #include "KeyCodes.h"
 
@@ -117,12 +116,8 @@ void CZqTuXingPenTool::FillInputTexts()
     m_strCount = QString::asprintf("%d", 2);
     m_strUnit = CZqMeasure::lenunit(CQoViewHost::Current().LengthUnit(), 0, 1.0, 1);
     m_strAngle = QString::asprintf("%.2f", 0.0);
-    if (CZhiNengInPutDlg *bar = CQoViewHost::Current().InputBar()) {
-        bar->m_strField1 = m_strAngle;
-        bar->m_strField2 = m_strCount;
-        bar->m_strField3 = m_strUnit;
-        bar->UpdateData(false);
-    }
+    if (ToolInputFields *bar = CQoViewHost::Current().InputFields())
+        bar->ShowInputFields(m_strAngle, m_strCount, m_strUnit);
 }
 
 void CZqTuXingPenTool::CaptureFigure(const CZqPoint &base)

@@ -1,7 +1,7 @@
 // Which members each event of the free pen reaches, in which order, by quick-input option.
 #include "PenTestSupport.h"
 
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqPartDatas.h"
 #include "kernel/CZqRect.h"

@@ -3,7 +3,7 @@
 #include "PenTestSupport.h"
 
 #include "draw/dialogs/tests/KeysIntoNextMenu.h"
-#include "draw/views/ViewRegistry.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "kernel/ZqCurveGeometry.h"
 #include "libs/sqldb/AfxTexts.h"
 

@@ -1,7 +1,6 @@
 #include "GridLayouts.h"
 
 #include "GridColumns.h"
-#include "TSysMgr.h"
 
 #include <IniFile.h>
 
@@ -65,8 +64,8 @@ void dropStaleSections(const QString &path, const QString &ownSection, const QSt
 }
 } // namespace
 
-GridLayouts::GridLayouts(const QString &programFolder, const QString &userCode, TSysMgr &sysMgr)
-    : programFolder_(programFolder), userCode_(userCode), sysMgr_(sysMgr)
+GridLayouts::GridLayouts(const QString &programFolder, const QString &userCode, Messages messages)
+    : programFolder_(programFolder), userCode_(userCode), messages_(std::move(messages))
 {
 }
 
@@ -131,7 +130,7 @@ bool GridLayouts::DoStore(const QWidget *form, const QTableView *view) const
 {
     const QString path = filePath(form, view);
     if (!QDir().mkpath(QFileInfo(path).path())) {
-        sysMgr_.ErrorMSNPop(sysMgr_.Text(57));
+        messages_.error(messages_.notWritten);
         return false;
     }
     const QHeaderView *header = view->horizontalHeader();
@@ -147,9 +146,9 @@ bool GridLayouts::DoStore(const QWidget *form, const QTableView *view) const
         lines.append(u"Visible="_s + QString::number(!header->isSectionHidden(column)));
     }
     if (!saveBytes(path, (lines.join(u'\n') + u'\n').toUtf8())) {
-        sysMgr_.ErrorMSNPop(sysMgr_.Text(57));
+        messages_.error(messages_.notWritten);
         return false;
     }
-    sysMgr_.SuccessMSNPop(sysMgr_.Text(45));
+    messages_.success(messages_.stored);
     return true;
 }

@@ -4,9 +4,11 @@
 #include <QFile>
 
 QString ExtractResourcePng(const QString &resourceName, const QString &resourceType,
-                           const QString &programFolder)
+                           const QString &programFolder, const QString &subfolder)
 {
-    const QString folder = QDir(programFolder).filePath(QStringLiteral("TempFolder/Pic"));
+    QString folder = QDir(programFolder).filePath(QStringLiteral("TempFolder/Pic"));
+    if (!subfolder.isEmpty())
+        folder = QDir(folder).filePath(subfolder);
     QDir().mkpath(folder);
     const QString target = QDir(folder).filePath(resourceName + QStringLiteral(".png"));
     QFile resource(QStringLiteral(":/%1/%2").arg(resourceType, resourceName));

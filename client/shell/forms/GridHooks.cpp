@@ -2,16 +2,16 @@
 
 #include "GridFilterHeader.h"
 #include "GridLayouts.h"
-#include "TSysMgr.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
 #include <QTableView>
 
-GridHooks::GridHooks(GridLayouts &layouts, TSysMgr &sysMgr, QObject *parent)
-    : QObject(parent), layouts_(layouts), saveLayout_(new QAction(sysMgr.Text(64), this)),
-      showFilterRow_(new QAction(sysMgr.Text(65), this))
+GridHooks::GridHooks(GridLayouts &layouts, const QString &saveLayoutText, const QString &showFilterRowText,
+                     QObject *parent)
+    : QObject(parent), layouts_(layouts), saveLayout_(new QAction(saveLayoutText, this)),
+      showFilterRow_(new QAction(showFilterRowText, this))
 {
     saveLayout_->setObjectName(QStringLiteral("miSaveLayout"));
     showFilterRow_->setObjectName(QStringLiteral("miShowFilterRow1"));

@@ -9,7 +9,6 @@ class GridLayouts;
 class QAction;
 class QMenu;
 class QWidget;
-class TSysMgr;
 
 // What every grid of the client shares: the header menu with "save grid layout" and
 // "show filter row" (one check mark for all grids), and the last grid clicked.
@@ -17,7 +16,9 @@ class GridHooks final : public QObject
 {
     Q_OBJECT
 public:
-    GridHooks(GridLayouts &layouts, TSysMgr &sysMgr, QObject *parent = nullptr);
+    // The captions of the two header menu entries come from the caller's catalogue.
+    GridHooks(GridLayouts &layouts, const QString &saveLayoutText, const QString &showFilterRowText,
+              QObject *parent = nullptr);
     ~GridHooks() override;
 
     // Restores the grid's layout and wires its header menu and clicks.

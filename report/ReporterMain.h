@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TDataModule2.h"
+#include "TMainFrm.h"
+
+#include <QStringList>
+#include <functional>
+
+class MessageBoxPresenter;
+class ReportPrompts;
+
+// What the report program's start runs on: the program folder, the boxes and questions, the
+// login window's run, the printing window's print and its main loop. The program passes the
+// real ones; tests pass recorders and scripted runs.
+struct ReporterEnvironment
+{
+    QString programFolder;
+    MessageBoxPresenter *boxes = nullptr;
+    ReportPrompts *prompts = nullptr;
+    // The folder of the user's data protection key; the user's configuration folder when empty.
+    QString protectionFolder;
+    TDataModule2::LoginRunner runLogin;
+    // Installed on the printing window; without one its print command stays disabled.
+    TMainFrm::PrintAction print;
+    // Shows the printing window and runs until it closes.
+    std::function<void(TMainFrm &)> runMainLoop;
+};
+
+// The start of "reporter" with the program's arguments (without the program name); the
+// process's exit code.
+int ReporterMain(const QStringList &arguments, const ReporterEnvironment &environment);

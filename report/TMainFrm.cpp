@@ -1,0 +1,294 @@
+#include "TMainFrm.h"
+
+#include "ReportFormClasses.h"
+#include "ReportPrompts.h"
+#include "TDataModule1.h"
+#include "TDataModule2.h"
+#include "TSysMgr.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const HintProperty = "reportHint";
+const char *const HelpKeywordProperty = "helpKeyword";
+
+QFont blueBold(QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    return font;
+}
+
+void makeBlueBold(QWidget *widget)
+{
+    widget->setFont(blueBold(widget));
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    palette.setColor(QPalette::ButtonText, Qt::blue);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TMainFrm::TMainFrm(TDataModule2 &data, TDataModule1 &dataSets, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
+      m_data(data), m_dataSets(dataSets), Ary_Txt(builtInMessages())
+{
+    setObjectName(QStringLiteral("MainFrm"));
+    setWindowTitle(QStringLiteral("报表打印"));
+    setFixedSize(384, 453);
+
+    reportGroup = new QGroupBox(this);
+    reportGroup->setObjectName(QStringLiteral("reportGroup"));
+    reportGroup->hide();
+    m_scrollBox = new QScrollArea(reportGroup);
+    m_scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scrollBox->setWidgetResizable(true);
+    m_buttonArea = new QWidget;
+    m_buttonArea->setObjectName(QStringLiteral("reportButtonArea"));
+    m_scrollBox->setWidget(m_buttonArea);
+
+    printConditionGroup = new QGroupBox(reportGroup);
+    printConditionGroup->setObjectName(QStringLiteral("printConditionGroup"));
+    printConditionGroup->hide();
+    cxRadioButton1 = new QRadioButton(QStringLiteral("忽略条件(&A)"), printConditionGroup);
+    cxRadioButton1->setObjectName(QStringLiteral("cxRadioButton1"));
+    cxRadioButton1->setToolTip(QStringLiteral("默认打印显示全部记录信息"));
+    cxRadioButton1->setChecked(true);
+    cxRadioButton2 = new QRadioButton(QStringLiteral("选择条件(&S)"), printConditionGroup);
+    cxRadioButton2->setObjectName(QStringLiteral("cxRadioButton2"));
+    cxRadioButton2->setToolTip(QStringLiteral("根据所选条件打印记录信息"));
+    makeBlueBold(cxRadioButton1);
+    makeBlueBold(cxRadioButton2);
+    auto *conditionLayout = new QVBoxLayout(printConditionGroup);
+    conditionLayout->addWidget(cxRadioButton1);
+    conditionLayout->addWidget(cxRadioButton2);
+    auto *groupLayout = new QVBoxLayout(reportGroup);
+    groupLayout->addWidget(m_scrollBox, 1);
+    groupLayout->addWidget(printConditionGroup);
+
+    moreMenu = new QMenu(this);
+    moreMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    reportCentreItem = moreMenu->addAction(QStringLiteral("报表管理中心(&R)"));
+    reportCentreItem->setObjectName(QStringLiteral("N1"));
+    languageExportItem = moreMenu->addAction(QStringLiteral("生成多语言文件(&L)"));
+    languageExportItem->setObjectName(QStringLiteral("N2"));
+    moreButton = new QToolButton(this);
+    moreButton->setObjectName(QStringLiteral("cxButton3"));
+    moreButton->setText(QStringLiteral("更多 ↓"));
+    moreButton->setMenu(moreMenu);
+    moreButton->setPopupMode(QToolButton::InstantPopup);
+    moreButton->setMinimumHeight(26);
+    printButton = new QPushButton(QStringLiteral("打 印(&P)"), this);
+    printButton->setObjectName(QStringLiteral("cxButton1"));
+    printButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("取 消(&C)"), this);
+    cancelButton->setObjectName(QStringLiteral("cxButton2"));
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(moreButton);
+    bar->addStretch();
+    bar->addWidget(printButton);
+    bar->addWidget(cancelButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(reportGroup, 1);
+    layout->addStretch();
+    layout->addLayout(bar);
+
+    connect(printButton, &QPushButton::clicked, this, &TMainFrm::PrintClick);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(reportCentreItem, &QAction::triggered, this, &TMainFrm::openCatalogue);
+    connect(languageExportItem, &QAction::triggered, this, &TMainFrm::exportLanguages);
+    connect(moreMenu, &QMenu::aboutToShow, this, &TMainFrm::updateCommands);
+
+    const FormLanguage language = m_data.formLanguage();
+    language.SetLanguagestr(Ary_Txt, MessageCount, QStringLiteral("TMainFrm"));
+    language.CreateFormEvent(this);
+    updateCommands();
+}
+
+TMainFrm::~TMainFrm() = default;
+
+QStringList TMainFrm::builtInMessages()
+{
+    return {
+        QStringLiteral("您没有该操作的权限"),
+        QStringLiteral("该报表对应数据库源文件为空,无法继续操作"),
+        QStringLiteral("不打印图片(&A)"),
+        QStringLiteral("打印图片(&S)"),
+        QStringLiteral("忽略条件(&A)"),
+        QStringLiteral("选择条件(&S)"),
+        QStringLiteral("操作完成后将自动退出程序，继续操作？"),
+        QStringLiteral("不打印图形五金配件图片(&A)"),
+        QStringLiteral("打印图形五金配件图片(&S)"),
+    };
+}
+
+void TMainFrm::setPrintAction(PrintAction action)
+{
+    m_print = std::move(action);
+    updateCommands();
+}
+
+void TMainFrm::setCatalogueOpener(CatalogueOpener opener)
+{
+    m_openCatalogue = std::move(opener);
+    updateCommands();
+}
+
+void TMainFrm::updateCommands()
+{
+    printButton->setEnabled(bool(m_print));
+    reportCentreItem->setEnabled(bool(m_openCatalogue));
+}
+
+QList<QRadioButton *> TMainFrm::reportButtons() const
+{
+    QList<QRadioButton *> buttons;
+    for (int i = 0;; ++i) {
+        auto *button = m_buttonArea->findChild<QRadioButton *>(QStringLiteral("cRadBT%1").arg(i),
+                                                               Qt::FindDirectChildrenOnly);
+        if (!button)
+            return buttons;
+        buttons << button;
+    }
+}
+
+bool TMainFrm::LoadReports()
+{
+    qDeleteAll(m_buttonArea->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly));
+    reportGroup->hide();
+    qelvo::ado::Recordset &types = m_dataSets.Qry_ReportType;
+    if (!types.open(QStringLiteral("SELECT * FROM JqReportType WHERE cFormClass IN ") + ListedFormClasses()))
+        m_data.sysMgr().ErrorPop(types.errorText());
+
+    qelvo::ado::Recordset reports(m_data.ADOCon_Data);
+    const bool opened =
+        cRprtType.isEmpty()
+            ? reports.open(QStringLiteral("SELECT * FROM JqReport WHERE cFormClass IN %1 "
+                                          "ORDER BY cReportTitle, cEdition")
+                               .arg(ListedFormClasses()))
+            : reports.open(QStringLiteral(
+                               "SELECT * FROM JqReport WHERE cFormClass = ? ORDER BY cReportTitle, cEdition"),
+                           QVariantList{cRprtType});
+    if (!opened) {
+        m_data.sysMgr().ErrorPop(reports.errorText());
+        return false;
+    }
+    if (reports.recordCount() == 0)
+        return false;
+
+    reportGroup->show();
+    int row = 0;
+    for (reports.moveFirst(); !reports.isEof(); reports.moveNext(), ++row) {
+        auto *button = new QRadioButton(m_buttonArea);
+        button->setObjectName(QStringLiteral("cRadBT%1").arg(row));
+        button->setProperty(HelpKeywordProperty, reports.field(QStringLiteral("cReportType")).toText());
+        button->setProperty(HintProperty, reports.field(QStringLiteral("cReportName")).toText() + u',' +
+                                              reports.field(QStringLiteral("MID")).toText());
+        QString caption = reports.field(QStringLiteral("cReportTitle")).toText();
+        const int edition = reports.field(QStringLiteral("cEdition")).toInt();
+        if (edition > 0)
+            caption += QStringLiteral("<%1>").arg(edition);
+        button->setText(caption);
+        if (reports.field(QStringLiteral("bSystem")).toBool()) {
+            QFont font = button->font();
+            font.setBold(true);
+            button->setFont(font);
+        }
+        const int width = 2 * button->fontMetrics().horizontalAdvance(caption) + 24;
+        button->setGeometry(17, 22 * row + 11, width, 20);
+        button->show();
+        connect(button, &QRadioButton::clicked, this, [this, button] { ReportChoiceClick(button); });
+    }
+    m_buttonArea->setMinimumSize(0, 22 * row + 22);
+    const QList<QRadioButton *> buttons = reportButtons();
+    buttons.first()->setChecked(true);
+    ReportChoiceClick(buttons.first());
+    bPrintDirectly = buttons.size() == 1 && printConditionGroup->isHidden();
+    return true;
+}
+
+void TMainFrm::ReportChoiceClick(QRadioButton *button)
+{
+    const QString typeName = button->property(HelpKeywordProperty).toString();
+    qelvo::ado::Recordset &types = m_dataSets.Qry_ReportType;
+    types.clearFilter();
+    types.setFilter([typeName](const qelvo::ado::Recordset &row) {
+        return row.field(QStringLiteral("cTypeName")).toText() == typeName;
+    });
+    if (types.recordCount() == 0)
+        return;
+    const bool useTab = types.field(QStringLiteral("IsUseTab")).toBool();
+    printConditionGroup->setVisible(useTab);
+    cxRadioButton2->setChecked(true);
+    cxRadioButton1->setEnabled(false);
+    cxRadioButton2->setEnabled(false);
+    const QString upper = typeName.toUpper();
+    if (upper == u"QO_R_T_166" || upper == u"QO_R_T_167" || upper == u"QO_R_T_151") {
+        printConditionGroup->show();
+        cxRadioButton1->setEnabled(true);
+        cxRadioButton2->setEnabled(true);
+        cxRadioButton1->setChecked(true);
+        return;
+    }
+    if (types.field(QStringLiteral("IsUsePic")).toBool()) {
+        const bool fittings = upper == u"QO_R_T_165";
+        cxRadioButton1->setText(Ary_Txt.value(fittings ? 7 : 2));
+        cxRadioButton2->setText(Ary_Txt.value(fittings ? 8 : 3));
+        printConditionGroup->show();
+        cxRadioButton1->setChecked(true);
+        cxRadioButton1->setEnabled(true);
+        cxRadioButton2->setEnabled(true);
+        return;
+    }
+    cxRadioButton1->setText(Ary_Txt.value(4));
+    cxRadioButton2->setText(Ary_Txt.value(5));
+}
+
+void TMainFrm::PrintClick()
+{
+    cReportName.clear();
+    cReportType.clear();
+    cReportMID.clear();
+    for (QRadioButton *button : reportButtons()) {
+        if (!button->isChecked())
+            continue;
+        const QString hint = button->property(HintProperty).toString();
+        const qsizetype comma = hint.indexOf(u',');
+        cReportName = hint.left(comma);
+        cReportMID = comma < 0 ? QString() : hint.mid(comma + 1);
+        cReportType = button->property(HelpKeywordProperty).toString();
+        break;
+    }
+    if (!cReportName.isEmpty() && !cReportMID.isEmpty() && !cReportType.isEmpty() && m_print)
+        m_print(*this);
+}
+
+void TMainFrm::openCatalogue()
+{
+    if (!m_openCatalogue)
+        return;
+    m_openCatalogue(*this, cReportMID);
+    LoadReports();
+}
+
+void TMainFrm::exportLanguages()
+{
+    if (!m_data.prompts().ask(this, Ary_Txt.value(6), ReportPrompts::Buttons::YesCancel))
+        return;
+    m_data.bWriteLanguage = true;
+    reject();
+}

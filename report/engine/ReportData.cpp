@@ -1,0 +1,12 @@
+#include "ReportData.h"
+
+QVariant ReportTable::value(int row, const QString &field) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    for (int column = 0; column < m_fields.size(); ++column) {
+        if (m_fields.at(column).compare(field, Qt::CaseInsensitive) == 0)
+            return m_rows.at(row).value(column);
+    }
+    return {};
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "PreparedReport.h"
+#include "ReportExpressions.h"
+
+#include <QHash>
+#include <QList>
+
+class ReportData;
+namespace ReportModel {
+class Report;
+struct Band;
+struct Object;
+struct Page;
+} // namespace ReportModel
+
+// Lays a report out on its first page's paper: the report title once, the page header and
+// footer on every page, each master data band once per row of its data set with its header
+// before it (again on each page it continues) and its group headers where their condition
+// changes. Stretched memos grow to their wrapped text and bands to their lowest object; a band
+// that does not fit opens a page, one taller than a page is cut; a sub-report lays out its
+// page in its place.
+class ReportLayout
+{
+public:
+    ReportLayout(const ReportModel::Report &report, const ReportData &data);
+
+    QList<PreparedPage> prepare();
+    // Expressions that named nothing known.
+    QStringList warnings() const { return m_expressions.warnings(); }
+
+    // The height a memo needs for its text at its width.
+    static double textHeight(const ReportModel::Object &memo, const QString &text);
+
+private:
+    // One band printed once: where, and on which rows of which data sets.
+    struct Placement
+    {
+        const ReportModel::Band *band = nullptr;
+        QHash<QString, int> rows;
+        double left = 0;
+        double top = 0;
+        double height = 0;
+        int page = 0;
+        // The header a master data row prints again when a new page begins before it.
+        const ReportModel::Band *header = nullptr;
+    };
+
+    void setRows(const QHash<QString, int> &rows);
+    double bandHeight(const ReportModel::Band &band, const QHash<QString, int> &rows, int depth);
+    double subReportHeight(const ReportModel::Page &page, const QHash<QString, int> &rows, int depth);
+    // The bands of a page's body (headers, group headers, master data) as they print, each
+    // with its rows, in order.
+    QList<Placement> bodyRuns(const ReportModel::Page &page, const QHash<QString, int> &outer);
+    void emitBand(const Placement &placement, PreparedPage &out, int depth);
+
+    const ReportModel::Report &m_report;
+    const ReportData &m_data;
+    ReportExpressions m_expressions;
+};

@@ -1,0 +1,273 @@
+// The band-report engine: the file format, the expressions, the layout and the PDF painting.
+#include "ReportData.h"
+#include "ReportExpressions.h"
+#include "ReportFormat.h"
+#include "ReportLayout.h"
+#include "ReportModel.h"
+#include "ReportPainter.h"
+#include "SampleReports.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace ReportModel;
+
+namespace {
+
+class Tables final : public ReportData
+{
+public:
+    ReportTable &add(const QString &name, const QStringList &fields)
+    {
+        auto &table = m_tables[name.toLower()];
+        table = std::make_unique<ReportTable>(fields);
+        return *table;
+    }
+    const ReportDataSet *dataSet(const QString &name) const override
+    {
+        const auto found = m_tables.find(name.toLower());
+        return found == m_tables.end() ? nullptr : found->second.get();
+    }
+
+private:
+    std::map<QString, std::unique_ptr<ReportTable>> m_tables;
+};
+
+Object &memo(Band &band, const QString &name, const QString &text, double top = 0, double height = 20)
+{
+    Object &object = band.addObject(ObjectKind::Memo, name);
+    object.text = text;
+    object.top = top;
+    object.height = height;
+    object.width = 300;
+    return object;
+}
+
+// The 100-row list of the paging check: page header 30, header 20, rows of 20, footer 30.
+void buildList(Report &report, Tables &data)
+{
+    ReportTable &rows = data.add(u"rows"_s, {u"n"_s});
+    for (int i = 1; i <= 100; ++i)
+        rows.addRow({i});
+    Page &page = report.addPage(u"Page1"_s);
+    Band &pageHeader = page.addBand(BandKind::PageHeader, u"PageHeader1"_s);
+    pageHeader.height = 30;
+    memo(pageHeader, u"Heading"_s, u"Colour and size list"_s);
+    Band &header = page.addBand(BandKind::Header, u"Header1"_s);
+    header.dataSet = u"rows"_s;
+    memo(header, u"Caption"_s, u"Quantity column"_s);
+    Band &data1 = page.addBand(BandKind::MasterData, u"MasterData1"_s);
+    data1.dataSet = u"rows"_s;
+    memo(data1, u"Number"_s, u"row [rows.\"n\"]"_s);
+    Band &footer = page.addBand(BandKind::PageFooter, u"PageFooter1"_s);
+    footer.height = 30;
+    memo(footer, u"PageNumber"_s, u"[Page#]/[TotalPages#]"_s);
+}
+
+int countOf(const PreparedPage &page, const QString &prefix)
+{
+    int count = 0;
+    for (const PreparedItem &item : page.items)
+        count += item.text.startsWith(prefix);
+    return count;
+}
+
+TEST(ReportEngineTest, AListOfAHundredRowsTakesThreePagesOfFortyEight)
+{
+    Report report;
+    Tables data;
+    buildList(report, data);
+    EXPECT_NEAR(report.pages.front()->usableHeight(), 1046.93, 0.01);
+    ReportLayout layout(report, data);
+    const QList<PreparedPage> pages = layout.prepare();
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_EQ(countOf(pages[0], u"row "_s), 48);
+    EXPECT_EQ(countOf(pages[1], u"row "_s), 48);
+    EXPECT_EQ(countOf(pages[2], u"row "_s), 4);
+    for (const PreparedPage &page : pages)
+        EXPECT_EQ(countOf(page, u"Quantity column"_s), 1);
+    EXPECT_EQ(countOf(pages[2], u"3/3"_s), 1);
+    EXPECT_TRUE(layout.warnings().isEmpty());
+}
+
+TEST(ReportEngineTest, ThePdfCarriesEveryPageWithItsNumberAndRepeatedHeader)
+{
+    Report report;
+    Tables data;
+    buildList(report, data);
+    const QList<PreparedPage> pages = ReportLayout(report, data).prepare();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"list.pdf"_s);
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        ASSERT_TRUE(ReportPainter::render(writer, pages));
+    }
+    QProcess text;
+    text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(u"1/3"_s));
+    EXPECT_TRUE(out.contains(u"3/3"_s));
+    EXPECT_EQ(out.count(u"Quantity column"_s), 3);
+    EXPECT_TRUE(out.contains(u"row 100"_s));
+    EXPECT_EQ(out.count(u'\f'), 3);
+    QProcess picture;
+    picture.start(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"60"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf,
+                                  QStringLiteral(QELVO_SCREENSHOT_DIR) + u"/report-engine-page"_s});
+    ASSERT_TRUE(picture.waitForFinished(30000));
+    EXPECT_EQ(picture.exitCode(), 0);
+}
+
+TEST(ReportEngineTest, ExpressionsReadFieldsSumsAndPageValues)
+{
+    Tables data;
+    ReportTable &values = data.add(u"v"_s, {u"a"_s, u"b"_s, u"c"_s, u"x"_s, u"y"_s, u"z"_s});
+    values.addRow({10, 20, QVariant(), 2.5, 1, u""_s});
+    ReportTable &company = data.add(u"frxDB_Company"_s, {u"cbranchcname"_s});
+    company.addRow({u"东方制衣"_s});
+    struct Case
+    {
+        const char *text;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"[<v.\"a\">+<v.\"b\">+<v.\"c\">]", "30"},
+        {"[<v.\"x\">+<v.\"y\">+<v.\"z\">]", "3.5"},
+        {"[FRXDB_COMPANY.\"CBRANCHCNAME\"]", "东方制衣"},
+        {"Page [Page#] of [TotalPages#]", "Page 2 of 5"},
+        {"[Date]", "2026-03-04"},
+        {"[v.\"a\"] and [nowhere.\"a\"] and [v.\"missing\"]!", "10 and  and !"},
+        {"unclosed [v.\"a\"", "unclosed [v.\"a\""},
+    };
+    ReportExpressions expressions(data);
+    expressions.setPage(2, 5);
+    expressions.setDate(QDate(2026, 3, 4));
+    for (const Case &c : cases)
+        EXPECT_EQ(expressions.evaluate(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;
+    EXPECT_EQ(expressions.warnings(), (QStringList{u"nowhere.\"a\""_s, u"v.\"missing\""_s}));
+}
+
+TEST(ReportEngineTest, TheBandAfterAStretchedMemoStartsBelowItsText)
+{
+    Tables data;
+    Report report;
+    Page &page = report.addPage(u"Page1"_s);
+    Band &title = page.addBand(BandKind::ReportTitle, u"Title"_s);
+    Object &notes = memo(title, u"Notes"_s, QString(u"word "_s).repeated(200));
+    notes.stretch = true;
+    Band &after = page.addBand(BandKind::MasterData, u"After"_s);
+    memo(after, u"Next"_s, u"next band"_s);
+    const QList<PreparedPage> pages = ReportLayout(report, data).prepare();
+    ASSERT_EQ(pages.size(), 1);
+    const PreparedItem *stretched = nullptr;
+    const PreparedItem *next = nullptr;
+    for (const PreparedItem &item : pages[0].items) {
+        if (item.text.startsWith(u"word"_s))
+            stretched = &item;
+        if (item.text == u"next band"_s)
+            next = &item;
+    }
+    ASSERT_TRUE(stretched && next);
+    EXPECT_GT(stretched->rect.height(), 60);
+    EXPECT_NEAR(next->rect.top(), stretched->rect.bottom(), 0.001);
+}
+
+TEST(ReportEngineTest, GroupHeadersFollowTheirConditionAndSubReportsLayOutInPlace)
+{
+    Tables data;
+    ReportTable &sizes = data.add(u"sizes"_s, {u"cColor"_s, u"cSize"_s});
+    for (const auto &[colour, size] : {std::pair{"white", "S"}, {"white", "M"}, {"black", "S"}})
+        sizes.addRow({QString::fromLatin1(colour), QString::fromLatin1(size)});
+    Report report;
+    Page &page = report.addPage(u"Page1"_s);
+    Band &group = page.addBand(BandKind::GroupHeader, u"Group"_s);
+    group.dataSet = u"sizes"_s;
+    group.condition = u"[sizes.\"cColor\"]"_s;
+    memo(group, u"Colour"_s, u"colour [sizes.\"cColor\"]"_s);
+    Band &rows = page.addBand(BandKind::MasterData, u"Rows"_s);
+    rows.dataSet = u"sizes"_s;
+    memo(rows, u"Size"_s, u"size [sizes.\"cSize\"]"_s);
+    Band &tail = page.addBand(BandKind::MasterData, u"Tail"_s);
+    tail.addObject(ObjectKind::SubReport, u"Sub"_s).pageName = u"Page2"_s;
+    tail.height = 5;
+    Page &second = report.addPage(u"Page2"_s);
+    memo(second.addBand(BandKind::MasterData, u"Inner"_s), u"InnerText"_s, u"inside"_s, 0, 40);
+    memo(tail, u"Below"_s, u"below"_s, 0, 5).top = 0;
+
+    const QList<PreparedPage> pages = ReportLayout(report, data).prepare();
+    ASSERT_EQ(pages.size(), 1);
+    QStringList texts;
+    double insideTop = 0;
+    for (const PreparedItem &item : pages[0].items) {
+        texts << item.text;
+        if (item.text == u"inside"_s)
+            insideTop = item.rect.top();
+    }
+    EXPECT_EQ(texts, (QStringList{u"colour white"_s, u"size S"_s, u"size M"_s, u"colour black"_s, u"size S"_s,
+                                  u"inside"_s, u"below"_s}));
+    EXPECT_NEAR(insideTop, pixelsOfMillimetres(10) + 5 * 20, 0.001);
+}
+
+TEST(ReportEngineTest, FindIgnoresCaseAndObjectsCanBeAdded)
+{
+    Report report;
+    BuildSampleReport(report);
+    ASSERT_NE(report.Find(u"cell"_s), nullptr);
+    EXPECT_EQ(report.Find(u"CELL"_s)->name, u"Cell"_s);
+    EXPECT_EQ(report.Find(u"nothing"_s), nullptr);
+    report.findBand(u"masterdata1"_s)->addObject(ObjectKind::Memo, u"Added"_s);
+    EXPECT_EQ(report.bandOf(report.Find(u"added"_s)), report.findBand(u"MasterData1"_s));
+}
+
+TEST(ReportEngineTest, WritingWhatWasReadGivesTheSameBytes)
+{
+    Report report;
+    BuildSampleReport(report);
+    const QByteArray first = ReportFormat::write(report);
+    Report again;
+    QString error;
+    ASSERT_TRUE(ReportFormat::read(first, again, &error)) << error.toStdString();
+    EXPECT_EQ(ReportFormat::write(again), first);
+    EXPECT_EQ(again.Find(u"Title"_s)->text, report.Find(u"Title"_s)->text);
+    EXPECT_EQ(again.Find(u"Picture1"_s)->image.size(), QSize(4, 3));
+    EXPECT_FALSE(again.findBand(u"MasterData2"_s)->visible);
+}
+
+TEST(ReportEngineTest, TheReaderNamesTheLineOfWhatIsWrong)
+{
+    struct Case
+    {
+        const char *file;
+        const char *error;
+    };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\"?>\n<report version=\"1\"/>",
+         "line 2: the root is <report>, not <qelvo-report>"},
+        {"<qelvo-report version=\"2\"/>", "line 1: version \"2\" is not known"},
+        {"<qelvo-report version=\"1\">\n<page>\n<band kind=\"master-data\" height=\"tall\"/>",
+         "line 3: \"tall\" is no number for height"},
+        {"<qelvo-report version=\"1\">\n<page paper-width=\"20\" left=\"10\" right=\"10\"/>",
+         "line 2: the paper or its margins leave no printable area"},
+        {"<qelvo-report version=\"1\"><page><band kind=\"footer\"/></page></qelvo-report>",
+         "line 1: \"footer\" is no band kind"},
+        {"", "line 1: no root element"},
+    };
+    for (const Case &c : cases) {
+        Report report;
+        report.addPage(u"Old"_s);
+        QString error;
+        EXPECT_FALSE(ReportFormat::read(QByteArray(c.file), report, &error)) << c.file;
+        EXPECT_EQ(error, QString::fromUtf8(c.error)) << c.file;
+        EXPECT_TRUE(report.pages.empty());
+    }
+}
+
+} // namespace
