@@ -1,9 +1,12 @@
 #include "EditTools.h"
 
+#include "CZqEntityMoveTool.h"
+
 namespace EditTools {
 
-// No engine of this library is made by class name yet; each one that a view's row names adds
-// its maker here (and leaves the seam list).
-void RegisterTools(ToolMakers &) {}
+void RegisterTools(ToolMakers &makers)
+{
+    makers.Add<CZqEntityMoveTool>(QStringLiteral("CZqEntityMoveTool"));
+}
 
 } // namespace EditTools

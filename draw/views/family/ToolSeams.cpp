@@ -4,20 +4,20 @@ namespace {
 
 // Class and operation mode of each engine to come, by name.
 const ToolSeam Seams[] = {
-    {"CZqArtPenTool", -1},          {"CZqBoLangXianTool", 11103},    {"CZqCPTiquTool", 11127},
-    {"CZqCaiKaiTool", 11128},       {"CZqCrossPtPaiLieTool", 11191}, {"CZqCurveBreakTool", 11116},
-    {"CZqCurvePickTool", 11101},    {"CZqDaKongTool", 11120},        {"CZqDaZaoTool", 11207},
-    {"CZqDesaltTool", -1},          {"CZqDigRegionTool", 11127},     {"CZqEntityMirrorTool", 11123},
-    {"CZqEntityMoveTool", 11121},   {"CZqEntityRotateTool", 11131},  {"CZqEntitySymmetryTool", 11122},
-    {"CZqFillAreaDelTool", 11203},  {"CZqFreeDrawTool", -1},         {"CZqHVAlignTool", 11149},
-    {"CZqHuaWeiTool", 11189},       {"CZqHuaYangXTool", 11092},      {"CZqJiaFengTool", 11129},
-    {"CZqLSHGongjuTool", 11106},    {"CZqLabelBoundTool", -1},       {"CZqLianChuangDrawTool", 11139},
-    {"CZqLianChuangTool", 11139},   {"CZqLineCaoTool", 11194},       {"CZqLinePropertyDelTool", 11163},
-    {"CZqLinePropertyTool", 11142}, {"CZqLineZhenLieTool", 11200},   {"CZqMarkMatTool", 11092},
-    {"CZqParalTool", 11115},        {"CZqPartLoadTool", 11170},      {"CZqPartSaveTool", 11169},
-    {"CZqPingJieTool", 11117},      {"CZqPtMoveTool", 11190},        {"CZqRefreshJMXTool", 11162},
-    {"CZqScaleTool", 11201},        {"CZqSewLineTypeTool", 11115},   {"CZqSewMarkTool", 11092},
-    {"CZqSymModifyTool", 11188},    {"CZqSystemDelTool", 11164},     {"CZqZhNTixingTool", 11100},
+    {"CZqArtPenTool", -1},          {"CZqBoLangXianTool", 11103},      {"CZqCPTiquTool", 11127},
+    {"CZqCaiKaiTool", 11128},       {"CZqCrossPtPaiLieTool", 11191},   {"CZqCurveBreakTool", 11116},
+    {"CZqCurvePickTool", 11101},    {"CZqDaKongTool", 11120},          {"CZqDaZaoTool", 11207},
+    {"CZqDesaltTool", -1},          {"CZqDigRegionTool", 11127},       {"CZqEntityMirrorTool", 11123},
+    {"CZqEntityRotateTool", 11131}, {"CZqEntitySymmetryTool", 11122},  {"CZqFillAreaDelTool", 11203},
+    {"CZqFreeDrawTool", -1},        {"CZqHVAlignTool", 11149},         {"CZqHuaWeiTool", 11189},
+    {"CZqHuaYangXTool", 11092},     {"CZqJiaFengTool", 11129},         {"CZqLSHGongjuTool", 11106},
+    {"CZqLabelBoundTool", -1},      {"CZqLianChuangDrawTool", 11139},  {"CZqLianChuangTool", 11139},
+    {"CZqLineCaoTool", 11194},      {"CZqLinePropertyDelTool", 11163}, {"CZqLinePropertyTool", 11142},
+    {"CZqLineZhenLieTool", 11200},  {"CZqMarkMatTool", 11092},         {"CZqParalTool", 11115},
+    {"CZqPartLoadTool", 11170},     {"CZqPartSaveTool", 11169},        {"CZqPingJieTool", 11117},
+    {"CZqPtMoveTool", 11190},       {"CZqRefreshJMXTool", 11162},      {"CZqScaleTool", 11201},
+    {"CZqSewLineTypeTool", 11115},  {"CZqSewMarkTool", 11092},         {"CZqSymModifyTool", 11188},
+    {"CZqSystemDelTool", 11164},    {"CZqZhNTixingTool", 11100},
 };
 
 } // namespace

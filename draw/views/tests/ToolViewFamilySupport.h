@@ -3,6 +3,8 @@
 #pragma once
 
 #include "BackendTest.h"
+#include "CZqSeamTool.h"
+#include "ToolSeams.h"
 #include "ToolViewTable.h"
 #include "ViewTools.h"
 // Its PrintTo shows QString values in failure messages.
@@ -14,17 +16,29 @@
 
 #include <ostream>
 
-// The framework's tools, registered as the program registers them.
+// The framework's tools, registered as the program registers them. The engines that tool
+// libraries register (this library links none of them) are logging stand-ins here, with the
+// modes they answer; their own tests drive them through these views.
 inline ToolMakers FrameworkTools()
 {
     ToolMakers makers;
     ViewTools::RegisterTools(makers);
+    const ToolSeam libraryTools[] = {{"CZqEntityMoveTool", 11121}};
+    for (const ToolSeam &tool : libraryTools) {
+        const QString name = QString::fromLatin1(tool.toolClass);
+        const int mode = tool.opMode;
+        makers.Add(name, [name, mode](ToolCallTrace *trace) {
+            return std::make_unique<CZqSeamTool>(name, mode, trace);
+        });
+    }
     return makers;
 }
 
 struct FamilyFixture
 {
-    explicit FamilyFixture(bool withLine = true)
+    // tools: the makers of the views' members (a tool library's tests add theirs first).
+    explicit FamilyFixture(bool withLine = true, ToolMakers tools = FrameworkTools())
+        : makers(std::move(tools))
     {
         CQoViewHost::Install(&host);
         layer.SetTempFileInfo(folder.path(), QStringLiteral("f"), QStringLiteral(".qod"));

@@ -1,0 +1,225 @@
+// The move view with the real entity move tool (no press at the layer's origin, which is the
+// window's corner: QTest reads that point as the window's centre): a right click opens a move of the
+// selection, a left drag moves the drag image and the release moves the drawing as one undo step; Ctrl keeps
+// the image level or upright, Shift leaves a copy that D repeats.
+#include "CZqEntityMoveTool.h"
+#include "EditTools.h"
+
+#include "draw/views/tests/ToolViewFamilySupport.h"
+#include "libs/sqldb/MessageBoxRecorder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int UndoCommand = 32881;
+
+ToolMakers EditAndFrameworkTools()
+{
+    ToolMakers makers;
+    EditTools::RegisterTools(makers);
+    ViewTools::RegisterTools(makers);
+    return makers;
+}
+
+struct MoveFixture : FamilyFixture
+{
+    MoveFixture() : FamilyFixture(false, EditAndFrameworkTools())
+    {
+        lineId = AddLine(0, 0, 10, 0);
+        layer.DaoSaveTempFile();
+        Show(QStringLiteral("CZqEntityMoveView"));
+        tool = view->MemberAs<CZqEntityMoveTool>(QStringLiteral("E"));
+    }
+    int AddLine(double x1, double y1, double x2, double y2)
+    {
+        CZqCurve curve(1, 0, 1.0, 255);
+        curve.SetIsDrawStaEndpt(0);
+        curve.m_ptArray.append(CZqPoint(x1, y1, 0.0));
+        curve.m_ptArray.append(CZqPoint(x2, y2, 0.0));
+        return layer.AddCurve(curve);
+    }
+    void SelectLine() { layer.GetDragInfoApt().append(GetInfoBy3Val(lineId, ZQ_KIND_CURVE, 0)); }
+    void RightClick()
+    {
+        Send(ToolMessage::RButtonDown, Device(-40, -40));
+        Send(ToolMessage::RButtonUp, Device(-40, -40));
+    }
+    void Press(double x, double y, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        Send(ToolMessage::LButtonDown, Device(x, y), modifiers);
+        last = QPointF(x, y);
+    }
+    void DragTo(double x, double y, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        for (int i = 1; i <= 4; ++i) {
+            const QPointF at = last + (QPointF(x, y) - last) * i / 4.0;
+            Send(ToolMessage::MouseMove, Device(at.x(), at.y()), modifiers, Qt::LeftButton);
+        }
+        last = QPointF(x, y);
+    }
+    void Release(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        Send(ToolMessage::LButtonUp, Device(last.x(), last.y()), modifiers);
+    }
+    void Drag(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        Press(from.x(), from.y(), modifiers);
+        DragTo(to.x(), to.y(), modifiers);
+        Release(modifiers);
+    }
+    CZqCurve &Curve(int index) { return layer.GetCurveApt()[index]; }
+
+    CZqEntityMoveTool *tool = nullptr;
+    QPointF last;
+};
+
+void ExpectLine(const CZqCurve &curve, double x1, double y1, double x2, double y2)
+{
+    ASSERT_EQ(curve.GetPtSize(), 2);
+    EXPECT_NEAR(curve.GetPoint(0).x, x1, 1e-6);
+    EXPECT_NEAR(curve.GetPoint(0).y, y1, 1e-6);
+    EXPECT_NEAR(curve.GetPoint(1).x, x2, 1e-6);
+    EXPECT_NEAR(curve.GetPoint(1).y, y2, 1e-6);
+}
+
+} // namespace
+
+TEST(EntityMoveView, ARightClickAndADragMoveTheSelectionAsOneUndoStep)
+{
+    MoveFixture fx;
+    ASSERT_NE(fx.tool, nullptr);
+    const QByteArray before = fx.layer.ToQodBytes();
+    const int step = fx.layer.GetCurFileIndex();
+    fx.SelectLine();
+
+    fx.RightClick();
+    EXPECT_EQ(CurrentOpMode, CZqEntityMoveTool::kOpMode);
+    fx.Press(5, 0);
+    fx.DragTo(35, 20);
+    ExpectLine(fx.tool->Buffer().Curves().at(0), 30, 20, 40, 20);
+    ExpectLine(fx.Curve(0), 0, 0, 10, 0);
+    const QString shots = QStringLiteral(QELVO_SCREENSHOT_DIR);
+    QDir().mkpath(shots);
+    fx.view->grab().save(shots + QStringLiteral("/entity-move-drag.png"));
+    fx.Release();
+
+    ExpectLine(fx.Curve(0), 30, 20, 40, 20);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
+    EXPECT_EQ(fx.host.lostEdits, QStringList());
+    EXPECT_TRUE(fx.layer.IsSnapshotCurrent());
+
+    // Ending the move drops the selection and stores nothing more.
+    fx.RightClick();
+    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
+
+    EXPECT_TRUE(fx.view->OnViewCommand(UndoCommand));
+    EXPECT_EQ(fx.layer.ToQodBytes(), before);
+}
+
+TEST(EntityMoveView, WithoutASelectionNothingMoves)
+{
+    MoveFixture fx;
+    const QByteArray before = fx.layer.ToQodBytes();
+    const int step = fx.layer.GetCurFileIndex();
+    fx.RightClick();
+    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_FALSE(fx.tool->IsStarted());
+    fx.Drag({5, 0}, {35, 20});
+    EXPECT_EQ(fx.layer.ToQodBytes(), before);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), step);
+    EXPECT_EQ(fx.host.lostEdits, QStringList());
+}
+
+TEST(EntityMoveView, CtrlKeepsTheImageLevelWhileTheReleaseMovesFreely)
+{
+    MoveFixture fx;
+    fx.SelectLine();
+    fx.RightClick();
+    QTest::keyPress(fx.view.get(), Qt::Key_Control);
+    EXPECT_TRUE(fx.tool->IsTSquare());
+    fx.Press(5, 0);
+    fx.DragTo(35, 9);
+    ExpectLine(fx.tool->Buffer().Curves().at(0), 30, 0, 40, 0);
+    fx.Release();
+    ExpectLine(fx.Curve(0), 30, 9, 40, 9);
+    EXPECT_EQ(fx.host.lostEdits, QStringList());
+}
+
+TEST(EntityMoveView, AShiftDragLeavesACopyThatDRepeats)
+{
+    MoveFixture fx;
+    fx.SelectLine();
+    const int step = fx.layer.GetCurFileIndex();
+    fx.RightClick();
+    fx.Drag({5, 0}, {25, 0}, Qt::ShiftModifier);
+    ASSERT_EQ(fx.layer.GetCurveApt().GetSize(), 2);
+    ExpectLine(fx.Curve(0), 0, 0, 10, 0);
+    ExpectLine(fx.Curve(1), 20, 0, 30, 0);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
+    fx.RightClick();
+    QTest::keyPress(fx.view.get(), Qt::Key_D);
+    QTest::keyPress(fx.view.get(), Qt::Key_D);
+    ASSERT_EQ(fx.layer.GetCurveApt().GetSize(), 4);
+    ExpectLine(fx.Curve(2), 40, 0, 50, 0);
+    ExpectLine(fx.Curve(3), 60, 0, 70, 0);
+    EXPECT_EQ(fx.host.lostEdits, QStringList());
+
+    // The view's own D (thinning the curves) stores its step first; the copy's step is last.
+    EXPECT_TRUE(fx.view->OnViewCommand(UndoCommand));
+    EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), 3);
+}
+
+TEST(DragPreview, ElementsOfAnUnknownKindAreReportedEachAndLeftOut)
+{
+    MoveFixture fx;
+    MessageBoxRecorder boxes;
+    CZqDragPreviewTool preview;
+    preview.Attach(fx.view.get());
+    CZqMoveBuffer buffer;
+    preview.CollectSelection(buffer, {}, {});
+    EXPECT_TRUE(buffer.IsEmpty());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+
+    const RefList elements{GetInfoBy3Val(1, ZQ_KIND_ARC, 0), GetInfoBy3Val(fx.lineId, ZQ_KIND_CURVE, 0),
+                           GetInfoBy3Val(2, ZQ_KIND_ARC, 0)};
+    preview.CollectSelection(buffer, {}, elements);
+    ASSERT_EQ(boxes.boxes().size(), 2);
+    EXPECT_EQ(boxes.boxes().at(1).text,
+              QStringLiteral("some kinds of selected entities can't be recognised"));
+    ASSERT_EQ(buffer.Curves().size(), 1);
+    ExpectLine(buffer.Curves().at(0), 0, 0, 10, 0);
+}
+
+TEST(EntityMoveView, AFillOnTheCopyIsRepeatedOnceHoweverOftenTheMoveWasReleased)
+{
+    MoveFixture fx;
+    FillColorRegion region;
+    region.fillKind = FillColorRegion::KindTexture;
+    CurveRecord record;
+    record.curve = fx.Curve(0);
+    record.sourceId = fx.lineId;
+    region.outlineRecords.append(record);
+    region.outlineInfo.append(GetInfoBy3Val(fx.lineId, ZQ_KIND_CURVE, 0));
+    fx.layer.AddRegion(region);
+    fx.layer.DaoSaveTempFile();
+    fx.SelectLine();
+    fx.RightClick();
+    fx.Drag({5, 0}, {25, 0}, Qt::ShiftModifier);
+    fx.Drag({25, 0}, {35, 0});
+    fx.RightClick();
+    const int regions = fx.layer.GetFillRegionApt().GetSize();
+
+    QTest::keyPress(fx.view.get(), Qt::Key_D);
+
+    ASSERT_EQ(fx.layer.GetFillRegionApt().GetSize(), regions + 1);
+    const FillColorRegion &repeated = fx.layer.GetFillRegionApt().at(regions);
+    ASSERT_EQ(repeated.outlineRecords.size(), 1);
+    EXPECT_EQ(repeated.outlineRecords.at(0).sourceId,
+              fx.layer.GetCurveApt()[fx.layer.GetCurveApt().GetSize() - 1].GetID());
+    EXPECT_EQ(fx.host.lostEdits, QStringList());
+}
