@@ -275,8 +275,10 @@ void TClientMainFrm::btnUpdateClick()
     btnUpdate->setEnabled(true);
     if (outcome == UpdateExchange::Outcome::Installed)
         bIsUpdateFinish = true;
-    else if (outcome == UpdateExchange::Outcome::Failed)
+    else if (outcome == UpdateExchange::Outcome::Failed || outcome == UpdateExchange::Outcome::ListRefused)
         showBox(true, error);
+    if (outcome == UpdateExchange::Outcome::ListRefused)
+        postToCaller(WM_UPDATE_UNREACHABLE);
 }
 
 void TClientMainFrm::RestartCaller()

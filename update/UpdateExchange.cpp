@@ -138,8 +138,9 @@ UpdateExchange::Outcome UpdateExchange::downloadUpdate(QString *error)
         m_progress.logLine(3);
         m_progress.balloon(4);
         UpdateInstall install(m_programFolder, m_ownFileName);
+        bool listRefused = false;
         const bool installed = install.begin(error) && receiveFiles(install, start, error) &&
-                               fetchUpdateList(install.stagedListPath(), error) &&
+                               fetchUpdateList(install.stagedListPath(), &listRefused, error) &&
                                install.verify(ReadUpdateList(install.stagedListPath(), m_codePage), error) &&
                                install.install(error);
         if (installed) {
@@ -150,6 +151,8 @@ UpdateExchange::Outcome UpdateExchange::downloadUpdate(QString *error)
             outcome = Outcome::Installed;
         } else {
             install.discard();
+            if (listRefused)
+                outcome = Outcome::ListRefused;
         }
     }
     m_busy = false;
@@ -222,7 +225,7 @@ bool UpdateExchange::receiveFiles(UpdateInstall &install, const QDateTime &start
     return true;
 }
 
-bool UpdateExchange::fetchUpdateList(const QString &path, QString *error)
+bool UpdateExchange::fetchUpdateList(const QString &path, bool *listRefused, QString *error)
 {
     if (!m_connection.isConnected() && !m_connection.connectTo(m_settings.host, m_settings.port, error))
         return false;
@@ -231,12 +234,22 @@ bool UpdateExchange::fetchUpdateList(const QString &path, QString *error)
     QFile list(path);
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return failWith(error, QStringLiteral("The update list cannot be written"));
+    qint64 bytes = 0;
+    qint64 entries = 0;
     for (;;) {
         const std::optional<TUpdatePacket> packet = receivePacket(error);
         if (!packet)
             return false;
         if (packet->upFileFinished)
             return true;
+        bytes += packet->upData.size();
+        entries += packet->upData.count('\n');
+        if (bytes > MaxListBytes || entries > MaxListEntries) {
+            *listRefused = true;
+            return failWith(error, QStringLiteral("The update list passes %1 bytes or %2 entries")
+                                       .arg(MaxListBytes)
+                                       .arg(MaxListEntries));
+        }
         if (list.write(packet->upData) != packet->upData.size())
             return failWith(error, QStringLiteral("The update list cannot be written"));
     }

@@ -31,8 +31,13 @@ public:
     {
         Installed,
         NoUpdate,
-        Failed
+        Failed,
+        // The server's update list passed the size or entry cap: nothing was installed.
+        ListRefused
     };
+    // What the server's update list may hold at most.
+    static constexpr qint64 MaxListBytes = qint64(16) << 20;
+    static constexpr int MaxListEntries = 100000;
 
     UpdateExchange(const QString &programFolder, const QString &ownFileName, const CodePage &codePage,
                    UpdateProgress &progress);
@@ -51,7 +56,9 @@ private:
     bool sendList(QString *error);
     std::optional<TUpdatePacket> receivePacket(QString *error);
     bool receiveFiles(UpdateInstall &install, const QDateTime &start, QString *error);
-    bool fetchUpdateList(const QString &path, QString *error);
+    // Writes the server's list to path; false (with *listRefused set when the list passed a
+    // cap) when the exchange fails.
+    bool fetchUpdateList(const QString &path, bool *listRefused, QString *error);
     QString elapsedSince(const QDateTime &start, const QString &unit) const;
 
     QString m_programFolder;

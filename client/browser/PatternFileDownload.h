@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,9 @@ public:
     {
         int counted = 0;
         QStringList refusedNames;
+        // "name → new name" for each file or picture that met a name the same download had
+        // already used and was written under a name of its own.
+        QStringList renamed;
     };
     // Before each written file: the number of the file among the marked ones and its name.
     using Progress = std::function<void(int number, const QString &name)>;
@@ -45,7 +49,13 @@ public:
     static QString storedTimeText(const QDateTime &time);
 
 private:
+    // The name in the folder for name: name itself, or, when the download already used it (or
+    // a file of the new name exists), "stem (n).ext" with the lowest free n, listed in result.
+    QString claimName(const QString &name, Result &result);
+
     qelvo::ado::Connection &m_connection;
     QString m_folder;
     DownloadedKeyLists m_lists;
+    // The names this download used, in lower case.
+    QSet<QString> m_used;
 };

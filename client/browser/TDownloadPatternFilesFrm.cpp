@@ -636,6 +636,9 @@ void TDownloadPatternFilesFrm::cxButton14Click()
     ShowPreview();
     if (!result.refusedNames.isEmpty())
         sys.WarningMSNPop(u"以下文件的名称无效，未下载：\r\n"_s + result.refusedNames.join(u"\r\n"_s));
+    if (!result.renamed.isEmpty())
+        sys.WarningMSNPop(u"以下文件与本次下载的其他文件同名，已另名保存：\r\n"_s +
+                          result.renamed.join(u"\r\n"_s));
     if (result.counted > 0)
         sys.SuccessMSNPop(FormatMessage(Ary_Txt.value(9), {result.counted}));
     if (m_autoClose->isChecked()) {

@@ -20,10 +20,7 @@ bool CloseDocument(CSketchloomDoc *document)
         return false;
     QPointer<CChildFrame> window = document->frame();
     document->OnCloseDocument();
-    if (frame->m_pKernelDoc == document)
-        frame->m_pKernelDoc = nullptr;
-    if (frame->m_pActiveDoc == document)
-        frame->m_pActiveDoc = nullptr;
+    frame->ForgetDocument(document);
     if (window)
         delete window.data();
     else

@@ -6,7 +6,6 @@
 #include "CSaveDlg.h"
 #include "CStyleMatchPaneDlg.h"
 #include "CStyleNumberQueryDlg.h"
-#include "OpenDocuments.h"
 
 #include "libs/sqldb/MessageBoxTypes.h"
 
@@ -58,11 +57,6 @@ std::unique_ptr<CBCGPBaseLanguageDlg> ProgramDocumentDialogs::CreateStyleMatchPa
 QWidget *ProgramDocumentDialogs::CreateFilePanelBar()
 {
     return new CFilePanelBar;
-}
-
-bool ProgramDocumentDialogs::CloseDrawing(CSketchloomDoc *document)
-{
-    return CloseDocument(document);
 }
 
 void ProgramDocumentDialogs::RefreshFilePanel()

@@ -22,7 +22,6 @@ public:
     std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() override;
     QWidget *CreateFilePanelBar() override;
     void RefreshFilePanel() override;
-    bool CloseDrawing(CSketchloomDoc *document) override;
     int QueryStyles(const QString &startStyle, QStringList &selection) override;
 
     // The new-file sheet of the running File > New, kept until its page step ran.

@@ -1,5 +1,6 @@
 #include "CChildFrame.h"
 
+#include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
@@ -7,6 +8,7 @@
 #include "kernel/CZqBase.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -43,6 +45,7 @@ CChildFrame::CChildFrame(CSketchloomDoc &document, QWidget *parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowSystemMenuHint);
     setSystemMenu(nullptr);
+    setAttribute(Qt::WA_DeleteOnClose);
     setProperty(CSketchloomDoc::DocumentProperty, QVariant::fromValue<QObject *>(&document));
     qApp->installEventFilter(m_filter);
 }
@@ -86,4 +89,16 @@ void CChildFrame::changeEvent(QEvent *event)
     QMdiSubWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !isMaximized() && isVisible())
         showMaximized();
+}
+
+void CChildFrame::closeEvent(QCloseEvent *event)
+{
+    if (!m_document.SaveModified()) {
+        event->ignore();
+        return;
+    }
+    m_document.OnCloseDocument();
+    if (CMainFrame *frame = theApp.m_pMainWnd)
+        frame->ForgetDocument(&m_document);
+    QMdiSubWindow::closeEvent(event);
 }

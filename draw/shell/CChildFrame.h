@@ -1,5 +1,6 @@
 // The MDI child of every drawing window: always maximised, without a system menu, keeping
 // Ctrl+Tab and right-button releases away from the drawing windows and the views inside.
+// Closing it closes its drawing.
 #pragma once
 
 #include <QMdiSubWindow>
@@ -26,6 +27,9 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // The drawing's close question first: Cancel keeps the window, else the drawing closes
+    // and the window deletes itself.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     CSketchloomDoc &m_document;

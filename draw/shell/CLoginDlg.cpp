@@ -262,7 +262,7 @@ void CLoginDlg::saveLoginChoices(const QString &password)
     file.WriteLoginCode(userKey);
     // The password is kept only while the user asks for it.
     const bool keep = m_remember->isChecked() && userKey.size() > 32;
-    file.WriteLoginPass(keep ? passwords.storedText(m_app.m_strUserCode, password) : QString());
+    file.WriteLoginPass(userKey, keep ? password : QString());
     file.WriteLanguageChoice(m_app.m_strLanguageName);
     m_app.SaveSettings();
 }

@@ -1,9 +1,11 @@
 #include "CMainFrame.h"
 
+#include "CChildFrame.h"
 #include "CDebugInfoDlg.h"
 #include "CPreviewStripDlg.h"
 #include "CRibbonStatusBar.h"
 #include "CSketchloomApp.h"
+#include "CSketchloomDoc.h"
 #include "CSketchloomView.h"
 #include "DocumentDialogs.h"
 #include "FrameCommands.h"
@@ -276,8 +278,38 @@ void CMainFrame::ShowAndRedraw()
     repaint();
 }
 
+bool CMainFrame::CloseAllDocuments()
+{
+    const QList<CSketchloomDoc *> documents = m_app.m_openDocuments;
+    for (CSketchloomDoc *document : documents) {
+        if (m_app.m_openDocuments.contains(document) && !document->SaveModified())
+            return false;
+    }
+    for (CSketchloomDoc *document : documents) {
+        if (!m_app.m_openDocuments.contains(document))
+            continue;
+        document->OnCloseDocument();
+        ForgetDocument(document);
+        if (CChildFrame *window = document->frame())
+            delete window;
+    }
+    return true;
+}
+
+void CMainFrame::ForgetDocument(const CSketchloomDoc *document)
+{
+    if (m_pKernelDoc == document)
+        m_pKernelDoc = nullptr;
+    if (m_pActiveDoc == document)
+        m_pActiveDoc = nullptr;
+}
+
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
+    if (!CloseAllDocuments()) {
+        event->ignore();
+        return;
+    }
     if (m_app.m_hCallerWnd != 0 && MessagePort::IsWindow(m_app.m_hCallerWnd))
         MessagePort::PostMessage(m_app.m_hCallerWnd, WM_DRAW_CLOSED, 0, 0);
     QMainWindow::closeEvent(event);

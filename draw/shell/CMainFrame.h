@@ -161,6 +161,11 @@ public:
     // The drawing whose element-id run the kernel holds, and the frame's active drawing.
     CSketchloomDoc *m_pKernelDoc = nullptr;
     CSketchloomDoc *m_pActiveDoc = nullptr;
+    // Asks each open drawing's close question in turn; false (everything stays open) when one
+    // is cancelled, else every drawing is closed with its window.
+    bool CloseAllDocuments();
+    // A closed drawing is neither the kernel's nor the active one any more.
+    void ForgetDocument(const CSketchloomDoc *document);
 
 signals:
     void fervoRequested(const QString &form, int formNumber);

@@ -32,13 +32,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
 #include <QToolButton>
 
 namespace {
 
 // The framework's close of the active drawing window (the tab row's second button).
-constexpr int CloseCommand = 57602;
 
 } // namespace
 
@@ -236,6 +236,12 @@ void CMainFrame::RouteDocumentCommands()
     if (m_recentFiles)
         connect(m_recentFiles->fileList(), &QListWidget::itemActivated, this,
                 [this](QListWidgetItem *item) { m_commands->execute(item->data(Qt::UserRole).toInt()); });
+    // Exit closes the frame and Close the active drawing, each after its close questions.
+    m_commands->route(57665, [this](int) { close(); });
+    m_commands->route(57602, [this](int) {
+        if (QMdiSubWindow *child = m_mdiArea->activeSubWindow())
+            child->close();
+    });
     m_commands->route(33081, [](int) {
         if (CSketchloomDoc *document = AfxGetActiveDoc())
             document->OnOpenLocalFile();
@@ -266,14 +272,8 @@ void CMainFrame::RouteDocumentCommands()
         const CSketchloomDoc *document = AfxGetActiveDoc();
         state.enabled = document && document->m_nDocType >= 1 && document->m_nDocType <= 3;
     });
-    // The tab row's close: the active drawing after its save question.
-    m_commands->route(CloseCommand, [this](int) {
-        if (m_app.m_pDocumentDialogs)
-            m_app.m_pDocumentDialogs->CloseDrawing(AfxGetActiveDoc());
-    });
-    m_commands->update(CloseCommand, [this](int, CommandState &state) {
-        state.enabled = m_app.m_pDocumentDialogs && AfxGetActiveDoc();
-    });
+    m_commands->update(57602,
+                       [this](int, CommandState &state) { state.enabled = m_mdiArea->activeSubWindow(); });
     InstallDefaultAccelerators();
 }
 

@@ -142,6 +142,7 @@ bool CSketchloomApp::InitInstance()
     m_frameBlock = RunningInstance::publish(m_pMainWnd->handle());
     TranslateSharedMenu(m_pMainWnd->menuBar()->actions());
     LoadRecentFileList();
+    RemoveStaleWorkingFolders();
     OnFileNew();
     m_pSplashWnd.reset();
     m_pMainWnd->showMaximized();

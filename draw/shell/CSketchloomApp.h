@@ -94,6 +94,9 @@ public:
     void LoadRecentFileList();
     void WriteRecentFileList();
     void PruneRecentFileList();
+    // At start: deletes the working folders that are neither on the recent-file list nor held
+    // by an open drawing (of this or another running program).
+    void RemoveStaleWorkingFolders();
     // The recent list's menu items after pruning; shown on the ribbon's recent-files page.
     QList<RecentFileList::MenuItem> OnUpdateRecentFileMenu();
     // Shows the menu items of the recent list on the File view's recent page.

@@ -18,10 +18,13 @@
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "platform/DrawingSecretHandOver.h"
+#include "platform/FileLock.h"
 #include "platform/Registry.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QSet>
 
 namespace {
 
@@ -129,6 +132,21 @@ void CSketchloomApp::WriteRecentFileList()
     Registry registry;
     m_recentFiles.WriteList(registry);
     OnUpdateRecentFileMenu();
+}
+
+void CSketchloomApp::RemoveStaleWorkingFolders()
+{
+    QSet<QString> kept;
+    for (const QString &entry : m_recentFiles.entries())
+        kept.insert(QDir::cleanPath(QDir(entry).absolutePath()));
+    const QFileInfoList folders = QDir(TempFileRoot(*this)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo &folder : folders) {
+        const QString path = QDir::cleanPath(folder.absoluteFilePath());
+        if (folder.isSymLink() || kept.contains(path) ||
+            FileLock::isHeld(path + QLatin1Char('/') + QLatin1String(CSketchloomDoc::FolderLockName)))
+            continue;
+        CStorageFormat::del_file(path);
+    }
 }
 
 void CSketchloomApp::PruneRecentFileList()

@@ -7,9 +7,14 @@
 
 #include "kernel/CZqBase.h"
 #include "libs/sqldb/AfxConvert.h"
+#include "libs/sqldb/AfxMessageBox.h"
+#include "libs/sqldb/MessageBoxTypes.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QMdiArea>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,16 +84,44 @@ bool CSketchloomDoc::HeldByOther(const QString &folder) const
     return m_folderLock.path() != lockPath && FileLock::isHeld(lockPath);
 }
 
+bool CSketchloomDoc::IsInsideWorkingRoot(const QString &folder)
+{
+    const QString root = QDir::cleanPath(QDir(SketchloomDocTempFileRoot()).absolutePath());
+    const QString cleaned = QDir::cleanPath(QDir(folder).absolutePath());
+    return cleaned.startsWith(root + QLatin1Char('/')) && cleaned.size() > root.size() + 1;
+}
+
+bool CSketchloomDoc::IsSameFolder(const QString &first, const QString &second)
+{
+    return QDir::cleanPath(QDir(first).absolutePath()) == QDir::cleanPath(QDir(second).absolutePath());
+}
+
+bool CSketchloomDoc::RemoveWorkingFolder(const QString &folder)
+{
+    if (!IsInsideWorkingRoot(folder) || HeldByOther(folder))
+        return false;
+    if (CStorageFormat::findfile(folder))
+        CStorageFormat::del_file(folder);
+    return true;
+}
+
 QString CSketchloomDoc::TakeWorkingFolder(const QString &folder)
 {
     m_folderLock.unlock(true);
-    if (CStorageFormat::findfile(folder))
-        CStorageFormat::del_file(folder);
-    if (!CStorageFormat::createnewfolder(folder, m_strProgramDrive) ||
+    if (!RemoveWorkingFolder(folder) || !CStorageFormat::createnewfolder(folder, m_strProgramDrive) ||
         m_folderLock.tryLock(folder + QLatin1Char('/') + QLatin1String(FolderLockName)) !=
-            FileLock::Result::Acquired)
+            FileLock::Result::Acquired) {
+        RefuseWorkingFolder(folder);
         return {};
+    }
     return folder;
+}
+
+void CSketchloomDoc::RefuseWorkingFolder(const QString &folder) const
+{
+    AfxShowMessageBox(AfxGetAppTitle(),
+                      QStringLiteral("工作文件夹无法建立: ") + QDir::toNativeSeparators(folder),
+                      MB_OK | MB_ICONHAND);
 }
 
 QString CSketchloomDoc::RecordFolder(const QString &fileName) const
@@ -109,7 +142,26 @@ QString CSketchloomDoc::SafeFolderName(const QString &name)
                     ? QLatin1Char('_')
                     : c;
     safe.replace(QStringLiteral(".."), QStringLiteral("_"));
-    return safe.isEmpty() ? QStringLiteral("_") : safe;
+    const bool onlyDots =
+        std::all_of(safe.cbegin(), safe.cend(), [](QChar c) { return c == QLatin1Char('.') || c.isSpace(); });
+    if (onlyDots)
+        return QStringLiteral("_");
+    if (safe.toUtf8().size() <= MaxFolderNameBytes)
+        return safe;
+    // A shortened name and a short hash of the whole, so long names never share a folder.
+    const QByteArray hash =
+        QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
+    QString shortened;
+    int bytes = 0;
+    for (int i = 0; i < safe.size();) {
+        const int length = safe.at(i).isHighSurrogate() && i + 1 < safe.size() ? 2 : 1;
+        bytes += int(safe.mid(i, length).toUtf8().size());
+        if (bytes > MaxFolderNameBytes - hash.size() - 1)
+            break;
+        shortened += safe.mid(i, length);
+        i += length;
+    }
+    return shortened + QLatin1Char('~') + QString::fromLatin1(hash);
 }
 
 bool CSketchloomDoc::OnNewDocument()

@@ -75,12 +75,16 @@ public:
     bool UpdateTitle();
     // The drawing as it stands becomes the first step of its undo history.
     void StartEditHistory();
-    // Command 33081: a drawing file chosen from disk into this document.
+    // Command 33081: a drawing file chosen from disk, in a document of its own (this one only
+    // when it is a new, untouched drawing).
     void OnOpenLocalFile();
-    // A drawing file by path: copied into a working folder of its name (the record's when the
-    // document is bound to one) and read from there; the file itself is only read. It gets a
-    // new file key.
-    void OpenLocalFile(const QString &path);
+    // A new drawing without a record, unchanged and empty.
+    bool IsUntouchedDrawing() const;
+    // A drawing file by path into this document, which must not be bound to a record: copied
+    // into a working folder of its name and read from there, titled by its name; the file
+    // itself is only read. It gets a new file key. False when refused (a bound document, not a
+    // file, or no working folder).
+    bool OpenLocalFile(const QString &path);
     // DXF files chosen from disk added to the drawing; false when the choice was cancelled.
     bool ImportDxfFiles();
     // A working file of a recent folder into the layer; false (with the reason shown) when
@@ -111,8 +115,12 @@ public:
     bool IsOwnRecord() const;
     static QString StateLabel(const QString &paperState, const QString &fallback);
     // A file name as a folder name that stays inside the working root: "/", "\\", ":", ".."
-    // and control characters become "_".
+    // and control characters become "_", a name of only dots and blanks is "_", and a name
+    // longer than MaxFolderNameBytes is cut and followed by "~" and a hash of the whole.
     static QString SafeFolderName(const QString &name);
+    static constexpr int MaxFolderNameBytes = 120;
+    // Whether the cleaned folder lies strictly inside the working root.
+    static bool IsInsideWorkingRoot(const QString &folder);
 
     // Saving.
     void OnFileSave();
@@ -232,8 +240,13 @@ public:
 private:
     // Whether another document or program works in the folder (its lock is held).
     bool HeldByOther(const QString &folder) const;
-    // Empties or makes the folder and holds it; the folder, or empty when it cannot be made.
+    // Empties or makes the folder and holds it; the folder, or empty (with a message) when it
+    // cannot be made or lies outside the working root.
     QString TakeWorkingFolder(const QString &folder);
+    // Deletes the folder with its content, only when it lies strictly inside the working root
+    // and no other document or program holds it; false when refused.
+    bool RemoveWorkingFolder(const QString &folder);
+    static bool IsSameFolder(const QString &first, const QString &second);
     // The working folder of a record's file: its safe name, or the next free "name~n" while
     // another document or program holds that.
     QString RecordFolder(const QString &fileName) const;
@@ -241,6 +254,10 @@ private:
     // Reads the working file of the layer and takes its topstitch colour; false with the
     // kernel's reason shown.
     bool ReadWorkingFile(const QString &path);
+    // Whether the layer's working folder exists; a message (unless auto-saving) when not.
+    bool HasWorkingFolder();
+    // The message of a working folder that cannot be made or used.
+    void RefuseWorkingFolder(const QString &folder) const;
     // The popup of the save paths; nothing while auto-saving.
     void Popup(int picture, int textId);
 

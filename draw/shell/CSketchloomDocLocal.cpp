@@ -61,17 +61,30 @@ void CSketchloomDoc::OnOpenLocalFile()
                            QLatin1String(CSketchloomApp::DrawingExtension) +
                            QStringLiteral(");;All File (*)");
     const QStringList chosen = theApp.m_chooseFiles(QString(), filter, false);
-    if (!chosen.isEmpty())
-        OpenLocalFile(chosen.first());
+    if (chosen.isEmpty() || !QFileInfo(chosen.first()).isFile())
+        return;
+    // The file gets a document of its own unless this one is a new, untouched drawing.
+    CSketchloomDoc *target = IsUntouchedDrawing() ? this : theApp.NewDrawing();
+    if (target)
+        target->OpenLocalFile(chosen.first());
 }
 
-void CSketchloomDoc::OpenLocalFile(const QString &path)
+bool CSketchloomDoc::IsUntouchedDrawing() const
 {
+    return m_strMID.isEmpty() && m_strFileName.isEmpty() && !m_bBlankRecord && !IsModified() &&
+           m_pLayer->GetCurveApt().GetSize() == 0 && m_pLayer->GetTextApt().GetSize() == 0 &&
+           m_pLayer->GetPartApt().GetSize() == 0 && m_pLayer->GetGroupApt().GetSize() == 0;
+}
+
+bool CSketchloomDoc::OpenLocalFile(const QString &path)
+{
+    if (!m_strMID.isEmpty() || !m_strFileName.isEmpty() || !QFileInfo(path).isFile())
+        return false;
     m_strProgramFolder = theApp.m_strProgramFolder;
     const QString name = QFileInfo(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    const QString folder = TakeWorkingFolder(RecordFolder(m_strFileName.isEmpty() ? name : m_strFileName));
+    const QString folder = TakeWorkingFolder(RecordFolder(name));
     if (folder.isEmpty())
-        return;
+        return false;
     SetWorkingFolder(folder);
     m_pLayer->SetCurFileIndex(1);
     const QString working = WorkingFilePath();
@@ -83,12 +96,13 @@ void CSketchloomDoc::OpenLocalFile(const QString &path)
         StartEditHistory();
     }
     m_pLayer->SetFileKey(AfxGuidToString());
-    SetTitle(m_strFileName.isEmpty() ? name : m_strFileName);
+    SetTitle(name);
     if (CMainFrame *frame = theApp.m_pMainWnd) {
         frame->SwitchTool(0);
         if (ToolViewActions *view = ViewRegistry::Actions(AfxGetActiveToolView()))
             view->ZoomToFit();
     }
+    return true;
 }
 
 bool CSketchloomDoc::ImportDxfFiles()

@@ -43,7 +43,10 @@ bool CSketchloomDoc::LoadFromDB(const QString &mid, const QString &fileName, con
         QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE MID = ? AND iFile IS NULL"),
         Key(m_strMID));
     if (blank) {
-        SetWorkingFolder(TakeWorkingFolder(folder));
+        const QString working = TakeWorkingFolder(folder);
+        if (working.isEmpty())
+            return false;
+        SetWorkingFolder(working);
         m_strPaperState = QStringLiteral("0");
         m_strFileName = fileName;
         m_strStateLabel = StateLabel(paperState, m_strStateLabel);

@@ -41,7 +41,7 @@ void CSketchloomDoc::OnFileSave()
         &CSketchloomDoc::SaveProductStyle,
     };
     // The savers of the other types write through the connection.
-    if (m_nDocType != 0 && !theApp.m_dataSet.m_pConnection)
+    if ((m_nDocType != 0 && !theApp.m_dataSet.m_pConnection) || !HasWorkingFolder())
         return;
     if (unsigned(m_nDocType) < std::size(savers))
         (this->*savers[m_nDocType])();
@@ -160,12 +160,14 @@ bool CSketchloomDoc::SaveWithDialog()
     const QString fileName = name + QLatin1String(CSketchloomApp::DrawingExtension);
     const QString folder = RecordFolder(fileName);
     const QString oldFolder = m_pLayer->GetTempFolder();
-    m_folderLock.unlock(true);
-    if (CStorageFormat::findfile(folder))
-        CStorageFormat::del_file(folder);
-    const bool moved = QDir().rename(oldFolder, folder);
-    const QString working = moved ? folder : oldFolder;
-    m_folderLock.tryLock(working + QStringLiteral("/.working.lock"));
+    QString working = oldFolder;
+    // The drawing already lives in the folder of its new name: it stays where it is.
+    if (!IsSameFolder(folder, oldFolder)) {
+        m_folderLock.unlock(true);
+        if (RemoveWorkingFolder(folder) && QDir().rename(oldFolder, folder))
+            working = folder;
+        m_folderLock.tryLock(working + QLatin1Char('/') + QLatin1String(FolderLockName));
+    }
     m_pLayer->SetFileName(working + QLatin1Char('/') + QFileInfo(WorkingFilePath()).fileName());
     SetWorkingFolder(working);
     m_strFileName = fileName;
@@ -200,8 +202,20 @@ void CSketchloomDoc::MarkSaved()
     m_bStoredMark = 1;
 }
 
+bool CSketchloomDoc::HasWorkingFolder()
+{
+    const QString folder = m_pLayer->GetTempFolder();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return true;
+    if (!m_bAutoSave)
+        RefuseWorkingFolder(folder);
+    return false;
+}
+
 int CSketchloomDoc::SaveIfChanged()
 {
+    if (!HasWorkingFolder())
+        return 0;
     if (m_strPaperState != QLatin1String("0") && !IsNotStarted() && !m_strFileName.isEmpty() &&
         !m_strTitle.isEmpty()) {
         if (!SaveInPlace())

@@ -9,7 +9,6 @@
 #include <memory>
 
 class CBCGPBaseLanguageDlg;
-class CSketchloomDoc;
 class QWidget;
 
 class DocumentDialogs
@@ -38,12 +37,6 @@ public:
     virtual QWidget *CreateFilePanelBar() { return nullptr; }
     // Rebuilds the file panel from the open documents.
     virtual void RefreshFilePanel() {}
-    // Closes the drawing and its window after its save question; false when it stays open.
-    virtual bool CloseDrawing(CSketchloomDoc *document)
-    {
-        Q_UNUSED(document);
-        return false;
-    }
     // The style number query (dialog 904) from a starting style: 1102 with the chosen style
     // keys, otherwise cancelled.
     virtual int QueryStyles(const QString &startStyle, QStringList &selection)

@@ -12,6 +12,7 @@
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "platform/NamedMemory.h"
 
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QHostInfo>
 
@@ -148,11 +149,11 @@ void Receive(CMainFrame &frame, quint32 message)
             theApp.m_pDocumentDialogs->OpenRecord(request->recordKey, theApp.m_strTableName,
                                                   theApp.m_strColumnName, theApp.m_strFileKind,
                                                   theApp.m_strTemplateKey);
-    } else if (!request->file.isEmpty()) {
+    } else if (QFileInfo(request->file).isFile()) {
         theApp.NewDrawing();
         if (CSketchloomDoc *document = AfxGetActiveDoc()) {
-            document->OpenLocalFile(request->file);
-            document->UpdateTitle();
+            if (document->OpenLocalFile(request->file))
+                document->UpdateTitle();
         }
     }
     frame.activateWindow();

@@ -28,7 +28,7 @@ Outcome handOver(WindowHandle frame, quint32 message, const QStringList &argumen
     if (frame == 0 || arguments.isEmpty())
         return Outcome::NotHandedOver;
     const QString first = arguments.first();
-    const bool isFile = QFileInfo::exists(first);
+    const bool isFile = QFileInfo(first).isFile();
     if (!isFile && (arguments.size() < 6 || !launch))
         return Outcome::NotHandedOver;
     NamedMemory block;

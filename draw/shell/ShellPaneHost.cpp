@@ -112,6 +112,7 @@ void ShellPaneHost::CloseDrawing(int index)
     if (!document)
         return;
     document->OnCloseDocument();
+    m_frame.ForgetDocument(document);
     delete document->frame();
 }
 

@@ -6,6 +6,10 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int KeyBits = 256;
@@ -17,9 +21,9 @@ QString decipherOrEmpty(const QString &aesText, const QString &key)
 
 } // namespace
 
-SqlLogSettings::SqlLogSettings(QString configFolder, const SystemSettings &settings)
+SqlLogSettings::SqlLogSettings(QString configFolder, const SystemSettings &settings, LoginSecret secret)
     : m_configFolder(std::move(configFolder)), m_keyText(settings.passwordKeyText()),
-      m_saltLength(settings.sharedKeyText().size())
+      m_saltLength(settings.sharedKeyText().size()), m_secret(std::move(secret))
 {
 }
 
@@ -45,7 +49,10 @@ LoginValues SqlLogSettings::ReadLoginSettings(const QString &userCode) const
     if (!userKey.isEmpty()) {
         const QString codeAndSalt = decipherOrEmpty(userKey, m_keyText);
         values.userCode = codeAndSalt.size() > m_saltLength ? codeAndSalt.chopped(m_saltLength) : userCode;
-        values.userPassword = decipherOrEmpty(read("LoginPass", "UserPass"), userKey);
+        const QByteArray secret = m_secret.Read();
+        if (!secret.isEmpty())
+            values.userPassword =
+                decipherOrEmpty(read("LoginPass", "UserPass"), LoginSecret::PasswordKey(secret, userKey));
     }
     return values;
 }
@@ -62,7 +69,7 @@ bool SqlLogSettings::WriteConnectionSettings(const LoginValues &values) const
     CIniFile file;
     file.SetPath(m_configFolder);
     file.SetName(QLatin1String(FileStem));
-    if (!file.OpenIniFileForWrite())
+    if (!makeOwnerOnly() || !file.OpenIniFileForWrite())
         return false;
     file.WriteSection(QStringLiteral("SQLConnect"));
     const QString server = Aes::StrCipher(values.server, m_keyText, KeyBits);
@@ -86,9 +93,16 @@ bool SqlLogSettings::WriteLoginCode(const QString &userKeyText) const
     return writeValue(QStringLiteral("LoginCode"), QStringLiteral("UserCode"), userKeyText);
 }
 
-bool SqlLogSettings::WriteLoginPass(const QString &storedPassword) const
+bool SqlLogSettings::WriteLoginPass(const QString &userKeyText, const QString &password) const
 {
-    return writeValue(QStringLiteral("LoginPass"), QStringLiteral("UserPass"), storedPassword);
+    QString stored;
+    if (!password.isEmpty()) {
+        const QByteArray secret = m_secret.ReadOrCreate();
+        if (secret.isEmpty())
+            return false;
+        stored = Aes::StrCipher(password, LoginSecret::PasswordKey(secret, userKeyText), KeyBits);
+    }
+    return writeValue(QStringLiteral("LoginPass"), QStringLiteral("UserPass"), stored);
 }
 
 bool SqlLogSettings::WriteLanguageChoice(const QString &languageName) const
@@ -98,18 +112,19 @@ bool SqlLogSettings::WriteLanguageChoice(const QString &languageName) const
 
 bool SqlLogSettings::writeValue(const QString &section, const QString &key, const QString &value) const
 {
-    if (!QFile::exists(path())) {
-        QFile created(path());
-        if (!created.open(QIODevice::WriteOnly))
-            return false;
-    }
-    makeOwnerOnly();
+    if (!makeOwnerOnly())
+        return false;
     const bool written = IniFile(path()).writeString(section, key, value);
     makeOwnerOnly();
     return written;
 }
 
-void SqlLogSettings::makeOwnerOnly() const
+bool SqlLogSettings::makeOwnerOnly() const
 {
-    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+    const int fd = ::open(QFile::encodeName(path()).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool owner = ::fchmod(fd, 0600) == 0;
+    ::close(fd);
+    return owner;
 }

@@ -5,8 +5,10 @@
 #include "CQoFileIOGroup.h"
 #include "CZqCurve.h"
 #include "CZqText.h"
+#include "ZqConstants.h"
 #include "ZqPointGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -31,6 +33,52 @@ void Apply(CZqCurve &curve, const CurveKind &kind)
     if (kind.lineMode == kOutline.lineMode)
         curve.SetFengBianState(1);
 }
+
+// The length of a curve being collected, kept as its vertices arrive, so a notch on the vertex
+// just appended is measured on the last segment instead of by a walk from the curve's start.
+class RunningLength
+{
+public:
+    void Restart() { m_beforeLast = m_toLast = 0.0; }
+    // After a vertex was appended to the curve.
+    void Appended(const CZqCurve &curve)
+    {
+        const int n = curve.m_ptArray.size();
+        if (n < 2) {
+            Restart();
+            return;
+        }
+        const CZqPoint &a = curve.m_ptArray[n - 2], &b = curve.m_ptArray[n - 1];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        m_beforeLast = m_toLast;
+        m_toLast += std::sqrt(dx * dx + dy * dy);
+    }
+    // The length from the start to the nearest point of pt on the last segment; the no-point
+    // value when pt lies farther than the pick tolerance from it.
+    double StationOf(const CZqCurve &curve, const CZqPoint &pt) const
+    {
+        const int n = curve.m_ptArray.size();
+        if (n == 0)
+            return ZqConst::kNoPoint;
+        const CZqPoint &b = curve.m_ptArray[n - 1];
+        if (n == 1)
+            return std::hypot(pt.x - b.x, pt.y - b.y) > ZqConst::kDefaultPickTolerance ? ZqConst::kNoPoint
+                                                                                       : 0.0;
+        const CZqPoint &a = curve.m_ptArray[n - 2];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double len2 = dx * dx + dy * dy;
+        const double len = std::sqrt(len2);
+        double t = 0.0;
+        if (len2 > ZqConst::kZero)
+            t = std::clamp(((pt.x - a.x) * dx + (pt.y - a.y) * dy) / len2, 0.0, 1.0);
+        const double d = std::hypot(pt.x - (a.x + t * dx), pt.y - (a.y + t * dy));
+        return d > ZqConst::kDefaultPickTolerance ? ZqConst::kNoPoint : m_beforeLast + t * len;
+    }
+
+private:
+    double m_beforeLast = 0.0;
+    double m_toLast = 0.0;
+};
 
 std::unique_ptr<CZqCurve> NewCurve()
 {
@@ -160,23 +208,27 @@ CQoFileIOGroup *CQoFileIODXF::CreateFileIOGroup(const CQoDXFBlock *block)
             // The curve collecting vertices; owned here while no kind keeps it.
             CZqCurve *current = nullptr;
             std::unique_ptr<CZqCurve> unkept;
+            RunningLength length;
             for (int v = 0; v < polyline.GetVertexCount(); ++v) {
                 const CQoDXFVertex vertex = polyline.GetVertex(v);
                 const DXFPOINT point{vertex.x, vertex.y};
-                if (current)
-                    AddPtToCurve(current, point);
+                if (current && AddPtToCurve(current, point))
+                    length.Appended(*current);
                 const bool notch = IsDaoKouPt(points, vertex);
                 if (IsNodePt(points, vertex)) {
                     auto curve = NewCurve();
                     AddPtToCurve(curve.get(), point);
                     current = curve.get();
+                    length.Restart();
                     if (kind)
                         keep(curve, *kind);
                     else
                         unkept = std::move(curve);
                 }
-                if (notch && current && !RepeatsPrevious(polyline, v))
-                    group->AddDaoKou(current, KernelPoint(point.x, point.y));
+                if (notch && current && !RepeatsPrevious(polyline, v)) {
+                    const CZqPoint at = KernelPoint(point.x, point.y);
+                    group->AddDaoKou(current, at, length.StationOf(*current, at));
+                }
             }
             if (current && (layer == m_nOutlineID || layer == m_nSewLineID) &&
                 polyline.GetVertexCount() > 0) {
@@ -186,11 +238,15 @@ CQoFileIOGroup *CQoFileIODXF::CreateFileIOGroup(const CQoDXFBlock *block)
         } else {
             auto curve = NewCurve();
             CZqCurve *collecting = curve.get();
+            RunningLength length;
             for (int v = 0; v < polyline.GetVertexCount(); ++v) {
                 const CQoDXFVertex vertex = polyline.GetVertex(v);
-                AddPtToCurve(collecting, DXFPOINT{vertex.x, vertex.y});
-                if (IsDaoKouPt(points, vertex) && !RepeatsPrevious(polyline, v))
-                    group->AddDaoKou(collecting, KernelPoint(vertex.x, vertex.y));
+                if (AddPtToCurve(collecting, DXFPOINT{vertex.x, vertex.y}))
+                    length.Appended(*collecting);
+                if (IsDaoKouPt(points, vertex) && !RepeatsPrevious(polyline, v)) {
+                    const CZqPoint at = KernelPoint(vertex.x, vertex.y);
+                    group->AddDaoKou(collecting, at, length.StationOf(*collecting, at));
+                }
             }
             if (kind == &kOutline || kind == &kSewLine) {
                 keep(curve, *kind);

@@ -82,6 +82,13 @@ int CQoFileIOGroup::AddDaKong(const CZqPoint &pt)
 
 int CQoFileIOGroup::AddDaoKou(CZqCurve *curve, const CZqPoint &pt)
 {
+    if (pt.IsInfPt())
+        return 0;
+    return AddDaoKou(curve, pt, GetCurvePartLength(curve, curve->GetPoint(0), pt, -1.0));
+}
+
+int CQoFileIOGroup::AddDaoKou(CZqCurve *curve, const CZqPoint &pt, double length)
+{
     CZqPoint point(pt);
     if (point.IsInfPt())
         return 0;
@@ -90,7 +97,7 @@ int CQoFileIOGroup::AddDaoKou(CZqCurve *curve, const CZqPoint &pt)
     notch.nCurveID = curve->GetID();
     notch.nReserved1 = 1;
     notch.nReserved2 = -1;
-    notch.dLength = GetCurvePartLength(curve, curve->GetPoint(0), point, -1.0);
+    notch.dLength = length;
     notch.nReserved3 = 1;
     notch.nReserved4 = 1;
     notch.nDaoKouID = id;

@@ -29,6 +29,8 @@ public:
     // Records a notch on the curve at pt with the next notch ID of the process and marks the
     // curve as carrying it (notch state, notch IDs). 0 for the no-point value, else 1.
     int AddDaoKou(CZqCurve *curve, const CZqPoint &pt);
+    // The same with the notch's distance along the curve from its start already known.
+    int AddDaoKou(CZqCurve *curve, const CZqPoint &pt, double length);
 
     int GetExternalCurvesNum() const { return static_cast<int>(m_outer.size()); }
     int GetInternalCurvesNum() const { return static_cast<int>(m_inner.size()); }

@@ -125,7 +125,7 @@ void LoopbackUpdateServer::sendFiles(QTcpSocket *socket)
 
 void LoopbackUpdateServer::sendList(QTcpSocket *socket)
 {
-    const QByteArray list = listText();
+    const QByteArray list = listText() + m_listTail;
     for (qsizetype at = 0; at < list.size(); at += TUpdatePacket::DataCapacity)
         socket->write(
             TUpdatePacket::listData(list.mid(at, TUpdatePacket::DataCapacity), qint32(list.size())).encode());

@@ -43,6 +43,8 @@ public:
     void setFiles(const QList<File> &files) { m_files = files; }
     void setAnswer(const QByteArray &line) { m_answer = line; }
     void setFault(Fault fault) { m_fault = fault; }
+    // Sent on "getUpdateList" after the list of the files; empty by default.
+    void setListTail(const QByteArray &tail) { m_listTail = tail; }
 
     QByteArray listText() const;
     // What clients sent: command names in order, and the last list received.
@@ -73,6 +75,7 @@ private:
     QList<File> m_files;
     QByteArray m_answer = "0";
     Fault m_fault = Fault::None;
+    QByteArray m_listTail;
     QList<QByteArray> m_commands;
     QByteArray m_receivedList;
     bool m_receivedListFlag = false;

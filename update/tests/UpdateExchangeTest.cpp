@@ -213,6 +213,38 @@ TEST_F(UpdateExchangeTest, RefusedOrBrokenDownloadsChangeNothing)
     }
 }
 
+TEST_F(UpdateExchangeTest, AnOversizedListIsRefusedAndNothingIsInstalled)
+{
+    ASSERT_TRUE(writeFileMakingFolder(inProgram(QStringLiteral("Stylewise")), "old client"));
+    const LoopbackUpdateServer::File good{"Stylewise", "", QByteArray(5000, 'n'), "2024-03-05 14:07:09"};
+    const QByteArray entry = "9;x;1KB;10;sha256:00;\r\n";
+    const struct
+    {
+        const char *what;
+        QByteArray tail;
+        UpdateExchange::Outcome outcome;
+    } cases[] = {
+        {"20 MB", QByteArray(20 << 20, 'x'), UpdateExchange::Outcome::ListRefused},
+        {"200,000 entries", entry.repeated(200000), UpdateExchange::Outcome::ListRefused},
+        {"100,000 entries", QByteArray("\r\n").repeated(UpdateExchange::MaxListEntries - 1),
+         UpdateExchange::Outcome::Installed},
+    };
+    for (const auto &c : cases) {
+        const QMap<QString, QByteArray> before = snapshot(program.path());
+        server.setFiles({good});
+        server.setListTail(c.tail);
+        exchange.setSettings({QStringLiteral("127.0.0.1"), server.port(), 5000, 0});
+        QString error;
+        EXPECT_EQ(exchange.downloadUpdate(&error), c.outcome) << c.what << ": " << error.toStdString();
+        if (c.outcome == UpdateExchange::Outcome::ListRefused) {
+            EXPECT_EQ(snapshot(program.path()), before) << c.what;
+            EXPECT_FALSE(QFileInfo::exists(inProgram(QStringLiteral("Update/Staging")))) << c.what;
+        } else {
+            EXPECT_EQ(fileBytes(inProgram(QStringLiteral("Stylewise"))), good.content);
+        }
+    }
+}
+
 TEST_F(UpdateExchangeTest, NoServerFailsAtOnce)
 {
     QTcpServer closed;

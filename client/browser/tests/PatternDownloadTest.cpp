@@ -157,6 +157,34 @@ TEST_P(PatternDownloadTest, AProjectBringsItsPictureWithTheStoredTime)
               PatternFileDownload::storedTimeText(StoredTime));
 }
 
+TEST_P(PatternDownloadTest, APictureAndAStoredFileOfOneNameAreBothKept)
+{
+    addFile(
+        u"P"_s,
+        {{u"cFileName"_s, u"coat.prj"_s}, {u"cFileExt"_s, u".prj"_s}, {u"iImage"_s, QByteArray("picture")}});
+    addFile(u"E"_s, {{u"cFileName"_s, u"coat.emf"_s}, {u"cFileExt"_s, u".emf"_s}});
+    const struct
+    {
+        QStringList keys;
+        QString renamed;
+        QByteArray plain;
+        QByteArray second;
+    } cases[] = {
+        {{u"P"_s, u"E"_s}, u"coat.emf → coat (2).emf"_s, QByteArray("picture"), Stored},
+        {{u"E"_s, u"P"_s}, u"coat.emf → coat (2).emf"_s, Stored, QByteArray("picture")},
+    };
+    for (const auto &c : cases) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        const PatternFileDownload::Result result = download(c.keys);
+        EXPECT_EQ(result.counted, 2);
+        EXPECT_EQ(result.renamed, QStringList{c.renamed});
+        EXPECT_EQ(contentOf(folder + u"coat.prj"_s), Stored);
+        EXPECT_EQ(contentOf(folder + u"coat.emf"_s), c.plain);
+        EXPECT_EQ(contentOf(folder + u"coat (2).emf"_s), c.second);
+    }
+}
+
 TEST_P(PatternDownloadTest, NamesThatLeaveTheFolderAreListedAndNothingIsWritten)
 {
     for (const QString &name : {u"../a.prj"_s, u"sub/b.dxf"_s, u".."_s}) {

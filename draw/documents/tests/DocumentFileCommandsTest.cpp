@@ -1,8 +1,9 @@
 // The document dialogs and file commands in a real main frame, on both back ends.
-#include "DocumentFrameFixture.h"
+#include "FileCommandsFixture.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/documents/CDocTreeManagerDlg.h"
+#include "draw/documents/OpenDocuments.h"
 #include "draw/documents/ProgramDocumentDialogs.h"
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CReportCenterDlg.h"
@@ -59,49 +60,8 @@ QByteArray OpensslDecipher(const QString &aesText)
     return openssl.readAllStandardOutput().left(length);
 }
 
-class DocumentFileCommandsTest : public DocumentFrameFixture
+class DocumentFileCommandsTest : public FileCommandsFixture
 {
-protected:
-    void TearDown() override
-    {
-        theApp.m_chooseFiles = m_chooser;
-        DocumentFrameFixture::TearDown();
-    }
-
-    // Answers the next modal dialog: fills the edit and clicks the button.
-    static void Answer(int edit, const QString &text, int button)
-    {
-        QTimer::singleShot(0, [=] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            if (!dialog)
-                return;
-            if (auto *field = qobject_cast<QLineEdit *>(FindControl(dialog, edit)))
-                field->setText(text);
-            static_cast<QPushButton *>(FindControl(dialog, button))->click();
-        });
-    }
-    // The document manager closed by its close button once it shows.
-    static void CloseDocumentManager()
-    {
-        QTimer::singleShot(0, [] {
-            if (auto *manager = qobject_cast<CDocTreeManagerDlg *>(QApplication::activeModalWidget()))
-                static_cast<QPushButton *>(FindControl(manager, IDCANCEL))->click();
-        });
-    }
-    // The new-file sheet answered with OK on its first page, a new drawing, once it shows.
-    static void ConfirmNewFileSheet()
-    {
-        QTimer::singleShot(0, [] {
-            if (QWidget *sheet = QApplication::activeModalWidget())
-                static_cast<QPushButton *>(FindControl(sheet, IDOK))->click();
-        });
-    }
-    void ChooseFiles(const QStringList &files)
-    {
-        theApp.m_chooseFiles = [files](const QString &, const QString &, bool) { return files; };
-    }
-
-    decltype(theApp.m_chooseFiles) m_chooser = theApp.m_chooseFiles;
 };
 
 // The free pen's view stand-in of the screenshot: the layer drawn by the kernel.
@@ -255,8 +215,14 @@ TEST_P(DocumentFileCommandsTest, ALocalFileOpensIntoAWorkingCopyAndIsNeverWritte
     EXPECT_EQ(folder, theApp.m_strProgramFolder + QStringLiteral("File/TempFile/sleeve.qod"));
     EXPECT_EQ(theApp.m_recentFiles.entries().value(0), folder);
 
+    // Opened again, the file comes in a document of its own; the first keeps its folder.
     document.OnOpenLocalFile();
+    ASSERT_EQ(DocumentCount(), 2);
     EXPECT_EQ(document.Layer().GetTempFolder(), folder);
+    EXPECT_NE(Active().Layer().GetTempFolder(), folder);
+    boxes.setAnswer(IDNO);
+    ASSERT_TRUE(CloseDocument(&Active()));
+    ASSERT_EQ(&Active(), &document);
     Edit(document);
     boxes.setAnswer(IDYES);
     Answer(1184, QStringLiteral("sleeve"), 1188);
@@ -264,11 +230,21 @@ TEST_P(DocumentFileCommandsTest, ALocalFileOpensIntoAWorkingCopyAndIsNeverWritte
     Edit(document);
     document.OnFileSave();
     EXPECT_EQ(FileHash(source), hash);
+    CZqLayer stored;
+    ASSERT_TRUE(stored.FromQodBytes(Blob(document.m_strMID)));
+    EXPECT_EQ(stored.GetCurveApt().GetSize(), 6);
 
-    // Bound to a record, the document keeps the record's name and folder.
+    // Bound to a record now, the document stays as it is: the file opens beside it.
+    const QString recordFolder = document.Layer().GetTempFolder();
+    const QByteArray record = Blob(document.m_strMID);
     document.OnOpenLocalFile();
-    EXPECT_EQ(document.GetTitle(), QStringLiteral("sleeve.qod"));
-    EXPECT_EQ(document.m_strFileName, QStringLiteral("sleeve.qod"));
+    ASSERT_EQ(DocumentCount(), 2);
+    EXPECT_NE(&Active(), &document);
+    EXPECT_EQ(document.Layer().GetTempFolder(), recordFolder);
+    EXPECT_EQ(Active().GetTitle(), QStringLiteral("sleeve.qod"));
+    EXPECT_TRUE(Active().m_strMID.isEmpty());
+    EXPECT_NE(Active().Layer().GetTempFolder(), recordFolder);
+    EXPECT_EQ(Blob(document.m_strMID), record);
     EXPECT_EQ(FileHash(source), hash);
 }
 

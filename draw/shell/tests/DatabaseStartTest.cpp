@@ -1,6 +1,7 @@
 #include "CLoginDlg.h"
 #include "DrawDatabase.h"
 #include "DrawStrings.h"
+#include "FrameScope.h"
 #include "SqlLogSettings.h"
 #include "UserRights.h"
 
@@ -8,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "draw/dialogs/ControlId.h"
@@ -183,6 +186,8 @@ TEST_P(LoginTest, ChecksTheUserAndThePassword)
 
 TEST_P(LoginTest, TheDialogKeepsThePasswordOnlyWhenAskedTo)
 {
+    // The user's configuration folder, with the login secret, is the scope's own.
+    const FrameScope scope;
     for (const bool remember : {false, true}) {
         QFile::remove(SqlLogSettings(app.m_strConfigFolder).path());
         CLoginDlg dialog(app);
@@ -201,6 +206,16 @@ TEST_P(LoginTest, TheDialogKeepsThePasswordOnlyWhenAskedTo)
         EXPECT_EQ(stored.server, server());
         EXPECT_EQ(stored.databasePassword, loginPassword());
         EXPECT_EQ(stored.userPassword, remember ? QStringLiteral("Secret1") : QString()) << remember;
+        EXPECT_EQ(QFileInfo::exists(LoginSecret::DefaultPath()), remember);
+        if (remember) {
+            EXPECT_EQ(QFile::permissions(LoginSecret::DefaultPath()) & 0x0077, QFileDevice::Permissions());
+            // The remembered password logs in.
+            CLoginDlg again(app);
+            EXPECT_TRUE(again.TryLogin(stored.server, stored.database, stored.databaseUser,
+                                       stored.databasePassword, stored.userCode, stored.userPassword, 1));
+        }
+        EXPECT_EQ(QFile::permissions(SqlLogSettings(app.m_strConfigFolder).path()) & 0x0077,
+                  QFileDevice::Permissions());
         EXPECT_EQ(app.m_settings.RecordPass, remember ? 1 : 0);
         EXPECT_EQ(app.m_strLoginUser, QStringLiteral("zhang"));
     }

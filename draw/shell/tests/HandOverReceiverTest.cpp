@@ -15,7 +15,9 @@
 #include "libs/sqldb/MessageBoxRecorder.h"
 #include "platform/NamedMemory.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QTemporaryDir>
 
@@ -155,6 +157,22 @@ TEST(HandOverReceiver, ALaunchOpensOnlyForTheSameSessionAndAFileOpensANewDrawing
     EXPECT_EQ(AfxGetActiveDoc()->Layer().GetCurveApt().GetSize(), 1);
     HandOverReceiver::Receive(frame, WM_OPEN_FILE_ARG);
     EXPECT_EQ(frame.mdiArea()->subWindowList().size(), before + 1);
+
+    // A folder is no file: refused on both sides, and the working root keeps what it holds.
+    const QString kept = program.filePath(QStringLiteral("File/TempFile/kept.qod"));
+    ASSERT_TRUE(QDir().mkpath(kept));
+    ASSERT_TRUE(QDir().mkpath(program.filePath(QStringLiteral("some/folder"))));
+    const QString folder = program.filePath(QStringLiteral("some/folder/."));
+    EXPECT_EQ(InstanceHandOver::handOver(frame.handle(), WM_OPEN_FILE_ARG, {folder}, std::nullopt),
+              InstanceHandOver::Outcome::NotHandedOver);
+    {
+        auto block =
+            Block(QStringLiteral("other"), QStringLiteral("Other"), QStringLiteral("x"), folder, folder);
+        HandOverReceiver::Receive(frame, WM_OPEN_FILE_ARG);
+    }
+    EXPECT_EQ(frame.mdiArea()->subWindowList().size(), before + 1);
+    EXPECT_TRUE(QFileInfo(kept).isDir());
+    EXPECT_TRUE(QFileInfo(program.filePath(QStringLiteral("some/folder"))).isDir());
 
     theApp.m_pDocumentDialogs = nullptr;
     theApp.m_pMainWnd = nullptr;

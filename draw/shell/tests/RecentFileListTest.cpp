@@ -1,11 +1,15 @@
 #include "RecentFileList.h"
+#include "CSketchloomApp.h"
+#include "CSketchloomDoc.h"
 
+#include "platform/FileLock.h"
 #include "platform/Registry.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -108,6 +112,35 @@ TEST(RecentFileList, NewestWorkingFileCountsFromTheEighthOfAugust2008)
     EXPECT_EQ(RecentFileList::NewestWorkingFile(folder.path(), modified), QStringLiteral("c.qod"));
     EXPECT_EQ(RecentFileList::NewestWorkingFile(folder.filePath(QStringLiteral("none")), modified),
               QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorkingFolders, AtStartOnlyRecentAndHeldFoldersStay)
+{
+    QTemporaryDir program;
+    CSketchloomApp app;
+    app.m_strProgramFolder = program.path() + QLatin1Char('/');
+    const QString root = app.m_strProgramFolder + QStringLiteral("File/TempFile/");
+    for (const char *name : {"recent.qod", "stale.qod", "held.qod", "File3"}) {
+        ASSERT_TRUE(QDir().mkpath(root + QLatin1String(name)));
+        QFile file(root + QLatin1String(name) + QStringLiteral("/Inkframe Express1.qod"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile outside(app.m_strProgramFolder + QStringLiteral("File/keep.txt"));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    app.m_recentFiles.Add(root + QStringLiteral("recent.qod"));
+    FileLock lock;
+    ASSERT_EQ(
+        lock.tryLock(root + QStringLiteral("held.qod/") + QLatin1String(CSketchloomDoc::FolderLockName)),
+        FileLock::Result::Acquired);
+    app.RemoveStaleWorkingFolders();
+    EXPECT_EQ(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("held.qod"), QStringLiteral("recent.qod")}));
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("recent.qod/Inkframe Express1.qod")));
+    EXPECT_TRUE(outside.exists());
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 #include "SettingsLists.h"
 #include "SqlLogSettings.h"
 #include "TestFiles.h"
+#include "kernel/Aes.h"
+#include "platform/IniFile.h"
 
 #include "platform/StoredPassword.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -118,7 +121,9 @@ TEST(SettingsLists, NameListsAndPresets)
 TEST(SqlLogFile, ConnectionValuesAsAesTextsAndTheLoginValues)
 {
     QTemporaryDir dir;
-    const SqlLogSettings file(folderOf(dir));
+    QTemporaryDir home;
+    const LoginSecret secret(home.filePath(QStringLiteral("Qelvo/login.secret")));
+    const SqlLogSettings file(folderOf(dir), SystemSettings(), secret);
     LoginValues values;
     values.server = QStringLiteral("dbhost:5432");
     values.database = QStringLiteral("Brisk");
@@ -129,27 +134,55 @@ TEST(SqlLogFile, ConnectionValuesAsAesTextsAndTheLoginValues)
     EXPECT_EQ(QFile::permissions(file.path()) & 0x0077, QFileDevice::Permissions());
 
     const StoredPassword passwords;
-    EXPECT_EQ(passwords.userKey(QStringLiteral("zhang")), aesVector("userKey"));
-    ASSERT_TRUE(file.WriteLoginCode(passwords.userKey(QStringLiteral("zhang"))));
-    ASSERT_TRUE(
-        file.WriteLoginPass(passwords.storedText(QStringLiteral("zhang"), QStringLiteral("Secret1"))));
+    const QString userKey = passwords.userKey(QStringLiteral("zhang"));
+    EXPECT_EQ(userKey, aesVector("userKey"));
+    ASSERT_TRUE(file.WriteLoginCode(userKey));
+    EXPECT_FALSE(QFileInfo::exists(secret.path())) << "made only for a password";
+    ASSERT_TRUE(file.WriteLoginPass(userKey, QStringLiteral("Secret1")));
     ASSERT_TRUE(file.WriteLanguageChoice(QStringLiteral("LanguageEN")));
     EXPECT_EQ(QFile::permissions(file.path()) & 0x0077, QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(secret.path()) & 0x0077, QFileDevice::Permissions());
+    EXPECT_EQ(QFileInfo(secret.path()).size(), LoginSecret::SecretBytes);
 
-    for (const QString &path : {file.path(), testData("SqlLogLogin.ini")}) {
+    // The file alone does not give the password: its own key text does not open it.
+    const IniFile stored(file.path());
+    const QString storedPassword = stored.readString(QStringLiteral("LoginPass"), QStringLiteral("UserPass"));
+    EXPECT_FALSE(storedPassword.isEmpty());
+    EXPECT_NE(Aes::StrInvCipher(storedPassword,
+                                stored.readString(QStringLiteral("LoginCode"), QStringLiteral("UserCode")),
+                                256),
+              QStringLiteral("Secret1"));
+
+    struct ReadCase
+    {
+        QString path;
+        bool withSecret;
+        bool opens;
+    };
+    const ReadCase reads[] = {
+        {file.path(), true, true},
+        {file.path(), false, false},
+        // Written as the file was before the login secret: its password no longer opens.
+        {testData("SqlLogLogin.ini"), true, false},
+    };
+    for (const ReadCase &c : reads) {
         QTemporaryDir copy;
-        QFile::copy(path, copy.filePath(QStringLiteral("SqlLog.ini")));
-        const SqlLogSettings read(folderOf(copy));
+        QFile::copy(c.path, copy.filePath(QStringLiteral("SqlLog.ini")));
+        const SqlLogSettings read(folderOf(copy), SystemSettings(),
+                                  c.withSecret ? secret : LoginSecret(copy.filePath(QStringLiteral("none"))));
         const LoginValues back = read.ReadLoginSettings(QString());
         EXPECT_EQ(back.server, values.server);
         EXPECT_EQ(back.database, values.database);
         EXPECT_EQ(back.databaseUser, values.databaseUser);
         EXPECT_EQ(back.databasePassword, values.databasePassword);
         EXPECT_EQ(back.userCode, QStringLiteral("zhang"));
-        EXPECT_EQ(back.userPassword, QStringLiteral("Secret1"));
+        EXPECT_EQ(back.userPassword == QLatin1String("Secret1"), c.opens)
+            << c.path.toStdString() << c.withSecret;
         EXPECT_EQ(read.ReadLanguageChoice(), QStringLiteral("LanguageEN"));
     }
-    // Writing the connection again drops the other sections.
+    // Forgetting the password writes an empty value; writing the connection drops the rest.
+    ASSERT_TRUE(file.WriteLoginPass(userKey, QString()));
+    EXPECT_TRUE(file.ReadLoginSettings(QString()).userPassword.isEmpty());
     ASSERT_TRUE(file.WriteConnectionSettings(values));
     EXPECT_EQ(fileBytes(file.path()), testBytes("SqlLogConnection.ini"));
 }

@@ -304,3 +304,43 @@ TEST(CutPartReader, EveryBlockIsAGroupAndBadFilesAddNothing)
         EXPECT_EQ(layer.LoadFromFile(read.scratch.Write(QStringLiteral("bad.dxf"), bytes), 0), 1);
     }
 }
+
+TEST(CutPartReader, NotchDistancesRunAlongTheirCurveFromItsStart)
+{
+    QStringList hexagonNotches;
+    for (const QPointF &vertex : kHexagon)
+        hexagonNotches += Point(kNotch, vertex.x(), vertex.y());
+    QList<QPointF> ring;
+    for (int i = 0; i < 360; ++i)
+        ring.append(QPointF(100 * std::cos(i * M_PI / 180), 100 * std::sin(i * M_PI / 180)));
+    QStringList ringNotches = Point(kTurn, ring[0].x(), ring[0].y());
+    QList<double> ringDistances;
+    const double chord = std::hypot(ring[1].x() - ring[0].x(), ring[1].y() - ring[0].y());
+    for (int i = 0; i < ring.size(); i += 7) {
+        ringNotches += Point(kNotch, ring[i].x(), ring[i].y());
+        ringDistances.append(i * chord);
+    }
+    const struct
+    {
+        const char *name;
+        QStringList records;
+        QList<double> distances;
+    } cases[] = {
+        // Curves V0-V2, V2-V4, V4-V0: a notch on a turn point starts the next curve.
+        {"hexagon",
+         Polyline(kOutline, 1, kHexagon) + TurnPoints({0, 2, 4}) + hexagonNotches,
+         {0, 10, 0, 10, 0, std::sqrt(200.0)}},
+        {"open",
+         Polyline(kOutline, 0, {{0, 0}, {5, 0}, {9, 3}, {2, 7}}) + Point(kNotch, 9, 3) + Point(kNotch, 2, 7),
+         {10, 10 + std::sqrt(65.0)}},
+        {"ring of 360", Polyline(kOutline, 1, ring) + ringNotches, ringDistances},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadPieces read({Block(QStringLiteral("P"), c.records)});
+        CQoFileIOGroup &group = read.Group();
+        ASSERT_EQ(group.GetDaoKouNum(), c.distances.size());
+        for (int n = 0; n < group.GetDaoKouNum(); ++n)
+            EXPECT_NEAR(group.GetStuDaoKou(n).dLength, c.distances[n], 1e-9) << "notch " << n;
+    }
+}
