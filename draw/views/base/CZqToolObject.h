@@ -16,6 +16,7 @@
 #include "kernel/ZqTypes.h"
 #include "platform/WindowMessages.h"
 
+#include <QList>
 #include <QString>
 
 class CQoBaseView;
@@ -110,6 +111,9 @@ public:
     static CZqCurve GetSubCurve(const CZqCurve &source, int i, const CZqPoint &pi, int j, const CZqPoint &pj);
     static void SetLineLength(CZqCurve &curve, double length, int moveEnd);
     static void TrimCurveAtCross(CZqCurve &curve, const PT_ON_CURVE_INFO &cross, int fromStart);
+    // The list's own record whose point lies nearest pt (the earlier one on a tie); for an empty
+    // list a record with no point and segment -1.
+    static PT_ON_CURVE_INFO FindNearestCandidate(const QList<PT_ON_CURVE_INFO> &list, const CZqPoint &pt);
     QOELEMENTINFO AddCurveToLayer(const CZqCurve &curve, int type);
 
     // Element lookup by reference; null when the kind does not match or the element is gone.

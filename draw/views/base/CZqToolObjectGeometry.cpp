@@ -58,6 +58,25 @@ double CZqToolObject::PointDistance(const CZqPoint &a, const CZqPoint &b)
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }
 
+PT_ON_CURVE_INFO CZqToolObject::FindNearestCandidate(const QList<PT_ON_CURVE_INFO> &list, const CZqPoint &pt)
+{
+    if (list.isEmpty()) {
+        PT_ON_CURVE_INFO none;
+        none.seg = -1;
+        return none;
+    }
+    int best = 0;
+    double bestDistance = PointDistance(list.at(0).pt, pt);
+    for (int i = 1; i < list.size(); ++i) {
+        const double d = PointDistance(list.at(i).pt, pt);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return list.at(best);
+}
+
 int CZqToolObject::IsSamePoint(const CZqPoint &a, const CZqPoint &b)
 {
     return std::fabs(a.x - b.x) < 1.0 && std::fabs(a.y - b.y) < 1.0 ? 1 : 0;

@@ -122,3 +122,29 @@ TEST(ToolGeometry, MirrorLeavesAPointOnTheLineAsItWas)
     EXPECT_NEAR(off.x, 0.0, 1e-12);
     EXPECT_NEAR(off.y, 4.0, 1e-12);
 }
+
+TEST(ToolGeometry, FindNearestCandidateTakesTheNearestRecordAndTheEarlierOnATie)
+{
+    PT_ON_CURVE_INFO first, second;
+    first.pt = GeometryAt(0, 0);
+    first.seg = 3;
+    second.pt = GeometryAt(10, 0);
+    second.seg = 7;
+    second.flag = 1;
+    const QList<PT_ON_CURVE_INFO> list{first, second};
+    const struct
+    {
+        double x;
+        int seg;
+        int flag;
+    } cases[] = {{6, 7, 1}, {5, 3, 0}, {-2, 3, 0}};
+    for (const auto &c : cases) {
+        const PT_ON_CURVE_INFO found = CZqToolObject::FindNearestCandidate(list, GeometryAt(c.x, 0));
+        EXPECT_EQ(found.seg, c.seg) << c.x;
+        EXPECT_EQ(found.flag, c.flag) << c.x;
+    }
+    const PT_ON_CURVE_INFO none = CZqToolObject::FindNearestCandidate({}, GeometryAt(0, 0));
+    EXPECT_EQ(none.seg, -1);
+    EXPECT_EQ(none.flag, 0);
+    EXPECT_TRUE(none.pt.IsInfPt());
+}

@@ -21,21 +21,6 @@ PT_ON_CURVE_INFO NoCrossing()
     return none;
 }
 
-// The record of the list whose point lies nearest pt.
-PT_ON_CURVE_INFO NearestCandidate(const QList<PT_ON_CURVE_INFO> &list, const CZqPoint &pt)
-{
-    PT_ON_CURVE_INFO best = NoCrossing();
-    double bestDistance = kNoDistance;
-    for (const PT_ON_CURVE_INFO &r : list) {
-        const double d = CZqToolObject::PointDistance(r.pt, pt);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = r;
-        }
-    }
-    return best;
-}
-
 // Crossings on the curve itself by order, else the extension crossing nearest pt.
 PT_ON_CURVE_INFO ChooseCrossing(const CZqCurve &curve, const CZqCurve &partner, const CZqPoint &pt,
                                 int atStart)
@@ -45,7 +30,7 @@ PT_ON_CURVE_INFO ChooseCrossing(const CZqCurve &curve, const CZqCurve &partner, 
     if (!onCurve.isEmpty())
         return CZqCornerTool::PickCrossingByOrder(onCurve, atStart ? 0 : 1);
     if (!onExtension.isEmpty())
-        return NearestCandidate(onExtension, pt);
+        return CZqToolObject::FindNearestCandidate(onExtension, pt);
     return NoCrossing();
 }
 
