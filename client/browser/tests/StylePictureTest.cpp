@@ -18,7 +18,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QPushButton>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
