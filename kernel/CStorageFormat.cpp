@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <map>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -127,7 +129,9 @@ bool CStorageFormat::FromQodBytes(const QByteArray &bytes)
 QString CStorageFormat::WriteFile(const QString &path, const std::function<bool(QIODevice *)> &write)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !write(&file)) {
+    // Working files hold the user's drawing: readable by the user only.
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !write(&file)) {
         file.cancelWriting();
         return QStringLiteral("cannot write %1").arg(path);
     }
@@ -277,6 +281,26 @@ void CStorageFormat::SetTempFileInfo(const QString &folder, const QString &prefi
     m_strTempFolder = folder;
     m_strTempPrefix = prefix;
     m_strTempSuffix = suffix;
+    ResetSnapshotFiles();
+}
+
+void CStorageFormat::ResetSnapshotFiles()
+{
+    m_files = std::make_shared<ZqSnapshotFiles>();
+    m_files->SetCap(m_nSnapshotBytesCap);
+    m_files->SetCurrent(m_nCurIndex);
+}
+
+void CStorageFormat::SetSnapshotBytesCap(qint64 bytes)
+{
+    m_nSnapshotBytesCap = bytes;
+    m_files->SetCap(bytes);
+}
+
+quint8 CStorageFormat::GetCanUndo() const
+{
+    const int previous = m_nCurIndex - 1;
+    return m_nCurIndex > m_nFirstIndex && (m_history.Get(previous) || !m_files->Trimmed(previous)) ? 1 : 0;
 }
 
 QString CStorageFormat::SnapshotName(int n) const
@@ -297,6 +321,7 @@ void CStorageFormat::SetCurFileIndex(int n)
     m_nFileCount = m_nCurIndex;
     m_nFirstIndex = 1;
     m_bFreshAfterRead = false;
+    ResetSnapshotFiles();
 }
 
 bool CStorageFormat::WriteSnapshot(int n)
@@ -313,25 +338,36 @@ bool CStorageFormat::WriteSnapshot(int n)
     }
     m_history.Put(n, step);
     m_nSnapshotEdits = EditCount();
+    m_files->SetCurrent(n);
+    PostSnapshotWrite(n, std::move(step));
+    return true;
+}
+
+void CStorageFormat::PostSnapshotWrite(int n, std::shared_ptr<const ZqUndoStep> step)
+{
     // A new file each time (a fresh temporary renamed over the name), so its creation time tells
     // the newest snapshot, and the old file stays whole until the new one replaces it.
-    m_writer.Post([path = SnapshotName(n), step] {
-        return WriteFile(path, [&step](QIODevice *d) {
+    m_writer.Post([path = SnapshotName(n), step = std::move(step), files = m_files, n] {
+        const QString failure = WriteFile(path, [&step](QIODevice *d) {
             return WriteQod(d, [&step](QIODevice *sink) { return step->WriteBody(sink); });
         });
+        if (failure.isEmpty())
+            files->Written(n, path);
+        return failure;
     });
-    return true;
 }
 
 void CStorageFormat::DropSnapshotsAbove(int n)
 {
-    QStringList doomed;
+    std::map<int, QString> doomed;
     for (int i = n + 1; i <= m_nFileCount; ++i)
-        doomed.append(SnapshotName(i));
-    if (!doomed.isEmpty())
-        m_writer.Post([doomed] {
-            for (const QString &path : doomed)
+        doomed.emplace(i, SnapshotName(i));
+    if (!doomed.empty())
+        m_writer.Post([doomed, files = m_files] {
+            for (const auto &[index, path] : doomed) {
                 QFile::remove(path);
+                files->Removed(index);
+            }
             return QString();
         });
     m_history.DropAbove(n);
@@ -341,8 +377,9 @@ void CStorageFormat::DropSnapshotsAbove(int n)
 void CStorageFormat::TrimHistory()
 {
     while (m_nFileCount - m_nFirstIndex + 1 > m_nHistoryCap) {
-        m_writer.Post([path = SnapshotName(m_nFirstIndex)] {
+        m_writer.Post([path = SnapshotName(m_nFirstIndex), files = m_files, n = m_nFirstIndex] {
             QFile::remove(path);
+            files->Removed(n);
             return QString();
         });
         m_history.Drop(m_nFirstIndex);
@@ -372,6 +409,7 @@ int CStorageFormat::DaoTempFileSave(int changed, int mode, const QString &text)
         m_nFileCount = 1;
         m_bFreshAfterRead = false;
         ++m_nParity;
+        m_files->SetCurrent(1);
         if (QFileInfo::exists(GetSnapshotPath(1))) {
             // The file may not be the step held as 1: the file holds.
             m_history.Clear();
@@ -417,9 +455,17 @@ int CStorageFormat::DaoTempFileRead(int direction)
         target = m_nCurIndex + 1;
     else
         return 0;
+    // The target's file is kept from now on; a held step whose file the cap took is written
+    // again, so the current state is always complete on disk.
+    m_files->SetCurrent(target);
     const std::shared_ptr<const ZqUndoStep> held = m_history.Get(target);
-    if (!(held && RestoreUndoStep(*held)) && !ReadFile(GetSnapshotPath(target)))
+    if (held && RestoreUndoStep(*held)) {
+        if (m_files->Trimmed(target))
+            PostSnapshotWrite(target, held);
+    } else if (!ReadFile(GetSnapshotPath(target))) {
+        m_files->SetCurrent(m_nCurIndex);
         return 0;
+    }
     m_nSnapshotEdits = EditCount();
     m_nCurIndex = target;
     m_bFreshAfterRead = false;

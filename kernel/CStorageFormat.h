@@ -8,6 +8,7 @@
 // thread of their own.
 #pragma once
 
+#include "ZqSnapshotFiles.h"
 #include "ZqSnapshotWriter.h"
 #include "ZqUndoHistory.h"
 
@@ -91,9 +92,14 @@ public:
     int GetFileCount() const { return m_nFileCount; }
     // The working-file number: the current index. Setting it starts the history there.
     void SetCurFileIndex(int n);
-    quint8 GetCanUndo() const { return m_nCurIndex > m_nFirstIndex ? 1 : 0; }
+    // The previous step is within the history and held in memory or still on disk.
+    quint8 GetCanUndo() const;
     quint8 GetCanRedo() const { return m_nCurIndex < m_nFileCount ? 1 : 0; }
     void SetHistoryCap(int cap) { m_nHistoryCap = cap < 2 ? 2 : cap; }
+    // Bytes the snapshot files of the working folder may take together; beyond it the oldest
+    // files go (their steps stay undoable while held in memory). The current file always stays.
+    void SetSnapshotBytesCap(qint64 bytes);
+    qint64 GetSnapshotBytes() const { return m_files->TotalBytes(); }
 
     // Stores the next snapshot after an edit; snapshots above the current one are dropped.
     int DaoSaveTempFile();
@@ -145,6 +151,10 @@ private:
     bool ReadFile(const QString &path);
     QString SnapshotName(int n) const;
     bool WriteSnapshot(int n);
+    // Queues the write of step as snapshot n's file.
+    void PostSnapshotWrite(int n, std::shared_ptr<const ZqUndoStep> step);
+    // Starts the record of the files on disk afresh (a new folder or history).
+    void ResetSnapshotFiles();
     void DropSnapshotsAbove(int n);
     void TrimHistory();
 
@@ -164,6 +174,9 @@ private:
     int m_nParity = 0;
     int m_nReDoState = 0;
     ZqUndoHistory m_history;
+    qint64 m_nSnapshotBytesCap = ZqSnapshotFiles::kDefaultCap;
+    // Shared with the writer's jobs, which record and trim the files.
+    std::shared_ptr<ZqSnapshotFiles> m_files = std::make_shared<ZqSnapshotFiles>();
     // Declared last: it finishes its jobs before anything else goes.
     mutable ZqSnapshotWriter m_writer;
 };

@@ -3,8 +3,10 @@
 #include "CZqLayer.h"
 #include "SampleElements.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -165,6 +167,68 @@ TEST(Snapshots, BlockedCappedFreshHistoryAndNoChange)
     EXPECT_EQ(CStorageFormat::DaoSaveTempFile(&fx.layer), 1);
     EXPECT_EQ(CStorageFormat::DaoTempFileSave(nullptr, 1, 0, QString()), 0);
     EXPECT_EQ(fx.layer.GetCurFileIndex(), 2);
+}
+
+TEST(Snapshots, FilesStayWithinTheByteCapAndHeldStepsStayUndoable)
+{
+    OpenDrawing fx;
+    // A drawing of about 2.8 MB.
+    for (int c = 0; c < 70; ++c) {
+        CZqCurve curve(CZqCurve::StylePolyline, 0, 1.0, 0);
+        for (int p = 0; p < 1000; ++p)
+            curve.Add(CZqPoint(p, c * 10 + (p % 7), 0), 1);
+        fx.layer.AddCurve(curve);
+    }
+    ASSERT_EQ(fx.layer.DaoSaveTempFile(), 1);
+    const qint64 drawing = fx.layer.ToQodBytes().size();
+    ASSERT_GT(drawing, 2500000);
+    const qint64 cap = 16 * drawing / 3;
+    fx.layer.SetSnapshotBytesCap(cap);
+    QList<QByteArray> before;
+    for (int i = 0; i < 300; ++i) {
+        before.append(QCryptographicHash::hash(fx.layer.ToQodBytes(), QCryptographicHash::Sha256));
+        fx.Edit(2000 + i);
+    }
+    ASSERT_TRUE(fx.layer.WaitSnapshotWrites());
+    qint64 onDisk = 0;
+    for (const QFileInfo &file :
+         QDir(fx.folder).entryInfoList({kStoragePrefix + QStringLiteral("*")}, QDir::Files)) {
+        onDisk += file.size();
+        EXPECT_EQ(file.permissions() & 0x0077, QFileDevice::Permissions()) << file.fileName().toStdString();
+    }
+    EXPECT_LE(onDisk, cap);
+    EXPECT_EQ(onDisk, fx.layer.GetSnapshotBytes());
+    // Undo to the count: each step gives the drawing as it was before its edit, and the current
+    // file on disk is that drawing too.
+    int undone = 0;
+    while (fx.layer.GetCanUndo()) {
+        ASSERT_EQ(fx.layer.DaoTempFileRead(1), 1) << undone;
+        ++undone;
+        const QByteArray now = fx.layer.ToQodBytes();
+        ASSERT_EQ(QCryptographicHash::hash(now, QCryptographicHash::Sha256), before[before.size() - undone])
+            << undone;
+        if (undone % 50 == 0) {
+            EXPECT_EQ(StorageReadAll(fx.layer.GetCurrentFilePath()), now) << undone;
+        }
+    }
+    EXPECT_EQ(undone, CStorageFormat::kDefaultHistoryCap - 1);
+    ASSERT_TRUE(fx.layer.WaitSnapshotWrites());
+    EXPECT_LE(fx.layer.GetSnapshotBytes(), cap);
+}
+
+TEST(Snapshots, AStepNeitherHeldNorOnDiskIsNoUndo)
+{
+    OpenDrawing fx;
+    fx.layer.SetUndoMemoryBudget(1);
+    fx.layer.SetSnapshotBytesCap(1);
+    for (int i = 1; i <= 4; ++i)
+        fx.Edit(i);
+    ASSERT_TRUE(fx.layer.WaitSnapshotWrites());
+    EXPECT_TRUE(QFile::exists(fx.layer.GetCurrentFilePath()));
+    EXPECT_FALSE(QFile::exists(fx.layer.GetSnapshotPath(4)));
+    EXPECT_EQ(fx.layer.GetCanUndo(), 0);
+    EXPECT_EQ(fx.layer.DaoTempFileRead(1), 0);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), 5);
 }
 
 TEST(Snapshots, NoWorkingFolderFailsCleanly)
