@@ -1,12 +1,8 @@
 // Sketchloom_S, the drawing program of the suite.
-#include "draw/dialogs/small/SmallDialogCommands.h"
-#include "draw/documents/DocumentDialogCommands.h"
-#include "draw/documents/ProgramDocumentDialogs.h"
-#include "draw/documents/ProgramSaveDialogs.h"
+#include "draw/program/ProgramWiring.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/DrawStrings.h"
 #include "draw/shell/StderrMessageBox.h"
-#include "draw/shell/rights/RightsCommand.h"
 #include "platform/QtTranslations.h"
 
 #include <QApplication>
@@ -24,13 +20,7 @@ int main(int argc, char **argv)
         AfxSetMessageBoxPresenter(boxes.get());
     }
     RegisterDrawStrings();
-    ProgramDocumentDialogs documentDialogs;
-    theApp.m_pDocumentDialogs = &documentDialogs;
-    ProgramSaveDialogs saveDialogs;
-    theApp.m_pSaveDialogs = &saveDialogs;
-    InstallSmallDialogCommands(theApp);
-    InstallDocumentDialogCommands(theApp);
-    InstallRightsCommand(theApp);
+    ProgramWiring wiring(theApp);
     struct WindowsFirst
     {
         ~WindowsFirst() { theApp.ReleaseResources(); }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 // A short string never reads past its slot, which runs to the next field.
@@ -43,19 +45,31 @@ bool DistributorFile::load(const QString &path, const CodePage &codePage)
     const qint64 rest = file.size() - HeaderSize;
     if (sizeA < 0 || sizeB < 0 || sizeA > rest || sizeB > rest - sizeA)
         return false;
-    auto unscrambled = [this](const QString &scrambled, QString &field) {
-        const std::optional<QString> plain = DistributorTextUnscramble(scrambled, 0, &m_error);
+    auto unscrambled = [this](Field which, const QString &scrambled, QString &field) {
+        QString error;
+        const std::optional<QString> plain = DistributorTextUnscramble(scrambled, 0, &error);
         field = plain.value_or(QString());
-        return plain.has_value();
+        if (!plain)
+            m_errors.append({which, error});
     };
-    if (!unscrambled(shortText(header, ContactOffset, GroupOffset - ContactOffset, codePage), m_contact) ||
-        !unscrambled(shortText(header, GroupOffset, GroupDescriptionOffset - GroupOffset, codePage),
-                     m_group) ||
-        !unscrambled(wideText(header, GroupDescriptionOffset, GroupDescriptionBytes), m_groupDescription))
-        return false;
+    unscrambled(Field::Contact, shortText(header, ContactOffset, GroupOffset - ContactOffset, codePage),
+                m_contact);
+    unscrambled(Field::Group, shortText(header, GroupOffset, GroupDescriptionOffset - GroupOffset, codePage),
+                m_group);
+    unscrambled(Field::GroupDescription, wideText(header, GroupDescriptionOffset, GroupDescriptionBytes),
+                m_groupDescription);
     m_pictureA = file.read(sizeA);
     m_pictureB = file.read(sizeB);
-    return unscrambled(shortText(header, TitleOffset, ContactOffset - TitleOffset, codePage), m_title) &&
-           unscrambled(shortText(header, NoticeOffset, PictureASizeOffset - NoticeOffset, codePage),
-                       m_notice);
+    unscrambled(Field::Title, shortText(header, TitleOffset, ContactOffset - TitleOffset, codePage), m_title);
+    unscrambled(Field::Notice, shortText(header, NoticeOffset, PictureASizeOffset - NoticeOffset, codePage),
+                m_notice);
+    return true;
+}
+
+QString DistributorFile::errorOf(std::initializer_list<Field> fields) const
+{
+    for (const auto &[field, error] : m_errors)
+        if (std::find(fields.begin(), fields.end(), field) != fields.end())
+            return error;
+    return QString();
 }

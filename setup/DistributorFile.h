@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
+
+#include <initializer_list>
 
 class CodePage;
 
@@ -25,13 +29,24 @@ public:
     static constexpr qint64 PictureASizeOffset = 2712;
     static constexpr qint64 PictureBSizeOffset = 2720;
 
+    enum class Field
+    {
+        Title,
+        Contact,
+        Group,
+        GroupDescription,
+        Notice
+    };
+
     // False when the file is missing, shorter than its header or its picture sizes point
-    // beyond its end (then every field is empty), or when a text is not scrambled
-    // hexadecimal (then error() tells, and the fields after it in the reading order
-    // contact, group, description, pictures, title, notice stay empty).
+    // beyond its end (then every field is empty). Each text is read on its own: one that is
+    // not scrambled hexadecimal stays empty and error() tells; the others are read.
     bool load(const QString &path, const CodePage &codePage);
 
-    QString error() const { return m_error; }
+    // The first error of the texts read, empty when each was read.
+    QString error() const { return m_errors.isEmpty() ? QString() : m_errors.first().second; }
+    // The first error among those fields; empty when each of them was read.
+    QString errorOf(std::initializer_list<Field> fields) const;
     QString title() const { return m_title; }
     QString contact() const { return m_contact; }
     QString group() const { return m_group; }
@@ -41,7 +56,7 @@ public:
     QByteArray pictureB() const { return m_pictureB; }
 
 private:
-    QString m_error;
+    QList<QPair<Field, QString>> m_errors;
     QString m_title;
     QString m_contact;
     QString m_group;

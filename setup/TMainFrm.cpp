@@ -161,8 +161,11 @@ void TMainFrm::ReadDistributeFile()
     QPixmap banner;
     if (banner.loadFromData(file.pictureB()))
         Image1->setPixmap(banner);
-    if (!file.error().isEmpty())
-        m_warning(this, file.error());
+    // Only a text the launcher shows is worth a word; the others are the login window's.
+    using Field = DistributorFile::Field;
+    const QString error = file.errorOf({Field::Contact, Field::Group, Field::GroupDescription});
+    if (!error.isEmpty())
+        m_warning(this, error);
 }
 
 void TMainFrm::setQQGroup(const QString &group)

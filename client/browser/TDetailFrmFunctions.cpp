@@ -174,7 +174,9 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
         }
         c.dxBarSubItem2Action->setVisible(function == 1);
         c.BarFindAction->setVisible(true);
-        c.BarFind->setText(SysMgr().Text(function == 1 ? 73 : 74));
+        // The hint is the box's placeholder: whatever is typed next is the search text.
+        c.BarFind->clear();
+        c.BarFind->setPlaceholderText(SysMgr().Text(function == 1 ? 73 : 74));
         c.btn_Locate->setPlaceholderText(SysMgr().Text(function == 1 ? 92 : 93));
         c.btn_Locate->setToolTip(c.btn_Locate->placeholderText());
         if (function == 1) {

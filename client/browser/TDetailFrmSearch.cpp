@@ -135,10 +135,7 @@ void TDetailFrm::BarFindKeyDown(bool shift, bool ctrl)
 
 void TDetailFrm::BarFindEnter()
 {
-    QLineEdit *edit = m_controls->BarFind;
-    edit->setPalette(QPalette());
-    if (edit->text() == SysMgr().Text(FileSearchPrompt) || edit->text() == SysMgr().Text(SheetSearchPrompt))
-        edit->clear();
+    m_controls->BarFind->setPalette(QPalette());
 }
 
 void TDetailFrm::BarFindExit()
@@ -146,10 +143,9 @@ void TDetailFrm::BarFindExit()
     QLineEdit *edit = m_controls->BarFind;
     if (m_function != 1 && m_function != 2)
         return;
-    QPalette grey = edit->palette();
-    grey.setColor(QPalette::Text, edit->palette().color(QPalette::PlaceholderText));
-    edit->setPalette(grey);
-    edit->setText(SysMgr().Text(m_function == 1 ? FileSearchPrompt : SheetSearchPrompt));
+    // Left, the box shows its hint again, as a placeholder, never as text to search for.
+    edit->clear();
+    edit->setPlaceholderText(SysMgr().Text(m_function == 1 ? FileSearchPrompt : SheetSearchPrompt));
 }
 
 void TDetailFrm::N_SearchSameStyleTemplateClick()

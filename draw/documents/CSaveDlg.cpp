@@ -2,10 +2,9 @@
 
 #include "CAppointTaskDlg.h"
 #include "FirstRowValue.h"
+#include "StoredThumbnail.h"
 
 #include "draw/dialogs/ControlId.h"
-#include "draw/dialogs/panes/CNewPreviewDlg.h"
-#include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
@@ -238,13 +237,7 @@ bool CSaveDlg::OnSave()
         }
     }
     EndDialog(IDOK);
-    if (theApp.m_openDocuments.contains(document)) {
-        document->m_bStoredMark = 1;
-        if (theApp.m_pMainWnd && theApp.m_pMainWnd->previewBar()) {
-            CNewPreviewDlg &preview = theApp.m_pMainWnd->previewBar()->previewPane();
-            preview.RebuildThumbs(preview.m_nFirst, false, false);
-        }
-    }
+    MarkStoredAndRepaintThumbnail(document);
     return true;
 }
 

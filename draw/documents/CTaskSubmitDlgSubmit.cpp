@@ -1,6 +1,8 @@
 // The submission: the checks, the rows of the new style in one transaction, then the document.
 #include "CTaskSubmitDlg.h"
 
+#include "StoredThumbnail.h"
+
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/DrawStrings.h"
@@ -91,6 +93,7 @@ bool CTaskSubmitDlg::OnSubmit()
                             AfxStrToUniCodeStr(IDS_SAVE_DONE), AfxStrToUniCodeStr(IDS_POPUP_CAPTION), 0, 0, 0,
                             0, 0);
     document->ClearTitleModified();
+    MarkStoredAndRepaintThumbnail(document);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "DocumentDialogs.h"
 #include "FrameCommands.h"
 #include "FrameRibbon.h"
+#include "FrameSeams.h"
 #include "HandOverReceiver.h"
 #include "InputBarSetups.h"
 #include "ShellPaneHost.h"
@@ -119,16 +120,22 @@ int CMainFrame::OnCreate()
     connect(debugKey, &QShortcut::activated, this, &CMainFrame::OpenDebugWindow);
     auto *closeDrawing = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
     connect(closeDrawing, &QShortcut::activated, this, [this] { mdiArea()->closeActiveSubWindow(); });
+    // The free-pen key (the key left of 1), program-wide while the frame is in front.
+    auto *freePenKey = new QShortcut(QKeySequence(Qt::Key_QuoteLeft), this);
+    freePenKey->setContext(Qt::ApplicationShortcut);
+    connect(freePenKey, &QShortcut::activated, this, &CMainFrame::OnFreePenKey);
     m_inputBar->raise();
     m_bInputBarShown = 0;
     m_inputBar->hide();
     RouteDocumentCommands();
     RoutePaletteCommands();
+    RoutePaneToolCommands();
     RouteToolViewCommands();
     RoutePaneCommands();
     RouteDialogCommands();
     RouteLibraryCommands();
     CSketchloomView::RegisterContextMenu();
+    FrameSeams::Disable(*m_commands);
     m_commands->startIdleUpdates();
     return 0;
 }

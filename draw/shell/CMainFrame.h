@@ -37,6 +37,7 @@ class CWorkRoomBar;
 class CTreeToolMiniFrame;
 class CSketchloomDoc;
 class CRibbonStatusBar;
+struct ToolRow;
 class CSketchloomApp;
 class CZhiNengInPutDlg;
 class CBackStagePageRecentFiles;
@@ -53,6 +54,8 @@ class CMainFrame : public QMainWindow
 
 public:
     static constexpr int FreePenCommand = 33132;
+    static constexpr int UndoCommand = 32881;
+    static constexpr int RedoCommand = 32882;
     // The first of the ribbon's tool commands (33072-33181).
     static constexpr int FirstRibbonToolCommand = 33072;
     static constexpr int LastRibbonToolCommand = 33181;
@@ -89,6 +92,8 @@ public:
     // Switches the active drawing to the tool's view and writes the tool's status text.
     void SwitchTool(int nTool);
     void StartFreePen() { SwitchTool(0); }
+    // The free-pen key: in a tool view it makes the free pen the current tool.
+    void OnFreePenKey();
     // The active drawing changed: each drawing keeps its run of element ids, and the current
     // tool command follows the active tool view.
     void OnActiveFrameChanged();
@@ -143,9 +148,6 @@ public:
     // Refreshes the panel of each information pane that is shown.
     void RefreshInformationPanes();
 
-    // The image export dialog (COutputImageDlg) in save mode: the chosen path, empty when
-    // cancelled. Until the dialog is built it cancels; tests answer it.
-    std::function<QString(const QString &source)> m_chooseExportPath;
     int m_nCurrentToolCmd = FreePenCommand;
     int m_bSheetCommandEnabled = 1;
     int m_bInputBarShown = 0;
@@ -179,6 +181,11 @@ private:
     qint64 handleMessage(const WindowMessage &message);
     void ShowAndRedraw();
     void RouteDocumentCommands();
+    // The row's view into the drawing with the row's steps around the switch.
+    void StartToolRow(const ToolRow &row, CSketchloomDoc &document);
+    // The tool commands of the second tool bar and the tool menus that run one tool row.
+    void RoutePaneToolCommands();
+    void StartFabricEdit();
     // The frame's accelerator table: Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P.
     void InstallDefaultAccelerators();
     void CreateToolPalette();

@@ -14,8 +14,13 @@
 #include "GlobalHelpers.h"
 #include "ToolTable.h"
 
+#include "draw/colours/CColorProDlg.h"
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
+#include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/panes/CWorkRoomBar.h"
+#include "draw/views/base/CQoViewHost.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CZqDisplayMatMessageView.h"
 #include "draw/views/family/CZqMandiView.h"
 #include "kernel/CZqBase.h"
 #include "libs/sqldb/AfxMessageBox.h"
@@ -29,6 +34,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QToolButton>
+
+namespace {
+
+// The framework's close of the active drawing window (the tab row's second button).
+
+} // namespace
 
 void CMainFrame::SwitchTool(int nTool)
 {
@@ -39,24 +51,61 @@ void CMainFrame::SwitchTool(int nTool)
         AfxShowMessageBox(QString(), QStringLiteral("线修改"), MB_OK);
         return;
     }
+    if (row->steps & ToolRow::ColourScheme)
+        RunModalDialog<CColorProDlg>(this);
     CSketchloomDoc *document = AfxGetActiveDoc();
-    if (document && row->viewClass && ViewRegistry::Program().HasFactory(QLatin1String(row->viewClass))) {
-        // Leaving the all-over view asks whether its placed pattern is to be applied.
-        if (auto *mandi = qobject_cast<CZqMandiView *>(AfxGetActiveToolView());
-            mandi && mandi->HasPendingFill() && AfxSourcerMessageBox(62157, MB_YESNO, 0) == IDYES)
-            mandi->FinishPendingFill();
-        if (!document->SwitchToolView(QLatin1String(row->viewClass)))
-            AfxShowMessageBox(QString(), QLatin1String(row->failureText), MB_OK);
-        if (row->opType)
-            document->Layer().SetOpType(row->opType);
-        if (row->inputSetup >= 0)
-            SetupInputBar(row->inputSetup);
-    }
+    if (document && row->viewClass && ViewRegistry::Program().HasFactory(QLatin1String(row->viewClass)))
+        StartToolRow(*row, *document);
     if (!row->statusText)
         return;
     if (auto *toolName = qobject_cast<QLabel *>(m_wndStatusBar ? m_wndStatusBar->FindElement(110) : nullptr))
         toolName->setText(QString::fromUtf8(row->statusText));
     update();
+}
+
+void CMainFrame::OnFreePenKey()
+{
+    if (!ViewRegistry::Actions(AfxGetActiveToolView()))
+        return;
+    m_nCurrentToolCmd = FreePenCommand;
+    StartFreePen();
+}
+
+void CMainFrame::StartToolRow(const ToolRow &row, CSketchloomDoc &document)
+{
+    // Leaving the all-over view asks whether its placed pattern is to be applied.
+    if (auto *mandi = qobject_cast<CZqMandiView *>(AfxGetActiveToolView());
+        mandi && mandi->HasPendingFill() && AfxSourcerMessageBox(62157, MB_YESNO, 0) == IDYES)
+        mandi->FinishPendingFill();
+    if (row.steps & ToolRow::DeleteAidLines) {
+        document.Layer().DelAuxiliaryLine();
+        if (QWidget *view = AfxGetActiveToolView())
+            view->update();
+    }
+    if (row.steps & ToolRow::LinearFillKind)
+        m_app.m_nCurrentFillMode = 3;
+    const bool switched = document.SwitchToolView(QLatin1String(row.viewClass));
+    if (!switched)
+        AfxShowMessageBox(QString(), QLatin1String(row.failureText), MB_OK);
+    if (row.opType)
+        document.Layer().SetOpType(row.opType);
+    if (row.steps & ToolRow::CloseTextWindow)
+        CQoViewHost::Current().CloseTextInputWindow();
+    if (row.inputSetup >= 0)
+        SetupInputBar(row.inputSetup);
+    if (!switched)
+        return;
+    if ((row.steps & ToolRow::NewStitchWindow) && m_app.m_makeStitchWindow) {
+        delete m_pPatternStitchWnd.data();
+        QWidget *stitch = m_app.m_makeStitchWindow();
+        stitch->setAttribute(Qt::WA_DeleteOnClose);
+        stitch->show();
+        m_pPatternStitchWnd = stitch;
+    }
+    if (row.steps & ToolRow::MaterialTips) {
+        if (auto *tips = qobject_cast<CZqDisplayMatMessageView *>(AfxGetActiveToolView()))
+            tips->ShowMaterialTips(document.Layer().GetShowMatTips());
+    }
 }
 
 void CMainFrame::OnActiveFrameChanged()
@@ -72,10 +121,20 @@ void CMainFrame::OnActiveFrameChanged()
     // current tool command.
     if (!active || active == m_pActiveDoc)
         return;
+    // The fabric library's current-theme button serves the drawing types that carry themes.
+    const bool themed = active->m_nDocType == 1 || active->m_nDocType == 5;
+    if (m_wndWorkRoomBar) {
+        if (QWidget *theme = FindControl(&m_wndWorkRoomBar->workRoom(), CWorkRoomDlg::CurrentThemeButton))
+            theme->setEnabled(themed);
+    }
     m_pActiveDoc = active;
-    const int command = ToolTable::CommandOfViewClass(ViewRegistry::ClassName(AfxGetActiveToolView()));
+    QWidget *view = AfxGetActiveToolView();
+    const int command = ToolTable::CommandOfViewClass(ViewRegistry::ClassName(view));
     if (command)
         m_nCurrentToolCmd = command;
+    ClearToolHighlight(2);
+    if (view)
+        ClearToolHighlight(1);
 }
 
 void CMainFrame::RouteDocumentCommands()
@@ -86,7 +145,7 @@ void CMainFrame::RouteDocumentCommands()
             document->OnFileSave();
     });
     // The document's own save commands; 33179 and 33180 reach two of them from the ribbon's
-    // command menu. Save As and 32862 are accepted and do nothing.
+    // command menu. Save As and 32862 have no work (FrameSeams keeps them disabled).
     const std::pair<int, void (CSketchloomDoc::*)()> saveCommands[] = {
         {33005, &CSketchloomDoc::OnSaveAsStyleTemplate}, {33019, &CSketchloomDoc::OnSaveCurrent},
         {33020, &CSketchloomDoc::OnSaveTaskFiles},       {33179, &CSketchloomDoc::OnSaveTaskFiles},
@@ -110,15 +169,19 @@ void CMainFrame::RouteDocumentCommands()
     });
     m_commands->update(
         33220, [this](int command, CommandState &state) { state.checked = m_nCurrentToolCmd == command; });
+    m_commands->update(33210, [this](int, CommandState &state) {
+        state.enabled = m_app.m_chooseExportPicture && AfxGetActiveDoc() && AfxGetActiveToolView();
+    });
     m_commands->route(33210, [this](int) {
         CSketchloomDoc *document = AfxGetActiveDoc();
         if (!AfxGetActiveToolView() || !document)
             return;
         const QString source = ElementPictures::Render(document->Layer(), m_app.m_settings.BKGClr,
                                                        QStringLiteral("ProductStyle.emf"));
-        const QString chosen = m_chooseExportPath ? m_chooseExportPath(source) : QString();
-        if (!chosen.isEmpty())
-            FrameHandOff::ExportPicture(document->Layer(), m_app.m_settings.BKGClr, chosen);
+        QString chosen;
+        QImage onPaper;
+        if (m_app.m_chooseExportPicture && m_app.m_chooseExportPicture(source, chosen, onPaper))
+            FrameHandOff::ExportPicture(document->Layer(), m_app.m_settings.BKGClr, chosen, onPaper);
     });
     // The page-limit switch; 33015 also sets the rectangle from the page settings.
     for (const int command : {33015, 33017}) {
@@ -142,16 +205,23 @@ void CMainFrame::RouteDocumentCommands()
     // the flag afresh).
     m_commands->update(33023,
                        [this](int, CommandState &state) { state.enabled = m_app.m_rights.m_bGovernor != 0; });
-    for (const int ignored : {57604, 32862})
-        m_commands->route(ignored, [](int) {});
-    m_commands->update(33020, [](int, CommandState &state) {
-        CSketchloomDoc *document = AfxGetActiveDoc();
-        state.enabled = document && document->OnUpdateSaveTaskFiles();
-    });
-    m_commands->update(33021, [](int, CommandState &state) {
-        CSketchloomDoc *document = AfxGetActiveDoc();
-        state.enabled = document && document->OnUpdateSaveAsStyleTask();
-    });
+    for (const int command : {33020, 33179}) {
+        m_commands->update(command, [](int, CommandState &state) {
+            CSketchloomDoc *document = AfxGetActiveDoc();
+            state.enabled = document && document->OnUpdateSaveTaskFiles();
+        });
+    }
+    for (const int command : {33021, 33180}) {
+        m_commands->update(command, [](int, CommandState &state) {
+            CSketchloomDoc *document = AfxGetActiveDoc();
+            state.enabled = document && document->OnUpdateSaveAsStyleTask();
+        });
+    }
+    // The commands of the active drawing wait for one.
+    for (const int command : {57603, 33005, 33019, 33081, 32873, 32874, 33015, 33017}) {
+        m_commands->update(command,
+                           [](int, CommandState &state) { state.enabled = AfxGetActiveDoc() != nullptr; });
+    }
     m_commands->route(57600, [this](int) { m_app.OnFileNew(); });
     m_commands->route(57601, [this](int) { m_app.OnFileOpen(); });
     // Document management: the document manager modally.
@@ -190,21 +260,45 @@ void CMainFrame::RouteDocumentCommands()
     };
     m_commands->routeRange(CSketchloomView::PrintDirectCommand, CSketchloomView::PrintPreviewCommand,
                            printing);
+    // Printing the view itself needs the plain drawing view; the tool views print through the
+    // report centre.
+    m_commands->updateRange(CSketchloomView::PrintDirectCommand, CSketchloomView::PrintPreviewCommand,
+                            [this](int, CommandState &state) {
+                                auto *child = qobject_cast<CChildFrame *>(m_mdiArea->activeSubWindow());
+                                state.enabled = child && qobject_cast<CSketchloomView *>(child->widget());
+                            });
+    // The report centre prints the records of styles, sheets and templates.
+    m_commands->update(CSketchloomView::PrintCommand, [](int, CommandState &state) {
+        const CSketchloomDoc *document = AfxGetActiveDoc();
+        state.enabled = document && document->m_nDocType >= 1 && document->m_nDocType <= 3;
+    });
+    m_commands->update(57602,
+                       [this](int, CommandState &state) { state.enabled = m_mdiArea->activeSubWindow(); });
     InstallDefaultAccelerators();
 }
 
 void CMainFrame::InstallDefaultAccelerators()
 {
-    const std::pair<int, QKeySequence> keys[] = {
-        {57600, QKeySequence(QKeySequence::New)},
-        {57601, QKeySequence(QKeySequence::Open)},
-        {57603, QKeySequence(QKeySequence::Save)},
-        {CSketchloomView::PrintCommand, QKeySequence(QKeySequence::Print)},
-        // The move tool.
-        {32901, QKeySequence(Qt::CTRL | Qt::Key_M)}};
+    const std::pair<int, QKeySequence> keys[] = {{57600, QKeySequence::New},
+                                                 {57601, QKeySequence::Open},
+                                                 {57603, QKeySequence::Save},
+                                                 {CSketchloomView::PrintCommand, QKeySequence::Print},
+                                                 {UndoCommand, QKeySequence::Undo},
+                                                 {RedoCommand, QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                                                 {32901, QKeySequence(Qt::CTRL | Qt::Key_M)}};
     for (const auto &[command, key] : keys) {
         QAction *action = m_commands->action(command);
         action->setShortcut(key);
         addAction(action);
+    }
+    // The tips of the buttons that show a command with a key name the key after a blank.
+    for (QToolButton *button : m_wndRibbonBar->findChildren<QToolButton *>()) {
+        const QAction *action = m_commands->find(button->property("commandId").toInt());
+        if (!action || action->shortcut().isEmpty())
+            continue;
+        const QString key =
+            QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
+        if (!button->toolTip().endsWith(key))
+            button->setToolTip(button->toolTip() + key);
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/ado/ConnectionString.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -200,6 +201,11 @@ public:
     QString m_strPicExt;
     // The DXF settings dialog: the import mode (0 editable, 1 shape-keeping, -1 none chosen).
     std::function<int()> m_chooseDxfMode;
+    // The picture export's save dialog over the source picture: false when cancelled, else the
+    // chosen path and the picture laid out on the chosen paper. None: the export is disabled.
+    std::function<bool(const QString &source, QString &path, QImage &onPaper)> m_chooseExportPicture;
+    // A new stitch window (dialog 1151) without parent; none leaves the frame's one.
+    std::function<QWidget *()> m_makeStitchWindow;
     // The frame's dialog commands by command number, installed by the program before the
     // frame is made; a command without one does nothing.
     QHash<int, std::function<void()>> m_dialogCommands;

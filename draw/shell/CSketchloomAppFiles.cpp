@@ -172,9 +172,10 @@ void CSketchloomApp::FillRecentFilesPage(CBackStagePageRecentFiles *page,
 {
     if (!page)
         return;
+    // The page names each drawing by its working folder, which carries the drawing's title.
     QStringList texts;
     for (const RecentFileList::MenuItem &item : items)
-        texts.append(item.text);
+        texts.append(QFileInfo(item.text.section(QStringLiteral(". "), 1)).fileName());
     page->SetFiles(texts);
     for (int row = 0; row < items.size(); ++row)
         page->fileList()->item(row)->setData(Qt::UserRole, items[row].command);
@@ -191,7 +192,7 @@ void CSketchloomApp::OnOpenRecentFile(int index)
         AfxShowMessageBox(AfxGetAppTitle(), AfxStrToUniCodeStr(IDS_FILE_GONE), MB_OK);
         m_recentFiles.Remove(index);
         WriteRecentFileList();
-    } else if (CSketchloomDoc *document = AfxGetActiveDoc()) {
+    } else if (CSketchloomDoc *document = AfxGetActiveDoc() ? AfxGetActiveDoc() : NewDrawing()) {
         const int number = CStorageFormat::ParseFileNumber(file, QLatin1String(DrawingExtension));
         document->OpenWorkingFile(folder, file, number > 0 ? number : 1);
         document->m_strFileName = name;

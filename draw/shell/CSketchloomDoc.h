@@ -73,6 +73,8 @@ public:
     // Reads the working file into the layer; false (with the kernel's text shown) when the
     // kernel refuses it, and the document is then unbound from its row.
     bool UpdateTitle();
+    // The drawing as it stands becomes the first step of its undo history.
+    void StartEditHistory();
     // Command 33081: a drawing file chosen from disk, in a document of its own (this one only
     // when it is a new, untouched drawing).
     void OnOpenLocalFile();

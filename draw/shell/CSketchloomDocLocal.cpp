@@ -48,6 +48,13 @@ bool CSketchloomDoc::ReadWorkingFile(const QString &path)
     return true;
 }
 
+void CSketchloomDoc::StartEditHistory()
+{
+    m_pLayer->SetReDoState(0);
+    m_pLayer->InitFilesSign();
+    m_pLayer->DaoTempFileSave(1, 0, QString());
+}
+
 void CSketchloomDoc::OnOpenLocalFile()
 {
     const QString filter = QLatin1String(CSketchloomApp::FileWord) + QStringLiteral(" Files (*") +
@@ -86,8 +93,7 @@ bool CSketchloomDoc::OpenLocalFile(const QString &path)
     m_pLayer->SetReDoState(0);
     if (ReadWorkingFile(working)) {
         m_pLayer->SetFileKey(AfxGuidToString());
-        m_pLayer->InitFilesSign();
-        m_pLayer->DaoTempFileSave(1, 0, QString());
+        StartEditHistory();
     }
     m_pLayer->SetFileKey(AfxGuidToString());
     SetTitle(name);

@@ -112,6 +112,8 @@ bool CSketchloomDoc::UpdateTitle()
         SetTitle(QLatin1String(CSketchloomApp::FileWord) + QString::number(theApp.m_nNewFileCount));
         return false;
     }
+    // The drawing as read is the first step of its history, so the first edit can be undone.
+    StartEditHistory();
     SetModifiedFlag(false);
     theApp.AddToRecentFileList(m_pLayer->GetTempFolder());
     if (CMainFrame *frame = theApp.m_pMainWnd)

@@ -1,6 +1,7 @@
 // Saving the drawing back into its record, the close question and the close.
 #include "CSketchloomDoc.h"
 
+#include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "DocumentDialogs.h"
 #include "DrawStrings.h"
@@ -242,9 +243,13 @@ bool CSketchloomDoc::SaveModified()
                                          AfxStrToUniCodeStr(IDS_CLOSE_QUESTION_START) + name +
                                              AfxStrToUniCodeStr(IDS_CLOSE_QUESTION_END),
                                          MB_YESNOCANCEL | MB_ICONEXCLAMATION);
-    if (answer == IDYES)
-        return SaveIfChanged() != 0;
-    return answer == IDNO;
+    const bool close = answer == IDYES ? SaveIfChanged() != 0 : answer == IDNO;
+    // The stitch window and the text input window belong to the drawing's tools; they go
+    // whatever the answer.
+    if (CMainFrame *frame = theApp.m_pMainWnd)
+        delete frame->m_pPatternStitchWnd.data();
+    delete theApp.m_textInput.openDialog.data();
+    return close;
 }
 
 void CSketchloomDoc::OnCloseDocument()

@@ -48,11 +48,13 @@ QAction *FrameCommands::find(int command) const
 void FrameCommands::route(int command, Handler handler)
 {
     m_handlers.insert(command, std::move(handler));
+    m_passStale = true;
 }
 
 void FrameCommands::routeRange(int first, int last, Handler handler)
 {
     m_rangeHandlers.push_back({{first, last}, std::move(handler)});
+    m_passStale = true;
 }
 
 void FrameCommands::update(int command, Updater updater, bool radio)
@@ -99,11 +101,14 @@ void FrameCommands::runUpdatePass()
     if (m_passStale) {
         m_pass.clear();
         for (const int command : m_order)
-            m_pass.push_back({command, m_actions.value(command), updaterOf(command)});
+            m_pass.push_back(
+                {command, m_actions.value(command), updaterOf(command), handlerOf(command) != nullptr});
         m_passStale = false;
     }
-    for (const auto &[command, target, updater] : m_pass) {
+    for (const auto &[command, target, updater, routed] : m_pass) {
+        // A command that nothing handles is disabled, unless its update handler says otherwise.
         CommandState state;
+        state.enabled = routed;
         if (updater)
             (*updater)(command, state);
         if (target->isEnabled() != state.enabled)

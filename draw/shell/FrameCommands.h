@@ -39,10 +39,12 @@ public:
     // Command numbers in the order their actions were made.
     const std::vector<int> &commands() const { return m_order; }
 
-    // The handler of one command or of the range first..last.
+    // The handler of one command or of the range first..last. A command without one is disabled
+    // by the update pass unless its update handler enables it.
     void route(int command, Handler handler);
     void routeRange(int first, int last, Handler handler);
-    // The update handler of one command or of a range; commands with none stay enabled.
+    // The update handler of one command or of a range; it starts from enabled when the command
+    // has a handler.
     void update(int command, Updater updater, bool radio = false);
     void updateRange(int first, int last, Updater updater, bool radio = false);
 
@@ -73,6 +75,7 @@ private:
         int command;
         QAction *action;
         const Updater *updater;
+        bool routed;
     };
     std::vector<PassEntry> m_pass;
     bool m_passStale = true;

@@ -2,6 +2,7 @@
 // ERP client entries and DXF import of the ribbon's command menu.
 #include "CMainFrame.h"
 
+#include "CAboutDlg.h"
 #include "CReportCenterDlg.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr int kNoStyleTask = 61935;
+constexpr int AboutCommand = 57664;
 
 } // namespace
 
@@ -39,7 +41,7 @@ void CMainFrame::RouteDialogCommands()
         {32986, &RunModalDialog<CPantoneCardDlg>},  {32918, &RunModalDialog<CColorProDlg>},
         {33026, &RunModalDialog<CDaoBrightDlg>},    {33029, &RunModalDialog<CBlackWhiteDlg>},
         {33030, &RunModalDialog<CSoftLightDlg>},    {33031, &RunModalDialog<CRecolorDlg>},
-        {27888, &RunModalDialog<CReportCenterDlg>},
+        {27888, &RunModalDialog<CReportCenterDlg>}, {AboutCommand, &RunModalDialog<CAboutDlg>},
     };
     for (const auto &[command, run] : modal)
         m_commands->route(command, [this, run = run](int) { run(this); });

@@ -47,12 +47,14 @@ bool StartSheetClient(const CSketchloomDoc *document)
     return Shell::startProgram(client.filePath(), {document->m_strTempletMID, QStringLiteral("Template")});
 }
 
-bool ExportPicture(CZqLayer &layer, COLORREF background, const QString &path)
+bool ExportPicture(CZqLayer &layer, COLORREF background, const QString &path, const QImage &onPaper)
 {
     const QString extension = QFileInfo(path).suffix().toLower();
     const char *format = extension == QLatin1String("jpg") || extension == QLatin1String("jpeg") ? "JPEG"
                          : extension == QLatin1String("bmp")                                     ? "BMP"
                                                                                                  : "PNG";
+    if (!onPaper.isNull())
+        return onPaper.save(path, format);
     const QString picture = ElementPictures::Render(layer, background, QStringLiteral("ProductStyle.emf"));
     const QImage image(picture);
     return !picture.isEmpty() && !image.isNull() && image.save(path, format);

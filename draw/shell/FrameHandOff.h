@@ -5,6 +5,7 @@
 
 #include "kernel/ZqTypes.h"
 
+#include <QImage>
 #include <QString>
 
 class CSketchloomDoc;
@@ -20,7 +21,9 @@ bool WriteWindowHandle(qint64 handle);
 // it was started.
 bool StartSheetClient(const CSketchloomDoc *document);
 // The layer's picture as a file of the chosen path, its format by the path's extension in any
-// letter case: jpg/jpeg, bmp, else PNG (there is no EMF writer). False when not written.
-bool ExportPicture(CZqLayer &layer, COLORREF background, const QString &path);
+// letter case: jpg/jpeg, bmp, else PNG (there is no EMF writer). The picture laid out on the
+// paper chosen in the export dialog is written when there is one, else the layer's own.
+// False when not written.
+bool ExportPicture(CZqLayer &layer, COLORREF background, const QString &path, const QImage &onPaper = {});
 
 } // namespace FrameHandOff

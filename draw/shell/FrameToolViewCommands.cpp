@@ -24,9 +24,8 @@
 
 namespace {
 
-constexpr int UndoCommand = 32881;
-constexpr int RedoCommand = 32882;
-constexpr int ViewCommands[] = {UndoCommand, RedoCommand, 32872, 32878, 32875, 32771, 32772};
+constexpr int ViewCommands[] = {
+    CMainFrame::UndoCommand, CMainFrame::RedoCommand, 32872, 32878, 32875, 32771, 32772};
 constexpr int PressFrameCommand = 32993;
 
 // Acts when its element receives an event of one type (the zoom pane's click, the zoom box's

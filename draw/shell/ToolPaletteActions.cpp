@@ -82,12 +82,8 @@ void ToolPaletteActions::Run(const PaletteEntry &palette)
     }
     if (entry.steps & PaletteEntry::ClosePopupsBeforeSwitch)
         ClosePopups();
-    if (entry.steps & PaletteEntry::IntervalDecoration) {
-        theApp.m_lineToolSelections.fill(0);
-        theApp.m_lineToolSelections[8] = 1;
-        theApp.m_bLineToolExtra = 0;
-        theApp.m_nLineToolMode = 1;
-    }
+    if (entry.steps & PaletteEntry::IntervalDecoration)
+        EnterIntervalMode();
     frame->SwitchTool(entry.tool);
     if (entry.inputBar >= 0)
         frame->SetupInputBar(entry.inputBar);
@@ -116,6 +112,14 @@ void ToolPaletteActions::Run(const PaletteEntry &palette)
         setOpType(entry.opType);
     if (entry.steps & PaletteEntry::EffectFill)
         StartEffectFill();
+}
+
+void ToolPaletteActions::EnterIntervalMode()
+{
+    theApp.m_lineToolSelections.fill(0);
+    theApp.m_lineToolSelections[8] = 1;
+    theApp.m_bLineToolExtra = 0;
+    theApp.m_nLineToolMode = 1;
 }
 
 void ToolPaletteActions::ClosePopups()

@@ -25,6 +25,9 @@ public:
 
     // Runs the entry's action as its owner does.
     void Run(const PaletteEntry &entry);
+    // The decoration-line tools in interval mode: the interval switch and the ninth selection
+    // on, every other switch off.
+    static void EnterIntervalMode();
     // Closes the auxiliary windows of the previous tool, found by their titles.
     void ClosePopups();
     // Replaces the effect-fill dialog by a new one and shows it.

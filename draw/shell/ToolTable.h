@@ -16,6 +16,10 @@ struct ToolRow
         MessageOnly = 8,
         // Row 45: the colour-scheme dialog instead of a view.
         ColourScheme = 16,
+        // Row 46: a new stitch window replaces the frame's one after the switch.
+        NewStitchWindow = 32,
+        // Row 50: the material tips follow the layer's material display switch.
+        MaterialTips = 64,
     };
 
     int number = -1;

@@ -51,18 +51,21 @@ TEST(DistributorFile, TrailingDigitsOfAnIncompleteGroupAreIgnored)
     EXPECT_EQ(file.group(), QStringLiteral("87654321"));
 }
 
-TEST(DistributorFile, ANonHexFieldEmptiesTheFieldsAfterIt)
+TEST(DistributorFile, ANonHexFieldEmptiesOnlyItself)
 {
+    using Field = DistributorFile::Field;
     DistributorFile file;
-    EXPECT_FALSE(file.load(QStringLiteral(QELVO_TEST_DATA "/Distribute-nonhex.dat"), CodePage("CP936")));
+    ASSERT_TRUE(file.load(QStringLiteral(QELVO_TEST_DATA "/Distribute-nonhex.dat"), CodePage("CP936")));
     EXPECT_EQ(file.error(), QStringLiteral("'ZZ12' is not a valid integer value"));
-    EXPECT_EQ(file.contact(), QStringLiteral("12345678"));
+    EXPECT_EQ(file.errorOf({Field::Group}), file.error());
+    EXPECT_TRUE(file.errorOf({Field::Title, Field::Contact, Field::Notice}).isEmpty());
     EXPECT_TRUE(file.group().isEmpty());
-    EXPECT_TRUE(file.groupDescription().isEmpty());
-    EXPECT_TRUE(file.pictureA().isEmpty());
-    EXPECT_TRUE(file.pictureB().isEmpty());
-    EXPECT_TRUE(file.title().isEmpty());
-    EXPECT_TRUE(file.notice().isEmpty());
+    EXPECT_EQ(file.contact(), QStringLiteral("12345678"));
+    EXPECT_EQ(file.groupDescription(), QStringLiteral("青禾用户交流群\r\n欢迎加入"));
+    EXPECT_EQ(file.title(), QStringLiteral("经销商：青禾服装软件"));
+    EXPECT_EQ(file.notice(), QStringLiteral("http://www.example.com/qinghe"));
+    EXPECT_EQ(QImage::fromData(file.pictureA()).size(), QSize(300, 200));
+    EXPECT_EQ(QImage::fromData(file.pictureB()).size(), QSize(344, 75));
 }
 
 TEST(DistributorTextUnscramble, BothDirections)

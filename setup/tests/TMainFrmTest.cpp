@@ -119,7 +119,8 @@ TEST(TMainFrm, AFaultyFileIsReportedAndTheWindowOpens)
     EXPECT_EQ(recorded.warnings, QStringList{QStringLiteral("'ZZ12' is not a valid integer value")});
     EXPECT_EQ(window.QQ(), QStringLiteral("12345678"));
     EXPECT_TRUE(window.QQGroup().isEmpty());
-    EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+    // The other fields are read all the same.
+    EXPECT_FALSE(window.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
     QTest::mouseClick(buttonOf(window, "btnQQ"), Qt::LeftButton);
     EXPECT_EQ(recorded.links.size(), 1);
 
@@ -130,6 +131,21 @@ TEST(TMainFrm, AFaultyFileIsReportedAndTheWindowOpens)
     EXPECT_TRUE(empty.QQ().isEmpty());
     QTest::mouseClick(buttonOf(empty, "btnQQ"), Qt::LeftButton);
     EXPECT_EQ(recorded.links.size(), 1) << "no number, no link";
+}
+
+// A bad text that only the login window reads costs the launcher nothing.
+TEST(TMainFrm, AFieldTheLauncherDoesNotReadIsNoReason)
+{
+    installFixture("Distribute-badnotice.dat");
+    TMainFrm window;
+    Recorded recorded;
+    record(window, recorded);
+    window.FormCreate();
+    EXPECT_TRUE(recorded.warnings.isEmpty());
+    EXPECT_EQ(window.QQ(), QStringLiteral("12345678"));
+    EXPECT_EQ(window.QQGroup(), QStringLiteral("87654321"));
+    EXPECT_FALSE(window.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+    installFixture(nullptr);
 }
 
 TEST(TMainFrm, InstallersAreStartedOrMissed)

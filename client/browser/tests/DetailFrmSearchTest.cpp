@@ -142,7 +142,11 @@ TEST_P(DetailFrmSearchTest, QuickSearchShowsTheResultBarOrTellsThatNothingMatche
     EXPECT_TRUE(c.cxGroupBox3->isVisible());
     EXPECT_EQ(c.cxLabel5->text(), u"[查询条件]：样衣00 ; [查询方式]：匹配前后"_s);
     EXPECT_TRUE(toastTexts().contains(u"符合查询条件的记录：9条"_s)) << toastTexts().join(u'|').toStdString();
-    EXPECT_EQ(c.BarFind->text(), SysMgr().Text(73)) << "the prompt comes back";
+    EXPECT_TRUE(c.BarFind->text().isEmpty()) << "the box is empty again";
+    EXPECT_EQ(c.BarFind->placeholderText(), SysMgr().Text(73)) << "the prompt comes back as its hint";
+    c.BarFind->setFocus();
+    QTest::keyClicks(c.BarFind, u"306"_s);
+    EXPECT_EQ(c.BarFind->text(), u"306"_s) << "the typed text alone is searched";
     EXPECT_EQ(frm.lastLink(), 0) << "the search selects the first link";
     EXPECT_TRUE(c.dxNavBar1->item(0)->text().startsWith(u"全部("_s));
     saveScreenshot(u"search"_s);

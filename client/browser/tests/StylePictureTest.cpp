@@ -16,8 +16,8 @@
 #include "TDetailFrm.h"
 #include "TSysMgr.h"
 
+#include <QAbstractButton>
 #include <QAction>
-#include <QPushButton>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>

@@ -2,6 +2,8 @@
 
 #include "CDxfSetDlg.h"
 #include "COpenJPGDlg.h"
+#include "COutputImageDlg.h"
+#include "CStitchDlg.h"
 #include "CSysSettingDlg.h"
 
 #include "draw/shell/CMainFrame.h"
@@ -11,6 +13,10 @@
 namespace {
 
 constexpr int SystemSettingsCommand = 33028;
+// The picture export's save dialog: its flags and its (description, pattern) pairs.
+constexpr unsigned ExportDialogFlags = 70;
+constexpr char ExportFilter[] = "Emf file (*.emf)\0*.emf\0Jpeg file (*.jpg)\0*.jpg\0BMP file format(*.bmp) "
+                                "\0*.bmp\0PNG file (*.png)\0*.png\0All Files (*.*)\0*.*\0\0";
 
 } // namespace
 
@@ -18,6 +24,17 @@ void InstallSmallDialogCommands(CSketchloomApp &app)
 {
     app.m_dialogCommands.insert(SystemSettingsCommand,
                                 [&app] { RunModalDialog<CSysSettingDlg>(app.m_pMainWnd); });
+    app.m_chooseExportPicture = [&app](const QString &source, QString &path, QImage &onPaper) {
+        COutputImageDlg dialog(false, QStringLiteral("bmp"), QString(), ExportDialogFlags,
+                               QLatin1String(ExportFilter, sizeof(ExportFilter) - 1), app.m_pMainWnd);
+        dialog.m_strSourcePath = source;
+        if (dialog.DoModal() != IDOK)
+            return false;
+        path = dialog.GetPathName();
+        onPaper = dialog.m_output;
+        return true;
+    };
+    app.m_makeStitchWindow = []() -> QWidget * { return new CStitchDlg; };
     app.m_choosePicture = [](const QString &filter, QWidget *owner) {
         constexpr unsigned HideReadOnly = 0x4, OverwritePrompt = 0x2;
         COpenJPGDlg dialog(true, QString(), QString(), HideReadOnly | OverwritePrompt, filter, owner);

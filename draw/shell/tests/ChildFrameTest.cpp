@@ -137,8 +137,9 @@ TEST(RecentDrawings, TheBackstagePageFollowsTheRecentList)
     theApp.AddToRecentFileList(newFolder);
     theApp.AddToRecentFileList(oldFolder);
     ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral("1. ") + oldFolder);
-    EXPECT_EQ(list->item(1)->text(), QStringLiteral("2. ") + newFolder);
+    // Each entry shows its drawing's title, the name of its working folder.
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("old"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("new"));
     EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), RecentFileList::FirstCommand + 1);
     theApp.m_recentFiles.clear();
     theApp.m_pMainWnd = nullptr;

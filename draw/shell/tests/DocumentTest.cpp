@@ -31,6 +31,12 @@ TEST_P(DocumentTest, OpensARecordEditsAndSavesItBackTwice)
 
     Edit(document, 2);
     ASSERT_TRUE(document.IsModified());
+    // The drawing as read is the first step of its history: the edit goes and comes back.
+    ASSERT_TRUE(document.Layer().GetCanUndo());
+    ASSERT_TRUE(document.Layer().DaoTempFileRead(1));
+    EXPECT_EQ(document.Layer().GetCurveApt().GetSize(), 3);
+    ASSERT_TRUE(document.Layer().DaoTempFileRead(2));
+    EXPECT_EQ(document.Layer().GetCurveApt().GetSize(), 5);
     document.OnFileSave();
     EXPECT_EQ(PopupText(), QStringLiteral("保存成功!"));
     EXPECT_FALSE(document.IsModified());

@@ -42,14 +42,18 @@ TEST(FrameCommands, UpdatePassSetsStatesFromTheHandlers)
     });
     QAction *plain = commands.action(57603);
     plain->setEnabled(false);
+    commands.route(57603, [](int) {});
+    // A command that nothing handles is disabled, as the framework disables it.
+    QAction *unhandled = commands.action(57604);
     commands.runUpdatePass();
     EXPECT_TRUE(commands.find(33501)->isChecked());
     EXPECT_FALSE(commands.find(33500)->isChecked());
     EXPECT_TRUE(commands.find(33500)->property("radioItem").toBool());
     EXPECT_FALSE(commands.find(32901)->isEnabled());
-    // A command without an update handler is enabled by the pass.
+    // A handled command without an update handler is enabled by the pass.
     EXPECT_TRUE(plain->isEnabled());
     EXPECT_FALSE(plain->isCheckable());
+    EXPECT_FALSE(unhandled->isEnabled());
 
     current = 32901;
     hasCurves = true;

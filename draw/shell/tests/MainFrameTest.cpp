@@ -66,7 +66,9 @@ void expectPanels(const RibbonBar &ribbon, const RibbonCategory &category,
             EXPECT_EQ(have.tip, QString::fromUtf8(want.tip)) << want.command;
             const QToolButton *shown = ribbon.button(want.command);
             ASSERT_TRUE(shown) << want.command;
-            EXPECT_EQ(shown->toolTip(), QString::fromUtf8(want.tip)) << want.command;
+            // A command with a key names it after its tip.
+            const QString key = want.command == 32901 ? QStringLiteral(" (Ctrl+M)") : QString();
+            EXPECT_EQ(shown->toolTip(), QString::fromUtf8(want.tip) + key) << want.command;
         }
     }
 }
@@ -336,14 +338,16 @@ TEST(MainFrameCommands, DefaultAcceleratorsRunTheirCommands)
     ASSERT_TRUE(frame.LoadFrame());
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    const std::pair<QKeySequence, int> cases[] = {{QKeySequence(Qt::CTRL | Qt::Key_N), 57600},
-                                                  {QKeySequence(Qt::CTRL | Qt::Key_O), 57601},
-                                                  {QKeySequence(Qt::CTRL | Qt::Key_S), 57603},
-                                                  {QKeySequence(Qt::CTRL | Qt::Key_P), 57607},
-                                                  {QKeySequence(Qt::CTRL | Qt::Key_M), 32901}};
+    const std::pair<QKeySequence, int> cases[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), 57600}, {QKeySequence(Qt::CTRL | Qt::Key_O), 57601},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), 57603}, {QKeySequence(Qt::CTRL | Qt::Key_P), 57607},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), 32881}, {QKeySequence(Qt::CTRL | Qt::Key_Y), 32882},
+        {QKeySequence(Qt::CTRL | Qt::Key_M), 32901}};
     for (const auto &[key, command] : cases) {
         int ran = 0;
         frame.commands().route(command, [&](int number) { ran = number; });
+        frame.commands().update(command, [](int, CommandState &state) { state.enabled = true; });
+        frame.commands().runUpdatePass();
         QTest::keySequence(&frame, key);
         EXPECT_EQ(ran, command) << key.toString().toStdString();
     }

@@ -15,6 +15,7 @@
 #include "PaletteEntries.h"
 #include "ToolTable.h"
 
+#include "draw/dialogs/CNumberedDialog.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CShadowWnd.h"
 #include "draw/dialogs/controls/ControlMessages.h"
@@ -38,6 +39,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -176,6 +178,16 @@ void expectActions(PaletteFrame &scope, ToolCellsDlg &cells, const std::vector<E
 {
     MessageBoxRecorder boxes;
     QSignalSpy fervo(&scope.frame(), &CMainFrame::fervoRequested);
+    // A modal dialog an action opens is closed at once and its template kept.
+    QStringList dialogs;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&dialogs] {
+        if (auto *dialog = qobject_cast<CNumberedDialog *>(QApplication::activeModalWidget())) {
+            dialogs << dialog->m_strDlgId;
+            dialog->EndDialog(CNumberedDialog::ResultCancel);
+        }
+    });
+    closer.start(20);
     for (const ExpectedAction &expected : table) {
         const PaletteEntry &entry = *PaletteEntries::Find(expected.entry);
         scope.resetView();
@@ -190,8 +202,11 @@ void expectActions(PaletteFrame &scope, ToolCellsDlg &cells, const std::vector<E
         if (expected.inputBar >= 0)
             InputBarSetups::Apply(reference, expected.inputBar, shown);
         const std::map<int, QString> barBefore = shownControls(*scope.frame().inputBar());
+        dialogs.clear();
         click(cells, entry);
         const std::string what = std::string(owner) + " " + entry.label;
+        // The colour scheme is the one tool that opens a dialog instead of a view.
+        EXPECT_EQ(dialogs, entry.tool == 45 ? QStringList{QStringLiteral("539")} : QStringList()) << what;
         EXPECT_EQ(cells.currentEntry(), entry.entry) << what;
         EXPECT_EQ(scope.viewClass(),
                   expected.viewClass ? QLatin1String(expected.viewClass) : QStringLiteral("CSketchloomView"))

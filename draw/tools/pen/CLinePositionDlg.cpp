@@ -1,5 +1,7 @@
 #include "CLinePositionDlg.h"
 
+#include "draw/views/CZhiNengInPutDlg.h"
+
 #include "CQoViewHost.h"
 #include "CZqPenLineTool.h"
 
@@ -147,16 +149,13 @@ void CLinePositionDlg::StepCurve(int step)
 
 void CLinePositionDlg::AppendFraction(QLineEdit *edit)
 {
-    fractionPopup.DoModal();
-    QString text = edit->text();
-    if (!text.contains(QLatin1Char('\'')) && !text.contains(QLatin1Char('/')))
-        text += CZqMeasure::m_strlen;
-    else
-        text = QStringLiteral("0") + CZqMeasure::m_strlen;
-    edit->setText(text);
-    OnEditChange();
+    // Closed without a pick, the popup leaves the typed text as it is.
+    if (fractionPopup.DoModal() == QDialog::Accepted) {
+        edit->setText(CZhiNengInPutDlg::WithInchFraction(edit->text(), CZqMeasure::m_strlen));
+        OnEditChange();
+    }
     edit->setFocus();
-    edit->setCursorPosition(static_cast<int>(text.size()));
+    edit->setCursorPosition(static_cast<int>(edit->text().size()));
 }
 
 bool CLinePositionDlg::eventFilter(QObject *watched, QEvent *event)

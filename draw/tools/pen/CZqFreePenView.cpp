@@ -3,6 +3,7 @@
 #include "CQoViewHost.h"
 #include "KeyCodes.h"
 
+#include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuResources.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/ToolViewClasses.h"
@@ -76,7 +77,7 @@ void CZqFreePenView::Register(ViewRegistry &registry)
                                                       {CZqPenLineTool::kSingleCompassCommand, "单圆规"},
                                                       {CZqPenLineTool::kPerpendicularCommand, "垂  线"}};
         for (const auto &[command, text] : items)
-            popup->addAction(QString::fromUtf8(text))->setData(command);
+            SetCommandId(popup->addAction(QString::fromUtf8(text)), command);
     });
     registry.Register(QLatin1String(ClassName), QStringLiteral("CQoBaseView"),
                       ToolViewFactory<CZqFreePenView>());

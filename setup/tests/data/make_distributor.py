@@ -47,6 +47,8 @@ fixtures = {
     "Distribute-4n3.dat": dict(TEXTS, contact=scramble("12345") + "ABC"),
     # A group of the messenger group number that is not hexadecimal.
     "Distribute-nonhex.dat": dict(TEXTS, group=scramble("8765") + "ZZ12" + scramble("4321")),
+    # A bad notice, a text only the login window reads.
+    "Distribute-badnotice.dat": dict(TEXTS, notice=scramble("http://") + "ZZ12"),
 }
 folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
 if len(sys.argv) > 1:

@@ -3,6 +3,8 @@
 #include "CLinePositionDlg.h"
 #include "PenTestSupport.h"
 
+#include "kernel/CZqMeasure.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -148,4 +150,42 @@ TEST(LinePlacing, InchUnitAppendsTheFraction)
         // The length field shows the click at 1'9/16 in (39.6875 mm), the increment is 2 1/2 in.
         EXPECT_NEAR(Start(f).x, 39.6875 + 63.5, 1e-6);
     });
+}
+
+// The decimal point in an inch unit: the typed whole inches stay and the fraction picked
+// replaces any fraction typed; the popup closed without a pick changes nothing. The quick
+// input bar gives the same texts for the same keys.
+TEST(LinePlacing, InchFractionKeepsTheWholeInchesLikeTheQuickBar)
+{
+    const struct
+    {
+        const char *typed;
+        bool pick;
+        const char *shown;
+    } cases[] = {{"2", true, "2'1/2"}, {"3'", true, "3'1/2"}, {"3'1/4", true, "3'1/2"}, {"2", false, "2"}};
+    for (const auto &c : cases) {
+        PenFixture f;
+        f.host.unit = 16;
+        f.Show();
+        f.AddLine(0, 0, 500, 0);
+        f.Key(Qt::Key_5);
+        StartPlacedLine(f, 40, 0, [&](CLinePositionDlg &dialog) {
+            Type(dialog.incrementEdit, QString::fromUtf8(c.typed));
+            QTimer::singleShot(0, [&c] {
+                auto *popup = qobject_cast<CInchFractionDlg *>(QApplication::activeModalWidget());
+                ASSERT_NE(popup, nullptr);
+                if (c.pick)
+                    popup->ClickControl(1042);
+                else
+                    QTest::keyClick(popup, Qt::Key_Escape);
+            });
+            QTest::keyClick(dialog.incrementEdit, Qt::Key_Period);
+            EXPECT_EQ(dialog.incrementEdit->text(), QString::fromUtf8(c.shown)) << c.typed << " " << c.pick;
+            if (c.pick) {
+                EXPECT_EQ(
+                    dialog.incrementEdit->text(),
+                    CZhiNengInPutDlg::WithInchFraction(QString::fromUtf8(c.typed), CZqMeasure::m_strlen));
+            }
+        });
+    }
 }

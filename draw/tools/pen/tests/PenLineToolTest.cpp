@@ -2,6 +2,8 @@
 // the right button, the input bar's fields and the context menu.
 #include "PenTestSupport.h"
 
+#include "draw/dialogs/tests/KeysIntoNextMenu.h"
+#include "draw/views/base/ViewRegistry.h"
 #include "kernel/ZqCurveGeometry.h"
 #include "libs/sqldb/AfxTexts.h"
 
@@ -139,6 +141,41 @@ TEST(PenLineTool, PerpendicularStoresTheFoot)
     f.RightClick(10, 3);
     ASSERT_EQ(f.layer.GetCurveApt().GetSize(), 2);
     ExpectPoints(f.layer.GetCurveApt()[1], {{0, 0}, {10, 0}}, "perpendicular");
+}
+
+// The line menu as the program shows it, chosen with the keys: each item carries the command
+// that the view runs.
+TEST(PenLineTool, TheLineMenuOnScreenChoosesTheConstruction)
+{
+    ViewRegistry registry;
+    registry.Register(QStringLiteral("CQoBaseView"), QString());
+    CZqFreePenView::Register(registry);
+    const struct
+    {
+        const char *name;
+        int downs;
+        int mode;
+    } cases[] = {{"任意点", 1, 1}, {"单圆规", 2, 2}, {"垂  线", 3, 3}};
+    for (const auto &c : cases) {
+        PenFixture f;
+        f.Show();
+        f.AddLine(10, -10, 10, 10);
+        std::vector<Qt::Key> keys(c.downs, Qt::Key_Down);
+        keys.push_back(Qt::Key_Return);
+        KeysIntoNextMenu chooser(keys);
+        f.Key(Qt::Key_F11);
+        f.Click(0, 0);
+        f.Click(10, 3);
+        EXPECT_EQ(chooser.shownItems(),
+                  (QStringList{QStringLiteral("任意点"), QStringLiteral("单圆规"), QStringLiteral("垂  线")}))
+            << c.name;
+        EXPECT_EQ(f.view->LineTool().GetMenuMode(), c.mode) << c.name;
+        if (c.mode != 3)
+            continue;
+        f.RightClick(10, 3);
+        ASSERT_EQ(f.layer.GetCurveApt().GetSize(), 2);
+        ExpectPoints(f.layer.GetCurveApt()[1], {{0, 0}, {10, 0}}, "perpendicular from the menu");
+    }
 }
 
 TEST(PenLineTool, PerpendicularRefusesACurveOfMoreThanThreePoints)

@@ -1,0 +1,32 @@
+// The tool commands of the frame's second tool bar and of its tool menus that run one tool of
+// the tool switch: the current tool command each sets, the tool, the input-bar setup after it
+// and the pane-tool button shown as pressed.
+#pragma once
+
+#include <vector>
+
+struct PaneToolCommand
+{
+    int command;
+    // Whether the command becomes the current tool command.
+    bool setsCurrent;
+    int tool;
+    // -1 for none.
+    int inputSetup;
+    // The pane-tool button shown as pressed; -1 leaves it.
+    int pressed;
+};
+
+namespace PaneToolCommands {
+
+constexpr int IntervalLineCommand = 33008;
+constexpr int MaterialDisplayCommand = 32902;
+constexpr int FillDeleteCommand = 32914;
+constexpr int FabricEditCommand = 32915;
+
+const std::vector<PaneToolCommand> &All();
+// The commands checked while current that also wait for an active drawing to hold a curve
+// (the label commands 32910-32913 only check).
+bool NeedsCurves(int command);
+
+} // namespace PaneToolCommands
