@@ -52,7 +52,8 @@ TEST_P(SaveSnapshotTest, ASaveWithoutACurrentSnapshotRefusesAndChangesNothing)
     EXPECT_EQ(Blob(QStringLiteral("M1")), stored);
     EXPECT_TRUE(document.IsModified());
     ASSERT_FALSE(boxes.boxes().isEmpty());
-    EXPECT_EQ(boxes.boxes().first().text, document.Layer().GetLastError());
+    EXPECT_TRUE(boxes.boxes().first().text.contains(QStringLiteral("工作文件夹无法建立")))
+        << boxes.boxes().first().text.toStdString();
     EXPECT_NE(PopupText(), QStringLiteral("保存成功!"));
 }
 
