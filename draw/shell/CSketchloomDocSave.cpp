@@ -258,4 +258,8 @@ void CSketchloomDoc::OnCloseDocument()
     RemoveFromOpenRecords();
     if (!m_strFileName.isEmpty() && !IsOwnRecord() && !IsAudited())
         AddEditLog(QStringLiteral("3"), QString(), 0);
+    // A closed drawing no longer holds its working folder, so its recent entry can open it
+    // again before the window is deleted.
+    m_pLayer->WaitSnapshotWrites();
+    m_folderLock.unlock(true);
 }

@@ -181,9 +181,7 @@ TEST(ProgramCommands, TheFreePenKeySelectsTheFreePen)
     EXPECT_EQ(shown.frame->m_nCurrentToolCmd, 33132);
 }
 
-// Disabled: closing the drawing leaves an empty drawing as the newest file of its working
-// folder, so the entry reopens it without its curves; the test comes back with the mend.
-TEST(ProgramCommands, DISABLED_ARecentEntryOpensItsDrawingByItsTitle)
+TEST(ProgramCommands, ARecentEntryOpensItsDrawingByItsTitle)
 {
     ProgramFrame shown;
     ASSERT_TRUE(shown.document);
