@@ -1,6 +1,6 @@
 // The program's tool registry against its view table: each member of a row is made by exactly
 // one of a registered maker and the seam list, every registered tool is used, and each tool
-// answers the operation mode its specification gives.
+// answers the operation mode that the table below gives for its class.
 #include "ProgramTools.h"
 #include "ToolMembers.h"
 #include "ToolSeams.h"
