@@ -54,8 +54,8 @@ int CZqCurve::MouseGroupMod(const CZqPoint &p, const CZqPoint &press)
 {
     if (p.IsInfPt() || press.IsInfPt())
         return 0;
-    if (m_groupBase.GetSize() != m_ptArray.GetSize() || m_groupPress.IsInfPt() ||
-        m_groupPress.x != press.x || m_groupPress.y != press.y) {
+    if (m_groupBase.GetSize() != m_ptArray.GetSize() || m_groupPress.IsInfPt() || m_groupPress.x != press.x ||
+        m_groupPress.y != press.y) {
         m_groupBase = m_ptArray;
         m_groupPress = press;
     }

@@ -52,7 +52,8 @@ TEST(CurveNodes, AGroupDragFollowsTheArcLengthFromThePressAndDoesNotAddUp)
     EXPECT_EQ(Points(curve), (QList<QPointF>{{0, 0}, {25, 10}, {50, 20}, {75, 10}, {100, 0}}));
     // A new press starts from the nodes as they are then.
     EXPECT_EQ(curve.MouseGroupMod(At(25, 0), At(25, 10)), 1);
-    EXPECT_EQ(Points(curve), (QList<QPointF>{{0, 0}, {25, 0}, {50, 13.333333333333334}, {75, 6.666666666666667}, {100, 0}}));
+    EXPECT_EQ(Points(curve),
+              (QList<QPointF>{{0, 0}, {25, 0}, {50, 13.333333333333334}, {75, 6.666666666666667}, {100, 0}}));
     // Pressing at an end moves nothing: the ends stay.
     CZqCurve line = Polyline({{0, 0}, {50, 0}, {100, 0}});
     EXPECT_EQ(line.MouseGroupMod(At(0, 10), At(0, 0)), 0);
@@ -105,14 +106,15 @@ TEST(CurveNodes, RepeatCopiesAndFillOutlinesFollowTheEditedCurve)
 
     layer.GetCurveByInfo(source, ZQ_KIND_CURVE, 0)->m_ptArray[1].y = 30;
     EXPECT_EQ(layer.DaoAdjustSiFang(source), 4);
-    const QList<QPointF> expected[4] = {{{10, -40}, {20, -20}}, {{110, 10}, {120, 30}}, {{10, 60}, {20, 80}},
-                                        {{-90, 10}, {-80, 30}}};
+    const QList<QPointF> expected[4] = {
+        {{10, -40}, {20, -20}}, {{110, 10}, {120, 30}}, {{10, 60}, {20, 80}}, {{-90, 10}, {-80, 30}}};
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(Points(*layer.GetCurveByInfo(record.infos[k].id, ZQ_KIND_CURVE, 0)), expected[k]) << k;
     EXPECT_EQ(layer.DaoAdjustSiFang(record.infos[0].id), 0);
 
     EXPECT_EQ(layer.AdjustFillAreaAryCur(GetInfoBy3Val(source, ZQ_KIND_CURVE, 0), 1), 1);
-    EXPECT_EQ(Points(layer.GetFillRegionApt()[0].outlineRecords[0].curve), (QList<QPointF>{{10, 10}, {20, 30}}));
+    EXPECT_EQ(Points(layer.GetFillRegionApt()[0].outlineRecords[0].curve),
+              (QList<QPointF>{{10, 10}, {20, 30}}));
     EXPECT_EQ(layer.AdjustFillAreaAryCur(record.infos[0], 1), 0);
 }
 
@@ -120,7 +122,8 @@ TEST(CurveNodes, ThePieceWhoseOutlineHoldsACurve)
 {
     CZqLayer layer;
     const QOELEMENTINFO own = GetInfoBy3Val(layer.AddCurve(Polyline({{0, 0}, {10, 0}})), ZQ_KIND_CURVE, 0);
-    const QOELEMENTINFO partner = GetInfoBy3Val(layer.AddCurve(Polyline({{10, 0}, {20, 0}})), ZQ_KIND_CURVE, 0);
+    const QOELEMENTINFO partner =
+        GetInfoBy3Val(layer.AddCurve(Polyline({{10, 0}, {20, 0}})), ZQ_KIND_CURVE, 0);
     const QOELEMENTINFO loose = GetInfoBy3Val(layer.AddCurve(Polyline({{0, 5}, {10, 5}})), ZQ_KIND_CURVE, 0);
     CQoGroup group;
     group.GetSameCpInfo().AddJbInfo(own);
