@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
@@ -350,6 +351,21 @@ TEST_P(ReportPrintingTest, TheOptionsFollowTheChosenReport)
     QTest::mouseClick(window.printButton, Qt::LeftButton);
     ASSERT_EQ(preview.shown.size(), 1);
     EXPECT_FALSE(preview.texts().contains(u"尺寸表"_s));
+}
+
+TEST(StandardReportTemplatesTest, TheReportCentresShippedFilesAreTheStandardTemplates)
+{
+    const QStringList files = StandardReportTemplates::DrawingReportFiles();
+    ASSERT_EQ(files, (QStringList{u"QO_D_001.rpt"_s, u"QO_D_003.rpt"_s, u"QO_D_002.rpt"_s}));
+    for (const QString &name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile shipped(QStringLiteral(QELVO_CREPORT_DIR "/") + name);
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        EXPECT_EQ(shipped.readAll(), StandardReportTemplates::File(name.chopped(4)));
+    }
+    Report report;
+    EXPECT_FALSE(StandardReportTemplates::Build(report, u"QO_R_T_999"_s));
+    EXPECT_TRUE(StandardReportTemplates::File(u"QO_R_T_999"_s).isEmpty());
 }
 
 TEST(ReportOptionsTest, AChoiceSetsCaptionsActionsAndPages)
