@@ -22,6 +22,7 @@ ReportPreviewDialog::ReportPreviewDialog(QList<PreparedPage> pages, ReportPrompt
     : QPrintPreviewDialog(parent), m_pages(std::move(pages)), m_prompts(prompts)
 {
     setObjectName(QStringLiteral("ReportPreview"));
+    resize(1000, 760);
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreviewDialog::paintPages);
     if (auto *bar = findChild<QToolBar *>()) {
         bar->addSeparator();

@@ -14,6 +14,8 @@
 #include "platform/ReportCommandLine.h"
 #include "platform/SystemSettings.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace ReportModel;
@@ -464,6 +467,45 @@ TEST_P(ReportPrintingTest, ACallersArgumentsListPrintAndPreview)
                                   QStringLiteral(QELVO_SCREENSHOT_DIR) + u"/reporter-sample-notice"_s});
     ASSERT_TRUE(picture.waitForFinished(30000));
     EXPECT_EQ(picture.exitCode(), 0);
+}
+
+TEST_P(ReportPrintingTest, ThePreviewWindowShowsThePagesAndExportsThem)
+{
+    run(u"DELETE FROM JqReport WHERE cReportType <> 'QO_R_T_151'"_s);
+    QTemporaryDir output;
+    prompts.fileToSave = output.filePath(u"notice.pdf"_s);
+    DialogPreviewPresenter dialogs(prompts);
+    TDataModule1 &windowSets = dataSets();
+    TMainFrm window(*data, windowSets);
+    window.setPreview(&dialogs);
+    window.cRprtType = u"Template"_s;
+    window.cPrintCondition = sheet;
+    ASSERT_TRUE(window.LoadReports());
+    window.show();
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        auto *preview = qobject_cast<ReportPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview) {
+            seen << u"no preview"_s;
+            return;
+        }
+        preview->resize(900, 700);
+        QCoreApplication::processEvents();
+        preview->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR) + u"/reporter-preview.png"_s);
+        seen << preview->windowTitle();
+        for (const char *name : {"exportPdf", "exportJpeg"}) {
+            QAction *action = preview->findChild<QAction *>(QLatin1String(name));
+            seen << (action ? action->text() : u"none"_s);
+        }
+        preview->findChild<QAction *>(u"exportPdf"_s)->trigger();
+        prompts.fileToSave = output.filePath(u"notice.jpg"_s);
+        preview->findChild<QAction *>(u"exportJpeg"_s)->trigger();
+        preview->reject();
+    });
+    QTest::mouseClick(window.printButton, Qt::LeftButton);
+    EXPECT_EQ(seen, (QStringList{u"报表预览"_s, u"导出 PDF"_s, u"导出 JPEG"_s}));
+    EXPECT_TRUE(pdfText(output.filePath(u"notice.pdf"_s)).contains(u"样品通知单"_s));
+    EXPECT_FALSE(QImage(output.filePath(u"notice.jpg"_s)).isNull());
 }
 
 QELVO_BACKEND_TESTS(ReportPrintingTest);
