@@ -122,6 +122,8 @@ public:
     // The sign points: marked points kept apart from the elements (drawing files from version 5
     // on, every undo step).
     ZqList<CZqPoint> &GetSignPtApt() { return m_signPts; }
+    // Appends a sign point (x and y of pt, z 0).
+    void AddYxPt(const CZqPoint &pt);
     // The label table of the session (text element id, name, deleted mark); not stored.
     QList<ZqLabelRecord> &GetLabelTable() { return m_labelTable; }
     // Removes and destroys the curve at a position of the curve array (the ones after it move
@@ -208,6 +210,15 @@ public:
     int OnIsNearPt(CZqPoint &pt, double r, CZqPoint &near, double len, const QString &text);
     QOELEMENTINFO GetNearPtCurInfo() const { return m_nearInfo; }
     void ClearNearPtCurInfo() { m_nearInfo = QOELEMENTINFO(); }
+    // The near-element list: every element whose own hit test holds within r of pt, in drawing
+    // order, each with its point nearest pt (on a curve's vertex polyline; pt itself for the
+    // other kinds). Returns the count; the list stays until the next search. nearest and mode
+    // are not used.
+    int OnIsPartNearPt(const CZqPoint &pt, double r, int nearest, int mode);
+    const QList<NearPartInfo> &GetNearPartInfos() const { return m_nearParts; }
+    // Chamfers the corner of the two drag-selected curves at their ends that meet within 2.0
+    // (CZqCurve::Chamfer by d); 1 when it did, else 0 and nothing changed.
+    int OnChamfer(double d);
     // Counts every change of the drawing's elements (added, removed, edited) and of its fills
     // and pictures: while it stays, a picture of the layer drawn earlier is still right.
     quint64 GetChangeCount() const { return m_nChangeCount; }
@@ -376,6 +387,7 @@ private:
     Counters m_counters;
 
     QOELEMENTINFO m_nearInfo;
+    QList<NearPartInfo> m_nearParts;
     ZqNearSearch m_search;
     ZqIdTable m_ids;
     // Elements whose search entries are out of date.

@@ -75,6 +75,17 @@ struct ST_PEN_INFO
 
 // A point on a curve: the segment index is the vertex before it (-1 on the extension before
 // the start, n-1 beyond the end); angle is a direction in degrees; flag marks a chamfer.
+// An element of the layer's near-element list and its point nearest the searched point.
+struct NearPartInfo
+{
+    int id = -1;
+    int kind = -1;
+    int sub = -1;
+    double x = 1e20;
+    double y = 1e20;
+    double z = 1e20;
+};
+
 struct PT_ON_CURVE_INFO
 {
     CZqCurve *curve = nullptr;

@@ -134,6 +134,7 @@ int CMainFrame::OnCreate()
     RoutePaneCommands();
     RouteDialogCommands();
     RouteLibraryCommands();
+    RouteConstructCommands();
     CSketchloomView::RegisterContextMenu();
     FrameSeams::Disable(*m_commands);
     m_commands->startIdleUpdates();

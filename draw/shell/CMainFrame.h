@@ -209,6 +209,9 @@ private:
     void ApplyPictureStrips();
     void RouteLibraryCommands();
     void RouteDialogCommands();
+    // The two-point menu's commands: each picks the free pen's construction for its third click
+    // and sets up the input bar for it.
+    void RouteConstructCommands();
     // The bar of a pane that has its own; none for a plain pane.
     QDockWidget *CreatePaneBar(int paneId, const QString &caption);
     // An information pane's bar whose panel's own close reports to the frame.

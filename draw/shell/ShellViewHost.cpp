@@ -4,6 +4,7 @@
 
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
+#include "FrameCommands.h"
 #include "GlobalHelpers.h"
 
 #include "CChildFrame.h"
@@ -276,4 +277,9 @@ CQoViewDocument *ShellViewHost::ActiveDocument() const
 const ToolMakers *ShellViewHost::Tools() const
 {
     return &ProgramToolViews().Makers();
+}
+
+void ShellViewHost::RunFrameCommand(int command)
+{
+    m_frame.commands().execute(command);
 }

@@ -59,6 +59,7 @@ public:
     CQoViewDocument *ActiveDocument() const override;
     CQoNavigatorWindow *NavigatorWindow() const override;
     MaterialContext *Materials() override { return &m_materials; }
+    void RunFrameCommand(int command) override;
 
 private:
     QComboBox *ZoomBox() const;

@@ -8,6 +8,7 @@
 #include "GlobalHelpers.h"
 #include "ShownFrame.h"
 
+#include "draw/dialogs/tests/KeysIntoNextMenu.h"
 #include "draw/tools/pen/CZqFreePenView.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqLayer.h"
@@ -17,6 +18,18 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// The mouse moved to a device point of the view, no button held.
+void MoveMouseTo(QWidget *view, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+}
+
+} // namespace
 
 TEST(FreePenInFrame, TwoClicksAndTheRightButtonDrawALine)
 {
@@ -34,9 +47,7 @@ TEST(FreePenInFrame, TwoClicksAndTheRightButtonDrawALine)
     const QPoint points[] = {QPoint(view->width() * 2 / 5, view->height() / 2),
                              QPoint(view->width() * 3 / 5, view->height() / 2)};
     for (const QPoint &at : points) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(view, &move);
+        MoveMouseTo(view, at);
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
     }
     QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, points[1]);
@@ -77,11 +88,7 @@ TEST(FreePenInFrame, ShiftClickDragAndClickDrawARectangle)
     const int before = layer.GetCurveApt().GetSize();
     const QPoint from(view->width() * 2 / 5, view->height() * 2 / 5);
     const QPoint to(view->width() * 3 / 5, view->height() * 3 / 5);
-    const auto moveTo = [view](QPoint at) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(view, &move);
-    };
+    const auto moveTo = [view](QPoint at) { MoveMouseTo(view, at); };
     moveTo(from);
     QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, from);
     EXPECT_EQ(CurrentOpMode, 11094);
@@ -107,4 +114,50 @@ TEST(FreePenInFrame, ShiftClickDragAndClickDrawARectangle)
 
     frame.commands().execute(32881);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), before);
+}
+
+TEST(FreePenInFrame, TwoPointMenuByKeysBuildsAPerpendicular)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    auto *view = qobject_cast<CZqFreePenView *>(AfxGetActiveToolView());
+    ASSERT_TRUE(view);
+    CZqLayer &layer = document->Layer();
+    layer.DaoSaveTempFile();
+    const int before = layer.GetCurveApt().GetSize();
+    const int snapshot = layer.GetCurFileIndex();
+    const QPoint first(view->width() * 2 / 5, view->height() / 2);
+    const QPoint second(view->width() * 3 / 5, view->height() / 2);
+    const QPoint mouse(view->width() / 2, view->height() / 2 - 40);
+    const auto moveTo = [view](QPoint at) { MoveMouseTo(view, at); };
+    moveTo(first);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, first);
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(CurrentOpMode, 11095);
+    // The fourth item, "垂线", by keys in the program's own menu.
+    KeysIntoNextMenu chooser({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+    moveTo(second);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, second);
+    EXPECT_EQ(chooser.shownItems(),
+              (QStringList{QStringLiteral("圆弧"), QStringLiteral("直径圆"), QStringLiteral("双圆规"),
+                           QStringLiteral("垂线"), QStringLiteral("角平分线"), QStringLiteral("平分点")}));
+    moveTo(mouse);
+    EXPECT_EQ(view->ConstructTool().GetMode(), 4) << "the frame's command set the pending construction";
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, mouse);
+    EXPECT_EQ(CurrentOpMode, -1);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, mouse);
+
+    ASSERT_EQ(layer.GetCurveApt().GetSize(), before + 1);
+    const CZqCurve &line = layer.GetCurveApt()[before];
+    CZqPoint a = CZqPoint(first), b = CZqPoint(second), m = CZqPoint(mouse);
+    view->DeviceToLayer(a);
+    view->DeviceToLayer(b);
+    view->DeviceToLayer(m);
+    EXPECT_NEAR(line.GetPoint(0).x, (a.x + b.x) / 2, 1e-6);
+    EXPECT_NEAR(line.GetPoint(0).y, a.y, 1e-6);
+    EXPECT_NEAR(line.GetPoint(1).x, (a.x + b.x) / 2, 1e-6);
+    EXPECT_NEAR(line.GetPoint(1).y, m.y, 1e-6);
+    EXPECT_EQ(layer.GetCurFileIndex(), snapshot + 1);
 }

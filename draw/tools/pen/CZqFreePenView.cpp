@@ -79,6 +79,17 @@ void CZqFreePenView::Register(ViewRegistry &registry)
         for (const auto &[command, text] : items)
             SetCommandId(popup->addAction(QString::fromUtf8(text)), command);
     });
+    MenuResources::registerMenu(CZqPenConstructTool::kMenuNumber, [](QMenu &menu) {
+        QMenu *popup = menu.addMenu(QStringLiteral("两点模式"));
+        const std::pair<int, const char *> items[] = {{CZqPenConstructTool::kArcCommand, "圆弧"},
+                                                      {CZqPenConstructTool::kCircleCommand, "直径圆"},
+                                                      {CZqPenConstructTool::kCompassCommand, "双圆规"},
+                                                      {CZqPenConstructTool::kPerpendicularCommand, "垂线"},
+                                                      {CZqPenConstructTool::kBisectorCommand, "角平分线"},
+                                                      {CZqPenConstructTool::kDividingCommand, "平分点"}};
+        for (const auto &[command, text] : items)
+            SetCommandId(popup->addAction(QString::fromUtf8(text)), command);
+    });
     registry.Register(QLatin1String(ClassName), QStringLiteral("CQoBaseView"),
                       ToolViewFactory<CZqFreePenView>());
 }

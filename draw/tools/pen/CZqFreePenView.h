@@ -87,6 +87,8 @@ public:
     CZqPenEllipseTool &EllipseTool() { return m_ellipseTool; }
     CZqPenCornerRoundTool &CornerRoundingTool() { return m_cornerRoundingTool; }
     CZqPenAngleTransferTool &AngleTransferTool() { return m_angleTransferTool; }
+    CZqPenConstructTool &ConstructTool() { return m_constructTool; }
+    CZqPenChamferTool &ChamferTool() { return m_chamferTool; }
     // Tests: every member call the handlers make is appended ("line OnLButtonDown",
     // "ellipse slot 4", ...); null stops it.
     void SetDispatchTrace(QStringList *trace) { m_pDispatchTrace = trace; }

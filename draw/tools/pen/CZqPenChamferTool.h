@@ -1,6 +1,6 @@
-// The free pen's corner chamfer; its gesture comes with that tool. Until then it keeps the
-// class, its operation mode and the calls made to it, does nothing and never takes the current
-// operation mode.
+// The free pen's corner chamfer: with exactly two curves box-selected (and nothing picked), the
+// right button cuts their corner 2 pixels back on each curve and joins the two new ends, one
+// undo step. A net edge is never chamfered.
 #pragma once
 
 #include "CZqToolObject.h"
@@ -8,7 +8,14 @@
 class CZqPenChamferTool : public CZqToolObject
 {
 public:
-    int GetOpMode() const override { return 11098; }
+    static constexpr int kOpMode = 11098;
 
-    void OnRButtonDown(unsigned, CZqPoint) {}
+    int GetOpMode() const override { return kOpMode; }
+    int PreTranslateMessage(WindowMessage *) override { return 1; }
+
+    // Called by the free pen view at every right press outside option C.
+    void OnRButtonDown(unsigned flags, CZqPoint point);
+    // Two box-selected curves, no pick, no net edge (message 61471); curves of more than two
+    // points get the extra points of their drawn shape first.
+    bool CanChamfer();
 };

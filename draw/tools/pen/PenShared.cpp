@@ -5,7 +5,10 @@
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqMeasure.h"
+#include "libs/sqldb/AfxTexts.h"
+#include "libs/sqldb/StringResources.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include <cmath>
@@ -13,6 +16,26 @@
 namespace {
 
 constexpr COLORREF kPenLabelColour = 0xFF00FF;
+
+const QHash<int, QString> &PenTextTable()
+{
+    static const QHash<int, QString> table = {
+        {61465, QStringLiteral("角度")},
+        {61466, QStringLiteral("三边长度不匹配")},
+        {61467, QStringLiteral("不为曲线")},
+        {61471, QStringLiteral("禁止对净边进行倒角处理!")},
+    };
+    return table;
+}
+
+void RegisterPenTexts()
+{
+    static const bool registered = [] {
+        StringResources::instance().addLibraryTable(PenTextTable());
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
 
 } // namespace
 
@@ -63,4 +86,16 @@ void ResetInputBarFields(std::initializer_list<int> fields)
         if (field >= 0 && field < 4)
             *texts[field] = QStringLiteral("0");
     bar->UpdateData(false);
+}
+
+QString PenText(int id)
+{
+    RegisterPenTexts();
+    return AfxStrToUniCodeStr(id);
+}
+
+int PenMessageBox(int id)
+{
+    RegisterPenTexts();
+    return AfxSourcerMessageBox(id, 0, 0);
 }

@@ -29,5 +29,10 @@ QString PenLengthText(double length);
 // A length label: magenta on a transparent background, at the point (layer units, truncated),
 // only while the layer shows data ("显示数据").
 void DrawPenLabel(QPainter *painter, const CZqLayer *layer, const CZqPoint &at, const QString &text);
+// The free pen's text of that number (its own table behind the language file's), as
+// AfxStrToUniCodeStr gives it.
+QString PenText(int id);
+// The message box of that text number (AfxSourcerMessageBox).
+int PenMessageBox(int id);
 // The tool input bar's fields of those numbers (0 to 3) become "0".
 void ResetInputBarFields(std::initializer_list<int> fields);

@@ -1,6 +1,9 @@
 #include "PenTools.h"
 
+#include "CZqCrossPointTool.h"
 #include "CZqPenAngleTransferTool.h"
+#include "CZqPenChamferTool.h"
+#include "CZqPenConstructTool.h"
 #include "CZqPenCornerRoundTool.h"
 #include "CZqPenEllipseTool.h"
 #include "CZqPenFrameTool.h"
@@ -15,6 +18,9 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqPenCornerRoundTool>(QStringLiteral("CZqPenCornerRoundTool"));
     makers.Add<CZqPenEllipseTool>(QStringLiteral("CZqPenEllipseTool"));
     makers.Add<CZqPenAngleTransferTool>(QStringLiteral("CZqPenAngleTransferTool"));
+    makers.Add<CZqPenConstructTool>(QStringLiteral("CZqPenConstructTool"));
+    makers.Add<CZqPenChamferTool>(QStringLiteral("CZqPenChamferTool"));
+    makers.Add<CZqCrossPointTool>(QStringLiteral("CZqCrossPointTool"));
 }
 
 } // namespace PenTools

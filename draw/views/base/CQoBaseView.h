@@ -121,6 +121,8 @@ public:
     virtual void OnMButtonDown(unsigned flags, QPoint point);
     bool OnMouseWheel(unsigned flags, short delta, QPoint point);
     void OnTimer(int timerId);
+    // Long-press panning of the free pen on or off; off also stops a running press timer.
+    void SetLongPressEnabled(int enabled);
 
     // Keys and commands.
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags);

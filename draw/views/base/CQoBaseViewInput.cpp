@@ -177,6 +177,13 @@ void CQoBaseView::OnTimer(int timerId)
     host.PanAt(GetViewClassName(), static_cast<int>(pt.x), static_cast<int>(pt.y));
 }
 
+void CQoBaseView::SetLongPressEnabled(int enabled)
+{
+    m_bPressTimer = enabled ? 1 : 0;
+    if (!enabled)
+        m_pressTimer.stop();
+}
+
 void CQoBaseView::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == m_pressTimer.timerId())

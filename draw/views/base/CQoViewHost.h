@@ -112,7 +112,19 @@ public:
     virtual CQoNavigatorWindow *NavigatorWindow() const { return nullptr; }
     // What the material dialogs that the tools open reach of the program; none without one.
     virtual MaterialContext *Materials() { return nullptr; }
+    // Runs a main frame command that a tool's pop-up menu chose; nothing without a frame.
+    virtual void RunFrameCommand(int) {}
+
+    // The construction that the main frame's two-point menu commands picked (1 to 6) and
+    // whether it is still to be taken by the free pen's construction tool.
+    struct PendingConstruct
+    {
+        int mode = 0;
+        int set = 0;
+    };
+    PendingConstruct &PendingConstructMode() { return m_pendingConstruct; }
 
 private:
     TextInputSettings m_textSettings;
+    PendingConstruct m_pendingConstruct;
 };
