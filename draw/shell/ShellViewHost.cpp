@@ -117,6 +117,21 @@ int ShellViewHost::LengthUnit() const
     return theApp.m_nLengthUnit;
 }
 
+int ShellViewHost::AutoAddPoint() const
+{
+    return theApp.m_settings.LineAutoAddPt;
+}
+
+QString ShellViewHost::NotchLength() const
+{
+    return theApp.m_settings.NotchLength;
+}
+
+int ShellViewHost::NotchLineProperty() const
+{
+    return theApp.m_settings.NotchLineProperty;
+}
+
 void ShellViewHost::SetMarkLineColor(COLORREF colour)
 {
     theApp.m_settings.JMColorSet = colour;

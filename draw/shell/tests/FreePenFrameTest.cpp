@@ -59,3 +59,40 @@ TEST(FreePenInFrame, TwoClicksAndTheRightButtonDrawALine)
     frame.commands().execute(32881);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), before);
 }
+
+// Showing a picture strip or an information panel throws an open node edit of the free pen
+// away: the drawing keeps the curve as it was and undo is open again.
+TEST(FreePenInFrame, AStripOrPanelShownEndsAnOpenNodeEdit)
+{
+    for (const int command : {61907, 61853}) {
+        SCOPED_TRACE(command);
+        ShownFrame shown;
+        ASSERT_TRUE(shown.loaded);
+        CSketchloomDoc *document = theApp.NewDrawing();
+        ASSERT_TRUE(document);
+        auto *view = qobject_cast<CZqFreePenView *>(AfxGetActiveToolView());
+        ASSERT_TRUE(view);
+        CZqLayer &layer = document->Layer();
+        CZqPoint from(QPoint(view->width() * 2 / 5, view->height() / 2));
+        CZqPoint to(QPoint(view->width() * 3 / 5, view->height() / 2));
+        view->DeviceToLayer(from);
+        view->DeviceToLayer(to);
+        CZqCurve line(1, 0, 1.0, 0xFFFFFF);
+        line.m_ptArray.append(CZqPoint(from.x, from.y, 0));
+        line.m_ptArray.append(CZqPoint((from.x + to.x) / 2, from.y, 0));
+        line.m_ptArray.append(CZqPoint(to.x, to.y, 0));
+        layer.AddCurve(line);
+        layer.DaoSaveTempFile();
+        view->RefreshView();
+
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier,
+                          QPoint(view->width() / 2, view->height() / 2));
+        ASSERT_EQ(CurrentOpMode, CZqPenAdjustTool::kAdjustOpMode);
+        EXPECT_TRUE(view->AdjustTool().IsEditing());
+        shown.frame->commands().execute(command);
+        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(layer.GetReDoState(), 0);
+        EXPECT_FALSE(view->AdjustTool().IsEditing());
+        shown.frame->commands().execute(command);
+    }
+}
