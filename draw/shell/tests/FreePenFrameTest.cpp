@@ -89,10 +89,28 @@ TEST(FreePenInFrame, AStripOrPanelShownEndsAnOpenNodeEdit)
                           QPoint(view->width() / 2, view->height() / 2));
         ASSERT_EQ(CurrentOpMode, CZqPenAdjustTool::kAdjustOpMode);
         EXPECT_TRUE(view->AdjustTool().IsEditing());
+        // The middle node dragged down by 40 pixels: the working copy over the grey curve.
+        const QPoint middle(view->width() / 2, view->height() / 2);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, middle);
+        for (int dy = 2; dy <= 40; dy += 2) {
+            const QPointF at(middle.x(), middle.y() + dy);
+            QMouseEvent drag(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(view, &drag);
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, middle + QPoint(0, 40));
+        EXPECT_EQ(view->AdjustTool().Working().GetPtSize(), 3);
+        if (command == 61907) {
+            QTest::qWait(100);
+            QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+            EXPECT_TRUE(
+                shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/pen-adjust-frame.png")));
+        }
         shown.frame->commands().execute(command);
         EXPECT_EQ(CurrentOpMode, -1);
         EXPECT_EQ(layer.GetReDoState(), 0);
         EXPECT_FALSE(view->AdjustTool().IsEditing());
+        EXPECT_DOUBLE_EQ(layer.GetCurveApt()[layer.GetCurveApt().GetSize() - 1].GetPoint(1).y, from.y);
         shown.frame->commands().execute(command);
     }
 }
