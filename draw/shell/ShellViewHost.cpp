@@ -117,11 +117,6 @@ int ShellViewHost::LengthUnit() const
     return theApp.m_nLengthUnit;
 }
 
-int ShellViewHost::AutoAddPoint() const
-{
-    return theApp.m_settings.LineAutoAddPt;
-}
-
 QString ShellViewHost::NotchLength() const
 {
     return theApp.m_settings.NotchLength;
@@ -245,6 +240,11 @@ CZhiNengInPutDlg *ShellViewHost::InputBar() const
 int ShellViewHost::StretchInputFlag() const
 {
     return m_frame.m_nStretchInput;
+}
+
+int ShellViewHost::AutoAddPoint() const
+{
+    return theApp.m_settings.LineAutoAddPt;
 }
 
 CQoNavigatorWindow *ShellViewHost::NavigatorWindow() const

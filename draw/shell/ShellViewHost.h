@@ -20,7 +20,6 @@ public:
     bool HasMainWindow() const override { return true; }
     COLORREF BackgroundColor() const override;
     int LengthUnit() const override;
-    int AutoAddPoint() const override;
     QString NotchLength() const override;
     int NotchLineProperty() const override;
     int TraceLevel() const override { return 1; }
@@ -53,6 +52,7 @@ public:
     CZhiNengInPutDlg *InputBar() const override;
     const ToolMakers *Tools() const override;
     int StretchInputFlag() const override;
+    int AutoAddPoint() const override;
     TextInputSettings &TextSettings() override;
     CSQLDataSetBase *DataSet() const override;
     QString UserCode() const override;
