@@ -162,9 +162,6 @@ public:
     // from the cubic and the curve becomes a polyline of them when asPolyline is non-zero.
     // Returns how many points were added.
     int NewInsertPt(double maxGap, int minPoints, int maxPerSegment, int asPolyline);
-    // Adds points every step along each segment of the vertex polyline, keeping every vertex
-    // (both ends among them); returns how many points were added.
-    int LineInsertPt(double step);
 
     // Length fitting and point insertion for the pen tools (ZqCurveFit.cpp). End 1 is the last
     // point, 0 the first; lengths are layer units.

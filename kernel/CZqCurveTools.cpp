@@ -132,33 +132,3 @@ int CZqCurve::NewInsertPt(double maxGap, int minPoints, int maxPerSegment, int a
     Touch(true);
     return added;
 }
-
-int CZqCurve::LineInsertPt(double step)
-{
-    const int n = m_ptArray.GetSize();
-    if (n < 2 || !(step > 0.0))
-        return 0;
-    ZqList<CZqPoint> dense;
-    int added = 0;
-    for (int i = 0; i < n; ++i) {
-        dense.append(m_ptArray[i]);
-        if (i + 1 >= n)
-            continue;
-        const CZqPoint &a = m_ptArray[i], &b = m_ptArray[i + 1];
-        const double length = std::hypot(b.x - a.x, b.y - a.y);
-        // A point closer to the segment's end than a thousandth of a step is left out.
-        const int inserts = static_cast<int>(std::ceil(length / step - 1e-3)) - 1;
-        for (int k = 1; k <= inserts; ++k) {
-            const double t = k * step / length;
-            CZqPoint p = a;
-            p.SetXYZ(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0.0);
-            dense.append(p);
-            ++added;
-        }
-    }
-    if (added == 0)
-        return 0;
-    m_ptArray = dense;
-    Touch(true);
-    return added;
-}

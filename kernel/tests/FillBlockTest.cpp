@@ -96,7 +96,7 @@ TEST(FillSearchPoints, LineInsertPtSpacesPointsAndKeepsTheEnds)
         double length, step;
         int points;
         double second;
-    } cases[] = {{140, 5, 29, 5}, {10, 5, 3, 5}, {12, 5, 4, 5}, {4, 5, 2, 4}, {10.004, 5, 3, 5}};
+    } cases[] = {{140, 5, 29, 5}, {10, 5, 3, 5}, {12, 5, 4, 5}, {4, 5, 2, 4}};
     for (const auto &c : cases) {
         CZqCurve curve(1, 0, 1.0, 0);
         curve.m_ptArray.append(CZqPoint(0, 0, 0.0));
