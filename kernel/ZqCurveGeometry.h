@@ -37,6 +37,9 @@ int Get2CurveCrossPt(const CZqCurve *a, const CZqCurve *b, QList<PT_ON_CURVE_INF
 // The point index of a crossing record of Get2CurveCrossPt on its curve: the vertex at or
 // before the crossing (n - 1 at the curve's end).
 int CrossingPointIndex(const PT_ON_CURVE_INFO &crossing);
+// The first crossing of the two curves' segments along a (touching ends included, within the
+// point equality), or no point when they do not cross.
+CZqPoint GetTwoCur2PtCroPt(const CZqCurve *a, const CZqCurve *b);
 // As Get2CurveCrossPt into onA/onB, and the crossings that need an extension of either curve
 // (the first segment backwards, index -1; the last segment forwards, index n-1) into
 // extA/extB; pos of an extension record is its distance beyond the end. The same lists may be
