@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDate>
 #include <QFile>
@@ -193,6 +194,38 @@ TEST_P(ReportPrintingTest, TheSampleNoticeTakesTheSheetsSizesColoursAndOptions)
         EXPECT_EQ(addedSizeChartColumns(report), c.sizeChart ? 3 : 0);
         // Without a template picture (code 151 names no source) the frame stays empty.
         EXPECT_TRUE(report.Find(u"Picture1"_s)->image.isNull());
+    }
+}
+
+TEST_P(ReportPrintingTest, TheSampleNoticeFitsItsSourcesPictureIntoTheFrame)
+{
+    QImage wide(400, 200, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(wide.save(&buffer, "PNG"));
+    }
+    run(u"UPDATE TBX_File SET iImage = ? WHERE LID = ? AND cFileType = 'Spec'"_s, {png, sheet});
+    struct Case
+    {
+        const char *code;
+        QSize picture; // empty: none
+    };
+    // The frame is 420 wide and 200 + 20 × 3 high for the two colours.
+    const Case cases[] = {{"QO_R_T_166", {420, 210}}, {"QO_R_T_167", {}}, {"QO_R_T_151", {}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        Report report;
+        storedTemplate(QLatin1String(c.code), report);
+        ReportPreparation preparation(dataSets(), report);
+        ASSERT_TRUE(preparation.PrepareReportData(QLatin1String(c.code), sheet, {}))
+            << preparation.errorText().toStdString();
+        const Object &frame = *report.Find(u"Picture1"_s);
+        EXPECT_DOUBLE_EQ(frame.height, 260);
+        EXPECT_EQ(frame.image.size(), c.picture.isEmpty() ? QSize(0, 0) : c.picture);
+        EXPECT_EQ(preparation.templatePicture().isNull(), c.picture.isEmpty());
     }
 }
 
