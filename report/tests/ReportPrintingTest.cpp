@@ -507,7 +507,7 @@ TEST_P(ReportPrintingTest, ThePreviewWindowShowsThePagesAndExportsThem)
     run(u"DELETE FROM JqReport WHERE cReportType <> 'QO_R_T_151'"_s);
     QTemporaryDir output;
     prompts.fileToSave = output.filePath(u"notice.pdf"_s);
-    DialogPreviewPresenter dialogs(prompts);
+    DialogPreviewPresenter dialogs(prompts, boxes);
     TDataModule1 &windowSets = dataSets();
     TMainFrm window(*data, windowSets);
     window.setPreview(&dialogs);
@@ -533,12 +533,17 @@ TEST_P(ReportPrintingTest, ThePreviewWindowShowsThePagesAndExportsThem)
         preview->findChild<QAction *>(u"exportPdf"_s)->trigger();
         prompts.fileToSave = output.filePath(u"notice.jpg"_s);
         preview->findChild<QAction *>(u"exportJpeg"_s)->trigger();
+        prompts.fileToSave = output.filePath(u"no folder/notice.pdf"_s);
+        preview->findChild<QAction *>(u"exportPdf"_s)->trigger();
         preview->reject();
     });
     QTest::mouseClick(window.printButton, Qt::LeftButton);
     EXPECT_EQ(seen, (QStringList{u"报表预览"_s, u"导出 PDF"_s, u"导出 JPEG"_s}));
     EXPECT_TRUE(pdfText(output.filePath(u"notice.pdf"_s)).contains(u"样品通知单"_s));
     EXPECT_FALSE(QImage(output.filePath(u"notice.jpg"_s)).isNull());
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes.first().first, MessageBoxPresenter::BoxKind::Error);
+    EXPECT_TRUE(boxes.boxes.first().second.contains(u"no folder"_s));
 }
 
 QELVO_BACKEND_TESTS(ReportPrintingTest);
