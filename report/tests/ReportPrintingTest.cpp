@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QLocale>
@@ -500,6 +501,36 @@ TEST_P(ReportPrintingTest, ACallersArgumentsListPrintAndPreview)
                                   QStringLiteral(QELVO_SCREENSHOT_DIR) + u"/reporter-sample-notice"_s});
     ASSERT_TRUE(picture.waitForFinished(30000));
     EXPECT_EQ(picture.exitCode(), 0);
+}
+
+TEST_P(ReportPrintingTest, TheSeriesPageOffersTheStylesSeriesAndPrintsIt)
+{
+    for (const auto &[style, theme] : {std::pair{u"{ST1}"_s, u"春夏"_s}, {u"{ST2}"_s, u"秋冬"_s}}) {
+        run(u"INSERT INTO JqBasicStyle (MID, cCompStyleNo, cStyleName, cTheme) VALUES (?, ?, ?, ?)"_s,
+            {style, style.mid(1, 3), u"衬衫"_s, theme});
+        run(u"INSERT INTO jqerppictur.JqPicture (LID, cFileType) VALUES (?, 'Plate')"_s, {style});
+    }
+    TDataModule1 &windowSets = dataSets();
+    TMainFrm window(*data, windowSets);
+    window.setPreview(&preview);
+    window.cRprtType = u"ProductStyle"_s;
+    window.cPrintCondition = u"{ST2}"_s;
+    ASSERT_TRUE(window.LoadReports());
+    window.show();
+    QRadioButton *series = nullptr;
+    for (QRadioButton *button : window.reportButtons())
+        if (button->text() == u"系列款式表"_s)
+            series = button;
+    ASSERT_NE(series, nullptr);
+    QTest::mouseClick(series, Qt::LeftButton, {}, QPoint(8, series->height() / 2));
+    EXPECT_TRUE(window.conditionPages->isVisible());
+    EXPECT_EQ(window.conditionPages->currentWidget()->objectName(), u"条件1"_s);
+    ASSERT_EQ(window.seriesList->count(), 2);
+    EXPECT_EQ(window.seriesList->currentText(), u"秋冬"_s);
+    QTest::mouseClick(window.printButton, Qt::LeftButton);
+    ASSERT_EQ(preview.shown.size(), 1);
+    EXPECT_TRUE(preview.texts().contains(u"系列：秋冬"_s)) << preview.texts().join(u'|').toStdString();
+    EXPECT_FALSE(preview.texts().contains(u"系列：春夏"_s));
 }
 
 TEST_P(ReportPrintingTest, ThePreviewWindowShowsThePagesAndExportsThem)
