@@ -232,6 +232,11 @@ int ShellViewHost::StretchInputFlag() const
     return m_frame.m_nStretchInput;
 }
 
+int ShellViewHost::AutoAddPoint() const
+{
+    return theApp.m_settings.LineAutoAddPt;
+}
+
 CQoNavigatorWindow *ShellViewHost::NavigatorWindow() const
 {
     CNavigationViewDlg *navigation = m_frame.navigationView();

@@ -50,6 +50,7 @@ public:
     CZhiNengInPutDlg *InputBar() const override;
     const ToolMakers *Tools() const override;
     int StretchInputFlag() const override;
+    int AutoAddPoint() const override;
     TextInputSettings &TextSettings() override;
     CSQLDataSetBase *DataSet() const override;
     QString UserCode() const override;
