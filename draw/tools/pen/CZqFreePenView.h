@@ -94,6 +94,8 @@ public:
     // Tests: every member call the handlers make is appended ("line OnLButtonDown",
     // "ellipse slot 4", ...); null stops it.
     void SetDispatchTrace(QStringList *trace) { m_pDispatchTrace = trace; }
+    // The quick-input option of the input bar's radio group: 0 A, 1 B, 2 C (the art pen).
+    static int QuickInputOption();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -101,8 +103,6 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
-    // The quick-input option of the input bar's radio group: 0 A, 1 B, 2 C (the art pen).
-    static int QuickInputOption();
     static bool HasMainWindow();
     CZqPoint LayerPoint(QPoint device, bool snap);
     void Trace(const char *entry);

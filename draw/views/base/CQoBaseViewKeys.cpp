@@ -21,7 +21,11 @@
 
 bool CQoBaseView::KeyArguments(const QKeyEvent *event, unsigned &key, unsigned &repeat, unsigned &flags)
 {
-    const int vk = VirtualKey(event->key());
+    // The numeric pad's digits have codes of their own (0x60 to 0x69).
+    constexpr int kNumpadZeroKey = 0x60;
+    const bool padDigit =
+        (event->modifiers() & Qt::KeypadModifier) && event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9;
+    const int vk = padDigit ? kNumpadZeroKey + (event->key() - Qt::Key_0) : VirtualKey(event->key());
     if (vk == 0)
         return false;
     m_keyModifiers = event->modifiers();

@@ -438,3 +438,28 @@ TEST(PenConstruct, PreviewPictures)
     EXPECT_TRUE(f.view->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/pen-construct-dividing.png")));
     CZqColor::s_colorBase = base;
 }
+
+TEST(PenConstruct, KeypadZeroSwitchesTheDividedCurve)
+{
+    PenFixture f;
+    AnsweringMenu menu;
+    f.Show();
+    for (double bulge : {-20.0, 20.0}) {
+        CZqCurve curve(1, 0, 1.0, 0);
+        for (const CZqPoint &p : {CZqPoint(0, 0, 0), CZqPoint(50, bulge, 0), CZqPoint(100, 0, 0)})
+            curve.m_ptArray.append(p);
+        f.layer.AddCurve(curve);
+    }
+    f.layer.DaoSaveTempFile();
+    f.SetOption(0);
+    StartConstruction(f, menu, 33051, {0, 0}, {30, 0}, {"2"}, {100, 0});
+    const double first = f.view->ConstructTool().DividePreviewCurves().at(0).GetPoint(0).y;
+    QTest::keyClick(f.view.get(), Qt::Key_0, Qt::KeypadModifier);
+    const double second = f.view->ConstructTool().DividePreviewCurves().at(0).GetPoint(0).y;
+    EXPECT_NEAR(std::fabs(first), 20.0, 0.01);
+    EXPECT_NEAR(second, -first, 0.01) << "the other curve";
+    ThirdClick(f, {100, 0});
+    ASSERT_EQ(f.layer.GetSignPtApt().GetSize(), 3);
+    EXPECT_NEAR(f.layer.GetSignPtApt()[1].y, second, 0.01) << "the curve shown last is divided";
+    ExpectConstructionFinished(f, "keypad 0");
+}
