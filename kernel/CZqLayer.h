@@ -136,6 +136,9 @@ public:
     int AddDaoElement(const DaoElementRegion &element);
     // The region-state word: 0 after every change of the region list.
     int GetRegionState() const { return m_nRegionState; }
+    // The fill regions whose outline takes the curve: mode 1 gives each its outline record of
+    // that curve anew from the layer's curve. Returns how many changed.
+    int AdjustFillAreaAryCur(const QOELEMENTINFO &curve, int mode);
     void SetRegionState(int s) { m_nRegionState = s; }
     // Stacking of placed pictures (list 0) and fill regions (list 1): the entry at index goes
     // to the back (drawn first), to the front, or one place back or forward. Non-zero when it
@@ -186,7 +189,8 @@ public:
     // Selection. OnLSelect puts the element nearest to pt within r into the pick list (once)
     // and returns non-zero; OnRSelect does the same into the right list. OnDragSelect appends
     // every element wholly inside rect (mode 1) or meeting it (mode 2) to the drag list and
-    // returns how many it appended. Each selected element gets selected state 1.
+    // returns how many it appended. Each selected element gets selected state 1 and, as its
+    // pick point, the rectangle's centre.
     int OnLSelect(const CZqPoint &pt, double r);
     int OnRSelect(const CZqPoint &pt, double r);
     int OnDragSelect(const ZQRECT &rect, int mode);

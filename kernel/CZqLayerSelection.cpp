@@ -51,6 +51,7 @@ int CZqLayer::OnDragSelect(const ZQRECT &rect, int mode)
     if (mode != 1 && mode != 2)
         return 0;
     int added = 0;
+    const CZqPoint centre((rect.pt1.x + rect.pt2.x) / 2.0, (rect.pt1.y + rect.pt2.y) / 2.0, 0.0);
     for (const ZqNearSearch::Item &item : Search().Candidates(rect, SearchOrder())) {
         if (!item.element->IsRectOn(rect, mode))
             continue;
@@ -60,6 +61,7 @@ int CZqLayer::OnDragSelect(const ZQRECT &rect, int mode)
             ++added;
         }
         item.element->SetSelState(1);
+        item.element->SetSelPosPt(centre);
     }
     // A cut-piece group counts as taken when the rectangle takes all its existing members.
     for (int g = 0; g < m_groups.GetSize(); ++g) {

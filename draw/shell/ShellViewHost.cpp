@@ -232,6 +232,22 @@ int ShellViewHost::StretchInputFlag() const
     return m_frame.m_nStretchInput;
 }
 
+void ShellViewHost::SetStretchInputFlag(int flag)
+{
+    m_frame.m_nStretchInput = flag;
+}
+
+COLORREF ShellViewHost::BaseColor() const
+{
+    return theApp.m_settings.BaseClr;
+}
+
+NotchSettings ShellViewHost::Notches() const
+{
+    const ProgramSettings &settings = theApp.m_settings;
+    return {settings.NotchLength, settings.NotchText2, settings.NotchText3, settings.NotchLineProperty};
+}
+
 CQoNavigatorWindow *ShellViewHost::NavigatorWindow() const
 {
     CNavigationViewDlg *navigation = m_frame.navigationView();

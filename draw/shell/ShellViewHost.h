@@ -50,6 +50,9 @@ public:
     CZhiNengInPutDlg *InputBar() const override;
     const ToolMakers *Tools() const override;
     int StretchInputFlag() const override;
+    void SetStretchInputFlag(int flag) override;
+    COLORREF BaseColor() const override;
+    NotchSettings Notches() const override;
     TextInputSettings &TextSettings() override;
     CSQLDataSetBase *DataSet() const override;
     QString UserCode() const override;

@@ -27,7 +27,6 @@ constexpr int VK_5 = 53;
 constexpr int VK_6 = 54;
 constexpr int VK_F5 = 116;
 constexpr int VK_F11 = 122;
-constexpr COLORREF kLabelColour = 0xFF00FF;
 
 } // namespace
 
@@ -313,15 +312,6 @@ void CZqPenLineTool::Draw(QPainter *painter)
 
 void CZqPenLineTool::DrawLengthLabel(QPainter *painter, const CZqCurve &curve, const QString &text) const
 {
-    const CZqPoint centre = curve.GetCenterPt(1);
-    if (centre.IsInfPt() || !m_pLayer || !m_pLayer->GetShowData())
-        return;
-    const QPointF at =
-        painter->transform().map(QPointF(static_cast<int>(centre.x), static_cast<int>(centre.y)));
-    painter->save();
-    painter->resetTransform();
-    painter->setPen(QColor(kLabelColour & 0xFF, (kLabelColour >> 8) & 0xFF, (kLabelColour >> 16) & 0xFF));
-    painter->setBackgroundMode(Qt::TransparentMode);
-    painter->drawText(at, text);
-    painter->restore();
+    if (m_pLayer && m_pLayer->GetShowData())
+        DrawCurveLabel(painter, curve, text);
 }

@@ -4,6 +4,7 @@
 // install none) the views see a program without a main window.
 #pragma once
 
+#include "NotchSettings.h"
 #include "TextInputSettings.h"
 #include "ToolInputFields.h"
 
@@ -106,6 +107,10 @@ public:
     // The main frame's stretch-input flag: set while the bar takes the overall stretch's
     // ratios or values.
     virtual int StretchInputFlag() const { return 0; }
+    virtual void SetStretchInputFlag(int) {}
+    // The application's base colour (BaseColor) and notch settings.
+    virtual COLORREF BaseColor() const { return 0xFFFFFF; }
+    virtual NotchSettings Notches() const { return NotchSettings(); }
     // The picture window of the navigator pane, or null.
     virtual CQoNavigatorWindow *NavigatorWindow() const { return nullptr; }
     // What the material dialogs that the tools open reach of the program; none without one.

@@ -35,6 +35,7 @@ using RefList = ZqList<QOELEMENTINFO>;
 int RemoveDuplicateRefs(RefList &list);
 // TRUE when the record list holds an entry with the same id and kind.
 int ContainsRef(const QOELEMENTINFO &info, const ZqList<StruInfoNColor> &records);
+int ContainsRef(const QOELEMENTINFO &info, const RefList &list);
 // Distance from P to the line through A and B.
 double PointToLineDistance(const CZqPoint &p, const CZqPoint &a, const CZqPoint &b);
 // Prepares an element stored again as a new one (no piece, no links, line-mode bits
@@ -115,6 +116,9 @@ public:
     // list a record with no point and segment -1.
     static PT_ON_CURVE_INFO FindNearestCandidate(const QList<PT_ON_CURVE_INFO> &list, const CZqPoint &pt);
     QOELEMENTINFO AddCurveToLayer(const CZqCurve &curve, int type);
+    // The curve's length label: the text in magenta on a transparent background at the
+    // curve's centre point (whole layer units), when that point exists.
+    static void DrawCurveLabel(QPainter *painter, const CZqCurve &curve, const QString &text);
 
     // Element lookup by reference; null when the kind does not match or the element is gone.
     CZqCurve *GetCurve(int id, int kind, int sub) const;

@@ -8,6 +8,8 @@
 #include "kernel/ZqPointGeometry.h"
 #include "libs/sqldb/AfxConvert.h"
 
+#include <QPainter>
+
 #include <cmath>
 
 namespace {
@@ -358,4 +360,19 @@ QString CZqToolObject::NormalizeLengthText(const QString &text, int mode)
     if (text.contains(slash) && text.endsWith(d))
         result = text;
     return result;
+}
+
+void CZqToolObject::DrawCurveLabel(QPainter *painter, const CZqCurve &curve, const QString &text)
+{
+    const CZqPoint centre = curve.GetCenterPt(1);
+    if (!painter || centre.IsInfPt())
+        return;
+    const QPointF at =
+        painter->transform().map(QPointF(static_cast<int>(centre.x), static_cast<int>(centre.y)));
+    painter->save();
+    painter->resetTransform();
+    painter->setPen(QColor(255, 0, 255));
+    painter->setBackgroundMode(Qt::TransparentMode);
+    painter->drawText(at, text);
+    painter->restore();
 }
