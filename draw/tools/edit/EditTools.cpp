@@ -1,5 +1,6 @@
 #include "EditTools.h"
 
+#include "CZqCurveBreakTool.h"
 #include "CZqEntityMoveTool.h"
 #include "CZqPtMoveTool.h"
 #include "CZqScaleTool.h"
@@ -8,6 +9,7 @@ namespace EditTools {
 
 void RegisterTools(ToolMakers &makers)
 {
+    makers.Add<CZqCurveBreakTool>(QStringLiteral("CZqCurveBreakTool"));
     makers.Add<CZqEntityMoveTool>(QStringLiteral("CZqEntityMoveTool"));
     makers.Add<CZqPtMoveTool>(QStringLiteral("CZqPtMoveTool"));
     makers.Add<CZqScaleTool>(QStringLiteral("CZqScaleTool"));

@@ -5,7 +5,7 @@ namespace {
 // Class and operation mode of each engine to come, by name.
 const ToolSeam Seams[] = {
     {"CZqArtPenTool", -1},          {"CZqBoLangXianTool", 11103},      {"CZqCPTiquTool", 11127},
-    {"CZqCaiKaiTool", 11128},       {"CZqCrossPtPaiLieTool", 11191},   {"CZqCurveBreakTool", 11116},
+    {"CZqCaiKaiTool", 11128},       {"CZqCrossPtPaiLieTool", 11191},   
     {"CZqCurvePickTool", 11101},    {"CZqDaKongTool", 11120},          {"CZqDaZaoTool", 11207},
     {"CZqDesaltTool", -1},          {"CZqDigRegionTool", 11127},       {"CZqEntityMirrorTool", 11123},
     {"CZqEntityRotateTool", 11131}, {"CZqEntitySymmetryTool", 11122},  {"CZqFillAreaDelTool", 11203},
