@@ -189,8 +189,7 @@ public:
     // Selection. OnLSelect puts the element nearest to pt within r into the pick list (once)
     // and returns non-zero; OnRSelect does the same into the right list. OnDragSelect appends
     // every element wholly inside rect (mode 1) or meeting it (mode 2) to the drag list and
-    // returns how many it appended. Each selected element gets selected state 1 and, as its
-    // pick point, the rectangle's centre.
+    // returns how many it appended. Each selected element gets selected state 1.
     int OnLSelect(const CZqPoint &pt, double r);
     int OnRSelect(const CZqPoint &pt, double r);
     int OnDragSelect(const ZQRECT &rect, int mode);
@@ -259,6 +258,14 @@ public:
     int GetFrameDisplay() const { return m_nFrameDisplay; }
     // Deletes the aid lines and empties their list.
     void DelAuxiliaryLine();
+    // After a curve was edited in place: the four tile copies of each repeat record owned by
+    // the curve (id) are made again from it, shifted by the frame's width or height (up,
+    // right, down, left); returns how many copies were made again.
+    int DaoAdjustSiFang(int id);
+    // After a curve was edited in place: each fill whose outline lists it gets the curve's
+    // outline record made again from it (mode 1; other modes do nothing); returns how many
+    // records were replaced.
+    int AdjustFillAreaAryCur(const QOELEMENTINFO &info, int mode);
     void SetUpdateSwitch(int v) { m_nUpdateSwitch = v; }
     int GetUpdateSwitch() const { return m_nUpdateSwitch; }
     void SetReadyFlag(int v) { m_nReadyFlag = v; }

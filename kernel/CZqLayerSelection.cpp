@@ -1,6 +1,7 @@
 // CZqLayer: selection lists, near-point search and selected states.
 #include "CZqLayer.h"
 
+#include "ZqConstants.h"
 #include "ZqCurveGeometry.h"
 #include "ZqGeometry.h"
 
@@ -13,6 +14,14 @@ bool Contains(const ZqList<QOELEMENTINFO> &list, const QOELEMENTINFO &info)
             return true;
     }
     return false;
+}
+
+// The point of the curve's vertex polyline nearest pt (the box pick position).
+CZqPoint NearestOnCurve(const CZqCurve &curve, const CZqPoint &pt)
+{
+    CZqPoint on = pt;
+    IsNearCurvePt(&curve, on, ZqConst::kNoPoint);
+    return on;
 }
 
 } // namespace
@@ -61,7 +70,8 @@ int CZqLayer::OnDragSelect(const ZQRECT &rect, int mode)
             ++added;
         }
         item.element->SetSelState(1);
-        item.element->SetSelPosPt(centre);
+        if (item.kind == ZQ_KIND_CURVE)
+            item.element->SetSelPosPt(NearestOnCurve(static_cast<const CZqCurve &>(*item.element), centre));
     }
     // A cut-piece group counts as taken when the rectangle takes all its existing members.
     for (int g = 0; g < m_groups.GetSize(); ++g) {

@@ -119,6 +119,10 @@ public:
     // The curve's length label: the text in magenta on a transparent background at the
     // curve's centre point (whole layer units), when that point exists.
     static void DrawCurveLabel(QPainter *painter, const CZqCurve &curve, const QString &text);
+    // Writes the curve's seam link: link number, net-edge reference, its own reference and the
+    // widths; a net edge that is a curve of the layer gets the same link number.
+    void SetCurveLinks(CZqCurve &curve, int linkNumber, const QOELEMENTINFO &jb, const QOELEMENTINFO &ownFb,
+                       const StruFBWidth &width);
 
     // Element lookup by reference; null when the kind does not match or the element is gone.
     CZqCurve *GetCurve(int id, int kind, int sub) const;
@@ -148,6 +152,10 @@ public:
     void GetGroupElements(RefList &list, const QOELEMENTINFO &group);
     void SplitSelectionByGroup(RefList &output, RefList &selection);
     void AddGroupOutlineRefs(RefList &list, const QOELEMENTINFO &group);
+    // Recomputes the group's outline frame (its outline elements) and seam frame (their seam
+    // allowances) and writes its cut-piece record into the layer's array; a piece without a
+    // record there is left as it is.
+    void UpdateGroupFrame(const QOELEMENTINFO &group);
 
     // Closed areas.
     int IsOutsideClosedArea(const QList<CZqCurve *> &curves, const CZqPoint &pt);
