@@ -136,9 +136,6 @@ public:
     int AddDaoElement(const DaoElementRegion &element);
     // The region-state word: 0 after every change of the region list.
     int GetRegionState() const { return m_nRegionState; }
-    // The fill regions whose outline takes the curve: mode 1 gives each its outline record of
-    // that curve anew from the layer's curve. Returns how many changed.
-    int AdjustFillAreaAryCur(const QOELEMENTINFO &curve, int mode);
     void SetRegionState(int s) { m_nRegionState = s; }
     // Stacking of placed pictures (list 0) and fill regions (list 1): the entry at index goes
     // to the back (drawn first), to the front, or one place back or forward. Non-zero when it
