@@ -248,6 +248,11 @@ NotchSettings ShellViewHost::Notches() const
     return {settings.NotchLength, settings.NotchText2, settings.NotchText3, settings.NotchLineProperty};
 }
 
+int ShellViewHost::AutoAddPoint() const
+{
+    return theApp.m_settings.LineAutoAddPt;
+}
+
 CQoNavigatorWindow *ShellViewHost::NavigatorWindow() const
 {
     CNavigationViewDlg *navigation = m_frame.navigationView();

@@ -53,6 +53,7 @@ public:
     void SetStretchInputFlag(int flag) override;
     COLORREF BaseColor() const override;
     NotchSettings Notches() const override;
+    int AutoAddPoint() const override;
     TextInputSettings &TextSettings() override;
     CSQLDataSetBase *DataSet() const override;
     QString UserCode() const override;

@@ -59,3 +59,52 @@ TEST(FreePenInFrame, TwoClicksAndTheRightButtonDrawALine)
     frame.commands().execute(32881);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), before);
 }
+
+TEST(FreePenInFrame, ShiftClickDragAndClickDrawARectangle)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+    const int autoAddPoint = theApp.m_settings.LineAutoAddPt;
+    theApp.m_settings.LineAutoAddPt = 1;
+
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    auto *view = qobject_cast<CZqFreePenView *>(AfxGetActiveToolView());
+    ASSERT_TRUE(view);
+    CZqLayer &layer = document->Layer();
+    layer.DaoSaveTempFile();
+    const int before = layer.GetCurveApt().GetSize();
+    const QPoint from(view->width() * 2 / 5, view->height() * 2 / 5);
+    const QPoint to(view->width() * 3 / 5, view->height() * 3 / 5);
+    const auto moveTo = [view](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    };
+    moveTo(from);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, from);
+    EXPECT_EQ(CurrentOpMode, 11094);
+    moveTo((from + to) / 2);
+    moveTo(to);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->IsDirty(); }, 2000));
+    QTest::qWait(100);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    EXPECT_TRUE(frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/free-pen-rectangle-frame.png")));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, to);
+    theApp.m_settings.LineAutoAddPt = autoAddPoint;
+
+    ASSERT_EQ(layer.GetCurveApt().GetSize(), before + 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(layer.GetCurveApt()[before + i].GetPtSize(), 3) << "a middle point on each side";
+    CZqPoint first = CZqPoint(from), opposite = CZqPoint(to);
+    view->DeviceToLayer(first);
+    view->DeviceToLayer(opposite);
+    EXPECT_NEAR(layer.GetCurveApt()[before].GetPoint(0).x, first.x, 1e-6);
+    EXPECT_NEAR(layer.GetCurveApt()[before + 1].m_ptArray.last().x, opposite.x, 1e-6);
+    EXPECT_NEAR(layer.GetCurveApt()[before + 1].m_ptArray.last().y, opposite.y, 1e-6);
+    EXPECT_EQ(CurrentOpMode, -1);
+
+    frame.commands().execute(32881);
+    EXPECT_EQ(layer.GetCurveApt().GetSize(), before);
+}

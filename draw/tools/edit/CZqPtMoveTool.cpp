@@ -27,7 +27,7 @@ void CZqPtMoveTool::Draw(QPainter *painter)
         if (m_bActive)
             shown.SetSelState(0);
         shown.Draw(painter, 1.0, ZQRECT{});
-        DrawCurveLabel(painter, shown, labels.at(i));
+        DrawLabelAt(painter, shown.GetCenterPt(1), labels.at(i));
     }
 }
 

@@ -84,6 +84,9 @@ public:
     CZqEntityMoveTool &EntityMoveTool() { return m_entityMoveTool; }
     CZqArtPenTool &ArtPenTool() { return m_artPenTool; }
     CZqPenAdjustTool &AdjustTool() { return m_adjustTool; }
+    CZqPenEllipseTool &EllipseTool() { return m_ellipseTool; }
+    CZqPenCornerRoundTool &CornerRoundingTool() { return m_cornerRoundingTool; }
+    CZqPenAngleTransferTool &AngleTransferTool() { return m_angleTransferTool; }
     // Tests: every member call the handlers make is appended ("line OnLButtonDown",
     // "ellipse slot 4", ...); null stops it.
     void SetDispatchTrace(QStringList *trace) { m_pDispatchTrace = trace; }

@@ -5,6 +5,7 @@
 #include "CQoViewHost.h"
 #include "KeyCodes.h"
 #include "MenuPresenter.h"
+#include "PenShared.h"
 
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "kernel/CZqColor.h"
@@ -182,11 +183,7 @@ PenGeometry::CompassPoint CZqPenLineTool::CompassForInput()
 
 void CZqPenLineTool::ClearCompassField()
 {
-    if (CZhiNengInPutDlg *bar = CQoViewHost::Current().InputBar()) {
-        bar->UpdateData(true);
-        bar->m_strField2 = QStringLiteral("0");
-        bar->UpdateData(false);
-    }
+    ResetInputBarFields({2});
     m_dFailedRadius = 0.0;
 }
 
@@ -312,6 +309,5 @@ void CZqPenLineTool::Draw(QPainter *painter)
 
 void CZqPenLineTool::DrawLengthLabel(QPainter *painter, const CZqCurve &curve, const QString &text) const
 {
-    if (m_pLayer && m_pLayer->GetShowData())
-        DrawCurveLabel(painter, curve, text);
+    DrawPenLabel(painter, m_pLayer, curve.GetCenterPt(1), text);
 }

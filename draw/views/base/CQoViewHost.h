@@ -104,6 +104,8 @@ public:
     // The program's tool registry, which the views make their built-in engines from; null in
     // a program without tool libraries.
     virtual const ToolMakers *Tools() const { return nullptr; }
+    // The display setting "自动加点": new rectangle sides and adjusted curves get middle points.
+    virtual int AutoAddPoint() const { return 0; }
     // The main frame's stretch-input flag: set while the bar takes the overall stretch's
     // ratios or values.
     virtual int StretchInputFlag() const { return 0; }

@@ -116,9 +116,9 @@ public:
     // list a record with no point and segment -1.
     static PT_ON_CURVE_INFO FindNearestCandidate(const QList<PT_ON_CURVE_INFO> &list, const CZqPoint &pt);
     QOELEMENTINFO AddCurveToLayer(const CZqCurve &curve, int type);
-    // The curve's length label: the text in magenta on a transparent background at the
-    // curve's centre point (whole layer units), when that point exists.
-    static void DrawCurveLabel(QPainter *painter, const CZqCurve &curve, const QString &text);
+    // A length label: the text in magenta on a transparent background at the point (whole
+    // layer units), when the point exists.
+    static void DrawLabelAt(QPainter *painter, const CZqPoint &at, const QString &text);
     // Writes the curve's seam link: link number, net-edge reference, its own reference and the
     // widths; a net edge that is a curve of the layer gets the same link number.
     void SetCurveLinks(CZqCurve &curve, int linkNumber, const QOELEMENTINFO &jb, const QOELEMENTINFO &ownFb,

@@ -376,13 +376,12 @@ QString CZqToolObject::NormalizeLengthText(const QString &text, int mode)
     return result;
 }
 
-void CZqToolObject::DrawCurveLabel(QPainter *painter, const CZqCurve &curve, const QString &text)
+void CZqToolObject::DrawLabelAt(QPainter *painter, const CZqPoint &point, const QString &text)
 {
-    const CZqPoint centre = curve.GetCenterPt(1);
-    if (!painter || centre.IsInfPt())
+    if (!painter || point.IsInfPt())
         return;
     const QPointF at =
-        painter->transform().map(QPointF(static_cast<int>(centre.x), static_cast<int>(centre.y)));
+        painter->transform().map(QPointF(static_cast<int>(point.x), static_cast<int>(point.y)));
     painter->save();
     painter->resetTransform();
     painter->setPen(QColor(255, 0, 255));
