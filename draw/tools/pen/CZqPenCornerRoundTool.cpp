@@ -195,18 +195,26 @@ int CZqPenCornerRoundTool::OnRButtonDown(unsigned flags, ZQPOINT point)
     return CZqToolObject::OnRButtonDown(flags, point);
 }
 
+QStringList CZqPenCornerRoundTool::LabelTexts() const
+{
+    if (apex.IsInfPt())
+        return {};
+    if (proportional)
+        return {PenLengthText(GetDistanceP2P(apex, arm1)), PenLengthText(GetDistanceP2P(apex, arm2))};
+    return {PenLengthText(GetDistanceP2P(arm1, corner) - endDistance1),
+            PenLengthText(GetDistanceP2P(arm2, corner) - endDistance2)};
+}
+
 void CZqPenCornerRoundTool::Draw(QPainter *painter)
 {
     if (!painter || !IsCurrent() || apex.IsInfPt())
         return;
-    const double first =
-        proportional ? GetDistanceP2P(apex, arm1) : GetDistanceP2P(arm1, corner) - endDistance1;
-    const double second =
-        proportional ? GetDistanceP2P(apex, arm2) : GetDistanceP2P(arm2, corner) - endDistance2;
-    labelText = PenLengthText(first);
-    DrawPenLabel(painter, m_pLayer, (apex + arm1) * 0.5, labelText);
-    labelText = PenLengthText(second);
-    DrawPenLabel(painter, m_pLayer, (apex + arm2) * 0.5, labelText);
+    const QStringList labels = LabelTexts();
+    const CZqPoint arms[2] = {arm1, arm2};
+    for (int i = 0; i < 2; ++i) {
+        labelText = labels[i];
+        DrawPenLabel(painter, m_pLayer, (apex + arms[i]) * 0.5, labelText);
+    }
     CZqCurve transition = Transition();
     transition.Draw(painter, 1.0, ZQRECT{});
     painter->save();

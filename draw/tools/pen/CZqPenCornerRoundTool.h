@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class CZqPenCornerRoundTool : public CZqToolObject
 {
@@ -30,6 +31,9 @@ public:
     void OnLButtonUp(unsigned flags, ZQPOINT point) override;
 
     bool IsProportional() const { return proportional != 0; }
+    // The two length labels the preview shows: |P - A1| and |P - A2| in the proportional form,
+    // what each curve loses beyond its nearer end in the free form; none without arms.
+    QStringList LabelTexts() const;
     // The transition the release would store (empty when there is none).
     const CZqCurve &Transition() const { return proportional ? arcCurve : bezierCurve; }
 

@@ -40,12 +40,20 @@ Corner SelectedCorner(PenFixture &f, double start = -20)
     return corner;
 }
 
-void DragTo(PenFixture &f, double x, double y)
+// The press and the two moves of a drag; the labels show then.
+QStringList DragLabels(PenFixture &f, double x, double y)
 {
     QTest::mousePress(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(x, y));
     f.Move(x, y, Qt::LeftButton);
     f.Move(x, y, Qt::LeftButton);
+    return f.view->CornerRoundingTool().LabelTexts();
+}
+
+QStringList DragTo(PenFixture &f, double x, double y)
+{
+    const QStringList labels = DragLabels(f, x, y);
     QTest::mouseRelease(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(x, y));
+    return labels;
 }
 
 CZqCurve &CurveById(PenFixture &f, int id)
@@ -112,7 +120,8 @@ TEST(PenCornerRound, ProportionalTransitionTrimsBothLines)
         const char *name;
         const char *size;
         double arm;
-    } cases[] = {{"size from the mouse", "0", 30}, {"typed size", "2", 20}};
+        const char *label;
+    } cases[] = {{"size from the mouse", "0", 30, "3.00"}, {"typed size", "2", 20, "2.00"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         PenFixture f;
@@ -122,7 +131,7 @@ TEST(PenCornerRound, ProportionalTransitionTrimsBothLines)
         f.SetField(3, QString::fromLatin1(c.size));
         const int step = f.layer.GetCurFileIndex();
         f.Key(Qt::Key_Shift);
-        DragTo(f, 30, 30);
+        EXPECT_EQ(DragTo(f, 30, 30), QStringList({c.label, c.label}));
         EXPECT_EQ(CurrentOpMode, -1);
         ExpectLine(CurveById(f, corner.c1), {c.arm, 0}, {100, 0});
         ExpectLine(CurveById(f, corner.c2), {0, c.arm}, {0, 100});
@@ -157,7 +166,8 @@ TEST(PenCornerRound, FreeFormIsABezierThroughTheCornerForOneGesture)
     const Corner corner = SelectedCorner(f);
     f.Key(Qt::Key_Shift);
     f.Key(Qt::Key_Control);
-    DragTo(f, 30, 30);
+    // Each line loses 30 - 20 beyond its nearer end.
+    EXPECT_EQ(DragTo(f, 30, 30), QStringList({"1.00", "1.00"}));
     ExpectLine(CurveById(f, corner.c1), {30, 0}, {100, 0});
     ExpectLine(CurveById(f, corner.c2), {0, 30}, {0, 100});
     ASSERT_EQ(f.layer.GetCurveApt().GetSize(), 3);
