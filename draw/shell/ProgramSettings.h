@@ -46,12 +46,12 @@ struct ProgramSettings
     QString AllLoadDBName;
     int LineAutoAddPt = 0;
     QString HuaYangTemp;
-    // Notch settings for notches the tools make again; not in the file, and no dialog sets
-    // them yet: an empty or 0 length keeps the length of the notch being made again.
-    QString NotchLength;
+    // Notches re-made by the pen's node editing: the half length (a decimal text; empty: half
+    // the old notch's), the second and third notch texts and the colour (-1: the old notch's).
+    QString NotchLength = QStringLiteral("3");
     QString NotchText2;
     QString NotchText3;
-    int NotchLineProperty = 0;
+    int NotchLineProperty = -1;
 
     // Reads configFolder + "Log.ini" (the folder ends with a separator); every setting
     // keeps its default when the file cannot be opened.

@@ -117,6 +117,16 @@ int ShellViewHost::LengthUnit() const
     return theApp.m_nLengthUnit;
 }
 
+QString ShellViewHost::NotchLength() const
+{
+    return theApp.m_settings.NotchLength;
+}
+
+int ShellViewHost::NotchLineProperty() const
+{
+    return theApp.m_settings.NotchLineProperty;
+}
+
 void ShellViewHost::SetMarkLineColor(COLORREF colour)
 {
     theApp.m_settings.JMColorSet = colour;
@@ -240,12 +250,6 @@ void ShellViewHost::SetStretchInputFlag(int flag)
 COLORREF ShellViewHost::BaseColor() const
 {
     return theApp.m_settings.BaseClr;
-}
-
-NotchSettings ShellViewHost::Notches() const
-{
-    const ProgramSettings &settings = theApp.m_settings;
-    return {settings.NotchLength, settings.NotchText2, settings.NotchText3, settings.NotchLineProperty};
 }
 
 int ShellViewHost::AutoAddPoint() const

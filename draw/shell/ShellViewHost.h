@@ -20,6 +20,8 @@ public:
     bool HasMainWindow() const override { return true; }
     COLORREF BackgroundColor() const override;
     int LengthUnit() const override;
+    QString NotchLength() const override;
+    int NotchLineProperty() const override;
     int TraceLevel() const override { return 1; }
     void SetMarkLineColor(COLORREF colour) override;
     void ShowPopupMessage(int picture, const QString &title, const QString &message,
@@ -52,7 +54,6 @@ public:
     int StretchInputFlag() const override;
     void SetStretchInputFlag(int flag) override;
     COLORREF BaseColor() const override;
-    NotchSettings Notches() const override;
     int AutoAddPoint() const override;
     TextInputSettings &TextSettings() override;
     CSQLDataSetBase *DataSet() const override;

@@ -258,17 +258,21 @@ void CZqCurveBreakTool::BreakAtPoint(const CZqPoint &point)
 void CZqCurveBreakTool::MoveNotchesToPiece(const QOELEMENTINFO &piece, const QList<CZqCurve> &removed,
                                            double offset)
 {
-    const NotchSettings settings = CQoViewHost::Current().Notches();
-    const double setLength = AfxAtoF(settings.length);
+    const CQoViewHost &host = CQoViewHost::Current();
+    // The setting is a half length; an unset one keeps the moved notch's own length.
+    bool set = false;
+    const double halfLength = host.NotchLength().trimmed().toDouble(&set);
+    const int colour = host.NotchLineProperty();
     for (const CZqCurve &notch : removed) {
         if (notch.GetPtSize() != 2)
             continue;
         const CZqPoint &a = notch.m_ptArray.first();
         const CZqPoint &b = notch.m_ptArray.last();
-        // An unset length keeps the moved notch's own.
-        const double length = setLength > 0.0 ? setLength : GetDistanceP2P(a, b);
-        AfxDoDaoKouOnCur(*m_pLayer, piece, notch.m_notch.posOnHost - offset, GetK(a, b), length,
-                         settings.lineProperty);
+        const double length = set && halfLength > 0.0 ? 2.0 * halfLength : GetDistanceP2P(a, b);
+        const QOELEMENTINFO made =
+            AfxDoDaoKouOnCur(*m_pLayer, piece, notch.m_notch.posOnHost - offset, GetK(a, b), length, 0);
+        if (CZqCurve *madeNotch = made.id >= 0 ? GetCurve(made.id, made.kind, made.sub) : nullptr)
+            madeNotch->SetColor(colour >= 0 ? COLORREF(colour) : notch.GetColor());
     }
 }
 

@@ -4,7 +4,6 @@
 // install none) the views see a program without a main window.
 #pragma once
 
-#include "NotchSettings.h"
 #include "TextInputSettings.h"
 #include "ToolInputFields.h"
 
@@ -82,6 +81,10 @@ public:
     // The main frame's tool switch by tool number, and by the class name of a tool view.
     virtual void SwitchTool(int) {}
     virtual void ActivateToolByClassName(const QString &) {}
+    // The notches the pen's node editing makes again: their half length (a decimal text;
+    // empty or not above 0: half the old notch's) and colour (-1: the old notch's).
+    virtual QString NotchLength() const { return QStringLiteral("3"); }
+    virtual int NotchLineProperty() const { return -1; }
     // The program-wide current fill: a value and a kind.
     virtual int CurrentFillValue() const { return 0; }
     virtual int CurrentFillKind() const { return 0; }
@@ -110,9 +113,8 @@ public:
     // ratios or values.
     virtual int StretchInputFlag() const { return 0; }
     virtual void SetStretchInputFlag(int) {}
-    // The application's base colour (BaseColor) and notch settings.
+    // The application's base colour (BaseColor).
     virtual COLORREF BaseColor() const { return 0xFFFFFF; }
-    virtual NotchSettings Notches() const { return NotchSettings(); }
     // The picture window of the navigator pane, or null.
     virtual CQoNavigatorWindow *NavigatorWindow() const { return nullptr; }
     // What the material dialogs that the tools open reach of the program; none without one.

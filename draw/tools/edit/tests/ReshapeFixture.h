@@ -17,7 +17,8 @@ public:
     int StretchInputFlag() const override { return stretchFlag; }
     void SetStretchInputFlag(int flag) override { stretchFlag = flag; }
     COLORREF BaseColor() const override { return baseColour; }
-    NotchSettings Notches() const override { return notches; }
+    QString NotchLength() const override { return notchLength; }
+    int NotchLineProperty() const override { return notchLineProperty; }
 
     std::unique_ptr<CZhiNengInPutDlg> bar = std::make_unique<CZhiNengInPutDlg>();
     int LengthUnit() const override { return unit; }
@@ -25,7 +26,9 @@ public:
     int unit = 0;
     int stretchFlag = 1;
     COLORREF baseColour = 0x00FFFF;
-    NotchSettings notches;
+    // Unset: moved notches keep their own length and colour.
+    QString notchLength;
+    int notchLineProperty = -1;
 };
 
 inline ToolMakers ReshapeTools()
