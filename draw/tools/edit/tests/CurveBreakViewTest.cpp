@@ -100,10 +100,31 @@ TEST(CurveBreakView, ARightClickBreaksTheLineAndTheNotchesBeyondMoveToTheNewPiec
     EXPECT_DOUBLE_EQ(remade.m_notch.posOnHost, 30.0);
     EXPECT_NEAR(remade.GetPoint(0).x, Bo + 70, 1e-6);
     EXPECT_NEAR(GetDistanceP2P(remade.GetPoint(0), remade.GetPoint(1)), 6.0, 1e-6);
+    EXPECT_EQ(remade.GetColor(), COLORREF(255)) << "unset: the moved notch's colour";
     EXPECT_EQ(fx.CurveById(fx.line)->m_notch.notchIds.GetSize(), 1) << "the notch at 20 stays";
     EXPECT_EQ(CurrentOpMode, -1);
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
     fx.ExpectOneUndoStep();
+}
+
+TEST(CurveBreakView, TheNotchSettingsGiveTheRemadeNotchesHalfLengthAndColour)
+{
+    BreakFixture fx;
+    ASSERT_NE(fx.tool, nullptr);
+    fx.barHost.notchLength = QStringLiteral("4");
+    fx.barHost.notchLineProperty = 0x00FF00;
+    fx.AddNotch(70, 6);
+    fx.Settle();
+    fx.SelectLine(50);
+    fx.RightClick(Bo + 40, Bo);
+
+    const CZqCurve &piece = *fx.Lines().at(1);
+    ZqList<QOELEMENTINFO> moved;
+    fx.layer.GetCurveDaoKou(moved, piece.m_notch.notchIds, -1);
+    ASSERT_EQ(moved.GetSize(), 1);
+    const CZqCurve &remade = *fx.layer.GetCurveByInfo(moved.first().id, ZQ_KIND_CURVE, moved.first().sub);
+    EXPECT_NEAR(GetDistanceP2P(remade.GetPoint(0), remade.GetPoint(1)), 8.0, 1e-6);
+    EXPECT_EQ(remade.GetColor(), COLORREF(0x00FF00));
 }
 
 TEST(CurveBreakView, TypedDistancesCutFromThePickedEnd)
