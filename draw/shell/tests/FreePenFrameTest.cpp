@@ -199,6 +199,11 @@ TEST(FreePenInFrame, TwoPointMenuByKeysBuildsAPerpendicular)
               (QStringList{QStringLiteral("圆弧"), QStringLiteral("直径圆"), QStringLiteral("双圆规"),
                            QStringLiteral("垂线"), QStringLiteral("角平分线"), QStringLiteral("平分点")}));
     moveTo(mouse);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->IsDirty(); }, 2000));
+    QTest::qWait(100);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    EXPECT_TRUE(
+        shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/free-pen-perpendicular-frame.png")));
     EXPECT_EQ(view->ConstructTool().GetMode(), 4) << "the frame's command set the pending construction";
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, mouse);
     EXPECT_EQ(CurrentOpMode, -1);
