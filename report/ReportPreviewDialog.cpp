@@ -1,5 +1,6 @@
 #include "ReportPreviewDialog.h"
 
+#include "MessageBoxPresenter.h"
 #include "ReportPainter.h"
 #include "ReportPrompts.h"
 
@@ -18,8 +19,9 @@ constexpr int ExportDpi = 150;
 
 } // namespace
 
-ReportPreviewDialog::ReportPreviewDialog(QList<PreparedPage> pages, ReportPrompts &prompts, QWidget *parent)
-    : QPrintPreviewDialog(parent), m_pages(std::move(pages)), m_prompts(prompts)
+ReportPreviewDialog::ReportPreviewDialog(QList<PreparedPage> pages, ReportPrompts &prompts,
+                                         MessageBoxPresenter &boxes, QWidget *parent)
+    : QPrintPreviewDialog(parent), m_pages(std::move(pages)), m_prompts(prompts), m_boxes(boxes)
 {
     setObjectName(QStringLiteral("ReportPreview"));
     resize(1000, 760);
@@ -76,22 +78,28 @@ void ReportPreviewDialog::askPdf()
 {
     const QString path =
         m_prompts.saveFile(this, QStringLiteral("report.pdf"), QStringLiteral("PDF (*.pdf)"));
-    if (!path.isEmpty())
-        exportPdf(m_pages, path);
+    if (!path.isEmpty() && !exportPdf(m_pages, path))
+        refuseExport(path);
 }
 
 void ReportPreviewDialog::askJpeg()
 {
     const QString path =
         m_prompts.saveFile(this, QStringLiteral("report.jpg"), QStringLiteral("JPEG (*.jpg)"));
-    if (!path.isEmpty())
-        exportJpeg(m_pages, path);
+    if (!path.isEmpty() && exportJpeg(m_pages, path).isEmpty())
+        refuseExport(path);
+}
+
+void ReportPreviewDialog::refuseExport(const QString &path)
+{
+    m_boxes.showBox(MessageBoxPresenter::BoxKind::Error,
+                    QStringLiteral("The file \"%1\" cannot be written.").arg(QDir::toNativeSeparators(path)));
 }
 
 void DialogPreviewPresenter::showPreview(QWidget *parent, const QString &title,
                                          const QList<PreparedPage> &pages)
 {
-    ReportPreviewDialog preview(pages, m_prompts, parent);
+    ReportPreviewDialog preview(pages, m_prompts, m_boxes, parent);
     preview.setWindowTitle(title);
     preview.exec();
 }

@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     environment.programFolder = AppPaths::programFolder();
     environment.boxes = boxes.get();
     environment.prompts = &prompts;
-    DialogPreviewPresenter preview(prompts);
+    DialogPreviewPresenter preview(prompts, *boxes);
     environment.preview = &preview;
     environment.runLogin = [](TLoginFrm &login) { return login.exec(); };
     environment.runMainLoop = [](TMainFrm &window) {

@@ -16,7 +16,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QLocale>
@@ -193,6 +195,38 @@ TEST_P(ReportPrintingTest, TheSampleNoticeTakesTheSheetsSizesColoursAndOptions)
         EXPECT_EQ(addedSizeChartColumns(report), c.sizeChart ? 3 : 0);
         // Without a template picture (code 151 names no source) the frame stays empty.
         EXPECT_TRUE(report.Find(u"Picture1"_s)->image.isNull());
+    }
+}
+
+TEST_P(ReportPrintingTest, TheSampleNoticeFitsItsSourcesPictureIntoTheFrame)
+{
+    QImage wide(400, 200, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(wide.save(&buffer, "PNG"));
+    }
+    run(u"UPDATE TBX_File SET iImage = ? WHERE LID = ? AND cFileType = 'Spec'"_s, {png, sheet});
+    struct Case
+    {
+        const char *code;
+        QSize picture; // empty: none
+    };
+    // The frame is 420 wide and 200 + 20 × 3 high for the two colours.
+    const Case cases[] = {{"QO_R_T_166", {420, 210}}, {"QO_R_T_167", {}}, {"QO_R_T_151", {}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        Report report;
+        storedTemplate(QLatin1String(c.code), report);
+        ReportPreparation preparation(dataSets(), report);
+        ASSERT_TRUE(preparation.PrepareReportData(QLatin1String(c.code), sheet, {}))
+            << preparation.errorText().toStdString();
+        const Object &frame = *report.Find(u"Picture1"_s);
+        EXPECT_DOUBLE_EQ(frame.height, 260);
+        EXPECT_EQ(frame.image.size(), c.picture.isEmpty() ? QSize(0, 0) : c.picture);
+        EXPECT_EQ(preparation.templatePicture().isNull(), c.picture.isEmpty());
     }
 }
 
@@ -469,12 +503,42 @@ TEST_P(ReportPrintingTest, ACallersArgumentsListPrintAndPreview)
     EXPECT_EQ(picture.exitCode(), 0);
 }
 
+TEST_P(ReportPrintingTest, TheSeriesPageOffersTheStylesSeriesAndPrintsIt)
+{
+    for (const auto &[style, theme] : {std::pair{u"{ST1}"_s, u"春夏"_s}, {u"{ST2}"_s, u"秋冬"_s}}) {
+        run(u"INSERT INTO JqBasicStyle (MID, cCompStyleNo, cStyleName, cTheme) VALUES (?, ?, ?, ?)"_s,
+            {style, style.mid(1, 3), u"衬衫"_s, theme});
+        run(u"INSERT INTO jqerppictur.JqPicture (LID, cFileType) VALUES (?, 'Plate')"_s, {style});
+    }
+    TDataModule1 &windowSets = dataSets();
+    TMainFrm window(*data, windowSets);
+    window.setPreview(&preview);
+    window.cRprtType = u"ProductStyle"_s;
+    window.cPrintCondition = u"{ST2}"_s;
+    ASSERT_TRUE(window.LoadReports());
+    window.show();
+    QRadioButton *series = nullptr;
+    for (QRadioButton *button : window.reportButtons())
+        if (button->text() == u"系列款式表"_s)
+            series = button;
+    ASSERT_NE(series, nullptr);
+    QTest::mouseClick(series, Qt::LeftButton, {}, QPoint(8, series->height() / 2));
+    EXPECT_TRUE(window.conditionPages->isVisible());
+    EXPECT_EQ(window.conditionPages->currentWidget()->objectName(), u"条件1"_s);
+    ASSERT_EQ(window.seriesList->count(), 2);
+    EXPECT_EQ(window.seriesList->currentText(), u"秋冬"_s);
+    QTest::mouseClick(window.printButton, Qt::LeftButton);
+    ASSERT_EQ(preview.shown.size(), 1);
+    EXPECT_TRUE(preview.texts().contains(u"系列：秋冬"_s)) << preview.texts().join(u'|').toStdString();
+    EXPECT_FALSE(preview.texts().contains(u"系列：春夏"_s));
+}
+
 TEST_P(ReportPrintingTest, ThePreviewWindowShowsThePagesAndExportsThem)
 {
     run(u"DELETE FROM JqReport WHERE cReportType <> 'QO_R_T_151'"_s);
     QTemporaryDir output;
     prompts.fileToSave = output.filePath(u"notice.pdf"_s);
-    DialogPreviewPresenter dialogs(prompts);
+    DialogPreviewPresenter dialogs(prompts, boxes);
     TDataModule1 &windowSets = dataSets();
     TMainFrm window(*data, windowSets);
     window.setPreview(&dialogs);
@@ -500,12 +564,17 @@ TEST_P(ReportPrintingTest, ThePreviewWindowShowsThePagesAndExportsThem)
         preview->findChild<QAction *>(u"exportPdf"_s)->trigger();
         prompts.fileToSave = output.filePath(u"notice.jpg"_s);
         preview->findChild<QAction *>(u"exportJpeg"_s)->trigger();
+        prompts.fileToSave = output.filePath(u"no folder/notice.pdf"_s);
+        preview->findChild<QAction *>(u"exportPdf"_s)->trigger();
         preview->reject();
     });
     QTest::mouseClick(window.printButton, Qt::LeftButton);
     EXPECT_EQ(seen, (QStringList{u"报表预览"_s, u"导出 PDF"_s, u"导出 JPEG"_s}));
     EXPECT_TRUE(pdfText(output.filePath(u"notice.pdf"_s)).contains(u"样品通知单"_s));
     EXPECT_FALSE(QImage(output.filePath(u"notice.jpg"_s)).isNull());
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes.first().first, MessageBoxPresenter::BoxKind::Error);
+    EXPECT_TRUE(boxes.boxes.first().second.contains(u"no folder"_s));
 }
 
 QELVO_BACKEND_TESTS(ReportPrintingTest);
