@@ -202,6 +202,9 @@ public:
     // returns how many it appended. Each selected element gets selected state 1.
     int OnLSelect(const CZqPoint &pt, double r);
     int OnRSelect(const CZqPoint &pt, double r);
+    // The element OnLSelect and OnRSelect would take at pt within r, selecting nothing;
+    // (-1, -1, -1) when none.
+    QOELEMENTINFO PeekSelect(const CZqPoint &pt, double r);
     int OnDragSelect(const ZQRECT &rect, int mode);
     // 0 empties the pick and drag lists and clears every selected state; 1 and 2 drop the
     // elements of that selected state from both lists.
