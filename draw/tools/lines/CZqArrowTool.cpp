@@ -51,23 +51,6 @@ void CZqArrowTool::OnKeyDown(unsigned key, unsigned, unsigned)
     }
 }
 
-void CZqArrowTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint point)
-{
-    switch (message) {
-    case ToolMessage::LButtonDown:
-        OnLButtonDown(flags, point);
-        break;
-    case ToolMessage::MouseMove:
-        OnMouseMove(flags, point);
-        break;
-    case ToolMessage::RButtonDown:
-        HandleRButtonDown(flags, point);
-        break;
-    default:
-        break;
-    }
-}
-
 void CZqArrowTool::OnLButtonDown(unsigned, const CZqPoint &point)
 {
     m_leader.SetColor(CZqColor::s_colorBase);
@@ -80,7 +63,7 @@ void CZqArrowTool::OnMouseMove(unsigned, const CZqPoint &point)
     Refresh();
 }
 
-void CZqArrowTool::HandleRButtonDown(unsigned, const CZqPoint &)
+void CZqArrowTool::HandleRButtonDown(unsigned, CZqPoint)
 {
     if (m_leader.GetPtSize() <= 2)
         return;

@@ -11,7 +11,7 @@
 #include "LeaderTool.h"
 #include "ToolMessage.h"
 
-class CZqArrowTool : public CZqToolObject, public ToolOwnHandlers, public LeaderTool
+class CZqArrowTool : public CZqToolObject, public ToolMouseHandlers, public LeaderTool
 {
 public:
     static constexpr int kOpMode = 11196;
@@ -22,7 +22,8 @@ public:
     int GetOpMode() const override { return kOpMode; }
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
     // The arrow view's own steps: presses and moves draw the leader, the right press finishes.
-    void HandleMessage(ToolMessage message, unsigned flags, CZqPoint point) override;
+    void HandleLButtonDown(unsigned flags, CZqPoint point) override { OnLButtonDown(flags, point); }
+    void HandleMouseMove(unsigned flags, CZqPoint point) override { OnMouseMove(flags, point); }
 
     using CZqToolObject::OnLButtonDown;
     using CZqToolObject::OnMouseMove;
@@ -30,7 +31,7 @@ public:
     void OnMouseMove(unsigned flags, const CZqPoint &point) override;
     // With more than two points (the moving end among them): the arrow with the input bar's
     // mode (0 without the main window).
-    void HandleRButtonDown(unsigned flags, const CZqPoint &point);
+    void HandleRButtonDown(unsigned flags, CZqPoint point) override;
     void FinishLabelLeader(unsigned flags, const CZqPoint &point) override;
     void ClearCurve() override { m_leader.Clear(); }
     const CZqCurve &Leader() const override { return m_leader; }
