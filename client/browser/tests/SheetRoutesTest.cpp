@@ -1,3 +1,5 @@
+#include "BasicColourPage.h"
+#include "BasicSizePage.h"
 #include "ClientDataSet.h"
 #include "DetailFrmControls.h"
 #include "NeighbourWindows.h"
@@ -97,6 +99,39 @@ TEST_P(SheetRoutesTest, TheCategoryCommandsOpenTheirTrees)
         command->trigger();
         EXPECT_EQ(caption, command->toolTip());
         EXPECT_EQ(root, route.root) << route.command.toStdString();
+    }
+}
+
+TEST_P(SheetRoutesTest, TheBasicListCommandsOpenTheirWindows)
+{
+    struct Case
+    {
+        QString command;
+        const char *window;
+        QString caption;
+    };
+    const DetailFrmControls &c = browser->controls();
+    for (const Case &route : {Case{u"dxBarBtn_SetBasicUnit"_s, "TBasicUnitFrm", u"基本单位"_s},
+                              Case{u"dxBarBtn_SetCustInfo"_s, "TCustomersFrm", u"设置客户信息"_s},
+                              Case{u"dxBarBtn_SetColorSize"_s, "TPublicFrm", u"选择颜色尺码"_s},
+                              Case{u"dxBarBtn_SetSizeTemplate"_s, "TSizeTemplateFrm", u"尺寸模板"_s}}) {
+        QAction *command = c.dxBarSubItem1Menu->findChild<QAction *>(route.command);
+        ASSERT_TRUE(command) << route.command.toStdString();
+        QString caption;
+        AnswerNextDialog(
+            [&](QWidget *dialog) {
+                caption = dialog->windowTitle();
+                if (auto *upkeep = qobject_cast<TPublicFrm *>(dialog)) {
+                    EXPECT_EQ(upkeep->iShowPage, TPublicFrm::ColourSizeUpkeepPage);
+                    EXPECT_TRUE(upkeep->colourPage().listPane()->isVisibleTo(upkeep));
+                    EXPECT_TRUE(upkeep->sizePage().listPane()->isVisibleTo(upkeep));
+                    EXPECT_FALSE(upkeep->sizePage().buttons()->isVisibleTo(upkeep));
+                }
+                static_cast<QDialog *>(dialog)->reject();
+            },
+            route.window);
+        command->trigger();
+        EXPECT_EQ(caption, route.caption) << route.command.toStdString();
     }
 }
 
