@@ -1,9 +1,11 @@
 #include "TSizeFrm.h"
 
 #include "ClientDataSet.h"
+#include "ColourSizeTab.h"
 #include "DatabaseErrorStop.h"
 #include "FormLanguage.h"
 #include "KeyPreview.h"
+#include "MessageFormat.h"
 #include "SheetHeaderBoxes.h"
 #include "SilentStop.h"
 #include "SizeFrmTexts.h"
@@ -195,6 +197,8 @@ void TSizeFrm::buildTabs()
     auto *materialLayout = new QVBoxLayout(m_pages->widget(Materials));
     materialLayout->setContentsMargins(0, 0, 0, 0);
     materialLayout->addWidget(m_materialPages);
+    m_colourSizes = new ColourSizeTab(*this, m_pages->widget(ColoursAndSizes));
+    tabShowHandlers.at(ColoursAndSizes) = [this] { m_colourSizes->cxTabSheet8Show(); };
     m_pages->tabBar()->installEventFilter(this);
     connect(m_pages, &QTabWidget::currentChanged, this,
             [this] { RunUserOperation([this] { runActiveTabShow(); }); });
@@ -348,6 +352,26 @@ void TSizeFrm::CheckSheetUnlocked()
         sys.RefuseWith(Ary_Txt.value(1));
     if (!m_sheet->field(u"cAuditMan"_s).toText().isEmpty())
         sys.RefuseWith(Ary_Txt.value(44));
+}
+
+void TSizeFrm::CheckSubTableEditable(int kind)
+{
+    TSysMgr &sys = m_services.sys;
+    if (SheetMID.isEmpty())
+        sys.RefuseWith(Ary_Txt.value(4));
+    if (command(u"tbSave"_s)->isEnabled())
+        sys.RefuseWith(Ary_Txt.value(1));
+    qelvo::ado::Recordset sheet =
+        SelectOrStop(m_services.data.ADOConnection1(),
+                     u"SELECT cAuditMan, cMaker FROM JqTemplete WHERE MID = ?"_s, QVariantList{SheetMID});
+    if (sheet.recordCount() == 0)
+        sys.RefuseWith(Ary_Txt.value(4));
+    if (!sheet.field(u"cAuditMan"_s).toText().isEmpty())
+        sys.RefuseWith(Ary_Txt.value(44));
+    if (sheet.field(u"cMaker"_s).toText().compare(m_services.data.cUserCode, Qt::CaseInsensitive) == 0)
+        return;
+    const QString tab = kind == 0x8000 ? u"面料与辅料"_s : u"尺寸表"_s;
+    sys.RefuseWith(FormatMessage(Ary_Txt.value(75), {tab}));
 }
 
 void TSizeFrm::SetSheetEditMode(bool browse)

@@ -1,6 +1,8 @@
 #include "BasicColourPage.h"
 #include "BasicSizePage.h"
 #include "ClientDataSet.h"
+#include "ColourSizeTab.h"
+#include "DataSetGrid.h"
 #include "DetailFrmControls.h"
 #include "NeighbourWindows.h"
 #include "RecordsTest.h"
@@ -9,12 +11,15 @@
 #include "TDetailFrm.h"
 #include "TPublicFrm.h"
 #include "TSizeFrm.h"
+#include "TickColumnModel.h"
 #include "TypeTreePage.h"
 #include "UserAccountStore.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -100,6 +105,58 @@ TEST_P(SheetRoutesTest, TheCategoryCommandsOpenTheirTrees)
         EXPECT_EQ(caption, command->toolTip());
         EXPECT_EQ(root, route.root) << route.command.toStdString();
     }
+}
+
+TEST_P(SheetRoutesTest, TheColoursAndSizesAreSetInTheEditorOpenedFromTheBrowser)
+{
+    insertRow(u"JqBasicSize"_s,
+              {{u"MID"_s, u"{SZ}"_s},
+               {u"iSerialNo"_s, 1},
+               {u"cSize"_s, u"M"_s},
+               {u"cBranchCode"_s, QString::fromLatin1(UserAccountStore::DefaultBranchCode)}});
+    insertRow(
+        u"JqBasicColor"_s,
+        {{u"MID"_s, u"{CR}"_s}, {u"iSerialNo"_s, 1}, {u"cColorNo"_s, u"R01"_s}, {u"cColor"_s, u"红"_s}});
+    browser->SwitchFunction(u"_lbbtn_Template"_s);
+    ASSERT_TRUE(browser->Qry_Template().locate({u"MID"_s}, {u"{S1}"_s}));
+    const auto tickFirst = [](bool sizes) {
+        AnswerNextDialog(
+            [sizes](QWidget *dialog) {
+                auto *pick = static_cast<TPublicFrm *>(dialog);
+                if (sizes) {
+                    pick->sizePage().cxGridDBTableView2()->ticks()->setTicked(0, true);
+                    pick->sizePage().okButton()->click();
+                } else {
+                    pick->colourPage().colourGrid()->ticks()->setTicked(0, true);
+                    pick->colourPage().okButton()->click();
+                }
+            },
+            "TPublicFrm");
+    };
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            auto *editor = static_cast<TSizeFrm *>(dialog);
+            editor->command(u"tbCancel"_s)->trigger();
+            EXPECT_EQ(editor->cxPageControl1()->currentIndex(), TSizeFrm::ColoursAndSizes);
+            QToolBar *bar = editor->colourSizes().ToolBar_SizeColor();
+            tickFirst(true);
+            bar->findChild<QToolButton *>(u"tbSizeColor_SetSize"_s)
+                ->menu()
+                ->findChild<QAction *>(u"MenuAdd"_s)
+                ->trigger();
+            tickFirst(false);
+            bar->findChild<QToolButton *>(u"tbSizeColor_SetColor"_s)
+                ->menu()
+                ->findChild<QAction *>(u"N_Add"_s)
+                ->trigger();
+            editor->colourSizes().command(u"tbSizeColor_Save"_s)->trigger();
+            editor->close();
+        },
+        "TSizeFrm");
+    browser->controls().btn_Edit->click();
+    EXPECT_EQ(value(u"SELECT cSize FROM JqStyleSize WHERE LID = '{S1}'"_s).toString(), u"M"_s);
+    EXPECT_EQ(value(u"SELECT cColorNo FROM JqSize WHERE LID = '{S1}'"_s).toString(), u"R01"_s);
+    EXPECT_EQ(value(u"SELECT cSize FROM JqTemplete WHERE MID = '{S1}'"_s).toString(), u"M"_s);
 }
 
 TEST_P(SheetRoutesTest, TheBasicListCommandsOpenTheirWindows)
