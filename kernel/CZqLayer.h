@@ -255,6 +255,14 @@ public:
     int GetFrameDisplay() const { return m_nFrameDisplay; }
     // Deletes the aid lines and empties their list.
     void DelAuxiliaryLine();
+    // After a curve was edited in place: the four tile copies of each repeat record owned by
+    // the curve (id) are made again from it, shifted by the frame's width or height (up,
+    // right, down, left); returns how many copies were made again.
+    int DaoAdjustSiFang(int id);
+    // After a curve was edited in place: each fill whose outline lists it gets the curve's
+    // outline record made again from it (mode 1; other modes do nothing); returns how many
+    // records were replaced.
+    int AdjustFillAreaAryCur(const QOELEMENTINFO &info, int mode);
     void SetUpdateSwitch(int v) { m_nUpdateSwitch = v; }
     int GetUpdateSwitch() const { return m_nUpdateSwitch; }
     void SetReadyFlag(int v) { m_nReadyFlag = v; }
