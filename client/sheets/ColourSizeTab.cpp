@@ -2,6 +2,7 @@
 
 #include "BasicColourPage.h"
 #include "BasicSizePage.h"
+#include "BatchInsert.h"
 #include "ClientDataSet.h"
 #include "ColourSizeModel.h"
 #include "DataSetGrid.h"
@@ -40,29 +41,6 @@ namespace {
 constexpr int SizeChartKind = 0x4000;
 // Material lines keep quantities for sizes 1 to 25.
 constexpr int MaterialSizes = 25;
-// Rows per insert statement of the save's batches.
-constexpr int RowsPerInsert = 100;
-
-// Inserts the rows (values in the column order) as multi-row statements.
-void insertRows(qelvo::ado::Connection &connection, const QString &table, const QStringList &columns,
-                const QList<QVariantList> &rows)
-{
-    const QString row = u"("_s + qelvo::ado::Placeholders(columns.size()) + u")"_s;
-    for (qsizetype first = 0; first < rows.size(); first += RowsPerInsert) {
-        const qsizetype count = qMin<qsizetype>(RowsPerInsert, rows.size() - first);
-        QStringList tuples;
-        QVariantList values;
-        for (qsizetype r = first; r < first + count; ++r) {
-            tuples << row;
-            values += rows.at(r);
-        }
-        ExecuteOrStop(
-            connection,
-            u"INSERT INTO %1 (%2) VALUES %3"_s.arg(table, columns.join(u", "_s), tuples.join(u", "_s)),
-            values);
-    }
-}
-
 QString text(const qelvo::ado::Recordset &rows, const char *field)
 {
     return rows.field(QString::fromLatin1(field)).toText();
@@ -453,7 +431,7 @@ void ColourSizeTab::writeSave()
     QList<QVariantList> sizes;
     for (int column = 1; column <= m_lines.shownSizes(); ++column)
         sizes << QVariantList{sheet, column, m_lines.sizes.at(column - 1)};
-    insertRows(connection, u"JqStyleSize"_s, {u"LID"_s, u"iSerialNo"_s, u"cSize"_s}, sizes);
+    InsertRowsInBatches(connection, u"JqStyleSize"_s, {u"LID"_s, u"iSerialNo"_s, u"cSize"_s}, sizes);
     ExecuteOrStop(connection, u"DELETE FROM JqSize WHERE LID = ?"_s, QVariantList{sheet});
     ExecuteOrStop(connection, u"DELETE FROM JqStyleColor WHERE LID = ?"_s, QVariantList{sheet});
 
@@ -472,12 +450,12 @@ void ColourSizeTab::writeSave()
                                        line.quantity(column)};
         colours << QVariantList{sheet, line.serialNo, line.colorNo, line.color, line.colorEn};
     }
-    insertRows(connection, u"JqSize"_s,
-               {u"LID"_s, u"iSerialNo"_s, u"cColorNo"_s, u"cColor"_s, u"cColorEn"_s, u"iColType"_s,
-                u"cCupType"_s, u"cSize"_s, u"fNum"_s},
-               quantities);
-    insertRows(connection, u"JqStyleColor"_s,
-               {u"LID"_s, u"iSerialNo"_s, u"cColorNo"_s, u"cColor"_s, u"cColorEn"_s}, colours);
+    InsertRowsInBatches(connection, u"JqSize"_s,
+                        {u"LID"_s, u"iSerialNo"_s, u"cColorNo"_s, u"cColor"_s, u"cColorEn"_s, u"iColType"_s,
+                         u"cCupType"_s, u"cSize"_s, u"fNum"_s},
+                        quantities);
+    InsertRowsInBatches(connection, u"JqStyleColor"_s,
+                        {u"LID"_s, u"iSerialNo"_s, u"cColorNo"_s, u"cColor"_s, u"cColorEn"_s}, colours);
 
     // The material lines' quantities: the sheet's totals where the colour does not matter,
     // the finished colour's own quantities where it is a colour of the sheet (that decides).

@@ -8,6 +8,7 @@
 #include "MessageFormat.h"
 #include "SheetHeaderBoxes.h"
 #include "SilentStop.h"
+#include "SizeChartTab.h"
 #include "SizeFrmTexts.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
@@ -199,6 +200,9 @@ void TSizeFrm::buildTabs()
     materialLayout->addWidget(m_materialPages);
     m_colourSizes = new ColourSizeTab(*this, m_pages->widget(ColoursAndSizes));
     tabShowHandlers.at(ColoursAndSizes) = [this] { m_colourSizes->cxTabSheet8Show(); };
+    m_sizeChart = new SizeChartTab(*this, m_pages->widget(SizeChart), m_pages->widget(Increments));
+    tabShowHandlers.at(SizeChart) = [this] { m_sizeChart->cxTabSheet1Show(); };
+    tabShowHandlers.at(Increments) = [this] { m_sizeChart->cxTabSheet6Show(); };
     m_pages->tabBar()->installEventFilter(this);
     connect(m_pages, &QTabWidget::currentChanged, this,
             [this] { RunUserOperation([this] { runActiveTabShow(); }); });
@@ -442,12 +446,29 @@ bool TSizeFrm::eventFilter(QObject *watched, QEvent *event)
 
 bool TSizeFrm::FormCloseQuery()
 {
-    if (!command(u"tbSave"_s)->isEnabled())
-        return true;
-    const QString question = u"\r\n"_s + Ary_Txt.value(19) + u"\r\n"_s + Ary_Txt.value(0);
-    if (m_services.askYesNo(this, question))
-        return RunUserOperation([this] { tbSaveClick(); }) && !command(u"tbSave"_s)->isEnabled();
-    RunUserOperation([this] { tbCancelClick(); });
+    struct Pending
+    {
+        QAction *save;
+        QAction *cancel;
+        int message;
+    };
+    const Pending pending[] = {
+        {command(u"tbSave"_s), command(u"tbCancel"_s), 19},
+        {m_sizeChart->command(u"ToolButton27"_s), m_sizeChart->command(u"ToolButton28"_s), 20},
+        {m_colourSizes->command(u"tbSizeColor_Save"_s), m_colourSizes->command(u"tbSizeColor_Cancel"_s), 23}};
+    for (const Pending &list : pending) {
+        if (!list.save->isEnabled())
+            continue;
+        const QString question = u"\r\n"_s + Ary_Txt.value(list.message) + u"\r\n"_s + Ary_Txt.value(0);
+        if (m_services.askYesNo(this, question)) {
+            list.save->trigger();
+            // A refused save keeps the window open.
+            if (list.save->isEnabled())
+                return false;
+        } else {
+            list.cancel->trigger();
+        }
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@ class Connection;
 
 class ClientDataSet;
 class ColourSizeTab;
+class SizeChartTab;
 class QAction;
 class QFrame;
 class QLabel;
@@ -57,6 +58,8 @@ public:
     bool AllowTabChange = true;
     bool ColourSizeLoaded = false;
     bool SizeChartLoaded = false;
+    // The size chart's chosen side: before washing (true) or after.
+    bool EditingBeforeWashing = false;
     // QoSetSystem.c15: the size chart shows per size the washing columns and the date.
     bool SizeChartWashColumns = false;
     QStringList Ary_Txt;
@@ -93,6 +96,7 @@ public:
     // audited and made by the current user (messages 4, 1, 44, 75 naming the tab).
     void CheckSubTableEditable(int kind);
     ColourSizeTab &colourSizes() const { return *m_colourSizes; }
+    SizeChartTab &sizeChart() const { return *m_sizeChart; }
     void SetSheetEditMode(bool browse);
 
     void tbAddClick();
@@ -145,6 +149,7 @@ private:
     QTabWidget *m_pages;
     QTabWidget *m_materialPages;
     ColourSizeTab *m_colourSizes;
+    SizeChartTab *m_sizeChart;
     bool m_closeAccepted = false;
     bool m_shown = false;
 };

@@ -20,7 +20,7 @@ class TSizeTemplateFrm final : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TSizeTemplateFrm(SheetServices services, bool picking, QWidget *parent = nullptr);
+    explicit TSizeTemplateFrm(SheetServices services, bool picking = false, QWidget *parent = nullptr);
     ~TSizeTemplateFrm() override;
 
     QStringList Ary_Txt;

@@ -1,3 +1,4 @@
+#include "BandedHeaderView.h"
 #include "BasicColourPage.h"
 #include "BasicSizePage.h"
 #include "ClientDataSet.h"
@@ -8,8 +9,11 @@
 #include "RecordsTest.h"
 #include "SheetHeaderBoxes.h"
 #include "SheetWindows.h"
+#include "SizeChartModel.h"
+#include "SizeChartTab.h"
 #include "TDetailFrm.h"
 #include "TPublicFrm.h"
+#include "TSizeDataChooseFrm.h"
 #include "TSizeFrm.h"
 #include "TickColumnModel.h"
 #include "TypeTreePage.h"
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -157,6 +162,54 @@ TEST_P(SheetRoutesTest, TheColoursAndSizesAreSetInTheEditorOpenedFromTheBrowser)
     EXPECT_EQ(value(u"SELECT cSize FROM JqStyleSize WHERE LID = '{S1}'"_s).toString(), u"M"_s);
     EXPECT_EQ(value(u"SELECT cColorNo FROM JqSize WHERE LID = '{S1}'"_s).toString(), u"R01"_s);
     EXPECT_EQ(value(u"SELECT cSize FROM JqTemplete WHERE MID = '{S1}'"_s).toString(), u"M"_s);
+}
+
+TEST_P(SheetRoutesTest, TheSizeChartIsKeptInTheEditorOpenedFromTheBrowser)
+{
+    for (int i = 0; i < 2; ++i)
+        insertRow(u"JqStyleSize"_s,
+                  {{u"LID"_s, u"{S1}"_s}, {u"iSerialNo"_s, i + 1}, {u"cSize"_s, i ? u"L"_s : u"M"_s}});
+    browser->SwitchFunction(u"_lbbtn_Template"_s);
+    ASSERT_TRUE(browser->Qry_Template().locate({u"MID"_s}, {u"{S1}"_s}));
+    // Each add asks for the side in the real chooser: before washing, then after.
+    const auto chooseSide = [](int side) {
+        AnswerNextDialog(
+            [side](QWidget *dialog) {
+                auto *chooser = static_cast<TSizeDataChooseFrm *>(dialog);
+                EXPECT_EQ(chooser->windowTitle(), u" 操作选择"_s);
+                chooser->item(side)->setChecked(true);
+                chooser->findChild<QPushButton *>(u"cxButton1"_s)->click();
+            },
+            "TSizeDataChooseFrm");
+    };
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            auto *editor = static_cast<TSizeFrm *>(dialog);
+            editor->command(u"tbCancel"_s)->trigger();
+            editor->cxPageControl1()->setCurrentIndex(TSizeFrm::SizeChart);
+            SizeChartTab &chart = editor->sizeChart();
+            EXPECT_EQ(chart.sizes(), (QStringList{u"M"_s, u"L"_s}));
+            for (int side : {0, 1}) {
+                chooseSide(side);
+                chart.command(u"ToolButton24"_s)->trigger();
+                SizeChartModel *model = side ? chart.afterModel() : chart.beforeModel();
+                ASSERT_EQ(model->lines.size(), 1);
+                model->setData(model->index(0, SizeChartModel::ColumnOf(u"cPositionCN"_s)), u"胸围"_s);
+                model->setData(model->index(0, SizeChartModel::ColumnOf(u"1"_s)), side ? u"51"_s : u"50"_s);
+                chart.command(u"ToolButton27"_s)->trigger();
+                EXPECT_FALSE(chart.editing());
+            }
+            // The increment tab shows the same lines with their increments.
+            editor->cxPageControl1()->setCurrentIndex(TSizeFrm::Increments);
+            EXPECT_TRUE(chart.beforeHeader()->isBandVisible(56));
+            editor->close();
+        },
+        "TSizeFrm");
+    browser->controls().btn_Edit->click();
+    EXPECT_EQ(count(u"JqMeasure"_s, u"LID = '{S1}' AND COALESCE(bBeforeOrAfter, 0) <> 1"_s), 2);
+    EXPECT_EQ(value(u"SELECT fNum FROM JqMeasure WHERE LID = '{S1}' AND bBeforeOrAfter = 1 AND cSize = 'M'"_s)
+                  .toString(),
+              u"51"_s);
 }
 
 TEST_P(SheetRoutesTest, TheBasicListCommandsOpenTheirWindows)
