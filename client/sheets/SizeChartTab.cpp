@@ -47,6 +47,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The commands only an edited chart takes.
+const QStringList EditCommands{u"ToolButton27"_s, u"ToolButton28"_s, u"ToolButton8"_s, u"ToolButton9"_s,
+                               u"TBGetSize"_s};
+
 constexpr int SizeChartKind = 0x4000;
 constexpr int FirstSizeBand = 6;
 constexpr int IncrementBand = 56;
@@ -142,6 +146,10 @@ SizeChartTab::SizeChartTab(TSizeFrm &editor, QWidget *sizePage, QWidget *increme
     m_inch = new QCheckBox(u"英寸(&I)"_s, m_bar);
     m_inch->setObjectName(u"ckIsInch"_s);
     m_bar->addWidget(m_inch);
+    // The chart starts browsing.
+    for (const QString &name : EditCommands)
+        command(name)->setEnabled(false);
+    m_inch->setEnabled(false);
     connect(m_inch, &QCheckBox::toggled, this, [this](bool on) {
         ClientDataSet &header = m_editor.Qry_Template();
         if (header.state() == ClientDataSet::State::Edit || header.state() == ClientDataSet::State::Insert)
@@ -512,8 +520,7 @@ void SizeChartTab::SetSizeChartEditState(bool browse)
 {
     command(u"ToolButton25"_s)->setEnabled(browse);
     command(u"ToolButton26"_s)->setEnabled(browse);
-    for (const QString &name :
-         {u"ToolButton27"_s, u"ToolButton28"_s, u"ToolButton8"_s, u"ToolButton9"_s, u"TBGetSize"_s})
+    for (const QString &name : EditCommands)
         command(name)->setEnabled(!browse);
     m_inch->setEnabled(!browse);
     m_beforeGrid->setEnabled(m_editor.EditingBeforeWashing);

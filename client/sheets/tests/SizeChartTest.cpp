@@ -238,6 +238,7 @@ TEST_P(SizeChartTest, TheChartIsBuiltFromTheStoredRows)
 {
     auto window = editor();
     SizeChartTab &chart = window->sizeChart();
+    EXPECT_FALSE(chart.editing()) << "the chart starts browsing";
     EXPECT_EQ(chart.sizes(), (QStringList{u"S"_s, u"M"_s, u"L"_s, u"XL"_s}));
     ASSERT_EQ(chart.beforeModel()->lines.size(), 2);
     EXPECT_EQ(valuesOf(chart.beforeModel()->lines.at(0), 4),
