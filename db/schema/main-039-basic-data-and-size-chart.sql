@@ -32,7 +32,7 @@ ALTER TABLE JqBasicColor ADD COLUMN cBranchCode TEXT;
 ALTER TABLE JqSizeTemplete ADD COLUMN cNumber TEXT;
 ALTER TABLE JqBasicStyle ADD COLUMN cSizeUnit TEXT;
 
-CREATE TABLE JqMeasure_037 (
+CREATE TABLE JqMeasure_rebuilt (
     MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY,
     LID TEXT,
     bBeforeOrAfter FLAG,
@@ -62,7 +62,7 @@ CREATE TABLE JqMeasure_037 (
     cAddNum TEXT,
     cSizeGroup TEXT
 );
-INSERT INTO JqMeasure_037 (MID, LID, iSerialNo, cSerialNo, cType, cSizeType, cPositionCN, cPositionEN, cDesc,
+INSERT INTO JqMeasure_rebuilt (MID, LID, iSerialNo, cSerialNo, cType, cSizeType, cPositionCN, cPositionEN, cDesc,
                            cUnit, cFb, cFbW, cFaW, cSb, cSbW, cSaW, cTolerance, cTolerance_, cGrading, cSize,
                            fNum, cBTemp, cATemp, tRecDate, cSizeGroup)
 SELECT MID, LID, iSerialNo, cSerialNo, cType, cSizeType, cPositionCN, cPositionEN, cDesc, cUnit, cFb, cFbW, cFaW,
@@ -70,5 +70,5 @@ SELECT MID, LID, iSerialNo, cSerialNo, cType, cSizeType, cPositionCN, cPositionE
        cSizeGroup
 FROM JqMeasure;
 DROP TABLE JqMeasure;
-ALTER TABLE JqMeasure_037 RENAME TO JqMeasure;
+ALTER TABLE JqMeasure_rebuilt RENAME TO JqMeasure;
 CREATE INDEX JqMeasure_LID ON JqMeasure (LID, bBeforeOrAfter, iSerialNo);
