@@ -34,6 +34,9 @@ protected:
             option->backgroundBrush = cell;
             option->text.clear();
         }
+        // The tick column shows its box only; its "1" / "0" is for the filter row.
+        if (m_grid->ticks() && index.column() == m_grid->ticks()->tickColumn())
+            option->text.clear();
     }
 
 private:

@@ -167,6 +167,15 @@ SizeChartTab::SizeChartTab(TSizeFrm &editor, QWidget *sizePage, QWidget *increme
         view->setHorizontalHeader(header);
         view->setModel(model);
         buildBands(header);
+        // Narrow number columns, so that the sizes show beside the line's texts.
+        header->setDefaultSectionSize(48);
+        for (const auto &[field, width] :
+             {std::pair{u"iSerialNo"_s, 36}, std::pair{u"cType"_s, 72}, std::pair{u"cDesc"_s, 96},
+              std::pair{u"cPositionCN"_s, 72}, std::pair{u"cPositionEN"_s, 72}})
+            header->resizeSection(SizeChartModel::ColumnOf(field), width);
+        for (int i = 1; i <= SizeChartLines::MaxSizes; ++i)
+            header->resizeSection(SizeChartModel::ColumnOf(u"tRecDate%1"_s.arg(i)), 80);
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
         view->verticalHeader()->hide();

@@ -20,6 +20,8 @@ void SheetsTest::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     Neighbours().refreshDataBrowser = [this] { ++browserRefreshes; };
+    // A toast of an earlier test is not this test's.
+    ToastRegistry::instance().closeAll();
 }
 
 SheetServices SheetsTest::services()
