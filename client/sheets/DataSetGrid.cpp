@@ -39,6 +39,15 @@ protected:
             option->text.clear();
     }
 
+    // The grid ticks a box on its click itself.
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override
+    {
+        if (m_grid->ticks() && index.column() == m_grid->ticks()->tickColumn())
+            return false;
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+
 private:
     DataSetGrid *m_grid;
 };
@@ -60,6 +69,12 @@ DataSetGrid::DataSetGrid(ClientDataSet *dataSet, const QString &objectName, QLis
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setItemDelegate(new RowColourDelegate(this));
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (!m_ticks || index.column() != m_ticks->tickColumn())
+            return;
+        const int row = dataSetRow(index);
+        m_ticks->setTicked(row, !m_ticks->isTicked(row));
+    });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { followCurrentRow(current); });
     connect(m_dataSet, &ClientDataSet::currentChanged, this, [this](int row) { showDataSetRow(row); });

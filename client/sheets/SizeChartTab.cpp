@@ -311,11 +311,9 @@ void SizeChartTab::buildBands(BandedHeaderView *header)
     header->addBand(u"增量表"_s, increments, false);
     for (const QString &hidden : {u"MID"_s, u"cSizeType"_s, u"cPositionEN"_s})
         header->setColumnShown(SizeChartModel::ColumnOf(hidden), false);
-    const bool washColumns = m_editor.SizeChartWashColumns;
     for (int i = 1; i <= SizeChartLines::MaxSizes; ++i) {
-        for (int extra = 1; extra <= 3; ++extra)
-            header->setColumnShown(valueColumn(i) + extra, washColumns);
-        header->setColumnShown(valueColumn(i), false);
+        for (int extra = 0; extra <= 3; ++extra)
+            header->setColumnShown(valueColumn(i) + extra, false);
         header->setColumnShown(incrementColumn(i), false);
     }
 }
@@ -433,6 +431,10 @@ void SizeChartTab::LoadSizeChart()
             const bool used = i <= m_sizes.size();
             header->setColumnShown(valueColumn(i), used);
             header->setColumnShown(incrementColumn(i), used);
+            // System flag c15: each size also shows its values before and after washing
+            // and its measuring date.
+            for (int extra = 1; extra <= 3; ++extra)
+                header->setColumnShown(valueColumn(i) + extra, used && m_editor.SizeChartWashColumns);
             if (used) {
                 header->resizeSection(valueColumn(i), SizeColumnWidth);
                 header->resizeSection(incrementColumn(i), SizeColumnWidth);

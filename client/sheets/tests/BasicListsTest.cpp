@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -198,6 +200,21 @@ TEST_P(BasicListsTest, TheSizeListTicksInMemoryAndKeepsTheLimit)
     EXPECT_TRUE(second->sizePage().tickedSizes().isEmpty());
     EXPECT_EQ(first->width(), 350);
     EXPECT_EQ(first->height(), 435);
+    // A click on a row's box ticks it, as the view's delegate sets it.
+    DataSetGrid *grid = first->sizePage().cxGridDBTableView2();
+    const QModelIndex box = grid->model()->index(2, grid->ticks()->tickColumn());
+    EXPECT_TRUE(grid->model()->setData(box, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(first->sizePage().tickedSizes(), (QStringList{u"S"_s, u"M"_s}));
+    first->show();
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.rect = grid->visualRect(box);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect indicator =
+        grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, indicator.center());
+    EXPECT_EQ(first->sizePage().tickedSizes(), (QStringList{u"S"_s, u"M"_s, u"L"_s}));
+    first->hide();
 
     // The limit: 11 of 12 refused with both numbers, 10 accepted; an empty list confirms.
     for (int n = 4; n <= 12; ++n)

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -255,6 +256,20 @@ TEST_P(SizeChartTest, TheChartIsBuiltFromTheStoredRows)
     EXPECT_FALSE(chart.beforeHeader()->isBandVisible(6));
 }
 
+TEST_P(SizeChartTest, SystemFlagC15ShowsTheWashingColumnsOfEachSize)
+{
+    for (const bool on : {false, true}) {
+        connection().execute(u"DELETE FROM QoSetSystem"_s);
+        insertRow(u"QoSetSystem"_s, {{u"MID"_s, u"{SYS}"_s}, {u"c15"_s, on ? 1 : 0}});
+        auto window = editor();
+        EditingTableView *grid = window->sizeChart().beforeGrid();
+        for (const QString &field : {u"cB1"_s, u"cA4"_s, u"tRecDate2"_s})
+            EXPECT_EQ(grid->isColumnHidden(SizeChartModel::ColumnOf(field)), !on) << field.toStdString();
+        EXPECT_TRUE(grid->isColumnHidden(SizeChartModel::ColumnOf(u"cB5"_s))) << "no fifth size";
+        EXPECT_FALSE(grid->isColumnHidden(SizeChartModel::ColumnOf(u"4"_s)));
+    }
+}
+
 TEST_P(SizeChartTest, SizesUnderTheSheetKeyComeFirstAndRemovedSizesGoOnSave)
 {
     connection().execute(u"DELETE FROM JqStyleSize"_s);
@@ -297,7 +312,9 @@ TEST_P(SizeChartTest, DeletingALineRenumbersAndStoresAtOnce)
         measure(i, u"P%1"_s.arg(i), {{u"S"_s, QString::number(i)}});
     auto window = editor();
     SizeChartTab &chart = window->sizeChart();
-    chart.beforeGrid()->setCurrentIndex(chart.beforeModel()->index(2, 2));
+    // Only line 3 is selected, whatever keys earlier tests left held.
+    chart.beforeGrid()->selectionModel()->setCurrentIndex(
+        chart.beforeModel()->index(2, 2), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     answers = {true};
     run(*window, u"ToolButton26"_s);
     QStringList kept;
