@@ -4,6 +4,7 @@
 
 #include "BackendTest.h"
 #include "CZqSeamTool.h"
+#include "LeaderStandIn.h"
 #include "ToolSeams.h"
 #include "ToolViewTable.h"
 #include "ViewTools.h"
@@ -23,7 +24,11 @@ inline ToolMakers FrameworkTools()
 {
     ToolMakers makers;
     ViewTools::RegisterTools(makers);
-    const ToolSeam libraryTools[] = {{"CZqEntityMoveTool", 11121}, {"CZqBasicFillTool", -1}};
+    const ToolSeam libraryTools[] = {{"CZqEntityMoveTool", 11121},
+                                     {"CZqBasicFillTool", -1},
+                                     {"CZqPtMoveTool", 11190},
+                                     {"CZqScaleTool", 11201},
+                                     {"CZqCurveBreakTool", 11116}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
@@ -31,6 +36,8 @@ inline ToolMakers FrameworkTools()
             return std::make_unique<CZqSeamTool>(name, mode, trace);
         });
     }
+    makers.Add(QStringLiteral("CZqArrowTool"),
+               [](ToolCallTrace *trace) { return std::make_unique<LeaderStandIn>(trace); });
     return makers;
 }
 
