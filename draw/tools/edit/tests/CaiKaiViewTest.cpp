@@ -186,3 +186,36 @@ TEST(CutOpenView, LinesEndingOnTheCutLineMoveWholeAndCrossedPolylinesAreCutIntoP
         fx.ExpectOneUndoStep();
     }
 }
+
+TEST(CutOpenView, ACutNetEdgeGoesOnTheAdjustListAndItsSeamAllowanceIsDeleted)
+{
+    CutOpenFixture fx;
+    const int edge = fx.At({{0, 70}, {25, 70}, {100, 70}});
+    fx.CurveById(edge)->SetLineMode(0x4000, 1);
+    ASSERT_TRUE(fx.CurveById(edge)->GetLineMode() & 0x4000);
+    const int allowance = fx.At({{0, 75}, {100, 75}});
+    StruFbJbWid link;
+    link.jb = GetInfoBy3Val(edge, ZQ_KIND_CURVE, 0);
+    link.fb = GetInfoBy3Val(allowance, ZQ_KIND_CURVE, 0);
+    fx.layer.GetStFJWApt().append(link);
+    fx.Start();
+    fx.Release();
+
+    const ZqList<QOELEMENTINFO> &adjusted = fx.layer.GetAdjustJBInfoApt();
+    EXPECT_TRUE(std::any_of(adjusted.begin(), adjusted.end(),
+                            [edge](const QOELEMENTINFO &info) { return info.id == edge; }));
+    EXPECT_EQ(fx.CurveById(allowance), nullptr) << "the allowance no longer fits its edge";
+    EXPECT_TRUE(fx.layer.GetStFJWApt().isEmpty());
+    bool pieceFound = false;
+    for (int i = 0; i < fx.layer.GetCurveApt().GetSize(); ++i) {
+        const CZqCurve &c = fx.Curve(i);
+        if (c.GetID() != edge && c.GetPtSize() == 3 && c.GetPoint(0).y == Ko + 70) {
+            pieceFound = true;
+            EXPECT_EQ(c.GetSameCpMark(), -1);
+            EXPECT_FALSE(c.GetLineMode() & 0x4000) << "the piece loses the net-edge role";
+            EXPECT_EQ(c.GetColor(), COLORREF(0xFFFFFF));
+        }
+    }
+    EXPECT_TRUE(pieceFound);
+    fx.ExpectOneUndoStep();
+}
