@@ -437,6 +437,9 @@ void SizeChartTab::LoadSizeChart()
                 header->setColumnShown(valueColumn(i) + extra, used && m_editor.SizeChartWashColumns);
             if (used) {
                 header->resizeSection(valueColumn(i), SizeColumnWidth);
+                header->resizeSection(valueColumn(i) + 1, SizeColumnWidth);
+                header->resizeSection(valueColumn(i) + 2, SizeColumnWidth);
+                header->resizeSection(valueColumn(i) + 3, 2 * SizeColumnWidth);
                 header->resizeSection(incrementColumn(i), SizeColumnWidth);
             }
         }
