@@ -5,6 +5,7 @@
 #include "DemoAccountContent.h"
 #include "DemoBrowserRows.h"
 #include "DemoDrawingBlobs.h"
+#include "DemoReports.h"
 #include "SchemaApplier.h"
 #include "StoredPassword.h"
 
@@ -90,7 +91,7 @@ bool DatabaseCreator::create(QString *generatedPassword)
             ok = applier.apply(schema.files(CatalogKind::Main), nullptr, &m_errorText) &&
                  fillAccountSet(main, system, password) && runSeed(main) &&
                  (!m_options.browserDemo || DemoBrowserRows::insert(main, password, &m_errorText)) &&
-                 fillDemoContent(main) && fillDemoDrawings(main);
+                 fillDemoContent(main) && fillDemoDrawings(main) && fillDemoReports(main);
         }
     }
     if (!ok) {
@@ -175,6 +176,14 @@ bool DatabaseCreator::fillDemoDrawings(Connection &main)
         return true;
     DemoDrawingBlobs blobs(main);
     return blobs.fill() >= 0 || fail(blobs.errorText());
+}
+
+bool DatabaseCreator::fillDemoReports(Connection &main)
+{
+    if (!m_options.demoReports)
+        return true;
+    DemoReports reports(main);
+    return reports.fill() || fail(reports.errorText());
 }
 
 bool DatabaseCreator::upgrade(QStringList *applied)

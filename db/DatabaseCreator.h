@@ -29,6 +29,9 @@ struct DatabaseOptions
     bool browserDemo = false;
     // Drawing rows of the seed without a drawing file get a kernel-made one (the demo data).
     bool demoDrawings = false;
+    // The report catalogue with a standard template for every report kind, the company row
+    // and the rows the reports of the seed's sheet "YB-0001" print (DemoReports).
+    bool demoReports = false;
 };
 
 // Creates an account set with its catalogs, schema and administrator, or brings the
@@ -59,6 +62,7 @@ private:
     bool runSeed(ado::Connection &main);
     bool fillDemoContent(ado::Connection &main);
     bool fillDemoDrawings(ado::Connection &main);
+    bool fillDemoReports(ado::Connection &main);
     bool fail(const QString &text);
 
     DatabaseOptions m_options;

@@ -95,6 +95,7 @@ bool DbCommandLine::parse(const QStringList &arguments, const QString &programFo
         m_options.seedFile = QDir(programFolder).filePath(QStringLiteral("seed/demo.sql"));
         m_options.browserDemo = true;
         m_options.demoDrawings = true;
+        m_options.demoReports = true;
     }
     return true;
 }

@@ -158,6 +158,22 @@ CQoGroup *CZqCmdOpCp::GetCpGrp(int mark) const
     return m_pLayer ? m_pLayer->GetCpGrpByMarkVal(mark) : nullptr;
 }
 
+QOELEMENTINFO CZqCmdOpCp::GetCpGrpInfoByJbInfo(const QOELEMENTINFO &jb) const
+{
+    if (m_pLayer) {
+        ZqArray<CQoGroup> &groups = m_pLayer->GetGroupApt();
+        for (int i = 0; i < groups.GetSize(); ++i) {
+            for (CSameCpInfo *piece : {&groups[i].GetSameCpInfo(), &groups[i].GetSymCpInfo()}) {
+                for (const QOELEMENTINFO &outline : piece->GetJbInfo()) {
+                    if (IsSameElement(outline, jb))
+                        return GetInfoBy3Val(groups[i].GetID(), ZQ_KIND_GROUP, 0);
+                }
+            }
+        }
+    }
+    return GetInfoBy3Val(-1, -1, -1);
+}
+
 CQoGroup *CZqCmdOpCp::GetGroupByElmInfo(const QOELEMENTINFO &info) const
 {
     if (!m_pLayer)

@@ -37,6 +37,9 @@ public:
     QList<int> GetStParaFbByGrp(CQoGroup *group) const;
 
     CQoGroup *GetCpGrp(int mark) const;
+    // The group whose piece (or symmetric partner) lists the curve among its outline (JB)
+    // curves, as (id, 8, 0); (-1, -1, -1) when none does.
+    QOELEMENTINFO GetCpGrpInfoByJbInfo(const QOELEMENTINFO &jb) const;
     // The group that lists the element (id and kind) among its members, or null.
     CQoGroup *GetGroupByElmInfo(const QOELEMENTINFO &info) const;
 

@@ -147,6 +147,11 @@ public:
     int IsNearNodePt(CZqPoint &pt, double r, double len, int flag1, int flag2) const;
     // The point half way along the vertex polyline; no point for an empty curve. mode is not used.
     CZqPoint GetCenterPt(int mode) const;
+    // The slope (GetK: dy/dx, 1e20 when vertical) at the point of the vertex polyline nearest
+    // pt: that of the segment holding it, the one after it at an inner vertex; a smooth curve of
+    // three or more vertices gives the tangent of its drawn shape there. 0 without a segment of
+    // length.
+    double GetOnCurvePtK(const CZqPoint &pt) const;
     // The first and the last vertex, writable (call MarkChanged after writing); an empty curve
     // hands out a scratch point holding no point.
     CZqPoint &GetCurBeginPt();
@@ -173,6 +178,21 @@ public:
     // The points of the polyline at distance r from centre, in order along the curve (a point
     // on a vertex counts once); their count.
     int GetPtsPt2Cur(double r, const CZqPoint &centre, QList<CZqPoint> &result) const;
+    // Node editing for the pen's node editor (ZqCurveNodes.cpp); tolerances in layer units.
+    // Deletes the vertex nearest p within tol; 1 then, 0 when none lies there or the curve
+    // would keep fewer than two vertices.
+    int DeletePoint(const CZqPoint &p, double tol);
+    // Moves the vertex nearest p within tol onto p (x and y); 1 then.
+    int MouseDrag(const CZqPoint &p, double tol);
+    // Drags a group of vertices: the vertex nearest press (an inner one) moves by p - press and
+    // the others by that amount times their share of the arc length between it and each end,
+    // the ends staying. The vertices are taken as they were at the first call with this press,
+    // so repeated calls with one press do not add up. 1 when the vertices moved.
+    int MouseGroupMod(const CZqPoint &p, const CZqPoint &press);
+    // Inserts vertices every spacing along each segment, the vertices kept; a spacing that is
+    // not positive inserts nothing. Returns how many.
+    int LineInsertPt(double spacing);
+
     // Chamfers the corner at the end nearer the selected position point (the last end when it is
     // strictly nearer): this curve and the other one, at its end nearer that corner, are both cut
     // back by length, and this curve gets the other's new end as its end, a straight segment
@@ -193,4 +213,7 @@ private:
     int m_nFXKCenterpt = 0;
     int m_nZipSewBase = 0;
     CZqPoint m_scratchEnd;
+    // The vertices at the press of a group drag (MouseGroupMod), not stored.
+    CZqPoint m_groupPress;
+    ZqList<CZqPoint> m_groupBase;
 };

@@ -1,8 +1,11 @@
 // The curve services the tool views call: near tests for snapping, the half-length point,
 // writable ends and densifying along the drawn shape.
 #include "CZqCurve.h"
+#include "ZqConstants.h"
 #include "ZqCurveGeometry.h"
+#include "ZqPointGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 int CZqCurve::IsNearPt(CZqPoint &pt, double r, int, int) const
@@ -32,6 +35,51 @@ int CZqCurve::IsNearNodePt(CZqPoint &pt, double r, double, int, int) const
 CZqPoint CZqCurve::GetCenterPt(int) const
 {
     return GetCurveCenterPoint(this);
+}
+
+double CZqCurve::GetOnCurvePtK(const CZqPoint &pt) const
+{
+    const int n = m_ptArray.GetSize();
+    int segment = -1;
+    double fraction = 0.0;
+    double bestDistance = 0.0;
+    for (int i = 0; i + 1 < n; ++i) {
+        const CZqPoint &a = m_ptArray.at(i), &b = m_ptArray.at(i + 1);
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double length2 = dx * dx + dy * dy;
+        if (length2 <= ZqConst::kZero)
+            continue;
+        const double t = std::clamp(((pt.x - a.x) * dx + (pt.y - a.y) * dy) / length2, 0.0, 1.0);
+        const double d = std::hypot(pt.x - (a.x + t * dx), pt.y - (a.y + t * dy));
+        if (segment < 0 || d < bestDistance) {
+            segment = i;
+            fraction = t;
+            bestDistance = d;
+        }
+    }
+    if (segment < 0)
+        return 0.0;
+    // At an inner vertex the segment after it holds the point.
+    if (fraction >= 1.0) {
+        for (int next = segment + 1; next + 1 < n; ++next) {
+            if (GetDistanceP2P(m_ptArray.at(next), m_ptArray.at(next + 1)) > ZqConst::kZero) {
+                segment = next;
+                fraction = 0.0;
+                break;
+            }
+        }
+    }
+    const CZqPoint origin(0.0, 0.0, 0.0);
+    if (m_nCurveStyle == StyleSmooth && n >= 3) {
+        QList<ZqCubicSegment> cubic;
+        CubicParaCurve(cubic);
+        const ZqCubicSegment &s = cubic.at(segment);
+        const double tau = fraction * s.T;
+        const CZqPoint tangent(s.bx + 2.0 * s.cx * tau + 3.0 * s.dx * tau * tau,
+                               s.by + 2.0 * s.cy * tau + 3.0 * s.dy * tau * tau, 0.0);
+        return GetK(origin, tangent);
+    }
+    return GetK(m_ptArray.at(segment), m_ptArray.at(segment + 1));
 }
 
 CZqPoint &CZqCurve::GetCurBeginPt()

@@ -1,6 +1,7 @@
 // CZqLayer: selection lists, near-point search and selected states.
 #include "CZqLayer.h"
 
+#include "ZqConstants.h"
 #include "ZqCurveGeometry.h"
 #include "ZqGeometry.h"
 
@@ -13,6 +14,14 @@ bool Contains(const ZqList<QOELEMENTINFO> &list, const QOELEMENTINFO &info)
             return true;
     }
     return false;
+}
+
+// The point of the curve's vertex polyline nearest pt (the box pick position).
+CZqPoint NearestOnCurve(const CZqCurve &curve, const CZqPoint &pt)
+{
+    CZqPoint on = pt;
+    IsNearCurvePt(&curve, on, ZqConst::kNoPoint);
+    return on;
 }
 
 } // namespace
@@ -36,6 +45,14 @@ int CZqLayer::SelectInto(ZqList<QOELEMENTINFO> &list, const CZqPoint &pt, double
     return 1;
 }
 
+QOELEMENTINFO CZqLayer::PeekSelect(const CZqPoint &pt, double r)
+{
+    ZqNearSearch::Hit hit;
+    if (!Search().Pick(pt, r, hit, SearchOrder()))
+        return GetInfoBy3Val(-1, -1, -1);
+    return GetInfoBy3Val(hit.element->GetID(), hit.kind, 0);
+}
+
 int CZqLayer::OnLSelect(const CZqPoint &pt, double r)
 {
     return SelectInto(m_pickInfo, pt, r);
@@ -51,6 +68,7 @@ int CZqLayer::OnDragSelect(const ZQRECT &rect, int mode)
     if (mode != 1 && mode != 2)
         return 0;
     int added = 0;
+    const CZqPoint centre((rect.pt1.x + rect.pt2.x) / 2.0, (rect.pt1.y + rect.pt2.y) / 2.0, 0.0);
     for (const ZqNearSearch::Item &item : Search().Candidates(rect, SearchOrder())) {
         if (!item.element->IsRectOn(rect, mode))
             continue;
@@ -60,6 +78,8 @@ int CZqLayer::OnDragSelect(const ZQRECT &rect, int mode)
             ++added;
         }
         item.element->SetSelState(1);
+        if (item.kind == ZQ_KIND_CURVE)
+            item.element->SetSelPosPt(NearestOnCurve(static_cast<const CZqCurve &>(*item.element), centre));
     }
     // A cut-piece group counts as taken when the rectangle takes all its existing members.
     for (int g = 0; g < m_groups.GetSize(); ++g) {

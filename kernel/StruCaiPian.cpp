@@ -2,6 +2,8 @@
 
 #include "ZqSerial.h"
 
+#include <cmath>
+
 void StruCaiPian::Serialize(CArchive &ar)
 {
     using ZqSerial::Io;
@@ -16,4 +18,18 @@ void StruCaiPian::Serialize(CArchive &ar)
         Io(ar, p);
     for (CZqPoint &p : seamFrame)
         Io(ar, p);
+}
+
+double StruCaiPian::GetWidth() const
+{
+    if (outlineFrame[0].IsInfPt() || outlineFrame[1].IsInfPt())
+        return 0.0;
+    return std::abs(outlineFrame[1].x - outlineFrame[0].x);
+}
+
+double StruCaiPian::GetHeight() const
+{
+    if (outlineFrame[0].IsInfPt() || outlineFrame[1].IsInfPt())
+        return 0.0;
+    return std::abs(outlineFrame[1].y - outlineFrame[0].y);
 }

@@ -22,5 +22,11 @@ struct StruCaiPian
     std::array<CZqPoint, 2> outlineFrame;
     std::array<CZqPoint, 2> seamFrame;
 
+    // The piece's size, from the outline frame (not stored): |x difference|, |y difference|
+    // and their product; 0 while a corner has no point.
+    double GetWidth() const;
+    double GetHeight() const;
+    double GetArea() const { return GetWidth() * GetHeight(); }
+
     void Serialize(CArchive &ar);
 };

@@ -392,6 +392,19 @@ int Get2CurveCrossPt(const CZqCurve *a, const CZqCurve *b, QList<PT_ON_CURVE_INF
     return int(found.size());
 }
 
+int CrossingPointIndex(const PT_ON_CURVE_INFO &crossing)
+{
+    return crossing.pos >= 1.0 - kParamSlack ? crossing.seg + 1 : crossing.seg;
+}
+
+CZqPoint GetTwoCur2PtCroPt(const CZqCurve *a, const CZqCurve *b)
+{
+    QList<PT_ON_CURVE_INFO> onA, onB;
+    if (Get2CurveCrossPt(a, b, onA, onB, -1.0) == 0)
+        return CZqPoint();
+    return onA.first().pt;
+}
+
 int Get2CurveCrossPtE(const CZqCurve *a, const CZqCurve *b, QList<PT_ON_CURVE_INFO> &onA,
                       QList<PT_ON_CURVE_INFO> &onB, QList<PT_ON_CURVE_INFO> &extA,
                       QList<PT_ON_CURVE_INFO> &extB, int mode, double tol)

@@ -34,6 +34,12 @@ int Is2CurEqual(const CZqCurve *a, const CZqCurve *b);
 // from its start. Touching ends count once. Returns how many.
 int Get2CurveCrossPt(const CZqCurve *a, const CZqCurve *b, QList<PT_ON_CURVE_INFO> &onA,
                      QList<PT_ON_CURVE_INFO> &onB, double tol);
+// The point index of a crossing record of Get2CurveCrossPt on its curve: the vertex at or
+// before the crossing (n - 1 at the curve's end).
+int CrossingPointIndex(const PT_ON_CURVE_INFO &crossing);
+// The first crossing of the two curves' segments along a (touching ends included, within the
+// point equality), or no point when they do not cross.
+CZqPoint GetTwoCur2PtCroPt(const CZqCurve *a, const CZqCurve *b);
 // As Get2CurveCrossPt into onA/onB, and the crossings that need an extension of either curve
 // (the first segment backwards, index -1; the last segment forwards, index n-1) into
 // extA/extB; pos of an extension record is its distance beyond the end. The same lists may be

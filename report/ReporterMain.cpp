@@ -63,7 +63,7 @@ int ReporterMain(const QStringList &arguments, const ReporterEnvironment &enviro
             return fail(sysMgr, error);
         window = std::make_unique<TMainFrm>(data, *dataSets);
         installCatalogue(*window, data);
-        window->setPrintAction(environment.print);
+        window->setPreview(environment.preview);
         window->LoadReports();
     } else if (arguments.size() < ReportCommandLine::ClientCount) {
         return refuse(sysMgr, 4);
@@ -86,7 +86,7 @@ int ReporterMain(const QStringList &arguments, const ReporterEnvironment &enviro
             return fail(sysMgr, error);
         window = std::make_unique<TMainFrm>(data, *dataSets);
         installCatalogue(*window, data);
-        window->setPrintAction(environment.print);
+        window->setPreview(environment.preview);
         window->cRprtType = line->kind;
         if (window->cRprtType.isEmpty())
             return refuse(sysMgr, 6);

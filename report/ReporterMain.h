@@ -7,10 +7,11 @@
 #include <functional>
 
 class MessageBoxPresenter;
+class ReportPreviewPresenter;
 class ReportPrompts;
 
 // What the report program's start runs on: the program folder, the boxes and questions, the
-// login window's run, the printing window's print and its main loop. The program passes the
+// login window's run, the preview of prints and the printing window's main loop. The program passes the
 // real ones; tests pass recorders and scripted runs.
 struct ReporterEnvironment
 {
@@ -20,8 +21,8 @@ struct ReporterEnvironment
     // The folder of the user's data protection key; the user's configuration folder when empty.
     QString protectionFolder;
     TDataModule2::LoginRunner runLogin;
-    // Installed on the printing window; without one its print command stays disabled.
-    TMainFrm::PrintAction print;
+    // Where the printing window shows its prints; without one its print command stays disabled.
+    ReportPreviewPresenter *preview = nullptr;
     // Shows the printing window and runs until it closes.
     std::function<void(TMainFrm &)> runMainLoop;
 };

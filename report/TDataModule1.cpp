@@ -58,8 +58,7 @@ QList<TDataModule1::Query> TDataModule1::Queries()
     const QString sizes = QLatin1String(SizeWorkTable);
     const QString measures = QLatin1String(MeasureWorkTable);
     return {
-        {"Qry_Company", "frxDB_Company",
-         QStringLiteral("SELECT %1 FROM JqBranchdef").arg(QLatin1String(CompanyColumns)) + none},
+        {"Qry_Company", "frxDB_Company", CompanySelect() + none},
         {"Qry_BasicStyle", "frxDB_BasicStyle", QStringLiteral("SELECT * FROM JqBasicStyle") + none},
         {"Qry_StylePicture", "frx_StylePicture", QStringLiteral("SELECT * FROM TBX_File") + none},
         {"Qry_StyleMat", "frxDB_StyleMat",
@@ -132,6 +131,20 @@ Recordset *TDataModule1::query(const QString &queryName)
 {
     for (Entry &entry : m_entries) {
         if (queryName.compare(QLatin1String(entry.query.queryName), Qt::CaseInsensitive) == 0)
+            return entry.rows.get();
+    }
+    return nullptr;
+}
+
+QString TDataModule1::CompanySelect()
+{
+    return QStringLiteral("SELECT %1 FROM JqBranchdef").arg(QLatin1String(CompanyColumns));
+}
+
+Recordset *TDataModule1::rowsOf(const QString &dataSetName)
+{
+    for (Entry &entry : m_entries) {
+        if (dataSetName.compare(QLatin1String(entry.query.dataSetName), Qt::CaseInsensitive) == 0)
             return entry.rows.get();
     }
     return nullptr;

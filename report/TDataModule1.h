@@ -41,6 +41,10 @@ public:
     // false with the provider's text of the first that fails.
     bool DataModuleCreate(QString *error);
     qelvo::ado::Recordset *query(const QString &queryName);
+    // The query published under the data-set name; null when none is.
+    qelvo::ado::Recordset *rowsOf(const QString &dataSetName);
+    // The company row's select without its condition.
+    static QString CompanySelect();
     const ReportDataSet *dataSet(const QString &name) const override;
 
     // Refills the colour-and-size work table from the sheet's size rows (one row per colour,

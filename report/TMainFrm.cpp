@@ -1,6 +1,7 @@
 #include "TMainFrm.h"
 
 #include "ReportFormClasses.h"
+#include "ReportPrinter.h"
 #include "ReportPrompts.h"
 #include "TDataModule1.h"
 #include "TDataModule2.h"
@@ -16,14 +17,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-const char *const HintProperty = "reportHint";
-const char *const HelpKeywordProperty = "helpKeyword";
+// A report button's own values: the report's file name, key and report-type code.
+const char *const ReportNameProperty = "reportName";
+const char *const ReportMidProperty = "reportMid";
+const char *const ReportTypeProperty = "reportType";
 
 QFont blueBold(QWidget *widget)
 {
@@ -45,7 +50,7 @@ void makeBlueBold(QWidget *widget)
 
 TMainFrm::TMainFrm(TDataModule2 &data, TDataModule1 &dataSets, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
-      m_data(data), m_dataSets(dataSets), Ary_Txt(builtInMessages())
+      m_data(data), m_dataSets(dataSets), m_options(builtInMessages()), Ary_Txt(builtInMessages())
 {
     setObjectName(QStringLiteral("MainFrm"));
     setWindowTitle(QStringLiteral("报表打印"));
@@ -97,6 +102,37 @@ TMainFrm::TMainFrm(TDataModule2 &data, TDataModule1 &dataSets, QWidget *parent)
     printButton->setDefault(true);
     cancelButton = new QPushButton(QStringLiteral("取 消(&C)"), this);
     cancelButton->setObjectName(QStringLiteral("cxButton2"));
+    conditionPages = new QStackedWidget(this);
+    conditionPages->setObjectName(QStringLiteral("cxPageControl1"));
+    conditionPages->hide();
+    auto *seriesPage = new QWidget;
+    seriesPage->setObjectName(QStringLiteral("条件1"));
+    auto *seriesLayout = new QHBoxLayout(seriesPage);
+    seriesLayout->addWidget(new QLabel(QStringLiteral("系列："), seriesPage));
+    seriesList = new QComboBox(seriesPage);
+    seriesList->setObjectName(QStringLiteral("cxComboBox1"));
+    seriesLayout->addWidget(seriesList, 1);
+    auto *emptyPage = new QWidget;
+    emptyPage->setObjectName(QStringLiteral("条件2"));
+    auto *boxesPage = new QWidget;
+    boxesPage->setObjectName(QStringLiteral("条件3"));
+    auto *boxesLayout = new QVBoxLayout(boxesPage);
+    sizeChartBox = new QCheckBox(QStringLiteral("打印尺寸表"), boxesPage);
+    sizeChartBox->setObjectName(QStringLiteral("cxCheckBox1"));
+    workUpGuideBox = new QCheckBox(QStringLiteral("打印工艺要求"), boxesPage);
+    workUpGuideBox->setObjectName(QStringLiteral("cxCheckBox2"));
+    materialsBox = new QCheckBox(QStringLiteral("打印面辅料"), boxesPage);
+    materialsBox->setObjectName(QStringLiteral("cxCheckBox3"));
+    for (QCheckBox *box : {sizeChartBox, workUpGuideBox, materialsBox}) {
+        box->setChecked(true);
+        makeBlueBold(box);
+        boxesLayout->addWidget(box);
+    }
+    conditionPages->addWidget(seriesPage);
+    conditionPages->addWidget(emptyPage);
+    conditionPages->addWidget(boxesPage);
+    conditionPages->setFixedHeight(110);
+
     auto *bar = new QHBoxLayout;
     bar->addWidget(moreButton);
     bar->addStretch();
@@ -105,6 +141,7 @@ TMainFrm::TMainFrm(TDataModule2 &data, TDataModule1 &dataSets, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(reportGroup, 1);
     layout->addStretch();
+    layout->addWidget(conditionPages);
     layout->addLayout(bar);
 
     connect(printButton, &QPushButton::clicked, this, &TMainFrm::PrintClick);
@@ -112,10 +149,23 @@ TMainFrm::TMainFrm(TDataModule2 &data, TDataModule1 &dataSets, QWidget *parent)
     connect(reportCentreItem, &QAction::triggered, this, &TMainFrm::openCatalogue);
     connect(languageExportItem, &QAction::triggered, this, &TMainFrm::exportLanguages);
     connect(moreMenu, &QMenu::aboutToShow, this, &TMainFrm::updateCommands);
+    connect(cxRadioButton1, &QRadioButton::clicked, this, [this] {
+        m_options.click(ReportOptions::First);
+        showOptions();
+    });
+    connect(cxRadioButton2, &QRadioButton::clicked, this, [this] {
+        m_options.click(ReportOptions::Second);
+        showOptions();
+    });
+    connect(sizeChartBox, &QCheckBox::toggled, this, [this](bool on) { m_options.sizeChart = on; });
+    connect(workUpGuideBox, &QCheckBox::toggled, this, [this](bool on) { m_options.workUpGuide = on; });
+    connect(materialsBox, &QCheckBox::toggled, this, [this](bool on) { m_options.materials = on; });
 
     const FormLanguage language = m_data.formLanguage();
     language.SetLanguagestr(Ary_Txt, MessageCount, QStringLiteral("TMainFrm"));
     language.CreateFormEvent(this);
+    m_options = ReportOptions(Ary_Txt);
+    showOptions();
     updateCommands();
 }
 
@@ -133,12 +183,13 @@ QStringList TMainFrm::builtInMessages()
         QStringLiteral("操作完成后将自动退出程序，继续操作？"),
         QStringLiteral("不打印图形五金配件图片(&A)"),
         QStringLiteral("打印图形五金配件图片(&S)"),
+        QStringLiteral("报表模板缺少对象：%s"),
     };
 }
 
-void TMainFrm::setPrintAction(PrintAction action)
+void TMainFrm::setPreview(ReportPreviewPresenter *preview)
 {
-    m_print = std::move(action);
+    m_preview = preview;
     updateCommands();
 }
 
@@ -150,7 +201,7 @@ void TMainFrm::setCatalogueOpener(CatalogueOpener opener)
 
 void TMainFrm::updateCommands()
 {
-    printButton->setEnabled(bool(m_print));
+    printButton->setEnabled(m_preview != nullptr);
     reportCentreItem->setEnabled(bool(m_openCatalogue));
 }
 
@@ -195,9 +246,9 @@ bool TMainFrm::LoadReports()
     for (reports.moveFirst(); !reports.isEof(); reports.moveNext(), ++row) {
         auto *button = new QRadioButton(m_buttonArea);
         button->setObjectName(QStringLiteral("cRadBT%1").arg(row));
-        button->setProperty(HelpKeywordProperty, reports.field(QStringLiteral("cReportType")).toText());
-        button->setProperty(HintProperty, reports.field(QStringLiteral("cReportName")).toText() + u',' +
-                                              reports.field(QStringLiteral("MID")).toText());
+        button->setProperty(ReportTypeProperty, reports.field(QStringLiteral("cReportType")).toText());
+        button->setProperty(ReportNameProperty, reports.field(QStringLiteral("cReportName")).toText());
+        button->setProperty(ReportMidProperty, reports.field(QStringLiteral("MID")).toText());
         QString caption = reports.field(QStringLiteral("cReportTitle")).toText();
         const int edition = reports.field(QStringLiteral("cEdition")).toInt();
         if (edition > 0)
@@ -223,7 +274,7 @@ bool TMainFrm::LoadReports()
 
 void TMainFrm::ReportChoiceClick(QRadioButton *button)
 {
-    const QString typeName = button->property(HelpKeywordProperty).toString();
+    const QString typeName = button->property(ReportTypeProperty).toString();
     qelvo::ado::Recordset &types = m_dataSets.Qry_ReportType;
     types.clearFilter();
     types.setFilter([typeName](const qelvo::ado::Recordset &row) {
@@ -231,31 +282,62 @@ void TMainFrm::ReportChoiceClick(QRadioButton *button)
     });
     if (types.recordCount() == 0)
         return;
-    const bool useTab = types.field(QStringLiteral("IsUseTab")).toBool();
-    printConditionGroup->setVisible(useTab);
-    cxRadioButton2->setChecked(true);
-    cxRadioButton1->setEnabled(false);
-    cxRadioButton2->setEnabled(false);
-    const QString upper = typeName.toUpper();
-    if (upper == u"QO_R_T_166" || upper == u"QO_R_T_167" || upper == u"QO_R_T_151") {
-        printConditionGroup->show();
-        cxRadioButton1->setEnabled(true);
-        cxRadioButton2->setEnabled(true);
-        cxRadioButton1->setChecked(true);
+    types.moveFirst();
+    ReportOptions::ReportType type;
+    type.typeName = typeName;
+    type.useTab = types.field(QStringLiteral("IsUseTab")).toBool();
+    type.tabIndex = types.field(QStringLiteral("TabIndex")).toInt();
+    type.usePic = types.field(QStringLiteral("IsUsePic")).toBool();
+    m_options.choose(&type);
+    showOptions();
+}
+
+void TMainFrm::showOptions()
+{
+    printConditionGroup->setVisible(m_options.groupVisible);
+    cxRadioButton1->setText(m_options.caption[ReportOptions::First]);
+    cxRadioButton2->setText(m_options.caption[ReportOptions::Second]);
+    (m_options.selected == ReportOptions::First ? cxRadioButton1 : cxRadioButton2)->setChecked(true);
+    cxRadioButton1->setEnabled(m_options.enabled);
+    cxRadioButton2->setEnabled(m_options.enabled);
+    const QSignalBlocker blockSize(sizeChartBox), blockGuide(workUpGuideBox), blockMaterials(materialsBox);
+    sizeChartBox->setChecked(m_options.sizeChart);
+    workUpGuideBox->setChecked(m_options.workUpGuide);
+    materialsBox->setChecked(m_options.materials);
+    const bool showSeries = m_options.pagesVisible && m_options.activePage == 0 &&
+                            (conditionPages->isHidden() || conditionPages->currentIndex() != 0);
+    conditionPages->setCurrentIndex(std::clamp(m_options.activePage, 0, conditionPages->count() - 1));
+    conditionPages->setVisible(m_options.pagesVisible);
+    if (showSeries)
+        fillSeries();
+}
+
+void TMainFrm::fillSeries()
+{
+    qelvo::ado::Recordset series(m_data.ADOCon_Data);
+    seriesList->clear();
+    if (!series.open(QStringLiteral("SELECT DISTINCT cTheme FROM JqBasicStyle ORDER BY cTheme"))) {
+        m_data.sysMgr().ErrorPop(series.errorText());
         return;
     }
-    if (types.field(QStringLiteral("IsUsePic")).toBool()) {
-        const bool fittings = upper == u"QO_R_T_165";
-        cxRadioButton1->setText(Ary_Txt.value(fittings ? 7 : 2));
-        cxRadioButton2->setText(Ary_Txt.value(fittings ? 8 : 3));
-        printConditionGroup->show();
-        cxRadioButton1->setChecked(true);
-        cxRadioButton1->setEnabled(true);
-        cxRadioButton2->setEnabled(true);
-        return;
-    }
-    cxRadioButton1->setText(Ary_Txt.value(4));
-    cxRadioButton2->setText(Ary_Txt.value(5));
+    for (series.moveFirst(); !series.isEof(); series.moveNext())
+        seriesList->addItem(series.field(QStringLiteral("cTheme")).toText());
+    qelvo::ado::Recordset style(m_data.ADOCon_Data);
+    if (style.open(QStringLiteral("SELECT cTheme FROM JqBasicStyle WHERE MID = ?"),
+                   QVariantList{cPrintCondition}) &&
+        !style.isEof())
+        seriesList->setCurrentText(style.field(QStringLiteral("cTheme")).toText());
+}
+
+ReportPrintOptions TMainFrm::printOptions() const
+{
+    ReportPrintOptions options;
+    options.sizeChart = m_options.sizeChart;
+    options.workUpGuide = m_options.workUpGuide;
+    options.materials = m_options.materials;
+    options.secondOption = m_options.selected == ReportOptions::Second;
+    options.series = seriesList->currentText();
+    return options;
 }
 
 void TMainFrm::PrintClick()
@@ -266,15 +348,21 @@ void TMainFrm::PrintClick()
     for (QRadioButton *button : reportButtons()) {
         if (!button->isChecked())
             continue;
-        const QString hint = button->property(HintProperty).toString();
-        const qsizetype comma = hint.indexOf(u',');
-        cReportName = hint.left(comma);
-        cReportMID = comma < 0 ? QString() : hint.mid(comma + 1);
-        cReportType = button->property(HelpKeywordProperty).toString();
+        cReportName = button->property(ReportNameProperty).toString();
+        cReportMID = button->property(ReportMidProperty).toString();
+        cReportType = button->property(ReportTypeProperty).toString();
         break;
     }
-    if (!cReportName.isEmpty() && !cReportMID.isEmpty() && !cReportType.isEmpty() && m_print)
-        m_print(*this);
+    if (!cReportName.isEmpty() && !cReportMID.isEmpty() && !cReportType.isEmpty())
+        Print();
+}
+
+void TMainFrm::Print()
+{
+    if (!m_preview)
+        return;
+    ReportPrinter printer(m_data, m_dataSets, *m_preview, Ary_Txt);
+    printer.Print(this, cReportMID, cReportType, cPrintCondition, printOptions());
 }
 
 void TMainFrm::openCatalogue()

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "ReportOptions.h"
+#include "ReportPrintOptions.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <functional>
 
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QStackedWidget;
+class ReportPreviewPresenter;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -21,9 +28,7 @@ class TMainFrm final : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int MessageCount = 9;
-    // Prints the report that cReportMID and cReportType name.
-    using PrintAction = std::function<void(TMainFrm &)>;
+    static constexpr int MessageCount = 10;
     // Shows the report catalogue modally, positioned on the given report key.
     using CatalogueOpener = std::function<void(TMainFrm &, const QString &locateMid)>;
 
@@ -33,8 +38,8 @@ public:
     static QStringList builtInMessages();
     QString message(int index) const { return Ary_Txt.value(index); }
 
-    // Until printing is installed the print button stays disabled.
-    void setPrintAction(PrintAction action);
+    // Where prints are shown; until one is set the print button stays disabled.
+    void setPreview(ReportPreviewPresenter *preview);
     void setCatalogueOpener(CatalogueOpener opener);
 
     // Lists the reports of cRprtType (all five classes when empty); false when none.
@@ -43,6 +48,10 @@ public:
     // cReportType, then the print.
     void PrintClick();
     void ReportChoiceClick(QRadioButton *button);
+    // Prints the report that cReportMID and cReportType name with the chosen options.
+    void Print();
+    const ReportOptions &options() const { return m_options; }
+    ReportPrintOptions printOptions() const;
     // The report buttons "cRadBT0", "cRadBT1", … in order.
     QList<QRadioButton *> reportButtons() const;
 
@@ -63,17 +72,25 @@ public:
     QAction *languageExportItem;
     QPushButton *printButton;
     QPushButton *cancelButton;
+    QStackedWidget *conditionPages;
+    QComboBox *seriesList;
+    QCheckBox *sizeChartBox;
+    QCheckBox *workUpGuideBox;
+    QCheckBox *materialsBox;
 
 private:
     void openCatalogue();
     void exportLanguages();
     void updateCommands();
+    void showOptions();
+    void fillSeries();
 
     TDataModule2 &m_data;
     TDataModule1 &m_dataSets;
     QScrollArea *m_scrollBox;
     QWidget *m_buttonArea;
-    PrintAction m_print;
+    ReportPreviewPresenter *m_preview = nullptr;
+    ReportOptions m_options;
     CatalogueOpener m_openCatalogue;
     QStringList Ary_Txt;
 };

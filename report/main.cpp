@@ -1,5 +1,6 @@
 // reporter, the report program of the suite.
 #include "MessageBoxPresenter.h"
+#include "ReportPreviewDialog.h"
 #include "ReportPrompts.h"
 #include "ReporterMain.h"
 #include "StderrBoxPresenter.h"
@@ -24,6 +25,8 @@ int main(int argc, char **argv)
     environment.programFolder = AppPaths::programFolder();
     environment.boxes = boxes.get();
     environment.prompts = &prompts;
+    DialogPreviewPresenter preview(prompts, *boxes);
+    environment.preview = &preview;
     environment.runLogin = [](TLoginFrm &login) { return login.exec(); };
     environment.runMainLoop = [](TMainFrm &window) {
         window.show();

@@ -235,7 +235,28 @@ void TMainFrm::btnCardClick()
 
 void TMainFrm::setWindowHeight(int height)
 {
-    setFixedSize(ClientWidth, height);
+    m_windowHeight = height;
+    fitToWindowHeight();
+}
+
+void TMainFrm::fitToWindowHeight()
+{
+    const int frame = isVisible() ? frameGeometry().height() - geometry().height() : 0;
+    const int inside = m_windowHeight - frame;
+    if (size() != QSize(ClientWidth, inside))
+        setFixedSize(ClientWidth, inside);
+}
+
+void TMainFrm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitToWindowHeight();
+}
+
+void TMainFrm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    fitToWindowHeight();
 }
 
 void TMainFrm::resizeEvent(QResizeEvent *event)

@@ -19,6 +19,7 @@ class TMainFrm : public QWidget
 
 public:
     static constexpr int ClientWidth = 344;
+    // Heights of the whole window, its frame included.
     static constexpr int StartHeight = 255;
     static constexpr int CardHeight = 455;
     static constexpr int GroupHeight = 388;
@@ -58,12 +59,18 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void buildControls();
     void startInstaller(const QString &relative);
+    // The whole window becomes that high: the inside is the height less the frame (known
+    // once the window is shown, fitted again when the frame arrives).
     void setWindowHeight(int height);
+    void fitToWindowHeight();
 
+    int m_windowHeight = StartHeight;
     QString FQQ;
     QString FQQGroup;
     QString FQQGroupDesc;

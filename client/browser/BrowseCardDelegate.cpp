@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStyleOptionButton>
 
 namespace {
 constexpr int CardWidth = 220;
@@ -107,10 +108,19 @@ void BrowseCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         painter->setPen(option.palette.color(QPalette::PlaceholderText));
         painter->drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter,
                           option.fontMetrics.elidedText(row.caption, Qt::ElideRight, captionBox.width()));
-        painter->setPen(option.palette.color(QPalette::Text));
-        const QString value = fieldValue(index, row.field, Qt::DisplayRole).toString();
-        painter->drawText(valueBox, Qt::AlignLeft | Qt::AlignVCenter,
-                          option.fontMetrics.elidedText(value, Qt::ElideRight, valueBox.width()));
+        const QVariant check = fieldValue(index, row.field, Qt::CheckStateRole);
+        if (check.isValid()) {
+            QStyleOptionButton box;
+            box.rect = QRect(valueBox.left(), valueBox.top() + 1, line - 2, line - 2);
+            box.state = QStyle::State_Enabled |
+                        (check.value<Qt::CheckState>() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+            QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
+        } else {
+            painter->setPen(option.palette.color(QPalette::Text));
+            const QString value = fieldValue(index, row.field, Qt::DisplayRole).toString();
+            painter->drawText(valueBox, Qt::AlignLeft | Qt::AlignVCenter,
+                              option.fontMetrics.elidedText(value, Qt::ElideRight, valueBox.width()));
+        }
         top += line;
     }
     painter->restore();

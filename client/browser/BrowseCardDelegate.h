@@ -6,7 +6,8 @@
 #include <QStyledItemDelegate>
 
 // Paints one row of a data browser list as a card: the thumbnail (the picture field's
-// bytes) on top, then caption and value of every card row the mask shows.
+// bytes) on top, then caption and value of every card row the mask shows (a check box for
+// a field whose cell holds a check state).
 class BrowseCardDelegate final : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -6,7 +6,7 @@ namespace {
 
 const QString Columns =
     u"SELECT f.MID, f.LID, f.cFileName, f.cTempletNo, f.cStyleNo, f.cMaker, f.tMakeDate, f.tLastAccessTime, "
-    u"f.cFileExt, f.cFileType_, f.cConfirmState, "
+    u"f.cFileExt, f.cFileType_, f.cConfirmState, f.iMinPicture, "
     u"(SELECT MIN(s.MID) FROM JqBasicStyle s WHERE s.cCompStyleNo = f.cStyleNo) AS PicLID FROM TBX_File f "_s;
 
 QString patternDownloadQueryDayOf(const QString &column)

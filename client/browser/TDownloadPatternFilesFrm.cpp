@@ -1,13 +1,18 @@
 #include "TDownloadPatternFilesFrm.h"
 
+#include "BrowseCardDelegate.h"
+#include "ClientDataSet.h"
 #include "DatabaseErrorStop.h"
 #include "ExcludedFolderScope.h"
 #include "FileLists.h"
 #include "FileRoutines.h"
+#include "GridColumns.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "NewFileOfType.h"
+#include "PictureFromField.h"
+#include "PictureViewing.h"
 #include "SampleState.h"
 #include "SheetViewers.h"
 #include "SilentStop.h"
@@ -27,20 +32,27 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,7 +66,9 @@ enum DownloadPatternFilesFrmColumn
     SheetColumn,
     StyleColumn,
     MakerColumn,
-    TimeColumn
+    TimeColumn,
+    StylePictureColumn, // hidden: the thumbnails the card views show
+    PreviewColumn
 };
 enum Role
 {
@@ -66,6 +80,17 @@ enum Role
 };
 
 constexpr int SeesOthersRights = 0x10 | 0x40;
+
+// The fields the card views show and the columns that hold them.
+const struct
+{
+    int column;
+    const char *field;
+} CardFields[] = {{SelectColumn, "IsSelect"},
+                  {NameColumn, "cFileName"},
+                  {StyleColumn, "cStyleNo"},
+                  {StylePictureColumn, "StylePic"},
+                  {PreviewColumn, "iMinPicture"}};
 
 // Folder text with exactly one trailing separator; empty stays empty.
 QString withOneSeparator(QString folder)
@@ -278,18 +303,31 @@ void TDownloadPatternFilesFrm::buildControls()
     middleColumn->addLayout(resultRow);
     m_resultBar->hide();
     m_endSearch->hide();
-    m_list = new QTreeWidget(middle);
+    m_viewBar = new QTabBar(middle);
+    m_viewBar->setObjectName(u"cxGrid11Levels"_s);
+    for (const QString &caption : {u"以列表显示"_s, u"以款式图卡片显示"_s, u"以预览图卡片显示"_s})
+        m_viewBar->addTab(caption);
+    middleColumn->addWidget(m_viewBar);
+    m_views = new QStackedWidget(middle);
+    m_list = new QTreeWidget(m_views);
     m_list->setObjectName(u"cxGrid11DBTableView1"_s);
     m_list->setRootIsDecorated(false);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setHeaderLabels(
-        {u"选择"_s, u"图标"_s, u"文件名"_s, u"样板号"_s, u"款号"_s, u"制单人"_s, u"最后修改时间"_s});
+    m_list->setHeaderLabels({u"选择"_s, u"图标"_s, u"文件名"_s, u"样板号"_s, u"款号"_s, u"制单人"_s,
+                             u"最后修改时间"_s, u"款式图"_s, u"预览图"_s});
+    for (const auto &card : CardFields)
+        m_list->headerItem()->setData(card.column, GridColumns::NameRole, QString::fromLatin1(card.field));
+    m_list->setColumnHidden(StylePictureColumn, true);
+    m_list->setColumnHidden(PreviewColumn, true);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->header()->resizeSection(SelectColumn, 48);
     m_list->header()->resizeSection(IconColumn, 56);
     m_list->header()->resizeSection(NameColumn, 180);
     m_list->header()->resizeSection(TimeColumn, 150);
-    middleColumn->addWidget(m_list, 1);
+    m_views->addWidget(m_list);
+    m_styleCards = makeCardView(u"cxGrid11DBCardView1"_s, u"StylePic"_s, m_views);
+    m_previewCards = makeCardView(u"cxGrid11DBCardView2"_s, u"iMinPicture"_s, m_views);
+    middleColumn->addWidget(m_views, 1);
 
     m_picturePanel = new QWidget(splitter);
     auto *pictureColumn = new QVBoxLayout(m_picturePanel);
@@ -356,6 +394,114 @@ void TDownloadPatternFilesFrm::buildControls()
     resize(1000, 620);
 }
 
+QListView *TDownloadPatternFilesFrm::makeCardView(const QString &name, const QString &pictureField,
+                                                  QWidget *parent)
+{
+    auto *cards = new QListView(parent);
+    cards->setObjectName(name);
+    cards->setViewMode(QListView::IconMode);
+    cards->setResizeMode(QListView::Adjust);
+    cards->setMovement(QListView::Static);
+    cards->setUniformItemSizes(true);
+    cards->setSpacing(4);
+    cards->setModel(m_list->model());
+    cards->setModelColumn(NameColumn);
+    cards->setSelectionModel(m_list->selectionModel());
+    cards->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cards->setContextMenuPolicy(Qt::CustomContextMenu);
+    const QList<CardColumnMask::Row> rows = {{u"cFileName"_s, CardColumnMask::Always, u"文件名"_s},
+                                             {u"IsSelect"_s, CardColumnMask::Always, u"选择"_s},
+                                             {u"cStyleNo"_s, CardColumnMask::Always, u"款号"_s}};
+    cards->setItemDelegate(new BrowseCardDelegate(rows, pictureField, cards));
+    m_views->addWidget(cards);
+    return cards;
+}
+
+QListView *TDownloadPatternFilesFrm::cardView(View view) const
+{
+    return view == StyleCards ? m_styleCards : view == PreviewCards ? m_previewCards : nullptr;
+}
+
+QString TDownloadPatternFilesFrm::cardFieldAt(View view, const QPoint &pos) const
+{
+    const QListView *cards = cardView(view);
+    const QModelIndex index = cards ? cards->indexAt(pos) : QModelIndex();
+    if (!index.isValid())
+        return QString();
+    const auto *delegate = static_cast<const BrowseCardDelegate *>(cards->itemDelegate());
+    return delegate->rowAt(cards->visualRect(index), cards->fontMetrics(), pos);
+}
+
+void TDownloadPatternFilesFrm::showView(View view)
+{
+    m_viewBar->setCurrentIndex(int(view));
+    m_views->setCurrentIndex(int(view));
+    if (view == StyleCards)
+        loadStylePictures();
+}
+
+void TDownloadPatternFilesFrm::cardClicked(View view, const QPoint &pos, bool doubleClick)
+{
+    const QModelIndex index = cardView(view)->indexAt(pos);
+    QTreeWidgetItem *row = index.isValid() ? m_list->topLevelItem(index.row()) : nullptr;
+    if (!row)
+        return;
+    m_list->setCurrentItem(row);
+    const QString field = cardFieldAt(view, pos);
+    const QString pictureField = view == StyleCards ? u"StylePic"_s : u"iMinPicture"_s;
+    if (!doubleClick) {
+        if (field == u"IsSelect"_s)
+            ToggleSelection(row);
+    } else if (field != pictureField) {
+        ToggleSelection(row);
+    } else if (view == StyleCards) {
+        showStylePictures(row);
+    } else {
+        ShowPreviewPicture(rowText(row, KeyRole), true);
+    }
+}
+
+QByteArray TDownloadPatternFilesFrm::stylePictureOf(const QString &styleKey) const
+{
+    if (styleKey.isEmpty())
+        return QByteArray();
+    const qelvo::ado::Recordset picture = SelectOrStop(
+        m_data.ADOConnection2(),
+        u"SELECT iMinPicture FROM JqPicture WHERE LID = ? AND COALESCE(cFileType, 'Plate') = 'Plate'"_s,
+        QVariantList{styleKey});
+    return picture.field(u"iMinPicture"_s).toBytes();
+}
+
+void TDownloadPatternFilesFrm::loadStylePictures()
+{
+    if (m_stylePicturesLoaded)
+        return;
+    m_stylePicturesLoaded = true;
+    QHash<QString, QByteArray> pictures;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = m_list->topLevelItem(i);
+        const QString styleKey = rowText(row, StyleKeyRole);
+        if (!pictures.contains(styleKey))
+            pictures.insert(styleKey, stylePictureOf(styleKey));
+        row->setData(StylePictureColumn, Qt::EditRole, pictures.value(styleKey));
+    }
+}
+
+void TDownloadPatternFilesFrm::showStylePictures(QTreeWidgetItem *row)
+{
+    const QString styleNo = row->text(StyleColumn);
+    if (styleNo.isEmpty())
+        SysMgr().RefuseWith(Ary_Txt.value(17));
+    ClientDataSet pictures;
+    pictures.setConnection(&m_data.ADOConnection2());
+    if (!pictures.open(u"SELECT MID, iPicture FROM JqPicture WHERE LID = ?"_s,
+                       QVariantList{rowText(row, StyleKeyRole)}))
+        StopOnDatabaseError(m_data.ADOConnection2());
+    if (pictures.recordCount() == 0)
+        SysMgr().RefuseWith(Ary_Txt.value(0));
+    ShowPictureFromField(&pictures, Ary_Txt.value(16) + u" - "_s + styleNo, nullptr, u"iPicture"_s, false);
+}
+
 void TDownloadPatternFilesFrm::connectControls()
 {
     connect(m_download, &QPushButton::clicked, this,
@@ -378,6 +524,14 @@ void TDownloadPatternFilesFrm::connectControls()
     connect(m_list, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *row, int) { ToggleSelection(row); });
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { ShowPreview(); });
+    connect(m_viewBar, &QTabBar::currentChanged, this,
+            [this](int view) { RunUserOperation([this, view] { showView(View(view)); }); });
+    for (const View view : {StyleCards, PreviewCards}) {
+        QListView *cards = cardView(view);
+        cards->viewport()->installEventFilter(this);
+        connect(cards, &QWidget::customContextMenuRequested, this,
+                [this, cards](const QPoint &at) { m_rowMenu->popup(cards->viewport()->mapToGlobal(at)); });
+    }
     connect(m_selected, &QListWidget::itemClicked, this, [this](QListWidgetItem *entry) {
         for (int i = 0; i < m_list->topLevelItemCount(); ++i)
             if (m_list->topLevelItem(i)->text(NameColumn).startsWith(entry->text())) {
@@ -407,6 +561,24 @@ void TDownloadPatternFilesFrm::connectControls()
                          [this] { RunUserOperation([this] { viewTemplateSheet(); }); });
     connect(m_list, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_rowMenu->popup(m_list->viewport()->mapToGlobal(at)); });
+}
+
+bool TDownloadPatternFilesFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+    if (!doubleClick && event->type() != QEvent::MouseButtonRelease)
+        return QDialog::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    // The release that ends a double click is no click of its own.
+    if (std::exchange(m_releaseEndsDoubleClick, doubleClick) && !doubleClick)
+        return QDialog::eventFilter(watched, event);
+    for (const View view : {StyleCards, PreviewCards}) {
+        if (watched == cardView(view)->viewport() && mouse->button() == Qt::LeftButton) {
+            const QPoint at = mouse->position().toPoint();
+            RunUserOperation([this, view, at, doubleClick] { cardClicked(view, at, doubleClick); });
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TDownloadPatternFilesFrm::showEvent(QShowEvent *event)
@@ -496,7 +668,11 @@ void TDownloadPatternFilesFrm::ReloadList()
         row->setText(MakerColumn, text("cMaker"));
         row->setText(TimeColumn,
                      rows.field(u"tLastAccessTime"_s).toDateTime().toString(u"yyyy-MM-dd hh:mm:ss"_s));
+        row->setData(PreviewColumn, Qt::EditRole, rows.field(u"iMinPicture"_s).toBytes());
     }
+    m_stylePicturesLoaded = false;
+    if (m_views->currentIndex() == StyleCards)
+        loadStylePictures();
     m_download->setEnabled(m_list->topLevelItemCount() > 0);
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
@@ -793,15 +969,8 @@ void TDownloadPatternFilesFrm::ShowPreview()
     if (thumbnail.loadFromData(file.field(u"iMinPicture"_s).toBytes()))
         m_preview->setPixmap(
             thumbnail.scaled(m_preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    const QString styleKey = rowText(row, StyleKeyRole);
-    if (styleKey.isEmpty())
-        return;
-    const qelvo::ado::Recordset picture = SelectOrStop(
-        m_data.ADOConnection2(),
-        u"SELECT iMinPicture FROM JqPicture WHERE LID = ? AND COALESCE(cFileType, 'Plate') = 'Plate'"_s,
-        QVariantList{styleKey});
     QPixmap style;
-    if (style.loadFromData(picture.field(u"iMinPicture"_s).toBytes()))
+    if (style.loadFromData(stylePictureOf(rowText(row, StyleKeyRole))))
         m_stylePicture->setPixmap(
             style.scaled(m_stylePicture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

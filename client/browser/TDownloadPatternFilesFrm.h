@@ -6,11 +6,16 @@
 #include <QDialog>
 #include <QStringList>
 
+class BrowseCardDelegate;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
+class QModelIndex;
+class QStackedWidget;
+class QTabBar;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -35,6 +40,13 @@ class TDownloadPatternFilesFrm final : public QDialog
 public:
     static constexpr int TextCount = 29;
     static constexpr const char *SettingsSection = "AutoInfo";
+    // The file grid's views, in the order of its view bar.
+    enum View
+    {
+        ListView,
+        StyleCards,
+        PreviewCards
+    };
 
     TDownloadPatternFilesFrm(TDataModule2 &data, DownloadWindowContext context, QWidget *parent = nullptr);
     ~TDownloadPatternFilesFrm() override;
@@ -46,6 +58,11 @@ public:
     QTreeWidget *fileList() const { return m_list; }
     QListWidget *selectedList() const { return m_selected; }
     QLineEdit *folderBox() const { return m_folder; }
+    QTabBar *viewBar() const { return m_viewBar; }
+    // The card view of StyleCards or PreviewCards.
+    QListView *cardView(View view) const;
+    // The field of the card row under pos of the card view's viewport; empty between rows.
+    QString cardFieldAt(View view, const QPoint &pos) const;
 
     void BuildBaseQuery();
     void ReloadList();
@@ -63,10 +80,15 @@ public:
     void changeSampleState(int mode);
     void viewTemplateSheet();
     void filterByOwners(const QStringList &owners);
+    void showView(View view);
+    // A click (or double click) at pos on a card of a card view.
+    void cardClicked(View view, const QPoint &pos, bool doubleClick);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Clicks on the card views' viewports.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void InitMessages();
@@ -76,6 +98,11 @@ private:
     QString rowText(const QTreeWidgetItem *row, int column) const;
     void refreshSelectedList();
     void ShowPreview();
+    QListView *makeCardView(const QString &name, const QString &pictureField, QWidget *parent);
+    // The thumbnail of the style's picture in the picture catalog; empty without one.
+    QByteArray stylePictureOf(const QString &styleKey) const;
+    void loadStylePictures();
+    void showStylePictures(QTreeWidgetItem *row);
     void fillOwners();
     bool folderExists(bool focusOnMissing);
     void writeSettings() const;
@@ -92,6 +119,12 @@ private:
     QToolButton *m_searchFieldButton = nullptr;
     QListWidget *m_owners = nullptr;
     QTreeWidget *m_list = nullptr;
+    QTabBar *m_viewBar = nullptr;
+    QStackedWidget *m_views = nullptr;
+    QListView *m_styleCards = nullptr;
+    QListView *m_previewCards = nullptr;
+    bool m_stylePicturesLoaded = false;
+    bool m_releaseEndsDoubleClick = false;
     QLabel *m_resultBar = nullptr;
     QPushButton *m_endSearch = nullptr;
     QWidget *m_picturePanel = nullptr;

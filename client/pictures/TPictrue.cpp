@@ -2,6 +2,7 @@
 
 #include "AnnotationCanvas.h"
 #include "ClientDataSet.h"
+#include "EmfRenderer.h"
 #include "FormLanguage.h"
 #include "ImageFormat.h"
 #include "InputTextBox.h"
@@ -316,7 +317,7 @@ void TPictrue::ShowPictureCopy(const QByteArray &bytes)
 
 void TPictrue::LoadMetafile(const QByteArray &bytes)
 {
-    const QImage picture = QImage::fromData(bytes);
+    const QImage picture = RenderEmf(bytes, MetafilePictureLimit);
     image1->setPixmap(QPixmap::fromImage(picture));
     image1->setVisible(!picture.isNull());
     metafileNote->setVisible(picture.isNull() && !bytes.isEmpty());

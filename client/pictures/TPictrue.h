@@ -46,8 +46,10 @@ public:
     void BindPictureField(ClientDataSet *dataSet, const QString &fieldName, QWidget *targetView);
     // Shows a copy of the picture's bytes, bound to no data set.
     void ShowPictureCopy(const QByteArray &bytes);
-    // Loads the metafile page: the picture as far as it can be decoded, else a note.
+    // Loads the metafile page: the drawn metafile (within MetafilePictureLimit pixels on its
+    // longer side; the page stretches it), else a note when its records cannot be drawn.
     void LoadMetafile(const QByteArray &bytes);
+    static constexpr int MetafilePictureLimit = 2048;
     // Forgets the bound field and shows no picture.
     void ClearDataField();
     // The show steps: page, enabled commands, font bar and bars.

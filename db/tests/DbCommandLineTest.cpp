@@ -27,6 +27,7 @@ TEST(DbCommandLineTest, ReadsBothProviders)
     EXPECT_EQ(sqlite.options().seedFile, QStringLiteral("/opt/bin/seed/demo.sql"));
     EXPECT_EQ(sqlite.options().accountName, QString::fromUtf8("标准数据库"));
     EXPECT_TRUE(sqlite.options().demoDrawings);
+    EXPECT_TRUE(sqlite.options().demoReports);
 
     DbCommandLine postgres;
     ASSERT_TRUE(
@@ -43,6 +44,7 @@ TEST(DbCommandLineTest, ReadsBothProviders)
     EXPECT_EQ(postgres.options().schemaFolder, QStringLiteral("/s"));
     EXPECT_TRUE(postgres.options().seedFile.isEmpty());
     EXPECT_FALSE(postgres.options().demoDrawings);
+    EXPECT_FALSE(postgres.options().demoReports);
     qunsetenv("QELVO_DB_PASSWORD");
 }
 

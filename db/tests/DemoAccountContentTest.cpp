@@ -31,6 +31,7 @@ protected:
         options.seedFile = QStringLiteral(QELVO_SEED_FILE);
         options.browserDemo = true;
         options.demoDrawings = true;
+        options.demoReports = true;
         DatabaseCreator creator(options);
         ASSERT_TRUE(creator.create(nullptr)) << creator.errorText().toStdString();
         ASSERT_TRUE(m_main.open(database().connectionString(QStringLiteral("Demo"))));
@@ -136,6 +137,45 @@ TEST_P(DemoAccountContentTest, SheetsHavePicturesColoursSizeChartsAndStyles)
     ASSERT_TRUE(first && first->next()) << m_main.errorText().toStdString();
     EXPECT_EQ(first->value(0).toString(), QString::fromUtf8(shirt.first().position));
     EXPECT_DOUBLE_EQ(first->value(1).toDouble(), shirt.first().baseSize + shirt.first().step);
+}
+
+TEST_P(DemoAccountContentTest, EveryReportKindHasAStoredTemplateAndTheFirstSheetItsRows)
+{
+    createDemo();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT cTypeName) FROM JqReportType")), 11);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM JqReport r JOIN JqReportType t ON t.cTypeName = "
+                                   "r.cReportType AND t.cFormClass = r.cFormClass")),
+              11);
+    const auto files = m_main.select(
+        QStringLiteral("SELECT f.Files FROM jqerppictur.JqFileStorage f JOIN JqReport r ON r.MID = f.LID"));
+    ASSERT_TRUE(files) << m_main.errorText().toStdString();
+    int templates = 0;
+    while (files->next()) {
+        ++templates;
+        EXPECT_TRUE(files->value(0).toByteArray().contains("<qelvo-report version=\"1\">"));
+    }
+    EXPECT_EQ(templates, 11);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM JqBranchdef WHERE cBranchCName IS NOT NULL AND "
+                                   "cBranchCode = '{CA6BFF78-322C-4EA9-94AF-0BF243459C4E}'")),
+              1);
+    // The first sheet's colours by size, two kinds of material, its guide and fittings; the
+    // size chart the demo content made is kept.
+    const QString sheet = QStringLiteral("(SELECT MID FROM JqTemplete WHERE cTempleteNo = 'YB-0001')");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM JqSize WHERE LID = ") + sheet), 6);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(DISTINCT cTypeName) FROM JqNeedMaterial WHERE LID = ") + sheet),
+        2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WorkUpGuide WHERE LID IN (SELECT MID FROM TBX_File "
+                                   "WHERE cFileType = 'WorkUp' AND LID = ") +
+                    sheet + u')'),
+              3);
+    EXPECT_GT(
+        count(QStringLiteral("SELECT COUNT(*) FROM TBX_CuttingCost WHERE LID IN (SELECT MID FROM TBX_File "
+                             "WHERE cFileType = 'Spec' AND LID = ") +
+              sheet + u')'),
+        0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM JqMeasure WHERE LID = ") + sheet),
+              3 * DemoAccountContent::measuresOf(QStringLiteral("衬衫")).size());
 }
 
 TEST(DemoFileContent, PlotFilesCountPlotterUnitsUpFromTheLowestPoint)

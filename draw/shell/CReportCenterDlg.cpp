@@ -3,12 +3,21 @@
 #include "CSketchloomApp.h"
 #include "GlobalHelpers.h"
 
+#include "ReportData.h"
+#include "ReportFormat.h"
+#include "ReportLayout.h"
+#include "ReportModel.h"
+#include "ReportPainter.h"
 #include "draw/dialogs/ControlId.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,14 +37,19 @@ const ReportTemplate Templates[] = {
 } // namespace
 
 CReportCenterDlg::CReportCenterDlg(QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_cbReport(new QComboBox(this)), m_wndViewer(new QLabel(this))
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_cbReport(new QComboBox(this)),
+      m_viewerArea(new QStackedWidget(this)), m_wndViewer(new QPrintPreviewWidget(m_viewerArea)),
+      m_failure(new QLabel(m_viewerArea))
 {
     setWindowTitle(QStringLiteral("报表中心"));
     SetControlId(m_cbReport, 1369);
     SetControlId(m_wndViewer, 1368);
-    m_wndViewer->setFrameShape(QFrame::StyledPanel);
-    m_wndViewer->setAlignment(Qt::AlignCenter);
-    m_wndViewer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_failure->setFrameShape(QFrame::StyledPanel);
+    m_failure->setAlignment(Qt::AlignCenter);
+    m_failure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_viewerArea->addWidget(m_wndViewer);
+    m_viewerArea->addWidget(m_failure);
+    connect(m_wndViewer, &QPrintPreviewWidget::paintRequested, this, &CReportCenterDlg::paintPages);
     auto *prompt = new QLabel(QStringLiteral("请选择打印报表："), this);
     SetControlId(prompt, 1030);
     auto *refresh = new QPushButton(QStringLiteral("刷新报表"), this);
@@ -60,7 +74,7 @@ CReportCenterDlg::CReportCenterDlg(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->addLayout(top);
     column->addSpacing(5);
-    column->addWidget(m_wndViewer, 1);
+    column->addWidget(m_viewerArea, 1);
     column->addSpacing(5);
     column->addLayout(buttons);
 }
@@ -99,6 +113,34 @@ QString CReportCenterDlg::TemplatePath() const
 void CReportCenterDlg::OnRefreshReport()
 {
     m_nReport = m_cbReport->currentIndex();
-    m_wndViewer->setText(TemplatePath() + QLatin1Char('\n') + m_strCompanyName + QLatin1Char('\n') +
-                         m_strCompanyEName);
+    m_pages.clear();
+    const QString path = TemplatePath();
+    QString reason;
+    QFile file(path);
+    ReportModel::Report report;
+    if (path.isEmpty())
+        reason = QStringLiteral("No drawing is active.");
+    else if (!file.open(QIODevice::ReadOnly))
+        reason = file.errorString();
+    else if (ReportFormat::read(file.readAll(), report, &reason)) {
+        ReportTables data;
+        data.add(QStringLiteral("frxDB_Company"),
+                 {QStringLiteral("cBranchCName"), QStringLiteral("cBranchEName")})
+            .addRow({m_strCompanyName, m_strCompanyEName});
+        m_pages = ReportLayout(report, data).prepare();
+    }
+    m_failure->setText(path + QLatin1Char('\n') + reason);
+    m_viewerArea->setCurrentWidget(m_pages.isEmpty() ? static_cast<QWidget *>(m_failure) : m_wndViewer);
+    m_wndViewer->updatePreview();
+}
+
+QString CReportCenterDlg::failureText() const
+{
+    return m_pages.isEmpty() ? m_failure->text() : QString();
+}
+
+void CReportCenterDlg::paintPages(QPrinter *printer)
+{
+    if (!m_pages.isEmpty())
+        ReportPainter::render(*printer, m_pages);
 }

@@ -1,14 +1,20 @@
 // Dialog 134 "报表中心": a maximised dialog with the report templates of a drawing. Its
-// viewer is a panel that names the chosen template file and the company; a report viewer
-// control takes its place when the program gets one.
+// viewer shows the chosen template laid out with the company's names, or the template's path
+// and why it cannot be shown.
 #pragma once
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 
+#include "PreparedReport.h"
+
+#include <QList>
 #include <QString>
 
 class QComboBox;
 class QLabel;
+class QPrintPreviewWidget;
+class QPrinter;
+class QStackedWidget;
 
 class CReportCenterDlg : public CBCGPBaseLanguageDlg
 {
@@ -24,18 +30,27 @@ public:
     // The template file of the selected entry under the program folder's "CReport/"; empty
     // without an active drawing or for an index outside 0 to 2.
     QString TemplatePath() const;
-    // Button 1042: the viewer shows the template path and the company.
+    // Button 1042: the viewer shows the template with the company's names.
     void OnRefreshReport();
 
     QString m_strCompanyName;
     QString m_strCompanyEName;
     int m_nReport = 0;
-    QLabel *viewer() const { return m_wndViewer; }
+    QPrintPreviewWidget *viewer() const { return m_wndViewer; }
+    // The pages shown; none when the template could not be read.
+    const QList<PreparedPage> &pages() const { return m_pages; }
+    // What the viewer says when it shows no pages.
+    QString failureText() const;
 
 protected:
     bool OnInitDialog() override;
 
 private:
+    void paintPages(QPrinter *printer);
+
     QComboBox *m_cbReport;
-    QLabel *m_wndViewer;
+    QStackedWidget *m_viewerArea;
+    QPrintPreviewWidget *m_wndViewer;
+    QLabel *m_failure;
+    QList<PreparedPage> m_pages;
 };

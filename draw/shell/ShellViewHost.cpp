@@ -117,6 +117,16 @@ int ShellViewHost::LengthUnit() const
     return theApp.m_nLengthUnit;
 }
 
+QString ShellViewHost::NotchLength() const
+{
+    return theApp.m_settings.NotchLength;
+}
+
+int ShellViewHost::NotchLineProperty() const
+{
+    return theApp.m_settings.NotchLineProperty;
+}
+
 void ShellViewHost::SetMarkLineColor(COLORREF colour)
 {
     theApp.m_settings.JMColorSet = colour;
@@ -230,6 +240,11 @@ CZhiNengInPutDlg *ShellViewHost::InputBar() const
 int ShellViewHost::StretchInputFlag() const
 {
     return m_frame.m_nStretchInput;
+}
+
+int ShellViewHost::AutoAddPoint() const
+{
+    return theApp.m_settings.LineAutoAddPt;
 }
 
 CQoNavigatorWindow *ShellViewHost::NavigatorWindow() const

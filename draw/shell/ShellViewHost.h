@@ -20,6 +20,8 @@ public:
     bool HasMainWindow() const override { return true; }
     COLORREF BackgroundColor() const override;
     int LengthUnit() const override;
+    QString NotchLength() const override;
+    int NotchLineProperty() const override;
     int TraceLevel() const override { return 1; }
     void SetMarkLineColor(COLORREF colour) override;
     void ShowPopupMessage(int picture, const QString &title, const QString &message,
@@ -50,6 +52,7 @@ public:
     CZhiNengInPutDlg *InputBar() const override;
     const ToolMakers *Tools() const override;
     int StretchInputFlag() const override;
+    int AutoAddPoint() const override;
     TextInputSettings &TextSettings() override;
     CSQLDataSetBase *DataSet() const override;
     QString UserCode() const override;

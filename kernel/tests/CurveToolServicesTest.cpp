@@ -115,3 +115,35 @@ TEST(CurveToolServices, PairedReferences)
             EXPECT_EQ(out.at(i + 1).id, c.ids[i]) << c.mode;
     }
 }
+
+TEST(CurveToolServices, SlopeAtAPointOfTheCurve)
+{
+    const CZqCurve corner = MakeCurve({{0, 0}, {40, 0}, {40, 40}});
+    const CZqCurve smoothLine = MakeCurve({{0, 0}, {10, 10}, {20, 20}}, CZqCurve::StyleSmooth);
+    const CZqCurve smoothArc = MakeCurve({{0, 0}, {10, 10}, {20, 0}}, CZqCurve::StyleSmooth);
+    const CZqCurve repeated = MakeCurve({{0, 0}, {10, 0}, {10, 0}, {10, 5}});
+    const struct
+    {
+        const char *name;
+        const CZqCurve *curve;
+        QPointF at;
+        double k;
+    } cases[] = {
+        {"first segment", &corner, {20, 0}, 0.0},
+        {"vertical segment", &corner, {40, 20}, 1e20},
+        {"inner vertex takes the segment after it", &corner, {40, 0}, 1e20},
+        {"off the curve: its nearest point", &corner, {20, 7}, 0.0},
+        {"last vertex", &corner, {40, 40}, 1e20},
+        {"smooth straight run", &smoothLine, {10, 10}, 1.0},
+        {"smooth top of an arch", &smoothArc, {10, 10}, 0.0},
+        {"a repeated vertex is skipped", &repeated, {10, 0}, 1e20},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(c.curve->GetOnCurvePtK(CZqPoint(c.at.x(), c.at.y(), 0.0)), c.k, 1e-9) << c.name;
+    EXPECT_EQ(CZqCurve().GetOnCurvePtK(CZqPoint(0, 0, 0)), 0.0);
+    EXPECT_EQ(MakeCurve({{5, 5}, {5, 5}}).GetOnCurvePtK(CZqPoint(5, 5, 0)), 0.0);
+    // The tangent of a smooth curve differs from its chord away from a symmetric point.
+    const double k = smoothArc.GetOnCurvePtK(CZqPoint(5, 5, 0));
+    EXPECT_GT(k, 0.0);
+    EXPECT_NE(k, 1.0);
+}

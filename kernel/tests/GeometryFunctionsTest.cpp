@@ -269,6 +269,11 @@ TEST(CurveFunctions, CrossingsDirectTouchingParallel)
             EXPECT_EQ(onA[i].curve, &c.a);
             EXPECT_EQ(onB[i].curve, &c.b);
         }
+        const CZqPoint first = GetTwoCur2PtCroPt(&c.a, &c.b);
+        if (c.points.isEmpty())
+            EXPECT_TRUE(first.IsInfPt());
+        else
+            ExpectPoint(first, c.points[0].x, c.points[0].y);
     }
 }
 

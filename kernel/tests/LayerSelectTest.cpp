@@ -118,6 +118,25 @@ TEST(LayerLists, PickDragAndClear)
     EXPECT_EQ(layer.GetCurveApt()[0].GetSelState(), 0);
 }
 
+TEST(LayerLists, ABoxGivesEachCurveItsPointNearestTheBoxCentre)
+{
+    CZqLayer layer;
+    layer.AddCurve(Polyline({CZqPoint(0, 0, 0), CZqPoint(80, 0, 0)}));
+    layer.AddCurve(Polyline({CZqPoint(0, 20, 0), CZqPoint(0, 100, 0)}));
+    layer.AddCircle(CZqCircle(CZqPoint(12, 2, 0), 1.0));
+    layer.OnDragSelect(ZQRECT{{5, -5, 0}, {15, 5, 0}}, 2);
+    const CZqPoint on = layer.GetCurveApt()[0].GetSelPosPt();
+    EXPECT_DOUBLE_EQ(on.x, 10.0);
+    EXPECT_DOUBLE_EQ(on.y, 0.0);
+    EXPECT_TRUE(layer.GetCurveApt()[1].GetSelPosPt().IsInfPt()) << "a curve outside the box";
+    EXPECT_TRUE(layer.GetCircleApt()[0].GetSelPosPt().IsInfPt()) << "only curves get a box pick point";
+
+    layer.OnDragSelect(ZQRECT{{-5, 30, 0}, {5, 50, 0}}, 2);
+    const CZqPoint upright = layer.GetCurveApt()[1].GetSelPosPt();
+    EXPECT_DOUBLE_EQ(upright.x, 0.0);
+    EXPECT_DOUBLE_EQ(upright.y, 40.0);
+}
+
 TEST(LayerLists, DeleteSelectionAndAddInfo)
 {
     SelectLayer fx;

@@ -10,3 +10,16 @@ QVariant ReportTable::value(int row, const QString &field) const
     }
     return {};
 }
+
+ReportTable &ReportTables::add(const QString &name, const QStringList &fields)
+{
+    auto &table = m_tables[name.toLower()];
+    table = std::make_unique<ReportTable>(fields);
+    return *table;
+}
+
+const ReportDataSet *ReportTables::dataSet(const QString &name) const
+{
+    const auto found = m_tables.find(name.toLower());
+    return found == m_tables.end() ? nullptr : found->second.get();
+}

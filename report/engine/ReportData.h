@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <map>
+#include <memory>
+
 // The data a report reads: data sets by name, each with its rows of named fields. Names of
 // data sets and fields are matched without regard to case.
 class ReportDataSet
@@ -37,4 +40,16 @@ public:
 private:
     QStringList m_fields;
     QList<QVariantList> m_rows;
+};
+
+// Data sets kept in memory by name.
+class ReportTables final : public ReportData
+{
+public:
+    // A new empty table under the name, replacing one of the same name.
+    ReportTable &add(const QString &name, const QStringList &fields);
+    const ReportDataSet *dataSet(const QString &name) const override;
+
+private:
+    std::map<QString, std::unique_ptr<ReportTable>> m_tables;
 };

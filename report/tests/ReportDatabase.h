@@ -55,6 +55,10 @@ protected:
         options.accountSet = QLatin1String(AccountSet);
         options.schemaFolder = QStringLiteral(QELVO_SCHEMA_DIR);
         options.adminPassword = QLatin1String(AdminPassword);
+        if (demoAccount) {
+            options.seedFile = QStringLiteral(QELVO_SEED_FILE);
+            options.demoReports = true;
+        }
         qelvo::db::DatabaseCreator creator(options);
         ASSERT_TRUE(creator.create(nullptr)) << creator.errorText().toStdString();
         ASSERT_TRUE(sales.open(salesConnection())) << sales.errorText().toStdString();
@@ -143,6 +147,8 @@ protected:
         return texts;
     }
 
+    // The account set gets the demo's seed and report catalogue.
+    bool demoAccount = false;
     QTemporaryDir program;
     QTemporaryDir keys;
     RecordingBoxPresenter boxes;

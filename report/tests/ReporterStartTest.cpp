@@ -1,6 +1,8 @@
 // The report program's start: its command line, its refusals and the direct print.
+#include "RecordingPreview.h"
 #include "ReportDatabase.h"
 #include "ReporterMain.h"
+#include "StandardReportTemplates.h"
 #include "TLoginFrm.h"
 #include "platform/DrawingSecretHandOver.h"
 #include "platform/ReportCommandLine.h"
@@ -26,6 +28,8 @@ protected:
             "VALUES ('{R2}', 'QO_R_T_102', 'Spec', 'spec.fr3', 'Spec A', 0)"_s);
         run(u"INSERT INTO JqReport (MID, cReportType, cFormClass, cReportName, cReportTitle, cEdition) "
             "VALUES ('{R3}', 'QO_R_T_102', 'Spec', 'spec2.fr3', 'Spec B', 2)"_s);
+        run(u"INSERT INTO jqerppictur.JqFileStorage (LID, FileName, Files) VALUES ('{R1}', 'sheet.fr3', ?)"_s,
+            {StandardReportTemplates::File(u"QO_D_001"_s)});
     }
 
     QStringList arguments(const QString &catalog, const QString &kind, const QString &server = {})
@@ -49,9 +53,8 @@ protected:
         environment.prompts = &prompts;
         environment.protectionFolder = keys.path();
         environment.runLogin = [](TLoginFrm &) { return int(QDialog::Rejected); };
-        environment.print = [this](TMainFrm &window) {
-            events << u"print %1 shown=%2"_s.arg(window.cReportMID).arg(window.isVisible());
-        };
+        preview.whileShown = [this] { events << preview.shown.last(); };
+        environment.preview = &preview;
         environment.runMainLoop = [this](TMainFrm &window) {
             events << u"loop"_s;
             for (QRadioButton *button : window.reportButtons())
@@ -61,6 +64,7 @@ protected:
     }
 
     DrawingSecretHandOver secrets;
+    RecordingPreview preview;
     QStringList events;
     QStringList listed;
 };
@@ -113,7 +117,7 @@ TEST_P(ReporterStartTest, OneReportWithoutOptionsPrintsBeforeTheWindowShows)
 {
     EXPECT_EQ(start(arguments(QLatin1String(AccountSet), u"Template"_s)), 0);
     EXPECT_TRUE(boxes.boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
-    EXPECT_EQ(events, (QStringList{u"print {R1} shown=0"_s, u"loop"_s}));
+    EXPECT_EQ(events, (QStringList{u"报表预览 shown=0"_s, u"loop"_s}));
     EXPECT_EQ(listed, QStringList{u"Sheet<1>"_s});
 }
 

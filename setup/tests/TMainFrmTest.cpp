@@ -56,7 +56,7 @@ TEST(TMainFrm, PanelsSetTheHeights)
     window.FormCreate();
     window.show();
     EXPECT_EQ(window.width(), 344);
-    EXPECT_EQ(window.height(), 255);
+    EXPECT_EQ(window.frameGeometry().height(), 255);
     EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("cxTextEdit1"))->text(),
               QStringLiteral("87654321"));
     EXPECT_EQ(window.findChild<QPlainTextEdit *>(QStringLiteral("cxMemo1"))->toPlainText(),
@@ -73,7 +73,7 @@ TEST(TMainFrm, PanelsSetTheHeights)
         {"btnCard", 455, "Image2"}, {"btnQQGroup", 388, "cxGroupBox1"}, {"btnQQ", 280, "cxGroupBox2"}};
     for (const auto &step : steps) {
         QTest::mouseClick(buttonOf(window, step.button), Qt::LeftButton);
-        EXPECT_EQ(window.height(), step.height) << step.button;
+        EXPECT_EQ(window.frameGeometry().height(), step.height) << step.button;
         for (const char *panel : {"Image2", "cxGroupBox1", "cxGroupBox2"})
             EXPECT_EQ(window.findChild<QWidget *>(QLatin1String(panel))->isVisible(),
                       qstrcmp(panel, step.visible) == 0)

@@ -156,8 +156,8 @@ TEST_P(FileHistoryTest, ReplaceTakesTheCopyAsTheFileAndDropsIt)
 
 TEST_P(FileHistoryTest, SwapNumbersTheRestoredAndTheReplacedRows)
 {
-    addFile();
-    addCopy(3, 1, u"Modify"_s);
+    addFile({{u"cReason"_s, u"current reason"_s}});
+    addCopy(3, 1, u"Modify"_s, {{u"cReason"_s, u"copied reason"_s}, {u"cBakMemo"_s, u"copied memo"_s}});
     addCopy(4, 2, u"Modify"_s);
     TFileBackupFrm page(data());
     ASSERT_TRUE(RunUserOperation([&] { page.load(u"F1"_s); }));
@@ -176,6 +176,11 @@ TEST_P(FileHistoryTest, SwapNumbersTheRestoredAndTheReplacedRows)
             {QByteArray("current"),
              u"由[u1]于[%进行[更改管理 - 还原/对调]操作时，系统自动产生的更改管理记录"_s}),
         1);
+    // Both rows moved whole: the history columns go with them.
+    EXPECT_EQ(fileValue(u"cReason"_s).toString(), u"copied reason"_s);
+    EXPECT_EQ(fileValue(u"cBakMemo"_s).toString(), u"copied memo"_s);
+    EXPECT_TRUE(fileValue(u"cBakupType"_s).isNull());
+    EXPECT_EQ(count(u"TBX_File_Slave"_s, u"SerialNo = 7 AND cReason = 'current reason'"_s), 1);
 }
 
 TEST_P(FileHistoryTest, RefusedOrCancelledRestoresLeaveTheRows)

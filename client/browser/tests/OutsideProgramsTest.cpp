@@ -2,6 +2,7 @@
 #include "MarkerFileTypes.h"
 #include "NeighbourWindows.h"
 #include "OutsideProgramCommands.h"
+#include "RecordingProgram.h"
 #include "RecordsTest.h"
 #include "SilentStop.h"
 #include "TInformationFrm.h"
@@ -150,25 +151,18 @@ TEST_P(OutsideProgramsTest, PrintingStartsTheReportProgramWithoutThePassword)
     EXPECT_FALSE(RunUserOperation([&] { commands->Print(2, u"{S1}"_s); }));
     EXPECT_EQ(boxTexts().constLast(), u"未找到报表打印程序,无法继续操作"_s);
 
-    // A stand-in of the report program that keeps its command line beside itself.
+    // A stand-in of the report program that keeps its arguments beside itself.
     const QString reporter = QDir(programFolder()).filePath(u"reporter"_s);
-    {
-        QFile script(reporter);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho \"$*\" > \"$(dirname \"$0\")/reporter.log.part\"\n"
-                     "mv \"$(dirname \"$0\")/reporter.log.part\" \"$(dirname \"$0\")/reporter.log\"\n");
-    }
-    ASSERT_TRUE(QFile::setPermissions(reporter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(WriteRecordingProgram(reporter));
     ASSERT_TRUE(RunUserOperation([&] { commands->Print(2, u"{S1}"_s); }));
-    QFile log(QDir(programFolder()).filePath(u"reporter.log"_s));
+    QFile log(reporter + u".args"_s);
     QElapsedTimer waited;
     waited.start();
     while (!log.exists() && waited.elapsed() < 10000)
         QThread::msleep(10);
-    QThread::msleep(50);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString line = QString::fromUtf8(log.readAll()).trimmed();
-    const QStringList parts = line.split(u' ');
+    const QStringList parts = line.split(u'\n');
     ASSERT_EQ(parts.size(), 6) << line.toStdString();
     // The length, then AES-256-ECB of the zero-filled values under "quibt", computed with openssl.
     EXPECT_EQ(parts.at(0), u"0A000000000000005630564A39411DCCE82595747C6DA68D"_s);

@@ -1,10 +1,13 @@
 #include "FileRoutines.h"
+#include "ImageFormat.h"
 #include "NeighbourWindows.h"
 #include "PatternDownloadQuery.h"
 #include "PatternFileDownload.h"
+#include "PictureFromField.h"
 #include "RecordsTest.h"
 #include "SilentStop.h"
 #include "TDownloadPatternFilesFrm.h"
+#include "TPictrue.h"
 #include "TSysMgr.h"
 #include "platform/ClientSettingsFile.h"
 #include "platform/IniFile.h"
@@ -13,8 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListView>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -344,6 +350,77 @@ TEST_P(PatternDownloadTest, TheWindowDownloadsTheMarkedRowsAndStartsTheMarkerPro
     EXPECT_EQ(last.size(), 2);
     EXPECT_EQ(window.selectedList()->count(), 0);
     EXPECT_FALSE(SysMgr().IsExcludedPath(folder));
+}
+
+TEST_P(PatternDownloadTest, TheCardViewsShowTheFilesAndOpenTheirPictures)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QByteArray jpeg = JpegBytes(picture);
+    addFile(u"{F1}"_s, {{u"cFileName"_s, u"coat.dxf"_s},
+                        {u"cStyleNo"_s, u"ST-1"_s},
+                        {u"iMinPicture"_s, jpeg},
+                        {u"iImage"_s, jpeg}});
+    addFile(u"{F2}"_s, {{u"cFileName"_s, u"skirt.dxf"_s}});
+    insertRow(u"JqBasicStyle"_s, {{u"MID"_s, u"{S1}"_s}, {u"cCompStyleNo"_s, u"ST-1"_s}});
+    insertRow(
+        u"jqerppictur.JqPicture"_s,
+        {{u"MID"_s, u"{P1}"_s}, {u"LID"_s, u"{S1}"_s}, {u"iMinPicture"_s, jpeg}, {u"iPicture"_s, jpeg}});
+    QList<QByteArray> shownPreviews;
+    Neighbours().showPictures = [&](const QList<QByteArray> &pictures, const QString &, bool) {
+        shownPreviews = pictures;
+    };
+    QString workFolder = folder;
+    TDownloadPatternFilesFrm window(data(), {&workFolder, {&last, &sinceStart}});
+    window.resize(1000, 620);
+    window.show();
+    ASSERT_EQ(window.fileList()->topLevelItemCount(), 2);
+    const int coatRow = window.fileList()->topLevelItem(0)->text(2) == u"coat.dxf"_s ? 0 : 1;
+
+    // A card: the picture on top, then file name, selection box and style number.
+    const auto spotOf = [&](TDownloadPatternFilesFrm::View view, int row, const QString &field) {
+        QListView *cards = window.cardView(view);
+        const QRect card = cards->visualRect(cards->model()->index(row, 2));
+        for (int y = card.top(); y <= card.bottom(); y += 2)
+            if (window.cardFieldAt(view, QPoint(card.center().x(), y)) == field)
+                return QPoint(card.center().x(), y);
+        ADD_FAILURE() << field.toStdString();
+        return QPoint();
+    };
+    const auto doubleClick = [&](TDownloadPatternFilesFrm::View view, int row, const QString &field) {
+        QWidget *viewport = window.cardView(view)->viewport();
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, spotOf(view, row, field));
+    };
+    QTabBar *views = window.viewBar();
+    ASSERT_EQ(views->count(), 3);
+    EXPECT_EQ(views->tabText(1), u"以款式图卡片显示"_s);
+    QTest::mouseClick(views, Qt::LeftButton, Qt::NoModifier, views->tabRect(1).center());
+    QListView *styleCards = window.cardView(TDownloadPatternFilesFrm::StyleCards);
+    ASSERT_TRUE(styleCards->isVisible());
+    EXPECT_EQ(styleCards->model()->rowCount(), 2);
+
+    doubleClick(TDownloadPatternFilesFrm::StyleCards, coatRow, u"cFileName"_s);
+    EXPECT_EQ(window.fileList()->topLevelItem(coatRow)->checkState(0), Qt::Checked);
+    EXPECT_EQ(window.selectedList()->count(), 1);
+    const QString shots = QStringLiteral(QELVO_BIN_DIR) + u"/screenshots"_s;
+    QDir().mkpath(shots);
+    EXPECT_TRUE(window.grab().save(shots + u"/download-style-cards.png"_s));
+
+    doubleClick(TDownloadPatternFilesFrm::StyleCards, 1 - coatRow, u"StylePic"_s);
+    EXPECT_EQ(boxTexts().value(0), window.Ary_Txt.value(17)) << "no style number";
+    doubleClick(TDownloadPatternFilesFrm::StyleCards, coatRow, u"StylePic"_s);
+    ASSERT_NE(SharedPictureViewer(), nullptr);
+    EXPECT_TRUE(SharedPictureViewer()->isVisible());
+    EXPECT_EQ(SharedPictureViewer()->windowTitle(), window.Ary_Txt.value(16) + u" - ST-1"_s);
+    FreeSharedPictureViewer();
+
+    QTest::mouseClick(views, Qt::LeftButton, Qt::NoModifier, views->tabRect(2).center());
+    ASSERT_TRUE(window.cardView(TDownloadPatternFilesFrm::PreviewCards)->isVisible());
+    doubleClick(TDownloadPatternFilesFrm::PreviewCards, coatRow, u"iMinPicture"_s);
+    EXPECT_EQ(shownPreviews, QList<QByteArray>{jpeg}) << "the file's preview picture";
+    doubleClick(TDownloadPatternFilesFrm::PreviewCards, coatRow, u"cStyleNo"_s);
+    EXPECT_EQ(window.fileList()->topLevelItem(coatRow)->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(window.grab().save(shots + u"/download-preview-cards.png"_s));
 }
 
 QELVO_BACKEND_TESTS(PatternDownloadTest);

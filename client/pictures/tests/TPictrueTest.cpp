@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -292,9 +293,17 @@ TEST_F(PictureViewerTest, MetafilePageShowsWhatCanBeDecodedAndEditsNothing)
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(viewer->zoomInAction->isEnabled());
 
-    viewer->LoadMetafile(PngBytes(TestPicture()));
+    // The box of the metafile tests: a blue filled rectangle beside a red one, 100 x 50.
+    QFile box(QStringLiteral(QELVO_EMF_FIXTURES "/box.emf"));
+    ASSERT_TRUE(box.open(QIODevice::ReadOnly));
+    viewer->LoadMetafile(box.readAll());
     EXPECT_FALSE(viewer->metafileNote->isVisible());
-    EXPECT_FALSE(viewer->image1->pixmap().isNull());
+    const QImage drawn = viewer->image1->pixmap().toImage();
+    ASSERT_EQ(drawn.size(), QSize(100, 50));
+    EXPECT_EQ(QColor(drawn.pixel(25, 25)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(drawn.pixel(5, 5)), QColor(Qt::white));
+    EXPECT_TRUE(
+        viewer->grab().save(QCoreApplication::applicationDirPath() + u"/picture-viewer-metafile.png"_s));
     for (int i = 0; i < 10; ++i)
         viewer->zoomOut();
     const QSize least = viewer->image1->size();

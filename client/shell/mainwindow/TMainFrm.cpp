@@ -65,6 +65,7 @@ TMainFrm::TMainFrm(TDataModule2 &module, TimerClock &clock, QWidget *parent)
       m_sheetView(std::make_unique<SheetView>()), m_refreshUi(clock.newTimer())
 {
     setObjectName(u"TMainFrm"_s);
+    m_outer = g_mainFrm;
     g_mainFrm = this;
     m_tasks = std::make_unique<OpenTaskCounter>(module, clock, *m_bar->dxBarButton4, *this);
     m_tasks->onCounted = [this] { SendClientMessage(m_browser, WM_TASK_COUNT_SHOWN); };
@@ -83,7 +84,7 @@ TMainFrm::TMainFrm(TDataModule2 &module, TimerClock &clock, QWidget *parent)
 TMainFrm::~TMainFrm()
 {
     if (g_mainFrm == this)
-        g_mainFrm = nullptr;
+        g_mainFrm = m_outer;
 }
 
 void TMainFrm::FormCreate()
@@ -523,6 +524,6 @@ void TMainFrm::FormClose()
     delete m_browser;
     FreeSharedPictureViewer();
     if (g_mainFrm == this)
-        g_mainFrm = nullptr;
+        g_mainFrm = m_outer;
     emit closed();
 }

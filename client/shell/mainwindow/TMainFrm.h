@@ -138,6 +138,9 @@ private:
     std::unique_ptr<ClockTimer> m_refreshUi;
     std::unique_ptr<MainFrmWatchers> m_watchers;
     QPointer<QWidget> m_browser;
+    // The main window that MainFrm() named before this one (a language export makes one
+    // while the client runs); MainFrm() names it again when this one goes.
+    QPointer<TMainFrm> m_outer;
     int m_browserTag = 0;
     MainFrmSettings m_settings;
     bool m_started = false;

@@ -32,7 +32,6 @@ GuideDialogs GuideDialogs::standard()
     dialogs.openFolder = [](const QString &folder) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     };
-    dialogs.endApplication = [] { QCoreApplication::exit(0); };
     return dialogs;
 }
 

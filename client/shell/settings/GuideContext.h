@@ -22,8 +22,9 @@ struct GuideDialogs
     std::function<bool(const QString &text)> askYesNo;
     // Opens a folder in the file manager.
     std::function<void(const QString &folder)> openFolder;
-    // Ends the application (the language export then runs).
-    std::function<void()> endApplication;
+    // Writes the language file of every form of the client while it keeps running; empty
+    // where no export is wired in (the button is then disabled).
+    std::function<void()> writeLanguageFiles;
 
     // The program's own dialogs.
     static GuideDialogs standard();

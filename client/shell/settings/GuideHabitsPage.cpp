@@ -71,6 +71,7 @@ GuideHabitsPage::GuideHabitsPage(const GuideContext &context, QWidget *parent)
     excludedLayout->addWidget(excludedFolders);
 
     writeLanguage = button(u"生成语言文件"_s, u"btn_WriteLanguage"_s, this);
+    writeLanguage->setEnabled(bool(context_.dialogs.writeLanguageFiles));
     connect(writeLanguage, &QPushButton::clicked, this, &GuideHabitsPage::WriteLanguageFiles);
 
     auto *form = new QFormLayout;
@@ -172,7 +173,6 @@ void GuideHabitsPage::RemoveExcludedFolder()
 
 void GuideHabitsPage::WriteLanguageFiles()
 {
-    context_.module.boxes().showBox(MessageBoxPresenter::BoxKind::Information, u'\n' + context_.text(33));
-    context_.module.bWriteLanguage = true;
-    context_.dialogs.endApplication();
+    context_.dialogs.writeLanguageFiles();
+    context_.sysMgr.SuccessMSNPop(context_.sysMgr.Text(45));
 }

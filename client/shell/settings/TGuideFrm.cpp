@@ -267,9 +267,6 @@ void OpenSettingsCentre(int, const std::function<void()> &reLogin, QWidget *pare
         window.PrepareSettingsCentre();
         window.exec();
     }
-    // The language export ends the program instead.
-    if (module.bWriteLanguage)
-        return;
     if (askYesNo(u"\r\n所有设置仅在重新登录时生效！是否重新登录？"_s) && reLogin)
         reLogin();
 }

@@ -1,6 +1,5 @@
 #include "ClientStart.h"
 
-#include "BrowserLanguageForms.h"
 #include "LanguageExport.h"
 #include "LocalFileWindows.h"
 #include "MainFrmDiskWatching.h"
@@ -11,7 +10,6 @@
 #include "PictureFromField.h"
 #include "QuickFileOperations.h"
 #include "SecondStart.h"
-#include "SheetLanguageForms.h"
 #include "SheetWindows.h"
 #include "SingleInstanceTakeOver.h"
 #include "TAccessoryFrm.h"
@@ -53,8 +51,9 @@ void SetCurrentTask(TMainFrm &window, const std::optional<WorkTask> &task)
     window.SheetContextSet = task.has_value();
 }
 
-// The windows the main window opens that live beside it.
-void openNeighbourWindowsFrom(TMainFrm &window)
+} // namespace
+
+void ClientStart::wireNeighbourWindows(TMainFrm &window)
 {
     NeighbourWindows &neighbours = Neighbours();
     neighbours.openCaptureEditor = [&window] {
@@ -130,11 +129,12 @@ void openNeighbourWindowsFrom(TMainFrm &window)
         download.exec();
     };
     neighbours.openSettingsCentre = [&window] {
+        GuideDialogs dialogs = GuideDialogs::standard();
+        dialogs.writeLanguageFiles = [] { LanguageExport::WriteEveryForm(DataModule2()); };
         OpenSettingsCentre(
-            0, [&window] { window.reLogin(); }, &window);
+            0, [&window] { window.reLogin(); }, &window, std::move(dialogs));
     };
 }
-} // namespace
 
 QString ClientStart::alreadyRunningText()
 {
@@ -198,7 +198,7 @@ int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, M
                 {mainWindow.LastDownloadedPatternMIDs, mainWindow.DownloadedPatternMIDs});
         });
         mainWindow.installWatchers(std::move(watching));
-        openNeighbourWindowsFrom(mainWindow);
+        wireNeighbourWindows(mainWindow);
         mainWindow.setWindowTitle(QLatin1String(reLogStart ? ReLogCaption : ApplicationTitle));
         // The tool bar hides to the tray: the run ends when it closes, not with its last window.
         QApplication::setQuitOnLastWindowClosed(false);
@@ -208,13 +208,6 @@ int ClientStart::run(const QStringList &arguments, InstallLayout::Kind layout, M
         mainWindow.show();
         exitCode = QApplication::exec();
         Neighbours() = NeighbourWindows();
-    }
-    // The main window and the data browser it owns are gone before the export run.
-    if (module.bWriteLanguage) {
-        LanguageExport exporter(module);
-        AddBrowserFormMakers(exporter);
-        AddSheetFormMakers(exporter);
-        exporter.run();
     }
     SetDataModule2(nullptr);
     return exitCode;

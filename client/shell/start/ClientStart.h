@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class MessageBoxPresenter;
+class TMainFrm;
 
 // The start of Stylewise: one instance per machine, the hand-over of a second start's two
 // arguments to the running instance, the data module's start-up and login, then the main
@@ -18,6 +19,10 @@ public:
 
     // arguments: the command-line arguments without the program name.
     static int run(const QStringList &arguments, InstallLayout::Kind layout, MessageBoxPresenter &boxes);
+
+    // The windows the main window opens that live beside it (settings centre, data browser,
+    // work items, capture editor …), installed in the run's NeighbourWindows.
+    static void wireNeighbourWindows(TMainFrm &window);
 
     // The already-running warning.
     static QString alreadyRunningText();

@@ -1,7 +1,9 @@
 #include "LanguageExport.h"
 
+#include "BrowserLanguageForms.h"
 #include "FileRoutines.h"
 #include "QtTimerClock.h"
+#include "SheetLanguageForms.h"
 #include "TAboutBox.h"
 #include "TDataModule2.h"
 #include "TGuideFrm.h"
@@ -14,6 +16,8 @@
 #include "TWaitLoadingFrm.h"
 
 #include <QDir>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -100,6 +104,7 @@ QStringList LanguageExport::formsWithMaker() const
 
 void LanguageExport::run()
 {
+    const bool exporting = std::exchange(module_.bWriteLanguage, true);
     TWaitLoadingFrm waiting;
     waiting.showNow();
     if (!QDir().mkpath(module_.LanguageFolder))
@@ -111,9 +116,19 @@ void LanguageExport::run()
             const std::unique_ptr<QWidget> form = (*maker)(module_);
         }
     }
-    module_.DBName.clear();
+    const QString catalog = std::exchange(module_.DBName, QString());
     {
         const TMainFrm mainWindow(module_);
     }
+    module_.DBName = catalog;
+    module_.bWriteLanguage = exporting;
     waiting.close();
+}
+
+void LanguageExport::WriteEveryForm(TDataModule2 &module)
+{
+    LanguageExport exporter(module);
+    AddBrowserFormMakers(exporter);
+    AddSheetFormMakers(exporter);
+    exporter.run();
 }

@@ -10,9 +10,9 @@
 
 class TDataModule2;
 
-// The language export run after the main window has closed: with the data module in export
-// mode every form is created once and disposed of again, so that its creation writes its
-// language file with every built-in text.
+// The language export: with the data module in export mode every form is created once and
+// disposed of again, so that its creation writes its language file with every built-in text.
+// The client keeps running: the export mode and the login are as before afterwards.
 class LanguageExport
 {
 public:
@@ -33,6 +33,9 @@ public:
     // Shows the waiting window, makes the language folder, writes the message catalogue's
     // file, creates every form with a maker and, with nobody logged in, the main window.
     void run();
+
+    // The run over every form of the client that has a maker (shell, data browser, sheets).
+    static void WriteEveryForm(TDataModule2 &module);
 
 private:
     TDataModule2 &module_;

@@ -35,7 +35,6 @@ protected:
             return answerYes;
         };
         dialogs.openFolder = [this](const QString &folder) { openedFolders << folder; };
-        dialogs.endApplication = [this] { ++applicationEnds; };
         Neighbours().askYesCancel = [this](const QString &) { return answerYes; };
     }
     void TearDown() override
@@ -71,5 +70,4 @@ protected:
     bool answerYes = true;
     QStringList questions;
     QStringList openedFolders;
-    int applicationEnds = 0;
 };

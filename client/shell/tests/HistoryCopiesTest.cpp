@@ -24,6 +24,21 @@ protected:
     }
 };
 
+TEST_P(HistoryCopiesTest, FileRowsAndTheirCopiesHaveTheSameColumns)
+{
+    const auto columnsOf = [this](const QString &table) {
+        QStringList columns;
+        for (const QString &column : connection().tableInfo(table).columns)
+            columns << column.toLower();
+        columns.sort();
+        return columns;
+    };
+    const QStringList fileColumns = columnsOf(QStringLiteral("TBX_File"));
+    for (const char *column : {"cbakmemo", "cbakuptype", "creason", "ifileversion", "tdeliverydate"})
+        EXPECT_TRUE(fileColumns.contains(QLatin1String(column))) << column;
+    EXPECT_EQ(fileColumns, columnsOf(QStringLiteral("TBX_File_Slave")));
+}
+
 TEST_P(HistoryCopiesTest, CopyRowToSlaveTableCopiesTheWholeRowOrNothing)
 {
     addFile(QStringLiteral("F1"));

@@ -14,8 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The export run as the program entry starts it: after a login, the settings centre having
-// switched the export mode on.
+// The export run as the settings centre starts it, with somebody logged in.
 class LanguageExportTest : public UserTablesTest
 {
 protected:
@@ -33,7 +32,6 @@ protected:
         data.closeSplash();
         SetDataModule2(&data);
         QDir(data.LanguageFolder).removeRecursively();
-        data.bWriteLanguage = true;
     }
     void TearDown() override
     {
@@ -94,7 +92,9 @@ TEST_P(LanguageExportTest, EveryFormOfTheShellWritesItsFile)
         }
     }
     EXPECT_EQ(languageFile(u"TSysMgr"_s).keys(u"Confirmation"_s).size(), SysMgr().Ary_Txt.size());
-    EXPECT_TRUE(module().DBName.isEmpty());
+    // The client runs on: logged in as before, the export mode off again.
+    EXPECT_EQ(module().DBName, u"Brisk"_s);
+    EXPECT_FALSE(module().bWriteLanguage);
 
     const QStringList files = QDir(module().LanguageFolder).entryList({u"*.ini"_s}, QDir::Files);
     for (const QString &name : files) {

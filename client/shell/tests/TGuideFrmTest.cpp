@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -227,15 +228,24 @@ TEST_P(TGuideFrmTest, EmptyExcludedListAndMissingOutputFolderAreReported)
     EXPECT_TRUE(openedFolders.isEmpty());
 }
 
-TEST_P(TGuideFrmTest, LanguageExportEndsTheApplication)
+TEST_P(TGuideFrmTest, LanguageExportRunsWithTheCentreOpenAndIsDisabledWithoutOne)
 {
     addType(u"{P}"_s, u".prj"_s, u"Pattern"_s);
+    {
+        TGuideFrm &centre = settingsCentre();
+        ASSERT_TRUE(centre.showPage(TGuideFrm::Habits));
+        EXPECT_FALSE(centre.findChild<QPushButton *>(u"btn_WriteLanguage"_s)->isEnabled());
+    }
+    int exports = 0;
+    dialogs.writeLanguageFiles = [&] { ++exports; };
     TGuideFrm &centre = settingsCentre();
     ASSERT_TRUE(centre.showPage(TGuideFrm::Habits));
-    centre.habitsPage->WriteLanguageFiles();
-    EXPECT_EQ(boxTexts(), QStringList{u"操作完成后将自动退出程序"_s});
-    EXPECT_TRUE(data().bWriteLanguage);
-    EXPECT_EQ(applicationEnds, 1);
+    auto *button = centre.findChild<QPushButton *>(u"btn_WriteLanguage"_s);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_EQ(exports, 1);
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'|').toStdString();
+    EXPECT_TRUE(centre.isVisible());
 }
 
 TEST_P(TGuideFrmTest, ExportModeWritesTheTextsAndStops)

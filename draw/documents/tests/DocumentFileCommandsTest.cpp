@@ -1,5 +1,6 @@
 // The document dialogs and file commands in a real main frame, on both back ends.
 #include "FileCommandsFixture.h"
+#include "RecordingProgram.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/documents/CDocTreeManagerDlg.h"
@@ -17,6 +18,7 @@
 #include "platform/SystemSettings.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QThread>
@@ -334,7 +337,7 @@ TEST_P(DocumentFileCommandsTest, PrintStartsTheReportProgramWithSevenArguments)
     document.m_strStyleMID = QStringLiteral("STYLE 1");
     theApp.OnFilePrint();
     EXPECT_EQ(Messages(), QStringLiteral("找不到打印程序Reporter.exe"));
-    ASSERT_TRUE(RuntimeScope::writeRecordingProgram(reporter));
+    ASSERT_TRUE(WriteRecordingProgram(reporter));
     boxes.clear();
     document.m_nDocType = 0;
     theApp.OnFilePrint();
@@ -394,9 +397,43 @@ TEST_P(DocumentFileCommandsTest, TheReportCentreNamesTemplateAndCompany)
     }
     centre.m_nReport = 3;
     EXPECT_TRUE(centre.TemplatePath().isEmpty());
+    // The shipped templates laid out with the company's names; a missing one names its path.
+    QDir(theApp.m_strProgramFolder).mkpath(QStringLiteral("CReport"));
+    for (const char *file : {"QO_D_001.rpt", "QO_D_003.rpt"})
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(QELVO_CREPORT_DIR "/") + QLatin1String(file),
+                        theApp.m_strProgramFolder + QStringLiteral("CReport/") + QLatin1String(file)));
     centre.m_nReport = 0;
     centre.OnRefreshReport();
-    EXPECT_TRUE(centre.viewer()->text().contains(QStringLiteral("Weaving Ltd")));
+    ASSERT_EQ(centre.pages().size(), 1);
+    QStringList texts;
+    for (const PreparedItem &item : centre.pages().first().items)
+        texts << item.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("公司名称：织造公司"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Weaving Ltd")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("设计信息表")));
+    EXPECT_TRUE(centre.failureText().isEmpty());
+    centre.resize(900, 700);
+    centre.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(centre.viewer()->isVisible());
+    EXPECT_EQ(centre.viewer()->pageCount(), 1);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    centre.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/report-centre.png"));
+    QComboBox *entries = centre.findChild<QComboBox *>();
+    ASSERT_NE(entries, nullptr);
+    entries->setCurrentIndex(2);
+    QPushButton *refresh = nullptr;
+    for (QPushButton *button : centre.findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("刷新报表"))
+            refresh = button;
+    ASSERT_NE(refresh, nullptr);
+    refresh->click();
+    EXPECT_TRUE(centre.pages().isEmpty());
+    EXPECT_FALSE(centre.viewer()->isVisible());
+    EXPECT_TRUE(
+        centre.failureText().startsWith(theApp.m_strProgramFolder + QStringLiteral("CReport/QO_D_002.rpt\n")))
+        << centre.failureText().toStdString();
 }
 
 } // namespace

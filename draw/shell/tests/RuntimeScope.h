@@ -26,19 +26,6 @@ public:
     QString driveRoot() const { return m_driveRoot.path(); }
     QString registryFile() const { return QDir(m_driveRoot.path()).filePath(QStringLiteral("registry.ini")); }
 
-    // An executable that writes its arguments, one a line, into <path>.args.
-    static bool writeRecordingProgram(const QString &path)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.tmp\"\n"
-                   "mv \"$0.args.tmp\" \"$0.args\"\n");
-        file.close();
-        return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
 private:
     QTemporaryDir m_runtime;
     QTemporaryDir m_driveRoot;

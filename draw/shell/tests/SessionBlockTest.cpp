@@ -2,6 +2,7 @@
 #include "DrawStrings.h"
 #include "InstanceHandOver.h"
 #include "ProgramRun.h"
+#include "RecordingProgram.h"
 #include "RunningInstance.h"
 #include "RuntimeScope.h"
 #include "TestFiles.h"
@@ -174,7 +175,7 @@ TEST_F(SessionBlockReader, EmptyOrMissingBlockStartsTheSignOnProgramWhenThere)
         QFile::remove(signOnProgram());
         QFile::remove(signOnProgram() + QStringLiteral(".args"));
         if (c.programExists) {
-            ASSERT_TRUE(RuntimeScope::writeRecordingProgram(signOnProgram()));
+            ASSERT_TRUE(WriteRecordingProgram(signOnProgram()));
         }
         std::unique_ptr<NamedMemory> held;
         if (c.blockExists) {

@@ -6,6 +6,7 @@
 #include "CSketchloomView.h"
 #include "DrawStrings.h"
 #include "GlobalHelpers.h"
+#include "RecordingProgram.h"
 #include "RenderSync.h"
 #include "RuntimeScope.h"
 #include "UpdateCheck.h"
@@ -115,7 +116,7 @@ TEST(UpdateCheck, StartsTheUpdateClientWithThisProgramAsCaller)
     EXPECT_EQ(UpdateCheck::updateClientPath(), client);
     EXPECT_FALSE(
         UpdateCheck::StartUpdateCheck(0, {QStringLiteral("a.qod")}, 1234, QStringLiteral("/x/Sketchloom_S")));
-    ASSERT_TRUE(RuntimeScope::writeRecordingProgram(client));
+    ASSERT_TRUE(WriteRecordingProgram(client));
     EXPECT_FALSE(UpdateCheck::StartUpdateCheck(0, {QStringLiteral("\\None")}, 1234, QStringLiteral("/x")));
     EXPECT_FALSE(QFile::exists(client + QStringLiteral(".args")));
     EXPECT_TRUE(UpdateCheck::StartUpdateCheck(1, {QStringLiteral("\\None")}, 1234,

@@ -219,9 +219,10 @@ void CZqEntityMoveTool::ApplyMove(const CZqPoint &base, const CZqPoint &point)
         RefList members;
         GetGroupElements(members, group);
         pieceMembers.append(members);
+        AddGroupCutPieceInfo(pieceMembers, group);
         m_mover.MoveGroup(group, &delta);
     }
-    // The fills on a moved piece's outline follow it.
+    // The fills on a moved piece's outlines (its members and its piece lists) follow it.
     MoveRegionsOf(pieceMembers, delta, false);
     if (m_elements.isEmpty()) {
         if (m_WorkRefs2.isEmpty()) {

@@ -53,6 +53,8 @@ public:
     void OnInitialUpdate() override;
     void DrawToolOverlay(QPainter *painter) override;
     bool PreTranslateMessage(WindowMessage *message) override;
+    // An open node edit (mode 11097) is thrown away.
+    void CancelOpenEdit() override;
     // The art pen takes the bar's slider.
     void OnInputSlider(int position) override { m_artPenTool.OnInputSlider(position); }
 
@@ -84,6 +86,9 @@ public:
     CZqEntityMoveTool &EntityMoveTool() { return m_entityMoveTool; }
     CZqArtPenTool &ArtPenTool() { return m_artPenTool; }
     CZqPenAdjustTool &AdjustTool() { return m_adjustTool; }
+    CZqPenEllipseTool &EllipseTool() { return m_ellipseTool; }
+    CZqPenCornerRoundTool &CornerRoundingTool() { return m_cornerRoundingTool; }
+    CZqPenAngleTransferTool &AngleTransferTool() { return m_angleTransferTool; }
     // Tests: every member call the handlers make is appended ("line OnLButtonDown",
     // "ellipse slot 4", ...); null stops it.
     void SetDispatchTrace(QStringList *trace) { m_pDispatchTrace = trace; }

@@ -5,6 +5,7 @@
 #include "CQoViewHost.h"
 #include "KeyCodes.h"
 #include "MenuPresenter.h"
+#include "PenShared.h"
 
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "kernel/CZqColor.h"
@@ -27,7 +28,6 @@ constexpr int VK_5 = 53;
 constexpr int VK_6 = 54;
 constexpr int VK_F5 = 116;
 constexpr int VK_F11 = 122;
-constexpr COLORREF kLabelColour = 0xFF00FF;
 
 } // namespace
 
@@ -183,11 +183,7 @@ PenGeometry::CompassPoint CZqPenLineTool::CompassForInput()
 
 void CZqPenLineTool::ClearCompassField()
 {
-    if (CZhiNengInPutDlg *bar = CQoViewHost::Current().InputBar()) {
-        bar->UpdateData(true);
-        bar->m_strField2 = QStringLiteral("0");
-        bar->UpdateData(false);
-    }
+    ResetInputBarFields({2});
     m_dFailedRadius = 0.0;
 }
 
@@ -313,15 +309,5 @@ void CZqPenLineTool::Draw(QPainter *painter)
 
 void CZqPenLineTool::DrawLengthLabel(QPainter *painter, const CZqCurve &curve, const QString &text) const
 {
-    const CZqPoint centre = curve.GetCenterPt(1);
-    if (centre.IsInfPt() || !m_pLayer || !m_pLayer->GetShowData())
-        return;
-    const QPointF at =
-        painter->transform().map(QPointF(static_cast<int>(centre.x), static_cast<int>(centre.y)));
-    painter->save();
-    painter->resetTransform();
-    painter->setPen(QColor(kLabelColour & 0xFF, (kLabelColour >> 8) & 0xFF, (kLabelColour >> 16) & 0xFF));
-    painter->setBackgroundMode(Qt::TransparentMode);
-    painter->drawText(at, text);
-    painter->restore();
+    DrawPenLabel(painter, m_pLayer, curve.GetCenterPt(1), text);
 }

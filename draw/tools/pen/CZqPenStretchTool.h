@@ -1,6 +1,6 @@
-// The free pen's stretch tool; its gesture comes with that tool. Until then it keeps the
-// class, its operation mode and the calls made to it, does nothing and never takes the current
-// operation mode.
+// The free pen's stretch: a box that selects one element enters stretch mode (11133); a right
+// click then gives the selected curve the length typed in the bar's first field, or lengthens
+// or shortens it at the end nearer the box by the amount in its second field, as one undo step.
 #pragma once
 
 #include "CZqToolObject.h"
@@ -8,10 +8,18 @@
 class CZqPenStretchTool : public CZqToolObject
 {
 public:
+    static constexpr int kStretchOpMode = 11133;
+
     int GetOpMode() const override { return -1; }
 
-    void HandleLButtonDown(unsigned, CZqPoint) {}
-    void HandleLButtonUp(unsigned, CZqPoint) {}
+    void HandleLButtonDown(unsigned flags, CZqPoint point);
+    void HandleLButtonUp(unsigned flags, CZqPoint point);
     void HandleMouseMove(unsigned, CZqPoint) {}
-    void HandleRButtonDown(unsigned, CZqPoint) {}
+    void HandleRButtonDown(unsigned flags, CZqPoint point);
+    void Apply();
+
+private:
+    void CancelStretch();
+
+    int m_savedOpMode = -1;
 };

@@ -1,11 +1,18 @@
 // Operations of the free pen that other tools share: appending reference lists and boundary
-// curve records, and the "no point" test.
+// curve records, the "no point" test, length labels and the input bar's reset.
 #pragma once
 
 #include "kernel/CZqPoint.h"
 #include "kernel/FillColorRegion.h"
 #include "kernel/ZqList.h"
 #include "kernel/ZqRecords.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+class CZqLayer;
+class QPainter;
 
 // The record a fill region keeps for each boundary curve: the kernel's curve record (curve
 // built as (2, 0, 1, 0), source element id, reference point "no point", four words).
@@ -17,3 +24,10 @@ void AppendElementInfos(ZqList<QOELEMENTINFO> &dest, const ZqList<QOELEMENTINFO>
 void AppendCurveRecords(ZqList<BoundaryCurveRecord> &dest, const ZqList<BoundaryCurveRecord> &src);
 // True when x or y has a magnitude of at least 1e20.
 bool IsNoPoint(const CZqPoint &point);
+// A length in layer units as text in the program's current length unit.
+QString PenLengthText(double length);
+// A length label: magenta on a transparent background, at the point (layer units, truncated),
+// only while the layer shows data ("显示数据").
+void DrawPenLabel(QPainter *painter, const CZqLayer *layer, const CZqPoint &at, const QString &text);
+// The tool input bar's fields of those numbers (0 to 3) become "0".
+void ResetInputBarFields(std::initializer_list<int> fields);

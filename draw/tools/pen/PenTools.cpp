@@ -1,5 +1,8 @@
 #include "PenTools.h"
 
+#include "CZqPenAngleTransferTool.h"
+#include "CZqPenCornerRoundTool.h"
+#include "CZqPenEllipseTool.h"
 #include "CZqPenFrameTool.h"
 #include "CZqPenLineTool.h"
 
@@ -9,6 +12,9 @@ void RegisterTools(ToolMakers &makers)
 {
     makers.Add<CZqPenLineTool>(QStringLiteral("CZqPenLineTool"));
     makers.Add<CZqPenFrameTool>(QStringLiteral("CZqPenFrameTool"));
+    makers.Add<CZqPenCornerRoundTool>(QStringLiteral("CZqPenCornerRoundTool"));
+    makers.Add<CZqPenEllipseTool>(QStringLiteral("CZqPenEllipseTool"));
+    makers.Add<CZqPenAngleTransferTool>(QStringLiteral("CZqPenAngleTransferTool"));
 }
 
 } // namespace PenTools

@@ -81,6 +81,10 @@ public:
     // The main frame's tool switch by tool number, and by the class name of a tool view.
     virtual void SwitchTool(int) {}
     virtual void ActivateToolByClassName(const QString &) {}
+    // The notches the pen's node editing makes again: their half length (a decimal text;
+    // empty or not above 0: half the old notch's) and colour (-1: the old notch's).
+    virtual QString NotchLength() const { return QStringLiteral("3"); }
+    virtual int NotchLineProperty() const { return -1; }
     // The program-wide current fill: a value and a kind.
     virtual int CurrentFillValue() const { return 0; }
     virtual int CurrentFillKind() const { return 0; }
@@ -103,6 +107,8 @@ public:
     // The program's tool registry, which the views make their built-in engines from; null in
     // a program without tool libraries.
     virtual const ToolMakers *Tools() const { return nullptr; }
+    // The display setting "自动加点": new rectangle sides and adjusted curves get middle points.
+    virtual int AutoAddPoint() const { return 0; }
     // The main frame's stretch-input flag: set while the bar takes the overall stretch's
     // ratios or values.
     virtual int StretchInputFlag() const { return 0; }

@@ -115,6 +115,10 @@ public:
     // list a record with no point and segment -1.
     static PT_ON_CURVE_INFO FindNearestCandidate(const QList<PT_ON_CURVE_INFO> &list, const CZqPoint &pt);
     QOELEMENTINFO AddCurveToLayer(const CZqCurve &curve, int type);
+    // Writes the curve's seam link: link number, net-edge reference, its own reference and the
+    // widths; a net edge that is a curve of the layer gets the same link number.
+    void SetCurveLinks(CZqCurve &curve, int linkNumber, const QOELEMENTINFO &jb, const QOELEMENTINFO &ownFb,
+                       const StruFBWidth &width);
 
     // Element lookup by reference; null when the kind does not match or the element is gone.
     CZqCurve *GetCurve(int id, int kind, int sub) const;
@@ -144,6 +148,10 @@ public:
     void GetGroupElements(RefList &list, const QOELEMENTINFO &group);
     void SplitSelectionByGroup(RefList &output, RefList &selection);
     void AddGroupOutlineRefs(RefList &list, const QOELEMENTINFO &group);
+    // Recomputes the group's outline frame (its outline elements) and seam frame (their seam
+    // allowances) and writes its cut-piece record into the layer's array; a piece without a
+    // record there is left as it is.
+    void UpdateGroupFrame(const QOELEMENTINFO &group);
 
     // Closed areas.
     int IsOutsideClosedArea(const QList<CZqCurve *> &curves, const CZqPoint &pt);

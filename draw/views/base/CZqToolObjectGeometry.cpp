@@ -280,6 +280,20 @@ QOELEMENTINFO CZqToolObject::AddCurveToLayer(const CZqCurve &curve, int type)
     return GetInfoBy3Val(id, ZQ_KIND_CURVE, type);
 }
 
+void CZqToolObject::SetCurveLinks(CZqCurve &curve, int linkNumber, const QOELEMENTINFO &jb,
+                                  const QOELEMENTINFO &ownFb, const StruFBWidth &width)
+{
+    curve.m_link.linkNumber = linkNumber;
+    curve.m_link.jbRef = jb;
+    curve.m_link.ownFbRef = ownFb;
+    curve.m_link.fbWidth = width;
+    curve.MarkChanged();
+    if (CZqCurve *net = GetCurve(jb.id, jb.kind, jb.sub)) {
+        net->m_link.linkNumber = linkNumber;
+        net->MarkChanged();
+    }
+}
+
 CZqCurve *CZqToolObject::GetCurve(int id, int kind, int) const
 {
     return m_pLayer ? ElementOf(m_pLayer, m_pLayer->GetCurveApt(), id, kind, ZQ_KIND_CURVE) : nullptr;

@@ -186,6 +186,33 @@ void CZqToolObject::AddGroupOutlineRefs(RefList &list, const QOELEMENTINFO &grou
     AppendAll(list, m_pLayer->GetGroupApt()[index].GetSameCpInfo().GetJbInfo());
 }
 
+void CZqToolObject::UpdateGroupFrame(const QOELEMENTINFO &group)
+{
+    CQoGroup *g = GetGroup(group.id, group.kind, group.sub);
+    if (!g)
+        return;
+    const int index = CZqCmdFuncSet::GetStruCpIndex(g->GetSameCpMark(), m_pLayer->GetStruCpApt());
+    // A piece without a record in the layer's array gets nothing written.
+    if (index < 0)
+        return;
+    RefList outline;
+    AddGroupOutlineRefs(outline, group);
+    RefList seams;
+    for (const QOELEMENTINFO &jb : outline) {
+        const QOELEMENTINFO fb = m_CmdOpCp.GetFBInfoByJBInfo(jb);
+        if (fb.id >= 0)
+            seams.append(fb);
+    }
+    StruCaiPian &record = g->GetStruCaiPian();
+    const auto setFrame = [](std::array<CZqPoint, 2> &frame, const ZQRECT &rect) {
+        frame[0] = CZqPoint(rect.pt1.x, rect.pt1.y, 0.0);
+        frame[1] = CZqPoint(rect.pt2.x, rect.pt2.y, 0.0);
+    };
+    setFrame(record.outlineFrame, m_CmdOpCp.GetExternalRect(outline));
+    setFrame(record.seamFrame, m_CmdOpCp.GetExternalRect(seams));
+    m_pLayer->GetStruCpApt()[index] = record;
+}
+
 int CZqToolObject::IsOutsideClosedArea(const QList<CZqCurve *> &curves, const CZqPoint &pt)
 {
     if (m_WorkPoints.GetSize() == 0)

@@ -60,6 +60,10 @@ int VirtualKey(int qtKey)
         return VK_DELETE;
     case Qt::Key_QuoteLeft:
         return VK_OEM_3;
+    case Qt::Key_Plus:
+        return VK_ADD;
+    case Qt::Key_Equal:
+        return VK_OEM_PLUS;
     default:
         return 0;
     }

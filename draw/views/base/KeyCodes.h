@@ -29,6 +29,8 @@ constexpr int VK_DOWN = 0x28;
 constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
 constexpr int VK_F2 = 0x71;
+constexpr int VK_ADD = 0x6B;
+constexpr int VK_OEM_PLUS = 0xBB;
 constexpr int VK_OEM_3 = 0xC0;
 
 // Window messages of keys, as PreTranslateMessage sees them (Alt held: WM_SYSKEYDOWN).

@@ -84,17 +84,8 @@ QOELEMENTINFO CZqSameCutPieceTool::LinkSeamWidth(ZqList<StruFbJbWid> &records, c
     records.append(record);
     if (newFb.kind != ZQ_KIND_CURVE)
         return GetInfoBy3Val(-1, -1, -1);
-    if (CZqCurve *seam = GetCurve(newFb.id, newFb.kind, newFb.sub)) {
-        seam->m_link.linkNumber = record.linkNo;
-        seam->m_link.jbRef = newJb;
-        seam->m_link.ownFbRef = newFb;
-        seam->m_link.fbWidth = record.width;
-        seam->MarkChanged();
-    }
-    if (CZqCurve *net = GetCurve(newJb.id, newJb.kind, newJb.sub)) {
-        net->m_link.linkNumber = record.linkNo;
-        net->MarkChanged();
-    }
+    if (CZqCurve *seam = GetCurve(newFb.id, newFb.kind, newFb.sub))
+        SetCurveLinks(*seam, record.linkNo, newJb, newFb, record.width);
     return newJb;
 }
 

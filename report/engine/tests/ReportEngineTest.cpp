@@ -21,25 +21,6 @@ using namespace ReportModel;
 
 namespace {
 
-class Tables final : public ReportData
-{
-public:
-    ReportTable &add(const QString &name, const QStringList &fields)
-    {
-        auto &table = m_tables[name.toLower()];
-        table = std::make_unique<ReportTable>(fields);
-        return *table;
-    }
-    const ReportDataSet *dataSet(const QString &name) const override
-    {
-        const auto found = m_tables.find(name.toLower());
-        return found == m_tables.end() ? nullptr : found->second.get();
-    }
-
-private:
-    std::map<QString, std::unique_ptr<ReportTable>> m_tables;
-};
-
 Object &memo(Band &band, const QString &name, const QString &text, double top = 0, double height = 20)
 {
     Object &object = band.addObject(ObjectKind::Memo, name);
@@ -51,7 +32,7 @@ Object &memo(Band &band, const QString &name, const QString &text, double top = 
 }
 
 // The 100-row list of the paging check: page header 30, header 20, rows of 20, footer 30.
-void buildList(Report &report, Tables &data)
+void buildList(Report &report, ReportTables &data)
 {
     ReportTable &rows = data.add(u"rows"_s, {u"n"_s});
     for (int i = 1; i <= 100; ++i)
@@ -82,7 +63,7 @@ int countOf(const PreparedPage &page, const QString &prefix)
 TEST(ReportEngineTest, AListOfAHundredRowsTakesThreePagesOfFortyEight)
 {
     Report report;
-    Tables data;
+    ReportTables data;
     buildList(report, data);
     EXPECT_NEAR(report.pages.front()->usableHeight(), 1046.93, 0.01);
     ReportLayout layout(report, data);
@@ -100,7 +81,7 @@ TEST(ReportEngineTest, AListOfAHundredRowsTakesThreePagesOfFortyEight)
 TEST(ReportEngineTest, ThePdfCarriesEveryPageWithItsNumberAndRepeatedHeader)
 {
     Report report;
-    Tables data;
+    ReportTables data;
     buildList(report, data);
     const QList<PreparedPage> pages = ReportLayout(report, data).prepare();
     QTemporaryDir folder;
@@ -128,7 +109,7 @@ TEST(ReportEngineTest, ThePdfCarriesEveryPageWithItsNumberAndRepeatedHeader)
 
 TEST(ReportEngineTest, ExpressionsReadFieldsSumsAndPageValues)
 {
-    Tables data;
+    ReportTables data;
     ReportTable &values = data.add(u"v"_s, {u"a"_s, u"b"_s, u"c"_s, u"x"_s, u"y"_s, u"z"_s});
     values.addRow({10, 20, QVariant(), 2.5, 1, u""_s});
     ReportTable &company = data.add(u"frxDB_Company"_s, {u"cbranchcname"_s});
@@ -157,7 +138,7 @@ TEST(ReportEngineTest, ExpressionsReadFieldsSumsAndPageValues)
 
 TEST(ReportEngineTest, TheBandAfterAStretchedMemoStartsBelowItsText)
 {
-    Tables data;
+    ReportTables data;
     Report report;
     Page &page = report.addPage(u"Page1"_s);
     Band &title = page.addBand(BandKind::ReportTitle, u"Title"_s);
@@ -182,7 +163,7 @@ TEST(ReportEngineTest, TheBandAfterAStretchedMemoStartsBelowItsText)
 
 TEST(ReportEngineTest, GroupHeadersFollowTheirConditionAndSubReportsLayOutInPlace)
 {
-    Tables data;
+    ReportTables data;
     ReportTable &sizes = data.add(u"sizes"_s, {u"cColor"_s, u"cSize"_s});
     for (const auto &[colour, size] : {std::pair{"white", "S"}, {"white", "M"}, {"black", "S"}})
         sizes.addRow({QString::fromLatin1(colour), QString::fromLatin1(size)});

@@ -5,7 +5,9 @@
 #include "CZqEntityMoveTool.h"
 #include "EditTools.h"
 
+#include "draw/views/tests/CutPartFixture.h"
 #include "draw/views/tests/ToolViewFamilySupport.h"
+#include "kernel/CQoGroup.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QDir>
@@ -221,5 +223,53 @@ TEST(EntityMoveView, AFillOnTheCopyIsRepeatedOnceHoweverOftenTheMoveWasReleased)
     ASSERT_EQ(repeated.outlineRecords.size(), 1);
     EXPECT_EQ(repeated.outlineRecords.at(0).sourceId,
               fx.layer.GetCurveApt()[fx.layer.GetCurveApt().GetSize() - 1].GetID());
+    EXPECT_EQ(fx.host.lostEdits, QStringList());
+}
+
+TEST(DragPreview, ASymmetricPieceShowsItsGrainLineItsOutlineAndThePartners)
+{
+    MoveFixture fx;
+    const SymmetricPiece piece = AddSymmetricPiece(fx.layer, 200, 0);
+    const int grain = fx.AddLine(225, 20, 225, 80);
+    fx.layer.GetGroupByID(piece.group.id)->GetBwlInfo() = GetInfoBy3Val(grain, ZQ_KIND_CURVE, 0);
+    CZqDragPreviewTool preview;
+    preview.Attach(fx.view.get());
+    CZqMoveBuffer buffer;
+    preview.CollectSelection(buffer, {piece.group, GetInfoBy3Val(fx.lineId, ZQ_KIND_CURVE, 0)}, {});
+    const int expected[] = {grain, piece.jb.id, piece.symJb.id};
+    ASSERT_EQ(buffer.Curves().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const CZqCurve *source = fx.layer.GetCurveByInfo(expected[i], ZQ_KIND_CURVE, 0);
+        EXPECT_EQ(buffer.Curves().at(i).m_ptArray, source->m_ptArray) << i;
+    }
+
+    // Without its symmetric flag only the piece's own outline is shown.
+    fx.layer.GetGroupByID(piece.group.id)->SetSymCpFlag(0);
+    preview.CollectSelection(buffer, {piece.group}, {});
+    EXPECT_EQ(buffer.Curves().size(), 2);
+}
+
+TEST(EntityMoveView, TheFillOnAMovedPiecesOutlineFollowsThePiece)
+{
+    MoveFixture fx;
+    const PlainPiece piece = AddPlainPiece(fx.layer, 100, 100);
+    FillColorRegion &fill = fx.layer.GetFillRegionApt()[piece.fill];
+    fill.fillKind = FillColorRegion::KindTexture;
+    fill.textureOffsetX = 5;
+    const CZqPoint before = fill.outlineRecords.at(0).curve.GetPoint(0);
+    fx.layer.DaoSaveTempFile();
+    const int step = fx.layer.GetCurFileIndex();
+    fx.layer.GetDragInfoApt().append(piece.group);
+
+    fx.RightClick();
+    fx.Drag({150, 150}, {160, 150});
+
+    const FillColorRegion &moved = fx.layer.GetFillRegionApt().at(piece.fill);
+    EXPECT_NEAR(moved.outlineRecords.at(0).curve.GetPoint(0).x, before.x + 10, 1e-6);
+    EXPECT_NEAR(moved.outlineRecords.at(0).curve.GetPoint(0).y, before.y, 1e-6);
+    EXPECT_EQ(moved.textureOffsetX, 15);
+    const CZqCurve *outline = fx.layer.GetCurveByInfo(piece.jb.id, ZQ_KIND_CURVE, 0);
+    EXPECT_NEAR(outline->GetPoint(0).x, 110, 1e-6);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
 }

@@ -12,17 +12,6 @@ namespace {
 
 constexpr int PenMoveUndoCommand = 32881;
 
-void DragWithPen(PenFixture &f, QPointF from, QPointF to)
-{
-    f.Move(from.x(), from.y());
-    QTest::mousePress(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(from.x(), from.y()));
-    for (int i = 1; i <= 4; ++i) {
-        const QPointF at = from + (to - from) * i / 4.0;
-        f.Move(at.x(), at.y(), Qt::LeftButton);
-    }
-    QTest::mouseRelease(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(to.x(), to.y()));
-}
-
 } // namespace
 
 TEST(FreePenMove, APressOnTheSelectionDragsItAsOneUndoStep)
@@ -35,7 +24,7 @@ TEST(FreePenMove, APressOnTheSelectionDragsItAsOneUndoStep)
     const int step = f.layer.GetCurFileIndex();
     f.layer.GetDragInfoApt().append(GetInfoBy3Val(line, ZQ_KIND_CURVE, 0));
 
-    DragWithPen(f, {5, 0}, {15, 10});
+    f.Drag({5, 0}, {15, 10});
 
     const CZqCurve &moved = f.layer.GetCurveApt()[0];
     EXPECT_NEAR(moved.GetPoint(0).x, 10, 1e-6);

@@ -1,6 +1,8 @@
 #include "PenGeometry.h"
+#include "CornerGeometry.h"
 #include "PenShared.h"
 #include "SewingGeometry.h"
+#include "ShapeGeometry.h"
 
 #include "kernel/ZqCurveGeometry.h"
 
@@ -249,4 +251,111 @@ TEST(PenGeometry, WrappedPartLiesBeyondTheSide)
         ASSERT_TRUE(cut.found) << c.name;
         EXPECT_EQ(PenGeometry::WrapsPartFromCut(cut, sides, c.side), c.fromCut) << c.name;
     }
+}
+
+TEST(CornerGeometry, TrimCutsTheCornerSideAtTheArm)
+{
+    const struct
+    {
+        const char *name;
+        QList<QPointF> curve;
+        QPointF arm;
+        QList<QPointF> trimmed;
+    } cases[] = {
+        {"two points, corner at the start", {{-20, 0}, {100, 0}}, {30, 0}, {{30, 0}, {100, 0}}},
+        {"two points, corner at the end", {{100, 0}, {-20, 0}}, {30, 0}, {{100, 0}, {30, 0}}},
+        {"longer, corner at the start",
+         {{0, 0}, {20, 0}, {40, 0}, {60, 0}},
+         {30, 0},
+         {{30, 0}, {40, 0}, {60, 0}}},
+        {"longer, corner at the end",
+         {{60, 0}, {40, 0}, {20, 0}, {0, 0}},
+         {30, 0},
+         {{60, 0}, {40, 0}, {30, 0}}},
+    };
+    for (const auto &c : cases) {
+        CZqCurve curve = Curve(c.curve);
+        PenGeometry::TrimAtArm(curve, P(c.arm.x(), c.arm.y()), P(0, 0));
+        ExpectCurve(curve, c.trimmed, c.name);
+    }
+}
+
+TEST(CornerGeometry, CornerChoiceAndSides)
+{
+    QList<PT_ON_CURVE_INFO> crossings;
+    EXPECT_TRUE(PenGeometry::ChooseCorner(crossings, P(0, 0)).IsInfPt());
+    for (const QPointF &pt : {QPointF(0, 0), QPointF(50, 0), QPointF(100, 0)}) {
+        PT_ON_CURVE_INFO record;
+        record.pt = P(pt.x(), pt.y());
+        crossings.append(record);
+    }
+    ExpectPoint(PenGeometry::ChooseCorner(crossings, P(10, 0)), {0, 0}, "nearer the first");
+    ExpectPoint(PenGeometry::ChooseCorner(crossings, P(50, 0)), {100, 0}, "a tie takes the last");
+    // The side test for the four quadrants of a right-angled corner at the origin.
+    EXPECT_EQ(PenGeometry::CornerSide(P(30, 30), P(0, 0), P(30, 0), P(0, 30)), 0);
+    EXPECT_EQ(PenGeometry::CornerSide(P(-30, 30), P(0, 0), P(-30, 0), P(0, 30)), 1);
+    EXPECT_EQ(PenGeometry::CornerSide(P(30, -30), P(0, 0), P(30, 0), P(0, -30)), 1);
+    EXPECT_EQ(PenGeometry::CornerSide(P(-30, -30), P(0, 0), P(-30, 0), P(0, -30)), 0);
+}
+
+TEST(CornerGeometry, ArcBendsIntoEveryQuadrant)
+{
+    // Each quadrant's corner at the origin, with the arms at 30 on the axes.
+    for (const QPointF &q : {QPointF(1, 1), QPointF(-1, 1), QPointF(1, -1), QPointF(-1, -1)}) {
+        const CZqCurve c1 = Curve({{-20 * q.x(), 0}, {100 * q.x(), 0}});
+        const CZqCurve c2 = Curve({{0, -20 * q.y()}, {0, 100 * q.y()}});
+        const PenGeometry::CornerRounding rounding =
+            PenGeometry::ProportionalRounding(c1, c2, P(0, 0), P(30 * q.x(), 30 * q.y()), 0.0);
+        ASSERT_TRUE(rounding.found);
+        ASSERT_GT(rounding.transition.GetPtSize(), 2);
+        for (const CZqPoint &pt : rounding.transition.m_ptArray) {
+            EXPECT_LE(pt.x * q.x(), 30 + 1e-6);
+            EXPECT_LE(pt.y * q.y(), 30 + 1e-6);
+            EXPECT_GE(pt.x * q.x(), -1e-6);
+            EXPECT_GE(pt.y * q.y(), -1e-6);
+        }
+    }
+}
+
+TEST(ShapeGeometry, SquareAndTypedCorners)
+{
+    ExpectPoint(PenGeometry::SquareOppositeCorner(P(0, 0), P(30, 50)), {30, 30}, "higher than wide");
+    ExpectPoint(PenGeometry::SquareOppositeCorner(P(0, 0), P(-50, 30)), {-30, 30}, "wider than high");
+    const struct
+    {
+        const char *name;
+        QPointF dragged;
+        double w, h;
+        bool square;
+        bool applied;
+        QPointF corner;
+    } cases[] = {
+        {"longer along the longer drag", {30, 50}, 40, 20, false, true, {20, 40}},
+        {"up and left", {-50, -30}, 20, 40, false, true, {-40, -20}},
+        {"a zero size", {30, 50}, 40, 0, false, false, {30, 50}},
+        {"square up and right", {30, -50}, 40, 40, true, true, {40, -40}},
+        {"square down and left", {-30, 50}, 40, 40, true, true, {-40, 40}},
+    };
+    for (const auto &c : cases) {
+        const PenGeometry::SizedCorner sized =
+            PenGeometry::SizedDragCorner(P(0, 0), P(c.dragged.x(), c.dragged.y()), c.w, c.h, true, c.square);
+        EXPECT_EQ(sized.applied, c.applied) << c.name;
+        ExpectPoint(sized.dragged, c.corner, c.name);
+    }
+}
+
+TEST(ShapeGeometry, WedgeHoldsTheOtherLeg)
+{
+    const struct
+    {
+        double direction, leg, cut, other;
+        bool inside;
+    } cases[] = {
+        {225, 0, 270, 30, true},   {270, 0, 270, 30, true},   {315, 0, 270, 30, false},
+        {10, 350, 80, 20, true},   {300, 350, 80, 20, false}, {120, 350, 80, 20, false},
+        {200, 270, 0, 300, false}, {330, 270, 0, 300, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PenGeometry::InWedge(c.direction, c.leg, c.cut, c.other), c.inside)
+            << c.direction << " in " << c.leg << ".." << c.cut << " holding " << c.other;
 }

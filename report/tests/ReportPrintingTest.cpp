@@ -1,0 +1,582 @@
+// Printing stored reports: the data preparation of the demo sheet, the printing window's
+// options and print, and the start with a caller's arguments up to the PDF of the preview.
+#include "RecordingPreview.h"
+#include "ReportDatabase.h"
+#include "ReportFormat.h"
+#include "ReportModel.h"
+#include "ReportOptions.h"
+#include "ReportPreparation.h"
+#include "ReporterMain.h"
+#include "StandardReportTemplates.h"
+#include "TDataModule1.h"
+#include "TLoginFrm.h"
+#include "platform/DrawingSecretHandOver.h"
+#include "platform/ReportCommandLine.h"
+#include "platform/SystemSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace ReportModel;
+
+namespace {
+
+// The size columns generated in the sample notice's size chart (its header has five cells).
+int addedSizeChartColumns(const Report &report)
+{
+    return int(report.findBand(u"Header4"_s)->objects.size()) - 5;
+}
+
+class ReportPrintingTest : public ReportDatabase
+{
+protected:
+    void setUpDatabase() override
+    {
+        demoAccount = true;
+        ReportDatabase::setUpDatabase();
+        sheet = sales.scalar(u"SELECT MID FROM JqTemplete WHERE cTempleteNo = 'YB-0001'"_s).toString();
+        ASSERT_FALSE(sheet.isEmpty());
+    }
+
+    TDataModule1 &dataSets()
+    {
+        if (!sets) {
+            sets = std::make_unique<TDataModule1>(data ? *data : connectedData());
+            QString error;
+            EXPECT_TRUE(sets->DataModuleCreate(&error)) << error.toStdString();
+        }
+        return *sets;
+    }
+
+    // The demo's stored template of a code, read as the print reads it.
+    void storedTemplate(const QString &code, Report &report)
+    {
+        const QByteArray bytes =
+            sales
+                .scalar(u"SELECT f.Files FROM jqerppictur.JqFileStorage f JOIN JqReport r ON r.MID = f.LID "
+                        "WHERE r.cReportType = ?"_s,
+                        QVariantList{code})
+                .toByteArray();
+        QString error;
+        ASSERT_TRUE(ReportFormat::read(bytes, report, &error)) << error.toStdString();
+    }
+
+    int rowsOf(const char *dataSet) { return dataSets().dataSet(QLatin1String(dataSet))->rowCount(); }
+
+    // A stored report of the type with that template file, listed under its own form class.
+    QString storeReport(const QString &type, const QString &name, const QByteArray &file)
+    {
+        const QString mid = u"{%1}"_s.arg(name);
+        run(u"INSERT INTO JqReportType (cTypeName, cFormClass, IsUseTab) VALUES (?, 'WorkUp', 0)"_s, {type});
+        run(u"INSERT INTO JqReport (MID, cReportType, cFormClass, cReportName, cReportTitle, cEdition) "
+            "VALUES (?, ?, 'WorkUp', ?, ?, 0)"_s,
+            {mid, type, name, name});
+        if (!file.isNull())
+            run(u"INSERT INTO jqerppictur.JqFileStorage (LID, FileName, Files) VALUES (?, ?, ?)"_s,
+                {mid, name, file});
+        return mid;
+    }
+
+    QStringList arguments(const QString &kind)
+    {
+        const qelvo::ado::ConnectionString connection = salesConnection();
+        ReportCommandLine line;
+        line.server = connection.dataSource();
+        line.catalog = QLatin1String(AccountSet);
+        line.user = connection.userId();
+        line.password = connection.password();
+        line.kind = kind;
+        line.condition = sheet;
+        return line.handOver(secrets, SystemSettings().sharedKeyText());
+    }
+
+    // The start with a caller's arguments; the main loop runs `inWindow` on the window.
+    int start(const QStringList &arguments, const std::function<void(TMainFrm &)> &inWindow = {})
+    {
+        ReporterEnvironment environment;
+        environment.programFolder = program.path();
+        environment.boxes = &boxes;
+        environment.prompts = &prompts;
+        environment.protectionFolder = keys.path();
+        environment.runLogin = [](TLoginFrm &) { return int(QDialog::Rejected); };
+        environment.preview = &preview;
+        environment.runMainLoop = [&](TMainFrm &window) {
+            events << u"loop"_s;
+            for (QRadioButton *button : window.reportButtons())
+                listed << button->text();
+            window.show();
+            if (inWindow)
+                inWindow(window);
+        };
+        preview.whileShown = [this] { events << preview.shown.last(); };
+        return ReporterMain(arguments, environment);
+    }
+
+    static QString pdfText(const QString &pdf)
+    {
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        EXPECT_TRUE(text.waitForFinished(30000));
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
+
+    QString sheet;
+    std::unique_ptr<TDataModule1> sets;
+    DrawingSecretHandOver secrets;
+    RecordingPreview preview;
+    QStringList events;
+    QStringList listed;
+};
+
+TEST_P(ReportPrintingTest, TheSampleNoticeTakesTheSheetsSizesColoursAndOptions)
+{
+    struct Case
+    {
+        const char *name;
+        bool sizeChart, workUpGuide, materials;
+        QStringList hidden;
+    };
+    const QList<Case> cases{
+        {"all ticked", true, true, true, {}},
+        {"no materials", true, true, false, {u"MasterData7"_s}},
+        {"no size chart", false, true, true, {u"Header4"_s, u"MasterData6"_s}},
+        {"no work-up guide", true, false, true, {u"Header5"_s, u"MasterData8"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Report report;
+        storedTemplate(u"QO_R_T_151"_s, report);
+        ReportPrintOptions options;
+        options.sizeChart = c.sizeChart;
+        options.workUpGuide = c.workUpGuide;
+        options.materials = c.materials;
+        ReportPreparation preparation(dataSets(), report);
+        ASSERT_TRUE(preparation.PrepareReportData(u"qo_r_t_151"_s, sheet, options))
+            << preparation.errorText().toStdString() << preparation.missingObject().toStdString();
+        for (const char *band : {"MasterData7", "Header4", "MasterData6", "Header5", "MasterData8"})
+            EXPECT_EQ(report.findBand(QLatin1String(band))->visible, !c.hidden.contains(QLatin1String(band)))
+                << band;
+        EXPECT_EQ(rowsOf("frxDBColorSize"), 2);
+        EXPECT_EQ(rowsOf("frxDB_Company"), 1);
+        EXPECT_EQ(rowsOf("frxDB_Templete"), 1);
+        // What is switched off is hidden; its data set stays as the last print left it.
+        if (c.materials) {
+            EXPECT_EQ(rowsOf("frxDBMaterial"), 1);
+            EXPECT_EQ(rowsOf("frxDBOtherMat"), 2);
+        }
+        if (c.workUpGuide) {
+            EXPECT_EQ(rowsOf("frxDB_WorkUpGuide"), 3);
+        }
+        if (c.sizeChart) {
+            EXPECT_EQ(rowsOf("frxDB_SizeTemp"), 3);
+        }
+        EXPECT_TRUE(
+            report.Find(u"Memo76"_s)
+                ->text.endsWith(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        // Three sizes and the total in the colour-and-size table; the frame fits two colours.
+        QStringList headers;
+        for (const auto &object : report.findBand(u"Header3"_s)->objects)
+            headers << object->text;
+        EXPECT_EQ(headers.mid(4), (QStringList{u"S"_s, u"M"_s, u"L"_s, u"合计"_s}));
+        EXPECT_DOUBLE_EQ(report.Find(u"Picture1"_s)->height, 200 + 20 * 3);
+        EXPECT_EQ(addedSizeChartColumns(report), c.sizeChart ? 3 : 0);
+        // Without a template picture (code 151 names no source) the frame stays empty.
+        EXPECT_TRUE(report.Find(u"Picture1"_s)->image.isNull());
+    }
+}
+
+TEST_P(ReportPrintingTest, TheSampleNoticeFitsItsSourcesPictureIntoTheFrame)
+{
+    QImage wide(400, 200, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(wide.save(&buffer, "PNG"));
+    }
+    run(u"UPDATE TBX_File SET iImage = ? WHERE LID = ? AND cFileType = 'Spec'"_s, {png, sheet});
+    struct Case
+    {
+        const char *code;
+        QSize picture; // empty: none
+    };
+    // The frame is 420 wide and 200 + 20 × 3 high for the two colours.
+    const Case cases[] = {{"QO_R_T_166", {420, 210}}, {"QO_R_T_167", {}}, {"QO_R_T_151", {}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        Report report;
+        storedTemplate(QLatin1String(c.code), report);
+        ReportPreparation preparation(dataSets(), report);
+        ASSERT_TRUE(preparation.PrepareReportData(QLatin1String(c.code), sheet, {}))
+            << preparation.errorText().toStdString();
+        const Object &frame = *report.Find(u"Picture1"_s);
+        EXPECT_DOUBLE_EQ(frame.height, 260);
+        EXPECT_EQ(frame.image.size(), c.picture.isEmpty() ? QSize(0, 0) : c.picture);
+        EXPECT_EQ(preparation.templatePicture().isNull(), c.picture.isEmpty());
+    }
+}
+
+TEST_P(ReportPrintingTest, TheSpecSheetSumsTheFittingsOfItsMaterialType)
+{
+    struct Case
+    {
+        const char *name;
+        QString materialType;
+        int buckleRows;
+    };
+    // An empty type leaves the data set as it was: the first case's row, none before it.
+    const QList<Case> cases{
+        {"empty first", QString(), 0}, {"纽扣", u"  纽扣 "_s, 1}, {"empty", QString(), 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Report report;
+        storedTemplate(u"QO_R_T_162"_s, report);
+        report.Find(u"MemoBasic"_s)->text = c.materialType;
+        ReportPreparation preparation(dataSets(), report);
+        ASSERT_TRUE(preparation.PrepareReportData(u"QO_R_T_162"_s, sheet, {}))
+            << preparation.errorText().toStdString();
+        const ReportDataSet &buckle = *dataSets().dataSet(u"frxDB_Buckle"_s);
+        ASSERT_EQ(buckle.rowCount(), c.buckleRows);
+        if (c.buckleRows) {
+            EXPECT_EQ(buckle.value(0, u"cMaterialName"_s).toString(), u"四眼纽扣"_s);
+            EXPECT_DOUBLE_EQ(buckle.value(0, u"NUM"_s).toDouble(), 6);
+        }
+        EXPECT_EQ(rowsOf("frxDBColorSize"), 6);
+        EXPECT_EQ(rowsOf("frxDB_SizeTemp"), 3);
+        EXPECT_EQ(rowsOf("frxDB_WorkUpGuide"), 3);
+    }
+}
+
+TEST_P(ReportPrintingTest, EveryDemoTemplatePreparesForTheDemoSheet)
+{
+    const QString file =
+        sales.scalar(u"SELECT MID FROM TBX_File WHERE LID = ? AND cFileType = 'Spec'"_s, QVariantList{sheet})
+            .toString();
+    const QString style =
+        sales.scalar(u"SELECT StyLid FROM JqTemplete WHERE MID = ?"_s, QVariantList{sheet}).toString();
+    for (const QString &code : StandardReportTemplates::ReportTypes()) {
+        SCOPED_TRACE(code.toStdString());
+        Report report;
+        storedTemplate(code, report);
+        const bool onFile = code == u"QO_R_T_161"_s || code == u"QO_R_T_165"_s;
+        const bool onStyle = code == u"QO_R_T_147"_s || code == u"QO_R_T_148"_s || code == u"QO_R_T_152"_s;
+        ReportPreparation preparation(dataSets(), report);
+        ASSERT_TRUE(preparation.PrepareReportData(code,
+                                                  onFile    ? file
+                                                  : onStyle ? style
+                                                            : sheet,
+                                                  {}))
+            << preparation.errorText().toStdString() << preparation.missingObject().toStdString();
+        if (code == u"QO_R_T_165"_s) {
+            EXPECT_EQ(report.Find(u"Memo_CuttingPieceNum"_s)->text, u"3"_s);
+            EXPECT_EQ(rowsOf("frxDB_Print_Fittings"), 2);
+            EXPECT_EQ(rowsOf("frxDB_Print_Fittings_hw"), 1);
+            EXPECT_FALSE(report.findBand(u"MasterData6"_s)->visible);
+        }
+        if (code == u"QO_R_T_161"_s) {
+            EXPECT_EQ(dataSets().dataSet(u"ds_size"_s)->value(0, u"cPaperMaker"_s).toString(), u"admin"_s);
+            EXPECT_EQ(rowsOf("frx_NonCutpieceMat"), 1);
+            EXPECT_EQ(rowsOf("frx_NonMatFittings"), 1);
+        }
+    }
+}
+
+TEST_P(ReportPrintingTest, ThePrintButtonShowsTheReportOrSaysWhyNot)
+{
+    const QByteArray missing = [] {
+        Report report;
+        StandardReportTemplates::Build(report, u"QO_R_T_151"_s);
+        for (const auto &page : report.pages)
+            for (const auto &band : page->bands)
+                std::erase_if(band->objects, [](const auto &object) { return object->name == u"Memo65"_s; });
+        return ReportFormat::write(report);
+    }();
+    struct Case
+    {
+        const char *name;
+        QString type;
+        QByteArray file;
+        QString warning; // empty: the preview shows
+        bool error;
+    };
+    const QList<Case> cases{
+        {"a name with a comma", u"QO_R_T_151"_s, StandardReportTemplates::File(u"QO_R_T_151"_s), QString(),
+         false},
+        {"no stored template", u"QO_R_T_151"_s, QByteArray(), u"\n该报表对应数据库源文件为空,无法继续操作"_s,
+         false},
+        {"a template without Memo65", u"QO_R_T_151"_s, missing, u"\n报表模板缺少对象：Memo65"_s, false},
+        {"no template at all", u"QO_R_T_151"_s, QByteArray("not a template"), QString(), true},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        sets.reset();
+        dataSets();
+        const QString name = u"a,b%1.fr3"_s.arg(++number);
+        run(u"DELETE FROM JqReport"_s);
+        storeReport(c.type, name, c.file);
+        boxes.boxes.clear();
+        preview.shown.clear();
+        TMainFrm window(*data, dataSets());
+        window.setPreview(&preview);
+        window.cRprtType = u"WorkUp"_s;
+        window.cPrintCondition = sheet;
+        ASSERT_TRUE(window.LoadReports());
+        for (int print = 0; print < 2; ++print)
+            QTest::mouseClick(window.printButton, Qt::LeftButton);
+        EXPECT_EQ(window.cReportName, name);
+        EXPECT_EQ(window.cReportMID, u"{%1}"_s.arg(name));
+        if (c.warning.isEmpty() && !c.error) {
+            EXPECT_TRUE(boxes.boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
+            ASSERT_EQ(preview.shown.size(), 2);
+            // A fresh template each time: one set of size columns.
+            EXPECT_EQ(preview.texts().count(u"合计"_s), 1);
+            continue;
+        }
+        EXPECT_TRUE(preview.shown.isEmpty());
+        ASSERT_EQ(boxes.boxes.size(), 2);
+        EXPECT_EQ(boxes.boxes.first().first,
+                  c.error ? MessageBoxPresenter::BoxKind::Error : MessageBoxPresenter::BoxKind::Warning);
+        if (c.error) {
+            EXPECT_TRUE(boxes.boxes.first().second.contains(u"line"_s))
+                << boxTexts().join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(boxes.boxes.first().second, c.warning);
+        }
+    }
+}
+
+TEST_P(ReportPrintingTest, TheOptionsFollowTheChosenReport)
+{
+    run(u"DELETE FROM JqReport WHERE cReportType <> 'QO_R_T_166'"_s);
+    TDataModule1 &windowSets = dataSets();
+    TMainFrm window(*data, windowSets);
+    window.setPreview(&preview);
+    window.cRprtType = u"Template"_s;
+    window.cPrintCondition = sheet;
+    ASSERT_TRUE(window.LoadReports());
+    window.show();
+    EXPECT_FALSE(window.bPrintDirectly);
+    EXPECT_TRUE(window.cxRadioButton1->isChecked());
+    EXPECT_EQ(window.cxRadioButton1->text(), u"忽略条件(&A)"_s);
+    for (QCheckBox *box : {window.sizeChartBox, window.workUpGuideBox, window.materialsBox})
+        EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(window.conditionPages->isVisible());
+    // On its indicator: the button is wider than its caption.
+    QTest::mouseClick(window.cxRadioButton2, Qt::LeftButton, {},
+                      QPoint(8, window.cxRadioButton2->height() / 2));
+    EXPECT_TRUE(window.conditionPages->isVisible());
+    EXPECT_EQ(window.conditionPages->currentWidget()->objectName(), u"条件3"_s);
+    window.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR) + u"/reporter-options.png"_s);
+    QTest::mouseClick(window.sizeChartBox, Qt::LeftButton, {}, QPoint(8, window.sizeChartBox->height() / 2));
+    EXPECT_FALSE(window.printOptions().sizeChart);
+    EXPECT_TRUE(window.printOptions().secondOption);
+    QTest::mouseClick(window.printButton, Qt::LeftButton);
+    ASSERT_EQ(preview.shown.size(), 1);
+    EXPECT_FALSE(preview.texts().contains(u"尺寸表"_s));
+}
+
+TEST(StandardReportTemplatesTest, TheReportCentresShippedFilesAreTheStandardTemplates)
+{
+    const QStringList files = StandardReportTemplates::DrawingReportFiles();
+    ASSERT_EQ(files, (QStringList{u"QO_D_001.rpt"_s, u"QO_D_003.rpt"_s, u"QO_D_002.rpt"_s}));
+    for (const QString &name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile shipped(QStringLiteral(QELVO_CREPORT_DIR "/") + name);
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        EXPECT_EQ(shipped.readAll(), StandardReportTemplates::File(name.chopped(4)));
+    }
+    Report report;
+    EXPECT_FALSE(StandardReportTemplates::Build(report, u"QO_R_T_999"_s));
+    EXPECT_TRUE(StandardReportTemplates::File(u"QO_R_T_999"_s).isEmpty());
+}
+
+TEST(ReportOptionsTest, AChoiceSetsCaptionsActionsAndPages)
+{
+    const QStringList messages = {u"0"_s,  u"1"_s, u"m2"_s, u"m3"_s, u"m4"_s,
+                                  u"m5"_s, u"6"_s, u"m7"_s, u"m8"_s};
+    ReportOptions options(messages);
+    using Action = ReportOptions::Action;
+    const ReportOptions::ReportType notice{u"QO_R_T_166"_s, true, 2, false};
+    options.choose(&notice);
+    EXPECT_EQ(options.selected, ReportOptions::First);
+    EXPECT_FALSE(options.pagesVisible);
+    EXPECT_TRUE(options.groupVisible);
+    EXPECT_TRUE(options.enabled);
+    options.click(ReportOptions::Second);
+    EXPECT_TRUE(options.pagesVisible);
+    EXPECT_EQ(options.activePage, 2);
+
+    struct Case
+    {
+        ReportOptions::ReportType type;
+        QString first, second;
+        Action firstAction, secondAction;
+    };
+    const Case cases[] = {
+        {{u"QO_R_T_148"_s, false, 0, true}, u"m2"_s, u"m3"_s, Action::None, Action::None},
+        {{u"QO_R_T_165"_s, false, 0, true}, u"m7"_s, u"m8"_s, Action::None, Action::None},
+        {{u"QO_R_T_152"_s, true, 0, false}, u"m4"_s, u"m5"_s, Action::HidePages, Action::ShowPages},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type.typeName.toStdString());
+        options.choose(&c.type);
+        EXPECT_EQ(options.caption[0], c.first);
+        EXPECT_EQ(options.caption[1], c.second);
+        EXPECT_EQ(options.action[0], c.firstAction);
+        EXPECT_EQ(options.action[1], c.secondAction);
+    }
+    // The condition report: the second button is selected by the choice and its action shows
+    // the pages; a missing type leaves everything as it was.
+    EXPECT_EQ(options.selected, ReportOptions::Second);
+    EXPECT_FALSE(options.enabled);
+    EXPECT_TRUE(options.pagesVisible);
+    options.choose(nullptr);
+    EXPECT_EQ(options.selected, ReportOptions::Second);
+}
+
+TEST_P(ReportPrintingTest, ACallersArgumentsListPrintAndPreview)
+{
+    struct Case
+    {
+        const char *kind;
+        QStringList listed;
+        QStringList events;
+    };
+    const QList<Case> cases{
+        {"Template",
+         {u"样品通知单"_s, u"样品通知单(成品图)"_s, u"样品通知单(规格图)"_s},
+         {u"loop"_s, u"报表预览 shown=1"_s}},
+        {"WorkUp", {u"缝制工艺图"_s}, {u"报表预览 shown=0"_s, u"loop"_s}},
+        {"Spec", {u"规格图(尺寸表)"_s, u"规格表"_s}, {u"loop"_s}},
+    };
+    QTemporaryDir output;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        events.clear();
+        listed.clear();
+        boxes.boxes.clear();
+        preview.pdfPath = output.filePath(QLatin1String(c.kind) + u".pdf"_s);
+        const bool template_ = QLatin1String(c.kind) == u"Template"_s;
+        EXPECT_EQ(start(arguments(QLatin1String(c.kind)),
+                        [&](TMainFrm &window) {
+                            if (template_)
+                                QTest::mouseClick(window.printButton, Qt::LeftButton);
+                        }),
+                  0);
+        EXPECT_TRUE(boxes.boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(events, c.events);
+    }
+    ASSERT_TRUE(preview.written);
+    const QString text = pdfText(output.filePath(u"Template.pdf"_s));
+    for (const QString &expected :
+         {u"样品通知单"_s, u"东方制衣有限公司"_s, u"Dongfang Garments Co., Ltd."_s, u"合计"_s, u"本白"_s,
+          u"藏青"_s, u"衣长"_s, u"全棉府绸"_s, u"领口锁边后压明线"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    // The totals of both colours, and the sizes as column heads.
+    static const QRegularExpression white(u"本白\\s.*\\b10\\s+20\\s+30\\s+60\\b"_s);
+    static const QRegularExpression navy(u"藏青\\s.*\\b5\\s+5\\s+5\\s+15\\b"_s);
+    static const QRegularExpression sizes(u"\\bS\\s+M\\s+L\\s+合计"_s);
+    EXPECT_TRUE(text.contains(white)) << text.toStdString();
+    EXPECT_TRUE(text.contains(navy));
+    EXPECT_TRUE(text.contains(sizes));
+    QProcess picture;
+    picture.start(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"60"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s,
+                                  output.filePath(u"Template.pdf"_s),
+                                  QStringLiteral(QELVO_SCREENSHOT_DIR) + u"/reporter-sample-notice"_s});
+    ASSERT_TRUE(picture.waitForFinished(30000));
+    EXPECT_EQ(picture.exitCode(), 0);
+}
+
+TEST_P(ReportPrintingTest, TheSeriesPageOffersTheStylesSeriesAndPrintsIt)
+{
+    for (const auto &[style, theme] : {std::pair{u"{ST1}"_s, u"春夏"_s}, {u"{ST2}"_s, u"秋冬"_s}}) {
+        run(u"INSERT INTO JqBasicStyle (MID, cCompStyleNo, cStyleName, cTheme) VALUES (?, ?, ?, ?)"_s,
+            {style, style.mid(1, 3), u"衬衫"_s, theme});
+        run(u"INSERT INTO jqerppictur.JqPicture (LID, cFileType) VALUES (?, 'Plate')"_s, {style});
+    }
+    TDataModule1 &windowSets = dataSets();
+    TMainFrm window(*data, windowSets);
+    window.setPreview(&preview);
+    window.cRprtType = u"ProductStyle"_s;
+    window.cPrintCondition = u"{ST2}"_s;
+    ASSERT_TRUE(window.LoadReports());
+    window.show();
+    QRadioButton *series = nullptr;
+    for (QRadioButton *button : window.reportButtons())
+        if (button->text() == u"系列款式表"_s)
+            series = button;
+    ASSERT_NE(series, nullptr);
+    QTest::mouseClick(series, Qt::LeftButton, {}, QPoint(8, series->height() / 2));
+    EXPECT_TRUE(window.conditionPages->isVisible());
+    EXPECT_EQ(window.conditionPages->currentWidget()->objectName(), u"条件1"_s);
+    ASSERT_EQ(window.seriesList->count(), 2);
+    EXPECT_EQ(window.seriesList->currentText(), u"秋冬"_s);
+    QTest::mouseClick(window.printButton, Qt::LeftButton);
+    ASSERT_EQ(preview.shown.size(), 1);
+    EXPECT_TRUE(preview.texts().contains(u"系列：秋冬"_s)) << preview.texts().join(u'|').toStdString();
+    EXPECT_FALSE(preview.texts().contains(u"系列：春夏"_s));
+}
+
+TEST_P(ReportPrintingTest, ThePreviewWindowShowsThePagesAndExportsThem)
+{
+    run(u"DELETE FROM JqReport WHERE cReportType <> 'QO_R_T_151'"_s);
+    QTemporaryDir output;
+    prompts.fileToSave = output.filePath(u"notice.pdf"_s);
+    DialogPreviewPresenter dialogs(prompts, boxes);
+    TDataModule1 &windowSets = dataSets();
+    TMainFrm window(*data, windowSets);
+    window.setPreview(&dialogs);
+    window.cRprtType = u"Template"_s;
+    window.cPrintCondition = sheet;
+    ASSERT_TRUE(window.LoadReports());
+    window.show();
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        auto *preview = qobject_cast<ReportPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview) {
+            seen << u"no preview"_s;
+            return;
+        }
+        preview->resize(900, 700);
+        QCoreApplication::processEvents();
+        preview->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR) + u"/reporter-preview.png"_s);
+        seen << preview->windowTitle();
+        for (const char *name : {"exportPdf", "exportJpeg"}) {
+            QAction *action = preview->findChild<QAction *>(QLatin1String(name));
+            seen << (action ? action->text() : u"none"_s);
+        }
+        preview->findChild<QAction *>(u"exportPdf"_s)->trigger();
+        prompts.fileToSave = output.filePath(u"notice.jpg"_s);
+        preview->findChild<QAction *>(u"exportJpeg"_s)->trigger();
+        prompts.fileToSave = output.filePath(u"no folder/notice.pdf"_s);
+        preview->findChild<QAction *>(u"exportPdf"_s)->trigger();
+        preview->reject();
+    });
+    QTest::mouseClick(window.printButton, Qt::LeftButton);
+    EXPECT_EQ(seen, (QStringList{u"报表预览"_s, u"导出 PDF"_s, u"导出 JPEG"_s}));
+    EXPECT_TRUE(pdfText(output.filePath(u"notice.pdf"_s)).contains(u"样品通知单"_s));
+    EXPECT_FALSE(QImage(output.filePath(u"notice.jpg"_s)).isNull());
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes.first().first, MessageBoxPresenter::BoxKind::Error);
+    EXPECT_TRUE(boxes.boxes.first().second.contains(u"no folder"_s));
+}
+
+QELVO_BACKEND_TESTS(ReportPrintingTest);
+
+} // namespace
