@@ -8,7 +8,7 @@ const ToolSeam Seams[] = {
     {"CZqCaiKaiTool", 11128},       {"CZqCrossPtPaiLieTool", 11191},   {"CZqCurveBreakTool", 11116},
     {"CZqCurvePickTool", 11101},    {"CZqDaKongTool", 11120},          {"CZqDaZaoTool", 11207},
     {"CZqDesaltTool", -1},          {"CZqDigRegionTool", 11127},       {"CZqEntityMirrorTool", 11123},
-    {"CZqEntityRotateTool", 11131}, {"CZqEntitySymmetryTool", 11122},  {"CZqFillAreaDelTool", 11203},
+    {"CZqEntitySymmetryTool", 11122},  {"CZqFillAreaDelTool", 11203},
     {"CZqFreeDrawTool", -1},        {"CZqHVAlignTool", 11149},         {"CZqHuaWeiTool", 11189},
     {"CZqHuaYangXTool", 11092},     {"CZqJiaFengTool", 11129},         {"CZqLSHGongjuTool", 11106},
     {"CZqLabelBoundTool", -1},      {"CZqLianChuangDrawTool", 11139},  {"CZqLianChuangTool", 11139},
