@@ -23,8 +23,12 @@ inline ToolMakers FrameworkTools()
 {
     ToolMakers makers;
     ViewTools::RegisterTools(makers);
-    const ToolSeam libraryTools[] = {
-        {"CZqEntityMoveTool", 11121}, {"CZqEntityRotateTool", 11131}, {"CZqBasicFillTool", -1}};
+    const ToolSeam libraryTools[] = {{"CZqEntityMoveTool", 11121},
+                                     {"CZqEntityRotateTool", 11131},
+                                     {"CZqBasicFillTool", -1},
+                                     {"CZqPtMoveTool", 11190},
+                                     {"CZqScaleTool", 11201},
+                                     {"CZqCurveBreakTool", 11116}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
