@@ -1,5 +1,6 @@
 #include "CZqEntityRotateTool.h"
 
+#include "PieceRecords.h"
 #include "RotateGeometry.h"
 
 #include "draw/views/tools/CollectRegionsOnSelection.h"
@@ -205,22 +206,8 @@ void CZqEntityRotateTool::RotateGroup(const QOELEMENTINFO &info, const CZqPoint 
 void CZqEntityRotateTool::RotateGroupSeamRecords(const QOELEMENTINFO &info, const CZqPoint &centre,
                                                  double degrees)
 {
-    CQoGroup *group = GetGroup(info.id, info.kind, info.sub);
-    if (!group)
-        return;
-    ZqList<StruFBJiao> &corners = m_pLayer->GetStruFBJiaoApt();
-    for (int index : m_CmdOpCp.GetStFBJIndexByGrp(group))
-        if (index >= 0 && index < corners.GetSize())
-            corners[index].pt.Rotate(centre, degrees);
-    ZqList<StruParaFb> &parallels = m_pLayer->GetStruParaFbApt();
-    for (int index : m_CmdOpCp.GetStParaFbByGrp(group)) {
-        if (index < 0 || index >= parallels.GetSize())
-            continue;
-        CZqPoint pt = ZQPt2CZqPt(parallels[index].pt);
-        pt.Rotate(centre, degrees);
-        parallels[index].pt = ZQPOINT{pt.x, pt.y, pt.z};
-    }
-    m_pLayer->MarkRegionsChanged();
+    MapPieceSeamRecords(*m_pLayer, m_CmdOpCp, GetGroup(info.id, info.kind, info.sub),
+                        [&centre, degrees](CZqPoint &pt) { pt.Rotate(centre, degrees); });
 }
 
 void CZqEntityRotateTool::RotateElements(const CZqPoint &centre, double degrees, const RefList &list,

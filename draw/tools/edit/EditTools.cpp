@@ -1,8 +1,11 @@
 #include "EditTools.h"
 
 #include "CZqCurveBreakTool.h"
+#include "CZqEntityMirrorTool.h"
 #include "CZqEntityMoveTool.h"
 #include "CZqEntityRotateTool.h"
+#include "CZqEntitySymmetryTool.h"
+#include "CZqHVAlignTool.h"
 #include "CZqPtMoveTool.h"
 #include "CZqScaleTool.h"
 
@@ -11,8 +14,11 @@ namespace EditTools {
 void RegisterTools(ToolMakers &makers)
 {
     makers.Add<CZqCurveBreakTool>(QStringLiteral("CZqCurveBreakTool"));
+    makers.Add<CZqEntityMirrorTool>(QStringLiteral("CZqEntityMirrorTool"));
     makers.Add<CZqEntityMoveTool>(QStringLiteral("CZqEntityMoveTool"));
     makers.Add<CZqEntityRotateTool>(QStringLiteral("CZqEntityRotateTool"));
+    makers.Add<CZqEntitySymmetryTool>(QStringLiteral("CZqEntitySymmetryTool"));
+    makers.Add<CZqHVAlignTool>(QStringLiteral("CZqHVAlignTool"));
     makers.Add<CZqPtMoveTool>(QStringLiteral("CZqPtMoveTool"));
     makers.Add<CZqScaleTool>(QStringLiteral("CZqScaleTool"));
 }

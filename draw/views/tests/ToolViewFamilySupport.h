@@ -25,6 +25,9 @@ inline ToolMakers FrameworkTools()
     ViewTools::RegisterTools(makers);
     const ToolSeam libraryTools[] = {{"CZqEntityMoveTool", 11121},
                                      {"CZqEntityRotateTool", 11131},
+                                     {"CZqEntityMirrorTool", 11123},
+                                     {"CZqEntitySymmetryTool", 11122},
+                                     {"CZqHVAlignTool", 11149},
                                      {"CZqBasicFillTool", -1},
                                      {"CZqPtMoveTool", 11190},
                                      {"CZqScaleTool", 11201},
