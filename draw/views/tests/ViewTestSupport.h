@@ -59,6 +59,7 @@ public:
     CQoBaseView *ActiveToolView() const override { return activeView; }
     CQoViewDocument *ActiveDocument() const override { return activeDocument; }
     MaterialContext *Materials() override { return materials; }
+    CZhiNengInPutDlg *InputBar() const override { return inputBar; }
     void ShowPopupMessage(int picture, const QString &title, const QString &message,
                           const QString &caption) override
     {
@@ -93,6 +94,7 @@ public:
     CQoBaseView *activeView = nullptr;
     CQoViewDocument *activeDocument = nullptr;
     MaterialContext *materials = nullptr;
+    CZhiNengInPutDlg *inputBar = nullptr;
     QList<QStringList> popups;
     QStringList panelRefreshes;
 };
