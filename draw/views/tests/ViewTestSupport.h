@@ -48,7 +48,6 @@ public:
     void SwitchTool(int tool) override { switchedTools << tool; }
     void ActivateToolByClassName(const QString &name) override { activatedClasses << name; }
     int LengthUnit() const override { return lengthUnit; }
-    CZhiNengInPutDlg *InputBar() const override { return inputBar; }
     int CurrentFillValue() const override { return fillValue; }
     int CurrentFillKind() const override { return fillKind; }
     CSQLDataSetBase *DataSet() const override { return dataSet; }
@@ -82,8 +81,6 @@ public:
     QList<int> switchedTools;
     QStringList activatedClasses;
     int lengthUnit = 0;
-    // The tool input bar, where a test gives one.
-    CZhiNengInPutDlg *inputBar = nullptr;
     int fillValue = 0;
     int fillKind = 0;
     CSQLDataSetBase *dataSet = nullptr;
