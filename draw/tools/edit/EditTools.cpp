@@ -1,5 +1,6 @@
 #include "EditTools.h"
 
+#include "CZqCaiKaiTool.h"
 #include "CZqCurveBreakTool.h"
 #include "CZqEntityMirrorTool.h"
 #include "CZqEntityMoveTool.h"
@@ -13,6 +14,7 @@ namespace EditTools {
 
 void RegisterTools(ToolMakers &makers)
 {
+    makers.Add<CZqCaiKaiTool>(QStringLiteral("CZqCaiKaiTool"));
     makers.Add<CZqCurveBreakTool>(QStringLiteral("CZqCurveBreakTool"));
     makers.Add<CZqEntityMirrorTool>(QStringLiteral("CZqEntityMirrorTool"));
     makers.Add<CZqEntityMoveTool>(QStringLiteral("CZqEntityMoveTool"));
