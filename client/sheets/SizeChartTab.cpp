@@ -54,7 +54,7 @@ const QStringList EditCommands{u"ToolButton27"_s, u"ToolButton28"_s, u"ToolButto
 constexpr int SizeChartKind = 0x4000;
 constexpr int FirstSizeBand = 6;
 constexpr int IncrementBand = 56;
-constexpr int SizeColumnWidth = 36;
+constexpr int SizeColumnWidth = 56;
 
 QString fixedBranch()
 {
@@ -437,6 +437,9 @@ void SizeChartTab::LoadSizeChart()
                 header->setColumnShown(valueColumn(i) + extra, used && m_editor.SizeChartWashColumns);
             if (used) {
                 header->resizeSection(valueColumn(i), SizeColumnWidth);
+                header->resizeSection(valueColumn(i) + 1, SizeColumnWidth);
+                header->resizeSection(valueColumn(i) + 2, SizeColumnWidth);
+                header->resizeSection(valueColumn(i) + 3, 2 * SizeColumnWidth);
                 header->resizeSection(incrementColumn(i), SizeColumnWidth);
             }
         }
