@@ -14,7 +14,7 @@ const ToolSeam Seams[] = {
     {"CZqLabelBoundTool", -1},      {"CZqLianChuangDrawTool", 11139},  {"CZqLianChuangTool", 11139},
     {"CZqLineCaoTool", 11194},      {"CZqLinePropertyDelTool", 11163}, {"CZqLinePropertyTool", 11142},
     {"CZqLineZhenLieTool", 11200},  {"CZqMarkMatTool", 11092},         {"CZqParalTool", 11115},
-    {"CZqPartLoadTool", 11170},     {"CZqPartSaveTool", 11169},        {"CZqPingJieTool", 11117},
+    {"CZqPartSaveTool", 11169},     {"CZqPingJieTool", 11117},
     {"CZqPtMoveTool", 11190},       {"CZqRefreshJMXTool", 11162},      {"CZqScaleTool", 11201},
     {"CZqSewLineTypeTool", 11115},  {"CZqSewMarkTool", 11092},         {"CZqSymModifyTool", 11188},
     {"CZqSystemDelTool", 11164},    {"CZqZhNTixingTool", 11100},

@@ -23,7 +23,7 @@ inline ToolMakers FrameworkTools()
 {
     ToolMakers makers;
     ViewTools::RegisterTools(makers);
-    const ToolSeam libraryTools[] = {{"CZqEntityMoveTool", 11121}};
+    const ToolSeam libraryTools[] = {{"CZqEntityMoveTool", 11121}, {"CZqPartLoadTool", 11170}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
