@@ -179,6 +179,13 @@ public:
         m_selPosPt = pt;
         TouchState();
     }
+    // Gives an earlier pick point back as it was, its z too (which an assignment sets to 0).
+    void RestoreSelPosPt(const CZqPoint &pt)
+    {
+        m_selPosPt = pt;
+        m_selPosPt.z = pt.z;
+        TouchState();
+    }
 
     // Prepares a copy to be stored as a new element: mark -1, references -1, notch state off,
     // line-mode bits 0x4000-0x20000 cleared (1 when nothing is left).

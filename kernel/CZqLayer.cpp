@@ -122,6 +122,14 @@ int CZqLayer::AddRegion(const FillColorRegion &region)
     return m_regions.Add(copy);
 }
 
+int CZqLayer::AddSiFangRegion(const FillColorRegion &region)
+{
+    FillColorRegion copy = region;
+    copy.rendered = ZqRenderCache();
+    ++m_nChangeCount;
+    return m_siFangRegions.Add(copy);
+}
+
 int CZqLayer::AddDaoElement(const DaoElementRegion &element)
 {
     DaoElementRegion copy = element;
@@ -270,6 +278,8 @@ void CZqLayer::ArrayEmpty()
     m_fbJiaoCopy.RemoveAll();
     m_regions.RemoveAll();
     m_elementRegions.RemoveAll();
+    m_siFangRegions.RemoveAll();
+    m_blocks.RemoveAll();
     m_siFangFrames.RemoveAll();
     m_siFang.RemoveAll();
     m_siFangSides.RemoveAll();

@@ -13,6 +13,7 @@
 #include "CZqPartDatas.h"
 #include "CZqRect.h"
 #include "CZqText.h"
+#include "FillBlock.h"
 #include "FillColorRegion.h"
 #include "MaterialTip.h"
 #include "StruCaiPian.h"
@@ -134,6 +135,14 @@ public:
     // Appends the layer's own copy of a fill region; returns its index.
     int AddRegion(const FillColorRegion &region);
     int AddDaoElement(const DaoElementRegion &element);
+    // The fills whose outline runs wholly on four-sided frame curves, kept apart as well (drawing
+    // files from version 6 on, every undo step).
+    int AddSiFangRegion(const FillColorRegion &region);
+    ZqList<FillColorRegion> &GetSiFangRegionApt() { return m_siFangRegions; }
+    // The fill blocks (FillBlock.h) as RefreshBlock last found them; emptied when a drawing is
+    // read, undone or redone.
+    ZqList<FillBlock> &GetBlockApt() { return m_blocks; }
+    void RefreshBlock() { m_blocks = MakeFillBlocks(m_curves); }
     // The region-state word: 0 after every change of the region list.
     int GetRegionState() const { return m_nRegionState; }
     void SetRegionState(int s) { m_nRegionState = s; }
@@ -192,6 +201,9 @@ public:
     // returns how many it appended. Each selected element gets selected state 1.
     int OnLSelect(const CZqPoint &pt, double r);
     int OnRSelect(const CZqPoint &pt, double r);
+    // The element OnLSelect and OnRSelect would take at pt within r, selecting nothing;
+    // (-1, -1, -1) when none.
+    QOELEMENTINFO PeekSelect(const CZqPoint &pt, double r);
     int OnDragSelect(const ZQRECT &rect, int mode);
     // 0 empties the pick and drag lists and clears every selected state; 1 and 2 drop the
     // elements of that selected state from both lists.
@@ -369,6 +381,8 @@ private:
     ZqList<StruFBJiao> m_fbJiao, m_fbJiaoCopy;
     ZqList<FillColorRegion> m_regions;
     ZqList<DaoElementRegion> m_elementRegions;
+    ZqList<FillColorRegion> m_siFangRegions;
+    ZqList<FillBlock> m_blocks;
     ZqList<ZQRECT> m_siFangFrames;
     ZqList<struSiFang> m_siFang, m_siFangSides;
     ZqList<ZQLABEL> m_labels;

@@ -45,6 +45,14 @@ int CZqLayer::SelectInto(ZqList<QOELEMENTINFO> &list, const CZqPoint &pt, double
     return 1;
 }
 
+QOELEMENTINFO CZqLayer::PeekSelect(const CZqPoint &pt, double r)
+{
+    ZqNearSearch::Hit hit;
+    if (!Search().Pick(pt, r, hit, SearchOrder()))
+        return GetInfoBy3Val(-1, -1, -1);
+    return GetInfoBy3Val(hit.element->GetID(), hit.kind, 0);
+}
+
 int CZqLayer::OnLSelect(const CZqPoint &pt, double r)
 {
     return SelectInto(m_pickInfo, pt, r);

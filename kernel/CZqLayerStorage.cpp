@@ -141,6 +141,9 @@ void CZqLayer::IoTail(CArchive &ar, quint32 version)
     if (version < 5)
         return;
     ZqSerial::IoList(ar, m_signPts, 40);
+    if (version < 6)
+        return;
+    IoVersioned(ar, m_siFangRegions, kernelVersion);
 }
 
 bool CZqLayer::LoadDrawing(CArchive &ar, quint32 version)
@@ -204,4 +207,7 @@ void CZqLayer::TakeTail(CZqLayer &other)
     m_siFangSides.swap(other.m_siFangSides);
     m_labels.swap(other.m_labels);
     m_signPts.swap(other.m_signPts);
+    m_siFangRegions.swap(other.m_siFangRegions);
+    // Blocks are found afresh from the curves now held.
+    m_blocks.RemoveAll();
 }

@@ -392,6 +392,11 @@ int Get2CurveCrossPt(const CZqCurve *a, const CZqCurve *b, QList<PT_ON_CURVE_INF
     return int(found.size());
 }
 
+int CrossingPointIndex(const PT_ON_CURVE_INFO &crossing)
+{
+    return crossing.pos >= 1.0 - kParamSlack ? crossing.seg + 1 : crossing.seg;
+}
+
 CZqPoint GetTwoCur2PtCroPt(const CZqCurve *a, const CZqCurve *b)
 {
     QList<PT_ON_CURVE_INFO> onA, onB;

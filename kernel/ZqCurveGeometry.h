@@ -34,6 +34,9 @@ int Is2CurEqual(const CZqCurve *a, const CZqCurve *b);
 // from its start. Touching ends count once. Returns how many.
 int Get2CurveCrossPt(const CZqCurve *a, const CZqCurve *b, QList<PT_ON_CURVE_INFO> &onA,
                      QList<PT_ON_CURVE_INFO> &onB, double tol);
+// The point index of a crossing record of Get2CurveCrossPt on its curve: the vertex at or
+// before the crossing (n - 1 at the curve's end).
+int CrossingPointIndex(const PT_ON_CURVE_INFO &crossing);
 // The first crossing of the two curves' segments along a (touching ends included, within the
 // point equality), or no point when they do not cross.
 CZqPoint GetTwoCur2PtCroPt(const CZqCurve *a, const CZqCurve *b);

@@ -196,6 +196,8 @@ private:
     void RoutePaneCommands();
     // Shows the information panels whose flags are set and hides the others.
     void ApplyInformationPanels();
+    // A pane or strip shown: the active tool view throws away an edit it holds open.
+    void CancelOpenToolEdit();
     // An information panel closed itself: its flag is inverted, its status element unchecked
     // and its pane hidden.
     void OnInformationPanelCancelled(size_t panel);

@@ -74,6 +74,7 @@ void CMainFrame::ApplyPictureStrips()
             bar->hide();
             continue;
         }
+        CancelOpenToolEdit();
         bar->show();
         bar->raise();
         if (strip == 0)

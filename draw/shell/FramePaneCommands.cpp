@@ -110,6 +110,12 @@ void CMainFrame::RefreshInformationPanes()
                 panel->Refresh();
 }
 
+void CMainFrame::CancelOpenToolEdit()
+{
+    if (auto *view = qobject_cast<CQoBaseView *>(AfxGetActiveToolView()))
+        view->CancelOpenEdit();
+}
+
 void CMainFrame::ApplyInformationPanels()
 {
     for (const int element : {61853, 61854, 61855, 61857, 61858})
@@ -126,6 +132,7 @@ void CMainFrame::ApplyInformationPanels()
             pane->hide();
             continue;
         }
+        CancelOpenToolEdit();
         pane->show();
         pane->raise();
         if (panel)

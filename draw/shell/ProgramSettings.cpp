@@ -71,6 +71,10 @@ const Item Items[] = {
     {"ALLLOADDBNAME", "AllLoadDBName", Text{&ProgramSettings::AllLoadDBName}},
     {"LINEAUTOADDPT", "LineAutoAddPt", Flag{&ProgramSettings::LineAutoAddPt}},
     {"HUAYANGTEMP", "HuaYangTemp", Text{&ProgramSettings::HuaYangTemp}},
+    {"NOTCHLENGTH", "NotchLength", Text{&ProgramSettings::NotchLength}},
+    {"NOTCHTEXT2", "NotchText2", Text{&ProgramSettings::NotchText2}},
+    {"NOTCHTEXT3", "NotchText3", Text{&ProgramSettings::NotchText3}},
+    {"NOTCHLINEPROPERTY", "NotchLineProperty", Integer{&ProgramSettings::NotchLineProperty}},
 };
 
 template <typename... Handlers> struct Overloaded : Handlers...

@@ -46,6 +46,12 @@ struct ProgramSettings
     QString AllLoadDBName;
     int LineAutoAddPt = 0;
     QString HuaYangTemp;
+    // Notches re-made by the pen's node editing: the half length (a decimal text; empty: half
+    // the old notch's), the second and third notch texts and the colour (-1: the old notch's).
+    QString NotchLength = QStringLiteral("3");
+    QString NotchText2;
+    QString NotchText3;
+    int NotchLineProperty = -1;
 
     // Reads configFolder + "Log.ini" (the folder ends with a separator); every setting
     // keeps its default when the file cannot be opened.

@@ -117,6 +117,16 @@ int ShellViewHost::LengthUnit() const
     return theApp.m_nLengthUnit;
 }
 
+QString ShellViewHost::NotchLength() const
+{
+    return theApp.m_settings.NotchLength;
+}
+
+int ShellViewHost::NotchLineProperty() const
+{
+    return theApp.m_settings.NotchLineProperty;
+}
+
 void ShellViewHost::SetMarkLineColor(COLORREF colour)
 {
     theApp.m_settings.JMColorSet = colour;

@@ -20,6 +20,8 @@ public:
     bool HasMainWindow() const override { return true; }
     COLORREF BackgroundColor() const override;
     int LengthUnit() const override;
+    QString NotchLength() const override;
+    int NotchLineProperty() const override;
     int TraceLevel() const override { return 1; }
     void SetMarkLineColor(COLORREF colour) override;
     void ShowPopupMessage(int picture, const QString &title, const QString &message,

@@ -19,6 +19,7 @@ const QString kFixtureV2 = QStringLiteral(QELVO_TEST_DATA "/drawing_v2.qod");
 const QString kFixtureV3 = QStringLiteral(QELVO_TEST_DATA "/drawing_v3.qod");
 const QString kFixtureV4 = QStringLiteral(QELVO_TEST_DATA "/drawing_v4.qod");
 const QString kFixtureV5 = QStringLiteral(QELVO_TEST_DATA "/drawing_v5.qod");
+const QString kFixtureV6 = QStringLiteral(QELVO_TEST_DATA "/drawing_v6.qod");
 
 // Two sign points: one plain, one with its own z, mark, colour and size.
 void FillSignPoints(CZqLayer &layer)
@@ -186,14 +187,23 @@ void FillDrawing(CZqLayer &layer)
     FillRepeatFrames(layer);
     FillLabels(layer);
     FillSignPoints(layer);
+    FillColorRegion frameFill;
+    frameFill.fillColor = 0x0000FF;
+    frameFill.colorName = QStringLiteral("红");
+    frameFill.stateWord = 1;
+    layer.AddSiFangRegion(frameFill);
 }
 
 void ExpectDrawing(CZqLayer &layer, bool withFrames = true, bool withLabels = true,
-                   bool withSignPoints = true)
+                   bool withSignPoints = true, bool withFrameFills = true)
 {
     ExpectRepeatFrames(layer, withFrames);
     ExpectLabels(layer, withLabels);
     ExpectSignPoints(layer, withSignPoints);
+    ASSERT_EQ(layer.GetSiFangRegionApt().size(), withFrameFills ? 1 : 0);
+    if (withFrameFills) {
+        EXPECT_EQ(layer.GetSiFangRegionApt()[0].colorName, QStringLiteral("红"));
+    }
     EXPECT_EQ(layer.GetCurveApt().GetSize(), 1);
     EXPECT_EQ(layer.GetRectApt().GetSize(), 1);
     EXPECT_EQ(layer.GetCircleApt().GetSize(), 1);
@@ -253,17 +263,18 @@ TEST(QodFile, CommittedFilesOfOlderVersionsLoad)
     if (qEnvironmentVariableIsSet("QELVO_UPDATE_FIXTURE")) {
         CZqLayer source;
         FillDrawing(source);
-        ASSERT_EQ(source.DaoDataSave(kFixtureV5), 1);
+        ASSERT_EQ(source.DaoDataSave(kFixtureV6), 1);
     }
     // Version 3 added the repeat frames, version 4 the label records, version 5 the sign
-    // points; older files read without them.
-    for (const QString &path : {kFixtureV1, kFixtureV2, kFixtureV3, kFixtureV4, kFixtureV5}) {
+    // points, version 6 the frame fills; older files read without them.
+    for (const QString &path : {kFixtureV1, kFixtureV2, kFixtureV3, kFixtureV4, kFixtureV5, kFixtureV6}) {
         SCOPED_TRACE(path.toStdString());
         CZqLayer layer;
         layer.SetFileName(path);
         ASSERT_EQ(layer.DaoDataRead(), 1) << layer.GetLastError().toStdString();
-        const bool v4 = path == kFixtureV4 || path == kFixtureV5;
-        ExpectDrawing(layer, path == kFixtureV3 || v4, v4, path == kFixtureV5);
+        const bool v5 = path == kFixtureV5 || path == kFixtureV6;
+        const bool v4 = path == kFixtureV4 || v5;
+        ExpectDrawing(layer, path == kFixtureV3 || v4, v4, v5, path == kFixtureV6);
         // Their layer values come before the notch list was kept: it reads empty.
         EXPECT_TRUE(layer.GetDaoKouApt().isEmpty());
         // Written again, it is a file of the current version.
@@ -272,7 +283,7 @@ TEST(QodFile, CommittedFilesOfOlderVersionsLoad)
     }
 }
 
-TEST(QodFile, SignPointsCloseTheBodyAsAnIndependentWriterLaysThemOut)
+TEST(QodFile, SignPointsAndTheFrameFillsCloseTheBodyAsAnIndependentWriterLaysThemOut)
 {
     CZqLayer layer;
     FillSignPoints(layer);
@@ -287,11 +298,13 @@ TEST(QodFile, SignPointsCloseTheBodyAsAnIndependentWriterLaysThemOut)
                               "\x00\x00\x00\x00\x00\x00\xf8\x3f\x01\x00\x00\x00\x00\xff\x00\x00"
                               "\x00\x00\x00\x00\x00\x00\x10\x40",
                               84);
-    EXPECT_EQ(bytes.right(84), expected);
-    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 8), 5u);
+    // The frame fills follow: none, one zero count.
+    EXPECT_EQ(bytes.chopped(4).right(84), expected);
+    EXPECT_EQ(bytes.right(4), QByteArray(4, '\0'));
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 8), 6u);
     // Without points the list is one zero count.
     CZqLayer none;
-    EXPECT_EQ(none.ToQodBytes().right(4), QByteArray(4, '\0'));
+    EXPECT_EQ(none.ToQodBytes().right(8), QByteArray(8, '\0'));
     CZqLayer back;
     ASSERT_TRUE(back.FromQodBytes(bytes));
     ExpectSignPoints(back, true);

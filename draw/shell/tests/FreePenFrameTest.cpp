@@ -60,6 +60,61 @@ TEST(FreePenInFrame, TwoClicksAndTheRightButtonDrawALine)
     EXPECT_EQ(layer.GetCurveApt().GetSize(), before);
 }
 
+// Showing a picture strip or an information panel throws an open node edit of the free pen
+// away: the drawing keeps the curve as it was and undo is open again.
+TEST(FreePenInFrame, AStripOrPanelShownEndsAnOpenNodeEdit)
+{
+    for (const int command : {61907, 61853}) {
+        SCOPED_TRACE(command);
+        ShownFrame shown;
+        ASSERT_TRUE(shown.loaded);
+        CSketchloomDoc *document = theApp.NewDrawing();
+        ASSERT_TRUE(document);
+        auto *view = qobject_cast<CZqFreePenView *>(AfxGetActiveToolView());
+        ASSERT_TRUE(view);
+        CZqLayer &layer = document->Layer();
+        CZqPoint from(QPoint(view->width() * 2 / 5, view->height() / 2));
+        CZqPoint to(QPoint(view->width() * 3 / 5, view->height() / 2));
+        view->DeviceToLayer(from);
+        view->DeviceToLayer(to);
+        CZqCurve line(1, 0, 1.0, 0xFFFFFF);
+        line.m_ptArray.append(CZqPoint(from.x, from.y, 0));
+        line.m_ptArray.append(CZqPoint((from.x + to.x) / 2, from.y, 0));
+        line.m_ptArray.append(CZqPoint(to.x, to.y, 0));
+        layer.AddCurve(line);
+        layer.DaoSaveTempFile();
+        view->RefreshView();
+
+        QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier,
+                          QPoint(view->width() / 2, view->height() / 2));
+        ASSERT_EQ(CurrentOpMode, CZqPenAdjustTool::kAdjustOpMode);
+        EXPECT_TRUE(view->AdjustTool().IsEditing());
+        // The middle node dragged down by 40 pixels: the working copy over the grey curve.
+        const QPoint middle(view->width() / 2, view->height() / 2);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, middle);
+        for (int dy = 2; dy <= 40; dy += 2) {
+            const QPointF at(middle.x(), middle.y() + dy);
+            QMouseEvent drag(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(view, &drag);
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, middle + QPoint(0, 40));
+        EXPECT_EQ(view->AdjustTool().Working().GetPtSize(), 3);
+        if (command == 61907) {
+            QTest::qWait(100);
+            QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+            EXPECT_TRUE(
+                shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/pen-adjust-frame.png")));
+        }
+        shown.frame->commands().execute(command);
+        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(layer.GetReDoState(), 0);
+        EXPECT_FALSE(view->AdjustTool().IsEditing());
+        EXPECT_DOUBLE_EQ(layer.GetCurveApt()[layer.GetCurveApt().GetSize() - 1].GetPoint(1).y, from.y);
+        shown.frame->commands().execute(command);
+    }
+}
+
 TEST(FreePenInFrame, ShiftClickDragAndClickDrawARectangle)
 {
     ShownFrame shown;

@@ -27,14 +27,8 @@
 
 namespace {
 
-void AddOutline(CZqLayer &layer)
+void AddPolylines(CZqLayer &layer, const QList<QList<CZqPoint>> &lines)
 {
-    const QList<QList<CZqPoint>> lines = {
-        {CZqPoint(0, 0, 0), CZqPoint(300, 0, 0), CZqPoint(300, 200, 0), CZqPoint(0, 200, 0),
-         CZqPoint(0, 0, 0)},
-        {CZqPoint(0, 0, 0), CZqPoint(300, 200, 0)},
-        {CZqPoint(150, 0, 0), CZqPoint(150, 200, 0)},
-    };
     for (const QList<CZqPoint> &points : lines) {
         CZqCurve curve(1, 0, 1.0, 0x00FFFF);
         curve.SetIsDrawStaEndpt(0);
@@ -42,6 +36,16 @@ void AddOutline(CZqLayer &layer)
             curve.m_ptArray.append(p);
         layer.AddCurve(curve);
     }
+}
+
+void AddOutline(CZqLayer &layer)
+{
+    AddPolylines(layer, {
+                            {CZqPoint(0, 0, 0), CZqPoint(300, 0, 0), CZqPoint(300, 200, 0),
+                             CZqPoint(0, 200, 0), CZqPoint(0, 0, 0)},
+                            {CZqPoint(0, 0, 0), CZqPoint(300, 200, 0)},
+                            {CZqPoint(150, 0, 0), CZqPoint(150, 200, 0)},
+                        });
 }
 
 } // namespace
@@ -122,6 +126,51 @@ TEST(ToolViewInFrame, ANewDrawingShowsInTheFreePenViewAndTheCommandsReachIt)
     QTest::qWait(100);
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-toolview-frame.png")));
+}
+
+// The main frame's tool switch to the basic fill: a right click inside a rectangle fills it
+// with the program's current fill colour, and the frame's undo takes the fill back.
+TEST(ToolViewInFrame, TheBasicFillFillsARectangleWithTheCurrentColour)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    CZqLayer &layer = document->Layer();
+    AddPolylines(layer, {
+                            {CZqPoint(0, 0, 0), CZqPoint(300, 0, 0)},
+                            {CZqPoint(300, 0, 0), CZqPoint(300, 200, 0)},
+                            {CZqPoint(300, 200, 0), CZqPoint(0, 200, 0)},
+                            {CZqPoint(0, 200, 0), CZqPoint(0, 0, 0)},
+                        });
+    layer.DaoSaveTempFile();
+    theApp.m_crCurrentFill = 0x0000FF;
+    theApp.m_nCurrentFillMode = 1;
+
+    frame.SwitchTool(4);
+    QWidget *active = AfxGetActiveToolView();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(ViewRegistry::ClassName(active), QStringLiteral("CZqBasicFillView"));
+    auto *view = qobject_cast<CQoBaseView *>(active);
+    ASSERT_TRUE(view);
+    ViewRegistry::Actions(active)->ZoomToFit();
+    CZqPoint inside(150, 100, 0.0);
+    view->LayerToDevice(inside);
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(qRound(inside.x), qRound(inside.y)));
+
+    ASSERT_EQ(layer.GetFillRegionApt().size(), 1);
+    EXPECT_EQ(layer.GetFillRegionApt()[0].fillColor, 0x0000FFu);
+    EXPECT_EQ(layer.GetFillRegionApt()[0].outlineRecords.size(), 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->IsDirty(); }, 2000));
+    QTest::qWait(100);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    EXPECT_TRUE(frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-basic-fill.png")));
+
+    frame.commands().runUpdatePass();
+    ASSERT_TRUE(frame.commands().action(32881)->isEnabled());
+    frame.commands().execute(32881);
+    EXPECT_TRUE(layer.GetFillRegionApt().isEmpty());
 }
 
 // The status bar's zoom box: its list, typed percentages, a listed entry, the keyboard and the

@@ -1,9 +1,12 @@
 #include "LineTools.h"
 
+#include "CZqBasicFillTool.h"
+
 namespace LineTools {
 
-// No engine of this library is made by class name yet; each one that a view's row names adds
-// its maker here (and leaves the seam list).
-void RegisterTools(ToolMakers &) {}
+void RegisterTools(ToolMakers &makers)
+{
+    makers.Add<CZqBasicFillTool>(QStringLiteral("CZqBasicFillTool"));
+}
 
 } // namespace LineTools

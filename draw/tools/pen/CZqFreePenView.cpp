@@ -96,6 +96,12 @@ void CZqFreePenView::OnInitialUpdate()
     m_entityMoveTool.m_bArmed = 1;
 }
 
+void CZqFreePenView::CancelOpenEdit()
+{
+    if (CurrentOpMode == CZqPenAdjustTool::kAdjustOpMode)
+        m_adjustTool.CancelEdit();
+}
+
 bool CZqFreePenView::HasMainWindow()
 {
     return CQoViewHost::Current().HasMainWindow();

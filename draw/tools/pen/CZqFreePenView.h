@@ -53,6 +53,8 @@ public:
     void OnInitialUpdate() override;
     void DrawToolOverlay(QPainter *painter) override;
     bool PreTranslateMessage(WindowMessage *message) override;
+    // An open node edit (mode 11097) is thrown away.
+    void CancelOpenEdit() override;
     // The art pen takes the bar's slider.
     void OnInputSlider(int position) override { m_artPenTool.OnInputSlider(position); }
 

@@ -111,6 +111,8 @@ public:
     int SnapPoint(CZqPoint *pt, int radius);
     int SnapToNearPoint(CZqPoint *pt, double radius, double length, const QString &text);
     int IsSnapEnabled() const { return m_bSnapEnabled; }
+    // The near-point snapping switch (F2 toggles it); a tool turns it off while it drags nodes.
+    void SetSnapEnabled(int on) { m_bSnapEnabled = on ? 1 : 0; }
 
     // Mouse handlers (flags are MK_*; the point is in pixels of the view); the view's mouse
     // events reach them, a tool view's own first.
@@ -156,6 +158,9 @@ public:
     QString GetInputText(int index);
     // The bar's stroke slider moved to position while this view is the active tool view.
     virtual void OnInputSlider(int) {}
+    // The main frame switches a pane or a picture strip: a view throws away an edit it holds
+    // open across messages (the free pen's node edit); nothing for others.
+    virtual void CancelOpenEdit() {}
     // The tools' prompt hook: shows nothing and returns TRUE.
     virtual int ShowPrompt(int textId);
     // The undo step of a finished edit: stores the next snapshot, one per commit; non-zero when

@@ -81,6 +81,10 @@ public:
     // The main frame's tool switch by tool number, and by the class name of a tool view.
     virtual void SwitchTool(int) {}
     virtual void ActivateToolByClassName(const QString &) {}
+    // The notches the pen's node editing makes again: their half length (a decimal text;
+    // empty or not above 0: half the old notch's) and colour (-1: the old notch's).
+    virtual QString NotchLength() const { return QStringLiteral("3"); }
+    virtual int NotchLineProperty() const { return -1; }
     // The program-wide current fill: a value and a kind.
     virtual int CurrentFillValue() const { return 0; }
     virtual int CurrentFillKind() const { return 0; }

@@ -1,7 +1,7 @@
 #include "CZqBasicFillView.h"
 
 #include "CQoViewHost.h"
-#include "CZqBasicFillTool.h"
+#include "FillToolSettings.h"
 
 CZqBasicFillView::CZqBasicFillView(CQoViewDocument *document, const ToolViewClass &viewClass, QWidget *parent)
     : CQoTableToolView(document, viewClass, parent), m_nFillColor(CQoViewHost::Current().CurrentFillValue()),
@@ -9,27 +9,41 @@ CZqBasicFillView::CZqBasicFillView(CQoViewDocument *document, const ToolViewClas
 {
 }
 
+void CZqBasicFillView::OnInitialUpdate()
+{
+    CQoTableToolView::OnInitialUpdate();
+    if (FillToolSettings *tool = GetFillTool()) {
+        tool->SetFillColor(static_cast<COLORREF>(m_nFillColor));
+        tool->SetFillKind(m_nFillKind);
+    }
+}
+
+FillToolSettings *CZqBasicFillView::GetFillTool() const
+{
+    return MemberAs<FillToolSettings>(QStringLiteral("E"));
+}
+
 void CZqBasicFillView::SetFillColor(int colour)
 {
     m_nFillColor = colour;
-    if (auto *tool = MemberAs<CZqBasicFillTool>(QStringLiteral("E")))
-        tool->m_nFillColor = colour;
+    if (FillToolSettings *tool = GetFillTool())
+        tool->SetFillColor(static_cast<COLORREF>(colour));
 }
 
 void CZqBasicFillView::SetColorName(const QString &name)
 {
-    if (auto *tool = MemberAs<CZqBasicFillTool>(QStringLiteral("E")))
-        tool->m_strColorName = name;
+    if (FillToolSettings *tool = GetFillTool())
+        tool->SetColorName(name);
 }
 
 void CZqBasicFillView::SetColorNo(const QString &number)
 {
-    if (auto *tool = MemberAs<CZqBasicFillTool>(QStringLiteral("E")))
-        tool->m_strColorNo = number;
+    if (FillToolSettings *tool = GetFillTool())
+        tool->SetColorNo(number);
 }
 
 void CZqBasicFillView::SetPantoneNo(const QString &number)
 {
-    if (auto *tool = MemberAs<CZqBasicFillTool>(QStringLiteral("E")))
-        tool->m_strPantoneNo = number;
+    if (FillToolSettings *tool = GetFillTool())
+        tool->SetPantoneNo(number);
 }

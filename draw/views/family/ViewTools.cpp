@@ -1,7 +1,6 @@
 #include "ViewTools.h"
 
 #include "CZqArrowTool.h"
-#include "CZqBasicFillTool.h"
 #include "CZqDisplayMatMessageTool.h"
 #include "CZqElementRoomTool.h"
 #include "CZqFangDaTool.h"
@@ -39,7 +38,6 @@ void RegisterTools(ToolMakers &makers)
     makers.AddTraced<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
     makers.AddTraced<CZqJiMingXianTool>(QStringLiteral("CZqJiMingXianTool"));
     makers.AddTraced<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
-    makers.AddTraced<CZqBasicFillTool>(QStringLiteral("CZqBasicFillTool"));
     makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
     makers.AddTraced<CZqLinearFillTool>(QStringLiteral("CZqLinearFillTool"));
     makers.AddTraced<CZqLabelTool>(QStringLiteral("CZqLabelTool"));

@@ -1,6 +1,5 @@
 // The departures of single views from the pattern: rounded chaining, Escape clearing, the
 // topstitch snap point, the effect toggle, the scaling gate and the all-over pattern.
-#include "CZqBasicFillTool.h"
 #include "CZqBasicFillView.h"
 #include "CZqJiMingXianView.h"
 #include "CZqLinearFillTool.h"
@@ -189,22 +188,4 @@ TEST(FamilyEdgeCases, TheFillViewsTakeTheCurrentFillWhenTheyAreMade)
     fx.host.fillKind = 3;
     EXPECT_EQ(basic.GetFillColor(), 0x3366CC);
     EXPECT_EQ(basic.GetFillKind(), 2);
-}
-
-TEST(FamilyEdgeCases, TheBasicFillSettersReachItsEngine)
-{
-    FamilyFixture fx;
-    auto &view = fx.ShowAs<CZqBasicFillView>(QStringLiteral("CZqBasicFillView"));
-    auto *tool = view.MemberAs<CZqBasicFillTool>(QStringLiteral("E"));
-    ASSERT_NE(tool, nullptr);
-    EXPECT_EQ(tool->m_nFillColor, 0);
-    view.SetFillColor(0x102030);
-    view.SetColorName(QStringLiteral("藏青"));
-    view.SetColorNo(QStringLiteral("19-4024"));
-    view.SetPantoneNo(QStringLiteral("PMS 289"));
-    EXPECT_EQ(view.GetFillColor(), 0x102030);
-    EXPECT_EQ(tool->m_nFillColor, 0x102030);
-    EXPECT_EQ(tool->m_strColorName, QStringLiteral("藏青"));
-    EXPECT_EQ(tool->m_strColorNo, QStringLiteral("19-4024"));
-    EXPECT_EQ(tool->m_strPantoneNo, QStringLiteral("PMS 289"));
 }

@@ -36,7 +36,8 @@ defaults = [
     ("CPMATLISTHIDEALLCOL", "CPMatListHideAllCol", ""), ("PJMATLISTHIDEALLCOL", "PJMatListHideAllCol", ""),
     ("SHOWMYKEYWORD", "bIsMyKeyWord", "1"), ("ALLLOADDBIP", "AllLoadDBIP", ""), ("UsedStr", "UsedStr", ""),
     ("ALLLOADDBNAME", "AllLoadDBName", ""), ("LINEAUTOADDPT", "LineAutoAddPt", "0"),
-    ("HUAYANGTEMP", "HuaYangTemp", ""),
+    ("HUAYANGTEMP", "HuaYangTemp", ""), ("NOTCHLENGTH", "NotchLength", "3"), ("NOTCHTEXT2", "NotchText2", ""),
+    ("NOTCHTEXT3", "NotchText3", ""), ("NOTCHLINEPROPERTY", "NotchLineProperty", "-1"),
 ]
 open("LogDefaults.ini", "wb").write(
     "".join(f"[{s}]\r\n{k}={v}\r\n\r\n" for s, k, v in defaults).encode("gbk"))
