@@ -1,8 +1,12 @@
-// The part-load view with the real part-load tool: a held part follows the left click, the
-// keys turn, mirror, nudge and scale it, and a right click places it as one undo step in the
-// placement mode the pane chose.
+// The part-load view with the real part-load tool: a pane's hand-over switches to the view at
+// once and gives its tool the part, a held part follows the left click, the keys turn,
+// mirror, nudge and scale it, and a right click places it as one undo step in the placement
+// mode the pane chose.
 #include "CZqPartLoadTool.h"
+#include "PartLoadHandOver.h"
 #include "ResourceTools.h"
+
+#include "draw/dialogs/panes/PaneHost.h"
 
 #include "draw/views/tests/ToolViewFamilySupport.h"
 #include "kernel/CZqCircle.h"
@@ -319,6 +323,63 @@ TEST(PartLoadTool, OnlyALeftDragMovesThePart)
     EXPECT_EQ(PointsOf(f.HeldCurve()).first(), QPointF(100, 50));
     f.Send(ToolMessage::MouseMove, f.Device(150, 80), Qt::NoModifier, Qt::LeftButton);
     EXPECT_EQ(PointsOf(f.HeldCurve()).first(), QPointF(150, 80));
+}
+
+// A program whose tool switch shows the fixture's view of the class at once, or refuses.
+struct SwitchingHost : PaneHost
+{
+    explicit SwitchingHost(FamilyFixture &fixture) : fixture(fixture) {}
+    CQoBaseView *ActiveToolView() const override { return fixture.view.get(); }
+    bool SwitchActiveToolView(const QString &viewClass) override
+    {
+        switches << viewClass;
+        if (refuse)
+            return false;
+        if (fixture.view->GetViewClassName() != viewClass)
+            fixture.Show(viewClass);
+        return true;
+    }
+    FamilyFixture &fixture;
+    bool refuse = false;
+    QStringList switches;
+};
+
+TEST(PartLoadHandOver, SwitchesAtOnceAndGivesTheToolThePaneChoices)
+{
+    FamilyFixture f(false, ResourceAndFrameworkTools());
+    f.Show(QStringLiteral("CQoInitView"));
+    SwitchingHost host(f);
+    int counter = 1;
+    const CZqPartDatas part = HookPart();
+    CZqPartLoadTool *tool = HandPartToLoadTool(host, {&part, 2, 1, &counter});
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(host.switches, QStringList({"CZqPartLoadView"}));
+    EXPECT_EQ(tool, f.view->MemberAs<CZqPartLoadTool>(QStringLiteral("E")));
+    EXPECT_EQ(tool->m_nPlaceMode, 2);
+    EXPECT_EQ(tool->m_nInsertPos, 1);
+    EXPECT_EQ(tool->m_pZoomSteps, &counter);
+    EXPECT_EQ(counter, 1);
+    ASSERT_NE(tool->HeldPart(), nullptr);
+    EXPECT_NE(tool->HeldPart(), &part);
+    EXPECT_EQ(PointsOf(*static_cast<CZqCurve *>(tool->HeldPart()->GetObjectPtr(0))),
+              QList<QPointF>({{-1, -0.5}, {21, -0.5}, {21, 10.5}}));
+
+    // A second hand-over in the same view keeps the tool; a pane without a counter leaves none.
+    CZqPartLoadTool *again = HandPartToLoadTool(host, {&part, 1, 5, nullptr});
+    EXPECT_EQ(again, tool);
+    EXPECT_EQ(tool->m_nInsertPos, 1);
+    EXPECT_EQ(tool->m_pZoomSteps, nullptr);
+}
+
+TEST(PartLoadHandOver, NothingIsHandedWhenTheViewDoesNotSwitch)
+{
+    FamilyFixture f(false, ResourceAndFrameworkTools());
+    f.Show(QStringLiteral("CQoInitView"));
+    SwitchingHost host(f);
+    host.refuse = true;
+    const CZqPartDatas part = HookPart();
+    EXPECT_EQ(HandPartToLoadTool(host, {&part, 1, -1, nullptr}), nullptr);
+    EXPECT_EQ(f.view->GetViewClassName(), QStringLiteral("CQoInitView"));
 }
 
 } // namespace
