@@ -313,11 +313,33 @@ void CZqPenAdjustTool::Draw(QPainter *painter)
     // The picked curve in grey under the edit: the drawing keeps it unchanged until the commit.
     if (m_bEditing && m_pickedCopy.GetPtSize() >= 2)
         m_pickedCopy.Draw(painter, 1.0, all);
-    if (m_working.GetPtSize() >= 2)
+    if (m_working.GetPtSize() >= 2) {
         m_working.Draw(painter, 1.0, all);
+        DrawReseatedNotches(painter);
+    }
     if (m_deleteRect.IsComplete())
         m_deleteRect.Draw(painter, 1.0, all);
     CZqToolObject::Draw(painter);
+}
+
+void CZqPenAdjustTool::DrawReseatedNotches(QPainter *painter)
+{
+    if (!m_bEditing || !m_pLayer)
+        return;
+    const QString lengthText = CQoViewHost::Current().NotchLength();
+    for (const QOELEMENTINFO &info : m_pLayer->GetDaoKouApt()) {
+        const CZqCurve *notch = GetCurve(info.id, info.kind, info.sub);
+        if (!notch || notch->m_notch.joinMarker != 0 || !IsSameElement(notch->m_notch.host, m_pickedRef))
+            continue;
+        const AdjustGeometry::PlacedNotch at = AdjustGeometry::PlaceNotch(
+            m_working, notch->m_notch.posOnHost, AdjustGeometry::NotchHalfLength(lengthText, *notch));
+        if (!at.found)
+            continue;
+        CZqCurve shown(1, 0, 1.0, notch->GetColor());
+        shown.m_ptArray.append(at.first);
+        shown.m_ptArray.append(at.second);
+        shown.Draw(painter, 1.0, ZQRECT{});
+    }
 }
 
 void CZqPenAdjustTool::DetachNotches()

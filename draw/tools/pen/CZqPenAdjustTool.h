@@ -49,6 +49,8 @@ private:
     void SetSnapping(int on);
     void EndPick();
     void RestorePickPoint();
+    // The notches placed on the picked curve, where the commit will make them again.
+    void DrawReseatedNotches(QPainter *painter);
     void Commit();
     // The curve the edit writes into, or null.
     CZqCurve *PickedCurve() const;

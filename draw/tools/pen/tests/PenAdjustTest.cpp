@@ -68,6 +68,7 @@ void ExpectNear(const CZqPoint &p, double x, double y, const char *what)
 TEST(PenAdjust, ADraggedNodeIsCommittedAsOneUndoStep)
 {
     AdjustFixture f;
+    f.AddNotch(40, 3);
     f.Ready();
     const QByteArray before = f.layer.ToQodBytes();
     const int step = f.layer.GetCurFileIndex();

@@ -76,3 +76,19 @@ TEST(FreePenMove, NoMoveWhileCornerRoundingIsCurrent)
     CurrentOpMode = -1;
     EXPECT_TRUE(f.view->EntityMoveTool().HitSelection(CZqPoint(5, 0, 0)));
 }
+
+// A box over one line enters the stretch mode; a press on the line still drags it.
+TEST(FreePenMove, ALineSelectedByABoxDragsToo)
+{
+    PenFixture f;
+    f.Show();
+    f.AddLine(0, 0, 10, 0);
+    f.layer.DaoSaveTempFile();
+    f.Drag({-5, -5}, {15, 5});
+    ASSERT_EQ(f.layer.GetDragInfoApt().size(), 1);
+    f.Drag({5, 0}, {15, 10});
+    const CZqCurve &moved = f.layer.GetCurveApt()[0];
+    EXPECT_NEAR(moved.GetPoint(0).x, 10, 1e-6);
+    EXPECT_NEAR(moved.GetPoint(0).y, 10, 1e-6);
+    EXPECT_EQ(f.host.lostEdits, QStringList());
+}
