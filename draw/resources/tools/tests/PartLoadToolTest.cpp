@@ -13,6 +13,8 @@
 #include "kernel/CZqPartDatas.h"
 #include "kernel/CZqRect.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -323,6 +325,22 @@ TEST(PartLoadTool, OnlyALeftDragMovesThePart)
     EXPECT_EQ(PointsOf(f.HeldCurve()).first(), QPointF(100, 50));
     f.Send(ToolMessage::MouseMove, f.Device(150, 80), Qt::NoModifier, Qt::LeftButton);
     EXPECT_EQ(PointsOf(f.HeldCurve()).first(), QPointF(150, 80));
+}
+
+TEST(PartLoadTool, ScreenshotOfAHeldPartBesideAPlacedOne)
+{
+    PartLoadFixture f;
+    f.Hand(HookPart());
+    f.LeftClick(40, 40);
+    f.RightClick();
+    f.Hand(HookPart());
+    f.LeftClick(100, 50);
+    f.Keys(QStringLiteral("R"));
+    f.view->OnDraw();
+    const QString shots = QStringLiteral(QELVO_SCREENSHOT_DIR);
+    QDir().mkpath(shots);
+    EXPECT_TRUE(f.view->grab().save(shots + QStringLiteral("/part-load-held.png")));
+    EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 1);
 }
 
 // A program whose tool switch shows the fixture's view of the class at once, or refuses.
