@@ -127,6 +127,9 @@ public:
     // The first vertex within tol of pt; else the start vertex of the first segment within tol;
     // else -1.
     int GetIndexNew(const CZqPoint &pt, double tol) const;
+    // The vertex before pt: the start of the segment nearest to pt when that lies within the
+    // default pick tolerance, else -1.
+    int PtIsIndex(const CZqPoint &pt) const;
 
     // The chord-length cubic through the first n vertices (all when n < 0); one segment per
     // pair of neighbours. Returns the number of segments.

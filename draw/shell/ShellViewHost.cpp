@@ -242,6 +242,16 @@ int ShellViewHost::StretchInputFlag() const
     return m_frame.m_nStretchInput;
 }
 
+void ShellViewHost::SetStretchInputFlag(int flag)
+{
+    m_frame.m_nStretchInput = flag;
+}
+
+COLORREF ShellViewHost::BaseColor() const
+{
+    return theApp.m_settings.BaseClr;
+}
+
 int ShellViewHost::AutoAddPoint() const
 {
     return theApp.m_settings.LineAutoAddPt;

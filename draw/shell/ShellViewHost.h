@@ -52,6 +52,8 @@ public:
     CZhiNengInPutDlg *InputBar() const override;
     const ToolMakers *Tools() const override;
     int StretchInputFlag() const override;
+    void SetStretchInputFlag(int flag) override;
+    COLORREF BaseColor() const override;
     int AutoAddPoint() const override;
     TextInputSettings &TextSettings() override;
     CSQLDataSetBase *DataSet() const override;

@@ -1,6 +1,7 @@
 #include "PenShared.h"
 
 #include "CQoViewHost.h"
+#include "CZqToolObject.h"
 
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "kernel/CZqLayer.h"
@@ -9,12 +10,6 @@
 #include <QPainter>
 
 #include <cmath>
-
-namespace {
-
-constexpr COLORREF kPenLabelColour = 0xFF00FF;
-
-} // namespace
 
 void AppendElementInfos(ZqList<QOELEMENTINFO> &dest, const ZqList<QOELEMENTINFO> &src)
 {
@@ -40,16 +35,8 @@ QString PenLengthText(double length)
 
 void DrawPenLabel(QPainter *painter, const CZqLayer *layer, const CZqPoint &at, const QString &text)
 {
-    if (!painter || at.IsInfPt() || !layer || !layer->GetShowData())
-        return;
-    const QPointF device = painter->transform().map(QPointF(static_cast<int>(at.x), static_cast<int>(at.y)));
-    painter->save();
-    painter->resetTransform();
-    painter->setPen(
-        QColor(kPenLabelColour & 0xFF, (kPenLabelColour >> 8) & 0xFF, (kPenLabelColour >> 16) & 0xFF));
-    painter->setBackgroundMode(Qt::TransparentMode);
-    painter->drawText(device, text);
-    painter->restore();
+    if (layer && layer->GetShowData())
+        CZqToolObject::DrawLabelAt(painter, at, text);
 }
 
 void ResetInputBarFields(std::initializer_list<int> fields)

@@ -112,6 +112,9 @@ public:
     // The main frame's stretch-input flag: set while the bar takes the overall stretch's
     // ratios or values.
     virtual int StretchInputFlag() const { return 0; }
+    virtual void SetStretchInputFlag(int) {}
+    // The application's base colour (BaseColor).
+    virtual COLORREF BaseColor() const { return 0xFFFFFF; }
     // The picture window of the navigator pane, or null.
     virtual CQoNavigatorWindow *NavigatorWindow() const { return nullptr; }
     // What the material dialogs that the tools open reach of the program; none without one.

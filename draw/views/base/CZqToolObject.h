@@ -35,6 +35,7 @@ using RefList = ZqList<QOELEMENTINFO>;
 int RemoveDuplicateRefs(RefList &list);
 // TRUE when the record list holds an entry with the same id and kind.
 int ContainsRef(const QOELEMENTINFO &info, const ZqList<StruInfoNColor> &records);
+int ContainsRef(const QOELEMENTINFO &info, const RefList &list);
 // Distance from P to the line through A and B.
 double PointToLineDistance(const CZqPoint &p, const CZqPoint &a, const CZqPoint &b);
 // Prepares an element stored again as a new one (no piece, no links, line-mode bits
@@ -115,6 +116,9 @@ public:
     // list a record with no point and segment -1.
     static PT_ON_CURVE_INFO FindNearestCandidate(const QList<PT_ON_CURVE_INFO> &list, const CZqPoint &pt);
     QOELEMENTINFO AddCurveToLayer(const CZqCurve &curve, int type);
+    // A length label: the text in magenta on a transparent background at the point (whole
+    // layer units), when the point exists.
+    static void DrawLabelAt(QPainter *painter, const CZqPoint &at, const QString &text);
     // Writes the curve's seam link: link number, net-edge reference, its own reference and the
     // widths; a net edge that is a curve of the layer gets the same link number.
     void SetCurveLinks(CZqCurve &curve, int linkNumber, const QOELEMENTINFO &jb, const QOELEMENTINFO &ownFb,

@@ -8,6 +8,8 @@
 #include "kernel/ZqPointGeometry.h"
 #include "libs/sqldb/AfxConvert.h"
 
+#include <QPainter>
+
 #include <cmath>
 
 namespace {
@@ -372,4 +374,18 @@ QString CZqToolObject::NormalizeLengthText(const QString &text, int mode)
     if (text.contains(slash) && text.endsWith(d))
         result = text;
     return result;
+}
+
+void CZqToolObject::DrawLabelAt(QPainter *painter, const CZqPoint &point, const QString &text)
+{
+    if (!painter || point.IsInfPt())
+        return;
+    const QPointF at =
+        painter->transform().map(QPointF(static_cast<int>(point.x), static_cast<int>(point.y)));
+    painter->save();
+    painter->resetTransform();
+    painter->setPen(QColor(255, 0, 255));
+    painter->setBackgroundMode(Qt::TransparentMode);
+    painter->drawText(at, text);
+    painter->restore();
 }

@@ -59,6 +59,14 @@ int ContainsRef(const QOELEMENTINFO &info, const ZqList<StruInfoNColor> &records
     return 0;
 }
 
+int ContainsRef(const QOELEMENTINFO &info, const RefList &list)
+{
+    for (const QOELEMENTINFO &entry : list)
+        if (SameRef(entry, info))
+            return 1;
+    return 0;
+}
+
 void CZqToolObject::AppendRecordRefs(RefList &list, const ZqList<StruInfoNColor> &records)
 {
     for (const StruInfoNColor &record : records)

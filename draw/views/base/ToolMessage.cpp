@@ -7,3 +7,23 @@ QString ToolMessageName(ToolMessage message)
                                                    "KeyDown",     "KeyUp",     "MouseWheel"};
     return QString::fromLatin1(names[static_cast<int>(message)]);
 }
+
+void ToolMouseHandlers::HandleMessage(ToolMessage message, unsigned flags, CZqPoint point)
+{
+    switch (message) {
+    case ToolMessage::LButtonDown:
+        HandleLButtonDown(flags, point);
+        break;
+    case ToolMessage::LButtonUp:
+        HandleLButtonUp(flags, point);
+        break;
+    case ToolMessage::MouseMove:
+        HandleMouseMove(flags, point);
+        break;
+    case ToolMessage::RButtonDown:
+        HandleRButtonDown(flags, point);
+        break;
+    default:
+        break;
+    }
+}

@@ -33,3 +33,20 @@ public:
 protected:
     ~ToolOwnHandlers() = default;
 };
+
+// Own handlers of the four mouse messages that most engines take: the message goes to the
+// handler of its name, the others to none.
+class ToolMouseHandlers : public ToolOwnHandlers
+{
+public:
+    void HandleMessage(ToolMessage message, unsigned flags, CZqPoint point) override;
+
+protected:
+    ~ToolMouseHandlers() = default;
+
+private:
+    virtual void HandleLButtonDown(unsigned, CZqPoint) {}
+    virtual void HandleLButtonUp(unsigned, CZqPoint) {}
+    virtual void HandleMouseMove(unsigned, CZqPoint) {}
+    virtual void HandleRButtonDown(unsigned, CZqPoint) {}
+};

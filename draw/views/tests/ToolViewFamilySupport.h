@@ -23,8 +23,9 @@ inline ToolMakers FrameworkTools()
 {
     ToolMakers makers;
     ViewTools::RegisterTools(makers);
-    const ToolSeam libraryTools[] = {
-        {"CZqEntityMoveTool", 11121}, {"CZqBasicFillTool", -1}, {"CZqPartLoadTool", 11170}};
+    const ToolSeam libraryTools[] = {{"CZqEntityMoveTool", 11121}, {"CZqBasicFillTool", -1},
+                                     {"CZqPtMoveTool", 11190},     {"CZqScaleTool", 11201},
+                                     {"CZqCurveBreakTool", 11116}, {"CZqPartLoadTool", 11170}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;

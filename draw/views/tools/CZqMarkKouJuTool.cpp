@@ -26,14 +26,6 @@ bool InRefs(const RefList &refs, int id)
     return false;
 }
 
-bool ZqMarkKouJuToolSameRef(const RefList &refs, const QOELEMENTINFO &info)
-{
-    for (const QOELEMENTINFO &r : refs)
-        if (r.id == info.id && r.kind == info.kind)
-            return true;
-    return false;
-}
-
 } // namespace
 
 int CZqMarkKouJuTool::Attach(CQoBaseView *view)
@@ -107,7 +99,7 @@ void CZqMarkKouJuTool::RemoveOriginals(const RefList &copied)
     if (copied.isEmpty())
         return;
     for (RefList *records : {&m_pLayer->GetBWLInfoApt(), &m_pLayer->GetBuWenLInfoApt()})
-        records->removeIf([&copied](const QOELEMENTINFO &r) { return ZqMarkKouJuToolSameRef(copied, r); });
+        records->removeIf([&copied](const QOELEMENTINFO &r) { return ContainsRef(r, copied) != 0; });
     for (const QOELEMENTINFO &info : copied)
         m_pLayer->DaoDelete(info.id, info.kind);
 }
