@@ -279,6 +279,7 @@ void CZqLayer::ArrayEmpty()
     m_regions.RemoveAll();
     m_elementRegions.RemoveAll();
     m_siFangRegions.RemoveAll();
+    m_arrows.RemoveAll();
     m_blocks.RemoveAll();
     m_siFangFrames.RemoveAll();
     m_siFang.RemoveAll();

@@ -19,6 +19,7 @@
 #include "StruCaiPian.h"
 #include "StruMatInfo.h"
 #include "ZqArray.h"
+#include "ZqArrowRecord.h"
 #include "ZqIdTable.h"
 #include "ZqLabel.h"
 #include "ZqLabelRecord.h"
@@ -139,6 +140,9 @@ public:
     // files from version 6 on, every undo step).
     int AddSiFangRegion(const FillColorRegion &region);
     ZqList<FillColorRegion> &GetSiFangRegionApt() { return m_siFangRegions; }
+    // The arrow heads, in the order they were made (drawing files from version 7 on, every
+    // undo step).
+    ZqList<ZqArrowRecord> &GetArrowApt() { return m_arrows; }
     // The fill blocks (FillBlock.h) as RefreshBlock last found them; emptied when a drawing is
     // read, undone or redone.
     ZqList<FillBlock> &GetBlockApt() { return m_blocks; }
@@ -382,6 +386,7 @@ private:
     ZqList<FillColorRegion> m_regions;
     ZqList<DaoElementRegion> m_elementRegions;
     ZqList<FillColorRegion> m_siFangRegions;
+    ZqList<ZqArrowRecord> m_arrows;
     ZqList<FillBlock> m_blocks;
     ZqList<ZQRECT> m_siFangFrames;
     ZqList<struSiFang> m_siFang, m_siFangSides;

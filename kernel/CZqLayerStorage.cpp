@@ -144,6 +144,9 @@ void CZqLayer::IoTail(CArchive &ar, quint32 version)
     if (version < 6)
         return;
     IoVersioned(ar, m_siFangRegions, kernelVersion);
+    if (version < 7)
+        return;
+    ZqSerial::IoEach(ar, m_arrows, 24, io);
 }
 
 bool CZqLayer::LoadDrawing(CArchive &ar, quint32 version)
@@ -208,6 +211,7 @@ void CZqLayer::TakeTail(CZqLayer &other)
     m_labels.swap(other.m_labels);
     m_signPts.swap(other.m_signPts);
     m_siFangRegions.swap(other.m_siFangRegions);
+    m_arrows.swap(other.m_arrows);
     // Blocks are found afresh from the curves now held.
     m_blocks.RemoveAll();
 }

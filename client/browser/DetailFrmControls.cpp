@@ -286,6 +286,8 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     tlBtn_ViewCard = toolButton(u"tlBtn_ViewCard"_s, u"预览图方式"_s);
     tlBtn_ViewRcrd = toolButton(u"tlBtn_ViewRcrd"_s, u"列表方式"_s);
     tlBtn_DateFilter = toolButton(u"tlBtn_DateFilter"_s, u"按时间查询"_s);
+    // Every link click hides it and nothing shows it again: it starts hidden.
+    ToolBar2->actions().constLast()->setVisible(false);
     tlBtn_ViewCard->setCheckable(true);
     tlBtn_ViewRcrd->setCheckable(true);
     auto *views = new QButtonGroup(ToolBar2);

@@ -52,6 +52,10 @@ DetailFrmOutsidePrograms::DetailFrmOutsidePrograms(TDetailFrm &window, TDataModu
             }));
     connect(c.btn_Teaching, &QToolButton::clicked, this, run([this] { m_commands.OpenHelp(); }));
     connect(c.btn_QQ, &QToolButton::clicked, this, run([this] { m_commands.OpenMessenger(); }));
+    connect(c.dxBarLargeButton5, &QToolButton::clicked, this, run([this] { m_commands.OpenHomePage(); }));
+    // Without a help program or address, and without a home page, there is nothing to open.
+    c.btn_Teaching->setEnabled(m_commands.CanOpenHelp());
+    c.dxBarLargeButton5->setEnabled(!m_commands.HomePage().isEmpty());
 }
 
 void DetailFrmOutsidePrograms::PrepareMarkerItem()

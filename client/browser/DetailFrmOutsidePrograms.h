@@ -6,8 +6,8 @@
 
 class TDetailFrm;
 
-// Connects the marker item N6 of the file list's menu, btn_Print, N_Output, btn_Teaching and
-// btn_QQ of the data browser to the outside programs' commands.
+// Connects the marker item N6 of the file list's menu, btn_Print, N_Output, btn_Teaching,
+// btn_QQ and dxBarLargeButton5 of the data browser to the outside programs' commands.
 class DetailFrmOutsidePrograms final : public QObject
 {
     Q_OBJECT

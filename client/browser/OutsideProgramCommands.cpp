@@ -19,14 +19,33 @@
 #include "platform/SystemSettings.h"
 #include "platform/ado/Connection.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 const QString DefaultMessengerLink = u"https://wpa.qq.com/msgrd?v=3&uin=%1&site=qq&menu=yes"_s;
+
+// A web address in the desktop's browser; only http and https addresses are opened, so a
+// setting never names a program or a local file to run.
+void openWebAddress(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s) ||
+        !QDesktopServices::openUrl(url))
+        SysMgr().WarningMSNPop(u"无法打开网址：%1"_s.arg(address));
+}
+
+QString linkSetting(const TDataModule2 &data, const char *key)
+{
+    const IniFile settings(ClientSettingsFile::path(data.options().programFolder));
+    return settings.readString(QLatin1String(OutsideProgramCommands::LinksSection), QLatin1String(key))
+        .trimmed();
+}
 
 bool isOneOf(const QString &value, std::initializer_list<const char *> words)
 {
@@ -159,15 +178,38 @@ void OutsideProgramCommands::Print(int function, const QString &sheetKey)
     Shell::startProgram(program, line.handOver(m_reportSecrets, SystemSettings().sharedKeyText()));
 }
 
+QString OutsideProgramCommands::helpProgram() const
+{
+    return QDir(m_data.options().programFolder).filePath(QLatin1String(HelpProgram));
+}
+
+bool OutsideProgramCommands::CanOpenHelp() const
+{
+    return QFileInfo(helpProgram()).isFile() || !linkSetting(m_data, "HelpAddress").isEmpty();
+}
+
 void OutsideProgramCommands::OpenHelp()
 {
-    const IniFile settings(ClientSettingsFile::path(m_data.options().programFolder));
-    const QString address = settings.readString(QLatin1String(LinksSection), u"HelpAddress"_s);
-    const QString program = QDir(m_data.options().programFolder).filePath(QLatin1String(HelpProgram));
-    if (QFileInfo(program).isFile())
-        Shell::startProgram(program, address.isEmpty() ? QStringList() : QStringList{address});
-    else if (!address.isEmpty())
-        Shell::openDocument(address);
+    const QString address = linkSetting(m_data, "HelpAddress");
+    QString error;
+    if (QFileInfo(helpProgram()).isFile()) {
+        if (!Shell::startProgram(helpProgram(), address.isEmpty() ? QStringList() : QStringList{address},
+                                 Shell::ShowMode::Normal, &error))
+            SysMgr().ErrorMSNPop(error);
+    } else if (!address.isEmpty()) {
+        openWebAddress(address);
+    }
+}
+
+QString OutsideProgramCommands::HomePage() const
+{
+    return linkSetting(m_data, "HomePage");
+}
+
+void OutsideProgramCommands::OpenHomePage()
+{
+    if (!HomePage().isEmpty())
+        openWebAddress(HomePage());
 }
 
 void OutsideProgramCommands::OpenMessenger()
@@ -176,5 +218,5 @@ void OutsideProgramCommands::OpenMessenger()
     const QString section = QLatin1String(LinksSection);
     const QString link = settings.readString(section, u"MessengerLink"_s, DefaultMessengerLink);
     const QString account = settings.readString(section, u"SupportAccount"_s);
-    Shell::openDocument(QString(link).replace(u"%1"_s, account));
+    openWebAddress(QString(link).replace(u"%1"_s, QString::fromLatin1(QUrl::toPercentEncoding(account))));
 }

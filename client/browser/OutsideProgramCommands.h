@@ -35,8 +35,14 @@ public:
     void Print(int function, const QString &sheetKey);
     // btn_Teaching: the help program, else the help address in the desktop's browser.
     void OpenHelp();
+    // Whether there is a help program or a help address.
+    bool CanOpenHelp() const;
     // btn_QQ: the support chat link in the desktop's browser.
     void OpenMessenger();
+    // dxBarLargeButton5: the home page (setting HomePage of section Links; empty: none) in
+    // the desktop's browser.
+    QString HomePage() const;
+    void OpenHomePage();
 
     // Settings of the client's settings file, section Links.
     static constexpr const char *LinksSection = "Links";
@@ -44,6 +50,7 @@ public:
 
 private:
     QString workFolderOrAsk();
+    QString helpProgram() const;
 
     TDataModule2 &m_data;
     QStringList m_texts;

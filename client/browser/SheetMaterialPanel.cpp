@@ -148,6 +148,10 @@ SheetMaterialPanel::SheetMaterialPanel(qelvo::ado::Connection &connection, const
                 RefreshMaterials();
         });
     });
+    // The update pass: the materials are refreshed from the four-grid's sheet, so without
+    // one (and off the accompanying pieces) there is nothing to refresh.
+    connect(Pop_SubTemplete, &QMenu::aboutToShow, this,
+            [this, refresh] { refresh->setEnabled(m_menuOnPieces || !refreshSheetKey().isEmpty()); });
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopUpPartsMenu(m_grid->viewport(), at, false); });
     m_note = new QLabel(this);

@@ -381,6 +381,7 @@ ToolInputFields::Values CZhiNengInPutDlg::ReadInputFields()
     values.fields[3] = m_strField3;
     values.slider = m_wndSlider->value();
     values.styleIndex = m_wndStyleCombo->currentIndex();
+    values.radio = m_nInputMode;
     return values;
 }
 

@@ -20,6 +20,7 @@ const QString kFixtureV3 = QStringLiteral(QELVO_TEST_DATA "/drawing_v3.qod");
 const QString kFixtureV4 = QStringLiteral(QELVO_TEST_DATA "/drawing_v4.qod");
 const QString kFixtureV5 = QStringLiteral(QELVO_TEST_DATA "/drawing_v5.qod");
 const QString kFixtureV6 = QStringLiteral(QELVO_TEST_DATA "/drawing_v6.qod");
+const QString kFixtureV7 = QStringLiteral(QELVO_TEST_DATA "/drawing_v7.qod");
 
 // Two sign points: one plain, one with its own z, mark, colour and size.
 void FillSignPoints(CZqLayer &layer)
@@ -192,15 +193,22 @@ void FillDrawing(CZqLayer &layer)
     frameFill.colorName = QStringLiteral("红");
     frameFill.stateWord = 1;
     layer.AddSiFangRegion(frameFill);
+    layer.GetArrowApt().append(
+        ZqArrowRecord{GetInfoBy3Val(7, ZQ_KIND_CURVE, 0), GetInfoBy3Val(6, ZQ_KIND_CURVE, 0)});
 }
 
 void ExpectDrawing(CZqLayer &layer, bool withFrames = true, bool withLabels = true,
-                   bool withSignPoints = true, bool withFrameFills = true)
+                   bool withSignPoints = true, bool withFrameFills = true, bool withArrows = true)
 {
     ExpectRepeatFrames(layer, withFrames);
     ExpectLabels(layer, withLabels);
     ExpectSignPoints(layer, withSignPoints);
     ASSERT_EQ(layer.GetSiFangRegionApt().size(), withFrameFills ? 1 : 0);
+    ASSERT_EQ(layer.GetArrowApt().size(), withArrows ? 1 : 0);
+    if (withArrows) {
+        EXPECT_EQ(layer.GetArrowApt()[0].head.id, 7);
+        EXPECT_EQ(layer.GetArrowApt()[0].owner.id, 6);
+    }
     if (withFrameFills) {
         EXPECT_EQ(layer.GetSiFangRegionApt()[0].colorName, QStringLiteral("红"));
     }
@@ -263,18 +271,20 @@ TEST(QodFile, CommittedFilesOfOlderVersionsLoad)
     if (qEnvironmentVariableIsSet("QELVO_UPDATE_FIXTURE")) {
         CZqLayer source;
         FillDrawing(source);
-        ASSERT_EQ(source.DaoDataSave(kFixtureV6), 1);
+        ASSERT_EQ(source.DaoDataSave(kFixtureV7), 1);
     }
     // Version 3 added the repeat frames, version 4 the label records, version 5 the sign
-    // points, version 6 the frame fills; older files read without them.
-    for (const QString &path : {kFixtureV1, kFixtureV2, kFixtureV3, kFixtureV4, kFixtureV5, kFixtureV6}) {
+    // points, version 6 the frame fills, version 7 the arrow heads; older files read without them.
+    for (const QString &path :
+         {kFixtureV1, kFixtureV2, kFixtureV3, kFixtureV4, kFixtureV5, kFixtureV6, kFixtureV7}) {
         SCOPED_TRACE(path.toStdString());
         CZqLayer layer;
         layer.SetFileName(path);
         ASSERT_EQ(layer.DaoDataRead(), 1) << layer.GetLastError().toStdString();
-        const bool v5 = path == kFixtureV5 || path == kFixtureV6;
+        const bool v6 = path == kFixtureV6 || path == kFixtureV7;
+        const bool v5 = path == kFixtureV5 || v6;
         const bool v4 = path == kFixtureV4 || v5;
-        ExpectDrawing(layer, path == kFixtureV3 || v4, v4, v5, path == kFixtureV6);
+        ExpectDrawing(layer, path == kFixtureV3 || v4, v4, v5, v6, path == kFixtureV7);
         // Their layer values come before the notch list was kept: it reads empty.
         EXPECT_TRUE(layer.GetDaoKouApt().isEmpty());
         // Written again, it is a file of the current version.
@@ -298,13 +308,13 @@ TEST(QodFile, SignPointsAndTheFrameFillsCloseTheBodyAsAnIndependentWriterLaysThe
                               "\x00\x00\x00\x00\x00\x00\xf8\x3f\x01\x00\x00\x00\x00\xff\x00\x00"
                               "\x00\x00\x00\x00\x00\x00\x10\x40",
                               84);
-    // The frame fills follow: none, one zero count.
-    EXPECT_EQ(bytes.chopped(4).right(84), expected);
-    EXPECT_EQ(bytes.right(4), QByteArray(4, '\0'));
-    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 8), 6u);
+    // The frame fills and the arrow heads follow: none, a zero count each.
+    EXPECT_EQ(bytes.chopped(8).right(84), expected);
+    EXPECT_EQ(bytes.right(8), QByteArray(8, '\0'));
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 8), 7u);
     // Without points the list is one zero count.
     CZqLayer none;
-    EXPECT_EQ(none.ToQodBytes().right(8), QByteArray(8, '\0'));
+    EXPECT_EQ(none.ToQodBytes().right(12), QByteArray(12, '\0'));
     CZqLayer back;
     ASSERT_TRUE(back.FromQodBytes(bytes));
     ExpectSignPoints(back, true);
@@ -330,7 +340,7 @@ TEST(QodFile, RefusedFilesLeaveTheDrawingAsItWas)
         {"empty", QByteArray(), "not a drawing file"},
         {"another program's file", QByteArray("\x89PNG\r\n\x1a\n0000000000000000000000000000", 36),
          "not a drawing file"},
-        {"newer version", patched(8, '\x07'), "newer"},
+        {"newer version", patched(8, char(CStorageFormat::kQodVersion + 1)), "newer"},
         {"version zero", patched(8, '\0'), "newer"},
         {"flipped body byte", patched(good.size() / 2, char(good[good.size() / 2] ^ 0x40)), "damaged"},
         {"truncated", good.left(good.size() - 7), "damaged"},

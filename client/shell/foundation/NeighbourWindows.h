@@ -80,8 +80,9 @@ struct NeighbourWindows
         showPictures = [](const QList<QByteArray> &, const QString &, bool) {};
     // Settings centre (OpenSettingsCentre); the client's start installs it with the main window.
     std::function<void()> openSettingsCentre = [] {};
-    // Support chat of the distributor (the main window's support button). None yet.
-    std::function<void()> openSupportChat = [] {};
+    // Support chat of the distributor (the main window's support button). None yet: empty,
+    // and the support button is disabled while it is.
+    std::function<void()> openSupportChat;
     // The main window's list of files waiting for deletion: take the path off it. Installed by
     // the main window's disk watching.
     std::function<void(const QString &path)> keepPendingDelete = [](const QString &) {};

@@ -230,6 +230,7 @@ void TMainFrm::showEvent(QShowEvent *event)
     const QIcon icon = QApplication::windowIcon().isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon)
                                                            : QApplication::windowIcon();
     m_bar->CoolTrayIcon1->setIcon(icon);
+    m_bar->dxBarButton2->setEnabled(bool(Neighbours().openSupportChat));
     if (m_started) {
         m_bar->CoolTrayIcon1->show();
         if (!m_bar->dxBarButton4->text().isEmpty())
@@ -372,7 +373,8 @@ void TMainFrm::showTaskList()
 void TMainFrm::showSupportChat()
 {
     m_tasks->stopBlink(true);
-    Neighbours().openSupportChat();
+    if (Neighbours().openSupportChat)
+        Neighbours().openSupportChat();
 }
 
 void TMainFrm::showPatternDownload()

@@ -54,9 +54,10 @@ void THintFrm::SetHintText(const QString &text)
 bool THintFrm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease && (watched == cxImage1 || watched == cxLabel1)) {
-        if (watched == cxImage1)
-            Neighbours().openSupportChat();
-        else
+        if (watched == cxImage1) {
+            if (Neighbours().openSupportChat)
+                Neighbours().openSupportChat();
+        } else
             Neighbours().openSettingsCentre();
         reject();
         return true;

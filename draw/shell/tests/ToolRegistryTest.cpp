@@ -127,7 +127,7 @@ TEST(ToolRegistry, ARowNamingAnUnmadeOrTwiceMadeToolDoesNotRead)
         {"CZqNoSuchTool", false, "neither registered nor in the seam list"},
         {"CZqDaZaoTool", true, "registered and in the seam list"},
         {"CZqDaZaoTool", false, nullptr},
-        {"CZqArrowTool", false, nullptr},
+        {"CZqSelectTool", false, nullptr},
     };
     for (const auto &c : cases) {
         ToolMakers tools = makers;

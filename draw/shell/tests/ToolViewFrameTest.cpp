@@ -173,6 +173,52 @@ TEST(ToolViewInFrame, TheBasicFillFillsARectangleWithTheCurrentColour)
     EXPECT_TRUE(layer.GetFillRegionApt().isEmpty());
 }
 
+// The ribbon's arrow command: two clicks and a right click draw an arrow with its head, as one
+// step the frame's undo takes back.
+TEST(ToolViewInFrame, TheArrowCommandDrawsAnArrow)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    CZqLayer &layer = document->Layer();
+    AddOutline(layer);
+    layer.DaoSaveTempFile();
+
+    frame.commands().execute(32910);
+    QWidget *active = AfxGetActiveToolView();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(ViewRegistry::ClassName(active), QStringLiteral("CZqArrowView"));
+    auto *view = qobject_cast<CQoBaseView *>(active);
+    ASSERT_TRUE(view);
+    ViewRegistry::Actions(active)->ZoomToFit();
+    const auto device = [&](double x, double y) {
+        CZqPoint pt(x, y, 0.0);
+        view->LayerToDevice(pt);
+        return QPoint(qRound(pt.x), qRound(pt.y));
+    };
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, device(60, 50));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, device(100, 150));
+    QMouseEvent move(QEvent::MouseMove, QPointF(device(100, 150)),
+                     view->mapToGlobal(QPointF(device(100, 150))), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, device(100, 150));
+
+    ASSERT_EQ(layer.GetCurveApt().GetSize(), 5);
+    EXPECT_EQ(layer.GetCurveApt()[4].GetPtSize(), 3);
+    EXPECT_EQ(layer.GetArrowApt().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->IsDirty(); }, 2000));
+    QTest::qWait(100);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    EXPECT_TRUE(frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-arrow.png")));
+
+    frame.commands().runUpdatePass();
+    frame.commands().execute(32881);
+    EXPECT_EQ(layer.GetCurveApt().GetSize(), 3);
+}
+
 // The status bar's zoom box: its list, typed percentages, a listed entry, the keyboard and the
 // double click all act on the active tool view.
 TEST(ToolViewInFrame, TheZoomBoxActsOnTheActiveView)

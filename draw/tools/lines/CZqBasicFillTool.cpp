@@ -29,15 +29,7 @@ void CZqBasicFillTool::OnKeyDown(unsigned key, unsigned, unsigned)
     Refresh();
 }
 
-void CZqBasicFillTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint point)
-{
-    if (message == ToolMessage::RButtonDown)
-        HandleRButtonDown(flags, point);
-    else if (message == ToolMessage::LButtonUp)
-        HandleLButtonUp(flags, point);
-}
-
-void CZqBasicFillTool::HandleRButtonDown(unsigned flags, const CZqPoint &point)
+void CZqBasicFillTool::HandleRButtonDown(unsigned flags, CZqPoint point)
 {
     if (!m_pLayer)
         return;
@@ -71,7 +63,7 @@ void CZqBasicFillTool::HandleRButtonDown(unsigned flags, const CZqPoint &point)
     FinishChange();
 }
 
-void CZqBasicFillTool::HandleLButtonUp(unsigned flags, const CZqPoint &point)
+void CZqBasicFillTool::HandleLButtonUp(unsigned flags, CZqPoint point)
 {
     if (!m_pLayer || !m_pLayer->GetDragInfoApt().isEmpty() || m_nArmed != 1 || !m_bArmed)
         return;

@@ -10,16 +10,14 @@
 #include "FillToolSettings.h"
 #include "ToolMessage.h"
 
-class CZqBasicFillTool : public CZqToolObject, public ToolOwnHandlers, public FillToolSettings
+class CZqBasicFillTool : public CZqToolObject, public ToolMouseHandlers, public FillToolSettings
 {
 public:
     int Attach(CQoBaseView *view) override;
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
     // The view's own steps: the right press fills, the left release recolours.
-    void HandleMessage(ToolMessage message, unsigned flags, CZqPoint point) override;
-
-    void HandleRButtonDown(unsigned flags, const CZqPoint &point);
-    void HandleLButtonUp(unsigned flags, const CZqPoint &point);
+    void HandleRButtonDown(unsigned flags, CZqPoint point) override;
+    void HandleLButtonUp(unsigned flags, CZqPoint point) override;
     // The topmost region under the point, made a plain colour fill first when it carries a
     // material; -1 when none holds the point.
     int FindRegionAt(unsigned flags, const CZqPoint &point, int &materialFlag);

@@ -1,5 +1,6 @@
 #include "LineTools.h"
 
+#include "CZqArrowTool.h"
 #include "CZqBasicFillTool.h"
 
 namespace LineTools {
@@ -7,6 +8,7 @@ namespace LineTools {
 void RegisterTools(ToolMakers &makers)
 {
     makers.Add<CZqBasicFillTool>(QStringLiteral("CZqBasicFillTool"));
+    makers.Add<CZqArrowTool>(QStringLiteral("CZqArrowTool"));
 }
 
 } // namespace LineTools

@@ -12,6 +12,8 @@ public:
         QString fields[4];
         int slider = 0;
         int styleIndex = 0;
+        // The checked mode: 0 A, 1 B, 2 C; -1 when none is checked.
+        int radio = 0;
     };
 
     // The fields as the user left them (the bar's data taken first).

@@ -1,10 +1,10 @@
 #include "CZqLineLabelView.h"
 
 #include "CTextInputDlg.h"
-#include "CZqArrowTool.h"
 #include "CZqLabelTool.h"
 #include "CZqLineLabelTool.h"
 #include "KeyCodes.h"
+#include "LeaderTool.h"
 
 #include "kernel/CZqLayer.h"
 
@@ -26,7 +26,8 @@ void CZqLineLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoint
 {
     auto *lineLabel = MemberAs<CZqLineLabelTool>(QStringLiteral("E"));
     auto *label = MemberAs<CZqLabelTool>(QStringLiteral("L"));
-    auto *arrow = MemberAs<CZqArrowTool>(QStringLiteral("A"));
+    auto *arrow = MemberAs<LeaderTool>(QStringLiteral("A"));
+    CZqToolObject *arrowSlots = Member(QStringLiteral("A"));
     switch (message) {
     case ToolMessage::LButtonDown:
         ClickSteps(flags, p);
@@ -50,7 +51,7 @@ void CZqLineLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoint
             EscapeSteps();
         } else {
             lineLabel->OnKeyDown(key, 1, flags);
-            arrow->OnKeyDown(key, 1, flags);
+            arrowSlots->OnKeyDown(key, 1, flags);
             label->OnKeyDown(key, 1, flags);
         }
         break;
@@ -62,7 +63,7 @@ void CZqLineLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoint
 void CZqLineLabelView::ClickSteps(unsigned flags, const CZqPoint &p)
 {
     auto *label = MemberAs<CZqLabelTool>(QStringLiteral("L"));
-    auto *arrow = MemberAs<CZqArrowTool>(QStringLiteral("A"));
+    auto *arrow = MemberAs<LeaderTool>(QStringLiteral("A"));
     const int remembered = m_nClickCount++;
     if (remembered == -1) {
         label->OnLButtonDown(flags, ZQPOINT(p));
@@ -77,7 +78,7 @@ void CZqLineLabelView::ClickSteps(unsigned flags, const CZqPoint &p)
     if (!label->OnRButtonDown(flags, p))
         m_bWaiting = 0;
     arrow->OnLButtonDown(flags, p);
-    arrow->FinishLeader();
+    arrow->FinishLabelLeader(flags, p);
     m_nClickCount = -1;
 }
 
@@ -89,18 +90,18 @@ void CZqLineLabelView::EscapeSteps()
     lineLabel->m_point.Clear();
     lineLabel->m_nStep = -1;
     m_nClickCount = -1;
-    MemberAs<CZqArrowTool>(QStringLiteral("A"))->ClearCurve();
+    MemberAs<LeaderTool>(QStringLiteral("A"))->ClearCurve();
 }
 
 void CZqLineLabelView::SetEndLines(int flag)
 {
     CZqLayer *layer = GetLayer();
-    auto *arrow = MemberAs<CZqArrowTool>(QStringLiteral("A"));
+    auto *arrow = MemberAs<LeaderTool>(QStringLiteral("A"));
     if (!layer || !arrow)
         return;
     if (flag) {
         for (int i = 0; i < 2; ++i)
-            m_endLineIds[i] = layer->AddCurve(arrow->m_endLines[i]);
+            m_endLineIds[i] = layer->AddCurve(arrow->EndLine(i));
         return;
     }
     ZqArray<CZqCurve> &curves = layer->GetCurveApt();

@@ -1,6 +1,5 @@
 #include "ViewTools.h"
 
-#include "CZqArrowTool.h"
 #include "CZqDisplayMatMessageTool.h"
 #include "CZqElementRoomTool.h"
 #include "CZqFangDaTool.h"
@@ -41,7 +40,6 @@ void RegisterTools(ToolMakers &makers)
     makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
     makers.AddTraced<CZqLinearFillTool>(QStringLiteral("CZqLinearFillTool"));
     makers.AddTraced<CZqLabelTool>(QStringLiteral("CZqLabelTool"));
-    makers.AddTraced<CZqArrowTool>(QStringLiteral("CZqArrowTool"));
     makers.AddTraced<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
     makers.AddTraced<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
     makers.AddTraced<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));

@@ -1,16 +1,16 @@
 // The six label views: the line-label view's click counting and waiting state, Escape, the
 // single-label view's fixed height, the object point, the free text's unsnapped points, the
-// boundary view's right clicks and the end lines.
+// boundary view's right clicks (the end lines are the arrow engine's, tested with it).
 #include "ToolViewFamilySupport.h"
 
 #include "CTextInputDlg.h"
-#include "CZqArrowTool.h"
 #include "CZqLabelTool.h"
 #include "CZqLineLabelTool.h"
 #include "CZqLineLabelView.h"
 #include "CZqObjectLabelView.h"
 #include "CZqSingleLabelTool.h"
 #include "CZqSingleLabelView.h"
+#include "LeaderTool.h"
 
 #include "draw/dialogs/ControlId.h"
 
@@ -41,11 +41,11 @@ TEST(LabelViews, TheLineLabelViewWaitsForItsDialog)
     LabelFixture f;
     auto &view = f.ShowAs<CZqLineLabelView>(QStringLiteral("CZqLineLabelView"));
     f.host.activeView = &view;
-    auto *arrow = view.MemberAs<CZqArrowTool>(QStringLiteral("A"));
+    auto *arrow = view.MemberAs<LeaderTool>(QStringLiteral("A"));
     EXPECT_EQ(f.Label().m_nLabelKind, 2);
     EXPECT_EQ(f.Label().m_nDialogMode, 0);
     f.Click(f.Device(60, 60));
-    EXPECT_EQ(arrow->FixedPointCount(), 1);
+    EXPECT_EQ(arrow->Leader().GetPtSize(), 1);
     EXPECT_EQ(f.Label().m_leader.GetPtSize(), 1);
     EXPECT_EQ(f.Dialog(), nullptr);
     f.Click(f.Device(90, 60));
@@ -77,18 +77,18 @@ TEST(LabelViews, EscapeEmptiesTheThreeCurvesAndTheEnginesSeeNoEscape)
     LabelFixture f;
     auto &view = f.ShowAs<CZqLineLabelView>(QStringLiteral("CZqLineLabelView"));
     auto *lineLabel = view.MemberAs<CZqLineLabelTool>(QStringLiteral("E"));
-    auto *arrow = view.MemberAs<CZqArrowTool>(QStringLiteral("A"));
+    auto *arrow = view.MemberAs<LeaderTool>(QStringLiteral("A"));
     f.Click(f.Device(60, 60));
     f.Send(ToolMessage::MouseMove, f.Device(80, 70));
     EXPECT_EQ(lineLabel->m_curve.GetPtSize(), 2);
-    EXPECT_EQ(arrow->m_leader.GetPtSize(), 2);
+    EXPECT_EQ(arrow->Leader().GetPtSize(), 2);
     view.CallTrace().Clear();
     f.Send(ToolMessage::KeyDown, QPoint());
     EXPECT_EQ(lineLabel->m_curve.GetPtSize(), 0);
     EXPECT_EQ(lineLabel->m_nStep, -1);
     EXPECT_TRUE(lineLabel->m_point.IsInfPt());
     EXPECT_EQ(f.Label().m_leader.GetPtSize(), 0);
-    EXPECT_EQ(arrow->m_leader.GetPtSize(), 0);
+    EXPECT_EQ(arrow->Leader().GetPtSize(), 0);
     for (const QString &call : view.CallTrace().Names())
         EXPECT_TRUE(call == QLatin1String("base::KeyDown")) << call.toStdString();
     // The next click is a first click again.
@@ -200,38 +200,4 @@ TEST(LabelViews, RightClicksInTheBoundaryViewDoNothing)
     }
     for (const QString &call : f.view->CallTrace().Names())
         EXPECT_FALSE(call.startsWith(QStringLiteral("base::"))) << call.toStdString();
-}
-
-TEST(LabelViews, TheEndLinesGoIntoTheLayerAndOutAgain)
-{
-    LabelFixture f;
-    auto &view = f.ShowAs<CZqLineLabelView>(QStringLiteral("CZqLineLabelView"));
-    f.host.activeView = &view;
-    const int before = f.layer.GetCurveApt().GetSize();
-    // Unchecking without an earlier check removes nothing.
-    view.SetEndLines(0);
-    EXPECT_EQ(f.layer.GetCurveApt().GetSize(), before);
-    f.Click(f.Device(60, 60));
-    f.Click(f.Device(90, 60));
-    ASSERT_NE(f.Dialog(), nullptr);
-    auto *box = qobject_cast<QCheckBox *>(FindControl(f.Dialog(), 1519));
-    ASSERT_TRUE(box->isVisible());
-    box->click();
-    EXPECT_EQ(f.host.TextSettings().endLines, 1);
-    ASSERT_EQ(f.layer.GetCurveApt().GetSize(), before + 2);
-    // Each end line crosses the leader at one of its ends.
-    const CZqCurve &start = f.layer.GetCurveApt()[before];
-    EXPECT_NEAR(start.m_ptArray.at(0).x, f.Converted(f.Device(60, 60)).x, 1e-9);
-    EXPECT_NEAR(std::abs(start.m_ptArray.at(0).y - start.m_ptArray.at(1).y), 2 * CZqArrowTool::EndLineHalf,
-                1e-9);
-    box->click();
-    EXPECT_EQ(f.layer.GetCurveApt().GetSize(), before);
-    // When they are no longer the last two curves they stay.
-    box->click();
-    CZqCurve other(1, 0, 1.0, 255);
-    other.m_ptArray.append(CZqPoint(0, 0, 0));
-    other.m_ptArray.append(CZqPoint(5, 5, 0));
-    f.layer.AddCurve(other);
-    box->click();
-    EXPECT_EQ(f.layer.GetCurveApt().GetSize(), before + 3);
 }

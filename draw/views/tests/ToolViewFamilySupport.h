@@ -4,6 +4,7 @@
 
 #include "BackendTest.h"
 #include "CZqSeamTool.h"
+#include "LeaderStandIn.h"
 #include "ToolSeams.h"
 #include "ToolViewTable.h"
 #include "ViewTools.h"
@@ -33,6 +34,8 @@ inline ToolMakers FrameworkTools()
             return std::make_unique<CZqSeamTool>(name, mode, trace);
         });
     }
+    makers.Add(QStringLiteral("CZqArrowTool"),
+               [](ToolCallTrace *trace) { return std::make_unique<LeaderStandIn>(trace); });
     return makers;
 }
 

@@ -58,6 +58,7 @@ public:
     CQoBaseView *ActiveToolView() const override { return activeView; }
     CQoViewDocument *ActiveDocument() const override { return activeDocument; }
     MaterialContext *Materials() override { return materials; }
+    CZhiNengInPutDlg *InputBar() const override { return inputBar; }
     void ShowPopupMessage(int picture, const QString &title, const QString &message,
                           const QString &caption) override
     {
@@ -90,6 +91,7 @@ public:
     CQoBaseView *activeView = nullptr;
     CQoViewDocument *activeDocument = nullptr;
     MaterialContext *materials = nullptr;
+    CZhiNengInPutDlg *inputBar = nullptr;
     QList<QStringList> popups;
     QStringList panelRefreshes;
 };
