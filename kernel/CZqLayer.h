@@ -278,6 +278,10 @@ public:
     // the curve (id) are made again from it, shifted by the frame's width or height (up,
     // right, down, left); returns how many copies were made again.
     int DaoAdjustSiFang(int id);
+    // The seam allowances of the net edges on the adjust list (edges that were cut, so their
+    // allowances no longer fit) go with their seam-width links; returns how many allowance
+    // curves were deleted.
+    int DeleteFBianBWL();
     // After a curve was edited in place: each fill whose outline lists it gets the curve's
     // outline record made again from it (mode 1; other modes do nothing); returns how many
     // records were replaced.

@@ -7,6 +7,7 @@
 #include "GlobalHelpers.h"
 #include "ShownFrame.h"
 
+#include "draw/tools/edit/CZqCaiKaiTool.h"
 #include "draw/tools/edit/CZqCurveBreakTool.h"
 #include "draw/tools/edit/CZqPtMoveTool.h"
 #include "draw/tools/edit/CZqScaleTool.h"
@@ -54,6 +55,8 @@ TEST(ReshapeToolsInFrame, TheCommandsOpenTheViewsWithTheirEngines)
          [](CZqToolObject *e) { return dynamic_cast<CZqPtMoveTool *>(e) != nullptr; }},
         {32948, "CZqCurveBreakView",
          [](CZqToolObject *e) { return dynamic_cast<CZqCurveBreakTool *>(e) != nullptr; }},
+        {32935, "CZqCaiKaiView",
+         [](CZqToolObject *e) { return dynamic_cast<CZqCaiKaiTool *>(e) != nullptr; }},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(shown.frame->commands().execute(c.command)) << c.command;

@@ -105,3 +105,23 @@ CZqCurve SplitCurveAtPoint(const CZqPoint &p, CZqCurve &curve)
     first.MarkChanged();
     return first;
 }
+
+bool IsOnMovingSide(const CZqPoint &p, const CZqPoint &start, const CZqCurve &cutLine)
+{
+    const CZqCurve segment = TwoPtGetCurve(Flat(p), Flat(start));
+    QList<PT_ON_CURVE_INFO> onSegment;
+    QList<PT_ON_CURVE_INFO> onCut;
+    Get2CurveCrossPt(&segment, &cutLine, onSegment, onCut, 1.0);
+    for (const PT_ON_CURVE_INFO &cross : onSegment)
+        if (!Is2PtEqual(cross.pt, p, 1.0))
+            return false;
+    return true;
+}
+
+int FarSideCount(const ZqList<CZqPoint> &points, const CZqPoint &start, const CZqCurve &cutLine)
+{
+    int far = 0;
+    for (const CZqPoint &p : points)
+        far += IsOnMovingSide(p, start, cutLine) ? 0 : 1;
+    return far;
+}

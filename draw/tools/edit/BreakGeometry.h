@@ -29,3 +29,10 @@ CrossingBreak BreakAtCrossings(const ZqList<CZqPoint> &points, const QList<PT_ON
 // leaves the part after p in curve. A part's vertex within 8.0 of p gives way to p. Off the
 // curve: the returned copy has no points and curve stays.
 CZqCurve SplitCurveAtPoint(const CZqPoint &p, CZqCurve &curve);
+
+// The cut open's side test: p lies on the moving side of the cut line (with the drag start)
+// when the segment from p to start crosses it nowhere but at p itself (within 1.0): a point on
+// the cut line counts with the moving side.
+bool IsOnMovingSide(const CZqPoint &p, const CZqPoint &start, const CZqCurve &cutLine);
+// How many of the points lie on the far side.
+int FarSideCount(const ZqList<CZqPoint> &points, const CZqPoint &start, const CZqCurve &cutLine);

@@ -1,5 +1,6 @@
 #include "EditTools.h"
 
+#include "CZqCaiKaiTool.h"
 #include "CZqCurveBreakTool.h"
 #include "CZqEntityMoveTool.h"
 #include "CZqPtMoveTool.h"
@@ -9,6 +10,7 @@ namespace EditTools {
 
 void RegisterTools(ToolMakers &makers)
 {
+    makers.Add<CZqCaiKaiTool>(QStringLiteral("CZqCaiKaiTool"));
     makers.Add<CZqCurveBreakTool>(QStringLiteral("CZqCurveBreakTool"));
     makers.Add<CZqEntityMoveTool>(QStringLiteral("CZqEntityMoveTool"));
     makers.Add<CZqPtMoveTool>(QStringLiteral("CZqPtMoveTool"));

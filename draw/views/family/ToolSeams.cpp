@@ -7,7 +7,6 @@ const ToolSeam Seams[] = {
     {"CZqArtPenTool", -1},
     {"CZqBoLangXianTool", 11103},
     {"CZqCPTiquTool", 11127},
-    {"CZqCaiKaiTool", 11128},
     {"CZqCrossPtPaiLieTool", 11191},
     {"CZqCurvePickTool", 11101},
     {"CZqDaKongTool", 11120},

@@ -26,7 +26,8 @@ inline ToolMakers FrameworkTools()
     ViewTools::RegisterTools(makers);
     const ToolSeam libraryTools[] = {{"CZqEntityMoveTool", 11121}, {"CZqBasicFillTool", -1},
                                      {"CZqPtMoveTool", 11190},     {"CZqScaleTool", 11201},
-                                     {"CZqCurveBreakTool", 11116}, {"CZqPartLoadTool", 11170}};
+                                     {"CZqCurveBreakTool", 11116}, {"CZqCaiKaiTool", 11128},
+                                     {"CZqPartLoadTool", 11170}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
