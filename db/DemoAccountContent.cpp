@@ -192,7 +192,7 @@ bool DemoAccountContent::fillSheet(const Sheet &sheet, int index)
                      u"cSizeType, "
                      "cUnit) VALUES (?, ?, ?, ?, ?, ?, ?, '', 'CM')"_s,
                      {newKey(), sheet.key, QString::fromUtf8(measure.position),
-                      measure.baseSize + measure.step * double(s - base), sizes.at(s), line,
+                      QString::number(measure.baseSize + measure.step * double(s - base)), sizes.at(s), line,
                       QString::number(line)}))
                 return false;
     }

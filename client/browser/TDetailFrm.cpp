@@ -207,6 +207,17 @@ void TDetailFrm::connectControls()
             RunUserOperation(
                 [&] { Neighbours().editCategoryTree(editor->toolTip(), SysMgr().Text(rootText)); });
         });
+    // The basic lists open for upkeep.
+    const QList<std::pair<QString, std::function<void(QAction *)>>> basicLists{
+        {u"dxBarBtn_SetBasicUnit"_s, [](QAction *) { Neighbours().keepBasicUnits(); }},
+        {u"dxBarBtn_SetCustInfo"_s, [](QAction *command) { Neighbours().keepCustomers(command->toolTip()); }},
+        {u"dxBarBtn_SetColorSize"_s, [](QAction *) { Neighbours().keepColoursAndSizes(); }},
+        {u"dxBarBtn_SetSizeTemplate"_s, [](QAction *) { Neighbours().keepSizeTemplates(); }}};
+    for (const auto &[name, open] : basicLists) {
+        QAction *command = c.dxBarSubItem1Menu->findChild<QAction *>(name);
+        connect(command, &QAction::triggered, this,
+                [command, open] { RunUserOperation([&] { open(command); }); });
+    }
     connect(c.dxDBTreeView1, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *item) { categorySelected(item); });
     connect(c.dxDBTreeView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {

@@ -1,6 +1,7 @@
 #include "KeyPreview.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -18,4 +19,14 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     if (widget->window() != m_window)
         return false;
     return m_handler(static_cast<QKeyEvent *>(event));
+}
+
+void KeyPreview::CloseOnEscape(QDialog *dialog)
+{
+    new KeyPreview(dialog, [dialog](QKeyEvent *event) {
+        if (event->key() != Qt::Key_Escape)
+            return false;
+        dialog->reject();
+        return true;
+    });
 }

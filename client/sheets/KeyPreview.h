@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QDialog;
 class QKeyEvent;
 class QWidget;
 
@@ -14,6 +15,8 @@ class KeyPreview final : public QObject
     Q_OBJECT
 public:
     KeyPreview(QWidget *window, std::function<bool(QKeyEvent *)> handler);
+    // Esc anywhere in the dialog closes it with Cancel.
+    static void CloseOnEscape(QDialog *dialog);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,8 +1,13 @@
 #include "SheetWindows.h"
 
 #include "NeighbourWindows.h"
+#include "PublicFrmTexts.h"
+#include "RemarkPage.h"
+#include "TBasicUnitFrm.h"
+#include "TCustomersFrm.h"
 #include "TPublicFrm.h"
 #include "TSizeFrm.h"
+#include "TSizeTemplateFrm.h"
 #include "TSysUserFrm.h"
 #include "TWaitLoadingFrm.h"
 
@@ -48,6 +53,28 @@ void InstallSheetWindows(NeighbourWindows &neighbours)
     };
     neighbours.pickUser = [](QWidget *parent, const QString &mode, const QString &caption) {
         return TSysUserFrm::PickUser(RunSheetServices(), parent, mode, caption);
+    };
+    neighbours.keepBasicUnits = [] {
+        TBasicUnitFrm units(RunSheetServices(), QApplication::activeWindow());
+        units.exec();
+    };
+    neighbours.keepCustomers = [](const QString &caption) {
+        TCustomersFrm customers(RunSheetServices(), QApplication::activeWindow());
+        if (!caption.isEmpty())
+            customers.setWindowTitle(caption);
+        customers.exec();
+    };
+    neighbours.keepColoursAndSizes = [] {
+        TPublicFrm::KeepColoursAndSizes(RunSheetServices(), QApplication::activeWindow(),
+                                        PublicFrmTexts().value(134));
+    };
+    neighbours.keepSizeTemplates = [] {
+        TSizeTemplateFrm templates(RunSheetServices(), false, QApplication::activeWindow());
+        templates.exec();
+    };
+    neighbours.editRemark = [](QString &text, const QStringList &recentValues) {
+        TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
+        return RemarkPage::EditRemark(dialog, text, recentValues);
     };
     neighbours.editCategoryTree = [](const QString &caption, const QString &rootTypeName) {
         TPublicFrm::EditCategoryTree(RunSheetServices(), QApplication::activeWindow(), caption, rootTypeName);

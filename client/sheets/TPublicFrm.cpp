@@ -1,14 +1,20 @@
 #include "TPublicFrm.h"
 
+#include "BasicColourPage.h"
+#include "BasicSizePage.h"
 #include "FormLanguage.h"
 #include "KeyPreview.h"
 #include "PublicFrmTexts.h"
+#include "RemarkPage.h"
 #include "SheetPickPage.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "TypeTreePage.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +32,14 @@ TPublicFrm::TPublicFrm(SheetServices services, QWidget *parent)
             widget = m_tree = new TypeTreePage(*this, m_pages);
         else if (page == SheetPickingPage)
             widget = m_sheets = new SheetPickPage(*this, m_pages);
+        else if (page == RemarkEditPage)
+            widget = m_remark = new RemarkPage(*this, m_pages);
+        else if (page == BasicSizesPage)
+            widget = m_sizes = new BasicSizePage(*this, m_pages);
+        else if (page == BasicColoursPage)
+            widget = m_colours = new BasicColourPage(*this, m_pages);
+        else if (page == ColourSizeUpkeepPage)
+            widget = m_upkeep = new QWidget(m_pages);
         else
             widget = new QWidget(m_pages);
         m_pages->addWidget(widget);
@@ -64,7 +78,72 @@ void TPublicFrm::FormShow()
     } else if (iShowPage == SheetPickingPage) {
         resize(650, 400);
         m_sheets->cxTabSheet8Show();
+    } else if (iShowPage == RemarkEditPage) {
+        resize(350, 165);
+        setWindowTitle(u"编辑备注"_s);
+        m_remark->cxTabSheet6Show();
+    } else if (iShowPage == BasicSizesPage) {
+        resize(350, 435);
+        m_sizes->cxTabSheet11Show();
+    } else if (iShowPage == BasicColoursPage) {
+        m_colours->cxTabSheet19Show();
+    } else if (iShowPage == ColourSizeUpkeepPage) {
+        showUpkeepPage();
     }
+}
+
+void TPublicFrm::showUpkeepPage()
+{
+    // The two lists move onto one page, without their buttons and the size tick by double click.
+    if (!m_upkeep->layout()) {
+        auto *splitter = new QSplitter(Qt::Horizontal, m_upkeep);
+        splitter->setObjectName(u"cxSplitter_ColorSize"_s);
+        splitter->addWidget(m_colours->listPane());
+        splitter->addWidget(m_sizes->listPane());
+        auto *layout = new QHBoxLayout(m_upkeep);
+        layout->setContentsMargins(2, 2, 2, 2);
+        layout->addWidget(splitter);
+        m_colours->buttons()->hide();
+        m_sizes->buttons()->hide();
+        m_sizes->setTickByDoubleClick(false);
+    }
+    resize(860, 460);
+    m_colours->cxTabSheet19Show();
+    m_sizes->cxTabSheet11Show();
+}
+
+void TPublicFrm::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TPublicFrm::FormResize()
+{
+    if (iShowPage != NewCraftPage && iShowPage != CopyPage)
+        return;
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+}
+
+bool TPublicFrm::FormCloseQuery()
+{
+    const bool colourPage = iShowPage == BasicColoursPage || iShowPage == ColourSizeUpkeepPage;
+    const bool sizeEdited = iShowPage == ColourSizeUpkeepPage && m_sizes->editing();
+    if ((colourPage && m_colours->editing()) || sizeEdited) {
+        m_services.sys.WarningMSNPop(Ary_Txt.value(37));
+        return false;
+    }
+    return true;
+}
+
+void TPublicFrm::reject()
+{
+    if (FormCloseQuery())
+        QDialog::reject();
 }
 
 bool TPublicFrm::FormKeyPress(int key)
@@ -86,6 +165,14 @@ void TPublicFrm::EditCategoryTree(const SheetServices &services, QWidget *parent
     TPublicFrm dialog(services, parent);
     dialog.iShowPage = CategoryTreePage;
     dialog.sRootName = rootName;
+    dialog.setWindowTitle(caption);
+    dialog.exec();
+}
+
+void TPublicFrm::KeepColoursAndSizes(const SheetServices &services, QWidget *parent, const QString &caption)
+{
+    TPublicFrm dialog(services, parent);
+    dialog.iShowPage = ColourSizeUpkeepPage;
     dialog.setWindowTitle(caption);
     dialog.exec();
 }

@@ -5,13 +5,17 @@
 #include <QDialog>
 #include <QStringList>
 
+class BasicColourPage;
+class BasicSizePage;
 class QStackedWidget;
+class RemarkPage;
 class SheetPickPage;
 class TypeTreePage;
 
 // The general dialog that serves many small tasks on pages whose tabs are hidden: the
 // opener sets the page and its inputs, shows the dialog modally and reads the results.
-// Built so far: the category-tree page (1) and the sheet-picking page (7).
+// Built so far: the category tree (1), the remark (6), the sheet picking (7), the basic
+// sizes (10) and colours (17), and the upkeep view of both lists side by side.
 class TPublicFrm final : public QDialog
 {
     Q_OBJECT
@@ -19,8 +23,15 @@ public:
     enum Page
     {
         CategoryTreePage = 1,
+        NewCraftPage = 5,
+        RemarkEditPage = 6,
         SheetPickingPage = 7,
-        PageCount = 28
+        BasicSizesPage = 10,
+        BasicColoursPage = 17,
+        CopyPage = 27,
+        // "选择颜色尺码": both basic lists for upkeep, nothing picked.
+        ColourSizeUpkeepPage = 28,
+        PageCount = 29
     };
 
     explicit TPublicFrm(SheetServices services, QWidget *parent = nullptr);
@@ -43,21 +54,38 @@ public:
     QStackedWidget *cxPageControl1() const { return m_pages; }
     TypeTreePage &treePage() const { return *m_tree; }
     SheetPickPage &sheetPage() const { return *m_sheets; }
+    RemarkPage &remarkPage() const { return *m_remark; }
+    BasicSizePage &sizePage() const { return *m_sizes; }
+    BasicColourPage &colourPage() const { return *m_colours; }
+
+    // Refuses to close (message 37) while a basic colour is being added or edited; closing the
+    // window and Esc both ask it (QDialog closes through reject).
+    bool FormCloseQuery();
+    void reject() override;
 
     // Opens the category tree of the root for editing (tool bar shown), captioned.
     static void EditCategoryTree(const SheetServices &services, QWidget *parent, const QString &caption,
                                  const QString &rootName);
+    // "选择颜色尺码": the basic colours (left) and sizes (right) for upkeep.
+    static void KeepColoursAndSizes(const SheetServices &services, QWidget *parent, const QString &caption);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void InitMessages();
     void FormShow();
+    void FormResize();
     bool FormKeyPress(int key);
+    void showUpkeepPage();
 
     SheetServices m_services;
     QStackedWidget *m_pages;
     TypeTreePage *m_tree;
     SheetPickPage *m_sheets;
+    RemarkPage *m_remark;
+    BasicSizePage *m_sizes;
+    BasicColourPage *m_colours;
+    QWidget *m_upkeep;
 };

@@ -1,11 +1,14 @@
 #include "TSizeFrm.h"
 
 #include "ClientDataSet.h"
+#include "ColourSizeTab.h"
 #include "DatabaseErrorStop.h"
 #include "FormLanguage.h"
 #include "KeyPreview.h"
+#include "MessageFormat.h"
 #include "SheetHeaderBoxes.h"
 #include "SilentStop.h"
+#include "SizeChartTab.h"
 #include "SizeFrmTexts.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
@@ -195,6 +198,11 @@ void TSizeFrm::buildTabs()
     auto *materialLayout = new QVBoxLayout(m_pages->widget(Materials));
     materialLayout->setContentsMargins(0, 0, 0, 0);
     materialLayout->addWidget(m_materialPages);
+    m_colourSizes = new ColourSizeTab(*this, m_pages->widget(ColoursAndSizes));
+    tabShowHandlers.at(ColoursAndSizes) = [this] { m_colourSizes->cxTabSheet8Show(); };
+    m_sizeChart = new SizeChartTab(*this, m_pages->widget(SizeChart), m_pages->widget(Increments));
+    tabShowHandlers.at(SizeChart) = [this] { m_sizeChart->cxTabSheet1Show(); };
+    tabShowHandlers.at(Increments) = [this] { m_sizeChart->cxTabSheet6Show(); };
     m_pages->tabBar()->installEventFilter(this);
     connect(m_pages, &QTabWidget::currentChanged, this,
             [this] { RunUserOperation([this] { runActiveTabShow(); }); });
@@ -350,6 +358,26 @@ void TSizeFrm::CheckSheetUnlocked()
         sys.RefuseWith(Ary_Txt.value(44));
 }
 
+void TSizeFrm::CheckSubTableEditable(int kind)
+{
+    TSysMgr &sys = m_services.sys;
+    if (SheetMID.isEmpty())
+        sys.RefuseWith(Ary_Txt.value(4));
+    if (command(u"tbSave"_s)->isEnabled())
+        sys.RefuseWith(Ary_Txt.value(1));
+    qelvo::ado::Recordset sheet =
+        SelectOrStop(m_services.data.ADOConnection1(),
+                     u"SELECT cAuditMan, cMaker FROM JqTemplete WHERE MID = ?"_s, QVariantList{SheetMID});
+    if (sheet.recordCount() == 0)
+        sys.RefuseWith(Ary_Txt.value(4));
+    if (!sheet.field(u"cAuditMan"_s).toText().isEmpty())
+        sys.RefuseWith(Ary_Txt.value(44));
+    if (sheet.field(u"cMaker"_s).toText().compare(m_services.data.cUserCode, Qt::CaseInsensitive) == 0)
+        return;
+    const QString tab = kind == 0x8000 ? u"面料与辅料"_s : u"尺寸表"_s;
+    sys.RefuseWith(FormatMessage(Ary_Txt.value(75), {tab}));
+}
+
 void TSizeFrm::SetSheetEditMode(bool browse)
 {
     for (const QString &name : {u"tbAdd"_s, u"tbEdit"_s, u"tbFind"_s})
@@ -418,12 +446,29 @@ bool TSizeFrm::eventFilter(QObject *watched, QEvent *event)
 
 bool TSizeFrm::FormCloseQuery()
 {
-    if (!command(u"tbSave"_s)->isEnabled())
-        return true;
-    const QString question = u"\r\n"_s + Ary_Txt.value(19) + u"\r\n"_s + Ary_Txt.value(0);
-    if (m_services.askYesNo(this, question))
-        return RunUserOperation([this] { tbSaveClick(); }) && !command(u"tbSave"_s)->isEnabled();
-    RunUserOperation([this] { tbCancelClick(); });
+    struct Pending
+    {
+        QAction *save;
+        QAction *cancel;
+        int message;
+    };
+    const Pending pending[] = {
+        {command(u"tbSave"_s), command(u"tbCancel"_s), 19},
+        {m_sizeChart->command(u"ToolButton27"_s), m_sizeChart->command(u"ToolButton28"_s), 20},
+        {m_colourSizes->command(u"tbSizeColor_Save"_s), m_colourSizes->command(u"tbSizeColor_Cancel"_s), 23}};
+    for (const Pending &list : pending) {
+        if (!list.save->isEnabled())
+            continue;
+        const QString question = u"\r\n"_s + Ary_Txt.value(list.message) + u"\r\n"_s + Ary_Txt.value(0);
+        if (m_services.askYesNo(this, question)) {
+            list.save->trigger();
+            // A refused save keeps the window open.
+            if (list.save->isEnabled())
+                return false;
+        } else {
+            list.cancel->trigger();
+        }
+    }
     return true;
 }
 

@@ -8,7 +8,13 @@
 #include <array>
 #include <functional>
 
+namespace qelvo::ado {
+class Connection;
+}
+
 class ClientDataSet;
+class ColourSizeTab;
+class SizeChartTab;
 class QAction;
 class QFrame;
 class QLabel;
@@ -46,10 +52,14 @@ public:
     int StartTab = 0;
     QString EditMode;
     QString OldStyleNo;
-    QString PendingColourSql;
+    // Runs with the next save of the colours and sizes ("重置颜色" deletes the sheet's
+    // JqsetFabric rows); dropped by cancel.
+    std::function<void(qelvo::ado::Connection &)> PendingColourSql;
     bool AllowTabChange = true;
     bool ColourSizeLoaded = false;
     bool SizeChartLoaded = false;
+    // The size chart's chosen side: before washing (true) or after.
+    bool EditingBeforeWashing = false;
     // QoSetSystem.c15: the size chart shows per size the washing columns and the date.
     bool SizeChartWashColumns = false;
     QStringList Ary_Txt;
@@ -81,6 +91,12 @@ public:
     // Refuses (message 4, 1 or 44) unless a sheet is open, the header is not being edited
     // and the sheet is not audited.
     void CheckSheetUnlocked();
+    // The guard of every change to the colours and sizes, the size chart (kind 0x4000) and
+    // the material lines (0x8000): an open sheet whose header is not being edited, not
+    // audited and made by the current user (messages 4, 1, 44, 75 naming the tab).
+    void CheckSubTableEditable(int kind);
+    ColourSizeTab &colourSizes() const { return *m_colourSizes; }
+    SizeChartTab &sizeChart() const { return *m_sizeChart; }
     void SetSheetEditMode(bool browse);
 
     void tbAddClick();
@@ -132,6 +148,8 @@ private:
     QLabel *m_stamp;
     QTabWidget *m_pages;
     QTabWidget *m_materialPages;
+    ColourSizeTab *m_colourSizes;
+    SizeChartTab *m_sizeChart;
     bool m_closeAccepted = false;
     bool m_shown = false;
 };

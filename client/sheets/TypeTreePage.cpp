@@ -243,24 +243,7 @@ void TypeTreePage::loadTree()
 
 void TypeTreePage::buildTree()
 {
-    m_tree->clear();
-    QHash<QString, QTreeWidgetItem *> items;
-    QList<std::pair<QTreeWidgetItem *, QString>> parents;
-    const int key = m_types->fieldIndex(u"MID"_s);
-    const int parent = m_types->fieldIndex(u"PreMID"_s);
-    const int name = m_types->fieldIndex(u"cTypeName"_s);
-    for (int row = 0; row < m_types->recordCount(); ++row) {
-        auto *item = new QTreeWidgetItem({m_types->value(row, name).toString()});
-        item->setData(0, TypeTreeView::KeyRole, m_types->value(row, key).toString());
-        items.insert(m_types->value(row, key).toString(), item);
-        parents.append({item, m_types->value(row, parent).toString()});
-    }
-    for (const auto &[item, parentKey] : std::as_const(parents)) {
-        if (QTreeWidgetItem *owner = items.value(parentKey); owner && owner != item)
-            owner->addChild(item);
-        else
-            m_tree->addTopLevelItem(item);
-    }
+    m_tree->fill(*m_types);
     // The style tree draws its upper levels bold.
     if (isStyleTree()) {
         const int boldBelow = m_toolBarShown ? 2 : 1;
@@ -270,9 +253,6 @@ void TypeTreePage::buildTree()
             (*it)->setFont(0, font);
         }
     }
-    m_tree->expandAll();
-    if (m_tree->topLevelItemCount() > 0)
-        m_tree->setCurrentItem(m_tree->topLevelItem(0));
 }
 
 QTreeWidgetItem *TypeTreePage::selectedItem() const

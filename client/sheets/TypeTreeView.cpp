@@ -1,5 +1,7 @@
 #include "TypeTreeView.h"
 
+#include "ClientDataSet.h"
+
 #include <QDropEvent>
 #include <QMouseEvent>
 
@@ -70,4 +72,29 @@ void TypeTreeView::dropEvent(QDropEvent *event)
     event->accept();
     if (takes && dropped)
         dropped(m_dragged, target);
+}
+
+void TypeTreeView::fill(const ClientDataSet &types)
+{
+    clear();
+    QHash<QString, QTreeWidgetItem *> items;
+    QList<std::pair<QTreeWidgetItem *, QString>> parents;
+    const int key = types.fieldIndex(QStringLiteral("MID"));
+    const int parent = types.fieldIndex(QStringLiteral("PreMID"));
+    const int name = types.fieldIndex(QStringLiteral("cTypeName"));
+    for (int row = 0; row < types.recordCount(); ++row) {
+        auto *item = new QTreeWidgetItem({types.value(row, name).toString()});
+        item->setData(0, KeyRole, types.value(row, key).toString());
+        items.insert(types.value(row, key).toString(), item);
+        parents.append({item, types.value(row, parent).toString()});
+    }
+    for (const auto &[item, parentKey] : std::as_const(parents)) {
+        if (QTreeWidgetItem *owner = items.value(parentKey); owner && owner != item)
+            owner->addChild(item);
+        else
+            addTopLevelItem(item);
+    }
+    expandAll();
+    if (topLevelItemCount() > 0)
+        setCurrentItem(topLevelItem(0));
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class ClientDataSet;
+
 // The tree of a category page: one item per node (its key in the user role), dragged
 // nodes dropped only where the page accepts them; the drop itself is the page's.
 class TypeTreeView final : public QTreeWidget
@@ -17,6 +19,9 @@ public:
     static QString keyOf(const QTreeWidgetItem *item);
     static int levelOf(const QTreeWidgetItem *item);
     QTreeWidgetItem *itemByKey(const QString &key) const;
+    // One item per JqNormalType row (MID, PreMID, cTypeName) under its parent row; rows
+    // without a listed parent are top items. Expanded, the first top item current.
+    void fill(const ClientDataSet &types);
 
     // Whether the target node takes the dragged one (keys); the drop of the two keys.
     std::function<bool(const QString &dragged, const QString &target)> acceptsDrop;

@@ -68,7 +68,7 @@ protected:
                                        {u"cPositionCN"_s, position},
                                        {u"cUnit"_s, u"cm"_s},
                                        {u"cSize"_s, size},
-                                       {u"fNum"_s, number},
+                                       {u"fNum"_s, QString::number(number)},
                                        {u"cBTemp"_s, u"b"_s + size}});
     }
     void openLists(const QString &fileKey, const QString &sheetKey)

@@ -1,18 +1,30 @@
+#include "BandedHeaderView.h"
+#include "BasicColourPage.h"
+#include "BasicSizePage.h"
 #include "ClientDataSet.h"
+#include "ColourSizeTab.h"
+#include "DataSetGrid.h"
 #include "DetailFrmControls.h"
 #include "NeighbourWindows.h"
 #include "RecordsTest.h"
 #include "SheetHeaderBoxes.h"
 #include "SheetWindows.h"
+#include "SizeChartModel.h"
+#include "SizeChartTab.h"
 #include "TDetailFrm.h"
 #include "TPublicFrm.h"
+#include "TSizeDataChooseFrm.h"
 #include "TSizeFrm.h"
+#include "TickColumnModel.h"
 #include "TypeTreePage.h"
 #include "UserAccountStore.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -97,6 +109,139 @@ TEST_P(SheetRoutesTest, TheCategoryCommandsOpenTheirTrees)
         command->trigger();
         EXPECT_EQ(caption, command->toolTip());
         EXPECT_EQ(root, route.root) << route.command.toStdString();
+    }
+}
+
+TEST_P(SheetRoutesTest, TheColoursAndSizesAreSetInTheEditorOpenedFromTheBrowser)
+{
+    insertRow(u"JqBasicSize"_s,
+              {{u"MID"_s, u"{SZ}"_s},
+               {u"iSerialNo"_s, 1},
+               {u"cSize"_s, u"M"_s},
+               {u"cBranchCode"_s, QString::fromLatin1(UserAccountStore::DefaultBranchCode)}});
+    insertRow(
+        u"JqBasicColor"_s,
+        {{u"MID"_s, u"{CR}"_s}, {u"iSerialNo"_s, 1}, {u"cColorNo"_s, u"R01"_s}, {u"cColor"_s, u"红"_s}});
+    browser->SwitchFunction(u"_lbbtn_Template"_s);
+    ASSERT_TRUE(browser->Qry_Template().locate({u"MID"_s}, {u"{S1}"_s}));
+    const auto tickFirst = [](bool sizes) {
+        AnswerNextDialog(
+            [sizes](QWidget *dialog) {
+                auto *pick = static_cast<TPublicFrm *>(dialog);
+                if (sizes) {
+                    pick->sizePage().cxGridDBTableView2()->ticks()->setTicked(0, true);
+                    pick->sizePage().okButton()->click();
+                } else {
+                    pick->colourPage().colourGrid()->ticks()->setTicked(0, true);
+                    pick->colourPage().okButton()->click();
+                }
+            },
+            "TPublicFrm");
+    };
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            auto *editor = static_cast<TSizeFrm *>(dialog);
+            editor->command(u"tbCancel"_s)->trigger();
+            EXPECT_EQ(editor->cxPageControl1()->currentIndex(), TSizeFrm::ColoursAndSizes);
+            QToolBar *bar = editor->colourSizes().ToolBar_SizeColor();
+            tickFirst(true);
+            bar->findChild<QToolButton *>(u"tbSizeColor_SetSize"_s)
+                ->menu()
+                ->findChild<QAction *>(u"MenuAdd"_s)
+                ->trigger();
+            tickFirst(false);
+            bar->findChild<QToolButton *>(u"tbSizeColor_SetColor"_s)
+                ->menu()
+                ->findChild<QAction *>(u"N_Add"_s)
+                ->trigger();
+            editor->colourSizes().command(u"tbSizeColor_Save"_s)->trigger();
+            editor->close();
+        },
+        "TSizeFrm");
+    browser->controls().btn_Edit->click();
+    EXPECT_EQ(value(u"SELECT cSize FROM JqStyleSize WHERE LID = '{S1}'"_s).toString(), u"M"_s);
+    EXPECT_EQ(value(u"SELECT cColorNo FROM JqSize WHERE LID = '{S1}'"_s).toString(), u"R01"_s);
+    EXPECT_EQ(value(u"SELECT cSize FROM JqTemplete WHERE MID = '{S1}'"_s).toString(), u"M"_s);
+}
+
+TEST_P(SheetRoutesTest, TheSizeChartIsKeptInTheEditorOpenedFromTheBrowser)
+{
+    for (int i = 0; i < 2; ++i)
+        insertRow(u"JqStyleSize"_s,
+                  {{u"LID"_s, u"{S1}"_s}, {u"iSerialNo"_s, i + 1}, {u"cSize"_s, i ? u"L"_s : u"M"_s}});
+    browser->SwitchFunction(u"_lbbtn_Template"_s);
+    ASSERT_TRUE(browser->Qry_Template().locate({u"MID"_s}, {u"{S1}"_s}));
+    // Each add asks for the side in the real chooser: before washing, then after.
+    const auto chooseSide = [](int side) {
+        AnswerNextDialog(
+            [side](QWidget *dialog) {
+                auto *chooser = static_cast<TSizeDataChooseFrm *>(dialog);
+                EXPECT_EQ(chooser->windowTitle(), u" 操作选择"_s);
+                chooser->item(side)->setChecked(true);
+                chooser->findChild<QPushButton *>(u"cxButton1"_s)->click();
+            },
+            "TSizeDataChooseFrm");
+    };
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            auto *editor = static_cast<TSizeFrm *>(dialog);
+            editor->command(u"tbCancel"_s)->trigger();
+            editor->cxPageControl1()->setCurrentIndex(TSizeFrm::SizeChart);
+            SizeChartTab &chart = editor->sizeChart();
+            EXPECT_EQ(chart.sizes(), (QStringList{u"M"_s, u"L"_s}));
+            for (int side : {0, 1}) {
+                chooseSide(side);
+                chart.command(u"ToolButton24"_s)->trigger();
+                SizeChartModel *model = side ? chart.afterModel() : chart.beforeModel();
+                ASSERT_EQ(model->lines.size(), 1);
+                model->setData(model->index(0, SizeChartModel::ColumnOf(u"cPositionCN"_s)), u"胸围"_s);
+                model->setData(model->index(0, SizeChartModel::ColumnOf(u"1"_s)), side ? u"51"_s : u"50"_s);
+                chart.command(u"ToolButton27"_s)->trigger();
+                EXPECT_FALSE(chart.editing());
+            }
+            // The increment tab shows the same lines with their increments.
+            editor->cxPageControl1()->setCurrentIndex(TSizeFrm::Increments);
+            EXPECT_TRUE(chart.beforeHeader()->isBandVisible(56));
+            editor->close();
+        },
+        "TSizeFrm");
+    browser->controls().btn_Edit->click();
+    EXPECT_EQ(count(u"JqMeasure"_s, u"LID = '{S1}' AND COALESCE(bBeforeOrAfter, 0) <> 1"_s), 2);
+    EXPECT_EQ(value(u"SELECT fNum FROM JqMeasure WHERE LID = '{S1}' AND bBeforeOrAfter = 1 AND cSize = 'M'"_s)
+                  .toString(),
+              u"51"_s);
+}
+
+TEST_P(SheetRoutesTest, TheBasicListCommandsOpenTheirWindows)
+{
+    struct Case
+    {
+        QString command;
+        const char *window;
+        QString caption;
+    };
+    const DetailFrmControls &c = browser->controls();
+    for (const Case &route : {Case{u"dxBarBtn_SetBasicUnit"_s, "TBasicUnitFrm", u"基本单位"_s},
+                              Case{u"dxBarBtn_SetCustInfo"_s, "TCustomersFrm", u"设置客户信息"_s},
+                              Case{u"dxBarBtn_SetColorSize"_s, "TPublicFrm", u"选择颜色尺码"_s},
+                              Case{u"dxBarBtn_SetSizeTemplate"_s, "TSizeTemplateFrm", u"尺寸模板"_s}}) {
+        QAction *command = c.dxBarSubItem1Menu->findChild<QAction *>(route.command);
+        ASSERT_TRUE(command) << route.command.toStdString();
+        QString caption;
+        AnswerNextDialog(
+            [&](QWidget *dialog) {
+                caption = dialog->windowTitle();
+                if (auto *upkeep = qobject_cast<TPublicFrm *>(dialog)) {
+                    EXPECT_EQ(upkeep->iShowPage, TPublicFrm::ColourSizeUpkeepPage);
+                    EXPECT_TRUE(upkeep->colourPage().listPane()->isVisibleTo(upkeep));
+                    EXPECT_TRUE(upkeep->sizePage().listPane()->isVisibleTo(upkeep));
+                    EXPECT_FALSE(upkeep->sizePage().buttons()->isVisibleTo(upkeep));
+                }
+                static_cast<QDialog *>(dialog)->reject();
+            },
+            route.window);
+        command->trigger();
+        EXPECT_EQ(caption, route.caption) << route.command.toStdString();
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "NeighbourWindows.h"
 #include "SheetHeaderBoxes.h"
+#include "TMsnForm.h"
 #include "TSizeFrm.h"
 #include "TSysMgr.h"
+#include "ToastRegistry.h"
 #include "UserAccountStore.h"
 
 #include <QApplication>
@@ -18,6 +20,8 @@ void SheetsTest::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     Neighbours().refreshDataBrowser = [this] { ++browserRefreshes; };
+    // A toast of an earlier test is not this test's.
+    ToastRegistry::instance().closeAll();
 }
 
 SheetServices SheetsTest::services()
@@ -63,4 +67,12 @@ void SheetsTest::type(QLineEdit *box, const QString &text)
 QLineEdit *SheetsTest::box(TSizeFrm &editor, const QString &field)
 {
     return editor.LayoutControl_Helper()->box(field);
+}
+
+QStringList SheetsTest::toastTexts()
+{
+    QStringList texts;
+    for (QWidget *toast : ToastRegistry::instance().toasts())
+        texts << qobject_cast<TMsnForm *>(toast)->message();
+    return texts;
 }

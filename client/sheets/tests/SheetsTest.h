@@ -26,6 +26,8 @@ protected:
     // Types the text over the box's contents as the user would.
     static void type(QLineEdit *box, const QString &text);
     static QLineEdit *box(TSizeFrm &editor, const QString &field);
+    // The texts of the toasts shown now.
+    static QStringList toastTexts();
 
     QList<bool> answers;
     QStringList questions;

@@ -122,6 +122,14 @@ struct NeighbourWindows
     // on OK with the memo's text in text. None yet.
     std::function<bool(QString &text, const QStringList &recentValues)> editRemark =
         [](QString &, const QStringList &) { return false; };
+    // Basic units TBasicUnitFrm for upkeep, modal. None yet.
+    std::function<void()> keepBasicUnits = [] {};
+    // Customers TCustomersFrm for upkeep with the caption, modal. None yet.
+    std::function<void(const QString &caption)> keepCustomers = [](const QString &) {};
+    // TPublicFrm on its page "选择颜色尺码": the basic colours and sizes for upkeep. None yet.
+    std::function<void()> keepColoursAndSizes = [] {};
+    // Size templates TSizeTemplateFrm for upkeep (no ticks, no OK), modal. None yet.
+    std::function<void()> keepSizeTemplates = [] {};
     // Template-sheet editor TSizeFrm for changes of one sheet (edit state "dsEdit"), modal.
     // None yet.
     std::function<void(const QString &sheetKey, const QString &editState, const QString &caption)> editSheet =

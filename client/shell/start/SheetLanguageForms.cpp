@@ -2,8 +2,11 @@
 
 #include "LanguageExport.h"
 #include "NeighbourWindows.h"
+#include "TBasicUnitFrm.h"
+#include "TCustomersFrm.h"
 #include "TPublicFrm.h"
 #include "TSizeFrm.h"
+#include "TSizeTemplateFrm.h"
 #include "TSysMgr.h"
 
 #include <memory>
@@ -23,4 +26,7 @@ void AddSheetFormMakers(LanguageExport &exporter)
 {
     addSheetForm<TSizeFrm>(exporter, u"TSizeFrm"_s);
     addSheetForm<TPublicFrm>(exporter, u"TPublicFrm"_s);
+    addSheetForm<TBasicUnitFrm>(exporter, u"TBasicUnitFrm"_s);
+    addSheetForm<TCustomersFrm>(exporter, u"TCustomersFrm"_s);
+    addSheetForm<TSizeTemplateFrm>(exporter, u"TSizeTemplateFrm"_s);
 }

@@ -10,8 +10,8 @@
 #include "CZqMultiLabelView.h"
 #include "CZqObjectLabelView.h"
 #include "CZqSingleLabelView.h"
-#include "CZqTextTool.h"
 #include "TextInputTexts.h"
+#include "TextTool.h"
 #include "draw/dialogs/controls/CColorSwatchButton.h"
 
 #include "draw/dialogs/ControlId.h"
@@ -79,16 +79,16 @@ QString DialogFilter(const QString &filter)
 
 } // namespace
 
-CTextInputDlg::CTextInputDlg(CZqTextTool *engine)
+CTextInputDlg::CTextInputDlg(TextTool *engine)
     : CBCGPBaseLanguageDlg(TemplateId, nullptr), m_pEngine(engine),
-      m_pView(engine ? engine->GetView() : nullptr)
+      m_pView(engine ? engine->TextView() : nullptr)
 {
     TextInputSettings &settings = CQoViewHost::Current().TextSettings();
     m_dSpacing = settings.defaultSpacing;
     m_dSpacingBox = settings.defaultSpacing;
     m_crColor = settings.colour;
     m_font = settings.font;
-    m_pEditedText = engine ? engine->m_pEditedText : nullptr;
+    m_pEditedText = engine ? engine->EditedText() : nullptr;
     settings.openDialog = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(TextInputText(TitleText));
@@ -120,7 +120,7 @@ CTextInputDlg::~CTextInputDlg()
         settings.openDialog = nullptr;
 }
 
-CZqTextTool *CTextInputDlg::Engine() const
+TextTool *CTextInputDlg::Engine() const
 {
     return m_pView ? m_pEngine : nullptr;
 }
@@ -347,10 +347,8 @@ void CTextInputDlg::PushToEngine(bool labelFields)
     CQoViewHost::Current().TextSettings().pendingText = m_strText;
     if (!Engine())
         return;
-    Engine()->m_pendingFont = m_font;
-    Engine()->m_crPending = m_crColor;
-    Engine()->m_dPendingSpacing = m_dSpacing;
-    CZqText &work = Engine()->m_workText;
+    Engine()->SetPendingStyle(m_font, m_crColor, m_dSpacing);
+    CZqText &work = Engine()->WorkText();
     work.SetLogFont(m_font);
     work.SetColor(m_crColor);
     work.SetCharSpacing(m_dSpacing);
@@ -388,9 +386,9 @@ void CTextInputDlg::OnKeywordChosen()
     ShowValues();
     PushToEngine(false);
     if (Engine()) {
-        Engine()->m_nTextSize = int(m_dSize);
-        Engine()->m_workText.SetSize(m_dSize);
-        Engine()->m_workText.SetText(m_strText);
+        Engine()->SetTextSize(int(m_dSize));
+        Engine()->WorkText().SetSize(m_dSize);
+        Engine()->WorkText().SetText(m_strText);
     }
     if (m_pView)
         m_pView->InvalidateRect(false);
@@ -449,7 +447,7 @@ void CTextInputDlg::OnEffectChanged(int index)
     update();
     m_nEffect = index;
     if (Engine()) {
-        Engine()->m_workText.SetArtEffect(index, m_crFront, m_crBack);
+        Engine()->WorkText().SetArtEffect(index, m_crFront, m_crBack);
         RedrawView();
     }
     if (index == EffectNone || index == EffectHollow) {
@@ -460,7 +458,7 @@ void CTextInputDlg::OnEffectChanged(int index)
         if (!path.isEmpty()) {
             m_strTexturePath = path;
             if (Engine())
-                Engine()->m_workText.m_strTexturePath = path;
+                Engine()->WorkText().m_strTexturePath = path;
             RedrawView();
         }
     } else {
@@ -481,7 +479,7 @@ void CTextInputDlg::ChooseSwatchColour(CColorSwatchButton *button, COLORREF &col
         colour = *chosen;
         button->SetColor(colour);
         if (Engine()) {
-            Engine()->m_workText.SetArtEffect(Engine()->m_workText.GetArtEffect(), m_crFront, m_crBack);
+            Engine()->WorkText().SetArtEffect(Engine()->WorkText().GetArtEffect(), m_crFront, m_crBack);
             RedrawView();
         }
     }
@@ -581,11 +579,11 @@ void CTextInputDlg::OnOK()
     PushToEngine(true);
     bool placedNew = false;
     if (Engine()) {
-        CZqText &work = Engine()->m_workText;
+        CZqText &work = Engine()->WorkText();
         if (!m_pEditedText) {
             const int selected = m_comboParent->currentIndex();
             if (!m_parentCandidates.isEmpty() && selected >= 0 && selected < m_parentCandidates.size())
-                Engine()->m_nParentLabel = m_parentCandidates.at(selected);
+                Engine()->SetParentLabel(m_parentCandidates.at(selected));
             Engine()->CommitText();
             placedNew = true;
         } else if (work.GetText().isEmpty()) {
@@ -623,7 +621,7 @@ void CTextInputDlg::OnCancel()
     CQoViewHost &host = CQoViewHost::Current();
     TextInputSettings &settings = host.TextSettings();
     if (Engine())
-        Engine()->m_workText.ClearCurves();
+        Engine()->WorkText().ClearCurves();
     if (auto *line = qobject_cast<CZqLineLabelView *>(m_pView.data()))
         line->m_bWaiting = 0;
     settings.engineClickCount -= 1;

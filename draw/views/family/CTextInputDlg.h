@@ -24,7 +24,7 @@ class CAddKeyWordDlg;
 class CColorSwatchButton;
 class CQoBaseView;
 class CSQLDataSetBase;
-class CZqTextTool;
+class TextTool;
 class QCheckBox;
 class CFilterComboBox;
 class QComboBox;
@@ -52,7 +52,7 @@ public:
         SingleLabel = 2,
     };
 
-    explicit CTextInputDlg(CZqTextTool *engine);
+    explicit CTextInputDlg(TextTool *engine);
     ~CTextInputDlg() override;
 
     // Whether a text input window (titled 61486 or 61485) is open.
@@ -119,7 +119,7 @@ protected:
 
 private:
     // The engine while its view lives; the engine goes with the view.
-    CZqTextTool *Engine() const;
+    TextTool *Engine() const;
     void BuildControls();
     void ReadControls();
     void ShowValues();
@@ -151,7 +151,7 @@ private:
     // does.
     bool RowsReadable(CSQLDataSetBase &data);
 
-    CZqTextTool *m_pEngine;
+    TextTool *m_pEngine;
     QPointer<CQoBaseView> m_pView;
     CColorSwatchButton *m_btnFront = nullptr;
     CColorSwatchButton *m_btnBack = nullptr;

@@ -68,6 +68,6 @@ CTextInputDlg *CZqLabelTool::OnRButtonDown(unsigned, const CZqPoint &point)
 
 void CZqLabelTool::OnTextCommitted(int textId)
 {
-    if (CZqLayer *layer = GetLayer())
+    if (CZqLayer *layer = GetLayer(); layer && m_nLabelKind != 0)
         layer->GetLabelTable().append(ZqLabelRecord{textId, m_workText.m_strRemark, 0});
 }

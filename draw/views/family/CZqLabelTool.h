@@ -3,8 +3,8 @@
 // A left click adds a point to the leader; OnRButtonDown with a point finishes the label there
 // and opens the text input dialog with the engine's dialog mode and the parent candidates (the
 // numbers of the labels whose text frames hold the object point), or, while a text input
-// window is open, empties the pending text. A stored label text gets its record in the
-// layer's label table.
+// window is open, empties the pending text. A stored label text (label kind 1 or 2) gets its
+// record in the layer's label table; a free text (kind 0) gets none.
 #pragma once
 
 #include "CZqTextTool.h"

@@ -6,6 +6,8 @@
 
 #include "kernel/CQoGroup.h"
 #include "kernel/CZqLayer.h"
+#include "kernel/ZqConstants.h"
+#include "kernel/ZqRecords.h"
 
 CZqTextTool::CZqTextTool(ToolCallTrace *trace, const QString &toolClass, int opMode)
     : CZqSeamTool(toolClass, opMode, trace)
@@ -25,19 +27,66 @@ void CZqTextTool::OnLButtonDown(unsigned flags, ZQPOINT point)
     m_workText.SetStartPt(CZqPoint(point.x, point.y, 0.0));
 }
 
-int CZqTextTool::CommitText()
+void CZqTextTool::SetPendingStyle(const ZqLogFont &font, COLORREF colour, double spacing)
+{
+    m_pendingFont = font;
+    m_crPending = colour;
+    m_dPendingSpacing = spacing;
+}
+
+void CZqTextTool::CommitText()
 {
     CZqLayer *layer = GetLayer();
     if (!layer || m_workText.GetText().isEmpty())
-        return -1;
+        return;
     const int id = layer->AddText(m_workText);
     OnTextCommitted(id);
+    const int index = layer->GetIndex(id, ZQ_KIND_TEXT);
+    if (index >= 0) {
+        CZqText &stored = layer->GetTextApt()[index];
+        AddTextToPiece(stored, stored.GetStartPt());
+    }
     CommitEdit();
     Refresh();
-    return id;
 }
 
 void CZqTextTool::OnTextCommitted(int) {}
+
+void CZqTextTool::AddTextToPiece(CZqText &text, const CZqPoint &point)
+{
+    CQoGroup *group = FindGroupAtPoint(point);
+    if (!group)
+        return;
+    text.SetSameCpMark(group->GetSameCpMark());
+    const QOELEMENTINFO info = GetInfoBy3Val(text.GetID(), ZQ_KIND_TEXT, 0);
+    CSameCpInfo &piece = text.GetSymCPState() ? group->GetSymCpInfo() : group->GetSameCpInfo();
+    piece.AddInText(info);
+}
+
+CZqText *CZqTextTool::FindTextAt(const CZqPoint &point)
+{
+    CZqLayer *layer = GetLayer();
+    if (!layer)
+        return nullptr;
+    ZqArray<CZqText> &texts = layer->GetTextApt();
+    for (int i = 0; i < texts.GetSize(); ++i) {
+        CZqText &text = texts[i];
+        if (text.GetIsCpProtyText())
+            continue;
+        const ZQRECT box = text.GetExternalRect();
+        if (!(box.pt1.x < ZqConst::kNoPoint && box.pt1.y < ZqConst::kNoPoint &&
+              box.pt2.x < ZqConst::kNoPoint && box.pt2.y < ZqConst::kNoPoint))
+            continue;
+        if ((point.x - box.pt2.x) * (point.x - box.pt1.x) > 0 ||
+            (point.y - box.pt2.y) * (point.y - box.pt1.y) > 0)
+            continue;
+        const double half = text.GetSize() / 2.0;
+        const ZQRECT square{{point.x - half, point.y - half}, {point.x + half, point.y + half}};
+        if (text.IsRectOn(square, 2))
+            return &text;
+    }
+    return nullptr;
+}
 
 void CZqTextTool::DeleteText(CZqText *text)
 {
@@ -54,6 +103,7 @@ void CZqTextTool::DeleteText(CZqText *text)
                     texts.RemoveAt(i);
         }
     }
+    layer->GetLabelTable().removeIf([id](const ZqLabelRecord &record) { return record.textId == id; });
     ZqArray<CZqText> &array = layer->GetTextApt();
     const int index = array.IndexOf(text);
     if (index >= 0)

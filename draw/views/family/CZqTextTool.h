@@ -6,10 +6,11 @@
 #pragma once
 
 #include "CZqSeamTool.h"
+#include "TextTool.h"
 
 #include "kernel/CZqText.h"
 
-class CZqTextTool : public CZqSeamTool
+class CZqTextTool : public CZqSeamTool, public TextTool
 {
 public:
     explicit CZqTextTool(ToolCallTrace *trace, const QString &toolClass = QStringLiteral("CZqTextTool"),
@@ -18,11 +19,25 @@ public:
     void Draw(QPainter *painter) override;
     void OnLButtonDown(unsigned flags, ZQPOINT point) override;
 
-    // Stores the working text as a new text element of the layer (with an undo snapshot) and
-    // returns its id; -1 without a layer or a text.
-    int CommitText();
-    // Removes a stored text element from the layer's texts and from its cut piece's text list.
-    void DeleteText(CZqText *text);
+    CQoBaseView *TextView() const override { return GetView(); }
+    CZqText &WorkText() override { return m_workText; }
+    CZqText *EditedText() const override { return m_pEditedText; }
+    void SetPendingStyle(const ZqLogFont &font, COLORREF colour, double spacing) override;
+    void SetTextSize(int size) override { m_nTextSize = size; }
+    void SetParentLabel(int number) override { m_nParentLabel = number; }
+    // Stores the working text as a new text element of the layer, registered with the cut
+    // piece under its start point, with an undo snapshot. Nothing without a layer or a text.
+    void CommitText() override;
+    // Removes a stored text element from the layer's texts, its label records and its cut
+    // piece's text lists, with an undo snapshot.
+    void DeleteText(CZqText *text) override;
+    // The first stored text, other than a piece-property text, whose box holds the point and
+    // is hit by a square of the text's size around it; null when none.
+    CZqText *FindTextAt(const CZqPoint &point);
+    // Registers a stored text with the first cut piece holding the point: its mark becomes the
+    // piece's, and it joins the piece's symmetric-copy texts when it is in the symmetric-copy
+    // state, else the piece's own texts. A point outside every piece changes nothing.
+    void AddTextToPiece(CZqText &text, const CZqPoint &point);
     // Opens the text input dialog on a stored text: 0 (and the text-dialog flag set) while a
     // text input window is open, else 1.
     int EditText(CZqText *text);

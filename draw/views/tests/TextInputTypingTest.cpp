@@ -133,8 +133,19 @@ TEST(TextInputTyping, AFontColourEqualToTheBackgroundIsComplemented)
     }
 }
 
-TEST(TextInputTyping, OkStoresANewTextWithItsLabelRecord)
+TEST(TextInputTyping, OkStoresANewTextWithALabelRecordForLabelsOnly)
 {
+    for (const char *labelView : {"CZqObjectLabelView", "CZqSingleLabelView"}) {
+        TypingFixture f{QString::fromLatin1(labelView)};
+        CTextInputDlg &dialog = f.Open();
+        f.Type(dialog, QStringLiteral("前片"));
+        dialog.OnOK();
+        ASSERT_EQ(f.layer.GetTextApt().GetSize(), 1) << labelView;
+        ASSERT_EQ(f.layer.GetLabelTable().size(), 1) << labelView;
+        EXPECT_EQ(f.layer.GetLabelTable().first().textId, f.layer.GetTextApt()[0].GetID()) << labelView;
+        EXPECT_EQ(f.layer.GetLabelTable().first().name, QStringLiteral("前片")) << labelView;
+    }
+    // A free text is one text and no label record.
     TypingFixture f;
     CTextInputDlg &dialog = f.Open();
     f.Type(dialog, QStringLiteral("前片"));
@@ -142,9 +153,7 @@ TEST(TextInputTyping, OkStoresANewTextWithItsLabelRecord)
     ASSERT_EQ(f.layer.GetTextApt().GetSize(), 1);
     const CZqText &stored = f.layer.GetTextApt()[0];
     EXPECT_EQ(stored.GetText(), QStringLiteral("前片"));
-    ASSERT_EQ(f.layer.GetLabelTable().size(), 1);
-    EXPECT_EQ(f.layer.GetLabelTable().first().textId, stored.GetID());
-    EXPECT_EQ(f.layer.GetLabelTable().first().name, QStringLiteral("前片"));
+    EXPECT_TRUE(f.layer.GetLabelTable().isEmpty());
     EXPECT_FALSE(f.DialogOpen());
     EXPECT_TRUE(f.host.TextSettings().pendingText.isEmpty());
     EXPECT_EQ(f.host.TextSettings().textDialogFlag, 1);
@@ -154,7 +163,7 @@ TEST(TextInputTyping, OkStoresANewTextWithItsLabelRecord)
 
 TEST(TextInputTyping, OkOnAnEditedTextChangesItOrRemovesItWhenEmptied)
 {
-    TypingFixture f;
+    TypingFixture f{QStringLiteral("CZqObjectLabelView")};
     CTextInputDlg &first = f.Open();
     f.Type(first, QStringLiteral("old"));
     first.OnOK();
@@ -179,6 +188,8 @@ TEST(TextInputTyping, OkOnAnEditedTextChangesItOrRemovesItWhenEmptied)
     f.Type(*empty, QString());
     empty->OnOK();
     EXPECT_EQ(f.layer.GetTextApt().GetSize(), 0);
+    // The emptied text's label record goes with it.
+    EXPECT_TRUE(f.layer.GetLabelTable().isEmpty());
 }
 
 TEST(TextInputTyping, CancelStoresNothing)
