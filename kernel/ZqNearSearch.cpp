@@ -37,28 +37,126 @@ QPointF Foot(const QPointF &p, const QPointF &a, const QPointF &b)
     return QPointF(a.x() + t * dx, a.y() + t * dy);
 }
 
+bool BoxMeets(const QRectF &box, const QRectF &rect)
+{
+    return box.left() <= rect.right() && box.right() >= rect.left() && box.top() <= rect.bottom() &&
+           box.bottom() >= rect.top();
+}
+
+// Whether a point at squared distance d2 of item's segment or vertex seg takes the place of held,
+// found at best: it is nearer, or as near and of the element first in order, or of the same
+// element and the lower segment.
+bool NearerOrFirst(double d2, double best, const ZqNearSearch::Hit &held, const ZqNearSearch::Item &item,
+                   int seg, const ZqNearSearch::Order &order)
+{
+    if (d2 != best)
+        return d2 < best;
+    if (item.element == held.element)
+        return seg < held.seg;
+    return order(item) < order({held.element, held.kind});
+}
+
+QList<ZqNearSearch::Entry> EntriesIn(const ZqSpatialIndex &index,
+                                     const std::unordered_map<CZqBase *, std::vector<int>> &held)
+{
+    QList<ZqNearSearch::Entry> all;
+    for (const auto &[element, ids] : held) {
+        for (int id : ids)
+            all.append(index.At(id));
+    }
+    return all;
+}
+
+void AddAll(ZqSpatialIndex &index, const std::vector<ZqNearSearch::Entry> &fresh, std::vector<int> &ids)
+{
+    ids.reserve(ids.size() + fresh.size());
+    for (const ZqNearSearch::Entry &entry : fresh)
+        ids.push_back(index.Add(entry));
+}
+
 } // namespace
 
 void ZqNearSearch::Rebuild(const QList<Item> &items)
 {
+    m_stale.clear();
+    m_staleCount = 0;
     m_entries.clear();
     m_index.Clear();
     m_vertexCopies.clear();
+    m_vertexEntries.clear();
+    m_vertices.Clear();
     m_entries.reserve(size_t(items.size()));
+    m_vertexEntries.reserve(size_t(items.size()));
     std::vector<Entry> fresh;
     for (const Item &item : items) {
         EntriesOf(item, fresh);
         Insert(fresh, m_entries[item.element]);
+        VerticesOf(item, fresh);
+        AddAll(m_vertices, fresh, m_vertexEntries[item.element]);
     }
     m_index.LayoutIfNeeded();
+    m_vertices.LayoutIfNeeded();
+}
+
+void ZqNearSearch::UpdateVertices(const Item &item)
+{
+    std::vector<int> &ids = m_vertexEntries[item.element];
+    std::vector<Entry> fresh;
+    VerticesOf(item, fresh);
+    if (SameRuns(m_vertices, ids, fresh)) {
+        m_vertices.Move(ids, fresh);
+        return;
+    }
+    for (int id : ids)
+        m_vertices.Remove(id);
+    ids.clear();
+    AddAll(m_vertices, fresh, ids);
+    m_vertices.LayoutIfNeeded();
+}
+
+bool ZqNearSearch::IsStale(const CZqBase *element) const
+{
+    return std::any_of(m_stale.begin(), m_stale.end(),
+                       [element](const Stale &s) { return s.item.element == element; });
+}
+
+void ZqNearSearch::SettleVertices()
+{
+    for (const Stale &s : m_stale)
+        UpdateVertices(s.item);
+    m_stale.clear();
+    m_staleCount = 0;
 }
 
 void ZqNearSearch::Update(const Item &item)
 {
+    auto stale = std::find_if(m_stale.begin(), m_stale.end(),
+                              [&item](const Stale &s) { return s.item.element == item.element; });
+    if (stale == m_stale.end()) {
+        stale = m_stale.insert(m_stale.end(), Stale{item, 0, QRectF(), false});
+        stale->count =
+            item.kind == ZQ_KIND_CURVE ? int(static_cast<CZqCurve *>(item.element)->m_ptArray.size()) : 4;
+        m_staleCount += stale->count;
+    }
+    // The box of its points as they are now, so a search passes over a stale element far away; a
+    // point that is not finite leaves it without a box, never passed over.
+    double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+    bool bounded = true;
+    ForEachVertex(item, [&](const QPointF &a, int) {
+        bounded = bounded && std::isfinite(a.x()) && std::isfinite(a.y());
+        x0 = std::min(x0, a.x());
+        y0 = std::min(y0, a.y());
+        x1 = std::max(x1, a.x());
+        y1 = std::max(y1, a.y());
+    });
+    stale->box = bounded && x0 <= x1 ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF();
+    stale->bounded = bounded;
+    if (m_staleCount > m_staleLimit)
+        SettleVertices();
     std::vector<int> &ids = m_entries[item.element];
     std::vector<Entry> fresh;
     EntriesOf(item, fresh);
-    if (SameRuns(ids, fresh)) {
+    if (SameRuns(m_index, ids, fresh)) {
         // A moved or reshaped element with as many vertices keeps its entries' numbers.
         m_index.Move(ids, fresh);
         for (size_t k = 0; k < ids.size(); ++k)
@@ -74,6 +172,17 @@ void ZqNearSearch::Update(const Item &item)
 
 void ZqNearSearch::Remove(CZqBase *element)
 {
+    for (auto s = m_stale.begin(); s != m_stale.end(); ++s)
+        if (s->item.element == element) {
+            m_staleCount -= s->count;
+            m_stale.erase(s);
+            break;
+        }
+    if (auto vertices = m_vertexEntries.find(element); vertices != m_vertexEntries.end()) {
+        for (int id : vertices->second)
+            m_vertices.Remove(id);
+        m_vertexEntries.erase(vertices);
+    }
     auto it = m_entries.find(element);
     if (it == m_entries.end())
         return;
@@ -108,12 +217,39 @@ void ZqNearSearch::EntriesOf(const Item &item, std::vector<Entry> &out)
         out.push_back({BoxOf(ext), item.element, item.kind, -1, -1});
 }
 
-bool ZqNearSearch::SameRuns(const std::vector<int> &ids, const std::vector<Entry> &fresh) const
+template <typename Fn> void ZqNearSearch::ForEachVertex(const Item &item, Fn fn)
+{
+    if (item.kind == ZQ_KIND_CURVE) {
+        const ZqList<CZqPoint> &pts = static_cast<CZqCurve *>(item.element)->m_ptArray;
+        for (int k = 0; k < int(pts.size()); ++k)
+            fn(QPointF(pts[k].x, pts[k].y), k);
+        return;
+    }
+    if (!ZqGeom::HasExtent(item.element->GetExternalRect()))
+        return;
+    const QPolygonF outline = item.element->GetOutline();
+    if (outline.size() <= 4)
+        for (int k = 0; k < int(outline.size()); ++k)
+            fn(outline[k], k);
+}
+
+void ZqNearSearch::VerticesOf(const Item &item, std::vector<Entry> &out)
+{
+    out.clear();
+    if (item.kind == ZQ_KIND_CURVE)
+        out.reserve(size_t(static_cast<CZqCurve *>(item.element)->m_ptArray.size()));
+    ForEachVertex(item, [&](const QPointF &p, int k) {
+        out.push_back({QRectF(p, p), item.element, item.kind, k, k});
+    });
+}
+
+bool ZqNearSearch::SameRuns(const ZqSpatialIndex &index, const std::vector<int> &ids,
+                            const std::vector<Entry> &fresh)
 {
     if (ids.size() != fresh.size())
         return false;
     for (size_t k = 0; k < ids.size(); ++k) {
-        const Entry &kept = m_index.At(ids[k]);
+        const Entry &kept = index.At(ids[k]);
         if (kept.kind != fresh[k].kind || kept.first != fresh[k].first || kept.last != fresh[k].last)
             return false;
     }
@@ -146,12 +282,78 @@ void ZqNearSearch::CopyVertices(int id, const Entry &entry)
 
 QList<ZqNearSearch::Entry> ZqNearSearch::Entries() const
 {
+    return EntriesIn(m_index, m_entries);
+}
+
+QList<ZqNearSearch::Entry> ZqNearSearch::VertexEntries() const
+{
+    // An edited element's entries as they will be once taken in.
     QList<Entry> all;
-    for (const auto &[element, ids] : m_entries) {
-        for (int id : ids)
-            all.append(m_index.At(id));
+    for (const auto &[element, ids] : m_vertexEntries)
+        if (!IsStale(element))
+            for (int id : ids)
+                all.append(m_vertices.At(id));
+    std::vector<Entry> fresh;
+    for (const Stale &s : m_stale) {
+        VerticesOf(s.item, fresh);
+        all.append(QList<Entry>(fresh.begin(), fresh.end()));
     }
     return all;
+}
+
+bool ZqNearSearch::NearestVertex(const CZqPoint &pt, double radius, Hit &hit, const Order &order) const
+{
+    const QPointF p(pt.x, pt.y);
+    const double radius2 = radius * radius;
+    const QRectF square = Square(pt, radius);
+    // A slot's float box holds its point, so the squared distance to the box, reckoned as the
+    // distance to the point is, is no more than the point's: the points are read nearest box
+    // first, and none after a box farther than the nearest point found.
+    std::vector<std::pair<double, int>> reached;
+    reached.reserve(64);
+    m_vertices.VisitSlots(square, [&](const ZqSpatialIndex::Slot &slot) {
+        const double dx = std::max({double(slot.left) - p.x(), p.x() - double(slot.right), 0.0});
+        const double dy = std::max({double(slot.top) - p.y(), p.y() - double(slot.bottom), 0.0});
+        const double bound = Dist2(dx, dy);
+        if (bound <= radius2)
+            reached.emplace_back(bound, slot.id);
+    });
+    std::sort(reached.begin(), reached.end());
+    double best = std::numeric_limits<double>::max();
+    Hit held;
+    // A corner counts where its element's extent meets the reach, as the search of extents
+    // takes it.
+    const auto counts = [&](const Item &item) {
+        if (item.kind == ZQ_KIND_CURVE)
+            return true;
+        const auto runs = m_entries.find(item.element);
+        return runs != m_entries.end() && !runs->second.empty() &&
+               BoxMeets(m_index.At(runs->second.front()).box, square);
+    };
+    const auto consider = [&](const QPointF &a, const Item &item, int k) {
+        const double d2 = Dist2(a.x() - p.x(), a.y() - p.y());
+        if (d2 <= radius2 && NearerOrFirst(d2, best, held, item, k, order)) {
+            best = d2;
+            held = {CZqPoint(a.x(), a.y(), 0.0), item.element, item.kind, k, true, d2};
+        }
+    };
+    for (const Stale &s : m_stale)
+        if ((!s.bounded || BoxMeets(s.box, square)) && counts(s.item))
+            ForEachVertex(s.item, [&](const QPointF &a, int k) { consider(a, s.item, k); });
+    for (const auto &[bound, id] : reached) {
+        if (bound > best)
+            break;
+        // A vertex entry's box is its point, exactly.
+        const Entry &e = m_vertices.At(id);
+        const Item item{e.element, e.kind};
+        if ((m_stale.empty() || !IsStale(e.element)) && counts(item))
+            consider(e.box.topLeft(), item, e.first);
+    }
+    if (!(best <= radius2))
+        return false;
+    hit = held;
+    hit.distance = std::sqrt(best);
+    return true;
 }
 
 bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, const Order &order) const
@@ -159,6 +361,9 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, con
     if (radius < 0.0 || pt.IsInfPt())
         return false;
     const QPointF p(pt.x, pt.y);
+    // A vertex within radius is the answer whatever the outlines hold.
+    if (NearestVertex(pt, radius, hit, order))
+        return true;
     // Distances are compared squared; a point on an outline counts only while no vertex is
     // within radius, so outlines are not searched once one is.
     const double radius2 = radius * radius;
@@ -167,11 +372,7 @@ bool ZqNearSearch::NearestPoint(const CZqPoint &pt, double radius, Hit &hit, con
     Hit vertexHit, edgeHit;
     // Equal distances go to the element first in order, then to the lower segment.
     auto wins = [&](double d2, double best, const Hit &held, const Item &item, int seg) {
-        if (d2 != best)
-            return d2 < best;
-        if (item.element == held.element)
-            return seg < held.seg;
-        return order(item) < order({held.element, held.kind});
+        return NearerOrFirst(d2, best, held, item, seg, order);
     };
     auto vertex = [&](const QPointF &a, int seg, const Item &item) {
         const double d2 = Dist2(a.x() - p.x(), a.y() - p.y());

@@ -1,7 +1,9 @@
 // Near-point, pick and rectangle search over a drawing's elements through a grid of their
 // extents. Curves enter segment by segment, so one long or wavy curve does not make every
-// query scan all of it. An edited element is updated alone: its old entries leave, its new
-// ones enter.
+// query scan all of it. A second grid holds every point a near search takes as a vertex (the
+// curves' points, the corners of small outlines), so a search that finds one within reach
+// reads a few cells in a row instead of every run of segments near it. An edited element is
+// updated alone in both: its old entries leave, its new ones enter.
 #pragma once
 
 #include "CZqPoint.h"
@@ -42,6 +44,12 @@ public:
     using Order = std::function<qint64(const Item &)>;
     using Entry = ZqSpatialIndex::Entry;
 
+    // Vertices of edited elements the vertex grid may leave out of step by default.
+    static constexpr int kStaleVertices = 4096;
+    // staleVertices: how many vertices of edited elements the vertex grid may leave out of
+    // step (a search reads those elements' own points instead) before it takes them all in.
+    explicit ZqNearSearch(int staleVertices = kStaleVertices) : m_staleLimit(staleVertices) {}
+
     void Rebuild(const QList<Item> &items);
     // Enters an element, or enters it again after it changed.
     void Update(const Item &item);
@@ -63,6 +71,9 @@ public:
     }
     // Every entry, for checks against a fresh build.
     QList<Entry> Entries() const;
+    // Every vertex entry (a point's box, its element, and its place in the curve or outline as
+    // first and last), for the same checks.
+    QList<Entry> VertexEntries() const;
 
 private:
     // Segments per index entry of a curve: a few, so an edited curve leaves and enters few grid
@@ -72,16 +83,51 @@ private:
     // goes to the curve's own points only for entries that may hold a vertex within reach.
     using VertexCopy = std::array<float, 2 * (kSegmentsPerEntry + 1)>;
 
+    // Vertex entries a cell of the vertex grid holds on average: a snap's reach meets a few
+    // cells.
+    static constexpr double kVerticesPerCell = 16.0;
+
     // The entries an item enters with: a curve's runs of segments, another element's extent.
     static void EntriesOf(const Item &item, std::vector<Entry> &out);
-    // Whether the entries ids cover the same runs (or the same extent) as fresh.
-    bool SameRuns(const std::vector<int> &ids, const std::vector<Entry> &fresh) const;
+    // The vertex entries of an item: each point of a curve; each corner of an outline of up to
+    // four points of an element with an extent.
+    static void VerticesOf(const Item &item, std::vector<Entry> &out);
+    // Whether the entries ids of index cover the same runs (or the same extent) as fresh.
+    static bool SameRuns(const ZqSpatialIndex &index, const std::vector<int> &ids,
+                         const std::vector<Entry> &fresh);
     void Insert(const std::vector<Entry> &fresh, std::vector<int> &ids);
     void CopyVertices(int id, const Entry &entry);
+    void UpdateVertices(const Item &item);
+    // Takes the edited elements' vertices into the vertex grid.
+    void SettleVertices();
+    bool IsStale(const CZqBase *element) const;
+    // Calls fn(point, k) for each of VerticesOf's points of item.
+    template <typename Fn> static void ForEachVertex(const Item &item, Fn fn);
+    // The nearest vertex within radius of pt through the vertex grid, as NearestPoint takes it.
+    bool NearestVertex(const CZqPoint &pt, double radius, Hit &hit, const Order &order) const;
 
     // The entry numbers of each element.
     std::unordered_map<CZqBase *, std::vector<int>> m_entries;
     ZqSpatialIndex m_index;
+    // The vertex entry numbers of each element, and their grid.
+    std::unordered_map<CZqBase *, std::vector<int>> m_vertexEntries;
+    ZqSpatialIndex m_vertices{kVerticesPerCell};
+    // Elements edited since the vertex grid took them in: their vertex entries are left as they
+    // were and passed over. An edit costs as many slot moves as
+    // the element has vertices, scattered over the grid; while few are waiting, a search reads
+    // their points faster than the moves would take.
+    struct Stale
+    {
+        Item item;
+        // Its vertices when it became stale, and the box of its vertices now (none when one is
+        // not finite).
+        int count = 0;
+        QRectF box;
+        bool bounded = false;
+    };
+    std::vector<Stale> m_stale;
+    int m_staleCount = 0;
+    int m_staleLimit = kStaleVertices;
     // By entry number; meaningful for curve entries only.
     std::vector<VertexCopy> m_vertexCopies;
 };

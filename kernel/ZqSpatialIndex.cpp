@@ -6,8 +6,7 @@
 
 namespace {
 
-// The grid never gets more cells than this many per entry, nor more than kMaxCells.
-constexpr double kCellsPerEntry = 1.0;
+// The grid never gets more than kMaxCells cells.
 constexpr int kMaxCells = 1 << 22;
 // Cells are at least the larger extent / 4096 wide, so no side has more.
 constexpr int kMaxCellsPerSide = 4096;
@@ -202,7 +201,7 @@ void ZqSpatialIndex::Layout()
     typical /= double(m_live);
     const double w = std::max(m_bounds.width(), 1e-9);
     const double h = std::max(m_bounds.height(), 1e-9);
-    const double cells = std::clamp(kCellsPerEntry * double(m_live), 1.0, double(kMaxCells));
+    const double cells = std::clamp(double(m_live) / m_entriesPerCell, 1.0, double(kMaxCells));
     // Cells no smaller than a typical entry, so an entry sits in few cells.
     m_cell = std::max({std::sqrt(w * h / cells), typical, std::max(w, h) / double(kMaxCellsPerSide)});
     m_perCell = 1.0 / m_cell;

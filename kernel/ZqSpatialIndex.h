@@ -25,6 +25,19 @@ inline void PrefetchForRead(const void *p)
 class ZqSpatialIndex
 {
 public:
+    // A cell's hold on an entry: the entry's box in floats rounded outwards, and its number. A
+    // query reads a cell's boxes in a row and looks at an entry itself only when its box may meet.
+    struct Slot
+    {
+        float left, top, right, bottom;
+        int id;
+    };
+
+    // entriesPerCell: how many entries a cell holds on average at layout (boxes permitting):
+    // 1 suits boxes of a typical size, more suits points searched for within a radius larger
+    // than their spacing.
+    explicit ZqSpatialIndex(double entriesPerCell = 1.0) : m_entriesPerCell(entriesPerCell) {}
+
     struct Entry
     {
         QRectF box;
@@ -58,15 +71,15 @@ public:
     QList<int> Query(const QRectF &rect) const;
     // Calls visit(number) for each entry whose box meets rect, in no particular order.
     template <typename Fn> void Visit(const QRectF &rect, Fn visit) const;
+    // Calls visit(slot) for each slot of the cells under rect whose float box meets rect, in no
+    // particular order and without reading the entries: an entry in several cells is met once
+    // a cell, and one whose float box meets rect may miss it by the rounding.
+    template <typename Fn> void VisitSlots(const QRectF &rect, Fn visit) const;
 
 private:
-    // A cell's hold on an entry: the entry's box in floats rounded outwards, and its number. A
-    // query reads a cell's boxes in a row and looks at an entry itself only when its box may meet.
-    struct Slot
-    {
-        float left, top, right, bottom;
-        int id;
-    };
+    // Queries of up to this many cells ask for their slots ahead, a memory line at a time.
+    static constexpr int kPrefetchedCells = 16;
+    static constexpr size_t kLineBytes = 64;
 
     static Slot SlotOf(const QRectF &box, int id);
     void Layout();
@@ -87,6 +100,7 @@ private:
     // Records that entry id now sits at position at of cell.
     void Moved(int id, size_t cell, int at);
 
+    double m_entriesPerCell = 1.0;
     std::vector<Entry> m_entries;
     // 1 for an entry in use, 0 for a freed number waiting in m_free.
     std::vector<char> m_alive;
@@ -115,6 +129,31 @@ template <typename Fn> void ZqSpatialIndex::ForCells(const QRectF &box, Fn fn) c
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             fn(size_t(y) * size_t(m_cols) + size_t(x), n++);
+}
+
+template <typename Fn> void ZqSpatialIndex::VisitSlots(const QRectF &rect, Fn visit) const
+{
+    if (Misses(rect))
+        return;
+    // The cells' slots lie apart in memory: for a query of a few cells, all of them are asked for
+    // before the first is read, so their reads overlap.
+    int x0, y0, x1, y1;
+    CellRange(rect, x0, y0, x1, y1);
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) <= kPrefetchedCells) {
+        ForCells(rect, [&](size_t c, int) { PrefetchForRead(&m_cells[c]); });
+        ForCells(rect, [&](size_t c, int) {
+            const char *data = reinterpret_cast<const char *>(m_cells[c].data());
+            for (size_t at = 0; at < m_cells[c].size() * sizeof(Slot); at += kLineBytes)
+                PrefetchForRead(data + at);
+        });
+    }
+    ForCells(rect, [&](size_t c, int) {
+        for (const Slot &s : m_cells[c]) {
+            if (!(s.left > rect.right() || s.right < rect.left() || s.top > rect.bottom() ||
+                  s.bottom < rect.top()))
+                visit(s);
+        }
+    });
 }
 
 template <typename Fn> void ZqSpatialIndex::Visit(const QRectF &rect, Fn visit) const

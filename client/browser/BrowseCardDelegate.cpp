@@ -68,6 +68,13 @@ QSize BrowseCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     return {CardWidth, PictureHeight + 3 * Margin + line * int(shownRows().size())};
 }
 
+QImage BrowseCardDelegate::pictureOf(const QModelIndex &index) const
+{
+    QImage picture;
+    picture.loadFromData(fieldValue(index, m_pictureField, Qt::EditRole).toByteArray());
+    return picture;
+}
+
 void BrowseCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const
 {
@@ -81,8 +88,7 @@ void BrowseCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     const QRect pictureBox(card.left() + Margin, card.top() + Margin, card.width() - 2 * Margin,
                            PictureHeight);
-    QImage picture;
-    picture.loadFromData(fieldValue(index, m_pictureField, Qt::EditRole).toByteArray());
+    const QImage picture = pictureOf(index);
     if (!picture.isNull()) {
         const QImage scaled =
             picture.scaled(pictureBox.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);

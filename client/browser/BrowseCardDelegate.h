@@ -2,6 +2,7 @@
 
 #include "CardColumnMask.h"
 
+#include <QImage>
 #include <QStyledItemDelegate>
 
 // Paints one row of a data browser list as a card: the thumbnail (the picture field's
@@ -27,6 +28,8 @@ public:
     // The caption of the card row of that field; empty for the picture and unknown fields.
     QString captionOf(const QString &field) const;
     const QString &pictureField() const { return m_pictureField; }
+    // The thumbnail a card of that row shows; null when its bytes hold no picture.
+    QImage pictureOf(const QModelIndex &index) const;
     void setPictureField(const QString &field) { m_pictureField = field; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,

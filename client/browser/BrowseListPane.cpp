@@ -237,6 +237,25 @@ QList<std::pair<QString, QRect>> BrowseListPane::visibleCells(const QString &key
     return cells;
 }
 
+QList<std::pair<QString, QRect>> BrowseListPane::visibleCards(const QString &keyField) const
+{
+    QList<std::pair<QString, QRect>> cards;
+    if (!m_cards->isVisible())
+        return cards;
+    const int key = m_model->columnOf(keyField);
+    const QRect shown = m_cards->viewport()->rect();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        const QRect card = m_cards->visualRect(index).intersected(shown);
+        if (card.isEmpty() || m_delegate->pictureOf(index).isNull())
+            continue;
+        cards << std::pair{objectName() + u'/' + m_model->index(row, key).data().toString() + u'/' +
+                               m_delegate->pictureField(),
+                           QRect(m_cards->viewport()->mapToGlobal(card.topLeft()), card.size())};
+    }
+    return cards;
+}
+
 void BrowseListPane::setCardView(bool on)
 {
     setCurrentWidget(on ? static_cast<QWidget *>(m_cards) : m_table);

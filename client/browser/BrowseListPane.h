@@ -60,6 +60,9 @@ public:
     // The screen rectangles of the table's visible cells of these columns, each named
     // gridName/<the row's keyField>/<column>.
     QList<std::pair<QString, QRect>> visibleCells(const QString &keyField, const QStringList &columns) const;
+    // The screen rectangles of the visible cards that show a thumbnail, each named
+    // gridName/<the row's keyField>/<the picture field>.
+    QList<std::pair<QString, QRect>> visibleCards(const QString &keyField) const;
 
     // Clickable cells of the list: captions of their table columns, hints and the hand
     // cursor; ownerField names the card's owner in picture hints.

@@ -7,12 +7,14 @@
 #include "FileRowOpener.h"
 #include "ListCellActions.h"
 #include "QtTimerClock.h"
-#include "ScreenPlaces.h"
+#include "platform/ScreenPlaces.h"
+
 #include "SilentStop.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "WatchSettings.h"
 #include "WatchedFileParts.h"
+#include <QTreeWidget>
 
 #include <QComboBox>
 #include <QEvent>
@@ -53,12 +55,27 @@ void TDetailFrm::showScreenPlaces()
         {u"cTempleteNo"_s, u"cCompStyleNo"_s, u"SpecState"_s, u"WorkUpState"_s});
     ScreenPlaces::instance().add(this, [this]() -> ScreenPlaces::Places {
         ScreenPlaces::Places places;
-        for (QToolButton *button : {m_controls->btn_Switch, m_controls->btn_Edit, m_controls->dxBarSubItem1})
+        const DetailFrmControls &c = *m_controls;
+        for (QToolButton *button :
+             {c.btn_Switch, c.btn_Edit, c.dxBarSubItem1, c._lbbtn_CAD, c._lbbtn_Template, c._lbbtn_FourGrids})
             if (isVisible() && button->isVisible())
                 places << std::pair{u"TDetailFrm/"_s + button->objectName(),
                                     QRect(button->mapToGlobal(QPoint()), button->size())};
-        if (isVisible() && m_function == 2)
-            places << m_controls->cxGrid3->visibleCells(u"cTempleteNo"_s, {u"SpecState"_s, u"WorkUpState"_s});
+        if (!isVisible())
+            return places;
+        if (m_function == 1)
+            places << c.cxGrid1->visibleCells(u"cFileName"_s, {u"cFileName"_s});
+        if (m_function == 2)
+            places << c.cxGrid3->visibleCells(u"cTempleteNo"_s, {u"SpecState"_s, u"WorkUpState"_s});
+        if (m_function == 3 && m_fourGrid) {
+            const QTreeWidget *tree = m_fourGrid->TreeView_Style;
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                const QRect shown = tree->visualItemRect(tree->topLevelItem(i)) & tree->viewport()->rect();
+                places << std::pair{tree->objectName() + u'/' + tree->topLevelItem(i)->text(0),
+                                    QRect(tree->viewport()->mapToGlobal(shown.topLeft()), shown.size())};
+            }
+            places << m_fourGrid->cxGrid4->visibleCards(u"cTempleteNo"_s);
+        }
         return places;
     });
 }

@@ -8,6 +8,7 @@
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "libs/sqldb/MessageBoxTypes.h"
+#include "platform/ScreenPlaces.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -67,6 +68,19 @@ void CDocTreeManagerDlg::BuildWindow()
                 Qt::QueuedConnection);
         },
         m_tree));
+    // The styles the tree lists where they show, named 文档管理/<label>.
+    ScreenPlaces::instance().add(m_tree, [this] {
+        ScreenPlaces::Places places;
+        if (!m_tree->isVisible())
+            return places;
+        for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = m_tree->topLevelItem(i);
+            const QRect shown = m_tree->visualItemRect(item).intersected(m_tree->viewport()->rect());
+            places << std::pair{windowTitle() + QLatin1Char('/') + item->text(0),
+                                QRect(m_tree->viewport()->mapToGlobal(shown.topLeft()), shown.size())};
+        }
+        return places;
+    });
     m_editSearch = new QLineEdit(this);
     SetControlId(m_editSearch, 1589);
     auto *search = new QPushButton(QStringLiteral("查"), this);

@@ -6,6 +6,7 @@
 #include "GlobalHelpers.h"
 
 #include "kernel/CZqBase.h"
+#include "platform/ScreenPlaces.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,6 +49,14 @@ CChildFrame::CChildFrame(CSketchloomDoc &document, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty(CSketchloomDoc::DocumentProperty, QVariant::fromValue<QObject *>(&document));
     qApp->installEventFilter(m_filter);
+    // Where the demo tour finds an open drawing: its frame, named drawing/<title>.
+    ScreenPlaces::instance().add(this, [this] {
+        ScreenPlaces::Places places;
+        if (isVisible())
+            places << std::pair{QStringLiteral("drawing/") + windowTitle(),
+                                QRect(mapToGlobal(QPoint()), size())};
+        return places;
+    });
 }
 
 CChildFrame::~CChildFrame()

@@ -135,73 +135,77 @@ QPointF BesideOrAnywhere(const std::vector<const CZqBase *> &elements, int q, st
 
 TEST(NearSearch, NearestPointFollowsEditsOfCurvesRectanglesAndCircles)
 {
-    std::mt19937 rng(5);
-    std::uniform_real_distribution<double> coordinate(0.0, 150.0), step(-5.0, 5.0);
-    std::deque<CZqCurve> curves;
-    std::deque<CZqRect> rects;
-    std::deque<CZqCircle> circles;
-    auto fillCurve = [&](CZqCurve &curve, int n) {
-        curve.m_ptArray.clear();
-        double x = coordinate(rng), y = coordinate(rng);
-        for (int k = 0; k < n; ++k, x += step(rng), y += step(rng))
-            curve.m_ptArray.append(CZqPoint(x, y, 0.0));
-    };
-    auto placeRect = [&](CZqRect &rect) {
-        const double x = coordinate(rng), y = coordinate(rng);
-        rect.SetStartPt(CZqPoint(x, y, 0.0));
-        rect.SetEndPt(CZqPoint(x + 1.0 + std::abs(step(rng)), y + 1.0 + std::abs(step(rng)), 0.0));
-    };
-    std::vector<const CZqBase *> elements;
-    QList<ZqNearSearch::Item> items;
-    for (int i = 0; i < 120; ++i) {
-        if (i % 3 == 0) {
-            CZqRect &rect = rects.emplace_back(0, 1.0, 0);
-            placeRect(rect);
-            items.append({&rect, ZQ_KIND_RECT});
-            elements.push_back(&rect);
-        } else if (i % 10 == 1) {
-            CZqCircle &circle = circles.emplace_back(CZqPoint(coordinate(rng), coordinate(rng), 0.0),
-                                                     2.0 + std::abs(step(rng)));
-            items.append({&circle, ZQ_KIND_CIRCLE});
-            elements.push_back(&circle);
-        } else {
-            CZqCurve &curve = curves.emplace_back(CZqCurve::StylePolyline, 0, 1.0, 0);
-            fillCurve(curve, 30);
-            items.append({&curve, ZQ_KIND_CURVE});
-            elements.push_back(&curve);
+    // Edited elements taken into the vertex grid at once, after a few, and left waiting.
+    for (const int stale : {0, 500, ZqNearSearch::kStaleVertices}) {
+        SCOPED_TRACE(stale);
+        std::mt19937 rng(5);
+        std::uniform_real_distribution<double> coordinate(0.0, 150.0), step(-5.0, 5.0);
+        std::deque<CZqCurve> curves;
+        std::deque<CZqRect> rects;
+        std::deque<CZqCircle> circles;
+        auto fillCurve = [&](CZqCurve &curve, int n) {
+            curve.m_ptArray.clear();
+            double x = coordinate(rng), y = coordinate(rng);
+            for (int k = 0; k < n; ++k, x += step(rng), y += step(rng))
+                curve.m_ptArray.append(CZqPoint(x, y, 0.0));
+        };
+        auto placeRect = [&](CZqRect &rect) {
+            const double x = coordinate(rng), y = coordinate(rng);
+            rect.SetStartPt(CZqPoint(x, y, 0.0));
+            rect.SetEndPt(CZqPoint(x + 1.0 + std::abs(step(rng)), y + 1.0 + std::abs(step(rng)), 0.0));
+        };
+        std::vector<const CZqBase *> elements;
+        QList<ZqNearSearch::Item> items;
+        for (int i = 0; i < 120; ++i) {
+            if (i % 3 == 0) {
+                CZqRect &rect = rects.emplace_back(0, 1.0, 0);
+                placeRect(rect);
+                items.append({&rect, ZQ_KIND_RECT});
+                elements.push_back(&rect);
+            } else if (i % 10 == 1) {
+                CZqCircle &circle = circles.emplace_back(CZqPoint(coordinate(rng), coordinate(rng), 0.0),
+                                                         2.0 + std::abs(step(rng)));
+                items.append({&circle, ZQ_KIND_CIRCLE});
+                elements.push_back(&circle);
+            } else {
+                CZqCurve &curve = curves.emplace_back(CZqCurve::StylePolyline, 0, 1.0, 0);
+                fillCurve(curve, 30);
+                items.append({&curve, ZQ_KIND_CURVE});
+                elements.push_back(&curve);
+            }
         }
+        ZqNearSearch search(stale);
+        search.Rebuild(items);
+        // Curves shrink and free their entries' numbers, rectangles move and take them up, then the
+        // curves grow again.
+        for (CZqCurve &curve : curves) {
+            fillCurve(curve, 2);
+            search.Update({&curve, ZQ_KIND_CURVE});
+        }
+        for (CZqRect &rect : rects) {
+            placeRect(rect);
+            search.Update({&rect, ZQ_KIND_RECT});
+        }
+        for (size_t i = 0; i < curves.size(); i += 2) {
+            fillCurve(curves[i], 9);
+            search.Update({&curves[i], ZQ_KIND_CURVE});
+        }
+        const ZqNearSearch::Order order = ListOrder(elements);
+        int vertexHits = 0, edgeHits = 0, rectHits = 0;
+        for (int q = 0; q < 2000; ++q) {
+            const QPointF p = BesideOrAnywhere(elements, q, rng, coordinate, step, 2.0);
+            const double radius = q % 3 ? 1.5 : 4.0;
+            const ScanHit expected = ScanElements(elements, p, radius);
+            ExpectTheScansAnswer(search, order, p, radius, expected, q);
+            if (!expected.element)
+                continue;
+            ++(expected.onVertex ? vertexHits : edgeHits);
+            rectHits += dynamic_cast<const CZqRect *>(expected.element) != nullptr;
+        }
+        EXPECT_GT(vertexHits, 100);
+        EXPECT_GT(edgeHits, 100);
+        EXPECT_GT(rectHits, 100);
     }
-    ZqNearSearch search;
-    search.Rebuild(items);
-    // Curves shrink and free their entries' numbers, rectangles move and take them up, then the
-    // curves grow again.
-    for (CZqCurve &curve : curves) {
-        fillCurve(curve, 2);
-        search.Update({&curve, ZQ_KIND_CURVE});
-    }
-    for (CZqRect &rect : rects) {
-        placeRect(rect);
-        search.Update({&rect, ZQ_KIND_RECT});
-    }
-    for (size_t i = 0; i < curves.size(); i += 2) {
-        fillCurve(curves[i], 9);
-        search.Update({&curves[i], ZQ_KIND_CURVE});
-    }
-    const ZqNearSearch::Order order = ListOrder(elements);
-    int vertexHits = 0, edgeHits = 0, rectHits = 0;
-    for (int q = 0; q < 2000; ++q) {
-        const QPointF p = BesideOrAnywhere(elements, q, rng, coordinate, step, 2.0);
-        const double radius = q % 3 ? 1.5 : 4.0;
-        const ScanHit expected = ScanElements(elements, p, radius);
-        ExpectTheScansAnswer(search, order, p, radius, expected, q);
-        if (!expected.element)
-            continue;
-        ++(expected.onVertex ? vertexHits : edgeHits);
-        rectHits += dynamic_cast<const CZqRect *>(expected.element) != nullptr;
-    }
-    EXPECT_GT(vertexHits, 100);
-    EXPECT_GT(edgeHits, 100);
-    EXPECT_GT(rectHits, 100);
 }
 
 // The entries of a search as comparable rows: element, run and box.
@@ -218,67 +222,72 @@ MovedSearchRows(const QList<ZqNearSearch::Entry> &entries)
 
 TEST(NearSearch, MovedElementsAreFoundInTheirNewCells)
 {
-    std::mt19937 rng(9);
-    std::uniform_real_distribution<double> coordinate(0.0, 200.0), step(-4.0, 4.0);
-    std::deque<CZqCurve> curves;
-    std::deque<CZqRect> rects;
-    std::vector<const CZqBase *> elements;
-    QList<ZqNearSearch::Item> items;
-    for (int c = 0; c < 200; ++c) {
-        CZqCurve &curve = curves.emplace_back(CZqCurve::StylePolyline, 0, 1.0, 0);
-        double x = coordinate(rng), y = coordinate(rng);
-        for (int k = 0, n = 2 + c % 11; k < n; ++k, x += step(rng), y += step(rng))
-            curve.m_ptArray.append(CZqPoint(x, y, 0.0));
-        items.append({&curve, ZQ_KIND_CURVE});
-        elements.push_back(&curve);
-    }
-    // A steep zigzag (element 200, so it moves) whose entries reach over many more cells than
-    // they keep places for.
-    CZqCurve &steep = curves.emplace_back(CZqCurve::StylePolyline, 0, 1.0, 0);
-    for (int k = 0; k < 9; ++k)
-        steep.m_ptArray.append(CZqPoint(100.0 + (k % 2), k * 25.0, 0.0));
-    items.append({&steep, ZQ_KIND_CURVE});
-    elements.push_back(&steep);
-    for (int r = 0; r < 20; ++r) {
-        CZqRect &rect = rects.emplace_back(0, 1.0, 0);
-        const double x = coordinate(rng), y = coordinate(rng);
-        rect.SetStartPt(CZqPoint(x, y, 0.0));
-        rect.SetEndPt(CZqPoint(x + 3.0, y + 2.0, 0.0));
-        items.append({&rect, ZQ_KIND_RECT});
-        elements.push_back(&rect);
-    }
-    ZqNearSearch search;
-    search.Rebuild(items);
-    const ZqNearSearch::Order order = ListOrder(elements);
-    // Every fifth element moves by each step in turn: a little (the same cells), by some cells,
-    // far past the grid's bounds, back, below its origin, and back to where it started.
-    const struct
-    {
-        double dx, dy;
-    } moves[] = {{0.3, -0.2}, {17.0, 9.0}, {0.0, 1.0e4}, {0.0, -1.0e4}, {-600.0, -450.0}, {582.7, 441.2}};
-    for (const auto &move : moves) {
-        SCOPED_TRACE(testing::Message() << move.dx << ", " << move.dy);
-        for (size_t i = 0; i < elements.size(); i += 5) {
-            auto *element = const_cast<CZqBase *>(elements[i]);
-            element->TransferCoordinate(CZqPoint(move.dx, move.dy, 0.0));
-            search.Update(items[qsizetype(i)]);
+    // Moved elements taken into the vertex grid at once, after a few, and left waiting.
+    for (const int stale : {0, 500, ZqNearSearch::kStaleVertices}) {
+        SCOPED_TRACE(stale);
+        std::mt19937 rng(9);
+        std::uniform_real_distribution<double> coordinate(0.0, 200.0), step(-4.0, 4.0);
+        std::deque<CZqCurve> curves;
+        std::deque<CZqRect> rects;
+        std::vector<const CZqBase *> elements;
+        QList<ZqNearSearch::Item> items;
+        for (int c = 0; c < 200; ++c) {
+            CZqCurve &curve = curves.emplace_back(CZqCurve::StylePolyline, 0, 1.0, 0);
+            double x = coordinate(rng), y = coordinate(rng);
+            for (int k = 0, n = 2 + c % 11; k < n; ++k, x += step(rng), y += step(rng))
+                curve.m_ptArray.append(CZqPoint(x, y, 0.0));
+            items.append({&curve, ZQ_KIND_CURVE});
+            elements.push_back(&curve);
         }
-        ZqNearSearch fresh;
-        fresh.Rebuild(items);
-        EXPECT_EQ(MovedSearchRows(search.Entries()), MovedSearchRows(fresh.Entries()));
-        for (int q = 0; q < 600; ++q) {
-            const QPointF p = BesideOrAnywhere(elements, q, rng, coordinate, step, 4.0);
-            const double radius = q % 3 ? 1.5 : 6.0;
-            ExpectTheScansAnswer(search, order, p, radius, ScanElements(elements, p, radius), q);
-            // The cells name every entry whose box meets a rectangle, and no other.
-            const QRectF rect(p - QPointF(radius, radius), p + QPointF(radius, radius));
-            QList<ZqNearSearch::Entry> met, meeting;
-            search.VisitEntries(rect, [&met](const ZqNearSearch::Entry &e) { met.append(e); });
-            for (const ZqNearSearch::Entry &e : search.Entries())
-                if (e.box.left() <= rect.right() && e.box.right() >= rect.left() &&
-                    e.box.top() <= rect.bottom() && e.box.bottom() >= rect.top())
-                    meeting.append(e);
-            EXPECT_EQ(MovedSearchRows(met), MovedSearchRows(meeting)) << q;
+        // A steep zigzag (element 200, so it moves) whose entries reach over many more cells than
+        // they keep places for.
+        CZqCurve &steep = curves.emplace_back(CZqCurve::StylePolyline, 0, 1.0, 0);
+        for (int k = 0; k < 9; ++k)
+            steep.m_ptArray.append(CZqPoint(100.0 + (k % 2), k * 25.0, 0.0));
+        items.append({&steep, ZQ_KIND_CURVE});
+        elements.push_back(&steep);
+        for (int r = 0; r < 20; ++r) {
+            CZqRect &rect = rects.emplace_back(0, 1.0, 0);
+            const double x = coordinate(rng), y = coordinate(rng);
+            rect.SetStartPt(CZqPoint(x, y, 0.0));
+            rect.SetEndPt(CZqPoint(x + 3.0, y + 2.0, 0.0));
+            items.append({&rect, ZQ_KIND_RECT});
+            elements.push_back(&rect);
+        }
+        ZqNearSearch search(stale);
+        search.Rebuild(items);
+        const ZqNearSearch::Order order = ListOrder(elements);
+        // Every fifth element moves by each step in turn: a little (the same cells), by some cells,
+        // far past the grid's bounds, back, below its origin, and back to where it started.
+        const struct
+        {
+            double dx, dy;
+        } moves[] = {{0.3, -0.2}, {17.0, 9.0}, {0.0, 1.0e4}, {0.0, -1.0e4}, {-600.0, -450.0}, {582.7, 441.2}};
+        for (const auto &move : moves) {
+            SCOPED_TRACE(testing::Message() << move.dx << ", " << move.dy);
+            for (size_t i = 0; i < elements.size(); i += 5) {
+                auto *element = const_cast<CZqBase *>(elements[i]);
+                element->TransferCoordinate(CZqPoint(move.dx, move.dy, 0.0));
+                search.Update(items[qsizetype(i)]);
+            }
+            ZqNearSearch fresh;
+            fresh.Rebuild(items);
+            EXPECT_EQ(MovedSearchRows(search.Entries()), MovedSearchRows(fresh.Entries()));
+            EXPECT_EQ(MovedSearchRows(search.VertexEntries()), MovedSearchRows(fresh.VertexEntries()));
+            for (int q = 0; q < 600; ++q) {
+                const QPointF p = BesideOrAnywhere(elements, q, rng, coordinate, step, 4.0);
+                const double radius = q % 3 ? 1.5 : 6.0;
+                ExpectTheScansAnswer(search, order, p, radius, ScanElements(elements, p, radius), q);
+                // The cells name every entry whose box meets a rectangle, and no other.
+                const QRectF rect(p - QPointF(radius, radius), p + QPointF(radius, radius));
+                QList<ZqNearSearch::Entry> met, meeting;
+                search.VisitEntries(rect, [&met](const ZqNearSearch::Entry &e) { met.append(e); });
+                for (const ZqNearSearch::Entry &e : search.Entries())
+                    if (e.box.left() <= rect.right() && e.box.right() >= rect.left() &&
+                        e.box.top() <= rect.bottom() && e.box.bottom() >= rect.top())
+                        meeting.append(e);
+                EXPECT_EQ(MovedSearchRows(met), MovedSearchRows(meeting)) << q;
+            }
         }
     }
 }

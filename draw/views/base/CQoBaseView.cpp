@@ -115,7 +115,11 @@ void CQoBaseView::DrawToolOverlay(QPainter *painter)
         return;
     if (!m_SnapPoint.IsInfPt()) {
         m_SnapPoint.Draw(painter, 0.0);
-        if (m_SnapPoint.color != 255)
+        // Drawn a second time where that can change a pixel: an opaque mark drawn again over
+        // itself without smoothing, in the plain composition, sets the same pixels once more.
+        const bool sameAgain = !painter->testRenderHint(QPainter::Antialiasing) &&
+                               painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+        if (m_SnapPoint.color != 255 && !sameAgain)
             m_SnapPoint.Draw(painter, 0.0);
     }
     if (!m_NearPoint.IsInfPt())

@@ -249,6 +249,31 @@ TEST(ViewRender, AMovedSnapMarkIsPresentedAtOnceAndLeavesNoTrace)
     EXPECT_TRUE(view.PresentedImage().copy(firstMark) == view.CleanBuffer().copy(firstMark));
 }
 
+// The snap mark shows as the point drawn twice: the view draws it once where a second drawing
+// can change no pixel (no smoothing, the plain composition), at whole and fractional places.
+TEST(ViewRender, TheSnapMarkShowsAsThePointDrawnTwice)
+{
+    ViewFixture fx;
+    fx.AddLine(10, 10, 150, 10, 0x00FF00);
+    SelectTestView &view = fx.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.IsDirty(); }, 2000));
+    const QRect client = view.rect();
+    QMutexLocker lock(&RenderLock());
+    for (const CZqPoint &click : {CZqPoint(10, 11, 0), CZqPoint(30.37, 11.2, 0), CZqPoint(77.61, 9.45, 0)}) {
+        CZqPoint pt = click;
+        ASSERT_EQ(view.SnapPoint(&pt, CQoBaseView::kSnapRadius), 1) << click.x;
+        ASSERT_TRUE(view.GetNearPoint().IsInfPt()) << click.x;
+        QImage expected = view.CleanBuffer();
+        QPainter painter(&expected);
+        painter.setTransform(fx.document.GetViewMapping().LayerToDeviceTransform());
+        view.GetSnapPoint().Draw(&painter, 0.0);
+        view.GetSnapPoint().Draw(&painter, 0.0);
+        painter.end();
+        EXPECT_FALSE(expected.copy(client) == view.CleanBuffer().copy(client)) << click.x;
+        EXPECT_TRUE(view.ComposedBuffer().copy(client) == expected.copy(client)) << click.x;
+    }
+}
+
 // A draw scheduled by an invalidation is left out only when a render drew the layer afresh
 // after it and nothing changed since: a later edit, or a later invalidation after a setting
 // changed, is still drawn on the next turn of the event loop.

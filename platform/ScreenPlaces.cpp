@@ -1,5 +1,8 @@
 #include "ScreenPlaces.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,8 +11,18 @@
 
 ScreenPlaces &ScreenPlaces::instance()
 {
-    static ScreenPlaces places(qEnvironmentVariable("QELVO_SCREEN_PLACES"));
+    static ScreenPlaces places(fileOf(qEnvironmentVariable("QELVO_SCREEN_PLACES"),
+                                      QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
     return places;
+}
+
+QString ScreenPlaces::fileOf(const QString &named, const QString &program)
+{
+    if (named.isEmpty())
+        return QString();
+    const QFileInfo file(named);
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    return file.dir().filePath(file.completeBaseName() + QLatin1Char('.') + program + suffix);
 }
 
 ScreenPlaces::ScreenPlaces(QString path) : m_path(std::move(path))
