@@ -38,8 +38,9 @@ int CZqLayer::SelectInto(ZqList<QOELEMENTINFO> &list, const CZqPoint &pt, double
     if (!Search().Pick(pt, r, hit, SearchOrder()))
         return 0;
     const QOELEMENTINFO info = GetInfoBy3Val(hit.element->GetID(), hit.kind, 0);
-    if (!Contains(list, info))
-        list.Add(info);
+    // The element found last stands last, also when it was picked before.
+    list.removeIf([&info](const QOELEMENTINFO &entry) { return IsSameElement(entry, info); });
+    list.Add(info);
     hit.element->SetSelState(1);
     hit.element->SetSelPosPt(pt);
     return 1;

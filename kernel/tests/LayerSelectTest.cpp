@@ -76,13 +76,14 @@ TEST(LayerLists, PickDragAndClear)
 {
     SelectLayer fx;
     CZqLayer &layer = fx.layer;
-    // Picks within 6 units: nearest wins, a repeat is not listed twice, a miss adds nothing.
+    // Picks within 6 units: nearest wins, a repeat is not listed twice but moves to the end (the
+    // element found last stands last), a miss adds nothing.
     EXPECT_NE(layer.OnLSelect(CZqPoint(50, 4, 0), 6.0), 0);
     EXPECT_NE(layer.OnLSelect(CZqPoint(50, 96, 0), 6.0), 0);
     EXPECT_NE(layer.OnLSelect(CZqPoint(10, 1, 0), 6.0), 0);
     EXPECT_EQ(layer.OnLSelect(CZqPoint(50, 50, 0), 6.0), 0);
     EXPECT_NE(layer.OnLSelect(CZqPoint(305, 108, 0), 6.0), 0); // 9.43 from the centre: on the ring
-    EXPECT_EQ(Ids(layer.GetLInfoApt()), (QList<int>{1, 2, 4}));
+    EXPECT_EQ(Ids(layer.GetLInfoApt()), (QList<int>{2, 1, 4}));
     EXPECT_EQ(layer.GetLInfoApt()[2].kind, ZQ_KIND_CIRCLE);
     EXPECT_EQ(layer.GetCurveApt()[0].GetSelState(), 1);
     EXPECT_TRUE(layer.GetDragInfoApt().isEmpty());
@@ -112,7 +113,7 @@ TEST(LayerLists, PickDragAndClear)
     layer.SetState(5, ZQ_KIND_RECT, 2);
     layer.OnClsState(2);
     EXPECT_TRUE(layer.GetDragInfoApt().isEmpty());
-    EXPECT_EQ(Ids(layer.GetLInfoApt()), (QList<int>{1, 2, 4}));
+    EXPECT_EQ(Ids(layer.GetLInfoApt()), (QList<int>{2, 1, 4}));
     layer.OnClsState(0);
     EXPECT_TRUE(layer.GetLInfoApt().isEmpty());
     EXPECT_EQ(layer.GetCurveApt()[0].GetSelState(), 0);

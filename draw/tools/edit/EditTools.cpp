@@ -2,7 +2,11 @@
 
 #include "CZqCaiKaiTool.h"
 #include "CZqCurveBreakTool.h"
+#include "CZqEntityMirrorTool.h"
 #include "CZqEntityMoveTool.h"
+#include "CZqEntityRotateTool.h"
+#include "CZqEntitySymmetryTool.h"
+#include "CZqHVAlignTool.h"
 #include "CZqPtMoveTool.h"
 #include "CZqScaleTool.h"
 
@@ -12,7 +16,11 @@ void RegisterTools(ToolMakers &makers)
 {
     makers.Add<CZqCaiKaiTool>(QStringLiteral("CZqCaiKaiTool"));
     makers.Add<CZqCurveBreakTool>(QStringLiteral("CZqCurveBreakTool"));
+    makers.Add<CZqEntityMirrorTool>(QStringLiteral("CZqEntityMirrorTool"));
     makers.Add<CZqEntityMoveTool>(QStringLiteral("CZqEntityMoveTool"));
+    makers.Add<CZqEntityRotateTool>(QStringLiteral("CZqEntityRotateTool"));
+    makers.Add<CZqEntitySymmetryTool>(QStringLiteral("CZqEntitySymmetryTool"));
+    makers.Add<CZqHVAlignTool>(QStringLiteral("CZqHVAlignTool"));
     makers.Add<CZqPtMoveTool>(QStringLiteral("CZqPtMoveTool"));
     makers.Add<CZqScaleTool>(QStringLiteral("CZqScaleTool"));
 }

@@ -26,6 +26,8 @@ int VirtualKey(int qtKey)
     case Qt::Key_Backspace:
         return VK_BACK;
     case Qt::Key_Tab:
+    // Shift+Tab arrives as its own key.
+    case Qt::Key_Backtab:
         return VK_TAB;
     case Qt::Key_Return:
     case Qt::Key_Enter:

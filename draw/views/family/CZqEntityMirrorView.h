@@ -1,4 +1,5 @@
-// The mirror view: its mirror tool sees every message before the base view's pre-translation.
+// The mirror view: its mirror tool sees every message before the base view's pre-translation,
+// and Tab (held for picking the mirror line) stays in the view instead of moving the focus.
 #pragma once
 
 #include "CQoTableToolView.h"
@@ -16,4 +17,7 @@ public:
             mirror->PreTranslateMessage(message);
         return CQoBaseView::PreTranslateMessage(message);
     }
+
+protected:
+    bool focusNextPrevChild(bool) override { return false; }
 };

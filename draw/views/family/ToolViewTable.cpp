@@ -482,6 +482,7 @@ const QHash<QString, ViewMaker> &OwnViews()
         {QStringLiteral("CZqJiMingXianView"), Make<CZqJiMingXianView>()},
         {QStringLiteral("CZqLSHGongjuView"), Make<CZqLSHGongjuView>()},
         {QStringLiteral("CZqEntityMirrorView"), Make<CZqEntityMirrorView>()},
+        {QStringLiteral("CZqEntityRotateView"), Make<CZqEntityRotateView>()},
         {QStringLiteral("CZqDisplayMatMessageView"), Make<CZqDisplayMatMessageView>()},
         {QStringLiteral("CZqTextureFillView"), Make<CZqTextureFillView>()},
         {QStringLiteral("CZqElementRoomView"), Make<CZqElementRoomView>()},

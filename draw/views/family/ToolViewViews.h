@@ -5,6 +5,7 @@
 #include "CZqDisplayMatMessageView.h"
 #include "CZqElementRoomView.h"
 #include "CZqEntityMirrorView.h"
+#include "CZqEntityRotateView.h"
 #include "CZqJiMingXianView.h"
 #include "CZqLSHGongjuView.h"
 #include "CZqLineLabelView.h"

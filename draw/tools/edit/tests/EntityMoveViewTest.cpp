@@ -3,10 +3,9 @@
 // selection, a left drag moves the drag image and the release moves the drawing as one undo step; Ctrl keeps
 // the image level or upright, Shift leaves a copy that D repeats.
 #include "CZqEntityMoveTool.h"
-#include "EditTools.h"
+#include "EditViewFixture.h"
 
 #include "draw/views/tests/CutPartFixture.h"
-#include "draw/views/tests/ToolViewFamilySupport.h"
 #include "kernel/CQoGroup.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
@@ -16,39 +15,16 @@
 
 namespace {
 
-constexpr int UndoCommand = 32881;
-
-ToolMakers EditAndFrameworkTools()
+struct MoveFixture : EditViewFixture
 {
-    ToolMakers makers;
-    EditTools::RegisterTools(makers);
-    ViewTools::RegisterTools(makers);
-    return makers;
-}
-
-struct MoveFixture : FamilyFixture
-{
-    MoveFixture() : FamilyFixture(false, EditAndFrameworkTools())
+    MoveFixture()
     {
         lineId = AddLine(0, 0, 10, 0);
         layer.DaoSaveTempFile();
         Show(QStringLiteral("CZqEntityMoveView"));
         tool = view->MemberAs<CZqEntityMoveTool>(QStringLiteral("E"));
     }
-    int AddLine(double x1, double y1, double x2, double y2)
-    {
-        CZqCurve curve(1, 0, 1.0, 255);
-        curve.SetIsDrawStaEndpt(0);
-        curve.m_ptArray.append(CZqPoint(x1, y1, 0.0));
-        curve.m_ptArray.append(CZqPoint(x2, y2, 0.0));
-        return layer.AddCurve(curve);
-    }
     void SelectLine() { layer.GetDragInfoApt().append(GetInfoBy3Val(lineId, ZQ_KIND_CURVE, 0)); }
-    void RightClick()
-    {
-        Send(ToolMessage::RButtonDown, Device(-40, -40));
-        Send(ToolMessage::RButtonUp, Device(-40, -40));
-    }
     void Press(double x, double y, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         Send(ToolMessage::LButtonDown, Device(x, y), modifiers);
@@ -72,8 +48,6 @@ struct MoveFixture : FamilyFixture
         DragTo(to.x(), to.y(), modifiers);
         Release(modifiers);
     }
-    CZqCurve &Curve(int index) { return layer.GetCurveApt()[index]; }
-
     CZqEntityMoveTool *tool = nullptr;
     QPointF last;
 };
@@ -119,7 +93,7 @@ TEST(EntityMoveView, ARightClickAndADragMoveTheSelectionAsOneUndoStep)
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
     EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
 
-    EXPECT_TRUE(fx.view->OnViewCommand(UndoCommand));
+    EXPECT_TRUE(fx.view->OnViewCommand(EditUndoCommand));
     EXPECT_EQ(fx.layer.ToQodBytes(), before);
 }
 
@@ -172,7 +146,7 @@ TEST(EntityMoveView, AShiftDragLeavesACopyThatDRepeats)
     EXPECT_EQ(fx.host.lostEdits, QStringList());
 
     // The view's own D (thinning the curves) stores its step first; the copy's step is last.
-    EXPECT_TRUE(fx.view->OnViewCommand(UndoCommand));
+    EXPECT_TRUE(fx.view->OnViewCommand(EditUndoCommand));
     EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), 3);
 }
 
