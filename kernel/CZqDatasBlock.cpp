@@ -102,6 +102,12 @@ void CZqDatasBlock::ChangeRegionElementID(int kind, int oldId, int newId)
         region.ChangeElementID(kind, oldId, newId);
 }
 
+void CZqDatasBlock::ChangeRegionElementIDs(const FillColorRegion::IdMap &newIds)
+{
+    for (FillColorRegion &region : m_regions)
+        region.ChangeElementIDs(newIds);
+}
+
 void CZqDatasBlock::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 {
     DrawBlockAtScale(painter, scale, m_regions, [this, painter, &clip] {

@@ -48,6 +48,8 @@ public:
     // Rebinds the fill outlines from curve id oldId to newId.
     void DaoChangeRegionCurveID(int oldId, int newId) { ChangeRegionElementID(ZQ_KIND_CURVE, oldId, newId); }
     void ChangeRegionElementID(int kind, int oldId, int newId);
+    // One pass over every fill region with the map (element kind, old id) -> new id.
+    void ChangeRegionElementIDs(const FillColorRegion::IdMap &newIds);
 
     // Fills under the elements, pictures' frames, then the elements, in order.
     void Draw(QPainter *painter, double scale, const ZQRECT &clip);

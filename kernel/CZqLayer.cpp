@@ -103,6 +103,16 @@ int CZqLayer::AddPart(const CZqPartDatas &part)
     return AddCopy(m_parts, part);
 }
 
+int CZqLayer::InsertPartAt(int i, const CZqPartDatas &part)
+{
+    if (i < 0 || i >= m_parts.GetSize())
+        return AddPart(part);
+    CZqPartDatas copy(part);
+    copy.SetID(++m_nElementCounter);
+    m_parts.InsertAt(i, copy);
+    return m_nElementCounter;
+}
+
 int CZqLayer::AddRegion(const FillColorRegion &region)
 {
     FillColorRegion copy = region;

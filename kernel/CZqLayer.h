@@ -171,6 +171,9 @@ public:
     int AddEllipse(const CZqEllipse &ellipse);
     int AddText(const CZqText &text);
     int AddPart(const CZqPartDatas &part);
+    // Inserts a copy with the next id at index i of the part array (later parts move up); an
+    // index outside the array appends. Returns the new id.
+    int InsertPartAt(int i, const CZqPartDatas &part);
     // A group copy bound to this layer.
     int AddGroup(const CQoGroup &group);
 

@@ -24,15 +24,20 @@ void CurveRecord::Serialize(CArchive &ar, const QString &version)
 
 void FillColorRegion::ChangeElementID(int kind, int oldId, int newId)
 {
+    ChangeElementIDs(IdMap{{qMakePair(kind, oldId), newId}});
+}
+
+void FillColorRegion::ChangeElementIDs(const IdMap &newIds)
+{
     for (QOELEMENTINFO &info : outlineInfo) {
-        if (info.kind == kind && info.id == oldId)
-            info.id = newId;
+        const auto found = newIds.constFind(qMakePair(info.kind, info.id));
+        if (found != newIds.cend())
+            info.id = found.value();
     }
-    if (kind == ZQ_KIND_CURVE) {
-        for (CurveRecord &rec : outlineRecords) {
-            if (rec.sourceId == oldId)
-                rec.sourceId = newId;
-        }
+    for (CurveRecord &rec : outlineRecords) {
+        const auto found = newIds.constFind(qMakePair(int(ZQ_KIND_CURVE), rec.sourceId));
+        if (found != newIds.cend())
+            rec.sourceId = found.value();
     }
     rendered.Reset();
 }

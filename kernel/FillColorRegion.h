@@ -9,6 +9,8 @@
 #include "ZqRenderCache.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QPair>
 #include <QRectF>
 #include <array>
 
@@ -63,8 +65,14 @@ struct FillColorRegion
     // Texture placement rectangle (moves with texture offsets).
     QRectF textureRect;
 
+    // (element kind, old id) -> new id.
+    using IdMap = QHash<QPair<int, int>, int>;
+
     // Binds outline references of kind from oldId to newId.
     void ChangeElementID(int kind, int oldId, int newId);
+    // Binds every outline reference found in the map to its new id in one pass, so that a new
+    // id equal to another reference's old id is not bound a second time.
+    void ChangeElementIDs(const IdMap &newIds);
     void Serialize(CArchive &ar, const QString &version);
 };
 

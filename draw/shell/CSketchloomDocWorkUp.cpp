@@ -90,7 +90,7 @@ bool CSketchloomDoc::SavePartPicturesToWorkUpGuide()
         if (entry.part)
             single.AddPart(*entry.part);
         const QString emf = ElementPictures::Render(single, 0xFFFFFF, QStringLiteral("part.emf"));
-        if (!addRow(i, entry.strContainer,
+        if (!addRow(i, entry.strContainerName,
                     ElementPictures::Convert(emf, QStringLiteral("part.jpg"), ElementJpeg)))
             return false;
     }

@@ -3,6 +3,7 @@
 #include "EditTools.h"
 #include "LineTools.h"
 #include "PenTools.h"
+#include "ResourceTools.h"
 #include "SewingTools.h"
 #include "ViewTools.h"
 
@@ -13,6 +14,7 @@ void RegisterProgramTools(ToolMakers &makers)
     EditTools::RegisterTools(makers);
     LineTools::RegisterTools(makers);
     SewingTools::RegisterTools(makers);
+    ResourceTools::RegisterTools(makers);
 }
 
 namespace {

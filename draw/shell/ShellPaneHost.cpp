@@ -34,6 +34,12 @@ CQoBaseView *ShellPaneHost::ActiveToolView() const
     return qobject_cast<CQoBaseView *>(AfxGetActiveToolView());
 }
 
+bool ShellPaneHost::SwitchActiveToolView(const QString &viewClass)
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    return document && document->SwitchToolView(viewClass);
+}
+
 CSketchloomDoc *ShellPaneHost::Document(int index) const
 {
     const QList<CSketchloomDoc *> &documents = theApp.m_openDocuments;

@@ -17,6 +17,7 @@ public:
     void ShowTablePanes(int group) override;
     void RefreshInformationPanes() override;
     CQoBaseView *ActiveToolView() const override;
+    bool SwitchActiveToolView(const QString &viewClass) override;
 
     int DrawingCount() const override;
     OpenDrawing Drawing(int index) const override;

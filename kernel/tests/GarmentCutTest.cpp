@@ -154,6 +154,59 @@ TEST(Part, RegionIdsRebind)
     EXPECT_EQ(part.GetRegionApt()[0].outlineInfo[0].id, 21);
 }
 
+TEST(Part, RegionIdsRebindInOnePass)
+{
+    // Curves 10 and 11 become 11 and 12: a step by step rebinding would move 10 -> 11 -> 12.
+    CZqPartDatas part;
+    FillColorRegion region;
+    region.outlineInfo.append(GetInfoBy3Val(10, ZQ_KIND_CURVE, -1));
+    region.outlineInfo.append(GetInfoBy3Val(11, ZQ_KIND_CURVE, -1));
+    region.outlineInfo.append(GetInfoBy3Val(10, ZQ_KIND_CIRCLE, -1));
+    CurveRecord rec;
+    rec.sourceId = 10;
+    region.outlineRecords.append(rec);
+    part.DaoAddRegion(region);
+    part.GetDatasBlock().ChangeRegionElementIDs(
+        {{qMakePair(int(ZQ_KIND_CURVE), 10), 11}, {qMakePair(int(ZQ_KIND_CURVE), 11), 12}});
+    const FillColorRegion &bound = part.GetRegionApt()[0];
+    EXPECT_EQ(bound.outlineInfo[0].id, 11);
+    EXPECT_EQ(bound.outlineInfo[1].id, 12);
+    EXPECT_EQ(bound.outlineInfo[2].id, 10);
+    EXPECT_EQ(bound.outlineRecords[0].sourceId, 11);
+}
+
+TEST(Layer, InsertPartAtPositionOrAppendsPastTheEnd)
+{
+    struct Case
+    {
+        int position;
+        QStringList order;
+    };
+    const Case cases[] = {{-1, {"A", "B", "P"}},
+                          {0, {"P", "A", "B"}},
+                          {1, {"A", "P", "B"}},
+                          {2, {"A", "B", "P"}},
+                          {5, {"A", "B", "P"}}};
+    for (const Case &c : cases) {
+        CZqLayer layer;
+        for (const char *name : {"A", "B"}) {
+            CZqPartDatas part;
+            part.SetPartName(QString::fromLatin1(name));
+            layer.AddPart(part);
+        }
+        CZqPartDatas placed;
+        placed.SetPartName(QStringLiteral("P"));
+        placed.SetID(1);
+        EXPECT_EQ(layer.InsertPartAt(c.position, placed), 3) << c.position;
+        QStringList order;
+        for (int i = 0; i < layer.GetPartApt().GetSize(); ++i)
+            order << layer.GetPartApt()[i].GetPartName();
+        EXPECT_EQ(order, c.order) << c.position;
+        EXPECT_EQ(layer.GetPartApt()[c.order.indexOf("P")].GetID(), 3) << c.position;
+        EXPECT_EQ(layer.GetIndex(GetInfoBy3Val(3, ZQ_KIND_PART, -1)), c.order.indexOf("P")) << c.position;
+    }
+}
+
 TEST(Layer, IdsArePerLayerNeverReusedAndAddressesStable)
 {
     CZqLayer layer;

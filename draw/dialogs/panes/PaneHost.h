@@ -49,6 +49,9 @@ public:
 
     // The active drawing's tool view (AfxGetActiveToolView), none without one.
     virtual CQoBaseView *ActiveToolView() const { return nullptr; }
+    // The active drawing's tool switch (CSketchloomDoc::SwitchToolView), run at once; false
+    // without an active drawing or when the view cannot be made.
+    virtual bool SwitchActiveToolView(const QString &) { return false; }
 
     virtual int DrawingCount() const { return 0; }
     // Drawing i (0 <= i < DrawingCount()).

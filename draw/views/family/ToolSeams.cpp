@@ -28,7 +28,6 @@ const ToolSeam Seams[] = {
     {"CZqLineZhenLieTool", 11200},
     {"CZqMarkMatTool", 11092},
     {"CZqParalTool", 11115},
-    {"CZqPartLoadTool", 11170},
     {"CZqPartSaveTool", 11169},
     {"CZqPingJieTool", 11117},
     {"CZqRefreshJMXTool", 11162},
