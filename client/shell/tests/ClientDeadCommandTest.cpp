@@ -276,8 +276,10 @@ protected:
                 command.button->click();
             else
                 command.action->trigger();
+            // A command may finish its work in later turns of the event loop (a list that
+            // reloads, a page count that arrives).
             QTest::qWait(20);
-            if (state(command) == before)
+            if (!QTest::qWaitFor([&] { return state(command) != before; }, 2000))
                 dead << command.name();
             closeOtherWindows();
         }
