@@ -3,7 +3,7 @@
 #include "KeyCodes.h"
 #include "MirrorGeometry.h"
 #include "MoveGeometry.h"
-#include "PieceRecords.h"
+#include "SeamAllowanceRecords.h"
 
 #include "draw/views/tools/CollectRegionsOnSelection.h"
 #include "kernel/CQoGroup.h"

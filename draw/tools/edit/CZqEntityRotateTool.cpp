@@ -1,6 +1,6 @@
 #include "CZqEntityRotateTool.h"
 
-#include "PieceRecords.h"
+#include "SeamAllowanceRecords.h"
 #include "RotateGeometry.h"
 
 #include "draw/views/tools/CollectRegionsOnSelection.h"

@@ -1,4 +1,4 @@
-#include "PieceRecords.h"
+#include "SeamAllowanceRecords.h"
 
 #include "kernel/CZqCmdOpCp.h"
 #include "kernel/CZqLayer.h"

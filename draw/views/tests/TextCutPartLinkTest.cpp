@@ -52,7 +52,7 @@ struct PieceTextFixture : FamilyFixture
 
 } // namespace
 
-TEST(TextPieceLink, NewTextsJoinThePieceUnderTheirStartAndLeaveItWhenDeleted)
+TEST(TextCutPartLink, NewTextsJoinThePieceUnderTheirStartAndLeaveItWhenDeleted)
 {
     struct Case
     {
@@ -85,7 +85,7 @@ TEST(TextPieceLink, NewTextsJoinThePieceUnderTheirStartAndLeaveItWhenDeleted)
     }
 }
 
-TEST(TextPieceLink, FindTextAtHitsTheBoxOfAPlacedTextOnly)
+TEST(TextCutPartLink, FindTextAtHitsTheBoxOfAPlacedTextOnly)
 {
     PieceTextFixture f;
     EXPECT_EQ(f.Engine().FindTextAt(CZqPoint(220, 240, 0)), nullptr);
