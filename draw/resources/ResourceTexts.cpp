@@ -10,9 +10,9 @@ namespace {
 const QHash<int, QString> &ResourceTable()
 {
     static const QHash<int, QString> table = {
-        {TextOtherFittings, QStringLiteral("其他配件")},
-        {TextOffPiece, QStringLiteral("外裁片")},
-        {TextUnnamedPiece, QStringLiteral("裁片名为空")},
+        {TextOtherFittings, QStringLiteral("其他配件")},  {TextOffPiece, QStringLiteral("外裁片")},
+        {TextUnnamedPiece, QStringLiteral("裁片名为空")}, {TextTechnicsBoard, QStringLiteral("工艺板")},
+        {TextElementBoard, QStringLiteral("元素板")},     {TextStyleBoard, QStringLiteral("风格板")},
     };
     return table;
 }

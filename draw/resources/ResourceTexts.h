@@ -9,6 +9,9 @@ enum ResourceTextId : int
     TextOtherFittings = 61730,
     TextOffPiece = 61731,
     TextUnnamedPiece = 61732,
+    TextTechnicsBoard = 62241,
+    TextElementBoard = 62242,
+    TextStyleBoard = 62243,
 };
 
 QString ResourceText(int id);
