@@ -13,6 +13,13 @@ const QHash<int, QString> &ResourceTable()
         {TextOtherFittings, QStringLiteral("其他配件")},  {TextOffPiece, QStringLiteral("外裁片")},
         {TextUnnamedPiece, QStringLiteral("裁片名为空")}, {TextTechnicsBoard, QStringLiteral("工艺板")},
         {TextElementBoard, QStringLiteral("元素板")},     {TextStyleBoard, QStringLiteral("风格板")},
+        {TextOtherFittings, QStringLiteral("其他配件")},
+        {TextOffPiece, QStringLiteral("外裁片")},
+        {TextUnnamedPiece, QStringLiteral("裁片名为空")},
+        {TextChooseGroupFirst, QStringLiteral("请首先选择附件组")},
+        {TextStyleTemplate, QStringLiteral("款式模板")},
+        {TextDeleteTemplateQuestion, QStringLiteral("是否确定删除款式模板？")},
+        {TextTemplateNameTip, QStringLiteral("款式模板名称: ")},
     };
     return table;
 }

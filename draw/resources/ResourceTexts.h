@@ -12,6 +12,10 @@ enum ResourceTextId : int
     TextTechnicsBoard = 62241,
     TextElementBoard = 62242,
     TextStyleBoard = 62243,
+    TextChooseGroupFirst = 61505,
+    TextStyleTemplate = 61988,
+    TextDeleteTemplateQuestion = 62038,
+    TextTemplateNameTip = 62040,
 };
 
 QString ResourceText(int id);
