@@ -5,10 +5,12 @@
 #include "ResourceDatabase.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -81,6 +83,12 @@ TEST_P(SaveToBoardDialogTest, EachBoardTypeListsTheCategoriesUnderItsRoot)
         EXPECT_EQ(shown, expected) << c.type;
     }
     EXPECT_EQ(dialog.BoardTypeBox()->itemText(0), QStringLiteral("元素板"));
+    CSaveToBoardDlg shown({&data, QStringLiteral("K")});
+    shown.m_strPicturePath = picture(256, 128);
+    shown.show();
+    QTest::qWait(20);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    EXPECT_TRUE(shown.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/save-to-board-dialog.png")));
 }
 
 TEST_P(SaveToBoardDialogTest, AStoredPictureCarriesItsThumbnailTypeAndCategory)

@@ -19,6 +19,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
@@ -44,6 +45,13 @@ class ThemeReferenceStripFrameTest : public qelvo::dbtest::BackendTest
 protected:
     void setUpDatabase() override
     {
+        // The library strips of the frame read their rows when it starts.
+        for (const char *schema :
+             {"main-005-design-resources.sql", "main-033-style-and-size-templates.sql"}) {
+            QFile file(QStringLiteral(QELVO_SCHEMA_DIR "/") + QLatin1String(schema));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << schema;
+            createSchema(QString::fromUtf8(file.readAll()));
+        }
         createSchema(QStringLiteral(
             "CREATE TABLE MarketAnalysis (MID TEXT NOT NULL PRIMARY KEY, cTheme TEXT);"
             "CREATE TABLE FashionManage (MID TEXT NOT NULL PRIMARY KEY, cType TEXT, cTheme TEXT);"
@@ -106,7 +114,8 @@ TEST_P(ThemeReferenceStripFrameTest, APictureOfTheDrawingsThemeGoesToTheElementR
     EXPECT_EQ(document->IsModified(), modified) << "handing a picture over is no edit";
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/theme-reference-strip.png")));
-    EXPECT_TRUE(boxes.boxes().isEmpty());
+    for (const MessageBoxRequest &box : boxes.boxes())
+        ADD_FAILURE() << box.caption.toStdString() << ": " << box.text.toStdString();
 }
 
 } // namespace

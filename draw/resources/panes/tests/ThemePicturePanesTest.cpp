@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -100,6 +101,13 @@ protected:
             names << (button->isHidden() ? QStringLiteral("-") : button->m_strInfo[1]);
         return names;
     }
+    static void Snapshot(QWidget &pane, const char *name)
+    {
+        pane.show();
+        QTest::qWait(20);
+        QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+        EXPECT_TRUE(pane.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/") + QLatin1String(name)));
+    }
     // The zoom dialog's name once it shows after action, which it then closes.
     static QString ZoomedName(const std::function<void()> &action)
     {
@@ -137,6 +145,7 @@ TEST_P(ThemePicturePanesTest, TheStripListsTheDrawingsThemeAndHandsAPictureToThe
               QStringLiteral("名称: a\r\n版面: 参考图源\r\n描述:d"));
     EXPECT_EQ(strip.ScrollBar().maximum(), 0);
     EXPECT_EQ(strip.Calls(), QStringList{QStringLiteral("RefreshStrip")});
+    Snapshot(strip, "theme-reference-strip-pane.png");
 
     // A left click selects the picture and arms the element room with it, with no undo step.
     const int undoSteps = family.layer.GetCurFileIndex();
@@ -217,6 +226,8 @@ TEST_P(ThemePicturePanesTest, TheReferencePaneListsTheThemeChosenInItsTree)
     ASSERT_EQ(spring->childCount(), 1);
     tree.setCurrentItem(spring->child(0));
     EXPECT_EQ(Shown(pane.Cells().Buttons()).mid(0, 3), (QStringList{"c", "e", "-"}));
+    spring->setExpanded(true);
+    Snapshot(pane, "theme-reference-tree-pane.png");
     // A type node has no theme: the column empties.
     tree.setCurrentItem(spring);
     EXPECT_TRUE(pane.Cells().Pictures().isEmpty());
@@ -266,6 +277,7 @@ TEST_P(ThemePicturePanesTest, TheSampleStripShowsTheSheetsSamplesAndForgetsThemO
     EXPECT_EQ(samples.Buttons().at(0)->GetPicture(), Png(QStringLiteral("s0")));
     EXPECT_TRUE(samples.Buttons().at(0)->toolTip().endsWith(QStringLiteral("\r\n备注: r")));
     EXPECT_EQ(samples.ScrollBar().maximum(), 0);
+    Snapshot(samples, "sample-picture-strip.png");
 
     host.drawing->type = 4;
     samples.RefreshSamples();
