@@ -274,3 +274,28 @@ TEST(TopstitchRefresh, GoneSourcesDanglingEntriesAndAnEmptySelection)
     EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
 }
+
+TEST(TopstitchTool, APunchHoleTopstitchClosesOnItself)
+{
+    const struct
+    {
+        const char *name;
+        int punchHole;
+        bool closed;
+    } cases[] = {{"punch hole: closed by its first point", 1, true}, {"plain outline: left open", 0, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TopstitchFixture fx;
+        const int hole = fx.AddLine({{20, 120}, {60, 120}, {60, 160}, {20, 160}});
+        fx.Curve(hole)->SetDaKongState(c.punchHole);
+        fx.layer.DaoSaveTempFile();
+        fx.layer.GetDragInfoApt().append(GetInfoBy3Val(hole, 1, -1));
+        fx.Click(40, 110);
+        ASSERT_EQ(fx.layer.GetTopstitchApt().size(), 1);
+        const CZqCurve *line = fx.Curve(fx.layer.GetTopstitchApt()[0].id);
+        ASSERT_NE(line, nullptr);
+        const CZqPoint first = line->GetPoint(0), last = line->GetPoint(line->GetPtSize() - 1);
+        EXPECT_EQ(first.x == last.x && first.y == last.y, c.closed);
+        EXPECT_EQ(line->GetPtSize(), c.closed ? 5 : 4);
+    }
+}
