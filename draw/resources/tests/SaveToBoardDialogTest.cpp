@@ -2,7 +2,7 @@
 // stores with its 128 pixels wide thumbnail, and the cases in which it stays open.
 #include "draw/resources/records/CSaveToBoardDlg.h"
 
-#include "ResourceDatabase.h"
+#include "db/testing/SalesDatabaseTest.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -14,14 +14,14 @@
 
 namespace {
 
-class SaveToBoardDialogTest : public ResourceDatabase
+class SaveToBoardDialogTest : public SalesDatabaseTest
 {
 protected:
     void SetUp() override
     {
         previousHome = qgetenv("QELVO_HOME");
         qputenv("QELVO_HOME", home.path().toUtf8());
-        ResourceDatabase::SetUp();
+        SalesDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         run(QStringLiteral(
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        ResourceDatabase::TearDown();
+        SalesDatabaseTest::TearDown();
         qputenv("QELVO_HOME", previousHome);
     }
     QString picture(int width, int height)

@@ -4,14 +4,14 @@
 #include "draw/resources/records/ThemePictureRecords.h"
 #include "draw/resources/records/SamplePictureRecords.h"
 
-#include "ResourceDatabase.h"
+#include "db/testing/SalesDatabaseTest.h"
 #include "platform/ado/Catalogs.h"
 
 namespace {
 
 using namespace ThemePictureRecords;
 
-class ThemePictureRecordsTest : public ResourceDatabase
+class ThemePictureRecordsTest : public SalesDatabaseTest
 {
 protected:
     void plate(const QString &mid, const QVariant &lid, const QString &name, const QVariant &type,
@@ -93,12 +93,12 @@ TEST_P(ThemePictureRecordsTest, ThemesGoUnderTheirOwnTypeWhateverTheCaseOrder)
         << shown.join(QLatin1Char('|')).toStdString();
 }
 
-class SamplePictureRecordsTest : public ResourceDatabase
+class SamplePictureRecordsTest : public SalesDatabaseTest
 {
 protected:
     void setUpDatabase() override
     {
-        ResourceDatabase::setUpDatabase();
+        SalesDatabaseTest::setUpDatabase();
         if (HasFatalFailure())
             return;
         run(QStringLiteral(

@@ -2,12 +2,12 @@
 // the style reference strip lists the drawing's theme and hands a clicked picture to the
 // element-room tool, the theme reference pane lists a theme chosen in its tree, and the sample
 // strip lists the samples of the drawing's sheets.
+#include "db/testing/SalesDatabaseTest.h"
 #include "draw/dialogs/controls/CFlatPicButton.h"
 #include "draw/dialogs/controls/CThemePicButton.h"
 #include "draw/resources/panes/CDaoCankaoDlg.h"
 #include "draw/resources/panes/CDaoReferenceDlg.h"
 #include "draw/resources/panes/CSamplePicDlg.h"
-#include "draw/resources/tests/ResourceDatabase.h"
 #include "draw/views/family/CZqElementRoomTool.h"
 #include "draw/views/tests/ToolViewFamilySupport.h"
 #include "platform/ado/Catalogs.h"
@@ -54,12 +54,12 @@ struct DrawingPaneHost : PaneHost
     int switches = 0;
 };
 
-class ThemePicturePanesTest : public ResourceDatabase
+class ThemePicturePanesTest : public SalesDatabaseTest
 {
 protected:
     void setUpDatabase() override
     {
-        ResourceDatabase::setUpDatabase();
+        SalesDatabaseTest::setUpDatabase();
         if (HasFatalFailure())
             return;
         family.host.dataSet = &data;

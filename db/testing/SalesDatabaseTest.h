@@ -1,12 +1,12 @@
 #pragma once
-// A database of each back end made as qelvo-db makes one (account set "Sales") and the
-// program's data set on it.
+// A database test of each back end over a database made as qelvo-db makes one (account set
+// "Sales" with its administrator), with the drawing program's data set connected to it.
 #include "BackendTest.h"
 #include "db/DatabaseCreator.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
-class ResourceDatabase : public qelvo::dbtest::BackendTest
+class SalesDatabaseTest : public qelvo::dbtest::BackendTest
 {
 protected:
     void setUpDatabase() override
@@ -39,9 +39,7 @@ protected:
         return m_sales->scalar(sql, values);
     }
 
-    CSQLDataSetBase data;
     MessageBoxRecorder boxes;
-
-private:
+    CSQLDataSetBase data;
     std::shared_ptr<qelvo::ado::Connection> m_sales;
 };
