@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -33,4 +34,23 @@ inline void SaveScreenshot(QWidget &window, const char *name)
 {
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(window.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/") + QLatin1String(name)));
+}
+
+// Runs the action once a modal window of that class shows; it waits while another one is
+// still closing or opening (a sheet that opens the next after its OK).
+template <typename Window> void WhenModalOfType(const std::function<void(Window &)> &action)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, action] {
+        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+        if (!window && ++*tries < 500)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (window)
+            action(*window);
+    });
+    poll->start();
 }
