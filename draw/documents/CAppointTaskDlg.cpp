@@ -72,7 +72,8 @@ CAppointTaskDlg::CAppointTaskDlg(CSketchloomApp &app, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->addWidget(m_list);
     column->addLayout(buttons);
-    resize(DialogUnitsX(236), DialogUnitsY(186));
+    // Wide enough for the four visible columns beside the frame's margins.
+    resize(qMax(DialogUnitsX(236), 420), DialogUnitsY(186));
 }
 
 QString CAppointTaskDlg::PaperStateText(const QString &state)
