@@ -54,8 +54,6 @@ class CMainFrame : public QMainWindow
 
 public:
     static constexpr int FreePenCommand = 33132;
-    // The "当前主题" control of the theme reference pane.
-    static constexpr int ThemeReferenceButton = 1319;
     static constexpr int UndoCommand = 32881;
     static constexpr int RedoCommand = 32882;
     // The first of the ribbon's tool commands (33072-33181).
@@ -126,9 +124,8 @@ public:
     CDaoControlBar *libraryButtonBar() const { return m_wndDaoControlBar; }
     // A drawing was made or opened: the preview pane shows it as the newest.
     void OnDrawingOpened();
-    // The panes offer the current theme to a style drawing: the "当前主题" controls (1205 of
-    // the work room, 1319 of a theme reference pane) are enabled and the materials panel
-    // filters by the current theme.
+    // The panes offer the current theme to a style drawing: the work room's "当前主题" (1205)
+    // is enabled and the materials panel filters by the current theme.
     void OfferCurrentTheme();
     // The navigation view (dialog 1160), made hidden with the frame.
     CNavigationViewDlg *navigationView() const { return m_pNavigationDlg.get(); }

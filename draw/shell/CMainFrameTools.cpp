@@ -142,10 +142,9 @@ void CMainFrame::OnActiveFrameChanged()
 
 void CMainFrame::OfferCurrentTheme()
 {
-    for (QWidget *control : findChildren<QWidget *>()) {
-        const std::optional<int> id = ControlId(control);
-        if (id && (*id == CWorkRoomDlg::CurrentThemeButton || *id == ThemeReferenceButton))
-            control->setEnabled(true);
+    if (m_wndWorkRoomBar) {
+        if (QWidget *theme = FindControl(&m_wndWorkRoomBar->workRoom(), CWorkRoomDlg::CurrentThemeButton))
+            theme->setEnabled(true);
     }
     if (auto *materials = findChild<CZokPeiJianDlg *>())
         materials->EnableThemeFilter(1);
