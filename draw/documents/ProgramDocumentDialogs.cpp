@@ -4,6 +4,7 @@
 #include "CDocTreeManagerDlg.h"
 #include "CFilePanelBar.h"
 #include "CSaveDlg.h"
+#include "CSaveMultiStyleTemplateDlg.h"
 #include "CStyleMatchPaneDlg.h"
 #include "CStyleNoQueryDlg.h"
 
@@ -74,4 +75,12 @@ int ProgramDocumentDialogs::QueryStyles(QStringList &selection)
     if (result == CStyleNoQueryDlg::ResultChosen)
         selection = dialog.m_setChosenStyles;
     return result;
+}
+
+void ProgramDocumentDialogs::SaveStyleTemplates(const QList<CZqPartDatas> &parts)
+{
+    auto *dialog = new CSaveMultiStyleTemplateDlg(nullptr, parts, int(parts.size()));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->Create();
+    dialog->show();
 }
