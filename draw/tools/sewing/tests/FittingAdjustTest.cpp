@@ -212,6 +212,16 @@ TEST(FittingAdjust, EscapeCancelsSeamPickingAndVertexEditsKeepTheEnds)
     fx.At(ToolMessage::MouseMove, 110, 10, Qt::LeftButton);
     fx.At(ToolMessage::LButtonUp, 110, 10);
     EXPECT_EQ(fx.PointsOf(fx.mainB), (QList<QPointF>{{100, 0}, {0, 0}}));
+    // Shift and a right click removes the vertex under it; off every curve it waits.
+    QTest::keyPress(fx.view.get(), Qt::Key_Control);
+    fx.ClickAt(50, 0);
+    ASSERT_EQ(fx.PointsOf(fx.mainB).size(), 3);
+    QTest::keyPress(fx.view.get(), Qt::Key_Shift);
+    fx.RightAt(300, 300);
+    ASSERT_EQ(fx.Engine().GetState(), CZqJiaFengTool::Joined);
+    fx.RightAt(50, 0);
+    EXPECT_EQ(fx.PointsOf(fx.mainB), (QList<QPointF>{{100, 0}, {0, 0}}));
+    ASSERT_EQ(fx.Engine().GetState(), CZqJiaFengTool::Joined);
     fx.RightAt(300, 300);
     EXPECT_EQ(fx.Engine().GetState(), CZqJiaFengTool::Idle);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
