@@ -6,6 +6,7 @@
 #include "BenchApplication.h"
 #include "BenchCurves.h"
 #include "BenchTiming.h"
+#include "RawPolylines.h"
 
 #include "CQoBaseView.h"
 
@@ -99,29 +100,11 @@ BENCHMARK(BM_ClickSnapAgainstLinearScan)->Iterations(1)->Unit(benchmark::kMillis
 void BM_ForcedRefreshAgainstRawPolylines(benchmark::State &state)
 {
     BenchView b;
-    std::vector<QPolygonF> polylines;
-    std::vector<QPen> pens;
-    for (int i = 0; i < b.layer.GetCurveApt().GetSize(); ++i) {
-        const CZqCurve &curve = b.layer.GetCurveApt()[i];
-        polylines.push_back(curve.GetOutline());
-        pens.push_back(ZqPaint::ElementPen(0, 1.0, curve.GetColor()));
-    }
-    QImage image(b.view->size() + QSize(100, 100), QImage::Format_RGB32);
-    const QTransform transform = b.document.GetViewMapping().LayerToDeviceTransform();
+    RawPolylines raw(b.layer, b.view->size(), b.document.GetViewMapping().LayerToDeviceTransform());
     for (auto _ : state) {
-        const auto [raw, refresh] = InterleavedMedians(
-            kReps,
-            [&](int) {
-                image.fill(Qt::black);
-                QPainter painter(&image);
-                painter.setTransform(transform);
-                for (size_t i = 0; i < polylines.size(); ++i) {
-                    painter.setPen(pens[i]);
-                    painter.drawPolyline(polylines[i]);
-                }
-            },
-            [](int) {}, [&](int) { b.view->OnDraw(); });
-        ReportRatio(state, refresh, raw);
+        const auto [rawMicros, refresh] = InterleavedMedians(
+            kReps, [&](int) { raw.Draw(); }, [](int) {}, [&](int) { b.view->OnDraw(); });
+        ReportRatio(state, refresh, rawMicros);
     }
 }
 BENCHMARK(BM_ForcedRefreshAgainstRawPolylines)->Iterations(1)->Unit(benchmark::kMillisecond);

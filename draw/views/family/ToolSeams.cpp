@@ -18,7 +18,6 @@ const ToolSeam Seams[] = {
     {"CZqHuaWeiTool", 11189},
     {"CZqHuaYangXTool", 11092},
     {"CZqJiaFengTool", 11129},
-    {"CZqLSHGongjuTool", 11106},
     {"CZqLabelBoundTool", -1},
     {"CZqLianChuangDrawTool", 11139},
     {"CZqLianChuangTool", 11139},
@@ -35,7 +34,6 @@ const ToolSeam Seams[] = {
     {"CZqSewMarkTool", 11092},
     {"CZqSymModifyTool", 11188},
     {"CZqSystemDelTool", 11164},
-    {"CZqZhNTixingTool", 11100},
 };
 
 } // namespace
