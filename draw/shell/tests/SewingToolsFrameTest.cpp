@@ -7,7 +7,7 @@
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
 #include "ShownFrame.h"
-#include "ShownToolView.h"
+#include "ToolViewChecks.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/tools/sewing/CHalfTrapezoidDlg.h"
