@@ -3,8 +3,7 @@
 // and lengths are made again and the view shows them) against the drawing's curves as raw
 // QPainter polylines, a full redraw (ratio <= 1); the step's share of a 60 Hz frame is
 // printed beside it (frame_share <= 1).
-#include "BenchApplication.h"
-#include "BenchCurves.h"
+#include "BenchDrawing.h"
 #include "BenchTiming.h"
 #include "RawPolylines.h"
 
@@ -14,7 +13,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -22,31 +20,19 @@ namespace {
 constexpr int kDragReps = 41;
 constexpr double kFrameMicros = 1e6 / 60.0;
 
-struct PocketDragView
+struct PocketDragView : BenchDrawing
 {
-    QTemporaryDir dir;
-    CZqLayer layer;
-    CQoViewDocument document{&layer};
     ToolMakers makers;
     std::unique_ptr<ToolViewTable> table;
     std::unique_ptr<CQoTableToolView> view;
 
     PocketDragView()
     {
-        benchApplication();
-        for (const CZqCurve &curve : MakeCurves())
-            layer.AddCurve(curve);
-        layer.SetTempFileInfo(dir.path(), QStringLiteral("bench"), QStringLiteral(".qod"));
-        layer.DaoSaveTempFile();
-        layer.WaitSnapshotWrites();
         SewingTools::RegisterTools(makers);
         ViewTools::RegisterTools(makers);
         table = std::make_unique<ToolViewTable>(makers);
         view.reset(table->MakeView(QStringLiteral("CZqZhNTixingView"), &document));
-        view->resize(1024, 1024);
-        view->OnInitialUpdate();
-        view->show();
-        view->OnDraw();
+        ShowBenchView(*view);
     }
     void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
     {

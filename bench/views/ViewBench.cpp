@@ -3,17 +3,13 @@
 // - a forced refresh against raw QPainter polylines of the same curves (ratio <= 1.5);
 // - undo of a one-curve edit against loading the same .qod bytes plus one refresh
 //   (ratio <= 1.2).
-#include "BenchApplication.h"
 #include "BenchCurves.h"
+#include "BenchDrawing.h"
 #include "BenchTiming.h"
 #include "RawPolylines.h"
 
 #include "CQoBaseView.h"
 
-#include "kernel/ZqPaint.h"
-
-#include <QPainter>
-#include <QTemporaryDir>
 #include <limits>
 #include <memory>
 
@@ -21,27 +17,11 @@ namespace {
 
 constexpr int kReps = 41;
 
-struct BenchView
+struct BenchView : BenchDrawing
 {
-    QTemporaryDir dir;
-    CZqLayer layer;
-    CQoViewDocument document{&layer};
-    std::unique_ptr<CQoBaseView> view;
+    std::unique_ptr<CQoBaseView> view = std::make_unique<CQoBaseView>(&document);
 
-    BenchView()
-    {
-        benchApplication();
-        for (const CZqCurve &curve : MakeCurves())
-            layer.AddCurve(curve);
-        layer.SetTempFileInfo(dir.path(), QStringLiteral("bench"), QStringLiteral(".qod"));
-        layer.DaoSaveTempFile();
-        layer.WaitSnapshotWrites();
-        view = std::make_unique<CQoBaseView>(&document);
-        view->resize(1024, 1024);
-        view->OnInitialUpdate();
-        view->show();
-        view->OnDraw();
-    }
+    BenchView() { ShowBenchView(*view); }
 };
 
 double NearestVertexDistance(const CZqLayer &layer, const CZqPoint &pt)
