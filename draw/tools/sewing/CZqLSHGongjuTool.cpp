@@ -350,8 +350,8 @@ int CZqLSHGongjuTool::OnRButtonDown(unsigned, ZQPOINT)
     } else {
         TakeBackStretch();
         // Put back exactly, the drawing is the one its last undo step holds.
-        if (wasStored && m_pLayer->ToQodBytes() == before)
-            m_pLayer->AcceptTakenBackEdits();
+        if (wasStored)
+            m_pLayer->AcceptRestored(before);
     }
     m_pLayer->ClsSelState();
     m_ptCorner1 = CZqPoint(CZqPoint().x, CZqPoint().y, 0.0);

@@ -1,20 +1,13 @@
-// A tool view of the sewing detail tools over an empty layer with a real tool input bar: the
-// reshaping tools' fixture with the sewing library's and the framework's tools.
+// A tool view of the sewing detail tools over an empty layer with a host that carries a real
+// tool input bar (the tool libraries' shared fixture), with this library's and the
+// framework's tools.
 #pragma once
 
-#include "SewingTools.h"
+#include "SewingFixture.h"
 
 #include "draw/views/tests/InputBarViewFixture.h"
 #include "kernel/CZqCircle.h"
 #include "kernel/CZqText.h"
-
-inline ToolMakers SewingAndFrameworkTools()
-{
-    ToolMakers makers;
-    SewingTools::RegisterTools(makers);
-    ViewTools::RegisterTools(makers);
-    return makers;
-}
 
 struct SewingViewFixture : InputBarViewFixture
 {
