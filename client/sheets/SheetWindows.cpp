@@ -5,6 +5,7 @@
 #include "RemarkPage.h"
 #include "TBasicUnitFrm.h"
 #include "TCustomersFrm.h"
+#include "TMaterialFrm.h"
 #include "TPublicFrm.h"
 #include "TSizeFrm.h"
 #include "TSizeTemplateFrm.h"
@@ -75,6 +76,14 @@ void InstallSheetWindows(NeighbourWindows &neighbours)
     neighbours.editRemark = [](QString &text, const QStringList &recentValues) {
         TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
         return RemarkPage::EditRemark(dialog, text, recentValues);
+    };
+    neighbours.pickMaterials = [](const QString &caption, QStringList &pickedKeys) {
+        TMaterialFrm picker(RunSheetServices(), QApplication::activeWindow());
+        TMaterialFrm::SetUpMultiSelect(picker, caption);
+        if (picker.exec() != QDialog::Accepted)
+            return false;
+        pickedKeys = picker.tickedMaterials();
+        return true;
     };
     neighbours.editCategoryTree = [](const QString &caption, const QString &rootTypeName) {
         TPublicFrm::EditCategoryTree(RunSheetServices(), QApplication::activeWindow(), caption, rootTypeName);

@@ -14,6 +14,7 @@ class Connection;
 
 class ClientDataSet;
 class ColourSizeTab;
+class MaterialsTab;
 class SizeChartTab;
 class QAction;
 class QFrame;
@@ -97,6 +98,7 @@ public:
     void CheckSubTableEditable(int kind);
     ColourSizeTab &colourSizes() const { return *m_colourSizes; }
     SizeChartTab &sizeChart() const { return *m_sizeChart; }
+    MaterialsTab &materials() const { return *m_materials; }
     void SetSheetEditMode(bool browse);
 
     void tbAddClick();
@@ -150,6 +152,7 @@ private:
     QTabWidget *m_materialPages;
     ColourSizeTab *m_colourSizes;
     SizeChartTab *m_sizeChart;
+    MaterialsTab *m_materials;
     bool m_closeAccepted = false;
     bool m_shown = false;
 };

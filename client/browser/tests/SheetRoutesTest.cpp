@@ -5,6 +5,7 @@
 #include "ColourSizeTab.h"
 #include "DataSetGrid.h"
 #include "DetailFrmControls.h"
+#include "MaterialsTab.h"
 #include "NeighbourWindows.h"
 #include "RecordsTest.h"
 #include "SheetHeaderBoxes.h"
@@ -12,11 +13,13 @@
 #include "SizeChartModel.h"
 #include "SizeChartTab.h"
 #include "TDetailFrm.h"
+#include "TMaterialFrm.h"
 #include "TPublicFrm.h"
 #include "TSizeDataChooseFrm.h"
 #include "TSizeFrm.h"
 #include "TickColumnModel.h"
 #include "TypeTreePage.h"
+#include "TypeTreeView.h"
 #include "UserAccountStore.h"
 
 #include <QAction>
@@ -162,6 +165,49 @@ TEST_P(SheetRoutesTest, TheColoursAndSizesAreSetInTheEditorOpenedFromTheBrowser)
     EXPECT_EQ(value(u"SELECT cSize FROM JqStyleSize WHERE LID = '{S1}'"_s).toString(), u"M"_s);
     EXPECT_EQ(value(u"SELECT cColorNo FROM JqSize WHERE LID = '{S1}'"_s).toString(), u"R01"_s);
     EXPECT_EQ(value(u"SELECT cSize FROM JqTemplete WHERE MID = '{S1}'"_s).toString(), u"M"_s);
+}
+
+TEST_P(SheetRoutesTest, MaterialsArePickedFromTheLibraryInTheEditorOpenedFromTheBrowser)
+{
+    insertRow(u"JqStyleSize"_s, {{u"LID"_s, u"{S1}"_s}, {u"iSerialNo"_s, 1}, {u"cSize"_s, u"M"_s}});
+    insertRow(u"JqMaterialType"_s, {{u"MID"_s, u"{BT}"_s},
+                                    {u"cTypeNo"_s, u"F"_s},
+                                    {u"cTypeName"_s, u"面料"_s},
+                                    {u"cType"_s, u"MainMat"_s}});
+    insertRow(u"JqMaterial"_s, {{u"MID"_s, u"{M1}"_s},
+                                {u"cMaterialNo"_s, u"A01"_s},
+                                {u"cMaterialName"_s, u"棉布"_s},
+                                {u"cBigType"_s, u"面料"_s}});
+    browser->SwitchFunction(u"_lbbtn_Template"_s);
+    ASSERT_TRUE(browser->Qry_Template().locate({u"MID"_s}, {u"{S1}"_s}));
+    QString pickerCaption;
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            auto *editor = static_cast<TSizeFrm *>(dialog);
+            editor->command(u"tbCancel"_s)->trigger();
+            editor->cxPageControl1()->setCurrentIndex(TSizeFrm::Materials);
+            AnswerNextDialog(
+                [&](QWidget *window) {
+                    auto *picker = static_cast<TMaterialFrm *>(window);
+                    pickerCaption = picker->windowTitle();
+                    QTreeWidgetItem *node = picker->dxDBTreeView2()->itemByKey(u"{BT}"_s);
+                    emit picker->dxDBTreeView2()->itemClicked(node, 0);
+                    picker->cxGrid3DBTableView1()->ticks()->setTicked(0, true);
+                    picker->okButton()->click();
+                },
+                "TMaterialFrm");
+            editor->materials().command(u"Material_Insert"_s)->trigger();
+            EXPECT_EQ(editor->materials().Qry_Cloth().recordCount(), 1);
+            editor->materials().command(u"Material_Save"_s)->trigger();
+            editor->close();
+        },
+        "TSizeFrm");
+    browser->controls().btn_Edit->click();
+    EXPECT_EQ(pickerCaption, u"选择面料辅料"_s);
+    EXPECT_EQ(
+        value(u"SELECT cMaterialNo FROM JqNeedMaterial WHERE LID = '{S1}' AND MLID = '{M1}'"_s).toString(),
+        u"A01"_s);
+    EXPECT_EQ(count(u"JqMaterialDemand"_s, u"LID = '{S1}' AND cMaterialNo = 'A01'"_s), 1);
 }
 
 TEST_P(SheetRoutesTest, TheSizeChartIsKeptInTheEditorOpenedFromTheBrowser)

@@ -4,6 +4,7 @@
 #include "NeighbourWindows.h"
 #include "TBasicUnitFrm.h"
 #include "TCustomersFrm.h"
+#include "TMaterialFrm.h"
 #include "TPublicFrm.h"
 #include "TSizeFrm.h"
 #include "TSizeTemplateFrm.h"
@@ -29,4 +30,5 @@ void AddSheetFormMakers(LanguageExport &exporter)
     addSheetForm<TBasicUnitFrm>(exporter, u"TBasicUnitFrm"_s);
     addSheetForm<TCustomersFrm>(exporter, u"TCustomersFrm"_s);
     addSheetForm<TSizeTemplateFrm>(exporter, u"TSizeTemplateFrm"_s);
+    addSheetForm<TMaterialFrm>(exporter, u"TMaterialFrm"_s);
 }
