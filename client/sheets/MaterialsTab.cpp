@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
@@ -168,10 +169,19 @@ MaterialsTab::MaterialsTab(TSizeFrm &editor, QWidget *linesPage, QWidget *demand
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_bar);
     layout->addWidget(m_splitter, 1);
-    connect(m_lines, &ClientDataSet::currentChanged, this, [this] {
+    connect(m_lines, &ClientDataSet::currentChanged, this, [this](int row) {
+        showCurrentLine(row);
         if (!m_scrollDetached)
             RunUserOperation([this] { Qry_ClothAfterScroll(); });
     });
+    // The line the user moves to becomes current, except while one is being edited.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                const ClientDataSet::State state = m_lines->state();
+                if (current.isValid() && state == ClientDataSet::State::Browse &&
+                    current.row() != m_lines->recNo())
+                    m_lines->moveTo(current.row());
+            });
     SetMaterialEditState(true);
 }
 
@@ -340,6 +350,16 @@ void MaterialsTab::TabSheet14Show()
         m_bands->setBandVisible(band, true);
     }
     LoadSheetMaterials();
+}
+
+void MaterialsTab::showCurrentLine(int row)
+{
+    const QModelIndex index = m_editable->index(row, std::max(0, m_grid->currentIndex().column()));
+    if (!index.isValid() || index.row() == m_grid->currentIndex().row())
+        return;
+    const QSignalBlocker quiet(m_grid->selectionModel());
+    m_grid->setCurrentIndex(index);
+    m_grid->viewport()->update();
 }
 
 void MaterialsTab::sizeSizeColumns()

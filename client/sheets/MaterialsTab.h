@@ -77,6 +77,8 @@ private:
     void openEmptyLines();
     // The size columns' widths: "规格" 40, "单用量" 50, "件数" 40 pixels.
     void sizeSizeColumns();
+    // The grid's current row follows the current line.
+    void showCurrentLine(int row);
     void Qry_ClothNewRecord();
     void setBasicBandEditable(bool editable);
     bool freeEntry() const;

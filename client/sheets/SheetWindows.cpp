@@ -5,6 +5,7 @@
 #include "RemarkPage.h"
 #include "TBasicUnitFrm.h"
 #include "TCustomersFrm.h"
+#include "TCuttingTableFrm.h"
 #include "TMaterialFrm.h"
 #include "TPublicFrm.h"
 #include "TSizeFrm.h"
@@ -84,6 +85,12 @@ void InstallSheetWindows(NeighbourWindows &neighbours)
             return false;
         pickedKeys = picker.tickedMaterials();
         return true;
+    };
+    neighbours.openCuttingTables = [](const QString &caption, const QString &sheetKey) {
+        TCuttingTableFrm tables(RunSheetServices(), QApplication::activeWindow());
+        tables.setWindowTitle(caption);
+        tables.OwnerKey = sheetKey;
+        tables.exec();
     };
     neighbours.editCategoryTree = [](const QString &caption, const QString &rootTypeName) {
         TPublicFrm::EditCategoryTree(RunSheetServices(), QApplication::activeWindow(), caption, rootTypeName);

@@ -7,6 +7,7 @@
 #include "KeyPreview.h"
 #include "MaterialsTab.h"
 #include "MessageFormat.h"
+#include "SewingProcessTab.h"
 #include "SheetHeaderBoxes.h"
 #include "SilentStop.h"
 #include "SizeChartTab.h"
@@ -22,8 +23,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -205,6 +208,8 @@ void TSizeFrm::buildTabs()
     tabShowHandlers.at(SizeChart) = [this] { m_sizeChart->cxTabSheet1Show(); };
     tabShowHandlers.at(Increments) = [this] { m_sizeChart->cxTabSheet6Show(); };
     m_materials = new MaterialsTab(*this, materials, demand);
+    m_sewing = new SewingProcessTab(*this, m_pages->widget(SewingProcess));
+    tabShowHandlers.at(SewingProcess) = [this] { m_sewing->cxTabSheet2Show(); };
     tabShowHandlers.at(Materials) = [this] {
         if (m_materialPages->currentIndex() == 0)
             m_materials->TabSheet14Show();
@@ -470,7 +475,8 @@ bool TSizeFrm::FormCloseQuery()
         {command(u"tbSave"_s), command(u"tbCancel"_s), 19},
         {m_sizeChart->command(u"ToolButton27"_s), m_sizeChart->command(u"ToolButton28"_s), 20},
         {m_colourSizes->command(u"tbSizeColor_Save"_s), m_colourSizes->command(u"tbSizeColor_Cancel"_s), 23},
-        {m_materials->command(u"Material_Save"_s), m_materials->command(u"Material_Cancel"_s), 21}};
+        {m_materials->command(u"Material_Save"_s), m_materials->command(u"Material_Cancel"_s), 21},
+        {m_sewing->command(u"tb_Save_WorkUpGuide"_s), m_sewing->command(u"tb_Cancel_WorkUpGuide"_s), 22}};
     for (const Pending &list : pending) {
         if (!list.save->isEnabled())
             continue;

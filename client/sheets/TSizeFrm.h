@@ -15,6 +15,7 @@ class Connection;
 class ClientDataSet;
 class ColourSizeTab;
 class MaterialsTab;
+class SewingProcessTab;
 class SizeChartTab;
 class QAction;
 class QFrame;
@@ -99,6 +100,7 @@ public:
     ColourSizeTab &colourSizes() const { return *m_colourSizes; }
     SizeChartTab &sizeChart() const { return *m_sizeChart; }
     MaterialsTab &materials() const { return *m_materials; }
+    SewingProcessTab &sewingProcess() const { return *m_sewing; }
     void SetSheetEditMode(bool browse);
 
     void tbAddClick();
@@ -153,6 +155,7 @@ private:
     ColourSizeTab *m_colourSizes;
     SizeChartTab *m_sizeChart;
     MaterialsTab *m_materials;
+    SewingProcessTab *m_sewing;
     bool m_closeAccepted = false;
     bool m_shown = false;
 };

@@ -5,13 +5,17 @@
 #include "ColourSizeTab.h"
 #include "DataSetGrid.h"
 #include "DetailFrmControls.h"
+#include "DetailFrmTexts.h"
+#include "ListCellActions.h"
 #include "MaterialsTab.h"
 #include "NeighbourWindows.h"
 #include "RecordsTest.h"
 #include "SheetHeaderBoxes.h"
 #include "SheetWindows.h"
+#include "SilentStop.h"
 #include "SizeChartModel.h"
 #include "SizeChartTab.h"
+#include "TCuttingTableFrm.h"
 #include "TDetailFrm.h"
 #include "TMaterialFrm.h"
 #include "TPublicFrm.h"
@@ -208,6 +212,43 @@ TEST_P(SheetRoutesTest, MaterialsArePickedFromTheLibraryInTheEditorOpenedFromThe
         value(u"SELECT cMaterialNo FROM JqNeedMaterial WHERE LID = '{S1}' AND MLID = '{M1}'"_s).toString(),
         u"A01"_s);
     EXPECT_EQ(count(u"JqMaterialDemand"_s, u"LID = '{S1}' AND cMaterialNo = 'A01'"_s), 1);
+}
+
+TEST_P(SheetRoutesTest, AMarkerFilesCuttingTableCellOpensItsCuttingTables)
+{
+    insertRow(u"FilePathExt"_s, {{u"iType"_s, 0}, {u"cName"_s, u".dxf"_s}, {u"cFileType"_s, u"Layout"_s}});
+    insertRow(u"TBX_File"_s, {{u"MID"_s, u"{M1}"_s},
+                              {u"LID"_s, u"{S1}"_s},
+                              {u"cType"_s, u"Outer"_s},
+                              {u"cFileName"_s, u"m.dxf"_s},
+                              {u"cFileExt"_s, u".dxf"_s},
+                              {u"cFileType_"_s, u"Layout"_s},
+                              {u"cMaker"_s, u"u1"_s}});
+    insertRow(u"TBX_CuttingTable"_s,
+              {{u"MID"_s, u"{R1}"_s}, {u"LID"_s, u"{M1}"_s}, {u"cMaterialNo"_s, u"A01"_s}});
+    ClientDataSet files;
+    ClientDataSet sheets;
+    files.setConnection(&connection());
+    sheets.setConnection(&connection());
+    ASSERT_TRUE(files.open(u"SELECT * FROM TBX_File WHERE MID = '{M1}'"_s));
+    ASSERT_TRUE(sheets.open(u"SELECT * FROM JqTemplete WHERE MID = '{S1}'"_s));
+    QString caption;
+    QStringList listed;
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            auto *tables = static_cast<TCuttingTableFrm *>(dialog);
+            caption = tables->windowTitle();
+            for (int row = 0; row < tables->Qry_CuttingTable().recordCount(); ++row)
+                listed << tables->Qry_CuttingTable()
+                              .value(row, tables->Qry_CuttingTable().fieldIndex(u"MID"_s))
+                              .toString();
+            tables->reject();
+        },
+        "TCuttingTableFrm");
+    ListCellActions actions(data(), DetailFrmTexts::builtIn(), files, sheets);
+    RunUserOperation([&] { actions.fileCellClicked(u"CuttingTable_"_s); });
+    EXPECT_EQ(caption, u"床次管理 - m.dxf"_s);
+    EXPECT_EQ(listed, QStringList{u"{R1}"_s});
 }
 
 TEST_P(SheetRoutesTest, TheSizeChartIsKeptInTheEditorOpenedFromTheBrowser)

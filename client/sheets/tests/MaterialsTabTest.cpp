@@ -242,9 +242,14 @@ TEST_P(MaterialsTabTest, DemandIsComputedOnSaveAndNotOnDelete)
     EXPECT_EQ(editor->materials().Qry_Demand().recordCount(), 2);
     editor->materialPages()->setCurrentIndex(0);
     QApplication::processEvents();
+    // The line the user clicks is the one deleted.
+    EditingTableView *grid = editor->materials().cxGrid10();
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    EXPECT_EQ(editor->materials().Qry_Cloth().field(u"MID"_s).toText(), u"{L2}"_s);
     answers = {true};
     run(*editor, u"Material_Delete"_s);
     EXPECT_EQ(count(u"JqNeedMaterial"_s, u"LID = '{S}'"_s), 2);
+    EXPECT_EQ(count(u"JqNeedMaterial"_s, u"MID = '{L2}'"_s), 0);
     EXPECT_EQ(count(u"JqMaterialDemand"_s, u"LID = '{S}'"_s), 2);
     EXPECT_TRUE(toastTexts().contains(editor->Ary_Txt.at(29)));
 }

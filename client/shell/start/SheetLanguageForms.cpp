@@ -4,6 +4,7 @@
 #include "NeighbourWindows.h"
 #include "TBasicUnitFrm.h"
 #include "TCustomersFrm.h"
+#include "TCuttingTableFrm.h"
 #include "TMaterialFrm.h"
 #include "TPublicFrm.h"
 #include "TSizeFrm.h"
@@ -31,4 +32,5 @@ void AddSheetFormMakers(LanguageExport &exporter)
     addSheetForm<TCustomersFrm>(exporter, u"TCustomersFrm"_s);
     addSheetForm<TSizeTemplateFrm>(exporter, u"TSizeTemplateFrm"_s);
     addSheetForm<TMaterialFrm>(exporter, u"TMaterialFrm"_s);
+    addSheetForm<TCuttingTableFrm>(exporter, u"TCuttingTableFrm"_s);
 }
