@@ -26,6 +26,7 @@ const NamedProcedure procedures[] = {
     {"updateData", &StoredProcedures::updateData},
     {"setcol", &StoredProcedures::setcol},
     {"Sp_MaterialDemand", &StoredProcedures::materialDemand},
+    {"sp_loadtpfromsty", &StoredProcedures::loadTemplateFromStyle},
 };
 
 bool fail(Connection &connection, const QString &text)
@@ -208,6 +209,34 @@ bool StoredProcedures::materialDemand(Connection &connection, const QVariantList
         return connection.execute(QStringLiteral("DELETE FROM JqMaterialDemand WHERE LID = ?"),
                                   QVariantList{sheet}) >= 0 &&
                connection.execute(insert, QVariantList{sheet, sheet}) >= 0;
+    });
+}
+
+bool StoredProcedures::loadTemplateFromStyle(Connection &connection, const QVariantList &arguments)
+{
+    if (arguments.size() != 2)
+        return fail(connection, QStringLiteral("sp_loadtpfromsty takes the style key and the template key."));
+    const QVariant style = arguments.at(0);
+    const QVariant templateKey = arguments.at(1);
+    return transactional(connection, [&] {
+        const std::unique_ptr<QSqlQuery> found = connection.select(
+            QStringLiteral("SELECT COUNT(*) FROM JqTemplete WHERE MID = ?"), QVariantList{templateKey});
+        if (!found)
+            return false;
+        const bool exists = found->next() && found->value(0).toInt() > 0;
+        found->finish();
+        if (!exists)
+            return fail(
+                connection,
+                QStringLiteral("sp_loadtpfromsty: there is no template \"%1\".").arg(templateKey.toString()));
+        return connection.execute(
+                   QStringLiteral(
+                       "UPDATE JqTemplete SET "
+                       "cStyleCName = (SELECT s.cStyleCHName FROM JqBasicStyle s WHERE s.MID = ?), "
+                       "cCustStyleNo = (SELECT s.cCustStyleNo FROM JqBasicStyle s WHERE s.MID = ?), "
+                       "cCustomerName = (SELECT s.cCustomer FROM JqBasicStyle s WHERE s.MID = ?) "
+                       "WHERE MID = ?"),
+                   QVariantList{style, style, style, templateKey}) >= 0;
     });
 }
 
