@@ -11,6 +11,7 @@
 #include "NeighbourWindows.h"
 #include "RecordsTest.h"
 #include "SheetHeaderBoxes.h"
+#include "SheetView.h"
 #include "SheetWindows.h"
 #include "SilentStop.h"
 #include "SizeChartModel.h"
@@ -21,6 +22,7 @@
 #include "TPublicFrm.h"
 #include "TSizeDataChooseFrm.h"
 #include "TSizeFrm.h"
+#include "TSubTableInfoOfTemplateFrm.h"
 #include "TickColumnModel.h"
 #include "TypeTreePage.h"
 #include "TypeTreeView.h"
@@ -297,6 +299,37 @@ TEST_P(SheetRoutesTest, TheSizeChartIsKeptInTheEditorOpenedFromTheBrowser)
     EXPECT_EQ(value(u"SELECT fNum FROM JqMeasure WHERE LID = '{S1}' AND bBeforeOrAfter = 1 AND cSize = 'M'"_s)
                   .toString(),
               u"51"_s);
+}
+
+TEST_P(SheetRoutesTest, TheMainWindowsSheetViewShowsTheSheetsSizeChartBesideTheWork)
+{
+    for (int i = 0; i < 2; ++i)
+        insertRow(u"JqStyleSize"_s,
+                  {{u"LID"_s, u"{S1}"_s}, {u"iSerialNo"_s, i + 1}, {u"cSize"_s, i ? u"L"_s : u"M"_s}});
+    insertRow(u"JqMeasure"_s, {{u"LID"_s, u"{S1}"_s},
+                               {u"iSerialNo"_s, 1},
+                               {u"cPositionCN"_s, u"胸围"_s},
+                               {u"cSize"_s, u"M"_s},
+                               {u"fNum"_s, u"100"_s}});
+    // The main window's "板单" button: the style picture (no viewer here), then the chart.
+    SheetView view;
+    QString current = u"{S1}"_s;
+    RunUserOperation([&] { view.Show(current, {}); });
+    TSubTableInfoOfTemplateFrm *window = ShownSizeChart();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), u"板单: T-01"_s);
+    EXPECT_EQ(window->width(), 250);
+    ASSERT_EQ(window->chart()->lines.size(), 1);
+    EXPECT_EQ(window->chart()->lines.first().value(u"1"_s).toString(), u"100"_s);
+    EXPECT_TRUE(window->ToolBar_Size()->isVisible());
+    // Shown again for the same sheet: the same window, not read again.
+    window->chart()->lines.clear();
+    RunUserOperation([&] { view.Show(current, {}); });
+    EXPECT_EQ(ShownSizeChart(), window);
+    EXPECT_TRUE(window->chart()->lines.isEmpty());
+    delete window;
+    EXPECT_EQ(ShownSizeChart(), nullptr);
 }
 
 TEST_P(SheetRoutesTest, TheBasicListCommandsOpenTheirWindows)

@@ -191,7 +191,7 @@ struct NeighbourWindows
     // frame, or an empty rectangle when there is no viewer. Installed by the client's start.
     std::function<QRect(const QString &styleNo)> showStylePicture = [](const QString &) { return QRect(); };
     // Size chart TSubTableInfoOfTemplateFrm of the sheet (refreshed when asked) at that left,
-    // top (none: where it stands) and width, shown in front. None yet.
+    // top (none: where it stands) and width, shown in front. Installed by the template sheets.
     std::function<void(const QString &sheetKey, bool refresh, int left, std::optional<int> top, int width)>
         showSizeChart = [](const QString &, bool, int, std::optional<int>, int) {};
     // The small category prompt of the attachments (TPublicFrm): an editable list of the
