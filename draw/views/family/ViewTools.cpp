@@ -5,7 +5,6 @@
 #include "CZqFangDaTool.h"
 #include "CZqFullTool.h"
 #include "CZqJiMingXianTool.h"
-#include "CZqLabelTool.h"
 #include "CZqLineColorAdjustTool.h"
 #include "CZqLineLabelTool.h"
 #include "CZqLinearFillTool.h"
@@ -39,7 +38,6 @@ void RegisterTools(ToolMakers &makers)
     makers.AddTraced<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
     makers.AddTraced<CZqLinearFillTool>(QStringLiteral("CZqLinearFillTool"));
-    makers.AddTraced<CZqLabelTool>(QStringLiteral("CZqLabelTool"));
     makers.AddTraced<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
     makers.AddTraced<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
     makers.AddTraced<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));
