@@ -15,6 +15,7 @@
 #include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqLayer.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,9 +40,9 @@ TEST(SewingToolsInFrame, ATopstitchMadeInItsViewIsOneUndoStep)
     CSketchloomDoc *document = theApp.NewDrawing();
     ASSERT_TRUE(document);
     CZqLayer &layer = document->Layer();
-    CZqCurve seam(1, 0, 1.0, 0);
-    seam.m_ptArray.append(CZqPoint(40, 50, 0));
-    seam.m_ptArray.append(CZqPoint(90, 50, 0));
+    CZqCurve seam(1, 0, 1.0, 0xFFFFFF);
+    seam.m_ptArray.append(CZqPoint(100, 100, 0));
+    seam.m_ptArray.append(CZqPoint(600, 100, 0));
     const int id = layer.AddCurve(seam);
     layer.DaoSaveTempFile();
     const int curves = layer.GetCurveApt().GetSize();
@@ -50,7 +51,7 @@ TEST(SewingToolsInFrame, ATopstitchMadeInItsViewIsOneUndoStep)
     ASSERT_NE(view, nullptr);
 
     layer.GetDragInfoApt().append(GetInfoBy3Val(id, ZQ_KIND_CURVE, -1));
-    CZqPoint click(65, 56, 0.0);
+    CZqPoint click(350, 130, 0.0);
     view->LayerToDevice(click);
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(qRound(click.x), qRound(click.y)));
     ASSERT_EQ(layer.GetCurveApt().GetSize(), curves + 1);
@@ -60,6 +61,11 @@ TEST(SewingToolsInFrame, ATopstitchMadeInItsViewIsOneUndoStep)
     EXPECT_EQ(line->m_topstitch.source.id, id);
     EXPECT_NEAR(line->GetPoint(0).y, line->GetPoint(1).y, 1e-9);
     EXPECT_TRUE(layer.IsSnapshotCurrent());
+    // The frame with the seam and its topstitch line, for the eye.
+    view->OnDraw();
+    QTest::qWait(100);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/topstitch-in-frame.png"));
 
     shown.frame->commands().execute(32881);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), curves);

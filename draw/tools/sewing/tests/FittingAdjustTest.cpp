@@ -48,10 +48,7 @@ struct JoinFixture : SewingFixture
     {
         Box(-5 + kO, -5 + kO, 105 + kO, 3 + kO);
         Box(195 + kO, 95 + kO, 205 + kO, 205 + kO);
-        if (layer.GetDragInfoApt().size() != 2) {
-            layer.GetDragInfoApt().RemoveAll();
-            layer.GetDragInfoApt() << GetInfoBy3Val(mainA, 1, -1) << GetInfoBy3Val(mainB, 1, -1);
-        }
+        EXPECT_EQ(layer.GetDragInfoApt().size(), 2);
         RightAt(300, 300);
         ClickAt(100, 5);
         ClickAt(205, 100);
@@ -215,6 +212,16 @@ TEST(FittingAdjust, EscapeCancelsSeamPickingAndVertexEditsKeepTheEnds)
     fx.At(ToolMessage::MouseMove, 110, 10, Qt::LeftButton);
     fx.At(ToolMessage::LButtonUp, 110, 10);
     EXPECT_EQ(fx.PointsOf(fx.mainB), (QList<QPointF>{{100, 0}, {0, 0}}));
+    // Shift and a right click removes the vertex under it; off every curve it waits.
+    QTest::keyPress(fx.view.get(), Qt::Key_Control);
+    fx.ClickAt(50, 0);
+    ASSERT_EQ(fx.PointsOf(fx.mainB).size(), 3);
+    QTest::keyPress(fx.view.get(), Qt::Key_Shift);
+    fx.RightAt(300, 300);
+    ASSERT_EQ(fx.Engine().GetState(), CZqJiaFengTool::Joined);
+    fx.RightAt(50, 0);
+    EXPECT_EQ(fx.PointsOf(fx.mainB), (QList<QPointF>{{100, 0}, {0, 0}}));
+    ASSERT_EQ(fx.Engine().GetState(), CZqJiaFengTool::Joined);
     fx.RightAt(300, 300);
     EXPECT_EQ(fx.Engine().GetState(), CZqJiaFengTool::Idle);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
@@ -260,4 +267,54 @@ TEST(JoinGeometry, SeamDirectionsAndTheInverseMovement)
         EXPECT_NEAR(moved.m_ptArray[i].x, back[i].x(), 1e-9);
         EXPECT_NEAR(moved.m_ptArray[i].y, back[i].y(), 1e-9);
     }
+}
+
+TEST(FittingAdjust, ThreePiecesFormOneChainAndAllGoBackToTheirPlaces)
+{
+    SewingFixture fx;
+    // Piece 0: level main curve ending at a downward seam; piece 1: an upright main curve with a
+    // seam at each end; piece 2: a level main curve with its seam at its start.
+    const int main0 = fx.AddLine({{60, 60}, {110, 60}});
+    const int seam0 = fx.AddLine({{110, 60}, {110, 90}});
+    const int main1 = fx.AddLine({{200, 60}, {200, 110}});
+    const int seam1a = fx.AddLine({{200, 60}, {230, 60}});
+    const int seam1b = fx.AddLine({{200, 110}, {230, 110}});
+    const int main2 = fx.AddLine({{300, 200}, {350, 200}});
+    const int seam2 = fx.AddLine({{300, 200}, {300, 230}});
+    fx.Show(QStringLiteral("CZqJiaFengView"), 800, 700);
+    QStringList before;
+    for (const int id : {main0, seam0, main1, seam1a, seam1b, main2, seam2})
+        before << QString::asprintf("%.6f %.6f %.6f %.6f", fx.Curve(id)->GetPoint(0).x,
+                                    fx.Curve(id)->GetPoint(0).y, fx.Curve(id)->GetPoint(1).x,
+                                    fx.Curve(id)->GetPoint(1).y);
+    fx.Box(55, 55, 115, 63);
+    fx.Box(195, 55, 205, 115);
+    fx.Box(295, 195, 355, 203);
+    ASSERT_EQ(fx.layer.GetDragInfoApt().size(), 3);
+    fx.RightClick(400, 400);
+    for (const QPointF &p : {QPointF(110, 65), QPointF(205, 60), QPointF(205, 110), QPointF(300, 205)})
+        fx.Click(p.x(), p.y());
+    ASSERT_EQ(fx.layer.GetLInfoApt().size(), 4);
+    fx.RightClick(400, 400);
+    auto *engine = fx.view->MemberAs<CZqJiaFengTool>(QStringLiteral("E"));
+    ASSERT_EQ(engine->GetState(), CZqJiaFengTool::Joined);
+    ASSERT_EQ(engine->Pieces().size(), 3);
+    EXPECT_EQ(engine->Pieces()[1].first.seam.id, seam1a);
+    EXPECT_EQ(engine->Pieces()[1].second.seam.id, seam1b);
+    EXPECT_EQ(engine->Pieces()[2].first.seam.id, seam2);
+    ASSERT_EQ(engine->Transforms().size(), 2);
+    // Piece 1's first seam lies on piece 0's seam; piece 2's seam on piece 1's second seam where
+    // piece 1 now lies.
+    EXPECT_NEAR(fx.Curve(seam1a)->GetPoint(0).x, 110, 1e-3);
+    EXPECT_NEAR(fx.Curve(seam1a)->GetPoint(0).y, 60, 1e-3);
+    EXPECT_NEAR(fx.Curve(seam2)->GetPoint(0).x, fx.Curve(seam1b)->GetPoint(0).x, 1e-3);
+    EXPECT_NEAR(fx.Curve(seam2)->GetPoint(0).y, fx.Curve(seam1b)->GetPoint(0).y, 1e-3);
+    fx.RightClick(400, 400);
+    QStringList after;
+    for (const int id : {main0, seam0, main1, seam1a, seam1b, main2, seam2})
+        after << QString::asprintf("%.6f %.6f %.6f %.6f", fx.Curve(id)->GetPoint(0).x,
+                                   fx.Curve(id)->GetPoint(0).y, fx.Curve(id)->GetPoint(1).x,
+                                   fx.Curve(id)->GetPoint(1).y);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(fx.host.lostEdits, QStringList());
 }

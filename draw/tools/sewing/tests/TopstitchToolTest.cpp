@@ -195,7 +195,10 @@ TEST(TopstitchRefresh, ARightClickRebuildsTheLinesOfTheSelectedSeamWhereItNowLie
     {
         const char *name;
         bool withLines;
-    } cases[] = {{"the seam alone", false}, {"the seam with its lines", true}};
+        bool linesFirst;
+    } cases[] = {{"the seam alone", false, false},
+                 {"the seam with its lines after it", true, false},
+                 {"the seam with its lines before it", true, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TopstitchFixture fx;
@@ -212,10 +215,12 @@ TEST(TopstitchRefresh, ARightClickRebuildsTheLinesOfTheSelectedSeamWhereItNowLie
 
         fx.Show(QStringLiteral("CZqRefreshJMXView"));
         const int step = fx.layer.GetCurFileIndex();
-        fx.layer.GetDragInfoApt().append(GetInfoBy3Val(fx.seam, 1, -1));
+        RefList &selection = fx.layer.GetDragInfoApt();
+        selection.append(GetInfoBy3Val(fx.seam, 1, -1));
         if (c.withLines)
             for (const int id : oldLines)
-                fx.layer.GetDragInfoApt().append(GetInfoBy3Val(id, 1, -1));
+                selection.insert(c.linesFirst ? selection.size() - 1 : selection.size(),
+                                 GetInfoBy3Val(id, 1, -1));
         fx.RightClick(150, 150);
 
         EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
@@ -273,4 +278,45 @@ TEST(TopstitchRefresh, GoneSourcesDanglingEntriesAndAnEmptySelection)
     EXPECT_NE(fx.Curve(line), nullptr);
     EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
+}
+
+TEST(TopstitchTool, AfterAClickOnlyTheFirstSelectedElementStaysMarked)
+{
+    TopstitchFixture fx;
+    const int other = fx.AddLine({{0, 150}, {100, 150}});
+    for (const int id : {fx.seam, other}) {
+        fx.Curve(id)->SetSelState(1);
+        fx.layer.GetDragInfoApt().append(GetInfoBy3Val(id, 1, -1));
+    }
+    // A press far from both adds nothing here; the release clears the marks after the first.
+    fx.layer.DaoSaveTempFile();
+    fx.view->MemberAs<CZqJiMingXianTool>(QStringLiteral("E"))
+        ->HandleMessage(ToolMessage::LButtonUp, 0, CZqPoint(300, 300, 0));
+    EXPECT_EQ(fx.Curve(fx.seam)->GetSelState(), 1);
+    EXPECT_EQ(fx.Curve(other)->GetSelState(), 0);
+}
+
+TEST(TopstitchTool, APunchHoleTopstitchClosesOnItself)
+{
+    const struct
+    {
+        const char *name;
+        int punchHole;
+        bool closed;
+    } cases[] = {{"punch hole: closed by its first point", 1, true}, {"plain outline: left open", 0, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TopstitchFixture fx;
+        const int hole = fx.AddLine({{20, 120}, {60, 120}, {60, 160}, {20, 160}});
+        fx.Curve(hole)->SetDaKongState(c.punchHole);
+        fx.layer.DaoSaveTempFile();
+        fx.layer.GetDragInfoApt().append(GetInfoBy3Val(hole, 1, -1));
+        fx.Click(40, 110);
+        ASSERT_EQ(fx.layer.GetTopstitchApt().size(), 1);
+        const CZqCurve *line = fx.Curve(fx.layer.GetTopstitchApt()[0].id);
+        ASSERT_NE(line, nullptr);
+        const CZqPoint first = line->GetPoint(0), last = line->GetPoint(line->GetPtSize() - 1);
+        EXPECT_EQ(first.x == last.x && first.y == last.y, c.closed);
+        EXPECT_EQ(line->GetPtSize(), c.closed ? 5 : 4);
+    }
 }
