@@ -37,6 +37,13 @@ QString ContainsPattern(QString text)
     return QLatin1Char('%') + text + QLatin1Char('%');
 }
 
+// A key to compare with: a text that has none is the empty text, never a null value, which
+// would match no row.
+QString ComparedKey(const QString &key)
+{
+    return key.isNull() ? QStringLiteral("") : key;
+}
+
 QTableWidgetItem *ReadOnlyCell(const QString &text)
 {
     auto *cell = new QTableWidgetItem(text);
@@ -145,7 +152,7 @@ void CStyleNoQueryDlg::LoadStyles()
     QString sql =
         QStringLiteral("SELECT cCompStyleNo, cCustStyleNo, cStyleCHName, cStandard, cDesc, MID FROM "
                        "JqBasicStyle WHERE cBranchCode = ? AND MID <> ?");
-    QVariantList values{QLatin1String(DefaultBranchCode), m_strExcludeMID};
+    QVariantList values{QLatin1String(DefaultBranchCode), ComparedKey(m_strExcludeMID)};
     if (!m_editCompany->text().isEmpty()) {
         sql += QStringLiteral(" AND COALESCE(cCompStyleNo, '') LIKE ? ESCAPE '\\'");
         values << ContainsPattern(m_editCompany->text());
@@ -157,7 +164,7 @@ void CStyleNoQueryDlg::LoadStyles()
     if (m_chkSameTask->isChecked()) {
         const CSketchloomDoc *document = AfxGetActiveDoc();
         sql += QStringLiteral(" AND COALESCE(cDesignTaskMID, '') = ?");
-        values << (document ? document->m_strDesignTaskMID : QString());
+        values << ComparedKey(document ? document->m_strDesignTaskMID : QString());
     }
     sql += QStringLiteral(" ORDER BY cCustStyleNo, MID");
     CSQLDataSetBase &data = m_app.m_dataSet;
