@@ -483,6 +483,30 @@ int GetCurveDividerPoint(const CZqCurve *curve, int count, QList<PT_ON_CURVE_INF
     return int(list.size());
 }
 
+int GetCurveDividerPoint(const CZqCurve *curve, double spacing, QList<PT_ON_CURVE_INFO> &list,
+                         const CZqPoint &from, const CZqPoint &to, double tol)
+{
+    list.clear();
+    if (!curve || curve->GetPtSize() == 0 || !(spacing > ZqConst::kZero) || from.IsInfPt() || to.IsInfPt())
+        return 0;
+    const double t = ZqConst::ToleranceOr(tol, ZqConst::kDefaultPickTolerance);
+    double d1 = 0.0, d2 = 0.0;
+    const double s1 = Station(curve, from, d1), s2 = Station(curve, to, d2);
+    if (d1 > t || d2 > t)
+        return 0;
+    const double span = std::abs(s2 - s1);
+    const double direction = s2 < s1 ? -1.0 : 1.0;
+    const double steps = std::floor(span / spacing + 1e-9);
+    for (double k = 0; k <= steps; ++k) {
+        PT_ON_CURVE_INFO rec;
+        GetCurvePartPoint(curve, s1 + direction * std::min(k * spacing, span), rec);
+        if (direction < 0)
+            rec.angle = std::fmod(rec.angle + 180.0, 360.0);
+        list.append(rec);
+    }
+    return int(list.size());
+}
+
 int SortCloseCurves(QList<CZqCurve *> &curves, double tol)
 {
     bool closed = false;

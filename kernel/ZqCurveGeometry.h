@@ -54,8 +54,12 @@ int Get2CurveCrossPtE(const CZqCurve *a, const CZqCurve *b, QList<PT_ON_CURVE_IN
 // point, its segment, and the direction there in degrees. Returns how many.
 int GetCurveDividerPoint(const CZqCurve *curve, double spacing, QList<PT_ON_CURVE_INFO> &list);
 int GetCurveDividerPoint(const CZqCurve *curve, int count, QList<PT_ON_CURVE_INFO> &list);
-// The same between the nearest points of from and to.
+// The same between the nearest points of from and to (each within tol, -1: the default pick
+// tolerance): count equal parts, or from `from` every spacing towards `to`, `to` only where it
+// falls on a step.
 int GetCurveDividerPoint(const CZqCurve *curve, int count, QList<PT_ON_CURVE_INFO> &list,
+                         const CZqPoint &from, const CZqPoint &to, double tol);
+int GetCurveDividerPoint(const CZqCurve *curve, double spacing, QList<PT_ON_CURVE_INFO> &list,
                          const CZqPoint &from, const CZqPoint &to, double tol);
 
 // Orders and orients the curves into one chain, each end meeting the next start within tol

@@ -191,6 +191,41 @@ TEST(CurveFunctions, LengthsAndPointsAlong)
     EXPECT_EQ(Is2CurEqual(&c, &rev), 0);
 }
 
+// Division between two points at a spacing: the end only where it falls on a step, either way
+// along the curve; nothing for a spacing of zero or a point off the curve.
+TEST(CurveFunctions, DividersAtASpacingBetweenTwoPoints)
+{
+    const CZqCurve c = Poly({P(0, 0), P(100, 0)});
+    struct Case
+    {
+        double spacing;
+        CZqPoint from, to;
+        int count;
+        double lastX;
+    } cases[] = {
+        {3.0, P(10, 0), P(90, 0), 27, 88}, {0.8, P(10, 0), P(90, 0), 101, 90},
+        {20.0, P(90, 0), P(10, 0), 5, 10}, {3.0, P(10, 0.5), P(90, -0.5), 27, 88},
+        {1e-17, P(10, 0), P(90, 0), 0, 0}, {3.0, P(10, 0), P(90, 30), 0, 0},
+        {3.0, P(50, 0), P(50, 0), 1, 50},
+    };
+    for (const Case &k : cases) {
+        QList<PT_ON_CURVE_INFO> list;
+        list.append(PT_ON_CURVE_INFO());
+        EXPECT_EQ(GetCurveDividerPoint(&c, k.spacing, list, k.from, k.to, -1.0), k.count) << k.spacing;
+        ASSERT_EQ(list.size(), k.count);
+        if (k.count > 0) {
+            ExpectPoint(list.first().pt, k.from.x, 0);
+            ExpectPoint(list.last().pt, k.lastX, 0);
+        }
+    }
+    QList<PT_ON_CURVE_INFO> list;
+    GetCurveDividerPoint(&c, 20.0, list, P(90, 0), P(10, 0), -1.0);
+    ExpectPoint(list[1].pt, 70, 0);
+    EXPECT_DOUBLE_EQ(list[1].angle, 180.0);
+    // A wider tolerance takes a point further off the curve.
+    EXPECT_EQ(GetCurveDividerPoint(&c, 20.0, list, P(10, 0), P(90, 30), 31.0), 5);
+}
+
 TEST(CurveFunctions, DividersAndDegenerateCurves)
 {
     const CZqCurve c = Poly({P(0, 0), P(30, 0), P(30, 40)});

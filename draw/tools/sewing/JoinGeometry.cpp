@@ -1,5 +1,7 @@
 #include "JoinGeometry.h"
 
+#include "SewingGeometry.h"
+
 #include "CZqToolObject.h"
 
 #include "kernel/ZqCurveEnds.h"
@@ -10,11 +12,6 @@ namespace {
 constexpr double kTouchTolerance = 1.0;
 constexpr double kJointTolerance = 2.0;
 constexpr double kDirectionLength = 100.0;
-
-CZqPoint Shifted(const CZqPoint &p, double dx, double dy)
-{
-    return CZqPoint(p.x + dx, p.y + dy, 0.0);
-}
 
 void MoveCurve(CZqCurve &curve, double dx, double dy, const CZqPoint &centre, double angle)
 {

@@ -1,10 +1,15 @@
 #include "SewingTools.h"
 
 #include "CQoBaseView.h"
+#include "CZqBoLangXianTool.h"
+#include "CZqCurvePickTool.h"
+#include "CZqDaZaoTool.h"
 #include "CZqJiMingXianTool.h"
 #include "CZqJiaFengTool.h"
 #include "CZqLSHGongjuTool.h"
+#include "CZqLianChuangDrawTool.h"
 #include "CZqRefreshJMXTool.h"
+#include "CZqSewMarkTool.h"
 #include "CZqZhNTixingTool.h"
 #include "CZqZipSewTool.h"
 
@@ -18,6 +23,11 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqJiaFengTool>(QStringLiteral("CZqJiaFengTool"));
     makers.Add<CZqLSHGongjuTool>(QStringLiteral("CZqLSHGongjuTool"));
     makers.Add<CZqZhNTixingTool>(QStringLiteral("CZqZhNTixingTool"));
+    makers.Add<CZqCurvePickTool>(QStringLiteral("CZqCurvePickTool"));
+    makers.Add<CZqBoLangXianTool>(QStringLiteral("CZqBoLangXianTool"));
+    makers.Add<CZqDaZaoTool>(QStringLiteral("CZqDaZaoTool"));
+    makers.Add<CZqLianChuangDrawTool>(QStringLiteral("CZqLianChuangDrawTool"));
+    makers.Add<CZqSewMarkTool>(QStringLiteral("CZqSewMarkTool"));
 }
 
 } // namespace SewingTools

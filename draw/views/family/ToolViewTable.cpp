@@ -492,6 +492,7 @@ const QHash<QString, ViewMaker> &OwnViews()
         {QStringLiteral("CZqMultiLabelView"), Make<CZqMultiLabelView>()},
         {QStringLiteral("CZqObjectLabelView"), Make<CZqObjectLabelView>()},
         {QStringLiteral("CZqSingleLabelView"), Make<CZqSingleLabelView>()},
+        {QStringLiteral("CZqSewMarkView"), Make<CZqSewMarkView>()},
     };
     return views;
 }

@@ -14,6 +14,7 @@
 #include "CZqMultiLabelView.h"
 #include "CZqObjectLabelView.h"
 #include "CZqScaleView.h"
+#include "CZqSewMarkView.h"
 #include "CZqSingleLabelView.h"
 #include "CZqTextureFillView.h"
 #include "CZqTuXingPenView.h"
