@@ -1,5 +1,6 @@
 // The half trapezoid of the pocket tool: its checks, edges, corner angles and rounded corners.
 #include "PocketGeometry.h"
+#include "SewingExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,6 @@ void ExpectSegment(const CZqCurve &curve, double x1, double y1, double x2, doubl
     EXPECT_NEAR(curve.GetPoint(0).y, y1, 1e-5) << name;
     EXPECT_NEAR(curve.GetPoint(1).x, x2, 1e-5) << name;
     EXPECT_NEAR(curve.GetPoint(1).y, y2, 1e-5) << name;
-}
-
-void ExpectPoint(const CZqPoint &p, double x, double y, const char *name)
-{
-    EXPECT_NEAR(p.x, x, 1e-5) << name;
-    EXPECT_NEAR(p.y, y, 1e-5) << name;
 }
 
 } // namespace

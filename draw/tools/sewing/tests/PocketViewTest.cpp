@@ -3,6 +3,7 @@
 // the outline as one undo step. Drags in layer units, unit 0 (a typed "1" is 10 units).
 #include "CHalfTrapezoidDlg.h"
 #include "CZqZhNTixingTool.h"
+#include "SewingExpect.h"
 #include "SewingViewFixture.h"
 
 #include <QCheckBox>
@@ -11,8 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using Segment = std::array<double, 4>;
 
 struct PocketFixture : SewingViewFixture
 {
@@ -66,14 +65,6 @@ int Type(CHalfTrapezoidDlg &dialog, const char *top, const char *bottom, const c
         if (text)
             edit->setText(QString::fromLatin1(text));
     return 1;
-}
-
-void ExpectSegments(const QList<Segment> &actual, const QList<Segment> &expected)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    for (int i = 0; i < actual.size(); ++i)
-        for (int k = 0; k < 4; ++k)
-            EXPECT_NEAR(actual[i][k], expected[i][k], 1e-5) << "curve " << i << " value " << k;
 }
 
 const QList<Segment> BoxOutline = {
