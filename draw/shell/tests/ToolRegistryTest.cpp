@@ -128,8 +128,8 @@ TEST(ToolRegistry, ARowNamingAnUnmadeOrTwiceMadeToolDoesNotRead)
         const char *error;
     } cases[] = {
         {"CZqNoSuchTool", false, "neither registered nor in the seam list"},
-        {"CZqDaZaoTool", true, "registered and in the seam list"},
-        {"CZqDaZaoTool", false, nullptr},
+        {"CZqLianChuangTool", true, "registered and in the seam list"},
+        {"CZqLianChuangTool", false, nullptr},
         {"CZqSelectTool", false, nullptr},
     };
     for (const auto &c : cases) {

@@ -6,9 +6,9 @@
 #include "CZqSeamTool.h"
 #include "LabelStandIn.h"
 #include "LeaderStandIn.h"
-#include "TopstitchStandIn.h"
 #include "ToolSeams.h"
 #include "ToolViewTable.h"
+#include "TopstitchStandIn.h"
 #include "ViewTools.h"
 // Its PrintTo shows QString values in failure messages.
 #include "BackendTest.h"
@@ -31,7 +31,9 @@ inline ToolMakers FrameworkTools()
         {"CZqEntitySymmetryTool", 11122}, {"CZqHVAlignTool", 11149},      {"CZqBasicFillTool", -1},
         {"CZqPtMoveTool", 11190},         {"CZqScaleTool", 11201},        {"CZqCurveBreakTool", 11116},
         {"CZqCaiKaiTool", 11128},         {"CZqPartLoadTool", 11170},     {"CZqJiaFengTool", 11129},
-        {"CZqRefreshJMXTool", 11162},     {"CZqLSHGongjuTool", 11106},    {"CZqZhNTixingTool", 11100}};
+        {"CZqRefreshJMXTool", 11162},     {"CZqLSHGongjuTool", 11106},    {"CZqZhNTixingTool", 11100},
+        {"CZqCurvePickTool", 11101},      {"CZqBoLangXianTool", 11103},   {"CZqDaZaoTool", 11207},
+        {"CZqLianChuangDrawTool", 11139}, {"CZqSewMarkTool", 11092}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;

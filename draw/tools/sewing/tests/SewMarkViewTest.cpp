@@ -254,3 +254,30 @@ TEST(SewMarkView, EdgeCases)
     EXPECT_EQ(fx.tool->Colour(), COLORREF(kRed));
     EXPECT_EQ(fx.tool->Path().GetColor(), COLORREF(kRed));
 }
+
+// Over a bent path every kind keeps its marks beside the path, no further out than the stitch
+// spacing (twice that for the fourth parallel line): the parallel lines beside its drawn smooth
+// shape, the marks of a division beside the vertex line along which the kernel divides.
+TEST(SewMarkView, MarksAlongABentPathStayBesideIt)
+{
+    const std::array<int, 6> styles[] = {ParallelLines, DiamondChain, Ladder, SquareWaveOnRail,
+                                         SquareWaveOnPath};
+    for (const auto &style : styles) {
+        SewMarkFixture fx;
+        fx.Style(style);
+        fx.Path({{-200, 0}, {0, 0}, {100, 80}}, {150, 80});
+        ASSERT_GT(fx.CurveCount(), 1) << style[3];
+        CZqCurve path(2, 0, 1.0, 0);
+        for (const QPointF &p : {QPointF(-200, 0), QPointF(0, 0), QPointF(100, 80)})
+            path.Add(CZqPoint(p.x(), p.y(), 0), 1);
+        if (style[3] == 0)
+            path.NewInsertPt(1.0, 3, 1000, 1);
+        for (int i = 0; i < fx.CurveCount(); ++i) {
+            const double reach = style[3] == 0 && i == 3 ? 10.0 : 5.0;
+            for (const CZqPoint &p : fx.Curve(i).m_ptArray)
+                EXPECT_LE(path.PtToCurveDistance(p), reach + 0.5) << style[3] << " curve " << i;
+        }
+        fx.view->OnDraw();
+        fx.Screenshot(QStringLiteral("sew-marks-kind-%1-guide-%2").arg(style[3]).arg(style[2]));
+    }
+}
