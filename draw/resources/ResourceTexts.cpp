@@ -30,6 +30,11 @@ const QHash<int, QString> &ResourceTable()
         {TextSampleRemark, QStringLiteral("备注: ")},
         {TextLockedTheme, QStringLiteral("锁住,不同步主题")},
         {TextUnlockedTheme, QStringLiteral("不锁住,同步主题")},
+        {TextRowNumber, QStringLiteral("编号")},
+        {TextSizeDescription, QStringLiteral("描述")},
+        {TextSizePosition, QStringLiteral("部位")},
+        {TextSize, QStringLiteral("尺寸")},
+        {TextSizeIncrement, QStringLiteral("增量")},
     };
     return table;
 }

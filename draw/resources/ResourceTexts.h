@@ -26,6 +26,11 @@ enum ResourceTextId : int
     TextStyleTemplate = 61988,
     TextDeleteTemplateQuestion = 62038,
     TextTemplateNameTip = 62040,
+    TextRowNumber = 61756,
+    TextSizeDescription = 61837,
+    TextSizePosition = 61838,
+    TextSize = 61839,
+    TextSizeIncrement = 61840,
 };
 
 QString ResourceText(int id);

@@ -86,6 +86,8 @@ OpenDrawing ShellPaneHost::Drawing(int index) const
     drawing.title = document->GetTitle();
     drawing.storedMark = document->m_bStoredMark;
     drawing.paperState = document->GetPaperState();
+    drawing.type = document->m_nDocType;
+    drawing.layer = &document->Layer();
     if (document->m_bHasColor)
         drawing.colour = COLORREF(document->m_nColorType);
     if (CChildFrame *frame = document->frame())
