@@ -35,6 +35,7 @@ const QHash<int, QString> &ResourceTable()
         {TextSizePosition, QStringLiteral("部位")},
         {TextSize, QStringLiteral("尺寸")},
         {TextSizeIncrement, QStringLiteral("增量")},
+        {TextDecorNameMissing, QStringLiteral("工艺名称不能为空")},
     };
     return table;
 }
@@ -54,4 +55,10 @@ QString ResourceText(int id)
 {
     RegisterResourceTexts();
     return AfxStrToUniCodeStr(id);
+}
+
+int ResourceMessageBox(int id)
+{
+    RegisterResourceTexts();
+    return AfxSourcerMessageBox(id, 0, 0);
 }

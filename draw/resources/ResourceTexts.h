@@ -31,6 +31,9 @@ enum ResourceTextId : int
     TextSizePosition = 61838,
     TextSize = 61839,
     TextSizeIncrement = 61840,
+    TextDecorNameMissing = 61727,
 };
 
 QString ResourceText(int id);
+// Shows text id in a message box with an OK button; the button pressed.
+int ResourceMessageBox(int id);
