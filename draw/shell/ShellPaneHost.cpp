@@ -6,6 +6,7 @@
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
 
+#include "draw/resources/panes/ActiveToolViewRefresh.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqBase.h"
@@ -70,9 +71,7 @@ CSQLDataSetBase *ShellPaneHost::PaneDataSet() const
 
 void ShellPaneHost::RefreshActiveToolView()
 {
-    // The plain drawing view is no tool view and keeps its zoom.
-    if (CQoBaseView *view = ActiveToolView())
-        view->ZoomToFit();
+    ::RefreshActiveToolView(*this);
 }
 
 void ShellPaneHost::SwitchToElementRoomTool()
