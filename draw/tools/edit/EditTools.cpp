@@ -1,5 +1,6 @@
 #include "EditTools.h"
 
+#include "CZqCPTiquTool.h"
 #include "CZqCaiKaiTool.h"
 #include "CZqCurveBreakTool.h"
 #include "CZqEntityMirrorTool.h"
@@ -14,6 +15,7 @@ namespace EditTools {
 
 void RegisterTools(ToolMakers &makers)
 {
+    makers.Add<CZqCPTiquTool>(QStringLiteral("CZqCPTiquTool"));
     makers.Add<CZqCaiKaiTool>(QStringLiteral("CZqCaiKaiTool"));
     makers.Add<CZqCurveBreakTool>(QStringLiteral("CZqCurveBreakTool"));
     makers.Add<CZqEntityMirrorTool>(QStringLiteral("CZqEntityMirrorTool"));

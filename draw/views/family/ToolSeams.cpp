@@ -6,7 +6,6 @@ namespace {
 const ToolSeam Seams[] = {
     {"CZqArtPenTool", -1},
     {"CZqBoLangXianTool", 11103},
-    {"CZqCPTiquTool", 11127},
     {"CZqCrossPtPaiLieTool", 11191},
     {"CZqCurvePickTool", 11101},
     {"CZqDaKongTool", 11120},
