@@ -6,6 +6,7 @@
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
 #include "ShownFrame.h"
+#include "ShownToolView.h"
 
 #include "draw/tools/edit/CZqCaiKaiTool.h"
 #include "draw/tools/edit/CZqCurveBreakTool.h"
@@ -22,22 +23,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-CQoTableToolView *ActiveTableView(const QString &viewClass)
-{
-    QWidget *active = nullptr;
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            active = AfxGetActiveToolView();
-            return active && ViewRegistry::ClassName(active) == viewClass;
-        },
-        2000);
-    return shown ? qobject_cast<CQoTableToolView *>(active) : nullptr;
-}
-
-} // namespace
 
 TEST(ReshapeToolsInFrame, TheCommandsOpenTheViewsWithTheirEngines)
 {
@@ -60,7 +45,7 @@ TEST(ReshapeToolsInFrame, TheCommandsOpenTheViewsWithTheirEngines)
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(shown.frame->commands().execute(c.command)) << c.command;
-        CQoTableToolView *view = ActiveTableView(QLatin1String(c.viewClass));
+        CQoTableToolView *view = ShownTableToolView(QLatin1String(c.viewClass));
         ASSERT_NE(view, nullptr) << c.viewClass;
         EXPECT_TRUE(c.real(view->MemberAs<CZqToolObject>(QStringLiteral("E")))) << c.viewClass;
     }
@@ -80,7 +65,7 @@ TEST(ReshapeToolsInFrame, TheOverallStretchTakesItsFactorFromTheInputBar)
     const int id = layer.AddCurve(line);
     layer.DaoSaveTempFile();
     ASSERT_TRUE(shown.frame->commands().execute(32933));
-    CQoTableToolView *view = ActiveTableView(QStringLiteral("CZqScaleView"));
+    CQoTableToolView *view = ShownTableToolView(QStringLiteral("CZqScaleView"));
     ASSERT_NE(view, nullptr);
 
     layer.GetDragInfoApt().append(GetInfoBy3Val(id, ZQ_KIND_CURVE, 0));

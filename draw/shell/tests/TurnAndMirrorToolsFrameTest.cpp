@@ -6,6 +6,7 @@
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
 #include "ShownFrame.h"
+#include "ShownToolView.h"
 
 #include "draw/tools/edit/CZqEntityMirrorTool.h"
 #include "draw/tools/edit/CZqEntityRotateTool.h"
@@ -20,22 +21,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-CQoTableToolView *ShownTurnView(const QString &viewClass)
-{
-    QWidget *active = nullptr;
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            active = AfxGetActiveToolView();
-            return active && ViewRegistry::ClassName(active) == viewClass;
-        },
-        2000);
-    return shown ? qobject_cast<CQoTableToolView *>(active) : nullptr;
-}
-
-} // namespace
 
 TEST(TurnAndMirrorToolsInFrame, TheCommandsOpenTheViewsWithTheirEngines)
 {
@@ -59,7 +44,7 @@ TEST(TurnAndMirrorToolsInFrame, TheCommandsOpenTheViewsWithTheirEngines)
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(shown.frame->commands().execute(c.command)) << c.command;
-        CQoTableToolView *view = ShownTurnView(QLatin1String(c.viewClass));
+        CQoTableToolView *view = ShownTableToolView(QLatin1String(c.viewClass));
         ASSERT_NE(view, nullptr) << c.viewClass;
         EXPECT_TRUE(c.real(view->MemberAs<CZqToolObject>(QStringLiteral("E")))) << c.viewClass;
     }
@@ -79,7 +64,7 @@ TEST(TurnAndMirrorToolsInFrame, TheRotateViewTurnsByTheAngleTypedInTheInputBar)
     const int id = layer.AddCurve(line);
     layer.DaoSaveTempFile();
     ASSERT_TRUE(shown.frame->commands().execute(32907));
-    CQoTableToolView *view = ShownTurnView(QStringLiteral("CZqEntityRotateView"));
+    CQoTableToolView *view = ShownTableToolView(QStringLiteral("CZqEntityRotateView"));
     ASSERT_NE(view, nullptr);
     CZhiNengInPutDlg *bar = shown.frame->inputBar();
     ASSERT_NE(bar, nullptr);

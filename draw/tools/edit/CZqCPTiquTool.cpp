@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr int kMinCurves = 3;
+constexpr int kMinOutlineCurves = 3;
 constexpr double kNotchCrossTolerance = 1.0;
 // The scale steps of F and G, single-precision values as the tool has always used them.
-constexpr double kGrowFactor = double(1.1f);
-constexpr double kShrinkFactor = double(0.9f);
+constexpr double kOutlineGrowFactor = double(1.1f);
+constexpr double kOutlineShrinkFactor = double(0.9f);
 
-CZqPoint PlainPoint(ZQPOINT point)
+CZqPoint OutlinePlainPoint(ZQPOINT point)
 {
     return CZqPoint(point.x, point.y, 0.0);
 }
@@ -50,12 +50,12 @@ void CZqCPTiquTool::Draw(QPainter *painter)
 
 int CZqCPTiquTool::OnRButtonDown(unsigned, ZQPOINT point)
 {
-    m_rightPoint = PlainPoint(point);
+    m_rightPoint = OutlinePlainPoint(point);
     if (m_bPending) {
         Refresh();
         return 1;
     }
-    if (m_pLayer && m_pDragInfo && m_pDragInfo->GetSize() >= kMinCurves) {
+    if (m_pLayer && m_pDragInfo && m_pDragInfo->GetSize() >= kMinOutlineCurves) {
         bool anyCurve = false;
         for (const QOELEMENTINFO &info : *m_pDragInfo)
             anyCurve = anyCurve || info.kind == ZQ_KIND_CURVE;
@@ -93,7 +93,7 @@ bool CZqCPTiquTool::CollectCurves()
         if (const CZqCurve *curve = GetCurve(info.id, info.kind, info.sub))
             m_curves.append(*curve);
     }
-    if (m_curves.size() < kMinCurves)
+    if (m_curves.size() < kMinOutlineCurves)
         return false;
     if (ComputeEdges())
         m_result = m_edges;
@@ -152,7 +152,7 @@ void CZqCPTiquTool::OnMouseMove(unsigned flags, ZQPOINT point)
 {
     if (!(flags & MK_LBUTTON))
         return;
-    const CZqPoint p = PlainPoint(point);
+    const CZqPoint p = OutlinePlainPoint(point);
     // The first drag step after the start only takes its point.
     if (m_dragAnchor.IsInfPt()) {
         m_dragAnchor = p;
@@ -174,7 +174,7 @@ void CZqCPTiquTool::OnMouseMove(unsigned flags, ZQPOINT point)
 void CZqCPTiquTool::OnLButtonUp(unsigned, ZQPOINT point)
 {
     if (m_bPending && m_pLayer) {
-        m_dragAnchor = PlainPoint(point);
+        m_dragAnchor = OutlinePlainPoint(point);
         CommitPieces();
         m_pLayer->ClsSelState();
         Refresh();
@@ -232,10 +232,10 @@ void CZqCPTiquTool::OnKeyDown(unsigned key, unsigned, unsigned)
         Reset();
         break;
     case 'F':
-        ScalePending(kGrowFactor);
+        ScalePending(kOutlineGrowFactor);
         break;
     case 'G':
-        ScalePending(kShrinkFactor);
+        ScalePending(kOutlineShrinkFactor);
         break;
     default:
         break;

@@ -9,18 +9,19 @@
 
 namespace {
 
-constexpr double kEndTolerance = 1.0;
-constexpr double kOnLineTolerance = 2.0;
+constexpr double kClipEndTolerance = 1.0;
+constexpr double kClipOnLineTolerance = 2.0;
 constexpr COLORREF kInnerLineColour = 0x5A6478;
 
-bool IsCurveEnd(const CZqCurve &curve, const CZqPoint &p)
+bool IsClippedCurveEnd(const CZqCurve &curve, const CZqPoint &p)
 {
-    return Is2PtEqual(p, curve.GetPoint(0), kEndTolerance) ||
-           Is2PtEqual(p, curve.GetPoint(curve.GetPtSize() - 1), kEndTolerance);
+    return Is2PtEqual(p, curve.GetPoint(0), kClipEndTolerance) ||
+           Is2PtEqual(p, curve.GetPoint(curve.GetPtSize() - 1), kClipEndTolerance);
 }
 
 // Stable insertion sort by the key.
-template <typename Key> void SortAfterFirst(QList<CZqInnerLineClipTool::CrossRecord> &records, Key key)
+template <typename Key>
+void SortCrossingsAfterFirst(QList<CZqInnerLineClipTool::CrossRecord> &records, Key key)
 {
     for (int i = 2; i < records.size(); ++i)
         for (int j = i; j > 1 && key(records.at(j)) < key(records.at(j - 1)); --j)
@@ -41,18 +42,18 @@ CZqInnerLineClipTool::CollectCrossings(const QList<CZqCurve> &outline, const CZq
         if (n == 2 && side.GetPtSize() == 2) {
             CZqPoint x = GetCrossPt(Cur2Line(&curve), Cur2Line(&side));
             // The crossing must lie on both segments: a side's prolongation is no side.
-            if (!x.IsInfPt() && !IsCurveEnd(curve, x) &&
-                PtIsOnLine(x, curve.GetPoint(0), curve.GetPoint(1), kOnLineTolerance) &&
-                PtIsOnLine(x, side.GetPoint(0), side.GetPoint(1), kOnLineTolerance)) {
+            if (!x.IsInfPt() && !IsClippedCurveEnd(curve, x) &&
+                PtIsOnLine(x, curve.GetPoint(0), curve.GetPoint(1), kClipOnLineTolerance) &&
+                PtIsOnLine(x, side.GetPoint(0), side.GetPoint(1), kClipOnLineTolerance)) {
                 x.z = 0.0;
                 records.append({x, 0});
             }
             continue;
         }
         QList<PT_ON_CURVE_INFO> onCurve, onSide;
-        Get2CurveCrossPt(&curve, &side, onCurve, onSide, kEndTolerance);
+        Get2CurveCrossPt(&curve, &side, onCurve, onSide, kClipEndTolerance);
         for (const PT_ON_CURVE_INFO &cross : onCurve) {
-            if (IsCurveEnd(curve, cross.pt))
+            if (IsClippedCurveEnd(curve, cross.pt))
                 continue;
             CZqPoint x = cross.pt;
             x.z = 0.0;
@@ -60,12 +61,12 @@ CZqInnerLineClipTool::CollectCrossings(const QList<CZqCurve> &outline, const CZq
         }
     }
     records.append({curve.GetPoint(n - 1), n - 1});
-    const bool closed = Is2PtEqual(curve.GetPoint(0), curve.GetPoint(n - 1), kEndTolerance);
+    const bool closed = Is2PtEqual(curve.GetPoint(0), curve.GetPoint(n - 1), kClipEndTolerance);
     if (!(closed && records.size() > 1)) {
         for (int i = 1; i < records.size();) {
             bool repeated = false;
             for (int j = 0; j < i && !repeated; ++j)
-                repeated = Is2PtEqual(records.at(i).pt, records.at(j).pt, kEndTolerance);
+                repeated = Is2PtEqual(records.at(i).pt, records.at(j).pt, kClipEndTolerance);
             if (repeated)
                 records.removeAt(i);
             else
@@ -74,9 +75,10 @@ CZqInnerLineClipTool::CollectCrossings(const QList<CZqCurve> &outline, const CZq
     }
     if (n == 2) {
         const CZqPoint first = records.first().pt;
-        SortAfterFirst(records, [&first](const CrossRecord &r) { return GetDistanceP2P(first, r.pt); });
+        SortCrossingsAfterFirst(records,
+                                [&first](const CrossRecord &r) { return GetDistanceP2P(first, r.pt); });
     } else {
-        SortAfterFirst(records, [](const CrossRecord &r) { return r.segment; });
+        SortCrossingsAfterFirst(records, [](const CrossRecord &r) { return r.segment; });
     }
     return records;
 }

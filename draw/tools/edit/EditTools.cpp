@@ -3,6 +3,7 @@
 #include "CZqCPTiquTool.h"
 #include "CZqCaiKaiTool.h"
 #include "CZqCurveBreakTool.h"
+#include "CZqDigRegionTool.h"
 #include "CZqEntityMirrorTool.h"
 #include "CZqEntityMoveTool.h"
 #include "CZqEntityRotateTool.h"
@@ -18,6 +19,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqCPTiquTool>(QStringLiteral("CZqCPTiquTool"));
     makers.Add<CZqCaiKaiTool>(QStringLiteral("CZqCaiKaiTool"));
     makers.Add<CZqCurveBreakTool>(QStringLiteral("CZqCurveBreakTool"));
+    makers.Add<CZqDigRegionTool>(QStringLiteral("CZqDigRegionTool"));
     makers.Add<CZqEntityMirrorTool>(QStringLiteral("CZqEntityMirrorTool"));
     makers.Add<CZqEntityMoveTool>(QStringLiteral("CZqEntityMoveTool"));
     makers.Add<CZqEntityRotateTool>(QStringLiteral("CZqEntityRotateTool"));

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr double kEndTolerance = 1.0;
-constexpr double kCrossTolerance = 1.0;
+constexpr double kOutlineEndTolerance = 1.0;
+constexpr double kOutlineCrossTolerance = 1.0;
 
 // The shared end of two curves that meet without crossing, in the order the ends are tried.
-CZqPoint SharedEnd(CZqCurve &a, CZqCurve &b)
+CZqPoint OutlineSharedEnd(CZqCurve &a, CZqCurve &b)
 {
     const CZqPoint aStart = a.GetCurBeginPt(), aEnd = a.GetCurEndPt();
     const CZqPoint bStart = b.GetCurBeginPt(), bEnd = b.GetCurEndPt();
@@ -23,26 +23,26 @@ CZqPoint SharedEnd(CZqCurve &a, CZqCurve &b)
     return CZqPoint();
 }
 
-CZqPoint NearerEnd(CZqCurve &curve, const CZqPoint &p)
+CZqPoint OutlineNearerEnd(CZqCurve &curve, const CZqPoint &p)
 {
     const CZqPoint start = curve.GetCurBeginPt(), end = curve.GetCurEndPt();
     return Distance(start, p) <= Distance(end, p) ? start : end;
 }
 
-CZqPoint FindCorner(CZqCurve &a, CZqCurve &b, const CZqPoint &click)
+CZqPoint FindOutlineCorner(CZqCurve &a, CZqCurve &b, const CZqPoint &click)
 {
     QList<PT_ON_CURVE_INFO> onA, onB, extA, extB;
     if (OutlineCurvesMeet(a, b)) {
-        if (Get2CurveCrossPt(&a, &b, onA, onB, kCrossTolerance) > 0)
+        if (Get2CurveCrossPt(&a, &b, onA, onB, kOutlineCrossTolerance) > 0)
             return onA.first().pt;
-        return SharedEnd(a, b);
+        return OutlineSharedEnd(a, b);
     }
-    Get2CurveCrossPtE(&a, &b, onA, onB, extA, extB, 1, kCrossTolerance);
+    Get2CurveCrossPtE(&a, &b, onA, onB, extA, extB, 1, kOutlineCrossTolerance);
     if (!extA.isEmpty())
         return CZqToolObject::FindNearestCandidate(extA, click).pt;
     if (!extB.isEmpty())
         return CZqToolObject::FindNearestCandidate(extB, click).pt;
-    return NearerEnd(a, click);
+    return OutlineNearerEnd(a, click);
 }
 
 } // namespace
@@ -61,10 +61,10 @@ bool OutlineCurvesMeet(const CZqCurve &a, const CZqCurve &b)
         return false;
     for (const CZqPoint &p : {a.GetPoint(0), a.GetPoint(a.GetPtSize() - 1)})
         for (const CZqPoint &q : {b.GetPoint(0), b.GetPoint(b.GetPtSize() - 1)})
-            if (Is2PtEqual(p, q, kEndTolerance))
+            if (Is2PtEqual(p, q, kOutlineEndTolerance))
                 return true;
     QList<PT_ON_CURVE_INFO> onA, onB;
-    return Get2CurveCrossPt(&a, &b, onA, onB, kCrossTolerance) > 0;
+    return Get2CurveCrossPt(&a, &b, onA, onB, kOutlineCrossTolerance) > 0;
 }
 
 bool FindOutlineCorners(QList<CZqCurve> &curves, const CZqPoint &click, QList<CZqPoint> &corners)
@@ -76,7 +76,7 @@ bool FindOutlineCorners(QList<CZqCurve> &curves, const CZqPoint &click, QList<CZ
         CZqCurve &b = curves[(i + 1) % n];
         InsertShapePointsOnce(a, 5.0, 30, 0);
         InsertShapePointsOnce(b, 5.0, 30, 0);
-        CZqPoint corner = FindCorner(a, b, click);
+        CZqPoint corner = FindOutlineCorner(a, b, click);
         if (corner.IsInfPt())
             return false;
         corner.z = 0.0;
@@ -93,19 +93,19 @@ bool BuildOutlineEdge(const CZqCurve &source, const CZqPoint &s, const CZqPoint 
     copy.SetIsInSertPt(1);
     if (copy.GetPtSize() < 2)
         return false;
-    const bool sOn = IsPtOnCurve(s, &copy, kEndTolerance);
-    const bool eOn = IsPtOnCurve(e, &copy, kEndTolerance);
+    const bool sOn = IsPtOnCurve(s, &copy, kOutlineEndTolerance);
+    const bool eOn = IsPtOnCurve(e, &copy, kOutlineEndTolerance);
     if (!sOn && !eOn)
         return false;
     // A corner on the curve becomes a vertex, so that its index is its own.
     if (sOn)
-        copy.AddPoint(s, kEndTolerance);
+        copy.AddPoint(s, kOutlineEndTolerance);
     if (eOn)
-        copy.AddPoint(e, kEndTolerance);
+        copy.AddPoint(e, kOutlineEndTolerance);
     const int last = copy.GetPtSize() - 1;
     const auto indexOf = [&copy, last](const CZqPoint &corner, bool on) {
         if (on)
-            return copy.GetPtInCurveIndex(corner, kEndTolerance);
+            return copy.GetPtInCurveIndex(corner, kOutlineEndTolerance);
         return Distance(copy.GetPoint(0), corner) <= Distance(copy.GetPoint(last), corner) ? 0 : last;
     };
     const int is = indexOf(s, sOn), ie = indexOf(e, eOn);

@@ -11,7 +11,6 @@ const ToolSeam Seams[] = {
     {"CZqDaKongTool", 11120},
     {"CZqDaZaoTool", 11207},
     {"CZqDesaltTool", -1},
-    {"CZqDigRegionTool", 11127},
     {"CZqFillAreaDelTool", 11203},
     {"CZqFreeDrawTool", -1},
     {"CZqHuaWeiTool", 11189},

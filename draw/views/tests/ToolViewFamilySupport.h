@@ -28,7 +28,8 @@ inline ToolMakers FrameworkTools()
         {"CZqEntityMoveTool", 11121},     {"CZqEntityRotateTool", 11131}, {"CZqEntityMirrorTool", 11123},
         {"CZqEntitySymmetryTool", 11122}, {"CZqHVAlignTool", 11149},      {"CZqBasicFillTool", -1},
         {"CZqPtMoveTool", 11190},         {"CZqScaleTool", 11201},        {"CZqCurveBreakTool", 11116},
-        {"CZqCaiKaiTool", 11128},         {"CZqPartLoadTool", 11170},     {"CZqCPTiquTool", 11127}};
+        {"CZqCaiKaiTool", 11128},         {"CZqPartLoadTool", 11170},     {"CZqCPTiquTool", 11127},
+        {"CZqDigRegionTool", 11127}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
