@@ -8,7 +8,7 @@
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
 #include "ShownFrame.h"
-#include "ShownToolView.h"
+#include "ToolViewChecks.h"
 
 #include "draw/tools/edit/CZqCPTiquTool.h"
 #include "draw/tools/edit/CZqDigRegionTool.h"
@@ -40,13 +40,13 @@ TEST(RegionToolsInFrame, TheToolSwitchAndTheRibbonOpenTheViewsWithTheirEngines)
     ASSERT_TRUE(shown.loaded);
     ASSERT_TRUE(theApp.NewDrawing());
     shown.frame->SwitchTool(38);
-    CQoTableToolView *extraction = ShownTableToolView(QStringLiteral("CZqCPTiquView"));
+    CQoTableToolView *extraction = ShownTableView(QStringLiteral("CZqCPTiquView"));
     ASSERT_NE(extraction, nullptr);
     EXPECT_NE(extraction->MemberAs<CZqCPTiquTool>(QStringLiteral("E")), nullptr);
-    ASSERT_TRUE(shown.frame->commands().execute(33154));
-    CQoTableToolView *dig = ShownTableToolView(QStringLiteral("CZqDigRegionView"));
-    ASSERT_NE(dig, nullptr);
-    EXPECT_NE(dig->MemberAs<CZqDigRegionTool>(QStringLiteral("E")), nullptr);
+    const ToolCommandCase cases[] = {{32936, "CZqDigRegionView", IsToolOf<CZqDigRegionTool>},
+                                     {33113, "CZqDigRegionView", IsToolOf<CZqDigRegionTool>},
+                                     {33154, "CZqDigRegionView", IsToolOf<CZqDigRegionTool>}};
+    ExpectCommandsOpenToolViews(*shown.frame, cases);
 }
 
 TEST(RegionToolsInFrame, NOpensTheCopyAsASmallDrawingInAFreshFolder)
@@ -73,7 +73,7 @@ TEST(RegionToolsInFrame, NOpensTheCopyAsASmallDrawingInAFreshFolder)
     other.close();
 
     ASSERT_TRUE(shown.frame->commands().execute(33154));
-    CQoTableToolView *view = ShownTableToolView(QStringLiteral("CZqDigRegionView"));
+    CQoTableToolView *view = ShownTableView(QStringLiteral("CZqDigRegionView"));
     ASSERT_NE(view, nullptr);
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, DeviceOf(view, 20, 20));
     QTest::mouseMove(view, DeviceOf(view, 60, 40));
