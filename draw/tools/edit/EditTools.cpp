@@ -2,6 +2,7 @@
 
 #include "CZqCPTiquTool.h"
 #include "CZqCaiKaiTool.h"
+#include "CZqCrossPointTool.h"
 #include "CZqCurveBreakTool.h"
 #include "CZqDigRegionTool.h"
 #include "CZqEntityMirrorTool.h"
@@ -18,6 +19,7 @@ void RegisterTools(ToolMakers &makers)
 {
     makers.Add<CZqCPTiquTool>(QStringLiteral("CZqCPTiquTool"));
     makers.Add<CZqCaiKaiTool>(QStringLiteral("CZqCaiKaiTool"));
+    makers.Add<CZqCrossPointTool>(QStringLiteral("CZqCrossPointTool"));
     makers.Add<CZqCurveBreakTool>(QStringLiteral("CZqCurveBreakTool"));
     makers.Add<CZqDigRegionTool>(QStringLiteral("CZqDigRegionTool"));
     makers.Add<CZqEntityMirrorTool>(QStringLiteral("CZqEntityMirrorTool"));
