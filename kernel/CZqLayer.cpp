@@ -287,6 +287,7 @@ void CZqLayer::ArrayEmpty()
     m_labels.RemoveAll();
     m_daoKou.RemoveAll();
     m_childLabs.RemoveAll();
+    m_topstitch.RemoveAll();
     m_signPts.RemoveAll();
     m_nRegionState = 0;
     ClearNearPtCurInfo();
