@@ -21,7 +21,7 @@ const QString kFixtureV4 = QStringLiteral(QELVO_TEST_DATA "/drawing_v4.qod");
 const QString kFixtureV5 = QStringLiteral(QELVO_TEST_DATA "/drawing_v5.qod");
 const QString kFixtureV6 = QStringLiteral(QELVO_TEST_DATA "/drawing_v6.qod");
 const QString kFixtureV7 = QStringLiteral(QELVO_TEST_DATA "/drawing_v7.qod");
-// A file of version 7 whose layer values block is of its version 3: notches and child labels.
+// A file of version 7 whose layer values block is of its version 4: notches and child labels.
 const QString kFixtureChildLabels = QStringLiteral(QELVO_TEST_DATA "/drawing_v7_child_labels.qod");
 
 // Two sign points: one plain, one with its own z, mark, colour and size.
