@@ -17,7 +17,7 @@ namespace {
 constexpr double Dg = 20.0;
 
 // A program with two drawings: the active sewing drawing and the one NewDrawing opens.
-class DigHost : public ReshapeHost
+class DigHost : public InputBarHost
 {
 public:
     CQoViewDocument *ActiveDocument() const override { return active; }
