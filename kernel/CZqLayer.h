@@ -126,10 +126,14 @@ public:
     void AddLable(const ZQLABEL &label) { m_labels.append(label); }
     ZqList<ZQLABEL> &GetLabelApt() { return m_labels; }
     // The child-label records (copied regions and the labels of their sources), in the order
-    // they were added; kept in the layer's own values block (its version 3), so in files and
+    // they were added; kept in the layer's own values block (its version 4), so in files and
     // undo steps.
     void AddChildLabs(const struChildLab &record) { m_childLabs.append(record); }
     ZqList<struChildLab> &GetChildLabApt() { return m_childLabs; }
+    // The corners of the box around the label's text and its curves (those still held); no
+    // point for an index outside the labels or a label with nothing left.
+    CZqPoint DaoGetLabeMinPt(int index);
+    CZqPoint DaoGetLabelMaxPt(int index);
     // The sign points: marked points kept apart from the elements (drawing files from version 5
     // on, every undo step).
     ZqList<CZqPoint> &GetSignPtApt() { return m_signPts; }
