@@ -9,6 +9,7 @@
 #include "MessageFormat.h"
 #include "SewingProcessTab.h"
 #include "SheetHeaderBoxes.h"
+#include "SheetHeaderPickers.h"
 #include "SilentStop.h"
 #include "SizeChartTab.h"
 #include "SizeFrmTexts.h"
@@ -139,6 +140,7 @@ void TSizeFrm::buildHeader()
 
     m_header = new SheetHeaderBoxes(*m_sheet, m_headerBox);
     m_header->setLayoutFiles(m_services.data.options().programFolder, u"TSizeFrm"_s);
+    m_pickers = new SheetHeaderPickers(*this, *m_header);
     connect(m_header, &SheetHeaderBoxes::moreToggled, this, [this](bool expanded) {
         m_headerBox->setFixedHeight(expanded ? ExpandedHeaderHeight : CollapsedHeaderHeight);
     });

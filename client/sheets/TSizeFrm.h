@@ -16,6 +16,7 @@ class ClientDataSet;
 class ColourSizeTab;
 class MaterialsTab;
 class SewingProcessTab;
+class SheetHeaderPickers;
 class SizeChartTab;
 class QAction;
 class QFrame;
@@ -101,7 +102,12 @@ public:
     SizeChartTab &sizeChart() const { return *m_sizeChart; }
     MaterialsTab &materials() const { return *m_materials; }
     SewingProcessTab &sewingProcess() const { return *m_sewing; }
+    SheetHeaderPickers &headerPickers() const { return *m_pickers; }
     void SetSheetEditMode(bool browse);
+    // Loads the active tab for the open sheet.
+    void runActiveTabShow();
+    // The current row of the product-picture list in the header view.
+    void showProductPicture();
 
     void tbAddClick();
     void tbEditClick();
@@ -130,9 +136,7 @@ private:
     void buildTabs();
     void openSheet(const QString &key);
     void applyTabSettings();
-    void runActiveTabShow();
     void loadStylePictures(const QString &styleNo);
-    void showProductPicture();
     void refuseAt(int message, QWidget *box);
     void Qry_TemplateNewRecord();
     void storeNewStyle(const QString &styleNo);
@@ -156,6 +160,7 @@ private:
     SizeChartTab *m_sizeChart;
     MaterialsTab *m_materials;
     SewingProcessTab *m_sewing;
+    SheetHeaderPickers *m_pickers;
     bool m_closeAccepted = false;
     bool m_shown = false;
 };
