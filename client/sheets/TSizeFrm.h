@@ -14,8 +14,11 @@ class Connection;
 
 class ClientDataSet;
 class ColourSizeTab;
+class FusingTab;
 class MaterialsTab;
+class PackingTab;
 class SewingProcessTab;
+class SewingProjectTab;
 class SheetHeaderPickers;
 class SizeChartTab;
 class QAction;
@@ -103,6 +106,9 @@ public:
     MaterialsTab &materials() const { return *m_materials; }
     SewingProcessTab &sewingProcess() const { return *m_sewing; }
     SheetHeaderPickers &headerPickers() const { return *m_pickers; }
+    PackingTab &packing() const { return *m_packing; }
+    FusingTab &fusing() const { return *m_fusing; }
+    SewingProjectTab &sewingProject() const { return *m_sewingProject; }
     void SetSheetEditMode(bool browse);
     // Loads the active tab for the open sheet.
     void runActiveTabShow();
@@ -161,6 +167,9 @@ private:
     MaterialsTab *m_materials;
     SewingProcessTab *m_sewing;
     SheetHeaderPickers *m_pickers;
+    PackingTab *m_packing;
+    FusingTab *m_fusing;
+    SewingProjectTab *m_sewingProject;
     bool m_closeAccepted = false;
     bool m_shown = false;
 };

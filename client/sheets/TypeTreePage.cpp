@@ -392,9 +392,8 @@ void TypeTreePage::tbSaveClick()
                               QVariantList{m_parentKey});
         sql << u"INSERT INTO JqNormalType (MID, cBranchCode, PreMID, cTypeName, cDesc, cTypeNo, iSerialNo) "
                "VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
-        values << QVariantList{
-            NewGuidText(),      treeBranchCode(), m_parentKey, name, m_remark->text(), m_code->text().trimmed(),
-            largest.toInt() + 1};
+        values << QVariantList{NewGuidText(),    treeBranchCode(),         m_parentKey,        name,
+                               m_remark->text(), m_code->text().trimmed(), largest.toInt() + 1};
     } else {
         sql << u"UPDATE JqNormalType SET cTypeNo = ?, cTypeName = ?, cDesc = ? WHERE MID = ?"_s;
         values << QVariantList{m_code->text().trimmed(), name, m_remark->text(), ownKey};
