@@ -12,7 +12,7 @@
 
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
 #include "draw/resources/CLabelInfoDlg.h"
-#include "draw/resources/CSizeTableInfoDlg.h"
+#include "draw/resources/panes/CSizeTableInfoDlg.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "draw/views/tools/CZqMoveTool.h"
@@ -292,6 +292,62 @@ CQoBaseView *ShellViewHost::ActiveToolView() const
 CQoViewDocument *ShellViewHost::ActiveDocument() const
 {
     return AfxGetActiveDoc();
+}
+
+namespace {
+
+CSketchloomDoc *DrawingOf(CQoViewDocument *document)
+{
+    return dynamic_cast<CSketchloomDoc *>(document);
+}
+
+} // namespace
+
+int ShellViewHost::DocumentType(CQoViewDocument *document) const
+{
+    const CSketchloomDoc *drawing = DrawingOf(document);
+    return drawing ? drawing->m_nDocType : 0;
+}
+
+QString ShellViewHost::DocumentRecordKey(CQoViewDocument *document) const
+{
+    const CSketchloomDoc *drawing = DrawingOf(document);
+    return drawing ? drawing->m_strMID : QString();
+}
+
+void ShellViewHost::SetDocumentType(CQoViewDocument *document, int type)
+{
+    if (CSketchloomDoc *drawing = DrawingOf(document))
+        drawing->m_nDocType = type;
+}
+
+void ShellViewHost::SetDocumentRecordKey(CQoViewDocument *document, const QString &key)
+{
+    if (CSketchloomDoc *drawing = DrawingOf(document))
+        drawing->m_strMID = key;
+}
+
+void ShellViewHost::SetDocumentParentKey(CQoViewDocument *document, const QString &key)
+{
+    if (CSketchloomDoc *drawing = DrawingOf(document))
+        drawing->m_strSubSourceKey = key;
+}
+
+void ShellViewHost::SetDocumentTitle(CQoViewDocument *document, const QString &title)
+{
+    if (CSketchloomDoc *drawing = DrawingOf(document))
+        drawing->SetTitle(title);
+}
+
+bool ShellViewHost::SetDocumentFolder(CQoViewDocument *document, const QString &name)
+{
+    CSketchloomDoc *drawing = DrawingOf(document);
+    return drawing && drawing->MoveToFreshFolder(name);
+}
+
+CQoViewDocument *ShellViewHost::NewDrawing()
+{
+    return theApp.NewDrawing();
 }
 
 const ToolMakers *ShellViewHost::Tools() const
