@@ -13,6 +13,25 @@ const QHash<int, QString> &ResourceTable()
         {TextOtherFittings, QStringLiteral("其他配件")},
         {TextOffPiece, QStringLiteral("外裁片")},
         {TextUnnamedPiece, QStringLiteral("裁片名为空")},
+        {61774, QStringLiteral("选择")},
+        {61775, QStringLiteral("类型")},
+        {61776, QStringLiteral("物料编码")},
+        {61777, QStringLiteral("物料名称")},
+        {61778, QStringLiteral("单位")},
+        {61779, QStringLiteral("幅宽")},
+        {61780, QStringLiteral("色号")},
+        {61781, QStringLiteral("颜色")},
+        {61782, QStringLiteral("ColorEN")},
+        {61783, QStringLiteral("成份1")},
+        {61784, QStringLiteral("成份2")},
+        {61788, QStringLiteral("克重")},
+        {61789, QStringLiteral("单价")},
+        {61790, QStringLiteral("币种")},
+        {61800, QStringLiteral("纹路")},
+        {61846, QStringLiteral("同一裁片标记")},
+        {61578, QStringLiteral("MID")},
+        {32964, QStringLiteral("缩放值")},
+        {32965, QStringLiteral("透明度")},
         {TextChooseGroupFirst, QStringLiteral("请首先选择附件组")},
         {TextStyleTemplate, QStringLiteral("款式模板")},
         {TextDeleteTemplateQuestion, QStringLiteral("是否确定删除款式模板？")},
@@ -30,6 +49,12 @@ const QHash<int, QString> &ResourceTable()
         {TextSampleRemark, QStringLiteral("备注: ")},
         {TextLockedTheme, QStringLiteral("锁住,不同步主题")},
         {TextUnlockedTheme, QStringLiteral("不锁住,同步主题")},
+        {TextRowNumber, QStringLiteral("编号")},
+        {TextSizeDescription, QStringLiteral("描述")},
+        {TextSizePosition, QStringLiteral("部位")},
+        {TextSize, QStringLiteral("尺寸")},
+        {TextSizeIncrement, QStringLiteral("增量")},
+        {TextDecorNameMissing, QStringLiteral("工艺名称不能为空")},
     };
     return table;
 }
@@ -49,4 +74,10 @@ QString ResourceText(int id)
 {
     RegisterResourceTexts();
     return AfxStrToUniCodeStr(id);
+}
+
+int ResourceMessageBox(int id)
+{
+    RegisterResourceTexts();
+    return AfxSourcerMessageBox(id, 0, 0);
 }

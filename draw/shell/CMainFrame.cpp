@@ -24,9 +24,9 @@
 #include "draw/dialogs/panes/CEffectPicBar.h"
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
 #include "draw/dialogs/panes/CPreviewBar.h"
-#include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/dialogs/panes/InformationBars.h"
+#include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
@@ -146,6 +146,8 @@ QDockWidget *CMainFrame::MakeInformationBar(size_t panel, int paneId, const QStr
 {
     auto *bar = new Bar(paneId, caption, this);
     bar->panel().m_onCancel = [this, panel] { OnInformationPanelCancelled(panel); };
+    if constexpr (std::is_base_of_v<CInfoPaneDialog, std::remove_reference_t<decltype(bar->panel())>>)
+        bar->panel().SetContext(m_paneHost.get());
     return bar;
 }
 

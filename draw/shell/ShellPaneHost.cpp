@@ -6,6 +6,7 @@
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
 
+#include "draw/resources/panes/ActiveToolViewRefresh.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqBase.h"
@@ -57,6 +58,31 @@ std::optional<ActiveDrawingFacts> ShellPaneHost::ActiveDrawing() const
     return facts;
 }
 
+CZqLayer *ShellPaneHost::ActiveLayer() const
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    return document ? document->GetViewLayer() : nullptr;
+}
+
+CZqLayer *ShellPaneHost::LastOpenLayerOfType(int type) const
+{
+    CZqLayer *layer = nullptr;
+    for (int index = 0; index < DrawingCount(); ++index)
+        if (const OpenDrawing drawing = Drawing(index); drawing.type == type && drawing.layer)
+            layer = drawing.layer;
+    return layer;
+}
+
+CSQLDataSetBase *ShellPaneHost::PaneDataSet() const
+{
+    return &theApp.m_dataSet;
+}
+
+void ShellPaneHost::RefreshActiveToolView()
+{
+    ::RefreshActiveToolView(*this);
+}
+
 void ShellPaneHost::SwitchToElementRoomTool()
 {
     if (!AfxGetActiveDoc())
@@ -86,6 +112,8 @@ OpenDrawing ShellPaneHost::Drawing(int index) const
     drawing.title = document->GetTitle();
     drawing.storedMark = document->m_bStoredMark;
     drawing.paperState = document->GetPaperState();
+    drawing.type = document->m_nDocType;
+    drawing.layer = &document->Layer();
     if (document->m_bHasColor)
         drawing.colour = COLORREF(document->m_nColorType);
     if (CChildFrame *frame = document->frame())

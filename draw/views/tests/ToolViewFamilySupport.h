@@ -32,8 +32,9 @@ inline ToolMakers FrameworkTools()
         {"CZqPtMoveTool", 11190},         {"CZqScaleTool", 11201},        {"CZqCurveBreakTool", 11116},
         {"CZqCaiKaiTool", 11128},         {"CZqPartLoadTool", 11170},     {"CZqJiaFengTool", 11129},
         {"CZqRefreshJMXTool", 11162},     {"CZqLSHGongjuTool", 11106},    {"CZqZhNTixingTool", 11100},
-        {"CZqCurvePickTool", 11101},      {"CZqBoLangXianTool", 11103},   {"CZqDaZaoTool", 11207},
-        {"CZqLianChuangDrawTool", 11139}, {"CZqSewMarkTool", 11092}};
+        {"CZqCPTiquTool", 11127},         {"CZqDigRegionTool", 11127},    {"CZqCurvePickTool", 11101},
+        {"CZqBoLangXianTool", 11103},     {"CZqDaZaoTool", 11207},        {"CZqLianChuangDrawTool", 11139},
+        {"CZqSewMarkTool", 11092}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
