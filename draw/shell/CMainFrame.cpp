@@ -160,6 +160,8 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         return m_wndWorkRoomBar;
     case FramePanes::ColourTablePane:
         m_wndColorTableBar = new CColorTableBar(paneId, caption, this);
+        m_wndColorTableBar->panel().SetContext(&m_colourContext);
+        m_wndColorTableBar->panel().m_onCancel = [this] { OnColourTableCancelled(); };
         return m_wndColorTableBar;
     case FramePanes::EffectPicturePane:
         m_wndEffectPicBar = new CEffectPicBar(

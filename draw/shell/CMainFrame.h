@@ -5,6 +5,7 @@
 
 #include "ApplicationLooks.h"
 #include "FramePanes.h"
+#include "ShellColourContext.h"
 
 #include "platform/MessagePort.h"
 
@@ -147,6 +148,7 @@ public:
     bool AddDocumentAsPart(CSketchloomDoc *target, CSketchloomDoc *source, const QString &recordKey);
     // Refreshes the panel of each information pane that is shown.
     void RefreshInformationPanes();
+    ColourContext &Colours() { return m_colourContext; }
 
     int m_nCurrentToolCmd = FreePenCommand;
     int m_bSheetCommandEnabled = 1;
@@ -201,6 +203,9 @@ private:
     // An information panel closed itself: its flag is inverted, its status element unchecked
     // and its pane hidden.
     void OnInformationPanelCancelled(size_t panel);
+    // The colour table's own close: its pane hides, the tool tree shows again and the active
+    // drawing's selection clears.
+    void OnColourTableCancelled();
     // Checks or clears the status bar's element of that number, when it has one.
     void CheckStatusElement(int element, bool checked);
     // Re-places the material tip windows of the active tool view, when a drawing is active.
@@ -257,4 +262,5 @@ private:
     // The table panes that took their width on first showing.
     QSet<int> m_sizedTablePanes;
     std::unique_ptr<ShellViewHost> m_viewHost;
+    ShellColourContext m_colourContext;
 };

@@ -3,15 +3,13 @@
 // it and a material context that records what the dialogs ask of the program.
 #include "draw/materials/MaterialContext.h"
 
-#include "BackendTest.h"
-#include "db/DatabaseCreator.h"
+#include "draw/dialogs/testing/ModalDialogStep.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
+#include "libs/sqldb/testing/SalesDataSetTest.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -68,45 +66,13 @@ private:
     CSQLDataSetBase &m_data;
 };
 
-class MaterialDatabase : public qelvo::dbtest::BackendTest
+class MaterialDatabase : public SalesDataSetTest
 {
 protected:
     void setUpDatabase() override
     {
-        qelvo::db::DatabaseOptions options;
-        options.server = database().connectionString();
-        options.accountSet = QStringLiteral("Sales");
-        options.schemaFolder = QStringLiteral(QELVO_SCHEMA_DIR);
-        options.adminPassword = QStringLiteral("Adm1n-pass");
-        qelvo::db::DatabaseCreator creator(options);
-        ASSERT_TRUE(creator.create(nullptr)) << creator.errorText().toStdString();
-        m_sales = std::make_shared<qelvo::ado::Connection>();
-        ASSERT_TRUE(m_sales->open(database().connectionString(QStringLiteral("Sales"))));
-        data.m_pConnection = m_sales;
+        SalesDataSetTest::setUpDatabase();
         context.folder = folder.path() + QLatin1Char('/');
-    }
-
-    void TearDown() override
-    {
-        // The connection goes before the test's database is dropped.
-        data = CSQLDataSetBase();
-        m_sales.reset();
-        BackendTest::TearDown();
-    }
-
-    void run(const QString &sql, const QVariantList &values = {})
-    {
-        ASSERT_GE(m_sales->execute(sql, values), 0)
-            << m_sales->errorText().toStdString() << " " << sql.toStdString();
-    }
-    QVariant scalar(const QString &sql, const QVariantList &values = {})
-    {
-        return m_sales->scalar(sql, values);
-    }
-    int count(const QString &table, const QString &where = QStringLiteral("1 = 1"),
-              const QVariantList &values = {})
-    {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values).toInt();
     }
 
     void material(const QString &mid, const QString &code, const QString &name,
@@ -126,48 +92,10 @@ protected:
             {mid, no, name, parent, kind});
     }
 
-    // A trigger of that name that makes each statement of the event ("INSERT", "UPDATE" or
-    // "DELETE") on the table fail for the rows that the condition (on OLD or NEW) holds for.
-    void refuseWhen(const QString &name, const QString &event, const QString &table, const QString &condition)
-    {
-        if (provider() == qelvo::ado::Provider::SQLite) {
-            run(QStringLiteral(
-                    "CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN %4 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                    .arg(name, event, table, condition));
-            return;
-        }
-        QSqlQuery ddl(m_sales->database());
-        ASSERT_TRUE(
-            ddl.exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
-                                    "'refused'; END $$ LANGUAGE plpgsql")
-                         .arg(name)))
-            << ddl.lastError().text().toStdString();
-        ASSERT_TRUE(
-            ddl.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW WHEN (%4) EXECUTE "
-                                    "FUNCTION %1()")
-                         .arg(name, event, table, condition)))
-            << ddl.lastError().text().toStdString();
-    }
-
-    // Runs step on the modal dialog of that class that action opens, once it is shown.
     template <typename Dialog>
     static void WithModal(const std::function<void()> &action, const std::function<void(Dialog &)> &step)
     {
-        bool seen = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget()); dialog && !seen) {
-                seen = true;
-                poll.stop();
-                step(*dialog);
-            }
-        });
-        poll.start();
-        action();
-        for (int i = 0; i < 50 && !seen; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_TRUE(seen);
+        WithModalDialog<Dialog>(action, step);
     }
 
     // The grabbed window under the screenshot folder.
@@ -180,7 +108,5 @@ protected:
 
     MessageBoxRecorder boxes;
     QTemporaryDir folder;
-    CSQLDataSetBase data;
     TestMaterialContext context{data};
-    std::shared_ptr<qelvo::ado::Connection> m_sales;
 };

@@ -1,0 +1,56 @@
+#pragma once
+// A database of each back end made as qelvo-db makes one (account set "Sales") and a data set
+// of the drawing program on it, with the statements the tests check the tables by.
+#include "BackendTest.h"
+#include "db/DatabaseCreator.h"
+#include "libs/sqldb/CSQLDataSetBase.h"
+
+#include <memory>
+
+class SalesDataSetTest : public qelvo::dbtest::BackendTest
+{
+protected:
+    void setUpDatabase() override
+    {
+        qelvo::db::DatabaseOptions options;
+        options.server = database().connectionString();
+        options.accountSet = QStringLiteral("Sales");
+        options.schemaFolder = QStringLiteral(QELVO_SCHEMA_DIR);
+        options.adminPassword = QStringLiteral("Adm1n-pass");
+        qelvo::db::DatabaseCreator creator(options);
+        ASSERT_TRUE(creator.create(nullptr)) << creator.errorText().toStdString();
+        m_sales = std::make_shared<qelvo::ado::Connection>();
+        ASSERT_TRUE(m_sales->open(database().connectionString(QStringLiteral("Sales"))));
+        data.m_pConnection = m_sales;
+    }
+
+    void TearDown() override
+    {
+        // The connection goes before the test's database is dropped.
+        data = CSQLDataSetBase();
+        m_sales.reset();
+        BackendTest::TearDown();
+    }
+
+    void run(const QString &sql, const QVariantList &values = {})
+    {
+        ASSERT_GE(m_sales->execute(sql, values), 0)
+            << m_sales->errorText().toStdString() << " " << sql.toStdString();
+    }
+    QVariant scalar(const QString &sql, const QVariantList &values = {})
+    {
+        return m_sales->scalar(sql, values);
+    }
+    int count(const QString &table, const QString &where = QStringLiteral("1 = 1"),
+              const QVariantList &values = {})
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values).toInt();
+    }
+    void refuseWhen(const QString &name, const QString &event, const QString &table, const QString &condition)
+    {
+        BackendTest::refuseWhen(*m_sales, name, event, table, condition);
+    }
+
+    CSQLDataSetBase data;
+    std::shared_ptr<qelvo::ado::Connection> m_sales;
+};
