@@ -165,6 +165,16 @@ public:
     // from the cubic and the curve becomes a polyline of them when asPolyline is non-zero.
     // Returns how many points were added.
     int NewInsertPt(double maxGap, int minPoints, int maxPerSegment, int asPolyline);
+    // Normal slopes at the vertices (ZqCurveNormals.cpp): the normal of the tangent there, 1e20
+    // for a level tangent and 0 for an upright one. A smooth curve of three or more vertices takes
+    // the tangent of its drawn cubic; otherwise an inner vertex takes the chord from the vertex
+    // before it to the one after it, an end vertex its end segment. Returns the vertex count.
+    int GetPtNormValAry(QList<double> &normals) const;
+    // The normal slope at vertex i as above; 0 for an index outside the curve.
+    double GetNodePtNormVal(int i) const;
+    // Cuts the loops out of the vertex list: where two segments that are not neighbours cross,
+    // the crossing replaces the vertices between them. Returns how many fewer vertices it has.
+    int RemoveSelfCrossPt();
 
     // Length fitting and point insertion for the pen tools (ZqCurveFit.cpp). End 1 is the last
     // point, 0 the first; lengths are layer units.
@@ -185,7 +195,7 @@ public:
     // Deletes the vertex nearest p within tol; 1 then, 0 when none lies there or the curve
     // would keep fewer than two vertices.
     int DeletePoint(const CZqPoint &p, double tol);
-    // Moves the vertex nearest p within tol onto p (x and y); 1 then.
+    // Moves the vertex nearest p within tol onto p (x and y); its index, or -1 when none lies there.
     int MouseDrag(const CZqPoint &p, double tol);
     // Drags a group of vertices: the vertex nearest press (an inner one) moves by p - press and
     // the others by that amount times their share of the arc length between it and each end,

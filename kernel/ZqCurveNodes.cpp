@@ -43,11 +43,11 @@ int CZqCurve::MouseDrag(const CZqPoint &p, double tol)
 {
     const int node = NearestNode(m_ptArray, p, tol);
     if (node < 0)
-        return 0;
+        return -1;
     m_ptArray[node].x = p.x;
     m_ptArray[node].y = p.y;
     MarkChanged();
-    return 1;
+    return node;
 }
 
 int CZqCurve::MouseGroupMod(const CZqPoint &p, const CZqPoint &press)

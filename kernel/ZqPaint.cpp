@@ -1,5 +1,7 @@
 #include "ZqPaint.h"
 
+#include "CZqPoint.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -62,3 +64,19 @@ bool BoxMeetsClip(const ZQRECT &box, const ZQRECT &clip)
 }
 
 } // namespace ZqPaint
+
+void DrawCross(QPainter *painter, const CZqPoint &pt, COLORREF c1, COLORREF c2, double size)
+{
+    if (!painter || pt.IsInfPt() || !(size > 0.0))
+        return;
+    const QPointF centre(pt.x, pt.y);
+    const double half = size / 2.0;
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(ZqPaint::CosmeticPen(ZqPaint::ToQColor(c1), 1.0, Qt::SolidLine));
+    painter->drawLine(centre + QPointF(-size, 0.0), centre + QPointF(size, 0.0));
+    painter->drawLine(centre + QPointF(0.0, -size), centre + QPointF(0.0, size));
+    painter->setPen(ZqPaint::CosmeticPen(ZqPaint::ToQColor(c2), 1.0, Qt::SolidLine));
+    painter->drawRect(QRectF(centre - QPointF(half, half), centre + QPointF(half, half)));
+    painter->restore();
+}

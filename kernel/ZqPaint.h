@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPen>
 
+class CZqPoint;
 class QPainter;
 
 namespace ZqPaint {
@@ -25,3 +26,7 @@ void ApplyPen(QPainter *painter, const QPen &pen);
 bool BoxMeetsClip(const ZQRECT &box, const ZQRECT &clip);
 
 } // namespace ZqPaint
+
+// A cross mark on a point: an upright cross of arms size (layer units) in c1, framed by a
+// square of half that size in c2; nothing for no point.
+void DrawCross(QPainter *painter, const CZqPoint &pt, COLORREF c1, COLORREF c2, double size);

@@ -410,11 +410,13 @@ QString CMatInfoDlg::MakeDateText() const
         .arg(time.second());
 }
 
-bool CMatInfoDlg::SaveAsNew()
+// Takes the controls and refuses an empty code or name, or one another material has; the row
+// of ownKey (the material being edited) does not count.
+bool CMatInfoDlg::TakeFreeCodeAndName(const QString &ownKey)
 {
     TakeControls();
     MaterialRecords records(m_context.DataSet());
-    if (records.CountCode(m_sMaterialNo) > 0) {
+    if (records.CountCode(m_sMaterialNo, ownKey) > 0) {
         Popup(614, 61746, 61745);
         m_sMaterialNo.clear();
         m_editMaterialNo->clear();
@@ -424,7 +426,7 @@ bool CMatInfoDlg::SaveAsNew()
         Popup(614, 61744, 61745);
         return false;
     }
-    if (records.CountName(m_sMaterialName) > 0) {
+    if (records.CountName(m_sMaterialName, ownKey) > 0) {
         Popup(614, 61743, 61745);
         m_sMaterialName.clear();
         m_editMaterialName->clear();
@@ -434,6 +436,13 @@ bool CMatInfoDlg::SaveAsNew()
         Popup(614, 61742, 61745);
         return false;
     }
+    return true;
+}
+
+bool CMatInfoDlg::SaveAsNew()
+{
+    if (!TakeFreeCodeAndName(QString()))
+        return false;
     // A row that was not written keeps the dialog open for another try.
     if (!m_context.DataSet().NewMatInfo(
             m_sMaterialNo, m_sMaterialName, m_sWidth, m_sBigType, m_sMiddleType, m_sSmallType, m_sOldMatNo,
@@ -449,29 +458,8 @@ bool CMatInfoDlg::SaveAsNew()
 
 bool CMatInfoDlg::SaveAsUpdate()
 {
-    TakeControls();
-    MaterialRecords records(m_context.DataSet());
-    // The material's own row does not count: only another material's code or name refuses.
-    if (records.CountCode(m_sMaterialNo, m_sMID) > 0) {
-        Popup(614, 61746, 61745);
-        m_sMaterialNo.clear();
-        m_editMaterialNo->clear();
+    if (!TakeFreeCodeAndName(m_sMID))
         return false;
-    }
-    if (m_sMaterialNo.isEmpty()) {
-        Popup(614, 61744, 61745);
-        return false;
-    }
-    if (records.CountName(m_sMaterialName, m_sMID) > 0) {
-        Popup(614, 61743, 61745);
-        m_sMaterialName.clear();
-        m_editMaterialName->clear();
-        return false;
-    }
-    if (m_sMaterialName.isEmpty()) {
-        Popup(614, 61742, 61745);
-        return false;
-    }
     if (!m_context.DataSet().UpDateMatInfo(
             QStringLiteral("SELECT * FROM JqMaterial WHERE MID = ?"), m_sMaterialNo, m_sMaterialName,
             m_sWidth, m_sBigType, m_sMiddleType, m_sSmallType, m_sOldMatNo, m_sMatEHName, m_sBarcode,

@@ -83,6 +83,7 @@ private:
     void SelectStored(QComboBox *combo, const QString &stored);
     void ListFailed();
     void Popup(int skin, int message, int caption, const QString &suffix = QString());
+    bool TakeFreeCodeAndName(const QString &ownKey);
     bool SaveAsNew();
     bool SaveAsUpdate();
     QString MakeDateText() const;

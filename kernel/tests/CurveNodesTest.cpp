@@ -33,8 +33,8 @@ TEST(CurveNodes, DeleteAndDragTheNodeNearestThePoint)
         {"nothing within the tolerance", false, k, {30, 0}, 10.0, 0, k},
         {"never below two nodes", false, {{0, 0}, {100, 0}}, {0, 0}, 10.0, 0, {{0, 0}, {100, 0}}},
         {"drag the middle node", true, k, {50, 4}, 6.0, 1, {{0, 0}, {50, 4}, {100, 0}}},
-        {"drag an end", true, k, {101, 2}, 6.0, 1, {{0, 0}, {50, 0}, {101, 2}}},
-        {"drag too far from any node", true, k, {50, 7}, 6.0, 0, k},
+        {"drag an end", true, k, {101, 2}, 6.0, 2, {{0, 0}, {50, 0}, {101, 2}}},
+        {"drag too far from any node", true, k, {50, 7}, 6.0, -1, k},
     };
     for (const auto &c : cases) {
         CZqCurve curve = Polyline(c.start);

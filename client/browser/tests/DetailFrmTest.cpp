@@ -32,6 +32,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -217,7 +218,19 @@ TEST_P(DetailFrmTest, GroupingByTimeAndByEvent)
     EXPECT_TRUE(files->tableView()->isColumnHidden(files->tableModel()->columnOf(u"cGroup2"_s)));
     frm.dxNavBar1LinkClick(0);
     EXPECT_EQ(groupColumn(), u"cGroup1"_s);
-    EXPECT_EQ(files->groupModel()->groupValue(0), u"aatoday"_s);
+    // The page holds rows in key order, so which recent-change groups it shows varies; the
+    // groups come in the order of their keys, the most recent first.
+    QStringList recency = columnValues(frm.ADOQuery3(), u"cGroup1"_s);
+    recency.removeDuplicates();
+    std::sort(recency.begin(), recency.end());
+    ASSERT_FALSE(recency.isEmpty());
+    QStringList shown;
+    for (int group = 0; group < files->groupModel()->groupCount(); ++group)
+        shown << files->groupModel()->groupValue(group);
+    EXPECT_EQ(shown, recency);
+    for (const QString &value : recency)
+        EXPECT_TRUE((QStringList{u"aatoday"_s, u"bbthree"_s, u"ccweek"_s, u"ddmore"_s}).contains(value))
+            << value.toStdString();
     frm.controls().cxCheckBox9->click();
     EXPECT_EQ(files->groupModel()->groupColumn(), -1);
 }

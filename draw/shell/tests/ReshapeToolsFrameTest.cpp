@@ -6,13 +6,13 @@
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
 #include "ShownFrame.h"
+#include "ToolViewChecks.h"
 
 #include "draw/tools/edit/CZqCaiKaiTool.h"
 #include "draw/tools/edit/CZqCurveBreakTool.h"
 #include "draw/tools/edit/CZqPtMoveTool.h"
 #include "draw/tools/edit/CZqScaleTool.h"
 #include "draw/views/CZhiNengInPutDlg.h"
-#include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqLayer.h"
 
@@ -23,47 +23,18 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-CQoTableToolView *ActiveTableView(const QString &viewClass)
-{
-    QWidget *active = nullptr;
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            active = AfxGetActiveToolView();
-            return active && ViewRegistry::ClassName(active) == viewClass;
-        },
-        2000);
-    return shown ? qobject_cast<CQoTableToolView *>(active) : nullptr;
-}
-
-} // namespace
-
 TEST(ReshapeToolsInFrame, TheCommandsOpenTheViewsWithTheirEngines)
 {
     ShownFrame shown;
     ASSERT_TRUE(shown.loaded);
     ASSERT_TRUE(theApp.NewDrawing());
-    const struct
-    {
-        int command;
-        const char *viewClass;
-        bool (*real)(CZqToolObject *);
-    } cases[] = {
-        {32933, "CZqScaleView", [](CZqToolObject *e) { return dynamic_cast<CZqScaleTool *>(e) != nullptr; }},
-        {32908, "CZqPtMoveView",
-         [](CZqToolObject *e) { return dynamic_cast<CZqPtMoveTool *>(e) != nullptr; }},
-        {32948, "CZqCurveBreakView",
-         [](CZqToolObject *e) { return dynamic_cast<CZqCurveBreakTool *>(e) != nullptr; }},
-        {32935, "CZqCaiKaiView",
-         [](CZqToolObject *e) { return dynamic_cast<CZqCaiKaiTool *>(e) != nullptr; }},
+    const ToolCommandCase cases[] = {
+        {32933, "CZqScaleView", IsToolOf<CZqScaleTool>},
+        {32908, "CZqPtMoveView", IsToolOf<CZqPtMoveTool>},
+        {32948, "CZqCurveBreakView", IsToolOf<CZqCurveBreakTool>},
+        {32935, "CZqCaiKaiView", IsToolOf<CZqCaiKaiTool>},
     };
-    for (const auto &c : cases) {
-        ASSERT_TRUE(shown.frame->commands().execute(c.command)) << c.command;
-        CQoTableToolView *view = ActiveTableView(QLatin1String(c.viewClass));
-        ASSERT_NE(view, nullptr) << c.viewClass;
-        EXPECT_TRUE(c.real(view->MemberAs<CZqToolObject>(QStringLiteral("E")))) << c.viewClass;
-    }
+    ExpectCommandsOpenToolViews(*shown.frame, cases);
 }
 
 TEST(ReshapeToolsInFrame, TheOverallStretchTakesItsFactorFromTheInputBar)
@@ -80,7 +51,7 @@ TEST(ReshapeToolsInFrame, TheOverallStretchTakesItsFactorFromTheInputBar)
     const int id = layer.AddCurve(line);
     layer.DaoSaveTempFile();
     ASSERT_TRUE(shown.frame->commands().execute(32933));
-    CQoTableToolView *view = ActiveTableView(QStringLiteral("CZqScaleView"));
+    CQoTableToolView *view = ShownTableView(QStringLiteral("CZqScaleView"));
     ASSERT_NE(view, nullptr);
 
     layer.GetDragInfoApt().append(GetInfoBy3Val(id, ZQ_KIND_CURVE, 0));

@@ -6,13 +6,13 @@
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
 #include "ShownFrame.h"
+#include "ToolViewChecks.h"
 
 #include "draw/tools/edit/CZqEntityMirrorTool.h"
 #include "draw/tools/edit/CZqEntityRotateTool.h"
 #include "draw/tools/edit/CZqEntitySymmetryTool.h"
 #include "draw/tools/edit/CZqHVAlignTool.h"
 #include "draw/views/CZhiNengInPutDlg.h"
-#include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqLayer.h"
 
@@ -21,48 +21,18 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-CQoTableToolView *ShownTurnView(const QString &viewClass)
-{
-    QWidget *active = nullptr;
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            active = AfxGetActiveToolView();
-            return active && ViewRegistry::ClassName(active) == viewClass;
-        },
-        2000);
-    return shown ? qobject_cast<CQoTableToolView *>(active) : nullptr;
-}
-
-} // namespace
-
 TEST(TurnAndMirrorToolsInFrame, TheCommandsOpenTheViewsWithTheirEngines)
 {
     ShownFrame shown;
     ASSERT_TRUE(shown.loaded);
     ASSERT_TRUE(theApp.NewDrawing());
-    const struct
-    {
-        int command;
-        const char *viewClass;
-        bool (*real)(CZqToolObject *);
-    } cases[] = {
-        {32904, "CZqHVAlignView",
-         [](CZqToolObject *e) { return dynamic_cast<CZqHVAlignTool *>(e) != nullptr; }},
-        {32905, "CZqEntitySymmetryView",
-         [](CZqToolObject *e) { return dynamic_cast<CZqEntitySymmetryTool *>(e) != nullptr; }},
-        {32906, "CZqEntityMirrorView",
-         [](CZqToolObject *e) { return dynamic_cast<CZqEntityMirrorTool *>(e) != nullptr; }},
-        {32907, "CZqEntityRotateView",
-         [](CZqToolObject *e) { return dynamic_cast<CZqEntityRotateTool *>(e) != nullptr; }},
+    const ToolCommandCase cases[] = {
+        {32904, "CZqHVAlignView", IsToolOf<CZqHVAlignTool>},
+        {32905, "CZqEntitySymmetryView", IsToolOf<CZqEntitySymmetryTool>},
+        {32906, "CZqEntityMirrorView", IsToolOf<CZqEntityMirrorTool>},
+        {32907, "CZqEntityRotateView", IsToolOf<CZqEntityRotateTool>},
     };
-    for (const auto &c : cases) {
-        ASSERT_TRUE(shown.frame->commands().execute(c.command)) << c.command;
-        CQoTableToolView *view = ShownTurnView(QLatin1String(c.viewClass));
-        ASSERT_NE(view, nullptr) << c.viewClass;
-        EXPECT_TRUE(c.real(view->MemberAs<CZqToolObject>(QStringLiteral("E")))) << c.viewClass;
-    }
+    ExpectCommandsOpenToolViews(*shown.frame, cases);
 }
 
 TEST(TurnAndMirrorToolsInFrame, TheRotateViewTurnsByTheAngleTypedInTheInputBar)
@@ -79,7 +49,7 @@ TEST(TurnAndMirrorToolsInFrame, TheRotateViewTurnsByTheAngleTypedInTheInputBar)
     const int id = layer.AddCurve(line);
     layer.DaoSaveTempFile();
     ASSERT_TRUE(shown.frame->commands().execute(32907));
-    CQoTableToolView *view = ShownTurnView(QStringLiteral("CZqEntityRotateView"));
+    CQoTableToolView *view = ShownTableView(QStringLiteral("CZqEntityRotateView"));
     ASSERT_NE(view, nullptr);
     CZhiNengInPutDlg *bar = shown.frame->inputBar();
     ASSERT_NE(bar, nullptr);

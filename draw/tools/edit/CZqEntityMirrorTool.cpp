@@ -76,13 +76,9 @@ int CZqEntityMirrorTool::OnRButtonDown(unsigned, ZQPOINT)
 {
     if (!m_pLayer || !m_pDragInfo)
         return 0;
-    if (!m_bActive) {
-        m_WorkRefs2.clear();
-        CollectDragSelection(m_WorkRefs2, m_WorkRefs);
-        if (!m_pDragInfo->isEmpty() || !m_WorkRefs2.isEmpty()) {
-            CurrentOpMode = kOpMode;
-            m_bActive = 1;
-        }
+    if (!m_bActive && TakeOverDragSelection()) {
+        CurrentOpMode = kOpMode;
+        m_bActive = 1;
     }
     return 1;
 }

@@ -1,7 +1,7 @@
 #include "CZqEntityRotateTool.h"
 
-#include "SeamAllowanceRecords.h"
 #include "RotateGeometry.h"
+#include "SeamAllowanceRecords.h"
 
 #include "draw/views/tools/CollectRegionsOnSelection.h"
 #include "draw/views/tools/RotateFillRegions.h"
@@ -47,26 +47,6 @@ void CZqEntityRotateTool::Draw(QPainter *painter)
     m_ptCentre.Draw(painter, 0.0);
     if (m_bMoved)
         m_buffer.Draw(painter);
-}
-
-void CZqEntityRotateTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint point)
-{
-    switch (message) {
-    case ToolMessage::LButtonDown:
-        HandleLButtonDown(flags, point);
-        break;
-    case ToolMessage::LButtonUp:
-        HandleLButtonUp(flags, point);
-        break;
-    case ToolMessage::MouseMove:
-        HandleMouseMove(flags, point);
-        break;
-    case ToolMessage::RButtonDown:
-        HandleRButtonDown(flags, point);
-        break;
-    default:
-        break;
-    }
 }
 
 void CZqEntityRotateTool::HandleLButtonDown(unsigned, CZqPoint point)
@@ -120,10 +100,9 @@ void CZqEntityRotateTool::HandleRButtonDown(unsigned, CZqPoint)
     if (!m_pLayer || !m_pDragInfo)
         return;
     if (!m_bActive) {
-        m_WorkRefs2.clear();
-        CollectDragSelection(m_WorkRefs2, m_WorkRefs);
+        const bool taken = TakeOverDragSelection();
         m_filler.CollectSelection(m_buffer, *m_pDragInfo, m_WorkRefs2);
-        if (!m_pDragInfo->isEmpty() || !m_WorkRefs2.isEmpty()) {
+        if (taken) {
             CurrentOpMode = kOpMode;
             m_bActive = 1;
         }

@@ -10,7 +10,7 @@
 #include "CZqToolObject.h"
 #include "ToolMessage.h"
 
-class CZqEntityRotateTool : public CZqToolObject, public ToolOwnHandlers
+class CZqEntityRotateTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
     static constexpr int kOpMode = 11131;
@@ -22,12 +22,11 @@ public:
     void Draw(QPainter *painter) override;
     int GetOpMode() const override { return kOpMode; }
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-    void HandleMessage(ToolMessage message, unsigned flags, CZqPoint point) override;
 
-    void HandleLButtonDown(unsigned flags, CZqPoint point);
-    void HandleLButtonUp(unsigned flags, CZqPoint point);
-    void HandleMouseMove(unsigned flags, CZqPoint point);
-    void HandleRButtonDown(unsigned flags, CZqPoint point);
+    void HandleLButtonDown(unsigned flags, CZqPoint point) override;
+    void HandleLButtonUp(unsigned flags, CZqPoint point) override;
+    void HandleMouseMove(unsigned flags, CZqPoint point) override;
+    void HandleRButtonDown(unsigned flags, CZqPoint point) override;
 
     // Turns the groups of selection, the listed elements and the fills resting on them.
     void RotateSelection(const CZqPoint &centre, double degrees, const RefList &selection,

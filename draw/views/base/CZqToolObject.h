@@ -149,6 +149,9 @@ public:
     void SelectGroupCutPiece(const QOELEMENTINFO &group);
     void SelectDraggedGroups();
     void CollectDragSelection(RefList &result, const RefList &exclusion);
+    // A right click's take-over of the selection: the drag selection less m_WorkRefs becomes
+    // m_WorkRefs2; true when there is anything to act on.
+    bool TakeOverDragSelection();
     void GetGroupElements(RefList &list, const QOELEMENTINFO &group);
     void SplitSelectionByGroup(RefList &output, RefList &selection);
     void AddGroupOutlineRefs(RefList &list, const QOELEMENTINFO &group);

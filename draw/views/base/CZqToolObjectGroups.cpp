@@ -166,6 +166,13 @@ void CZqToolObject::CollectDragSelection(RefList &result, const RefList &exclusi
     CZqCmdFuncSet::DelTypeOfInfoInAry(result, ZQ_KIND_GROUP);
 }
 
+bool CZqToolObject::TakeOverDragSelection()
+{
+    m_WorkRefs2.clear();
+    CollectDragSelection(m_WorkRefs2, m_WorkRefs);
+    return (m_pDragInfo && !m_pDragInfo->isEmpty()) || !m_WorkRefs2.isEmpty();
+}
+
 void CZqToolObject::GetGroupElements(RefList &list, const QOELEMENTINFO &group)
 {
     CQoGroup *g = GetGroup(group.id, group.kind, group.sub);
