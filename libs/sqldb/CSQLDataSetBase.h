@@ -370,8 +370,8 @@ public:
                          QString type, QString colorNo, QString name, QString color);
     void DaoSavePatternReference(QString mid, QString lid, QString name, QString description,
                                  QString picturePath, QString thumbnailPath, QString type, QString kind);
-    // A colour item of a plate; unused is not stored.
-    void DaoSaveColorToJqBasicColor(QString mid, QString colorNo, QString name, QString unused, QString color,
+    // A colour item of a plate; unused is not stored. False after a reported failure.
+    bool DaoSaveColorToJqBasicColor(QString mid, QString colorNo, QString name, QString unused, QString color,
                                     QString lid, QString maker, QString kind);
     void DaoUpdateStoryPic(QString mid, QString picturePath, QString thumbnailPath);
     void DaoUpdateRefence(QString mid, QString picturePath, QString thumbnailPath);

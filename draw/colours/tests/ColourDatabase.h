@@ -3,7 +3,7 @@
 // it and a colour context with a layer of its own that records the view refreshes.
 #include "draw/colours/ColourContext.h"
 
-#include "draw/dialogs/testing/ModalDialogStep.h"
+#include "draw/dialogs/tests/ModalDialogStep.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 #include "libs/sqldb/testing/SalesDataSetTest.h"
@@ -21,10 +21,26 @@ public:
     QString BranchCode() const override { return QStringLiteral("B1"); }
     CZqLayer *ActiveLayer() override { return activeDrawing ? &layer : nullptr; }
     void RefreshActiveToolView() override { ++refreshes; }
+    std::optional<QString> CurrentThemeOwner() const override { return designTask; }
+    std::optional<QString> AskName(const QString &label) override
+    {
+        askedNames << label;
+        if (names.isEmpty())
+            return std::nullopt;
+        return names.takeFirst();
+    }
+    void ArmBasicFill(const ArmedColour &colour) override { armed << colour; }
+    void SetCurrentThemePosition(int group, int theme) override { themePosition = {group, theme}; }
 
     CZqLayer layer;
     bool activeDrawing = true;
     int refreshes = 0;
+    std::optional<QString> designTask;
+    // The names the one-name dialog answers, in turn; none left: cancelled.
+    QStringList names;
+    QStringList askedNames;
+    QList<ArmedColour> armed;
+    QPair<int, int> themePosition{-1, -1};
 
 private:
     CSQLDataSetBase &m_data;

@@ -5,7 +5,7 @@
 #include "draw/colours/LibraryColour.h"
 #include "draw/dialogs/ClassRunner.h"
 #include "draw/dialogs/ControlId.h"
-#include "draw/dialogs/MenuPresenter.h"
+#include "draw/dialogs/tests/AnsweringMenu.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,19 +15,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// Chooses the listed command of whichever menu is tracked and records the menu numbers.
-class ChoosingPresenter : public MenuPresenter
-{
-public:
-    int Track(int menuNumber, int, const QList<int> &, const QPoint &, QWidget *) override
-    {
-        menus << menuNumber;
-        return command;
-    }
-    QList<int> menus;
-    int command = 0;
-};
 
 class PantoneCardTest : public ColourDatabase
 {
@@ -83,7 +70,6 @@ protected:
     void TearDown() override
     {
         ClassRunner<CPantoneSeriesDlg>::Set({});
-        SetMenuPresenter(nullptr);
         card.reset();
         ColourDatabase::TearDown();
     }
@@ -139,7 +125,8 @@ TEST_P(PantoneCardTest, MarksSurvivePagesAndTheSearchFindsNumbersAnywhere)
     press(CPantoneCardDlg::PrevButton);
     EXPECT_EQ(card->Swatch(3)->m_nMark, 1);
     EXPECT_EQ(card->Swatch(4)->m_nMark, 0);
-    EXPECT_EQ(card->SelectedColours(), (QStringList{"C004", "C041"}));
+    // In ascending patch colour.
+    EXPECT_EQ(card->SelectedColours(), (QStringList{"C041", "C004"}));
 
     // An empty search does nothing; a search forgets the marks and finds "N-4" in N-4 and N-40 ...
     press(CPantoneCardDlg::SearchButton);
@@ -236,15 +223,14 @@ TEST_P(PantoneCardTest, BindsEveryMarkedColourAndKeepsSeriesWithColours)
     run(QStringLiteral(
         "UPDATE JqBasicColor SET cPantoneSeriesMID = 'S1', cColorSystem = 'Spring' WHERE MID = 'C001'"));
     card->Tree()->topLevelItem(0)->setExpanded(true);
-    ChoosingPresenter presenter;
-    presenter.command = CPantoneCardDlg::DeleteSeriesCommand;
-    SetMenuPresenter(&presenter);
+    AnsweringMenu presenter;
+    presenter.answer = CPantoneCardDlg::DeleteSeriesCommand;
     boxes.setAnswer(IDYES);
     card->show();
     QTreeWidgetItem *spring = node(QStringLiteral("Spring"));
     ASSERT_NE(spring, nullptr);
     card->OnTreeRightClick(card->Tree()->visualItemRect(spring).center());
-    EXPECT_EQ(presenter.menus, (QList<int>{CPantoneCardDlg::SeriesMenu}));
+    EXPECT_EQ(presenter.shown, (QList<QPair<int, int>>{{CPantoneCardDlg::SeriesMenu, 0}}));
     EXPECT_EQ(card->Tree()->currentItem(), spring);
     EXPECT_EQ(boxes.boxes().last().text, QStringLiteral("Spring存在绑定Pantone色，不能删除!"));
     EXPECT_EQ(count(QStringLiteral("JqNormalType"), QStringLiteral("MID = 'S1'")), 1);
@@ -264,10 +250,9 @@ TEST_P(PantoneCardTest, TheTreeMenuMakesSeriesAndTheSwatchMenuEditsCustomNumbers
     open();
     card->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(card.get()));
-    ChoosingPresenter presenter;
-    SetMenuPresenter(&presenter);
+    AnsweringMenu presenter;
     // New series through the real series dialog.
-    presenter.command = CPantoneCardDlg::NewSeriesCommand;
+    presenter.answer = CPantoneCardDlg::NewSeriesCommand;
     WithModalDialog<CPantoneSeriesDlg>(
         [&] { card->OnTreeRightClick(card->Tree()->visualItemRect(card->Tree()->topLevelItem(0)).center()); },
         [](CPantoneSeriesDlg &dialog) {
@@ -277,15 +262,15 @@ TEST_P(PantoneCardTest, TheTreeMenuMakesSeriesAndTheSwatchMenuEditsCustomNumbers
         });
     EXPECT_NE(node(QStringLiteral("Autumn")), nullptr);
     // The root is neither renamed nor deleted.
-    presenter.command = CPantoneCardDlg::EditSeriesCommand;
+    presenter.answer = CPantoneCardDlg::EditSeriesCommand;
     card->OnTreeRightClick(card->Tree()->visualItemRect(card->Tree()->topLevelItem(0)).center());
     EXPECT_EQ(boxes.boxes().last().text, QStringLiteral("Don't do it!"));
 
     // A right click outside every swatch shows no menu; on a swatch menu 671.
-    presenter.menus.clear();
+    presenter.shown.clear();
     card->ShowSwatchMenu(QPoint(1, 1));
-    EXPECT_TRUE(presenter.menus.isEmpty());
-    presenter.command = CPantoneCardDlg::CustomNoCommand;
+    EXPECT_TRUE(presenter.shown.isEmpty());
+    presenter.answer = CPantoneCardDlg::CustomNoCommand;
     ClassRunner<CPantoneSeriesDlg>::Set([](CPantoneSeriesDlg &dialog) {
         EXPECT_EQ(dialog.m_nMode, CPantoneSeriesDlg::CustomColourNo);
         EXPECT_EQ(dialog.m_strColourMID, QStringLiteral("C002"));
@@ -295,7 +280,7 @@ TEST_P(PantoneCardTest, TheTreeMenuMakesSeriesAndTheSwatchMenuEditsCustomNumbers
         return dialog.result();
     });
     card->ShowSwatchMenu(card->Swatch(1)->mapTo(card.get(), card->Swatch(1)->rect().center()));
-    EXPECT_EQ(presenter.menus, (QList<int>{CPantoneCardDlg::CustomNoMenu}));
+    EXPECT_EQ(presenter.shown, (QList<QPair<int, int>>{{CPantoneCardDlg::CustomNoMenu, 0}}));
     EXPECT_EQ(boxes.boxes().last().text, QStringLiteral("自定义色号编辑成功!"));
     EXPECT_EQ(
         scalar(QStringLiteral("SELECT cDIYPantoneColorNo FROM JqBasicColor WHERE MID = 'C002'")).toString(),

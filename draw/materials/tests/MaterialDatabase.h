@@ -3,7 +3,7 @@
 // it and a material context that records what the dialogs ask of the program.
 #include "draw/materials/MaterialContext.h"
 
-#include "draw/dialogs/testing/ModalDialogStep.h"
+#include "draw/dialogs/tests/ModalDialogStep.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 #include "libs/sqldb/testing/SalesDataSetTest.h"

@@ -6,21 +6,29 @@
 #include "CommandFrame.h"
 #include "DrawDatabase.h"
 
+#include "GlobalHelpers.h"
+#include "draw/colours/CBuJianDlg.h"
 #include "draw/colours/CColorTableDlg.h"
 #include "draw/colours/CPantoneCardDlg.h"
 #include "draw/colours/CStandardColorDlg.h"
 #include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/controls/CColorButton.h"
+#include "draw/dialogs/panes/CBuJianBar.h"
 #include "draw/dialogs/panes/CColorTableBar.h"
+#include "draw/views/family/CZqBasicFillView.h"
 #include "kernel/CZqLayer.h"
 
 #include <QDir>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -139,6 +147,52 @@ TEST_P(ColourLibraryCommandsTest, TheColourTableListsTheDrawingsFillsAndClosesWi
     shown.run(61855);
     QApplication::processEvents();
     EXPECT_TRUE(pane->isVisible());
+}
+
+TEST_P(ColourLibraryCommandsTest, APlateSwatchArmsTheBasicFillOfTheActiveDrawing)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    run(QStringLiteral("INSERT INTO FashionManage (MID, cType, cTheme) VALUES ('T1', 'Spring', 'Rain')"));
+    run(QStringLiteral(
+            "INSERT INTO FashionThemePlate (MID, LID, cKind, cType, cName, cColorNo, iColor) VALUES "
+            "('M1', 'T1', 'Main', 'Color', 'Moss', 'G-7', ?)"),
+        {0x3264C8});
+    // The pane comes up through its dock toggle in the frame's pane menu.
+    QDockWidget *pane = shown.pane(FramePanes::ColourPlatePane);
+    ASSERT_TRUE(pane);
+    EXPECT_FALSE(pane->isVisible());
+    std::unique_ptr<QMenu> panes(shown.frame->createPopupMenu());
+    ASSERT_TRUE(panes);
+    QAction *toggle = nullptr;
+    for (QAction *action : panes->actions())
+        if (action->text() == pane->windowTitle())
+            toggle = action;
+    ASSERT_TRUE(toggle);
+    toggle->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(pane->isVisible());
+
+    CBuJianDlg &plates = shown.frame->colourPlateBar()->platePane();
+    static_cast<QRadioButton *>(FindControl(&plates, CBuJianDlg::ThemeRadio))->click();
+    ASSERT_EQ(plates.Tree()->topLevelItemCount(), 1);
+    plates.Tree()->setCurrentItem(plates.Tree()->topLevelItem(0)->child(0));
+    QApplication::processEvents();
+    ASSERT_FALSE(plates.Swatch(0)->isHidden());
+    shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-colour-plates.png"));
+    QTest::mouseClick(plates.Swatch(0), Qt::LeftButton);
+    QApplication::processEvents();
+    auto *view = qobject_cast<CZqBasicFillView *>(AfxGetActiveToolView());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetFillColor(), 0x3264C8);
+    EXPECT_EQ(theApp.m_crCurrentFill, 0x3264C8u);
+    EXPECT_EQ(theApp.m_nCurrentFillMode, 1);
+    // Another drawing hides the plate's swatches.
+    ASSERT_TRUE(theApp.NewDrawing());
+    QApplication::processEvents();
+    EXPECT_TRUE(plates.Swatch(0)->isHidden());
 }
 
 QELVO_BACKEND_TESTS(ColourLibraryCommandsTest);
