@@ -4,6 +4,7 @@
 #include "CDocTreeManagerDlg.h"
 #include "CFilePanelBar.h"
 #include "CSaveDlg.h"
+#include "CSaveMultiStyleTemplateDlg.h"
 #include "CStyleMatchPaneDlg.h"
 #include "CStyleNumberQueryDlg.h"
 
@@ -73,4 +74,12 @@ int ProgramDocumentDialogs::QueryStyles(const QString &startStyle, QStringList &
     if (result == CStyleNumberQueryDlg::ResultChosen)
         selection = dialog.m_selection;
     return result;
+}
+
+void ProgramDocumentDialogs::SaveStyleTemplates(const QList<CZqPartDatas> &parts)
+{
+    auto *dialog = new CSaveMultiStyleTemplateDlg(nullptr, parts, int(parts.size()));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->Create();
+    dialog->show();
 }

@@ -23,6 +23,7 @@ public:
     QWidget *CreateFilePanelBar() override;
     void RefreshFilePanel() override;
     int QueryStyles(const QString &startStyle, QStringList &selection) override;
+    void SaveStyleTemplates(const QList<CZqPartDatas> &parts) override;
 
     // The new-file sheet of the running File > New, kept until its page step ran.
     CArrangeSheet *ArrangeSheet() const { return m_pArrangeSheet.get(); }

@@ -2,7 +2,8 @@
 
 #include "StatementBatch.h"
 
-#include "draw/resources/CDaoMoBangDlg.h"
+#include "draw/resources/panes/CDaoMoBangDlg.h"
+#include "draw/resources/records/FittingRecords.h"
 #include "draw/shell/DrawStrings.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "kernel/CZqPartDatas.h"
@@ -32,24 +33,12 @@ namespace StyleTemplateStore {
 
 QString DefaultCategory()
 {
-    return QStringLiteral("<Default>");
+    return FittingRecords::DefaultTemplateType();
 }
 
 QStringList Categories(CSQLDataSetBase &data)
 {
-    QStringList categories;
-    if (!data.ExecSql(QStringLiteral("SELECT DISTINCT COALESCE(cMoBanType, '<Default>') AS cMoBanType "
-                                     "FROM TBX_Fittings WHERE cKind = 'Draw' AND cType = 'StyleTemplate'")))
-        return categories;
-    for (data.MoveFirst(); !data.IsEof(); data.MoveNext()) {
-        const QString category = data.GetFieldValue(QStringLiteral("cMoBanType"));
-        if (!categories.contains(category, Qt::CaseInsensitive))
-            categories.append(category);
-    }
-    data.Close();
-    std::sort(categories.begin(), categories.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return categories;
+    return FittingRecords::StyleTemplateTypes(data);
 }
 
 bool Exists(CSQLDataSetBase &data, const QString &name)

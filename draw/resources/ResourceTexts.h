@@ -9,6 +9,10 @@ enum ResourceTextId : int
     TextOtherFittings = 61730,
     TextOffPiece = 61731,
     TextUnnamedPiece = 61732,
+    TextChooseGroupFirst = 61505,
+    TextStyleTemplate = 61988,
+    TextDeleteTemplateQuestion = 62038,
+    TextTemplateNameTip = 62040,
 };
 
 QString ResourceText(int id);

@@ -12,7 +12,7 @@
 #include "ToolPaletteActions.h"
 
 #include "draw/dialogs/panes/CWorkRoomBar.h"
-#include "draw/dialogs/panes/ResourceCaptionBars.h"
+#include "draw/resources/panes/ResourceCaptionBars.h"
 #include "draw/views/family/CZqTextureFillView.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"

@@ -3,12 +3,14 @@
 // manager and the new-file sheet cancel and a save dialog cancels.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
 class CBCGPBaseLanguageDlg;
+class CZqPartDatas;
 class QWidget;
 
 class DocumentDialogs
@@ -37,6 +39,8 @@ public:
     virtual QWidget *CreateFilePanelBar() { return nullptr; }
     // Rebuilds the file panel from the open documents.
     virtual void RefreshFilePanel() {}
+    // The multi style-template save (dialog 1127), modeless, for parts read from dropped files.
+    virtual void SaveStyleTemplates(const QList<CZqPartDatas> &parts) { Q_UNUSED(parts); }
     // The style number query (dialog 904) from a starting style: 1102 with the chosen style
     // keys, otherwise cancelled.
     virtual int QueryStyles(const QString &startStyle, QStringList &selection)

@@ -3,10 +3,12 @@
 // library switch the strip's buttons call.
 #include "CMainFrame.h"
 
+#include "CSketchloomApp.h"
+#include "DocumentDialogs.h"
 #include "FrameCommands.h"
 
 #include "draw/dialogs/panes/InformationBars.h"
-#include "draw/dialogs/panes/ResourceCaptionBars.h"
+#include "draw/resources/panes/ResourceCaptionBars.h"
 
 #include <initializer_list>
 #include <utility>
@@ -41,6 +43,10 @@ void CMainFrame::CreateResourceCaptionBars()
     m_wndDaoControlBar->panel().m_showLibraryPanes = [this](int library) { ShowLibraryPanes(library); };
     m_wndCankaoBar = DockStrip<CDaoCankaoBar>(*this, Qt::BottomDockWidgetArea);
     m_wndMoBangBar = DockStrip<CDaoMoBangBar>(*this, Qt::BottomDockWidgetArea);
+    m_wndMoBangBar->panel().m_saveDroppedTemplates = [](const QList<CZqPartDatas> &parts) {
+        if (theApp.m_pDocumentDialogs)
+            theApp.m_pDocumentDialogs->SaveStyleTemplates(parts);
+    };
     m_wndMianLKouJBar = DockStrip<CDaoMianLKouJBar>(*this, Qt::BottomDockWidgetArea);
     m_wndSamplePicBar = DockStrip<CSamplePicBar>(*this, Qt::BottomDockWidgetArea);
     for (int strip = 0; strip < 4; ++strip)
@@ -101,6 +107,8 @@ void CMainFrame::ShowLibraryPanes(int library)
 
 void CMainFrame::RouteLibraryCommands()
 {
+    // The view host, and with it the data set, is in place now.
+    m_wndMoBangBar->panel().OpenTemplates();
     for (size_t strip = 0; strip < m_pictureStrips.size(); ++strip) {
         m_commands->route(kStripCommands[strip], [this, strip](int) {
             for (size_t other = 0; other < m_pictureStrips.size(); ++other)

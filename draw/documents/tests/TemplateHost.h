@@ -3,7 +3,7 @@
 // installed for the test's lifetime.
 #include "CSketchloomApp.h"
 
-#include "draw/resources/CDaoMoBangDlg.h"
+#include "draw/resources/panes/CDaoMoBangDlg.h"
 #include "draw/views/base/CQoViewHost.h"
 
 class TemplateHost : public CQoViewHost

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace FittingRecords {
 
 namespace {
@@ -77,6 +79,28 @@ void StoreContainer(CSQLDataSetBase &data, Kind kind, const QString &name, const
         if (attempt == 0)
             InsertRow(data, kind, name, category);
     }
+}
+
+QString DefaultTemplateType()
+{
+    return QStringLiteral("<Default>");
+}
+
+QStringList StyleTemplateTypes(CSQLDataSetBase &data)
+{
+    QStringList types;
+    if (!data.ExecSql(QStringLiteral("SELECT DISTINCT COALESCE(cMoBanType, '<Default>') AS cMoBanType FROM "
+                                     "TBX_Fittings WHERE cKind = 'Draw' AND cType = 'StyleTemplate'")))
+        return types;
+    for (data.MoveFirst(); !data.IsEof(); data.MoveNext()) {
+        const QString type = data.GetFieldValue(QStringLiteral("cMoBanType"));
+        if (!types.contains(type, Qt::CaseInsensitive))
+            types.append(type);
+    }
+    data.Close();
+    std::sort(types.begin(), types.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return types;
 }
 
 void RefillFolder(CSQLDataSetBase &data, Kind kind, const QString &folder)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class CSQLDataSetBase;
 
@@ -26,6 +27,11 @@ bool Exists(CSQLDataSetBase &data, Kind kind, const QString &name);
 // writes nothing.
 void StoreContainer(CSQLDataSetBase &data, Kind kind, const QString &name, const QString &file,
                     const QString &category = QString());
+// The type a style template without one is listed under.
+QString DefaultTemplateType();
+// The distinct types of the style templates (none as "<Default>"), one of those that differ
+// only in letter case, sorted without letter case.
+QStringList StyleTemplateTypes(CSQLDataSetBase &data);
 // Empties the folder and writes one container file for each row of the kind with a file.
 void RefillFolder(CSQLDataSetBase &data, Kind kind, const QString &folder);
 

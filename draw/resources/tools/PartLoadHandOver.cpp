@@ -5,20 +5,39 @@
 #include "draw/dialogs/panes/PaneHost.h"
 #include "draw/views/family/CQoTableToolView.h"
 
+#include <functional>
+
 namespace {
 
 const char PartLoadViewClass[] = "CZqPartLoadView";
 
+CZqPartLoadTool *PartLoadToolOf(CQoBaseView *anyView)
+{
+    auto *view = dynamic_cast<CQoTableToolView *>(anyView);
+    if (!view || view->GetViewClassName() != QLatin1String(PartLoadViewClass))
+        return nullptr;
+    return view->MemberAs<CZqPartLoadTool>(QStringLiteral("E"));
+}
+
+void ForgetCounter(CZqPartLoadTool *tool, const int *first, const int *last)
+{
+    const std::less<const int *> before;
+    if (tool && tool->m_pZoomSteps && !before(tool->m_pZoomSteps, first) && before(tool->m_pZoomSteps, last))
+        tool->m_pZoomSteps = nullptr;
+}
+
 } // namespace
+
+bool SwitchToPartLoadView(PaneHost &host)
+{
+    return host.SwitchActiveToolView(QString::fromLatin1(PartLoadViewClass));
+}
 
 CZqPartLoadTool *HandPartToLoadTool(PaneHost &host, const PartHandOver &handOver)
 {
-    const QString viewClass = QString::fromLatin1(PartLoadViewClass);
-    host.SwitchActiveToolView(viewClass);
-    auto *view = dynamic_cast<CQoTableToolView *>(host.ActiveToolView());
-    if (!view || view->GetViewClassName() != viewClass)
-        return nullptr;
-    auto *tool = view->MemberAs<CZqPartLoadTool>(QStringLiteral("E"));
+    SwitchToPartLoadView(host);
+    CQoBaseView *view = host.ActiveToolView();
+    CZqPartLoadTool *tool = PartLoadToolOf(view);
     if (!tool)
         return nullptr;
     tool->m_nPlaceMode = handOver.placeMode;
@@ -31,4 +50,12 @@ CZqPartLoadTool *HandPartToLoadTool(PaneHost &host, const PartHandOver &handOver
     }
     view->update();
     return tool;
+}
+
+void ForgetZoomCounters(PaneHost &host, const int *first, const int *last)
+{
+    ForgetCounter(PartLoadToolOf(host.ActiveToolView()), first, last);
+    for (int drawing = 0; drawing < host.DrawingCount(); ++drawing)
+        for (CQoBaseView *view : host.Drawing(drawing).toolViews)
+            ForgetCounter(PartLoadToolOf(view), first, last);
 }

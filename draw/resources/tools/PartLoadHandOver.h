@@ -20,5 +20,10 @@ struct PartHandOver
     int *zoomSteps = nullptr;
 };
 
+// The active drawing's switch to the part-load view; false when it cannot be made.
+bool SwitchToPartLoadView(PaneHost &host);
 // The tool that took the part; null when the part-load view is not the active tool view.
 CZqPartLoadTool *HandPartToLoadTool(PaneHost &host, const PartHandOver &handOver);
+// A pane that rebuilds or drops its zoom counters first takes them from every part-load tool
+// of the open drawings that counts on one of them ([first, last)).
+void ForgetZoomCounters(PaneHost &host, const int *first, const int *last);

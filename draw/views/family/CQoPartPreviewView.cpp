@@ -6,9 +6,9 @@
 #include "draw/materials/CFastenerManageDlg.h"
 #include "draw/materials/CFujianDlg.h"
 #include "draw/materials/CZokPeiJianDlg.h"
-#include "draw/resources/CDaoMoBangDlg.h"
 #include "draw/resources/CDbResourceDlg.h"
 #include "draw/resources/CElementRoomDlg.h"
+#include "draw/resources/PreviewPickTarget.h"
 #include "kernel/CZqPartDatas.h"
 
 #include <QMouseEvent>
@@ -26,6 +26,12 @@ CQoPartPreviewView *&ActivePreview()
 template <class Panel> Panel *MainFramePanel(const char *className)
 {
     return qobject_cast<Panel *>(CQoViewHost::Current().MainFramePanel(QLatin1String(className)));
+}
+
+PreviewPickTarget *StyleTemplateStrip()
+{
+    return dynamic_cast<PreviewPickTarget *>(
+        CQoViewHost::Current().MainFramePanel(QStringLiteral("CDaoMoBangDlg")));
 }
 
 } // namespace
@@ -140,7 +146,7 @@ void CQoPartPreviewView::PassToLibraryPanel()
             panel->PickPart(m_nItemIndex);
         }
     } else if (owner == QLatin1String("CDAOMOBANGDLG")) {
-        if (auto *panel = MainFramePanel<CDaoMoBangDlg>("CDaoMoBangDlg")) {
+        if (PreviewPickTarget *panel = StyleTemplateStrip()) {
             panel->ActivatePartLoadTool();
             panel->OnLButtonDown(m_nItemIndex);
         }
@@ -148,7 +154,7 @@ void CQoPartPreviewView::PassToLibraryPanel()
         SendControlNotify(this, ItemPickedMessage, m_nItemIndex, 0);
     } else if (owner == QLatin1String("CDBRESOURCEDLG")) {
         // The style-template panel's switch serves the resource panel too.
-        if (auto *templates = MainFramePanel<CDaoMoBangDlg>("CDaoMoBangDlg"))
+        if (PreviewPickTarget *templates = StyleTemplateStrip())
             templates->ActivatePartLoadTool();
         if (auto *panel = MainFramePanel<CDbResourceDlg>("CDbResourceDlg"))
             panel->PickPart(m_nItemIndex);

@@ -6,10 +6,10 @@
 #include "draw/materials/CFastenerManageDlg.h"
 #include "draw/materials/CFujianDlg.h"
 #include "draw/materials/CZokPeiJianDlg.h"
-#include "draw/resources/CDaoMoBangDlg.h"
 #include "draw/resources/CDbResourceDlg.h"
 #include "draw/resources/CElementRoomDlg.h"
 #include "draw/resources/CLoadResDxfDlg.h"
+#include "draw/resources/PreviewPickTarget.h"
 
 #include <QHBoxLayout>
 #include <QWheelEvent>
@@ -36,6 +36,15 @@ QColor Pixel(QWidget &widget, int x, int y)
 {
     return widget.grab().toImage().pixelColor(x, y);
 }
+
+// The style-template strip as far as a preview reaches it: the calls it received, in order.
+class RecordingTemplateStrip : public QWidget, public PanelCalls, public PreviewPickTarget
+{
+public:
+    RecordingTemplateStrip() { setProperty("runtimeClass", QStringLiteral("CDaoMoBangDlg")); }
+    void ActivatePartLoadTool() override { Record(QStringLiteral("ActivatePartLoadTool")); }
+    void OnLButtonDown(int place) override { Record(QStringLiteral("OnLButtonDown %1").arg(place)); }
+};
 
 bool HasPixel(QWidget &widget, const QColor &colour)
 {
@@ -122,7 +131,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
         QStringList templateCalls;
         bool active;
     };
-    CDaoMoBangDlg *templates = nullptr;
+    RecordingTemplateStrip *templates = nullptr;
     const PartPreviewCase cases[] = {
         {"accessories",
          [] { return new CFujianDlg; },
@@ -158,7 +167,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          {},
          true},
         {"style templates",
-         [&templates] { return templates = new CDaoMoBangDlg; },
+         [&templates] { return templates = new RecordingTemplateStrip; },
          Qt::LeftButton,
          0,
          true,
@@ -214,7 +223,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
         std::unique_ptr<QWidget> owner(c.owner());
         // The main frame's panels: the owner itself where it is one, a style-template panel
         // for the DXF resources' switch.
-        CDaoMoBangDlg frameTemplates;
+        RecordingTemplateStrip frameTemplates;
         fx.host.panels.insert(QStringLiteral("CDaoMoBangDlg"), templates ? templates : &frameTemplates);
         fx.host.panels.insert(CQoPartPreviewView::RuntimeClassName(owner.get()), owner.get());
         auto *preview = new CQoPartPreviewView(owner.get());

@@ -5,6 +5,7 @@
 #include "CZqPartLoadTool.h"
 #include "PartLoadHandOver.h"
 #include "ResourceTools.h"
+#include "SwitchingPaneHost.h"
 
 #include "draw/dialogs/panes/PaneHost.h"
 
@@ -343,30 +344,11 @@ TEST(PartLoadTool, ScreenshotOfAHeldPartBesideAPlacedOne)
     EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 1);
 }
 
-// A program whose tool switch shows the fixture's view of the class at once, or refuses.
-struct SwitchingHost : PaneHost
-{
-    explicit SwitchingHost(FamilyFixture &fixture) : fixture(fixture) {}
-    CQoBaseView *ActiveToolView() const override { return fixture.view.get(); }
-    bool SwitchActiveToolView(const QString &viewClass) override
-    {
-        switches << viewClass;
-        if (refuse)
-            return false;
-        if (fixture.view->GetViewClassName() != viewClass)
-            fixture.Show(viewClass);
-        return true;
-    }
-    FamilyFixture &fixture;
-    bool refuse = false;
-    QStringList switches;
-};
-
 TEST(PartLoadHandOver, SwitchesAtOnceAndGivesTheToolThePaneChoices)
 {
     FamilyFixture f(false, ResourceAndFrameworkTools());
     f.Show(QStringLiteral("CQoInitView"));
-    SwitchingHost host(f);
+    SwitchingPaneHost host(f);
     int counter = 1;
     const CZqPartDatas part = HookPart();
     CZqPartLoadTool *tool = HandPartToLoadTool(host, {&part, 2, 1, &counter});
@@ -393,7 +375,7 @@ TEST(PartLoadHandOver, NothingIsHandedWhenTheViewDoesNotSwitch)
 {
     FamilyFixture f(false, ResourceAndFrameworkTools());
     f.Show(QStringLiteral("CQoInitView"));
-    SwitchingHost host(f);
+    SwitchingPaneHost host(f);
     host.refuse = true;
     const CZqPartDatas part = HookPart();
     EXPECT_EQ(HandPartToLoadTool(host, {&part, 1, -1, nullptr}), nullptr);

@@ -3,13 +3,13 @@
 // its panel.
 #pragma once
 
-#include "CCaptionBar.h"
-#include "CPanelBar.h"
+#include "draw/dialogs/panes/CCaptionBar.h"
+#include "draw/dialogs/panes/CPanelBar.h"
 
+#include "CDaoMoBangDlg.h"
 #include "draw/resources/CDaoCankaoDlg.h"
 #include "draw/resources/CDaoControlDlg.h"
 #include "draw/resources/CDaoMianLKouJDlg.h"
-#include "draw/resources/CDaoMoBangDlg.h"
 #include "draw/resources/CSamplePicDlg.h"
 
 constexpr int PictureStripHeight = 100;

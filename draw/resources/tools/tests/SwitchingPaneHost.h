@@ -1,0 +1,30 @@
+#pragma once
+// A program whose tool switch shows the fixture's view of the class at once, or refuses; the
+// panes reach it while it lives.
+#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/tests/ToolViewFamilySupport.h"
+
+#include <QStringList>
+
+struct SwitchingPaneHost : PaneHost
+{
+    explicit SwitchingPaneHost(FamilyFixture &fixture) : fixture(fixture) { PaneHost::Install(this); }
+    ~SwitchingPaneHost() override { PaneHost::Install(nullptr); }
+    SwitchingPaneHost(const SwitchingPaneHost &) = delete;
+    SwitchingPaneHost &operator=(const SwitchingPaneHost &) = delete;
+
+    CQoBaseView *ActiveToolView() const override { return fixture.view.get(); }
+    bool SwitchActiveToolView(const QString &viewClass) override
+    {
+        switches << viewClass;
+        if (refuse)
+            return false;
+        if (fixture.view->GetViewClassName() != viewClass)
+            fixture.Show(viewClass);
+        return true;
+    }
+
+    FamilyFixture &fixture;
+    bool refuse = false;
+    QStringList switches;
+};
