@@ -248,6 +248,10 @@ const QHash<int, QString> &DrawStringTable()
         // The element room's save.
         {61540, QStringLiteral("请先框选要素对象!")},
         {61999, QStringLiteral("请输入描述!")},
+        // The local stretch: waiting for a box, the stretch dialog's caption, the dialog open.
+        {61497, QStringLiteral("框选要拉伸的线，右键打开拉伸对话框")},
+        {61498, QStringLiteral("拉伸")},
+        {61499, QStringLiteral("按方向键拉伸，确定保留，取消复原")},
     };
     return table;
 }
