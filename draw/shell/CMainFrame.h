@@ -96,6 +96,8 @@ public:
     void StartFreePen() { SwitchTool(0); }
     // Makes the basic-fill view the active drawing's view at once ("pen failed" without one).
     void StartBasicFill();
+    // The element-room view's tool number.
+    static constexpr int ElementRoomTool = 28;
     // The free-pen key: in a tool view it makes the free pen the current tool.
     void OnFreePenKey();
     // The active drawing changed: each drawing keeps its run of element ids, and the current

@@ -3,10 +3,9 @@
 // it and a colour context with a layer of its own that records the view refreshes.
 #include "draw/colours/ColourContext.h"
 
+#include "db/testing/SalesDatabaseTest.h"
 #include "draw/dialogs/tests/ModalDialogStep.h"
 #include "kernel/CZqLayer.h"
-#include "libs/sqldb/MessageBoxRecorder.h"
-#include "libs/sqldb/testing/SalesDataSetTest.h"
 
 #include <QDir>
 #include <QWidget>
@@ -54,7 +53,7 @@ inline void SaveScreenshot(QWidget &window, const char *name)
                        QStringLiteral(".png"));
 }
 
-class ColourDatabase : public SalesDataSetTest
+class ColourDatabase : public SalesDatabaseTest
 {
 protected:
     void libraryColour(const QString &mid, const QString &number, const QString &nameEN, int colour,
@@ -65,6 +64,5 @@ protected:
             {mid, serial, number, number + QStringLiteral("色"), nameEN, colour, system});
     }
 
-    MessageBoxRecorder boxes;
     TestColourContext context{data};
 };

@@ -3,10 +3,8 @@
 // it and a material context that records what the dialogs ask of the program.
 #include "draw/materials/MaterialContext.h"
 
+#include "db/testing/SalesDatabaseTest.h"
 #include "draw/dialogs/tests/ModalDialogStep.h"
-#include "libs/sqldb/CSQLDataSetBase.h"
-#include "libs/sqldb/MessageBoxRecorder.h"
-#include "libs/sqldb/testing/SalesDataSetTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,12 +64,12 @@ private:
     CSQLDataSetBase &m_data;
 };
 
-class MaterialDatabase : public SalesDataSetTest
+class MaterialDatabase : public SalesDatabaseTest
 {
 protected:
     void setUpDatabase() override
     {
-        SalesDataSetTest::setUpDatabase();
+        SalesDatabaseTest::setUpDatabase();
         context.folder = folder.path() + QLatin1Char('/');
     }
 
@@ -106,7 +104,6 @@ protected:
                            QStringLiteral(".png"));
     }
 
-    MessageBoxRecorder boxes;
     QTemporaryDir folder;
     TestMaterialContext context{data};
 };

@@ -1,13 +1,12 @@
 #pragma once
-// A database of each back end made as qelvo-db makes one (account set "Sales") and a data set
-// of the drawing program on it, with the statements the tests check the tables by.
+// A database test of each back end over a database made as qelvo-db makes one (account set
+// "Sales" with its administrator), with the drawing program's data set connected to it.
 #include "BackendTest.h"
 #include "db/DatabaseCreator.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
+#include "libs/sqldb/MessageBoxRecorder.h"
 
-#include <memory>
-
-class SalesDataSetTest : public qelvo::dbtest::BackendTest
+class SalesDatabaseTest : public qelvo::dbtest::BackendTest
 {
 protected:
     void setUpDatabase() override
@@ -23,7 +22,6 @@ protected:
         ASSERT_TRUE(m_sales->open(database().connectionString(QStringLiteral("Sales"))));
         data.m_pConnection = m_sales;
     }
-
     void TearDown() override
     {
         // The connection goes before the test's database is dropped.
@@ -31,7 +29,6 @@ protected:
         m_sales.reset();
         BackendTest::TearDown();
     }
-
     void run(const QString &sql, const QVariantList &values = {})
     {
         ASSERT_GE(m_sales->execute(sql, values), 0)
@@ -46,11 +43,14 @@ protected:
     {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values).toInt();
     }
+    // A trigger of that name that makes each statement of the event ("INSERT", "UPDATE" or
+    // "DELETE") on the table fail for the rows that the condition (on OLD or NEW) holds for.
     void refuseWhen(const QString &name, const QString &event, const QString &table, const QString &condition)
     {
         BackendTest::refuseWhen(*m_sales, name, event, table, condition);
     }
 
+    MessageBoxRecorder boxes;
     CSQLDataSetBase data;
     std::shared_ptr<qelvo::ado::Connection> m_sales;
 };
