@@ -13,7 +13,7 @@ class InformationPanel : public PanelCalls
 public:
     // The panel's own refresh (RefreshList, RefreshAll or RefreshFromLayer).
     virtual void Refresh() = 0;
-    void ClosePanel() { Record(QStringLiteral("ClosePanel")); }
+    virtual void ClosePanel() { Record(QStringLiteral("ClosePanel")); }
     // The panel's cancel: recorded, then the frame's handler runs.
     void OnCancel()
     {
