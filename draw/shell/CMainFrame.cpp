@@ -28,6 +28,7 @@
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/dialogs/panes/InformationBars.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
+#include "draw/resources/panes/InformationPaneBars.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"

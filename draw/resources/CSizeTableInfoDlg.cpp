@@ -1,3 +1,0 @@
-#include "CSizeTableInfoDlg.h"
-
-CSpecInfoDlg::CSpecInfoDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}
