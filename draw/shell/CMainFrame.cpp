@@ -28,7 +28,6 @@
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/dialogs/panes/InformationBars.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
-#include "draw/resources/panes/InformationPaneBars.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
@@ -148,6 +147,8 @@ QDockWidget *CMainFrame::MakeInformationBar(size_t panel, int paneId, const QStr
 {
     auto *bar = new Bar(paneId, caption, this);
     bar->panel().m_onCancel = [this, panel] { OnInformationPanelCancelled(panel); };
+    if constexpr (std::is_base_of_v<CInfoPaneDialog, std::remove_reference_t<decltype(bar->panel())>>)
+        bar->panel().SetContext(m_paneHost.get());
     return bar;
 }
 
@@ -190,11 +191,8 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         bar->setWidget(content);
         return bar;
     }
-    case FramePanes::FabricTablePane: {
-        QDockWidget *bar = MakeInformationBar<CFabricStatBar>(0, paneId, caption);
-        static_cast<CFabricStatBar *>(bar)->panel().SetContext(m_paneHost.get());
-        return bar;
-    }
+    case FramePanes::FabricTablePane:
+        return MakeInformationBar<CFabricStatBar>(0, paneId, caption);
     case FramePanes::FastenerTablePane:
         return MakeInformationBar<CFastenerInfoBar>(1, paneId, caption);
     case FramePanes::PatternTablePane:

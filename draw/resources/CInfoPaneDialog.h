@@ -1,14 +1,16 @@
 // The base of the information panes docked beside the drawing: a resizable dialog whose
 // background changes the width of its bar (a left release 50 pixels wider, a right release
 // 50 narrower while the bar is wider than 70), after which the active tool view fits the
-// drawing again. Its cancel (Esc) is the panel's cancel that the frame handles.
+// drawing again. Its cancel (Esc) is the panel's cancel that the frame handles. The frame
+// hands each pane the program around it.
 #pragma once
 
-#include "draw/dialogs/CResizableDialog.h"
-#include "draw/resources/InformationPanel.h"
+#include "InformationPanel.h"
 
-class PaneHost;
-class QDockWidget;
+#include "draw/dialogs/CResizableDialog.h"
+
+class CZqLayer;
+class InformationPaneContext;
 
 class CInfoPaneDialog : public CResizableDialog, public InformationPanel
 {
@@ -20,15 +22,21 @@ public:
 
     CInfoPaneDialog(int templateId, QWidget *parent);
 
-    // The bar that holds the pane; none while the pane stands alone.
-    QDockWidget *HostBar() const;
+    void SetContext(InformationPaneContext *context) { m_context = context; }
+
+    // The docking bar that holds the pane; the parent window outside a bar.
+    QWidget *HostBar() const;
 
 protected:
-    // The program around the pane, as installed when the pane acts.
-    static PaneHost &Host();
+    // The program around the pane; none until the frame set it.
+    InformationPaneContext *Context() const { return m_context; }
+    // The active drawing's layer, when there is a context and an active drawing.
+    CZqLayer *ActiveLayer() const;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void reject() override { OnCancel(); }
 
 private:
     void ChangeBarWidth(int change);
+
+    InformationPaneContext *m_context = nullptr;
 };
