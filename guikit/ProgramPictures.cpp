@@ -403,6 +403,12 @@ const QHash<quint64, PictureEntry> &table()
         {key(Kind::Bitmap, 956), {"actions/22/dialog-cancel.svg", nullptr, QSize(22, 22)}},
         {key(Kind::Bitmap, 957), {"actions/22/dialog-cancel.svg", nullptr, QSize(22, 22)}},
         {key(Kind::Bitmap, 1155), {nullptr, StitchTabIconsSvg, QSize(32, 16)}},
+        // The information panes' width buttons: standard width (normal, under the pointer)
+        // and smallest width (normal, under the pointer).
+        {key(Kind::Bitmap, 563), {"actions/22/arrow-right-double.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 568), {"actions/22/arrow-right-double.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 564), {"actions/22/arrow-left-double.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 567), {"actions/22/arrow-left-double.svg", nullptr, QSize(22, 22)}},
         {key(Kind::Bitmap, 438), {"actions/16/window-close.svg", nullptr, QSize(12, 12)}},
         {key(Kind::Bitmap, 541), {"actions/16/application-menu.svg", nullptr, QSize(16, 16)}},
         {key(Kind::PngLoad, 542), {"emblems/16/emblem-shared.svg", nullptr, QSize(14, 14)}},

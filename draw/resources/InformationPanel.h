@@ -13,7 +13,7 @@ class InformationPanel : public PanelCalls
 public:
     // The panel's own refresh (RefreshList, RefreshAll or RefreshFromLayer).
     virtual void Refresh() = 0;
-    void ClosePanel() { Record(QStringLiteral("ClosePanel")); }
+    virtual void ClosePanel() { Record(QStringLiteral("ClosePanel")); }
     // The panel's cancel: recorded, then the frame's handler runs.
     void OnCancel()
     {
@@ -23,6 +23,8 @@ public:
     }
 
     std::function<void()> m_onCancel;
+    // The frame's resize of the panel's bar to a width; none resizes the parent directly.
+    std::function<void(int width)> m_resizeBar;
 
 protected:
     ~InformationPanel() = default;

@@ -26,7 +26,7 @@
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/CReferenceLibBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
-#include "draw/dialogs/panes/InformationBars.h"
+#include "draw/resources/panes/InformationBars.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
@@ -146,6 +146,10 @@ QDockWidget *CMainFrame::MakeInformationBar(size_t panel, int paneId, const QStr
 {
     auto *bar = new Bar(paneId, caption, this);
     bar->panel().m_onCancel = [this, panel] { OnInformationPanelCancelled(panel); };
+    bar->panel().m_resizeBar = [this, bar](int width) {
+        resizeDocks({bar}, {width}, Qt::Horizontal);
+        bar->show();
+    };
     return bar;
 }
 
