@@ -92,6 +92,14 @@ QByteArray CStorageFormat::ToQodBytes()
     return WriteDrawing(&buffer) ? bytes : QByteArray();
 }
 
+bool CStorageFormat::AcceptRestored(const QByteArray &before)
+{
+    if (before.isEmpty() || ToQodBytes() != before)
+        return false;
+    m_nSnapshotEdits = EditCount();
+    return true;
+}
+
 bool CStorageFormat::FromQodBytes(const QByteArray &bytes)
 {
     if (bytes.size() < kHeaderSize || !bytes.startsWith(QByteArray(kMagic, sizeof kMagic))) {

@@ -84,6 +84,10 @@ public:
     // True while the current snapshot holds the drawing as it stands: no edit since it was
     // stored, or since the drawing was read from it or from a file.
     bool IsSnapshotCurrent() const { return EditCount() == m_nSnapshotEdits; }
+    // For a tool that put the drawing back after a temporary change: when the drawing's bytes
+    // equal before (ToQodBytes, taken while the snapshot was current), the snapshot counts as
+    // current again. True then; false and nothing changed otherwise.
+    bool AcceptRestored(const QByteArray &before);
     // Makes the current snapshot hold the drawing as it stands and waits for its file: stores
     // one when the drawing changed since the last; false (GetLastError says why) when the
     // snapshot could not be stored or written.

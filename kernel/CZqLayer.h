@@ -84,6 +84,9 @@ public:
     // The notch list: references of the drawing's notch curves; a tool that makes a notch
     // appends it. Kept in the file with the layer's own values.
     ZqList<QOELEMENTINFO> &GetDaoKouApt() { return m_daoKou; }
+    // The topstitch list: references (id, 1, -1) of the drawing's topstitch lines in the order
+    // they were made; kept in the file with the layer's own values (older files read it empty).
+    ZqList<QOELEMENTINFO> &GetTopstitchApt() { return m_topstitch; }
     // out (emptied first) receives, for each notch number in order, the notches of the notch
     // list that still exist and carry that number (each notch once); a mark of 0 or more takes
     // only the notches of that same-cut-piece mark.
@@ -391,7 +394,7 @@ private:
     ZqArray<CZqText> m_texts;
     ZqList<StruCaiPian> m_struCp;
     ZqList<QOELEMENTINFO> m_cpDelJb, m_adjustJb, m_aloneEditJb, m_aidLines, m_fbInfo, m_bwlInfo, m_buWenLInfo,
-        m_zsBs, m_dragInfo, m_pickInfo, m_rightInfo, m_opLPtyGroup, m_daoKou;
+        m_zsBs, m_dragInfo, m_pickInfo, m_rightInfo, m_opLPtyGroup, m_daoKou, m_topstitch;
     ZqList<StruParaFb> m_paraFb;
     ZqList<StruMatInfo> m_matInfo;
     ZqList<MaterialTip> m_materialTips;

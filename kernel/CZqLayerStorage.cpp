@@ -12,7 +12,7 @@ namespace {
 
 constexpr quint32 kLayerTag = ZqTag('Z', 'Q', 'L', 'Y');
 // Version 2 appends the notch list.
-constexpr quint16 kLayerVersion = 2;
+constexpr quint16 kLayerVersion = 3;
 // Smallest stored element frame (tag, version, length).
 constexpr int kMinElementBytes = 10;
 
@@ -109,6 +109,8 @@ bool CZqLayer::IoLayerValues(CArchive &ar, bool closeFrame)
     Io(ar, m_nRegionState);
     if (closeFrame && (ar.IsStoring() || readVersion >= 2))
         ZqSerial::IoList(ar, m_daoKou, 12);
+    if (closeFrame && (ar.IsStoring() || readVersion >= 3))
+        ZqSerial::IoList(ar, m_topstitch, 12);
     if (closeFrame)
         ar.EndObject();
     return true;
@@ -185,6 +187,7 @@ void CZqLayer::TakeValues(const CZqLayer &other)
     m_strRecordKey = other.m_strRecordKey;
     m_crMarkLine = other.m_crMarkLine;
     m_daoKou = other.m_daoKou;
+    m_topstitch = other.m_topstitch;
     ClearNearPtCurInfo();
 }
 

@@ -4,6 +4,8 @@
 #include "CZqCmdOpCp.h"
 #include "CZqLayer.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -117,6 +119,58 @@ TEST(NotchList, KeptByFilesAndUndoSteps)
 
     layer.ArrayEmpty();
     EXPECT_TRUE(layer.GetDaoKouApt().isEmpty());
+}
+
+TEST(TopstitchList, KeptByFilesAndUndoStepsAndReadEmptyFromOlderDrawings)
+{
+    QTemporaryDir dir;
+    CZqLayer layer;
+    layer.SetTempFileInfo(dir.path(), QStringLiteral("t"), QStringLiteral(".qod"));
+    layer.GetTopstitchApt().Add(GetInfoBy3Val(7, ZQ_KIND_CURVE, -1));
+    ASSERT_EQ(layer.DaoTempFileSave(1, 0, QString()), 1);
+    layer.GetTopstitchApt().Add(GetInfoBy3Val(9, ZQ_KIND_CURVE, -1));
+    layer.GetCounters().topstitchSerial = 2;
+    ASSERT_EQ(layer.DaoSaveTempFile(), 1);
+
+    CZqLayer read;
+    ASSERT_TRUE(read.FromQodBytes(layer.ToQodBytes())) << read.GetLastError().toStdString();
+    EXPECT_EQ(CutPieceLinksIds(read.GetTopstitchApt()), (QList<int>{7, 9}));
+    EXPECT_EQ(read.GetTopstitchApt()[1].sub, -1);
+    EXPECT_EQ(read.GetCounters().topstitchSerial, 2);
+    ASSERT_EQ(layer.DaoTempFileRead(1), 1);
+    EXPECT_EQ(CutPieceLinksIds(layer.GetTopstitchApt()), QList<int>{7});
+    ASSERT_EQ(layer.DaoTempFileRead(2), 1);
+    EXPECT_EQ(layer.GetTopstitchApt().GetSize(), 2);
+    layer.ArrayEmpty();
+    EXPECT_TRUE(layer.GetTopstitchApt().isEmpty());
+
+    // A drawing written before the list was kept.
+    QFile older(QStringLiteral(QELVO_TEST_DATA "/drawing_v7.qod"));
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    CZqLayer old;
+    ASSERT_TRUE(old.FromQodBytes(older.readAll())) << old.GetLastError().toStdString();
+    EXPECT_TRUE(old.GetTopstitchApt().isEmpty());
+}
+
+TEST(TopstitchList, ADrawingPutBackByHandCountsAsUnchangedOnlyWhenItIsByteForByte)
+{
+    QTemporaryDir dir;
+    CZqLayer layer;
+    layer.SetTempFileInfo(dir.path(), QStringLiteral("r"), QStringLiteral(".qod"));
+    const int id = layer.AddCurve(CutPieceLinksLine(0, 0, 10, 0));
+    ASSERT_EQ(layer.DaoSaveTempFile(), 1);
+    const QByteArray before = layer.ToQodBytes();
+    CZqCurve *curve = layer.GetCurveByInfo(id, ZQ_KIND_CURVE, -1);
+    curve->m_ptArray[1].x = 20;
+    curve->MarkChanged();
+    EXPECT_FALSE(layer.AcceptRestored(before));
+    EXPECT_FALSE(layer.IsSnapshotCurrent());
+    curve->m_ptArray[1].x = 10;
+    curve->MarkChanged();
+    EXPECT_FALSE(layer.IsSnapshotCurrent());
+    EXPECT_TRUE(layer.AcceptRestored(before));
+    EXPECT_TRUE(layer.IsSnapshotCurrent());
+    EXPECT_FALSE(layer.AcceptRestored(QByteArray()));
 }
 
 TEST(TopstitchLink, DelJMLInfoDetachesTheLineFromItsSource)

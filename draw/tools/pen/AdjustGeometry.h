@@ -1,10 +1,10 @@
 // The node editor's geometry as pure functions: curve equality, the re-placed notch on an
-// edited curve, its half length and the deletion of inner nodes in a rectangle. The editor's
+// edited curve and its half length (the deletion of inner nodes in a rectangle is the kernel's
+// DeleteInnerNodes, ZqCurveVertexEdits.h). The editor's
 // preview, its commit and the tests call them; none touches a layer.
 #pragma once
 
 #include "kernel/CZqCurve.h"
-#include "kernel/CZqRect.h"
 
 #include <QString>
 
@@ -29,8 +29,5 @@ struct PlacedNotch
     CZqPoint second;
 };
 PlacedNotch PlaceNotch(const CZqCurve &host, double position, double halfLength);
-
-// Removes every inner node (never the first or the last) inside the rectangle; how many went.
-int DeleteInnerNodes(CZqCurve &curve, const CZqRect &rect);
 
 } // namespace AdjustGeometry

@@ -8,6 +8,7 @@
 #include "kernel/CQoGroup.h"
 #include "kernel/CStorageFormat.h"
 #include "kernel/CZqLayer.h"
+#include "kernel/ZqCurveVertexEdits.h"
 
 #include <cmath>
 
@@ -277,7 +278,7 @@ void CZqPenAdjustTool::OnLButtonUp(unsigned, ZQPOINT)
     m_bDragged = 0;
     if (!m_bDeleteMode)
         return;
-    AdjustGeometry::DeleteInnerNodes(m_working, m_deleteRect);
+    DeleteInnerNodes(m_working, m_deleteRect);
     m_deleteRect = CZqRect(kDeleteRectPen, 1.0, kDeleteRectColour);
     m_bDeleteMode = 0;
     m_bChanged = 1;

@@ -1,6 +1,9 @@
 #include "SewingTools.h"
 
 #include "CQoBaseView.h"
+#include "CZqJiMingXianTool.h"
+#include "CZqJiaFengTool.h"
+#include "CZqRefreshJMXTool.h"
 #include "CZqZipSewTool.h"
 
 namespace SewingTools {
@@ -8,6 +11,9 @@ namespace SewingTools {
 void RegisterTools(ToolMakers &makers)
 {
     makers.Add<CZqZipSewTool>(QLatin1String(CQoBaseView::kZipSewToolClass));
+    makers.Add<CZqJiMingXianTool>(QStringLiteral("CZqJiMingXianTool"));
+    makers.Add<CZqRefreshJMXTool>(QStringLiteral("CZqRefreshJMXTool"));
+    makers.Add<CZqJiaFengTool>(QStringLiteral("CZqJiaFengTool"));
 }
 
 } // namespace SewingTools

@@ -244,10 +244,11 @@ void CZqRegionFinder::FillLoops(double spacing)
     }
 }
 
-void CZqRegionFinder::DetachInnerLinesInside(CQoGroup *group, const RefList &refs)
+QList<CZqCurve *> CZqRegionFinder::CurvesInsidePiece(CQoGroup *group, const RefList &refs)
 {
+    QList<CZqCurve *> inside;
     if (!group)
-        return;
+        return inside;
     QList<CZqCurve *> outline = m_CmdOpCp.GetAllExtElm(group, 0);
     SortCloseCurves(outline);
     m_WorkPoints.clear();
@@ -257,8 +258,31 @@ void CZqRegionFinder::DetachInnerLinesInside(CQoGroup *group, const RefList &ref
             continue;
         CZqCurve *curve = GetCurve(info.id, info.kind, info.sub);
         if (curve && !CZqCmdOpCp::IsOutsidePt(m_WorkPoints, curve->GetCenterPt(1)))
-            DetachFromCutPiece(0, group, curve);
+            inside << curve;
     }
+    return inside;
+}
+
+void CZqRegionFinder::DetachInnerLinesInside(CQoGroup *group, const RefList &refs)
+{
+    for (CZqCurve *curve : CurvesInsidePiece(group, refs))
+        DetachFromCutPiece(0, group, curve);
+}
+
+void CZqRegionFinder::AddInnerLinesToPiece(CQoGroup *group, const RefList &refs)
+{
+    for (CZqCurve *curve : CurvesInsidePiece(group, refs))
+        AddInnerLine(group, GetInfoBy3Val(curve->GetID(), ZQ_KIND_CURVE, 0), curve->GetColor());
+}
+
+void CZqRegionFinder::AddInnerLine(CQoGroup *group, const QOELEMENTINFO &line, COLORREF colour)
+{
+    CZqCurve *curve = GetCurve(line.id, line.kind, line.sub);
+    if (!group || !curve)
+        return;
+    curve->SetSameCpMark(group->GetSameCpMark());
+    curve->SetLineMode(curve->GetLineMode() | ZQ_LM_INNER_LINE, 1);
+    group->GetSameCpInfo().AddInLine(StruInfoNColor{GetInfoBy3Val(line.id, ZQ_KIND_CURVE, 0), colour});
 }
 
 void CZqRegionFinder::DetachFromCutPiece(int, CQoGroup *group, CZqBase *element)

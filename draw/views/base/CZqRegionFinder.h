@@ -22,6 +22,12 @@ public:
 
     void DetachFromCutPiece(int unused, CQoGroup *group, CZqBase *element);
     void DetachInnerLinesInside(CQoGroup *group, const RefList &refs);
+    // Each listed curve whose centre lies inside the piece's closed outline becomes an inner
+    // line of the piece, keeping its colour.
+    void AddInnerLinesToPiece(CQoGroup *group, const RefList &refs);
+    // The curve becomes an inner line of the piece: the piece's mark, the inner-line bit, and an
+    // entry with the colour in the piece's inner-line list.
+    void AddInnerLine(CQoGroup *group, const QOELEMENTINFO &line, COLORREF colour);
     void AddCircleToCutPiece(CQoGroup *group, CZqBase *circle);
     void AddPartToCutPiece(CQoGroup *group, CZqBase *part);
     void CollectCandidateLines(RefList &list, int flag);
@@ -33,6 +39,8 @@ public:
     QList<StruRegionChain> LastLoops() const;
 
 private:
+    // The listed curves whose centre lies inside the piece's closed outline.
+    QList<CZqCurve *> CurvesInsidePiece(CQoGroup *group, const RefList &refs);
     void MakeChains();
     void PruneOpenEnds();
     void JoinChains();

@@ -14,7 +14,9 @@ EditScope::~EditScope()
 {
     --m_view.m_nEditScopes;
     CZqLayer *layer = m_view.GetLayer();
-    if (!m_bOutermost || !layer || layer->IsSnapshotCurrent())
+    // While a tool holds a temporary edit open (undo and redo blocked), its finish stores the
+    // step and every other end puts the drawing back.
+    if (!m_bOutermost || !layer || layer->IsSnapshotCurrent() || layer->GetReDoState() != 0)
         return;
     layer->DaoSaveTempFile();
     CQoViewHost::Current().ReportLostEdit(m_view.GetViewClassName(), QString::fromLatin1(m_message));

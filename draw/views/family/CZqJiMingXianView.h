@@ -1,9 +1,9 @@
 // The topstitch view: a click takes the base view's snap point while the topstitch engine is
-// in input mode 0.
+// in input mode 0 (no end correction).
 #pragma once
 
 #include "CQoTableToolView.h"
-#include "CZqJiMingXianTool.h"
+#include "ToolInputMode.h"
 
 class CZqJiMingXianView : public CQoTableToolView
 {
@@ -15,7 +15,7 @@ public:
 protected:
     int EngineInputMode() const override
     {
-        const auto *tool = MemberAs<CZqJiMingXianTool>(QStringLiteral("E"));
-        return tool ? tool->m_nInputMode : 0;
+        const auto *tool = dynamic_cast<const ToolInputMode *>(MemberAs<CZqToolObject>(QStringLiteral("E")));
+        return tool ? tool->InputMode() : 0;
     }
 };

@@ -4,7 +4,6 @@
 #include "CZqElementRoomTool.h"
 #include "CZqFangDaTool.h"
 #include "CZqFullTool.h"
-#include "CZqJiMingXianTool.h"
 #include "CZqLabelTool.h"
 #include "CZqLineColorAdjustTool.h"
 #include "CZqLineLabelTool.h"
@@ -35,7 +34,6 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqMarkKouJuTool>(QStringLiteral("CZqMarkKouJuTool"));
     makers.Add<CZqTuXingPenTool>(QStringLiteral("CZqTuXingPenTool"));
     makers.AddTraced<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
-    makers.AddTraced<CZqJiMingXianTool>(QStringLiteral("CZqJiMingXianTool"));
     makers.AddTraced<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
     makers.AddTraced<CZqLinearFillTool>(QStringLiteral("CZqLinearFillTool"));

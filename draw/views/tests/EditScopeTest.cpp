@@ -44,12 +44,14 @@ TEST(EditScope, EachRoutedMessageLeavesTheDrawingInItsLastSnapshot)
         bool edits;
         int steps;
         bool lost;
+        bool undoBlocked = false;
     } cases[] = {
         {"commits once", 1, true, 1, false},
         {"commits twice", 2, true, 2, false},
         {"edits without committing", 0, true, 1, true},
         {"commits without an edit", 1, false, 1, false},
         {"changes nothing", 0, false, 0, false},
+        {"edits while a tool holds undo blocked: its finish stores them", 0, true, 0, false, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,9 +70,10 @@ TEST(EditScope, EachRoutedMessageLeavesTheDrawingInItsLastSnapshot)
         view.resize(200, 200);
         view.OnInitialUpdate();
         const int before = fx.layer.GetCurFileIndex();
+        fx.layer.SetReDoState(c.undoBlocked ? CStorageFormat::kReDoBlocked : 0);
         QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, fx.Device(20, 20));
         EXPECT_EQ(fx.layer.GetCurFileIndex(), before + c.steps);
-        EXPECT_TRUE(fx.layer.IsSnapshotCurrent());
+        EXPECT_EQ(fx.layer.IsSnapshotCurrent(), !c.undoBlocked);
         EXPECT_EQ(fx.host.lostEdits,
                   c.lost ? QStringList{QStringLiteral("CPressEditView: ButtonDown")} : QStringList());
         fx.host.lostEdits.clear();

@@ -79,7 +79,7 @@ TEST(FamilyEdgeCases, TheTopstitchViewTakesTheHeldSnapPointOnlyInInputModeZero)
     for (const FamilyEdgeCasesCase &c : cases) {
         FamilyFixture fx;
         auto &view = fx.ShowAs<CZqJiMingXianView>(QStringLiteral("CZqJiMingXianView"));
-        view.MemberAs<CZqJiMingXianTool>(QStringLiteral("E"))->m_nInputMode = c.inputMode;
+        view.MemberAs<TopstitchStandIn>(QStringLiteral("E"))->inputMode = c.inputMode;
         // A move onto the line's end leaves the snap point there; a move far off clears it.
         fx.Send(ToolMessage::MouseMove, c.snapHeld ? fx.Device(10, 10) : fx.Device(150, 120));
         view.CallTrace().Clear();

@@ -246,3 +246,36 @@ TEST(RegionFinder, ReleasedInnerLinesGetTheirColourBack)
     EXPECT_EQ(piece->GetSameCpInfo().GetInLine()[0].info.id, outside);
     EXPECT_TRUE(piece->GetSameCpInfo().GetInClose().isEmpty());
 }
+
+TEST(RegionFinder, LinesInsideAPieceBecomeItsInnerLinesWithTheirColour)
+{
+    FinderFixture fx;
+    const int outline = fx.Add({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+    const auto line = [&fx](const PointList &points) {
+        CZqCurve curve = Polyline(points);
+        curve.SetLineMode(0x40000, 1);
+        curve.SetColor(0xFF);
+        return fx.layer.AddCurve(curve);
+    };
+    const int inside = line({{20, 20}, {80, 20}});
+    const int outside = line({{200, 20}, {280, 20}});
+    CQoGroup group;
+    group.SetSameCpMark(4);
+    group.GetSameCpInfo().AddJbInfo(GetInfoBy3Val(outline, ZQ_KIND_CURVE, 0));
+    fx.layer.AddGroup(group);
+    CQoGroup *piece = fx.layer.GetCpGrpByMarkVal(4);
+    ASSERT_NE(piece, nullptr);
+    fx.finder.Attach(fx.view.get());
+    RefList refs;
+    refs.Add(GetInfoBy3Val(inside, ZQ_KIND_CURVE, -1));
+    refs.Add(GetInfoBy3Val(outside, ZQ_KIND_CURVE, -1));
+    fx.finder.AddInnerLinesToPiece(piece, refs);
+
+    const CZqCurve &added = fx.layer.GetCurveApt()[fx.layer.GetIndex(inside, ZQ_KIND_CURVE)];
+    EXPECT_EQ(added.GetSameCpMark(), 4);
+    EXPECT_EQ(added.GetLineMode(), 0x40000 | 0x10000);
+    EXPECT_EQ(fx.layer.GetCurveApt()[fx.layer.GetIndex(outside, ZQ_KIND_CURVE)].GetSameCpMark(), -1);
+    ASSERT_EQ(piece->GetSameCpInfo().GetInLine().size(), 1);
+    EXPECT_EQ(piece->GetSameCpInfo().GetInLine()[0].info.id, inside);
+    EXPECT_EQ(piece->GetSameCpInfo().GetInLine()[0].color, COLORREF(0xFF));
+}

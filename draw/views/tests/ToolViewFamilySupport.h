@@ -5,6 +5,7 @@
 #include "BackendTest.h"
 #include "CZqSeamTool.h"
 #include "LeaderStandIn.h"
+#include "TopstitchStandIn.h"
 #include "ToolSeams.h"
 #include "ToolViewTable.h"
 #include "ViewTools.h"
@@ -28,7 +29,8 @@ inline ToolMakers FrameworkTools()
         {"CZqEntityMoveTool", 11121},     {"CZqEntityRotateTool", 11131}, {"CZqEntityMirrorTool", 11123},
         {"CZqEntitySymmetryTool", 11122}, {"CZqHVAlignTool", 11149},      {"CZqBasicFillTool", -1},
         {"CZqPtMoveTool", 11190},         {"CZqScaleTool", 11201},        {"CZqCurveBreakTool", 11116},
-        {"CZqCaiKaiTool", 11128},         {"CZqPartLoadTool", 11170}};
+        {"CZqCaiKaiTool", 11128},         {"CZqPartLoadTool", 11170},     {"CZqJiaFengTool", 11129},
+        {"CZqRefreshJMXTool", 11162}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
@@ -38,6 +40,8 @@ inline ToolMakers FrameworkTools()
     }
     makers.Add(QStringLiteral("CZqArrowTool"),
                [](ToolCallTrace *trace) { return std::make_unique<LeaderStandIn>(trace); });
+    makers.Add(QStringLiteral("CZqJiMingXianTool"),
+               [](ToolCallTrace *trace) { return std::make_unique<TopstitchStandIn>(trace); });
     return makers;
 }
 

@@ -121,6 +121,10 @@ void CZqSelectTool::OnKeyDown(unsigned key, unsigned, unsigned)
     if (!m_pLayer)
         return;
     if (vk == VK_BACK || vk == VK_DELETE) {
+        // While a tool holds a temporary edit (undo blocked), nothing is deleted and no step
+        // stores the temporary state.
+        if (m_pLayer->GetReDoState() != 0)
+            return;
         m_pLayer->DaoOnDeleteObjects();
         CommitEdit();
     } else if (vk == VK_ESCAPE) {

@@ -1,0 +1,73 @@
+// The topstitch, topstitch refresh and fitting adjustment tools reached from the program: their
+// commands open their views with the real engines, and a topstitch made there is one step of
+// the frame's undo.
+#include "CMainFrame.h"
+#include "CSketchloomApp.h"
+#include "CSketchloomDoc.h"
+#include "FrameCommands.h"
+#include "GlobalHelpers.h"
+#include "ShownFrame.h"
+#include "ToolViewChecks.h"
+
+#include "draw/tools/sewing/CZqJiMingXianTool.h"
+#include "draw/tools/sewing/CZqJiaFengTool.h"
+#include "draw/tools/sewing/CZqRefreshJMXTool.h"
+#include "draw/views/family/CQoTableToolView.h"
+#include "kernel/CZqLayer.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(SewingToolsInFrame, TheCommandsOpenTheViewsWithTheirEngines)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    ASSERT_TRUE(theApp.NewDrawing());
+    const ToolCommandCase cases[] = {
+        {32949, "CZqJiMingXianView", IsToolOf<CZqJiMingXianTool>},
+        {32950, "CZqRefreshJMXView", IsToolOf<CZqRefreshJMXTool>},
+        {32938, "CZqJiaFengView", IsToolOf<CZqJiaFengTool>},
+    };
+    ExpectCommandsOpenToolViews(*shown.frame, cases);
+}
+
+TEST(SewingToolsInFrame, ATopstitchMadeInItsViewIsOneUndoStep)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    CZqLayer &layer = document->Layer();
+    CZqCurve seam(1, 0, 1.0, 0xFFFFFF);
+    seam.m_ptArray.append(CZqPoint(100, 100, 0));
+    seam.m_ptArray.append(CZqPoint(600, 100, 0));
+    const int id = layer.AddCurve(seam);
+    layer.DaoSaveTempFile();
+    const int curves = layer.GetCurveApt().GetSize();
+    ASSERT_TRUE(shown.frame->commands().execute(32949));
+    CQoTableToolView *view = ShownTableView(QStringLiteral("CZqJiMingXianView"));
+    ASSERT_NE(view, nullptr);
+
+    layer.GetDragInfoApt().append(GetInfoBy3Val(id, ZQ_KIND_CURVE, -1));
+    CZqPoint click(350, 130, 0.0);
+    view->LayerToDevice(click);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(qRound(click.x), qRound(click.y)));
+    ASSERT_EQ(layer.GetCurveApt().GetSize(), curves + 1);
+    ASSERT_EQ(layer.GetTopstitchApt().size(), 1);
+    const CZqCurve *line = layer.GetCurveByInfo(layer.GetTopstitchApt()[0].id, ZQ_KIND_CURVE, -1);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->m_topstitch.source.id, id);
+    EXPECT_NEAR(line->GetPoint(0).y, line->GetPoint(1).y, 1e-9);
+    EXPECT_TRUE(layer.IsSnapshotCurrent());
+    // The frame with the seam and its topstitch line, for the eye.
+    view->OnDraw();
+    QTest::qWait(100);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/topstitch-in-frame.png"));
+
+    shown.frame->commands().execute(32881);
+    EXPECT_EQ(layer.GetCurveApt().GetSize(), curves);
+    EXPECT_TRUE(layer.GetTopstitchApt().isEmpty());
+}
