@@ -78,7 +78,9 @@ double CZqMeasure::FractionTextToFloat(const QString &input)
 
 double CZqMeasure::LenToPixel(int unit, const QString &text)
 {
-    return FractionTextToFloat(text) * MmPerUnit(unit);
+    // Digits beyond the range of a double give no length rather than an infinite one.
+    const double length = FractionTextToFloat(text) * MmPerUnit(unit);
+    return std::isfinite(length) ? length : 0.0;
 }
 
 QString CZqMeasure::lenunit(int unit, int flag, double length, int withUnit)

@@ -27,7 +27,8 @@ public:
     void SetUnit(int unit) { m_nUnit = unit; }
     static bool IsInchFraction(int unit) { return unit == 8 || unit == 16 || unit == 32 || unit == 64; }
 
-    // A typed length in that unit as layer units; 0 for malformed text.
+    // A typed length in that unit as layer units; 0 for malformed text and for one too large
+    // for a double.
     static double LenToPixel(int unit, const QString &text);
     // A length in layer units as display text in that unit: two decimals for units 0 and 1,
     // whole'numerator/denominator for the inch modes. flag and withUnit are kept for callers.

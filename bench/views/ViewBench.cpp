@@ -3,16 +3,13 @@
 // - a forced refresh against raw QPainter polylines of the same curves (ratio <= 1.5);
 // - undo of a one-curve edit against loading the same .qod bytes plus one refresh
 //   (ratio <= 1.2).
-#include "BenchApplication.h"
 #include "BenchCurves.h"
+#include "BenchDrawing.h"
 #include "BenchTiming.h"
+#include "RawPolylines.h"
 
 #include "CQoBaseView.h"
 
-#include "kernel/ZqPaint.h"
-
-#include <QPainter>
-#include <QTemporaryDir>
 #include <limits>
 #include <memory>
 
@@ -20,27 +17,11 @@ namespace {
 
 constexpr int kReps = 41;
 
-struct BenchView
+struct BenchView : BenchDrawing
 {
-    QTemporaryDir dir;
-    CZqLayer layer;
-    CQoViewDocument document{&layer};
-    std::unique_ptr<CQoBaseView> view;
+    std::unique_ptr<CQoBaseView> view = std::make_unique<CQoBaseView>(&document);
 
-    BenchView()
-    {
-        benchApplication();
-        for (const CZqCurve &curve : MakeCurves())
-            layer.AddCurve(curve);
-        layer.SetTempFileInfo(dir.path(), QStringLiteral("bench"), QStringLiteral(".qod"));
-        layer.DaoSaveTempFile();
-        layer.WaitSnapshotWrites();
-        view = std::make_unique<CQoBaseView>(&document);
-        view->resize(1024, 1024);
-        view->OnInitialUpdate();
-        view->show();
-        view->OnDraw();
-    }
+    BenchView() { ShowBenchView(*view); }
 };
 
 double NearestVertexDistance(const CZqLayer &layer, const CZqPoint &pt)
@@ -99,29 +80,11 @@ BENCHMARK(BM_ClickSnapAgainstLinearScan)->Iterations(1)->Unit(benchmark::kMillis
 void BM_ForcedRefreshAgainstRawPolylines(benchmark::State &state)
 {
     BenchView b;
-    std::vector<QPolygonF> polylines;
-    std::vector<QPen> pens;
-    for (int i = 0; i < b.layer.GetCurveApt().GetSize(); ++i) {
-        const CZqCurve &curve = b.layer.GetCurveApt()[i];
-        polylines.push_back(curve.GetOutline());
-        pens.push_back(ZqPaint::ElementPen(0, 1.0, curve.GetColor()));
-    }
-    QImage image(b.view->size() + QSize(100, 100), QImage::Format_RGB32);
-    const QTransform transform = b.document.GetViewMapping().LayerToDeviceTransform();
+    RawPolylines raw(b.layer, b.view->size(), b.document.GetViewMapping().LayerToDeviceTransform());
     for (auto _ : state) {
-        const auto [raw, refresh] = InterleavedMedians(
-            kReps,
-            [&](int) {
-                image.fill(Qt::black);
-                QPainter painter(&image);
-                painter.setTransform(transform);
-                for (size_t i = 0; i < polylines.size(); ++i) {
-                    painter.setPen(pens[i]);
-                    painter.drawPolyline(polylines[i]);
-                }
-            },
-            [](int) {}, [&](int) { b.view->OnDraw(); });
-        ReportRatio(state, refresh, raw);
+        const auto [rawMicros, refresh] = InterleavedMedians(
+            kReps, [&](int) { raw.Draw(); }, [](int) {}, [&](int) { b.view->OnDraw(); });
+        ReportRatio(state, refresh, rawMicros);
     }
 }
 BENCHMARK(BM_ForcedRefreshAgainstRawPolylines)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -10,10 +10,17 @@
 
 bool LoadDialogLanguageTexts(QWidget &dialog, const QString &dialogId, MissingLanguageText missing)
 {
+    return LoadDialogTextsFromFile(dialog, LanguageFile::instance().folder(), LanguageFile::instance().name(),
+                                   dialogId, missing);
+}
+
+bool LoadDialogTextsFromFile(QWidget &dialog, const QString &folder, const QString &name,
+                             const QString &dialogId, MissingLanguageText missing)
+{
     const bool keep = missing == MissingLanguageText::Keep;
     CIniFile file;
-    file.SetPath(LanguageFile::instance().folder());
-    file.SetName(LanguageFile::instance().name());
+    file.SetPath(folder);
+    file.SetName(name);
     if (!file.OpenIniFileForRead())
         return false;
     QString value;

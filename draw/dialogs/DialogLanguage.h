@@ -18,3 +18,8 @@ enum class MissingLanguageText
 // False when the language file cannot be opened (every text stays).
 bool LoadDialogLanguageTexts(QWidget &dialog, const QString &dialogId,
                              MissingLanguageText missing = MissingLanguageText::Keep);
+// The same from another settings file: folder and name as CIniFile takes them (".ini" is
+// appended to the name).
+bool LoadDialogTextsFromFile(QWidget &dialog, const QString &folder, const QString &name,
+                             const QString &dialogId,
+                             MissingLanguageText missing = MissingLanguageText::Keep);

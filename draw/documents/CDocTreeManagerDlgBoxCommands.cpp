@@ -2,7 +2,7 @@
 // new colour scheme, and the matching strip's open, remove and add.
 #include "CDocPictureBox.h"
 #include "CDocTreeManagerDlg.h"
-#include "CStyleNumberQueryDlg.h"
+#include "CStyleNoQueryDlg.h"
 #include "FirstRowValue.h"
 #include "OpenDocuments.h"
 #include "RelatedDrawingRows.h"
@@ -314,8 +314,7 @@ void CDocTreeManagerDlg::OnAddMatch()
     const DocTreeNode *node = SelectedNode();
     if (!node || node->level != DocTreeNode::StyleLevel)
         return;
-    CStyleNumberQueryDlg query;
-    query.m_strStartStyle = node->key;
-    if (query.DoModal() == CStyleNumberQueryDlg::ResultChosen)
+    CStyleNoQueryDlg query(theApp);
+    if (query.DoModal() == CStyleNoQueryDlg::ResultChosen)
         LoadMatchList(node->key, true);
 }

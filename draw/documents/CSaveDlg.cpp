@@ -179,15 +179,15 @@ void CSaveDlg::OnAssignTask()
     if (!document)
         return;
     UpdateData(true);
-    CAppointTaskDlg tasks;
+    CAppointTaskDlg tasks(theApp);
     if (tasks.DoModal() == IDOK) {
         m_strTempletNo = tasks.m_strTempletNo;
-        m_strTaskKey = tasks.m_strTaskKey;
-        if (!m_strTaskKey.isEmpty()) {
+        m_strTaskMID = tasks.m_strTaskMID;
+        if (!m_strTaskMID.isEmpty()) {
             CSQLDataSetBase &data = theApp.m_dataSet;
             if (data.ExecSql(
                     QStringLiteral("SELECT LID, cTempletNo FROM TBX_File WHERE MID = ? AND cType = 'Draw'"),
-                    SqlParameters(QVariantList{m_strTaskKey}))) {
+                    SqlParameters(QVariantList{m_strTaskMID}))) {
                 document->m_strTempletMID = data.GetFieldValue(QStringLiteral("LID"));
                 document->m_strSheetNo = data.GetFieldValue(QStringLiteral("cTempletNo"));
             }
@@ -199,8 +199,8 @@ void CSaveDlg::OnAssignTask()
         m_strFileName = m_strTempletNo;
     }
     LockFilledBoxes();
-    if (!m_strTaskKey.isEmpty()) {
-        document->m_strMID = m_strTaskKey;
+    if (!m_strTaskMID.isEmpty()) {
+        document->m_strMID = m_strTaskMID;
         document->m_strPaperState = document->GetDBPaperState();
     }
     if (!m_strSize.isEmpty())

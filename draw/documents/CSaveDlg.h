@@ -26,7 +26,7 @@ public:
     // Set by the opener: the working file that is stored as iFile.
     QString m_strDrawingPath;
     // The picked task row and the size of its template sheet.
-    QString m_strTaskKey;
+    QString m_strTaskMID;
     QString m_strSize;
     QString m_strNote;
     QString m_strSort;

@@ -2,6 +2,8 @@
 // fill and the fields of the drawing's own task.
 #include "CTaskSubmitDlg.h"
 
+#include "DesignTaskRows.h"
+
 #include "draw/dialogs/controls/CInfoGridCtrl.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
@@ -15,13 +17,6 @@ namespace {
 
 constexpr int FillIndexRole = Qt::UserRole;
 constexpr int SortRole = Qt::UserRole + 1;
-
-// Design-task rows with their delivery row's values; the caller adds its own condition.
-const char *const TaskRows =
-    "SELECT t.*, d.cShipping AS Ship_, d.iYear AS Year_, d.cSeason AS Season_, d.tDateA AS DateA_, "
-    "d.tDateB AS DateB_, d.cCustomerName AS Customer_, d.cCustomerMID AS CustomerMID_, d.cBrand AS Brand_ "
-    "FROM MarketAnalysis t LEFT JOIN MarketAnalysis d ON t.cPreMID = d.MID "
-    "WHERE COALESCE(d.cPreMID, '') = '' AND COALESCE(t.cPreMID, '') <> '' AND ";
 
 // The read-only panel edits and the task row's columns they show.
 const std::pair<int, const char *> TaskPanels[] = {
@@ -59,7 +54,7 @@ void CTaskSubmitDlg::LoadTaskList()
 {
     CSQLDataSetBase &data = theApp.m_dataSet;
     const QString designer = data.DaoGetUserNameWCode(theApp.m_strUserCode);
-    if (!data.ExecSql(QLatin1String(TaskRows) +
+    if (!data.ExecSql(QLatin1String(DesignTaskRows) +
                           QStringLiteral("COALESCE(t.bIssuanced, 0) = 1 AND t.cDesigner = ? ORDER BY t.MID"),
                       SqlParameters(QVariantList{designer})))
         return;
@@ -109,7 +104,7 @@ void CTaskSubmitDlg::ShowTask(int index)
         return;
     UpdateData(true);
     CSQLDataSetBase &data = theApp.m_dataSet;
-    const bool found = data.ExecSql(QLatin1String(TaskRows) + QStringLiteral("t.MID = ?"),
+    const bool found = data.ExecSql(QLatin1String(DesignTaskRows) + QStringLiteral("t.MID = ?"),
                                     SqlParameters(QVariantList{m_arTaskKeys[index]}));
     for (const auto &[id, column] : TaskPanels)
         static_cast<QLineEdit *>(control(id))

@@ -1,6 +1,7 @@
 #include "CTemplateTaskPage.h"
 
 #include "CTaskSheet.h"
+#include "TemplateDrawings.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/DialogLanguage.h"
@@ -35,46 +36,6 @@ const char *const IssuedToDesigner = " FROM JqTemplete WHERE COALESCE(bIssuanced
 SqlParameters Key(const QString &key)
 {
     return SqlParameters(QVariantList{key});
-}
-
-// The stored drawing a sheet's drawings start from: a drawing row of the sheet's style, its
-// product-style drawing first, then the lowest key.
-struct StyleDrawing
-{
-    bool found = false;
-    QString mid;
-    QString fileName;
-    QString paperState;
-};
-
-StyleDrawing FindStyleDrawing(const QString &templateKey)
-{
-    CSQLDataSetBase &data = theApp.m_dataSet;
-    StyleDrawing drawing;
-    if (data.ExecSql(QStringLiteral("SELECT MID, cFileName, cPaperState FROM TBX_File WHERE LID IN "
-                                    "(SELECT MID FROM JqBasicStyle WHERE cCompStyleNo = "
-                                    "(SELECT cCompStyleNo FROM JqTemplete WHERE MID = ?)) "
-                                    "ORDER BY CASE WHEN cFileType = 'ProductStyle' THEN 0 ELSE 1 END, MID"),
-                     Key(templateKey)) &&
-        !data.IsEof()) {
-        drawing.found = true;
-        drawing.mid = data.GetFieldValue(QStringLiteral("MID"));
-        drawing.fileName = data.GetFieldValue(QStringLiteral("cFileName"));
-        drawing.paperState = data.GetFieldValue(QStringLiteral("cPaperState"));
-    }
-    if (data.IsOpen())
-        data.Close();
-    return drawing;
-}
-
-void RefreshDocumentWindows()
-{
-    CMainFrame *frame = theApp.m_pMainWnd;
-    if (!frame)
-        return;
-    frame->OnDrawingOpened();
-    for (QMdiSubWindow *window : frame->mdiArea()->subWindowList())
-        window->update();
 }
 
 } // namespace
@@ -172,74 +133,11 @@ void CTemplateTaskPage::CreateDocuments(int row, Kinds kinds, bool endSheet)
 {
     if (row < 0 || row >= m_arTemplateKeys.size())
         return;
-    const QString key = m_arTemplateKeys.at(row);
-    CSQLDataSetBase &data = theApp.m_dataSet;
-    // A sheet whose row is gone since it was listed has no style either: it makes nothing,
-    // without the message of a style without a drawing.
-    if (!data.DBIsHaveRecord(QStringLiteral("SELECT COUNT(*) AS num FROM JqTemplete WHERE MID = ?"),
-                             Key(key)))
-        return;
-    const StyleDrawing drawing = FindStyleDrawing(key);
-    if (data.m_bError)
-        return;
-    if (!drawing.found) {
-        AfxSourcerMessageBox(IDS_NO_STYLE_DRAWING_FILE, MB_OK, 0);
-        return;
-    }
-    if (!data.ExecSql(
-            QStringLiteral("SELECT cTempleteNo, cStyleCName, cCompStyleNo FROM JqTemplete WHERE MID = ?"),
-            Key(key)) ||
-        data.IsEof())
-        return;
-    m_strTempletNo = data.GetFieldValue(QStringLiteral("cTempleteNo"));
-    m_strStyleName = data.GetFieldValue(QStringLiteral("cStyleCName"));
-    const QString styleNo = data.GetFieldValue(QStringLiteral("cCompStyleNo"));
-    data.Close();
-    if (endSheet && Sheet())
-        Sheet()->EndSheet(DoubleClickResult);
-
-    struct Kind
-    {
-        bool wanted;
-        int docType;
-        int titlePrefix;
-        CSketchloomDoc *document;
-    };
-    Kind made[] = {
-        {kinds.spec, 2, IDS_SPEC_DRAWING_PREFIX, nullptr},
-        {kinds.sewing, 3, IDS_WORKUP_DRAWING_PREFIX, nullptr},
-        {kinds.process, 4, IDS_PROCEDURE_DRAWING_PREFIX, nullptr},
-    };
-    for (Kind &kind : made) {
-        if (kind.wanted)
-            kind.document = theApp.NewDrawing();
-        if (!kind.document)
-            continue;
-        kind.document->m_strTempletMID = key;
-        kind.document->m_strSheetNo = m_strTempletNo;
-        kind.document->m_nDocType = kind.docType;
-    }
-    const auto title = [this](const Kind &kind) {
-        return AfxStrToUniCodeStr(kind.titlePrefix) + m_strTempletNo + QLatin1Char('_') + m_strStyleName;
-    };
-    // The copies keep no key of the style's row: a save of theirs must not write over the
-    // style's drawing, so their first save adds the sheet's own drawing rows.
-    for (const Kind &kind : {made[0], made[1]}) {
-        CSketchloomDoc *document = kind.document;
-        if (!document)
-            continue;
-        if (drawing.mid.isEmpty())
-            return;
-        if (!document->LoadFromDB(drawing.mid, drawing.fileName, drawing.paperState) ||
-            !document->UpdateTitle())
-            continue;
-        document->Layer().SetFileKey(drawing.mid);
-        document->SetTitle(title(kind));
-        document->m_strStyleNo = styleNo;
-    }
-    if (made[2].document)
-        made[2].document->SetTitle(title(made[2]));
-    RefreshDocumentWindows();
+    MakeTemplateDrawings(m_arTemplateKeys.at(row), {kinds.spec, kinds.sewing, kinds.process}, m_strTempletNo,
+                         m_strStyleName, [this, endSheet] {
+                             if (endSheet && Sheet())
+                                 Sheet()->EndSheet(DoubleClickResult);
+                         });
 }
 
 bool CTemplateTaskPage::eventFilter(QObject *watched, QEvent *event)

@@ -9,7 +9,7 @@
 
 void InstallDocumentDialogCommands(CSketchloomApp &app)
 {
-    app.m_dialogCommands.insert(32928, [&app] { RunModalDialog<CSizeSettingDlg>(app.m_pMainWnd); });
-    app.m_dialogCommands.insert(33018, [&app] { RunModalDialog<CDaoSetRangeDlg>(app.m_pMainWnd); });
+    app.m_dialogCommands.insert(32928, [&app] { CSizeSettingDlg(app, app.m_pMainWnd).DoModal(); });
+    app.m_dialogCommands.insert(33018, [&app] { CDaoSetRangeDlg(app, app.m_pMainWnd).DoModal(); });
     app.m_dialogCommands.insert(33033, [&app] { RunModalDialog<CFilePanelDlg>(app.m_pMainWnd); });
 }

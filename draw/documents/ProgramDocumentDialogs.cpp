@@ -6,7 +6,9 @@
 #include "CSaveDlg.h"
 #include "CSaveMultiStyleTemplateDlg.h"
 #include "CStyleMatchPaneDlg.h"
-#include "CStyleNumberQueryDlg.h"
+#include "CStyleNoQueryDlg.h"
+
+#include "draw/shell/CSketchloomApp.h"
 
 #include "libs/sqldb/MessageBoxTypes.h"
 
@@ -27,7 +29,7 @@ ProgramDocumentDialogs::~ProgramDocumentDialogs() = default;
 
 int ProgramDocumentDialogs::ArrangeNewFile(int &page)
 {
-    m_pArrangeSheet = std::make_unique<CArrangeSheet>();
+    m_pArrangeSheet = std::make_unique<CArrangeSheet>(theApp);
     const int result = m_pArrangeSheet->DoModal();
     page = m_pArrangeSheet->GetActivePage();
     return result;
@@ -66,13 +68,12 @@ void ProgramDocumentDialogs::RefreshFilePanel()
         bar->Panel().LoadOpenDocuments(0, false);
 }
 
-int ProgramDocumentDialogs::QueryStyles(const QString &startStyle, QStringList &selection)
+int ProgramDocumentDialogs::QueryStyles(QStringList &selection)
 {
-    CStyleNumberQueryDlg dialog;
-    dialog.m_strStartStyle = startStyle;
+    CStyleNoQueryDlg dialog(theApp);
     const int result = dialog.DoModal();
-    if (result == CStyleNumberQueryDlg::ResultChosen)
-        selection = dialog.m_selection;
+    if (result == CStyleNoQueryDlg::ResultChosen)
+        selection = dialog.m_setChosenStyles;
     return result;
 }
 

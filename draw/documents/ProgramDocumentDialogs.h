@@ -22,7 +22,7 @@ public:
     std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() override;
     QWidget *CreateFilePanelBar() override;
     void RefreshFilePanel() override;
-    int QueryStyles(const QString &startStyle, QStringList &selection) override;
+    int QueryStyles(QStringList &selection) override;
     void SaveStyleTemplates(const QList<CZqPartDatas> &parts) override;
 
     // The new-file sheet of the running File > New, kept until its page step ran.

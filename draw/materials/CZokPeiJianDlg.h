@@ -22,5 +22,8 @@ public:
         Record(QStringLiteral("LoadPartIntoTool %1|%2|%3").arg(group, part, material));
     }
 
+    // Filters the panel's tree by the current theme (1) or not at all (0).
+    void EnableThemeFilter(int enable) { Record(QStringLiteral("EnableThemeFilter %1").arg(enable)); }
+
     int m_nPage = 0;
 };

@@ -124,6 +124,9 @@ public:
     CDaoControlBar *libraryButtonBar() const { return m_wndDaoControlBar; }
     // A drawing was made or opened: the preview pane shows it as the newest.
     void OnDrawingOpened();
+    // The panes offer the current theme to a style drawing: the work room's "当前主题" (1205)
+    // is enabled and the materials panel filters by the current theme.
+    void OfferCurrentTheme();
     // The navigation view (dialog 1160), made hidden with the frame.
     CNavigationViewDlg *navigationView() const { return m_pNavigationDlg.get(); }
 

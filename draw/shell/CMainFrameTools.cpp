@@ -12,12 +12,15 @@
 #include "FrameCommands.h"
 #include "FrameHandOff.h"
 #include "GlobalHelpers.h"
+#include "PageFrame.h"
 #include "ToolTable.h"
 
 #include "draw/colours/CColorProDlg.h"
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
+#include "draw/materials/CZokPeiJianDlg.h"
+#include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CZqDisplayMatMessageView.h"
@@ -137,6 +140,16 @@ void CMainFrame::OnActiveFrameChanged()
         ClearToolHighlight(1);
 }
 
+void CMainFrame::OfferCurrentTheme()
+{
+    if (m_wndWorkRoomBar) {
+        if (QWidget *theme = FindControl(&m_wndWorkRoomBar->workRoom(), CWorkRoomDlg::CurrentThemeButton))
+            theme->setEnabled(true);
+    }
+    if (auto *materials = findChild<CZokPeiJianDlg *>())
+        materials->EnableThemeFilter(1);
+}
+
 void CMainFrame::RouteDocumentCommands()
 {
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnActiveFrameChanged);
@@ -183,20 +196,21 @@ void CMainFrame::RouteDocumentCommands()
         if (m_app.m_chooseExportPicture && m_app.m_chooseExportPicture(source, chosen, onPaper))
             FrameHandOff::ExportPicture(document->Layer(), m_app.m_settings.BKGClr, chosen, onPaper);
     });
-    // The page-limit switch; 33015 also sets the rectangle from the page settings.
+    // The page-frame switch of the active drawing; 33015 also places the frame from the page
+    // settings.
     for (const int command : {33015, 33017}) {
         m_commands->route(command, [this](int routed) {
             CSketchloomDoc *document = AfxGetActiveDoc();
             if (!document)
                 return;
-            document->m_bPageLimit = !document->m_bPageLimit;
-            if (QWidget *view = AfxGetActiveToolView())
+            auto *view = qobject_cast<CQoBaseView *>(AfxGetActiveToolView());
+            const int shown = !document->m_bPageFrame;
+            if (routed == 33015)
+                ApplyPageFrame(document, view, shown, m_app.m_pageFrameSettings, m_app.m_rcWorkArea);
+            else
+                ApplyPageFrame(document, view, shown, {}, {});
+            if (view)
                 view->update();
-            if (routed != 33015)
-                return;
-            if (const auto limit =
-                    ComputePageLimit(m_app.m_rcWorkArea, m_app.m_nPageExtent, m_app.m_nPageMargin))
-                document->m_pageLimit = *limit;
         });
     }
     for (auto opener = m_app.m_dialogCommands.cbegin(); opener != m_app.m_dialogCommands.cend(); ++opener)

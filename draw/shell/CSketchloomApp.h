@@ -4,6 +4,7 @@
 // the folders and the windows it owns. theApp is the program-wide store every part reads.
 #pragma once
 
+#include "PageFrame.h"
 #include "ProgramSettings.h"
 #include "RecentFileList.h"
 #include "SettingsLists.h"
@@ -219,9 +220,9 @@ public:
     std::unique_ptr<DrawingSecretHandOver> m_pReportSecrets;
     int m_nDebugMode = 0;
     QString m_strKeySequence;
+    // The page frame's reference rectangle (the first tool view's client area) and settings.
     QRect m_rcWorkArea;
-    int m_nPageExtent = 200;
-    int m_nPageMargin = 50;
+    PageFrameSettings m_pageFrameSettings;
     int m_nLengthUnit = 0;
     // The text input dialog's program-wide values, its open window among them.
     TextInputSettings m_textInput;

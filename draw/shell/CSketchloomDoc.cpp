@@ -180,11 +180,30 @@ bool CSketchloomDoc::OnNewDocument()
     };
     while (HeldByOther(folderOf()))
         ++theApp.m_nNewFileCount;
-    SetTitle(QLatin1String(CSketchloomApp::FileWord) + QString::number(theApp.m_nNewFileCount));
+    m_nFileNumber = theApp.m_nNewFileCount;
+    SetTitle(QLatin1String(CSketchloomApp::FileWord) + QString::number(m_nFileNumber));
     SetWorkingFolder(TakeWorkingFolder(folderOf()));
     const qint64 interval = qint64(theApp.m_settings.TimeSaveSet) * 60000;
     if (interval >= 60000)
         StartAutoSaveTimer(unsigned(interval));
+    return true;
+}
+
+bool CSketchloomDoc::UseStyleTaskFolder()
+{
+    const QString former = m_pLayer->GetTempFolder();
+    const QString folder =
+        SketchloomDocTempFileRoot() + QString::fromUtf8(StyleTaskFolderWord) + QString::number(m_nFileNumber);
+    if (!former.isEmpty() && IsSameFolder(former, folder))
+        return true;
+    if (TakeWorkingFolder(folder).isEmpty()) {
+        if (!former.isEmpty())
+            m_folderLock.tryLock(former + QLatin1Char('/') + QLatin1String(FolderLockName));
+        return false;
+    }
+    if (!former.isEmpty())
+        RemoveWorkingFolder(former);
+    SetWorkingFolder(folder);
     return true;
 }
 

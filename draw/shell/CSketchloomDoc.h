@@ -7,7 +7,6 @@
 
 #include "DrawingLabels.h"
 #include "ElementPictures.h"
-#include "PageLimit.h"
 
 #include "draw/views/base/CQoViewDocument.h"
 #include "kernel/CZqLayer.h"
@@ -31,6 +30,8 @@ public:
     static constexpr const char *DocumentProperty = "sketchloomDocument";
     // The lock file by which a document holds its working folder.
     static constexpr const char *FolderLockName = ".working.lock";
+    // The folder word of a style-task drawing's working folder.
+    static constexpr const char *StyleTaskFolderWord = "款式任务";
     // Paper states of the row.
     static constexpr int NotStarted = 0;
     static constexpr int InProgress = 1;
@@ -54,6 +55,10 @@ public:
 
     // New drawing: a new file key, "File" + n as title, an empty working folder, the timer.
     bool OnNewDocument();
+    // The working folder of a style-task drawing, "款式任务" + the drawing's number, made
+    // empty and held; the folder the drawing worked in so far is released and removed. False
+    // (with a message) when the task folder cannot be made; the drawing then keeps its folder.
+    bool UseStyleTaskFolder();
     // A framework open by path always fails; drawings open through the operations below.
     bool OnOpenDocument(const QString &path);
     // Starts (or restarts) the auto-save timer; the timer procedure is OnAutoSaveTimer.
@@ -202,6 +207,8 @@ public:
     QString m_strTaskBrand;
     QString m_strTaskSeason;
     int m_nDocType = 0;
+    // The number n of the "File" + n that the new drawing was given.
+    int m_nFileNumber = 0;
     QString m_strDesignTaskMID;
     QString m_strTempletMID;
     QString m_strSheetNo;
@@ -231,9 +238,6 @@ public:
     QString m_strMID;
     int m_bBlankRecord = 0;
     QString m_strPaperState;
-    // The page-limit switch and rectangle (commands 33015 and 33017).
-    int m_bPageLimit = 0;
-    PageLimitRect m_pageLimit{0, 0, 0, 0};
     // The element-id run of this drawing while another drawing is active.
     int m_nStaticID = 0;
 

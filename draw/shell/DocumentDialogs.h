@@ -24,8 +24,8 @@ public:
     // CDocTreeManagerDlg run modally (File Open): IDOK after it opened a record, otherwise
     // IDCANCEL with the application's cancel mark set.
     virtual int ManageDocuments() = 0;
-    // CArrangeSheet: IDOK with the page that was active (0 drawing, 1 CAPP task, 2
-    // template), otherwise IDCANCEL; RunPageStep runs that page's own creation step.
+    // CArrangeSheet: IDOK with the page that was active (0 style task, 1 CAPP task, 2 new
+    // file), otherwise IDCANCEL; RunPageStep runs that page's own creation step.
     virtual int ArrangeNewFile(int &page) = 0;
     virtual void RunPageStep(int page) = 0;
     // CSaveDlg: stores the working file of the active document as a new record, or into the
@@ -41,11 +41,10 @@ public:
     virtual void RefreshFilePanel() {}
     // The multi style-template save (dialog 1127), modeless, for parts read from dropped files.
     virtual void SaveStyleTemplates(const QList<CZqPartDatas> &parts) { Q_UNUSED(parts); }
-    // The style number query (dialog 904) from a starting style: 1102 with the chosen style
-    // keys, otherwise cancelled.
-    virtual int QueryStyles(const QString &startStyle, QStringList &selection)
+    // The style number query (dialog 904): 1102 with the chosen style keys, otherwise
+    // cancelled.
+    virtual int QueryStyles(QStringList &selection)
     {
-        Q_UNUSED(startStyle);
         Q_UNUSED(selection);
         return 2;
     }

@@ -165,6 +165,30 @@ const QHash<int, QString> &DrawStringTable()
         {IDS_HEADING_SIZE, QStringLiteral("尺码")},
         {IDS_HEADING_TYPE, QStringLiteral("类型")},
         {IDS_HEADING_DESCRIPTION, QStringLiteral("说明")},
+        {IDS_NEW_FILE_PAGE, QStringLiteral("新建文件")},
+        {IDS_STYLE_TASK_PAGE, QStringLiteral("款式任务")},
+        {IDS_STYLE_DRAWING_FAILED, QStringLiteral("新建款式图失败!")},
+        {IDS_TEMPLATE_NUMBER_EMPTY, QStringLiteral("样板号不能为空,不能创建文件!")},
+        {IDS_TOO_MANY_COMBINATIONS, QStringLiteral("搭配方案不得超过4个,后面的系统自动剔除!")},
+        {IDS_STYLE_QUERY_HEADING_FIRST, QStringLiteral("选择")},
+        {IDS_STYLE_QUERY_HEADING_FIRST + 1, QStringLiteral("公司款号")},
+        {IDS_STYLE_QUERY_HEADING_FIRST + 2, QStringLiteral("客户款号")},
+        {IDS_STYLE_QUERY_HEADING_FIRST + 3, QStringLiteral("款式名称")},
+        {IDS_STYLE_QUERY_HEADING_FIRST + 4, QStringLiteral("执行标准")},
+        {IDS_APPOINT_HEADING_FIRST, QStringLiteral("EmployMID")},
+        {IDS_APPOINT_HEADING_FIRST + 1, QStringLiteral("样板号")},
+        {IDS_APPOINT_HEADING_FIRST + 2, QStringLiteral("纸样师傅")},
+        {IDS_APPOINT_HEADING_FIRST + 3, QStringLiteral("纸样状态")},
+        {IDS_APPOINT_HEADING_FIRST + 4, QStringLiteral("交货日期")},
+        {IDS_PAPER_STATE_FIRST, QStringLiteral("未开始")},
+        {IDS_PAPER_STATE_FIRST + 1, QStringLiteral("进行中")},
+        {IDS_PAPER_STATE_FIRST + 2, QStringLiteral("已发布")},
+        {IDS_PAPER_STATE_FIRST + 3, QStringLiteral("已审核")},
+        {IDS_SIZE_SERIES_FIRST, QStringLiteral("A系列")},
+        {IDS_SIZE_SERIES_FIRST + 1, QStringLiteral("B系列")},
+        {IDS_SIZE_SERIES_FIRST + 2, QStringLiteral("C系列")},
+        {IDS_SIZE_SERIES_FIRST + 3, QStringLiteral("D系列")},
+        {IDS_SIZE_SERIES_FIRST + 4, QStringLiteral("E系列")},
         {IDS_HEADING_CHOICE, QStringLiteral("选择")},
         // The quick-input bar's labels for the overall stretch.
         {61648, QStringLiteral("横比例")},
@@ -224,6 +248,10 @@ const QHash<int, QString> &DrawStringTable()
         // The element room's save.
         {61540, QStringLiteral("请先框选要素对象!")},
         {61999, QStringLiteral("请输入描述!")},
+        // The local stretch: waiting for a box, the stretch dialog's caption, the dialog open.
+        {61497, QStringLiteral("框选要拉伸的线，右键打开拉伸对话框")},
+        {61498, QStringLiteral("拉伸")},
+        {61499, QStringLiteral("按方向键拉伸，确定保留，取消复原")},
     };
     return table;
 }

@@ -148,6 +148,19 @@ enum DrawStringId : int
     IDS_HEADING_TYPE = 61775,
     IDS_HEADING_DESCRIPTION = 62112,
     IDS_HEADING_CHOICE = 62086,
+    IDS_NEW_FILE_PAGE = 62037,
+    IDS_STYLE_TASK_PAGE = 62031,
+    IDS_STYLE_DRAWING_FAILED = 62142,
+    IDS_TEMPLATE_NUMBER_EMPTY = 62146,
+    IDS_TOO_MANY_COMBINATIONS = 62301,
+    // The style query's headings "选择" … "执行标准"; the description heading is 62112.
+    IDS_STYLE_QUERY_HEADING_FIRST = 62107,
+    // The task list's headings "EmployMID" … "交货日期".
+    IDS_APPOINT_HEADING_FIRST = 32860,
+    // The paper states "未开始", "进行中", "已发布", "已审核".
+    IDS_PAPER_STATE_FIRST = 61559,
+    // The size series "A系列" … "E系列".
+    IDS_SIZE_SERIES_FIRST = 62075,
 };
 
 const QHash<int, QString> &DrawStringTable();

@@ -33,7 +33,7 @@ void CMainFrame::OnEffectMatching()
     if (!document || document->m_nDocType != 1 || !m_app.m_pDocumentDialogs)
         return;
     QStringList selection;
-    if (m_app.m_pDocumentDialogs->QueryStyles(document->m_strStyleMID, selection) != kQueryChosen)
+    if (m_app.m_pDocumentDialogs->QueryStyles(selection) != kQueryChosen)
         return;
     BuildEffectComposite(document->m_strMID, document->m_strStyleMID, selection);
     ShowTablePanes(kEffectTablePanes);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(Records, ElementReferences)
 {
     const QOELEMENTINFO none;
@@ -163,6 +165,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, MeasureLength,
                                            LengthCase{8, "'1/2", 12.7}, LengthCase{8, "5'", 127.0},
                                            LengthCase{8, "1/0", 0.0}, LengthCase{0, "abc", 0.0},
                                            LengthCase{0, "", 0.0}, LengthCase{8, "1'x/2", 0.0}));
+
+// Digits beyond a double's range would give an infinite length, and one infinite point makes
+// the drawing unsavable.
+TEST(Measure, TooManyDigitsGiveNoLength)
+{
+    const QString digits(400, QLatin1Char('9'));
+    for (const QString &text : {digits, QStringLiteral("-") + digits, digits + QStringLiteral(".5"),
+                                digits + QStringLiteral("'1/2"), QStringLiteral("1/") + digits})
+        for (int unit : {0, 1, 16})
+            EXPECT_TRUE(std::isfinite(CZqMeasure::LenToPixel(unit, text))) << unit;
+    EXPECT_EQ(CZqMeasure::LenToPixel(0, digits), 0.0);
+    EXPECT_EQ(CZqMeasure::LenToPixel(16, digits + QStringLiteral("'1/2")), 0.0);
+}
 
 TEST(Measure, DisplayTexts)
 {

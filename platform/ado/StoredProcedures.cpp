@@ -25,6 +25,7 @@ const NamedProcedure procedures[] = {
     {"updateData", &StoredProcedures::updateData},
     {"setcol", &StoredProcedures::setcol},
     {"Sp_MaterialDemand", &StoredProcedures::materialDemand},
+    {"sp_loadtpfromsty", &StoredProcedures::loadTemplateFromStyle},
 };
 
 bool fail(Connection &connection, const QString &text)
@@ -171,6 +172,34 @@ bool StoredProcedures::materialDemand(Connection &connection, const QVariantList
     if (arguments.size() != 1 || arguments.first().toString().trimmed().isEmpty())
         return fail(connection, QStringLiteral("Sp_MaterialDemand takes the key of one sheet."));
     return true;
+}
+
+bool StoredProcedures::loadTemplateFromStyle(Connection &connection, const QVariantList &arguments)
+{
+    if (arguments.size() != 2)
+        return fail(connection, QStringLiteral("sp_loadtpfromsty takes the style key and the template key."));
+    const QVariant style = arguments.at(0);
+    const QVariant templateKey = arguments.at(1);
+    return transactional(connection, [&] {
+        const std::unique_ptr<QSqlQuery> found = connection.select(
+            QStringLiteral("SELECT COUNT(*) FROM JqTemplete WHERE MID = ?"), QVariantList{templateKey});
+        if (!found)
+            return false;
+        const bool exists = found->next() && found->value(0).toInt() > 0;
+        found->finish();
+        if (!exists)
+            return fail(
+                connection,
+                QStringLiteral("sp_loadtpfromsty: there is no template \"%1\".").arg(templateKey.toString()));
+        return connection.execute(
+                   QStringLiteral(
+                       "UPDATE JqTemplete SET "
+                       "cStyleCName = (SELECT s.cStyleCHName FROM JqBasicStyle s WHERE s.MID = ?), "
+                       "cCustStyleNo = (SELECT s.cCustStyleNo FROM JqBasicStyle s WHERE s.MID = ?), "
+                       "cCustomerName = (SELECT s.cCustomer FROM JqBasicStyle s WHERE s.MID = ?) "
+                       "WHERE MID = ?"),
+                   QVariantList{style, style, style, templateKey}) >= 0;
+    });
 }
 
 StoredProcedures::Selection StoredProcedures::selection(const QString &name, const QVariantList &arguments)

@@ -29,6 +29,10 @@ public:
     // tables come with the template sheets; until then the call checks its key and changes
     // nothing.
     static bool materialDemand(Connection &connection, const QVariantList &arguments);
+    // sp_loadtpfromsty (style key, template key): the new template row takes the style's
+    // Chinese name (cStyleCName), customer style number and customer from its JqBasicStyle
+    // row; false when there is no template row of that key.
+    static bool loadTemplateFromStyle(Connection &connection, const QVariantList &arguments);
 
     // The selection of a procedure that returns rows, to be opened by the caller; sql stays
     // empty (with the reason in error) when the name is unknown or the arguments do not fit.

@@ -8,7 +8,7 @@
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/documents/CDocPictureBox.h"
 #include "draw/documents/CDocTreeManagerDlg.h"
-#include "draw/documents/CStyleNumberQueryDlg.h"
+#include "draw/documents/CStyleNoQueryDlg.h"
 #include "draw/documents/OpenDocuments.h"
 #include "draw/shell/DrawStrings.h"
 #include "kernel/CZqLayer.h"
@@ -95,7 +95,7 @@ protected:
     void TearDown() override
     {
         CSelectStyleColorDlg::Runner::Set({});
-        CStyleNumberQueryDlg::Runner::Set({});
+        CStyleNoQueryDlg::Runner::Set({});
         m_manager.hide();
         DocumentFrameFixture::TearDown();
     }
@@ -423,17 +423,17 @@ TEST_P(DocumentManagerCommandsTest, TheColourAndQueryDialogsAnswerWithTheirResul
     EXPECT_EQ(m_manager.result(), Dlg::ResultOpened);
 
     // A query that links a further matching picture: the strip shows it after 1102.
-    CStyleNumberQueryDlg::Runner::Set([&](CStyleNumberQueryDlg &dialog) {
-        EXPECT_EQ(dialog.m_strStartStyle, QStringLiteral("STYLE-1"));
+    CStyleNoQueryDlg::Runner::Set([&](CStyleNoQueryDlg &dialog) {
+        EXPECT_TRUE(dialog.m_strExcludeMID.isEmpty());
         run(QStringLiteral("INSERT INTO QoStyleByStyle (cMatchFileMID, cMainID) VALUES ('M-3', 'STYLE-1')"));
-        return CStyleNumberQueryDlg::ResultChosen;
+        return CStyleNoQueryDlg::ResultChosen;
     });
     m_manager.OnAddMatch();
     EXPECT_EQ(m_manager.FileKey(11), QStringLiteral("M-3"));
 
     // Without a run in their place, closing them ends with 1103.
     CSelectStyleColorDlg::Runner::Set({});
-    CStyleNumberQueryDlg::Runner::Set({});
+    CStyleNoQueryDlg::Runner::Set({});
     const auto closeModal = [] {
         QTimer::singleShot(0, [] {
             if (QWidget *modal = QApplication::activeModalWidget())
@@ -443,7 +443,7 @@ TEST_P(DocumentManagerCommandsTest, TheColourAndQueryDialogsAnswerWithTheirResul
     closeModal();
     EXPECT_EQ(CSelectStyleColorDlg().DoModal(), CSelectStyleColorDlg::ResultCancel);
     closeModal();
-    EXPECT_EQ(CStyleNumberQueryDlg().DoModal(), CStyleNumberQueryDlg::ResultCancel);
+    EXPECT_EQ(CStyleNoQueryDlg(theApp).DoModal(), CStyleNoQueryDlg::ResultCancel);
 
     m_manager.tree()->setCurrentItem(nullptr);
     boxes.clear();

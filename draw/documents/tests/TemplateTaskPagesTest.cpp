@@ -356,8 +356,8 @@ TEST_P(TemplateTaskPagesTest, FileNewRunsTheCappPageAfterOkAndNotAgainAfterADoub
     WhenShown([this](QWidget &window) {
         auto &sheet = static_cast<CArrangeSheet &>(window);
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("新建文件"));
-        EXPECT_EQ(sheet.m_nPageKind, CArrangeSheet::DrawingPage);
-        sheet.tabs()->setCurrentIndex(1);
+        EXPECT_EQ(sheet.m_nPageKind, CArrangeSheet::NewFilePage);
+        sheet.tabs()->setCurrentIndex(2);
         EXPECT_EQ(sheet.m_nPageKind, CArrangeSheet::TemplateTaskPage);
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("CAPP任务"));
         ClickRow(sheet.TemplatePage(), 0);
@@ -374,7 +374,7 @@ TEST_P(TemplateTaskPagesTest, FileNewRunsTheCappPageAfterOkAndNotAgainAfterADoub
     int ended = 0;
     WhenShown([&ended](QWidget &window) {
         auto &sheet = static_cast<CArrangeSheet &>(window);
-        sheet.SetActivePage(1);
+        sheet.SetActivePage(2);
         QObject::connect(&sheet, &QDialog::finished, [&ended](int result) { ended = result; });
         sheet.TemplatePage().sewingBox()->click();
         ClickRow(sheet.TemplatePage(), 0, true);
@@ -391,7 +391,7 @@ TEST_P(TemplateTaskPagesTest, FileNewRunsTheCappPageAfterOkAndNotAgainAfterADoub
     EXPECT_EQ(DocumentCount(), 4);
     WhenShown([](QWidget &window) {
         auto &sheet = static_cast<CArrangeSheet &>(window);
-        sheet.SetActivePage(1);
+        sheet.SetActivePage(2);
         ClickRow(sheet.TemplatePage(), 0);
         sheet.SetActivePage(0);
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("新建文件"));
@@ -407,10 +407,12 @@ TEST_P(TemplateTaskPagesTest, FileNewRunsTheCappPageAfterOkAndNotAgainAfterADoub
 TEST_P(TemplateTaskPagesTest, TheNewTemplateSheetsSelectionPageMakesSpecAndSewingDrawings)
 {
     {
-        CCreateTempSheet sheet;
+        CCreateTempSheet sheet(theApp);
         WhenShown([](QWidget &window) {
             auto &shown = static_cast<CCreateTempSheet &>(window);
             EXPECT_EQ(shown.windowTitle(), QStringLiteral("新增样板文件"));
+            EXPECT_EQ(shown.m_nPageKind, CCreateTempSheet::CreateTemplatePage);
+            shown.SetActivePage(1);
             EXPECT_EQ(shown.m_nPageKind, CCreateTempSheet::SelectTemplatePage);
             CSelectTemplateDlg &page = shown.SelectPage();
             EXPECT_EQ(page.list()->columnCount(), 27);
@@ -429,9 +431,10 @@ TEST_P(TemplateTaskPagesTest, TheNewTemplateSheetsSelectionPageMakesSpecAndSewin
 
     // No box ticked: OK makes nothing; a double click ends with 4 and makes them once.
     {
-        CCreateTempSheet sheet;
+        CCreateTempSheet sheet(theApp);
         WhenShown([](QWidget &window) {
             auto &shown = static_cast<CCreateTempSheet &>(window);
+            shown.SetActivePage(1);
             shown.SelectPage().specBox()->click();
             shown.SelectPage().sewingBox()->click();
             ClickRow(shown.SelectPage(), 0);
@@ -441,9 +444,12 @@ TEST_P(TemplateTaskPagesTest, TheNewTemplateSheetsSelectionPageMakesSpecAndSewin
         EXPECT_EQ(DocumentCount(), 2);
     }
     {
-        CCreateTempSheet sheet;
-        WhenShown(
-            [](QWidget &window) { ClickRow(static_cast<CCreateTempSheet &>(window).SelectPage(), 0, true); });
+        CCreateTempSheet sheet(theApp);
+        WhenShown([](QWidget &window) {
+            auto &shown = static_cast<CCreateTempSheet &>(window);
+            shown.SetActivePage(1);
+            ClickRow(shown.SelectPage(), 0, true);
+        });
         EXPECT_EQ(sheet.Run(), CTemplateTaskPage::DoubleClickResult);
     }
     EXPECT_EQ(DocumentCount(), 4);

@@ -126,7 +126,7 @@ QStringList DeadCommandObserve(CMainFrame &frame, const QString &folder)
         facts << QStringLiteral("drawing %1 %2 %3 %4 %5")
                      .arg(document->GetTitle())
                      .arg(document->IsModified())
-                     .arg(document->m_bPageLimit)
+                     .arg(document->m_bPageFrame)
                      .arg(document->Layer().GetOpType())
                      .arg(QString::fromLatin1(
                          QCryptographicHash::hash(document->Layer().ToQodBytes(), QCryptographicHash::Md5)

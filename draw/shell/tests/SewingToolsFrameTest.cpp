@@ -12,10 +12,13 @@
 #include "draw/tools/sewing/CZqJiMingXianTool.h"
 #include "draw/tools/sewing/CZqJiaFengTool.h"
 #include "draw/tools/sewing/CZqRefreshJMXTool.h"
+#include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqLayer.h"
+#include "kernel/CZqMeasure.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -49,6 +52,12 @@ TEST(SewingToolsInFrame, ATopstitchMadeInItsViewIsOneUndoStep)
     ASSERT_TRUE(shown.frame->commands().execute(32949));
     CQoTableToolView *view = ShownTableView(QStringLiteral("CZqJiMingXianView"));
     ASSERT_NE(view, nullptr);
+    // The engine starts the input bar at a length of 0 in the program's unit.
+    CZhiNengInPutDlg *bar = shown.frame->inputBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->m_editField1->text(), CZqMeasure::lenunit(0, 0, 0.0, 1));
+    EXPECT_EQ(bar->m_editField2->text(), QStringLiteral("0"));
+    EXPECT_EQ(bar->m_editField3->text(), QStringLiteral("0"));
 
     layer.GetDragInfoApt().append(GetInfoBy3Val(id, ZQ_KIND_CURVE, -1));
     CZqPoint click(350, 130, 0.0);

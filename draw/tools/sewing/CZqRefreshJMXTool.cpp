@@ -9,7 +9,7 @@ namespace {
 int FindByIdAndKind(const RefList &list, const QOELEMENTINFO &info)
 {
     for (int i = 0; i < list.size(); ++i)
-        if (list.at(i).id == info.id && list.at(i).kind == info.kind)
+        if (IsSameElement(list.at(i), info))
             return i;
     return -1;
 }
@@ -42,12 +42,12 @@ bool CZqRefreshJMXTool::DeleteTopstitchLine(const QOELEMENTINFO &line, int piece
         return false;
     RefList &live = m_pLayer->GetTopstitchApt();
     for (int i = live.size() - 1; i >= 0; --i)
-        if (live.at(i).id == line.id && live.at(i).kind == line.kind)
+        if (IsSameElement(live.at(i), line))
             live.removeAt(i);
     if (CQoGroup *piece = pieceMark < 0 ? nullptr : m_pLayer->GetCpGrpByMarkVal(pieceMark)) {
         ZqList<StruInfoNColor> &inner = piece->GetSameCpInfo().GetInLine();
         for (int i = inner.size() - 1; i >= 0; --i)
-            if (inner.at(i).info.id == line.id && inner.at(i).info.kind == line.kind)
+            if (IsSameElement(inner.at(i).info, line))
                 inner.removeAt(i);
     }
     return true;

@@ -3,7 +3,9 @@
 #include "CQoBaseView.h"
 #include "CZqJiMingXianTool.h"
 #include "CZqJiaFengTool.h"
+#include "CZqLSHGongjuTool.h"
 #include "CZqRefreshJMXTool.h"
+#include "CZqZhNTixingTool.h"
 #include "CZqZipSewTool.h"
 
 namespace SewingTools {
@@ -14,6 +16,8 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqJiMingXianTool>(QStringLiteral("CZqJiMingXianTool"));
     makers.Add<CZqRefreshJMXTool>(QStringLiteral("CZqRefreshJMXTool"));
     makers.Add<CZqJiaFengTool>(QStringLiteral("CZqJiaFengTool"));
+    makers.Add<CZqLSHGongjuTool>(QStringLiteral("CZqLSHGongjuTool"));
+    makers.Add<CZqZhNTixingTool>(QStringLiteral("CZqZhNTixingTool"));
 }
 
 } // namespace SewingTools

@@ -6,9 +6,10 @@
 
 #include "CZqToolObject.h"
 #include "ToolCallTrace.h"
+#include "ToolLengthUnit.h"
 #include "ToolMessage.h"
 
-class CZqSeamTool : public CZqToolObject, public ToolOwnHandlers
+class CZqSeamTool : public CZqToolObject, public ToolOwnHandlers, public ToolLengthUnit
 {
 public:
     CZqSeamTool(const QString &toolClass, int opMode, ToolCallTrace *trace);
@@ -37,6 +38,7 @@ public:
     void OnKeyUp(unsigned key, unsigned repeat, unsigned flags) override;
 
     // The program's length unit, for the engines whose views copy it in.
+    void SetLengthUnit(int unit) override { m_nLengthUnit = unit; }
     int m_nLengthUnit = 0;
 
 protected:

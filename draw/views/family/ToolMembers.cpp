@@ -1,6 +1,7 @@
 #include "ToolMembers.h"
 
 #include "CZqSeamTool.h"
+#include "ToolLengthUnit.h"
 #include "ToolSeams.h"
 
 std::unique_ptr<CZqToolObject> MakeToolMember(const QString &toolClass, const ToolMakers &makers,
@@ -20,6 +21,6 @@ bool IsSeamMember(const CZqToolObject *tool)
 
 void SetToolLengthUnit(CZqToolObject *tool, int unit)
 {
-    if (auto *seam = dynamic_cast<CZqSeamTool *>(tool))
-        seam->m_nLengthUnit = unit;
+    if (auto *taker = dynamic_cast<ToolLengthUnit *>(tool))
+        taker->SetLengthUnit(unit);
 }

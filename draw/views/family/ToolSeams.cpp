@@ -17,7 +17,6 @@ const ToolSeam Seams[] = {
     {"CZqFreeDrawTool", -1},
     {"CZqHuaWeiTool", 11189},
     {"CZqHuaYangXTool", 11092},
-    {"CZqLSHGongjuTool", 11106},
     {"CZqLabelBoundTool", -1},
     {"CZqLianChuangDrawTool", 11139},
     {"CZqLianChuangTool", 11139},
@@ -33,7 +32,6 @@ const ToolSeam Seams[] = {
     {"CZqSewMarkTool", 11092},
     {"CZqSymModifyTool", 11188},
     {"CZqSystemDelTool", 11164},
-    {"CZqZhNTixingTool", 11100},
 };
 
 } // namespace

@@ -30,7 +30,7 @@ inline ToolMakers FrameworkTools()
         {"CZqEntitySymmetryTool", 11122}, {"CZqHVAlignTool", 11149},      {"CZqBasicFillTool", -1},
         {"CZqPtMoveTool", 11190},         {"CZqScaleTool", 11201},        {"CZqCurveBreakTool", 11116},
         {"CZqCaiKaiTool", 11128},         {"CZqPartLoadTool", 11170},     {"CZqJiaFengTool", 11129},
-        {"CZqRefreshJMXTool", 11162}};
+        {"CZqRefreshJMXTool", 11162},     {"CZqLSHGongjuTool", 11106},    {"CZqZhNTixingTool", 11100}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;

@@ -17,7 +17,11 @@ protected:
             "CREATE TABLE jqMaterialDemand (MID TEXT NOT NULL PRIMARY KEY, LID TEXT, OMID TEXT);"
             "CREATE TABLE Counted (iID IDENTITY, LID TEXT, cName TEXT);"
             "CREATE TABLE JqNormalType (MID TEXT NOT NULL PRIMARY KEY, PreMID TEXT, cTypeName TEXT, "
-            "cTypeNo TEXT, cDesc TEXT, iSerialNo INTEGER, cBranchCode TEXT)"));
+            "cTypeNo TEXT, cDesc TEXT, iSerialNo INTEGER, cBranchCode TEXT);"
+            "CREATE TABLE JqBasicStyle (MID TEXT NOT NULL PRIMARY KEY, cStyleCHName TEXT, cCustStyleNo TEXT, "
+            "cCustomer TEXT);"
+            "CREATE TABLE JqTemplete (MID TEXT NOT NULL PRIMARY KEY, cStyleCName TEXT, cCustStyleNo TEXT, "
+            "cCustomerName TEXT, cTempleteNo TEXT)"));
         createSchemaIn(
             QString::fromLatin1(Catalogs::picture),
             QStringLiteral(
@@ -145,6 +149,34 @@ TEST_P(StoredProceduresTest, MaterialDemandTakesTheSheetKeyAndLeavesTheRows)
     EXPECT_TRUE(connection().callProcedure(QStringLiteral("sp_materialdemand"), {QStringLiteral("src")}))
         << connection().errorText().toStdString();
     EXPECT_EQ(count(QStringLiteral("JqStyleSize WHERE LID = 'src'")), 2);
+}
+
+TEST_P(StoredProceduresTest, LoadTemplateFromStyleFillsTheTemplateRowFromItsStyle)
+{
+    connection().execute(QStringLiteral("INSERT INTO JqBasicStyle VALUES ('S1', '衬衫', 'C-1', '客户甲')"));
+    connection().execute(QStringLiteral("INSERT INTO JqTemplete (MID, cTempleteNo) VALUES ('T1', 'T-01'), "
+                                        "('T2', 'T-02')"));
+    EXPECT_TRUE(connection().callProcedure(QStringLiteral("sp_loadtpfromsty"),
+                                           {QStringLiteral("S1"), QStringLiteral("T1")}))
+        << connection().errorText().toStdString();
+    const std::unique_ptr<QSqlQuery> row = connection().select(QStringLiteral(
+        "SELECT cStyleCName, cCustStyleNo, cCustomerName, cTempleteNo FROM JqTemplete WHERE MID = "
+        "'T1'"));
+    ASSERT_TRUE(row && row->next());
+    EXPECT_EQ(row->value(0).toString(), QStringLiteral("衬衫"));
+    EXPECT_EQ(row->value(1).toString(), QStringLiteral("C-1"));
+    EXPECT_EQ(row->value(2).toString(), QStringLiteral("客户甲"));
+    EXPECT_EQ(row->value(3).toString(), QStringLiteral("T-01"));
+    row->finish();
+    EXPECT_EQ(count(QStringLiteral("JqTemplete WHERE MID = 'T2' AND cStyleCName IS NULL")), 1);
+
+    // No template row of that key, or the wrong arguments: false with a reason, nothing made.
+    for (const QVariantList &arguments :
+         {QVariantList{QStringLiteral("S1"), QStringLiteral("T9")}, QVariantList{QStringLiteral("S1")}}) {
+        EXPECT_FALSE(connection().callProcedure(QStringLiteral("sp_loadtpfromsty"), arguments));
+        EXPECT_FALSE(connection().errorText().isEmpty());
+    }
+    EXPECT_EQ(count(QStringLiteral("JqTemplete")), 2);
 }
 
 TEST_P(StoredProceduresTest, TypeTreesAreWalkedFromTheirRootWithSiblingsInOrder)
