@@ -67,16 +67,33 @@ bool BoxMeetsClip(const ZQRECT &box, const ZQRECT &clip)
 
 void DrawCross(QPainter *painter, const CZqPoint &pt, COLORREF c1, COLORREF c2, double size)
 {
-    if (!painter || pt.IsInfPt() || !(size > 0.0))
+    DrawCrosses(painter, QList<CZqPoint>{pt}, c1, c2, size);
+}
+
+void DrawCrosses(QPainter *painter, const QList<CZqPoint> &points, COLORREF c1, COLORREF c2, double size)
+{
+    if (!painter || !(size > 0.0))
         return;
-    const QPointF centre(pt.x, pt.y);
     const double half = size / 2.0;
+    QList<QLineF> arms;
+    QList<QRectF> frames;
+    arms.reserve(2 * points.size());
+    frames.reserve(points.size());
+    for (const CZqPoint &pt : points) {
+        if (pt.IsInfPt())
+            continue;
+        const QPointF centre(pt.x, pt.y);
+        arms << QLineF(centre + QPointF(-size, 0.0), centre + QPointF(size, 0.0))
+             << QLineF(centre + QPointF(0.0, -size), centre + QPointF(0.0, size));
+        frames << QRectF(centre - QPointF(half, half), centre + QPointF(half, half));
+    }
+    if (frames.isEmpty())
+        return;
     painter->save();
     painter->setBrush(Qt::NoBrush);
     painter->setPen(ZqPaint::CosmeticPen(ZqPaint::ToQColor(c1), 1.0, Qt::SolidLine));
-    painter->drawLine(centre + QPointF(-size, 0.0), centre + QPointF(size, 0.0));
-    painter->drawLine(centre + QPointF(0.0, -size), centre + QPointF(0.0, size));
+    painter->drawLines(arms);
     painter->setPen(ZqPaint::CosmeticPen(ZqPaint::ToQColor(c2), 1.0, Qt::SolidLine));
-    painter->drawRect(QRectF(centre - QPointF(half, half), centre + QPointF(half, half)));
+    painter->drawRects(frames);
     painter->restore();
 }

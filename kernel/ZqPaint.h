@@ -4,6 +4,7 @@
 #include "ZqTypes.h"
 
 #include <QColor>
+#include <QList>
 #include <QPen>
 
 class CZqPoint;
@@ -30,3 +31,6 @@ bool BoxMeetsClip(const ZQRECT &box, const ZQRECT &clip);
 // A cross mark on a point: an upright cross of arms size (layer units) in c1, framed by a
 // square of half that size in c2; nothing for no point.
 void DrawCross(QPainter *painter, const CZqPoint &pt, COLORREF c1, COLORREF c2, double size);
+// The same mark on every point, drawn as two batches (arms, then frames), so that a curve of
+// many vertices is marked in two painter calls.
+void DrawCrosses(QPainter *painter, const QList<CZqPoint> &points, COLORREF c1, COLORREF c2, double size);

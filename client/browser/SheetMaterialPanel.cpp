@@ -4,6 +4,7 @@
 #include "ClientDataSet.h"
 #include "ClientDataSetModel.h"
 #include "DatabaseErrorStop.h"
+#include "EditableColumnsModel.h"
 #include "FilePathExtRows.h"
 #include "FilePictureCommands.h"
 #include "KeyText.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -29,22 +29,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
-
-// Cells of the row being edited are editable in the size bands always and in the material
-// band only while materials are typed in.
-class EditableColumns final : public QIdentityProxyModel
-{
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-    QSet<int> editable;
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        Qt::ItemFlags flags = QIdentityProxyModel::flags(index);
-        if (!editable.contains(index.column()))
-            flags &= ~Qt::ItemIsEditable;
-        return flags;
-    }
-};
 
 namespace {
 
@@ -188,7 +172,7 @@ QString SheetMaterialPanel::note() const
 void SheetMaterialPanel::buildGrid()
 {
     m_model = new ClientDataSetModel(m_materials.get(), this);
-    m_proxy = new EditableColumns(this);
+    m_proxy = new EditableColumnsModel(this);
     m_proxy->setSourceModel(m_model);
     m_header = new BandedHeaderView(m_grid);
     m_header->setObjectName(u"cxGrid10DBBandedTableView1"_s);

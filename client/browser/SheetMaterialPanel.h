@@ -96,7 +96,7 @@ private:
     std::unique_ptr<ClientDataSet> m_materials;
     std::unique_ptr<ClientDataSet> m_pictures;
     ClientDataSetModel *m_model = nullptr;
-    class EditableColumns *m_proxy = nullptr;
+    class EditableColumnsModel *m_proxy = nullptr;
     BandedHeaderView *m_header = nullptr;
     QTableView *m_grid = nullptr;
     QToolBar *m_bar = nullptr;

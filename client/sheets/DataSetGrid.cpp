@@ -166,6 +166,11 @@ void DataSetGrid::arrangeColumns()
 
 void DataSetGrid::followCurrentRow(const QModelIndex &current)
 {
+    // A row being edited stays current: the view moves on its own when a cancelled new row
+    // goes, and that must not post it.
+    const ClientDataSet::State state = m_dataSet->state();
+    if (state == ClientDataSet::State::Edit || state == ClientDataSet::State::Insert)
+        return;
     const int row = dataSetRow(current);
     if (row >= 0 && row != m_dataSet->recNo())
         m_dataSet->moveTo(row);

@@ -5,15 +5,34 @@
 #include "RemarkPage.h"
 #include "TBasicUnitFrm.h"
 #include "TCustomersFrm.h"
+#include "TCuttingTableFrm.h"
+#include "TMaterialFrm.h"
 #include "TPublicFrm.h"
 #include "TSizeFrm.h"
 #include "TSizeTemplateFrm.h"
+#include "TSubTableInfoOfTemplateFrm.h"
 #include "TSysUserFrm.h"
 #include "TWaitLoadingFrm.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <memory>
+
+namespace {
+
+QPointer<TSubTableInfoOfTemplateFrm> &shownSizeChart()
+{
+    static QPointer<TSubTableInfoOfTemplateFrm> window;
+    return window;
+}
+
+} // namespace
+
+TSubTableInfoOfTemplateFrm *ShownSizeChart()
+{
+    return shownSizeChart();
+}
 
 void InstallSheetWindows(NeighbourWindows &neighbours)
 {
@@ -75,6 +94,40 @@ void InstallSheetWindows(NeighbourWindows &neighbours)
     neighbours.editRemark = [](QString &text, const QStringList &recentValues) {
         TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
         return RemarkPage::EditRemark(dialog, text, recentValues);
+    };
+    neighbours.pickMaterials = [](const QString &caption, QStringList &pickedKeys) {
+        TMaterialFrm picker(RunSheetServices(), QApplication::activeWindow());
+        TMaterialFrm::SetUpMultiSelect(picker, caption);
+        if (picker.exec() != QDialog::Accepted)
+            return false;
+        pickedKeys = picker.tickedMaterials();
+        return true;
+    };
+    neighbours.openCuttingTables = [](const QString &caption, const QString &sheetKey) {
+        TCuttingTableFrm tables(RunSheetServices(), QApplication::activeWindow());
+        tables.setWindowTitle(caption);
+        tables.OwnerKey = sheetKey;
+        tables.exec();
+    };
+    neighbours.showSizeChart = [](const QString &sheetKey, bool refresh, int left, std::optional<int> top,
+                                  int width) {
+        // One window for the run; closing it ends it, and the next view opens a new one.
+        TSubTableInfoOfTemplateFrm *window = ShownSizeChart();
+        if (!window) {
+            window = new TSubTableInfoOfTemplateFrm(RunSheetServices());
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [window] { delete window; });
+            shownSizeChart() = window;
+            refresh = true;
+        }
+        if (refresh || window->SheetMID != sheetKey) {
+            window->SheetMID = sheetKey;
+            window->N1Click();
+        }
+        window->move(left, top.value_or(window->y()));
+        window->resize(width, window->height());
+        window->show();
+        window->raise();
     };
     neighbours.editCategoryTree = [](const QString &caption, const QString &rootTypeName) {
         TPublicFrm::EditCategoryTree(RunSheetServices(), QApplication::activeWindow(), caption, rootTypeName);

@@ -15,6 +15,7 @@
 #include "SilentStop.h"
 #include "SizeChartLines.h"
 #include "SizeChartModel.h"
+#include "SizeChartStore.h"
 #include "SizeGrading.h"
 #include "TDataModule2.h"
 #include "TSizeDataChooseFrm.h"
@@ -69,29 +70,6 @@ int valueColumn(int position)
 int incrementColumn(int position)
 {
     return SizeChartModel::ColumnOf(u"cAdd%1"_s.arg(position));
-}
-
-QList<QVariantMap> rowsOf(qelvo::ado::Recordset &rows, const QStringList &fields)
-{
-    QList<QVariantMap> read;
-    for (rows.moveFirst(); !rows.isEof(); rows.moveNext()) {
-        QVariantMap row;
-        for (const QString &field : fields)
-            row.insert(field, rows.field(field).value());
-        read << row;
-    }
-    return read;
-}
-
-// The columns of the save's inserts, in statement order.
-const QStringList &insertColumns()
-{
-    static const QStringList columns{
-        u"LID"_s,        u"cBranchCode"_s, u"iSerialNo"_s, u"cSizeType"_s, u"cPositionCN"_s, u"cPositionEN"_s,
-        u"cTolerance"_s, u"cTolerance_"_s, u"cSize"_s,     u"cDesc"_s,     u"cFaW"_s,        u"cSb"_s,
-        u"cSaW"_s,       u"cSbW"_s,        u"cFb"_s,       u"cFbW"_s,      u"fNum"_s,        u"cBTemp"_s,
-        u"cATemp"_s,     u"tRecDate"_s,    u"cType"_s,     u"cUnit"_s,     u"cAddNum"_s,     u"cGrading"_s};
-    return columns;
 }
 
 } // namespace
@@ -166,7 +144,7 @@ SizeChartTab::SizeChartTab(TSizeFrm &editor, QWidget *sizePage, QWidget *increme
         header = new BandedHeaderView(view);
         view->setHorizontalHeader(header);
         view->setModel(model);
-        buildBands(header);
+        AddChartBands(header);
         // Narrow number columns, so that the sizes show beside the line's texts.
         header->setDefaultSectionSize(48);
         for (const auto &[field, width] :
@@ -293,7 +271,7 @@ QAction *SizeChartTab::command(const QString &name) const
     return m_bar->findChild<QAction *>(name);
 }
 
-void SizeChartTab::buildBands(BandedHeaderView *header)
+void SizeChartTab::AddChartBands(BandedHeaderView *header)
 {
     header->addBand(u"尺寸说明"_s, {0, 1, 2, 3, 4});
     header->addBand(u"部位"_s, {5, 6});
@@ -412,20 +390,7 @@ void SizeChartTab::LoadSizeChart()
             m_picture->setPixmap(
                 drawing.scaled(QSize(160, 200), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    // The sheet's sizes: those under its SID when there are any, else under its LID.
-    for (const QString &owner : {u"SID"_s, u"LID"_s}) {
-        qelvo::ado::Recordset sizes = SelectOrStop(
-            connection, u"SELECT cSize FROM JqStyleSize WHERE %1 = ? ORDER BY iSerialNo"_s.arg(owner),
-            QVariantList{sheet});
-        for (sizes.moveFirst(); !sizes.isEof(); sizes.moveNext()) {
-            if (m_sizes.size() < SizeChartLines::MaxSizes)
-                m_sizes << sizes.field(u"cSize"_s).toText();
-            else
-                m_sizesPastChart << sizes.field(u"cSize"_s).toText();
-        }
-        if (!m_sizes.isEmpty())
-            break;
-    }
+    m_sizes = SizeChartStore::SheetSizes(connection, sheet, &m_sizesPastChart);
     for (BandedHeaderView *header : {m_beforeHeader, m_afterHeader}) {
         for (int i = 1; i <= SizeChartLines::MaxSizes; ++i) {
             const bool used = i <= m_sizes.size();
@@ -461,48 +426,20 @@ void SizeChartTab::LoadSizeChart()
 
 void SizeChartTab::loadSide(SizeChartModel &model, bool afterWashing)
 {
-    qelvo::ado::Connection &connection = m_editor.services().data.ADOConnection1();
-    const QString side =
-        afterWashing ? u"COALESCE(bBeforeOrAfter, 0) = 1"_s : u"COALESCE(bBeforeOrAfter, 0) <> 1"_s;
-    qelvo::ado::Recordset lineRows =
-        SelectOrStop(connection,
-                     u"SELECT DISTINCT iSerialNo, cSizeType, cPositionCN, cType, cPositionEN, cTolerance, "
-                     u"cTolerance_, cDesc, "
-                     "cFaW, cSb, cSaW, cSbW, cFb, cFbW, cUnit, cGrading FROM JqMeasure WHERE LID = ? AND %1 "
-                     "ORDER BY iSerialNo, cSizeType, cPositionCN, cPositionEN"_s.arg(side),
-                     QVariantList{m_editor.SheetMID});
-    if (lineRows.recordCount() == 0)
+    model.lines = SizeChartStore::LoadSide(m_editor.services().data.ADOConnection1(), m_editor.SheetMID, m_sizes,
+                                           afterWashing);
+    if (model.lines.isEmpty())
         return;
-    qelvo::ado::Recordset valueRows = SelectOrStop(connection,
-                                                   u"SELECT DISTINCT iSerialNo, cSize, fNum, cBTemp, cATemp, "
-                                                   u"tRecDate, cType, cAddNum, cSizeType, cPositionCN "
-                                                   "FROM JqMeasure WHERE LID = ? AND %1"_s.arg(side),
-                                                   QVariantList{m_editor.SheetMID});
-    QStringList lineFields = SizeChartLines::LineFields();
-    lineFields.prepend(u"iSerialNo"_s);
-    model.lines = SizeChartLines::BuildLines(m_sizes, rowsOf(lineRows, lineFields),
-                                             rowsOf(valueRows, SizeChartLines::ValueFields()));
-    for (QVariantMap &line : model.lines)
-        line.insert(u"MID"_s, NewGuidText());
     model.refresh();
     setToleranceCaption(model);
 }
 
 void SizeChartTab::setToleranceCaption(SizeChartModel &model)
 {
-    qelvo::ado::Connection &connection = m_editor.services().data.ADOConnection1();
-    const QString style =
-        connection
-            .scalar(u"SELECT cCompStyleNo FROM JqTemplete WHERE MID = ?"_s, QVariantList{m_editor.SheetMID})
-            .toString();
-    if (style.isEmpty())
-        return;
-    const QString unit =
-        connection
-            .scalar(u"SELECT cSizeUnit FROM JqBasicStyle WHERE cCompStyleNo = ? ORDER BY MID"_s,
-                    QVariantList{style})
-            .toString();
-    model.setToleranceCaption(unit.isEmpty() ? u"+"_s : u"(+/-) "_s + unit);
+    const QString caption =
+        SizeChartStore::ToleranceCaption(m_editor.services().data.ADOConnection1(), m_editor.SheetMID);
+    if (!caption.isEmpty())
+        model.setToleranceCaption(caption);
 }
 
 int SizeChartTab::BaseSizeIndex() const
@@ -624,33 +561,13 @@ void SizeChartTab::saveSide()
     const bool afterWashing = !m_editor.EditingBeforeWashing;
     const QString sheet = m_editor.SheetMID;
     SizeChartModel *model = chosenModel();
-    // Rows of sizes past the 50 the chart shows are kept.
-    const QStringList &hiddenSizes = m_sizesPastChart;
-    QString del = u"DELETE FROM JqMeasure WHERE LID = ? AND %1"_s.arg(
-        afterWashing ? u"COALESCE(bBeforeOrAfter, 0) = 1"_s : u"COALESCE(bBeforeOrAfter, 0) <> 1"_s);
-    QVariantList values{sheet};
-    if (!hiddenSizes.isEmpty()) {
-        del += u" AND cSize NOT IN (%1)"_s.arg(qelvo::ado::Placeholders(hiddenSizes.size()));
-        values += QVariantList(hiddenSizes.cbegin(), hiddenSizes.cend());
-    }
-    QStringList columns = insertColumns();
-    if (afterWashing)
-        columns << u"bBeforeOrAfter"_s;
-    QList<QVariantList> rows;
-    for (const QVariantMap &row :
-         SizeChartLines::RowsOfLines(model->lines, m_sizes, sheet, fixedBranch(), afterWashing)) {
-        QVariantList ordered;
-        for (const QString &column : columns)
-            ordered << row.value(column);
-        rows << ordered;
-    }
     ClientDataSet &header = m_editor.Qry_Template();
     {
         ScopedTransaction transaction(connection, ScopedTransaction::Write);
         if (!transaction.isActive())
             StopOnDatabaseError(connection);
-        ExecuteOrStop(connection, del, values);
-        InsertRowsInBatches(connection, u"JqMeasure"_s, columns, rows);
+        // Rows of sizes past the 50 the chart shows are kept.
+        SizeChartStore::SaveSide(connection, sheet, model->lines, m_sizes, afterWashing, m_sizesPastChart, true);
         if ((header.state() == ClientDataSet::State::Edit ||
              header.state() == ClientDataSet::State::Insert) &&
             !header.post())

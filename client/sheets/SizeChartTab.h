@@ -84,6 +84,9 @@ public:
     // Whether the size chart holds unsaved changes (its save is enabled).
     bool editing() const;
 
+    // The chart's bands and hidden columns on a grid's header (also the size-chart window's).
+    static void AddChartBands(BandedHeaderView *header);
+
     // The step the user types for "计算档差"; tests answer it. Empty: cancelled.
     std::function<std::optional<QString>()> askGradingStep;
 
@@ -91,7 +94,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildBands(BandedHeaderView *header);
     void show(QWidget *page, bool sizeMode);
     void loadSide(SizeChartModel &model, bool afterWashing);
     void setToleranceCaption(SizeChartModel &model);

@@ -5,7 +5,9 @@
 #include "DatabaseErrorStop.h"
 #include "FormLanguage.h"
 #include "KeyPreview.h"
+#include "MaterialsTab.h"
 #include "MessageFormat.h"
+#include "SewingProcessTab.h"
 #include "SheetHeaderBoxes.h"
 #include "SilentStop.h"
 #include "SizeChartTab.h"
@@ -21,8 +23,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -203,7 +207,21 @@ void TSizeFrm::buildTabs()
     m_sizeChart = new SizeChartTab(*this, m_pages->widget(SizeChart), m_pages->widget(Increments));
     tabShowHandlers.at(SizeChart) = [this] { m_sizeChart->cxTabSheet1Show(); };
     tabShowHandlers.at(Increments) = [this] { m_sizeChart->cxTabSheet6Show(); };
+    m_materials = new MaterialsTab(*this, materials, demand);
+    m_sewing = new SewingProcessTab(*this, m_pages->widget(SewingProcess));
+    tabShowHandlers.at(SewingProcess) = [this] { m_sewing->cxTabSheet2Show(); };
+    tabShowHandlers.at(Materials) = [this] {
+        if (m_materialPages->currentIndex() == 0)
+            m_materials->TabSheet14Show();
+        else
+            m_materials->TabSheet15Show();
+    };
+    connect(m_materialPages, &QTabWidget::currentChanged, this, [this] {
+        if (m_pages->currentIndex() == Materials)
+            RunUserOperation([this] { runActiveTabShow(); });
+    });
     m_pages->tabBar()->installEventFilter(this);
+    m_materialPages->tabBar()->installEventFilter(this);
     connect(m_pages, &QTabWidget::currentChanged, this,
             [this] { RunUserOperation([this] { runActiveTabShow(); }); });
 }
@@ -257,6 +275,7 @@ void TSizeFrm::applyTabSettings()
 {
     // The page is shown (and loaded) once the settings are applied, not on the way.
     const QSignalBlocker quiet(m_pages);
+    const QSignalBlocker quietMaterials(m_materialPages);
     qelvo::ado::Recordset settings =
         SelectOrStop(m_services.data.ADOConnection1(),
                      u"SELECT b1, b2, b3, b4, b5, b6, b7, b8, b9 FROM FilePathExt WHERE iType = 10"_s, {});
@@ -439,7 +458,7 @@ bool TSizeFrm::eventFilter(QObject *watched, QEvent *event)
     // The page control asks before it changes the page.
     const bool changing = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress ||
                           event->type() == QEvent::Wheel;
-    if (watched == m_pages->tabBar() && changing && !AllowTabChange)
+    if ((watched == m_pages->tabBar() || watched == m_materialPages->tabBar()) && changing && !AllowTabChange)
         return true;
     return QDialog::eventFilter(watched, event);
 }
@@ -455,7 +474,9 @@ bool TSizeFrm::FormCloseQuery()
     const Pending pending[] = {
         {command(u"tbSave"_s), command(u"tbCancel"_s), 19},
         {m_sizeChart->command(u"ToolButton27"_s), m_sizeChart->command(u"ToolButton28"_s), 20},
-        {m_colourSizes->command(u"tbSizeColor_Save"_s), m_colourSizes->command(u"tbSizeColor_Cancel"_s), 23}};
+        {m_colourSizes->command(u"tbSizeColor_Save"_s), m_colourSizes->command(u"tbSizeColor_Cancel"_s), 23},
+        {m_materials->command(u"Material_Save"_s), m_materials->command(u"Material_Cancel"_s), 21},
+        {m_sewing->command(u"tb_Save_WorkUpGuide"_s), m_sewing->command(u"tb_Cancel_WorkUpGuide"_s), 22}};
     for (const Pending &list : pending) {
         if (!list.save->isEnabled())
             continue;

@@ -14,6 +14,8 @@ class Connection;
 
 class ClientDataSet;
 class ColourSizeTab;
+class MaterialsTab;
+class SewingProcessTab;
 class SizeChartTab;
 class QAction;
 class QFrame;
@@ -97,6 +99,8 @@ public:
     void CheckSubTableEditable(int kind);
     ColourSizeTab &colourSizes() const { return *m_colourSizes; }
     SizeChartTab &sizeChart() const { return *m_sizeChart; }
+    MaterialsTab &materials() const { return *m_materials; }
+    SewingProcessTab &sewingProcess() const { return *m_sewing; }
     void SetSheetEditMode(bool browse);
 
     void tbAddClick();
@@ -150,6 +154,8 @@ private:
     QTabWidget *m_materialPages;
     ColourSizeTab *m_colourSizes;
     SizeChartTab *m_sizeChart;
+    MaterialsTab *m_materials;
+    SewingProcessTab *m_sewing;
     bool m_closeAccepted = false;
     bool m_shown = false;
 };

@@ -74,13 +74,13 @@ void TypeTreeView::dropEvent(QDropEvent *event)
         dropped(m_dragged, target);
 }
 
-void TypeTreeView::fill(const ClientDataSet &types)
+void TypeTreeView::fill(const ClientDataSet &types, const QString &parentField)
 {
     clear();
     QHash<QString, QTreeWidgetItem *> items;
     QList<std::pair<QTreeWidgetItem *, QString>> parents;
     const int key = types.fieldIndex(QStringLiteral("MID"));
-    const int parent = types.fieldIndex(QStringLiteral("PreMID"));
+    const int parent = types.fieldIndex(parentField);
     const int name = types.fieldIndex(QStringLiteral("cTypeName"));
     for (int row = 0; row < types.recordCount(); ++row) {
         auto *item = new QTreeWidgetItem({types.value(row, name).toString()});

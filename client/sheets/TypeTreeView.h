@@ -19,9 +19,10 @@ public:
     static QString keyOf(const QTreeWidgetItem *item);
     static int levelOf(const QTreeWidgetItem *item);
     QTreeWidgetItem *itemByKey(const QString &key) const;
-    // One item per JqNormalType row (MID, PreMID, cTypeName) under its parent row; rows
-    // without a listed parent are top items. Expanded, the first top item current.
-    void fill(const ClientDataSet &types);
+    // One item per type row (MID, the parent's key in parentField, cTypeName) under its
+    // parent row; rows without a listed parent are top items. Expanded, the first top item
+    // current.
+    void fill(const ClientDataSet &types, const QString &parentField = QStringLiteral("PreMID"));
 
     // Whether the target node takes the dragged one (keys); the drop of the two keys.
     std::function<bool(const QString &dragged, const QString &target)> acceptsDrop;

@@ -102,4 +102,15 @@ TEST(CurveNormals, TheCrossMarkDrawsItsArmsAndFrameInTheirColours)
     EXPECT_EQ(image.pixelColor(20, 11), QColor(Qt::red)) << "arm, first colour";
     EXPECT_EQ(image.pixelColor(15, 17), QColor(Qt::blue)) << "frame, second colour";
     EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white)) << "no point draws nothing";
+
+    // Many marks in one call: each point gets its cross, a missing point none.
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        DrawCrosses(&painter, {CZqPoint(10, 10, 0), CZqPoint(), CZqPoint(30, 30, 0)}, 0x0000FF, 0xFF0000,
+                    4.0);
+    }
+    EXPECT_EQ(image.pixelColor(13, 10), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(30, 33), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(28, 29), QColor(Qt::blue));
 }

@@ -7,6 +7,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QUuid>
 
 namespace qelvo::ado {
@@ -171,7 +172,44 @@ bool StoredProcedures::materialDemand(Connection &connection, const QVariantList
 {
     if (arguments.size() != 1 || arguments.first().toString().trimmed().isEmpty())
         return fail(connection, QStringLiteral("Sp_MaterialDemand takes the key of one sheet."));
-    return true;
+    QStringList pieces;
+    QStringList usage;
+    for (int size = 1; size <= 25; ++size) {
+        pieces << QStringLiteral("COALESCE(iSizeNum%1, 0)").arg(size);
+        usage << QStringLiteral("COALESCE(dNum%1, 0) * COALESCE(iSizeNum%1, 0)").arg(size);
+    }
+    static const char *const texts[] = {
+        "cTypeName",       "cMaterialNo", "cOldMatNo", "cMaterialName", "cMatEHName", "cColorNo",  "cColor",
+        "cSpecs",          "cSpecs2",     "cSpecs3",   "cVairy",        "cVariety2",  "cGauzeNum", "cUnit",
+        "cCustMaterialNo", "cWidth",      "cPosition", "sCustName",     "cMoneyUnit"};
+    QStringList textColumns;
+    QStringList firstTexts;
+    for (const char *column : texts) {
+        textColumns << QLatin1String(column);
+        firstTexts << QStringLiteral("MIN(%1) AS %1").arg(QLatin1String(column));
+    }
+    const QString lines =
+        QStringLiteral(
+            "SELECT %1, MIN(cComeFrom) AS cComeForm, MIN(cDesc) AS cRemark, SUM(p) AS p, SUM(n) AS n, "
+            "SUM(n * (1 + rate / 100.0)) AS total, MAX(rate) AS rate, MAX(price) AS price FROM "
+            "(SELECT *, (%2) AS p, (%3) AS n, COALESCE(dRate, 0) AS rate, COALESCE(fPrice, 0) AS price "
+            "FROM JqNeedMaterial WHERE LID = ?) l GROUP BY COALESCE(cMaterialNo, ''), "
+            "COALESCE(cColorNo, '')")
+            .arg(firstTexts.join(QStringLiteral(", ")), pieces.join(QStringLiteral(" + ")),
+                 usage.join(QStringLiteral(" + ")));
+    const QString insert =
+        QStringLiteral(
+            "INSERT INTO JqMaterialDemand (LID, %1, cComeForm, cRemark, dNum, dSum, dUnitNum, "
+            "dDiscount, dtotalMat, dPrice, dAmount, dHadOutNum, dNotOutNum) SELECT ?, %1, cComeForm, "
+            "cRemark, p, n, CASE WHEN p = 0 THEN 0 ELSE n * 1.0 / p END, rate, total, price, "
+            "total * price, 0, total FROM (%2) g")
+            .arg(textColumns.join(QStringLiteral(", ")), lines);
+    const QVariant sheet = arguments.first();
+    return transactional(connection, [&] {
+        return connection.execute(QStringLiteral("DELETE FROM JqMaterialDemand WHERE LID = ?"),
+                                  QVariantList{sheet}) >= 0 &&
+               connection.execute(insert, QVariantList{sheet, sheet}) >= 0;
+    });
 }
 
 bool StoredProcedures::loadTemplateFromStyle(Connection &connection, const QVariantList &arguments)

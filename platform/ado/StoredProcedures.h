@@ -25,9 +25,13 @@ public:
     // LID and the column (default "OMID"), the rows of the target owner whose column still
     // names the source owner are pointed at the target owner.
     static bool setcol(Connection &connection, const QVariantList &arguments);
-    // Sp_MaterialDemand (sheet key): recomputes the sheet's material demand. The demand
-    // tables come with the template sheets; until then the call checks its key and changes
-    // nothing.
+    // Sp_MaterialDemand (sheet key): the sheet's JqMaterialDemand rows rebuilt from its
+    // JqNeedMaterial lines, one row per material number and colour number. Over the lines
+    // of a row and their size positions 1 to 25, P = sum of iSizeNum and N = sum of
+    // dNum * iSizeNum: dNum = P, dSum = N, dUnitNum = N / P (0 without pieces), dtotalMat =
+    // the sum over the lines of N * (1 + dRate / 100), dDiscount the highest dRate, dPrice
+    // the highest fPrice, dAmount = dtotalMat * dPrice, nothing issued yet (dHadOutNum 0,
+    // dNotOutNum = dtotalMat); the texts are the first line's (lowest value).
     static bool materialDemand(Connection &connection, const QVariantList &arguments);
     // sp_loadtpfromsty (style key, template key): the new template row takes the style's
     // Chinese name (cStyleCName), customer style number and customer from its JqBasicStyle

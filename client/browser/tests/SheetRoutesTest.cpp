@@ -5,18 +5,27 @@
 #include "ColourSizeTab.h"
 #include "DataSetGrid.h"
 #include "DetailFrmControls.h"
+#include "DetailFrmTexts.h"
+#include "ListCellActions.h"
+#include "MaterialsTab.h"
 #include "NeighbourWindows.h"
 #include "RecordsTest.h"
 #include "SheetHeaderBoxes.h"
+#include "SheetView.h"
 #include "SheetWindows.h"
+#include "SilentStop.h"
 #include "SizeChartModel.h"
 #include "SizeChartTab.h"
+#include "TCuttingTableFrm.h"
 #include "TDetailFrm.h"
+#include "TMaterialFrm.h"
 #include "TPublicFrm.h"
 #include "TSizeDataChooseFrm.h"
 #include "TSizeFrm.h"
+#include "TSubTableInfoOfTemplateFrm.h"
 #include "TickColumnModel.h"
 #include "TypeTreePage.h"
+#include "TypeTreeView.h"
 #include "UserAccountStore.h"
 
 #include <QAction>
@@ -164,6 +173,86 @@ TEST_P(SheetRoutesTest, TheColoursAndSizesAreSetInTheEditorOpenedFromTheBrowser)
     EXPECT_EQ(value(u"SELECT cSize FROM JqTemplete WHERE MID = '{S1}'"_s).toString(), u"M"_s);
 }
 
+TEST_P(SheetRoutesTest, MaterialsArePickedFromTheLibraryInTheEditorOpenedFromTheBrowser)
+{
+    insertRow(u"JqStyleSize"_s, {{u"LID"_s, u"{S1}"_s}, {u"iSerialNo"_s, 1}, {u"cSize"_s, u"M"_s}});
+    insertRow(u"JqMaterialType"_s, {{u"MID"_s, u"{BT}"_s},
+                                    {u"cTypeNo"_s, u"F"_s},
+                                    {u"cTypeName"_s, u"面料"_s},
+                                    {u"cType"_s, u"MainMat"_s}});
+    insertRow(u"JqMaterial"_s, {{u"MID"_s, u"{M1}"_s},
+                                {u"cMaterialNo"_s, u"A01"_s},
+                                {u"cMaterialName"_s, u"棉布"_s},
+                                {u"cBigType"_s, u"面料"_s}});
+    browser->SwitchFunction(u"_lbbtn_Template"_s);
+    ASSERT_TRUE(browser->Qry_Template().locate({u"MID"_s}, {u"{S1}"_s}));
+    QString pickerCaption;
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            auto *editor = static_cast<TSizeFrm *>(dialog);
+            editor->command(u"tbCancel"_s)->trigger();
+            editor->cxPageControl1()->setCurrentIndex(TSizeFrm::Materials);
+            AnswerNextDialog(
+                [&](QWidget *window) {
+                    auto *picker = static_cast<TMaterialFrm *>(window);
+                    pickerCaption = picker->windowTitle();
+                    QTreeWidgetItem *node = picker->dxDBTreeView2()->itemByKey(u"{BT}"_s);
+                    emit picker->dxDBTreeView2()->itemClicked(node, 0);
+                    picker->cxGrid3DBTableView1()->ticks()->setTicked(0, true);
+                    picker->okButton()->click();
+                },
+                "TMaterialFrm");
+            editor->materials().command(u"Material_Insert"_s)->trigger();
+            EXPECT_EQ(editor->materials().Qry_Cloth().recordCount(), 1);
+            editor->materials().command(u"Material_Save"_s)->trigger();
+            editor->close();
+        },
+        "TSizeFrm");
+    browser->controls().btn_Edit->click();
+    EXPECT_EQ(pickerCaption, u"选择面料辅料"_s);
+    EXPECT_EQ(
+        value(u"SELECT cMaterialNo FROM JqNeedMaterial WHERE LID = '{S1}' AND MLID = '{M1}'"_s).toString(),
+        u"A01"_s);
+    EXPECT_EQ(count(u"JqMaterialDemand"_s, u"LID = '{S1}' AND cMaterialNo = 'A01'"_s), 1);
+}
+
+TEST_P(SheetRoutesTest, AMarkerFilesCuttingTableCellOpensItsCuttingTables)
+{
+    insertRow(u"FilePathExt"_s, {{u"iType"_s, 0}, {u"cName"_s, u".dxf"_s}, {u"cFileType"_s, u"Layout"_s}});
+    insertRow(u"TBX_File"_s, {{u"MID"_s, u"{M1}"_s},
+                              {u"LID"_s, u"{S1}"_s},
+                              {u"cType"_s, u"Outer"_s},
+                              {u"cFileName"_s, u"m.dxf"_s},
+                              {u"cFileExt"_s, u".dxf"_s},
+                              {u"cFileType_"_s, u"Layout"_s},
+                              {u"cMaker"_s, u"u1"_s}});
+    insertRow(u"TBX_CuttingTable"_s,
+              {{u"MID"_s, u"{R1}"_s}, {u"LID"_s, u"{M1}"_s}, {u"cMaterialNo"_s, u"A01"_s}});
+    ClientDataSet files;
+    ClientDataSet sheets;
+    files.setConnection(&connection());
+    sheets.setConnection(&connection());
+    ASSERT_TRUE(files.open(u"SELECT * FROM TBX_File WHERE MID = '{M1}'"_s));
+    ASSERT_TRUE(sheets.open(u"SELECT * FROM JqTemplete WHERE MID = '{S1}'"_s));
+    QString caption;
+    QStringList listed;
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            auto *tables = static_cast<TCuttingTableFrm *>(dialog);
+            caption = tables->windowTitle();
+            for (int row = 0; row < tables->Qry_CuttingTable().recordCount(); ++row)
+                listed << tables->Qry_CuttingTable()
+                              .value(row, tables->Qry_CuttingTable().fieldIndex(u"MID"_s))
+                              .toString();
+            tables->reject();
+        },
+        "TCuttingTableFrm");
+    ListCellActions actions(data(), DetailFrmTexts::builtIn(), files, sheets);
+    RunUserOperation([&] { actions.fileCellClicked(u"CuttingTable_"_s); });
+    EXPECT_EQ(caption, u"床次管理 - m.dxf"_s);
+    EXPECT_EQ(listed, QStringList{u"{R1}"_s});
+}
+
 TEST_P(SheetRoutesTest, TheSizeChartIsKeptInTheEditorOpenedFromTheBrowser)
 {
     for (int i = 0; i < 2; ++i)
@@ -210,6 +299,37 @@ TEST_P(SheetRoutesTest, TheSizeChartIsKeptInTheEditorOpenedFromTheBrowser)
     EXPECT_EQ(value(u"SELECT fNum FROM JqMeasure WHERE LID = '{S1}' AND bBeforeOrAfter = 1 AND cSize = 'M'"_s)
                   .toString(),
               u"51"_s);
+}
+
+TEST_P(SheetRoutesTest, TheMainWindowsSheetViewShowsTheSheetsSizeChartBesideTheWork)
+{
+    for (int i = 0; i < 2; ++i)
+        insertRow(u"JqStyleSize"_s,
+                  {{u"LID"_s, u"{S1}"_s}, {u"iSerialNo"_s, i + 1}, {u"cSize"_s, i ? u"L"_s : u"M"_s}});
+    insertRow(u"JqMeasure"_s, {{u"LID"_s, u"{S1}"_s},
+                               {u"iSerialNo"_s, 1},
+                               {u"cPositionCN"_s, u"胸围"_s},
+                               {u"cSize"_s, u"M"_s},
+                               {u"fNum"_s, u"100"_s}});
+    // The main window's "板单" button: the style picture (no viewer here), then the chart.
+    SheetView view;
+    QString current = u"{S1}"_s;
+    RunUserOperation([&] { view.Show(current, {}); });
+    TSubTableInfoOfTemplateFrm *window = ShownSizeChart();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), u"板单: T-01"_s);
+    EXPECT_EQ(window->width(), 250);
+    ASSERT_EQ(window->chart()->lines.size(), 1);
+    EXPECT_EQ(window->chart()->lines.first().value(u"1"_s).toString(), u"100"_s);
+    EXPECT_TRUE(window->ToolBar_Size()->isVisible());
+    // Shown again for the same sheet: the same window, not read again.
+    window->chart()->lines.clear();
+    RunUserOperation([&] { view.Show(current, {}); });
+    EXPECT_EQ(ShownSizeChart(), window);
+    EXPECT_TRUE(window->chart()->lines.isEmpty());
+    delete window;
+    EXPECT_EQ(ShownSizeChart(), nullptr);
 }
 
 TEST_P(SheetRoutesTest, TheBasicListCommandsOpenTheirWindows)

@@ -50,13 +50,6 @@ protected:
         dialog->show();
         return dialog;
     }
-    static QStringList listed(const ClientDataSet &rows, const QString &field)
-    {
-        QStringList values;
-        for (int row = 0; row < rows.recordCount(); ++row)
-            values << rows.value(row, rows.fieldIndex(field)).toString();
-        return values;
-    }
     static void tick(DataSetGrid *grid, int from, int count)
     {
         for (int row = from; row < from + count; ++row)

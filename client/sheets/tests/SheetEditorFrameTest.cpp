@@ -133,12 +133,7 @@ TEST_P(SheetEditorFrameTest, TheSystemRowShowsTheSizeChartsWashColumns)
 
 TEST_P(SheetEditorFrameTest, ThePickPageShowsTheSheetsStylePicture)
 {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = smallPng();
     insertRow(u"JqBasicStyle"_s, {{u"MID"_s, u"{ST1}"_s}, {u"cCompStyleNo"_s, u"S1"_s}});
     insertRow(
         u"jqerppictur.JqPicture"_s,

@@ -1,5 +1,6 @@
 #include "SheetsTest.h"
 
+#include "ClientDataSet.h"
 #include "NeighbourWindows.h"
 #include "SheetHeaderBoxes.h"
 #include "TMsnForm.h"
@@ -9,6 +10,8 @@
 #include "UserAccountStore.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -75,4 +78,23 @@ QStringList SheetsTest::toastTexts()
     for (QWidget *toast : ToastRegistry::instance().toasts())
         texts << qobject_cast<TMsnForm *>(toast)->message();
     return texts;
+}
+
+QStringList SheetsTest::listed(const ClientDataSet &rows, const QString &field)
+{
+    QStringList values;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        values << rows.value(row, rows.fieldIndex(field)).toString();
+    return values;
+}
+
+QByteArray SheetsTest::smallPng()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class ClientDataSet;
 class TSizeFrm;
 class QLineEdit;
 
@@ -28,6 +29,10 @@ protected:
     static QLineEdit *box(TSizeFrm &editor, const QString &field);
     // The texts of the toasts shown now.
     static QStringList toastTexts();
+    // The field's values of every row, in the rows' order.
+    static QStringList listed(const ClientDataSet &rows, const QString &field);
+    // A small red picture as PNG bytes.
+    static QByteArray smallPng();
 
     QList<bool> answers;
     QStringList questions;

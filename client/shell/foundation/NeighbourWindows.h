@@ -47,10 +47,12 @@ struct NeighbourWindows
     // cancelled. None yet.
     std::function<QString(QWidget *parent, const QString &mode, const QString &caption)> pickUser =
         [](QWidget *, const QString &, const QString &) { return QString(); };
-    // Material picker TMaterialFrm in picking mode: true on OK with the ticked keys. None yet.
+    // Material picker TMaterialFrm in picking mode: true on OK with the ticked keys. Installed
+    // by the template-sheet windows.
     std::function<bool(const QString &caption, QStringList &pickedKeys)> pickMaterials =
         [](const QString &, QStringList &) { return false; };
-    // Cutting tables TCuttingTableFrm of a sheet, modal. None yet.
+    // Cutting tables TCuttingTableFrm of a marker file (its key), modal. Installed by the
+    // template-sheet windows.
     std::function<void(const QString &caption, const QString &sheetKey)> openCuttingTables =
         [](const QString &, const QString &) {};
     // Template-sheet editor TSizeFrm for one sheet, modal, behind the waiting window. None yet.
@@ -171,6 +173,10 @@ struct NeighbourWindows
         [](const QString &, const QVariantList &) {};
     // Capture editor TCaptureFrm, modal; installed by the client's start with the main window.
     std::function<void()> openCaptureEditor = [] {};
+    // A capture for a cutting table: the capture editor run in the main window's capture
+    // mode; the saved picture's path, empty when none was saved. Installed by the client's
+    // start with the main window.
+    std::function<QString()> captureForCuttingTable = [] { return QString(); };
     // Help page of the settings centre TGuideFrm ("电子文档主页"), modal (OpenGuideHelp);
     // installed by the client's start with the main window.
     std::function<void()> openSettingsHelp = [] {};
@@ -185,7 +191,7 @@ struct NeighbourWindows
     // frame, or an empty rectangle when there is no viewer. Installed by the client's start.
     std::function<QRect(const QString &styleNo)> showStylePicture = [](const QString &) { return QRect(); };
     // Size chart TSubTableInfoOfTemplateFrm of the sheet (refreshed when asked) at that left,
-    // top (none: where it stands) and width, shown in front. None yet.
+    // top (none: where it stands) and width, shown in front. Installed by the template sheets.
     std::function<void(const QString &sheetKey, bool refresh, int left, std::optional<int> top, int width)>
         showSizeChart = [](const QString &, bool, int, std::optional<int>, int) {};
     // The small category prompt of the attachments (TPublicFrm): an editable list of the

@@ -1,5 +1,7 @@
 #include "PathText.h"
 
+#include <QStringList>
+
 QString ShortenPathText(const QString &text, int maxLength)
 {
     const int length = int(text.size());
@@ -31,4 +33,18 @@ QString WithOneTrailingSlash(const QString &folder)
 QString ProgramFileFilter(const QString &catalogueFilter)
 {
     return catalogueFilter.section(u'|', 0, 0).section(u'(', 0, 0) + QStringLiteral(" (*)");
+}
+
+QString DialogFileFilter(const QString &catalogueFilter)
+{
+    const QStringList parts = catalogueFilter.split(u'|');
+    QStringList filters;
+    for (qsizetype at = 0; at + 1 < parts.size(); at += 2) {
+        QStringList patterns = parts.at(at + 1).split(u';', Qt::SkipEmptyParts);
+        for (QString &pattern : patterns)
+            pattern = pattern.trimmed();
+        filters << parts.at(at).section(u'(', 0, 0).trimmed() + QStringLiteral(" (") + patterns.join(u' ') +
+                       u')';
+    }
+    return filters.join(QStringLiteral(";;"));
 }

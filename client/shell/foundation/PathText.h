@@ -13,3 +13,7 @@ QString WithOneTrailingSlash(const QString &folder);
 // A program filter of the catalogue ("执行程序(*.exe)|*.exe") as a file dialog's filter: the
 // description names it; programs here carry no extension, so every file is offered.
 QString ProgramFileFilter(const QString &catalogueFilter);
+
+// A filter of the catalogue ("图片(*.jpg;*.png)|*.jpg;*.png", pairs of description and
+// patterns) as a file dialog's filter ("图片 (*.jpg *.png)", one per pair, ";;" between).
+QString DialogFileFilter(const QString &catalogueFilter);

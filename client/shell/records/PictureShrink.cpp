@@ -35,6 +35,11 @@ QImage readPicture(const QString &path)
 
 } // namespace
 
+bool PictureFitsLimit(qint64 bytes, int limitKb)
+{
+    return limitKb < 0 || (bytes + 1023) / 1024 <= limitKb;
+}
+
 QString ShrunkPicturePath()
 {
     return QDir(SysMgr().programFolder()).filePath(QStringLiteral("TempFolder/ViewFiles/tmp.jpg"));

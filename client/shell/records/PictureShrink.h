@@ -27,5 +27,10 @@ QString ShrinkPictureBySetting(const QString &path);
 // returned itself, anything else re-encoded. Empty when it could not be made.
 QString ShrinkPictureToJpeg(const QString &path, int limit);
 
+// Whether a picture file of the bytes may be uploaded under the limit in kilobytes: any
+// size when the limit is negative, else at most the limit, counted in whole kilobytes
+// rounded up.
+bool PictureFitsLimit(qint64 bytes, int limitKb);
+
 // Where the shrunk pictures go.
 QString ShrunkPicturePath();

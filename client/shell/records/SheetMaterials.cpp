@@ -12,7 +12,6 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 
-#include <QScopeGuard>
 #include <QSignalBlocker>
 
 #include <utility>
@@ -70,7 +69,7 @@ bool FindMaterialInList(const QString &materialKey, ClientDataSet &lines)
 namespace {
 
 // JqNeedMaterial column <- JqMaterial column.
-const std::pair<const char *, const char *> MaterialColumns[] = {
+const std::pair<const char *, const char *> MaterialColumnNames[] = {
     {"MLID", "MID"},
     {"cTypeName", "cBigType"},
     {"cMatState", "cPrintType"},
@@ -103,6 +102,27 @@ const std::pair<const char *, const char *> MaterialColumns[] = {
     {"cSetupMode", "cSetupMode"},
 };
 
+} // namespace
+
+const QList<std::pair<QString, QString>> &MaterialLineColumns()
+{
+    static const QList<std::pair<QString, QString>> columns = [] {
+        QList<std::pair<QString, QString>> pairs;
+        for (const auto &[line, material] : MaterialColumnNames)
+            pairs.append({QString::fromLatin1(line), QString::fromLatin1(material)});
+        return pairs;
+    }();
+    return columns;
+}
+
+void CopyMaterialIntoLine(const qelvo::ado::Recordset &material, ClientDataSet &line)
+{
+    for (const auto &[target, source] : MaterialLineColumns())
+        line.setFieldValue(target, material.field(source).value());
+}
+
+namespace {
+
 void addMaterialLine(qelvo::ado::Connection &connection, const QString &sheetKey, const QString &materialKey,
                      int serialNo)
 {
@@ -110,9 +130,9 @@ void addMaterialLine(qelvo::ado::Connection &connection, const QString &sheetKey
                            QStringLiteral("iSerialNo")};
     QStringList sources = {QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?"),
                            QStringLiteral("?")};
-    for (const auto &[target, source] : MaterialColumns) {
-        targets << QString::fromLatin1(target);
-        sources << QString::fromLatin1(source);
+    for (const auto &[target, source] : MaterialLineColumns()) {
+        targets << target;
+        sources << source;
     }
     const QString sql =
         QStringLiteral("INSERT INTO JqNeedMaterial (%1) SELECT %2 FROM JqMaterial WHERE MID = ?")
@@ -131,9 +151,6 @@ void PickMaterials(const QString &sheetKey, ClientDataSet &lines, int &added, in
     present = 0;
     TSysMgr &sys = SysMgr();
     qelvo::ado::Connection &connection = DataModule2().ADOConnection1();
-    // The picker's ticks are cleared whatever happens.
-    const auto clearTicks =
-        qScopeGuard([&] { connection.execute(QStringLiteral("UPDATE JqMaterial SET bSelected = NULL")); });
     QStringList picked;
     if (!Neighbours().pickMaterials(sys.Text(157), picked))
         return;

@@ -1,8 +1,21 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+#include <utility>
+
 class ClientDataSet;
+
+namespace qelvo::ado {
+class Recordset;
+}
+
+// What a material line copies from its material: (JqNeedMaterial column, JqMaterial
+// column), the material's MID going into MLID.
+const QList<std::pair<QString, QString>> &MaterialLineColumns();
+// Writes the material's values into the current line, which is in edit or insert state.
+void CopyMaterialIntoLine(const qelvo::ado::Recordset &material, ClientDataSet &line);
 
 // Returns when the fabrics and trims of the template sheet may be edited by the user;
 // otherwise warns and stops the user's operation silently.

@@ -72,6 +72,14 @@ void ClientStart::wireNeighbourWindows(TMainFrm &window)
         if (!editor.CuttingCapturePath.isEmpty())
             window.CuttingCapturePath = editor.CuttingCapturePath;
     };
+    neighbours.captureForCuttingTable = [&window] {
+        window.CuttingCaptureMode = true;
+        Neighbours().openCaptureEditor();
+        const QString path = window.CuttingCapturePath;
+        window.CuttingCaptureMode = false;
+        window.CuttingCapturePath.clear();
+        return path;
+    };
     neighbours.openSettingsHelp = [&window] { OpenGuideHelp(&window); };
     InstallPictureViewer();
     InstallSheetWindows(neighbours);

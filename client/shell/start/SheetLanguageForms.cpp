@@ -4,6 +4,8 @@
 #include "NeighbourWindows.h"
 #include "TBasicUnitFrm.h"
 #include "TCustomersFrm.h"
+#include "TCuttingTableFrm.h"
+#include "TMaterialFrm.h"
 #include "TPublicFrm.h"
 #include "TSizeFrm.h"
 #include "TSizeTemplateFrm.h"
@@ -29,4 +31,6 @@ void AddSheetFormMakers(LanguageExport &exporter)
     addSheetForm<TBasicUnitFrm>(exporter, u"TBasicUnitFrm"_s);
     addSheetForm<TCustomersFrm>(exporter, u"TCustomersFrm"_s);
     addSheetForm<TSizeTemplateFrm>(exporter, u"TSizeTemplateFrm"_s);
+    addSheetForm<TMaterialFrm>(exporter, u"TMaterialFrm"_s);
+    addSheetForm<TCuttingTableFrm>(exporter, u"TCuttingTableFrm"_s);
 }

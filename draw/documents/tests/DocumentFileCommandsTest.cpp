@@ -136,7 +136,8 @@ TEST_P(DocumentFileCommandsTest, FileNewAndFileOpen)
     EXPECT_EQ(DocumentCount(), 1);
     CSketchloomDoc *first = &Active();
     first->m_strStyleNo = QStringLiteral("ST-1");
-    ConfirmNewFileSheet();
+    // OK on the style-task page (kind 0) empties the style number of the drawing active before.
+    ConfirmNewFileSheet(1);
     theApp.OnFileNew();
     ASSERT_EQ(DocumentCount(), 2);
     EXPECT_TRUE(first->m_strStyleNo.isEmpty());

@@ -5,6 +5,7 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/documents/CDocTreeManagerDlg.h"
+#include "draw/documents/CTaskSheet.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -41,11 +42,15 @@ protected:
         });
     }
     // The new-file sheet answered with OK on its first page, a new drawing, once it shows.
-    static void ConfirmNewFileSheet()
+    // OK on the sheet with the tab of that index shown (the first, the new-file page, by default).
+    static void ConfirmNewFileSheet(int tab = 0)
     {
-        QTimer::singleShot(0, [] {
-            if (QWidget *sheet = QApplication::activeModalWidget())
-                static_cast<QPushButton *>(FindControl(sheet, IDOK))->click();
+        QTimer::singleShot(0, [tab] {
+            auto *sheet = qobject_cast<CTaskSheet *>(QApplication::activeModalWidget());
+            if (!sheet)
+                return;
+            sheet->SetActivePage(tab);
+            static_cast<QPushButton *>(FindControl(sheet, IDOK))->click();
         });
     }
     void ChooseFiles(const QStringList &files)

@@ -31,7 +31,11 @@ protected:
 
     void TearDown() override
     {
-        CFabricEditDlg::GetInstance().SetRunner({});
+        // The fabric dialog is one for the program: the next test finds it as it was at start.
+        CFabricEditDlg &fabric = CFabricEditDlg::GetInstance();
+        fabric.SetRunner({});
+        fabric.m_strPicturePath.clear();
+        fabric.m_strSecondPicturePath.clear();
         CAddNewMatDlg::SetRunner({});
         PanelFrameFixture::TearDown();
     }

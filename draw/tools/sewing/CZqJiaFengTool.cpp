@@ -391,8 +391,7 @@ void CZqJiaFengTool::Draw(QPainter *painter)
         copy.Draw(painter, 1.0, ZQRECT());
     for (const QOELEMENTINFO &info : InvolvedCurves())
         if (const CZqCurve *curve = GetCurve(info.id, info.kind, info.sub))
-            for (const CZqPoint &p : curve->m_ptArray)
-                DrawCross(painter, p, 0x00FF00, 0xFFFF00, 1.6);
+            DrawCrosses(painter, curve->m_ptArray, 0x00FF00, 0xFFFF00, 1.6);
     if (m_RubberRect.IsComplete())
         m_RubberRect.Draw(painter, 1.0, ZQRECT());
 }
