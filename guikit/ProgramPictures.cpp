@@ -410,6 +410,11 @@ const QHash<quint64, PictureEntry> &table()
         {key(Kind::Bitmap, 564), {"actions/22/arrow-left-double.svg", nullptr, QSize(22, 22)}},
         {key(Kind::Bitmap, 567), {"actions/22/arrow-left-double.svg", nullptr, QSize(22, 22)}},
         {key(Kind::Bitmap, 438), {"actions/16/window-close.svg", nullptr, QSize(12, 12)}},
+        // The theme reference pane's lock button: locked and unlocked, normal and hot.
+        {key(Kind::Bitmap, 871), {"actions/16/object-locked.svg", nullptr, QSize(18, 18)}},
+        {key(Kind::Bitmap, 872), {"actions/22/object-locked.svg", nullptr, QSize(18, 18)}},
+        {key(Kind::Bitmap, 873), {"actions/16/object-unlocked.svg", nullptr, QSize(18, 18)}},
+        {key(Kind::Bitmap, 874), {"actions/22/object-unlocked.svg", nullptr, QSize(18, 18)}},
         {key(Kind::Bitmap, 541), {"actions/16/application-menu.svg", nullptr, QSize(16, 16)}},
         {key(Kind::PngLoad, 542), {"emblems/16/emblem-shared.svg", nullptr, QSize(14, 14)}},
         {key(Kind::PngLoad, 543), {"emblems/16/emblem-success.svg", nullptr, QSize(14, 14)}},

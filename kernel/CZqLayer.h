@@ -141,6 +141,9 @@ public:
     // Appends the layer's own copy of a fill region; returns its index.
     int AddRegion(const FillColorRegion &region);
     int AddDaoElement(const DaoElementRegion &element);
+    // The library picture the element-room tool places at its next click (picture bytes, its
+    // name as text 0); the picture panes set it, which is no edit of the drawing.
+    DaoElementRegion &GetPendingElement() { return m_pendingElement; }
     // The fills whose outline runs wholly on four-sided frame curves, kept apart as well (drawing
     // files from version 6 on, every undo step).
     int AddSiFangRegion(const FillColorRegion &region);
@@ -403,6 +406,7 @@ private:
     ZqList<StruFBJiao> m_fbJiao, m_fbJiaoCopy;
     ZqList<FillColorRegion> m_regions;
     ZqList<DaoElementRegion> m_elementRegions;
+    DaoElementRegion m_pendingElement;
     ZqList<FillColorRegion> m_siFangRegions;
     ZqList<ZqArrowRecord> m_arrows;
     ZqList<FillBlock> m_blocks;

@@ -37,6 +37,19 @@ const QHash<int, QString> &ResourceTable()
         {TextStyleTemplate, QStringLiteral("款式模板")},
         {TextDeleteTemplateQuestion, QStringLiteral("是否确定删除款式模板？")},
         {TextTemplateNameTip, QStringLiteral("款式模板名称: ")},
+        {TextTechnicsBoard, QStringLiteral("工艺板")},
+        {TextElementBoard, QStringLiteral("元素板")},
+        {TextStyleBoard, QStringLiteral("风格板")},
+        {TextPictureLayout, QStringLiteral("版面: ")},
+        {TextPictureName, QStringLiteral("名称: ")},
+        {TextPictureDescription, QStringLiteral("描述:")},
+        {TextSampleColourNo, QStringLiteral("色号: ")},
+        {TextSampleSize, QStringLiteral("尺码: ")},
+        {TextSamplePatternMaker, QStringLiteral("打版师: ")},
+        {TextSampleFinishDate, QStringLiteral("完成日期: ")},
+        {TextSampleRemark, QStringLiteral("备注: ")},
+        {TextLockedTheme, QStringLiteral("锁住,不同步主题")},
+        {TextUnlockedTheme, QStringLiteral("不锁住,同步主题")},
     };
     return table;
 }

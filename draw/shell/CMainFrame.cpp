@@ -24,7 +24,7 @@
 #include "draw/dialogs/panes/CEffectPicBar.h"
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
 #include "draw/dialogs/panes/CPreviewBar.h"
-#include "draw/dialogs/panes/CReferenceLibBar.h"
+#include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/views/CZhiNengInPutDlg.h"

@@ -92,6 +92,8 @@ public:
     // Switches the active drawing to the tool's view and writes the tool's status text.
     void SwitchTool(int nTool);
     void StartFreePen() { SwitchTool(0); }
+    // The element-room view's tool number.
+    static constexpr int ElementRoomTool = 28;
     // The free-pen key: in a tool view it makes the free pen the current tool.
     void OnFreePenKey();
     // The active drawing changed: each drawing keeps its run of element ids, and the current

@@ -40,6 +40,31 @@ bool ShellPaneHost::SwitchActiveToolView(const QString &viewClass)
     return document && document->SwitchToolView(viewClass);
 }
 
+std::optional<ActiveDrawingFacts> ShellPaneHost::ActiveDrawing() const
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (!document)
+        return std::nullopt;
+    ActiveDrawingFacts facts;
+    facts.layer = document->GetViewLayer();
+    facts.type = document->m_nDocType;
+    facts.recordKey = document->m_strMID;
+    facts.templateKey = document->m_strTempletMID;
+    facts.designTaskKey = document->m_strDesignTaskMID;
+    facts.styleNo = document->m_strStyleNo;
+    facts.colourNo = document->m_strColorNo;
+    facts.themePlateKey = document->m_strBoardKey;
+    return facts;
+}
+
+void ShellPaneHost::SwitchToElementRoomTool()
+{
+    if (!AfxGetActiveDoc())
+        return;
+    m_frame.SwitchTool(CMainFrame::ElementRoomTool);
+    m_frame.ClearToolHighlight(2);
+}
+
 CSketchloomDoc *ShellPaneHost::Document(int index) const
 {
     const QList<CSketchloomDoc *> &documents = theApp.m_openDocuments;

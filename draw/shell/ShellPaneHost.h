@@ -18,6 +18,8 @@ public:
     void RefreshInformationPanes() override;
     CQoBaseView *ActiveToolView() const override;
     bool SwitchActiveToolView(const QString &viewClass) override;
+    std::optional<ActiveDrawingFacts> ActiveDrawing() const override;
+    void SwitchToElementRoomTool() override;
 
     int DrawingCount() const override;
     OpenDrawing Drawing(int index) const override;

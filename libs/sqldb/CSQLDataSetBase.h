@@ -368,7 +368,8 @@ public:
     // Theme plate rows (FashionThemePlate).
     void DaoSaveMatPlate(QString mid, QString lid, QString tid, QString picturePath, QString thumbnailPath,
                          QString type, QString colorNo, QString name, QString color);
-    void DaoSavePatternReference(QString mid, QString lid, QString name, QString description,
+    // False when the row could not be appended (the data set reported it).
+    bool DaoSavePatternReference(QString mid, QString lid, QString name, QString description,
                                  QString picturePath, QString thumbnailPath, QString type, QString kind);
     // A colour item of a plate; unused is not stored.
     void DaoSaveColorToJqBasicColor(QString mid, QString colorNo, QString name, QString unused, QString color,

@@ -26,7 +26,7 @@ void CSQLDataSetBase::DaoSaveMatPlate(QString mid, QString lid, QString tid, QSt
     AddTableRow(themePlateTable, values, OperationReport::formA(themePlateCaption));
 }
 
-void CSQLDataSetBase::DaoSavePatternReference(QString mid, QString lid, QString name, QString description,
+bool CSQLDataSetBase::DaoSavePatternReference(QString mid, QString lid, QString name, QString description,
                                               QString picturePath, QString thumbnailPath, QString type,
                                               QString kind)
 {
@@ -39,7 +39,7 @@ void CSQLDataSetBase::DaoSavePatternReference(QString mid, QString lid, QString 
         .text(QStringLiteral("cKind"), kind)
         .file(QStringLiteral("iPic"), picturePath)
         .file(QStringLiteral("iMinPicture"), thumbnailPath);
-    AddTableRow(themePlateTable, values, OperationReport::formA(themePlateCaption));
+    return AddTableRow(themePlateTable, values, OperationReport::formA(themePlateCaption));
 }
 
 void CSQLDataSetBase::DaoSaveColorToJqBasicColor(QString mid, QString colorNo, QString name, QString unused,

@@ -15,6 +15,7 @@
 
 class CQoBaseView;
 class CQoViewDocument;
+class CZqLayer;
 class QWidget;
 
 // One open drawing as the previews show it.
@@ -29,6 +30,23 @@ struct OpenDrawing
     std::optional<COLORREF> colour;
     // The drawing's tool views (its views other than the plain drawing view).
     QList<CQoBaseView *> toolViews;
+};
+
+// The active drawing as the library panes read it.
+struct ActiveDrawingFacts
+{
+    CZqLayer *layer = nullptr;
+    // 1 style task drawing, 2 and 3 drawings of a template sheet, 5 colour-scheme drawing ...
+    int type = 0;
+    // The TBX_File row's key; empty while the drawing was never stored.
+    QString recordKey;
+    // The JqTemplete key a task drawing was made for.
+    QString templateKey;
+    QString designTaskKey;
+    QString styleNo;
+    QString colourNo;
+    // The FashionThemePlate key of the drawing's theme plate; empty for none.
+    QString themePlateKey;
 };
 
 class PaneHost
@@ -52,6 +70,11 @@ public:
     // The active drawing's tool switch (CSketchloomDoc::SwitchToolView), run at once; false
     // without an active drawing or when the view cannot be made.
     virtual bool SwitchActiveToolView(const QString &) { return false; }
+    // The active drawing; none without one.
+    virtual std::optional<ActiveDrawingFacts> ActiveDrawing() const { return std::nullopt; }
+    // With an active drawing: the main frame's element-room tool (CMainFrame::SwitchTool 28),
+    // no tool of the tool tree highlighted.
+    virtual void SwitchToElementRoomTool() {}
 
     virtual int DrawingCount() const { return 0; }
     // Drawing i (0 <= i < DrawingCount()).

@@ -3,10 +3,7 @@
 // it and a material context that records what the dialogs ask of the program.
 #include "draw/materials/MaterialContext.h"
 
-#include "BackendTest.h"
-#include "db/DatabaseCreator.h"
-#include "libs/sqldb/CSQLDataSetBase.h"
-#include "libs/sqldb/MessageBoxRecorder.h"
+#include "db/testing/SalesDatabaseTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,41 +65,15 @@ private:
     CSQLDataSetBase &m_data;
 };
 
-class MaterialDatabase : public qelvo::dbtest::BackendTest
+class MaterialDatabase : public SalesDatabaseTest
 {
 protected:
     void setUpDatabase() override
     {
-        qelvo::db::DatabaseOptions options;
-        options.server = database().connectionString();
-        options.accountSet = QStringLiteral("Sales");
-        options.schemaFolder = QStringLiteral(QELVO_SCHEMA_DIR);
-        options.adminPassword = QStringLiteral("Adm1n-pass");
-        qelvo::db::DatabaseCreator creator(options);
-        ASSERT_TRUE(creator.create(nullptr)) << creator.errorText().toStdString();
-        m_sales = std::make_shared<qelvo::ado::Connection>();
-        ASSERT_TRUE(m_sales->open(database().connectionString(QStringLiteral("Sales"))));
-        data.m_pConnection = m_sales;
+        SalesDatabaseTest::setUpDatabase();
         context.folder = folder.path() + QLatin1Char('/');
     }
 
-    void TearDown() override
-    {
-        // The connection goes before the test's database is dropped.
-        data = CSQLDataSetBase();
-        m_sales.reset();
-        BackendTest::TearDown();
-    }
-
-    void run(const QString &sql, const QVariantList &values = {})
-    {
-        ASSERT_GE(m_sales->execute(sql, values), 0)
-            << m_sales->errorText().toStdString() << " " << sql.toStdString();
-    }
-    QVariant scalar(const QString &sql, const QVariantList &values = {})
-    {
-        return m_sales->scalar(sql, values);
-    }
     int count(const QString &table, const QString &where = QStringLiteral("1 = 1"),
               const QVariantList &values = {})
     {
@@ -178,9 +149,6 @@ protected:
                            QStringLiteral(".png"));
     }
 
-    MessageBoxRecorder boxes;
     QTemporaryDir folder;
-    CSQLDataSetBase data;
     TestMaterialContext context{data};
-    std::shared_ptr<qelvo::ado::Connection> m_sales;
 };

@@ -6,11 +6,11 @@
 #include "draw/dialogs/panes/CCaptionBar.h"
 #include "draw/dialogs/panes/CPanelBar.h"
 
+#include "CDaoCankaoDlg.h"
 #include "CDaoMoBangDlg.h"
-#include "draw/resources/CDaoCankaoDlg.h"
+#include "CSamplePicDlg.h"
 #include "draw/resources/CDaoControlDlg.h"
 #include "draw/resources/CDaoMianLKouJDlg.h"
-#include "draw/resources/CSamplePicDlg.h"
 
 constexpr int PictureStripHeight = 100;
 

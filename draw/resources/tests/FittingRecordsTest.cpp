@@ -97,12 +97,9 @@ TEST_P(FittingRecordsTest, KindsNamesAndTheirEmptyValues)
         bool found;
     };
     const Case cases[] = {
-        {Kind::Fastener, "Bob's", true},
-        {Kind::Accessory, "Bob's", false},
-        {Kind::StyleTemplate, "T", true},
-        {Kind::Fastener, "T", false},
-        {Kind::Accessory, "", true},
-        {Kind::StyleTemplate, "x' OR '1'='1", false},
+        {Kind::Fastener, "Bob's", true},  {Kind::Accessory, "Bob's", false},
+        {Kind::StyleTemplate, "T", true}, {Kind::Fastener, "T", false},
+        {Kind::Accessory, "", true},      {Kind::StyleTemplate, "x' OR '1'='1", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(FittingRecords::Exists(data, c.kind, c.name), c.found) << c.name.toStdString();

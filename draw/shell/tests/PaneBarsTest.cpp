@@ -5,7 +5,7 @@
 #include "draw/dialogs/panes/CColorTableBar.h"
 #include "draw/dialogs/panes/CControlTableBar.h"
 #include "draw/dialogs/panes/CEffectPicBar.h"
-#include "draw/dialogs/panes/CReferenceLibBar.h"
+#include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/dialogs/panes/CWorkspaceMiniFrameWnd.h"
 #include "guikit/BitmapResource.h"
 #include "libs/sqldb/AfxTexts.h"

@@ -1,9 +1,9 @@
 // The theme reference bar: a library pane carrying the theme reference panel (dialog 660).
 #pragma once
 
-#include "CDockingPaneBar.h"
+#include "draw/dialogs/panes/CDockingPaneBar.h"
 
-#include "draw/resources/CDaoReferenceDlg.h"
+#include "CDaoReferenceDlg.h"
 
 class CReferenceLibBar : public CDockingPaneBar
 {

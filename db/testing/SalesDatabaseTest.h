@@ -1,0 +1,45 @@
+#pragma once
+// A database test of each back end over a database made as qelvo-db makes one (account set
+// "Sales" with its administrator), with the drawing program's data set connected to it.
+#include "BackendTest.h"
+#include "db/DatabaseCreator.h"
+#include "libs/sqldb/CSQLDataSetBase.h"
+#include "libs/sqldb/MessageBoxRecorder.h"
+
+class SalesDatabaseTest : public qelvo::dbtest::BackendTest
+{
+protected:
+    void setUpDatabase() override
+    {
+        qelvo::db::DatabaseOptions options;
+        options.server = database().connectionString();
+        options.accountSet = QStringLiteral("Sales");
+        options.schemaFolder = QStringLiteral(QELVO_SCHEMA_DIR);
+        options.adminPassword = QStringLiteral("Adm1n-pass");
+        qelvo::db::DatabaseCreator creator(options);
+        ASSERT_TRUE(creator.create(nullptr)) << creator.errorText().toStdString();
+        m_sales = std::make_shared<qelvo::ado::Connection>();
+        ASSERT_TRUE(m_sales->open(database().connectionString(QStringLiteral("Sales"))));
+        data.m_pConnection = m_sales;
+    }
+    void TearDown() override
+    {
+        // The connection goes before the test's database is dropped.
+        data = CSQLDataSetBase();
+        m_sales.reset();
+        BackendTest::TearDown();
+    }
+    void run(const QString &sql, const QVariantList &values = {})
+    {
+        ASSERT_GE(m_sales->execute(sql, values), 0)
+            << m_sales->errorText().toStdString() << " " << sql.toStdString();
+    }
+    QVariant scalar(const QString &sql, const QVariantList &values = {})
+    {
+        return m_sales->scalar(sql, values);
+    }
+
+    MessageBoxRecorder boxes;
+    CSQLDataSetBase data;
+    std::shared_ptr<qelvo::ado::Connection> m_sales;
+};

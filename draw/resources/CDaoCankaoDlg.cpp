@@ -1,3 +1,0 @@
-#include "CDaoCankaoDlg.h"
-
-CDaoCankaoDlg::CDaoCankaoDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

@@ -1,3 +1,0 @@
-#include "CDaoReferenceDlg.h"
-
-CDaoReferenceDlg::CDaoReferenceDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

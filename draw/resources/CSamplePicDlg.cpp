@@ -1,3 +1,0 @@
-#include "CSamplePicDlg.h"
-
-CSamplePicDlg::CSamplePicDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

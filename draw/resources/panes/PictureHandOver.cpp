@@ -1,0 +1,19 @@
+#include "PictureHandOver.h"
+
+#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/family/CZqElementRoomView.h"
+#include "kernel/CZqLayer.h"
+
+void HandPictureToElementRoom(PaneHost &host, const QByteArray &picture, const QString &name)
+{
+    CQoBaseView *view = host.ActiveToolView();
+    const std::optional<ActiveDrawingFacts> drawing = host.ActiveDrawing();
+    if (!picture.isEmpty() && view && drawing && drawing->layer) {
+        DaoElementRegion &pending = drawing->layer->GetPendingElement();
+        pending.picture = picture;
+        pending.texts[0] = name;
+        if (auto *room = qobject_cast<CZqElementRoomView *>(view))
+            room->BeginPlaceElement();
+    }
+    host.SwitchToElementRoomTool();
+}

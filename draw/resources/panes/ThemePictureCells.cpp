@@ -1,0 +1,177 @@
+#include "ThemePictureCells.h"
+
+#include "PictureHandOver.h"
+
+#include "draw/dialogs/controls/CThemePicButton.h"
+#include "draw/dialogs/panes/CZoomPicDlg.h"
+#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/resources/ResourceTexts.h"
+#include "draw/views/base/CQoViewHost.h"
+#include "libs/sqldb/CSQLDataSetBase.h"
+
+#include <QFrame>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int InfoKey = 0;
+constexpr int InfoName = 1;
+constexpr int InfoDescription = 2;
+
+} // namespace
+
+ThemePictureCells::ThemePictureCells(QWidget &panel, QFrame &frame, QScrollBar &scroll, Direction direction,
+                                     int cellSize)
+    : m_panel(panel), m_frame(frame), m_scroll(scroll), m_direction(direction), m_nCellSize(cellSize)
+{
+    m_scroll.setSingleStep(1);
+    m_scroll.setPageStep(1);
+    QObject::connect(&m_scroll, &QScrollBar::valueChanged, &m_panel, [this] { ShowPictures(); });
+}
+
+void ThemePictureCells::CreateThumbButtons()
+{
+    QRect frame = m_frame.geometry();
+    const bool across = m_direction == Direction::Across;
+    const int count = (across ? frame.width() : frame.height()) / m_nCellSize;
+    if (across)
+        frame.setWidth(count * m_nCellSize);
+    else
+        frame.setHeight(count * m_nCellSize);
+    m_frame.setGeometry(frame);
+    for (int i = 0; i < count; ++i) {
+        auto *button = new CThemePicButton(&m_panel, FirstButtonId + i);
+        button->m_nKind = 1;
+        button->setGeometry(
+            across ? QRect(frame.left() + i * m_nCellSize, frame.top(), m_nCellSize, frame.height())
+                   : QRect(frame.left(), frame.top() + i * m_nCellSize, frame.width(), m_nCellSize));
+        button->hide();
+        m_buttons << button;
+    }
+}
+
+void ThemePictureCells::LayoutButtons()
+{
+    const int count = int(m_buttons.size());
+    if (count == 0)
+        return;
+    const QRect frame = m_frame.geometry();
+    const bool across = m_direction == Direction::Across;
+    const int cell = (across ? frame.width() : frame.height()) / count;
+    for (int i = 0; i < count; ++i) {
+        m_buttons[i]->setGeometry(across ? QRect(frame.left() + i * cell, frame.top(), cell, frame.height())
+                                         : QRect(frame.left(), frame.top() + i * cell, frame.width(), cell));
+        m_buttons[i]->update();
+    }
+}
+
+bool ThemePictureCells::Reload(CSQLDataSetBase *data, const QString &themeKey,
+                               ThemePictureRecords::Listing listing)
+{
+    if (themeKey == m_strThemeKey)
+        return false;
+    m_strThemeKey = themeKey;
+    ClearPictures();
+    if (data)
+        m_pictures = ThemePictureRecords::ListPictures(*data, themeKey, listing);
+    ResetScroll();
+    return true;
+}
+
+void ThemePictureCells::ClearPictures()
+{
+    m_pictures.clear();
+    m_strSelKey.clear();
+}
+
+void ThemePictureCells::ResetScroll()
+{
+    {
+        const QSignalBlocker quiet(m_scroll);
+        m_scroll.setRange(0, qMax(0, int(m_pictures.size()) - int(m_buttons.size())));
+        m_scroll.setValue(0);
+    }
+    ShowPictures();
+}
+
+void ThemePictureCells::ShowPictures()
+{
+    const int first = m_scroll.value();
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        CThemePicButton *button = m_buttons[i];
+        button->ClearRecord();
+        QString tip;
+        const int j = first + i;
+        if (j < m_pictures.size()) {
+            const ThemePictureRecords::ThemePicture &picture = m_pictures.at(j);
+            button->m_strInfo[InfoKey] = picture.key;
+            button->m_strInfo[InfoName] = picture.name;
+            button->m_strInfo[InfoDescription] = picture.description;
+            button->SetPicType(picture.typeCode);
+            button->SetPicture(picture.picture);
+            button->m_bSelected = picture.key == m_strSelKey;
+            button->show();
+            button->update();
+            tip = ResourceText(TextPictureName) + picture.name + QStringLiteral("\r\n") +
+                  ResourceText(TextPictureLayout) + button->m_strInfo[CThemePicButton::InfoKindName] +
+                  QStringLiteral("\r\n") + ResourceText(TextPictureDescription) + picture.description;
+        } else {
+            button->hide();
+        }
+        button->setToolTip(tip);
+    }
+}
+
+CThemePicButton *ThemePictureCells::ButtonOf(int controlId) const
+{
+    const int index = controlId - FirstButtonId;
+    return index >= 0 && index < m_buttons.size() ? m_buttons.at(index) : nullptr;
+}
+
+void ThemePictureCells::OnThumbClicked(int controlId, PaneHost &host)
+{
+    CThemePicButton *clicked = ButtonOf(controlId);
+    if (!clicked)
+        return;
+    CThemePicButton *previous = nullptr;
+    for (CThemePicButton *button : std::as_const(m_buttons))
+        if (button->m_bSelected)
+            previous = button;
+    m_strSelKey = clicked->m_strInfo[InfoKey];
+    if (clicked != previous) {
+        if (previous) {
+            previous->m_bSelected = false;
+            previous->update();
+        }
+        clicked->m_bSelected = true;
+        clicked->update();
+    }
+    HandPictureToElementRoom(host, clicked->GetPicture(), clicked->m_strInfo[InfoName]);
+}
+
+void ThemePictureCells::OnThumbZoom(int controlId)
+{
+    CThemePicButton *button = ButtonOf(controlId);
+    if (!button)
+        return;
+    CZoomPicDlg zoom;
+    zoom.SetPicName(button->m_strInfo[InfoName]);
+    zoom.SetPicLayout(button->m_strInfo[CThemePicButton::InfoKindName]);
+    zoom.SetPicDescription(button->m_strInfo[InfoDescription]);
+    zoom.SetPicture(button->GetPicture());
+    zoom.DoModal();
+}
+
+QString CurrentThemeKey(PaneHost &host, CSQLDataSetBase *data)
+{
+    const std::optional<ActiveDrawingFacts> drawing = host.ActiveDrawing();
+    if (!drawing || !data)
+        return {};
+    return ThemePictureRecords::CurrentThemeKey(*data, drawing->designTaskKey);
+}
+
+CSQLDataSetBase *ConnectedDataSet()
+{
+    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    return data && data->m_pConnection ? data : nullptr;
+}
