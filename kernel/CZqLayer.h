@@ -124,6 +124,10 @@ public:
     // on and in every undo step).
     void AddLable(const ZQLABEL &label) { m_labels.append(label); }
     ZqList<ZQLABEL> &GetLabelApt() { return m_labels; }
+    // The corners of the box around the label's text and its curves (those still held); no
+    // point for an index outside the labels or a label with nothing left.
+    CZqPoint DaoGetLabeMinPt(int index);
+    CZqPoint DaoGetLabelMaxPt(int index);
     // The sign points: marked points kept apart from the elements (drawing files from version 5
     // on, every undo step).
     ZqList<CZqPoint> &GetSignPtApt() { return m_signPts; }

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 
 #include <memory>
 
@@ -124,8 +125,15 @@ void InstallSheetWindows(NeighbourWindows &neighbours)
             window->SheetMID = sheetKey;
             window->N1Click();
         }
-        window->move(left, top.value_or(window->y()));
-        window->resize(width, window->height());
+        // Below the style picture as far as the screen allows, at least 300 high.
+        const QRect screen = window->screen()->availableGeometry();
+        int y = top.value_or(window->y());
+        int height = qMin(520, screen.bottom() - y);
+        if (height < 300) {
+            height = 300;
+            y = qMax(screen.top(), screen.bottom() - height);
+        }
+        window->setGeometry(left, y, width, height);
         window->show();
         window->raise();
     };

@@ -84,6 +84,10 @@ TSubTableInfoOfTemplateFrm::TSubTableInfoOfTemplateFrm(SheetServices services, Q
     choiceRow->addWidget(m_chartChoice);
     choiceRow->addWidget(m_notesChoice);
     choiceRow->addStretch(1);
+    // Beside the choice, so that the tool bar's commands fit the narrow window.
+    m_inch = new QCheckBox(u"英寸"_s, this);
+    m_inch->setObjectName(u"ckIsInch"_s);
+    choiceRow->addWidget(m_inch);
 
     m_bar = new QToolBar(this);
     m_bar->setObjectName(u"ToolBar_Size"_s);
@@ -100,9 +104,6 @@ TSubTableInfoOfTemplateFrm::TSubTableInfoOfTemplateFrm(SheetServices services, Q
         connect(action, &QAction::triggered, this,
                 [this, handler] { RunUserOperation([this, handler] { (this->*handler)(); }); });
     }
-    m_inch = new QCheckBox(u"英寸"_s, m_bar);
-    m_inch->setObjectName(u"ckIsInch"_s);
-    m_bar->addWidget(m_inch);
 
     m_levels = new QStackedWidget(this);
     m_levels->setObjectName(u"cxGrid1"_s);
@@ -113,6 +114,16 @@ TSubTableInfoOfTemplateFrm::TSubTableInfoOfTemplateFrm(SheetServices services, Q
     m_grid->setModel(m_chart);
     m_grid->verticalHeader()->hide();
     SizeChartTab::AddChartBands(m_header);
+    // Narrow: the number, the position, the tolerance and the sizes.
+    for (const QString &hidden : {u"cType"_s, u"cDesc"_s, u"cUnit"_s, u"cSb"_s, u"cSbW"_s, u"cSaW"_s,
+                                  u"cTolerance_"_s, u"cGrading"_s})
+        m_header->setColumnShown(SizeChartModel::ColumnOf(hidden), false);
+    for (const QString &band : {u"cUnit"_s, u"cSb"_s})
+        m_header->setBandVisible(m_header->bandOfColumn(SizeChartModel::ColumnOf(band)), false);
+    for (const auto &[field, width] : {std::pair{u"iSerialNo"_s, 30}, std::pair{u"cPositionCN"_s, 64},
+                                       std::pair{u"cTolerance"_s, 36}})
+        m_header->resizeSection(SizeChartModel::ColumnOf(field), width);
+    m_grid->verticalHeader()->setDefaultSectionSize(20);
     m_notesGrid = new DataSetGrid(m_notes, u"cxGrid1DBCardView1"_s,
                                   {{u"iSerialNo"_s, u"序号"_s, 40}, {u"cContent"_s, u"描述"_s, 180}}, m_levels);
     m_levels->addWidget(m_grid);

@@ -1,4 +1,5 @@
-// The layer's label table numbering and the logical font as a Qt font.
+// The layer's label table numbering, the extent of a label record and the logical font as a Qt
+// font.
 #include "CZqLayer.h"
 #include "ZqFontMapping.h"
 #include "ZqLabelRecord.h"
@@ -37,6 +38,56 @@ TEST(LabelTable, TheLayerKeepsItsTableOutOfTheUndoSteps)
     layer.GetLabelTable().append(ZqLabelRecord{3, QStringLiteral("x"), 0});
     EXPECT_EQ(layer.GetLabelTable().size(), 1);
     EXPECT_TRUE(layer.GetLabelApt().isEmpty());
+}
+
+TEST(LabelExtent, TheCornersSpanTheLabelsTextAndTheCurvesStillHeld)
+{
+    CZqLayer layer;
+    CZqText text;
+    text.SetText(QStringLiteral("A"));
+    text.SetStartPt(CZqPoint(50, 50, 0));
+    text.SetSize(10);
+    const int textId = layer.AddText(text);
+    const ZQRECT box = layer.GetTextApt()[0].GetExternalRect();
+    const auto line = [&layer](double x1, double y1, double x2, double y2) {
+        CZqCurve curve(1, 0, 1.0, 255);
+        curve.Add(CZqPoint(x1, y1, 0), 1);
+        curve.Add(CZqPoint(x2, y2, 0), 1);
+        return layer.AddCurve(curve);
+    };
+    const int left = line(-20, 40, 0, 70);
+    const int right = line(100, 45, 120, 45);
+    ZQLABEL label;
+    label.textId = textId;
+    label.curveIds = {right, left, 9999};
+    layer.AddLable(label);
+    ZQLABEL curvesOnly;
+    curvesOnly.curveIds = {right};
+    layer.AddLable(curvesOnly);
+    layer.AddLable(ZQLABEL());
+
+    struct Case
+    {
+        int index;
+        CZqPoint min;
+        CZqPoint max;
+    };
+    const Case cases[] = {
+        {0, CZqPoint(-20, std::min(40.0, box.pt1.y), 0), CZqPoint(120, std::max(70.0, box.pt2.y), 0)},
+        {1, CZqPoint(100, 45, 0), CZqPoint(120, 45, 0)},
+    };
+    for (const Case &c : cases) {
+        const CZqPoint min = layer.DaoGetLabeMinPt(c.index), max = layer.DaoGetLabelMaxPt(c.index);
+        EXPECT_DOUBLE_EQ(min.x, c.min.x) << c.index;
+        EXPECT_DOUBLE_EQ(min.y, c.min.y) << c.index;
+        EXPECT_DOUBLE_EQ(max.x, c.max.x) << c.index;
+        EXPECT_DOUBLE_EQ(max.y, c.max.y) << c.index;
+    }
+    // Nothing left, or no such label: no point.
+    for (int index : {2, 3, -1}) {
+        EXPECT_TRUE(layer.DaoGetLabeMinPt(index).IsInfPt()) << index;
+        EXPECT_TRUE(layer.DaoGetLabelMaxPt(index).IsInfPt()) << index;
+    }
 }
 
 TEST(FontMapping, TheProgramsTextFontBecomesAChineseFontOf27Pixels)

@@ -9,9 +9,14 @@
 #include "GlobalHelpers.h"
 #include "ShownFrame.h"
 
+#include "draw/dialogs/ControlId.h"
 #include "draw/views/base/CQoBaseView.h"
+#include "draw/views/base/CQoViewHost.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CTextInputDlg.h"
 #include "kernel/CZqLayer.h"
+#include "kernel/ZqLabel.h"
+#include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +51,24 @@ void AddOutline(CZqLayer &layer)
                             {CZqPoint(0, 0, 0), CZqPoint(300, 200, 0)},
                             {CZqPoint(150, 0, 0), CZqPoint(150, 200, 0)},
                         });
+}
+
+// The device point of a layer point in the view.
+QPoint DevicePoint(CQoBaseView *view, double x, double y)
+{
+    CZqPoint pt(x, y, 0.0);
+    view->LayerToDevice(pt);
+    return QPoint(qRound(pt.x), qRound(pt.y));
+}
+
+// The frame's picture once the view has drawn, saved under the name among the screenshots.
+bool SaveFrameShot(CMainFrame &frame, CQoBaseView *view, const QString &name)
+{
+    if (!QTest::qWaitFor([&] { return !view->IsDirty(); }, 2000))
+        return false;
+    QTest::qWait(100);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    return frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/") + name);
 }
 
 } // namespace
@@ -122,10 +145,7 @@ TEST(ToolViewInFrame, ANewDrawingShowsInTheFreePenViewAndTheCommandsReachIt)
     ASSERT_EQ(layer.GetDragInfoApt().GetSize(), 1);
     EXPECT_EQ(layer.GetDragInfoApt()[0].id, layer.GetCurveApt()[2].GetID());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->IsDirty(); }, 2000));
-    QTest::qWait(100);
-    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
-    EXPECT_TRUE(frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-toolview-frame.png")));
+    EXPECT_TRUE(SaveFrameShot(frame, view, QStringLiteral("draw-toolview-frame.png")));
 }
 
 // The main frame's tool switch to the basic fill: a right click inside a rectangle fills it
@@ -162,10 +182,7 @@ TEST(ToolViewInFrame, TheBasicFillFillsARectangleWithTheCurrentColour)
     ASSERT_EQ(layer.GetFillRegionApt().size(), 1);
     EXPECT_EQ(layer.GetFillRegionApt()[0].fillColor, 0x0000FFu);
     EXPECT_EQ(layer.GetFillRegionApt()[0].outlineRecords.size(), 4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->IsDirty(); }, 2000));
-    QTest::qWait(100);
-    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
-    EXPECT_TRUE(frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-basic-fill.png")));
+    EXPECT_TRUE(SaveFrameShot(frame, view, QStringLiteral("draw-basic-fill.png")));
 
     frame.commands().runUpdatePass();
     ASSERT_TRUE(frame.commands().action(32881)->isEnabled());
@@ -193,11 +210,7 @@ TEST(ToolViewInFrame, TheArrowCommandDrawsAnArrow)
     auto *view = qobject_cast<CQoBaseView *>(active);
     ASSERT_TRUE(view);
     ViewRegistry::Actions(active)->ZoomToFit();
-    const auto device = [&](double x, double y) {
-        CZqPoint pt(x, y, 0.0);
-        view->LayerToDevice(pt);
-        return QPoint(qRound(pt.x), qRound(pt.y));
-    };
+    const auto device = [view](double x, double y) { return DevicePoint(view, x, y); };
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, device(60, 50));
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, device(100, 150));
     QMouseEvent move(QEvent::MouseMove, QPointF(device(100, 150)),
@@ -209,14 +222,75 @@ TEST(ToolViewInFrame, TheArrowCommandDrawsAnArrow)
     ASSERT_EQ(layer.GetCurveApt().GetSize(), 5);
     EXPECT_EQ(layer.GetCurveApt()[4].GetPtSize(), 3);
     EXPECT_EQ(layer.GetArrowApt().size(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->IsDirty(); }, 2000));
-    QTest::qWait(100);
-    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
-    EXPECT_TRUE(frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-arrow.png")));
+    EXPECT_TRUE(SaveFrameShot(frame, view, QStringLiteral("draw-arrow.png")));
 
     frame.commands().runUpdatePass();
     frame.commands().execute(32881);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), 3);
+}
+
+// The label commands: the ribbon's object label and the palette's line label take a leader of
+// two clicks, the text typed into the dialog, and store the text with its label record as the
+// frame's undo takes it back.
+TEST(ToolViewInFrame, TheLabelCommandsPlaceTextsWithTheirRecords)
+{
+    struct Case
+    {
+        int command;
+        const char *viewClass;
+        // The view's own steps: the object label finishes on a right click.
+        bool rightClick;
+        int classFlag;
+        const char *shot;
+    };
+    const Case cases[] = {
+        {32913, "CZqObjectLabelView", true, 0, "draw-object-label.png"},
+        {33038, "CZqLineLabelView", false, ZQLABEL::LineLabel, "draw-line-label.png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.viewClass);
+        // The frame runs without a database: the dialog's keyword groups stay empty.
+        MessageBoxRecorder boxes;
+        ShownFrame shown;
+        ASSERT_TRUE(shown.loaded);
+        CMainFrame &frame = *shown.frame;
+        CSketchloomDoc *document = theApp.NewDrawing();
+        ASSERT_TRUE(document);
+        CZqLayer &layer = document->Layer();
+        AddOutline(layer);
+        layer.DaoSaveTempFile();
+
+        frame.commands().execute(c.command);
+        QWidget *active = AfxGetActiveToolView();
+        ASSERT_TRUE(active);
+        ASSERT_EQ(ViewRegistry::ClassName(active), QString::fromLatin1(c.viewClass));
+        auto *view = qobject_cast<CQoBaseView *>(active);
+        ViewRegistry::Actions(active)->ZoomToFit();
+        const auto device = [view](double x, double y) { return DevicePoint(view, x, y); };
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, device(60, 100));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, device(240, 100));
+        if (c.rightClick)
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, device(240, 100));
+        auto *dialog = qobject_cast<CTextInputDlg *>(CQoViewHost::Current().TextSettings().openDialog.data());
+        ASSERT_TRUE(dialog);
+        qobject_cast<QLineEdit *>(FindControl(dialog, 1045))->setText(QStringLiteral("袖长 58"));
+        dialog->OnOK();
+
+        ASSERT_EQ(layer.GetTextApt().GetSize(), 1);
+        ASSERT_EQ(layer.GetLabelApt().size(), 1);
+        EXPECT_EQ(layer.GetLabelApt()[0].classFlag, c.classFlag);
+        EXPECT_EQ(layer.GetLabelApt()[0].texts[0], QStringLiteral("袖长 58"));
+        EXPECT_EQ(layer.GetLabelApt()[0].textId, layer.GetTextApt()[0].GetID());
+        EXPECT_TRUE(SaveFrameShot(frame, view, QString::fromLatin1(c.shot)));
+
+        // The frame is active again once the dialog has gone, as the window manager makes it.
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([] { return AfxGetActiveToolView() != nullptr; }, 2000));
+        frame.commands().runUpdatePass();
+        frame.commands().execute(32881);
+        EXPECT_EQ(layer.GetTextApt().GetSize(), 0);
+        EXPECT_TRUE(layer.GetLabelApt().isEmpty());
+    }
 }
 
 // The status bar's zoom box: its list, typed percentages, a listed entry, the keyboard and the

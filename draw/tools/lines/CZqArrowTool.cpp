@@ -92,12 +92,13 @@ int CZqArrowTool::StartArrow(CZqCurve &leader)
     return group;
 }
 
-void CZqArrowTool::AddHead(CZqCurve head, int group, const QOELEMENTINFO &owner)
+int CZqArrowTool::AddHead(CZqCurve head, int group, const QOELEMENTINFO &owner)
 {
     head.SetCurveStyle(CZqCurve::StylePolyline);
     head.SetGroupID(group);
     const int id = AddArrowCurve(*m_pLayer, head);
     m_pLayer->GetArrowApt().append(ZqArrowRecord{ArrowCurveRef(id), owner});
+    return id;
 }
 
 void CZqArrowTool::MakeArrow(CZqCurve leader, int mode)
@@ -122,18 +123,21 @@ void CZqArrowTool::MakeLabelLeader(CZqCurve leader, int bothHeads)
     const CZqCurve resampled = ArrowGeometry::Resampled(leader);
     const int group = StartArrow(leader);
     int ownerId = -1;
+    m_labelLeaderIds.clear();
     if (resampled.GetPtSize() == 2) {
         ArrowGeometry::SplitLeader split = ArrowGeometry::SplitStraightLeader(leader, length);
         split.first.SetGroupID(group);
         split.second.SetGroupID(group);
-        AddArrowCurve(*m_pLayer, split.first);
+        m_labelLeaderIds << AddArrowCurve(*m_pLayer, split.first);
         ownerId = AddArrowCurve(*m_pLayer, split.second);
     } else {
         ownerId = AddArrowCurve(*m_pLayer, leader);
     }
-    AddHead(ArrowGeometry::EndHead(resampled, length), group, ArrowCurveRef(ownerId));
+    m_labelLeaderIds << ownerId;
+    m_labelLeaderIds << AddHead(ArrowGeometry::EndHead(resampled, length), group, ArrowCurveRef(ownerId));
     if (bothHeads == 1)
-        AddHead(ArrowGeometry::StartHead(resampled, length), group, ArrowCurveRef(ownerId));
+        m_labelLeaderIds << AddHead(ArrowGeometry::StartHead(resampled, length), group,
+                                    ArrowCurveRef(ownerId));
     const double k = GetK(resampled.GetPoint(0), resampled.GetPoint(1));
     const ArrowGeometry::EndLines ends = ArrowGeometry::MakeEndLines(resampled, length, k);
     m_startEndLine = ends.start;
@@ -141,8 +145,8 @@ void CZqArrowTool::MakeLabelLeader(CZqCurve leader, int bothHeads)
     m_startEndLine.SetColor(CZqColor::s_colorBase);
     m_finishEndLine.SetColor(CZqColor::s_colorBase);
     if (CQoViewHost::Current().TextSettings().endLines) {
-        m_pLayer->AddCurve(m_startEndLine);
-        m_pLayer->AddCurve(m_finishEndLine);
+        m_labelLeaderIds << m_pLayer->AddCurve(m_startEndLine);
+        m_labelLeaderIds << m_pLayer->AddCurve(m_finishEndLine);
     }
     FinishArrow();
 }

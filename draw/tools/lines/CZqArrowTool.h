@@ -39,6 +39,7 @@ public:
     {
         return which == 0 ? m_startEndLine : m_finishEndLine;
     }
+    QList<int> LabelLeaderIds() const override { return m_labelLeaderIds; }
 
     // The leader in the layer with the head at its end, and at its start too for mode 1.
     void MakeArrow(CZqCurve leader, int mode);
@@ -48,11 +49,12 @@ public:
 private:
     // The next leader group number, given to the leader.
     int StartArrow(CZqCurve &leader);
-    // Adds the head to the layer with the group number and lists it with its owner curve.
-    void AddHead(CZqCurve head, int group, const QOELEMENTINFO &owner);
+    // Adds the head to the layer with the group number and lists it with its owner curve; its id.
+    int AddHead(CZqCurve head, int group, const QOELEMENTINFO &owner);
     void FinishArrow();
 
     CZqCurve m_leader;
     CZqCurve m_startEndLine;
     CZqCurve m_finishEndLine;
+    QList<int> m_labelLeaderIds;
 };

@@ -2,6 +2,7 @@
 
 #include "CZqArrowTool.h"
 #include "CZqBasicFillTool.h"
+#include "CZqLabelTool.h"
 
 namespace LineTools {
 
@@ -9,6 +10,7 @@ void RegisterTools(ToolMakers &makers)
 {
     makers.Add<CZqBasicFillTool>(QStringLiteral("CZqBasicFillTool"));
     makers.Add<CZqArrowTool>(QStringLiteral("CZqArrowTool"));
+    makers.Add<CZqLabelTool>(QStringLiteral("CZqLabelTool"));
 }
 
 } // namespace LineTools

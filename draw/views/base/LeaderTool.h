@@ -19,6 +19,8 @@ public:
     virtual const CZqCurve &Leader() const = 0;
     // 0: across the leader's start, 1: across its end (as the last label leader left them).
     virtual const CZqCurve &EndLine(int which) const = 0;
+    // The ids of the curves the last label leader added to the layer, in the order added.
+    virtual QList<int> LabelLeaderIds() const = 0;
 
 protected:
     ~LeaderTool() = default;

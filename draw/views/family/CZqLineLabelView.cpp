@@ -1,9 +1,9 @@
 #include "CZqLineLabelView.h"
 
 #include "CTextInputDlg.h"
-#include "CZqLabelTool.h"
 #include "CZqLineLabelTool.h"
 #include "KeyCodes.h"
+#include "LabelTool.h"
 #include "LeaderTool.h"
 
 #include "kernel/CZqLayer.h"
@@ -11,9 +11,8 @@
 CZqLineLabelView::CZqLineLabelView(CQoViewDocument *document, const ToolViewClass &viewClass, QWidget *parent)
     : CQoTableToolView(document, viewClass, parent)
 {
-    auto *label = MemberAs<CZqLabelTool>(QStringLiteral("L"));
-    label->m_nLabelKind = 2;
-    label->m_nDialogMode = 0;
+    if (auto *label = MemberAs<LabelTool>(QStringLiteral("L")))
+        label->SetLabelRole(2, 0, 0);
 }
 
 void CZqLineLabelView::OnInitialUpdate()
@@ -25,7 +24,7 @@ void CZqLineLabelView::OnInitialUpdate()
 void CZqLineLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoint &p, unsigned key)
 {
     auto *lineLabel = MemberAs<CZqLineLabelTool>(QStringLiteral("E"));
-    auto *label = MemberAs<CZqLabelTool>(QStringLiteral("L"));
+    CZqToolObject *label = Member(QStringLiteral("L"));
     auto *arrow = MemberAs<LeaderTool>(QStringLiteral("A"));
     CZqToolObject *arrowSlots = Member(QStringLiteral("A"));
     switch (message) {
@@ -43,7 +42,7 @@ void CZqLineLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoint
         arrow->OnMouseMove(flags, p);
         break;
     case ToolMessage::RButtonDown:
-        label->m_leader.m_ptArray.clear();
+        MemberAs<LabelTool>(QStringLiteral("L"))->ClearLeader();
         m_nClickCount = -1;
         break;
     case ToolMessage::KeyDown:
@@ -62,10 +61,11 @@ void CZqLineLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoint
 
 void CZqLineLabelView::ClickSteps(unsigned flags, const CZqPoint &p)
 {
-    auto *label = MemberAs<CZqLabelTool>(QStringLiteral("L"));
+    CZqToolObject *label = Member(QStringLiteral("L"));
     auto *arrow = MemberAs<LeaderTool>(QStringLiteral("A"));
     const int remembered = m_nClickCount++;
     if (remembered == -1) {
+        m_endLineIds[0] = m_endLineIds[1] = -1;
         label->OnLButtonDown(flags, ZQPOINT(p));
         arrow->OnLButtonDown(flags, p);
         return;
@@ -75,7 +75,7 @@ void CZqLineLabelView::ClickSteps(unsigned flags, const CZqPoint &p)
     m_bWaiting = 1;
     label->OnLButtonDown(flags, ZQPOINT(p));
     // A text input window already open: no dialog will clear the wait, so it ends here.
-    if (!label->OnRButtonDown(flags, p))
+    if (!MemberAs<LabelTool>(QStringLiteral("L"))->FinishLabel(flags, p))
         m_bWaiting = 0;
     arrow->OnLButtonDown(flags, p);
     arrow->FinishLabelLeader(flags, p);
@@ -85,7 +85,7 @@ void CZqLineLabelView::ClickSteps(unsigned flags, const CZqPoint &p)
 void CZqLineLabelView::EscapeSteps()
 {
     auto *lineLabel = MemberAs<CZqLineLabelTool>(QStringLiteral("E"));
-    MemberAs<CZqLabelTool>(QStringLiteral("L"))->m_leader.m_ptArray.clear();
+    MemberAs<LabelTool>(QStringLiteral("L"))->ClearLeader();
     lineLabel->m_curve.m_ptArray.clear();
     lineLabel->m_point.Clear();
     lineLabel->m_nStep = -1;
@@ -112,4 +112,31 @@ void CZqLineLabelView::SetEndLines(int flag)
     layer->RemoveCurveAt(count - 1);
     layer->RemoveCurveAt(count - 2);
     m_endLineIds[0] = m_endLineIds[1] = -1;
+}
+
+void CZqLineLabelView::AddSizeLineCurve()
+{
+    auto *lineLabel = MemberAs<CZqLineLabelTool>(QStringLiteral("E"));
+    CZqLayer *layer = GetLayer();
+    if (!layer || !lineLabel || lineLabel->m_curve.GetPtSize() != 2)
+        return;
+    CZqCurve curve = lineLabel->m_curve;
+    curve.SetPenStyle(0);
+    layer->AddCurve(curve);
+}
+
+QList<int> CZqLineLabelView::LabelCurveIds() const
+{
+    QList<int> added;
+    if (auto *arrow = MemberAs<LeaderTool>(QStringLiteral("A")))
+        added = arrow->LabelLeaderIds();
+    for (int id : m_endLineIds)
+        if (id >= 0)
+            added << id;
+    QList<int> held;
+    CZqLayer *layer = GetLayer();
+    for (auto id = added.crbegin(); layer && id != added.crend(); ++id)
+        if (layer->GetIndex(*id, ZQ_KIND_CURVE) >= 0 && !held.contains(*id))
+            held << *id;
+    return held;
 }

@@ -18,6 +18,11 @@ public:
     // Non-zero: adds copies of the arrow engine's end lines to the layer; 0: removes the two
     // that the last such call added while they are still the layer's last two curves.
     void SetEndLines(int flag);
+    // A size line of exactly two points goes into the layer with pen style 0 (a label's commit).
+    void AddSizeLineCurve();
+    // The label's curves still in the layer, newest first: those the arrow engine's last label
+    // leader added, then the end lines the dialog's box added.
+    QList<int> LabelCurveIds() const;
 
     int m_nClickCount = -1;
     int m_bWaiting = 0;

@@ -1,38 +1,57 @@
 #include "CZqMultiLabelTool.h"
 
+#include "LabelTool.h"
+
 CZqMultiLabelTool::CZqMultiLabelTool(ToolCallTrace *trace)
-    : CZqSeamTool(QStringLiteral("CZqMultiLabelTool"), -1, trace), m_label(trace)
+    : CZqSeamTool(QStringLiteral("CZqMultiLabelTool"), -1, trace)
 {
-    m_label.m_nDialogMode = 2;
+}
+
+CZqMultiLabelTool::~CZqMultiLabelTool() = default;
+
+void CZqMultiLabelTool::AdoptLabel(std::unique_ptr<CZqToolObject> label)
+{
+    auto *face = dynamic_cast<LabelTool *>(label.get());
+    if (!face)
+        return;
+    m_label = std::move(label);
+    m_pLabel = face;
+    m_pLabel->SetLabelRole(1, 0, 2);
+    m_pLabel->SetMultiLabel(1);
 }
 
 int CZqMultiLabelTool::Attach(CQoBaseView *view)
 {
-    m_label.Attach(view);
+    if (m_label)
+        m_label->Attach(view);
     return CZqSeamTool::Attach(view);
 }
 
 void CZqMultiLabelTool::Draw(QPainter *painter)
 {
     CZqSeamTool::Draw(painter);
-    m_label.Draw(painter);
+    if (m_label)
+        m_label->Draw(painter);
 }
 
 void CZqMultiLabelTool::HandleLButtonDown(unsigned flags, const CZqPoint &point)
 {
     CZqSeamTool::HandleLButtonDown(flags, point);
+    if (!m_label)
+        return;
     if (m_nClicks == 0)
-        m_label.m_ptObject = point;
-    m_label.OnLButtonDown(flags, ZQPOINT(point));
+        m_pLabel->SetAnchor(point);
+    m_label->OnLButtonDown(flags, ZQPOINT(point));
     if (++m_nClicks == 2) {
         m_nClicks = 0;
-        m_label.OnRButtonDown(flags, point);
+        m_pLabel->FinishLabel(flags, point);
     }
 }
 
 void CZqMultiLabelTool::HandleRButtonDown(unsigned flags, const CZqPoint &point)
 {
     CZqSeamTool::HandleRButtonDown(flags, point);
-    m_label.m_leader.m_ptArray.clear();
+    if (m_pLabel)
+        m_pLabel->ClearLeader();
     m_nClicks = 0;
 }

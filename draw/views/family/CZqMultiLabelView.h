@@ -1,5 +1,5 @@
-// The multi-label view: the multi-label engine alone; Escape empties its inner label engine's
-// leader before the key goes on.
+// The multi-label view: the multi-label engine, to which it hands the inner label engine;
+// Escape empties that engine's leader before the key goes on.
 #pragma once
 
 #include "CQoTableToolView.h"
@@ -9,7 +9,7 @@ class CZqMultiLabelView : public CQoTableToolView
     Q_OBJECT
 
 public:
-    using CQoTableToolView::CQoTableToolView;
+    CZqMultiLabelView(CQoViewDocument *document, const ToolViewClass &viewClass, QWidget *parent = nullptr);
 
 protected:
     void OnViewSteps(ToolMessage message, unsigned flags, CZqPoint &p, unsigned key) override;

@@ -1,24 +1,23 @@
 #include "CZqObjectLabelView.h"
 
-#include "CZqLabelTool.h"
 #include "KeyCodes.h"
+#include "LabelTool.h"
 
 CZqObjectLabelView::CZqObjectLabelView(CQoViewDocument *document, const ToolViewClass &viewClass,
                                        QWidget *parent)
     : CQoTableToolView(document, viewClass, parent)
 {
-    auto *label = MemberAs<CZqLabelTool>(QStringLiteral("L"));
-    label->m_nLabelKind = 2;
-    label->m_nDialogMode = 1;
+    if (auto *label = MemberAs<LabelTool>(QStringLiteral("L")))
+        label->SetLabelRole(2, 0, 1);
 }
 
 void CZqObjectLabelView::OnViewSteps(ToolMessage message, unsigned, CZqPoint &p, unsigned key)
 {
-    auto *label = MemberAs<CZqLabelTool>(QStringLiteral("L"));
+    auto *label = MemberAs<LabelTool>(QStringLiteral("L"));
     switch (message) {
     case ToolMessage::LButtonDown:
         if (m_bFirstClick) {
-            label->m_ptObject = p;
+            label->SetAnchor(p);
             m_bFirstClick = 0;
         }
         break;
@@ -27,7 +26,7 @@ void CZqObjectLabelView::OnViewSteps(ToolMessage message, unsigned, CZqPoint &p,
         break;
     case ToolMessage::KeyDown:
         if (key == static_cast<unsigned>(VK_ESCAPE)) {
-            label->m_leader.m_ptArray.clear();
+            label->ClearLeader();
             m_bFirstClick = 1;
         }
         break;

@@ -1,16 +1,15 @@
 #include "CZqSingleLabelView.h"
 
-#include "CZqLabelTool.h"
 #include "CZqSingleLabelTool.h"
 #include "KeyCodes.h"
+#include "LabelTool.h"
 
 CZqSingleLabelView::CZqSingleLabelView(CQoViewDocument *document, const ToolViewClass &viewClass,
                                        QWidget *parent)
     : CQoTableToolView(document, viewClass, parent)
 {
-    auto *label = MemberAs<CZqLabelTool>(QStringLiteral("L"));
-    label->m_nLabelKind = 1;
-    label->m_nDialogMode = 2;
+    if (auto *label = MemberAs<LabelTool>(QStringLiteral("L")))
+        label->SetLabelRole(1, 0, 2);
 }
 
 double CZqSingleLabelView::FixedHeight() const
@@ -21,7 +20,7 @@ double CZqSingleLabelView::FixedHeight() const
 void CZqSingleLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoint &p, unsigned key)
 {
     auto *single = MemberAs<CZqSingleLabelTool>(QStringLiteral("E"));
-    auto *label = MemberAs<CZqLabelTool>(QStringLiteral("L"));
+    CZqToolObject *label = Member(QStringLiteral("L"));
     switch (message) {
     case ToolMessage::LButtonDown:
         ClickSteps(flags, p);
@@ -32,12 +31,12 @@ void CZqSingleLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoi
         label->OnMouseMove(flags, ZQPOINT{p.x, FixedHeight(), 0.0});
         break;
     case ToolMessage::RButtonDown:
-        label->m_leader.m_ptArray.clear();
+        MemberAs<LabelTool>(QStringLiteral("L"))->ClearLeader();
         m_nClickCount = -1;
         break;
     case ToolMessage::KeyDown:
         if (key == static_cast<unsigned>(VK_ESCAPE)) {
-            label->m_leader.m_ptArray.clear();
+            MemberAs<LabelTool>(QStringLiteral("L"))->ClearLeader();
             m_nClickCount = -1;
         }
         break;
@@ -48,7 +47,7 @@ void CZqSingleLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoi
 
 void CZqSingleLabelView::ClickSteps(unsigned flags, const CZqPoint &p)
 {
-    auto *label = MemberAs<CZqLabelTool>(QStringLiteral("L"));
+    CZqToolObject *label = Member(QStringLiteral("L"));
     if (m_nClickCount == 2)
         m_nClickCount = -1;
     const int remembered = m_nClickCount++;
@@ -59,8 +58,8 @@ void CZqSingleLabelView::ClickSteps(unsigned flags, const CZqPoint &p)
         atHeight.y = FixedHeight();
         atHeight.z = 1e20;
         label->OnLButtonDown(flags, ZQPOINT(atHeight));
-        label->OnRButtonDown(flags, atHeight);
+        MemberAs<LabelTool>(QStringLiteral("L"))->FinishLabel(flags, atHeight);
     } else {
-        label->m_ptObject = p;
+        MemberAs<LabelTool>(QStringLiteral("L"))->SetAnchor(p);
     }
 }

@@ -4,7 +4,6 @@
 #include "CZqElementRoomTool.h"
 #include "CZqFangDaTool.h"
 #include "CZqFullTool.h"
-#include "CZqLabelTool.h"
 #include "CZqLineColorAdjustTool.h"
 #include "CZqLineLabelTool.h"
 #include "CZqLinearFillTool.h"
@@ -37,7 +36,6 @@ void RegisterTools(ToolMakers &makers)
     makers.AddTraced<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
     makers.AddTraced<CZqLinearFillTool>(QStringLiteral("CZqLinearFillTool"));
-    makers.AddTraced<CZqLabelTool>(QStringLiteral("CZqLabelTool"));
     makers.AddTraced<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
     makers.AddTraced<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
     makers.AddTraced<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));

@@ -31,6 +31,7 @@ public:
     void ClearCurve() override { m_leader.Clear(); }
     const CZqCurve &Leader() const override { return m_leader; }
     const CZqCurve &EndLine(int) const override { return m_noLine; }
+    QList<int> LabelLeaderIds() const override { return {}; }
 
 private:
     CZqCurve m_leader;

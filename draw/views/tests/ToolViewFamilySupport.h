@@ -4,6 +4,7 @@
 
 #include "BackendTest.h"
 #include "CZqSeamTool.h"
+#include "LabelStandIn.h"
 #include "LeaderStandIn.h"
 #include "TopstitchStandIn.h"
 #include "ToolSeams.h"
@@ -40,6 +41,8 @@ inline ToolMakers FrameworkTools()
     }
     makers.Add(QStringLiteral("CZqArrowTool"),
                [](ToolCallTrace *trace) { return std::make_unique<LeaderStandIn>(trace); });
+    makers.Add(QStringLiteral("CZqLabelTool"),
+               [](ToolCallTrace *trace) { return std::make_unique<LabelStandIn>(trace); });
     makers.Add(QStringLiteral("CZqJiMingXianTool"),
                [](ToolCallTrace *trace) { return std::make_unique<TopstitchStandIn>(trace); });
     return makers;

@@ -14,7 +14,6 @@ protected:
         createSchema(QStringLiteral(
             "CREATE TABLE JqStyleSize (MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY, LID TEXT, "
             "iSerialNo INTEGER, cSize TEXT);"
-            "CREATE TABLE jqMaterialDemand (MID TEXT NOT NULL PRIMARY KEY, LID TEXT, OMID TEXT);"
             "CREATE TABLE Counted (iID IDENTITY, LID TEXT, cName TEXT);"
             "CREATE TABLE JqNormalType (MID TEXT NOT NULL PRIMARY KEY, PreMID TEXT, cTypeName TEXT, "
             "cTypeNo TEXT, cDesc TEXT, iSerialNo INTEGER, cBranchCode TEXT);"
@@ -22,6 +21,7 @@ protected:
             "cCustomer TEXT);"
             "CREATE TABLE JqTemplete (MID TEXT NOT NULL PRIMARY KEY, cStyleCName TEXT, cCustStyleNo TEXT, "
             "cCustomerName TEXT, cTempleteNo TEXT)"));
+        createSchema(demandTables());
         createSchemaIn(
             QString::fromLatin1(Catalogs::picture),
             QStringLiteral(
@@ -34,6 +34,31 @@ protected:
             sizes, QVariantList{QStringLiteral("m2"), QStringLiteral("src"), 2, QStringLiteral("M")});
         connection().execute(
             sizes, QVariantList{QStringLiteral("m3"), QStringLiteral("other"), 1, QStringLiteral("L")});
+    }
+
+    // The material lines of the sheets and their demand, with the columns the demand reads.
+    static QString demandTables()
+    {
+        const QStringList texts = {"cTypeName",  "cMaterialNo", "cOldMatNo",       "cMaterialName",
+                                   "cMatEHName", "cColorNo",    "cColor",          "cSpecs",
+                                   "cSpecs2",    "cSpecs3",     "cVairy",          "cVariety2",
+                                   "cGauzeNum",  "cUnit",       "cCustMaterialNo", "cWidth",
+                                   "cPosition",  "sCustName",   "cMoneyUnit"};
+        QString lines =
+            QStringLiteral("CREATE TABLE JqNeedMaterial (MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY, "
+                           "LID TEXT, cComeFrom TEXT, cDesc TEXT, dRate REAL, fPrice REAL");
+        QString demand =
+            QStringLiteral("CREATE TABLE JqMaterialDemand (MID TEXT NOT NULL DEFAULT NEWID PRIMARY "
+                           "KEY, LID TEXT, OMID TEXT, cComeForm TEXT, cRemark TEXT, dNum REAL, dSum REAL, "
+                           "dUnitNum REAL, dDiscount REAL, dtotalMat REAL, dPrice REAL, dAmount REAL, "
+                           "dHadOutNum REAL, dNotOutNum REAL");
+        for (const QString &text : texts) {
+            lines += QStringLiteral(", %1 TEXT").arg(text);
+            demand += QStringLiteral(", %1 TEXT").arg(text);
+        }
+        for (int size = 1; size <= 25; ++size)
+            lines += QStringLiteral(", iSizeNum%1 INTEGER, dNum%1 REAL").arg(size);
+        return lines + QStringLiteral(");") + demand + QStringLiteral(")");
     }
 
     void addNode(const QString &mid, const QString &parent, const QString &name, const QVariant &serial)
@@ -146,9 +171,24 @@ TEST_P(StoredProceduresTest, BadCallsFailWithoutChangingRows)
 
 TEST_P(StoredProceduresTest, MaterialDemandTakesTheSheetKeyAndLeavesTheRows)
 {
+    const QString line =
+        QStringLiteral("INSERT INTO JqNeedMaterial (LID, cMaterialNo, cColorNo, iSizeNum1, dNum1) "
+                       "VALUES (?, 'M1', 'C1', ?, ?)");
+    connection().execute(line, QVariantList{QStringLiteral("src"), 2, 1.5});
+    connection().execute(line, QVariantList{QStringLiteral("src"), 1, 1.5});
+    connection().execute(line, QVariantList{QStringLiteral("other"), 4, 1.0});
+    connection().execute(
+        QStringLiteral("INSERT INTO JqMaterialDemand (LID, cMaterialNo) VALUES ('src', 'stale'), "
+                       "('other', 'kept')"));
     EXPECT_TRUE(connection().callProcedure(QStringLiteral("sp_materialdemand"), {QStringLiteral("src")}))
         << connection().errorText().toStdString();
     EXPECT_EQ(count(QStringLiteral("JqStyleSize WHERE LID = 'src'")), 2);
+    // The sheet's demand is made again from its lines, one row a material and colour.
+    EXPECT_EQ(count(QStringLiteral("JqMaterialDemand WHERE LID = 'src'")), 1);
+    EXPECT_EQ(
+        connection().scalar(QStringLiteral("SELECT dSum FROM JqMaterialDemand WHERE LID = 'src'")).toDouble(),
+        4.5);
+    EXPECT_EQ(count(QStringLiteral("JqMaterialDemand WHERE LID = 'other' AND cMaterialNo = 'kept'")), 1);
 }
 
 TEST_P(StoredProceduresTest, LoadTemplateFromStyleFillsTheTemplateRowFromItsStyle)

@@ -3,13 +3,12 @@
 // heads at both ends and end lines across its ends.
 #include "ArrowGeometry.h"
 #include "CZqArrowTool.h"
-#include "LineTools.h"
 
 #include "CTextInputDlg.h"
 #include "CZhiNengInPutDlg.h"
 #include "CZqLineLabelView.h"
+#include "LineToolsFixture.h"
 #include "draw/dialogs/ControlId.h"
-#include "draw/views/tests/ToolViewFamilySupport.h"
 #include "kernel/ZqCurveGeometry.h"
 #include "kernel/ZqPointGeometry.h"
 
@@ -22,17 +21,9 @@ namespace {
 
 constexpr int ArrowUndoCommand = 32881;
 
-ToolMakers ArrowAndFrameworkTools()
-{
-    ToolMakers makers;
-    LineTools::RegisterTools(makers);
-    ViewTools::RegisterTools(makers);
-    return makers;
-}
-
 struct ArrowFixture : FamilyFixture
 {
-    ArrowFixture() : FamilyFixture(false, ArrowAndFrameworkTools())
+    ArrowFixture() : FamilyFixture(false, LineAndFrameworkTools())
     {
         host.inputBar = &bar;
         host.TextSettings().endLines = 0;

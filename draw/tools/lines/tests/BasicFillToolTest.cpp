@@ -2,10 +2,9 @@
 // one undo step, from the selected curves or the curve block under the click; once armed, a
 // left click recolours the fill on top.
 #include "CZqBasicFillTool.h"
-#include "LineTools.h"
 
 #include "CZqBasicFillView.h"
-#include "draw/views/tests/ToolViewFamilySupport.h"
+#include "LineToolsFixture.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QDir>
@@ -17,14 +16,6 @@ namespace {
 constexpr int UndoCommand = 32881;
 constexpr int RedoCommand = 32882;
 constexpr COLORREF Red = 0x0000FF;
-
-ToolMakers LineAndFrameworkTools()
-{
-    ToolMakers makers;
-    LineTools::RegisterTools(makers);
-    ViewTools::RegisterTools(makers);
-    return makers;
-}
 
 struct FillFixture : FamilyFixture
 {

@@ -1,7 +1,7 @@
 // The text input dialog over TBX_KeyWords of each back end, opened by the free-text view's
 // label engine: groups and keywords of two users, deleting and editing groups with and without
 // the governor right, typing, spacing, font colour, OK and Cancel.
-#include "ToolViewFamilySupport.h"
+#include "LineToolsFixture.h"
 
 #include "BackendTest.h"
 #include "CAddKeyWordDlg.h"
@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         BackendTest::SetUp();
-        family = std::make_unique<FamilyFixture>(false);
+        family = std::make_unique<FamilyFixture>(false, LineAndFrameworkTools());
         family->Show(QStringLiteral("CZqRYWenZiView"));
         family->host.dataSet = &data;
         family->host.userCode = QStringLiteral("ann");
@@ -79,7 +79,7 @@ protected:
     CZqLabelTool &Engine() { return *family->view->MemberAs<CZqLabelTool>(QStringLiteral("L")); }
     CTextInputDlg &Open()
     {
-        CTextInputDlg *dialog = Engine().OnRButtonDown(0, CZqPoint(20, 20, 0));
+        CTextInputDlg *dialog = PlaceLabel(Engine(), CZqPoint(20, 20, 0), CZqPoint(120, 20, 0));
         EXPECT_NE(dialog, nullptr);
         return *dialog;
     }

@@ -1,18 +1,20 @@
 // The six label views: the line-label view's click counting and waiting state, Escape, the
 // single-label view's fixed height, the object point, the free text's unsnapped points, the
 // boundary view's right clicks (the end lines are the arrow engine's, tested with it).
-#include "ToolViewFamilySupport.h"
+#include "LineToolsFixture.h"
 
 #include "CTextInputDlg.h"
 #include "CZqLabelTool.h"
 #include "CZqLineLabelTool.h"
 #include "CZqLineLabelView.h"
+#include "CZqMultiLabelTool.h"
 #include "CZqObjectLabelView.h"
 #include "CZqSingleLabelTool.h"
 #include "CZqSingleLabelView.h"
 #include "LeaderTool.h"
 
 #include "draw/dialogs/ControlId.h"
+#include "kernel/ZqLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +26,7 @@ namespace {
 
 struct LabelFixture : FamilyFixture
 {
+    LabelFixture() : FamilyFixture(true, LineAndFrameworkTools()) {}
     ~LabelFixture() { delete host.TextSettings().openDialog.data(); }
     CZqLabelTool &Label() { return *view->MemberAs<CZqLabelTool>(QStringLiteral("L")); }
     CTextInputDlg *Dialog() { return qobject_cast<CTextInputDlg *>(host.TextSettings().openDialog.data()); }
@@ -43,7 +46,7 @@ TEST(LabelViews, TheLineLabelViewWaitsForItsDialog)
     f.host.activeView = &view;
     auto *arrow = view.MemberAs<LeaderTool>(QStringLiteral("A"));
     EXPECT_EQ(f.Label().m_nLabelKind, 2);
-    EXPECT_EQ(f.Label().m_nDialogMode, 0);
+    EXPECT_EQ(f.Label().m_nLabelType, 0);
     f.Click(f.Device(60, 60));
     EXPECT_EQ(arrow->Leader().GetPtSize(), 1);
     EXPECT_EQ(f.Label().m_leader.GetPtSize(), 1);
@@ -104,24 +107,22 @@ TEST(LabelViews, TheSingleLabelIsFinishedAtTheSecondPointsHeight)
     auto *single = view.MemberAs<CZqSingleLabelTool>(QStringLiteral("E"));
     EXPECT_EQ(f.Label().m_nLabelKind, 1);
     f.Click(f.Device(60, 60));
-    EXPECT_DOUBLE_EQ(f.Label().m_ptObject.x, f.Converted(f.Device(60, 60)).x);
+    EXPECT_DOUBLE_EQ(f.Label().m_ptAnchor.x, f.Converted(f.Device(60, 60)).x);
     f.Click(f.Device(80, 50));
     const double height = single->m_ptSecond.y;
     EXPECT_DOUBLE_EQ(height, f.Converted(f.Device(80, 50)).y);
     // The third step's rubber band follows the mouse's x at that height.
-    view.CallTrace().Clear();
     f.Send(ToolMessage::MouseMove, f.Device(120, 90));
-    QList<CZqPoint> moves;
-    for (const ToolCallTrace::Call &call : view.CallTrace().Calls())
-        if (call.name == QLatin1String("CZqLabelTool::MouseMove*"))
-            moves << call.point;
-    ASSERT_EQ(moves.size(), 1);
-    EXPECT_DOUBLE_EQ(moves.first().y, height);
+    const CZqCurve &leader = f.Label().Leader();
+    ASSERT_EQ(leader.GetPtSize(), 2);
+    EXPECT_DOUBLE_EQ(leader.GetPoint(1).x, f.Converted(f.Device(120, 90)).x);
+    EXPECT_DOUBLE_EQ(leader.GetPoint(1).y, height);
     f.Click(f.Device(120, 90));
     ASSERT_NE(f.Dialog(), nullptr);
     EXPECT_EQ(f.Dialog()->m_nMode, CTextInputDlg::SingleLabel);
-    EXPECT_DOUBLE_EQ(f.Label().m_workText.GetStartPt().y, height);
-    EXPECT_DOUBLE_EQ(f.Label().m_workText.GetStartPt().x, f.Converted(f.Device(120, 90)).x);
+    // The text runs 10 above the leader, away from the object point below it.
+    EXPECT_DOUBLE_EQ(f.Label().m_workText.GetStartPt().y, height - 10.0);
+    EXPECT_DOUBLE_EQ(f.Label().m_workText.GetStartPt().x, f.Converted(f.Device(80, 50)).x);
     EXPECT_EQ(view.m_nClickCount, 2);
 }
 
@@ -129,37 +130,47 @@ TEST(LabelViews, TheObjectPointIsTakenOnTheFirstClickOnly)
 {
     LabelFixture f;
     auto &view = f.ShowAs<CZqObjectLabelView>(QStringLiteral("CZqObjectLabelView"));
-    EXPECT_EQ(f.Label().m_nDialogMode, 1);
+    EXPECT_EQ(f.Label().m_nLabelType, 1);
     f.Click(f.Device(60, 60));
-    const CZqPoint first = f.Label().m_ptObject;
+    const CZqPoint first = f.Label().m_ptAnchor;
     EXPECT_DOUBLE_EQ(first.x, f.Converted(f.Device(60, 60)).x);
     f.Click(f.Device(90, 70));
-    EXPECT_DOUBLE_EQ(f.Label().m_ptObject.x, first.x);
+    EXPECT_DOUBLE_EQ(f.Label().m_ptAnchor.x, first.x);
     f.Send(ToolMessage::RButtonDown, f.Device(90, 70));
     EXPECT_NE(f.Dialog(), nullptr);
     EXPECT_EQ(view.m_bFirstClick, 1);
     f.Dialog()->OnCancel();
     f.Click(f.Device(100, 80));
-    EXPECT_DOUBLE_EQ(f.Label().m_ptObject.x, f.Converted(f.Device(100, 80)).x);
+    EXPECT_DOUBLE_EQ(f.Label().m_ptAnchor.x, f.Converted(f.Device(100, 80)).x);
     f.Send(ToolMessage::KeyDown, QPoint());
     EXPECT_EQ(view.m_bFirstClick, 1);
 }
 
-TEST(LabelViews, TheObjectPointFindsTheParentLabels)
+TEST(LabelViews, TheObjectPointFindsTheOwnerLabels)
 {
     LabelFixture f;
     f.ShowAs<CZqObjectLabelView>(QStringLiteral("CZqObjectLabelView"));
     f.host.activeView = f.view.get();
-    // Three label texts, the middle record deleted: the numbers are 0 and 1.
-    for (int i = 0; i < 3; ++i) {
+    // Four labels: three whose extent holds the object point, the middle one deleted from the
+    // label table (the numbers are 0 and 1), and one elsewhere.
+    QList<int> ids;
+    for (int i = 0; i < 4; ++i) {
         CZqText text;
         text.SetText(QStringLiteral("label %1").arg(i));
         text.SetStartPt(CZqPoint(50, 80, 0));
         text.SetSize(20);
-        const int id = f.layer.AddText(text);
-        f.layer.GetLabelTable().append(ZqLabelRecord{id, QStringLiteral("label %1").arg(i), i == 1 ? 1 : 0});
+        ids << f.layer.AddText(text);
+        f.layer.GetLabelTable().append(
+            ZqLabelRecord{ids.last(), QStringLiteral("label %1").arg(i), i == 1 ? 1 : 0});
+        ZQLABEL label;
+        label.textId = ids.last();
+        label.rect.SetStartPt(i == 3 ? CZqPoint(200, 200, 0) : CZqPoint(40, 60, 0));
+        label.rect.SetEndPt(i == 3 ? CZqPoint(250, 250, 0) : CZqPoint(70, 90, 0));
+        f.layer.AddLable(label);
     }
+    f.layer.DaoSaveTempFile();
     f.Click(f.Device(55, 72));
+    f.Click(f.Device(90, 90));
     f.Send(ToolMessage::RButtonDown, f.Device(90, 90));
     ASSERT_NE(f.Dialog(), nullptr);
     EXPECT_EQ(f.Dialog()->m_parentCandidates, QList<int>({0, 1}));
@@ -169,7 +180,9 @@ TEST(LabelViews, TheObjectPointFindsTheParentLabels)
     parents->setCurrentIndex(1);
     qobject_cast<QLineEdit *>(FindControl(f.Dialog(), 1045))->setText(QStringLiteral("child"));
     f.Dialog()->OnOK();
-    EXPECT_EQ(f.Label().m_nParentLabel, 1);
+    EXPECT_EQ(f.Label().m_nOwnerId, ids.at(2));
+    ASSERT_EQ(f.layer.GetLabelApt().size(), 5);
+    EXPECT_EQ(f.layer.GetLabelApt().last().ownerId, ids.at(2));
     EXPECT_EQ(f.host.panelRefreshes, QStringList{"label"});
 }
 
@@ -182,7 +195,8 @@ TEST(LabelViews, FreeTextNeverSnaps)
     const int refreshes = f.view->RefreshCount();
     f.Send(ToolMessage::LButtonDown, nearLine);
     EXPECT_DOUBLE_EQ(f.Label().m_leader.m_ptArray.at(0).y, f.Converted(nearLine).y);
-    f.Send(ToolMessage::RButtonDown, nearLine);
+    f.Send(ToolMessage::LButtonDown, f.Device(90, 90));
+    f.Send(ToolMessage::RButtonDown, f.Device(90, 90));
     ASSERT_NE(f.Dialog(), nullptr);
     EXPECT_DOUBLE_EQ(f.Label().m_workText.GetStartPt().y, f.Converted(nearLine).y);
     EXPECT_EQ(f.Dialog()->m_nMode, CTextInputDlg::PlainText);
@@ -200,4 +214,29 @@ TEST(LabelViews, RightClicksInTheBoundaryViewDoNothing)
     }
     for (const QString &call : f.view->CallTrace().Names())
         EXPECT_FALSE(call.startsWith(QStringLiteral("base::"))) << call.toStdString();
+}
+
+TEST(LabelViews, TheMultiLabelEngineHoldsALabelEngineMadeByName)
+{
+    LabelFixture f;
+    f.Show(QStringLiteral("CZqMultiLabelView"));
+    f.host.activeView = f.view.get();
+    auto *multi = f.view->MemberAs<CZqMultiLabelTool>(QStringLiteral("E"));
+    ASSERT_NE(multi, nullptr);
+    auto *label = dynamic_cast<CZqLabelTool *>(multi->Label());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->m_nLabelKind, 1);
+    EXPECT_EQ(label->m_bMultiLabel, 1);
+    EXPECT_EQ(label->GetView(), f.view.get());
+    f.Click(f.Device(60, 60));
+    EXPECT_DOUBLE_EQ(label->m_ptAnchor.x, f.Converted(f.Device(60, 60)).x);
+    f.Click(f.Device(120, 60));
+    ASSERT_NE(f.Dialog(), nullptr);
+    EXPECT_EQ(f.Dialog()->m_nMode, CTextInputDlg::SingleLabel);
+    // Escape empties the inner engine's leader.
+    f.Dialog()->OnCancel();
+    f.Click(f.Device(60, 60));
+    EXPECT_EQ(label->Leader().GetPtSize(), 1);
+    f.Send(ToolMessage::KeyDown, QPoint());
+    EXPECT_EQ(label->Leader().GetPtSize(), 0);
 }

@@ -3,28 +3,26 @@
 #include "CQoBaseView.h"
 #include "CQoViewHost.h"
 #include "CTextInputDlg.h"
+#include "CZqLineLabelView.h"
+#include "CZqObjectLabelView.h"
 
 #include "kernel/CQoGroup.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/ZqConstants.h"
+#include "kernel/ZqLabel.h"
 #include "kernel/ZqRecords.h"
 
-CZqTextTool::CZqTextTool(ToolCallTrace *trace, const QString &toolClass, int opMode)
-    : CZqSeamTool(toolClass, opMode, trace)
+CZqTextTool::CZqTextTool()
 {
+    CQoViewHost::Current().TextSettings().textDialogFlag = 0;
 }
 
-void CZqTextTool::Draw(QPainter *painter)
+int CZqTextTool::Attach(CQoBaseView *view)
 {
-    CZqSeamTool::Draw(painter);
-    if (painter && !m_workText.GetText().isEmpty() && !m_workText.GetStartPt().IsInfPt())
-        m_workText.Draw(painter, 1.0, ZQRECT{});
-}
-
-void CZqTextTool::OnLButtonDown(unsigned flags, ZQPOINT point)
-{
-    CZqSeamTool::OnLButtonDown(flags, point);
-    m_workText.SetStartPt(CZqPoint(point.x, point.y, 0.0));
+    CZqToolObject::Attach(view);
+    if (m_pLayer)
+        m_pLayer->OnClsState(0);
+    return 1;
 }
 
 void CZqTextTool::SetPendingStyle(const ZqLogFont &font, COLORREF colour, double spacing)
@@ -34,23 +32,88 @@ void CZqTextTool::SetPendingStyle(const ZqLogFont &font, COLORREF colour, double
     m_dPendingSpacing = spacing;
 }
 
+void CZqTextTool::SetParentLabel(int number)
+{
+    m_nOwnerId = -1;
+    for (const OwnerCandidate &candidate : m_ownerCandidates)
+        if (candidate.number == number)
+            m_nOwnerId = candidate.textId;
+}
+
 void CZqTextTool::CommitText()
 {
     CZqLayer *layer = GetLayer();
-    if (!layer || m_workText.GetText().isEmpty())
+    if (!layer)
+        return;
+    const bool lineLabel = qobject_cast<CZqLineLabelView *>(GetView()) != nullptr;
+    if (lineLabel)
+        m_workText.SetText(QString());
+    else if (m_workText.GetText().isEmpty())
         return;
     const int id = layer->AddText(m_workText);
-    OnTextCommitted(id);
     const int index = layer->GetIndex(id, ZQ_KIND_TEXT);
-    if (index >= 0) {
-        CZqText &stored = layer->GetTextApt()[index];
-        AddTextToPiece(stored, stored.GetStartPt());
-    }
+    if (index < 0)
+        return;
+    CZqText &stored = layer->GetTextApt()[index];
+    if (m_nLabelKind != FreeText)
+        CommitLabel(stored);
+    AddTextToPiece(stored, stored.GetStartPt());
+    m_workText.ClearCurves();
     CommitEdit();
     Refresh();
 }
 
-void CZqTextTool::OnTextCommitted(int) {}
+void CZqTextTool::CommitLabel(CZqText &text)
+{
+    CZqLayer &layer = *GetLayer();
+    ZQLABEL label;
+    label.rect.Clear();
+    label.textId = text.GetID();
+    if (m_nLabelKind == SingleLabel) {
+        if (const CZqCurve *last = GetLastCurve()) {
+            label.curveId = last->GetID();
+            label.curveIds = {last->GetID()};
+        }
+        label.texts[0] = text.GetText();
+    } else if (qobject_cast<CZqLineLabelView *>(GetView())) {
+        CommitLineLabel(label, text);
+    } else {
+        label.texts = {text.DaoGetRemark(), text.DaoGetPart(), text.DaoGetSize(), QString()};
+    }
+    if (label.classFlag != ZQLABEL::LineLabel && m_nOwnerId >= 0)
+        label.ownerId = m_nOwnerId;
+    layer.AddLable(label);
+    layer.GetLabelTable().append(ZqLabelRecord{label.textId, text.DaoGetRemark(), 0});
+    ZqList<ZQLABEL> &labels = layer.GetLabelApt();
+    const int last = labels.GetSize() - 1;
+    if (m_nLabelKind == SingleLabel) {
+        labels[last].rect.SetStartPt(layer.DaoGetLabeMinPt(last));
+        labels[last].rect.SetEndPt(layer.DaoGetLabelMaxPt(last));
+    } else if (qobject_cast<CZqObjectLabelView *>(GetView()) && text.GetBaseCurve()) {
+        CZqCurve base = *text.GetBaseCurve();
+        const ZQRECT box = base.GetExternalRect();
+        labels[last].rect.SetStartPt(CZqPoint(box.pt1.x, box.pt1.y, 0.0));
+        labels[last].rect.SetEndPt(CZqPoint(box.pt2.x, box.pt2.y, 0.0));
+    }
+    int number = 0;
+    for (int i = 0; i < labels.GetSize(); ++i)
+        if (labels[i].classFlag == label.classFlag)
+            ++number;
+    text.m_nLabelNumber = number;
+}
+
+void CZqTextTool::CommitLineLabel(ZQLABEL &label, CZqText &text)
+{
+    auto *view = qobject_cast<CZqLineLabelView *>(GetView());
+    view->AddSizeLineCurve();
+    if (const CZqCurve *last = GetLastCurve())
+        label.curveId = last->GetID();
+    label.curveIds = view->LabelCurveIds();
+    label.texts = {text.DaoGetRemark(), text.DaoGetPart(), text.DaoGetSize(), QString()};
+    label.classFlag = ZQLABEL::LineLabel;
+    m_pLayer->OnClsState(0);
+    ResetOpMode();
+}
 
 void CZqTextTool::AddTextToPiece(CZqText &text, const CZqPoint &point)
 {
@@ -104,6 +167,10 @@ void CZqTextTool::DeleteText(CZqText *text)
         }
     }
     layer->GetLabelTable().removeIf([id](const ZqLabelRecord &record) { return record.textId == id; });
+    ZqList<ZQLABEL> &labels = layer->GetLabelApt();
+    for (int i = labels.GetSize() - 1; i >= 0; --i)
+        if (labels[i].textId == id)
+            labels.RemoveAt(i);
     ZqArray<CZqText> &array = layer->GetTextApt();
     const int index = array.IndexOf(text);
     if (index >= 0)
@@ -123,9 +190,11 @@ int CZqTextTool::EditText(CZqText *text)
     }
     m_pEditedText = text;
     m_workText = *text;
+    settings.textDialogFlag = 1;
     auto *dialog = new CTextInputDlg(this);
     dialog->Create();
     dialog->SetComboSel(text->GetArtEffect());
     dialog->show();
+    m_pEditedText = nullptr;
     return 1;
 }

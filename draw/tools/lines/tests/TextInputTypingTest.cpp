@@ -1,7 +1,7 @@
 // Typing into the text input dialog: the working text shows live in the drawing; the spacing,
 // the font colour against the background, OK for a new and an edited text, Cancel, the label
 // modes and the preview of each art effect.
-#include "ToolViewFamilySupport.h"
+#include "LineToolsFixture.h"
 
 #include "CSizeTemplateDlg.h"
 #include "CTextInputDlg.h"
@@ -25,7 +25,8 @@ namespace {
 
 struct TypingFixture : FamilyFixture
 {
-    explicit TypingFixture(const QString &viewClass = QStringLiteral("CZqRYWenZiView")) : FamilyFixture(false)
+    explicit TypingFixture(const QString &viewClass = QStringLiteral("CZqRYWenZiView"))
+        : FamilyFixture(false, LineAndFrameworkTools())
     {
         Show(viewClass);
         host.activeView = view.get();
@@ -35,8 +36,8 @@ struct TypingFixture : FamilyFixture
     CZqLabelTool &Engine() { return *view->MemberAs<CZqLabelTool>(QStringLiteral("L")); }
     CTextInputDlg &Open(int mode = CTextInputDlg::PlainText)
     {
-        Engine().m_nDialogMode = mode;
-        return *Engine().OnRButtonDown(0, CZqPoint(20, 40, 0));
+        Engine().m_nLabelType = mode;
+        return *PlaceLabel(Engine(), CZqPoint(20, 40, 0), CZqPoint(120, 40, 0));
     }
     template <class Widget> static Widget *Control(CTextInputDlg &dialog, int id)
     {
@@ -204,11 +205,13 @@ TEST(TextInputTyping, CancelStoresNothing)
     EXPECT_EQ(f.host.TextSettings().engineClickCount, 1);
     EXPECT_EQ(f.host.TextSettings().textDialogFlag, 0);
     EXPECT_FALSE(f.DialogOpen());
-    // A second dialog while one is open: the engine empties the pending text instead.
+    // A second label while a dialog is open: refused, only the preview flag is set.
     CTextInputDlg &next = f.Open();
     f.Type(next, QStringLiteral("x"));
-    EXPECT_EQ(f.Engine().OnRButtonDown(0, CZqPoint(1, 1, 0)), nullptr);
-    EXPECT_TRUE(f.host.TextSettings().pendingText.isEmpty());
+    f.host.TextSettings().textDialogFlag = 0;
+    EXPECT_EQ(PlaceLabel(f.Engine(), CZqPoint(1, 1, 0), CZqPoint(50, 1, 0)), nullptr);
+    EXPECT_EQ(f.host.TextSettings().textDialogFlag, 1);
+    EXPECT_EQ(f.host.TextSettings().pendingText, QStringLiteral("x"));
 }
 
 TEST(TextInputTyping, ModesShowTheirFields)

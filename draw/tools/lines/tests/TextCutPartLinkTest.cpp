@@ -2,11 +2,11 @@
 // registered with the cut piece under its start point (the symmetric half's list for a text in
 // the symmetric-copy state), deleting an emptied text drops every registration, and the text
 // under a point is found by its box.
-#include "ToolViewFamilySupport.h"
+#include "LineToolsFixture.h"
 
 #include "CTextInputDlg.h"
 #include "CZqLabelTool.h"
-#include "CutPartFixture.h"
+#include "draw/views/tests/CutPartFixture.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
@@ -18,7 +18,7 @@ namespace {
 
 struct PieceTextFixture : FamilyFixture
 {
-    PieceTextFixture() : FamilyFixture(false)
+    PieceTextFixture() : FamilyFixture(false, LineAndFrameworkTools())
     {
         piece = AddPlainPiece(layer);
         Show(QStringLiteral("CZqRYWenZiView"));
@@ -31,7 +31,7 @@ struct PieceTextFixture : FamilyFixture
     // Places a text at the point through the dialog; the stored text.
     CZqText &Place(const QString &value, const CZqPoint &at, int symmetric = 0)
     {
-        CTextInputDlg *dialog = Engine().OnRButtonDown(0, at);
+        CTextInputDlg *dialog = PlaceLabel(Engine(), at, CZqPoint(at.x + 100, at.y, 0.0));
         Engine().m_workText.SetSymCPState(symmetric);
         qobject_cast<QLineEdit *>(FindControl(dialog, 1045))->setText(value);
         dialog->OnOK();
