@@ -24,8 +24,8 @@
 #include "draw/dialogs/panes/CEffectPicBar.h"
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
 #include "draw/dialogs/panes/CPreviewBar.h"
-#include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
+#include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
@@ -179,8 +179,11 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         bar->setWidget(content);
         return bar;
     }
-    case FramePanes::FabricTablePane:
-        return MakeInformationBar<CFabricStatBar>(0, paneId, caption);
+    case FramePanes::FabricTablePane: {
+        QDockWidget *bar = MakeInformationBar<CFabricStatBar>(0, paneId, caption);
+        static_cast<CFabricStatBar *>(bar)->panel().SetContext(m_paneHost.get());
+        return bar;
+    }
     case FramePanes::FastenerTablePane:
         return MakeInformationBar<CFastenerInfoBar>(1, paneId, caption);
     case FramePanes::PatternTablePane:

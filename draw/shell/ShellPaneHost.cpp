@@ -57,6 +57,24 @@ std::optional<ActiveDrawingFacts> ShellPaneHost::ActiveDrawing() const
     return facts;
 }
 
+CZqLayer *ShellPaneHost::ActiveLayer() const
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    return document ? document->GetViewLayer() : nullptr;
+}
+
+CSQLDataSetBase *ShellPaneHost::PaneDataSet() const
+{
+    return &theApp.m_dataSet;
+}
+
+void ShellPaneHost::RefreshActiveToolView()
+{
+    // The plain drawing view is no tool view and keeps its zoom.
+    if (CQoBaseView *view = ActiveToolView())
+        view->ZoomToFit();
+}
+
 void ShellPaneHost::SwitchToElementRoomTool()
 {
     if (!AfxGetActiveDoc())

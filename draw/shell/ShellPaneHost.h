@@ -1,14 +1,15 @@
 // The program around the panes: the main frame (its table pane groups and information
 // panes, its drawing area) and the application's open documents. The main frame installs
-// one for its lifetime.
+// one for its lifetime. The information panes read the active drawing through it too.
 #pragma once
 
 #include "draw/dialogs/panes/PaneHost.h"
+#include "draw/resources/InformationPaneContext.h"
 
 class CMainFrame;
 class CSketchloomDoc;
 
-class ShellPaneHost : public PaneHost
+class ShellPaneHost : public PaneHost, public InformationPaneContext
 {
 public:
     explicit ShellPaneHost(CMainFrame &frame) : m_frame(frame) {}
@@ -29,6 +30,10 @@ public:
     bool SaveModified(int index) override;
     void CloseDrawing(int index) override;
     void SetDrawingAreaRedraw(bool on) override;
+
+    CZqLayer *ActiveLayer() const override;
+    CSQLDataSetBase *PaneDataSet() const override;
+    void RefreshActiveToolView() override;
 
 private:
     CSketchloomDoc *Document(int index) const;

@@ -7,6 +7,7 @@
 #include "GlobalHelpers.h"
 
 #include "draw/dialogs/CNumberedDialog.h"
+#include "draw/resources/CFabricStatDlg.h"
 #include "draw/tools/lines/CFreeToolButtonDlg.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/family/CZqElementRoomView.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -186,6 +188,30 @@ TEST(FramePaneCommands, InformationPanelsShowOneAtATimeAndThePatternTableNever)
     shown.run(61856);
     EXPECT_FALSE(labels->isVisible());
     EXPECT_FALSE(patterns->isVisible());
+}
+
+TEST(FramePaneCommands, FabricTableListsTheMaterialsOfTheActiveDrawing)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    for (const char *material : {"M1", "M1", "M2"}) {
+        FillColorRegion region;
+        region.materialFlag = 1;
+        region.matInfo.SetText(StruMatInfo::kMID, QString::fromLatin1(material));
+        document->Layer().AddRegion(region);
+    }
+    QDockWidget *fabric = shown.pane(140);
+    auto *panel = fabric->findChild<CFabricStatDlg *>();
+    ASSERT_TRUE(panel);
+    shown.run(61853);
+    ASSERT_TRUE(fabric->isVisible());
+    ASSERT_EQ(panel->Rows()->rowCount(), 2);
+    EXPECT_EQ(panel->Rows()->item(1, CFabricStatDlg::MaterialKeyColumn)->text(), QStringLiteral("M2"));
+    QTest::keyClick(panel, Qt::Key_Escape);
+    EXPECT_FALSE(fabric->isVisible());
+    EXPECT_EQ(panel->Rows()->rowCount(), 0);
 }
 
 TEST(FramePaneCommands, LabelToolGroupPressesItsValue)

@@ -1,0 +1,21 @@
+// What an information pane reads and asks of the program around it: the active drawing's
+// layer, the data set of the material library, and the active tool view's refit after the
+// pane changed its width. The shell passes its own; tests pass a small one.
+#pragma once
+
+class CSQLDataSetBase;
+class CZqLayer;
+
+class InformationPaneContext
+{
+public:
+    virtual ~InformationPaneContext() = default;
+
+    // The active drawing's layer; none without an active drawing.
+    virtual CZqLayer *ActiveLayer() const = 0;
+    // The data set the pane reads and writes the material library through; none when offline.
+    virtual CSQLDataSetBase *PaneDataSet() const = 0;
+    // The active tool view, unless it is the plain drawing view, fits the whole drawing and
+    // repaints.
+    virtual void RefreshActiveToolView() = 0;
+};
