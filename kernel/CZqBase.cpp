@@ -18,6 +18,16 @@ CZqBase::CZqBase(int penStyle, double penWidth, COLORREF colour)
 
 CZqBase::~CZqBase() = default;
 
+void CZqBase::DrawGDIPlus(QPainter *painter, double scale, const ZQRECT &clip)
+{
+    if (!painter)
+        return;
+    const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    Draw(painter, scale, clip);
+    painter->setRenderHint(QPainter::Antialiasing, smooth);
+}
+
 int CZqBase::IsPtOn(const CZqPoint &pt, double tol)
 {
     if (tol < 0.0)

@@ -57,6 +57,8 @@ public:
     // archive bad.
     virtual void Serialize(CArchive *ar, const QString &version) = 0;
     virtual void Draw(QPainter *painter, double scale, const ZQRECT &clip) = 0;
+    // Draw with antialiasing; the painter's hints are as they were afterwards.
+    virtual void DrawGDIPlus(QPainter *painter, double scale, const ZQRECT &clip);
     // Maps the geometry through a similarity transform (move, turn, mirror, uniform scale).
     virtual void Transform(const QTransform &t) = 0;
     // The outline as a polygon in layer units; closed outlines repeat no point.

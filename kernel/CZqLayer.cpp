@@ -286,6 +286,7 @@ void CZqLayer::ArrayEmpty()
     m_siFangSides.RemoveAll();
     m_labels.RemoveAll();
     m_daoKou.RemoveAll();
+    m_childLabs.RemoveAll();
     m_topstitch.RemoveAll();
     m_signPts.RemoveAll();
     m_nRegionState = 0;

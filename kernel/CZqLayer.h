@@ -20,6 +20,7 @@
 #include "StruMatInfo.h"
 #include "ZqArray.h"
 #include "ZqArrowRecord.h"
+#include "ZqChildLabel.h"
 #include "ZqIdTable.h"
 #include "ZqLabel.h"
 #include "ZqLabelRecord.h"
@@ -124,6 +125,11 @@ public:
     // on and in every undo step).
     void AddLable(const ZQLABEL &label) { m_labels.append(label); }
     ZqList<ZQLABEL> &GetLabelApt() { return m_labels; }
+    // The child-label records (copied regions and the labels of their sources), in the order
+    // they were added; kept in the layer's own values block (its version 4), so in files and
+    // undo steps.
+    void AddChildLabs(const struChildLab &record) { m_childLabs.append(record); }
+    ZqList<struChildLab> &GetChildLabApt() { return m_childLabs; }
     // The corners of the box around the label's text and its curves (those still held); no
     // point for an index outside the labels or a label with nothing left.
     CZqPoint DaoGetLabeMinPt(int index);
@@ -417,6 +423,7 @@ private:
     ZqList<ZQRECT> m_siFangFrames;
     ZqList<struSiFang> m_siFang, m_siFangSides;
     ZqList<ZQLABEL> m_labels;
+    ZqList<struChildLab> m_childLabs;
     ZqList<CZqPoint> m_signPts;
     QList<ZqLabelRecord> m_labelTable;
     int m_nRegionState = 0;

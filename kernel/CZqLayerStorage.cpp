@@ -11,8 +11,9 @@
 namespace {
 
 constexpr quint32 kLayerTag = ZqTag('Z', 'Q', 'L', 'Y');
-// Version 2 appends the notch list.
-constexpr quint16 kLayerVersion = 3;
+// Version 2 appends the notch list, version 3 the topstitch list, version 4 the child-label
+// records.
+constexpr quint16 kLayerVersion = 4;
 // Smallest stored element frame (tag, version, length).
 constexpr int kMinElementBytes = 10;
 
@@ -111,6 +112,8 @@ bool CZqLayer::IoLayerValues(CArchive &ar, bool closeFrame)
         ZqSerial::IoList(ar, m_daoKou, 12);
     if (closeFrame && (ar.IsStoring() || readVersion >= 3))
         ZqSerial::IoList(ar, m_topstitch, 12);
+    if (closeFrame && (ar.IsStoring() || readVersion >= 4))
+        IoVersioned(ar, m_childLabs, QString::fromLatin1(ZqConst::kKernelVersion));
     if (closeFrame)
         ar.EndObject();
     return true;
@@ -188,6 +191,7 @@ void CZqLayer::TakeValues(const CZqLayer &other)
     m_crMarkLine = other.m_crMarkLine;
     m_daoKou = other.m_daoKou;
     m_topstitch = other.m_topstitch;
+    m_childLabs = other.m_childLabs;
     ClearNearPtCurInfo();
 }
 

@@ -17,5 +17,6 @@ inline constexpr quint32 kGroup = ZqTag('Z', 'Q', 'G', 'P');
 inline constexpr quint32 kFillRegion = ZqTag('Z', 'Q', 'F', 'R');
 inline constexpr quint32 kPicture = ZqTag('Z', 'Q', 'D', 'E');
 inline constexpr quint32 kLabel = ZqTag('Z', 'Q', 'L', 'B');
+inline constexpr quint32 kChildLabel = ZqTag('Z', 'Q', 'C', 'L');
 
 } // namespace ZqTags

@@ -1,5 +1,6 @@
 #include "CPartStatistics.h"
 
+#include "LeadingNumber.h"
 #include "ResourceTexts.h"
 
 #include "kernel/CQoGroup.h"
@@ -21,13 +22,6 @@ bool IsFitting(const CZqPartDatas *part)
 bool IsProcessPart(const CZqPartDatas *part)
 {
     return CZqPartDatasOp::IsGongYi(part);
-}
-
-// The number a stored size text begins with; 0 when it begins with none.
-double LeadingNumber(const QString &text)
-{
-    const QByteArray bytes = text.toLatin1();
-    return std::strtod(bytes.constData(), nullptr);
 }
 
 // The cut piece a collected part lies on: its group's id, -1 for none.

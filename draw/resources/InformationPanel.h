@@ -23,8 +23,6 @@ public:
     }
 
     std::function<void()> m_onCancel;
-    // The frame's resize of the panel's bar to a width; none resizes the parent directly.
-    std::function<void(int width)> m_resizeBar;
 
 protected:
     ~InformationPanel() = default;

@@ -69,6 +69,12 @@ const QHash<int, QString> &ResourceTable()
         {TextSampleRemark, QStringLiteral("备注: ")},
         {TextLockedTheme, QStringLiteral("锁住,不同步主题")},
         {TextUnlockedTheme, QStringLiteral("不锁住,同步主题")},
+        {TextRowNumber, QStringLiteral("编号")},
+        {TextSizeDescription, QStringLiteral("描述")},
+        {TextSizePosition, QStringLiteral("部位")},
+        {TextSize, QStringLiteral("尺寸")},
+        {TextSizeIncrement, QStringLiteral("增量")},
+        {TextDecorNameMissing, QStringLiteral("工艺名称不能为空")},
     };
     return table;
 }
@@ -88,4 +94,10 @@ QString ResourceText(int id)
 {
     RegisterResourceTexts();
     return AfxStrToUniCodeStr(id);
+}
+
+int ResourceMessageBox(int id)
+{
+    RegisterResourceTexts();
+    return AfxSourcerMessageBox(id, 0, 0);
 }

@@ -46,6 +46,14 @@ enum ResourceTextId : int
     TextStyleTemplate = 61988,
     TextDeleteTemplateQuestion = 62038,
     TextTemplateNameTip = 62040,
+    TextRowNumber = 61756,
+    TextSizeDescription = 61837,
+    TextSizePosition = 61838,
+    TextSize = 61839,
+    TextSizeIncrement = 61840,
+    TextDecorNameMissing = 61727,
 };
 
 QString ResourceText(int id);
+// Shows text id in a message box with an OK button; the button pressed.
+int ResourceMessageBox(int id);

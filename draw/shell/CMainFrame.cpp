@@ -146,10 +146,8 @@ QDockWidget *CMainFrame::MakeInformationBar(size_t panel, int paneId, const QStr
 {
     auto *bar = new Bar(paneId, caption, this);
     bar->panel().m_onCancel = [this, panel] { OnInformationPanelCancelled(panel); };
-    bar->panel().m_resizeBar = [this, bar](int width) {
-        resizeDocks({bar}, {width}, Qt::Horizontal);
-        bar->show();
-    };
+    if constexpr (std::is_base_of_v<CInfoPaneDialog, std::remove_reference_t<decltype(bar->panel())>>)
+        bar->panel().SetContext(m_paneHost.get());
     return bar;
 }
 
@@ -179,11 +177,8 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         bar->setWidget(content);
         return bar;
     }
-    case FramePanes::FabricTablePane: {
-        QDockWidget *bar = MakeInformationBar<CFabricStatBar>(0, paneId, caption);
-        static_cast<CFabricStatBar *>(bar)->panel().SetContext(m_paneHost.get());
-        return bar;
-    }
+    case FramePanes::FabricTablePane:
+        return MakeInformationBar<CFabricStatBar>(0, paneId, caption);
     case FramePanes::FastenerTablePane:
         return MakeInformationBar<CFastenerInfoBar>(1, paneId, caption);
     case FramePanes::PatternTablePane:

@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 
 #include <algorithm>
@@ -70,6 +71,26 @@ QString CSketchloomDoc::WorkingFilePath() const
     return QDir(m_pLayer->GetTempFolder())
         .filePath(QLatin1String(CSketchloomApp::ProductTitle) + QString::number(m_pLayer->GetCurFileIndex()) +
                   QLatin1String(CSketchloomApp::DrawingExtension));
+}
+
+bool CSketchloomDoc::MoveToFreshFolder(const QString &name)
+{
+    const QString base = SketchloomDocTempFileRoot() + SafeFolderName(name);
+    QString folder = base;
+    for (int copy = 2; QFileInfo::exists(folder) || HeldByOther(folder); ++copy)
+        folder = base + QStringLiteral("~%1").arg(copy);
+    const QString left = m_pLayer->GetTempFolder();
+    const QString leftLock = m_folderLock.path();
+    if (TakeWorkingFolder(folder).isEmpty()) {
+        if (!leftLock.isEmpty())
+            m_folderLock.tryLock(leftLock);
+        return false;
+    }
+    SetWorkingFolder(folder);
+    m_pLayer->SetFileName(name);
+    if (!left.isEmpty() && !IsSameFolder(left, folder))
+        QDir().rmdir(left);
+    return true;
 }
 
 void CSketchloomDoc::SetWorkingFolder(const QString &folder)

@@ -104,6 +104,11 @@ public:
     void RemoveFromOpenRecords();
     // The working file: working folder + program title + working file number + ".qod".
     QString WorkingFilePath() const;
+    // Moves the drawing into a working folder of its own named after name: the first of
+    // "name", "name~2", ... that does not exist yet; no folder is emptied, and the one left
+    // goes only when it is empty. The drawing's file name becomes name. False (the drawing
+    // stays in its folder) when none could be made.
+    bool MoveToFreshFolder(const QString &name);
 
     // Paper state and ownership.
     int GetPaperState() const;

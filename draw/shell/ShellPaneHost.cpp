@@ -6,6 +6,7 @@
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
 
+#include "draw/resources/panes/ActiveToolViewRefresh.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqBase.h"
@@ -63,6 +64,15 @@ CZqLayer *ShellPaneHost::ActiveLayer() const
     return document ? document->GetViewLayer() : nullptr;
 }
 
+CZqLayer *ShellPaneHost::LastOpenLayerOfType(int type) const
+{
+    CZqLayer *layer = nullptr;
+    for (int index = 0; index < DrawingCount(); ++index)
+        if (const OpenDrawing drawing = Drawing(index); drawing.type == type && drawing.layer)
+            layer = drawing.layer;
+    return layer;
+}
+
 CSQLDataSetBase *ShellPaneHost::PaneDataSet() const
 {
     return &theApp.m_dataSet;
@@ -70,9 +80,7 @@ CSQLDataSetBase *ShellPaneHost::PaneDataSet() const
 
 void ShellPaneHost::RefreshActiveToolView()
 {
-    // The plain drawing view is no tool view and keeps its zoom.
-    if (CQoBaseView *view = ActiveToolView())
-        view->ZoomToFit();
+    ::RefreshActiveToolView(*this);
 }
 
 void ShellPaneHost::SwitchToElementRoomTool()
@@ -104,6 +112,8 @@ OpenDrawing ShellPaneHost::Drawing(int index) const
     drawing.title = document->GetTitle();
     drawing.storedMark = document->m_bStoredMark;
     drawing.paperState = document->GetPaperState();
+    drawing.type = document->m_nDocType;
+    drawing.layer = &document->Layer();
     if (document->m_bHasColor)
         drawing.colour = COLORREF(document->m_nColorType);
     if (CChildFrame *frame = document->frame())

@@ -294,6 +294,62 @@ CQoViewDocument *ShellViewHost::ActiveDocument() const
     return AfxGetActiveDoc();
 }
 
+namespace {
+
+CSketchloomDoc *DrawingOf(CQoViewDocument *document)
+{
+    return dynamic_cast<CSketchloomDoc *>(document);
+}
+
+} // namespace
+
+int ShellViewHost::DocumentType(CQoViewDocument *document) const
+{
+    const CSketchloomDoc *drawing = DrawingOf(document);
+    return drawing ? drawing->m_nDocType : 0;
+}
+
+QString ShellViewHost::DocumentRecordKey(CQoViewDocument *document) const
+{
+    const CSketchloomDoc *drawing = DrawingOf(document);
+    return drawing ? drawing->m_strMID : QString();
+}
+
+void ShellViewHost::SetDocumentType(CQoViewDocument *document, int type)
+{
+    if (CSketchloomDoc *drawing = DrawingOf(document))
+        drawing->m_nDocType = type;
+}
+
+void ShellViewHost::SetDocumentRecordKey(CQoViewDocument *document, const QString &key)
+{
+    if (CSketchloomDoc *drawing = DrawingOf(document))
+        drawing->m_strMID = key;
+}
+
+void ShellViewHost::SetDocumentParentKey(CQoViewDocument *document, const QString &key)
+{
+    if (CSketchloomDoc *drawing = DrawingOf(document))
+        drawing->m_strSubSourceKey = key;
+}
+
+void ShellViewHost::SetDocumentTitle(CQoViewDocument *document, const QString &title)
+{
+    if (CSketchloomDoc *drawing = DrawingOf(document))
+        drawing->SetTitle(title);
+}
+
+bool ShellViewHost::SetDocumentFolder(CQoViewDocument *document, const QString &name)
+{
+    CSketchloomDoc *drawing = DrawingOf(document);
+    return drawing && drawing->MoveToFreshFolder(name);
+}
+
+CQoViewDocument *ShellViewHost::NewDrawing()
+{
+    return theApp.NewDrawing();
+}
+
 const ToolMakers *ShellViewHost::Tools() const
 {
     return &ProgramToolViews().Makers();

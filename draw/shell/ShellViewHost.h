@@ -61,6 +61,14 @@ public:
     int IsGovernor() const override;
     CQoBaseView *ActiveToolView() const override;
     CQoViewDocument *ActiveDocument() const override;
+    int DocumentType(CQoViewDocument *document) const override;
+    QString DocumentRecordKey(CQoViewDocument *document) const override;
+    void SetDocumentType(CQoViewDocument *document, int type) override;
+    void SetDocumentRecordKey(CQoViewDocument *document, const QString &key) override;
+    void SetDocumentParentKey(CQoViewDocument *document, const QString &key) override;
+    void SetDocumentTitle(CQoViewDocument *document, const QString &title) override;
+    bool SetDocumentFolder(CQoViewDocument *document, const QString &name) override;
+    CQoViewDocument *NewDrawing() override;
     CQoNavigatorWindow *NavigatorWindow() const override;
     MaterialContext *Materials() override { return &m_materials; }
     void RunFrameCommand(int command) override;

@@ -21,6 +21,8 @@ const QString kFixtureV4 = QStringLiteral(QELVO_TEST_DATA "/drawing_v4.qod");
 const QString kFixtureV5 = QStringLiteral(QELVO_TEST_DATA "/drawing_v5.qod");
 const QString kFixtureV6 = QStringLiteral(QELVO_TEST_DATA "/drawing_v6.qod");
 const QString kFixtureV7 = QStringLiteral(QELVO_TEST_DATA "/drawing_v7.qod");
+// A file of version 7 whose layer values block is of its version 4: notches and child labels.
+const QString kFixtureChildLabels = QStringLiteral(QELVO_TEST_DATA "/drawing_v7_child_labels.qod");
 
 // Two sign points: one plain, one with its own z, mark, colour and size.
 void FillSignPoints(CZqLayer &layer)
@@ -285,8 +287,10 @@ TEST(QodFile, CommittedFilesOfOlderVersionsLoad)
         const bool v5 = path == kFixtureV5 || v6;
         const bool v4 = path == kFixtureV4 || v5;
         ExpectDrawing(layer, path == kFixtureV3 || v4, v4, v5, v6, path == kFixtureV7);
-        // Their layer values come before the notch list was kept: it reads empty.
+        // Their layer values come before the notch list and the child labels were kept: both
+        // read empty.
         EXPECT_TRUE(layer.GetDaoKouApt().isEmpty());
+        EXPECT_TRUE(layer.GetChildLabApt().isEmpty());
         // Written again, it is a file of the current version.
         const QByteArray again = layer.ToQodBytes();
         EXPECT_EQ(qFromLittleEndian<quint32>(again.constData() + 8), CStorageFormat::kQodVersion);
@@ -421,4 +425,62 @@ TEST(QodFile, DamagedBodyWithAValidChecksumIsRefused)
         EXPECT_EQ(layer.GetCurveApt().GetSize(), 1);
         EXPECT_EQ(layer.GetPartApt().GetSize(), 0);
     }
+}
+
+namespace {
+
+void FillChildLabels(CZqLayer &layer)
+{
+    layer.GetDaoKouApt().Add(GetInfoBy3Val(4, ZQ_KIND_CURVE, ZQ_ROLE_NOTCH));
+    struChildLab record;
+    record.rect.SetStartPt(CZqPoint(-5.5, 2.0, 0.0));
+    record.rect.SetEndPt(CZqPoint(120.25, 80.0, 0.0));
+    record.labelIndexes = {0, 3};
+    layer.AddChildLabs(record);
+    layer.AddChildLabs(struChildLab());
+}
+
+void ExpectChildLabels(CZqLayer &layer)
+{
+    ASSERT_EQ(layer.GetChildLabApt().size(), 2);
+    const struChildLab &first = layer.GetChildLabApt()[0];
+    EXPECT_DOUBLE_EQ(first.rect.GetStartPt().x, -5.5);
+    EXPECT_DOUBLE_EQ(first.rect.GetEndPt().x, 120.25);
+    EXPECT_EQ(first.labelIndexes, (QList<qint32>{0, 3}));
+    EXPECT_TRUE(layer.GetChildLabApt()[1].labelIndexes.isEmpty());
+    ASSERT_EQ(layer.GetDaoKouApt().size(), 1);
+    EXPECT_EQ(layer.GetDaoKouApt()[0].id, 4);
+}
+
+} // namespace
+
+TEST(QodFile, ChildLabelsAreKeptByFilesUndoStepsAndTheCommittedFile)
+{
+    if (qEnvironmentVariableIsSet("QELVO_UPDATE_FIXTURE")) {
+        CZqLayer source;
+        FillDrawing(source);
+        FillChildLabels(source);
+        ASSERT_EQ(source.DaoDataSave(kFixtureChildLabels), 1);
+    }
+    CZqLayer committed;
+    committed.SetFileName(kFixtureChildLabels);
+    ASSERT_EQ(committed.DaoDataRead(), 1) << committed.GetLastError().toStdString();
+    ExpectDrawing(committed);
+    ExpectChildLabels(committed);
+
+    QTemporaryDir dir;
+    CZqLayer layer;
+    layer.SetTempFileInfo(dir.path(), QStringLiteral("c"), QStringLiteral(".qod"));
+    ASSERT_EQ(layer.DaoTempFileSave(1, 0, QString()), 1);
+    FillChildLabels(layer);
+    ASSERT_EQ(layer.DaoSaveTempFile(), 1);
+    CZqLayer copy;
+    ASSERT_TRUE(copy.FromQodBytes(layer.ToQodBytes())) << copy.GetLastError().toStdString();
+    ExpectChildLabels(copy);
+    ASSERT_EQ(layer.DaoTempFileRead(1), 1);
+    EXPECT_TRUE(layer.GetChildLabApt().isEmpty());
+    ASSERT_EQ(layer.DaoTempFileRead(2), 1);
+    ExpectChildLabels(layer);
+    layer.ArrayEmpty();
+    EXPECT_TRUE(layer.GetChildLabApt().isEmpty());
 }

@@ -94,3 +94,30 @@ TEST(Render, DrawHonoursClipScaleAndZoomAll)
         EXPECT_EQ(full.pixel(0, y) | full.pixel(199, y), qRgb(255, 255, 255)) << y;
     }
 }
+
+TEST(Render, DrawGDIPlusSmoothsTheEdgesAndLeavesThePainterAsItWas)
+{
+    CZqCurve line(1, 0, 2.0, 0);
+    line.SetIsDrawStaEndpt(0);
+    line.Add(CZqPoint(5, 5, 0), 1);
+    line.Add(CZqPoint(90, 40, 0), 1);
+    const auto greyShades = [&line](bool smooth) {
+        QImage image(100, 50, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        if (smooth)
+            line.DrawGDIPlus(&p, 1.0, ZQRECT{});
+        else
+            line.Draw(&p, 1.0, ZQRECT{});
+        EXPECT_FALSE(p.testRenderHint(QPainter::Antialiasing));
+        p.end();
+        int shades = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                shades += grey > 20 && grey < 235;
+            }
+        return shades;
+    };
+    EXPECT_GT(greyShades(true), greyShades(false) + 20);
+}

@@ -1,14 +1,13 @@
 #include "ActiveToolViewRefresh.h"
 
+#include "draw/dialogs/panes/PaneHost.h"
 #include "draw/views/base/CQoBaseView.h"
-#include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/ViewRegistry.h"
 
-void RefreshActiveToolView(CQoViewHost &host)
+void RefreshActiveToolView(PaneHost &host)
 {
-    if (!host.ActiveDocument())
+    CQoBaseView *view = host.ActiveToolView();
+    if (!view || ViewRegistry::ClassName(view) == QLatin1String("CSketchloomView"))
         return;
-    if (CQoBaseView *view = host.ActiveToolView()) {
-        view->GetViewRectTool().ZoomToFit();
-        view->update();
-    }
+    view->ZoomToFit();
 }

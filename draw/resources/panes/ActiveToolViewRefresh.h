@@ -1,7 +1,7 @@
-// The information panes' refit of the drawing after their width changed: the active tool view
-// (none while the plain drawing view is shown) fits the whole drawing and repaints.
+// What the information panes do after their width changed: the active tool view, unless it is
+// the plain drawing view, fits the whole drawing and redraws.
 #pragma once
 
-class CQoViewHost;
+class PaneHost;
 
-void RefreshActiveToolView(CQoViewHost &host);
+void RefreshActiveToolView(PaneHost &host);

@@ -1,7 +1,5 @@
 #include "CFastenerInfoDlg.h"
 
-#include "ActiveToolViewRefresh.h"
-
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CInfoGridCtrl.h"
 #include "draw/materials/CMaterialQueryDlg.h"
@@ -23,7 +21,6 @@
 #include "libs/sqldb/CSQLDataSetBase.h"
 
 #include <QCheckBox>
-#include <QDockWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -127,7 +124,7 @@ template <typename Control> Control *Inert(Control *control, int id)
 } // namespace
 
 CFastenerInfoDlg::CFastenerInfoDlg(QWidget *parent)
-    : CResizableDialog(TemplateId, parent), m_fastenerModel(new QStandardItemModel(this)),
+    : CInfoPaneDialog(TemplateId, parent), m_fastenerModel(new QStandardItemModel(this)),
       m_materialModel(new QStandardItemModel(this)),
       m_fastenerGrid(MakeGrid(this, FastenerGridId, m_fastenerModel)),
       m_materialGrid(MakeGrid(this, MaterialGridId, m_materialModel)),
@@ -206,7 +203,7 @@ CFastenerInfoDlg::CFastenerInfoDlg(QWidget *parent)
 
 bool CFastenerInfoDlg::OnInitDialog()
 {
-    CResizableDialog::OnInitDialog();
+    CInfoPaneDialog::OnInitDialog();
     // The pane has no minimum size: its bar may be narrowed to any width.
     setMinimumSize(0, 0);
     AfxInitPicButCtrl(*m_standardWidth, 568, 563);
@@ -245,7 +242,7 @@ void CFastenerInfoDlg::InitMaterialColumns()
     m_materialGrid->LoadColumnState(QStringLiteral("PartsStatisticsDlg"), 0);
 }
 
-CZqLayer *CFastenerInfoDlg::ActiveLayer() const
+CZqLayer *CFastenerInfoDlg::DrawingLayer() const
 {
     CQoViewDocument *document = CQoViewHost::Current().ActiveDocument();
     return document ? document->GetViewLayer() : nullptr;
@@ -255,7 +252,7 @@ void CFastenerInfoDlg::RefreshFromLayer()
 {
     m_nSelectedMark = -1;
     m_nRowCount = 0;
-    if (CZqLayer *layer = ActiveLayer()) {
+    if (CZqLayer *layer = DrawingLayer()) {
         m_cutPieceNames.clear();
         for (int i = 0; i < layer->GetGroupApt().GetSize(); ++i)
             if (!layer->GetGroupApt()[i].GetName().isEmpty())
@@ -270,7 +267,7 @@ void CFastenerInfoDlg::RefreshFromLayer()
 
 void CFastenerInfoDlg::FillFastenerGrid()
 {
-    CZqLayer *layer = ActiveLayer();
+    CZqLayer *layer = DrawingLayer();
     if (!layer)
         return;
     m_statistics.SetLayer(layer);
@@ -308,7 +305,7 @@ void CFastenerInfoDlg::FillFastenerGrid()
 
 void CFastenerInfoDlg::AddTotalRow()
 {
-    if (m_nRowCount == 0 || !ActiveLayer())
+    if (m_nRowCount == 0 || !DrawingLayer())
         return;
     m_statistics.CollectFittings();
     ++m_nRowCount;
@@ -346,7 +343,7 @@ void CFastenerInfoDlg::OnFastenerRowChanged()
     m_categories->CheckAll(false);
     m_nSelectedMark = -1;
     const int group = GroupOfRow(m_fastenerGrid->currentIndex().row());
-    CZqLayer *layer = ActiveLayer();
+    CZqLayer *layer = DrawingLayer();
     if (group < 0 || group >= m_groups.size() || !layer)
         return;
     m_statistics.SetLayer(layer);
@@ -405,34 +402,6 @@ void CFastenerInfoDlg::OnShowMaterialPictures(bool checked)
     m_pictureBox->setVisible(checked);
 }
 
-QWidget *CFastenerInfoDlg::Bar() const
-{
-    for (QWidget *widget = parentWidget(); widget; widget = widget->parentWidget())
-        if (qobject_cast<QDockWidget *>(widget))
-            return widget;
-    return parentWidget();
-}
-
-void CFastenerInfoDlg::SetBarWidth(int width)
-{
-    if (m_resizeBar)
-        m_resizeBar(width);
-    else if (QWidget *bar = Bar())
-        bar->resize(width, bar->height());
-    RefreshActiveToolView(CQoViewHost::Current());
-}
-
-void CFastenerInfoDlg::mouseReleaseEvent(QMouseEvent *event)
-{
-    QWidget *bar = Bar();
-    const int width = bar ? bar->width() : this->width();
-    if (event->button() == Qt::LeftButton)
-        SetBarWidth(width + WidthStep);
-    else if (event->button() == Qt::RightButton && width > NarrowestWidth)
-        SetBarWidth(width - WidthStep);
-    CResizableDialog::mouseReleaseEvent(event);
-}
-
 bool CFastenerInfoDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress &&
@@ -449,12 +418,12 @@ bool CFastenerInfoDlg::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return CResizableDialog::eventFilter(watched, event);
+    return CInfoPaneDialog::eventFilter(watched, event);
 }
 
 void CFastenerInfoDlg::ClosePanel()
 {
-    if (CZqLayer *layer = ActiveLayer())
+    if (CZqLayer *layer = DrawingLayer())
         layer->OnClsState(0);
 }
 

@@ -9,9 +9,8 @@
 
 #include "FastenerGroups.h"
 
-#include "draw/dialogs/CResizableDialog.h"
+#include "draw/resources/CInfoPaneDialog.h"
 #include "draw/resources/CPartStatistics.h"
-#include "draw/resources/InformationPanel.h"
 
 #include <QImage>
 #include <QStringList>
@@ -26,7 +25,7 @@ class QLabel;
 class QStandardItemModel;
 struct StruMatInfo;
 
-class CFastenerInfoDlg : public CResizableDialog, public InformationPanel
+class CFastenerInfoDlg : public CInfoPaneDialog
 {
     Q_OBJECT
 
@@ -42,8 +41,6 @@ public:
     static constexpr int CategoryListId = 1632;
     static constexpr int StandardWidth = 400;
     static constexpr int SmallestWidth = 110;
-    static constexpr int WidthStep = 50;
-    static constexpr int NarrowestWidth = 70;
     static constexpr int PlaceholderPicture = 1014;
     // The fastener grid's columns.
     static constexpr int GroupIdColumn = 0;
@@ -77,8 +74,6 @@ public:
     void ShowMaterialPicture();
     void OnOnlyOtherFittings(bool checked);
     void OnShowMaterialPictures(bool checked);
-    // Commands 1343 and 1043, and the releases on the pane: the bar's new width.
-    void SetBarWidth(int width);
     // The fastener grid's popup (1698) and the material grid's (1696 or 1697) at a point.
     void ShowFastenerMenu(const QPoint &globalPos);
     void ShowMaterialMenu(const QPoint &globalPos);
@@ -112,12 +107,11 @@ public:
 protected:
     bool OnInitDialog() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void reject() override;
 
 private:
-    CZqLayer *ActiveLayer() const;
-    QWidget *Bar() const;
+    // The active drawing's layer as the drawing views see it.
+    CZqLayer *DrawingLayer() const;
     void InitFastenerColumns();
     void InitMaterialColumns();
     void FillFastenerGrid();

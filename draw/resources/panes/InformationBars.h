@@ -1,6 +1,6 @@
-// The design resource library's docking bars of the main frame: the five information panes
-// with their panels, and the graphics library pane with the element room. Each holds its
-// panel as a member, filling the bar.
+// The design resource library's docking bars of the main frame: the information panes with
+// their panels, and the graphics library pane with
+// the element room. Each holds its panel as a member, filling the bar.
 #pragma once
 
 #include "CFastenerInfoDlg.h"
@@ -15,6 +15,6 @@
 using CFabricStatBar = CPanelBar<CFabricStatDlg>;
 using CFastenerInfoBar = CPanelBar<CFastenerInfoDlg>;
 using CProcessStatBar = CPanelBar<CGongYiStatisticsDlg>;
-using CSpecInfoBar = CPanelBar<CSpecInfoDlg>;
 using CLabelInfoBar = CPanelBar<CLabelInfoDlg>;
+using CSpecInfoBar = CPanelBar<CSpecInfoDlg>;
 using CElementRoomBar = CPanelBar<CElementRoomDlg>;

@@ -1,7 +1,10 @@
 #include "EditTools.h"
 
+#include "CZqCPTiquTool.h"
 #include "CZqCaiKaiTool.h"
+#include "CZqCrossPointTool.h"
 #include "CZqCurveBreakTool.h"
+#include "CZqDigRegionTool.h"
 #include "CZqEntityMirrorTool.h"
 #include "CZqEntityMoveTool.h"
 #include "CZqEntityRotateTool.h"
@@ -14,8 +17,11 @@ namespace EditTools {
 
 void RegisterTools(ToolMakers &makers)
 {
+    makers.Add<CZqCPTiquTool>(QStringLiteral("CZqCPTiquTool"));
     makers.Add<CZqCaiKaiTool>(QStringLiteral("CZqCaiKaiTool"));
+    makers.Add<CZqCrossPointTool>(QStringLiteral("CZqCrossPointTool"));
     makers.Add<CZqCurveBreakTool>(QStringLiteral("CZqCurveBreakTool"));
+    makers.Add<CZqDigRegionTool>(QStringLiteral("CZqDigRegionTool"));
     makers.Add<CZqEntityMirrorTool>(QStringLiteral("CZqEntityMirrorTool"));
     makers.Add<CZqEntityMoveTool>(QStringLiteral("CZqEntityMoveTool"));
     makers.Add<CZqEntityRotateTool>(QStringLiteral("CZqEntityRotateTool"));

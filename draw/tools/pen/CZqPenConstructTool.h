@@ -6,6 +6,7 @@
 // perpendicular, rays dividing an angle, or dividing marks along a line or a curve.
 #pragma once
 
+#include "CZqCornerDartTool.h"
 #include "CZqToolObject.h"
 #include "DivideGeometry.h"
 
@@ -99,4 +100,6 @@ private:
     CZqPoint m_ptFirst;
     CZqPoint m_ptSecond;
     CZqPoint m_ptCurrent;
+    // Made and destroyed with this tool; nothing hands it a corner yet (its pane drives it).
+    CZqCornerDartTool m_cornerDart;
 };

@@ -1,6 +1,5 @@
 #include "PenTools.h"
 
-#include "CZqCrossPointTool.h"
 #include "CZqPenAngleTransferTool.h"
 #include "CZqPenChamferTool.h"
 #include "CZqPenConstructTool.h"
@@ -20,7 +19,6 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqPenAngleTransferTool>(QStringLiteral("CZqPenAngleTransferTool"));
     makers.Add<CZqPenConstructTool>(QStringLiteral("CZqPenConstructTool"));
     makers.Add<CZqPenChamferTool>(QStringLiteral("CZqPenChamferTool"));
-    makers.Add<CZqCrossPointTool>(QStringLiteral("CZqCrossPointTool"));
 }
 
 } // namespace PenTools

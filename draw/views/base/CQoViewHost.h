@@ -67,6 +67,21 @@ public:
     // The active tool view and the active document, or null.
     virtual CQoBaseView *ActiveToolView() const { return nullptr; }
     virtual CQoViewDocument *ActiveDocument() const { return nullptr; }
+    // What the tools that make new drawings of a drawing read and write of its document: the
+    // document type (3 a sewing drawing, 9 a small drawing of one), its record key (the MID of
+    // its TBX_File row), its parent's key and its title; 0 and empty without a program.
+    virtual int DocumentType(CQoViewDocument *) const { return 0; }
+    virtual QString DocumentRecordKey(CQoViewDocument *) const { return QString(); }
+    virtual void SetDocumentType(CQoViewDocument *, int) {}
+    virtual void SetDocumentRecordKey(CQoViewDocument *, const QString &) {}
+    virtual void SetDocumentParentKey(CQoViewDocument *, const QString &) {}
+    virtual void SetDocumentTitle(CQoViewDocument *, const QString &) {}
+    // Gives the document a working folder of its own named after name ("name~n" while that
+    // exists; no folder is emptied or removed) and names its drawing name; false when none
+    // could be made.
+    virtual bool SetDocumentFolder(CQoViewDocument *, const QString &) { return false; }
+    // Opens a new empty drawing, which becomes the active document; null without a program.
+    virtual CQoViewDocument *NewDrawing() { return nullptr; }
     // Refill the main frame's label information panel and its size-table information panel.
     virtual void RefreshLabelInfoPanel() {}
     virtual void RefreshSpecInfoPanel() {}

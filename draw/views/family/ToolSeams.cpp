@@ -6,13 +6,11 @@ namespace {
 const ToolSeam Seams[] = {
     {"CZqArtPenTool", -1},
     {"CZqBoLangXianTool", 11103},
-    {"CZqCPTiquTool", 11127},
     {"CZqCrossPtPaiLieTool", 11191},
     {"CZqCurvePickTool", 11101},
     {"CZqDaKongTool", 11120},
     {"CZqDaZaoTool", 11207},
     {"CZqDesaltTool", -1},
-    {"CZqDigRegionTool", 11127},
     {"CZqFillAreaDelTool", 11203},
     {"CZqFreeDrawTool", -1},
     {"CZqHuaWeiTool", 11189},

@@ -6,9 +6,9 @@
 #include "CZqSeamTool.h"
 #include "LabelStandIn.h"
 #include "LeaderStandIn.h"
-#include "TopstitchStandIn.h"
 #include "ToolSeams.h"
 #include "ToolViewTable.h"
+#include "TopstitchStandIn.h"
 #include "ViewTools.h"
 // Its PrintTo shows QString values in failure messages.
 #include "BackendTest.h"
@@ -31,7 +31,8 @@ inline ToolMakers FrameworkTools()
         {"CZqEntitySymmetryTool", 11122}, {"CZqHVAlignTool", 11149},      {"CZqBasicFillTool", -1},
         {"CZqPtMoveTool", 11190},         {"CZqScaleTool", 11201},        {"CZqCurveBreakTool", 11116},
         {"CZqCaiKaiTool", 11128},         {"CZqPartLoadTool", 11170},     {"CZqJiaFengTool", 11129},
-        {"CZqRefreshJMXTool", 11162},     {"CZqLSHGongjuTool", 11106},    {"CZqZhNTixingTool", 11100}};
+        {"CZqRefreshJMXTool", 11162},     {"CZqLSHGongjuTool", 11106},    {"CZqZhNTixingTool", 11100},
+        {"CZqCPTiquTool", 11127},         {"CZqDigRegionTool", 11127}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
