@@ -16,6 +16,7 @@
 #include "draw/views/family/CQoTableToolView.h"
 #include "draw/views/family/CZqSewMarkView.h"
 #include "kernel/CZqLayer.h"
+#include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,13 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QPoint DeviceOf(CQoTableToolView *view, double x, double y)
-{
-    CZqPoint pt(x, y, 0.0);
-    view->LayerToDevice(pt);
-    return QPoint(qRound(pt.x), qRound(pt.y));
-}
 
 void ClickAt(CQoTableToolView *view, double x, double y, Qt::MouseButton button = Qt::LeftButton)
 {
@@ -101,6 +95,14 @@ TEST(WaveBartackAndMarksInFrame, TheCommandsOpenTheViewsWithTheirEngines)
 {
     ShownFrame shown;
     ASSERT_TRUE(shown.loaded);
+    // Without a drawing the sewing marks cannot start.
+    ASSERT_EQ(AfxGetActiveDoc(), nullptr);
+    {
+        MessageBoxRecorder boxes;
+        shown.frame->StartSewMark();
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("pen failed"));
+    }
     ASSERT_TRUE(theApp.NewDrawing());
     const ToolCommandCase cases[] = {{33144, "CZqDaZaoView", IsToolOf<CZqDaZaoTool>},
                                      {32954, "CZqDaZaoView", IsToolOf<CZqDaZaoTool>}};
