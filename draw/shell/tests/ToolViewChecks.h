@@ -26,6 +26,14 @@ inline CQoTableToolView *ShownTableView(const QString &viewClass)
     return shown ? qobject_cast<CQoTableToolView *>(active) : nullptr;
 }
 
+// The device point of a layer point in the view.
+inline QPoint DeviceOf(CQoTableToolView *view, double x, double y)
+{
+    CZqPoint pt(x, y, 0.0);
+    view->LayerToDevice(pt);
+    return QPoint(qRound(pt.x), qRound(pt.y));
+}
+
 template <typename Tool> bool IsToolOf(CZqToolObject *engine)
 {
     return dynamic_cast<Tool *>(engine) != nullptr;
