@@ -15,6 +15,7 @@
 #include "PathText.h"
 #include "PickListBox.h"
 #include "PictureShrink.h"
+#include "SheetPictureFile.h"
 #include "SilentStop.h"
 #include "TBasicUnitFrm.h"
 #include "TCustomersFrm.h"
@@ -35,7 +36,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -51,9 +51,6 @@ namespace {
 constexpr int TypePanelWidth = 220;
 constexpr int NarrowMaterialSide = 430;
 constexpr int NarrowTreePanel = 180;
-constexpr int PictureLimitKind = 2;
-constexpr int DefaultPictureLimitKb = 3;
-constexpr int ThumbnailSide = 128;
 const QString BranchCode = QString::fromLatin1(UserAccountStore::DefaultBranchCode);
 
 QString branchCode()
@@ -62,21 +59,6 @@ QString branchCode()
 }
 
 // The picture as JPEG bytes: a JPEG file as it is, any other picture re-encoded.
-QByteArray jpegBytes(const QString &path)
-{
-    const QByteArray bytes = ReadFileBytes(path);
-    if (QImageReader::imageFormat(path) == "jpeg")
-        return bytes;
-    QImage picture;
-    if (!picture.loadFromData(bytes))
-        return {};
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG");
-    return jpeg;
-}
-
 } // namespace
 
 TMaterialFrm::TMaterialFrm(SheetServices services, QWidget *parent)
@@ -810,29 +792,10 @@ void TMaterialFrm::MenuItem3Click()
     if (key.isEmpty())
         StopSilently();
     Qry_MatAfterScroll();
-    FilePathExtRows settings(m_services.data.ADOConnection1(), m_services.sys);
-    const bool shrink = settings.ReadSystemFlag(u"bCheck"_s, false);
-    const int limit = settings.GetSizeSetting(PictureLimitKind, DefaultPictureLimitKb);
-    QString path = m_services.neighbours.choosePicture(QString(), DialogFileFilter(m_services.sys.Text(72)));
-    if (path.isEmpty())
-        StopSilently();
-    const QString fileName = QFileInfo(path).fileName();
-    const QString refusal =
-        m_services.sys.Text(27) + u"\r\n"_s + FormatMessage(m_services.sys.Text(22), {limit});
-    if (!PictureFitsLimit(QFileInfo(path).size(), limit)) {
-        if (!shrink)
-            m_services.sys.RefuseWith(refusal);
-        path = ShrinkPictureBySetting(path);
-        if (path.isEmpty())
-            m_services.sys.RefuseWith(refusal);
-    }
-    const QByteArray picture = jpegBytes(path);
-    if (picture.isEmpty())
-        m_services.sys.RefuseWith(refusal);
-    const QString thumbnailPath = ShrinkPictureToJpeg(path, ThumbnailSide);
-    const QByteArray thumbnail = thumbnailPath.isEmpty() ? QByteArray() : ReadFileBytes(thumbnailPath);
-    if (!thumbnailPath.isEmpty() && thumbnailPath != path)
-        QFile::remove(thumbnailPath);
+    const ChosenPicture chosen = ChooseSheetPicture(m_services);
+    const QString &fileName = chosen.fileName;
+    const QByteArray &picture = chosen.picture;
+    const QByteArray &thumbnail = chosen.thumbnail;
     // The old picture goes only when the new one is stored.
     qelvo::ado::Connection &pictures = m_services.data.ADOConnection2();
     {

@@ -4,11 +4,15 @@
 #include "ColourSizeTab.h"
 #include "DatabaseErrorStop.h"
 #include "FormLanguage.h"
+#include "FusingTab.h"
 #include "KeyPreview.h"
 #include "MaterialsTab.h"
 #include "MessageFormat.h"
+#include "PackingTab.h"
 #include "SewingProcessTab.h"
+#include "SewingProjectTab.h"
 #include "SheetHeaderBoxes.h"
+#include "SheetHeaderPickers.h"
 #include "SilentStop.h"
 #include "SizeChartTab.h"
 #include "SizeFrmTexts.h"
@@ -139,6 +143,7 @@ void TSizeFrm::buildHeader()
 
     m_header = new SheetHeaderBoxes(*m_sheet, m_headerBox);
     m_header->setLayoutFiles(m_services.data.options().programFolder, u"TSizeFrm"_s);
+    m_pickers = new SheetHeaderPickers(*this, *m_header);
     connect(m_header, &SheetHeaderBoxes::moreToggled, this, [this](bool expanded) {
         m_headerBox->setFixedHeight(expanded ? ExpandedHeaderHeight : CollapsedHeaderHeight);
     });
@@ -210,6 +215,12 @@ void TSizeFrm::buildTabs()
     m_materials = new MaterialsTab(*this, materials, demand);
     m_sewing = new SewingProcessTab(*this, m_pages->widget(SewingProcess));
     tabShowHandlers.at(SewingProcess) = [this] { m_sewing->cxTabSheet2Show(); };
+    m_packing = new PackingTab(*this, m_pages->widget(Packing));
+    tabShowHandlers.at(Packing) = [this] { m_packing->cxTabSheet9Show(); };
+    m_fusing = new FusingTab(*this, m_pages->widget(Fusing));
+    tabShowHandlers.at(Fusing) = [this] { m_fusing->cxTabSheet10Show(); };
+    m_sewingProject = new SewingProjectTab(*this, m_pages->widget(SewingProject));
+    tabShowHandlers.at(SewingProject) = [this] { m_sewingProject->cxTabSheet7Show(); };
     tabShowHandlers.at(Materials) = [this] {
         if (m_materialPages->currentIndex() == 0)
             m_materials->TabSheet14Show();
@@ -477,10 +488,19 @@ bool TSizeFrm::FormCloseQuery()
         {m_colourSizes->command(u"tbSizeColor_Save"_s), m_colourSizes->command(u"tbSizeColor_Cancel"_s), 23},
         {m_materials->command(u"Material_Save"_s), m_materials->command(u"Material_Cancel"_s), 21},
         {m_sewing->command(u"tb_Save_WorkUpGuide"_s), m_sewing->command(u"tb_Cancel_WorkUpGuide"_s), 22}};
-    for (const Pending &list : pending) {
+    // The rows of the packing, fusing and sewing-project tabs are asked for by their tab.
+    QList<std::pair<SheetRowsTab *, int>> rowTabs{
+        {m_packing, Packing}, {m_fusing, Fusing}, {m_sewingProject, SewingProject}};
+    QList<std::pair<Pending, QString>> asked;
+    for (const Pending &list : pending)
+        asked.append({list, Ary_Txt.value(list.message)});
+    for (const auto &[tab, page] : rowTabs)
+        asked.append({Pending{tab->command(3), tab->command(4), -1},
+                      u"【"_s + m_pages->tabText(page) + u"】信息尚未保存,是否保存?"_s});
+    for (const auto &[list, text] : asked) {
         if (!list.save->isEnabled())
             continue;
-        const QString question = u"\r\n"_s + Ary_Txt.value(list.message) + u"\r\n"_s + Ary_Txt.value(0);
+        const QString question = u"\r\n"_s + text + u"\r\n"_s + Ary_Txt.value(0);
         if (m_services.askYesNo(this, question)) {
             list.save->trigger();
             // A refused save keeps the window open.

@@ -14,8 +14,12 @@ class Connection;
 
 class ClientDataSet;
 class ColourSizeTab;
+class FusingTab;
 class MaterialsTab;
+class PackingTab;
 class SewingProcessTab;
+class SewingProjectTab;
+class SheetHeaderPickers;
 class SizeChartTab;
 class QAction;
 class QFrame;
@@ -101,7 +105,15 @@ public:
     SizeChartTab &sizeChart() const { return *m_sizeChart; }
     MaterialsTab &materials() const { return *m_materials; }
     SewingProcessTab &sewingProcess() const { return *m_sewing; }
+    SheetHeaderPickers &headerPickers() const { return *m_pickers; }
+    PackingTab &packing() const { return *m_packing; }
+    FusingTab &fusing() const { return *m_fusing; }
+    SewingProjectTab &sewingProject() const { return *m_sewingProject; }
     void SetSheetEditMode(bool browse);
+    // Loads the active tab for the open sheet.
+    void runActiveTabShow();
+    // The current row of the product-picture list in the header view.
+    void showProductPicture();
 
     void tbAddClick();
     void tbEditClick();
@@ -130,9 +142,7 @@ private:
     void buildTabs();
     void openSheet(const QString &key);
     void applyTabSettings();
-    void runActiveTabShow();
     void loadStylePictures(const QString &styleNo);
-    void showProductPicture();
     void refuseAt(int message, QWidget *box);
     void Qry_TemplateNewRecord();
     void storeNewStyle(const QString &styleNo);
@@ -156,6 +166,10 @@ private:
     SizeChartTab *m_sizeChart;
     MaterialsTab *m_materials;
     SewingProcessTab *m_sewing;
+    SheetHeaderPickers *m_pickers;
+    PackingTab *m_packing;
+    FusingTab *m_fusing;
+    SewingProjectTab *m_sewingProject;
     bool m_closeAccepted = false;
     bool m_shown = false;
 };

@@ -8,6 +8,7 @@
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "SheetHeaderBoxes.h"
+#include "SheetHeaderPickers.h"
 #include "SheetPickPage.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
@@ -74,6 +75,8 @@ void TSizeFrm::tbAddClick()
     if (!m_sheet->append())
         StopOnDatabaseError(m_sheet->errorText());
     Qry_TemplateNewRecord();
+    m_pickers->LoadStylePickLists();
+    m_pickers->LoadProgressVersions();
     appendedPictureKeys.clear();
     SheetMID = m_sheet->field(u"MID"_s).toText();
     SetSheetEditMode(false);
@@ -94,6 +97,8 @@ void TSizeFrm::tbEditClick()
         StopOnDatabaseError(m_sheet->errorText());
     SetSheetEditMode(false);
     OldStyleNo = m_sheet->field(u"cCompStyleNo"_s).toText();
+    m_pickers->LoadStylePickLists();
+    m_pickers->LoadProgressVersions();
 }
 
 void TSizeFrm::tbSaveClick()

@@ -29,7 +29,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString fixedBranch()
+QString templateBranchCode()
 {
     return QString::fromLatin1(UserAccountStore::DefaultBranchCode);
 }
@@ -131,7 +131,7 @@ void TSizeTemplateFrm::loadSizesAndTree()
     qelvo::ado::Connection &connection = m_services.data.ADOConnection1();
     m_sizeChoice->setChoices(columnTexts(connection, u"SELECT cSize FROM JqBasicSize ORDER BY iSerialNo"_s));
     const qelvo::ado::StoredProcedures::Selection selection =
-        qelvo::ado::StoredProcedures::searchType({fixedBranch(), Ary_Txt.value(1)});
+        qelvo::ado::StoredProcedures::searchType({templateBranchCode(), Ary_Txt.value(1)});
     if (!m_types->open(selection.sql, selection.values))
         StopOnDatabaseError(m_types->errorText());
     const QSignalBlocker quiet(m_tree);
@@ -171,7 +171,7 @@ void TSizeTemplateFrm::loadLines()
 {
     if (!m_lines->open(
             u"SELECT * FROM JqSizeTemplete WHERE cBranchCode = ? AND cType = ? ORDER BY cType, iSerialNo"_s,
-            QVariantList{fixedBranch(), currentCategory()}))
+            QVariantList{templateBranchCode(), currentCategory()}))
         StopOnDatabaseError(m_lines->errorText());
 }
 
@@ -215,7 +215,7 @@ void TSizeTemplateFrm::TBSizeTemplete_AddClick()
     m_lines->append();
     m_lines->setFieldValue(u"MID"_s, NewGuidText());
     m_lines->setFieldValue(u"cType"_s, category);
-    m_lines->setFieldValue(u"cBranchCode"_s, fixedBranch());
+    m_lines->setFieldValue(u"cBranchCode"_s, templateBranchCode());
     m_lines->setFieldValue(u"iSerialNo"_s, listed + 1);
     m_lines->setFieldValue(u"cUnit"_s, m_lastUnit);
     setEditState(true);

@@ -31,7 +31,7 @@ using qelvo::ado::StoredProcedures;
 
 namespace {
 
-QString branchCode()
+QString treeBranchCode()
 {
     return QString::fromLatin1(UserAccountStore::DefaultBranchCode);
 }
@@ -228,13 +228,13 @@ void TypeTreePage::ensureRoot()
         StopOnDatabaseError(connection);
     if (found.toInt() == 0)
         ExecuteOrStop(connection, u"INSERT INTO JqNormalType (cTypeName, cBranchCode) VALUES (?, ?)"_s,
-                      QVariantList{m_frame.sRootName, branchCode()});
+                      QVariantList{m_frame.sRootName, treeBranchCode()});
 }
 
 void TypeTreePage::loadTree()
 {
     const StoredProcedures::Selection selection =
-        m_toolBarShown ? StoredProcedures::searchType({branchCode(), m_frame.sRootName})
+        m_toolBarShown ? StoredProcedures::searchType({treeBranchCode(), m_frame.sRootName})
                        : StoredProcedures::typeTreeBelowRoot(m_frame.sRootName);
     if (!m_types->open(selection.sql, selection.values))
         StopOnDatabaseError(m_types->errorText());
@@ -319,7 +319,7 @@ void TypeTreePage::tbAddClick()
     if (m_types->append()) {
         m_types->setFieldValue(u"MID"_s, NewGuidText());
         m_types->setFieldValue(u"PreMID"_s, m_parentKey);
-        m_types->setFieldValue(u"cBranchCode"_s, branchCode());
+        m_types->setFieldValue(u"cBranchCode"_s, treeBranchCode());
     }
 }
 
@@ -392,9 +392,8 @@ void TypeTreePage::tbSaveClick()
                               QVariantList{m_parentKey});
         sql << u"INSERT INTO JqNormalType (MID, cBranchCode, PreMID, cTypeName, cDesc, cTypeNo, iSerialNo) "
                "VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
-        values << QVariantList{
-            NewGuidText(),      branchCode(), m_parentKey, name, m_remark->text(), m_code->text().trimmed(),
-            largest.toInt() + 1};
+        values << QVariantList{NewGuidText(),    treeBranchCode(),         m_parentKey,        name,
+                               m_remark->text(), m_code->text().trimmed(), largest.toInt() + 1};
     } else {
         sql << u"UPDATE JqNormalType SET cTypeNo = ?, cTypeName = ?, cDesc = ? WHERE MID = ?"_s;
         values << QVariantList{m_code->text().trimmed(), name, m_remark->text(), ownKey};
@@ -483,7 +482,7 @@ void TypeTreePage::dxDBTreeView1Click()
     m_selList->clear();
     if (key.isEmpty())
         return;
-    const StoredProcedures::Selection selection = StoredProcedures::normalTypeItems({key, branchCode()});
+    const StoredProcedures::Selection selection = StoredProcedures::normalTypeItems({key, treeBranchCode()});
     if (!m_items->open(selection.sql, selection.values))
         StopOnDatabaseError(m_items->errorText());
     for (int row = 0; row < m_items->recordCount(); ++row) {

@@ -8,13 +8,10 @@
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "platform/ado/Catalogs.h"
 
-#include <QDockWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMainWindow>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -71,11 +68,11 @@ QPixmap FabricPlaceholder(QSize size)
 
 } // namespace
 
-CFabricStatDlg::CFabricStatDlg(QWidget *parent) : CResizableDialog(TemplateId, parent) {}
+CFabricStatDlg::CFabricStatDlg(QWidget *parent) : CInfoPaneDialog(TemplateId, parent) {}
 
 bool CFabricStatDlg::OnInitDialog()
 {
-    CResizableDialog::OnInitDialog();
+    CInfoPaneDialog::OnInitDialog();
     auto *group = new QGroupBox(QStringLiteral("面料统计:"), this);
     group->setObjectName(QStringLiteral("1441"));
     m_grid = new CInfoGridCtrl(group);
@@ -142,7 +139,7 @@ void CFabricStatDlg::BuildMaterialList()
     m_materials.clear();
     m_scales.clear();
     m_transparencies.clear();
-    CZqLayer *layer = m_context ? m_context->ActiveLayer() : nullptr;
+    CZqLayer *layer = ActiveLayer();
     if (!layer)
         return;
     const ZqList<FillColorRegion> &regions = layer->GetFillRegionApt();
@@ -186,7 +183,7 @@ void CFabricStatDlg::OnGridEndEdit(QStandardItem *item)
 {
     if (m_filling || item->column() != GrainColumn)
         return;
-    CSQLDataSetBase *data = m_context ? m_context->PaneDataSet() : nullptr;
+    CSQLDataSetBase *data = Context() ? Context()->PaneDataSet() : nullptr;
     const QStandardItem *key = m_model->item(item->row(), MaterialKeyColumn);
     const QString grain = item->text();
     // The library keeps its grain when the cell is emptied; the drawing keeps its records.
@@ -196,7 +193,7 @@ void CFabricStatDlg::OnGridEndEdit(QStandardItem *item)
 
 QByteArray CFabricStatDlg::ReadMaterialPicture(const QString &materialId) const
 {
-    CSQLDataSetBase *data = m_context ? m_context->PaneDataSet() : nullptr;
+    CSQLDataSetBase *data = Context() ? Context()->PaneDataSet() : nullptr;
     if (!data)
         return {};
     const QString pictures = qelvo::ado::Catalogs::qualified(QLatin1String(qelvo::ado::Catalogs::picture),
@@ -235,7 +232,7 @@ void CFabricStatDlg::ClosePanel()
 {
     InformationPanel::ClosePanel();
     m_materials.clear();
-    if (CZqLayer *layer = m_context ? m_context->ActiveLayer() : nullptr)
+    if (CZqLayer *layer = ActiveLayer())
         layer->OnClsState(0);
 }
 
@@ -243,43 +240,7 @@ void CFabricStatDlg::reject()
 {
     ClearRows();
     m_materials.clear();
-    if (CZqLayer *layer = m_context ? m_context->ActiveLayer() : nullptr)
+    if (CZqLayer *layer = ActiveLayer())
         layer->OnClsState(0);
     OnCancel();
-}
-
-QWidget *CFabricStatDlg::HostBar() const
-{
-    for (QWidget *widget = parentWidget(); widget; widget = widget->parentWidget())
-        if (qobject_cast<QDockWidget *>(widget))
-            return widget;
-    return parentWidget();
-}
-
-void CFabricStatDlg::StepHostWidth(int step)
-{
-    QWidget *bar = HostBar();
-    if (!bar || (step < 0 && bar->width() <= NarrowestWidth))
-        return;
-    const int width = bar->width() + step;
-    auto *dock = qobject_cast<QDockWidget *>(bar);
-    auto *frame = dock ? qobject_cast<QMainWindow *>(dock->parentWidget()) : nullptr;
-    if (frame && !dock->isFloating())
-        frame->resizeDocks({dock}, {width}, Qt::Horizontal);
-    else
-        bar->resize(width, bar->height());
-    bar->show();
-    bar->update();
-    update();
-    if (m_context)
-        m_context->RefreshActiveToolView();
-}
-
-void CFabricStatDlg::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        StepHostWidth(WidthStep);
-    else if (event->button() == Qt::RightButton)
-        StepHostWidth(-WidthStep);
-    CResizableDialog::mouseReleaseEvent(event);
 }

@@ -4,21 +4,19 @@
 // grain cell is the only editable one; an edit is written to the material library.
 #pragma once
 
-#include "InformationPanel.h"
+#include "CInfoPaneDialog.h"
 
-#include "draw/dialogs/CResizableDialog.h"
 #include "kernel/StruMatInfo.h"
 
 #include <QList>
 
 class CInfoGridCtrl;
-class InformationPaneContext;
 class QLabel;
 class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
 
-class CFabricStatDlg : public CResizableDialog, public InformationPanel
+class CFabricStatDlg : public CInfoPaneDialog
 {
     Q_OBJECT
 
@@ -29,14 +27,8 @@ public:
     static constexpr int ColumnCount = 19;
     static constexpr int GrainColumn = 14;
     static constexpr int MaterialKeyColumn = 16;
-    // A background release widens or narrows the hosting bar by this much.
-    static constexpr int WidthStep = 50;
-    // A right release narrows the bar only while it is wider than this.
-    static constexpr int NarrowestWidth = 70;
 
     explicit CFabricStatDlg(QWidget *parent = nullptr);
-
-    void SetContext(InformationPaneContext *context) { m_context = context; }
 
     void RefreshList();
     void Refresh() override { RefreshList(); }
@@ -52,7 +44,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void reject() override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void InitColumns();
@@ -62,11 +53,6 @@ private:
     void ShowSelectedPicture();
     void ShowPicture(const QByteArray &bytes);
     QByteArray ReadMaterialPicture(const QString &materialId) const;
-    // The docking bar that hosts the pane; the parent window outside a bar.
-    QWidget *HostBar() const;
-    void StepHostWidth(int step);
-
-    InformationPaneContext *m_context = nullptr;
     QList<StruMatInfo> m_materials;
     QList<double> m_scales;
     QList<double> m_transparencies;

@@ -1,6 +1,7 @@
 // What an information pane reads and asks of the program around it: the active drawing's
-// layer, the data set of the material library, and the active tool view's refit after the
-// pane changed its width. The shell passes its own; tests pass a small one.
+// layer, the open drawings' layers by document type, the data set of the material library,
+// and the active tool view's refit after the pane changed its width. The shell passes its own; tests pass a
+// small one.
 #pragma once
 
 class CSQLDataSetBase;
@@ -13,6 +14,9 @@ public:
 
     // The active drawing's layer; none without an active drawing.
     virtual CZqLayer *ActiveLayer() const = 0;
+    // The layer of the open drawing of that document type met last in the order the drawings
+    // were opened; none when no open drawing has that type.
+    virtual CZqLayer *LastOpenLayerOfType(int type) const = 0;
     // The data set the pane reads and writes the material library through; none when offline.
     virtual CSQLDataSetBase *PaneDataSet() const = 0;
     // The active tool view, unless it is the plain drawing view, fits the whole drawing and

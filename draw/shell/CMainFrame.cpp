@@ -25,9 +25,8 @@
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
-#include "draw/dialogs/panes/InformationBars.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
-#include "draw/resources/panes/InformationPaneBars.h"
+#include "draw/resources/panes/InformationBars.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
@@ -147,6 +146,8 @@ QDockWidget *CMainFrame::MakeInformationBar(size_t panel, int paneId, const QStr
 {
     auto *bar = new Bar(paneId, caption, this);
     bar->panel().m_onCancel = [this, panel] { OnInformationPanelCancelled(panel); };
+    if constexpr (std::is_base_of_v<CInfoPaneDialog, std::remove_reference_t<decltype(bar->panel())>>)
+        bar->panel().SetContext(m_paneHost.get());
     return bar;
 }
 
@@ -176,11 +177,8 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         bar->setWidget(content);
         return bar;
     }
-    case FramePanes::FabricTablePane: {
-        QDockWidget *bar = MakeInformationBar<CFabricStatBar>(0, paneId, caption);
-        static_cast<CFabricStatBar *>(bar)->panel().SetContext(m_paneHost.get());
-        return bar;
-    }
+    case FramePanes::FabricTablePane:
+        return MakeInformationBar<CFabricStatBar>(0, paneId, caption);
     case FramePanes::FastenerTablePane:
         return MakeInformationBar<CFastenerInfoBar>(1, paneId, caption);
     case FramePanes::PatternTablePane:

@@ -64,6 +64,15 @@ CZqLayer *ShellPaneHost::ActiveLayer() const
     return document ? document->GetViewLayer() : nullptr;
 }
 
+CZqLayer *ShellPaneHost::LastOpenLayerOfType(int type) const
+{
+    CZqLayer *layer = nullptr;
+    for (int index = 0; index < DrawingCount(); ++index)
+        if (const OpenDrawing drawing = Drawing(index); drawing.type == type && drawing.layer)
+            layer = drawing.layer;
+    return layer;
+}
+
 CSQLDataSetBase *ShellPaneHost::PaneDataSet() const
 {
     return &theApp.m_dataSet;

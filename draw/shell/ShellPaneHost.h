@@ -32,6 +32,7 @@ public:
     void SetDrawingAreaRedraw(bool on) override;
 
     CZqLayer *ActiveLayer() const override;
+    CZqLayer *LastOpenLayerOfType(int type) const override;
     CSQLDataSetBase *PaneDataSet() const override;
     void RefreshActiveToolView() override;
 

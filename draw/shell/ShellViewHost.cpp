@@ -12,7 +12,7 @@
 
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
 #include "draw/resources/CLabelInfoDlg.h"
-#include "draw/resources/panes/CSizeTableInfoDlg.h"
+#include "draw/resources/CSizeTableInfoDlg.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "draw/views/tools/CZqMoveTool.h"

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolBar>
 
@@ -28,7 +29,8 @@ protected:
         addSheet(u"{B}"_s, u"B-1"_s, u"SB"_s, {{u"cMaker"_s, u"u2"_s}});
         int serial = 0;
         for (const QString &size : {u"S"_s, u"M"_s})
-            insertRow(u"JqStyleSize"_s, {{u"LID"_s, u"{A}"_s}, {u"iSerialNo"_s, ++serial}, {u"cSize"_s, size}});
+            insertRow(u"JqStyleSize"_s,
+                      {{u"LID"_s, u"{A}"_s}, {u"iSerialNo"_s, ++serial}, {u"cSize"_s, size}});
         for (const auto &[size, value] : {std::pair{u"S"_s, u"100"_s}, std::pair{u"M"_s, u"104"_s}})
             insertRow(u"JqMeasure"_s, {{u"LID"_s, u"{A}"_s},
                                        {u"iSerialNo"_s, 1},
@@ -69,8 +71,11 @@ TEST_P(SizeChartWindowTest, TheToolBarIsForTheMakerAndTheRightsOfEachSheet)
         quint32 rights;
         bool toolBar;
     };
-    const Case cases[] = {{u"u1"_s, 0, true}, {u"U1"_s, 0, true}, {u"u2"_s, 0x200, true},
-                          {u"u2"_s, 0x4000, true}, {u"u2"_s, 0, false}};
+    const Case cases[] = {{u"u1"_s, 0, true},
+                          {u"U1"_s, 0, true},
+                          {u"u2"_s, 0x200, true},
+                          {u"u2"_s, 0x4000, true},
+                          {u"u2"_s, 0, false}};
     for (const Case &c : cases) {
         data().cUserCode = c.user;
         data().UserRights = c.rights;
@@ -109,11 +114,14 @@ TEST_P(SizeChartWindowTest, ASaveKeepsTheAfterWashingRowsAndSetsTheInchFlag)
     chart->setData(chart->index(0, SizeChartModel::ColumnOf(u"2"_s)), u"106"_s);
     window->ckIsInch()->setChecked(true);
     window->command(u"ToolButton27"_s)->trigger();
-    EXPECT_EQ(count(u"JqMeasure"_s, u"LID = '{A}' AND COALESCE(bBeforeOrAfter, 0) = 1 AND cPositionCN = '衣长'"_s), 1);
-    EXPECT_EQ(value(u"SELECT fNum FROM JqMeasure WHERE LID = '{A}' AND cSize = 'M' AND COALESCE(bBeforeOrAfter, 0) "
-                    "<> 1"_s)
-                  .toString(),
-              u"106"_s);
+    EXPECT_EQ(
+        count(u"JqMeasure"_s, u"LID = '{A}' AND COALESCE(bBeforeOrAfter, 0) = 1 AND cPositionCN = '衣长'"_s),
+        1);
+    EXPECT_EQ(
+        value(u"SELECT fNum FROM JqMeasure WHERE LID = '{A}' AND cSize = 'M' AND COALESCE(bBeforeOrAfter, 0) "
+              "<> 1"_s)
+            .toString(),
+        u"106"_s);
     EXPECT_EQ(count(u"JqMeasure"_s, u"LID = '{A}' AND cAddNum IS NOT NULL"_s), 0);
     EXPECT_EQ(value(u"SELECT IsInch FROM JqTemplete WHERE MID = '{A}'"_s).toInt(), 1);
     EXPECT_TRUE(toastTexts().contains(window->Ary_Txt.at(4)));

@@ -22,6 +22,7 @@ class FabricPaneContext : public InformationPaneContext
 {
 public:
     CZqLayer *ActiveLayer() const override { return layer; }
+    CZqLayer *LastOpenLayerOfType(int) const override { return nullptr; }
     CSQLDataSetBase *PaneDataSet() const override { return data; }
     void RefreshActiveToolView() override { ++refits; }
 

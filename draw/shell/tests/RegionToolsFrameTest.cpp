@@ -23,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-
 TEST(RegionToolsInFrame, TheToolSwitchAndTheRibbonOpenTheViewsWithTheirEngines)
 {
     ShownFrame shown;

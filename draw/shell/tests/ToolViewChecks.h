@@ -26,7 +26,7 @@ inline CQoTableToolView *ShownTableView(const QString &viewClass)
     return shown ? qobject_cast<CQoTableToolView *>(active) : nullptr;
 }
 
-// The device point of a layer point in the view.
+// Where a drawing point lies on the view's screen.
 inline QPoint DeviceOf(CQoTableToolView *view, double x, double y)
 {
     CZqPoint pt(x, y, 0.0);

@@ -1,9 +1,10 @@
 #include "CSizeTableInfoDlg.h"
 
+#include "InformationPaneContext.h"
+#include "ResourceTexts.h"
+
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CInfoGridCtrl.h"
-#include "draw/dialogs/panes/PaneHost.h"
-#include "draw/resources/ResourceTexts.h"
 #include "kernel/CZqLayer.h"
 
 #include <QGroupBox>
@@ -82,12 +83,7 @@ bool CSpecInfoDlg::OnInitDialog()
 void CSpecInfoDlg::BuildSpecList()
 {
     m_entries.clear();
-    PaneHost &host = Host();
-    CZqLayer *layer = nullptr;
-    for (int index = 0; index < host.DrawingCount(); ++index)
-        if (const OpenDrawing drawing = host.Drawing(index); drawing.type == DrawingType && drawing.layer)
-            layer = drawing.layer;
-    if (layer)
+    if (CZqLayer *layer = Context() ? Context()->LastOpenLayerOfType(DrawingType) : nullptr)
         for (const ZQLABEL &label : layer->GetLabelApt())
             if (label.classFlag != 0)
                 m_entries.append(label.texts);
@@ -111,8 +107,8 @@ void CSpecInfoDlg::RefreshList()
 void CSpecInfoDlg::ForgetEntries()
 {
     m_entries.clear();
-    if (const std::optional<ActiveDrawingFacts> active = Host().ActiveDrawing(); active && active->layer)
-        active->layer->OnClsState(0);
+    if (CZqLayer *layer = ActiveLayer())
+        layer->OnClsState(0);
 }
 
 void CSpecInfoDlg::ClosePanel()

@@ -1,8 +1,6 @@
 #include "CInfoPaneDialog.h"
 
-#include "ActiveToolViewRefresh.h"
-
-#include "draw/dialogs/panes/PaneHost.h"
+#include "InformationPaneContext.h"
 
 #include <QDockWidget>
 #include <QMainWindow>
@@ -10,17 +8,17 @@
 
 CInfoPaneDialog::CInfoPaneDialog(int templateId, QWidget *parent) : CResizableDialog(templateId, parent) {}
 
-PaneHost &CInfoPaneDialog::Host()
+CZqLayer *CInfoPaneDialog::ActiveLayer() const
 {
-    return PaneHost::Current();
+    return m_context ? m_context->ActiveLayer() : nullptr;
 }
 
-QDockWidget *CInfoPaneDialog::HostBar() const
+QWidget *CInfoPaneDialog::HostBar() const
 {
     for (QWidget *above = parentWidget(); above; above = above->parentWidget())
-        if (auto *bar = qobject_cast<QDockWidget *>(above))
-            return bar;
-    return nullptr;
+        if (qobject_cast<QDockWidget *>(above))
+            return above;
+    return parentWidget();
 }
 
 void CInfoPaneDialog::mouseReleaseEvent(QMouseEvent *event)
@@ -34,17 +32,26 @@ void CInfoPaneDialog::mouseReleaseEvent(QMouseEvent *event)
 
 void CInfoPaneDialog::ChangeBarWidth(int change)
 {
-    QDockWidget *bar = HostBar();
+    QWidget *bar = HostBar();
     if (!bar || (change < 0 && bar->width() <= NarrowestToNarrow))
         return;
-    const int width = bar->width() + change;
-    auto *frame = qobject_cast<QMainWindow *>(bar->parentWidget());
-    if (frame && !bar->isFloating())
-        frame->resizeDocks({bar}, {width}, Qt::Horizontal);
+    SetBarWidth(bar->width() + change);
+}
+
+void CInfoPaneDialog::SetBarWidth(int width)
+{
+    QWidget *bar = HostBar();
+    if (!bar)
+        return;
+    auto *dock = qobject_cast<QDockWidget *>(bar);
+    auto *frame = dock ? qobject_cast<QMainWindow *>(dock->parentWidget()) : nullptr;
+    if (frame && !dock->isFloating())
+        frame->resizeDocks({dock}, {width}, Qt::Horizontal);
     else
         bar->resize(width, bar->height());
     bar->show();
     update();
     bar->update();
-    RefreshActiveToolView(Host());
+    if (m_context)
+        m_context->RefreshActiveToolView();
 }
