@@ -125,3 +125,15 @@ void CButtonST::paintEvent(QPaintEvent *event)
     painter.setPen(ZqPaint::ToQColor(Foreground(over)));
     painter.drawText(textRect, Qt::AlignCenter, text());
 }
+
+void CButtonST::SetTooltipText(const QString &text, bool activate)
+{
+    m_tooltipText = text;
+    ActivateTooltip(activate);
+}
+
+void CButtonST::ActivateTooltip(bool activate)
+{
+    m_tooltipActive = activate;
+    setToolTip(activate ? m_tooltipText : QString());
+}

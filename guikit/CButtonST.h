@@ -51,6 +51,12 @@ public:
     // Takes the size of the picture shown otherwise.
     void SizeToContent();
     void DrawBorder(bool enable = true, bool repaint = true);
+    // The tip shown while the pointer rests on the button; activate switches it on.
+    void SetTooltipText(const QString &text, bool activate = true);
+    // Switches the tip on or off; its text stays.
+    void ActivateTooltip(bool activate = true);
+    const QString &TooltipText() const { return m_tooltipText; }
+    bool IsTooltipActive() const { return m_tooltipActive; }
 
     int GetAlign() const { return m_align; }
     int GetPressedStyle() const { return m_pressedStyle; }
@@ -72,4 +78,6 @@ private:
     int m_pressedStyle = PressedLeftRight;
     COLORREF m_colors[ColorCount] = {};
     bool m_drawBorder = true;
+    QString m_tooltipText;
+    bool m_tooltipActive = false;
 };

@@ -403,6 +403,12 @@ const QHash<quint64, PictureEntry> &table()
         {key(Kind::Bitmap, 956), {"actions/22/dialog-cancel.svg", nullptr, QSize(22, 22)}},
         {key(Kind::Bitmap, 957), {"actions/22/dialog-cancel.svg", nullptr, QSize(22, 22)}},
         {key(Kind::Bitmap, 1155), {nullptr, StitchTabIconsSvg, QSize(32, 16)}},
+        // The information panes' width buttons: standard width (normal, under the pointer)
+        // and smallest width (normal, under the pointer).
+        {key(Kind::Bitmap, 563), {"actions/22/arrow-right-double.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 568), {"actions/22/arrow-right-double.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 564), {"actions/22/arrow-left-double.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 567), {"actions/22/arrow-left-double.svg", nullptr, QSize(22, 22)}},
         {key(Kind::Bitmap, 438), {"actions/16/window-close.svg", nullptr, QSize(12, 12)}},
         // The theme reference pane's lock button: locked and unlocked, normal and hot.
         {key(Kind::Bitmap, 871), {"actions/16/object-locked.svg", nullptr, QSize(18, 18)}},

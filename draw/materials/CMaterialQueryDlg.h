@@ -60,6 +60,8 @@ public:
     static constexpr int NoCompositeMenu = 1697;
     static constexpr int ShowCompositeCommand = 33167;
     static constexpr int NoCompositeCommand = 33168;
+    // Registers the two list menus (once), for every window that offers a composite's rows.
+    static void RegisterCompositeMenus();
     // Found-list columns that other code reads.
     static constexpr int FoundKeyColumn = 20;
     static constexpr int FoundCompositeColumn = 18;

@@ -68,7 +68,9 @@ QString Headings(const QList<int> &order)
     return text;
 }
 
-void RegisterMenus()
+} // namespace
+
+void CMaterialQueryDlg::RegisterCompositeMenus()
 {
     static const bool registered = [] {
         MenuResources::registerMenu(CMaterialQueryDlg::CompositeMenu, [](QMenu &menu) {
@@ -87,8 +89,6 @@ void RegisterMenus()
     Q_UNUSED(registered);
 }
 
-} // namespace
-
 void CMaterialQueryDlg::SetUpFoundList()
 {
     QList<int> order;
@@ -103,7 +103,7 @@ void CMaterialQueryDlg::SetUpFoundList()
 
 void CMaterialQueryDlg::SetUpChosenList()
 {
-    RegisterMenus();
+    RegisterCompositeMenus();
     m_wndChosenList->SetHeadings(
         Headings(QList<int>(std::begin(ChosenFromFound), std::end(ChosenFromFound))));
     m_wndChosenList->SetItemHeight(20);

@@ -35,7 +35,14 @@ void CInfoPaneDialog::ChangeBarWidth(int change)
     QWidget *bar = HostBar();
     if (!bar || (change < 0 && bar->width() <= NarrowestToNarrow))
         return;
-    const int width = bar->width() + change;
+    SetBarWidth(bar->width() + change);
+}
+
+void CInfoPaneDialog::SetBarWidth(int width)
+{
+    QWidget *bar = HostBar();
+    if (!bar)
+        return;
     auto *dock = qobject_cast<QDockWidget *>(bar);
     auto *frame = dock ? qobject_cast<QMainWindow *>(dock->parentWidget()) : nullptr;
     if (frame && !dock->isFloating())

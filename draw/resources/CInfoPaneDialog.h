@@ -26,6 +26,8 @@ public:
 
     // The docking bar that holds the pane; the parent window outside a bar.
     QWidget *HostBar() const;
+    // Gives the bar that width and then lets the active tool view fit the drawing.
+    void SetBarWidth(int width);
 
 protected:
     // The program around the pane; none until the frame set it.

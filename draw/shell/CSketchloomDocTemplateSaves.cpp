@@ -88,13 +88,15 @@ private:
 QString CSketchloomDoc::FindTemplateRow(const QString &templetMID, const QString &fileType)
 {
     CSQLDataSetBase &data = theApp.m_dataSet;
-    if (!m_strMID.isEmpty() &&
-        data.DBIsHaveRecord(
-            QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE MID = ? AND cType = 'Draw'"),
-            SqlParameters(QVariantList{m_strMID})))
-        return m_strMID;
-    if (data.m_bError)
-        return QString();
+    if (!m_strMID.isEmpty()) {
+        if (data.DBIsHaveRecord(
+                QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE MID = ? AND cType = 'Draw'"),
+                SqlParameters(QVariantList{m_strMID})))
+            return m_strMID;
+        // The error is the count's own; an earlier statement's does not stop this save.
+        if (data.m_bError)
+            return QString();
+    }
     return FirstRowText(data,
                         QStringLiteral("SELECT MID FROM TBX_File WHERE LID = ? AND cFileType = ? AND "
                                        "cType = 'Draw' ORDER BY tMakeDate"),

@@ -7,7 +7,7 @@
 #include "DocumentDialogs.h"
 #include "FrameCommands.h"
 
-#include "draw/dialogs/panes/InformationBars.h"
+#include "draw/resources/panes/InformationBars.h"
 #include "draw/resources/panes/ResourceCaptionBars.h"
 
 #include <initializer_list>

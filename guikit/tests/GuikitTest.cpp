@@ -1,5 +1,6 @@
 #include "BitmapResource.h"
 #include "CButtonST.h"
+#include "CCheckComboBox.h"
 #include "CMenuInfo.h"
 #include "CXHTMLStatic.h"
 #include "CXNamedColors.h"
@@ -41,6 +42,39 @@ TEST(CButtonST, PictureButtonSetUp)
     const QImage shot = button.grab().toImage();
     EXPECT_EQ(shot.pixelColor(7, 0), QColor(0, 0, 255)) << "the picture shown while the pointer is away";
     EXPECT_EQ(button.GetColor(CButtonST::ColorCount), 0u);
+}
+
+TEST(CButtonST, TooltipOnOffKeepsItsText)
+{
+    CButtonST button;
+    button.SetTooltipText(QStringLiteral("表格标准尺寸"));
+    EXPECT_EQ(button.toolTip(), QStringLiteral("表格标准尺寸"));
+    button.ActivateTooltip(false);
+    EXPECT_TRUE(button.toolTip().isEmpty());
+    EXPECT_EQ(button.TooltipText(), QStringLiteral("表格标准尺寸"));
+    button.ActivateTooltip();
+    EXPECT_EQ(button.toolTip(), QStringLiteral("表格标准尺寸"));
+    button.SetTooltipText(QStringLiteral("later"), false);
+    EXPECT_FALSE(button.IsTooltipActive());
+    EXPECT_TRUE(button.toolTip().isEmpty());
+}
+
+TEST(CCheckComboBox, ItemsCheckOneByOneOrAllAtOnce)
+{
+    CCheckComboBox box;
+    EXPECT_EQ(box.AddString(QStringLiteral("Buttons")), 0);
+    EXPECT_EQ(box.AddString(QStringLiteral("Zips")), 1);
+    box.AddString(QStringLiteral("Hooks"));
+    EXPECT_FALSE(box.GetCheck(0));
+    box.SetCheck(2, true);
+    box.SetCheck(0, true);
+    EXPECT_EQ(box.CheckedText(), QStringLiteral("Buttons, Hooks"));
+    box.CheckAll(false);
+    EXPECT_TRUE(box.CheckedText().isEmpty());
+    box.CheckAll(true);
+    EXPECT_TRUE(box.GetCheck(1));
+    EXPECT_FALSE(box.GetCheck(7)) << "no such item";
+    box.SetCheck(7, true);
 }
 
 TEST(CMenuInfo, RecordsAddedCopiedAndRead)

@@ -2,7 +2,7 @@
 // them audited, one of another user), colour schemes, matching pictures and a design task, on
 // both back ends.
 #include "DocumentFrameFixture.h"
-#include "PngPicture.h"
+#include "draw/dialogs/tests/PngPicture.h"
 
 #include "draw/colours/CSelectStyleColorDlg.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"

@@ -1,7 +1,7 @@
 // The document manager's tree and picture strips over stored styles, sheets, drawings, colour
 // schemes and matching pictures on both back ends.
 #include "DocumentFrameFixture.h"
-#include "PngPicture.h"
+#include "draw/dialogs/tests/PngPicture.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/documents/CDocPictureBox.h"

@@ -1,7 +1,7 @@
 // Stored drawing rows opened by their kind, with the drawings that belong with them, in a
 // real main frame on both back ends.
 #include "DocumentFrameFixture.h"
-#include "PngPicture.h"
+#include "draw/dialogs/tests/PngPicture.h"
 
 #include "draw/documents/CDocTreeManagerDlg.h"
 #include "draw/documents/OpenDocuments.h"

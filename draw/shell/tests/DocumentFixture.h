@@ -22,6 +22,8 @@ protected:
         RegisterDrawStrings();
         addUser(QLatin1String(User), QString(), 1, QStringLiteral("bN_Audit"));
         theApp.m_installation = database().connectionString();
+        // A frame test before may have left the program's data set without a recordset.
+        theApp.m_dataSet = CSQLDataSetBase();
         ASSERT_TRUE(
             theApp.Connect(server(), QLatin1String(AccountSet), login(), loginPassword(), "SQLOLEDB"));
         theApp.m_strUserCode = QLatin1String(User);

@@ -152,7 +152,7 @@ TEST(FrameLibraryCommands, InformationPanelsReloadWhenShownCloseWhenHiddenAndRep
     };
     const FrameLibraryCommandsCase cases[] = {
         {61853, 140, "RefreshList"},
-        {61854, 141, "RefreshFromLayer"},
+        {61854, 141, nullptr},
         {61857, 144, "RefreshList"},
         {61858, 145, "RefreshList"},
         {61858, 0, nullptr},
@@ -165,6 +165,11 @@ TEST(FrameLibraryCommands, InformationPanelsReloadWhenShownCloseWhenHiddenAndRep
         shown.run(step.command);
         for (const int pane : kApplied) {
             EXPECT_EQ(shown.pane(pane)->isVisible(), pane == step.pane) << step.command << " " << pane;
+            // The fastener table is built: it records nothing (its own test drives it).
+            if (pane == 141) {
+                EXPECT_TRUE(shown.takeCalls(shown.pane(pane)).isEmpty()) << step.command;
+                continue;
+            }
             EXPECT_EQ(shown.takeCalls(shown.pane(pane)), pane == step.pane
                                                              ? QStringList{QLatin1String(step.refresh)}
                                                              : QStringList{"ClosePanel"})

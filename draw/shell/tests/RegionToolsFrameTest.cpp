@@ -23,17 +23,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QPoint DeviceOf(CQoTableToolView *view, double x, double y)
-{
-    CZqPoint pt(x, y, 0.0);
-    view->LayerToDevice(pt);
-    return QPoint(qRound(pt.x), qRound(pt.y));
-}
-
-} // namespace
-
 TEST(RegionToolsInFrame, TheToolSwitchAndTheRibbonOpenTheViewsWithTheirEngines)
 {
     ShownFrame shown;

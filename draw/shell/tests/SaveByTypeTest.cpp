@@ -217,6 +217,20 @@ TEST_P(SaveByTypeTest, TemplateDrawingsAddTheirRowOnceAndUpdateItLater)
     }
 }
 
+TEST_P(SaveByTypeTest, AnEarlierFailedStatementDoesNotStopANewTemplateDrawingsSave)
+{
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(theApp.m_dataSet.ExecSql(QStringLiteral("SELECT * FROM NoSuchTable")));
+    ASSERT_EQ(theApp.m_dataSet.m_bError, 1);
+    CSketchloomDoc document;
+    NewDrawing(document, 4);
+    document.OnFileSave();
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE LID = 'T1' AND cFileType = 'Procedure'")),
+        1);
+    EXPECT_FALSE(document.IsModified());
+}
+
 TEST_P(SaveByTypeTest, AnOpenedSpecRecordIsWrittenBackInPlace)
 {
     AddRecord(QStringLiteral("SP1"), QStringLiteral("规格图_YB-0001"), QStringLiteral("1"), KernelDrawing(2));

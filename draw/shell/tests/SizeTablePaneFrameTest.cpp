@@ -3,7 +3,7 @@
 #include "CommandFrame.h"
 #include "GlobalHelpers.h"
 
-#include "draw/dialogs/panes/InformationBars.h"
+#include "draw/resources/panes/InformationBars.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "kernel/CZqLayer.h"
 

@@ -34,13 +34,6 @@
 
 namespace {
 
-QPoint DeviceOf(CQoTableToolView *view, double x, double y)
-{
-    CZqPoint pt(x, y, 0.0);
-    view->LayerToDevice(pt);
-    return QPoint(qRound(pt.x), qRound(pt.y));
-}
-
 // A press, four moves with the button held and the release.
 void DragIn(CQoTableToolView *view, QPoint from, QPoint to)
 {

@@ -26,6 +26,14 @@ inline CQoTableToolView *ShownTableView(const QString &viewClass)
     return shown ? qobject_cast<CQoTableToolView *>(active) : nullptr;
 }
 
+// Where a drawing point lies on the view's screen.
+inline QPoint DeviceOf(CQoTableToolView *view, double x, double y)
+{
+    CZqPoint pt(x, y, 0.0);
+    view->LayerToDevice(pt);
+    return QPoint(qRound(pt.x), qRound(pt.y));
+}
+
 template <typename Tool> bool IsToolOf(CZqToolObject *engine)
 {
     return dynamic_cast<Tool *>(engine) != nullptr;

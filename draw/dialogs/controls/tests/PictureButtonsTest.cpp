@@ -5,6 +5,7 @@
 #include "controls/CPicTileButton.h"
 #include "controls/CThemePicButton.h"
 #include "controls/ControlMessages.h"
+#include "draw/dialogs/tests/PngPicture.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -22,17 +23,6 @@ void PictureButtonsLeave(QWidget &widget)
 {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&widget, &leave);
-}
-
-QByteArray EncodedPicture(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 struct TabFixture
@@ -112,7 +102,7 @@ TEST(PicTileButton, PictureModeHoverAndPressShrinkThePicture)
     NotifyRecorder dialog;
     CPicTileButton tile(&dialog, 9763);
     tile.setGeometry(0, 0, 60, 40);
-    tile.SetPicture(EncodedPicture(QSize(30, 20), Qt::red));
+    tile.SetPicture(PngPicture(30, 20, Qt::red));
     dialog.show();
     EXPECT_EQ(tile.pictureRect(), QRect(0, 0, 60, 40));
     QImage face = Render(tile);
@@ -206,7 +196,7 @@ TEST(ThemePicButton, FacesAndRecord)
     EXPECT_TRUE(white);
     SaveScreenshot(face, QStringLiteral("control-theme-colour"));
 
-    const QByteArray picture = EncodedPicture(QSize(20, 20), Qt::blue);
+    const QByteArray picture = PngPicture(20, 20, Qt::blue);
     cell.m_nKind = 1;
     cell.SetPicture(picture);
     face = Render(cell);

@@ -6,6 +6,8 @@
 
 #include "StyleTemplateRows.h"
 
+#include "SchemaText.h"
+
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/resources/tools/CZqPartLoadTool.h"
 #include "draw/resources/tools/ResourceTools.h"
@@ -27,13 +29,6 @@ namespace {
 
 constexpr COLORREF Background = 10 | (20 << 8) | (30 << 16);
 constexpr COLORREF Inverse = 245 | (235 << 8) | (225 << 16);
-
-QString SchemaText(const char *name)
-{
-    QFile schema(QStringLiteral(QELVO_SCHEMA_DIR "/") + QString::fromLatin1(name));
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly)) << name;
-    return QString::fromUtf8(schema.readAll());
-}
 
 ToolMakers ResourceAndFrameworkTools()
 {

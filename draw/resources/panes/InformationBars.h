@@ -3,11 +3,11 @@
 // the element room. Each holds its panel as a member, filling the bar.
 #pragma once
 
-#include "CPanelBar.h"
+#include "CFastenerInfoDlg.h"
+#include "draw/dialogs/panes/CPanelBar.h"
 
 #include "draw/resources/CElementRoomDlg.h"
 #include "draw/resources/CFabricStatDlg.h"
-#include "draw/resources/CFastenerInfoDlg.h"
 #include "draw/resources/CGongYiStatisticsDlg.h"
 #include "draw/resources/CLabelInfoDlg.h"
 #include "draw/resources/CSizeTableInfoDlg.h"

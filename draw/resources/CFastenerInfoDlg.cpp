@@ -1,3 +1,0 @@
-#include "CFastenerInfoDlg.h"
-
-CFastenerInfoDlg::CFastenerInfoDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}
