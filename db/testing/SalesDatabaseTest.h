@@ -38,6 +38,17 @@ protected:
     {
         return m_sales->scalar(sql, values);
     }
+    int count(const QString &table, const QString &where = QStringLiteral("1 = 1"),
+              const QVariantList &values = {})
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values).toInt();
+    }
+    // A trigger of that name that makes each statement of the event ("INSERT", "UPDATE" or
+    // "DELETE") on the table fail for the rows that the condition (on OLD or NEW) holds for.
+    void refuseWhen(const QString &name, const QString &event, const QString &table, const QString &condition)
+    {
+        BackendTest::refuseWhen(*m_sales, name, event, table, condition);
+    }
 
     MessageBoxRecorder boxes;
     CSQLDataSetBase data;

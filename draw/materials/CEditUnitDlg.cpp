@@ -1,7 +1,7 @@
 #include "CEditUnitDlg.h"
 
-#include "BoundText.h"
 #include "MaterialContext.h"
+#include "libs/sqldb/BoundText.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "libs/sqldb/AfxConvert.h"

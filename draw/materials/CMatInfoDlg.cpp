@@ -1,10 +1,10 @@
 #include "CMatInfoDlg.h"
 
-#include "BoundText.h"
 #include "MaterialContext.h"
 #include "MaterialPreview.h"
 #include "MaterialRecords.h"
 #include "MaterialTexts.h"
+#include "libs/sqldb/BoundText.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "libs/sqldb/CSQLDataSetBase.h"

@@ -1,12 +1,12 @@
 // The found and chosen lists of the material query: node queries and pages, the search, the
 // chosen list that follows the check boxes, the preview and the records handed over.
-#include "BoundText.h"
 #include "CMatInfoDlg.h"
 #include "CMaterialQueryDlg.h"
 #include "CQueryComplexMatDlg.h"
 #include "MaterialContext.h"
 #include "MaterialRecords.h"
 #include "MaterialTexts.h"
+#include "libs/sqldb/BoundText.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuPresenter.h"

@@ -1,7 +1,7 @@
 #include "MaterialCategoryStore.h"
 
-#include "BoundText.h"
 #include "libs/sqldb/AfxConvert.h"
+#include "libs/sqldb/BoundText.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "platform/ado/ScopedTransaction.h"
 

@@ -1,6 +1,6 @@
 #include "MaterialRecords.h"
 
-#include "BoundText.h"
+#include "libs/sqldb/BoundText.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 
 #include <QDir>

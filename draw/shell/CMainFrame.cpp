@@ -19,6 +19,7 @@
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/controls/ControlMessages.h"
 #include "draw/dialogs/controls/OwnerDraw.h"
+#include "draw/dialogs/panes/CBuJianBar.h"
 #include "draw/dialogs/panes/CColorTableBar.h"
 #include "draw/dialogs/panes/CControlTableBar.h"
 #include "draw/dialogs/panes/CEffectPicBar.h"
@@ -160,8 +161,21 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
     case FramePanes::FabricLibraryPane:
         m_wndWorkRoomBar = new CWorkRoomBar(paneId, caption, this);
         return m_wndWorkRoomBar;
+    case FramePanes::ColourPlatePane:
+        m_wndBuJianBar = new CBuJianBar(paneId, caption, this);
+        m_wndBuJianBar->platePane().SetContext(&m_colourContext);
+        // The pane takes its own width the first time it shows.
+        connect(m_wndBuJianBar, &QDockWidget::visibilityChanged, this, [this, paneId](bool visible) {
+            if (visible && !m_sizedTablePanes.contains(paneId)) {
+                m_sizedTablePanes.insert(paneId);
+                resizeDocks({m_wndBuJianBar}, {CBuJianDlg::PaneWidth}, Qt::Horizontal);
+            }
+        });
+        return m_wndBuJianBar;
     case FramePanes::ColourTablePane:
         m_wndColorTableBar = new CColorTableBar(paneId, caption, this);
+        m_wndColorTableBar->panel().SetContext(&m_colourContext);
+        m_wndColorTableBar->panel().m_onCancel = [this] { OnColourTableCancelled(); };
         return m_wndColorTableBar;
     case FramePanes::EffectPicturePane:
         m_wndEffectPicBar = new CEffectPicBar(

@@ -5,6 +5,7 @@
 
 #include "ApplicationLooks.h"
 #include "FramePanes.h"
+#include "ShellColourContext.h"
 
 #include "platform/MessagePort.h"
 
@@ -19,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class CBuJianBar;
 class CColorTableBar;
 class CControlTableBar;
 class CDaoCankaoBar;
@@ -92,6 +94,8 @@ public:
     // Switches the active drawing to the tool's view and writes the tool's status text.
     void SwitchTool(int nTool);
     void StartFreePen() { SwitchTool(0); }
+    // Makes the basic-fill view the active drawing's view at once ("pen failed" without one).
+    void StartBasicFill();
     // The element-room view's tool number.
     static constexpr int ElementRoomTool = 28;
     // The free-pen key: in a tool view it makes the free pen the current tool.
@@ -116,6 +120,7 @@ public:
     CPreviewStripDlg *previewStrip() const { return m_wndPreviewStrip; }
     CReferenceLibBar *referenceBar() const { return m_wndReferenceBar; }
     CColorTableBar *colorTableBar() const { return m_wndColorTableBar; }
+    CBuJianBar *colourPlateBar() const { return m_wndBuJianBar; }
     CEffectPicBar *effectPicBar() const { return m_wndEffectPicBar; }
     CControlTableBar *controlTableBar() const { return m_wndControlTableBar; }
     CPreviewBar *previewBar() const { return m_wndPreviewBar; }
@@ -152,8 +157,13 @@ public:
     bool AddDocumentAsPart(CSketchloomDoc *target, CSketchloomDoc *source, const QString &recordKey);
     // Refreshes the panel of each information pane that is shown.
     void RefreshInformationPanes();
+    ColourContext &Colours() { return m_colourContext; }
 
     int m_nCurrentToolCmd = FreePenCommand;
+    // The current-theme position the theme trees write while their theme sync is on: the
+    // theme group among the tree's roots and the theme among its group (-1 for none).
+    int m_nCurrentThemeGroup = -1;
+    int m_nCurrentTheme = -1;
     int m_bSheetCommandEnabled = 1;
     int m_bInputBarShown = 0;
     // Set while the input bar takes the overall stretch's ratios or values (setup 9), which
@@ -206,6 +216,9 @@ private:
     // An information panel closed itself: its flag is inverted, its status element unchecked
     // and its pane hidden.
     void OnInformationPanelCancelled(size_t panel);
+    // The colour table's own close: its pane hides, the tool tree shows again and the active
+    // drawing's selection clears.
+    void OnColourTableCancelled();
     // Checks or clears the status bar's element of that number, when it has one.
     void CheckStatusElement(int element, bool checked);
     // Re-places the material tip windows of the active tool view, when a drawing is active.
@@ -240,6 +253,7 @@ private:
     CPreviewStripDlg *m_wndPreviewStrip = nullptr;
     CReferenceLibBar *m_wndReferenceBar = nullptr;
     CColorTableBar *m_wndColorTableBar = nullptr;
+    CBuJianBar *m_wndBuJianBar = nullptr;
     CEffectPicBar *m_wndEffectPicBar = nullptr;
     CControlTableBar *m_wndControlTableBar = nullptr;
     CPreviewBar *m_wndPreviewBar = nullptr;
@@ -262,4 +276,5 @@ private:
     // The table panes that took their width on first showing.
     QSet<int> m_sizedTablePanes;
     std::unique_ptr<ShellViewHost> m_viewHost;
+    ShellColourContext m_colourContext{*this};
 };

@@ -18,6 +18,7 @@
 #include "draw/colours/CColorProDlg.h"
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/panes/CBuJianBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/materials/CZokPeiJianDlg.h"
 #include "draw/views/base/CQoBaseView.h"
@@ -111,6 +112,13 @@ void CMainFrame::StartToolRow(const ToolRow &row, CSketchloomDoc &document)
     }
 }
 
+void CMainFrame::StartBasicFill()
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (!document || !document->SwitchToolView(QStringLiteral("CZqBasicFillView")))
+        AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("pen failed"), MB_OK);
+}
+
 void CMainFrame::OnActiveFrameChanged()
 {
     CSketchloomDoc *active = AfxGetActiveDoc();
@@ -124,11 +132,16 @@ void CMainFrame::OnActiveFrameChanged()
     // current tool command.
     if (!active || active == m_pActiveDoc)
         return;
-    // The fabric library's current-theme button serves the drawing types that carry themes.
+    // The fabric library's and the colour plates' current-theme buttons serve the drawing
+    // types that carry themes; the plates of the drawing left are hidden.
     const bool themed = active->m_nDocType == 1 || active->m_nDocType == 5;
     if (m_wndWorkRoomBar) {
         if (QWidget *theme = FindControl(&m_wndWorkRoomBar->workRoom(), CWorkRoomDlg::CurrentThemeButton))
             theme->setEnabled(themed);
+    }
+    if (m_wndBuJianBar) {
+        m_wndBuJianBar->platePane().HideSwatches();
+        m_wndBuJianBar->platePane().EnableCurrentTheme(themed);
     }
     m_pActiveDoc = active;
     QWidget *view = AfxGetActiveToolView();

@@ -38,10 +38,10 @@ constexpr int AboutCommand = 57664;
 void CMainFrame::RouteDialogCommands()
 {
     const std::pair<int, int (*)(QWidget *)> modal[] = {
-        {32986, &RunModalDialog<CPantoneCardDlg>},  {32918, &RunModalDialog<CColorProDlg>},
-        {33026, &RunModalDialog<CDaoBrightDlg>},    {33029, &RunModalDialog<CBlackWhiteDlg>},
-        {33030, &RunModalDialog<CSoftLightDlg>},    {33031, &RunModalDialog<CRecolorDlg>},
-        {27888, &RunModalDialog<CReportCenterDlg>}, {AboutCommand, &RunModalDialog<CAboutDlg>},
+        {32918, &RunModalDialog<CColorProDlg>},     {33026, &RunModalDialog<CDaoBrightDlg>},
+        {33029, &RunModalDialog<CBlackWhiteDlg>},   {33030, &RunModalDialog<CSoftLightDlg>},
+        {33031, &RunModalDialog<CRecolorDlg>},      {27888, &RunModalDialog<CReportCenterDlg>},
+        {AboutCommand, &RunModalDialog<CAboutDlg>},
     };
     for (const auto &[command, run] : modal)
         m_commands->route(command, [this, run = run](int) { run(this); });
@@ -62,9 +62,14 @@ void CMainFrame::RouteDialogCommands()
         dialog.show();
         dialog.raise();
     });
+    m_commands->route(32986, [this](int) {
+        CPantoneCardDlg card(m_colourContext);
+        card.DoModal();
+    });
     m_commands->route(33181, [this](int command) {
         m_nCurrentToolCmd = command;
-        RunModalDialog<CStandardColorDlg>(nullptr);
+        CStandardColorDlg dialog(m_colourContext);
+        dialog.DoModal();
     });
     m_commands->route(33225, [](int) {
         auto *palette = new CFreeToolButtonDlg;

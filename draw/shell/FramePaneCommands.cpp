@@ -154,6 +154,19 @@ void CMainFrame::OnInformationPanelCancelled(size_t panel)
     RecalcLayout();
 }
 
+void CMainFrame::OnColourTableCancelled()
+{
+    constexpr size_t ColourTablePanel = 2;
+    OnInformationPanelCancelled(ColourTablePanel);
+    if (m_wndTreeToolBar) {
+        m_wndTreeToolBar->show();
+        m_wndTreeToolBar->raise();
+    }
+    if (CSketchloomDoc *document = AfxGetActiveDoc())
+        document->Layer().OnClsState(0);
+    RecalcLayout();
+}
+
 void CMainFrame::RoutePaneCommands()
 {
     m_commands->routeRange(FirstPanelCommand, FirstPanelCommand + 5, [this](int command) {

@@ -359,3 +359,8 @@ void ShellViewHost::RunFrameCommand(int command)
 {
     m_frame.commands().execute(command);
 }
+
+void ShellViewHost::RefreshInformationPanes()
+{
+    m_frame.RefreshInformationPanes();
+}

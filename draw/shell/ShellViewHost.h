@@ -48,6 +48,7 @@ public:
     QString ProgramFolder() const override;
     QWidget *MainFramePanel(const QString &className) const override;
     void RefreshLabelInfoPanel() override;
+    void RefreshInformationPanes() override;
     void RefreshSpecInfoPanel() override;
     CZhiNengInPutDlg *InputBar() const override;
     const ToolMakers *Tools() const override;

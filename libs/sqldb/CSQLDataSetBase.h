@@ -371,8 +371,8 @@ public:
     // False when the row could not be appended (the data set reported it).
     bool DaoSavePatternReference(QString mid, QString lid, QString name, QString description,
                                  QString picturePath, QString thumbnailPath, QString type, QString kind);
-    // A colour item of a plate; unused is not stored.
-    void DaoSaveColorToJqBasicColor(QString mid, QString colorNo, QString name, QString unused, QString color,
+    // A colour item of a plate; unused is not stored. False after a reported failure.
+    bool DaoSaveColorToJqBasicColor(QString mid, QString colorNo, QString name, QString unused, QString color,
                                     QString lid, QString maker, QString kind);
     void DaoUpdateStoryPic(QString mid, QString picturePath, QString thumbnailPath);
     void DaoUpdateRefence(QString mid, QString picturePath, QString thumbnailPath);

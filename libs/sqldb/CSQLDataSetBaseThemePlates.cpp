@@ -42,7 +42,7 @@ bool CSQLDataSetBase::DaoSavePatternReference(QString mid, QString lid, QString 
     return AddTableRow(themePlateTable, values, OperationReport::formA(themePlateCaption));
 }
 
-void CSQLDataSetBase::DaoSaveColorToJqBasicColor(QString mid, QString colorNo, QString name, QString unused,
+bool CSQLDataSetBase::DaoSaveColorToJqBasicColor(QString mid, QString colorNo, QString name, QString unused,
                                                  QString color, QString lid, QString maker, QString kind)
 {
     Q_UNUSED(unused)
@@ -54,7 +54,7 @@ void CSQLDataSetBase::DaoSaveColorToJqBasicColor(QString mid, QString colorNo, Q
         .text(QStringLiteral("LID"), lid)
         .text(QStringLiteral("cMaker"), maker)
         .text(QStringLiteral("cKind"), kind);
-    AddTableRow(themePlateTable, values, OperationReport::formA(QStringLiteral("JqBasicColor")));
+    return AddTableRow(themePlateTable, values, OperationReport::formA(QStringLiteral("JqBasicColor")));
 }
 
 void CSQLDataSetBase::DaoUpdateMatPlate(QString mid, QString picturePath, QString thumbnailPath)

@@ -14,6 +14,7 @@ public:
     CColorTableBar(int controlId, const QString &caption, QWidget *parent = nullptr);
 
     CColorTableDlg &colourPane() { return m_wndColorTable; }
+    CColorTableDlg &panel() { return m_wndColorTable; }
 
 private:
     CColorTableDlg m_wndColorTable;

@@ -2,7 +2,7 @@
 // current fill. The texture button has no behaviour.
 #pragma once
 
-#include "ColourChooser.h"
+#include "draw/dialogs/ColourChooser.h"
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 

@@ -4,7 +4,7 @@
 // settings file; cancel leaves everything as it was.
 #pragma once
 
-#include "ColourChooser.h"
+#include "draw/dialogs/ColourChooser.h"
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 #include "kernel/ZqTypes.h"

@@ -4,11 +4,10 @@
 #include "draw/materials/MaterialContext.h"
 
 #include "db/testing/SalesDatabaseTest.h"
+#include "draw/dialogs/tests/ModalDialogStep.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -74,12 +73,6 @@ protected:
         context.folder = folder.path() + QLatin1Char('/');
     }
 
-    int count(const QString &table, const QString &where = QStringLiteral("1 = 1"),
-              const QVariantList &values = {})
-    {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values).toInt();
-    }
-
     void material(const QString &mid, const QString &code, const QString &name,
                   const QString &big = QString(), const QString &middle = QString(),
                   const QString &small = QString())
@@ -97,48 +90,10 @@ protected:
             {mid, no, name, parent, kind});
     }
 
-    // A trigger of that name that makes each statement of the event ("INSERT", "UPDATE" or
-    // "DELETE") on the table fail for the rows that the condition (on OLD or NEW) holds for.
-    void refuseWhen(const QString &name, const QString &event, const QString &table, const QString &condition)
-    {
-        if (provider() == qelvo::ado::Provider::SQLite) {
-            run(QStringLiteral(
-                    "CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN %4 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                    .arg(name, event, table, condition));
-            return;
-        }
-        QSqlQuery ddl(m_sales->database());
-        ASSERT_TRUE(
-            ddl.exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
-                                    "'refused'; END $$ LANGUAGE plpgsql")
-                         .arg(name)))
-            << ddl.lastError().text().toStdString();
-        ASSERT_TRUE(
-            ddl.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW WHEN (%4) EXECUTE "
-                                    "FUNCTION %1()")
-                         .arg(name, event, table, condition)))
-            << ddl.lastError().text().toStdString();
-    }
-
-    // Runs step on the modal dialog of that class that action opens, once it is shown.
     template <typename Dialog>
     static void WithModal(const std::function<void()> &action, const std::function<void(Dialog &)> &step)
     {
-        bool seen = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget()); dialog && !seen) {
-                seen = true;
-                poll.stop();
-                step(*dialog);
-            }
-        });
-        poll.start();
-        action();
-        for (int i = 0; i < 50 && !seen; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_TRUE(seen);
+        WithModalDialog<Dialog>(action, step);
     }
 
     // The grabbed window under the screenshot folder.

@@ -72,24 +72,7 @@ protected:
     // "DELETE") on the table fail for the rows that the condition (on OLD or NEW) holds for.
     void refuseWhen(const QString &name, const QString &event, const QString &table, const QString &condition)
     {
-        if (provider() == qelvo::ado::Provider::SQLite) {
-            run(QStringLiteral(
-                    "CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN %4 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                    .arg(name, event, table, condition));
-            return;
-        }
-        // Unprepared: PostgreSQL prepares no definitions.
-        QSqlQuery ddl(m_sales.database());
-        ASSERT_TRUE(
-            ddl.exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
-                                    "'refused'; END $$ LANGUAGE plpgsql")
-                         .arg(name)))
-            << ddl.lastError().text().toStdString();
-        ASSERT_TRUE(
-            ddl.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW WHEN (%4) EXECUTE "
-                                    "FUNCTION %1()")
-                         .arg(name, event, table, condition)))
-            << ddl.lastError().text().toStdString();
+        BackendTest::refuseWhen(m_sales, name, event, table, condition);
     }
 
     void dropRefusal(const QString &name, const QString &table)

@@ -4,6 +4,7 @@
 
 #include "CQoBaseView.h"
 #include "CQoViewDocument.h"
+#include "CQoViewHost.h"
 #include "KeyCodes.h"
 
 #include "kernel/CZqLayer.h"
@@ -121,4 +122,5 @@ void CZqBasicFillTool::FinishChange()
     Refresh();
     if (m_pView)
         m_pView->update();
+    CQoViewHost::Current().RefreshInformationPanes();
 }

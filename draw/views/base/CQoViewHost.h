@@ -85,6 +85,8 @@ public:
     // Refill the main frame's label information panel and its size-table information panel.
     virtual void RefreshLabelInfoPanel() {}
     virtual void RefreshSpecInfoPanel() {}
+    // Refill every information pane of the main frame that is shown (after a fill).
+    virtual void RefreshInformationPanes() {}
     // Gives the keyboard focus to the active tool view.
     virtual void FocusActiveToolView() {}
     // The run-time class name of the active tool view, empty when none.

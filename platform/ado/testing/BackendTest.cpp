@@ -1,5 +1,9 @@
 #include "BackendTest.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
 namespace qelvo::dbtest {
 
 void BackendTest::SetUp()
@@ -41,6 +45,27 @@ void BackendTest::createSchemaIn(const QString &catalog, const QString &ddl)
 std::string BackendTest::providerName(const ::testing::TestParamInfo<Provider> &info)
 {
     return ConnectionString::providerName(info.param).toStdString();
+}
+
+void BackendTest::refuseWhen(Connection &connection, const QString &name, const QString &event,
+                             const QString &table, const QString &condition)
+{
+    const QStringList statements =
+        provider() == Provider::SQLite
+            ? QStringList{QStringLiteral(
+                              "CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN %4 BEGIN SELECT RAISE(ABORT, "
+                              "'refused'); END")
+                              .arg(name, event, table, condition)}
+            : QStringList{QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                                         "'refused'; END $$ LANGUAGE plpgsql")
+                              .arg(name),
+                          QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW WHEN (%4) EXECUTE "
+                                         "FUNCTION %1()")
+                              .arg(name, event, table, condition)};
+    for (const QString &statement : statements) {
+        QSqlQuery ddl(connection.database());
+        ASSERT_TRUE(ddl.exec(statement)) << ddl.lastError().text().toStdString();
+    }
 }
 
 } // namespace qelvo::dbtest

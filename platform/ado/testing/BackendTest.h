@@ -43,6 +43,11 @@ protected:
     void createSchema(Connection &connection, const QString &ddl);
     // The same in another catalog of the test's database (the picture or system catalog).
     void createSchemaIn(const QString &catalog, const QString &ddl);
+    // A trigger of that name that makes each statement of the event ("INSERT", "UPDATE" or
+    // "DELETE") on the table fail, on that connection, for the rows that the condition (on OLD
+    // or NEW) holds for.
+    void refuseWhen(Connection &connection, const QString &name, const QString &event, const QString &table,
+                    const QString &condition);
 
 public:
     static std::string providerName(const ::testing::TestParamInfo<Provider> &info);

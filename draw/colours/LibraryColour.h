@@ -1,0 +1,48 @@
+// One row of the colour library table as the standard colour dialog lists and writes it, and
+// the statements on it: all rows in the server's order, insert, update and delete by key.
+// Every value is bound; a false result means the statement failed (the data set reported it).
+#pragma once
+
+#include "kernel/ZqTypes.h"
+
+#include <QString>
+#include <QVector>
+
+class CSQLDataSetBase;
+
+struct LibraryColour
+{
+    QString mid;
+    int serialNo = 0;
+    QString colorNo;
+    QString name;
+    QString nameEN;
+    QString newPantoneNo;
+    QString oldPantoneNo;
+    COLORREF colour = 0xFFFFFF;
+    QString hsl;
+    QString rgb;
+    QString cmyk;
+    QString colorSystem;
+};
+
+class LibraryColourStore
+{
+public:
+    explicit LibraryColourStore(CSQLDataSetBase &data) : m_data(data) {}
+
+    // Every library colour; false (and no rows) when the query failed.
+    bool ReadAll(QVector<LibraryColour> &colours);
+    bool Insert(const LibraryColour &colour);
+    // Writes every edited column of the row with the colour's key.
+    bool Update(const LibraryColour &colour);
+    bool Delete(const QString &mid);
+
+private:
+    CSQLDataSetBase &m_data;
+};
+
+// The key of the root row of the Pantone series ("色系" at the top of the category tree),
+// made with the branch code when there is none; empty (after the message "Pantone Series
+// error!") when it can be neither found nor made.
+QString GetPantoneRootMID(CSQLDataSetBase &data, const QString &branchCode);

@@ -1,0 +1,68 @@
+#pragma once
+// A database of each back end made as qelvo-db makes one (account set "Sales"), a data set on
+// it and a colour context with a layer of its own that records the view refreshes.
+#include "draw/colours/ColourContext.h"
+
+#include "db/testing/SalesDatabaseTest.h"
+#include "draw/dialogs/tests/ModalDialogStep.h"
+#include "kernel/CZqLayer.h"
+
+#include <QDir>
+#include <QWidget>
+
+class TestColourContext : public ColourContext
+{
+public:
+    explicit TestColourContext(CSQLDataSetBase &data) : m_data(data) {}
+
+    CSQLDataSetBase &DataSet() override { return m_data; }
+    QString UserCode() const override { return QStringLiteral("U1"); }
+    QString BranchCode() const override { return QStringLiteral("B1"); }
+    CZqLayer *ActiveLayer() override { return activeDrawing ? &layer : nullptr; }
+    void RefreshActiveToolView() override { ++refreshes; }
+    std::optional<QString> CurrentThemeOwner() const override { return designTask; }
+    std::optional<QString> AskName(const QString &label) override
+    {
+        askedNames << label;
+        if (names.isEmpty())
+            return std::nullopt;
+        return names.takeFirst();
+    }
+    void ArmBasicFill(const ArmedColour &colour) override { armed << colour; }
+    void SetCurrentThemePosition(int group, int theme) override { themePosition = {group, theme}; }
+
+    CZqLayer layer;
+    bool activeDrawing = true;
+    int refreshes = 0;
+    std::optional<QString> designTask;
+    // The names the one-name dialog answers, in turn; none left: cancelled.
+    QStringList names;
+    QStringList askedNames;
+    QList<ArmedColour> armed;
+    QPair<int, int> themePosition{-1, -1};
+
+private:
+    CSQLDataSetBase &m_data;
+};
+
+// The grabbed window under the screenshot folder.
+inline void SaveScreenshot(QWidget &window, const char *name)
+{
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    window.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/") + QLatin1String(name) +
+                       QStringLiteral(".png"));
+}
+
+class ColourDatabase : public SalesDatabaseTest
+{
+protected:
+    void libraryColour(const QString &mid, const QString &number, const QString &nameEN, int colour,
+                       const QString &system = QString(), int serial = 0)
+    {
+        run(QStringLiteral("INSERT INTO JqBasicColor (MID, iSerialNo, cColorNo, cColor, cColorEN, iColType, "
+                           "cColorSystem, bSelected) VALUES (?, ?, ?, ?, ?, ?, ?, 1)"),
+            {mid, serial, number, number + QStringLiteral("色"), nameEN, colour, system});
+    }
+
+    TestColourContext context{data};
+};

@@ -1,0 +1,83 @@
+#include "ShellColourContext.h"
+
+#include "CMainFrame.h"
+#include "CSketchloomApp.h"
+#include "CSketchloomDoc.h"
+#include "GlobalHelpers.h"
+
+#include "draw/materials/CAddTypeDlg.h"
+#include "draw/views/base/CQoBaseView.h"
+#include "draw/views/base/FillToolSettings.h"
+#include "draw/views/family/CZqBasicFillView.h"
+
+CSQLDataSetBase &ShellColourContext::DataSet()
+{
+    return theApp.m_dataSet;
+}
+
+QString ShellColourContext::UserCode() const
+{
+    return theApp.m_strUserCode;
+}
+
+QString ShellColourContext::BranchCode() const
+{
+    return theApp.m_strBranchCode;
+}
+
+CZqLayer *ShellColourContext::ActiveLayer()
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    return document ? &document->Layer() : nullptr;
+}
+
+void ShellColourContext::RefreshActiveToolView()
+{
+    if (auto *view = qobject_cast<CQoBaseView *>(AfxGetActiveToolView())) {
+        view->RefreshView();
+        view->InvalidateRect(false);
+    }
+}
+
+std::optional<QString> ShellColourContext::CurrentThemeOwner() const
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (!document || (document->m_nDocType != 1 && document->m_nDocType != 5))
+        return std::nullopt;
+    return document->m_strDesignTaskMID;
+}
+
+std::optional<QString> ShellColourContext::AskName(const QString &label)
+{
+    CAddTypeDlg dialog;
+    dialog.SetCaptionLabel(label);
+    if (dialog.DoModal() != CAddTypeDlg::OkButton)
+        return std::nullopt;
+    return dialog.m_strName;
+}
+
+void ShellColourContext::ArmBasicFill(const ArmedColour &colour)
+{
+    theApp.m_crCurrentFill = colour.colour;
+    theApp.m_nCurrentFillMode = 1;
+    m_frame.ClearToolHighlight(1);
+    m_frame.StartBasicFill();
+    if (auto *view = qobject_cast<CZqBasicFillView *>(AfxGetActiveToolView())) {
+        if (FillToolSettings *tool = view->GetFillTool()) {
+            tool->ResetSelection();
+            tool->SetFillKind(1);
+            tool->Arm();
+        }
+        view->SetFillColor(int(colour.colour));
+        view->SetColorName(colour.name);
+        view->SetColorNo(colour.colorNo);
+        view->SetPantoneNo(colour.pantoneNo);
+    }
+    m_frame.SetupInputBar(13);
+}
+
+void ShellColourContext::SetCurrentThemePosition(int group, int theme)
+{
+    m_frame.m_nCurrentThemeGroup = group;
+    m_frame.m_nCurrentTheme = theme;
+}

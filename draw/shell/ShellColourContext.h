@@ -1,0 +1,27 @@
+// What the colour library reaches of the drawing program: the application's data set, user
+// and branch, the active drawing's layer and design task, the refresh of the active tool
+// view, the one-name dialog, the basic fill it arms and the frame's current-theme position.
+#pragma once
+
+#include "draw/colours/ColourContext.h"
+
+class CMainFrame;
+
+class ShellColourContext : public ColourContext
+{
+public:
+    explicit ShellColourContext(CMainFrame &frame) : m_frame(frame) {}
+
+    CSQLDataSetBase &DataSet() override;
+    QString UserCode() const override;
+    QString BranchCode() const override;
+    CZqLayer *ActiveLayer() override;
+    void RefreshActiveToolView() override;
+    std::optional<QString> CurrentThemeOwner() const override;
+    std::optional<QString> AskName(const QString &label) override;
+    void ArmBasicFill(const ArmedColour &colour) override;
+    void SetCurrentThemePosition(int group, int theme) override;
+
+private:
+    CMainFrame &m_frame;
+};

@@ -1,0 +1,200 @@
+// The colour library reached as a user reaches it: the standard colours (33181), the Pantone
+// card (32986) and the colour table of the information strip (61855), on both back ends.
+#include "CMainFrame.h"
+#include "CSketchloomDoc.h"
+#include "CTreeToolBar.h"
+#include "CommandFrame.h"
+#include "DrawDatabase.h"
+
+#include "GlobalHelpers.h"
+#include "draw/colours/CBuJianDlg.h"
+#include "draw/colours/CColorTableDlg.h"
+#include "draw/colours/CPantoneCardDlg.h"
+#include "draw/colours/CStandardColorDlg.h"
+#include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/controls/CColorButton.h"
+#include "draw/dialogs/panes/CBuJianBar.h"
+#include "draw/dialogs/panes/CColorTableBar.h"
+#include "draw/views/family/CZqBasicFillView.h"
+#include "kernel/CZqLayer.h"
+
+#include <QDir>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class ColourLibraryCommandsTest : public DrawDatabase
+{
+protected:
+    void setUpDatabase() override
+    {
+        DrawDatabase::setUpDatabase();
+        m_connection = std::make_shared<qelvo::ado::Connection>();
+        ASSERT_TRUE(m_connection->open(salesConnection()));
+        theApp.m_dataSet.m_pConnection = m_connection;
+        theApp.m_strBranchCode = QStringLiteral("B1");
+    }
+    void TearDown() override
+    {
+        theApp.m_dataSet = CSQLDataSetBase();
+        m_connection.reset();
+        DrawDatabase::TearDown();
+    }
+
+    // Runs the command and step on the modal dialog of that class it shows.
+    template <typename Dialog>
+    bool onModal(CommandFrame &shown, int command, const std::function<void(Dialog &)> &step)
+    {
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget()); dialog && !seen) {
+                seen = true;
+                step(*dialog);
+                if (dialog->isVisible())
+                    dialog->EndDialog(CNumberedDialog::ResultCancel);
+            }
+        });
+        poll.start(20);
+        shown.run(command);
+        return seen;
+    }
+
+    std::shared_ptr<qelvo::ado::Connection> m_connection;
+};
+
+TEST_P(ColourLibraryCommandsTest, StandardColoursAndTheCardKeepTheLibrary)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    // A colour added in the standard colour dialog ...
+    EXPECT_TRUE(onModal<CStandardColorDlg>(shown, 33181, [](CStandardColorDlg &dialog) {
+        static_cast<QToolButton *>(FindControl(&dialog, CStandardColorDlg::NewButton))->click();
+        static_cast<QLineEdit *>(FindControl(&dialog, 1465))->setText(QStringLiteral("D-01"));
+        static_cast<QLineEdit *>(FindControl(&dialog, 1118))->setText(QStringLiteral("Dawn"));
+        static_cast<QLineEdit *>(FindControl(&dialog, 1120))->setText(QStringLiteral("P-100"));
+        static_cast<QLineEdit *>(FindControl(&dialog, 1123))->setText(QStringLiteral("200,100,50"));
+        QApplication::processEvents();
+        QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+        dialog.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-standard-colours-edit.png"));
+        static_cast<QToolButton *>(FindControl(&dialog, CStandardColorDlg::SaveButton))->click();
+        EXPECT_EQ(dialog.GridModel()->rowCount(), 1);
+        QApplication::processEvents();
+        dialog.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-standard-colours.png"));
+    }));
+    EXPECT_EQ(
+        m_sales.scalar(QStringLiteral("SELECT COUNT(*) FROM JqBasicColor WHERE cColorNo = 'D-01'")).toInt(),
+        1);
+    // ... is on the card, painted from its RGB text.
+    EXPECT_TRUE(onModal<CPantoneCardDlg>(shown, 32986, [](CPantoneCardDlg &card) {
+        EXPECT_EQ(card.ColourCount(), 1);
+        EXPECT_EQ(card.Swatch(0)->m_strColorEN, QStringLiteral("Dawn"));
+        EXPECT_EQ(card.Swatch(0)->m_crPatch, 200u | 100u << 8 | 50u << 16);
+        EXPECT_EQ(static_cast<QLabel *>(FindControl(&card, CPantoneCardDlg::PageLabel))->text(),
+                  QStringLiteral("1/1"));
+    }));
+    // The card made the series root once.
+    EXPECT_EQ(m_sales
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM JqNormalType WHERE cTypeName = ?"),
+                          QVariantList{QStringLiteral("色系")})
+                  .toInt(),
+              1);
+}
+
+TEST_P(ColourLibraryCommandsTest, TheColourTableListsTheDrawingsFillsAndClosesWithEscape)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    FillColorRegion red;
+    red.fillColor = 0x0000FF;
+    red.colorName = QStringLiteral("Red");
+    red.colorNo = QStringLiteral("R1");
+    document->Layer().AddRegion(red);
+    QDockWidget *pane = shown.pane(142);
+    ASSERT_TRUE(pane);
+    shown.run(61855);
+    QApplication::processEvents();
+    ASSERT_TRUE(pane->isVisible());
+    EXPECT_NEAR(pane->width(), CColorTableDlg::StandardWidth, 4);
+    CColorTableDlg &table = shown.frame->colorTableBar()->panel();
+    ASSERT_EQ(table.GridModel()->rowCount(), 1);
+    EXPECT_EQ(table.GridModel()->item(0, 7)->text(), QStringLiteral("(255,0,0)"));
+    // A fill while the table is shown refreshes it.
+    FillColorRegion blue = red;
+    blue.fillColor = 0xFF0000;
+    blue.colorNo = QStringLiteral("B1");
+    document->Layer().AddRegion(blue);
+    shown.frame->RefreshInformationPanes();
+    EXPECT_EQ(table.GridModel()->rowCount(), 2);
+    shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-colour-table.png"));
+
+    // Escape closes the pane, shows the tool tree again and clears the selection.
+    QTest::keyClick(&table, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(pane->isVisible());
+    EXPECT_TRUE(shown.frame->treeToolBar()->isVisible());
+    shown.run(61855);
+    QApplication::processEvents();
+    EXPECT_TRUE(pane->isVisible());
+}
+
+TEST_P(ColourLibraryCommandsTest, APlateSwatchArmsTheBasicFillOfTheActiveDrawing)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    run(QStringLiteral("INSERT INTO FashionManage (MID, cType, cTheme) VALUES ('T1', 'Spring', 'Rain')"));
+    run(QStringLiteral(
+            "INSERT INTO FashionThemePlate (MID, LID, cKind, cType, cName, cColorNo, iColor) VALUES "
+            "('M1', 'T1', 'Main', 'Color', 'Moss', 'G-7', ?)"),
+        {0x3264C8});
+    // The pane comes up through its dock toggle in the frame's pane menu.
+    QDockWidget *pane = shown.pane(FramePanes::ColourPlatePane);
+    ASSERT_TRUE(pane);
+    EXPECT_FALSE(pane->isVisible());
+    std::unique_ptr<QMenu> panes(shown.frame->createPopupMenu());
+    ASSERT_TRUE(panes);
+    QAction *toggle = nullptr;
+    for (QAction *action : panes->actions())
+        if (action->text() == pane->windowTitle())
+            toggle = action;
+    ASSERT_TRUE(toggle);
+    toggle->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(pane->isVisible());
+
+    CBuJianDlg &plates = shown.frame->colourPlateBar()->platePane();
+    static_cast<QRadioButton *>(FindControl(&plates, CBuJianDlg::ThemeRadio))->click();
+    ASSERT_EQ(plates.Tree()->topLevelItemCount(), 1);
+    plates.Tree()->setCurrentItem(plates.Tree()->topLevelItem(0)->child(0));
+    QApplication::processEvents();
+    ASSERT_FALSE(plates.Swatch(0)->isHidden());
+    shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-colour-plates.png"));
+    QTest::mouseClick(plates.Swatch(0), Qt::LeftButton);
+    QApplication::processEvents();
+    auto *view = qobject_cast<CZqBasicFillView *>(AfxGetActiveToolView());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetFillColor(), 0x3264C8);
+    EXPECT_EQ(theApp.m_crCurrentFill, 0x3264C8u);
+    EXPECT_EQ(theApp.m_nCurrentFillMode, 1);
+    // Another drawing hides the plate's swatches.
+    ASSERT_TRUE(theApp.NewDrawing());
+    QApplication::processEvents();
+    EXPECT_TRUE(plates.Swatch(0)->isHidden());
+}
+
+QELVO_BACKEND_TESTS(ColourLibraryCommandsTest);
+
+} // namespace
