@@ -378,11 +378,14 @@ void SheetHeaderPickers::seriesTreeDoubleClick(QTreeWidgetItem *node)
     if (IsExistingStyleNo(boxText(u"cCompStyleNo"_s)))
         services.sys.RefuseWith(m_editor.Ary_Txt.value(64));
     // Outside editing the pick starts the edit through the header's own command, with its
-    // checks; a refusal there ends the pick.
+    // checks; a refusal there ends the pick. The edit reloads the pick lists and with them
+    // this tree, so the picked texts are taken first.
+    const QString series = node->text(0);
+    const QString styleType = node->parent()->text(0);
     if (!editing())
         m_editor.tbEditClick();
-    setField(u"cStyleSeries"_s, node->text(0));
-    setField(u"cStyleType"_s, node->parent()->text(0));
+    setField(u"cStyleSeries"_s, series);
+    setField(u"cStyleType"_s, styleType);
     m_seriesPopup->hide();
     m_header.box(u"cStyleSeries"_s)->setFocus();
 }

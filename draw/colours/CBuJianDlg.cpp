@@ -39,6 +39,8 @@ constexpr int kInfoName = 0;
 constexpr int kInfoColorNo = 3;
 constexpr int kInfoPantone = 5;
 constexpr int kInfoKey = 6;
+// The tool palette's current entry after a swatch click.
+constexpr int kSwatchTreeItem = 60;
 
 void RegisterPlateMenu()
 {
@@ -121,6 +123,13 @@ CBuJianDlg::CBuJianDlg(QWidget *parent)
         m_swatches[size_t(index)] = swatch;
     }
     m_splitter->setParent(m_grids);
+    for (int which = 0; which < 2; ++which) {
+        auto *brushColour = new CColorButton(this, which == 0 ? BrushCentreColour : BrushEdgeColour);
+        brushColour->m_bMenuAllowed = false;
+        brushColour->setToolTip(QString::fromUtf8(which == 0 ? "画刷中心色:" : "画刷边缘色:"));
+        brushColour->hide();
+        m_brushColours[size_t(which)] = brushColour;
+    }
 
     const char *const memberTexts[5] = {"主色", "辅色", "增", "修", "删"};
     const int memberIds[5] = {AddMainColoursButton, AddSecondColoursButton, AddButton, EditButton,
@@ -141,11 +150,13 @@ CBuJianDlg::CBuJianDlg(QWidget *parent)
     connect(m_memberButtons[3], &QPushButton::clicked, this, &CBuJianDlg::OnEditMember);
     connect(m_memberButtons[4], &QPushButton::clicked, this, &CBuJianDlg::OnDeleteMember);
 
-    // The brush list stays hidden at its first entry, so a swatch click arms the plain fill.
+    // The brush list and the brush colours stay hidden, the list at its first entry, so a
+    // swatch click arms the plain fill.
     for (const char *mode : {"纯色画刷", "线性画刷", "钻石画刷", "放射画刷"})
         m_brush->addItem(QString::fromUtf8(mode));
     m_brush->setCurrentIndex(0);
     m_brush->hide();
+    connect(m_brush, &QComboBox::currentIndexChanged, this, &CBuJianDlg::OnBrushModeChanged);
 
     connect(m_themeRadio, &QRadioButton::clicked, this, &CBuJianDlg::OnThemeSource);
     connect(m_customRadio, &QRadioButton::clicked, this, &CBuJianDlg::OnCustomSource);
@@ -449,6 +460,10 @@ void CBuJianDlg::OnControlNotify(int message, qint64 wParam, qint64 lParam)
         OnSwatchClicked(int(wParam - FirstSwatchId));
         return;
     }
+    if (message == WM_CTRL_CLICKED && (wParam == BrushCentreColour || wParam == BrushEdgeColour)) {
+        m_nBrushPick = wParam == BrushCentreColour ? 1 : 2;
+        return;
+    }
     if (message == WM_NOTIFY && wParam == SplitterId) {
         OnSplitterMoved(reinterpret_cast<const SplitterNotify *>(lParam)->distance);
         return;
@@ -467,6 +482,13 @@ void CBuJianDlg::OnSwatchClicked(int index)
 {
     setCursor(Qt::ArrowCursor);
     CColorButton *clicked = m_swatches[size_t(index)];
+    if (m_nBrushPick != 0) {
+        m_brushColours[size_t(m_nBrushPick - 1)]->SetColor(clicked->GetColor());
+        m_nBrushPick = 0;
+        if (m_context)
+            m_context->SetEffectBrush(Brush(m_brush->currentIndex() - 1));
+        return;
+    }
     if (index != m_nSelected) {
         if (m_nSelected >= 0) {
             m_swatches[size_t(m_nSelected)]->m_bSelected = false;
@@ -480,9 +502,32 @@ void CBuJianDlg::OnSwatchClicked(int index)
         m_readouts = {int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF),
                       hsl.HueOn240(),     hsl.SaturationOn240(),   hsl.LightnessOn240()};
     }
-    if (m_context && m_brush->currentIndex() == 0)
+    if (!m_context)
+        return;
+    m_context->ClearCheckedTool();
+    const int mode = m_brush->currentIndex();
+    if (mode == 0)
         m_context->ArmBasicFill({clicked->GetColor(), clicked->m_strInfo[kInfoName],
                                  clicked->m_strInfo[kInfoColorNo], clicked->m_strInfo[kInfoPantone]});
+    else if (mode > 0)
+        m_context->StartEffectFill(Brush(mode - 1));
+    m_context->SetToolTreeItem(kSwatchTreeItem);
+}
+
+void CBuJianDlg::OnBrushModeChanged(int mode)
+{
+    if (!m_context)
+        return;
+    if (mode > 0) {
+        m_context->StartEffectFill(Brush(mode - 1));
+    } else if (mode == 0 && m_nSelected >= 0) {
+        m_context->StartPlainFill(m_swatches[size_t(m_nSelected)]->GetColor());
+    }
+}
+
+EffectBrush CBuJianDlg::Brush(int mode) const
+{
+    return {mode, m_brushColours[0]->GetColor(), m_brushColours[1]->GetColor()};
 }
 
 void CBuJianDlg::OnAddMember()

@@ -1,10 +1,13 @@
 // The colour-plate pane (dialog 432) of the colour library bar: theme plates, the user's own
 // plates in categories, or the colours of the active drawing's design task; the selected
 // plate's main and secondary colours as two grids of swatches with page scroll bars and a
-// splitter between them. A swatch click shows its values and arms the basic fill with its
-// colour; five buttons add, edit and delete members and add colours from the Pantone card.
+// splitter between them. A swatch click shows its values and, by the (hidden) brush list, arms
+// the basic fill with its colour or starts the effect fill with the brush colours; a click on
+// a brush colour makes the next swatch click pick that colour. Five buttons add, edit and
+// delete members and add colours from the Pantone card.
 #pragma once
 
+#include "ColourContext.h"
 #include "PlateStore.h"
 
 #include "draw/dialogs/CResizableDialog.h"
@@ -15,7 +18,6 @@
 
 class CColorButton;
 class CSplitterCtrl;
-class ColourContext;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -47,6 +49,8 @@ public:
     static constexpr int SyncButton = 1323;
     static constexpr int PlateTree = 1203;
     static constexpr int BrushCombo = 1165;
+    static constexpr int BrushCentreColour = 1175;
+    static constexpr int BrushEdgeColour = 1176;
     static constexpr int PlateMenu = 578;
     static constexpr int AddCategoryCommand = 32922;
     static constexpr int AddPlateCommand = 32923;
@@ -80,6 +84,7 @@ public:
     void OnCustomSource();
     void OnCurrentThemeSource();
     void OnSwatchClicked(int index);
+    void OnBrushModeChanged(int mode);
     void OnAddMember();
     void OnEditMember();
     void OnDeleteMember();
@@ -101,6 +106,11 @@ public:
     // Red, green, blue, hue, saturation and lightness of the selected swatch.
     const std::array<int, 6> &Readouts() const { return m_readouts; }
     bool IsSynchronised() const { return m_bSync; }
+    QComboBox *BrushList() const { return m_brush; }
+    // The brush centre (0) and edge (1) colours.
+    CColorButton *BrushColour(int which) const { return m_brushColours[size_t(which)]; }
+    // 0 none; 1 or 2: the next swatch click picks the brush centre or edge colour.
+    int BrushPick() const { return m_nBrushPick; }
     // The picker of the add button; tests answer it.
     ColourChooserFunction m_chooseColour = &ChooseColour;
 
@@ -124,6 +134,7 @@ private:
     bool HasPlate() const;
     // The selected swatch while it shows a member; none otherwise.
     const CColorButton *SelectedMember() const;
+    EffectBrush Brush(int mode) const;
 
     ColourContext *m_context = nullptr;
     PlateSource m_source = PlateSource::Themes;
@@ -142,6 +153,7 @@ private:
     std::array<int, 6> m_readouts{};
     COLORREF m_crLastColour = 0xFF00FF;
     int m_nMainHeight = -1;
+    int m_nBrushPick = 0;
 
     QWidget *m_grids;
     std::array<QFrame *, 2> m_frames{};
@@ -155,4 +167,5 @@ private:
     QPushButton *m_sync;
     QTreeWidget *m_tree;
     QComboBox *m_brush;
+    std::array<CColorButton *, 2> m_brushColours{};
 };

@@ -21,6 +21,14 @@ struct ArmedColour
     QString pantoneNo;
 };
 
+// The brush of the effect fill: mode 0 linear, 1 diamond, 2 radial, and its two colours.
+struct EffectBrush
+{
+    int mode = 0;
+    COLORREF centre = 0;
+    COLORREF edge = 0;
+};
+
 class ColourContext
 {
 public:
@@ -38,8 +46,18 @@ public:
     virtual std::optional<QString> CurrentThemeOwner() const = 0;
     // The one-name dialog with that caption label; the name typed, nothing when cancelled.
     virtual std::optional<QString> AskName(const QString &label) = 0;
-    // Makes the colour the current plain fill, starts the basic fill and arms it.
+    // Makes the colour the current plain fill and starts the basic fill with it.
+    virtual void StartPlainFill(COLORREF colour) = 0;
+    // The same, and arms the fill tool with the colour's texts.
     virtual void ArmBasicFill(const ArmedColour &colour) = 0;
+    // Starts the effect fill with the brush.
+    virtual void StartEffectFill(const EffectBrush &brush) = 0;
+    // Hands the brush to the active tool view when it is the effect fill's.
+    virtual void SetEffectBrush(const EffectBrush &brush) = 0;
+    // Clears the frame's checked tool button.
+    virtual void ClearCheckedTool() = 0;
+    // The tool palette's current entry.
+    virtual void SetToolTreeItem(int item) = 0;
     // The frame's current-theme position: the theme group among the roots of a theme tree and
     // the theme among its group, both from 0.
     virtual void SetCurrentThemePosition(int group, int theme) = 0;

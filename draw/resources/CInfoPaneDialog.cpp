@@ -45,11 +45,12 @@ void CInfoPaneDialog::SetBarWidth(int width)
         return;
     auto *dock = qobject_cast<QDockWidget *>(bar);
     auto *frame = dock ? qobject_cast<QMainWindow *>(dock->parentWidget()) : nullptr;
-    if (frame && !dock->isFloating())
+    if (frame && !dock->isFloating()) {
         frame->resizeDocks({dock}, {width}, Qt::Horizontal);
-    else
+        dock->show();
+    } else {
         bar->resize(width, bar->height());
-    bar->show();
+    }
     update();
     bar->update();
     if (m_context)

@@ -96,8 +96,11 @@ public:
     void StartFreePen() { SwitchTool(0); }
     // Makes the basic-fill view the active drawing's view at once ("pen failed" without one).
     void StartBasicFill();
-    // The element-room view's tool number.
+    // The effect fill: the fill source 3, its tool view and the layer's operation type.
+    void StartLinearFill();
+    // The tool numbers of the element-room view and the effect-fill view.
     static constexpr int ElementRoomTool = 28;
+    static constexpr int LinearFillTool = 33;
     // The free-pen key: in a tool view it makes the free pen the current tool.
     void OnFreePenKey();
     // The active drawing changed: each drawing keeps its run of element ids, and the current
@@ -111,6 +114,8 @@ public:
     void ShowRibbonCustomise();
     // 1: no pane-tool button shows as pressed; 2: the palette has no current entry.
     void ClearToolHighlight(int what);
+    // The tool palette's current entry; -1 for none.
+    void SetToolTreeItem(int item);
     // Starts the ERP client on a form; comes with the frame's publishing commands, until then
     // it only announces the request.
     void StartFervo(const QString &form, int formNumber);

@@ -80,9 +80,15 @@ void CMainFrame::ClearToolHighlight(int what)
     if (what == 1) {
         m_nPressedPaneTool = -1;
         update();
-    } else if (what == 2 && m_wndTreeToolBar) {
-        m_wndTreeToolBar->palette()->setCurrentEntry(-1);
+    } else if (what == 2) {
+        SetToolTreeItem(-1);
     }
+}
+
+void CMainFrame::SetToolTreeItem(int item)
+{
+    if (m_wndTreeToolBar)
+        m_wndTreeToolBar->palette()->setCurrentEntry(item);
 }
 
 void CMainFrame::StartFervo(const QString &form, int formNumber)

@@ -119,6 +119,15 @@ void CMainFrame::StartBasicFill()
         AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("pen failed"), MB_OK);
 }
 
+void CMainFrame::StartLinearFill()
+{
+    m_app.m_nCurrentFillMode = 3;
+    if (CSketchloomDoc *document = AfxGetActiveDoc())
+        StartToolRow(*ToolTable::Find(LinearFillTool), *document);
+    else
+        AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("pen failed"), MB_OK);
+}
+
 void CMainFrame::OnActiveFrameChanged()
 {
     CSketchloomDoc *active = AfxGetActiveDoc();

@@ -9,6 +9,7 @@
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/FillToolSettings.h"
 #include "draw/views/family/CZqBasicFillView.h"
+#include "draw/views/family/CZqLinearFillView.h"
 
 CSQLDataSetBase &ShellColourContext::DataSet()
 {
@@ -56,24 +57,51 @@ std::optional<QString> ShellColourContext::AskName(const QString &label)
     return dialog.m_strName;
 }
 
+void ShellColourContext::StartPlainFill(COLORREF colour)
+{
+    theApp.m_crCurrentFill = colour;
+    theApp.m_nCurrentFillMode = 1;
+    m_frame.StartBasicFill();
+    if (auto *view = qobject_cast<CZqBasicFillView *>(AfxGetActiveToolView()))
+        view->SetFillColor(int(colour));
+}
+
 void ShellColourContext::ArmBasicFill(const ArmedColour &colour)
 {
-    theApp.m_crCurrentFill = colour.colour;
-    theApp.m_nCurrentFillMode = 1;
-    m_frame.ClearToolHighlight(1);
-    m_frame.StartBasicFill();
+    StartPlainFill(colour.colour);
     if (auto *view = qobject_cast<CZqBasicFillView *>(AfxGetActiveToolView())) {
         if (FillToolSettings *tool = view->GetFillTool()) {
             tool->ResetSelection();
             tool->SetFillKind(1);
             tool->Arm();
         }
-        view->SetFillColor(int(colour.colour));
         view->SetColorName(colour.name);
         view->SetColorNo(colour.colorNo);
         view->SetPantoneNo(colour.pantoneNo);
     }
     m_frame.SetupInputBar(13);
+}
+
+void ShellColourContext::StartEffectFill(const EffectBrush &brush)
+{
+    m_frame.StartLinearFill();
+    SetEffectBrush(brush);
+}
+
+void ShellColourContext::SetEffectBrush(const EffectBrush &brush)
+{
+    if (auto *view = qobject_cast<CZqLinearFillView *>(AfxGetActiveToolView()))
+        view->SetGradient(brush.mode, int(brush.centre), int(brush.edge));
+}
+
+void ShellColourContext::ClearCheckedTool()
+{
+    m_frame.ClearToolHighlight(1);
+}
+
+void ShellColourContext::SetToolTreeItem(int item)
+{
+    m_frame.SetToolTreeItem(item);
 }
 
 void ShellColourContext::SetCurrentThemePosition(int group, int theme)

@@ -1,6 +1,7 @@
 // What the colour library reaches of the drawing program: the application's data set, user
 // and branch, the active drawing's layer and design task, the refresh of the active tool
-// view, the one-name dialog, the basic fill it arms and the frame's current-theme position.
+// view, the one-name dialog, the fills it starts, the frame's checked tool, tool palette entry
+// and current-theme position.
 #pragma once
 
 #include "draw/colours/ColourContext.h"
@@ -19,7 +20,12 @@ public:
     void RefreshActiveToolView() override;
     std::optional<QString> CurrentThemeOwner() const override;
     std::optional<QString> AskName(const QString &label) override;
+    void StartPlainFill(COLORREF colour) override;
     void ArmBasicFill(const ArmedColour &colour) override;
+    void StartEffectFill(const EffectBrush &brush) override;
+    void SetEffectBrush(const EffectBrush &brush) override;
+    void ClearCheckedTool() override;
+    void SetToolTreeItem(int item) override;
     void SetCurrentThemePosition(int group, int theme) override;
 
 private:

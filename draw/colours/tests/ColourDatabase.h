@@ -28,7 +28,12 @@ public:
             return std::nullopt;
         return names.takeFirst();
     }
+    void StartPlainFill(COLORREF colour) override { calls << QStringLiteral("plain %1").arg(colour, 0, 16); }
     void ArmBasicFill(const ArmedColour &colour) override { armed << colour; }
+    void StartEffectFill(const EffectBrush &brush) override { calls << Brush("effect", brush); }
+    void SetEffectBrush(const EffectBrush &brush) override { calls << Brush("brush", brush); }
+    void ClearCheckedTool() override { calls << QStringLiteral("clear"); }
+    void SetToolTreeItem(int item) override { calls << QStringLiteral("tree %1").arg(item); }
     void SetCurrentThemePosition(int group, int theme) override { themePosition = {group, theme}; }
 
     CZqLayer layer;
@@ -39,9 +44,20 @@ public:
     QStringList names;
     QStringList askedNames;
     QList<ArmedColour> armed;
+    // The fills started, brushes handed and frame steps, in turn.
+    QStringList calls;
     QPair<int, int> themePosition{-1, -1};
 
 private:
+    static QString Brush(const char *what, const EffectBrush &brush)
+    {
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(QLatin1String(what))
+            .arg(brush.mode)
+            .arg(brush.centre, 0, 16)
+            .arg(brush.edge, 0, 16);
+    }
+
     CSQLDataSetBase &m_data;
 };
 

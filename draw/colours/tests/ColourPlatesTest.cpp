@@ -9,6 +9,7 @@
 #include "draw/dialogs/tests/AnsweringMenu.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +50,17 @@ protected:
     {
         run(QStringLiteral("INSERT INTO FashionManage (MID, cType, cTheme) VALUES (?, ?, ?)"),
             {mid, group, name});
+    }
+    // Theme T1 with the main colours 0xFF and 0x3264C8, listed; the first swatch selected.
+    void themePlateOfTwo()
+    {
+        theme(QStringLiteral("T1"), QStringLiteral("A"), QStringLiteral("t1"));
+        member(QStringLiteral("M0"), QStringLiteral("T1"), QStringLiteral("Main"), 0xFF);
+        member(QStringLiteral("M1"), QStringLiteral("T1"), QStringLiteral("Main"), 0x3264C8);
+        click(CBuJianDlg::ThemeRadio);
+        pane.Tree()->setCurrentItem(root(0)->child(0));
+        ASSERT_EQ(shown(0), 2);
+        ASSERT_EQ(pane.SelectedSwatch(), 0);
     }
     void click(int id) { static_cast<QAbstractButton *>(FindControl(&pane, id))->click(); }
     QTreeWidgetItem *root(int index) const { return pane.Tree()->topLevelItem(index); }
@@ -118,6 +130,72 @@ TEST_P(ColourPlatesTest, ThemesGroupIntoRootsAndListTheirColours)
     pane.Tree()->setCurrentItem(root(1));
     EXPECT_TRUE(pane.Owner().isEmpty());
     EXPECT_EQ(shown(0) + shown(1), 0);
+}
+
+TEST_P(ColourPlatesTest, TheBrushListDecidesWhatASwatchClickStarts)
+{
+    themePlateOfTwo();
+    struct Case
+    {
+        int mode;
+        QStringList chosen;
+        QStringList clicked;
+    };
+    const Case cases[] = {
+        {1, {"effect 0 0 0"}, {"clear", "effect 0 0 0", "tree 60"}},
+        {2, {"effect 1 0 0"}, {"clear", "effect 1 0 0", "tree 60"}},
+        {3, {"effect 2 0 0"}, {"clear", "effect 2 0 0", "tree 60"}},
+        // The plain brush takes the colour of the swatch clicked last.
+        {0, {"plain 3264c8"}, {"clear", "tree 60"}},
+    };
+    for (const Case &c : cases) {
+        context.calls.clear();
+        pane.BrushList()->setCurrentIndex(c.mode);
+        EXPECT_EQ(context.calls, c.chosen) << c.mode;
+        context.calls.clear();
+        QTest::mouseClick(pane.Swatch(1), Qt::LeftButton);
+        EXPECT_EQ(context.calls, c.clicked) << c.mode;
+        EXPECT_EQ(context.armed.size(), c.mode == 0 ? 1 : 0) << c.mode;
+    }
+}
+
+TEST_P(ColourPlatesTest, ABrushColourClickHasTheNextSwatchPickIt)
+{
+    themePlateOfTwo();
+    pane.BrushList()->setCurrentIndex(2);
+    struct Case
+    {
+        int brushColour;
+        int swatch;
+        int pick;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {CBuJianDlg::BrushCentreColour, 1, 1, {"brush 1 3264c8 0"}},
+        {CBuJianDlg::BrushEdgeColour, 0, 2, {"brush 1 3264c8 ff"}},
+    };
+    for (const Case &c : cases) {
+        auto *brushColour = static_cast<CColorButton *>(FindControl(&pane, c.brushColour));
+        ASSERT_TRUE(brushColour);
+        // The brush colours have no place in this layout: the test gives them one.
+        brushColour->setGeometry(0, 0, CBuJianDlg::CellSize, CBuJianDlg::CellSize);
+        brushColour->show();
+        brushColour->raise();
+        QTest::mouseClick(brushColour, Qt::LeftButton);
+        brushColour->hide();
+        EXPECT_EQ(pane.BrushPick(), c.pick);
+        context.calls.clear();
+        QTest::mouseClick(pane.Swatch(c.swatch), Qt::LeftButton);
+        EXPECT_EQ(context.calls, c.calls) << c.brushColour;
+        EXPECT_EQ(pane.BrushPick(), 0);
+        // A pick neither selects the swatch nor starts a fill.
+        EXPECT_EQ(pane.SelectedSwatch(), 0);
+    }
+    context.calls.clear();
+    QTest::mouseClick(pane.Swatch(1), Qt::LeftButton);
+    EXPECT_EQ(context.calls, (QStringList{"clear", "effect 1 3264c8 ff", "tree 60"}));
+    EXPECT_EQ(pane.SelectedSwatch(), 1);
+    EXPECT_TRUE(context.armed.isEmpty());
 }
 
 TEST_P(ColourPlatesTest, GridsPageUnderOneFilterAndKeepTheirFirstMemberAcrossTheSplitter)

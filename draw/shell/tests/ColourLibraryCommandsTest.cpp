@@ -1,10 +1,13 @@
 // The colour library reached as a user reaches it: the standard colours (33181), the Pantone
-// card (32986) and the colour table of the information strip (61855), on both back ends.
+// card (32986), the colour table of the information strip (61855) and the colour plates, on both
+// back ends.
 #include "CMainFrame.h"
 #include "CSketchloomDoc.h"
+#include "CToolTreeDlg.h"
 #include "CTreeToolBar.h"
 #include "CommandFrame.h"
 #include "DrawDatabase.h"
+#include "ToolViewChecks.h"
 
 #include "GlobalHelpers.h"
 #include "draw/colours/CBuJianDlg.h"
@@ -16,8 +19,10 @@
 #include "draw/dialogs/panes/CBuJianBar.h"
 #include "draw/dialogs/panes/CColorTableBar.h"
 #include "draw/views/family/CZqBasicFillView.h"
+#include "draw/views/family/CZqLinearFillTool.h"
 #include "kernel/CZqLayer.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QLabel>
@@ -149,7 +154,7 @@ TEST_P(ColourLibraryCommandsTest, TheColourTableListsTheDrawingsFillsAndClosesWi
     EXPECT_TRUE(pane->isVisible());
 }
 
-TEST_P(ColourLibraryCommandsTest, APlateSwatchArmsTheBasicFillOfTheActiveDrawing)
+TEST_P(ColourLibraryCommandsTest, APlateSwatchStartsTheFillOfItsBrushInTheActiveDrawing)
 {
     CommandFrame shown;
     ASSERT_TRUE(shown.loaded);
@@ -189,6 +194,26 @@ TEST_P(ColourLibraryCommandsTest, APlateSwatchArmsTheBasicFillOfTheActiveDrawing
     EXPECT_EQ(view->GetFillColor(), 0x3264C8);
     EXPECT_EQ(theApp.m_crCurrentFill, 0x3264C8u);
     EXPECT_EQ(theApp.m_nCurrentFillMode, 1);
+    EXPECT_EQ(shown.frame->treeToolBar()->palette()->currentEntry(), 60);
+
+    // The diamond brush starts the effect fill with the brush colours; a click on the edge
+    // colour has the next swatch click pick it.
+    plates.BrushList()->setCurrentIndex(2);
+    CQoTableToolView *effect = ShownTableView(QStringLiteral("CZqLinearFillView"));
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(theApp.m_nCurrentFillMode, 3);
+    EXPECT_EQ(document->Layer().GetOpType(), 11025);
+    CColorButton *edge = plates.BrushColour(1);
+    edge->setGeometry(0, 0, CBuJianDlg::CellSize, CBuJianDlg::CellSize);
+    edge->show();
+    edge->raise();
+    QTest::mouseClick(edge, Qt::LeftButton);
+    edge->hide();
+    QTest::mouseClick(plates.Swatch(0), Qt::LeftButton);
+    auto *tool = effect->MemberAs<CZqLinearFillTool>(QStringLiteral("E"));
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->m_nEffectMode, 1);
+    EXPECT_EQ(tool->m_nSecondColor, 0x3264C8);
     // Another drawing hides the plate's swatches.
     ASSERT_TRUE(theApp.NewDrawing());
     QApplication::processEvents();
