@@ -268,47 +268,14 @@ void CZqScaleTool::StretchElement(const QOELEMENTINFO &info, const CZqPoint &cen
         break;
     }
     case ZQ_KIND_TEXT:
-        StretchText(*static_cast<CZqText *>(element), centre, sx, sy);
+        if (m_bKeepAspect)
+            StretchText(*static_cast<CZqText *>(element), centre, sx, sy);
         break;
     case ZQ_KIND_PART:
-        StretchPart(*static_cast<CZqPartDatas *>(element), centre, sx, sy);
+        StretchPart(*static_cast<CZqPartDatas *>(element), centre, sx, sy, m_bKeepAspect);
         break;
     default:
         break;
-    }
-}
-
-void CZqScaleTool::StretchText(CZqText &text, const CZqPoint &centre, double sx, double sy) const
-{
-    if (!m_bKeepAspect)
-        return;
-    text.ScaleCoordinate(centre, std::min(sx, sy));
-    text.MakeExternalEx();
-}
-
-void CZqScaleTool::StretchPart(CZqPartDatas &part, const CZqPoint &centre, double sx, double sy) const
-{
-    const CZqPoint base = part.GetBasePoint();
-    const CZqPoint stretchedBase = StretchPoint(base, centre, sx, sy);
-    part.SetBasePoint(stretchedBase);
-    part.ScalePartFillReg(sx, sy, centre);
-    for (int i = 0; i < part.GetObjectNum(); ++i) {
-        CZqBase *object = part.GetObjectPtr(i);
-        const QString kind = object->ClassName();
-        if (kind == QLatin1String("CZqCurve")) {
-            auto *curve = static_cast<CZqCurve *>(object);
-            if (curve->GetDaKongState())
-                ShiftCurveWithCentre(*curve, stretchedBase - base);
-            else
-                StretchCurvePoints(*curve, centre, sx, sy);
-        } else if (kind == QLatin1String("CZqText")) {
-            StretchText(*static_cast<CZqText *>(object), centre, sx, sy);
-        } else if (kind == QLatin1String("CZqPartDatas")) {
-            StretchPart(*static_cast<CZqPartDatas *>(object), centre, sx, sy);
-        } else if (kind == QLatin1String("CZqCircle")) {
-            auto *circle = static_cast<CZqCircle *>(object);
-            circle->SetCenterpt(StretchPoint(circle->GetCenterPt(), centre, sx, sy));
-        }
     }
 }
 

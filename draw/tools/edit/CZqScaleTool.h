@@ -63,8 +63,6 @@ private:
     void ClearHandleFlags();
 
     void StretchElement(const QOELEMENTINFO &info, const CZqPoint &centre, double sx, double sy);
-    void StretchText(CZqText &text, const CZqPoint &centre, double sx, double sy) const;
-    void StretchPart(CZqPartDatas &part, const CZqPoint &centre, double sx, double sy) const;
     void StretchFills(const CZqPoint &centre, double sx, double sy);
 
     double m_dRefWidth = 0.0;

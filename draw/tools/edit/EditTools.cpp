@@ -10,8 +10,10 @@
 #include "CZqEntityRotateTool.h"
 #include "CZqEntitySymmetryTool.h"
 #include "CZqHVAlignTool.h"
+#include "CZqPingJieTool.h"
 #include "CZqPtMoveTool.h"
 #include "CZqScaleTool.h"
+#include "CZqSymModifyTool.h"
 
 namespace EditTools {
 
@@ -27,8 +29,10 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqEntityRotateTool>(QStringLiteral("CZqEntityRotateTool"));
     makers.Add<CZqEntitySymmetryTool>(QStringLiteral("CZqEntitySymmetryTool"));
     makers.Add<CZqHVAlignTool>(QStringLiteral("CZqHVAlignTool"));
+    makers.Add<CZqPingJieTool>(QStringLiteral("CZqPingJieTool"));
     makers.Add<CZqPtMoveTool>(QStringLiteral("CZqPtMoveTool"));
     makers.Add<CZqScaleTool>(QStringLiteral("CZqScaleTool"));
+    makers.Add<CZqSymModifyTool>(QStringLiteral("CZqSymModifyTool"));
 }
 
 } // namespace EditTools

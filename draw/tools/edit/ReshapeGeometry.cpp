@@ -2,7 +2,12 @@
 
 #include "MoveGeometry.h"
 
+#include "kernel/CZqCircle.h"
+#include "kernel/CZqPartDatas.h"
+#include "kernel/CZqText.h"
 #include "kernel/ZqPointGeometry.h"
+
+#include <algorithm>
 
 int MovingEndOf(const CZqCurve &curve, const CZqPoint &pt)
 {
@@ -70,4 +75,37 @@ void StretchCurve(CZqCurve &curve, const CZqPoint &centre, double sx, double sy)
     }
     const CZqPoint hole = curve.m_measure.centre;
     ShiftCurveWithCentre(curve, StretchPoint(hole, centre, sx, sy) - hole);
+}
+
+void StretchText(CZqText &text, const CZqPoint &centre, double sx, double sy)
+{
+    text.ScaleCoordinate(centre, std::min(sx, sy));
+    text.MakeExternalEx();
+}
+
+void StretchPart(CZqPartDatas &part, const CZqPoint &centre, double sx, double sy, int withTexts)
+{
+    const CZqPoint base = part.GetBasePoint();
+    const CZqPoint stretchedBase = StretchPoint(base, centre, sx, sy);
+    part.SetBasePoint(stretchedBase);
+    part.ScalePartFillReg(sx, sy, centre);
+    for (int i = 0; i < part.GetObjectNum(); ++i) {
+        CZqBase *object = part.GetObjectPtr(i);
+        const QString kind = object->ClassName();
+        if (kind == QLatin1String("CZqCurve")) {
+            auto *curve = static_cast<CZqCurve *>(object);
+            if (curve->GetDaKongState())
+                ShiftCurveWithCentre(*curve, stretchedBase - base);
+            else
+                StretchCurvePoints(*curve, centre, sx, sy);
+        } else if (kind == QLatin1String("CZqText")) {
+            if (withTexts)
+                StretchText(*static_cast<CZqText *>(object), centre, sx, sy);
+        } else if (kind == QLatin1String("CZqPartDatas")) {
+            StretchPart(*static_cast<CZqPartDatas *>(object), centre, sx, sy, withTexts);
+        } else if (kind == QLatin1String("CZqCircle")) {
+            auto *circle = static_cast<CZqCircle *>(object);
+            circle->SetCenterpt(StretchPoint(circle->GetCenterPt(), centre, sx, sy));
+        }
+    }
 }

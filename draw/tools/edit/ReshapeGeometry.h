@@ -6,6 +6,9 @@
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqPoint.h"
 
+class CZqPartDatas;
+class CZqText;
+
 // Which end of the curve moves for a pick at pt: 1 the first point (nearer), 0 the last point,
 // -1 both ends equally near.
 int MovingEndOf(const CZqCurve &curve, const CZqPoint &pt);
@@ -23,3 +26,8 @@ void StretchCurvePoints(CZqCurve &curve, const CZqPoint &centre, double sx, doub
 // A punch hole keeps its shape and moves with its stretched hole centre; any other curve is
 // stretched point by point.
 void StretchCurve(CZqCurve &curve, const CZqPoint &centre, double sx, double sy);
+// The text's start stretched by the smaller factor and its size grown by it; laid out anew.
+void StretchText(CZqText &text, const CZqPoint &centre, double sx, double sy);
+// A part: its base point and fills stretched, its curves (punch holes shifted with the base),
+// circles' centres, nested parts and, with withTexts set, its texts.
+void StretchPart(CZqPartDatas &part, const CZqPoint &centre, double sx, double sy, int withTexts);

@@ -25,10 +25,8 @@ const ToolSeam Seams[] = {
     {"CZqMarkMatTool", 11092},
     {"CZqParalTool", 11115},
     {"CZqPartSaveTool", 11169},
-    {"CZqPingJieTool", 11117},
     {"CZqSewLineTypeTool", 11115},
     {"CZqSewMarkTool", 11092},
-    {"CZqSymModifyTool", 11188},
     {"CZqSystemDelTool", 11164},
 };
 

@@ -32,7 +32,8 @@ inline ToolMakers FrameworkTools()
         {"CZqPtMoveTool", 11190},         {"CZqScaleTool", 11201},        {"CZqCurveBreakTool", 11116},
         {"CZqCaiKaiTool", 11128},         {"CZqPartLoadTool", 11170},     {"CZqJiaFengTool", 11129},
         {"CZqRefreshJMXTool", 11162},     {"CZqLSHGongjuTool", 11106},    {"CZqZhNTixingTool", 11100},
-        {"CZqCPTiquTool", 11127},         {"CZqDigRegionTool", 11127}};
+        {"CZqCPTiquTool", 11127},         {"CZqDigRegionTool", 11127},    {"CZqPingJieTool", 11117},
+        {"CZqSymModifyTool", 11188}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
