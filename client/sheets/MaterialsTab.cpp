@@ -1,6 +1,7 @@
 #include "MaterialsTab.h"
 
 #include "BandedHeaderView.h"
+#include "ButtonCellDelegate.h"
 #include "ClientDataSet.h"
 #include "ClientDataSetModel.h"
 #include "DataSetGrid.h"
@@ -247,6 +248,12 @@ void MaterialsTab::buildGrid(QWidget *page)
     for (int k = 0; k < int(std::size(KeyColumns)); ++k)
         keys << column++;
     m_bands->addBand(QString(), keys, false);
+    if (described)
+        m_grid->setItemDelegateForColumn(
+            m_lines->fieldIndex(u"cMaterialName"_s),
+            new ButtonCellDelegate(
+                [this] { RunUserOperation([this] { cxGrid9DBBandedTableView1cMaterialNameButtonClick(); }); },
+                this));
     m_lines->close();
 }
 
@@ -428,6 +435,40 @@ void MaterialsTab::Qry_ClothNewRecord()
     m_lines->setFieldValue(u"cBranchCode"_s, QString::fromLatin1(UserAccountStore::DefaultBranchCode));
     m_lines->setFieldValue(u"iSerialNo"_s, lines + 1);
     m_lines->setFieldValue(u"cMatchColor"_s, 0);
+}
+
+void MaterialsTab::cxGrid9DBBandedTableView1cMaterialNameButtonClick()
+{
+    if (!editingLines() || !m_lines->isActive() || m_lines->recNo() < 0)
+        return;
+    // The line is replaced by the picked materials only when some are added; until then
+    // it is set aside with what was typed into it.
+    const bool typedLine = m_lines->state() == ClientDataSet::State::Insert;
+    const QString lineKey = m_lines->field(u"MID"_s).toText();
+    QVariantMap typed;
+    for (const QString &field : m_lines->fieldNames())
+        typed.insert(field, m_lines->field(field).value());
+    m_scrollDetached = true;
+    m_lines->cancel();
+    int added = 0;
+    int present = 0;
+    PickMaterials(sheetKey(), *m_lines, added, present);
+    m_scrollDetached = false;
+    if (added == 0) {
+        if (typedLine)
+            m_lines->append();
+        else if (!m_lines->locate({u"MID"_s}, {lineKey}) || !m_lines->edit())
+            return;
+        for (auto value = typed.cbegin(); value != typed.cend(); ++value)
+            m_lines->setFieldValue(value.key(), value.value());
+        return;
+    }
+    if (!typedLine)
+        ExecuteOrStop(m_editor.services().data.ADOConnection1(),
+                      u"DELETE FROM JqNeedMaterial WHERE MID = ?"_s, QVariantList{lineKey});
+    SetMaterialEditState(true);
+    LoadSheetMaterials();
+    startEditingWhenAllowed();
 }
 
 void MaterialsTab::startEditingWhenAllowed()

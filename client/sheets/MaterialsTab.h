@@ -67,6 +67,8 @@ public:
     void MenuItem2Click();
     void Qry_ClothAfterScroll();
     void ImageEnDBView2DblClick();
+    // The button of the cell "物料名称": the line is replaced by materials of the library.
+    void cxGrid9DBBandedTableView1cMaterialNameButtonClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -13,6 +13,7 @@
 #include "PictureFromField.h"
 #include "SheetHeaderBoxes.h"
 #include "SilentStop.h"
+#include "SizeChartCommands.h"
 #include "SizeChartLines.h"
 #include "SizeChartModel.h"
 #include "SizeChartStore.h"
@@ -426,8 +427,8 @@ void SizeChartTab::LoadSizeChart()
 
 void SizeChartTab::loadSide(SizeChartModel &model, bool afterWashing)
 {
-    model.lines = SizeChartStore::LoadSide(m_editor.services().data.ADOConnection1(), m_editor.SheetMID, m_sizes,
-                                           afterWashing);
+    model.lines = SizeChartStore::LoadSide(m_editor.services().data.ADOConnection1(), m_editor.SheetMID,
+                                           m_sizes, afterWashing);
     if (model.lines.isEmpty())
         return;
     model.refresh();
@@ -567,7 +568,8 @@ void SizeChartTab::saveSide()
         if (!transaction.isActive())
             StopOnDatabaseError(connection);
         // Rows of sizes past the 50 the chart shows are kept.
-        SizeChartStore::SaveSide(connection, sheet, model->lines, m_sizes, afterWashing, m_sizesPastChart, true);
+        SizeChartStore::SaveSide(connection, sheet, model->lines, m_sizes, afterWashing, m_sizesPastChart,
+                                 true);
         if ((header.state() == ClientDataSet::State::Edit ||
              header.state() == ClientDataSet::State::Insert) &&
             !header.post())
@@ -614,14 +616,7 @@ void SizeChartTab::dxDBTreeView3Click()
 
 void SizeChartTab::appendTemplateLine(const std::function<QVariant(const QString &)> &value)
 {
-    SizeChartModel *model = chosenModel();
-    model->lines.append({{u"MID"_s, NewGuidText()}, {u"iSerialNo"_s, int(model->lines.size()) + 1}});
-    QVariantMap &line = model->lines.last();
-    line.insert(u"cSizeType"_s, value(u"cNumber"_s));
-    for (const QString &field :
-         {u"cType"_s, u"cDesc"_s, u"cPositionCN"_s, u"cPositionEN"_s, u"cTolerance"_s, u"cUnit"_s})
-        line.insert(field, value(field));
-    line.insert(u"cFb"_s, value(u"cKsize"_s));
+    SizeChartCommands::AppendTemplateLine(chosenModel()->lines, value, NewGuidText());
 }
 
 void SizeChartTab::cxGridDBTableView4CellDblClick()
@@ -634,12 +629,7 @@ void SizeChartTab::cxGridDBTableView4CellDblClick()
     if (line < 0) {
         appendTemplateLine(value);
     } else {
-        QVariantMap &target = model->lines[line];
-        target.insert(u"cSizeType"_s, value(u"cNumber"_s));
-        for (const QString &field :
-             {u"cType"_s, u"cDesc"_s, u"cPositionCN"_s, u"cPositionEN"_s, u"cTolerance"_s, u"cUnit"_s})
-            target.insert(field, value(field));
-        target.insert(u"cFb"_s, value(u"cKsize"_s));
+        SizeChartCommands::TakeTemplate(model->lines[line], value);
     }
     model->refresh();
     m_templatePopup->hide();
@@ -665,22 +655,24 @@ void SizeChartTab::ImageEnDBView1DblClick()
     ShowPictureBytes(m_pictures->field(u"iImage"_s).value().toByteArray(), m_editor.Ary_Txt.value(24));
 }
 
+ChartGrading SizeChartTab::grading() const
+{
+    return {int(m_sizes.size()), BaseSizeIndex(), m_incrementMode, inchMode()};
+}
+
 void SizeChartTab::ApplyIncrements(SizeChartModel &model, int line)
 {
     if (line < 0 || line >= model.lines.size())
         return;
-    SizeGrading::ApplyIncrements(model.lines[line], int(m_sizes.size()), BaseSizeIndex(), m_incrementMode,
-                                 inchMode());
+    SizeChartCommands::FollowIncrements(model.lines[line], grading());
     model.refreshLine(line);
 }
 
 void SizeChartTab::ApplyGradingStep(int line, const QString &step)
 {
     SizeChartModel *model = chosenModel();
-    ApplyIncrements(*model, line);
-    if (SizeGrading::ApplyGradingStep(model->lines[line], step, int(m_sizes.size()), BaseSizeIndex(),
-                                      m_incrementMode, inchMode()))
-        ApplyIncrements(*model, line);
+    SizeChartCommands::GradeLine(model->lines[line], step, grading());
+    model->refreshLine(line);
 }
 
 void SizeChartTab::ToolButton8Click()
@@ -693,15 +685,8 @@ void SizeChartTab::ToolButton8Click()
     if (!typed)
         return;
     const QString step = DecimalTextToFraction(*typed, inchMode());
-    QList<int> rows;
-    for (const QModelIndex &index : chosenGrid()->selectionModel()->selectedIndexes())
-        if (!rows.contains(index.row()))
-            rows << index.row();
-    if (rows.isEmpty() && currentLine() >= 0)
-        rows << currentLine();
-    for (int row : std::as_const(rows))
-        if (!model->lines.at(row).value(u"MID"_s).toString().isEmpty())
-            ApplyGradingStep(row, step);
+    for (int row : SizeChartCommands::ChosenLines(*chosenGrid(), model->lines))
+        ApplyGradingStep(row, step);
 }
 
 void SizeChartTab::ToolButton9Click()
@@ -727,16 +712,7 @@ void SizeChartTab::ToolButton9Click()
             ++shownBefore;
     if (shownBefore != 2 && shownBefore <= 4)
         return;
-    const QString copied = model->lines.at(line).value(field).toString();
-    for (int row = line; row < model->lines.size(); ++row) {
-        model->lines[row].insert(field, copied);
-        if (grading)
-            ApplyGradingStep(row, DecimalTextToFraction(copied, inchMode()));
-        else {
-            model->lines[row].insert(u"cGrading"_s, QString());
-            ApplyIncrements(*model, row);
-        }
-    }
+    SizeChartCommands::CopyDown(model->lines, line, field, this->grading());
     model->refresh();
     view->setCurrentIndex(model->index(line, column));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SizeChartCommands.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -81,6 +83,7 @@ public:
     void ApplyGradingStep(int line, const QString &step);
     // The inch box's state, from the header or as ticked.
     bool inchMode() const;
+    ChartGrading grading() const;
     // Whether the size chart holds unsaved changes (its save is enabled).
     bool editing() const;
 

@@ -9,10 +9,12 @@
 #include "MaterialsTab.h"
 #include "MessageFormat.h"
 #include "PackingTab.h"
+#include "ProductPictureMenu.h"
 #include "SewingProcessTab.h"
 #include "SewingProjectTab.h"
 #include "SheetHeaderBoxes.h"
 #include "SheetHeaderPickers.h"
+#include "SheetPicturesTab.h"
 #include "SilentStop.h"
 #include "SizeChartTab.h"
 #include "SizeFrmTexts.h"
@@ -85,6 +87,7 @@ TSizeFrm::TSizeFrm(SheetServices services, QWidget *parent)
     m_stylePictures->setTag(1);
     buildHeader();
     buildTabs();
+    m_pictureMenu = new ProductPictureMenu(*this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
@@ -215,6 +218,8 @@ void TSizeFrm::buildTabs()
     m_materials = new MaterialsTab(*this, materials, demand);
     m_sewing = new SewingProcessTab(*this, m_pages->widget(SewingProcess));
     tabShowHandlers.at(SewingProcess) = [this] { m_sewing->cxTabSheet2Show(); };
+    m_picturesTab = new SheetPicturesTab(*this, m_pages->widget(Pictures));
+    tabShowHandlers.at(Pictures) = [this] { m_picturesTab->cxTabSheet4Show(); };
     m_packing = new PackingTab(*this, m_pages->widget(Packing));
     tabShowHandlers.at(Packing) = [this] { m_packing->cxTabSheet9Show(); };
     m_fusing = new FusingTab(*this, m_pages->widget(Fusing));
@@ -487,7 +492,8 @@ bool TSizeFrm::FormCloseQuery()
         {m_sizeChart->command(u"ToolButton27"_s), m_sizeChart->command(u"ToolButton28"_s), 20},
         {m_colourSizes->command(u"tbSizeColor_Save"_s), m_colourSizes->command(u"tbSizeColor_Cancel"_s), 23},
         {m_materials->command(u"Material_Save"_s), m_materials->command(u"Material_Cancel"_s), 21},
-        {m_sewing->command(u"tb_Save_WorkUpGuide"_s), m_sewing->command(u"tb_Cancel_WorkUpGuide"_s), 22}};
+        {m_sewing->command(u"tb_Save_WorkUpGuide"_s), m_sewing->command(u"tb_Cancel_WorkUpGuide"_s), 22},
+        {m_picturesTab->command(u"ToolButton6"_s), m_picturesTab->command(u"ToolButton7"_s), 23}};
     // The rows of the packing, fusing and sewing-project tabs are asked for by their tab.
     QList<std::pair<SheetRowsTab *, int>> rowTabs{
         {m_packing, Packing}, {m_fusing, Fusing}, {m_sewingProject, SewingProject}};

@@ -17,9 +17,11 @@ class ColourSizeTab;
 class FusingTab;
 class MaterialsTab;
 class PackingTab;
+class ProductPictureMenu;
 class SewingProcessTab;
 class SewingProjectTab;
 class SheetHeaderPickers;
+class SheetPicturesTab;
 class SizeChartTab;
 class QAction;
 class QFrame;
@@ -107,6 +109,8 @@ public:
     SewingProcessTab &sewingProcess() const { return *m_sewing; }
     SheetHeaderPickers &headerPickers() const { return *m_pickers; }
     PackingTab &packing() const { return *m_packing; }
+    ProductPictureMenu &productPicture() const { return *m_pictureMenu; }
+    SheetPicturesTab &sheetPictures() const { return *m_picturesTab; }
     FusingTab &fusing() const { return *m_fusing; }
     SewingProjectTab &sewingProject() const { return *m_sewingProject; }
     void SetSheetEditMode(bool browse);
@@ -114,6 +118,8 @@ public:
     void runActiveTabShow();
     // The current row of the product-picture list in the header view.
     void showProductPicture();
+    // The product-picture list on the pictures of the style number's styles.
+    void loadStylePictures(const QString &styleNo);
 
     void tbAddClick();
     void tbEditClick();
@@ -142,7 +148,6 @@ private:
     void buildTabs();
     void openSheet(const QString &key);
     void applyTabSettings();
-    void loadStylePictures(const QString &styleNo);
     void refuseAt(int message, QWidget *box);
     void Qry_TemplateNewRecord();
     void storeNewStyle(const QString &styleNo);
@@ -167,6 +172,8 @@ private:
     MaterialsTab *m_materials;
     SewingProcessTab *m_sewing;
     SheetHeaderPickers *m_pickers;
+    ProductPictureMenu *m_pictureMenu;
+    SheetPicturesTab *m_picturesTab;
     PackingTab *m_packing;
     FusingTab *m_fusing;
     SewingProjectTab *m_sewingProject;

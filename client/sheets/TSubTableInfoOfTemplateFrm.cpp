@@ -6,15 +6,22 @@
 #include "DatabaseErrorStop.h"
 #include "EditingTableView.h"
 #include "FormLanguage.h"
+#include "InchFraction.h"
+#include "InputTextBox.h"
 #include "KeyPreview.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
+#include "NeighbourWindows.h"
+#include "PictureFromField.h"
 #include "SilentStop.h"
 #include "SizeChartLines.h"
 #include "SizeChartModel.h"
 #include "SizeChartStore.h"
 #include "SizeChartTab.h"
+#include "SizeGrading.h"
 #include "TDataModule2.h"
+#include "TPictrue.h"
+#include "TSizeTemplateFrm.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ScopedTransaction.h"
@@ -30,6 +37,7 @@
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,8 +62,12 @@ TSubTableInfoOfTemplateFrm::TSubTableInfoOfTemplateFrm(SheetServices services, Q
     setWindowTitle(u"板单"_s);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(false);
-    Ary_Txt = {u"尺寸表备注"_s,          u"生产制作工艺"_s,     u"该板单信息已被删除或不存在，无法继续查询！"_s,
-               u"板单：%s"_s,            u"数据保持成功"_s,     u"无可操作的记录"_s,
+    Ary_Txt = {u"尺寸表备注"_s,
+               u"生产制作工艺"_s,
+               u"该板单信息已被删除或不存在，无法继续查询！"_s,
+               u"板单：%s"_s,
+               u"数据保持成功"_s,
+               u"无可操作的记录"_s,
                u"尚未设置尺码无法新建记录"_s};
     const FormLanguage language = m_services.data.formLanguage();
     language.SetLanguagestr(Ary_Txt, int(Ary_Txt.size()), u"TSubTableInfoOfTemplateFrm"_s);
@@ -97,7 +109,10 @@ TSubTableInfoOfTemplateFrm::TSubTableInfoOfTemplateFrm(SheetServices services, Q
         {u"ToolButton25"_s, u"编辑"_s, &TSubTableInfoOfTemplateFrm::ToolButton25Click},
         {u"ToolButton26"_s, u"删除"_s, &TSubTableInfoOfTemplateFrm::ToolButton26Click},
         {u"ToolButton27"_s, u"保存"_s, &TSubTableInfoOfTemplateFrm::ToolButton27Click},
-        {u"ToolButton28"_s, u"取消"_s, &TSubTableInfoOfTemplateFrm::ToolButton28Click}};
+        {u"ToolButton28"_s, u"取消"_s, &TSubTableInfoOfTemplateFrm::ToolButton28Click},
+        {u"TBGetSize"_s, u"尺寸模板"_s, &TSubTableInfoOfTemplateFrm::TBGetSizeClick},
+        {u"ToolButton8"_s, u"计算档差"_s, &TSubTableInfoOfTemplateFrm::ToolButton8Click},
+        {u"ToolButton9"_s, u"向下复制"_s, &TSubTableInfoOfTemplateFrm::ToolButton9Click}};
     for (const auto &[name, caption, handler] : commands) {
         QAction *action = m_bar->addAction(caption);
         action->setObjectName(name);
@@ -115,17 +130,18 @@ TSubTableInfoOfTemplateFrm::TSubTableInfoOfTemplateFrm(SheetServices services, Q
     m_grid->verticalHeader()->hide();
     SizeChartTab::AddChartBands(m_header);
     // Narrow: the number, the position, the tolerance and the sizes.
-    for (const QString &hidden : {u"cType"_s, u"cDesc"_s, u"cUnit"_s, u"cSb"_s, u"cSbW"_s, u"cSaW"_s,
-                                  u"cTolerance_"_s, u"cGrading"_s})
+    for (const QString &hidden :
+         {u"cType"_s, u"cDesc"_s, u"cUnit"_s, u"cSb"_s, u"cSbW"_s, u"cSaW"_s, u"cTolerance_"_s})
         m_header->setColumnShown(SizeChartModel::ColumnOf(hidden), false);
     for (const QString &band : {u"cUnit"_s, u"cSb"_s})
         m_header->setBandVisible(m_header->bandOfColumn(SizeChartModel::ColumnOf(band)), false);
     for (const auto &[field, width] : {std::pair{u"iSerialNo"_s, 30}, std::pair{u"cPositionCN"_s, 64},
-                                       std::pair{u"cTolerance"_s, 36}})
+                                       std::pair{u"cTolerance"_s, 36}, std::pair{u"cGrading"_s, 36}})
         m_header->resizeSection(SizeChartModel::ColumnOf(field), width);
     m_grid->verticalHeader()->setDefaultSectionSize(20);
-    m_notesGrid = new DataSetGrid(m_notes, u"cxGrid1DBCardView1"_s,
-                                  {{u"iSerialNo"_s, u"序号"_s, 40}, {u"cContent"_s, u"描述"_s, 180}}, m_levels);
+    m_notesGrid =
+        new DataSetGrid(m_notes, u"cxGrid1DBCardView1"_s,
+                        {{u"iSerialNo"_s, u"序号"_s, 40}, {u"cContent"_s, u"描述"_s, 180}}, m_levels);
     m_levels->addWidget(m_grid);
     m_levels->addWidget(m_notesGrid);
 
@@ -150,6 +166,12 @@ TSubTableInfoOfTemplateFrm::TSubTableInfoOfTemplateFrm(SheetServices services, Q
     layout->addWidget(m_levels, 1);
     layout->addWidget(m_remarkCaption);
     layout->addWidget(m_remarks);
+    askGradingStep = [this]() -> std::optional<QString> {
+        QString step;
+        if (!InputTextBox(u"计算档差"_s, u"请输入档差值："_s, step, InputFilter::Decimal, this))
+            return std::nullopt;
+        return step;
+    };
     resize(250, 520);
     language.CreateFormEvent(this);
     KeyPreview::CloseOnEscape(this);
@@ -195,9 +217,9 @@ void TSubTableInfoOfTemplateFrm::readSheet()
     }
     m_inch->setChecked(false);
     CanEditChart = false;
-    qelvo::ado::Recordset sheet =
-        SelectOrStop(m_services.data.ADOConnection1(),
-                     u"SELECT cTempleteNo, IsInch, cMaker FROM JqTemplete WHERE MID = ?"_s, QVariantList{SheetMID});
+    qelvo::ado::Recordset sheet = SelectOrStop(
+        m_services.data.ADOConnection1(),
+        u"SELECT cTempleteNo, IsInch, cMaker FROM JqTemplete WHERE MID = ?"_s, QVariantList{SheetMID});
     if (sheet.recordCount() > 0) {
         const QString number = sheet.field(u"cTempleteNo"_s).toText();
         if (!number.isEmpty()) {
@@ -251,7 +273,8 @@ void TSubTableInfoOfTemplateFrm::BuildChart()
             if (!caption.isEmpty())
                 m_chart->setToleranceCaption(caption);
             m_chartRemark->setPlainText(
-                connection.scalar(u"SELECT cSizeExplain FROM JqTemplete WHERE MID = ?"_s, QVariantList{SheetMID})
+                connection
+                    .scalar(u"SELECT cSizeExplain FROM JqTemplete WHERE MID = ?"_s, QVariantList{SheetMID})
                     .toString());
         }
     } else {
@@ -275,21 +298,23 @@ void TSubTableInfoOfTemplateFrm::LoadSewingNotes()
                     QVariantList{SheetMID})
             .toString();
     if (!drawing.isEmpty() &&
-        !m_notes->open(u"SELECT MID, iSerialNo, cContent, iMinPicture FROM WorkUpGuide WHERE LID = ? ORDER BY "
-                       "iSerialNo"_s,
-                       QVariantList{drawing}))
+        !m_notes->open(
+            u"SELECT MID, iSerialNo, cContent, iMinPicture FROM WorkUpGuide WHERE LID = ? ORDER BY "
+            "iSerialNo"_s,
+            QVariantList{drawing}))
         StopOnDatabaseError(m_notes->errorText());
     m_productionNotes->setPlainText(
-        connection.scalar(u"SELECT cContent FROM JqOrderRemark WHERE LID = ?"_s, QVariantList{SheetMID}).toString());
+        connection.scalar(u"SELECT cContent FROM JqOrderRemark WHERE LID = ?"_s, QVariantList{SheetMID})
+            .toString());
 }
 
 void TSubTableInfoOfTemplateFrm::cxComboBox1PropertiesCloseUp()
 {
     const QString number = m_numbers->currentText();
-    const QString key = m_services.data.ADOConnection1()
-                            .scalar(u"SELECT MID FROM JqTemplete WHERE COALESCE(cTempleteNo, '') = ?"_s,
-                                    QVariantList{number})
-                            .toString();
+    const QString key =
+        m_services.data.ADOConnection1()
+            .scalar(u"SELECT MID FROM JqTemplete WHERE COALESCE(cTempleteNo, '') = ?"_s, QVariantList{number})
+            .toString();
     if (key.isEmpty()) {
         m_services.sys.WarningMSNPop(Ary_Txt.value(2));
         LoadSheetNumbers();
@@ -299,6 +324,12 @@ void TSubTableInfoOfTemplateFrm::cxComboBox1PropertiesCloseUp()
     // The right and the inch flag are this sheet's, not the one shown before.
     N1Click();
     setWindowTitle(FormatMessage(Ary_Txt.value(3), {number}));
+    // An open picture viewer follows with the sheet's style picture.
+    if (const TPictrue *viewer = SharedPictureViewer(); viewer && viewer->isVisible())
+        m_services.neighbours.showStylePicture(
+            m_services.data.ADOConnection1()
+                .scalar(u"SELECT cCompStyleNo FROM JqTemplete WHERE MID = ?"_s, QVariantList{key})
+                .toString());
 }
 
 void TSubTableInfoOfTemplateFrm::cxRadioGroup1Click()
@@ -316,6 +347,8 @@ void TSubTableInfoOfTemplateFrm::SetWindowEditState(bool browse)
     command(u"ToolButton26"_s)->setEnabled(browse);
     command(u"ToolButton27"_s)->setEnabled(!browse);
     command(u"ToolButton28"_s)->setEnabled(!browse);
+    for (const QString &name : {u"TBGetSize"_s, u"ToolButton8"_s, u"ToolButton9"_s})
+        command(name)->setEnabled(!browse);
     m_inch->setEnabled(!browse);
     m_chart->setEditing(!browse);
     m_grid->setEditTriggers(browse ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
@@ -337,7 +370,8 @@ void TSubTableInfoOfTemplateFrm::ToolButton24Click()
     QVariantMap line{{u"MID"_s, NewGuidText()}, {u"iSerialNo"_s, int(m_chart->lines.size()) + 1}};
     m_chart->lines.append(line);
     m_chart->refresh();
-    m_grid->setCurrentIndex(m_chart->index(int(m_chart->lines.size()) - 1, SizeChartModel::ColumnOf(u"cSizeType"_s)));
+    m_grid->setCurrentIndex(
+        m_chart->index(int(m_chart->lines.size()) - 1, SizeChartModel::ColumnOf(u"cSizeType"_s)));
 }
 
 void TSubTableInfoOfTemplateFrm::ToolButton25Click()
@@ -389,4 +423,68 @@ void TSubTableInfoOfTemplateFrm::ToolButton28Click()
 {
     BuildChart();
     SetWindowEditState(true);
+}
+
+ChartGrading TSubTableInfoOfTemplateFrm::grading() const
+{
+    // The base size is read again: the editor may have changed it meanwhile.
+    const QString standard =
+        m_services.data.ADOConnection1()
+            .scalar(u"SELECT cStandardSize FROM JqTemplete WHERE MID = ?"_s, QVariantList{SheetMID})
+            .toString();
+    return {int(m_sizes.size()), SizeGrading::BaseSizeIndex(m_sizes, standard), false, m_inch->isChecked()};
+}
+
+void TSubTableInfoOfTemplateFrm::TBGetSizeClick()
+{
+    TSizeTemplateFrm templates(m_services, true, this);
+    templates.setWindowTitle(u"尺寸模板"_s);
+    if (templates.exec() != QDialog::Accepted)
+        return;
+    for (const QVariantMap &picked : templates.tickedLines())
+        SizeChartCommands::AppendTemplateLine(
+            m_chart->lines, [&picked](const QString &field) { return picked.value(field); }, NewGuidText());
+    m_chart->refresh();
+}
+
+void TSubTableInfoOfTemplateFrm::ToolButton8Click()
+{
+    if (m_chart->lines.isEmpty())
+        return;
+    m_grid->commitOpenEditor();
+    const std::optional<QString> typed = askGradingStep();
+    if (!typed)
+        return;
+    const ChartGrading chart = grading();
+    const QString step = DecimalTextToFraction(*typed, chart.inch);
+    for (int row : SizeChartCommands::ChosenLines(*m_grid, m_chart->lines)) {
+        SizeChartCommands::GradeLine(m_chart->lines[row], step, chart);
+        m_chart->refreshLine(row);
+    }
+}
+
+void TSubTableInfoOfTemplateFrm::ToolButton9Click()
+{
+    const int line = currentLine();
+    if (line < 0)
+        return;
+    m_grid->commitOpenEditor();
+    const int column = m_grid->currentIndex().column();
+    const QString field = SizeChartModel::Columns().value(column);
+    // The number, the measure code, the position and the unit are never copied down.
+    bool size = false;
+    const int position = field.toInt(&size);
+    const bool copied =
+        (size && position >= 1 && position <= m_sizes.size()) ||
+        QStringList{u"cDesc"_s, u"cTolerance"_s, u"cTolerance_"_s, u"cGrading"_s}.contains(field);
+    if (!copied)
+        return;
+    const bool step = field == u"cGrading"_s;
+    const QString question = step ? u"该操作将根据当前档差值对目的行尺码数据进行计算,是否继续?"_s
+                                  : u"该操作将清空目的行中已有的档差值,是否继续?"_s;
+    if (!m_services.askYesCancel(this, u"\r\n"_s + question))
+        return;
+    SizeChartCommands::CopyDown(m_chart->lines, line, field, grading());
+    m_chart->refresh();
+    m_grid->setCurrentIndex(m_chart->index(line, column));
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "SheetServices.h"
+#include "SizeChartCommands.h"
 
 #include <QDialog>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 class BandedHeaderView;
 class ClientDataSet;
@@ -33,6 +37,8 @@ public:
     QString SheetMID;
     bool CanEditChart = false;
     QStringList Ary_Txt;
+    // The step of "计算档差" as the user types it; none when cancelled.
+    std::function<std::optional<QString>()> askGradingStep;
 
     SizeChartModel *chart() const { return m_chart; }
     EditingTableView *cxGrid1DBBandedTableView1() const { return m_grid; }
@@ -61,6 +67,12 @@ public:
     void ToolButton26Click();
     void ToolButton27Click();
     void ToolButton28Click();
+    // "尺寸模板": the ticked size templates become lines.
+    void TBGetSizeClick();
+    // "计算档差": the chosen lines graded from the sheet's base size by the typed step.
+    void ToolButton8Click();
+    // "向下复制": the focused value copied down to the last line.
+    void ToolButton9Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -69,6 +81,7 @@ private:
     void readSheet();
     void showSizeColumns();
     void saveChart();
+    ChartGrading grading() const;
     int currentLine() const;
 
     SheetServices m_services;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -178,6 +179,37 @@ TEST_P(MaterialsTabTest, TypedLinesTakeTheLastUnitAndTheirOwnMaterialKey)
             "MLID <> '{A}' AND COALESCE(MLID, '') <> '' AND LID = '{S}'"_s),
         1);
     EXPECT_TRUE(toastTexts().contains(editor->Ary_Txt.at(53)));
+}
+
+TEST_P(MaterialsTabTest, TheNameCellsButtonReplacesATypedLineOnlyByAddedMaterials)
+{
+    setSystemFlag(u"b8"_s, true);
+    auto editor = openMaterials();
+    MaterialsTab &tab = editor->materials();
+    run(*editor, u"Material_Insert"_s);
+    tab.Qry_Cloth().setFieldValue(u"cMaterialName"_s, u"手填"_s);
+    const auto pressCellButton = [&] {
+        QTableView *grid = tab.cxGrid10();
+        grid->edit(
+            grid->model()->index(tab.Qry_Cloth().recNo(), tab.Qry_Cloth().fieldIndex(u"cMaterialName"_s)));
+        QAction *button = grid->findChild<QAction *>(u"CellButton"_s);
+        ASSERT_TRUE(button);
+        button->trigger();
+        QApplication::processEvents();
+    };
+    // Nothing added: the typed line stays as typed, still to be saved.
+    answerLibrary({}, true);
+    pressCellButton();
+    EXPECT_EQ(boxTexts(), QStringList{SysMgr().Text(158)});
+    EXPECT_EQ(tab.Qry_Cloth().field(u"cMaterialName"_s).toText(), u"手填"_s);
+    EXPECT_TRUE(tab.editingLines());
+    EXPECT_EQ(lineNumbers(), QStringList{u"A01"_s});
+    // Two added: they take the typed line's place.
+    answerLibrary({1, 2}, true);
+    pressCellButton();
+    EXPECT_EQ(lineNumbers(), (QStringList{u"A01"_s, u"B01"_s, u"C01"_s}));
+    EXPECT_EQ(count(u"JqNeedMaterial"_s, u"cMaterialName = '手填'"_s), 0);
+    EXPECT_EQ(listed(tab.Qry_Cloth(), u"cMaterialNo"_s), (QStringList{u"A01"_s, u"B01"_s, u"C01"_s}));
 }
 
 TEST_P(MaterialsTabTest, ReplacingGivesTheLineANewKeyAndTheNewMaterial)

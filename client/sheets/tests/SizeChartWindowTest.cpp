@@ -1,7 +1,14 @@
+#include "DataSetGrid.h"
+#include "EditingTableView.h"
+#include "NeighbourWindows.h"
+#include "PictureFromField.h"
 #include "SheetsTest.h"
 #include "SizeChartModel.h"
 #include "TDataModule2.h"
+#include "TSizeTemplateFrm.h"
 #include "TSubTableInfoOfTemplateFrm.h"
+#include "TickColumnModel.h"
+#include "TypeTreeView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -131,6 +138,94 @@ TEST_P(SizeChartWindowTest, ASaveKeepsTheAfterWashingRowsAndSetsTheInchFlag)
     other->N1Click();
     other->command(u"ToolButton24"_s)->trigger();
     EXPECT_EQ(boxTexts(), QStringList{other->Ary_Txt.at(6)});
+}
+
+TEST_P(SizeChartWindowTest, GradingCopyDownAndTemplatesWorkOnTheWindowsLines)
+{
+    // The base size is read when grading: M, set after the window opened.
+    auto window = openWindow(u"{A}"_s);
+    connection().execute(u"UPDATE JqTemplete SET cStandardSize = 'm' WHERE MID = '{A}'"_s);
+    SizeChartModel *chart = window->chart();
+    QStringList asked;
+    window->askGradingStep = [&asked]() -> std::optional<QString> {
+        asked << u"step"_s;
+        return u"2"_s;
+    };
+    window->command(u"ToolButton8"_s)->trigger();
+    EXPECT_TRUE(asked.isEmpty()) << "only while editing";
+    window->command(u"ToolButton25"_s)->trigger();
+    window->cxGrid1DBBandedTableView1()->setCurrentIndex(chart->index(0, SizeChartModel::ColumnOf(u"1"_s)));
+    window->command(u"ToolButton8"_s)->trigger();
+    EXPECT_EQ(chart->lines.at(0).value(u"1"_s).toString(), u"102"_s) << "104 at M, one size below";
+    EXPECT_EQ(chart->lines.at(0).value(u"2"_s).toString(), u"104"_s);
+
+    // A template line, then the M value copied down onto it.
+    const QString branch = u"{CA6BFF78-322C-4EA9-94AF-0BF243459C4E}"_s;
+    insertRow(u"JqNormalType"_s,
+              {{u"MID"_s, u"{R}"_s}, {u"cTypeName"_s, u"尺寸分类"_s}, {u"cBranchCode"_s, branch}});
+    insertRow(u"JqNormalType"_s, {{u"MID"_s, u"{TOP}"_s},
+                                  {u"PreMID"_s, u"{R}"_s},
+                                  {u"cTypeName"_s, u"上衣"_s},
+                                  {u"cBranchCode"_s, branch}});
+    insertRow(u"JqSizeTemplete"_s, {{u"MID"_s, u"{T1}"_s},
+                                    {u"cType"_s, u"上衣"_s},
+                                    {u"cNumber"_s, u"A9"_s},
+                                    {u"cPositionCN"_s, u"肩宽"_s},
+                                    {u"cBranchCode"_s, branch}});
+    AnswerNextDialog(
+        [](QWidget *dialog) {
+            auto *templates = static_cast<TSizeTemplateFrm *>(dialog);
+            TypeTreeView *tree = templates->dxDBTreeView3();
+            tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+            templates->cxGrid1DBTableView1()->ticks()->setTicked(0, true);
+            PressButton(dialog, u"cxButton1"_s);
+        },
+        "TSizeTemplateFrm");
+    window->command(u"TBGetSize"_s)->trigger();
+    ASSERT_EQ(chart->lines.size(), 2);
+    EXPECT_EQ(chart->lines.at(1).value(u"cPositionCN"_s).toString(), u"肩宽"_s);
+    EXPECT_EQ(chart->lines.at(1).value(u"iSerialNo"_s).toInt(), 2);
+    window->cxGrid1DBBandedTableView1()->setCurrentIndex(chart->index(0, SizeChartModel::ColumnOf(u"2"_s)));
+    answers = {false, true};
+    window->command(u"ToolButton9"_s)->trigger();
+    EXPECT_TRUE(chart->lines.at(1).value(u"2"_s).toString().isEmpty()) << "No keeps the lines";
+    window->command(u"ToolButton9"_s)->trigger();
+    EXPECT_EQ(questions.last(), u"\r\n该操作将清空目的行中已有的档差值,是否继续?"_s);
+    EXPECT_EQ(chart->lines.at(1).value(u"2"_s).toString(), u"104"_s);
+    // The position is never copied.
+    window->cxGrid1DBBandedTableView1()->setCurrentIndex(
+        chart->index(0, SizeChartModel::ColumnOf(u"cPositionCN"_s)));
+    const qsizetype asking = questions.size();
+    window->command(u"ToolButton9"_s)->trigger();
+    EXPECT_EQ(questions.size(), asking);
+    window->command(u"ToolButton27"_s)->trigger();
+    EXPECT_EQ(count(u"JqMeasure"_s,
+                    u"LID = '{A}' AND cSize = 'M' AND fNum = '104' AND COALESCE(bBeforeOrAfter, 0) "
+                    u"<> 1"_s),
+              2);
+    EXPECT_EQ(
+        value(u"SELECT fNum FROM JqMeasure WHERE LID = '{A}' AND cSize = 'S' AND cPositionCN = '胸围' AND "
+              u"COALESCE(bBeforeOrAfter, 0) <> 1"_s)
+            .toString(),
+        u"102"_s);
+}
+
+TEST_P(SizeChartWindowTest, AnOpenPictureViewerFollowsTheChosenSheetsStyle)
+{
+    QStringList followed;
+    Neighbours().showStylePicture = [&followed](const QString &style) {
+        followed << style;
+        return QRect();
+    };
+    auto window = openWindow(u"{A}"_s);
+    window->cxComboBox1()->setCurrentText(u"B-1"_s);
+    window->cxComboBox1PropertiesCloseUp();
+    EXPECT_TRUE(followed.isEmpty()) << "no viewer open";
+    ShowPictureBytes(smallPng(), u"style"_s);
+    window->cxComboBox1()->setCurrentText(u"A-1"_s);
+    window->cxComboBox1PropertiesCloseUp();
+    EXPECT_EQ(followed, QStringList{u"SA"_s});
+    FreeSharedPictureViewer();
 }
 
 QELVO_BACKEND_TESTS(SizeChartWindowTest);
