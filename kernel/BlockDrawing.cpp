@@ -11,7 +11,7 @@ void DrawBlockAtScale(QPainter *painter, double scale, const ZqList<FillColorReg
         painter->save();
         painter->scale(scale, scale);
     }
-    DrawColourFills(painter, regions);
+    DrawRegionFills(painter, regions);
     drawElements();
     if (scale != 1.0)
         painter->restore();

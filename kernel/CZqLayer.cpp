@@ -122,6 +122,27 @@ int CZqLayer::AddRegion(const FillColorRegion &region)
     return m_regions.Add(copy);
 }
 
+int CZqLayer::InsertRegion(int index, const FillColorRegion &region)
+{
+    FillColorRegion copy = region;
+    copy.rendered = ZqRenderCache();
+    m_nRegionState = 0;
+    ++m_nChangeCount;
+    const int at = std::clamp(index, 0, int(m_regions.size()));
+    m_regions.insert(at, copy);
+    return at;
+}
+
+bool CZqLayer::DeleteReg(int index)
+{
+    if (index < 0 || index >= m_regions.size())
+        return false;
+    m_regions.removeAt(index);
+    m_nRegionState = 0;
+    ++m_nChangeCount;
+    return true;
+}
+
 int CZqLayer::AddSiFangRegion(const FillColorRegion &region)
 {
     FillColorRegion copy = region;

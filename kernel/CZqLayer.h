@@ -150,6 +150,10 @@ public:
     ZqList<DaoElementRegion> &GetElementRegionApt() { return m_elementRegions; }
     // Appends the layer's own copy of a fill region; returns its index.
     int AddRegion(const FillColorRegion &region);
+    // Puts the layer's own copy of a region at a position (clamped to the list); returns it.
+    int InsertRegion(int index, const FillColorRegion &region);
+    // Removes the region at a position (the later ones move down); false outside the list.
+    bool DeleteReg(int index);
     int AddDaoElement(const DaoElementRegion &element);
     // The library picture the element-room tool places at its next click (picture bytes, its
     // name as text 0); the picture panes set it, which is no edit of the drawing.

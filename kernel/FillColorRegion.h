@@ -90,5 +90,8 @@ struct DaoElementRegion
     void Serialize(CArchive &ar, const QString &version);
 };
 
-// Paints the colour fills of regions in order (index 0 first); other fill kinds are skipped.
-void DrawColourFills(QPainter *painter, const ZqList<FillColorRegion> &regions);
+// Paints the fills of regions with outline records in order (index 0 first): kind 1 in its
+// colour, kind 2 its picture tiled under the texture transform at its transparency, kind 3 the
+// brush from the gradient start (centre colour) to its end (edge colour): linear, radial,
+// diamond or sand-blast.
+void DrawRegionFills(QPainter *painter, const ZqList<FillColorRegion> &regions);

@@ -18,8 +18,8 @@
 #include "draw/dialogs/controls/CColorButton.h"
 #include "draw/dialogs/panes/CBuJianBar.h"
 #include "draw/dialogs/panes/CColorTableBar.h"
+#include "draw/tools/lines/CZqLinearFillTool.h"
 #include "draw/views/family/CZqBasicFillView.h"
-#include "draw/views/family/CZqLinearFillTool.h"
 #include "kernel/CZqLayer.h"
 
 #include <QComboBox>
@@ -212,8 +212,8 @@ TEST_P(ColourLibraryCommandsTest, APlateSwatchStartsTheFillOfItsBrushInTheActive
     QTest::mouseClick(plates.Swatch(0), Qt::LeftButton);
     auto *tool = effect->MemberAs<CZqLinearFillTool>(QStringLiteral("E"));
     ASSERT_TRUE(tool);
-    EXPECT_EQ(tool->m_nEffectMode, 1);
-    EXPECT_EQ(tool->m_nSecondColor, 0x3264C8);
+    EXPECT_EQ(tool->Brush().mode, 1);
+    EXPECT_EQ(tool->Brush().edge, COLORREF(0x3264C8));
     // Another drawing hides the plate's swatches.
     ASSERT_TRUE(theApp.NewDrawing());
     QApplication::processEvents();

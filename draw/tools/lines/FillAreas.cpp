@@ -412,14 +412,15 @@ bool SelectBlockAt(CZqLayer &layer, BlockPick &pick, const CZqPoint &p)
     return true;
 }
 
-ZqList<CurveRecord> MakeCandidateRecords(CZqLayer &layer, const ZqList<QOELEMENTINFO> &selection)
+ZqList<CurveRecord> MakeCandidateRecords(CZqLayer &layer, const ZqList<QOELEMENTINFO> &selection,
+                                         CandidateCurves curves)
 {
     ZqList<CurveRecord> records;
     for (const QOELEMENTINFO &info : selection) {
         if (info.kind != ZQ_KIND_CURVE || layer.GetIndex(info.id, ZQ_KIND_CURVE) < 0)
             continue;
         const CZqCurve *curve = layer.GetCurveByInfo(info.id, ZQ_KIND_CURVE, info.sub);
-        if (!curve || curve->GetJMXState() != 0)
+        if (!curve || (curves == CandidateCurves::FillLines && curve->GetJMXState() != 0))
             continue;
         CurveRecord record = RecordOf(*curve, info.id);
         record.curve.SetIsDrawStaEndpt(0);
@@ -501,10 +502,20 @@ void StoreRegion(CZqLayer &layer, const FillColorRegion &region)
 
 int FindRegionAt(CZqLayer &layer, const CZqPoint &p, int &materialFlag)
 {
+    return FindRegionAt(layer, p, [&materialFlag](const FillColorRegion &region) {
+        materialFlag = region.materialFlag;
+        return true;
+    });
+}
+
+int FindRegionAt(CZqLayer &layer, const CZqPoint &p,
+                 const std::function<bool(const FillColorRegion &)> &accept)
+{
     ZqList<FillColorRegion> &regions = layer.GetFillRegionApt();
     for (int k = regions.size() - 1; k >= 0; --k) {
         FillColorRegion &region = regions[k];
-        materialFlag = region.materialFlag;
+        if (!accept(region))
+            continue;
         ZqList<CZqCurve> curves;
         if (!region.outlineRecords.isEmpty()) {
             CopyRecordCurves(region.outlineRecords, curves);

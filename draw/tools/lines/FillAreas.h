@@ -12,6 +12,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace FillAreas {
 
 constexpr double kPi = 3.1415926;
@@ -111,8 +113,15 @@ void ResetMatTextRecord(StruMatInfo &record);
 // With the drag selection empty: refreshes the layer's blocks when needed and selects the
 // curves of the first block whose box holds p (1 to 24 of them). True when it selected.
 bool SelectBlockAt(CZqLayer &layer, BlockPick &pick, const CZqPoint &p);
+// Which curves of a selection may outline a fill: those of JMX state 0, or every curve.
+enum class CandidateCurves
+{
+    FillLines,
+    Any,
+};
 // The records of the selection's curves that the layer still holds and that take part in fills.
-ZqList<CurveRecord> MakeCandidateRecords(CZqLayer &layer, const ZqList<QOELEMENTINFO> &selection);
+ZqList<CurveRecord> MakeCandidateRecords(CZqLayer &layer, const ZqList<QOELEMENTINFO> &selection,
+                                         CandidateCurves curves = CandidateCurves::FillLines);
 
 // The closed-area decision over the candidates for a click at p.
 struct AreaDecision
@@ -140,5 +149,8 @@ void StoreRegion(CZqLayer &layer, const FillColorRegion &region);
 // The index of the topmost region whose outline holds p, or -1; materialFlag receives the
 // material flag of each region passed (so after a miss that of region 0).
 int FindRegionAt(CZqLayer &layer, const CZqPoint &p, int &materialFlag);
+// The index of the topmost region that accept takes and whose outline holds p, or -1.
+int FindRegionAt(CZqLayer &layer, const CZqPoint &p,
+                 const std::function<bool(const FillColorRegion &)> &accept);
 
 } // namespace FillAreas

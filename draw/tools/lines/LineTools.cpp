@@ -2,7 +2,10 @@
 
 #include "CZqArrowTool.h"
 #include "CZqBasicFillTool.h"
+#include "CZqFillAreaDelTool.h"
 #include "CZqLabelTool.h"
+#include "CZqLinearFillTool.h"
+#include "CZqParalTool.h"
 
 namespace LineTools {
 
@@ -11,6 +14,9 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqBasicFillTool>(QStringLiteral("CZqBasicFillTool"));
     makers.Add<CZqArrowTool>(QStringLiteral("CZqArrowTool"));
     makers.Add<CZqLabelTool>(QStringLiteral("CZqLabelTool"));
+    makers.Add<CZqFillAreaDelTool>(QStringLiteral("CZqFillAreaDelTool"));
+    makers.Add<CZqLinearFillTool>(QStringLiteral("CZqLinearFillTool"));
+    makers.Add<CZqParalTool>(QStringLiteral("CZqParalTool"));
 }
 
 } // namespace LineTools

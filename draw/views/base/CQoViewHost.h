@@ -4,6 +4,7 @@
 // install none) the views see a program without a main window.
 #pragma once
 
+#include "EffectFillSettings.h"
 #include "TextInputSettings.h"
 #include "ToolInputFields.h"
 
@@ -105,6 +106,9 @@ public:
     // The program-wide current fill: a value and a kind.
     virtual int CurrentFillValue() const { return 0; }
     virtual int CurrentFillKind() const { return 0; }
+    // The brushes of the effect-fill dialogs the tool palettes keep open, in their order (the
+    // effect-fill engine takes the last); none without the main window or an open dialog.
+    virtual QList<EffectBrush> OpenEffectBrushes() const { return {}; }
 
     // A right press in the free pen: the document's mark flag among the open documents and
     // the star mark of its button on the open-documents bar.

@@ -1,7 +1,7 @@
 #include "CZqLinearFillView.h"
 
 #include "CQoViewHost.h"
-#include "CZqLinearFillTool.h"
+#include "EffectFillSettings.h"
 
 #include "kernel/CZqLayer.h"
 
@@ -15,19 +15,19 @@ CZqLinearFillView::CZqLinearFillView(CQoViewDocument *document, const ToolViewCl
 void CZqLinearFillView::OnInitialUpdate()
 {
     CQoTableToolView::OnInitialUpdate();
-    if (auto *tool = MemberAs<CZqLinearFillTool>(QStringLiteral("E"))) {
-        tool->m_nFillColor = m_nFillColor;
-        tool->m_nFillKind = m_nFillKind;
-    }
+    if (EffectFillSettings *tool = GetEffectTool())
+        tool->SetFill(static_cast<COLORREF>(m_nFillColor), m_nFillKind);
+}
+
+EffectFillSettings *CZqLinearFillView::GetEffectTool() const
+{
+    return MemberAs<EffectFillSettings>(QStringLiteral("E"));
 }
 
 void CZqLinearFillView::SetGradient(int mode, int first, int second)
 {
-    if (auto *tool = MemberAs<CZqLinearFillTool>(QStringLiteral("E"))) {
-        tool->m_nEffectMode = mode;
-        tool->m_nFirstColor = first;
-        tool->m_nSecondColor = second;
-    }
+    if (EffectFillSettings *tool = GetEffectTool())
+        tool->SetBrush(EffectBrush{mode, static_cast<COLORREF>(first), static_cast<COLORREF>(second)});
 }
 
 void CZqLinearFillView::OnEffectToggle()

@@ -6,7 +6,6 @@
 #include "CZqFullTool.h"
 #include "CZqLineColorAdjustTool.h"
 #include "CZqLineLabelTool.h"
-#include "CZqLinearFillTool.h"
 #include "CZqMandiTool.h"
 #include "CZqMarkKouJuTool.h"
 #include "CZqMoveTool.h"
@@ -35,7 +34,6 @@ void RegisterTools(ToolMakers &makers)
     makers.AddTraced<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
     makers.AddTraced<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
-    makers.AddTraced<CZqLinearFillTool>(QStringLiteral("CZqLinearFillTool"));
     makers.AddTraced<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
     makers.AddTraced<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
     makers.AddTraced<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));

@@ -2,7 +2,6 @@
 // topstitch snap point, the effect toggle, the scaling gate and the all-over pattern.
 #include "CZqBasicFillView.h"
 #include "CZqJiMingXianView.h"
-#include "CZqLinearFillTool.h"
 #include "CZqLinearFillView.h"
 #include "CZqMandiTool.h"
 #include "CZqMandiView.h"
@@ -175,9 +174,9 @@ TEST(FamilyEdgeCases, TheFillViewsTakeTheCurrentFillWhenTheyAreMade)
     fx.host.fillValue = 0x3366CC;
     fx.host.fillKind = 2;
     auto &linear = fx.ShowAs<CZqLinearFillView>(QStringLiteral("CZqLinearFillView"));
-    auto *effect = linear.MemberAs<CZqLinearFillTool>(QStringLiteral("E"));
-    EXPECT_EQ(effect->m_nFillColor, 0x3366CC);
-    EXPECT_EQ(effect->m_nFillKind, 2);
+    auto *effect = linear.MemberAs<EffectFillStandIn>(QStringLiteral("E"));
+    EXPECT_EQ(effect->fillColour, COLORREF(0x3366CC));
+    EXPECT_EQ(effect->fillKind, 2);
     auto &texture = fx.ShowAs<CZqTextureFillView>(QStringLiteral("CZqTextureFillView"));
     auto *textureTool = texture.MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
     EXPECT_EQ(textureTool->m_nFillValue, 0x3366CC);

@@ -4,6 +4,7 @@
 
 #include "BackendTest.h"
 #include "CZqSeamTool.h"
+#include "EffectFillStandIn.h"
 #include "LabelStandIn.h"
 #include "LeaderStandIn.h"
 #include "ToolSeams.h"
@@ -34,7 +35,8 @@ inline ToolMakers FrameworkTools()
         {"CZqRefreshJMXTool", 11162},     {"CZqLSHGongjuTool", 11106},      {"CZqZhNTixingTool", 11100},
         {"CZqCPTiquTool", 11127},         {"CZqDigRegionTool", 11127},      {"CZqPingJieTool", 11117},
         {"CZqSymModifyTool", 11188},      {"CZqCurvePickTool", 11101},      {"CZqBoLangXianTool", 11103},
-        {"CZqDaZaoTool", 11207},          {"CZqLianChuangDrawTool", 11139}, {"CZqSewMarkTool", 11092}};
+        {"CZqDaZaoTool", 11207},          {"CZqLianChuangDrawTool", 11139}, {"CZqSewMarkTool", 11092},
+        {"CZqFillAreaDelTool", 11203},    {"CZqParalTool", 11115}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
@@ -42,6 +44,8 @@ inline ToolMakers FrameworkTools()
             return std::make_unique<CZqSeamTool>(name, mode, trace);
         });
     }
+    makers.Add(QStringLiteral("CZqLinearFillTool"),
+               [](ToolCallTrace *trace) { return std::make_unique<EffectFillStandIn>(trace); });
     makers.Add(QStringLiteral("CZqArrowTool"),
                [](ToolCallTrace *trace) { return std::make_unique<LeaderStandIn>(trace); });
     makers.Add(QStringLiteral("CZqLabelTool"),

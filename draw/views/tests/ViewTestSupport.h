@@ -50,6 +50,7 @@ public:
     int LengthUnit() const override { return lengthUnit; }
     int CurrentFillValue() const override { return fillValue; }
     int CurrentFillKind() const override { return fillKind; }
+    QList<EffectBrush> OpenEffectBrushes() const override { return effectBrushes; }
     CSQLDataSetBase *DataSet() const override { return dataSet; }
     QString ProgramFolder() const override { return programFolder; }
     QWidget *MainFramePanel(const QString &className) const override { return panels.value(className); }
@@ -83,6 +84,7 @@ public:
     int lengthUnit = 0;
     int fillValue = 0;
     int fillKind = 0;
+    QList<EffectBrush> effectBrushes;
     CSQLDataSetBase *dataSet = nullptr;
     QString programFolder = QDir::tempPath() + QStringLiteral("/");
     QHash<QString, QWidget *> panels;
