@@ -1,5 +1,6 @@
 #include "WarperCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ImageWarper {
@@ -97,43 +98,37 @@ void WarperCanvas::CalcOffsets()
     }
 }
 
-// The region grows by whole steps towards a point that left it: its left and top edges stop
-// where another step would pass the image edge, its right and bottom edges before they come
-// within a step of it.
+namespace {
+
+// One axis of the region's growth towards a coordinate that left it: the near edge moves by
+// whole steps and stops where another step would pass the image edge, the far edge stops
+// before it comes within a step of it.
+void GrowTowards(int coordinate, int &near, int &extent, int imageExtent, int step)
+{
+    if (coordinate < near) {
+        while (near >= step) {
+            near -= step;
+            extent += step;
+            if (coordinate >= near)
+                break;
+        }
+    }
+    if (coordinate > near + extent) {
+        while (near + extent < imageExtent - step) {
+            extent = std::min(extent + step, imageExtent);
+            if (coordinate <= near + extent)
+                break;
+        }
+    }
+}
+
+} // namespace
+
 void WarperCanvas::ResizeGrid(const Point &current)
 {
-    const int step = m_resizeStep;
     Rectangle grown = m_boundary;
-    if (current.x < grown.left) {
-        while (grown.left >= step) {
-            grown.left -= step;
-            grown.width += step;
-            if (current.x >= grown.left)
-                break;
-        }
-    }
-    if (current.x > grown.Right()) {
-        while (grown.Right() < m_imageWidth - step) {
-            grown.width = std::min(grown.width + step, m_imageWidth);
-            if (current.x <= grown.Right())
-                break;
-        }
-    }
-    if (current.y < grown.top) {
-        while (grown.top >= step) {
-            grown.top -= step;
-            grown.height += step;
-            if (current.y >= grown.top)
-                break;
-        }
-    }
-    if (current.y > grown.Bottom()) {
-        while (grown.Bottom() < m_imageHeight - step) {
-            grown.height = std::min(grown.height + step, m_imageHeight);
-            if (current.y <= grown.Bottom())
-                break;
-        }
-    }
+    GrowTowards(current.x, grown.left, grown.width, m_imageWidth, m_resizeStep);
+    GrowTowards(current.y, grown.top, grown.height, m_imageHeight, m_resizeStep);
     if (grown.left != m_boundary.left || grown.top != m_boundary.top || grown.width != m_boundary.width ||
         grown.height != m_boundary.height)
         Initialize(grown);
