@@ -3,6 +3,7 @@
 // program hands one to every colour dialog and pane it makes; tests hand their own.
 #pragma once
 
+#include "kernel/EffectBrush.h"
 #include "kernel/ZqTypes.h"
 
 #include <QString>
@@ -19,14 +20,6 @@ struct ArmedColour
     QString name;
     QString colorNo;
     QString pantoneNo;
-};
-
-// The brush of the effect fill: mode 0 linear, 1 diamond, 2 radial, and its two colours.
-struct EffectBrush
-{
-    int mode = 0;
-    COLORREF centre = 0;
-    COLORREF edge = 0;
 };
 
 class ColourContext

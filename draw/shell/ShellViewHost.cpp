@@ -15,6 +15,7 @@
 #include "draw/resources/CSizeTableInfoDlg.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
+#include "draw/views/family/CZqLinearFillView.h"
 #include "draw/views/tools/CZqMoveTool.h"
 
 #include <QComboBox>
@@ -24,6 +25,9 @@
 #include <QSlider>
 
 namespace {
+
+// "效果填充": the command the effect fill runs under.
+constexpr int kEffectFillCommand = 33078;
 
 constexpr int ZoomBoxId = 32875;
 constexpr int ZoomSliderId = 32771;
@@ -65,6 +69,20 @@ void ShellViewHost::SwitchTool(int tool)
 {
     QMetaObject::invokeMethod(
         &m_frame, [this, tool] { m_frame.SwitchTool(tool); }, Qt::QueuedConnection);
+}
+
+void ShellViewHost::StartEffectFillOn(int region)
+{
+    QMetaObject::invokeMethod(
+        &m_frame,
+        [this, region] {
+            m_frame.m_nCurrentToolCmd = kEffectFillCommand;
+            m_frame.StartLinearFill();
+            if (auto *view = qobject_cast<CZqLinearFillView *>(AfxGetActiveToolView()))
+                if (EffectFillSettings *tool = view->GetEffectTool())
+                    tool->EditRegion(region);
+        },
+        Qt::QueuedConnection);
 }
 
 void ShellViewHost::ActivateToolByClassName(const QString &viewClass)

@@ -43,6 +43,7 @@ public:
     void PanAt(const QString &viewClass, int x, int y) override;
     void SwitchTool(int tool) override;
     void ActivateToolByClassName(const QString &viewClass) override;
+    void StartEffectFillOn(int region) override;
     int CurrentFillValue() const override;
     int CurrentFillKind() const override;
     QString ProgramFolder() const override;

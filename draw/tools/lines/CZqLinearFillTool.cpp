@@ -1,6 +1,7 @@
 #include "CZqLinearFillTool.h"
 
 #include "FillAreas.h"
+#include "FillEdits.h"
 #include "LineToolTexts.h"
 
 #include "CQoBaseView.h"
@@ -73,13 +74,6 @@ FillColorRegion *CZqLinearFillTool::EditedRegionPtr()
     return &m_pLayer->GetFillRegionApt()[m_nRegionIndex];
 }
 
-void CZqLinearFillTool::RefreshAndInvalidate()
-{
-    Refresh();
-    if (m_pView)
-        m_pView->update();
-}
-
 void CZqLinearFillTool::Draw(QPainter *painter)
 {
     CZqToolObject::Draw(painter);
@@ -100,12 +94,12 @@ void CZqLinearFillTool::HandleRButtonDown(unsigned flags, CZqPoint point)
             m_pLayer->MarkRegionsChanged();
         }
         EndEditing();
-        RefreshAndInvalidate();
+        RefreshAndInvalidate(*this);
         SetOpMode(-1);
         m_pLayer->OnClsState(0);
         CZqToolObject::OnRButtonDown(flags, ZQPOINT{point.x, point.y, 0.0});
         // The handles' drags and their commit are one step.
-        StoreChange();
+        StoreFillChange(*this);
         return;
     }
     RefList &selection = m_pLayer->GetDragInfoApt();
@@ -128,31 +122,22 @@ void CZqLinearFillTool::HandleRButtonDown(unsigned flags, CZqPoint point)
         region.brushMode = m_Brush.mode;
         const int index = m_pLayer->AddRegion(region);
         m_pLayer->SetRegionState(0);
-        RefreshAndInvalidate();
+        RefreshAndInvalidate(*this);
         SetOpMode(-1);
         m_pLayer->OnClsState(0);
         CZqToolObject::OnRButtonDown(flags, ZQPOINT{point.x, point.y, 0.0});
         // The new region is one undo step, the handles' commit the next.
-        StoreChange();
+        StoreFillChange(*this);
         BeginEditing(index);
         const double offset = PixelToLayerLength(kHandleOffsetPixels);
         m_HandleA = QPoint(int(point.x + offset), int(point.y + offset));
         m_HandleB = QPoint(int(point.x - offset), int(point.y - offset));
         return;
     }
-    RefreshAndInvalidate();
+    RefreshAndInvalidate(*this);
     SetOpMode(-1);
     m_pLayer->OnClsState(0);
     CZqToolObject::OnRButtonDown(flags, ZQPOINT{point.x, point.y, 0.0});
-}
-
-void CZqLinearFillTool::StoreChange()
-{
-    if (!m_pLayer || m_pLayer->IsSnapshotCurrent())
-        return;
-    if (m_pView && m_pView->GetViewDocument())
-        m_pView->GetViewDocument()->SetModifiedFlag(true);
-    CommitEdit();
 }
 
 void CZqLinearFillTool::HandleLButtonDown(unsigned, CZqPoint point)
@@ -218,6 +203,17 @@ void CZqLinearFillTool::BeginEditing(int index)
     m_pLayer->SetReDoState(CStorageFormat::kReDoBlocked);
 }
 
+void CZqLinearFillTool::EditRegion(int index)
+{
+    BeginEditing(index);
+    if (m_pLayer)
+        m_pLayer->SetRegionState(0);
+    if (m_pView) {
+        m_pView->RefreshView();
+        m_pView->update();
+    }
+}
+
 void CZqLinearFillTool::EndEditing()
 {
     m_bEditing = 0;
@@ -238,9 +234,9 @@ void CZqLinearFillTool::OnKeyDown(unsigned key, unsigned, unsigned)
     if (m_pLayer)
         m_pLayer->OnClsState(0);
     // A dragged gradient stays, as its own step.
-    StoreChange();
+    StoreFillChange(*this);
     ResetOpMode();
-    RefreshAndInvalidate();
+    RefreshAndInvalidate(*this);
 }
 
 void CZqLinearFillTool::ReadEffectDialogs()

@@ -42,6 +42,7 @@ public:
     }
     void SetBrush(const EffectBrush &brush) override { m_Brush = brush; }
     int EditedRegion() const override { return m_bEditing ? m_nRegionIndex : -1; }
+    void EditRegion(int index) override;
 
     // Takes the brush of the open effect-fill dialogs (the last one wins).
     void ReadEffectDialogs();
@@ -67,9 +68,6 @@ private:
     bool Near(const QPoint &handle, const CZqPoint &point) const;
     // The region being edited, null for an index outside the list.
     FillColorRegion *EditedRegionPtr();
-    void RefreshAndInvalidate();
-    // The modified mark and the undo step when the layer changed since the last one.
-    void StoreChange();
 
     RefList m_RegionInfo;
     COLORREF m_crFill = 0;

@@ -4,8 +4,10 @@
 #include "CZqBasicFillTool.h"
 #include "CZqFillAreaDelTool.h"
 #include "CZqLabelTool.h"
+#include "CZqLineZhenLieTool.h"
 #include "CZqLinearFillTool.h"
 #include "CZqParalTool.h"
+#include "CZqTextureFillTool.h"
 
 namespace LineTools {
 
@@ -17,6 +19,8 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqFillAreaDelTool>(QStringLiteral("CZqFillAreaDelTool"));
     makers.Add<CZqLinearFillTool>(QStringLiteral("CZqLinearFillTool"));
     makers.Add<CZqParalTool>(QStringLiteral("CZqParalTool"));
+    makers.Add<CZqLineZhenLieTool>(QStringLiteral("CZqLineZhenLieTool"));
+    makers.Add<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
 }
 
 } // namespace LineTools

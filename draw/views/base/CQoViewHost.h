@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class CQoBaseView;
 class CQoNavigatorWindow;
 class CQoViewDocument;
@@ -109,6 +111,24 @@ public:
     // The brushes of the effect-fill dialogs the tool palettes keep open, in their order (the
     // effect-fill engine takes the last); none without the main window or an open dialog.
     virtual QList<EffectBrush> OpenEffectBrushes() const { return {}; }
+    // The texture-fill work panel: its five value controls (transparency and scale in tenths,
+    // rotation, offsets) when the main window shows it, their enabling, and their setting.
+    struct TexturePanelValues
+    {
+        int transparency = 10;
+        int scale = 10;
+        int rotation = 0;
+        int offsetX = 0;
+        int offsetY = 0;
+    };
+    virtual std::optional<TexturePanelValues> ReadTexturePanel() const { return std::nullopt; }
+    virtual void EnableTexturePanel(bool) {}
+    virtual void SetTexturePanel(const TexturePanelValues &) {}
+    // The system setting "面料移动:" (fabric move step) the panel's offsets scale by.
+    virtual int FabricMoveStep() const { return 50; }
+    // After a texture fill turned into an effect fill: the main frame starts the effect fill
+    // (command 33078) and its engine edits the region at that index.
+    virtual void StartEffectFillOn(int) {}
 
     // A right press in the free pen: the document's mark flag among the open documents and
     // the star mark of its button on the open-documents bar.

@@ -3,15 +3,8 @@
 // line tool library; the view reaches it through this face.
 #pragma once
 
+#include "kernel/EffectBrush.h"
 #include "kernel/ZqTypes.h"
-
-// The brush of an effect fill: 0 linear, 1 radial, 2 diamond, 3 sand-blast.
-struct EffectBrush
-{
-    int mode = 0;
-    COLORREF centre = 0;
-    COLORREF edge = 0;
-};
 
 class EffectFillSettings
 {
@@ -20,6 +13,8 @@ public:
     virtual void SetBrush(const EffectBrush &brush) = 0;
     // The region the engine edits (its handles shown), -1 while it edits none.
     virtual int EditedRegion() const = 0;
+    // Shows the handles of the region at that index (a texture fill's conversion hands it over).
+    virtual void EditRegion(int index) = 0;
 
 protected:
     ~EffectFillSettings() = default;

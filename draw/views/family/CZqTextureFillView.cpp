@@ -1,9 +1,9 @@
 #include "CZqTextureFillView.h"
 
 #include "CQoViewHost.h"
-#include "CZqTextureFillTool.h"
 #include "KeyCodes.h"
 #include "StackingMenu.h"
+#include "TextureFillSettings.h"
 
 #include "draw/dialogs/MenuPresenter.h"
 #include "draw/dialogs/MenuResources.h"
@@ -29,18 +29,16 @@ void CZqTextureFillView::RegisterMenu()
 void CZqTextureFillView::OnInitialUpdate()
 {
     CQoTableToolView::OnInitialUpdate();
-    if (auto *tool = MemberAs<CZqTextureFillTool>(QStringLiteral("E"))) {
-        tool->m_nFillValue = m_nFillValue;
-        tool->m_nFillKind = m_nFillKind;
-    }
+    if (TextureFillSettings *tool = GetTextureTool())
+        tool->SetFill(static_cast<COLORREF>(m_nFillValue), m_nFillKind);
 }
 
 void CZqTextureFillView::OnContextMenu(unsigned flags, const CZqPoint &, QPoint)
 {
-    auto *tool = MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
+    TextureFillSettings *tool = GetTextureTool();
     if (!(flags & MK_CONTROL) || !tool || !m_pLayer)
         return;
-    const int region = tool->m_nSelectedRegion;
+    const int region = tool->SelectedRegion();
     if (region < 0 || region >= m_pLayer->GetFillRegionApt().size())
         return;
     m_nContextRegion = region;
@@ -51,59 +49,60 @@ void CZqTextureFillView::OnContextMenu(unsigned flags, const CZqPoint &, QPoint)
 
 bool CZqTextureFillView::OnViewCommand(int command)
 {
-    using Restack = void (CZqTextureFillTool::*)(int);
+    using Restack = void (TextureFillSettings::*)(int);
     Restack restack = nullptr;
     switch (command) {
     case CommandToBack:
-        restack = &CZqTextureFillTool::SendToBack;
+        restack = &TextureFillSettings::SendToBack;
         break;
     case CommandToFront:
-        restack = &CZqTextureFillTool::BringToFront;
+        restack = &TextureFillSettings::BringToFront;
         break;
     case CommandBackward:
-        restack = &CZqTextureFillTool::SendBackward;
+        restack = &TextureFillSettings::SendBackward;
         break;
     case CommandForward:
-        restack = &CZqTextureFillTool::BringForward;
+        restack = &TextureFillSettings::BringForward;
         break;
     default:
         return CQoTableToolView::OnViewCommand(command);
     }
-    auto *tool = MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
+    TextureFillSettings *tool = GetTextureTool();
     if (tool && m_nContextRegion >= 0)
         (tool->*restack)(m_nContextRegion);
     m_nContextRegion = -1;
     return true;
 }
 
-void CZqTextureFillView::SetTextureTransform(int scale, int rotation, int offsetX, int offsetY, int extra)
+TextureFillSettings *CZqTextureFillView::GetTextureTool() const
 {
-    if (auto *tool = MemberAs<CZqTextureFillTool>(QStringLiteral("E")))
-        tool->SetTextureTransform(scale, rotation, offsetX, offsetY, extra);
+    return MemberAs<TextureFillSettings>(QStringLiteral("E"));
+}
+
+void CZqTextureFillView::SetTextureTransform(int transparency, int scale, int rotation, int offsetX,
+                                             int offsetY)
+{
+    if (TextureFillSettings *tool = GetTextureTool())
+        tool->SetTextureTransform(transparency, scale, rotation, offsetX, offsetY);
     InvalidateRect(false);
 }
 
-void CZqTextureFillView::SetTextureMaterial(const StruMatInfo *material)
+void CZqTextureFillView::SetTextureMaterial(const StruMatInfo &material)
 {
-    if (auto *tool = MemberAs<CZqTextureFillTool>(QStringLiteral("E"))) {
+    if (TextureFillSettings *tool = GetTextureTool())
         tool->SetTextureMaterial(material);
-        tool->m_nChanged = 1;
-    }
     InvalidateRect(false);
+}
+
+void CZqTextureFillView::SetTexturePicture(const QByteArray &picture)
+{
+    if (TextureFillSettings *tool = GetTextureTool())
+        tool->SetPicture(picture);
 }
 
 void CZqTextureFillView::SetFabricEditMode(int mode)
 {
-    const quint8 byte = static_cast<quint8>(mode & 0xFF);
-    if (auto *tool = MemberAs<CZqTextureFillTool>(QStringLiteral("E"))) {
-        tool->SetFabricEditMode(byte);
-        tool->m_nChanged = byte;
-    }
+    if (TextureFillSettings *tool = GetTextureTool())
+        tool->SetFabricEditMode((mode & 0xFF) != 0);
     InvalidateRect(false);
-}
-
-void CZqTextureFillView::SetTextureMode(int mode)
-{
-    if (auto *tool = MemberAs<CZqTextureFillTool>(QStringLiteral("E")))
-        tool->m_nTextureMode = mode;
 }

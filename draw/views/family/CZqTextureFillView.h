@@ -7,6 +7,8 @@
 
 #include "kernel/StruMatInfo.h"
 
+class TextureFillSettings;
+
 class CZqTextureFillView : public CQoTableToolView
 {
     Q_OBJECT
@@ -24,12 +26,15 @@ public:
     void OnInitialUpdate() override;
     bool OnViewCommand(int command) override;
 
-    void SetTextureTransform(int scale, int rotation, int offsetX, int offsetY, int extra);
-    void SetTextureMaterial(const StruMatInfo *material);
+    // The work panel's five slider positions for the selected region.
+    void SetTextureTransform(int transparency, int scale, int rotation, int offsetX, int offsetY);
+    void SetTextureMaterial(const StruMatInfo &material);
+    // The picked panel picture for the next fills.
+    void SetTexturePicture(const QByteArray &picture);
     // Only the low byte counts.
     void SetFabricEditMode(int mode);
-    void SetTextureMode(int mode);
     int GetContextRegion() const { return m_nContextRegion; }
+    TextureFillSettings *GetTextureTool() const;
 
     static void RegisterMenu();
 

@@ -14,7 +14,6 @@
 #include "CZqSignPtDelTool.h"
 #include "CZqSingleLabelTool.h"
 #include "CZqSuoXiaoTool.h"
-#include "CZqTextureFillTool.h"
 #include "CZqTuXingPenTool.h"
 
 namespace ViewTools {
@@ -32,7 +31,6 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqMarkKouJuTool>(QStringLiteral("CZqMarkKouJuTool"));
     makers.Add<CZqTuXingPenTool>(QStringLiteral("CZqTuXingPenTool"));
     makers.AddTraced<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
-    makers.AddTraced<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
     makers.AddTraced<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
     makers.AddTraced<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));

@@ -19,9 +19,11 @@ public:
         fillKind = kind;
     }
     void SetBrush(const EffectBrush &value) override { brush = value; }
-    int EditedRegion() const override { return -1; }
+    int EditedRegion() const override { return editedRegion; }
+    void EditRegion(int index) override { editedRegion = index; }
 
     COLORREF fillColour = 0;
     int fillKind = 0;
     EffectBrush brush;
+    int editedRegion = -1;
 };

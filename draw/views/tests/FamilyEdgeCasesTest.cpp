@@ -6,7 +6,6 @@
 #include "CZqMandiTool.h"
 #include "CZqMandiView.h"
 #include "CZqScaleView.h"
-#include "CZqTextureFillTool.h"
 #include "CZqTextureFillView.h"
 #include "ToolViewFamilySupport.h"
 
@@ -178,9 +177,9 @@ TEST(FamilyEdgeCases, TheFillViewsTakeTheCurrentFillWhenTheyAreMade)
     EXPECT_EQ(effect->fillColour, COLORREF(0x3366CC));
     EXPECT_EQ(effect->fillKind, 2);
     auto &texture = fx.ShowAs<CZqTextureFillView>(QStringLiteral("CZqTextureFillView"));
-    auto *textureTool = texture.MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
-    EXPECT_EQ(textureTool->m_nFillValue, 0x3366CC);
-    EXPECT_EQ(textureTool->m_nFillKind, 2);
+    auto *textureTool = texture.MemberAs<TextureFillStandIn>(QStringLiteral("E"));
+    EXPECT_EQ(textureTool->fillColour, COLORREF(0x3366CC));
+    EXPECT_EQ(textureTool->fillKind, 2);
     auto &basic = fx.ShowAs<CZqBasicFillView>(QStringLiteral("CZqBasicFillView"));
     // A later change of the program's fill does not reach a made view.
     fx.host.fillValue = 0x00FF00;

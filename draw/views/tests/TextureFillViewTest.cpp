@@ -1,6 +1,5 @@
 // The texture-fill view: the stacking-order menu on Ctrl and the right button, its commands,
 // and the setters the panels call.
-#include "CZqTextureFillTool.h"
 #include "CZqTextureFillView.h"
 #include "ToolViewFamilySupport.h"
 
@@ -20,22 +19,14 @@ struct TextureFixture : FamilyFixture
             layer.AddRegion(region);
         }
         view = &ShowAs<CZqTextureFillView>(QStringLiteral("CZqTextureFillView"));
-        tool = view->MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
+        tool = view->MemberAs<TextureFillStandIn>(QStringLiteral("E"));
     }
     void RightClick(Qt::KeyboardModifiers modifiers)
     {
         QTest::mousePress(view, Qt::RightButton, modifiers, QPoint(300, 200));
     }
-    QList<int> Order()
-    {
-        QList<int> order;
-        for (const FillColorRegion &region : layer.GetFillRegionApt())
-            order << int(region.fillColor);
-        return order;
-    }
-
     CZqTextureFillView *view = nullptr;
-    CZqTextureFillTool *tool = nullptr;
+    TextureFillStandIn *tool = nullptr;
     AnsweringMenu menu;
 };
 
@@ -56,7 +47,7 @@ TEST(TextureFillView, TheStackingMenuNeedsCtrlAndASelectedRegionOfTheLayer)
                                          {1, 1, Qt::ControlModifier, false}};
     for (const TextureFillViewCase &c : cases) {
         TextureFixture fx(c.regions);
-        fx.tool->m_nSelectedRegion = c.selected;
+        fx.tool->selectedRegion = c.selected;
         fx.view->CallTrace().Clear();
         fx.RightClick(c.modifiers);
         EXPECT_EQ(fx.menu.shown.size(), c.shown ? 1 : 0) << c.selected << " " << c.modifiers;
@@ -73,16 +64,22 @@ TEST(TextureFillView, EachCommandRestacksTheRegionTheMenuWasOpenedFor)
     {
         int selected;
         int command;
-        QList<int> order;
+        const char *call;
     };
-    const TextureFillViewCase cases[] = {{0, 33222, {2, 3, 1}}, {2, 33221, {3, 1, 2}}, {1, 33223, {2, 1, 3}},
-                                         {1, 33224, {1, 3, 2}}, {2, 33224, {1, 2, 3}}, {1, 0, {1, 2, 3}}};
+    const TextureFillViewCase cases[] = {{0, 33222, "BringToFront"},
+                                         {2, 33221, "SendToBack"},
+                                         {1, 33223, "SendBackward"},
+                                         {1, 33224, "BringForward"},
+                                         {1, 0, nullptr}};
     for (const TextureFillViewCase &c : cases) {
         TextureFixture fx(3);
-        fx.tool->m_nSelectedRegion = c.selected;
+        fx.tool->selectedRegion = c.selected;
         fx.menu.answer = c.command;
         fx.RightClick(Qt::ControlModifier);
-        EXPECT_EQ(fx.Order(), c.order) << c.selected << " " << c.command;
+        const QList<QPair<QString, int>> expected =
+            c.call ? QList<QPair<QString, int>>{qMakePair(QString::fromLatin1(c.call), c.selected)}
+                   : QList<QPair<QString, int>>{};
+        EXPECT_EQ(fx.tool->restacks, expected) << c.selected << " " << c.command;
         EXPECT_EQ(fx.view->GetContextRegion(), c.command ? -1 : c.selected);
     }
 }
@@ -91,7 +88,7 @@ TEST(TextureFillView, ACommandWithoutAMenuRegionDoesNothing)
 {
     TextureFixture fx(2);
     EXPECT_TRUE(fx.view->OnViewCommand(33222));
-    EXPECT_EQ(fx.Order(), (QList<int>{1, 2}));
+    EXPECT_TRUE(fx.tool->restacks.isEmpty());
 }
 
 TEST(TextureFillView, FabricEditingTakesTheLowByteOnly)
@@ -105,25 +102,21 @@ TEST(TextureFillView, FabricEditingTakesTheLowByteOnly)
          {TextureFillViewCase{0x101, 1}, TextureFillViewCase{0x100, 0}, TextureFillViewCase{1, 1}}) {
         TextureFixture fx(1);
         fx.view->SetFabricEditMode(c.mode);
-        EXPECT_EQ(fx.tool->m_nFabricEditMode, c.acts) << c.mode;
-        EXPECT_EQ(fx.tool->m_nChanged, c.acts) << c.mode;
+        EXPECT_EQ(fx.tool->fabricEdit, c.acts == 1) << c.mode;
     }
 }
 
-TEST(TextureFillView, TheTransformGoesToTheSelectedRegionInTenths)
+TEST(TextureFillView, ThePanelsSettersReachTheEngine)
 {
-    TextureFixture fx(2);
-    fx.view->SetTextureTransform(15, 450, 7, -3, 2);
-    EXPECT_EQ(fx.layer.GetFillRegionApt()[1].textureScale, 1.0);
-    fx.tool->m_nSelectedRegion = 1;
-    fx.view->SetTextureTransform(15, 450, 7, -3, 2);
-    const FillColorRegion &region = fx.layer.GetFillRegionApt()[1];
-    EXPECT_DOUBLE_EQ(region.textureScale, 1.5);
-    EXPECT_EQ(region.textureRotation, 45);
-    EXPECT_EQ(region.textureOffsetX, 7);
-    EXPECT_EQ(region.textureOffsetY, -3);
-    fx.view->SetTextureMode(3);
-    EXPECT_EQ(fx.tool->m_nTextureMode, 3);
+    TextureFixture fx(1);
+    fx.view->SetTextureTransform(5, 20, -30, 10, -4);
+    EXPECT_EQ(fx.tool->transform, (QList<int>{5, 20, -30, 10, -4}));
+    fx.view->SetTexturePicture(QByteArray("png"));
+    EXPECT_EQ(fx.tool->picture, QByteArray("png"));
+    StruMatInfo material;
+    material.SetText(StruMatInfo::kMID, QStringLiteral("M1"));
+    fx.view->SetTextureMaterial(material);
+    EXPECT_EQ(fx.tool->material.GetText(StruMatInfo::kMID), QStringLiteral("M1"));
 }
 
 TEST(TextureFillView, KeysReachOnlyTheEngine)

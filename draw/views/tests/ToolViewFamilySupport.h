@@ -7,6 +7,7 @@
 #include "EffectFillStandIn.h"
 #include "LabelStandIn.h"
 #include "LeaderStandIn.h"
+#include "TextureFillStandIn.h"
 #include "ToolSeams.h"
 #include "ToolViewTable.h"
 #include "TopstitchStandIn.h"
@@ -36,7 +37,7 @@ inline ToolMakers FrameworkTools()
         {"CZqCPTiquTool", 11127},         {"CZqDigRegionTool", 11127},      {"CZqPingJieTool", 11117},
         {"CZqSymModifyTool", 11188},      {"CZqCurvePickTool", 11101},      {"CZqBoLangXianTool", 11103},
         {"CZqDaZaoTool", 11207},          {"CZqLianChuangDrawTool", 11139}, {"CZqSewMarkTool", 11092},
-        {"CZqFillAreaDelTool", 11203},    {"CZqParalTool", 11115}};
+        {"CZqFillAreaDelTool", 11203},    {"CZqParalTool", 11115},          {"CZqLineZhenLieTool", 11200}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
@@ -46,6 +47,8 @@ inline ToolMakers FrameworkTools()
     }
     makers.Add(QStringLiteral("CZqLinearFillTool"),
                [](ToolCallTrace *trace) { return std::make_unique<EffectFillStandIn>(trace); });
+    makers.Add(QStringLiteral("CZqTextureFillTool"),
+               [](ToolCallTrace *trace) { return std::make_unique<TextureFillStandIn>(trace); });
     makers.Add(QStringLiteral("CZqArrowTool"),
                [](ToolCallTrace *trace) { return std::make_unique<LeaderStandIn>(trace); });
     makers.Add(QStringLiteral("CZqLabelTool"),

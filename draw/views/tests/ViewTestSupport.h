@@ -51,6 +51,11 @@ public:
     int CurrentFillValue() const override { return fillValue; }
     int CurrentFillKind() const override { return fillKind; }
     QList<EffectBrush> OpenEffectBrushes() const override { return effectBrushes; }
+    std::optional<TexturePanelValues> ReadTexturePanel() const override { return texturePanel; }
+    void EnableTexturePanel(bool on) override { texturePanelEnabled << on; }
+    void SetTexturePanel(const TexturePanelValues &values) override { texturePanelShown << values; }
+    int FabricMoveStep() const override { return fabricMoveStep; }
+    void StartEffectFillOn(int region) override { effectFillRegions << region; }
     CSQLDataSetBase *DataSet() const override { return dataSet; }
     QString ProgramFolder() const override { return programFolder; }
     QWidget *MainFramePanel(const QString &className) const override { return panels.value(className); }
@@ -85,6 +90,11 @@ public:
     int fillValue = 0;
     int fillKind = 0;
     QList<EffectBrush> effectBrushes;
+    std::optional<TexturePanelValues> texturePanel;
+    QList<bool> texturePanelEnabled;
+    QList<TexturePanelValues> texturePanelShown;
+    int fabricMoveStep = 50;
+    QList<int> effectFillRegions;
     CSQLDataSetBase *dataSet = nullptr;
     QString programFolder = QDir::tempPath() + QStringLiteral("/");
     QHash<QString, QWidget *> panels;

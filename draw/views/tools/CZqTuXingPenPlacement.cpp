@@ -3,6 +3,7 @@
 #include "CZqTuXingPenTool.h"
 
 #include "CQoBaseView.h"
+#include "ElementCopy.h"
 
 #include "kernel/CZqCircle.h"
 #include "kernel/CZqLayer.h"
@@ -121,28 +122,11 @@ int CZqTuXingPenTool::PlaceAlongPath(int fitWidth)
 int CZqTuXingPenTool::DissolveCopy(CZqPartDatas &copy)
 {
     for (int i = 0; i < copy.GetObjectNum(); ++i) {
-        CZqBase *element = copy.GetObjectPtr(i);
-        switch (CZqDatasBlock::GetElementMode(element)) {
-        case CZqDatasBlock::ModeCurve:
-            m_pLayer->AddCurve(*static_cast<CZqCurve *>(element));
-            if (m_nJoin == 2)
-                m_NewCurveIds.append(m_pLayer->GetCurveApt()[m_pLayer->GetCurveApt().GetSize() - 1].GetID());
-            break;
-        case CZqDatasBlock::ModeRect:
-            m_pLayer->AddRect(*static_cast<CZqRect *>(element));
-            break;
-        case CZqDatasBlock::ModeCircle:
-            m_pLayer->AddCircle(*static_cast<CZqCircle *>(element));
-            break;
-        case CZqDatasBlock::ModeText:
-            m_pLayer->AddText(*static_cast<CZqText *>(element));
-            break;
-        case CZqDatasBlock::ModePart:
-            m_pLayer->AddPart(*static_cast<CZqPartDatas *>(element));
-            break;
-        default:
+        const int mode = AddPartElementToLayer(*m_pLayer, *copy.GetObjectPtr(i));
+        if (mode < 0)
             return 0;
-        }
+        if (mode == CZqDatasBlock::ModeCurve && m_nJoin == 2)
+            m_NewCurveIds.append(m_pLayer->GetCurveApt()[m_pLayer->GetCurveApt().GetSize() - 1].GetID());
     }
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "CQoViewDocument.h"
 #include "CQoViewHost.h"
 #include "ElementCopy.h"
+#include "FigureKeys.h"
 #include "KeyCodes.h"
 
 #include "kernel/CZqLayer.h"
@@ -177,16 +178,6 @@ bool CZqTuXingPenTool::CheckJoinFigure()
     return true;
 }
 
-bool CZqTuXingPenTool::FigureCentre(CZqPoint &centre) const
-{
-    const ZQRECT r = m_Figure.GetDataExternalRect();
-    for (double v : {r.pt1.x, r.pt1.y, r.pt2.x, r.pt2.y})
-        if (!(std::fabs(v) < 1e20))
-            return false;
-    centre = CZqPoint((r.pt1.x + r.pt2.x) / 2, (r.pt1.y + r.pt2.y) / 2, (r.pt1.z + r.pt2.z) / 2);
-    return true;
-}
-
 void CZqTuXingPenTool::OnKeyDown(unsigned key, unsigned, unsigned)
 {
     if (key == VK_CONTROL) {
@@ -210,36 +201,9 @@ void CZqTuXingPenTool::OnKeyDown(unsigned key, unsigned, unsigned)
         m_Figure.TransferCoordinate(CZqPoint(0.0, -1.0, 0.0));
         return;
     }
-    CZqPoint c;
-    if (!FigureCentre(c))
-        return;
-    switch (key) {
-    case 'E':
-        m_Figure.Rotate(c, -1.0);
-        break;
-    case 'R':
-        m_Figure.Rotate(c, 1.0);
-        break;
-    case 'T':
-        m_Figure.Rotate(c, 90.0);
-        break;
-    case 'F':
-    case 'G': {
-        const double factor = key == 'F' ? 1.1 : 1.0 / 1.1;
-        m_Figure.ScaleCoordinate(c, factor);
-        m_dScale *= factor;
-        m_dSpacing *= factor;
-        break;
-    }
-    case 'X':
-        m_Figure.Symmetry(c, CZqPoint(c.x + 10.0, c.y, c.z));
-        break;
-    case 'Z':
-        m_Figure.Symmetry(c, CZqPoint(c.x, c.y + 10.0, c.z));
-        break;
-    default:
-        break;
-    }
+    const double factor = ApplyFigureKey(m_Figure, key);
+    m_dScale *= factor;
+    m_dSpacing *= factor;
 }
 
 void CZqTuXingPenTool::Draw(QPainter *painter)
@@ -252,14 +216,6 @@ void CZqTuXingPenTool::Draw(QPainter *painter)
     if (m_Path.GetPtSize() == 0)
         return;
     DrawCopyPreview(painter);
-    const CZqPoint at = m_Path.GetPoint(0);
-    const QPointF device = painter->transform().map(QPointF(at.x, at.y));
-    painter->save();
-    painter->resetTransform();
-    painter->setPen(QColor(0x80, 0x80, 0x80));
-    QFont font = painter->font();
-    font.setPixelSize(12);
-    painter->setFont(font);
-    painter->drawText(device, QString::asprintf("scale: %.4f <E,R,T,A,S,D,F,G,Z,X>", m_dScale));
-    painter->restore();
+    DrawFigureText(painter, m_Path.GetPoint(0),
+                   QString::asprintf("scale: %.4f <E,R,T,A,S,D,F,G,Z,X>", m_dScale));
 }

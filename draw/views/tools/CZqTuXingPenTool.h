@@ -63,8 +63,6 @@ private:
     bool CheckJoinFigure();
     void DropFigure();
     void FillInputTexts();
-    // The figure's extent centre; false while the extent holds no point.
-    bool FigureCentre(CZqPoint &centre) const;
     // The divider records along the path: by spacing when it is above 0, else by count; the
     // path's first point, unturned, when none come back.
     QList<PT_ON_CURVE_INFO> DividerRecords(int count) const;

@@ -36,3 +36,28 @@ CZqBase *CopyElementForPart(CZqLayer &layer, const QOELEMENTINFO &info)
     ResetElementAttributes(*copy);
     return copy;
 }
+
+int AddPartElementToLayer(CZqLayer &layer, CZqBase &element)
+{
+    const int mode = CZqDatasBlock::GetElementMode(&element);
+    switch (mode) {
+    case CZqDatasBlock::ModeCurve:
+        layer.AddCurve(static_cast<CZqCurve &>(element));
+        break;
+    case CZqDatasBlock::ModeRect:
+        layer.AddRect(static_cast<CZqRect &>(element));
+        break;
+    case CZqDatasBlock::ModeCircle:
+        layer.AddCircle(static_cast<CZqCircle &>(element));
+        break;
+    case CZqDatasBlock::ModeText:
+        layer.AddText(static_cast<CZqText &>(element));
+        break;
+    case CZqDatasBlock::ModePart:
+        layer.AddPart(static_cast<CZqPartDatas &>(element));
+        break;
+    default:
+        return -1;
+    }
+    return mode;
+}
