@@ -5,6 +5,7 @@
 #pragma once
 
 #include "EffectFillSettings.h"
+#include "PunchHoleSettings.h"
 #include "TextInputSettings.h"
 #include "ToolInputFields.h"
 
@@ -62,6 +63,9 @@ public:
     virtual void CloseTextInputWindow();
     // The program-wide values of the text input dialog and the text engines.
     virtual TextInputSettings &TextSettings() { return m_textSettings; }
+    // The program-wide punch-hole record (a copy each way).
+    virtual PunchHoleSettings PunchHoles() const { return m_punchHoles; }
+    virtual void SetPunchHoles(const PunchHoleSettings &settings) { m_punchHoles = settings; }
     // The application's data set over its connection (null without one), the current user's
     // code and the user's governor right.
     virtual CSQLDataSetBase *DataSet() const { return nullptr; }
@@ -174,5 +178,6 @@ public:
 
 private:
     TextInputSettings m_textSettings;
+    PunchHoleSettings m_punchHoles;
     PendingConstruct m_pendingConstruct;
 };

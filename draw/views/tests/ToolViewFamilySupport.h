@@ -37,7 +37,8 @@ inline ToolMakers FrameworkTools()
         {"CZqCPTiquTool", 11127},         {"CZqDigRegionTool", 11127},      {"CZqPingJieTool", 11117},
         {"CZqSymModifyTool", 11188},      {"CZqCurvePickTool", 11101},      {"CZqBoLangXianTool", 11103},
         {"CZqDaZaoTool", 11207},          {"CZqLianChuangDrawTool", 11139}, {"CZqSewMarkTool", 11092},
-        {"CZqFillAreaDelTool", 11203},    {"CZqParalTool", 11115},          {"CZqLineZhenLieTool", 11200}};
+        {"CZqDaKongTool", 11120},         {"CZqFillAreaDelTool", 11203},    {"CZqParalTool", 11115},
+        {"CZqLineZhenLieTool", 11200}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
