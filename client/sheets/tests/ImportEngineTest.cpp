@@ -25,6 +25,8 @@ protected:
     void SetUp() override
     {
         SheetsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         createSchema(
             data().ADOConnection1(),
             u"CREATE TABLE ImportTarget (MID TEXT NOT NULL PRIMARY KEY, LID TEXT, cName TEXT, fPrice REAL, "
