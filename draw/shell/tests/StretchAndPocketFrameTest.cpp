@@ -123,9 +123,9 @@ TEST(StretchAndPocketInFrame, TheLocalStretchStretchesABoxedWindowThroughItsDial
             qobject_cast<QPushButton *>(FindControl(&dialog, 1))->click();
         },
         seen);
-    // The dialog opens at the pointer.
-    QCursor::setPos(view->mapToGlobal(DeviceOf(view, 600, 300)));
-    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, DeviceOf(view, 600, 300));
+    // The dialog opens at the pointer, below the line and within the screen.
+    QCursor::setPos(view->mapToGlobal(DeviceOf(view, 300, 300)));
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, DeviceOf(view, 300, 300));
     ASSERT_TRUE(seen);
     const CZqCurve *line = layer.GetCurveByInfo(id, ZQ_KIND_CURVE, 0);
     ASSERT_NE(line, nullptr);

@@ -13,6 +13,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,8 @@ TEST(EntityMirrorView, TwoClicksMirrorTheSelectionAcrossTheLineAsOneUndoStep)
     fx.MoveTo(100, 110);
     const QString shots = QStringLiteral(QELVO_SCREENSHOT_DIR);
     QDir().mkpath(shots);
+    fx.view->OnDraw();
+    QTest::qWait(60);
     fx.view->grab().save(shots + QStringLiteral("/entity-mirror-line.png"));
     fx.Click(100, 110);
 
@@ -329,4 +332,45 @@ TEST(EntityMirrorView, CopiesMirroredAcrossAPiecesLineJoinThePiece)
     ExpectMirrored(circleCopy.GetCenterPt(), 90, 90, "copied circle");
     EXPECT_EQ(circleCopy.GetSameCpMark(), piece.mark);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
+}
+
+TEST(EntitySymmetryView, CtrlKeepsTheResultSelectedAndAClosedCurveGivesNoLine)
+{
+    const struct
+    {
+        const char *name;
+        bool closed;
+        Qt::KeyboardModifiers modifiers;
+        double x;
+        bool selected;
+    } cases[] = {
+        {"plain", false, Qt::NoModifier, 90, false},
+        {"Ctrl", false, Qt::ControlModifier, 90, true},
+        {"ends within 1.0", true, Qt::NoModifier, 110, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MirrorFixture fx(QStringLiteral("CZqEntitySymmetryView"));
+        CZqCurve reference(1, 0, 1.0, 255);
+        for (const CZqPoint &p : {CZqPoint(100, 10, 0), CZqPoint(120, 60, 0),
+                                  c.closed ? CZqPoint(100.5, 10, 0) : CZqPoint(100, 110, 0)})
+            reference.m_ptArray.append(p);
+        fx.layer.AddCurve(reference);
+        fx.layer.DaoSaveTempFile();
+        const int step = fx.layer.GetCurFileIndex();
+        fx.Select(fx.lineId);
+        fx.RightClick();
+        fx.Click(120, 60, c.modifiers);
+        ExpectMirrored(fx.Line().GetPoint(0), c.x, 20, "line start");
+        EXPECT_FALSE(std::isnan(fx.Line().GetPoint(0).x));
+        if (c.selected) {
+            ASSERT_EQ(fx.layer.GetDragInfoApt().GetSize(), 1);
+            EXPECT_EQ(fx.layer.GetDragInfoApt().at(0).id, fx.lineId);
+        } else {
+            EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
+        }
+        EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
+        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.host.lostEdits, QStringList());
+    }
 }
