@@ -8,6 +8,7 @@
 #include "kernel/CQoGroup.h"
 #include "kernel/CSameCpInfo.h"
 #include "kernel/CZqCircle.h"
+#include "kernel/CZqPartDatas.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QDir>
@@ -310,9 +311,17 @@ TEST(EntityMirrorView, CopiesMirroredAcrossAPiecesLineJoinThePiece)
     const PlainPiece piece = AddPlainPiece(fx.layer, 20, 20);
     const int loose = fx.AddLine(40, 50, 50, 60);
     const int circle = fx.layer.AddCircle(CZqCircle(CZqPoint(50, 90, 0), 2));
+    CZqPartDatas part;
+    CZqCurve partLine(1, 0, 1.0, 255);
+    partLine.m_ptArray.append(CZqPoint(44, 80, 0));
+    partLine.m_ptArray.append(CZqPoint(48, 80, 0));
+    part.AddData(new CZqCurve(partLine));
+    part.SetBasePoint(CZqPoint(45, 80, 0));
+    const int partId = fx.layer.AddPart(part);
     fx.layer.DaoSaveTempFile();
     fx.Select(loose);
     fx.Select(circle, ZQ_KIND_CIRCLE);
+    fx.Select(partId, ZQ_KIND_PART);
     fx.RightClick();
     // The piece's grain line, x = 70, is the line.
     QTest::keyPress(fx.view.get(), Qt::Key_Tab);
@@ -331,6 +340,16 @@ TEST(EntityMirrorView, CopiesMirroredAcrossAPiecesLineJoinThePiece)
     const CZqCircle &circleCopy = fx.layer.GetCircleApt()[fx.layer.GetCircleApt().GetSize() - 1];
     ExpectMirrored(circleCopy.GetCenterPt(), 90, 90, "copied circle");
     EXPECT_EQ(circleCopy.GetSameCpMark(), piece.mark);
+    const CZqPartDatas &partCopy = fx.layer.GetPartApt()[fx.layer.GetPartApt().GetSize() - 1];
+    EXPECT_NE(partCopy.GetID(), partId);
+    ExpectMirrored(partCopy.GetBasePoint(), 95, 80, "copied part");
+    EXPECT_EQ(partCopy.GetSameCpMark(), piece.mark);
+    const auto &inParts = group->GetSameCpInfo().GetInPart();
+    EXPECT_TRUE(std::any_of(inParts.begin(), inParts.end(),
+                            [&partCopy](const QOELEMENTINFO &info) { return info.id == partCopy.GetID(); }));
+    const CZqBase *original = fx.layer.GetElementByInfo(GetInfoBy3Val(partId, ZQ_KIND_PART, 0));
+    ASSERT_NE(original, nullptr);
+    EXPECT_EQ(original->GetSameCpMark(), -1) << "the original stays loose";
     EXPECT_EQ(fx.host.lostEdits, QStringList());
 }
 
