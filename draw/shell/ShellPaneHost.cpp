@@ -128,7 +128,7 @@ void ShellPaneHost::ArmMaterialFill(const StruMatInfo &material)
     theApp.m_nCurrentFillMode = 2;
     m_frame.StartFabricEdit();
     if (auto *texture = qobject_cast<CZqTextureFillView *>(AfxGetActiveToolView()))
-        texture->SetTextureMaterial(&material);
+        texture->SetTextureMaterial(material);
 }
 
 CSketchloomDoc *ShellPaneHost::Document(int index) const

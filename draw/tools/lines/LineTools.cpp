@@ -2,10 +2,12 @@
 
 #include "CZqArrowTool.h"
 #include "CZqBasicFillTool.h"
+#include "CZqDesaltTool.h"
 #include "CZqFillAreaDelTool.h"
 #include "CZqLabelTool.h"
 #include "CZqLineZhenLieTool.h"
 #include "CZqLinearFillTool.h"
+#include "CZqMarkMatTool.h"
 #include "CZqParalTool.h"
 #include "CZqTextureFillTool.h"
 
@@ -21,6 +23,8 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqParalTool>(QStringLiteral("CZqParalTool"));
     makers.Add<CZqLineZhenLieTool>(QStringLiteral("CZqLineZhenLieTool"));
     makers.Add<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
+    makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
+    makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
 }
 
 } // namespace LineTools

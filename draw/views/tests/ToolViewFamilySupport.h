@@ -28,17 +28,36 @@ inline ToolMakers FrameworkTools()
 {
     ToolMakers makers;
     ViewTools::RegisterTools(makers);
-    const ToolSeam libraryTools[] = {
-        {"CZqEntityMoveTool", 11121},     {"CZqEntityRotateTool", 11131},   {"CZqEntityMirrorTool", 11123},
-        {"CZqEntitySymmetryTool", 11122}, {"CZqHVAlignTool", 11149},        {"CZqBasicFillTool", -1},
-        {"CZqPtMoveTool", 11190},         {"CZqScaleTool", 11201},          {"CZqCurveBreakTool", 11116},
-        {"CZqCaiKaiTool", 11128},         {"CZqPartLoadTool", 11170},       {"CZqJiaFengTool", 11129},
-        {"CZqRefreshJMXTool", 11162},     {"CZqLSHGongjuTool", 11106},      {"CZqZhNTixingTool", 11100},
-        {"CZqCPTiquTool", 11127},         {"CZqDigRegionTool", 11127},      {"CZqPingJieTool", 11117},
-        {"CZqSymModifyTool", 11188},      {"CZqCurvePickTool", 11101},      {"CZqBoLangXianTool", 11103},
-        {"CZqDaZaoTool", 11207},          {"CZqLianChuangDrawTool", 11139}, {"CZqSewMarkTool", 11092},
-        {"CZqDaKongTool", 11120},         {"CZqFillAreaDelTool", 11203},    {"CZqParalTool", 11115},
-        {"CZqLineZhenLieTool", 11200}};
+    const ToolSeam libraryTools[] = {{"CZqEntityMoveTool", 11121},
+                                     {"CZqEntityRotateTool", 11131},
+                                     {"CZqEntityMirrorTool", 11123},
+                                     {"CZqEntitySymmetryTool", 11122},
+                                     {"CZqHVAlignTool", 11149},
+                                     {"CZqBasicFillTool", -1},
+                                     {"CZqPtMoveTool", 11190},
+                                     {"CZqScaleTool", 11201},
+                                     {"CZqCurveBreakTool", 11116},
+                                     {"CZqCaiKaiTool", 11128},
+                                     {"CZqPartLoadTool", 11170},
+                                     {"CZqJiaFengTool", 11129},
+                                     {"CZqRefreshJMXTool", 11162},
+                                     {"CZqLSHGongjuTool", 11106},
+                                     {"CZqZhNTixingTool", 11100},
+                                     {"CZqCPTiquTool", 11127},
+                                     {"CZqDigRegionTool", 11127},
+                                     {"CZqPingJieTool", 11117},
+                                     {"CZqSymModifyTool", 11188},
+                                     {"CZqCurvePickTool", 11101},
+                                     {"CZqBoLangXianTool", 11103},
+                                     {"CZqDaZaoTool", 11207},
+                                     {"CZqLianChuangDrawTool", 11139},
+                                     {"CZqSewMarkTool", 11092},
+                                     {"CZqDaKongTool", 11120},
+                                     {"CZqFillAreaDelTool", 11203},
+                                     {"CZqParalTool", 11115},
+                                     {"CZqLineZhenLieTool", 11200},
+                                     {"CZqDesaltTool", -1},
+                                     {"CZqMarkMatTool", 11092}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
