@@ -1,7 +1,7 @@
 #include "CStitchEditDlg.h"
 
 #include "draw/dialogs/ControlId.h"
-#include "draw/dialogs/DialogUnits.h"
+#include "draw/dialogs/DialogPlacement.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -30,14 +30,11 @@ CStitchEditDlg::CStitchEditDlg(QWidget *parent)
     SetControlId(m_stcCells, 1367);
     SetControlId(ok, OkButtonId);
     SetControlId(cancel, CancelButtonId);
-    const auto place = [](QWidget *control, int x, int y, int width, int height) {
-        control->setGeometry(DialogUnitsX(x), DialogUnitsY(y), DialogUnitsX(width), DialogUnitsY(height));
-    };
-    place(label, 59, 14, 41, 8);
-    place(m_stcPreview, 104, 9, 161, 17);
-    place(m_stcCells, 9, 36, 307, 17);
-    place(ok, 94, 63, 50, 14);
-    place(cancel, 180, 63, 50, 14);
+    PlaceInDialogUnits(label, 59, 14, 41, 8);
+    PlaceInDialogUnits(m_stcPreview, 104, 9, 161, 17);
+    PlaceInDialogUnits(m_stcCells, 9, 36, 307, 17);
+    PlaceInDialogUnits(ok, 94, 63, 50, 14);
+    PlaceInDialogUnits(cancel, 180, 63, 50, 14);
     for (QFrame *frame : {m_stcPreview, m_stcCells}) {
         frame->setFrameShape(QFrame::Box);
         // The frames leave the mouse to the dialog, which hit-tests the strip itself.
