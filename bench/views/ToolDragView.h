@@ -40,6 +40,13 @@ struct ToolDragView : BenchDrawing
         Send(QEvent::MouseButtonPress, at, button, button);
         Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
     }
+    // A click as the selection takes it: the button held over a small move.
+    void Pick(QPointF at)
+    {
+        Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Send(QEvent::MouseMove, at + QPointF(0.5, 0), Qt::NoButton, Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, at + QPointF(0.5, 0), Qt::LeftButton, Qt::NoButton);
+    }
     // Reports the median of the drag steps, each a move with the left button held to the
     // point for its repetition, against the raw polylines.
     void MeasureDragSteps(benchmark::State &state, const std::function<QPointF(int)> &pointOfStep)

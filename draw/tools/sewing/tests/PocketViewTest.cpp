@@ -104,8 +104,12 @@ TEST(PocketView, TypedSizesShapeTheOutline)
 TEST(PocketView, RoundedCornersAddTwoArcsInOneStep)
 {
     PocketFixture fx;
+    // A light background, on which the black outline shows.
+    fx.barHost.background = 0xFFFFFF;
     fx.Drag(QPointF(20, 50), QPointF(100, 80), [&](CHalfTrapezoidDlg &dialog) {
         const int result = Type(dialog, "4", "4", nullptr, "1", "1");
+        fx.view->OnDraw();
+        QTest::qWait(60);
         fx.Screenshot(QStringLiteral("pocket-rounded-preview"));
         dialog.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR) + QStringLiteral("/pocket-dialog.png"));
         return result;
