@@ -48,6 +48,10 @@ void RegisterMenus()
         MenuResources::registerMenu(CWorkRoomDlg::TreeMenu, [](QMenu &menu) {
             QMenu *types = menu.addMenu(QStringLiteral("物料分类"));
             SetCommandId(types->addAction(QStringLiteral("新增物料")), CWorkRoomDlg::NewMaterialCommand);
+            const char *const captions[] = {"新增大类", "新增小类", "编辑类别", "删除类别"};
+            for (size_t index = 0; index < CWorkRoomDlg::CategoryCommands.size(); ++index)
+                SetCommandId(types->addAction(QString::fromUtf8(captions[index])),
+                             CWorkRoomDlg::CategoryCommands[index]);
         });
         MenuResources::registerMenu(CWorkRoomDlg::MaterialMenu, [](QMenu &menu) {
             QMenu *materials = menu.addMenu(QStringLiteral("物料"));
@@ -431,6 +435,18 @@ void CWorkRoomDlg::OnAddNewMat()
         m_context->OpenNewMaterial(m_nListMode == WorkRoomList::Category ? SelectedPath() : QStringList());
 }
 
+void CWorkRoomDlg::OnCategoryCommand(int command)
+{
+    const auto found = std::find(CategoryCommands.begin(), CategoryCommands.end(), command);
+    if (!m_context || found == CategoryCommands.end())
+        return;
+    const int which = int(found - CategoryCommands.begin());
+    // After a delete the list starts again from the first category.
+    if (m_context->RunFabricCategoryCommand(which, *m_wndTree) && command == CategoryCommands.back() &&
+        m_nListMode == WorkRoomList::Category)
+        OnRadBasicmat();
+}
+
 void CWorkRoomDlg::OnDelMat()
 {
     const int index =
@@ -448,8 +464,11 @@ bool CWorkRoomDlg::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) {
         const QPoint screen = mouse->globalPosition().toPoint();
         if (watched == m_wndTree->viewport() && m_nListMode != WorkRoomList::ThemePlate) {
-            if (TrackLanguageMenu(TreeMenu, 0, screen, this) == NewMaterialCommand)
+            const int command = TrackLanguageMenu(TreeMenu, 0, screen, this);
+            if (command == NewMaterialCommand)
                 OnAddNewMat();
+            else if (command)
+                OnCategoryCommand(command);
             return true;
         }
         if (watched == m_pSelectedButton && m_pSelectedButton->isVisible()) {

@@ -41,6 +41,8 @@ public:
     static constexpr std::array<int, 5> SliderIds{1169, 1170, 1171, 1172, 1173};
     static constexpr int TreeMenu = 647;
     static constexpr int NewMaterialCommand = 32927;
+    // New big and small category, edit, delete.
+    static constexpr std::array<int, 4> CategoryCommands{32960, 32961, 32962, 32963};
     static constexpr int MaterialMenu = 1071;
     static constexpr int DeleteMaterialCommand = 33188;
 
@@ -68,6 +70,7 @@ public:
     void OnMatBtnClick(int controlId);
     void OnSliderChange();
     void OnAddNewMat();
+    void OnCategoryCommand(int command);
     void OnDelMat();
     // Runs the weave editor modally, without a parent window; its result is not used.
     void OnBtnCreateStruct();

@@ -13,6 +13,7 @@
 
 class CSQLDataSetBase;
 class CZqLayer;
+class QTreeWidget;
 
 // A plate colour handed to the basic fill: its colour and the texts its next fill takes.
 struct ArmedColour
@@ -91,4 +92,7 @@ public:
     virtual bool SetTextureValues(const TextureValues &) { return false; }
     // The new-material dialog, modeless, with the category path (big, middle, small) preset.
     virtual void OpenNewMaterial(const QStringList &) {}
+    // The fabric category commands on the work panel's tree: 0 new big, 1 new small category,
+    // 2 edit, 3 delete (the subtree and every material filed under it); true when one ran.
+    virtual bool RunFabricCategoryCommand(int, QTreeWidget &) { return false; }
 };

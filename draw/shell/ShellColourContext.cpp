@@ -7,6 +7,7 @@
 
 #include "draw/materials/CAddNewMatDlg.h"
 #include "draw/materials/CAddTypeDlg.h"
+#include "draw/materials/MaterialCategoryCommands.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/FillToolSettings.h"
 #include "draw/views/family/CZqBasicFillView.h"
@@ -146,4 +147,15 @@ void ShellColourContext::OpenNewMaterial(const QStringList &path)
     dialog->m_sSmallType = path.value(2);
     dialog->Create();
     dialog->show();
+}
+
+bool ShellColourContext::RunFabricCategoryCommand(int which, QTreeWidget &tree)
+{
+    static constexpr int Commands[] = {
+        MaterialCategoryCommands::AddTopCommand, MaterialCategoryCommands::AddSubCommand,
+        MaterialCategoryCommands::EditCommand, MaterialCategoryCommands::DeleteCommand};
+    if (which < 0 || which >= int(std::size(Commands)))
+        return false;
+    MaterialCategoryCommands commands(m_materials, tree, MaterialCategoryCommands::Kind::Fabric);
+    return commands.Run(Commands[which]);
 }

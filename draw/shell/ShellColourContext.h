@@ -33,6 +33,7 @@ public:
     void StartTextureFill(const TextureMaterial &material) override;
     bool SetTextureValues(const TextureValues &values) override;
     void OpenNewMaterial(const QStringList &path) override;
+    bool RunFabricCategoryCommand(int which, QTreeWidget &tree) override;
 
 private:
     CMainFrame &m_frame;

@@ -44,6 +44,11 @@ public:
         return textureView;
     }
     void OpenNewMaterial(const QStringList &path) override { newMaterials << path; }
+    bool RunFabricCategoryCommand(int which, QTreeWidget &) override
+    {
+        categoryCommands << which;
+        return true;
+    }
 
     CZqLayer layer;
     bool activeDrawing = true;
@@ -62,6 +67,7 @@ public:
     QList<TextureMaterial> textures;
     QList<TextureValues> valuesSet;
     QList<QStringList> newMaterials;
+    QList<int> categoryCommands;
 
 private:
     static QString Brush(const char *what, const EffectBrush &brush)

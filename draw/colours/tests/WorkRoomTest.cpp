@@ -139,6 +139,17 @@ TEST_P(WorkRoomTest, TheCategoryTreeShowsThreeLevelsOfFabricCategories)
     ASSERT_EQ(context.newMaterials.size(), 1);
     EXPECT_EQ(context.newMaterials.first(),
               (QStringList{QStringLiteral("Fabric"), QStringLiteral("Cotton"), QStringLiteral("Poplin")}));
+    // The four category commands reach the material library; after a delete the tree is read
+    // again and its first category listed.
+    run(QStringLiteral("DELETE FROM JqMaterialType WHERE MID = 'T3'"));
+    for (const int command : CWorkRoomDlg::CategoryCommands) {
+        menu.answer = command;
+        dialog->m_wndTree->setCurrentItem(dialog->m_wndTree->topLevelItem(0));
+        QTest::mouseClick(dialog->m_wndTree->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    }
+    EXPECT_EQ(context.categoryCommands, (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(dialog->m_wndTree->topLevelItem(0)->child(0)->childCount(), 0);
+    EXPECT_EQ(dialog->m_wndTree->currentItem(), dialog->m_wndTree->topLevelItem(0));
 }
 
 TEST_P(WorkRoomTest, AClickHandsTheMaterialAndTheScaledValuesToTheTextureFill)
