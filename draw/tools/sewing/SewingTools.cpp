@@ -4,6 +4,7 @@
 #include "CZqBoLangXianTool.h"
 #include "CZqCurvePickTool.h"
 #include "CZqDaZaoTool.h"
+#include "CZqHuaWeiTool.h"
 #include "CZqJiMingXianTool.h"
 #include "CZqJiaFengTool.h"
 #include "CZqLSHGongjuTool.h"
@@ -28,6 +29,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqDaZaoTool>(QStringLiteral("CZqDaZaoTool"));
     makers.Add<CZqLianChuangDrawTool>(QStringLiteral("CZqLianChuangDrawTool"));
     makers.Add<CZqSewMarkTool>(QStringLiteral("CZqSewMarkTool"));
+    makers.Add<CZqHuaWeiTool>(QStringLiteral("CZqHuaWeiTool"));
 }
 
 } // namespace SewingTools
