@@ -142,6 +142,9 @@ public:
     // The panes offer the current theme to a style drawing: the work room's "当前主题" (1205)
     // is enabled and the materials panel filters by the current theme.
     void OfferCurrentTheme();
+    // The "当前主题" controls of the fabric library (1205), the colour plates (1205, their
+    // swatches hidden) and the theme reference (1319) panes, enabled or disabled together.
+    void EnableCurrentThemeControls(bool themed);
     // The navigation view (dialog 1160), made hidden with the frame.
     CNavigationViewDlg *navigationView() const { return m_pNavigationDlg.get(); }
 

@@ -1,4 +1,4 @@
-// The topstitch, topstitch refresh and fitting adjustment tools reached from the program: their
+// The topstitch, topstitch refresh, fitting adjustment and seam-walk tools reached from the program: their
 // commands open their views with the real engines, and a topstitch made there is one step of
 // the frame's undo.
 #include "CMainFrame.h"
@@ -12,6 +12,7 @@
 #include "draw/tools/sewing/CZqJiMingXianTool.h"
 #include "draw/tools/sewing/CZqJiaFengTool.h"
 #include "draw/tools/sewing/CZqRefreshJMXTool.h"
+#include "draw/tools/sewing/CZqZipSewTool.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqLayer.h"
@@ -32,6 +33,7 @@ TEST(SewingToolsInFrame, TheCommandsOpenTheViewsWithTheirEngines)
         {32949, "CZqJiMingXianView", IsToolOf<CZqJiMingXianTool>},
         {32950, "CZqRefreshJMXView", IsToolOf<CZqRefreshJMXTool>},
         {32938, "CZqJiaFengView", IsToolOf<CZqJiaFengTool>},
+        {32940, "CZqZipSewView", IsToolOf<CZqZipSewTool>},
     };
     ExpectCommandsOpenToolViews(*shown.frame, cases);
 }

@@ -104,8 +104,12 @@ TEST(PocketView, TypedSizesShapeTheOutline)
 TEST(PocketView, RoundedCornersAddTwoArcsInOneStep)
 {
     PocketFixture fx;
+    // A light background, on which the black outline shows.
+    fx.barHost.background = 0xFFFFFF;
     fx.Drag(QPointF(20, 50), QPointF(100, 80), [&](CHalfTrapezoidDlg &dialog) {
         const int result = Type(dialog, "4", "4", nullptr, "1", "1");
+        fx.view->OnDraw();
+        QTest::qWait(60);
         fx.Screenshot(QStringLiteral("pocket-rounded-preview"));
         dialog.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR) + QStringLiteral("/pocket-dialog.png"));
         return result;
@@ -191,6 +195,8 @@ TEST(PocketView, TheHalfBoxes)
 TEST(PocketView, TheDragShowsTheBox)
 {
     PocketFixture fx;
+    // A light background, on which the black box shows.
+    fx.barHost.background = 0xFFFFFF;
     CHalfTrapezoidDlg::SetRunner([](CHalfTrapezoidDlg &) { return 2; });
     fx.Settle();
     fx.Press(20, 20);
@@ -198,14 +204,19 @@ TEST(PocketView, TheDragShowsTheBox)
     EXPECT_EQ(fx.tool->m_strWidth, QStringLiteral("8.00"));
     EXPECT_EQ(fx.tool->m_strHeight, QStringLiteral("4.00"));
     EXPECT_EQ(fx.tool->BoxEdge(0).GetPtSize(), 2);
-    fx.view->repaint();
+    fx.view->OnDraw();
+    QTest::qWait(60);
     fx.Screenshot(QStringLiteral("pocket-drag"));
     const QImage image = fx.view->grab().toImage();
     int magenta = 0;
+    int black = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < image.width(); ++x) {
             magenta += image.pixel(x, y) == qRgb(255, 0, 255) ? 1 : 0;
+            black += image.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+        }
     EXPECT_GT(magenta, 20) << "the length labels";
+    EXPECT_GT(black, 300) << "the box's edges";
     fx.Release();
     EXPECT_EQ(fx.tool->m_strWidth, QStringLiteral("0"));
 }
