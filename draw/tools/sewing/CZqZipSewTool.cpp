@@ -14,7 +14,6 @@
 #include "kernel/ZqPointGeometry.h"
 #include "libs/sqldb/AfxMessageBox.h"
 
-
 #include <cmath>
 
 using namespace ZipSewGeometry;
@@ -199,13 +198,11 @@ void CZqZipSewTool::OnKeyDown(unsigned key, unsigned, unsigned)
         break;
     case VK_OEM_4:
         StepMarker(-m_dStep);
-        if (m_pView)
-            m_pView->update();
+        Refresh();
         break;
     case VK_OEM_6:
         StepMarker(m_dStep);
-        if (m_pView)
-            m_pView->update();
+        Refresh();
         break;
     default:
         break;
@@ -251,8 +248,7 @@ void CZqZipSewTool::HandleMouseMove(unsigned flags, CZqPoint point)
     m_bDragging = 1;
     SetMarker(onEdge);
     PlaceMovingPiece(0.0);
-    if (m_pView)
-        m_pView->update();
+    Refresh();
 }
 
 // The moving piece lies along the fixed edge while it walks, so the element under the pointer

@@ -3,6 +3,7 @@
 #include "CQoBaseView.h"
 #include "CZqBoLangXianTool.h"
 #include "CZqCurvePickTool.h"
+#include "CZqDaKongTool.h"
 #include "CZqDaZaoTool.h"
 #include "CZqHuaWeiTool.h"
 #include "CZqJiMingXianTool.h"
@@ -30,6 +31,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqLianChuangDrawTool>(QStringLiteral("CZqLianChuangDrawTool"));
     makers.Add<CZqSewMarkTool>(QStringLiteral("CZqSewMarkTool"));
     makers.Add<CZqHuaWeiTool>(QStringLiteral("CZqHuaWeiTool"));
+    makers.Add<CZqDaKongTool>(QStringLiteral("CZqDaKongTool"));
 }
 
 } // namespace SewingTools

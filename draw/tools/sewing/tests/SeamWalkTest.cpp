@@ -117,6 +117,7 @@ TEST(SeamWalk, TheMovingEdgeIsLaidAlongTheFixedOneAndFollowsTheDraggedMarker)
     EXPECT_NEAR(fx.layer.GetZipSewInfo().GetTrackLen(), 140.0, 1e-9);
     EXPECT_EQ(fx.layer.GetZsBsApt().size(), 2);
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    fx.view->OnDraw();
     EXPECT_TRUE(fx.view->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/seam-walk-marker.png")));
 
     // Undo waits while the piece walks; the moves store no steps of their own.
@@ -360,7 +361,9 @@ TEST(SeamWalk, AltKInAnotherToolViewSplitsTheLinesAcrossBothPiecesAndPutsTheMovi
     EXPECT_EQ(fx.Bytes(), beforeBytes);
 
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
-    EXPECT_TRUE(fx.view->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/seam-walk-joined-after-undo.png")));
+    fx.view->OnDraw();
+    EXPECT_TRUE(
+        fx.view->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/seam-walk-joined-after-undo.png")));
 }
 
 TEST(SeamWalk, AltKWithoutARecordedWalkOnlyStoresASnapshot)
