@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -233,16 +234,24 @@ TEST(PenPictureKeys, APictureAfterCAndD)
     fx.AddPicture(120, 0, 220, 100);
     fx.Outline({{20, 20}, {80, 20}, {80, 80}, {20, 80}});
     fx.Key(Qt::Key_C);
-    fx.Click(300, 300);
     fx.AddLine(140, 20, 200, 20);
     fx.AddLine(200, 20, 140, 80);
     fx.AddLine(140, 80, 140, 20);
     fx.Key(Qt::Key_D);
-    fx.view->RefreshView();
-    fx.view->repaint();
+    ASSERT_EQ(fx.layer.GetElementRegionApt().size(), 2);
+    // The drawing shows no placed pictures yet, so the two are laid on a checkerboard side by
+    // side: the cleared square, then the cut-out triangle.
+    QImage sheet(240, 120, QImage::Format_ARGB32);
+    QPainter painter(&sheet);
+    for (int y = 0; y < sheet.height(); y += 10)
+        for (int x = 0; x < sheet.width(); x += 10)
+            painter.fillRect(x, y, 10, 10, (x / 10 + y / 10) % 2 ? Qt::lightGray : Qt::white);
+    painter.drawImage(10, 10, fx.Picture(0));
+    painter.drawImage(130, 10, fx.Picture(1));
+    painter.end();
     const QString shots = QStringLiteral(QELVO_SCREENSHOT_DIR);
     QDir().mkpath(shots);
-    EXPECT_TRUE(fx.view->grab().save(shots + QStringLiteral("/pen-picture-keys.png")));
+    EXPECT_TRUE(sheet.save(shots + QStringLiteral("/pen-picture-keys.png")));
 }
 
 namespace {
