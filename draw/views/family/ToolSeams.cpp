@@ -4,11 +4,9 @@ namespace {
 
 // Class and operation mode of each engine to come, by name.
 const ToolSeam Seams[] = {
-    {"CZqArtPenTool", -1},          {"CZqCrossPtPaiLieTool", 11191}, {"CZqFreeDrawTool", -1},
-    {"CZqHuaWeiTool", 11189},       {"CZqHuaYangXTool", 11092},      {"CZqLabelBoundTool", -1},
-    {"CZqLianChuangTool", 11139},   {"CZqLineCaoTool", 11194},       {"CZqLinePropertyDelTool", 11163},
-    {"CZqLinePropertyTool", 11142}, {"CZqPartSaveTool", 11169},      {"CZqSewLineTypeTool", 11115},
-    {"CZqSystemDelTool", 11164},
+    {"CZqArtPenTool", -1},          {"CZqHuaYangXTool", 11092}, {"CZqLabelBoundTool", -1},
+    {"CZqLianChuangTool", 11139},   {"CZqLineCaoTool", 11194},  {"CZqLinePropertyDelTool", 11163},
+    {"CZqLinePropertyTool", 11142}, {"CZqPartSaveTool", 11169},
 };
 
 } // namespace
