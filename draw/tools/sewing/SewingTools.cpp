@@ -10,6 +10,7 @@
 #include "CZqLSHGongjuTool.h"
 #include "CZqLianChuangDrawTool.h"
 #include "CZqRefreshJMXTool.h"
+#include "CZqSewLineTypeTool.h"
 #include "CZqSewMarkTool.h"
 #include "CZqZhNTixingTool.h"
 #include "CZqZipSewTool.h"
@@ -30,6 +31,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqLianChuangDrawTool>(QStringLiteral("CZqLianChuangDrawTool"));
     makers.Add<CZqSewMarkTool>(QStringLiteral("CZqSewMarkTool"));
     makers.Add<CZqDaKongTool>(QStringLiteral("CZqDaKongTool"));
+    makers.Add<CZqSewLineTypeTool>(QStringLiteral("CZqSewLineTypeTool"));
 }
 
 } // namespace SewingTools

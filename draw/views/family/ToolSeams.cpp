@@ -9,7 +9,7 @@ const ToolSeam Seams[] = {
     {"CZqHuaYangXTool", 11092},    {"CZqLabelBoundTool", -1},         {"CZqLianChuangTool", 11139},
     {"CZqLineCaoTool", 11194},     {"CZqLinePropertyDelTool", 11163}, {"CZqLinePropertyTool", 11142},
     {"CZqLineZhenLieTool", 11200}, {"CZqMarkMatTool", 11092},         {"CZqParalTool", 11115},
-    {"CZqPartSaveTool", 11169},    {"CZqSewLineTypeTool", 11115},     {"CZqSystemDelTool", 11164},
+    {"CZqPartSaveTool", 11169},    {"CZqSystemDelTool", 11164},
 };
 
 } // namespace
