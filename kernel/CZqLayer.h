@@ -141,6 +141,12 @@ public:
     // point for an index outside the labels or a label with nothing left.
     CZqPoint DaoGetLabeMinPt(int index);
     CZqPoint DaoGetLabelMaxPt(int index);
+    // Removes the labels whose text element has gone, then gives the text elements of the
+    // remaining process labels (size-label flag 0) their running number, from 1 in label
+    // order. Not an edit: no undo step, the modified mark untouched.
+    void TidyProcessLabels();
+    // The index of the labels' n-th process label (from 0); -1 when there are fewer.
+    int ProcessLabelIndex(int n);
     // The sign points: marked points kept apart from the elements (drawing files from version 5
     // on, every undo step).
     ZqList<CZqPoint> &GetSignPtApt() { return m_signPts; }

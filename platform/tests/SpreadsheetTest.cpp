@@ -2,11 +2,11 @@
 // marks read back by openpyxl.
 #include "Spreadsheet.h"
 #include "TestFiles.h"
+#include "WorkbookScript.h"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,25 +15,10 @@
 
 namespace {
 
-bool RunWorkbookScript(const QString &command, const QString &path, QByteArray *output = nullptr)
-{
-    QProcess python;
-    python.start(QStringLiteral(QELVO_PYTHON3), {QStringLiteral(QELVO_WORKBOOK_SCRIPT), command, path});
-    const bool finished = python.waitForFinished(60000);
-    if (output)
-        *output = python.readAllStandardOutput();
-    const QByteArray errors = python.readAllStandardError();
-    if (!finished || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        ADD_FAILURE() << "workbooks.py " << command.toStdString() << ": " << errors.toStdString();
-        return false;
-    }
-    return true;
-}
-
 QJsonObject MarksOf(const QString &path)
 {
     QByteArray output;
-    RunWorkbookScript(QStringLiteral("marks"), path, &output);
+    RunWorkbookScript({QStringLiteral("marks"), path}, &output);
     return QJsonDocument::fromJson(output).object();
 }
 
@@ -74,7 +59,7 @@ protected:
     QString make(const QString &command, const QString &name)
     {
         const QString path = QDir(m_dir.path()).filePath(name);
-        RunWorkbookScript(command, path);
+        RunWorkbookScript({command, path});
         return path;
     }
     QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }

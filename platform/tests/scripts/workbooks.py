@@ -5,6 +5,7 @@
   workbooks.py cells-xls PATH      the same cells as a binary workbook (xlwt)
   workbooks.py pictures PATH       rows 15 pt, columns 48 pt, three 320 x 320 PNG pictures
   workbooks.py marks PATH          prints the fonts, fills, comments and values as JSON
+  workbooks.py rows PATH JSON      a sheet of the given rows (lists of cell values) from A1
 """
 import datetime
 import io
@@ -130,5 +131,17 @@ def marks(path):
     print(json.dumps(result, ensure_ascii=False, sort_keys=True))
 
 
+def rows(path, spec):
+    import openpyxl
+    book = openpyxl.Workbook()
+    sheet = book.active
+    for values in json.loads(spec):
+        sheet.append(values)
+    book.save(path)
+
+
 if __name__ == "__main__":
-    {"cells-xlsx": cells_xlsx, "cells-xls": cells_xls, "pictures": pictures, "marks": marks}[sys.argv[1]](sys.argv[2])
+    if sys.argv[1] == "rows":
+        rows(sys.argv[2], sys.argv[3])
+    else:
+        {"cells-xlsx": cells_xlsx, "cells-xls": cells_xls, "pictures": pictures, "marks": marks}[sys.argv[1]](sys.argv[2])
