@@ -22,6 +22,9 @@
 #include "draw/dialogs/panes/CBuJianBar.h"
 #include "draw/dialogs/panes/CColorTableBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
+#include "draw/dialogs/tests/AnsweringMenu.h"
+#include "draw/dialogs/tests/ModalDialogStep.h"
+#include "draw/materials/CMatTypeDlg.h"
 #include "draw/views/family/CZqBasicFillView.h"
 #include "draw/views/family/CZqLinearFillTool.h"
 #include "draw/views/family/CZqTextureFillTool.h"
@@ -34,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTest>
@@ -262,6 +266,27 @@ TEST_P(ColourLibraryCommandsTest, TheFabricCommandsWorkPanelHandsAClickedMateria
     EXPECT_EQ(tool->m_Material.GetText(StruMatInfo::kMID), QStringLiteral("K1"));
     EXPECT_EQ(tool->m_Material.GetText(3), QStringLiteral("D-1"));
     EXPECT_EQ(shown.frame->treeToolBar()->palette()->currentEntry(), 60);
+
+    // The tree's menu adds a fabric category through the material library's dialog.
+    AnsweringMenu menu;
+    menu.answer = CWorkRoomDlg::CategoryCommands.front();
+    WithModalDialog<CMatTypeDlg>(
+        [&] { QTest::mouseClick(panel.m_wndTree->viewport(), Qt::RightButton, {}, QPoint(5, 5)); },
+        [](CMatTypeDlg &types) {
+            EXPECT_FALSE(FindControl(&types, CMatTypeDlg::KindCombo)->isEnabled());
+            static_cast<QLineEdit *>(FindControl(&types, CMatTypeDlg::TypeNoEdit))
+                ->setText(QStringLiteral("02"));
+            static_cast<QLineEdit *>(FindControl(&types, CMatTypeDlg::TypeNameEdit))
+                ->setText(QStringLiteral("Silk"));
+            static_cast<QPushButton *>(FindControl(&types, IDOK))->click();
+        });
+    EXPECT_EQ(m_sales
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM JqMaterialType WHERE cTypeName = 'Silk' AND "
+                                         "cType = 'MainMat' AND cBranchCode = 'B1'"))
+                  .toInt(),
+              1);
+    ASSERT_EQ(panel.m_wndTree->topLevelItemCount(), 2);
+    EXPECT_EQ(panel.m_wndTree->topLevelItem(1)->text(0), QStringLiteral("Silk"));
 }
 
 QELVO_BACKEND_TESTS(ColourLibraryCommandsTest);
