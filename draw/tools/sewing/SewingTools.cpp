@@ -5,6 +5,7 @@
 #include "CZqCurvePickTool.h"
 #include "CZqDaKongTool.h"
 #include "CZqDaZaoTool.h"
+#include "CZqHuaWeiTool.h"
 #include "CZqJiMingXianTool.h"
 #include "CZqJiaFengTool.h"
 #include "CZqLSHGongjuTool.h"
@@ -29,6 +30,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqDaZaoTool>(QStringLiteral("CZqDaZaoTool"));
     makers.Add<CZqLianChuangDrawTool>(QStringLiteral("CZqLianChuangDrawTool"));
     makers.Add<CZqSewMarkTool>(QStringLiteral("CZqSewMarkTool"));
+    makers.Add<CZqHuaWeiTool>(QStringLiteral("CZqHuaWeiTool"));
     makers.Add<CZqDaKongTool>(QStringLiteral("CZqDaKongTool"));
 }
 
