@@ -4,6 +4,7 @@
 
 #include "KeyCodes.h"
 
+#include "kernel/CZqColor.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/ZqCurveFit.h"
 
@@ -68,7 +69,9 @@ void CZqFreeDrawTool::OnLButtonUp(unsigned, ZQPOINT)
         m_stroke.clear();
         return;
     }
-    CZqCurve curve(2, 0, 1.0, 0);
+    // Drawn in the base drawing colour, as the pen's lines are (colour 0 vanishes on the
+    // default black ground).
+    CZqCurve curve(2, 0, 1.0, CZqColor::s_colorBase);
     for (const CZqPoint &p : m_stroke)
         curve.m_ptArray.append(CZqPoint(p.x, p.y, 0.0));
     RemoveMorePoints(curve, kThinningGap);

@@ -9,6 +9,7 @@
 #include "KeyCodes.h"
 
 #include "kernel/CZqCircle.h"
+#include "kernel/CZqColor.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqPartDatas.h"
 #include "kernel/ZqCurveGeometry.h"
@@ -20,6 +21,14 @@
 namespace {
 
 const QString kPartName = QStringLiteral("JiaoDianPaiLie");
+
+// A ring in the base drawing colour, as the pen's lines are.
+CZqCircle Ring(const CZqPoint &centre, double radius)
+{
+    CZqCircle ring(centre, radius);
+    ring.SetColor(CZqColor::s_colorBase);
+    return ring;
+}
 
 } // namespace
 
@@ -45,6 +54,7 @@ void CZqCrossPtPaiLieTool::Reset()
     m_curveB.m_ptArray.clear();
     m_zigzag.m_ptArray.clear();
     m_zigzag.SetAssiState(1);
+    m_zigzag.SetColor(CZqColor::s_colorBase);
     m_points.clear();
     m_bZigzag = 0;
     m_nQuickInput = 0;
@@ -118,13 +128,13 @@ void CZqCrossPtPaiLieTool::AddRings()
             inner->SetContainerName(kPartName);
             inner->SetPartName(kPartName);
             inner->SetBasePoint(p);
-            inner->AddData(new CZqCircle(p, m_dRadius));
+            inner->AddData(new CZqCircle(Ring(p, m_dRadius)));
             outer.AddData(inner);
         }
         m_pLayer->AddPart(outer);
     } else {
         for (const CZqPoint &p : m_points)
-            m_pLayer->AddCircle(CZqCircle(p, m_dRadius));
+            m_pLayer->AddCircle(Ring(p, m_dRadius));
     }
     if (m_bZigzag)
         m_pLayer->AddCurve(m_zigzag);
@@ -172,7 +182,7 @@ void CZqCrossPtPaiLieTool::RingCrossings()
         }
     }
     for (const CZqPoint &centre : centres)
-        m_pLayer->AddCircle(CZqCircle(centre, m_dRadius));
+        m_pLayer->AddCircle(Ring(centre, m_dRadius));
 }
 
 void CZqCrossPtPaiLieTool::OnKeyDown(unsigned key, unsigned, unsigned)

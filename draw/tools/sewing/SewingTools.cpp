@@ -11,6 +11,7 @@
 #include "CZqLSHGongjuTool.h"
 #include "CZqLianChuangDrawTool.h"
 #include "CZqRefreshJMXTool.h"
+#include "CZqSewLineTypeTool.h"
 #include "CZqSewMarkTool.h"
 #include "CZqZhNTixingTool.h"
 #include "CZqZipSewTool.h"
@@ -32,6 +33,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqSewMarkTool>(QStringLiteral("CZqSewMarkTool"));
     makers.Add<CZqHuaWeiTool>(QStringLiteral("CZqHuaWeiTool"));
     makers.Add<CZqDaKongTool>(QStringLiteral("CZqDaKongTool"));
+    makers.Add<CZqSewLineTypeTool>(QStringLiteral("CZqSewLineTypeTool"));
 }
 
 } // namespace SewingTools

@@ -10,7 +10,7 @@ const ToolSeam Seams[] = {
     {"CZqLineCaoTool", 11194},      {"CZqLinePropertyDelTool", 11163},
     {"CZqLinePropertyTool", 11142}, {"CZqLineZhenLieTool", 11200},
     {"CZqMarkMatTool", 11092},      {"CZqParalTool", 11115},
-    {"CZqPartSaveTool", 11169},     {"CZqSewLineTypeTool", 11115},
+    {"CZqPartSaveTool", 11169},
 };
 
 } // namespace

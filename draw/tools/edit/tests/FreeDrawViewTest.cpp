@@ -5,6 +5,7 @@
 #include "EditViewFixture.h"
 #include "PicturePixels.h"
 
+#include "kernel/CZqColor.h"
 #include "kernel/FillColorRegion.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,7 @@ TEST(FreeDrawView, ALeftDragAddsOneThinnedCurveAsOneUndoStep)
     EXPECT_DOUBLE_EQ(curve.GetPoint(0).x, 10.0);
     EXPECT_DOUBLE_EQ(curve.GetPoint(10).x, 110.0);
     EXPECT_GT(curve.GetID(), 0);
+    EXPECT_EQ(curve.GetColor(), CZqColor::s_colorBase);
     EXPECT_TRUE(fx.tool->Stroke().isEmpty());
     EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 1);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
