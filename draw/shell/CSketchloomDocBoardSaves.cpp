@@ -8,7 +8,7 @@
 #include "FirstRowText.h"
 #include "SaveDialogs.h"
 
-#include "draw/imaging/CFabricEditDlg.h"
+#include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/materials/CAddNewMatDlg.h"
 #include "guikit/ProgramPictures.h"
 #include "libs/sqldb/AfxMessageBox.h"
