@@ -30,6 +30,19 @@ public:
     // The MaiWei curve (line mode 0x1000000) that carries the JB curve's MaiWei link number,
     // or none when the JB curve has no link or no such curve exists.
     QOELEMENTINFO GetMWeiByJbInfo(const QOELEMENTINFO &jb) const;
+    // The inverse: the curve without the MaiWei bit that carries the MaiWei curve's link
+    // number, or none (CZqCmdOpCpGrain.cpp).
+    QOELEMENTINFO GetJbByMWeiInfo(const QOELEMENTINFO &mw) const;
+    // Removes the seam-width records whose net edge or seam allowance is no curve any more;
+    // how many went.
+    int DelInvalidStruFJW();
+
+    // Grain lines of a piece (CZqCmdOpCpGrain.cpp): its members in the grain-line role, in
+    // member order; the first of them that is a curve (null when none); the midpoint of that
+    // curve's first and last points (no point when there is none).
+    ZqList<QOELEMENTINFO> GetBuWenLInfo(const CQoGroup *group) const;
+    CZqCurve *GetMainBuWenL(const ZqList<QOELEMENTINFO> &grainLines) const;
+    CZqPoint GetBWLMidPt(const CQoGroup *group) const;
     // Indexes, in list order, of the layer's seam-allowance corner records that name an FB
     // curve of the group (either of their two), and of its chamfer records that name an FB
     // or chamfer curve of the group.

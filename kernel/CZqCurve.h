@@ -175,6 +175,10 @@ public:
     // Cuts the loops out of the vertex list: where two segments that are not neighbours cross,
     // the crossing replaces the vertices between them. Returns how many fewer vertices it has.
     int RemoveSelfCrossPt();
+    // The two points 1 unit along the polyline before (towards the first point) and after the
+    // point of the curve nearest p; an end of the curve stands in for one beyond it. Both no
+    // point for a curve of fewer than two vertices or no length (ZqCurveGeometry.cpp).
+    Stru2Pt GetOnCurPtVector(const CZqPoint &p) const;
 
     // Length fitting and point insertion for the pen tools (ZqCurveFit.cpp). End 1 is the last
     // point, 0 the first; lengths are layer units.

@@ -289,6 +289,8 @@ void CZqLayer::ArrayEmpty()
     m_childLabs.RemoveAll();
     m_topstitch.RemoveAll();
     m_signPts.RemoveAll();
+    m_zsMarkPts.RemoveAll();
+    m_zipSewInfo.Clear();
     m_nRegionState = 0;
     ClearNearPtCurInfo();
     EndBulkChange();

@@ -6,6 +6,7 @@
 
 #include "CQoGroup.h"
 #include "CStorageFormat.h"
+#include "CZipSewInfo.h"
 #include "CZqArcCircle.h"
 #include "CZqCircle.h"
 #include "CZqCurve.h"
@@ -74,7 +75,13 @@ public:
     ZqList<QOELEMENTINFO> &GetFBInfoApt() { return m_fbInfo; }
     ZqList<QOELEMENTINFO> &GetBWLInfoApt() { return m_bwlInfo; }
     ZqList<QOELEMENTINFO> &GetBuWenLInfoApt() { return m_buWenLInfo; }
+    // The seam-base list: the fixed and the moving curve of the current seam-walk placement.
     ZqList<QOELEMENTINFO> &GetZsBsApt() { return m_zsBs; }
+    // The seam-walk marker: at most one point, the marker at the walked length. Kept with the
+    // layer's own values, like the seam-walk record (a copy each way).
+    ZqList<CZqPoint> &GetZsMarkPtApt() { return m_zsMarkPts; }
+    CZipSewInfo GetZipSewInfo() const { return m_zipSewInfo; }
+    void SetZipSewInfo(const CZipSewInfo &info) { m_zipSewInfo = info; }
     // The drag selection (OnDragSelect).
     ZqList<QOELEMENTINFO> &GetDragInfoApt() { return m_dragInfo; }
     // The pick list: the current selection (OnLSelect, AddInfo).
@@ -134,6 +141,12 @@ public:
     // point for an index outside the labels or a label with nothing left.
     CZqPoint DaoGetLabeMinPt(int index);
     CZqPoint DaoGetLabelMaxPt(int index);
+    // Removes the labels whose text element has gone, then gives the text elements of the
+    // remaining process labels (size-label flag 0) their running number, from 1 in label
+    // order. Not an edit: no undo step, the modified mark untouched.
+    void TidyProcessLabels();
+    // The index of the labels' n-th process label (from 0); -1 when there are fewer.
+    int ProcessLabelIndex(int n);
     // The sign points: marked points kept apart from the elements (drawing files from version 5
     // on, every undo step).
     ZqList<CZqPoint> &GetSignPtApt() { return m_signPts; }
@@ -425,6 +438,8 @@ private:
     ZqList<ZQLABEL> m_labels;
     ZqList<struChildLab> m_childLabs;
     ZqList<CZqPoint> m_signPts;
+    ZqList<CZqPoint> m_zsMarkPts;
+    CZipSewInfo m_zipSewInfo;
     QList<ZqLabelRecord> m_labelTable;
     int m_nRegionState = 0;
     int m_nElementCounter = 0;

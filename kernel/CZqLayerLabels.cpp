@@ -39,3 +39,25 @@ CZqPoint CZqLayer::DaoGetLabelMaxPt(int index)
     const ZQRECT box = LabelExtent(*this, index);
     return CornerOf(box, box.pt2);
 }
+
+void CZqLayer::TidyProcessLabels()
+{
+    for (int i = 0; i < m_labels.GetSize();) {
+        if (GetIndex(m_labels[i].textId, ZQ_KIND_TEXT) < 0)
+            m_labels.RemoveAt(i);
+        else
+            ++i;
+    }
+    int number = 0;
+    for (const ZQLABEL &label : m_labels)
+        if (label.classFlag == 0)
+            m_texts[GetIndex(label.textId, ZQ_KIND_TEXT)].m_nLabelNumber = ++number;
+}
+
+int CZqLayer::ProcessLabelIndex(int n)
+{
+    for (int i = 0; i < m_labels.GetSize(); ++i)
+        if (m_labels[i].classFlag == 0 && n-- == 0)
+            return i;
+    return -1;
+}

@@ -12,8 +12,8 @@ namespace {
 
 constexpr quint32 kLayerTag = ZqTag('Z', 'Q', 'L', 'Y');
 // Version 2 appends the notch list, version 3 the topstitch list, version 4 the child-label
-// records.
-constexpr quint16 kLayerVersion = 4;
+// records, version 5 the seam-walk record and marker.
+constexpr quint16 kLayerVersion = 5;
 // Smallest stored element frame (tag, version, length).
 constexpr int kMinElementBytes = 10;
 
@@ -114,6 +114,10 @@ bool CZqLayer::IoLayerValues(CArchive &ar, bool closeFrame)
         ZqSerial::IoList(ar, m_topstitch, 12);
     if (closeFrame && (ar.IsStoring() || readVersion >= 4))
         IoVersioned(ar, m_childLabs, QString::fromLatin1(ZqConst::kKernelVersion));
+    if (closeFrame && (ar.IsStoring() || readVersion >= 5)) {
+        m_zipSewInfo.Serialize(ar);
+        ZqSerial::IoList(ar, m_zsMarkPts, 24);
+    }
     if (closeFrame)
         ar.EndObject();
     return true;
@@ -192,6 +196,8 @@ void CZqLayer::TakeValues(const CZqLayer &other)
     m_daoKou = other.m_daoKou;
     m_topstitch = other.m_topstitch;
     m_childLabs = other.m_childLabs;
+    m_zipSewInfo = other.m_zipSewInfo;
+    m_zsMarkPts = other.m_zsMarkPts;
     ClearNearPtCurInfo();
 }
 

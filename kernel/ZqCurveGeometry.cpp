@@ -563,3 +563,26 @@ double GetArea(const QList<CZqCurve *> &curves, int chain, int keepSign)
     const double area = twice / 2.0;
     return keepSign ? area : std::abs(area);
 }
+
+int IsClosePt(const CZqPoint &p, const CZqCurve *curve)
+{
+    if (!curve || curve->GetPtSize() == 0 || p.IsInfPt())
+        return 0;
+    double distance = 0.0;
+    const double at = Station(curve, p, distance);
+    return at < GetCurveLength(curve) - at ? 1 : 0;
+}
+
+Stru2Pt CZqCurve::GetOnCurPtVector(const CZqPoint &p) const
+{
+    Stru2Pt result;
+    const double length = GetCurveLength(this);
+    if (GetPtSize() < 2 || p.IsInfPt() || length <= ZqConst::kZero)
+        return result;
+    double distance = 0.0;
+    const double at = Station(this, p, distance);
+    PT_ON_CURVE_INFO rec;
+    result.pt1 = GetCurvePartPoint(this, std::max(at - 1.0, 0.0), rec);
+    result.pt2 = GetCurvePartPoint(this, std::min(at + 1.0, length), rec);
+    return result;
+}

@@ -20,6 +20,9 @@ double GetCurvePartLength(const CZqCurve *curve, const CZqPoint &from, const CZq
 // the fraction of that segment (pos). Before the start: the first point, seg -1; beyond the
 // end: the last point, seg n-1. No point for an empty curve.
 CZqPoint GetCurvePartPoint(const CZqCurve *curve, double len, PT_ON_CURVE_INFO &rec);
+// 1 when p lies nearer the curve's first point than its last (along the polyline, from the
+// point of the curve nearest p), else 0; 0 for a missing or empty curve.
+int IsClosePt(const CZqPoint &p, const CZqCurve *curve);
 // The half-length point, or no point.
 CZqPoint GetCurveCenterPoint(const CZqCurve *curve);
 int IsPtOnCurve(const CZqPoint &pt, const CZqCurve *curve, double tol);

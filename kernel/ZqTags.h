@@ -18,5 +18,6 @@ inline constexpr quint32 kFillRegion = ZqTag('Z', 'Q', 'F', 'R');
 inline constexpr quint32 kPicture = ZqTag('Z', 'Q', 'D', 'E');
 inline constexpr quint32 kLabel = ZqTag('Z', 'Q', 'L', 'B');
 inline constexpr quint32 kChildLabel = ZqTag('Z', 'Q', 'C', 'L');
+inline constexpr quint32 kZipSewRecord = ZqTag('Z', 'Q', 'Z', 'W');
 
 } // namespace ZqTags

@@ -7,6 +7,7 @@
 #include "TLoginFrm.h"
 #include "ToastRegistry.h"
 #include "platform/AppPaths.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 #include <memory>
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("reporter"));
+    QtTranslations::install(app);
     std::unique_ptr<MessageBoxPresenter> boxes;
     if (StderrBoxPresenter::requested())
         boxes = std::make_unique<StderrBoxPresenter>();

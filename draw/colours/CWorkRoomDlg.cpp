@@ -1,7 +1,9 @@
 #include "CWorkRoomDlg.h"
 
 #include "draw/dialogs/ControlId.h"
+#include "draw/imaging/CDaoCreateStructDlg.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -11,6 +13,11 @@ CWorkRoomDlg::CWorkRoomDlg(QWidget *parent) : CResizableDialog(TemplateId, paren
     auto *currentTheme = new QRadioButton(QStringLiteral("当前主题"), this);
     SetControlId(currentTheme, CurrentThemeButton);
     column->addWidget(currentTheme);
+    auto *weave = Numbered(new QPushButton(QStringLiteral("生成组织图"), this), WeaveEditorButton);
+    weave->setToolTip(QStringLiteral("生成组织图"));
+    weave->setAutoDefault(false);
+    connect(weave, &QPushButton::clicked, this, &CWorkRoomDlg::OnBtnCreateStruct);
+    column->addWidget(weave);
     column->addStretch(1);
 }
 
@@ -19,4 +26,10 @@ void CWorkRoomDlg::InitOnFirstShow()
     if (m_bFirstShowDone)
         return;
     m_bFirstShowDone = 1;
+}
+
+void CWorkRoomDlg::OnBtnCreateStruct()
+{
+    CDaoCreateStructDlg editor(m_strProgramFolder);
+    editor.DoModal();
 }

@@ -11,6 +11,7 @@
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/DocumentFrames.h"
+#include "draw/shell/ShellMaterialContext.h"
 
 #include <QScopeGuard>
 
@@ -49,12 +50,13 @@ void RegisterMaterial(const QString &key, const QByteArray &picture)
     CSQLDataSetBase &data = theApp.m_dataSet;
     const QString material = FirstRowValue(QStringLiteral("SELECT TID FROM FashionThemePlate WHERE MID = ?"),
                                            QStringLiteral("TID"), key);
-    CAddNewMatDlg dialog;
+    ShellMaterialContext materials;
+    CAddNewMatDlg dialog(&materials);
     if (!dialog.LoadMaterial(data, material))
         return;
-    dialog.m_strThemePlateMID = key;
-    dialog.m_strPicturePath = fabric.m_strPicturePath;
-    dialog.m_strSecondPicturePath = fabric.m_strSecondPicturePath;
+    dialog.m_sPlateMID = key;
+    dialog.m_sPicPath = fabric.m_strPicturePath;
+    dialog.m_sSourcePicPath = fabric.m_strSecondPicturePath;
     dialog.DoModal();
 }
 

@@ -1,6 +1,7 @@
 #include "CStyleNoQueryDlg.h"
 
 #include "CDocPictureBox.h"
+#include "LikePattern.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/DialogUnits.h"
@@ -26,16 +27,6 @@
 namespace {
 
 const QColor StyleCellColour(255, 255, 224);
-
-// A pattern that finds the typed text anywhere in a value, its "%", "_" and "\" taken
-// literally (the statement names "\" as the escape character).
-QString ContainsPattern(QString text)
-{
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + text + QLatin1Char('%');
-}
 
 // A key to compare with: a text that has none is the empty text, never a null value, which
 // would match no row.

@@ -2,6 +2,7 @@
 
 #include "CArrangeSheet.h"
 #include "CDocTreeManagerDlg.h"
+#include "CERPPersonneTableDlg.h"
 #include "CFilePanelBar.h"
 #include "CSaveDlg.h"
 #include "CSaveMultiStyleTemplateDlg.h"
@@ -75,6 +76,17 @@ int ProgramDocumentDialogs::QueryStyles(QStringList &selection)
     if (result == CStyleNoQueryDlg::ResultChosen)
         selection = dialog.m_setChosenStyles;
     return result;
+}
+
+void ProgramDocumentDialogs::PickEmployee(QWidget *owner, const PersonTaker &take)
+{
+    CERPPersonneTableDlg picker(theApp.m_dataSet, owner);
+    const auto handOver = [&take](const StruPersonInfo &person) {
+        take(person.m_strName, person.m_strCode, person.m_strKey);
+    };
+    QObject::connect(&picker, &CERPPersonneTableDlg::personPicked, handOver);
+    QObject::connect(&picker, &CERPPersonneTableDlg::personPicked2, handOver);
+    picker.DoModal();
 }
 
 void ProgramDocumentDialogs::SaveStyleTemplates(const QList<CZqPartDatas> &parts)

@@ -23,6 +23,7 @@ public:
     QWidget *CreateFilePanelBar() override;
     void RefreshFilePanel() override;
     int QueryStyles(QStringList &selection) override;
+    void PickEmployee(QWidget *owner, const PersonTaker &take) override;
     void SaveStyleTemplates(const QList<CZqPartDatas> &parts) override;
 
     // The new-file sheet of the running File > New, kept until its page step ran.

@@ -10,7 +10,6 @@
 #include "libs/partfile/CQoPartFile.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxTexts.h"
-#include "platform/PlainFileName.h"
 
 #include <QFile>
 
@@ -51,7 +50,7 @@ bool Exists(CSQLDataSetBase &data, const QString &name)
 
 bool IsStorableName(const QString &name)
 {
-    return IsPlainFileName(name) && !name.contains(QLatin1String(".."));
+    return CQoPartFile::IsContainerName(name);
 }
 
 void RefuseName()

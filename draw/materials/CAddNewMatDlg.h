@@ -1,13 +1,23 @@
-// The new-material dialog (875, "新增物料"), made without a parent and run modally. Callers
-// fill its fields first. Storing the material comes with the material library; for now a run
-// keeps the fields and ends at once as by its cancel button (1103). Tests put their own run
+// The new-material dialog (875, "新增物料"): one material with its supplier price and its
+// picture, saved as new or, once it has a key, as an update. Openers preset the categories
+// (materials panel), hand a picture and an existing material (fabric saves, theme plates).
+// Without a material context it ends at once as by its cancel button. Tests put their own run
 // in place of the window's.
 #pragma once
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 #include "draw/dialogs/ClassRunner.h"
+#include "libs/sqldb/MessageBoxTypes.h"
+
+#include <QDateTime>
 
 class CSQLDataSetBase;
+class MaterialContext;
+class MaterialPreview;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
 
 class CAddNewMatDlg : public CBCGPBaseLanguageDlg
 {
@@ -15,34 +25,148 @@ class CAddNewMatDlg : public CBCGPBaseLanguageDlg
 
 public:
     static constexpr int TemplateId = 875;
-    static constexpr int ResultCancel = 1103;
+    static constexpr int ResultCancel = IDCANCEL;
+    static constexpr int ResultListError = 0;
+    static constexpr int PlateButton = 3;
+    enum Control
+    {
+        MaterialNoEdit = 1505,
+        MaterialNoStamp = 1508,
+        MaterialNameEdit = 1506,
+        MaterialNameStamp = 1509,
+        UnitCombo = 1621,
+        BigTypeCombo = 1189,
+        MiddleTypeCombo = 1190,
+        SmallTypeCombo = 1191,
+        SupplierNameEdit = 1005,
+        LocalEdit = 1049,
+        BrandEdit = 1057,
+        KWeightEdit = 1061,
+        WidthEdit = 1120,
+        HandFeelEdit = 1122,
+        ColorNoEdit = 1050,
+        StandardColourButton = 1043,
+        ColorSystemEdit = 1325,
+        ColorEdit = 1058,
+        ClothBookNoEdit = 1117,
+        ClothBookEdit = 1118,
+        ClothBookPageEdit = 1125,
+        PictureFrame = 1641,
+        SupplierGroup = 1402,
+        SupplierEdit = 1334,
+        PhoneEdit = 1121,
+        AddressEdit = 1132,
+        PriceEdit = 1123,
+        FastenerGroup = 1338,
+        LengthEdit = 1462,
+        Length2Edit = 1075,
+        Length3Edit = 1564,
+        ThicknessEdit = 1074,
+        TextureEdit = 1124,
+        SetupModeEdit = 1077,
+    };
+    // The unit box's menu (938) and its commands.
+    static constexpr int UnitMenu = 938;
+    enum UnitCommand
+    {
+        EditUnitCommand = 33050,
+        DeleteUnitCommand = 33051,
+        NewUnitCommand = 33052,
+    };
 
-    // A run in place of the window's, for every dialog of the class; none restores the
-    // window's own.
+    // A run in place of the window's, for every dialog of the class; none restores the window's.
     using Runner = ClassRunner<CAddNewMatDlg>::Run;
     static void SetRunner(Runner runner) { ClassRunner<CAddNewMatDlg>::Set(std::move(runner)); }
 
-    CAddNewMatDlg();
+    explicit CAddNewMatDlg(MaterialContext *context);
 
     int DoModal();
+    void OnOK();
+    void OnTimeStamp();
+    void OnStandardColour();
+    void OnUnitCommand(int command);
 
     // The material's key and its fields from its JqMaterial row; false when the row could not
     // be read.
     bool LoadMaterial(CSQLDataSetBase &data, const QString &materialKey);
+    // "%04d%02d%02d%02d%02d%02d" of the moment: the stamp that code and name take.
+    static QString TimeStamp(const QDateTime &moment);
 
-    // Modes: the constructor sets the first; callers that add a plain material clear both.
-    int m_bMode = 1;
-    int m_bSecondMode = 0;
-    QString m_strMaterialMID;
-    QString m_strThemePlateMID;
-    QString m_strMaterialNo;
-    QString m_strMaterialName;
-    QString m_strUnit;
-    QString m_strBigType;
-    QString m_strMiddleType;
-    QString m_strSmallType;
-    QString m_strColorNo;
-    QString m_strColor;
-    QString m_strPicturePath;
-    QString m_strSecondPicturePath;
+    // Presets: category boxes (and the unit, when given) show only these names, disabled.
+    int m_bPresetType = 0;
+    QString m_sBigType;
+    QString m_sMiddleType;
+    QString m_sSmallType;
+    QString m_sUnit;
+    // The material's key: empty for a new material; set after the first save.
+    QString m_sMID;
+    QString m_sPicPath;
+    QString m_sSourcePicPath;
+    QString m_sColorValue;
+    QString m_sPlateMID;
+    int m_bHidePlateButton = 1;
+    int m_bShowFastener = 0;
+
+    // Fields.
+    QString m_sMaterialNo;
+    QString m_sMaterialName;
+    QString m_sUnitText;
+    QString m_sBigTypeText;
+    QString m_sMiddleTypeText;
+    QString m_sSmallTypeText;
+    QString m_sSupplierName;
+    QString m_sLocal;
+    QString m_sBrand;
+    QString m_sKWeight;
+    QString m_sWidth;
+    QString m_sHandFeel;
+    QString m_sColorNo;
+    QString m_sColorSystem;
+    QString m_sColor;
+    QString m_sClothBookNo;
+    QString m_sClothBook;
+    QString m_sClothBookPage;
+    QString m_sSupplier;
+    QString m_sPhone;
+    QString m_sAddress;
+    QString m_sPrice;
+    QString m_sLength;
+    QString m_sLength2;
+    QString m_sLength3;
+    QString m_sThickness;
+    QString m_sTexture;
+    QString m_sSetupMode;
+    // The moment of the save, unless an opener sets another.
+    QDateTime m_tMakeDate;
+
+protected:
+    bool OnInitDialog() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLineEdit *AddField(int id, QString &member);
+    void TakeControls();
+    void ShowMembers();
+    bool FillCategoryList(QComboBox *combo, const QStringList &parentPath);
+    bool FillUnitList();
+    void ListFailed();
+    void Popup(int skin, int message, int caption, const QString &suffix = QString());
+    bool TakeFreeCodeAndName(const QString &ownKey);
+    bool SaveAsNew();
+    bool SaveAsUpdate();
+    // A supplier row when supplier, phone or price is given and no row of the material has
+    // the same three.
+    bool StoreSupplierRow();
+    QString MakeDateText() const;
+
+    MaterialContext *m_context;
+    QList<QPair<QLineEdit *, QString *>> m_fields;
+    QComboBox *m_cmbUnit;
+    QComboBox *m_cmbBigType;
+    QComboBox *m_cmbMiddleType;
+    QComboBox *m_cmbSmallType;
+    QGroupBox *m_wndFastener;
+    QPushButton *m_btnPlate;
+    MaterialPreview *m_wndPicture;
+    bool m_bListFailed = false;
 };

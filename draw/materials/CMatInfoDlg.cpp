@@ -1,10 +1,10 @@
 #include "CMatInfoDlg.h"
 
+#include "MaterialBoxes.h"
 #include "MaterialContext.h"
 #include "MaterialPreview.h"
 #include "MaterialRecords.h"
 #include "MaterialTexts.h"
-#include "libs/sqldb/BoundText.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
@@ -20,43 +20,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 
 constexpr int PicturePlaceholder = 1586;
-
-// A drop-down combo box that tells its owner before its list opens.
-class DropDownCombo : public QComboBox
-{
-public:
-    explicit DropDownCombo(QWidget *parent) : QComboBox(parent) { setEditable(true); }
-    std::function<void()> onDropDown;
-
-    void showPopup() override
-    {
-        if (onDropDown)
-            onDropDown();
-        QComboBox::showPopup();
-    }
-};
-
-// Empties the list of an editable box; the typed text stays.
-void EmptyList(QComboBox *combo)
-{
-    const QString text = combo->currentText();
-    for (int index = combo->count() - 1; index >= 0; --index)
-        combo->removeItem(index);
-    combo->setEditText(text);
-}
-
-void AddNames(QComboBox *combo, const QStringList &names)
-{
-    const QString text = combo->currentText();
-    combo->addItems(names);
-    combo->setCurrentIndex(-1);
-    combo->setEditText(text);
-}
 
 // The file dialog's filter in the order that the remembered extension puts first.
 QString PictureFilter(const QString &extension)
@@ -189,11 +155,7 @@ bool CMatInfoDlg::OnInitDialog()
 void CMatInfoDlg::SelectStored(QComboBox *combo, const QString &stored)
 {
     // An exact match regardless of case; a stored name that is no listed one stays as typed.
-    const int index = combo->findText(stored, Qt::MatchFixedString);
-    if (index >= 0)
-        combo->setCurrentIndex(index);
-    else
-        combo->setEditText(stored);
+    MaterialBoxes::SelectStored(combo, stored);
 }
 
 void CMatInfoDlg::ListFailed()
@@ -204,47 +166,25 @@ void CMatInfoDlg::ListFailed()
 
 bool CMatInfoDlg::FillCategoryList(QComboBox *combo, const QStringList &parentPath)
 {
-    QString parents = QStringLiteral("COALESCE(cParentCode, '') = ''");
-    for (int level = 0; level < parentPath.size(); ++level)
-        parents = QStringLiteral("cParentCode IN (SELECT MID FROM JqMaterialType WHERE cTypeName = ? AND %1)")
-                      .arg(parents);
-    QVariantList values;
-    for (int level = int(parentPath.size()) - 1; level >= 0; --level)
-        values << BoundText(parentPath[level]);
-    CSQLDataSetBase &data = m_context.DataSet();
-    const bool rows = data.ExecSql(
-        QStringLiteral(
-            "SELECT DISTINCT cTypeNo, cTypeName FROM JqMaterialType WHERE %1 ORDER BY cTypeNo, cTypeName")
-            .arg(parents),
-        SqlParameters(values));
-    if (data.m_bError) {
+    QStringList names;
+    if (!MaterialBoxes::CategoryNames(m_context.DataSet(), parentPath, names)) {
         ListFailed();
         return false;
     }
-    QStringList names;
-    for (; rows && !data.IsEof(); data.MoveNext())
-        names << data.GetFieldValue(QStringLiteral("cTypeName"));
-    data.Close();
-    AddNames(combo, names);
+    MaterialBoxes::AddNames(combo, names);
     return true;
 }
 
 bool CMatInfoDlg::FillUnitLists()
 {
-    CSQLDataSetBase &data = m_context.DataSet();
-    const bool rows = data.ExecSql(
-        QStringLiteral("SELECT DISTINCT cUnitNo, cUnitName FROM JqBasicUnit ORDER BY cUnitNo, cUnitName"));
-    if (data.m_bError) {
+    QStringList names;
+    if (!MaterialBoxes::UnitNames(m_context.DataSet(), names)) {
         ListFailed();
         return false;
     }
-    QStringList names;
-    for (; rows && !data.IsEof(); data.MoveNext())
-        names << data.GetFieldValue(QStringLiteral("cUnitName"));
-    data.Close();
     for (QComboBox *combo : {m_cmbWidthUnit, m_cmbUnit}) {
-        EmptyList(combo);
-        AddNames(combo, names);
+        MaterialBoxes::EmptyList(combo);
+        MaterialBoxes::AddNames(combo, names);
     }
     return true;
 }
@@ -253,17 +193,9 @@ bool CMatInfoDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
         TakeControls();
-        if (watched == m_cmbBigType || watched == m_cmbBigType->lineEdit()) {
-            EmptyList(m_cmbMiddleType);
-            EmptyList(m_cmbSmallType);
-        } else if (watched == m_cmbMiddleType || watched == m_cmbMiddleType->lineEdit()) {
-            EmptyList(m_cmbMiddleType);
-            EmptyList(m_cmbSmallType);
-            FillCategoryList(m_cmbMiddleType, {m_sBigType});
-        } else if (watched == m_cmbSmallType || watched == m_cmbSmallType->lineEdit()) {
-            EmptyList(m_cmbSmallType);
-            FillCategoryList(m_cmbSmallType, {m_sBigType, m_sMiddleType});
-        }
+        MaterialBoxes::FollowCategoryFocus(
+            watched, m_cmbBigType, m_cmbMiddleType, m_cmbSmallType,
+            [this](QComboBox *combo, const QStringList &path) { FillCategoryList(combo, path); });
     } else if (watched == m_wndPicture && event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
         ChoosePicture();
@@ -364,23 +296,12 @@ void CMatInfoDlg::Popup(int skin, int message, int caption, const QString &suffi
 void CMatInfoDlg::OnOK()
 {
     TakeControls();
-    const struct
-    {
-        const QString &text;
-        int message;
-        QWidget *field;
-        const char *suffix;
-    } required[] = {{m_sMaterialNo, 61867, m_editMaterialNo, ""},
-                    {m_sMaterialName, 61868, m_editMaterialName, ""},
-                    {m_sBigType, 61869, m_cmbBigType, "MatInfoDlg"},
-                    {m_sUnit, 61870, m_cmbUnit, ""}};
-    for (const auto &check : required) {
-        if (check.text.isEmpty()) {
-            Popup(614, check.message, 61601, QString::fromLatin1(check.suffix));
-            check.field->setFocus();
-            return;
-        }
-    }
+    const MaterialBoxes::RequiredField required[4] = {{m_sMaterialNo, m_editMaterialNo},
+                                                      {m_sMaterialName, m_editMaterialName},
+                                                      {m_sBigType, m_cmbBigType},
+                                                      {m_sUnit, m_cmbUnit}};
+    if (MaterialBoxes::RefuseEmptyRequired(m_context, required, QStringLiteral("MatInfoDlg")))
+        return;
     MaterialRecords records(m_context.DataSet());
     if (!m_sMID.isEmpty()) {
         m_bComplexMat = records.IsComposite(m_sMID);
@@ -415,28 +336,20 @@ QString CMatInfoDlg::MakeDateText() const
 bool CMatInfoDlg::TakeFreeCodeAndName(const QString &ownKey)
 {
     TakeControls();
-    MaterialRecords records(m_context.DataSet());
-    if (records.CountCode(m_sMaterialNo, ownKey) > 0) {
-        Popup(614, 61746, 61745);
+    using Check = MaterialRecords::CodeNameCheck;
+    const Check check =
+        MaterialRecords(m_context.DataSet()).CheckCodeAndName(m_sMaterialNo, m_sMaterialName, ownKey);
+    if (check == Check::Free)
+        return true;
+    Popup(614, MaterialRecords::RefusalMessage(check), 61745);
+    if (check == Check::CodeTaken) {
         m_sMaterialNo.clear();
         m_editMaterialNo->clear();
-        return false;
-    }
-    if (m_sMaterialNo.isEmpty()) {
-        Popup(614, 61744, 61745);
-        return false;
-    }
-    if (records.CountName(m_sMaterialName, ownKey) > 0) {
-        Popup(614, 61743, 61745);
+    } else if (check == Check::NameTaken) {
         m_sMaterialName.clear();
         m_editMaterialName->clear();
-        return false;
     }
-    if (m_sMaterialName.isEmpty()) {
-        Popup(614, 61742, 61745);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool CMatInfoDlg::SaveAsNew()

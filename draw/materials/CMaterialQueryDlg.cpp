@@ -57,6 +57,7 @@ CMaterialQueryDlg::CMaterialQueryDlg(MaterialContext &context)
       m_btnPrev(Numbered(new QPushButton(QStringLiteral("上一页"), this), PrevPageButton)),
       m_btnNext(Numbered(new QPushButton(QStringLiteral("下一页"), this), NextPageButton)),
       m_cmbPage(Numbered(new QComboBox(this), PageCombo)),
+      m_wndCountText(Numbered(new QLabel(this), CountLabel)),
       m_wndPreview(Numbered(new MaterialPreview(PreviewPlaceholder, this), PreviewId))
 {
     setWindowTitle(QStringLiteral("物料查询"));
@@ -78,12 +79,12 @@ CMaterialQueryDlg::CMaterialQueryDlg(MaterialContext &context)
         band->addWidget(button);
     }
     band->addStretch(1);
-    // Deleting materials comes with the list commands.
-    FindControl(m_stripBand, DeleteButton)->setEnabled(false);
     connect(static_cast<QPushButton *>(FindControl(m_stripBand, NewButton)), &QPushButton::clicked, this,
             &CMaterialQueryDlg::OnToolNew);
     connect(static_cast<QPushButton *>(FindControl(m_stripBand, EditButton)), &QPushButton::clicked, this,
             &CMaterialQueryDlg::OnToolEdit);
+    connect(static_cast<QPushButton *>(FindControl(m_stripBand, DeleteButton)), &QPushButton::clicked, this,
+            &CMaterialQueryDlg::OnToolDelete);
     connect(static_cast<QPushButton *>(FindControl(m_stripBand, ExitButton)), &QPushButton::clicked, this,
             &CMaterialQueryDlg::reject);
 
@@ -138,8 +139,9 @@ CMaterialQueryDlg::CMaterialQueryDlg(MaterialContext &context)
     controls->addWidget(m_btnPrev);
     controls->addWidget(m_btnNext);
     controls->addWidget(m_cmbPage);
-    auto *countLabel = Numbered(new QLabel(QStringLiteral("111111"), this), CountLabel);
-    countLabel->hide();
+    // The count text of the last query, in blue; a shorter text replaces a longer one whole.
+    m_wndCountText->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    m_wndCountText->setFont(QFont(QStringLiteral("宋体"), -1));
 
     // The found list, the preview and the chosen list.
     m_wndPreview->setFixedSize(180, 150);
@@ -155,6 +157,7 @@ CMaterialQueryDlg::CMaterialQueryDlg(MaterialContext &context)
     auto *right = new QVBoxLayout;
     right->addLayout(search);
     right->addLayout(controls);
+    right->addWidget(m_wndCountText);
     right->addWidget(Group(QStringLiteral("物料信息 "), 1484, m_wndFoundList, this), 3);
     right->addLayout(lower, 2);
     right->addLayout(okRow);
@@ -202,9 +205,6 @@ bool CMaterialQueryDlg::OnInitDialog()
     m_btnNext->setEnabled(false);
     m_radioSample->hide();
     m_radioBase->setChecked(true);
-    // The category commands that are built; the others come with the list commands.
-    m_wndTree->m_lstMenuItems = {CTypeTreeCtrl::CommandNewMainType, CTypeTreeCtrl::CommandNewSubType,
-                                 CTypeTreeCtrl::CommandRefresh};
     return false;
 }
 
@@ -267,6 +267,12 @@ void CMaterialQueryDlg::OnControlNotify(int message, qint64 wParam, qint64)
     case CTypeTreeCtrl::CommandNewMainType:
     case CTypeTreeCtrl::CommandNewSubType:
         OnCategoryCommand(int(wParam));
+        break;
+    case CTypeTreeCtrl::CommandEdit:
+        OnEditCategory();
+        break;
+    case CTypeTreeCtrl::CommandDelete:
+        OnDeleteCategory();
         break;
     case CTypeTreeCtrl::CommandRefresh:
         m_bRefreshing = 1;

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 #include <QVariantList>
 
 class CMyListCtrl;
@@ -18,6 +19,7 @@ class CTypeTreeCtrl;
 class MaterialContext;
 class MaterialPreview;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -117,8 +119,14 @@ public:
     // The band's commands and the list menus.
     // Category menu commands 33174 (new top-level category) and 33175 (new sub-category).
     void OnCategoryCommand(int command);
+    // 33176: the category dialog's code, name, unit and kind, and the materials under the
+    // node's path renamed with it; 33177: a category without children and materials deleted.
+    void OnEditCategory();
+    void OnDeleteCategory();
     void OnToolNew();
     void OnToolEdit();
+    // Deletes the selected materials with their own component rows after the question.
+    void OnToolDelete();
     void OnFoundListRClick(const QPoint &screenPos);
     void OnChosenListRClick(const QPoint &screenPos);
 
@@ -175,6 +183,8 @@ private:
     bool RefuseBoundMaterials();
     void ShowComposite(const QString &mid);
     void PopupError(int message);
+    // The recorded path names of the selected node: big, middle, small down to its level.
+    QStringList SelectedPathNames();
 
     MaterialContext &m_context;
     QWidget *m_treeBox = nullptr;
@@ -190,6 +200,7 @@ private:
     QPushButton *m_btnPrev;
     QPushButton *m_btnNext;
     QComboBox *m_cmbPage;
+    QLabel *m_wndCountText;
     MaterialPreview *m_wndPreview;
     QString m_sCompositeMID;
     // The condition of the last node query, which its later pages keep.

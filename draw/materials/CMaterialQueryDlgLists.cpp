@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -252,6 +253,7 @@ void CMaterialQueryDlg::SetCountText(int total, int pageRows)
     const QString records = MaterialResourceText(61823);
     m_sCountText = MaterialResourceText(61828) + QString::number(total) + records +
                    MaterialResourceText(61822) + QString::number(pageRows) + records;
+    m_wndCountText->setText(m_sCountText);
 }
 
 void CMaterialQueryDlg::OnPageChange()
@@ -440,6 +442,25 @@ void CMaterialQueryDlg::OnToolEdit()
         m_wndFoundList->ClrMatAllItems();
         m_wndChosenList->ClrMatAllItems();
     }
+}
+
+void CMaterialQueryDlg::OnToolDelete()
+{
+    if (m_wndFoundList->GetFirstSelectedItem() < 0) {
+        PopupError(61818);
+        return;
+    }
+    if (AfxShowMessageBox(AfxGetAppTitle(), MaterialText(61817), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return;
+    MaterialRecords records(m_context.DataSet());
+    for (int row = m_wndFoundList->GetFirstSelectedItem(); row >= 0;
+         row = m_wndFoundList->GetFirstSelectedItem()) {
+        // A material that could not be deleted keeps its row, and no success is shown.
+        if (!records.DeleteMaterial(m_wndFoundList->GetColAndRowData(row, FoundKeyColumn)))
+            return;
+        m_wndFoundList->DeleteItem(row);
+    }
+    m_context.ShowPopupMessage(174, MaterialText(61491), MaterialText(61816), MaterialText(61581));
 }
 
 void CMaterialQueryDlg::OnFoundListRClick(const QPoint &screenPos)

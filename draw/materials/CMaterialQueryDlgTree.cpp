@@ -224,3 +224,55 @@ void CMaterialQueryDlg::OnCategoryCommand(int command)
     else
         InsertTopCategoryNode(category.typeName, mid);
 }
+
+QStringList CMaterialQueryDlg::SelectedPathNames()
+{
+    QStringList path;
+    for (const QString &name : {m_wndTree->m_strLevel1, m_wndTree->m_strLevel2, m_wndTree->m_strLevel3}) {
+        if (name.isEmpty())
+            break;
+        path << name;
+    }
+    return path;
+}
+
+void CMaterialQueryDlg::OnEditCategory()
+{
+    QTreeWidgetItem *selected = m_wndTree->currentItem();
+    if (!selected) {
+        m_context.ShowPopupMessage(316, MaterialText(61491), MaterialText(32855), MaterialText(61737));
+        return;
+    }
+    const QStringList path = SelectedPathNames();
+    MaterialCategory category;
+    if (!MaterialCategoryCommands::AskEdit(m_context, selected, category))
+        return;
+    // Row and materials in one transaction: after a failure the node keeps its name too.
+    if (!MaterialCategoryStore(m_context.DataSet()).UpdateRenamingMaterials(category, path))
+        return;
+    for (Category &record : m_aCategories)
+        if (record.mid == category.mid)
+            record.name = category.typeName;
+    selected->setText(0, category.typeName);
+    m_wndTree->setCurrentItem(selected);
+}
+
+void CMaterialQueryDlg::OnDeleteCategory()
+{
+    QTreeWidgetItem *selected = m_wndTree->currentItem();
+    if (!selected)
+        return;
+    if (selected->childCount() > 0) {
+        m_context.ShowPopupMessage(614, MaterialText(61491), MaterialText(selected->parent() ? 61827 : 61826),
+                                   MaterialText(61814));
+        return;
+    }
+    MaterialCategoryStore store(m_context.DataSet());
+    const int materials = store.CountPathMaterials(SelectedPathNames());
+    if (materials > 0)
+        m_context.ShowPopupMessage(614, MaterialText(61491), MaterialText(61825), MaterialText(61814));
+    if (materials != 0 || !store.DeleteOne(MaterialCategoryCommands::KeyOf(selected)))
+        return;
+    delete selected;
+    m_context.ShowPopupMessage(174, MaterialText(61491), MaterialText(61824), MaterialText(61737));
+}

@@ -94,20 +94,14 @@ void MaterialCategoryCommands::OnAddSubCategory()
     m_tree.setCurrentItem(item);
 }
 
-void MaterialCategoryCommands::OnEditCategory()
+bool MaterialCategoryCommands::AskEdit(MaterialContext &context, const QTreeWidgetItem *item,
+                                       MaterialCategory &category)
 {
-    QTreeWidgetItem *selected = m_tree.currentItem();
-    if (!selected) {
-        m_context.ShowPopupMessage(316, MaterialText(61491), MaterialText(32855), MaterialText(61737));
-        return;
-    }
-    MaterialCategoryStore store(m_context.DataSet());
-    MaterialCategory category;
-    CMatTypeDlg dialog(m_context);
+    CMatTypeDlg dialog(context);
     dialog.m_bEdit = 1;
-    dialog.m_sMID = KeyOf(selected);
-    dialog.m_sParentCode = KeyOf(selected->parent());
-    if (store.Read(dialog.m_sMID, category)) {
+    dialog.m_sMID = KeyOf(item);
+    dialog.m_sParentCode = KeyOf(item->parent());
+    if (MaterialCategoryStore(context.DataSet()).Read(dialog.m_sMID, category)) {
         dialog.m_nType = GetMatTypeIndex(category.type);
         dialog.m_sDescription = category.description;
         dialog.m_sMatNoRule = category.matNoRule;
@@ -117,15 +111,27 @@ void MaterialCategoryCommands::OnEditCategory()
         dialog.m_sTypeName = category.typeName;
     }
     if (dialog.DoModal() != IDOK)
-        return;
+        return false;
     category.mid = dialog.m_sMID;
     category.typeNo = dialog.m_sTypeNo;
     category.typeName = dialog.m_sTypeName;
     category.unit = dialog.m_sUnit;
     category.type = GetMatTypeText(dialog.m_nType);
-    if (!store.Update(category))
+    return true;
+}
+
+void MaterialCategoryCommands::OnEditCategory()
+{
+    QTreeWidgetItem *selected = m_tree.currentItem();
+    if (!selected) {
+        m_context.ShowPopupMessage(316, MaterialText(61491), MaterialText(32855), MaterialText(61737));
         return;
-    selected->setText(0, dialog.m_sTypeName);
+    }
+    MaterialCategory category;
+    if (!AskEdit(m_context, selected, category) ||
+        !MaterialCategoryStore(m_context.DataSet()).Update(category))
+        return;
+    selected->setText(0, category.typeName);
     m_tree.setCurrentItem(selected);
 }
 

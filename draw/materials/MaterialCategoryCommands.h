@@ -9,6 +9,7 @@
 #include <functional>
 
 class MaterialContext;
+struct MaterialCategory;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -28,6 +29,9 @@ public:
     }
 
     static QString KeyOf(const QTreeWidgetItem *item);
+    // The category dialog in edit mode over the item's stored row; true on OK, with the
+    // category's key, code, name, unit and kind text as typed.
+    static bool AskEdit(MaterialContext &context, const QTreeWidgetItem *item, MaterialCategory &category);
     static void SetKey(QTreeWidgetItem *item, const QString &key);
 
     // Runs one of the four commands; false for another number.

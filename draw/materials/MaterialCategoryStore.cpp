@@ -9,16 +9,24 @@ namespace {
 
 const char *const PathColumns[] = {"cBigType", "cMiddleType", "cSmallType"};
 
+// "cBigType = ? AND cMiddleType = ?…" for the levels of the path, with the names appended.
+QString PathCondition(const QStringList &path, QVariantList &values)
+{
+    QStringList terms;
+    for (int level = 0; level < 3 && level < path.size(); ++level) {
+        terms << QStringLiteral("%1 = ?").arg(QLatin1String(PathColumns[level]));
+        values << BoundText(path[level]);
+    }
+    return terms.join(QStringLiteral(" AND "));
+}
+
 // The selection of the materials of the deletion, with its bound values appended.
 QString DeletedMaterials(const MaterialCategoryStore::Deletion &deletion, QVariantList &values)
 {
     QString sql = QStringLiteral("SELECT MID FROM JqMaterial WHERE COALESCE(cMaker, '') = ?");
     values << BoundText(deletion.maker);
-    for (int level = 0; level < 3 && level < deletion.path.size(); ++level) {
-        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(PathColumns[level]));
-        values << BoundText(deletion.path[level]);
-    }
-    return sql;
+    const QString path = PathCondition(deletion.path, values);
+    return path.isEmpty() ? sql : sql + QStringLiteral(" AND ") + path;
 }
 
 } // namespace
@@ -62,6 +70,42 @@ bool MaterialCategoryStore::Update(const MaterialCategory &category)
             "UPDATE JqMaterialType SET cTypeNo = ?, cTypeName = ?, cUnit = ?, cType = ? WHERE MID = ?"),
         SqlParameters(
             QVariantList{category.typeNo, category.typeName, category.unit, category.type, category.mid}));
+}
+
+bool MaterialCategoryStore::UpdateRenamingMaterials(const MaterialCategory &category, const QStringList &path)
+{
+    if (!m_data.m_pConnection)
+        return false;
+    ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
+    if (!transaction.isActive() || !Update(category))
+        return false;
+    if (path.isEmpty() || path.size() > 3)
+        return transaction.commit();
+    QVariantList values{BoundText(category.typeName)};
+    const QString condition = PathCondition(path, values);
+    if (!m_data.DeleteSql(QStringLiteral("UPDATE JqMaterial SET %1 = ? WHERE %2")
+                              .arg(QLatin1String(PathColumns[path.size() - 1]), condition),
+                          SqlParameters(values)))
+        return false;
+    return transaction.commit();
+}
+
+int MaterialCategoryStore::CountPathMaterials(const QStringList &path)
+{
+    if (path.isEmpty() || path.size() > 3)
+        return 0;
+    QVariantList values;
+    const QString condition = PathCondition(path, values);
+    m_data.m_bError = 0;
+    const int count = m_data.GetDBRecordNum(
+        QStringLiteral("SELECT COUNT(*) AS num FROM JqMaterial WHERE ") + condition, SqlParameters(values));
+    return m_data.m_bError ? -1 : count;
+}
+
+bool MaterialCategoryStore::DeleteOne(const QString &mid)
+{
+    return m_data.DeleteSql(QStringLiteral("DELETE FROM JqMaterialType WHERE MID = ?"),
+                            SqlParameters(QVariantList{mid}));
 }
 
 int MaterialCategoryStore::CountSiblings(const QString &column, const QString &parent, const QString &text,

@@ -19,6 +19,14 @@ public:
     QString Insert(const MaterialCategory &category, const QString &branchCode);
     // Writes code, name, unit and kind text of the category with that key.
     bool Update(const MaterialCategory &category);
+    // The same write, and the materials filed under the category's path (big, middle, small;
+    // empty below its level) take the new name at its level, in one transaction. A path of
+    // another length renames no material. False (nothing written) after a failure.
+    bool UpdateRenamingMaterials(const MaterialCategory &category, const QStringList &path);
+    // Materials of every maker, flag and state filed under the path; -1 after a failure.
+    int CountPathMaterials(const QStringList &path);
+    // Deletes the one category row with that key.
+    bool DeleteOne(const QString &mid);
     // Categories under the parent (empty: top level, a null parent counting as empty), other
     // than exceptKey, whose code (name) equals the text.
     int CountSiblingCodes(const QString &parent, const QString &code, const QString &exceptKey);

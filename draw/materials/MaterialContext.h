@@ -6,8 +6,19 @@
 
 #include <QString>
 
+#include <optional>
+
 class CSQLDataSetBase;
 class QWidget;
+
+// A colour picked in the standard colour dialog.
+struct StandardColourChoice
+{
+    QString colorNo;
+    QString colorEN;
+    QString colorSystem;
+    unsigned colour = 0;
+};
 
 class MaterialContext
 {
@@ -31,4 +42,6 @@ public:
     // The picture open dialog with a filter of (description, pattern) pairs each ended by a
     // zero character; the chosen path, empty when cancelled.
     virtual QString ChoosePictureFile(const QString &filter, QWidget *parent) = 0;
+    // The standard colour dialog as a picker; none when it was closed without a pick.
+    virtual std::optional<StandardColourChoice> ChooseStandardColour(QWidget *) { return std::nullopt; }
 };

@@ -2,6 +2,7 @@
 
 #include "libs/sqldb/BoundText.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,50 @@ int MaterialRecords::Count(const QString &column, const QString &value, const QS
         values << exceptKey;
     }
     return m_data.GetDBRecordNum(sql, SqlParameters(values));
+}
+
+bool MaterialRecords::DeleteMaterial(const QString &key)
+{
+    if (!m_data.m_pConnection)
+        return false;
+    ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
+    if (!transaction.isActive())
+        return false;
+    const SqlParameters parameters(QVariantList{key});
+    return m_data.DeleteSql(QStringLiteral("DELETE FROM JqComplexMat WHERE LID = ?"), parameters) &&
+           m_data.DeleteSql(QStringLiteral("DELETE FROM JqMaterial WHERE MID = ?"), parameters) &&
+           transaction.commit();
+}
+
+MaterialRecords::CodeNameCheck MaterialRecords::CheckCodeAndName(const QString &code, const QString &name,
+                                                                 const QString &exceptKey)
+{
+    if (CountCode(code, exceptKey) > 0)
+        return CodeNameCheck::CodeTaken;
+    if (code.isEmpty())
+        return CodeNameCheck::CodeEmpty;
+    if (CountName(name, exceptKey) > 0)
+        return CodeNameCheck::NameTaken;
+    if (name.isEmpty())
+        return CodeNameCheck::NameEmpty;
+    return CodeNameCheck::Free;
+}
+
+int MaterialRecords::RefusalMessage(CodeNameCheck check)
+{
+    switch (check) {
+    case CodeNameCheck::CodeTaken:
+        return 61746;
+    case CodeNameCheck::CodeEmpty:
+        return 61744;
+    case CodeNameCheck::NameTaken:
+        return 61743;
+    case CodeNameCheck::NameEmpty:
+        return 61742;
+    case CodeNameCheck::Free:
+        break;
+    }
+    return 0;
 }
 
 int MaterialRecords::CountCode(const QString &code, const QString &exceptKey)

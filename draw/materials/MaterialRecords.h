@@ -16,9 +16,25 @@ public:
     // refuses a count above 0, so does an update, which passes its own key.
     int CountCode(const QString &code, const QString &exceptKey = QString());
     int CountName(const QString &name, const QString &exceptKey = QString());
+    // The first refusal of a material's code and name, in the order the dialogs test them: a
+    // code another material has, an empty code, a name another material has, an empty name.
+    enum class CodeNameCheck
+    {
+        Free,
+        CodeTaken,
+        CodeEmpty,
+        NameTaken,
+        NameEmpty,
+    };
+    CodeNameCheck CheckCodeAndName(const QString &code, const QString &name, const QString &exceptKey);
+    // The message number of a refusal (61746, 61744, 61743, 61742); 0 for Free.
+    static int RefusalMessage(CodeNameCheck check);
     // The key of the material with that code and name (the lowest key when several); "" for none.
     QString FindKey(const QString &code, const QString &name);
     bool IsComposite(const QString &key);
+    // Deletes the material and its own component rows (those whose LID is its key) in one
+    // transaction; rows naming it as a component stay. False (both kept) after a failure.
+    bool DeleteMaterial(const QString &key);
 
     // Whether the picture catalog holds a picture of the material.
     bool HasPicture(const QString &key);

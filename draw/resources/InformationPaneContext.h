@@ -1,10 +1,12 @@
 // What an information pane reads and asks of the program around it: the active drawing's
 // layer, the open drawings' layers by document type, the data set of the material library,
-// and the active tool view's refit after the pane changed its width. The shell passes its own; tests pass a
+// the active tool view's refit after the pane changed its width, its zoom onto a picked
+// element and the switch to the label-boundary tool. The shell passes its own; tests pass a
 // small one.
 #pragma once
 
 class CSQLDataSetBase;
+class CZqPoint;
 class CZqLayer;
 
 class InformationPaneContext
@@ -22,4 +24,10 @@ public:
     // The active tool view, unless it is the plain drawing view, fits the whole drawing and
     // repaints.
     virtual void RefreshActiveToolView() = 0;
+    virtual bool HasActiveToolView() const = 0;
+    // The active tool view zooms onto the rectangle between the corners and repaints.
+    virtual void ZoomActiveToolView(const CZqPoint &from, const CZqPoint &to) = 0;
+    // With an active drawing, the main frame's label-boundary tool (tool 56); true when the
+    // active tool view is then the label-boundary view.
+    virtual bool SwitchToLabelBoundaryTool() = 0;
 };

@@ -75,6 +75,17 @@ const QHash<int, QString> &ResourceTable()
         {TextSize, QStringLiteral("尺寸")},
         {TextSizeIncrement, QStringLiteral("增量")},
         {TextDecorNameMissing, QStringLiteral("工艺名称不能为空")},
+        {TextPatternName, QStringLiteral("图案名称")},
+        {TextStripMaterialName, QStringLiteral("物料名称: ")},
+        {TextStripFabricFill, QStringLiteral("面料填充")},
+        {TextStripFastenerName, QStringLiteral("扣具名称：")},
+        {TextStripColourFill, QStringLiteral("颜色填充")},
+        {TextPatternLength, QStringLiteral("长度(cm)")},
+        {TextPatternWidth, QStringLiteral("宽度(cm)")},
+        {TextPatternCount, QStringLiteral("数量")},
+        {TextPatternRequirement, QStringLiteral("图饰工艺要求")},
+        {TextPatternTotal, QStringLiteral("工艺总计")},
+        {TextPatternHeading, QStringLiteral("工艺统计")},
     };
     return table;
 }

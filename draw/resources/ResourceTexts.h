@@ -52,6 +52,20 @@ enum ResourceTextId : int
     TextSize = 61839,
     TextSizeIncrement = 61840,
     TextDecorNameMissing = 61727,
+    TextPatternName = 61755,
+    TextPatternLength = 61757,
+    TextPatternWidth = 61758,
+    TextPatternCount = 61627,
+    TextPatternRequirement = 61760,
+    TextPatternTotal = 61766,
+    TextPatternHeading = 61767,
+    TextLabelDescription = 61837,
+    TextStripMaterialName = 62018,
+    TextStripFabricFill = 62041,
+    TextStripFastenerName = 62042,
+    TextStripColourFill = 62123,
+    TextStripColourNo = 61780,
+    TextLabelPosition = 61838,
 };
 
 QString ResourceText(int id);

@@ -164,6 +164,7 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         return m_wndReferenceBar;
     case FramePanes::FabricLibraryPane:
         m_wndWorkRoomBar = new CWorkRoomBar(paneId, caption, this);
+        m_wndWorkRoomBar->workRoom().m_strProgramFolder = theApp.m_strProgramFolder;
         return m_wndWorkRoomBar;
     case FramePanes::ColourPlatePane:
         m_wndBuJianBar = new CBuJianBar(paneId, caption, this);

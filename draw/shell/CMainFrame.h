@@ -99,11 +99,15 @@ public:
     // active drawing's view at once ("pen failed" without one).
     void StartBasicFill() { StartToolView(QStringLiteral("CZqBasicFillView")); }
     void StartSewMark() { StartToolView(QStringLiteral("CZqSewMarkView")); }
+    // Fabric editing (command 33164): the texture-fill view in fabric edit mode, the fabric
+    // library pane in front of the other library panes.
+    void StartFabricEdit();
     void StartToolView(const QString &viewClass);
     // The effect fill: the fill source 3, its tool view and the layer's operation type.
     void StartLinearFill();
-    // The tool numbers of the element-room view and the effect-fill view.
+    // The tool numbers of the element-room view, the label-boundary view and the effect-fill view.
     static constexpr int ElementRoomTool = 28;
+    static constexpr int LabelBoundaryTool = 56;
     static constexpr int LinearFillTool = 33;
     // The free-pen key: in a tool view it makes the free pen the current tool.
     void OnFreePenKey();
@@ -143,6 +147,9 @@ public:
     // The panes offer the current theme to a style drawing: the work room's "当前主题" (1205)
     // is enabled and the materials panel filters by the current theme.
     void OfferCurrentTheme();
+    // The "当前主题" controls of the fabric library (1205), the colour plates (1205, their
+    // swatches hidden) and the theme reference (1319) panes, enabled or disabled together.
+    void EnableCurrentThemeControls(bool themed);
     // The navigation view (dialog 1160), made hidden with the frame.
     CNavigationViewDlg *navigationView() const { return m_pNavigationDlg.get(); }
 
@@ -209,7 +216,6 @@ private:
     void StartToolRow(const ToolRow &row, CSketchloomDoc &document);
     // The tool commands of the second tool bar and the tool menus that run one tool row.
     void RoutePaneToolCommands();
-    void StartFabricEdit();
     // The frame's accelerator table: Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P.
     void InstallDefaultAccelerators();
     void CreateToolPalette();

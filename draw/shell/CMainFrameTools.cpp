@@ -21,6 +21,7 @@
 #include "draw/dialogs/panes/CBuJianBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/materials/CZokPeiJianDlg.h"
+#include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/base/ViewRegistry.h"
@@ -38,6 +39,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace {
@@ -143,15 +145,7 @@ void CMainFrame::OnActiveFrameChanged()
         return;
     // The fabric library's and the colour plates' current-theme buttons serve the drawing
     // types that carry themes; the plates of the drawing left are hidden.
-    const bool themed = active->m_nDocType == 1 || active->m_nDocType == 5;
-    if (m_wndWorkRoomBar) {
-        if (QWidget *theme = FindControl(&m_wndWorkRoomBar->workRoom(), CWorkRoomDlg::CurrentThemeButton))
-            theme->setEnabled(themed);
-    }
-    if (m_wndBuJianBar) {
-        m_wndBuJianBar->platePane().HideSwatches();
-        m_wndBuJianBar->platePane().EnableCurrentTheme(themed);
-    }
+    EnableCurrentThemeControls(active->m_nDocType == 1 || active->m_nDocType == 5);
     m_pActiveDoc = active;
     QWidget *view = AfxGetActiveToolView();
     const int command = ToolTable::CommandOfViewClass(ViewRegistry::ClassName(view));
@@ -162,12 +156,23 @@ void CMainFrame::OnActiveFrameChanged()
         ClearToolHighlight(1);
 }
 
-void CMainFrame::OfferCurrentTheme()
+void CMainFrame::EnableCurrentThemeControls(bool themed)
 {
     if (m_wndWorkRoomBar) {
         if (QWidget *theme = FindControl(&m_wndWorkRoomBar->workRoom(), CWorkRoomDlg::CurrentThemeButton))
-            theme->setEnabled(true);
+            theme->setEnabled(themed);
     }
+    if (m_wndBuJianBar) {
+        m_wndBuJianBar->platePane().HideSwatches();
+        m_wndBuJianBar->platePane().EnableCurrentTheme(themed);
+    }
+    if (m_wndReferenceBar)
+        m_wndReferenceBar->referencePane().CurrentThemeRadio().setEnabled(themed);
+}
+
+void CMainFrame::OfferCurrentTheme()
+{
+    EnableCurrentThemeControls(true);
     if (auto *materials = findChild<CZokPeiJianDlg *>())
         materials->EnableThemeFilter(1);
 }

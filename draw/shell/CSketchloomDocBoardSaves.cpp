@@ -7,6 +7,7 @@
 #include "ElementPictures.h"
 #include "FirstRowText.h"
 #include "SaveDialogs.h"
+#include "ShellMaterialContext.h"
 
 #include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/materials/CAddNewMatDlg.h"
@@ -47,10 +48,10 @@ bool EditAsFabric(const QString &picture, bool reference, CAddNewMatDlg &materia
         fabric.m_bReference = 1;
     if (fabric.DoModal() != CFabricEditDlg::ResultSaved)
         return false;
-    material.m_bMode = 0;
-    material.m_bSecondMode = 0;
-    material.m_strPicturePath = fabric.m_strPicturePath;
-    material.m_strSecondPicturePath = fabric.m_strSecondPicturePath;
+    material.m_bHidePlateButton = 0;
+    material.m_bShowFastener = 0;
+    material.m_sPicPath = fabric.m_strPicturePath;
+    material.m_sSourcePicPath = fabric.m_strSecondPicturePath;
     return true;
 }
 
@@ -85,7 +86,8 @@ void CSketchloomDoc::SaveReferencePicture()
     data.DaoUpdateRefence(m_strBoardKey, pictures.picture, pictures.reduced);
     if (data.m_bError)
         return;
-    CAddNewMatDlg material;
+    ShellMaterialContext materials;
+    CAddNewMatDlg material(&materials);
     if (EditAsFabric(pictures.picture, true, material))
         material.DoModal();
     MarkBoardSaved();
@@ -95,7 +97,8 @@ void CSketchloomDoc::SaveMaterialBoard()
 {
     const BoardPictures pictures =
         MakeBoardPictures(*m_pLayer, QStringLiteral("MatPlate"), QStringLiteral("MatSLPlate.jpg"), 128);
-    CAddNewMatDlg material;
+    ShellMaterialContext materials;
+    CAddNewMatDlg material(&materials);
     if (!EditAsFabric(pictures.picture, false, material))
         return;
     CSQLDataSetBase &data = theApp.m_dataSet;

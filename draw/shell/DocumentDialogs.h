@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CBCGPBaseLanguageDlg;
@@ -47,5 +48,13 @@ public:
     {
         Q_UNUSED(selection);
         return 2;
+    }
+    // The employee picker (743) over owner; each of its two messages (1087, 1088) hands the
+    // chosen person's name, code and key to take. Nothing opens without the program's dialogs.
+    using PersonTaker = std::function<void(const QString &name, const QString &code, const QString &key)>;
+    virtual void PickEmployee(QWidget *owner, const PersonTaker &take)
+    {
+        Q_UNUSED(owner);
+        Q_UNUSED(take);
     }
 };

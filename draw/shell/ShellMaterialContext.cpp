@@ -1,8 +1,11 @@
 #include "ShellMaterialContext.h"
 
+#include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
+
+#include "draw/colours/CStandardColorDlg.h"
 
 CSQLDataSetBase &ShellMaterialContext::DataSet()
 {
@@ -54,4 +57,15 @@ void ShellMaterialContext::SetPictureExtension(const QString &extension)
 QString ShellMaterialContext::ChoosePictureFile(const QString &filter, QWidget *parent)
 {
     return theApp.m_choosePicture ? theApp.m_choosePicture(filter, parent) : QString();
+}
+
+std::optional<StandardColourChoice> ShellMaterialContext::ChooseStandardColour(QWidget *parent)
+{
+    if (!theApp.m_pMainWnd)
+        return std::nullopt;
+    CStandardColorDlg dialog(theApp.m_pMainWnd->Colours(), parent);
+    if (dialog.DoModal() != CStandardColorDlg::ResultPicked)
+        return std::nullopt;
+    return StandardColourChoice{dialog.m_strColorNo, dialog.m_strColorEN, dialog.m_strColorSystem,
+                                unsigned(dialog.m_crColor)};
 }

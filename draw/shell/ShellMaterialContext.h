@@ -1,5 +1,6 @@
 // What the material dialogs reach of the drawing program: the application's data set, user,
-// branch, popup, active drawing, remembered picture extension and picture chooser.
+// branch, popup, active drawing, remembered picture extension, picture chooser and the
+// standard colour dialog as a picker.
 #pragma once
 
 #include "draw/materials/MaterialContext.h"
@@ -18,4 +19,5 @@ public:
     QString PictureExtension() const override;
     void SetPictureExtension(const QString &extension) override;
     QString ChoosePictureFile(const QString &filter, QWidget *parent) override;
+    std::optional<StandardColourChoice> ChooseStandardColour(QWidget *parent) override;
 };

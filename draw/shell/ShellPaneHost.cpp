@@ -6,9 +6,11 @@
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
 
+#include "draw/colours/ColourContext.h"
 #include "draw/resources/panes/ActiveToolViewRefresh.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CZqTextureFillView.h"
 #include "kernel/CZqBase.h"
 
 #include <QCoreApplication>
@@ -83,12 +85,50 @@ void ShellPaneHost::RefreshActiveToolView()
     ::RefreshActiveToolView(*this);
 }
 
+void ShellPaneHost::ZoomActiveToolView(const CZqPoint &from, const CZqPoint &to)
+{
+    if (CQoBaseView *view = ActiveToolView()) {
+        view->GetViewRectTool().ZoomToRect(from, to);
+        view->update();
+    }
+}
+
+bool ShellPaneHost::SwitchToLabelBoundaryTool()
+{
+    if (!AfxGetActiveDoc())
+        return false;
+    m_frame.SwitchTool(CMainFrame::LabelBoundaryTool);
+    CQoBaseView *view = ActiveToolView();
+    return view && ViewRegistry::ClassName(view) == QLatin1String("CZqLabelBoundView");
+}
+
 void ShellPaneHost::SwitchToElementRoomTool()
 {
     if (!AfxGetActiveDoc())
         return;
     m_frame.SwitchTool(CMainFrame::ElementRoomTool);
     m_frame.ClearToolHighlight(2);
+}
+
+void ShellPaneHost::SetToolTreeHighlight(int item)
+{
+    m_frame.SetToolTreeItem(item);
+}
+
+void ShellPaneHost::ArmColourFill(COLORREF colour)
+{
+    if (AfxGetActiveDoc())
+        m_frame.Colours().ArmBasicFill({colour, {}, {}, {}});
+}
+
+void ShellPaneHost::ArmMaterialFill(const StruMatInfo &material)
+{
+    if (!AfxGetActiveDoc())
+        return;
+    theApp.m_nCurrentFillMode = 2;
+    m_frame.StartFabricEdit();
+    if (auto *texture = qobject_cast<CZqTextureFillView *>(AfxGetActiveToolView()))
+        texture->SetTextureMaterial(&material);
 }
 
 CSketchloomDoc *ShellPaneHost::Document(int index) const

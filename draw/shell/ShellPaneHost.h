@@ -21,6 +21,9 @@ public:
     bool SwitchActiveToolView(const QString &viewClass) override;
     std::optional<ActiveDrawingFacts> ActiveDrawing() const override;
     void SwitchToElementRoomTool() override;
+    void SetToolTreeHighlight(int item) override;
+    void ArmColourFill(COLORREF colour) override;
+    void ArmMaterialFill(const StruMatInfo &material) override;
 
     int DrawingCount() const override;
     OpenDrawing Drawing(int index) const override;
@@ -35,6 +38,9 @@ public:
     CZqLayer *LastOpenLayerOfType(int type) const override;
     CSQLDataSetBase *PaneDataSet() const override;
     void RefreshActiveToolView() override;
+    bool HasActiveToolView() const override { return ActiveToolView() != nullptr; }
+    void ZoomActiveToolView(const CZqPoint &from, const CZqPoint &to) override;
+    bool SwitchToLabelBoundaryTool() override;
 
 private:
     CSketchloomDoc *Document(int index) const;

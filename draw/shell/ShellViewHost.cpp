@@ -269,6 +269,26 @@ TextInputSettings &ShellViewHost::TextSettings()
     return theApp.m_textInput;
 }
 
+PunchHoleSettings ShellViewHost::PunchHoles() const
+{
+    const ProgramSettings &s = theApp.m_settings;
+    return {s.nKongType,  s.dKongRadius, s.dKongSupport, s.dKongLength,
+            s.dKongWidth, s.dKongLen,    s.dKongLenNUm,  s.dKongAngle};
+}
+
+void ShellViewHost::SetPunchHoles(const PunchHoleSettings &h)
+{
+    ProgramSettings &s = theApp.m_settings;
+    s.nKongType = h.nKongType;
+    s.dKongRadius = h.dKongRadius;
+    s.dKongSupport = h.dKongSupport;
+    s.dKongLength = h.dKongLength;
+    s.dKongWidth = h.dKongWidth;
+    s.dKongLen = h.dKongLen;
+    s.dKongLenNUm = h.dKongLenNUm;
+    s.dKongAngle = h.dKongAngle;
+}
+
 CSQLDataSetBase *ShellViewHost::DataSet() const
 {
     return &theApp.m_dataSet;

@@ -57,6 +57,9 @@ public:
     COLORREF BaseColor() const override;
     int AutoAddPoint() const override;
     TextInputSettings &TextSettings() override;
+    // The punch-hole record is the program settings' DKINFO values.
+    PunchHoleSettings PunchHoles() const override;
+    void SetPunchHoles(const PunchHoleSettings &settings) override;
     CSQLDataSetBase *DataSet() const override;
     QString UserCode() const override;
     int IsGovernor() const override;

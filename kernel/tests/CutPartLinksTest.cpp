@@ -291,3 +291,54 @@ TEST(CutPieceQueries, AddedCopyTakesTheStatesOfItsSource)
     EXPECT_EQ(added->GetID(), id);
     CZqCmdFuncSet::SetCurCopyState(nullptr, source);
 }
+
+TEST(SeamWalkRecord, KeptByFilesAndUndoStepsAndReadEmptyFromOlderDrawings)
+{
+    QTemporaryDir dir;
+    CZqLayer layer;
+    layer.SetTempFileInfo(dir.path(), QStringLiteral("z"), QStringLiteral(".qod"));
+    CZipSewInfo record;
+    record.SetZSFlag(1);
+    record.SetFixMark(3);
+    record.SetMovMark(4);
+    record.AddFixMark(3);
+    record.AddMovMark(4);
+    record.AddMovMark(4);
+    record.SetPtMov(CZqPoint(-300, 0, 0));
+    record.SetOriCpAng(90.0);
+    record.SetTrackLen(12.5);
+    layer.SetZipSewInfo(record);
+    layer.GetZsMarkPtApt().append(CZqPoint(5, 6, 0));
+    ASSERT_EQ(layer.DaoTempFileSave(1, 0, QString()), 1);
+
+    CZqLayer read;
+    ASSERT_TRUE(read.FromQodBytes(layer.ToQodBytes())) << read.GetLastError().toStdString();
+    const CZipSewInfo got = read.GetZipSewInfo();
+    EXPECT_EQ(got.GetZSFlag(), 1);
+    EXPECT_EQ(got.GetFixMark(), 3);
+    EXPECT_EQ(got.GetMovMark(), 4);
+    EXPECT_EQ(got.GetAllFixMark(), QList<int>{3});
+    EXPECT_EQ(got.GetAllMovMark(), (QList<int>{4, 4}));
+    EXPECT_DOUBLE_EQ(got.GetPtMov().x, -300.0);
+    EXPECT_DOUBLE_EQ(got.GetOriCpAng(), 90.0);
+    EXPECT_DOUBLE_EQ(got.GetTrackLen(), 12.5);
+    ASSERT_EQ(read.GetZsMarkPtApt().size(), 1);
+    EXPECT_DOUBLE_EQ(read.GetZsMarkPtApt().first().y, 6.0);
+
+    layer.SetZipSewInfo(CZipSewInfo());
+    layer.GetZsMarkPtApt().clear();
+    ASSERT_EQ(layer.DaoSaveTempFile(), 1);
+    ASSERT_EQ(layer.DaoTempFileRead(1), 1);
+    EXPECT_EQ(layer.GetZipSewInfo().GetZSFlag(), 1);
+    EXPECT_EQ(layer.GetZsMarkPtApt().size(), 1);
+    layer.ArrayEmpty();
+    EXPECT_EQ(layer.GetZipSewInfo().GetZSFlag(), 0);
+
+    QFile older(QStringLiteral(QELVO_TEST_DATA "/drawing_v7.qod"));
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    CZqLayer old;
+    ASSERT_TRUE(old.FromQodBytes(older.readAll())) << old.GetLastError().toStdString();
+    EXPECT_EQ(old.GetZipSewInfo().GetZSFlag(), 0);
+    EXPECT_EQ(old.GetZipSewInfo().GetFixMark(), -1);
+    EXPECT_TRUE(old.GetZsMarkPtApt().isEmpty());
+}

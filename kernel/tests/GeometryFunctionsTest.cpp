@@ -516,3 +516,34 @@ TEST(CommandHelpers, ListsAndPieceQueries)
     EXPECT_EQ(byIndex[0].id, plainId);
     EXPECT_EQ(op.GetCurAryByInfoAry(both).size(), 2);
 }
+
+TEST(GeometryFunctions, TangentPointsBesideAPointAndTheNearerEnd)
+{
+    const CZqCurve c = Poly({P(0, 0), P(100, 0), P(100, 100)});
+    const struct
+    {
+        CZqPoint at, before, after;
+        int nearFirst;
+    } cases[] = {
+        {P(30, 0), P(29, 0), P(31, 0), 1},
+        // Off the curve: taken at its nearest point.
+        {P(30, 4), P(29, 0), P(31, 0), 1},
+        // Across the corner the points follow the polyline.
+        {P(100, 0.5), P(99.5, 0), P(100, 1.5), 0},
+        {P(100, 40), P(100, 39), P(100, 41), 0},
+        // At an end the end stands in for the missing side.
+        {P(0, 0), P(0, 0), P(1, 0), 1},
+        {P(100, 100), P(100, 99), P(100, 100), 0},
+    };
+    for (const auto &t : cases) {
+        const Stru2Pt tangent = c.GetOnCurPtVector(t.at);
+        EXPECT_NEAR(tangent.pt1.x, t.before.x, 1e-9) << t.at.x << "," << t.at.y;
+        EXPECT_NEAR(tangent.pt1.y, t.before.y, 1e-9) << t.at.x << "," << t.at.y;
+        EXPECT_NEAR(tangent.pt2.x, t.after.x, 1e-9) << t.at.x << "," << t.at.y;
+        EXPECT_NEAR(tangent.pt2.y, t.after.y, 1e-9) << t.at.x << "," << t.at.y;
+        EXPECT_EQ(IsClosePt(t.at, &c), t.nearFirst) << t.at.x << "," << t.at.y;
+    }
+    EXPECT_TRUE(Poly({P(4, 4)}).GetOnCurPtVector(P(4, 4)).pt1.IsInfPt());
+    EXPECT_TRUE(Poly({P(3, 3), P(3, 3)}).GetOnCurPtVector(P(3, 3)).pt2.IsInfPt());
+    EXPECT_EQ(IsClosePt(P(1, 1), nullptr), 0);
+}

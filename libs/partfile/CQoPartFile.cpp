@@ -4,6 +4,7 @@
 #include "PartMessage.h"
 #include "kernel/CArchive.h"
 #include "kernel/CZqPartDatas.h"
+#include "platform/PlainFileName.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -39,10 +40,15 @@ int CQoPartFile::OpenContainer(const QString &name, int isNew)
 {
     m_strContainerName.clear();
     ReleaseParts();
-    if (!isNew && !LoadFile(PathOf(name)))
+    if (!IsContainerName(name) || (!isNew && !LoadFile(PathOf(name))))
         return 0;
     m_strContainerName = name;
     return 1;
+}
+
+bool CQoPartFile::IsContainerName(const QString &name)
+{
+    return IsPlainFileName(name) && !name.contains(QLatin1String(".."));
 }
 
 int CQoPartFile::OpenDXFResource(const QString &path)
@@ -102,7 +108,7 @@ void CQoPartFile::Serialize(CArchive *ar)
 
 int CQoPartFile::SaveContainer()
 {
-    if (m_strContainerName.isEmpty())
+    if (!IsContainerName(m_strContainerName))
         return 0;
     QSaveFile file(PathOf(m_strContainerName));
     if (!file.open(QIODevice::WriteOnly))
@@ -163,7 +169,7 @@ int CQoPartFile::IsExistPart(CZqPartDatas *part) const
 
 int CQoPartFile::IsExistContainer(const QString &name)
 {
-    return CQoFileManage().QoFileExist(PathOf(name));
+    return IsContainerName(name) && CQoFileManage().QoFileExist(PathOf(name));
 }
 
 int CQoPartFile::CheckPeiJianNameExsit(QString name) const
@@ -186,7 +192,7 @@ void CQoPartFile::SetFixCode(QString first, QString second)
 
 int CQoPartFile::DeleteContainerFile()
 {
-    if (m_strContainerName.isEmpty())
+    if (!IsContainerName(m_strContainerName))
         return 0;
     return CQoFileManage().QoDeleteFile(PathOf(m_strContainerName));
 }

@@ -25,12 +25,16 @@ public:
     CQoPartFile &operator=(const CQoPartFile &) = delete;
     ~CQoPartFile() override;
 
-    // Clears the name and the parts; unless isNew, loads the file of name (0 when that fails,
-    // the container then empty and nameless). Sets the name and returns 1.
+    // A name that stays a file of the container's folder: a plain file name without "..".
+    static bool IsContainerName(const QString &name);
+    // Clears the name and the parts; unless isNew, loads the file of name (0 when that fails
+    // or the name is no container name, the container then empty and nameless). Sets the
+    // name and returns 1.
     int OpenContainer(const QString &name, int isNew);
     // Loads the file at path as given; the name is kept. 1 on success.
     int OpenDXFResource(const QString &path);
-    // Writes the file of the container's name (temporary file renamed into place).
+    // Writes the file of the container's name (temporary file renamed into place); 0 for a
+    // name that is no container name.
     int SaveContainer();
     // Takes ownership; 0 when that very object is already in the list.
     int AddPart(CZqPartDatas *part);

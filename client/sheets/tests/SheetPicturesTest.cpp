@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 using namespace Qt::Literals::StringLiterals;
 

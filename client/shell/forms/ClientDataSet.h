@@ -48,6 +48,9 @@ public:
     qelvo::ado::Connection *connection() const { return connection_; }
 
     bool open(const QString &sql, const qelvo::ado::Parameters &parameters = {});
+    // The statement the data set was opened on, and its bound values.
+    QString statement() const { return sql_; }
+    const qelvo::ado::Parameters &statementParameters() const { return parameters_; }
     // Runs the statement again; the cursor returns to the same position when it can.
     bool requery();
     void close();

@@ -17,6 +17,7 @@ class CQoBaseView;
 class CQoViewDocument;
 class CZqLayer;
 class QWidget;
+struct StruMatInfo;
 
 // One open drawing as the previews show it.
 struct OpenDrawing
@@ -78,6 +79,13 @@ public:
     // With an active drawing: the main frame's element-room tool (CMainFrame::SwitchTool 28),
     // no tool of the tool tree highlighted.
     virtual void SwitchToElementRoomTool() {}
+    // The main frame's tool tree highlights that item (CToolTreeDlg), as after a library pick.
+    virtual void SetToolTreeHighlight(int) {}
+    // The basic fill (CMainFrame::StartBasicFill) with that colour, armed: its next left click
+    // on a fill region gives the region the colour.
+    virtual void ArmColourFill(COLORREF) {}
+    // Fabric editing in the texture fill (CMainFrame::StartFabricEdit) with that material.
+    virtual void ArmMaterialFill(const StruMatInfo &) {}
 
     virtual int DrawingCount() const { return 0; }
     // Drawing i (0 <= i < DrawingCount()).

@@ -25,23 +25,20 @@ TEST(FabricEditDialog, OneDialogWhoseRunSeesTheOpeningAndSetsTwoTexts)
     dialog.m_strSecondPicturePath.clear();
 }
 
-TEST(NewMaterialDialog, KeepsItsFieldsAndCancels)
+TEST(NewMaterialDialog, WithoutAContextItEndsAsCancelledAndARunSeesItsFields)
 {
-    CAddNewMatDlg dialog;
-    EXPECT_EQ(dialog.m_bMode, 1);
-    dialog.m_strMaterialMID = QStringLiteral("M1");
-    dialog.m_strMaterialNo = QStringLiteral("A-1");
-    EXPECT_EQ(dialog.DoModal(), 1103);
-    EXPECT_EQ(dialog.m_strMaterialMID, QStringLiteral("M1"));
-    EXPECT_EQ(dialog.m_strMaterialNo, QStringLiteral("A-1"));
-
+    CAddNewMatDlg dialog(nullptr);
+    EXPECT_EQ(dialog.m_bHidePlateButton, 1);
+    EXPECT_EQ(dialog.m_bShowFastener, 0);
+    dialog.m_sMID = QStringLiteral("M1");
+    dialog.m_sMaterialNo = QStringLiteral("A-1");
     QString seen;
     CAddNewMatDlg::SetRunner([&seen](CAddNewMatDlg &run) {
-        seen = run.m_strMaterialNo;
-        return 1102;
+        seen = run.m_sMaterialNo;
+        return int(IDOK);
     });
-    EXPECT_EQ(dialog.DoModal(), 1102);
-    EXPECT_EQ(seen, QStringLiteral("A-1"));
+    EXPECT_EQ(dialog.DoModal(), CAddNewMatDlg::ResultCancel);
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_EQ(dialog.m_sMID, QStringLiteral("M1"));
     CAddNewMatDlg::SetRunner({});
-    EXPECT_EQ(CAddNewMatDlg().DoModal(), 1103);
 }

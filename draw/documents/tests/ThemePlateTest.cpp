@@ -189,10 +189,10 @@ TEST_P(ThemePlateTest, MaterialPlateGoesThroughTheFabricDialogIntoTheNewMaterial
     });
     QList<QStringList> registered;
     CAddNewMatDlg::SetRunner([&registered](CAddNewMatDlg &dialog) {
-        registered.append({dialog.m_strMaterialMID, dialog.m_strThemePlateMID, dialog.m_strMaterialNo,
-                           dialog.m_strMaterialName, dialog.m_strUnit, dialog.m_strBigType,
-                           dialog.m_strMiddleType, dialog.m_strSmallType, dialog.m_strColorNo,
-                           dialog.m_strColor, dialog.m_strPicturePath, dialog.m_strSecondPicturePath});
+        registered.append({dialog.m_sMID, dialog.m_sPlateMID, dialog.m_sMaterialNo, dialog.m_sMaterialName,
+                           dialog.m_sUnitText, dialog.m_sBigTypeText, dialog.m_sMiddleTypeText,
+                           dialog.m_sSmallTypeText, dialog.m_sColorNo, dialog.m_sColor, dialog.m_sPicPath,
+                           dialog.m_sSourcePicPath});
         return CAddNewMatDlg::ResultCancel;
     });
     EXPECT_TRUE(Open("MAT", "ThemeMatPic"));

@@ -11,6 +11,7 @@
 #include "guikit/CMyListCtrl.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -289,7 +290,8 @@ TEST_P(MaterialQueryTest, TheCategoryMenuAddsCategoriesThroughTheDialog)
             static_cast<QPushButton *>(FindControl(&types, IDOK))->click();
         });
     ASSERT_EQ(menu.items.size(), 1);
-    EXPECT_EQ(menu.items.first(), (QList<int>{33174, 33175, 33178}));
+    // No command of the menu is withheld.
+    EXPECT_TRUE(menu.items.first().isEmpty());
     EXPECT_EQ(count(QStringLiteral("JqMaterialType"),
                     QStringLiteral("cTypeName = 'Snaps' AND cParentCode = 'T1' AND "
                                    "cType = 'Hardware' AND cBranchCode = 'B1'")),
@@ -359,7 +361,6 @@ TEST_P(MaterialQueryTest, TheBandEditsTheSelectedMaterial)
     dialog->m_wndTree->setCurrentItem(node(*dialog, QStringLiteral("Big")));
     static_cast<QPushButton *>(FindControl(dialog.get(), CMaterialQueryDlg::EditButton))->click();
     EXPECT_EQ(context.messages(), QStringList{QStringLiteral("请选择一条要编辑的物料!")});
-    EXPECT_FALSE(FindControl(dialog.get(), CMaterialQueryDlg::DeleteButton)->isEnabled());
     dialog->m_wndFoundList->SelectItem(0);
     WithModal<CMatInfoDlg>(
         [&] {
@@ -381,6 +382,194 @@ TEST_P(MaterialQueryTest, TheBandEditsTheSelectedMaterial)
     EXPECT_EQ(scalar(QStringLiteral("SELECT cBrand FROM JqMaterial WHERE MID = 'K1'")).toString(),
               QStringLiteral("brand"));
     EXPECT_EQ(dialog->m_wndFoundList->GetItemCount(), 0);
+}
+
+TEST_P(MaterialQueryTest, PagesFollowTheFirstQuerysCondition)
+{
+    materials(250);
+    // A theme of 150 of them and materials of other categories beside it.
+    run(QStringLiteral("INSERT INTO FashionManage (MID, cType, cTheme) VALUES ('F1', 'Spring', 'Rain')"));
+    for (int i = 0; i < 150; ++i)
+        run(QStringLiteral("INSERT INTO FashionThemePlate (LID, TID, cType) VALUES ('F1', ?, 'Material')"),
+            {QStringLiteral("K%1").arg(i + 50, 3, 10, QLatin1Char('0'))});
+    material(QStringLiteral("Z1"), QStringLiteral("Z1"), QStringLiteral("Z1"), QStringLiteral("Other"));
+    auto dialog = query();
+    dialog->m_wndTree->setCurrentItem(node(*dialog, QStringLiteral("Big")));
+    EXPECT_EQ(pages(*dialog),
+              (QStringList{QStringLiteral("1/3"), QStringLiteral("2/3"), QStringLiteral("3/3")}));
+    auto *combo = static_cast<QComboBox *>(control(*dialog, CMaterialQueryDlg::PageCombo));
+    const struct
+    {
+        int page;
+        int rows;
+        QString first;
+        bool previous, next;
+    } steps[] = {{3, 50, QStringLiteral("K200"), true, false},
+                 {2, 100, QStringLiteral("K100"), true, true},
+                 {1, 100, QStringLiteral("K000"), false, true}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.page);
+        combo->setCurrentIndex(step.page - 1);
+        dialog->OnPageChange();
+        ASSERT_EQ(dialog->m_wndFoundList->GetItemCount(), step.rows);
+        EXPECT_EQ(dialog->m_wndFoundList->GetItemText(0, 20), step.first);
+        EXPECT_EQ(dialog->m_sCountText, QStringLiteral("共查询到250条记录,当前页有%1条记录").arg(step.rows));
+        EXPECT_EQ(static_cast<QLabel *>(control(*dialog, CMaterialQueryDlg::CountLabel))->text(),
+                  dialog->m_sCountText);
+        EXPECT_EQ(control(*dialog, CMaterialQueryDlg::PrevPageButton)->isEnabled(), step.previous);
+        EXPECT_EQ(control(*dialog, CMaterialQueryDlg::NextPageButton)->isEnabled(), step.next);
+    }
+    // The page already shown runs no query: the list keeps a row taken out of it.
+    dialog->m_wndFoundList->DeleteItem(0);
+    dialog->OnPageChange();
+    EXPECT_EQ(dialog->m_wndFoundList->GetItemCount(), 99);
+
+    // The theme's second page holds its last 50, not the category's.
+    static_cast<QRadioButton *>(control(*dialog, CMaterialQueryDlg::ThemeTreeRadio))->click();
+    dialog->m_wndTree->setCurrentItem(node(*dialog, QStringLiteral("Rain")));
+    ASSERT_EQ(pages(*dialog), (QStringList{QStringLiteral("1/2"), QStringLiteral("2/2")}));
+    static_cast<QPushButton *>(control(*dialog, CMaterialQueryDlg::NextPageButton))->click();
+    ASSERT_EQ(dialog->m_wndFoundList->GetItemCount(), 50);
+    EXPECT_EQ(dialog->m_wndFoundList->GetItemText(0, 20), QStringLiteral("K150"));
+    EXPECT_EQ(dialog->m_wndFoundList->GetItemText(49, 20), QStringLiteral("K199"));
+}
+
+TEST_P(MaterialQueryTest, TheBandDeletesTheSelectedMaterialsWithTheirOwnComponents)
+{
+    materials(5);
+    run(QStringLiteral("INSERT INTO JqComplexMat (LID, cMaterialMID, iSerialNo) VALUES ('K000', 'K009', 1), "
+                       "('K002', 'K008', 1), ('K009', 'K004', 1)"));
+    auto dialog = query();
+    dialog->show();
+    dialog->m_wndTree->setCurrentItem(node(*dialog, QStringLiteral("Big")));
+    auto *remove = static_cast<QPushButton *>(FindControl(dialog.get(), CMaterialQueryDlg::DeleteButton));
+    remove->click();
+    EXPECT_EQ(context.messages(), QStringList{QStringLiteral("请选择一条要删除的物料!")});
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+
+    dialog->m_wndFoundList->SelectItem(0);
+    dialog->m_wndFoundList->topLevelItem(2)->setSelected(true);
+    dialog->m_wndFoundList->topLevelItem(4)->setSelected(true);
+    boxes.setAnswer(IDNO);
+    remove->click();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes().first().text, QStringLiteral("真的要删除所有的物料吗?"));
+    EXPECT_EQ(count(QStringLiteral("JqMaterial")), 5);
+
+    boxes.setAnswer(IDYES);
+    remove->click();
+    EXPECT_EQ(count(QStringLiteral("JqMaterial")), 2);
+    EXPECT_EQ(count(QStringLiteral("JqMaterial"), QStringLiteral("MID IN ('K001', 'K003')")), 2);
+    // Their own components go; a row naming a deleted material as a component stays.
+    EXPECT_EQ(count(QStringLiteral("JqComplexMat")), 1);
+    EXPECT_EQ(count(QStringLiteral("JqComplexMat"), QStringLiteral("LID = 'K009'")), 1);
+    ASSERT_EQ(dialog->m_wndFoundList->GetItemCount(), 2);
+    EXPECT_EQ(dialog->m_wndFoundList->GetItemText(0, 20), QStringLiteral("K001"));
+    EXPECT_EQ(dialog->m_wndFoundList->GetItemText(1, 20), QStringLiteral("K003"));
+    EXPECT_EQ(context.messages().last(), QStringLiteral("删除物料成功!"));
+
+    // A material that cannot be deleted keeps its row and its components; no success.
+    context.popups.clear();
+    refuseWhen(QStringLiteral("keep_k003"), QStringLiteral("DELETE"), QStringLiteral("JqMaterial"),
+               QStringLiteral("OLD.MID = 'K003'"));
+    run(QStringLiteral("INSERT INTO JqComplexMat (LID, cMaterialMID, iSerialNo) VALUES ('K003', 'K007', 1)"));
+    dialog->m_wndFoundList->SelectItem(1);
+    remove->click();
+    EXPECT_EQ(count(QStringLiteral("JqMaterial"), QStringLiteral("MID = 'K003'")), 1);
+    EXPECT_EQ(count(QStringLiteral("JqComplexMat"), QStringLiteral("LID = 'K003'")), 1);
+    EXPECT_EQ(dialog->m_wndFoundList->GetItemCount(), 2);
+    EXPECT_FALSE(context.messages().contains(QStringLiteral("删除物料成功!")));
+}
+
+TEST_P(MaterialQueryTest, EditingACategoryRenamesTheMaterialsOfItsPathOnly)
+{
+    // Big/Mid (T1/T3) and another Mid under Empty (T2/T4).
+    category(QStringLiteral("T4"), QStringLiteral("04"), QStringLiteral("Mid"), QStringLiteral("T2"));
+    material(QStringLiteral("K1"), QStringLiteral("C1"), QStringLiteral("N1"), QStringLiteral("Big"),
+             QStringLiteral("Mid"));
+    material(QStringLiteral("K2"), QStringLiteral("C2"), QStringLiteral("N2"), QStringLiteral("Empty"),
+             QStringLiteral("Mid"));
+    AnsweringMenu menu;
+    menu.answer = CTypeTreeCtrl::CommandEdit;
+    auto dialog = query();
+    dialog->show();
+    QTreeWidgetItem *mid = node(*dialog, QStringLiteral("Big"))->child(0);
+    dialog->m_wndTree->setCurrentItem(mid);
+    const auto rename = [&](const QString &name) {
+        WithModal<CMatTypeDlg>(
+            [&] {
+                const QPoint label = dialog->m_wndTree->visualItemRect(mid).topLeft() + QPoint(8, 6);
+                QTest::mouseClick(dialog->m_wndTree->viewport(), Qt::RightButton, {}, label);
+                QCoreApplication::processEvents();
+            },
+            [&](CMatTypeDlg &types) {
+                EXPECT_EQ(static_cast<QLineEdit *>(FindControl(&types, CMatTypeDlg::TypeNameEdit))->text(),
+                          QStringLiteral("Mid"));
+                static_cast<QLineEdit *>(FindControl(&types, CMatTypeDlg::TypeNameEdit))->setText(name);
+                static_cast<QPushButton *>(FindControl(&types, IDOK))->click();
+            });
+    };
+
+    // A failing material update renames nothing: row, materials and node keep the old name.
+    refuseWhen(QStringLiteral("keep_names"), QStringLiteral("UPDATE"), QStringLiteral("JqMaterial"),
+               QStringLiteral("NEW.cMiddleType = 'Bad'"));
+    rename(QStringLiteral("Bad"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cTypeName FROM JqMaterialType WHERE MID = 'T3'")).toString(),
+              QStringLiteral("Mid"));
+    EXPECT_EQ(mid->text(0), QStringLiteral("Mid"));
+
+    rename(QStringLiteral("M2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cTypeName FROM JqMaterialType WHERE MID = 'T3'")).toString(),
+              QStringLiteral("M2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cMiddleType FROM JqMaterial WHERE MID = 'K1'")).toString(),
+              QStringLiteral("M2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cMiddleType FROM JqMaterial WHERE MID = 'K2'")).toString(),
+              QStringLiteral("Mid"));
+    EXPECT_EQ(mid->text(0), QStringLiteral("M2"));
+    EXPECT_EQ(dialog->m_wndTree->currentItem(), mid);
+}
+
+TEST_P(MaterialQueryTest, DeletingACategoryRefusesChildrenAndMaterials)
+{
+    category(QStringLiteral("T5"), QStringLiteral("05"), QStringLiteral("Small"), QStringLiteral("T3"));
+    category(QStringLiteral("T6"), QStringLiteral("06"), QStringLiteral("Leaf"), QStringLiteral("T1"));
+    // Only an inactive test material is filed under Big/Mid/Small: it still counts.
+    material(QStringLiteral("K1"), QStringLiteral("C1"), QStringLiteral("N1"), QStringLiteral("Big"),
+             QStringLiteral("Mid"), QStringLiteral("Small"));
+    run(QStringLiteral("UPDATE JqMaterial SET bIsActive = 0, IsTestMat = 1"));
+    AnsweringMenu menu;
+    menu.answer = CTypeTreeCtrl::CommandDelete;
+    auto dialog = query();
+    dialog->show();
+    const auto removeNode = [&](QTreeWidgetItem *item) {
+        context.popups.clear();
+        dialog->m_wndTree->setCurrentItem(item);
+        const QPoint label = dialog->m_wndTree->visualItemRect(item).topLeft() + QPoint(8, 6);
+        QTest::mouseClick(dialog->m_wndTree->viewport(), Qt::RightButton, {}, label);
+        QCoreApplication::processEvents();
+        return context.messages();
+    };
+    QTreeWidgetItem *big = node(*dialog, QStringLiteral("Big"));
+    big->setExpanded(true);
+    node(*dialog, QStringLiteral("Mid"))->setExpanded(true);
+    const struct
+    {
+        const char *node;
+        QString message;
+        int types;
+    } cases[] = {
+        {"Big", QStringLiteral("该大类下面有中类，不能删除!"), 5},
+        {"Mid", QStringLiteral("中类下面有子类，不能删除!"), 5},
+        {"Small", QStringLiteral("该类下面有物料，请移除后再删除!"), 5},
+        {"Leaf", QStringLiteral("共查询到"), 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.node);
+        EXPECT_EQ(removeNode(node(*dialog, QLatin1String(c.node))), QStringList{c.message});
+        EXPECT_EQ(count(QStringLiteral("JqMaterialType")), c.types);
+    }
+    EXPECT_EQ(node(*dialog, QStringLiteral("Leaf")), nullptr);
+    EXPECT_NE(node(*dialog, QStringLiteral("Small")), nullptr);
 }
 
 QELVO_BACKEND_TESTS(MaterialQueryTest);

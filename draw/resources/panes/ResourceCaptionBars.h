@@ -7,10 +7,10 @@
 #include "draw/dialogs/panes/CPanelBar.h"
 
 #include "CDaoCankaoDlg.h"
+#include "CDaoMianLKouJDlg.h"
 #include "CDaoMoBangDlg.h"
 #include "CSamplePicDlg.h"
 #include "draw/resources/CDaoControlDlg.h"
-#include "draw/resources/CDaoMianLKouJDlg.h"
 
 constexpr int PictureStripHeight = 100;
 

@@ -1,5 +1,6 @@
 #include "ThemePictureCells.h"
 
+#include "PictureCellLayout.h"
 #include "PictureHandOver.h"
 
 #include "draw/dialogs/controls/CThemePicButton.h"
@@ -31,38 +32,15 @@ ThemePictureCells::ThemePictureCells(QWidget &panel, QFrame &frame, QScrollBar &
 
 void ThemePictureCells::CreateThumbButtons()
 {
-    QRect frame = m_frame.geometry();
-    const bool across = m_direction == Direction::Across;
-    const int count = (across ? frame.width() : frame.height()) / m_nCellSize;
-    if (across)
-        frame.setWidth(count * m_nCellSize);
-    else
-        frame.setHeight(count * m_nCellSize);
-    m_frame.setGeometry(frame);
-    for (int i = 0; i < count; ++i) {
-        auto *button = new CThemePicButton(&m_panel, FirstButtonId + i);
+    m_buttons = PictureCellLayout::CreateCells(m_panel, m_frame, FirstButtonId, m_nCellSize,
+                                               m_direction == Direction::Across);
+    for (CThemePicButton *button : std::as_const(m_buttons))
         button->m_nKind = 1;
-        button->setGeometry(
-            across ? QRect(frame.left() + i * m_nCellSize, frame.top(), m_nCellSize, frame.height())
-                   : QRect(frame.left(), frame.top() + i * m_nCellSize, frame.width(), m_nCellSize));
-        button->hide();
-        m_buttons << button;
-    }
 }
 
 void ThemePictureCells::LayoutButtons()
 {
-    const int count = int(m_buttons.size());
-    if (count == 0)
-        return;
-    const QRect frame = m_frame.geometry();
-    const bool across = m_direction == Direction::Across;
-    const int cell = (across ? frame.width() : frame.height()) / count;
-    for (int i = 0; i < count; ++i) {
-        m_buttons[i]->setGeometry(across ? QRect(frame.left() + i * cell, frame.top(), cell, frame.height())
-                                         : QRect(frame.left(), frame.top() + i * cell, frame.width(), cell));
-        m_buttons[i]->update();
-    }
+    PictureCellLayout::SpreadCells(m_buttons, m_frame.geometry(), m_direction == Direction::Across);
 }
 
 bool ThemePictureCells::Reload(CSQLDataSetBase *data, const QString &themeKey,
@@ -86,11 +64,7 @@ void ThemePictureCells::ClearPictures()
 
 void ThemePictureCells::ResetScroll()
 {
-    {
-        const QSignalBlocker quiet(m_scroll);
-        m_scroll.setRange(0, qMax(0, int(m_pictures.size()) - int(m_buttons.size())));
-        m_scroll.setValue(0);
-    }
+    PictureCellLayout::ResetScroll(m_scroll, int(m_pictures.size()), int(m_buttons.size()));
     ShowPictures();
 }
 

@@ -25,6 +25,9 @@ public:
     CZqLayer *LastOpenLayerOfType(int) const override { return nullptr; }
     CSQLDataSetBase *PaneDataSet() const override { return data; }
     void RefreshActiveToolView() override { ++refits; }
+    bool HasActiveToolView() const override { return false; }
+    void ZoomActiveToolView(const CZqPoint &, const CZqPoint &) override {}
+    bool SwitchToLabelBoundaryTool() override { return false; }
 
     CZqLayer *layer = nullptr;
     CSQLDataSetBase *data = nullptr;

@@ -63,6 +63,12 @@ CRightEditDlg::CRightEditDlg(int templateId, const QString &caption, const QStri
     codeButton->setText(QStringLiteral("…"));
     codeButton->setFixedWidth(28);
     grid->addWidget(codeButton, 0, 3);
+    connect(codeButton, &QPushButton::clicked, this, [this] {
+        if (m_pDocumentDialogs)
+            m_pDocumentDialogs->PickEmployee(this,
+                                             [this](const QString &name, const QString &code,
+                                                    const QString &key) { OnPersonPicked(name, code, key); });
+    });
     const struct
     {
         int id;
@@ -99,8 +105,15 @@ QCheckBox *CRightEditDlg::check(int id) const
 bool CRightEditDlg::OnInitDialog()
 {
     UpdateData(false);
-    FindControl(this, CodeButton)->setEnabled(false);
+    FindControl(this, CodeButton)->setEnabled(m_pDocumentDialogs != nullptr);
     return true;
+}
+
+void CRightEditDlg::OnPersonPicked(const QString &name, const QString &code, const QString &key)
+{
+    edit(UserNameEdit)->setText(name);
+    edit(UserCodeEdit)->setText(code);
+    m_strEmpCode = key;
 }
 
 void CRightEditDlg::UpdateData(bool save)

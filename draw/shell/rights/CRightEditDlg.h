@@ -3,6 +3,7 @@
 #pragma once
 
 #include "draw/dialogs/CNumberedDialog.h"
+#include "draw/shell/DocumentDialogs.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -47,8 +48,15 @@ public:
     int m_bEditMaterial = 0;
     int m_bGovernor = 0;
 
+    // The program's document dialogs, whose employee picker button 1314 opens; without them
+    // the button is disabled.
+    DocumentDialogs *m_pDocumentDialogs = nullptr;
+
     // save: the controls into the members, else the members into the controls.
     void UpdateData(bool save);
+    // The picker's messages 1087 and 1088: the name, the code as the user account, the key
+    // as the user's employee.
+    void OnPersonPicked(const QString &name, const QString &code, const QString &key);
     virtual void OnOK() = 0;
 
 protected:

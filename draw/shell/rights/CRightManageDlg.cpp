@@ -319,6 +319,7 @@ void CRightManageDlg::leaveEvent(QEvent *event)
 void CRightManageDlg::OnNewUser()
 {
     CRightManageNewDlg dialog(this);
+    dialog.m_pDocumentDialogs = theApp.m_pDocumentDialogs;
     connect(&dialog, &CRightManageNewDlg::userSaved, this, &CRightManageDlg::LoadUsers);
     dialog.DoModal();
 }
@@ -377,6 +378,7 @@ void CRightManageDlg::OnModifyUser()
         return;
     }
     CRightManageModifDlg dialog(this);
+    dialog.m_pDocumentDialogs = theApp.m_pDocumentDialogs;
     dialog.m_strUserCode = m_strSelectedCode;
     dialog.m_strUserName = data.GetFieldValue(QStringLiteral("cUserName"));
     const struct

@@ -1,14 +1,24 @@
 // The picture strips, the library button strip and the information panels' own calls on a
 // shown frame.
+#include "CMainFrame.h"
+#include "CSketchloomApp.h"
+#include "CSketchloomDoc.h"
+#include "CToolTreeDlg.h"
+#include "CTreeToolBar.h"
 #include "CommandFrame.h"
 #include "GlobalHelpers.h"
 
 #include "draw/colours/CSelectStyleColorDlg.h"
+#include "draw/dialogs/controls/CInfoGridCtrl.h"
 #include "draw/dialogs/controls/CPicTileButton.h"
+#include "draw/dialogs/controls/CThemePicButton.h"
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/resources/InformationPanel.h"
+#include "draw/resources/panes/InformationBars.h"
 #include "draw/resources/panes/ResourceCaptionBars.h"
 #include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CZqBasicFillView.h"
 #include "draw/views/family/CZqTuXingPenView.h"
 #include "draw/views/tools/CZqTuXingPenTool.h"
 
@@ -236,4 +246,56 @@ TEST(FrameLibraryCommands, AddedStyleColoursRebuildThePreview)
         ASSERT_FALSE(preview.thumbs().empty());
         EXPECT_EQ(preview.thumbs().front() != before, result == CSelectStyleColorDlg::ResultAdded) << result;
     }
+}
+
+TEST(FrameLibraryCommands, AColourPickedInTheFabricsStripArmsTheBasicFill)
+{
+    LibraryFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    ASSERT_TRUE(theApp.NewDrawing());
+    FillColorRegion fill;
+    fill.fillColor = 0x2040C0;
+    AfxGetActiveDoc()->Layer().AddRegion(fill);
+    shown.run(61912);
+    QApplication::processEvents();
+    auto *strip = dynamic_cast<CDaoMianLKouJBar *>(shown.frame->pictureStrip(2));
+    ASSERT_TRUE(strip);
+    const QList<CThemePicButton *> &buttons = strip->panel().DrawingRow().Buttons();
+    ASSERT_FALSE(buttons.isEmpty());
+    ASSERT_FALSE(buttons[0]->isHidden());
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    QApplication::processEvents();
+    auto *view = qobject_cast<CZqBasicFillView *>(AfxGetActiveToolView());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetFillColor(), 0x2040C0);
+    EXPECT_EQ(theApp.m_crCurrentFill, 0x2040C0u);
+    EXPECT_EQ(theApp.m_nCurrentFillMode, 1);
+    EXPECT_EQ(shown.frame->treeToolBar()->palette()->currentEntry(), CDaoMianLKouJDlg::PickedToolTreeItem);
+}
+
+TEST(FrameLibraryCommands, ALabelTableRowSwitchesTheListedDrawingToTheLabelBoundaryTool)
+{
+    LibraryFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    ASSERT_TRUE(theApp.NewDrawing());
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    document->m_nDocType = 3;
+    CZqLayer &layer = document->Layer();
+    ZQLABEL label;
+    label.textId = layer.AddText(CZqText());
+    label.texts[0] = QStringLiteral("袖口");
+    label.rect.SetStartPt(CZqPoint(0, 0, 0));
+    label.rect.SetEndPt(CZqPoint(40, 20, 0));
+    layer.AddLable(label);
+    shown.run(61858);
+    QApplication::processEvents();
+    auto *labels = dynamic_cast<CLabelInfoBar *>(shown.pane(145));
+    ASSERT_TRUE(labels && labels->isVisible());
+    CLabelInfoDlg &pane = labels->panel();
+    ASSERT_EQ(pane.LabelTexts(), QStringList{"袖口"});
+    pane.Grid()->selectRow(0);
+    QApplication::processEvents();
+    QWidget *view = AfxGetActiveToolView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(ViewRegistry::ClassName(view), QStringLiteral("CZqLabelBoundView"));
 }

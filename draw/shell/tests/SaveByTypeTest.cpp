@@ -666,8 +666,9 @@ TEST_P(SaveByTypeTest, ReferencePicturesAndMaterialBoardsGoOnAsFabricAndNewMater
     });
     QStringList materials;
     CAddNewMatDlg::SetRunner([&materials](CAddNewMatDlg &dialog) {
-        materials << dialog.m_strPicturePath + QLatin1Char('|') + dialog.m_strMaterialNo + QLatin1Char('|') +
-                         dialog.m_strMaterialName + QLatin1Char('|') + QString::number(dialog.m_bMode);
+        materials << dialog.m_sPicPath + QLatin1Char('|') + dialog.m_sMaterialNo + QLatin1Char('|') +
+                         dialog.m_sMaterialName + QLatin1Char('|') +
+                         QString::number(dialog.m_bHidePlateButton);
         return int(CAddNewMatDlg::ResultCancel);
     });
     CSketchloomDoc reference;

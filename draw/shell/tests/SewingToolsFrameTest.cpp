@@ -1,17 +1,21 @@
-// The topstitch, topstitch refresh and fitting adjustment tools reached from the program: their
-// commands open their views with the real engines, and a topstitch made there is one step of
+// The topstitch, topstitch refresh, fitting adjustment, seam-walk and punch-hole tools reached from the
+// program: their commands open their views with the real engines, and a topstitch made there is one step of
 // the frame's undo.
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
+#include "ProgramSettings.h"
 #include "ShownFrame.h"
 #include "ToolViewChecks.h"
+#include "draw/views/base/CQoViewHost.h"
 
+#include "draw/tools/sewing/CZqDaKongTool.h"
 #include "draw/tools/sewing/CZqJiMingXianTool.h"
 #include "draw/tools/sewing/CZqJiaFengTool.h"
 #include "draw/tools/sewing/CZqRefreshJMXTool.h"
+#include "draw/tools/sewing/CZqZipSewTool.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqLayer.h"
@@ -32,8 +36,33 @@ TEST(SewingToolsInFrame, TheCommandsOpenTheViewsWithTheirEngines)
         {32949, "CZqJiMingXianView", IsToolOf<CZqJiMingXianTool>},
         {32950, "CZqRefreshJMXView", IsToolOf<CZqRefreshJMXTool>},
         {32938, "CZqJiaFengView", IsToolOf<CZqJiaFengTool>},
+        {32940, "CZqZipSewView", IsToolOf<CZqZipSewTool>},
+        {32946, "CZqDaKongView", IsToolOf<CZqDaKongTool>},
     };
     ExpectCommandsOpenToolViews(*shown.frame, cases);
+}
+
+TEST(SewingToolsInFrame, ThePunchHoleRecordIsTheProgramSettingsHoleValues)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    const ProgramSettings saved = theApp.m_settings;
+    theApp.m_settings.nKongType = 5;
+    theApp.m_settings.dKongLen = 25.0;
+    theApp.m_settings.dKongLenNUm = 7.0;
+    const PunchHoleSettings read = CQoViewHost::Current().PunchHoles();
+    EXPECT_EQ(read.nKongType, 5);
+    EXPECT_DOUBLE_EQ(read.dKongLen, 25.0);
+    EXPECT_DOUBLE_EQ(read.dKongLenNUm, 7.0);
+    PunchHoleSettings written = read;
+    written.nKongType = 1;
+    written.dKongWidth = 12.5;
+    written.dKongAngle = 30.0;
+    CQoViewHost::Current().SetPunchHoles(written);
+    EXPECT_EQ(theApp.m_settings.nKongType, 1);
+    EXPECT_DOUBLE_EQ(theApp.m_settings.dKongWidth, 12.5);
+    EXPECT_DOUBLE_EQ(theApp.m_settings.dKongAngle, 30.0);
+    theApp.m_settings = saved;
 }
 
 TEST(SewingToolsInFrame, ATopstitchMadeInItsViewIsOneUndoStep)

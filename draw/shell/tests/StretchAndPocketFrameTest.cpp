@@ -24,9 +24,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -47,12 +48,16 @@ void DragIn(CQoTableToolView *view, QPoint from, QPoint to)
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
 }
 
-void SaveScreen(const QString &name)
+// The frame's picture with the dialog drawn where it stands over it.
+void SaveScreen(QWidget &frame, QWidget &dialog, const QString &name)
 {
     const QString shots = QStringLiteral(QELVO_SCREENSHOT_DIR);
     QDir().mkpath(shots);
-    QApplication::primaryScreen()->grabWindow(0).save(shots + QLatin1Char('/') + name +
-                                                      QStringLiteral(".png"));
+    QPixmap picture = frame.grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(frame.mapFromGlobal(dialog.mapToGlobal(QPoint(0, 0))), dialog.grab());
+    painter.end();
+    picture.save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 // Runs answer on the modal dialog of that class once it shows.
@@ -119,13 +124,13 @@ TEST(StretchAndPocketInFrame, TheLocalStretchStretchesABoxedWindowThroughItsDial
             dialog.downButton->click();
             // The view's render thread shows the new picture within a few of its rounds.
             QTest::qWait(300);
-            SaveScreen(QStringLiteral("local-stretch-dialog"));
+            SaveScreen(*shown.frame, dialog, QStringLiteral("local-stretch-dialog"));
             qobject_cast<QPushButton *>(FindControl(&dialog, 1))->click();
         },
         seen);
-    // The dialog opens at the pointer.
-    QCursor::setPos(view->mapToGlobal(DeviceOf(view, 600, 300)));
-    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, DeviceOf(view, 600, 300));
+    // The dialog opens at the pointer, below the line and within the screen.
+    QCursor::setPos(view->mapToGlobal(DeviceOf(view, 300, 300)));
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, DeviceOf(view, 300, 300));
     ASSERT_TRUE(seen);
     const CZqCurve *line = layer.GetCurveByInfo(id, ZQ_KIND_CURVE, 0);
     ASSERT_NE(line, nullptr);
@@ -170,7 +175,7 @@ TEST(StretchAndPocketInFrame, ThePocketToolAddsTheOutlineOfItsDialog)
             dialog.lowerRadiusEdit->setText(QStringLiteral("1"));
             // The view's render thread shows the new picture within a few of its rounds.
             QTest::qWait(300);
-            SaveScreen(QStringLiteral("pocket-dialog-over-preview"));
+            SaveScreen(*shown.frame, dialog, QStringLiteral("pocket-dialog-over-preview"));
             qobject_cast<QPushButton *>(FindControl(&dialog, 1))->click();
         },
         seen);

@@ -191,7 +191,7 @@ bool CZqEntityMirrorTool::MirrorSelection(const CZqPoint &a, const CZqPoint &b, 
         // Cleared states first, so that the result stays selected.
         *m_pDragInfo = result;
         SetInfoState(*m_pDragInfo, 1);
-        m_finder.FillGuidedRegions(1, 0.0);
+        m_finder.Rescan(0.0);
     }
     CurrentOpMode = -1;
     Refresh();
@@ -240,7 +240,7 @@ void CZqEntityMirrorTool::JoinCopiesToPiece(const RefList &copies)
             CQoGroup *piece = curve->GetDaKongState() ? FindGroupAtPoint(curve->m_measure.centre)
                                                       : FindGroupOfElement(curve);
             if (piece && piece->GetSameCpMark() == mark)
-                AssignInnerLine(piece, curve, info);
+                m_finder.AssignInnerLine(piece, curve);
         } else if (info.kind == ZQ_KIND_CIRCLE && element->GetSameCpMark() < 0) {
             CQoGroup *piece = FindGroupAtPoint(static_cast<CZqCircle *>(element)->GetCenterPt());
             if (piece && piece->GetSameCpMark() == mark)
@@ -251,19 +251,6 @@ void CZqEntityMirrorTool::JoinCopiesToPiece(const RefList &copies)
                 m_finder.AddPartToCutPiece(target, element);
         }
     }
-}
-
-void CZqEntityMirrorTool::AssignInnerLine(CQoGroup *group, CZqCurve *curve, const QOELEMENTINFO &info)
-{
-    curve->SetSameCpMark(group->GetSameCpMark());
-    const int closed = curve->GetPtSize() > 2 &&
-                       Is2PtEqual(curve->GetPoint(0), curve->GetPoint(curve->GetPtSize() - 1), -1.0);
-    curve->SetLineMode(closed ? ZQ_LM_INNER_CLOSED : ZQ_LM_INNER_LINE, 1);
-    const QOELEMENTINFO ref = GetInfoBy3Val(info.id, ZQ_KIND_CURVE, 0);
-    if (closed)
-        group->GetSameCpInfo().AddInClose(ref);
-    else
-        group->GetSameCpInfo().AddInLine(StruInfoNColor{ref, curve->GetColor()});
 }
 
 void CZqEntityMirrorTool::MirrorGroups(const CZqPoint &a, const CZqPoint &b, const RefList &groups)

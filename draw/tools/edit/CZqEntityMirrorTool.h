@@ -47,7 +47,6 @@ private:
     void MirrorGroupRecords(const QOELEMENTINFO &info, const CZqPoint &a, const CZqPoint &b);
     // Copies mirrored across a line of a piece that land in a piece of the same mark join it.
     void JoinCopiesToPiece(const RefList &copies);
-    void AssignInnerLine(CQoGroup *group, CZqCurve *curve, const QOELEMENTINFO &info);
 
     RefList m_groups;
     RefList m_copyList;

@@ -8,6 +8,7 @@
 #include "ReshapeGeometry.h"
 
 #include "kernel/CQoGroup.h"
+#include "kernel/CStorageFormat.h"
 #include "kernel/CZqCircle.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqMeasure.h"
@@ -73,6 +74,10 @@ CZqScaleTool::CZqScaleTool()
 
 CZqScaleTool::~CZqScaleTool()
 {
+    if (m_bStretchHeld && m_pLayer) {
+        EndHeldStretch();
+        m_pLayer->DaoSaveTempFile();
+    }
     CQoViewHost::Current().SetStretchInputFlag(0);
 }
 
@@ -162,11 +167,24 @@ void CZqScaleTool::HandleLButtonUp(unsigned, CZqPoint)
     if (AnyHandleDragged() || !m_elements.isEmpty()) {
         ApplyStretch();
         ClearHandleFlags();
-        // The stretched drawing is one undo step of its own.
         if (m_pLayer && !m_pLayer->IsSnapshotCurrent())
-            CommitEdit();
+            HoldStretch();
     }
     Refresh();
+}
+
+void CZqScaleTool::HoldStretch()
+{
+    m_bStretchHeld = 1;
+    m_pLayer->SetReDoState(CStorageFormat::kReDoBlocked);
+}
+
+void CZqScaleTool::EndHeldStretch()
+{
+    if (!m_bStretchHeld)
+        return;
+    m_bStretchHeld = 0;
+    m_pLayer->SetReDoState(0);
 }
 
 void CZqScaleTool::HandleRButtonDown(unsigned, CZqPoint)
@@ -189,6 +207,7 @@ void CZqScaleTool::HandleRButtonDown(unsigned, CZqPoint)
     } else {
         Release();
     }
+    EndHeldStretch();
     CommitEdit();
     Refresh();
     SetReference();

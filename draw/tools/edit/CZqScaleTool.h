@@ -61,6 +61,10 @@ private:
     void SetReference();
     bool AnyHandleDragged() const;
     void ClearHandleFlags();
+    // A release's stretch waits for the next right click to become an undo step; until then
+    // undo and redo are blocked. A view closed meanwhile stores it.
+    void HoldStretch();
+    void EndHeldStretch();
 
     void StretchElement(const QOELEMENTINFO &info, const CZqPoint &centre, double sx, double sy);
     void StretchFills(const CZqPoint &centre, double sx, double sy);
@@ -68,6 +72,7 @@ private:
     double m_dRefWidth = 0.0;
     double m_dRefHeight = 0.0;
     int m_bKeepAspect = 1;
+    int m_bStretchHeld = 0;
     CZqRect m_selFrame;
     CZqRect m_dragFrame;
     CZqRect m_handles[kHandleCount];

@@ -1,8 +1,8 @@
 #include "CHalfTrapezoidDlg.h"
 
 #include "CZqZhNTixingTool.h"
+#include "SewingDialogLayout.h"
 
-#include "draw/dialogs/ControlId.h"
 #include "kernel/CZqMeasure.h"
 
 #include <QCheckBox>
@@ -12,32 +12,20 @@
 
 namespace {
 
-// Dialog units of template 1027 (Tahoma 9) in pixels.
-QRect PocketControlRect(int x, int y, int width, int height)
-{
-    return QRect(x * 7 / 4, y * 15 / 8, width * 7 / 4, height * 15 / 8);
-}
-
-template <typename Control> Control *PocketControl(int id, const QRect &rect, Control *control)
-{
-    SetControlId(control, id);
-    control->setGeometry(rect);
-    return control;
-}
-
 QLineEdit *PocketEdit(QWidget *parent, int id, int x, int y)
 {
-    return PocketControl(id, PocketControlRect(x, y, 40, 12), new QLineEdit(parent));
+    return PlaceSewingControl(id, SewingDialogRect(x, y, 40, 12), new QLineEdit(parent));
 }
 
 QCheckBox *PocketHalfBox(QWidget *parent, int id, int x, int y)
 {
-    return PocketControl(id, PocketControlRect(x, y, 26, 10), new QCheckBox(QStringLiteral("1/2"), parent));
+    return PlaceSewingControl(id, SewingDialogRect(x, y, 26, 10),
+                              new QCheckBox(QStringLiteral("1/2"), parent));
 }
 
 void PocketLabel(QWidget *parent, int id, const char *text, int y)
 {
-    PocketControl(id, PocketControlRect(5, y, 28, 8), new QLabel(QString::fromUtf8(text), parent));
+    PlaceSewingControl(id, SewingDialogRect(5, y, 28, 8), new QLabel(QString::fromUtf8(text), parent));
 }
 
 } // namespace
@@ -65,13 +53,13 @@ CHalfTrapezoidDlg::CHalfTrapezoidDlg(CZqZhNTixingTool *pocketEngine, QWidget *to
     PocketLabel(this, 1399, "上半径：", 55);
     PocketLabel(this, 1400, "下半径：", 72);
     auto *ok =
-        PocketControl(1, PocketControlRect(7, 89, 34, 14), new QPushButton(QStringLiteral("确定"), this));
-    auto *cancel =
-        PocketControl(2, PocketControlRect(65, 89, 34, 14), new QPushButton(QStringLiteral("取消"), this));
+        PlaceSewingControl(1, SewingDialogRect(7, 89, 34, 14), new QPushButton(QStringLiteral("确定"), this));
+    auto *cancel = PlaceSewingControl(2, SewingDialogRect(65, 89, 34, 14),
+                                      new QPushButton(QStringLiteral("取消"), this));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CHalfTrapezoidDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CHalfTrapezoidDlg::reject);
-    setFixedSize(PocketControlRect(0, 0, 107, 107).size());
+    setFixedSize(SewingDialogRect(0, 0, 107, 107).size());
 }
 
 int CHalfTrapezoidDlg::Run()

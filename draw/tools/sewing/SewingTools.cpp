@@ -3,6 +3,7 @@
 #include "CQoBaseView.h"
 #include "CZqBoLangXianTool.h"
 #include "CZqCurvePickTool.h"
+#include "CZqDaKongTool.h"
 #include "CZqDaZaoTool.h"
 #include "CZqJiMingXianTool.h"
 #include "CZqJiaFengTool.h"
@@ -28,6 +29,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqDaZaoTool>(QStringLiteral("CZqDaZaoTool"));
     makers.Add<CZqLianChuangDrawTool>(QStringLiteral("CZqLianChuangDrawTool"));
     makers.Add<CZqSewMarkTool>(QStringLiteral("CZqSewMarkTool"));
+    makers.Add<CZqDaKongTool>(QStringLiteral("CZqDaKongTool"));
 }
 
 } // namespace SewingTools

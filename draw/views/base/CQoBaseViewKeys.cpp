@@ -333,7 +333,7 @@ void CQoBaseView::RunRegionSearch()
     const std::optional<QCursor> kept = m_viewCursor;
     const QCursor wait(Qt::WaitCursor);
     SetViewCursor(&wait);
-    m_RegionFinder.FillGuidedRegions(1, AfxAtoF(m_strInput2));
+    m_RegionFinder.Rescan(AfxAtoF(m_strInput2));
     SetViewCursor(kept ? &*kept : nullptr);
 }
 

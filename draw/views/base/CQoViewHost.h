@@ -4,6 +4,7 @@
 // install none) the views see a program without a main window.
 #pragma once
 
+#include "PunchHoleSettings.h"
 #include "TextInputSettings.h"
 #include "ToolInputFields.h"
 
@@ -59,6 +60,9 @@ public:
     virtual void CloseTextInputWindow();
     // The program-wide values of the text input dialog and the text engines.
     virtual TextInputSettings &TextSettings() { return m_textSettings; }
+    // The program-wide punch-hole record (a copy each way).
+    virtual PunchHoleSettings PunchHoles() const { return m_punchHoles; }
+    virtual void SetPunchHoles(const PunchHoleSettings &settings) { m_punchHoles = settings; }
     // The application's data set over its connection (null without one), the current user's
     // code and the user's governor right.
     virtual CSQLDataSetBase *DataSet() const { return nullptr; }
@@ -150,5 +154,6 @@ public:
 
 private:
     TextInputSettings m_textSettings;
+    PunchHoleSettings m_punchHoles;
     PendingConstruct m_pendingConstruct;
 };

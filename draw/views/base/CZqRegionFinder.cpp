@@ -65,6 +65,11 @@ void CZqRegionFinder::FillGuidedRegions(int, double spacing)
     BuildLoopsAndFill(spacing);
 }
 
+void CZqRegionFinder::Rescan(double spacing)
+{
+    FillGuidedRegions(1, spacing);
+}
+
 void CZqRegionFinder::BuildLoopsAndFill(double spacing)
 {
     m_Chains.clear();
@@ -283,6 +288,21 @@ void CZqRegionFinder::AddInnerLine(CQoGroup *group, const QOELEMENTINFO &line, C
     curve->SetSameCpMark(group->GetSameCpMark());
     curve->SetLineMode(curve->GetLineMode() | ZQ_LM_INNER_LINE, 1);
     group->GetSameCpInfo().AddInLine(StruInfoNColor{GetInfoBy3Val(line.id, ZQ_KIND_CURVE, 0), colour});
+}
+
+void CZqRegionFinder::AssignInnerLine(CQoGroup *group, CZqCurve *curve)
+{
+    if (!group || !curve)
+        return;
+    curve->SetSameCpMark(group->GetSameCpMark());
+    const bool closed = curve->GetPtSize() > 2 &&
+                        Is2PtEqual(curve->GetPoint(0), curve->GetPoint(curve->GetPtSize() - 1), -1.0);
+    curve->SetLineMode(closed ? ZQ_LM_INNER_CLOSED : ZQ_LM_INNER_LINE, 1);
+    const QOELEMENTINFO ref = GetInfoBy3Val(curve->GetID(), ZQ_KIND_CURVE, 0);
+    if (closed)
+        group->GetSameCpInfo().AddInClose(ref);
+    else
+        group->GetSameCpInfo().AddInLine(StruInfoNColor{ref, curve->GetColor()});
 }
 
 void CZqRegionFinder::DetachFromCutPiece(int, CQoGroup *group, CZqBase *element)

@@ -18,6 +18,8 @@ public:
 
     // The mode is not used.
     void FillGuidedRegions(int mode, double spacing);
+    // The pass over the layer's curves that rebuilds the cut pieces, with the given spacing.
+    void Rescan(double spacing);
     void BuildLoopsAndFill(double spacing);
 
     void DetachFromCutPiece(int unused, CQoGroup *group, CZqBase *element);
@@ -28,6 +30,9 @@ public:
     // The curve becomes an inner line of the piece: the piece's mark, the inner-line bit, and an
     // entry with the colour in the piece's inner-line list.
     void AddInnerLine(CQoGroup *group, const QOELEMENTINFO &line, COLORREF colour);
+    // The curve becomes an inner line of the piece, or an inner closed line when its ends meet:
+    // the piece's mark, the line mode, and an entry in the matching list of the piece.
+    void AssignInnerLine(CQoGroup *group, CZqCurve *curve);
     void AddCircleToCutPiece(CQoGroup *group, CZqBase *circle);
     void AddPartToCutPiece(CQoGroup *group, CZqBase *part);
     void CollectCandidateLines(RefList &list, int flag);

@@ -62,6 +62,12 @@ int VirtualKey(int qtKey)
         return VK_DELETE;
     case Qt::Key_QuoteLeft:
         return VK_OEM_3;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft:
+        return VK_OEM_4;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight:
+        return VK_OEM_6;
     case Qt::Key_Plus:
         return VK_ADD;
     case Qt::Key_Equal:

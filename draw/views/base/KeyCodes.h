@@ -32,6 +32,8 @@ constexpr int VK_F2 = 0x71;
 constexpr int VK_ADD = 0x6B;
 constexpr int VK_OEM_PLUS = 0xBB;
 constexpr int VK_OEM_3 = 0xC0;
+constexpr int VK_OEM_4 = 0xDB;
+constexpr int VK_OEM_6 = 0xDD;
 
 // Window messages of keys, as PreTranslateMessage sees them (Alt held: WM_SYSKEYDOWN).
 constexpr unsigned WM_KEYDOWN = 0x0100;

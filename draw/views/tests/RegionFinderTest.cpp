@@ -279,3 +279,43 @@ TEST(RegionFinder, LinesInsideAPieceBecomeItsInnerLinesWithTheirColour)
     EXPECT_EQ(piece->GetSameCpInfo().GetInLine()[0].info.id, inside);
     EXPECT_EQ(piece->GetSameCpInfo().GetInLine()[0].color, COLORREF(0xFF));
 }
+
+TEST(RegionFinder, AnAssignedCurveBecomesAnInnerLineOrAnInnerClosedLine)
+{
+    const struct
+    {
+        const char *name;
+        PointList points;
+        int mode;
+        int lines, closedLines;
+    } cases[] = {
+        {"open", {{20, 20}, {80, 20}}, 0x10000, 1, 0},
+        {"ends meeting", {{20, 20}, {80, 20}, {80, 80}, {20, 20}}, 0x20000, 0, 1},
+        {"a line whose ends meet is no loop", {{20, 20}, {20, 20}}, 0x10000, 1, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FinderFixture fx;
+        CZqCurve curve = Polyline(c.points);
+        curve.SetLineMode(4, 1);
+        curve.SetColor(0xABCDEF);
+        const int id = fx.layer.AddCurve(curve);
+        CQoGroup group;
+        group.SetSameCpMark(6);
+        fx.layer.AddGroup(group);
+        CQoGroup *piece = fx.layer.GetCpGrpByMarkVal(6);
+        ASSERT_NE(piece, nullptr);
+        fx.finder.Attach(fx.view.get());
+        CZqCurve &line = fx.layer.GetCurveApt()[fx.layer.GetIndex(id, ZQ_KIND_CURVE)];
+        fx.finder.AssignInnerLine(piece, &line);
+
+        EXPECT_EQ(line.GetSameCpMark(), 6);
+        EXPECT_EQ(line.GetLineMode(), c.mode);
+        ASSERT_EQ(piece->GetSameCpInfo().GetInLine().size(), c.lines);
+        ASSERT_EQ(piece->GetSameCpInfo().GetInClose().size(), c.closedLines);
+        if (c.lines)
+            EXPECT_EQ(piece->GetSameCpInfo().GetInLine()[0].color, COLORREF(0xABCDEF));
+        else
+            EXPECT_EQ(piece->GetSameCpInfo().GetInClose()[0].id, id);
+    }
+}

@@ -59,6 +59,7 @@ public:
     CQoViewDocument *ActiveDocument() const override { return activeDocument; }
     MaterialContext *Materials() override { return materials; }
     CZhiNengInPutDlg *InputBar() const override { return inputBar; }
+    const ToolMakers *Tools() const override { return tools; }
     void ShowPopupMessage(int picture, const QString &title, const QString &message,
                           const QString &caption) override
     {
@@ -81,6 +82,8 @@ public:
     QList<int> switchedTools;
     QStringList activatedClasses;
     int lengthUnit = 0;
+    // The registry the base views make their seam-walk engine from; none unless a test sets it.
+    const ToolMakers *tools = nullptr;
     int fillValue = 0;
     int fillKind = 0;
     CSQLDataSetBase *dataSet = nullptr;

@@ -4,6 +4,7 @@
 #include "kernel/CZqPartDatas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -206,4 +207,29 @@ TEST_F(PartFileTest, AnsiTextsInTheHeaderAreRead)
     CQoPartFile file;
     EXPECT_EQ(file.OpenContainer(QStringLiteral("ansi"), 0), 1);
     EXPECT_EQ(CQoVersionManage::s_m_strQelvoVersionFile, QStringLiteral("1.0.0.2"));
+}
+
+TEST_F(PartFileTest, NamesThatLeaveTheFolderAreRefused)
+{
+    // A file beside the folder that a name with a path must not reach.
+    const QString outside = Home(QStringLiteral("x.qoprt"));
+    {
+        CQoPartFile file;
+        ASSERT_EQ(file.OpenContainer(QStringLiteral("x"), 1), 1);
+        ASSERT_EQ(file.SaveContainer(), 1);
+        ASSERT_TRUE(QFile::copy(ContainerPath(QStringLiteral("x")), outside));
+    }
+    for (const char *name : {"../x", "..\\x", "a/b", "..", "a..b", ""}) {
+        const QString typed = QString::fromLatin1(name);
+        CQoPartFile file;
+        EXPECT_FALSE(CQoPartFile::IsContainerName(typed)) << name;
+        EXPECT_EQ(file.OpenContainer(typed, 0), 0) << name;
+        EXPECT_EQ(file.OpenContainer(typed, 1), 0) << name;
+        EXPECT_TRUE(file.GetContainerName().isEmpty()) << name;
+        EXPECT_EQ(file.SaveContainer(), 0) << name;
+        EXPECT_EQ(file.IsExistContainer(typed), 0) << name;
+        EXPECT_EQ(file.DeleteContainerFile(), 0) << name;
+    }
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_TRUE(CQoPartFile::IsContainerName(QStringLiteral("扣具 A.1")));
 }

@@ -1,10 +1,15 @@
 #include "CWorkRoomBar.h"
 
 #include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/tests/ModalDialogStep.h"
+#include "draw/imaging/CDaoCreateStructDlg.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -63,6 +68,24 @@ TEST(WorkRoomBar, FirstShowInitialisesOnce)
     panel.InitOnFirstShow();
     panel.InitOnFirstShow();
     EXPECT_EQ(panel.m_bFirstShowDone, 1);
+}
+
+TEST(WorkRoomBar, ItsButtonOpensTheWeaveEditorThatSavesUnderTheProgramFolder)
+{
+    QTemporaryDir folder;
+    CWorkRoomDlg panel;
+    panel.m_strProgramFolder = folder.path() + QLatin1Char('/');
+    auto *button = static_cast<QPushButton *>(FindControl(&panel, CWorkRoomDlg::WeaveEditorButton));
+    ASSERT_NE(button, nullptr);
+    WithModalDialog<CDaoCreateStructDlg>(
+        [&] { button->click(); },
+        [](CDaoCreateStructDlg &editor) {
+            EXPECT_EQ(editor.parentWidget(), nullptr);
+            EXPECT_EQ(editor.windowTitle(), QStringLiteral("定义组织图:"));
+            static_cast<QPushButton *>(FindControl(&editor, CDaoCreateStructDlg::CreateButton))->click();
+            editor.close();
+        });
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("geili/bbb.jpg"))));
 }
 
 } // namespace

@@ -53,6 +53,28 @@ class RightsDialogs : public RightsFixture
 {
 };
 
+// Document dialogs whose employee picker answers with one person through both its messages.
+struct PickingDialogs : DocumentDialogs
+{
+    bool OpenRecord(const QString &, const QString &, const QString &, const QString &,
+                    const QString &) override
+    {
+        return false;
+    }
+    int ManageDocuments() override { return 2; }
+    int ArrangeNewFile(int &) override { return 2; }
+    void RunPageStep(int) override {}
+    int SaveNewRecord(const QString &, QString &) override { return 2; }
+    std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() override { return nullptr; }
+    void PickEmployee(QWidget *owner, const PersonTaker &take) override
+    {
+        owners << owner;
+        take(QStringLiteral("O'Neil"), QStringLiteral("AB_1"), QStringLiteral("K3"));
+        take(QStringLiteral("O'Neil"), QStringLiteral("AB_1"), QStringLiteral("K3"));
+    }
+    QList<QWidget *> owners;
+};
+
 TEST_P(RightsDialogs, OnlyAnAdministratorGetsTheWindow)
 {
     addRightsUser(QStringLiteral("plain"), QStringLiteral("bN_Search"));
@@ -448,6 +470,21 @@ TEST_P(RightsDialogs, NoTraceTextHoldsAPassword)
     for (const QString &text : texts)
         for (const QString &secret : {VectorPassword, QStringLiteral("Other9"), VectorStored, stored})
             EXPECT_FALSE(text.contains(secret)) << text.toStdString();
+}
+
+TEST_P(RightsDialogs, TheCodeButtonTakesTheEmployeePickedInThePicker)
+{
+    PickingDialogs dialogs;
+    CRightManageNewDlg dialog;
+    dialog.m_pDocumentDialogs = &dialogs;
+    dialog.Create();
+    auto *button = control<QPushButton>(dialog, CRightEditDlg::CodeButton);
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(dialogs.owners, QList<QWidget *>{&dialog});
+    EXPECT_EQ(control<QLineEdit>(dialog, CRightEditDlg::UserNameEdit)->text(), QStringLiteral("O'Neil"));
+    EXPECT_EQ(control<QLineEdit>(dialog, CRightEditDlg::UserCodeEdit)->text(), QStringLiteral("AB_1"));
+    EXPECT_EQ(dialog.m_strEmpCode, QStringLiteral("K3"));
 }
 
 QELVO_BACKEND_TESTS(RightsDialogs);

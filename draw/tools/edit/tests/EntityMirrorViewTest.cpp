@@ -8,11 +8,13 @@
 #include "kernel/CQoGroup.h"
 #include "kernel/CSameCpInfo.h"
 #include "kernel/CZqCircle.h"
+#include "kernel/CZqPartDatas.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,8 @@ TEST(EntityMirrorView, TwoClicksMirrorTheSelectionAcrossTheLineAsOneUndoStep)
     fx.MoveTo(100, 110);
     const QString shots = QStringLiteral(QELVO_SCREENSHOT_DIR);
     QDir().mkpath(shots);
+    fx.view->OnDraw();
+    QTest::qWait(60);
     fx.view->grab().save(shots + QStringLiteral("/entity-mirror-line.png"));
     fx.Click(100, 110);
 
@@ -307,9 +311,17 @@ TEST(EntityMirrorView, CopiesMirroredAcrossAPiecesLineJoinThePiece)
     const PlainPiece piece = AddPlainPiece(fx.layer, 20, 20);
     const int loose = fx.AddLine(40, 50, 50, 60);
     const int circle = fx.layer.AddCircle(CZqCircle(CZqPoint(50, 90, 0), 2));
+    CZqPartDatas part;
+    CZqCurve partLine(1, 0, 1.0, 255);
+    partLine.m_ptArray.append(CZqPoint(44, 80, 0));
+    partLine.m_ptArray.append(CZqPoint(48, 80, 0));
+    part.AddData(new CZqCurve(partLine));
+    part.SetBasePoint(CZqPoint(45, 80, 0));
+    const int partId = fx.layer.AddPart(part);
     fx.layer.DaoSaveTempFile();
     fx.Select(loose);
     fx.Select(circle, ZQ_KIND_CIRCLE);
+    fx.Select(partId, ZQ_KIND_PART);
     fx.RightClick();
     // The piece's grain line, x = 70, is the line.
     QTest::keyPress(fx.view.get(), Qt::Key_Tab);
@@ -328,5 +340,56 @@ TEST(EntityMirrorView, CopiesMirroredAcrossAPiecesLineJoinThePiece)
     const CZqCircle &circleCopy = fx.layer.GetCircleApt()[fx.layer.GetCircleApt().GetSize() - 1];
     ExpectMirrored(circleCopy.GetCenterPt(), 90, 90, "copied circle");
     EXPECT_EQ(circleCopy.GetSameCpMark(), piece.mark);
+    const CZqPartDatas &partCopy = fx.layer.GetPartApt()[fx.layer.GetPartApt().GetSize() - 1];
+    EXPECT_NE(partCopy.GetID(), partId);
+    ExpectMirrored(partCopy.GetBasePoint(), 95, 80, "copied part");
+    EXPECT_EQ(partCopy.GetSameCpMark(), piece.mark);
+    const auto &inParts = group->GetSameCpInfo().GetInPart();
+    EXPECT_TRUE(std::any_of(inParts.begin(), inParts.end(),
+                            [&partCopy](const QOELEMENTINFO &info) { return info.id == partCopy.GetID(); }));
+    const CZqBase *original = fx.layer.GetElementByInfo(GetInfoBy3Val(partId, ZQ_KIND_PART, 0));
+    ASSERT_NE(original, nullptr);
+    EXPECT_EQ(original->GetSameCpMark(), -1) << "the original stays loose";
     EXPECT_EQ(fx.host.lostEdits, QStringList());
+}
+
+TEST(EntitySymmetryView, CtrlKeepsTheResultSelectedAndAClosedCurveGivesNoLine)
+{
+    const struct
+    {
+        const char *name;
+        bool closed;
+        Qt::KeyboardModifiers modifiers;
+        double x;
+        bool selected;
+    } cases[] = {
+        {"plain", false, Qt::NoModifier, 90, false},
+        {"Ctrl", false, Qt::ControlModifier, 90, true},
+        {"ends within 1.0", true, Qt::NoModifier, 110, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MirrorFixture fx(QStringLiteral("CZqEntitySymmetryView"));
+        CZqCurve reference(1, 0, 1.0, 255);
+        for (const CZqPoint &p : {CZqPoint(100, 10, 0), CZqPoint(120, 60, 0),
+                                  c.closed ? CZqPoint(100.5, 10, 0) : CZqPoint(100, 110, 0)})
+            reference.m_ptArray.append(p);
+        fx.layer.AddCurve(reference);
+        fx.layer.DaoSaveTempFile();
+        const int step = fx.layer.GetCurFileIndex();
+        fx.Select(fx.lineId);
+        fx.RightClick();
+        fx.Click(120, 60, c.modifiers);
+        ExpectMirrored(fx.Line().GetPoint(0), c.x, 20, "line start");
+        EXPECT_FALSE(std::isnan(fx.Line().GetPoint(0).x));
+        if (c.selected) {
+            ASSERT_EQ(fx.layer.GetDragInfoApt().GetSize(), 1);
+            EXPECT_EQ(fx.layer.GetDragInfoApt().at(0).id, fx.lineId);
+        } else {
+            EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
+        }
+        EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
+        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.host.lostEdits, QStringList());
+    }
 }

@@ -130,6 +130,8 @@ TEST(EntityRotateView, ADragTurnsTheImageAndTheRightClickTurnsTheDrawingByTheWho
         if (std::string(c.name) == "straight") {
             const QString shots = QStringLiteral(QELVO_SCREENSHOT_DIR);
             QDir().mkpath(shots);
+            fx.view->OnDraw();
+            QTest::qWait(60);
             fx.view->grab().save(shots + QStringLiteral("/entity-rotate-drag.png"));
         }
         fx.Send(ToolMessage::LButtonUp, fx.Device(50, 60));

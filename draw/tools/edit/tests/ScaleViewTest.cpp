@@ -182,16 +182,39 @@ TEST(ScaleView, AHandleDragGrowsTheFrameAboutItsCentre)
         EXPECT_NEAR(fx.Rect().GetPoint(1).x - fx.Rect().GetPoint(0).x,
                     100 * QString::fromLatin1(c.first).toDouble(), 1e-6);
         EXPECT_NEAR(fx.Rect().GetPoint(2).y - fx.Rect().GetPoint(1).y, 50 * 1.333, 1e-6);
-        // The stretch is an undo step; the closing right click stores the drawing once more.
-        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 2);
+        // The stretch waits for the next right click to become an undo step; undo waits too.
+        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 1);
+        EXPECT_FALSE(fx.layer.IsSnapshotCurrent());
+        fx.view->OnViewCommand(32881);
+        EXPECT_NEAR(fx.Rect().GetPoint(1).x - fx.Rect().GetPoint(0).x,
+                    100 * QString::fromLatin1(c.first).toDouble(), 1e-6);
         fx.Type(QStringLiteral("1.0"), QStringLiteral("1.0"));
         fx.RightClick();
         EXPECT_TRUE(fx.tool->Elements().isEmpty());
-        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 3);
+        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 2);
+        EXPECT_TRUE(fx.layer.IsSnapshotCurrent());
+        EXPECT_EQ(fx.layer.GetReDoState(), 0);
         EXPECT_EQ(fx.barHost.lostEdits, QStringList());
-        // Two steps back: the rectangle as it was taken.
-        EXPECT_TRUE(fx.view->OnViewCommand(32881));
+        // One step back: the rectangle as it was taken, before the stretch.
         EXPECT_TRUE(fx.view->OnViewCommand(32881));
         ExpectPoints(fx.Rect(), {{So, So}, {So + 100, So}, {So + 100, So + 50}, {So, So + 50}, {So, So}});
     }
+}
+
+TEST(ScaleView, AViewClosedWhileAStretchWaitsStoresIt)
+{
+    ScaleFixture fx;
+    fx.Take();
+    fx.Press(So + 105, So + 55);
+    fx.MoveTo(So + 125, So + 65);
+    fx.Release();
+    ASSERT_FALSE(fx.layer.IsSnapshotCurrent());
+    const QByteArray stretched = fx.layer.ToQodBytes();
+    fx.view.reset();
+    EXPECT_TRUE(fx.layer.IsSnapshotCurrent());
+    EXPECT_EQ(fx.layer.GetReDoState(), 0);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 2);
+    EXPECT_EQ(fx.layer.ToQodBytes(), stretched);
+    fx.layer.DaoTempFileRead(1);
+    ExpectPoints(fx.Rect(), {{So, So}, {So + 100, So}, {So + 100, So + 50}, {So, So + 50}, {So, So}});
 }

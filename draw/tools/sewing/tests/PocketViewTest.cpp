@@ -104,8 +104,12 @@ TEST(PocketView, TypedSizesShapeTheOutline)
 TEST(PocketView, RoundedCornersAddTwoArcsInOneStep)
 {
     PocketFixture fx;
+    // A light background, on which the black outline shows.
+    fx.barHost.background = 0xFFFFFF;
     fx.Drag(QPointF(20, 50), QPointF(100, 80), [&](CHalfTrapezoidDlg &dialog) {
         const int result = Type(dialog, "4", "4", nullptr, "1", "1");
+        fx.view->OnDraw();
+        QTest::qWait(60);
         fx.Screenshot(QStringLiteral("pocket-rounded-preview"));
         dialog.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR) + QStringLiteral("/pocket-dialog.png"));
         return result;
@@ -186,26 +190,53 @@ TEST(PocketView, TheHalfBoxes)
     });
 }
 
-// While dragging the box shows its four edges labelled with their lengths; after the release
-// the labels are gone.
+// While dragging the box shows its four edges labelled with their lengths, unless the pointer
+// lies on an axis of the layer (x or y exactly 0); after the release the labels are gone.
 TEST(PocketView, TheDragShowsTheBox)
 {
-    PocketFixture fx;
-    CHalfTrapezoidDlg::SetRunner([](CHalfTrapezoidDlg &) { return 2; });
-    fx.Settle();
-    fx.Press(20, 20);
-    fx.MoveTo(100, 60);
-    EXPECT_EQ(fx.tool->m_strWidth, QStringLiteral("8.00"));
-    EXPECT_EQ(fx.tool->m_strHeight, QStringLiteral("4.00"));
-    EXPECT_EQ(fx.tool->BoxEdge(0).GetPtSize(), 2);
-    fx.view->repaint();
-    fx.Screenshot(QStringLiteral("pocket-drag"));
-    const QImage image = fx.view->grab().toImage();
-    int magenta = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            magenta += image.pixel(x, y) == qRgb(255, 0, 255) ? 1 : 0;
-    EXPECT_GT(magenta, 20) << "the length labels";
-    fx.Release();
-    EXPECT_EQ(fx.tool->m_strWidth, QStringLiteral("0"));
+    const struct
+    {
+        const char *name;
+        QPointF to;
+        bool shown;
+    } cases[] = {
+        {"inside", {100, 60}, true},
+        {"x exactly 0", {0, 60}, false},
+        {"y exactly 0", {100, 0}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PocketFixture fx;
+        // A light background, on which the black box shows.
+        fx.barHost.background = 0xFFFFFF;
+        CHalfTrapezoidDlg::SetRunner([](CHalfTrapezoidDlg &) { return 2; });
+        fx.Settle();
+        fx.Press(20, 20);
+        fx.MoveTo(c.to.x(), c.to.y());
+        EXPECT_EQ(fx.tool->BoxEdge(0).GetPtSize(), 2);
+        fx.view->OnDraw();
+        QTest::qWait(60);
+        if (c.shown) {
+            EXPECT_EQ(fx.tool->m_strWidth, QStringLiteral("8.00"));
+            EXPECT_EQ(fx.tool->m_strHeight, QStringLiteral("4.00"));
+            fx.Screenshot(QStringLiteral("pocket-drag"));
+        }
+        const QImage image = fx.view->grab().toImage();
+        int magenta = 0;
+        int black = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                magenta += image.pixel(x, y) == qRgb(255, 0, 255) ? 1 : 0;
+                black += image.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+            }
+        if (c.shown) {
+            EXPECT_GT(magenta, 20) << "the length labels";
+            EXPECT_GT(black, 300) << "the box's edges";
+        } else {
+            EXPECT_EQ(magenta, 0) << "no labels";
+            EXPECT_LT(black, 20) << "no box";
+        }
+        fx.Release();
+        EXPECT_EQ(fx.tool->m_strWidth, QStringLiteral("0"));
+    }
 }

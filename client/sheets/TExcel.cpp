@@ -1,0 +1,579 @@
+#include "TExcel.h"
+
+#include "ClientDataSet.h"
+#include "ExcelTexts.h"
+#include "FileRoutines.h"
+#include "ImportTemplates.h"
+#include "KeyText.h"
+#include "TDataModule2.h"
+#include "TSysMgr.h"
+#include "UserAccountStore.h"
+
+#include "platform/Spreadsheet.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/DateTimeText.h"
+#include "platform/ado/Identifier.h"
+#include "platform/ado/Recordset.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An error of the running import: text 16, and nothing of it is written.
+struct ImportError
+{
+};
+
+[[noreturn]] void fail()
+{
+    throw ImportError{};
+}
+
+QString kindOf(qelvo::ado::FieldType type)
+{
+    using qelvo::ado::FieldType;
+    switch (type) {
+    case FieldType::Text:
+        return u"String"_s;
+    case FieldType::Integer:
+        return u"Integer"_s;
+    case FieldType::Real:
+        return u"Float"_s;
+    case FieldType::Flag:
+        return u"Boolean"_s;
+    case FieldType::DateTime:
+        return u"DateTime"_s;
+    case FieldType::Blob:
+        break;
+    }
+    return {};
+}
+
+bool isNumberKind(const QString &kind)
+{
+    return kind == u"Float" || kind == u"Money" || kind == u"Integer";
+}
+
+// The value a cell gives a field of the kind: numbers read with a point (empty 0), dates as
+// the layer reads date texts (empty none), flags true for "YES" and "TRUE" in any case.
+QVariant cellValue(const QString &kind, const QString &text)
+{
+    if (kind == u"Boolean") {
+        const QString upper = text.trimmed().toUpper();
+        return upper == u"YES" || upper == u"TRUE";
+    }
+    if (isNumberKind(kind)) {
+        if (text.trimmed().isEmpty())
+            return 0;
+        bool ok = false;
+        const double number = text.trimmed().toDouble(&ok);
+        if (!ok)
+            fail();
+        if (kind == u"Integer") {
+            if (number != double(qint64(number)))
+                fail();
+            return qint64(number);
+        }
+        return number;
+    }
+    if (kind == u"DateTime") {
+        if (text.trimmed().isEmpty())
+            return QVariant();
+        const QDateTime moment = qelvo::ado::parseDateTimeText(text.trimmed());
+        if (!moment.isValid())
+            fail();
+        return moment;
+    }
+    return text;
+}
+
+QString formatted(QString text, const QString &value)
+{
+    return text.replace(u"%s"_s, value).replace(u"%d"_s, value);
+}
+
+} // namespace
+
+struct TExcel::Run
+{
+    ClientDataSet *target = nullptr;
+    const QList<ImportViewColumn> *view = nullptr;
+    const Callbacks *callbacks = nullptr;
+    QString formName;
+    QString keyTable;
+    QString realTable;
+    QStringList realColumns;
+    QList<qelvo::ado::FieldType> realTypes;
+    std::optional<QVariant> ownerKey;
+    Spreadsheet book;
+    int columnCount = 0;
+    int lastRow = 0;
+    QList<ImportRule> stored;
+    ImportChoices choices;
+    QList<ImportRule> uniqueRules;
+    int count = 0;
+    bool rowKept = true;
+
+    bool withCallbacks() const { return callbacks != nullptr; }
+    // The real table's own spelling of a column, empty when it has none of that name.
+    QString realColumn(const QString &name) const
+    {
+        for (const QString &column : realColumns)
+            if (column.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+                return column;
+        return {};
+    }
+    void step(const StepEvent &event, int rowOrCount)
+    {
+        if (callbacks && event)
+            event(book, columnCount, rowOrCount);
+    }
+};
+
+TExcel::TExcel(TDataModule2 &data, TSysMgr &sys, Hooks hooks)
+    : m_data(data), m_sys(sys), m_hooks(std::move(hooks))
+{
+    Ary_Txt = ExcelTexts();
+    m_data.formLanguage().SetLanguagestr(Ary_Txt, int(Ary_Txt.size()), u"TExcel"_s);
+}
+
+namespace {
+
+// The table part of a grid's statement: after the first " from", up to the first "where".
+QString tablePart(const QString &statement)
+{
+    const qsizetype from = statement.indexOf(u" from"_s, 0, Qt::CaseInsensitive);
+    if (from < 0)
+        return {};
+    const qsizetype start = from + 5;
+    const qsizetype where = statement.indexOf(u"where"_s, start, Qt::CaseInsensitive);
+    return statement.mid(start, where < 0 ? -1 : where - start);
+}
+
+// A table name as the imports pass it ("[Brisk].dbo.JqTemplete ") without its catalog words.
+QString bareTable(QString name)
+{
+    name = name.trimmed();
+    const qsizetype dbo = name.indexOf(u".dbo."_s, 0, Qt::CaseInsensitive);
+    if (name.startsWith(u'[') && dbo > 0)
+        name = name.mid(dbo + 5);
+    return name;
+}
+
+// The grid's owner key: the value bound to "LID = ?" (or written "LID = '…'"); none when the
+// statement selects no owner.
+std::optional<QVariant> ownerKeyOf(const ClientDataSet &target)
+{
+    QString compact = target.statement();
+    compact.remove(u' ').remove(u'\n').remove(u'\t').remove(u'\r');
+    const qsizetype at = compact.indexOf(u"LID="_s, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype value = at + 4;
+    if (compact.mid(value, 1) == u"?") {
+        const qsizetype index = compact.left(value).count(u'?');
+        const QVariantList &bound = target.statementParameters().positional;
+        return index < bound.size() ? std::optional<QVariant>(bound.at(index)) : std::nullopt;
+    }
+    if (compact.mid(value, 1) == u"'") {
+        const qsizetype end = compact.indexOf(u'\'', value + 1);
+        return end < 0 ? std::nullopt : std::optional<QVariant>(compact.mid(value + 1, end - value - 1));
+    }
+    if (compact.mid(value, 1) == u":") {
+        qsizetype end = value + 1;
+        while (end < compact.size() && (compact.at(end).isLetterOrNumber() || compact.at(end) == u'_'))
+            ++end;
+        const QString name = compact.mid(value, end - value);
+        const QVariantMap &named = target.statementParameters().named;
+        if (named.contains(name))
+            return named.value(name);
+        if (named.contains(name.mid(1)))
+            return named.value(name.mid(1));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void TExcel::ImportToGrid(ClientDataSet &target, const QList<ImportViewColumn> &view, const QString &formName,
+                          const QString &dataSetName, const ClientDataSet &master)
+{
+    if (!master.isActive()) {
+        m_sys.WarningMSNPop(Ary_Txt.value(0));
+        return;
+    }
+    if (master.isEmpty()) {
+        m_sys.WarningMSNPop(Ary_Txt.value(1));
+        return;
+    }
+    Run run;
+    run.target = &target;
+    run.view = &view;
+    run.formName = formName;
+    run.keyTable = dataSetName;
+    const QString part = tablePart(target.statement());
+    if (part.contains(u',')) {
+        m_sys.WarningMSNPop(Ary_Txt.value(2));
+        return;
+    }
+    run.realTable = bareTable(part);
+    run.ownerKey = ownerKeyOf(target);
+    if (!run.ownerKey)
+        run.ownerKey = master.field(u"MID"_s).value();
+    import(run);
+}
+
+void TExcel::ImportWithCallbacks(const QList<ImportViewColumn> &view, ClientDataSet &target,
+                                 const Callbacks &callbacks, const QString &tableText,
+                                 const QString &formName)
+{
+    Run run;
+    run.target = &target;
+    run.view = &view;
+    run.callbacks = &callbacks;
+    run.formName = formName;
+    run.keyTable = tableText;
+    run.realTable = bareTable(tableText);
+    import(run);
+}
+
+void TExcel::import(Run &run)
+{
+    qelvo::ado::Connection &connection = m_data.ADOConnection1();
+    // The table the statement or the caller names must be a table of the main catalog: its
+    // name never becomes part of a statement otherwise.
+    if (!qelvo::ado::Identifier::isQualifiedName(run.realTable) ||
+        !connection.tableInfo(run.realTable).exists()) {
+        m_sys.WarningMSNPop(Ary_Txt.value(2));
+        return;
+    }
+    const QString path = m_hooks.chooseFile ? m_hooks.chooseFile() : QString();
+    if (path.isEmpty())
+        return;
+    if (IsFileLocked(path)) {
+        m_sys.WarningMSNPop(Ary_Txt.value(3));
+        return;
+    }
+    ClientDataSet &target = *run.target;
+    target.setCachedUpdates(true);
+    try {
+        if (!run.book.open(path) || !run.book.activate(1))
+            fail();
+        run.columnCount = run.book.usedColumns();
+        run.lastRow = run.book.usedRows();
+        qelvo::ado::Recordset columns(connection);
+        if (!columns.open(u"SELECT * FROM "_s + run.realTable + u" WHERE 1 = 0"_s))
+            fail();
+        for (int i = 0; i < columns.fieldCount(); ++i) {
+            run.realColumns << columns.fieldName(i);
+            run.realTypes << columns.fieldType(i);
+        }
+        ImportRuleSetup setup;
+        setup.book = &run.book;
+        setup.columnCount = run.columnCount;
+        run.stored = ImportTemplates::LoadDefaultTemplate(connection, run.formName, run.keyTable);
+        int position = 0;
+        for (const ImportViewColumn &column : *run.view) {
+            if (!column.visible || !column.customizable || column.fieldName.isEmpty())
+                continue;
+            const QString real = run.realColumn(column.fieldName);
+            if (real.isEmpty()) {
+                setup.omittedFields << column.caption;
+                continue;
+            }
+            const ImportRule from = run.stored.isEmpty()
+                                        ? ImportRule{}
+                                        : run.stored.at(qMin(position, int(run.stored.size()) - 1));
+            ImportRule rule = from;
+            rule.formName = run.formName;
+            rule.tableName = run.keyTable;
+            rule.fieldName = column.fieldName;
+            rule.chineseFieldName = column.caption;
+            QStringList headers;
+            for (int c = 1; c <= run.columnCount; ++c) {
+                QString text;
+                run.book.cell(rule.headerRow(), c, text);
+                headers << text;
+            }
+            rule.excelField =
+                headers.isEmpty() ? QString() : headers.at(from.headerIndex(int(headers.size())));
+            rule.excelColumnIndex = QString::number(qMax(0, int(headers.indexOf(rule.excelField))));
+            rule.serialNo = position++;
+            rule.fieldType = kindOf(run.realTypes.value(run.realColumns.indexOf(real)));
+            setup.rules << rule;
+        }
+        run.choices.rules = setup.rules;
+        const bool accepted = m_hooks.ruleDialog && m_hooks.ruleDialog(setup, run.choices);
+        run.step(run.callbacks ? run.callbacks->OnRulesClosed : StepEvent(), run.lastRow);
+        if (accepted) {
+            if (!run.stored.isEmpty())
+                run.uniqueRules = ImportTemplates::LoadUniqueRules(
+                    connection, run.formName, run.keyTable,
+                    run.withCallbacks() ? run.stored.first().modelNo : run.choices.chosenTemplate);
+            bool ok = false;
+            const int startRow = run.choices.startRow.trimmed().toInt(&ok);
+            if (!ok)
+                fail();
+            if (run.lastRow < startRow) {
+                m_sys.WarningMSNPop(Ary_Txt.value(5));
+                if (run.withCallbacks())
+                    finish(run);
+            } else {
+                rowLoop(run);
+            }
+        }
+    } catch (const ImportError &) {
+        m_sys.WarningMSNPop(Ary_Txt.value(16));
+    }
+    target.cancelUpdates();
+    target.setCachedUpdates(false);
+    target.requery();
+}
+
+namespace {
+
+// The rows of the real table that the spreadsheet row repeats, by the no-duplicate rules
+// (and the owner): each stored field name must be a column of the table, every cell a bound
+// value of the column's kind.
+std::unique_ptr<QSqlQuery> duplicatesOf(qelvo::ado::Connection &connection, const QString &table,
+                                        const QStringList &columns, const std::optional<QVariant> &owner,
+                                        const QList<ImportRule> &rules, Spreadsheet &book, int row)
+{
+    auto columnOf = [&](const QString &name) {
+        for (const QString &column : columns)
+            if (column.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+                return column;
+        fail();
+    };
+    QString sql = u"SELECT * FROM "_s + table + u" WHERE 1 = 1"_s;
+    QVariantList values;
+    const bool hasOwner = std::any_of(columns.cbegin(), columns.cend(), [](const QString &column) {
+        return column.compare(u"LID"_s, Qt::CaseInsensitive) == 0;
+    });
+    if (owner && hasOwner) {
+        sql += u" AND LID = ?"_s;
+        values << *owner;
+    }
+    for (const ImportRule &rule : rules) {
+        bool ok = false;
+        const int column = rule.excelColumnIndex.trimmed().toInt(&ok) + 1;
+        QString text;
+        if (!ok || !book.cell(row, column, text))
+            fail();
+        const QString kind = rule.fieldType;
+        if (kind == u"Image" || kind.isEmpty())
+            continue;
+        const QString name = columnOf(rule.fieldName);
+        if (kind == u"String") {
+            sql += u" AND COALESCE(%1, '') = ?"_s.arg(name);
+            values << text;
+        } else if (kind == u"DateTime") {
+            const QVariant moment = cellValue(kind, text);
+            sql += moment.isNull() ? u" AND %1 IS NULL"_s.arg(name) : u" AND %1 = ?"_s.arg(name);
+            if (!moment.isNull())
+                values << moment;
+        } else if (kind == u"Boolean") {
+            const QString upper = text.trimmed().toUpper();
+            sql += u" AND COALESCE(%1, 0) = ?"_s.arg(name);
+            values << ((!upper.isEmpty() && upper != u"NO") ? 1 : 0);
+        } else {
+            sql += u" AND COALESCE(%1, 0) = ?"_s.arg(name);
+            values << cellValue(kind, text);
+        }
+    }
+    auto query = connection.select(sql, values);
+    if (!query)
+        fail();
+    return query;
+}
+
+} // namespace
+
+void TExcel::rowLoop(Run &run)
+{
+    ClientDataSet &target = *run.target;
+    qelvo::ado::Connection &connection = m_data.ADOConnection1();
+    const ImportChoices &choices = run.choices;
+    const int startRow = choices.startRow.trimmed().toInt();
+    auto mark = [&](int row, std::optional<quint32> font, const QString &comment, bool fill) {
+        if (!run.book.canMark())
+            return;
+        if (font)
+            run.book.setRowFontColor(row, *font);
+        if (fill)
+            run.book.setRowFill(row, 4);
+        if (!comment.isEmpty()) {
+            run.book.deleteComment(row, 1);
+            run.book.addComment(row, 1, comment);
+        }
+        if (!run.book.save())
+            fail();
+    };
+    // A stop: write or discard what was read, and say so.
+    auto stop = [&](ImportChoices::StopAction action, int writtenText, int restoredText) {
+        const bool restore = action == ImportChoices::StopAction::Restore ||
+                             action == ImportChoices::StopAction::MarkAndRestore;
+        if (restore) {
+            target.cancelUpdates();
+            m_sys.SuccessMSNPop(Ary_Txt.value(restoredText));
+            return;
+        }
+        if (!target.applyUpdates())
+            fail();
+        m_sys.SuccessMSNPop(formatted(Ary_Txt.value(writtenText), QString::number(run.count)));
+    };
+    auto marks = [](ImportChoices::StopAction action) {
+        return action == ImportChoices::StopAction::Mark ||
+               action == ImportChoices::StopAction::MarkAndRestore;
+    };
+    for (int row = startRow; row <= run.lastRow; ++row) {
+        if (!target.append())
+            fail();
+        if (run.withCallbacks() && target.hasField(u"cBranchCode"_s))
+            target.setFieldValue(u"cBranchCode"_s, QString::fromLatin1(UserAccountStore::DefaultBranchCode));
+        run.step(run.callbacks ? run.callbacks->OnRowAppended : StepEvent(), row);
+        // The fixed columns, once before the rules (a rule on one of them wins).
+        if (!target.hasField(u"MID"_s))
+            fail();
+        target.setFieldValue(u"MID"_s, NewGuidText());
+        if (!run.withCallbacks()) {
+            if (target.hasField(u"LID"_s))
+                target.setFieldValue(u"LID"_s, run.ownerKey.value_or(QVariant()));
+            if (target.hasField(u"tMakeDate"_s))
+                target.setFieldValue(u"tMakeDate"_s, QDateTime(QDate::currentDate(), QTime(0, 0)));
+            if (target.hasField(u"cBranchCode"_s))
+                target.setFieldValue(u"cBranchCode"_s,
+                                     QString::fromLatin1(UserAccountStore::DefaultBranchCode));
+            if (target.hasField(u"cMaker"_s))
+                target.setFieldValue(u"cMaker"_s, m_data.cUserCode);
+        }
+        QString blankTest;
+        bool dropped = false;
+        for (qsizetype i = 0; i < choices.rules.size() && !dropped; ++i) {
+            const ImportRule &rule = choices.rules.at(i);
+            if (i == 0) {
+                const auto found = duplicatesOf(connection, run.realTable, run.realColumns,
+                                                run.withCallbacks() ? std::nullopt : run.ownerKey,
+                                                run.uniqueRules, run.book, row);
+                QList<QSqlRecord> duplicates;
+                while (found->next())
+                    duplicates << found->record();
+                if (!duplicates.isEmpty()) {
+                    if (choices.duplicates == ImportChoices::Duplicates::ImportAll) {
+                        const QString word = checkWord(run, duplicates);
+                        if (!word.isEmpty() && !m_hooks.askOkCancel(formatted(Ary_Txt.value(9), word))) {
+                            target.cancel();
+                            run.rowKept = false;
+                            dropped = true;
+                        }
+                    } else if (choices.duplicates == ImportChoices::Duplicates::Skip) {
+                        target.cancel();
+                        run.rowKept = false;
+                        dropped = true;
+                        if (choices.markSkippedDuplicates)
+                            mark(row, 16711680u, Ary_Txt.value(10), false);
+                    } else {
+                        target.cancel();
+                        if (marks(choices.duplicateStop))
+                            mark(row, 255u, Ary_Txt.value(11), false);
+                        stop(choices.duplicateStop, 12, 17);
+                        return;
+                    }
+                }
+                if (dropped)
+                    break;
+            }
+            bool ok = false;
+            const int column = rule.excelColumnIndex.trimmed().toInt(&ok) + 1;
+            QString text;
+            if (!ok || !run.book.cell(row, column, text))
+                fail();
+            if (!target.setFieldValue(rule.fieldName, cellValue(rule.fieldType, text)))
+                fail();
+            blankTest += text.trimmed();
+        }
+        if (target.state() == ClientDataSet::State::Insert) {
+            run.step(run.callbacks ? run.callbacks->OnRowFilled : StepEvent(), row);
+            if (!target.post())
+                fail();
+            ++run.count;
+        }
+        if (blankTest.isEmpty() && run.rowKept) {
+            if (choices.blanks == ImportChoices::Blanks::Skip) {
+                if (!target.deleteRecord())
+                    fail();
+                --run.count;
+                if (choices.markSkippedBlanks)
+                    mark(row, std::nullopt, QString(), true);
+            } else if (choices.blanks == ImportChoices::Blanks::Stop) {
+                if (!target.deleteRecord())
+                    fail();
+                --run.count;
+                if (marks(choices.blankStop))
+                    mark(row, std::nullopt, QString(), true);
+                stop(choices.blankStop, 13, 14);
+                return;
+            }
+        }
+        run.rowKept = true;
+    }
+    finish(run);
+}
+
+QString TExcel::checkWord(const Run &run, const QList<QSqlRecord> &duplicates) const
+{
+    using Check = ImportChoices::ImportAllCheck;
+    const bool hasAudit = !run.realColumn(u"cAuditMan"_s).isEmpty();
+    const bool hasIssue = !run.realColumn(u"bIssuanced"_s).isEmpty();
+    auto audited = [&](const QSqlRecord &r) {
+        return !r.value(u"cAuditMan"_s).toString().trimmed().isEmpty();
+    };
+    auto issued = [&](const QSqlRecord &r) { return r.value(u"bIssuanced"_s).toInt() == 1; };
+    auto any = [&](auto test) { return std::any_of(duplicates.cbegin(), duplicates.cend(), test); };
+    switch (run.choices.importAllCheck) {
+    case Check::None:
+        return {};
+    case Check::Audited:
+        return hasAudit && any(audited) ? Ary_Txt.value(6) : QString();
+    case Check::Issued:
+        return hasIssue && any(issued) ? Ary_Txt.value(7) : QString();
+    case Check::AuditedOrIssued: {
+        QString word;
+        if (hasAudit && any(audited))
+            word += Ary_Txt.value(6);
+        if (hasIssue && any(issued))
+            word += Ary_Txt.value(7);
+        return word;
+    }
+    case Check::AuditedAndIssued:
+        return hasAudit && hasIssue && any([&](const QSqlRecord &r) { return audited(r) && issued(r); })
+                   ? Ary_Txt.value(8)
+                   : QString();
+    }
+    return {};
+}
+
+bool TExcel::finish(Run &run)
+{
+    ClientDataSet &target = *run.target;
+    if (run.choices.preview && !(m_hooks.preview && m_hooks.preview(target))) {
+        target.cancelUpdates();
+        run.step(run.callbacks ? run.callbacks->OnImportFinished : StepEvent(), run.lastRow);
+        return false;
+    }
+    if (run.callbacks && run.callbacks->OnBeforeCommit)
+        run.callbacks->OnBeforeCommit();
+    if (!target.applyUpdates())
+        fail();
+    if (run.callbacks && run.callbacks->OnAfterCommit)
+        run.callbacks->OnAfterCommit();
+    run.step(run.callbacks ? run.callbacks->OnImportFinished : StepEvent(), run.lastRow);
+    m_sys.SuccessMSNPop(formatted(Ary_Txt.value(15), QString::number(run.count)));
+    return true;
+}

@@ -1,3 +1,0 @@
-#include "CDaoMianLKouJDlg.h"
-
-CDaoMianLKouJDlg::CDaoMianLKouJDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent) {}

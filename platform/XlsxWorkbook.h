@@ -1,0 +1,23 @@
+#pragma once
+
+#include "SpreadsheetSheet.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ZipEntries;
+
+// Reads the worksheets of an .xlsx package: cell texts as the imports see them, row heights,
+// column widths and the pictures of each sheet's drawing.
+class XlsxWorkbook
+{
+public:
+    bool read(const ZipEntries &package, QString *error);
+
+    QList<SpreadsheetSheet> sheets;
+    // The part of each sheet, in the order of `sheets`.
+    QStringList sheetParts;
+    // The sheet the workbook was saved with in front (from 0).
+    int activeSheet = 0;
+};

@@ -1,0 +1,270 @@
+// Workbooks written by openpyxl and xlwt (scripts/workbooks.py), read by `Spreadsheet`; the
+// marks read back by openpyxl.
+#include "Spreadsheet.h"
+#include "TestFiles.h"
+#include "WorkbookScript.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+namespace {
+
+QJsonObject MarksOf(const QString &path)
+{
+    QByteArray output;
+    RunWorkbookScript({QStringLiteral("marks"), path}, &output);
+    return QJsonDocument::fromJson(output).object();
+}
+
+// A zip archive of the given entries, written by minizip.
+bool WriteZip(const QString &path, const QList<std::pair<QByteArray, QByteArray>> &entries)
+{
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    bool ok = true;
+    for (const auto &[name, bytes] : entries) {
+        zip_fileinfo info{};
+        ok = ok &&
+             zipOpenNewFileInZip64(zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_BEST_SPEED, 1) == ZIP_OK &&
+             zipWriteInFileInZip(zip, bytes.constData(), unsigned(bytes.size())) == ZIP_OK &&
+             zipCloseFileInZip(zip) == ZIP_OK;
+    }
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+// The smallest package whose one worksheet is `sheetXml`.
+QList<std::pair<QByteArray, QByteArray>> OneSheetPackage(const QByteArray &sheetXml)
+{
+    return {
+        {"_rels/.rels",
+         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)"},
+        {"xl/workbook.xml",
+         R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels",
+         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)"},
+        {"xl/worksheets/sheet1.xml", sheetXml}};
+}
+
+class SpreadsheetTest : public ::testing::Test
+{
+protected:
+    QString make(const QString &command, const QString &name)
+    {
+        const QString path = QDir(m_dir.path()).filePath(name);
+        RunWorkbookScript({command, path});
+        return path;
+    }
+    QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SpreadsheetTest, CellsReadAsTheImportsSeeThemInBothFormats)
+{
+    for (const auto &[command, name] :
+         {std::pair{"cells-xlsx", "cells.xlsx"}, std::pair{"cells-xls", "cells.xls"}}) {
+        SCOPED_TRACE(name);
+        Spreadsheet book;
+        ASSERT_TRUE(book.open(make(QString::fromLatin1(command), QString::fromLatin1(name))))
+            << book.errorText().toStdString();
+        ASSERT_TRUE(book.activate(1));
+        const struct
+        {
+            int row;
+            QString text;
+        } cases[] = {{1, QStringLiteral("70.5")},
+                     {2, QStringLiteral("3")},
+                     {3, QStringLiteral("0.3")},
+                     {4, QStringLiteral("2024-03-07")},
+                     {5, QString()},
+                     {6, QStringLiteral("2024-03-07 08:30:05")},
+                     {7, QString::fromUtf16(u"中文 text")}};
+        for (const auto &c : cases) {
+            QString text;
+            EXPECT_TRUE(book.cell(c.row, 1, text));
+            EXPECT_EQ(text, c.text) << "row " << c.row;
+        }
+        EXPECT_EQ(book.sheetCount(), 3);
+        EXPECT_EQ(book.sheetName(1), QString::fromUtf16(u"数据"));
+        EXPECT_EQ(book.sheetName(2), QStringLiteral("Second"));
+        EXPECT_EQ(book.sheetName(3), QString::fromUtf16(u"第三"));
+        QString text;
+        EXPECT_FALSE(book.cell(1, 0, text));
+        EXPECT_FALSE(book.cell(0, 1, text));
+        ASSERT_TRUE(book.activate(QString::fromUtf16(u"第三")));
+        EXPECT_TRUE(book.cell(2, 2, text));
+        EXPECT_EQ(text, QStringLiteral("5"));
+        EXPECT_EQ(book.usedRows(), 2);
+        EXPECT_EQ(book.usedColumns(), 2);
+        EXPECT_FALSE(book.activate(QStringLiteral("missing")));
+        EXPECT_FALSE(book.activate(4));
+    }
+}
+
+TEST_F(SpreadsheetTest, XlsxFlagsFormulasAndTheUsedRange)
+{
+    Spreadsheet book;
+    ASSERT_TRUE(book.open(make(QStringLiteral("cells-xlsx"), QStringLiteral("cells.xlsx"))));
+    // Saved with the second sheet in front.
+    EXPECT_EQ(book.activeSheet(), 2);
+    ASSERT_TRUE(book.activate(1));
+    QString text;
+    EXPECT_TRUE(book.cell(1, 2, text));
+    EXPECT_EQ(text, QStringLiteral("True"));
+    EXPECT_TRUE(book.cell(2, 2, text));
+    EXPECT_EQ(text, QStringLiteral("3"));
+    // Values in A1:G20; Z99 is styled but empty, as <dimension> A1:Z99 says otherwise.
+    EXPECT_EQ(book.usedRows(), 20);
+    EXPECT_EQ(book.usedColumns(), 7);
+    EXPECT_TRUE(book.canMark());
+}
+
+TEST_F(SpreadsheetTest, PicturesLieWhereTheirAnchorsPlaceThem)
+{
+    Spreadsheet book;
+    ASSERT_TRUE(book.open(make(QStringLiteral("pictures"), QStringLiteral("pictures.xlsx"))));
+    EXPECT_DOUBLE_EQ(book.rowHeight(4), 15);
+    EXPECT_DOUBLE_EQ(book.columnWidth(2), 48);
+    const QList<SpreadsheetPicture> pictures = book.pictures();
+    ASSERT_EQ(pictures.size(), 3);
+    const struct
+    {
+        double top, left;
+    } places[] = {{45, 96}, {46, 97}, {0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(pictures[i].top, places[i].top) << i;
+        EXPECT_DOUBLE_EQ(pictures[i].left, places[i].left) << i;
+        EXPECT_DOUBLE_EQ(pictures[i].width, 240) << i;
+        EXPECT_DOUBLE_EQ(pictures[i].height, 240) << i;
+        EXPECT_TRUE(pictures[i].bytes.startsWith("\x89PNG")) << i;
+    }
+    Spreadsheet cells;
+    ASSERT_TRUE(cells.open(make(QStringLiteral("cells-xls"), QStringLiteral("cells.xls"))));
+    EXPECT_TRUE(cells.pictures().isEmpty());
+    EXPECT_FALSE(cells.canMark());
+    EXPECT_FALSE(cells.setRowFill(5, 4));
+}
+
+TEST_F(SpreadsheetTest, MarksAreWrittenInPlaceAndReadBackByAnotherReader)
+{
+    const QString file = make(QStringLiteral("pictures"), QStringLiteral("marks.xlsx"));
+    const QJsonObject before = MarksOf(file);
+    const QString skipped = QString::fromUtf16(u"数据重复跳过行！");
+    {
+        Spreadsheet book;
+        ASSERT_TRUE(book.open(file));
+        EXPECT_TRUE(book.setRowFontColor(5, 16711680));
+        EXPECT_EQ(book.comment(5, 1), QString());
+        EXPECT_TRUE(book.addComment(5, 1, skipped));
+        EXPECT_TRUE(book.setRowFill(30, 4));
+        EXPECT_TRUE(book.setRowFontColor(8, 255));
+        ASSERT_TRUE(book.save()) << book.errorText().toStdString();
+    }
+    {
+        // Marked again: the comment is tested, deleted and added once more.
+        Spreadsheet book;
+        ASSERT_TRUE(book.open(file));
+        EXPECT_EQ(book.comment(5, 1), skipped);
+        EXPECT_TRUE(book.deleteComment(5, 1));
+        EXPECT_TRUE(book.addComment(5, 1, skipped));
+        EXPECT_TRUE(book.setRowFontColor(5, 16711680));
+        ASSERT_TRUE(book.save()) << book.errorText().toStdString();
+    }
+    const QJsonObject after = MarksOf(file);
+    const QJsonObject fonts = after[QStringLiteral("fonts")].toObject();
+    EXPECT_EQ(fonts[QStringLiteral("Pictures!row5")].toString(), QStringLiteral("FF0000FF"));
+    EXPECT_EQ(fonts[QStringLiteral("Pictures!A5")].toString(), QStringLiteral("FF0000FF"));
+    EXPECT_EQ(fonts[QStringLiteral("Pictures!row8")].toString(), QStringLiteral("FFFF0000"));
+    EXPECT_EQ(fonts[QStringLiteral("Pictures!A8")].toString(), QStringLiteral("FFFF0000"));
+    EXPECT_FALSE(fonts.contains(QStringLiteral("Pictures!A6")));
+    EXPECT_EQ(after[QStringLiteral("fills")].toObject()[QStringLiteral("Pictures!row30")].toInt(), 4);
+    const QJsonObject comments = after[QStringLiteral("comments")].toObject();
+    EXPECT_EQ(comments.size(), 1);
+    EXPECT_EQ(comments[QStringLiteral("Pictures!A5")].toString(), skipped);
+    EXPECT_EQ(after[QStringLiteral("values")], before[QStringLiteral("values")]);
+    EXPECT_EQ(after[QStringLiteral("images")], before[QStringLiteral("images")]);
+    EXPECT_EQ(after[QStringLiteral("sheets")], before[QStringLiteral("sheets")]);
+    Spreadsheet reread;
+    ASSERT_TRUE(reread.open(file));
+    EXPECT_EQ(reread.pictures().size(), 3);
+}
+
+TEST_F(SpreadsheetTest, AFailedSaveKeepsTheOldFile)
+{
+    // No styles part: the marks cannot be written, and nothing is.
+    const QString file = path(QStringLiteral("nostyles.xlsx"));
+    ASSERT_TRUE(WriteZip(
+        file,
+        OneSheetPackage(
+            R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>x</t></is></c></row></sheetData></worksheet>)")));
+    const QByteArray stored = fileBytes(file);
+    Spreadsheet book;
+    ASSERT_TRUE(book.open(file));
+    book.setRowFontColor(1, 255);
+    EXPECT_FALSE(book.save());
+    EXPECT_FALSE(book.errorText().isEmpty());
+    EXPECT_EQ(fileBytes(file), stored);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(SpreadsheetTest, DamagedAndHostileFilesAreErrors)
+{
+    const QByteArray laughs =
+        R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"><!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;">]><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>&c;</t></is></c></row></sheetData></worksheet>)";
+    const QByteArray farRow =
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="99999999"><c r="A99999999"><v>1</v></c></row></sheetData></worksheet>)";
+    const QByteArray badReference =
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="ZZZZZ1"><v>1</v></c></row></sheetData></worksheet>)";
+    const QByteArray broken =
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1"><v>1</v></row></sheetData>)";
+    const struct
+    {
+        const char *name;
+        QList<std::pair<QByteArray, QByteArray>> entries;
+    } packages[] = {{"entities.xlsx", OneSheetPackage(laughs)},
+                    {"far-row.xlsx", OneSheetPackage(farRow)},
+                    {"bad-reference.xlsx", OneSheetPackage(badReference)},
+                    {"broken.xlsx", OneSheetPackage(broken)},
+                    {"no-workbook.xlsx", {{"a.txt", "a"}}},
+                    {"bomb.xlsx", {{"xl/worksheets/sheet1.xml", QByteArray(65 << 20, ' ')}}}};
+    for (const auto &p : packages) {
+        SCOPED_TRACE(p.name);
+        const QString file = path(QString::fromLatin1(p.name));
+        ASSERT_TRUE(WriteZip(file, p.entries));
+        Spreadsheet book;
+        EXPECT_FALSE(book.open(file));
+        EXPECT_FALSE(book.errorText().isEmpty());
+        EXPECT_EQ(book.sheetCount(), 0);
+    }
+    const QString cells = make(QStringLiteral("cells-xlsx"), QStringLiteral("cells.xlsx"));
+    const QByteArray bytes = fileBytes(cells);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {
+        {"garbage.xls", QByteArray(4096, 'x')},
+        {"empty.xlsx", QByteArray()},
+        {"cut.xlsx", bytes.left(bytes.size() / 2)},
+        {"cut.xls", fileBytes(make(QStringLiteral("cells-xls"), QStringLiteral("whole.xls"))).left(3000)}};
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.name);
+        const QString file = path(QString::fromLatin1(f.name));
+        ASSERT_TRUE(writeFileBytes(file, f.bytes));
+        Spreadsheet book;
+        EXPECT_FALSE(book.open(file));
+        EXPECT_FALSE(book.errorText().isEmpty());
+    }
+    Spreadsheet missing;
+    EXPECT_FALSE(missing.open(path(QStringLiteral("missing.xlsx"))));
+}
+
+} // namespace

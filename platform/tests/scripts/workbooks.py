@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Writes and reads the test workbooks of the spreadsheet tests with independent tools.
+
+  workbooks.py cells-xlsx PATH     the cell table (openpyxl), a cached formula value added
+  workbooks.py cells-xls PATH      the same cells as a binary workbook (xlwt)
+  workbooks.py pictures PATH       rows 15 pt, columns 48 pt, three 320 x 320 PNG pictures
+  workbooks.py marks PATH          prints the fonts, fills, comments and values as JSON
+  workbooks.py rows PATH JSON      a sheet of the given rows (lists of cell values) from A1
+"""
+import datetime
+import io
+import json
+import sys
+import zipfile
+
+
+def fill_cells(put):
+    """Values in A1:G20, each cell written once (freexl refuses a workbook with a cell twice)."""
+    cells = {(row, column): f"r{row}c{column}" for row in range(1, 21) for column in range(1, 8)}
+    cells.update({(1, 1): 70.5, (2, 1): 3, (3, 1): 0.1 + 0.2, (4, 1): datetime.date(2024, 3, 7),
+                  (5, 1): None, (6, 1): datetime.datetime(2024, 3, 7, 8, 30, 5), (7, 1): "中文 text",
+                  (1, 2): True, (2, 2): "=1+2"})
+    for (row, column), value in cells.items():
+        if value is not None:
+            put(row, column, value)
+
+
+def cells_xlsx(path):
+    import openpyxl
+    from openpyxl.styles import Font
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "数据"
+    fill_cells(lambda r, c, v: sheet.cell(row=r, column=c, value=v))
+    sheet["Z99"].font = Font(bold=True)
+    book.create_sheet("Second")["A1"] = "second"
+    book.create_sheet("第三")["B2"] = 5
+    book.active = 1
+    book.save(path)
+    # openpyxl keeps no cached formula results: give =1+2 the value a spreadsheet program stores.
+    with zipfile.ZipFile(path) as source:
+        parts = [(info, source.read(info.filename)) for info in source.infolist()]
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as target:
+        for info, data in parts:
+            if info.filename == "xl/worksheets/sheet1.xml":
+                data = data.replace(b"<f>1+2</f><v></v>", b"<f>1+2</f><v>3</v>").replace(
+                    b"<f>1+2</f></c>", b"<f>1+2</f><v>3</v></c>")
+            target.writestr(info.filename, data)
+
+
+def cells_xls(path):
+    import xlwt
+    book = xlwt.Workbook()
+    sheet = book.add_sheet("数据")
+    dates = xlwt.easyxf(num_format_str="yyyy-mm-dd")
+    moments = xlwt.easyxf(num_format_str="yyyy-mm-dd hh:mm:ss")
+
+    def put(row, column, value):
+        if value is None:
+            return
+        if isinstance(value, bool) or (isinstance(value, str) and value.startswith("=")):
+            sheet.write(row - 1, column - 1, str(value))
+        elif isinstance(value, datetime.datetime):
+            sheet.write(row - 1, column - 1, value, moments)
+        elif isinstance(value, datetime.date):
+            sheet.write(row - 1, column - 1, value, dates)
+        else:
+            sheet.write(row - 1, column - 1, value)
+
+    fill_cells(put)
+    book.add_sheet("Second").write(0, 0, "second")
+    book.add_sheet("第三").write(1, 1, 5)
+    book.save(path)
+
+
+def pictures(path):
+    import openpyxl
+    from openpyxl.drawing.image import Image
+    from openpyxl.drawing.spreadsheet_drawing import AnchorMarker, OneCellAnchor
+    from openpyxl.drawing.xdr import XDRPositiveSize2D
+    from openpyxl.utils.units import pixels_to_EMU
+    from PIL import Image as Picture
+
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "Pictures"
+    sheet.sheet_format.defaultRowHeight = 15
+    for column in "ABCDEFGH":
+        sheet.column_dimensions[column].width = 9.140625
+    for row in range(1, 11):
+        sheet.cell(row=row, column=1, value=row)
+    for (row, row_offset, column, column_offset, colour) in [
+            (3, 0, 2, 0, (255, 0, 0)), (3, 12700, 2, 12700, (0, 255, 0)), (0, 0, 0, 0, (0, 0, 255))]:
+        data = io.BytesIO()
+        Picture.new("RGB", (320, 320), colour).save(data, format="PNG")
+        image = Image(io.BytesIO(data.getvalue()))
+        size = XDRPositiveSize2D(pixels_to_EMU(320), pixels_to_EMU(320))
+        image.anchor = OneCellAnchor(_from=AnchorMarker(col=column, colOff=column_offset, row=row,
+                                                         rowOff=row_offset), ext=size)
+        sheet.add_image(image)
+    book.save(path)
+
+
+def marks(path):
+    import openpyxl
+    book = openpyxl.load_workbook(path)
+    result = {"sheets": book.sheetnames, "values": {}, "fonts": {}, "fills": {}, "comments": {},
+              "images": {}}
+    for sheet in book.worksheets:
+        result["images"][sheet.title] = len(sheet._images)
+        values = []
+        for row in sheet.iter_rows():
+            for cell in row:
+                if cell.value is not None:
+                    values.append([cell.coordinate, str(cell.value)])
+                if cell.comment is not None:
+                    result["comments"][f"{sheet.title}!{cell.coordinate}"] = cell.comment.text
+                if cell.has_style and cell.font is not None and cell.font.color is not None \
+                        and cell.font.color.rgb not in (None, "FF000000") and isinstance(cell.font.color.rgb, str):
+                    result["fonts"][f"{sheet.title}!{cell.coordinate}"] = cell.font.color.rgb
+        for index, dimension in sheet.row_dimensions.items():
+            if dimension.s and dimension.customFormat:
+                style = book._cell_styles[dimension.s]
+                font = book._fonts[style.fontId]
+                fill = book._fills[style.fillId]
+                if font.color is not None and isinstance(font.color.rgb, str):
+                    result["fonts"][f"{sheet.title}!row{index}"] = font.color.rgb
+                if fill.patternType == "solid":
+                    result["fills"][f"{sheet.title}!row{index}"] = fill.fgColor.indexed
+        result["values"][sheet.title] = values
+    print(json.dumps(result, ensure_ascii=False, sort_keys=True))
+
+
+def rows(path, spec):
+    import openpyxl
+    book = openpyxl.Workbook()
+    sheet = book.active
+    for values in json.loads(spec):
+        sheet.append(values)
+    book.save(path)
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "rows":
+        rows(sys.argv[2], sys.argv[3])
+    else:
+        {"cells-xlsx": cells_xlsx, "cells-xls": cells_xls, "pictures": pictures, "marks": marks}[sys.argv[1]](sys.argv[2])
