@@ -105,6 +105,8 @@ public:
     void StartToolView(const QString &viewClass);
     // The effect fill: the fill source 3, its tool view and the layer's operation type.
     void StartLinearFill();
+    // Fill source 2 (a texture material), the texture fill's view, its input bar and palette entry.
+    void StartTextureFill();
     // The tool numbers of the element-room view, the label-boundary view and the effect-fill view.
     static constexpr int ElementRoomTool = 28;
     static constexpr int LabelBoundaryTool = 56;
@@ -247,6 +249,9 @@ private:
     // The two-point menu's commands: each picks the free pen's construction for its third click
     // and sets up the input bar for it.
     void RouteConstructCommands();
+    // Where the road test finds the quick-input fields and the active tool view, with two
+    // points of its mapping (platform/ScreenPlaces; nothing without QELVO_SCREEN_PLACES).
+    void ReportScreenPlaces();
     // The bar of a pane that has its own; none for a plain pane.
     QDockWidget *CreatePaneBar(int paneId, const QString &caption);
     // An information pane's bar whose panel's own close reports to the frame.
