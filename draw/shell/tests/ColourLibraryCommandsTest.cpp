@@ -257,6 +257,7 @@ TEST_P(ColourLibraryCommandsTest, TheFabricEditorOpensFromTheFrameOverTheProgram
     editor.done(0);
     editor.ClearImageList();
     editor.m_strPicturePath.clear();
+}
 
 TEST_P(ColourLibraryCommandsTest, TheFabricCommandsWorkPanelHandsAClickedMaterialToTheTextureFill)
 {
