@@ -5,11 +5,13 @@
 #include "CZqCurvePickTool.h"
 #include "CZqDaKongTool.h"
 #include "CZqDaZaoTool.h"
+#include "CZqHuaWeiTool.h"
 #include "CZqJiMingXianTool.h"
 #include "CZqJiaFengTool.h"
 #include "CZqLSHGongjuTool.h"
 #include "CZqLianChuangDrawTool.h"
 #include "CZqRefreshJMXTool.h"
+#include "CZqSewLineTypeTool.h"
 #include "CZqSewMarkTool.h"
 #include "CZqZhNTixingTool.h"
 #include "CZqZipSewTool.h"
@@ -29,7 +31,9 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqDaZaoTool>(QStringLiteral("CZqDaZaoTool"));
     makers.Add<CZqLianChuangDrawTool>(QStringLiteral("CZqLianChuangDrawTool"));
     makers.Add<CZqSewMarkTool>(QStringLiteral("CZqSewMarkTool"));
+    makers.Add<CZqHuaWeiTool>(QStringLiteral("CZqHuaWeiTool"));
     makers.Add<CZqDaKongTool>(QStringLiteral("CZqDaKongTool"));
+    makers.Add<CZqSewLineTypeTool>(QStringLiteral("CZqSewLineTypeTool"));
 }
 
 } // namespace SewingTools
