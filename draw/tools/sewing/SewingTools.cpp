@@ -6,6 +6,7 @@
 #include "CZqDaKongTool.h"
 #include "CZqDaZaoTool.h"
 #include "CZqHuaWeiTool.h"
+#include "CZqHuaYangXTool.h"
 #include "CZqJiMingXianTool.h"
 #include "CZqJiaFengTool.h"
 #include "CZqLSHGongjuTool.h"
@@ -34,6 +35,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqHuaWeiTool>(QStringLiteral("CZqHuaWeiTool"));
     makers.Add<CZqDaKongTool>(QStringLiteral("CZqDaKongTool"));
     makers.Add<CZqSewLineTypeTool>(QStringLiteral("CZqSewLineTypeTool"));
+    makers.Add<CZqHuaYangXTool>(QStringLiteral("CZqHuaYangXTool"));
 }
 
 } // namespace SewingTools
