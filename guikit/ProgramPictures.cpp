@@ -403,6 +403,16 @@ const QHash<quint64, PictureEntry> &table()
         {key(Kind::Bitmap, 956), {"actions/22/dialog-cancel.svg", nullptr, QSize(22, 22)}},
         {key(Kind::Bitmap, 957), {"actions/22/dialog-cancel.svg", nullptr, QSize(22, 22)}},
         {key(Kind::Bitmap, 1155), {nullptr, StitchTabIconsSvg, QSize(32, 16)}},
+        // The fabric editor's turn buttons: one degree on, one back, back to 0 and the picture
+        // restored from its file (normal and hot each).
+        {key(Kind::Bitmap, 922), {"actions/22/object-rotate-right.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 923), {"actions/22/object-rotate-right.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 924), {"actions/22/object-rotate-left.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 925), {"actions/22/object-rotate-left.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 921), {"actions/22/edit-reset.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 926), {"actions/22/edit-reset.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 928), {"actions/22/document-revert.svg", nullptr, QSize(22, 22)}},
+        {key(Kind::Bitmap, 929), {"actions/22/document-revert.svg", nullptr, QSize(22, 22)}},
         // The information panes' width buttons: standard width (normal, under the pointer)
         // and smallest width (normal, under the pointer).
         {key(Kind::Bitmap, 563), {"actions/22/arrow-right-double.svg", nullptr, QSize(22, 22)}},

@@ -26,6 +26,7 @@
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
+#include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/views/CZhiNengInPutDlg.h"
@@ -53,6 +54,7 @@ CMainFrame::CMainFrame(CSketchloomApp &app)
     m_inputBar->Create();
     m_inputBar->hide();
     m_port.setHandler([this](const WindowMessage &message) { return handleMessage(message); });
+    CFabricEditDlg::GetInstance().SetContext(&m_fabricEditContext);
 }
 
 CMainFrame::CMainFrame() : CMainFrame(theApp) {}
@@ -65,6 +67,8 @@ CMainFrame::~CMainFrame()
         PaneHost::Install(nullptr);
     if (!m_debugWindows.empty())
         AfxSetDeBugWnd(0);
+    if (CFabricEditDlg::GetInstance().Context() == &m_fabricEditContext)
+        CFabricEditDlg::GetInstance().SetContext(nullptr);
 }
 
 bool CMainFrame::LoadFrame()

@@ -6,6 +6,7 @@
 #include "ApplicationLooks.h"
 #include "FramePanes.h"
 #include "ShellColourContext.h"
+#include "ShellFabricEditContext.h"
 
 #include "platform/MessagePort.h"
 
@@ -296,4 +297,5 @@ private:
     QSet<int> m_sizedTablePanes;
     std::unique_ptr<ShellViewHost> m_viewHost;
     ShellColourContext m_colourContext{*this};
+    ShellFabricEditContext m_fabricEditContext;
 };

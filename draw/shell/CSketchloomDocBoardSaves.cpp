@@ -9,7 +9,7 @@
 #include "SaveDialogs.h"
 #include "ShellMaterialContext.h"
 
-#include "draw/imaging/CFabricEditDlg.h"
+#include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/materials/CAddNewMatDlg.h"
 #include "guikit/ProgramPictures.h"
 #include "libs/sqldb/AfxMessageBox.h"

@@ -17,7 +17,7 @@
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/imaging/CBlackWhiteDlg.h"
 #include "draw/imaging/CDaoBrightDlg.h"
-#include "draw/imaging/CFabricEditDlg.h"
+#include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/imaging/CPictureClipDlg.h"
 #include "draw/imaging/CRecolorDlg.h"
 #include "draw/imaging/CSoftLightDlg.h"
@@ -57,11 +57,7 @@ void CMainFrame::RouteDialogCommands()
             m_wndPreviewBar)
             m_wndPreviewBar->ReloadColourSchemes();
     });
-    m_commands->route(33044, [](int) {
-        CFabricEditDlg &dialog = CFabricEditDlg::GetInstance();
-        dialog.show();
-        dialog.raise();
-    });
+    m_commands->route(33044, [](int) { CFabricEditDlg::GetInstance().ShowModeless(); });
     m_commands->route(32986, [this](int) {
         CPantoneCardDlg card(m_colourContext);
         card.DoModal();

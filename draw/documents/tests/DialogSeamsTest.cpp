@@ -1,20 +1,18 @@
 // The fabric editing and new-material dialogs as the theme plates and the saves call them.
-#include "draw/imaging/CFabricEditDlg.h"
+#include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/materials/CAddNewMatDlg.h"
 
 #include <gtest/gtest.h>
 
-TEST(FabricEditDialog, OneDialogThatCancelsUnlessARunSavesTwoTexts)
+TEST(FabricEditDialog, OneDialogWhoseRunSeesTheOpeningAndSetsTwoTexts)
 {
     CFabricEditDlg &dialog = CFabricEditDlg::GetInstance();
     EXPECT_EQ(&dialog, &CFabricEditDlg::GetInstance());
     dialog.SetPictureStream("picture bytes");
-    EXPECT_EQ(dialog.DoModal(), 1103);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_TRUE(dialog.m_strPicturePath.isEmpty());
-
     dialog.SetRunner([](CFabricEditDlg &run) {
-        EXPECT_EQ(run.PictureStream(), QByteArray("picture bytes"));
+        // The stream is read once; bytes that are no picture load nothing.
+        EXPECT_TRUE(run.PictureStream().isEmpty());
+        EXPECT_TRUE(run.m_strPicturePath.isEmpty());
         run.m_strPicturePath = QStringLiteral("ImageSquence.jpg");
         run.m_strSecondPicturePath = QStringLiteral("second.jpg");
         return CFabricEditDlg::ResultSaved;

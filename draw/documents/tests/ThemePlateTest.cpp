@@ -3,7 +3,7 @@
 #include "PanelFrameFixture.h"
 
 #include "draw/documents/CDocTreeManagerDlg.h"
-#include "draw/imaging/CFabricEditDlg.h"
+#include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/materials/CAddNewMatDlg.h"
 
 namespace {
@@ -177,9 +177,12 @@ TEST_P(ThemePlateTest, KindsAndColumnsThatOpenNoPicture)
 
 TEST_P(ThemePlateTest, MaterialPlateGoesThroughTheFabricDialogIntoTheNewMaterialDialog)
 {
-    QByteArray edited;
-    CFabricEditDlg::GetInstance().SetRunner([&edited](CFabricEditDlg &fabric) {
-        edited = fabric.PictureStream();
+    // The plate's picture reaches the editor as a stream it loads and keeps as its picture.
+    QSize edited;
+    QString editedFrom;
+    CFabricEditDlg::GetInstance().SetRunner([&](CFabricEditDlg &fabric) {
+        edited = fabric.DisplayPicture().size();
+        editedFrom = fabric.m_strPicturePath;
         fabric.m_strPicturePath = QStringLiteral("/element/ImageSquence.jpg");
         fabric.m_strSecondPicturePath = QStringLiteral("/element/second.jpg");
         return CFabricEditDlg::ResultSaved;
@@ -193,7 +196,8 @@ TEST_P(ThemePlateTest, MaterialPlateGoesThroughTheFabricDialogIntoTheNewMaterial
         return CAddNewMatDlg::ResultCancel;
     });
     EXPECT_TRUE(Open("MAT", "ThemeMatPic"));
-    EXPECT_EQ(edited, m_picture);
+    EXPECT_EQ(edited, QImage::fromData(m_picture).size());
+    EXPECT_TRUE(editedFrom.endsWith(QStringLiteral("CaptureScreen.bmp")));
     ASSERT_EQ(registered.size(), 1);
     EXPECT_EQ(registered[0], QStringList({"M1", "MAT", "A-1", "Twill", "m", "Fabric", "Cotton", "Plain", "C7",
                                           "Crimson", "/element/ImageSquence.jpg", "/element/second.jpg"}));

@@ -7,7 +7,7 @@
 #include "MaterialDemandRows.h"
 #include "SaveDialogs.h"
 
-#include "draw/imaging/CFabricEditDlg.h"
+#include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/materials/CAddNewMatDlg.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqPartDatas.h"
@@ -536,6 +536,12 @@ TEST_P(SaveByTypeTest, StyleDrawingsWriteTheirPicturesOrAskTheirDialogs)
 TEST_P(SaveByTypeTest, BoardsStoreTheirPicturesAndCommandsFollowTheType)
 {
     run(QStringLiteral("INSERT INTO FashionThemePlate (MID) VALUES ('B1')"));
+    // The fabric editor the reference picture goes on to is closed without a result.
+    int fabricRuns = 0;
+    CFabricEditDlg::GetInstance().SetRunner([&fabricRuns](CFabricEditDlg &) {
+        ++fabricRuns;
+        return int(CFabricEditDlg::ResultClosed);
+    });
     CSketchloomDoc reference;
     NewDrawing(reference, 7);
     reference.m_strBoardKey = QStringLiteral("B1");
@@ -579,6 +585,9 @@ TEST_P(SaveByTypeTest, BoardsStoreTheirPicturesAndCommandsFollowTheType)
     plain.m_nDocType = 11;
     plain.OnFileSave();
     EXPECT_TRUE(plain.IsModified());
+    EXPECT_EQ(fabricRuns, 1);
+    CFabricEditDlg::GetInstance().SetRunner({});
+    CFabricEditDlg::GetInstance().m_bReference = 0;
 }
 
 TEST_P(SaveByTypeTest, LabelsBecomeWorkUpAndSizeChartRowsThatTheNextSaveReplaces)
