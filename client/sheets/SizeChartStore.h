@@ -15,10 +15,11 @@ namespace SizeChartStore {
 
 // The sheet's sizes: those under its SID when there are any, else under its LID, by
 // iSerialNo; the chart takes the first 50, the rest go to pastChart.
-QStringList SheetSizes(qelvo::ado::Connection &connection, const QString &sheet, QStringList *pastChart = nullptr);
+QStringList SheetSizes(qelvo::ado::Connection &connection, const QString &sheet,
+                       QStringList *pastChart = nullptr);
 // The lines of one washing side, each with a new MID.
-QList<QVariantMap> LoadSide(qelvo::ado::Connection &connection, const QString &sheet, const QStringList &sizes,
-                            bool afterWashing);
+QList<QVariantMap> LoadSide(qelvo::ado::Connection &connection, const QString &sheet,
+                            const QStringList &sizes, bool afterWashing);
 // The tolerance caption from the style's size unit ("(+/-) " + unit, else "+"); empty when
 // the sheet has no style number (the caption then stays).
 QString ToleranceCaption(qelvo::ado::Connection &connection, const QString &sheet);

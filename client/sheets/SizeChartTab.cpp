@@ -6,6 +6,7 @@
 #include "DataSetGrid.h"
 #include "DatabaseErrorStop.h"
 #include "EditingTableView.h"
+#include "ImportDialogs.h"
 #include "InchFraction.h"
 #include "InputTextBox.h"
 #include "KeyText.h"
@@ -14,6 +15,7 @@
 #include "SheetHeaderBoxes.h"
 #include "SilentStop.h"
 #include "SizeChartCommands.h"
+#include "SizeChartImport.h"
 #include "SizeChartLines.h"
 #include "SizeChartModel.h"
 #include "SizeChartStore.h"
@@ -25,6 +27,7 @@
 #include "TSysMgr.h"
 #include "TypeTreeView.h"
 #include "UserAccountStore.h"
+#include "platform/Spreadsheet.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Parameters.h"
 #include "platform/ado/ScopedTransaction.h"
@@ -134,10 +137,11 @@ SizeChartTab::SizeChartTab(TSizeFrm &editor, QWidget *sizePage, QWidget *increme
         if (header.state() == ClientDataSet::State::Edit || header.state() == ClientDataSet::State::Insert)
             header.setFieldValue(u"IsInch"_s, on ? 1 : 0);
     });
-    // The spreadsheet import of the chart comes with the import engine.
     QAction *import = m_bar->addAction(u"数据导入"_s);
     import->setObjectName(u"ToolButton30"_s);
-    import->setEnabled(false);
+    import->setToolTip(u"Excel数据导入"_s);
+    connect(import, &QAction::triggered, this, [this] { RunUserOperation([this] { ToolButton30Click(); }); });
+    chooseFile = [this] { return ChooseWorkbookFile(&m_editor, QString()); };
 
     const auto grid = [this](const QString &name, SizeChartModel *model, BandedHeaderView *&header) {
         auto *view = new EditingTableView(m_chart);
@@ -715,4 +719,42 @@ void SizeChartTab::ToolButton9Click()
     SizeChartCommands::CopyDown(model->lines, line, field, this->grading());
     model->refresh();
     view->setCurrentIndex(model->index(line, column));
+}
+
+void SizeChartTab::ToolButton30Click()
+{
+    TSysMgr &sys = m_editor.services().sys;
+    if (m_editor.command(u"tbSave"_s)->isEnabled())
+        sys.RefuseWith(m_editor.Ary_Txt.value(1));
+    if (command(u"ToolButton27"_s)->isEnabled())
+        sys.RefuseWith(m_editor.Ary_Txt.value(38));
+    if (!m_editor.Qry_Template().isActive())
+        sys.RefuseWith(m_editor.Ary_Txt.value(39));
+    if (m_editor.SheetMID.isEmpty())
+        sys.RefuseWith(m_editor.Ary_Txt.value(4));
+    m_editor.CheckSubTableEditable(SizeChartKind);
+    const QString path = chooseFile ? chooseFile() : QString();
+    if (path.isEmpty())
+        return;
+    Spreadsheet book;
+    if (!book.open(path) || !book.activate(1)) {
+        sys.ErrorMSNPop(book.errorText());
+        return;
+    }
+    const int last = m_before->lines.isEmpty() ? 0 : m_before->lines.last().value(u"iSerialNo"_s).toInt();
+    const ChartGrading sizes{int(m_sizes.size()), BaseSizeIndex(), false, inchMode()};
+    for (QVariantMap line : ReadChartLines(book, int(m_sizes.size()), last)) {
+        SizeChartCommands::FollowIncrements(line, sizes);
+        m_before->lines << line;
+    }
+    m_before->refresh();
+    // The before-washing side is stored at once, in one transaction: a failure keeps its rows.
+    qelvo::ado::Connection &connection = m_editor.services().data.ADOConnection1();
+    ScopedTransaction transaction(connection, ScopedTransaction::Write);
+    if (!transaction.isActive())
+        StopOnDatabaseError(connection);
+    SizeChartStore::SaveSide(connection, m_editor.SheetMID, m_before->lines, m_sizes, false, m_sizesPastChart,
+                             true);
+    if (!transaction.commit())
+        StopOnDatabaseError(connection);
 }

@@ -75,6 +75,11 @@ public:
     void TBGetSizeClick();
     void ToolButton8Click();
     void ToolButton9Click();
+    // "数据导入": measurement lines from a workbook appended to the before-washing chart and
+    // stored at once.
+    void ToolButton30Click();
+    // The workbook for "数据导入"; empty for Cancel.
+    std::function<QString()> chooseFile;
     void dxDBTreeView3Click();
     void cxGridDBTableView4CellDblClick();
     void ImageEnDBView1DblClick();

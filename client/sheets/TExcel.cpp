@@ -172,7 +172,10 @@ std::optional<QVariant> ownerKeyOf(const ClientDataSet &target)
 {
     QString compact = target.statement();
     compact.remove(u' ').remove(u'\n').remove(u'\t').remove(u'\r');
-    const qsizetype at = compact.indexOf(u"LID="_s, 0, Qt::CaseInsensitive);
+    // "LID=" as a name of its own, not the end of a longer one ("OLID=").
+    qsizetype at = compact.indexOf(u"LID="_s, 0, Qt::CaseInsensitive);
+    while (at > 0 && (compact.at(at - 1).isLetterOrNumber() || compact.at(at - 1) == u'_'))
+        at = compact.indexOf(u"LID="_s, at + 1, Qt::CaseInsensitive);
     if (at < 0)
         return std::nullopt;
     const qsizetype value = at + 4;
@@ -461,11 +464,15 @@ void TExcel::rowLoop(Run &run)
                 const auto found = duplicatesOf(connection, run.realTable, run.realColumns,
                                                 run.withCallbacks() ? std::nullopt : run.ownerKey,
                                                 run.uniqueRules, run.book, row);
-                QList<QSqlRecord> duplicates;
-                while (found->next())
-                    duplicates << found->record();
-                if (!duplicates.isEmpty()) {
+                if (found->next()) {
                     if (choices.duplicates == ImportChoices::Duplicates::ImportAll) {
+                        // The found rows are read only for the audit and issue checks.
+                        QList<QSqlRecord> duplicates;
+                        if (choices.importAllCheck != ImportChoices::ImportAllCheck::None) {
+                            do
+                                duplicates << found->record();
+                            while (found->next());
+                        }
                         const QString word = checkWord(run, duplicates);
                         if (!word.isEmpty() && !m_hooks.askOkCancel(formatted(Ary_Txt.value(9), word))) {
                             target.cancel();

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -75,8 +76,15 @@ TExcelAwoke::TExcelAwoke(TDataModule2 &data, TSysMgr &sys, const ImportRuleSetup
     layout->addWidget(m_notice);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(u"cxPageControl1"_s);
-    m_tabs->addTab(buildBasicTab(), u"基本设置"_s);
-    m_tabs->addTab(buildMoreTab(), u"更多设置"_s);
+    // The pages scroll while the notice takes room in the fixed-size window.
+    for (const auto &[page, caption] :
+         {std::pair{buildBasicTab(), u"基本设置"_s}, std::pair{buildMoreTab(), u"更多设置"_s}}) {
+        auto *scroll = new QScrollArea(m_tabs);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(page);
+        m_tabs->addTab(scroll, caption);
+    }
     layout->addWidget(m_tabs, 1);
 
     auto *bar = new QHBoxLayout;
@@ -169,7 +177,7 @@ QWidget *TExcelAwoke::buildNotice()
     m_omitted = new QPlainTextEdit(panel);
     m_omitted->setObjectName(u"cxMemo1"_s);
     m_omitted->setReadOnly(true);
-    m_omitted->setMaximumHeight(60);
+    m_omitted->setMaximumHeight(48);
     layout->addWidget(m_omitted);
     auto *last = new QLabel(u"已自动省略掉"_s, panel);
     last->setStyleSheet(u"color: red"_s);

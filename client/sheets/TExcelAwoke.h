@@ -26,6 +26,7 @@ class TSysMgr;
 // kept in Layout/ExcelAwoke.ini by "保存修改并返回主界面".
 class TExcelAwoke : public QDialog
 {
+    Q_OBJECT
 public:
     TExcelAwoke(TDataModule2 &data, TSysMgr &sys, const ImportRuleSetup &setup, QWidget *parent = nullptr);
     ~TExcelAwoke() override;

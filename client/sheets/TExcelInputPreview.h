@@ -10,6 +10,7 @@ class ClientDataSet;
 // shown columns; "确定导入" writes them, "取消导入" drops them.
 class TExcelInputPreview : public QDialog
 {
+    Q_OBJECT
 public:
     TExcelInputPreview(ClientDataSet &PreviewData, const QList<ImportViewColumn> &SourceView,
                        const QStringList &PictureFields, QWidget *parent = nullptr);

@@ -13,6 +13,7 @@ class TSysMgr;
 // stored names below "↓", whose places are the template numbers), and deletes templates.
 class TModelName : public QDialog
 {
+    Q_OBJECT
 public:
     TModelName(TDataModule2 &data, TSysMgr &sys, const QString &formName, const QString &tableName,
                QWidget *parent = nullptr);

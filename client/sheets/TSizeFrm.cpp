@@ -141,8 +141,8 @@ void TSizeFrm::buildHeader()
     }
     // Deleting a sheet is Ctrl+D only.
     m_toolBar->removeAction(command(u"tbDel"_s));
-    // The spreadsheet import comes with the import engine; until then it stays disabled.
-    barCommand(m_toolBar, u"ToolButton1"_s, u"数据导入"_s)->setEnabled(false);
+    connect(barCommand(m_toolBar, u"ToolButton1"_s, u"数据导入"_s), &QAction::triggered, this,
+            [this] { runCommand(&TSizeFrm::ToolButton1Click); });
 
     m_header = new SheetHeaderBoxes(*m_sheet, m_headerBox);
     m_header->setLayoutFiles(m_services.data.options().programFolder, u"TSizeFrm"_s);

@@ -127,6 +127,8 @@ public:
     void tbSaveClick();
     void tbCancelClick();
     void tbFindClick();
+    // "数据导入": sheets from a workbook's rows, by the import rules of the editor's summary grid.
+    void ToolButton1Click();
 
     // The form's key preview; true when the key was taken.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);

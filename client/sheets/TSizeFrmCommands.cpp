@@ -4,11 +4,13 @@
 #include "ClientDataSet.h"
 #include "DatabaseErrorStop.h"
 #include "FilePathExtRows.h"
+#include "ImportDialogs.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "SheetHeaderBoxes.h"
 #include "SheetHeaderPickers.h"
+#include "SheetImportColumns.h"
 #include "SheetPickPage.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
@@ -273,4 +275,18 @@ void TSizeFrm::tbFindClick()
         tabShowHandlers.at(ColoursAndSizes)();
     Qry_TemplateAfterOpen();
     AllowTabChange = true;
+}
+
+void TSizeFrm::ToolButton1Click()
+{
+    if (command(u"tbSave"_s)->isEnabled())
+        m_services.sys.RefuseWith(Ary_Txt.value(1));
+    TExcel engine(m_services.data, m_services.sys, ImportDialogHooks(m_services, this, SheetImportColumns()));
+    // No sheet is open while the import runs; the imported sheets are found afterwards.
+    if (!m_sheet->open(u"SELECT * FROM JqTemplete WHERE 1 = 0"_s))
+        StopOnDatabaseError(m_sheet->errorText());
+    SheetMID.clear();
+    Qry_TemplateAfterOpen();
+    engine.ImportWithCallbacks(SheetImportColumns(), *m_sheet, TExcel::Callbacks(),
+                               u"[%1].dbo.JqTemplete "_s.arg(m_services.data.DBName), u"TSizeFrm"_s);
 }

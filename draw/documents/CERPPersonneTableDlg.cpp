@@ -3,7 +3,7 @@
 #include "LikePattern.h"
 
 #include "draw/dialogs/ControlId.h"
-#include "draw/dialogs/DialogUnits.h"
+#include "draw/dialogs/DialogPlacement.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 
@@ -50,17 +50,14 @@ CERPPersonneTableDlg::CERPPersonneTableDlg(CSQLDataSetBase &data, QWidget *paren
     SetControlId(m_grid, GridId);
     SetControlId(m_ok, 1);
     SetControlId(cancel, 2);
-    const auto place = [](QWidget *control, int x, int y, int width, int height) {
-        control->setGeometry(DialogUnitsX(x), DialogUnitsY(y), DialogUnitsX(width), DialogUnitsY(height));
-    };
-    place(codeLabel, 4, 6, 21, 8);
-    place(m_codeFilter, 25, 3, 47, 14);
-    place(nameLabel, 79, 6, 21, 8);
-    place(m_nameFilter, 101, 3, 47, 14);
-    place(m_query, 154, 2, 35, 15);
-    place(m_grid, 2, 26, 191, 206);
-    place(m_ok, 74, 234, 41, 17);
-    place(cancel, 149, 234, 41, 17);
+    PlaceInDialogUnits(codeLabel, 4, 6, 21, 8);
+    PlaceInDialogUnits(m_codeFilter, 25, 3, 47, 14);
+    PlaceInDialogUnits(nameLabel, 79, 6, 21, 8);
+    PlaceInDialogUnits(m_nameFilter, 101, 3, 47, 14);
+    PlaceInDialogUnits(m_query, 154, 2, 35, 15);
+    PlaceInDialogUnits(m_grid, 2, 26, 191, 206);
+    PlaceInDialogUnits(m_ok, 74, 234, 41, 17);
+    PlaceInDialogUnits(cancel, 149, 234, 41, 17);
     for (QPushButton *button : {m_query, m_ok, cancel})
         button->setAutoDefault(false);
     m_ok->setDefault(true);

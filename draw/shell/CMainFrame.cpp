@@ -140,6 +140,7 @@ int CMainFrame::OnCreate()
     RouteDialogCommands();
     RouteLibraryCommands();
     RouteConstructCommands();
+    ReportScreenPlaces();
     CSketchloomView::RegisterContextMenu();
     FrameSeams::Disable(*m_commands);
     m_commands->startIdleUpdates();

@@ -247,6 +247,9 @@ private:
     // The two-point menu's commands: each picks the free pen's construction for its third click
     // and sets up the input bar for it.
     void RouteConstructCommands();
+    // Where the road test finds the quick-input fields and the active tool view, with two
+    // points of its mapping (platform/ScreenPlaces; nothing without QELVO_SCREEN_PLACES).
+    void ReportScreenPlaces();
     // The bar of a pane that has its own; none for a plain pane.
     QDockWidget *CreatePaneBar(int paneId, const QString &caption);
     // An information pane's bar whose panel's own close reports to the frame.

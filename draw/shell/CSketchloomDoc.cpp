@@ -204,6 +204,8 @@ bool CSketchloomDoc::OnNewDocument()
     m_nFileNumber = theApp.m_nNewFileCount;
     SetTitle(QLatin1String(CSketchloomApp::FileWord) + QString::number(m_nFileNumber));
     SetWorkingFolder(TakeWorkingFolder(folderOf()));
+    // The empty drawing is the first undo step, so the first edit can be undone.
+    StartEditHistory();
     const qint64 interval = qint64(theApp.m_settings.TimeSaveSet) * 60000;
     if (interval >= 60000)
         StartAutoSaveTimer(unsigned(interval));

@@ -11,13 +11,16 @@
 #include "SizeGrading.h"
 #include "TSizeFrm.h"
 #include "UserAccountStore.h"
+#include "WorkbookScript.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -431,6 +434,49 @@ TEST_P(SizeChartTest, WithoutSizesNoLineIsAdded)
     auto window = editor();
     run(*window, u"ToolButton24"_s);
     EXPECT_EQ(boxTexts(), QStringList{u"尚未设置尺码无法新建记录，请先设置颜色尺码"_s});
+}
+
+TEST_P(SizeChartTest, AWorkbooksLinesAreAppendedToTheBeforeWashingChartAndStored)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(u"chart.xlsx"_s);
+    // Row 3 has sizes only; column 12 lies past the sheet's four sizes.
+    ASSERT_TRUE(RunWorkbookScript(
+        {u"rows"_s, file,
+         uR"([["分类", "代码", "部位", "Position", "要求", "单位", "公差", "S", "M", "L", "XL", "XXL"],
+              ["上衣", "A", "肩宽", "Shoulder", "", "cm", "1", "50", "52", "54", "57", "99"],
+              ["", "", "", "", "", "", "", "1", "2", "3", "4"]])"_s}));
+    measure(1, u"后长"_s, {{u"S"_s, u"60"_s}}, true);
+    auto window = editor();
+    SizeChartTab &chart = window->sizeChart();
+    chart.chooseFile = [file] { return file; };
+    run(*window, u"ToolButton30"_s);
+    ASSERT_EQ(chart.beforeModel()->lines.size(), 3);
+    const QVariantMap line = chart.beforeModel()->lines.at(2);
+    EXPECT_EQ(line.value(u"cPositionCN"_s).toString(), u"肩宽"_s);
+    EXPECT_EQ(line.value(u"iSerialNo"_s).toInt(), 3);
+    EXPECT_EQ(valuesOf(line, 4), (QStringList{u"50"_s, u"52"_s, u"54"_s, u"57"_s}));
+    EXPECT_EQ((QStringList{line.value(u"cAdd1"_s).toString(), line.value(u"cAdd2"_s).toString(),
+                           line.value(u"cAdd3"_s).toString(), line.value(u"cAdd4"_s).toString()}),
+              (QStringList{u"-2"_s, u"0"_s, u"2"_s, u"5"_s}));
+    EXPECT_FALSE(chart.editing());
+    EXPECT_TRUE(stored().contains(u"3 肩宽 XL 57"_s));
+    EXPECT_EQ(stored(true), QStringList{u"1 后长 S 60"_s});
+
+    // Twice: the numbers go on. A failing store keeps the stored rows.
+    run(*window, u"ToolButton30"_s);
+    EXPECT_TRUE(stored().contains(u"4 肩宽 S 50"_s));
+    const QStringList before = stored();
+    failInsertsInto(u"JqMeasure"_s);
+    run(*window, u"ToolButton30"_s);
+    allowInsertsInto(u"JqMeasure"_s);
+    EXPECT_EQ(stored(), before);
+
+    // Refused while the chart is edited.
+    sides = {true};
+    run(*window, u"ToolButton25"_s);
+    run(*window, u"ToolButton30"_s);
+    EXPECT_EQ(boxTexts().last(), u"尺寸表处于编辑状态"_s);
 }
 
 QELVO_BACKEND_TESTS(SizeChartTest);

@@ -1,11 +1,15 @@
 #include "SheetLanguageForms.h"
 
+#include "ClientDataSet.h"
 #include "LanguageExport.h"
 #include "NeighbourWindows.h"
 #include "TBasicUnitFrm.h"
 #include "TCustomersFrm.h"
 #include "TCuttingTableFrm.h"
+#include "TExcelAwoke.h"
+#include "TExcelInputPreview.h"
 #include "TMaterialFrm.h"
+#include "TModelName.h"
 #include "TPublicFrm.h"
 #include "TSizeFrm.h"
 #include "TSizeTemplateFrm.h"
@@ -33,4 +37,15 @@ void AddSheetFormMakers(LanguageExport &exporter)
     addSheetForm<TSizeTemplateFrm>(exporter, u"TSizeTemplateFrm"_s);
     addSheetForm<TMaterialFrm>(exporter, u"TMaterialFrm"_s);
     addSheetForm<TCuttingTableFrm>(exporter, u"TCuttingTableFrm"_s);
+    // The import's dialogs, shown empty: their texts are what the language file takes.
+    exporter.setMaker(u"TExcelAwoke"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
+        return std::make_unique<TExcelAwoke>(data, SysMgr(), ImportRuleSetup());
+    });
+    exporter.setMaker(u"TExcelInputPreview"_s, [](TDataModule2 &) -> std::unique_ptr<QWidget> {
+        ClientDataSet empty;
+        return std::make_unique<TExcelInputPreview>(empty, QList<ImportViewColumn>(), QStringList());
+    });
+    exporter.setMaker(u"TModelName"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
+        return std::make_unique<TModelName>(data, SysMgr(), QString(), QString());
+    });
 }

@@ -41,8 +41,8 @@ TEST(FreePenInFrame, TwoClicksAndTheRightButtonDrawALine)
     ASSERT_TRUE(document);
     auto *view = qobject_cast<CZqFreePenView *>(AfxGetActiveToolView());
     ASSERT_TRUE(view) << "the free pen's own view";
+    // The new drawing's own first undo step: nothing is stored before the line.
     CZqLayer &layer = document->Layer();
-    layer.DaoSaveTempFile();
     const int before = layer.GetCurveApt().GetSize();
     const QPoint points[] = {QPoint(view->width() * 2 / 5, view->height() / 2),
                              QPoint(view->width() * 3 / 5, view->height() / 2)};
@@ -67,6 +67,9 @@ TEST(FreePenInFrame, TwoClicksAndTheRightButtonDrawALine)
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/free-pen-frame.png")));
 
+    frame.commands().runUpdatePass();
+    ASSERT_TRUE(frame.commands().find(32881));
+    EXPECT_TRUE(frame.commands().find(32881)->isEnabled()) << "the first line of a new drawing can be undone";
     frame.commands().execute(32881);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), before);
 }

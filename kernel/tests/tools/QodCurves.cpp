@@ -1,5 +1,6 @@
-// qod-curves: the curve count of a drawing file and the vertices of its last curve, read
-// by the kernel, as one JSON line {"curves": N, "last": [[x, y], ...]} (layer units).
+// qod-curves: the curve count of a drawing file, the vertices of its last curve and those of
+// each curve, read by the kernel, as one JSON line
+// {"curves": N, "last": [[x, y], ...], "each": [[[x, y], ...], ...]} (layer units).
 // Exit 0 read, 1 refused (the kernel's reason on stderr), 2 usage.
 #include "CZqLayer.h"
 
@@ -30,16 +31,20 @@ int main(int argc, char **argv)
         return 1;
     }
     const int count = layer.GetCurveApt().GetSize();
-    QJsonArray last;
-    if (count > 0) {
-        const CZqCurve &curve = layer.GetCurveApt()[count - 1];
+    QJsonArray each;
+    for (int c = 0; c < count; ++c) {
+        const CZqCurve &curve = layer.GetCurveApt()[c];
+        QJsonArray vertices;
         for (int i = 0; i < curve.GetPtSize(); ++i) {
             const CZqPoint point = curve.GetPoint(i);
-            last.append(QJsonArray{point.x, point.y});
+            vertices.append(QJsonArray{point.x, point.y});
         }
+        each.append(vertices);
     }
-    QTextStream(stdout) << QJsonDocument(
-                               QJsonObject{{QStringLiteral("curves"), count}, {QStringLiteral("last"), last}})
+    const QJsonArray last = count > 0 ? each.last().toArray() : QJsonArray();
+    QTextStream(stdout) << QJsonDocument(QJsonObject{{QStringLiteral("curves"), count},
+                                                     {QStringLiteral("last"), last},
+                                                     {QStringLiteral("each"), each}})
                                .toJson(QJsonDocument::Compact)
                         << "\n";
     return 0;

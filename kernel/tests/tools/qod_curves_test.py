@@ -22,8 +22,8 @@ class QodCurvesTest(unittest.TestCase):
             with self.subTest(name=name):
                 result = run(str(DATA / name))
                 self.assertEqual(result.returncode, 0, result.stderr)
-                self.assertEqual(json.loads(result.stdout),
-                                 {'curves': 1, 'last': [[0, 0], [40, 10], [80, 60], [20, 90]]})
+                curve = [[0, 0], [40, 10], [80, 60], [20, 90]]
+                self.assertEqual(json.loads(result.stdout), {'curves': 1, 'last': curve, 'each': [curve]})
 
     def test_refused_files_name_the_reason(self):
         whole = (DATA / 'drawing_v2.qod').read_bytes()
