@@ -9,7 +9,7 @@ int Packed(int red, int green, int blue)
     return red + 256 * green + 65536 * blue;
 }
 
-class NearestColourTest : public ColourDatabase
+class LibraryNearestColourTest : public ColourDatabase
 {
 protected:
     std::optional<LibraryColour> nearest(int red, int green, int blue)
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_P(NearestColourTest, ComparesEachStoredChannelWithTheSameChannel)
+TEST_P(LibraryNearestColourTest, ComparesEachStoredChannelWithTheSameChannel)
 {
     libraryColour(QStringLiteral("K1"), QStringLiteral("D-01"), QStringLiteral("Red"), Packed(200, 40, 50),
                   QStringLiteral("Warm"));
@@ -46,11 +46,11 @@ TEST_P(NearestColourTest, ComparesEachStoredChannelWithTheSameChannel)
     EXPECT_EQ(blue->colorNo, QStringLiteral("D-03"));
 }
 
-TEST_P(NearestColourTest, AnEmptyLibraryHasNoNearestColour)
+TEST_P(LibraryNearestColourTest, AnEmptyLibraryHasNoNearestColour)
 {
     EXPECT_FALSE(nearest(200, 50, 50));
 }
 
-QELVO_BACKEND_TESTS(NearestColourTest);
+QELVO_BACKEND_TESTS(LibraryNearestColourTest);
 
 } // namespace

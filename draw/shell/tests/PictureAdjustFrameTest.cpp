@@ -5,10 +5,12 @@
 #include "CommandFrame.h"
 #include "GlobalHelpers.h"
 
+#include "draw/dialogs/ControlId.h"
 #include "draw/imaging/CDaoBrightDlg.h"
 #include "draw/views/family/CZqTextureFillTool.h"
 #include "draw/views/family/CZqTextureFillView.h"
 #include "kernel/CZqLayer.h"
+#include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -40,21 +42,20 @@ QRgb PixelOf(const QByteArray &bytes)
 
 // Runs the command; while its dialog is up, moves the hue slider to hue and presses button.
 bool RunDialog(CommandFrame &shown, int hue, int button, QRgb *seenDuring = nullptr,
-               const CZqLayer *layer = nullptr)
+               CZqLayer *layer = nullptr)
 {
     bool seen = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<CDaoBrightDlg *>(QApplication::activeModalWidget());
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<CDaoBrightDlg *>(modal);
         if (!dialog || seen)
             return;
         seen = true;
         dialog->HueSlider()->setValue(hue);
         if (seenDuring && layer && !layer->GetFillRegionApt().isEmpty())
             *seenDuring = PixelOf(layer->GetFillRegionApt()[0].picture);
-        for (auto *pushButton : dialog->findChildren<QPushButton *>())
-            if (pushButton->text() == QLatin1String(button == CDaoBrightDlg::ButtonOk ? "确定" : "取消"))
-                pushButton->click();
+        static_cast<QPushButton *>(FindControl(dialog, button))->click();
     });
     poll.start(20);
     shown.run(HueLightnessSaturationCommand);
@@ -67,6 +68,7 @@ TEST(PictureAdjustFrame, TheSelectedTextureRegionFollowsAndOneUndoTakesItBack)
 {
     CommandFrame shown;
     ASSERT_TRUE(shown.loaded);
+    MessageBoxRecorder boxes;
     CSketchloomDoc *document = theApp.NewDrawing();
     ASSERT_TRUE(document);
     CZqLayer &layer = document->Layer();
@@ -81,6 +83,7 @@ TEST(PictureAdjustFrame, TheSelectedTextureRegionFollowsAndOneUndoTakesItBack)
     ASSERT_TRUE(view);
     auto *tool = view->MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
     ASSERT_TRUE(tool);
+    document->SetModifiedFlag(false);
 
     // No region selected: the dialog opens empty and writes nothing.
     tool->m_nSelectedRegion = -1;
