@@ -200,10 +200,15 @@ void CZqBase::SerializeBase(CArchive &ar)
 const QPen &CZqBase::ResolvePen() const
 {
     if (!m_penValid) {
-        m_pen = ZqPaint::ElementPen(m_nPenStyle, m_dPenWidth, m_crColor);
+        m_pen = MakePen();
         m_penValid = true;
     }
     return m_pen;
+}
+
+QPen CZqBase::MakePen() const
+{
+    return ZqPaint::ElementPen(m_nPenStyle, m_dPenWidth, m_crColor);
 }
 
 bool CZqBase::BeginDraw(QPainter *painter, double scale, const ZQRECT &clip)

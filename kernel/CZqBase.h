@@ -288,8 +288,11 @@ protected:
     // Opens the element's frame and does the base fields; false when nothing can be read.
     bool BeginSerialize(CArchive *ar, quint32 tag, quint16 version);
     void EndSerialize(CArchive *ar);
-    // The pen of this element, made once per change of colour, width or style.
+    // The pen of this element, made once per change of colour, width or style (MakePen).
     const QPen &ResolvePen() const;
+    virtual QPen MakePen() const;
+    // The next ResolvePen makes the pen again.
+    void InvalidatePen() { m_penValid = false; }
     // Sets up scale and reports whether the element meets the clip at all.
     bool BeginDraw(QPainter *painter, double scale, const ZQRECT &clip);
     void EndDraw(QPainter *painter, double scale);

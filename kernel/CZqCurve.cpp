@@ -194,6 +194,20 @@ QPainterPath CZqCurve::GetDrawPath() const
     return path;
 }
 
+QList<double> CZqCurve::DashRuns() const
+{
+    if (m_dash.count > 0)
+        return m_dash.entries;
+    return {m_dash.length, m_dash.gap > 0.0 ? m_dash.gap : m_dash.solidLength};
+}
+
+QPen CZqCurve::MakePen() const
+{
+    if (GetPenStyle() == ZqPaint::kStitchPenStyle)
+        return ZqPaint::DashRunPen(DashRuns(), GetPenWidth(), GetColor());
+    return CZqBase::MakePen();
+}
+
 void CZqCurve::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 {
     if (m_ptArray.isEmpty() || !BeginDraw(painter, scale, clip))

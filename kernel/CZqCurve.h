@@ -31,7 +31,17 @@ public:
     NotchData m_notch;
     LinkData m_link;
     TopstitchData m_topstitch;
+    // The dash layout that pen style 7 draws (SetDash keeps the drawn pen in step).
     DashData m_dash;
+    void SetDash(const DashData &dash)
+    {
+        m_dash = dash;
+        InvalidatePen();
+        MarkChanged();
+    }
+    // Pen style 7: the dash runs (the entries when count > 0, else the length followed by the
+    // gap, or by the solid length when there is no gap); solid without a positive run.
+    QList<double> DashRuns() const;
     MeasureData m_measure;
 
     CZqCurve();
@@ -216,6 +226,9 @@ public:
     // between. 0 and nothing changed for a curve of fewer than two points, a length that is not
     // positive or not shorter than either curve.
     int Chamfer(CZqCurve &other, double length);
+
+protected:
+    QPen MakePen() const override;
 
 private:
     int m_nCurveStyle = StyleSmooth;

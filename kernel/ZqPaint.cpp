@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace ZqPaint {
 
@@ -44,6 +45,22 @@ QPen ElementPen(int penStyle, double width, COLORREF colour)
     default:
         return CosmeticPen(c, width, Qt::SolidLine);
     }
+}
+
+QPen DashRunPen(const QList<double> &runs, double width, COLORREF colour)
+{
+    QList<qreal> pattern;
+    for (double run : runs)
+        if (run > 0.0 && std::isfinite(run))
+            pattern << run;
+    if (pattern.isEmpty())
+        return CosmeticPen(ToQColor(colour), width, Qt::SolidLine);
+    // A pattern needs pairs: an odd count repeats itself once.
+    if (pattern.size() % 2 == 1)
+        pattern += pattern;
+    QPen pen = CosmeticPen(ToQColor(colour), width, Qt::CustomDashLine);
+    pen.setDashPattern(pattern);
+    return pen;
 }
 
 void ApplyPen(QPainter *painter, const QPen &pen)

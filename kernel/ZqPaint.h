@@ -21,6 +21,9 @@ COLORREF FromQColor(const QColor &c);
 QPen CosmeticPen(const QColor &c, double width, Qt::PenStyle style);
 // The pen of an element: kernel style 0-4 (solid, dash, dot, dash-dot, dash-dot-dot) or 7.
 QPen ElementPen(int penStyle, double width, COLORREF colour);
+// A pen drawing the runs (dash, space, dash, …; layer units) that are positive; solid when none
+// is.
+QPen DashRunPen(const QList<double> &runs, double width, COLORREF colour);
 // Sets the pen unless the painter already has it, so a run of like elements sets it once.
 void ApplyPen(QPainter *painter, const QPen &pen);
 // True when the box (any corner order) meets the clip rectangle; a zero clip meets all.

@@ -147,6 +147,8 @@ TDetailFrm::TDetailFrm(TDataModule2 &data, DetailFrmContext context, QWidget *pa
 TDetailFrm::~TDetailFrm()
 {
     Neighbours().locateFile = [](const QString &, const QString &) {};
+    Neighbours().browserPatternSwitch = [] { return 0; };
+    Neighbours().pressBrowserSwitch = [] {};
 }
 
 void TDetailFrm::InitMessageTexts()

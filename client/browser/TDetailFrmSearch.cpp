@@ -110,6 +110,12 @@ void TDetailFrm::connectSearchControls()
         setLocateRequest(name, key);
         LocateRequestedFile();
     };
+    Neighbours().browserPatternSwitch = [this] {
+        if (m_data.LoginMode != 2)
+            return 0;
+        return m_controls->_lbbtn_CAD->isEnabled() ? 1 : 2;
+    };
+    Neighbours().pressBrowserSwitch = [this] { btn_SwitchClick(); };
 }
 
 void TDetailFrm::BarFindKeyDown(bool shift, bool ctrl)

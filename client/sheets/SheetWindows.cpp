@@ -3,6 +3,7 @@
 #include "NeighbourWindows.h"
 #include "PublicFrmTexts.h"
 #include "RemarkPage.h"
+#include "TAssociatedFileFrm.h"
 #include "TBasicUnitFrm.h"
 #include "TCustomersFrm.h"
 #include "TCuttingTableFrm.h"
@@ -95,6 +96,15 @@ void InstallSheetWindows(NeighbourWindows &neighbours)
     neighbours.editRemark = [](QString &text, const QStringList &recentValues) {
         TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
         return RemarkPage::EditRemark(dialog, text, recentValues);
+    };
+    neighbours.pickAssociatedFile = [](const QString &statement, const QVariantList &values, QString &name,
+                                       QString &key) {
+        TAssociatedFileFrm files(RunSheetServices(), statement, values, QApplication::activeWindow());
+        if (files.exec() != QDialog::Accepted)
+            return false;
+        name = files.chosenName();
+        key = files.chosenKey();
+        return true;
     };
     neighbours.pickMaterials = [](const QString &caption, QStringList &pickedKeys) {
         TMaterialFrm picker(RunSheetServices(), QApplication::activeWindow());

@@ -3,14 +3,17 @@
 // program hands one to every colour dialog and pane it makes; tests hand their own.
 #pragma once
 
+#include "kernel/StruMatInfo.h"
 #include "kernel/ZqTypes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class CSQLDataSetBase;
 class CZqLayer;
+class QTreeWidget;
 
 // A plate colour handed to the basic fill: its colour and the texts its next fill takes.
 struct ArmedColour
@@ -27,6 +30,25 @@ struct EffectBrush
     int mode = 0;
     COLORREF centre = 0;
     COLORREF edge = 0;
+};
+
+// The five texture values of the work panel, as the texture fill takes them: transparency and
+// scale in tenths, rotation in degrees, the offsets already scaled by the fabric-move setting.
+struct TextureValues
+{
+    int transparency = 10;
+    int scale = 10;
+    int rotation = 0;
+    int offsetX = 0;
+    int offsetY = 0;
+};
+
+// A work panel material handed to the texture fill: its record (with its key, by which the
+// fill finds its picture) and the panel's values.
+struct TextureMaterial
+{
+    StruMatInfo record;
+    TextureValues values;
 };
 
 class ColourContext
@@ -61,4 +83,16 @@ public:
     // The frame's current-theme position: the theme group among the roots of a theme tree and
     // the theme among its group, both from 0.
     virtual void SetCurrentThemePosition(int group, int theme) = 0;
+    // The fabric-move setting that scales the work panel's offsets.
+    virtual int MaterialMove() const { return 50; }
+    // Switches to the texture fill (fill source 2) and hands its view the material, ready to
+    // lay it on the next click.
+    virtual void StartTextureFill(const TextureMaterial &) {}
+    // Hands the values to the active tool view when it is the texture fill's; false otherwise.
+    virtual bool SetTextureValues(const TextureValues &) { return false; }
+    // The new-material dialog, modeless, with the category path (big, middle, small) preset.
+    virtual void OpenNewMaterial(const QStringList &) {}
+    // The fabric category commands on the work panel's tree: 0 new big, 1 new small category,
+    // 2 edit, 3 delete (the subtree and every material filed under it); true when one ran.
+    virtual bool RunFabricCategoryCommand(int, QTreeWidget &) { return false; }
 };

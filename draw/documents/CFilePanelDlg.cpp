@@ -1,14 +1,15 @@
 #include "CFilePanelDlg.h"
 
+#include "CFileMatchPageDlg.h"
 #include "CFilePanelBar.h"
 #include "CFilePanelPage.h"
 #include "FirstRowValue.h"
 #include "RelatedDrawingRows.h"
 
+#include "draw/dialogs/panes/CThumbButton.h"
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
-#include "draw/dialogs/panes/CThumbButton.h"
 #include "draw/shell/DrawStrings.h"
 #include "libs/sqldb/AfxTexts.h"
 
@@ -65,7 +66,14 @@ CFilePanelDlg::CFilePanelDlg(QWidget *parent) : CResizableDialog(TemplateId, par
 
 CFilePanelPage *CFilePanelDlg::Page(int templateId) const
 {
-    return templateId == CFilePanelPage::StylePage ? m_pStylePage : m_pSubDrawingPage;
+    switch (templateId) {
+    case CFilePanelPage::StylePage:
+        return m_pStylePage;
+    case CFilePanelPage::MatchPage:
+        return m_pMatchPage;
+    default:
+        return m_pSubDrawingPage;
+    }
 }
 
 QList<CSketchloomDoc *> CFilePanelDlg::Alive(const Documents &documents)
@@ -91,6 +99,8 @@ bool CFilePanelDlg::OnInitDialog()
     m_pStylePage = new CFilePanelPage(CFilePanelPage::StylePage, m_pBottomTabs, m_nNextThumbId);
     m_pStylePage->hide();
     m_pSubDrawingPage = new CFilePanelPage(CFilePanelPage::SubDrawingPage, m_pBottomTabs, m_nNextThumbId);
+    m_pMatchPage = new CFileMatchPageDlg(theApp.m_dataSet, m_pBottomTabs, m_nNextThumbId);
+    m_pMatchPage->hide();
     m_pScrollBar = new QScrollBar(Qt::Vertical, this);
     m_pScrollBar->setProperty("controlId", ScrollBarId);
     m_pScrollBar->setRange(0, 10);

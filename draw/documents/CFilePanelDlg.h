@@ -75,5 +75,7 @@ private:
     QTabWidget *m_pBottomTabs = nullptr;
     CFilePanelPage *m_pStylePage = nullptr;
     CFilePanelPage *m_pSubDrawingPage = nullptr;
+    // The matching-picture page; no tab shows it yet.
+    CFilePanelPage *m_pMatchPage = nullptr;
     QScrollBar *m_pScrollBar = nullptr;
 };

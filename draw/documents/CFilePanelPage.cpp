@@ -5,13 +5,12 @@
 #include "draw/shell/DrawStrings.h"
 #include "libs/sqldb/AfxTexts.h"
 
-#include <QVBoxLayout>
-
 namespace {
 
 // The kind of a sewing-style sub-drawing; the language file gives its text.
 constexpr int SubDrawingKind = 62233;
 constexpr int FilePanelPageSpecType = 2;
+constexpr int FilePanelPageSewingType = 3;
 
 } // namespace
 
@@ -19,30 +18,50 @@ CFilePanelPage::CFilePanelPage(int templateId, QWidget *parent, int &nextThumbId
     : CBCGPBaseLanguageDlg(templateId, parent)
 {
     setWindowFlags(Qt::Widget);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
     for (CThumbButton *&thumb : m_pThumbs) {
         thumb = new CThumbButton(this, 6000 + nextThumbId++);
         thumb->setMinimumSize(60, 60);
-        layout->addWidget(thumb, 1);
+    }
+    setMinimumHeight(120);
+}
+
+void CFilePanelPage::resizeEvent(QResizeEvent *event)
+{
+    CBCGPBaseLanguageDlg::resizeEvent(event);
+    // Each thumbnail half the page high; an odd height leaves the last row uncovered.
+    const int half = height() / 2;
+    m_pThumbs[0]->setGeometry(0, 0, width(), half);
+    m_pThumbs[1]->setGeometry(0, half, width(), half);
+    for (CThumbButton *thumb : m_pThumbs)
+        thumb->update();
+}
+
+QString CFilePanelPage::KindLine(const CSketchloomDoc &document)
+{
+    if (m_strDlgId.toInt() == SubDrawingPage)
+        return AfxStrToUniCodeStr(SubDrawingKind) + QLatin1Char('\n');
+    switch (document.m_nDocType) {
+    case FilePanelPageSpecType:
+        return AfxStrToUniCodeStr(IDS_SPEC_DRAWING) + QLatin1Char('\n');
+    case FilePanelPageSewingType:
+        return AfxStrToUniCodeStr(IDS_SEWING_DRAWING) + QLatin1Char('\n');
+    default:
+        return QString();
     }
 }
 
-QString CFilePanelPage::KindText(const CSketchloomDoc &document) const
+QString CFilePanelPage::MoreLines(const CSketchloomDoc &)
 {
-    if (m_strDlgId.toInt() == SubDrawingPage)
-        return AfxStrToUniCodeStr(SubDrawingKind);
-    return AfxStrToUniCodeStr(document.m_nDocType == FilePanelPageSpecType ? IDS_SPEC_DRAWING
-                                                                           : IDS_SEWING_DRAWING);
+    return QString();
 }
 
 void CFilePanelPage::RefreshTips()
 {
     for (CThumbButton *thumb : m_pThumbs) {
         const auto *document = static_cast<const CSketchloomDoc *>(thumb->Document());
-        thumb->setToolTip(document ? AfxStrToUniCodeStr(IDS_FILE_KIND_LABEL) + KindText(*document) +
-                                         QLatin1Char('\n') + AfxStrToUniCodeStr(IDS_FILE_NAME_LABEL) +
-                                         document->GetTitle()
+        thumb->setToolTip(document ? AfxStrToUniCodeStr(IDS_FILE_KIND_LABEL) + KindLine(*document) +
+                                         AfxStrToUniCodeStr(IDS_FILE_NAME_LABEL) + document->GetTitle() +
+                                         MoreLines(*document)
                                    : QString());
     }
 }

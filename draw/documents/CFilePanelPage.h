@@ -1,5 +1,6 @@
-// A page of the file panel's lower tab window (1080, 1081): two thumbnails stacked, each with
-// a tip that names the kind and the title of the document it shows.
+// A page of the file panel's lower tab window (1080, 1081, 1082): two thumbnails stacked, each
+// half the page high, each with a tip that names the kind and the title of the document it
+// shows (page 1080: "规格图" for type 2, "缝制样式图" for type 3, no kind for other types).
 #pragma once
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
@@ -16,6 +17,7 @@ class CFilePanelPage : public CBCGPBaseLanguageDlg
 public:
     static constexpr int StylePage = 1080;
     static constexpr int SubDrawingPage = 1081;
+    static constexpr int MatchPage = 1082;
 
     // Both thumbnails take control numbers from the panel's counter.
     CFilePanelPage(int templateId, QWidget *parent, int &nextThumbId);
@@ -24,8 +26,13 @@ public:
     // Every thumbnail that shows a document gets its tip: the kind, a line break, the title.
     void RefreshTips();
 
-private:
-    QString KindText(const CSketchloomDoc &document) const;
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    // The kind line of the tip: the kind and a line break, or nothing.
+    virtual QString KindLine(const CSketchloomDoc &document);
+    // Lines after the file name; none on pages 1080 and 1081.
+    virtual QString MoreLines(const CSketchloomDoc &document);
 
+private:
     std::array<CThumbButton *, 2> m_pThumbs{};
 };

@@ -2,8 +2,12 @@
 
 #include "draw/shell/CSketchloomApp.h"
 
+QString FirstRowValue(CSQLDataSetBase &data, const QString &sql, const QString &column, const QString &key)
+{
+    return data.ExecSql(sql, SqlParameters(QVariantList{key})) ? data.GetFieldValue(column) : QString();
+}
+
 QString FirstRowValue(const QString &sql, const QString &column, const QString &key)
 {
-    CSQLDataSetBase &data = theApp.m_dataSet;
-    return data.ExecSql(sql, SqlParameters(QVariantList{key})) ? data.GetFieldValue(column) : QString();
+    return FirstRowValue(theApp.m_dataSet, sql, column, key);
 }

@@ -52,11 +52,16 @@ bool MaterialCategoryCommands::Run(int command)
     }
 }
 
+void MaterialCategoryCommands::LockKind(CMatTypeDlg &dialog) const
+{
+    (m_kind == Kind::Fabric ? dialog.m_bMainMatOnly : dialog.m_bHardwareOnly) = 1;
+}
+
 void MaterialCategoryCommands::OnAddTopCategory()
 {
     CMatTypeDlg dialog(m_context);
     dialog.m_bNewTop = 1;
-    dialog.m_bHardwareOnly = 1;
+    LockKind(dialog);
     if (dialog.DoModal() != IDOK)
         return;
     const QString key = MaterialCategoryStore(m_context.DataSet())
@@ -79,7 +84,7 @@ void MaterialCategoryCommands::OnAddSubCategory()
     }
     CMatTypeDlg dialog(m_context);
     dialog.m_bNewSub = 1;
-    dialog.m_bHardwareOnly = 1;
+    LockKind(dialog);
     dialog.m_sMID = KeyOf(selected);
     if (dialog.DoModal() != IDOK)
         return;
@@ -144,6 +149,7 @@ void MaterialCategoryCommands::OnDeleteCategory()
         return;
     MaterialCategoryStore::Deletion deletion;
     deletion.maker = m_context.UserCode();
+    deletion.everyMaker = m_kind == Kind::Fabric;
     for (const QTreeWidgetItem *level = selected; level; level = level->parent())
         deletion.path.prepend(level->text(0));
     CollectKeys(selected, deletion.categories);

@@ -1,6 +1,7 @@
-// The category commands of the materials panel on its category tree: add a top-level or a
-// sub-category (kind locked at "辅料"), edit one, delete one with its subtree and the user's
-// materials filed under it. Each item's text is the category name and its data the key. The
+// The category commands of a panel's category tree: add a top-level or a sub-category (kind
+// locked: "辅料" for the materials panel, "面料" for the texture-fill work panel), edit one,
+// delete one with its subtree and the materials filed under it (the user's in the materials
+// panel, everyone's in the work panel). Each item's text is the category name and its data the key. The
 // panel routes its menu commands here and repaints its pictures after a delete.
 #pragma once
 
@@ -8,6 +9,7 @@
 
 #include <functional>
 
+class CMatTypeDlg;
 class MaterialContext;
 struct MaterialCategory;
 class QTreeWidget;
@@ -24,7 +26,14 @@ public:
         DeleteCommand = 32974,
     };
 
-    MaterialCategoryCommands(MaterialContext &context, QTreeWidget &tree) : m_context(context), m_tree(tree)
+    enum class Kind
+    {
+        Hardware,
+        Fabric,
+    };
+
+    MaterialCategoryCommands(MaterialContext &context, QTreeWidget &tree, Kind kind = Kind::Hardware)
+        : m_context(context), m_tree(tree), m_kind(kind)
     {
     }
 
@@ -45,6 +54,9 @@ public:
     std::function<void()> m_afterDelete;
 
 private:
+    void LockKind(CMatTypeDlg &dialog) const;
+
     MaterialContext &m_context;
     QTreeWidget &m_tree;
+    Kind m_kind;
 };

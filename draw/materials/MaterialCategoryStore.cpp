@@ -23,10 +23,16 @@ QString PathCondition(const QStringList &path, QVariantList &values)
 // The selection of the materials of the deletion, with its bound values appended.
 QString DeletedMaterials(const MaterialCategoryStore::Deletion &deletion, QVariantList &values)
 {
-    QString sql = QStringLiteral("SELECT MID FROM JqMaterial WHERE COALESCE(cMaker, '') = ?");
-    values << BoundText(deletion.maker);
+    QStringList terms;
+    if (!deletion.everyMaker) {
+        terms << QStringLiteral("COALESCE(cMaker, '') = ?");
+        values << BoundText(deletion.maker);
+    }
     const QString path = PathCondition(deletion.path, values);
-    return path.isEmpty() ? sql : sql + QStringLiteral(" AND ") + path;
+    if (!path.isEmpty())
+        terms << path;
+    return QStringLiteral("SELECT MID FROM JqMaterial WHERE ") +
+           (terms.isEmpty() ? QStringLiteral("1 = 1") : terms.join(QStringLiteral(" AND ")));
 }
 
 } // namespace

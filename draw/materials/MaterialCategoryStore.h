@@ -40,6 +40,8 @@ public:
         QString maker;
         // The keys of the category and every category below it.
         QStringList categories;
+        // Every maker's materials, not only the maker's.
+        bool everyMaker = false;
     };
     // Deletes the materials' supplier rows and pictures, the materials and the categories in
     // one transaction; pictures counts the deleted pictures. False (every row kept) after a failure.

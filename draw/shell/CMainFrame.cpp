@@ -166,6 +166,14 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
     case FramePanes::FabricLibraryPane:
         m_wndWorkRoomBar = new CWorkRoomBar(paneId, caption, this);
         m_wndWorkRoomBar->workRoom().m_strProgramFolder = theApp.m_strProgramFolder;
+        m_wndWorkRoomBar->workRoom().SetContext(&m_colourContext);
+        // The pane takes the panel's width the first time it shows.
+        connect(m_wndWorkRoomBar, &QDockWidget::visibilityChanged, this, [this, paneId](bool visible) {
+            if (visible && !m_sizedTablePanes.contains(paneId)) {
+                m_sizedTablePanes.insert(paneId);
+                resizeDocks({m_wndWorkRoomBar}, {CWorkRoomDlg::PaneWidth}, Qt::Horizontal);
+            }
+        });
         return m_wndWorkRoomBar;
     case FramePanes::ColourPlatePane:
         m_wndBuJianBar = new CBuJianBar(paneId, caption, this);

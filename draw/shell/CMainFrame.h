@@ -105,6 +105,8 @@ public:
     void StartToolView(const QString &viewClass);
     // The effect fill: the fill source 3, its tool view and the layer's operation type.
     void StartLinearFill();
+    // Fill source 2 (a texture material), the texture fill's view, its input bar and palette entry.
+    void StartTextureFill();
     // The tool numbers of the element-room view, the label-boundary view and the effect-fill view.
     static constexpr int ElementRoomTool = 28;
     static constexpr int LabelBoundaryTool = 56;

@@ -130,6 +130,16 @@ void CMainFrame::StartLinearFill()
         AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("pen failed"), MB_OK);
 }
 
+void CMainFrame::StartTextureFill()
+{
+    m_app.m_nCurrentFillMode = 2;
+    StartToolView(QStringLiteral("CZqTextureFillView"));
+    SetupInputBar(13);
+    SetToolTreeItem(60);
+    if (m_wndTreeToolBar)
+        m_wndTreeToolBar->palette()->ClosePopups();
+}
+
 void CMainFrame::OnActiveFrameChanged()
 {
     CSketchloomDoc *active = AfxGetActiveDoc();

@@ -10,6 +10,7 @@
 #include "SettingsLists.h"
 #include "UserRights.h"
 
+#include "draw/views/base/SewLineChoice.h"
 #include "draw/views/base/TextInputSettings.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "platform/NamedMemory.h"
@@ -202,6 +203,9 @@ public:
     QString m_strPicExt;
     // The DXF settings dialog: the import mode (0 editable, 1 shape-keeping, -1 none chosen).
     std::function<int()> m_chooseDxfMode;
+    // The sewing line type dialog (installed with the small dialogs): kSewLineTypeOk with the
+    // three lines, else kSewLineTypeCancel. None: the stitch-line type tool cancels.
+    std::function<int(SewLineChoices &lines)> m_chooseSewLineTypes;
     // The picture export's save dialog over the source picture: false when cancelled, else the
     // chosen path and the picture laid out on the chosen paper. None: the export is disabled.
     std::function<bool(const QString &source, QString &path, QImage &onPaper)> m_chooseExportPicture;

@@ -123,6 +123,8 @@ bool CSketchloomDoc::RemoveWorkingFolder(const QString &folder)
 {
     if (!IsInsideWorkingRoot(folder) || HeldByOther(folder))
         return false;
+    // An undo step still being written would make the folder again after it went.
+    m_pLayer->WaitSnapshotWrites();
     if (CStorageFormat::findfile(folder))
         CStorageFormat::del_file(folder);
     return true;

@@ -83,9 +83,10 @@ void CMainFrame::RouteDialogCommands()
         CStandardColorDlg dialog(m_colourContext);
         dialog.DoModal();
     });
-    m_commands->route(33225, [](int) {
+    m_commands->route(33225, [this](int) {
         auto *palette = new CFreeToolButtonDlg;
         palette->setAttribute(Qt::WA_DeleteOnClose);
+        palette->m_quickCommand = [this] { m_commands->execute(57600); };
         palette->Create();
         palette->show();
     });

@@ -5,11 +5,14 @@
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
 
+#include "draw/materials/CAddNewMatDlg.h"
 #include "draw/materials/CAddTypeDlg.h"
+#include "draw/materials/MaterialCategoryCommands.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/FillToolSettings.h"
 #include "draw/views/family/CZqBasicFillView.h"
 #include "draw/views/family/CZqLinearFillView.h"
+#include "draw/views/family/CZqTextureFillView.h"
 
 CSQLDataSetBase &ShellColourContext::DataSet()
 {
@@ -108,4 +111,51 @@ void ShellColourContext::SetCurrentThemePosition(int group, int theme)
 {
     m_frame.m_nCurrentThemeGroup = group;
     m_frame.m_nCurrentTheme = theme;
+}
+
+int ShellColourContext::MaterialMove() const
+{
+    return theApp.m_settings.nMatMove;
+}
+
+void ShellColourContext::StartTextureFill(const TextureMaterial &material)
+{
+    m_frame.StartTextureFill();
+    if (SetTextureValues(material.values)) {
+        auto *view = qobject_cast<CZqTextureFillView *>(AfxGetActiveToolView());
+        view->SetTextureMaterial(&material.record);
+    }
+}
+
+bool ShellColourContext::SetTextureValues(const TextureValues &values)
+{
+    auto *view = qobject_cast<CZqTextureFillView *>(AfxGetActiveToolView());
+    if (!view)
+        return false;
+    view->SetTextureTransform(values.transparency, values.scale, values.rotation, values.offsetX,
+                              values.offsetY);
+    return true;
+}
+
+void ShellColourContext::OpenNewMaterial(const QStringList &path)
+{
+    auto *dialog = new CAddNewMatDlg(&m_materials);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->m_bPresetType = 1;
+    dialog->m_sBigType = path.value(0);
+    dialog->m_sMiddleType = path.value(1);
+    dialog->m_sSmallType = path.value(2);
+    dialog->Create();
+    dialog->show();
+}
+
+bool ShellColourContext::RunFabricCategoryCommand(int which, QTreeWidget &tree)
+{
+    static constexpr int Commands[] = {
+        MaterialCategoryCommands::AddTopCommand, MaterialCategoryCommands::AddSubCommand,
+        MaterialCategoryCommands::EditCommand, MaterialCategoryCommands::DeleteCommand};
+    if (which < 0 || which >= int(std::size(Commands)))
+        return false;
+    MaterialCategoryCommands commands(m_materials, tree, MaterialCategoryCommands::Kind::Fabric);
+    return commands.Run(Commands[which]);
 }

@@ -4,6 +4,8 @@
 // and current-theme position.
 #pragma once
 
+#include "ShellMaterialContext.h"
+
 #include "draw/colours/ColourContext.h"
 
 class CMainFrame;
@@ -27,7 +29,13 @@ public:
     void ClearCheckedTool() override;
     void SetToolTreeItem(int item) override;
     void SetCurrentThemePosition(int group, int theme) override;
+    int MaterialMove() const override;
+    void StartTextureFill(const TextureMaterial &material) override;
+    bool SetTextureValues(const TextureValues &values) override;
+    void OpenNewMaterial(const QStringList &path) override;
+    bool RunFabricCategoryCommand(int which, QTreeWidget &tree) override;
 
 private:
     CMainFrame &m_frame;
+    ShellMaterialContext m_materials;
 };

@@ -276,6 +276,11 @@ PunchHoleSettings ShellViewHost::PunchHoles() const
             s.dKongWidth, s.dKongLen,    s.dKongLenNUm,  s.dKongAngle};
 }
 
+int ShellViewHost::ChooseSewLineTypes(SewLineChoices &lines)
+{
+    return theApp.m_chooseSewLineTypes ? theApp.m_chooseSewLineTypes(lines) : kSewLineTypeCancel;
+}
+
 void ShellViewHost::SetPunchHoles(const PunchHoleSettings &h)
 {
     ProgramSettings &s = theApp.m_settings;

@@ -60,6 +60,7 @@ public:
     // The punch-hole record is the program settings' DKINFO values.
     PunchHoleSettings PunchHoles() const override;
     void SetPunchHoles(const PunchHoleSettings &settings) override;
+    int ChooseSewLineTypes(SewLineChoices &lines) override;
     CSQLDataSetBase *DataSet() const override;
     QString UserCode() const override;
     int IsGovernor() const override;

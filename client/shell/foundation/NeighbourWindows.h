@@ -60,8 +60,13 @@ struct NeighbourWindows
     // Sync-state list TSyncStateFrm over the statement and its values. None yet.
     std::function<void(const QString &statement, const QVariantList &values)> openSyncStates =
         [](const QString &, const QVariantList &) {};
+    // The data browser's switch to the pattern side, for a file it is sent to: 0 when no switch
+    // is needed (the browser is not in login mode 2), 1 when it can switch, 2 when its pattern
+    // button is disabled; and the switch itself. Installed by the data browser while it is open.
+    std::function<int()> browserPatternSwitch = [] { return 0; };
+    std::function<void()> pressBrowserSwitch = [] {};
     // Associated files TAssociatedFileFrm over the statement: true with the chosen file's
-    // name and key. None yet.
+    // name and key.
     std::function<bool(const QString &statement, const QVariantList &values, QString &name, QString &key)>
         pickAssociatedFile =
             [](const QString &, const QVariantList &, QString &, QString &) { return false; };

@@ -3,6 +3,7 @@
 #include "ClientDataSet.h"
 #include "LanguageExport.h"
 #include "NeighbourWindows.h"
+#include "TAssociatedFileFrm.h"
 #include "TBasicUnitFrm.h"
 #include "TCustomersFrm.h"
 #include "TCuttingTableFrm.h"
@@ -37,6 +38,10 @@ void AddSheetFormMakers(LanguageExport &exporter)
     addSheetForm<TSizeTemplateFrm>(exporter, u"TSizeTemplateFrm"_s);
     addSheetForm<TMaterialFrm>(exporter, u"TMaterialFrm"_s);
     addSheetForm<TCuttingTableFrm>(exporter, u"TCuttingTableFrm"_s);
+    exporter.setMaker(u"TAssociatedFileFrm"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
+        return std::make_unique<TAssociatedFileFrm>(SheetServices{data, SysMgr(), Neighbours(), {}, {}},
+                                                    QString(), QVariantList());
+    });
     // The import's dialogs, shown empty: their texts are what the language file takes.
     exporter.setMaker(u"TExcelAwoke"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
         return std::make_unique<TExcelAwoke>(data, SysMgr(), ImportRuleSetup());

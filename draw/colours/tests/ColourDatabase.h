@@ -35,6 +35,20 @@ public:
     void ClearCheckedTool() override { calls << QStringLiteral("clear"); }
     void SetToolTreeItem(int item) override { calls << QStringLiteral("tree %1").arg(item); }
     void SetCurrentThemePosition(int group, int theme) override { themePosition = {group, theme}; }
+    int MaterialMove() const override { return materialMove; }
+    void StartTextureFill(const TextureMaterial &material) override { textures << material; }
+    bool SetTextureValues(const TextureValues &values) override
+    {
+        if (textureView)
+            valuesSet << values;
+        return textureView;
+    }
+    void OpenNewMaterial(const QStringList &path) override { newMaterials << path; }
+    bool RunFabricCategoryCommand(int which, QTreeWidget &) override
+    {
+        categoryCommands << which;
+        return true;
+    }
 
     CZqLayer layer;
     bool activeDrawing = true;
@@ -47,6 +61,13 @@ public:
     // The fills started, brushes handed and frame steps, in turn.
     QStringList calls;
     QPair<int, int> themePosition{-1, -1};
+    int materialMove = 50;
+    // Whether the active tool view is the texture fill's.
+    bool textureView = true;
+    QList<TextureMaterial> textures;
+    QList<TextureValues> valuesSet;
+    QList<QStringList> newMaterials;
+    QList<int> categoryCommands;
 
 private:
     static QString Brush(const char *what, const EffectBrush &brush)

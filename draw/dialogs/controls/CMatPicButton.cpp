@@ -12,19 +12,21 @@ void CMatPicButton::SetPicture(const QByteArray &stream)
 {
     m_picture = stream;
     m_image = DecodePicture(stream);
+    update();
 }
 
 void CMatPicButton::DrawItem(QPainter &painter, const QRect &itemRect)
 {
-    painter.fillRect(itemRect, palette().button());
+    painter.fillRect(itemRect, isNotHovered() ? QColor(0xF4, 0xF4, 0xF4) : QColor(0xDD, 0xEE, 0xFF));
+    const QRect inner = itemRect.adjusted(3, 3, -3, -3);
     if (!m_image.isNull())
-        painter.drawImage(FitInside(m_image.width(), m_image.height(), itemRect.left(), itemRect.top(),
-                                    itemRect.right() + 1, itemRect.bottom() + 1),
+        painter.drawImage(FitInside(m_image.width(), m_image.height(), inner.left(), inner.top(),
+                                    inner.left() + inner.width(), inner.top() + inner.height()),
                           m_image);
     if (m_bSelected) {
-        painter.setPen(QPen(ColorOfRef(m_crFrame), 1, Qt::DashLine));
+        painter.setPen(QPen(ColorOfRef(m_crFrame), 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(itemRect.adjusted(1, 1, -2, -2));
+        painter.drawRect(itemRect.adjusted(1, 1, -1, -1));
     }
 }
 
@@ -32,7 +34,5 @@ void CMatPicButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         ControlNotify(WM_CTRL_CLICKED, GetDlgCtrlID(), 0);
-    else if (event->button() == Qt::RightButton && isVisible())
-        ControlNotify(WM_TILE_RCLICKED, GetDlgCtrlID(), 0);
     COwnerDrawButton::mousePressEvent(event);
 }

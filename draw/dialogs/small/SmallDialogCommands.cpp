@@ -3,6 +3,7 @@
 #include "CDxfSetDlg.h"
 #include "COpenJPGDlg.h"
 #include "COutputImageDlg.h"
+#include "CSewLineTypeDlg.h"
 #include "CStitchDlg.h"
 #include "CSysSettingDlg.h"
 
@@ -35,6 +36,13 @@ void InstallSmallDialogCommands(CSketchloomApp &app)
         return true;
     };
     app.m_makeStitchWindow = []() -> QWidget * { return new CStitchDlg; };
+    app.m_chooseSewLineTypes = [](SewLineChoices &lines) {
+        CSewLineTypeDlg dialog;
+        const int result = dialog.DoModal();
+        for (int i = 0; i < 3; ++i)
+            lines[i] = {dialog.m_lines[i].kind, dialog.m_lines[i].firstSize, dialog.m_lines[i].secondSize};
+        return result == CSewLineTypeDlg::ResultOk ? kSewLineTypeOk : kSewLineTypeCancel;
+    };
     app.m_choosePicture = [](const QString &filter, QWidget *owner) {
         constexpr unsigned HideReadOnly = 0x4, OverwritePrompt = 0x2;
         COpenJPGDlg dialog(true, QString(), QString(), HideReadOnly | OverwritePrompt, filter, owner);

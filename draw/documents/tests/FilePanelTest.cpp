@@ -3,10 +3,13 @@
 
 #include "draw/dialogs/panes/CThumbButton.h"
 #include "draw/documents/CDocTreeManagerDlg.h"
+#include "draw/documents/CFileMatchPageDlg.h"
 #include "draw/documents/CFilePanelPage.h"
 #include "kernel/CZqCurve.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -261,6 +264,59 @@ void AddOutline(CZqLayer &layer, std::initializer_list<CZqPoint> points, COLORRE
         side.SetColor(colour);
         layer.AddCurve(side);
     }
+}
+
+TEST_P(FilePanelTest, PageTipsNameTheKindByTypeAndAMatchingPictureItsStylesInKeyOrder)
+{
+    CFilePanelPage &tasks = *Panel().Page(CFilePanelPage::StylePage);
+    const struct
+    {
+        int type;
+        const char *kind;
+    } kinds[] = {{2, "规格图\n"}, {3, "缝制样式图\n"}, {1, ""}};
+    for (const auto &k : kinds) {
+        CSketchloomDoc *drawing = Drawing(k.type, QStringLiteral("PS1"));
+        tasks.Thumb(0)->SetDocument(drawing);
+        tasks.RefreshTips();
+        EXPECT_EQ(tasks.Thumb(0)->toolTip(), QStringLiteral("文件类型: ") + QString::fromUtf8(k.kind) +
+                                                 QStringLiteral("文件名称: ") + drawing->GetTitle())
+            << k.type;
+        tasks.Thumb(0)->SetDocument(nullptr);
+        Close(drawing);
+    }
+
+    run(QStringLiteral("INSERT INTO JqBasicStyle (MID, cCompStyleNo) VALUES ('S2', 'N-2'), ('S10', 'N-10')"));
+    run(QStringLiteral(
+        "INSERT INTO TBX_File (MID, cColorNo) VALUES ('F2', 'C2'), ('F3', 'C3'), ('F10', 'C10')"));
+    run(QStringLiteral(
+        "INSERT INTO QoStyleByStyle (cMatchFileMID, cMainID, cChildID) VALUES ('K', 'S2', 'F2')"));
+    run(QStringLiteral(
+        "INSERT INTO QoStyleByStyle (cMatchFileMID, cMainID, cChildID) VALUES ('K', 'S10', 'F10')"));
+    run(QStringLiteral(
+        "INSERT INTO QoStyleByStyle (cMatchFileMID, cMainID, cChildID) VALUES ('K', 'S2', 'F3')"));
+    auto &matches = static_cast<CFileMatchPageDlg &>(*Panel().Page(CFilePanelPage::MatchPage));
+    EXPECT_TRUE(matches.isHidden());
+    CSketchloomDoc *picture = Drawing(1, QStringLiteral("K"));
+    matches.Thumb(1)->SetDocument(picture);
+    matches.RefreshTips();
+    EXPECT_EQ(matches.Thumb(1)->toolTip(),
+              QStringLiteral("文件类型: 搭配图\n文件名称: ") + picture->GetTitle() +
+                  QStringLiteral("\n文件由以下款及款的颜色搭配而成: \n1. 款号<N-10> - "
+                                 "C10\n2. 款号<N-2> - C2\n"));
+    EXPECT_TRUE(matches.Thumb(0)->toolTip().isEmpty());
+    // A picture without rows ends its tip with the line break.
+    picture->m_strMID = QStringLiteral("none");
+    matches.RefreshTips();
+    EXPECT_TRUE(matches.Thumb(1)->toolTip().endsWith(picture->GetTitle() + QLatin1Char('\n')));
+    matches.Thumb(1)->SetDocument(nullptr);
+    Close(picture);
+
+    // Each thumbnail half the page high (the hidden page gets its resize at once).
+    tasks.resize(200, 275);
+    QResizeEvent resized(tasks.size(), QSize());
+    QApplication::sendEvent(&tasks, &resized);
+    EXPECT_EQ(tasks.Thumb(0)->geometry(), QRect(0, 0, 200, 137));
+    EXPECT_EQ(tasks.Thumb(1)->geometry(), QRect(0, 137, 200, 137));
 }
 
 TEST_P(FilePanelTest, ScreenshotOverThreeOpenDrawings)

@@ -127,4 +127,35 @@ TEST_P(CategoryCommandsTest, DeleteAsksAndTakesTheSubtree)
     EXPECT_EQ(refreshed, 1);
 }
 
+TEST_P(CategoryCommandsTest, TheWorkPanelsFabricCategoriesTakeEveryMakersMaterialsAlong)
+{
+    MaterialCategoryCommands fabrics(context, tree, MaterialCategoryCommands::Kind::Fabric);
+    WithModal<CMatTypeDlg>([&] { fabrics.Run(MaterialCategoryCommands::AddTopCommand); },
+                           [&](CMatTypeDlg &dialog) {
+                               auto *kind =
+                                   static_cast<QComboBox *>(FindControl(&dialog, CMatTypeDlg::KindCombo));
+                               EXPECT_FALSE(kind->isEnabled());
+                               EXPECT_EQ(kind->currentIndex(), 0);
+                               static_cast<QLineEdit *>(FindControl(&dialog, CMatTypeDlg::TypeNoEdit))
+                                   ->setText(QStringLiteral("09"));
+                               static_cast<QLineEdit *>(FindControl(&dialog, CMatTypeDlg::TypeNameEdit))
+                                   ->setText(QStringLiteral("Denim"));
+                               static_cast<QPushButton *>(FindControl(&dialog, IDOK))->click();
+                           });
+    EXPECT_EQ(
+        count(QStringLiteral("JqMaterialType"), QStringLiteral("cTypeName = 'Denim' AND cType = 'MainMat'")),
+        1);
+    // Another maker's material under the deleted category goes too; one elsewhere stays.
+    material(QStringLiteral("M1"), QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("Big"),
+             QStringLiteral("Mid"));
+    material(QStringLiteral("M2"), QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("Other"));
+    run(QStringLiteral("UPDATE JqMaterial SET cMaker = 'SOMEONE'"));
+    tree.setCurrentItem(middle);
+    boxes.setAnswer(IDYES);
+    fabrics.Run(MaterialCategoryCommands::DeleteCommand);
+    EXPECT_EQ(count(QStringLiteral("JqMaterial")), 1);
+    EXPECT_EQ(count(QStringLiteral("JqMaterial"), QStringLiteral("MID = 'M2'")), 1);
+    EXPECT_EQ(count(QStringLiteral("JqMaterialType"), QStringLiteral("MID IN ('T2', 'T3')")), 0);
+}
+
 QELVO_BACKEND_TESTS(CategoryCommandsTest);

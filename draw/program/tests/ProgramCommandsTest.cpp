@@ -5,8 +5,11 @@
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/small/COutputImageDlg.h"
+#include "draw/dialogs/small/CSewLineTypeDlg.h"
 #include "draw/shell/CAboutDlg.h"
+#include "draw/shell/tests/ToolViewChecks.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/ZqRecords.h"
 #include "libs/sqldb/AfxRegistryKeys.h"
@@ -199,4 +202,46 @@ TEST(ProgramCommands, ARecentEntryOpensItsDrawingByItsTitle)
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->GetTitle(), QStringLiteral("demo.qod"));
     EXPECT_EQ(opened->Layer().GetCurveApt().GetSize(), curves);
+}
+
+TEST(ProgramCommands, TheStitchLineTypeToolAsksTheSewingLineTypeDialog)
+{
+    ProgramFrame shown;
+    ASSERT_TRUE(shown.document);
+    shown.Baseline();
+    shown.frame->SwitchTool(9);
+    QApplication::processEvents();
+    CQoTableToolView *view = ShownTableView(QStringLiteral("CZqSewLineTypeView"));
+    ASSERT_NE(view, nullptr);
+    CZqLayer *layer = view->GetLayer();
+    ASSERT_GT(layer->GetCurveApt().GetSize(), 0);
+    CZqCurve line(1, 0, 1.0, 0xFFFFFF);
+    line.m_ptArray = {CZqPoint(10, 10, 0), CZqPoint(60, 10, 0)};
+    const int id = layer->AddCurve(line);
+    layer->DaoSaveTempFile();
+    const auto rightClickWith = [&](int button) {
+        layer->OnClsState(0);
+        layer->GetDragInfoApt().append(GetInfoBy3Val(id, ZQ_KIND_CURVE, 0));
+        const QPoint at = DeviceOf(view, 35, 16);
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<CSewLineTypeDlg *>(QApplication::activeModalWidget())) {
+                poll.stop();
+                seen = true;
+                qobject_cast<QPushButton *>(FindControl(dialog, button))->click();
+            }
+        });
+        poll.start(20);
+        QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
+        return seen;
+    };
+    const int curves = layer->GetCurveApt().GetSize();
+    ASSERT_TRUE(rightClickWith(CSewLineTypeDlg::ResultCancel));
+    EXPECT_EQ(layer->GetCurveApt().GetSize(), curves);
+    // The dialog's first line is solid, its third a zigzag: one line and one zigzag.
+    ASSERT_TRUE(rightClickWith(CSewLineTypeDlg::ResultOk));
+    EXPECT_EQ(layer->GetCurveApt().GetSize(), curves + 2);
+    EXPECT_TRUE(layer->IsSnapshotCurrent());
 }

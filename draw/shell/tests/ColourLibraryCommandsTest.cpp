@@ -7,6 +7,7 @@
 #include "CTreeToolBar.h"
 #include "CommandFrame.h"
 #include "DrawDatabase.h"
+#include "PaneToolCommands.h"
 #include "ToolViewChecks.h"
 
 #include "GlobalHelpers.h"
@@ -14,24 +15,31 @@
 #include "draw/colours/CColorTableDlg.h"
 #include "draw/colours/CPantoneCardDlg.h"
 #include "draw/colours/CStandardColorDlg.h"
+#include "draw/colours/CWorkRoomDlg.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CColorButton.h"
+#include "draw/dialogs/controls/CMatPicButton.h"
 #include "draw/dialogs/panes/CBuJianBar.h"
 #include "draw/dialogs/panes/CColorTableBar.h"
-#include "draw/imaging/fabric/CFabricEditDlg.h"
+#include "draw/dialogs/panes/CWorkRoomBar.h"
+#include "draw/dialogs/tests/AnsweringMenu.h"
+#include "draw/dialogs/tests/ModalDialogStep.h"
+#include "draw/materials/CMatTypeDlg.h"
 #include "draw/views/family/CZqBasicFillView.h"
 #include "draw/views/family/CZqLinearFillTool.h"
+#include "draw/views/family/CZqTextureFillTool.h"
 #include "kernel/CZqLayer.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -222,31 +230,63 @@ TEST_P(ColourLibraryCommandsTest, APlateSwatchStartsTheFillOfItsBrushInTheActive
     EXPECT_TRUE(plates.Swatch(0)->isHidden());
 }
 
-TEST_P(ColourLibraryCommandsTest, TheFabricEditorOpensFromTheFrameOverTheProgramsLibrary)
+TEST_P(ColourLibraryCommandsTest, TheFabricCommandsWorkPanelHandsAClickedMaterialToTheTextureFill)
 {
-    ASSERT_TRUE(m_sales.executeScript(QStringLiteral(
-        "INSERT INTO JqBasicColor (MID, cColorNo, cColor, cColorSystem, iColType) VALUES ('C1', 'D-01', "
-        "'Brick', 'Warm', 3287240);")));
-    QTemporaryDir folder;
-    QImage fabric(300, 200, QImage::Format_ARGB32);
-    fabric.fill(qRgb(200, 50, 50));
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("fabric.png"));
-    ASSERT_TRUE(fabric.save(path));
-
     CommandFrame shown;
     ASSERT_TRUE(shown.loaded);
-    CFabricEditDlg &editor = CFabricEditDlg::GetInstance();
-    editor.ClearImageList();
-    editor.m_strPicturePath = path;
-    shown.run(33044);
-    EXPECT_TRUE(editor.isVisible());
-    EXPECT_FALSE(FindControl(&editor, CFabricEditDlg::CaptureId)->isEnabled());
-    static_cast<QAbstractButton *>(FindControl(&editor, CFabricEditDlg::AddToListId))->click();
-    ASSERT_EQ(editor.ImageList().size(), 1);
-    EXPECT_EQ(editor.ImageList()[0].colorNo, QStringLiteral("D-01"));
-    editor.done(0);
-    editor.ClearImageList();
-    editor.m_strPicturePath.clear();
+    ASSERT_TRUE(theApp.NewDrawing());
+    run(QStringLiteral(
+        "INSERT INTO JqMaterialType (MID, cTypeName, cType) VALUES ('T1', 'Fabric', 'MainMat')"));
+    run(QStringLiteral("INSERT INTO JqMaterial (MID, cMaterialNo, cMaterialName, cBigType, bIsActive) VALUES "
+                       "('K1', 'D-1', 'Denim', 'Fabric', 1)"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    run(QStringLiteral("INSERT INTO jqerppictur.JqPicture (MID, LID, iPicture) VALUES ('P1', 'K1', ?)"),
+        {bytes});
+    shown.run(PaneToolCommands::FabricEditCommand);
+    QApplication::processEvents();
+    QDockWidget *pane = shown.pane(FramePanes::FabricLibraryPane);
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(pane->isVisible());
+    CWorkRoomDlg &panel = shown.frame->workRoomBar()->workRoom();
+    ASSERT_EQ(panel.m_items.size(), 1);
+    ASSERT_TRUE(panel.m_matButtons[0]->isVisible());
+    shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-work-room-bar.png"));
+    QTest::mouseClick(panel.m_matButtons[0], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(theApp.m_nCurrentFillMode, 2);
+    CQoTableToolView *texture = ShownTableView(QStringLiteral("CZqTextureFillView"));
+    ASSERT_TRUE(texture);
+    auto *tool = texture->MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->m_Material.GetText(StruMatInfo::kMID), QStringLiteral("K1"));
+    EXPECT_EQ(tool->m_Material.GetText(3), QStringLiteral("D-1"));
+    EXPECT_EQ(shown.frame->treeToolBar()->palette()->currentEntry(), 60);
+
+    // The tree's menu adds a fabric category through the material library's dialog.
+    AnsweringMenu menu;
+    menu.answer = CWorkRoomDlg::CategoryCommands.front();
+    WithModalDialog<CMatTypeDlg>(
+        [&] { QTest::mouseClick(panel.m_wndTree->viewport(), Qt::RightButton, {}, QPoint(5, 5)); },
+        [](CMatTypeDlg &types) {
+            EXPECT_FALSE(FindControl(&types, CMatTypeDlg::KindCombo)->isEnabled());
+            static_cast<QLineEdit *>(FindControl(&types, CMatTypeDlg::TypeNoEdit))
+                ->setText(QStringLiteral("02"));
+            static_cast<QLineEdit *>(FindControl(&types, CMatTypeDlg::TypeNameEdit))
+                ->setText(QStringLiteral("Silk"));
+            static_cast<QPushButton *>(FindControl(&types, IDOK))->click();
+        });
+    EXPECT_EQ(m_sales
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM JqMaterialType WHERE cTypeName = 'Silk' AND "
+                                         "cType = 'MainMat' AND cBranchCode = 'B1'"))
+                  .toInt(),
+              1);
+    ASSERT_EQ(panel.m_wndTree->topLevelItemCount(), 2);
+    EXPECT_EQ(panel.m_wndTree->topLevelItem(1)->text(0), QStringLiteral("Silk"));
 }
 
 QELVO_BACKEND_TESTS(ColourLibraryCommandsTest);

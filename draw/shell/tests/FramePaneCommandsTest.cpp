@@ -1,6 +1,7 @@
 // The frame's pane groups, display commands and dialog commands on a shown frame.
 #include "CChildFrame.h"
 #include "CNavigationViewDlg.h"
+#include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 #include "CommandFrame.h"
 #include "FrameCommands.h"
@@ -8,6 +9,7 @@
 
 #include "draw/dialogs/CNumberedDialog.h"
 #include "draw/resources/CFabricStatDlg.h"
+#include "draw/tools/lines/CFreeToolButton.h"
 #include "draw/tools/lines/CFreeToolButtonDlg.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/family/CZqElementRoomView.h"
@@ -146,6 +148,18 @@ TEST(FramePaneCommands, EveryQuickButtonCommandMakesAnotherPalette)
     shown.run(33225);
     shown.run(33225);
     EXPECT_EQ(palettes(), 2);
+    // A still quick button runs File > New.
+    CFreeToolButtonDlg *palette = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<CFreeToolButtonDlg *>(window); found && found->isVisible())
+            palette = found;
+    ASSERT_TRUE(palette);
+    palette->OnShowButtons();
+    palette->OnStillMode();
+    const qsizetype drawings = theApp.m_openDocuments.size();
+    QTest::mouseClick(palette->NewButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(theApp.m_openDocuments.size(), drawings + 1);
     for (QWidget *window : QApplication::topLevelWidgets())
         if (qobject_cast<CFreeToolButtonDlg *>(window))
             window->close();

@@ -1,4 +1,4 @@
-// The topstitch, topstitch refresh, fitting adjustment, seam-walk and punch-hole tools reached from the
+// The topstitch, topstitch refresh, fitting adjustment, seam-walk, punch-hole and pattern stitch tools reached from the
 // program: their commands open their views with the real engines, and a topstitch made there is one step of
 // the frame's undo.
 #include "CMainFrame.h"
@@ -12,6 +12,7 @@
 #include "draw/views/base/CQoViewHost.h"
 
 #include "draw/tools/sewing/CZqDaKongTool.h"
+#include "draw/tools/sewing/CZqHuaYangXTool.h"
 #include "draw/tools/sewing/CZqJiMingXianTool.h"
 #include "draw/tools/sewing/CZqJiaFengTool.h"
 #include "draw/tools/sewing/CZqRefreshJMXTool.h"
@@ -38,6 +39,7 @@ TEST(SewingToolsInFrame, TheCommandsOpenTheViewsWithTheirEngines)
         {32938, "CZqJiaFengView", IsToolOf<CZqJiaFengTool>},
         {32940, "CZqZipSewView", IsToolOf<CZqZipSewTool>},
         {32946, "CZqDaKongView", IsToolOf<CZqDaKongTool>},
+        {33083, "CZqHuaYangXView", IsToolOf<CZqHuaYangXTool>},
     };
     ExpectCommandsOpenToolViews(*shown.frame, cases);
 }

@@ -43,6 +43,9 @@ public:
     void JoinOffsetCurves();
     static double PointToCurveDistance(const CZqPoint &point, const CZqCurve &curve);
 
+    // For holders that chain and offset curves of their own choosing (the stitch-line type tool).
+    void SetElements(const RefList &elements) { m_Elements = elements; }
+    const QList<CZqCurvePair> &Pairs() const { return m_Pairs; }
     const QList<CurveChainEntry> &Chain() const { return m_Chain; }
     const QList<CZqCurve> &Results() const { return m_Results; }
     int IsClosed() const { return m_bClosed; }

@@ -9,11 +9,13 @@
 #include "CZqEntityMoveTool.h"
 #include "CZqEntityRotateTool.h"
 #include "CZqEntitySymmetryTool.h"
+#include "CZqFreeDrawTool.h"
 #include "CZqHVAlignTool.h"
 #include "CZqPingJieTool.h"
 #include "CZqPtMoveTool.h"
 #include "CZqScaleTool.h"
 #include "CZqSymModifyTool.h"
+#include "CZqSystemDelTool.h"
 
 namespace EditTools {
 
@@ -28,11 +30,13 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqEntityMoveTool>(QStringLiteral("CZqEntityMoveTool"));
     makers.Add<CZqEntityRotateTool>(QStringLiteral("CZqEntityRotateTool"));
     makers.Add<CZqEntitySymmetryTool>(QStringLiteral("CZqEntitySymmetryTool"));
+    makers.Add<CZqFreeDrawTool>(QStringLiteral("CZqFreeDrawTool"));
     makers.Add<CZqHVAlignTool>(QStringLiteral("CZqHVAlignTool"));
     makers.Add<CZqPingJieTool>(QStringLiteral("CZqPingJieTool"));
     makers.Add<CZqPtMoveTool>(QStringLiteral("CZqPtMoveTool"));
     makers.Add<CZqScaleTool>(QStringLiteral("CZqScaleTool"));
     makers.Add<CZqSymModifyTool>(QStringLiteral("CZqSymModifyTool"));
+    makers.AddTraced<CZqSystemDelTool>(QStringLiteral("CZqSystemDelTool"));
 }
 
 } // namespace EditTools

@@ -5,15 +5,24 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuResources.h"
+#include "draw/tools/edit/FillBaking.h"
+#include "draw/tools/edit/MoveGeometry.h"
+#include "draw/tools/edit/PictureCuts.h"
+#include "draw/tools/edit/PicturePixels.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/ToolViewClasses.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqPartDatas.h"
+#include "kernel/FillColorRegion.h"
+#include "libs/sqldb/AfxMessageBox.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSaveFile>
 
 namespace {
 
@@ -438,4 +447,88 @@ void CZqFreePenView::TogglePartDisplay()
         CZqPartDatas &part = m_pLayer->GetPartApt()[index];
         part.SetDisplayState(part.GetDisplayState() == 3 ? 1 : 3);
     }
+}
+
+void CZqFreePenView::ClipPicture()
+{
+    if (!m_pLayer)
+        return;
+    const QList<CZqCurve> outline = CurvesFrom(*m_pLayer, m_nInputStartCurve);
+    if (outline.isEmpty())
+        return;
+    const int index = FindPictureUnder(*m_pLayer, outline);
+    if (index < 0) {
+        // No picture under them: the curves turn red and stay, as one step.
+        for (int i = m_nInputStartCurve; i < m_pLayer->GetCurveApt().GetSize(); ++i)
+            m_pLayer->GetCurveApt()[i].SetColor(255);
+        CommitEdit();
+        RefreshView();
+        return;
+    }
+    if (!ClearPictureInside(*m_pLayer, index, outline))
+        return;
+    DeleteCurvesFrom(*m_pLayer, m_nInputStartCurve);
+    CommitEdit();
+    RefreshView();
+}
+
+void CZqFreePenView::CutOutPictures()
+{
+    if (!m_pLayer)
+        return;
+    const QList<CZqCurve> curves = CurvesFrom(*m_pLayer, m_nInputStartCurve);
+    if (curves.isEmpty())
+        return;
+    QList<int> sources;
+    for (const QList<CZqCurve> &outline : GroupOutlines(curves)) {
+        const int index = FindPictureUnder(*m_pLayer, outline);
+        if (index >= 0 && AppendCutOut(*m_pLayer, index, outline))
+            sources.append(index);
+    }
+    DeleteCurvesFrom(*m_pLayer, m_nInputStartCurve);
+    RemovePictures(*m_pLayer, sources);
+    CommitEdit();
+    RefreshView();
+}
+
+QString CZqFreePenView::ComposedPicturePath()
+{
+    return QDir(CQoViewHost::Current().ProgramFolder())
+        .filePath(QStringLiteral("stylewiseElementFile/SynthesizeImage.bmp"));
+}
+
+void CZqFreePenView::ComposeFillPictures()
+{
+    if (!m_pLayer)
+        return;
+    RefList selection = m_pLayer->GetLInfoApt();
+    selection.append(m_pLayer->GetDragInfoApt());
+    const int index = FindPictureAtSelection(*m_pLayer, selection);
+    if (index < 0) {
+        AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("找不到所需要合成的位图!"), MB_OK);
+        return;
+    }
+    QSet<int> regions;
+    CollectRegionsOnElements(selection, regions, m_pLayer);
+    if (regions.isEmpty()) {
+        AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("没有任何框选填充区域!"), MB_OK);
+        return;
+    }
+    QImage canvas;
+    if (BakeTextureFills(*m_pLayer, index, regions, &canvas) != FillBakeResult::Baked)
+        return;
+    DaoElementRegion &picture = m_pLayer->GetElementRegionApt()[index];
+    StorePicture(picture, canvas);
+    m_pLayer->MarkRegionsChanged();
+    // The step is taken with the new picture in it, so redo gives the composition back.
+    CommitEdit();
+    RefreshView();
+    const QString path = ComposedPicturePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(picture.picture);
+        file.commit();
+    }
+    AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("合成图片成功!"), MB_OK);
 }

@@ -76,10 +76,17 @@ public:
     void ToggleSelectedFlag();
     // Key J: switches each selected part's display state between 1 and 3.
     void TogglePartDisplay();
-    // Keys C, D and Q on the element pictures; they come with the picture tools.
-    void ClipPicture() {}
-    void CutOutPictures() {}
-    void ComposeFillPictures() {}
+    // Key C: the topmost placed picture under the quick-input curves becomes transparent inside
+    // them, and the curves go; with no picture under them they turn red and stay. One undo step.
+    void ClipPicture();
+    // Key D: each closed outline of the quick-input curves cuts a new picture out of the
+    // topmost picture under it; the sources and the curves go. One undo step.
+    void CutOutPictures();
+    // Key Q: the selected texture fills baked into the picture under the selected curve's first
+    // point, as one undo step; the result also goes to the program's element picture folder.
+    void ComposeFillPictures();
+    // The file key Q writes its result to: the program folder's element picture folder.
+    static QString ComposedPicturePath();
 
     int GetInputStartCurve() const { return m_nInputStartCurve; }
     CZqPenLineTool &LineTool() { return m_lineTool; }

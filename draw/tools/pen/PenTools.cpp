@@ -1,5 +1,6 @@
 #include "PenTools.h"
 
+#include "CZqCrossPtPaiLieTool.h"
 #include "CZqPenAngleTransferTool.h"
 #include "CZqPenChamferTool.h"
 #include "CZqPenConstructTool.h"
@@ -19,6 +20,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqPenAngleTransferTool>(QStringLiteral("CZqPenAngleTransferTool"));
     makers.Add<CZqPenConstructTool>(QStringLiteral("CZqPenConstructTool"));
     makers.Add<CZqPenChamferTool>(QStringLiteral("CZqPenChamferTool"));
+    makers.Add<CZqCrossPtPaiLieTool>(QStringLiteral("CZqCrossPtPaiLieTool"));
 }
 
 } // namespace PenTools

@@ -3,6 +3,7 @@
 #include "CZqToolObject.h"
 
 #include "kernel/CZqCurve.h"
+#include "kernel/ZqCurveGeometry.h"
 #include "kernel/ZqPointGeometry.h"
 
 #include <QList>
@@ -96,4 +97,31 @@ void CurveSidePoints(const CZqCurve &curve, double d, QList<CZqPoint> &left, QLi
         CZqToolObject::GetPointsOnSlope(d, kq, q, b1, b2);
         SortPair(p, q, b1, b2, left, right);
     }
+}
+
+CZqCurve ZigzagFromCurve(const CZqCurve &curve, double spacing, double height)
+{
+    CZqCurve zigzag(2, 0, 1.0, 0);
+    if (curve.GetPtSize() < 2 || !(spacing > 0.0))
+        return zigzag;
+    CZqCurve source = curve;
+    if (source.GetPtSize() < 3)
+        source.m_ptArray.insert(1, MidPoint(source.m_ptArray[0], source.m_ptArray[1]));
+    QList<PT_ON_CURVE_INFO> division;
+    GetCurveDividerPoint(&source, spacing, division);
+    QList<CZqPoint> nodes;
+    for (const PT_ON_CURVE_INFO &rec : division)
+        nodes << CZqPoint(rec.pt.x, rec.pt.y, 0.0);
+    if (nodes.size() < 2)
+        return zigzag;
+    QList<CZqPoint> left, right;
+    CurveSidePoints(WorkCurveThrough(nodes), height, left, right);
+    for (int i = 0; i < nodes.size(); ++i) {
+        if (i == 0 || i == nodes.size() - 1)
+            zigzag.m_ptArray.append(nodes.at(i));
+        else
+            zigzag.m_ptArray.append(i % 2 == 1 ? right.at(i) : left.at(i));
+    }
+    zigzag.SetCurveStyle(1);
+    return zigzag;
 }

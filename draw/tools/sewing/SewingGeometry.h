@@ -25,3 +25,10 @@ double SegmentNormalSlope(double k);
 // Both lists are emptied first and then hold one point per vertex; a curve of fewer than two
 // vertices gives none.
 void CurveSidePoints(const CZqCurve &curve, double d, QList<CZqPoint> &left, QList<CZqPoint> &right);
+
+// The stitch-line zigzag over a curve: a curve of two points gets its midpoint as a second
+// vertex, is divided every spacing, and the zigzag runs from the division's first point
+// through the points at distance height on the right and the left side in turn (one per
+// division point) to its last point (polyline). Empty for a spacing that is not positive or a
+// division of fewer than two points.
+CZqCurve ZigzagFromCurve(const CZqCurve &curve, double spacing, double height);

@@ -5,11 +5,14 @@
 #include "CZqCurvePickTool.h"
 #include "CZqDaKongTool.h"
 #include "CZqDaZaoTool.h"
+#include "CZqHuaWeiTool.h"
+#include "CZqHuaYangXTool.h"
 #include "CZqJiMingXianTool.h"
 #include "CZqJiaFengTool.h"
 #include "CZqLSHGongjuTool.h"
 #include "CZqLianChuangDrawTool.h"
 #include "CZqRefreshJMXTool.h"
+#include "CZqSewLineTypeTool.h"
 #include "CZqSewMarkTool.h"
 #include "CZqZhNTixingTool.h"
 #include "CZqZipSewTool.h"
@@ -29,7 +32,10 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqDaZaoTool>(QStringLiteral("CZqDaZaoTool"));
     makers.Add<CZqLianChuangDrawTool>(QStringLiteral("CZqLianChuangDrawTool"));
     makers.Add<CZqSewMarkTool>(QStringLiteral("CZqSewMarkTool"));
+    makers.Add<CZqHuaWeiTool>(QStringLiteral("CZqHuaWeiTool"));
     makers.Add<CZqDaKongTool>(QStringLiteral("CZqDaKongTool"));
+    makers.Add<CZqSewLineTypeTool>(QStringLiteral("CZqSewLineTypeTool"));
+    makers.Add<CZqHuaYangXTool>(QStringLiteral("CZqHuaYangXTool"));
 }
 
 } // namespace SewingTools

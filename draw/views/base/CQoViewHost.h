@@ -5,6 +5,7 @@
 #pragma once
 
 #include "PunchHoleSettings.h"
+#include "SewLineChoice.h"
 #include "TextInputSettings.h"
 #include "ToolInputFields.h"
 
@@ -63,6 +64,9 @@ public:
     // The program-wide punch-hole record (a copy each way).
     virtual PunchHoleSettings PunchHoles() const { return m_punchHoles; }
     virtual void SetPunchHoles(const PunchHoleSettings &settings) { m_punchHoles = settings; }
+    // The sewing line type dialog, modal without a parent: kSewLineTypeOk with the lines filled
+    // in, else kSewLineTypeCancel (also when the program has no such dialog).
+    virtual int ChooseSewLineTypes(SewLineChoices &) { return kSewLineTypeCancel; }
     // The application's data set over its connection (null without one), the current user's
     // code and the user's governor right.
     virtual CSQLDataSetBase *DataSet() const { return nullptr; }

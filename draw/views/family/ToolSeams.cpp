@@ -4,12 +4,18 @@ namespace {
 
 // Class and operation mode of each engine to come, by name.
 const ToolSeam Seams[] = {
-    {"CZqArtPenTool", -1},         {"CZqCrossPtPaiLieTool", 11191},   {"CZqDesaltTool", -1},
-    {"CZqFillAreaDelTool", 11203}, {"CZqFreeDrawTool", -1},           {"CZqHuaWeiTool", 11189},
-    {"CZqHuaYangXTool", 11092},    {"CZqLabelBoundTool", -1},         {"CZqLianChuangTool", 11139},
-    {"CZqLineCaoTool", 11194},     {"CZqLinePropertyDelTool", 11163}, {"CZqLinePropertyTool", 11142},
-    {"CZqLineZhenLieTool", 11200}, {"CZqMarkMatTool", 11092},         {"CZqParalTool", 11115},
-    {"CZqPartSaveTool", 11169},    {"CZqSewLineTypeTool", 11115},     {"CZqSystemDelTool", 11164},
+    {"CZqArtPenTool", -1},
+    {"CZqDesaltTool", -1},
+    {"CZqFillAreaDelTool", 11203},
+    {"CZqLabelBoundTool", -1},
+    {"CZqLianChuangTool", 11139},
+    {"CZqLineCaoTool", 11194},
+    {"CZqLinePropertyDelTool", 11163},
+    {"CZqLinePropertyTool", 11142},
+    {"CZqLineZhenLieTool", 11200},
+    {"CZqMarkMatTool", 11092},
+    {"CZqParalTool", 11115},
+    {"CZqPartSaveTool", 11169},
 };
 
 } // namespace

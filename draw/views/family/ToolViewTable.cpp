@@ -187,7 +187,7 @@ const ToolViewRow Rows[] = {
      "snap E",
      false,
      0,
-     {"P S E B", "P S E0", "P S E B", "P S E", "P S E", nullptr, "B E*"}},
+     {"P S E B", "P S E0", "P S E B", "P S E", "P R", nullptr, "B E*"}},
     {"CZqHVAlignView",
      {{"E", "CZqHVAlignTool"}, {"Sel", "CZqSelectTool"}},
      "E Sel",

@@ -35,7 +35,9 @@ inline ToolMakers FrameworkTools()
         {"CZqCPTiquTool", 11127},         {"CZqDigRegionTool", 11127},      {"CZqPingJieTool", 11117},
         {"CZqSymModifyTool", 11188},      {"CZqCurvePickTool", 11101},      {"CZqBoLangXianTool", 11103},
         {"CZqDaZaoTool", 11207},          {"CZqLianChuangDrawTool", 11139}, {"CZqSewMarkTool", 11092},
-        {"CZqDaKongTool", 11120}};
+        {"CZqHuaWeiTool", 11189},         {"CZqFreeDrawTool", -1},          {"CZqSystemDelTool", 11164},
+        {"CZqCrossPtPaiLieTool", 11191},  {"CZqDaKongTool", 11120},         {"CZqSewLineTypeTool", 11115},
+        {"CZqHuaYangXTool", 11092}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;

@@ -108,7 +108,7 @@ const PartRow PartRows[] = {
      "E=CZqHuaYangXTool",
      "E",
      "snap E",
-     {"P S E B", "P S E0", "P S E B", "P S E", "P S E", "B E*"}},
+     {"P S E B", "P S E0", "P S E B", "P S E", "P R", "B E*"}},
     {"CZqHVAlignView",
      "E=CZqHVAlignTool Sel=CZqSelectTool",
      "E Sel",

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 class RecordingHost : public CQoViewHost
@@ -60,6 +61,10 @@ public:
     MaterialContext *Materials() override { return materials; }
     CZhiNengInPutDlg *InputBar() const override { return inputBar; }
     const ToolMakers *Tools() const override { return tools; }
+    int ChooseSewLineTypes(SewLineChoices &lines) override
+    {
+        return sewLineTypes ? sewLineTypes(lines) : kSewLineTypeCancel;
+    }
     void ShowPopupMessage(int picture, const QString &title, const QString &message,
                           const QString &caption) override
     {
@@ -84,6 +89,8 @@ public:
     int lengthUnit = 0;
     // The registry the base views make their seam-walk engine from; none unless a test sets it.
     const ToolMakers *tools = nullptr;
+    // The sewing line type dialog's answer; none cancels.
+    std::function<int(SewLineChoices &)> sewLineTypes;
     int fillValue = 0;
     int fillKind = 0;
     CSQLDataSetBase *dataSet = nullptr;

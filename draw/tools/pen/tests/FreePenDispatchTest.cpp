@@ -5,6 +5,7 @@
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqPartDatas.h"
 #include "kernel/CZqRect.h"
+#include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QCursor>
 #include <gtest/gtest.h>
@@ -126,6 +127,8 @@ TEST(FreePenDispatch, OwnKeysComeBeforeTheMembers)
                  {Qt::Key_D, "view CutOutPictures"},
                  {Qt::Key_Q, "view ComposeFillPictures"},
                  {Qt::Key_H, nullptr}};
+    // Q over an empty drawing tells that it finds no picture.
+    MessageBoxRecorder boxes;
     for (const auto &c : cases) {
         PenFixture f;
         f.Show();
