@@ -8,9 +8,6 @@
 
 namespace {
 
-const QString kSelectRows = QStringLiteral(
-    "SELECT iSerialNo, cColorNo, cColor, cColorEN, cNewPantoneNo, cOldPantoneNo, iColType, cHSL, "
-    "cRGB, cCMYK, cColorSystem, bSelected, MID FROM JqBasicColor");
 const QString kSeriesRootName = QStringLiteral("色系");
 const QString kRootCondition =
     QStringLiteral(" FROM JqNormalType WHERE cTypeName = ? AND COALESCE(PreMID, '') = ''");
@@ -28,46 +25,29 @@ QVariantList EditedValues(const LibraryColour &colour)
 bool LibraryColourStore::ReadAll(QVector<LibraryColour> &colours)
 {
     colours.clear();
-    const bool rows = m_data.ExecSql(kSelectRows);
+    const bool rows = m_data.ExecSql(
+        QStringLiteral("SELECT iSerialNo, cColorNo, cColor, cColorEN, cNewPantoneNo, cOldPantoneNo, "
+                       "iColType, cHSL, cRGB, cCMYK, cColorSystem, bSelected, MID FROM JqBasicColor"));
     if (m_data.m_bError)
         return false;
     if (!rows)
         return true;
-    for (; !m_data.IsEof(); m_data.MoveNext())
-        colours.append(ReadCurrentRow());
-    m_data.Close();
-    return true;
-}
-
-LibraryColour LibraryColourStore::ReadCurrentRow()
-{
-    LibraryColour colour;
-    colour.serialNo = m_data.GetFieldValueN(QStringLiteral("iSerialNo"));
-    colour.colorNo = m_data.GetFieldValue(QStringLiteral("cColorNo"));
-    colour.name = m_data.GetFieldValue(QStringLiteral("cColor"));
-    colour.nameEN = m_data.GetFieldValue(QStringLiteral("cColorEN"));
-    colour.newPantoneNo = m_data.GetFieldValue(QStringLiteral("cNewPantoneNo"));
-    colour.oldPantoneNo = m_data.GetFieldValue(QStringLiteral("cOldPantoneNo"));
-    colour.colour = COLORREF(m_data.GetFieldValueN(QStringLiteral("iColType")));
-    colour.hsl = m_data.GetFieldValue(QStringLiteral("cHSL"));
-    colour.rgb = m_data.GetFieldValue(QStringLiteral("cRGB"));
-    colour.cmyk = m_data.GetFieldValue(QStringLiteral("cCMYK"));
-    colour.colorSystem = m_data.GetFieldValue(QStringLiteral("cColorSystem"));
-    colour.mid = m_data.GetFieldValue(QStringLiteral("MID"));
-    return colour;
-}
-
-bool LibraryColourStore::FindNearest(int red, int green, int blue, LibraryColour &found)
-{
-    // iColType packs red + 256 green + 65536 blue.
-    const QString distance = QStringLiteral("abs(iColType / 65536 - ?) + abs((iColType % 65536) / 256 - ?) + "
-                                            "abs((iColType % 65536) % 256 - ?)");
-    const bool rows = m_data.ExecSql(
-        kSelectRows + QStringLiteral(" WHERE %1 = (SELECT min(%1) FROM JqBasicColor)").arg(distance),
-        SqlParameters(QVariantList{blue, green, red, blue, green, red}));
-    if (!rows || m_data.IsEof())
-        return false;
-    found = ReadCurrentRow();
+    for (; !m_data.IsEof(); m_data.MoveNext()) {
+        LibraryColour colour;
+        colour.serialNo = m_data.GetFieldValueN(QStringLiteral("iSerialNo"));
+        colour.colorNo = m_data.GetFieldValue(QStringLiteral("cColorNo"));
+        colour.name = m_data.GetFieldValue(QStringLiteral("cColor"));
+        colour.nameEN = m_data.GetFieldValue(QStringLiteral("cColorEN"));
+        colour.newPantoneNo = m_data.GetFieldValue(QStringLiteral("cNewPantoneNo"));
+        colour.oldPantoneNo = m_data.GetFieldValue(QStringLiteral("cOldPantoneNo"));
+        colour.colour = COLORREF(m_data.GetFieldValueN(QStringLiteral("iColType")));
+        colour.hsl = m_data.GetFieldValue(QStringLiteral("cHSL"));
+        colour.rgb = m_data.GetFieldValue(QStringLiteral("cRGB"));
+        colour.cmyk = m_data.GetFieldValue(QStringLiteral("cCMYK"));
+        colour.colorSystem = m_data.GetFieldValue(QStringLiteral("cColorSystem"));
+        colour.mid = m_data.GetFieldValue(QStringLiteral("MID"));
+        colours.append(colour);
+    }
     m_data.Close();
     return true;
 }

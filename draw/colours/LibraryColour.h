@@ -37,13 +37,8 @@ public:
     // Writes every edited column of the row with the colour's key.
     bool Update(const LibraryColour &colour);
     bool Delete(const QString &mid);
-    // The first row the server returns among those nearest to the colour by the summed
-    // differences of red, green and blue; false when there is none or the query failed.
-    bool FindNearest(int red, int green, int blue, LibraryColour &found);
 
 private:
-    LibraryColour ReadCurrentRow();
-
     CSQLDataSetBase &m_data;
 };
 

@@ -70,6 +70,15 @@ uint32_t GetMainColor(const QString &path, uint32_t background)
 
 bool FindNearestColor(CSQLDataSetBase &data, uint32_t colour, NearestColour &nearest)
 {
+    if (QueryNearestColor(data, colour, nearest))
+        return true;
+    AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("can't get the nearest color from JqBasicColor!"),
+                      MB_OK);
+    return false;
+}
+
+bool QueryNearestColor(CSQLDataSetBase &data, uint32_t colour, NearestColour &nearest)
+{
     nearest = NearestColour();
     const int red = int(colour >> 16 & 0xFFu);
     const int green = int(colour >> 8 & 0xFFu);
@@ -79,19 +88,18 @@ bool FindNearestColor(CSQLDataSetBase &data, uint32_t colour, NearestColour &nea
                                             "+ ABS((iColType % 65536) % 256 - ?))");
     const QVariantList channels{blue, green, red};
     const QString sql =
-        QStringLiteral("SELECT iSerialNo, cColorNo, cColor, cColorEN, iColType FROM JqBasicColor WHERE "
-                       "iColType IS NOT NULL AND %1 = (SELECT MIN%1 FROM JqBasicColor WHERE iColType IS NOT "
-                       "NULL) ORDER BY iSerialNo, MID")
+        QStringLiteral(
+            "SELECT iSerialNo, cColorNo, cColor, cColorEN, cColorSystem, iColType FROM JqBasicColor WHERE "
+            "iColType IS NOT NULL AND %1 = (SELECT MIN%1 FROM JqBasicColor WHERE iColType IS NOT "
+            "NULL) ORDER BY iSerialNo, MID")
             .arg(distance);
-    if (!data.ExecSql(sql, SqlParameters(channels + channels))) {
-        AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("can't get the nearest color from JqBasicColor!"),
-                          MB_OK);
+    if (!data.ExecSql(sql, SqlParameters(channels + channels)))
         return false;
-    }
     nearest.serialNo = data.GetFieldValue(QStringLiteral("iSerialNo"));
     nearest.colorNo = data.GetFieldValue(QStringLiteral("cColorNo"));
     nearest.color = data.GetFieldValue(QStringLiteral("cColor"));
     nearest.colorEn = data.GetFieldValue(QStringLiteral("cColorEN"));
+    nearest.colorSystem = data.GetFieldValue(QStringLiteral("cColorSystem"));
     nearest.colType = data.GetFieldValue(QStringLiteral("iColType")).toInt();
     data.Close();
     return true;

@@ -25,6 +25,7 @@ struct NearestColour
     QString colorNo;
     QString color;
     QString colorEn;
+    QString colorSystem;
     int colType = -1;
 };
 
@@ -32,3 +33,5 @@ struct NearestColour
 // lowest serial number, then key). False, with "can't get the nearest color from JqBasicColor!"
 // shown and the record left empty, when there is no row or the statement fails.
 bool FindNearestColor(CSQLDataSetBase &data, uint32_t colour, NearestColour &nearest);
+// The same query without the message: false when there is no row or the statement fails.
+bool QueryNearestColor(CSQLDataSetBase &data, uint32_t colour, NearestColour &nearest);

@@ -277,9 +277,10 @@ protected:
             else
                 command.action->trigger();
             // A command may finish its work in later turns of the event loop (a list that
-            // reloads, a page count that arrives).
+            // reloads, a page count that arrives), later still on a loaded machine; a command
+            // that did its work ends the wait at once.
             QTest::qWait(20);
-            if (!QTest::qWaitFor([&] { return state(command) != before; }, 2000))
+            if (!QTest::qWaitFor([&] { return state(command) != before; }, 10000))
                 dead << command.name();
             closeOtherWindows();
         }

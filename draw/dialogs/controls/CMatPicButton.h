@@ -19,6 +19,7 @@ public:
     // Keeps its own copy of the encoded picture (none for an empty one).
     void SetPicture(const QByteArray &stream);
     const QByteArray &GetPicture() const { return m_picture; }
+    bool HasPicture() const { return !m_image.isNull(); }
 
     bool m_bSelected = false;
     COLORREF m_crFrame = 0;

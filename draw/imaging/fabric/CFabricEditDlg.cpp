@@ -3,12 +3,12 @@
 #include "FabricEditContext.h"
 #include "FabricEditTexts.h"
 
-#include "draw/colours/LibraryColour.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CMatPicButton.h"
 #include "draw/dialogs/controls/ControlMessages.h"
 #include "draw/imaging/CRangeSliderCtrl.h"
 #include "draw/imaging/HueLightnessSaturation.h"
+#include "draw/imaging/SchemeColours.h"
 #include "guikit/ProgramPictures.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxPictures.h"
@@ -539,12 +539,10 @@ void CFabricEditDlg::OnAddToList()
     FabricImageEntry entry;
     entry.image = Jpeg(m_adjustedCut);
     entry.label = EntryLabel(m_strLabelPrefix, int(m_imageList.size()));
-    const QRgb dominant = DominantColour(m_adjustedCut);
-    LibraryColour nearest;
-    if (m_context && LibraryColourStore(m_context->DataSet())
-                         .FindNearest(qRed(dominant), qGreen(dominant), qBlue(dominant), nearest)) {
+    NearestColour nearest;
+    if (m_context && QueryNearestColor(m_context->DataSet(), DominantColour(m_adjustedCut), nearest)) {
         entry.colorNo = nearest.colorNo;
-        entry.colorName = nearest.name;
+        entry.colorName = nearest.color;
         entry.colorSystem = nearest.colorSystem;
     }
     m_imageList.append(entry);

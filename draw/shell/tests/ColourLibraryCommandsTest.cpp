@@ -24,6 +24,7 @@
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/dialogs/tests/ModalDialogStep.h"
+#include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/materials/CMatTypeDlg.h"
 #include "draw/views/family/CZqBasicFillView.h"
 #include "draw/views/family/CZqLinearFillTool.h"
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -228,6 +230,33 @@ TEST_P(ColourLibraryCommandsTest, APlateSwatchStartsTheFillOfItsBrushInTheActive
     ASSERT_TRUE(theApp.NewDrawing());
     QApplication::processEvents();
     EXPECT_TRUE(plates.Swatch(0)->isHidden());
+}
+
+TEST_P(ColourLibraryCommandsTest, TheFabricEditorOpensFromTheFrameOverTheProgramsLibrary)
+{
+    ASSERT_TRUE(m_sales.executeScript(QStringLiteral(
+        "INSERT INTO JqBasicColor (MID, cColorNo, cColor, cColorSystem, iColType) VALUES ('C1', 'D-01', "
+        "'Brick', 'Warm', 3287240);")));
+    QTemporaryDir folder;
+    QImage fabric(300, 200, QImage::Format_ARGB32);
+    fabric.fill(qRgb(200, 50, 50));
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("fabric.png"));
+    ASSERT_TRUE(fabric.save(path));
+
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CFabricEditDlg &editor = CFabricEditDlg::GetInstance();
+    editor.ClearImageList();
+    editor.m_strPicturePath = path;
+    shown.run(33044);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_FALSE(FindControl(&editor, CFabricEditDlg::CaptureId)->isEnabled());
+    static_cast<QAbstractButton *>(FindControl(&editor, CFabricEditDlg::AddToListId))->click();
+    ASSERT_EQ(editor.ImageList().size(), 1);
+    EXPECT_EQ(editor.ImageList()[0].colorNo, QStringLiteral("D-01"));
+    editor.done(0);
+    editor.ClearImageList();
+    editor.m_strPicturePath.clear();
 }
 
 TEST_P(ColourLibraryCommandsTest, TheFabricCommandsWorkPanelHandsAClickedMaterialToTheTextureFill)
