@@ -48,7 +48,7 @@ int CQoPartFile::OpenContainer(const QString &name, int isNew)
 
 bool CQoPartFile::IsContainerName(const QString &name)
 {
-    return IsPlainFileName(name) && !name.contains(QLatin1String(".."));
+    return IsPlainFileName(name);
 }
 
 int CQoPartFile::OpenDXFResource(const QString &path)

@@ -25,7 +25,7 @@ public:
     CQoPartFile &operator=(const CQoPartFile &) = delete;
     ~CQoPartFile() override;
 
-    // A name that stays a file of the container's folder: a plain file name without "..".
+    // A name that stays a file of the container's folder: no separator, not "." or "..".
     static bool IsContainerName(const QString &name);
     // Clears the name and the parts; unless isNew, loads the file of name (0 when that fails
     // or the name is no container name, the container then empty and nameless). Sets the

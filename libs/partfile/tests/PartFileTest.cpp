@@ -219,7 +219,7 @@ TEST_F(PartFileTest, NamesThatLeaveTheFolderAreRefused)
         ASSERT_EQ(file.SaveContainer(), 1);
         ASSERT_TRUE(QFile::copy(ContainerPath(QStringLiteral("x")), outside));
     }
-    for (const char *name : {"../x", "..\\x", "a/b", "..", "a..b", ""}) {
+    for (const char *name : {"../x", "..\\x", "a/b", "..", ""}) {
         const QString typed = QString::fromLatin1(name);
         CQoPartFile file;
         EXPECT_FALSE(CQoPartFile::IsContainerName(typed)) << name;
