@@ -1,7 +1,106 @@
 #include "CRecolorDlg.h"
 
-CRecolorDlg::CRecolorDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent)
+#include "EffectDialogFrame.h"
+#include "FabricRecolour.h"
+#include "PictureAdjustContext.h"
+#include "PicturePreview.h"
+
+#include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/controls/COwnerDrawCombo.h"
+#include "kernel/ZqPaint.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSampleComboId = 150;
+constexpr int kStrokeSamples = 23;
+
+QImage Swatch(QRgb colour)
+{
+    QImage swatch(1, 1, QImage::Format_ARGB32);
+    swatch.fill(colour);
+    return swatch;
+}
+
+// The colour dialog opens on white.
+constexpr COLORREF kChooserStart = 0xFFFFFF;
+
+} // namespace
+
+CRecolorDlg::CRecolorDlg(PictureAdjustContext &context, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_context(context)
 {
     setWindowTitle(QStringLiteral("面料换色"));
-    resize(360, 240);
+    m_pSwatch = Numbered(new PicturePreview(this), 1356);
+    m_pSwatch->setMinimumSize(40, 24);
+    m_pSwatch->setMaximumHeight(24);
+    m_pResultFrame = Numbered(new PicturePreview(this), 1355);
+    m_pPictureFrame = Numbered(new PicturePreview(this), 1353);
+    m_pReferenceFrame = Numbered(new PicturePreview(this), 1354);
+    m_pSamples = new COwnerDrawCombo(this, kSampleComboId);
+    auto *grey = Numbered(new QPushButton(QStringLiteral("确定"), this), ButtonGrey);
+    auto *recolour = Numbered(new QPushButton(QStringLiteral("换色"), this), ButtonRecolour);
+    Numbered(new QPushButton(QStringLiteral("取消"), this), ButtonCancel);
+    connect(grey, &QPushButton::clicked, this, [this] { OnGrey(); });
+    connect(recolour, &QPushButton::clicked, this, [this] { OnRecolour(); });
+
+    auto *previews = new QGridLayout;
+    previews->addWidget(m_pReferenceFrame, 0, 0);
+    previews->addWidget(m_pResultFrame, 0, 1);
+    previews->addWidget(m_pPictureFrame, 1, 0);
+    auto *side = new QVBoxLayout;
+    side->addWidget(m_pSwatch);
+    side->addWidget(m_pSamples);
+    side->addStretch();
+    previews->addLayout(side, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (auto *button : findChildren<QPushButton *>())
+        buttons->addWidget(button);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(previews, 1);
+    layout->addLayout(buttons);
+    resize(560, 440);
+}
+
+bool CRecolorDlg::OnInitDialog()
+{
+    CBCGPBaseLanguageDlg::OnInitDialog();
+    m_pSwatch->SetPicture(Swatch(m_dominant));
+    m_picture = QImage::fromData(m_context.RegionPicture());
+    if (!m_picture.isNull()) {
+        m_workingCopy = QImage(EffectDialogFrame::SaveWorkingCopy(m_picture));
+        m_reference = m_workingCopy;
+        m_result = m_workingCopy;
+    }
+    m_pPictureFrame->SetPicture(m_picture);
+    m_pReferenceFrame->SetPicture(m_reference);
+    m_pResultFrame->SetPicture(m_result);
+    for (int band = 0; band < kStrokeSamples; ++band)
+        m_pSamples->AddItem(band);
+    m_pSamples->setCurrentIndex(0);
+    return true;
+}
+
+void CRecolorDlg::OnGrey()
+{
+    if (m_reference.isNull())
+        return;
+    m_reference = FabricRecolour::Grey(m_reference);
+    m_pReferenceFrame->SetPicture(m_reference);
+}
+
+void CRecolorDlg::OnRecolour()
+{
+    const std::optional<COLORREF> chosen = m_chooseColour(kChooserStart, this);
+    if (!chosen || m_reference.isNull())
+        return;
+    m_dominant = FabricRecolour::DominantColour(m_reference);
+    m_pSwatch->SetPicture(Swatch(m_dominant));
+    m_result = FabricRecolour::Recolour(m_workingCopy, m_dominant, ZqPaint::ToQColor(*chosen).rgb());
+    m_pResultFrame->SetPicture(m_result);
 }

@@ -1,8 +1,17 @@
-// The fabric recolouring dialog (dialog 885). Its effect comes with the image effects;
-// until then it is an empty dialog.
+// The fabric recolour dialog (dialog 885): the selected fill region's picture, a reference copy
+// that "确定" turns grey, and a result copy that "换色" scales from the reference's most frequent
+// colour to a chosen one, always from the working copy. A preview only: the region keeps its
+// picture.
 #pragma once
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
+#include "draw/dialogs/ColourChooser.h"
+
+#include <QImage>
+
+class COwnerDrawCombo;
+class PictureAdjustContext;
+class PicturePreview;
 
 class CRecolorDlg : public CBCGPBaseLanguageDlg
 {
@@ -10,6 +19,35 @@ class CRecolorDlg : public CBCGPBaseLanguageDlg
 
 public:
     static constexpr int TemplateId = 885;
+    static constexpr int ButtonGrey = 1102;
+    static constexpr int ButtonRecolour = 1043;
+    static constexpr int ButtonCancel = 1103;
 
-    explicit CRecolorDlg(QWidget *parent = nullptr);
+    CRecolorDlg(PictureAdjustContext &context, QWidget *parent = nullptr);
+
+    QRgb DominantColour() const { return m_dominant; }
+    const QImage &Reference() const { return m_reference; }
+    const QImage &Result() const { return m_result; }
+    COwnerDrawCombo *SampleCombo() const { return m_pSamples; }
+
+    ColourChooserFunction m_chooseColour = ChooseColour;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void OnGrey();
+    void OnRecolour();
+
+    PictureAdjustContext &m_context;
+    QImage m_picture;
+    QImage m_workingCopy;
+    QImage m_reference;
+    QImage m_result;
+    QRgb m_dominant = 0xFFFFFFFF;
+    PicturePreview *m_pSwatch = nullptr;
+    PicturePreview *m_pResultFrame = nullptr;
+    PicturePreview *m_pPictureFrame = nullptr;
+    PicturePreview *m_pReferenceFrame = nullptr;
+    COwnerDrawCombo *m_pSamples = nullptr;
 };

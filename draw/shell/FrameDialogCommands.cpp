@@ -9,6 +9,7 @@
 #include "ElementPictures.h"
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
+#include "ShellPictureAdjustContext.h"
 
 #include "draw/colours/CColorProDlg.h"
 #include "draw/colours/CPantoneCardDlg.h"
@@ -17,10 +18,10 @@
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/imaging/CBlackWhiteDlg.h"
 #include "draw/imaging/CDaoBrightDlg.h"
-#include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/imaging/CPictureClipDlg.h"
 #include "draw/imaging/CRecolorDlg.h"
 #include "draw/imaging/CSoftLightDlg.h"
+#include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/tools/lines/CFreeToolButtonDlg.h"
 #include "libs/sqldb/AfxPictures.h"
 #include "libs/sqldb/AfxTexts.h"
@@ -33,18 +34,33 @@ namespace {
 constexpr int kNoStyleTask = 61935;
 constexpr int AboutCommand = 57664;
 
+// The picture adjustment dialogs run modally on the active drawing's selected fill region.
+template <typename Dialog> void RunPictureAdjustment(QWidget &frame)
+{
+    ShellPictureAdjustContext context(frame);
+    Dialog dialog(context, &frame);
+    dialog.DoModal();
+}
+
 } // namespace
 
 void CMainFrame::RouteDialogCommands()
 {
     const std::pair<int, int (*)(QWidget *)> modal[] = {
-        {32918, &RunModalDialog<CColorProDlg>},     {33026, &RunModalDialog<CDaoBrightDlg>},
-        {33029, &RunModalDialog<CBlackWhiteDlg>},   {33030, &RunModalDialog<CSoftLightDlg>},
-        {33031, &RunModalDialog<CRecolorDlg>},      {27888, &RunModalDialog<CReportCenterDlg>},
+        {32918, &RunModalDialog<CColorProDlg>},
+        {27888, &RunModalDialog<CReportCenterDlg>},
         {AboutCommand, &RunModalDialog<CAboutDlg>},
     };
     for (const auto &[command, run] : modal)
         m_commands->route(command, [this, run = run](int) { run(this); });
+    const std::pair<int, void (*)(QWidget &)> pictureAdjustments[] = {
+        {33026, &RunPictureAdjustment<CDaoBrightDlg>},
+        {33029, &RunPictureAdjustment<CBlackWhiteDlg>},
+        {33030, &RunPictureAdjustment<CSoftLightDlg>},
+        {33031, &RunPictureAdjustment<CRecolorDlg>},
+    };
+    for (const auto &[command, run] : pictureAdjustments)
+        m_commands->route(command, [this, run = run](int) { run(*this); });
     m_commands->route(33014, [this](int) {
         CSketchloomDoc *document = AfxGetActiveDoc();
         if (!document)

@@ -1,0 +1,118 @@
+// The recolour and soft light pixel work and their dialogs on a stand-in region: each run
+// starts from the working copy, and the region keeps its picture.
+#include "FabricRecolour.h"
+#include "CRecolorDlg.h"
+#include "CSoftLightDlg.h"
+#include "RegionStandIn.h"
+
+#include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/controls/COwnerDrawCombo.h"
+
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Four pixels: three of the dominant (200,50,50), one grey (100,100,100).
+QImage FabricPicture()
+{
+    QImage picture(2, 2, QImage::Format_ARGB32);
+    picture.fill(qRgb(200, 50, 50));
+    picture.setPixel(1, 1, qRgb(100, 100, 100));
+    return picture;
+}
+
+template <typename Dialog> struct Shown
+{
+    explicit Shown(RegionStandIn &region) : dialog(region)
+    {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+    void click(int id) { static_cast<QPushButton *>(FindControl(&dialog, id))->click(); }
+    Dialog dialog;
+};
+
+} // namespace
+
+TEST(FabricRecolour, TheDominantColourBecomesTheChosenOneAndTheRestScalesAlike)
+{
+    const QImage picture = FabricPicture();
+    const QRgb dominant = FabricRecolour::DominantColour(picture);
+    EXPECT_EQ(dominant, qRgb(200, 50, 50));
+    const QImage result = FabricRecolour::Recolour(picture, dominant, qRgb(50, 50, 200));
+    EXPECT_EQ(result.pixel(0, 0), qRgb(50, 50, 200));
+    EXPECT_EQ(result.pixel(1, 1), qRgb(25, 100, 255));
+    // A zero channel of the dominant zeroes that channel.
+    EXPECT_EQ(FabricRecolour::Recolour(picture, qRgb(200, 0, 50), qRgb(50, 50, 200)).pixel(1, 1),
+              qRgb(25, 0, 255));
+    // A transparent black dominant changes nothing.
+    QImage clear(2, 1, QImage::Format_ARGB32);
+    clear.fill(0);
+    EXPECT_EQ(FabricRecolour::DominantColour(clear), 0u);
+    EXPECT_EQ(FabricRecolour::Recolour(picture, 0, qRgb(50, 50, 200)), picture);
+    // Of equal counts the smallest value wins.
+    QImage tie(2, 1, QImage::Format_ARGB32);
+    tie.setPixel(0, 0, qRgb(9, 9, 9));
+    tie.setPixel(1, 0, qRgb(3, 3, 3));
+    EXPECT_EQ(FabricRecolour::DominantColour(tie), qRgb(3, 3, 3));
+}
+
+TEST(FabricRecolour, GreyAndBrightenWorkOnEachChannel)
+{
+    QImage picture(1, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(200, 100, 50, 128));
+    // 0.3 * 200 + 0.59 * 100 + 0.11 * 50 = 124.5
+    EXPECT_EQ(FabricRecolour::Grey(picture).pixel(0, 0), qRgba(124, 124, 124, 128));
+    picture.setPixel(0, 0, qRgb(10, 100, 250));
+    EXPECT_EQ(FabricRecolour::Brighten(picture, 50).pixel(0, 0), qRgb(60, 150, 255));
+    EXPECT_EQ(FabricRecolour::Brighten(picture, 0).pixel(0, 0), qRgb(10, 100, 250));
+}
+
+TEST(FabricRecolour, TheRecolourDialogStartsEachRecolourFromTheWorkingCopy)
+{
+    RegionStandIn region;
+    region.picture = EncodedPicture(FabricPicture());
+    const QByteArray original = region.picture;
+    Shown<CRecolorDlg> shown(region);
+    EXPECT_EQ(shown.dialog.SampleCombo()->count(), 23);
+    std::optional<COLORREF> answer = 0xC83232; // red 50, green 50, blue 200
+    shown.dialog.m_chooseColour = [&](COLORREF, QWidget *) { return answer; };
+    for (int press = 0; press < 2; ++press) {
+        shown.click(CRecolorDlg::ButtonRecolour);
+        EXPECT_EQ(shown.dialog.DominantColour(), qRgb(200, 50, 50));
+        EXPECT_EQ(shown.dialog.Result().pixel(0, 0), qRgb(50, 50, 200)) << press;
+        EXPECT_EQ(shown.dialog.Result().pixel(1, 1), qRgb(25, 100, 255)) << press;
+    }
+    // A cancelled chooser changes nothing; "确定" greys the reference and keeps the dialog open.
+    answer.reset();
+    shown.click(CRecolorDlg::ButtonRecolour);
+    EXPECT_EQ(shown.dialog.Result().pixel(1, 1), qRgb(25, 100, 255));
+    shown.click(CRecolorDlg::ButtonGrey);
+    EXPECT_TRUE(shown.dialog.isVisible());
+    EXPECT_EQ(shown.dialog.Reference().pixel(0, 0), qRgb(95, 95, 95));
+    shown.dialog.close();
+    EXPECT_EQ(region.picture, original);
+    EXPECT_EQ(region.writes, 0);
+}
+
+TEST(FabricRecolour, SoftLightAddsTheBlurPositionOnceWhateverTheNotifications)
+{
+    RegionStandIn region;
+    region.picture = EncodedPixel(qRgb(10, 100, 250));
+    const QByteArray original = region.picture;
+    Shown<CSoftLightDlg> shown(region);
+    ASSERT_EQ(shown.dialog.BlurSlider()->value(), 50);
+    for (int notification = 0; notification < 6; ++notification) {
+        shown.dialog.TransparencySlider()->setValue(notification % 2 ? 40 : 60);
+        EXPECT_EQ(shown.dialog.Working().pixel(0, 0), qRgb(60, 150, 255)) << notification;
+    }
+    shown.dialog.BlurSlider()->setValue(0);
+    EXPECT_EQ(shown.dialog.Working().pixel(0, 0), qRgb(10, 100, 250));
+    shown.click(CSoftLightDlg::ButtonOk);
+    EXPECT_EQ(shown.dialog.result(), CSoftLightDlg::ButtonOk);
+    EXPECT_EQ(region.picture, original);
+    EXPECT_EQ(region.writes, 0);
+}

@@ -1,0 +1,72 @@
+#include "ShellPictureAdjustContext.h"
+
+#include "GlobalHelpers.h"
+
+#include "draw/views/base/CQoViewDocument.h"
+#include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CZqTextureFillTool.h"
+#include "draw/views/family/CZqTextureFillView.h"
+#include "kernel/CZqLayer.h"
+
+#include <QWidget>
+
+namespace {
+
+CZqTextureFillView *ActiveTextureFillView()
+{
+    QWidget *view = AfxGetActiveToolView();
+    if (!view || ViewRegistry::ClassName(view) != QLatin1String("CZqTextureFillView"))
+        return nullptr;
+    return qobject_cast<CZqTextureFillView *>(view);
+}
+
+// The selected region of the active texture-fill view; null when there is none.
+FillColorRegion *SelectedRegion(CZqTextureFillView **owner = nullptr)
+{
+    CZqTextureFillView *view = ActiveTextureFillView();
+    if (!view || !view->GetLayer())
+        return nullptr;
+    const auto *tool = view->MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
+    ZqList<FillColorRegion> &regions = view->GetLayer()->GetFillRegionApt();
+    if (!tool || tool->m_nSelectedRegion < 0 || tool->m_nSelectedRegion >= regions.size())
+        return nullptr;
+    if (owner)
+        *owner = view;
+    return &regions[tool->m_nSelectedRegion];
+}
+
+} // namespace
+
+QByteArray ShellPictureAdjustContext::RegionPicture() const
+{
+    const FillColorRegion *region = SelectedRegion();
+    return region ? QByteArray(region->picture.constData(), region->picture.size()) : QByteArray();
+}
+
+bool ShellPictureAdjustContext::WriteRegionPicture(const QByteArray &picture)
+{
+    CZqTextureFillView *view = nullptr;
+    FillColorRegion *region = SelectedRegion(&view);
+    if (!region)
+        return false;
+    region->picture = picture;
+    region->rendered.Reset();
+    view->RefreshView();
+    view->InvalidateRect(false);
+    return true;
+}
+
+void ShellPictureAdjustContext::CommitPictureEdit()
+{
+    CZqTextureFillView *view = nullptr;
+    if (!SelectedRegion(&view))
+        return;
+    if (CQoViewDocument *document = view->GetViewDocument())
+        document->SetModifiedFlag(true);
+    view->CommitEdit();
+}
+
+QRect ShellPictureAdjustContext::MainWindowFrame() const
+{
+    return m_mainWindow.frameGeometry();
+}
