@@ -4,7 +4,7 @@
 
 #include "draw/views/base/CQoViewDocument.h"
 #include "draw/views/base/ViewRegistry.h"
-#include "draw/views/family/CZqTextureFillTool.h"
+#include "draw/views/base/TextureFillSettings.h"
 #include "draw/views/family/CZqTextureFillView.h"
 #include "kernel/CZqLayer.h"
 
@@ -26,13 +26,14 @@ FillColorRegion *SelectedRegion(CZqTextureFillView **owner = nullptr)
     CZqTextureFillView *view = ActiveTextureFillView();
     if (!view || !view->GetLayer())
         return nullptr;
-    const auto *tool = view->MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
+    const TextureFillSettings *tool = view->GetTextureTool();
     ZqList<FillColorRegion> &regions = view->GetLayer()->GetFillRegionApt();
-    if (!tool || tool->m_nSelectedRegion < 0 || tool->m_nSelectedRegion >= regions.size())
+    const int selected = tool ? tool->SelectedRegion() : -1;
+    if (selected < 0 || selected >= regions.size())
         return nullptr;
     if (owner)
         *owner = view;
-    return &regions[tool->m_nSelectedRegion];
+    return &regions[selected];
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/imaging/CDaoBrightDlg.h"
-#include "draw/views/family/CZqTextureFillTool.h"
+#include "draw/tools/lines/CZqTextureFillTool.h"
 #include "draw/views/family/CZqTextureFillView.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
@@ -86,15 +86,15 @@ TEST(PictureAdjustFrame, TheSelectedTextureRegionFollowsAndOneUndoTakesItBack)
     document->SetModifiedFlag(false);
 
     // No region selected: the dialog opens empty and writes nothing.
-    tool->m_nSelectedRegion = -1;
+    tool->SetSelectedRegion(-1);
     ASSERT_TRUE(RunDialog(shown, 120, CDaoBrightDlg::ButtonOk));
     EXPECT_EQ(layer.GetFillRegionApt()[0].picture, original);
-    tool->m_nSelectedRegion = 1;
+    tool->SetSelectedRegion(1);
     ASSERT_TRUE(RunDialog(shown, 120, CDaoBrightDlg::ButtonOk));
     EXPECT_EQ(layer.GetFillRegionApt()[0].picture, original);
     EXPECT_FALSE(document->IsModified());
 
-    tool->m_nSelectedRegion = 0;
+    tool->SetSelectedRegion(0);
     QRgb during = 0;
     ASSERT_TRUE(RunDialog(shown, 120, CDaoBrightDlg::ButtonCancel, &during, &layer));
     EXPECT_EQ(during, qRgb(0, 255, 0));

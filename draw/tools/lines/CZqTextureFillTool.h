@@ -36,6 +36,8 @@ public:
     void SetTextureMaterial(const StruMatInfo &material) override;
     void SetFabricEditMode(bool on) override { m_bFabricEdit = on ? 1 : 0; }
     int SelectedRegion() const override { return m_nSelectedRegion; }
+    // The region the panel values and the picture adjustments act on, -1 for none.
+    void SetSelectedRegion(int index) { m_nSelectedRegion = index; }
     void SendToBack(int region) override;
     void BringToFront(int region) override;
     void SendBackward(int region) override;
