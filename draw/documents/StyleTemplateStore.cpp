@@ -48,9 +48,10 @@ bool Exists(CSQLDataSetBase &data, const QString &name)
                SqlParameters(QVariantList{name})) != 0;
 }
 
+// Style template names keep their own rule beside the container's: no two dots anywhere.
 bool IsStorableName(const QString &name)
 {
-    return CQoPartFile::IsContainerName(name);
+    return CQoPartFile::IsContainerName(name) && !name.contains(QLatin1String(".."));
 }
 
 void RefuseName()
