@@ -1,5 +1,5 @@
 // The size-table panel (dialog 1734, "规格信息:") of the size-table pane: one row per size
-// label of the specification drawing that the walk over the open drawings meets last (it
+// label of the measurement drawing that the walk over the open drawings meets last (it
 // need not be the active one), with the label's description, position, size and increment.
 #pragma once
 

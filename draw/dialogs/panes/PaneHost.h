@@ -31,7 +31,7 @@ struct OpenDrawing
     std::optional<COLORREF> colour;
     // The drawing's tool views (its views other than the plain drawing view).
     QList<CQoBaseView *> toolViews;
-    // The document type (2 a specification drawing) and the drawing's layer.
+    // The document type (2 a measurement drawing, "规格图") and the drawing's layer.
     int type = 0;
     CZqLayer *layer = nullptr;
 };

@@ -1,5 +1,5 @@
 // The size-table pane on a shown frame: its command lists the size labels of the last open
-// specification drawing, the text tools refresh it, and its background changes its width.
+// measurement drawing, the text tools refresh it, and its background changes its width.
 #include "CommandFrame.h"
 #include "GlobalHelpers.h"
 
@@ -55,7 +55,7 @@ struct SizeTableFrame : CommandFrame
 
 } // namespace
 
-TEST(SizeTablePane, ListsTheSizeLabelsOfTheLastSpecificationDrawingOpened)
+TEST(SizeTablePane, ListsTheSizeLabelsOfTheLastMeasurementDrawingOpened)
 {
     SizeTableFrame shown;
     ASSERT_TRUE(shown.loaded);
@@ -66,7 +66,7 @@ TEST(SizeTablePane, ListsTheSizeLabelsOfTheLastSpecificationDrawingOpened)
     AddLabel(last, 1, {"衣长", "后片", "70", "2"});
     AddLabel(last, 0, {"领口", "", "", ""});
     AddLabel(last, 1, {"肩宽", "", "46", "1.2"});
-    // The active drawing is neither; the walk still lists the last specification drawing.
+    // The active drawing is neither; the walk still lists the last measurement drawing.
     Drawing(1);
     ASSERT_TRUE(shown.run(SizeTableCommand));
     QApplication::processEvents();
@@ -95,7 +95,7 @@ TEST(SizeTablePane, ListsTheSizeLabelsOfTheLastSpecificationDrawingOpened)
     EXPECT_TRUE(panel.Entries().isEmpty());
     EXPECT_EQ(RowsOf(panel).size(), 3);
 
-    // Without a specification drawing the table is empty.
+    // Without a measurement drawing the table is empty.
     first->m_nDocType = 3;
     last->m_nDocType = 1;
     panel.RefreshList();
