@@ -42,11 +42,7 @@ TEST(ArrayAndDeleteToolsInFrame, ACircularArrayAddsItsCopiesAsOneUndoStep)
     CSketchloomDoc *document = theApp.NewDrawing();
     ASSERT_TRUE(document);
     CZqLayer &layer = document->Layer();
-    CZqCurve line(1, 0, 1.0, 0x00FFFF);
-    line.SetIsDrawStaEndpt(0);
-    line.m_ptArray.append(CZqPoint(110, 100, 0));
-    line.m_ptArray.append(CZqPoint(120, 100, 0));
-    const int id = layer.AddCurve(line);
+    const int id = AddPlainLine(layer, {{110, 100}, {120, 100}});
     layer.DaoSaveTempFile();
     ASSERT_TRUE(shown.frame->commands().execute(33157));
     CQoTableToolView *view = ShownTableView(QStringLiteral("CZqHuaWeiView"));

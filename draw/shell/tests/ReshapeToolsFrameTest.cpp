@@ -44,11 +44,7 @@ TEST(ReshapeToolsInFrame, TheOverallStretchTakesItsFactorFromTheInputBar)
     CSketchloomDoc *document = theApp.NewDrawing();
     ASSERT_TRUE(document);
     CZqLayer &layer = document->Layer();
-    CZqCurve line(1, 0, 1.0, 0x00FFFF);
-    line.SetIsDrawStaEndpt(0);
-    line.m_ptArray.append(CZqPoint(20, 20, 0));
-    line.m_ptArray.append(CZqPoint(120, 20, 0));
-    const int id = layer.AddCurve(line);
+    const int id = AddPlainLine(layer, {{20, 20}, {120, 20}});
     layer.DaoSaveTempFile();
     ASSERT_TRUE(shown.frame->commands().execute(32933));
     CQoTableToolView *view = ShownTableView(QStringLiteral("CZqScaleView"));

@@ -75,15 +75,6 @@ template <typename Dialog> void WhenShown(std::function<void(Dialog &)> answer, 
     poll->start(20);
 }
 
-int AddLine(CZqLayer &layer, std::initializer_list<QPointF> points)
-{
-    CZqCurve line(1, 0, 1.0, 0x00FFFF);
-    line.SetIsDrawStaEndpt(0);
-    for (const QPointF &p : points)
-        line.m_ptArray.append(CZqPoint(p.x(), p.y(), 0));
-    return layer.AddCurve(line);
-}
-
 } // namespace
 
 TEST(StretchAndPocketInFrame, TheLocalStretchStretchesABoxedWindowThroughItsDialog)
@@ -93,7 +84,7 @@ TEST(StretchAndPocketInFrame, TheLocalStretchStretchesABoxedWindowThroughItsDial
     CSketchloomDoc *document = theApp.NewDrawing();
     ASSERT_TRUE(document);
     CZqLayer &layer = document->Layer();
-    const int id = AddLine(layer, {{200, 100}, {300, 100}, {400, 100}, {500, 100}});
+    const int id = AddPlainLine(layer, {{200, 100}, {300, 100}, {400, 100}, {500, 100}});
     layer.DaoSaveTempFile();
     const int step = layer.GetCurFileIndex();
     CStretchDlg::LastStretchAmount().clear();
@@ -155,7 +146,7 @@ TEST(StretchAndPocketInFrame, ThePocketToolAddsTheOutlineOfItsDialog)
     const COLORREF paper = theApp.m_settings.BKGClr;
     theApp.m_settings.BKGClr = 0xFFFFFF;
     // The pocket commands want a curve in the drawing.
-    AddLine(layer, {{10, 10}, {30, 10}});
+    AddPlainLine(layer, {{10, 10}, {30, 10}});
     layer.DaoSaveTempFile();
     const int step = layer.GetCurFileIndex();
     const int curves = layer.GetCurveApt().GetSize();

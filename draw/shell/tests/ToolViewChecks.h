@@ -6,7 +6,10 @@
 
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
+#include "kernel/CZqCurve.h"
+#include "kernel/CZqLayer.h"
 
+#include <QPointF>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,4 +58,14 @@ inline void ExpectCommandsOpenToolViews(CMainFrame &frame, std::span<const ToolC
         ASSERT_NE(view, nullptr) << c.viewClass;
         EXPECT_TRUE(c.realEngine(view->MemberAs<CZqToolObject>(QStringLiteral("E")))) << c.viewClass;
     }
+}
+
+// A plain line through the points, without end marks, added to the layer; its id.
+inline int AddPlainLine(CZqLayer &layer, std::initializer_list<QPointF> points)
+{
+    CZqCurve line(1, 0, 1.0, 0x00FFFF);
+    line.SetIsDrawStaEndpt(0);
+    for (const QPointF &p : points)
+        line.m_ptArray.append(CZqPoint(p.x(), p.y(), 0));
+    return layer.AddCurve(line);
 }

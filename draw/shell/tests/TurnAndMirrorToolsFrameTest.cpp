@@ -42,11 +42,7 @@ TEST(TurnAndMirrorToolsInFrame, TheRotateViewTurnsByTheAngleTypedInTheInputBar)
     CSketchloomDoc *document = theApp.NewDrawing();
     ASSERT_TRUE(document);
     CZqLayer &layer = document->Layer();
-    CZqCurve line(1, 0, 1.0, 0x00FFFF);
-    line.SetIsDrawStaEndpt(0);
-    line.m_ptArray.append(CZqPoint(60, 50, 0));
-    line.m_ptArray.append(CZqPoint(70, 50, 0));
-    const int id = layer.AddCurve(line);
+    const int id = AddPlainLine(layer, {{60, 50}, {70, 50}});
     layer.DaoSaveTempFile();
     ASSERT_TRUE(shown.frame->commands().execute(32907));
     CQoTableToolView *view = ShownTableView(QStringLiteral("CZqEntityRotateView"));
