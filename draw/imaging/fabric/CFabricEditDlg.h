@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CMatPicButton;
 class CRangeSliderCtrl;
@@ -151,6 +152,8 @@ private:
     void OnPaneMouseMove(const QPoint &point);
     void OnPaneButtonUp(const QPoint &point);
     bool PaneTakes(const QPoint &point) const;
+    // The pane point in picture pixels, when it lies on the picture.
+    std::optional<ImageWarper::Point> PicturePointOf(const QPoint &point) const;
     void SetHoverCursor(const QPoint &point);
     void WhitenFrameArea();
     void PaintWarpedRegion(const ImageWarper::WarpedImage &region);

@@ -70,6 +70,14 @@ bool CFabricEditDlg::PaneTakes(const QPoint &point) const
            point.y() < int(m_displayed.y + m_displayed.height);
 }
 
+std::optional<ImageWarper::Point> CFabricEditDlg::PicturePointOf(const QPoint &point) const
+{
+    const QPoint p = MapToPicture(point, m_pictureOrigin, m_xScale, m_yScale);
+    if (!QRect(QPoint(0, 0), m_displayPicture.size()).contains(p))
+        return std::nullopt;
+    return ImageWarper::Point(p.x(), p.y());
+}
+
 void CFabricEditDlg::SetHoverCursor(const QPoint &point)
 {
     if (!HitRect(FrameArea(m_handles), point)) {
@@ -113,9 +121,8 @@ void CFabricEditDlg::OnPaneButtonDown(const QPoint &point)
         return;
     }
     // A press outside the picture begins no warp, so later moves do not continue an old one.
-    const QPoint p = MapToPicture(point, m_pictureOrigin, m_xScale, m_yScale);
-    if (m_warper && QRect(QPoint(0, 0), m_displayPicture.size()).contains(p)) {
-        m_warper->BeginWarp(ImageWarper::Point(p.x(), p.y()), m_warpRadius, m_warpType);
+    if (const std::optional<ImageWarper::Point> p = PicturePointOf(point); p && m_warper) {
+        m_warper->BeginWarp(*p, m_warpRadius, m_warpType);
         m_warping = true;
     }
 }
@@ -163,13 +170,11 @@ void CFabricEditDlg::OnPaneButtonUp(const QPoint &point)
             m_hueSlider->setValue(0);
         }
         m_dragFlag = -1;
-        if (m_warping && m_warper) {
-            const QPoint p = MapToPicture(point, m_pictureOrigin, m_xScale, m_yScale);
-            if (QRect(QPoint(0, 0), m_displayPicture.size()).contains(p))
-                if (ImageWarper::WarpedImage *region = m_warper->UpdateWarp(ImageWarper::Point(p.x(), p.y())))
+        if (m_warping && m_warper)
+            if (const std::optional<ImageWarper::Point> p = PicturePointOf(point))
+                if (ImageWarper::WarpedImage *region = m_warper->UpdateWarp(*p))
                     if (ImageWarper::WarpedImage *ended = m_warper->EndWarp(region))
                         PaintWarpedRegion(*ended);
-        }
         m_warping = false;
     } else {
         m_rotating = false;
