@@ -27,6 +27,7 @@
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/imaging/fabric/CFabricEditDlg.h"
+#include "draw/resources/panes/CDbResourceBar.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/views/CZhiNengInPutDlg.h"
@@ -175,6 +176,10 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
             }
         });
         return m_wndWorkRoomBar;
+    case FramePanes::ResourceLibraryPane:
+        m_wndDbResourceBar = new CDbResourceBar(paneId, caption, this);
+        WireResourcePanel(m_wndDbResourceBar->panel());
+        return m_wndDbResourceBar;
     case FramePanes::ColourPlatePane:
         m_wndBuJianBar = new CBuJianBar(paneId, caption, this);
         m_wndBuJianBar->platePane().SetContext(&m_colourContext);

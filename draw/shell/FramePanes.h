@@ -46,6 +46,8 @@ public:
     // The fabric library pane, the work-room bar.
     static constexpr int FabricLibraryPane = 1111113;
     static constexpr int ColourPlatePane = 1111115;
+    // The resource library pane, the resource bank.
+    static constexpr int ResourceLibraryPane = 1111118;
     // The file panel of a style's drawings.
     static constexpr int FilePanelBar = 146;
     static constexpr int FilePanelWidth = 280;

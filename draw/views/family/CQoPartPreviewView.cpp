@@ -6,7 +6,6 @@
 #include "draw/materials/CFastenerManageDlg.h"
 #include "draw/materials/CFujianDlg.h"
 #include "draw/materials/CZokPeiJianDlg.h"
-#include "draw/resources/CDbResourceDlg.h"
 #include "draw/resources/CElementRoomDlg.h"
 #include "draw/resources/PreviewPickTarget.h"
 #include "kernel/CZqPartDatas.h"
@@ -156,8 +155,9 @@ void CQoPartPreviewView::PassToLibraryPanel()
         // The style-template panel's switch serves the resource panel too.
         if (PreviewPickTarget *templates = StyleTemplateStrip())
             templates->ActivatePartLoadTool();
-        if (auto *panel = MainFramePanel<CDbResourceDlg>("CDbResourceDlg"))
-            panel->PickPart(m_nItemIndex);
+        if (auto *panel = dynamic_cast<PreviewPickTarget *>(
+                CQoViewHost::Current().MainFramePanel(QStringLiteral("CDbResourceDlg"))))
+            panel->OnLButtonDown(m_nItemIndex);
     }
 }
 
