@@ -6,6 +6,7 @@
 #include "ApplicationLooks.h"
 #include "FramePanes.h"
 #include "ShellColourContext.h"
+#include "ShellEffectFillContext.h"
 #include "ShellFabricEditContext.h"
 
 #include "platform/MessagePort.h"
@@ -178,6 +179,8 @@ public:
     // Refreshes the panel of each information pane that is shown.
     void RefreshInformationPanes();
     ColourContext &Colours() { return m_colourContext; }
+    // What the palettes' effect-fill dialogs reach; one for the program's run.
+    EffectFillContext &EffectFills() { return m_effectFillContext; }
 
     int m_nCurrentToolCmd = FreePenCommand;
     // The current-theme position the theme trees write while their theme sync is on: the
@@ -301,5 +304,6 @@ private:
     std::unique_ptr<ShellViewHost> m_viewHost;
     ShellColourContext m_colourContext{*this};
     ShellMaterialContext m_materialContext;
+    ShellEffectFillContext m_effectFillContext{*this};
     ShellFabricEditContext m_fabricEditContext;
 };
