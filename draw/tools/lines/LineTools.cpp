@@ -5,6 +5,9 @@
 #include "CZqDesaltTool.h"
 #include "CZqFillAreaDelTool.h"
 #include "CZqLabelTool.h"
+#include "CZqLineCaoTool.h"
+#include "CZqLinePropertyDelTool.h"
+#include "CZqLinePropertyTool.h"
 #include "CZqLineZhenLieTool.h"
 #include "CZqLinearFillTool.h"
 #include "CZqMarkMatTool.h"
@@ -25,6 +28,9 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
+    makers.Add<CZqLinePropertyTool>(QStringLiteral("CZqLinePropertyTool"));
+    makers.Add<CZqLinePropertyDelTool>(QStringLiteral("CZqLinePropertyDelTool"));
+    makers.Add<CZqLineCaoTool>(QStringLiteral("CZqLineCaoTool"));
 }
 
 } // namespace LineTools
