@@ -40,6 +40,7 @@ class CDbResourceDlg;
 class CPreviewStripDlg;
 class CTreeToolBar;
 class CWorkRoomBar;
+class CPeiJianBar;
 class CTreeToolMiniFrame;
 class CSketchloomDoc;
 class CRibbonStatusBar;
@@ -144,6 +145,7 @@ public:
     CControlTableBar *controlTableBar() const { return m_wndControlTableBar; }
     CPreviewBar *previewBar() const { return m_wndPreviewBar; }
     CWorkRoomBar *workRoomBar() const { return m_wndWorkRoomBar; }
+    CPeiJianBar *materialsBar() const { return m_wndPeiJianBar; }
     // The four picture strips (style reference, style template, fabrics and trims, sample
     // pictures) and the library button strip; none before OnCreate.
     QDockWidget *pictureStrip(int strip) const;
@@ -287,6 +289,7 @@ private:
     CControlTableBar *m_wndControlTableBar = nullptr;
     CPreviewBar *m_wndPreviewBar = nullptr;
     CWorkRoomBar *m_wndWorkRoomBar = nullptr;
+    CPeiJianBar *m_wndPeiJianBar = nullptr;
     CDaoCankaoBar *m_wndCankaoBar = nullptr;
     CDaoMoBangBar *m_wndMoBangBar = nullptr;
     CDaoMianLKouJBar *m_wndMianLKouJBar = nullptr;
@@ -306,6 +309,7 @@ private:
     QSet<int> m_sizedTablePanes;
     std::unique_ptr<ShellViewHost> m_viewHost;
     ShellColourContext m_colourContext{*this};
+    ShellMaterialContext m_materialContext;
     ShellEffectFillContext m_effectFillContext{*this};
     ShellFabricEditContext m_fabricEditContext;
 };
