@@ -9,7 +9,9 @@
 #include "draw/colours/ColourContext.h"
 #include "draw/resources/panes/ActiveToolViewRefresh.h"
 #include "draw/views/base/CQoBaseView.h"
+#include "draw/views/base/LabelBoundaryTool.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CQoTableToolView.h"
 #include "draw/views/family/CZqTextureFillView.h"
 #include "kernel/CZqBase.h"
 
@@ -93,13 +95,15 @@ void ShellPaneHost::ZoomActiveToolView(const CZqPoint &from, const CZqPoint &to)
     }
 }
 
-bool ShellPaneHost::SwitchToLabelBoundaryTool()
+LabelBoundaryTool *ShellPaneHost::SwitchToLabelBoundaryTool()
 {
     if (!AfxGetActiveDoc())
-        return false;
+        return nullptr;
     m_frame.SwitchTool(CMainFrame::LabelBoundaryTool);
-    CQoBaseView *view = ActiveToolView();
-    return view && ViewRegistry::ClassName(view) == QLatin1String("CZqLabelBoundView");
+    auto *view = dynamic_cast<CQoTableToolView *>(ActiveToolView());
+    if (!view || ViewRegistry::ClassName(view) != QLatin1String("CZqLabelBoundView"))
+        return nullptr;
+    return view->MemberAs<LabelBoundaryTool>(QStringLiteral("E"));
 }
 
 void ShellPaneHost::SwitchToElementRoomTool()

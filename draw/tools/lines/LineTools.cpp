@@ -4,11 +4,15 @@
 #include "CZqBasicFillTool.h"
 #include "CZqDesaltTool.h"
 #include "CZqFillAreaDelTool.h"
+#include "CZqLabelBoundTool.h"
 #include "CZqLabelTool.h"
+#include "CZqLineLabelTool.h"
 #include "CZqLineZhenLieTool.h"
 #include "CZqLinearFillTool.h"
 #include "CZqMarkMatTool.h"
+#include "CZqMultiLabelTool.h"
 #include "CZqParalTool.h"
+#include "CZqSingleLabelTool.h"
 #include "CZqTextureFillTool.h"
 
 namespace LineTools {
@@ -25,6 +29,10 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
+    makers.Add<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
+    makers.Add<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));
+    makers.Add<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
+    makers.Add<CZqLabelBoundTool>(QStringLiteral("CZqLabelBoundTool"));
 }
 
 } // namespace LineTools
