@@ -6,7 +6,10 @@
 #include "CZqFillAreaDelTool.h"
 #include "CZqLabelBoundTool.h"
 #include "CZqLabelTool.h"
+#include "CZqLineCaoTool.h"
 #include "CZqLineLabelTool.h"
+#include "CZqLinePropertyDelTool.h"
+#include "CZqLinePropertyTool.h"
 #include "CZqLineZhenLieTool.h"
 #include "CZqLinearFillTool.h"
 #include "CZqMarkMatTool.h"
@@ -33,6 +36,9 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));
     makers.Add<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
     makers.Add<CZqLabelBoundTool>(QStringLiteral("CZqLabelBoundTool"));
+    makers.Add<CZqLinePropertyTool>(QStringLiteral("CZqLinePropertyTool"));
+    makers.Add<CZqLinePropertyDelTool>(QStringLiteral("CZqLinePropertyDelTool"));
+    makers.Add<CZqLineCaoTool>(QStringLiteral("CZqLineCaoTool"));
 }
 
 } // namespace LineTools

@@ -4,9 +4,9 @@ namespace {
 
 // Class and operation mode of each engine to come, by name.
 const ToolSeam Seams[] = {
-    {"CZqArtPenTool", -1},          {"CZqLianChuangTool", 11139},
-    {"CZqLineCaoTool", 11194},      {"CZqLinePropertyDelTool", 11163},
-    {"CZqLinePropertyTool", 11142}, {"CZqPartSaveTool", 11169},
+    {"CZqArtPenTool", -1},
+    {"CZqLianChuangTool", 11139},
+    {"CZqPartSaveTool", 11169},
 };
 
 } // namespace

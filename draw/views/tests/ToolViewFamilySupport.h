@@ -65,6 +65,9 @@ inline ToolMakers FrameworkTools()
                                      {"CZqLineZhenLieTool", 11200},
                                      {"CZqDesaltTool", -1},
                                      {"CZqMarkMatTool", 11092},
+                                     {"CZqLinePropertyTool", 11142},
+                                     {"CZqLinePropertyDelTool", 11163},
+                                     {"CZqLineCaoTool", 11194},
                                      {"CZqLabelBoundTool", -1}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
