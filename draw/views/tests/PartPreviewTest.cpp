@@ -3,8 +3,8 @@
 #include "CQoPartPreviewView.h"
 #include "ViewTestSupport.h"
 
+#include "FastenerPartDialog.h"
 #include "FastenerPartPanel.h"
-#include "draw/materials/CFastenerManageDlg.h"
 #include "draw/materials/CFujianDlg.h"
 #include "draw/resources/CElementRoomDlg.h"
 #include "draw/resources/PreviewPickTarget.h"
@@ -36,6 +36,18 @@ QColor Pixel(QWidget &widget, int x, int y)
 }
 
 // The style-template strip as far as a preview reaches it: the calls it received, in order.
+// The fastener management dialog as far as its previews reach it.
+class RecordingFastenerDialog : public QWidget, public FastenerPartDialog, public PanelCalls
+{
+public:
+    RecordingFastenerDialog() { setProperty("runtimeClass", QStringLiteral("CBCGPDialog")); }
+    void SetCurrentPart(CZqPartDatas *part) override
+    {
+        Record(part ? QStringLiteral("SetCurrentPart") : QStringLiteral("SetCurrentPart null"));
+    }
+    void ApplyPartSize(int flag) override { Record(QStringLiteral("ApplyPartSize %1").arg(flag)); }
+};
+
 class RecordingTemplateStrip : public QWidget, public PanelCalls, public PreviewPickTarget
 {
 public:
@@ -208,7 +220,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          {},
          true},
         {"fastener management",
-         [] { return new CFastenerManageDlg; },
+         [] { return new RecordingFastenerDialog; },
          Qt::LeftButton,
          0,
          true,
@@ -216,7 +228,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          {},
          true},
         {"fastener management, right button",
-         [] { return new CFastenerManageDlg; },
+         [] { return new RecordingFastenerDialog; },
          Qt::RightButton,
          0,
          true,
@@ -224,7 +236,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          {},
          true},
         {"fastener management, display only",
-         [] { return new CFastenerManageDlg; },
+         [] { return new RecordingFastenerDialog; },
          Qt::LeftButton,
          1,
          true,
