@@ -7,6 +7,7 @@
 #include "CZqLabelTool.h"
 #include "CZqLineZhenLieTool.h"
 #include "CZqLinearFillTool.h"
+#include "CZqMandiTool.h"
 #include "CZqMarkMatTool.h"
 #include "CZqParalTool.h"
 #include "CZqTextureFillTool.h"
@@ -25,6 +26,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
+    makers.Add<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
 }
 
 } // namespace LineTools

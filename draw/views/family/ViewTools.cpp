@@ -6,7 +6,6 @@
 #include "CZqFullTool.h"
 #include "CZqLineColorAdjustTool.h"
 #include "CZqLineLabelTool.h"
-#include "CZqMandiTool.h"
 #include "CZqMarkKouJuTool.h"
 #include "CZqMoveTool.h"
 #include "CZqMultiLabelTool.h"
@@ -30,7 +29,6 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqSignPtDelTool>(QStringLiteral("CZqSignPtDelTool"));
     makers.Add<CZqMarkKouJuTool>(QStringLiteral("CZqMarkKouJuTool"));
     makers.Add<CZqTuXingPenTool>(QStringLiteral("CZqTuXingPenTool"));
-    makers.AddTraced<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
     makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
     makers.AddTraced<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
     makers.AddTraced<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
