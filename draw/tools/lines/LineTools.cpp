@@ -5,6 +5,9 @@
 #include "CZqDesaltTool.h"
 #include "CZqFillAreaDelTool.h"
 #include "CZqLabelTool.h"
+#include "CZqLineCaoTool.h"
+#include "CZqLinePropertyDelTool.h"
+#include "CZqLinePropertyTool.h"
 #include "CZqLineZhenLieTool.h"
 #include "CZqLinearFillTool.h"
 #include "CZqMandiTool.h"
@@ -27,6 +30,9 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
     makers.Add<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
+    makers.Add<CZqLinePropertyTool>(QStringLiteral("CZqLinePropertyTool"));
+    makers.Add<CZqLinePropertyDelTool>(QStringLiteral("CZqLinePropertyDelTool"));
+    makers.Add<CZqLineCaoTool>(QStringLiteral("CZqLineCaoTool"));
 }
 
 } // namespace LineTools
