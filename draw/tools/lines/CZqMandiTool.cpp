@@ -20,11 +20,6 @@ namespace {
 
 constexpr double kMarkerPixels = 3.0;
 
-CZqPoint PointOf(const ZQPOINT &p)
-{
-    return CZqPoint(p.x, p.y, 0.0);
-}
-
 bool IsMotifKind(int kind)
 {
     return kind == ZQ_KIND_CURVE || kind == ZQ_KIND_RECT || kind == ZQ_KIND_CIRCLE || kind == ZQ_KIND_TEXT ||
@@ -141,7 +136,7 @@ void CZqMandiTool::OnMouseMove(unsigned, ZQPOINT point)
 {
     if (!m_bActive || m_nClickState != 1)
         return;
-    m_Stroke.Add(PointOf(point), 0);
+    m_Stroke.Add(CZqPoint(point.x, point.y, 0.0), 0);
     Refresh();
 }
 
