@@ -19,8 +19,10 @@
 #include "draw/resources/InformationPanel.h"
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/resources/panes/ResourceCaptionBars.h"
+#include "draw/tools/lines/CZqLabelBoundTool.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CQoTableToolView.h"
 #include "draw/views/family/CZqBasicFillView.h"
 #include "draw/views/family/CZqTuXingPenView.h"
 #include "draw/views/family/FastenerPartPanel.h"
@@ -298,6 +300,11 @@ TEST(FrameLibraryCommands, ALabelTableRowSwitchesTheListedDrawingToTheLabelBound
     QWidget *view = AfxGetActiveToolView();
     ASSERT_TRUE(view);
     EXPECT_EQ(ViewRegistry::ClassName(view), QStringLiteral("CZqLabelBoundView"));
+    // The view's engine shows the row's label.
+    auto *boundary = dynamic_cast<CQoTableToolView *>(view)->MemberAs<CZqLabelBoundTool>(QStringLiteral("E"));
+    ASSERT_TRUE(boundary);
+    EXPECT_EQ(boundary->SelectedLabel(), 0);
+    EXPECT_DOUBLE_EQ(boundary->Frame().GetEndPt().x, 40.0);
 }
 
 TEST(FrameLibraryCommands, TheMaterialsPaneCarriesThePanelThePartPreviewsReach)
