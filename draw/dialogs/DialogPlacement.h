@@ -11,11 +11,11 @@ inline void PlaceInDialogUnits(QWidget *control, int x, int y, int width, int he
     control->setGeometry(DialogUnitsX(x), DialogUnitsY(y), DialogUnitsX(width), DialogUnitsY(height));
 }
 
-// The control with its template number, placed in dialog units.
-template <typename Control>
-Control *PlacedControl(Control *control, int id, int x, int y, int width, int height)
+// The same with the control's number; a control without a number of its own takes id 0.
+template <class Control> Control *PlaceNumbered(Control *control, int id, int x, int y, int width, int height)
 {
-    SetControlId(control, id);
+    if (id > 0)
+        SetControlId(control, id);
     PlaceInDialogUnits(control, x, y, width, height);
     return control;
 }

@@ -41,13 +41,13 @@ CAddAttachmentDlg::CAddAttachmentDlg(QWidget *parent, const CZqPartDatas *part)
 {
     setWindowTitle(QStringLiteral("增加附件"));
     setFixedSize(DialogUnitsX(150), DialogUnitsY(188));
-    auto *frame = PlacedControl(new QFrame(this), 1152, 7, 7, 136, 98);
+    auto *frame = PlaceNumbered(new QFrame(this), 1152, 7, 7, 136, 98);
     frame->setFrameShape(QFrame::Box);
-    PlacedControl(new QLabel(QStringLiteral("附件名称: "), this), 1030, 7, 114, 42, 10);
-    PlacedControl(new QLabel(QStringLiteral("横向尺寸: "), this), 1031, 7, 132, 42, 10);
-    PlacedControl(new QLabel(QStringLiteral("纵向尺寸: "), this), 1155, 7, 150, 42, 10);
+    PlaceNumbered(new QLabel(QStringLiteral("附件名称: "), this), 1030, 7, 114, 42, 10);
+    PlaceNumbered(new QLabel(QStringLiteral("横向尺寸: "), this), 1031, 7, 132, 42, 10);
+    PlaceNumbered(new QLabel(QStringLiteral("纵向尺寸: "), this), 1155, 7, 150, 42, 10);
     auto *confirm =
-        PlacedControl(new QPushButton(QStringLiteral("确定"), this), ResultConfirmed, 50, 168, 50, 14);
+        PlaceNumbered(new QPushButton(QStringLiteral("确定"), this), ResultConfirmed, 50, 168, 50, 14);
     confirm->setAutoDefault(false);
     connect(confirm, &QPushButton::clicked, this, &CAddAttachmentDlg::OnConfirm);
 }

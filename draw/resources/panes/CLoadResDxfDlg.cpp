@@ -36,8 +36,8 @@ QString Number(int value)
 
 CLoadResDxfDlg::CLoadResDxfDlg(QWidget *parent)
     : CBCGPBaseLanguageDlg(TemplateId, parent),
-      m_pFrame(PlacedControl(new QFrame(this), 1152, 5, 5, 425, 97)),
-      m_pScrollBar(PlacedControl(new QScrollBar(Qt::Horizontal, this), 1516, 5, 104, 425, 10)),
+      m_pFrame(PlaceNumbered(new QFrame(this), 1152, 5, 5, 425, 97)),
+      m_pScrollBar(PlaceNumbered(new QScrollBar(Qt::Horizontal, this), 1516, 5, 104, 425, 10)),
       m_pName(PlacedEdit(this, 1065, 48, 120, 100)), m_pNumber(PlacedEdit(this, 1066, 92, 140, 56)),
       m_pWidth(PlacedEdit(this, 1063, 198, 120, 60, true)),
       m_pHeight(PlacedEdit(this, 1064, 308, 120, 60, true)),
@@ -46,14 +46,14 @@ CLoadResDxfDlg::CLoadResDxfDlg(QWidget *parent)
     setWindowTitle(QStringLiteral("载入DXF资源"));
     setFixedSize(DialogUnitsX(436), DialogUnitsY(170));
     m_pFrame->setFrameShape(QFrame::Box);
-    PlacedControl(new QLabel(QStringLiteral("资源名称: "), this), 1156, 5, 122, 42, 10);
-    PlacedControl(new QLabel(QStringLiteral("横向尺寸: "), this), 1155, 155, 122, 42, 10);
-    PlacedControl(new QLabel(QStringLiteral("纵向尺寸: "), this), 1399, 265, 122, 42, 10);
-    PlacedControl(new QLabel(QStringLiteral("资源编码: "), this), 1157, 5, 142, 42, 10);
+    PlaceNumbered(new QLabel(QStringLiteral("资源名称: "), this), 1156, 5, 122, 42, 10);
+    PlaceNumbered(new QLabel(QStringLiteral("横向尺寸: "), this), 1155, 155, 122, 42, 10);
+    PlaceNumbered(new QLabel(QStringLiteral("纵向尺寸: "), this), 1399, 265, 122, 42, 10);
+    PlaceNumbered(new QLabel(QStringLiteral("资源编码: "), this), 1157, 5, 142, 42, 10);
     auto *confirm =
-        PlacedControl(new QPushButton(QStringLiteral("确定"), this), ResultStored, 380, 120, 50, 14);
+        PlaceNumbered(new QPushButton(QStringLiteral("确定"), this), ResultStored, 380, 120, 50, 14);
     auto *cancel =
-        PlacedControl(new QPushButton(QStringLiteral("取消"), this), ResultCancelled, 380, 140, 50, 14);
+        PlaceNumbered(new QPushButton(QStringLiteral("取消"), this), ResultCancelled, 380, 140, 50, 14);
     confirm->setAutoDefault(false);
     cancel->setAutoDefault(false);
     m_pScrollBar->setSingleStep(1);

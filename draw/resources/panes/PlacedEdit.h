@@ -7,7 +7,7 @@
 
 inline QLineEdit *PlacedEdit(QWidget *parent, int id, int x, int y, int width, bool readOnly = false)
 {
-    auto *edit = PlacedControl(new QLineEdit(parent), id, x, y, width, 14);
+    auto *edit = PlaceNumbered(new QLineEdit(parent), id, x, y, width, 14);
     edit->setReadOnly(readOnly);
     return edit;
 }
