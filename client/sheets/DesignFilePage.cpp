@@ -1,13 +1,13 @@
 #include "DesignFilePage.h"
 
 #include "DatabaseErrorStop.h"
+#include "PathText.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
 #include "TPublicFrm.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
 
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -49,13 +49,7 @@ void DesignFilePage::cxTabSheet32Show()
 
 QString DesignFilePage::fileName() const
 {
-    const QString name = m_name->text().trimmed();
-    const QString extension = m_frame.sFileExt;
-    const QString suffix = QFileInfo(name).suffix();
-    const QString own = suffix.isEmpty() ? QString() : u"."_s + suffix;
-    if (own.compare(extension, Qt::CaseInsensitive) == 0)
-        return name;
-    return name.left(name.size() - own.size()) + extension;
+    return NameWithExtension(m_name->text(), m_frame.sFileExt);
 }
 
 void DesignFilePage::cxButton33Click()
