@@ -3,6 +3,7 @@
 #include "CZqArrowTool.h"
 #include "CZqBasicFillTool.h"
 #include "CZqDesaltTool.h"
+#include "CZqElementRoomTool.h"
 #include "CZqFillAreaDelTool.h"
 #include "CZqLabelTool.h"
 #include "CZqLineZhenLieTool.h"
@@ -25,6 +26,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
+    makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
 }
 
 } // namespace LineTools

@@ -1,7 +1,6 @@
 #include "ViewTools.h"
 
 #include "CZqDisplayMatMessageTool.h"
-#include "CZqElementRoomTool.h"
 #include "CZqFangDaTool.h"
 #include "CZqFullTool.h"
 #include "CZqLineColorAdjustTool.h"
@@ -31,7 +30,6 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqMarkKouJuTool>(QStringLiteral("CZqMarkKouJuTool"));
     makers.Add<CZqTuXingPenTool>(QStringLiteral("CZqTuXingPenTool"));
     makers.AddTraced<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
-    makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
     makers.AddTraced<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
     makers.AddTraced<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
     makers.AddTraced<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));

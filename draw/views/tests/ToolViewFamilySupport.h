@@ -5,6 +5,7 @@
 #include "BackendTest.h"
 #include "CZqSeamTool.h"
 #include "EffectFillStandIn.h"
+#include "ElementRoomStandIn.h"
 #include "LabelStandIn.h"
 #include "LeaderStandIn.h"
 #include "TextureFillStandIn.h"
@@ -71,6 +72,8 @@ inline ToolMakers FrameworkTools()
             return std::make_unique<CZqSeamTool>(name, mode, trace);
         });
     }
+    makers.Add(QStringLiteral("CZqElementRoomTool"),
+               [](ToolCallTrace *trace) { return std::make_unique<ElementRoomStandIn>(trace); });
     makers.Add(QStringLiteral("CZqLinearFillTool"),
                [](ToolCallTrace *trace) { return std::make_unique<EffectFillStandIn>(trace); });
     makers.Add(QStringLiteral("CZqTextureFillTool"),
