@@ -6,6 +6,7 @@
 #include "ApplicationLooks.h"
 #include "FramePanes.h"
 #include "ShellColourContext.h"
+#include "ShellEffectFillContext.h"
 #include "ShellFabricEditContext.h"
 
 #include "platform/MessagePort.h"
@@ -176,6 +177,8 @@ public:
     // Refreshes the panel of each information pane that is shown.
     void RefreshInformationPanes();
     ColourContext &Colours() { return m_colourContext; }
+    // What the palettes' effect-fill dialogs reach; one for the program's run.
+    EffectFillContext &EffectFills() { return m_effectFillContext; }
 
     int m_nCurrentToolCmd = FreePenCommand;
     // The current-theme position the theme trees write while their theme sync is on: the
@@ -297,5 +300,6 @@ private:
     QSet<int> m_sizedTablePanes;
     std::unique_ptr<ShellViewHost> m_viewHost;
     ShellColourContext m_colourContext{*this};
+    ShellEffectFillContext m_effectFillContext{*this};
     ShellFabricEditContext m_fabricEditContext;
 };

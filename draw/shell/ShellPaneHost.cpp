@@ -6,11 +6,12 @@
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
 
+#include "draw/colours/CWorkRoomDlg.h"
 #include "draw/colours/ColourContext.h"
+#include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/resources/panes/ActiveToolViewRefresh.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/ViewRegistry.h"
-#include "draw/views/family/CZqTextureFillView.h"
 #include "kernel/CZqBase.h"
 
 #include <QCoreApplication>
@@ -121,14 +122,14 @@ void ShellPaneHost::ArmColourFill(COLORREF colour)
         m_frame.Colours().ArmBasicFill({colour, {}, {}, {}});
 }
 
-void ShellPaneHost::ArmMaterialFill(const StruMatInfo &material)
+void ShellPaneHost::ArmMaterialFill(const StruMatInfo &material, const QByteArray &picture)
 {
     if (!AfxGetActiveDoc())
         return;
-    theApp.m_nCurrentFillMode = 2;
+    CWorkRoomBar *bar = m_frame.workRoomBar();
+    const TextureValues values = bar ? bar->workRoom().FillValues() : TextureValues{};
+    m_frame.Colours().StartTextureFill({material, picture, values});
     m_frame.StartFabricEdit();
-    if (auto *texture = qobject_cast<CZqTextureFillView *>(AfxGetActiveToolView()))
-        texture->SetTextureMaterial(material);
 }
 
 CSketchloomDoc *ShellPaneHost::Document(int index) const

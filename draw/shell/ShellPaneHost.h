@@ -23,7 +23,7 @@ public:
     void SwitchToElementRoomTool() override;
     void SetToolTreeHighlight(int item) override;
     void ArmColourFill(COLORREF colour) override;
-    void ArmMaterialFill(const StruMatInfo &material) override;
+    void ArmMaterialFill(const StruMatInfo &material, const QByteArray &picture) override;
 
     int DrawingCount() const override;
     OpenDrawing Drawing(int index) const override;

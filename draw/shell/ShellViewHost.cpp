@@ -8,9 +8,15 @@
 #include "GlobalHelpers.h"
 
 #include "CChildFrame.h"
+#include "CPreviewStripDlg.h"
 #include "CSketchloomDoc.h"
+#include "CToolTreeDlg.h"
+#include "CTreeToolBar.h"
 
+#include "draw/colours/CWorkRoomDlg.h"
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
+#include "draw/dialogs/panes/CWorkRoomBar.h"
+#include "draw/imaging/CEffectFillDlg.h"
 #include "draw/resources/CLabelInfoDlg.h"
 #include "draw/resources/CSizeTableInfoDlg.h"
 #include "draw/views/base/ViewRegistry.h"
@@ -69,6 +75,52 @@ void ShellViewHost::SwitchTool(int tool)
 {
     QMetaObject::invokeMethod(
         &m_frame, [this, tool] { m_frame.SwitchTool(tool); }, Qt::QueuedConnection);
+}
+
+CWorkRoomDlg *ShellViewHost::WorkPanel() const
+{
+    return m_frame.workRoomBar() ? &m_frame.workRoomBar()->workRoom() : nullptr;
+}
+
+std::optional<CQoViewHost::TexturePanelValues> ShellViewHost::ReadTexturePanel() const
+{
+    const CWorkRoomDlg *panel = WorkPanel();
+    if (!panel)
+        return std::nullopt;
+    const TextureValues positions = panel->SliderPositions();
+    return TexturePanelValues{positions.transparency, positions.scale, positions.rotation, positions.offsetX,
+                              positions.offsetY};
+}
+
+void ShellViewHost::EnableTexturePanel(bool on)
+{
+    if (CWorkRoomDlg *panel = WorkPanel())
+        panel->EnableFillControls(on);
+}
+
+void ShellViewHost::SetTexturePanel(const TexturePanelValues &values)
+{
+    if (CWorkRoomDlg *panel = WorkPanel())
+        panel->SetFillValues(values.transparency, values.scale, values.rotation, values.offsetX,
+                             values.offsetY);
+}
+
+QList<EffectBrush> ShellViewHost::OpenEffectBrushes() const
+{
+    QList<EffectBrush> brushes;
+    ToolCellsDlg *const palettes[] = {m_frame.treeToolBar() ? m_frame.treeToolBar()->palette() : nullptr,
+                                      m_frame.previewStrip()};
+    for (ToolCellsDlg *palette : palettes) {
+        const CEffectFillDlg *dialog = palette ? palette->actions().effectFill() : nullptr;
+        if (dialog && dialog->isVisible())
+            brushes << dialog->Brush();
+    }
+    return brushes;
+}
+
+int ShellViewHost::FabricMoveStep() const
+{
+    return theApp.m_settings.nMatMove;
 }
 
 void ShellViewHost::StartEffectFillOn(int region)

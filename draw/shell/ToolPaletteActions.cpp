@@ -137,7 +137,9 @@ void ToolPaletteActions::ClosePopups()
 
 void ToolPaletteActions::StartEffectFill()
 {
-    m_effectFill = std::make_unique<CEffectFillDlg>();
+    if (!theApp.m_pMainWnd)
+        return;
+    m_effectFill = std::make_unique<CEffectFillDlg>(theApp.m_pMainWnd->EffectFills());
     m_effectFill->show();
 }
 

@@ -6,6 +6,7 @@
 #include "CToolTreeDlg.h"
 #include "CTreeToolBar.h"
 #include "CommandFrame.h"
+#include "FabricsStripButton.h"
 #include "GlobalHelpers.h"
 
 #include "draw/colours/CSelectStyleColorDlg.h"
@@ -256,14 +257,9 @@ TEST(FrameLibraryCommands, AColourPickedInTheFabricsStripArmsTheBasicFill)
     FillColorRegion fill;
     fill.fillColor = 0x2040C0;
     AfxGetActiveDoc()->Layer().AddRegion(fill);
-    shown.run(61912);
-    QApplication::processEvents();
-    auto *strip = dynamic_cast<CDaoMianLKouJBar *>(shown.frame->pictureStrip(2));
-    ASSERT_TRUE(strip);
-    const QList<CThemePicButton *> &buttons = strip->panel().DrawingRow().Buttons();
-    ASSERT_FALSE(buttons.isEmpty());
-    ASSERT_FALSE(buttons[0]->isHidden());
-    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    CThemePicButton *button = FirstFabricsStripButton(shown);
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
     auto *view = qobject_cast<CZqBasicFillView *>(AfxGetActiveToolView());
     ASSERT_TRUE(view);
