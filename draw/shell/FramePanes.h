@@ -45,6 +45,7 @@ public:
     static constexpr int ReferenceLibraryPane = 1111114;
     // The fabric library pane, the work-room bar.
     static constexpr int FabricLibraryPane = 1111113;
+    static constexpr int LineLibraryPane = 1111112;
     static constexpr int ColourPlatePane = 1111115;
     // The file panel of a style's drawings.
     static constexpr int FilePanelBar = 146;

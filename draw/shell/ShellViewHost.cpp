@@ -19,6 +19,7 @@
 #include "draw/imaging/CEffectFillDlg.h"
 #include "draw/resources/CLabelInfoDlg.h"
 #include "draw/resources/CSizeTableInfoDlg.h"
+#include "draw/tools/lines/CLineStylesDlg.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "draw/views/family/CZqLinearFillView.h"
@@ -362,6 +363,32 @@ void ShellViewHost::SetPunchHoles(const PunchHoleSettings &h)
     s.dKongLen = h.dKongLen;
     s.dKongLenNUm = h.dKongLenNUm;
     s.dKongAngle = h.dKongAngle;
+}
+
+LinePropertySettings &ShellViewHost::LineProperties()
+{
+    return theApp.m_lineProperties;
+}
+
+std::optional<LineDefinition> ShellViewHost::LineStylesDefinition()
+{
+    CTreeToolBar *bar = m_frame.treeToolBar();
+    CLineStylesDlg *dialog = bar && bar->palette() ? bar->palette()->actions().lineStyles() : nullptr;
+    if (!dialog)
+        return std::nullopt;
+    return dialog->GetLineDefinition();
+}
+
+void ShellViewHost::StartSewMark()
+{
+    // At once: the caller hands its values to the new view right after.
+    m_frame.StartSewMark();
+    m_frame.OnActiveFrameChanged();
+}
+
+void ShellViewHost::HighlightPaletteEntry(int entry)
+{
+    m_frame.SetToolTreeItem(entry);
 }
 
 CSQLDataSetBase *ShellViewHost::DataSet() const

@@ -69,6 +69,10 @@ public:
     // The punch-hole record is the program settings' DKINFO values.
     PunchHoleSettings PunchHoles() const override;
     void SetPunchHoles(const PunchHoleSettings &settings) override;
+    LinePropertySettings &LineProperties() override;
+    std::optional<LineDefinition> LineStylesDefinition() override;
+    void StartSewMark() override;
+    void HighlightPaletteEntry(int entry) override;
     int ChooseSewLineTypes(SewLineChoices &lines) override;
     CSQLDataSetBase *DataSet() const override;
     QString UserCode() const override;

@@ -6,6 +6,9 @@
 #include "CZqElementRoomTool.h"
 #include "CZqFillAreaDelTool.h"
 #include "CZqLabelTool.h"
+#include "CZqLineCaoTool.h"
+#include "CZqLinePropertyDelTool.h"
+#include "CZqLinePropertyTool.h"
 #include "CZqLineZhenLieTool.h"
 #include "CZqLinearFillTool.h"
 #include "CZqMarkMatTool.h"
@@ -27,6 +30,9 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
     makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
+    makers.Add<CZqLinePropertyTool>(QStringLiteral("CZqLinePropertyTool"));
+    makers.Add<CZqLinePropertyDelTool>(QStringLiteral("CZqLinePropertyDelTool"));
+    makers.Add<CZqLineCaoTool>(QStringLiteral("CZqLineCaoTool"));
 }
 
 } // namespace LineTools

@@ -7,9 +7,6 @@ const ToolSeam Seams[] = {
     {"CZqArtPenTool", -1},
     {"CZqLabelBoundTool", -1},
     {"CZqLianChuangTool", 11139},
-    {"CZqLineCaoTool", 11194},
-    {"CZqLinePropertyDelTool", 11163},
-    {"CZqLinePropertyTool", 11142},
     {"CZqPartSaveTool", 11169},
 };
 

@@ -64,7 +64,10 @@ inline ToolMakers FrameworkTools()
                                      {"CZqParalTool", 11115},
                                      {"CZqLineZhenLieTool", 11200},
                                      {"CZqDesaltTool", -1},
-                                     {"CZqMarkMatTool", 11092}};
+                                     {"CZqMarkMatTool", 11092},
+                                     {"CZqLinePropertyTool", 11142},
+                                     {"CZqLinePropertyDelTool", 11163},
+                                     {"CZqLineCaoTool", 11194}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
