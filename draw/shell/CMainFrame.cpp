@@ -27,6 +27,7 @@
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/imaging/fabric/CFabricEditDlg.h"
+#include "draw/materials/panel/CPeiJianBar.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/tools/lines/CLineBaseBar.h"
@@ -177,6 +178,10 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
             }
         });
         return m_wndWorkRoomBar;
+    case FramePanes::MaterialsPane:
+        m_wndPeiJianBar = new CPeiJianBar(paneId, caption, this);
+        m_wndPeiJianBar->materialsPanel().SetContext(&m_materialContext);
+        return m_wndPeiJianBar;
     case FramePanes::ColourPlatePane:
         m_wndBuJianBar = new CBuJianBar(paneId, caption, this);
         m_wndBuJianBar->platePane().SetContext(&m_colourContext);

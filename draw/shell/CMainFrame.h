@@ -38,6 +38,7 @@ class CReferenceLibBar;
 class CPreviewStripDlg;
 class CTreeToolBar;
 class CWorkRoomBar;
+class CPeiJianBar;
 class CTreeToolMiniFrame;
 class CSketchloomDoc;
 class CRibbonStatusBar;
@@ -141,6 +142,7 @@ public:
     CControlTableBar *controlTableBar() const { return m_wndControlTableBar; }
     CPreviewBar *previewBar() const { return m_wndPreviewBar; }
     CWorkRoomBar *workRoomBar() const { return m_wndWorkRoomBar; }
+    CPeiJianBar *materialsBar() const { return m_wndPeiJianBar; }
     // The four picture strips (style reference, style template, fabrics and trims, sample
     // pictures) and the library button strip; none before OnCreate.
     QDockWidget *pictureStrip(int strip) const;
@@ -281,6 +283,7 @@ private:
     CControlTableBar *m_wndControlTableBar = nullptr;
     CPreviewBar *m_wndPreviewBar = nullptr;
     CWorkRoomBar *m_wndWorkRoomBar = nullptr;
+    CPeiJianBar *m_wndPeiJianBar = nullptr;
     CDaoCankaoBar *m_wndCankaoBar = nullptr;
     CDaoMoBangBar *m_wndMoBangBar = nullptr;
     CDaoMianLKouJBar *m_wndMianLKouJBar = nullptr;
@@ -300,6 +303,7 @@ private:
     QSet<int> m_sizedTablePanes;
     std::unique_ptr<ShellViewHost> m_viewHost;
     ShellColourContext m_colourContext{*this};
+    ShellMaterialContext m_materialContext;
     ShellEffectFillContext m_effectFillContext{*this};
     ShellFabricEditContext m_fabricEditContext;
 };

@@ -11,7 +11,9 @@
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/resources/panes/ActiveToolViewRefresh.h"
 #include "draw/views/base/CQoBaseView.h"
+#include "draw/views/base/LabelBoundaryTool.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqBase.h"
 
 #include <QCoreApplication>
@@ -94,13 +96,15 @@ void ShellPaneHost::ZoomActiveToolView(const CZqPoint &from, const CZqPoint &to)
     }
 }
 
-bool ShellPaneHost::SwitchToLabelBoundaryTool()
+LabelBoundaryTool *ShellPaneHost::SwitchToLabelBoundaryTool()
 {
     if (!AfxGetActiveDoc())
-        return false;
+        return nullptr;
     m_frame.SwitchTool(CMainFrame::LabelBoundaryTool);
-    CQoBaseView *view = ActiveToolView();
-    return view && ViewRegistry::ClassName(view) == QLatin1String("CZqLabelBoundView");
+    auto *view = dynamic_cast<CQoTableToolView *>(ActiveToolView());
+    if (!view || ViewRegistry::ClassName(view) != QLatin1String("CZqLabelBoundView"))
+        return nullptr;
+    return view->MemberAs<LabelBoundaryTool>(QStringLiteral("E"));
 }
 
 void ShellPaneHost::SwitchToElementRoomTool()

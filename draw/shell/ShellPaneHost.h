@@ -40,7 +40,7 @@ public:
     void RefreshActiveToolView() override;
     bool HasActiveToolView() const override { return ActiveToolView() != nullptr; }
     void ZoomActiveToolView(const CZqPoint &from, const CZqPoint &to) override;
-    bool SwitchToLabelBoundaryTool() override;
+    LabelBoundaryTool *SwitchToLabelBoundaryTool() override;
 
 private:
     CSketchloomDoc *Document(int index) const;

@@ -10,23 +10,29 @@
 #include "GlobalHelpers.h"
 
 #include "draw/colours/CSelectStyleColorDlg.h"
+#include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CInfoGridCtrl.h"
 #include "draw/dialogs/controls/CPicTileButton.h"
 #include "draw/dialogs/controls/CThemePicButton.h"
 #include "draw/dialogs/panes/CPreviewBar.h"
+#include "draw/materials/panel/CZokPeiJianDlg.h"
 #include "draw/resources/InformationPanel.h"
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/resources/panes/ResourceCaptionBars.h"
+#include "draw/tools/lines/CZqLabelBoundTool.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CQoTableToolView.h"
 #include "draw/views/family/CZqBasicFillView.h"
 #include "draw/views/family/CZqTuXingPenView.h"
+#include "draw/views/family/FastenerPartPanel.h"
 #include "draw/views/tools/CZqTuXingPenTool.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -294,4 +300,28 @@ TEST(FrameLibraryCommands, ALabelTableRowSwitchesTheListedDrawingToTheLabelBound
     QWidget *view = AfxGetActiveToolView();
     ASSERT_TRUE(view);
     EXPECT_EQ(ViewRegistry::ClassName(view), QStringLiteral("CZqLabelBoundView"));
+    // The view's engine shows the row's label.
+    auto *boundary = dynamic_cast<CQoTableToolView *>(view)->MemberAs<CZqLabelBoundTool>(QStringLiteral("E"));
+    ASSERT_TRUE(boundary);
+    EXPECT_EQ(boundary->SelectedLabel(), 0);
+    EXPECT_DOUBLE_EQ(boundary->Frame().GetEndPt().x, 40.0);
+}
+
+TEST(FrameLibraryCommands, TheMaterialsPaneCarriesThePanelThePartPreviewsReach)
+{
+    LibraryFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    QDockWidget *materials = shown.pane(1111117);
+    auto *panel = qobject_cast<CZokPeiJianDlg *>(shown.panelOf(materials));
+    ASSERT_TRUE(panel);
+    materials->show();
+    QApplication::processEvents();
+    QTest::mouseClick(FindControl(panel, CZokPeiJianDlg::GraphicModeRadio), Qt::LeftButton);
+    // The previews find the panel through the frame by its class name.
+    auto *reached = dynamic_cast<FastenerPartPanel *>(
+        CQoViewHost::Current().MainFramePanel(QStringLiteral("CZokPeiJianDlg")));
+    ASSERT_EQ(reached, panel);
+    EXPECT_EQ(reached->ShowMode(), FastenerPartPanel::GraphicMode);
+    EXPECT_TRUE(panel->GroupTreeWidget()->isVisible());
+    EXPECT_FALSE(panel->CategoryTreeWidget()->isVisible());
 }

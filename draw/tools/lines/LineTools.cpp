@@ -5,14 +5,18 @@
 #include "CZqDesaltTool.h"
 #include "CZqElementRoomTool.h"
 #include "CZqFillAreaDelTool.h"
+#include "CZqLabelBoundTool.h"
 #include "CZqLabelTool.h"
 #include "CZqLineCaoTool.h"
+#include "CZqLineLabelTool.h"
 #include "CZqLinePropertyDelTool.h"
 #include "CZqLinePropertyTool.h"
 #include "CZqLineZhenLieTool.h"
 #include "CZqLinearFillTool.h"
 #include "CZqMarkMatTool.h"
+#include "CZqMultiLabelTool.h"
 #include "CZqParalTool.h"
+#include "CZqSingleLabelTool.h"
 #include "CZqTextureFillTool.h"
 
 namespace LineTools {
@@ -30,6 +34,10 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
     makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
+    makers.Add<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
+    makers.Add<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));
+    makers.Add<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
+    makers.Add<CZqLabelBoundTool>(QStringLiteral("CZqLabelBoundTool"));
     makers.Add<CZqLinePropertyTool>(QStringLiteral("CZqLinePropertyTool"));
     makers.Add<CZqLinePropertyDelTool>(QStringLiteral("CZqLinePropertyDelTool"));
     makers.Add<CZqLineCaoTool>(QStringLiteral("CZqLineCaoTool"));

@@ -4,14 +4,11 @@
 #include "CZqFangDaTool.h"
 #include "CZqFullTool.h"
 #include "CZqLineColorAdjustTool.h"
-#include "CZqLineLabelTool.h"
 #include "CZqMandiTool.h"
 #include "CZqMarkKouJuTool.h"
 #include "CZqMoveTool.h"
-#include "CZqMultiLabelTool.h"
 #include "CZqSelectTool.h"
 #include "CZqSignPtDelTool.h"
-#include "CZqSingleLabelTool.h"
 #include "CZqSuoXiaoTool.h"
 #include "CZqTuXingPenTool.h"
 
@@ -30,9 +27,6 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqMarkKouJuTool>(QStringLiteral("CZqMarkKouJuTool"));
     makers.Add<CZqTuXingPenTool>(QStringLiteral("CZqTuXingPenTool"));
     makers.AddTraced<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
-    makers.AddTraced<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
-    makers.AddTraced<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
-    makers.AddTraced<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));
 }
 
 } // namespace ViewTools
