@@ -10,8 +10,17 @@ namespace {
 const QHash<int, QString> &Table()
 {
     static const QHash<int, QString> table = {
+        {32849, QStringLiteral("长度")},
+        {32852, QStringLiteral("请先选择要删除的附件组")},
+        {32853, QStringLiteral("删除后，附件组将不能恢复，确定删除当前附件组？")},
+        {32854, QStringLiteral("请首先选择附件组")},
         {32855, QStringLiteral("请选择一条要编辑的记录!")},
         {61491, QStringLiteral("提示")},
+        {61506, QStringLiteral("删除附件失败")},
+        {61507, QStringLiteral("不存在附件")},
+        {61508, QStringLiteral("请先选择待删除的附件")},
+        {61510, QStringLiteral("存在此分组")},
+        {61539, QStringLiteral("新配件名称")},
         {61578, QStringLiteral("MID")},
         {61579, QStringLiteral("连接失败或数据库没有相应表或字段")},
         {61581, QStringLiteral("文件删除")},
@@ -49,6 +58,7 @@ const QHash<int, QString> &Table()
         {61789, QStringLiteral("单价")},
         {61790, QStringLiteral("币种")},
         {61791, QStringLiteral("合成物料")},
+        {61792, QStringLiteral("换算值")},
         {61793, QStringLiteral("总用量")},
         {61794, QStringLiteral("MLID")},
         {61795, QStringLiteral("配件分类")},
@@ -84,6 +94,7 @@ const QHash<int, QString> &Table()
         {61827, QStringLiteral("中类下面有子类，不能删除!")},
         {61828, QStringLiteral("共查询到")},
         {61844, QStringLiteral("幅宽单位")},
+        {61846, QStringLiteral("同一裁片标记")},
         {61867, QStringLiteral("物料编码不能为空!")},
         {61868, QStringLiteral("物料名称不能为空!")},
         {61869, QStringLiteral("大类名称不能为空!")},
@@ -103,6 +114,11 @@ const QHash<int, QString> &Table()
         {62016, QStringLiteral("单位: ")},
         {62017, QStringLiteral("物料编码: ")},
         {62018, QStringLiteral("物料名称: ")},
+        {62022, QStringLiteral(" 物料已绑定扣具，不能重复绑定!")},
+        {62023, QStringLiteral("根据配件节点获取配件组失败")},
+        {62024, QStringLiteral("没有物料信息可删除")},
+        {62025, QStringLiteral("没有找到对应的配件")},
+        {62026, QStringLiteral("获取当前选择节点失败")},
         {62152, QStringLiteral("确定删除?")},
     };
     return table;

@@ -1,7 +1,11 @@
 #include "CZokPeiJianDlg.h"
 
+#include "CFastenerManageDlg.h"
+
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/DialogPlacement.h"
+#include "draw/dialogs/MenuPresenter.h"
+#include "draw/dialogs/MenuResources.h"
 #include "draw/dialogs/controls/CPictureButton.h"
 #include "draw/dialogs/controls/ControlMessages.h"
 #include "draw/materials/MaterialContext.h"
@@ -10,9 +14,11 @@
 #include "kernel/CZqPartDatas.h"
 #include "libs/partfile/CQoPartFile.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
+#include "libs/sqldb/MessageBoxTypes.h"
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -68,10 +74,27 @@ QString PictureTip(CSQLDataSetBase &data, bool withBinding)
     return tip.join(QStringLiteral("\r\n"));
 }
 
+void RegisterGroupMenu()
+{
+    static const bool registered = [] {
+        MenuResources::registerMenu(CZokPeiJianDlg::GroupMenu, [](QMenu &menu) {
+            QMenu *popup = menu.addMenu(QStringLiteral("扣具"));
+            QAction *added = popup->addAction(QStringLiteral("新增扣具"));
+            SetCommandId(added, CZokPeiJianDlg::NewFastenerCommand);
+            added->setEnabled(false);
+            SetCommandId(popup->addAction(QStringLiteral("扣具管理")),
+                         CZokPeiJianDlg::ManageFastenersCommand);
+        });
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 } // namespace
 
 CZokPeiJianDlg::CZokPeiJianDlg(QWidget *parent) : CResizableDialog(TemplateId, parent)
 {
+    RegisterGroupMenu();
     setWindowFlags(Qt::Widget);
     setProperty("runtimeClass", QStringLiteral("CZokPeiJianDlg"));
     PlaceInDialogUnits(this, 0, 0, 100, 440);
@@ -147,6 +170,8 @@ void CZokPeiJianDlg::CreateControls()
     m_groupTree = Tree(this, GroupTree, 0, 283, 100, 144);
     AnchorControl(m_groupTree, 1, 9);
     connect(m_groupTree, &QTreeWidget::currentItemChanged, this, &CZokPeiJianDlg::OnSelChangedGroupTree);
+    m_groupTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_groupTree, &QTreeWidget::customContextMenuRequested, this, &CZokPeiJianDlg::OnRClickGroupTree);
     auto *sources = new QButtonGroup(this);
     const std::tuple<int, const char *, int, int> radios[] = {{BasicSourceRadio, "基础物料", 0, 284},
                                                               {ThemeSourceRadio, "当前主题", 53, 284},
@@ -438,8 +463,8 @@ void CZokPeiJianDlg::LoadMaterialPicturePage()
     }
 }
 
-bool CZokPeiJianDlg::FillPictureButtons(const PanelStatement &page, CPictureButton *const *buttons, int capacity,
-                                        int shown, bool withBinding)
+bool CZokPeiJianDlg::FillPictureButtons(const PanelStatement &page, CPictureButton *const *buttons,
+                                        int capacity, int shown, bool withBinding)
 {
     CSQLDataSetBase &data = m_pContext->DataSet();
     if (!data.ExecSql(page.sql, SqlParameters(page.values)))
@@ -695,4 +720,33 @@ void CZokPeiJianDlg::OnPrevFittingPage()
     FindControl(this, NextFittingButton)->show();
     FindControl(this, PrevFittingButton)->setVisible(m_nFitPage > 0);
     LoadFittingPicturePage();
+}
+
+void CZokPeiJianDlg::OnRClickGroupTree(const QPoint &at)
+{
+    if (TrackLanguageMenu(GroupMenu, 0, m_groupTree->viewport()->mapToGlobal(at), this) ==
+        ManageFastenersCommand)
+        OnManageFasteners();
+}
+
+void CZokPeiJianDlg::OnManageFasteners()
+{
+    if (!m_pContext)
+        return;
+    CQoPartPreviewView *active = CQoPartPreviewView::SetActivePreview(nullptr);
+    int result = 0;
+    int changed = 0;
+    {
+        CFastenerManageDlg dialog(*m_pContext);
+        dialog.m_bManageMode = 1;
+        dialog.m_bBindMode = 0;
+        result = dialog.DoModal();
+        changed = dialog.m_bChanged;
+    }
+    if (result == IDOK || changed) {
+        CQoPartPreviewView::SetActivePreview(nullptr);
+        ReloadGroups(0);
+    } else if (active) {
+        active->Activate();
+    }
 }

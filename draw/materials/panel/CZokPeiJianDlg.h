@@ -53,6 +53,11 @@ public:
     // Control numbers of the eight material and the four fitting picture buttons.
     static constexpr int FirstMaterialButton = 1700;
     static constexpr int FirstFittingButton = 1710;
+    // The group tree's menu: "新增扣具" (kept disabled until drawn parts can be handed to the
+    // current group) and "扣具管理".
+    static constexpr int GroupMenu = 1710;
+    static constexpr int NewFastenerCommand = 32924;
+    static constexpr int ManageFastenersCommand = 32935;
 
     explicit CZokPeiJianDlg(QWidget *parent = nullptr);
     ~CZokPeiJianDlg() override;
@@ -77,6 +82,8 @@ public:
     // A picture button's click (its control number): selects it and shows and loads the
     // fastener part it is bound to.
     void OnPictureClicked(int controlId);
+    // Runs the fastener management dialog; the groups are read again when it changed them.
+    void OnManageFasteners();
 
     // The first container of that name becomes the current group; an empty name leaves none,
     // an unknown one changes nothing.
@@ -137,6 +144,7 @@ private:
 
     void FillGroupTree();
     void OnSelChangedGroupTree();
+    void OnRClickGroupTree(const QPoint &at);
     void CountGroupParts();
     void ShowPartPage(CQoPartFile *group);
     void CountFittingPictures();

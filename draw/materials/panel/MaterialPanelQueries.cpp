@@ -128,12 +128,7 @@ PanelStatement FittingPicturePage(const QString &group, const QString &part, con
 
 int Count(CSQLDataSetBase &data, const PanelStatement &statement)
 {
-    if (!data.ExecSql(statement.sql, SqlParameters(statement.values)))
-        return 0;
-    data.MoveFirst();
-    const int count = data.IsEof() ? 0 : data.GetFieldValueN(QStringLiteral("num"));
-    data.Close();
-    return count;
+    return data.GetDBRecordNum(statement.sql, SqlParameters(statement.values));
 }
 
 } // namespace MaterialPanelQueries

@@ -53,7 +53,7 @@ PanelStatement CountFittingPictures(const QString &group, const QString &part, c
                                     bool themeFilter);
 PanelStatement FittingPicturePage(const QString &group, const QString &part, const QString &themeKey,
                                   bool themeFilter, int page, int pageSize);
-// The number a counting statement gives (column "num"); 0 after a failure.
+// The number a counting statement gives (column "num"); 0 after a reported failure.
 int Count(CSQLDataSetBase &data, const PanelStatement &statement);
 
 } // namespace MaterialPanelQueries

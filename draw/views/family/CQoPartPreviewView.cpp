@@ -1,10 +1,10 @@
 #include "CQoPartPreviewView.h"
 
 #include "CQoViewHost.h"
+#include "FastenerPartDialog.h"
 #include "FastenerPartPanel.h"
 
 #include "draw/dialogs/controls/OwnerDraw.h"
-#include "draw/materials/CFastenerManageDlg.h"
 #include "draw/materials/CFujianDlg.h"
 #include "draw/resources/CDbResourceDlg.h"
 #include "draw/resources/CElementRoomDlg.h"
@@ -91,7 +91,7 @@ void CQoPartPreviewView::NotifyOwner(int sizeFlag)
 {
     if (RuntimeClassName(parentWidget()).toUpper() != QLatin1String("CBCGPDIALOG"))
         return;
-    if (auto *dialog = dynamic_cast<CFastenerManageDlg *>(parentWidget())) {
+    if (auto *dialog = dynamic_cast<FastenerPartDialog *>(parentWidget())) {
         dialog->SetCurrentPart(m_pPart);
         dialog->ApplyPartSize(sizeFlag);
     }

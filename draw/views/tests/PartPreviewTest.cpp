@@ -3,8 +3,8 @@
 #include "CQoPartPreviewView.h"
 #include "ViewTestSupport.h"
 
+#include "FastenerPartDialog.h"
 #include "FastenerPartPanel.h"
-#include "draw/materials/CFastenerManageDlg.h"
 #include "draw/materials/CFujianDlg.h"
 #include "draw/resources/CDbResourceDlg.h"
 #include "draw/resources/CElementRoomDlg.h"
@@ -38,6 +38,18 @@ QColor Pixel(QWidget &widget, int x, int y)
 }
 
 // The style-template strip as far as a preview reaches it: the calls it received, in order.
+// The fastener management dialog as far as its previews reach it.
+class RecordingFastenerDialog : public QWidget, public FastenerPartDialog, public PanelCalls
+{
+public:
+    RecordingFastenerDialog() { setProperty("runtimeClass", QStringLiteral("CBCGPDialog")); }
+    void SetCurrentPart(CZqPartDatas *part) override
+    {
+        Record(part ? QStringLiteral("SetCurrentPart") : QStringLiteral("SetCurrentPart null"));
+    }
+    void ApplyPartSize(int flag) override { Record(QStringLiteral("ApplyPartSize %1").arg(flag)); }
+};
+
 class RecordingTemplateStrip : public QWidget, public PanelCalls, public PreviewPickTarget
 {
 public:
@@ -191,7 +203,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          {},
          true},
         {"fastener management",
-         [] { return new CFastenerManageDlg; },
+         [] { return new RecordingFastenerDialog; },
          Qt::LeftButton,
          0,
          true,
@@ -199,7 +211,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          {},
          true},
         {"fastener management, right button",
-         [] { return new CFastenerManageDlg; },
+         [] { return new RecordingFastenerDialog; },
          Qt::RightButton,
          0,
          true,
@@ -207,7 +219,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          {},
          true},
         {"fastener management, display only",
-         [] { return new CFastenerManageDlg; },
+         [] { return new RecordingFastenerDialog; },
          Qt::LeftButton,
          1,
          true,
