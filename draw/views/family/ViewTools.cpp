@@ -4,7 +4,6 @@
 #include "CZqFangDaTool.h"
 #include "CZqFullTool.h"
 #include "CZqLineColorAdjustTool.h"
-#include "CZqMandiTool.h"
 #include "CZqMarkKouJuTool.h"
 #include "CZqMoveTool.h"
 #include "CZqSelectTool.h"
@@ -26,7 +25,6 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqSignPtDelTool>(QStringLiteral("CZqSignPtDelTool"));
     makers.Add<CZqMarkKouJuTool>(QStringLiteral("CZqMarkKouJuTool"));
     makers.Add<CZqTuXingPenTool>(QStringLiteral("CZqTuXingPenTool"));
-    makers.AddTraced<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
 }
 
 } // namespace ViewTools
