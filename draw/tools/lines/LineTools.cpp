@@ -1,6 +1,7 @@
 #include "LineTools.h"
 
 #include "CZqArrowTool.h"
+#include "CZqArtPenTool.h"
 #include "CZqBasicFillTool.h"
 #include "CZqDesaltTool.h"
 #include "CZqFillAreaDelTool.h"
@@ -34,6 +35,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
     makers.Add<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
+    makers.Add<CZqArtPenTool>(QStringLiteral("CZqArtPenTool"));
     makers.Add<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
     makers.Add<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));
     makers.Add<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
