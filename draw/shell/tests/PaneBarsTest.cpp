@@ -5,8 +5,9 @@
 #include "draw/dialogs/panes/CColorTableBar.h"
 #include "draw/dialogs/panes/CControlTableBar.h"
 #include "draw/dialogs/panes/CEffectPicBar.h"
-#include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/dialogs/panes/CWorkspaceMiniFrameWnd.h"
+#include "draw/resources/panes/CDbResourceBar.h"
+#include "draw/resources/panes/CReferenceLibBar.h"
 #include "guikit/BitmapResource.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
@@ -15,6 +16,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLayout>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -51,6 +53,7 @@ TEST(PaneBars, EachPaneFillsItsBarDockedResizedAndFloating)
         {frame.referenceBar(), &frame.referenceBar()->referencePane(), "CDaoReferenceDlg"},
         {frame.colorTableBar(), &frame.colorTableBar()->colourPane(), "CColorTableDlg"},
         {frame.effectPicBar(), &frame.effectPicBar()->effectPane(), "CStyleMatchPaneDlg"},
+        {frame.resourceBar(), &frame.resourceBar()->panel(), "CDbResourceDlg"},
     };
     for (const auto &c : bars) {
         ASSERT_TRUE(c.bar) << c.paneClass;
@@ -240,3 +243,29 @@ TEST(TableSwitchStrip, LookColourBeforeAndAfterThePaneExists)
 }
 
 } // namespace
+
+TEST(PaneBars, TheResourceLibraryPaneIsShownFromTheFramesPaneMenu)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+    // The menu the frame offers on a pane's title bar lists every pane by its caption.
+    std::unique_ptr<QMenu> menu(frame.createPopupMenu());
+    ASSERT_TRUE(menu);
+    QAction *resources = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == QStringLiteral("资源库"))
+            resources = action;
+    ASSERT_TRUE(resources);
+    EXPECT_FALSE(frame.resourceBar()->isVisible());
+    resources->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.resourceBar()->isVisible());
+    CDbResourceDlg &panel = frame.resourceBar()->panel();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_TRUE(panel.isInitialised());
+    EXPECT_EQ(panel.geometry(), frame.resourceBar()->contentArea()->rect());
+    QApplication::processEvents();
+    EXPECT_GE(panel.width(), 150) << "the previews and their scroll bar fit";
+    paneBarsSavePicture(frame, "draw-resource-library-pane.png");
+}
