@@ -4,6 +4,7 @@
 #include "CZqArtPenTool.h"
 #include "CZqBasicFillTool.h"
 #include "CZqDesaltTool.h"
+#include "CZqElementRoomTool.h"
 #include "CZqFillAreaDelTool.h"
 #include "CZqLabelBoundTool.h"
 #include "CZqLabelTool.h"
@@ -34,6 +35,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
+    makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
     makers.Add<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
     makers.Add<CZqArtPenTool>(QStringLiteral("CZqArtPenTool"));
     makers.Add<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
