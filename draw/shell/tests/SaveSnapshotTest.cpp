@@ -44,8 +44,11 @@ TEST_P(SaveSnapshotTest, ASaveWithoutACurrentSnapshotRefusesAndChangesNothing)
     ASSERT_TRUE(Open(document, QStringLiteral("M1")));
     AddCurves(document.Layer(), 1);
     document.SetModifiedFlag(true);
-    // The working folder is gone: no snapshot can be stored.
+    // The working folder is gone: no snapshot can be stored. The opening's first step is
+    // written in the background: the folder goes after it is on disk, else the writer could
+    // still be filling it while it is removed.
     const QString folder = document.Layer().GetTempFolder();
+    document.Layer().WaitSnapshotWrites();
     ASSERT_TRUE(QDir(folder).removeRecursively());
     MessageBoxRecorder boxes;
     document.OnFileSave();
