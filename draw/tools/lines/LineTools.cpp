@@ -1,8 +1,10 @@
 #include "LineTools.h"
 
 #include "CZqArrowTool.h"
+#include "CZqArtPenTool.h"
 #include "CZqBasicFillTool.h"
 #include "CZqDesaltTool.h"
+#include "CZqElementRoomTool.h"
 #include "CZqFillAreaDelTool.h"
 #include "CZqLabelBoundTool.h"
 #include "CZqLabelTool.h"
@@ -33,7 +35,9 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
+    makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
     makers.Add<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
+    makers.Add<CZqArtPenTool>(QStringLiteral("CZqArtPenTool"));
     makers.Add<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
     makers.Add<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));
     makers.Add<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));

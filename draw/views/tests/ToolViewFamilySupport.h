@@ -6,6 +6,7 @@
 #include "BackendTest.h"
 #include "CZqSeamTool.h"
 #include "EffectFillStandIn.h"
+#include "ElementRoomStandIn.h"
 #include "LabelMarkerStandIn.h"
 #include "LabelStandIn.h"
 #include "LeaderStandIn.h"
@@ -30,46 +31,21 @@ inline ToolMakers FrameworkTools()
 {
     ToolMakers makers;
     ViewTools::RegisterTools(makers);
-    const ToolSeam libraryTools[] = {{"CZqEntityMoveTool", 11121},
-                                     {"CZqEntityRotateTool", 11131},
-                                     {"CZqEntityMirrorTool", 11123},
-                                     {"CZqEntitySymmetryTool", 11122},
-                                     {"CZqHVAlignTool", 11149},
-                                     {"CZqBasicFillTool", -1},
-                                     {"CZqPtMoveTool", 11190},
-                                     {"CZqScaleTool", 11201},
-                                     {"CZqCurveBreakTool", 11116},
-                                     {"CZqCaiKaiTool", 11128},
-                                     {"CZqPartLoadTool", 11170},
-                                     {"CZqJiaFengTool", 11129},
-                                     {"CZqRefreshJMXTool", 11162},
-                                     {"CZqLSHGongjuTool", 11106},
-                                     {"CZqZhNTixingTool", 11100},
-                                     {"CZqCPTiquTool", 11127},
-                                     {"CZqDigRegionTool", 11127},
-                                     {"CZqPingJieTool", 11117},
-                                     {"CZqSymModifyTool", 11188},
-                                     {"CZqCurvePickTool", 11101},
-                                     {"CZqBoLangXianTool", 11103},
-                                     {"CZqDaZaoTool", 11207},
-                                     {"CZqLianChuangDrawTool", 11139},
-                                     {"CZqSewMarkTool", 11092},
-                                     {"CZqHuaWeiTool", 11189},
-                                     {"CZqFreeDrawTool", -1},
-                                     {"CZqSystemDelTool", 11164},
-                                     {"CZqCrossPtPaiLieTool", 11191},
-                                     {"CZqDaKongTool", 11120},
-                                     {"CZqSewLineTypeTool", 11115},
-                                     {"CZqHuaYangXTool", 11092},
-                                     {"CZqFillAreaDelTool", 11203},
-                                     {"CZqParalTool", 11115},
-                                     {"CZqLineZhenLieTool", 11200},
-                                     {"CZqDesaltTool", -1},
-                                     {"CZqMarkMatTool", 11092},
-                                     {"CZqLinePropertyTool", 11142},
-                                     {"CZqLinePropertyDelTool", 11163},
-                                     {"CZqLineCaoTool", 11194},
-                                     {"CZqLabelBoundTool", -1}};
+    const ToolSeam libraryTools[] = {
+        {"CZqEntityMoveTool", 11121},     {"CZqEntityRotateTool", 11131},   {"CZqEntityMirrorTool", 11123},
+        {"CZqEntitySymmetryTool", 11122}, {"CZqHVAlignTool", 11149},        {"CZqBasicFillTool", -1},
+        {"CZqPtMoveTool", 11190},         {"CZqScaleTool", 11201},          {"CZqCurveBreakTool", 11116},
+        {"CZqCaiKaiTool", 11128},         {"CZqPartLoadTool", 11170},       {"CZqJiaFengTool", 11129},
+        {"CZqRefreshJMXTool", 11162},     {"CZqLSHGongjuTool", 11106},      {"CZqZhNTixingTool", 11100},
+        {"CZqCPTiquTool", 11127},         {"CZqDigRegionTool", 11127},      {"CZqPingJieTool", 11117},
+        {"CZqSymModifyTool", 11188},      {"CZqCurvePickTool", 11101},      {"CZqBoLangXianTool", 11103},
+        {"CZqDaZaoTool", 11207},          {"CZqLianChuangDrawTool", 11139}, {"CZqSewMarkTool", 11092},
+        {"CZqHuaWeiTool", 11189},         {"CZqFreeDrawTool", -1},          {"CZqArtPenTool", -1},
+        {"CZqSystemDelTool", 11164},      {"CZqCrossPtPaiLieTool", 11191},  {"CZqDaKongTool", 11120},
+        {"CZqSewLineTypeTool", 11115},    {"CZqHuaYangXTool", 11092},       {"CZqFillAreaDelTool", 11203},
+        {"CZqParalTool", 11115},          {"CZqLineZhenLieTool", 11200},    {"CZqDesaltTool", -1},
+        {"CZqMarkMatTool", 11092},        {"CZqLinePropertyTool", 11142},   {"CZqLinePropertyDelTool", 11163},
+        {"CZqLineCaoTool", 11194},        {"CZqLabelBoundTool", -1}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
@@ -77,6 +53,8 @@ inline ToolMakers FrameworkTools()
             return std::make_unique<CZqSeamTool>(name, mode, trace);
         });
     }
+    makers.Add(QStringLiteral("CZqElementRoomTool"),
+               [](ToolCallTrace *trace) { return std::make_unique<ElementRoomStandIn>(trace); });
     makers.Add(QStringLiteral("CZqLinearFillTool"),
                [](ToolCallTrace *trace) { return std::make_unique<EffectFillStandIn>(trace); });
     makers.Add(QStringLiteral("CZqTextureFillTool"),
