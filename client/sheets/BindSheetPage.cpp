@@ -2,6 +2,7 @@
 
 #include "BillCodeRules.h"
 #include "DatabaseErrorStop.h"
+#include "FieldsPageLayout.h"
 #include "FilePathExtRows.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,32 +31,17 @@ BindSheetPage::BindSheetPage(TPublicFrm &frame, QWidget *parent) : QWidget(paren
     m_make->setAutoDefault(false);
     m_style = new QLineEdit(this);
     m_style->setObjectName(u"cxTextEdit7"_s);
-    m_ok = new QPushButton(u"确 定(&O)"_s, this);
-    m_ok->setObjectName(u"cxButton27"_s);
-    m_ok->setDefault(true);
-    auto *cancel = new QPushButton(u"取 消(&C)"_s, this);
-    cancel->setObjectName(u"cxButton28"_s);
-    cancel->setAutoDefault(false);
     connect(m_make, &QPushButton::clicked, this, [this] { RunUserOperation([this] { cxButton35Click(); }); });
     connect(m_number, &QComboBox::activated, this,
             [this](int index) { RunUserOperation([this, index] { cxComboBox3PropertiesCloseUp(index); }); });
-    connect(m_ok, &QPushButton::clicked, this, [this] { RunUserOperation([this] { cxButton27Click(); }); });
-    connect(cancel, &QPushButton::clicked, &frame, &QDialog::reject);
     auto *number = new QHBoxLayout;
     number->addWidget(m_number, 1);
     number->addWidget(m_make);
     auto *fields = new QFormLayout;
     fields->addRow(u"样板号："_s, number);
     fields->addRow(u"款号："_s, m_style);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->addLayout(fields);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    m_ok = LayOutFieldsPage(*this, frame, fields, u"cxButton27"_s, u"cxButton28"_s);
+    connect(m_ok, &QPushButton::clicked, this, [this] { RunUserOperation([this] { cxButton27Click(); }); });
 }
 
 void BindSheetPage::cxTabSheet22Show()
