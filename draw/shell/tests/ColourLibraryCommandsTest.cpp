@@ -35,6 +35,7 @@
 #include "draw/tools/lines/CZqTextureFillTool.h"
 #include "draw/views/family/CZqBasicFillView.h"
 #include "kernel/CZqLayer.h"
+#include "kernel/FillColorRegion.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -338,6 +339,9 @@ TEST_P(ColourLibraryCommandsTest, TheWorkPanelAndTheStripDriveTheTextureFillInTh
     const auto png = [](Qt::GlobalColor colour) { return PngPicture(4, 4, colour); };
     run(QStringLiteral("INSERT INTO jqerppictur.JqPicture (MID, LID, iPicture) VALUES ('P1', 'K1', ?)"),
         {png(Qt::darkBlue)});
+    // The texture fill view takes the application's current fill mode: a texture fill here,
+    // whatever a test before this one left.
+    theApp.m_nCurrentFillMode = FillColorRegion::KindTexture;
     shown.run(PaneToolCommands::FabricEditCommand);
     QApplication::processEvents();
     CWorkRoomDlg &panel = shown.frame->workRoomBar()->workRoom();
