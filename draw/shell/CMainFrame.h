@@ -176,6 +176,8 @@ public:
     // Refreshes the panel of each information pane that is shown.
     void RefreshInformationPanes();
     ColourContext &Colours() { return m_colourContext; }
+    // The colour-scheme dialog on the active drawing (command 32918 and the tool switch).
+    void RunColourSchemes();
 
     int m_nCurrentToolCmd = FreePenCommand;
     // The current-theme position the theme trees write while their theme sync is on: the

@@ -2,6 +2,7 @@
 // without a design task, its refusals and a failing statement, the task grid's marks, the
 // locked fields, Enter, quick fill and the style categories.
 #include "DocumentFrameFixture.h"
+#include "PictureCatalogTable.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CInfoGridCtrl.h"
@@ -12,7 +13,6 @@
 #include "draw/documents/CTaskSubmitDlg.h"
 #include "draw/documents/ProgramSaveDialogs.h"
 #include "libs/sqldb/MessageBoxTypes.h"
-#include "platform/ado/Catalogs.h"
 #include "platform/ado/DateTimeText.h"
 
 #include <QApplication>
@@ -29,12 +29,6 @@
 namespace {
 
 constexpr const char *Branch = "{CA6BFF78-322C-4EA9-94AF-0BF243459C4E}";
-
-QString PictureTable()
-{
-    return qelvo::ado::Catalogs::qualified(QLatin1String(qelvo::ado::Catalogs::picture),
-                                           QStringLiteral("JqPicture"));
-}
 
 class TaskSubmitDialogTest : public DocumentFrameFixture
 {
@@ -333,14 +327,7 @@ TEST_P(TaskSubmitDialogTest, RefusalsAndAFailedStatementWriteNothing)
     EXPECT_EQ(boxes.boxes().value(0).type & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
 
     // A refused picture row rolls the other four tables back and leaves the document alone.
-    if (provider() == qelvo::ado::Provider::SQLite)
-        run(QStringLiteral("CREATE TRIGGER %1.refuse BEFORE INSERT ON JqPicture BEGIN SELECT RAISE(ABORT, "
-                           "'refused'); END")
-                .arg(qelvo::ado::Catalogs::schemaName(QLatin1String(qelvo::ado::Catalogs::picture))));
-    else
-        ASSERT_TRUE(m_sales.executeScript(
-            QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT refuse CHECK (LID IS NULL) NOT VALID")
-                .arg(PictureTable())));
+    ASSERT_TRUE(RefusePictureRows(m_sales, provider()));
     boxes.clear();
     Type(dialog, 1113, QStringLiteral("KS-NEW"));
     Type(dialog, 1116, QStringLiteral("名"));

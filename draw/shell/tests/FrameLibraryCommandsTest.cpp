@@ -21,6 +21,7 @@
 #include "draw/views/family/CZqBasicFillView.h"
 #include "draw/views/family/CZqTuXingPenView.h"
 #include "draw/views/tools/CZqTuXingPenTool.h"
+#include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -232,6 +233,8 @@ TEST(FrameLibraryCommands, GraphicPenCommandPutsTheFigurePenIntoCaptureMode)
 
 TEST(FrameLibraryCommands, AddedStyleColoursRebuildThePreview)
 {
+    // Without a database the dialog's listing reports its failing statement.
+    MessageBoxRecorder boxes;
     LibraryFrame shown;
     ASSERT_TRUE(shown.loaded);
     CSketchloomDoc *document = theApp.NewDrawing();
