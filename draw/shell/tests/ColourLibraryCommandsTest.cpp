@@ -105,6 +105,7 @@ protected:
             fill.fillColor = COLORREF(colour);
             fill.stateWord = 1;
             layer.AddRegion(fill);
+            layer.AddCurve(record.curve);
         }
         run(QStringLiteral("INSERT INTO TBX_File (MID, cType, cFileType, LID, cFileName, cPaperState, iFile) "
                            "VALUES ('K', 'Draw', 'Style', 'S', 'Task', '1', ?)"),
@@ -423,6 +424,7 @@ TEST_P(ColourLibraryCommandsTest, TickedStyleColoursBecomeSchemeDrawingsNamedAft
     EXPECT_EQ(scheme->m_nColorType, 255);
     EXPECT_EQ(QDir(scheme->Layer().GetTempFolder()).dirName(), QStringLiteral("a_b(1)"));
     EXPECT_EQ(scheme->Layer().GetPureColorArray().size(), 2) << "a copy of the task's drawing";
+    EXPECT_EQ(scheme->Layer().GetCurveApt().GetSize(), 2);
 }
 
 QELVO_BACKEND_TESTS(ColourLibraryCommandsTest);
