@@ -180,12 +180,22 @@ void CWorkRoomDlg::EnableFillControls(bool enable)
     update();
 }
 
+TextureValues CWorkRoomDlg::SliderPositions() const
+{
+    if (!m_bFirstShowDone)
+        return {Sliders[0].start, Sliders[1].start, Sliders[2].start, Sliders[3].start, Sliders[4].start};
+    return {m_sliders[0]->GetValue(), m_sliders[1]->GetValue(), m_sliders[2]->GetValue(),
+            m_sliders[3]->GetValue(), m_sliders[4]->GetValue()};
+}
+
 TextureValues CWorkRoomDlg::FillValues() const
 {
     const int move = m_context ? m_context->MaterialMove() : 50;
+    TextureValues values = SliderPositions();
     // The offsets' slider maximum is 50.
-    return {m_sliders[0]->GetValue(), m_sliders[1]->GetValue(), m_sliders[2]->GetValue(),
-            m_sliders[3]->GetValue() * move / 50, m_sliders[4]->GetValue() * move / 50};
+    values.offsetX = values.offsetX * move / 50;
+    values.offsetY = values.offsetY * move / 50;
+    return values;
 }
 
 void CWorkRoomDlg::InitTree()
@@ -426,7 +436,7 @@ void CWorkRoomDlg::OnMatBtnClick(int controlId)
     }
     if (index >= m_items.size() || !m_context)
         return;
-    m_context->StartTextureFill({m_items[index].record, FillValues()});
+    m_context->StartTextureFill({m_items[index].record, m_items[index].picture, FillValues()});
 }
 
 void CWorkRoomDlg::OnAddNewMat()

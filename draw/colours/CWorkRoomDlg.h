@@ -59,6 +59,8 @@ public:
     void EnableFillControls(bool enable);
     // The slider values as the texture fill takes them.
     TextureValues FillValues() const;
+    // The five slider positions as they stand; the start positions until the panel was set up.
+    TextureValues SliderPositions() const;
 
     void OnRadBasicmat();
     void OnRadCurTheme();

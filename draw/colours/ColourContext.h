@@ -10,6 +10,7 @@
 #include "kernel/StruMatInfo.h"
 #include "kernel/ZqTypes.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -39,11 +40,12 @@ struct TextureValues
     int offsetY = 0;
 };
 
-// A work panel material handed to the texture fill: its record (with its key, by which the
-// fill finds its picture) and the panel's values.
+// A material handed to the texture fill: its record, its encoded picture and the work panel's
+// values.
 struct TextureMaterial
 {
     StruMatInfo record;
+    QByteArray picture;
     TextureValues values;
 };
 
@@ -81,8 +83,8 @@ public:
     virtual void SetCurrentThemePosition(int group, int theme) = 0;
     // The fabric-move setting that scales the work panel's offsets.
     virtual int MaterialMove() const { return 50; }
-    // Switches to the texture fill (fill source 2) and hands its view the material, ready to
-    // lay it on the next click.
+    // Switches to the texture fill (fill source 2), hands its view the picture, the values (on
+    // the region it selected) and the record, and arms it to lay them in on the next click.
     virtual void StartTextureFill(const TextureMaterial &) {}
     // Hands the values to the active tool view when it is the texture fill's; false otherwise.
     virtual bool SetTextureValues(const TextureValues &) { return false; }

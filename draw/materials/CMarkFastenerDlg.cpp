@@ -77,13 +77,11 @@ void CMarkFastenerDlg::OnPickMaterial()
 {
     if (!m_pMaterials)
         return;
-    CMaterialQueryDlg query(*m_pMaterials);
-    query.m_bPickForCaller = 1;
-    if (query.DoModal() != IDOK || query.m_aChosenMats.isEmpty())
+    const std::optional<StruMatInfo> picked = CMaterialQueryDlg::PickFirstMaterial(*m_pMaterials);
+    if (!picked)
         return;
-    const StruMatInfo &picked = query.m_aChosenMats.first();
     for (int i = 0; i < 9; ++i) {
-        const QString text = picked.GetText(PickedSlots[i]);
+        const QString text = picked->GetText(PickedSlots[i]);
         if (!text.isEmpty())
             Edit(EditIds[i])->setText(text);
     }

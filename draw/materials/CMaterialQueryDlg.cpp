@@ -180,6 +180,15 @@ CMaterialQueryDlg::CMaterialQueryDlg(MaterialContext &context)
     connect(m_radioThemeTree, &QRadioButton::clicked, this, &CMaterialQueryDlg::OnThemeTree);
 }
 
+std::optional<StruMatInfo> CMaterialQueryDlg::PickFirstMaterial(MaterialContext &context)
+{
+    CMaterialQueryDlg query(context);
+    query.m_bPickForCaller = 1;
+    if (query.DoModal() != IDOK || query.m_aChosenMats.isEmpty())
+        return std::nullopt;
+    return query.m_aChosenMats.first();
+}
+
 int CMaterialQueryDlg::DoModal()
 {
     if (ClassRunner<CMaterialQueryDlg>::Get()) {

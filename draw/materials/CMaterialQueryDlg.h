@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
+
 class CMyListCtrl;
 class CReportCtrl;
 class CTypeTreeCtrl;
@@ -86,6 +88,9 @@ public:
 
     int DoModal();
     void OnOK();
+    // Runs the query for the caller to pick materials; the first chosen record, none after a
+    // cancel or without a choice.
+    static std::optional<StruMatInfo> PickFirstMaterial(MaterialContext &context);
 
     // Trees.
     void ReloadCategoryTree();

@@ -36,6 +36,8 @@ public:
     // Whether a drawing is active; marking it changed does nothing without one.
     virtual bool HasActiveDocument() const = 0;
     virtual void MarkActiveDocumentChanged() = 0;
+    // The design-task key of the active drawing (its theme); "" without one.
+    virtual QString ActiveDesignTaskKey() const { return QString(); }
     // The picture extension remembered for the whole run (empty at start).
     virtual QString PictureExtension() const = 0;
     virtual void SetPictureExtension(const QString &extension) = 0;

@@ -5,6 +5,7 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CInfoGridCtrl.h"
+#include "draw/views/base/LabelBoundaryTool.h"
 #include "kernel/CZqLayer.h"
 
 #include <QGroupBox>
@@ -105,10 +106,12 @@ void CLabelInfoDlg::OnGridSelChanged()
     if (!Context()->HasActiveToolView() || layer != Context()->LastOpenLayerOfType(DrawingType))
         return;
     const int label = layer->ProcessLabelIndex(n);
-    if (label < 0 || !Context()->SwitchToLabelBoundaryTool())
+    LabelBoundaryTool *boundary = label < 0 ? nullptr : Context()->SwitchToLabelBoundaryTool();
+    if (!boundary)
         return;
+    boundary->SelectLabel(label);
     // The label's stored rectangle with a quarter of its extent around it.
-    const CZqRect &rect = layer->GetLabelApt()[label].rect;
+    const CZqRect rect = boundary->GetLabelRect(label);
     const CZqPoint first = rect.GetStartPt();
     const CZqPoint second = rect.GetEndPt();
     const double marginX = (second.x - first.x) / 4;

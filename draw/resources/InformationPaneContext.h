@@ -6,6 +6,7 @@
 #pragma once
 
 class CSQLDataSetBase;
+class LabelBoundaryTool;
 class CZqPoint;
 class CZqLayer;
 
@@ -27,7 +28,7 @@ public:
     virtual bool HasActiveToolView() const = 0;
     // The active tool view zooms onto the rectangle between the corners and repaints.
     virtual void ZoomActiveToolView(const CZqPoint &from, const CZqPoint &to) = 0;
-    // With an active drawing, the main frame's label-boundary tool (tool 56); true when the
-    // active tool view is then the label-boundary view.
-    virtual bool SwitchToLabelBoundaryTool() = 0;
+    // With an active drawing, the main frame's label-boundary tool (tool 56); the engine of
+    // the label-boundary view when that is then the active tool view, else none.
+    virtual LabelBoundaryTool *SwitchToLabelBoundaryTool() = 0;
 };

@@ -27,8 +27,11 @@
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/imaging/fabric/CFabricEditDlg.h"
+#include "draw/materials/panel/CPeiJianBar.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/resources/panes/InformationBars.h"
+#include "draw/tools/lines/CLineBaseBar.h"
+#include "draw/tools/lines/CLineBaseDlg.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
@@ -175,6 +178,10 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
             }
         });
         return m_wndWorkRoomBar;
+    case FramePanes::MaterialsPane:
+        m_wndPeiJianBar = new CPeiJianBar(paneId, caption, this);
+        m_wndPeiJianBar->materialsPanel().SetContext(&m_materialContext);
+        return m_wndPeiJianBar;
     case FramePanes::ColourPlatePane:
         m_wndBuJianBar = new CBuJianBar(paneId, caption, this);
         m_wndBuJianBar->platePane().SetContext(&m_colourContext);
@@ -217,6 +224,17 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         return MakeInformationBar<CLabelInfoBar>(5, paneId, caption);
     case FramePanes::GraphicsLibraryPane:
         return new CElementRoomBar(paneId, caption, this);
+    case FramePanes::LineLibraryPane: {
+        auto *bar = new CLineBaseBar(paneId, caption, this);
+        // The pane takes the panel's width the first time it shows.
+        connect(bar, &QDockWidget::visibilityChanged, this, [this, bar, paneId](bool visible) {
+            if (visible && !m_sizedTablePanes.contains(paneId)) {
+                m_sizedTablePanes.insert(paneId);
+                resizeDocks({bar}, {CLineBaseDlg::PaneWidth}, Qt::Horizontal);
+            }
+        });
+        return bar;
+    }
     case FramePanes::PreviewBar:
         m_wndPreviewStrip = new CPreviewStripDlg;
         m_wndPreviewBar =

@@ -6,6 +6,7 @@
 #include "ApplicationLooks.h"
 #include "FramePanes.h"
 #include "ShellColourContext.h"
+#include "ShellEffectFillContext.h"
 #include "ShellFabricEditContext.h"
 
 #include "platform/MessagePort.h"
@@ -37,6 +38,7 @@ class CReferenceLibBar;
 class CPreviewStripDlg;
 class CTreeToolBar;
 class CWorkRoomBar;
+class CPeiJianBar;
 class CTreeToolMiniFrame;
 class CSketchloomDoc;
 class CRibbonStatusBar;
@@ -140,6 +142,7 @@ public:
     CControlTableBar *controlTableBar() const { return m_wndControlTableBar; }
     CPreviewBar *previewBar() const { return m_wndPreviewBar; }
     CWorkRoomBar *workRoomBar() const { return m_wndWorkRoomBar; }
+    CPeiJianBar *materialsBar() const { return m_wndPeiJianBar; }
     // The four picture strips (style reference, style template, fabrics and trims, sample
     // pictures) and the library button strip; none before OnCreate.
     QDockWidget *pictureStrip(int strip) const;
@@ -178,6 +181,8 @@ public:
     ColourContext &Colours() { return m_colourContext; }
     // The colour-scheme dialog on the active drawing (command 32918 and the tool switch).
     void RunColourSchemes();
+    // What the palettes' effect-fill dialogs reach; one for the program's run.
+    EffectFillContext &EffectFills() { return m_effectFillContext; }
 
     int m_nCurrentToolCmd = FreePenCommand;
     // The current-theme position the theme trees write while their theme sync is on: the
@@ -280,6 +285,7 @@ private:
     CControlTableBar *m_wndControlTableBar = nullptr;
     CPreviewBar *m_wndPreviewBar = nullptr;
     CWorkRoomBar *m_wndWorkRoomBar = nullptr;
+    CPeiJianBar *m_wndPeiJianBar = nullptr;
     CDaoCankaoBar *m_wndCankaoBar = nullptr;
     CDaoMoBangBar *m_wndMoBangBar = nullptr;
     CDaoMianLKouJBar *m_wndMianLKouJBar = nullptr;
@@ -299,5 +305,7 @@ private:
     QSet<int> m_sizedTablePanes;
     std::unique_ptr<ShellViewHost> m_viewHost;
     ShellColourContext m_colourContext{*this};
+    ShellMaterialContext m_materialContext;
+    ShellEffectFillContext m_effectFillContext{*this};
     ShellFabricEditContext m_fabricEditContext;
 };

@@ -5,8 +5,13 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoBaseView.h"
+#include "guikit/RibbonBar.h"
 #include "kernel/CZqPoint.h"
 #include "platform/ScreenPlaces.h"
+
+#include <QListWidget>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -22,6 +27,41 @@ QRect ScreenPointOf(const CQoBaseView &view, double x, double y)
     view.LayerToDevice(point);
     const QPoint device(int(std::lround(point.x)), int(std::lround(point.y)));
     return QRect(view.mapToGlobal(device), QSize(1, 1));
+}
+
+QRect GlobalRect(const QWidget &widget, const QRect &local)
+{
+    return QRect(widget.mapToGlobal(local.topLeft()), local.size());
+}
+
+// The ribbon's File button, its category tabs, its shown command buttons and, while the
+// backstage is shown, the backstage's command entries.
+void AddRibbonPlaces(const RibbonBar &ribbon, ScreenPlaces::Places &found)
+{
+    if (!ribbon.isVisible())
+        return;
+    if (const QToolButton *file = ribbon.applicationButton(); file && file->isVisible())
+        found << std::pair{QStringLiteral("ribbon/file"), GlobalRect(*file, file->rect())};
+    if (const QTabBar *tabs = ribbon.tabBar(); tabs && tabs->isVisible())
+        for (int index = 0; index < tabs->count(); ++index)
+            found << std::pair{QStringLiteral("ribbon/tab%1").arg(index),
+                               GlobalRect(*tabs, tabs->tabRect(index))};
+    for (const QToolButton *button : ribbon.findChildren<QToolButton *>()) {
+        const int command = button->property("commandId").toInt();
+        if (command != 0 && button->isVisible())
+            found << std::pair{QStringLiteral("ribbon/%1").arg(command), GlobalRect(*button, button->rect())};
+    }
+    const QWidget *backstage = ribbon.backstageView();
+    if (!backstage || !backstage->isVisible())
+        return;
+    if (const auto *list = backstage->findChild<QListWidget *>(QStringLiteral("BackstageList")))
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem *item = list->item(row);
+            const int command = item->data(Qt::UserRole).toInt();
+            if (command != 0)
+                found << std::pair{QStringLiteral("backstage/%1").arg(command),
+                                   GlobalRect(*list->viewport(), list->visualItemRect(item))};
+        }
 }
 
 } // namespace
@@ -41,9 +81,14 @@ void CMainFrame::ReportScreenPlaces()
                                        QRect(field->mapToGlobal(QPoint()), field->size())};
             }
         }
+        if (m_wndRibbonBar)
+            AddRibbonPlaces(*m_wndRibbonBar, found);
         const auto *view = qobject_cast<const CQoBaseView *>(AfxGetActiveToolView());
         if (view && view->isVisible()) {
-            found << std::pair{QStringLiteral("toolview"), QRect(view->mapToGlobal(QPoint()), view->size())};
+            const QRect shown(view->mapToGlobal(QPoint()), view->size());
+            found << std::pair{QStringLiteral("toolview"), shown};
+            // The view's class, so that a walk sees which tool a command made current.
+            found << std::pair{QStringLiteral("toolview/class/%1").arg(view->GetViewClassName()), shown};
             // Layer (0, 0) and (1000, 1000): the road maps layer units to the screen by them.
             found << std::pair{QStringLiteral("toolview/layer-0-0"), ScreenPointOf(*view, 0.0, 0.0)};
             found << std::pair{QStringLiteral("toolview/layer-1000-1000"),

@@ -10,6 +10,7 @@
 #include "SettingsLists.h"
 #include "UserRights.h"
 
+#include "draw/views/base/LinePropertySettings.h"
 #include "draw/views/base/SewLineChoice.h"
 #include "draw/views/base/TextInputSettings.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
@@ -230,11 +231,9 @@ public:
     int m_nLengthUnit = 0;
     // The text input dialog's program-wide values, its open window among them.
     TextInputSettings m_textInput;
-    // The line tools' mode: 0 line modify, 1 interval decoration line.
-    int m_nLineToolMode = 0;
-    // The line tools' selection flags (one of eleven records each) and their further flag.
-    std::array<int, 11> m_lineToolSelections{};
-    int m_bLineToolExtra = 0;
+    // The line property settings the line styles dialog, the palette's line commands and the
+    // line property tool share.
+    LinePropertySettings m_lineProperties;
 
     void SaveSettings();
 

@@ -114,6 +114,10 @@ bool CSketchloomDoc::ImportDxfFiles()
     const int mode = theApp.m_chooseDxfMode();
     for (const QString &path : paths)
         GetBaseDatasFromDXF(path, m_pLayer.get(), mode);
+    // The imported curves are an edit of the drawing: closing asks about them and one undo
+    // step takes them back.
+    SetModifiedFlag(true);
+    m_pLayer->DaoSaveTempFile();
     return true;
 }
 

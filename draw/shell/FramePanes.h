@@ -45,7 +45,9 @@ public:
     static constexpr int ReferenceLibraryPane = 1111114;
     // The fabric library pane, the work-room bar.
     static constexpr int FabricLibraryPane = 1111113;
+    static constexpr int LineLibraryPane = 1111112;
     static constexpr int ColourPlatePane = 1111115;
+    static constexpr int MaterialsPane = 1111117;
     // The file panel of a style's drawings.
     static constexpr int FilePanelBar = 146;
     static constexpr int FilePanelWidth = 280;

@@ -125,10 +125,13 @@ int ShellColourContext::MaterialMove() const
 void ShellColourContext::StartTextureFill(const TextureMaterial &material)
 {
     m_frame.StartTextureFill();
-    if (SetTextureValues(material.values)) {
-        auto *view = qobject_cast<CZqTextureFillView *>(AfxGetActiveToolView());
-        view->SetTextureMaterial(material.record);
-    }
+    auto *view = qobject_cast<CZqTextureFillView *>(AfxGetActiveToolView());
+    if (!view)
+        return;
+    view->SetTexturePicture(material.picture);
+    SetTextureValues(material.values);
+    view->SetTextureMaterial(material.record);
+    view->ArmTexturePick();
 }
 
 bool ShellColourContext::SetTextureValues(const TextureValues &values)

@@ -44,6 +44,12 @@ void ShellMaterialContext::MarkActiveDocumentChanged()
         document->SetModifiedFlag(true);
 }
 
+QString ShellMaterialContext::ActiveDesignTaskKey() const
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    return document ? document->m_strDesignTaskMID : QString();
+}
+
 QString ShellMaterialContext::PictureExtension() const
 {
     return theApp.m_strPicExt;

@@ -16,6 +16,7 @@ public:
                           const QString &caption) override;
     bool HasActiveDocument() const override;
     void MarkActiveDocumentChanged() override;
+    QString ActiveDesignTaskKey() const override;
     QString PictureExtension() const override;
     void SetPictureExtension(const QString &extension) override;
     QString ChoosePictureFile(const QString &filter, QWidget *parent) override;

@@ -6,11 +6,14 @@
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
 
+#include "draw/colours/CWorkRoomDlg.h"
 #include "draw/colours/ColourContext.h"
+#include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/resources/panes/ActiveToolViewRefresh.h"
 #include "draw/views/base/CQoBaseView.h"
+#include "draw/views/base/LabelBoundaryTool.h"
 #include "draw/views/base/ViewRegistry.h"
-#include "draw/views/family/CZqTextureFillView.h"
+#include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqBase.h"
 
 #include <QCoreApplication>
@@ -93,13 +96,15 @@ void ShellPaneHost::ZoomActiveToolView(const CZqPoint &from, const CZqPoint &to)
     }
 }
 
-bool ShellPaneHost::SwitchToLabelBoundaryTool()
+LabelBoundaryTool *ShellPaneHost::SwitchToLabelBoundaryTool()
 {
     if (!AfxGetActiveDoc())
-        return false;
+        return nullptr;
     m_frame.SwitchTool(CMainFrame::LabelBoundaryTool);
-    CQoBaseView *view = ActiveToolView();
-    return view && ViewRegistry::ClassName(view) == QLatin1String("CZqLabelBoundView");
+    auto *view = dynamic_cast<CQoTableToolView *>(ActiveToolView());
+    if (!view || ViewRegistry::ClassName(view) != QLatin1String("CZqLabelBoundView"))
+        return nullptr;
+    return view->MemberAs<LabelBoundaryTool>(QStringLiteral("E"));
 }
 
 void ShellPaneHost::SwitchToElementRoomTool()
@@ -121,14 +126,14 @@ void ShellPaneHost::ArmColourFill(COLORREF colour)
         m_frame.Colours().ArmBasicFill({colour, {}, {}, {}});
 }
 
-void ShellPaneHost::ArmMaterialFill(const StruMatInfo &material)
+void ShellPaneHost::ArmMaterialFill(const StruMatInfo &material, const QByteArray &picture)
 {
     if (!AfxGetActiveDoc())
         return;
-    theApp.m_nCurrentFillMode = 2;
+    CWorkRoomBar *bar = m_frame.workRoomBar();
+    const TextureValues values = bar ? bar->workRoom().FillValues() : TextureValues{};
+    m_frame.Colours().StartTextureFill({material, picture, values});
     m_frame.StartFabricEdit();
-    if (auto *texture = qobject_cast<CZqTextureFillView *>(AfxGetActiveToolView()))
-        texture->SetTextureMaterial(material);
 }
 
 CSketchloomDoc *ShellPaneHost::Document(int index) const

@@ -23,7 +23,7 @@ public:
     void SwitchToElementRoomTool() override;
     void SetToolTreeHighlight(int item) override;
     void ArmColourFill(COLORREF colour) override;
-    void ArmMaterialFill(const StruMatInfo &material) override;
+    void ArmMaterialFill(const StruMatInfo &material, const QByteArray &picture) override;
 
     int DrawingCount() const override;
     OpenDrawing Drawing(int index) const override;
@@ -40,7 +40,7 @@ public:
     void RefreshActiveToolView() override;
     bool HasActiveToolView() const override { return ActiveToolView() != nullptr; }
     void ZoomActiveToolView(const CZqPoint &from, const CZqPoint &to) override;
-    bool SwitchToLabelBoundaryTool() override;
+    LabelBoundaryTool *SwitchToLabelBoundaryTool() override;
 
 private:
     CSketchloomDoc *Document(int index) const;

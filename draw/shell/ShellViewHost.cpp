@@ -8,11 +8,18 @@
 #include "GlobalHelpers.h"
 
 #include "CChildFrame.h"
+#include "CPreviewStripDlg.h"
 #include "CSketchloomDoc.h"
+#include "CToolTreeDlg.h"
+#include "CTreeToolBar.h"
 
+#include "draw/colours/CWorkRoomDlg.h"
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
+#include "draw/dialogs/panes/CWorkRoomBar.h"
+#include "draw/imaging/CEffectFillDlg.h"
 #include "draw/resources/CLabelInfoDlg.h"
 #include "draw/resources/CSizeTableInfoDlg.h"
+#include "draw/tools/lines/CLineStylesDlg.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "draw/views/family/CZqLinearFillView.h"
@@ -69,6 +76,52 @@ void ShellViewHost::SwitchTool(int tool)
 {
     QMetaObject::invokeMethod(
         &m_frame, [this, tool] { m_frame.SwitchTool(tool); }, Qt::QueuedConnection);
+}
+
+CWorkRoomDlg *ShellViewHost::WorkPanel() const
+{
+    return m_frame.workRoomBar() ? &m_frame.workRoomBar()->workRoom() : nullptr;
+}
+
+std::optional<CQoViewHost::TexturePanelValues> ShellViewHost::ReadTexturePanel() const
+{
+    const CWorkRoomDlg *panel = WorkPanel();
+    if (!panel)
+        return std::nullopt;
+    const TextureValues positions = panel->SliderPositions();
+    return TexturePanelValues{positions.transparency, positions.scale, positions.rotation, positions.offsetX,
+                              positions.offsetY};
+}
+
+void ShellViewHost::EnableTexturePanel(bool on)
+{
+    if (CWorkRoomDlg *panel = WorkPanel())
+        panel->EnableFillControls(on);
+}
+
+void ShellViewHost::SetTexturePanel(const TexturePanelValues &values)
+{
+    if (CWorkRoomDlg *panel = WorkPanel())
+        panel->SetFillValues(values.transparency, values.scale, values.rotation, values.offsetX,
+                             values.offsetY);
+}
+
+QList<EffectBrush> ShellViewHost::OpenEffectBrushes() const
+{
+    QList<EffectBrush> brushes;
+    ToolCellsDlg *const palettes[] = {m_frame.treeToolBar() ? m_frame.treeToolBar()->palette() : nullptr,
+                                      m_frame.previewStrip()};
+    for (ToolCellsDlg *palette : palettes) {
+        const CEffectFillDlg *dialog = palette ? palette->actions().effectFill() : nullptr;
+        if (dialog && dialog->isVisible())
+            brushes << dialog->Brush();
+    }
+    return brushes;
+}
+
+int ShellViewHost::FabricMoveStep() const
+{
+    return theApp.m_settings.nMatMove;
 }
 
 void ShellViewHost::StartEffectFillOn(int region)
@@ -310,6 +363,32 @@ void ShellViewHost::SetPunchHoles(const PunchHoleSettings &h)
     s.dKongLen = h.dKongLen;
     s.dKongLenNUm = h.dKongLenNUm;
     s.dKongAngle = h.dKongAngle;
+}
+
+LinePropertySettings &ShellViewHost::LineProperties()
+{
+    return theApp.m_lineProperties;
+}
+
+std::optional<LineDefinition> ShellViewHost::LineStylesDefinition()
+{
+    CTreeToolBar *bar = m_frame.treeToolBar();
+    CLineStylesDlg *dialog = bar && bar->palette() ? bar->palette()->actions().lineStyles() : nullptr;
+    if (!dialog)
+        return std::nullopt;
+    return dialog->GetLineDefinition();
+}
+
+void ShellViewHost::StartSewMark()
+{
+    // At once: the caller hands its values to the new view right after.
+    m_frame.StartSewMark();
+    m_frame.OnActiveFrameChanged();
+}
+
+void ShellViewHost::HighlightPaletteEntry(int entry)
+{
+    m_frame.SetToolTreeItem(entry);
 }
 
 CSQLDataSetBase *ShellViewHost::DataSet() const

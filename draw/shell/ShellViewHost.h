@@ -8,6 +8,7 @@
 #include "draw/views/base/CQoViewHost.h"
 
 class CMainFrame;
+class CWorkRoomDlg;
 class QComboBox;
 class QLabel;
 class QSlider;
@@ -44,6 +45,13 @@ public:
     void SwitchTool(int tool) override;
     void ActivateToolByClassName(const QString &viewClass) override;
     void StartEffectFillOn(int region) override;
+    // The texture work panel of the fabric library pane.
+    std::optional<TexturePanelValues> ReadTexturePanel() const override;
+    void EnableTexturePanel(bool on) override;
+    void SetTexturePanel(const TexturePanelValues &values) override;
+    int FabricMoveStep() const override;
+    // The effect-fill dialogs shown by the tool palette and the tool strip, in that order.
+    QList<EffectBrush> OpenEffectBrushes() const override;
     int CurrentFillValue() const override;
     int CurrentFillKind() const override;
     QString ProgramFolder() const override;
@@ -61,6 +69,10 @@ public:
     // The punch-hole record is the program settings' DKINFO values.
     PunchHoleSettings PunchHoles() const override;
     void SetPunchHoles(const PunchHoleSettings &settings) override;
+    LinePropertySettings &LineProperties() override;
+    std::optional<LineDefinition> LineStylesDefinition() override;
+    void StartSewMark() override;
+    void HighlightPaletteEntry(int entry) override;
     int ChooseSewLineTypes(SewLineChoices &lines) override;
     CSQLDataSetBase *DataSet() const override;
     QString UserCode() const override;
@@ -83,6 +95,7 @@ private:
     QComboBox *ZoomBox() const;
     QSlider *ZoomSlider() const;
     QLabel *ZoomPane() const;
+    CWorkRoomDlg *WorkPanel() const;
 
     CMainFrame &m_frame;
     ShellMaterialContext m_materials;

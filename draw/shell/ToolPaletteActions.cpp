@@ -116,10 +116,8 @@ void ToolPaletteActions::Run(const PaletteEntry &palette)
 
 void ToolPaletteActions::EnterIntervalMode()
 {
-    theApp.m_lineToolSelections.fill(0);
-    theApp.m_lineToolSelections[8] = 1;
-    theApp.m_bLineToolExtra = 0;
-    theApp.m_nLineToolMode = 1;
+    theApp.m_lineProperties.kind = LinePropertySettings::Cut;
+    theApp.m_lineProperties.decorationMode = 1;
 }
 
 void ToolPaletteActions::ClosePopups()
@@ -137,7 +135,9 @@ void ToolPaletteActions::ClosePopups()
 
 void ToolPaletteActions::StartEffectFill()
 {
-    m_effectFill = std::make_unique<CEffectFillDlg>();
+    if (!theApp.m_pMainWnd)
+        return;
+    m_effectFill = std::make_unique<CEffectFillDlg>(theApp.m_pMainWnd->EffectFills());
     m_effectFill->show();
 }
 
@@ -157,7 +157,7 @@ void ToolPaletteActions::StartLineModify(const PaletteEntry &entry)
     ClosePopups();
     if (FindTitledWindow(CLineStylesDlg::TitleText, LineStylesFallback) || !m_lineStyles)
         ShowLineStyles();
-    theApp.m_nLineToolMode = 0;
+    theApp.m_lineProperties.decorationMode = 0;
     CMainFrame *frame = theApp.m_pMainWnd;
     frame->SwitchTool(entry.tool);
     frame->SetupInputBar(entry.inputBar);

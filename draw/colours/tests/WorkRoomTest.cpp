@@ -177,6 +177,7 @@ TEST_P(WorkRoomTest, AClickHandsTheMaterialAndTheScaledValuesToTheTextureFill)
     EXPECT_EQ(context.textures.first().record.GetText(StruMatInfo::kMID), QStringLiteral("K1"));
     EXPECT_EQ(context.textures.first().values.offsetX, 20);
     EXPECT_EQ(context.textures.first().values.transparency, 10);
+    EXPECT_EQ(QImage::fromData(context.textures.first().picture).pixel(0, 0), QColor(Qt::blue).rgb());
     // A slider moved while another tool view is active disables all five.
     context.textureView = false;
     PostControlNotify(offsetX, WM_SLIDER_MOVING, CWorkRoomDlg::SliderIds[3], 0);

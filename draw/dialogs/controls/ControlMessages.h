@@ -4,6 +4,7 @@
 
 inline constexpr int WM_CTRL_CLICKED = 2029;
 inline constexpr int WM_LIBRARY_ITEM_PICKED = 2029; // a library window's item, wParam its index
+inline constexpr int WM_PICTURE_CLICKED = 2029;     // a material picture of the materials panel
 inline constexpr int WM_CTRL_DELETE = 2032;
 inline constexpr int WM_PREVIEW_REBUILD = 2027;  // a thumbnail asks the preview pane to rebuild
 inline constexpr int WM_PREVIEW_SELECTED = 2028; // wParam: the thumbnail to select

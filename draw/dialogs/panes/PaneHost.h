@@ -84,8 +84,9 @@ public:
     // The basic fill (CMainFrame::StartBasicFill) with that colour, armed: its next left click
     // on a fill region gives the region the colour.
     virtual void ArmColourFill(COLORREF) {}
-    // Fabric editing in the texture fill (CMainFrame::StartFabricEdit) with that material.
-    virtual void ArmMaterialFill(const StruMatInfo &) {}
+    // The texture fill with that material and its encoded picture and the work panel's values,
+    // armed as by a work panel pick, then fabric editing (CMainFrame::StartFabricEdit).
+    virtual void ArmMaterialFill(const StruMatInfo &, const QByteArray &) {}
 
     virtual int DrawingCount() const { return 0; }
     // Drawing i (0 <= i < DrawingCount()).

@@ -265,9 +265,16 @@ TEST_P(DocumentFileCommandsTest, DxfFilesAddTheirCurves)
     theApp.OnFileNew();
     ChooseFiles({});
     EXPECT_FALSE(Active().ImportDxfFiles());
+    EXPECT_FALSE(Active().IsModified());
+    const int steps = Active().Layer().GetFileCount();
     ChooseFiles({dxf, outside.filePath(QStringLiteral("missing.dxf"))});
     EXPECT_TRUE(Active().ImportDxfFiles());
     EXPECT_GE(Active().Layer().GetCurveApt().GetSize(), 1);
+    // The import is an edit: closing asks, and one undo step takes the curves back.
+    EXPECT_TRUE(Active().IsModified());
+    EXPECT_EQ(Active().Layer().GetFileCount(), steps + 1);
+    ASSERT_TRUE(Active().Layer().DaoTempFileRead(1));
+    EXPECT_EQ(Active().Layer().GetCurveApt().GetSize(), 0);
 }
 
 TEST_P(DocumentFileCommandsTest, RecentWorkingFoldersReopen)

@@ -6,6 +6,7 @@
 #include "draw/materials/CMarkFastenerDlg.h"
 #include "draw/materials/CMatInfoDlg.h"
 #include "draw/materials/CMatTypeDlg.h"
+#include "draw/materials/CMaterialInfoDlg.h"
 #include "draw/materials/CMaterialQueryDlg.h"
 #include "draw/materials/CQueryComplexMatDlg.h"
 #include "guikit/CMyListCtrl.h"
@@ -349,6 +350,55 @@ TEST_P(MaterialQueryTest, TheFastenerDialogPicksAMaterialThroughTheQuery)
     EXPECT_EQ(price->text(), QStringLiteral("3.5"));
     CMarkFastenerDlg without(nullptr);
     EXPECT_FALSE(FindControl(&without, CMarkFastenerDlg::PickMaterialId)->isEnabled());
+}
+
+TEST_P(MaterialQueryTest, TheMaterialInformationDialogTakesBookAndShopsFromThePickedRow)
+{
+    material(QStringLiteral("K1"), QStringLiteral("C1"), QStringLiteral("Wool"), QStringLiteral("Big"));
+    run(QStringLiteral("UPDATE JqMaterial SET cClothBook = 'B7', iClothBookPage = 12, cClothBookNo = 'N3', "
+                       "cCustomerName = 'Full name', cSupplierName = 'Short'"));
+    CMaterialInfoDlg info(nullptr, &context);
+    info.show();
+    for (int field = 0; field < CMaterialInfoDlg::FieldCount; ++field)
+        info.Edit(CMaterialInfoDlg::Field(field))->setText(QStringLiteral("typed"));
+    auto *pick = static_cast<QPushButton *>(FindControl(&info, CMaterialInfoDlg::PickMaterialId));
+    ASSERT_TRUE(pick->isEnabled());
+    const auto pickFirst = [&](bool confirm) {
+        WithModal<CMaterialQueryDlg>([&] { pick->click(); },
+                                     [&](CMaterialQueryDlg &dialog) {
+                                         dialog.m_wndTree->setCurrentItem(
+                                             node(dialog, QStringLiteral("Big")));
+                                         clickCheckBox(dialog, 0);
+                                         if (confirm)
+                                             static_cast<QPushButton *>(FindControl(&dialog, IDOK))->click();
+                                         else
+                                             dialog.EndDialog(IDCANCEL);
+                                     });
+    };
+    // A cancelled query keeps every typed text.
+    pickFirst(false);
+    for (int field = 0; field < CMaterialInfoDlg::FieldCount; ++field)
+        EXPECT_EQ(info.Text(CMaterialInfoDlg::Field(field)), QStringLiteral("typed")) << field;
+
+    pickFirst(true);
+    const std::pair<CMaterialInfoDlg::Field, QString> expected[] = {
+        {CMaterialInfoDlg::Name, QStringLiteral("Wool")},
+        {CMaterialInfoDlg::ClothBook, QStringLiteral("B7")},
+        {CMaterialInfoDlg::Page, QStringLiteral("12")},
+        {CMaterialInfoDlg::Number, QStringLiteral("N3")},
+        {CMaterialInfoDlg::SupplierShortName, QStringLiteral("Short")},
+        {CMaterialInfoDlg::MerchantFullName, QStringLiteral("Full name")},
+        {CMaterialInfoDlg::Address, QString()},
+        {CMaterialInfoDlg::Phone, QString()},
+    };
+    for (const auto &[field, text] : expected)
+        EXPECT_EQ(info.Text(field), text) << field;
+    EXPECT_EQ(info.Material().GetText(StruMatInfo::kMID), QStringLiteral("K1"));
+    EXPECT_EQ(info.Material().GetText(4), QStringLiteral("Wool"));
+    Screenshot(info, "materials-858-information");
+
+    CMaterialInfoDlg without(nullptr);
+    EXPECT_FALSE(FindControl(&without, CMaterialInfoDlg::PickMaterialId)->isEnabled());
 }
 
 TEST_P(MaterialQueryTest, TheBandEditsTheSelectedMaterial)

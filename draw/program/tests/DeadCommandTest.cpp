@@ -156,8 +156,9 @@ QStringList DeadCommandObserve(CMainFrame &frame, const QString &folder)
                  .arg(frame.isVisible())
                  .arg(frame.windowState().toInt())
                  .arg(frame.looks().current());
-    facts
-        << QStringLiteral("line tools %1 %2").arg(theApp.m_nLineToolMode).arg(theApp.m_lineToolSelections[8]);
+    facts << QStringLiteral("line tools %1 %2")
+                 .arg(theApp.m_lineProperties.decorationMode)
+                 .arg(int(theApp.m_lineProperties.kind == LinePropertySettings::Cut));
     facts << QStringLiteral("files %1").arg(DeadCommandFiles(folder));
     facts << QStringLiteral("popup %1 %2")
                  .arg(quintptr(theApp.m_pPopupWnd.get()))

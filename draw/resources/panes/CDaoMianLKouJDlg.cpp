@@ -95,6 +95,7 @@ void CDaoMianLKouJDlg::OnThumbClicked(int controlId)
     const int kind = button->m_nKind;
     const StruMatInfo material = button->m_matInfo;
     const COLORREF colour = button->m_crColor;
+    const QByteArray picture = button->GetPicture();
     row->Select(*button);
     if (row == &m_drawingRow)
         LoadSeries(material.GetText(StruMatInfo::kMID));
@@ -103,7 +104,7 @@ void CDaoMianLKouJDlg::OnThumbClicked(int controlId)
     if (kind == StruMatStripItem::FillColour)
         host.ArmColourFill(colour);
     else
-        host.ArmMaterialFill(material);
+        host.ArmMaterialFill(material, picture);
 }
 
 void CDaoMianLKouJDlg::OnControlNotify(int message, qint64 wParam, qint64)

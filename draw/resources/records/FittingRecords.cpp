@@ -4,6 +4,7 @@
 #include "libs/sqldb/CSQLDataSetBase.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 
@@ -79,6 +80,32 @@ void StoreContainer(CSQLDataSetBase &data, Kind kind, const QString &name, const
         if (attempt == 0)
             InsertRow(data, kind, name, category);
     }
+}
+
+QString Key(CSQLDataSetBase &data, Kind kind, const QString &name)
+{
+    QString key;
+    if (!data.ExecSql(QStringLiteral("SELECT MID FROM TBX_Fittings WHERE ") + RowsOf(kind) +
+                          QStringLiteral(" AND COALESCE(cName, '') = ? ORDER BY MID"),
+                      SqlParameters(QVariantList{name})))
+        return key;
+    data.MoveFirst();
+    if (!data.IsEof())
+        key = data.GetFieldValue(QStringLiteral("MID"));
+    data.Close();
+    return key;
+}
+
+void DeleteGroup(CSQLDataSetBase &data, Kind kind, const QString &name, const QString &file)
+{
+    const QString key = Key(data, kind, name);
+    if (key.isEmpty())
+        return;
+    data.ExecSql(QStringLiteral("DELETE FROM TBX_Fittings WHERE ") + RowsOf(kind) +
+                     QStringLiteral(" AND COALESCE(cName, '') = ?"),
+                 SqlParameters(QVariantList{name}));
+    data.ExecSql(QStringLiteral("DELETE FROM JqComplexMat WHERE LID = ?"), SqlParameters(QVariantList{key}));
+    QFile::remove(file);
 }
 
 QString DefaultTemplateType()

@@ -27,6 +27,11 @@ bool Exists(CSQLDataSetBase &data, Kind kind, const QString &name);
 // writes nothing.
 void StoreContainer(CSQLDataSetBase &data, Kind kind, const QString &name, const QString &file,
                     const QString &category = QString());
+// The key of the kind's row of that name (the lowest when several); "" for none.
+QString Key(CSQLDataSetBase &data, Kind kind, const QString &name);
+// Deletes the rows of the kind and name, the part links under the first one's key and the
+// container file, all only when such a row exists.
+void DeleteGroup(CSQLDataSetBase &data, Kind kind, const QString &name, const QString &file);
 // The type a style template without one is listed under.
 QString DefaultTemplateType();
 // The distinct types of the style templates (none as "<Default>"), one of those that differ

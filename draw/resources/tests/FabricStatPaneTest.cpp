@@ -27,7 +27,7 @@ public:
     void RefreshActiveToolView() override { ++refits; }
     bool HasActiveToolView() const override { return false; }
     void ZoomActiveToolView(const CZqPoint &, const CZqPoint &) override {}
-    bool SwitchToLabelBoundaryTool() override { return false; }
+    LabelBoundaryTool *SwitchToLabelBoundaryTool() override { return nullptr; }
 
     CZqLayer *layer = nullptr;
     CSQLDataSetBase *data = nullptr;

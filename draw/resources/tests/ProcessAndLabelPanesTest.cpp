@@ -7,6 +7,7 @@
 #include "draw/resources/InformationPaneContext.h"
 
 #include "draw/dialogs/controls/CInfoGridCtrl.h"
+#include "draw/views/base/LabelBoundaryTool.h"
 #include "guikit/CButtonST.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqPartDatas.h"
@@ -18,6 +19,25 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The label-boundary engine as the label pane reaches it: the labels chosen, and the stored
+// rectangles of the listed drawing.
+class BoundaryStandIn : public LabelBoundaryTool
+{
+public:
+    void SelectLabel(int index) override { selected << index; }
+    CZqRect GetLabelRect(int index) const override
+    {
+        CZqRect none;
+        none.Clear();
+        return layer && index >= 0 && index < layer->GetLabelApt().GetSize()
+                   ? layer->GetLabelApt()[index].rect
+                   : none;
+    }
+
+    CZqLayer *layer = nullptr;
+    QList<int> selected;
+};
 
 class PaneContext : public InformationPaneContext
 {
@@ -31,10 +51,11 @@ public:
     {
         zooms << QRectF(QPointF(from.x, from.y), QPointF(to.x, to.y));
     }
-    bool SwitchToLabelBoundaryTool() override
+    LabelBoundaryTool *SwitchToLabelBoundaryTool() override
     {
         ++switches;
-        return labelBoundaryView;
+        boundary.layer = listed;
+        return labelBoundaryView ? &boundary : nullptr;
     }
 
     CZqLayer *active = nullptr;
@@ -44,6 +65,7 @@ public:
     int refits = 0;
     int switches = 0;
     QList<QRectF> zooms;
+    BoundaryStandIn boundary;
 };
 
 // A process part off every cut piece: a line from the origin to (width, height).
@@ -281,6 +303,7 @@ TEST_F(LabelInfoPaneTest, ARowZoomsOntoItsLabelWithAQuarterAroundIt)
     EXPECT_EQ(context.switches, 1);
     ASSERT_EQ(context.zooms.size(), 1);
     EXPECT_EQ(context.zooms[0], QRectF(QPointF(-10, -5), QPointF(50, 25)));
+    EXPECT_EQ(context.boundary.selected, QList<int>{listed.ProcessLabelIndex(1)});
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(pane.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/label-table-pane.png")));
 

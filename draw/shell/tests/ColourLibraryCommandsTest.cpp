@@ -7,6 +7,7 @@
 #include "CTreeToolBar.h"
 #include "CommandFrame.h"
 #include "DrawDatabase.h"
+#include "FabricsStripButton.h"
 #include "PaneToolCommands.h"
 #include "ToolViewChecks.h"
 
@@ -22,11 +23,15 @@
 #include "draw/dialogs/controls/CColorButton.h"
 #include "draw/dialogs/controls/CMatPicButton.h"
 #include "draw/dialogs/controls/CSchemePicButton.h"
+#include "draw/dialogs/controls/CSliderStatic.h"
+#include "draw/dialogs/controls/ControlMessages.h"
+#include "draw/dialogs/controls/OwnerDraw.h"
 #include "draw/dialogs/panes/CBuJianBar.h"
 #include "draw/dialogs/panes/CColorTableBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/dialogs/tests/ModalDialogStep.h"
+#include "draw/dialogs/tests/PngPicture.h"
 #include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/materials/CMatTypeDlg.h"
 #include "draw/tools/lines/CZqLinearFillTool.h"
@@ -425,6 +430,81 @@ TEST_P(ColourLibraryCommandsTest, TickedStyleColoursBecomeSchemeDrawingsNamedAft
     EXPECT_EQ(QDir(scheme->Layer().GetTempFolder()).dirName(), QStringLiteral("a_b(1)"));
     EXPECT_EQ(scheme->Layer().GetPureColorArray().size(), 2) << "a copy of the task's drawing";
     EXPECT_EQ(scheme->Layer().GetCurveApt().GetSize(), 2);
+}
+
+// The work panel's sliders and picks and the fabrics strip's picks on the texture fill of a
+// drawing with the square (20,30)-(120,130), each through its real window.
+TEST_P(ColourLibraryCommandsTest, TheWorkPanelAndTheStripDriveTheTextureFillInTheDrawing)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    ASSERT_TRUE(theApp.NewDrawing());
+    CZqLayer &layer = AfxGetActiveDoc()->Layer();
+    run(QStringLiteral(
+        "INSERT INTO JqMaterialType (MID, cTypeName, cType) VALUES ('T1', 'Fabric', 'MainMat')"));
+    run(QStringLiteral("INSERT INTO JqMaterial (MID, cMaterialNo, cMaterialName, cBigType, bIsActive) VALUES "
+                       "('K1', 'D-1', 'Denim', 'Fabric', 1)"));
+    const auto png = [](Qt::GlobalColor colour) { return PngPicture(4, 4, colour); };
+    run(QStringLiteral("INSERT INTO jqerppictur.JqPicture (MID, LID, iPicture) VALUES ('P1', 'K1', ?)"),
+        {png(Qt::darkBlue)});
+    shown.run(PaneToolCommands::FabricEditCommand);
+    QApplication::processEvents();
+    CWorkRoomDlg &panel = shown.frame->workRoomBar()->workRoom();
+    CQoTableToolView *view = ShownTableView(QStringLiteral("CZqTextureFillView"));
+    ASSERT_TRUE(view);
+    auto *tool = view->MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
+    ASSERT_TRUE(tool);
+    const auto slider = [&panel](int which) {
+        return static_cast<CSliderStatic *>(FindControl(&panel, CWorkRoomDlg::SliderIds[size_t(which)]));
+    };
+    const QPoint inside = DeviceOf(view, 70, 80);
+
+    // A right click fills the selected square with the sliders' values and hands them the region.
+    slider(0)->SetValue(5);
+    AddSelectedRectangle(layer, {20, 30}, {120, 130});
+    QTest::mouseClick(view, Qt::RightButton, {}, inside);
+    QApplication::processEvents();
+    ASSERT_EQ(layer.GetFillRegionApt().size(), 1);
+    EXPECT_DOUBLE_EQ(layer.GetFillRegionApt()[0].transparency, 0.5);
+    EXPECT_TRUE(slider(1)->isEnabled());
+    slider(1)->SetValue(20);
+    PostControlNotify(slider(1), WM_SLIDER_MOVED, CWorkRoomDlg::SliderIds[1], 0);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(layer.GetFillRegionApt()[0].textureScale, 2.0);
+    QTest::mouseClick(view, Qt::RightButton, {}, inside);
+    QApplication::processEvents();
+    EXPECT_FALSE(slider(1)->isEnabled());
+
+    // A picked panel material goes into the region under the next click, with its picture.
+    ASSERT_TRUE(panel.m_matButtons[0]->isVisible());
+    QTest::mouseClick(panel.m_matButtons[0], Qt::LeftButton);
+    QApplication::processEvents();
+    const int step = layer.GetCurFileIndex();
+    QTest::mouseClick(view, Qt::LeftButton, {}, inside);
+    QApplication::processEvents();
+    FillColorRegion &region = layer.GetFillRegionApt()[0];
+    EXPECT_EQ(region.picture, png(Qt::darkBlue));
+    EXPECT_EQ(region.matInfo.GetText(StruMatInfo::kMID), QStringLiteral("K1"));
+    EXPECT_EQ(layer.GetCurFileIndex(), step + 1);
+    EXPECT_TRUE(AfxGetActiveDoc()->IsModified());
+
+    // The strip lists the laid material; its pick hands the panel's values to the region the
+    // fill selected, as one step, and arms its picture for the next click.
+    run(QStringLiteral("UPDATE jqerppictur.JqPicture SET iPicture = ? WHERE MID = 'P1'"), {png(Qt::darkRed)});
+    CThemePicButton *button = FirstFabricsStripButton(shown);
+    ASSERT_TRUE(button);
+    ASSERT_EQ(tool->SelectedRegion(), 0);
+    slider(2)->SetValue(45);
+    const int beforePick = layer.GetCurFileIndex();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(layer.GetFillRegionApt()[0].textureRotation, 45);
+    EXPECT_EQ(layer.GetCurFileIndex(), beforePick + 1);
+    EXPECT_EQ(tool->SelectedRegion(), -1);
+    EXPECT_EQ(tool->IsFabricEditing(), 1);
+    QTest::mouseClick(view, Qt::LeftButton, {}, inside);
+    QApplication::processEvents();
+    EXPECT_EQ(layer.GetFillRegionApt()[0].picture, png(Qt::darkRed));
 }
 
 QELVO_BACKEND_TESTS(ColourLibraryCommandsTest);

@@ -6,20 +6,26 @@
 #include "CToolTreeDlg.h"
 #include "CTreeToolBar.h"
 #include "CommandFrame.h"
+#include "FabricsStripButton.h"
 #include "GlobalHelpers.h"
 
 #include "draw/colours/CSelectStyleColorDlg.h"
+#include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CInfoGridCtrl.h"
 #include "draw/dialogs/controls/CPicTileButton.h"
 #include "draw/dialogs/controls/CThemePicButton.h"
 #include "draw/dialogs/panes/CPreviewBar.h"
+#include "draw/materials/panel/CZokPeiJianDlg.h"
 #include "draw/resources/InformationPanel.h"
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/resources/panes/ResourceCaptionBars.h"
+#include "draw/tools/lines/CZqLabelBoundTool.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CQoTableToolView.h"
 #include "draw/views/family/CZqBasicFillView.h"
 #include "draw/views/family/CZqTuXingPenView.h"
+#include "draw/views/family/FastenerPartPanel.h"
 #include "draw/views/tools/CZqTuXingPenTool.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
@@ -27,6 +33,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -259,14 +266,9 @@ TEST(FrameLibraryCommands, AColourPickedInTheFabricsStripArmsTheBasicFill)
     FillColorRegion fill;
     fill.fillColor = 0x2040C0;
     AfxGetActiveDoc()->Layer().AddRegion(fill);
-    shown.run(61912);
-    QApplication::processEvents();
-    auto *strip = dynamic_cast<CDaoMianLKouJBar *>(shown.frame->pictureStrip(2));
-    ASSERT_TRUE(strip);
-    const QList<CThemePicButton *> &buttons = strip->panel().DrawingRow().Buttons();
-    ASSERT_FALSE(buttons.isEmpty());
-    ASSERT_FALSE(buttons[0]->isHidden());
-    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    CThemePicButton *button = FirstFabricsStripButton(shown);
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
     auto *view = qobject_cast<CZqBasicFillView *>(AfxGetActiveToolView());
     ASSERT_TRUE(view);
@@ -301,4 +303,28 @@ TEST(FrameLibraryCommands, ALabelTableRowSwitchesTheListedDrawingToTheLabelBound
     QWidget *view = AfxGetActiveToolView();
     ASSERT_TRUE(view);
     EXPECT_EQ(ViewRegistry::ClassName(view), QStringLiteral("CZqLabelBoundView"));
+    // The view's engine shows the row's label.
+    auto *boundary = dynamic_cast<CQoTableToolView *>(view)->MemberAs<CZqLabelBoundTool>(QStringLiteral("E"));
+    ASSERT_TRUE(boundary);
+    EXPECT_EQ(boundary->SelectedLabel(), 0);
+    EXPECT_DOUBLE_EQ(boundary->Frame().GetEndPt().x, 40.0);
+}
+
+TEST(FrameLibraryCommands, TheMaterialsPaneCarriesThePanelThePartPreviewsReach)
+{
+    LibraryFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    QDockWidget *materials = shown.pane(1111117);
+    auto *panel = qobject_cast<CZokPeiJianDlg *>(shown.panelOf(materials));
+    ASSERT_TRUE(panel);
+    materials->show();
+    QApplication::processEvents();
+    QTest::mouseClick(FindControl(panel, CZokPeiJianDlg::GraphicModeRadio), Qt::LeftButton);
+    // The previews find the panel through the frame by its class name.
+    auto *reached = dynamic_cast<FastenerPartPanel *>(
+        CQoViewHost::Current().MainFramePanel(QStringLiteral("CZokPeiJianDlg")));
+    ASSERT_EQ(reached, panel);
+    EXPECT_EQ(reached->ShowMode(), FastenerPartPanel::GraphicMode);
+    EXPECT_TRUE(panel->GroupTreeWidget()->isVisible());
+    EXPECT_FALSE(panel->CategoryTreeWidget()->isVisible());
 }

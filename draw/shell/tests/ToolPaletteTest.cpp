@@ -305,9 +305,9 @@ TEST(ToolPalette, FrameCommandsRunThePalettesActions)
         EXPECT_EQ(scope.viewClass(), QLatin1String(c.viewClass)) << c.command;
         EXPECT_EQ(frame.m_nCurrentToolCmd, c.currentTool) << c.command;
     }
-    // Interval decoration: the ninth selection flag alone, interval mode, "10.0".
-    EXPECT_EQ(theApp.m_lineToolSelections, (std::array<int, 11>{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
-    EXPECT_EQ(theApp.m_nLineToolMode, 1);
+    // Interval decoration: the cut kind, decoration mode 1, "10.0".
+    EXPECT_EQ(theApp.m_lineProperties.kind, LinePropertySettings::Cut);
+    EXPECT_EQ(theApp.m_lineProperties.decorationMode, 1);
     EXPECT_EQ(FindControl(frame.inputBar(), 1014)->property("text").toString(), QStringLiteral("10.0"));
 
     // Patch decoration frees the line-attribute dialog of an open one and closes nothing else.
@@ -319,8 +319,7 @@ TEST(ToolPalette, FrameCommandsRunThePalettesActions)
     EXPECT_EQ(scope.viewClass(), QStringLiteral("CZqLineCaoView"));
     EXPECT_EQ(palette.actions().lineStyles(), nullptr);
     EXPECT_NE(palette.actions().effectFill(), nullptr);
-    theApp.m_lineToolSelections.fill(0);
-    theApp.m_nLineToolMode = 0;
+    theApp.m_lineProperties = LinePropertySettings();
 }
 
 TEST(ToolPalette, ToolCommandsAreCheckedWhileCurrentAndCurveToolsWaitForCurves)
@@ -432,7 +431,7 @@ TEST(ToolPalette, AuxiliaryDialogsOnePerOwnerAndEscapeIsSwallowed)
     click(palette, lineModify);
     ASSERT_NE(palette.actions().lineStyles(), nullptr);
     EXPECT_TRUE(palette.actions().lineStyles()->isVisible());
-    EXPECT_EQ(theApp.m_nLineToolMode, 0);
+    EXPECT_EQ(theApp.m_lineProperties.decorationMode, 0);
     auto *pattern = new QWidget;
     pattern->setWindowTitle(QStringLiteral("花样线迹:"));
     scope.frame().m_pPatternStitchWnd = pattern;

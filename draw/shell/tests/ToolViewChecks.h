@@ -69,3 +69,14 @@ inline int AddPlainLine(CZqLayer &layer, std::initializer_list<QPointF> points)
         line.m_ptArray.append(CZqPoint(p.x(), p.y(), 0));
     return layer.AddCurve(line);
 }
+
+// The four plain sides of the rectangle between the corners, added to the layer and put into
+// its drag selection.
+inline void AddSelectedRectangle(CZqLayer &layer, QPointF from, QPointF to)
+{
+    const QPointF corners[] = {from, {to.x(), from.y()}, to, {from.x(), to.y()}};
+    for (int side = 0; side < 4; ++side) {
+        const int id = AddPlainLine(layer, {corners[side], corners[(side + 1) % 4]});
+        layer.GetDragInfoApt().append(GetInfoBy3Val(id, ZQ_KIND_CURVE, 0));
+    }
+}

@@ -7,6 +7,8 @@
 #include "kernel/ZqPointGeometry.h"
 #include "libs/sqldb/AfxConvert.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kChainMeetTolerance = 2.0;
@@ -133,7 +135,10 @@ void CZqCurveChainTool::OffsetSelection(unsigned, CZqPoint point)
         const CZqCurve *first = ChainCurve(0);
         d = first ? PointToCurveDistance(point, *first) : 0.0;
     }
-    const int copies = AfxAtoI(GetInputText(1));
+    // The count field is hidden in the parallel lines' bar and holds what another tool left in
+    // it ("0", or nothing in a fresh program): a count below one is one copy, else the right
+    // click would make nothing at all.
+    const int copies = std::max(1, AfxAtoI(GetInputText(1)));
     const double spacing = GetInputValue(3);
     if (!((copies == 1 && spacing == 0.0) || m_Elements.size() == 1)) {
         Stop();

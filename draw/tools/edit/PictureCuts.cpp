@@ -161,7 +161,7 @@ bool PictureAndPath(const DaoElementRegion &picture, const QList<CZqCurve> &outl
 
 } // namespace
 
-bool ClearPictureInside(CZqLayer &layer, int index, const QList<CZqCurve> &outline)
+bool ClearPictureInside(CZqLayer &layer, int index, const QList<CZqCurve> &outline, PixelProgress *progress)
 {
     if (index < 0 || index >= layer.GetElementRegionApt().GetSize())
         return false;
@@ -170,13 +170,13 @@ bool ClearPictureInside(CZqLayer &layer, int index, const QList<CZqCurve> &outli
     QPainterPath path;
     if (!PictureAndPath(picture, outline, &image, &path))
         return false;
-    ClearInside(image, path);
+    ClearInside(image, path, progress);
     StorePicture(picture, image);
     layer.MarkRegionsChanged();
     return true;
 }
 
-bool AppendCutOut(CZqLayer &layer, int index, const QList<CZqCurve> &outline)
+bool AppendCutOut(CZqLayer &layer, int index, const QList<CZqCurve> &outline, PixelProgress *progress)
 {
     if (index < 0 || index >= layer.GetElementRegionApt().GetSize())
         return false;
@@ -185,7 +185,7 @@ bool AppendCutOut(CZqLayer &layer, int index, const QList<CZqCurve> &outline)
     QPainterPath path;
     if (!PictureAndPath(cut, outline, &image, &path))
         return false;
-    const QImage part = CutOut(image, path);
+    const QImage part = CutOut(image, path, progress);
     if (part.isNull())
         return false;
     const QRect box = CurvesBounds(outline);

@@ -9,6 +9,7 @@
 #include <QRect>
 
 class CZqLayer;
+class PixelProgress;
 
 // Ends this close together meet.
 constexpr double kOutlineEndTolerance = 1.0;
@@ -31,9 +32,11 @@ QRect CurvesBounds(const QList<CZqCurve> &curves);
 int FindPictureUnder(CZqLayer &layer, const QList<CZqCurve> &outline);
 // Makes the pixels of picture index inside the outline transparent; false (nothing changed)
 // when its bytes do not decode or its bounds have no size.
-bool ClearPictureInside(CZqLayer &layer, int index, const QList<CZqCurve> &outline);
+bool ClearPictureInside(CZqLayer &layer, int index, const QList<CZqCurve> &outline,
+                        PixelProgress *progress = nullptr);
 // Removes the placed pictures at the positions (each once), the highest first.
 void RemovePictures(CZqLayer &layer, QList<int> indexes);
 // Appends a copy of picture index cut to the outline's box, transparent outside the outline;
 // false (nothing changed) when its bytes do not decode or the box holds no pixel of it.
-bool AppendCutOut(CZqLayer &layer, int index, const QList<CZqCurve> &outline);
+bool AppendCutOut(CZqLayer &layer, int index, const QList<CZqCurve> &outline,
+                  PixelProgress *progress = nullptr);

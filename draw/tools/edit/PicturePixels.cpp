@@ -90,25 +90,30 @@ QRect PathPixelBounds(const QPainterPath &path, const QSize &size)
 namespace {
 
 // Alpha 0 for the pixels of the rectangle whose mask value is the given one.
-void ClearWhere(QImage &image, const QImage &mask, const QRect &rect, uchar value)
+void ClearWhere(QImage &image, const QImage &mask, const QRect &rect, uchar value,
+                PixelProgress *progress = nullptr)
 {
+    if (progress)
+        progress->Begin(rect.width() * rect.height());
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         auto *pixels = reinterpret_cast<QRgb *>(image.scanLine(y));
         const uchar *inside = mask.constScanLine(y);
         for (int x = rect.left(); x <= rect.right(); ++x)
             if (inside[x] == value)
                 pixels[x] &= 0x00ffffffu;
+        if (progress)
+            progress->Done((y - rect.top() + 1) * rect.width());
     }
 }
 
 } // namespace
 
-void ClearInside(QImage &image, const QPainterPath &path)
+void ClearInside(QImage &image, const QPainterPath &path, PixelProgress *progress)
 {
     const QRect rect = PathPixelBounds(path, image.size());
     if (rect.isEmpty())
         return;
-    ClearWhere(image, PathMask(path, image.size()), rect, 255);
+    ClearWhere(image, PathMask(path, image.size()), rect, 255, progress);
 }
 
 void ClearOutside(QImage &image, const QPainterPath &path)
@@ -116,14 +121,14 @@ void ClearOutside(QImage &image, const QPainterPath &path)
     ClearWhere(image, PathMask(path, image.size()), image.rect(), 0);
 }
 
-QImage CutOut(const QImage &image, const QPainterPath &path)
+QImage CutOut(const QImage &image, const QPainterPath &path, PixelProgress *progress)
 {
     const QRect rect = PathPixelBounds(path, image.size());
     if (rect.isEmpty())
         return QImage();
     QImage part = image.copy(rect);
     const QImage mask = PathMask(path.translated(-rect.topLeft()), part.size());
-    ClearWhere(part, mask, part.rect(), 0);
+    ClearWhere(part, mask, part.rect(), 0, progress);
     return part;
 }
 

@@ -17,6 +17,18 @@
 
 struct DaoElementRegion;
 
+// Told how far a pixel loop has come: the number of pixels it walks, then after each row the
+// pixels done so far.
+class PixelProgress
+{
+public:
+    virtual void Begin(int pixels) = 0;
+    virtual void Done(int pixels) = 0;
+
+protected:
+    ~PixelProgress() = default;
+};
+
 // The picture's pixels as 32-bit ARGB; a null image for bytes that do not decode or a picture
 // without pixels.
 QImage DecodePixels(const QByteArray &bytes);
@@ -33,13 +45,14 @@ QPainterPath PolygonPath(const QList<QPoint> &points);
 QImage PathMask(const QPainterPath &path, const QSize &size);
 // The path's whole-pixel bounds held to the image.
 QRect PathPixelBounds(const QPainterPath &path, const QSize &size);
-// Alpha 0 for every pixel inside the path (within its bounds).
-void ClearInside(QImage &image, const QPainterPath &path);
+// Alpha 0 for every pixel inside the path (within its bounds); the progress, when given, walks
+// those bounds.
+void ClearInside(QImage &image, const QPainterPath &path, PixelProgress *progress = nullptr);
 // Alpha 0 for every pixel outside the path.
 void ClearOutside(QImage &image, const QPainterPath &path);
 // The part of the image inside the path's bounds (held to the image), transparent outside the
-// path; a null image when the bounds hold no pixel.
-QImage CutOut(const QImage &image, const QPainterPath &path);
+// path; a null image when the bounds hold no pixel. The progress, when given, walks the bounds.
+QImage CutOut(const QImage &image, const QPainterPath &path, PixelProgress *progress = nullptr);
 // The picture's bytes replaced by the PNG of the image, its decoded picture dropped.
 void StorePicture(DaoElementRegion &picture, const QImage &image);
 // The index of the topmost picture (the last in the list) whose bounds, whole units, meet the

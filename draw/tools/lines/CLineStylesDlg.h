@@ -1,9 +1,17 @@
-// The line-attribute dialog (264, "线属性定义"), modeless and without parent. Its settings
-// come with the line tools; for now it is the window the palette opens, finds by its title
-// and closes.
+// The line styles dialog (264, "线属性定义"), modeless and without parent: colour, pen width,
+// transparency and pen style of the line definition that the line property tool puts on the
+// selected lines. It opens with the last definition applied as solid.
 #pragma once
 
+#include "LineDefinition.h"
+
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
+#include "draw/dialogs/ColourChooser.h"
+
+class CColorSwatchButton;
+class CLineWidthCombo;
+class CSliderStatic;
+class QLineEdit;
 
 class CLineStylesDlg : public CBCGPBaseLanguageDlg
 {
@@ -12,6 +20,31 @@ class CLineStylesDlg : public CBCGPBaseLanguageDlg
 public:
     static constexpr int TemplateId = 264;
     static constexpr int TitleText = 61516;
+    static constexpr int ColourButtonId = 1042;
+    static constexpr int WidthEditId = 1072;
+    static constexpr int TransparencySliderId = 1169;
+    static constexpr int PenStyleListId = 1189;
 
     CLineStylesDlg();
+
+    // Reads the controls first.
+    LineDefinition GetLineDefinition();
+
+    ColourChooserFunction m_chooseColour = ChooseColour;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void ReadControls();
+    void WriteControls();
+    void OnColourButton();
+
+    CColorSwatchButton *m_wndColour = nullptr;
+    QLineEdit *m_editWidth = nullptr;
+    CSliderStatic *m_wndTransparency = nullptr;
+    CLineWidthCombo *m_wndPenStyles = nullptr;
+    COLORREF m_crColour = 0;
+    double m_dWidth = 1.0;
+    int m_nTransparency = 10;
 };

@@ -37,6 +37,9 @@ public:
     // The ids of the texts of the label records whose extent holds the anchor, record by
     // record in the layer's order.
     QList<int> OwnerCandidates() const;
+    // Opens the text input dialog for the working text, with the owner candidates of the
+    // anchor; false (the preview flag set) while a text input window is open.
+    bool OpenDialog();
 
     CZqCurve m_leader;
     int m_bIdle = 1;
@@ -49,5 +52,4 @@ private:
     // True (and the preview flag set) while a text input window is open.
     bool RefusedWhileDialogOpen();
     CZqCurve BaselineOf(const CZqCurve &leader) const;
-    bool OpenDialog();
 };

@@ -5,6 +5,8 @@
 #include "CTextInputDlg.h"
 #include "CZqLineLabelView.h"
 #include "CZqObjectLabelView.h"
+#include "CZqSingleLabelTool.h"
+#include "CZqSingleLabelView.h"
 
 #include "kernel/CQoGroup.h"
 #include "kernel/CZqLayer.h"
@@ -70,6 +72,10 @@ void CZqTextTool::CommitLabel(CZqText &text)
     label.rect.Clear();
     label.textId = text.GetID();
     if (m_nLabelKind == SingleLabel) {
+        if (auto *view = qobject_cast<CZqSingleLabelView *>(GetView()))
+            if (auto *marker = view->MemberAs<CZqSingleLabelTool>(QStringLiteral("E"));
+                marker && marker->MarkerCurve().GetPtSize() > 1)
+                layer.AddCurve(marker->TakeLeader());
         if (const CZqCurve *last = GetLastCurve()) {
             label.curveId = last->GetID();
             label.curveIds = {last->GetID()};

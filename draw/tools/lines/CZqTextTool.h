@@ -61,6 +61,10 @@ public:
     CZqText *m_pEditedText = nullptr;
     int m_nLabelKind = FreeText;
     int m_bMultiLabel = 0;
+    // A multi label's points: where its text goes and the two points it marks.
+    CZqPoint m_ptLabelPos;
+    CZqPoint m_ptFirstMark;
+    CZqPoint m_ptSecondMark;
     int m_nTextMode = 0;
     // The element id of the owner label chosen in the dialog; -1 for none.
     int m_nOwnerId = -1;

@@ -63,10 +63,8 @@ void CZqTextureFillTool::ReadPanelValues()
     m_nOffsetY = PanelOffset(panel->offsetY, host.FabricMoveStep());
 }
 
-bool CZqTextureFillTool::ClearRegionSelection()
+void CZqTextureFillTool::DropRegionSelection()
 {
-    if (m_nSelectedRegion < 0 || !(m_bFabricEdit || m_bCtrlPicked))
-        return false;
     ZqArray<CZqCurve> &curves = m_pLayer->GetCurveApt();
     for (int index : m_SelectedCurves)
         if (index >= 0 && index < curves.GetSize())
@@ -76,8 +74,27 @@ bool CZqTextureFillTool::ClearRegionSelection()
     CQoViewHost::Current().EnableTexturePanel(false);
     StoreFillChange(*this);
     RefreshAndInvalidate(*this);
+}
+
+bool CZqTextureFillTool::ClearRegionSelection()
+{
+    if (m_nSelectedRegion < 0 || !(m_bFabricEdit || m_bCtrlPicked))
+        return false;
+    DropRegionSelection();
     m_bCtrlPicked = 0;
     return true;
+}
+
+void CZqTextureFillTool::ArmPanel()
+{
+    if (!m_pLayer)
+        return;
+    CZqBasicFillTool::ResetSelection(this);
+    m_bPanelArmed = 1;
+    m_bPanelArmed2 = 1;
+    m_bAdjusting = 0;
+    if (m_nSelectedRegion >= 0)
+        DropRegionSelection();
 }
 
 CZqPoint CZqTextureFillTool::BoundaryMinCorner(const ZqList<CurveRecord> &outline)

@@ -43,12 +43,7 @@ public:
     void SendBackward(int region) override;
     void BringForward(int region) override;
 
-    // A panel picture was picked: the next plain click gives it to the region under it.
-    void ArmPanel()
-    {
-        m_bPanelArmed = 1;
-        m_bPanelArmed2 = 1;
-    }
+    void ArmPanel() override;
     // Takes the panel's five values (transparency and scale in tenths, rotation, offsets
     // scaled by the fabric move step over the slider maximum of 50).
     void ReadPanelValues();
@@ -78,6 +73,8 @@ public:
     int IsFabricEditing() const { return m_bFabricEdit; }
 
 private:
+    // Deselects the selected region's curves, forgets the region and disables the panel.
+    void DropRegionSelection();
     // The topmost region whose outline holds the point, -1 when none.
     int RegionAt(const CZqPoint &point);
     void SelectRegion(int index);

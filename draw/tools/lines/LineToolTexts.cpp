@@ -11,6 +11,7 @@ namespace {
 const QHash<int, QString> &LineToolTable()
 {
     static const QHash<int, QString> table = {
+        {61541, QStringLiteral("宋体")},
         {61924, QStringLiteral("找不到闭合区域")},
     };
     return table;

@@ -4,11 +4,18 @@
 #include "CZqBasicFillTool.h"
 #include "CZqDesaltTool.h"
 #include "CZqFillAreaDelTool.h"
+#include "CZqLabelBoundTool.h"
 #include "CZqLabelTool.h"
+#include "CZqLineCaoTool.h"
+#include "CZqLineLabelTool.h"
+#include "CZqLinePropertyDelTool.h"
+#include "CZqLinePropertyTool.h"
 #include "CZqLineZhenLieTool.h"
 #include "CZqLinearFillTool.h"
 #include "CZqMarkMatTool.h"
+#include "CZqMultiLabelTool.h"
 #include "CZqParalTool.h"
+#include "CZqSingleLabelTool.h"
 #include "CZqTextureFillTool.h"
 
 namespace LineTools {
@@ -25,6 +32,13 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
+    makers.Add<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
+    makers.Add<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));
+    makers.Add<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
+    makers.Add<CZqLabelBoundTool>(QStringLiteral("CZqLabelBoundTool"));
+    makers.Add<CZqLinePropertyTool>(QStringLiteral("CZqLinePropertyTool"));
+    makers.Add<CZqLinePropertyDelTool>(QStringLiteral("CZqLinePropertyDelTool"));
+    makers.Add<CZqLineCaoTool>(QStringLiteral("CZqLineCaoTool"));
 }
 
 } // namespace LineTools

@@ -2,6 +2,7 @@
 
 #include "CQoViewHost.h"
 #include "KeyCodes.h"
+#include "PictureProgressStrip.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuResources.h"
@@ -465,7 +466,8 @@ void CZqFreePenView::ClipPicture()
         RefreshView();
         return;
     }
-    if (!ClearPictureInside(*m_pLayer, index, outline))
+    PictureProgressStrip progress(this);
+    if (!ClearPictureInside(*m_pLayer, index, outline, &progress))
         return;
     DeleteCurvesFrom(*m_pLayer, m_nInputStartCurve);
     CommitEdit();
@@ -482,7 +484,8 @@ void CZqFreePenView::CutOutPictures()
     QList<int> sources;
     for (const QList<CZqCurve> &outline : GroupOutlines(curves)) {
         const int index = FindPictureUnder(*m_pLayer, outline);
-        if (index >= 0 && AppendCutOut(*m_pLayer, index, outline))
+        PictureProgressStrip progress(this);
+        if (index >= 0 && AppendCutOut(*m_pLayer, index, outline, &progress))
             sources.append(index);
     }
     DeleteCurvesFrom(*m_pLayer, m_nInputStartCurve);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "EffectFillSettings.h"
+#include "LineDefinition.h"
+#include "LinePropertySettings.h"
 #include "PunchHoleSettings.h"
 #include "SewLineChoice.h"
 #include "TextInputSettings.h"
@@ -67,6 +69,14 @@ public:
     // The program-wide punch-hole record (a copy each way).
     virtual PunchHoleSettings PunchHoles() const { return m_punchHoles; }
     virtual void SetPunchHoles(const PunchHoleSettings &settings) { m_punchHoles = settings; }
+    // The program-wide line property settings, and the definition of the line styles dialog
+    // the tool palette holds (none without a main window or without that dialog).
+    virtual LinePropertySettings &LineProperties() { return m_lineProperties; }
+    virtual std::optional<LineDefinition> LineStylesDefinition() { return std::nullopt; }
+    // Makes the sewing-mark view the active tool view at once and refreshes the frame's tool
+    // state; then highlights that palette entry.
+    virtual void StartSewMark() {}
+    virtual void HighlightPaletteEntry(int) {}
     // The sewing line type dialog, modal without a parent: kSewLineTypeOk with the lines filled
     // in, else kSewLineTypeCancel (also when the program has no such dialog).
     virtual int ChooseSewLineTypes(SewLineChoices &) { return kSewLineTypeCancel; }
@@ -183,5 +193,6 @@ public:
 private:
     TextInputSettings m_textSettings;
     PunchHoleSettings m_punchHoles;
+    LinePropertySettings m_lineProperties;
     PendingConstruct m_pendingConstruct;
 };

@@ -20,6 +20,10 @@ public:
     virtual void SetTextureTransform(int transparency, int scale, int rotation, int offsetX, int offsetY) = 0;
     virtual void SetTextureMaterial(const StruMatInfo &material) = 0;
     virtual void SetFabricEditMode(bool on) = 0;
+    // A material picked on the work panel or the strip: the layer's selection is cleared, the
+    // next plain click lays the picture into the region under it, and a selected region is
+    // dropped with the panel's controls.
+    virtual void ArmPanel() = 0;
     // The region the panel's values act on; -1 for none.
     virtual int SelectedRegion() const = 0;
     // The region's place among the fill regions; one undo step when it moved.

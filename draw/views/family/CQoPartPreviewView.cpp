@@ -1,11 +1,11 @@
 #include "CQoPartPreviewView.h"
 
 #include "CQoViewHost.h"
+#include "FastenerPartDialog.h"
+#include "FastenerPartPanel.h"
 
 #include "draw/dialogs/controls/OwnerDraw.h"
-#include "draw/materials/CFastenerManageDlg.h"
 #include "draw/materials/CFujianDlg.h"
-#include "draw/materials/CZokPeiJianDlg.h"
 #include "draw/resources/CDbResourceDlg.h"
 #include "draw/resources/CElementRoomDlg.h"
 #include "draw/resources/PreviewPickTarget.h"
@@ -91,7 +91,7 @@ void CQoPartPreviewView::NotifyOwner(int sizeFlag)
 {
     if (RuntimeClassName(parentWidget()).toUpper() != QLatin1String("CBCGPDIALOG"))
         return;
-    if (auto *dialog = dynamic_cast<CFastenerManageDlg *>(parentWidget())) {
+    if (auto *dialog = dynamic_cast<FastenerPartDialog *>(parentWidget())) {
         dialog->SetCurrentPart(m_pPart);
         dialog->ApplyPartSize(sizeFlag);
     }
@@ -124,8 +124,9 @@ bool CQoPartPreviewView::PassToFastenerPanel()
 {
     if (OwnerClass() != QLatin1String("CZOKPEIJIANDLG"))
         return false;
-    auto *panel = MainFramePanel<CZokPeiJianDlg>("CZokPeiJianDlg");
-    if (panel && panel->m_nPage == CZokPeiJianDlg::PartPage) {
+    auto *panel = dynamic_cast<FastenerPartPanel *>(
+        CQoViewHost::Current().MainFramePanel(QStringLiteral("CZokPeiJianDlg")));
+    if (panel && panel->ShowMode() == FastenerPartPanel::GraphicMode) {
         Activate();
         panel->LoadPartIntoTool(m_strGroupName, m_strPartName, QString());
     }

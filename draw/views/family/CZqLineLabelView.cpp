@@ -1,8 +1,8 @@
 #include "CZqLineLabelView.h"
 
 #include "CTextInputDlg.h"
-#include "CZqLineLabelTool.h"
 #include "KeyCodes.h"
+#include "LabelMarker.h"
 #include "LabelTool.h"
 #include "LeaderTool.h"
 
@@ -23,7 +23,8 @@ void CZqLineLabelView::OnInitialUpdate()
 
 void CZqLineLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoint &p, unsigned key)
 {
-    auto *lineLabel = MemberAs<CZqLineLabelTool>(QStringLiteral("E"));
+    auto *lineLabel = MemberAs<LabelMarker>(QStringLiteral("E"));
+    CZqToolObject *lineLabelSlots = Member(QStringLiteral("E"));
     CZqToolObject *label = Member(QStringLiteral("L"));
     auto *arrow = MemberAs<LeaderTool>(QStringLiteral("A"));
     CZqToolObject *arrowSlots = Member(QStringLiteral("A"));
@@ -32,12 +33,7 @@ void CZqLineLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoint
         ClickSteps(flags, p);
         break;
     case ToolMessage::MouseMove:
-        if (lineLabel->m_curve.GetPtSize() > 0) {
-            if (lineLabel->m_curve.GetPtSize() > lineLabel->m_nStep + 1)
-                lineLabel->m_curve.m_ptArray.RemoveAt(lineLabel->m_curve.GetPtSize() - 1);
-            lineLabel->m_curve.m_ptArray.append(CZqPoint(p.x, p.y, 0.0));
-        }
-        RefreshView();
+        lineLabel->TrackPoint(flags, p);
         label->OnMouseMove(flags, ZQPOINT(p));
         arrow->OnMouseMove(flags, p);
         break;
@@ -49,7 +45,7 @@ void CZqLineLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoint
         if (key == static_cast<unsigned>(VK_ESCAPE)) {
             EscapeSteps();
         } else {
-            lineLabel->OnKeyDown(key, 1, flags);
+            lineLabelSlots->OnKeyDown(key, 1, flags);
             arrowSlots->OnKeyDown(key, 1, flags);
             label->OnKeyDown(key, 1, flags);
         }
@@ -84,11 +80,8 @@ void CZqLineLabelView::ClickSteps(unsigned flags, const CZqPoint &p)
 
 void CZqLineLabelView::EscapeSteps()
 {
-    auto *lineLabel = MemberAs<CZqLineLabelTool>(QStringLiteral("E"));
     MemberAs<LabelTool>(QStringLiteral("L"))->ClearLeader();
-    lineLabel->m_curve.m_ptArray.clear();
-    lineLabel->m_point.Clear();
-    lineLabel->m_nStep = -1;
+    MemberAs<LabelMarker>(QStringLiteral("E"))->ResetMarks();
     m_nClickCount = -1;
     MemberAs<LeaderTool>(QStringLiteral("A"))->ClearCurve();
 }
@@ -116,11 +109,11 @@ void CZqLineLabelView::SetEndLines(int flag)
 
 void CZqLineLabelView::AddSizeLineCurve()
 {
-    auto *lineLabel = MemberAs<CZqLineLabelTool>(QStringLiteral("E"));
+    auto *lineLabel = MemberAs<LabelMarker>(QStringLiteral("E"));
     CZqLayer *layer = GetLayer();
-    if (!layer || !lineLabel || lineLabel->m_curve.GetPtSize() != 2)
+    if (!layer || !lineLabel || lineLabel->MarkerCurve().GetPtSize() != 2)
         return;
-    CZqCurve curve = lineLabel->m_curve;
+    CZqCurve curve = lineLabel->MarkerCurve();
     curve.SetPenStyle(0);
     layer->AddCurve(curve);
 }

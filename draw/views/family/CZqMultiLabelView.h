@@ -1,5 +1,5 @@
-// The multi-label view: the multi-label engine, to which it hands the inner label engine;
-// Escape empties that engine's leader before the key goes on.
+// The multi-label view: the multi-label engine, which holds its own label engine; Escape empties
+// that engine's leader before the key goes on.
 #pragma once
 
 #include "CQoTableToolView.h"

@@ -1,7 +1,7 @@
 #include "CZqSingleLabelView.h"
 
-#include "CZqSingleLabelTool.h"
 #include "KeyCodes.h"
+#include "LabelMarker.h"
 #include "LabelTool.h"
 
 CZqSingleLabelView::CZqSingleLabelView(CQoViewDocument *document, const ToolViewClass &viewClass,
@@ -14,12 +14,12 @@ CZqSingleLabelView::CZqSingleLabelView(CQoViewDocument *document, const ToolView
 
 double CZqSingleLabelView::FixedHeight() const
 {
-    return MemberAs<CZqSingleLabelTool>(QStringLiteral("E"))->m_ptSecond.y;
+    return MemberAs<LabelMarker>(QStringLiteral("E"))->SecondMark().y;
 }
 
 void CZqSingleLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoint &p, unsigned key)
 {
-    auto *single = MemberAs<CZqSingleLabelTool>(QStringLiteral("E"));
+    auto *single = MemberAs<LabelMarker>(QStringLiteral("E"));
     CZqToolObject *label = Member(QStringLiteral("L"));
     switch (message) {
     case ToolMessage::LButtonDown:
@@ -27,7 +27,7 @@ void CZqSingleLabelView::OnViewSteps(ToolMessage message, unsigned flags, CZqPoi
         break;
     case ToolMessage::MouseMove:
         if (m_nClickCount != 2)
-            single->HandleMouseMove(flags, p);
+            single->TrackPoint(flags, p);
         label->OnMouseMove(flags, ZQPOINT{p.x, FixedHeight(), 0.0});
         break;
     case ToolMessage::RButtonDown:

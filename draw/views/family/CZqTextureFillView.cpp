@@ -100,6 +100,13 @@ void CZqTextureFillView::SetTexturePicture(const QByteArray &picture)
         tool->SetPicture(picture);
 }
 
+void CZqTextureFillView::ArmTexturePick()
+{
+    if (TextureFillSettings *tool = GetTextureTool())
+        tool->ArmPanel();
+    InvalidateRect(false);
+}
+
 void CZqTextureFillView::SetFabricEditMode(int mode)
 {
     if (TextureFillSettings *tool = GetTextureTool())

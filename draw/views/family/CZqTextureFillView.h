@@ -31,6 +31,8 @@ public:
     void SetTextureMaterial(const StruMatInfo &material);
     // The picked panel picture for the next fills.
     void SetTexturePicture(const QByteArray &picture);
+    // Arms the engine for a picked material (see TextureFillSettings::ArmPanel).
+    void ArmTexturePick();
     // Only the low byte counts.
     void SetFabricEditMode(int mode);
     int GetContextRegion() const { return m_nContextRegion; }

@@ -5,11 +5,7 @@ namespace {
 // Class and operation mode of each engine to come, by name.
 const ToolSeam Seams[] = {
     {"CZqArtPenTool", -1},
-    {"CZqLabelBoundTool", -1},
     {"CZqLianChuangTool", 11139},
-    {"CZqLineCaoTool", 11194},
-    {"CZqLinePropertyDelTool", 11163},
-    {"CZqLinePropertyTool", 11142},
     {"CZqPartSaveTool", 11169},
 };
 

@@ -5,14 +5,11 @@
 #include "CZqFangDaTool.h"
 #include "CZqFullTool.h"
 #include "CZqLineColorAdjustTool.h"
-#include "CZqLineLabelTool.h"
 #include "CZqMandiTool.h"
 #include "CZqMarkKouJuTool.h"
 #include "CZqMoveTool.h"
-#include "CZqMultiLabelTool.h"
 #include "CZqSelectTool.h"
 #include "CZqSignPtDelTool.h"
-#include "CZqSingleLabelTool.h"
 #include "CZqSuoXiaoTool.h"
 #include "CZqTuXingPenTool.h"
 
@@ -32,9 +29,6 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqTuXingPenTool>(QStringLiteral("CZqTuXingPenTool"));
     makers.AddTraced<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
     makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
-    makers.AddTraced<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));
-    makers.AddTraced<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
-    makers.AddTraced<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));
 }
 
 } // namespace ViewTools

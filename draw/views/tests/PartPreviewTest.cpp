@@ -3,9 +3,9 @@
 #include "CQoPartPreviewView.h"
 #include "ViewTestSupport.h"
 
-#include "draw/materials/CFastenerManageDlg.h"
+#include "FastenerPartDialog.h"
+#include "FastenerPartPanel.h"
 #include "draw/materials/CFujianDlg.h"
-#include "draw/materials/CZokPeiJianDlg.h"
 #include "draw/resources/CDbResourceDlg.h"
 #include "draw/resources/CElementRoomDlg.h"
 #include "draw/resources/CLoadResDxfDlg.h"
@@ -38,6 +38,18 @@ QColor Pixel(QWidget &widget, int x, int y)
 }
 
 // The style-template strip as far as a preview reaches it: the calls it received, in order.
+// The fastener management dialog as far as its previews reach it.
+class RecordingFastenerDialog : public QWidget, public FastenerPartDialog, public PanelCalls
+{
+public:
+    RecordingFastenerDialog() { setProperty("runtimeClass", QStringLiteral("CBCGPDialog")); }
+    void SetCurrentPart(CZqPartDatas *part) override
+    {
+        Record(part ? QStringLiteral("SetCurrentPart") : QStringLiteral("SetCurrentPart null"));
+    }
+    void ApplyPartSize(int flag) override { Record(QStringLiteral("ApplyPartSize %1").arg(flag)); }
+};
+
 class RecordingTemplateStrip : public QWidget, public PanelCalls, public PreviewPickTarget
 {
 public:
@@ -191,7 +203,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          {},
          true},
         {"fastener management",
-         [] { return new CFastenerManageDlg; },
+         [] { return new RecordingFastenerDialog; },
          Qt::LeftButton,
          0,
          true,
@@ -199,7 +211,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          {},
          true},
         {"fastener management, right button",
-         [] { return new CFastenerManageDlg; },
+         [] { return new RecordingFastenerDialog; },
          Qt::RightButton,
          0,
          true,
@@ -207,7 +219,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          {},
          true},
         {"fastener management, display only",
-         [] { return new CFastenerManageDlg; },
+         [] { return new RecordingFastenerDialog; },
          Qt::LeftButton,
          1,
          true,
@@ -241,19 +253,36 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
     }
 }
 
-TEST(PartPreview, TheFastenerPanelTakesTheClickOnlyOnItsPartPage)
+// The materials panel as far as its previews reach it, in a chosen mode.
+class RecordingFastenerPanel : public QWidget, public FastenerPartPanel, public PanelCalls
 {
-    for (const int page : {CZokPeiJianDlg::PartPage, 0}) {
+public:
+    explicit RecordingFastenerPanel(int mode) : m_mode(mode)
+    {
+        setProperty("runtimeClass", QStringLiteral("CZokPeiJianDlg"));
+    }
+    int ShowMode() const override { return m_mode; }
+    void LoadPartIntoTool(const QString &group, const QString &part, const QString &material) override
+    {
+        Record(QStringLiteral("LoadPartIntoTool %1|%2|%3").arg(group, part, material));
+    }
+
+private:
+    int m_mode;
+};
+
+TEST(PartPreview, TheFastenerPanelTakesTheClickOnlyInItsGraphicMode)
+{
+    for (const int page : {FastenerPartPanel::GraphicMode, 1, 0}) {
         for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             PreviewFixture fx;
-            CZokPeiJianDlg panel;
-            panel.m_nPage = page;
+            RecordingFastenerPanel panel(page);
             fx.host.panels.insert(QStringLiteral("CZokPeiJianDlg"), &panel);
             auto *preview = new CQoPartPreviewView(&panel);
             preview->m_strGroupName = QStringLiteral("Buttons");
             preview->m_strPartName = QStringLiteral("B-12");
             QTest::mousePress(preview, button, Qt::NoModifier, QPoint(3, 3));
-            const bool onPage = page == CZokPeiJianDlg::PartPage;
+            const bool onPage = page == FastenerPartPanel::GraphicMode;
             EXPECT_EQ(panel.Calls(), onPage ? QStringList{"LoadPartIntoTool Buttons|B-12|"} : QStringList())
                 << page << " " << button;
             EXPECT_EQ(preview->IsActivePreview(), onPage) << page << " " << button;

@@ -27,6 +27,7 @@ public:
     }
     void SetTextureMaterial(const StruMatInfo &record) override { material = record; }
     void SetFabricEditMode(bool on) override { fabricEdit = on; }
+    void ArmPanel() override { ++armed; }
     int SelectedRegion() const override { return selectedRegion; }
     void SendToBack(int region) override { restacks << qMakePair(QStringLiteral("SendToBack"), region); }
     void BringToFront(int region) override { restacks << qMakePair(QStringLiteral("BringToFront"), region); }
@@ -39,6 +40,7 @@ public:
     QList<int> transform;
     StruMatInfo material;
     bool fabricEdit = false;
+    int armed = 0;
     int selectedRegion = -1;
     QList<QPair<QString, int>> restacks;
 };

@@ -5,6 +5,7 @@
 #include "BackendTest.h"
 #include "CZqSeamTool.h"
 #include "EffectFillStandIn.h"
+#include "LabelMarkerStandIn.h"
 #include "LabelStandIn.h"
 #include "LeaderStandIn.h"
 #include "TextureFillStandIn.h"
@@ -63,7 +64,11 @@ inline ToolMakers FrameworkTools()
                                      {"CZqParalTool", 11115},
                                      {"CZqLineZhenLieTool", 11200},
                                      {"CZqDesaltTool", -1},
-                                     {"CZqMarkMatTool", 11092}};
+                                     {"CZqMarkMatTool", 11092},
+                                     {"CZqLinePropertyTool", 11142},
+                                     {"CZqLinePropertyDelTool", 11163},
+                                     {"CZqLineCaoTool", 11194},
+                                     {"CZqLabelBoundTool", -1}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
@@ -79,6 +84,11 @@ inline ToolMakers FrameworkTools()
                [](ToolCallTrace *trace) { return std::make_unique<LeaderStandIn>(trace); });
     makers.Add(QStringLiteral("CZqLabelTool"),
                [](ToolCallTrace *trace) { return std::make_unique<LabelStandIn>(trace); });
+    for (const char *marker : {"CZqSingleLabelTool", "CZqMultiLabelTool", "CZqLineLabelTool"}) {
+        const QString name = QString::fromLatin1(marker);
+        makers.Add(
+            name, [name](ToolCallTrace *trace) { return std::make_unique<LabelMarkerStandIn>(name, trace); });
+    }
     makers.Add(QStringLiteral("CZqJiMingXianTool"),
                [](ToolCallTrace *trace) { return std::make_unique<TopstitchStandIn>(trace); });
     return makers;

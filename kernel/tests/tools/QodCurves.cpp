@@ -1,6 +1,7 @@
 // qod-curves: the curve count of a drawing file, the vertices of its last curve and those of
-// each curve, read by the kernel, as one JSON line
-// {"curves": N, "last": [[x, y], ...], "each": [[[x, y], ...], ...]} (layer units).
+// each curve, and its texts with their start points, read by the kernel, as one JSON line
+// {"curves": N, "last": [[x, y], ...], "each": [[[x, y], ...], ...],
+//  "texts": [{"text": "...", "at": [x, y]}, ...]} (layer units).
 // Exit 0 read, 1 refused (the kernel's reason on stderr), 2 usage.
 #include "CZqLayer.h"
 
@@ -41,10 +42,18 @@ int main(int argc, char **argv)
         }
         each.append(vertices);
     }
+    QJsonArray texts;
+    for (int t = 0; t < layer.GetTextApt().GetSize(); ++t) {
+        const CZqText &text = layer.GetTextApt()[t];
+        texts.append(
+            QJsonObject{{QStringLiteral("text"), text.GetText()},
+                        {QStringLiteral("at"), QJsonArray{text.GetStartPt().x, text.GetStartPt().y}}});
+    }
     const QJsonArray last = count > 0 ? each.last().toArray() : QJsonArray();
     QTextStream(stdout) << QJsonDocument(QJsonObject{{QStringLiteral("curves"), count},
                                                      {QStringLiteral("last"), last},
-                                                     {QStringLiteral("each"), each}})
+                                                     {QStringLiteral("each"), each},
+                                                     {QStringLiteral("texts"), texts}})
                                .toJson(QJsonDocument::Compact)
                         << "\n";
     return 0;

@@ -16,14 +16,17 @@ def run(*arguments):
 
 
 class QodCurvesTest(unittest.TestCase):
-    def test_committed_drawings_give_their_one_curve(self):
-        # The sample layer holds one curve through these vertices (the part's curves are its own).
+    def test_committed_drawings_give_their_one_curve_and_text(self):
+        # The sample layer holds one curve through these vertices and one text (the part's
+        # curves are its own).
         for name in ('drawing_v1.qod', 'drawing_v2.qod', 'drawing_v3.qod', 'drawing_v4.qod'):
             with self.subTest(name=name):
                 result = run(str(DATA / name))
                 self.assertEqual(result.returncode, 0, result.stderr)
                 curve = [[0, 0], [40, 10], [80, 60], [20, 90]]
-                self.assertEqual(json.loads(result.stdout), {'curves': 1, 'last': curve, 'each': [curve]})
+                texts = [{'text': '前片 Front', 'at': [5, 95]}]
+                self.assertEqual(json.loads(result.stdout),
+                                 {'curves': 1, 'last': curve, 'each': [curve], 'texts': texts})
 
     def test_refused_files_name_the_reason(self):
         whole = (DATA / 'drawing_v2.qod').read_bytes()

@@ -37,14 +37,16 @@ struct StripHost : PaneHost
     {
         armed << QStringLiteral("colour %1").arg(colour, 6, 16, QLatin1Char('0'));
     }
-    void ArmMaterialFill(const StruMatInfo &material) override
+    void ArmMaterialFill(const StruMatInfo &material, const QByteArray &picture) override
     {
         armed << QStringLiteral("material ") + material.GetText(StruMatInfo::kMID);
+        armedPictures << picture;
     }
 
     CZqLayer *layer = nullptr;
     int highlight = -1;
     QStringList armed;
+    QList<QByteArray> armedPictures;
 };
 
 StruMatInfo StripMaterial(const char *mid, const char *name = "")
@@ -187,6 +189,7 @@ TEST_P(FabricsStripTest, AMaterialPickListsItsSeriesAndArmsTheTextureFill)
     // A series pick arms its own material and keeps the series.
     click(series, 0);
     EXPECT_EQ(host.armed.last(), QStringLiteral("material M5"));
+    EXPECT_EQ(host.armedPictures.last(), PngPicture(20, 10, Qt::yellow));
     EXPECT_TRUE(series.Buttons()[0]->m_bSelected);
     EXPECT_EQ(Shown(series).first(), QStringLiteral("M5"));
 

@@ -117,6 +117,20 @@ TEST(CurveChain, SeveralCurvesWithTwoCopiesAddNothingAndStoreNoStep)
     EXPECT_TRUE(fx.chain.Chain().isEmpty());
 }
 
+TEST(CurveChain, ACountBelowOneIsOneCopy)
+{
+    // The parallel lines' bar keeps the count field hidden: it holds what another tool left.
+    const std::pair<QString, int> cases[] = {
+        {QString(), 1}, {QStringLiteral("0"), 1}, {QStringLiteral("-2"), 1}, {QStringLiteral("3"), 3}};
+    for (const auto &[count, copies] : cases) {
+        ChainFixture fx;
+        fx.Input(QStringLiteral("30"), count, QStringLiteral("5"));
+        fx.Select({CurveRef(fx.base)});
+        fx.chain.OffsetSelection(0, CZqPoint(50, 30, 0));
+        EXPECT_EQ(fx.Added().size(), copies) << count.toStdString();
+    }
+}
+
 TEST(CurveChain, WithoutADistanceTheClickMeasuresToTheChainsFirstCurve)
 {
     ChainFixture fx;

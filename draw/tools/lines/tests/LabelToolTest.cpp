@@ -20,34 +20,10 @@
 
 namespace {
 
-struct LabelToolFixture : FamilyFixture
+struct LabelToolFixture : LabelViewFixture
 {
-    explicit LabelToolFixture(const QString &viewClass) : FamilyFixture(false, LineAndFrameworkTools())
-    {
-        Show(viewClass);
-        host.activeView = view.get();
-        host.activeDocument = &document;
-        host.TextSettings().endLines = 0;
-    }
-    ~LabelToolFixture() { delete host.TextSettings().openDialog.data(); }
+    using LabelViewFixture::LabelViewFixture;
     CZqLabelTool &Label() { return *view->MemberAs<CZqLabelTool>(QStringLiteral("L")); }
-    CTextInputDlg *Dialog() { return qobject_cast<CTextInputDlg *>(host.TextSettings().openDialog.data()); }
-    void Click(double x, double y)
-    {
-        Send(ToolMessage::LButtonDown, Device(x, y));
-        Send(ToolMessage::LButtonUp, Device(x, y));
-    }
-    // Types the text into the open dialog and confirms it.
-    void Confirm(const QString &text, const QString &part = QString(), const QString &size = QString())
-    {
-        ASSERT_NE(Dialog(), nullptr);
-        qobject_cast<QLineEdit *>(FindControl(Dialog(), 1045))->setText(text);
-        if (!part.isEmpty())
-            qobject_cast<QLineEdit *>(FindControl(Dialog(), 1231))->setText(part);
-        if (!size.isEmpty())
-            qobject_cast<QLineEdit *>(FindControl(Dialog(), 1232))->setText(size);
-        Dialog()->OnOK();
-    }
 };
 
 void ExpectPoint(const CZqPoint &actual, double x, double y)

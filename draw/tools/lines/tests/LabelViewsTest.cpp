@@ -83,13 +83,13 @@ TEST(LabelViews, EscapeEmptiesTheThreeCurvesAndTheEnginesSeeNoEscape)
     auto *arrow = view.MemberAs<LeaderTool>(QStringLiteral("A"));
     f.Click(f.Device(60, 60));
     f.Send(ToolMessage::MouseMove, f.Device(80, 70));
-    EXPECT_EQ(lineLabel->m_curve.GetPtSize(), 2);
+    EXPECT_EQ(lineLabel->MarkerCurve().GetPtSize(), 2);
     EXPECT_EQ(arrow->Leader().GetPtSize(), 2);
     view.CallTrace().Clear();
     f.Send(ToolMessage::KeyDown, QPoint());
-    EXPECT_EQ(lineLabel->m_curve.GetPtSize(), 0);
-    EXPECT_EQ(lineLabel->m_nStep, -1);
-    EXPECT_TRUE(lineLabel->m_point.IsInfPt());
+    EXPECT_EQ(lineLabel->MarkerCurve().GetPtSize(), 0);
+    EXPECT_EQ(lineLabel->MarkState(), -1);
+    EXPECT_TRUE(lineLabel->FirstMark().IsInfPt());
     EXPECT_EQ(f.Label().m_leader.GetPtSize(), 0);
     EXPECT_EQ(arrow->Leader().GetPtSize(), 0);
     for (const QString &call : view.CallTrace().Names())
@@ -109,7 +109,7 @@ TEST(LabelViews, TheSingleLabelIsFinishedAtTheSecondPointsHeight)
     f.Click(f.Device(60, 60));
     EXPECT_DOUBLE_EQ(f.Label().m_ptAnchor.x, f.Converted(f.Device(60, 60)).x);
     f.Click(f.Device(80, 50));
-    const double height = single->m_ptSecond.y;
+    const double height = single->SecondMark().y;
     EXPECT_DOUBLE_EQ(height, f.Converted(f.Device(80, 50)).y);
     // The third step's rubber band follows the mouse's x at that height.
     f.Send(ToolMessage::MouseMove, f.Device(120, 90));
@@ -216,27 +216,23 @@ TEST(LabelViews, RightClicksInTheBoundaryViewDoNothing)
         EXPECT_FALSE(call.startsWith(QStringLiteral("base::"))) << call.toStdString();
 }
 
-TEST(LabelViews, TheMultiLabelEngineHoldsALabelEngineMadeByName)
+TEST(LabelViews, TheMultiLabelEngineHoldsItsOwnLabelEngine)
 {
     LabelFixture f;
     f.Show(QStringLiteral("CZqMultiLabelView"));
     f.host.activeView = f.view.get();
     auto *multi = f.view->MemberAs<CZqMultiLabelTool>(QStringLiteral("E"));
     ASSERT_NE(multi, nullptr);
-    auto *label = dynamic_cast<CZqLabelTool *>(multi->Label());
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->m_nLabelKind, 1);
-    EXPECT_EQ(label->m_bMultiLabel, 1);
-    EXPECT_EQ(label->GetView(), f.view.get());
+    CZqLabelTool &label = multi->Label();
+    EXPECT_EQ(label.m_nLabelKind, 1);
+    EXPECT_EQ(label.m_bMultiLabel, 1);
+    EXPECT_EQ(label.m_nLabelType, 2);
+    EXPECT_EQ(label.GetView(), f.view.get());
+    // Escape empties the inner engine's leader and forgets the marks.
+    label.m_leader.Add(CZqPoint(1, 1, 0), 1);
     f.Click(f.Device(60, 60));
-    EXPECT_DOUBLE_EQ(label->m_ptAnchor.x, f.Converted(f.Device(60, 60)).x);
-    f.Click(f.Device(120, 60));
-    ASSERT_NE(f.Dialog(), nullptr);
-    EXPECT_EQ(f.Dialog()->m_nMode, CTextInputDlg::SingleLabel);
-    // Escape empties the inner engine's leader.
-    f.Dialog()->OnCancel();
-    f.Click(f.Device(60, 60));
-    EXPECT_EQ(label->Leader().GetPtSize(), 1);
+    EXPECT_EQ(multi->MarkState(), 0);
     f.Send(ToolMessage::KeyDown, QPoint());
-    EXPECT_EQ(label->Leader().GetPtSize(), 0);
+    EXPECT_EQ(label.Leader().GetPtSize(), 0);
+    EXPECT_EQ(multi->MarkState(), -1);
 }

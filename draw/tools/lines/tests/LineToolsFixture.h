@@ -7,7 +7,11 @@
 
 #include "CTextInputDlg.h"
 
+#include "draw/dialogs/ControlId.h"
 #include "draw/views/tests/ToolViewFamilySupport.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
 
 inline ToolMakers LineAndFrameworkTools()
 {
@@ -27,3 +31,34 @@ inline CTextInputDlg *PlaceLabel(CZqLabelTool &label, const CZqPoint &from, cons
         return nullptr;
     return qobject_cast<CTextInputDlg *>(CQoViewHost::Current().TextSettings().openDialog.data());
 }
+
+// A label view of the line tool library over an empty layer, active in the host, with the
+// text input dialog it opens.
+struct LabelViewFixture : FamilyFixture
+{
+    explicit LabelViewFixture(const QString &viewClass) : FamilyFixture(false, LineAndFrameworkTools())
+    {
+        Show(viewClass);
+        host.activeView = view.get();
+        host.activeDocument = &document;
+        host.TextSettings().endLines = 0;
+    }
+    ~LabelViewFixture() { delete host.TextSettings().openDialog.data(); }
+    CTextInputDlg *Dialog() { return qobject_cast<CTextInputDlg *>(host.TextSettings().openDialog.data()); }
+    void Click(double x, double y)
+    {
+        Send(ToolMessage::LButtonDown, Device(x, y));
+        Send(ToolMessage::LButtonUp, Device(x, y));
+    }
+    // Types the text into the open dialog and confirms it.
+    void Confirm(const QString &text, const QString &part = QString(), const QString &size = QString())
+    {
+        ASSERT_NE(Dialog(), nullptr);
+        qobject_cast<QLineEdit *>(FindControl(Dialog(), 1045))->setText(text);
+        if (!part.isEmpty())
+            qobject_cast<QLineEdit *>(FindControl(Dialog(), 1231))->setText(part);
+        if (!size.isEmpty())
+            qobject_cast<QLineEdit *>(FindControl(Dialog(), 1232))->setText(size);
+        Dialog()->OnOK();
+    }
+};

@@ -172,3 +172,15 @@ TEST(ParallelLines, TheViewHandsAWeldPressOverTheSelectionToTheEngine)
     fx.Send(ToolMessage::LButtonUp, fx.Device(50, 75));
     EXPECT_EQ(fx.Added(), (QList<QList<QPointF>>{{{10, 60}, {90, 60}}}));
 }
+
+TEST(ParallelLines, ABoxSelectionAndAFreeRightClickOffsetAtTheClicksDistanceWithTheFieldsLeftEmpty)
+{
+    // A fresh program: the bar's hidden fields hold nothing yet.
+    ParallelFixture fx;
+    fx.Input(0, QString(), QString(), QString());
+    fx.Settle();
+    fx.Box(-5, 45, 105, 55);
+    fx.RightClick(50, 70);
+    EXPECT_EQ(fx.Added(), (QList<QList<QPointF>>{{{0, 70}, {100, 70}}}));
+    fx.ExpectOneUndoStep();
+}

@@ -237,6 +237,45 @@ TEST(TextureFill, TheMaterialKeepsItsTwentyFourthMember)
     EXPECT_EQ(fx.tool->Material().GetText(4), QStringLiteral("b"));
 }
 
+TEST(TextureFill, APickedMaterialGoesIntoTheRegionUnderTheNextPlainClickAsOneStep)
+{
+    TextureToolFixture fx;
+    fx.SelectSquare();
+    fx.Right(70, 80);
+    QImage green(4, 4, QImage::Format_RGB32);
+    green.fill(0xFF00A000);
+    QByteArray picked;
+    QBuffer buffer(&picked);
+    buffer.open(QIODevice::WriteOnly);
+    green.save(&buffer, "PNG");
+    StruMatInfo material;
+    material.SetText(StruMatInfo::kMID, QStringLiteral("M3"));
+    fx.tool->SetPicture(picked);
+    fx.tool->SetTextureMaterial(material);
+    fx.tool->ArmPanel();
+    // The pick drops the region made by the right click and its panel controls.
+    EXPECT_EQ(fx.tool->SelectedRegion(), -1);
+    EXPECT_EQ(fx.tool->IsAdjusting(), 0);
+    EXPECT_EQ(fx.barHost.texturePanelEnabled.last(), false);
+    EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
+    fx.Settle();
+    struct Click
+    {
+        double x, y;
+        unsigned flags;
+        bool lays;
+    };
+    const Click clicks[] = {{200, 200, 0, false}, {50, 50, MK_CONTROL, false}, {50, 50, 0, true}};
+    for (const Click &click : clicks) {
+        fx.Up(click.x, click.y, click.flags);
+        EXPECT_EQ(fx.Region().picture == picked, click.lays) << click.x << " " << click.flags;
+    }
+    EXPECT_EQ(fx.Region().matInfo.GetText(StruMatInfo::kMID), QStringLiteral("M3"));
+    EXPECT_EQ(fx.tool->SelectedRegion(), 0);
+    EXPECT_EQ(fx.barHost.texturePanelEnabled.last(), true);
+    fx.ExpectOneUndoStep();
+}
+
 TEST(TextureFill, AFabricEditingClickShowsTheRegionsValuesOnThePanel)
 {
     TextureToolFixture fx;

@@ -3,14 +3,17 @@
 // curves go and each key is one undo step. Pixels are read two or more from an outline.
 #include "PenTestSupport.h"
 
+#include "draw/dialogs/CProgressBarDlg.h"
 #include "draw/tools/edit/PictureCuts.h"
 #include "draw/tools/edit/PicturePixels.h"
 #include "kernel/FillColorRegion.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QProgressBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -169,6 +172,72 @@ TEST(PenPictureKeys, ATriangleCutsOutItsBoxTransparentOutside)
     EXPECT_EQ(qAlpha(cut.pixel(55, 55)), 0);
     EXPECT_EQ(cut.pixel(5, 5), qRgb(255, 0, 0));
     fx.ExpectUndoSteps(2);
+}
+
+namespace {
+
+// The positions each progress strip's bar was set to, one list a strip, and their ranges.
+class StripPositions : public QObject
+{
+public:
+    StripPositions() { qApp->installEventFilter(this); }
+    ~StripPositions() override { qApp->removeEventFilter(this); }
+
+    QList<QList<int>> strips;
+    QList<int> ranges;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *strip = qobject_cast<CProgressBarDlg *>(object);
+        if (strip && event->type() == QEvent::Show) {
+            strips.append(QList<int>());
+            ranges.append(strip->m_progress->maximum());
+            const int index = strips.size() - 1;
+            connect(strip->m_progress, &QProgressBar::valueChanged, this,
+                    [this, index](int value) { strips[index].append(value); });
+        }
+        return false;
+    }
+};
+
+bool AnyStripLeft()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<CProgressBarDlg *>(widget))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(PenPictureKeys, CAndDShowTheirPixelLoopsRowByRowInAProgressStrip)
+{
+    const struct
+    {
+        Qt::Key key;
+        QList<QPointF> outline;
+        int rows;
+        int width;
+    } cases[] = {
+        {Qt::Key_C, {{20, 20}, {80, 20}, {80, 80}, {20, 80}}, 60, 60},
+        {Qt::Key_D, {{10, 30}, {50, 30}, {50, 50}, {10, 50}}, 20, 40},
+    };
+    for (const auto &c : cases) {
+        PictureKeysFixture fx;
+        fx.AddPicture(0, 0, 100, 100);
+        fx.Outline({c.outline[0], c.outline[1], c.outline[2], c.outline[3]});
+        StripPositions positions;
+        fx.Key(c.key);
+        ASSERT_EQ(positions.strips.size(), 1) << c.key;
+        EXPECT_EQ(positions.ranges[0], c.rows * c.width);
+        // The bar moves once a row, by the row's pixels.
+        const QList<int> &set = positions.strips[0];
+        ASSERT_EQ(set.size(), c.rows) << c.key;
+        for (int row = 0; row < c.rows; ++row)
+            EXPECT_EQ(set[row], (row + 1) * c.width) << c.key << " row " << row;
+        EXPECT_FALSE(AnyStripLeft());
+    }
 }
 
 TEST(PenPictureKeys, NothingToCutChangesNoPicture)

@@ -1,0 +1,30 @@
+// What the effect-fill dialog reaches of the drawing program: the fill region that the engine
+// of the active effect-fill view has selected, the one undo step of a brush change, the colours
+// last chosen in any effect-fill dialog of the run and the main window's frame that the dialog
+// is placed against. The main frame hands its own; tests hand theirs.
+#pragma once
+
+#include "kernel/EffectBrush.h"
+
+#include <QRect>
+
+struct FillColorRegion;
+
+class EffectFillContext
+{
+public:
+    virtual ~EffectFillContext() = default;
+
+    // The region selected in the active tool view when that view is the effect-fill view itself
+    // (not one derived from it), has a layer and its engine's index lies inside the regions;
+    // null otherwise.
+    virtual FillColorRegion *SelectedEffectRegion() = 0;
+    // After a write into that region: re-renders and redraws the view, marks the drawing
+    // modified and stores one undo step.
+    virtual void CommitBrushEdit() = 0;
+    // The centre and edge colours last chosen (black at program start, not saved); its mode is
+    // not used.
+    virtual EffectBrush &LastColours() = 0;
+    // The main window's frame on the screen; empty without one.
+    virtual QRect MainWindowFrame() const = 0;
+};

@@ -1,0 +1,176 @@
+// The materials panel (dialog 6) in the pane "配件库": pages of eight material pictures of a
+// category of the basic library or of the active drawing's theme (image mode, " 图像 "), or
+// pages of eight parts of a fastener group with the pictures of the materials bound to the
+// active part, four a page (graphic mode, " 图形 "). A picture bound to a fastener part shows
+// that part in the large preview and hands it to the part-load tool.
+#pragma once
+
+#include "MaterialPanelQueries.h"
+
+#include "draw/dialogs/CResizableDialog.h"
+#include "draw/views/family/FastenerPartPanel.h"
+#include "libs/partfile/CQoPartLayer.h"
+
+#include <QStringList>
+
+#include <array>
+
+class CPictureButton;
+class CQoPartFile;
+class CQoPartPreviewView;
+class CZqPartDatas;
+class MaterialContext;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CZokPeiJianDlg : public CResizableDialog, public FastenerPartPanel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TemplateId = 6;
+    static constexpr int PicturesPerPage = 8;
+    static constexpr int PartsPerPage = 8;
+    static constexpr int FittingsPerPage = 4;
+    // Modes of m_nShowMode.
+    static constexpr int NoMode = 0;
+    static constexpr int ImageMode = 1;
+    // Controls.
+    static constexpr int NextPageButton = 1042;
+    static constexpr int PrevPageButton = 1043;
+    static constexpr int NextFittingButton = 1120;
+    static constexpr int PrevFittingButton = 1121;
+    static constexpr int CategoryTree = 1010;
+    static constexpr int GroupTree = 1135;
+    static constexpr int ImageModeRadio = 1184;
+    static constexpr int GraphicModeRadio = 1185;
+    static constexpr int BasicSourceRadio = 1314;
+    static constexpr int ThemeSourceRadio = 1205;
+    static constexpr int ThemeColourSourceRadio = 1201;
+    static constexpr int ThemeSyncButton = 1323;
+    // Control numbers of the eight material and the four fitting picture buttons.
+    static constexpr int FirstMaterialButton = 1700;
+    static constexpr int FirstFittingButton = 1710;
+    // The group tree's menu: "新增扣具" (kept disabled until drawn parts can be handed to the
+    // current group) and "扣具管理".
+    static constexpr int GroupMenu = 1710;
+    static constexpr int NewFastenerCommand = 32924;
+    static constexpr int ManageFastenersCommand = 32935;
+
+    explicit CZokPeiJianDlg(QWidget *parent = nullptr);
+    ~CZokPeiJianDlg() override;
+
+    // The program's services; without them the panel stays empty.
+    void SetContext(MaterialContext *context) { m_pContext = context; }
+
+    // 1 image mode, 2 graphic mode; other values change nothing.
+    void SetShowMode(int mode);
+    // Loads the fastener folder afresh and shows the mode (the current one for 0).
+    void ReloadGroups(int mode);
+    // Follows the active drawing: 1 offers its theme as the source "当前主题", 0 takes it back.
+    void EnableThemeFilter(int enable);
+
+    // The source radios: 0 basic materials, 1 the active drawing's theme.
+    void OnBasicMaterials();
+    void OnCurrentTheme();
+    void OnNextPage();
+    void OnPrevPage();
+    void OnNextFittingPage();
+    void OnPrevFittingPage();
+    // A picture button's click (its control number): selects it and shows and loads the
+    // fastener part it is bound to.
+    void OnPictureClicked(int controlId);
+    // Runs the fastener management dialog; the groups are read again when it changed them.
+    void OnManageFasteners();
+
+    // The first container of that name becomes the current group; an empty name leaves none,
+    // an unknown one changes nothing.
+    void SelectGroupByName(const QString &name);
+    // Shows the part (not a copy) with its names in the large preview; no part clears it.
+    void ShowPartInPreview(const QString &group, const QString &part, CZqPartDatas *data);
+
+    int ShowMode() const override { return m_nShowMode; }
+    // Until the part-load hand-over comes, each call is recorded; in graphic mode a call
+    // without a material shows the fitting pictures of the active part view.
+    void LoadPartIntoTool(const QString &group, const QString &part, const QString &material) override;
+    const QStringList &ToolCalls() const { return m_toolCalls; }
+
+    CPictureButton *MaterialButton(int slot) const { return m_matButtons[size_t(slot)]; }
+    CPictureButton *FittingButton(int slot) const { return m_fitButtons[size_t(slot)]; }
+    CQoPartPreviewView *PartView(int slot) const { return m_partViews[size_t(slot)]; }
+    CQoPartPreviewView *BigPreview() const { return m_pBigPreview; }
+    QTreeWidget *CategoryTreeWidget() const { return m_categoryTree; }
+    QTreeWidget *GroupTreeWidget() const { return m_groupTree; }
+    CQoPartFile *CurrentGroup() const { return m_pCurGroup; }
+
+    int m_nShowMode = NoMode;
+    int m_nItemCount = 0;
+    int m_nFitCount = 0;
+    int m_nMatPage = 0, m_nPartPage = 0, m_nFitPage = 0;
+    int m_nMatLastPage = 0, m_nPartLastPage = 0, m_nFitLastPage = 0;
+    QString m_strBigType, m_strMiddleType, m_strSmallType;
+    MaterialCondition m_strMatCond = MaterialCondition::All();
+    MaterialCondition m_strSavedCond;
+    // The group and part whose bound pictures the fitting page shows; empty for none.
+    QString m_strFitGroup, m_strFitPart;
+    QString m_strLoadedGroup, m_strLoadedPart;
+    QString m_strDocTheme;
+    int m_nMaterialSource = -1;
+
+protected:
+    bool OnInitDialog() override;
+    void OnControlNotify(int message, qint64 wParam, qint64 lParam) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct MaterialType
+    {
+        QString key, name, parent;
+    };
+
+    void CreateControls();
+    void ShowControlsOfMode();
+    void ShowSource(int source);
+    bool ThemeFiltered() const { return m_nMaterialSource == 1; }
+
+    void ReloadCategoryTree();
+    void InsertChildCategories(QTreeWidgetItem *item, QStringList &path);
+    void OnSelChangedCategoryTree();
+    void BuildCategoryCondition();
+    void CountMaterialPictures();
+    void LoadMaterialPicturePage();
+
+    void FillGroupTree();
+    void OnSelChangedGroupTree();
+    void OnRClickGroupTree(const QPoint &at);
+    void CountGroupParts();
+    void ShowPartPage(CQoPartFile *group);
+    void CountFittingPictures();
+    void LoadFittingPicturePage();
+    // Fills the buttons from the page's rows; false after a failed statement.
+    bool FillPictureButtons(const PanelStatement &page, CPictureButton *const *buttons, int capacity,
+                            int shown, bool withBinding);
+    void SelectButton(CPictureButton *&selected, CPictureButton *button);
+    CZqPartDatas *FindPart(const QString &group, const QString &part);
+
+    MaterialContext *m_pContext = nullptr;
+    CQoPartLayer m_groups;
+    bool m_bGroupsLoaded = false;
+    CQoPartFile *m_pCurGroup = nullptr;
+    QList<MaterialType> m_matTypes;
+    std::array<CQoPartPreviewView *, PartsPerPage> m_partViews{};
+    std::array<QWidget *, PartsPerPage> m_partFrames{};
+    CQoPartPreviewView *m_pBigPreview = nullptr;
+    std::array<CPictureButton *, PicturesPerPage> m_matButtons{};
+    std::array<CPictureButton *, FittingsPerPage> m_fitButtons{};
+    CPictureButton *m_pSelMatButton = nullptr;
+    CPictureButton *m_pSelFitButton = nullptr;
+    QWidget *m_materialArea = nullptr;
+    QWidget *m_previewFrame = nullptr;
+    QWidget *m_fittingArea = nullptr;
+    QTreeWidget *m_categoryTree = nullptr;
+    QTreeWidget *m_groupTree = nullptr;
+    QStringList m_toolCalls;
+};

@@ -1,0 +1,347 @@
+// The materials panel on a real database and part folder, driven through its radios, trees
+// and page buttons as a user drives it.
+#include "MaterialDatabase.h"
+
+#include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/controls/CPictureButton.h"
+#include "draw/materials/panel/CZokPeiJianDlg.h"
+#include "draw/views/base/CQoViewHost.h"
+#include "draw/views/family/CQoPartPreviewView.h"
+#include "kernel/CZqCurve.h"
+#include "kernel/CZqPartDatas.h"
+#include "libs/partfile/CQoPartFile.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+// The main frame as the part previews see it: it holds the panel.
+class PanelHost : public CQoViewHost
+{
+public:
+    explicit PanelHost(QWidget &panel) : m_panel(panel) { Install(this); }
+    ~PanelHost() override { Install(nullptr); }
+    bool HasMainWindow() const override { return true; }
+    QWidget *MainFramePanel(const QString &name) const override
+    {
+        return name == QLatin1String("CZokPeiJianDlg") ? &m_panel : nullptr;
+    }
+
+private:
+    QWidget &m_panel;
+};
+
+class MaterialsPanelTest : public MaterialDatabase
+{
+protected:
+    void setUpDatabase() override
+    {
+        MaterialDatabase::setUpDatabase();
+        qputenv("QELVO_HOME", folder.path().toUtf8());
+        category(QStringLiteral("T1"), QStringLiteral("01"), QStringLiteral("Buttons"), QString());
+        category(QStringLiteral("T2"), QStringLiteral("02"), QStringLiteral("Metal"), QStringLiteral("T1"));
+        category(QStringLiteral("T3"), QStringLiteral("03"), QStringLiteral("Round"), QStringLiteral("T2"));
+        category(QStringLiteral("T4"), QStringLiteral("04"), QStringLiteral("Small"), QStringLiteral("T3"));
+        panel.SetContext(&context);
+        panel.resize(150, 715);
+        panel.show();
+    }
+    void TearDown() override
+    {
+        qunsetenv("QELVO_HOME");
+        MaterialDatabase::TearDown();
+    }
+    static QByteArray Png()
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+    // n materials of the path with one picture each, keys M<prefix>00 ... in order.
+    void pictures(int n, const QString &prefix, const QString &big, const QString &middle = QString(),
+                  const QString &small = QString())
+    {
+        for (int i = 0; i < n; ++i) {
+            const QString key = QStringLiteral("M%1%2").arg(prefix).arg(i, 2, 10, QLatin1Char('0'));
+            material(key, key, QStringLiteral("Name ") + key, big, middle, small);
+            run(QStringLiteral("INSERT INTO jqerppictur.JqPicture (MID, LID, iPicture) VALUES (?, ?, ?)"),
+                {QStringLiteral("P") + key, key, Png()});
+        }
+    }
+    // A fastener group file with n parts P0 ... and its row, key G<name>.
+    void group(const QString &name, int n)
+    {
+        CQoPartFile file;
+        file.OpenContainer(name, 1);
+        for (int i = 0; i < n; ++i) {
+            auto *part = new CZqPartDatas;
+            part->SetPartName(QStringLiteral("P%1").arg(i));
+            part->SetContainerName(name);
+            // A part without data is not kept in the file.
+            CZqCurve curve(CZqCurve::StylePolyline, 0, 1.0, 0);
+            curve.Add(CZqPoint(0, 0, 0), 1);
+            curve.Add(CZqPoint(10 + i, 5, 0), 1);
+            curve.Add(CZqPoint(0, 10, 0), 1);
+            part->AddData(curve.Clone());
+            file.AddPart(part);
+        }
+        ASSERT_TRUE(file.SaveContainer());
+        run(QStringLiteral(
+                "INSERT INTO TBX_Fittings (MID, cName, cType, cKind) VALUES (?, ?, 'Fitting', 'Draw')"),
+            {QStringLiteral("G") + name, name});
+    }
+    void bind(const QString &groupName, const QString &part, const QString &materialKey)
+    {
+        run(QStringLiteral("INSERT INTO JqComplexMat (LID, cMaterialMID, cName) VALUES (?, ?, ?)"),
+            {QStringLiteral("G") + groupName, materialKey, part});
+    }
+    void click(int id) { QTest::mouseClick(FindControl(&panel, id), Qt::LeftButton); }
+    void chooseCategory(const QString &text)
+    {
+        const QList<QTreeWidgetItem *> found =
+            panel.CategoryTreeWidget()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+        panel.CategoryTreeWidget()->setCurrentItem(found.first());
+    }
+    bool shown(int id) { return FindControl(&panel, id)->isVisible(); }
+    int shownButtons()
+    {
+        int count = 0;
+        for (int slot = 0; slot < CZokPeiJianDlg::PicturesPerPage; ++slot)
+            count += panel.MaterialButton(slot)->isVisible() ? 1 : 0;
+        return count;
+    }
+
+    CZokPeiJianDlg panel;
+    PanelHost host{panel};
+};
+
+TEST_P(MaterialsPanelTest, MaterialPicturePagesFollowTheCount)
+{
+    struct Case
+    {
+        int pictures, lastPage;
+        bool next;
+    };
+    const Case cases[] = {{0, 0, false}, {8, 0, false}, {9, 1, true}};
+    for (const Case &c : cases) {
+        run(QStringLiteral("DELETE FROM JqMaterial"));
+        run(QStringLiteral("DELETE FROM jqerppictur.JqPicture"));
+        pictures(c.pictures, QStringLiteral("A"), QStringLiteral("Buttons"));
+        click(CZokPeiJianDlg::ImageModeRadio);
+        click(CZokPeiJianDlg::BasicSourceRadio);
+        EXPECT_EQ(panel.m_nItemCount, c.pictures) << c.pictures;
+        EXPECT_EQ(panel.m_nMatLastPage, c.lastPage) << c.pictures;
+        EXPECT_EQ(shown(CZokPeiJianDlg::NextPageButton), c.next) << c.pictures;
+        EXPECT_FALSE(shown(CZokPeiJianDlg::PrevPageButton)) << c.pictures;
+        EXPECT_EQ(shownButtons(), std::min(c.pictures, 8)) << c.pictures;
+        // The first picture of a page is the selected one.
+        EXPECT_EQ(panel.MaterialButton(0)->m_bSelected, c.pictures > 0) << c.pictures;
+    }
+    click(CZokPeiJianDlg::NextPageButton);
+    EXPECT_EQ(panel.m_nMatPage, 1);
+    EXPECT_EQ(shownButtons(), 1);
+    EXPECT_EQ(panel.MaterialButton(0)->m_strMaterialKey, QStringLiteral("MA08"));
+    EXPECT_FALSE(shown(CZokPeiJianDlg::NextPageButton));
+    EXPECT_TRUE(shown(CZokPeiJianDlg::PrevPageButton));
+    click(CZokPeiJianDlg::PrevPageButton);
+    EXPECT_EQ(shownButtons(), 8);
+    EXPECT_FALSE(shown(CZokPeiJianDlg::PrevPageButton));
+    EXPECT_TRUE(panel.MaterialButton(0)->toolTip().startsWith(QStringLiteral("物料名称: Name MA00\r\n")));
+    Screenshot(panel, "materials-panel-image-mode");
+}
+
+TEST_P(MaterialsPanelTest, ACategoryItemSelectsTheMaterialsOfItsPathByName)
+{
+    pictures(1, QStringLiteral("B"), QStringLiteral("Buttons"));
+    pictures(2, QStringLiteral("M"), QStringLiteral("Buttons"), QStringLiteral("Metal"));
+    pictures(3, QStringLiteral("R"), QStringLiteral("Buttons"), QStringLiteral("Metal"),
+             QStringLiteral("Round"));
+    // Same names under another big type stay out.
+    pictures(4, QStringLiteral("X"), QStringLiteral("Other"), QStringLiteral("Metal"),
+             QStringLiteral("Round"));
+    click(CZokPeiJianDlg::ImageModeRadio);
+    click(CZokPeiJianDlg::BasicSourceRadio);
+    struct Case
+    {
+        const char *item;
+        MaterialCondition condition;
+        int count;
+    };
+    const Case cases[] = {
+        {"Buttons", MaterialCondition::Category("Buttons", "", ""), 6},
+        {"Metal", MaterialCondition::Category("Buttons", "Metal", ""), 5},
+        {"Round", MaterialCondition::Category("Buttons", "Metal", "Round"), 3},
+        // The fourth level names its grandparent, parent and itself.
+        {"Small", MaterialCondition::Category("Metal", "Round", "Small"), 0},
+    };
+    for (const Case &c : cases) {
+        chooseCategory(QString::fromLatin1(c.item));
+        EXPECT_EQ(panel.m_strMatCond, c.condition) << c.item;
+        EXPECT_EQ(panel.m_nItemCount, c.count) << c.item;
+    }
+}
+
+TEST_P(MaterialsPanelTest, CategoriesThatNameTheirOwnDescendantStopTheTree)
+{
+    category(QStringLiteral("C1"), QStringLiteral("05"), QStringLiteral("Loop A"), QStringLiteral("C2"));
+    category(QStringLiteral("C2"), QStringLiteral("06"), QStringLiteral("Loop B"), QStringLiteral("C1"));
+    run(QStringLiteral("UPDATE JqMaterialType SET cParentCode = 'T4' WHERE MID = 'T1'"));
+    run(QStringLiteral("INSERT INTO JqMaterialType (MID, cTypeNo, cTypeName, cParentCode, cType) VALUES "
+                       "('R1', '00', 'Root', NULL, 'Hardware')"));
+    run(QStringLiteral("UPDATE JqMaterialType SET cParentCode = 'R1' WHERE MID = 'C1'"));
+    click(CZokPeiJianDlg::ImageModeRadio);
+    click(CZokPeiJianDlg::BasicSourceRadio);
+    // Root holds Loop A, which holds Loop B, whose child Loop A is already on the path.
+    QTreeWidget *tree = panel.CategoryTreeWidget();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Root"));
+    EXPECT_EQ(tree->findItems(QStringLiteral("Loop A"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+    EXPECT_EQ(tree->findItems(QStringLiteral("Loop B"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+}
+
+TEST_P(MaterialsPanelTest, ABoundMaterialThatIsAlsoAComponentShowsOnce)
+{
+    pictures(9, QStringLiteral("A"), QStringLiteral("Buttons"));
+    group(QStringLiteral("Snaps"), 1);
+    bind(QStringLiteral("Snaps"), QStringLiteral("P0"), QStringLiteral("MA00"));
+    // MA00 is a component of two composites and shares its colour number with two colours.
+    run(QStringLiteral(
+        "INSERT INTO JqComplexMat (LID, cMaterialMID, cMaterialNo) VALUES ('MA05', 'MA00', 'x'), "
+        "('MA06', 'MA00', 'y')"));
+    run(QStringLiteral("UPDATE JqMaterial SET cColorNo = 'C9' WHERE MID = 'MA00'"));
+    run(QStringLiteral(
+        "INSERT INTO JqBasicColor (MID, cColorNo, cNewPantoneNo) VALUES ('K2', 'C9', 'second'), "
+        "('K1', 'C9', 'first')"));
+    click(CZokPeiJianDlg::ImageModeRadio);
+    click(CZokPeiJianDlg::BasicSourceRadio);
+    EXPECT_EQ(panel.m_nItemCount, 9);
+    QStringList keys;
+    for (int page = 0; page <= panel.m_nMatLastPage; ++page) {
+        if (page > 0)
+            click(CZokPeiJianDlg::NextPageButton);
+        for (int slot = 0; slot < CZokPeiJianDlg::PicturesPerPage; ++slot)
+            if (panel.MaterialButton(slot)->isVisible())
+                keys << panel.MaterialButton(slot)->m_strMaterialKey;
+    }
+    EXPECT_EQ(keys.size(), 9);
+    EXPECT_EQ(keys.removeDuplicates(), 0);
+    click(CZokPeiJianDlg::PrevPageButton);
+    CPictureButton *bound = panel.MaterialButton(0);
+    EXPECT_EQ(bound->m_strGroupName, QStringLiteral("Snaps"));
+    EXPECT_EQ(bound->m_strPartName, QStringLiteral("P0"));
+    EXPECT_TRUE(bound->toolTip().endsWith(QStringLiteral("Pantone色号: first")));
+    // The first picture of the page is bound: its part is shown and handed to the part-load tool.
+    EXPECT_EQ(panel.BigPreview()->m_strPartName, QStringLiteral("P0"));
+    EXPECT_EQ(panel.ToolCalls().last(), QStringLiteral("Snaps|P0|MA00"));
+}
+
+TEST_P(MaterialsPanelTest, GraphicModeListsTheGroupsAndPagesTheirParts)
+{
+    group(QStringLiteral("Eight"), 8);
+    group(QStringLiteral("Nine"), 9);
+    click(CZokPeiJianDlg::GraphicModeRadio);
+    EXPECT_EQ(panel.ShowMode(), FastenerPartPanel::GraphicMode);
+    // The groups are read the first time the mode shows.
+    QTreeWidget *tree = panel.GroupTreeWidget();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    struct Case
+    {
+        const char *group;
+        int lastPage;
+        bool next;
+    };
+    const Case cases[] = {{"Eight", 0, false}, {"Nine", 1, true}};
+    for (const Case &c : cases) {
+        tree->setCurrentItem(tree->findItems(QString::fromLatin1(c.group), Qt::MatchExactly).first());
+        EXPECT_EQ(panel.m_nPartLastPage, c.lastPage) << c.group;
+        EXPECT_EQ(shown(CZokPeiJianDlg::NextPageButton), c.next) << c.group;
+        EXPECT_EQ(panel.PartView(7)->m_strPartName, QStringLiteral("P7")) << c.group;
+    }
+    click(CZokPeiJianDlg::NextPageButton);
+    EXPECT_EQ(panel.PartView(0)->m_strPartName, QStringLiteral("P8"));
+    EXPECT_EQ(panel.PartView(1)->GetPartDatas(), nullptr);
+    EXPECT_EQ(panel.PartView(0)->toolTip(), QStringLiteral("配件名称: P8"));
+    Screenshot(panel, "materials-panel-graphic-mode");
+}
+
+TEST_P(MaterialsPanelTest, APartViewClickShowsThePicturesOfItsBoundMaterials)
+{
+    group(QStringLiteral("Snaps"), 2);
+    pictures(5, QStringLiteral("F"), QStringLiteral("Buttons"));
+    pictures(1, QStringLiteral("O"), QStringLiteral("Buttons"));
+    for (int i = 0; i < 5; ++i)
+        bind(QStringLiteral("Snaps"), QStringLiteral("P0"),
+             QStringLiteral("MF%1").arg(i, 2, 10, QLatin1Char('0')));
+    bind(QStringLiteral("Snaps"), QStringLiteral("P1"), QStringLiteral("MO00"));
+    click(CZokPeiJianDlg::GraphicModeRadio);
+    struct Case
+    {
+        int view, count, lastPage;
+        bool next;
+    };
+    const Case cases[] = {{1, 1, 0, false}, {0, 5, 1, true}};
+    for (const Case &c : cases) {
+        QTest::mouseClick(panel.PartView(c.view), Qt::LeftButton);
+        EXPECT_TRUE(panel.PartView(c.view)->IsActivePreview()) << c.view;
+        EXPECT_EQ(panel.m_nFitCount, c.count) << c.view;
+        EXPECT_EQ(panel.m_nFitLastPage, c.lastPage) << c.view;
+        EXPECT_EQ(shown(CZokPeiJianDlg::NextFittingButton), c.next) << c.view;
+        EXPECT_TRUE(panel.FittingButton(0)->isVisible()) << c.view;
+    }
+    EXPECT_TRUE(panel.FittingButton(3)->isVisible());
+    click(CZokPeiJianDlg::NextFittingButton);
+    EXPECT_EQ(panel.FittingButton(0)->m_strMaterialKey, QStringLiteral("MF04"));
+    EXPECT_FALSE(panel.FittingButton(1)->isVisible());
+    EXPECT_TRUE(shown(CZokPeiJianDlg::PrevFittingButton));
+    // A fitting picture hands its part, dressed in its material, to the part-load tool.
+    QTest::mouseClick(panel.FittingButton(0), Qt::LeftButton);
+    EXPECT_TRUE(panel.FittingButton(0)->m_bSelected);
+    EXPECT_EQ(panel.ToolCalls().last(), QStringLiteral("Snaps|P0|MF04"));
+}
+
+TEST_P(MaterialsPanelTest, TheCurrentThemeSourceListsTheThemesHardwareOnly)
+{
+    pictures(3, QStringLiteral("A"), QStringLiteral("Buttons"));
+    run(QStringLiteral("UPDATE JqMaterial SET cPrintType = 'Hardware' WHERE MID IN ('MA00', 'MA01')"));
+    run(QStringLiteral("INSERT INTO FashionThemePlate (LID, TID, cType) VALUES ('TH', 'MA00', 'Material'), "
+                       "('TH', 'MA02', 'Material'), ('OTHER', 'MA01', 'Material')"));
+    click(CZokPeiJianDlg::ImageModeRadio);
+    click(CZokPeiJianDlg::BasicSourceRadio);
+    chooseCategory(QStringLiteral("Metal"));
+    panel.m_strDocTheme = QStringLiteral("TH");
+    click(CZokPeiJianDlg::ThemeSourceRadio);
+    EXPECT_EQ(panel.m_nItemCount, 1);
+    EXPECT_EQ(panel.MaterialButton(0)->m_strMaterialKey, QStringLiteral("MA00"));
+    EXPECT_FALSE(panel.CategoryTreeWidget()->isEnabled());
+    // Back to the basic library: the tree is read again and its first category shown.
+    click(CZokPeiJianDlg::BasicSourceRadio);
+    EXPECT_EQ(panel.m_strMatCond,
+              MaterialCondition::Category(QStringLiteral("Buttons"), QString(), QString()));
+    EXPECT_EQ(panel.m_nItemCount, 3);
+}
+
+TEST_P(MaterialsPanelTest, TwoThemedDrawingsInARowKeepTheCategoryCondition)
+{
+    click(CZokPeiJianDlg::ImageModeRadio);
+    click(CZokPeiJianDlg::BasicSourceRadio);
+    chooseCategory(QStringLiteral("Metal"));
+    const MaterialCondition metal = panel.m_strMatCond;
+    click(CZokPeiJianDlg::ThemeSourceRadio);
+    panel.EnableThemeFilter(1);
+    panel.EnableThemeFilter(1);
+    EXPECT_EQ(panel.m_strMatCond, MaterialCondition::All());
+    EXPECT_EQ(panel.m_strSavedCond, metal);
+    panel.EnableThemeFilter(0);
+    EXPECT_EQ(panel.m_strMatCond, metal);
+    EXPECT_EQ(panel.m_strSavedCond, MaterialCondition());
+    EXPECT_FALSE(FindControl(&panel, CZokPeiJianDlg::ThemeSourceRadio)->isEnabled());
+}
+
+QELVO_BACKEND_TESTS(MaterialsPanelTest);

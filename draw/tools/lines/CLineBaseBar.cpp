@@ -1,0 +1,12 @@
+#include "CLineBaseBar.h"
+
+#include "CLineBaseDlg.h"
+
+CLineBaseBar::CLineBaseBar(int, const QString &caption, QWidget *parent)
+    : QDockWidget(caption, parent), m_wndPanel(new CLineBaseDlg(this))
+{
+    m_wndPanel->setWindowFlags(Qt::Widget);
+    m_wndPanel->Create();
+    setWidget(m_wndPanel);
+    m_wndPanel->show();
+}

@@ -1,0 +1,46 @@
+#include "CZqLineLabelTool.h"
+
+#include "CQoBaseView.h"
+#include "KeyCodes.h"
+
+#include "kernel/CZqLayer.h"
+
+void CZqLineLabelTool::HandleLButtonDown(unsigned, CZqPoint point)
+{
+    point.z = 0.0;
+    m_curve.Add(point, 1);
+    if (m_nState == 1)
+        m_nState = -1;
+    ++m_nState;
+    if (m_nState == 0) {
+        m_ptFirst = point;
+        return;
+    }
+    m_curve.Clear();
+    m_curve.SetPenStyle(2);
+    Refresh();
+    if (GetView())
+        GetView()->update();
+    SetOpMode(-1);
+    if (CZqLayer *layer = GetLayer())
+        layer->OnClsState(0);
+}
+
+void CZqLineLabelTool::TrackPoint(unsigned, const CZqPoint &point)
+{
+    if (m_curve.GetPtSize() > 0)
+        m_curve.Add(CZqPoint(point.x, point.y, 0.0), 0);
+    Refresh();
+}
+
+void CZqLineLabelTool::OnKeyDown(unsigned key, unsigned, unsigned)
+{
+    if (key == static_cast<unsigned>(VK_CONTROL))
+        m_curve.SetDZCState(m_curve.GetDZCState() ? 0 : 1);
+}
+
+void CZqLineLabelTool::Draw(QPainter *painter)
+{
+    CZqToolObject::Draw(painter);
+    DrawMarks(painter, false);
+}
