@@ -1,9 +1,11 @@
-// The group editor of the keyword groups (dialog 172 "添加关键字"): a group name, a grid of
-// keywords, and "插入", "确认", "删除", "打印". "确认" with a group name stores the group: in edit
-// mode it first deletes the old group's rows, then appends one TBX_KeyWords row per non-empty
-// cell in row order, cut to 20 characters, made by the current user. The old group's rows it
-// deletes are the user's own unless the user has the governor right and the personal-only flag
-// is off. The line, fill and label tools' subsystem owns the dialog; this is its least form.
+// The keyword group editor (dialog 172 "添加关键字"): a group name and a one-column grid of
+// words, fifty rows at first. "插入" adds an empty row below the focus row, "删除" removes the
+// focus row, "打印" goes to the program's print command. "确认" writes the group's words to
+// TBX_KeyWords, cut to 20 characters, by the current user; in edit mode the old group's rows
+// go first, so the group is replaced (and moved to a new name), and a failed delete writes
+// nothing and keeps the dialog open. The rows deleted are the user's own unless the user has
+// the governor right and the personal-only flag is off; the opener fills the grid with the
+// same rows, so no word is lost or doubled.
 #pragma once
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
@@ -17,38 +19,43 @@ class CAddKeyWordDlg : public CBCGPBaseLanguageDlg
 
 public:
     static constexpr int TemplateId = 172;
-    static constexpr int RowCount = 30;
+    static constexpr int StartRows = 50;
     static constexpr int KeywordLength = 20;
+    static constexpr int ColumnWidth = 130;
+    static constexpr int PrintCommand = 57607;
 
-    enum Mode : int
-    {
-        AddMode = 0,
-        EditMode = 1,
-    };
+    CAddKeyWordDlg(QWidget *parent, int editMode);
 
-    CAddKeyWordDlg(QWidget *parent, int mode);
+    // True when "确认" in edit mode deletes only the current user's rows of the old group.
+    static bool OwnRowsOnly();
 
-    // Puts a keyword into column 0 of that row; a row past the grid's last is dropped.
-    void AddSubName(int row, const QString &keyword);
-    int SubNameCount() const { return m_nSubNames; }
-    // The keywords of the grid, in row order, empty cells included.
+    // The opener's word for that row (rows 0, 1, 2, … in order); the grid grows to hold it.
+    void SetKeyWordRow(int row, const QString &word);
+    // The words of the grid, in row order, empty cells included.
     QStringList Keywords() const;
-    void SetKeyword(int row, const QString &keyword);
 
-    // "确认": stores the group and ends the dialog with 1; nothing without a group name.
-    void OnConfirm();
-    void OnInsert();
+    void OnOK();
+    void OnInsertRow();
     void OnDeleteRow();
 
-    int m_nMode;
-    QString m_strGroupName;
-    QString m_strOldGroupName;
+    int m_bEditMode;
+    QString m_strOldGroup;
+    QString m_strGroup;
+    int m_nFilledRows = 0;
+    QTableWidget *m_grid;
 
 protected:
     bool OnInitDialog() override;
 
 private:
+    // Every row from the filled ones on gets an empty cell.
+    void ClearUnfilledRows();
+    // Fifty empty rows.
+    void PrepareNewGroup();
+    void SetCell(int row, const QString &word);
+    // Edit mode: the old group's rows deleted; false when the dialog must not write the words
+    // (and has ended when reading failed).
+    bool ReplaceOldGroup(class CSQLDataSetBase &data);
+
     QLineEdit *m_editGroup;
-    QTableWidget *m_grid;
-    int m_nSubNames = 0;
 };

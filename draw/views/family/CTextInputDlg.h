@@ -142,11 +142,11 @@ private:
     // Keyword groups (CTextInputDlgKeywords.cpp).
     void LoadGroups();
     void LoadKeywords();
-    // The condition on the maker that the personal-only flag asks for.
-    QString MakerCondition(QVariantList &values, const QString &joiner) const;
+    // The condition on the maker: the current user's rows only when ownOnly is set.
+    QString MakerCondition(QVariantList &values, const QString &joiner, bool ownOnly) const;
     // The rows that Edit group and Delete group read, in their order, as the data set's current
-    // recordset; false when the count finds none.
-    bool OpenKeywordRows(CSQLDataSetBase &data);
+    // recordset (the user's own only when ownOnly is set); false when the count finds none.
+    bool OpenKeywordRows(CSQLDataSetBase &data, bool ownOnly);
     // False after a database error while the rows were read, which ends the dialog as Cancel
     // does.
     bool RowsReadable(CSQLDataSetBase &data);

@@ -26,9 +26,9 @@ int PersonalOnly()
 
 } // namespace
 
-QString CTextInputDlg::MakerCondition(QVariantList &values, const QString &joiner) const
+QString CTextInputDlg::MakerCondition(QVariantList &values, const QString &joiner, bool ownOnly) const
 {
-    if (!PersonalOnly())
+    if (!ownOnly)
         return QString();
     values << CQoViewHost::Current().UserCode();
     return joiner + QStringLiteral("cMaker = ?");
@@ -68,11 +68,11 @@ void CTextInputDlg::LoadKeywords()
     m_bFilling = false;
 }
 
-bool CTextInputDlg::OpenKeywordRows(CSQLDataSetBase &data)
+bool CTextInputDlg::OpenKeywordRows(CSQLDataSetBase &data, bool ownOnly)
 {
     ReadControls();
     QVariantList values;
-    const QString where = MakerCondition(values, QStringLiteral(" WHERE "));
+    const QString where = MakerCondition(values, QStringLiteral(" WHERE "), ownOnly);
     if (!data.DBIsHaveRecord(QStringLiteral("SELECT COUNT(*) AS num FROM TBX_KeyWords") + where, values))
         return false;
     data.ExecSql(QStringLiteral("SELECT * FROM TBX_KeyWords") + where + QStringLiteral(" ORDER BY iSerialNo"),
@@ -91,7 +91,7 @@ bool CTextInputDlg::RowsReadable(CSQLDataSetBase &data)
 
 void CTextInputDlg::OnAddGroup()
 {
-    CAddKeyWordDlg editor(nullptr, CAddKeyWordDlg::AddMode);
+    CAddKeyWordDlg editor(nullptr, 0);
     m_runGroupEditor(editor);
     LoadGroups();
     LoadKeywords();
@@ -100,16 +100,17 @@ void CTextInputDlg::OnAddGroup()
 void CTextInputDlg::OnEditGroup()
 {
     CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
-    if (!data || !OpenKeywordRows(*data))
+    // The editor holds the rows its OK deletes: without them a word would be lost or doubled.
+    if (!data || !OpenKeywordRows(*data, CAddKeyWordDlg::OwnRowsOnly()))
         return;
-    CAddKeyWordDlg editor(nullptr, CAddKeyWordDlg::EditMode);
+    CAddKeyWordDlg editor(nullptr, 1);
     int next = 0;
     while (!data->m_bError && data->IsOpen() && !data->IsEof()) {
         const QString group = data->GetFieldValue(kGroup);
         if (!data->m_bError && group == m_strGroupName) {
-            editor.m_strGroupName = group;
-            editor.m_strOldGroupName = group;
-            editor.AddSubName(next++, data->GetFieldValue(kKeyword));
+            editor.m_strGroup = group;
+            editor.m_strOldGroup = group;
+            editor.SetKeyWordRow(next++, data->GetFieldValue(kKeyword));
         }
         data->MoveNext();
     }
@@ -125,7 +126,7 @@ void CTextInputDlg::OnDeleteGroup()
 {
     CQoViewHost &host = CQoViewHost::Current();
     CSQLDataSetBase *data = host.DataSet();
-    if (!data || !OpenKeywordRows(*data))
+    if (!data || !OpenKeywordRows(*data, PersonalOnly()))
         return;
     bool found = false;
     while (!data->m_bError && data->IsOpen() && !data->IsEof() && !found) {

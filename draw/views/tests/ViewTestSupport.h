@@ -62,6 +62,7 @@ public:
     QWidget *MainFramePanel(const QString &className) const override { return panels.value(className); }
     QString UserCode() const override { return userCode; }
     int IsGovernor() const override { return governor; }
+    void RunFrameCommand(int command) override { runFrameCommands << command; }
     CQoBaseView *ActiveToolView() const override { return activeView; }
     CQoViewDocument *ActiveDocument() const override { return activeDocument; }
     MaterialContext *Materials() override { return materials; }
@@ -110,6 +111,7 @@ public:
     QHash<QString, QWidget *> panels;
     QString userCode;
     int governor = 0;
+    QList<int> runFrameCommands;
     CQoBaseView *activeView = nullptr;
     CQoViewDocument *activeDocument = nullptr;
     MaterialContext *materials = nullptr;

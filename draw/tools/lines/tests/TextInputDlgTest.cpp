@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace {
 
@@ -70,6 +71,14 @@ protected:
     {
         ASSERT_GE(connection().execute(sql, values), 0) << connection().errorText().toStdString();
     }
+    // A schema statement: PostgreSQL prepares none, so it goes as a script there.
+    void schema(const QString &statement)
+    {
+        if (provider() == qelvo::ado::Provider::SQLite)
+            run(statement);
+        else
+            ASSERT_TRUE(connection().executeScript(statement)) << connection().errorText().toStdString();
+    }
     int count(const QString &where = QStringLiteral("1 = 1"), const QVariantList &values = {})
     {
         return connection()
@@ -110,6 +119,29 @@ protected:
         emit box->activated(index);
     }
     bool DialogOpen() const { return !family->host.TextSettings().openDialog.isNull(); }
+    // The group's rows in their order: "word maker".
+    QStringList Rows(const QString &group)
+    {
+        QStringList rows;
+        const auto query = connection().select(
+            QStringLiteral("SELECT SubName, cMaker FROM TBX_KeyWords WHERE GroupName = ? ORDER BY iSerialNo"),
+            QVariantList{group});
+        while (query && query->next())
+            rows << query->value(0).toString() + QLatin1Char(' ') + query->value(1).toString();
+        return rows;
+    }
+    static void Name(CAddKeyWordDlg &editor, const QString &name)
+    {
+        qobject_cast<QLineEdit *>(FindControl(&editor, 1050))->setText(name);
+    }
+    static void Type(CAddKeyWordDlg &editor, int row, const QString &word)
+    {
+        editor.m_grid->item(row, 0)->setText(word);
+    }
+    static void Confirm(CAddKeyWordDlg &editor)
+    {
+        qobject_cast<QPushButton *>(FindControl(&editor, 1))->click();
+    }
 
     CSQLDataSetBase data;
     MessageBoxRecorder boxes;
@@ -230,7 +262,7 @@ TEST_P(TextInputDialog, ADatabaseErrorWhileReadingTheRowsEndsTheDialogAsCancel)
     EXPECT_EQ(family->layer.GetTextApt().GetSize(), 0);
 }
 
-TEST_P(TextInputDialog, EditGroupHandsOverTheKeywordsInOrderAndTheEditorReplacesOwnRows)
+TEST_P(TextInputDialog, EditGroupHandsOverTheRowsItsOkDeletesAndTheEditorReplacesThem)
 {
     CTextInputDlg &dialog = Open();
     QStringList handed;
@@ -238,30 +270,33 @@ TEST_P(TextInputDialog, EditGroupHandsOverTheKeywordsInOrderAndTheEditorReplaces
     const QString tooLong = QStringLiteral("一二三四五六七八九十一二三四五六七八九十廿");
     ASSERT_EQ(tooLong.size(), 21);
     dialog.m_runGroupEditor = [&](CAddKeyWordDlg &editor) {
-        handed = editor.Keywords().mid(0, editor.SubNameCount());
-        oldName = editor.m_strOldGroupName;
-        editor.SetKeyword(1, tooLong);
-        editor.OnConfirm();
-        return 1;
+        editor.Create();
+        handed = editor.Keywords().mid(0, editor.m_nFilledRows);
+        oldName = editor.m_strOldGroup;
+        Type(editor, 1, tooLong);
+        Confirm(editor);
+        return editor.result();
     };
     dialog.OnEditGroup();
-    EXPECT_EQ(handed, QStringList({"前片", "后片", "袖子"}));
+    // Without the governor right the editor holds ann's rows only, which its OK deletes: bob's
+    // keyword stays once.
+    EXPECT_EQ(handed, QStringList({"前片", "袖子"}));
     EXPECT_EQ(oldName, Part);
-    // ann's two rows went; bob's stays; the editor's three keywords came back, cut to 20.
     EXPECT_EQ(count(QStringLiteral("GroupName = ? AND cMaker = 'bob'"), {Part}), 1);
-    EXPECT_EQ(count(QStringLiteral("GroupName = ? AND cMaker = 'ann'"), {Part}), 3);
+    EXPECT_EQ(count(QStringLiteral("GroupName = ? AND cMaker = 'ann'"), {Part}), 2);
     EXPECT_EQ(count(QStringLiteral("SubName = ?"), {tooLong.left(20)}), 1);
-    EXPECT_EQ(Keywords(dialog), QStringList({"后片", "前片", tooLong.left(20), "袖子"}));
+    EXPECT_EQ(Keywords(dialog), QStringList({"后片", "前片", tooLong.left(20)}));
 }
 
 TEST_P(TextInputDialog, TheHostileNameIsStoredAndDeletedAsData)
 {
     CTextInputDlg &dialog = Open();
     dialog.m_runGroupEditor = [](CAddKeyWordDlg &editor) {
-        editor.m_strGroupName = Hostile + QStringLiteral(" 2");
-        editor.AddSubName(0, QStringLiteral("袖口"));
-        editor.OnConfirm();
-        return 1;
+        editor.Create();
+        Name(editor, Hostile + QStringLiteral(" 2"));
+        Type(editor, 0, QStringLiteral("袖口"));
+        Confirm(editor);
+        return editor.result();
     };
     dialog.OnAddGroup();
     EXPECT_EQ(count(QStringLiteral("GroupName = ?"), {Hostile + QStringLiteral(" 2")}), 1);
@@ -272,6 +307,172 @@ TEST_P(TextInputDialog, TheHostileNameIsStoredAndDeletedAsData)
     EXPECT_EQ(count(QStringLiteral("GroupName = ?"), {Hostile + QStringLiteral(" 2")}), 0);
     EXPECT_EQ(count(), 6);
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_P(TextInputDialog, ANewGroupKeepsItsWordsInOrderCutTo20)
+{
+    CTextInputDlg &dialog = Open();
+    const QString longWord(25, QLatin1Char('b'));
+    dialog.m_runGroupEditor = [&](CAddKeyWordDlg &editor) {
+        editor.Create();
+        Name(editor, QStringLiteral("G"));
+        Type(editor, 0, QStringLiteral("a"));
+        Type(editor, 2, longWord);
+        Type(editor, 3, QStringLiteral("c"));
+        Confirm(editor);
+        return editor.result();
+    };
+    dialog.OnAddGroup();
+    EXPECT_EQ(Rows(QStringLiteral("G")), QStringList({"a ann", longWord.left(20) + " ann", "c ann"}));
+}
+
+TEST_P(TextInputDialog, TheEditorsOkInEachCase)
+{
+    const struct
+    {
+        const char *name;
+        int governor;
+        int personalOnly;
+        QString renamed;
+        QString added;
+        QStringList handed;
+        QStringList part;
+        QStringList renamedRows;
+    } cases[] = {
+        {"own only",
+         1,
+         1,
+         QString(),
+         QStringLiteral("w4"),
+         {"前片", "袖子"},
+         {"前片 ann", "后片 bob", "袖子 ann", "w4 ann"},
+         {}},
+        {"governor renames",
+         1,
+         0,
+         QStringLiteral("H"),
+         QString(),
+         {"前片", "后片", "袖子"},
+         {},
+         {"前片 ann", "后片 ann", "袖子 ann"}},
+        {"no governor",
+         0,
+         0,
+         QString(),
+         QString(),
+         {"前片", "袖子"},
+         {"前片 ann", "后片 bob", "袖子 ann"},
+         {}},
+    };
+    for (const auto &c : cases) {
+        FillRows();
+        family->host.governor = c.governor;
+        family->host.TextSettings().personalKeywordsOnly = c.personalOnly;
+        CTextInputDlg &dialog = Open();
+        QStringList handed;
+        dialog.m_runGroupEditor = [&](CAddKeyWordDlg &editor) {
+            editor.Create();
+            handed = editor.Keywords().mid(0, editor.m_nFilledRows);
+            if (!c.renamed.isEmpty())
+                Name(editor, c.renamed);
+            if (!c.added.isEmpty())
+                Type(editor, editor.m_nFilledRows, c.added);
+            Confirm(editor);
+            return editor.result();
+        };
+        dialog.OnEditGroup();
+        EXPECT_EQ(handed, c.handed) << c.name;
+        QStringList part = Rows(Part);
+        part.sort();
+        QStringList expected = c.part;
+        expected.sort();
+        EXPECT_EQ(part, expected) << c.name;
+        if (!c.renamed.isEmpty()) {
+            EXPECT_EQ(Rows(c.renamed), c.renamedRows) << c.name;
+        }
+        dialog.OnCancel();
+    }
+}
+
+TEST_P(TextInputDialog, AnEmptyNameClosesWithoutWritingInBothModes)
+{
+    for (int editMode : {0, 1}) {
+        FillRows();
+        CTextInputDlg &dialog = Open();
+        int result = -1;
+        dialog.m_runGroupEditor = [&](CAddKeyWordDlg &editor) {
+            editor.Create();
+            Name(editor, QString());
+            Type(editor, 0, QStringLiteral("x"));
+            Confirm(editor);
+            return result = editor.result();
+        };
+        editMode ? dialog.OnEditGroup() : dialog.OnAddGroup();
+        EXPECT_EQ(result, 1) << editMode;
+        EXPECT_EQ(count(), 6) << editMode;
+        dialog.OnCancel();
+    }
+}
+
+TEST_P(TextInputDialog, SixtyWordsComeBackAndAFailedDeleteWritesNothing)
+{
+    run(QStringLiteral("DELETE FROM TBX_KeyWords"));
+    for (int i = 0; i < 60; ++i)
+        run(QStringLiteral("INSERT INTO TBX_KeyWords (GroupName, SubName, cMaker) VALUES (?, ?, ?)"),
+            {Part, QStringLiteral("w%1").arg(i), QStringLiteral("ann")});
+    CTextInputDlg &dialog = Open();
+    int rows = 0;
+    dialog.m_runGroupEditor = [&](CAddKeyWordDlg &editor) {
+        editor.Create();
+        rows = editor.m_grid->rowCount();
+        Confirm(editor);
+        return editor.result();
+    };
+    dialog.OnEditGroup();
+    EXPECT_EQ(rows, 60);
+    EXPECT_EQ(count(QStringLiteral("GroupName = ?"), {Part}), 60);
+    EXPECT_EQ(Rows(Part).last(), QStringLiteral("w59 ann"));
+
+    // The delete refused: nothing appended, the dialog stays open with the words.
+    const QStringList refusal =
+        provider() == qelvo::ado::Provider::SQLite
+            ? QStringList{QStringLiteral("CREATE TRIGGER keep_words BEFORE DELETE ON TBX_KeyWords "
+                                         "BEGIN SELECT RAISE(ABORT, 'kept'); END")}
+            : QStringList{QStringLiteral("CREATE FUNCTION keep_words() RETURNS trigger AS "
+                                         "'BEGIN RAISE EXCEPTION ''kept''; END' LANGUAGE plpgsql"),
+                          QStringLiteral("CREATE TRIGGER keep_words BEFORE DELETE ON TBX_KeyWords "
+                                         "FOR EACH ROW EXECUTE FUNCTION keep_words()")};
+    for (const QString &statement : refusal)
+        schema(statement);
+    int result = -1;
+    dialog.m_runGroupEditor = [&](CAddKeyWordDlg &editor) {
+        editor.Create();
+        Type(editor, 0, QStringLiteral("new"));
+        Confirm(editor);
+        return result = editor.result();
+    };
+    dialog.OnEditGroup();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(count(QStringLiteral("GroupName = ?"), {Part}), 60);
+    EXPECT_EQ(count(QStringLiteral("SubName = 'new'")), 0);
+}
+
+TEST_P(TextInputDialog, AReadErrorWhileFindingTheOldGroupEndsTheEditorWithNothingWritten)
+{
+    CTextInputDlg &dialog = Open();
+    int result = -1;
+    dialog.m_runGroupEditor = [&](CAddKeyWordDlg &editor) {
+        editor.Create();
+        // The rows still count; the old group can no longer be looked for.
+        schema(QStringLiteral("DROP TABLE TBX_KeyWords"));
+        schema(QStringLiteral("CREATE TABLE TBX_KeyWords (SubName VARCHAR(20), cMaker VARCHAR(20))"));
+        run(QStringLiteral("INSERT INTO TBX_KeyWords (SubName, cMaker) VALUES ('k', 'ann')"));
+        Confirm(editor);
+        return result = editor.result();
+    };
+    dialog.OnEditGroup();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(connection().scalar(QStringLiteral("SELECT COUNT(*) FROM TBX_KeyWords")).toInt(), 1);
 }
 
 TEST_P(TextInputDialog, ChoosingAKeywordReplacesTheText)
