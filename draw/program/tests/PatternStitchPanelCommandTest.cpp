@@ -15,6 +15,7 @@
 #include "kernel/CZqLayer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,6 +63,11 @@ TEST(PatternStitchCommand, TheToolDrawsTheRowsOfTheStitchWindowsPanel)
     EXPECT_FALSE(engine->Outputs()[0].isEmpty());
     QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, DeviceOf(view, 250, 80));
     EXPECT_GT(layer->GetCurveApt().GetSize(), curves);
+    view->OnDraw();
+    QTest::qWait(100);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-pattern-stitch-in-frame.png"));
+    window->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-stitch-window.png"));
 
     // The second page is the line base panel: a pick starts the sewing marks with its style.
     auto *special = window->findChild<CLineBaseDlg *>();
