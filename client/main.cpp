@@ -3,6 +3,7 @@
 #include "FileVersionMarker.h"
 #include "SilentStop.h"
 #include "StderrBoxPresenter.h"
+#include "WindowPlaces.h"
 #include "platform/QtTranslations.h"
 
 #include <memory>
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     QtTranslations::install(app);
     QApplication::setApplicationName(QStringLiteral("Stylewise"));
     QApplication::setApplicationVersion(QStringLiteral(QELVO_VERSION));
+    WindowPlaces::report();
     std::unique_ptr<MessageBoxPresenter> boxes;
     if (StderrBoxPresenter::requested())
         boxes = std::make_unique<StderrBoxPresenter>();

@@ -6,6 +6,7 @@
 #include "StderrBoxPresenter.h"
 #include "TLoginFrm.h"
 #include "ToastRegistry.h"
+#include "WindowPlaces.h"
 #include "platform/AppPaths.h"
 #include "platform/QtTranslations.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("reporter"));
     QtTranslations::install(app);
+    WindowPlaces::report();
     std::unique_ptr<MessageBoxPresenter> boxes;
     if (StderrBoxPresenter::requested())
         boxes = std::make_unique<StderrBoxPresenter>();

@@ -126,6 +126,8 @@ MaterialsTab::MaterialsTab(TSizeFrm &editor, QWidget *linesPage, QWidget *demand
     m_lines->setObjectName(u"Qry_Cloth"_s);
     m_lines->setConnection(&data.ADOConnection1());
     m_pictures->setObjectName(u"Qry_MatPic"_s);
+    // Bound to the picture connection when the form's language binds its queries.
+    m_pictures->setTag(1);
     m_pictures->setConnection(&data.ADOConnection2());
     m_demand->setObjectName(u"Qry_Demand"_s);
     m_demand->setConnection(&data.ADOConnection1());

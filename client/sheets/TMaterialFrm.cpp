@@ -100,6 +100,8 @@ TMaterialFrm::TMaterialFrm(SheetServices services, QWidget *parent)
     m_materials->setObjectName(u"Qry_Mat"_s);
     m_materials->setConnection(&m_services.data.ADOConnection1());
     m_pictures->setObjectName(u"Qry_MatPic"_s);
+    // Bound to the picture connection when the form's language binds its queries.
+    m_pictures->setTag(1);
     m_pictures->setConnection(&m_services.data.ADOConnection2());
 
     // Left: the type tree and the type panel.

@@ -66,6 +66,13 @@ enum ResourceTextId : int
     TextStripColourFill = 62123,
     TextStripColourNo = 61780,
     TextLabelPosition = 61838,
+    TextResourceNameTip = 62279,
+    TextResourceCodeTip = 62280,
+    TextChooseMinorClassFirst = 62282,
+    TextChooseResourceToDelete = 61508,
+    TextNoResource = 61507,
+    TextResourceDeleteFailed = 61506,
+    TextAskDelete = 62152,
 };
 
 QString ResourceText(int id);

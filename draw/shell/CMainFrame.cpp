@@ -28,6 +28,7 @@
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/materials/panel/CPeiJianBar.h"
+#include "draw/resources/panes/CDbResourceBar.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/tools/lines/CLineBaseBar.h"
@@ -178,6 +179,10 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
             }
         });
         return m_wndWorkRoomBar;
+    case FramePanes::ResourceLibraryPane:
+        m_wndDbResourceBar = new CDbResourceBar(paneId, caption, this);
+        WireResourcePanel(m_wndDbResourceBar->panel());
+        return m_wndDbResourceBar;
     case FramePanes::MaterialsPane:
         m_wndPeiJianBar = new CPeiJianBar(paneId, caption, this);
         m_wndPeiJianBar->materialsPanel().SetContext(&m_materialContext);

@@ -35,6 +35,8 @@ class CEffectPicBar;
 class CNavigationViewDlg;
 class CPreviewBar;
 class CReferenceLibBar;
+class CDbResourceBar;
+class CDbResourceDlg;
 class CPreviewStripDlg;
 class CTreeToolBar;
 class CWorkRoomBar;
@@ -136,6 +138,7 @@ public:
     CTreeToolMiniFrame *treeToolFrame() const { return m_pTreeToolFrame; }
     CPreviewStripDlg *previewStrip() const { return m_wndPreviewStrip; }
     CReferenceLibBar *referenceBar() const { return m_wndReferenceBar; }
+    CDbResourceBar *resourceBar() const { return m_wndDbResourceBar; }
     CColorTableBar *colorTableBar() const { return m_wndColorTableBar; }
     CBuJianBar *colourPlateBar() const { return m_wndBuJianBar; }
     CEffectPicBar *effectPicBar() const { return m_wndEffectPicBar; }
@@ -250,6 +253,8 @@ private:
     // Shows the picture strip whose flag is set and hides the others.
     void ApplyPictureStrips();
     void RouteLibraryCommands();
+    // The resource bank's ways to the program: choosers, the name dialog, the progress strip.
+    void WireResourcePanel(CDbResourceDlg &panel);
     void RouteDialogCommands();
     // The two-point menu's commands: each picks the free pen's construction for its third click
     // and sets up the input bar for it.
@@ -277,6 +282,7 @@ private:
     CTreeToolMiniFrame *m_pTreeToolFrame = nullptr;
     CPreviewStripDlg *m_wndPreviewStrip = nullptr;
     CReferenceLibBar *m_wndReferenceBar = nullptr;
+    CDbResourceBar *m_wndDbResourceBar = nullptr;
     CColorTableBar *m_wndColorTableBar = nullptr;
     CBuJianBar *m_wndBuJianBar = nullptr;
     CEffectPicBar *m_wndEffectPicBar = nullptr;

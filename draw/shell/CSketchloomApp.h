@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 
+class CDbResourceDlg;
 class CBackStagePageRecentFiles;
 class CMainFrame;
 class CSketchloomDoc;
@@ -202,6 +203,11 @@ public:
     std::function<QString(const QString &filter, QWidget *owner)> m_choosePicture;
     // The picture extension that the picture choosers remember for the run.
     QString m_strPicExt;
+    // The folder chooser (caption, owner); empty when cancelled. None chooses nothing.
+    std::function<QString(const QString &caption, QWidget *owner)> m_chooseFolder;
+    // The name input dialog over the resource panel's active preview and its ResBank row (the
+    // key); installed with the small dialogs.
+    std::function<void(CDbResourceDlg &owner, const QString &resourceKey)> m_renameResource;
     // The DXF settings dialog: the import mode (0 editable, 1 shape-keeping, -1 none chosen).
     std::function<int()> m_chooseDxfMode;
     // The sewing line type dialog (installed with the small dialogs): kSewLineTypeOk with the

@@ -7,6 +7,7 @@
 #include "DocumentDialogs.h"
 #include "FrameCommands.h"
 
+#include "draw/resources/panes/CDbResourceBar.h"
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/resources/panes/ResourceCaptionBars.h"
 
@@ -105,10 +106,26 @@ void CMainFrame::ShowLibraryPanes(int library)
     PlaceActiveTipWindows();
 }
 
+void CMainFrame::WireResourcePanel(CDbResourceDlg &panel)
+{
+    panel.m_chooseFiles = [this](const QString &caption, const QString &filter, bool several) {
+        return m_app.m_chooseFiles ? m_app.m_chooseFiles(caption, filter, several) : QStringList();
+    };
+    panel.m_chooseFolder = [this, &panel](const QString &caption) {
+        return m_app.m_chooseFolder ? m_app.m_chooseFolder(caption, &panel) : QString();
+    };
+    panel.m_renameResource = [this, &panel](const QString &resourceKey) {
+        if (m_app.m_renameResource)
+            m_app.m_renameResource(panel, resourceKey);
+    };
+}
+
 void CMainFrame::RouteLibraryCommands()
 {
     // The view host, and with it the data set, is in place now.
     m_wndMoBangBar->panel().OpenTemplates();
+    if (m_wndDbResourceBar)
+        m_wndDbResourceBar->panel().FillCategoryTree();
     for (size_t strip = 0; strip < m_pictureStrips.size(); ++strip) {
         m_commands->route(kStripCommands[strip], [this, strip](int) {
             for (size_t other = 0; other < m_pictureStrips.size(); ++other)

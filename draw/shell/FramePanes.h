@@ -47,6 +47,8 @@ public:
     static constexpr int FabricLibraryPane = 1111113;
     static constexpr int LineLibraryPane = 1111112;
     static constexpr int ColourPlatePane = 1111115;
+    // The resource library pane, the resource bank.
+    static constexpr int ResourceLibraryPane = 1111118;
     static constexpr int MaterialsPane = 1111117;
     // The file panel of a style's drawings.
     static constexpr int FilePanelBar = 146;

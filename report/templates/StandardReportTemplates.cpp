@@ -149,7 +149,7 @@ void sampleNotice(Report &report)
     const double cell = width / 6;
     b.memo("Memo70", text("样板号：") + b.field("frxDB_Templete", "cTempleteNo"), 0, 0, cell);
     b.memo("Memo71", text("款号：") + b.field("frxDB_Templete", "cCompStyleNo"), cell, 0, cell);
-    b.memo("Memo72", text("款式名称：") + b.field("frxDB_Templete", "cStyleType"), 2 * cell, 0, cell);
+    b.memo("Memo72", text("款式名称：") + b.field("frxDB_Templete", "cStyleCName"), 2 * cell, 0, cell);
     b.memo("Memo73", text("系列：") + b.field("frxDB_Templete", "cStyleSeries"), 3 * cell, 0, cell);
     b.memo("Memo74", text("制单人：") + b.field("frxDB_Templete", "cMaker"), 4 * cell, 0, cell);
     b.memo("Memo76", text("制表日期："), 5 * cell, 0, cell);

@@ -1,7 +1,7 @@
 #include "CNameInputDlg.h"
 #include "NumberedControls.h"
 
-#include "draw/resources/CDbResourceDlg.h"
+#include "draw/resources/panes/CDbResourceDlg.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/DrawStrings.h"
 #include "draw/shell/GlobalHelpers.h"

@@ -1,12 +1,15 @@
 #include "SmallDialogCommands.h"
 
 #include "CDxfSetDlg.h"
+#include "CFolderDialog.h"
+#include "CNameInputDlg.h"
 #include "COpenJPGDlg.h"
 #include "COutputImageDlg.h"
 #include "CSewLineTypeDlg.h"
 #include "CStitchDlg.h"
 #include "CSysSettingDlg.h"
 
+#include "draw/resources/panes/CDbResourceDlg.h"
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -47,6 +50,18 @@ void InstallSmallDialogCommands(CSketchloomApp &app)
         constexpr unsigned HideReadOnly = 0x4, OverwritePrompt = 0x2;
         COpenJPGDlg dialog(true, QString(), QString(), HideReadOnly | OverwritePrompt, filter, owner);
         return dialog.DoModal() == IDOK ? dialog.GetPathName() : QString();
+    };
+    app.m_chooseFolder = [](const QString &caption, QWidget *owner) {
+        QString folder;
+        CFolderDialog dialog(&folder, owner);
+        dialog.setWindowTitle(caption);
+        return dialog.DoModal() == IDOK ? folder : QString();
+    };
+    app.m_renameResource = [](CDbResourceDlg &owner, const QString &resourceKey) {
+        CNameInputDlg dialog(&owner);
+        dialog.m_pOwner = &owner;
+        dialog.m_strResourceKey = resourceKey;
+        dialog.DoModal();
     };
     app.m_chooseDxfMode = [&app] {
         CDxfSetDlg dialog(app.m_pMainWnd);

@@ -8,7 +8,6 @@
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/GlobalHelpers.h"
 #include "draw/views/base/ViewRegistry.h"
-#include "draw/views/family/CZqMandiTool.h"
 #include "draw/views/family/CZqMandiView.h"
 #include "kernel/CZqBase.h"
 #include "kernel/CZqLayer.h"
@@ -21,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -133,30 +133,39 @@ TEST_F(ToolSwitchTest, EachDocumentKeepsItsElementIdRunAndTheHookFollowsTheView)
     EXPECT_EQ(m_frame->m_nCurrentToolCmd, 8);
 }
 
-TEST_F(ToolSwitchTest, LeavingTheAllOverViewWithAPlacedPatternAsksWhetherToApplyIt)
+TEST_F(ToolSwitchTest, LeavingTheAllOverViewWithAPendingStrokeAsksWhetherToPlaceIt)
 {
     struct ToolSwitchCase
     {
-        int placing;
+        bool stroke;
         int answer;
         int boxes;
         int added;
     };
-    const ToolSwitchCase cases[] = {{1, IDYES, 1, 1}, {1, IDNO, 1, 0}, {0, IDYES, 0, 0}};
+    const ToolSwitchCase cases[] = {{true, IDYES, 1, 1}, {true, IDNO, 1, 0}, {false, IDYES, 0, 0}};
     for (const ToolSwitchCase &c : cases) {
         ASSERT_TRUE(theApp.NewDrawing());
         m_frame->SwitchTool(54);
         auto *view = qobject_cast<CZqMandiView *>(AfxGetActiveToolView());
         ASSERT_NE(view, nullptr);
-        auto *tool = view->MemberAs<CZqMandiTool>(QStringLiteral("E"));
-        tool->m_bPlacing = c.placing;
-        tool->m_nRepeatCount = 1;
-        tool->m_PatternCopies.append(TwoPtGetCurve(CZqPoint(0, 0, 0), CZqPoint(10, 0, 0)));
-        const int curves = AfxGetActiveLayer()->GetCurveApt().GetSize();
+        CZqLayer *layer = AfxGetActiveLayer();
+        const int motif = layer->AddCurve(TwoPtGetCurve(CZqPoint(10, 10, 0), CZqPoint(10, 30, 0)));
+        layer->GetDragInfoApt().append(GetInfoBy3Val(motif, ZQ_KIND_CURVE, 0));
+        const auto device = [view](double x, double y) {
+            CZqPoint pt(x, y, 0.0);
+            view->LayerToDevice(pt);
+            return QPoint(qRound(pt.x), qRound(pt.y));
+        };
+        QTest::mouseClick(view, Qt::RightButton, {}, device(10, 20));
+        if (c.stroke) {
+            QTest::mouseClick(view, Qt::LeftButton, {}, device(50, 90));
+            QTest::mouseClick(view, Qt::LeftButton, {}, device(50, 50));
+        }
+        const int curves = layer->GetCurveApt().GetSize();
         m_boxes.clear();
         m_boxes.setAnswer(c.answer);
         m_frame->SwitchTool(0);
-        EXPECT_EQ(m_boxes.boxes().size(), c.boxes) << c.placing << " " << c.answer;
+        EXPECT_EQ(m_boxes.boxes().size(), c.boxes) << c.stroke << " " << c.answer;
         EXPECT_EQ(AfxGetActiveLayer()->GetCurveApt().GetSize(), curves + c.added);
         EXPECT_EQ(ViewClass(), QStringLiteral("CZqFreePenView"));
     }

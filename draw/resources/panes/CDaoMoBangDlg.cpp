@@ -1,4 +1,5 @@
 #include "CDaoMoBangDlg.h"
+#include "DrawingFilePart.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuPresenter.h"
@@ -8,9 +9,7 @@
 #include "draw/resources/records/FittingRecords.h"
 #include "draw/resources/tools/PartLoadHandOver.h"
 #include "draw/views/base/CQoViewHost.h"
-#include "draw/views/base/CZqToolObject.h"
 #include "draw/views/family/CQoPartPreviewView.h"
-#include "kernel/CZqLayer.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 
@@ -73,15 +72,6 @@ void InvertBackgroundElements(CZqPartDatas &part, COLORREF background)
         CZqBase *element = part.GetObjectPtr(i);
         if (element && element->GetColor() == background)
             element->SetColor(InverseColour(element->GetColor()));
-    }
-}
-
-template <typename Element> void CopyElements(ZqArray<Element> &elements, CZqPartDatas &part)
-{
-    for (int i = 0; i < elements.GetSize(); ++i) {
-        CZqBase *copy = elements[i].Clone();
-        ResetElementAttributes(*copy);
-        part.AddData(copy);
     }
 }
 
@@ -453,19 +443,5 @@ void CDaoMoBangDlg::OnDropFiles(const QStringList &paths)
 
 std::unique_ptr<CZqPartDatas> CDaoMoBangDlg::ReadTemplateFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    // A layer of its own: the open drawing is never touched.
-    CZqLayer drawing;
-    if (!drawing.FromQodBytes(file.readAll()))
-        return nullptr;
-    auto part = std::make_unique<CZqPartDatas>();
-    part->SetPartName(ResourceText(TextStyleTemplate));
-    CopyElements(drawing.GetCurveApt(), *part);
-    CopyElements(drawing.GetRectApt(), *part);
-    CopyElements(drawing.GetCircleApt(), *part);
-    CopyElements(drawing.GetTextApt(), *part);
-    part->SetBasePoint(part->DaoGetMiddlePoint());
-    return part;
+    return ReadDrawingPart(path, ResourceText(TextStyleTemplate), DrawingPartKinds::PlainElements);
 }

@@ -5,8 +5,9 @@
 #include "draw/dialogs/panes/CColorTableBar.h"
 #include "draw/dialogs/panes/CControlTableBar.h"
 #include "draw/dialogs/panes/CEffectPicBar.h"
-#include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/dialogs/panes/CWorkspaceMiniFrameWnd.h"
+#include "draw/resources/panes/CDbResourceBar.h"
+#include "draw/resources/panes/CReferenceLibBar.h"
 #include "guikit/BitmapResource.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
@@ -51,6 +52,7 @@ TEST(PaneBars, EachPaneFillsItsBarDockedResizedAndFloating)
         {frame.referenceBar(), &frame.referenceBar()->referencePane(), "CDaoReferenceDlg"},
         {frame.colorTableBar(), &frame.colorTableBar()->colourPane(), "CColorTableDlg"},
         {frame.effectPicBar(), &frame.effectPicBar()->effectPane(), "CStyleMatchPaneDlg"},
+        {frame.resourceBar(), &frame.resourceBar()->panel(), "CDbResourceDlg"},
     };
     for (const auto &c : bars) {
         ASSERT_TRUE(c.bar) << c.paneClass;

@@ -47,6 +47,9 @@ protected:
         qputenv("QELVO_HOME", home.path().toUtf8());
         createSchema(SchemaText("main-005-design-resources.sql"));
         createSchema(SchemaText("main-033-style-and-size-templates.sql"));
+        // The resource bank in the frame reads its class rows when the frame starts.
+        createSchema(QStringLiteral("CREATE TABLE JqNormalType (MID TEXT NOT NULL PRIMARY KEY, PreMID TEXT, "
+                                    "cTypeName TEXT, cTypeNo TEXT, cBranchCode TEXT);"));
         theApp.m_dataSet.m_pConnection =
             std::shared_ptr<qelvo::ado::Connection>(std::shared_ptr<qelvo::ado::Connection>(), &connection());
     }

@@ -56,7 +56,10 @@ protected:
             "CREATE TABLE MarketAnalysis (MID TEXT NOT NULL PRIMARY KEY, cTheme TEXT);"
             "CREATE TABLE FashionManage (MID TEXT NOT NULL PRIMARY KEY, cType TEXT, cTheme TEXT);"
             "CREATE TABLE FashionThemePlate (MID TEXT NOT NULL PRIMARY KEY, LID TEXT, cType TEXT, "
-            "cName TEXT, cDesc TEXT, iPic BLOB);"));
+            "cName TEXT, cDesc TEXT, iPic BLOB);"
+            // The resource bank's class rows.
+            "CREATE TABLE JqNormalType (MID TEXT NOT NULL PRIMARY KEY, PreMID TEXT, cTypeName TEXT, "
+            "cTypeNo TEXT, cBranchCode TEXT);"));
         for (const char *sql :
              {"INSERT INTO MarketAnalysis (MID, cTheme) VALUES ('T', 'Spring')",
               "INSERT INTO FashionManage (MID, cType, cTheme) VALUES ('F1', 'Season', 'Spring')"})

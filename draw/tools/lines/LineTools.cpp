@@ -12,6 +12,7 @@
 #include "CZqLinePropertyTool.h"
 #include "CZqLineZhenLieTool.h"
 #include "CZqLinearFillTool.h"
+#include "CZqMandiTool.h"
 #include "CZqMarkMatTool.h"
 #include "CZqMultiLabelTool.h"
 #include "CZqParalTool.h"
@@ -32,6 +33,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
+    makers.Add<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
     makers.Add<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
     makers.Add<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));
     makers.Add<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));

@@ -6,7 +6,6 @@
 
 #include "draw/dialogs/controls/OwnerDraw.h"
 #include "draw/materials/CFujianDlg.h"
-#include "draw/resources/CDbResourceDlg.h"
 #include "draw/resources/CElementRoomDlg.h"
 #include "draw/resources/PreviewPickTarget.h"
 #include "kernel/CZqPartDatas.h"
@@ -157,8 +156,9 @@ void CQoPartPreviewView::PassToLibraryPanel()
         // The style-template panel's switch serves the resource panel too.
         if (PreviewPickTarget *templates = StyleTemplateStrip())
             templates->ActivatePartLoadTool();
-        if (auto *panel = MainFramePanel<CDbResourceDlg>("CDbResourceDlg"))
-            panel->PickPart(m_nItemIndex);
+        if (auto *panel = dynamic_cast<PreviewPickTarget *>(
+                CQoViewHost::Current().MainFramePanel(QStringLiteral("CDbResourceDlg"))))
+            panel->OnLButtonDown(m_nItemIndex);
     }
 }
 

@@ -1,21 +1,26 @@
 #include "CZqMandiView.h"
 
-#include "CZqMandiTool.h"
+#include "AllOverFillSettings.h"
 
 int CZqMandiView::HasPendingFill() const
 {
-    const auto *tool = MemberAs<CZqMandiTool>(QStringLiteral("E"));
+    const auto *tool = GetAllOverTool();
     return tool ? tool->HasPending() : 0;
 }
 
 void CZqMandiView::FinishPendingFill()
 {
-    if (auto *tool = MemberAs<CZqMandiTool>(QStringLiteral("E")))
-        tool->FinishPending();
+    if (auto *tool = GetAllOverTool())
+        tool->Commit();
+}
+
+AllOverFillSettings *CZqMandiView::GetAllOverTool() const
+{
+    return MemberAs<AllOverFillSettings>(QStringLiteral("E"));
 }
 
 bool CZqMandiView::SelectionGateOpen() const
 {
-    const auto *tool = MemberAs<CZqMandiTool>(QStringLiteral("E"));
-    return !tool || !tool->m_bPlacing;
+    const auto *tool = GetAllOverTool();
+    return !tool || !tool->IsActive();
 }

@@ -1,8 +1,10 @@
-// The all-over pattern view: while a pattern is being placed the selection tool gets no
-// clicks or moves; the main frame finishes a pending pattern when the user leaves the view.
+// The all-over fill view: while strokes are drawn the selection tool gets no clicks or moves;
+// the main frame asks whether to place the pending strokes when the user leaves the view.
 #pragma once
 
 #include "CQoTableToolView.h"
+
+class AllOverFillSettings;
 
 class CZqMandiView : public CQoTableToolView
 {
@@ -13,6 +15,7 @@ public:
 
     int HasPendingFill() const;
     void FinishPendingFill();
+    AllOverFillSettings *GetAllOverTool() const;
 
 protected:
     bool SelectionGateOpen() const override;

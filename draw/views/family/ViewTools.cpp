@@ -5,7 +5,6 @@
 #include "CZqFangDaTool.h"
 #include "CZqFullTool.h"
 #include "CZqLineColorAdjustTool.h"
-#include "CZqMandiTool.h"
 #include "CZqMarkKouJuTool.h"
 #include "CZqMoveTool.h"
 #include "CZqSelectTool.h"
@@ -27,7 +26,6 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqSignPtDelTool>(QStringLiteral("CZqSignPtDelTool"));
     makers.Add<CZqMarkKouJuTool>(QStringLiteral("CZqMarkKouJuTool"));
     makers.Add<CZqTuXingPenTool>(QStringLiteral("CZqTuXingPenTool"));
-    makers.AddTraced<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
     makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
 }
 

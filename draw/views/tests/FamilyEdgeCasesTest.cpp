@@ -1,9 +1,9 @@
 // The departures of single views from the pattern: rounded chaining, Escape clearing, the
 // topstitch snap point, the effect toggle, the scaling gate and the all-over pattern.
+#include "AllOverFillStandIn.h"
 #include "CZqBasicFillView.h"
 #include "CZqJiMingXianView.h"
 #include "CZqLinearFillView.h"
-#include "CZqMandiTool.h"
 #include "CZqMandiView.h"
 #include "CZqScaleView.h"
 #include "CZqTextureFillView.h"
@@ -126,45 +126,40 @@ TEST(FamilyEdgeCases, TheScaleViewKeepsDragsFromTheSelectionWhileItsFrameIsShown
     }
 }
 
-TEST(FamilyEdgeCases, TheAllOverViewHasAPendingPatternOnlyWithCopiesToRepeat)
+TEST(FamilyEdgeCases, TheAllOverViewHasPendingStrokesOnlyWhileActiveAndClosesTheSelectionGate)
 {
     struct FamilyEdgeCasesCase
     {
-        int placing, repeat, copies;
-        int pending;
+        int active, pending;
+        int viewPending;
     };
-    const FamilyEdgeCasesCase cases[] = {{1, 2, 1, 1}, {0, 2, 1, 0}, {1, 0, 1, 0}, {1, 2, 0, 0}};
+    const FamilyEdgeCasesCase cases[] = {{1, 1, 1}, {0, 1, 0}, {1, 0, 0}};
     for (const FamilyEdgeCasesCase &c : cases) {
         FamilyFixture fx;
         auto &view = fx.ShowAs<CZqMandiView>(QStringLiteral("CZqMandiView"));
-        auto *tool = view.MemberAs<CZqMandiTool>(QStringLiteral("E"));
-        tool->m_bPlacing = c.placing;
-        tool->m_nRepeatCount = c.repeat;
-        for (int i = 0; i < c.copies; ++i)
-            tool->m_PatternCopies.append(TwoPtGetCurve(CZqPoint(0, 50, 0), CZqPoint(30, 50, 0)));
-        EXPECT_EQ(view.HasPendingFill(), c.pending) << c.placing << c.repeat << c.copies;
+        auto *tool = view.MemberAs<AllOverFillStandIn>(QStringLiteral("E"));
+        ASSERT_TRUE(tool);
+        tool->active = c.active;
+        tool->pending = c.pending;
+        EXPECT_EQ(view.HasPendingFill(), c.viewPending) << c.active << c.pending;
         view.CallTrace().Clear();
         fx.Send(ToolMessage::LButtonDown, QPoint(300, 200));
-        EXPECT_EQ(FindCall(view, QStringLiteral("CZqSelectTool::LButtonDown")) != nullptr, c.placing == 0);
+        EXPECT_EQ(FindCall(view, QStringLiteral("CZqSelectTool::LButtonDown")) != nullptr, c.active == 0);
         EXPECT_NE(FindCall(view, QStringLiteral("CZqMandiTool::LButtonDown")), nullptr);
     }
 }
 
-TEST(FamilyEdgeCases, FinishingThePendingPatternAppliesItAndEndsTheTool)
+TEST(FamilyEdgeCases, FinishingThePendingStrokesCommitsTheEngine)
 {
     FamilyFixture fx;
     auto &view = fx.ShowAs<CZqMandiView>(QStringLiteral("CZqMandiView"));
-    auto *tool = view.MemberAs<CZqMandiTool>(QStringLiteral("E"));
-    tool->m_bPlacing = 1;
-    tool->m_nRepeatCount = 1;
-    tool->m_PatternCopies.append(TwoPtGetCurve(CZqPoint(0, 50, 0), CZqPoint(30, 50, 0)));
-    fx.layer.GetDragInfoApt().append(QOELEMENTINFO{fx.lineId, 1, -1});
-    CurrentOpMode = 11093;
+    auto *tool = view.MemberAs<AllOverFillStandIn>(QStringLiteral("E"));
+    ASSERT_TRUE(tool);
+    tool->active = 1;
+    tool->pending = 1;
     view.FinishPendingFill();
+    EXPECT_EQ(tool->commits, 1);
     EXPECT_EQ(view.HasPendingFill(), 0);
-    EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), 2);
-    EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
-    EXPECT_EQ(CurrentOpMode, -1);
 }
 
 TEST(FamilyEdgeCases, TheFillViewsTakeTheCurrentFillWhenTheyAreMade)

@@ -6,9 +6,7 @@
 #include "FastenerPartDialog.h"
 #include "FastenerPartPanel.h"
 #include "draw/materials/CFujianDlg.h"
-#include "draw/resources/CDbResourceDlg.h"
 #include "draw/resources/CElementRoomDlg.h"
-#include "draw/resources/CLoadResDxfDlg.h"
 #include "draw/resources/PreviewPickTarget.h"
 
 #include <QHBoxLayout>
@@ -56,6 +54,25 @@ public:
     RecordingTemplateStrip() { setProperty("runtimeClass", QStringLiteral("CDaoMoBangDlg")); }
     void ActivatePartLoadTool() override { Record(QStringLiteral("ActivatePartLoadTool")); }
     void OnLButtonDown(int place) override { Record(QStringLiteral("OnLButtonDown %1").arg(place)); }
+};
+
+// The resource panel as far as a preview reaches it.
+class RecordingResourcePanel : public QWidget, public PanelCalls, public PreviewPickTarget
+{
+public:
+    RecordingResourcePanel() { setProperty("runtimeClass", QStringLiteral("CDbResourceDlg")); }
+    void ActivatePartLoadTool() override { Record(QStringLiteral("ActivatePartLoadTool")); }
+    void OnLButtonDown(int place) override { Record(QStringLiteral("OnLButtonDown %1").arg(place)); }
+};
+
+// The load-DXF-resource dialog as far as a preview reaches it: the window messages it got.
+class RecordingResourceDialog : public QWidget, public PanelCalls
+{
+public:
+    RecordingResourceDialog() { setProperty("runtimeClass", QStringLiteral("CLoadResDxfDlg")); }
+
+protected:
+    bool event(QEvent *event) override { return RecordNotify(event) || QWidget::event(event); }
 };
 
 bool HasPixel(QWidget &widget, const QColor &colour)
@@ -187,15 +204,15 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          {"ActivatePartLoadTool", "OnLButtonDown 4"},
          true},
         {"DXF resources",
-         [] { return new CDbResourceDlg; },
+         [] { return new RecordingResourcePanel; },
          Qt::LeftButton,
          0,
          true,
-         {"PickPart 4"},
+         {"OnLButtonDown 4"},
          {"ActivatePartLoadTool"},
          true},
         {"DXF resource dialog",
-         [] { return new CLoadResDxfDlg; },
+         [] { return new RecordingResourceDialog; },
          Qt::LeftButton,
          0,
          true,

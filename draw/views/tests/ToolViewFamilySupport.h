@@ -2,6 +2,7 @@
 // none, 2 pixels to the millimetre), with its call trace on from the start; messages go in as window events.
 #pragma once
 
+#include "AllOverFillStandIn.h"
 #include "BackendTest.h"
 #include "CZqSeamTool.h"
 #include "EffectFillStandIn.h"
@@ -80,6 +81,8 @@ inline ToolMakers FrameworkTools()
                [](ToolCallTrace *trace) { return std::make_unique<EffectFillStandIn>(trace); });
     makers.Add(QStringLiteral("CZqTextureFillTool"),
                [](ToolCallTrace *trace) { return std::make_unique<TextureFillStandIn>(trace); });
+    makers.Add(QStringLiteral("CZqMandiTool"),
+               [](ToolCallTrace *trace) { return std::make_unique<AllOverFillStandIn>(trace); });
     makers.Add(QStringLiteral("CZqArrowTool"),
                [](ToolCallTrace *trace) { return std::make_unique<LeaderStandIn>(trace); });
     makers.Add(QStringLiteral("CZqLabelTool"),

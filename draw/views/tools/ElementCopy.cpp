@@ -37,27 +37,30 @@ CZqBase *CopyElementForPart(CZqLayer &layer, const QOELEMENTINFO &info)
     return copy;
 }
 
-int AddPartElementToLayer(CZqLayer &layer, CZqBase &element)
+int AddPartElementToLayer(CZqLayer &layer, CZqBase &element, int *addedId)
 {
     const int mode = CZqDatasBlock::GetElementMode(&element);
+    int id = -1;
     switch (mode) {
     case CZqDatasBlock::ModeCurve:
-        layer.AddCurve(static_cast<CZqCurve &>(element));
+        id = layer.AddCurve(static_cast<CZqCurve &>(element));
         break;
     case CZqDatasBlock::ModeRect:
-        layer.AddRect(static_cast<CZqRect &>(element));
+        id = layer.AddRect(static_cast<CZqRect &>(element));
         break;
     case CZqDatasBlock::ModeCircle:
-        layer.AddCircle(static_cast<CZqCircle &>(element));
+        id = layer.AddCircle(static_cast<CZqCircle &>(element));
         break;
     case CZqDatasBlock::ModeText:
-        layer.AddText(static_cast<CZqText &>(element));
+        id = layer.AddText(static_cast<CZqText &>(element));
         break;
     case CZqDatasBlock::ModePart:
-        layer.AddPart(static_cast<CZqPartDatas &>(element));
+        id = layer.AddPart(static_cast<CZqPartDatas &>(element));
         break;
     default:
         return -1;
     }
+    if (addedId)
+        *addedId = id;
     return mode;
 }

@@ -10,5 +10,6 @@ class CZqLayer;
 // The caller owns the copy; null for other kinds or a reference that no longer resolves.
 CZqBase *CopyElementForPart(CZqLayer &layer, const QOELEMENTINFO &info);
 // Adds a copy of an element of a part's block to the layer by its element mode (curve,
-// rectangle, circle, text, part); the mode, or -1 for any other element (nothing added).
-int AddPartElementToLayer(CZqLayer &layer, CZqBase &element);
+// rectangle, circle, text, part); the mode, or -1 for any other element (nothing added). The
+// new element's id goes to addedId when given.
+int AddPartElementToLayer(CZqLayer &layer, CZqBase &element, int *addedId = nullptr);

@@ -5,7 +5,7 @@
 #include "ShownFrame.h"
 
 #include "draw/dialogs/ControlId.h"
-#include "draw/resources/CDbResourceDlg.h"
+#include "draw/resources/panes/CDbResourceDlg.h"
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/DrawStrings.h"
 #include "draw/views/family/CQoPartPreviewView.h"

@@ -11,22 +11,30 @@
 
 #include <gtest/gtest.h>
 
+// The bytes of a container file of folder tail holding the part alone under name; the file
+// itself is removed again.
+inline QByteArray ContainerFileBytes(unsigned tail, const QString &name, CZqPartDatas *part)
+{
+    CQoPartFile container(tail);
+    container.OpenContainer(name, 1);
+    container.AddPart(part);
+    EXPECT_TRUE(container.SaveContainer());
+    QFile file(container.ContainerPath());
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QFile::remove(container.ContainerPath());
+    return bytes;
+}
+
 inline void InsertStyleTemplate(qelvo::ado::Connection &connection, const QString &name, const QVariant &type,
                                 CZqBase *element)
 {
-    CQoPartFile container(3);
-    container.OpenContainer(name, 1);
     auto *part = new CZqPartDatas;
     part->SetPartName(name);
     part->AddData(element);
     part->SetBasePoint(CZqPoint(0, 0, 0));
-    container.AddPart(part);
-    ASSERT_TRUE(container.SaveContainer());
-    QFile file(container.ContainerPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QFile::remove(container.ContainerPath());
+    const QByteArray bytes = ContainerFileBytes(3, name, part);
     ASSERT_GE(
         connection.execute(QStringLiteral("INSERT INTO TBX_Fittings (cName, cMoBanType, cType, cKind, iFile) "
                                           "VALUES (?, ?, 'StyleTemplate', 'Draw', ?)"),
