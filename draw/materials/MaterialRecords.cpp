@@ -92,6 +92,34 @@ QString MaterialRecords::FindKey(const QString &code, const QString &name)
         QStringLiteral("MID"), SqlParameters(QVariantList{BoundText(code), BoundText(name)}));
 }
 
+std::optional<StruMatInfo> MaterialRecords::Record(const QString &key, bool withFlags)
+{
+    static constexpr std::pair<int, const char *> Slots[] = {
+        {2, "cBigType"},    {3, "cMaterialNo"}, {4, "cMaterialName"}, {5, "cUnit"},     {6, "cWidth"},
+        {7, "cColorNo"},    {8, "cColor"},      {9, "cColorEN"},      {10, "cVariety"}, {11, "cVariety2"},
+        {12, "cSpecs"},     {13, "cSpecs2"},    {14, "cSpecs3"},      {15, "cKWeight"}, {16, "dPrice"},
+        {17, "cMoneyUnit"}, {28, "cLength"},    {29, "cLength2"},     {30, "cLength3"}, {31, "cGrain"},
+        {32, "cThickness"}, {33, "cSetupMode"}};
+    if (!m_data.ExecSql(QStringLiteral("SELECT * FROM JqMaterial WHERE MID = ?"),
+                        SqlParameters(QVariantList{key})))
+        return std::nullopt;
+    m_data.MoveFirst();
+    std::optional<StruMatInfo> record;
+    if (!m_data.IsEof()) {
+        record.emplace();
+        for (const auto &[slot, column] : Slots)
+            record->SetText(slot, m_data.GetFieldValue(QLatin1String(column)));
+        if (withFlags) {
+            record->SetText(21, m_data.GetFieldValueB(QStringLiteral("bComplexMat")) ? QStringLiteral("1")
+                                                                                     : QStringLiteral("0"));
+            record->SetText(22, m_data.GetFieldValue(QStringLiteral("cWidthUnit")));
+        }
+        record->SetText(StruMatInfo::kMID, key);
+    }
+    m_data.Close();
+    return record;
+}
+
 bool MaterialRecords::IsComposite(const QString &key)
 {
     return !key.isEmpty() &&

@@ -2,8 +2,12 @@
 // one picture of the editor and the local picture cache folder "MaterialPic".
 #pragma once
 
+#include "kernel/StruMatInfo.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 class CSQLDataSetBase;
 
@@ -32,6 +36,11 @@ public:
     // The key of the material with that code and name (the lowest key when several); "" for none.
     QString FindKey(const QString &code, const QString &name);
     bool IsComposite(const QString &key);
+    // The material's row as a material record (defaults elsewhere): key, type, code, name,
+    // unit, width, colour, components, specs, weight, price, currency, lengths, grain,
+    // thickness and set-up mode; with flags also the composite flag and the width unit. None
+    // without a row.
+    std::optional<StruMatInfo> Record(const QString &key, bool withFlags);
     // Deletes the material and its own component rows (those whose LID is its key) in one
     // transaction; rows naming it as a component stay. False (both kept) after a failure.
     bool DeleteMaterial(const QString &key);

@@ -182,6 +182,13 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
     case FramePanes::ResourceLibraryPane:
         m_wndDbResourceBar = new CDbResourceBar(paneId, caption, this);
         WireResourcePanel(m_wndDbResourceBar->panel());
+        // The pane takes its panel's width the first time it shows.
+        connect(m_wndDbResourceBar, &QDockWidget::visibilityChanged, this, [this, paneId](bool visible) {
+            if (visible && !m_sizedTablePanes.contains(paneId)) {
+                m_sizedTablePanes.insert(paneId);
+                resizeDocks({m_wndDbResourceBar}, {CDbResourceDlg::PaneWidth}, Qt::Horizontal);
+            }
+        });
         return m_wndDbResourceBar;
     case FramePanes::MaterialsPane:
         m_wndPeiJianBar = new CPeiJianBar(paneId, caption, this);

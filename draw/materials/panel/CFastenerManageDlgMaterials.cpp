@@ -275,22 +275,8 @@ void CFastenerManageDlg::PrepareBinding(const QString &materialKey)
 {
     m_bBindMode = 1;
     m_bindMaterials.clear();
-    CSQLDataSetBase &data = m_context.DataSet();
-    if (!data.ExecSql(MaterialSelection, SqlParameters(QVariantList{materialKey})))
-        return;
-    data.MoveFirst();
-    if (!data.IsEof()) {
-        StruMatInfo record;
-        for (int column = 0; column < ColumnCount; ++column)
-            if (RecordSlots[column] >= 0 && *Columns[column].field)
-                record.SetText(RecordSlots[column], data.GetFieldValue(QLatin1String(Columns[column].field)));
-        record.SetText(21, data.GetFieldValueB(QStringLiteral("bComplexMat")) ? QStringLiteral("1")
-                                                                              : QStringLiteral("0"));
-        record.SetText(22, data.GetFieldValue(QStringLiteral("cWidthUnit")));
-        record.SetText(StruMatInfo::kMID, materialKey);
-        m_bindMaterials.append(record);
-    }
-    data.Close();
+    if (std::optional<StruMatInfo> record = MaterialRecords(m_context.DataSet()).Record(materialKey, true))
+        m_bindMaterials.append(*record);
 }
 
 void CFastenerManageDlg::ArrangeBindingLayout()

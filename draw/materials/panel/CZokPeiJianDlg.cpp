@@ -8,11 +8,15 @@
 #include "draw/dialogs/MenuResources.h"
 #include "draw/dialogs/controls/CPictureButton.h"
 #include "draw/dialogs/controls/ControlMessages.h"
+#include "draw/dialogs/panes/PaneHost.h"
 #include "draw/materials/MaterialContext.h"
+#include "draw/materials/MaterialRecords.h"
 #include "draw/materials/MaterialTexts.h"
+#include "draw/resources/tools/PartLoadHandOver.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/partfile/CQoPartFile.h"
+#include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
@@ -569,11 +573,44 @@ void CZokPeiJianDlg::ShowPartInPreview(const QString &group, const QString &part
 
 void CZokPeiJianDlg::LoadPartIntoTool(const QString &group, const QString &part, const QString &material)
 {
-    m_toolCalls << QStringLiteral("%1|%2|%3").arg(group, part, material);
-    if (m_nShowMode == GraphicMode && material.isEmpty()) {
+    CZqPartDatas *found = group.isEmpty() || part.isEmpty() ? nullptr : FindPart(group, part);
+    if (found) {
+        SelectGroupByName(group);
+        PaneHost &host = PaneHost::Current();
+        if (!SwitchToPartLoadView(host) && host.ActiveDrawing())
+            AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("failed to load part"), MB_OK);
+        CZqPartDatas copy(*found);
+        m_strLoadedGroup = group;
+        m_strLoadedPart = part;
+        AttachMaterialToPart(copy, material);
+        // Another part starts without zoom; the same part keeps the steps collected.
+        if (copy.GetContainerName() != m_strToolGroup || copy.GetPartName() != m_strToolPart) {
+            m_nZoomSteps = 0;
+            m_strToolGroup = copy.GetContainerName();
+            m_strToolPart = copy.GetPartName();
+        }
+        PartHandOver handOver;
+        handOver.part = &copy;
+        handOver.placeMode = 2;
+        handOver.zoomSteps = &m_nZoomSteps;
+        HandPartToLoadTool(host, handOver);
+    }
+    if (m_nShowMode == ImageMode) {
+        m_strLoadedGroup.clear();
+        m_strLoadedPart.clear();
+        CQoPartPreviewView::SetActivePreview(nullptr);
+    } else if (m_nShowMode == GraphicMode && material.isEmpty()) {
         CountFittingPictures();
         LoadFittingPicturePage();
     }
+}
+
+void CZokPeiJianDlg::AttachMaterialToPart(CZqPartDatas &part, const QString &material)
+{
+    if (material.isEmpty() || !m_pContext)
+        return;
+    if (std::optional<StruMatInfo> record = MaterialRecords(m_pContext->DataSet()).Record(material, false))
+        part.AddPartMatInfo(*record);
 }
 
 void CZokPeiJianDlg::FillGroupTree()

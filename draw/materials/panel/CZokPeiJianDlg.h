@@ -92,10 +92,12 @@ public:
     void ShowPartInPreview(const QString &group, const QString &part, CZqPartDatas *data);
 
     int ShowMode() const override { return m_nShowMode; }
-    // Until the part-load hand-over comes, each call is recorded; in graphic mode a call
-    // without a material shows the fitting pictures of the active part view.
+    // Hands a copy of the group's part, dressed in the material when one is given, to the
+    // part-load tool of the active drawing; in graphic mode a call without a material shows
+    // the fitting pictures of the active part view.
     void LoadPartIntoTool(const QString &group, const QString &part, const QString &material) override;
-    const QStringList &ToolCalls() const { return m_toolCalls; }
+    // Appends the material's record to the part; nothing for an empty key or a key without row.
+    void AttachMaterialToPart(CZqPartDatas &part, const QString &material);
 
     CPictureButton *MaterialButton(int slot) const { return m_matButtons[size_t(slot)]; }
     CPictureButton *FittingButton(int slot) const { return m_fitButtons[size_t(slot)]; }
@@ -105,6 +107,9 @@ public:
     QTreeWidget *GroupTreeWidget() const { return m_groupTree; }
     CQoPartFile *CurrentGroup() const { return m_pCurGroup; }
 
+    // Zoom steps of the part last handed to the part-load tool, which counts on this address.
+    int m_nZoomSteps = 0;
+    QString m_strToolPart, m_strToolGroup;
     int m_nShowMode = NoMode;
     int m_nItemCount = 0;
     int m_nFitCount = 0;
@@ -172,5 +177,4 @@ private:
     QWidget *m_fittingArea = nullptr;
     QTreeWidget *m_categoryTree = nullptr;
     QTreeWidget *m_groupTree = nullptr;
-    QStringList m_toolCalls;
 };

@@ -3,6 +3,7 @@
 #include "CLoadResDxfDlg.h"
 #include "DrawingFilePart.h"
 
+#include "draw/dialogs/CProgressBarDlg.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/DialogPlacement.h"
 #include "draw/dialogs/MenuPresenter.h"
@@ -129,8 +130,8 @@ bool CDbResourceDlg::OnInitDialog()
 {
     resize(DialogUnitsX(100), DialogUnitsY(475));
     CResizableDialog::OnInitDialog();
-    // Docked, the pane takes any size its bar gets; the tree shrinks first.
-    setMinimumSize(0, 0);
+    // The previews and the scroll bar keep the template's width; the tree takes the height left.
+    setMinimumSize(PaneWidth, 0);
     CreatePreviews();
     LayoutControls();
     FillCategoryTree();
@@ -568,16 +569,18 @@ void CDbResourceDlg::OnImportDxfResources()
     CLoadResDxfDlg dialog(this);
     std::tie(dialog.m_strClassKey, dialog.m_strClassCode) =
         ResourceBankRecords::SplitItemData(ItemData(item));
-    if (m_progressStarted)
-        m_progressStarted(int(files.size()));
-    for (qsizetype done = 0; done < files.size(); ++done) {
-        CZqPartDatas part;
-        part.SetPartName(ResourceText(TextStyleTemplate));
-        // An unreadable file gives an empty part, which is offered all the same.
-        GetPartDatasFromDXF(files[done], &part, 0);
-        dialog.AddPart(&part);
-        if (m_progressStep)
-            m_progressStep(int(done + 1));
+    {
+        CProgressBarDlg progress;
+        progress.m_nRangeMax = int(files.size());
+        progress.CreateOver(this);
+        for (qsizetype done = 0; done < files.size(); ++done) {
+            CZqPartDatas part;
+            part.SetPartName(ResourceText(TextStyleTemplate));
+            // An unreadable file gives an empty part, which is offered all the same.
+            GetPartDatasFromDXF(files[done], &part, 0);
+            dialog.AddPart(&part);
+            progress.SetPos(int(done + 1));
+        }
     }
     RunLoadDialog(dialog);
 }
@@ -595,8 +598,9 @@ void CDbResourceDlg::OnImportDrawings()
     std::tie(dialog.m_strClassKey, dialog.m_strClassCode) =
         ResourceBankRecords::SplitItemData(ItemData(item));
     const QStringList files = folder.entryList({QStringLiteral("*.qod")}, QDir::Files, QDir::Name);
-    if (m_progressStarted)
-        m_progressStarted(int(files.size()));
+    auto progress = std::make_unique<CProgressBarDlg>();
+    progress->m_nRangeMax = int(files.size());
+    progress->CreateOver(this);
     for (const QString &file : files) {
         std::unique_ptr<CZqPartDatas> part = ReadDrawingPart(
             folder.filePath(file), ResourceText(TextStyleTemplate), DrawingPartKinds::WithParts);
@@ -607,6 +611,7 @@ void CDbResourceDlg::OnImportDrawings()
         }
         dialog.AddPart(part.get());
     }
+    progress.reset();
     RunLoadDialog(dialog);
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "draw/dialogs/CResizableDialog.h"
+#include "draw/dialogs/DialogUnits.h"
 #include "draw/resources/PreviewPickTarget.h"
 #include "libs/partfile/CQoPartFile.h"
 
@@ -51,6 +52,8 @@ public:
     static constexpr int TreeId = 1512;
     static constexpr int ScrollBarId = 1513;
     static constexpr int PreviewCount = 5;
+    // The template's width: the previews and their scroll bar.
+    static constexpr int PaneWidth = DialogUnitsX(100);
     static constexpr int FirstPreviewId = 45687;
     static constexpr int TreeMenu = 1104;
     static constexpr int PreviewMenu = 1110;
@@ -95,10 +98,6 @@ public:
     const QList<StruResPageInfo> &pageRecords() const { return m_pageRecords; }
     int zoomSteps() const { return m_nZoomSteps; }
 
-    // Where a DXF import reports its progress: the number of files before the first, then the
-    // files done. The program's progress strip comes with the label tools; none reports nothing.
-    std::function<void(int maximum)> m_progressStarted;
-    std::function<void(int done)> m_progressStep;
     // The name dialog over the active preview's part and its ResBank row (the key given); the
     // program's small dialogs give it.
     std::function<void(const QString &resourceKey)> m_renameResource;

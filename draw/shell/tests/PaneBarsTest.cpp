@@ -16,6 +16,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLayout>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -242,3 +243,29 @@ TEST(TableSwitchStrip, LookColourBeforeAndAfterThePaneExists)
 }
 
 } // namespace
+
+TEST(PaneBars, TheResourceLibraryPaneIsShownFromTheFramesPaneMenu)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+    // The menu the frame offers on a pane's title bar lists every pane by its caption.
+    std::unique_ptr<QMenu> menu(frame.createPopupMenu());
+    ASSERT_TRUE(menu);
+    QAction *resources = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == QStringLiteral("资源库"))
+            resources = action;
+    ASSERT_TRUE(resources);
+    EXPECT_FALSE(frame.resourceBar()->isVisible());
+    resources->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.resourceBar()->isVisible());
+    CDbResourceDlg &panel = frame.resourceBar()->panel();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_TRUE(panel.isInitialised());
+    EXPECT_EQ(panel.geometry(), frame.resourceBar()->contentArea()->rect());
+    QApplication::processEvents();
+    EXPECT_GE(panel.width(), 150) << "the previews and their scroll bar fit";
+    paneBarsSavePicture(frame, "draw-resource-library-pane.png");
+}

@@ -4,6 +4,7 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CPictureButton.h"
+#include "draw/dialogs/panes/PaneHost.h"
 #include "draw/materials/panel/CZokPeiJianDlg.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
@@ -31,6 +32,22 @@ public:
 
 private:
     QWidget &m_panel;
+};
+
+// A drawing is active; the panes' switches of its tool view are recorded (no view is made).
+class SwitchRecordingHost : public PaneHost
+{
+public:
+    SwitchRecordingHost() { Install(this); }
+    ~SwitchRecordingHost() override { Install(nullptr); }
+    bool SwitchActiveToolView(const QString &view) override
+    {
+        switches << view;
+        return true;
+    }
+    std::optional<ActiveDrawingFacts> ActiveDrawing() const override { return ActiveDrawingFacts{}; }
+
+    QStringList switches;
 };
 
 class MaterialsPanelTest : public MaterialDatabase
@@ -120,6 +137,7 @@ protected:
 
     CZokPeiJianDlg panel;
     PanelHost host{panel};
+    SwitchRecordingHost drawing;
 };
 
 TEST_P(MaterialsPanelTest, MaterialPicturePagesFollowTheCount)
@@ -239,7 +257,15 @@ TEST_P(MaterialsPanelTest, ABoundMaterialThatIsAlsoAComponentShowsOnce)
     EXPECT_TRUE(bound->toolTip().endsWith(QStringLiteral("Pantone色号: first")));
     // The first picture of the page is bound: its part is shown and handed to the part-load tool.
     EXPECT_EQ(panel.BigPreview()->m_strPartName, QStringLiteral("P0"));
-    EXPECT_EQ(panel.ToolCalls().last(), QStringLiteral("Snaps|P0|MA00"));
+    EXPECT_TRUE(drawing.switches.contains(QStringLiteral("CZqPartLoadView")));
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    // The part gets the material's record; an unknown key gives none.
+    CZqPartDatas dressed;
+    panel.AttachMaterialToPart(dressed, QStringLiteral("MA00"));
+    panel.AttachMaterialToPart(dressed, QStringLiteral("nothing"));
+    ASSERT_EQ(dressed.GetPartMatInfo().size(), 1);
+    EXPECT_EQ(dressed.GetPartMatInfo()[0].GetText(StruMatInfo::kMID), QStringLiteral("MA00"));
+    EXPECT_EQ(dressed.GetPartMatInfo()[0].GetText(4), QStringLiteral("Name MA00"));
 }
 
 TEST_P(MaterialsPanelTest, GraphicModeListsTheGroupsAndPagesTheirParts)
@@ -303,7 +329,8 @@ TEST_P(MaterialsPanelTest, APartViewClickShowsThePicturesOfItsBoundMaterials)
     // A fitting picture hands its part, dressed in its material, to the part-load tool.
     QTest::mouseClick(panel.FittingButton(0), Qt::LeftButton);
     EXPECT_TRUE(panel.FittingButton(0)->m_bSelected);
-    EXPECT_EQ(panel.ToolCalls().last(), QStringLiteral("Snaps|P0|MF04"));
+    EXPECT_EQ(panel.m_strLoadedGroup, QStringLiteral("Snaps"));
+    EXPECT_EQ(panel.m_strLoadedPart, QStringLiteral("P0"));
 }
 
 TEST_P(MaterialsPanelTest, TheCurrentThemeSourceListsTheThemesHardwareOnly)

@@ -3,6 +3,7 @@
 // picks, deletes by the row's own key, imports through the load dialog, and the cache's end.
 #include "ResourceBankFixture.h"
 
+#include "draw/dialogs/CProgressBarDlg.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/dialogs/tests/ModalDialogStep.h"
@@ -17,11 +18,40 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
 
 namespace {
+
+// The progress strips shown meanwhile: each one's maximum and the positions it was set to.
+class ProgressWatch : public QObject
+{
+public:
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    bool anyLeft() const
+    {
+        const QList<QWidget *> windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](QWidget *window) { return qobject_cast<CProgressBarDlg *>(window); });
+    }
+    QList<int> maxima;
+    QList<int> positions;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *strip = qobject_cast<CProgressBarDlg *>(object);
+        if (strip && event->type() == QEvent::Show) {
+            maxima << strip->m_progress->maximum();
+            connect(strip->m_progress, &QProgressBar::valueChanged, this,
+                    [this](int value) { positions << value; });
+        }
+        return false;
+    }
+};
 
 class ResourcePanelTest : public ResourceBankTest
 {
@@ -354,9 +384,7 @@ TEST_P(ResourcePanelTest, DxfFilesBecomeResourcesThroughTheLoadDialog)
         EXPECT_TRUE(several);
         return QStringList{dxf, program.filePath(QStringLiteral("missing.dxf"))};
     };
-    QList<int> progress;
-    shown.m_progressStarted = [&](int maximum) { progress << -maximum; };
-    shown.m_progressStep = [&](int done) { progress << done; };
+    ProgressWatch progress;
     Select(QStringLiteral("Round"));
     WithModalDialog<CLoadResDxfDlg>([&] { TreeMenu(CDbResourceDlg::ImportDxfCommand); },
                                     [&](CLoadResDxfDlg &dialog) {
@@ -368,7 +396,9 @@ TEST_P(ResourcePanelTest, DxfFilesBecomeResourcesThroughTheLoadDialog)
                                         dialog.OnConfirm();
                                     });
     EXPECT_EQ(askedCaption, QStringLiteral("导入DXF资源文件"));
-    EXPECT_EQ(progress, QList<int>({-2, 1, 2}));
+    EXPECT_EQ(progress.maxima, QList<int>({2}));
+    EXPECT_EQ(progress.positions, QList<int>({1, 2}));
+    EXPECT_FALSE(progress.anyLeft()) << "the strip goes before the load dialog";
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ResBank WHERE LID = 'S1'")), 3);
     EXPECT_EQ(shown.currentGroup()->containers.size(), 3u) << "the class is loaded again";
 }
@@ -395,6 +425,7 @@ TEST_P(ResourcePanelTest, ADrawingFolderOffersItsDrawingsAndReportsEmptyOnes)
         return program.filePath(QStringLiteral("drawings"));
     };
     Select(QStringLiteral("Round"));
+    ProgressWatch progress;
     WithModalDialog<CLoadResDxfDlg>([&] { TreeMenu(CDbResourceDlg::ImportDrawingsCommand); },
                                     [&](CLoadResDxfDlg &dialog) {
                                         EXPECT_EQ(dialog.PartCount(), 1);
@@ -403,6 +434,8 @@ TEST_P(ResourcePanelTest, ADrawingFolderOffersItsDrawingsAndReportsEmptyOnes)
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("[b.qod]是个空文件!"));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ResBank")), 0) << "cancelled";
+    EXPECT_EQ(progress.maxima, QList<int>({2}));
+    EXPECT_TRUE(progress.positions.isEmpty());
 }
 
 TEST_P(ResourcePanelTest, RenamingAsksTheNameDialogForTheActiveResourcesRow)
