@@ -1,5 +1,6 @@
 #include "CStitchEditDlg.h"
 
+#include "draw/dialogs/ClassRunner.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/DialogPlacement.h"
 
@@ -102,4 +103,13 @@ void CStitchEditDlg::paintEvent(QPaintEvent *event)
     painter.setPen(dashes);
     const QRect preview = m_stcPreview->geometry();
     painter.drawLine(preview.left(), preview.center().y(), preview.right(), preview.center().y());
+}
+
+int CStitchEditDlg::Run()
+{
+    if (ClassRunner<CStitchEditDlg>::Get()) {
+        Create();
+        return ClassRunner<CStitchEditDlg>::Get()(*this);
+    }
+    return DoModal();
 }

@@ -22,6 +22,9 @@ public:
 
     explicit CStitchEditDlg(QWidget *parent = nullptr);
 
+    // Modal, or through the class's installed run (tests).
+    int Run();
+
     // A left press at a point of the dialog: the strip's cell there (not cell 0) flips.
     void OnCellPress(const QPoint &point);
 

@@ -72,6 +72,7 @@ public:
     LinePropertySettings &LineProperties() override;
     std::optional<LineDefinition> LineStylesDefinition() override;
     void StartSewMark() override;
+    std::optional<PatternStitchSettings> PatternStitch() const override;
     void HighlightPaletteEntry(int entry) override;
     int ChooseSewLineTypes(SewLineChoices &lines) override;
     CSQLDataSetBase *DataSet() const override;

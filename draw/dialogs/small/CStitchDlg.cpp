@@ -37,7 +37,8 @@ QIcon tabIcon(int index)
 
 } // namespace
 
-CStitchDlg::CStitchDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent)
+CStitchDlg::CStitchDlg(QWidget *parent, QMap<QString, QString> *templates)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_pTemplates(templates)
 {
     setWindowTitle(QStringLiteral("线迹总动员"));
     auto *place = NumberedControl<QGroupBox>(this, TabPlaceId);
@@ -58,7 +59,7 @@ bool CStitchDlg::OnInitDialog()
     m_wndTabs->setTabsClosable(false);
     m_wndTabs->setMovable(false);
     delete layout()->replaceWidget(FindControl(this, TabPlaceId), m_wndTabs);
-    m_dlgPattern = new CDaoHuaYangXDlg(m_wndTabs);
+    m_dlgPattern = new CDaoHuaYangXDlg(m_wndTabs, m_pTemplates);
     m_dlgSpecial = new CLineBaseDlg(m_wndTabs);
     const struct
     {

@@ -5,6 +5,9 @@
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 
+#include <QMap>
+#include <QString>
+
 class CDaoHuaYangXDlg;
 class CLineBaseDlg;
 class QTabWidget;
@@ -20,7 +23,8 @@ public:
     // The bitmap of the two tab icons, 16 pixels each, magenta transparent.
     static constexpr int TabIconsBitmap = 1155;
 
-    explicit CStitchDlg(QWidget *parent = nullptr);
+    // templates: the program's pattern-stitch templates, which the pattern page keeps.
+    explicit CStitchDlg(QWidget *parent = nullptr, QMap<QString, QString> *templates = nullptr);
 
     QTabWidget *m_wndTabs = nullptr;
     CDaoHuaYangXDlg *m_dlgPattern = nullptr;
@@ -28,4 +32,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+
+private:
+    QMap<QString, QString> *m_pTemplates;
 };

@@ -38,7 +38,9 @@ void InstallSmallDialogCommands(CSketchloomApp &app)
         onPaper = dialog.m_output;
         return true;
     };
-    app.m_makeStitchWindow = []() -> QWidget * { return new CStitchDlg; };
+    app.m_makeStitchWindow = [&app]() -> QWidget * {
+        return new CStitchDlg(nullptr, &app.m_mapPatternPresets);
+    };
     app.m_chooseSewLineTypes = [](SewLineChoices &lines) {
         CSewLineTypeDlg dialog;
         const int result = dialog.DoModal();

@@ -24,6 +24,7 @@
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -87,6 +88,9 @@ TEST(LineToolsInFrame, TheLinePaneStartsTheSewingMarksWithThePickedStyle)
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->StitchSpacing(), 5);
     EXPECT_EQ(engine->MarkSpacing(), 8);
+    QTest::qWait(100);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-line-pane-in-frame.png"));
     EXPECT_EQ(shown.frame->treeToolBar()->palette()->currentEntry(), CLineBaseDlg::SewMarkPaletteEntry);
 
     auto *stitch = qobject_cast<QLineEdit *>(FindControl(&panel, CLineBaseDlg::StitchLengthId));

@@ -23,8 +23,6 @@
 
 namespace {
 
-using LineDialogLayout::Place;
-
 constexpr int kIntegerRequired = 62410;
 
 PatternBlock SampleOf(const SewMarkStyle &style)
@@ -47,8 +45,8 @@ CLineBaseDlg::CLineBaseDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, p
     QFont font(QStringLiteral("宋体"));
     font.setPointSize(9);
     setFont(font);
-    Place(new QGroupBox(this), SampleFrameId, 15, 10, 170, 120);
-    m_wndScroll = Place(new QScrollBar(Qt::Vertical, this), ScrollBarId, 186, 10, 10, 120);
+    PlaceNumbered(new QGroupBox(this), SampleFrameId, 15, 10, 170, 120);
+    m_wndScroll = PlaceNumbered(new QScrollBar(Qt::Vertical, this), ScrollBarId, 186, 10, 10, 120);
     const struct
     {
         const char *label;
@@ -59,16 +57,16 @@ CLineBaseDlg::CLineBaseDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, p
                  {"缝  距:", SeamDistanceId, 32, &m_editSeam},
                  {"笔  宽:", PenWidthId, 50, &m_editPenWidth}};
     for (const auto &row : edits) {
-        Place(new QLabel(QString::fromUtf8(row.label), this), -1, 206, row.y + 2, 34, 8);
-        *row.edit = Place(new QLineEdit(this), row.id, 242, row.y, 50, 12);
+        PlaceNumbered(new QLabel(QString::fromUtf8(row.label), this), -1, 206, row.y + 2, 34, 8);
+        *row.edit = PlaceNumbered(new QLineEdit(this), row.id, 242, row.y, 50, 12);
     }
-    Place(new QLabel(QStringLiteral("新  色:"), this), -1, 206, 72, 34, 8);
-    Place(new QGroupBox(this), NewColourPlaceId, 242, 68, 40, 16)->hide();
-    Place(new QLabel(QStringLiteral("旧  色:"), this), -1, 296, 72, 34, 8);
-    Place(new QGroupBox(this), OldColourPlaceId, 332, 68, 40, 16)->hide();
-    Place(new QLabel(QStringLiteral("透明度:"), this), -1, 206, 98, 34, 8);
+    PlaceNumbered(new QLabel(QStringLiteral("新  色:"), this), -1, 206, 72, 34, 8);
+    PlaceNumbered(new QGroupBox(this), NewColourPlaceId, 242, 68, 40, 16)->hide();
+    PlaceNumbered(new QLabel(QStringLiteral("旧  色:"), this), -1, 296, 72, 34, 8);
+    PlaceNumbered(new QGroupBox(this), OldColourPlaceId, 332, 68, 40, 16)->hide();
+    PlaceNumbered(new QLabel(QStringLiteral("透明度:"), this), -1, 206, 98, 34, 8);
     m_wndTransparency =
-        Place(new CSliderStatic(this, TransparencySliderId), TransparencySliderId, 242, 96, 130, 12);
+        PlaceNumbered(new CSliderStatic(this, TransparencySliderId), TransparencySliderId, 242, 96, 130, 12);
     resize(PaneWidth, DialogUnitsY(143));
     connect(m_editStitch, &QLineEdit::textEdited, this, &CLineBaseDlg::NotifySewMark);
     connect(m_editSeam, &QLineEdit::textEdited, this, &CLineBaseDlg::NotifySewMark);

@@ -24,8 +24,6 @@
 
 namespace {
 
-using LineDialogLayout::Place;
-
 constexpr COLORREF kWhiteSwatch = 0xFFFFFF;
 
 } // namespace
@@ -37,16 +35,16 @@ CLineStylesDlg::CLineStylesDlg() : CBCGPBaseLanguageDlg(TemplateId, nullptr)
     QFont font(QStringLiteral("宋体"));
     font.setPointSize(9);
     setFont(font);
-    Place(new QGroupBox(QStringLiteral("基本设置"), this), 1030, 5, 3, 237, 42);
-    Place(new QLabel(QStringLiteral("颜色:"), this), -1, 12, 20, 24, 8);
-    m_wndColour = Place(new CColorSwatchButton(this, ColourButtonId), ColourButtonId, 36, 16, 30, 14);
-    Place(new QLabel(QStringLiteral("线宽:"), this), -1, 76, 20, 22, 8);
-    m_editWidth = Place(new QLineEdit(this), WidthEditId, 98, 17, 40, 12);
-    Place(new QLabel(QStringLiteral("透明度:"), this), -1, 148, 20, 30, 8);
+    PlaceNumbered(new QGroupBox(QStringLiteral("基本设置"), this), 1030, 5, 3, 237, 42);
+    PlaceNumbered(new QLabel(QStringLiteral("颜色:"), this), -1, 12, 20, 24, 8);
+    m_wndColour = PlaceNumbered(new CColorSwatchButton(this, ColourButtonId), ColourButtonId, 36, 16, 30, 14);
+    PlaceNumbered(new QLabel(QStringLiteral("线宽:"), this), -1, 76, 20, 22, 8);
+    m_editWidth = PlaceNumbered(new QLineEdit(this), WidthEditId, 98, 17, 40, 12);
+    PlaceNumbered(new QLabel(QStringLiteral("透明度:"), this), -1, 148, 20, 30, 8);
     m_wndTransparency =
-        Place(new CSliderStatic(this, TransparencySliderId), TransparencySliderId, 178, 17, 58, 12);
-    Place(new QGroupBox(QStringLiteral("设置线笔型"), this), 1401, 5, 48, 237, 32);
-    Place(new QLabel(QStringLiteral("线笔型:"), this), -1, 12, 60, 28, 8);
+        PlaceNumbered(new CSliderStatic(this, TransparencySliderId), TransparencySliderId, 178, 17, 58, 12);
+    PlaceNumbered(new QGroupBox(QStringLiteral("设置线笔型"), this), 1401, 5, 48, 237, 32);
+    PlaceNumbered(new QLabel(QStringLiteral("线笔型:"), this), -1, 12, 60, 28, 8);
     m_wndPenStyles = new CLineWidthCombo(this, PenStyleListId);
     m_wndPenStyles->setGeometry(60, 93, 300, 22);
     m_wndPenStyles->setMaxVisibleItems(7);

@@ -1,5 +1,7 @@
 #include "CZqHuaYangXTool.h"
 
+#include "CQoViewHost.h"
+
 #include "kernel/CZqLayer.h"
 #include "kernel/ZqPointGeometry.h"
 
@@ -12,9 +14,9 @@ CZqHuaYangXTool::CZqHuaYangXTool()
 
 void CZqHuaYangXTool::SetDefaultRows()
 {
-    const int kinds[] = {StruStitchStyle::None, StruStitchStyle::Crosses, StruStitchStyle::StyledLine};
+    const int kinds[] = {CLineStyleItem::None, CLineStyleItem::Crosses, CLineStyleItem::StyledLine};
     for (int i = 0; i < 3; ++i) {
-        m_Rows[i] = StruStitchStyle();
+        m_Rows[i] = CLineStyleItem();
         m_Rows[i].kind = kinds[i];
     }
 }
@@ -68,8 +70,24 @@ void CZqHuaYangXTool::RebuildSidesAndRows()
     m_Outputs[2] = StitchRowGeometry::BuildRow(m_Side2, m_Rows[2], pen);
 }
 
+void CZqHuaYangXTool::ReadSettings()
+{
+    const std::optional<PatternStitchSettings> settings = CQoViewHost::Current().PatternStitch();
+    if (!settings)
+        return;
+    m_Rows = settings->rows;
+    for (CLineStyleItem &row : m_Rows) {
+        row.spacing = LayerToPixelLength(row.spacing);
+        row.length = LayerToPixelLength(row.length);
+    }
+    m_crColour = settings->colour;
+    m_nLineWidth = settings->lineWidth;
+    m_nLineSpacing = int(LayerToPixelLength(settings->lineSpacing));
+}
+
 void CZqHuaYangXTool::HandleLButtonDown(unsigned, CZqPoint point)
 {
+    ReadSettings();
     m_Centre.Add(CZqPoint(point.x, point.y, 0.0), 1);
     RebuildSidesAndRows();
     m_bDrawing = true;

@@ -30,10 +30,13 @@ public:
     void HandleRButtonDown(unsigned flags, CZqPoint point) override;
 
     void SetDefaultRows();
+    // The pattern-stitch panel's rows, colour, width and line spacing, when there is one: row
+    // spacing, row length and line spacing converted to pixels at the view scale.
+    void ReadSettings();
     // Side line 1 and side line 2 of the centre line at distance d.
     CZqCurvePair MakeSideLines(CZqCurve centre, double d);
 
-    const std::array<StruStitchStyle, 3> &Rows() const { return m_Rows; }
+    const std::array<CLineStyleItem, 3> &Rows() const { return m_Rows; }
     const std::array<QList<CZqCurve>, 3> &Outputs() const { return m_Outputs; }
     const CZqCurve &SideLine(int i) const { return i == 0 ? m_Side1 : m_Side2; }
     bool IsDrawing() const { return m_bDrawing; }
@@ -42,7 +45,7 @@ private:
     void RebuildSidesAndRows();
     StruStitchPen Pen() const;
 
-    std::array<StruStitchStyle, 3> m_Rows;
+    std::array<CLineStyleItem, 3> m_Rows;
     CZqCurve m_Side1{2, 0, 1.0, 0};
     CZqCurve m_Centre{2, 0, 1.0, 0};
     CZqCurve m_Side2{2, 0, 1.0, 0};

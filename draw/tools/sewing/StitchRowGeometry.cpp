@@ -18,7 +18,7 @@ DashData DashOf(const QList<int> &entries, DashData dash = DashData())
 }
 
 // A curve in the row's pen: colour, width, and the style's dash entries (pen 7 when any).
-CZqCurve PenCurve(const StruStitchStyle &style, const StruStitchPen &pen)
+CZqCurve PenCurve(const CLineStyleItem &style, const StruStitchPen &pen)
 {
     CZqCurve curve(2, 0, 1.0, 0);
     curve.SetColor(pen.colour);
@@ -42,7 +42,7 @@ CZqCurve Through(CZqCurve curve, const QList<CZqPoint> &points)
 
 namespace StitchRowGeometry {
 
-QList<CZqCurve> BuildMotif(const CZqCurve &divided, double a, const StruStitchStyle &style,
+QList<CZqCurve> BuildMotif(const CZqCurve &divided, double a, const CLineStyleItem &style,
                            const StruStitchPen &pen)
 {
     QList<CZqPoint> left, right;
@@ -51,7 +51,7 @@ QList<CZqCurve> BuildMotif(const CZqCurve &divided, double a, const StruStitchSt
     const int m = divided.GetPtSize() - 1;
     QList<CZqCurve> out;
     switch (style.kind) {
-    case StruStitchStyle::Zigzag: {
+    case CLineStyleItem::Zigzag: {
         QList<CZqPoint> points;
         for (int j = 0; j <= m; ++j) {
             if (j < left.size())
@@ -64,12 +64,12 @@ QList<CZqCurve> BuildMotif(const CZqCurve &divided, double a, const StruStitchSt
         out << zigzag;
         break;
     }
-    case StruStitchStyle::Ticks:
+    case CLineStyleItem::Ticks:
         for (int j = 0; j <= m && j < left.size() && j < right.size(); ++j)
             out << Through(work, {left.at(j), right.at(j)});
         out << Through(work, QList<CZqPoint>(divided.m_ptArray.begin(), divided.m_ptArray.end()));
         break;
-    case StruStitchStyle::Crosses:
+    case CLineStyleItem::Crosses:
         for (int j = 0; j <= m; j += 2) {
             if (j + 1 >= left.size())
                 break;
@@ -83,13 +83,13 @@ QList<CZqCurve> BuildMotif(const CZqCurve &divided, double a, const StruStitchSt
     return out;
 }
 
-QList<CZqCurve> BuildRow(CZqCurve &base, const StruStitchStyle &style, const StruStitchPen &pen)
+QList<CZqCurve> BuildRow(CZqCurve &base, const CLineStyleItem &style, const StruStitchPen &pen)
 {
     QList<CZqCurve> out;
     switch (style.kind) {
-    case StruStitchStyle::Crosses:
-    case StruStitchStyle::Ticks:
-    case StruStitchStyle::Zigzag: {
+    case CLineStyleItem::Crosses:
+    case CLineStyleItem::Ticks:
+    case CLineStyleItem::Zigzag: {
         QList<PT_ON_CURVE_INFO> division;
         GetCurveDividerPoint(&base, style.spacing * pen.layerUnitsPerPixel, division);
         QList<CZqPoint> nodes;
@@ -100,7 +100,7 @@ QList<CZqCurve> BuildRow(CZqCurve &base, const StruStitchStyle &style, const Str
         out = BuildMotif(divided, style.length * pen.layerUnitsPerPixel, style, pen);
         break;
     }
-    case StruStitchStyle::StyledLine:
+    case CLineStyleItem::StyledLine:
         base.SetColor(pen.colour);
         base.SetPenWidth(pen.width);
         if (!style.dashEntries.isEmpty())
@@ -108,7 +108,7 @@ QList<CZqCurve> BuildRow(CZqCurve &base, const StruStitchStyle &style, const Str
         base.SetDash(DashOf(style.dashEntries, base.m_dash));
         out << base;
         break;
-    case StruStitchStyle::DashedLine: {
+    case CLineStyleItem::DashedLine: {
         CZqCurve dashed = base;
         dashed.SetPenStyle(ZqPaint::kStitchPenStyle);
         dashed.SetColor(pen.colour);

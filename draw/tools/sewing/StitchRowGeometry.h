@@ -3,30 +3,13 @@
 // style. Pure functions: the pattern-stitch tool's overlay and its commit share their lists.
 #pragma once
 
+#include "draw/dialogs/controls/CLineStyleItem.h"
 #include "kernel/CZqCurve.h"
 
 #include <QList>
 
-// The style of one row. Spacing and length are pixels at the view scale the style was read at.
-struct StruStitchStyle
-{
-    enum Kind
-    {
-        None = 0,
-        Crosses = 1,
-        StyledLine = 2,
-        DashedLine = 3,
-        Ticks = 4,
-        Zigzag = 5
-    };
-    int kind = None;
-    double spacing = 5.0;
-    double length = 10.0;
-    double angle = 0.0;
-    QList<int> dashEntries;
-};
-
-// What the row's curves are drawn with, and the view scale the pixel values convert at.
+// A row's style is a CLineStyleItem; its spacing and length are pixels at the view scale the
+// style was read at. What the row's curves are drawn with, and the view scale the pixel values convert at.
 struct StruStitchPen
 {
     COLORREF colour = 0;
@@ -40,9 +23,9 @@ namespace StitchRowGeometry {
 // dash entries) and gives its copy; kind 3 a copy with pen style 7, dash length and gap in whole
 // pixels; kinds 1, 4 and 5 divide the base curve at the spacing and build the motif; any other
 // kind gives nothing.
-QList<CZqCurve> BuildRow(CZqCurve &base, const StruStitchStyle &style, const StruStitchPen &pen);
+QList<CZqCurve> BuildRow(CZqCurve &base, const CLineStyleItem &style, const StruStitchPen &pen);
 // The motif curves over the division points at distance a on both sides.
-QList<CZqCurve> BuildMotif(const CZqCurve &divided, double a, const StruStitchStyle &style,
+QList<CZqCurve> BuildMotif(const CZqCurve &divided, double a, const CLineStyleItem &style,
                            const StruStitchPen &pen);
 
 } // namespace StitchRowGeometry

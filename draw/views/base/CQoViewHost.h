@@ -7,6 +7,7 @@
 #include "EffectFillSettings.h"
 #include "LineDefinition.h"
 #include "LinePropertySettings.h"
+#include "PatternStitchSettings.h"
 #include "PunchHoleSettings.h"
 #include "SewLineChoice.h"
 #include "TextInputSettings.h"
@@ -76,6 +77,8 @@ public:
     // Makes the sewing-mark view the active tool view at once and refreshes the frame's tool
     // state; then highlights that palette entry.
     virtual void StartSewMark() {}
+    // The settings of the pattern-stitch panel of the open stitch window; none without one.
+    virtual std::optional<PatternStitchSettings> PatternStitch() const { return std::nullopt; }
     virtual void HighlightPaletteEntry(int) {}
     // The sewing line type dialog, modal without a parent: kSewLineTypeOk with the lines filled
     // in, else kSewLineTypeCancel (also when the program has no such dialog).

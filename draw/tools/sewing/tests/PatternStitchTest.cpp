@@ -18,9 +18,9 @@ CZqCurve BaseLine()
     return line;
 }
 
-StruStitchStyle Style(int kind, double spacing, double length)
+CLineStyleItem Style(int kind, double spacing, double length)
 {
-    StruStitchStyle style;
+    CLineStyleItem style;
     style.kind = kind;
     style.spacing = spacing;
     style.length = length;
@@ -77,7 +77,7 @@ TEST(StitchRows, EachKindGivesItsCurves)
     EXPECT_EQ(dashed[0].DashRuns(), (QList<double>{5.0, 25.0}));
 
     // Kind 2 restyles the engine's own line and gives its copy.
-    StruStitchStyle styled = Style(2, 25, 5);
+    CLineStyleItem styled = Style(2, 25, 5);
     const QList<CZqCurve> restyled = StitchRowGeometry::BuildRow(base, styled, pen);
     ASSERT_EQ(restyled.size(), 1);
     EXPECT_EQ(base.GetColor(), 0xFFu);
