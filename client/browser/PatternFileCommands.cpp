@@ -7,6 +7,7 @@
 #include "KeyText.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
+#include "PathText.h"
 #include "StoredFileWriter.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
@@ -41,11 +42,7 @@ PatternFileCommands::PatternFileCommands(TDataModule2 &data, QStringList formTex
 
 QString PatternFileCommands::PastedName(const QString &typed, const QString &sourceExtension) const
 {
-    QString name = typed.trimmed();
-    const QString suffix = QFileInfo(name).suffix();
-    const QString own = suffix.isEmpty() ? QString() : u"."_s + suffix;
-    if (own.compare(sourceExtension, Qt::CaseInsensitive) != 0)
-        name = name.left(name.size() - own.size()) + sourceExtension;
+    const QString name = NameWithExtension(typed, sourceExtension);
     if (!IsPlainFileName(name) || name == sourceExtension)
         SysMgr().RefuseWith(u"文件名称无效：%1"_s.arg(typed));
     return name;

@@ -1,5 +1,6 @@
 #include "SheetWindows.h"
 
+#include "DesignFilePage.h"
 #include "NeighbourWindows.h"
 #include "PublicFrmTexts.h"
 #include "RemarkPage.h"
@@ -96,6 +97,10 @@ void InstallSheetWindows(NeighbourWindows &neighbours)
     neighbours.editRemark = [](QString &text, const QStringList &recentValues) {
         TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
         return RemarkPage::EditRemark(dialog, text, recentValues);
+    };
+    neighbours.nameDesignFile = [](const QString &extension, QString &fileName) {
+        TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
+        return DesignFilePage::NameDesignFile(dialog, extension, fileName);
     };
     neighbours.pickAssociatedFile = [](const QString &statement, const QVariantList &values, QString &name,
                                        QString &key) {

@@ -2,6 +2,7 @@
 
 #include "BasicColourPage.h"
 #include "BasicSizePage.h"
+#include "DesignFilePage.h"
 #include "FormLanguage.h"
 #include "KeyPreview.h"
 #include "PublicFrmTexts.h"
@@ -38,6 +39,8 @@ TPublicFrm::TPublicFrm(SheetServices services, QWidget *parent)
             widget = m_sizes = new BasicSizePage(*this, m_pages);
         else if (page == BasicColoursPage)
             widget = m_colours = new BasicColourPage(*this, m_pages);
+        else if (page == CopyPage)
+            widget = m_designFile = new DesignFilePage(*this, m_pages);
         else if (page == ColourSizeUpkeepPage)
             widget = m_upkeep = new QWidget(m_pages);
         else
@@ -87,6 +90,9 @@ void TPublicFrm::FormShow()
         m_sizes->cxTabSheet11Show();
     } else if (iShowPage == BasicColoursPage) {
         m_colours->cxTabSheet19Show();
+    } else if (iShowPage == CopyPage) {
+        resize(330, 125);
+        m_designFile->cxTabSheet32Show();
     } else if (iShowPage == ColourSizeUpkeepPage) {
         showUpkeepPage();
     }

@@ -7,6 +7,7 @@
 
 class BasicColourPage;
 class BasicSizePage;
+class DesignFilePage;
 class QStackedWidget;
 class RemarkPage;
 class SheetPickPage;
@@ -15,7 +16,8 @@ class TypeTreePage;
 // The general dialog that serves many small tasks on pages whose tabs are hidden: the
 // opener sets the page and its inputs, shows the dialog modally and reads the results.
 // Built so far: the category tree (1), the remark (6), the sheet picking (7), the basic
-// sizes (10) and colours (17), and the upkeep view of both lists side by side.
+// sizes (10) and colours (17), the design-file name (27, its sub-page 1) and the upkeep view
+// of both lists side by side.
 class TPublicFrm final : public QDialog
 {
     Q_OBJECT
@@ -57,6 +59,7 @@ public:
     RemarkPage &remarkPage() const { return *m_remark; }
     BasicSizePage &sizePage() const { return *m_sizes; }
     BasicColourPage &colourPage() const { return *m_colours; }
+    DesignFilePage &designFilePage() const { return *m_designFile; }
 
     // Refuses to close (message 37) while a basic colour is being added or edited; closing the
     // window and Esc both ask it (QDialog closes through reject).
@@ -87,5 +90,6 @@ private:
     RemarkPage *m_remark;
     BasicSizePage *m_sizes;
     BasicColourPage *m_colours;
+    DesignFilePage *m_designFile;
     QWidget *m_upkeep;
 };

@@ -1,6 +1,9 @@
 #include "CMainFrame.h"
 
+#include "CToolTreeDlg.h"
+#include "CTreeToolBar.h"
 #include "GlobalHelpers.h"
+#include "PaletteEntries.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/views/CZhiNengInPutDlg.h"
@@ -64,6 +67,16 @@ void AddRibbonPlaces(const RibbonBar &ribbon, ScreenPlaces::Places &found)
         }
 }
 
+// The tool palette's cells by their labels, while the palette is shown.
+void AddPalettePlaces(const ToolCellsDlg &palette, ScreenPlaces::Places &found)
+{
+    if (!palette.isVisible())
+        return;
+    for (const PaletteEntry &entry : PaletteEntries::All())
+        found << std::pair{QStringLiteral("palette/%1").arg(QString::fromUtf8(entry.label)),
+                           GlobalRect(palette, palette.CellRect(entry))};
+}
+
 } // namespace
 
 void CMainFrame::ReportScreenPlaces()
@@ -83,6 +96,8 @@ void CMainFrame::ReportScreenPlaces()
         }
         if (m_wndRibbonBar)
             AddRibbonPlaces(*m_wndRibbonBar, found);
+        if (m_wndTreeToolBar)
+            AddPalettePlaces(*m_wndTreeToolBar->palette(), found);
         const auto *view = qobject_cast<const CQoBaseView *>(AfxGetActiveToolView());
         if (view && view->isVisible()) {
             const QRect shown(view->mapToGlobal(QPoint()), view->size());

@@ -1,14 +1,20 @@
 #include "PatternFileCommands.h"
 #include "ClientDataSet.h"
+#include "DesignFilePage.h"
 #include "DetailFrmTexts.h"
 #include "NeighbourWindows.h"
 #include "NewFileCommands.h"
 #include "RecordsTest.h"
+#include "SheetWindows.h"
 #include "SilentStop.h"
+#include "TPublicFrm.h"
 #include "TSysMgr.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -396,6 +402,54 @@ TEST_P(PatternFileCommandsTest, NewFilesTakeTheirKindFromTheHintAndASheetWithout
         << boxTexts().constLast().toStdString();
     EXPECT_TRUE(created.isEmpty());
     EXPECT_EQ(taskCalls, 0);
+}
+
+TEST_P(PatternFileCommandsTest, ThePastedFileIsNamedInTheDesignFilePage)
+{
+    addFile(u"D"_s, {{u"cFileName"_s, u"coat.dxf"_s}, {u"cFileExt"_s, u".dxf"_s}});
+    commands->confirmPrompt = [](const QString &, const QString &) { return false; };
+    InstallSheetWindows(Neighbours());
+    // What is typed in turn into "文件名："; each refusal leaves the page open for the next.
+    struct Case
+    {
+        const char *typed;
+        const char *refusal;
+    };
+    const Case cases[] = {{"  ", "文件名不能为空,请输入"},
+                          {"coat.dxf", "已存在该类型同名文件,请重新输入新文件名"},
+                          {"coat", "已存在该类型同名文件,请重新输入新文件名"},
+                          {"coat.txt", "已存在该类型同名文件,请重新输入新文件名"},
+                          {" jacket.txt ", nullptr}};
+    QStringList refusals;
+    QString caption;
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            auto *frame = static_cast<TPublicFrm *>(dialog);
+            caption = frame->windowTitle();
+            DesignFilePage &page = frame->designFilePage();
+            for (const Case &c : cases) {
+                page.cxTextEdit12()->clear();
+                QTest::keyClicks(page.cxTextEdit12(), QString::fromUtf8(c.typed));
+                boxes.boxes.clear();
+                QTest::mouseClick(page.cxButton33(), Qt::LeftButton);
+                refusals << (boxTexts().isEmpty() ? QString() : boxTexts().constLast());
+                if (!dialog->isVisible())
+                    return;
+            }
+            frame->reject();
+        },
+        "TPublicFrm");
+    EXPECT_EQ(commands->PastePatternFile(u"D"_s, u"粘贴"_s), PatternFileCommands::Paste::Done);
+    EXPECT_EQ(caption, u"设计文件"_s);
+    QStringList expected;
+    for (const Case &c : cases)
+        expected << (c.refusal ? QString::fromUtf8(c.refusal) : QString());
+    EXPECT_EQ(refusals, expected);
+    EXPECT_EQ(fileNames(), (QStringList{u"coat.dxf"_s, u"jacket.dxf"_s}));
+    // Cancel names nothing and pastes nothing.
+    AnswerNextDialog([](QWidget *dialog) { PressButton(dialog, u"cxButton34"_s); }, "TPublicFrm");
+    EXPECT_EQ(commands->PastePatternFile(u"D"_s, u"粘贴"_s), PatternFileCommands::Paste::Cancelled);
+    EXPECT_EQ(fileNames(), (QStringList{u"coat.dxf"_s, u"jacket.dxf"_s}));
 }
 
 QELVO_BACKEND_TESTS(PatternFileCommandsTest);

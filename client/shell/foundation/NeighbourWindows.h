@@ -118,7 +118,7 @@ struct NeighbourWindows
     // details (prefilled). None yet.
     std::function<bool(SheetDetails &details)> completeSheetDetails = [](SheetDetails &) { return false; };
     // TPublicFrm on page "设计文件" (mode 27) for a file of the extension: true on OK with the
-    // typed name in fileName. None yet.
+    // typed name, with the extension, in fileName. Installed by the sheet windows.
     std::function<bool(const QString &extension, QString &fileName)> nameDesignFile =
         [](const QString &, QString &) { return false; };
     // TPublicFrm's category-tree page (mode 1) with the caption, rooted at the type name. None

@@ -1,5 +1,6 @@
 #include "PathText.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 QString ShortenPathText(const QString &text, int maxLength)
@@ -47,4 +48,14 @@ QString DialogFileFilter(const QString &catalogueFilter)
                        u')';
     }
     return filters.join(QStringLiteral(";;"));
+}
+
+QString NameWithExtension(const QString &name, const QString &extension)
+{
+    const QString trimmed = name.trimmed();
+    const QString suffix = QFileInfo(trimmed).suffix();
+    const QString own = suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix;
+    if (own.compare(extension, Qt::CaseInsensitive) == 0)
+        return trimmed;
+    return trimmed.left(trimmed.size() - own.size()) + extension;
 }

@@ -17,3 +17,7 @@ QString ProgramFileFilter(const QString &catalogueFilter);
 // A filter of the catalogue ("图片(*.jpg;*.png)|*.jpg;*.png", pairs of description and
 // patterns) as a file dialog's filter ("图片 (*.jpg *.png)", one per pair, ";;" between).
 QString DialogFileFilter(const QString &catalogueFilter);
+
+// The trimmed name with the extension (".dxf"): a name whose own extension differs, ignoring
+// case, has it replaced ("coat.txt" -> "coat.dxf", "coat" -> "coat.dxf").
+QString NameWithExtension(const QString &name, const QString &extension);

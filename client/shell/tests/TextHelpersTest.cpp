@@ -50,6 +50,16 @@ TEST(PathText, ShortensToExactlyTheMaximum)
     }
 }
 
+TEST(PathText, NameTakesTheExtension)
+{
+    const std::pair<const char *, const char *> cases[] = {{"coat.dxf", "coat.dxf"}, {"coat.DXF", "coat.DXF"},
+                                                           {"coat", "coat.dxf"},     {"coat.txt", "coat.dxf"},
+                                                           {" a.b.prj ", "a.b.dxf"}, {"", ".dxf"}};
+    for (const auto &[name, expected] : cases)
+        EXPECT_EQ(NameWithExtension(QString::fromLatin1(name), u".dxf"_s), QString::fromLatin1(expected))
+            << name;
+}
+
 TEST(InchFraction, TextToFloat)
 {
     struct TextHelpersCase

@@ -13,6 +13,8 @@ namespace {
 
 constexpr double kChainMeetTolerance = 2.0;
 constexpr double kChainCrossTolerance = 1.0;
+// Offset ends closer than this are one joint: the offsets of tangent neighbours.
+constexpr double kTangentJointTolerance = 0.5;
 
 bool ChainEndsMeet(const CZqPoint &p, const CZqPoint &q)
 {
@@ -245,7 +247,11 @@ void CZqCurveChainTool::BuildOffsetPairs(double distance)
         CZqCurve copy = *source;
         if (copy.GetPtSize() > 2)
             copy.NewInsertPt(60.0, 4, 30, 1);
-        m_Pairs.append(MakeOffsetPair(copy, distance));
+        CZqCurvePair pair = MakeOffsetPair(copy, distance);
+        // The copies show in their source's colour (a fresh curve is black, as the canvas).
+        pair.first.SetColor(source->GetColor());
+        pair.second.SetColor(source->GetColor());
+        m_Pairs.append(pair);
     }
 }
 
@@ -291,6 +297,20 @@ void CZqCurveChainTool::PickOffsetSides(const CZqPoint &point)
         }
         const CZqCurve a = m_Results.at(k - 1);
         const CZqCurvePair &pair = m_Pairs.at(k);
+        // A tangent neighbour (a rounded corner after its side): the offset on the same side
+        // starts where the last one ends; neither offset crosses it.
+        const CZqPoint joint = LeavesAtBegin(k - 1) ? BeginOf(a) : EndOf(a);
+        const auto entry = [this, k](const CZqCurve &c) {
+            return m_Chain.at(k).flag == 1 ? BeginOf(c) : EndOf(c);
+        };
+        if (Is2PtEqual(entry(pair.first), joint, kTangentJointTolerance)) {
+            m_Results.append(pair.first);
+            continue;
+        }
+        if (Is2PtEqual(entry(pair.second), joint, kTangentJointTolerance)) {
+            m_Results.append(pair.second);
+            continue;
+        }
         QList<PT_ON_CURVE_INFO> onA, onB, extA, extB;
         const int c1 = Get2CurveCrossPt(&a, &pair.first, onA, onB, kChainCrossTolerance);
         const int c2 = Get2CurveCrossPt(&a, &pair.second, onA, onB, kChainCrossTolerance);
@@ -321,10 +341,14 @@ void CZqCurveChainTool::JoinPair(CZqCurve &a, bool aAtBegin, CZqCurve &b, bool b
 {
     if (a.GetPtSize() < 2 || b.GetPtSize() < 2)
         return;
-    QList<PT_ON_CURVE_INFO> onA, onB, extA, extB;
-    Get2CurveCrossPtE(&a, &b, onA, onB, extA, extB, 1, kChainCrossTolerance);
     const CZqPoint aEnd = aAtBegin ? BeginOf(a) : EndOf(a);
     const CZqPoint bEnd = bAtBegin ? BeginOf(b) : EndOf(b);
+    // Offsets of curves that run on tangent to each other (a side and its rounded corner)
+    // meet end to end already; their prolongations run side by side and would cross far off.
+    if (Is2PtEqual(aEnd, bEnd, kTangentJointTolerance))
+        return;
+    QList<PT_ON_CURVE_INFO> onA, onB, extA, extB;
+    Get2CurveCrossPtE(&a, &b, onA, onB, extA, extB, 1, kChainCrossTolerance);
     if (!onA.isEmpty() && !onB.isEmpty()) {
         const PT_ON_CURVE_INFO forA = onA.at(NearestChainRecord(onA, aEnd));
         const PT_ON_CURVE_INFO forB = onB.at(NearestChainRecord(onB, bEnd));

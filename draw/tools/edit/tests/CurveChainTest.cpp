@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct ChainFixture : ReshapeFixture
@@ -207,4 +209,36 @@ TEST(CurveChain, APolylineIsOffsetOnTheClickedSideByTheOffsetHelper)
     EXPECT_NEAR(added[0]->GetPoint(0).y, 10.0, 1e-6);
     for (const CZqPoint &p : added[0]->m_ptArray)
         EXPECT_NEAR(fx.CurveById(id)->PtToCurveDistance(p), 10.0, 1e-6) << p.x << "," << p.y;
+}
+
+TEST(CurveChain, ASideAndItsTangentRoundedCornerOffsetOnOneSideAndMeetEndToEnd)
+{
+    // The side (0,0)-(100,0), then a quarter circle about (100,40) from its end to (140,40):
+    // neither offset of the arc crosses the side's, and their prolongations run side by side.
+    ChainFixture fx;
+    CZqCurve arc(CZqCurve::StyleSmooth, 0, 1.0, 255);
+    for (int i = 0; i <= 30; ++i) {
+        const double angle = -M_PI / 2 + M_PI / 2 * i / 30.0;
+        arc.m_ptArray.append(CZqPoint(100 + 40 * std::cos(angle), 40 + 40 * std::sin(angle), 0.0));
+    }
+    const int corner = fx.layer.AddCurve(arc);
+    fx.count = 2;
+    // One centimetre: ten layer units.
+    fx.Input(QStringLiteral("1"), QStringLiteral("1"), QString());
+    fx.Select({CurveRef(fx.base), CurveRef(corner)});
+    fx.chain.OffsetSelection(0, CZqPoint(50, -20, 0));
+    const QList<const CZqCurve *> added = fx.Added();
+    ASSERT_EQ(added.size(), 2);
+    ExpectPoints(*added[0], {{0, -10}, {100, -10}});
+    const CZqCurve &rounded = *added[1];
+    const CZqPoint begin = rounded.GetPoint(0), end = rounded.GetPoint(rounded.GetPtSize() - 1);
+    EXPECT_NEAR(begin.x, 100, 0.5);
+    EXPECT_NEAR(begin.y, -10, 0.5);
+    EXPECT_NEAR(end.x, 150, 0.5);
+    EXPECT_NEAR(end.y, 40, 0.5);
+    for (int i = 0; i < rounded.GetPtSize(); ++i)
+        EXPECT_NEAR(std::hypot(rounded.GetPoint(i).x - 100, rounded.GetPoint(i).y - 40), 50, 0.5) << i;
+    // The copies take their sources' colour.
+    EXPECT_EQ(added[0]->GetColor(), fx.Curve(0).GetColor());
+    EXPECT_EQ(rounded.GetColor(), COLORREF(255));
 }
