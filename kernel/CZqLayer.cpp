@@ -1,6 +1,7 @@
 #include "CZqLayer.h"
 
 #include "BlockDrawing.h"
+#include "ElementPlacement.h"
 #include "ZqGeometry.h"
 #include "ZqImageExport.h"
 
@@ -157,6 +158,46 @@ int CZqLayer::AddDaoElement(const DaoElementRegion &element)
     copy.aux = ZqRenderCache();
     ++m_nChangeCount;
     return m_elementRegions.Add(copy);
+}
+
+bool CZqLayer::DeleteElement(int index)
+{
+    if (index < 0 || index >= m_elementRegions.size())
+        return false;
+    m_elementRegions.removeAt(index);
+    ++m_nChangeCount;
+    return true;
+}
+
+void CZqLayer::DrawPendingElement(QPainter *painter)
+{
+    if (!painter || m_elementPreviewPoint.IsInfPt())
+        return;
+    const QImage *picture = ElementPlacement::Decoded(m_pendingElement);
+    if (!picture)
+        return;
+    ElementPlacement::DrawTurned(
+        painter, *picture,
+        ElementPlacement::CentredBounds(picture->size(), m_defaultElementBox, m_elementPreviewPoint), 0.0);
+}
+
+void CZqLayer::DrawPlacedElements(QPainter *painter, const ZQRECT &clip)
+{
+    const bool all = IsZeroRect(clip);
+    const QRectF box = QRectF(QPointF(clip.pt1.x, clip.pt1.y), QPointF(clip.pt2.x, clip.pt2.y)).normalized();
+    for (DaoElementRegion &element : m_elementRegions) {
+        const CZqPoint start = element.bounds.GetStartPt(), end = element.bounds.GetEndPt();
+        if (start.IsInfPt() || end.IsInfPt())
+            continue;
+        const QRectF bounds = QRectF(QPointF(start.x, start.y), QPointF(end.x, end.y)).normalized();
+        // A turned picture stays within the circle around its bounds.
+        const double reach = std::hypot(bounds.width(), bounds.height()) / 2.0;
+        const QPointF centre = bounds.center();
+        if (!all && !box.intersects(QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach)))
+            continue;
+        if (const QImage *picture = ElementPlacement::Decoded(element))
+            ElementPlacement::DrawTurned(painter, *picture, bounds, element.angle);
+    }
 }
 
 int CZqLayer::AddGroup(const CQoGroup &group)
@@ -424,6 +465,7 @@ void CZqLayer::DrawWithFills(QPainter *painter, double scale, const ZQRECT &clip
                              const ZqList<FillColorRegion> &fills)
 {
     DrawBlockAtScale(painter, scale, fills, [this, painter, &clip] {
+        DrawPlacedElements(painter, clip);
         if (!IsZeroRect(clip)) {
             DrawClipped(painter, clip);
             return;

@@ -31,6 +31,9 @@
 #include "ZqRepeatFrames.h"
 #include "ZqTracked.h"
 
+#include <QRectF>
+#include <QSize>
+
 #include <vector>
 
 class QPainter;
@@ -168,9 +171,25 @@ public:
     // Removes the region at a position (the later ones move down); false outside the list.
     bool DeleteReg(int index);
     int AddDaoElement(const DaoElementRegion &element);
-    // The library picture the element-room tool places at its next click (picture bytes, its
-    // name as text 0); the picture panes set it, which is no edit of the drawing.
+    // Removes the placed picture at a position (the later ones move down); false outside the
+    // list.
+    bool DeleteElement(int index);
+    // The library picture the element-room tool places at its next click (picture bytes, six
+    // texts); the picture panes set it, which is no edit of the drawing.
     DaoElementRegion &GetPendingElement() { return m_pendingElement; }
+    // The largest width and height a newly placed picture takes (aspect kept).
+    QSize GetDefaultElementBox() const { return m_defaultElementBox; }
+    void SetDefaultElementBox(const QSize &box) { m_defaultElementBox = box; }
+    // Where the pending picture is shown while it is being placed; no point when none is.
+    const CZqPoint &GetElementPreviewPoint() const { return m_elementPreviewPoint; }
+    void SetElementPreviewPoint(const CZqPoint &point) { m_elementPreviewPoint = point; }
+    void ClearElementPreviewPoint() { m_elementPreviewPoint = CZqPoint(); }
+    // The rectangle whose width and height every newly placed picture records (texts 1 and 2).
+    const QRectF &GetElementReferenceRect() const { return m_elementReferenceRect; }
+    void SetElementReferenceRect(const QRectF &rect) { m_elementReferenceRect = rect; }
+    // The pending picture at the preview point, fitted to the default box; nothing without a
+    // preview point or a decodable picture. Tools call it from their overlay.
+    void DrawPendingElement(QPainter *painter);
     // The fills whose outline runs wholly on four-sided frame curves, kept apart as well (drawing
     // files from version 6 on, every undo step).
     int AddSiFangRegion(const FillColorRegion &region);
@@ -372,6 +391,8 @@ private:
     QList<CZqBase *> AllElements();
     QList<ZqNearSearch::Item> AllItems();
     void DrawClipped(QPainter *painter, const ZQRECT &clip);
+    // The placed pictures meeting the clip (all for an all-zero clip), each turned by its angle.
+    void DrawPlacedElements(QPainter *painter, const ZQRECT &clip);
     void DrawWithFills(QPainter *painter, double scale, const ZQRECT &clip,
                        const ZqList<FillColorRegion> &fills);
     // The search index with every pending change applied.
@@ -434,6 +455,9 @@ private:
     ZqList<FillColorRegion> m_regions;
     ZqList<DaoElementRegion> m_elementRegions;
     DaoElementRegion m_pendingElement;
+    QSize m_defaultElementBox{200, 200};
+    CZqPoint m_elementPreviewPoint;
+    QRectF m_elementReferenceRect;
     ZqList<FillColorRegion> m_siFangRegions;
     ZqList<ZqArrowRecord> m_arrows;
     ZqList<FillBlock> m_blocks;

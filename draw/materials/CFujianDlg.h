@@ -1,13 +1,16 @@
 // The accessory panel as far as the part previews and the figure pen reach it: activating the
 // pen or part-load tool, taking a clicked thumbnail's part, and the base curve a picked part
-// joins. The panel comes with the material library; until then each call is only recorded.
+// joins, and the saved parts of the add-attachment dialog. The panel comes with the material library; until
+// then each call is only recorded.
 #pragma once
 
 #include "draw/dialogs/PanelCalls.h"
+#include "draw/dialogs/PartGroupReceiver.h"
+#include "kernel/CZqPartDatas.h"
 
 #include <QWidget>
 
-class CFujianDlg : public QWidget, public PanelCalls
+class CFujianDlg : public QWidget, public PanelCalls, public PartGroupReceiver
 {
     Q_OBJECT
 
@@ -19,4 +22,10 @@ public:
 
     void ActivatePartTool() { Record(QStringLiteral("ActivatePartTool")); }
     void PickPart(int index) { Record(QStringLiteral("PickPart %1").arg(index)); }
+    // A saved part for the selected accessory group.
+    void AddPartToCurrentGroup(const CZqPartDatas &part, const QString &name) override
+    {
+        Record(QStringLiteral("AddPartToGroup %1 %2").arg(part.GetPartName(), name));
+    }
+    void SaveCurrentGroup() override { Record(QStringLiteral("SaveCurrentGroup")); }
 };

@@ -247,9 +247,10 @@ void CMainFrame::RoutePaneCommands()
         if (CSketchloomDoc *document = AfxGetActiveDoc()) {
             if (!document->SwitchToolView(QStringLiteral("CZqElementRoomView")))
                 AfxShowMessageBox(QString(), QStringLiteral("pen failed"), MB_OK);
-            // The element room places elements, its save window closed.
+            // The element room edits the placed pictures, every frame shown, its save mode off.
             if (auto *room = qobject_cast<CZqElementRoomView *>(AfxGetActiveToolView())) {
                 room->SetSaveMode(0);
+                room->ShowAllElementFrames();
                 room->update();
             }
             SetupInputBar(13);

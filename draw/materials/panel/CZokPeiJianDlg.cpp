@@ -99,6 +99,7 @@ void RegisterGroupMenu()
 CZokPeiJianDlg::CZokPeiJianDlg(QWidget *parent) : CResizableDialog(TemplateId, parent)
 {
     RegisterGroupMenu();
+    RegisterMenus();
     setWindowFlags(Qt::Widget);
     setProperty("runtimeClass", QStringLiteral("CZokPeiJianDlg"));
     PlaceInDialogUnits(this, 0, 0, 100, 440);
@@ -204,6 +205,9 @@ void CZokPeiJianDlg::CreateControls()
     AnchorControl(graphic, 8, 9);
     connect(image, &QRadioButton::clicked, this, [this] { SetShowMode(ImageMode); });
     connect(graphic, &QRadioButton::clicked, this, [this] { SetShowMode(GraphicMode); });
+    // The right button's release anywhere on the panel opens the menu of what lies there.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
     // Until a mode is chosen the panel shows its empty trees and frames.
     for (CQoPartPreviewView *view : m_partViews)
         view->hide();
@@ -279,14 +283,19 @@ void CZokPeiJianDlg::SetShowMode(int mode)
     } else if (mode == GraphicMode) {
         m_nShowMode = GraphicMode;
         ShowControlsOfMode();
-        // The group list is read the first time graphic mode shows.
-        if (!m_bGroupsLoaded) {
-            m_groups.LoadContainers();
-            m_bGroupsLoaded = true;
-        }
+        LoadGroupsOnce();
         FillGroupTree();
         CountGroupParts();
         ShowPartPage(m_pCurGroup);
+    }
+}
+
+void CZokPeiJianDlg::LoadGroupsOnce()
+{
+    // The group list is read the first time a mode or a pick needs it.
+    if (!m_bGroupsLoaded) {
+        m_groups.LoadContainers();
+        m_bGroupsLoaded = true;
     }
 }
 
@@ -532,6 +541,7 @@ void CZokPeiJianDlg::OnPictureClicked(int controlId)
 
 CZqPartDatas *CZokPeiJianDlg::FindPart(const QString &group, const QString &part)
 {
+    LoadGroupsOnce();
     for (int index = 0; index < m_groups.GetContainerNum(); ++index) {
         CQoPartFile *container = m_groups.GetContainerPtr(index);
         if (container->GetContainerName() != group)
@@ -550,10 +560,7 @@ void CZokPeiJianDlg::SelectGroupByName(const QString &name)
         m_pCurGroup = nullptr;
         return;
     }
-    if (!m_bGroupsLoaded) {
-        m_groups.LoadContainers();
-        m_bGroupsLoaded = true;
-    }
+    LoadGroupsOnce();
     for (int index = 0; index < m_groups.GetContainerNum(); ++index)
         if (m_groups.GetContainerPtr(index)->GetContainerName() == name) {
             m_pCurGroup = m_groups.GetContainerPtr(index);

@@ -58,6 +58,17 @@ public:
     static constexpr int GroupMenu = 1710;
     static constexpr int NewFastenerCommand = 32924;
     static constexpr int ManageFastenersCommand = 32935;
+    // The right-release menus: delete (543, its "配件编辑" left out), bind or unbind the
+    // selected material (1715, over the large preview), add or remove the active part's
+    // materials (1716, over the fitting pictures).
+    static constexpr int DeleteMenu = 543;
+    static constexpr int DeleteItemCommand = 32922;
+    static constexpr int BindMenu = 1715;
+    static constexpr int BindFastenerCommand = 32968;
+    static constexpr int UnbindFastenerCommand = 32964;
+    static constexpr int FittingMenu = 1716;
+    static constexpr int AddMaterialBindingCommand = 32966;
+    static constexpr int RemoveMaterialBindingCommand = 32967;
 
     explicit CZokPeiJianDlg(QWidget *parent = nullptr);
     ~CZokPeiJianDlg() override;
@@ -84,6 +95,13 @@ public:
     void OnPictureClicked(int controlId);
     // Runs the fastener management dialog; the groups are read again when it changed them.
     void OnManageFasteners();
+    // The right button released at a screen point: the menu of what lies there.
+    void OnRightRelease(const QPoint &global);
+    void OnDeleteItem();
+    void OnBindFastener();
+    void OnUnbindFastener();
+    void OnAddMaterialBinding();
+    void OnRemoveMaterialBinding();
 
     // The first container of that name becomes the current group; an empty name leaves none,
     // an unknown one changes nothing.
@@ -128,6 +146,7 @@ protected:
     bool OnInitDialog() override;
     void OnControlNotify(int message, qint64 wParam, qint64 lParam) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct MaterialType
@@ -135,7 +154,12 @@ private:
         QString key, name, parent;
     };
 
+    static void RegisterMenus();
     void CreateControls();
+    void RunCommand(int command);
+    // A binding to a part its loaded group no longer holds is deleted before the menu shows.
+    void DropVanishedBinding();
+    void RefreshFittingsKeepingPage();
     void ShowControlsOfMode();
     void ShowSource(int source);
     bool ThemeFiltered() const { return m_nMaterialSource == 1; }
@@ -159,6 +183,7 @@ private:
                             int shown, bool withBinding);
     void SelectButton(CPictureButton *&selected, CPictureButton *button);
     CZqPartDatas *FindPart(const QString &group, const QString &part);
+    void LoadGroupsOnce();
 
     MaterialContext *m_pContext = nullptr;
     CQoPartLayer m_groups;

@@ -1,6 +1,8 @@
 #include "CLoadResDxfDlg.h"
 
+#include "PlacedEdit.h"
 #include "draw/dialogs/ControlId.h"
+
 #include "draw/dialogs/DialogPlacement.h"
 #include "draw/dialogs/panes/PaneHost.h"
 #include "draw/resources/records/ResourceBankRecords.h"
@@ -30,38 +32,28 @@ QString Number(int value)
     return QStringLiteral("%1").arg(value, NumberDigits, 10, QLatin1Char('0'));
 }
 
-template <typename Control> Control *Placed(Control *control, int id, int x, int y, int width, int height)
-{
-    SetControlId(control, id);
-    PlaceInDialogUnits(control, x, y, width, height);
-    return control;
-}
-
-QLineEdit *Field(QWidget *parent, int id, int x, int y, int width, bool readOnly = false)
-{
-    auto *edit = Placed(new QLineEdit(parent), id, x, y, width, 14);
-    edit->setReadOnly(readOnly);
-    return edit;
-}
-
 } // namespace
 
 CLoadResDxfDlg::CLoadResDxfDlg(QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_pFrame(Placed(new QFrame(this), 1152, 5, 5, 425, 97)),
-      m_pScrollBar(Placed(new QScrollBar(Qt::Horizontal, this), 1516, 5, 104, 425, 10)),
-      m_pName(Field(this, 1065, 48, 120, 100)), m_pNumber(Field(this, 1066, 92, 140, 56)),
-      m_pWidth(Field(this, 1063, 198, 120, 60, true)), m_pHeight(Field(this, 1064, 308, 120, 60, true)),
-      m_pPrefix(Field(this, 1517, 48, 140, 40, true))
+    : CBCGPBaseLanguageDlg(TemplateId, parent),
+      m_pFrame(PlaceNumbered(new QFrame(this), 1152, 5, 5, 425, 97)),
+      m_pScrollBar(PlaceNumbered(new QScrollBar(Qt::Horizontal, this), 1516, 5, 104, 425, 10)),
+      m_pName(PlacedEdit(this, 1065, 48, 120, 100)), m_pNumber(PlacedEdit(this, 1066, 92, 140, 56)),
+      m_pWidth(PlacedEdit(this, 1063, 198, 120, 60, true)),
+      m_pHeight(PlacedEdit(this, 1064, 308, 120, 60, true)),
+      m_pPrefix(PlacedEdit(this, 1517, 48, 140, 40, true))
 {
     setWindowTitle(QStringLiteral("载入DXF资源"));
     setFixedSize(DialogUnitsX(436), DialogUnitsY(170));
     m_pFrame->setFrameShape(QFrame::Box);
-    Placed(new QLabel(QStringLiteral("资源名称: "), this), 1156, 5, 122, 42, 10);
-    Placed(new QLabel(QStringLiteral("横向尺寸: "), this), 1155, 155, 122, 42, 10);
-    Placed(new QLabel(QStringLiteral("纵向尺寸: "), this), 1399, 265, 122, 42, 10);
-    Placed(new QLabel(QStringLiteral("资源编码: "), this), 1157, 5, 142, 42, 10);
-    auto *confirm = Placed(new QPushButton(QStringLiteral("确定"), this), ResultStored, 380, 120, 50, 14);
-    auto *cancel = Placed(new QPushButton(QStringLiteral("取消"), this), ResultCancelled, 380, 140, 50, 14);
+    PlaceNumbered(new QLabel(QStringLiteral("资源名称: "), this), 1156, 5, 122, 42, 10);
+    PlaceNumbered(new QLabel(QStringLiteral("横向尺寸: "), this), 1155, 155, 122, 42, 10);
+    PlaceNumbered(new QLabel(QStringLiteral("纵向尺寸: "), this), 1399, 265, 122, 42, 10);
+    PlaceNumbered(new QLabel(QStringLiteral("资源编码: "), this), 1157, 5, 142, 42, 10);
+    auto *confirm =
+        PlaceNumbered(new QPushButton(QStringLiteral("确定"), this), ResultStored, 380, 120, 50, 14);
+    auto *cancel =
+        PlaceNumbered(new QPushButton(QStringLiteral("取消"), this), ResultCancelled, 380, 140, 50, 14);
     confirm->setAutoDefault(false);
     cancel->setAutoDefault(false);
     m_pScrollBar->setSingleStep(1);

@@ -9,9 +9,10 @@ void HandPictureToElementRoom(PaneHost &host, const QByteArray &picture, const Q
     CQoBaseView *view = host.ActiveToolView();
     const std::optional<ActiveDrawingFacts> drawing = host.ActiveDrawing();
     if (!picture.isEmpty() && view && drawing && drawing->layer) {
-        DaoElementRegion &pending = drawing->layer->GetPendingElement();
+        DaoElementRegion pending;
         pending.picture = picture;
         pending.texts[0] = name;
+        drawing->layer->GetPendingElement() = pending;
         if (auto *room = qobject_cast<CZqElementRoomView *>(view))
             room->BeginPlaceElement();
     }

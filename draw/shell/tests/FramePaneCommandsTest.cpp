@@ -12,6 +12,7 @@
 #include "draw/tools/lines/CFreeToolButton.h"
 #include "draw/tools/lines/CFreeToolButtonDlg.h"
 #include "draw/views/base/CQoBaseView.h"
+#include "draw/views/base/ElementRoomEngine.h"
 #include "draw/views/family/CZqElementRoomView.h"
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqLayer.h"
@@ -252,6 +253,9 @@ TEST(FramePaneCommands, ElementRoomCommandPlacesElementsInItsView)
     auto *room = qobject_cast<CZqElementRoomView *>(AfxGetActiveToolView());
     ASSERT_TRUE(room);
     EXPECT_EQ(room->GetSaveMode(), 0);
+    auto *engine = room->MemberAs<ElementRoomEngine>(QStringLiteral("E"));
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine->IsPlacing(), 0);
     EXPECT_EQ(shown.frame->m_nPressedPaneTool, 14);
     EXPECT_TRUE(shown.state(32994).checked);
 }

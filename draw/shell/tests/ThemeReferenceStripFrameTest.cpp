@@ -12,8 +12,8 @@
 #include "draw/dialogs/controls/CThemePicButton.h"
 #include "draw/resources/panes/CDaoCankaoDlg.h"
 #include "draw/resources/panes/ResourceCaptionBars.h"
+#include "draw/views/base/ElementRoomEngine.h"
 #include "draw/views/family/CQoTableToolView.h"
-#include "draw/views/family/CZqElementRoomTool.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
@@ -109,11 +109,11 @@ TEST_P(ThemeReferenceStripFrameTest, APictureOfTheDrawingsThemeGoesToTheElementR
     EXPECT_EQ(view->GetViewClassName(), QStringLiteral("CZqElementRoomView"));
     EXPECT_EQ(document->Layer().GetPendingElement().picture, Picture());
     EXPECT_EQ(document->Layer().GetPendingElement().texts[0], QStringLiteral("rose"));
-    auto *room = view->MemberAs<CZqElementRoomTool>(QStringLiteral("E"));
+    auto *room = view->MemberAs<ElementRoomEngine>(QStringLiteral("E"));
     ASSERT_TRUE(room);
-    EXPECT_EQ(room->m_bPlaceOnNextClick, 0) << "the view was another one at the first click";
+    room->SetPlacing(0);
     QTest::mouseClick(rose, Qt::LeftButton);
-    EXPECT_EQ(room->m_bPlaceOnNextClick, 1);
+    EXPECT_EQ(room->IsPlacing(), 1) << "a click with the element room active arms it";
     EXPECT_EQ(document->IsModified(), modified) << "handing a picture over is no edit";
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/theme-reference-strip.png")));

@@ -1,6 +1,8 @@
 #include "CZqSystemDelTool.h"
 
+#include "CQoViewHost.h"
 #include "KeyCodes.h"
+#include "ToolMakers.h"
 
 #include "kernel/CQoGroup.h"
 #include "kernel/CZqCmdFuncSet.h"
@@ -42,12 +44,18 @@ bool SamePoint(const CZqPoint &a, const CZqPoint &b)
 
 } // namespace
 
-CZqSystemDelTool::CZqSystemDelTool(ToolCallTrace *trace) : m_elementRoom(trace) {}
+CZqSystemDelTool::CZqSystemDelTool(ToolCallTrace *trace)
+{
+    if (const ToolMakers *tools = CQoViewHost::Current().Tools())
+        m_pElementRoomTool = tools->Make(QStringLiteral("CZqElementRoomTool"), trace);
+    m_pElementRoom = dynamic_cast<ElementRoomEngine *>(m_pElementRoomTool.get());
+}
 
 int CZqSystemDelTool::Attach(CQoBaseView *view)
 {
     CZqToolObject::Attach(view);
-    m_elementRoom.Attach(view);
+    if (m_pElementRoomTool)
+        m_pElementRoomTool->Attach(view);
     m_allPoints.clear();
     if (!m_pLayer)
         return 1;
@@ -64,7 +72,8 @@ int CZqSystemDelTool::Attach(CQoBaseView *view)
 
 void CZqSystemDelTool::Draw(QPainter *painter)
 {
-    m_elementRoom.Draw(painter);
+    if (m_pElementRoomTool)
+        m_pElementRoomTool->Draw(painter);
     if (!painter)
         return;
     for (const QList<CZqPoint> *points : {&m_allPoints, &m_pickedPoints})
@@ -74,13 +83,16 @@ void CZqSystemDelTool::Draw(QPainter *painter)
 
 void CZqSystemDelTool::OnKeyDown(unsigned key, unsigned repeat, unsigned flags)
 {
-    m_elementRoom.OnKeyDown(key, repeat, flags);
+    if (m_pElementRoomTool)
+        m_pElementRoomTool->OnKeyDown(key, repeat, flags);
     if (static_cast<int>(key) != VK_ESCAPE || !m_pLayer)
         return;
     // Esc forgets the selection and the picked picture; the picked fills stay picked.
     m_pLayer->OnClsState(0);
-    m_elementRoom.m_nSelectedElement = -1;
-    m_elementRoom.m_bPlaceOnNextClick = 0;
+    if (m_pElementRoom) {
+        m_pElementRoom->ForgetSelection();
+        m_pElementRoom->SetPlacing(0);
+    }
 }
 
 void CZqSystemDelTool::ForgetPick()
@@ -95,8 +107,10 @@ void CZqSystemDelTool::HandleLButtonDown(unsigned flags, CZqPoint point)
 {
     ForgetPick();
     m_box.SetStartPt(CZqPoint(point.x, point.y, 0.0));
-    m_elementRoom.m_bPlaceOnNextClick = 0;
-    m_elementRoom.OnLButtonDown(flags, point);
+    if (m_pElementRoom) {
+        m_pElementRoom->SetPlacing(0);
+        m_pElementRoom->PressAt(flags, point);
+    }
 }
 
 void CZqSystemDelTool::HandleLButtonUp(unsigned, CZqPoint point)

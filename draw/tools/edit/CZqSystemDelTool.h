@@ -4,13 +4,15 @@
 // undo step. Placed pictures are picked and deleted through the element room.
 #pragma once
 
-#include "CZqElementRoomTool.h"
 #include "CZqToolObject.h"
+#include "ElementRoomEngine.h"
 #include "ToolMessage.h"
 
 #include "kernel/CZqRect.h"
 
 #include <QList>
+
+#include <memory>
 
 class CZqSystemDelTool : public CZqToolObject, public ToolMouseHandlers
 {
@@ -27,7 +29,8 @@ public:
     const QList<CZqPoint> &AllReferencePoints() const { return m_allPoints; }
     const QList<CZqPoint> &PickedReferencePoints() const { return m_pickedPoints; }
     const QList<int> &PickedRegions() const { return m_pickedRegions; }
-    CZqElementRoomTool &ElementRoom() { return m_elementRoom; }
+    // The element-room engine it picks placed pictures with; null when the program has none.
+    ElementRoomEngine *ElementRoom() const { return m_pElementRoom; }
 
     // The selection deleted: groups leave the lists untouched, notches and topstitch lines are
     // taken off their hosts and pieces and deleted, then everything still selected goes.
@@ -43,7 +46,8 @@ private:
     void DeleteTopstitch(const QOELEMENTINFO &ref);
     void ForgetPick();
 
-    CZqElementRoomTool m_elementRoom;
+    std::unique_ptr<CZqToolObject> m_pElementRoomTool;
+    ElementRoomEngine *m_pElementRoom = nullptr;
     CZqRect m_box{0, 1.0, 0};
     QList<CZqPoint> m_pickedPoints;
     QList<CZqPoint> m_allPoints;

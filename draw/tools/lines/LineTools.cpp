@@ -3,6 +3,7 @@
 #include "CZqArrowTool.h"
 #include "CZqBasicFillTool.h"
 #include "CZqDesaltTool.h"
+#include "CZqElementRoomTool.h"
 #include "CZqFillAreaDelTool.h"
 #include "CZqLabelBoundTool.h"
 #include "CZqLabelTool.h"
@@ -33,6 +34,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqTextureFillTool>(QStringLiteral("CZqTextureFillTool"));
     makers.Add<CZqDesaltTool>(QStringLiteral("CZqDesaltTool"));
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
+    makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
     makers.Add<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
     makers.Add<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
     makers.Add<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));

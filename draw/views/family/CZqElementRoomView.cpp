@@ -1,8 +1,9 @@
 #include "CZqElementRoomView.h"
 
-#include "CZqElementRoomTool.h"
 #include "ElementSave.h"
 #include "StackingMenu.h"
+
+#include "ElementRoomEngine.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuPresenter.h"
@@ -22,15 +23,24 @@ void CZqElementRoomView::RegisterMenu()
     });
 }
 
-CZqElementRoomTool *CZqElementRoomView::Engine() const
+ElementRoomEngine *CZqElementRoomView::Engine() const
 {
-    return MemberAs<CZqElementRoomTool>(QStringLiteral("E"));
+    return MemberAs<ElementRoomEngine>(QStringLiteral("E"));
 }
 
 void CZqElementRoomView::BeginPlaceElement()
 {
-    if (CZqElementRoomTool *engine = Engine())
-        engine->m_bPlaceOnNextClick = 1;
+    if (ElementRoomEngine *engine = Engine())
+        engine->SetPlacing(1);
+}
+
+void CZqElementRoomView::ShowAllElementFrames()
+{
+    if (ElementRoomEngine *engine = Engine()) {
+        engine->SetPlacing(0);
+        engine->SetShowAllFrames(1);
+        RefreshView();
+    }
 }
 
 void CZqElementRoomView::DrawToolOverlay(QPainter *painter)
@@ -54,11 +64,12 @@ void CZqElementRoomView::OnContextMenu(unsigned flags, const CZqPoint &point, QP
         RefreshView();
         return;
     }
-    CZqElementRoomTool *engine = Engine();
-    if (!engine)
+    ElementRoomEngine *engine = Engine();
+    CZqToolObject *member = Member(QStringLiteral("E"));
+    if (!engine || !member)
         return;
-    engine->HandleMessage(ToolMessage::RButtonDown, flags, point);
-    const int selected = engine->m_nSelectedElement;
+    member->OnRButtonDown(flags, ZQPOINT{point.x, point.y, point.z});
+    const int selected = engine->SelectedIndex();
     if (selected < 0 || selected >= m_pLayer->GetElementRegionApt().size())
         return;
     if (const int command = TrackLanguageMenu(MenuNumber, 0, QCursor::pos(), this))
@@ -70,21 +81,21 @@ bool CZqElementRoomView::OnViewCommand(int command)
     struct MenuCommand
     {
         int command;
-        void (CZqElementRoomTool::*action)();
+        void (ElementRoomEngine::*action)();
     };
     static constexpr MenuCommand commands[] = {
-        {CommandToBack, &CZqElementRoomTool::MoveToBack},
-        {CommandToFront, &CZqElementRoomTool::MoveToFront},
-        {CommandBackward, &CZqElementRoomTool::MoveBackward},
-        {CommandForward, &CZqElementRoomTool::MoveForward},
-        {CommandOutline, &CZqElementRoomTool::GetBitmapOutline},
-        {CommandSkeleton, &CZqElementRoomTool::GetBitmapSkeleton},
-        {CommandRestore, &CZqElementRoomTool::RestoreImage},
+        {CommandToBack, &ElementRoomEngine::MoveToBack},
+        {CommandToFront, &ElementRoomEngine::MoveToFront},
+        {CommandBackward, &ElementRoomEngine::MoveBackward},
+        {CommandForward, &ElementRoomEngine::MoveForward},
+        {CommandOutline, &ElementRoomEngine::ExtractOutline},
+        {CommandSkeleton, &ElementRoomEngine::ExtractSkeleton},
+        {CommandRestore, &ElementRoomEngine::RestorePicture},
     };
     for (const MenuCommand &entry : commands) {
         if (entry.command != command)
             continue;
-        if (CZqElementRoomTool *engine = Engine())
+        if (ElementRoomEngine *engine = Engine())
             (engine->*entry.action)();
         return true;
     }

@@ -6,7 +6,7 @@
 
 #include "CQoTableToolView.h"
 
-class CZqElementRoomTool;
+class ElementRoomEngine;
 
 class CZqElementRoomView : public CQoTableToolView
 {
@@ -29,6 +29,8 @@ public:
     int GetSaveMode() const { return m_bSaveMode; }
     // The next left click places the library element a resource panel stored.
     void BeginPlaceElement();
+    // Placing off and every placed picture's frame shown until the next press.
+    void ShowAllElementFrames();
     void DrawToolOverlay(QPainter *painter) override;
     bool OnViewCommand(int command) override;
 
@@ -43,7 +45,7 @@ protected:
     void OnContextMenu(unsigned flags, const CZqPoint &point, QPoint device) override;
 
 private:
-    CZqElementRoomTool *Engine() const;
+    ElementRoomEngine *Engine() const;
 
     quint8 m_bSaveMode = 0;
 };

@@ -1,7 +1,6 @@
 #include "ViewTools.h"
 
 #include "CZqDisplayMatMessageTool.h"
-#include "CZqElementRoomTool.h"
 #include "CZqFangDaTool.h"
 #include "CZqFullTool.h"
 #include "CZqLineColorAdjustTool.h"
@@ -26,7 +25,6 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqSignPtDelTool>(QStringLiteral("CZqSignPtDelTool"));
     makers.Add<CZqMarkKouJuTool>(QStringLiteral("CZqMarkKouJuTool"));
     makers.Add<CZqTuXingPenTool>(QStringLiteral("CZqTuXingPenTool"));
-    makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
 }
 
 } // namespace ViewTools

@@ -1,7 +1,7 @@
 // The element-room view: its routing in element and save mode, the stacking and picture menu
 // of a selected picture, and the save of a selection as a basic element on each back end.
-#include "CZqElementRoomTool.h"
 #include "CZqElementRoomView.h"
+#include "ElementRoomStandIn.h"
 #include "ElementSave.h"
 #include "ToolViewFamilySupport.h"
 
@@ -33,7 +33,7 @@ struct RoomFixture : FamilyFixture
             layer.AddDaoElement(picture);
         }
         view = &ShowAs<CZqElementRoomView>(QStringLiteral("CZqElementRoomView"));
-        engine = view->MemberAs<CZqElementRoomTool>(QStringLiteral("E"));
+        engine = view->MemberAs<ElementRoomStandIn>(QStringLiteral("E"));
         view->CallTrace().Clear();
     }
     QString PictureOrder()
@@ -45,7 +45,7 @@ struct RoomFixture : FamilyFixture
     }
 
     CZqElementRoomView *view = nullptr;
-    CZqElementRoomTool *engine = nullptr;
+    ElementRoomStandIn *engine = nullptr;
     AnsweringMenu menu;
 };
 
@@ -118,9 +118,10 @@ TEST(ElementRoomView, TheMenuOpensOnlyOverASelectedPictureOfTheLayer)
 {
     for (const int selected : {-1, 0, 2, 3}) {
         RoomFixture fx;
-        fx.engine->m_nSelectedElement = selected;
+        fx.engine->m_nSelected = selected;
         fx.Send(ToolMessage::RButtonDown, fx.NearDevice(1));
-        EXPECT_TRUE(fx.view->CallTrace().Names().contains(QStringLiteral("CZqElementRoomTool::RButtonDown")));
+        EXPECT_TRUE(
+            fx.view->CallTrace().Names().contains(QStringLiteral("CZqElementRoomTool::RButtonDown*")));
         const bool shown = selected >= 0 && selected < 3;
         EXPECT_EQ(fx.menu.shown.size(), shown ? 1 : 0) << selected;
         if (shown) {
@@ -147,49 +148,41 @@ TEST(ElementRoomView, TheMenuHoldsItsSevenCommandsInOrder)
                            "33068 得到位图轮廓", "33131 得到位图骨架", "33189 还原图像"}));
 }
 
-TEST(ElementRoomView, EachCommandActsOnTheSelectedPicture)
+TEST(ElementRoomView, EachMenuCommandReachesTheEngine)
 {
     struct ElementRoomViewCase
     {
-        int selected;
         int command;
-        const char *order;
         const char *call;
     };
     const ElementRoomViewCase cases[] = {
-        {2, 32979, "201", "MoveToBack"},       {0, 32980, "120", "MoveToFront"},
-        {1, 32981, "102", "MoveBackward"},     {1, 32982, "021", "MoveForward"},
-        {0, 32981, "012", "MoveBackward"},     {2, 32982, "012", "MoveForward"},
-        {1, 33068, "012", "GetBitmapOutline"}, {1, 33131, "012", "GetBitmapSkeleton"},
-        {1, 33189, "012", "RestoreImage"},     {1, 0, "012", nullptr},
+        {32979, "MoveToBack"},     {32980, "MoveToFront"},
+        {32981, "MoveBackward"},   {32982, "MoveForward"},
+        {33068, "ExtractOutline"}, {33131, "ExtractSkeleton"},
+        {33189, "RestorePicture"}, {0, nullptr},
     };
-    // The refreshes of a right click whose menu is dismissed.
-    RoomFixture dismissed;
-    dismissed.engine->m_nSelectedElement = 1;
-    const int clickRefreshes = dismissed.view->RefreshCount();
-    dismissed.Send(ToolMessage::RButtonDown, dismissed.NearDevice(1));
-    const int dismissedRefreshes = dismissed.view->RefreshCount() - clickRefreshes;
     for (const ElementRoomViewCase &c : cases) {
         RoomFixture fx;
-        fx.engine->m_nSelectedElement = c.selected;
+        fx.engine->m_nSelected = 1;
         fx.menu.answer = c.command;
-        const int refreshes = fx.view->RefreshCount() + dismissedRefreshes;
         fx.Send(ToolMessage::RButtonDown, fx.NearDevice(1));
-        EXPECT_EQ(fx.PictureOrder(), QString::fromLatin1(c.order)) << c.command;
-        const QString call =
-            c.call ? QStringLiteral("CZqElementRoomTool::") + QLatin1String(c.call) : QString();
-        EXPECT_EQ(fx.view->CallTrace().Names().contains(call), c.call != nullptr) << c.command;
-        // The stacking redraws nothing itself.
-        EXPECT_EQ(fx.view->RefreshCount(), refreshes) << c.command;
+        QStringList calls;
+        for (const QString &name : fx.view->CallTrace().Names()) {
+            if (name.startsWith(QStringLiteral("CZqElementRoomTool::")) && !name.endsWith(QLatin1Char('*')))
+                calls << name.mid(20);
+        }
+        EXPECT_EQ(calls, c.call ? QStringList{QLatin1String(c.call)} : QStringList()) << c.command;
     }
 }
 
-TEST(ElementRoomView, BeginPlaceElementArmsTheNextClick)
+TEST(ElementRoomView, BeginPlaceElementArmsAndShowingAllFramesDisarms)
 {
     RoomFixture fx;
-    EXPECT_EQ(fx.engine->m_bPlaceOnNextClick, 0);
+    fx.view->ShowAllElementFrames();
+    EXPECT_EQ(fx.engine->m_nPlacing, 0);
+    EXPECT_EQ(fx.engine->m_nShowAllFrames, 1);
     fx.view->BeginPlaceElement();
-    EXPECT_EQ(fx.engine->m_bPlaceOnNextClick, 1);
+    EXPECT_EQ(fx.engine->m_nPlacing, 1);
 }
 
 TEST(ElementRoomView, TheSavedPartHoldsCurvesRectanglesCirclesAndTextsOnly)

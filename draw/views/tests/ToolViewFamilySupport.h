@@ -6,6 +6,7 @@
 #include "BackendTest.h"
 #include "CZqSeamTool.h"
 #include "EffectFillStandIn.h"
+#include "ElementRoomStandIn.h"
 #include "LabelMarkerStandIn.h"
 #include "LabelStandIn.h"
 #include "LeaderStandIn.h"
@@ -77,6 +78,8 @@ inline ToolMakers FrameworkTools()
             return std::make_unique<CZqSeamTool>(name, mode, trace);
         });
     }
+    makers.Add(QStringLiteral("CZqElementRoomTool"),
+               [](ToolCallTrace *trace) { return std::make_unique<ElementRoomStandIn>(trace); });
     makers.Add(QStringLiteral("CZqLinearFillTool"),
                [](ToolCallTrace *trace) { return std::make_unique<EffectFillStandIn>(trace); });
     makers.Add(QStringLiteral("CZqTextureFillTool"),

@@ -5,6 +5,8 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CPictureButton.h"
 #include "draw/dialogs/panes/PaneHost.h"
+#include "draw/dialogs/tests/AnsweringMenu.h"
+#include "draw/materials/panel/CFastenerManageDlg.h"
 #include "draw/materials/panel/CZokPeiJianDlg.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
@@ -372,3 +374,126 @@ TEST_P(MaterialsPanelTest, TwoThemedDrawingsInARowKeepTheCategoryCondition)
 }
 
 QELVO_BACKEND_TESTS(MaterialsPanelTest);
+
+class MaterialsPanelMenuTest : public MaterialsPanelTest
+{
+protected:
+    void releaseRight(QWidget *widget)
+    {
+        QTest::mouseRelease(widget, Qt::RightButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
+    }
+    int bindings(const QString &material)
+    {
+        return count(QStringLiteral("JqComplexMat"), QStringLiteral("cMaterialMID = ?"), {material});
+    }
+    AnsweringMenu menu;
+};
+
+TEST_P(MaterialsPanelMenuTest, ARightReleaseOverThePreviewDropsOnlyABindingWhosePartVanished)
+{
+    pictures(3, QStringLiteral("A"), QStringLiteral("Buttons"));
+    group(QStringLiteral("Snaps"), 1);
+    bind(QStringLiteral("Snaps"), QStringLiteral("P0"), QStringLiteral("MA00"));
+    bind(QStringLiteral("Snaps"), QStringLiteral("Gone"), QStringLiteral("MA01"));
+    run(QStringLiteral("INSERT INTO TBX_Fittings (MID, cName, cType, cKind) VALUES ('GElse', 'Elsewhere', "
+                       "'Fitting', 'Draw')"));
+    bind(QStringLiteral("Else"), QStringLiteral("Q"), QStringLiteral("MA02"));
+    click(CZokPeiJianDlg::ImageModeRadio);
+    click(CZokPeiJianDlg::BasicSourceRadio);
+    struct Case
+    {
+        int slot;
+        int offered;
+        int bindingsAfter;
+    };
+    const Case cases[] = {
+        // Its part exists: the binding stays and unbinding is offered.
+        {0, CZokPeiJianDlg::UnbindFastenerCommand, 1},
+        // Its part left the loaded group: the binding goes and binding is offered.
+        {1, CZokPeiJianDlg::BindFastenerCommand, 0},
+        // Its group is not in the folder: nothing is known of its parts, the binding stays.
+        {2, CZokPeiJianDlg::UnbindFastenerCommand, 1},
+    };
+    for (const Case &c : cases) {
+        QTest::mouseClick(panel.MaterialButton(c.slot), Qt::LeftButton);
+        menu.items.clear();
+        releaseRight(panel.BigPreview());
+        ASSERT_EQ(menu.items.size(), 1) << c.slot;
+        EXPECT_EQ(menu.shown.last().first, CZokPeiJianDlg::BindMenu) << c.slot;
+        EXPECT_EQ(menu.items.last(), QList<int>{c.offered}) << c.slot;
+        EXPECT_EQ(bindings(panel.MaterialButton(c.slot)->m_strMaterialKey), c.bindingsAfter) << c.slot;
+    }
+    // Over the selected picture the delete menu shows, without its edit item.
+    releaseRight(panel.MaterialButton(2));
+    EXPECT_EQ(menu.shown.last().first, CZokPeiJianDlg::DeleteMenu);
+    EXPECT_EQ(menu.items.last(), QList<int>{CZokPeiJianDlg::DeleteItemCommand});
+}
+
+TEST_P(MaterialsPanelMenuTest, DeletingAPartInGraphicModeAsksNothingAndStoresTheGroup)
+{
+    group(QStringLiteral("Snaps"), 3);
+    click(CZokPeiJianDlg::GraphicModeRadio);
+    QTest::mouseClick(panel.PartView(1), Qt::LeftButton);
+    menu.answer = CZokPeiJianDlg::DeleteItemCommand;
+    releaseRight(panel.PartView(1));
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    ASSERT_EQ(panel.CurrentGroup()->GetPartNum(), 2);
+    EXPECT_EQ(panel.PartView(1)->m_strPartName, QStringLiteral("P2"));
+    CQoPartFile reread;
+    ASSERT_TRUE(reread.OpenContainer(QStringLiteral("Snaps"), 0));
+    EXPECT_EQ(reread.GetPartNum(), 2);
+    EXPECT_EQ(count(QStringLiteral("TBX_Fittings"), QStringLiteral("cName = 'Snaps' AND iFile IS NOT NULL")),
+              1);
+}
+
+TEST_P(MaterialsPanelMenuTest, DeletingAThemesPictureTakesItsPlateMemberOnly)
+{
+    pictures(2, QStringLiteral("A"), QStringLiteral("Buttons"));
+    run(QStringLiteral("UPDATE JqMaterial SET cPrintType = 'Hardware'"));
+    run(QStringLiteral("INSERT INTO FashionThemePlate (MID, LID, TID, cType) VALUES ('F1', 'TH', 'MA00', "
+                       "'Material'), ('F2', 'TH', 'MA01', 'Material'), ('F3', 'OTHER', 'MA00', 'Material')"));
+    click(CZokPeiJianDlg::ImageModeRadio);
+    panel.m_strDocTheme = QStringLiteral("TH");
+    click(CZokPeiJianDlg::ThemeSourceRadio);
+    ASSERT_EQ(panel.m_nItemCount, 2);
+    boxes.setAnswer(IDYES);
+    menu.answer = CZokPeiJianDlg::DeleteItemCommand;
+    releaseRight(panel.MaterialButton(0));
+    EXPECT_EQ(count(QStringLiteral("FashionThemePlate")), 2);
+    EXPECT_EQ(count(QStringLiteral("FashionThemePlate"), QStringLiteral("MID = 'F1'")), 0);
+    EXPECT_EQ(count(QStringLiteral("JqMaterial")), 2);
+    EXPECT_EQ(panel.m_nItemCount, 1);
+}
+
+TEST_P(MaterialsPanelMenuTest, BindingAMaterialStoresOneRowAndNeedsTheGroupsRow)
+{
+    pictures(1, QStringLiteral("A"), QStringLiteral("Buttons"));
+    group(QStringLiteral("Snaps"), 2);
+    click(CZokPeiJianDlg::ImageModeRadio);
+    click(CZokPeiJianDlg::BasicSourceRadio);
+    const auto bindThrough = [&] {
+        WithModal<CFastenerManageDlg>([&] { panel.OnBindFastener(); },
+                                      [&](CFastenerManageDlg &dialog) {
+                                          QTreeWidgetItem *snaps = dialog.Tree()->topLevelItem(0);
+                                          dialog.Tree()->setCurrentItem(snaps->child(1));
+                                          QTest::mouseClick(dialog.Cell(1), Qt::LeftButton);
+                                          dialog.OnOK();
+                                      });
+    };
+    bindThrough();
+    EXPECT_EQ(bindings(QStringLiteral("MA00")), 1);
+    EXPECT_EQ(panel.MaterialButton(0)->m_strPartName, QStringLiteral("P1"));
+    EXPECT_EQ(panel.BigPreview()->m_strPartName, QStringLiteral("P1"));
+    // Without the group's row (its insert fails) the binding is refused with "error".
+    run(QStringLiteral("DELETE FROM JqComplexMat"));
+    run(QStringLiteral("DELETE FROM TBX_Fittings"));
+    refuseWhen(QStringLiteral("no_group_rows"), QStringLiteral("INSERT"), QStringLiteral("TBX_Fittings"),
+               QStringLiteral("1 = 1"));
+    boxes.clear();
+    bindThrough();
+    EXPECT_EQ(count(QStringLiteral("JqComplexMat"), QStringLiteral("COALESCE(LID, '') <> ''")), 0);
+    ASSERT_FALSE(boxes.boxes().isEmpty());
+    EXPECT_EQ(boxes.boxes().last().text, QStringLiteral("error"));
+}
+
+QELVO_BACKEND_TESTS(MaterialsPanelMenuTest);

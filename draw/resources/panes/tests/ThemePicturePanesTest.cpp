@@ -8,7 +8,7 @@
 #include "draw/resources/panes/CDaoCankaoDlg.h"
 #include "draw/resources/panes/CDaoReferenceDlg.h"
 #include "draw/resources/panes/CSamplePicDlg.h"
-#include "draw/views/family/CZqElementRoomTool.h"
+#include "draw/views/tests/ElementRoomStandIn.h"
 #include "draw/views/tests/ToolViewFamilySupport.h"
 #include "platform/ado/Catalogs.h"
 
@@ -150,15 +150,16 @@ TEST_P(ThemePicturePanesTest, TheStripListsTheDrawingsThemeAndHandsAPictureToThe
     // A left click selects the picture and arms the element room with it, with no undo step.
     const int undoSteps = family.layer.GetCurFileIndex();
     const bool snapshotCurrent = family.layer.IsSnapshotCurrent();
+    auto *room = family.view->MemberAs<ElementRoomStandIn>(QStringLiteral("E"));
+    ASSERT_NE(room, nullptr);
+    room->m_nPlacing = 0;
     CThemePicButton *first = strip.Cells().Buttons().at(0);
     QTest::mouseClick(first, Qt::LeftButton);
     EXPECT_TRUE(first->m_bSelected);
     EXPECT_EQ(strip.Cells().SelectedKey(), QStringLiteral("P2"));
     EXPECT_EQ(family.layer.GetPendingElement().picture, Png(QStringLiteral("P2")));
     EXPECT_EQ(family.layer.GetPendingElement().texts[0], QStringLiteral("a"));
-    auto *room = family.view->MemberAs<CZqElementRoomTool>(QStringLiteral("E"));
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->m_bPlaceOnNextClick, 1);
+    EXPECT_EQ(room->m_nPlacing, 1);
     EXPECT_EQ(host.switches, 1);
     EXPECT_EQ(family.layer.GetCurFileIndex(), undoSteps);
     EXPECT_EQ(family.layer.IsSnapshotCurrent(), snapshotCurrent);
