@@ -367,7 +367,7 @@ void CZhiNengInPutDlg::OnHScroll(int code, int thumbPosition)
     QWidget *view = CQoViewHost::Current().ActiveToolView();
     if (view && ViewRegistry::ClassName(view) == QLatin1String("CZqFreePenView")) {
         if (auto *toolView = qobject_cast<CQoBaseView *>(view))
-            toolView->OnInputSlider(position);
+            toolView->OnInputSlider(position, code != ThumbTrack);
     }
 }
 

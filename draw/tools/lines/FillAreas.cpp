@@ -4,6 +4,7 @@
 #include "kernel/ZqCurveGeometry.h"
 #include "kernel/ZqPointGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace FillAreas {
@@ -511,6 +512,12 @@ int FindRegionAt(CZqLayer &layer, const CZqPoint &p, int &materialFlag)
 int FindRegionAt(CZqLayer &layer, const CZqPoint &p,
                  const std::function<bool(const FillColorRegion &)> &accept)
 {
+    return FindRegionHolding(layer, {p}, accept);
+}
+
+int FindRegionHolding(CZqLayer &layer, const QList<CZqPoint> &points,
+                      const std::function<bool(const FillColorRegion &)> &accept)
+{
     ZqList<FillColorRegion> &regions = layer.GetFillRegionApt();
     for (int k = regions.size() - 1; k >= 0; --k) {
         FillColorRegion &region = regions[k];
@@ -529,7 +536,8 @@ int FindRegionAt(CZqLayer &layer, const CZqPoint &p,
         }
         ZqList<CZqPoint> nodes;
         CZqCmdOpCp::GetCloseNodePt(CurvePointers(curves), nodes);
-        if (CZqCmdOpCp::IsOutsidePt(nodes, p))
+        if (std::any_of(points.begin(), points.end(),
+                        [&nodes](const CZqPoint &p) { return CZqCmdOpCp::IsOutsidePt(nodes, p); }))
             continue;
         return k;
     }

@@ -152,5 +152,8 @@ int FindRegionAt(CZqLayer &layer, const CZqPoint &p, int &materialFlag);
 // The index of the topmost region that accept takes and whose outline holds p, or -1.
 int FindRegionAt(CZqLayer &layer, const CZqPoint &p,
                  const std::function<bool(const FillColorRegion &)> &accept);
+// The same for a region whose outline holds every one of the points.
+int FindRegionHolding(CZqLayer &layer, const QList<CZqPoint> &points,
+                      const std::function<bool(const FillColorRegion &)> &accept);
 
 } // namespace FillAreas

@@ -1,6 +1,7 @@
 #include "LineTools.h"
 
 #include "CZqArrowTool.h"
+#include "CZqArtPenTool.h"
 #include "CZqBasicFillTool.h"
 #include "CZqDesaltTool.h"
 #include "CZqElementRoomTool.h"
@@ -36,6 +37,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqMarkMatTool>(QStringLiteral("CZqMarkMatTool"));
     makers.AddTraced<CZqElementRoomTool>(QStringLiteral("CZqElementRoomTool"));
     makers.Add<CZqMandiTool>(QStringLiteral("CZqMandiTool"));
+    makers.Add<CZqArtPenTool>(QStringLiteral("CZqArtPenTool"));
     makers.Add<CZqSingleLabelTool>(QStringLiteral("CZqSingleLabelTool"));
     makers.Add<CZqMultiLabelTool>(QStringLiteral("CZqMultiLabelTool"));
     makers.Add<CZqLineLabelTool>(QStringLiteral("CZqLineLabelTool"));

@@ -56,7 +56,10 @@ public:
     // An open node edit (mode 11097) is thrown away.
     void CancelOpenEdit() override;
     // The art pen takes the bar's slider.
-    void OnInputSlider(int position) override { m_artPenTool.OnInputSlider(position); }
+    void OnInputSlider(int position, bool gestureEnd) override
+    {
+        m_artPenTool.OnLightnessSlider(position, gestureEnd);
+    }
 
     void OnLButtonDown(unsigned flags, QPoint point) override;
     void OnLButtonUp(unsigned flags, QPoint point) override;

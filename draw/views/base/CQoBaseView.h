@@ -158,8 +158,9 @@ public:
     void ReadInputFields();
     double GetInputValue(int index);
     QString GetInputText(int index);
-    // The bar's stroke slider moved to position while this view is the active tool view.
-    virtual void OnInputSlider(int) {}
+    // The bar's stroke slider moved to position while this view is the active tool view;
+    // gestureEnd is false while its thumb is dragged.
+    virtual void OnInputSlider(int, bool) {}
     // The main frame switches a pane or a picture strip: a view throws away an edit it holds
     // open across messages (the free pen's node edit); nothing for others.
     virtual void CancelOpenEdit() {}

@@ -4,7 +4,6 @@ namespace {
 
 // Class and operation mode of each engine to come, by name.
 const ToolSeam Seams[] = {
-    {"CZqArtPenTool", -1},
     {"CZqLianChuangTool", 11139},
     {"CZqPartSaveTool", 11169},
 };

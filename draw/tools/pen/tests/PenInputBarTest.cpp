@@ -41,7 +41,8 @@ TEST(PenInputBar, SliderGivesTheArtPenFiftyLessThePosition)
     f.bar.Create();
     f.bar.OnHScroll(CZhiNengInPutDlg::ThumbTrack, 30);
     EXPECT_EQ(f.bar.m_wndSlider->value(), 30);
-    EXPECT_EQ(pen.ArtPenTool().GetStrokeValue(), 0);
+    // The art pen keeps the lightness it starts with.
+    EXPECT_EQ(pen.ArtPenTool().GetStrokeValue(), 50);
     // No active tool view at all.
     f.host.activeView = nullptr;
     f.bar.OnHScroll(CZhiNengInPutDlg::ThumbTrack, 40);
