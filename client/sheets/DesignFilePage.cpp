@@ -1,6 +1,7 @@
 #include "DesignFilePage.h"
 
 #include "DatabaseErrorStop.h"
+#include "FieldsPageLayout.h"
 #include "PathText.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
@@ -9,10 +10,8 @@
 #include "platform/ado/Connection.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,25 +20,10 @@ DesignFilePage::DesignFilePage(TPublicFrm &frame, QWidget *parent) : QWidget(par
     setObjectName(u"cxTabSheet32"_s);
     m_name = new QLineEdit(this);
     m_name->setObjectName(u"cxTextEdit12"_s);
-    m_ok = new QPushButton(u"确 定(&O)"_s, this);
-    m_ok->setObjectName(u"cxButton33"_s);
-    m_ok->setDefault(true);
-    auto *cancel = new QPushButton(u"取 消(&C)"_s, this);
-    cancel->setObjectName(u"cxButton34"_s);
-    cancel->setAutoDefault(false);
-    connect(m_ok, &QPushButton::clicked, this, [this] { RunUserOperation([this] { cxButton33Click(); }); });
-    connect(cancel, &QPushButton::clicked, &frame, &QDialog::reject);
     auto *fields = new QFormLayout;
     fields->addRow(u"文件名："_s, m_name);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->addLayout(fields);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    m_ok = LayOutFieldsPage(*this, frame, fields, u"cxButton33"_s, u"cxButton34"_s);
+    connect(m_ok, &QPushButton::clicked, this, [this] { RunUserOperation([this] { cxButton33Click(); }); });
 }
 
 void DesignFilePage::cxTabSheet32Show()

@@ -1,5 +1,6 @@
 #include "SheetWindows.h"
 
+#include "BindSheetPage.h"
 #include "DesignFilePage.h"
 #include "NeighbourWindows.h"
 #include "PublicFrmTexts.h"
@@ -97,6 +98,11 @@ void InstallSheetWindows(NeighbourWindows &neighbours)
     neighbours.editRemark = [](QString &text, const QStringList &recentValues) {
         TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
         return RemarkPage::EditRemark(dialog, text, recentValues);
+    };
+    neighbours.bindSheetNumber = [](const QString &caption, bool numberButton, QString &sheetNo,
+                                    QString &styleNo) {
+        TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
+        return BindSheetPage::BindSheetNumber(dialog, caption, numberButton, sheetNo, styleNo);
     };
     neighbours.nameDesignFile = [](const QString &extension, QString &fileName) {
         TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());

@@ -2,6 +2,7 @@
 
 #include "BasicColourPage.h"
 #include "BasicSizePage.h"
+#include "BindSheetPage.h"
 #include "DesignFilePage.h"
 #include "FormLanguage.h"
 #include "KeyPreview.h"
@@ -39,6 +40,8 @@ TPublicFrm::TPublicFrm(SheetServices services, QWidget *parent)
             widget = m_sizes = new BasicSizePage(*this, m_pages);
         else if (page == BasicColoursPage)
             widget = m_colours = new BasicColourPage(*this, m_pages);
+        else if (page == BindPage)
+            widget = m_bind = new BindSheetPage(*this, m_pages);
         else if (page == CopyPage)
             widget = m_designFile = new DesignFilePage(*this, m_pages);
         else if (page == ColourSizeUpkeepPage)
@@ -90,6 +93,9 @@ void TPublicFrm::FormShow()
         m_sizes->cxTabSheet11Show();
     } else if (iShowPage == BasicColoursPage) {
         m_colours->cxTabSheet19Show();
+    } else if (iShowPage == BindPage) {
+        resize(330, 130);
+        m_bind->cxTabSheet22Show();
     } else if (iShowPage == CopyPage) {
         resize(330, 125);
         m_designFile->cxTabSheet32Show();

@@ -7,6 +7,7 @@
 
 class BasicColourPage;
 class BasicSizePage;
+class BindSheetPage;
 class DesignFilePage;
 class QStackedWidget;
 class RemarkPage;
@@ -16,8 +17,8 @@ class TypeTreePage;
 // The general dialog that serves many small tasks on pages whose tabs are hidden: the
 // opener sets the page and its inputs, shows the dialog modally and reads the results.
 // Built so far: the category tree (1), the remark (6), the sheet picking (7), the basic
-// sizes (10) and colours (17), the design-file name (27, its sub-page 1) and the upkeep view
-// of both lists side by side.
+// sizes (10) and colours (17), the sheet binding (22), the design-file name (27, its sub-page 1) and the
+// upkeep view of both lists side by side.
 class TPublicFrm final : public QDialog
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ public:
         SheetPickingPage = 7,
         BasicSizesPage = 10,
         BasicColoursPage = 17,
+        BindPage = 22,
         CopyPage = 27,
         // "选择颜色尺码": both basic lists for upkeep, nothing picked.
         ColourSizeUpkeepPage = 28,
@@ -60,6 +62,7 @@ public:
     BasicSizePage &sizePage() const { return *m_sizes; }
     BasicColourPage &colourPage() const { return *m_colours; }
     DesignFilePage &designFilePage() const { return *m_designFile; }
+    BindSheetPage &bindPage() const { return *m_bind; }
 
     // Refuses to close (message 37) while a basic colour is being added or edited; closing the
     // window and Esc both ask it (QDialog closes through reject).
@@ -91,5 +94,6 @@ private:
     BasicSizePage *m_sizes;
     BasicColourPage *m_colours;
     DesignFilePage *m_designFile;
+    BindSheetPage *m_bind;
     QWidget *m_upkeep;
 };

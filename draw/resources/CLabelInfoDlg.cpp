@@ -5,7 +5,7 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CInfoGridCtrl.h"
-#include "draw/views/base/LabelBoundaryTool.h"
+#include "draw/resources/LabelBoundaryTool.h"
 #include "kernel/CZqLayer.h"
 
 #include <QGroupBox>

@@ -11,7 +11,7 @@
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/resources/panes/ActiveToolViewRefresh.h"
 #include "draw/views/base/CQoBaseView.h"
-#include "draw/views/base/LabelBoundaryTool.h"
+#include "draw/resources/LabelBoundaryTool.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqBase.h"

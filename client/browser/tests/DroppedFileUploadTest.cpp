@@ -1,15 +1,23 @@
 #include "DroppedFileUpload.h"
+#include "BindSheetPage.h"
 #include "DetailFrmTexts.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
+#include "PublicFrmTexts.h"
+#include "SheetWindows.h"
 #include "SilentStop.h"
 #include "TMsnForm.h"
+#include "TPublicFrm.h"
 #include "TSysMgr.h"
 #include "ToastRegistry.h"
 #include "WatchTest.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -314,6 +322,57 @@ TEST_P(DroppedFileUploadTest, AFailedAttachmentLeavesNoSheet)
         RunUserOperation([&] { DroppedFileUpload(*context).UploadSheetAttachments({small}, {}, {}); }));
     EXPECT_EQ(count(u"JqTemplete"_s), 0);
     EXPECT_TRUE(deleted.isEmpty());
+}
+
+TEST_P(DroppedFileUploadTest, TheNewSheetOfADroppedAttachmentIsNumberedInTheBindingPage)
+{
+    insertRow(u"JqTemplete"_s, {{u"MID"_s, u"{OLD}"_s},
+                                {u"cTempleteNo"_s, u"T-1"_s},
+                                {u"cCompStyleNo"_s, u"ST-1"_s},
+                                {u"cBranchCode"_s, u"{CA6BFF78-322C-4EA9-94AF-0BF243459C4E}"_s}});
+    const QString small = write(u"z/list.xls"_s, "sheet");
+    InstallSheetWindows(Neighbours());
+    // Numbers typed in turn; each refusal keeps the page open for the next.
+    struct Case
+    {
+        const char *number;
+        const char *style;
+        int refusal;
+    };
+    const Case cases[] = {
+        {" ", "ST-9", 45}, {"T-1", "ST-9", 89}, {"T-9", " ", 46}, {"T-9", "ST-1", 24}, {" T-9 ", "ST-9", -1}};
+    QStringList refusals;
+    bool numberButtonShown = true;
+    QStringList listed;
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            BindSheetPage &page = static_cast<TPublicFrm *>(dialog)->bindPage();
+            numberButtonShown = page.cxButton35()->isVisible();
+            for (int i = 0; i < page.cxComboBox3()->count(); ++i)
+                listed << page.cxComboBox3()->itemText(i);
+            for (const Case &c : cases) {
+                page.cxComboBox3()->setEditText(QString());
+                QTest::keyClicks(page.cxComboBox3(), QString::fromLatin1(c.number));
+                page.cxTextEdit7()->clear();
+                QTest::keyClicks(page.cxTextEdit7(), QString::fromLatin1(c.style));
+                boxes.boxes.clear();
+                QTest::mouseClick(page.cxButton27(), Qt::LeftButton);
+                refusals << (boxTexts().isEmpty() ? QString() : boxTexts().constLast());
+                if (!dialog->isVisible())
+                    return;
+            }
+            static_cast<QDialog *>(dialog)->reject();
+        },
+        "TPublicFrm");
+    ASSERT_TRUE(
+        RunUserOperation([&] { DroppedFileUpload(*context).UploadSheetAttachments({small}, {}, {}); }));
+    EXPECT_FALSE(numberButtonShown) << "no numbering rule";
+    EXPECT_EQ(listed, QStringList{u"T-1"_s});
+    QStringList expected;
+    for (const Case &c : cases)
+        expected << (c.refusal < 0 ? QString() : PublicFrmTexts().value(c.refusal));
+    EXPECT_EQ(refusals, expected);
+    EXPECT_EQ(count(u"JqTemplete"_s, u"cTempleteNo = 'T-9' AND cCompStyleNo = 'ST-9'"_s), 1);
 }
 
 QELVO_BACKEND_TESTS(DroppedFileUploadTest);

@@ -104,8 +104,8 @@ struct NeighbourWindows
     std::function<bool(const QString &caption, NewDrawingSheetChoice &choice)> chooseNewDrawingSheet =
         [](const QString &, NewDrawingSheetChoice &) { return false; };
     // TPublicFrm on page "绑定" (mode 22) with the caption and, when numberButton, the
-    // button "生成": true on OK with the typed sheet and style numbers (both prefilled). None
-    // yet.
+    // button "生成": true on OK with the typed sheet and style numbers (both prefilled), for a
+    // new sheet. Installed by the sheet windows.
     std::function<bool(const QString &caption, bool numberButton, QString &sheetNo, QString &styleNo)>
         bindSheetNumber = [](const QString &, bool, QString &, QString &) { return false; };
     // TPublicFrm on page "批量上传Excel文件" (mode 21) over the new attachment rows (keys of

@@ -7,7 +7,7 @@
 #include "draw/resources/InformationPaneContext.h"
 
 #include "draw/dialogs/controls/CInfoGridCtrl.h"
-#include "draw/views/base/LabelBoundaryTool.h"
+#include "draw/resources/LabelBoundaryTool.h"
 #include "guikit/CButtonST.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqPartDatas.h"

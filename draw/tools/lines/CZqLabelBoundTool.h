@@ -6,8 +6,8 @@
 #pragma once
 
 #include "CZqToolObject.h"
-#include "LabelBoundaryTool.h"
 #include "ToolMessage.h"
+#include "draw/resources/LabelBoundaryTool.h"
 
 #include "kernel/CZqRect.h"
 

@@ -1,0 +1,30 @@
+#include "FieldsPageLayout.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+QPushButton *LayOutFieldsPage(QWidget &page, QDialog &dialog, QLayout *fields, const QString &okName,
+                              const QString &cancelName)
+{
+    auto *ok = new QPushButton(u"确 定(&O)"_s, &page);
+    ok->setObjectName(okName);
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(u"取 消(&C)"_s, &page);
+    cancel->setObjectName(cancelName);
+    cancel->setAutoDefault(false);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(fields);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    return ok;
+}
