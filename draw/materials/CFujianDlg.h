@@ -1,7 +1,7 @@
-// The accessory panel as far as the part previews and the figure pen reach it: activating the
-// pen or part-load tool, taking a clicked thumbnail's part, and the base curve a picked part
-// joins, and the saved parts of the add-attachment dialog. The panel comes with the material library; until
-// then each call is only recorded.
+// The accessory panel as far as the part previews, the figure pen and the add-attachment dialog
+// reach it: activating the pen or part-load tool, taking a clicked thumbnail's part, the base
+// curve a picked part joins, and a saved part for the current group. The panel comes with the
+// material library; until then each call is only recorded.
 #pragma once
 
 #include "draw/dialogs/PanelCalls.h"

@@ -38,6 +38,8 @@ public:
     virtual void MarkActiveDocumentChanged() = 0;
     // The design-task key of the active drawing (its theme); "" without one.
     virtual QString ActiveDesignTaskKey() const { return QString(); }
+    // The main frame's theme position (theme type, theme within it) that other panes read.
+    virtual void SetCurrentThemePosition(int, int) {}
     // The picture extension remembered for the whole run (empty at start).
     virtual QString PictureExtension() const = 0;
     virtual void SetPictureExtension(const QString &extension) = 0;

@@ -120,6 +120,8 @@ const QHash<int, QString> &Table()
         {62024, QStringLiteral("没有物料信息可删除")},
         {62025, QStringLiteral("没有找到对应的配件")},
         {62026, QStringLiteral("获取当前选择节点失败")},
+        {62102, QStringLiteral("锁住,不同步主题")},
+        {62103, QStringLiteral("不锁住,同步主题")},
         {62152, QStringLiteral("确定删除?")},
     };
     return table;

@@ -50,6 +50,14 @@ QString ShellMaterialContext::ActiveDesignTaskKey() const
     return document ? document->m_strDesignTaskMID : QString();
 }
 
+void ShellMaterialContext::SetCurrentThemePosition(int group, int theme)
+{
+    if (CMainFrame *frame = theApp.m_pMainWnd) {
+        frame->m_nCurrentThemeGroup = group;
+        frame->m_nCurrentTheme = theme;
+    }
+}
+
 QString ShellMaterialContext::PictureExtension() const
 {
     return theApp.m_strPicExt;

@@ -17,6 +17,7 @@ public:
     bool HasActiveDocument() const override;
     void MarkActiveDocumentChanged() override;
     QString ActiveDesignTaskKey() const override;
+    void SetCurrentThemePosition(int group, int theme) override;
     QString PictureExtension() const override;
     void SetPictureExtension(const QString &extension) override;
     QString ChoosePictureFile(const QString &filter, QWidget *parent) override;

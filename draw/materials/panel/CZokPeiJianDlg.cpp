@@ -183,9 +183,11 @@ void CZokPeiJianDlg::CreateControls()
                                                               {ThemeColourSourceRadio, "主题颜色", 0, 294}};
     for (const auto &[id, text, x, y] : radios)
         sources->addButton(Placed(new QRadioButton(QString::fromUtf8(text), this), id, x, y, 47, 10), id);
-    // The theme-colour source and the theme synchronisation come with the theme tree.
-    FindControl(this, ThemeColourSourceRadio)->setEnabled(false);
-    Placed(new QPushButton(this), ThemeSyncButton, 72, 293, 26, 12)->setEnabled(false);
+    auto *sync = Placed(new QPushButton(this), ThemeSyncButton, 72, 293, 26, 12);
+    sync->setToolTip(MaterialText(62102));
+    connect(sync, &QPushButton::clicked, this, &CZokPeiJianDlg::OnSyncThemeButton);
+    connect(static_cast<QRadioButton *>(FindControl(this, ThemeColourSourceRadio)), &QRadioButton::clicked,
+            this, &CZokPeiJianDlg::OnThemeColours);
     connect(static_cast<QRadioButton *>(FindControl(this, BasicSourceRadio)), &QRadioButton::clicked, this,
             &CZokPeiJianDlg::OnBasicMaterials);
     connect(static_cast<QRadioButton *>(FindControl(this, ThemeSourceRadio)), &QRadioButton::clicked, this,
@@ -321,6 +323,7 @@ void CZokPeiJianDlg::ShowSource(int source)
 void CZokPeiJianDlg::OnBasicMaterials()
 {
     ShowSource(0);
+    m_strPickedTheme.clear();
     m_strMatCond = m_strSavedCond;
     m_strSavedCond = MaterialCondition();
     ReloadCategoryTree();
@@ -335,6 +338,61 @@ void CZokPeiJianDlg::OnCurrentTheme()
     m_strMatCond = MaterialCondition::All();
     SetShowMode(m_nShowMode);
     m_categoryTree->setEnabled(false);
+}
+
+void CZokPeiJianDlg::OnThemeColours()
+{
+    ShowSource(2);
+    m_strPickedTheme.clear();
+    m_strSavedCond = m_strMatCond;
+    m_strMatCond = MaterialCondition::All();
+    FillThemeTree();
+    SetShowMode(m_nShowMode);
+    m_categoryTree->setEnabled(true);
+}
+
+void CZokPeiJianDlg::FillThemeTree()
+{
+    const QSignalBlocker blocker(m_categoryTree);
+    m_categoryTree->clear();
+    m_themeTypes.clear();
+    m_themeKeys.clear();
+    if (!m_pContext)
+        return;
+    CSQLDataSetBase &data = m_pContext->DataSet();
+    // A theme without type is listed under the empty type.
+    if (data.ExecSql(QStringLiteral(
+            "SELECT COALESCE(cType, '') AS cType FROM FashionManage ORDER BY cType, cTheme"))) {
+        for (data.MoveFirst(); !data.IsEof(); data.MoveNext()) {
+            const QString type = data.GetFieldValue(QStringLiteral("cType"));
+            if (!m_themeTypes.contains(type))
+                m_themeTypes << type;
+        }
+        data.Close();
+    }
+    int number = 1;
+    for (const QString &type : std::as_const(m_themeTypes)) {
+        auto *typeItem = new QTreeWidgetItem(m_categoryTree, QStringList{type});
+        // A type whose themes cannot be read is skipped; the later types still get theirs.
+        if (!data.ExecSql(
+                QStringLiteral("SELECT MID, cTheme FROM FashionManage WHERE COALESCE(cType, '') = ? ORDER BY "
+                               "cTheme"),
+                SqlParameters(QVariantList{type})))
+            continue;
+        for (data.MoveFirst(); !data.IsEof(); data.MoveNext()) {
+            m_themeKeys << data.GetFieldValue(QStringLiteral("MID"));
+            auto *theme =
+                new QTreeWidgetItem(typeItem, QStringList{data.GetFieldValue(QStringLiteral("cTheme"))});
+            theme->setData(0, Qt::UserRole, number++);
+        }
+        data.Close();
+    }
+}
+
+void CZokPeiJianDlg::OnSyncThemeButton()
+{
+    m_bSyncTheme = m_bSyncTheme ? 0 : 1;
+    FindControl(this, ThemeSyncButton)->setToolTip(MaterialText(m_bSyncTheme ? 62103 : 62102));
 }
 
 void CZokPeiJianDlg::EnableThemeFilter(int enable)
@@ -353,7 +411,7 @@ void CZokPeiJianDlg::EnableThemeFilter(int enable)
         m_strMatCond = m_strSavedCond;
         m_strSavedCond = MaterialCondition();
     }
-    if (m_categoryTree->isEnabled())
+    if (m_categoryTree->isEnabled() && m_nMaterialSource != 2)
         BuildCategoryCondition();
 }
 
@@ -404,6 +462,21 @@ void CZokPeiJianDlg::InsertChildCategories(QTreeWidgetItem *item, QStringList &p
 
 void CZokPeiJianDlg::OnSelChangedCategoryTree()
 {
+    if (m_nMaterialSource == 2) {
+        const QTreeWidgetItem *item = m_categoryTree->currentItem();
+        const QTreeWidgetItem *type = item ? item->parent() : nullptr;
+        const int number = type ? item->data(0, Qt::UserRole).toInt() : 0;
+        m_strPickedTheme = number >= 1 && number <= m_themeKeys.size() ? m_themeKeys[number - 1] : QString();
+        if (m_nShowMode == ImageMode) {
+            CountMaterialPictures();
+            LoadMaterialPicturePage();
+        }
+        if (m_bSyncTheme && type && m_pContext)
+            m_pContext->SetCurrentThemePosition(
+                m_categoryTree->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(type)),
+                type->indexOfChild(const_cast<QTreeWidgetItem *>(item)));
+        return;
+    }
     if (m_nMaterialSource != 0)
         return;
     BuildCategoryCondition();
@@ -443,7 +516,7 @@ void CZokPeiJianDlg::CountMaterialPictures()
         return;
     m_nItemCount = MaterialPanelQueries::Count(
         m_pContext->DataSet(),
-        MaterialPanelQueries::CountMaterialPictures(m_strMatCond, m_strDocTheme, ThemeFiltered()));
+        MaterialPanelQueries::CountMaterialPictures(m_strMatCond, FilterTheme(), ThemeFiltered()));
     m_nMatLastPage = MaterialPanelQueries::LastPage(m_nItemCount, PicturesPerPage);
     m_nMatPage = 0;
     FindControl(this, PrevPageButton)->hide();
@@ -467,7 +540,7 @@ void CZokPeiJianDlg::LoadMaterialPicturePage()
     if (m_strMatCond.IsEmpty() && m_nMaterialSource == 0)
         BuildCategoryCondition();
     const int shown = std::max(0, std::min(PicturesPerPage, m_nItemCount - m_nMatPage * PicturesPerPage));
-    FillPictureButtons(MaterialPanelQueries::MaterialPicturePage(m_strMatCond, m_strDocTheme, ThemeFiltered(),
+    FillPictureButtons(MaterialPanelQueries::MaterialPicturePage(m_strMatCond, FilterTheme(), ThemeFiltered(),
                                                                  m_nMatPage, PicturesPerPage),
                        m_matButtons.data(), PicturesPerPage, shown, true);
     if (m_matButtons[0]->m_bHasContent) {

@@ -86,6 +86,11 @@ public:
     // The source radios: 0 basic materials, 1 the active drawing's theme.
     void OnBasicMaterials();
     void OnCurrentTheme();
+    // Source 2: the theme tree in tree 1010; a picked theme's materials are listed.
+    void OnThemeColours();
+    void FillThemeTree();
+    // Button 1323: whether a theme picked in the tree becomes the main frame's theme position.
+    void OnSyncThemeButton();
     void OnNextPage();
     void OnPrevPage();
     void OnNextFittingPage();
@@ -140,6 +145,9 @@ public:
     QString m_strFitGroup, m_strFitPart;
     QString m_strLoadedGroup, m_strLoadedPart;
     QString m_strDocTheme;
+    QString m_strPickedTheme;
+    QStringList m_themeKeys, m_themeTypes;
+    int m_bSyncTheme = 0;
     int m_nMaterialSource = -1;
 
 protected:
@@ -162,7 +170,9 @@ private:
     void RefreshFittingsKeepingPage();
     void ShowControlsOfMode();
     void ShowSource(int source);
-    bool ThemeFiltered() const { return m_nMaterialSource == 1; }
+    bool ThemeFiltered() const { return m_nMaterialSource == 1 || m_nMaterialSource == 2; }
+    // The theme of the filter: the drawing's under source 1, the picked one under source 2.
+    QString FilterTheme() const { return m_nMaterialSource == 2 ? m_strPickedTheme : m_strDocTheme; }
 
     void ReloadCategoryTree();
     void InsertChildCategories(QTreeWidgetItem *item, QStringList &path);

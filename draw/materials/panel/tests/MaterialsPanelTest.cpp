@@ -497,3 +497,33 @@ TEST_P(MaterialsPanelMenuTest, BindingAMaterialStoresOneRowAndNeedsTheGroupsRow)
 }
 
 QELVO_BACKEND_TESTS(MaterialsPanelMenuTest);
+
+TEST_P(MaterialsPanelTest, TheThemeTreeListsEveryTypeAndAPickedThemesHardware)
+{
+    pictures(2, QStringLiteral("A"), QStringLiteral("Buttons"));
+    run(QStringLiteral("UPDATE JqMaterial SET cPrintType = 'Hardware'"));
+    run(QStringLiteral(
+        "INSERT INTO FashionManage (MID, cTheme, cType) VALUES ('TH1', 'Spring', NULL), ('TH2', "
+        "'Autumn', 'A'), ('TH3', 'Winter', 'A')"));
+    run(QStringLiteral("INSERT INTO FashionThemePlate (LID, TID, cType) VALUES ('TH3', 'MA01', 'Material')"));
+    click(CZokPeiJianDlg::ImageModeRadio);
+    click(CZokPeiJianDlg::ThemeColourSourceRadio);
+    QTreeWidget *tree = panel.CategoryTreeWidget();
+    // A theme without type no longer stops the walk: both types show their themes.
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QString());
+    EXPECT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    ASSERT_EQ(tree->topLevelItem(1)->childCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(1)->child(1)->text(0), QStringLiteral("Winter"));
+    tree->setCurrentItem(tree->topLevelItem(1)->child(1));
+    EXPECT_EQ(panel.m_strPickedTheme, QStringLiteral("TH3"));
+    EXPECT_EQ(panel.m_nItemCount, 1);
+    EXPECT_EQ(panel.MaterialButton(0)->m_strMaterialKey, QStringLiteral("MA01"));
+    // A type item picks no theme.
+    tree->setCurrentItem(tree->topLevelItem(1));
+    EXPECT_EQ(panel.m_strPickedTheme, QString());
+    EXPECT_EQ(panel.m_nItemCount, 0);
+    click(CZokPeiJianDlg::ThemeSyncButton);
+    EXPECT_EQ(FindControl(&panel, CZokPeiJianDlg::ThemeSyncButton)->toolTip(),
+              QStringLiteral("不锁住,同步主题"));
+}
