@@ -140,7 +140,11 @@ TEST(FrameLibraryCommands, LibraryCommandsAskTheStripWhichSwitchesOnlyTheGraphic
         EXPECT_EQ(colours->isVisible(), step.coloursShown) << step.command;
         EXPECT_EQ(strip->panel().SelectedIndex(), 0) << step.command;
     }
-    EXPECT_EQ(shown.takeCalls(graphics), (QStringList{"InitFirstShow", "InitFirstShow"}));
+    // The first show filled the element room once, in its graphics mode with its previews.
+    auto *room = qobject_cast<CElementRoomDlg *>(shown.panelOf(graphics));
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->Mode(), CElementRoomDlg::GraphicsMode);
+    EXPECT_NE(room->Preview(0), nullptr);
     // Pressing the strip's button switches too; a button index it lacks changes nothing.
     QTest::mouseClick(strip->panel().button(0), Qt::LeftButton);
     EXPECT_TRUE(graphics->isVisible());
