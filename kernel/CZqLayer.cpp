@@ -439,25 +439,7 @@ void CZqLayer::DaoPermuDraw(const ZqList<FillColorRegion> &regions, const QVecto
                             const QVector<int> &colours, QPainter *painter, double scale, const ZQRECT &clip)
 {
     ZqList<FillColorRegion> fills = m_regions;
-    int plain = 0, material = 0;
-    for (int i = 0; i < fills.GetSize(); ++i) {
-        FillColorRegion &fill = fills[i];
-        if (fill.outlineRecords.isEmpty())
-            continue;
-        if (fill.fillKind == FillColorRegion::KindColour) {
-            if (plain < colours.size() && colours[plain] != -1)
-                fill.fillColor = COLORREF(colours[plain]);
-            ++plain;
-            continue;
-        }
-        const int source = material < regionIndexes.size() ? regionIndexes[material] : -1;
-        if (source >= 0 && source < regions.GetSize()) {
-            fill.fillKind = regions[source].fillKind;
-            fill.fillColor = regions[source].fillColor;
-            fill.picture = regions[source].picture;
-        }
-        ++material;
-    }
+    ApplyScheme(fills, regions, regionIndexes, colours);
     DrawWithFills(painter, scale, clip, fills);
 }
 

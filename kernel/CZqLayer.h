@@ -372,6 +372,30 @@ public:
     // Fills without an entry keep their own; the layer itself is not changed.
     void DaoPermuDraw(const ZqList<FillColorRegion> &regions, const QVector<int> &regionIndexes,
                       const QVector<int> &colours, QPainter *painter, double scale, const ZQRECT &clip);
+    // Colour schemes (CZqLayerSchemes.cpp). A fill counts when its in-use word is set; plain
+    // fills are those of kind 1, material fills those of kinds 2 and 3, in list order.
+    static bool IsFillInUse(const FillColorRegion &fill) { return fill.stateWord != 0; }
+    static bool IsMaterialFill(const FillColorRegion &fill);
+    // The colours of the plain fills in use, repeats kept.
+    QVector<int> GetPureColorArray() const;
+    // A group number per plain fill in use: fills of one colour share the number of the first
+    // of them.
+    QVector<int> GetSameCrArray() const;
+    // A group number per material fill in use: fills of one material key (record slot 1) share
+    // the number of the first of them; a fill without a key is a group of its own.
+    QVector<int> GetSameMatArray() const;
+    // Copies of the material fills in use.
+    ZqList<FillColorRegion> GetMatRegionArrar() const;
+    // The k-th plain fill in use takes colours[k]; -1 and fills past the list keep theirs.
+    void SetPureColorArray(const QVector<int> &colours);
+    // The j-th material fill in use takes kind, colour, picture and material record of
+    // regions[regionIndexes[j]]; -1, an index outside regions and fills past the list keep theirs.
+    void SetMatArray(const ZqList<FillColorRegion> &regions, const QVector<int> &regionIndexes);
+    // SaveThumbImageFile of the drawing as DaoPermuDraw draws it with the scheme.
+    int SaveThumbImageFileWithProject(const ZqList<FillColorRegion> &regions,
+                                      const QVector<int> &regionIndexes, const QVector<int> &colours,
+                                      const QString &path, COLORREF bg, const QString &ext, int width,
+                                      int height);
     // A picture of the drawing on background bg (0 is black); non-zero on success.
     int SaveImageFile(const QString &path, COLORREF bg, const QString &ext);
     // A width x height thumbnail, aspect kept; non-zero on success.
@@ -395,6 +419,9 @@ private:
     void DrawPlacedElements(QPainter *painter, const ZQRECT &clip);
     void DrawWithFills(QPainter *painter, double scale, const ZQRECT &clip,
                        const ZqList<FillColorRegion> &fills);
+    // The scheme's colours and regions laid into fills, as DaoPermuDraw and the setters take them.
+    static void ApplyScheme(ZqList<FillColorRegion> &fills, const ZqList<FillColorRegion> &regions,
+                            const QVector<int> &regionIndexes, const QVector<int> &colours);
     // The search index with every pending change applied.
     const ZqNearSearch &Search();
     ZqNearSearch::Order SearchOrder() const;

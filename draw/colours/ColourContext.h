@@ -3,6 +3,9 @@
 // program hands one to every colour dialog and pane it makes; tests hand their own.
 #pragma once
 
+#include "ColourSchemeDocument.h"
+#include "SchemePreview.h"
+
 #include "kernel/EffectBrush.h"
 #include "kernel/StruMatInfo.h"
 #include "kernel/ZqTypes.h"
@@ -90,4 +93,23 @@ public:
     // The fabric category commands on the work panel's tree: 0 new big, 1 new small category,
     // 2 edit, 3 delete (the subtree and every material filed under it); true when one ran.
     virtual bool RunFabricCategoryCommand(int, QTreeWidget &) { return false; }
+
+    // Colour schemes. The active drawing's type (0 without one), the drawing background and
+    // the style-task drawing the active drawing is (none without an active drawing).
+    virtual int ActiveDocumentType() const { return 0; }
+    virtual COLORREF DrawingBackground() const { return 0xFFFFFF; }
+    virtual std::optional<SchemeSource> ActiveSchemeSource() const { return std::nullopt; }
+    // A new preview of the active drawing under the scheme, a child of parent (none: no preview).
+    virtual SchemePreview *MakeSchemePreview(QWidget *) { return nullptr; }
+    // Whether the colour-scheme dialog can add a working colour (mode 0) or fabric (mode 1),
+    // and the add dialogs: the colour or fabric region picked, nothing when cancelled.
+    virtual bool CanPickSchemeElement(int) const { return false; }
+    virtual std::optional<COLORREF> PickSchemeColour() { return std::nullopt; }
+    virtual std::optional<FillColorRegion> PickSchemeFabric() { return std::nullopt; }
+    // A new colour-scheme document (type 5) from the style-task drawing, the active one after.
+    virtual void CreateSchemeDocument(const SchemeDocument &) {}
+    // Saves the open colour schemes of the active colour-scheme drawing's style task.
+    virtual void SaveLinkedColorSchemes() {}
+    // The preview pane's thumbnails made again from the open drawings.
+    virtual void RebuildPreviewThumbs() {}
 };

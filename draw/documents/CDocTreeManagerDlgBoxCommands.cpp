@@ -10,6 +10,7 @@
 
 #include "draw/colours/CSelectStyleColorDlg.h"
 #include "draw/dialogs/MenuPresenter.h"
+#include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/DocumentFrames.h"
@@ -247,7 +248,7 @@ void CDocTreeManagerDlg::OnDeleteFile()
 void CDocTreeManagerDlg::OnNewColorScheme()
 {
     const QString key = FileKey(1);
-    if (key.isEmpty())
+    if (key.isEmpty() || !theApp.m_pMainWnd)
         return;
     CSQLDataSetBase &data = theApp.m_dataSet;
     data.ExecSql(QStringLiteral("SELECT cFileName, LID FROM TBX_File WHERE MID = ?"),
@@ -255,7 +256,7 @@ void CDocTreeManagerDlg::OnNewColorScheme()
     const QString fileName = data.GetFieldValue(QStringLiteral("cFileName"));
     const QString styleKey = data.GetFieldValue(QStringLiteral("LID"));
     data.Close();
-    CSelectStyleColorDlg dialog;
+    CSelectStyleColorDlg dialog(theApp.m_pMainWnd->Colours());
     dialog.m_strProductStyleMID = key;
     dialog.m_strStyleFileName = fileName;
     dialog.m_strStyleMID = styleKey;

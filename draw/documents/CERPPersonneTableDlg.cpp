@@ -1,6 +1,6 @@
 #include "CERPPersonneTableDlg.h"
 
-#include "LikePattern.h"
+#include "libs/sqldb/LikePattern.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/DialogPlacement.h"

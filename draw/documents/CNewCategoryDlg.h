@@ -1,4 +1,5 @@
-// The style category dialog (963): a category under the root type "款式", or a new name for one.
+// The style category dialog (963 "新增分类"): a category under the root type "款式", or a new
+// name for one. Without the root nothing is written and the dialog stays, without a message.
 #pragma once
 
 #include "CNormalTypeNameDlg.h"
@@ -17,5 +18,5 @@ public:
     static QString RootKey();
 
 protected:
-    QString ParentKey() const override { return RootKey(); }
+    bool FindParent(QString *parentKey) const override;
 };

@@ -1,4 +1,5 @@
-// The style sub-category dialog (965): a sub-category under its category, or a new name for one.
+// The style series dialog (965 "新增系列"): a series under its category, or a new name for
+// one; without a category key its name is tested against the top nodes.
 #pragma once
 
 #include "CNormalTypeNameDlg.h"
@@ -12,9 +13,9 @@ public:
 
     CNewSeriesDlg();
 
-    // The category a new sub-category goes under.
-    QString m_strParentKey;
+    // The category the series belongs to.
+    QString m_strParentMID;
 
 protected:
-    QString ParentKey() const override { return m_strParentKey; }
+    bool FindParent(QString *parentKey) const override;
 };

@@ -1,73 +1,94 @@
 #include "CNormalTypeNameDlg.h"
 
 #include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/DialogPlacement.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
+#include "draw/shell/DrawStrings.h"
+#include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-CNormalTypeNameDlg::CNormalTypeNameDlg(int templateId, const QString &caption)
-    : CBCGPBaseLanguageDlg(templateId, nullptr), m_editName(new QLineEdit(this)),
-      m_btnOK(new QPushButton(QStringLiteral("确定"), this))
+CNormalTypeNameDlg::CNormalTypeNameDlg(int templateId, const QString &caption, const QString &label,
+                                       int takenText)
+    : CBCGPBaseLanguageDlg(templateId, nullptr), m_nTakenText(takenText),
+      m_editName(Numbered(new QLineEdit(this), 1390))
 {
     setWindowTitle(caption);
-    SetControlId(m_editName, 1000);
-    SetControlId(m_btnOK, IDOK);
-    auto *cancel = new QPushButton(QStringLiteral("取消"), this);
-    SetControlId(cancel, IDCANCEL);
-    m_btnOK->setDefault(true);
-    connect(m_btnOK, &QPushButton::clicked, this, &CNormalTypeNameDlg::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &CNormalTypeNameDlg::reject);
-    connect(m_editName, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_btnOK->setEnabled(!text.trimmed().isEmpty()); });
-    auto *name = new QHBoxLayout;
-    name->addWidget(new QLabel(QStringLiteral("名称:"), this));
-    name->addWidget(m_editName, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_btnOK);
-    buttons->addWidget(cancel);
-    auto *column = new QVBoxLayout(this);
-    column->addLayout(name);
-    column->addLayout(buttons);
-    setMinimumWidth(300);
+    PlaceInDialogUnits(Numbered(new QLabel(label, this), 1030), 19, 12, 37, 8);
+    PlaceInDialogUnits(m_editName, 65, 9, 88, 14);
+    auto *confirm = Numbered(new QPushButton(QStringLiteral("确定"), this), ResultSaved);
+    auto *cancel = Numbered(new QPushButton(QStringLiteral("取消"), this), ResultCancelled);
+    PlaceInDialogUnits(confirm, 26, 37, 50, 14);
+    PlaceInDialogUnits(cancel, 92, 37, 50, 14);
+    confirm->setDefault(true);
+    cancel->setAutoDefault(false);
+    connect(confirm, &QPushButton::clicked, this, &CNormalTypeNameDlg::OnConfirm);
+    connect(cancel, &QPushButton::clicked, this, [this] { EndDialog(ResultCancelled); });
+    setFixedSize(DialogUnitsX(175), DialogUnitsY(63));
 }
 
 bool CNormalTypeNameDlg::OnInitDialog()
 {
     CBCGPBaseLanguageDlg::OnInitDialog();
+    if (m_nMode == Edit)
+        m_strName = m_strOldName;
     m_editName->setText(m_strName);
-    m_btnOK->setEnabled(!m_strName.trimmed().isEmpty());
     m_editName->setFocus();
     return true;
 }
 
-bool CNormalTypeNameDlg::OnOK()
+bool CNormalTypeNameDlg::NameIsFree(const QString &parentKey)
 {
-    m_strName = m_editName->text().trimmed();
     CSQLDataSetBase &data = theApp.m_dataSet;
-    if (m_strName.isEmpty() || !data.m_pConnection)
-        return false;
-    if (m_nMode == Edit) {
-        if (m_strKey.isEmpty())
-            return false;
-        data.ExecSql(QStringLiteral("UPDATE JqNormalType SET cTypeName = ? WHERE MID = ?"),
-                     SqlParameters(QVariantList{m_strName, m_strKey}));
+    QString sql = QStringLiteral("SELECT COUNT(*) AS num FROM JqNormalType WHERE cTypeName = ? AND ");
+    QVariantList values{m_strName};
+    if (parentKey.isEmpty()) {
+        sql += QStringLiteral("COALESCE(PreMID, '') = ''");
     } else {
-        const QString parent = ParentKey();
-        if (parent.isEmpty())
-            return false;
+        sql += QStringLiteral("PreMID = ?");
+        values << parentKey;
+    }
+    const bool taken = data.DBIsHaveRecord(sql, SqlParameters(values));
+    const bool failed = data.m_bError;
+    data.Close();
+    if (failed)
+        return false;
+    if (taken)
+        AfxSourcerMessageBox(m_nTakenText, MB_OK | MB_ICONEXCLAMATION, 0);
+    return !taken;
+}
+
+bool CNormalTypeNameDlg::Write(const QString &parentKey)
+{
+    CSQLDataSetBase &data = theApp.m_dataSet;
+    if (m_nMode == Add)
         data.ExecSql(
             QStringLiteral("INSERT INTO JqNormalType (PreMID, cTypeName, cBranchCode) VALUES (?, ?, ?)"),
-            SqlParameters(QVariantList{parent, m_strName, QLatin1String(CSketchloomDoc::NewRowBranchCode)}));
+            SqlParameters(
+                QVariantList{parentKey, m_strName, QLatin1String(CSketchloomDoc::NewRowBranchCode)}));
+    else if (m_nMode == Edit)
+        data.ExecSql(QStringLiteral("UPDATE JqNormalType SET cTypeName = ? WHERE MID = ?"),
+                     SqlParameters(QVariantList{m_strName, m_strTypeMID}));
+    else
+        return true;
+    const bool written = !data.m_bError;
+    data.Close();
+    return written;
+}
+
+void CNormalTypeNameDlg::OnConfirm()
+{
+    m_strName = m_editName->text();
+    if (m_strName.isEmpty()) {
+        AfxSourcerMessageBox(IDS_TYPE_NAME_EMPTY, MB_OK | MB_ICONEXCLAMATION, 0);
+        return;
     }
-    if (data.m_bError)
-        return false;
+    QString parentKey;
+    if (!FindParent(&parentKey) || !NameIsFree(parentKey) || !Write(parentKey))
+        return;
     EndDialog(ResultSaved);
-    return true;
 }

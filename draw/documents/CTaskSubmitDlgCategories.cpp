@@ -49,8 +49,8 @@ void FillTypeBox(QComboBox *box, const QStringList &keys, const QStringList &nam
 bool RenameNormalType(CNormalTypeNameDlg &dialog, const QString &key, const QString &name)
 {
     dialog.m_nMode = CNormalTypeNameDlg::Edit;
-    dialog.m_strKey = key;
-    dialog.m_strName = name;
+    dialog.m_strTypeMID = key;
+    dialog.m_strOldName = name;
     return dialog.DoModal() == CNormalTypeNameDlg::ResultSaved;
 }
 
@@ -185,7 +185,7 @@ void CTaskSubmitDlg::OnAddSubCategory()
     if (m_strCategory.isEmpty() || key.isEmpty())
         return;
     CNewSeriesDlg dialog;
-    dialog.m_strParentKey = key;
+    dialog.m_strParentMID = key;
     dialog.m_nMode = CNewSeriesDlg::Add;
     if (dialog.DoModal() == CNewSeriesDlg::ResultSaved)
         LoadSubCategories();

@@ -42,8 +42,8 @@ int ProgramSaveDialogs::SaveStyleTemplate(const CZqPartDatas &part)
     return dialog.DoModal();
 }
 
-int ProgramSaveDialogs::SaveColorSchemeAsTask()
+int ProgramSaveDialogs::SaveColorSchemeAsTask(CSketchloomDoc &document)
 {
-    CDaoColorToTempDlg dialog;
+    CDaoColorToTempDlg dialog(document, theApp.m_dataSet, theApp.m_strUserCode);
     return dialog.DoModal();
 }

@@ -11,5 +11,5 @@ public:
     int SaveStory(const QImage &shown, const QString &picture, const QString &thumbnail,
                   const QString &boardKey) override;
     int SaveStyleTemplate(const CZqPartDatas &part) override;
-    int SaveColorSchemeAsTask() override;
+    int SaveColorSchemeAsTask(CSketchloomDoc &document) override;
 };

@@ -182,6 +182,8 @@ public:
     // Refreshes the panel of each information pane that is shown.
     void RefreshInformationPanes();
     ColourContext &Colours() { return m_colourContext; }
+    // The colour-scheme dialog on the active drawing (command 32918 and the tool switch).
+    void RunColourSchemes();
     // What the palettes' effect-fill dialogs reach; one for the program's run.
     EffectFillContext &EffectFills() { return m_effectFillContext; }
 

@@ -15,7 +15,6 @@
 #include "PageFrame.h"
 #include "ToolTable.h"
 
-#include "draw/colours/CColorProDlg.h"
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/panes/CBuJianBar.h"
@@ -58,7 +57,7 @@ void CMainFrame::SwitchTool(int nTool)
         return;
     }
     if (row->steps & ToolRow::ColourScheme)
-        RunModalDialog<CColorProDlg>(this);
+        RunColourSchemes();
     CSketchloomDoc *document = AfxGetActiveDoc();
     if (document && row->viewClass && ViewRegistry::Program().HasFactory(QLatin1String(row->viewClass)))
         StartToolRow(*row, *document);

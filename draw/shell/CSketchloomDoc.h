@@ -8,6 +8,7 @@
 #include "DrawingLabels.h"
 #include "ElementPictures.h"
 
+#include "draw/colours/ColourSchemeDocument.h"
 #include "draw/views/base/CQoViewDocument.h"
 #include "kernel/CZqLayer.h"
 #include "platform/FileLock.h"
@@ -73,8 +74,8 @@ public:
     // Opening a record.
     bool LoadFromDB(const QString &mid, const QString &fileName, const QString &paperState);
     // False (nothing written, the document unbound) when the row has no blob or the blob
-    // cannot be written to the working folder.
-    bool ExtractRecordFile(const QString &fileName, const QString &mid);
+    // cannot be written to the working folder (the one of folderName, else of the file name).
+    bool ExtractRecordFile(const QString &fileName, const QString &mid, const QString &folderName = {});
     // Reads the working file into the layer; false (with the kernel's text shown) when the
     // kernel refuses it, and the document is then unbound from its row.
     bool UpdateTitle();
@@ -109,6 +110,11 @@ public:
     // goes only when it is empty. The drawing's file name becomes name. False (the drawing
     // stays in its folder) when none could be made.
     bool MoveToFreshFolder(const QString &name);
+    // This new drawing becomes a colour scheme (type 5) of the style task: the task's stored
+    // drawing copied into a working folder of the scheme's name (name~n while another holds it),
+    // read, given a key of its own and the scheme laid into it as one undo step. Without the
+    // stored drawing it stays empty, still a colour scheme.
+    void MakeColourScheme(const SchemeDocument &scheme);
 
     // Paper state and ownership.
     int GetPaperState() const;

@@ -69,7 +69,7 @@ bool CSketchloomDoc::LoadFromDB(const QString &mid, const QString &fileName, con
     return true;
 }
 
-bool CSketchloomDoc::ExtractRecordFile(const QString &fileName, const QString &mid)
+bool CSketchloomDoc::ExtractRecordFile(const QString &fileName, const QString &mid, const QString &folderName)
 {
     CSQLDataSetBase &data = theApp.m_dataSet;
     const SqlParameters row(QVariantList{fileName, mid});
@@ -86,7 +86,8 @@ bool CSketchloomDoc::ExtractRecordFile(const QString &fileName, const QString &m
     m_nSerialNo = AfxAtoI(data.GetFieldValue(QStringLiteral("SerialNo")));
     if (!stream || stream->size() == 0)
         return false;
-    const QString folder = TakeWorkingFolder(RecordFolder(fileName.trimmed()));
+    const QString folder =
+        TakeWorkingFolder(RecordFolder(folderName.isEmpty() ? fileName.trimmed() : folderName));
     if (folder.isEmpty())
         return false;
     SetWorkingFolder(folder);

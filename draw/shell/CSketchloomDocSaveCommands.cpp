@@ -58,5 +58,5 @@ void CSketchloomDoc::OnSaveAsStyleTask()
     if (m_nDocType != 5)
         Popup(ProgramPictures::PopupRefusal, IDS_NOT_A_SCHEME);
     else if (theApp.m_pSaveDialogs)
-        theApp.m_pSaveDialogs->SaveColorSchemeAsTask();
+        theApp.m_pSaveDialogs->SaveColorSchemeAsTask(*this);
 }

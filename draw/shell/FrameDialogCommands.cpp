@@ -45,15 +45,21 @@ template <typename Dialog> void RunPictureAdjustment(QWidget &frame)
 
 } // namespace
 
+void CMainFrame::RunColourSchemes()
+{
+    CColorProDlg dialog(m_colourContext, this);
+    dialog.DoModal();
+}
+
 void CMainFrame::RouteDialogCommands()
 {
     const std::pair<int, int (*)(QWidget *)> modal[] = {
-        {32918, &RunModalDialog<CColorProDlg>},
         {27888, &RunModalDialog<CReportCenterDlg>},
         {AboutCommand, &RunModalDialog<CAboutDlg>},
     };
     for (const auto &[command, run] : modal)
         m_commands->route(command, [this, run = run](int) { run(this); });
+    m_commands->route(32918, [this](int) { RunColourSchemes(); });
     const std::pair<int, void (*)(QWidget &)> pictureAdjustments[] = {
         {33026, &RunPictureAdjustment<CDaoBrightDlg>},
         {33029, &RunPictureAdjustment<CBlackWhiteDlg>},
@@ -70,8 +76,8 @@ void CMainFrame::RouteDialogCommands()
             AfxSourcerMessageBox(kNoStyleTask, MB_OK, 0);
             return;
         }
-        if (RunModalDialog<CSelectStyleColorDlg>(this) == CSelectStyleColorDlg::ResultAdded &&
-            m_wndPreviewBar)
+        CSelectStyleColorDlg dialog(m_colourContext, this);
+        if (dialog.DoModal() == CSelectStyleColorDlg::ResultAdded && m_wndPreviewBar)
             m_wndPreviewBar->ReloadColourSchemes();
     });
     m_commands->route(33044, [](int) { CFabricEditDlg::GetInstance().ShowModeless(); });

@@ -24,6 +24,6 @@ public:
                           const QString &boardKey) = 0;
     // CSaveStyleTemplateDlg (dialog 1737): keeps its own copy of the part and saves it.
     virtual int SaveStyleTemplate(const CZqPartDatas &part) = 0;
-    // CDaoColorToTempDlg (dialog 870): saves the active colour scheme as a style task.
-    virtual int SaveColorSchemeAsTask() = 0;
+    // CDaoColorToTempDlg (dialog 870): saves the colour-scheme drawing as a style task.
+    virtual int SaveColorSchemeAsTask(CSketchloomDoc &document) = 0;
 };

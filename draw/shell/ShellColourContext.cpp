@@ -5,8 +5,12 @@
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
 
+#include "draw/dialogs/panes/CPreviewBar.h"
+#include "draw/dialogs/panes/CSchemeButton.h"
 #include "draw/materials/CAddNewMatDlg.h"
 #include "draw/materials/CAddTypeDlg.h"
+#include "draw/materials/CDaoAddMat.h"
+#include "draw/materials/CZokAddColor.h"
 #include "draw/materials/MaterialCategoryCommands.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/FillToolSettings.h"
@@ -161,4 +165,71 @@ bool ShellColourContext::RunFabricCategoryCommand(int which, QTreeWidget &tree)
         return false;
     MaterialCategoryCommands commands(m_materials, tree, MaterialCategoryCommands::Kind::Fabric);
     return commands.Run(Commands[which]);
+}
+
+int ShellColourContext::ActiveDocumentType() const
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    return document ? document->m_nDocType : 0;
+}
+
+COLORREF ShellColourContext::DrawingBackground() const
+{
+    return theApp.m_settings.BKGClr;
+}
+
+std::optional<SchemeSource> ShellColourContext::ActiveSchemeSource() const
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (!document)
+        return std::nullopt;
+    return SchemeSource{document->m_strMID, document->m_strFileName, document->m_strStyleMID,
+                        document->m_strDesignTaskMID};
+}
+
+SchemePreview *ShellColourContext::MakeSchemePreview(QWidget *parent)
+{
+    return new CSchemeButton(parent, CSchemeButton::PreviewId);
+}
+
+bool ShellColourContext::CanPickSchemeElement(int mode) const
+{
+    return mode == 0 ? CZokAddColor::IsAvailable() : CDaoAddMat::IsAvailable();
+}
+
+std::optional<COLORREF> ShellColourContext::PickSchemeColour()
+{
+    CZokAddColor dialog;
+    if (dialog.DoModal() != IDOK)
+        return std::nullopt;
+    return dialog.m_crColor;
+}
+
+std::optional<FillColorRegion> ShellColourContext::PickSchemeFabric()
+{
+    CDaoAddMat dialog;
+    if (dialog.DoModal() != CDaoAddMat::ResultOk)
+        return std::nullopt;
+    return dialog.m_region;
+}
+
+void ShellColourContext::CreateSchemeDocument(const SchemeDocument &scheme)
+{
+    CSketchloomDoc *document = theApp.NewDrawing();
+    if (document)
+        document->MakeColourScheme(scheme);
+}
+
+void ShellColourContext::SaveLinkedColorSchemes()
+{
+    if (CSketchloomDoc *document = AfxGetActiveDoc())
+        document->SaveLinkedColorSchemes();
+}
+
+void ShellColourContext::RebuildPreviewThumbs()
+{
+    if (CPreviewBar *preview = m_frame.previewBar())
+        preview->ReloadColourSchemes();
+    m_frame.setUpdatesEnabled(true);
+    m_frame.update();
 }

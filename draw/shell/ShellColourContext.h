@@ -34,6 +34,16 @@ public:
     bool SetTextureValues(const TextureValues &values) override;
     void OpenNewMaterial(const QStringList &path) override;
     bool RunFabricCategoryCommand(int which, QTreeWidget &tree) override;
+    int ActiveDocumentType() const override;
+    COLORREF DrawingBackground() const override;
+    std::optional<SchemeSource> ActiveSchemeSource() const override;
+    SchemePreview *MakeSchemePreview(QWidget *parent) override;
+    bool CanPickSchemeElement(int mode) const override;
+    std::optional<COLORREF> PickSchemeColour() override;
+    std::optional<FillColorRegion> PickSchemeFabric() override;
+    void CreateSchemeDocument(const SchemeDocument &document) override;
+    void SaveLinkedColorSchemes() override;
+    void RebuildPreviewThumbs() override;
 
 private:
     CMainFrame &m_frame;

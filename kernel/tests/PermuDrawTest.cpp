@@ -2,6 +2,7 @@
 // scheme's colours in order, -1 keeps a fill's own, material fills take the scheme's
 // regions; the layer itself keeps its fills.
 #include "CZqLayer.h"
+#include "SquareFill.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,16 +12,7 @@ namespace {
 
 FillColorRegion Square(double left, COLORREF colour, int kind = FillColorRegion::KindColour)
 {
-    CZqCurve outline(2, 0, 1.0, 0);
-    for (const auto &[x, y] : {std::pair{left, 10.0}, {left + 40, 10.0}, {left + 40, 50.0}, {left, 50.0}})
-        outline.Add(CZqPoint(x, y, 0), 1);
-    FillColorRegion region;
-    CurveRecord record;
-    record.curve = outline;
-    region.outlineRecords.Add(record);
-    region.fillColor = colour;
-    region.fillKind = kind;
-    return region;
+    return SquareFill(left, 10, colour, kind);
 }
 
 QRgb Centre(const QImage &image, int left)

@@ -4,6 +4,7 @@
 #include "draw/colours/ColourContext.h"
 
 #include "db/testing/SalesDatabaseTest.h"
+#include "draw/dialogs/panes/CSchemeButton.h"
 #include "draw/dialogs/tests/ModalDialogStep.h"
 #include "kernel/CZqLayer.h"
 
@@ -50,8 +51,43 @@ public:
         return true;
     }
 
+    int ActiveDocumentType() const override { return activeDrawing ? documentType : 0; }
+    COLORREF DrawingBackground() const override { return 0xFFFFFF; }
+    std::optional<SchemeSource> ActiveSchemeSource() const override
+    {
+        return activeDrawing ? std::optional<SchemeSource>(source) : std::nullopt;
+    }
+    SchemePreview *MakeSchemePreview(QWidget *parent) override { return new CSchemeButton(parent, 114); }
+    bool CanPickSchemeElement(int) const override { return true; }
+    std::optional<COLORREF> PickSchemeColour() override
+    {
+        if (pickedColours.isEmpty())
+            return std::nullopt;
+        return pickedColours.takeFirst();
+    }
+    std::optional<FillColorRegion> PickSchemeFabric() override
+    {
+        if (pickedFabrics.isEmpty())
+            return std::nullopt;
+        return pickedFabrics.takeFirst();
+    }
+    void CreateSchemeDocument(const SchemeDocument &document) override
+    {
+        schemeDocuments << document;
+        documentType = 5;
+    }
+    void SaveLinkedColorSchemes() override { calls << QStringLiteral("save linked"); }
+    void RebuildPreviewThumbs() override { calls << QStringLiteral("rebuild thumbs"); }
+
     CZqLayer layer;
     bool activeDrawing = true;
+    int documentType = 1;
+    SchemeSource source{QStringLiteral("K"), QStringLiteral("Task.qod"), QStringLiteral("S"),
+                        QStringLiteral("D")};
+    // What the add dialogs answer, in turn; none left: cancelled.
+    QList<COLORREF> pickedColours;
+    QList<FillColorRegion> pickedFabrics;
+    QList<SchemeDocument> schemeDocuments;
     int refreshes = 0;
     std::optional<QString> designTask;
     // The names the one-name dialog answers, in turn; none left: cancelled.

@@ -2,22 +2,25 @@
 // (CZqLayer::DaoPermuDraw) on the drawing background, fitted 2 pixels inside the button.
 #pragma once
 
+#include "draw/colours/SchemePreview.h"
 #include "draw/dialogs/controls/COwnerDrawButton.h"
 #include "kernel/FillColorRegion.h"
 
 #include <QVector>
 
-class CSchemeButton : public COwnerDrawButton
+class CSchemeButton : public COwnerDrawButton, public SchemePreview
 {
     Q_OBJECT
 
 public:
+    // Its control number in the colour-scheme dialog.
+    static constexpr int PreviewId = 114;
+
     explicit CSchemeButton(QWidget *parent = nullptr, int controlId = 0);
 
-    // The colours of the plain fills in order (-1 keeps a fill's own).
-    void SetColors(const QVector<int> &colours);
-    // The scheme's regions and, per material fill, the index of its region (-1 keeps it).
-    void SetScheme(const ZqList<FillColorRegion> &regions, const QVector<int> &regionIndexes);
+    QWidget *Widget() override { return this; }
+    void SetColors(const QVector<int> &colours) override;
+    void SetScheme(const ZqList<FillColorRegion> &regions, const QVector<int> &regionIndexes) override;
 
     QVector<int> m_colours;
     QVector<int> m_regionIndexes;

@@ -441,7 +441,7 @@ TEST_P(DocumentManagerCommandsTest, TheColourAndQueryDialogsAnswerWithTheirResul
         });
     };
     closeModal();
-    EXPECT_EQ(CSelectStyleColorDlg().DoModal(), CSelectStyleColorDlg::ResultCancel);
+    EXPECT_EQ(CSelectStyleColorDlg(m_frame->Colours()).DoModal(), CSelectStyleColorDlg::ResultCancel);
     closeModal();
     EXPECT_EQ(CStyleNoQueryDlg(theApp).DoModal(), CStyleNoQueryDlg::ResultCancel);
 

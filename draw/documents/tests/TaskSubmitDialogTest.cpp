@@ -2,6 +2,7 @@
 // without a design task, its refusals and a failing statement, the task grid's marks, the
 // locked fields, Enter, quick fill and the style categories.
 #include "DocumentFrameFixture.h"
+#include "PictureCatalogTable.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CInfoGridCtrl.h"
@@ -12,7 +13,6 @@
 #include "draw/documents/CTaskSubmitDlg.h"
 #include "draw/documents/ProgramSaveDialogs.h"
 #include "libs/sqldb/MessageBoxTypes.h"
-#include "platform/ado/Catalogs.h"
 #include "platform/ado/DateTimeText.h"
 
 #include <QApplication>
@@ -29,12 +29,6 @@
 namespace {
 
 constexpr const char *Branch = "{CA6BFF78-322C-4EA9-94AF-0BF243459C4E}";
-
-QString PictureTable()
-{
-    return qelvo::ado::Catalogs::qualified(QLatin1String(qelvo::ado::Catalogs::picture),
-                                           QStringLiteral("JqPicture"));
-}
 
 class TaskSubmitDialogTest : public DocumentFrameFixture
 {
@@ -333,14 +327,7 @@ TEST_P(TaskSubmitDialogTest, RefusalsAndAFailedStatementWriteNothing)
     EXPECT_EQ(boxes.boxes().value(0).type & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
 
     // A refused picture row rolls the other four tables back and leaves the document alone.
-    if (provider() == qelvo::ado::Provider::SQLite)
-        run(QStringLiteral("CREATE TRIGGER %1.refuse BEFORE INSERT ON JqPicture BEGIN SELECT RAISE(ABORT, "
-                           "'refused'); END")
-                .arg(qelvo::ado::Catalogs::schemaName(QLatin1String(qelvo::ado::Catalogs::picture))));
-    else
-        ASSERT_TRUE(m_sales.executeScript(
-            QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT refuse CHECK (LID IS NULL) NOT VALID")
-                .arg(PictureTable())));
+    ASSERT_TRUE(RefusePictureRows(m_sales, provider()));
     boxes.clear();
     Type(dialog, 1113, QStringLiteral("KS-NEW"));
     Type(dialog, 1116, QStringLiteral("名"));
@@ -528,8 +515,8 @@ TEST_P(TaskSubmitDialogTest, CategoriesAreKeptUnderTheRootType)
     CNewCategoryDlg category;
     category.Create();
     category.nameBox()->setText(QStringLiteral("上衣"));
-    ASSERT_TRUE(category.OnOK());
-    EXPECT_EQ(category.result(), 1120);
+    category.OnConfirm();
+    ASSERT_EQ(category.result(), 1120);
     const QString top =
         m_sales
             .scalar(QStringLiteral("SELECT MID FROM JqNormalType WHERE PreMID = ? AND cTypeName = '上衣'"),
@@ -538,15 +525,12 @@ TEST_P(TaskSubmitDialogTest, CategoriesAreKeptUnderTheRootType)
     ASSERT_FALSE(top.isEmpty());
     for (const char *name : {"衬衫", "T恤"}) {
         CNewSeriesDlg series;
-        series.m_strParentKey = top;
+        series.m_strParentMID = top;
         series.Create();
         series.nameBox()->setText(QString::fromUtf8(name));
-        EXPECT_TRUE(series.OnOK());
+        series.OnConfirm();
+        EXPECT_EQ(series.result(), 1120);
     }
-    CNewSeriesDlg empty;
-    empty.m_strParentKey = top;
-    empty.Create();
-    EXPECT_FALSE(empty.OnOK()) << "an empty name is not saved";
 
     CTaskSubmitDlg dialog;
     dialog.show();
@@ -564,7 +548,7 @@ TEST_P(TaskSubmitDialogTest, CategoriesAreKeptUnderTheRootType)
     QTimer::singleShot(0, [] {
         if (auto *series = qobject_cast<CNewSeriesDlg *>(QApplication::activeModalWidget())) {
             series->nameBox()->setText(QStringLiteral("长衬衫"));
-            series->OnOK();
+            series->OnConfirm();
         }
     });
     dialog.OnContextMenu(subCategories->mapToGlobal(subCategories->rect().center()));
@@ -582,6 +566,98 @@ TEST_P(TaskSubmitDialogTest, CategoriesAreKeptUnderTheRootType)
     EXPECT_EQ(Count(QStringLiteral("JqNormalType WHERE MID = '") + top + u'\''), 0);
     EXPECT_EQ(Count(QStringLiteral("JqNormalType WHERE PreMID = '") + top + u'\''), 2)
         << "sub-categories stay";
+}
+
+TEST_P(TaskSubmitDialogTest, TheNameDialogsRefuseEmptyAndTakenNamesUnderTheSameParent)
+{
+    StyleTaskDrawing(QString());
+    {
+        CTaskSubmitDlg made;
+        made.Create();
+    }
+    const QString root = CNewCategoryDlg::RootKey();
+    ASSERT_FALSE(root.isEmpty());
+    auto add = [&](const QString &parent, const QString &name) {
+        m_sales.execute(
+            QStringLiteral("INSERT INTO JqNormalType (PreMID, cTypeName, cBranchCode) VALUES (?, ?, 'b')"),
+            QVariantList{parent, name});
+        return m_sales
+            .scalar(QStringLiteral("SELECT MID FROM JqNormalType WHERE PreMID = ? AND cTypeName = ?"),
+                    QVariantList{parent, name})
+            .toString();
+    };
+    const QString coats = add(root, QStringLiteral("外套"));
+    const QString shirts = add(root, QStringLiteral("衬衫"));
+    add(coats, QStringLiteral("长款"));
+    const struct
+    {
+        const char *name;
+        bool series;
+        int mode;
+        QString parent;
+        QString key;
+        QString typed;
+        int result;
+        const char *message;
+        QString stored;
+    } cases[] = {
+        {"empty name", false, 0, {}, {}, QString(), 0, "分类名不能为空!", {}},
+        {"category taken", false, 0, {}, {}, QStringLiteral("外套"), 0, "分类名已存在,请重新填写!", {}},
+        {"own name is taken", false, 1, {}, coats, QStringLiteral("外套"), 0, "分类名已存在,请重新填写!", {}},
+        {"series taken", true, 0, coats, {}, QStringLiteral("长款"), 0, "系列名已存在,请重新填写!", {}},
+        {"same series elsewhere", true, 0, shirts, {}, QStringLiteral("长款"), 1120, nullptr, shirts},
+        {"as typed", false, 0, {}, {}, QStringLiteral(" O'Neil "), 1120, nullptr, root},
+        {"no parent: top nodes",
+         true,
+         1,
+         {},
+         coats,
+         QStringLiteral("款式"),
+         0,
+         "系列名已存在,请重新填写!",
+         {}},
+        {"other mode", false, 2, {}, {}, QStringLiteral("夹克"), 1120, nullptr, {}},
+    };
+    for (const auto &c : cases) {
+        boxes.clear();
+        std::unique_ptr<CNormalTypeNameDlg> dialog;
+        if (c.series) {
+            auto *series = new CNewSeriesDlg;
+            series->m_strParentMID = c.parent;
+            dialog.reset(series);
+        } else {
+            dialog.reset(new CNewCategoryDlg);
+        }
+        dialog->m_nMode = c.mode;
+        dialog->m_strTypeMID = c.key;
+        dialog->m_strOldName = QStringLiteral("old");
+        dialog->Create();
+        EXPECT_EQ(dialog->nameBox()->text(), c.mode == 1 ? QStringLiteral("old") : QString()) << c.name;
+        const int rows = Count(QStringLiteral("JqNormalType"));
+        dialog->nameBox()->setText(c.typed);
+        qobject_cast<QPushButton *>(FindControl(dialog.get(), 1120))->click();
+        EXPECT_EQ(dialog->result(), c.result) << c.name;
+        EXPECT_EQ(BoxTexts(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList())
+            << c.name;
+        if (!c.stored.isEmpty()) {
+            EXPECT_EQ(m_sales
+                          .scalar(QStringLiteral(
+                                      "SELECT COUNT(*) FROM JqNormalType WHERE PreMID = ? AND cTypeName = ?"),
+                                  QVariantList{c.stored, c.typed})
+                          .toInt(),
+                      1)
+                << c.name;
+        } else {
+            EXPECT_EQ(Count(QStringLiteral("JqNormalType")), rows) << c.name;
+        }
+    }
+    // "取消" ends with 1103 and writes nothing.
+    CNewCategoryDlg cancelled;
+    cancelled.Create();
+    cancelled.nameBox()->setText(QStringLiteral("夹克"));
+    qobject_cast<QPushButton *>(FindControl(&cancelled, 1103))->click();
+    EXPECT_EQ(cancelled.result(), 1103);
+    EXPECT_EQ(Count(QStringLiteral("JqNormalType WHERE cTypeName = '夹克'")), 0);
 }
 
 TEST_P(TaskSubmitDialogTest, TheSaveOfANewStyleTaskDrawingRunsTheDialog)

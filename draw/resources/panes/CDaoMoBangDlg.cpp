@@ -60,21 +60,6 @@ void RegisterTemplateMenu()
     Q_UNUSED(registered);
 }
 
-// Each of red, green and blue replaced by 255 minus itself.
-COLORREF InverseColour(COLORREF colour)
-{
-    return (colour & 0xFF000000u) | (~colour & 0x00FFFFFFu);
-}
-
-void InvertBackgroundElements(CZqPartDatas &part, COLORREF background)
-{
-    for (int i = 0; i < part.GetObjectNum(); ++i) {
-        CZqBase *element = part.GetObjectPtr(i);
-        if (element && element->GetColor() == background)
-            element->SetColor(InverseColour(element->GetColor()));
-    }
-}
-
 } // namespace
 
 CDaoMoBangDlg::CDaoMoBangDlg(QWidget *parent)

@@ -6,7 +6,7 @@
 #include "CFastenerInfoDlg.h"
 #include "draw/dialogs/panes/CPanelBar.h"
 
-#include "draw/resources/CElementRoomDlg.h"
+#include "CElementRoomDlg.h"
 #include "draw/resources/CFabricStatDlg.h"
 #include "draw/resources/CGongYiStatisticsDlg.h"
 #include "draw/resources/CLabelInfoDlg.h"

@@ -4,6 +4,7 @@
 
 #include "draw/dialogs/panes/PaneHost.h"
 #include "draw/views/family/CQoTableToolView.h"
+#include "kernel/CZqPartDatas.h"
 
 #include <functional>
 
@@ -58,4 +59,13 @@ void ForgetZoomCounters(PaneHost &host, const int *first, const int *last)
     for (int drawing = 0; drawing < host.DrawingCount(); ++drawing)
         for (CQoBaseView *view : host.Drawing(drawing).toolViews)
             ForgetCounter(PartLoadToolOf(view), first, last);
+}
+
+void InvertBackgroundElements(CZqPartDatas &part, COLORREF background)
+{
+    for (int i = 0; i < part.GetObjectNum(); ++i) {
+        CZqBase *element = part.GetObjectPtr(i);
+        if (element && element->GetColor() == background)
+            element->SetColor((element->GetColor() & 0xFF000000u) | (~element->GetColor() & 0x00FFFFFFu));
+    }
 }

@@ -5,6 +5,8 @@
 // so far, and the view is repainted.
 #pragma once
 
+#include "kernel/ZqTypes.h"
+
 class CZqPartDatas;
 class CZqPartLoadTool;
 class PaneHost;
@@ -27,3 +29,6 @@ CZqPartLoadTool *HandPartToLoadTool(PaneHost &host, const PartHandOver &handOver
 // A pane that rebuilds or drops its zoom counters first takes them from every part-load tool
 // of the open drawings that counts on one of them ([first, last)).
 void ForgetZoomCounters(PaneHost &host, const int *first, const int *last);
+// The elements drawn in the drawing's background colour take its complement (each of red,
+// green and blue 255 minus itself), so that the tool's copy of a part shows.
+void InvertBackgroundElements(CZqPartDatas &part, COLORREF background);

@@ -13,13 +13,16 @@
 
 #include "GlobalHelpers.h"
 #include "draw/colours/CBuJianDlg.h"
+#include "draw/colours/CColorProDlg.h"
 #include "draw/colours/CColorTableDlg.h"
 #include "draw/colours/CPantoneCardDlg.h"
+#include "draw/colours/CSelectStyleColorDlg.h"
 #include "draw/colours/CStandardColorDlg.h"
 #include "draw/colours/CWorkRoomDlg.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CColorButton.h"
 #include "draw/dialogs/controls/CMatPicButton.h"
+#include "draw/dialogs/controls/CSchemePicButton.h"
 #include "draw/dialogs/controls/CSliderStatic.h"
 #include "draw/dialogs/controls/ControlMessages.h"
 #include "draw/dialogs/controls/OwnerDraw.h"
@@ -47,6 +50,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -90,6 +94,39 @@ protected:
         poll.start(20);
         shown.run(command);
         return seen;
+    }
+
+    // The style task K: a stored drawing of two plain fills in use (green, blue), open and active.
+    CSketchloomDoc *OpenStyleTask()
+    {
+        CZqLayer layer;
+        for (const auto &[left, colour] : {std::pair{0.0, 0x00FF00}, {60.0, 0xFF0000}}) {
+            FillColorRegion fill;
+            CurveRecord record;
+            record.curve = CZqCurve(2, 0, 1.0, 0);
+            for (const auto &[x, y] :
+                 {std::pair{left, 0.0}, {left + 50, 0.0}, {left + 50, 50.0}, {left, 50.0}})
+                record.curve.Add(CZqPoint(x, y, 0), 1);
+            fill.outlineRecords.Add(record);
+            fill.fillColor = COLORREF(colour);
+            fill.stateWord = 1;
+            layer.AddRegion(fill);
+            layer.AddCurve(record.curve);
+        }
+        run(QStringLiteral("INSERT INTO TBX_File (MID, cType, cFileType, LID, cFileName, cPaperState, iFile) "
+                           "VALUES ('K', 'Draw', 'Style', 'S', 'Task', '1', ?)"),
+            {layer.ToQodBytes()});
+        CSketchloomDoc *task = theApp.NewDrawing();
+        if (!task)
+            return nullptr;
+        task->m_strMID = QStringLiteral("K");
+        if (!task->LoadFromDB(QStringLiteral("K"), QStringLiteral("Task"), QStringLiteral("1")) ||
+            !task->UpdateTitle())
+            return nullptr;
+        task->m_nDocType = 1;
+        task->m_strStyleMID = QStringLiteral("S");
+        task->m_strStyleTaskMID = QStringLiteral("K");
+        return task;
     }
 
     std::shared_ptr<qelvo::ado::Connection> m_connection;
@@ -322,6 +359,78 @@ TEST_P(ColourLibraryCommandsTest, TheFabricCommandsWorkPanelHandsAClickedMateria
               1);
     ASSERT_EQ(panel.m_wndTree->topLevelItemCount(), 2);
     EXPECT_EQ(panel.m_wndTree->topLevelItem(1)->text(0), QStringLiteral("Silk"));
+}
+
+TEST_P(ColourLibraryCommandsTest, CachedSchemesBecomeRecolouredSchemeDrawingsInFoldersOfTheirOwn)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *task = OpenStyleTask();
+    ASSERT_TRUE(task);
+    run(QStringLiteral("INSERT INTO JqBasicColor (MID, iSerialNo, cColorNo, cColor, cColorEN, iColType) "
+                       "VALUES ('A', 1, 'A1', 'Red', 'Red', 255)"));
+    QList<QVector<int>> cached;
+    EXPECT_TRUE(onModal<CColorProDlg>(shown, 32918, [&](CColorProDlg &schemes) {
+        for (int k = 0; k < 2; ++k) {
+            QTest::mouseClick(FindControl(&schemes, CColorProDlg::NextButton), Qt::LeftButton);
+            QTest::mouseClick(FindControl(&schemes, CColorProDlg::CacheButton), Qt::LeftButton);
+            QTest::mouseClick(schemes.m_cacheButtons[size_t(k)], Qt::LeftButton);
+        }
+        ASSERT_EQ(schemes.m_cache.size(), 2);
+        for (const StruColorScheme &scheme : schemes.m_cache)
+            cached << scheme.colours;
+        QApplication::processEvents();
+        schemes.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-colour-schemes.png"));
+        QTest::mouseClick(FindControl(&schemes, CColorProDlg::SaveButton), Qt::LeftButton);
+    }));
+    ASSERT_EQ(cached.size(), 2);
+    QList<CSketchloomDoc *> made;
+    for (CSketchloomDoc *document : theApp.m_openDocuments)
+        if (document != task && document->m_nDocType == 5)
+            made << document;
+    ASSERT_EQ(made.size(), 2);
+    QStringList folders;
+    for (int n = 0; n < 2; ++n) {
+        CSketchloomDoc &scheme = *made[n];
+        EXPECT_EQ(scheme.GetTitle(), QStringLiteral("配色方案_A1"));
+        EXPECT_EQ(scheme.m_strSchemeLID, QStringLiteral("K"));
+        EXPECT_EQ(scheme.m_strColorSerial, QString::number(n + 1));
+        EXPECT_NE(scheme.m_strMID, QStringLiteral("K")) << "a key of its own";
+        EXPECT_EQ(scheme.Layer().GetPureColorArray(), cached[n]) << "recoloured";
+        folders << QDir(scheme.Layer().GetTempFolder()).dirName();
+    }
+    EXPECT_EQ(folders, (QStringList{QStringLiteral("配色方案_A1"), QStringLiteral("配色方案_A1~2")}));
+    EXPECT_EQ(task->Layer().GetPureColorArray(), (QVector<int>{0x00FF00, 0xFF0000}))
+        << "the task keeps its fills";
+    EXPECT_EQ(m_sales.scalar(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE LID = 'K'")).toInt(), 2)
+        << "the scheme drawings of the task are saved";
+}
+
+TEST_P(ColourLibraryCommandsTest, TickedStyleColoursBecomeSchemeDrawingsNamedAfterTheirColours)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *task = OpenStyleTask();
+    ASSERT_TRUE(task);
+    run(QStringLiteral(
+        "INSERT INTO JqBasicColor (MID, iSerialNo, cColorNo, cColor, cColorEN, iColType) VALUES "
+        "('A', 1, 'A1', 'a/b', 'Red', 255), ('B', 2, 'B1', 'Blue', 'Blue', 16711680)"));
+    run(QStringLiteral("INSERT INTO JqStyleColor (MID, LID, cColorNo) VALUES ('SC', 'S', 'B1')"));
+    EXPECT_TRUE(onModal<CSelectStyleColorDlg>(shown, 33014, [](CSelectStyleColorDlg &colours) {
+        ASSERT_EQ(colours.m_pGrid->rowCount(), 1) << "the style's own colour is not offered";
+        colours.m_pGrid->item(0, CSelectStyleColorDlg::TickColumn)->setCheckState(Qt::Checked);
+        QApplication::processEvents();
+        colours.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-style-colours.png"));
+        QTest::mouseClick(FindControl(&colours, CSelectStyleColorDlg::ResultAdded), Qt::LeftButton);
+    }));
+    CSketchloomDoc *scheme = AfxGetActiveDoc();
+    ASSERT_TRUE(scheme && scheme != task);
+    EXPECT_EQ(scheme->m_nDocType, 5);
+    EXPECT_EQ(scheme->GetTitle(), QStringLiteral("配色方案_A1"));
+    EXPECT_EQ(scheme->m_nColorType, 255);
+    EXPECT_EQ(QDir(scheme->Layer().GetTempFolder()).dirName(), QStringLiteral("a_b(1)"));
+    EXPECT_EQ(scheme->Layer().GetPureColorArray().size(), 2) << "a copy of the task's drawing";
+    EXPECT_EQ(scheme->Layer().GetCurveApt().GetSize(), 2);
 }
 
 // The work panel's sliders and picks and the fabrics strip's picks on the texture fill of a

@@ -27,6 +27,7 @@
 #include "draw/views/family/CZqTuXingPenView.h"
 #include "draw/views/family/FastenerPartPanel.h"
 #include "draw/views/tools/CZqTuXingPenTool.h"
+#include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -139,7 +140,11 @@ TEST(FrameLibraryCommands, LibraryCommandsAskTheStripWhichSwitchesOnlyTheGraphic
         EXPECT_EQ(colours->isVisible(), step.coloursShown) << step.command;
         EXPECT_EQ(strip->panel().SelectedIndex(), 0) << step.command;
     }
-    EXPECT_EQ(shown.takeCalls(graphics), (QStringList{"InitFirstShow", "InitFirstShow"}));
+    // The first show filled the element room once, in its graphics mode with its previews.
+    auto *room = qobject_cast<CElementRoomDlg *>(shown.panelOf(graphics));
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->Mode(), CElementRoomDlg::GraphicsMode);
+    EXPECT_NE(room->Preview(0), nullptr);
     // Pressing the strip's button switches too; a button index it lacks changes nothing.
     QTest::mouseClick(strip->panel().button(0), Qt::LeftButton);
     EXPECT_TRUE(graphics->isVisible());
@@ -239,6 +244,8 @@ TEST(FrameLibraryCommands, GraphicPenCommandPutsTheFigurePenIntoCaptureMode)
 
 TEST(FrameLibraryCommands, AddedStyleColoursRebuildThePreview)
 {
+    // Without a database the dialog's listing reports its failing statement.
+    MessageBoxRecorder boxes;
     LibraryFrame shown;
     ASSERT_TRUE(shown.loaded);
     CSketchloomDoc *document = theApp.NewDrawing();

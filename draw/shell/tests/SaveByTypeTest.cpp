@@ -51,7 +51,7 @@ public:
             templateCurves += element->ClassName() == QLatin1String("CZqCurve");
         return IDCANCEL;
     }
-    int SaveColorSchemeAsTask() override { return ++schemeTasks; }
+    int SaveColorSchemeAsTask(CSketchloomDoc &) override { return ++schemeTasks; }
 
     int submitResult = IDCANCEL;
     int matchResult = IDCANCEL;

@@ -1,12 +1,12 @@
 #include "CQoPartPreviewView.h"
 
 #include "CQoViewHost.h"
+#include "ElementRoomPanel.h"
 #include "FastenerPartDialog.h"
 #include "FastenerPartPanel.h"
 
 #include "draw/dialogs/controls/OwnerDraw.h"
 #include "draw/materials/CFujianDlg.h"
-#include "draw/resources/CElementRoomDlg.h"
 #include "draw/resources/PreviewPickTarget.h"
 #include "kernel/CZqPartDatas.h"
 
@@ -141,7 +141,8 @@ void CQoPartPreviewView::PassToLibraryPanel()
             panel->PickPart(m_nItemIndex);
         }
     } else if (owner == QLatin1String("CELEMENTROOMDLG")) {
-        if (auto *panel = MainFramePanel<CElementRoomDlg>("CElementRoomDlg")) {
+        if (auto *panel = dynamic_cast<ElementRoomPanel *>(
+                CQoViewHost::Current().MainFramePanel(QStringLiteral("CElementRoomDlg")))) {
             panel->ActivatePartLoadTool();
             panel->PickPart(m_nItemIndex);
         }

@@ -2,9 +2,9 @@
 
 #include "CQoViewHost.h"
 #include "CZqToolObject.h"
+#include "ElementRoomPanel.h"
 
 #include "draw/resources/CAddDecorProcessDlg.h"
-#include "draw/resources/CElementRoomDlg.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/AfxConvert.h"
 #include "libs/sqldb/AfxMessageBox.h"
@@ -113,9 +113,9 @@ bool SaveSelectionAsElement(CZqLayer &layer, QPoint device, const QString &categ
                                                       QStringLiteral("Basic"), dialog.m_strDescription);
                 stored = true;
                 if (host.HasMainWindow())
-                    if (auto *panel = qobject_cast<CElementRoomDlg *>(
+                    if (auto *panel = dynamic_cast<ElementRoomPanel *>(
                             host.MainFramePanel(QStringLiteral("CElementRoomDlg"))))
-                        panel->ReloadBasicElements();
+                        panel->LoadCategoryPictures();
             }
         }
     }

@@ -3,13 +3,13 @@
 #include "CZqElementRoomView.h"
 #include "ElementRoomStandIn.h"
 #include "ElementSave.h"
+#include "RecordingElementRoomPanel.h"
 #include "ToolViewFamilySupport.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuResources.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/resources/CAddDecorProcessDlg.h"
-#include "draw/resources/CElementRoomDlg.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 #include "libs/sqldb/StringResources.h"
@@ -281,7 +281,7 @@ protected:
 
     CSQLDataSetBase data;
     QTemporaryDir program;
-    CElementRoomDlg panel;
+    RecordingElementRoomPanel panel;
     MessageBoxRecorder boxes;
 };
 
@@ -307,7 +307,7 @@ TEST_P(ElementSaveOnDatabase, ARightClickStoresTheSelectionAsABasicElement)
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
     EXPECT_EQ(Cell("iImage").toByteArray(), bytes);
-    EXPECT_EQ(panel.Calls(), QStringList{QStringLiteral("ReloadBasicElements")});
+    EXPECT_EQ(panel.Calls(), QStringList{QStringLiteral("LoadCategoryPictures")});
     EXPECT_TRUE(fx->layer.GetDragInfoApt().isEmpty());
     // The save mode stays for the next save.
     EXPECT_EQ(fx->view->GetSaveMode(), 1);

@@ -5,8 +5,8 @@
 
 #include "FastenerPartDialog.h"
 #include "FastenerPartPanel.h"
+#include "RecordingElementRoomPanel.h"
 #include "draw/materials/CFujianDlg.h"
-#include "draw/resources/CElementRoomDlg.h"
 #include "draw/resources/PreviewPickTarget.h"
 
 #include <QHBoxLayout>
@@ -188,7 +188,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          {},
          true},
         {"element room",
-         [] { return new CElementRoomDlg; },
+         [] { return new RecordingElementRoomPanel; },
          Qt::LeftButton,
          0,
          true,
@@ -325,7 +325,7 @@ TEST(PartPreview, ADoubleClickIsTwoClicks)
 TEST(PartPreview, TheElementRoomPanelGetsTheWheelTurns)
 {
     PreviewFixture fx;
-    CElementRoomDlg room;
+    RecordingElementRoomPanel room;
     CFujianDlg other;
     for (QWidget *owner : {static_cast<QWidget *>(&room), static_cast<QWidget *>(&other)}) {
         auto *preview = new CQoPartPreviewView(owner);

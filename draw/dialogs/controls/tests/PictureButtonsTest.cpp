@@ -3,6 +3,7 @@
 #include "controls/CCaptionButton.h"
 #include "controls/CIconLabelButton.h"
 #include "controls/CPicTileButton.h"
+#include "controls/CSchemePicButton.h"
 #include "controls/CThemePicButton.h"
 #include "controls/ControlMessages.h"
 #include "draw/dialogs/tests/PngPicture.h"
@@ -286,6 +287,37 @@ TEST(IconLabelButton, EdgeBitmapLabelAndSelection)
     button.setEnabled(false);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(dialog.received.size(), 1u);
+}
+
+TEST(SchemePicButton, CaptionBarPictureBelowAndAClickTicksAndTellsTheParent)
+{
+    QTemporaryDir folder;
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString path = folder.filePath(QStringLiteral("pro00.jpg"));
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    NotifyRecorder dialog;
+    CSchemePicButton button(&dialog, 5602);
+    button.setGeometry(0, 0, 120, 100);
+    button.SetPicturePath(path);
+    button.m_strCaption = QStringLiteral("A1");
+    button.m_crCaption = 0xFFFF0000;
+    dialog.show();
+    QImage face = Render(button);
+    SaveScreenshot(face, QStringLiteral("control-scheme-cache-button"));
+    EXPECT_EQ(face.pixel(100, 3), qRgb(255, 0, 0)) << "the caption bar in the caption colour";
+    EXPECT_EQ(face.pixel(60, 60), qRgb(0, 0, 255)) << "the picture fitted below the bar";
+    EXPECT_EQ(face.pixel(2, 98), qRgb(200, 200, 200)) << "the grey ground at the margin";
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_TRUE(button.m_bTicked);
+    EXPECT_EQ(dialog.received, (std::vector<Notification>{{WM_CTRL_CLICKED, 5602, 0}}));
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_FALSE(button.m_bTicked);
+
+    button.SetPicturePath(folder.filePath(QStringLiteral("missing.jpg")));
+    face = Render(button);
+    EXPECT_EQ(face.pixel(60, 60), qRgb(200, 200, 200)) << "a picture that does not load shows none";
 }
 
 } // namespace

@@ -222,6 +222,7 @@ TEST(SchemeButton, TheActiveDrawingInTheSchemesColours)
         record.curve.Add(CZqPoint(x, y, 0), 1);
     region.outlineRecords.Add(record);
     region.fillColor = 0x00FF00;
+    region.stateWord = 1;
     fx.layer.AddRegion(region);
     fx.AddLine(0, 0, 100, 50);
     SelectTestView &view = fx.Show();
