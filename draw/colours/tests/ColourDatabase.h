@@ -3,8 +3,8 @@
 // it and a colour context with a layer of its own that records the view refreshes.
 #include "draw/colours/ColourContext.h"
 
+#include "RecordedSchemePreview.h"
 #include "db/testing/SalesDatabaseTest.h"
-#include "draw/dialogs/panes/CSchemeButton.h"
 #include "draw/dialogs/tests/ModalDialogStep.h"
 #include "kernel/CZqLayer.h"
 
@@ -57,7 +57,7 @@ public:
     {
         return activeDrawing ? std::optional<SchemeSource>(source) : std::nullopt;
     }
-    SchemePreview *MakeSchemePreview(QWidget *parent) override { return new CSchemeButton(parent, 114); }
+    SchemePreview *MakeSchemePreview(QWidget *parent) override { return new RecordedSchemePreview(parent); }
     bool CanPickSchemeElement(int) const override { return true; }
     std::optional<COLORREF> PickSchemeColour() override
     {

@@ -1,12 +1,12 @@
 #include "ColourDatabase.h"
 
+#include "RecordedSchemePreview.h"
 #include "draw/colours/CColorProDlg.h"
 #include "draw/colours/ColourSchemeList.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CColorButton.h"
 #include "draw/dialogs/controls/CSchemePicButton.h"
 #include "draw/dialogs/controls/ControlMessages.h"
-#include "draw/dialogs/panes/CSchemeButton.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -144,7 +144,7 @@ TEST_P(ColourSchemesTest, FabricSchemesMixTheMaterialFillsAndADeletedFabricGoesT
     QVector<int> shown;
     for (int i = 0; i < 12 && !shown.contains(2); ++i) {
         QTest::mouseClick(button(*dlg, CColorProDlg::NextButton), Qt::LeftButton);
-        shown = static_cast<CSchemeButton *>(dlg->m_pPreview)->m_regionIndexes;
+        shown = static_cast<RecordedSchemePreview *>(dlg->m_pPreview)->m_regionIndexes;
         EXPECT_EQ(shown.size(), 2) << "one index per material slot of the layer";
     }
     ASSERT_TRUE(shown.contains(2)) << "an added fabric takes a layer fabric's place";
@@ -152,7 +152,7 @@ TEST_P(ColourSchemesTest, FabricSchemesMixTheMaterialFillsAndADeletedFabricGoesT
     EXPECT_EQ(dlg->m_materialRegions.GetSize(), 2);
     QTest::mouseClick(button(*dlg, CColorProDlg::PreviousButton), Qt::LeftButton);
     QTest::mouseClick(button(*dlg, CColorProDlg::NextButton), Qt::LeftButton);
-    EXPECT_FALSE(static_cast<CSchemeButton *>(dlg->m_pPreview)->m_regionIndexes.contains(2))
+    EXPECT_FALSE(static_cast<RecordedSchemePreview *>(dlg->m_pPreview)->m_regionIndexes.contains(2))
         << "past the fabrics: -1";
 }
 
