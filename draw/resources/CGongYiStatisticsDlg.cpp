@@ -73,9 +73,7 @@ CGongYiStatisticsDlg::CGongYiStatisticsDlg(QWidget *parent)
     auto *patterns = new QGroupBox(QStringLiteral("图案信息:"), this);
     SetControlId(patterns, 1590);
     (new QVBoxLayout(patterns))->addWidget(m_grid);
-    auto *hint = new QLabel(QStringLiteral("在这个区域点击左键或右键改变窗体大小"), this);
-    SetControlId(hint, 1341);
-    hint->setAlignment(Qt::AlignCenter);
+    QLabel *hint = MakeWidthHint();
     auto *bottomRow = new QHBoxLayout;
     bottomRow->addWidget(m_standardWidth);
     bottomRow->addWidget(m_smallestWidth);

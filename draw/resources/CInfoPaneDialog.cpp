@@ -2,7 +2,10 @@
 
 #include "InformationPaneContext.h"
 
+#include "draw/dialogs/ControlId.h"
+
 #include <QDockWidget>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
 
@@ -55,4 +58,12 @@ void CInfoPaneDialog::SetBarWidth(int width)
     bar->update();
     if (m_context)
         m_context->RefreshActiveToolView();
+}
+
+QLabel *CInfoPaneDialog::MakeWidthHint()
+{
+    auto *hint = new QLabel(QStringLiteral("在这个区域点击左键或右键改变窗体大小"), this);
+    SetControlId(hint, 1341);
+    hint->setAlignment(Qt::AlignCenter);
+    return hint;
 }

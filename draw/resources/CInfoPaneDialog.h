@@ -11,6 +11,7 @@
 
 class CZqLayer;
 class InformationPaneContext;
+class QLabel;
 
 class CInfoPaneDialog : public CResizableDialog, public InformationPanel
 {
@@ -34,6 +35,8 @@ protected:
     InformationPaneContext *Context() const { return m_context; }
     // The active drawing's layer, when there is a context and an active drawing.
     CZqLayer *ActiveLayer() const;
+    // The centred hint (1341) that a click on the pane's background changes its width.
+    QLabel *MakeWidthHint();
     void mouseReleaseEvent(QMouseEvent *event) override;
     void reject() override { OnCancel(); }
 

@@ -1,10 +1,10 @@
 #include "CNewGroupDlg.h"
 
 #include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/NumberedControls.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,23 +15,17 @@ CNewGroupDlg::CNewGroupDlg(QWidget *parent)
     setWindowTitle(QStringLiteral("新分组名称"));
     SetControlId(m_edit, NameEdit);
     m_edit->setMinimumWidth(220);
-    auto *ok = new QPushButton(QStringLiteral("确定"), this);
-    SetControlId(ok, IDOK);
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("取消"), this);
-    SetControlId(cancel, IDCANCEL);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const ButtonRow buttons =
+        MakeButtonRow(this, IDOK, QStringLiteral("确定"), IDCANCEL, QStringLiteral("取消"));
+    buttons.confirm->setDefault(true);
     auto *column = new QVBoxLayout(this);
     column->addWidget(m_edit);
-    column->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    column->addLayout(buttons.row);
+    connect(buttons.confirm, &QPushButton::clicked, this, [this] {
         m_strName = m_edit->text();
         EndDialog(IDOK);
     });
-    connect(cancel, &QPushButton::clicked, this, [this] { EndDialog(IDCANCEL); });
+    connect(buttons.cancel, &QPushButton::clicked, this, [this] { EndDialog(IDCANCEL); });
 }
 
 bool CNewGroupDlg::OnInitDialog()

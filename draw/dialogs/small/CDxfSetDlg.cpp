@@ -1,5 +1,5 @@
 #include "CDxfSetDlg.h"
-#include "NumberedControls.h"
+#include "draw/dialogs/NumberedControls.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

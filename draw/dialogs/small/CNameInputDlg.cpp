@@ -1,5 +1,5 @@
 #include "CNameInputDlg.h"
-#include "NumberedControls.h"
+#include "draw/dialogs/NumberedControls.h"
 
 #include "draw/resources/panes/CDbResourceDlg.h"
 #include "draw/shell/CSketchloomApp.h"

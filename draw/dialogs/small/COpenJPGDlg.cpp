@@ -1,8 +1,8 @@
 #include "COpenJPGDlg.h"
 
-#include "NumberedControls.h"
 #include "PictureFileFacts.h"
 #include "PicturePane.h"
+#include "draw/dialogs/NumberedControls.h"
 
 #include "draw/dialogs/ControlId.h"
 

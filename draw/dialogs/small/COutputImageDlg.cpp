@@ -1,7 +1,7 @@
 #include "COutputImageDlg.h"
 
-#include "NumberedControls.h"
 #include "PicturePane.h"
+#include "draw/dialogs/NumberedControls.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/AlignedFit.h"

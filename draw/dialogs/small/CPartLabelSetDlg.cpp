@@ -1,5 +1,5 @@
 #include "CPartLabelSetDlg.h"
-#include "NumberedControls.h"
+#include "draw/dialogs/NumberedControls.h"
 
 #include "draw/shell/DrawStrings.h"
 #include "libs/sqldb/AfxMessageBox.h"

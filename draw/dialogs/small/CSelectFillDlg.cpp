@@ -1,5 +1,5 @@
 #include "CSelectFillDlg.h"
-#include "NumberedControls.h"
+#include "draw/dialogs/NumberedControls.h"
 
 #include "draw/shell/CSketchloomApp.h"
 #include "libs/sqldb/AfxMessageBox.h"

@@ -1,5 +1,5 @@
 #include "CSewLineTypeDlg.h"
-#include "NumberedControls.h"
+#include "draw/dialogs/NumberedControls.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/shell/DrawStrings.h"

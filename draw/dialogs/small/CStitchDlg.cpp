@@ -1,5 +1,5 @@
 #include "CStitchDlg.h"
-#include "NumberedControls.h"
+#include "draw/dialogs/NumberedControls.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/imaging/CDaoHuaYangXDlg.h"

@@ -1,5 +1,5 @@
 #include "CSysSettingDlg.h"
-#include "NumberedControls.h"
+#include "draw/dialogs/NumberedControls.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CColorSwatchButton.h"

@@ -172,9 +172,7 @@ CFastenerInfoDlg::CFastenerInfoDlg(QWidget *parent)
     auto *materialRow = new QHBoxLayout;
     materialRow->addWidget(materials, 1);
     materialRow->addWidget(m_pictureBox);
-    auto *hint = new QLabel(QStringLiteral("在这个区域点击左键或右键改变窗体大小"), this);
-    SetControlId(hint, 1341);
-    hint->setAlignment(Qt::AlignCenter);
+    QLabel *hint = MakeWidthHint();
     auto *bottomRow = new QHBoxLayout;
     bottomRow->addWidget(m_smallestWidth);
     bottomRow->addWidget(m_standardWidth);

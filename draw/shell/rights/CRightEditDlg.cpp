@@ -5,7 +5,7 @@
 #include "RightsTexts.h"
 
 #include "draw/dialogs/ControlId.h"
-#include "draw/dialogs/small/NumberedControls.h"
+#include "draw/dialogs/NumberedControls.h"
 #include "guikit/ProgramPictures.h"
 
 #include <QCheckBox>
