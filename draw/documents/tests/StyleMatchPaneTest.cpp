@@ -328,6 +328,12 @@ TEST_P(StyleMatchPaneTest, GroupsAreReplacedScrolledDeletedAndAddedUpToFour)
     EXPECT_EQ(Keys(*pane, 1).first(), QStringLiteral("D"));
     EXPECT_EQ(pane->strip(1).m_nSelected, 4);
     EXPECT_FALSE(pane->strip(2).m_pScrollBar->isVisible());
+    // The history keeps its three-group key; showing it skips the number past the groups.
+    EXPECT_EQ(pane->m_vecComboHistory, QStringList{"0,0,0,"});
+    Click(*pane, CStyleMatchPaneDlg::PreviousButtonId);
+    EXPECT_EQ(Selected(*pane), (std::vector<int>{0, 0}));
+    EXPECT_EQ(m_combination->m_matchKeys, (QStringList{"A", "D"}));
+    EXPECT_EQ(Texts(), QStringList());
 
     // Two groups and three new styles: the message once, two groups added beside the last.
     ChooseStyles({QStringLiteral("S5"), QStringLiteral("S2"), QStringLiteral("S3"), QStringLiteral("S4")});
@@ -337,10 +343,10 @@ TEST_P(StyleMatchPaneTest, GroupsAreReplacedScrolledDeletedAndAddedUpToFour)
     EXPECT_EQ(Keys(*pane, 2), (QStringList{"B", "B1", "B2"}));
     EXPECT_EQ(Keys(*pane, 3), QStringList{"C"});
     EXPECT_EQ(m_combination->m_mapMatch, (QMap<int, QString>{{0, "A"}, {1, "D"}, {2, "B"}, {3, "C"}}));
-    EXPECT_EQ(m_combination->m_matchKeys, (QStringList{"A", "D4", "B", "C"}));
+    EXPECT_EQ(m_combination->m_matchKeys, (QStringList{"A", "D", "B", "C"}));
     ASSERT_EQ(m_combination->Layer().GetPartApt().GetSize(), 4);
     EXPECT_NEAR(PartBox(3).pt1.x, PartBox(2).pt2.x, 1e-9);
-    EXPECT_EQ(pane->m_vecComboHistory, QStringList{"0,4,0,0,"});
+    EXPECT_EQ(pane->m_vecComboHistory, QStringList{"0,0,0,0,"});
 
     // Without a scratch drawing nothing is added.
     Click(*pane, CStyleMatchPaneDlg::FirstDeleteId + 3);
