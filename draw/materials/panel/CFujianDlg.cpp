@@ -6,7 +6,9 @@
 #include "draw/dialogs/MenuResources.h"
 #include "draw/dialogs/panes/PaneHost.h"
 #include "draw/materials/MaterialContext.h"
+#include "draw/resources/tools/CZqPartSaveTool.h"
 #include "draw/resources/tools/PartLoadHandOver.h"
+#include "draw/resources/tools/PartSaveHandOver.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "draw/views/family/FigurePenPartHandOver.h"
@@ -26,9 +28,7 @@
 namespace {
 
 constexpr int kNoGroupQuestion = 62020;
-constexpr int kAddPartOpType = 11022;
 const char kFigurePenView[] = "CZqTuXingPenView";
-const char kPartSaveView[] = "CZqPartSaveView";
 
 void RegisterTexts()
 {
@@ -216,14 +216,8 @@ void CFujianDlg::OnAddGroup()
 
 void CFujianDlg::OnStartPartSave()
 {
-    PaneHost &host = Host();
-    const std::optional<ActiveDrawingFacts> drawing = host.ActiveDrawing();
-    if (!drawing)
-        return;
-    if (!host.SwitchActiveToolView(QLatin1String(kPartSaveView)))
-        AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("failed to save part"), MB_OK);
-    if (drawing->layer)
-        drawing->layer->SetOpType(kAddPartOpType);
+    // The tool's add-attachment dialog hands the saved part back to this panel.
+    StartPartSaveTool(Host(), CZqPartSaveTool::AccessoryKind);
 }
 
 void CFujianDlg::AddPartToCurrentGroup(const CZqPartDatas &part, const QString &name)

@@ -3,7 +3,9 @@
 #include "CElementRoomDlg.h"
 
 #include "draw/dialogs/panes/PaneHost.h"
+#include "draw/resources/tools/CZqPartSaveTool.h"
 #include "draw/resources/tools/PartLoadHandOver.h"
+#include "draw/resources/tools/PartSaveHandOver.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqPartDatas.h"
@@ -14,8 +16,6 @@
 namespace {
 
 constexpr int kNoGroupQuestion = 62027;
-constexpr int kAddGraphicOpType = 11022;
-constexpr int kElementRoomLibrary = 3;
 
 } // namespace
 
@@ -77,13 +77,5 @@ void CElementRoomDlg::SaveCurrentGroup()
 
 void CElementRoomDlg::OnAddGraphic()
 {
-    PaneHost &host = PaneHost::Current();
-    const std::optional<ActiveDrawingFacts> drawing = host.ActiveDrawing();
-    if (!drawing)
-        return;
-    if (!host.SwitchActiveToolView(QStringLiteral("CZqPartSaveView")))
-        AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("failed to save part"), MB_OK);
-    if (drawing->layer)
-        drawing->layer->SetOpType(kAddGraphicOpType);
-    Q_UNUSED(kElementRoomLibrary);
+    StartPartSaveTool(PaneHost::Current(), CZqPartSaveTool::ElementGraphicKind);
 }

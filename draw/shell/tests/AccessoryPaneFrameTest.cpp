@@ -10,8 +10,12 @@
 #include "ShownFrame.h"
 
 #include "PartFolderFrameTest.h"
+#include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/tests/AnsweringMenu.h"
+#include "draw/dialogs/tests/ModalDialogStep.h"
 #include "draw/materials/panel/CFujianBar.h"
 #include "draw/materials/panel/CFujianDlg.h"
+#include "draw/resources/tools/CAddAttachmentDlg.h"
 #include "draw/resources/tools/CZqPartLoadTool.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "draw/views/family/CQoTableToolView.h"
@@ -24,7 +28,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -114,6 +120,53 @@ TEST_P(AccessoryPaneFrameTest, APickedAccessoryGoesToThePartLoadToolOrTheFigureP
     EXPECT_EQ(pen->PenTool()->m_nJoin, 2);
     EXPECT_EQ(pen->PenTool()->m_nBaseCurve, 1);
     EXPECT_EQ(pen->PenTool()->m_bFigureReady, 1);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_P(AccessoryPaneFrameTest, ADrawnAccessorySavedFromThePanelJoinsTheSelectedGroup)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    CZqCurve line(CZqCurve::StylePolyline, 0, 1.0, 0);
+    line.Add(CZqPoint(0, 0, 0), 1);
+    line.Add(CZqPoint(40, 20, 0), 1);
+    const int drawn = document->Layer().AddCurve(line);
+    PaneMenuToggle(*shown.frame, QStringLiteral("部件库"))->trigger();
+    QApplication::processEvents();
+    CFujianDlg &panel = shown.frame->accessoryBar()->accessoryPanel();
+
+    // "增加附件" in the group menu starts the part-save tool for this panel.
+    AnsweringMenu menu;
+    menu.answer = CFujianDlg::AddPartCommand;
+    panel.Tree().customContextMenuRequested(QPoint(2, 2));
+    ASSERT_EQ(menu.items.last(), QList<int>({CFujianDlg::AddGroupCommand, CFujianDlg::AddPartCommand,
+                                             CFujianDlg::DeleteGroupCommand}));
+    auto *view = qobject_cast<CQoTableToolView *>(AfxGetActiveToolView());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetViewClassName(), QStringLiteral("CZqPartSaveView"));
+    EXPECT_EQ(document->Layer().GetOpType(), 11022);
+
+    // The framed line, saved with the right button and named in the add-attachment dialog.
+    document->Layer().GetDragInfoApt().append(GetInfoBy3Val(drawn, ZQ_KIND_CURVE, 0));
+    WithModalDialog<CAddAttachmentDlg>(
+        [view] { QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, QPoint(20, 20)); },
+        [](CAddAttachmentDlg &dialog) {
+            dialog.nameEdit()->setText(QStringLiteral("Loop"));
+            qobject_cast<QPushButton *>(FindControl(&dialog, CAddAttachmentDlg::ResultConfirmed))->click();
+        });
+    ASSERT_TRUE(panel.CurrentGroup());
+    ASSERT_EQ(panel.CurrentGroup()->GetPartNum(), 8);
+    EXPECT_EQ(panel.CurrentGroup()->GetPartPtr(7)->GetPartName(), QStringLiteral("Loop"));
+    EXPECT_EQ(panel.ZoomSteps().size(), 8u);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TBX_Fittings WHERE cName = 'Bows' AND cType = "
+                                    "'Accessory' AND cKind = 'Draw' AND iFile IS NOT NULL"))
+                  .toInt(),
+              1);
+    CQoPartFile stored(1);
+    ASSERT_TRUE(stored.OpenContainer(QStringLiteral("Bows"), 0));
+    EXPECT_EQ(stored.GetPartNum(), 8);
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
