@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -85,6 +86,7 @@ void NewDrawingSheetPage::cxTabSheet6Show()
         m_pickTab->layout()->addWidget(&sheets);
     newSheet.show();
     sheets.show();
+    sheets.pictureSplitter()->setSizes({1, 0});
     newSheet.cxTabSheet31Show();
     cxCheckBox3Click();
     fitDialog();
