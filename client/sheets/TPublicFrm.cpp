@@ -1,5 +1,6 @@
 #include "TPublicFrm.h"
 
+#include "AttachmentCategoryPage.h"
 #include "BasicColourPage.h"
 #include "BasicSizePage.h"
 #include "BindSheetPage.h"
@@ -11,6 +12,7 @@
 #include "PublicFrmTexts.h"
 #include "RemarkPage.h"
 #include "SheetPickPage.h"
+#include "SpreadsheetBindingPage.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "TypeTreePage.h"
@@ -32,7 +34,11 @@ TPublicFrm::TPublicFrm(SheetServices services, QWidget *parent)
     InitMessages();
     for (int page = 0; page < PageCount; ++page) {
         QWidget *widget = nullptr;
-        if (page == CategoryTreePage)
+        if (page == AttachmentKindPage)
+            widget = m_category = new AttachmentCategoryPage(*this, m_pages);
+        else if (page == SpreadsheetBatchPage)
+            widget = m_spreadsheets = new SpreadsheetBindingPage(*this, m_pages);
+        else if (page == CategoryTreePage)
             widget = m_tree = new TypeTreePage(*this, m_pages);
         else if (page == SheetPickingPage)
             widget = m_sheets = new SheetPickPage(*this, m_pages);
@@ -89,7 +95,12 @@ void TPublicFrm::FormShow()
 {
     // By widget: page 5 takes the widgets of pages 7 and 27 out of the stack.
     m_pages->setCurrentWidget(m_pageWidgets.value(iShowPage));
-    if (iShowPage == CategoryTreePage) {
+    if (iShowPage == AttachmentKindPage) {
+        m_category->cxTabSheet1Show();
+    } else if (iShowPage == SpreadsheetBatchPage) {
+        resize(830, 330);
+        m_spreadsheets->cxTabSheet21Show();
+    } else if (iShowPage == CategoryTreePage) {
         resize(bShowSelList ? 515 : 340, 400);
         m_tree->cxTabSheet2Show();
     } else if (iShowPage == SheetPickingPage) {
