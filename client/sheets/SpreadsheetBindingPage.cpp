@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 SpreadsheetBindingPage::SpreadsheetBindingPage(TPublicFrm &frame, QWidget *parent)
