@@ -4,6 +4,8 @@
 #include "TDataModule2.h"
 #include "TModelName.h"
 #include "TSysMgr.h"
+#include "TemplateSheetBlock.h"
+#include "TemplateSheetImport.h"
 #include "TempleteInputRules.h"
 
 #include "platform/IniFile.h"
@@ -245,9 +247,8 @@ QWidget *TTempleteInput::buildRuleGroup()
     m_bind->hide();
     m_bind->setEnabled(false);
     m_close->hide();
-    // The import of the sheet blocks is not built yet.
-    m_import->setEnabled(false);
     connect(m_rules, &QComboBox::currentTextChanged, this, &TTempleteInput::cxComboBox5PropertiesChange);
+    connect(m_import, &QPushButton::clicked, this, &TTempleteInput::cxButton2Click);
     connect(m_cancel, &QPushButton::clicked, this, &TTempleteInput::reject);
     connect(m_close, &QPushButton::clicked, this, &TTempleteInput::reject);
     connect(m_save, &QPushButton::clicked, this, &TTempleteInput::cxButton4Click);
@@ -365,9 +366,8 @@ QStringList TTempleteInput::readCaptions() const
         for (int column = boxes.startColumn->currentIndex() + 1;
              column <= boxes.endColumn->currentIndex() + 1; ++column) {
             QString text;
-            if (row >= 1 && column >= 1 && m_book.cell(row, column, text) &&
-                (text.contains(u':') || text.contains(u'：')))
-                captions << text.remove(u':').remove(u'：');
+            if (row >= 1 && column >= 1 && m_book.cell(row, column, text) && HasColon(text))
+                captions << CaptionWithoutColons(text);
         }
     return captions;
 }
@@ -519,4 +519,24 @@ void TTempleteInput::cxButton7Click()
     m_bind->hide();
     accept();
     m_services.sys.SuccessMSNPop(Ary_Txt.value(22));
+}
+
+void TTempleteInput::cxButton2Click()
+{
+    // A sheet height that is no positive number would never end the block loop.
+    bool number = false;
+    const int height = m_allRows->text().trimmed().toInt(&number);
+    if (!gridShown() || !number || height <= 0) {
+        m_services.sys.WarningMSNPop(Ary_Txt.value(RuleHints ? 5 : (gridShown() ? 7 : 6)));
+        return;
+    }
+    if (m_grid->rowCount() == 0)
+        return;
+    const TemplateSheetImportOptions options{BindMode, OverwriteSheets, PresetSheetMID, ReplaceKey,
+                                             ReplacedSheetNo};
+    hide();
+    TemplateSheetImport import(m_services, m_book, Ary_Txt);
+    ImportOK = import.run(currentRule(), checkedSheets(), options);
+    LastSheetMID = import.lastSheetMID();
+    done(ImportOK ? QDialog::Accepted : QDialog::Rejected);
 }
