@@ -161,6 +161,8 @@ QWidget *TTempleteInput::buildMainBlock()
     form->addWidget(new QLabel(u"板单行数"_s, group), 2, 0);
     form->addWidget(m_allRows, 2, 1);
     form->addWidget(redNote(u"（* 每个板单的最大行数）"_s, group), 2, 2, 1, 2);
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(3, 1);
     layout->addLayout(form);
     m_loadFields = new QPushButton(u"加载字段"_s, group);
     m_loadFields->setObjectName(u"cxButton1"_s);

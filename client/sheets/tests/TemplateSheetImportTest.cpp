@@ -46,6 +46,8 @@ protected:
     void SetUp() override
     {
         SheetsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         file = QDir(dir.path()).filePath(u"sheets.xlsx"_s);
         insertRow(u"FilePathExt"_s, {{u"MID"_s, u"{PIC}"_s}, {u"iType"_s, 5}, {u"cSize"_s, 200}});
         TempleteInputRule rule;
