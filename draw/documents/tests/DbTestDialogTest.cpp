@@ -1,5 +1,9 @@
 // The database test dialog: the statement text as lines, and a box that takes only digits.
 #include "CDbTestDlg.h"
+#include "DocumentDialogCommands.h"
+
+#include "draw/dialogs/tests/ModalDialogStep.h"
+#include "draw/shell/CSketchloomApp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +35,24 @@ TEST(DbTestDialog, ShowsTheGivenTextWithItsLines)
     dialog.show();
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(dialog.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-db-test.png")));
+}
+
+TEST(DbTestDialog, TheProgramsStatementOpenerShowsTheTextInIt)
+{
+    // As the program's start installs it: the material plate shows a key without row this way.
+    InstallDocumentDialogCommands(theApp);
+    ASSERT_TRUE(theApp.m_showStatement);
+    QString shown;
+    WithModalDialog<CDbTestDlg>(
+        [] {
+            theApp.m_showStatement(QStringLiteral("SELECT LID FROM FashionThemePlate WHERE MID = 'GONE'"),
+                                   nullptr);
+        },
+        [&](CDbTestDlg &dialog) {
+            shown = dialog.textBox()->toPlainText();
+            dialog.EndDialog(CDbTestDlg::ResultCancel);
+        });
+    EXPECT_EQ(shown, QStringLiteral("SELECT LID FROM FashionThemePlate WHERE MID = 'GONE'"));
 }
 
 TEST(DbTestDialog, TheKeyboardEntersOnlyDigitsAndNewLines)
