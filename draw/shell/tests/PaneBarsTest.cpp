@@ -269,3 +269,34 @@ TEST(PaneBars, TheResourceLibraryPaneIsShownFromTheFramesPaneMenu)
     EXPECT_GE(panel.width(), 150) << "the previews and their scroll bar fit";
     paneBarsSavePicture(frame, "draw-resource-library-pane.png");
 }
+
+TEST(PaneBars, TheRightLibraryPanesTakeTheirPanelsWidthWhenThePaneMenuShowsThem)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+    std::unique_ptr<QMenu> menu(frame.createPopupMenu());
+    ASSERT_TRUE(menu);
+    // Each started narrower than its pictures and their scroll bar.
+    const struct
+    {
+        const char *caption;
+        int paneId;
+    } panes[] = {{"图类库", 1111111}, {"参考库", 1111114}, {"配件库", 1111117}};
+    for (const auto &p : panes) {
+        QDockWidget *pane = frame.framePanes().pane(p.paneId);
+        ASSERT_TRUE(pane) << p.caption;
+        pane->hide();
+        QApplication::processEvents();
+        QAction *show = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text() == QString::fromUtf8(p.caption))
+                show = action;
+        ASSERT_TRUE(show) << p.caption;
+        show->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(pane->isVisible()) << p.caption;
+        EXPECT_GE(pane->width(), 150) << p.caption;
+        pane->hide();
+    }
+}
