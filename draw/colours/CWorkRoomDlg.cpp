@@ -2,6 +2,7 @@
 
 #include "ColourContext.h"
 #include "ColourTexts.h"
+#include "FabricCategoryTree.h"
 #include "PlateStore.h"
 
 #include "draw/dialogs/ControlId.h"
@@ -17,9 +18,11 @@
 #include "libs/sqldb/MessageBoxTypes.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -70,6 +73,7 @@ CWorkRoomDlg::CWorkRoomDlg(QWidget *parent)
       m_radBasic(Numbered(new QRadioButton(QStringLiteral("基础物料"), this), BasicMaterialsButton)),
       m_radCurrentTheme(Numbered(new QRadioButton(QStringLiteral("当前主题"), this), CurrentThemeButton)),
       m_radThemePlate(Numbered(new QRadioButton(QStringLiteral("主题色板"), this), ThemePlateButton)),
+      m_chkUserMaterials(Numbered(new QCheckBox(QStringLiteral("用户物料"), this), UserMaterialsBox)),
       m_btnPageUp(Numbered(new QPushButton(QStringLiteral("▲"), this), PageUpButton)),
       m_btnPageDown(Numbered(new QPushButton(QStringLiteral("▼"), this), PageDownButton)),
       m_btnLock(Numbered(new QPushButton(QStringLiteral("锁住"), this), LockButton)),
@@ -84,6 +88,19 @@ CWorkRoomDlg::CWorkRoomDlg(QWidget *parent)
         modes->addWidget(radio);
     }
     column->addLayout(modes);
+    auto *search = new QHBoxLayout;
+    auto *allMaterials = Numbered(new QCheckBox(QStringLiteral("所有物料"), this), AllMaterialsBox);
+    allMaterials->setChecked(true);
+    allMaterials->hide();
+    auto *searchText = Numbered(new QLineEdit(this), SearchEdit);
+    auto *searchButton = Numbered(new QPushButton(QStringLiteral("查询"), this), SearchButton);
+    searchText->setEnabled(false);
+    searchButton->setEnabled(false);
+    searchButton->setAutoDefault(false);
+    search->addWidget(m_chkUserMaterials);
+    search->addWidget(searchText, 1);
+    search->addWidget(searchButton);
+    column->addLayout(search);
     m_wndTree->setHeaderHidden(true);
     m_wndTree->viewport()->installEventFilter(this);
     column->addWidget(m_wndTree, 2);
@@ -200,40 +217,11 @@ TextureValues CWorkRoomDlg::FillValues() const
 
 void CWorkRoomDlg::InitTree()
 {
-    const QSignalBlocker quiet(m_wndTree);
-    m_wndTree->clear();
     m_nCurPage = 0;
     QList<WorkRoomCategory> categories;
-    if (m_nListMode != WorkRoomList::Category || !WorkRoomStore(m_context->DataSet()).Categories(categories))
-        return;
-    // Three levels: roots, their children and those children's children.
-    QHash<QString, QTreeWidgetItem *> items;
-    for (int level = 0; level < 3; ++level) {
-        for (const WorkRoomCategory &category : categories) {
-            if (items.contains(category.mid))
-                continue;
-            QTreeWidgetItem *parent = nullptr;
-            if (level > 0) {
-                parent = items.value(category.parent);
-                if (!parent)
-                    continue;
-                int depth = 0;
-                for (const QTreeWidgetItem *up = parent; up; up = up->parent())
-                    ++depth;
-                if (depth != level)
-                    continue;
-            } else if (!category.parent.isEmpty()) {
-                continue;
-            }
-            auto *item = new QTreeWidgetItem(QStringList{category.name});
-            item->setData(0, Qt::UserRole, category.mid);
-            if (parent)
-                parent->addChild(item);
-            else
-                m_wndTree->addTopLevelItem(item);
-            items.insert(category.mid, item);
-        }
-    }
+    if (m_nListMode == WorkRoomList::Category)
+        WorkRoomStore(m_context->DataSet()).Categories(categories);
+    FillFabricCategoryTree(*m_wndTree, categories);
 }
 
 void CWorkRoomDlg::InitThemeTree()
@@ -368,6 +356,7 @@ void CWorkRoomDlg::OnRadBasicmat()
 {
     if (!m_context)
         return;
+    m_chkUserMaterials->setEnabled(true);
     m_nListMode = WorkRoomList::Category;
     m_radBasic->setChecked(true);
     InitTree();
@@ -382,6 +371,7 @@ void CWorkRoomDlg::OnRadCurTheme()
 {
     if (!m_context)
         return;
+    m_chkUserMaterials->setEnabled(false);
     m_nListMode = WorkRoomList::CurrentTheme;
     m_radCurrentTheme->setChecked(true);
     InitTree();
@@ -394,6 +384,7 @@ void CWorkRoomDlg::OnRadThemePlate()
 {
     if (!m_context)
         return;
+    m_chkUserMaterials->setEnabled(false);
     m_strSelectedTheme.clear();
     m_nListMode = WorkRoomList::ThemePlate;
     m_radThemePlate->setChecked(true);

@@ -15,6 +15,7 @@
 class CColorSwatchButton;
 class CMatPicButton;
 class CSliderStatic;
+class QCheckBox;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
@@ -37,6 +38,10 @@ public:
     static constexpr int LockButton = 1323;
     static constexpr int SwatchButton = 1121;
     static constexpr int TreeId = 1208;
+    // "用户物料" (enabled in the category list only) and the hidden "所有物料" (ticked); neither
+    // changes a list. The search edit and its "查询" have no work, so both stay disabled.
+    static constexpr int UserMaterialsBox = 1123, AllMaterialsBox = 1119;
+    static constexpr int SearchEdit = 1592, SearchButton = 1122;
     static constexpr int FirstMaterialButton = 120051;
     static constexpr std::array<int, 5> SliderIds{1169, 1170, 1171, 1172, 1173};
     static constexpr int TreeMenu = 647;
@@ -76,6 +81,9 @@ public:
     void OnDelMat();
     // Runs the weave editor modally, without a parent window; its result is not used.
     void OnBtnCreateStruct();
+    // The tip of a material's picture: name, number, category, colour kind, colour system and
+    // Pantone number, fabric book and page.
+    static QString TipText(const WorkRoomItem &item);
 
     // The program folder (ending with a separator), under which the weave editor saves.
     QString m_strProgramFolder;
@@ -101,12 +109,12 @@ private:
     QString ListOwner() const;
     void ShowMatPage();
     void ShowPageButtons();
-    static QString TipText(const WorkRoomItem &item);
 
     ColourContext *m_context = nullptr;
     QRadioButton *m_radBasic;
     QRadioButton *m_radCurrentTheme;
     QRadioButton *m_radThemePlate;
+    QCheckBox *m_chkUserMaterials;
     QPushButton *m_btnPageUp;
     QPushButton *m_btnPageDown;
     QPushButton *m_btnLock;

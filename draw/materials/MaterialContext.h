@@ -36,6 +36,9 @@ public:
     // Whether a drawing is active; marking it changed does nothing without one.
     virtual bool HasActiveDocument() const = 0;
     virtual void MarkActiveDocumentChanged() = 0;
+    // Saves the active drawing as its save command does when it is a style task; nothing
+    // otherwise.
+    virtual void SaveActiveStyleTask() {}
     // The design-task key of the active drawing (its theme); "" without one.
     virtual QString ActiveDesignTaskKey() const { return QString(); }
     // The main frame's theme position (theme type, theme within it) that other panes read.

@@ -44,6 +44,13 @@ void ShellMaterialContext::MarkActiveDocumentChanged()
         document->SetModifiedFlag(true);
 }
 
+void ShellMaterialContext::SaveActiveStyleTask()
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (document && document->m_nDocType == 1)
+        document->SaveStyleTask();
+}
+
 QString ShellMaterialContext::ActiveDesignTaskKey() const
 {
     CSketchloomDoc *document = AfxGetActiveDoc();
