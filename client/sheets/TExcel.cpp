@@ -3,6 +3,7 @@
 #include "ClientDataSet.h"
 #include "ExcelTexts.h"
 #include "FileRoutines.h"
+#include "ImportCellValue.h"
 #include "ImportTemplates.h"
 #include "KeyText.h"
 #include "TDataModule2.h"
@@ -11,7 +12,6 @@
 
 #include "platform/Spreadsheet.h"
 #include "platform/ado/Connection.h"
-#include "platform/ado/DateTimeText.h"
 #include "platform/ado/Identifier.h"
 #include "platform/ado/Recordset.h"
 
@@ -35,62 +35,12 @@ struct ImportError
     throw ImportError{};
 }
 
-QString kindOf(qelvo::ado::FieldType type)
-{
-    using qelvo::ado::FieldType;
-    switch (type) {
-    case FieldType::Text:
-        return u"String"_s;
-    case FieldType::Integer:
-        return u"Integer"_s;
-    case FieldType::Real:
-        return u"Float"_s;
-    case FieldType::Flag:
-        return u"Boolean"_s;
-    case FieldType::DateTime:
-        return u"DateTime"_s;
-    case FieldType::Blob:
-        break;
-    }
-    return {};
-}
-
-bool isNumberKind(const QString &kind)
-{
-    return kind == u"Float" || kind == u"Money" || kind == u"Integer";
-}
-
-// The value a cell gives a field of the kind: numbers read with a point (empty 0), dates as
-// the layer reads date texts (empty none), flags true for "YES" and "TRUE" in any case.
 QVariant cellValue(const QString &kind, const QString &text)
 {
-    if (kind == u"Boolean") {
-        const QString upper = text.trimmed().toUpper();
-        return upper == u"YES" || upper == u"TRUE";
-    }
-    if (isNumberKind(kind)) {
-        if (text.trimmed().isEmpty())
-            return 0;
-        bool ok = false;
-        const double number = text.trimmed().toDouble(&ok);
-        if (!ok)
-            fail();
-        if (kind == u"Integer") {
-            if (number != double(qint64(number)))
-                fail();
-            return qint64(number);
-        }
-        return number;
-    }
-    if (kind == u"DateTime") {
-        if (text.trimmed().isEmpty())
-            return QVariant();
-        const QDateTime moment = qelvo::ado::parseDateTimeText(text.trimmed());
-        if (!moment.isValid())
-            fail();
-        return moment;
-    }
-    return text;
+    const std::optional<QVariant> value = ImportCellValue(kind, text);
+    if (!value)
+        fail();
+    return *value;
 }
 
 QString formatted(QString text, const QString &value)
@@ -308,7 +258,7 @@ void TExcel::import(Run &run)
                 headers.isEmpty() ? QString() : headers.at(from.headerIndex(int(headers.size())));
             rule.excelColumnIndex = QString::number(qMax(0, int(headers.indexOf(rule.excelField))));
             rule.serialNo = position++;
-            rule.fieldType = kindOf(run.realTypes.value(run.realColumns.indexOf(real)));
+            rule.fieldType = ImportFieldKind(run.realTypes.value(run.realColumns.indexOf(real)));
             setup.rules << rule;
         }
         run.choices.rules = setup.rules;

@@ -3,6 +3,7 @@
 #include "ImportTemplates.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
+#include "TempleteInputRules.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -72,9 +73,24 @@ QString TModelName::name() const
     return m_name->text();
 }
 
+void TModelName::setTemplateKind(const QString &kind)
+{
+    TemplateKind = kind;
+    fillList();
+}
+
+bool TModelName::servesSheetRules() const
+{
+    return TemplateKind == u"FastTempleteFrm"_s || TemplateKind == u"TempleteForm"_s;
+}
+
 void TModelName::fillList()
 {
     m_list->clear();
+    if (servesSheetRules()) {
+        m_list->addItems(TempleteInputRules::RuleNames(m_data.ADOConnection1()));
+        return;
+    }
     for (const auto &stored :
          ImportTemplates::ListTemplates(m_data.ADOConnection1(), RuleFormName, RuleTableName))
         m_list->addItem(stored.name);
@@ -93,10 +109,16 @@ void TModelName::deleteTemplate()
     const int position = m_list->currentRow();
     if (position < 0 || !m_list->currentItem() || !m_list->currentItem()->isSelected())
         return;
-    if (!ImportTemplates::DeleteTemplate(m_data.ADOConnection1(), RuleFormName, RuleTableName, position)) {
+    const bool deleted =
+        servesSheetRules()
+            ? TempleteInputRules::DeleteRule(m_data.ADOConnection1(), m_list->currentItem()->text())
+            : ImportTemplates::DeleteTemplate(m_data.ADOConnection1(), RuleFormName, RuleTableName, position);
+    if (!deleted) {
         m_sys.WarningMSNPop(Ary_Txt.value(2));
         return;
     }
+    if (servesSheetRules())
+        m_name->clear();
     m_sys.SuccessMSNPop(Ary_Txt.value(1));
     delete m_list->takeItem(position);
 }

@@ -30,11 +30,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -141,8 +143,17 @@ void TSizeFrm::buildHeader()
     }
     // Deleting a sheet is Ctrl+D only.
     m_toolBar->removeAction(command(u"tbDel"_s));
-    connect(barCommand(m_toolBar, u"ToolButton1"_s, u"数据导入"_s), &QAction::triggered, this,
-            [this] { runCommand(&TSizeFrm::ToolButton1Click); });
+    QAction *import = barCommand(m_toolBar, u"ToolButton1"_s, u"数据导入"_s);
+    connect(import, &QAction::triggered, this, [this] { runCommand(&TSizeFrm::ToolButton1Click); });
+    auto *importMenu = new QMenu(this);
+    importMenu->setObjectName(u"PopupMenu_Import"_s);
+    QAction *rules = importMenu->addAction(u"EXCEL导入规则设定"_s);
+    rules->setObjectName(u"ExcelRuleSetting"_s);
+    connect(rules, &QAction::triggered, this, [this] { runCommand(&TSizeFrm::ExcelRuleSettingClick); });
+    if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(import))) {
+        button->setMenu(importMenu);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
 
     m_header = new SheetHeaderBoxes(*m_sheet, m_headerBox);
     m_header->setLayoutFiles(m_services.data.options().programFolder, u"TSizeFrm"_s);

@@ -129,6 +129,11 @@ public:
     void tbFindClick();
     // "数据导入": sheets from a workbook's rows, by the import rules of the editor's summary grid.
     void ToolButton1Click();
+    // "EXCEL导入规则设定" below "数据导入": whole sheets from a chosen workbook by block rules
+    // (TTempleteInput); the last imported sheet is opened afterwards.
+    void ExcelRuleSettingClick();
+    // Opens a sheet found by the user (picked or imported), the colour and size grid first.
+    void openFoundSheet(const QString &key);
 
     // The form's key preview; true when the key was taken.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);

@@ -16,7 +16,9 @@
 #include "TDataModule2.h"
 #include "TPublicFrm.h"
 #include "TSysMgr.h"
+#include "TTempleteInput.h"
 #include "UserAccountStore.h"
+#include "platform/Spreadsheet.h"
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Parameters.h"
@@ -264,12 +266,16 @@ void TSizeFrm::tbFindClick()
     picker.setWindowTitle(Ary_Txt.value(31));
     if (picker.exec() != QDialog::Accepted || picker.sheetPage().chosenKey().isEmpty())
         return;
+    openFoundSheet(picker.sheetPage().chosenKey());
+}
+
+void TSizeFrm::openFoundSheet(const QString &key)
+{
     SizeChartLoaded = false;
     ColourSizeLoaded = false;
-    if (!m_sheet->open(u"SELECT * FROM JqTemplete WHERE MID = ?"_s,
-                       QVariantList{picker.sheetPage().chosenKey()}))
+    if (!m_sheet->open(u"SELECT * FROM JqTemplete WHERE MID = ?"_s, QVariantList{key}))
         StopOnDatabaseError(m_sheet->errorText());
-    SheetMID = picker.sheetPage().chosenKey();
+    SheetMID = key;
     // The colour and size grid is built first, whichever tab is active.
     if (m_pages->currentIndex() != ColoursAndSizes && tabShowHandlers.at(ColoursAndSizes))
         tabShowHandlers.at(ColoursAndSizes)();
@@ -289,4 +295,24 @@ void TSizeFrm::ToolButton1Click()
     Qry_TemplateAfterOpen();
     engine.ImportWithCallbacks(SheetImportColumns(), *m_sheet, TExcel::Callbacks(),
                                u"[%1].dbo.JqTemplete "_s.arg(m_services.data.DBName), u"TSizeFrm"_s);
+}
+
+void TSizeFrm::ExcelRuleSettingClick()
+{
+    if (command(u"tbSave"_s)->isEnabled())
+        m_services.sys.RefuseWith(Ary_Txt.value(1));
+    const QString file = ChooseWorkbookFile(this, u"Excel (*.xls *.xlsx *.XLS *.XLSX)"_s);
+    if (file.isEmpty())
+        return;
+    Spreadsheet book;
+    if (!book.open(file))
+        m_services.sys.RefuseWith(book.errorText());
+    QList<TempleteFieldInfo> fields;
+    for (const ImportViewColumn &column : SheetImportColumns())
+        fields << TempleteFieldInfo{column.caption, column.fieldName};
+    TTempleteInput rules(m_services, book, fields, this);
+    rules.TemplateKind = u"TempleteForm"_s;
+    rules.exec();
+    if (!rules.LastSheetMID.isEmpty())
+        openFoundSheet(rules.LastSheetMID);
 }

@@ -57,6 +57,7 @@ RibbonCategory formerCategory()
         {33148, "辑明线"},   {33149, "刷新辑明线"}, {33150, "规格标注"}, {33151, "扣具标记"},
         {33152, "物料标记"}, {33153, "色彩搭配"},   {33154, "提取放大"}, {33155, "辅料搭配"},
         {33156, "线上阵列"}, {33157, "圆周阵列"},   {33158, "交点排列"}, {33159, "FERVO"},
+        {33226, "提取裁片"},
     };
     for (const auto &[command, caption] : firstButtons)
         first.buttons.push_back(former(command, caption));

@@ -12,6 +12,7 @@ const std::vector<PaneToolCommand> &All()
         {33007, false, 24, 13, -1}, {33008, false, 8, 13, -1},  {33009, false, 22, 6, -1},
         {33010, false, 36, 13, -1}, {33011, false, 41, 13, -1}, {33032, false, 52, -1, -1},
         {33036, false, 53, -1, -1}, {33042, false, 54, -1, -1}, {33048, false, 55, -1, -1},
+        {33226, true, 38, 13, -1},
     };
     return commands;
 }

@@ -1,6 +1,7 @@
 // The tool commands of the frame's second tool bar and of its tool menus that run one tool of
-// the tool switch: the current tool command each sets, the tool, the input-bar setup after it
-// and the pane-tool button shown as pressed.
+// the tool switch, and the ribbon's "提取裁片" (33226), the one command of the cut-piece
+// extraction (tool 38): the current tool command each sets, the tool, the input-bar setup
+// after it and the pane-tool button shown as pressed.
 #pragma once
 
 #include <vector>

@@ -15,12 +15,28 @@
 #include "TSizeFrm.h"
 #include "TSizeTemplateFrm.h"
 #include "TSysMgr.h"
+#include "TTempleteInput.h"
+#include "platform/Spreadsheet.h"
 
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+// The template-sheet import rules over an empty workbook that lives as long as the dialog.
+struct EmptyWorkbook
+{
+    Spreadsheet book;
+};
+class EmptyWorkbookRules final : private EmptyWorkbook, public TTempleteInput
+{
+public:
+    explicit EmptyWorkbookRules(TDataModule2 &data)
+        : TTempleteInput(SheetServices{data, SysMgr(), Neighbours(), {}, {}}, book, {})
+    {
+    }
+};
+
 template <typename Form> void addSheetForm(LanguageExport &exporter, const QString &className)
 {
     exporter.setMaker(className, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
@@ -52,5 +68,8 @@ void AddSheetFormMakers(LanguageExport &exporter)
     });
     exporter.setMaker(u"TModelName"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
         return std::make_unique<TModelName>(data, SysMgr(), QString(), QString());
+    });
+    exporter.setMaker(u"TTempleteInput"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
+        return std::make_unique<EmptyWorkbookRules>(data);
     });
 }

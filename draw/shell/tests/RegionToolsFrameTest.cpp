@@ -1,5 +1,5 @@
-// The cut-piece extraction and region dig views reached from the program: the tool switch
-// opens the extraction view and the ribbon's "提取放大" the dig view, each with its real
+// The cut-piece extraction and region dig views reached from the program: the tool switch and
+// the ribbon's "提取裁片" open the extraction view, "提取放大" the dig view, each with its real
 // engine; N in the dig view opens the copy as a new small drawing of the sewing drawing, in a
 // folder of its own beside an existing one of that name, which stays as it was.
 #include "CMainFrame.h"
@@ -34,7 +34,8 @@ TEST(RegionToolsInFrame, TheToolSwitchAndTheRibbonOpenTheViewsWithTheirEngines)
     EXPECT_NE(extraction->MemberAs<CZqCPTiquTool>(QStringLiteral("E")), nullptr);
     const ToolCommandCase cases[] = {{32936, "CZqDigRegionView", IsToolOf<CZqDigRegionTool>},
                                      {33113, "CZqDigRegionView", IsToolOf<CZqDigRegionTool>},
-                                     {33154, "CZqDigRegionView", IsToolOf<CZqDigRegionTool>}};
+                                     {33154, "CZqDigRegionView", IsToolOf<CZqDigRegionTool>},
+                                     {33226, "CZqCPTiquView", IsToolOf<CZqCPTiquTool>}};
     ExpectCommandsOpenToolViews(*shown.frame, cases);
 }
 

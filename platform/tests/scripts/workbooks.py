@@ -6,6 +6,9 @@
   workbooks.py pictures PATH       rows 15 pt, columns 48 pt, three 320 x 320 PNG pictures
   workbooks.py marks PATH          prints the fonts, fills, comments and values as JSON
   workbooks.py rows PATH JSON      a sheet of the given rows (lists of cell values) from A1
+  workbooks.py book PATH JSON      worksheets {"name", "cells": [[row, column, value]],
+                                   "pictures": [[row, column, side, [r, g, b]]]}, rows 15 pt,
+                                   columns 48 pt, each picture 1 pt inside its cell
 """
 import datetime
 import io
@@ -140,8 +143,39 @@ def rows(path, spec):
     book.save(path)
 
 
+def book(path, spec):
+    import openpyxl
+    from openpyxl.drawing.image import Image
+    from openpyxl.drawing.spreadsheet_drawing import AnchorMarker, OneCellAnchor
+    from openpyxl.drawing.xdr import XDRPositiveSize2D
+    from openpyxl.utils import get_column_letter
+    from openpyxl.utils.units import pixels_to_EMU
+    from PIL import Image as Picture
+
+    workbook = openpyxl.Workbook()
+    workbook.remove(workbook.active)
+    for described in json.loads(spec):
+        sheet = workbook.create_sheet(described["name"])
+        sheet.sheet_format.defaultRowHeight = 15
+        for column in range(1, 31):
+            sheet.column_dimensions[get_column_letter(column)].width = 9.140625
+        for row, column, value in described.get("cells", []):
+            sheet.cell(row=row, column=column, value=value)
+        for row, column, side, colour in described.get("pictures", []):
+            data = io.BytesIO()
+            Picture.new("RGB", (side, side), tuple(colour)).save(data, format="PNG")
+            image = Image(io.BytesIO(data.getvalue()))
+            size = XDRPositiveSize2D(pixels_to_EMU(side), pixels_to_EMU(side))
+            image.anchor = OneCellAnchor(_from=AnchorMarker(col=column - 1, colOff=12700, row=row - 1,
+                                                             rowOff=12700), ext=size)
+            sheet.add_image(image)
+    workbook.save(path)
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "rows":
         rows(sys.argv[2], sys.argv[3])
+    elif sys.argv[1] == "book":
+        book(sys.argv[2], sys.argv[3])
     else:
         {"cells-xlsx": cells_xlsx, "cells-xls": cells_xls, "pictures": pictures, "marks": marks}[sys.argv[1]](sys.argv[2])

@@ -1,0 +1,47 @@
+-- Rules for importing whole template sheets from a worksheet: a rule is the rows of one
+-- ModelName, one row a field mapping (caption on the worksheet -> JqTemplete column), each
+-- carrying the rule's block settings (rows as texts, columns as zero-based indexes as texts).
+-- The rule saved last carries iLastTime = 'Last'.
+CREATE TABLE QoTempleteInput (
+    MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY,
+    iSerialNo INTEGER,
+    ExcelField TEXT,
+    FieldName TEXT,
+    FieldValue TEXT,
+    FieldX TEXT,
+    FieldY TEXT,
+    ModelName TEXT,
+    SheetName TEXT,
+    _StartRow TEXT,
+    _EndRow TEXT,
+    _StartColumn TEXT,
+    _EndColumn TEXT,
+    AllRows TEXT,
+    Size_StartRow TEXT,
+    Size_EndRow TEXT,
+    Size_StartColumn TEXT,
+    Size_EndColumn TEXT,
+    Material_StartRow TEXT,
+    Material_EndRow TEXT,
+    Material_StartColumn TEXT,
+    Material_EndColumn TEXT,
+    WorkUpGuide_StartRow TEXT,
+    WorkUpGuide_EndRow TEXT,
+    WorkUpGuide_StartColumn TEXT,
+    WorkUpGuide_EndColumn TEXT,
+    Color_StartRow TEXT,
+    Color_EndRow TEXT,
+    Color_StartColumn TEXT,
+    Color_EndColumn TEXT,
+    Pack_StartRow TEXT,
+    Pack_EndRow TEXT,
+    Pack_StartColumn TEXT,
+    Pack_EndColumn TEXT,
+    BasicStyleImage_StartRow TEXT,
+    BasicStyleImage_EndRow TEXT,
+    BasicStyleImage_StartColumn TEXT,
+    BasicStyleImage_EndColumn TEXT,
+    iLastTime TEXT,
+    IsSaveLast FLAG
+);
+CREATE INDEX QoTempleteInput_ModelName ON QoTempleteInput (ModelName, iSerialNo);
