@@ -55,7 +55,13 @@ int ProgramDocumentDialogs::SaveNewRecord(const QString &workingFile, QString &f
 
 std::unique_ptr<CBCGPBaseLanguageDlg> ProgramDocumentDialogs::CreateStyleMatchPane()
 {
-    return std::make_unique<CStyleMatchPaneDlg>();
+    return std::make_unique<CStyleMatchPaneDlg>(theApp);
+}
+
+void ProgramDocumentDialogs::LoadCombination(CBCGPBaseLanguageDlg &pane)
+{
+    if (auto *combination = qobject_cast<CStyleMatchPaneDlg *>(&pane))
+        combination->LoadCombination();
 }
 
 QWidget *ProgramDocumentDialogs::CreateFilePanelBar()

@@ -20,6 +20,7 @@ public:
     void RunPageStep(int page) override;
     int SaveNewRecord(const QString &workingFile, QString &fileName) override;
     std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() override;
+    void LoadCombination(CBCGPBaseLanguageDlg &pane) override;
     QWidget *CreateFilePanelBar() override;
     void RefreshFilePanel() override;
     int QueryStyles(QStringList &selection) override;

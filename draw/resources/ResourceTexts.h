@@ -73,6 +73,9 @@ enum ResourceTextId : int
     TextNoResource = 61507,
     TextResourceDeleteFailed = 61506,
     TextAskDelete = 62152,
+    TextChooseElementsFirst = 61500,
+    TextNewGraphic = 61542,
+    TextNewAccessory = 61544,
 };
 
 QString ResourceText(int id);

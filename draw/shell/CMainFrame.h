@@ -43,6 +43,8 @@ class CWorkRoomBar;
 class CPeiJianBar;
 class CTreeToolMiniFrame;
 class CSketchloomDoc;
+class CZqLayer;
+class CZqPartDatas;
 class CRibbonStatusBar;
 struct ToolRow;
 class CSketchloomApp;
@@ -179,6 +181,9 @@ public:
     // Copies the source's elements into the target as one part beside its last part and
     // records the key; false when either has no layer.
     bool AddDocumentAsPart(CSketchloomDoc *target, CSketchloomDoc *source, const QString &recordKey);
+    // The source layer's elements copied into one part based at its middle, texts in the
+    // current text colour.
+    CZqPartDatas PartOfDrawing(CZqLayer &from) const;
     // Refreshes the panel of each information pane that is shown.
     void RefreshInformationPanes();
     ColourContext &Colours() { return m_colourContext; }

@@ -36,6 +36,8 @@ public:
     // CStyleMatchPaneDlg, the style-effect bar's panel (dialog 1122), not yet created; none
     // gives the bar an empty panel.
     virtual std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() = 0;
+    // Loads the combination of the active drawing into the bar's panel made above.
+    virtual void LoadCombination(CBCGPBaseLanguageDlg &pane) { Q_UNUSED(pane); }
     // The content of the frame's file-panel pane; none leaves the pane empty.
     virtual QWidget *CreateFilePanelBar() { return nullptr; }
     // Rebuilds the file panel from the open documents.

@@ -12,10 +12,12 @@
 #include "GlobalHelpers.h"
 #include "PartCopies.h"
 
+#include "draw/dialogs/panes/CEffectPicBar.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/AfxTexts.h"
 
 #include <QHash>
+#include <QMdiArea>
 #include <algorithm>
 #include <map>
 
@@ -35,8 +37,24 @@ void CMainFrame::OnEffectMatching()
     QStringList selection;
     if (m_app.m_pDocumentDialogs->QueryStyles(selection) != kQueryChosen)
         return;
-    BuildEffectComposite(document->m_strMID, document->m_strStyleMID, selection);
+    CSketchloomDoc *composite = BuildEffectComposite(document->m_strMID, document->m_strStyleMID, selection);
+    // The drawings opened for it were closed again: the composite is the one shown.
+    if (composite && composite->frame())
+        m_mdiArea->setActiveSubWindow(composite->frame());
     ShowTablePanes(kEffectTablePanes);
+    // The combination pane shows the new composite's groups.
+    if (m_wndEffectPicBar) {
+        m_app.m_pDocumentDialogs->LoadCombination(m_wndEffectPicBar->effectPane());
+        m_wndEffectPicBar->show();
+        m_wndEffectPicBar->raise();
+        // The bar takes its panel's width the first time it shows.
+        if (!m_sizedTablePanes.contains(FramePanes::EffectPicturePane)) {
+            m_sizedTablePanes.insert(FramePanes::EffectPicturePane);
+            for (const PaneSpec &spec : FramePanes::Table())
+                if (spec.id == FramePanes::EffectPicturePane)
+                    resizeDocks({m_wndEffectPicBar}, {spec.width}, Qt::Horizontal);
+        }
+    }
 }
 
 CSketchloomDoc *CMainFrame::BuildEffectComposite(const QString &recordKey, const QString &styleKey,
@@ -123,12 +141,8 @@ CSketchloomDoc *CMainFrame::OpenStyleDrawing(const QString &recordKey, const QSt
     return document;
 }
 
-bool CMainFrame::AddDocumentAsPart(CSketchloomDoc *target, CSketchloomDoc *source, const QString &recordKey)
+CZqPartDatas CMainFrame::PartOfDrawing(CZqLayer &from) const
 {
-    if (!target || !source || !target->m_pLayer || !source->m_pLayer)
-        return false;
-    CZqLayer &from = source->Layer();
-    CZqLayer &to = target->Layer();
     CZqPartDatas part;
     for (const DaoElementRegion &element : from.GetElementRegionApt())
         part.GetDatasBlock().AddDaoElement(element);
@@ -142,6 +156,15 @@ bool CMainFrame::AddDocumentAsPart(CSketchloomDoc *target, CSketchloomDoc *sourc
                    [this](CZqText &text) { text.SetColor(m_app.m_settings.BaseClr); });
     AddResetCopies(part, from.GetPartApt(), [](CZqPartDatas &copy) { copy.SetIsDrawBasePoint(0); });
     part.SetBasePoint(part.DaoGetMiddlePoint());
+    return part;
+}
+
+bool CMainFrame::AddDocumentAsPart(CSketchloomDoc *target, CSketchloomDoc *source, const QString &recordKey)
+{
+    if (!target || !source || !target->m_pLayer || !source->m_pLayer)
+        return false;
+    CZqLayer &to = target->Layer();
+    CZqPartDatas part = PartOfDrawing(source->Layer());
     ZqArray<CZqPartDatas> &parts = to.GetPartApt();
     const int index = parts.GetSize();
     if (index > 0) {

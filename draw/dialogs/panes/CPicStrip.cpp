@@ -20,8 +20,8 @@ QByteArray CPicStrip::ReadPicture(const QString &key)
 
 void CPicStrip::AddDrawingPicture(const QString &key)
 {
-    m_pictures.append(ReadPicture(key));
-    m_keys.append(key);
+    m_pictures = {ReadPicture(key)};
+    m_keys = QStringList{key};
     LoadStyleNumber(key);
     QStringList belonging;
     if (m_dataSet.ExecSql(QStringLiteral("SELECT MID FROM TBX_File WHERE LID = ? ORDER BY tMakeDate, MID"),
@@ -135,7 +135,7 @@ void CPicStrip::Clear()
     ShowControls(false);
     m_bLocked = false;
     m_nSelected = 0;
-    m_pSelected = nullptr;
+    Unframe();
     m_keys.clear();
     m_pictures.clear();
 }

@@ -34,7 +34,8 @@ public:
     QAbstractButton *m_pDeleteButton = nullptr;
     std::array<CPicTileButton *, Windows> m_pWindows{};
 
-    // The record's picture and those of the records that belong to it (oldest first).
+    // The strip refilled: the record's picture and those of the records that belong to it
+    // (oldest first).
     void AddDrawingPicture(const QString &key);
     void LoadStyleNumber(const QString &key);
     bool UpdateScrollBar();

@@ -8,7 +8,9 @@
 #include "draw/dialogs/panes/PaneHost.h"
 #include "draw/resources/CNewGroupDlg.h"
 #include "draw/resources/records/FittingRecords.h"
+#include "draw/resources/tools/CZqPartSaveTool.h"
 #include "draw/resources/tools/PartLoadHandOver.h"
+#include "draw/resources/tools/PartSaveHandOver.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqLayer.h"
@@ -34,8 +36,6 @@ constexpr int kChoosePart = 61508;
 constexpr int kNoPart = 61507;
 constexpr int kDeleteFailed = 61506;
 constexpr int kChooseContainer = 61504;
-constexpr int kAddGraphicOpType = 11022;
-constexpr int kElementRoomLibrary = 3;
 
 const FittingRecords::Kind kGroups = FittingRecords::Kind::Accessory;
 
@@ -256,15 +256,7 @@ void CElementRoomDlg::SaveCurrentGroup()
 
 void CElementRoomDlg::OnAddGraphic()
 {
-    PaneHost &host = PaneHost::Current();
-    const std::optional<ActiveDrawingFacts> drawing = host.ActiveDrawing();
-    if (!drawing)
-        return;
-    if (!host.SwitchActiveToolView(QStringLiteral("CZqPartSaveView")))
-        AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("failed to save part"), MB_OK);
-    if (drawing->layer)
-        drawing->layer->SetOpType(kAddGraphicOpType);
-    Q_UNUSED(kElementRoomLibrary);
+    StartPartSaveTool(PaneHost::Current(), CZqPartSaveTool::ElementGraphicKind);
 }
 
 void CElementRoomDlg::OnDeleteGroup()

@@ -1,7 +1,7 @@
 #include "CLoadResDxfDlg.h"
 
-#include "PlacedEdit.h"
 #include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/PlacedEdit.h"
 
 #include "draw/dialogs/DialogPlacement.h"
 #include "draw/dialogs/panes/PaneHost.h"

@@ -83,7 +83,8 @@ void StretchText(CZqText &text, const CZqPoint &centre, double sx, double sy)
     text.MakeExternalEx();
 }
 
-void StretchPart(CZqPartDatas &part, const CZqPoint &centre, double sx, double sy, int withTexts)
+void StretchPart(CZqPartDatas &part, const CZqPoint &centre, double sx, double sy, int withTexts,
+                 PunchHoles holes)
 {
     const CZqPoint base = part.GetBasePoint();
     const CZqPoint stretchedBase = StretchPoint(base, centre, sx, sy);
@@ -94,15 +95,15 @@ void StretchPart(CZqPartDatas &part, const CZqPoint &centre, double sx, double s
         const QString kind = object->ClassName();
         if (kind == QLatin1String("CZqCurve")) {
             auto *curve = static_cast<CZqCurve *>(object);
-            if (curve->GetDaKongState())
+            if (curve->GetDaKongState() && holes == PunchHoles::WithBase)
                 ShiftCurveWithCentre(*curve, stretchedBase - base);
             else
-                StretchCurvePoints(*curve, centre, sx, sy);
+                StretchCurve(*curve, centre, sx, sy);
         } else if (kind == QLatin1String("CZqText")) {
             if (withTexts)
                 StretchText(*static_cast<CZqText *>(object), centre, sx, sy);
         } else if (kind == QLatin1String("CZqPartDatas")) {
-            StretchPart(*static_cast<CZqPartDatas *>(object), centre, sx, sy, withTexts);
+            StretchPart(*static_cast<CZqPartDatas *>(object), centre, sx, sy, withTexts, holes);
         } else if (kind == QLatin1String("CZqCircle")) {
             auto *circle = static_cast<CZqCircle *>(object);
             circle->SetCenterpt(StretchPoint(circle->GetCenterPt(), centre, sx, sy));

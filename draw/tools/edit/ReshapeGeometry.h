@@ -28,6 +28,14 @@ void StretchCurvePoints(CZqCurve &curve, const CZqPoint &centre, double sx, doub
 void StretchCurve(CZqCurve &curve, const CZqPoint &centre, double sx, double sy);
 // The text's start stretched by the smaller factor and its size grown by it; laid out anew.
 void StretchText(CZqText &text, const CZqPoint &centre, double sx, double sy);
-// A part: its base point and fills stretched, its curves (punch holes shifted with the base),
+// How the punch holes of a stretched part travel: shifted as the part's base point moves, or
+// each with its own stretched hole centre.
+enum class PunchHoles
+{
+    WithBase,
+    WithOwnCentre
+};
+// A part: its base point and fills stretched, its curves (punch holes as holes says),
 // circles' centres, nested parts and, with withTexts set, its texts.
-void StretchPart(CZqPartDatas &part, const CZqPoint &centre, double sx, double sy, int withTexts);
+void StretchPart(CZqPartDatas &part, const CZqPoint &centre, double sx, double sy, int withTexts,
+                 PunchHoles holes = PunchHoles::WithBase);

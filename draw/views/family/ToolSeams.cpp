@@ -5,7 +5,6 @@ namespace {
 // Class and operation mode of each engine to come, by name.
 const ToolSeam Seams[] = {
     {"CZqLianChuangTool", 11139},
-    {"CZqPartSaveTool", 11169},
 };
 
 } // namespace

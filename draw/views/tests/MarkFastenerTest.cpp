@@ -61,21 +61,6 @@ struct FastenerFixture : FamilyFixture
               std::pair{ellipse, ZQ_KIND_ELLIPSE}, std::pair{7777, ZQ_KIND_CURVE}})
             layer.GetDragInfoApt().Add(GetInfoBy3Val(id, kind, 0));
     }
-    int AddLine(double x1, double y1, double x2, double y2)
-    {
-        CZqCurve curve(1, 0, 1.0, 255);
-        curve.m_ptArray.append(CZqPoint(x1, y1, 0.0));
-        curve.m_ptArray.append(CZqPoint(x2, y2, 0.0));
-        return layer.AddCurve(curve);
-    }
-    void AddRegion(const QList<int> &ids, COLORREF colour)
-    {
-        FillColorRegion region;
-        for (int id : ids)
-            region.outlineInfo.append(GetInfoBy3Val(id, ZQ_KIND_CURVE, -1));
-        region.fillColor = colour;
-        layer.AddRegion(region);
-    }
     void RightClick() { Send(ToolMessage::RButtonDown, Device(20, 20)); }
     int a = 0, b = 0, unselected = 0, circle = 0, ellipse = 0;
 };

@@ -45,7 +45,7 @@ inline ToolMakers FrameworkTools()
         {"CZqSewLineTypeTool", 11115},    {"CZqHuaYangXTool", 11092},       {"CZqFillAreaDelTool", 11203},
         {"CZqParalTool", 11115},          {"CZqLineZhenLieTool", 11200},    {"CZqDesaltTool", -1},
         {"CZqMarkMatTool", 11092},        {"CZqLinePropertyTool", 11142},   {"CZqLinePropertyDelTool", 11163},
-        {"CZqLineCaoTool", 11194},        {"CZqLabelBoundTool", -1}};
+        {"CZqLineCaoTool", 11194},        {"CZqLabelBoundTool", -1},        {"CZqPartSaveTool", 11169}};
     for (const ToolSeam &tool : libraryTools) {
         const QString name = QString::fromLatin1(tool.toolClass);
         const int mode = tool.opMode;
@@ -163,6 +163,22 @@ struct FamilyFixture
         default:
             break;
         }
+    }
+    int AddLine(double x1, double y1, double x2, double y2)
+    {
+        CZqCurve curve(1, 0, 1.0, 255);
+        curve.m_ptArray.append(CZqPoint(x1, y1, 0.0));
+        curve.m_ptArray.append(CZqPoint(x2, y2, 0.0));
+        return layer.AddCurve(curve);
+    }
+    // A fill of that colour bounded by the curves.
+    void AddRegion(const QList<int> &curveIds, COLORREF colour)
+    {
+        FillColorRegion region;
+        for (int id : curveIds)
+            region.outlineInfo.append(GetInfoBy3Val(id, ZQ_KIND_CURVE, -1));
+        region.fillColor = colour;
+        layer.AddRegion(region);
     }
     QStringList OverlayTrace()
     {

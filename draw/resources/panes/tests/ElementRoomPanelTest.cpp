@@ -10,6 +10,9 @@
 #include "draw/resources/CNewGroupDlg.h"
 #include "draw/resources/panes/CElementRoomDlg.h"
 #include "draw/resources/records/ElementRoomRecords.h"
+#include "draw/resources/tools/CZqPartSaveTool.h"
+#include "draw/resources/tools/tests/PartSaveGestures.h"
+#include "draw/resources/tools/tests/ResourceToolMakers.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "draw/views/tests/ElementRoomStandIn.h"
 #include "draw/views/tests/ToolViewFamilySupport.h"
@@ -391,6 +394,45 @@ TEST_P(ElementRoomPanelTest, DeletingAGraphicKeepsTheViewOnTheRemainingParts)
         EXPECT_TRUE(panel->Preview(c.activeSlot)->IsActivePreview()) << c.parts;
         EXPECT_EQ(panel->ZoomSteps().size(), size_t(c.parts - 1)) << c.parts;
     }
+}
+
+TEST_P(ElementRoomPanelTest, AddGraphicFilesTheFramedElementsInTheSelectedGroup)
+{
+    run(QStringLiteral(
+            "INSERT INTO TBX_Fittings (MID, cName, cType, cKind, iFile) VALUES ('1', 'G1', 'Accessory', "
+            "'Draw', ?)"),
+        {GroupFile(QStringLiteral("G1"), 2)});
+    FamilyFixture drawing(false, ResourceAndFrameworkTools());
+    drawing.host.dataSet = &data;
+    drawing.AddLine(10, 10, 50, 10);
+    drawing.AddLine(10, 10, 30, 40);
+    drawing.Show(QStringLiteral("CZqPartLoadView"), 600, 400);
+    DrawingPaneHost frame(drawing);
+    panel = std::make_unique<CElementRoomDlg>();
+    panel->InitFirstShow();
+    drawing.host.panels.insert(QStringLiteral("CElementRoomDlg"), panel.get());
+    Select(QStringLiteral("G1"));
+
+    menu.answer = CElementRoomDlg::CommandAddGraphic;
+    panel->Tree().customContextMenuRequested(QPoint(2, 2));
+    ASSERT_EQ(drawing.view->GetViewClassName(), QStringLiteral("CZqPartSaveView"));
+    EXPECT_EQ(drawing.view->MemberAs<CZqPartSaveTool>(QStringLiteral("E"))->m_nSaveKind,
+              CZqPartSaveTool::ElementGraphicKind);
+    EXPECT_EQ(drawing.layer.GetOpType(), 11022);
+    FrameElements(drawing, 0, 0, 60, 60);
+    SaveFramedPart(drawing,
+                   [](CAddAttachmentDlg &dialog) { NameAndConfirm(dialog, QStringLiteral("Star")); });
+
+    ASSERT_EQ(panel->CurrentGroup()->GetPartNum(), 3);
+    EXPECT_EQ(panel->CurrentGroup()->GetPartPtr(2)->GetPartName(), QStringLiteral("Star"));
+    EXPECT_EQ(panel->CurrentGroup()->GetPartPtr(2)->GetObjectNum(), 2);
+    EXPECT_EQ(panel->ZoomSteps().size(), size_t(3));
+    QFile file(home.filePath(QStringLiteral("part_dir2/G1.qoprt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT iFile FROM TBX_Fittings WHERE cName = 'G1'")).toByteArray(),
+              file.readAll());
+    EXPECT_EQ(drawing.layer.GetCurveApt().GetSize(), 2) << "the drawing keeps its elements";
+    EXPECT_TRUE(drawing.layer.GetDragInfoApt().isEmpty());
 }
 
 QELVO_BACKEND_TESTS(ElementRoomPanelTest);

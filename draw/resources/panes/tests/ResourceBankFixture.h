@@ -5,7 +5,7 @@
 #include "SchemaText.h"
 #include "StyleTemplateRows.h"
 
-#include "draw/resources/tools/ResourceTools.h"
+#include "draw/resources/tools/tests/ResourceToolMakers.h"
 #include "draw/resources/tools/tests/SwitchingPaneHost.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/partfile/CQoPartFile.h"
@@ -25,25 +25,6 @@ inline QString TableOf(const QString &schema, const QString &table)
     const qsizetype end = schema.indexOf(QStringLiteral(");"), start);
     EXPECT_GE(start, 0) << table.toStdString();
     return schema.mid(start, end + 2 - start);
-}
-
-// A program whose active drawing can be switched off.
-struct DrawingPaneHost : SwitchingPaneHost
-{
-    using SwitchingPaneHost::SwitchingPaneHost;
-    std::optional<ActiveDrawingFacts> ActiveDrawing() const override
-    {
-        return drawingOpen ? std::optional<ActiveDrawingFacts>(ActiveDrawingFacts{}) : std::nullopt;
-    }
-    bool drawingOpen = true;
-};
-
-inline ToolMakers PartLoadAndFrameworkTools()
-{
-    ToolMakers makers;
-    ResourceTools::RegisterTools(makers);
-    ViewTools::RegisterTools(makers);
-    return makers;
 }
 
 // A part of one line as long as given.
@@ -129,7 +110,7 @@ protected:
     }
 
     QTemporaryDir program;
-    FamilyFixture family{false, PartLoadAndFrameworkTools()};
+    FamilyFixture family{false, ResourceAndFrameworkTools()};
     DrawingPaneHost panes{family};
     CSQLDataSetBase data;
     MessageBoxRecorder boxes{IDYES};

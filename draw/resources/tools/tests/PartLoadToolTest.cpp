@@ -4,7 +4,7 @@
 // mode the pane chose.
 #include "CZqPartLoadTool.h"
 #include "PartLoadHandOver.h"
-#include "ResourceTools.h"
+#include "ResourceToolMakers.h"
 #include "SwitchingPaneHost.h"
 
 #include "draw/dialogs/panes/PaneHost.h"
@@ -21,14 +21,6 @@
 namespace {
 
 constexpr int UndoCommand = 32881;
-
-ToolMakers ResourceAndFrameworkTools()
-{
-    ToolMakers makers;
-    ResourceTools::RegisterTools(makers);
-    ViewTools::RegisterTools(makers);
-    return makers;
-}
 
 CZqCurve Polyline(std::initializer_list<QPointF> points)
 {

@@ -28,3 +28,18 @@ struct SwitchingPaneHost : PaneHost
     bool refuse = false;
     QStringList switches;
 };
+
+// The same program with an active drawing, the fixture's layer, that can be switched off.
+struct DrawingPaneHost : SwitchingPaneHost
+{
+    using SwitchingPaneHost::SwitchingPaneHost;
+    std::optional<ActiveDrawingFacts> ActiveDrawing() const override
+    {
+        if (!drawingOpen)
+            return std::nullopt;
+        ActiveDrawingFacts facts;
+        facts.layer = &fixture.layer;
+        return facts;
+    }
+    bool drawingOpen = true;
+};

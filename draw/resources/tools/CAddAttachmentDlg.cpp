@@ -1,7 +1,7 @@
 #include "CAddAttachmentDlg.h"
 
-#include "PlacedEdit.h"
 #include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/PlacedEdit.h"
 
 #include "draw/dialogs/DialogPlacement.h"
 #include "draw/dialogs/PartGroupReceiver.h"
@@ -22,12 +22,13 @@ namespace {
 // The panel of the main frame that takes parts of the library kind; none for another kind.
 PartGroupReceiver *ReceiverOf(int libraryKind)
 {
-    const QString panel = libraryKind == CAddAttachmentDlg::ElementRoomKind
-                              ? QStringLiteral("CElementRoomDlg")
-                          : libraryKind == CAddAttachmentDlg::AccessoryKind ? QStringLiteral("CFujianDlg")
-                                                                            : QString();
-    return panel.isEmpty() ? nullptr
-                           : dynamic_cast<PartGroupReceiver *>(CQoViewHost::Current().MainFramePanel(panel));
+    const char *panel = libraryKind == CAddAttachmentDlg::ElementRoomKind ? "CElementRoomDlg"
+                        : libraryKind == CAddAttachmentDlg::FastenerKind  ? "CZokPeiJianDlg"
+                        : libraryKind == CAddAttachmentDlg::AccessoryKind ? "CFujianDlg"
+                                                                          : nullptr;
+    return panel ? dynamic_cast<PartGroupReceiver *>(
+                       CQoViewHost::Current().MainFramePanel(QString::fromLatin1(panel)))
+                 : nullptr;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The add-attachment dialog: the part's name and sizes, the confirmation by button, Enter or Esc
 // handing a named copy to the panel of its library kind, and nothing stored without a main frame.
-#include "draw/resources/panes/CAddAttachmentDlg.h"
+#include "CAddAttachmentDlg.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/PanelCalls.h"
@@ -18,11 +18,10 @@
 
 namespace {
 
-// The element room as far as the dialog reaches it.
-class RecordingElementRoom : public QWidget, public PanelCalls, public PartGroupReceiver
+// The element room or the materials panel as far as the dialog reaches it.
+class RecordingReceiver : public QWidget, public PanelCalls, public PartGroupReceiver
 {
 public:
-    RecordingElementRoom() { setProperty("runtimeClass", QStringLiteral("CElementRoomDlg")); }
     void AddPartToCurrentGroup(const CZqPartDatas &part, const QString &name) override
     {
         Record(QStringLiteral("AddPartToCurrentGroup %1 %2").arg(part.GetPartName(), name));
@@ -48,11 +47,13 @@ struct AttachmentFixture
         CQoViewHost::Install(&host);
         host.panels.insert(QStringLiteral("CFujianDlg"), &accessories);
         host.panels.insert(QStringLiteral("CElementRoomDlg"), &room);
+        host.panels.insert(QStringLiteral("CZokPeiJianDlg"), &fasteners);
     }
     ~AttachmentFixture() { CQoViewHost::Install(nullptr); }
     RecordingHost host;
     CFujianDlg accessories;
-    RecordingElementRoom room;
+    RecordingReceiver room;
+    RecordingReceiver fasteners;
     CZqPartDatas part = PartA1();
 };
 
@@ -92,25 +93,36 @@ TEST(AddAttachmentDialog, ButtonEnterAndEscHandTheNamedPartToThePanelOfItsKind)
         const char *typed;
         QStringList accessoryCalls;
         QStringList roomCalls;
+        QStringList fastenerCalls;
     } cases[] = {
         {"button, accessories",
          CAddAttachmentDlg::AccessoryKind,
          [](CAddAttachmentDlg &d) { qobject_cast<QPushButton *>(FindControl(&d, 1102))->click(); },
          "Collar",
          {"AddPartToGroup A1 Collar", "SaveCurrentGroup"},
+         {},
          {}},
         {"Esc in the name, element room",
          CAddAttachmentDlg::ElementRoomKind,
          [](CAddAttachmentDlg &d) { QTest::keyClick(d.nameEdit(), Qt::Key_Escape); },
          "Rose",
          {},
-         {"AddPartToCurrentGroup A1 Rose", "SaveCurrentGroup"}},
+         {"AddPartToCurrentGroup A1 Rose", "SaveCurrentGroup"},
+         {}},
         {"Enter, an empty name handed over",
          CAddAttachmentDlg::ElementRoomKind,
          [](CAddAttachmentDlg &d) { QTest::keyClick(d.nameEdit(), Qt::Key_Return); },
          "",
          {},
-         {"AddPartToCurrentGroup A1 ", "SaveCurrentGroup"}},
+         {"AddPartToCurrentGroup A1 ", "SaveCurrentGroup"},
+         {}},
+        {"button, the materials panel's fastener group",
+         CAddAttachmentDlg::FastenerKind,
+         [](CAddAttachmentDlg &d) { qobject_cast<QPushButton *>(FindControl(&d, 1102))->click(); },
+         "Rivet",
+         {},
+         {},
+         {"AddPartToCurrentGroup A1 Rivet", "SaveCurrentGroup"}},
     };
     for (const auto &c : cases) {
         AttachmentFixture fx;
@@ -123,6 +135,7 @@ TEST(AddAttachmentDialog, ButtonEnterAndEscHandTheNamedPartToThePanelOfItsKind)
         EXPECT_FALSE(dialog.isVisible()) << c.name;
         EXPECT_EQ(fx.accessories.Calls(), c.accessoryCalls) << c.name;
         EXPECT_EQ(fx.room.Calls(), c.roomCalls) << c.name;
+        EXPECT_EQ(fx.fasteners.Calls(), c.fastenerCalls) << c.name;
         EXPECT_EQ(dialog.m_nLibKind, CAddAttachmentDlg::AccessoryKind) << c.name;
     }
 }

@@ -1,7 +1,8 @@
 // The add-attachment dialog (template 443, "增加附件"): a saved selection's part with its sizes,
 // named by the user; the confirmation (1102, Enter or Esc) hands a named copy to the library
-// panel of its kind (1 accessories, 3 element room), which adds it to its current group and
-// stores the group. There is no cancel button; the close box cancels.
+// panel of its kind (1 accessories, 2 the materials panel's fastener groups, 3 element room),
+// which adds it to its current group and stores the group. There is no cancel button; the
+// close box cancels.
 #pragma once
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
@@ -21,6 +22,7 @@ public:
     static constexpr int ResultConfirmed = 1102;
     static constexpr int PreviewId = 4010;
     static constexpr int AccessoryKind = 1;
+    static constexpr int FastenerKind = 2;
     static constexpr int ElementRoomKind = 3;
 
     // Keeps a copy of the part, if there is one.
