@@ -69,9 +69,9 @@ MessageCentre::MessageCentre(Context context, Controls controls, QObject *parent
 SqlFragment MessageCentre::todaysMessages(const qelvo::ado::Dialect &dialect, const QString &side,
                                           const QString &receiver)
 {
-    const QString day = u"SUBSTR(CAST(%1 AS TEXT), 1, 10)"_s;
     return {u"SELECT * FROM MessageCenter WHERE cDestFunc = :mcSide AND cReceiver = :mcReceiver AND %1 = %2 "
-            "ORDER BY tMakeDate DESC, MID"_s.arg(day.arg(u"tMakeDate"_s), day.arg(dialect.serverTime())),
+            "ORDER BY tMakeDate DESC, MID"_s.arg(dialect.dayText(u"tMakeDate"_s),
+                                                 dialect.dayText(dialect.serverTime())),
             {{u"mcSide"_s, side}, {u"mcReceiver"_s, receiver}}};
 }
 

@@ -5,15 +5,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace Qt::Literals::StringLiterals;
-
 QPushButton *LayOutFieldsPage(QWidget &page, QDialog &dialog, QLayout *fields, const QString &okName,
-                              const QString &cancelName)
+                              const QString &cancelName, const QString &okText, const QString &cancelText)
 {
-    auto *ok = new QPushButton(u"确 定(&O)"_s, &page);
+    auto *ok = new QPushButton(okText, &page);
     ok->setObjectName(okName);
     ok->setDefault(true);
-    auto *cancel = new QPushButton(u"取 消(&C)"_s, &page);
+    auto *cancel = new QPushButton(cancelText, &page);
     cancel->setObjectName(cancelName);
     cancel->setAutoDefault(false);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);

@@ -1,10 +1,12 @@
 #include "SheetWindows.h"
 
+#include "AttachmentCategoryPage.h"
 #include "BindSheetPage.h"
 #include "DesignFilePage.h"
 #include "NeighbourWindows.h"
 #include "PublicFrmTexts.h"
 #include "RemarkPage.h"
+#include "SpreadsheetBindingPage.h"
 #include "TAssociatedFileFrm.h"
 #include "TBasicUnitFrm.h"
 #include "TCustomersFrm.h"
@@ -103,6 +105,16 @@ void InstallSheetWindows(NeighbourWindows &neighbours)
                                     QString &styleNo) {
         TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
         return BindSheetPage::BindSheetNumber(dialog, caption, numberButton, sheetNo, styleNo);
+    };
+    neighbours.chooseAttachmentCategory = [](const QString &caption, const QStringList &picks,
+                                             QString &text) {
+        TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
+        return AttachmentCategoryPage::ChooseAttachmentCategory(dialog, caption, picks, text);
+    };
+    neighbours.bindSpreadsheets = [](const QString &caption, const QStringList &attachmentKeys,
+                                     const QStringList &sheetNumbers) {
+        TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
+        return SpreadsheetBindingPage::BindSpreadsheets(dialog, caption, attachmentKeys, sheetNumbers);
     };
     neighbours.nameDesignFile = [](const QString &extension, QString &fileName) {
         TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());

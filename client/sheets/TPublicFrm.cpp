@@ -1,5 +1,6 @@
 #include "TPublicFrm.h"
 
+#include "AttachmentCategoryPage.h"
 #include "BasicColourPage.h"
 #include "BasicSizePage.h"
 #include "BindSheetPage.h"
@@ -9,6 +10,7 @@
 #include "PublicFrmTexts.h"
 #include "RemarkPage.h"
 #include "SheetPickPage.h"
+#include "SpreadsheetBindingPage.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "TypeTreePage.h"
@@ -30,7 +32,11 @@ TPublicFrm::TPublicFrm(SheetServices services, QWidget *parent)
     InitMessages();
     for (int page = 0; page < PageCount; ++page) {
         QWidget *widget = nullptr;
-        if (page == CategoryTreePage)
+        if (page == AttachmentKindPage)
+            widget = m_category = new AttachmentCategoryPage(*this, m_pages);
+        else if (page == SpreadsheetBatchPage)
+            widget = m_spreadsheets = new SpreadsheetBindingPage(*this, m_pages);
+        else if (page == CategoryTreePage)
             widget = m_tree = new TypeTreePage(*this, m_pages);
         else if (page == SheetPickingPage)
             widget = m_sheets = new SheetPickPage(*this, m_pages);
@@ -78,7 +84,12 @@ void TPublicFrm::showEvent(QShowEvent *event)
 void TPublicFrm::FormShow()
 {
     m_pages->setCurrentIndex(iShowPage);
-    if (iShowPage == CategoryTreePage) {
+    if (iShowPage == AttachmentKindPage) {
+        m_category->cxTabSheet1Show();
+    } else if (iShowPage == SpreadsheetBatchPage) {
+        resize(830, 330);
+        m_spreadsheets->cxTabSheet21Show();
+    } else if (iShowPage == CategoryTreePage) {
         resize(bShowSelList ? 515 : 340, 400);
         m_tree->cxTabSheet2Show();
     } else if (iShowPage == SheetPickingPage) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class AttachmentCategoryPage;
 class BasicColourPage;
 class BasicSizePage;
 class BindSheetPage;
@@ -12,25 +13,28 @@ class DesignFilePage;
 class QStackedWidget;
 class RemarkPage;
 class SheetPickPage;
+class SpreadsheetBindingPage;
 class TypeTreePage;
 
 // The general dialog that serves many small tasks on pages whose tabs are hidden: the
 // opener sets the page and its inputs, shows the dialog modally and reads the results.
-// Built so far: the category tree (1), the remark (6), the sheet picking (7), the basic
-// sizes (10) and colours (17), the sheet binding (22), the design-file name (27, its sub-page 1) and the
-// upkeep view of both lists side by side.
+// Built so far: the attachment category (0), the category tree (1), the remark (6), the sheet picking (7),
+// the basic sizes (10) and colours (17), the spreadsheet batch binding (21), the sheet binding (22), the
+// design-file name (27, its sub-page 1) and the upkeep view of both lists side by side.
 class TPublicFrm final : public QDialog
 {
     Q_OBJECT
 public:
     enum Page
     {
+        AttachmentKindPage = 0,
         CategoryTreePage = 1,
         NewCraftPage = 5,
         RemarkEditPage = 6,
         SheetPickingPage = 7,
         BasicSizesPage = 10,
         BasicColoursPage = 17,
+        SpreadsheetBatchPage = 21,
         BindPage = 22,
         CopyPage = 27,
         // "选择颜色尺码": both basic lists for upkeep, nothing picked.
@@ -63,6 +67,8 @@ public:
     BasicColourPage &colourPage() const { return *m_colours; }
     DesignFilePage &designFilePage() const { return *m_designFile; }
     BindSheetPage &bindPage() const { return *m_bind; }
+    AttachmentCategoryPage &categoryPage() const { return *m_category; }
+    SpreadsheetBindingPage &spreadsheetPage() const { return *m_spreadsheets; }
 
     // Refuses to close (message 37) while a basic colour is being added or edited; closing the
     // window and Esc both ask it (QDialog closes through reject).
@@ -95,5 +101,7 @@ private:
     BasicColourPage *m_colours;
     DesignFilePage *m_designFile;
     BindSheetPage *m_bind;
+    AttachmentCategoryPage *m_category;
+    SpreadsheetBindingPage *m_spreadsheets;
     QWidget *m_upkeep;
 };

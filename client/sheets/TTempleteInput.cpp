@@ -8,6 +8,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/Spreadsheet.h"
+#include "platform/ado/Connection.h"
 
 #include <QCheckBox>
 #include <QComboBox>

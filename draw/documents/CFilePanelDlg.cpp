@@ -1,8 +1,10 @@
 #include "CFilePanelDlg.h"
 
+#include "CFileColorPageDlg.h"
 #include "CFileMatchPageDlg.h"
 #include "CFilePanelBar.h"
 #include "CFilePanelPage.h"
+#include "CFileTaskPageDlg.h"
 #include "FirstRowValue.h"
 #include "RelatedDrawingRows.h"
 
@@ -96,9 +98,9 @@ bool CFilePanelDlg::OnInitDialog()
     m_pMainThumb = new CThumbButton(m_pTopTabs, 6000 + m_nNextThumbId++);
     m_pMainThumb->setGeometry(QRect());
     m_pBottomTabs = MakeTabs(this);
-    m_pStylePage = new CFilePanelPage(CFilePanelPage::StylePage, m_pBottomTabs, m_nNextThumbId);
+    m_pStylePage = new CFileTaskPageDlg(m_pBottomTabs, m_nNextThumbId);
     m_pStylePage->hide();
-    m_pSubDrawingPage = new CFilePanelPage(CFilePanelPage::SubDrawingPage, m_pBottomTabs, m_nNextThumbId);
+    m_pSubDrawingPage = new CFileColorPageDlg(m_pBottomTabs, m_nNextThumbId);
     m_pMatchPage = new CFileMatchPageDlg(theApp.m_dataSet, m_pBottomTabs, m_nNextThumbId);
     m_pMatchPage->hide();
     m_pScrollBar = new QScrollBar(Qt::Vertical, this);

@@ -5,15 +5,6 @@
 #include "draw/shell/DrawStrings.h"
 #include "libs/sqldb/AfxTexts.h"
 
-namespace {
-
-// The kind of a sewing-style sub-drawing; the language file gives its text.
-constexpr int SubDrawingKind = 62233;
-constexpr int FilePanelPageSpecType = 2;
-constexpr int FilePanelPageSewingType = 3;
-
-} // namespace
-
 CFilePanelPage::CFilePanelPage(int templateId, QWidget *parent, int &nextThumbId)
     : CBCGPBaseLanguageDlg(templateId, parent)
 {
@@ -34,20 +25,6 @@ void CFilePanelPage::resizeEvent(QResizeEvent *event)
     m_pThumbs[1]->setGeometry(0, half, width(), half);
     for (CThumbButton *thumb : m_pThumbs)
         thumb->update();
-}
-
-QString CFilePanelPage::KindLine(const CSketchloomDoc &document)
-{
-    if (m_strDlgId.toInt() == SubDrawingPage)
-        return AfxStrToUniCodeStr(SubDrawingKind) + QLatin1Char('\n');
-    switch (document.m_nDocType) {
-    case FilePanelPageSpecType:
-        return AfxStrToUniCodeStr(IDS_SPEC_DRAWING) + QLatin1Char('\n');
-    case FilePanelPageSewingType:
-        return AfxStrToUniCodeStr(IDS_SEWING_DRAWING) + QLatin1Char('\n');
-    default:
-        return QString();
-    }
 }
 
 QString CFilePanelPage::MoreLines(const CSketchloomDoc &)

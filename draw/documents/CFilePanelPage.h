@@ -1,6 +1,6 @@
-// A page of the file panel's lower tab window (1080, 1081, 1082): two thumbnails stacked, each
-// half the page high, each with a tip that names the kind and the title of the document it
-// shows (page 1080: "规格图" for type 2, "缝制样式图" for type 3, no kind for other types).
+// What the pages of the file panel's lower tab window (1080, 1081, 1082) share: two thumbnails
+// stacked, each half the page high, each with a tip that names the kind and the title of the
+// document it shows; each page says its kind line.
 #pragma once
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
@@ -29,7 +29,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     // The kind line of the tip: the kind and a line break, or nothing.
-    virtual QString KindLine(const CSketchloomDoc &document);
+    virtual QString KindLine(const CSketchloomDoc &document) = 0;
     // Lines after the file name; none on pages 1080 and 1081.
     virtual QString MoreLines(const CSketchloomDoc &document);
 

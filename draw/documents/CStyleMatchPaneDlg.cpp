@@ -101,7 +101,6 @@ CStyleMatchPaneDlg::CStyleMatchPaneDlg(CSketchloomApp &app, QWidget *parent)
     MakeControls();
     m_showTimer.setInterval(ShowInterval);
     connect(&m_showTimer, &QTimer::timeout, this, &CStyleMatchPaneDlg::StepCombination);
-    setMinimumSize(DialogUnitsX(303), DialogUnitsY(453));
 }
 
 CStyleMatchPaneDlg::~CStyleMatchPaneDlg() = default;

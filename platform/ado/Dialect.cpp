@@ -31,6 +31,11 @@ QString Dialect::equalsNoCase(const QString &left, const QString &right) const
     return QStringLiteral("lower(%1) = lower(%2)").arg(left, right);
 }
 
+QString Dialect::dayText(const QString &expression) const
+{
+    return QStringLiteral("SUBSTR(CAST(%1 AS TEXT), 1, 10)").arg(expression);
+}
+
 QString Dialect::upsert(const QString &table, const QStringList &columns, const QStringList &keyColumns) const
 {
     QStringList assignments;

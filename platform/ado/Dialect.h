@@ -39,6 +39,8 @@ public:
     // A case-insensitive comparison of two expressions; columns of the schema compare
     // case-insensitively already, this serves computed texts.
     QString equalsNoCase(const QString &left, const QString &right) const;
+    // The day of a date-time expression as a "yyyy-mm-dd" text, for tests of the same day.
+    QString dayText(const QString &expression) const;
     // An insert of one row that updates the row with the same key when there is one; the
     // values are bound as positional parameters in the order of columns.
     QString upsert(const QString &table, const QStringList &columns, const QStringList &keyColumns) const;

@@ -1,22 +1,29 @@
+#include "AttachmentCategoryPage.h"
 #include "AttachmentCopyName.h"
 #include "ChangedFileStore.h"
 #include "ClientDataSet.h"
 #include "FileRegistration.h"
 #include "NeighbourWindows.h"
 #include "RecordsTest.h"
+#include "SheetWindows.h"
 #include "SilentStop.h"
 #include "SourceDeletion.h"
 #include "TAccessoryFrm.h"
 #include "TDataModule2.h"
 #include "TMsnForm.h"
+#include "TPublicFrm.h"
 #include "TSysMgr.h"
 #include "ToastRegistry.h"
 #include "platform/FileLock.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -310,6 +317,60 @@ TEST_P(AccessoryFrmTest, CategoriesComeFromTheOwnersOfTheSameKind)
               u"尺寸表"_s);
     EXPECT_EQ(window->Qry_Accessory().field(u"MID"_s).toText(), u"{A}"_s);
     EXPECT_EQ(toastTexts(), QStringList{SysMgr().Text(45)});
+}
+
+TEST_P(AccessoryFrmTest, TheCategoryIsChosenInTheCategoryPageOfTheMenu)
+{
+    addAttachment(u"{A}"_s, u"S1"_s, u"a.doc"_s, u".doc"_s);
+    addAttachment(u"{B}"_s, u"S1"_s, u"b.doc"_s, u".doc"_s, {{u"cType"_s, u"工艺单"_s}});
+    addAttachment(u"{C}"_s, u"S1"_s, u"c.doc"_s, u".doc"_s, {{u"cType"_s, u"尺码表"_s}});
+    InstallSheetWindows(Neighbours());
+    // The list offers the categories stored for sheets, sorted here.
+    const QStringList two{u"尺码表"_s, u"工艺单"_s};
+    const struct
+    {
+        const char *name;
+        const char *typed; // nullptr: the stored text picked from the list
+        bool ok;
+        QStringList offered;
+        QString stored;
+    } cases[] = {
+        {"a new category typed", "洗水唛", true, two, u"洗水唛"_s},
+        {"one of the stored ones picked", nullptr, true, two + QStringList{u"洗水唛"_s}, u"尺码表"_s},
+        {"Cancel", "其他", false, two, u"尺码表"_s},
+    };
+    auto window = page(u"cfTemplate"_s, u"S1"_s);
+    QAction *command = window->findChild<QAction *>(u"N56"_s);
+    ASSERT_TRUE(command);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(window->Qry_Accessory().locate({u"MID"_s}, {u"{A}"_s}));
+        QStringList offered;
+        QSize size;
+        AnswerNextDialog(
+            [&](QWidget *dialog) {
+                AttachmentCategoryPage &category = static_cast<TPublicFrm *>(dialog)->categoryPage();
+                QComboBox *box = category.cxComboBox2();
+                size = dialog->size();
+                for (int i = 0; i < box->count(); ++i)
+                    offered << box->itemText(i);
+                if (c.typed) {
+                    box->lineEdit()->clear();
+                    QTest::sendKeyEvent(QTest::Click, box->lineEdit(), Qt::Key_unknown,
+                                        QString::fromUtf8(c.typed), Qt::NoModifier);
+                } else {
+                    box->setCurrentIndex(box->findText(c.stored));
+                }
+                PressButton(dialog, c.ok ? u"btn_OK"_s : u"btn_Cancel"_s);
+            },
+            "TPublicFrm");
+        command->trigger();
+        EXPECT_EQ(size, QSize(200, 120));
+        offered.sort();
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(value(u"SELECT cType FROM jqerppictur.JqFileStorage WHERE MID = '{A}'"_s).toString(),
+                  c.stored);
+    }
 }
 
 TEST_P(AccessoryFrmTest, DownloadFollowsTheRightOfTheOwnersKindAndWritesIntoTheFolder)

@@ -6,16 +6,22 @@
 #include "PublicFrmTexts.h"
 #include "SheetWindows.h"
 #include "SilentStop.h"
+#include "SpreadsheetBindingPage.h"
 #include "TMsnForm.h"
 #include "TPublicFrm.h"
 #include "TSysMgr.h"
 #include "ToastRegistry.h"
+#include "UploadedAttachmentGrid.h"
+#include "UserAccountStore.h"
 #include "WatchTest.h"
+#include "platform/ado/Connection.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -89,6 +95,62 @@ protected:
         return text(200) + patterns.join(u";"_s);
     }
 
+    // Answers the message boxes asked next in turn, Yes for true, recording their texts.
+    void answerQuestions(QList<bool> answers)
+    {
+        if (answers.isEmpty())
+            return;
+        AnswerNextDialog(
+            [this, answers](QWidget *box) mutable {
+                auto *question = static_cast<QMessageBox *>(box);
+                asked << question->text();
+                const bool yes = answers.takeFirst();
+                question->button(yes ? QMessageBox::Yes : QMessageBox::Cancel)->click();
+                answerQuestions(answers);
+            },
+            "QMessageBox");
+    }
+    // Types the sheet number into the row of the file in the batch page's grid.
+    static void typeSheetNo(UploadedAttachmentGrid *grid, const QString &fileName, const QString &number)
+    {
+        const int row = rowOf(grid, fileName);
+        QTableWidgetItem *cell = grid->item(row, grid->columnOf(UploadedAttachmentGrid::SheetNo));
+        grid->setCurrentItem(cell);
+        grid->editItem(cell);
+        auto *box =
+            qobject_cast<QComboBox *>(grid->indexWidget(grid->model()->index(cell->row(), cell->column())));
+        ASSERT_TRUE(box);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), number);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    static int rowOf(UploadedAttachmentGrid *grid, const QString &fileName)
+    {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (grid->item(row, grid->columnOf(UploadedAttachmentGrid::FileName))->text() == fileName)
+                return row;
+        }
+        ADD_FAILURE() << fileName.toStdString();
+        return 0;
+    }
+    QStringList dropSpreadsheets(const QStringList &names)
+    {
+        QStringList files;
+        for (const QString &name : names)
+            files << write(u"batch/"_s + name, name.toUtf8());
+        return files;
+    }
+    void addUpload(const QString &key, const QString &user, const QDateTime &date, const QString &owner = {})
+    {
+        insertRow(u"jqerppictur.JqFileStorage"_s, {{u"MID"_s, key},
+                                                   {u"LID"_s, owner.isEmpty() ? QVariant() : QVariant(owner)},
+                                                   {u"FileName"_s, key + u".xlsx"_s},
+                                                   {u"FileType"_s, u".xlsx"_s},
+                                                   {u"FileUser"_s, user},
+                                                   {u"FileDate"_s, date}});
+    }
+
+    QStringList asked;
     std::unique_ptr<DropUploadContext> context;
     QList<bool> thumbnails;
     QStringList editedKeys, questions, deleted, shown;
@@ -373,6 +435,124 @@ TEST_P(DroppedFileUploadTest, TheNewSheetOfADroppedAttachmentIsNumberedInTheBind
         expected << (c.refusal < 0 ? QString() : PublicFrmTexts().value(c.refusal));
     EXPECT_EQ(refusals, expected);
     EXPECT_EQ(count(u"JqTemplete"_s, u"cTempleteNo = 'T-9' AND cCompStyleNo = 'ST-9'"_s), 1);
+}
+
+TEST_P(DroppedFileUploadTest, DroppedSpreadsheetsAreBoundToSheetsByNumberInTheBatchPage)
+{
+    insertRow(u"JqTemplete"_s,
+              {{u"MID"_s, u"{OLD}"_s}, {u"cTempleteNo"_s, u"N0"_s}, {u"cCompStyleNo"_s, u"ST-0"_s}});
+    insertRow(u"jqerppictur.JqFileStorage"_s, {{u"MID"_s, u"{OLD-B}"_s},
+                                               {u"LID"_s, u"{OLD}"_s},
+                                               {u"FileName"_s, u"b.xlsx"_s},
+                                               {u"FileType"_s, u".xlsx"_s}});
+    InstallSheetWindows(Neighbours());
+    const QString overwrite = u"\r\n"_s + PublicFrmTexts().value(88);
+    const QString unbound = PublicFrmTexts().value(12);
+    QStringList styles;
+    bool untickedAtStart = false;
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            SpreadsheetBindingPage &page = static_cast<TPublicFrm *>(dialog)->spreadsheetPage();
+            UploadedAttachmentGrid *grid = page.cxGrid22();
+            untickedAtStart = !page.overwriteBox()->isChecked();
+            typeSheetNo(grid, u"a.xlsx"_s, u"N1"_s);
+            typeSheetNo(grid, u"b.xlsx"_s, u" N0 "_s);
+            typeSheetNo(grid, u"c.xls"_s, u"N1"_s);
+            typeSheetNo(grid, u"d.xlsx"_s, u"N1"_s);
+            for (const char *name : {"a.xlsx", "b.xlsx"})
+                styles << grid->item(rowOf(grid, QString::fromLatin1(name)),
+                                     grid->columnOf(UploadedAttachmentGrid::StyleNo))
+                              ->text();
+            QTest::mouseClick(grid->clearButton(rowOf(grid, u"c.xls"_s)), Qt::LeftButton);
+            page.overwriteBox()->setChecked(true);
+            // Declined: the page stays, nothing is written.
+            answerQuestions({false});
+            QTest::mouseClick(page.cxButton25(), Qt::LeftButton);
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(count(u"JqTemplete"_s), 1);
+            EXPECT_EQ(count(u"jqerppictur.JqFileStorage"_s, u"LID IS NULL"_s), 4);
+            answerQuestions({true, true});
+            QTest::mouseClick(page.cxButton25(), Qt::LeftButton);
+        },
+        "TPublicFrm");
+    ASSERT_TRUE(RunUserOperation([&] {
+        DroppedFileUpload(*context).UploadSheetAttachments(
+            dropSpreadsheets({u"a.xlsx"_s, u"b.xlsx"_s, u"c.xls"_s, u"d.xlsx"_s}), {}, {});
+    }));
+    EXPECT_TRUE(untickedAtStart);
+    EXPECT_EQ(styles, (QStringList{QString(), u"ST-0"_s}));
+    EXPECT_EQ(asked, (QStringList{overwrite, overwrite, unbound}));
+    // Both rows typed N1 are bound to one new bare sheet.
+    ASSERT_EQ(count(u"JqTemplete"_s, u"cTempleteNo = 'N1'"_s), 1);
+    const QString n1 = value(u"SELECT MID FROM JqTemplete WHERE cTempleteNo = 'N1'"_s).toString();
+    EXPECT_EQ(count(u"JqTemplete"_s,
+                    u"MID = ? AND COALESCE(cCompStyleNo, '') = '' AND cMaker = 'u1' AND cModifyMan = 'u1' "
+                    "AND cBranchCode = ? AND tMakeDate IS NOT NULL"_s,
+                    {n1, QString::fromLatin1(UserAccountStore::DefaultBranchCode)}),
+              1);
+    const auto ownerOf = [this](const char *name) {
+        return value(u"SELECT LID FROM jqerppictur.JqFileStorage WHERE FileName = ?"_s,
+                     {QString::fromLatin1(name)})
+            .toString();
+    };
+    EXPECT_EQ(ownerOf("a.xlsx"), n1);
+    EXPECT_EQ(ownerOf("d.xlsx"), n1);
+    EXPECT_EQ(ownerOf("b.xlsx"), u"{OLD}"_s);
+    EXPECT_EQ(count(u"jqerppictur.JqFileStorage"_s, u"MID = '{OLD-B}'"_s), 0) << "overwritten";
+    EXPECT_EQ(count(u"jqerppictur.JqFileStorage"_s, u"FileName = 'c.xls'"_s), 0) << "cleared, so deleted";
+    EXPECT_EQ(count(u"jqerppictur.JqFileStorage"_s), 3);
+    EXPECT_EQ(count(u"jqerppictur.JqFileStorage"_s, u"cMemo IS NULL AND cType IS NULL"_s), 3);
+    EXPECT_EQ(deleted.size(), 3) << "the sources of the stored files";
+    EXPECT_EQ(boxTexts(), QStringList{FormatMessage(text(94), {4, 3}) + u"\r\n"_s + text(174) + u"\r\n"_s +
+                                      FormatMessage(text(22), {20})});
+}
+
+TEST_P(DroppedFileUploadTest, LeavingTheBatchPageDeletesTodaysUnboundUploadsOnlyOnCancel)
+{
+    qelvo::ado::Connection &connection = data().ADOConnection1();
+    const QDateTime now = connection.serverTime();
+    InstallSheetWindows(Neighbours());
+    struct Case
+    {
+        const char *name;
+        QList<bool> answers; // to "取 消(&C)"'s question; none: Esc
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"Cancel, Yes", {true}, true}, {"Cancel, No, then Esc", {false}, false}, {"Esc", {}, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        connection.execute(u"DELETE FROM jqerppictur.JqFileStorage"_s);
+        asked.clear();
+        addUpload(u"{EARLIER}"_s, u"u1"_s, QDateTime(now.date(), QTime(0, 0, 1)));
+        addUpload(u"{YESTERDAY}"_s, u"u1"_s, QDateTime(now.date().addDays(-1), QTime(23, 59, 59)));
+        addUpload(u"{OTHER-USER}"_s, u"u2"_s, now);
+        addUpload(u"{BOUND}"_s, u"u1"_s, now, u"{S}"_s);
+        bool stayedOpen = false;
+        AnswerNextDialog(
+            [&](QWidget *dialog) {
+                SpreadsheetBindingPage &page = static_cast<TPublicFrm *>(dialog)->spreadsheetPage();
+                if (!c.answers.isEmpty()) {
+                    answerQuestions(c.answers);
+                    QTest::mouseClick(page.cxButton26(), Qt::LeftButton);
+                }
+                stayedOpen = dialog->isVisible();
+                if (stayedOpen)
+                    QTest::keyClick(page.cxGrid22(), Qt::Key_Escape);
+            },
+            "TPublicFrm");
+        ASSERT_TRUE(RunUserOperation([&] {
+            DroppedFileUpload(*context).UploadSheetAttachments(dropSpreadsheets({u"x.xlsx"_s, u"y.xls"_s}),
+                                                               {}, {});
+        }));
+        EXPECT_EQ(asked.size(), c.answers.size());
+        EXPECT_EQ(stayedOpen, !c.deleted);
+        EXPECT_EQ(count(u"jqerppictur.JqFileStorage"_s, u"FileName IN ('x.xlsx', 'y.xls')"_s),
+                  c.deleted ? 0 : 2);
+        EXPECT_EQ(count(u"jqerppictur.JqFileStorage"_s, u"MID = '{EARLIER}'"_s), c.deleted ? 0 : 1);
+        EXPECT_EQ(
+            count(u"jqerppictur.JqFileStorage"_s, u"MID IN ('{YESTERDAY}', '{OTHER-USER}', '{BOUND}')"_s), 3);
+    }
 }
 
 QELVO_BACKEND_TESTS(DroppedFileUploadTest);

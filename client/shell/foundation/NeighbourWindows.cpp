@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMessageBox>
 
 bool BrowseWithFolderDialog(const QString &title, const QString &root, QString &folder)
@@ -37,20 +36,6 @@ std::shared_ptr<void> ShowWaitCursor()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     return std::shared_ptr<void>(nullptr, [](void *) { QApplication::restoreOverrideCursor(); });
-}
-
-bool ChooseFromEditableList(const QString &caption, const QStringList &picks, QString &text)
-{
-    QInputDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(caption);
-    dialog.setComboBoxEditable(true);
-    dialog.setComboBoxItems(picks);
-    dialog.resize(200, 120);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    text = dialog.textValue();
-    return true;
 }
 
 QWidget *CreatePlaceholderBrowser(QWidget *owner)

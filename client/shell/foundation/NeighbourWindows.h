@@ -25,7 +25,6 @@ bool AskWithWarningBox(const QString &text);
 bool AskWithOkCancelWarning(const QString &text);
 QString ChooseWithFileDialog(const QString &title, const QString &filter);
 std::shared_ptr<void> ShowWaitCursor();
-bool ChooseFromEditableList(const QString &caption, const QStringList &picks, QString &text);
 
 // The windows and standard dialogs of the data browser, the template sheets and the main
 // window that the shared record routines open (tests replace the dialogs). Those areas
@@ -110,7 +109,7 @@ struct NeighbourWindows
         bindSheetNumber = [](const QString &, bool, QString &, QString &) { return false; };
     // TPublicFrm on page "批量上传Excel文件" (mode 21) over the new attachment rows (keys of
     // JqFileStorage) with the sheet numbers as choices: the number of rows it bound after OK,
-    // -1 after Cancel. None yet.
+    // -1 after Cancel. Installed by the sheet windows.
     std::function<int(const QString &caption, const QStringList &attachmentKeys,
                       const QStringList &sheetNumbers)>
         bindSpreadsheets = [](const QString &, const QStringList &, const QStringList &) { return -1; };
@@ -199,10 +198,10 @@ struct NeighbourWindows
     // top (none: where it stands) and width, shown in front. Installed by the template sheets.
     std::function<void(const QString &sheetKey, bool refresh, int left, std::optional<int> top, int width)>
         showSizeChart = [](const QString &, bool, int, std::optional<int>, int) {};
-    // The small category prompt of the attachments (TPublicFrm): an editable list of the
-    // picks, the first preselected; true on OK with the text in text.
+    // TPublicFrm on page 0 "附件分类" for the attachments: the picks offered, any text taken,
+    // text preselected; true on OK with the text in text. Installed by the sheet windows.
     std::function<bool(const QString &caption, const QStringList &picks, QString &text)>
-        chooseAttachmentCategory = &ChooseFromEditableList;
+        chooseAttachmentCategory = [](const QString &, const QStringList &, QString &) { return false; };
     // The main window's watcher of the attachment folder off or on (WM_ACCESSORY_WATCH_OFF /
     // WM_ACCESSORY_WATCH_ON), done when it returns. Installed by the main window's disk watching.
     std::function<void(bool on)> setAccessoryWatch = [](bool) {};

@@ -16,6 +16,7 @@
 #include "TSizeTemplateFrm.h"
 #include "TSysMgr.h"
 #include "TTempleteInput.h"
+#include "TUploadAccessoryFrm.h"
 #include "platform/Spreadsheet.h"
 
 #include <memory>
@@ -57,6 +58,10 @@ void AddSheetFormMakers(LanguageExport &exporter)
     exporter.setMaker(u"TAssociatedFileFrm"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
         return std::make_unique<TAssociatedFileFrm>(SheetServices{data, SysMgr(), Neighbours(), {}, {}},
                                                     QString(), QVariantList());
+    });
+    exporter.setMaker(u"TUploadAccessoryFrm"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
+        return std::make_unique<TUploadAccessoryFrm>(SheetServices{data, SysMgr(), Neighbours(), {}, {}},
+                                                     QStringList());
     });
     // The import's dialogs, shown empty: their texts are what the language file takes.
     exporter.setMaker(u"TExcelAwoke"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {

@@ -269,6 +269,11 @@ void AddOutline(CZqLayer &layer, std::initializer_list<CZqPoint> points, COLORRE
 TEST_P(FilePanelTest, PageTipsNameTheKindByTypeAndAMatchingPictureItsStylesInKeyOrder)
 {
     CFilePanelPage &tasks = *Panel().Page(CFilePanelPage::StylePage);
+    // The pages are known by their run-time classes.
+    EXPECT_STREQ(tasks.metaObject()->className(), "CFileTaskPageDlg");
+    EXPECT_STREQ(Panel().Page(CFilePanelPage::SubDrawingPage)->metaObject()->className(),
+                 "CFileColorPageDlg");
+    EXPECT_STREQ(Panel().Page(CFilePanelPage::MatchPage)->metaObject()->className(), "CFileMatchPageDlg");
     const struct
     {
         int type;

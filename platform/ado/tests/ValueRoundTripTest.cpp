@@ -177,6 +177,31 @@ TEST_P(ValueRoundTripTest, TextComparisonsIgnoreCase)
               1);
 }
 
+TEST_P(ValueRoundTripTest, TheDayTextOfATimeMatchesOnlyTheServersToday)
+{
+    const QDate today = connection().serverTime().date();
+    insert(QStringLiteral("first"), {QVariant(), QVariant(), QVariant(), QDateTime(today, QTime(0, 0, 0))});
+    insert(QStringLiteral("last"), {QVariant(), QVariant(), QVariant(), QDateTime(today, QTime(23, 59, 59))});
+    insert(QStringLiteral("yesterday"),
+           {QVariant(), QVariant(), QVariant(), QDateTime(today.addDays(-1), QTime(23, 59, 59))});
+    insert(QStringLiteral("tomorrow"),
+           {QVariant(), QVariant(), QVariant(), QDateTime(today.addDays(1), QTime())});
+    insert(QStringLiteral("none"), {});
+    const Dialect &dialect = connection().dialect();
+    Recordset rows(connection());
+    ASSERT_TRUE(
+        rows.open(QStringLiteral("SELECT MID FROM ValueRow WHERE %1 = %2 ORDER BY MID")
+                      .arg(dialect.dayText(QStringLiteral("tTime")), dialect.dayText(dialect.serverTime()))))
+        << rows.errorText().toStdString();
+    QStringList found;
+    for (rows.moveFirst(); !rows.isEof(); rows.moveNext())
+        found << rows.field(QStringLiteral("MID")).toText();
+    EXPECT_EQ(found, (QStringList{QStringLiteral("first"), QStringLiteral("last")}));
+    EXPECT_EQ(
+        connection().scalar(QStringLiteral("SELECT ") + dialect.dayText(dialect.serverTime())).toString(),
+        today.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
 QELVO_BACKEND_TESTS(ValueRoundTripTest);
 
 } // namespace

@@ -1,0 +1,29 @@
+#include "CFileTaskPageDlg.h"
+
+#include "draw/shell/CSketchloomDoc.h"
+#include "draw/shell/DrawStrings.h"
+#include "libs/sqldb/AfxTexts.h"
+
+namespace {
+
+constexpr int SpecificationType = 2;
+constexpr int SewingStyleType = 3;
+
+} // namespace
+
+CFileTaskPageDlg::CFileTaskPageDlg(QWidget *parent, int &nextThumbId)
+    : CFilePanelPage(StylePage, parent, nextThumbId)
+{
+}
+
+QString CFileTaskPageDlg::KindLine(const CSketchloomDoc &document)
+{
+    switch (document.m_nDocType) {
+    case SpecificationType:
+        return AfxStrToUniCodeStr(IDS_SPEC_DRAWING) + QLatin1Char('\n');
+    case SewingStyleType:
+        return AfxStrToUniCodeStr(IDS_SEWING_DRAWING) + QLatin1Char('\n');
+    default:
+        return QString();
+    }
+}
