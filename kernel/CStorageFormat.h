@@ -26,7 +26,7 @@ class CStorageFormat
 public:
     // Version of the .qod layout this kernel writes; older versions read through the upgrade
     // steps of the reader.
-    static constexpr quint32 kQodVersion = 7;
+    static constexpr quint32 kQodVersion = 8;
     // Snapshot files kept at most; older ones are deleted.
     static constexpr int kDefaultHistoryCap = 200;
     // GetReDoState value the callers set to block undo and redo (any non-zero value blocks).

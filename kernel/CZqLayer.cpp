@@ -144,12 +144,22 @@ bool CZqLayer::DeleteReg(int index)
     return true;
 }
 
-int CZqLayer::AddSiFangRegion(const FillColorRegion &region)
+int CZqLayer::AddRegionCopy(ZqList<FillColorRegion> &list, const FillColorRegion &region)
 {
     FillColorRegion copy = region;
     copy.rendered = ZqRenderCache();
     ++m_nChangeCount;
-    return m_siFangRegions.Add(copy);
+    return list.Add(copy);
+}
+
+int CZqLayer::AddSiFangRegion(const FillColorRegion &region)
+{
+    return AddRegionCopy(m_siFangRegions, region);
+}
+
+int CZqLayer::AddTempRegion(const FillColorRegion &region)
+{
+    return AddRegionCopy(m_tempRegions, region);
 }
 
 int CZqLayer::AddDaoElement(const DaoElementRegion &element)
@@ -341,6 +351,7 @@ void CZqLayer::ArrayEmpty()
     m_regions.RemoveAll();
     m_elementRegions.RemoveAll();
     m_siFangRegions.RemoveAll();
+    m_tempRegions.RemoveAll();
     m_arrows.RemoveAll();
     m_blocks.RemoveAll();
     m_siFangFrames.RemoveAll();

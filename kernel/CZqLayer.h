@@ -197,6 +197,10 @@ public:
     // The arrow heads, in the order they were made (drawing files from version 7 on, every
     // undo step).
     ZqList<ZqArrowRecord> &GetArrowApt() { return m_arrows; }
+    // The fill regions handed over by the colour dialogs for the time of a scheme edit, each a
+    // copy kept apart from the drawing's fills (drawing files from version 8 on, every undo step).
+    int AddTempRegion(const FillColorRegion &region);
+    ZqList<FillColorRegion> &GetTempRegionApt() { return m_tempRegions; }
     // The fill blocks (FillBlock.h) as RefreshBlock last found them; emptied when a drawing is
     // read, undone or redone.
     ZqList<FillBlock> &GetBlockApt() { return m_blocks; }
@@ -458,6 +462,8 @@ private:
     template <typename Fn> void ForEachStoredArray(Fn fn);
     QList<ZqList<QOELEMENTINFO> *> ReferenceLists();
     void DropFromSelections(const QOELEMENTINFO &info);
+    // Appends a copy of region without its rendered picture; its index.
+    int AddRegionCopy(ZqList<FillColorRegion> &list, const FillColorRegion &region);
     int SelectInto(ZqList<QOELEMENTINFO> &list, const CZqPoint &pt, double r);
     // Moves the entry of a stacking list (0 pictures, 1 fill regions) from one place to another.
     int MoveStacked(int list, int from, int to);
@@ -486,6 +492,7 @@ private:
     CZqPoint m_elementPreviewPoint;
     QRectF m_elementReferenceRect;
     ZqList<FillColorRegion> m_siFangRegions;
+    ZqList<FillColorRegion> m_tempRegions;
     ZqList<ZqArrowRecord> m_arrows;
     ZqList<FillBlock> m_blocks;
     ZqList<ZQRECT> m_siFangFrames;

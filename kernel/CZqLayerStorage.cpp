@@ -156,6 +156,9 @@ void CZqLayer::IoTail(CArchive &ar, quint32 version)
     if (version < 7)
         return;
     ZqSerial::IoEach(ar, m_arrows, 24, io);
+    if (version < 8)
+        return;
+    IoVersioned(ar, m_tempRegions, kernelVersion);
 }
 
 bool CZqLayer::LoadDrawing(CArchive &ar, quint32 version)
@@ -225,6 +228,7 @@ void CZqLayer::TakeTail(CZqLayer &other)
     m_signPts.swap(other.m_signPts);
     m_siFangRegions.swap(other.m_siFangRegions);
     m_arrows.swap(other.m_arrows);
+    m_tempRegions.swap(other.m_tempRegions);
     // Blocks are found afresh from the curves now held.
     m_blocks.RemoveAll();
 }

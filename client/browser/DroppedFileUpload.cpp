@@ -276,8 +276,8 @@ void DroppedFileUpload::UploadSpreadsheetBatch(const QStringList &files, bool li
         ExecuteOrStop(connection,
                       u"INSERT INTO %1 (MID, FileSize, FileName, FileType, FileUser, FileDate, Files) "
                       "VALUES (?, ?, ?, ?, ?, %2, ?)"_s.arg(attachmentTable(), now),
-                      QVariantList{key, info.size() / 1024, info.fileName(), u"."_s + info.suffix(),
-                                   data.cUserCode, ReadFileBytes(file)});
+                      QVariantList{key, kilobytesRoundedUp(info.size()), info.fileName(),
+                                   u"."_s + info.suffix(), data.cUserCode, ReadFileBytes(file)});
         keys << key;
         paths << file;
     }

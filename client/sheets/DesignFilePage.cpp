@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,6 +58,7 @@ void DesignFilePage::cxButton33Click()
 bool DesignFilePage::NameDesignFile(TPublicFrm &dialog, const QString &extension, QString &fileName)
 {
     dialog.iShowPage = TPublicFrm::CopyPage;
+    dialog.cxPageControl3()->setCurrentIndex(1);
     dialog.sFileExt = extension;
     dialog.setWindowTitle(u"设计文件"_s);
     DesignFilePage &page = dialog.designFilePage();

@@ -1,6 +1,7 @@
 #include "ImportDialogs.h"
 
 #include "SheetServices.h"
+#include "TDataModule2.h"
 #include "TExcelAwoke.h"
 #include "TExcelInputPreview.h"
 #include "TModelName.h"
@@ -54,8 +55,8 @@ TExcel::Hooks ImportDialogHooks(const SheetServices &services, QWidget *parent,
         choices = dialog.choices();
         return true;
     };
-    hooks.preview = [parent, view](ClientDataSet &target) {
-        TExcelInputPreview preview(target, view, {}, parent);
+    hooks.preview = [&services, parent, view](ClientDataSet &target) {
+        TExcelInputPreview preview(services.data.formLanguage(), target, view, {}, parent);
         return preview.exec() == QDialog::Accepted;
     };
     hooks.askOkCancel = [parent](const QString &text) {

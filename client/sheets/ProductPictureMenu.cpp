@@ -9,11 +9,10 @@
 #include "SheetHeaderPickers.h"
 #include "SheetPictureFile.h"
 #include "SilentStop.h"
+#include "StyleRecords.h"
 #include "TDataModule2.h"
 #include "TSizeFrm.h"
 #include "TSysMgr.h"
-#include "UserAccountStore.h"
-#include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ScopedTransaction.h"
 
@@ -28,11 +27,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int ProductPictureNameLength = 50;
-
-QString stylePictureTable()
-{
-    return qelvo::ado::Catalogs::qualified(QLatin1String(qelvo::ado::Catalogs::picture), u"JqPicture"_s);
-}
 
 } // namespace
 
@@ -111,39 +105,11 @@ void ProductPictureMenu::N3Click()
     qelvo::ado::Connection &connection = services.data.ADOConnection1();
     const QString style = firstStyleKey(styleNo);
     if (!style.isEmpty()) {
-        qelvo::ado::Recordset file =
-            SelectOrStop(connection,
-                         u"SELECT MID, cColorNo FROM TBX_File WHERE LID = ? AND cType = "
-                         "'Draw' AND cFileType = 'ProductStyle' ORDER BY MID"_s,
-                         QVariantList{style});
-        const QString fileKey = file.recordCount() > 0 ? file.field(u"MID"_s).toText() : NewGuidText();
-        const QVariant colourNo =
-            file.recordCount() > 0 ? file.field(u"cColorNo"_s).value() : QVariant(QString());
-        const QString now = connection.serverTimeText();
         // The old picture and record go only together with the new ones being stored.
         ScopedTransaction transaction(connection, ScopedTransaction::Write);
         if (!transaction.isActive())
             StopOnDatabaseError(connection);
-        ExecuteOrStop(connection,
-                      u"DELETE FROM %1 WHERE cFileType = 'Plate' AND LID = ?"_s.arg(stylePictureTable()),
-                      QVariantList{style});
-        ExecuteOrStop(
-            connection,
-            u"DELETE FROM TBX_File WHERE cType = 'Draw' AND cFileType = 'ProductStyle' AND LID = ?"_s,
-            QVariantList{style});
-        ExecuteOrStop(connection,
-                      u"INSERT INTO %1 (MID, LID, cFileType, iPicture, iMinPicture, cPictureName, cMaker, "
-                      "tMakeDate) VALUES (?, ?, 'Plate', ?, ?, ?, ?, ?)"_s.arg(stylePictureTable()),
-                      QVariantList{NewGuidText(), style, chosen.picture, chosen.thumbnail,
-                                   u"款式图-"_s + styleNo, user, now});
-        ExecuteOrStop(
-            connection,
-            u"INSERT INTO TBX_File (MID, LID, cFileName, cMaker, cModifyMan, tMakeDate, tModifyDate, "
-            "cBranchCode, cType, cFileType, cColorNo, iImage, iMinPicture) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Draw', 'ProductStyle', ?, ?, ?)"_s,
-            QVariantList{fileKey, style, u"产品款式图-"_s + styleNo, user, user, now, now,
-                         QString::fromLatin1(UserAccountStore::DefaultBranchCode), colourNo, chosen.picture,
-                         chosen.thumbnail});
+        WriteStylePicture(connection, style, styleNo, chosen.picture, chosen.thumbnail, user);
         if (!transaction.commit())
             StopOnDatabaseError(connection);
         m_editor.loadStylePictures(styleNo);
@@ -191,13 +157,7 @@ void ProductPictureMenu::D1Click()
         ScopedTransaction transaction(connection, ScopedTransaction::Write);
         if (!transaction.isActive())
             StopOnDatabaseError(connection);
-        ExecuteOrStop(connection,
-                      u"DELETE FROM %1 WHERE cFileType = 'Plate' AND LID = ?"_s.arg(stylePictureTable()),
-                      QVariantList{style});
-        ExecuteOrStop(
-            connection,
-            u"DELETE FROM TBX_File WHERE cType = 'Draw' AND cFileType = 'ProductStyle' AND LID = ?"_s,
-            QVariantList{style});
+        DeleteStylePicture(connection, style);
         if (!transaction.commit())
             StopOnDatabaseError(connection);
         m_editor.loadStylePictures(styleNo);

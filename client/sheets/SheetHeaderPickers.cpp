@@ -8,6 +8,8 @@
 #include "SheetHeaderBoxes.h"
 #include "SheetPickPage.h"
 #include "SilentStop.h"
+#include "StyleRecords.h"
+#include "StyleSeriesPopup.h"
 #include "TCustomersFrm.h"
 #include "TDataModule2.h"
 #include "TMaterialFrm.h"
@@ -21,13 +23,10 @@
 #include "platform/ado/StoredProcedures.h"
 
 #include <QAction>
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
-#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -91,19 +90,8 @@ SheetHeaderPickers::SheetHeaderPickers(TSizeFrm &editor, SheetHeaderBoxes &heade
     addList(u"cStandardSize"_s, &m_baseSizes, &SheetHeaderPickers::LoadBaseSizes, nullptr);
     addList(u"cTempleteType"_s, &m_progressVersions, nullptr, nullptr);
 
-    m_seriesPopup = new QFrame(&header, Qt::Popup);
-    m_seriesPopup->setObjectName(u"SeriesPopup"_s);
-    m_seriesPopup->setFrameShape(QFrame::StyledPanel);
-    m_seriesPopup->resize(260, 300);
-    m_seriesTree = new TypeTreeView(m_seriesPopup);
-    m_seriesTree->setObjectName(u"dxDBTreeView4"_s);
-    m_seriesTree->setDragEnabled(false);
-    auto *hint = new QLabel(u"注：双击第二层选择"_s, m_seriesPopup);
-    hint->setStyleSheet(u"color: #0000c0"_s);
-    auto *layout = new QVBoxLayout(m_seriesPopup);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(m_seriesTree, 1);
-    layout->addWidget(hint);
+    m_seriesPopup = new StyleSeriesPopup(&header);
+    m_seriesTree = m_seriesPopup->tree();
     connect(m_seriesTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *node) {
         RunUserOperation([this, node] { seriesTreeDoubleClick(node); });
     });
@@ -196,10 +184,7 @@ void SheetHeaderPickers::LoadStylePickLists()
         font.setBold(true);
         category->setFont(0, font);
     }
-    m_styleNumbers = columnOf(SelectOrStop(m_editor.services().data.ADOConnection1(),
-                                           u"SELECT DISTINCT cCompStyleNo FROM JqBasicStyle WHERE "
-                                           "COALESCE(cCompStyleNo, '') <> '' ORDER BY cCompStyleNo"_s,
-                                           {}));
+    m_styleNumbers = StoredStyleNumbers(m_editor.services().data.ADOConnection1());
 }
 
 void SheetHeaderPickers::LoadProgressVersions()
@@ -363,9 +348,7 @@ void SheetHeaderPickers::openSeriesTree()
         return;
     if (!m_seriesRows->isActive())
         LoadStylePickLists();
-    QLineEdit *box = m_header.box(u"cStyleSeries"_s);
-    m_seriesPopup->move(box->mapToGlobal(QPoint(0, box->height())));
-    m_seriesPopup->show();
+    m_seriesPopup->openBelow(m_header.box(u"cStyleSeries"_s));
 }
 
 void SheetHeaderPickers::seriesTreeDoubleClick(QTreeWidgetItem *node)

@@ -10,6 +10,7 @@ class QLineEdit;
 class QMenu;
 class QTreeWidgetItem;
 class SheetHeaderBoxes;
+class StyleSeriesPopup;
 class TSizeFrm;
 class TypeTreeView;
 
@@ -29,7 +30,7 @@ public:
     QAction *button(const QString &field, const QString &name) const;
     // The drop-down list of a list box (cCompStyleNo, cStandardSize, cTempleteType).
     QMenu *list(const QString &field) const;
-    QFrame *seriesPopup() const { return m_seriesPopup; }
+    StyleSeriesPopup *seriesPopup() const { return m_seriesPopup; }
     TypeTreeView *seriesTree() const { return m_seriesTree; }
     const QStringList &styleNumbers() const { return m_styleNumbers; }
 
@@ -66,7 +67,7 @@ private:
     TSizeFrm &m_editor;
     SheetHeaderBoxes &m_header;
     ClientDataSet *m_seriesRows;
-    QFrame *m_seriesPopup;
+    StyleSeriesPopup *m_seriesPopup;
     TypeTreeView *m_seriesTree;
     QStringList m_styleNumbers;
     QStringList m_baseSizes;

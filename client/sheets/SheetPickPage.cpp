@@ -48,7 +48,9 @@ SheetPickPage::SheetPickPage(TPublicFrm &frame, QWidget *parent)
     m_sheetNo = box(u"cxTextEdit_TempleteNo"_s, u"cTempleteNo"_s);
     m_styleNo = box(u"cxTextEdit_CompStyleNo"_s, u"cCompStyleNo"_s);
     m_styleName = box(u"cxTextEdit_StyleCName"_s, u"cStyleCName"_s);
-    auto *boxes = new QHBoxLayout;
+    m_filters = new QWidget(this);
+    auto *boxes = new QHBoxLayout(m_filters);
+    boxes->setContentsMargins(0, 0, 0, 0);
     boxes->addWidget(new QLabel(u"样板号："_s, this));
     boxes->addWidget(m_sheetNo);
     boxes->addWidget(new QLabel(u"款号："_s, this));
@@ -106,7 +108,7 @@ SheetPickPage::SheetPickPage(TPublicFrm &frame, QWidget *parent)
     buttons->addWidget(cancel);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(boxes);
+    layout->addWidget(m_filters);
     layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
 }
@@ -144,8 +146,26 @@ QString SheetPickPage::chosenKey() const
     return m_sheets->recNo() >= 0 ? m_sheets->field(u"MID"_s).toText() : QString();
 }
 
+void SheetPickPage::ListSheetsLacking(bool spec, bool workUp)
+{
+    m_filters->hide();
+    QStringList lacking;
+    for (const auto &[kind, ticked] : {std::pair{u"Spec"_s, spec}, std::pair{u"WorkUp"_s, workUp}})
+        if (ticked)
+            lacking
+                << u"NOT EXISTS (SELECT 1 FROM TBX_File f WHERE f.LID = JqTemplete.MID AND f.cType = 'Draw' "
+                   "AND f.cFileType = '%1')"_s.arg(kind);
+    const QString where = lacking.isEmpty() ? u"1 = 0"_s : lacking.join(u" AND "_s);
+    if (!m_sheets->open(u"SELECT MID, cTempleteNo, cCompStyleNo, cStyleCName, cStyleType, cStyleSeries, "
+                        "cTempleteType, cMaker FROM JqTemplete WHERE %1 ORDER BY cTempleteNo"_s.arg(where)))
+        StopOnDatabaseError(m_sheets->errorText());
+    m_grid->arrangeColumns();
+}
+
 void SheetPickPage::confirm()
 {
+    if (m_frame.iShowPage == TPublicFrm::NewCraftPage)
+        m_frame.bPickExisting = true;
     m_frame.accept();
 }
 

@@ -31,7 +31,10 @@ public:
 
     void cxTabSheet8Show();
     void FilterTemplateList();
-    // "确 定(&O)", Enter and a double-click on a row.
+    // Page 5's list, without the filter boxes: the sheets that have no drawing of the
+    // ticked kinds ("规格图" Spec, "缝制样式图" WorkUp), none when neither is ticked.
+    void ListSheetsLacking(bool spec, bool workUp);
+    // "确 定(&O)", Enter and a double-click on a row (on page 5 a stored sheet is picked).
     void confirm();
     // "查看": the current sheet in the sheet editor.
     void viewSheet();
@@ -49,6 +52,7 @@ private:
     ClientDataSet *m_sheets;
     ClientDataSet *m_pictures;
     DataSetGrid *m_grid;
+    QWidget *m_filters;
     QLineEdit *m_sheetNo;
     QLineEdit *m_styleNo;
     QLineEdit *m_styleName;

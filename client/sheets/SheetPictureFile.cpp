@@ -24,7 +24,9 @@ constexpr int PictureLimitKind = 2;
 constexpr int DefaultPictureLimitKb = 3;
 constexpr int ThumbnailSide = 128;
 
-QByteArray storedJpeg(const QString &path)
+} // namespace
+
+QByteArray PictureFileAsJpeg(const QString &path)
 {
     const QByteArray bytes = ReadFileBytes(path);
     if (QImageReader::imageFormat(path) == "jpeg")
@@ -39,7 +41,14 @@ QByteArray storedJpeg(const QString &path)
     return jpeg;
 }
 
-} // namespace
+QByteArray PictureThumbnail(const QString &path)
+{
+    const QString thumbnailPath = ShrinkPictureToJpeg(path, ThumbnailSide);
+    const QByteArray thumbnail = thumbnailPath.isEmpty() ? QByteArray() : ReadFileBytes(thumbnailPath);
+    if (!thumbnailPath.isEmpty() && thumbnailPath != path)
+        QFile::remove(thumbnailPath);
+    return thumbnail;
+}
 
 ChosenPicture ChooseSheetPicture(const SheetServices &services)
 {
@@ -59,15 +68,11 @@ ChosenPicture ChooseSheetPicture(const SheetServices &services)
         if (stored.isEmpty())
             services.sys.RefuseWith(refusal);
     }
-    ChosenPicture result{chosen, QFileInfo(chosen).fileName(), storedJpeg(stored), {}};
+    ChosenPicture result{chosen, QFileInfo(chosen).fileName(), PictureFileAsJpeg(stored), {}};
     if (stored != chosen)
         QFile::remove(stored);
     if (result.picture.isEmpty())
         services.sys.RefuseWith(refusal);
-    const QString thumbnailPath = ShrinkPictureToJpeg(chosen, ThumbnailSide);
-    if (!thumbnailPath.isEmpty())
-        result.thumbnail = ReadFileBytes(thumbnailPath);
-    if (!thumbnailPath.isEmpty() && thumbnailPath != chosen)
-        QFile::remove(thumbnailPath);
+    result.thumbnail = PictureThumbnail(chosen);
     return result;
 }

@@ -20,3 +20,9 @@ struct ChosenPicture
 // (kind 2, default 3 KB) and the shrinking switch "bCheck": too large without shrinking,
 // or unreadable, refuses with texts 27 and 22; a cancelled dialog stops silently.
 ChosenPicture ChooseSheetPicture(const SheetServices &services);
+
+// The picture file's bytes as stored: a JPEG file as it is, another picture converted to
+// JPEG; empty when it is no readable picture.
+QByteArray PictureFileAsJpeg(const QString &path);
+// A JPEG thumbnail of the picture file of at most 128 pixels; empty when it cannot be made.
+QByteArray PictureThumbnail(const QString &path);

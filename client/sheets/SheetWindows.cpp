@@ -4,6 +4,8 @@
 #include "BindSheetPage.h"
 #include "DesignFilePage.h"
 #include "NeighbourWindows.h"
+#include "NewDrawingSheetPage.h"
+#include "NewSheetPage.h"
 #include "PublicFrmTexts.h"
 #include "RemarkPage.h"
 #include "SpreadsheetBindingPage.h"
@@ -119,6 +121,14 @@ void InstallSheetWindows(NeighbourWindows &neighbours)
     neighbours.nameDesignFile = [](const QString &extension, QString &fileName) {
         TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
         return DesignFilePage::NameDesignFile(dialog, extension, fileName);
+    };
+    neighbours.completeSheetDetails = [](SheetDetails &details) {
+        TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
+        return NewSheetPage::CompleteSheetDetails(dialog, details);
+    };
+    neighbours.chooseNewDrawingSheet = [](const QString &caption, NewDrawingSheetChoice &choice) {
+        TPublicFrm dialog(RunSheetServices(), QApplication::activeWindow());
+        return NewDrawingSheetPage::ChooseNewDrawingSheet(dialog, caption, choice);
     };
     neighbours.pickAssociatedFile = [](const QString &statement, const QVariantList &values, QString &name,
                                        QString &key) {

@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 SpreadsheetBindingPage::SpreadsheetBindingPage(TPublicFrm &frame, QWidget *parent)
@@ -27,7 +29,7 @@ SpreadsheetBindingPage::SpreadsheetBindingPage(TPublicFrm &frame, QWidget *paren
                        {Grid::FileName, u"名称"_s, 180},
                        {Grid::FileType, u"类型"_s, 50},
                        {Grid::User, u"上传者"_s, 60},
-                       {Grid::Date, u"上传日期"_s, 130},
+                       {Grid::Date, u"上传日期"_s, 140},
                        {Grid::SheetNo, u"样板号"_s, 110},
                        {Grid::StyleNo, u"款号"_s, 100}},
                       true, this);

@@ -1,6 +1,7 @@
 #include "TExcelInputPreview.h"
 
 #include "ClientDataSet.h"
+#include "FormLanguage.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,7 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
-TExcelInputPreview::TExcelInputPreview(ClientDataSet &PreviewData, const QList<ImportViewColumn> &SourceView,
+TExcelInputPreview::TExcelInputPreview(const FormLanguage &language, ClientDataSet &PreviewData,
+                                       const QList<ImportViewColumn> &SourceView,
                                        const QStringList &PictureFields, QWidget *parent)
     : QDialog(parent)
 {
@@ -61,4 +63,5 @@ TExcelInputPreview::TExcelInputPreview(ClientDataSet &PreviewData, const QList<I
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(760, 480);
+    language.CreateFormEvent(this);
 }

@@ -7,6 +7,8 @@
 #include "DesignFilePage.h"
 #include "FormLanguage.h"
 #include "KeyPreview.h"
+#include "NewDrawingSheetPage.h"
+#include "NewSheetPage.h"
 #include "PublicFrmTexts.h"
 #include "RemarkPage.h"
 #include "SheetPickPage.h"
@@ -49,13 +51,21 @@ TPublicFrm::TPublicFrm(SheetServices services, QWidget *parent)
         else if (page == BindPage)
             widget = m_bind = new BindSheetPage(*this, m_pages);
         else if (page == CopyPage)
-            widget = m_designFile = new DesignFilePage(*this, m_pages);
+            widget = m_copyPages = new QStackedWidget(m_pages);
+        else if (page == NewCraftPage)
+            widget = m_newDrawing = new NewDrawingSheetPage(*this, m_pages);
         else if (page == ColourSizeUpkeepPage)
             widget = m_upkeep = new QWidget(m_pages);
         else
             widget = new QWidget(m_pages);
         m_pages->addWidget(widget);
+        m_pageWidgets << widget;
     }
+    m_copyPages->setObjectName(u"cxPageControl3"_s);
+    m_newSheet = new NewSheetPage(*this, m_copyPages);
+    m_designFile = new DesignFilePage(*this, m_copyPages);
+    m_copyPages->addWidget(m_newSheet);
+    m_copyPages->addWidget(m_designFile);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // Each page sets the dialog's size itself.
@@ -83,7 +93,8 @@ void TPublicFrm::showEvent(QShowEvent *event)
 
 void TPublicFrm::FormShow()
 {
-    m_pages->setCurrentIndex(iShowPage);
+    // By widget: page 5 takes the widgets of pages 7 and 27 out of the stack.
+    m_pages->setCurrentWidget(m_pageWidgets.value(iShowPage));
     if (iShowPage == AttachmentKindPage) {
         m_category->cxTabSheet1Show();
     } else if (iShowPage == SpreadsheetBatchPage) {
@@ -107,6 +118,10 @@ void TPublicFrm::FormShow()
     } else if (iShowPage == BindPage) {
         resize(330, 130);
         m_bind->cxTabSheet22Show();
+    } else if (iShowPage == NewCraftPage) {
+        m_newDrawing->cxTabSheet6Show();
+    } else if (iShowPage == CopyPage && m_copyPages->currentWidget() == m_newSheet) {
+        m_newSheet->cxTabSheet31Show();
     } else if (iShowPage == CopyPage) {
         resize(330, 125);
         m_designFile->cxTabSheet32Show();

@@ -10,6 +10,8 @@ class BasicColourPage;
 class BasicSizePage;
 class BindSheetPage;
 class DesignFilePage;
+class NewDrawingSheetPage;
+class NewSheetPage;
 class QStackedWidget;
 class RemarkPage;
 class SheetPickPage;
@@ -18,9 +20,10 @@ class TypeTreePage;
 
 // The general dialog that serves many small tasks on pages whose tabs are hidden: the
 // opener sets the page and its inputs, shows the dialog modally and reads the results.
-// Built so far: the attachment category (0), the category tree (1), the remark (6), the sheet picking (7),
-// the basic sizes (10) and colours (17), the spreadsheet batch binding (21), the sheet binding (22), the
-// design-file name (27, its sub-page 1) and the upkeep view of both lists side by side.
+// Built so far: the attachment category (0), the category tree (1), the new drawings' sheet (5),
+// the remark (6), the sheet picking (7), the basic sizes (10) and colours (17), the spreadsheet
+// batch binding (21), the sheet binding (22), the new sheet and the design-file name (27,
+// sub-pages 0 and 1) and the upkeep view of both lists side by side.
 class TPublicFrm final : public QDialog
 {
     Q_OBJECT
@@ -65,7 +68,11 @@ public:
     RemarkPage &remarkPage() const { return *m_remark; }
     BasicSizePage &sizePage() const { return *m_sizes; }
     BasicColourPage &colourPage() const { return *m_colours; }
+    // Page 27's sub-pages: 0 the new sheet, 1 the design file.
+    QStackedWidget *cxPageControl3() const { return m_copyPages; }
+    NewSheetPage &newSheetPage() const { return *m_newSheet; }
     DesignFilePage &designFilePage() const { return *m_designFile; }
+    NewDrawingSheetPage &newDrawingSheetPage() const { return *m_newDrawing; }
     BindSheetPage &bindPage() const { return *m_bind; }
     AttachmentCategoryPage &categoryPage() const { return *m_category; }
     SpreadsheetBindingPage &spreadsheetPage() const { return *m_spreadsheets; }
@@ -94,12 +101,16 @@ private:
 
     SheetServices m_services;
     QStackedWidget *m_pages;
+    QList<QWidget *> m_pageWidgets;
     TypeTreePage *m_tree;
     SheetPickPage *m_sheets;
     RemarkPage *m_remark;
     BasicSizePage *m_sizes;
     BasicColourPage *m_colours;
+    QStackedWidget *m_copyPages;
+    NewSheetPage *m_newSheet;
     DesignFilePage *m_designFile;
+    NewDrawingSheetPage *m_newDrawing;
     BindSheetPage *m_bind;
     AttachmentCategoryPage *m_category;
     SpreadsheetBindingPage *m_spreadsheets;

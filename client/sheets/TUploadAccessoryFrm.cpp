@@ -29,7 +29,7 @@ TUploadAccessoryFrm::TUploadAccessoryFrm(const SheetServices &services, const QS
                        {Grid::SizeKb, u"附件大小(KB)"_s, 80},
                        {Grid::FileType, u"附件类型"_s, 60},
                        {Grid::User, u"上传者"_s, 60},
-                       {Grid::Date, u"上传日期"_s, 130},
+                       {Grid::Date, u"上传日期"_s, 140},
                        {Grid::SheetNo, u"绑定板单"_s, 120}},
                       false, this);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int, int column) {
@@ -47,7 +47,7 @@ TUploadAccessoryFrm::TUploadAccessoryFrm(const SheetServices &services, const QS
     m_sheets->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_sheets->setSelectionMode(QAbstractItemView::SingleSelection);
     m_sheets->setColumnWidth(0, 120);
-    m_sheets->setColumnWidth(1, 120);
+    m_sheets->horizontalHeader()->setStretchLastSection(true);
     connect(m_sheets, &QTableWidget::cellDoubleClicked, this,
             [this](int row) { RunUserOperation([this, row] { cxGrid2DblClick(row); }); });
     auto *panelLayout = new QVBoxLayout(m_panel);
@@ -63,7 +63,7 @@ TUploadAccessoryFrm::TUploadAccessoryFrm(const SheetServices &services, const QS
         [this] { cxButton2Click(); });
     m_ok = buttons.ok;
     m_cancel = buttons.cancel;
-    resize(720, 320);
+    resize(760, 320);
     Ary_Txt = {u"未绑定样板的附件将被删除,继续操作？"_s, u"取消操作将删除全部上传文件,继续操作？"_s};
     const FormLanguage language = m_services.data.formLanguage();
     language.SetLanguagestr(Ary_Txt, int(Ary_Txt.size()), u"TUploadAccessoryFrm"_s);
@@ -105,7 +105,9 @@ void TUploadAccessoryFrm::dropDownSheets()
         return;
     const QRect cell =
         m_grid->visualRect(m_grid->model()->index(row, m_grid->columnOf(UploadedAttachmentGrid::SheetNo)));
-    m_panel->move(m_grid->viewport()->mapToGlobal(cell.bottomLeft()));
+    // Under the cell, kept inside the grid where the grid is wide enough.
+    const int left = qMax(0, qMin(cell.left(), m_grid->viewport()->width() - m_panel->width()));
+    m_panel->move(m_grid->viewport()->mapToGlobal(QPoint(left, cell.bottom())));
     m_panel->show();
     m_sheets->setFocus();
 }

@@ -27,6 +27,8 @@ UploadedAttachmentGrid::UploadedAttachmentGrid(const QString &objectName, QList<
     setColumnWidth(int(m_columns.size()), 50);
     horizontalHeader()->setStretchLastSection(false);
     verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
+    setWordWrap(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(sheetNoTyped ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |

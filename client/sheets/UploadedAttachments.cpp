@@ -8,6 +8,8 @@
 #include "platform/ado/Dialect.h"
 #include "platform/ado/Parameters.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 QString AttachmentStoreTable()

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int SpecificationType = 2;
+constexpr int SpecDrawingType = 2;
 constexpr int SewingStyleType = 3;
 
 } // namespace
@@ -19,7 +19,7 @@ CFileTaskPageDlg::CFileTaskPageDlg(QWidget *parent, int &nextThumbId)
 QString CFileTaskPageDlg::KindLine(const CSketchloomDoc &document)
 {
     switch (document.m_nDocType) {
-    case SpecificationType:
+    case SpecDrawingType:
         return AfxStrToUniCodeStr(IDS_SPEC_DRAWING) + QLatin1Char('\n');
     case SewingStyleType:
         return AfxStrToUniCodeStr(IDS_SEWING_DRAWING) + QLatin1Char('\n');

@@ -27,6 +27,7 @@
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/imaging/fabric/CFabricEditDlg.h"
+#include "draw/materials/panel/CFujianBar.h"
 #include "draw/materials/panel/CPeiJianBar.h"
 #include "draw/resources/panes/CDbResourceBar.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
@@ -69,6 +70,9 @@ CMainFrame::~CMainFrame()
         CQoViewHost::Install(nullptr);
     if (m_paneHost && &PaneHost::Current() == m_paneHost.get())
         PaneHost::Install(nullptr);
+    // The accessory panel outlives the hosts it was given (it goes with the frame's children).
+    if (m_wndFujianBar)
+        m_wndFujianBar->accessoryPanel().SetContext(nullptr, nullptr);
     if (!m_debugWindows.empty())
         AfxSetDeBugWnd(0);
     if (CFabricEditDlg::GetInstance().Context() == &m_fabricEditContext)
@@ -161,6 +165,16 @@ QDockWidget *CMainFrame::MakeInformationBar(size_t panel, int paneId, const QStr
     return bar;
 }
 
+void CMainFrame::TakeWidthOnFirstShow(QDockWidget *bar, int paneId, int width)
+{
+    connect(bar, &QDockWidget::visibilityChanged, this, [this, bar, paneId, width](bool visible) {
+        if (visible && !m_sizedTablePanes.contains(paneId)) {
+            m_sizedTablePanes.insert(paneId);
+            resizeDocks({bar}, {width}, Qt::Horizontal);
+        }
+    });
+}
+
 QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
 {
     switch (paneId) {
@@ -171,39 +185,26 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         m_wndWorkRoomBar = new CWorkRoomBar(paneId, caption, this);
         m_wndWorkRoomBar->workRoom().m_strProgramFolder = theApp.m_strProgramFolder;
         m_wndWorkRoomBar->workRoom().SetContext(&m_colourContext);
-        // The pane takes the panel's width the first time it shows.
-        connect(m_wndWorkRoomBar, &QDockWidget::visibilityChanged, this, [this, paneId](bool visible) {
-            if (visible && !m_sizedTablePanes.contains(paneId)) {
-                m_sizedTablePanes.insert(paneId);
-                resizeDocks({m_wndWorkRoomBar}, {CWorkRoomDlg::PaneWidth}, Qt::Horizontal);
-            }
-        });
+        TakeWidthOnFirstShow(m_wndWorkRoomBar, paneId, CWorkRoomDlg::PaneWidth);
         return m_wndWorkRoomBar;
     case FramePanes::ResourceLibraryPane:
         m_wndDbResourceBar = new CDbResourceBar(paneId, caption, this);
         WireResourcePanel(m_wndDbResourceBar->panel());
-        // The pane takes its panel's width the first time it shows.
-        connect(m_wndDbResourceBar, &QDockWidget::visibilityChanged, this, [this, paneId](bool visible) {
-            if (visible && !m_sizedTablePanes.contains(paneId)) {
-                m_sizedTablePanes.insert(paneId);
-                resizeDocks({m_wndDbResourceBar}, {CDbResourceDlg::PaneWidth}, Qt::Horizontal);
-            }
-        });
+        TakeWidthOnFirstShow(m_wndDbResourceBar, paneId, CDbResourceDlg::PaneWidth);
         return m_wndDbResourceBar;
     case FramePanes::MaterialsPane:
         m_wndPeiJianBar = new CPeiJianBar(paneId, caption, this);
         m_wndPeiJianBar->materialsPanel().SetContext(&m_materialContext);
         return m_wndPeiJianBar;
+    case FramePanes::AccessoryPane:
+        m_wndFujianBar = new CFujianBar(paneId, caption, this);
+        m_wndFujianBar->accessoryPanel().SetContext(&m_materialContext, m_paneHost.get());
+        TakeWidthOnFirstShow(m_wndFujianBar, paneId, CFujianDlg::PaneWidth);
+        return m_wndFujianBar;
     case FramePanes::ColourPlatePane:
         m_wndBuJianBar = new CBuJianBar(paneId, caption, this);
         m_wndBuJianBar->platePane().SetContext(&m_colourContext);
-        // The pane takes its own width the first time it shows.
-        connect(m_wndBuJianBar, &QDockWidget::visibilityChanged, this, [this, paneId](bool visible) {
-            if (visible && !m_sizedTablePanes.contains(paneId)) {
-                m_sizedTablePanes.insert(paneId);
-                resizeDocks({m_wndBuJianBar}, {CBuJianDlg::PaneWidth}, Qt::Horizontal);
-            }
-        });
+        TakeWidthOnFirstShow(m_wndBuJianBar, paneId, CBuJianDlg::PaneWidth);
         return m_wndBuJianBar;
     case FramePanes::ColourTablePane:
         m_wndColorTableBar = new CColorTableBar(paneId, caption, this);
@@ -238,13 +239,7 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         return new CElementRoomBar(paneId, caption, this);
     case FramePanes::LineLibraryPane: {
         auto *bar = new CLineBaseBar(paneId, caption, this);
-        // The pane takes the panel's width the first time it shows.
-        connect(bar, &QDockWidget::visibilityChanged, this, [this, bar, paneId](bool visible) {
-            if (visible && !m_sizedTablePanes.contains(paneId)) {
-                m_sizedTablePanes.insert(paneId);
-                resizeDocks({bar}, {CLineBaseDlg::PaneWidth}, Qt::Horizontal);
-            }
-        });
+        TakeWidthOnFirstShow(bar, paneId, CLineBaseDlg::PaneWidth);
         return bar;
     }
     case FramePanes::PreviewBar:

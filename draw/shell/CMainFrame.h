@@ -41,6 +41,7 @@ class CPreviewStripDlg;
 class CTreeToolBar;
 class CWorkRoomBar;
 class CPeiJianBar;
+class CFujianBar;
 class CTreeToolMiniFrame;
 class CSketchloomDoc;
 class CZqLayer;
@@ -148,6 +149,7 @@ public:
     CPreviewBar *previewBar() const { return m_wndPreviewBar; }
     CWorkRoomBar *workRoomBar() const { return m_wndWorkRoomBar; }
     CPeiJianBar *materialsBar() const { return m_wndPeiJianBar; }
+    CFujianBar *accessoryBar() const { return m_wndFujianBar; }
     // The four picture strips (style reference, style template, fabrics and trims, sample
     // pictures) and the library button strip; none before OnCreate.
     QDockWidget *pictureStrip(int strip) const;
@@ -271,6 +273,8 @@ private:
     void ReportScreenPlaces();
     // The bar of a pane that has its own; none for a plain pane.
     QDockWidget *CreatePaneBar(int paneId, const QString &caption);
+    // The pane takes that width the first time it shows.
+    void TakeWidthOnFirstShow(QDockWidget *bar, int paneId, int width);
     // An information pane's bar whose panel's own close reports to the frame.
     template <typename Bar> QDockWidget *MakeInformationBar(size_t panel, int paneId, const QString &caption);
 
@@ -297,6 +301,7 @@ private:
     CPreviewBar *m_wndPreviewBar = nullptr;
     CWorkRoomBar *m_wndWorkRoomBar = nullptr;
     CPeiJianBar *m_wndPeiJianBar = nullptr;
+    CFujianBar *m_wndFujianBar = nullptr;
     CDaoCankaoBar *m_wndCankaoBar = nullptr;
     CDaoMoBangBar *m_wndMoBangBar = nullptr;
     CDaoMianLKouJBar *m_wndMianLKouJBar = nullptr;

@@ -50,6 +50,8 @@ public:
     // The resource library pane, the resource bank.
     static constexpr int ResourceLibraryPane = 1111118;
     static constexpr int MaterialsPane = 1111117;
+    // The accessory parts panel's bar.
+    static constexpr int AccessoryPane = 1111116;
     // The file panel of a style's drawings.
     static constexpr int FilePanelBar = 146;
     static constexpr int FilePanelWidth = 280;

@@ -70,23 +70,34 @@ TEST(FillBlocks, ReadingUndoAndRedoEmptyTheBlocks)
     EXPECT_TRUE(read.GetBlockApt().isEmpty());
 }
 
-TEST(FillBlocks, FrameFillsTravelWithUndoSteps)
+TEST(FillBlocks, FrameFillsAndTemporaryRegionsTravelWithUndoSteps)
 {
-    QTemporaryDir folder;
-    CZqLayer layer;
-    layer.SetTempFileInfo(folder.path(), QStringLiteral("f"), QStringLiteral(".qod"));
-    layer.DaoTempFileSave(1, 0, QString());
-    FillColorRegion region;
-    region.fillColor = 0x0000FF;
-    layer.AddRegion(region);
-    layer.AddSiFangRegion(region);
-    EXPECT_FALSE(layer.IsSnapshotCurrent());
-    layer.DaoSaveTempFile();
-    ASSERT_EQ(layer.DaoTempFileRead(1), 1);
-    EXPECT_TRUE(layer.GetSiFangRegionApt().isEmpty());
-    ASSERT_EQ(layer.DaoTempFileRead(2), 1);
-    ASSERT_EQ(layer.GetSiFangRegionApt().size(), 1);
-    EXPECT_EQ(layer.GetSiFangRegionApt()[0].fillColor, 0x0000FFu);
+    const struct
+    {
+        const char *list;
+        int (CZqLayer::*add)(const FillColorRegion &);
+        ZqList<FillColorRegion> &(CZqLayer::*held)();
+    } lists[] = {{"frame fills", &CZqLayer::AddSiFangRegion, &CZqLayer::GetSiFangRegionApt},
+                 {"temporary regions", &CZqLayer::AddTempRegion, &CZqLayer::GetTempRegionApt}};
+    for (const auto &c : lists) {
+        SCOPED_TRACE(c.list);
+        QTemporaryDir folder;
+        CZqLayer layer;
+        layer.SetTempFileInfo(folder.path(), QStringLiteral("f"), QStringLiteral(".qod"));
+        layer.DaoTempFileSave(1, 0, QString());
+        FillColorRegion region;
+        region.fillColor = 0x0000FF;
+        EXPECT_EQ((layer.*c.add)(region), 0);
+        // A list of its own: the drawing's fills stay as they were.
+        EXPECT_TRUE(layer.GetFillRegionApt().isEmpty());
+        EXPECT_FALSE(layer.IsSnapshotCurrent());
+        layer.DaoSaveTempFile();
+        ASSERT_EQ(layer.DaoTempFileRead(1), 1);
+        EXPECT_TRUE((layer.*c.held)().isEmpty());
+        ASSERT_EQ(layer.DaoTempFileRead(2), 1);
+        ASSERT_EQ((layer.*c.held)().size(), 1);
+        EXPECT_EQ((layer.*c.held)()[0].fillColor, 0x0000FFu);
+    }
 }
 
 TEST(FillSearchPoints, LineInsertPtSpacesPointsAndKeepsTheEnds)

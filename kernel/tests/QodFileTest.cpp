@@ -21,6 +21,7 @@ const QString kFixtureV4 = QStringLiteral(QELVO_TEST_DATA "/drawing_v4.qod");
 const QString kFixtureV5 = QStringLiteral(QELVO_TEST_DATA "/drawing_v5.qod");
 const QString kFixtureV6 = QStringLiteral(QELVO_TEST_DATA "/drawing_v6.qod");
 const QString kFixtureV7 = QStringLiteral(QELVO_TEST_DATA "/drawing_v7.qod");
+const QString kFixtureV8 = QStringLiteral(QELVO_TEST_DATA "/drawing_v8.qod");
 // A file of version 7 whose layer values block is of its version 4: notches and child labels.
 const QString kFixtureChildLabels = QStringLiteral(QELVO_TEST_DATA "/drawing_v7_child_labels.qod");
 
@@ -197,10 +198,15 @@ void FillDrawing(CZqLayer &layer)
     layer.AddSiFangRegion(frameFill);
     layer.GetArrowApt().append(
         ZqArrowRecord{GetInfoBy3Val(7, ZQ_KIND_CURVE, 0), GetInfoBy3Val(6, ZQ_KIND_CURVE, 0)});
+    FillColorRegion schemeFill;
+    schemeFill.fillColor = 0x00FF00;
+    schemeFill.colorName = QStringLiteral("绿");
+    layer.AddTempRegion(schemeFill);
 }
 
 void ExpectDrawing(CZqLayer &layer, bool withFrames = true, bool withLabels = true,
-                   bool withSignPoints = true, bool withFrameFills = true, bool withArrows = true)
+                   bool withSignPoints = true, bool withFrameFills = true, bool withArrows = true,
+                   bool withTempRegions = true)
 {
     ExpectRepeatFrames(layer, withFrames);
     ExpectLabels(layer, withLabels);
@@ -213,6 +219,11 @@ void ExpectDrawing(CZqLayer &layer, bool withFrames = true, bool withLabels = tr
     }
     if (withFrameFills) {
         EXPECT_EQ(layer.GetSiFangRegionApt()[0].colorName, QStringLiteral("红"));
+    }
+    ASSERT_EQ(layer.GetTempRegionApt().size(), withTempRegions ? 1 : 0);
+    if (withTempRegions) {
+        EXPECT_EQ(layer.GetTempRegionApt()[0].colorName, QStringLiteral("绿"));
+        EXPECT_EQ(layer.GetTempRegionApt()[0].fillColor, 0x00FF00u);
     }
     EXPECT_EQ(layer.GetCurveApt().GetSize(), 1);
     EXPECT_EQ(layer.GetRectApt().GetSize(), 1);
@@ -273,20 +284,22 @@ TEST(QodFile, CommittedFilesOfOlderVersionsLoad)
     if (qEnvironmentVariableIsSet("QELVO_UPDATE_FIXTURE")) {
         CZqLayer source;
         FillDrawing(source);
-        ASSERT_EQ(source.DaoDataSave(kFixtureV7), 1);
+        ASSERT_EQ(source.DaoDataSave(kFixtureV8), 1);
     }
     // Version 3 added the repeat frames, version 4 the label records, version 5 the sign
-    // points, version 6 the frame fills, version 7 the arrow heads; older files read without them.
+    // points, version 6 the frame fills, version 7 the arrow heads, version 8 the temporary
+    // regions; older files read without them.
     for (const QString &path :
-         {kFixtureV1, kFixtureV2, kFixtureV3, kFixtureV4, kFixtureV5, kFixtureV6, kFixtureV7}) {
+         {kFixtureV1, kFixtureV2, kFixtureV3, kFixtureV4, kFixtureV5, kFixtureV6, kFixtureV7, kFixtureV8}) {
         SCOPED_TRACE(path.toStdString());
         CZqLayer layer;
         layer.SetFileName(path);
         ASSERT_EQ(layer.DaoDataRead(), 1) << layer.GetLastError().toStdString();
-        const bool v6 = path == kFixtureV6 || path == kFixtureV7;
+        const bool v7 = path == kFixtureV7 || path == kFixtureV8;
+        const bool v6 = path == kFixtureV6 || v7;
         const bool v5 = path == kFixtureV5 || v6;
         const bool v4 = path == kFixtureV4 || v5;
-        ExpectDrawing(layer, path == kFixtureV3 || v4, v4, v5, v6, path == kFixtureV7);
+        ExpectDrawing(layer, path == kFixtureV3 || v4, v4, v5, v6, v7, path == kFixtureV8);
         // Their layer values come before the notch list and the child labels were kept: both
         // read empty.
         EXPECT_TRUE(layer.GetDaoKouApt().isEmpty());
@@ -312,13 +325,13 @@ TEST(QodFile, SignPointsAndTheFrameFillsCloseTheBodyAsAnIndependentWriterLaysThe
                               "\x00\x00\x00\x00\x00\x00\xf8\x3f\x01\x00\x00\x00\x00\xff\x00\x00"
                               "\x00\x00\x00\x00\x00\x00\x10\x40",
                               84);
-    // The frame fills and the arrow heads follow: none, a zero count each.
-    EXPECT_EQ(bytes.chopped(8).right(84), expected);
-    EXPECT_EQ(bytes.right(8), QByteArray(8, '\0'));
-    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 8), 7u);
+    // The frame fills, the arrow heads and the temporary regions follow: none, a zero count each.
+    EXPECT_EQ(bytes.chopped(12).right(84), expected);
+    EXPECT_EQ(bytes.right(12), QByteArray(12, '\0'));
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 8), 8u);
     // Without points the list is one zero count.
     CZqLayer none;
-    EXPECT_EQ(none.ToQodBytes().right(12), QByteArray(12, '\0'));
+    EXPECT_EQ(none.ToQodBytes().right(16), QByteArray(16, '\0'));
     CZqLayer back;
     ASSERT_TRUE(back.FromQodBytes(bytes));
     ExpectSignPoints(back, true);
@@ -465,7 +478,8 @@ TEST(QodFile, ChildLabelsAreKeptByFilesUndoStepsAndTheCommittedFile)
     CZqLayer committed;
     committed.SetFileName(kFixtureChildLabels);
     ASSERT_EQ(committed.DaoDataRead(), 1) << committed.GetLastError().toStdString();
-    ExpectDrawing(committed);
+    // A file of version 7: no temporary regions yet.
+    ExpectDrawing(committed, true, true, true, true, true, false);
     ExpectChildLabels(committed);
 
     QTemporaryDir dir;

@@ -502,6 +502,8 @@ TEST_P(DroppedFileUploadTest, DroppedSpreadsheetsAreBoundToSheetsByNumberInTheBa
     EXPECT_EQ(count(u"jqerppictur.JqFileStorage"_s, u"FileName = 'c.xls'"_s), 0) << "cleared, so deleted";
     EXPECT_EQ(count(u"jqerppictur.JqFileStorage"_s), 3);
     EXPECT_EQ(count(u"jqerppictur.JqFileStorage"_s, u"cMemo IS NULL AND cType IS NULL"_s), 3);
+    EXPECT_EQ(count(u"jqerppictur.JqFileStorage"_s, u"FileSize = 1 AND FileUser = 'u1'"_s), 3)
+        << "a few bytes count as a kilobyte, as for one file";
     EXPECT_EQ(deleted.size(), 3) << "the sources of the stored files";
     EXPECT_EQ(boxTexts(), QStringList{FormatMessage(text(94), {4, 3}) + u"\r\n"_s + text(174) + u"\r\n"_s +
                                       FormatMessage(text(22), {20})});

@@ -249,7 +249,7 @@ TEST_P(FileBindingDialogsTest, ANewSheetWaitsForTheSaveAndCancelLeavesNone)
 {
     addFile(u"P"_s, u" coat.prj"_s);
     newSheet =
-        SheetDetails{u"S-7"_s, u"ST-7"_s, u"u2"_s, u"Coats"_s, u"Winter"_s, u"S|M|L"_s, u"M"_s, u"v1"_s};
+        SheetDetails{u"S-7"_s, u"ST-7"_s, u"u2"_s, u"Coats"_s, u"Winter"_s, u"S|M|L"_s, u"M"_s, u"v1"_s, {}};
     for (const bool save : {false, true}) {
         auto window = editWindow({u"P"_s});
         ASSERT_TRUE(RunUserOperation([&] { window->CreateSheetAndBind(); }));

@@ -4,12 +4,14 @@
 #include "DetailFrmTexts.h"
 #include "NeighbourWindows.h"
 #include "NewFileCommands.h"
+#include "NewSheetPage.h"
 #include "RecordsTest.h"
 #include "SheetWindows.h"
 #include "SilentStop.h"
 #include "TPublicFrm.h"
 #include "TSysMgr.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -450,6 +452,45 @@ TEST_P(PatternFileCommandsTest, ThePastedFileIsNamedInTheDesignFilePage)
     AnswerNextDialog([](QWidget *dialog) { PressButton(dialog, u"cxButton34"_s); }, "TPublicFrm");
     EXPECT_EQ(commands->PastePatternFile(u"D"_s, u"粘贴"_s), PatternFileCommands::Paste::Cancelled);
     EXPECT_EQ(fileNames(), (QStringList{u"coat.dxf"_s, u"jacket.dxf"_s}));
+}
+
+TEST_P(PatternFileCommandsTest, ThePastedSheetIsDescribedInTheNewSheetPage)
+{
+    insertRow(u"JqTemplete"_s, {{u"MID"_s, u"{S1}"_s},
+                                {u"cTempleteNo"_s, u"T-1"_s},
+                                {u"cCompStyleNo"_s, u"ST-1"_s},
+                                {u"cStyleType"_s, u"Coats"_s},
+                                {u"cStyleSeries"_s, u"Winter"_s},
+                                {u"cMaker"_s, u"u2"_s}});
+    InstallSheetWindows(Neighbours());
+    QString caption, presetStyle, presetCategory, refusal;
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            auto *frame = static_cast<TPublicFrm *>(dialog);
+            caption = frame->windowTitle();
+            NewSheetPage &page = frame->newSheetPage();
+            presetStyle = page.cxComboBox4()->currentText();
+            presetCategory = page.cxTextEdit4()->text();
+            QTest::keyClicks(page.cxButtonEdit3(), u"T-1"_s);
+            QTest::mouseClick(page.okButton(), Qt::LeftButton);
+            refusal = boxTexts().isEmpty() ? QString() : boxTexts().constLast();
+            page.cxButtonEdit3()->clear();
+            QTest::keyClicks(page.cxButtonEdit3(), u"T-2"_s);
+            QTest::mouseClick(page.okButton(), Qt::LeftButton);
+        },
+        "TPublicFrm");
+    PatternFileCommands::PastedSheet pasted;
+    ASSERT_TRUE(RunUserOperation([&] { pasted = commands->PasteSheet(u"{S1}"_s); }));
+    EXPECT_EQ(caption, u"请完善板单信息"_s);
+    EXPECT_EQ(presetStyle, u"ST-1"_s);
+    EXPECT_EQ(presetCategory, u"Coats"_s);
+    EXPECT_EQ(refusal, u"板单信息中已存在该板单号,请重新输入"_s);
+    ASSERT_EQ(pasted.outcome, PatternFileCommands::Paste::Done);
+    EXPECT_EQ(value(u"SELECT cTempleteNo FROM JqTemplete WHERE MID = ?"_s, {pasted.key}).toString(),
+              u"T-2"_s);
+    EXPECT_EQ(
+        count(u"JqBasicStyle"_s, u"cCompStyleNo = 'ST-1' AND cStyleA = 'Coats' AND cStyleB = 'Winter'"_s), 1)
+        << "the style the sheet named is stored now";
 }
 
 QELVO_BACKEND_TESTS(PatternFileCommandsTest);

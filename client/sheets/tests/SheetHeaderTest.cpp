@@ -3,6 +3,7 @@
 #include "SheetPickPage.h"
 #include "SheetsTest.h"
 #include "SilentStop.h"
+#include "StyleSeriesPopup.h"
 #include "TCustomersFrm.h"
 #include "TPublicFrm.h"
 #include "TSizeFrm.h"

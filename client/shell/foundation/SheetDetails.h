@@ -14,4 +14,5 @@ struct SheetDetails
     QString sizes;           // "尺码", "|" between sizes
     QString standardSize;    // "基准码"
     QString progressVersion; // "进度版本"
+    QString styleKey;        // the MID of the style the page made for a new style number, else empty
 };

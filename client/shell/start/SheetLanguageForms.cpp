@@ -67,9 +67,10 @@ void AddSheetFormMakers(LanguageExport &exporter)
     exporter.setMaker(u"TExcelAwoke"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
         return std::make_unique<TExcelAwoke>(data, SysMgr(), ImportRuleSetup());
     });
-    exporter.setMaker(u"TExcelInputPreview"_s, [](TDataModule2 &) -> std::unique_ptr<QWidget> {
+    exporter.setMaker(u"TExcelInputPreview"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
         ClientDataSet empty;
-        return std::make_unique<TExcelInputPreview>(empty, QList<ImportViewColumn>(), QStringList());
+        return std::make_unique<TExcelInputPreview>(data.formLanguage(), empty, QList<ImportViewColumn>(),
+                                                    QStringList());
     });
     exporter.setMaker(u"TModelName"_s, [](TDataModule2 &data) -> std::unique_ptr<QWidget> {
         return std::make_unique<TModelName>(data, SysMgr(), QString(), QString());

@@ -1,6 +1,7 @@
 #include "LanguageExport.h"
 #include "BrowserLanguageForms.h"
 #include "LoginHistory.h"
+#include "SheetLanguageForms.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "UserTablesTest.h"
@@ -151,6 +152,33 @@ TEST_P(LanguageExportTest, TheDataBrowsersFormsWriteTheirTexts)
          {"TSyncStateFrm", "TOutputPrintRecordFrm", "TTemplateExceptionFrm", "TAccessoryFrm",
           "TFileBackupFrm", "TFileHistoryVersionFrm", "TDownloadPatternFilesFrm"})
         EXPECT_TRUE(exporter.formsWithMaker().contains(QString::fromLatin1(form))) << form;
+    exporter.run();
+    for (const auto &c : cases) {
+        const IniFile file = languageFile(QString::fromLatin1(c.form));
+        ASSERT_TRUE(file.exists()) << c.form;
+        EXPECT_EQ(file.readString(u"Confirmation"_s, u"Ary_Txt"_s + QString::number(c.index)),
+                  QString::fromUtf8(c.text))
+            << c.form;
+    }
+    for (const QString &form : exporter.formsWithMaker())
+        EXPECT_TRUE(languageFile(form).exists()) << form.toStdString();
+}
+
+TEST_P(LanguageExportTest, TheSheetWindowsWriteTheirTexts)
+{
+    LanguageExport exporter(module());
+    AddSheetFormMakers(exporter);
+    const struct
+    {
+        const char *form;
+        int index;
+        const char *text;
+    } cases[] = {
+        {"TUploadAccessoryFrm", 0, "未绑定样板的附件将被删除,继续操作？"},
+        {"TUploadAccessoryFrm", 1, "取消操作将删除全部上传文件,继续操作？"},
+        {"TAssociatedFileFrm", 3, "文件名称为空，无法继续操作"},
+        {"TPublicFrm", 88, "已选择‘覆盖所属板单对应的同名Excel附件’，继续操作?"},
+    };
     exporter.run();
     for (const auto &c : cases) {
         const IniFile file = languageFile(QString::fromLatin1(c.form));

@@ -68,12 +68,6 @@ void RegisterTexts()
             {kAddSubLabel, QStringLiteral("小类名称:")},
             {kAddLocalTitle, QStringLiteral("新增本地图片:")},
             {61539, QStringLiteral("新配件名称")},
-            {61504, QStringLiteral("请选择容器")},
-            {61505, QStringLiteral("请首先选择附件组")},
-            {61506, QStringLiteral("删除附件失败")},
-            {61507, QStringLiteral("不存在附件")},
-            {61508, QStringLiteral("请先选择待删除的附件")},
-            {62021, QStringLiteral("附件名称:  ")},
             {62027, QStringLiteral("分组为空，无法建立附件，现在添加分组信息?")},
         });
         return true;
@@ -126,7 +120,8 @@ CElementRoomDlg::CElementRoomDlg(QWidget *parent)
       m_pSearchButton(new QPushButton(QStringLiteral("查询"), this)),
       m_pPicturesButton(new QPushButton(QStringLiteral("图像"), this)),
       m_pGraphicsButton(new QPushButton(QStringLiteral("图形"), this)),
-      m_pScroll(new QScrollBar(Qt::Vertical, this)), m_pTree(new QTreeWidget(this))
+      m_pScroll(new QScrollBar(Qt::Vertical, this)), m_pTree(new QTreeWidget(this)),
+      m_shelf(2, *m_pTree, *m_pScroll, []() -> PaneHost & { return PaneHost::Current(); })
 {
     RegisterTexts();
     RegisterMenus();
@@ -169,7 +164,7 @@ CElementRoomDlg::CElementRoomDlg(QWidget *parent)
             ActivateElementRoomTool();
             LoadCategoryPictures();
         } else {
-            OnGroupSelected();
+            m_shelf.OnGroupSelected();
         }
     });
     connect(m_pTree, &QTreeWidget::customContextMenuRequested, this,
@@ -207,8 +202,7 @@ void CElementRoomDlg::resizeEvent(QResizeEvent *event)
         QRect box = m_boxes[size_t(k)]->geometry();
         box.setRight(bar.left() - 1);
         m_boxes[size_t(k)]->setGeometry(box);
-        if (m_pPreviews[size_t(k)])
-            m_pPreviews[size_t(k)]->setGeometry(box);
+        m_shelf.PlacePreview(k, box);
     }
 }
 
@@ -347,8 +341,8 @@ void CElementRoomDlg::OnScrollStep(int)
         SetupPictureTips();
         PaintBoxes();
     } else {
-        ShowGroupParts();
-        UpdatePartTips();
+        m_shelf.ShowGroupParts();
+        m_shelf.UpdatePartTips();
     }
 }
 
@@ -484,10 +478,10 @@ bool CElementRoomDlg::OnCommand(int command)
         OnAddGraphic();
         return true;
     case CommandDeleteGroup:
-        OnDeleteGroup();
+        m_shelf.DeleteSelectedGroup(DataSet());
         return true;
     case CommandDeleteGraphic:
-        OnDeleteGraphic();
+        m_shelf.DeleteHighlightedPart(DataSet());
         return true;
     default:
         return false;

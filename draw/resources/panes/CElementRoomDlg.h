@@ -10,8 +10,8 @@
 
 #include "draw/dialogs/CResizableDialog.h"
 #include "draw/resources/records/ElementRoomRecords.h"
+#include "draw/resources/tools/PartGroupShelf.h"
 #include "draw/views/family/ElementRoomPanel.h"
-#include "libs/partfile/CQoPartLayer.h"
 
 #include <array>
 #include <functional>
@@ -98,11 +98,11 @@ public:
     QScrollBar &ScrollBar() const { return *m_pScroll; }
     QLineEdit &SearchEdit() const { return *m_pSearch; }
     ElementPictureBox &Box(int k) const { return *m_boxes[size_t(k)]; }
-    CQoPartPreviewView *Preview(int k) const { return m_pPreviews[size_t(k)]; }
+    CQoPartPreviewView *Preview(int k) const { return m_shelf.Preview(k); }
     const QList<ElementRoomRecords::ElementPicture> &Pictures() const { return m_pictures; }
-    CQoPartLayer &PartLayer() { return m_partLayer; }
-    CQoPartFile *CurrentGroup() const { return m_pCurGroup; }
-    const std::vector<int> &ZoomSteps() const { return m_zoomSteps; }
+    CQoPartLayer &PartLayer() { return m_shelf.Layer(); }
+    CQoPartFile *CurrentGroup() const { return m_shelf.CurrentGroup(); }
+    const std::vector<int> &ZoomSteps() const { return m_shelf.ZoomSteps(); }
 
 protected:
     bool OnInitDialog() override;
@@ -134,22 +134,9 @@ private:
     // Graphics mode.
     void EnterGraphicsMode();
     void LeaveGraphicsMode();
-    void CreatePreviews();
-    void FillGroupTree();
-    void OnGroupSelected();
-    void ResetPartScroll();
-    void ShowGroupParts();
-    void UpdatePartTips();
-    int GroupIndex() const;
-    CQoPartFile *SelectedGroup() const;
-    // A new group of the name typed in the new-group dialog; false when none was made.
-    bool AskAndAddGroup();
-    void InsertGroupRow(const QString &name);
-    void StoreGroupFile(const QString &name);
-    void OnDeleteGroup();
-    void OnDeleteGraphic();
+    // A new group of the name typed in the new-group dialog, stored in its row at once.
+    void AskAndAddGroup();
     void OnAddGraphic();
-    void ResetZoomSteps(size_t count);
 
     int m_nMode = GraphicsMode;
     int m_nPrevMode = PicturesMode;
@@ -163,10 +150,6 @@ private:
     QScrollBar *m_pScroll;
     QTreeWidget *m_pTree;
     QList<ElementRoomRecords::ElementPicture> m_pictures;
-    CQoPartLayer m_partLayer{2};
-    std::array<CQoPartPreviewView *, BoxCount> m_pPreviews{};
-    CQoPartFile *m_pCurGroup = nullptr;
-    std::unique_ptr<CZqPartDatas> m_pPendingPart;
-    std::vector<int> m_zoomSteps;
     PictureChooser m_chooser;
+    PartGroupShelf m_shelf;
 };

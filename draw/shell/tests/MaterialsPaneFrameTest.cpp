@@ -8,7 +8,7 @@
 #include "GlobalHelpers.h"
 #include "ShownFrame.h"
 
-#include "db/testing/SalesDatabaseTest.h"
+#include "PartFolderFrameTest.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CPictureButton.h"
 #include "draw/materials/panel/CPeiJianBar.h"
@@ -26,15 +26,12 @@
 
 namespace {
 
-class MaterialsPaneFrameTest : public SalesDatabaseTest
+class MaterialsPaneFrameTest : public PartFolderFrameTest
 {
 protected:
     void setUpDatabase() override
     {
-        SalesDatabaseTest::setUpDatabase();
-        m_previousHome = qgetenv("QELVO_HOME");
-        qputenv("QELVO_HOME", home.path().toUtf8());
-        theApp.m_dataSet.m_pConnection = m_sales;
+        PartFolderFrameTest::setUpDatabase();
         // The group "Snaps" with the part "P0", bound to the material M1 that has a picture.
         CQoPartFile file;
         file.OpenContainer(QStringLiteral("Snaps"), 1);
@@ -57,25 +54,6 @@ protected:
         run(QStringLiteral("INSERT INTO jqerppictur.JqPicture (MID, LID, iPicture) VALUES ('PM1', 'M1', ?)"),
             {QByteArray("not a picture")});
     }
-    void TearDown() override
-    {
-        theApp.m_dataSet.m_pConnection.reset();
-        if (m_previousHome.isEmpty())
-            qunsetenv("QELVO_HOME");
-        else
-            qputenv("QELVO_HOME", m_previousHome);
-        SalesDatabaseTest::TearDown();
-    }
-    static CZqPartLoadTool *HeldTool()
-    {
-        auto *view = qobject_cast<CQoTableToolView *>(AfxGetActiveToolView());
-        if (!view || view->GetViewClassName() != QLatin1String("CZqPartLoadView"))
-            return nullptr;
-        return view->MemberAs<CZqPartLoadTool>(QStringLiteral("E"));
-    }
-
-    QTemporaryDir home;
-    QByteArray m_previousHome;
 };
 
 TEST_P(MaterialsPaneFrameTest, APickedFastenerGoesToThePartLoadToolDressedInItsMaterial)

@@ -1,12 +1,12 @@
 #include "CQoPartPreviewView.h"
 
+#include "AccessoryPartPanel.h"
 #include "CQoViewHost.h"
 #include "ElementRoomPanel.h"
 #include "FastenerPartDialog.h"
 #include "FastenerPartPanel.h"
 
 #include "draw/dialogs/controls/OwnerDraw.h"
-#include "draw/materials/CFujianDlg.h"
 #include "draw/resources/PreviewPickTarget.h"
 #include "kernel/CZqPartDatas.h"
 
@@ -20,11 +20,6 @@ CQoPartPreviewView *&ActivePreview()
 {
     static CQoPartPreviewView *active = nullptr;
     return active;
-}
-
-template <class Panel> Panel *MainFramePanel(const char *className)
-{
-    return qobject_cast<Panel *>(CQoViewHost::Current().MainFramePanel(QLatin1String(className)));
 }
 
 PreviewPickTarget *StyleTemplateStrip()
@@ -136,7 +131,8 @@ void CQoPartPreviewView::PassToLibraryPanel()
 {
     const QString owner = OwnerClass();
     if (owner == QLatin1String("CFUJIANDLG")) {
-        if (auto *panel = MainFramePanel<CFujianDlg>("CFujianDlg")) {
+        if (auto *panel = dynamic_cast<AccessoryPartPanel *>(
+                CQoViewHost::Current().MainFramePanel(QStringLiteral("CFujianDlg")))) {
             panel->ActivatePartTool();
             panel->PickPart(m_nItemIndex);
         }

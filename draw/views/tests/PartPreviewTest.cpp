@@ -5,8 +5,8 @@
 
 #include "FastenerPartDialog.h"
 #include "FastenerPartPanel.h"
+#include "RecordingAccessoryPanel.h"
 #include "RecordingElementRoomPanel.h"
-#include "draw/materials/CFujianDlg.h"
 #include "draw/resources/PreviewPickTarget.h"
 
 #include <QHBoxLayout>
@@ -163,7 +163,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
     RecordingTemplateStrip *templates = nullptr;
     const PartPreviewCase cases[] = {
         {"accessories",
-         [] { return new CFujianDlg; },
+         [] { return new RecordingAccessoryPanel; },
          Qt::LeftButton,
          0,
          true,
@@ -171,16 +171,23 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
          {},
          true},
         {"accessories, display only",
-         [] { return new CFujianDlg; },
+         [] { return new RecordingAccessoryPanel; },
          Qt::LeftButton,
          1,
          true,
          {"ActivatePartTool", "PickPart 4"},
          {},
          false},
-        {"accessories, right button", [] { return new CFujianDlg; }, Qt::RightButton, 0, true, {}, {}, true},
+        {"accessories, right button",
+         [] { return new RecordingAccessoryPanel; },
+         Qt::RightButton,
+         0,
+         true,
+         {},
+         {},
+         true},
         {"accessories without a main window",
-         [] { return new CFujianDlg; },
+         [] { return new RecordingAccessoryPanel; },
          Qt::LeftButton,
          0,
          false,
@@ -310,7 +317,7 @@ TEST(PartPreview, TheFastenerPanelTakesTheClickOnlyInItsGraphicMode)
 TEST(PartPreview, ADoubleClickIsTwoClicks)
 {
     PreviewFixture fx;
-    CFujianDlg panel;
+    RecordingAccessoryPanel panel;
     fx.host.panels.insert(QStringLiteral("CFujianDlg"), &panel);
     auto *preview = new CQoPartPreviewView(&panel);
     preview->m_nItemIndex = 1;
@@ -326,7 +333,7 @@ TEST(PartPreview, TheElementRoomPanelGetsTheWheelTurns)
 {
     PreviewFixture fx;
     RecordingElementRoomPanel room;
-    CFujianDlg other;
+    RecordingAccessoryPanel other;
     for (QWidget *owner : {static_cast<QWidget *>(&room), static_cast<QWidget *>(&other)}) {
         auto *preview = new CQoPartPreviewView(owner);
         for (const int delta : {120, -240}) {
@@ -343,7 +350,7 @@ TEST(PartPreview, TheElementRoomPanelGetsTheWheelTurns)
 TEST(PartPreview, PictureOfARowOfPreviews)
 {
     PreviewFixture fx;
-    CFujianDlg panel;
+    RecordingAccessoryPanel panel;
     auto *row = new QHBoxLayout(&panel);
     CZqPartDatas second = GreenLine();
     CQoPartPreviewView *previews[3];

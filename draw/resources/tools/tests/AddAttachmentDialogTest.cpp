@@ -5,8 +5,8 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/PanelCalls.h"
 #include "draw/dialogs/PartGroupReceiver.h"
-#include "draw/materials/CFujianDlg.h"
 #include "draw/views/family/CQoPartPreviewView.h"
+#include "draw/views/tests/RecordingAccessoryPanel.h"
 #include "draw/views/tests/ViewTestSupport.h"
 #include "kernel/CZqPartDatas.h"
 
@@ -51,7 +51,7 @@ struct AttachmentFixture
     }
     ~AttachmentFixture() { CQoViewHost::Install(nullptr); }
     RecordingHost host;
-    CFujianDlg accessories;
+    RecordingAccessoryPanel accessories;
     RecordingReceiver room;
     RecordingReceiver fasteners;
     CZqPartDatas part = PartA1();
@@ -99,7 +99,7 @@ TEST(AddAttachmentDialog, ButtonEnterAndEscHandTheNamedPartToThePanelOfItsKind)
          CAddAttachmentDlg::AccessoryKind,
          [](CAddAttachmentDlg &d) { qobject_cast<QPushButton *>(FindControl(&d, 1102))->click(); },
          "Collar",
-         {"AddPartToGroup A1 Collar", "SaveCurrentGroup"},
+         {"AddPartToCurrentGroup A1 Collar", "SaveCurrentGroup"},
          {},
          {}},
         {"Esc in the name, element room",
