@@ -3,6 +3,7 @@
 #include "ColourContext.h"
 #include "ColourTexts.h"
 #include "FabricCategoryTree.h"
+#include "MaterialPictureButtons.h"
 #include "PlateStore.h"
 
 #include "draw/dialogs/ControlId.h"
@@ -105,27 +106,12 @@ CWorkRoomDlg::CWorkRoomDlg(QWidget *parent)
     m_wndTree->viewport()->installEventFilter(this);
     column->addWidget(m_wndTree, 2);
 
-    auto *pictures = Numbered(new QWidget(this), 1209);
-    auto *grid = new QGridLayout(pictures);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(2);
-    for (int index = 0; index < WorkRoomStore::PageSize; ++index) {
-        auto *button = new CMatPicButton(pictures, FirstMaterialButton + index);
-        button->setMinimumSize(60, 60);
-        // A page of fewer materials keeps the others' cells empty.
-        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        policy.setRetainSizeWhenHidden(true);
-        button->setSizePolicy(policy);
-        button->hide();
+    QWidget *pictures = CreateMaterialPictureButtons(
+        this, QSize(60, 60), m_matButtons,
+        [this](int message, qint64 wParam, qint64 lParam) { OnControlNotify(message, wParam, lParam); });
+    for (CMatPicButton *button : m_matButtons)
         button->installEventFilter(this);
-        grid->addWidget(button, index / 2, index % 2);
-        m_matButtons[size_t(index)] = button;
-        connect(button, &CMatPicButton::notified, this, [this](int message, qint64 wParam, qint64 lParam) {
-            OnControlNotify(message, wParam, lParam);
-        });
-    }
     m_pSelectedButton = m_matButtons.front();
-    m_pSelectedButton->m_bSelected = true;
     column->addWidget(pictures, 3);
 
     auto *tools = new QHBoxLayout;
@@ -301,28 +287,7 @@ void CWorkRoomDlg::ShowMatPage()
              .Page(m_nListMode, SelectedPath(), ListOwner(), m_nCurPage, items))
         return;
     m_items = items;
-    for (int index = 0; index < m_items.size() && index < WorkRoomStore::PageSize; ++index) {
-        CMatPicButton *button = m_matButtons[size_t(index)];
-        button->SetPicture(m_items[index].picture);
-        button->setToolTip(TipText(m_items[index]));
-        button->show();
-    }
-}
-
-QString CWorkRoomDlg::TipText(const WorkRoomItem &item)
-{
-    QStringList lines{ColourText(61951) + item.name, ColourText(61950) + item.materialNo,
-                      ColourText(61930) + item.bigType, ColourText(61929) + QString::number(item.colType)};
-    if (!item.colorSystem.isEmpty() && !item.pantoneNo.isEmpty())
-        lines << ColourText(61927) + item.colorSystem + QLatin1Char('|') + item.pantoneNo;
-    else if (!item.colorSystem.isEmpty())
-        lines << ColourText(61928) + item.colorSystem;
-    else if (!item.pantoneNo.isEmpty())
-        lines << ColourText(61926) + item.pantoneNo;
-    else
-        lines << ColourText(61925);
-    lines << ColourText(61484) << ColourText(61483);
-    return lines.join(QStringLiteral("\r\n"));
+    ShowMaterialPage(m_matButtons, m_items);
 }
 
 void CWorkRoomDlg::OnBtnPageUp()
@@ -416,11 +381,7 @@ void CWorkRoomDlg::OnMatBtnClick(int controlId)
     if (index < 0 || index >= WorkRoomStore::PageSize)
         return;
     CMatPicButton *clicked = m_matButtons[size_t(index)];
-    if (clicked != m_pSelectedButton) {
-        m_pSelectedButton->m_bSelected = false;
-        m_pSelectedButton->update();
-        m_pSelectedButton = clicked;
-        clicked->m_bSelected = true;
+    if (SelectMaterialButton(m_pSelectedButton, clicked)) {
         clicked->m_crFrame = index < m_items.size() ? COLORREF(m_items[index].colType) : 0;
         clicked->update();
         m_wndSwatch->SetColor(clicked->m_crFrame);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ColourContext.h"
+#include "MaterialPictureButtons.h"
 #include "WorkRoomStore.h"
 
 #include "draw/dialogs/CResizableDialog.h"
@@ -81,9 +82,6 @@ public:
     void OnDelMat();
     // Runs the weave editor modally, without a parent window; its result is not used.
     void OnBtnCreateStruct();
-    // The tip of a material's picture: name, number, category, colour kind, colour system and
-    // Pantone number, fabric book and page.
-    static QString TipText(const WorkRoomItem &item);
 
     // The program folder (ending with a separator), under which the weave editor saves.
     QString m_strProgramFolder;
@@ -94,7 +92,7 @@ public:
     bool m_bThemeSync = false;
     QString m_strSelectedTheme;
     QList<WorkRoomItem> m_items;
-    std::array<CMatPicButton *, WorkRoomStore::PageSize> m_matButtons{};
+    MaterialPictureButtons m_matButtons{};
     CMatPicButton *m_pSelectedButton = nullptr;
     QTreeWidget *m_wndTree;
 

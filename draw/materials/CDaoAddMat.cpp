@@ -1,13 +1,12 @@
 #include "CDaoAddMat.h"
 
-#include "draw/colours/CWorkRoomDlg.h"
 #include "draw/colours/ColourTexts.h"
 #include "draw/colours/FabricCategoryTree.h"
+#include "draw/colours/MaterialPictureButtons.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CMatPicButton.h"
 #include "draw/dialogs/controls/ControlMessages.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -25,26 +24,10 @@ CDaoAddMat::CDaoAddMat(MaterialContext &context, SchemeElements *scheme, QWidget
     m_wndTree->setHeaderHidden(true);
     m_wndTree->setMinimumWidth(200);
 
-    auto *pictures = Numbered(new QWidget(this), PicturesFrame);
-    auto *grid = new QGridLayout(pictures);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(2);
-    for (int index = 0; index < WorkRoomStore::PageSize; ++index) {
-        auto *button = new CMatPicButton(pictures, FirstPicture + index);
-        button->setMinimumSize(90, 70);
-        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        policy.setRetainSizeWhenHidden(true);
-        button->setSizePolicy(policy);
-        button->setToolTip(QStringLiteral("Name"));
-        button->hide();
-        connect(button, &CMatPicButton::notified, this, [this](int message, qint64 wParam, qint64 lParam) {
-            OnControlNotify(message, wParam, lParam);
-        });
-        grid->addWidget(button, index / 2, index % 2);
-        m_aButtons[size_t(index)] = button;
-    }
+    QWidget *pictures = CreateMaterialPictureButtons(
+        this, QSize(90, 70), m_aButtons,
+        [this](int message, qint64 wParam, qint64 lParam) { OnControlNotify(message, wParam, lParam); });
     m_pSelected = m_aButtons.front();
-    m_pSelected->m_bSelected = true;
 
     m_btnPageUp->setToolTip(ColourText(61841));
     m_btnPageDown->setToolTip(ColourText(61842));
@@ -128,12 +111,7 @@ void CDaoAddMat::LoadPicturePage()
         return;
     }
     m_items = items;
-    for (int index = 0; index < m_items.size() && index < WorkRoomStore::PageSize; ++index) {
-        CMatPicButton *button = m_aButtons[size_t(index)];
-        button->SetPicture(m_items[index].picture);
-        button->setToolTip(CWorkRoomDlg::TipText(m_items[index]));
-        button->show();
-    }
+    ShowMaterialPage(m_aButtons, m_items);
 }
 
 void CDaoAddMat::OnPageUp()
@@ -163,14 +141,7 @@ void CDaoAddMat::OnPictureClicked(int controlId)
     const int index = controlId - FirstPicture;
     if (index < 0 || index >= WorkRoomStore::PageSize)
         return;
-    CMatPicButton *clicked = m_aButtons[size_t(index)];
-    if (clicked != m_pSelected) {
-        m_pSelected->m_bSelected = false;
-        m_pSelected->update();
-        m_pSelected = clicked;
-        clicked->m_bSelected = true;
-        clicked->update();
-    }
+    SelectMaterialButton(m_pSelected, m_aButtons[size_t(index)]);
     if (index >= m_items.size())
         return;
     m_region.stateWord = 1;
@@ -181,8 +152,10 @@ void CDaoAddMat::OnPictureClicked(int controlId)
 
 void CDaoAddMat::OnAdd()
 {
-    if (m_pScheme && !m_region.picture.isEmpty())
-        m_pScheme->AppendFabricRegion(m_region);
+    if (!m_pScheme || m_region.picture.isEmpty())
+        return;
+    m_pScheme->AppendFabricRegion(m_region);
+    m_context.AddTemporaryRegion(m_region);
 }
 
 void CDaoAddMat::OnConfirm()

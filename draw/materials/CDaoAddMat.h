@@ -2,13 +2,15 @@
 // categories on the left and the pictures of the chosen category's materials on the right,
 // eight a page. A click on a picture makes its material the fill of m_region (kind 2, in use,
 // picture, material record); a page or category change drops the picture but keeps the
-// material. "增加" hands a picked fill to the open scheme dialog at once and stays open; OK
+// material. "增加" hands a picked fill to the open scheme dialog at once (and, while a tool
+// view is active, to the drawing's temporary regions) and stays open; OK
 // (1102) hands m_region to the opener, which keeps it only when a fabric was picked: before
 // the first pick its kind is 0, no fill. Cancel ends with 1103, a failed page read with 0.
 #pragma once
 
 #include "MaterialContext.h"
 
+#include "draw/colours/MaterialPictureButtons.h"
 #include "draw/colours/SchemeElements.h"
 #include "draw/colours/WorkRoomStore.h"
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
@@ -48,7 +50,7 @@ public:
     int m_nPictureCount = 0;
     // The materials of the shown page, in button order.
     QList<WorkRoomItem> m_items;
-    std::array<CMatPicButton *, WorkRoomStore::PageSize> m_aButtons{};
+    MaterialPictureButtons m_aButtons{};
     CMatPicButton *m_pSelected = nullptr;
     QTreeWidget *m_wndTree;
     QPushButton *m_btnPageUp;

@@ -206,23 +206,36 @@ void CZokAddColor::OnSwatchClicked(int controlId)
     m_pCurSwatch->update();
 }
 
-std::optional<COLORREF> CZokAddColor::ChosenColour() const
+const PlateMember *CZokAddColor::ChosenRow() const
 {
     const auto position =
         std::find(m_aSwatches.begin(), m_aSwatches.end(), m_pCurSwatch) - m_aSwatches.begin();
-    if (position >= m_rows.size())
-        return std::nullopt;
-    return m_rows[int(position)].colour;
+    return position < m_rows.size() ? &m_rows[int(position)] : nullptr;
+}
+
+std::optional<COLORREF> CZokAddColor::ChosenColour() const
+{
+    const PlateMember *row = ChosenRow();
+    return row ? std::optional<COLORREF>(row->colour) : std::nullopt;
 }
 
 void CZokAddColor::OnAdd()
 {
-    const std::optional<COLORREF> colour = ChosenColour();
-    if (!colour)
+    const PlateMember *row = ChosenRow();
+    if (!row)
         return;
-    m_crResult = *colour;
-    if (m_pScheme)
-        m_pScheme->AppendWorkingColour(m_crResult);
+    m_crResult = row->colour;
+    if (!m_pScheme)
+        return;
+    m_pScheme->AppendWorkingColour(m_crResult);
+    // The colour as a plain fill that the drawing keeps aside for the scheme.
+    FillColorRegion region;
+    region.fillColor = m_crResult;
+    region.fillKind = FillColorRegion::KindColour;
+    region.stateWord = 1;
+    region.colorName = row->name;
+    region.colorNo = row->colorNo;
+    m_context.AddTemporaryRegion(region);
 }
 
 void CZokAddColor::OnOK()

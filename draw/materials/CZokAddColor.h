@@ -11,6 +11,7 @@
 #include "draw/colours/PlateStore.h"
 #include "draw/colours/SchemeElements.h"
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
+#include "kernel/FillColorRegion.h"
 
 #include <array>
 #include <optional>
@@ -59,6 +60,8 @@ protected:
     void OnControlNotify(int message, qint64 wParam, qint64 lParam) override;
 
 private:
+    // The row the chosen swatch shows; none while it shows nothing.
+    const PlateMember *ChosenRow() const;
     void FillTree();
     void SetupPageBar();
     void LoadGrid();

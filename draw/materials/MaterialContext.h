@@ -9,6 +9,7 @@
 #include <optional>
 
 class CSQLDataSetBase;
+struct FillColorRegion;
 class QWidget;
 
 // A colour picked in the standard colour dialog.
@@ -39,6 +40,9 @@ public:
     // Saves the active drawing as its save command does when it is a style task; nothing
     // otherwise.
     virtual void SaveActiveStyleTask() {}
+    // While a tool view is active: a copy of the region among the active drawing's temporary
+    // regions, an undo step and the drawing marked changed; nothing otherwise.
+    virtual void AddTemporaryRegion(const FillColorRegion &) {}
     // The design-task key of the active drawing (its theme); "" without one.
     virtual QString ActiveDesignTaskKey() const { return QString(); }
     // The main frame's theme position (theme type, theme within it) that other panes read.

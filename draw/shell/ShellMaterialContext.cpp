@@ -51,6 +51,16 @@ void ShellMaterialContext::SaveActiveStyleTask()
         document->SaveStyleTask();
 }
 
+void ShellMaterialContext::AddTemporaryRegion(const FillColorRegion &region)
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (!document || !AfxGetActiveToolView())
+        return;
+    document->Layer().AddTempRegion(region);
+    document->Layer().DaoTempFileSave(1, 0, QString());
+    document->SetModifiedFlag(true);
+}
+
 QString ShellMaterialContext::ActiveDesignTaskKey() const
 {
     CSketchloomDoc *document = AfxGetActiveDoc();

@@ -196,6 +196,8 @@ TEST_P(SchemeAddDialogsTest, AddHandsEachPickedFabricToTheSchemeAndStaysOpen)
         EXPECT_EQ(region.matInfo.GetText(3), QStringLiteral("No-M01"));
     }
     EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(context.temporaryRegions.size(), 2) << "the drawing keeps each one aside";
+    EXPECT_EQ(context.temporaryRegions[1].matInfo.GetText(3), QStringLiteral("No-M01"));
     // Without a scheme dialog behind it the button does nothing.
     CDaoAddMat alone(context, nullptr);
     alone.show();
@@ -203,6 +205,7 @@ TEST_P(SchemeAddDialogsTest, AddHandsEachPickedFabricToTheSchemeAndStaysOpen)
     QTest::mouseClick(alone.m_aButtons[0], Qt::LeftButton);
     button(alone, CDaoAddMat::AddButton)->click();
     EXPECT_EQ(scheme.regions.size(), 2);
+    EXPECT_EQ(context.temporaryRegions.size(), 2);
     Screenshot(dialog, "draw-add-fabric");
 }
 
@@ -310,6 +313,19 @@ TEST_P(SchemeAddDialogsTest, AddAndOkHandTheChosenColourOnlyWhileItIsShown)
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(scheme.colours, (QList<COLORREF>{rowColour(1), rowColour(2), rowColour(3)}));
     EXPECT_EQ(dialog.m_crResult, rowColour(4));
+    // Each added colour is kept aside in the drawing as a plain fill in use with its texts.
+    ASSERT_EQ(context.temporaryRegions.size(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const FillColorRegion &region = context.temporaryRegions[k];
+        EXPECT_EQ(region.fillColor, rowColour(k + 1));
+        EXPECT_EQ(region.fillKind, FillColorRegion::KindColour);
+        EXPECT_EQ(region.stateWord, 1);
+        EXPECT_EQ(region.colorName, QStringLiteral("Row %1").arg(k + 1));
+        EXPECT_EQ(region.colorNo, QStringLiteral("N%1").arg(k + 1));
+        EXPECT_TRUE(region.pantoneNo.isEmpty());
+        EXPECT_EQ(region.transparency, 1.0);
+        EXPECT_EQ(region.textureScale, 1.0);
+    }
 }
 
 } // namespace

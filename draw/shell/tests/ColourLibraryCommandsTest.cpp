@@ -416,7 +416,8 @@ TEST_P(ColourLibraryCommandsTest, TheSchemeDialogsAddElementOpensTheColourAndFab
 {
     CommandFrame shown;
     ASSERT_TRUE(shown.loaded);
-    ASSERT_TRUE(OpenStyleTask());
+    CSketchloomDoc *task = OpenStyleTask();
+    ASSERT_TRUE(task);
     run(QStringLiteral("INSERT INTO FashionManage (MID, cType, cTheme) VALUES ('F1', 'Spring', 'Rain')"));
     for (int i = 1; i <= 4; ++i)
         run(QStringLiteral("INSERT INTO FashionThemePlate (MID, LID, cType, cName, iColor) VALUES (?, 'F1', "
@@ -424,6 +425,12 @@ TEST_P(ColourLibraryCommandsTest, TheSchemeDialogsAddElementOpensTheColourAndFab
             {QStringLiteral("C%1").arg(i), QStringLiteral("Row %1").arg(i), 0x000010 * i});
     const QByteArray bytes = DenimFabric();
 
+    // A tool view active: the colours added keep their fills aside in the drawing.
+    theApp.m_nCurrentFillMode = FillColorRegion::KindTexture;
+    shown.run(PaneToolCommands::FabricEditCommand);
+    QApplication::processEvents();
+    ASSERT_TRUE(ShownTableView(QStringLiteral("CZqTextureFillView")));
+    const int snapshots = task->Layer().GetCurFileIndex();
     AnsweringMenu menu;
     menu.answer = CColorButton::CommandAddElement;
     const auto addElement = [](CColorProDlg &schemes) {
@@ -472,6 +479,10 @@ TEST_P(ColourLibraryCommandsTest, TheSchemeDialogsAddElementOpensTheColourAndFab
         EXPECT_TRUE(schemes.m_workingButtons[0]->isVisible());
     }));
     EXPECT_EQ(menu.shown.size(), 2);
+    ASSERT_EQ(task->Layer().GetTempRegionApt().size(), 3);
+    EXPECT_EQ(task->Layer().GetTempRegionApt()[2].colorName, QStringLiteral("Row 3"));
+    EXPECT_EQ(task->Layer().GetCurFileIndex(), snapshots + 3);
+    EXPECT_TRUE(task->IsModified());
 }
 
 TEST_P(ColourLibraryCommandsTest, TickedStyleColoursBecomeSchemeDrawingsNamedAfterTheirColours)
