@@ -291,6 +291,24 @@ TEST_P(NewSheetPageTest, AStoredStylesPictureIsReplacedAtOnceOnlyWhenTheSettingA
     EXPECT_EQ(
         count(u"TBX_File"_s, u"LID = '{ST-1}' AND MID = '{F}' AND cColorNo = 'C7' AND iImage IS NOT NULL"_s),
         1);
+    // On the new drawings' page "删除" drops a stored style's picture and its file row too.
+    AnswerNextDialog(
+        [&](QWidget *dialog) {
+            NewSheetPage &page = static_cast<TPublicFrm *>(dialog)->newSheetPage();
+            fill(page, u"T-9"_s, u"ST-1"_s);
+            QTest::mouseClick(page.cxLabel34(), Qt::LeftButton);
+            QTest::mouseClick(page.cxLabel4(), Qt::LeftButton);
+            QTest::mouseClick(page.cxLabel5(), Qt::LeftButton);
+            EXPECT_FALSE(page.cxLabel5()->isVisibleTo(&page));
+            static_cast<QDialog *>(dialog)->reject();
+        },
+        "TPublicFrm");
+    TPublicFrm craft(services());
+    NewDrawingSheetChoice choice;
+    EXPECT_FALSE(NewDrawingSheetPage::ChooseNewDrawingSheet(craft, u"新增工艺图形文件"_s, choice));
+    EXPECT_EQ(pictureDialogs, 2);
+    EXPECT_EQ(count(u"jqerppictur.JqPicture"_s, u"LID = '{ST-1}'"_s), 0);
+    EXPECT_EQ(count(u"TBX_File"_s, u"LID = '{ST-1}'"_s), 0);
 }
 
 TEST_P(NewSheetPageTest, StylesFromTheListFillTheirCategorySeriesAndSizes)

@@ -99,7 +99,7 @@ struct NeighbourWindows
     std::function<void(const QString &caption, const QString &key)> setLastOpenedSheet =
         [](const QString &, const QString &) {};
     // Template-sheet dialog TPublicFrm on page 5 "新增工艺开发" with the caption and its link
-    // "上传款式图" shown: true on OK with the choice. None yet.
+    // "上传款式图" shown: true on OK with the choice. Installed by the sheet windows.
     std::function<bool(const QString &caption, NewDrawingSheetChoice &choice)> chooseNewDrawingSheet =
         [](const QString &, NewDrawingSheetChoice &) { return false; };
     // TPublicFrm on page "绑定" (mode 22) with the caption and, when numberButton, the
@@ -114,7 +114,7 @@ struct NeighbourWindows
                       const QStringList &sheetNumbers)>
         bindSpreadsheets = [](const QString &, const QStringList &, const QStringList &) { return -1; };
     // TPublicFrm on page "请完善板单信息" (mode 27): true on OK with the page's fields in
-    // details (prefilled). None yet.
+    // details (prefilled). Installed by the sheet windows.
     std::function<bool(SheetDetails &details)> completeSheetDetails = [](SheetDetails &) { return false; };
     // TPublicFrm on page "设计文件" (mode 27) for a file of the extension: true on OK with the
     // typed name, with the extension, in fileName. Installed by the sheet windows.

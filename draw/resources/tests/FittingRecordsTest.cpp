@@ -85,6 +85,16 @@ TEST_P(FittingRecordsTest, StoringAGroupInsertsItsRowOnceAndThenReplacesTheFile)
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
+TEST_P(FittingRecordsTest, AStoreWhoseCountFailsTriesOneInsertAndEnds)
+{
+    ASSERT_TRUE(connection().executeScript(QStringLiteral("DROP TABLE TBX_Fittings;")))
+        << connection().errorText().toStdString();
+    FittingRecords::StoreContainer(data, Kind::Accessory, QStringLiteral("A"),
+                                   WriteFile(QStringLiteral("A.qoprt"), "first"));
+    // The database library reports each failed statement: two counts and the one insert.
+    EXPECT_EQ(boxes.boxes().size(), 3);
+}
+
 TEST_P(FittingRecordsTest, KindsNamesAndTheirEmptyValues)
 {
     Insert(QStringLiteral("Bob's"), QVariant(), QStringLiteral("Draw"), QVariant());

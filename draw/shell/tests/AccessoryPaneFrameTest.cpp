@@ -160,6 +160,13 @@ TEST_P(AccessoryPaneFrameTest, ADrawnAccessorySavedFromThePanelJoinsTheSelectedG
     ASSERT_EQ(panel.CurrentGroup()->GetPartNum(), 8);
     EXPECT_EQ(panel.CurrentGroup()->GetPartPtr(7)->GetPartName(), QStringLiteral("Loop"));
     EXPECT_EQ(panel.ZoomSteps().size(), 8u);
+    // Picked at once, it goes to the part-load tool with its own entry.
+    panel.ScrollBar().setValue(3);
+    QTest::mouseClick(panel.Preview(4), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    CZqPartLoadTool *tool = HeldTool();
+    ASSERT_TRUE(tool && tool->HeldPart());
+    EXPECT_EQ(tool->HeldPart()->GetPartName(), QStringLiteral("Loop"));
+    EXPECT_EQ(tool->m_pZoomSteps, &panel.ZoomSteps()[7]);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TBX_Fittings WHERE cName = 'Bows' AND cType = "
                                     "'Accessory' AND cKind = 'Draw' AND iFile IS NOT NULL"))
                   .toInt(),
