@@ -1,6 +1,7 @@
 #include "DocumentDialogCommands.h"
 
 #include "CDaoSetRangeDlg.h"
+#include "CDbTestDlg.h"
 #include "CFilePanelDlg.h"
 #include "CSizeSettingDlg.h"
 
@@ -12,4 +13,9 @@ void InstallDocumentDialogCommands(CSketchloomApp &app)
     app.m_dialogCommands.insert(32928, [&app] { CSizeSettingDlg(app, app.m_pMainWnd).DoModal(); });
     app.m_dialogCommands.insert(33018, [&app] { CDaoSetRangeDlg(app, app.m_pMainWnd).DoModal(); });
     app.m_dialogCommands.insert(33033, [&app] { RunModalDialog<CFilePanelDlg>(app.m_pMainWnd); });
+    app.m_showStatement = [](const QString &text, QWidget *owner) {
+        CDbTestDlg dialog(owner);
+        dialog.m_strText = text;
+        dialog.DoModal();
+    };
 }

@@ -7,11 +7,13 @@
 #include "MaterialTexts.h"
 
 #include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/controls/CPicTileButton.h"
 #include "libs/sqldb/AfxConvert.h"
 #include "libs/sqldb/BoundText.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,7 +38,9 @@ CAddNewMatDlg::CAddNewMatDlg(MaterialContext *context)
       m_cmbSmallType(Numbered(new DropDownCombo(this), SmallTypeCombo)),
       m_wndFastener(Numbered(new QGroupBox(QStringLiteral("扣具"), this), FastenerGroup)),
       m_btnPlate(Numbered(new QPushButton(QStringLiteral("存到物料板"), this), PlateButton)),
-      m_wndPicture(Numbered(new MaterialPreview(NewMaterialPicturePlaceholder, this), PictureFrame))
+      m_wndPicture(Numbered(new MaterialPreview(NewMaterialPicturePlaceholder, this), PictureFrame)),
+      m_wndStrip(Numbered(new QFrame(this), VariantStrip)),
+      m_scrollVariants(Numbered(new QScrollBar(Qt::Horizontal, this), VariantScroll))
 {
     setWindowTitle(QStringLiteral("新增物料"));
     const auto star = [this](int id) {
@@ -44,15 +49,9 @@ CAddNewMatDlg::CAddNewMatDlg(MaterialContext *context)
         return label;
     };
     const auto stamped = [this](QLineEdit *edit, int stampId) {
-        auto *row = new QHBoxLayout;
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(edit, 1);
-        auto *stamp = Numbered(new QPushButton(QStringLiteral("..."), this), stampId);
-        stamp->setFixedWidth(28);
-        stamp->setAutoDefault(false);
-        connect(stamp, &QPushButton::clicked, this, &CAddNewMatDlg::OnTimeStamp);
-        row->addWidget(stamp);
-        return row;
+        const MaterialBoxes::FieldWithButton pair = MaterialBoxes::FieldWithEllipsis(edit, stampId, this);
+        connect(pair.button, &QPushButton::clicked, this, &CAddNewMatDlg::OnTimeStamp);
+        return pair.row;
     };
     auto *grid = new QGridLayout;
     int cell = 0;
@@ -79,13 +78,9 @@ CAddNewMatDlg::CAddNewMatDlg(MaterialContext *context)
     add("克重:", nullptr, AddField(KWeightEdit, m_sKWeight), 0);
     add("布封:", nullptr, AddField(WidthEdit, m_sWidth), 0);
     add("手感:", nullptr, AddField(HandFeelEdit, m_sHandFeel), 0);
-    auto *colourRow = new QHBoxLayout;
-    colourRow->addWidget(AddField(ColorNoEdit, m_sColorNo), 1);
-    auto *standard = Numbered(new QPushButton(QStringLiteral("..."), this), StandardColourButton);
-    standard->setFixedWidth(28);
-    standard->setAutoDefault(false);
-    colourRow->addWidget(standard);
-    add("色号:", colourRow, nullptr, 0);
+    const MaterialBoxes::FieldWithButton colour =
+        MaterialBoxes::FieldWithEllipsis(AddField(ColorNoEdit, m_sColorNo), StandardColourButton, this);
+    add("色号:", colour.row, nullptr, 0);
     add("色系:", nullptr, AddField(ColorSystemEdit, m_sColorSystem), 0);
     add("颜色:", nullptr, AddField(ColorEdit, m_sColor), 0);
     add("布册编号:", nullptr, AddField(ClothBookNoEdit, m_sClothBookNo), 0);
@@ -140,8 +135,15 @@ CAddNewMatDlg::CAddNewMatDlg(MaterialContext *context)
     auto *cancel = Numbered(new QPushButton(QStringLiteral("取消"), this), IDCANCEL);
     cancel->setAutoDefault(false);
     m_btnPlate->setAutoDefault(false);
-    // The material plate comes with the dialog's picture strip.
-    m_btnPlate->setEnabled(false);
+    m_wndStrip->setFixedHeight(64);
+    m_wndStrip->installEventFilter(this);
+    for (int i = 0; i < VariantButtons; ++i) {
+        auto *button = new CPicTileButton(this, FirstVariantButton + i);
+        button->setToolTip(QStringLiteral("RGB(r,g,b)"));
+        button->hide();
+        m_btnVariants[size_t(i)] = button;
+    }
+    SetVariantRange();
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);
@@ -150,6 +152,8 @@ CAddNewMatDlg::CAddNewMatDlg(MaterialContext *context)
     auto *column = new QVBoxLayout(this);
     column->addLayout(upper);
     column->addWidget(supplier);
+    column->addWidget(m_wndStrip);
+    column->addWidget(m_scrollVariants);
     column->addWidget(m_wndFastener);
     column->addLayout(buttons);
 
@@ -163,7 +167,19 @@ CAddNewMatDlg::CAddNewMatDlg(MaterialContext *context)
         if (m_cmbUnit->count() == 0)
             FillUnitList();
     };
-    connect(standard, &QPushButton::clicked, this, &CAddNewMatDlg::OnStandardColour);
+    connect(colour.button, &QPushButton::clicked, this, &CAddNewMatDlg::OnStandardColour);
+    m_wndPicture->installEventFilter(this);
+    connect(static_cast<QLineEdit *>(FindControl(this, MaterialNoEdit)), &QLineEdit::textChanged, this,
+            &CAddNewMatDlg::RenumberVariants);
+    connect(m_scrollVariants, &QScrollBar::actionTriggered, this, [this](int action) {
+        // A page step moves by one variant, as a line step does.
+        if (action == QAbstractSlider::SliderPageStepAdd)
+            m_scrollVariants->setSliderPosition(m_scrollVariants->value() + 1);
+        else if (action == QAbstractSlider::SliderPageStepSub)
+            m_scrollVariants->setSliderPosition(m_scrollVariants->value() - 1);
+    });
+    connect(m_scrollVariants, &QScrollBar::valueChanged, this, &CAddNewMatDlg::ShowVariants);
+    connect(m_btnPlate, &QPushButton::clicked, this, &CAddNewMatDlg::OnMaterialPlate);
     connect(ok, &QPushButton::clicked, this, &CAddNewMatDlg::OnOK);
     connect(cancel, &QPushButton::clicked, this, &CAddNewMatDlg::reject);
 }
@@ -221,6 +237,10 @@ bool CAddNewMatDlg::OnInitDialog()
         m_wndPicture->SetPicture(QImage(m_sPicPath));
     else if (!m_sMID.isEmpty())
         m_wndPicture->SetPicture(QImage::fromData(MaterialRecords(m_context->DataSet()).ReadPicture(m_sMID)));
+    // Variants the fabric editor collected before the dialog opened are saved with it: shown.
+    m_variants = m_context->FabricVariants();
+    SetVariantRange();
+    ShowVariants();
     adjustSize();
     if (const QScreen *screen = this->screen()) {
         const QRect area = screen->geometry();

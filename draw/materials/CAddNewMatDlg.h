@@ -1,18 +1,26 @@
 // The new-material dialog (875, "新增物料"): one material with its supplier price and its
 // picture, saved as new or, once it has a key, as an update. Openers preset the categories
 // (materials panel), hand a picture and an existing material (fabric saves, theme plates).
-// Without a material context it ends at once as by its cancel button. Tests put their own run
-// in place of the window's.
+// The picture frame takes a picture from a file through the fabric editor (right button) or
+// from the screen (left button); the colour variants the fabric editor collected show in a
+// strip of six and are saved as materials of their own with the material. "存到物料板" also
+// puts the material on a theme's material plate. Without a material context it ends at once
+// as by its cancel button. Tests put their own run in place of the window's.
 #pragma once
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 #include "draw/dialogs/ClassRunner.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
+#include "MaterialContext.h"
+
 #include <QDateTime>
 
+#include <array>
+
+class CPicTileButton;
 class CSQLDataSetBase;
-class MaterialContext;
+class QScrollBar;
 class MaterialPreview;
 class QComboBox;
 class QGroupBox;
@@ -28,6 +36,11 @@ public:
     static constexpr int ResultCancel = IDCANCEL;
     static constexpr int ResultListError = 0;
     static constexpr int PlateButton = 3;
+    static constexpr int ResultPlate = PlateButton;
+    static constexpr int FirstVariantButton = 9763;
+    static constexpr int VariantButtons = 6;
+    // The wait that lets the screen repaint without the dialog before it is captured.
+    static constexpr int CaptureDelay = 100;
     enum Control
     {
         MaterialNoEdit = 1505,
@@ -64,6 +77,8 @@ public:
         ThicknessEdit = 1074,
         TextureEdit = 1124,
         SetupModeEdit = 1077,
+        VariantStrip = 1488,
+        VariantScroll = 1511,
     };
     // The unit box's menu (938) and its commands.
     static constexpr int UnitMenu = 938;
@@ -85,6 +100,18 @@ public:
     void OnTimeStamp();
     void OnStandardColour();
     void OnUnitCommand(int command);
+    // The picture frame: the fabric editor on the picture (right button), the screen capture
+    // after the wait (left button).
+    void OnEditPicture();
+    void OnCapturePicture();
+    void OnEditVariant(int buttonId);
+    void OnMaterialPlate();
+    // Closing by any way releases the fabric editor's variant list.
+    void done(int result) override;
+
+    const QList<FabricVariant> &Variants() const { return m_variants; }
+    QScrollBar *VariantScrollBar() const { return m_scrollVariants; }
+    CPicTileButton *VariantButton(int index) const { return m_btnVariants[size_t(index)]; }
 
     // The material's key and its fields from its JqMaterial row; false when the row could not
     // be read.
@@ -142,6 +169,7 @@ public:
 protected:
     bool OnInitDialog() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void OnControlNotify(int message, qint64 wParam, qint64 lParam) override;
 
 private:
     QLineEdit *AddField(int id, QString &member);
@@ -151,13 +179,28 @@ private:
     bool FillUnitList();
     void ListFailed();
     void Popup(int skin, int message, int caption, const QString &suffix = QString());
+    // The first empty one of code, name, big type and unit refused with its popup.
+    bool RefuseEmptyRequired(const QString &bigTypeSuffix);
     bool TakeFreeCodeAndName(const QString &ownKey);
     bool SaveAsNew();
     bool SaveAsUpdate();
-    // A supplier row when supplier, phone or price is given and no row of the material has
-    // the same three.
-    bool StoreSupplierRow();
+    // A supplier row of the material under that code when supplier, phone or price is given
+    // and no row of the material has the same three.
+    bool StoreSupplierRow(const QString &materialKey, const QString &code);
     QString MakeDateText() const;
+    // The 29 values of a new row under that key, code and colour.
+    void AppendMaterialRow(const QString &key, const QString &code, const QString &colorNo,
+                           const QString &color, const QString &colorSystem);
+    void SaveVariants();
+    void ReleaseVariants();
+    void PlaceVariantButtons();
+    void ShowVariants();
+    void SetVariantRange();
+    void RenumberVariants();
+    void CaptureScreen();
+    void ShowPicture(const QString &path);
+    // The plate key's theme row; shows the statement and gives none when the key names no row.
+    std::optional<QString> PlateTheme(const QString &plateKey);
 
     MaterialContext *m_context;
     QList<QPair<QLineEdit *, QString *>> m_fields;
@@ -168,5 +211,10 @@ private:
     QGroupBox *m_wndFastener;
     QPushButton *m_btnPlate;
     MaterialPreview *m_wndPicture;
+    QWidget *m_wndStrip;
+    QScrollBar *m_scrollVariants;
+    std::array<CPicTileButton *, VariantButtons> m_btnVariants{};
+    QList<FabricVariant> m_variants;
+    QPoint m_placeBeforeCapture;
     bool m_bListFailed = false;
 };

@@ -42,7 +42,16 @@ void RegisterUnitMenu()
 
 bool CAddNewMatDlg::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    if (watched == m_wndStrip && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        PlaceVariantButtons();
+    } else if (watched == m_wndPicture && event->type() == QEvent::MouseButtonRelease) {
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        if (button == Qt::RightButton)
+            OnEditPicture();
+        else if (button == Qt::LeftButton)
+            OnCapturePicture();
+        return button == Qt::RightButton || button == Qt::LeftButton;
+    } else if (event->type() == QEvent::FocusIn) {
         TakeControls();
         MaterialBoxes::FollowCategoryFocus(
             watched, m_cmbBigType, m_cmbMiddleType, m_cmbSmallType,
@@ -86,11 +95,7 @@ void CAddNewMatDlg::OnUnitCommand(int command)
 void CAddNewMatDlg::OnOK()
 {
     TakeControls();
-    const MaterialBoxes::RequiredField required[4] = {{m_sMaterialNo, FindControl(this, MaterialNoEdit)},
-                                                      {m_sMaterialName, FindControl(this, MaterialNameEdit)},
-                                                      {m_sBigTypeText, m_cmbBigType},
-                                                      {m_sUnitText, m_cmbUnit}};
-    if (MaterialBoxes::RefuseEmptyRequired(*m_context, required, QStringLiteral("AddNewMatDlg OnOK")))
+    if (RefuseEmptyRequired(QStringLiteral("AddNewMatDlg OnOK")))
         return;
     MaterialRecords records(m_context->DataSet());
     if (m_sMID.isEmpty()) {
@@ -103,8 +108,18 @@ void CAddNewMatDlg::OnOK()
     if (!m_sMID.isEmpty() && !m_sPicPath.isEmpty())
         records.StorePicture(m_sMID, m_sPicPath);
     if (!m_sMID.isEmpty())
-        StoreSupplierRow();
+        StoreSupplierRow(m_sMID, m_sMaterialNo);
+    SaveVariants();
     EndDialog(IDOK);
+}
+
+bool CAddNewMatDlg::RefuseEmptyRequired(const QString &bigTypeSuffix)
+{
+    const MaterialBoxes::RequiredField required[4] = {{m_sMaterialNo, FindControl(this, MaterialNoEdit)},
+                                                      {m_sMaterialName, FindControl(this, MaterialNameEdit)},
+                                                      {m_sBigTypeText, m_cmbBigType},
+                                                      {m_sUnitText, m_cmbUnit}};
+    return MaterialBoxes::RefuseEmptyRequired(*m_context, required, bigTypeSuffix);
 }
 
 bool CAddNewMatDlg::TakeFreeCodeAndName(const QString &ownKey)
@@ -136,17 +151,22 @@ bool CAddNewMatDlg::SaveAsNew()
         return false;
     CSQLDataSetBase &data = m_context->DataSet();
     data.m_bError = 0;
-    data.NewMatInfo(m_context->UserCode(), m_sMaterialNo, m_sMaterialName, m_sBigTypeText, m_sMiddleTypeText,
-                    m_sSmallTypeText, m_sSupplierName, m_sBrand, m_sKWeight, m_sColorNo, m_sColor,
-                    m_sColorSystem, m_sUnitText, m_sLength, m_sLength2, m_sLength3, m_sThickness,
-                    m_sSetupMode, m_sTexture, QString(), m_sWidth, m_sClothBookNo, m_sClothBook,
-                    m_sClothBookPage, m_sHandFeel, m_context->BranchCode(), MakeDateText(), 1,
-                    AfxGuidToString());
+    AppendMaterialRow(AfxGuidToString(), m_sMaterialNo, m_sColorNo, m_sColor, m_sColorSystem);
     // A row that was not written keeps the dialog open for another try.
     if (data.m_bError)
         return false;
     Popup(174, 61741, 61745);
     return true;
+}
+
+void CAddNewMatDlg::AppendMaterialRow(const QString &key, const QString &code, const QString &colorNo,
+                                      const QString &color, const QString &colorSystem)
+{
+    m_context->DataSet().NewMatInfo(
+        m_context->UserCode(), code, m_sMaterialName, m_sBigTypeText, m_sMiddleTypeText, m_sSmallTypeText,
+        m_sSupplierName, m_sBrand, m_sKWeight, colorNo, color, colorSystem, m_sUnitText, m_sLength,
+        m_sLength2, m_sLength3, m_sThickness, m_sSetupMode, m_sTexture, QString(), m_sWidth, m_sClothBookNo,
+        m_sClothBook, m_sClothBookPage, m_sHandFeel, m_context->BranchCode(), MakeDateText(), 1, key);
 }
 
 bool CAddNewMatDlg::SaveAsUpdate()
@@ -190,7 +210,7 @@ bool CAddNewMatDlg::SaveAsUpdate()
     return true;
 }
 
-bool CAddNewMatDlg::StoreSupplierRow()
+bool CAddNewMatDlg::StoreSupplierRow(const QString &materialKey, const QString &code)
 {
     if (m_sSupplier.isEmpty() && m_sPhone.isEmpty() && m_sPrice.isEmpty())
         return false;
@@ -201,9 +221,9 @@ bool CAddNewMatDlg::StoreSupplierRow()
             QStringLiteral("SELECT COUNT(*) AS num FROM JqSupplierMaterial WHERE LID = ? AND "
                            "COALESCE(cSupplierName, '') = ? AND COALESCE(SupplierNo, '') = ? AND "
                            "COALESCE(dPrice, 0) = ?"),
-            SqlParameters(QVariantList{m_sMID, BoundText(m_sSupplier), BoundText(m_sPhone), price})) > 0)
+            SqlParameters(QVariantList{materialKey, BoundText(m_sSupplier), BoundText(m_sPhone), price})) > 0)
         return false;
-    data.NewSupplierInfo(m_sMaterialNo, m_sMaterialName, m_sMID, m_sSupplier, m_sPhone, QString(), price,
+    data.NewSupplierInfo(code, m_sMaterialName, materialKey, m_sSupplier, m_sPhone, QString(), price,
                          m_context->BranchCode(), 1);
     return true;
 }

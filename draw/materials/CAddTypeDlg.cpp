@@ -2,6 +2,7 @@
 
 #include "draw/dialogs/ClassRunner.h"
 #include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/NumberedControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,18 +18,14 @@ CAddTypeDlg::CAddTypeDlg(QWidget *parent)
     auto *row = new QHBoxLayout;
     row->addWidget(m_label);
     row->addWidget(m_name, 1);
-    auto *ok = Numbered(new QPushButton(QStringLiteral("确定"), this), OkButton);
-    ok->setDefault(true);
-    auto *cancel = Numbered(new QPushButton(QStringLiteral("取消"), this), CancelButton);
-    connect(ok, &QPushButton::clicked, this, [this] { TakeName(OkButton); });
-    connect(cancel, &QPushButton::clicked, this, [this] { TakeName(CancelButton); });
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const ButtonRow buttons =
+        MakeButtonRow(this, OkButton, QStringLiteral("确定"), CancelButton, QStringLiteral("取消"));
+    buttons.confirm->setDefault(true);
+    connect(buttons.confirm, &QPushButton::clicked, this, [this] { TakeTexts(OkButton); });
+    connect(buttons.cancel, &QPushButton::clicked, this, [this] { TakeTexts(CancelButton); });
     auto *column = new QVBoxLayout(this);
     column->addLayout(row);
-    column->addLayout(buttons);
+    column->addLayout(buttons.row);
     setMinimumWidth(280);
 }
 
@@ -41,13 +38,17 @@ int CAddTypeDlg::DoModal()
     return CBCGPBaseLanguageDlg::DoModal();
 }
 
-void CAddTypeDlg::SetCaptionLabel(const QString &text)
+bool CAddTypeDlg::OnInitDialog()
 {
-    m_label->setText(text);
+    CBCGPBaseLanguageDlg::OnInitDialog();
+    m_label->setText(m_sCaption);
+    m_name->setText(m_sName);
+    return true;
 }
 
-void CAddTypeDlg::TakeName(int result)
+void CAddTypeDlg::TakeTexts(int result)
 {
-    m_strName = m_name->text();
+    m_sCaption = m_label->text();
+    m_sName = m_name->text();
     EndDialog(result);
 }

@@ -1,6 +1,6 @@
-// The one-name dialog (dialog 579 "增加类型"): its opener sets the caption label (static 1153)
-// before the run and reads the name from edit 1155 afterwards. OK (1102) and cancel (1103)
-// both take the name over and end with their own number.
+// The one-name dialog (dialog 579 "增加类型"): its opener sets the caption of label 1153
+// before the run and reads the name of edit 1155 afterwards. OK (1102) and cancel (1103)
+// both take the two texts over and end with their own number; nothing is checked.
 #pragma once
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
@@ -22,12 +22,16 @@ public:
     explicit CAddTypeDlg(QWidget *parent = nullptr);
 
     int DoModal();
-    void SetCaptionLabel(const QString &text);
 
-    QString m_strName;
+    // The label's text, set by the opener; the name typed.
+    QString m_sCaption;
+    QString m_sName;
+
+protected:
+    bool OnInitDialog() override;
 
 private:
-    void TakeName(int result);
+    void TakeTexts(int result);
 
     QLabel *m_label;
     QLineEdit *m_name;

@@ -24,19 +24,6 @@ namespace {
 
 constexpr int PicturePlaceholder = 1586;
 
-// The file dialog's filter in the order that the remembered extension puts first.
-QString PictureFilter(const QString &extension)
-{
-    const QString jpeg = QStringLiteral("JPEG File (*.jpg)") + QChar(0) + QStringLiteral("*.jpg") + QChar(0);
-    const QString bmp = QStringLiteral("BMP File (*.bmp)") + QChar(0) + QStringLiteral("*.bmp") + QChar(0);
-    const QString all = QStringLiteral("All file (*.*)") + QChar(0) + QStringLiteral("*.*") + QChar(0);
-    const QString lower = extension.toLower();
-    const QString list = lower == u"jpg"   ? jpeg + bmp + all
-                         : lower == u"bmp" ? bmp + jpeg + all
-                                           : all + bmp + jpeg;
-    return list + QChar(0);
-}
-
 } // namespace
 
 CMatInfoDlg::CMatInfoDlg(MaterialContext &context)
@@ -206,10 +193,7 @@ bool CMatInfoDlg::eventFilter(QObject *watched, QEvent *event)
 
 void CMatInfoDlg::ChoosePicture()
 {
-    const QString path = m_context.ChoosePictureFile(PictureFilter(m_context.PictureExtension()), this);
-    const QString extension = QFileInfo(path).suffix();
-    if (!extension.isEmpty())
-        m_context.SetPictureExtension(extension);
+    const QString path = MaterialBoxes::ChoosePicture(m_context, this);
     if (path.isEmpty())
         return;
     m_sPicPath = path;

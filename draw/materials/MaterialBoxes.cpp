@@ -6,7 +6,12 @@
 #include "libs/sqldb/BoundText.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 
+#include "draw/dialogs/ControlId.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 void DropDownCombo::showPopup()
 {
@@ -120,6 +125,43 @@ bool RefuseEmptyRequired(MaterialContext &context, const RequiredField (&fields)
         return true;
     }
     return false;
+}
+
+namespace {
+
+// The file dialog's filter in the order that the remembered extension puts first.
+QString PictureFilter(const QString &extension)
+{
+    const QString jpeg = QStringLiteral("JPEG File (*.jpg)") + QChar(0) + QStringLiteral("*.jpg") + QChar(0);
+    const QString bmp = QStringLiteral("BMP File (*.bmp)") + QChar(0) + QStringLiteral("*.bmp") + QChar(0);
+    const QString all = QStringLiteral("All file (*.*)") + QChar(0) + QStringLiteral("*.*") + QChar(0);
+    const QString lower = extension.toLower();
+    const QString list = lower == u"jpg"   ? jpeg + bmp + all
+                         : lower == u"bmp" ? bmp + jpeg + all
+                                           : all + bmp + jpeg;
+    return list + QChar(0);
+}
+
+} // namespace
+
+FieldWithButton FieldWithEllipsis(QWidget *field, int buttonId, QWidget *parent)
+{
+    FieldWithButton pair{new QHBoxLayout, Numbered(new QPushButton(QStringLiteral("..."), parent), buttonId)};
+    pair.row->setContentsMargins(0, 0, 0, 0);
+    pair.row->addWidget(field, 1);
+    pair.button->setFixedWidth(28);
+    pair.button->setAutoDefault(false);
+    pair.row->addWidget(pair.button);
+    return pair;
+}
+
+QString ChoosePicture(MaterialContext &context, QWidget *parent)
+{
+    const QString path = context.ChoosePictureFile(PictureFilter(context.PictureExtension()), parent);
+    const QString extension = QFileInfo(path).suffix();
+    if (!extension.isEmpty())
+        context.SetPictureExtension(extension);
+    return path;
 }
 
 } // namespace MaterialBoxes

@@ -10,6 +10,9 @@
 
 class CSQLDataSetBase;
 class MaterialContext;
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
 
 class DropDownCombo : public QComboBox
 {
@@ -51,5 +54,17 @@ struct RequiredField
 // none is empty.
 bool RefuseEmptyRequired(MaterialContext &context, const RequiredField (&fields)[4],
                          const QString &bigTypeSuffix);
+
+// A field with a narrow "..." button at its right: their row and the button.
+struct FieldWithButton
+{
+    QHBoxLayout *row;
+    QPushButton *button;
+};
+FieldWithButton FieldWithEllipsis(QWidget *field, int buttonId, QWidget *parent);
+
+// The picture file dialog with the filters in the order the remembered extension puts first;
+// the chosen file's extension is remembered. The path, empty when cancelled.
+QString ChoosePicture(MaterialContext &context, QWidget *parent);
 
 } // namespace MaterialBoxes

@@ -1,9 +1,13 @@
 // What the material dialogs reach of the program around them: the one data set, the signed-on
 // user and branch, the popup, the active drawing, the picture extension that the picture
-// choosers share for the run, and the picture file chooser. The program hands one to every
-// material dialog it opens; tests hand their own.
+// choosers share for the run, the picture file chooser, the fabric editor with its colour
+// variants and the screen. The program hands one to every material dialog it opens; tests
+// hand their own.
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -19,6 +23,25 @@ struct StandardColourChoice
     QString colorEN;
     QString colorSystem;
     unsigned colour = 0;
+};
+
+// One colour variant the fabric editor collected: its JPEG picture, the library colour nearest
+// it and the material code it is saved under.
+struct FabricVariant
+{
+    QByteArray picture;
+    QString colorNo;
+    QString colorSystem;
+    QString color;
+    QString code;
+};
+
+// The fabric editor's answer when the user returned the edited picture: the picture it worked
+// on (it may have replaced the one handed in) and the file of the returned picture.
+struct FabricEditResult
+{
+    QString sourcePath;
+    QString resultPath;
 };
 
 class MaterialContext
@@ -55,4 +78,22 @@ public:
     virtual QString ChoosePictureFile(const QString &filter, QWidget *parent) = 0;
     // The standard colour dialog as a picker; none when it was closed without a pick.
     virtual std::optional<StandardColourChoice> ChooseStandardColour(QWidget *) { return std::nullopt; }
+    // The program's one fabric editor, modal, on the picture with the material code its
+    // variant codes start with; none when the user did not return the picture.
+    virtual std::optional<FabricEditResult> EditFabric(const QString &, const QString &, QWidget *)
+    {
+        return std::nullopt;
+    }
+    // The fabric editor's variant list, changes written back, and its release.
+    virtual QList<FabricVariant> FabricVariants() const { return {}; }
+    virtual void SetFabricVariants(const QList<FabricVariant> &) {}
+    virtual void ClearFabricVariants() {}
+    // The main window and its drawings painted again at once, before the screen is captured.
+    virtual void RepaintMainWindow() {}
+    // The whole screen as it is now, for the capture window.
+    virtual QImage GrabScreen();
+    // The database test dialog showing a statement text, modal.
+    virtual void ShowStatementText(const QString &, QWidget *) {}
+    // The theme-plate row key of the active drawing; "" without one.
+    virtual QString ActiveThemePlateKey() const { return QString(); }
 };

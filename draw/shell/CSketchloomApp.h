@@ -216,6 +216,9 @@ public:
     // The picture export's save dialog over the source picture: false when cancelled, else the
     // chosen path and the picture laid out on the chosen paper. None: the export is disabled.
     std::function<bool(const QString &source, QString &path, QImage &onPaper)> m_chooseExportPicture;
+    // The database test dialog (394) showing a statement text, modal; installed with the
+    // document dialogs. None shows nothing.
+    std::function<void(const QString &text, QWidget *owner)> m_showStatement;
     // A new stitch window (dialog 1151) without parent; none leaves the frame's one.
     std::function<QWidget *()> m_makeStitchWindow;
     // The frame's dialog commands by command number, installed by the program before the

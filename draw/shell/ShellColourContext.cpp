@@ -59,10 +59,10 @@ std::optional<QString> ShellColourContext::CurrentThemeOwner() const
 std::optional<QString> ShellColourContext::AskName(const QString &label)
 {
     CAddTypeDlg dialog;
-    dialog.SetCaptionLabel(label);
+    dialog.m_sCaption = label;
     if (dialog.DoModal() != CAddTypeDlg::OkButton)
         return std::nullopt;
-    return dialog.m_strName;
+    return dialog.m_sName;
 }
 
 void ShellColourContext::StartPlainFill(COLORREF colour)

@@ -6,6 +6,7 @@
 #include "GlobalHelpers.h"
 
 #include "draw/colours/CStandardColorDlg.h"
+#include "draw/imaging/fabric/CFabricEditDlg.h"
 
 CSQLDataSetBase &ShellMaterialContext::DataSet()
 {
@@ -99,4 +100,57 @@ std::optional<StandardColourChoice> ShellMaterialContext::ChooseStandardColour(Q
         return std::nullopt;
     return StandardColourChoice{dialog.m_strColorNo, dialog.m_strColorEN, dialog.m_strColorSystem,
                                 unsigned(dialog.m_crColor)};
+}
+
+std::optional<FabricEditResult> ShellMaterialContext::EditFabric(const QString &sourcePath,
+                                                                 const QString &materialNo, QWidget *)
+{
+    CFabricEditDlg &fabric = CFabricEditDlg::GetInstance();
+    fabric.m_strPicturePath = sourcePath;
+    fabric.m_strLabelPrefix = materialNo;
+    if (fabric.DoModal() != CFabricEditDlg::ResultSaved)
+        return std::nullopt;
+    return FabricEditResult{fabric.m_strPicturePath, fabric.m_strSecondPicturePath};
+}
+
+QList<FabricVariant> ShellMaterialContext::FabricVariants() const
+{
+    QList<FabricVariant> variants;
+    for (const FabricImageEntry &entry : CFabricEditDlg::GetInstance().ImageList())
+        variants.append({entry.image, entry.colorNo, entry.colorSystem, entry.colorName, entry.label});
+    return variants;
+}
+
+void ShellMaterialContext::SetFabricVariants(const QList<FabricVariant> &variants)
+{
+    QList<FabricImageEntry> &entries = CFabricEditDlg::GetInstance().ImageList();
+    for (int i = 0; i < variants.size() && i < entries.size(); ++i) {
+        entries[i].colorNo = variants[i].colorNo;
+        entries[i].colorSystem = variants[i].colorSystem;
+        entries[i].colorName = variants[i].color;
+        entries[i].label = variants[i].code;
+    }
+}
+
+void ShellMaterialContext::ClearFabricVariants()
+{
+    CFabricEditDlg::GetInstance().ClearImageList();
+}
+
+void ShellMaterialContext::RepaintMainWindow()
+{
+    if (CMainFrame *frame = theApp.m_pMainWnd)
+        frame->repaint();
+}
+
+void ShellMaterialContext::ShowStatementText(const QString &text, QWidget *parent)
+{
+    if (theApp.m_showStatement)
+        theApp.m_showStatement(text, parent);
+}
+
+QString ShellMaterialContext::ActiveThemePlateKey() const
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    return document ? document->m_strBoardKey : QString();
 }

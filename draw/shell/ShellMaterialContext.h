@@ -24,4 +24,12 @@ public:
     void SetPictureExtension(const QString &extension) override;
     QString ChoosePictureFile(const QString &filter, QWidget *parent) override;
     std::optional<StandardColourChoice> ChooseStandardColour(QWidget *parent) override;
+    std::optional<FabricEditResult> EditFabric(const QString &sourcePath, const QString &materialNo,
+                                               QWidget *parent) override;
+    QList<FabricVariant> FabricVariants() const override;
+    void SetFabricVariants(const QList<FabricVariant> &variants) override;
+    void ClearFabricVariants() override;
+    void RepaintMainWindow() override;
+    void ShowStatementText(const QString &text, QWidget *parent) override;
+    QString ActiveThemePlateKey() const override;
 };

@@ -91,7 +91,9 @@ public:
     // Closing lets go of the pictures of this opening; the next one loads them again.
     void done(int result) override;
 
+    // The list of edited images; its readers may change the texts of its entries in place.
     const QList<FabricImageEntry> &ImageList() const { return m_imageList; }
+    QList<FabricImageEntry> &ImageList() { return m_imageList; }
     void ClearImageList() { m_imageList.clear(); }
 
     // The picture being edited (set by callers, by opening a file and by a capture or a
@@ -99,7 +101,7 @@ public:
     QString m_strPicturePath;
     QString m_strSecondPicturePath;
     int m_bReference = 0;
-    // The first part of the list entries' labels.
+    // The material code: the first part of the list entries' labels (their variant codes).
     QString m_strLabelPrefix;
 
     // The commands, as their buttons run them.

@@ -1,4 +1,5 @@
 #include "MaterialDatabase.h"
+#include "NewMaterialSteps.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
@@ -13,6 +14,9 @@
 #include <QTest>
 
 namespace {
+
+using NewMaterialSteps::Fill;
+using NewMaterialSteps::Type;
 
 class NewMaterialDialogTest : public MaterialDatabase
 {
@@ -32,21 +36,6 @@ protected:
             preset(*dialog);
         dialog->Create();
         return dialog;
-    }
-    static void type(CAddNewMatDlg &dialog, int id, const QString &text)
-    {
-        QWidget *field = FindControl(&dialog, id);
-        if (auto *combo = qobject_cast<QComboBox *>(field))
-            combo->setEditText(text);
-        else
-            static_cast<QLineEdit *>(field)->setText(text);
-    }
-    static void fill(CAddNewMatDlg &dialog, const QString &code, const QString &name)
-    {
-        type(dialog, CAddNewMatDlg::MaterialNoEdit, code);
-        type(dialog, CAddNewMatDlg::MaterialNameEdit, name);
-        type(dialog, CAddNewMatDlg::UnitCombo, QStringLiteral("m"));
-        type(dialog, CAddNewMatDlg::BigTypeCombo, QStringLiteral("Fabric"));
     }
     static void ok(CAddNewMatDlg &dialog) { static_cast<QPushButton *>(FindControl(&dialog, IDOK))->click(); }
     QString picture()
@@ -74,11 +63,11 @@ TEST_P(NewMaterialDialogTest, ANewMaterialIsStoredWithItsPictureAndSupplierPrice
     EXPECT_EQ(static_cast<QComboBox *>(FindControl(dialog.get(), CAddNewMatDlg::BigTypeCombo))->currentText(),
               QStringLiteral("Fabric"));
     EXPECT_FALSE(FindControl(dialog.get(), CAddNewMatDlg::PlateButton)->isVisible());
-    fill(*dialog, QStringLiteral("N-1"), QStringLiteral("Denim"));
-    type(*dialog, CAddNewMatDlg::ColorNoEdit, QStringLiteral("C7"));
-    type(*dialog, CAddNewMatDlg::SupplierEdit, QStringLiteral("Mill"));
-    type(*dialog, CAddNewMatDlg::PriceEdit, QStringLiteral("12.5"));
-    type(*dialog, CAddNewMatDlg::AddressEdit, QStringLiteral("nowhere"));
+    Fill(*dialog, QStringLiteral("N-1"), QStringLiteral("Denim"));
+    Type(*dialog, CAddNewMatDlg::ColorNoEdit, QStringLiteral("C7"));
+    Type(*dialog, CAddNewMatDlg::SupplierEdit, QStringLiteral("Mill"));
+    Type(*dialog, CAddNewMatDlg::PriceEdit, QStringLiteral("12.5"));
+    Type(*dialog, CAddNewMatDlg::AddressEdit, QStringLiteral("nowhere"));
     ok(*dialog);
     EXPECT_EQ(dialog->result(), IDOK);
     EXPECT_EQ(context.messages(), QStringList{QStringLiteral("保存物料成功!")});
@@ -109,9 +98,9 @@ TEST_P(NewMaterialDialogTest, ANewMaterialIsStoredWithItsPictureAndSupplierPrice
     for (const auto &c : suppliers) {
         SCOPED_TRACE(c.code);
         auto next = open();
-        fill(*next, QLatin1String(c.code), QLatin1String(c.code));
-        type(*next, CAddNewMatDlg::SupplierEdit, c.supplier);
-        type(*next, CAddNewMatDlg::PriceEdit, c.price);
+        Fill(*next, QLatin1String(c.code), QLatin1String(c.code));
+        Type(*next, CAddNewMatDlg::SupplierEdit, c.supplier);
+        Type(*next, CAddNewMatDlg::PriceEdit, c.price);
         ok(*next);
         ASSERT_FALSE(next->m_sMID.isEmpty());
         EXPECT_EQ(count(QStringLiteral("JqSupplierMaterial"),
@@ -147,10 +136,10 @@ TEST_P(NewMaterialDialogTest, OkRefusesMissingAndTakenFieldsAndKeepsTheDialogOpe
         SCOPED_TRACE(c.name);
         context.popups.clear();
         auto dialog = open();
-        type(*dialog, CAddNewMatDlg::MaterialNoEdit, c.code);
-        type(*dialog, CAddNewMatDlg::MaterialNameEdit, c.materialName);
-        type(*dialog, CAddNewMatDlg::UnitCombo, c.unit);
-        type(*dialog, CAddNewMatDlg::BigTypeCombo, c.big);
+        Type(*dialog, CAddNewMatDlg::MaterialNoEdit, c.code);
+        Type(*dialog, CAddNewMatDlg::MaterialNameEdit, c.materialName);
+        Type(*dialog, CAddNewMatDlg::UnitCombo, c.unit);
+        Type(*dialog, CAddNewMatDlg::BigTypeCombo, c.big);
         ok(*dialog);
         EXPECT_EQ(context.messages(), QStringList{c.message});
         EXPECT_EQ(dialog->result(), 0);
@@ -168,8 +157,8 @@ TEST_P(NewMaterialDialogTest, AFailedInsertStoresNoPictureNorSupplierAndStaysOpe
     refuseWhen(QStringLiteral("refuse_material"), QStringLiteral("INSERT"), QStringLiteral("JqMaterial"),
                QStringLiteral("NEW.cMaterialNo = 'BAD'"));
     auto dialog = open([this](CAddNewMatDlg &d) { d.m_sPicPath = picture(); });
-    fill(*dialog, QStringLiteral("BAD"), QStringLiteral("Bad"));
-    type(*dialog, CAddNewMatDlg::SupplierEdit, QStringLiteral("Mill"));
+    Fill(*dialog, QStringLiteral("BAD"), QStringLiteral("Bad"));
+    Type(*dialog, CAddNewMatDlg::SupplierEdit, QStringLiteral("Mill"));
     ok(*dialog);
     EXPECT_FALSE(context.messages().contains(QStringLiteral("保存物料成功!")));
     EXPECT_EQ(dialog->result(), 0);
@@ -188,9 +177,9 @@ TEST_P(NewMaterialDialogTest, AKeyedMaterialIsRewrittenAndKeepsOneRowPerSupplier
     auto edited = open([&](CAddNewMatDlg &d) { EXPECT_TRUE(d.LoadMaterial(data, QStringLiteral("K1"))); });
     EXPECT_EQ(static_cast<QLineEdit *>(FindControl(edited.get(), CAddNewMatDlg::ColorEdit))->text(),
               QStringLiteral("red"));
-    type(*edited, CAddNewMatDlg::ColorEdit, QStringLiteral("navy"));
-    type(*edited, CAddNewMatDlg::SupplierEdit, QStringLiteral("Mill"));
-    type(*edited, CAddNewMatDlg::PriceEdit, QStringLiteral("3"));
+    Type(*edited, CAddNewMatDlg::ColorEdit, QStringLiteral("navy"));
+    Type(*edited, CAddNewMatDlg::SupplierEdit, QStringLiteral("Mill"));
+    Type(*edited, CAddNewMatDlg::PriceEdit, QStringLiteral("3"));
     ok(*edited);
     ok(*edited);
     EXPECT_EQ(context.messages(),
@@ -205,7 +194,7 @@ TEST_P(NewMaterialDialogTest, AKeyedMaterialIsRewrittenAndKeepsOneRowPerSupplier
 
     // Its own code is no refusal; another material's is.
     context.popups.clear();
-    type(*edited, CAddNewMatDlg::MaterialNoEdit, QStringLiteral("B-1"));
+    Type(*edited, CAddNewMatDlg::MaterialNoEdit, QStringLiteral("B-1"));
     ok(*edited);
     EXPECT_EQ(context.messages(), QStringList{QStringLiteral("物料码号已存在!")});
 }

@@ -1,6 +1,6 @@
 // The colour library reached as a user reaches it: the standard colours (33181), the Pantone
-// card (32986), the colour table of the information strip (61855) and the colour plates, on both
-// back ends.
+// card (32986), the colour table of the information strip (61855), the colour plates and the
+// fabric work panel with its new-material dialog, on both back ends.
 #include "CMainFrame.h"
 #include "CSketchloomDoc.h"
 #include "CToolTreeDlg.h"
@@ -22,6 +22,7 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CColorButton.h"
 #include "draw/dialogs/controls/CMatPicButton.h"
+#include "draw/dialogs/controls/CPicTileButton.h"
 #include "draw/dialogs/controls/CSchemePicButton.h"
 #include "draw/dialogs/controls/CSliderStatic.h"
 #include "draw/dialogs/controls/ControlMessages.h"
@@ -33,6 +34,7 @@
 #include "draw/dialogs/tests/ModalDialogStep.h"
 #include "draw/dialogs/tests/PngPicture.h"
 #include "draw/imaging/fabric/CFabricEditDlg.h"
+#include "draw/materials/CAddNewMatDlg.h"
 #include "draw/materials/CDaoAddMat.h"
 #include "draw/materials/CMatTypeDlg.h"
 #include "draw/materials/CZokAddColor.h"
@@ -53,6 +55,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -365,6 +368,90 @@ TEST_P(ColourLibraryCommandsTest, TheFabricCommandsWorkPanelHandsAClickedMateria
               1);
     ASSERT_EQ(panel.m_wndTree->topLevelItemCount(), 2);
     EXPECT_EQ(panel.m_wndTree->topLevelItem(1)->text(0), QStringLiteral("Silk"));
+}
+
+CAddNewMatDlg *ShownNewMaterialDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<CAddNewMatDlg *>(window); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+TEST_P(ColourLibraryCommandsTest, TheWorkPanelsNewMaterialSavesTheFabricEditorsVariants)
+{
+    run(QStringLiteral(
+        "INSERT INTO JqMaterialType (MID, cTypeName, cType) VALUES ('T1', 'Fabric', 'MainMat')"));
+    run(QStringLiteral("INSERT INTO JqBasicUnit (cUnitNo, cUnitName) VALUES ('1', 'm')"));
+    QTemporaryDir folder;
+    QImage fabric(60, 40, QImage::Format_RGB32);
+    fabric.fill(QColor(90, 40, 140));
+    const QString source = folder.filePath(QStringLiteral("fabric.png"));
+    ASSERT_TRUE(fabric.save(source));
+    theApp.m_choosePicture = [source](const QString &, QWidget *) { return source; };
+    CFabricEditDlg &editor = CFabricEditDlg::GetInstance();
+    editor.ClearImageList();
+    QString editedCode;
+    editor.SetRunner([&](CFabricEditDlg &dialog) {
+        editedCode = dialog.m_strLabelPrefix;
+        dialog.m_strSecondPicturePath = source;
+        for (int i = 0; i < 7; ++i) {
+            QImage variant(8, 8, QImage::Format_RGB32);
+            variant.fill(QColor::fromHsv(i * 45, 180, 220));
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            variant.save(&buffer, "JPG");
+            dialog.ImageList().append({bytes, QStringLiteral("C%1").arg(i), QStringLiteral("Cool"),
+                                       QStringLiteral("Blue %1").arg(i), QStringLiteral("W%1").arg(i)});
+        }
+        return int(CFabricEditDlg::ResultSaved);
+    });
+
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    ASSERT_TRUE(theApp.NewDrawing());
+    shown.run(PaneToolCommands::FabricEditCommand);
+    QApplication::processEvents();
+    CWorkRoomDlg &panel = shown.frame->workRoomBar()->workRoom();
+    ASSERT_GE(panel.m_wndTree->topLevelItemCount(), 1);
+    panel.m_wndTree->setCurrentItem(panel.m_wndTree->topLevelItem(0));
+    AnsweringMenu menu;
+    menu.answer = CWorkRoomDlg::NewMaterialCommand;
+    QTest::mouseClick(panel.m_wndTree->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    CAddNewMatDlg *dialog = ShownNewMaterialDialog();
+    ASSERT_TRUE(dialog);
+    static_cast<QLineEdit *>(FindControl(dialog, CAddNewMatDlg::MaterialNoEdit))
+        ->setText(QStringLiteral("F1"));
+    static_cast<QLineEdit *>(FindControl(dialog, CAddNewMatDlg::MaterialNameEdit))
+        ->setText(QStringLiteral("Twill"));
+    static_cast<QComboBox *>(FindControl(dialog, CAddNewMatDlg::UnitCombo))->setEditText(QStringLiteral("m"));
+
+    QTest::mouseClick(FindControl(dialog, CAddNewMatDlg::PictureFrame), Qt::RightButton);
+    EXPECT_EQ(editedCode, QStringLiteral("F1"));
+    EXPECT_EQ(dialog->m_sPicPath, source);
+    EXPECT_EQ(dialog->VariantScrollBar()->maximum(), 1);
+    ASSERT_TRUE(dialog->VariantButton(5)->isVisible());
+    static_cast<QLineEdit *>(FindControl(dialog, CAddNewMatDlg::MaterialNoEdit))
+        ->setText(QStringLiteral("F2"));
+    EXPECT_EQ(editor.ImageList()[6].label, QStringLiteral("F206"));
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    dialog->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-new-material-from-work-panel.png"));
+
+    static_cast<QPushButton *>(FindControl(dialog, IDOK))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(m_sales
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM JqMaterial WHERE cMaterialName = 'Twill' AND "
+                                         "cBigType = 'Fabric'"))
+                  .toInt(),
+              8);
+    EXPECT_EQ(
+        m_sales.scalar(QStringLiteral("SELECT cColor FROM JqMaterial WHERE cMaterialNo = 'F206'")).toString(),
+        QStringLiteral("Blue 6"));
+    EXPECT_EQ(m_sales.scalar(QStringLiteral("SELECT COUNT(*) FROM jqerppictur.JqPicture")).toInt(), 8);
+    EXPECT_TRUE(editor.ImageList().isEmpty());
+    editor.SetRunner({});
+    theApp.m_choosePicture = {};
 }
 
 TEST_P(ColourLibraryCommandsTest, CachedSchemesBecomeRecolouredSchemeDrawingsInFoldersOfTheirOwn)
