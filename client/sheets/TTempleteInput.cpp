@@ -4,6 +4,8 @@
 #include "TDataModule2.h"
 #include "TModelName.h"
 #include "TSysMgr.h"
+#include "TemplateSheetBlock.h"
+#include "TemplateSheetImport.h"
 #include "TempleteInputRules.h"
 
 #include "platform/IniFile.h"
@@ -160,6 +162,8 @@ QWidget *TTempleteInput::buildMainBlock()
     form->addWidget(new QLabel(u"板单行数"_s, group), 2, 0);
     form->addWidget(m_allRows, 2, 1);
     form->addWidget(redNote(u"（* 每个板单的最大行数）"_s, group), 2, 2, 1, 2);
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(3, 1);
     layout->addLayout(form);
     m_loadFields = new QPushButton(u"加载字段"_s, group);
     m_loadFields->setObjectName(u"cxButton1"_s);
@@ -246,9 +250,8 @@ QWidget *TTempleteInput::buildRuleGroup()
     m_bind->hide();
     m_bind->setEnabled(false);
     m_close->hide();
-    // The import of the sheet blocks is not built yet.
-    m_import->setEnabled(false);
     connect(m_rules, &QComboBox::currentTextChanged, this, &TTempleteInput::cxComboBox5PropertiesChange);
+    connect(m_import, &QPushButton::clicked, this, &TTempleteInput::cxButton2Click);
     connect(m_cancel, &QPushButton::clicked, this, &TTempleteInput::reject);
     connect(m_close, &QPushButton::clicked, this, &TTempleteInput::reject);
     connect(m_save, &QPushButton::clicked, this, &TTempleteInput::cxButton4Click);
@@ -366,9 +369,8 @@ QStringList TTempleteInput::readCaptions() const
         for (int column = boxes.startColumn->currentIndex() + 1;
              column <= boxes.endColumn->currentIndex() + 1; ++column) {
             QString text;
-            if (row >= 1 && column >= 1 && m_book.cell(row, column, text) &&
-                (text.contains(u':') || text.contains(u'：')))
-                captions << text.remove(u':').remove(u'：');
+            if (row >= 1 && column >= 1 && m_book.cell(row, column, text) && HasColon(text))
+                captions << CaptionWithoutColons(text);
         }
     return captions;
 }
@@ -520,4 +522,24 @@ void TTempleteInput::cxButton7Click()
     m_bind->hide();
     accept();
     m_services.sys.SuccessMSNPop(Ary_Txt.value(22));
+}
+
+void TTempleteInput::cxButton2Click()
+{
+    // A sheet height that is no positive number would never end the block loop.
+    bool number = false;
+    const int height = m_allRows->text().trimmed().toInt(&number);
+    if (!gridShown() || !number || height <= 0) {
+        m_services.sys.WarningMSNPop(Ary_Txt.value(RuleHints ? 5 : (gridShown() ? 7 : 6)));
+        return;
+    }
+    if (m_grid->rowCount() == 0)
+        return;
+    const TemplateSheetImportOptions options{BindMode, OverwriteSheets, PresetSheetMID, ReplaceKey,
+                                             ReplacedSheetNo};
+    hide();
+    TemplateSheetImport import(m_services, m_book, Ary_Txt);
+    ImportOK = import.run(currentRule(), checkedSheets(), options);
+    LastSheetMID = import.lastSheetMID();
+    done(ImportOK ? QDialog::Accepted : QDialog::Rejected);
 }

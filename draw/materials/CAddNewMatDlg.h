@@ -10,6 +10,7 @@
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 #include "draw/dialogs/ClassRunner.h"
+#include "draw/dialogs/OutOfSight.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
 #include "MaterialContext.h"
@@ -17,6 +18,7 @@
 #include <QDateTime>
 
 #include <array>
+#include <optional>
 
 class CPicTileButton;
 class CSQLDataSetBase;
@@ -215,6 +217,7 @@ private:
     QScrollBar *m_scrollVariants;
     std::array<CPicTileButton *, VariantButtons> m_btnVariants{};
     QList<FabricVariant> m_variants;
-    QPoint m_placeBeforeCapture;
+    // While the screen capture runs.
+    std::optional<OutOfSight> m_outOfSight;
     bool m_bListFailed = false;
 };

@@ -20,7 +20,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -113,10 +112,7 @@ void CAddNewMatDlg::OnEditPicture()
 
 void CAddNewMatDlg::OnCapturePicture()
 {
-    // Out of sight rather than hidden: hiding would end a modal run.
-    m_placeBeforeCapture = pos();
-    const QRect screen = this->screen() ? this->screen()->virtualGeometry() : QRect();
-    move(screen.right() + width() + 100, screen.bottom() + height() + 100);
+    m_outOfSight.emplace(*this);
     m_context->RepaintMainWindow();
     QTimer::singleShot(CaptureDelay, this, &CAddNewMatDlg::CaptureScreen);
 }
@@ -135,8 +131,7 @@ void CAddNewMatDlg::CaptureScreen()
             }
         }
     }
-    move(m_placeBeforeCapture);
-    activateWindow();
+    m_outOfSight.reset();
 }
 
 void CAddNewMatDlg::OnControlNotify(int message, qint64 wParam, qint64 lParam)

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QTextBlock>
 
@@ -60,6 +61,12 @@ bool CScreenCaptureDlg::WriteToClipboard(const QImage &picture)
         return false;
     clipboard->setImage(picture);
     return !clipboard->image().isNull();
+}
+
+QImage CScreenCaptureDlg::GrabPrimaryScreen()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0).toImage() : QImage();
 }
 
 bool CScreenCaptureDlg::OnInitDialog()

@@ -35,6 +35,8 @@ public:
 
     // The application's clipboard holds the picture afterwards.
     static bool WriteToClipboard(const QImage &picture);
+    // The primary screen as it is now.
+    static QImage GrabPrimaryScreen();
 
     const QImage &FrozenScreen() const { return m_frozen; }
     const CPicTracker &Tracker() const { return m_tracker; }

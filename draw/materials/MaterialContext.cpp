@@ -1,11 +1,8 @@
 #include "MaterialContext.h"
 
-#include <QGuiApplication>
-#include <QPixmap>
-#include <QScreen>
+#include "CScreenCaptureDlg.h"
 
 QImage MaterialContext::GrabScreen()
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->grabWindow(0).toImage() : QImage();
+    return CScreenCaptureDlg::GrabPrimaryScreen();
 }

@@ -100,6 +100,8 @@ const QHash<int, QString> &Table()
         {61869, QStringLiteral("大类名称不能为空!")},
         {61870, QStringLiteral("单位不能为空!")},
         {61990, QStringLiteral("物料已绑定扣具，不能重复绑定!只能添加未绑定的物料!")},
+        {62000, QStringLiteral("添加辅料成功!")},
+        {62001, QStringLiteral("请先点选辅料类别!")},
         {62002, QStringLiteral("绑定新物料成功! ")},
         {62005, QStringLiteral("配件名称: ")},
         {62006, QStringLiteral("所属分组: ")},

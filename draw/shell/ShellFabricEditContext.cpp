@@ -1,8 +1,14 @@
 #include "ShellFabricEditContext.h"
 
+#include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
+
+#include "draw/materials/CScreenCaptureDlg.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 CSQLDataSetBase &ShellFabricEditContext::DataSet()
 {
@@ -37,4 +43,15 @@ BoardSaveContext ShellFabricEditContext::BoardSave()
     if (CSketchloomDoc *document = AfxGetActiveDoc())
         context.plateKey = document->m_strBoardKey;
     return context;
+}
+
+std::optional<QImage> ShellFabricEditContext::CaptureScreen()
+{
+    if (CMainFrame *frame = theApp.m_pMainWnd)
+        frame->repaint();
+    CScreenCaptureDlg capture(nullptr, CScreenCaptureDlg::GrabPrimaryScreen);
+    if (capture.DoModal() != CScreenCaptureDlg::ResultCopied)
+        return std::nullopt;
+    const QImage picture = QGuiApplication::clipboard()->image();
+    return picture.isNull() ? std::nullopt : std::optional<QImage>(picture);
 }

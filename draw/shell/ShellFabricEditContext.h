@@ -1,7 +1,6 @@
 // What the fabric editor reaches of the drawing program: the application's data set, its
 // remembered picture extension, picture chooser and popup, the active drawing's theme plate
-// for the save-to-board dialog. Screen capture comes with the capture window, which the
-// program does not have yet.
+// for the save-to-board dialog and the screen capture window.
 #pragma once
 
 #include "draw/imaging/fabric/FabricEditContext.h"
@@ -16,6 +15,6 @@ public:
     void ShowPopupMessage(int skin, const QString &title, const QString &message,
                           const QString &caption) override;
     BoardSaveContext BoardSave() override;
-    bool CanCaptureScreen() const override { return false; }
-    std::optional<QImage> CaptureScreen() override { return std::nullopt; }
+    bool CanCaptureScreen() const override { return true; }
+    std::optional<QImage> CaptureScreen() override;
 };

@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         SheetsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         file = QDir(dir.path()).filePath(u"customer.xlsx"_s);
         ASSERT_TRUE(RunWorkbookScript({u"book"_s, file, uR"([{"name": "板单1", "cells": [
             [1, 1, "板单号："], [1, 2, "A01"], [1, 3, "款号:"], [1, 4, "S-1"],

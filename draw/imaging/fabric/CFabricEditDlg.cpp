@@ -4,6 +4,7 @@
 #include "FabricEditTexts.h"
 
 #include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/OutOfSight.h"
 #include "draw/dialogs/controls/CMatPicButton.h"
 #include "draw/dialogs/controls/ControlMessages.h"
 #include "draw/imaging/CRangeSliderCtrl.h"
@@ -443,14 +444,16 @@ void CFabricEditDlg::OnCaptureScreen()
 {
     if (!m_context || !m_context->CanCaptureScreen())
         return;
-    hide();
-    const std::optional<QImage> captured = m_context->CaptureScreen();
+    std::optional<QImage> captured;
+    {
+        const OutOfSight away(*this);
+        captured = m_context->CaptureScreen();
+    }
     if (captured && !captured->isNull()) {
         m_strPicturePath = AfxSaveToElementFile(&*captured, QStringLiteral("CaptureScreen.bmp"), ElementBmp);
         m_rotationAngle = 0.0f;
         LoadPicture(*captured);
     }
-    show();
 }
 
 QString CFabricEditDlg::SaveResult()

@@ -12,7 +12,10 @@
 #include "draw/materials/MaterialContext.h"
 #include "draw/materials/MaterialRecords.h"
 #include "draw/materials/MaterialTexts.h"
+#include "draw/resources/records/FittingRecords.h"
+#include "draw/resources/tools/CZqPartSaveTool.h"
 #include "draw/resources/tools/PartLoadHandOver.h"
+#include "draw/resources/tools/PartSaveHandOver.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/partfile/CQoPartFile.h"
@@ -83,9 +86,7 @@ void RegisterGroupMenu()
     static const bool registered = [] {
         MenuResources::registerMenu(CZokPeiJianDlg::GroupMenu, [](QMenu &menu) {
             QMenu *popup = menu.addMenu(QStringLiteral("扣具"));
-            QAction *added = popup->addAction(QStringLiteral("新增扣具"));
-            SetCommandId(added, CZokPeiJianDlg::NewFastenerCommand);
-            added->setEnabled(false);
+            SetCommandId(popup->addAction(QStringLiteral("新增扣具")), CZokPeiJianDlg::NewFastenerCommand);
             SetCommandId(popup->addAction(QStringLiteral("扣具管理")),
                          CZokPeiJianDlg::ManageFastenersCommand);
         });
@@ -196,6 +197,9 @@ void CZokPeiJianDlg::CreateControls()
     AnchorControl(m_categoryTree, 1, 9);
     connect(m_categoryTree, &QTreeWidget::currentItemChanged, this,
             &CZokPeiJianDlg::OnSelChangedCategoryTree);
+    m_categoryTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_categoryTree, &QTreeWidget::customContextMenuRequested, this,
+            &CZokPeiJianDlg::OnRClickTypeTree);
 
     auto *modes = new QButtonGroup(this);
     auto *image = Placed(new QRadioButton(QStringLiteral(" 图像 "), this), ImageModeRadio, 5, 428, 45, 10);
@@ -841,9 +845,45 @@ void CZokPeiJianDlg::OnPrevFittingPage()
 
 void CZokPeiJianDlg::OnRClickGroupTree(const QPoint &at)
 {
-    if (TrackLanguageMenu(GroupMenu, 0, m_groupTree->viewport()->mapToGlobal(at), this) ==
-        ManageFastenersCommand)
+    switch (TrackLanguageMenu(GroupMenu, 0, m_groupTree->viewport()->mapToGlobal(at), this)) {
+    case NewFastenerCommand:
+        OnNewFastener();
+        break;
+    case ManageFastenersCommand:
         OnManageFasteners();
+        break;
+    default:
+        break;
+    }
+}
+
+void CZokPeiJianDlg::OnNewFastener()
+{
+    StartPartSaveTool(PaneHost::Current(), CZqPartSaveTool::FastenerKind);
+}
+
+void CZokPeiJianDlg::AddPartToCurrentGroup(const CZqPartDatas &part, const QString &name)
+{
+    m_pAddedPart = std::make_unique<CZqPartDatas>(part);
+    if (!m_pCurGroup) {
+        AfxShowMessageBox(AfxGetAppTitle(), MaterialText(32854), MB_OK);
+        return;
+    }
+    auto *filed = new CZqPartDatas(*m_pAddedPart);
+    filed->SetPartName(name);
+    m_pCurGroup->AddPart(filed);
+    CountGroupParts();
+    ShowPartPage(m_pCurGroup);
+}
+
+void CZokPeiJianDlg::SaveCurrentGroup()
+{
+    if (!m_pCurGroup)
+        return;
+    m_pCurGroup->SaveContainer();
+    if (m_pContext)
+        FittingRecords::StoreContainer(m_pContext->DataSet(), FittingRecords::Kind::Fastener,
+                                       m_pCurGroup->GetContainerName(), m_pCurGroup->ContainerPath());
 }
 
 void CZokPeiJianDlg::OnManageFasteners()

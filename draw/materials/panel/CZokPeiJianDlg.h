@@ -8,12 +8,14 @@
 #include "MaterialPanelQueries.h"
 
 #include "draw/dialogs/CResizableDialog.h"
+#include "draw/dialogs/PartGroupReceiver.h"
 #include "draw/views/family/FastenerPartPanel.h"
 #include "libs/partfile/CQoPartLayer.h"
 
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 class CPictureButton;
 class CQoPartFile;
@@ -25,7 +27,7 @@ class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class CZokPeiJianDlg : public CResizableDialog, public FastenerPartPanel
+class CZokPeiJianDlg : public CResizableDialog, public FastenerPartPanel, public PartGroupReceiver
 {
     Q_OBJECT
 
@@ -53,11 +55,15 @@ public:
     // Control numbers of the eight material and the four fitting picture buttons.
     static constexpr int FirstMaterialButton = 1700;
     static constexpr int FirstFittingButton = 1710;
-    // The group tree's menu: "新增扣具" (kept disabled until drawn parts can be handed to the
+    // The group tree's menu: "新增扣具" (frame elements of the drawing as a new part of the
     // current group) and "扣具管理".
     static constexpr int GroupMenu = 1710;
     static constexpr int NewFastenerCommand = 32924;
     static constexpr int ManageFastenersCommand = 32935;
+    // The category tree's menu: a new accessory material under the selected category, then
+    // the category commands (new top-level or sub-category, edit, delete).
+    static constexpr int CategoryMenu = 1711;
+    static constexpr int NewAccessoryCommand = 32929;
     // The right-release menus: delete (543, its "配件编辑" left out), bind or unbind the
     // selected material (1715, over the large preview), add or remove the active part's
     // materials (1716, over the fitting pictures).
@@ -100,9 +106,22 @@ public:
     void OnPictureClicked(int controlId);
     // Runs the fastener management dialog; the groups are read again when it changed them.
     void OnManageFasteners();
+    // "新增扣具": the active drawing's save-selection tool, whose dialog files the framed
+    // elements in the current group.
+    void OnNewFastener();
+    // A named copy of a saved selection joins the current group (none: refused with 32854);
+    // the part pages are counted again. The last given part is kept either way.
+    void AddPartToCurrentGroup(const CZqPartDatas &part, const QString &name) override;
+    // Writes the current group's file and stores it in its row.
+    void SaveCurrentGroup() override;
     // The right button released at a screen point: the menu of what lies there.
     void OnRightRelease(const QPoint &global);
     void OnDeleteItem();
+    // The category tree's right click: menu 1711 over the selected category, except for the
+    // theme tree.
+    void OnRClickTypeTree(const QPoint &at);
+    // "新增辅料": the new-material dialog with the selected category's names preset.
+    void OnAddAccessory();
     void OnBindFastener();
     void OnUnbindFastener();
     void OnAddMaterialBinding();
@@ -196,6 +215,8 @@ private:
     void LoadGroupsOnce();
 
     MaterialContext *m_pContext = nullptr;
+    // A copy of the part last given to AddPartToCurrentGroup.
+    std::unique_ptr<CZqPartDatas> m_pAddedPart;
     CQoPartLayer m_groups;
     bool m_bGroupsLoaded = false;
     CQoPartFile *m_pCurGroup = nullptr;

@@ -1,5 +1,6 @@
 // The materials panel's right-release menus and their commands: delete (543), bind and unbind
-// the selected material (1715) and add or remove the active part's materials (1716).
+// the selected material (1715) and add or remove the active part's materials (1716); and the
+// category tree's menu (1711).
 #include "CZokPeiJianDlg.h"
 
 #include "CFastenerManageDlg.h"
@@ -8,7 +9,9 @@
 #include "draw/dialogs/MenuPresenter.h"
 #include "draw/dialogs/MenuResources.h"
 #include "draw/dialogs/controls/CPictureButton.h"
+#include "draw/materials/CAddNewMatDlg.h"
 #include "draw/materials/CMaterialQueryDlg.h"
+#include "draw/materials/MaterialCategoryCommands.h"
 #include "draw/materials/MaterialContext.h"
 #include "draw/materials/MaterialTexts.h"
 #include "draw/resources/records/FittingRecords.h"
@@ -54,6 +57,18 @@ void CZokPeiJianDlg::RegisterMenus()
             SetCommandId(popup->addAction(QStringLiteral("绑定扣具")), BindFastenerCommand);
             SetCommandId(popup->addAction(QStringLiteral("解除绑定")), UnbindFastenerCommand);
         });
+        MenuResources::registerMenu(CategoryMenu, [](QMenu &menu) {
+            QMenu *popup = menu.addMenu(QStringLiteral("类别"));
+            SetCommandId(popup->addAction(QStringLiteral("新增辅料")), NewAccessoryCommand);
+            popup->addSeparator();
+            SetCommandId(popup->addAction(QStringLiteral("新增大类")),
+                         MaterialCategoryCommands::AddTopCommand);
+            SetCommandId(popup->addAction(QStringLiteral("新增小类")),
+                         MaterialCategoryCommands::AddSubCommand);
+            SetCommandId(popup->addAction(QStringLiteral("编辑类别")), MaterialCategoryCommands::EditCommand);
+            SetCommandId(popup->addAction(QStringLiteral("删除类别")),
+                         MaterialCategoryCommands::DeleteCommand);
+        });
         MenuResources::registerMenu(FittingMenu, [](QMenu &menu) {
             QMenu *popup = menu.addMenu(QStringLiteral("物料绑定"));
             SetCommandId(popup->addAction(QStringLiteral("添加物料绑定")), AddMaterialBindingCommand);
@@ -93,6 +108,45 @@ void CZokPeiJianDlg::RunCommand(int command)
     default:
         break;
     }
+}
+
+void CZokPeiJianDlg::OnRClickTypeTree(const QPoint &at)
+{
+    if (m_nMaterialSource == 2 || !m_pContext)
+        return;
+    const int command = TrackLanguageMenu(CategoryMenu, 0, m_categoryTree->viewport()->mapToGlobal(at), this);
+    if (command == NewAccessoryCommand) {
+        OnAddAccessory();
+        return;
+    }
+    MaterialCategoryCommands categories(*m_pContext, *m_categoryTree);
+    categories.m_afterDelete = [this] {
+        CountMaterialPictures();
+        LoadMaterialPicturePage();
+    };
+    categories.Run(command);
+}
+
+void CZokPeiJianDlg::OnAddAccessory()
+{
+    const QTreeWidgetItem *item = m_categoryTree->currentItem();
+    if (!item || !m_pContext) {
+        Tell(MaterialText(62001));
+        return;
+    }
+    QStringList path;
+    for (const QTreeWidgetItem *level = item; level; level = level->parent())
+        path.prepend(level->text(0));
+    CAddNewMatDlg dialog(m_pContext);
+    dialog.m_bPresetType = 1;
+    dialog.m_bShowFastener = 1;
+    dialog.m_sBigType = path.value(0);
+    dialog.m_sMiddleType = path.value(1);
+    dialog.m_sSmallType = path.value(2);
+    if (dialog.DoModal() != IDOK)
+        return;
+    Tell(MaterialText(62000));
+    ReloadGroups(0);
 }
 
 // The menu offers the one command that applies (the other item of the pair is left out).

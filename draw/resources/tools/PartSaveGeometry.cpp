@@ -58,9 +58,12 @@ void PackSelectionIntoPart(CZqLayer &layer, const ZqList<QOELEMENTINFO> &selecti
         for (const FillColorRegion &region : layer.GetFillRegionApt())
             if (IsFillCoveredBySelection(region.outlineInfo, selection))
                 part.DaoAddRegion(region);
-    // A copy keeps its element's id, so the fills copied above stay bound to the copies.
+    // A copy keeps its element's id, so the fills copied above stay bound to the copies; it
+    // leaves the selection behind.
     for (const QOELEMENTINFO &info : selection)
-        if (CZqBase *copy = CopyForSavedPart(layer, info))
+        if (CZqBase *copy = CopyForSavedPart(layer, info)) {
+            copy->SetSelState(0);
             part.AddData(copy);
+        }
     part.SetBasePoint(part.DaoGetMiddlePoint());
 }

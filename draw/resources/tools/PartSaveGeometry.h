@@ -1,5 +1,5 @@
 // What the part-save tool packs into a new library part: copies of the selected curves,
-// rectangles, ellipses, circles, texts and parts, reset as new elements, and for an element
+// rectangles, ellipses, circles, texts and parts, reset as new, unselected elements, and for an element
 // graphic the fills wholly bounded by the selection; the base point is the part's middle.
 #pragma once
 

@@ -37,6 +37,7 @@
 #include "draw/materials/CAddNewMatDlg.h"
 #include "draw/materials/CDaoAddMat.h"
 #include "draw/materials/CMatTypeDlg.h"
+#include "draw/materials/CScreenCaptureDlg.h"
 #include "draw/materials/CZokAddColor.h"
 #include "draw/tools/lines/CZqLinearFillTool.h"
 #include "draw/tools/lines/CZqTextureFillTool.h"
@@ -53,6 +54,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -313,10 +315,25 @@ TEST_P(ColourLibraryCommandsTest, TheFabricEditorOpensFromTheFrameOverTheProgram
     editor.m_strPicturePath = path;
     shown.run(33044);
     EXPECT_TRUE(editor.isVisible());
-    EXPECT_FALSE(FindControl(&editor, CFabricEditDlg::CaptureId)->isEnabled());
     static_cast<QAbstractButton *>(FindControl(&editor, CFabricEditDlg::AddToListId))->click();
     ASSERT_EQ(editor.ImageList().size(), 1);
     EXPECT_EQ(editor.ImageList()[0].colorNo, QStringLiteral("D-01"));
+    // Its capture runs the program's screen capture window over the screen as it was.
+    auto *capture = static_cast<QAbstractButton *>(FindControl(&editor, CFabricEditDlg::CaptureId));
+    ASSERT_TRUE(capture->isEnabled());
+    WithModalDialog<CScreenCaptureDlg>([&] { capture->click(); },
+                                       [](CScreenCaptureDlg &window) {
+                                           QTest::mousePress(&window, Qt::LeftButton, {}, {20, 20});
+                                           QTest::mouseMove(&window, {60, 50});
+                                           QTest::mouseRelease(&window, Qt::LeftButton, {}, {60, 50});
+                                           QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(40, 40),
+                                                             window.mapToGlobal(QPointF(40, 40)),
+                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                                           QApplication::sendEvent(&window, &twice);
+                                       });
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(editor.m_strPicturePath.endsWith(QStringLiteral("CaptureScreen.bmp")));
+    EXPECT_EQ(QImage(editor.m_strPicturePath).size(), QSize(36, 26));
     editor.done(0);
     editor.ClearImageList();
     editor.m_strPicturePath.clear();

@@ -8,6 +8,8 @@
 #include "draw/materials/panel/CFastenerManageDlg.h"
 #include "draw/materials/panel/CZokPeiJianDlg.h"
 #include "draw/resources/CNewGroupDlg.h"
+#include "draw/resources/tools/CZqPartSaveTool.h"
+#include "draw/resources/tools/tests/PartSaveGestures.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "guikit/CReportCtrl.h"
 #include "kernel/CZqCurve.h"
@@ -323,6 +325,51 @@ TEST_P(FastenerManageTest, ThePanelsGroupMenuOpensTheManagementAndReloadsTheGrou
     ASSERT_EQ(menu.shown.size(), 1);
     EXPECT_EQ(menu.shown[0].first, CZokPeiJianDlg::GroupMenu);
     EXPECT_EQ(tree->topLevelItemCount(), 2);
+}
+
+TEST_P(FastenerManageTest, NewFastenerFilesTheFramedElementsInTheCurrentGroup)
+{
+    TwoLineDrawing drawing(&data);
+    MessageBoxRecorder boxes;
+    CZokPeiJianDlg panel;
+    panel.SetContext(&context);
+    drawing.host.panels.insert(QStringLiteral("CZokPeiJianDlg"), &panel);
+    panel.show();
+    QTest::mouseClick(FindControl(&panel, CZokPeiJianDlg::GraphicModeRadio), Qt::LeftButton);
+    QTreeWidget *tree = panel.GroupTreeWidget();
+    AnsweringMenu menu;
+    menu.answer = CZokPeiJianDlg::NewFastenerCommand;
+    const auto frameAndSave = [&](const QString &name) {
+        emit tree->customContextMenuRequested(QPoint(2, 2));
+        ASSERT_EQ(drawing.view->GetViewClassName(), QStringLiteral("CZqPartSaveView"));
+        EXPECT_EQ(drawing.view->MemberAs<CZqPartSaveTool>(QStringLiteral("E"))->m_nSaveKind,
+                  CZqPartSaveTool::FastenerKind);
+        FrameElements(drawing, 0, 0, 60, 60);
+        SaveFramedPart(drawing, [&name](CAddAttachmentDlg &dialog) { NameAndConfirm(dialog, name); });
+    };
+
+    // No group yet: the panel refuses and files nothing.
+    ASSERT_EQ(panel.CurrentGroup(), nullptr);
+    frameAndSave(QStringLiteral("Lost"));
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("请首先选择附件组"));
+
+    group(QStringLiteral("A"), 1);
+    panel.ReloadGroups(0);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    ASSERT_NE(panel.CurrentGroup(), nullptr);
+    frameAndSave(QStringLiteral("Clip"));
+    ASSERT_EQ(panel.CurrentGroup()->GetPartNum(), 2);
+    EXPECT_EQ(panel.CurrentGroup()->GetPartPtr(1)->GetPartName(), QStringLiteral("Clip"));
+    EXPECT_EQ(panel.PartView(1)->m_strPartName, QStringLiteral("Clip"));
+    CQoPartFile stored;
+    ASSERT_TRUE(stored.OpenContainer(QStringLiteral("A"), 0));
+    EXPECT_EQ(stored.GetPartNum(), 2);
+    QFile file(containerFile(QStringLiteral("A")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT iFile FROM TBX_Fittings WHERE MID = 'GA'")).toByteArray(),
+              file.readAll());
+    EXPECT_EQ(boxes.boxes().size(), 1);
 }
 
 QELVO_BACKEND_TESTS(FastenerManageTest);

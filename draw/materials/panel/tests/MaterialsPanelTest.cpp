@@ -6,6 +6,9 @@
 #include "draw/dialogs/controls/CPictureButton.h"
 #include "draw/dialogs/panes/PaneHost.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
+#include "draw/materials/CAddNewMatDlg.h"
+#include "draw/materials/CMatTypeDlg.h"
+#include "draw/materials/MaterialCategoryCommands.h"
 #include "draw/materials/panel/CFastenerManageDlg.h"
 #include "draw/materials/panel/CZokPeiJianDlg.h"
 #include "draw/views/base/CQoViewHost.h"
@@ -16,6 +19,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -427,6 +432,73 @@ TEST_P(MaterialsPanelMenuTest, ARightReleaseOverThePreviewDropsOnlyABindingWhose
     releaseRight(panel.MaterialButton(2));
     EXPECT_EQ(menu.shown.last().first, CZokPeiJianDlg::DeleteMenu);
     EXPECT_EQ(menu.items.last(), QList<int>{CZokPeiJianDlg::DeleteItemCommand});
+}
+
+TEST_P(MaterialsPanelMenuTest, TheCategoryTreesMenuAddsAccessoriesAndCategoriesUnderTheSelection)
+{
+    click(CZokPeiJianDlg::ImageModeRadio);
+    click(CZokPeiJianDlg::BasicSourceRadio);
+    QTreeWidget *tree = panel.CategoryTreeWidget();
+    const auto rightClick = [tree] { emit tree->customContextMenuRequested(QPoint(2, 2)); };
+    QStringList presets;
+    int answer = IDOK;
+    CAddNewMatDlg::SetRunner([&presets, &answer](CAddNewMatDlg &dialog) {
+        presets = QStringList{dialog.m_sBigType, dialog.m_sMiddleType, dialog.m_sSmallType,
+                              QString::number(dialog.m_bPresetType), QString::number(dialog.m_bShowFastener)};
+        return answer;
+    });
+    menu.answer = CZokPeiJianDlg::NewAccessoryCommand;
+    struct Case
+    {
+        const char *category;
+        int answer;
+        QStringList presets;
+        QStringList boxes;
+    };
+    const Case cases[] = {
+        {nullptr, IDOK, {}, {"请先点选辅料类别!"}},
+        {"Metal", IDOK, {"Buttons", "Metal", "", "1", "1"}, {"添加辅料成功!"}},
+        {"Round", IDCANCEL, {"Buttons", "Metal", "Round", "1", "1"}, {}},
+    };
+    for (const Case &c : cases) {
+        if (c.category)
+            chooseCategory(QString::fromLatin1(c.category));
+        else
+            tree->setCurrentItem(nullptr);
+        presets.clear();
+        boxes.clear();
+        answer = c.answer;
+        rightClick();
+        EXPECT_EQ(menu.shown.last().first, CZokPeiJianDlg::CategoryMenu);
+        EXPECT_EQ(presets, c.presets) << c.category;
+        QStringList texts;
+        for (const MessageBoxRequest &box : boxes.boxes())
+            texts << box.text;
+        EXPECT_EQ(texts, c.boxes) << c.category;
+    }
+    CAddNewMatDlg::SetRunner(nullptr);
+
+    // The category commands act on the selected category: a sub-category under "Metal".
+    chooseCategory(QStringLiteral("Metal"));
+    menu.answer = MaterialCategoryCommands::AddSubCommand;
+    WithModal<CMatTypeDlg>(rightClick, [](CMatTypeDlg &dialog) {
+        static_cast<QLineEdit *>(FindControl(&dialog, CMatTypeDlg::TypeNoEdit))
+            ->setText(QStringLiteral("09"));
+        static_cast<QLineEdit *>(FindControl(&dialog, CMatTypeDlg::TypeNameEdit))
+            ->setText(QStringLiteral("Flat"));
+        static_cast<QPushButton *>(FindControl(&dialog, IDOK))->click();
+    });
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Flat"));
+    EXPECT_EQ(tree->currentItem()->parent()->text(0), QStringLiteral("Metal"));
+    EXPECT_EQ(
+        count(QStringLiteral("JqMaterialType"), QStringLiteral("cTypeName = 'Flat' AND cParentCode = 'T2'")),
+        1);
+
+    // The theme tree takes no menu.
+    const qsizetype menus = menu.shown.size();
+    click(CZokPeiJianDlg::ThemeColourSourceRadio);
+    rightClick();
+    EXPECT_EQ(menu.shown.size(), menus);
 }
 
 TEST_P(MaterialsPanelMenuTest, DeletingAPartInGraphicModeAsksNothingAndStoresTheGroup)

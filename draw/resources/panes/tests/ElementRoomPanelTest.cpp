@@ -12,7 +12,6 @@
 #include "draw/resources/records/ElementRoomRecords.h"
 #include "draw/resources/tools/CZqPartSaveTool.h"
 #include "draw/resources/tools/tests/PartSaveGestures.h"
-#include "draw/resources/tools/tests/ResourceToolMakers.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "draw/views/tests/ElementRoomStandIn.h"
 #include "draw/views/tests/ToolViewFamilySupport.h"
@@ -402,12 +401,7 @@ TEST_P(ElementRoomPanelTest, AddGraphicFilesTheFramedElementsInTheSelectedGroup)
             "INSERT INTO TBX_Fittings (MID, cName, cType, cKind, iFile) VALUES ('1', 'G1', 'Accessory', "
             "'Draw', ?)"),
         {GroupFile(QStringLiteral("G1"), 2)});
-    FamilyFixture drawing(false, ResourceAndFrameworkTools());
-    drawing.host.dataSet = &data;
-    drawing.AddLine(10, 10, 50, 10);
-    drawing.AddLine(10, 10, 30, 40);
-    drawing.Show(QStringLiteral("CZqPartLoadView"), 600, 400);
-    DrawingPaneHost frame(drawing);
+    TwoLineDrawing drawing(&data);
     panel = std::make_unique<CElementRoomDlg>();
     panel->InitFirstShow();
     drawing.host.panels.insert(QStringLiteral("CElementRoomDlg"), panel.get());

@@ -2,6 +2,7 @@
 // What a user does in the part-save view: frames elements, clicks one, and saves with the right
 // button, answering the add-attachment dialog.
 #include "CAddAttachmentDlg.h"
+#include "ResourceToolMakers.h"
 #include "SwitchingPaneHost.h"
 
 #include "draw/dialogs/ControlId.h"
@@ -40,3 +41,17 @@ inline void NameAndConfirm(CAddAttachmentDlg &dialog, const QString &name)
     dialog.nameEdit()->setText(name);
     qobject_cast<QPushButton *>(FindControl(&dialog, CAddAttachmentDlg::ResultConfirmed))->click();
 }
+
+// A drawing of two lines from (10,10), inside (0,0)-(60,60), over the data set, shown in the
+// part-load view of the real resource tools, the active drawing of its panes.
+struct TwoLineDrawing : FamilyFixture
+{
+    explicit TwoLineDrawing(CSQLDataSetBase *data) : FamilyFixture(false, ResourceAndFrameworkTools())
+    {
+        host.dataSet = data;
+        AddLine(10, 10, 50, 10);
+        AddLine(10, 10, 30, 40);
+        Show(QStringLiteral("CZqPartLoadView"), 600, 400);
+    }
+    DrawingPaneHost panes{*this};
+};

@@ -91,6 +91,8 @@ TEST(PartSaveTool, AFramedSelectionBecomesANamedPartOfThePanelOfItsKind)
         CZqPartDatas *part = fx.Panel(c.kind).received.get();
         ASSERT_NE(part, nullptr) << c.kind;
         EXPECT_EQ(part->GetObjectNum(), 3) << c.kind;
+        for (int i = 0; i < part->GetObjectNum(); ++i)
+            EXPECT_EQ(part->GetObjectPtr(i)->GetSelState(), 0) << "a saved element shows unselected";
         ASSERT_EQ(part->GetRegionApt().size(), c.regions) << c.kind;
         if (c.regions) {
             EXPECT_EQ(part->GetRegionApt()[0].fillColor, COLORREF(0x0000FF));
