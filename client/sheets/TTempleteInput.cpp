@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -271,9 +272,14 @@ void TTempleteInput::showEvent(QShowEvent *event)
 
 bool TTempleteInput::eventFilter(QObject *watched, QEvent *event)
 {
+    // Leaving the box by Tab or a click elsewhere; its own list opening is no leaving.
     auto *box = qobject_cast<QComboBox *>(watched);
-    if (box && event->type() == QEvent::FocusOut && box->currentIndex() < 0 && isVisible() &&
-        isActiveWindow()) {
+    const auto leaving = [event] {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+               reason == Qt::MouseFocusReason;
+    };
+    if (box && event->type() == QEvent::FocusOut && leaving() && box->currentIndex() < 0 && isVisible()) {
         m_services.sys.WarningMSNPop(Ary_Txt.value(23));
         QTimer::singleShot(0, box, [box] { box->setFocus(); });
     }

@@ -180,6 +180,7 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
     switch (paneId) {
     case FramePanes::ReferenceLibraryPane:
         m_wndReferenceBar = new CReferenceLibBar(paneId, caption, this);
+        TakeWidthOnFirstShow(m_wndReferenceBar, paneId, CDaoReferenceDlg::PaneWidth);
         return m_wndReferenceBar;
     case FramePanes::FabricLibraryPane:
         m_wndWorkRoomBar = new CWorkRoomBar(paneId, caption, this);
@@ -195,6 +196,7 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
     case FramePanes::MaterialsPane:
         m_wndPeiJianBar = new CPeiJianBar(paneId, caption, this);
         m_wndPeiJianBar->materialsPanel().SetContext(&m_materialContext);
+        TakeWidthOnFirstShow(m_wndPeiJianBar, paneId, CZokPeiJianDlg::PaneWidth);
         return m_wndPeiJianBar;
     case FramePanes::AccessoryPane:
         m_wndFujianBar = new CFujianBar(paneId, caption, this);
@@ -235,8 +237,11 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         return MakeInformationBar<CSpecInfoBar>(4, paneId, caption);
     case FramePanes::LabelTablePane:
         return MakeInformationBar<CLabelInfoBar>(5, paneId, caption);
-    case FramePanes::GraphicsLibraryPane:
-        return new CElementRoomBar(paneId, caption, this);
+    case FramePanes::GraphicsLibraryPane: {
+        auto *bar = new CElementRoomBar(paneId, caption, this);
+        TakeWidthOnFirstShow(bar, paneId, CElementRoomDlg::PaneWidth);
+        return bar;
+    }
     case FramePanes::LineLibraryPane: {
         auto *bar = new CLineBaseBar(paneId, caption, this);
         TakeWidthOnFirstShow(bar, paneId, CLineBaseDlg::PaneWidth);

@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -266,6 +267,25 @@ TEST_P(TempleteInputTest, ARuleShowsItsSettingsAndAnEmptyGridSavesNothing)
     PressButton(emptyList.get(), u"cxButton4"_s);
     EXPECT_EQ(boxTexts(), QStringList({u"请选择工作表！"_s, u"无可保存的规则"_s}));
     EXPECT_EQ(count(u"QoTempleteInput"_s, u"ModelName = 'R'"_s), 2);
+}
+
+TEST_P(TempleteInputTest, LeavingAColumnBoxWithoutAChoiceWarnsAndKeepsTheFocus)
+{
+    auto rules = openRules();
+    rules->activateWindow();
+    auto *column = rules->findChild<QComboBox *>(u"Pack_StartColumn"_s);
+    ASSERT_EQ(column->currentIndex(), -1);
+    column->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    // Its own list opening is no leaving.
+    column->showPopup();
+    QApplication::processEvents();
+    column->hidePopup();
+    EXPECT_TRUE(boxTexts().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(boxTexts(), QStringList{u"请选择或输入数值！"_s});
+    EXPECT_EQ(QApplication::focusWidget(), column);
 }
 
 QELVO_BACKEND_TESTS(TempleteInputTest);

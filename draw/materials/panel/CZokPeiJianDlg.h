@@ -33,6 +33,8 @@ class CZokPeiJianDlg : public CResizableDialog, public FastenerPartPanel, public
 
 public:
     static constexpr int TemplateId = 6;
+    // Its bar starts 150 pixels wide.
+    static constexpr int PaneWidth = 150;
     static constexpr int PicturesPerPage = 8;
     static constexpr int PartsPerPage = 8;
     static constexpr int FittingsPerPage = 4;

@@ -8,6 +8,7 @@
 #include "ThemePictureCells.h"
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
+#include "draw/dialogs/DialogUnits.h"
 
 #include <QStringList>
 
@@ -23,6 +24,8 @@ class CDaoReferenceDlg : public CBCGPBaseLanguageDlg
 
 public:
     static constexpr int TemplateId = 660;
+    // Its template is 100 dialog units wide; the pane takes that width when first shown.
+    static constexpr int PaneWidth = DialogUnitsX(100);
     static constexpr int FrameId = 1302;
     static constexpr int ScrollBarId = 1127;
     static constexpr int ThemeReferenceId = 1318;

@@ -9,6 +9,7 @@
 #include "ElementPictureBox.h"
 
 #include "draw/dialogs/CResizableDialog.h"
+#include "draw/dialogs/DialogUnits.h"
 #include "draw/resources/records/ElementRoomRecords.h"
 #include "draw/resources/tools/PartGroupShelf.h"
 #include "draw/views/family/ElementRoomPanel.h"
@@ -34,6 +35,8 @@ class CElementRoomDlg : public CResizableDialog, public ElementRoomPanel
 
 public:
     static constexpr int TemplateId = 396;
+    // Its template is 100 dialog units wide; the pane takes that width when first shown.
+    static constexpr int PaneWidth = DialogUnitsX(100);
     static constexpr int SearchEditId = 1591;
     static constexpr int SearchButtonId = 1590;
     static constexpr int PicturesButtonId = 1235;

@@ -25,6 +25,15 @@
 
 namespace {
 
+// The entry of the frame's pane menu that shows the pane of that caption.
+QAction *PaneMenuAction(QMenu &menu, const QString &caption)
+{
+    for (QAction *action : menu.actions())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+
 void paneBarsSavePicture(QWidget &widget, const char *name)
 {
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
@@ -252,10 +261,7 @@ TEST(PaneBars, TheResourceLibraryPaneIsShownFromTheFramesPaneMenu)
     // The menu the frame offers on a pane's title bar lists every pane by its caption.
     std::unique_ptr<QMenu> menu(frame.createPopupMenu());
     ASSERT_TRUE(menu);
-    QAction *resources = nullptr;
-    for (QAction *action : menu->actions())
-        if (action->text() == QStringLiteral("资源库"))
-            resources = action;
+    QAction *resources = PaneMenuAction(*menu, QStringLiteral("资源库"));
     ASSERT_TRUE(resources);
     EXPECT_FALSE(frame.resourceBar()->isVisible());
     resources->trigger();
@@ -268,4 +274,32 @@ TEST(PaneBars, TheResourceLibraryPaneIsShownFromTheFramesPaneMenu)
     QApplication::processEvents();
     EXPECT_GE(panel.width(), 150) << "the previews and their scroll bar fit";
     paneBarsSavePicture(frame, "draw-resource-library-pane.png");
+}
+
+TEST(PaneBars, TheRightLibraryPanesTakeTheirPanelsWidthWhenThePaneMenuShowsThem)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+    std::unique_ptr<QMenu> menu(frame.createPopupMenu());
+    ASSERT_TRUE(menu);
+    // Each started narrower than its pictures and their scroll bar.
+    const struct
+    {
+        const char *caption;
+        int paneId;
+    } panes[] = {{"图类库", 1111111}, {"参考库", 1111114}, {"配件库", 1111117}};
+    for (const auto &p : panes) {
+        QDockWidget *pane = frame.framePanes().pane(p.paneId);
+        ASSERT_TRUE(pane) << p.caption;
+        pane->hide();
+        QApplication::processEvents();
+        QAction *show = PaneMenuAction(*menu, QString::fromUtf8(p.caption));
+        ASSERT_TRUE(show) << p.caption;
+        show->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(pane->isVisible()) << p.caption;
+        EXPECT_GE(pane->width(), 150) << p.caption;
+        pane->hide();
+    }
 }
