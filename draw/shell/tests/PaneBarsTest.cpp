@@ -25,6 +25,15 @@
 
 namespace {
 
+// The entry of the frame's pane menu that shows the pane of that caption.
+QAction *PaneMenuAction(QMenu &menu, const QString &caption)
+{
+    for (QAction *action : menu.actions())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+
 void paneBarsSavePicture(QWidget &widget, const char *name)
 {
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
@@ -252,10 +261,7 @@ TEST(PaneBars, TheResourceLibraryPaneIsShownFromTheFramesPaneMenu)
     // The menu the frame offers on a pane's title bar lists every pane by its caption.
     std::unique_ptr<QMenu> menu(frame.createPopupMenu());
     ASSERT_TRUE(menu);
-    QAction *resources = nullptr;
-    for (QAction *action : menu->actions())
-        if (action->text() == QStringLiteral("资源库"))
-            resources = action;
+    QAction *resources = PaneMenuAction(*menu, QStringLiteral("资源库"));
     ASSERT_TRUE(resources);
     EXPECT_FALSE(frame.resourceBar()->isVisible());
     resources->trigger();
@@ -288,10 +294,7 @@ TEST(PaneBars, TheRightLibraryPanesTakeTheirPanelsWidthWhenThePaneMenuShowsThem)
         ASSERT_TRUE(pane) << p.caption;
         pane->hide();
         QApplication::processEvents();
-        QAction *show = nullptr;
-        for (QAction *action : menu->actions())
-            if (action->text() == QString::fromUtf8(p.caption))
-                show = action;
+        QAction *show = PaneMenuAction(*menu, QString::fromUtf8(p.caption));
         ASSERT_TRUE(show) << p.caption;
         show->trigger();
         QApplication::processEvents();
