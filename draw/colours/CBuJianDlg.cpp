@@ -4,6 +4,7 @@
 #include "CPlateColorDlg.h"
 #include "ColourContext.h"
 #include "ColourTexts.h"
+#include "PlateMemberTip.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuPresenter.h"
@@ -60,22 +61,10 @@ void RegisterPlateMenu()
 QString SwatchTip(const PlateMember &member)
 {
     CHslColor hsl(member.colour);
-    const QStringList parts = {
-        ColourText(62052) + member.name,
-        ColourText(62051) + member.colorNo,
-        ColourText(62050) + member.seriesName,
-        ColourText(62049) + member.colorEN,
-        ColourText(62048) + member.newPantoneNo,
-        ColourText(62047) + member.customPantoneNo,
-        QStringLiteral("色度:%1").arg(hsl.HueOn240()),
-        QStringLiteral("饱和:%1").arg(hsl.SaturationOn240()),
-        QStringLiteral("亮度:%1").arg(hsl.LightnessOn240()),
-        ColourText(62046)
-            .replace(QStringLiteral("(%d,%d,%d)"), QStringLiteral("(%1,%2,%3)"))
-            .arg(member.colour & 0xFF)
-            .arg(member.colour >> 8 & 0xFF)
-            .arg(member.colour >> 16 & 0xFF),
-    };
+    QStringList parts = PlateMemberTipLines(member);
+    parts << QStringLiteral("色度:%1").arg(hsl.HueOn240())
+          << QStringLiteral("饱和:%1").arg(hsl.SaturationOn240())
+          << QStringLiteral("亮度:%1").arg(hsl.LightnessOn240()) << RgbValueText(member.colour);
     return parts.join(QLatin1Char('\n'));
 }
 

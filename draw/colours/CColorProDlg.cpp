@@ -346,15 +346,24 @@ void CColorProDlg::OnModeChanged()
 void CColorProDlg::OnAddElement()
 {
     StopSlideShow();
-    if (!m_context.CanPickSchemeElement(m_nMode))
-        return;
     if (m_nMode == 0) {
-        if (const std::optional<COLORREF> colour = m_context.PickSchemeColour())
-            m_workingColours.append(int(*colour));
-    } else if (const std::optional<FillColorRegion> fabric = m_context.PickSchemeFabric()) {
-        m_materialRegions.Add(*fabric);
+        if (const std::optional<COLORREF> colour = m_context.PickSchemeColour(*this))
+            AppendWorkingColour(*colour);
+    } else if (const std::optional<FillColorRegion> fabric = m_context.PickSchemeFabric(*this)) {
+        AppendFabricRegion(*fabric);
     }
+}
+
+void CColorProDlg::AppendWorkingColour(COLORREF colour)
+{
+    m_workingColours.append(int(colour));
     // The range follows the new count, so every row stays reachable.
+    SetWorkingRange();
+}
+
+void CColorProDlg::AppendFabricRegion(const FillColorRegion &region)
+{
+    m_materialRegions.Add(region);
     SetWorkingRange();
 }
 
@@ -394,7 +403,7 @@ void CColorProDlg::OnControlNotify(int message, qint64 wParam, qint64 lParam)
 void CColorProDlg::contextMenuEvent(QContextMenuEvent *event)
 {
     const QRect working(m_pWorkingGroup->mapTo(this, QPoint()), m_pWorkingGroup->size());
-    if (!working.contains(event->pos()) || !m_context.CanPickSchemeElement(m_nMode))
+    if (!working.contains(event->pos()))
         return;
     if (TrackLanguageMenuItems(CColorButton::MenuNumber, 0, {CColorButton::CommandAddElement},
                                event->globalPos(), this) == CColorButton::CommandAddElement)

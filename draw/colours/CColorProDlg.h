@@ -6,6 +6,7 @@
 
 #include "ColourContext.h"
 #include "ColourSchemeList.h"
+#include "SchemeElements.h"
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 #include "kernel/FillColorRegion.h"
@@ -34,7 +35,7 @@ struct StruColorScheme
     NearestColour nearest;
 };
 
-class CColorProDlg : public CBCGPBaseLanguageDlg
+class CColorProDlg : public CBCGPBaseLanguageDlg, public SchemeElements
 {
     Q_OBJECT
 
@@ -65,6 +66,9 @@ public:
     void OnModeChanged();
     void OnSpeedChanged(int position);
     void OnAddElement();
+    // A working colour or fabric appended; the range of the working panel follows the count.
+    void AppendWorkingColour(COLORREF colour) override;
+    void AppendFabricRegion(const FillColorRegion &region) override;
     void OnDeleteElement(int controlId);
     // The cache: the current scheme into it, a cache button's tick, the ticked ones saved.
     void OnNewCachedScheme();

@@ -2,6 +2,8 @@
 
 #include "ColourContext.h"
 #include "ColourTexts.h"
+#include "FabricCategoryTree.h"
+#include "MaterialPictureButtons.h"
 #include "PlateStore.h"
 
 #include "draw/dialogs/ControlId.h"
@@ -17,9 +19,11 @@
 #include "libs/sqldb/MessageBoxTypes.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -70,6 +74,7 @@ CWorkRoomDlg::CWorkRoomDlg(QWidget *parent)
       m_radBasic(Numbered(new QRadioButton(QStringLiteral("基础物料"), this), BasicMaterialsButton)),
       m_radCurrentTheme(Numbered(new QRadioButton(QStringLiteral("当前主题"), this), CurrentThemeButton)),
       m_radThemePlate(Numbered(new QRadioButton(QStringLiteral("主题色板"), this), ThemePlateButton)),
+      m_chkUserMaterials(Numbered(new QCheckBox(QStringLiteral("用户物料"), this), UserMaterialsBox)),
       m_btnPageUp(Numbered(new QPushButton(QStringLiteral("▲"), this), PageUpButton)),
       m_btnPageDown(Numbered(new QPushButton(QStringLiteral("▼"), this), PageDownButton)),
       m_btnLock(Numbered(new QPushButton(QStringLiteral("锁住"), this), LockButton)),
@@ -84,31 +89,29 @@ CWorkRoomDlg::CWorkRoomDlg(QWidget *parent)
         modes->addWidget(radio);
     }
     column->addLayout(modes);
+    auto *search = new QHBoxLayout;
+    auto *allMaterials = Numbered(new QCheckBox(QStringLiteral("所有物料"), this), AllMaterialsBox);
+    allMaterials->setChecked(true);
+    allMaterials->hide();
+    auto *searchText = Numbered(new QLineEdit(this), SearchEdit);
+    auto *searchButton = Numbered(new QPushButton(QStringLiteral("查询"), this), SearchButton);
+    searchText->setEnabled(false);
+    searchButton->setEnabled(false);
+    searchButton->setAutoDefault(false);
+    search->addWidget(m_chkUserMaterials);
+    search->addWidget(searchText, 1);
+    search->addWidget(searchButton);
+    column->addLayout(search);
     m_wndTree->setHeaderHidden(true);
     m_wndTree->viewport()->installEventFilter(this);
     column->addWidget(m_wndTree, 2);
 
-    auto *pictures = Numbered(new QWidget(this), 1209);
-    auto *grid = new QGridLayout(pictures);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(2);
-    for (int index = 0; index < WorkRoomStore::PageSize; ++index) {
-        auto *button = new CMatPicButton(pictures, FirstMaterialButton + index);
-        button->setMinimumSize(60, 60);
-        // A page of fewer materials keeps the others' cells empty.
-        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        policy.setRetainSizeWhenHidden(true);
-        button->setSizePolicy(policy);
-        button->hide();
+    QWidget *pictures = CreateMaterialPictureButtons(
+        this, QSize(60, 60), m_matButtons,
+        [this](int message, qint64 wParam, qint64 lParam) { OnControlNotify(message, wParam, lParam); });
+    for (CMatPicButton *button : m_matButtons)
         button->installEventFilter(this);
-        grid->addWidget(button, index / 2, index % 2);
-        m_matButtons[size_t(index)] = button;
-        connect(button, &CMatPicButton::notified, this, [this](int message, qint64 wParam, qint64 lParam) {
-            OnControlNotify(message, wParam, lParam);
-        });
-    }
     m_pSelectedButton = m_matButtons.front();
-    m_pSelectedButton->m_bSelected = true;
     column->addWidget(pictures, 3);
 
     auto *tools = new QHBoxLayout;
@@ -200,40 +203,11 @@ TextureValues CWorkRoomDlg::FillValues() const
 
 void CWorkRoomDlg::InitTree()
 {
-    const QSignalBlocker quiet(m_wndTree);
-    m_wndTree->clear();
     m_nCurPage = 0;
     QList<WorkRoomCategory> categories;
-    if (m_nListMode != WorkRoomList::Category || !WorkRoomStore(m_context->DataSet()).Categories(categories))
-        return;
-    // Three levels: roots, their children and those children's children.
-    QHash<QString, QTreeWidgetItem *> items;
-    for (int level = 0; level < 3; ++level) {
-        for (const WorkRoomCategory &category : categories) {
-            if (items.contains(category.mid))
-                continue;
-            QTreeWidgetItem *parent = nullptr;
-            if (level > 0) {
-                parent = items.value(category.parent);
-                if (!parent)
-                    continue;
-                int depth = 0;
-                for (const QTreeWidgetItem *up = parent; up; up = up->parent())
-                    ++depth;
-                if (depth != level)
-                    continue;
-            } else if (!category.parent.isEmpty()) {
-                continue;
-            }
-            auto *item = new QTreeWidgetItem(QStringList{category.name});
-            item->setData(0, Qt::UserRole, category.mid);
-            if (parent)
-                parent->addChild(item);
-            else
-                m_wndTree->addTopLevelItem(item);
-            items.insert(category.mid, item);
-        }
-    }
+    if (m_nListMode == WorkRoomList::Category)
+        WorkRoomStore(m_context->DataSet()).Categories(categories);
+    FillFabricCategoryTree(*m_wndTree, categories);
 }
 
 void CWorkRoomDlg::InitThemeTree()
@@ -313,28 +287,7 @@ void CWorkRoomDlg::ShowMatPage()
              .Page(m_nListMode, SelectedPath(), ListOwner(), m_nCurPage, items))
         return;
     m_items = items;
-    for (int index = 0; index < m_items.size() && index < WorkRoomStore::PageSize; ++index) {
-        CMatPicButton *button = m_matButtons[size_t(index)];
-        button->SetPicture(m_items[index].picture);
-        button->setToolTip(TipText(m_items[index]));
-        button->show();
-    }
-}
-
-QString CWorkRoomDlg::TipText(const WorkRoomItem &item)
-{
-    QStringList lines{ColourText(61951) + item.name, ColourText(61950) + item.materialNo,
-                      ColourText(61930) + item.bigType, ColourText(61929) + QString::number(item.colType)};
-    if (!item.colorSystem.isEmpty() && !item.pantoneNo.isEmpty())
-        lines << ColourText(61927) + item.colorSystem + QLatin1Char('|') + item.pantoneNo;
-    else if (!item.colorSystem.isEmpty())
-        lines << ColourText(61928) + item.colorSystem;
-    else if (!item.pantoneNo.isEmpty())
-        lines << ColourText(61926) + item.pantoneNo;
-    else
-        lines << ColourText(61925);
-    lines << ColourText(61484) << ColourText(61483);
-    return lines.join(QStringLiteral("\r\n"));
+    ShowMaterialPage(m_matButtons, m_items);
 }
 
 void CWorkRoomDlg::OnBtnPageUp()
@@ -368,6 +321,7 @@ void CWorkRoomDlg::OnRadBasicmat()
 {
     if (!m_context)
         return;
+    m_chkUserMaterials->setEnabled(true);
     m_nListMode = WorkRoomList::Category;
     m_radBasic->setChecked(true);
     InitTree();
@@ -382,6 +336,7 @@ void CWorkRoomDlg::OnRadCurTheme()
 {
     if (!m_context)
         return;
+    m_chkUserMaterials->setEnabled(false);
     m_nListMode = WorkRoomList::CurrentTheme;
     m_radCurrentTheme->setChecked(true);
     InitTree();
@@ -394,6 +349,7 @@ void CWorkRoomDlg::OnRadThemePlate()
 {
     if (!m_context)
         return;
+    m_chkUserMaterials->setEnabled(false);
     m_strSelectedTheme.clear();
     m_nListMode = WorkRoomList::ThemePlate;
     m_radThemePlate->setChecked(true);
@@ -425,11 +381,7 @@ void CWorkRoomDlg::OnMatBtnClick(int controlId)
     if (index < 0 || index >= WorkRoomStore::PageSize)
         return;
     CMatPicButton *clicked = m_matButtons[size_t(index)];
-    if (clicked != m_pSelectedButton) {
-        m_pSelectedButton->m_bSelected = false;
-        m_pSelectedButton->update();
-        m_pSelectedButton = clicked;
-        clicked->m_bSelected = true;
+    if (SelectMaterialButton(m_pSelectedButton, clicked)) {
         clicked->m_crFrame = index < m_items.size() ? COLORREF(m_items[index].colType) : 0;
         clicked->update();
         m_wndSwatch->SetColor(clicked->m_crFrame);

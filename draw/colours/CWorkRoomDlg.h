@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ColourContext.h"
+#include "MaterialPictureButtons.h"
 #include "WorkRoomStore.h"
 
 #include "draw/dialogs/CResizableDialog.h"
@@ -15,6 +16,7 @@
 class CColorSwatchButton;
 class CMatPicButton;
 class CSliderStatic;
+class QCheckBox;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
@@ -37,6 +39,10 @@ public:
     static constexpr int LockButton = 1323;
     static constexpr int SwatchButton = 1121;
     static constexpr int TreeId = 1208;
+    // "用户物料" (enabled in the category list only) and the hidden "所有物料" (ticked); neither
+    // changes a list. The search edit and its "查询" have no work, so both stay disabled.
+    static constexpr int UserMaterialsBox = 1123, AllMaterialsBox = 1119;
+    static constexpr int SearchEdit = 1592, SearchButton = 1122;
     static constexpr int FirstMaterialButton = 120051;
     static constexpr std::array<int, 5> SliderIds{1169, 1170, 1171, 1172, 1173};
     static constexpr int TreeMenu = 647;
@@ -86,7 +92,7 @@ public:
     bool m_bThemeSync = false;
     QString m_strSelectedTheme;
     QList<WorkRoomItem> m_items;
-    std::array<CMatPicButton *, WorkRoomStore::PageSize> m_matButtons{};
+    MaterialPictureButtons m_matButtons{};
     CMatPicButton *m_pSelectedButton = nullptr;
     QTreeWidget *m_wndTree;
 
@@ -101,12 +107,12 @@ private:
     QString ListOwner() const;
     void ShowMatPage();
     void ShowPageButtons();
-    static QString TipText(const WorkRoomItem &item);
 
     ColourContext *m_context = nullptr;
     QRadioButton *m_radBasic;
     QRadioButton *m_radCurrentTheme;
     QRadioButton *m_radThemePlate;
+    QCheckBox *m_chkUserMaterials;
     QPushButton *m_btnPageUp;
     QPushButton *m_btnPageDown;
     QPushButton *m_btnLock;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ColourSchemeDocument.h"
+#include "SchemeElements.h"
 #include "SchemePreview.h"
 
 #include "kernel/EffectBrush.h"
@@ -101,11 +102,10 @@ public:
     virtual std::optional<SchemeSource> ActiveSchemeSource() const { return std::nullopt; }
     // A new preview of the active drawing under the scheme, a child of parent (none: no preview).
     virtual SchemePreview *MakeSchemePreview(QWidget *) { return nullptr; }
-    // Whether the colour-scheme dialog can add a working colour (mode 0) or fabric (mode 1),
-    // and the add dialogs: the colour or fabric region picked, nothing when cancelled.
-    virtual bool CanPickSchemeElement(int) const { return false; }
-    virtual std::optional<COLORREF> PickSchemeColour() { return std::nullopt; }
-    virtual std::optional<FillColorRegion> PickSchemeFabric() { return std::nullopt; }
+    // The add dialogs of the open colour-scheme dialog: the colour or fabric region picked,
+    // nothing when cancelled; what they add while open goes to the scheme dialog itself.
+    virtual std::optional<COLORREF> PickSchemeColour(SchemeElements &) { return std::nullopt; }
+    virtual std::optional<FillColorRegion> PickSchemeFabric(SchemeElements &) { return std::nullopt; }
     // A new colour-scheme document (type 5) from the style-task drawing, the active one after.
     virtual void CreateSchemeDocument(const SchemeDocument &) {}
     // Saves the open colour schemes of the active colour-scheme drawing's style task.

@@ -134,21 +134,54 @@ int PlateStore::CountMembers(PlateSource source, const QString &owner, bool main
 bool PlateStore::Members(PlateSource source, const QString &owner, bool main, int first, int count,
                          QList<PlateMember> &members)
 {
-    members.clear();
     QVariantList values;
     const QString filter = MemberFilter(source, owner, main, values);
-    values << count << first;
     // The library columns come from one row: the member's own library colour in the current
     // theme, else the library row of its colour with the lowest key.
-    const QString library = source == PlateSource::CurrentTheme
-                                ? QStringLiteral("b.MID = a.TID")
-                                : QStringLiteral("b.MID = (SELECT MIN(b2.MID) FROM JqBasicColor b2 WHERE "
-                                                 "b2.iColType = a.iColor)");
+    return ReadMembers(source == PlateSource::CurrentTheme ? QStringLiteral("b.MID = a.TID") : QString(),
+                       filter, values, first, count, members);
+}
+
+QString PlateStore::EveryMakerFilter(const QString &owner, bool colourOnly, QVariantList &values)
+{
+    values = {owner};
+    return colourOnly ? QStringLiteral(" WHERE a.LID = ? AND a.cType = 'Color'")
+                      : QStringLiteral(" WHERE a.LID = ?");
+}
+
+int PlateStore::CountColourRows(const QString &owner, bool colourOnly)
+{
+    QVariantList values;
+    const QString filter = EveryMakerFilter(owner, colourOnly, values);
+    const int rows = m_data.GetDBRecordNum(
+        QStringLiteral("SELECT COUNT(*) AS num FROM FashionThemePlate a") + filter, SqlParameters(values));
+    const bool failed = m_data.m_bError;
+    m_data.Close();
+    return failed ? -1 : rows;
+}
+
+bool PlateStore::ColourRows(const QString &owner, bool colourOnly, int first, int count,
+                            QList<PlateMember> &members)
+{
+    QVariantList values;
+    const QString filter = EveryMakerFilter(owner, colourOnly, values);
+    return ReadMembers(QString(), filter, values, first, count, members);
+}
+
+bool PlateStore::ReadMembers(const QString &library, const QString &filter, QVariantList values, int first,
+                             int count, QList<PlateMember> &members)
+{
+    members.clear();
+    values << count << first;
+    const QString join = library.isEmpty()
+                             ? QStringLiteral("b.MID = (SELECT MIN(b2.MID) FROM JqBasicColor b2 WHERE "
+                                              "b2.iColType = a.iColor)")
+                             : library;
     const bool rows = m_data.ExecSql(
         QStringLiteral(
             "SELECT a.MID, a.cName, a.cColorNo, a.iColor, c.cTypeName, b.cColorEN, b.cNewPantoneNo, "
             "b.cDIYPantoneColorNo FROM FashionThemePlate a LEFT JOIN JqBasicColor b ON ") +
-            library + QStringLiteral(" LEFT JOIN JqNormalType c ON b.cPantoneSeriesMID = c.MID") + filter +
+            join + QStringLiteral(" LEFT JOIN JqNormalType c ON b.cPantoneSeriesMID = c.MID") + filter +
             QStringLiteral(" ORDER BY a.MID LIMIT ? OFFSET ?"),
         SqlParameters(values));
     if (m_data.m_bError)
@@ -165,6 +198,24 @@ bool PlateStore::Members(PlateSource source, const QString &owner, bool main, in
         member.customPantoneNo = m_data.GetFieldValue(QStringLiteral("cDIYPantoneColorNo"));
         members.append(member);
     }
+    m_data.Close();
+    return true;
+}
+
+bool PlateStore::EveryMakerRows(const QString &owner, QList<NamedRow> &rows)
+{
+    rows.clear();
+    const bool found =
+        owner.isEmpty()
+            ? m_data.ExecSql(
+                  QStringLiteral("SELECT MID, cName FROM FashionThemePlate WHERE COALESCE(LID, '') = ''"))
+            : m_data.ExecSql(QStringLiteral("SELECT MID, cName FROM FashionThemePlate WHERE LID = ?"),
+                             SqlParameters(QVariantList{owner}));
+    if (m_data.m_bError)
+        return false;
+    for (; found && !m_data.IsEof(); m_data.MoveNext())
+        rows.append(
+            {m_data.GetFieldValue(QStringLiteral("MID")), m_data.GetFieldValue(QStringLiteral("cName"))});
     m_data.Close();
     return true;
 }

@@ -67,6 +67,13 @@ public:
     bool Members(PlateSource source, const QString &owner, bool main, int first, int count,
                  QList<PlateMember> &members);
     bool DeleteMember(const QString &mid);
+    // The rows of every maker under the owner (empty: the rows without one), in the
+    // database's order.
+    bool EveryMakerRows(const QString &owner, QList<NamedRow> &rows);
+    // Every maker's rows under the owner (only its "Color" rows when colourOnly), counted and
+    // paged in key order like the members.
+    int CountColourRows(const QString &owner, bool colourOnly);
+    bool ColourRows(const QString &owner, bool colourOnly, int first, int count, QList<PlateMember> &members);
     // Members copied from library colours (number, English name, colour) into the owner.
     bool AddLibraryColours(const QStringList &libraryMids, const QString &owner, bool main);
     // A new member of the owner from the plate colour dialog.
@@ -78,6 +85,11 @@ public:
 private:
     // The filter of a source's members and its bound values.
     QString MemberFilter(PlateSource source, const QString &owner, bool main, QVariantList &values) const;
+    static QString EveryMakerFilter(const QString &owner, bool colourOnly, QVariantList &values);
+    // The members under the filter with the library row the join names (empty: the row of
+    // their colour with the lowest key).
+    bool ReadMembers(const QString &library, const QString &filter, QVariantList values, int first, int count,
+                     QList<PlateMember> &members);
 
     CSQLDataSetBase &m_data;
     QString m_user;

@@ -13,6 +13,7 @@
 #include <optional>
 
 class CSQLDataSetBase;
+struct FillColorRegion;
 class QWidget;
 
 // A colour picked in the standard colour dialog.
@@ -59,6 +60,12 @@ public:
     // Whether a drawing is active; marking it changed does nothing without one.
     virtual bool HasActiveDocument() const = 0;
     virtual void MarkActiveDocumentChanged() = 0;
+    // Saves the active drawing as its save command does when it is a style task; nothing
+    // otherwise.
+    virtual void SaveActiveStyleTask() {}
+    // While a tool view is active: a copy of the region among the active drawing's temporary
+    // regions, an undo step and the drawing marked changed; nothing otherwise.
+    virtual void AddTemporaryRegion(const FillColorRegion &) {}
     // The design-task key of the active drawing (its theme); "" without one.
     virtual QString ActiveDesignTaskKey() const { return QString(); }
     // The main frame's theme position (theme type, theme within it) that other panes read.

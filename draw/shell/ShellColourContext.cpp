@@ -17,6 +17,7 @@
 #include "draw/views/family/CZqBasicFillView.h"
 #include "draw/views/family/CZqLinearFillView.h"
 #include "draw/views/family/CZqTextureFillView.h"
+#include "libs/sqldb/MessageBoxTypes.h"
 
 CSQLDataSetBase &ShellColourContext::DataSet()
 {
@@ -192,23 +193,19 @@ SchemePreview *ShellColourContext::MakeSchemePreview(QWidget *parent)
     return new CSchemeButton(parent, CSchemeButton::PreviewId);
 }
 
-bool ShellColourContext::CanPickSchemeElement(int mode) const
+std::optional<COLORREF> ShellColourContext::PickSchemeColour(SchemeElements &scheme)
 {
-    return mode == 0 ? CZokAddColor::IsAvailable() : CDaoAddMat::IsAvailable();
-}
-
-std::optional<COLORREF> ShellColourContext::PickSchemeColour()
-{
-    CZokAddColor dialog;
+    CZokAddColor dialog(m_materials, &scheme);
     if (dialog.DoModal() != IDOK)
         return std::nullopt;
-    return dialog.m_crColor;
+    return dialog.m_crResult;
 }
 
-std::optional<FillColorRegion> ShellColourContext::PickSchemeFabric()
+std::optional<FillColorRegion> ShellColourContext::PickSchemeFabric(SchemeElements &scheme)
 {
-    CDaoAddMat dialog;
-    if (dialog.DoModal() != CDaoAddMat::ResultOk)
+    CDaoAddMat dialog(m_materials, &scheme);
+    // Without a pick the region is no fill.
+    if (dialog.DoModal() != CDaoAddMat::ResultOk || dialog.m_region.fillKind != FillColorRegion::KindTexture)
         return std::nullopt;
     return dialog.m_region;
 }

@@ -38,9 +38,8 @@ public:
     COLORREF DrawingBackground() const override;
     std::optional<SchemeSource> ActiveSchemeSource() const override;
     SchemePreview *MakeSchemePreview(QWidget *parent) override;
-    bool CanPickSchemeElement(int mode) const override;
-    std::optional<COLORREF> PickSchemeColour() override;
-    std::optional<FillColorRegion> PickSchemeFabric() override;
+    std::optional<COLORREF> PickSchemeColour(SchemeElements &scheme) override;
+    std::optional<FillColorRegion> PickSchemeFabric(SchemeElements &scheme) override;
     void CreateSchemeDocument(const SchemeDocument &document) override;
     void SaveLinkedColorSchemes() override;
     void RebuildPreviewThumbs() override;

@@ -45,6 +45,23 @@ void ShellMaterialContext::MarkActiveDocumentChanged()
         document->SetModifiedFlag(true);
 }
 
+void ShellMaterialContext::SaveActiveStyleTask()
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (document && document->m_nDocType == 1)
+        document->SaveStyleTask();
+}
+
+void ShellMaterialContext::AddTemporaryRegion(const FillColorRegion &region)
+{
+    CSketchloomDoc *document = AfxGetActiveDoc();
+    if (!document || !AfxGetActiveToolView())
+        return;
+    document->Layer().AddTempRegion(region);
+    document->Layer().DaoTempFileSave(1, 0, QString());
+    document->SetModifiedFlag(true);
+}
+
 QString ShellMaterialContext::ActiveDesignTaskKey() const
 {
     CSketchloomDoc *document = AfxGetActiveDoc();

@@ -16,6 +16,8 @@ public:
                           const QString &caption) override;
     bool HasActiveDocument() const override;
     void MarkActiveDocumentChanged() override;
+    void SaveActiveStyleTask() override;
+    void AddTemporaryRegion(const FillColorRegion &region) override;
     QString ActiveDesignTaskKey() const override;
     void SetCurrentThemePosition(int group, int theme) override;
     QString PictureExtension() const override;

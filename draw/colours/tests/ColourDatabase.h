@@ -58,14 +58,13 @@ public:
         return activeDrawing ? std::optional<SchemeSource>(source) : std::nullopt;
     }
     SchemePreview *MakeSchemePreview(QWidget *parent) override { return new RecordedSchemePreview(parent); }
-    bool CanPickSchemeElement(int) const override { return true; }
-    std::optional<COLORREF> PickSchemeColour() override
+    std::optional<COLORREF> PickSchemeColour(SchemeElements &) override
     {
         if (pickedColours.isEmpty())
             return std::nullopt;
         return pickedColours.takeFirst();
     }
-    std::optional<FillColorRegion> PickSchemeFabric() override
+    std::optional<FillColorRegion> PickSchemeFabric(SchemeElements &) override
     {
         if (pickedFabrics.isEmpty())
             return std::nullopt;

@@ -9,6 +9,7 @@
 #include "draw/dialogs/tests/AnsweringMenu.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
@@ -213,6 +214,31 @@ TEST_P(WorkRoomTest, ThemePlatesListTheChosenThemesPicturesAndDeleteItsEntries)
     EXPECT_EQ(count(QStringLiteral("FashionThemePlate"), QStringLiteral("MID = 'E1'")), 0);
     EXPECT_EQ(count(QStringLiteral("FashionThemePlate")), 1);
     EXPECT_EQ(count(QStringLiteral("JqMaterial"), QStringLiteral("MID = 'K1'")), 1);
+}
+
+TEST_P(WorkRoomTest, TheUserMaterialsBoxFollowsTheCategoryListAndTheSearchStaysOff)
+{
+    auto dialog = panel();
+    QWidget *userMaterials = control(*dialog, CWorkRoomDlg::UserMaterialsBox);
+    const struct
+    {
+        int radio;
+        bool enabled;
+    } cases[] = {{CWorkRoomDlg::CurrentThemeButton, false},
+                 {CWorkRoomDlg::BasicMaterialsButton, true},
+                 {CWorkRoomDlg::ThemePlateButton, false}};
+    EXPECT_TRUE(userMaterials->isEnabled());
+    for (const auto &expected : cases) {
+        SCOPED_TRACE(expected.radio);
+        static_cast<QRadioButton *>(control(*dialog, expected.radio))->click();
+        EXPECT_EQ(userMaterials->isEnabled(), expected.enabled);
+    }
+    auto *allMaterials = static_cast<QCheckBox *>(control(*dialog, CWorkRoomDlg::AllMaterialsBox));
+    EXPECT_TRUE(allMaterials->isChecked());
+    EXPECT_TRUE(allMaterials->isHidden());
+    // The search has no work, so it is never offered.
+    EXPECT_FALSE(control(*dialog, CWorkRoomDlg::SearchEdit)->isEnabled());
+    EXPECT_FALSE(control(*dialog, CWorkRoomDlg::SearchButton)->isEnabled());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "db/testing/SalesDatabaseTest.h"
 #include "draw/dialogs/tests/ModalDialogStep.h"
+#include "kernel/FillColorRegion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +37,7 @@ public:
     }
     bool HasActiveDocument() const override { return activeDocument; }
     void MarkActiveDocumentChanged() override { ++changes; }
+    void AddTemporaryRegion(const FillColorRegion &region) override { temporaryRegions << region; }
     QString PictureExtension() const override { return extension; }
     void SetPictureExtension(const QString &text) override { extension = text; }
     QString ChoosePictureFile(const QString &filter, QWidget *) override
@@ -55,6 +57,7 @@ public:
     QList<Popup> popups;
     bool activeDocument = true;
     int changes = 0;
+    QList<FillColorRegion> temporaryRegions;
     QString extension;
     QString chosenPicture;
     QStringList filters;

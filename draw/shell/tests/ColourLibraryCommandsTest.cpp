@@ -35,8 +35,10 @@
 #include "draw/dialogs/tests/PngPicture.h"
 #include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/materials/CAddNewMatDlg.h"
+#include "draw/materials/CDaoAddMat.h"
 #include "draw/materials/CMatTypeDlg.h"
 #include "draw/materials/CScreenCaptureDlg.h"
+#include "draw/materials/CZokAddColor.h"
 #include "draw/tools/lines/CZqLinearFillTool.h"
 #include "draw/tools/lines/CZqTextureFillTool.h"
 #include "draw/views/family/CZqBasicFillView.h"
@@ -45,8 +47,10 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -132,6 +136,19 @@ protected:
         task->m_strStyleMID = QStringLiteral("S");
         task->m_strStyleTaskMID = QStringLiteral("K");
         return task;
+    }
+
+    // The fabric category T1 "Fabric" with the material K1 "Denim" and its dark blue picture P1.
+    QByteArray DenimFabric()
+    {
+        run(QStringLiteral(
+            "INSERT INTO JqMaterialType (MID, cTypeName, cType) VALUES ('T1', 'Fabric', 'MainMat')"));
+        run(QStringLiteral("INSERT INTO JqMaterial (MID, cMaterialNo, cMaterialName, cBigType, bIsActive) "
+                           "VALUES ('K1', 'D-1', 'Denim', 'Fabric', 1)"));
+        const QByteArray bytes = PngPicture(4, 4, Qt::darkBlue);
+        run(QStringLiteral("INSERT INTO jqerppictur.JqPicture (MID, LID, iPicture) VALUES ('P1', 'K1', ?)"),
+            {bytes});
+        return bytes;
     }
 
     std::shared_ptr<qelvo::ado::Connection> m_connection;
@@ -327,18 +344,7 @@ TEST_P(ColourLibraryCommandsTest, TheFabricCommandsWorkPanelHandsAClickedMateria
     CommandFrame shown;
     ASSERT_TRUE(shown.loaded);
     ASSERT_TRUE(theApp.NewDrawing());
-    run(QStringLiteral(
-        "INSERT INTO JqMaterialType (MID, cTypeName, cType) VALUES ('T1', 'Fabric', 'MainMat')"));
-    run(QStringLiteral("INSERT INTO JqMaterial (MID, cMaterialNo, cMaterialName, cBigType, bIsActive) VALUES "
-                       "('K1', 'D-1', 'Denim', 'Fabric', 1)"));
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::darkBlue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    run(QStringLiteral("INSERT INTO jqerppictur.JqPicture (MID, LID, iPicture) VALUES ('P1', 'K1', ?)"),
-        {bytes});
+    DenimFabric();
     shown.run(PaneToolCommands::FabricEditCommand);
     QApplication::processEvents();
     QDockWidget *pane = shown.pane(FramePanes::FabricLibraryPane);
@@ -508,6 +514,79 @@ TEST_P(ColourLibraryCommandsTest, CachedSchemesBecomeRecolouredSchemeDrawingsInF
         << "the task keeps its fills";
     EXPECT_EQ(m_sales.scalar(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE LID = 'K'")).toInt(), 2)
         << "the scheme drawings of the task are saved";
+}
+
+TEST_P(ColourLibraryCommandsTest, TheSchemeDialogsAddElementOpensTheColourAndFabricPickers)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *task = OpenStyleTask();
+    ASSERT_TRUE(task);
+    run(QStringLiteral("INSERT INTO FashionManage (MID, cType, cTheme) VALUES ('F1', 'Spring', 'Rain')"));
+    for (int i = 1; i <= 4; ++i)
+        run(QStringLiteral("INSERT INTO FashionThemePlate (MID, LID, cType, cName, iColor) VALUES (?, 'F1', "
+                           "'Color', ?, ?)"),
+            {QStringLiteral("C%1").arg(i), QStringLiteral("Row %1").arg(i), 0x000010 * i});
+    const QByteArray bytes = DenimFabric();
+
+    // A tool view active: the colours added keep their fills aside in the drawing.
+    theApp.m_nCurrentFillMode = FillColorRegion::KindTexture;
+    shown.run(PaneToolCommands::FabricEditCommand);
+    QApplication::processEvents();
+    ASSERT_TRUE(ShownTableView(QStringLiteral("CZqTextureFillView")));
+    const int snapshots = task->Layer().GetCurFileIndex();
+    AnsweringMenu menu;
+    menu.answer = CColorButton::CommandAddElement;
+    const auto addElement = [](CColorProDlg &schemes) {
+        const QPoint inside = schemes.m_pWorkingGroup->geometry().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, schemes.mapToGlobal(inside));
+        QApplication::sendEvent(&schemes, &event);
+    };
+    EXPECT_TRUE(onModal<CColorProDlg>(shown, 32918, [&](CColorProDlg &schemes) {
+        const QVector<int> before = schemes.m_workingColours;
+        // Three colours added while the picker stays open, a fourth by its OK.
+        WithModalDialog<CZokAddColor>(
+            [&] { addElement(schemes); },
+            [&](CZokAddColor &colours) {
+                colours.m_wndTree->setCurrentItem(colours.m_wndTree->topLevelItem(0)->child(0));
+                for (int k = 0; k < 3; ++k) {
+                    QTest::mouseClick(colours.m_aSwatches[size_t(k)], Qt::LeftButton);
+                    static_cast<QPushButton *>(FindControl(&colours, CZokAddColor::AddButton))->click();
+                }
+                QTest::mouseClick(colours.m_aSwatches[3], Qt::LeftButton);
+                QApplication::processEvents();
+                colours.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-add-colour-route.png"));
+                static_cast<QPushButton *>(FindControl(&colours, CZokAddColor::OkButton))->click();
+            });
+        QVector<int> expected = before + QVector<int>{0x10, 0x20, 0x30, 0x40};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(schemes.m_workingColours, expected);
+        EXPECT_EQ(schemes.m_nWorkingCount, 6);
+
+        static_cast<QRadioButton *>(FindControl(&schemes, CColorProDlg::FabricModeRadio))->click();
+        const int fabrics = schemes.m_materialRegions.GetSize();
+        WithModalDialog<CDaoAddMat>(
+            [&] { addElement(schemes); },
+            [&](CDaoAddMat &fabric) {
+                fabric.m_wndTree->setCurrentItem(fabric.m_wndTree->topLevelItem(0));
+                QTest::mouseClick(fabric.m_aButtons[0], Qt::LeftButton);
+                QApplication::processEvents();
+                fabric.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-add-fabric-route.png"));
+                static_cast<QPushButton *>(FindControl(&fabric, CDaoAddMat::OkButton))->click();
+            });
+        ASSERT_EQ(schemes.m_materialRegions.GetSize(), fabrics + 1);
+        const FillColorRegion &added = schemes.m_materialRegions[fabrics];
+        EXPECT_EQ(added.fillKind, FillColorRegion::KindTexture);
+        EXPECT_EQ(added.picture, bytes);
+        EXPECT_EQ(added.matInfo.GetText(StruMatInfo::kMID), QStringLiteral("K1"));
+        EXPECT_EQ(schemes.m_nWorkingCount, 1);
+        EXPECT_TRUE(schemes.m_workingButtons[0]->isVisible());
+    }));
+    EXPECT_EQ(menu.shown.size(), 2);
+    ASSERT_EQ(task->Layer().GetTempRegionApt().size(), 3);
+    EXPECT_EQ(task->Layer().GetTempRegionApt()[2].colorName, QStringLiteral("Row 3"));
+    EXPECT_EQ(task->Layer().GetCurFileIndex(), snapshots + 3);
+    EXPECT_TRUE(task->IsModified());
 }
 
 TEST_P(ColourLibraryCommandsTest, TickedStyleColoursBecomeSchemeDrawingsNamedAfterTheirColours)
