@@ -59,7 +59,25 @@ void FramePanes::Create(QMainWindow &frame, const BarFactory &bars)
             frame.resizeDocks({made}, {spec.width}, Qt::Horizontal);
         made->hide();
         m_panes.push_back(made);
+        if (spec.side == Qt::RightDockWidgetArea)
+            QObject::connect(made, &QDockWidget::visibilityChanged, &frame, [this, &frame](bool visible) {
+                if (visible)
+                    ShareRightSideHeight(frame);
+            });
     }
+}
+
+void FramePanes::ShareRightSideHeight(QMainWindow &frame) const
+{
+    QList<QDockWidget *> docked;
+    for (QDockWidget *candidate : m_panes)
+        if (candidate->isVisible() && !candidate->isFloating() &&
+            frame.dockWidgetArea(candidate) == Qt::RightDockWidgetArea)
+            docked.append(candidate);
+    if (docked.size() < 2)
+        return;
+    const int share = frame.height() / int(docked.size());
+    frame.resizeDocks(docked, QList<int>(docked.size(), share), Qt::Vertical);
 }
 
 void FramePanes::RestoreWidths(QMainWindow &frame) const

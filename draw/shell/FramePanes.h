@@ -70,5 +70,9 @@ public:
     const std::vector<QDockWidget *> &panes() const { return m_panes; }
 
 private:
+    // The docked panes of the right side share its height evenly, so that a pane shown under
+    // another is as usable as the first.
+    void ShareRightSideHeight(QMainWindow &frame) const;
+
     std::vector<QDockWidget *> m_panes;
 };

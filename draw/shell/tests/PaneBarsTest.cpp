@@ -303,3 +303,26 @@ TEST(PaneBars, TheRightLibraryPanesTakeTheirPanelsWidthWhenThePaneMenuShowsThem)
         pane->hide();
     }
 }
+
+TEST(PaneBars, APaneShownUnderAnotherOnTheRightSharesItsHeight)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+    frame.resize(1280, 800);
+    std::unique_ptr<QMenu> menu(frame.createPopupMenu());
+    ASSERT_TRUE(menu);
+    for (const char *caption : {"图类库", "配件库"}) {
+        QAction *show = PaneMenuAction(*menu, QString::fromUtf8(caption));
+        ASSERT_TRUE(show) << caption;
+        show->trigger();
+        QApplication::processEvents();
+    }
+    QDockWidget *graphics = frame.framePanes().pane(1111111);
+    QDockWidget *materials = frame.framePanes().pane(1111117);
+    ASSERT_TRUE(graphics && materials);
+    EXPECT_TRUE(graphics->isVisible() && materials->isVisible());
+    // Without the share the second kept only its title bar.
+    EXPECT_GT(materials->height(), 250);
+    EXPECT_GT(graphics->height(), 250);
+}
