@@ -91,7 +91,9 @@ TEST_P(RightsDialogs, OnlyAnAdministratorGetsTheWindow)
         theApp.m_strUserCode = QLatin1String(c.user);
         theApp.m_rights.m_bGovernor = 1;
         bool shown = false;
-        QTimer::singleShot(0, [&] {
+        // Gone with this case: a refused user opens no dialog, and no timer then outlives it.
+        QObject answerOwner;
+        QTimer::singleShot(0, &answerOwner, [&] {
             if (auto *dialog = qobject_cast<CRightManageDlg *>(QApplication::activeModalWidget())) {
                 shown = true;
                 dialog->done(2);

@@ -26,7 +26,10 @@ struct MarkFixture : FamilyFixture
     bool RightClick(double x, double y, int result)
     {
         bool opened = false;
-        QTimer::singleShot(0, [&] {
+        // The answer dies with this call: a click that opens nothing leaves no timer behind to
+        // answer the next click's dialog with this call's flag.
+        QObject answerOwner;
+        QTimer::singleShot(0, &answerOwner, [&] {
             auto *dialog = qobject_cast<CMaterialInfoDlg *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
@@ -73,10 +76,12 @@ TEST(MaterialMark, AConfirmedDialogStoresTheMarkAtTheRightClick)
     EXPECT_FALSE(fx.RightClick(30, 40, CMaterialInfoDlg::ResultConfirm));
     EXPECT_EQ(fx.layer.GetFillRegionApt().size(), 1);
 
+    // Kept by value: the second mark may move the regions, and the reference with them.
+    const QString firstKey = mark.matInfo.GetText(1);
     fx.Mark(60, 60);
     ASSERT_TRUE(fx.RightClick(70, 70, CMaterialInfoDlg::ResultConfirm));
     ASSERT_EQ(fx.layer.GetFillRegionApt().size(), 2);
-    EXPECT_NE(fx.layer.GetFillRegionApt()[1].matInfo.GetText(1), mark.matInfo.GetText(1));
+    EXPECT_NE(fx.layer.GetFillRegionApt()[1].matInfo.GetText(1), firstKey);
 }
 
 TEST(MaterialMark, ACancelledDialogStoresNothingAndDropsTheMarker)
