@@ -33,6 +33,8 @@ protected:
         theApp.m_strProgramFolder = m_program.path() + QLatin1Char('/');
         theApp.m_settings.TimeSaveSet = 0;
         theApp.m_nNewFileCount = 0;
+        // A test of another fixture may have left its popup (a material saved in the frame).
+        theApp.m_pPopupWnd.reset();
     }
 
     void TearDown() override
