@@ -3,6 +3,7 @@
 #include "ZqPaint.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 int CZqPoint::operator==(const CZqPoint &p) const
@@ -47,13 +48,38 @@ void CZqPoint::SetDrawType(int type, COLORREF colour, double size)
     drawSize = size;
 }
 
+namespace {
+
+// A dot marks a place on the screen: under a transform without turns its box goes to whole
+// device pixels (at least one), where the raster engine draws the ellipse directly instead
+// of through a flattened path.
+void DrawDot(QPainter *painter, const QRectF &box)
+{
+    const QTransform world = painter->worldTransform();
+    const bool plainView = !painter->viewTransformEnabled() || painter->window() == painter->viewport();
+    if (!plainView || world.type() > QTransform::TxScale) {
+        painter->drawEllipse(box);
+        return;
+    }
+    const QRectF device = world.mapRect(box);
+    const QRect whole(
+        QPoint(RoundHalfUp(device.left()), RoundHalfUp(device.top())),
+        QSize(std::max(1, RoundHalfUp(device.width())), std::max(1, RoundHalfUp(device.height()))));
+    painter->setWorldTransform(QTransform());
+    painter->drawEllipse(whole);
+    painter->setWorldTransform(world);
+}
+
+} // namespace
+
+// The painter's pen, brush and transform are as they were when the point is drawn.
 void CZqPoint::Draw(QPainter *painter, double size) const
 {
     if (!painter || IsInfPt())
         return;
     const double r = drawSize * (size > 0.0 ? size : 1.0);
     const QColor c = ZqPaint::ToQColor(color);
-    painter->save();
+    const QPen pen = painter->pen();
     painter->setPen(ZqPaint::CosmeticPen(c, 1.0, Qt::SolidLine));
     const QPointF centre(x, y);
     switch (drawType) {
@@ -64,12 +90,15 @@ void CZqPoint::Draw(QPainter *painter, double size) const
     case 3: // square
         painter->drawRect(QRectF(centre - QPointF(r, r), centre + QPointF(r, r)));
         break;
-    default: // filled dot
+    default: { // filled dot
+        const QBrush brush = painter->brush();
         painter->setBrush(c);
-        painter->drawEllipse(centre, r, r);
+        DrawDot(painter, QRectF(centre - QPointF(r, r), centre + QPointF(r, r)));
+        painter->setBrush(brush);
         break;
     }
-    painter->restore();
+    }
+    painter->setPen(pen);
 }
 
 void CZqPoint::Rotate(const CZqPoint &centre, double angle)

@@ -6,6 +6,7 @@
 #include "CQoNavigatorWindow.h"
 #include "CQoViewHost.h"
 #include "CViewFingerprint.h"
+#include "LargePageImage.h"
 #include "NavigatorMapping.h"
 
 #include "kernel/CZqLayer.h"
@@ -123,9 +124,9 @@ bool CQoBaseView::RenderBackBuffer()
     if (!m_bBuffersReady) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QSize size = (screen ? screen->size() : QSize()).expandedTo(this->size());
-        m_imgBack = QImage(size, QImage::Format_RGB32);
-        m_imgClean = QImage(size, QImage::Format_RGB32);
-        m_imgPresented = QImage(size, QImage::Format_RGB32);
+        m_imgBack = MakeLargePageImage(size, QImage::Format_RGB32);
+        m_imgClean = MakeLargePageImage(size, QImage::Format_RGB32);
+        m_imgPresented = MakeLargePageImage(size, QImage::Format_RGB32);
         if (m_imgBack.isNull() || m_imgClean.isNull() || m_imgPresented.isNull())
             return false;
         m_imgBack.fill(background);
