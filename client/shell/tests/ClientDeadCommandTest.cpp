@@ -4,6 +4,7 @@
 // update pass of its menu. The client runs as its start wires it, over the demo rows.
 #include "ClientStart.h"
 #include "DetailFrmControls.h"
+#include "FourGridPage.h"
 #include "MainFrmToolBar.h"
 #include "MainWindowTest.h"
 #include "NeighbourWindows.h"
@@ -298,10 +299,16 @@ protected:
         } else if (name == u"N52"_s && tree) {
             tree->expandAll();
         } else if (name == u"btn_Refresh"_s) {
-            // A row each list would show arrives behind the window's back.
+            // A row each list would show arrives behind the window's back; the four grid shows
+            // the sheets of one style or series, so its copy is of the sheet it shows.
             copyNewestRow(u"TBX_File"_s, u"cMaker = 'u1'"_s, u"tMakeDate"_s, u"cFileName"_s);
             copyNewestRow(u"JqTemplete"_s, u"1 = 1"_s, u"tMakeDate"_s, u"cTempleteNo"_s);
             copyNewestRow(u"MessageCenter"_s, u"cReceiver = 'u1'"_s, u"tMakeDate"_s, u"cContent"_s);
+            const ClientDataSet &sheets =
+                static_cast<const TDetailFrm *>(browser)->fourGrid().Qry_ProductPic();
+            if (currentFunction() == 3 && sheets.recNo() >= 0)
+                copyNewestRow(u"JqTemplete"_s, u"MID = ?"_s, u"tMakeDate"_s, u"cTempleteNo"_s,
+                              {sheets.field(u"MID"_s).toText()});
         } else if (function(name) >= 0 && function(name) == currentFunction()) {
             // A function's button from another function.
             for (const char *other : {"_lbbtn_CAD", "_lbbtn_FourGrids", "_lbbtn_Blog", "_lbbtn_Template"}) {
@@ -332,7 +339,7 @@ protected:
     }
     // A copy of the newest row that the condition picks, with a key and a text of its own.
     void copyNewestRow(const QString &table, const QString &condition, const QString &dateColumn,
-                       const QString &textColumn)
+                       const QString &textColumn, const QVariantList &conditionValues = {})
     {
         QStringList columns = connection().tableInfo(table).columns;
         columns.removeIf(
@@ -341,10 +348,13 @@ protected:
         const QString sql =
             u"INSERT INTO %1 (MID, %2) SELECT ?, %2 FROM %1 WHERE %3 ORDER BY %4 DESC LIMIT 1"_s.arg(
                 table, list, condition, dateColumn);
-        const QString key = QUuid::createUuid().toString();
-        ASSERT_GE(connection().execute(sql, QVariantList{key}), 0) << connection().errorText().toStdString();
+        // The lists page in key order: a key before every other one moves the rows of every
+        // page, whichever page is shown.
+        const QString key = u"{00000000"_s + QUuid::createUuid().toString().mid(9);
+        ASSERT_GE(connection().execute(sql, QVariantList{key} + conditionValues), 0)
+            << connection().errorText().toStdString();
         ASSERT_GE(connection().execute(u"UPDATE %1 SET %2 = ? WHERE MID = ?"_s.arg(table, textColumn),
-                                       QVariantList{u"refreshed "_s + key.mid(1, 8), key}),
+                                       QVariantList{u"refreshed "_s + key.mid(25, 8), key}),
                   0);
     }
 
