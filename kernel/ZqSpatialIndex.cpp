@@ -46,6 +46,7 @@ void ZqSpatialIndex::Clear()
     m_alive.clear();
     m_free.clear();
     m_cells.clear();
+    m_slotMemory.reset();
     m_stamp.clear();
     m_live = m_laidOut = 0;
     m_cols = m_rows = 0;
@@ -105,7 +106,7 @@ void ZqSpatialIndex::Moved(int id, size_t cell, int at)
 
 size_t ZqSpatialIndex::SlotIndex(int id, size_t cell, int n) const
 {
-    const std::vector<Slot> &held = m_cells[cell];
+    const auto &held = m_cells[cell];
     if (n < Entry::kKeptPlaces) {
         // Trusted without a look: reading the slot first would wait on its memory.
         const size_t at = size_t(m_entries[size_t(id)].place[n]);
@@ -119,7 +120,7 @@ size_t ZqSpatialIndex::SlotIndex(int id, size_t cell, int n) const
 void ZqSpatialIndex::Unplace(int id)
 {
     ForCells(m_entries[size_t(id)].box, [&](size_t c, int n) {
-        std::vector<Slot> &cell = m_cells[c];
+        auto &cell = m_cells[c];
         const size_t at = SlotIndex(id, c, n);
         if (at >= cell.size())
             return;
@@ -183,6 +184,7 @@ void ZqSpatialIndex::LayoutIfNeeded()
 void ZqSpatialIndex::Layout()
 {
     m_cells.clear();
+    m_slotMemory.reset();
     m_laidOut = m_live;
     m_bounds = QRectF();
     m_cols = m_rows = 0;
@@ -208,7 +210,25 @@ void ZqSpatialIndex::Layout()
     m_origin = m_bounds.topLeft();
     m_cols = CellCount(w);
     m_rows = CellCount(h);
-    m_cells.assign(size_t(m_cols) * size_t(m_rows), {});
+    // Each cell's room, counted first, taken cell after cell from one run of memory.
+    const size_t cellCount = size_t(m_cols) * size_t(m_rows);
+    std::vector<size_t> counts(cellCount, 0);
+    size_t slotTotal = 0;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (!m_alive[i])
+            continue;
+        ForCells(m_entries[i].box, [&](size_t c, int) {
+            ++counts[c];
+            ++slotTotal;
+        });
+    }
+    m_slotMemory =
+        std::make_unique<std::pmr::monotonic_buffer_resource>(std::max<size_t>(slotTotal, 1) * sizeof(Slot));
+    m_cells.reserve(cellCount);
+    for (size_t c = 0; c < cellCount; ++c) {
+        m_cells.emplace_back(m_slotMemory.get());
+        m_cells.back().reserve(counts[c]);
+    }
     for (size_t i = 0; i < m_entries.size(); ++i) {
         if (m_alive[i])
             Place(int(i));

@@ -8,6 +8,8 @@
 
 #include <QList>
 #include <QRectF>
+#include <memory>
+#include <memory_resource>
 #include <vector>
 
 class CZqBase;
@@ -116,7 +118,11 @@ private:
     double m_perCell = 1.0;
     int m_cols = 0;
     int m_rows = 0;
-    std::vector<std::vector<Slot>> m_cells;
+    // The cells' slots, laid out cell after cell, row after row, in one run of memory, so a
+    // query's neighbouring cells lie side by side; a cell that outgrows its room on an edit
+    // moves to the end of the run. The memory is given back at the next layout.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> m_slotMemory;
+    std::vector<std::pmr::vector<Slot>> m_cells;
     mutable std::vector<unsigned> m_stamp;
     mutable unsigned m_query = 0;
 };
@@ -135,8 +141,8 @@ template <typename Fn> void ZqSpatialIndex::VisitSlots(const QRectF &rect, Fn vi
 {
     if (Misses(rect))
         return;
-    // The cells' slots lie apart in memory: for a query of a few cells, all of them are asked for
-    // before the first is read, so their reads overlap.
+    // The cells' slots lie in rows apart in memory: for a query of a few cells, all of them are
+    // asked for before the first is read, so their reads overlap.
     int x0, y0, x1, y1;
     CellRange(rect, x0, y0, x1, y1);
     if ((x1 - x0 + 1) * (y1 - y0 + 1) <= kPrefetchedCells) {
