@@ -18,8 +18,8 @@ QImage MakeLargePageImage(QSize size, QImage::Format format)
 {
     if (size.isEmpty())
         return QImage();
-    const QImage probe(1, 1, format);
-    const qsizetype bytesPerLine = ((qsizetype(size.width()) * probe.depth() + 31) / 32) * 4;
+    const int bitsPerPixel = QImage::toPixelFormat(format).bitsPerPixel();
+    const qsizetype bytesPerLine = ((qsizetype(size.width()) * bitsPerPixel + 31) / 32) * 4;
     const size_t bytes = size_t(bytesPerLine) * size_t(size.height());
     const size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
     void *memory = std::aligned_alloc(kLargePage, rounded);
