@@ -6,6 +6,7 @@
 #include "DatabaseErrorStop.h"
 #include "FieldsPageLayout.h"
 #include "FilePathExtRows.h"
+#include "FirstColumnTexts.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "NewDrawingSheetPage.h"
@@ -67,14 +68,6 @@ QComboBox *comboBox(const QString &name, bool editable, QWidget *parent)
     box->setEditable(editable);
     box->setInsertPolicy(QComboBox::NoInsert);
     return box;
-}
-
-QStringList columnOf(qelvo::ado::Recordset rows)
-{
-    QStringList values;
-    for (rows.moveFirst(); !rows.isEof(); rows.moveNext())
-        values << rows.field(0).toText();
-    return values;
 }
 
 QString branchCode()
@@ -328,7 +321,7 @@ void NewSheetPage::LoadProgressVersions()
     qelvo::ado::Connection &connection = m_frame.services().data.ADOConnection1();
     const QString rootName = m_frame.services().sys.Text(26);
     const QString basic = u"基本版"_s;
-    QStringList versions = columnOf(
+    QStringList versions = FirstColumnTexts(
         SelectOrStop(connection,
                      u"SELECT c.cTypeName FROM JqNormalType c JOIN JqNormalType r ON c.PreMID = r.MID "
                      "WHERE r.cTypeName = ? AND COALESCE(r.PreMID, '') = '' "
@@ -357,11 +350,11 @@ void NewSheetPage::LoadFollowUpMen()
 {
     const QString typed = m_followUp->currentText();
     m_followUp->clear();
-    m_followUp->addItems(
-        columnOf(SelectOrStop(m_frame.services().data.ADOConnection1(),
-                              u"SELECT u.cUserName FROM SysUserDef u JOIN JqEmployee e ON u.cEmpCode = e.MID "
-                              "WHERE (COALESCE(u.iHelpUserTabRight, 0) & ?) = ? ORDER BY u.cUserCode"_s,
-                              QVariantList{FollowUpAreaValue, FollowUpAreaValue})));
+    m_followUp->addItems(FirstColumnTexts(
+        SelectOrStop(m_frame.services().data.ADOConnection1(),
+                     u"SELECT u.cUserName FROM SysUserDef u JOIN JqEmployee e ON u.cEmpCode = e.MID "
+                     "WHERE (COALESCE(u.iHelpUserTabRight, 0) & ?) = ? ORDER BY u.cUserCode"_s,
+                     QVariantList{FollowUpAreaValue, FollowUpAreaValue})));
     m_followUp->setEditText(typed);
 }
 
@@ -436,7 +429,7 @@ void NewSheetPage::cxComboBox4PropertiesCloseUp()
     QPixmap shown;
     if (picture.recordCount() > 0 && shown.loadFromData(picture.field(0).value().toByteArray()))
         m_picture->setPixmap(shown.scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    setBaseSizes(columnOf(SelectOrStop(
+    setBaseSizes(FirstColumnTexts(SelectOrStop(
         connection,
         u"SELECT cSize FROM JqStyleSize WHERE LID = ? AND COALESCE(cSize, '') <> '' ORDER BY iSerialNo"_s,
         QVariantList{key})));

@@ -2,6 +2,7 @@
 
 #include "ClientDataSet.h"
 #include "DatabaseErrorStop.h"
+#include "FirstColumnTexts.h"
 #include "InformationPrompt.h"
 #include "SheetContentCopy.h"
 #include "SheetFileChecks.h"
@@ -55,14 +56,6 @@ QIcon captionIcon(const QString &caption)
     painter.setPen(QColor(40, 40, 40));
     painter.drawText(face.rect(), Qt::AlignCenter, caption);
     return QIcon(face);
-}
-
-QStringList columnOf(qelvo::ado::Recordset rows)
-{
-    QStringList values;
-    for (rows.moveFirst(); !rows.isEof(); rows.moveNext())
-        values << rows.field(0).toText();
-    return values;
 }
 
 } // namespace
@@ -189,12 +182,12 @@ void SheetHeaderPickers::LoadStylePickLists()
 
 void SheetHeaderPickers::LoadProgressVersions()
 {
-    m_progressVersions =
-        columnOf(SelectOrStop(m_editor.services().data.ADOConnection1(),
-                              u"SELECT c.cTypeName FROM JqNormalType c JOIN JqNormalType r ON c.PreMID = "
-                              u"r.MID WHERE r.cTypeName = ? "
-                              "AND COALESCE(r.PreMID, '') = '' ORDER BY c.iSerialNo, c.cTypeName"_s,
-                              QVariantList{m_editor.Ary_Txt.value(14)}));
+    m_progressVersions = FirstColumnTexts(
+        SelectOrStop(m_editor.services().data.ADOConnection1(),
+                     u"SELECT c.cTypeName FROM JqNormalType c JOIN JqNormalType r ON c.PreMID = "
+                     u"r.MID WHERE r.cTypeName = ? "
+                     "AND COALESCE(r.PreMID, '') = '' ORDER BY c.iSerialNo, c.cTypeName"_s,
+                     QVariantList{m_editor.Ary_Txt.value(14)}));
 }
 
 void SheetHeaderPickers::LoadBaseSizes()
@@ -202,10 +195,10 @@ void SheetHeaderPickers::LoadBaseSizes()
     m_baseSizes.clear();
     if (m_editor.SheetMID.isEmpty() || m_editor.Qry_Template().recNo() < 0)
         return;
-    m_baseSizes =
-        columnOf(SelectOrStop(m_editor.services().data.ADOConnection1(),
-                              u"SELECT DISTINCT cSize FROM JqStyleSize WHERE LID = ? ORDER BY cSize"_s,
-                              QVariantList{m_editor.SheetMID}));
+    m_baseSizes = FirstColumnTexts(
+        SelectOrStop(m_editor.services().data.ADOConnection1(),
+                     u"SELECT DISTINCT cSize FROM JqStyleSize WHERE LID = ? ORDER BY cSize"_s,
+                     QVariantList{m_editor.SheetMID}));
 }
 
 bool SheetHeaderPickers::IsExistingStyleNo(const QString &text) const

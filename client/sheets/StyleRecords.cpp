@@ -1,6 +1,7 @@
 #include "StyleRecords.h"
 
 #include "DatabaseErrorStop.h"
+#include "FirstColumnTexts.h"
 #include "KeyText.h"
 #include "UserAccountStore.h"
 #include "platform/ado/Catalogs.h"
@@ -25,14 +26,10 @@ QString branchCode()
 
 QStringList StoredStyleNumbers(qelvo::ado::Connection &connection)
 {
-    qelvo::ado::Recordset rows = SelectOrStop(connection,
-                                              u"SELECT DISTINCT cCompStyleNo FROM JqBasicStyle WHERE "
-                                              "COALESCE(cCompStyleNo, '') <> '' ORDER BY cCompStyleNo"_s,
-                                              {});
-    QStringList numbers;
-    for (rows.moveFirst(); !rows.isEof(); rows.moveNext())
-        numbers << rows.field(0).toText();
-    return numbers;
+    return FirstColumnTexts(SelectOrStop(connection,
+                                         u"SELECT DISTINCT cCompStyleNo FROM JqBasicStyle WHERE "
+                                         "COALESCE(cCompStyleNo, '') <> '' ORDER BY cCompStyleNo"_s,
+                                         {}));
 }
 
 void DeleteStylePicture(qelvo::ado::Connection &connection, const QString &styleKey)

@@ -55,6 +55,17 @@ protected:
         row.insert(extra);
         insertRow(u"TBX_File"_s, row);
     }
+    // Sheet {S1} T-1 of style ST-1, category Coats and series Winter; further columns by name.
+    void addCoatsSheet(const QVariantMap &extra)
+    {
+        QVariantMap row{{u"MID"_s, u"{S1}"_s},
+                        {u"cTempleteNo"_s, u"T-1"_s},
+                        {u"cCompStyleNo"_s, u"ST-1"_s},
+                        {u"cStyleType"_s, u"Coats"_s},
+                        {u"cStyleSeries"_s, u"Winter"_s}};
+        row.insert(extra);
+        insertRow(u"JqTemplete"_s, row);
+    }
 
     void TearDown() override
     {
@@ -305,13 +316,7 @@ TEST_P(PatternFileCommandsTest, APasteOfAGoneOrEmptySourceOrACancelledNameChange
 
 TEST_P(PatternFileCommandsTest, PastingASheetCopiesItWithTheDetailsPageValues)
 {
-    insertRow(u"JqTemplete"_s, {{u"MID"_s, u"{S1}"_s},
-                                {u"cTempleteNo"_s, u"T-1"_s},
-                                {u"cCompStyleNo"_s, u"ST-1"_s},
-                                {u"cStyleType"_s, u"Coats"_s},
-                                {u"cStyleSeries"_s, u"Winter"_s},
-                                {u"cTempleteType"_s, u"基本版"_s},
-                                {u"cMaker"_s, u"u2"_s}});
+    addCoatsSheet({{u"cTempleteType"_s, u"基本版"_s}, {u"cMaker"_s, u"u2"_s}});
     std::optional<SheetDetails> shown;
     bool ok = false;
     Neighbours().completeSheetDetails = [&](SheetDetails &details) {
@@ -371,12 +376,7 @@ TEST_P(PatternFileCommandsTest, NewFilesTakeTheirKindFromTheHintAndASheetWithout
         EXPECT_FALSE(task) << "a file of a type has no task";
     }
 
-    insertRow(u"JqTemplete"_s, {{u"MID"_s, u"{S1}"_s},
-                                {u"cTempleteNo"_s, u"T-1"_s},
-                                {u"cCompStyleNo"_s, u"ST-1"_s},
-                                {u"cStyleType"_s, u"Coats"_s},
-                                {u"cStyleSeries"_s, u"Winter"_s},
-                                {u"cTempleteType"_s, u"基本版"_s}});
+    addCoatsSheet({{u"cTempleteType"_s, u"基本版"_s}});
     insertRow(u"JqTemplete"_s, {{u"MID"_s, u"{S2}"_s}, {u"cTempleteNo"_s, u"T-2"_s}});
     addFile(u"F2"_s, {{u"LID"_s, u"{S2}"_s}});
     ClientDataSet sheets;
@@ -456,12 +456,7 @@ TEST_P(PatternFileCommandsTest, ThePastedFileIsNamedInTheDesignFilePage)
 
 TEST_P(PatternFileCommandsTest, ThePastedSheetIsDescribedInTheNewSheetPage)
 {
-    insertRow(u"JqTemplete"_s, {{u"MID"_s, u"{S1}"_s},
-                                {u"cTempleteNo"_s, u"T-1"_s},
-                                {u"cCompStyleNo"_s, u"ST-1"_s},
-                                {u"cStyleType"_s, u"Coats"_s},
-                                {u"cStyleSeries"_s, u"Winter"_s},
-                                {u"cMaker"_s, u"u2"_s}});
+    addCoatsSheet({{u"cMaker"_s, u"u2"_s}});
     InstallSheetWindows(Neighbours());
     QString caption, presetStyle, presetCategory, refusal;
     AnswerNextDialog(

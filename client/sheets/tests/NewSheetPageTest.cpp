@@ -261,15 +261,7 @@ TEST_P(NewSheetPageTest, AFailingSizeInsertLeavesNoStyle)
 
 TEST_P(NewSheetPageTest, AStoredStylesPictureIsReplacedAtOnceOnlyWhenTheSettingAllows)
 {
-    insertRow(u"jqerppictur.JqPicture"_s, {{u"MID"_s, u"{OLD}"_s},
-                                           {u"LID"_s, u"{ST-1}"_s},
-                                           {u"cFileType"_s, u"Plate"_s},
-                                           {u"iPicture"_s, smallPng()}});
-    insertRow(u"TBX_File"_s, {{u"MID"_s, u"{F}"_s},
-                              {u"LID"_s, u"{ST-1}"_s},
-                              {u"cType"_s, u"Draw"_s},
-                              {u"cFileType"_s, u"ProductStyle"_s},
-                              {u"cColorNo"_s, u"C7"_s}});
+    addStylePicture(u"{ST-1}"_s);
     SheetDetails details;
     complete(details, [&](TPublicFrm &, NewSheetPage &page) {
         fill(page, u"T-9"_s, u"ST-1"_s);

@@ -43,15 +43,7 @@ protected:
     void addStyle()
     {
         insertRow(u"JqBasicStyle"_s, {{u"MID"_s, u"{STY}"_s}, {u"cCompStyleNo"_s, u"ST-1"_s}});
-        insertRow(u"jqerppictur.JqPicture"_s, {{u"MID"_s, u"{OLD}"_s},
-                                               {u"LID"_s, u"{STY}"_s},
-                                               {u"cFileType"_s, u"Plate"_s},
-                                               {u"iPicture"_s, smallPng()}});
-        insertRow(u"TBX_File"_s, {{u"MID"_s, u"{F}"_s},
-                                  {u"LID"_s, u"{STY}"_s},
-                                  {u"cType"_s, u"Draw"_s},
-                                  {u"cFileType"_s, u"ProductStyle"_s},
-                                  {u"cColorNo"_s, u"C7"_s}});
+        addStylePicture(u"{STY}"_s);
     }
     std::unique_ptr<TSizeFrm> editing()
     {

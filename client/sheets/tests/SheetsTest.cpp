@@ -48,6 +48,19 @@ void SheetsTest::addSheet(const QString &mid, const QString &number, const QStri
     insertRow(u"JqTemplete"_s, row);
 }
 
+void SheetsTest::addStylePicture(const QString &styleKey)
+{
+    insertRow(u"jqerppictur.JqPicture"_s, {{u"MID"_s, u"{OLD}"_s},
+                                           {u"LID"_s, styleKey},
+                                           {u"cFileType"_s, u"Plate"_s},
+                                           {u"iPicture"_s, smallPng()}});
+    insertRow(u"TBX_File"_s, {{u"MID"_s, u"{F}"_s},
+                              {u"LID"_s, styleKey},
+                              {u"cType"_s, u"Draw"_s},
+                              {u"cFileType"_s, u"ProductStyle"_s},
+                              {u"cColorNo"_s, u"C7"_s}});
+}
+
 std::unique_ptr<TSizeFrm> SheetsTest::openEditor(const QString &sheetKey, int startTab)
 {
     auto editor = std::make_unique<TSizeFrm>(services());

@@ -23,6 +23,9 @@ protected:
     void addSheet(const QString &mid, const QString &number, const QString &style,
                   const QVariantMap &extra = {});
     // The editor on the sheet (none: empty), shown.
+    // The style's stored picture: its "Plate" picture {OLD} and its drawing-file row
+    // "ProductStyle" {F} of colour number C7.
+    void addStylePicture(const QString &styleKey);
     std::unique_ptr<TSizeFrm> openEditor(const QString &sheetKey = QString(), int startTab = 0);
     // Types the text over the box's contents as the user would.
     static void type(QLineEdit *box, const QString &text);

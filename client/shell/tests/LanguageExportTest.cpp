@@ -11,9 +11,19 @@
 #include <QDir>
 #include <QFile>
 
+#include <span>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// A built-in text of a form: the index of its Ary_Txt entry and the text.
+struct FormText
+{
+    const char *form;
+    int index;
+    const char *text;
+};
 
 // The export run as the settings centre starts it, with somebody logged in.
 class LanguageExportTest : public UserTablesTest
@@ -43,6 +53,20 @@ protected:
     IniFile languageFile(const QString &className)
     {
         return IniFile(module().formLanguage().filePath(className));
+    }
+    // Runs the export: each text is in its form's file, and every form with a maker wrote one.
+    void expectTextsWritten(LanguageExport &exporter, std::span<const FormText> texts)
+    {
+        exporter.run();
+        for (const FormText &c : texts) {
+            const IniFile file = languageFile(QString::fromLatin1(c.form));
+            ASSERT_TRUE(file.exists()) << c.form;
+            EXPECT_EQ(file.readString(u"Confirmation"_s, u"Ary_Txt"_s + QString::number(c.index)),
+                      QString::fromUtf8(c.text))
+                << c.form;
+        }
+        for (const QString &form : exporter.formsWithMaker())
+            EXPECT_TRUE(languageFile(form).exists()) << form.toStdString();
     }
 };
 
@@ -134,12 +158,7 @@ TEST_P(LanguageExportTest, TheDataBrowsersFormsWriteTheirTexts)
 {
     LanguageExport exporter(module());
     AddBrowserFormMakers(exporter);
-    const struct
-    {
-        const char *form;
-        int index; // of a built-in text of the form
-        const char *text;
-    } cases[] = {
+    const FormText cases[] = {
         {"TDetailFrm", 0, "版型开发"},
         {"TDetailFrm", 218, "无可操作记录"},
         {"TNewTaskFrm", 0, "文件名不能为空，请输入"},
@@ -152,43 +171,20 @@ TEST_P(LanguageExportTest, TheDataBrowsersFormsWriteTheirTexts)
          {"TSyncStateFrm", "TOutputPrintRecordFrm", "TTemplateExceptionFrm", "TAccessoryFrm",
           "TFileBackupFrm", "TFileHistoryVersionFrm", "TDownloadPatternFilesFrm"})
         EXPECT_TRUE(exporter.formsWithMaker().contains(QString::fromLatin1(form))) << form;
-    exporter.run();
-    for (const auto &c : cases) {
-        const IniFile file = languageFile(QString::fromLatin1(c.form));
-        ASSERT_TRUE(file.exists()) << c.form;
-        EXPECT_EQ(file.readString(u"Confirmation"_s, u"Ary_Txt"_s + QString::number(c.index)),
-                  QString::fromUtf8(c.text))
-            << c.form;
-    }
-    for (const QString &form : exporter.formsWithMaker())
-        EXPECT_TRUE(languageFile(form).exists()) << form.toStdString();
+    expectTextsWritten(exporter, cases);
 }
 
 TEST_P(LanguageExportTest, TheSheetWindowsWriteTheirTexts)
 {
     LanguageExport exporter(module());
     AddSheetFormMakers(exporter);
-    const struct
-    {
-        const char *form;
-        int index;
-        const char *text;
-    } cases[] = {
+    const FormText cases[] = {
         {"TUploadAccessoryFrm", 0, "未绑定样板的附件将被删除,继续操作？"},
         {"TUploadAccessoryFrm", 1, "取消操作将删除全部上传文件,继续操作？"},
         {"TAssociatedFileFrm", 3, "文件名称为空，无法继续操作"},
         {"TPublicFrm", 88, "已选择‘覆盖所属板单对应的同名Excel附件’，继续操作?"},
     };
-    exporter.run();
-    for (const auto &c : cases) {
-        const IniFile file = languageFile(QString::fromLatin1(c.form));
-        ASSERT_TRUE(file.exists()) << c.form;
-        EXPECT_EQ(file.readString(u"Confirmation"_s, u"Ary_Txt"_s + QString::number(c.index)),
-                  QString::fromUtf8(c.text))
-            << c.form;
-    }
-    for (const QString &form : exporter.formsWithMaker())
-        EXPECT_TRUE(languageFile(form).exists()) << form.toStdString();
+    expectTextsWritten(exporter, cases);
 }
 
 QELVO_BACKEND_TESTS(LanguageExportTest);
