@@ -8,6 +8,7 @@
 #include "FileLists.h"
 #include "FilePathExtRows.h"
 #include "FileRoutines.h"
+#include "FirstColumnTexts.h"
 #include "InformationPrompt.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
@@ -283,12 +284,9 @@ void DroppedFileUpload::UploadSpreadsheetBatch(const QStringList &files, bool li
     }
     if (keys.isEmpty())
         return;
-    QStringList sheetNumbers;
-    qelvo::ado::Recordset numbers = SelectOrStop(
+    const QStringList sheetNumbers = FirstColumnTexts(SelectOrStop(
         connection,
-        u"SELECT DISTINCT cTempleteNo FROM JqTemplete WHERE cTempleteNo IS NOT NULL ORDER BY cTempleteNo"_s);
-    for (numbers.moveFirst(); !numbers.isEof(); numbers.moveNext())
-        sheetNumbers << numbers.field(0).toText();
+        u"SELECT DISTINCT cTempleteNo FROM JqTemplete WHERE cTempleteNo IS NOT NULL ORDER BY cTempleteNo"_s));
     const int bound = Neighbours().bindSpreadsheets(u"批量上传Excel文件"_s, keys, sheetNumbers);
     if (bound < 0) {
         sys.WarningMSNPop(m_context.formText(24));

@@ -7,6 +7,7 @@
 #include "FilePathExtRows.h"
 #include "FileRecordQueries.h"
 #include "FileRoutines.h"
+#include "FirstColumnTexts.h"
 #include "InformationPrompt.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
@@ -428,13 +429,10 @@ void TAccessoryFrm::N56Click()
 {
     requireRow();
     const QString owners = OwnerKind == PlateKind ? u"TBX_File"_s : u"JqTemplete"_s;
-    qelvo::ado::Recordset kinds = SelectOrStop(
+    const QStringList picks = FirstColumnTexts(SelectOrStop(
         m_data.ADOConnection1(),
         u"SELECT DISTINCT cType FROM %1 WHERE COALESCE(cType, '') <> '' AND LID IN (SELECT MID FROM %2) ORDER BY cType"_s
-            .arg(pictureTable(), owners));
-    QStringList picks;
-    for (kinds.moveFirst(); !kinds.isEof(); kinds.moveNext())
-        picks << kinds.field(0).toText();
+            .arg(pictureTable(), owners)));
     QString text = picks.value(0);
     if (!Neighbours().chooseAttachmentCategory(Ary_Txt.value(1), picks, text) || text.isEmpty())
         return;

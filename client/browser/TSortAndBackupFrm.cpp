@@ -2,6 +2,7 @@
 
 #include "ActionLog.h"
 #include "DatabaseErrorStop.h"
+#include "FirstColumnTexts.h"
 #include "HistoryCopies.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
@@ -41,14 +42,6 @@ QStringList sortAndBackupFrmBuiltInMessages()
             u"操作完成，进度版本已由[%s]修改为[%s]"_s,
             u"操作完成，进度版本已修改为[%s]"_s,
             u"所选文件对应的进度版本中已存在该进度版本,无法继续操作"_s};
-}
-
-QStringList texts(qelvo::ado::Recordset rows)
-{
-    QStringList values;
-    for (rows.moveFirst(); !rows.isEof(); rows.moveNext())
-        values << rows.field(0).toText();
-    return values;
 }
 
 } // namespace
@@ -167,7 +160,7 @@ void TSortAndBackupFrm::LoadProgressVersions()
     cxComboBox1->clear();
     qelvo::ado::Connection &connection = m_data.ADOConnection1();
     QStringList picks;
-    const QStringList roots = texts(SelectOrStop(
+    const QStringList roots = FirstColumnTexts(SelectOrStop(
         connection,
         connection.dialect().limited(
             u"SELECT MID FROM JqNormalType WHERE COALESCE(PreMID, '') = '' AND cTypeName = ? ORDER BY MID"_s,
@@ -184,13 +177,13 @@ void TSortAndBackupFrm::LoadProgressVersions()
                 u"INSERT INTO JqNormalType (MID, PreMID, cTypeName, cBranchCode) VALUES (?, ?, ?, ?)"_s,
                 {NewGuidText(), root, BasicVersion,
                  QString::fromLatin1(UserAccountStore::DefaultBranchCode)});
-        QStringList taken = texts(SelectOrStop(
+        QStringList taken = FirstColumnTexts(SelectOrStop(
             connection,
             u"SELECT DISTINCT cSort FROM TBX_File_Slave WHERE MID = ? AND cBakupType = 'Version'"_s,
             QVariantList{FileMID}));
         if (!CurrentSort.isEmpty())
             taken << CurrentSort;
-        const QStringList children = texts(SelectOrStop(
+        const QStringList children = FirstColumnTexts(SelectOrStop(
             connection,
             u"SELECT cTypeName FROM JqNormalType WHERE PreMID = ? ORDER BY COALESCE(cTypeNo, ''), cTypeName"_s,
             QVariantList{root}));
@@ -198,7 +191,7 @@ void TSortAndBackupFrm::LoadProgressVersions()
             if (!name.isEmpty() && !taken.contains(name) && !picks.contains(name))
                 picks << name;
     }
-    const QStringList used = texts(SelectOrStop(
+    const QStringList used = FirstColumnTexts(SelectOrStop(
         connection,
         u"SELECT cSort FROM TBX_File_Slave WHERE MID <> ? AND cBakupType = 'Version' AND COALESCE(cSort, '') "
         u"<> '' "

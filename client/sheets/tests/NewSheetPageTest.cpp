@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,14 +56,7 @@ protected:
                                           {u"cCompStyleNo"_s, QLatin1String(style)}});
         ASSERT_TRUE(folder.isValid());
         picture = folder.filePath(u"style.png"_s);
-        QFile file(picture);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(smallPng());
-        file.close();
-        Neighbours().choosePicture = [this](const QString &, const QString &) {
-            ++pictureDialogs;
-            return picture;
-        };
+        answerPictureDialogWith(picture, pictureDialogs);
     }
     // The new-sheet page opened through its opener; answer runs on it once it shows.
     bool complete(SheetDetails &details, const std::function<void(TPublicFrm &, NewSheetPage &)> &answer)

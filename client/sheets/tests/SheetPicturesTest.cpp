@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -31,14 +30,7 @@ protected:
         addSheet(u"{S}"_s, u"S-1"_s, u"ST-1"_s);
         ASSERT_TRUE(m_folder.isValid());
         m_path = m_folder.filePath(QString(46, u'n') + u"0123456789.jpg"_s);
-        QFile file(m_path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(smallPng());
-        file.close();
-        Neighbours().choosePicture = [this](const QString &, const QString &) {
-            ++m_dialogs;
-            return m_path;
-        };
+        answerPictureDialogWith(m_path, m_dialogs);
     }
     void addStyle()
     {

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -99,6 +100,18 @@ QStringList SheetsTest::listed(const ClientDataSet &rows, const QString &field)
     for (int row = 0; row < rows.recordCount(); ++row)
         values << rows.value(row, rows.fieldIndex(field)).toString();
     return values;
+}
+
+void SheetsTest::answerPictureDialogWith(const QString &path, int &dialogs)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(smallPng());
+    file.close();
+    Neighbours().choosePicture = [path, &dialogs](const QString &, const QString &) {
+        ++dialogs;
+        return path;
+    };
 }
 
 QByteArray SheetsTest::smallPng()

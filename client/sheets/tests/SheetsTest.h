@@ -36,6 +36,9 @@ protected:
     static QStringList listed(const ClientDataSet &rows, const QString &field);
     // A small red picture as PNG bytes.
     static QByteArray smallPng();
+    // Writes the small picture to the path; the picture dialog answers with it, counting its
+    // calls in dialogs.
+    static void answerPictureDialogWith(const QString &path, int &dialogs);
 
     QList<bool> answers;
     QStringList questions;

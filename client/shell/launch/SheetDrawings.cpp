@@ -2,6 +2,7 @@
 
 #include "DatabaseErrorStop.h"
 #include "DrawingPrograms.h"
+#include "FirstColumnTexts.h"
 #include "HistoryCopies.h"
 #include "KeyText.h"
 #include "NeighbourWindows.h"
@@ -24,14 +25,10 @@ Connection &mainConnection()
 
 QStringList drawingKeys(const QString &kind, const QString &sheetKey)
 {
-    qelvo::ado::Recordset rows = SelectOrStop(
+    return FirstColumnTexts(SelectOrStop(
         mainConnection(),
         QStringLiteral("SELECT MID FROM TBX_File WHERE LID = ? AND cType = 'Draw' AND cFileType = ?"),
-        QVariantList{sheetKey, kind});
-    QStringList keys;
-    for (rows.moveFirst(); !rows.isEof(); rows.moveNext())
-        keys << rows.field(0).toText();
-    return keys;
+        QVariantList{sheetKey, kind}));
 }
 
 struct StylePicture

@@ -4,6 +4,7 @@
 #include "DatabaseErrorStop.h"
 #include "FilePathExtRows.h"
 #include "FileRoutines.h"
+#include "FirstColumnTexts.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
@@ -48,12 +49,8 @@ QStringList recentValues(bool pictureCatalog, const QString &table, const QStrin
                              "ORDER BY tModifyDate DESC")
             : QStringLiteral("SELECT %2, MAX(tModifyDate) FROM %1 WHERE COALESCE(cType, '') <> '' AND "
                              "cType <> 'Draw' AND cModifyMan = ? AND COALESCE(%2, '') <> '' GROUP BY %2");
-    qelvo::ado::Recordset rows = SelectOrStop(
-        connection, connection.dialect().limited(sql.arg(table, column), 10), QVariantList{data.cUserCode});
-    QStringList values;
-    for (rows.moveFirst(); !rows.isEof(); rows.moveNext())
-        values << rows.field(0).toText();
-    return values;
+    return FirstColumnTexts(SelectOrStop(connection, connection.dialect().limited(sql.arg(table, column), 10),
+                                         QVariantList{data.cUserCode}));
 }
 
 QString pictureTable()

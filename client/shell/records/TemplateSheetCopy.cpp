@@ -1,6 +1,7 @@
 #include "TemplateSheetCopy.h"
 
 #include "DatabaseErrorStop.h"
+#include "FirstColumnTexts.h"
 #include "KeyText.h"
 #include "SessionTempTable.h"
 #include "TDataModule2.h"
@@ -44,12 +45,8 @@ const ProcedureCall ChildCopies[] = {
 
 QStringList keysOf(Connection &connection, const QString &table, const QString &owner)
 {
-    qelvo::ado::Recordset rows = SelectOrStop(
-        connection, QStringLiteral("SELECT MID FROM %1 WHERE LID = ?").arg(table), QVariantList{owner});
-    QStringList keys;
-    for (rows.moveFirst(); !rows.isEof(); rows.moveNext())
-        keys << rows.field(0).toText();
-    return keys;
+    return FirstColumnTexts(SelectOrStop(
+        connection, QStringLiteral("SELECT MID FROM %1 WHERE LID = ?").arg(table), QVariantList{owner}));
 }
 
 void copySheetRow(Connection &connection, const QString &sourceMID, const QString &key,
