@@ -227,7 +227,7 @@ void CAddNewMatDlg::OnMaterialPlate()
         return;
     // The thumbnail is scaled from the picture: without one there is nothing to put on the plate.
     const QImage picture(m_sPicPath);
-    if (picture.isNull() || picture.width() <= 0) {
+    if (picture.isNull()) {
         m_context->ShowPopupMessage(614, MaterialText(61491), QStringLiteral("图片无法读取: ") + m_sPicPath,
                                     MaterialText(61601));
         return;
