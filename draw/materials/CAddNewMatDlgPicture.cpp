@@ -58,6 +58,13 @@ void CAddNewMatDlg::SetVariantRange()
     m_scrollVariants->setValue(0);
 }
 
+void CAddNewMatDlg::TakeEditorVariants()
+{
+    m_variants = m_context->FabricVariants();
+    SetVariantRange();
+    ShowVariants();
+}
+
 void CAddNewMatDlg::ShowVariants()
 {
     const int position = m_scrollVariants->value();
@@ -105,9 +112,7 @@ void CAddNewMatDlg::OnEditPicture()
     m_sSourcePicPath = edited->sourcePath;
     m_sPicPath = edited->resultPath;
     ShowPicture(m_sPicPath);
-    m_variants = m_context->FabricVariants();
-    SetVariantRange();
-    ShowVariants();
+    TakeEditorVariants();
 }
 
 void CAddNewMatDlg::OnCapturePicture()
