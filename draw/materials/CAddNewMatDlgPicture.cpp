@@ -68,9 +68,14 @@ void CAddNewMatDlg::TakeEditorVariants()
 void CAddNewMatDlg::ShowVariants()
 {
     const int position = m_scrollVariants->value();
-    for (int i = 0; i < VariantButtons && position + i < m_variants.size(); ++i) {
-        const FabricVariant &variant = m_variants[position + i];
+    for (int i = 0; i < VariantButtons; ++i) {
         CPicTileButton *button = m_btnVariants[size_t(i)];
+        // A button past the variants shows none, also after an edit that gave fewer.
+        if (position + i >= m_variants.size()) {
+            button->hide();
+            continue;
+        }
+        const FabricVariant &variant = m_variants[position + i];
         button->SetPicture(variant.picture);
         button->m_strInfo[0] = variant.code;
         button->m_strInfo[1] = variant.colorNo;
