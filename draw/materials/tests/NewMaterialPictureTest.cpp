@@ -192,6 +192,23 @@ TEST_P(NewMaterialPictureTest, TheFabricEditorsVariantsShowSixAtATimeAndAreEachS
     EXPECT_GE(pictures.releases, 1);
 }
 
+// A later edit that gives fewer variants leaves no button showing one of the earlier edit.
+TEST_P(NewMaterialPictureTest, AnEditWithFewerVariantsShowsOnlyThose)
+{
+    const QString source = picture(QStringLiteral("fabric.png"), {40, 30}, Qt::darkRed);
+    pictures.chosenPicture = source;
+    pictures.editorSource = source;
+    pictures.editorResult = picture(QStringLiteral("edited.png"), {20, 20}, Qt::darkBlue);
+    pictures.editorVariants = Variants(7);
+    auto dialog = open();
+    releaseOnFrame(*dialog, Qt::RightButton);
+    EXPECT_EQ(ShownCodes(*dialog).size(), CAddNewMatDlg::VariantButtons);
+    pictures.editorVariants = Variants(2);
+    releaseOnFrame(*dialog, Qt::RightButton);
+    EXPECT_EQ(ShownCodes(*dialog), (QStringList{"X0", "X1"}));
+    EXPECT_EQ(dialog->VariantScrollBar()->maximum(), 0);
+}
+
 TEST_P(NewMaterialPictureTest, NoPictureChosenOrReturnedChangesNothing)
 {
     const struct
