@@ -10,6 +10,7 @@
 class ClientDataSet;
 class TSizeFrm;
 class QLineEdit;
+class QMenu;
 
 // A database test of the template-sheet windows as user u1: the questions they ask are
 // recorded and answered from a list (Yes when it runs out).
@@ -39,6 +40,10 @@ protected:
     // Writes the small picture to the path; the picture dialog answers with it, counting its
     // calls in dialogs.
     static void answerPictureDialogWith(const QString &path, int &dialogs);
+    // The next file dialog chooses the file and accepts.
+    static void chooseFileInNextDialog(const QString &file);
+    // The drop-down menu of the editor's "数据导入" button; none without one.
+    static QMenu *importMenu(TSizeFrm &editor);
 
     QList<bool> answers;
     QStringList questions;
