@@ -114,10 +114,6 @@ TTempleteInput::TTempleteInput(SheetServices services, Spreadsheet &book, QList<
 
     m_settings = std::make_unique<IniFile>(
         QDir(m_services.data.options().programFolder).filePath(u"Layout/TempleteInput.ini"_s));
-    if (const auto last = TempleteInputRules::LoadLastRule(m_services.data.ADOConnection1())) {
-        showBlocks(*last);
-        m_saveLast->setChecked(last->isSaveLast);
-    }
     m_saveLast->setChecked(m_settings->readInt(Ary_Txt.value(0), u"IsSaveLast"_s, 1) != 0);
     resize(1080, 640);
 }
@@ -138,17 +134,7 @@ QWidget *TTempleteInput::buildMainBlock()
     m_grid->hide();
     layout->addWidget(m_grid, 1);
     auto *form = new QGridLayout;
-    BlockBoxes &boxes = m_blocks.at(TempleteInputRule::Main);
-    boxes.startRow = new QSpinBox(group);
-    boxes.startRow->setObjectName(u"_StartRow"_s);
-    boxes.startRow->setRange(0, 25536);
-    boxes.endRow = new QSpinBox(group);
-    boxes.endRow->setObjectName(u"_EndRow"_s);
-    boxes.endRow->setRange(0, 65536);
-    boxes.startColumn = new QComboBox(group);
-    boxes.startColumn->setObjectName(u"_StartColumn"_s);
-    boxes.endColumn = new QComboBox(group);
-    boxes.endColumn->setObjectName(u"_EndColumn"_s);
+    const BlockBoxes &boxes = makeBlockBoxes(TempleteInputRule::Main, group);
     m_allRows = new QLineEdit(group);
     m_allRows->setObjectName(u"AllRows"_s);
     m_allRows->setValidator(new QIntValidator(0, 65536, m_allRows));
@@ -170,41 +156,42 @@ QWidget *TTempleteInput::buildMainBlock()
     m_loadFields->setObjectName(u"cxButton1"_s);
     layout->addWidget(m_loadFields, 0, Qt::AlignRight);
     connect(m_loadFields, &QPushButton::clicked, this, &TTempleteInput::cxButton1Click);
+    return group;
+}
+
+TTempleteInput::BlockBoxes &TTempleteInput::makeBlockBoxes(TempleteInputRule::Block which, QWidget *group)
+{
+    const QString prefix = TempleteInputRule::prefix(which);
+    BlockBoxes &boxes = m_blocks.at(which);
+    const bool shortStart = which == TempleteInputRule::Main || which == TempleteInputRule::BasicStyleImage;
+    boxes.startRow = new QSpinBox(group);
+    boxes.startRow->setObjectName(prefix + u"_StartRow"_s);
+    boxes.startRow->setRange(0, shortStart ? 25536 : 65536);
+    boxes.endRow = new QSpinBox(group);
+    boxes.endRow->setObjectName(prefix + u"_EndRow"_s);
+    boxes.endRow->setRange(0, 65536);
+    boxes.startColumn = new QComboBox(group);
+    boxes.startColumn->setObjectName(prefix + u"_StartColumn"_s);
+    boxes.endColumn = new QComboBox(group);
+    boxes.endColumn->setObjectName(prefix + u"_EndColumn"_s);
     for (QComboBox *box : {boxes.startColumn, boxes.endColumn}) {
         box->addItems(TempleteColumnLetters());
         box->setCurrentIndex(-1);
         box->installEventFilter(this);
     }
-    return group;
+    return boxes;
 }
 
 QWidget *TTempleteInput::buildBlock(TempleteInputRule::Block which, const QString &title)
 {
-    const QString prefix = TempleteInputRule::prefix(which);
     auto *group = new QGroupBox(title, this);
-    group->setObjectName(prefix + u"Group"_s);
+    group->setObjectName(TempleteInputRule::prefix(which) + u"Group"_s);
     auto *form = new QFormLayout(group);
-    BlockBoxes &boxes = m_blocks.at(which);
-    boxes.startRow = new QSpinBox(group);
-    boxes.startRow->setRange(0, which == TempleteInputRule::BasicStyleImage ? 25536 : 65536);
-    boxes.endRow = new QSpinBox(group);
-    boxes.endRow->setRange(0, 65536);
-    boxes.startColumn = new QComboBox(group);
-    boxes.endColumn = new QComboBox(group);
-    const QList<std::pair<QWidget *, QString>> rows{{boxes.startRow, u"开始行号"_s},
-                                                    {boxes.endRow, u"结束行号"_s},
-                                                    {boxes.startColumn, u"开始列号"_s},
-                                                    {boxes.endColumn, u"结束列号"_s}};
-    const QStringList names{u"_StartRow"_s, u"_EndRow"_s, u"_StartColumn"_s, u"_EndColumn"_s};
-    for (int row = 0; row < rows.size(); ++row) {
-        rows.at(row).first->setObjectName(prefix + names.at(row));
-        form->addRow(rows.at(row).second, rows.at(row).first);
-    }
-    for (QComboBox *box : {boxes.startColumn, boxes.endColumn}) {
-        box->addItems(TempleteColumnLetters());
-        box->setCurrentIndex(-1);
-        box->installEventFilter(this);
-    }
+    const BlockBoxes &boxes = makeBlockBoxes(which, group);
+    form->addRow(u"开始行号"_s, boxes.startRow);
+    form->addRow(u"结束行号"_s, boxes.endRow);
+    form->addRow(u"开始列号"_s, boxes.startColumn);
+    form->addRow(u"结束列号"_s, boxes.endColumn);
     return group;
 }
 
@@ -289,6 +276,11 @@ bool TTempleteInput::eventFilter(QObject *watched, QEvent *event)
 void TTempleteInput::FormShow()
 {
     m_rules->refill();
+    // The blocks of the rule saved last show in any case; its name and worksheets only when
+    // that rule is taken.
+    const auto last = TempleteInputRules::LoadLastRule(m_services.data.ADOConnection1());
+    if (last)
+        showBlocks(*last);
     std::optional<TempleteInputRule> read;
     if (BindMode) {
         m_bind->setVisible(ManageRules && BoundRule.isEmpty());
@@ -300,7 +292,7 @@ void TTempleteInput::FormShow()
             hidden->hide();
         read = TempleteInputRules::LoadRule(m_services.data.ADOConnection1(), BoundRule);
     } else if (m_saveLast->isChecked()) {
-        read = TempleteInputRules::LoadLastRule(m_services.data.ADOConnection1());
+        read = last;
     }
     fillSheetSelector(read ? read->sheetName : QString());
     m_rules->setText(read ? read->modelName : QString());

@@ -80,6 +80,8 @@ private:
         QComboBox *startColumn = nullptr;
         QComboBox *endColumn = nullptr;
     };
+    // The block's row and column boxes, named by its prefix, their column lists filled.
+    BlockBoxes &makeBlockBoxes(TempleteInputRule::Block which, QWidget *group);
 
     SheetServices m_services;
     Spreadsheet &m_book;

@@ -1,13 +1,13 @@
 #include "TemplateSheetImport.h"
 
 #include "FilePathExtRows.h"
-#include "FileRoutines.h"
 #include "ImportCellValue.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "PictureConvert.h"
 #include "PictureShrink.h"
+#include "SheetPictureFile.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "TemplateSheetBlock.h"
@@ -15,14 +15,13 @@
 
 #include "platform/Spreadsheet.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/Parameters.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/ScopedTransaction.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -39,15 +38,12 @@ enum Part
     PackingPart = 13
 };
 
-constexpr int ThumbnailSide = 128;
 constexpr int PictureLimitKind = 2;
 
 QString insertStatement(const QString &table, const QStringList &columns)
 {
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << u"?"_s;
-    return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, columns.join(u", "_s), marks.join(u", "_s));
+    return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, columns.join(u", "_s),
+                                                    qelvo::ado::Placeholders(columns.size()));
 }
 
 QVariant blob(const QByteArray &bytes)
@@ -185,29 +181,23 @@ std::optional<TemplateSheetImport::Picture> TemplateSheetImport::stylePicture(co
     QDir().mkpath(folder);
     const QString bitmapPath = QDir(folder).filePath(u"Temp.bmp"_s);
     const QString jpegPath = QDir(folder).filePath(u"Temp.jpg"_s);
-    const auto shrunk = [&] {
+    // The bitmap as a JPEG of at most the thumbnail's side.
+    const auto shrunk = [&bitmapPath] {
         const QString jpeg = ConvertBmpToJpeg(bitmapPath);
-        const QString small = jpeg.isEmpty() ? QString() : ShrinkPictureToJpeg(jpeg, ThumbnailSide);
-        const QByteArray bytes = small.isEmpty() ? QByteArray() : ReadFileBytes(small);
-        if (!small.isEmpty() && small != jpeg)
-            QFile::remove(small);
-        return bytes;
+        return jpeg.isEmpty() ? QByteArray() : PictureThumbnail(jpeg);
     };
     std::optional<Picture> result;
     QFile file(bitmapPath);
     if (file.open(QIODevice::WriteOnly) && file.write(bitmap) == bitmap.size()) {
         file.close();
-        const qint64 kilobytes = (bitmap.size() + 1023) / 1024;
-        if (m_limitKb > 0 && kilobytes > m_limitKb) {
-            if (m_shrink)
-                result = Picture{shrunk(), {}};
-            else
-                m_pictureNote = FormatMessage(m_services.sys.Text(22), {m_limitKb});
+        if (m_limitKb <= 0 || PictureFitsLimit(bitmap.size(), m_limitKb)) {
+            result = Picture{bitmap, shrunk()};
+        } else if (m_shrink) {
+            const QByteArray small = shrunk();
+            result = Picture{small, small};
         } else {
-            result = Picture{bitmap, {}};
+            m_pictureNote = FormatMessage(m_services.sys.Text(22), {m_limitKb});
         }
-        if (result)
-            result->thumbnail = shrunk();
     }
     QFile::remove(jpegPath);
     QFile::remove(bitmapPath);

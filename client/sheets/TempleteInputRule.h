@@ -52,7 +52,6 @@ struct TempleteInputRule
     QString sheetName; // the chosen worksheets joined with ";"
     QString allRows;   // the height of one sheet block in rows
     std::array<TempleteBlock, BlockCount> blocks;
-    bool isSaveLast = false;
     bool last = false; // saved last with "保存规则"
     QList<TempleteFieldMapping> fields;
 

@@ -1,6 +1,7 @@
 #include "TempleteInputRules.h"
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/Parameters.h"
 #include "platform/ado/ScopedTransaction.h"
 
 #include <QSqlQuery>
@@ -45,7 +46,7 @@ std::optional<TempleteInputRule> readRule(qelvo::ado::Connection &connection, co
 {
     const QStringList blocks = blockColumns();
     const auto query = connection.select(
-        u"SELECT ModelName, SheetName, iLastTime, IsSaveLast, iSerialNo, ExcelField, FieldName, FieldValue, "_s +
+        u"SELECT ModelName, SheetName, iLastTime, iSerialNo, ExcelField, FieldName, FieldValue, "_s +
             blocks.join(u", "_s) + u" FROM QoTempleteInput WHERE "_s + condition + u" ORDER BY iSerialNo"_s,
         values);
     if (!query || !query->next())
@@ -54,8 +55,7 @@ std::optional<TempleteInputRule> readRule(qelvo::ado::Connection &connection, co
     rule.modelName = query->value(0).toString();
     rule.sheetName = query->value(1).toString();
     rule.last = query->value(2).toString() == u"Last"_s;
-    rule.isSaveLast = query->value(3).toInt() != 0;
-    constexpr int firstBlock = 8;
+    constexpr int firstBlock = 7;
     const auto text = [&](int column) { return query->value(firstBlock + column).toString(); };
     const auto index = [&](int column) {
         bool ok = false;
@@ -73,8 +73,8 @@ std::optional<TempleteInputRule> readRule(qelvo::ado::Connection &connection, co
             rule.allRows = text(column++);
     }
     do {
-        rule.fields << TempleteFieldMapping{query->value(4).toInt(), query->value(5).toString(),
-                                            query->value(6).toString(), query->value(7).toString()};
+        rule.fields << TempleteFieldMapping{query->value(3).toInt(), query->value(4).toString(),
+                                            query->value(5).toString(), query->value(6).toString()};
     } while (query->next());
     return rule;
 }
@@ -109,11 +109,12 @@ bool SaveRule(qelvo::ado::Connection &connection, const TempleteInputRule &rule,
     if (markLast &&
         connection.execute(u"UPDATE QoTempleteInput SET iLastTime = ?"_s, QVariantList{QString()}) < 0)
         return false;
-    const QStringList blocks = blockColumns();
-    const QString insert = u"INSERT INTO QoTempleteInput (iSerialNo, ExcelField, FieldName, FieldX, FieldY, "
-                           u"FieldValue, ModelName, SheetName, iLastTime, "_s +
-                           blocks.join(u", "_s) + u") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?"_s +
-                           QString(u", ?"_s).repeated(blocks.size()) + u")"_s;
+    const QStringList columns =
+        QStringList{u"iSerialNo"_s,  u"ExcelField"_s, u"FieldName"_s, u"FieldX"_s,   u"FieldY"_s,
+                    u"FieldValue"_s, u"ModelName"_s,  u"SheetName"_s, u"iLastTime"_s} +
+        blockColumns();
+    const QString insert = u"INSERT INTO QoTempleteInput (%1) VALUES (%2)"_s.arg(
+        columns.join(u", "_s), qelvo::ado::Placeholders(columns.size()));
     const QVariantList settings = blockValues(rule);
     for (const TempleteFieldMapping &field : rule.fields) {
         QVariantList values{field.serialNo,

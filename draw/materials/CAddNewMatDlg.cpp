@@ -238,9 +238,7 @@ bool CAddNewMatDlg::OnInitDialog()
     else if (!m_sMID.isEmpty())
         m_wndPicture->SetPicture(QImage::fromData(MaterialRecords(m_context->DataSet()).ReadPicture(m_sMID)));
     // Variants the fabric editor collected before the dialog opened are saved with it: shown.
-    m_variants = m_context->FabricVariants();
-    SetVariantRange();
-    ShowVariants();
+    TakeEditorVariants();
     adjustSize();
     if (const QScreen *screen = this->screen()) {
         const QRect area = screen->geometry();

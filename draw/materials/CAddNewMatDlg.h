@@ -198,6 +198,8 @@ private:
     void PlaceVariantButtons();
     void ShowVariants();
     void SetVariantRange();
+    // The fabric editor's variant list taken over and shown from its first variant.
+    void TakeEditorVariants();
     void RenumberVariants();
     void CaptureScreen();
     void ShowPicture(const QString &path);

@@ -58,12 +58,24 @@ void CAddNewMatDlg::SetVariantRange()
     m_scrollVariants->setValue(0);
 }
 
+void CAddNewMatDlg::TakeEditorVariants()
+{
+    m_variants = m_context->FabricVariants();
+    SetVariantRange();
+    ShowVariants();
+}
+
 void CAddNewMatDlg::ShowVariants()
 {
     const int position = m_scrollVariants->value();
-    for (int i = 0; i < VariantButtons && position + i < m_variants.size(); ++i) {
-        const FabricVariant &variant = m_variants[position + i];
+    for (int i = 0; i < VariantButtons; ++i) {
         CPicTileButton *button = m_btnVariants[size_t(i)];
+        // A button past the variants shows none, also after an edit that gave fewer.
+        if (position + i >= m_variants.size()) {
+            button->hide();
+            continue;
+        }
+        const FabricVariant &variant = m_variants[position + i];
         button->SetPicture(variant.picture);
         button->m_strInfo[0] = variant.code;
         button->m_strInfo[1] = variant.colorNo;
@@ -105,9 +117,7 @@ void CAddNewMatDlg::OnEditPicture()
     m_sSourcePicPath = edited->sourcePath;
     m_sPicPath = edited->resultPath;
     ShowPicture(m_sPicPath);
-    m_variants = m_context->FabricVariants();
-    SetVariantRange();
-    ShowVariants();
+    TakeEditorVariants();
 }
 
 void CAddNewMatDlg::OnCapturePicture()
@@ -227,7 +237,7 @@ void CAddNewMatDlg::OnMaterialPlate()
         return;
     // The thumbnail is scaled from the picture: without one there is nothing to put on the plate.
     const QImage picture(m_sPicPath);
-    if (picture.isNull() || picture.width() <= 0) {
+    if (picture.isNull()) {
         m_context->ShowPopupMessage(614, MaterialText(61491), QStringLiteral("图片无法读取: ") + m_sPicPath,
                                     MaterialText(61601));
         return;

@@ -1,5 +1,7 @@
 #include "CDaoAddMat.h"
 
+#include "MaterialCategoryCommands.h"
+
 #include "draw/colours/ColourTexts.h"
 #include "draw/colours/FabricCategoryTree.h"
 #include "draw/colours/MaterialPictureButtons.h"
@@ -42,13 +44,12 @@ CDaoAddMat::CDaoAddMat(MaterialContext &context, SchemeElements *scheme, QWidget
     auto *add = Numbered(new QPushButton(QStringLiteral("增加"), this), AddButton);
     auto *ok = Numbered(new QPushButton(QStringLiteral("确定"), this), OkButton);
     auto *cancel = Numbered(new QPushButton(QStringLiteral("取消"), this), CancelButton);
+    for (QPushButton *button : {add, ok, cancel, m_btnPageUp, m_btnPageDown})
+        button->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton *button : {add, ok, cancel, m_btnPageUp, m_btnPageDown}) {
-        button->setAutoDefault(false);
-        if (button != m_btnPageUp && button != m_btnPageDown)
-            buttons->addWidget(button);
-    }
+    for (QPushButton *button : {add, ok, cancel})
+        buttons->addWidget(button);
     auto *top = new QHBoxLayout;
     top->addWidget(m_wndTree);
     top->addLayout(right, 1);
@@ -78,17 +79,13 @@ bool CDaoAddMat::OnInitDialog()
 
 QStringList CDaoAddMat::SelectedPath() const
 {
-    QStringList path;
-    for (const QTreeWidgetItem *item = m_wndTree->currentItem(); item; item = item->parent())
-        path.prepend(item->text(0));
-    return path;
+    return MaterialCategoryCommands::PathOf(m_wndTree->currentItem());
 }
 
 void CDaoAddMat::OnSelChangedTree()
 {
     m_nPage = 0;
     m_btnPageUp->hide();
-    m_btnPageDown->hide();
     m_nPictureCount =
         std::max(0, WorkRoomStore(m_context.DataSet()).Count(WorkRoomList::Category, SelectedPath(), {}));
     m_nPageCount = (m_nPictureCount + WorkRoomStore::PageSize - 1) / WorkRoomStore::PageSize;

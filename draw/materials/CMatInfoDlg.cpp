@@ -11,7 +11,6 @@
 #include "libs/sqldb/MessageBoxTypes.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>

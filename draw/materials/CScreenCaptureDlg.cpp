@@ -137,7 +137,7 @@ void CScreenCaptureDlg::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_frozen);
-    if (m_bShowInfo && m_bSelection)
+    if (ShowsReadout())
         PaintReadout(painter);
     if (m_bSelection)
         m_tracker.Draw(painter);

@@ -27,6 +27,14 @@ QString MaterialCategoryCommands::KeyOf(const QTreeWidgetItem *item)
     return item ? item->data(0, Qt::UserRole).toString() : QString();
 }
 
+QStringList MaterialCategoryCommands::PathOf(const QTreeWidgetItem *item)
+{
+    QStringList path;
+    for (const QTreeWidgetItem *level = item; level; level = level->parent())
+        path.prepend(level->text(0));
+    return path;
+}
+
 void MaterialCategoryCommands::SetKey(QTreeWidgetItem *item, const QString &key)
 {
     item->setData(0, Qt::UserRole, key);
@@ -150,8 +158,7 @@ void MaterialCategoryCommands::OnDeleteCategory()
     MaterialCategoryStore::Deletion deletion;
     deletion.maker = m_context.UserCode();
     deletion.everyMaker = m_kind == Kind::Fabric;
-    for (const QTreeWidgetItem *level = selected; level; level = level->parent())
-        deletion.path.prepend(level->text(0));
+    deletion.path = PathOf(selected);
     CollectKeys(selected, deletion.categories);
     int pictures = 0;
     if (!MaterialCategoryStore(m_context.DataSet()).Delete(deletion, pictures))

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -48,13 +47,7 @@ TEST_P(SheetImportTest, TheEditorsImportMakesSheetsFromTheRowsOfAWorkbook)
     ASSERT_TRUE(RunWorkbookScript({u"rows"_s, file, uR"([["板单号", "款式名称", "制板日期", "样板数量"],
                                         ["T-01", "衬衫", "2024-03-07", 3], ["T-02", "外套", "2024-03-08", 5]])"_s}));
     std::unique_ptr<TSizeFrm> editor = openEditor();
-    AnswerNextDialog(
-        [file](QWidget *dialog) {
-            auto *files = qobject_cast<QFileDialog *>(dialog);
-            files->selectFile(file);
-            QMetaObject::invokeMethod(files, "accept");
-        },
-        "QFileDialog");
+    chooseFileInNextDialog(file);
     AnswerNextDialog([headers](QWidget *dialog) { mapAndConfirm(dialog, headers); }, "TExcelAwoke");
     bool previewed = false;
     AnswerNextDialog(

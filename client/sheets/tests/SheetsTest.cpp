@@ -9,11 +9,15 @@
 #include "ToastRegistry.h"
 #include "UserAccountStore.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -97,4 +101,23 @@ QByteArray SheetsTest::smallPng()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return png;
+}
+
+void SheetsTest::chooseFileInNextDialog(const QString &file)
+{
+    AnswerNextDialog(
+        [file](QWidget *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            files->selectFile(file);
+            QMetaObject::invokeMethod(files, "accept");
+        },
+        "QFileDialog");
+}
+
+QMenu *SheetsTest::importMenu(TSizeFrm &editor)
+{
+    auto *button =
+        qobject_cast<QToolButton *>(editor.findChild<QToolBar *>(u"ToolBar1"_s)
+                                        ->widgetForAction(editor.findChild<QAction *>(u"ToolButton1"_s)));
+    return button ? button->menu() : nullptr;
 }

@@ -10,6 +10,7 @@
 class ClientDataSet;
 class TSizeFrm;
 class QLineEdit;
+class QMenu;
 
 // A database test of the template-sheet windows as user u1: the questions they ask are
 // recorded and answered from a list (Yes when it runs out).
@@ -33,6 +34,10 @@ protected:
     static QStringList listed(const ClientDataSet &rows, const QString &field);
     // A small red picture as PNG bytes.
     static QByteArray smallPng();
+    // The next file dialog chooses the file and accepts.
+    static void chooseFileInNextDialog(const QString &file);
+    // The drop-down menu of the editor's "数据导入" button; none without one.
+    static QMenu *importMenu(TSizeFrm &editor);
 
     QList<bool> answers;
     QStringList questions;

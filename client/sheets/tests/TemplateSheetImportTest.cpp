@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,8 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
-#include <QToolBar>
-#include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -116,7 +113,7 @@ protected:
 
     // The rule dialog on the workbook, shown with the rule saved last, changed by the caller;
     // "开始导入".
-    bool import(const std::function<void(TTempleteInput &)> &change = {})
+    bool importBook(const std::function<void(TTempleteInput &)> &change = {})
     {
         Spreadsheet book;
         EXPECT_TRUE(book.open(file));
@@ -143,19 +140,11 @@ TEST_P(TemplateSheetImportTest, TheEditorsRuleDialogImportsEverySheetBlockAndSho
 {
     writeBook({BlockCells(), BlockCells{.number = u"A02"_s, .style = u"S-2"_s, .pictureSide = 0}});
     std::unique_ptr<TSizeFrm> editor = openEditor();
-    auto *button =
-        qobject_cast<QToolButton *>(editor->findChild<QToolBar *>(u"ToolBar1"_s)
-                                        ->widgetForAction(editor->findChild<QAction *>(u"ToolButton1"_s)));
-    ASSERT_TRUE(button && button->menu());
-    AnswerNextDialog(
-        [this](QWidget *dialog) {
-            auto *files = qobject_cast<QFileDialog *>(dialog);
-            files->selectFile(file);
-            QMetaObject::invokeMethod(files, "accept");
-        },
-        "QFileDialog");
+    QMenu *menu = importMenu(*editor);
+    ASSERT_TRUE(menu);
+    chooseFileInNextDialog(file);
     AnswerNextDialog([](QWidget *rules) { PressButton(rules, u"cxButton2"_s); }, "TTempleteInput");
-    button->menu()->actions().value(0)->trigger();
+    menu->actions().value(0)->trigger();
 
     // Two blocks in 40 used rows; a third is not tried.
     EXPECT_EQ(count(u"JqTemplete"_s), 2);
@@ -237,7 +226,7 @@ TEST_P(TemplateSheetImportTest, SkippedBlocksAreCountedIntoTheSummary)
         for (const QString &number : c.stored)
             addSheet(u"{S-"_s + number + u"}"_s, number, u"old"_s);
         writeBook(c.blocks);
-        EXPECT_TRUE(import());
+        EXPECT_TRUE(importBook());
         EXPECT_EQ(boxTexts(), QStringList{c.summary});
         EXPECT_EQ(count(u"JqTemplete"_s), c.sheets);
     }
@@ -245,7 +234,7 @@ TEST_P(TemplateSheetImportTest, SkippedBlocksAreCountedIntoTheSummary)
     EXPECT_EQ(count(u"jqerppictur.JqPicture"_s, u"LID = ?"_s, {sheetKey(u"A01"_s)}), 0);
     connection().execute(u"DELETE FROM JqTemplete"_s);
     connection().execute(u"UPDATE FilePathExt SET bCheck = 1 WHERE iType = 5"_s);
-    EXPECT_TRUE(import());
+    EXPECT_TRUE(importBook());
     const QImage shrunk = QImage::fromData(
         value(u"SELECT iPicture FROM jqerppictur.JqPicture WHERE LID = ?"_s, {sheetKey(u"A01"_s)})
             .toByteArray(),
@@ -268,7 +257,7 @@ TEST_P(TemplateSheetImportTest, OverwritingKeepsTheStoredSheetsMakerAndDrawings)
                               {u"cFileType"_s, u"WorkUp"_s}});
     setSystemFlag(u"b2"_s, false);
     writeBook({BlockCells()});
-    EXPECT_TRUE(import([](TTempleteInput &rules) { rules.OverwriteSheets = true; }));
+    EXPECT_TRUE(importBook([](TTempleteInput &rules) { rules.OverwriteSheets = true; }));
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'|').toStdString();
     EXPECT_EQ(count(u"JqTemplete"_s), 1);
     EXPECT_EQ(sheetKey(u"A01"_s), u"{OLD}"_s);
@@ -280,7 +269,7 @@ TEST_P(TemplateSheetImportTest, OverwritingKeepsTheStoredSheetsMakerAndDrawings)
 
     // Without overwriting, a style number in use is refused when sheets may not share one.
     connection().execute(u"UPDATE JqTemplete SET cTempleteNo = 'A00'"_s);
-    EXPECT_TRUE(import());
+    EXPECT_TRUE(importBook());
     EXPECT_TRUE(boxTexts().contains(u"保存失败，系统设置限制款号与板单为一一对应关"_s));
     EXPECT_EQ(count(u"JqTemplete"_s), 1);
 }
@@ -311,7 +300,7 @@ TEST_P(TemplateSheetImportTest, AFailingPartEndsTheImportAndKeepsEarlierSheets)
         connection().execute(u"DELETE FROM JqStyleSize"_s);
         boxes.boxes.clear();
         writeBook({BlockCells(), c.second});
-        EXPECT_FALSE(import());
+        EXPECT_FALSE(importBook());
         EXPECT_EQ(boxTexts(), QStringList{c.error});
         EXPECT_EQ(count(u"JqTemplete"_s), 1);
         EXPECT_EQ(count(u"JqStyleSize"_s), 3);
@@ -322,7 +311,7 @@ TEST_P(TemplateSheetImportTest, AFailingPartEndsTheImportAndKeepsEarlierSheets)
     boxes.boxes.clear();
     failInsertsInto(u"JqPackImage"_s);
     writeBook({BlockCells()});
-    EXPECT_FALSE(import());
+    EXPECT_FALSE(importBook());
     EXPECT_EQ(boxTexts(), QStringList{u"包装要求导入错误！请检查数据类型及是否一致或行列是否超出范围！"_s});
     EXPECT_EQ(count(u"JqTemplete"_s), 0);
     EXPECT_EQ(count(u"JqStyleSize"_s), 0);
@@ -333,12 +322,13 @@ TEST_P(TemplateSheetImportTest, ASheetHeightThatIsNoPositiveNumberIsRefused)
     writeBook({BlockCells()});
     for (const QString &height : {u"0"_s, QString(), u"-20"_s}) {
         boxes.boxes.clear();
-        import([&height](TTempleteInput &rules) { rules.findChild<QLineEdit *>(u"AllRows"_s)->setText(height);
-    });
-    EXPECT_EQ(boxTexts(), QStringList{u"请先输入表格行数！"_s});
+        importBook([&height](TTempleteInput &rules) {
+            rules.findChild<QLineEdit *>(u"AllRows"_s)->setText(height);
+        });
+        EXPECT_EQ(boxTexts(), QStringList{u"请先输入表格行数！"_s});
+    }
+    EXPECT_EQ(count(u"JqTemplete"_s), 0);
 }
-EXPECT_EQ(count(u"JqTemplete"_s), 0);
-} // namespace
 
 QELVO_BACKEND_TESTS(TemplateSheetImportTest);
 

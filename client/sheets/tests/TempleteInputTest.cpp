@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -18,7 +17,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolBar>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -131,20 +129,12 @@ protected:
 TEST_P(TempleteInputTest, TheEditorsRuleSettingLoadsCaptionsAndSavesTheRule)
 {
     std::unique_ptr<TSizeFrm> editor = openEditor();
-    auto *button =
-        qobject_cast<QToolButton *>(editor->findChild<QToolBar *>(u"ToolBar1"_s)
-                                        ->widgetForAction(editor->findChild<QAction *>(u"ToolButton1"_s)));
-    ASSERT_TRUE(button && button->menu());
-    QAction *setting = button->menu()->actions().value(0);
+    QMenu *menu = importMenu(*editor);
+    ASSERT_TRUE(menu);
+    QAction *setting = menu->actions().value(0);
     ASSERT_TRUE(setting);
     EXPECT_EQ(setting->text(), u"EXCEL导入规则设定"_s);
-    AnswerNextDialog(
-        [this](QWidget *dialog) {
-            auto *files = qobject_cast<QFileDialog *>(dialog);
-            files->selectFile(file);
-            QMetaObject::invokeMethod(files, "accept");
-        },
-        "QFileDialog");
+    chooseFileInNextDialog(file);
     QStringList captions;
     int gridRows = -1;
     QStringList sheetsAfterLoading;

@@ -864,12 +864,11 @@ void CZokPeiJianDlg::OnNewFastener()
 
 void CZokPeiJianDlg::AddPartToCurrentGroup(const CZqPartDatas &part, const QString &name)
 {
-    m_pAddedPart = std::make_unique<CZqPartDatas>(part);
     if (!m_pCurGroup) {
         AfxShowMessageBox(AfxGetAppTitle(), MaterialText(32854), MB_OK);
         return;
     }
-    auto *filed = new CZqPartDatas(*m_pAddedPart);
+    auto *filed = new CZqPartDatas(part);
     filed->SetPartName(name);
     m_pCurGroup->AddPart(filed);
     CountGroupParts();

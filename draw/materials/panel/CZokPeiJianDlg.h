@@ -15,7 +15,6 @@
 #include <QStringList>
 
 #include <array>
-#include <memory>
 
 class CPictureButton;
 class CQoPartFile;
@@ -112,7 +111,7 @@ public:
     // elements in the current group.
     void OnNewFastener();
     // A named copy of a saved selection joins the current group (none: refused with 32854);
-    // the part pages are counted again. The last given part is kept either way.
+    // the part pages are counted again.
     void AddPartToCurrentGroup(const CZqPartDatas &part, const QString &name) override;
     // Writes the current group's file and stores it in its row.
     void SaveCurrentGroup() override;
@@ -217,8 +216,6 @@ private:
     void LoadGroupsOnce();
 
     MaterialContext *m_pContext = nullptr;
-    // A copy of the part last given to AddPartToCurrentGroup.
-    std::unique_ptr<CZqPartDatas> m_pAddedPart;
     CQoPartLayer m_groups;
     bool m_bGroupsLoaded = false;
     CQoPartFile *m_pCurGroup = nullptr;

@@ -134,9 +134,7 @@ void CZokPeiJianDlg::OnAddAccessory()
         Tell(MaterialText(62001));
         return;
     }
-    QStringList path;
-    for (const QTreeWidgetItem *level = item; level; level = level->parent())
-        path.prepend(level->text(0));
+    const QStringList path = MaterialCategoryCommands::PathOf(item);
     CAddNewMatDlg dialog(m_pContext);
     dialog.m_bPresetType = 1;
     dialog.m_bShowFastener = 1;
@@ -254,9 +252,7 @@ void CZokPeiJianDlg::OnDeleteItem()
     ShowPartPage(nullptr);
     ShowPartInPreview(QString(), QString(), nullptr);
     m_pCurGroup->RemovePart(part);
-    m_pCurGroup->SaveContainer();
-    FittingRecords::StoreContainer(data, FittingRecords::Kind::Fastener, m_pCurGroup->GetContainerName(),
-                                   m_pCurGroup->ContainerPath());
+    SaveCurrentGroup();
     const QTreeWidgetItem *item = m_groupTree->currentItem();
     SelectGroupByName(item ? item->text(0) : QString());
     CountGroupParts();

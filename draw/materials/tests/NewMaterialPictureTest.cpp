@@ -114,6 +114,17 @@ protected:
         }
         return list;
     }
+    // A picture to choose, which the fabric editor turns into another with n variants; the
+    // chosen picture's path.
+    QString offerFabricEdit(int n)
+    {
+        const QString source = picture(QStringLiteral("fabric.png"), {40, 30}, Qt::darkRed);
+        pictures.chosenPicture = source;
+        pictures.editorSource = source;
+        pictures.editorResult = picture(QStringLiteral("edited.png"), {20, 20}, Qt::darkBlue);
+        pictures.editorVariants = Variants(n);
+        return source;
+    }
     static QStringList ShownCodes(CAddNewMatDlg &dialog)
     {
         QStringList codes;
@@ -140,11 +151,7 @@ protected:
 
 TEST_P(NewMaterialPictureTest, TheFabricEditorsVariantsShowSixAtATimeAndAreEachSavedAsAMaterial)
 {
-    const QString source = picture(QStringLiteral("fabric.png"), {40, 30}, Qt::darkRed);
-    pictures.chosenPicture = source;
-    pictures.editorSource = source;
-    pictures.editorResult = picture(QStringLiteral("edited.png"), {20, 20}, Qt::darkBlue);
-    pictures.editorVariants = Variants(7);
+    const QString source = offerFabricEdit(7);
     auto dialog = open();
     Fill(*dialog, QStringLiteral("Q"), QStringLiteral("Denim"));
     EXPECT_FALSE(dialog->VariantButton(0)->isVisible());
@@ -190,6 +197,19 @@ TEST_P(NewMaterialPictureTest, TheFabricEditorsVariantsShowSixAtATimeAndAreEachS
     EXPECT_EQ(count(QStringLiteral("jqerppictur.JqPicture"), QStringLiteral("LID = ?"), {last}), 1);
     EXPECT_TRUE(pictures.variants.isEmpty());
     EXPECT_GE(pictures.releases, 1);
+}
+
+// A later edit that gives fewer variants leaves no button showing one of the earlier edit.
+TEST_P(NewMaterialPictureTest, AnEditWithFewerVariantsShowsOnlyThose)
+{
+    offerFabricEdit(7);
+    auto dialog = open();
+    releaseOnFrame(*dialog, Qt::RightButton);
+    EXPECT_EQ(ShownCodes(*dialog).size(), CAddNewMatDlg::VariantButtons);
+    pictures.editorVariants = Variants(2);
+    releaseOnFrame(*dialog, Qt::RightButton);
+    EXPECT_EQ(ShownCodes(*dialog), (QStringList{"X0", "X1"}));
+    EXPECT_EQ(dialog->VariantScrollBar()->maximum(), 0);
 }
 
 TEST_P(NewMaterialPictureTest, NoPictureChosenOrReturnedChangesNothing)
