@@ -79,8 +79,8 @@ bool TemplateSheetImport::run(const TempleteInputRule &rule, const QStringList &
     if (!columns.open(u"SELECT * FROM JqTemplete WHERE 1 = 0"_s))
         return fail(MainPart);
     for (int i = 0; i < columns.fieldCount(); ++i) {
-        m_columnNames.insert(columns.fieldName(i).toLower(), columns.fieldName(i));
-        m_columnKinds.insert(columns.fieldName(i).toLower(), ImportFieldKind(columns.fieldType(i)));
+        m_columns.insert(columns.fieldName(i).toLower(),
+                         Column{columns.fieldName(i), ImportFieldKind(columns.fieldType(i))});
     }
     const int height = rule.allRows.trimmed().toInt();
     const std::shared_ptr<void> waiting = m_services.neighbours.waitLoading();
@@ -129,8 +129,8 @@ TemplateSheetImport::Outcome TemplateSheetImport::readHeader(TemplateSheetBlock 
     }
     for (const auto &[field, text] : values) {
         // A stored mapping names a column of the sheet table, never anything else.
-        const QString column = m_columnNames.value(field.toLower());
-        const std::optional<QVariant> value = ImportCellValue(m_columnKinds.value(field.toLower()), text);
+        const auto [column, kind] = m_columns.value(field.toLower());
+        const std::optional<QVariant> value = ImportCellValue(kind, text);
         if (column.isEmpty() || !value) {
             fail(MainPart);
             return Outcome::Failed;
@@ -242,7 +242,7 @@ TemplateSheetImport::Outcome TemplateSheetImport::importBlock(int offset)
                                bool pictures = false) {
         add(part, insertStatement(table, row.keys()), row.values(), pictures);
     };
-    const QString number = header.value(m_columnNames.value(u"ctempleteno"_s)).toString();
+    const QString number = header.value(m_columns.value(u"ctempleteno"_s).name).toString();
     if (!m_options.replaceKey.isEmpty() && m_options.bindMode && m_options.overwriteSheets)
         add(MainPart, u"DELETE FROM JqTemplete WHERE COALESCE(cTempleteNo, '') IN (?, ?)"_s,
             {number, m_options.replacedSheetNo});

@@ -72,8 +72,12 @@ private:
     TempleteInputRule m_rule;
     TemplateSheetImportOptions m_options;
     QList<SpreadsheetPictureRow> m_pictures;
-    QMap<QString, QString> m_columnKinds; // JqTemplete's columns by lower-case name: real name, kind
-    QMap<QString, QString> m_columnNames;
+    struct Column
+    {
+        QString name;
+        QString kind; // as ImportFieldKind names it
+    };
+    QMap<QString, Column> m_columns; // JqTemplete's columns by lower-case name
     bool m_shrink = false;
     int m_limitKb = 0;
     bool m_sharedStyleNumbers = true;

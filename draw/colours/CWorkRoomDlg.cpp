@@ -5,6 +5,7 @@
 #include "FabricCategoryTree.h"
 #include "MaterialPictureButtons.h"
 #include "PlateStore.h"
+#include "ThemeTree.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuPresenter.h"
@@ -216,23 +217,13 @@ void CWorkRoomDlg::InitThemeTree()
     m_wndTree->clear();
     m_nCurPage = 0;
     QList<ThemeRow> themes;
-    if (!PlateStore(m_context->DataSet(), m_context->UserCode()).Themes(themes))
-        return;
-    QTreeWidgetItem *type = nullptr;
-    for (const ThemeRow &theme : themes) {
-        if (!type || type->text(0) != theme.group)
-            m_wndTree->addTopLevelItem(type = new QTreeWidgetItem(QStringList{theme.group}));
-        auto *item = new QTreeWidgetItem(type, QStringList{theme.theme});
-        item->setData(0, Qt::UserRole, theme.mid);
-    }
+    if (PlateStore(m_context->DataSet(), m_context->UserCode()).Themes(themes))
+        AddThemeTree(*m_wndTree, themes);
 }
 
 QStringList CWorkRoomDlg::SelectedPath() const
 {
-    QStringList path;
-    for (const QTreeWidgetItem *item = m_wndTree->currentItem(); item; item = item->parent())
-        path.prepend(item->text(0));
-    return path;
+    return CategoryPath(m_wndTree->currentItem());
 }
 
 QString CWorkRoomDlg::ListOwner() const

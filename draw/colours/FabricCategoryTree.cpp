@@ -40,3 +40,11 @@ void FillFabricCategoryTree(QTreeWidget &tree, const QList<WorkRoomCategory> &ca
         }
     }
 }
+
+QStringList CategoryPath(const QTreeWidgetItem *item)
+{
+    QStringList path;
+    for (const QTreeWidgetItem *level = item; level; level = level->parent())
+        path.prepend(level->text(0));
+    return path;
+}

@@ -9,6 +9,9 @@
 #include <QList>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // Empties the tree and fills it from the categories (any order).
 void FillFabricCategoryTree(QTreeWidget &tree, const QList<WorkRoomCategory> &categories);
+// The names from the top category down to item; empty for none.
+QStringList CategoryPath(const QTreeWidgetItem *item);

@@ -79,7 +79,7 @@ bool CDaoAddMat::OnInitDialog()
 
 QStringList CDaoAddMat::SelectedPath() const
 {
-    return MaterialCategoryCommands::PathOf(m_wndTree->currentItem());
+    return CategoryPath(m_wndTree->currentItem());
 }
 
 void CDaoAddMat::OnSelChangedTree()

@@ -2,6 +2,7 @@
 
 #include "draw/colours/ColourTexts.h"
 #include "draw/colours/PlateMemberTip.h"
+#include "draw/colours/ThemeTree.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CColorButton.h"
 #include "draw/dialogs/controls/ControlMessages.h"
@@ -127,12 +128,7 @@ void CZokAddColor::FillTree()
     if (m_nMode == 0) {
         QList<ThemeRow> themes;
         store.Themes(themes);
-        QTreeWidgetItem *type = nullptr;
-        for (const ThemeRow &theme : std::as_const(themes)) {
-            if (!type || type->text(0) != theme.group)
-                m_wndTree->addTopLevelItem(type = new QTreeWidgetItem(QStringList{theme.group}));
-            (new QTreeWidgetItem(type, QStringList{theme.theme}))->setData(0, Qt::UserRole, theme.mid);
-        }
+        AddThemeTree(*m_wndTree, themes);
         return;
     }
     QList<NamedRow> plates;

@@ -5,6 +5,7 @@
 #include "MaterialContext.h"
 #include "MaterialTexts.h"
 
+#include "draw/colours/FabricCategoryTree.h"
 #include "draw/colours/MaterialKinds.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -25,14 +26,6 @@ void CollectKeys(const QTreeWidgetItem *item, QStringList &keys)
 QString MaterialCategoryCommands::KeyOf(const QTreeWidgetItem *item)
 {
     return item ? item->data(0, Qt::UserRole).toString() : QString();
-}
-
-QStringList MaterialCategoryCommands::PathOf(const QTreeWidgetItem *item)
-{
-    QStringList path;
-    for (const QTreeWidgetItem *level = item; level; level = level->parent())
-        path.prepend(level->text(0));
-    return path;
 }
 
 void MaterialCategoryCommands::SetKey(QTreeWidgetItem *item, const QString &key)
@@ -158,7 +151,7 @@ void MaterialCategoryCommands::OnDeleteCategory()
     MaterialCategoryStore::Deletion deletion;
     deletion.maker = m_context.UserCode();
     deletion.everyMaker = m_kind == Kind::Fabric;
-    deletion.path = PathOf(selected);
+    deletion.path = CategoryPath(selected);
     CollectKeys(selected, deletion.categories);
     int pictures = 0;
     if (!MaterialCategoryStore(m_context.DataSet()).Delete(deletion, pictures))

@@ -39,8 +39,6 @@ public:
     }
 
     static QString KeyOf(const QTreeWidgetItem *item);
-    // The category names from the top level down to the item; empty for none.
-    static QStringList PathOf(const QTreeWidgetItem *item);
     // The category dialog in edit mode over the item's stored row; true on OK, with the
     // category's key, code, name, unit and kind text as typed.
     static bool AskEdit(MaterialContext &context, const QTreeWidgetItem *item, MaterialCategory &category);

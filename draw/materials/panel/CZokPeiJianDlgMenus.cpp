@@ -5,6 +5,7 @@
 
 #include "CFastenerManageDlg.h"
 
+#include "draw/colours/FabricCategoryTree.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuPresenter.h"
 #include "draw/dialogs/MenuResources.h"
@@ -134,7 +135,7 @@ void CZokPeiJianDlg::OnAddAccessory()
         Tell(MaterialText(62001));
         return;
     }
-    const QStringList path = MaterialCategoryCommands::PathOf(item);
+    const QStringList path = CategoryPath(item);
     CAddNewMatDlg dialog(m_pContext);
     dialog.m_bPresetType = 1;
     dialog.m_bShowFastener = 1;
