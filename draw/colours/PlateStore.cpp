@@ -9,6 +9,11 @@ namespace {
 
 const QString kOwnCategories = QStringLiteral(
     "SELECT MID FROM FashionThemePlate WHERE COALESCE(LID, '') = '' AND COALESCE(cMaker, '') = ?");
+// The library row of a member's own library colour (current theme), and that of its colour
+// with the lowest key (every other listing).
+const QString kOwnLibraryColour = QStringLiteral("b.MID = a.TID");
+const QString kLowestLibraryColour =
+    QStringLiteral("b.MID = (SELECT MIN(b2.MID) FROM JqBasicColor b2 WHERE b2.iColType = a.iColor)");
 
 } // namespace
 
@@ -34,30 +39,27 @@ bool PlateStore::Themes(QList<ThemeRow> &themes)
 
 bool PlateStore::Categories(QList<NamedRow> &categories)
 {
-    categories.clear();
-    const bool rows =
-        m_data.ExecSql(QStringLiteral("SELECT MID, cName FROM FashionThemePlate WHERE COALESCE(LID, "
-                                      "'') = '' AND COALESCE(cMaker, '') = ?"),
-                       SqlParameters(QVariantList{BoundText(m_user)}));
-    if (m_data.m_bError)
-        return false;
-    for (; rows && !m_data.IsEof(); m_data.MoveNext())
-        categories.append(
-            {m_data.GetFieldValue(QStringLiteral("MID")), m_data.GetFieldValue(QStringLiteral("cName"))});
-    m_data.Close();
-    return true;
+    return ReadNamedRows(
+        QStringLiteral("SELECT MID, cName FROM FashionThemePlate WHERE COALESCE(LID, '') = '' "
+                       "AND COALESCE(cMaker, '') = ?"),
+        QVariantList{BoundText(m_user)}, categories);
 }
 
 bool PlateStore::Plates(const QString &categoryMid, QList<NamedRow> &plates)
 {
-    plates.clear();
-    const bool rows = m_data.ExecSql(
+    return ReadNamedRows(
         QStringLiteral("SELECT MID, cName FROM FashionThemePlate WHERE LID = ? AND COALESCE(cMaker, '') = ?"),
-        SqlParameters(QVariantList{categoryMid, BoundText(m_user)}));
+        QVariantList{categoryMid, BoundText(m_user)}, plates);
+}
+
+bool PlateStore::ReadNamedRows(const QString &sql, const QVariantList &values, QList<NamedRow> &rows)
+{
+    rows.clear();
+    const bool found = m_data.ExecSql(sql, SqlParameters(values));
     if (m_data.m_bError)
         return false;
-    for (; rows && !m_data.IsEof(); m_data.MoveNext())
-        plates.append(
+    for (; found && !m_data.IsEof(); m_data.MoveNext())
+        rows.append(
             {m_data.GetFieldValue(QStringLiteral("MID")), m_data.GetFieldValue(QStringLiteral("cName"))});
     m_data.Close();
     return true;
@@ -124,11 +126,16 @@ int PlateStore::CountMembers(PlateSource source, const QString &owner, bool main
 {
     QVariantList values;
     const QString filter = MemberFilter(source, owner, main, values);
-    const int members = m_data.GetDBRecordNum(
+    return CountRows(filter, values);
+}
+
+int PlateStore::CountRows(const QString &filter, const QVariantList &values)
+{
+    const int rows = m_data.GetDBRecordNum(
         QStringLiteral("SELECT COUNT(*) AS num FROM FashionThemePlate a") + filter, SqlParameters(values));
     const bool failed = m_data.m_bError;
     m_data.Close();
-    return failed ? -1 : members;
+    return failed ? -1 : rows;
 }
 
 bool PlateStore::Members(PlateSource source, const QString &owner, bool main, int first, int count,
@@ -138,8 +145,8 @@ bool PlateStore::Members(PlateSource source, const QString &owner, bool main, in
     const QString filter = MemberFilter(source, owner, main, values);
     // The library columns come from one row: the member's own library colour in the current
     // theme, else the library row of its colour with the lowest key.
-    return ReadMembers(source == PlateSource::CurrentTheme ? QStringLiteral("b.MID = a.TID") : QString(),
-                       filter, values, first, count, members);
+    return ReadMembers(source == PlateSource::CurrentTheme ? kOwnLibraryColour : kLowestLibraryColour, filter,
+                       values, first, count, members);
 }
 
 QString PlateStore::EveryMakerFilter(const QString &owner, bool colourOnly, QVariantList &values)
@@ -153,11 +160,7 @@ int PlateStore::CountColourRows(const QString &owner, bool colourOnly)
 {
     QVariantList values;
     const QString filter = EveryMakerFilter(owner, colourOnly, values);
-    const int rows = m_data.GetDBRecordNum(
-        QStringLiteral("SELECT COUNT(*) AS num FROM FashionThemePlate a") + filter, SqlParameters(values));
-    const bool failed = m_data.m_bError;
-    m_data.Close();
-    return failed ? -1 : rows;
+    return CountRows(filter, values);
 }
 
 bool PlateStore::ColourRows(const QString &owner, bool colourOnly, int first, int count,
@@ -165,7 +168,7 @@ bool PlateStore::ColourRows(const QString &owner, bool colourOnly, int first, in
 {
     QVariantList values;
     const QString filter = EveryMakerFilter(owner, colourOnly, values);
-    return ReadMembers(QString(), filter, values, first, count, members);
+    return ReadMembers(kLowestLibraryColour, filter, values, first, count, members);
 }
 
 bool PlateStore::ReadMembers(const QString &library, const QString &filter, QVariantList values, int first,
@@ -173,15 +176,11 @@ bool PlateStore::ReadMembers(const QString &library, const QString &filter, QVar
 {
     members.clear();
     values << count << first;
-    const QString join = library.isEmpty()
-                             ? QStringLiteral("b.MID = (SELECT MIN(b2.MID) FROM JqBasicColor b2 WHERE "
-                                              "b2.iColType = a.iColor)")
-                             : library;
     const bool rows = m_data.ExecSql(
         QStringLiteral(
             "SELECT a.MID, a.cName, a.cColorNo, a.iColor, c.cTypeName, b.cColorEN, b.cNewPantoneNo, "
             "b.cDIYPantoneColorNo FROM FashionThemePlate a LEFT JOIN JqBasicColor b ON ") +
-            join + QStringLiteral(" LEFT JOIN JqNormalType c ON b.cPantoneSeriesMID = c.MID") + filter +
+            library + QStringLiteral(" LEFT JOIN JqNormalType c ON b.cPantoneSeriesMID = c.MID") + filter +
             QStringLiteral(" ORDER BY a.MID LIMIT ? OFFSET ?"),
         SqlParameters(values));
     if (m_data.m_bError)
@@ -204,20 +203,12 @@ bool PlateStore::ReadMembers(const QString &library, const QString &filter, QVar
 
 bool PlateStore::EveryMakerRows(const QString &owner, QList<NamedRow> &rows)
 {
-    rows.clear();
-    const bool found =
-        owner.isEmpty()
-            ? m_data.ExecSql(
-                  QStringLiteral("SELECT MID, cName FROM FashionThemePlate WHERE COALESCE(LID, '') = ''"))
-            : m_data.ExecSql(QStringLiteral("SELECT MID, cName FROM FashionThemePlate WHERE LID = ?"),
-                             SqlParameters(QVariantList{owner}));
-    if (m_data.m_bError)
-        return false;
-    for (; found && !m_data.IsEof(); m_data.MoveNext())
-        rows.append(
-            {m_data.GetFieldValue(QStringLiteral("MID")), m_data.GetFieldValue(QStringLiteral("cName"))});
-    m_data.Close();
-    return true;
+    if (owner.isEmpty())
+        return ReadNamedRows(
+            QStringLiteral("SELECT MID, cName FROM FashionThemePlate WHERE COALESCE(LID, '') = ''"), {},
+            rows);
+    return ReadNamedRows(QStringLiteral("SELECT MID, cName FROM FashionThemePlate WHERE LID = ?"), {owner},
+                         rows);
 }
 
 bool PlateStore::DeleteMember(const QString &mid)

@@ -86,8 +86,11 @@ private:
     // The filter of a source's members and its bound values.
     QString MemberFilter(PlateSource source, const QString &owner, bool main, QVariantList &values) const;
     static QString EveryMakerFilter(const QString &owner, bool colourOnly, QVariantList &values);
-    // The members under the filter with the library row the join names (empty: the row of
-    // their colour with the lowest key).
+    // The rows under the filter counted; -1 when the statement failed.
+    int CountRows(const QString &filter, const QVariantList &values);
+    // The key and name rows the statement selects.
+    bool ReadNamedRows(const QString &sql, const QVariantList &values, QList<NamedRow> &rows);
+    // The members under the filter with the library row the join condition names.
     bool ReadMembers(const QString &library, const QString &filter, QVariantList values, int first, int count,
                      QList<PlateMember> &members);
 

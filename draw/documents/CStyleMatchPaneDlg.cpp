@@ -246,9 +246,10 @@ CSketchloomDoc *CStyleMatchPaneDlg::MatchDocument() const
 void CStyleMatchPaneDlg::OnControlNotify(int message, qint64 wParam, qint64 lParam)
 {
     const int window = int(wParam) - FirstPictureWindowId;
-    if (message == WM_CTRL_CLICKED && window >= 0 && window < Groups * CPicStrip::Windows)
+    const bool pictureWindow = window >= 0 && window < Groups * CPicStrip::Windows;
+    if (message == WM_CTRL_CLICKED && pictureWindow)
         OnPictureChosen(int(wParam));
-    else if (message == 2031 && window >= 0 && window < Groups * CPicStrip::Windows) {
+    else if (message == 2031 && pictureWindow) {
         if (CPicTileButton *selected = strip(window / CPicStrip::Windows).selectedWindow())
             selected->update();
     } else

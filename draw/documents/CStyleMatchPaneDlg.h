@@ -110,12 +110,16 @@ private:
     void EmptyScratch(CSketchloomDoc &scratch);
     // Puts picture index's drawing into the group's place; false when it was not put in.
     bool FitDrawingIntoGroup(int group, int index);
+    // The stored drawing loaded through the scratch drawing into the group's place; false when
+    // it was not put in.
+    bool PutStoredDrawingInGroup(int group, const QString &drawing);
     bool ReplacePart(int group, CSketchloomDoc &source);
     // The first stored drawing of each chosen style not yet combined, in style key order.
     QStringList CollectNewDrawings(const QStringList &styles) const;
     QString FirstDrawingOfStyle(const QString &style) const;
-    // The style query's chosen style keys; false unless it ended with 1102.
-    bool QueryStyles(QStringList &styles);
+    // The new drawings of the styles the style query chose, with the message when they would
+    // make more groups than there are; false unless the query ended with 1102.
+    bool ChooseNewDrawings(QStringList &drawings);
 
     CSketchloomApp &m_app;
     std::vector<CPicStrip> m_strips;

@@ -112,8 +112,13 @@ bool CStyleMatchPaneDlg::FitDrawingIntoGroup(int group, int index)
         AfxReportFormB(QStringLiteral("part size: %1nPartInd: %2").arg(parts).arg(group));
         return false;
     }
+    return PutStoredDrawingInGroup(group, row.keys().at(index));
+}
+
+bool CStyleMatchPaneDlg::PutStoredDrawingInGroup(int group, const QString &drawing)
+{
     CSketchloomDoc *scratch = nullptr;
-    if (!LoadIntoScratch(scratch, row.keys().at(index)))
+    if (!LoadIntoScratch(scratch, drawing))
         return false;
     const bool replaced = ReplacePart(group, *scratch);
     EmptyScratch(*scratch);
@@ -142,24 +147,23 @@ QStringList CStyleMatchPaneDlg::CollectNewDrawings(const QStringList &styles) co
     return drawings;
 }
 
-bool CStyleMatchPaneDlg::QueryStyles(QStringList &styles)
+bool CStyleMatchPaneDlg::ChooseNewDrawings(QStringList &drawings)
 {
     CStyleNoQueryDlg query(m_app);
     if (query.DoModal() != CStyleNoQueryDlg::ResultChosen)
         return false;
-    styles = query.m_setChosenStyles;
+    drawings = CollectNewDrawings(query.m_setChosenStyles);
+    if (drawings.size() + m_nGroupCount > Groups)
+        AfxReportFormB(AfxStrToUniCodeStr(IDS_TOO_MANY_COMBINATIONS));
     return true;
 }
 
 void CStyleMatchPaneDlg::OnAddGroups()
 {
     CSketchloomDoc *match = MatchDocument();
-    QStringList styles;
-    if (!match || !QueryStyles(styles))
+    QStringList drawings;
+    if (!match || !ChooseNewDrawings(drawings))
         return;
-    const QStringList drawings = CollectNewDrawings(styles);
-    if (drawings.size() + m_nGroupCount > Groups)
-        AfxReportFormB(AfxStrToUniCodeStr(IDS_TOO_MANY_COMBINATIONS));
     for (const QString &drawing : drawings) {
         if (m_nGroupCount >= Groups)
             break;
@@ -182,21 +186,11 @@ void CStyleMatchPaneDlg::OnAddGroups()
 void CStyleMatchPaneDlg::ReplaceGroup(int group)
 {
     CSketchloomDoc *match = MatchDocument();
-    QStringList styles;
-    if (!match || group < 0 || group >= m_nGroupCount || !QueryStyles(styles))
-        return;
-    const QStringList drawings = CollectNewDrawings(styles);
-    if (drawings.size() + m_nGroupCount > Groups)
-        AfxReportFormB(AfxStrToUniCodeStr(IDS_TOO_MANY_COMBINATIONS));
-    if (drawings.isEmpty())
+    QStringList drawings;
+    if (!match || group < 0 || group >= m_nGroupCount || !ChooseNewDrawings(drawings) || drawings.isEmpty())
         return;
     const QString drawing = drawings.first();
-    CSketchloomDoc *scratch = nullptr;
-    if (!LoadIntoScratch(scratch, drawing))
-        return;
-    const bool replaced = ReplacePart(group, *scratch);
-    EmptyScratch(*scratch);
-    if (!replaced)
+    if (!PutStoredDrawingInGroup(group, drawing))
         return;
     if (group < match->m_matchKeys.size())
         match->m_matchKeys[group] = drawing;

@@ -5,11 +5,6 @@
 
 #include <cmath>
 
-void ScaleBlock(CZqPartDatas &part, double fx, double fy, const CZqPoint &centre)
-{
-    StretchPart(part, centre, fx, fy, 1, PunchHoles::WithOwnCentre);
-}
-
 CZqPoint FitPartIntoBox(CZqPartDatas &part, const ZQRECT &box)
 {
     const ZQRECT own = part.GetExternalRect();
@@ -17,7 +12,8 @@ CZqPoint FitPartIntoBox(CZqPartDatas &part, const ZQRECT &box)
     const double height = std::abs(own.pt2.y - own.pt1.y);
     const double fx = width > 0.0 ? std::abs(box.pt2.x - box.pt1.x) / width : 1.0;
     const double fy = height > 0.0 ? std::abs(box.pt2.y - box.pt1.y) / height : 1.0;
-    ScaleBlock(part, fx, fy, CZqPoint((own.pt1.x + own.pt2.x) / 2, (own.pt1.y + own.pt2.y) / 2, 0.0));
+    StretchPart(part, CZqPoint((own.pt1.x + own.pt2.x) / 2, (own.pt1.y + own.pt2.y) / 2, 0.0), fx, fy, 1,
+                PunchHoles::WithOwnCentre);
     const ZQRECT scaled = part.GetExternalRect();
     const CZqPoint move(box.pt1.x - scaled.pt1.x, box.pt1.y - scaled.pt1.y, 0.0);
     part.TransferCoordinate(move);

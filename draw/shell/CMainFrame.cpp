@@ -165,13 +165,19 @@ QDockWidget *CMainFrame::MakeInformationBar(size_t panel, int paneId, const QStr
     return bar;
 }
 
+void CMainFrame::TakeWidthOnce(QDockWidget *bar, int paneId, int width)
+{
+    if (m_sizedTablePanes.contains(paneId))
+        return;
+    m_sizedTablePanes.insert(paneId);
+    resizeDocks({bar}, {width}, Qt::Horizontal);
+}
+
 void CMainFrame::TakeWidthOnFirstShow(QDockWidget *bar, int paneId, int width)
 {
     connect(bar, &QDockWidget::visibilityChanged, this, [this, bar, paneId, width](bool visible) {
-        if (visible && !m_sizedTablePanes.contains(paneId)) {
-            m_sizedTablePanes.insert(paneId);
-            resizeDocks({bar}, {width}, Qt::Horizontal);
-        }
+        if (visible)
+            TakeWidthOnce(bar, paneId, width);
     });
 }
 

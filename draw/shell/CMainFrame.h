@@ -273,6 +273,8 @@ private:
     void ReportScreenPlaces();
     // The bar of a pane that has its own; none for a plain pane.
     QDockWidget *CreatePaneBar(int paneId, const QString &caption);
+    // The pane takes that width unless it took its width before.
+    void TakeWidthOnce(QDockWidget *bar, int paneId, int width);
     // The pane takes that width the first time it shows.
     void TakeWidthOnFirstShow(QDockWidget *bar, int paneId, int width);
     // An information pane's bar whose panel's own close reports to the frame.

@@ -48,12 +48,9 @@ void CMainFrame::OnEffectMatching()
         m_wndEffectPicBar->show();
         m_wndEffectPicBar->raise();
         // The bar takes its panel's width the first time it shows.
-        if (!m_sizedTablePanes.contains(FramePanes::EffectPicturePane)) {
-            m_sizedTablePanes.insert(FramePanes::EffectPicturePane);
-            for (const PaneSpec &spec : FramePanes::Table())
-                if (spec.id == FramePanes::EffectPicturePane)
-                    resizeDocks({m_wndEffectPicBar}, {spec.width}, Qt::Horizontal);
-        }
+        for (const PaneSpec &spec : FramePanes::Table())
+            if (spec.id == FramePanes::EffectPicturePane)
+                TakeWidthOnce(m_wndEffectPicBar, spec.id, spec.width);
     }
 }
 

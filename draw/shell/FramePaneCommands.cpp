@@ -93,10 +93,8 @@ void CMainFrame::ShowTablePanes(int group)
             m_app.m_pDocumentDialogs->RefreshFilePanel();
         else if (InformationPanel *panel = PanelOf(pane))
             panel->Refresh();
-        if (m_panes.ToggleAmong(paneId, kTablePaneSet) && group > 0 && !m_sizedTablePanes.contains(paneId)) {
-            resizeDocks({pane}, {kTablePaneWidth}, Qt::Horizontal);
-            m_sizedTablePanes.insert(paneId);
-        }
+        if (m_panes.ToggleAmong(paneId, kTablePaneSet) && group > 0)
+            TakeWidthOnce(pane, paneId, kTablePaneWidth);
     }
     RecalcLayout();
     PlaceActiveTipWindows();

@@ -1,3 +1,4 @@
+#include "PaneMenuAction.h"
 #include "ShownFrame.h"
 
 #include "draw/colours/CColorTableDlg.h"
@@ -24,15 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-// The entry of the frame's pane menu that shows the pane of that caption.
-QAction *PaneMenuAction(QMenu &menu, const QString &caption)
-{
-    for (QAction *action : menu.actions())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
-}
 
 void paneBarsSavePicture(QWidget &widget, const char *name)
 {

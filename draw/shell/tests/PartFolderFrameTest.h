@@ -5,15 +5,14 @@
 // active tool view.
 #include "CSketchloomApp.h"
 #include "GlobalHelpers.h"
+#include "PaneMenuAction.h"
+#include "TestProgramHome.h"
 
 #include "db/testing/SalesDatabaseTest.h"
 #include "draw/resources/tools/CZqPartLoadTool.h"
 #include "draw/views/family/CQoTableToolView.h"
 
-#include <QAction>
 #include <QMainWindow>
-#include <QMenu>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -23,17 +22,13 @@ protected:
     void setUpDatabase() override
     {
         SalesDatabaseTest::setUpDatabase();
-        m_previousHome = qgetenv("QELVO_HOME");
-        qputenv("QELVO_HOME", home.path().toUtf8());
+        home.Enter();
         theApp.m_dataSet.m_pConnection = m_sales;
     }
     void TearDown() override
     {
         theApp.m_dataSet.m_pConnection.reset();
-        if (m_previousHome.isEmpty())
-            qunsetenv("QELVO_HOME");
-        else
-            qputenv("QELVO_HOME", m_previousHome);
+        home.Leave();
         SalesDatabaseTest::TearDown();
     }
     static CZqPartLoadTool *HeldTool()
@@ -47,12 +42,8 @@ protected:
     static QAction *PaneMenuToggle(QMainWindow &frame, const QString &title)
     {
         const std::unique_ptr<QMenu> panes(frame.createPopupMenu());
-        for (QAction *action : panes ? panes->actions() : QList<QAction *>())
-            if (action->text() == title)
-                return action;
-        return nullptr;
+        return panes ? PaneMenuAction(*panes, title) : nullptr;
     }
 
-    QTemporaryDir home;
-    QByteArray m_previousHome;
+    TestProgramHome home;
 };

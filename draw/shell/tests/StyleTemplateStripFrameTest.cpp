@@ -7,6 +7,7 @@
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
 #include "ShownFrame.h"
+#include "TestProgramHome.h"
 
 #include "BackendTest.h"
 #include "draw/resources/panes/CDaoMoBangDlg.h"
@@ -43,8 +44,7 @@ class StyleTemplateStripFrameTest : public qelvo::dbtest::BackendTest
 protected:
     void setUpDatabase() override
     {
-        m_previousHome = qgetenv("QELVO_HOME");
-        qputenv("QELVO_HOME", home.path().toUtf8());
+        home.Enter();
         createSchema(SchemaText("main-005-design-resources.sql"));
         createSchema(SchemaText("main-033-style-and-size-templates.sql"));
         // The resource bank in the frame reads its class rows when the frame starts.
@@ -56,10 +56,7 @@ protected:
     void TearDown() override
     {
         theApp.m_dataSet.m_pConnection.reset();
-        if (m_previousHome.isEmpty())
-            qunsetenv("QELVO_HOME");
-        else
-            qputenv("QELVO_HOME", m_previousHome);
+        home.Leave();
         BackendTest::TearDown();
     }
     // A template whose part is a hook drawn from its base point.
@@ -72,9 +69,8 @@ protected:
         InsertStyleTemplate(connection(), name, type, hook);
     }
 
-    QTemporaryDir home;
+    TestProgramHome home;
     MessageBoxRecorder boxes;
-    QByteArray m_previousHome;
 };
 
 TEST_P(StyleTemplateStripFrameTest, APickedTemplateIsPlacedThroughThePartLoadView)
