@@ -16,7 +16,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class CQoPartFile;
@@ -45,7 +44,6 @@ public:
     static constexpr int TreeId = 1135;
     static constexpr std::array<int, 5> BoxIds = {1136, 1138, 1140, 1142, 1144};
     static constexpr int BoxCount = 5;
-    static constexpr int PreviewFirstId = 4000;
 
     enum Mode
     {

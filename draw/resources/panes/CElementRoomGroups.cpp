@@ -7,7 +7,6 @@
 #include "draw/resources/tools/PartLoadHandOver.h"
 #include "draw/resources/tools/PartSaveHandOver.h"
 #include "draw/views/base/CQoViewHost.h"
-#include "kernel/CZqLayer.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"

@@ -4,6 +4,7 @@
 // panel of the tool's kind. The drawing itself is not changed; Esc clears the selection.
 #pragma once
 
+#include "CAddAttachmentDlg.h"
 #include "CZqSelectTool.h"
 #include "CZqToolObject.h"
 
@@ -12,11 +13,11 @@ class CZqPartSaveTool : public CZqToolObject
 public:
     static constexpr int kOpMode = 11169;
     static constexpr int kPrompt = 61501;
-    // Library kinds: the accessory panel, the materials panel's fastener groups, the element
-    // room's graphic groups.
-    static constexpr int AccessoryKind = 1;
-    static constexpr int FastenerKind = 2;
-    static constexpr int ElementGraphicKind = 3;
+    // Library kinds, as the add-attachment dialog files them: the accessory panel, the
+    // materials panel's fastener groups, the element room's graphic groups.
+    static constexpr int AccessoryKind = CAddAttachmentDlg::AccessoryKind;
+    static constexpr int FastenerKind = CAddAttachmentDlg::FastenerKind;
+    static constexpr int ElementGraphicKind = CAddAttachmentDlg::ElementRoomKind;
 
     int Attach(CQoBaseView *view) override;
     void Draw(QPainter *painter) override;

@@ -4,12 +4,12 @@
 
 #include "draw/dialogs/panes/PaneHost.h"
 #include "draw/resources/CNewGroupDlg.h"
+#include "draw/resources/ResourceTexts.h"
 #include "draw/resources/records/FittingRecords.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/partfile/CQoPartFile.h"
 #include "libs/sqldb/AfxMessageBox.h"
-#include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "libs/sqldb/StringResources.h"
 
@@ -17,15 +17,12 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr int kPartNameTip = 62021;
 constexpr int kDeleteGroupQuestion = 62019;
-constexpr int kChooseGroup = 61505;
-constexpr int kChoosePart = 61508;
-constexpr int kNoPart = 61507;
-constexpr int kDeleteFailed = 61506;
 
 const FittingRecords::Kind kGroupRows = FittingRecords::Kind::Accessory;
 
@@ -35,10 +32,6 @@ void RegisterTexts()
         StringResources::instance().addLibraryTable({
             {kPartNameTip, QStringLiteral("附件名称:  ")},
             {kDeleteGroupQuestion, QStringLiteral("确定删除工艺?")},
-            {kChooseGroup, QStringLiteral("请首先选择附件组")},
-            {kDeleteFailed, QStringLiteral("删除附件失败")},
-            {kNoPart, QStringLiteral("不存在附件")},
-            {kChoosePart, QStringLiteral("请先选择待删除的附件")},
         });
         return true;
     }();
@@ -108,12 +101,24 @@ void PartGroupShelf::Load(CSQLDataSetBase *refillFrom)
 
 void PartGroupShelf::Release()
 {
+    LetGoOfParts();
+    m_pCurGroup = nullptr;
+    m_layer.ReleaseContainerDatas();
+}
+
+void PartGroupShelf::LetGoOfParts()
+{
     ResetZoomSteps({});
     for (CQoPartPreviewView *preview : m_previews)
         if (preview)
             preview->SetPartDatas(nullptr);
-    m_pCurGroup = nullptr;
-    m_layer.ReleaseContainerDatas();
+}
+
+void PartGroupShelf::CountEveryPart()
+{
+    std::vector<int> steps = m_zoomSteps;
+    steps.resize(size_t(m_pCurGroup->GetPartNum()), 0);
+    ResetZoomSteps(std::move(steps));
 }
 
 void PartGroupShelf::ResetZoomSteps(std::vector<int> steps)
@@ -230,19 +235,16 @@ void PartGroupShelf::StoreGroup(CSQLDataSetBase *data, const QString &name)
 
 bool PartGroupShelf::AddPart(const CZqPartDatas &part, const QString &name)
 {
-    m_pPendingPart = std::make_unique<CZqPartDatas>(part);
     if (!m_tree.currentItem())
         return false;
     m_pCurGroup = SelectedGroup();
     if (!m_pCurGroup)
         return true;
-    auto *filed = new CZqPartDatas(*m_pPendingPart);
+    auto *filed = new CZqPartDatas(part);
     filed->SetPartName(name);
     m_pCurGroup->AddPart(filed);
     // The new part has its counter at once; the tools keep none into the old storage.
-    std::vector<int> steps = m_zoomSteps;
-    steps.resize(size_t(m_pCurGroup->GetPartNum()), 0);
-    ResetZoomSteps(std::move(steps));
+    CountEveryPart();
     ResetPartScroll();
     UpdatePartTips();
     return true;
@@ -270,10 +272,7 @@ void PartGroupShelf::DeleteSelectedGroup(CSQLDataSetBase *data)
         return;
     const QString name = node->text(0);
     // The previews and the tools let go of the group's parts before they are deleted.
-    ResetZoomSteps({});
-    for (CQoPartPreviewView *preview : m_previews)
-        if (preview)
-            preview->SetPartDatas(nullptr);
+    LetGoOfParts();
     if (!m_layer.DeleteContainer(group))
         return;
     m_pCurGroup = nullptr;
@@ -285,18 +284,18 @@ void PartGroupShelf::DeleteSelectedGroup(CSQLDataSetBase *data)
 void PartGroupShelf::DeleteHighlightedPart(CSQLDataSetBase *data)
 {
     if (!m_pCurGroup) {
-        AfxSourcerMessageBox(kChooseGroup, 0, 0);
+        ResourceMessageBox(TextChooseGroupFirst);
         return;
     }
     const int slot = HighlightedPosition();
     if (slot < 0) {
-        AfxSourcerMessageBox(kChoosePart, 0, 0);
+        ResourceMessageBox(TextChooseResourceToDelete);
         return;
     }
     CQoPartPreviewView *highlighted = m_previews[size_t(slot)];
     CZqPartDatas *part = highlighted->GetPartDatas();
     if (!part) {
-        AfxSourcerMessageBox(kNoPart, 0, 0);
+        ResourceMessageBox(TextNoResource);
         return;
     }
     int removed = -1;
@@ -304,7 +303,7 @@ void PartGroupShelf::DeleteHighlightedPart(CSQLDataSetBase *data)
         if (m_pCurGroup->GetPartPtr(i) == part)
             removed = i;
     if (removed < 0) {
-        AfxSourcerMessageBox(kDeleteFailed, 0, 0);
+        ResourceMessageBox(TextResourceDeleteFailed);
         return;
     }
     // The removed part's counter goes, the others keep theirs; the preview lets go of the part
@@ -351,10 +350,7 @@ PartGroupShelf::Pick PartGroupShelf::PartAt(int position)
     const int i = position + m_scroll.value();
     if (position < 0 || i >= m_pCurGroup->GetPartNum() || !m_pCurGroup->GetPartPtr(i))
         return {};
-    if (size_t(i) >= m_zoomSteps.size()) {
-        std::vector<int> steps = m_zoomSteps;
-        steps.resize(size_t(m_pCurGroup->GetPartNum()), 0);
-        ResetZoomSteps(std::move(steps));
-    }
+    if (size_t(i) >= m_zoomSteps.size())
+        CountEveryPart();
     return {m_pCurGroup->GetPartPtr(i), i, &m_zoomSteps[size_t(i)]};
 }

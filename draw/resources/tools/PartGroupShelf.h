@@ -11,7 +11,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class CQoPartFile;
@@ -69,8 +68,8 @@ public:
     QString AskNewGroup(QWidget *parent);
     // The group file into its row, the row inserted when missing (at most once).
     void StoreGroup(CSQLDataSetBase *data, const QString &name);
-    // Keeps a copy of part as the pending part; with a group selected in the tree, a copy
-    // named name joins it (with a counter of 0) and true. False without a selected group.
+    // With a group selected in the tree, a copy of part named name joins it (with a counter of
+    // 0) and true. False without a selected group.
     bool AddPart(const CZqPartDatas &part, const QString &name);
     // The selected group's file written and stored; nothing without a selection.
     void SaveSelectedGroup(CSQLDataSetBase *data);
@@ -94,6 +93,11 @@ public:
     Pick PartAt(int position);
 
 private:
+    // The tools give up their counters and the previews show no part.
+    void LetGoOfParts();
+    // A counter for each part of the current group; the existing ones kept, the new ones 0.
+    void CountEveryPart();
+    // The tools give up the counters they hold; steps become the counters.
     void ResetZoomSteps(std::vector<int> steps);
     QString GroupFile(const QString &name) const;
 
@@ -104,6 +108,5 @@ private:
     HostSource m_host;
     std::array<CQoPartPreviewView *, PreviewCount> m_previews{};
     CQoPartFile *m_pCurGroup = nullptr;
-    std::unique_ptr<CZqPartDatas> m_pPendingPart;
     std::vector<int> m_zoomSteps;
 };

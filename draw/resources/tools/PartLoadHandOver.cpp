@@ -1,9 +1,9 @@
 #include "PartLoadHandOver.h"
 
 #include "CZqPartLoadTool.h"
+#include "ViewEngine.h"
 
 #include "draw/dialogs/panes/PaneHost.h"
-#include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqPartDatas.h"
 
 #include <functional>
@@ -12,12 +12,9 @@ namespace {
 
 const char PartLoadViewClass[] = "CZqPartLoadView";
 
-CZqPartLoadTool *PartLoadToolOf(CQoBaseView *anyView)
+CZqPartLoadTool *PartLoadToolOf(CQoBaseView *view)
 {
-    auto *view = dynamic_cast<CQoTableToolView *>(anyView);
-    if (!view || view->GetViewClassName() != QLatin1String(PartLoadViewClass))
-        return nullptr;
-    return view->MemberAs<CZqPartLoadTool>(QStringLiteral("E"));
+    return EngineOfView<CZqPartLoadTool>(view, PartLoadViewClass);
 }
 
 void ForgetCounter(CZqPartLoadTool *tool, const int *first, const int *last)

@@ -1,9 +1,9 @@
 #include "PartSaveHandOver.h"
 
 #include "CZqPartSaveTool.h"
+#include "ViewEngine.h"
 
 #include "draw/dialogs/panes/PaneHost.h"
-#include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -22,13 +22,9 @@ CZqPartSaveTool *StartPartSaveTool(PaneHost &host, int saveKind)
         return nullptr;
     if (!host.SwitchActiveToolView(QString::fromLatin1(PartSaveViewClass)))
         AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("failed to save part"), MB_OK);
-    CZqPartSaveTool *tool = nullptr;
-    auto *view = dynamic_cast<CQoTableToolView *>(host.ActiveToolView());
-    if (view && view->GetViewClassName() == QLatin1String(PartSaveViewClass)) {
-        tool = view->MemberAs<CZqPartSaveTool>(QStringLiteral("E"));
-        if (tool)
-            tool->m_nSaveKind = saveKind;
-    }
+    CZqPartSaveTool *tool = EngineOfView<CZqPartSaveTool>(host.ActiveToolView(), PartSaveViewClass);
+    if (tool)
+        tool->m_nSaveKind = saveKind;
     if (drawing->layer)
         drawing->layer->SetOpType(kSavePartOpType);
     return tool;

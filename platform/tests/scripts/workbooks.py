@@ -76,13 +76,25 @@ def cells_xls(path):
     book.save(path)
 
 
-def pictures(path):
-    import openpyxl
+def add_picture(sheet, row, row_offset, column, column_offset, side, colour):
+    """A side x side PNG of one colour anchored at the zero-based cell, offsets in EMU."""
     from openpyxl.drawing.image import Image
     from openpyxl.drawing.spreadsheet_drawing import AnchorMarker, OneCellAnchor
     from openpyxl.drawing.xdr import XDRPositiveSize2D
     from openpyxl.utils.units import pixels_to_EMU
     from PIL import Image as Picture
+
+    data = io.BytesIO()
+    Picture.new("RGB", (side, side), tuple(colour)).save(data, format="PNG")
+    image = Image(io.BytesIO(data.getvalue()))
+    size = XDRPositiveSize2D(pixels_to_EMU(side), pixels_to_EMU(side))
+    image.anchor = OneCellAnchor(_from=AnchorMarker(col=column, colOff=column_offset, row=row,
+                                                     rowOff=row_offset), ext=size)
+    sheet.add_image(image)
+
+
+def pictures(path):
+    import openpyxl
 
     book = openpyxl.Workbook()
     sheet = book.active
@@ -94,13 +106,7 @@ def pictures(path):
         sheet.cell(row=row, column=1, value=row)
     for (row, row_offset, column, column_offset, colour) in [
             (3, 0, 2, 0, (255, 0, 0)), (3, 12700, 2, 12700, (0, 255, 0)), (0, 0, 0, 0, (0, 0, 255))]:
-        data = io.BytesIO()
-        Picture.new("RGB", (320, 320), colour).save(data, format="PNG")
-        image = Image(io.BytesIO(data.getvalue()))
-        size = XDRPositiveSize2D(pixels_to_EMU(320), pixels_to_EMU(320))
-        image.anchor = OneCellAnchor(_from=AnchorMarker(col=column, colOff=column_offset, row=row,
-                                                         rowOff=row_offset), ext=size)
-        sheet.add_image(image)
+        add_picture(sheet, row, row_offset, column, column_offset, 320, colour)
     book.save(path)
 
 
@@ -145,12 +151,7 @@ def rows(path, spec):
 
 def book(path, spec):
     import openpyxl
-    from openpyxl.drawing.image import Image
-    from openpyxl.drawing.spreadsheet_drawing import AnchorMarker, OneCellAnchor
-    from openpyxl.drawing.xdr import XDRPositiveSize2D
     from openpyxl.utils import get_column_letter
-    from openpyxl.utils.units import pixels_to_EMU
-    from PIL import Image as Picture
 
     workbook = openpyxl.Workbook()
     workbook.remove(workbook.active)
@@ -162,20 +163,10 @@ def book(path, spec):
         for row, column, value in described.get("cells", []):
             sheet.cell(row=row, column=column, value=value)
         for row, column, side, colour in described.get("pictures", []):
-            data = io.BytesIO()
-            Picture.new("RGB", (side, side), tuple(colour)).save(data, format="PNG")
-            image = Image(io.BytesIO(data.getvalue()))
-            size = XDRPositiveSize2D(pixels_to_EMU(side), pixels_to_EMU(side))
-            image.anchor = OneCellAnchor(_from=AnchorMarker(col=column - 1, colOff=12700, row=row - 1,
-                                                             rowOff=12700), ext=size)
-            sheet.add_image(image)
+            add_picture(sheet, row - 1, 12700, column - 1, 12700, side, colour)
     workbook.save(path)
 
 
 if __name__ == "__main__":
-    if sys.argv[1] == "rows":
-        rows(sys.argv[2], sys.argv[3])
-    elif sys.argv[1] == "book":
-        book(sys.argv[2], sys.argv[3])
-    else:
-        {"cells-xlsx": cells_xlsx, "cells-xls": cells_xls, "pictures": pictures, "marks": marks}[sys.argv[1]](sys.argv[2])
+    {"cells-xlsx": cells_xlsx, "cells-xls": cells_xls, "pictures": pictures, "marks": marks, "rows": rows,
+     "book": book}[sys.argv[1]](*sys.argv[2:])

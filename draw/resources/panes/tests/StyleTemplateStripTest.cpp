@@ -10,7 +10,7 @@
 
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/resources/tools/CZqPartLoadTool.h"
-#include "draw/resources/tools/ResourceTools.h"
+#include "draw/resources/tools/tests/ResourceToolMakers.h"
 #include "draw/resources/tools/tests/SwitchingPaneHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqRect.h"
@@ -29,14 +29,6 @@ namespace {
 
 constexpr COLORREF Background = 10 | (20 << 8) | (30 << 16);
 constexpr COLORREF Inverse = 245 | (235 << 8) | (225 << 16);
-
-ToolMakers ResourceAndFrameworkTools()
-{
-    ToolMakers makers;
-    ResourceTools::RegisterTools(makers);
-    ViewTools::RegisterTools(makers);
-    return makers;
-}
 
 CZqCurve Line(double length, COLORREF colour)
 {
