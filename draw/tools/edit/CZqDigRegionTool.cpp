@@ -290,9 +290,9 @@ QString CZqDigRegionTool::SmallDrawingTitle(int n)
     return QStringLiteral("缝制样式图小图") + QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
-int CZqDigRegionTool::CountLinkedRows(const QString &recordKey)
+int CZqDigRegionTool::CountLinkedRows(const QString &recordKey) const
 {
-    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    CSQLDataSetBase *data = Host().DataSet();
     if (!data || !data->m_pConnection || !data->m_pConnection->isOpen())
         return 0;
     if (!data->ExecSql(QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE LID = ?"),
@@ -305,7 +305,7 @@ int CZqDigRegionTool::CountLinkedRows(const QString &recordKey)
 
 void CZqDigRegionTool::OpenCopiesAsDrawing()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     CQoViewDocument *source = host.ActiveDocument();
     if (m_copies.isEmpty() || !source || !m_pLayer || host.DocumentType(source) != kSewingDrawing)
         return;

@@ -77,7 +77,7 @@ int CZqEntityMirrorTool::OnRButtonDown(unsigned, ZQPOINT)
     if (!m_pLayer || !m_pDragInfo)
         return 0;
     if (!m_bActive && TakeOverDragSelection()) {
-        CurrentOpMode = kOpMode;
+        OpMode().current = kOpMode;
         m_bActive = 1;
     }
     return 1;
@@ -144,7 +144,7 @@ void CZqEntityMirrorTool::OnKeyDown(unsigned key, unsigned repeat, unsigned)
     } else if (key == MirrorKeyEscape || key == MirrorKeyDelete) {
         if (m_pLayer)
             m_pLayer->OnClsState(0);
-        CurrentOpMode = -1;
+        OpMode().current = -1;
         Reset();
         Refresh();
     }
@@ -193,7 +193,7 @@ bool CZqEntityMirrorTool::MirrorSelection(const CZqPoint &a, const CZqPoint &b, 
         SetInfoState(*m_pDragInfo, 1);
         m_finder.Rescan(0.0);
     }
-    CurrentOpMode = -1;
+    OpMode().current = -1;
     Refresh();
     return true;
 }

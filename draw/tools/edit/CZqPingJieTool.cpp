@@ -86,7 +86,7 @@ void CZqPingJieTool::OnKeyDown(unsigned key, unsigned, unsigned)
         Reset();
         if (m_pLayer)
             m_pLayer->OnClsState(0);
-        CurrentOpMode = -1;
+        OpMode().current = -1;
     }
     Refresh();
 }
@@ -96,7 +96,7 @@ void CZqPingJieTool::HandleRButtonDown(unsigned, CZqPoint)
     if (!m_pLayer || Selection().isEmpty())
         return;
     m_bArmed = 1;
-    CurrentOpMode = kOpMode;
+    OpMode().current = kOpMode;
 }
 
 void CZqPingJieTool::HandleMouseMove(unsigned, CZqPoint point)
@@ -121,7 +121,7 @@ void CZqPingJieTool::HandleLButtonDown(unsigned flags, CZqPoint point)
         ApplyJoin(flags);
     Reset();
     m_pLayer->OnClsState(0);
-    CurrentOpMode = -1;
+    OpMode().current = -1;
     if (joined)
         CommitEdit();
     Refresh();

@@ -16,7 +16,7 @@
 
 CZqTextTool::CZqTextTool()
 {
-    CQoViewHost::Current().TextSettings().textDialogFlag = 0;
+    Host().TextSettings().textDialogFlag = 0;
 }
 
 int CZqTextTool::Attach(CQoBaseView *view)
@@ -189,15 +189,15 @@ void CZqTextTool::DeleteText(CZqText *text)
 
 int CZqTextTool::EditText(CZqText *text)
 {
-    TextInputSettings &settings = CQoViewHost::Current().TextSettings();
-    if (CTextInputDlg::IsOpen()) {
+    TextInputSettings &settings = Host().TextSettings();
+    if (CTextInputDlg::IsOpen(Host())) {
         settings.textDialogFlag = 1;
         return 0;
     }
     m_pEditedText = text;
     m_workText = *text;
     settings.textDialogFlag = 1;
-    auto *dialog = new CTextInputDlg(this);
+    auto *dialog = new CTextInputDlg(this, Host());
     dialog->Create();
     dialog->SetComboSel(text->GetArtEffect());
     dialog->show();

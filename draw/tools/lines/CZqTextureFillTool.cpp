@@ -50,7 +50,7 @@ int CZqTextureFillTool::PanelOffset(int position, int moveStep)
 
 void CZqTextureFillTool::ReadPanelValues()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (!host.HasMainWindow())
         return;
     const std::optional<CQoViewHost::TexturePanelValues> panel = host.ReadTexturePanel();
@@ -71,7 +71,7 @@ void CZqTextureFillTool::DropRegionSelection()
             curves[index].SetSelState(0);
     m_SelectedCurves.clear();
     m_nSelectedRegion = -1;
-    CQoViewHost::Current().EnableTexturePanel(false);
+    Host().EnableTexturePanel(false);
     StoreFillChange(*this);
     RefreshAndInvalidate(*this);
 }
@@ -147,7 +147,7 @@ void CZqTextureFillTool::HandleRButtonDown(unsigned flags, CZqPoint point)
         m_nSelectedRegion = m_pLayer->GetFillRegionApt().size() - 1;
         m_bRegionReady = 1;
     }
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (m_nFillKind == FillColorRegion::KindTexture && !m_bAdjusting) {
         m_bAdjusting = 1;
         host.EnableTexturePanel(true);
@@ -218,7 +218,7 @@ void CZqTextureFillTool::HandleLButtonDown(unsigned flags, CZqPoint point)
         return;
     SelectRegion(index);
     const FillColorRegion &region = m_pLayer->GetFillRegionApt()[index];
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     host.EnableTexturePanel(true);
     host.SetTexturePanel(CQoViewHost::TexturePanelValues{
         int(region.transparency * 10), int(region.textureScale * 10), region.textureRotation,
@@ -262,7 +262,7 @@ void CZqTextureFillTool::HandleLButtonUp(unsigned flags, CZqPoint point)
     }
     m_pLayer->MarkRegionsChanged();
     m_nSelectedRegion = index;
-    CQoViewHost::Current().EnableTexturePanel(true);
+    Host().EnableTexturePanel(true);
     StoreFillChange(*this);
     RefreshAndInvalidate(*this);
 }
@@ -383,7 +383,7 @@ void CZqTextureFillTool::ConvertToEffectFill()
     m_pLayer->SetRegionState(0);
     StoreFillChange(*this);
     RefreshAndInvalidate(*this);
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (host.HasMainWindow()) {
         host.StartEffectFillOn(b - 1);
         m_nConvertIndex = -1;
@@ -392,7 +392,7 @@ void CZqTextureFillTool::ConvertToEffectFill()
 
 void CZqTextureFillTool::OnKeyDown(unsigned key, unsigned, unsigned)
 {
-    if (key == unsigned(kConvertKey) && m_bRegionReady && m_pLayer && CQoViewHost::Current().HasMainWindow())
+    if (key == unsigned(kConvertKey) && m_bRegionReady && m_pLayer && Host().HasMainWindow())
         ConvertToEffectFill();
 }
 

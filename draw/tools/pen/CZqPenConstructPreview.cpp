@@ -121,7 +121,7 @@ void CZqPenConstructTool::DrawCompassPreview(QPainter *painter)
     for (const CZqCurve &side : {sides.first, sides.second}) {
         DrawPreviewCurve(painter, side);
         CZqCurve measured = side;
-        DrawPenLabel(painter, m_pLayer, Middle(side), PenLengthText(measured.GetPerimeter()));
+        DrawPenLabel(painter, m_pLayer, Middle(side), PenLengthText(Host(), measured.GetPerimeter()));
     }
 }
 
@@ -131,7 +131,7 @@ void CZqPenConstructTool::DrawPerpendicularPreview(QPainter *painter)
     CZqCurve line = ConstructGeometry::BuildPerpendicular(m_ptFirst, m_ptSecond, m_ptCurrent,
                                                           GetInputValue(1), GetInputValue(0) != 0.0);
     DrawPreviewCurve(painter, line);
-    DrawPenLabel(painter, m_pLayer, Middle(line), PenLengthText(line.GetPerimeter()));
+    DrawPenLabel(painter, m_pLayer, Middle(line), PenLengthText(Host(), line.GetPerimeter()));
 }
 
 void CZqPenConstructTool::DrawAngleDivisionPreview(QPainter *painter)

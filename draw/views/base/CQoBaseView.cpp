@@ -29,9 +29,21 @@ CQoBaseView::CQoBaseView(CQoViewDocument *document, QWidget *parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    CZqMeasure::len.SetUnit(CQoViewHost::Current().LengthUnit());
-    if (const ToolMakers *tools = CQoViewHost::Current().Tools())
+    // A new view ends any gesture in progress in the program.
+    OpMode().current = -1;
+    CZqMeasure::len.SetUnit(Host().LengthUnit());
+    if (const ToolMakers *tools = Host().Tools())
         m_pZipSewTool = tools->Make(QLatin1String(kZipSewToolClass));
+}
+
+CQoViewHost &CQoBaseView::Host() const
+{
+    return m_pDocument ? m_pDocument->Host() : CQoViewHost::Current();
+}
+
+OpModeState &CQoBaseView::OpMode() const
+{
+    return Host().OpMode();
 }
 
 CQoBaseView::~CQoBaseView()

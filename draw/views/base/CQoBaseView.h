@@ -9,6 +9,7 @@
 #include "CZqAidLineTool.h"
 #include "CZqRegionFinder.h"
 #include "CZqViewRectTool.h"
+#include "OpMode.h"
 #include "RenderSync.h"
 
 #include "kernel/CZqArcCircle.h"
@@ -31,6 +32,7 @@
 #include <optional>
 
 class CQoNavigatorWindow;
+class CQoViewHost;
 class CQoRenderThread;
 class CZqLayer;
 
@@ -47,6 +49,9 @@ public:
     ~CQoBaseView() override;
 
     CQoViewDocument *GetViewDocument() const { return m_pDocument; }
+    // The program around the view: its document's host.
+    CQoViewHost &Host() const;
+    OpModeState &OpMode() const;
     CZqLayer *GetLayer() const { return m_pLayer; }
 
     // The document's tool switch calls it once after creating the view (takes the layer,

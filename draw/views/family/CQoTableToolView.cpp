@@ -153,7 +153,7 @@ void CQoTableToolView::SetEngineLengthUnit(bool logged)
     if (logged)
         m_trace.Log(QStringLiteral("Unit"));
     if (const MemberSlot *engine = Find(QStringLiteral("E")))
-        SetToolLengthUnit(engine->tool, CQoViewHost::Current().LengthUnit());
+        SetToolLengthUnit(engine->tool, Host().LengthUnit());
 }
 
 void CQoTableToolView::CallOwn(const MemberSlot &member, ToolMessage message, unsigned flags,
@@ -337,7 +337,7 @@ void CQoTableToolView::RunMessage(ToolMessage message, unsigned flags, QPoint de
             break;
         case ToolStep::FreePen:
             m_trace.Log(QStringLiteral("SwitchTool 0"));
-            CQoViewHost::Current().SwitchTool(0);
+            Host().SwitchTool(0);
             return;
         case ToolStep::Wait:
             if (IsWaiting())

@@ -64,6 +64,6 @@ void CZqLineColorAdjustTool::End()
 {
     m_pLayer->OnClsState(0);
     CommitEdit();
-    CurrentOpMode = -1;
+    OpMode().current = -1;
     Refresh();
 }

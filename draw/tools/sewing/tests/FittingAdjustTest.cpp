@@ -95,7 +95,7 @@ TEST(FittingAdjust, JoinedPiecesAreReshapedAtTheJointAndGoBackWithTheEditAsOneUn
     CZqJiaFengTool &engine = fx.Engine();
     ASSERT_EQ(engine.GetState(), CZqJiaFengTool::Joined);
     EXPECT_EQ(fx.layer.GetReDoState(), CStorageFormat::kReDoBlocked);
-    EXPECT_EQ(CurrentOpMode, 11129);
+    EXPECT_EQ(fx.host.OpMode().current, 11129);
     EXPECT_EQ(engine.PreJoinCopies().size(), 4);
     EXPECT_EQ(fx.Curve(fx.mainA)->GetColor(), COLORREF(0xF020A0));
     EXPECT_EQ(fx.Curve(fx.seamB)->GetColor(), COLORREF(0x507FFF));
