@@ -120,7 +120,7 @@ TEST(CutOpenView, TheDragSideMovesWithACopyOfTheCutLine)
     EXPECT_EQ(fx.CircleCentre(fx.nearCircle), CZqPoint(-10, 10, 0));
     EXPECT_EQ(fx.CircleCentre(fx.farCircle), CZqPoint(80, 20, 0));
     EXPECT_EQ(fx.layer.GetTextApt()[0].GetStartPt(), CZqPoint(Ko + 80, Ko + 80, 0));
-    EXPECT_EQ(fx.host.OpMode().current, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_EQ(fx.tool->HasRegion(), 0);
     fx.ExpectOneUndoStep();
 }

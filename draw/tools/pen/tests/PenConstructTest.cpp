@@ -55,7 +55,7 @@ int g_modeAfterPress = 0;
 void ThirdClick(PenFixture &f, CPt m)
 {
     QTest::mousePress(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(m.x, m.y));
-    g_modeAfterPress = f.host.OpMode().current;
+    g_modeAfterPress = f.view->OpMode().current;
     QTest::mouseRelease(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(m.x, m.y));
 }
 
@@ -357,7 +357,7 @@ TEST(PenConstruct, GestureEdges)
         f.Click(0, 0);
         f.Key(Qt::Key_Control);
         f.Key(Qt::Key_Space);
-        EXPECT_EQ(f.host.OpMode().current, 11095);
+        EXPECT_EQ(f.view->OpMode().current, 11095);
         menu.answer = 33049;
         f.Click(100, 7);
         ExpectConstructPoint(f.view->ConstructTool().FirstPoint(), {0, 0}, "first");
@@ -365,7 +365,7 @@ TEST(PenConstruct, GestureEdges)
         EXPECT_EQ(f.view->m_bPressTimer, 0);
         // Right click: nothing current, long press back on.
         f.RightClick(50, 50);
-        EXPECT_EQ(f.host.OpMode().current, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
         EXPECT_EQ(f.view->m_bPressTimer, 1);
         EXPECT_FALSE(f.view->ConstructTool().IsStarted());
         EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 0);
@@ -376,7 +376,7 @@ TEST(PenConstruct, GestureEdges)
         AnsweringMenu menu;
         f.Show();
         f.Key(Qt::Key_Space);
-        EXPECT_EQ(f.host.OpMode().current, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
         f.Click(20, 20);
         f.Key(Qt::Key_Space);
         f.Move(20.5, 20);
