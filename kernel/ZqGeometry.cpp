@@ -197,6 +197,11 @@ void MapPoint(const QTransform &t, CZqPoint &p)
     p.y = q.y();
 }
 
+void MirrorPoint(const CZqPoint &a, const CZqPoint &b, CZqPoint &p)
+{
+    MapPoint(Reflection(a.C2S(), b.C2S()), p);
+}
+
 double ScaleOf(const QTransform &t)
 {
     return std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21()));

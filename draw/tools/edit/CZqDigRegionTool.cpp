@@ -41,7 +41,7 @@ ZQRECT DigBoxOf(CZqBase &element)
 
 bool IsRealDigCorner(const ZQPOINT &p)
 {
-    return std::abs(p.x) < 1e20 && std::abs(p.y) < 1e20;
+    return std::abs(p.x) < ZqConst::kNoPoint && std::abs(p.y) < ZqConst::kNoPoint;
 }
 
 } // namespace
@@ -203,7 +203,8 @@ void CZqDigRegionTool::CollectCopies()
 
 ZQRECT CZqDigRegionTool::GetCopiesBounds(QList<CZqCurve> &curves)
 {
-    ZQRECT bounds{ZQPOINT{1e20, 1e20, 0.0}, ZQPOINT{-1e20, -1e20, 0.0}};
+    ZQRECT bounds{ZQPOINT{ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0},
+                  ZQPOINT{-ZqConst::kNoPoint, -ZqConst::kNoPoint, 0.0}};
     if (curves.isEmpty())
         return bounds;
     bounds = DigBoxOf(curves.first());

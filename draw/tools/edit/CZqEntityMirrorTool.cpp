@@ -29,7 +29,7 @@ constexpr double LinePickPixels = 10.0;
 
 bool HasPoint(const CZqPoint &pt)
 {
-    return pt.x != 1e20 && pt.y != 1e20;
+    return !pt.IsInfPt();
 }
 
 bool Listed(const RefList &list, const QOELEMENTINFO &info)

@@ -1,6 +1,7 @@
 #include "AllOverGeometry.h"
 
 #include "kernel/CZqBase.h"
+#include "kernel/ZqConstants.h"
 
 #include <cmath>
 
@@ -8,8 +9,8 @@ namespace AllOverGeometry {
 
 namespace {
 
-constexpr double kPi = 3.1415926;
-constexpr double kHalfPi = 1.5707963;
+constexpr double kPi = ZqConst::kTruncatedPi;
+constexpr double kHalfPi = ZqConst::kTruncatedPi / 2.0;
 constexpr double kDegreesPerRadian = 57.295780490442965;
 constexpr int kFixedAnchorBrush = 1;
 

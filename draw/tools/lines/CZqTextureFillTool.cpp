@@ -24,7 +24,7 @@ constexpr int kOffsetSliderMaximum = 50;
 constexpr double kConvertedTransparency = 0.5;
 constexpr COLORREF kConvertedCentre = 0x000000;
 constexpr COLORREF kConvertedEdge = 0xFFFFFF;
-constexpr double kNoPoint = 1e20;
+constexpr double kNoPoint = ZqConst::kNoPoint;
 
 bool HasPoint(const ZQRECT &r)
 {

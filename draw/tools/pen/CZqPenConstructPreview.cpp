@@ -28,7 +28,7 @@ void DrawPreviewCurve(QPainter *painter, CZqCurve curve)
 
 void DrawPreviewLine(QPainter *painter, const CZqPoint &a, const CZqPoint &b)
 {
-    if (!IsNoPoint(a) && !IsNoPoint(b))
+    if (!a.IsInfPt() && !b.IsInfPt())
         painter->drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
 }
 
@@ -47,7 +47,7 @@ void CZqPenConstructTool::Draw(QPainter *painter)
     TakePendingMode();
     painter->save();
     painter->setPen(ZqPaint::CosmeticPen(ZqPaint::ToQColor(CZqColor::s_colorBase), 1.0, Qt::SolidLine));
-    if (m_bSecondTaken && !IsNoPoint(m_ptCurrent)) {
+    if (m_bSecondTaken && !m_ptCurrent.IsInfPt()) {
         switch (m_nMode) {
         case Arc:
             DrawArcPreview(painter);
@@ -78,7 +78,7 @@ void CZqPenConstructTool::Draw(QPainter *painter)
 
 void CZqPenConstructTool::DrawBaseText(QPainter *painter, const CZqPoint &at, const QString &text) const
 {
-    if (IsNoPoint(at))
+    if (at.IsInfPt())
         return;
     const QPointF device = painter->transform().map(QPointF(at.x, at.y));
     painter->save();

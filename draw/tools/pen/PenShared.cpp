@@ -50,11 +50,6 @@ void AppendCurveRecords(ZqList<BoundaryCurveRecord> &dest, const ZqList<Boundary
         dest.append(record);
 }
 
-bool IsNoPoint(const CZqPoint &point)
-{
-    return std::fabs(point.x) >= 1e20 || std::fabs(point.y) >= 1e20;
-}
-
 QString PenLengthText(const CQoViewHost &host, double length)
 {
     return CZqMeasure::lenunit(host.LengthUnit(), 0, length, 1);

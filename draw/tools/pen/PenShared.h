@@ -23,8 +23,6 @@ using BoundaryCurveRecord = CurveRecord;
 void AppendElementInfos(ZqList<QOELEMENTINFO> &dest, const ZqList<QOELEMENTINFO> &src);
 // Appends a copy of each record of src to dest in order.
 void AppendCurveRecords(ZqList<BoundaryCurveRecord> &dest, const ZqList<BoundaryCurveRecord> &src);
-// True when x or y has a magnitude of at least 1e20.
-bool IsNoPoint(const CZqPoint &point);
 // A length in layer units as text in the program's current length unit.
 QString PenLengthText(const CQoViewHost &host, double length);
 // A length label: magenta on a transparent background, at the point (layer units, truncated),

@@ -22,8 +22,9 @@ CZqPoint NoPoint(double z)
 } // namespace
 
 CQoBaseView::CQoBaseView(CQoViewDocument *document, QWidget *parent)
-    : QWidget(parent), m_ptCursor(NoPoint(0.0)), m_SnapPoint(NoPoint(1e20)), m_NearPoint(NoPoint(1e20)),
-      m_LayerMin(NoPoint(0.0)), m_LayerMax(-1e20, -1e20, 0.0), m_pDocument(document)
+    : QWidget(parent), m_ptCursor(NoPoint(0.0)), m_SnapPoint(NoPoint(ZqConst::kNoPoint)),
+      m_NearPoint(NoPoint(ZqConst::kNoPoint)), m_LayerMin(NoPoint(0.0)),
+      m_LayerMax(-ZqConst::kNoPoint, -ZqConst::kNoPoint, 0.0), m_pDocument(document)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
