@@ -1,7 +1,7 @@
 // Workbooks written by openpyxl and xlwt (scripts/workbooks.py), read by `Spreadsheet`; the
 // marks read back by openpyxl.
 #include "Spreadsheet.h"
-#include "TestFiles.h"
+#include "PlatformTestFiles.h"
 #include "WorkbookScript.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "ReportDatabase.h"
 #include "ReportDesigner.h"
 #include "ReportFormat.h"
+#include "ReportMainFrm.h"
 #include "TDataModule1.h"
-#include "TMainFrm.h"
 #include "TReportManager.h"
 
 #include <QAbstractItemModel>

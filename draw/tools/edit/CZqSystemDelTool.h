@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class ToolCallTrace;
+
 class CZqSystemDelTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
