@@ -52,6 +52,12 @@ TEST_P(TGuideFrmTest, GlobalSettingsAreStoredOnLeavingAndReadBack)
     ASSERT_TRUE(centre.showPage(TGuideFrm::GlobalSettings));
     GuideGlobalPage &page = *centre.globalPage;
     EXPECT_EQ(page.pictureLimit->text(), u"2"_s);
+    // Both limits show their unit.
+    QStringList units;
+    for (const QLabel *label : page.findChildren<QLabel *>())
+        units << label->text();
+    EXPECT_TRUE(units.contains(u"KB"_s));
+    EXPECT_EQ(page.attachmentLimit->suffix(), u" KB"_s);
     EXPECT_FALSE(page.width->isEnabled());
     EXPECT_FALSE(page.switches[0]->isEnabled());
     EXPECT_FALSE(page.switches[5]->isVisibleTo(&page));
