@@ -132,8 +132,8 @@ TEST_P(OutsideProgramsTest, TheMarkerCommandWritesSameNamedFilesUnderNamesOfThei
     EXPECT_EQ(ReadFileBytes(folder + u"A (2).prj"_s), QByteArray("second"));
     EXPECT_EQ(ReadFileBytes(folder + u"A.emf"_s), QByteArray("first picture"));
     EXPECT_EQ(ReadFileBytes(folder + u"A (2).emf"_s), QByteArray("second picture"));
-    EXPECT_TRUE(boxTexts().contains(
-        u"以下文件与本次下载的其他文件同名，已另名保存：\r\nA.prj → A (2).prj\r\nA.emf → A (2).emf"_s))
+    // The second picture follows its file's new name.
+    EXPECT_TRUE(boxTexts().contains(u"以下文件与本次下载的其他文件同名，已另名保存：\r\nA.prj → A (2).prj"_s))
         << boxTexts().join(u'|').toStdString();
 }
 
