@@ -303,7 +303,11 @@ void ReportDesigner::takeEdits()
         case ObjectKind::SubReport:
             m_object->pageName = textEdit->toPlainText().trimmed();
             break;
+        case ObjectKind::CheckBox:
+            m_object->text = textEdit->toPlainText();
+            break;
         case ObjectKind::Line:
+        case ObjectKind::CrossTab:
             break;
         }
     }
