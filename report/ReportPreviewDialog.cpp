@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
@@ -88,13 +89,16 @@ void ReportPreviewDialog::addOutline()
     m_outline->setHeaderLabel(QStringLiteral("大纲"));
     m_outline->setVisible(false);
     connect(m_outline, &QTreeWidget::itemClicked, this, &ReportPreviewDialog::showOutlineItem);
-    if (m_view && layout()) {
-        auto *split = new QSplitter(this);
-        layout()->replaceWidget(m_view, split);
+    // The dialog keeps its pages as the central widget of a window of its own: the outline
+    // goes beside them.
+    auto *window = findChild<QMainWindow *>();
+    if (m_view && window && window->centralWidget() == m_view) {
+        auto *split = new QSplitter(window);
         split->addWidget(m_outline);
-        split->addWidget(m_view);
+        split->addWidget(window->takeCentralWidget());
         split->setStretchFactor(1, 1);
         split->setSizes({220, 780});
+        window->setCentralWidget(split);
     }
     fillOutline();
 }
@@ -110,6 +114,7 @@ void ReportPreviewDialog::fillOutline()
             item->setData(0, PageRole, int(i) + 1);
         }
     }
+    m_outline->expandAll();
 }
 
 void ReportPreviewDialog::showOutlineItem(QTreeWidgetItem *item)

@@ -621,6 +621,9 @@ TEST_P(ReportPrintingTest, ThePreviewExportsAWorkbookFindsTextAndKeepsThePrepare
         trigger("showOutline");
         auto *outline = preview->findChild<QTreeWidget *>(u"outline"_s);
         outlinePages = outline->isVisible() ? outline->topLevelItemCount() : -1;
+        preview->resize(1300, 740);
+        QCoreApplication::processEvents();
+        preview->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR) + u"/reporter-preview-outline.png"_s);
         prompts.fileToSave = output.filePath(u"notice.qrp"_s);
         trigger("savePrepared");
         QFile damaged(output.filePath(u"damaged.qrp"_s));
