@@ -1,5 +1,6 @@
 #include "CNumberedDialog.h"
 
+#include "ScreenFit.h"
 #include "controls/OwnerDraw.h"
 
 CNumberedDialog::CNumberedDialog(int templateId, QWidget *parent)
@@ -24,6 +25,9 @@ int CNumberedDialog::DoModal()
 void CNumberedDialog::showEvent(QShowEvent *event)
 {
     Create();
+    // Every dialog opens inside the screen, whatever its size or the place it asked for.
+    if (isWindow())
+        ScreenFit::KeepInsideScreen(*this);
     QDialog::showEvent(event);
 }
 
