@@ -125,3 +125,29 @@ TEST(VisibleColour, AMaterialMarkIsDrawnAtItsPointOnEveryCanvas)
     const QImage none = Canvas(kBlack, [&](QPainter &p) { DrawMaterialMarks(&p, others); });
     EXPECT_EQ(ContrastingPixels(none, kBlack), 0);
 }
+
+TEST(VisibleColour, ALineLabelShowsItsTypedTextAtItsGap)
+{
+    CZqLayer layer;
+    CZqText empty;
+    empty.SetSize(10.0);
+    empty.SetStartPt(CZqPoint(30, 20, 0));
+    empty.SetAngle(30.0);
+    const int id = layer.AddText(empty);
+    ZQLABEL label;
+    label.textId = id;
+    label.texts[0] = QStringLiteral("HH");
+    label.classFlag = ZQLABEL::LineLabel;
+    layer.AddLable(label);
+    for (const COLORREF canvas : {kBlack, kWhite}) {
+        const QImage image = Canvas(canvas, [&](QPainter &p) { layer.DaoDraw(&p, 1.0, ZQRECT{}); });
+        // Centred on the start point: some of it left and some right of it, none far off.
+        EXPECT_GE(ContrastingPixels(image.copy(15, 10, 15, 20), canvas), 5) << std::hex << canvas;
+        EXPECT_GE(ContrastingPixels(image.copy(30, 10, 15, 20), canvas), 5) << std::hex << canvas;
+        EXPECT_EQ(ContrastingPixels(image.copy(0, 0, 60, 8), canvas), 0) << std::hex << canvas;
+    }
+    // An ordinary label's text draws its own characters, not its record's.
+    layer.GetLabelApt()[0].classFlag = 0;
+    const QImage plain = Canvas(kBlack, [&](QPainter &p) { layer.DaoDraw(&p, 1.0, ZQRECT{}); });
+    EXPECT_EQ(ContrastingPixels(plain, kBlack), 0);
+}
