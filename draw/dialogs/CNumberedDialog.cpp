@@ -25,8 +25,9 @@ int CNumberedDialog::DoModal()
 void CNumberedDialog::showEvent(QShowEvent *event)
 {
     Create();
-    // Every dialog opens inside the screen, whatever its size or the place it asked for.
-    if (isWindow())
+    // Every framed dialog opens inside the screen, whatever its size or the place it asked for;
+    // frameless strips and lists place themselves.
+    if (isWindow() && !(windowFlags() & Qt::FramelessWindowHint))
         ScreenFit::KeepInsideScreen(*this);
     QDialog::showEvent(event);
 }

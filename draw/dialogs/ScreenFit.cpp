@@ -45,7 +45,10 @@ void KeepInsideScreen(QWidget &window)
     if (!screen)
         return;
     const QRect geometry = window.geometry();
-    const QMargins frame = FrameMargins(geometry, window.frameGeometry());
+    // Popups get no caption or border from the window manager.
+    const bool undecorated = window.windowType() == Qt::Popup || window.windowType() == Qt::ToolTip ||
+                             (window.windowFlags() & Qt::FramelessWindowHint);
+    const QMargins frame = undecorated ? QMargins() : FrameMargins(geometry, window.frameGeometry());
     const QRect fitted = Inside(geometry, frame, screen->availableGeometry());
     if (fitted.size() != geometry.size())
         window.resize(fitted.size());

@@ -286,7 +286,7 @@ TEST(PenConstruct, AngleDivisionStepIsTheAngleBetweenNeighbouringRays)
     } cases[] = {
         {"bisector", {0, 100}, {100, 0}, 1, 45.0},
         {"two rays", {0, 100}, {100, 0}, 2, 30.0},
-        {"counted from the mouse's arm", {100, 0}, {0, 100}, 3, 22.5},
+        {"across 180 from the second arm", {100, 0}, {0, 100}, 3, 67.5},
         {"across 180", {50, 86.60}, {-86.60, -50}, 2, 50.0},
         {"no division", {0, 100}, {100, 0}, 0, 0.0},
     };
