@@ -13,8 +13,10 @@
 #include "FrameSeams.h"
 #include "HandOverReceiver.h"
 #include "InputBarSetups.h"
+#include "ProgramIcon.h"
 #include "ShellPaneHost.h"
 #include "ShellViewHost.h"
+#include "TransientForFrame.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/controls/ControlMessages.h"
@@ -56,6 +58,8 @@ CMainFrame::CMainFrame(CSketchloomApp &app)
       m_inputBar(new CZhiNengInPutDlg(this))
 {
     setCentralWidget(m_mdiArea);
+    setWindowIcon(ProgramIcon());
+    new TransientForFrame(*this);
     // The tool views' host, before the input bar and the panes that take it.
     m_viewHost = std::make_unique<ShellViewHost>(*this);
     CQoViewHost::Install(m_viewHost.get());
