@@ -69,7 +69,8 @@ TEST(StitchDialog, OpensOnThePatternPageWithBothPagesInOrder)
 // stitch length and spacing, lies inside the dialog.
 TEST(StitchDialog, EveryPageShowsAllItsControls)
 {
-    CStitchDlg dialog;
+    CQoViewHost host;
+    CStitchDlg dialog(host);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     for (int index = 0; index < dialog.m_wndTabs->count(); ++index) {
