@@ -247,8 +247,7 @@ void ColourSizeTab::RefreshColourPicker()
     if (!used.isEmpty())
         sql += u" WHERE COALESCE(cColorNo, '') NOT IN (%1)"_s.arg(qelvo::ado::Placeholders(used.size()));
     sql += u" ORDER BY iSerialNo, cColorNo"_s;
-    if (!m_colours->open(sql, QVariantList(used.cbegin(), used.cend())))
-        StopOnDatabaseError(m_colours->errorText());
+    DataSetOrStop(*m_colours, m_colours->open(sql, QVariantList(used.cbegin(), used.cend())));
 }
 
 void ColourSizeTab::showColourPopup()
@@ -487,15 +486,14 @@ void ColourSizeTab::writeSave()
         StopOnDatabaseError(connection);
 
     ClientDataSet &header = m_editor.Qry_Template();
-    if (header.state() == ClientDataSet::State::Browse && !header.edit())
-        StopOnDatabaseError(header.errorText());
+    if (header.state() == ClientDataSet::State::Browse)
+        DataSetOrStop(header, header.edit());
     header.setFieldValue(u"fNum"_s, m_lines.sheetTotal());
     header.setFieldValue(u"cSize"_s, m_lines.sizeText());
     const QString base = m_editor.LayoutControl_Helper()->box(u"cStandardSize"_s)->text();
     if (!m_lines.sizes.contains(base, Qt::CaseInsensitive))
         header.setFieldValue(u"cStandardSize"_s, m_lines.sizes.first());
-    if (!header.post())
-        StopOnDatabaseError(header.errorText());
+    PostOrStop(header);
     if (m_editor.PendingColourSql)
         m_editor.PendingColourSql(connection);
 }
