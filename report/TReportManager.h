@@ -100,6 +100,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A new edition of the designed report as a row of Qry_Report (posted); mid gets its key.
+    bool AppendEdition(QString &mid);
+    // The designed template stored (under a new edition when asked) in one transaction: a
+    // failure or a crash leaves neither the edition's row nor its file.
+    bool StoreDesigned(QString &mid, bool newEdition, const QByteArray &templateBytes);
     void openRows();
     void LoadReportTypes();
     void refillReportTypes();
