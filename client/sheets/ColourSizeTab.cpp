@@ -185,6 +185,7 @@ void ColourSizeTab::cxTabSheet8Show()
     if (m_editor.ColourSizeLoaded)
         return;
     m_lines = ColourSizeLines();
+    m_pastSizes.clear();
     if (m_editor.SheetMID.isEmpty()) {
         showSizeColumns();
         return;
@@ -201,9 +202,15 @@ void ColourSizeTab::buildGrid()
         qelvo::ado::Recordset sizes =
             SelectOrStop(connection, u"SELECT cSize FROM JqStyleSize WHERE LID = ? ORDER BY iSerialNo"_s,
                          QVariantList{sheet});
-        for (sizes.moveFirst(); !sizes.isEof() && m_lines.shownSizes() < ColourSizeLines::MaxSizes;
-             sizes.moveNext())
-            m_lines.sizes << text(sizes, "cSize");
+        for (sizes.moveFirst(); !sizes.isEof(); sizes.moveNext())
+            (m_lines.shownSizes() < ColourSizeLines::MaxSizes ? m_lines.sizes : m_pastSizes)
+                << text(sizes, "cSize");
+        if (!m_pastSizes.isEmpty())
+            m_editor.services().sys.WarningMSNPop(
+                u"该板单有%1个尺码,此处只显示前%2个;其余%3个尺码的数量保存时保持不变"_s
+                    .arg(m_lines.shownSizes() + m_pastSizes.size())
+                    .arg(ColourSizeLines::MaxSizes)
+                    .arg(m_pastSizes.size()));
     }
     qelvo::ado::Recordset colours = SelectOrStop(
         connection,
@@ -228,9 +235,12 @@ void ColourSizeTab::buildGrid()
                     text(quantities, "cColorNo") != line.colorNo ||
                     text(quantities, "cColor") != line.color || text(quantities, "cCupType") != line.cup)
                     continue;
-                const int column = int(m_lines.sizes.indexOf(text(quantities, "cSize"))) + 1;
+                const QString size = text(quantities, "cSize");
+                const int column = int(m_lines.sizes.indexOf(size)) + 1;
                 if (column > 0)
                     line.quantities[column - 1] = qRound(quantities.field(u"fNum"_s).value().toDouble());
+                else if (m_pastSizes.contains(size))
+                    line.pastQuantities.append({size, quantities.field(u"fNum"_s).value()});
             }
         }
         m_editor.ColourSizeLoaded = true;
@@ -430,6 +440,13 @@ void ColourSizeTab::writeSave()
     QList<QVariantList> sizes;
     for (int column = 1; column <= m_lines.shownSizes(); ++column)
         sizes << QVariantList{sheet, column, m_lines.sizes.at(column - 1)};
+    // The sizes past the shown columns stay after them, unless a pick shows one now.
+    QStringList past;
+    for (const QString &size : std::as_const(m_pastSizes))
+        if (!m_lines.sizes.contains(size))
+            past << size;
+    for (const QString &size : std::as_const(past))
+        sizes << QVariantList{sheet, int(sizes.size()) + 1, size};
     InsertRowsInBatches(connection, u"JqStyleSize"_s, {u"LID"_s, u"iSerialNo"_s, u"cSize"_s}, sizes);
     ExecuteOrStop(connection, u"DELETE FROM JqSize WHERE LID = ?"_s, QVariantList{sheet});
     ExecuteOrStop(connection, u"DELETE FROM JqStyleColor WHERE LID = ?"_s, QVariantList{sheet});
@@ -447,6 +464,11 @@ void ColourSizeTab::writeSave()
                                        line.cup,
                                        m_lines.sizes.at(column - 1),
                                        line.quantity(column)};
+        for (const auto &[size, quantity] : line.pastQuantities)
+            if (past.contains(size))
+                quantities << QVariantList{sheet,      line.serialNo, line.colorNo,
+                                           line.color, line.colorEn,  line.colType,
+                                           line.cup,   size,          quantity};
         colours << QVariantList{sheet, line.serialNo, line.colorNo, line.color, line.colorEn};
     }
     InsertRowsInBatches(connection, u"JqSize"_s,

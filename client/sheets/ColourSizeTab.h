@@ -62,6 +62,8 @@ private:
 
     TSizeFrm &m_editor;
     ColourSizeLines m_lines;
+    // The sheet's sizes past the 50 columns: not shown, their rows kept by every save.
+    QStringList m_pastSizes;
     ColourSizeModel *m_model;
     EditingTableView *m_grid;
     QToolBar *m_bar;
