@@ -19,6 +19,7 @@
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Parameters.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/ScopedTransaction.h"
 
 #include <QAction>
@@ -198,6 +199,8 @@ void ColourSizeTab::buildGrid()
     const std::shared_ptr<void> waiting = m_editor.services().neighbours.waitLoading();
     qelvo::ado::Connection &connection = m_editor.services().data.ADOConnection1();
     const QString sheet = m_editor.SheetMID;
+    // The stamp before the rows, so that a save in between counts as one since the opening.
+    m_stamp = qelvo::ado::RecordVersions::Read(connection, StampKind, sheet);
     if (m_editor.Qry_Template().recNo() >= 0) {
         qelvo::ado::Recordset sizes =
             SelectOrStop(connection, u"SELECT cSize FROM JqStyleSize WHERE LID = ? ORDER BY iSerialNo"_s,
@@ -416,6 +419,15 @@ void ColourSizeTab::save()
         ScopedTransaction transaction(connection, ScopedTransaction::Write);
         if (!transaction.isActive())
             StopOnDatabaseError(connection);
+        // The save posts the header too: both stamps, or nothing is written.
+        qelvo::ado::RecordStamp stamp = m_stamp;
+        qelvo::ado::RecordStamp headerStamp = m_editor.headerStamp();
+        const auto browse = [this] { SetColourSizeEditState(true); };
+        if (m_editor.claimStamp(connection, StampKind, m_editor.SheetMID, stamp, u"颜色尺码"_s, browse) !=
+                StampClaim::Written ||
+            m_editor.claimStamp(connection, QString::fromLatin1(TSizeFrm::HeaderStampKind), m_editor.SheetMID,
+                                headerStamp, m_editor.Ary_Txt.value(31), browse) != StampClaim::Written)
+            return;
         // The header's row is read again when the transaction does not go through.
         if (!RunUserOperation([&] { writeSave(); })) {
             if (connection.inTransaction())
@@ -425,6 +437,8 @@ void ColourSizeTab::save()
         }
         if (!transaction.commit())
             StopOnDatabaseError(connection);
+        m_stamp = stamp;
+        m_editor.headerStamp() = headerStamp;
     }
     m_editor.PendingColourSql = nullptr;
     SetColourSizeEditState(true);

@@ -140,7 +140,8 @@ public:
     // connection's transaction; another user's save since is refused with their name and the
     // sheet reloaded when the user wants.
     StampClaim claimStamp(qelvo::ado::Connection &connection, const QString &kind, const QString &key,
-                          qelvo::ado::RecordStamp &stamp, const QString &record);
+                          qelvo::ado::RecordStamp &stamp, const QString &record,
+                          const std::function<void()> &afterReload = {});
     // Drops the header's edit and opens the open sheet again as stored.
     void reloadSheet();
     // The edit stamp of the header as the sheet was opened or last saved here.

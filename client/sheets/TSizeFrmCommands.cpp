@@ -213,13 +213,17 @@ bool TSizeFrm::writeHeader(const QString &number, const QString &styleNo, bool &
 }
 
 StampClaim TSizeFrm::claimStamp(qelvo::ado::Connection &connection, const QString &kind, const QString &key,
-                                qelvo::ado::RecordStamp &stamp, const QString &record)
+                                qelvo::ado::RecordStamp &stamp, const QString &record,
+                                const std::function<void()> &afterReload)
 {
-    const StampClaim claim = ClaimStampOrAsk(
+    return ClaimStampOrAsk(
         connection, kind, key, stamp, m_services.data.cUserCode, record,
         [this](const QString &question) { return m_services.askYesNo(this, question); },
-        [this] { reloadSheet(); });
-    return claim;
+        [this, &afterReload] {
+            reloadSheet();
+            if (afterReload)
+                afterReload();
+        });
 }
 
 void TSizeFrm::reloadSheet()

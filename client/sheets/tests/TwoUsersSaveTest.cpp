@@ -2,6 +2,8 @@
 // header or size chart from the same stored version is refused with the first user's name,
 // and after a reload both changes are stored.
 #include "ClientDataSet.h"
+#include "ColourSizeModel.h"
+#include "ColourSizeTab.h"
 #include "SheetHeaderBoxes.h"
 #include "SheetSession.h"
 #include "SheetsTest.h"
@@ -37,12 +39,25 @@ void setChartValue(TSizeFrm &editor, int size, const QString &value)
     chart->setData(chart->index(0, SizeChartModel::ColumnOf(QString::number(size))), value);
 }
 
+void colourCommand(TSizeFrm &editor, const QString &name)
+{
+    editor.colourSizes().command(name)->trigger();
+    QApplication::processEvents();
+}
+
+void setQuantity(TSizeFrm &editor, int size, int quantity)
+{
+    ColourSizeModel *lines = editor.colourSizes().model();
+    lines->setData(lines->index(0, ColourSizeModel::FirstSize + size - 1), quantity);
+}
+
 QString chartValue(TSizeFrm &editor, int size)
 {
     return editor.sizeChart().beforeModel()->lines.value(0).value(QString::number(size)).toString();
 }
 
-// The sheet {T} of u1: sizes S, M, L and the line 胸围 50, 52, 54 before washing.
+// The sheet {T} of u1: sizes S, M, L, the colour R01 with 1, 2, 3 and the line 胸围 50, 52,
+// 54 before washing.
 class TwoUsersSaveTest : public SheetsTest
 {
 protected:
@@ -61,6 +76,12 @@ protected:
                                        {u"cPositionCN"_s, u"胸围"_s},
                                        {u"cSize"_s, sizes.at(i)},
                                        {u"fNum"_s, QString::number(50 + 2 * i)}});
+            insertRow(u"JqSize"_s, {{u"LID"_s, u"{T}"_s},
+                                    {u"iSerialNo"_s, 1},
+                                    {u"cColorNo"_s, u"R01"_s},
+                                    {u"cColor"_s, u"红"_s},
+                                    {u"cSize"_s, sizes.at(i)},
+                                    {u"fNum"_s, i + 1}});
         }
     }
 
@@ -80,6 +101,10 @@ protected:
     QString stored(const QString &column)
     {
         return value(u"SELECT %1 FROM JqTemplete WHERE MID = '{T}'"_s.arg(column)).toString();
+    }
+    int storedQuantity(const QString &size)
+    {
+        return value(u"SELECT fNum FROM JqSize WHERE LID = '{T}' AND cSize = ?"_s, {size}).toInt();
     }
     QString storedChart(const QString &size)
     {
@@ -145,27 +170,50 @@ TEST_P(TwoUsersSaveTest, TheSizeChartSavedByAnotherUserIsRefusedThenSavedAfterTh
     EXPECT_EQ(storedChart(u"M"_s).toDouble(), 53);
 }
 
+TEST_P(TwoUsersSaveTest, TheColoursSavedAtAnotherWorkstationAreRefusedAndTheEditKept)
+{
+    auto editor = openEditor(u"{T}"_s, TSizeFrm::ColoursAndSizes);
+    colourCommand(*editor, u"tbSizeColor_Edit"_s);
+    setQuantity(*editor, 2, 7);
+    secondUserSaves(u"colours"_s);
+    ASSERT_FALSE(HasFatalFailure());
+
+    answers = {false};
+    colourCommand(*editor, u"tbSizeColor_Save"_s);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.last().contains(u"颜色尺码已被[u1]于["_s)) << questions.last().toStdString();
+    EXPECT_EQ(storedQuantity(u"S"_s), 9);
+    EXPECT_EQ(storedQuantity(u"M"_s), 2);
+    EXPECT_EQ(editor->colourSizes().lines().lines.value(0).quantity(2), 7) << "the edit is kept";
+    EXPECT_TRUE(editor->colourSizes().command(u"tbSizeColor_Save"_s)->isEnabled());
+}
+
 QELVO_BACKEND_TESTS(TwoUsersSaveTest);
 
 // The second user's process: u2 opens {T} and changes the header's customer follower, or u1
-// at another workstation changes the chart's first size; then saves.
+// at another workstation changes the chart's or the colour's first size; then saves.
 TEST(SecondUser, DISABLED_OpensChangesAndSaves)
 {
     const QString what = SecondProcessValue(SaveVariable);
     ASSERT_FALSE(what.isEmpty()) << "run by TwoUsersSaveTest";
     SheetSession session;
-    // The chart is its maker's only: there the other one is u1 at another workstation.
+    // The chart and the colours are their maker's only: there the other one is u1 at another
+    // workstation.
     const QString failure =
         session.open(SecondProcessValue(MainVariable), SecondProcessValue(PicturesVariable),
-                     what == u"chart"_s ? u"u1"_s : u"u2"_s);
+                     what == u"header"_s ? u"u2"_s : u"u1"_s);
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     {
         TSizeFrm editor(session.services());
         editor.SheetMID = u"{T}"_s;
-        editor.StartTab = what == u"chart"_s ? TSizeFrm::SizeChart : 0;
+        editor.StartTab = what == u"chart"_s ? TSizeFrm::SizeChart : TSizeFrm::ColoursAndSizes;
         editor.show();
         QApplication::processEvents();
-        if (what == u"chart"_s) {
+        if (what == u"colours"_s) {
+            colourCommand(editor, u"tbSizeColor_Edit"_s);
+            setQuantity(editor, 1, 9);
+            colourCommand(editor, u"tbSizeColor_Save"_s);
+        } else if (what == u"chart"_s) {
             editor.sizeChart().askChartSide = [] { return std::optional<bool>(true); };
             chartCommand(editor, u"ToolButton25"_s);
             setChartValue(editor, 1, u"49"_s);
