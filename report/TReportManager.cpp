@@ -16,6 +16,7 @@
 #include "TWaitLoadingFrm.h"
 #include "platform/PlainFileName.h"
 #include "platform/ado/Catalogs.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/ScopedTransaction.h"
 
 #include <QAction>
@@ -763,7 +764,11 @@ void TReportManager::DesignClick()
     if (!currentRow() || refuseWhenLocked())
         return;
     bool found = false;
-    const QByteArray bytes = storedFile(Qry_Report->field(QStringLiteral("MID")).toText(), &found);
+    const QString designedKey = Qry_Report->field(QStringLiteral("MID")).toText();
+    // The stamp before the template, so that a save in between counts as one since.
+    m_designStamp =
+        qelvo::ado::RecordVersions::Read(m_data.ADOCon_Data, QStringLiteral("JqReport"), designedKey);
+    const QByteArray bytes = storedFile(designedKey, &found);
     if (!found) {
         m_data.sysMgr().WarningPop(Ary_Txt.value(15));
         return;
@@ -804,6 +809,25 @@ bool TReportManager::StoreDesigned(QString &mid, bool newEdition, const QByteArr
     }
     if (newEdition && !AppendEdition(mid))
         return false;
+    // A template replaced in place is written only over the version the designer opened.
+    qelvo::ado::RecordStamp stamp = m_designStamp;
+    if (!newEdition) {
+        namespace versions = qelvo::ado::RecordVersions;
+        const versions::Raise raised =
+            versions::RaiseFrom(connection, QStringLiteral("JqReport"), mid, stamp, m_data.cUser);
+        if (raised != versions::Raise::Written) {
+            QString reason = connection.errorText();
+            if (raised == versions::Raise::Refused) {
+                const qelvo::ado::RecordStamp savedBy =
+                    versions::Read(connection, QStringLiteral("JqReport"), mid);
+                reason = QStringLiteral("该报表已被[%1]于[%2]修改并保存,本次保存未写入。请重新设计该报表。")
+                             .arg(savedBy.man, savedBy.time);
+            }
+            connection.rollback();
+            m_data.sysMgr().ErrorPop(reason);
+            return false;
+        }
+    }
     // The file's store shows its own failure.
     if (!StoreReportFile(mid, m_designed.value(QStringLiteral("cReportTitle")).toString(), true,
                          templateBytes, QString()))
@@ -812,6 +836,8 @@ bool TReportManager::StoreDesigned(QString &mid, bool newEdition, const QByteArr
         m_data.sysMgr().ErrorPop(connection.errorText());
         return false;
     }
+    if (!newEdition)
+        m_designStamp = stamp;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ado/RecordVersions.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <QVariantMap>
@@ -128,5 +130,7 @@ private:
     bool m_browsing = true;
     // The values of the row being designed.
     QVariantMap m_designed;
+    // The edit stamp of the template being designed, as the designer opened it.
+    qelvo::ado::RecordStamp m_designStamp;
     QStringList Ary_Txt;
 };

@@ -12,6 +12,7 @@
 #include "draw/dialogs/ClassRunner.h"
 #include "draw/dialogs/OutOfSight.h"
 #include "libs/sqldb/MessageBoxTypes.h"
+#include "platform/ado/RecordVersions.h"
 
 #include "MaterialContext.h"
 
@@ -130,6 +131,8 @@ public:
     QString m_sUnit;
     // The material's key: empty for a new material; set after the first save.
     QString m_sMID;
+    // The stored material's edit stamp as loaded or last saved here.
+    qelvo::ado::RecordStamp m_stamp;
     QString m_sPicPath;
     QString m_sSourcePicPath;
     QString m_sColorValue;

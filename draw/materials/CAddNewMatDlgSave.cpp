@@ -122,6 +122,14 @@ bool CAddNewMatDlg::StoreMaterial(const std::function<void(CSQLDataSetBase &data
     MaterialRecords records(data);
     data.m_bError = 0;
     const bool adding = m_sMID.isEmpty();
+    // A stored material is written only over the version it was opened at.
+    qelvo::ado::RecordStamp stamp = m_stamp;
+    QString refusal;
+    if (!adding && !records.RaiseStamp(m_sMID, stamp, m_context->UserCode(), refusal)) {
+        if (!refusal.isEmpty())
+            m_context->ShowPopupMessage(614, MaterialText(61491), refusal, MaterialText(61745));
+        return false;
+    }
     if (adding) {
         AppendMaterialRow(AfxGuidToString(), m_sMaterialNo, m_sColorNo, m_sColor, m_sColorSystem);
         if (data.m_bError)
@@ -137,7 +145,10 @@ bool CAddNewMatDlg::StoreMaterial(const std::function<void(CSQLDataSetBase &data
     if (!m_sMID.isEmpty() && !data.m_bError)
         StoreSupplierRow(m_sMID, m_sMaterialNo);
     // A material put on a plate takes no colour variants.
-    return !data.m_bError && (onPlate || SaveVariants()) && transaction.commit();
+    if (data.m_bError || !(onPlate || SaveVariants()) || !transaction.commit())
+        return false;
+    m_stamp = stamp;
+    return true;
 }
 
 bool CAddNewMatDlg::RefuseEmptyRequired(const QString &bigTypeSuffix)
