@@ -829,9 +829,10 @@ bool TReportManager::StoreDesigned(QString &mid, bool newEdition, const QByteArr
     }
     if (newEdition && !AppendEdition(mid))
         return false;
-    // A template replaced in place is written only over the version the designer opened.
-    qelvo::ado::RecordStamp stamp = m_designStamp;
-    if (!newEdition) {
+    // A template replaced in place is written only over the version the designer opened; a
+    // new edition starts its own stamp.
+    qelvo::ado::RecordStamp stamp = newEdition ? qelvo::ado::RecordStamp() : m_designStamp;
+    {
         namespace versions = qelvo::ado::RecordVersions;
         const versions::Raise raised =
             versions::RaiseFrom(connection, QStringLiteral("JqReport"), mid, stamp, m_data.cUser);
@@ -856,8 +857,7 @@ bool TReportManager::StoreDesigned(QString &mid, bool newEdition, const QByteArr
         m_data.sysMgr().ErrorPop(connection.errorText());
         return false;
     }
-    if (!newEdition)
-        m_designStamp = stamp;
+    m_designStamp = stamp;
     return true;
 }
 

@@ -208,12 +208,7 @@ void ColourSizeTab::buildGrid()
         for (sizes.moveFirst(); !sizes.isEof(); sizes.moveNext())
             (m_lines.shownSizes() < ColourSizeLines::MaxSizes ? m_lines.sizes : m_pastSizes)
                 << text(sizes, "cSize");
-        if (!m_pastSizes.isEmpty())
-            m_editor.services().sys.WarningMSNPop(
-                u"该板单有%1个尺码,此处只显示前%2个;其余%3个尺码的数量保存时保持不变"_s
-                    .arg(m_lines.shownSizes() + m_pastSizes.size())
-                    .arg(ColourSizeLines::MaxSizes)
-                    .arg(m_pastSizes.size()));
+        m_editor.warnPastSizes(m_lines.shownSizes(), int(m_pastSizes.size()), u"数量"_s);
     }
     qelvo::ado::Recordset colours = SelectOrStop(
         connection,

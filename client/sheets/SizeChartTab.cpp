@@ -399,12 +399,7 @@ void SizeChartTab::LoadSizeChart()
                 drawing.scaled(QSize(160, 200), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     m_sizes = SizeChartStore::SheetSizes(connection, sheet, &m_sizesPastChart);
-    if (!m_sizesPastChart.isEmpty())
-        m_editor.services().sys.WarningMSNPop(
-            u"该板单有%1个尺码,尺寸表只显示前%2个;其余%3个尺码的尺寸保存时保持不变"_s
-                .arg(m_sizes.size() + m_sizesPastChart.size())
-                .arg(SizeChartLines::MaxSizes)
-                .arg(m_sizesPastChart.size()));
+    m_editor.warnPastSizes(int(m_sizes.size()), int(m_sizesPastChart.size()), u"尺寸"_s);
     for (BandedHeaderView *header : {m_beforeHeader, m_afterHeader}) {
         for (int i = 1; i <= SizeChartLines::MaxSizes; ++i) {
             const bool used = i <= m_sizes.size();

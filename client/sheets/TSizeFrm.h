@@ -144,6 +144,9 @@ public:
                           const std::function<void()> &afterReload = {});
     // Drops the header's edit and opens the open sheet again as stored.
     void reloadSheet();
+    // Tells, when a tab shows only the first of the sheet's sizes, that the others' values
+    // (what: "数量", "尺寸") are kept as stored.
+    void warnPastSizes(int shown, int past, const QString &what);
     // The edit stamp of the header as the sheet was opened or last saved here.
     qelvo::ado::RecordStamp &headerStamp() { return m_headerStamp; }
     static constexpr const char *HeaderStampKind = "JqTemplete";

@@ -237,6 +237,14 @@ void TSizeFrm::reloadSheet()
     openSheet(key);
 }
 
+void TSizeFrm::warnPastSizes(int shown, int past, const QString &what)
+{
+    if (past > 0)
+        m_services.sys.WarningMSNPop(
+            u"该板单有%1个尺码,此处只显示前%2个;其余%3个尺码的%4保存时保持不变"_s.arg(
+                QString::number(shown + past), QString::number(shown), QString::number(past), what));
+}
+
 TSizeFrm::HeaderEdit TSizeFrm::typedHeader() const
 {
     HeaderEdit typed;
