@@ -361,6 +361,9 @@ void TMainFrm::Print()
 {
     if (!m_preview)
         return;
+    // A series list never shown (its page was open already) is filled before it counts.
+    if (seriesList->count() == 0)
+        fillSeries();
     ReportPrinter printer(m_data, m_dataSets, *m_preview, Ary_Txt);
     printer.Print(this, cReportMID, cReportType, cPrintCondition, printOptions());
 }
