@@ -118,8 +118,8 @@ void CMainFrame::ApplyInformationPanels()
 {
     for (const int element : {61853, 61854, 61855, 61857, 61858})
         CheckStatusElement(element, m_informationPanels[size_t(element - FirstPanelCommand)]);
-    // The pattern table has its flag but is not applied here.
-    for (const int index : {0, 5, 4, 2, 1}) {
+    // The pattern table comes last: its ribbon check box shows it like the others.
+    for (const int index : {0, 5, 4, 2, 1, 3}) {
         QDockWidget *pane = m_panes.pane(kPanelPanes[index]);
         if (!pane)
             continue;
@@ -169,10 +169,20 @@ void CMainFrame::RoutePaneCommands()
 {
     m_commands->routeRange(FirstPanelCommand, FirstPanelCommand + 5, [this](int command) {
         const size_t chosen = size_t(command - FirstPanelCommand);
+        // A pane the user closed on its own title bar counts as off, so the next press shows it.
+        const QDockWidget *pane = m_panes.pane(kPanelPanes[chosen]);
+        if (pane && !pane->isVisible())
+            m_informationPanels[chosen] = 0;
         for (size_t panel = 0; panel < m_informationPanels.size(); ++panel)
             m_informationPanels[panel] = panel == chosen ? !m_informationPanels[panel] : 0;
         ApplyInformationPanels();
     });
+    // The ribbon's check boxes show which pane is open.
+    m_commands->updateRange(
+        FirstPanelCommand, FirstPanelCommand + 5, [this](int command, CommandState &state) {
+            const QDockWidget *pane = m_panes.pane(kPanelPanes[command - FirstPanelCommand]);
+            state.checked = pane && pane->isVisible();
+        });
     m_commands->route(32916, [this](int) {
         const bool shown = CQoBaseView::GetNavigatorShown();
         if (m_pNavigationDlg)
