@@ -234,6 +234,7 @@ private:
     qint64 handleMessage(const WindowMessage &message);
     void ShowAndRedraw();
     void BuildClassicMenus();
+    void RefreshInformationPanesWhenShown();
     void RouteDocumentCommands();
     // The row's view into the drawing with the row's steps around the switch.
     void StartToolRow(const ToolRow &row, CSketchloomDoc &document);

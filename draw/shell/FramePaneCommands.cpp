@@ -89,9 +89,10 @@ void CMainFrame::ShowTablePanes(int group)
 {
     const int paneId = TablePaneOfGroup(group);
     if (QDockWidget *pane = paneId ? m_panes.pane(paneId) : nullptr) {
+        // An information pane coming into view reloads on its own (RefreshInformationPanesWhenShown).
         if (group == 0 && m_app.m_pDocumentDialogs)
             m_app.m_pDocumentDialogs->RefreshFilePanel();
-        else if (InformationPanel *panel = PanelOf(pane))
+        else if (InformationPanel *panel = PanelOf(pane); panel && pane->isVisible())
             panel->Refresh();
         if (m_panes.ToggleAmong(paneId, kTablePaneSet) && group > 0)
             TakeWidthOnce(pane, paneId, kTablePaneWidth);
@@ -131,9 +132,12 @@ void CMainFrame::ApplyInformationPanels()
             continue;
         }
         CancelOpenToolEdit();
+        // A pane that comes into view reloads on its own (RefreshInformationPanesWhenShown); one in view
+        // reloads here.
+        const bool inView = pane->isVisible();
         pane->show();
         pane->raise();
-        if (panel)
+        if (panel && inView)
             panel->Refresh();
         m_wndTreeToolBar->hide();
         m_wndTreeToolBar->palette()->ClosePopups();
@@ -141,6 +145,21 @@ void CMainFrame::ApplyInformationPanels()
         m_inputBar->hide();
     }
     RecalcLayout();
+}
+
+void CMainFrame::RefreshInformationPanesWhenShown()
+{
+    // However a pane comes into view (its command, its check box, the pane menu), it shows the
+    // active drawing's content.
+    for (const int id : kPanelPanes) {
+        QDockWidget *pane = m_panes.pane(id);
+        if (!pane)
+            continue;
+        connect(pane, &QDockWidget::visibilityChanged, this, [pane](bool visible) {
+            if (InformationPanel *panel = PanelOf(pane); panel && visible)
+                panel->Refresh();
+        });
+    }
 }
 
 void CMainFrame::OnInformationPanelCancelled(size_t panel)
@@ -167,6 +186,7 @@ void CMainFrame::OnColourTableCancelled()
 
 void CMainFrame::RoutePaneCommands()
 {
+    RefreshInformationPanesWhenShown();
     m_commands->routeRange(FirstPanelCommand, FirstPanelCommand + 5, [this](int command) {
         const size_t chosen = size_t(command - FirstPanelCommand);
         // A pane the user closed on its own title bar counts as off, so the next press shows it.

@@ -5,6 +5,11 @@
 #include "CommandFrame.h"
 #include "FrameRibbon.h"
 #include "FrameScope.h"
+#include "GlobalHelpers.h"
+
+#include "draw/tools/pen/CCornerDartPane.h"
+#include "draw/tools/pen/CZqFreePenView.h"
+#include "draw/views/base/ViewRegistry.h"
 
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
@@ -14,11 +19,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStringEncoder>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -345,4 +355,171 @@ TEST(FrameBackstage, EntriesShowTheirCommandsStatesAndADisabledOneDoesNothing)
     EXPECT_EQ(rightsOpened, 1);
     EXPECT_FALSE(ribbon.backstageView()->isVisible());
     theApp.m_rights.m_bGovernor = 0;
+}
+
+TEST(FrameToolMenu, StitchLineTypesAndTheCornerDartPaneHaveTheirEntries)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    const RibbonBar &ribbon = *shown.frame->ribbonBar();
+    ASSERT_TRUE(ribbon.menuEntry(33227));
+    ASSERT_TRUE(ribbon.menuEntry(33228));
+    EXPECT_EQ(ribbon.menuEntry(33227)->text(), QStringLiteral("车缝线型工具"));
+    EXPECT_EQ(ribbon.menuEntry(33228)->text(), QStringLiteral("角省"));
+    ribbon.menuEntry(33227)->trigger();
+    EXPECT_EQ(ViewRegistry::ClassName(AfxGetActiveToolView()), QStringLiteral("CZqSewLineTypeView"));
+    EXPECT_EQ(shown.frame->m_nCurrentToolCmd, 33227);
+    EXPECT_TRUE(shown.state(33227).checked);
+    // The dart pane waits while the pen has handed its dart tool no seam.
+    EXPECT_FALSE(shown.state(33228).enabled);
+    shown.frame->StartFreePen();
+    auto *pen = qobject_cast<CZqFreePenView *>(AfxGetActiveToolView());
+    ASSERT_TRUE(pen);
+    EXPECT_FALSE(shown.state(33228).enabled);
+    CZqCurve &seam = pen->ConstructTool().CornerDart().m_Seam;
+    seam.Add(CZqPoint(0, 0, 0), 1);
+    seam.Add(CZqPoint(100, 0, 0), 1);
+    ASSERT_TRUE(shown.state(33228).enabled);
+    ribbon.menuEntry(33228)->trigger();
+    QApplication::processEvents();
+    auto *pane = pen->findChild<CCornerDartPane *>();
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(pane->tool, &pen->ConstructTool().CornerDart());
+    pane->close();
+}
+
+namespace {
+
+// The frame as the screen shows it, with the open popup menu drawn where it stands.
+void SaveWithPopup(QWidget &frame, QWidget *popup, const QString &name)
+{
+    QImage shot = frame.grab().toImage();
+    if (popup) {
+        QPainter painter(&shot);
+        painter.drawPixmap(frame.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+    }
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    shot.save(QStringLiteral(QELVO_SCREENSHOT_DIR "/") + name);
+}
+
+// The menu button of the menu category's panel with that caption.
+QToolButton *MenuButtonOf(const RibbonBar &ribbon, const QString &caption)
+{
+    for (QToolButton *button : ribbon.findChildren<QToolButton *>())
+        if (button->menu() && button->menu()->title() == caption && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+// Clicks the entry of the popup that the click on the button opens; the screenshot shows the
+// open popup first.
+void ClickMenuEntry(QWidget &frame, QToolButton &button, int command, const QString &shot)
+{
+    QTimer::singleShot(50, [&frame, command, shot] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *entry = EntryOf(*menu, command);
+        SaveWithPopup(frame, menu, shot);
+        if (!entry) {
+            menu->close();
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// A freshly opened drawing: each tool and window in at most three clicks (the tab, the menu
+// button, the entry; the strip's check box on the first tab).
+TEST(FrameThreeClicks, ToolsPicturesAndStripsFromAFreshDrawing)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    RibbonBar &ribbon = *shown.frame->ribbonBar();
+    QTabBar &tabs = *ribbon.tabBar();
+    const struct
+    {
+        const char *popup;
+        int command;
+        const char *view;
+        const char *shot;
+    } tools[] = {{"工具", 32951, "CZqZhNTixingView", "draw-ways-in-pocket.png"},
+                 {"装饰", 33036, "CZqDesaltView", "draw-ways-in-dodge.png"},
+                 {"装饰", 33007, "CZqZipSewView", "draw-ways-in-seam-walk.png"}};
+    for (const auto &tool : tools) {
+        document->SwitchToolView(QStringLiteral("CQoInitView"));
+        QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, tabs.tabRect(2).center());
+        QToolButton *button = MenuButtonOf(ribbon, QString::fromUtf8(tool.popup));
+        ASSERT_TRUE(button) << tool.popup;
+        ClickMenuEntry(*shown.frame, *button, tool.command, QString::fromLatin1(tool.shot));
+        EXPECT_EQ(ViewRegistry::ClassName(AfxGetActiveToolView()), QLatin1String(tool.view)) << tool.command;
+    }
+    // Hue, lightness and saturation: its dialog.
+    QString dialogTitle;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            dialogTitle = dialog->metaObject()->className();
+            SaveWithPopup(*shown.frame, dialog, QStringLiteral("draw-ways-in-hue.png"));
+            dialog->reject();
+        }
+    });
+    poll.start(20);
+    ClickMenuEntry(*shown.frame, *MenuButtonOf(ribbon, QStringLiteral("图像")), 33026,
+                   QStringLiteral("draw-ways-in-picture-menu.png"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogTitle.isEmpty(); }, 2000));
+    poll.stop();
+    EXPECT_EQ(dialogTitle, QStringLiteral("CDaoBrightDlg"));
+    // Effect matching stands in the same popup, enabled for product style drawings only.
+    EXPECT_EQ(ribbon.menuEntry(33219)->isEnabled(), shown.state(33219).enabled);
+    // The style template strip: the first tab's check box.
+    QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, tabs.tabRect(0).center());
+    QTest::mouseClick(ribbon.checkBox(61911), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.frame->pictureStrip(1)->isVisible());
+    SaveWithPopup(*shown.frame, nullptr, QStringLiteral("draw-ways-in-style-templates.png"));
+}
+
+// The frame's pane menu names every dock and strip, and a pane shown from it stands at a size
+// to work in, not as a bare title bar.
+TEST(FramePaneMenu, EveryRowHasATitleAndAShownPaneItsWorkingSize)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    std::unique_ptr<QMenu> menu(shown.frame->createPopupMenu());
+    ASSERT_TRUE(menu);
+    int rows = 0;
+    for (QAction *row : menu->actions()) {
+        if (row->isSeparator() || !row->isVisible())
+            continue;
+        ++rows;
+        EXPECT_FALSE(row->text().trimmed().isEmpty()) << "an untitled row";
+    }
+    EXPECT_GE(rows, 20);
+    for (QDockWidget *dock : shown.frame->findChildren<QDockWidget *>()) {
+        if (dock->isVisible() || !dock->toggleViewAction()->isVisible())
+            continue;
+        dock->toggleViewAction()->trigger();
+        QApplication::processEvents();
+        if (!dock->isVisible())
+            continue;
+        // A strip keeps its own height; a pane stands at least at its panel's minimum size.
+        EXPECT_GT(dock->height(), 60) << dock->windowTitle().toStdString();
+        EXPECT_GE(dock->width(), 23) << dock->windowTitle().toStdString();
+        if (QWidget *content = dock->widget()) {
+            EXPECT_GE(dock->height(), std::min(content->minimumSizeHint().height(), 400))
+                << dock->windowTitle().toStdString();
+        }
+        dock->toggleViewAction()->trigger();
+        QApplication::processEvents();
+    }
 }
