@@ -218,6 +218,8 @@ void TExcel::import(Run &run)
     try {
         if (!run.book.open(path) || !run.book.activate(1))
             fail();
+        if (!run.book.notice().isEmpty())
+            m_sys.WarningMSNPop(run.book.notice());
         run.columnCount = run.book.usedColumns();
         run.lastRow = run.book.usedRows();
         qelvo::ado::Recordset columns(connection);

@@ -307,6 +307,8 @@ void TSizeFrm::ExcelRuleSettingClick()
     Spreadsheet book;
     if (!book.open(file))
         m_services.sys.RefuseWith(book.errorText());
+    if (!book.notice().isEmpty())
+        m_services.sys.WarningMSNPop(book.notice());
     QList<TempleteFieldInfo> fields;
     for (const ImportViewColumn &column : SheetImportColumns())
         fields << TempleteFieldInfo{column.caption, column.fieldName};

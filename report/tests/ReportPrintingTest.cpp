@@ -21,13 +21,18 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 using namespace ReportModel;
@@ -575,6 +580,95 @@ TEST_P(ReportPrintingTest, ThePreviewWindowShowsThePagesAndExportsThem)
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes.first().first, MessageBoxPresenter::BoxKind::Error);
     EXPECT_TRUE(boxes.boxes.first().second.contains(u"no folder"_s));
+}
+
+TEST_P(ReportPrintingTest, ThePreviewExportsAWorkbookFindsTextAndKeepsThePreparedReport)
+{
+    run(u"DELETE FROM JqReport WHERE cReportType <> 'QO_R_T_151'"_s);
+    QTemporaryDir output;
+    DialogPreviewPresenter dialogs(prompts, boxes);
+    TMainFrm window(*data, dataSets());
+    window.setPreview(&dialogs);
+    window.cRprtType = u"Template"_s;
+    window.cPrintCondition = sheet;
+    ASSERT_TRUE(window.LoadReports());
+    window.show();
+    QList<PreparedPage> printed;
+    QList<PreparedPage> reopened;
+    int outlinePages = -1;
+    QTimer::singleShot(0, [&] {
+        auto *preview = qobject_cast<ReportPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        printed = preview->pages();
+        const auto trigger = [&](const char *name) {
+            if (QAction *action = preview->findChild<QAction *>(QLatin1String(name)))
+                action->trigger();
+            else
+                ADD_FAILURE() << "no action " << name;
+        };
+        prompts.fileToSave = output.filePath(u"notice.xlsx"_s);
+        trigger("exportWorkbook");
+        prompts.fileToSave = output.filePath(u"notice.pdf"_s);
+        trigger("exportPdf");
+        // The quick export repeats the last kind beside the last file, never over it.
+        trigger("quickExport");
+        auto *find = preview->findChild<QLineEdit *>(u"findText"_s);
+        find->setText(u"样品通知单"_s);
+        trigger("findNext");
+        find->setText(u"没有这段文字"_s);
+        trigger("findNext");
+        trigger("showOutline");
+        auto *outline = preview->findChild<QTreeWidget *>(u"outline"_s);
+        outlinePages = outline->isVisible() ? outline->topLevelItemCount() : -1;
+        preview->resize(1300, 740);
+        QCoreApplication::processEvents();
+        preview->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR) + u"/reporter-preview-outline.png"_s);
+        prompts.fileToSave = output.filePath(u"notice.qrp"_s);
+        trigger("savePrepared");
+        QFile damaged(output.filePath(u"damaged.qrp"_s));
+        damaged.open(QIODevice::WriteOnly);
+        damaged.write("QELVO-PREPARED\0\0");
+        damaged.close();
+        prompts.fileToOpen = damaged.fileName();
+        trigger("openPrepared");
+        prompts.fileToOpen = output.filePath(u"notice.qrp"_s);
+        trigger("openPrepared");
+        reopened = preview->pages();
+        preview->reject();
+    });
+    QTest::mouseClick(window.printButton, Qt::LeftButton);
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(outlinePages, printed.size());
+    ASSERT_EQ(reopened.size(), printed.size());
+    EXPECT_EQ(reopened.first().items.size(), printed.first().items.size());
+
+    QStringList shown;
+    for (const auto &box : boxes.boxes)
+        shown << box.second;
+    ASSERT_EQ(shown.size(), 3) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.at(0).startsWith(u"已导出到"_s) && shown.at(0).contains(u"报表预览.pdf"_s));
+    EXPECT_EQ(shown.at(1), u"找不到“没有这段文字”。"_s);
+    EXPECT_TRUE(shown.at(2).contains(u"damaged.qrp"_s) && shown.at(2).contains(u"损坏"_s));
+    EXPECT_TRUE(pdfText(output.filePath(u"报表预览.pdf"_s)).contains(u"样品通知单"_s));
+
+    // The workbook holds the texts the PDF shows, word for word.
+    QProcess python;
+    python.start(QStringLiteral(QELVO_PYTHON3),
+                 {QStringLiteral(QELVO_READ_WORKBOOK), output.filePath(u"notice.xlsx"_s)});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QJsonObject cells =
+        QJsonDocument::fromJson(python.readAllStandardOutput()).object()[u"cells"_s].toObject();
+    QStringList workbookWords;
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        workbookWords << it.value()[u"value"_s].toVariant().toString().split(QRegularExpression(u"\\s+"_s),
+                                                                             Qt::SkipEmptyParts);
+    QStringList pdfWords =
+        pdfText(output.filePath(u"notice.pdf"_s)).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    ASSERT_FALSE(pdfWords.isEmpty());
+    workbookWords.sort();
+    pdfWords.sort();
+    EXPECT_EQ(workbookWords, pdfWords);
 }
 
 QELVO_BACKEND_TESTS(ReportPrintingTest);

@@ -7,10 +7,12 @@
 #include "TempleteInputRules.h"
 #include "WorkbookScript.h"
 
+#include "platform/OfficeConverter.h"
 #include "platform/Spreadsheet.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -186,6 +188,25 @@ TEST_P(TemplateSheetImportTest, TheEditorsRuleDialogImportsEverySheetBlockAndSho
     const auto *model = editor->colourSizes().model();
     EXPECT_EQ(model->headerData(ColourSizeModel::FirstSize + 2, Qt::Horizontal).toString(), u"L"_s);
     EXPECT_TRUE(editor->colourSizes().cxGrid5()->isColumnHidden(ColourSizeModel::FirstSize + 3));
+}
+
+TEST_P(TemplateSheetImportTest, AStylePictureInAnXlsReachesTheImportedSheet)
+{
+    // The workbook as LibreOffice saves it as .xls; the import reads it through LibreOffice too.
+    writeBook({BlockCells()});
+    OfficeConverter office(XlsReaders::standard());
+    QString error;
+    const QString converted = office.convert(file, u"xls:MS Excel 97"_s, u"xls"_s, &error);
+    ASSERT_FALSE(converted.isEmpty()) << error.toStdString();
+    file = dir.filePath(u"板单.xls"_s);
+    ASSERT_TRUE(QFile::copy(converted, file));
+    EXPECT_TRUE(importBook());
+    const QString sheet = sheetKey(u"A01"_s);
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_EQ(sheetValue(u"A01"_s, u"cCompStyleNo"_s).toString(), u"S-1"_s);
+    EXPECT_TRUE(value(u"SELECT iPicture FROM jqerppictur.JqPicture WHERE LID = ?"_s, {sheet})
+                    .toByteArray()
+                    .startsWith("BM"));
 }
 
 TEST_P(TemplateSheetImportTest, SkippedBlocksAreCountedIntoTheSummary)
