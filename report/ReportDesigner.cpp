@@ -156,12 +156,11 @@ ReportDesigner::ReportDesigner(QWidget *parent)
     layout->addWidget(split, 1);
     layout->addWidget(statusLabel);
 
-    connect(tree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *, QTreeWidgetItem *previous) {
-                if (previous)
-                    takeEdits();
-                showSelected();
-            });
+    connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *, QTreeWidgetItem *) {
+        // The editors still show the item being left: they go to it, never to the new one.
+        takeEdits();
+        showSelected();
+    });
     connect(canvas, &DesignCanvas::objectPicked, this, [this](Object *object) {
         takeEdits();
         selectObject(object);
@@ -207,6 +206,7 @@ void ReportDesigner::rebuildTree()
     m_page = nullptr;
     m_band = nullptr;
     m_object = nullptr;
+    m_item = nullptr;
     QSignalBlocker blocker(tree);
     tree->clear();
     for (const auto &page : m_report.pages) {
@@ -266,7 +266,8 @@ Page *ReportDesigner::pageShown() const
 void ReportDesigner::showSelected()
 {
     m_showing = true;
-    const QTreeWidgetItem *item = tree->currentItem();
+    QTreeWidgetItem *item = tree->currentItem();
+    m_item = item;
     const int level = item ? item->data(0, LevelRole).toInt() : -1;
     m_page = nullptr;
     m_band = nullptr;
@@ -326,7 +327,7 @@ void ReportDesigner::showSelected()
 
 void ReportDesigner::takeEdits()
 {
-    if (m_showing)
+    if (m_showing || !m_item)
         return;
     const QString name = nameEdit->text().trimmed();
     canvas->update();
@@ -374,8 +375,8 @@ void ReportDesigner::takeEdits()
             break;
         }
     }
-    if (QTreeWidgetItem *item = tree->currentItem(); item && !name.isEmpty())
-        item->setText(0, name);
+    if (m_item && !name.isEmpty())
+        m_item->setText(0, name);
 }
 
 void ReportDesigner::addPage()

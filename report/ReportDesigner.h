@@ -87,6 +87,8 @@ private:
     ReportModel::Page *m_page = nullptr;
     ReportModel::Band *m_band = nullptr;
     ReportModel::Object *m_object = nullptr;
+    // The tree item the editors show; their edits go back to it.
+    QTreeWidgetItem *m_item = nullptr;
     bool m_showing = false;
     QString m_shownFamily;
 };
