@@ -63,7 +63,9 @@ TEST_P(RecordVersionsTest, ARaiseRolledBackLeavesTheStampAsItWas)
     ASSERT_TRUE(connection().rollback());
     EXPECT_EQ(RecordVersions::Read(connection(), QStringLiteral("TBX_File"), QStringLiteral("M1")).version,
               0);
-    connection().execute(QStringLiteral("DROP TABLE QoRecordVersion"));
+    // A statement that fails is a failed raise, not a refusal.
+    refuseWhen(connection(), QStringLiteral("RefuseStamps"), QStringLiteral("INSERT"),
+               QStringLiteral("QoRecordVersion"), QStringLiteral("1 = 1"));
     RecordStamp lost;
     EXPECT_EQ(raise(lost, QStringLiteral("ann")), RecordVersions::Raise::Failed);
 }
