@@ -16,8 +16,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QShortcut>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -422,16 +420,7 @@ void RibbonBar::addCategory(RibbonCategory category)
         row->addWidget(rule);
     }
     row->addStretch(1);
-    // A page wider than the screen scrolls sideways instead of widening the window past it.
-    auto *scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroller->viewport()->setAutoFillBackground(false);
-    scroller->setWidget(page);
-    scroller->setMinimumHeight(page->sizeHint().height() + scroller->horizontalScrollBar()->sizeHint().height());
-    m_pages->addWidget(scroller);
+    m_pages->addWidget(page);
     m_tabs->addTab(SplitKeyTip(category.caption).text);
     m_categories.push_back(std::move(category));
     refreshSearchTexts();
