@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test check-headers bench clean
 
 all: build
 
@@ -20,18 +20,21 @@ run: build
 	@bash scripts/run-client $(BUILD_DIR)
 
 # No folder includes a header of a folder above it; the docs name only what the tree holds
-# (scripts/check-docs); every header changed since the last passing run compiles alone and no
-# two headers share a name (scripts/check-headers); tests run headless, with the system's
+# (scripts/check-docs); tests run headless, with the system's
 # python3 and openssl before user-level shims; then the road of one request in real windows
 # (scripts/road-test, under Xvfb) on SQLite and PostgreSQL, and the demo tour of a newcomer's
 # first hour (scripts/demo-tour).
 test: build
 	@python3 scripts/check-layers
-	@bash scripts/check-docs
-	@bash scripts/check-headers $(BUILD_DIR)
+	@python3 scripts/check-docs
 	@env QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --timeout 300
 	@env PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg python3 scripts/road-test --build $(BUILD_DIR)
 	@env PATH=/usr/bin:/bin:$$PATH python3 scripts/demo-tour --build $(BUILD_DIR)
+
+# Every header compiles alone and no two headers share a name (scripts/check-headers): long on
+# the whole tree, so kept out of `make test`; after one passing run only changed headers compile.
+check-headers: build
+	@bash scripts/check-headers $(BUILD_DIR)
 
 # Every benchmark once, in a temporary folder of its own, with a throwaway PostgreSQL server.
 bench: build

@@ -14,6 +14,7 @@
 #include "TSysMgr.h"
 #include "TickColumnModel.h"
 #include "UserAccountStore.h"
+#include "platform/ado/Connection.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -105,9 +106,9 @@ bool BasicSizePage::editing() const
 
 void BasicSizePage::openSizes()
 {
-    if (!m_sizes->open(u"SELECT * FROM JqBasicSize WHERE cBranchCode = ? ORDER BY iSerialNo"_s,
-                       QVariantList{QString::fromLatin1(UserAccountStore::DefaultBranchCode)}))
-        StopOnDatabaseError(m_sizes->errorText());
+    DataSetOrStop(*m_sizes,
+                  m_sizes->open(u"SELECT * FROM JqBasicSize WHERE cBranchCode = ? ORDER BY iSerialNo"_s,
+                                QVariantList{QString::fromLatin1(UserAccountStore::DefaultBranchCode)}));
 }
 
 void BasicSizePage::cxTabSheet11Show()
@@ -199,21 +200,31 @@ void BasicSizePage::Size_DeleteClick()
     if (!services.askYesCancel(&m_frame, u"\r\n"_s + services.sys.DeletedConfirm()))
         return;
     // Deleted at once: the cached delete goes out with nothing else pending.
-    if (!m_sizes->deleteRecord() || !m_sizes->applyUpdates())
-        StopOnDatabaseError(m_sizes->errorText());
+    DataSetOrStop(*m_sizes, m_sizes->deleteRecord() && m_sizes->applyUpdates());
     services.sys.SuccessMSNPop(m_frame.Ary_Txt.value(30));
 }
 
 void BasicSizePage::Size_SaveClick()
 {
     const SheetServices &services = m_frame.services();
-    if (m_panel->box(u"cSize"_s)->text().isEmpty()) {
-        m_panel->box(u"cSize"_s)->setFocus();
+    QLineEdit *size = m_panel->box(u"cSize"_s);
+    if (size->text().isEmpty()) {
+        size->setFocus();
         services.sys.RefuseWith(m_frame.Ary_Txt.value(128));
     }
+    // Sizes are picked by name: one name (any case) once in the branch.
+    const QVariant others = services.data.ADOConnection1().scalar(
+        u"SELECT COUNT(*) FROM JqBasicSize WHERE UPPER(cSize) = UPPER(?) AND cBranchCode = ? AND MID <> ?"_s,
+        QVariantList{size->text().trimmed(), m_sizes->field(u"cBranchCode"_s).toText(),
+                     m_sizes->field(u"MID"_s).toText()});
+    if (!others.isValid())
+        StopOnDatabaseError(services.data.ADOConnection1().errorText());
+    if (others.toInt() > 0) {
+        size->setFocus();
+        services.sys.RefuseWith(u"尺码“%1”已存在，请重新输入"_s.arg(size->text().trimmed()));
+    }
     m_panel->store(*m_sizes);
-    if (!m_sizes->post() || !m_sizes->applyUpdates())
-        StopOnDatabaseError(m_sizes->errorText());
+    DataSetOrStop(*m_sizes, m_sizes->post() && m_sizes->applyUpdates());
     services.sys.SuccessMSNPop(m_frame.Ary_Txt.value(44));
     setEditState(false);
 }

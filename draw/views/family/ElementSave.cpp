@@ -108,6 +108,7 @@ bool SaveSelectionAsElement(CQoViewHost &host, CZqLayer &layer, QPoint device, c
             ShowWriteError(path);
         } else {
             CAddDecorProcessDlg dialog(owner);
+            dialog.SetPicturePath(path);
             if (dialog.DoModal() == CAddDecorProcessDlg::ResultOk && host.DataSet()) {
                 host.DataSet()->DaoSaveBasicToElement(AfxGuidToString(), category, path,
                                                       QStringLiteral("Basic"), dialog.m_strDescription);
