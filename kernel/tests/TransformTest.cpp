@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 constexpr double kEps = 1e-9;
@@ -151,6 +153,13 @@ TEST(Transform, OneMirrorForPointsAndElements)
         curve.Add(CZqPoint(c.p.x + 1, c.p.y, 0), 1);
         curve.Symmetry(c.a, c.b);
         ExpectPt(curve.GetPoint(0), c.x, c.y);
+    }
+    // A point 0.0025 off the axis in x and y keeps its place to the last bit; one 0.015 off is
+    // mirrored.
+    for (const auto &[x, y, stays] : {std::tuple{3.3, 3.305, true}, std::tuple{3.3, 3.33, false}}) {
+        CZqPoint near(x, y, 0);
+        ZqGeom::MirrorPoint(CZqPoint(0, 0, 0), CZqPoint(10, 10, 0), near);
+        EXPECT_EQ(near.x == x && near.y == y, stays) << x << "," << y;
     }
     CZqPoint none;
     ZqGeom::MirrorPoint(CZqPoint(0, 0, 0), CZqPoint(0, 10, 0), none);

@@ -113,12 +113,8 @@ CTextInputDlg::CTextInputDlg(TextTool *engine, CQoViewHost &host)
     BuildControls();
 }
 
-CTextInputDlg::~CTextInputDlg()
-{
-    TextInputSettings &settings = m_host.TextSettings();
-    if (settings.openDialog == this)
-        settings.openDialog = nullptr;
-}
+// The host's open-dialog pointer clears itself; the host may be gone when a deferred delete runs.
+CTextInputDlg::~CTextInputDlg() = default;
 
 TextTool *CTextInputDlg::Engine() const
 {

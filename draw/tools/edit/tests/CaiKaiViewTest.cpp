@@ -67,7 +67,7 @@ struct CutOpenFixture : ReshapeFixture
         Click(Ko + 50, Ko + 100);
         ASSERT_EQ(layer.GetLInfoApt().GetSize(), 1);
         RightClick();
-        EXPECT_EQ(host.OpMode().current, CZqCaiKaiTool::kOpMode);
+        EXPECT_EQ(tool->GetCurOpMode(), CZqCaiKaiTool::kOpMode);
         Press(Ko + 30, Ko + 30);
         MoveTo(Ko + 10, Ko + 30);
     }

@@ -273,7 +273,7 @@ TEST(PenAdjust, ClosingTheViewKeepsTheEditWithoutAStep)
     EXPECT_EQ(f.Points(), (QList<QPointF>{{0, 0}, {50, 20}, {100, 0}}));
     EXPECT_EQ(f.layer.GetCurFileIndex(), step);
     EXPECT_EQ(f.layer.GetReDoState(), 0);
-    EXPECT_EQ(f.view->OpMode().current, -1);
+    EXPECT_EQ(f.document.Host().OpMode().current, -1);
 }
 
 TEST(PenAdjust, TheMainFramesCancelThrowsTheEditAway)
