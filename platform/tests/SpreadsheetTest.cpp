@@ -226,9 +226,9 @@ TEST_F(SpreadsheetTest, AnXlsMadeByTheOfficeProgramKeepsPicturesSizesAndTakesMar
               QStringLiteral("FF0000FF"));
     EXPECT_EQ(marks[QStringLiteral("comments")].toObject()[QStringLiteral("Pictures!A5")].toString(),
               skipped);
-    // The office program keeps the solid fill as a colour of its own, not as the index.
-    EXPECT_FALSE(
-        marks[QStringLiteral("fills")].toObject()[QStringLiteral("Pictures!row30")].toVariant().isNull());
+    // Colour index 4 is bright green, also after the office program made a colour of its own of it.
+    EXPECT_EQ(marks[QStringLiteral("fills")].toObject()[QStringLiteral("Pictures!row30")].toString(),
+              QStringLiteral("00FF00"));
     EXPECT_EQ(marks[QStringLiteral("images")].toObject()[QStringLiteral("Pictures")].toInt(), 3);
 }
 
@@ -284,7 +284,9 @@ TEST_F(SpreadsheetTest, ARowWithoutElementMarkedBeforeAMarkedRowKeepsTheSheetWho
         ASSERT_TRUE(book.save()) << book.errorText().toStdString();
     }
     const QJsonObject after = MarksOf(file);
-    EXPECT_EQ(after[QStringLiteral("fills")].toObject()[QStringLiteral("Sheet!row3")].toInt(), 4);
+    EXPECT_EQ(after[QStringLiteral("fills")].toObject()[QStringLiteral("Sheet!row3")].toString(),
+              QStringLiteral("00FF00"))
+        << "colour index 4 is bright green";
     EXPECT_EQ(after[QStringLiteral("fonts")].toObject()[QStringLiteral("Sheet!row5")].toString(),
               QStringLiteral("FFFF0000"));
     Spreadsheet reread;
