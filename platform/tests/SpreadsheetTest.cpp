@@ -246,17 +246,22 @@ TEST_F(SpreadsheetTest, XlsReadersThatCrashHangOrFloodAreRefusedWithAMessage)
     for (const bool asOffice : {false, true}) {
         XlsReaders readers = CellReader();
         (asOffice ? readers.officeProgram : readers.cellsProgram) = QStringLiteral(XLS_READER_STAND_IN);
-        readers.limits.seconds = 1;
         readers.limits.memoryBytes = qint64(256) * 1024 * 1024;
         readers.limits.outputBytes = qint64(4) * 1024 * 1024;
         for (const auto &fault : faults) {
             SCOPED_TRACE(std::string(asOffice ? "office " : "cells ") + fault.fault);
             qputenv("QELVO_STAND_IN_FAULT", fault.fault);
+            // Only the hanging reader meets the time limit; the others end on their own fault
+            // long before a loaded machine could make them meet it.
+            const bool hangs = std::string(fault.fault) == "hang";
+            readers.limits.seconds = hangs ? 1 : 60;
             QElapsedTimer clock;
             clock.start();
             Spreadsheet book(readers);
             EXPECT_FALSE(book.open(workbook));
-            EXPECT_LT(clock.elapsed(), 2500);
+            if (hangs) {
+                EXPECT_LT(clock.elapsed(), 2500);
+            }
             EXPECT_TRUE(book.errorText().contains(QString::fromUtf8(fault.reason)))
                 << book.errorText().toStdString();
             EXPECT_EQ(book.sheetCount(), 0);
