@@ -1,15 +1,18 @@
 // The drawing program's windows fit the screen it runs on (1366x768 and 1600x1000 among them):
 // the stitch window on each page with every control inside it and the effect-fill dialog lie
-// whole on the screen. A picture of the screen of each is kept.
+// whole on the screen, and the library pane keeps its width. A picture of the screen of each
+// is kept.
 #include "ProgramFrame.h"
 
 #include "draw/dialogs/small/CStitchDlg.h"
 #include "draw/imaging/CEffectFillDlg.h"
 #include "draw/shell/CToolTreeDlg.h"
 #include "draw/shell/CTreeToolBar.h"
+#include "draw/shell/FramePanes.h"
 #include "draw/shell/PaletteEntries.h"
 
 #include <QDir>
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabWidget>
@@ -94,4 +97,25 @@ TEST(WindowsOnScreen, TheStitchWindowAndTheEffectFillLieWholeOnTheScreen)
     ExpectControlsInside(*effect, *effect, "effect fill");
     SaveScreen(QStringLiteral("effect-fill"));
     effect->close();
+}
+
+// The library pane the strip's first library command opens, docked beside the strip in a frame
+// of 1366 x 768, keeps its width and lies whole inside the frame: the frame's narrowing on a small
+// screen squeezes the drawing, not the pane.
+TEST(WindowsOnScreen, TheLibraryPaneKeepsItsWidthBesideTheStrip)
+{
+    ProgramFrame shown;
+    ASSERT_TRUE(shown.document);
+    shown.frame->setGeometry(QRect(0, 0, 1366, 768));
+    shown.frame->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(shown.frame->commands().execute(32866));
+    QApplication::processEvents();
+    QDockWidget *pane = shown.frame->framePanes().pane(FramePanes::GraphicsLibraryPane);
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(pane->isVisible());
+    EXPECT_EQ(shown.frame->dockWidgetArea(pane), Qt::RightDockWidgetArea);
+    EXPECT_GE(pane->width(), 150);
+    EXPECT_TRUE(shown.frame->rect().contains(QRect(pane->mapTo(shown.frame.get(), QPoint()), pane->size())))
+        << shown.frame->width() << " wide frame";
 }
