@@ -143,6 +143,10 @@ public:
     void OnUpdateEditRedo(bool &enabled) const;
     // The zoom combo box's list, "800%" to "10%" and "Auto" at indexes 0 to 10.
     static QStringList ZoomBoxEntries();
+    // The zoom as a percentage: device pixels per hundred layer units.
+    int ZoomPercentage() const;
+    // Puts the zoom into the frame's zoom box while this view is the active one.
+    void ShowZoomInBox();
     void OnZoomCombo();
     void OnZoomOutStep();
     void OnZoomInStep();
