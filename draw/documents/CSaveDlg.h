@@ -1,6 +1,8 @@
 // The save dialog of a plain drawing (dialog 567): stores the active document's working file
-// as a new TBX_File row, or into the drawing row of a task the user picks, together with the
-// template-sheet mark and the edit-log row, in one transaction. It ends with IDOK only after
+// as a new TBX_File row, or into the drawing row of a task the user picks, with the drawing's
+// extension, picture and thumbnail, the template-sheet mark and the edit-log row, in one
+// transaction; the saved drawing joins Recent Files. A name longer than NameLength is refused
+// with a message, never cut. It ends with IDOK only after
 // that transaction was committed; on any failure the dialog stays open and the document keeps
 // the binding it had.
 #pragma once
@@ -19,7 +21,7 @@ class CSaveDlg : public CBCGPBaseLanguageDlg
 
 public:
     static constexpr int TemplateId = 567;
-    static constexpr int NameLength = 16;
+    static constexpr int NameLength = 64;
 
     CSaveDlg();
 
@@ -55,6 +57,7 @@ private:
     bool SaveToRecord(CSketchloomDoc &document);
     void SetDocumentSaved(CSketchloomDoc &document, const QString &key);
     bool MarkTemplateSheet(CSketchloomDoc &document);
+    static bool MarkDrawingExtension(const QString &key);
     static QString GetStoredFileName(const QString &stored);
     void LockFilledBoxes();
     // The categories the user has given his drawings.

@@ -188,6 +188,12 @@ storeUniqueRule(u"cName"_s, u"String"_s, u"0"_s);
                                    }}));
         EXPECT_EQ(count(u"ImportTarget"_s), before);
         EXPECT_EQ(lastBox(), u"导入出错！原因可能是数据起始行数设置不正确或者数据类型设置不正确！"_s);
+
+        // Blank number cells stay blank, not 0.
+        import(workbook(QJsonArray{QJsonArray{u"Name"_s, u"Price"_s, u"Count"_s},
+                                   QJsonArray{u"blank"_s, u""_s, u" "_s}, QJsonArray{u"zero"_s, 0, 0}}));
+        EXPECT_EQ(count(u"ImportTarget"_s, u"cName = 'blank' AND fPrice IS NULL AND iCount IS NULL"_s), 1);
+        EXPECT_EQ(count(u"ImportTarget"_s, u"cName = 'zero' AND fPrice = 0 AND iCount = 0"_s), 1);
     }
 
     TEST_P(ImportEngineTest, DuplicatesAreImportedSkippedMarkedOrStopTheImport)

@@ -4,8 +4,10 @@
 // outermost scope closes on a drawing that changed since its last snapshot (selection and
 // display changes aside), an edit was left without its undo step: the scope stores the
 // snapshot, so the next save carries the edit, and reports it to the view host; a message that
-// changed nothing stores nothing. While undo and redo are blocked (a tool holds a temporary edit
-// open, CStorageFormat::SetReDoState), the scope stores nothing: that tool's finish does.
+// changed nothing stores nothing. The scope counts the steps its message stored: more than one
+// is reported to the view host, as one gesture is one undo step. While undo and redo are blocked (a tool
+// holds a temporary edit open, CStorageFormat::SetReDoState), the scope stores nothing: that tool's finish
+// does.
 #pragma once
 
 class CQoBaseView;
