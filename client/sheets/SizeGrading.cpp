@@ -32,9 +32,12 @@ int decimalPlaces(const QString &text)
 }
 
 // A sum or difference of decimal texts at the precision of its operands, so that 74.4 - 72
-// reads "2.4", not the binary remainder "2.40000000000001".
-QString decimalText(double value, int places)
+// reads "2.4", not the binary remainder "2.40000000000001". Inch texts are fractions: their
+// sums are written as they come out and become fractions again.
+QString decimalText(double value, int places, bool inch)
 {
+    if (inch)
+        return FloatToStr(value);
     const double scale = std::pow(10.0, qBound(0, places, 10));
     return FloatToStr(std::round(value * scale) / scale);
 }
@@ -79,12 +82,12 @@ void ApplyIncrements(QVariantMap &line, int sizeCount, int base, bool incrementT
             const QString valueText = line.value(valueKey(i)).toString();
             const double increment = FractionTextToFloat(valueText) - FractionTextToFloat(baseText);
             const int places = qMax(decimalPlaces(valueText), decimalPlaces(baseText));
-            line.insert(incrementKey(i), inchText(decimalText(increment, places), inch));
+            line.insert(incrementKey(i), inchText(decimalText(increment, places, inch), inch));
         } else if (i != base) {
             const QString incrementText = line.value(incrementKey(i)).toString();
             const double value = FractionTextToFloat(baseText) + FractionTextToFloat(incrementText);
             const int places = qMax(decimalPlaces(incrementText), decimalPlaces(baseText));
-            line.insert(valueKey(i), inchText(decimalText(value, places), inch));
+            line.insert(valueKey(i), inchText(decimalText(value, places, inch), inch));
         }
     }
 }
@@ -130,8 +133,9 @@ bool ApplyGradingStep(QVariantMap &line, const QString &step, int sizeCount, int
     const int last = qMin(GradedPositions, sizeCount);
     for (int j = 1; j <= last; ++j) {
         const double value = baseValue + stepValue * (j - base);
-        line.insert(key(j), inch ? FloatToFractionText(value)
-                                 : decimalText(value, qMax(decimalPlaces(step), decimalPlaces(baseText))));
+        line.insert(key(j),
+                    inch ? FloatToFractionText(value)
+                         : decimalText(value, qMax(decimalPlaces(step), decimalPlaces(baseText)), false));
     }
     return true;
 }

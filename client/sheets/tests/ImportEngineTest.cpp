@@ -289,7 +289,7 @@ storeUniqueRule(u"cName"_s, u"String"_s, u"0"_s);
     ASSERT_GE(data().ADOConnection1().execute(u"DELETE FROM ImportTarget"_s), 0);
     import(file);
     EXPECT_EQ(count(u"ImportTarget"_s,
-                    u"TRIM(COALESCE(cName, '')) = '' AND fPrice = 0 AND LID = '{OWNER}'"_s),
+                    u"TRIM(COALESCE(cName, '')) = '' AND fPrice IS NULL AND LID = '{OWNER}'"_s),
               1);
     }
 

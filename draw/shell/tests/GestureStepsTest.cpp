@@ -122,17 +122,18 @@ TEST(GestureSteps, EveryToolViewStoresAtMostOneStepAMessageAndOnlyStepsThatChang
             return QPoint(qRound(pt.x), qRound(pt.y));
         };
         for (const GestureMessage &message : Gesture) {
-            const int steps = layer.GetParity();
+            const int steps = layer.GetCurFileIndex();
             const QByteArray before = layer.ToQodBytes();
             message.send(view, at);
             QApplication::processEvents();
             if (AfxGetActiveToolView() != view)
                 break;
-            const int stored = layer.GetParity() - steps;
+            const int stored = layer.GetCurFileIndex() - steps;
             EXPECT_LE(stored, 1) << name.toStdString() << ", " << message.name;
-            if (stored == 1)
-                EXPECT_NE(layer.ToQodBytes(), before)
+            if (stored == 1) {
+                EXPECT_TRUE(layer.ToQodBytes() != before)
                     << name.toStdString() << ", " << message.name << ": a step that changes nothing";
+            }
         }
         CQoViewHost::Current().CloseTextInputWindow();
     }

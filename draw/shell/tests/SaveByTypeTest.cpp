@@ -696,6 +696,8 @@ TEST_P(SaveByTypeTest, TheDrawingsLabelsReplaceItsStoredRowsOrLeaveThemOnAFailed
     addLabel(sewing.Layer(), true, "胸围", "chest", "104");
     addLabel(sewing.Layer(), false, "领子", "", "");
     addLabel(sewing.Layer(), false, "明线", "", "", 1);
+    // A label comes with its text element, which is what marks the drawing changed.
+    Edit(sewing);
     RefuseWrites(QStringLiteral("WorkUpGuide"));
     boxes.clear();
     sewing.OnFileSave();

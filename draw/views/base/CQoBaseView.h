@@ -167,9 +167,9 @@ public:
     // The tools' prompt hook: shows nothing and returns TRUE.
     virtual int ShowPrompt(int textId);
     // The undo step of a finished edit: stores the next snapshot; non-zero when it stored one.
-    // Within one routed message a further commit with nothing edited since the message's
-    // step stores nothing, so one gesture is one step. An edit left without it is caught as
-    // the message's edit scope closes.
+    // A commit while the drawing is still, byte for byte, its current snapshot stores nothing,
+    // so a gesture that changed nothing, or a second commit of the same gesture, adds no step. An edit
+    // left without it is caught as the message's edit scope closes.
     int CommitEdit();
 
     // Keyboard operations.

@@ -339,7 +339,7 @@ void CQoBaseView::RunRegionSearch()
 
 int CQoBaseView::CommitEdit()
 {
-    if (!m_pLayer || (m_nEditScopes > 0 && m_nScopeSteps > 0 && m_pLayer->IsSnapshotCurrent()))
+    if (!m_pLayer || m_pLayer->MatchesCurrentSnapshot())
         return 0;
     const int stored = m_pLayer->DaoSaveTempFile();
     if (stored && m_nEditScopes > 0)

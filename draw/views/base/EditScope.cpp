@@ -21,7 +21,8 @@ EditScope::~EditScope()
     CZqLayer *layer = m_view.GetLayer();
     // While a tool holds a temporary edit open (undo and redo blocked), its finish stores the
     // step and every other end puts the drawing back.
-    if (!m_bOutermost || !layer || layer->IsSnapshotCurrent() || layer->GetReDoState() != 0)
+    if (!m_bOutermost || !layer || layer->IsSnapshotCurrent() || layer->GetReDoState() != 0 ||
+        layer->MatchesCurrentSnapshot())
         return;
     layer->DaoSaveTempFile();
     CQoViewHost::Current().ReportLostEdit(m_view.GetViewClassName(), QString::fromLatin1(m_message));
