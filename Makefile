@@ -31,6 +31,7 @@ test: build
 
 # Every benchmark once, in a temporary folder of its own, with a throwaway PostgreSQL server.
 bench: build
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target benchmarks
 	@env QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg bash scripts/run-benchmarks $(BUILD_DIR)
 
 clean:

@@ -170,6 +170,7 @@ function(qelvo_benchmark name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   qelvo_warnings(${name})
+  add_dependencies(benchmarks ${name})
 endfunction()
 
 # qelvo_fuzz(NAME SOURCES ... [LIBS ...]): a fuzz target (FuzzTarget.h) with the shared

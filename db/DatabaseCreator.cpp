@@ -5,6 +5,7 @@
 #include "DemoAccountContent.h"
 #include "DemoBrowserRows.h"
 #include "DemoDrawingBlobs.h"
+#include "DemoLibraries.h"
 #include "DemoReports.h"
 #include "SchemaApplier.h"
 #include "StoredPassword.h"
@@ -91,7 +92,8 @@ bool DatabaseCreator::create(QString *generatedPassword)
             ok = applier.apply(schema.files(CatalogKind::Main), nullptr, &m_errorText) &&
                  fillAccountSet(main, system, password) && runSeed(main) &&
                  (!m_options.browserDemo || DemoBrowserRows::insert(main, password, &m_errorText)) &&
-                 fillDemoContent(main) && fillDemoDrawings(main) && fillDemoReports(main);
+                 fillDemoContent(main) && fillDemoDrawings(main) && fillDemoLibraries(main) &&
+                 fillDemoReports(main);
         }
     }
     if (!ok) {
@@ -176,6 +178,14 @@ bool DatabaseCreator::fillDemoDrawings(Connection &main)
         return true;
     DemoDrawingBlobs blobs(main);
     return blobs.fill() >= 0 || fail(blobs.errorText());
+}
+
+bool DatabaseCreator::fillDemoLibraries(Connection &main)
+{
+    if (!m_options.demoDrawings)
+        return true;
+    DemoLibraries libraries(main);
+    return libraries.fill() || fail(libraries.errorText());
 }
 
 bool DatabaseCreator::fillDemoReports(Connection &main)

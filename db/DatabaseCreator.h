@@ -27,7 +27,8 @@ struct DatabaseOptions
     // The data browser's demo rows (DemoBrowserRows) after the seed; their users get the
     // administrator's password.
     bool browserDemo = false;
-    // Drawing rows of the seed without a drawing file get a kernel-made one (the demo data).
+    // Drawing rows of the seed without a drawing file get a kernel-made one, and the libraries
+    // their demo content (DemoDrawingBlobs, DemoLibraries).
     bool demoDrawings = false;
     // The report catalogue with a standard template for every report kind, the company row
     // and the rows the reports of the seed's sheet "YB-0001" print (DemoReports).
@@ -62,6 +63,7 @@ private:
     bool runSeed(ado::Connection &main);
     bool fillDemoContent(ado::Connection &main);
     bool fillDemoDrawings(ado::Connection &main);
+    bool fillDemoLibraries(ado::Connection &main);
     bool fillDemoReports(ado::Connection &main);
     bool fail(const QString &text);
 

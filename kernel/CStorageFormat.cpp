@@ -376,18 +376,25 @@ bool CStorageFormat::WriteSnapshot(int n)
     return true;
 }
 
-void CStorageFormat::PostSnapshotWrite(int n, std::shared_ptr<const ZqUndoStep> step)
+void CStorageFormat::PostSnapshotWrite(int n, std::shared_ptr<const ZqUndoStep> step, bool rewrite)
 {
     // A new file each time (a fresh temporary renamed over the name), so its creation time tells
-    // the newest snapshot, and the old file stays whole until the new one replaces it.
-    m_writer.Post([path = SnapshotName(n), step = std::move(step), files = m_files, n] {
+    // the newest snapshot, and the old file stays whole until the new one replaces it. A rewrite
+    // that the undo or redo after it left behind before it started is not made.
+    auto job = [path = SnapshotName(n), step = std::move(step), files = m_files, n, rewrite] {
+        if (rewrite && !files->IsCurrent(n))
+            return QString();
         const QString failure = WriteFile(path, [&step](QIODevice *d) {
             return WriteQod(d, [&step](QIODevice *sink) { return step->WriteBody(sink); });
         });
         if (failure.isEmpty())
             files->Written(n, path);
         return failure;
-    });
+    };
+    if (rewrite)
+        m_writer.PostRewrite(std::move(job));
+    else
+        m_writer.Post(std::move(job));
 }
 
 void CStorageFormat::DropSnapshotsAbove(int n)
@@ -494,7 +501,7 @@ int CStorageFormat::DaoTempFileRead(int direction)
     const std::shared_ptr<const ZqUndoStep> held = m_history.Get(target);
     if (held && RestoreUndoStep(*held)) {
         if (m_files->Trimmed(target))
-            PostSnapshotWrite(target, held);
+            PostSnapshotWrite(target, held, true);
     } else if (!ReadFile(GetSnapshotPath(target))) {
         m_files->SetCurrent(m_nCurIndex);
         return 0;

@@ -160,7 +160,8 @@ private:
     QString SnapshotName(int n) const;
     bool WriteSnapshot(int n);
     // Queues the write of step as snapshot n's file.
-    void PostSnapshotWrite(int n, std::shared_ptr<const ZqUndoStep> step);
+    // rewrite: the file of a held step that an undo or redo made current again.
+    void PostSnapshotWrite(int n, std::shared_ptr<const ZqUndoStep> step, bool rewrite = false);
     // Starts the record of the files on disk afresh (a new folder or history).
     void ResetSnapshotFiles();
     void DropSnapshotsAbove(int n);

@@ -1,5 +1,6 @@
 #include "CZqText.h"
 
+#include "ZqFontMapping.h"
 #include "ZqGeometry.h"
 #include "ZqPaint.h"
 #include "ZqSerial.h"
@@ -132,7 +133,7 @@ void CZqText::Relayout()
         m_box = QRectF(0.0, -m_dSize, m_dSize * kEstimatedAdvance * m_strText.size(), m_dSize);
         return;
     }
-    QFont font(m_logFont.faceName.isEmpty() ? QStringLiteral("DejaVu Sans") : m_logFont.faceName);
+    QFont font(m_logFont.faceName.isEmpty() ? SuiteSansFamily() : SystemFontFamily(m_logFont.faceName));
     font.setPixelSize(int(kLayoutPixels));
     font.setWeight(m_logFont.weight >= 700 ? QFont::Bold : QFont::Normal);
     font.setItalic(m_logFont.italic != 0);

@@ -20,8 +20,15 @@ bool IsWindowsChineseFace(const QString &face)
 
 } // namespace
 
+QString SuiteSansFamily()
+{
+    return QStringLiteral("DejaVu Sans");
+}
+
 QString SystemFontFamily(const QString &faceName)
 {
+    if (faceName.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+        return SuiteSansFamily();
     if (!IsWindowsChineseFace(faceName) || QFontDatabase::hasFamily(faceName))
         return faceName;
     const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);

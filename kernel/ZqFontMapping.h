@@ -11,5 +11,8 @@
 QFont FontFromLogFont(const ZqLogFont &logFont);
 ZqLogFont LogFontFromFont(const QFont &font);
 // The system family a face name is drawn with: the face itself unless it is one of the Windows
-// Chinese faces that the system lacks.
+// Chinese faces that the system lacks, or "Arial", which is always drawn in the suite's own sans
+// family, so a text looks the same whatever else the machine has installed.
 QString SystemFontFamily(const QString &faceName);
+// The sans family the suite installs with its dependencies ("DejaVu Sans").
+QString SuiteSansFamily();

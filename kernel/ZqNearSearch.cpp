@@ -120,12 +120,15 @@ bool ZqNearSearch::IsStale(const CZqBase *element) const
                        [element](const Stale &s) { return s.item.element == element; });
 }
 
-void ZqNearSearch::SettleVertices()
+void ZqNearSearch::SettleVertices(int atLeast)
 {
-    for (const Stale &s : m_stale)
-        UpdateVertices(s.item);
-    m_stale.clear();
-    m_staleCount = 0;
+    size_t settled = 0;
+    for (int vertices = 0; settled < m_stale.size() && vertices < atLeast; ++settled) {
+        UpdateVertices(m_stale[settled].item);
+        vertices += m_stale[settled].count;
+        m_staleCount -= m_stale[settled].count;
+    }
+    m_stale.erase(m_stale.begin(), m_stale.begin() + std::ptrdiff_t(settled));
 }
 
 void ZqNearSearch::Update(const Item &item)
@@ -152,7 +155,7 @@ void ZqNearSearch::Update(const Item &item)
     stale->box = bounded && x0 <= x1 ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF();
     stale->bounded = bounded;
     if (m_staleCount > m_staleLimit)
-        SettleVertices();
+        SettleVertices(kSettledVerticesAtOnce);
     std::vector<int> &ids = m_entries[item.element];
     std::vector<Entry> fresh;
     EntriesOf(item, fresh);

@@ -44,8 +44,11 @@ public:
     using Order = std::function<qint64(const Item &)>;
     using Entry = ZqSpatialIndex::Entry;
 
-    // Vertices of edited elements the vertex grid may leave out of step by default.
+    // Vertices of edited elements the vertex grid may leave out of step by default, and how
+    // many of them (the longest waiting elements first) it takes in at once when more wait, so
+    // a few edits share the slot moves instead of one edit paying for all.
     static constexpr int kStaleVertices = 4096;
+    static constexpr int kSettledVerticesAtOnce = 512;
     // staleVertices: how many vertices of edited elements the vertex grid may leave out of
     // step (a search reads those elements' own points instead) before it takes them all in.
     explicit ZqNearSearch(int staleVertices = kStaleVertices) : m_staleLimit(staleVertices) {}
@@ -98,8 +101,9 @@ private:
     void Insert(const std::vector<Entry> &fresh, std::vector<int> &ids);
     void CopyVertices(int id, const Entry &entry);
     void UpdateVertices(const Item &item);
-    // Takes the edited elements' vertices into the vertex grid.
-    void SettleVertices();
+    // Takes the vertices of the longest waiting edited elements into the vertex grid, at least
+    // atLeast of them or all.
+    void SettleVertices(int atLeast);
     bool IsStale(const CZqBase *element) const;
     // Calls fn(point, k) for each of VerticesOf's points of item.
     template <typename Fn> static void ForEachVertex(const Item &item, Fn fn);

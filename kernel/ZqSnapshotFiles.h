@@ -25,6 +25,7 @@ public:
     // Whether the cap took snapshot n's file (and nothing wrote it since).
     bool Trimmed(int n) const;
     void SetCurrent(int n) { m_current.store(n); }
+    bool IsCurrent(int n) const { return m_current.load() == n; }
     void SetCap(qint64 bytes) { m_cap.store(bytes); }
     qint64 TotalBytes() const;
 

@@ -13,10 +13,22 @@ ZqSnapshotWriter::~ZqSnapshotWriter()
 
 void ZqSnapshotWriter::Post(Job job)
 {
+    Enqueue({std::move(job), false});
+}
+
+void ZqSnapshotWriter::PostRewrite(Job job)
+{
+    Enqueue({std::move(job), true});
+}
+
+void ZqSnapshotWriter::Enqueue(Queued queued)
+{
     {
         std::unique_lock<std::mutex> lock(m_mutex);
+        if (queued.rewrite)
+            std::erase_if(m_jobs, [](const Queued &waiting) { return waiting.rewrite; });
         m_taken.wait(lock, [this] { return m_jobs.size() < kMaxQueued; });
-        m_jobs.push_back(std::move(job));
+        m_jobs.push_back(std::move(queued));
         if (!m_thread.joinable())
             m_thread = std::thread([this] { Run(); });
     }
@@ -42,7 +54,7 @@ void ZqSnapshotWriter::Run()
         m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
         if (m_jobs.empty())
             return;
-        Job job = std::move(m_jobs.front());
+        Job job = std::move(m_jobs.front().job);
         m_jobs.pop_front();
         m_busy = true;
         m_taken.notify_all();

@@ -26,18 +26,28 @@ public:
     // Queues job; waits first while kMaxQueued jobs are waiting, so a disk slower than the
     // edits holds back the edits instead of piling up steps in memory.
     void Post(Job job);
+    // Queues the rewrite of the file of the step that just became current, in place of a
+    // rewrite still waiting from an earlier undo or redo, which it supersedes: undo at
+    // key-repeat pace waits neither for the disk nor for files nobody will read.
+    void PostRewrite(Job job);
     // Waits until every posted job is done. False when one failed since the last wait; error
     // then says what went wrong first.
     bool WaitIdle(QString *error = nullptr);
 
 private:
+    struct Queued
+    {
+        Job job;
+        bool rewrite;
+    };
+    void Enqueue(Queued queued);
     void Run();
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::condition_variable m_taken;
-    std::deque<Job> m_jobs;
+    std::deque<Queued> m_jobs;
     bool m_busy = false;
     bool m_stop = false;
     QString m_error;

@@ -44,6 +44,7 @@ void ZqSpatialIndex::Clear()
 {
     m_entries.clear();
     m_alive.clear();
+    m_loose.clear();
     m_free.clear();
     m_cells.clear();
     m_slotMemory.reset();
@@ -59,13 +60,13 @@ int ZqSpatialIndex::Add(const Entry &entry)
     if (m_free.empty()) {
         id = int(m_entries.size());
         m_entries.push_back(entry);
-        m_alive.push_back(1);
+        m_alive.push_back(kPlaced);
         m_stamp.push_back(0);
     } else {
         id = m_free.back();
         m_free.pop_back();
         m_entries[size_t(id)] = entry;
-        m_alive[size_t(id)] = 1;
+        m_alive[size_t(id)] = kPlaced;
     }
     ++m_live;
     if (m_cols > 0) {
@@ -95,9 +96,8 @@ void ZqSpatialIndex::Place(int id)
 
 void ZqSpatialIndex::Moved(int id, size_t cell, int at)
 {
-    const Entry &e = m_entries[size_t(id)];
     int x0, y0, x1, y1;
-    CellRange(e.box, x0, y0, x1, y1);
+    CellRange(PlacedBox(id), x0, y0, x1, y1);
     const int x = int(cell % size_t(m_cols)), y = int(cell / size_t(m_cols));
     const int n = (y - y0) * (x1 - x0 + 1) + (x - x0);
     if (n >= 0 && n < Entry::kKeptPlaces)
@@ -134,43 +134,87 @@ void ZqSpatialIndex::Unplace(int id)
 
 void ZqSpatialIndex::Remove(int id)
 {
+    if (m_alive[size_t(id)] == kLoose) {
+        const auto loose =
+            std::find_if(m_loose.begin(), m_loose.end(), [id](const Loose &l) { return l.id == id; });
+        m_entries[size_t(id)].box = loose->placed;
+        m_alive[size_t(id)] = kPlaced;
+        *loose = m_loose.back();
+        m_loose.pop_back();
+    }
     if (m_cols > 0)
         Unplace(id);
     m_entries[size_t(id)] = Entry{};
-    m_alive[size_t(id)] = 0;
+    m_alive[size_t(id)] = kFree;
     m_free.push_back(id);
     --m_live;
 }
 
 void ZqSpatialIndex::Move(const std::vector<int> &ids, const std::vector<Entry> &moved)
 {
-    if (m_cols == 0) {
-        for (size_t k = 0; k < ids.size(); ++k)
-            m_entries[size_t(ids[k])].box = moved[k].box;
-        return;
-    }
     for (size_t k = 0; k < ids.size(); ++k) {
         const int id = ids[k];
         Entry &e = m_entries[size_t(id)];
-        const QRectF &box = moved[k].box;
-        m_bounds = United(m_bounds, box);
-        int x0, y0, x1, y1, nx0, ny0, nx1, ny1;
-        CellRange(e.box, x0, y0, x1, y1);
-        CellRange(box, nx0, ny0, nx1, ny1);
-        if (x0 != nx0 || y0 != ny0 || x1 != nx1 || y1 != ny1) {
-            Unplace(id);
-            e.box = box;
-            Place(id);
-            continue;
+        if (m_cols > 0) {
+            m_bounds = United(m_bounds, moved[k].box);
+            if (m_alive[size_t(id)] == kPlaced) {
+                m_alive[size_t(id)] = kLoose;
+                m_loose.push_back({id, e.box});
+            }
         }
-        const Slot slot = SlotOf(box, id);
-        ForCells(box, [&](size_t c, int n) {
-            const size_t at = SlotIndex(id, c, n);
-            if (at < m_cells[c].size())
-                m_cells[c][at] = slot;
-        });
-        e.box = box;
+        e.box = moved[k].box;
     }
+    if (m_loose.size() > kLooseLimit)
+        Settle(kSettledAtOnce);
+}
+
+void ZqSpatialIndex::Settle(size_t count)
+{
+    // The entries taken stand at the box their slots hold until their own turn, so the slot
+    // moves of the others find them where they are (PlacedBox for those still waiting).
+    const size_t taken = std::min(count, m_loose.size());
+    std::vector<Loose> moved;
+    moved.reserve(taken);
+    for (size_t k = 0; k < taken; ++k) {
+        const Loose &l = m_loose[k];
+        Entry &e = m_entries[size_t(l.id)];
+        moved.push_back({l.id, e.box});
+        e.box = l.placed;
+        m_alive[size_t(l.id)] = kPlaced;
+    }
+    m_loose.erase(m_loose.begin(), m_loose.begin() + std::ptrdiff_t(taken));
+    for (const Loose &m : moved)
+        Replace(m.id, m.placed);
+}
+
+void ZqSpatialIndex::Replace(int id, const QRectF &box)
+{
+    Entry &e = m_entries[size_t(id)];
+    int x0, y0, x1, y1, nx0, ny0, nx1, ny1;
+    CellRange(e.box, x0, y0, x1, y1);
+    CellRange(box, nx0, ny0, nx1, ny1);
+    if (x0 != nx0 || y0 != ny0 || x1 != nx1 || y1 != ny1) {
+        Unplace(id);
+        e.box = box;
+        Place(id);
+        return;
+    }
+    const Slot slot = SlotOf(box, id);
+    ForCells(box, [&](size_t c, int n) {
+        const size_t at = SlotIndex(id, c, n);
+        if (at < m_cells[c].size())
+            m_cells[c][at] = slot;
+    });
+    e.box = box;
+}
+
+const QRectF &ZqSpatialIndex::PlacedBox(int id) const
+{
+    if (IsLoose(id))
+        for (const Loose &l : m_loose)
+            if (l.id == id)
+                return l.placed;
+    return m_entries[size_t(id)].box;
 }
 
 void ZqSpatialIndex::LayoutIfNeeded()
@@ -183,6 +227,9 @@ void ZqSpatialIndex::LayoutIfNeeded()
 
 void ZqSpatialIndex::Layout()
 {
+    for (const Loose &l : m_loose)
+        m_alive[size_t(l.id)] = kPlaced;
+    m_loose.clear();
     m_cells.clear();
     m_slotMemory.reset();
     m_laidOut = m_live;

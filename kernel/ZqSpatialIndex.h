@@ -1,13 +1,18 @@
 // A uniform grid over boxes: each entry is a box with a caller's payload (an element and a
 // vertex range). Entries are added and removed one by one; the grid is laid out again only when
 // the number of entries has grown or shrunk a lot since the last layout. Queries return the
-// entries whose box meets a rectangle, each once.
+// entries whose box meets a rectangle, each once. A moved entry leaves the grid alone at first:
+// its slots stay where they were and are passed over, and queries test its box directly, until
+// so many entries are waiting that the longest waiting are put in their cells (or the next
+// layout takes them), so a pick right after an edit mostly pays for a few box tests instead of
+// slot moves.
 #pragma once
 
 #include "ZqTypes.h"
 
 #include <QList>
 #include <QRectF>
+#include <limits>
 #include <memory>
 #include <memory_resource>
 #include <vector>
@@ -59,10 +64,20 @@ public:
     // Adds an entry; returns its number, kept until it is removed.
     int Add(const Entry &entry);
     void Remove(int id);
-    // Gives entries ids[k] the boxes of moved[k], their other fields kept. An entry whose box
-    // stays in the same cells has its slots rewritten where they are; the others leave their
-    // cells and enter the new ones.
+    // Moved entries waiting outside the grid at most, and how many of them, the longest waiting
+    // first, are put in their cells when more wait: a few edits pay for that share each, so
+    // no single edit pays for all.
+    static constexpr size_t kLooseLimit = 1024;
+    static constexpr size_t kSettledAtOnce = 256;
+
+    // Gives entries ids[k] the boxes of moved[k], their other fields kept. The entries wait
+    // outside the grid (see above); an entry put back in its cells has its slots rewritten
+    // where they are when its box stays in the same cells, else it leaves its cells and enters
+    // the new ones.
     void Move(const std::vector<int> &ids, const std::vector<Entry> &moved);
+    // Puts the count longest waiting moved entries in their cells.
+    void Settle(size_t count = std::numeric_limits<size_t>::max());
+    size_t LooseCount() const { return m_loose.size(); }
     // Lays the grid out over the entries when their number changed much since the last time.
     void LayoutIfNeeded();
     bool IsEmpty() const { return m_live == 0; }
@@ -101,11 +116,30 @@ private:
     size_t SlotIndex(int id, size_t cell, int n) const;
     // Records that entry id now sits at position at of cell.
     void Moved(int id, size_t cell, int at);
+    // Moves entry id's slots from the cells of its box to those of box, which it then takes.
+    void Replace(int id, const QRectF &box);
+    // The box entry id's slots were put in the cells with.
+    const QRectF &PlacedBox(int id) const;
+    // Whether a slot belongs to an entry waiting outside the grid.
+    bool IsLoose(int id) const { return !m_loose.empty() && m_alive[size_t(id)] == kLoose; }
+
+    // m_alive's values.
+    static constexpr char kFree = 0;
+    static constexpr char kPlaced = 1;
+    static constexpr char kLoose = 2;
+    struct Loose
+    {
+        int id;
+        // The box its slots were put in the cells with.
+        QRectF placed;
+    };
 
     double m_entriesPerCell = 1.0;
     std::vector<Entry> m_entries;
-    // 1 for an entry in use, 0 for a freed number waiting in m_free.
+    // kPlaced for an entry in use, kLoose for one waiting outside the grid, kFree for a freed
+    // number waiting in m_free.
     std::vector<char> m_alive;
+    std::vector<Loose> m_loose;
     std::vector<int> m_free;
     int m_live = 0;
     // Entries when the grid was last laid out.
@@ -156,10 +190,17 @@ template <typename Fn> void ZqSpatialIndex::VisitSlots(const QRectF &rect, Fn vi
     ForCells(rect, [&](size_t c, int) {
         for (const Slot &s : m_cells[c]) {
             if (!(s.left > rect.right() || s.right < rect.left() || s.top > rect.bottom() ||
-                  s.bottom < rect.top()))
+                  s.bottom < rect.top()) &&
+                !IsLoose(s.id))
                 visit(s);
         }
     });
+    for (const Loose &l : m_loose) {
+        const Slot s = SlotOf(m_entries[size_t(l.id)].box, l.id);
+        if (!(s.left > rect.right() || s.right < rect.left() || s.top > rect.bottom() ||
+              s.bottom < rect.top()))
+            visit(s);
+    }
 }
 
 template <typename Fn> void ZqSpatialIndex::Visit(const QRectF &rect, Fn visit) const
@@ -173,13 +214,15 @@ template <typename Fn> void ZqSpatialIndex::Visit(const QRectF &rect, Fn visit) 
     ForCells(rect, [&](size_t c, int) {
         for (const Slot &s : m_cells[c]) {
             if (s.left > rect.right() || s.right < rect.left() || s.top > rect.bottom() ||
-                s.bottom < rect.top())
+                s.bottom < rect.top() || IsLoose(s.id))
                 continue;
             PrefetchForRead(&m_stamp[size_t(s.id)]);
             PrefetchForRead(&m_entries[size_t(s.id)].box);
             picked.push_back(s.id);
         }
     });
+    for (const Loose &l : m_loose)
+        picked.push_back(l.id);
     const unsigned stamp = NextStamp();
     for (const int i : picked) {
         if (m_stamp[size_t(i)] == stamp)

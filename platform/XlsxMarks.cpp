@@ -1,5 +1,6 @@
 #include "XlsxMarks.h"
 
+#include "SpreadsheetCellName.h"
 #include "XlsxParts.h"
 #include "XlsxStyles.h"
 #include "ZipEntries.h"
@@ -17,19 +18,6 @@ const QString kRelationships =
 const QString kCommentsType = kRelationships + QStringLiteral("/comments");
 const QString kVmlType = kRelationships + QStringLiteral("/vmlDrawing");
 const QString kStylesPart = QStringLiteral("xl/styles.xml");
-
-QString columnName(int column)
-{
-    QString name;
-    for (; column > 0; column = (column - 1) / 26)
-        name.prepend(QChar(u'A' + (column - 1) % 26));
-    return name;
-}
-
-QString cellName(int row, int column)
-{
-    return columnName(column) + QString::number(row);
-}
 
 bool parseCellName(const QString &reference, int &row, int &column)
 {
@@ -355,7 +343,7 @@ void XlsxMarks::writeComments(int sheet, SheetMarks &sheetMarks)
         list += !it->rawXml.isEmpty() ? it->rawXml
                                       : QStringLiteral("<comment ref=\"%1\" authorId=\"0\"><text><t "
                                                        "xml:space=\"preserve\">%2</t></text></comment>")
-                                            .arg(cellName(row, column), escaped(it->text));
+                                            .arg(SpreadsheetCellName(row, column), escaped(it->text));
     }
     const QString xml =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"

@@ -1,5 +1,6 @@
 #include "ReportDesigner.h"
 
+#include "DesignCanvas.h"
 #include "ReportFormat.h"
 #include "TReportManager.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -33,8 +35,8 @@ enum Level
 
 const BandKind BandKinds[] = {BandKind::ReportTitle, BandKind::PageHeader,  BandKind::Header,
                               BandKind::MasterData,  BandKind::GroupHeader, BandKind::PageFooter};
-const ObjectKind ObjectKinds[] = {ObjectKind::Memo, ObjectKind::Picture, ObjectKind::Line,
-                                  ObjectKind::SubReport};
+const ObjectKind ObjectKinds[] = {ObjectKind::Memo,      ObjectKind::Picture,  ObjectKind::Line,
+                                  ObjectKind::SubReport, ObjectKind::CheckBox, ObjectKind::CrossTab};
 
 QDoubleSpinBox *pixelBox(QWidget *parent, const char *name)
 {
@@ -57,7 +59,7 @@ ReportDesigner::ReportDesigner(QWidget *parent)
 {
     setObjectName(QStringLiteral("ReportDesigner"));
     setWindowTitle(QStringLiteral("报表设计"));
-    resize(820, 560);
+    resize(1240, 760);
     tree = new QTreeWidget(this);
     tree->setObjectName(QStringLiteral("DesignTree"));
     tree->setColumnCount(2);
@@ -84,6 +86,14 @@ ReportDesigner::ReportDesigner(QWidget *parent)
     stretchBox->setObjectName(QStringLiteral("StretchBox"));
     dataSetEdit = new QLineEdit(editors);
     dataSetEdit->setObjectName(QStringLiteral("DataSetEdit"));
+    const auto fieldEdit = [editors](const char *name) {
+        auto *edit = new QLineEdit(editors);
+        edit->setObjectName(QLatin1String(name));
+        return edit;
+    };
+    rowFieldEdit = fieldEdit("RowFieldEdit");
+    columnFieldEdit = fieldEdit("ColumnFieldEdit");
+    valueFieldEdit = fieldEdit("ValueFieldEdit");
     auto *fontRow = new QHBoxLayout;
     fontRow->addWidget(fontBox, 1);
     fontRow->addWidget(fontSizeBox);
@@ -98,16 +108,19 @@ ReportDesigner::ReportDesigner(QWidget *parent)
     form->addRow(QStringLiteral("字体："), fontRow);
     form->addRow(QString(), stretchBox);
     form->addRow(QStringLiteral("数据集："), dataSetEdit);
+    form->addRow(QStringLiteral("行字段："), rowFieldEdit);
+    form->addRow(QStringLiteral("列字段："), columnFieldEdit);
+    form->addRow(QStringLiteral("值字段："), valueFieldEdit);
 
     bandKindBox = new QComboBox(this);
     bandKindBox->setObjectName(QStringLiteral("BandKindBox"));
     for (BandKind kind : BandKinds)
-        bandKindBox->addItem(kindName(kind));
+        bandKindBox->addItem(kindCaption(kind));
     bandKindBox->setCurrentIndex(3);
     objectKindBox = new QComboBox(this);
     objectKindBox->setObjectName(QStringLiteral("ObjectKindBox"));
     for (ObjectKind kind : ObjectKinds)
-        objectKindBox->addItem(kindName(kind));
+        objectKindBox->addItem(kindCaption(kind));
     addPageButton = new QPushButton(QStringLiteral("新增页"), this);
     addBandButton = new QPushButton(QStringLiteral("新增区域"), this);
     addObjectButton = new QPushButton(QStringLiteral("新增对象"), this);
@@ -128,21 +141,34 @@ ReportDesigner::ReportDesigner(QWidget *parent)
     commands->addStretch();
     commands->addWidget(saveButton);
     commands->addWidget(closeButton);
+    canvas = new DesignCanvas(this);
+    auto *canvasArea = new QScrollArea(this);
+    canvasArea->setObjectName(QStringLiteral("CanvasArea"));
+    canvasArea->setWidget(canvas);
     auto *split = new QSplitter(this);
     split->addWidget(tree);
+    split->addWidget(canvasArea);
     split->addWidget(editors);
     split->setStretchFactor(1, 1);
+    split->setSizes({220, 640, 300});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(commands);
     layout->addWidget(split, 1);
     layout->addWidget(statusLabel);
 
-    connect(tree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *, QTreeWidgetItem *previous) {
-                if (previous)
-                    takeEdits();
-                showSelected();
-            });
+    connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *, QTreeWidgetItem *) {
+        // The editors still show the item being left: they go to it, never to the new one.
+        takeEdits();
+        showSelected();
+    });
+    connect(canvas, &DesignCanvas::objectPicked, this, [this](Object *object) {
+        takeEdits();
+        selectObject(object);
+    });
+    connect(canvas, &DesignCanvas::objectChanged, this, [this](Object *object) {
+        if (object == m_object)
+            showSelected();
+    });
     connect(addPageButton, &QPushButton::clicked, this, &ReportDesigner::addPage);
     connect(addBandButton, &QPushButton::clicked, this,
             [this] { addBand(BandKinds[std::max(0, bandKindBox->currentIndex())]); });
@@ -180,18 +206,19 @@ void ReportDesigner::rebuildTree()
     m_page = nullptr;
     m_band = nullptr;
     m_object = nullptr;
+    m_item = nullptr;
     QSignalBlocker blocker(tree);
     tree->clear();
     for (const auto &page : m_report.pages) {
-        auto *pageItem = new QTreeWidgetItem(tree, {page->name, QStringLiteral("page")});
+        auto *pageItem = new QTreeWidgetItem(tree, {page->name, QStringLiteral("页面")});
         pageItem->setData(0, PointerRole, quintptr(page.get()));
         pageItem->setData(0, LevelRole, PageLevel);
         for (const auto &band : page->bands) {
-            auto *bandItem = new QTreeWidgetItem(pageItem, {band->name, kindName(band->kind)});
+            auto *bandItem = new QTreeWidgetItem(pageItem, {band->name, kindCaption(band->kind)});
             bandItem->setData(0, PointerRole, quintptr(band.get()));
             bandItem->setData(0, LevelRole, BandLevel);
             for (const auto &object : band->objects) {
-                auto *objectItem = new QTreeWidgetItem(bandItem, {object->name, kindName(object->kind)});
+                auto *objectItem = new QTreeWidgetItem(bandItem, {object->name, kindCaption(object->kind)});
                 objectItem->setData(0, PointerRole, quintptr(object.get()));
                 objectItem->setData(0, LevelRole, ObjectLevel);
             }
@@ -216,10 +243,31 @@ void ReportDesigner::select(const QString &name)
         tree->setCurrentItem(item);
 }
 
+void ReportDesigner::selectObject(const Object *object)
+{
+    for (QTreeWidgetItemIterator it(tree); object && *it; ++it) {
+        if ((*it)->data(0, LevelRole).toInt() == ObjectLevel && pointerOf<Object>(*it) == object) {
+            tree->setCurrentItem(*it);
+            return;
+        }
+    }
+    canvas->setSelected(object);
+}
+
+Page *ReportDesigner::pageShown() const
+{
+    for (const QTreeWidgetItem *item = tree->currentItem(); item; item = item->parent()) {
+        if (item->data(0, LevelRole).toInt() == PageLevel)
+            return pointerOf<Page>(item);
+    }
+    return m_report.pages.empty() ? nullptr : m_report.pages.front().get();
+}
+
 void ReportDesigner::showSelected()
 {
     m_showing = true;
-    const QTreeWidgetItem *item = tree->currentItem();
+    QTreeWidgetItem *item = tree->currentItem();
+    m_item = item;
     const int level = item ? item->data(0, LevelRole).toInt() : -1;
     m_page = nullptr;
     m_band = nullptr;
@@ -244,7 +292,8 @@ void ReportDesigner::showSelected()
         heightBox->setValue(m_band->height);
     }
     const bool memo = m_object && m_object->kind == ObjectKind::Memo;
-    const bool textual = m_object && m_object->kind != ObjectKind::Line;
+    const bool textual =
+        m_object && m_object->kind != ObjectKind::Line && m_object->kind != ObjectKind::CrossTab;
     textEdit->setEnabled(textual);
     textEdit->setPlainText(!m_object                                 ? QString()
                            : m_object->kind == ObjectKind::Picture   ? m_object->dataField
@@ -259,8 +308,17 @@ void ReportDesigner::showSelected()
         boldBox->setChecked(m_object->font.bold());
         stretchBox->setChecked(m_object->stretch);
     }
-    dataSetEdit->setEnabled(m_band);
-    dataSetEdit->setText(m_band ? m_band->dataSet : QString());
+    const bool crossTab = m_object && m_object->kind == ObjectKind::CrossTab;
+    dataSetEdit->setEnabled(m_band || crossTab);
+    dataSetEdit->setText(m_band ? m_band->dataSet : crossTab ? m_object->dataSet : QString());
+    rowFieldEdit->setEnabled(crossTab);
+    columnFieldEdit->setEnabled(crossTab);
+    valueFieldEdit->setEnabled(crossTab);
+    rowFieldEdit->setText(crossTab ? m_object->rowField : QString());
+    columnFieldEdit->setText(crossTab ? m_object->columnField : QString());
+    valueFieldEdit->setText(crossTab ? m_object->valueField : QString());
+    canvas->setPage(pageShown());
+    canvas->setSelected(m_object);
     deleteButton->setEnabled(item);
     addBandButton->setEnabled(!m_report.pages.empty());
     addObjectButton->setEnabled(m_band || m_object);
@@ -269,9 +327,10 @@ void ReportDesigner::showSelected()
 
 void ReportDesigner::takeEdits()
 {
-    if (m_showing)
+    if (m_showing || !m_item)
         return;
     const QString name = nameEdit->text().trimmed();
+    canvas->update();
     if (m_page) {
         if (!name.isEmpty())
             m_page->name = name;
@@ -303,12 +362,21 @@ void ReportDesigner::takeEdits()
         case ObjectKind::SubReport:
             m_object->pageName = textEdit->toPlainText().trimmed();
             break;
+        case ObjectKind::CheckBox:
+            m_object->text = textEdit->toPlainText();
+            break;
+        case ObjectKind::CrossTab:
+            m_object->dataSet = dataSetEdit->text().trimmed();
+            m_object->rowField = rowFieldEdit->text().trimmed();
+            m_object->columnField = columnFieldEdit->text().trimmed();
+            m_object->valueField = valueFieldEdit->text().trimmed();
+            break;
         case ObjectKind::Line:
             break;
         }
     }
-    if (QTreeWidgetItem *item = tree->currentItem(); item && !name.isEmpty())
-        item->setText(0, name);
+    if (m_item && !name.isEmpty())
+        m_item->setText(0, name);
 }
 
 void ReportDesigner::addPage()

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 
+class DesignCanvas;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -17,9 +18,11 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TReportManager;
 
-// The report designer: the template's pages, bands and objects as a tree; the chosen one's
-// name, place, size, text, font and data set are edited beside it. Pages, bands and objects
-// are added and deleted; the save hands the template file to the caller.
+// The report designer: the template's pages, bands and objects as a tree, the chosen one's page
+// on a canvas as it prints (objects picked, moved and resized with the mouse), and the chosen
+// one's name, place, size, text, font, data set and cross-table fields edited beside it.
+// Pages, bands and objects are added and deleted; the save hands the template file to the
+// caller.
 class ReportDesigner final : public QDialog
 {
     Q_OBJECT
@@ -57,6 +60,10 @@ public:
     QCheckBox *boldBox;
     QCheckBox *stretchBox;
     QLineEdit *dataSetEdit;
+    QLineEdit *rowFieldEdit;
+    QLineEdit *columnFieldEdit;
+    QLineEdit *valueFieldEdit;
+    DesignCanvas *canvas;
     QComboBox *bandKindBox;
     QComboBox *objectKindBox;
     QPushButton *addPageButton;
@@ -68,6 +75,8 @@ public:
 
 private:
     void rebuildTree();
+    void selectObject(const ReportModel::Object *object);
+    ReportModel::Page *pageShown() const;
     void showSelected();
     void takeEdits();
     QString uniqueName(const QString &stem) const;
@@ -78,6 +87,8 @@ private:
     ReportModel::Page *m_page = nullptr;
     ReportModel::Band *m_band = nullptr;
     ReportModel::Object *m_object = nullptr;
+    // The tree item the editors show; their edits go back to it.
+    QTreeWidgetItem *m_item = nullptr;
     bool m_showing = false;
     QString m_shownFamily;
 };

@@ -1,21 +1,38 @@
 #include "ReportPreviewDialog.h"
 
 #include "MessageBoxPresenter.h"
+#include "PreparedReportFile.h"
+#include "PreparedWorkbook.h"
 #include "ReportPainter.h"
 #include "ReportPrompts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QStandardPaths>
 #include <QToolBar>
+#include <QTreeWidget>
 
 namespace {
 
 // The resolution of exported pictures and PDF files.
 constexpr int ExportDpi = 150;
+constexpr int PageRole = Qt::UserRole;
+
+QString cannotWrite(const QString &path)
+{
+    return QStringLiteral("无法写入文件“%1”。").arg(QDir::toNativeSeparators(path));
+}
 
 } // namespace
 
@@ -25,17 +42,91 @@ ReportPreviewDialog::ReportPreviewDialog(QList<PreparedPage> pages, ReportPrompt
 {
     setObjectName(QStringLiteral("ReportPreview"));
     resize(1000, 760);
+    m_view = findChild<QPrintPreviewWidget *>();
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreviewDialog::paintPages);
-    if (auto *bar = findChild<QToolBar *>()) {
-        bar->addSeparator();
-        QAction *pdf = bar->addAction(QStringLiteral("导出 PDF"), this, &ReportPreviewDialog::askPdf);
-        pdf->setObjectName(QStringLiteral("exportPdf"));
-        QAction *jpeg = bar->addAction(QStringLiteral("导出 JPEG"), this, &ReportPreviewDialog::askJpeg);
-        jpeg->setObjectName(QStringLiteral("exportJpeg"));
-    }
+    addOutline();
+    addActions();
 }
 
 ReportPreviewDialog::~ReportPreviewDialog() = default;
+
+void ReportPreviewDialog::addActions()
+{
+    auto *bar = findChild<QToolBar *>();
+    if (!bar)
+        return;
+    const auto add = [&](const QString &text, const char *name, auto slot) {
+        QAction *action = bar->addAction(text, this, slot);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    bar->addSeparator();
+    add(QStringLiteral("打开"), "openPrepared", &ReportPreviewDialog::openPrepared);
+    add(QStringLiteral("保存"), "savePrepared", &ReportPreviewDialog::savePrepared);
+    bar->addSeparator();
+    add(QStringLiteral("导出 PDF"), "exportPdf", [this] { askExport(ExportKind::Pdf); });
+    add(QStringLiteral("导出 JPEG"), "exportJpeg", [this] { askExport(ExportKind::Jpeg); });
+    add(QStringLiteral("导出 Excel"), "exportWorkbook", [this] { askExport(ExportKind::Workbook); });
+    add(QStringLiteral("快速导出"), "quickExport", &ReportPreviewDialog::quickExport);
+    bar->addSeparator();
+    m_findText = new QLineEdit(bar);
+    m_findText->setObjectName(QStringLiteral("findText"));
+    m_findText->setPlaceholderText(QStringLiteral("查找内容"));
+    m_findText->setMaximumWidth(160);
+    bar->addWidget(m_findText);
+    QAction *find = add(QStringLiteral("查找"), "findNext", &ReportPreviewDialog::findNext);
+    connect(m_findText, &QLineEdit::returnPressed, find, &QAction::trigger);
+    connect(m_findText, &QLineEdit::textChanged, this, [this] { m_hit.reset(); });
+    QAction *outline =
+        add(QStringLiteral("大纲"), "showOutline", [this](bool on) { m_outline->setVisible(on); });
+    outline->setCheckable(true);
+}
+
+void ReportPreviewDialog::addOutline()
+{
+    m_outline = new QTreeWidget(this);
+    m_outline->setObjectName(QStringLiteral("outline"));
+    m_outline->setHeaderLabel(QStringLiteral("大纲"));
+    m_outline->setVisible(false);
+    connect(m_outline, &QTreeWidget::itemClicked, this, &ReportPreviewDialog::showOutlineItem);
+    // The dialog keeps its pages as the central widget of a window of its own: the outline
+    // goes beside them.
+    auto *window = findChild<QMainWindow *>();
+    if (m_view && window && window->centralWidget() == m_view) {
+        auto *split = new QSplitter(window);
+        split->addWidget(m_outline);
+        split->addWidget(window->takeCentralWidget());
+        split->setStretchFactor(1, 1);
+        split->setSizes({220, 780});
+        window->setCentralWidget(split);
+    }
+    fillOutline();
+}
+
+void ReportPreviewDialog::fillOutline()
+{
+    m_outline->clear();
+    for (qsizetype i = 0; i < m_pages.size(); ++i) {
+        auto *page = new QTreeWidgetItem(m_outline, {QStringLiteral("第 %1 页").arg(i + 1)});
+        page->setData(0, PageRole, int(i) + 1);
+        for (const PreparedBand &band : m_pages.at(i).bands) {
+            auto *item = new QTreeWidgetItem(page, {QStringLiteral("%1 %2").arg(band.caption, band.name)});
+            item->setData(0, PageRole, int(i) + 1);
+        }
+    }
+    m_outline->expandAll();
+}
+
+void ReportPreviewDialog::showOutlineItem(QTreeWidgetItem *item)
+{
+    if (item && m_view)
+        m_view->setCurrentPage(item->data(0, PageRole).toInt());
+}
+
+int ReportPreviewDialog::currentPage() const
+{
+    return m_view ? m_view->currentPage() : 1;
+}
 
 void ReportPreviewDialog::paintPages(QPrinter *printer)
 {
@@ -74,26 +165,124 @@ QStringList ReportPreviewDialog::exportJpeg(const QList<PreparedPage> &pages, co
     return written;
 }
 
-void ReportPreviewDialog::askPdf()
+bool ReportPreviewDialog::exportTo(ExportKind kind, const QString &path, QString *error)
 {
-    const QString path =
-        m_prompts.saveFile(this, QStringLiteral("report.pdf"), QStringLiteral("PDF (*.pdf)"));
-    if (!path.isEmpty() && !exportPdf(m_pages, path))
-        refuseExport(path);
+    bool written = false;
+    switch (kind) {
+    case ExportKind::Pdf:
+        written = exportPdf(m_pages, path);
+        break;
+    case ExportKind::Jpeg:
+        written = !exportJpeg(m_pages, path).isEmpty();
+        break;
+    case ExportKind::Workbook:
+        return PreparedWorkbook::write(m_pages, path, error);
+    }
+    if (!written)
+        *error = cannotWrite(path);
+    return written;
 }
 
-void ReportPreviewDialog::askJpeg()
+void ReportPreviewDialog::askExport(ExportKind kind)
 {
+    static const struct
+    {
+        const char *name;
+        const char *filter;
+    } choices[] = {
+        {"report.pdf", "PDF (*.pdf)"}, {"report.jpg", "JPEG (*.jpg)"}, {"report.xlsx", "Excel (*.xlsx)"}};
+    const auto &choice = choices[int(kind)];
     const QString path =
-        m_prompts.saveFile(this, QStringLiteral("report.jpg"), QStringLiteral("JPEG (*.jpg)"));
-    if (!path.isEmpty() && exportJpeg(m_pages, path).isEmpty())
-        refuseExport(path);
+        m_prompts.saveFile(this, QString::fromUtf8(choice.name), QString::fromUtf8(choice.filter));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!exportTo(kind, path, &error)) {
+        refuse(error);
+        return;
+    }
+    m_lastKind = kind;
+    m_lastExport = path;
 }
 
-void ReportPreviewDialog::refuseExport(const QString &path)
+void ReportPreviewDialog::quickExport()
 {
-    m_boxes.showBox(MessageBoxPresenter::BoxKind::Error,
-                    QStringLiteral("The file \"%1\" cannot be written.").arg(QDir::toNativeSeparators(path)));
+    static const char *const suffixes[] = {"pdf", "jpg", "xlsx"};
+    const QString suffix = QLatin1String(suffixes[int(m_lastKind)]);
+    QString folder = QFileInfo(m_lastExport).absolutePath();
+    if (m_lastExport.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString stem = windowTitle().isEmpty() ? QStringLiteral("report") : windowTitle();
+    QString path = QDir(folder).filePath(QStringLiteral("%1.%2").arg(stem, suffix));
+    for (int copy = 2; QFileInfo::exists(path); ++copy)
+        path = QDir(folder).filePath(QStringLiteral("%1 (%2).%3").arg(stem).arg(copy).arg(suffix));
+    QString error;
+    if (!exportTo(m_lastKind, path, &error)) {
+        refuse(error);
+        return;
+    }
+    m_lastExport = path;
+    m_boxes.showBox(MessageBoxPresenter::BoxKind::Information,
+                    QStringLiteral("已导出到“%1”。").arg(QDir::toNativeSeparators(path)));
+}
+
+void ReportPreviewDialog::findNext()
+{
+    const QString text = m_findText->text();
+    if (text.isEmpty())
+        return;
+    m_hit = PreparedSearch::findNext(m_pages, text, m_hit);
+    if (!m_hit) {
+        m_boxes.showBox(MessageBoxPresenter::BoxKind::Information, QStringLiteral("找不到“%1”。").arg(text));
+        return;
+    }
+    if (m_view)
+        m_view->setCurrentPage(m_hit->page + 1);
+}
+
+void ReportPreviewDialog::savePrepared()
+{
+    const QString path =
+        m_prompts.saveFile(this, QStringLiteral("report.qrp"), QStringLiteral("已准备的报表 (*.qrp)"));
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(PreparedReportFile::write(m_pages)) < 0 ||
+        !file.commit())
+        refuse(cannotWrite(path));
+}
+
+void ReportPreviewDialog::openPrepared()
+{
+    const QString path = m_prompts.openFile(this, QString(), QStringLiteral("已准备的报表 (*.qrp)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        refuse(QStringLiteral("无法打开文件“%1”。").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (file.size() > PreparedReportFile::MaxFileBytes) {
+        refuse(
+            QStringLiteral("报表文件太大（超过 %1 MB）").arg(PreparedReportFile::MaxFileBytes / 1024 / 1024));
+        return;
+    }
+    QList<PreparedPage> pages;
+    QString error;
+    if (!PreparedReportFile::read(file.readAll(), pages, &error)) {
+        refuse(QStringLiteral("“%1”：%2").arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    m_pages = pages;
+    m_hit.reset();
+    fillOutline();
+    if (m_view)
+        m_view->updatePreview();
+}
+
+void ReportPreviewDialog::refuse(const QString &text)
+{
+    m_boxes.showBox(MessageBoxPresenter::BoxKind::Error, text);
 }
 
 void DialogPreviewPresenter::showPreview(QWidget *parent, const QString &title,

@@ -1,18 +1,27 @@
 #pragma once
 
 #include "PreparedReport.h"
+#include "PreparedSearch.h"
 #include "ReportPreviewPresenter.h"
 
 #include <QList>
 #include <QPrintPreviewDialog>
 
+#include <optional>
+
 class MessageBoxPresenter;
+class QLineEdit;
+class QPrintPreviewWidget;
 class QPrinter;
+class QTreeWidget;
+class QTreeWidgetItem;
 class ReportPrompts;
 
-// The preview of a prepared report: print, page setup, zoom and the pages, and the export of
-// the report as a PDF file or as JPEG pictures, one a page; an export that cannot be written
-// says so in an error box.
+// The preview of a prepared report: print, page setup, zoom and the pages; the export of the
+// report as a PDF file, as JPEG pictures (one a page) or as an .xlsx workbook, and the quick
+// export, which writes the last export's kind again beside the last exported file under a free
+// name; finding a text; the outline of pages and their bands; saving the prepared report and
+// opening a saved one. An export or file that cannot be written or read says so in a box.
 class ReportPreviewDialog final : public QPrintPreviewDialog
 {
     Q_OBJECT
@@ -27,16 +36,41 @@ public:
     // files written, empty when one could not be.
     static QStringList exportJpeg(const QList<PreparedPage> &pages, const QString &path);
 
-private:
-    void paintPages(QPrinter *printer);
-    void askPdf();
-    void askJpeg();
+    const QList<PreparedPage> &pages() const { return m_pages; }
+    // The page the preview shows, from 1.
+    int currentPage() const;
 
-    void refuseExport(const QString &path);
+private:
+    enum class ExportKind
+    {
+        Pdf,
+        Jpeg,
+        Workbook,
+    };
+
+    void addActions();
+    void addOutline();
+    void fillOutline();
+    void paintPages(QPrinter *printer);
+    void askExport(ExportKind kind);
+    bool exportTo(ExportKind kind, const QString &path, QString *error);
+    void quickExport();
+    void findNext();
+    void openPrepared();
+    void savePrepared();
+    void showOutlineItem(QTreeWidgetItem *item);
+
+    void refuse(const QString &text);
 
     QList<PreparedPage> m_pages;
     ReportPrompts &m_prompts;
     MessageBoxPresenter &m_boxes;
+    QPrintPreviewWidget *m_view = nullptr;
+    QTreeWidget *m_outline = nullptr;
+    QLineEdit *m_findText = nullptr;
+    std::optional<PreparedSearch::Hit> m_hit;
+    ExportKind m_lastKind = ExportKind::Pdf;
+    QString m_lastExport;
 };
 
 // Opens the preview window.

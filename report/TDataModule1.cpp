@@ -189,9 +189,8 @@ int TDataModule1::fill(const WorkTable &table, const QString &sheetKey, QString 
         return -1;
     }
     if (sizes.size() > table.columns) {
-        *error = QStringLiteral("The sheet has %1 sizes; the report shows at most %2.")
-                     .arg(sizes.size())
-                     .arg(table.columns);
+        *error =
+            QStringLiteral("板单有 %1 个尺码，报表最多只能显示 %2 个。").arg(sizes.size()).arg(table.columns);
         reopen();
         return -1;
     }

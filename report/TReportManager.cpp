@@ -10,7 +10,10 @@
 #include "LockedRowsModel.h"
 #include "MessageFormat.h"
 #include "ReportFormClasses.h"
+#include "ReportFormat.h"
+#include "ReportModel.h"
 #include "ReportPrompts.h"
+#include "ReportTemplateRules.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "TWaitLoadingFrm.h"
@@ -248,6 +251,7 @@ QStringList TReportManager::builtInMessages()
         QStringLiteral("该报表对应数据库源文件为空,无法继续操作"),
         QStringLiteral("该报表已经锁定,不能进行相关操作"),
         QStringLiteral("该报表对应数据库源文件为空,无法继续操作"),
+        QStringLiteral("报表模板缺少对象：%s"),
     };
 }
 
@@ -758,6 +762,16 @@ void TReportManager::ExportAllClick()
         m_data.sysMgr().WarningPop(FormatMessage(Ary_Txt.value(8), {total, written}));
 }
 
+QString TReportManager::missingObject(const QByteArray &templateBytes) const
+{
+    ReportModel::Report report;
+    QString unreadable;
+    if (!ReportFormat::read(templateBytes, report, &unreadable))
+        return {};
+    return ReportTemplateRules::FirstMissingObject(
+        report, m_designed.value(QStringLiteral("cReportType")).toString());
+}
+
 void TReportManager::DesignClick()
 {
     if (!currentRow() || refuseWhenLocked())
@@ -780,6 +794,12 @@ void TReportManager::DesignClick()
 
 bool TReportManager::DesignerSave(const QByteArray &templateBytes)
 {
+    // A template that could no longer be printed is refused here, not at its next print.
+    const QString missing = missingObject(templateBytes);
+    if (!missing.isEmpty()) {
+        m_data.sysMgr().WarningPop(FormatMessage(Ary_Txt.value(16), {missing}));
+        return false;
+    }
     QString mid = Qry_Report->field(QStringLiteral("MID")).toText();
     if (IsDesigner && !chkReplace->isChecked()) {
         const QVariant form = m_designed.value(QStringLiteral("cForm"));

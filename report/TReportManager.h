@@ -28,7 +28,7 @@ class TReportManager final : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int MessageCount = 16;
+    static constexpr int MessageCount = 17;
     // The fixed branch code of new rows and of the company row.
     static constexpr const char *BranchCode = "{CA6BFF78-322C-4EA9-94AF-0BF243459C4E}";
     // Runs the designer on a template; the designer's save calls DesignerSave.
@@ -100,6 +100,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The first object the data preparation of the designed row's type needs and the
+    // template lacks; empty when none is missing.
+    QString missingObject(const QByteArray &templateBytes) const;
     void openRows();
     void LoadReportTypes();
     void refillReportTypes();

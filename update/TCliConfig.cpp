@@ -47,6 +47,7 @@ TCliConfig CliConfigFile::read() const
     config.ccSendBufferSize = ini.readInt(section, QStringLiteral("sendBufferSize"), config.ccSendBufferSize);
     config.ccTransfersInterval =
         ini.readInt(section, QStringLiteral("transfersInterval"), config.ccTransfersInterval);
+    config.ccRequireChecksums = ini.readInt(section, QStringLiteral("requireChecksums"), 0) == 1;
     return config;
 }
 
@@ -78,7 +79,7 @@ bool CliConfigFile::apply(const QString &host, const QString &portText, TCliConf
     if (!ini.writeString(QLatin1String(Section), QStringLiteral("serverHostName"), stored) ||
         !ini.writeString(QLatin1String(Section), QStringLiteral("ServerPort"), QString::number(port))) {
         if (error)
-            *error = QStringLiteral("The settings file %1 cannot be written").arg(m_path);
+            *error = QStringLiteral("无法写入设置文件 %1").arg(m_path);
         return false;
     }
     config.ccServerHostName = host;

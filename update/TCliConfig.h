@@ -13,6 +13,9 @@ struct TCliConfig
     int ccRecvBufferSize = 32768;
     int ccSendBufferSize = 32768;
     int ccTransfersInterval = 10;
+    // requireChecksums=1: an update is installed only when the server's list gives every file's
+    // byte size and sha256 checksum.
+    bool ccRequireChecksums = false;
 };
 
 // The settings file. The server address is stored as AES text (128-bit key) under the

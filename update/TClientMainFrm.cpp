@@ -190,7 +190,8 @@ bool TClientMainFrm::FormCreate()
                            m_codePage);
     FClinetConfig = settings.read();
     m_exchange.setSettings({FClinetConfig.ccServerHostName, quint16(FClinetConfig.ccServerPort),
-                            FClinetConfig.ccConnectTimeout, FClinetConfig.ccTransfersInterval});
+                            FClinetConfig.ccConnectTimeout, FClinetConfig.ccTransfersInterval,
+                            FClinetConfig.ccRequireChecksums});
     const QString folder =
         AppPaths::inProgramFolder(QStringLiteral("Language/") + settings.readWriteLanguage());
     QDir().mkpath(folder);

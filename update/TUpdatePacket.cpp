@@ -73,16 +73,16 @@ std::optional<TUpdatePacket> TUpdatePacket::decode(const QByteArray &bytes, QStr
         return std::nullopt;
     };
     if (bytes.size() != Size)
-        return fail(QStringLiteral("An update packet of %1 bytes instead of %2").arg(bytes.size()).arg(Size));
+        return fail(QStringLiteral("更新数据包有 %1 字节，应为 %2 字节").arg(bytes.size()).arg(Size));
     const qint32 dataLength = intAt(bytes, DataLengthOffset);
     if (dataLength < 0 || dataLength > DataCapacity)
-        return fail(QStringLiteral("An update packet with a data length of %1").arg(dataLength));
+        return fail(QStringLiteral("更新数据包的数据长度为 %1").arg(dataLength));
     const auto command = shortString(bytes, Command);
     const auto fileName = shortString(bytes, FileName);
     const auto fileTime = shortString(bytes, FileTime);
     const auto subFolder = shortString(bytes, SubFolder);
     if (!command || !fileName || !fileTime || !subFolder)
-        return fail(QStringLiteral("An update packet with a text longer than its field"));
+        return fail(QStringLiteral("更新数据包中的文字超出了它的字段"));
     TUpdatePacket packet;
     packet.upCommand = *command;
     packet.upData = bytes.mid(Data.offset, dataLength);

@@ -16,13 +16,12 @@ bool UpdateConnection::waitUntil(const std::function<bool()> &done, const QStrin
     while (!done()) {
         if (m_socket.state() == QAbstractSocket::UnconnectedState) {
             if (error)
-                *error = what + QStringLiteral(": ") + m_socket.errorString();
+                *error = what + QStringLiteral("：") + m_socket.errorString();
             return false;
         }
         if (clock.elapsed() >= m_timeoutMs) {
             if (error)
-                *error =
-                    what + QStringLiteral(": no answer from the update server within %1 ms").arg(m_timeoutMs);
+                *error = what + QStringLiteral("：更新服务器 %1 毫秒内没有应答").arg(m_timeoutMs);
             return false;
         }
         QCoreApplication::processEvents();
@@ -45,7 +44,7 @@ bool UpdateConnection::connectTo(const QString &host, quint16 port, QString *err
     disconnectFromHost();
     m_socket.connectToHost(host, port);
     const bool connected = waitUntil([this] { return m_socket.state() == QAbstractSocket::ConnectedState; },
-                                     QStringLiteral("Connecting to %1:%2").arg(host).arg(port), error);
+                                     QStringLiteral("连接 %1:%2").arg(host).arg(port), error);
     if (!connected)
         m_socket.abort();
     return connected;
@@ -65,17 +64,17 @@ bool UpdateConnection::send(const QByteArray &bytes, QString *error)
 {
     if (m_socket.write(bytes) != bytes.size()) {
         if (error)
-            *error = QStringLiteral("Sending to the update server: ") + m_socket.errorString();
+            *error = QStringLiteral("向更新服务器发送数据：") + m_socket.errorString();
         return false;
     }
-    return waitUntil([this] { return m_socket.bytesToWrite() == 0; },
-                     QStringLiteral("Sending to the update server"), error);
+    return waitUntil([this] { return m_socket.bytesToWrite() == 0; }, QStringLiteral("向更新服务器发送数据"),
+                     error);
 }
 
 std::optional<QByteArray> UpdateConnection::read(qint64 count, QString *error)
 {
-    if (!waitUntil([&] { return m_socket.bytesAvailable() >= count; },
-                   QStringLiteral("Reading from the update server"), error))
+    if (!waitUntil([&] { return m_socket.bytesAvailable() >= count; }, QStringLiteral("从更新服务器接收数据"),
+                   error))
         return std::nullopt;
     return m_socket.read(count);
 }
@@ -89,12 +88,11 @@ std::optional<QByteArray> UpdateConnection::readLine(QString *error)
         tooLong = m_socket.bytesAvailable() > MaxLineLength;
         return tooLong;
     };
-    if (!waitUntil(lineReady, QStringLiteral("Reading the answer of the update server"), error))
+    if (!waitUntil(lineReady, QStringLiteral("读取更新服务器的应答"), error))
         return std::nullopt;
     if (tooLong) {
         if (error)
-            *error = QStringLiteral("The update server answered with a line of more than %1 bytes")
-                         .arg(MaxLineLength);
+            *error = QStringLiteral("更新服务器的应答超过 %1 字节").arg(MaxLineLength);
         return std::nullopt;
     }
     QByteArray line = m_socket.readLine();

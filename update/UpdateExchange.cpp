@@ -64,7 +64,7 @@ QString UpdateExchange::listPath() const
 std::optional<bool> UpdateExchange::checkForUpdate(QString *error)
 {
     if (m_busy) {
-        failWith(error, QStringLiteral("An update exchange is already running"));
+        failWith(error, QStringLiteral("更新正在进行中"));
         return std::nullopt;
     }
     m_busy = true;
@@ -78,7 +78,7 @@ std::optional<bool> UpdateExchange::request(const QByteArray &command, bool repo
     if (!m_connection.connectTo(m_settings.host, m_settings.port, error))
         return std::nullopt;
     if (!QDir().mkpath(QFileInfo(listPath()).path())) {
-        failWith(error, QStringLiteral("Create Directory Error"));
+        failWith(error, QStringLiteral("无法建立文件夹"));
         return std::nullopt;
     }
     const bool listExists = QFileInfo::exists(listPath());
@@ -99,10 +99,10 @@ std::optional<bool> UpdateExchange::request(const QByteArray &command, bool repo
 bool UpdateExchange::sendList(QString *error)
 {
     if (!TrimUpdateList(listPath(), m_programFolder, m_codePage))
-        return failWith(error, QStringLiteral("The update list cannot be written"));
+        return failWith(error, QStringLiteral("无法写入更新列表"));
     QFile list(listPath());
     if (!list.open(QIODevice::ReadOnly))
-        return failWith(error, QStringLiteral("The update list cannot be read"));
+        return failWith(error, QStringLiteral("无法读取更新列表"));
     const QByteArray bytes = list.readAll();
     for (qsizetype at = 0; at < bytes.size(); at += TUpdatePacket::DataCapacity) {
         const QByteArray piece = bytes.mid(at, TUpdatePacket::DataCapacity);
@@ -123,7 +123,7 @@ std::optional<TUpdatePacket> UpdateExchange::receivePacket(QString *error)
 UpdateExchange::Outcome UpdateExchange::downloadUpdate(QString *error)
 {
     if (m_busy) {
-        failWith(error, QStringLiteral("An update exchange is already running"));
+        failWith(error, QStringLiteral("更新正在进行中"));
         return Outcome::Failed;
     }
     m_busy = true;
@@ -141,7 +141,8 @@ UpdateExchange::Outcome UpdateExchange::downloadUpdate(QString *error)
         bool listRefused = false;
         const bool installed = install.begin(error) && receiveFiles(install, start, error) &&
                                fetchUpdateList(install.stagedListPath(), &listRefused, error) &&
-                               install.verify(ReadUpdateList(install.stagedListPath(), m_codePage), error) &&
+                               install.verify(ReadUpdateList(install.stagedListPath(), m_codePage),
+                                              m_settings.requireChecksums, error) &&
                                install.install(error);
         if (installed) {
             m_progress.totalProgress(100);
@@ -184,10 +185,9 @@ bool UpdateExchange::receiveFiles(UpdateInstall &install, const QDateTime &start
             m_progress.balloon(7, path);
         } else {
             if (packet->upFileSize <= 0 || packet->upTotalSize <= 0)
-                return failWith(error,
-                                QStringLiteral("The update server sent a file of size %1 in a transfer of %2")
-                                    .arg(packet->upFileSize)
-                                    .arg(packet->upTotalSize));
+                return failWith(error, QStringLiteral("更新服务器发来的文件大小为 %1，整个传输大小为 %2")
+                                           .arg(packet->upFileSize)
+                                           .arg(packet->upTotalSize));
             if (!file.isOpen()) {
                 const auto target =
                     UpdateRelativePath(m_codePage.toUnicode(packet->upFileName),
@@ -212,11 +212,10 @@ bool UpdateExchange::receiveFiles(UpdateInstall &install, const QDateTime &start
             }
             received += packet->upData.size();
             if (file.size() + packet->upData.size() > packet->upFileSize)
-                return failWith(error, QStringLiteral("%1 grows past its size of %2 bytes")
-                                           .arg(relative)
-                                           .arg(packet->upFileSize));
+                return failWith(
+                    error, QStringLiteral("%1 超过了它的大小 %2 字节").arg(relative).arg(packet->upFileSize));
             if (file.write(packet->upData) != packet->upData.size())
-                return failWith(error, QStringLiteral("%1 cannot be written").arg(relative));
+                return failWith(error, QStringLiteral("无法写入 %1").arg(relative));
             m_progress.currentProgress(percent(file.size(), packet->upFileSize));
             m_progress.totalProgress(percent(received, packet->upTotalSize));
         }
@@ -233,7 +232,7 @@ bool UpdateExchange::fetchUpdateList(const QString &path, bool *listRefused, QSt
         return false;
     QFile list(path);
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return failWith(error, QStringLiteral("The update list cannot be written"));
+        return failWith(error, QStringLiteral("无法写入更新列表"));
     qint64 bytes = 0;
     qint64 entries = 0;
     for (;;) {
@@ -246,12 +245,11 @@ bool UpdateExchange::fetchUpdateList(const QString &path, bool *listRefused, QSt
         entries += packet->upData.count('\n');
         if (bytes > MaxListBytes || entries > MaxListEntries) {
             *listRefused = true;
-            return failWith(error, QStringLiteral("The update list passes %1 bytes or %2 entries")
-                                       .arg(MaxListBytes)
-                                       .arg(MaxListEntries));
+            return failWith(
+                error, QStringLiteral("更新列表超过 %1 字节或 %2 行").arg(MaxListBytes).arg(MaxListEntries));
         }
         if (list.write(packet->upData) != packet->upData.size())
-            return failWith(error, QStringLiteral("The update list cannot be written"));
+            return failWith(error, QStringLiteral("无法写入更新列表"));
     }
 }
 

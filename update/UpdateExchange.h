@@ -25,6 +25,8 @@ public:
         quint16 port = 1010;
         int timeoutMs = 5000;
         int transfersIntervalMs = 10;
+        // Every file must have its byte size and sha256 checksum in the server's list.
+        bool requireChecksums = false;
     };
 
     enum class Outcome

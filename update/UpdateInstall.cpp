@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -71,7 +72,7 @@ bool UpdateInstall::begin(QString *error)
 {
     discard();
     if (!QDir().mkpath(updateFolder(QStringLiteral("Staging/files"))))
-        return fail(error, QStringLiteral("Create Directory Error"));
+        return fail(error, QStringLiteral("无法建立文件夹"));
     return true;
 }
 
@@ -79,7 +80,7 @@ QString UpdateInstall::stage(const QString &relative, QString *error)
 {
     const QString path = updateFolder(QStringLiteral("Staging/files/")) + relative;
     if (!QDir().mkpath(QFileInfo(path).path())) {
-        fail(error, QStringLiteral("Create Directory Error"));
+        fail(error, QStringLiteral("无法建立文件夹"));
         return {};
     }
     m_staged.insert(relative, path);
@@ -93,20 +94,30 @@ void UpdateInstall::setFileTime(const QString &relative, const QDateTime &time)
         file.setFileTime(time, QFileDevice::FileModificationTime);
 }
 
-bool UpdateInstall::verify(const QList<TUpdateListItem> &newList, QString *error) const
+bool UpdateInstall::verify(const QList<TUpdateListItem> &newList, bool requireChecksums, QString *error) const
 {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     for (auto staged = m_staged.cbegin(); staged != m_staged.cend(); ++staged) {
         const auto entry = std::find_if(newList.cbegin(), newList.cend(), [&](const TUpdateListItem &item) {
             return UpdateRelativePath(item.ulFileName, item.ulSubFolder, m_ownFileName, nullptr) ==
                    staged.key();
         });
-        if (entry == newList.cend())
-            return fail(error, QStringLiteral("The update list does not name %1").arg(staged.key()));
-        const QString size = QString::number(QFileInfo(staged.value()).size());
-        if (entry->ulColumn4.trimmed() != size ||
-            entry->ulColumn5.trimmed().compare(checksumText(staged.value()), Qt::CaseInsensitive) != 0)
-            return fail(error, QStringLiteral("%1 does not match the size and checksum of the update list")
-                                   .arg(staged.key()));
+        if (entry == newList.cend()) {
+            if (requireChecksums)
+                return fail(error, QStringLiteral("更新列表中没有文件 %1").arg(staged.key()));
+            continue;
+        }
+        // Columns 4 and 5 are the server's own; a byte size and a "sha256:" there are checked.
+        const QString size = entry->ulColumn4.trimmed();
+        const QString checksum = entry->ulColumn5.trimmed();
+        const bool hasSize = digits.match(size).hasMatch();
+        const bool hasChecksum = checksum.startsWith(QStringLiteral("sha256:"), Qt::CaseInsensitive);
+        if (requireChecksums && (!hasSize || !hasChecksum))
+            return fail(error,
+                        QStringLiteral("更新列表没有给出文件 %1 的字节数和 sha256 校验值").arg(staged.key()));
+        if ((hasSize && size != QString::number(QFileInfo(staged.value()).size())) ||
+            (hasChecksum && checksum.compare(checksumText(staged.value()), Qt::CaseInsensitive) != 0))
+            return fail(error, QStringLiteral("文件 %1 与更新列表中的字节数或校验值不符").arg(staged.key()));
     }
     return true;
 }
@@ -116,9 +127,9 @@ bool UpdateInstall::installOne(const QString &relative, const QString &staged, Q
 {
     const QString target = m_programFolder + QLatin1Char('/') + relative;
     if (!ResolvesInside(m_programFolder, target))
-        return fail(error, QStringLiteral("%1 lies outside the program folder").arg(relative));
+        return fail(error, QStringLiteral("%1 不在程序文件夹内").arg(relative));
     if (!QDir().mkpath(QFileInfo(target).path()))
-        return fail(error, QStringLiteral("Create Directory Error"));
+        return fail(error, QStringLiteral("无法建立文件夹"));
     struct stat existing;
     const bool replaces = ::lstat(QFile::encodeName(target).constData(), &existing) == 0;
     const mode_t mode =
@@ -127,12 +138,12 @@ bool UpdateInstall::installOne(const QString &relative, const QString &staged, Q
     if (replaces) {
         step.backup = updateFolder(QStringLiteral("Backup/")) + relative;
         if (!QDir().mkpath(QFileInfo(step.backup).path()) || !renamePath(target, step.backup))
-            return fail(error, QStringLiteral("%1 cannot be moved aside").arg(relative));
+            return fail(error, QStringLiteral("无法移开原有的 %1").arg(relative));
     }
     if (!renamePath(staged, target)) {
         if (replaces)
             renamePath(step.backup, target);
-        return fail(error, QStringLiteral("%1 cannot be replaced").arg(relative));
+        return fail(error, QStringLiteral("无法替换 %1").arg(relative));
     }
     done.append(step);
     ::chmod(QFile::encodeName(target).constData(), mode);
@@ -161,7 +172,7 @@ bool UpdateInstall::install(QString *error)
     if (!renamePath(stagedListPath(), listPath())) {
         rollBack(done);
         discard();
-        return fail(error, QStringLiteral("The update list cannot be written"));
+        return fail(error, QStringLiteral("无法写入更新列表"));
     }
     discard();
     QDir(updateFolder(QStringLiteral("Backup"))).removeRecursively();

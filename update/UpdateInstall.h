@@ -7,8 +7,9 @@
 #include <QMap>
 #include <QString>
 
-// Downloaded files wait in Update/Staging/ until the new list vouches for each one (byte
-// size in column 4, "sha256:" and the checksum in column 5). Installing moves every
+// Downloaded files wait in Update/Staging/ until the new list vouches for them: a byte size in
+// column 4 and "sha256:" with the checksum in column 5 are checked where the list gives them,
+// and required of every file when checksums are required. Installing moves every
 // target to Update/Backup/ and renames the staged file into place; a failure puts the
 // backups back (a backup that cannot be put back stays in Update/Backup/). A replaced file's mode is kept; a
 // new one gets 0755 when it starts with an ELF header or "#!", else 0644.
@@ -26,7 +27,7 @@ public:
     QString stage(const QString &relative, QString *error);
     void setFileTime(const QString &relative, const QDateTime &time);
 
-    bool verify(const QList<TUpdateListItem> &newList, QString *error) const;
+    bool verify(const QList<TUpdateListItem> &newList, bool requireChecksums, QString *error) const;
     // Installs the staged files and the staged list, then empties staging and backups.
     bool install(QString *error);
     void discard();

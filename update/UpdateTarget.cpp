@@ -12,8 +12,7 @@ std::optional<QString> UpdateRelativePath(const QString &fileName, const QString
         return std::nullopt;
     };
     if (!IsPlainFileName(fileName))
-        return refuse(
-            QStringLiteral("The update names the file \"%1\", which is not a plain file name").arg(fileName));
+        return refuse(QStringLiteral("更新中的文件名“%1”不是单纯的文件名").arg(fileName));
     const QString folder = subFolder.trimmed();
     if (folder.isEmpty())
         return fileName == ownFileName ? QStringLiteral("Update/Temp/") + fileName : fileName;
@@ -22,9 +21,7 @@ std::optional<QString> UpdateRelativePath(const QString &fileName, const QString
         parts.removeLast();
     for (const QString &part : parts) {
         if (!IsPlainFileName(part))
-            return refuse(
-                QStringLiteral("The update names the folder \"%1\", which is not inside the program folder")
-                    .arg(subFolder));
+            return refuse(QStringLiteral("更新中的文件夹“%1”不在程序文件夹内").arg(subFolder));
     }
     return parts.join(QLatin1Char('/')) + QLatin1Char('/') + fileName;
 }

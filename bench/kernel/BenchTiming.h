@@ -14,6 +14,14 @@ inline double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The value below which the share p (0..1) of the values lie.
+inline double Percentile(std::vector<double> values, double p)
+{
+    const size_t at = std::min(values.size() - 1, size_t(p * double(values.size())));
+    std::nth_element(values.begin(), values.begin() + at, values.end());
+    return values[at];
+}
+
 // Microseconds one call of fn takes, as the median of reps calls.
 template <typename Fn> double MedianMicros(int reps, Fn fn)
 {

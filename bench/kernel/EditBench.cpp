@@ -12,7 +12,7 @@ constexpr double kEditBenchRadius = 7.5;
 constexpr int kReps = 400;
 
 // ratio = (a pick right after moving one curve) / (a pick with no edit); the move itself is not
-// timed, the index update it causes is.
+// timed, the index update it causes is. p99_us: the pick after an edit that 99 % stay under.
 void BM_PickAfterOneCurveEdit(benchmark::State &state)
 {
     auto layer = MakeLayer();
@@ -24,14 +24,15 @@ void BM_PickAfterOneCurveEdit(benchmark::State &state)
     };
     pick(0);
     for (auto _ : state) {
-        const auto [plain, edited] = InterleavedMedians(
-            kReps, pick,
-            [&](int i) {
-                layer->GetCurveApt()[(i * 37) % kCurves].TransferCoordinate(
-                    CZqPoint(0.0, (i % 2) ? -1.0 : 1.0, 0.0));
-            },
-            [&](int i) { pick((i + kReps / 2) % kReps); });
-        ReportRatio(state, edited, plain);
+        std::vector<double> plain, edited;
+        for (int i = 0; i < kReps; ++i) {
+            plain.push_back(MedianMicros(1, [&](int) { pick(i); }));
+            layer->GetCurveApt()[(i * 37) % kCurves].TransferCoordinate(
+                CZqPoint(0.0, (i % 2) ? -1.0 : 1.0, 0.0));
+            edited.push_back(MedianMicros(1, [&](int) { pick((i + kReps / 2) % kReps); }));
+        }
+        ReportRatio(state, Median(edited), Median(plain));
+        state.counters["p99_us"] = Percentile(edited, 0.99);
     }
 }
 BENCHMARK(BM_PickAfterOneCurveEdit)->Iterations(1)->Unit(benchmark::kMicrosecond);

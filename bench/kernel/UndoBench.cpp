@@ -7,6 +7,7 @@
 #include "CZqLayer.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -88,6 +89,36 @@ void BM_UndoRedoOneCurveStep(benchmark::State &state)
     }
 }
 BENCHMARK(BM_UndoRedoOneCurveStep)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// subject: each of 20 undos back to back, at key-repeat pace, under a byte cap that keeps only
+// the newest files, so every undo lands on a step whose file the cap took; baseline: the
+// drawing's whole file bytes. undo_median_us is what a user waits per key repeat.
+void BM_TwentyUndosBackToBackUnderTheByteCap(benchmark::State &state)
+{
+    constexpr int kSteps = 24;
+    constexpr int kUndos = 20;
+    for (auto _ : state) {
+        UndoLayer u;
+        const qint64 fileBytes = u.layer.ToQodBytes().size();
+        u.layer.SetSnapshotBytesCap(3 * fileBytes);
+        for (int i = 0; i < kSteps; ++i) {
+            u.EditOneCurve(i);
+            u.layer.DaoSaveTempFile();
+        }
+        u.layer.WaitSnapshotWrites();
+        std::vector<double> undos;
+        for (int i = 0; i < kUndos; ++i)
+            undos.push_back(MedianMicros(1, [&](int) { u.layer.DaoTempFileRead(1); }));
+        u.layer.WaitSnapshotWrites();
+        const double full =
+            MedianMicros(5, [&](int) { benchmark::DoNotOptimize(u.layer.ToQodBytes().size()); });
+        state.counters["undo_median_us"] = Median(undos);
+        state.counters["undo_max_us"] = *std::max_element(undos.begin(), undos.end());
+        state.counters["index"] = u.layer.GetCurFileIndex();
+        ReportRatio(state, Median(undos), full);
+    }
+}
+BENCHMARK(BM_TwentyUndosBackToBackUnderTheByteCap)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ratio: bytes the undo history holds after 200 one-curve steps / the drawing's file size.
 void BM_HeldMemory200OneCurveSteps(benchmark::State &state)

@@ -150,9 +150,7 @@ QVariant BrowseTableModel::data(const QModelIndex &index, int role) const
                                                          sourceValue(index.row(), u"bPrinted"_s).toBool(),
                                                          sourceValue(index.row(), u"cConfirmState"_s));
         const QVariant value = values.value(index.column() - sourceColumns());
-        if (role == Qt::DisplayRole && columnName(index.column()) == u"cConfirmState_"_s)
-            return FileCalcFields::confirmStateWord(value);
-        return value;
+        return role == Qt::DisplayRole ? FileCalcFields::shownWord(columnName(index.column()), value) : value;
     }
     const QVariant value = QIdentityProxyModel::data(index, role);
     if (role != Qt::DisplayRole)

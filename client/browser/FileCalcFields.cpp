@@ -52,11 +52,18 @@ QVariant FileCalcFields::value(int index) const
     }
 }
 
-QVariant FileCalcFields::confirmStateWord(const QVariant &state)
+QVariant FileCalcFields::shownWord(const QString &field, const QVariant &value)
 {
-    if (state.isNull())
-        return state;
-    static const QHash<QString, QString> words{
-        {u"0"_s, u"未确认"_s}, {u"1"_s, u"样品确认"_s}, {u"2"_s, u"CAD文件异样"_s}};
-    return words.value(state.toString(), state.toString());
+    if (value.isNull())
+        return value;
+    static const QHash<QString, QHash<QString, QString>> words{
+        {u"cConfirmState_"_s, {{u"0"_s, u"未确认"_s}, {u"1"_s, u"样品确认"_s}, {u"2"_s, u"CAD文件异样"_s}}},
+        {u"OutputPrint"_s, {{u"Print"_s, u"打印"_s}, {u"NotPrint"_s, u"不打印"_s}}},
+        {u"GradingFile_"_s, {{u"GradingFile"_s, u"放码"_s}}},
+        {u"CuttingTable_"_s, {{u"CuttingTable_"_s, u"床次管理"_s}}},
+        {u"PatternFileLst_"_s, {{u"PatternFileLst"_s, u"版型排料辅助"_s}}}};
+    const auto column = words.constFind(field);
+    if (column == words.constEnd())
+        return value;
+    return column->value(value.toString(), value.toString());
 }

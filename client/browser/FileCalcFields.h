@@ -17,8 +17,10 @@ struct FileCalcFields
 
     static const QStringList &names();
     static FileCalcFields of(const QString &fileType, bool printed, const QVariant &confirmState);
-    // The word the sample state column shows for a stored code: "0" "未确认", "1" "样品确认",
-    // "2" "CAD文件异样"; null (no pattern file) shows nothing.
-    static QVariant confirmStateWord(const QVariant &state);
+    // The word a calculated column shows for its value: the sample state "0" "未确认", "1"
+    // "样品确认", "2" "CAD文件异样"; the print state "Print" "打印", "NotPrint" "不打印"; the link
+    // columns their caption ("放码", "床次管理", "版型排料辅助"). Null (a row of another file
+    // type) shows nothing; other columns show their value.
+    static QVariant shownWord(const QString &field, const QVariant &value);
     QVariant value(int index) const;
 };

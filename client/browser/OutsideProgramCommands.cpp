@@ -1,6 +1,7 @@
 #include "OutsideProgramCommands.h"
 
 #include "DatabaseErrorStop.h"
+#include "DownloadNames.h"
 #include "ExcludedFolderScope.h"
 #include "FilePathExtRows.h"
 #include "InformationPrompt.h"
@@ -100,6 +101,7 @@ void OutsideProgramCommands::MakeMarkerFromFiles(const QStringList &selectedKeys
     int downloaded = 0;
     int missing = 0;
     QStringList refused;
+    DownloadNames names(folder);
     {
         const ExcludedFolderScope excluded(folder);
         m_context.lists.clearLast();
@@ -123,8 +125,13 @@ void OutsideProgramCommands::MakeMarkerFromFiles(const QStringList &selectedKeys
                 continue;
             }
             const QDateTime time = row.field(u"tLastAccessTime"_s).toDateTime();
-            StoredFileWriter::writeWithPicture(folder + name, row.field(u"iFile"_s).toBytes(),
-                                               row.field(u"iImage"_s).toBytes(), time);
+            const QString target = folder + names.claim(name);
+            StoredFileWriter::write(target, row.field(u"iFile"_s).toBytes(), time);
+            const QByteArray picture = row.field(u"iImage"_s).toBytes();
+            if (StoredFileWriter::isPatternProject(target) && !picture.isEmpty())
+                StoredFileWriter::write(
+                    folder + names.claim(QFileInfo(StoredFileWriter::metafileOf(target)).fileName()), picture,
+                    time);
             m_context.lists.add(key);
             ++downloaded;
         }
@@ -150,6 +157,9 @@ void OutsideProgramCommands::MakeMarkerFromFiles(const QStringList &selectedKeys
         ShowInformationPrompt(u"所选文件不符合要求"_s + condition + u"),无法继续操作"_s + refusedLines, 1,
                               title, 0);
     }
+    if (!names.renamed().isEmpty())
+        sys.WarningMSNPop(u"以下文件与本次下载的其他文件同名，已另名保存：\r\n"_s +
+                          names.renamed().join(u"\r\n"_s));
     if (missing > 0 && m_context.refresh)
         m_context.refresh();
     if (downloaded > 0)

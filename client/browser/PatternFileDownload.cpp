@@ -1,6 +1,7 @@
 #include "PatternFileDownload.h"
 
 #include "DatabaseErrorStop.h"
+#include "DownloadNames.h"
 #include "ExcludedFolderScope.h"
 #include "FileRoutines.h"
 #include "LocalTimeText.h"
@@ -42,26 +43,11 @@ QString PatternFileDownload::storedTimeText(const QDateTime &time)
     return FormatDateTimeText(time, separators, false);
 }
 
-QString PatternFileDownload::claimName(const QString &name, Result &result)
-{
-    QString claimed = name;
-    if (m_used.contains(name.toLower())) {
-        const QFileInfo info(name);
-        const QString suffix = info.suffix().isEmpty() ? QString() : u"."_s + info.suffix();
-        const QString stem = name.left(name.size() - suffix.size());
-        for (int n = 2; m_used.contains(claimed.toLower()) || QFileInfo::exists(m_folder + claimed); ++n)
-            claimed = u"%1 (%2)%3"_s.arg(stem).arg(n).arg(suffix);
-        result.renamed << name + u" → "_s + claimed;
-    }
-    m_used.insert(claimed.toLower());
-    return claimed;
-}
-
 PatternFileDownload::Result PatternFileDownload::download(const QStringList &keys, const Progress &progress)
 {
     const ExcludedFolderScope excluded(m_folder);
     m_lists.clearLast();
-    m_used.clear();
+    DownloadNames names(m_folder);
     Result result;
     int number = 0;
     for (const QString &key : keys) {
@@ -77,7 +63,7 @@ PatternFileDownload::Result PatternFileDownload::download(const QStringList &key
             result.refusedNames << name;
             continue;
         }
-        const QString target = m_folder + claimName(name, result);
+        const QString target = m_folder + names.claim(name);
         const QDateTime storedTime = row.field(u"tLastAccessTime"_s).toDateTime();
         const QString storedText = storedTimeText(storedTime);
         if (!storedText.isEmpty() && GetFileTimeText(target, FileTimeKind::LastWrite) == storedText) {
@@ -98,8 +84,9 @@ PatternFileDownload::Result PatternFileDownload::download(const QStringList &key
         const QByteArray picture = stored.field(u"iImage"_s).toBytes();
         if (StoredFileWriter::isPatternProject(target) && !picture.isEmpty()) {
             const QString pictureName = QFileInfo(StoredFileWriter::metafileOf(target)).fileName();
-            StoredFileWriter::write(m_folder + claimName(pictureName, result), picture, storedTime);
+            StoredFileWriter::write(m_folder + names.claim(pictureName), picture, storedTime);
         }
     }
+    result.renamed = names.renamed();
     return result;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -49,13 +48,7 @@ public:
     static QString storedTimeText(const QDateTime &time);
 
 private:
-    // The name in the folder for name: name itself, or, when the download already used it (or
-    // a file of the new name exists), "stem (n).ext" with the lowest free n, listed in result.
-    QString claimName(const QString &name, Result &result);
-
     qelvo::ado::Connection &m_connection;
     QString m_folder;
     DownloadedKeyLists m_lists;
-    // The names this download used, in lower case.
-    QSet<QString> m_used;
 };

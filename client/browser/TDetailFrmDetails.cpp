@@ -83,8 +83,11 @@ void TDetailFrm::createDetailTabs()
             [this] { RunUserOperation([this] { m_pictureCommands->N3Click(*m_files); }); });
     connect(pictureItem(c.Popup_Template, u"N12"_s, u"添加成品图"_s), &QAction::triggered, this, [this] {
         RunUserOperation([this] {
-            if (m_pictureCommands->N_AddProductPicClick(*m_sheets))
-                RefreshActiveFilter();
+            const QString key = m_sheets->recNo() >= 0 ? m_sheets->field(u"MID"_s).toText() : QString();
+            if (!m_pictureCommands->N_AddProductPicClick(*m_sheets))
+                return;
+            RefreshActiveFilter();
+            LocateFileRow(*m_sheets, key);
         });
     });
 }

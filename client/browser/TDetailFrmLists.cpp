@@ -122,7 +122,8 @@ void TDetailFrm::dxNavBar1LinkClick(int link)
         backToLastLink();
         return;
     }
-    if (!m_refilter && link == m_lastLink)
+    // The link shown already does nothing, unless a search's result stands in its place.
+    if (!m_refilter && link == m_lastLink && c.cxGroupBox3->isHidden())
         return;
     const bool ownData = c.cb_ShowOwnData->isChecked();
     std::optional<BrowserFilters::FileFilter> files;
@@ -154,6 +155,8 @@ void TDetailFrm::dxNavBar1LinkClick(int link)
 void TDetailFrm::applyFileFilter(const SqlFragment &filter, const QString &groupColumns, int link,
                                  std::function<void(int)> counted)
 {
+    // A new filter ends the shown search; a search shows its bar again once counted.
+    m_controls->cxGroupBox3->hide();
     m_fileFilterBase = filter;
     m_variables.FileFilterSql = withLockClause(filter, false);
     m_variables.FileColumnList = PagedFileQuery::BaseFileColumns + PagedFileQuery::withoutAlias(groupColumns);
@@ -169,6 +172,7 @@ void TDetailFrm::applyFileFilter(const SqlFragment &filter, const QString &group
 void TDetailFrm::applySheetFilter(const SqlFragment &aliased, const SqlFragment &plain,
                                   const QString &groupColumns, int link, std::function<void(int)> counted)
 {
+    m_controls->cxGroupBox3->hide();
     m_sheetFilterBase = aliased;
     m_variables.SheetFilterSqlAliased = withLockClause(aliased, true);
     m_variables.SheetFilterSql = withLockClause(plain, false);
@@ -191,7 +195,8 @@ void TDetailFrm::QueuePageCount(BrowseVariables::Kind kind, int link, std::funct
         if (counted)
             counted(rows);
     };
-    QMetaObject::invokeMethod(this, [this] { RunPendingPageCount(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { RunPendingPageCount(); }, Qt::QueuedConnection);
 }
 
 void TDetailFrm::RunPendingPageCount()
@@ -362,6 +367,11 @@ void TDetailFrm::RefreshActiveFilter()
         m_fourGrid->RefreshStyleTree();
     if (m_function != 1 && m_function != 2)
         return;
+    // The list shows a search's result: its page is read again under the search.
+    if (!m_controls->cxGroupBox3->isHidden()) {
+        loadPage(std::max(1, m_controls->cxComboBox4->currentIndex() + 1));
+        return;
+    }
     switch (m_controls->PgCtrl_QryType->currentIndex()) {
     case 0:
         m_refilter = true;

@@ -55,7 +55,8 @@ const QString PatternTypes =
 } // namespace
 
 TNewTaskFrm::TNewTaskFrm(TDataModule2 &data, NewFileValues &values, Downloads downloads, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint),
       m_data(data), m_values(values), m_downloads(std::move(downloads))
 {
     setObjectName(u"TNewTaskFrm"_s);
@@ -576,18 +577,6 @@ void TNewTaskFrm::cxButton1Click()
             m_values.tickedPatternFiles << row->data(NewTaskFrmSelectColumn, Qt::UserRole).toString();
     }
     QDialog::accept();
-}
-
-void TNewTaskFrm::reject() {}
-
-void TNewTaskFrm::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape ||
-        (event->key() == Qt::Key_F4 && event->modifiers() & Qt::AltModifier)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool TNewTaskFrm::eventFilter(QObject *watched, QEvent *event)

@@ -78,11 +78,8 @@ public:
     // OK: checks the inputs, finds or makes the pattern file's sheet, stores the results.
     void cxButton1Click();
 
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -21,6 +21,7 @@ const QStringList &ExcelTexts()
         QStringLiteral("本次导入共导入%d条记录"),
         QStringLiteral("导入出错！原因可能是数据起始行数设置不正确或者数据类型设置不正确！"),
         QStringLiteral("遇到重复数据，数据已恢复！"),
+        QStringLiteral("单元格%s（%s）的内容“%s”不是有效的数值或日期，导入已取消"),
     };
     return texts;
 }

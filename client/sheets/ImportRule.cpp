@@ -4,5 +4,9 @@ int ImportRule::headerIndex(int headerCount) const
 {
     bool ok = false;
     const int index = excelColumnIndex.trimmed().toInt(&ok);
-    return ok && index >= 0 && index < headerCount ? index : 0;
+    if (!ok)
+        return 0;
+    if (index < 0)
+        return -1;
+    return index < headerCount ? index : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "BandedHeaderView.h"
 #include "ButtonCellDelegate.h"
+#include "ChoiceDelegate.h"
 #include "ClientDataSet.h"
 #include "ClientDataSetModel.h"
 #include "DataSetGrid.h"
@@ -9,6 +10,7 @@
 #include "EditableColumnsModel.h"
 #include "EditingTableView.h"
 #include "FilePathExtRows.h"
+#include "FirstColumnTexts.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
@@ -250,6 +252,11 @@ void MaterialsTab::buildGrid(QWidget *page)
     for (int k = 0; k < int(std::size(KeyColumns)); ++k)
         keys << column++;
     m_bands->addBand(QString(), keys, false);
+    m_units = new ChoiceDelegate(true, this);
+    if (described) {
+        m_grid->setItemDelegateForColumn(m_lines->fieldIndex(u"cUnit"_s), m_units);
+        m_grid->setItemDelegateForColumn(m_lines->fieldIndex(u"cWidthUnit"_s), m_units);
+    }
     if (described)
         m_grid->setItemDelegateForColumn(
             m_lines->fieldIndex(u"cMaterialName"_s),
@@ -339,8 +346,22 @@ void MaterialsTab::setBasicBandEditable(bool editable)
     }
 }
 
+void MaterialsTab::LoadUnitLists()
+{
+    m_units->setChoices(FirstColumnTexts(SelectOrStop(
+        m_editor.services().data.ADOConnection1(),
+        u"SELECT cUnitName FROM JqBasicUnit WHERE COALESCE(cUnitName, '') <> '' ORDER BY cUnitNo, cUnitName"_s,
+        {})));
+}
+
+QStringList MaterialsTab::unitChoices() const
+{
+    return m_units->choices();
+}
+
 void MaterialsTab::TabSheet14Show()
 {
+    LoadUnitLists();
     for (int position = 1; position <= SizeBands; ++position)
         m_bands->setBandVisible(FirstSizeBand + position - 1, false);
     if (sheetKey().isEmpty()) {

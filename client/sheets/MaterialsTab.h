@@ -6,6 +6,7 @@
 #include <functional>
 
 class BandedHeaderView;
+class ChoiceDelegate;
 class ClientDataSet;
 class ClientDataSetModel;
 class DataSetGrid;
@@ -54,6 +55,9 @@ public:
     std::function<void(TMaterialFrm &)> materialDialogShown;
 
     void TabSheet14Show();
+    // The drop-downs of "单位" and "宽幅单位": every unit name of JqBasicUnit in its number's order.
+    void LoadUnitLists();
+    QStringList unitChoices() const;
     void TabSheet15Show();
     void LoadSheetMaterials();
     void SetMaterialEditState(bool browse);
@@ -106,5 +110,6 @@ private:
     QSplitter *m_splitter;
     QLabel *m_picture;
     QSet<int> m_basicColumns;
+    ChoiceDelegate *m_units;
     bool m_scrollDetached = false;
 };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,7 +32,25 @@ QString shownText(const QString &field, const QVariant &value)
         return value.toString().left(10);
     if (field == u"fNum"_s)
         return QString::number(value.toDouble(), 'f', 2);
+    // A listed value shows its caption; one outside the list stays as stored.
+    for (const auto &[stored, caption] : SheetHeaderBoxes::valueList(field))
+        if (stored == value.toString())
+            return caption;
     return value.toString();
+}
+
+// A small text drawn as a box's trailing sign: the unit "件", the drop-down arrow.
+QIcon signIcon(const QString &text)
+{
+    QPixmap face(16, 16);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(QColor(60, 60, 60));
+    painter.drawText(face.rect(), Qt::AlignCenter, text);
+    return QIcon(face);
 }
 
 } // namespace
@@ -136,6 +155,25 @@ const QList<SheetLayout::Item> &SheetHeaderBoxes::designed()
     return items;
 }
 
+QList<std::pair<QString, QString>> SheetHeaderBoxes::valueList(const QString &field)
+{
+    static const QList<std::pair<QString, QString>> sources{{u"自供"_s, u"自供"_s}, {u"客供"_s, u"客供"_s}};
+    static const QHash<QString, QList<std::pair<QString, QString>>> lists{
+        {u"cTempleteFrom"_s, sources},
+        {u"cSizeFrom"_s, sources},
+        {u"cPaperFrom"_s,
+         {{u"Own"_s, u"自供"_s}, {u"Buy"_s, u"采购"_s}, {u"Cust"_s, u"客供"_s}, {u"Other"_s, u"其他"_s}}},
+        {u"cMatState"_s, {{u"齐料"_s, u"齐料"_s}, {u"欠料"_s, u"欠料"_s}}},
+        {u"cType"_s,
+         {{u"0"_s, u"未开始"_s},
+          {u"1"_s, u"进行中"_s},
+          {u"2"_s, u"已发布"_s},
+          {u"3"_s, u"已审核"_s},
+          {u"4"_s, u"已打印"_s}}},
+    };
+    return lists.value(field);
+}
+
 bool SheetHeaderBoxes::isDateField(const QString &field)
 {
     return field == u"tStartDate"_s || field == u"tTempleteDate"_s;
@@ -150,6 +188,26 @@ QLineEdit *SheetHeaderBoxes::makeBox(const SheetLayout::Item &item)
         edit->installEventFilter(this);
     } else if (numberFields.contains(item.field)) {
         edit->setValidator(new QDoubleValidator(edit));
+    }
+    if (item.field == u"fNum"_s)
+        edit->addAction(signIcon(u"件"_s), QLineEdit::TrailingPosition)->setObjectName(u"unit"_s);
+    if (!valueList(item.field).isEmpty()) {
+        // Picked from its list only, the stored value written, the caption shown.
+        QAction *choose = edit->addAction(signIcon(u"▾"_s), QLineEdit::TrailingPosition);
+        choose->setObjectName(u"choose"_s);
+        choose->setToolTip(item.caption);
+        auto *choices = new QMenu(edit);
+        choices->setObjectName(u"choices_"_s + item.field);
+        for (const auto &[stored, caption] : valueList(item.field)) {
+            QAction *choice = choices->addAction(caption);
+            connect(choice, &QAction::triggered, this,
+                    [this, field = item.field, stored] { pickValue(field, stored); });
+        }
+        m_valueMenus.insert(item.field, choices);
+        connect(choose, &QAction::triggered, this, [this, edit, choices, field = item.field] {
+            if (editable(field))
+                choices->popup(edit->mapToGlobal(QPoint(0, edit->height())));
+        });
     }
     connect(edit, &QLineEdit::textEdited, this,
             [this, field = item.field](const QString &text) { writeField(field, text); });
@@ -226,9 +284,17 @@ void SheetHeaderBoxes::showRow()
         // The box being typed in keeps its text as typed.
         if (box->text() != text && it.key() != m_typedField)
             box->setText(text);
-        box->setReadOnly(!editable(it.key()));
+        box->setReadOnly(!editable(it.key()) || !valueList(it.key()).isEmpty());
     }
     m_showing = false;
+}
+
+void SheetHeaderBoxes::pickValue(const QString &field, const QString &stored)
+{
+    if (!editable(field) || !m_sheet.hasField(field))
+        return;
+    m_sheet.setFieldValue(field, stored);
+    showRow();
 }
 
 void SheetHeaderBoxes::writeField(const QString &field, const QString &text)

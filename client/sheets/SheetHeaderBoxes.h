@@ -28,6 +28,13 @@ public:
     static const QList<SheetLayout::Item> &designed();
     // Date boxes take digits, Backspace and Enter only.
     static bool isDateField(const QString &field);
+    // The fixed list of a field picked from a drop-down (stored value, caption); empty for the
+    // typed fields.
+    static QList<std::pair<QString, QString>> valueList(const QString &field);
+    // A value of the field's list chosen: stored while the row is edited, its caption shown.
+    void pickValue(const QString &field, const QString &stored);
+    // The drop-down of a listed field, opened by its box's arrow while the row is edited.
+    QMenu *valueMenu(const QString &field) const { return m_valueMenus.value(field); }
 
     QLineEdit *box(const QString &field) const { return m_boxes.value(field); }
     const QList<SheetLayout::Item> &arrangement() const { return m_items; }
@@ -69,6 +76,7 @@ private:
     QList<SheetLayout::Item> m_items;
     QHash<QString, QLineEdit *> m_boxes;
     QHash<QString, QLabel *> m_captions;
+    QHash<QString, QMenu *> m_valueMenus;
     QGridLayout *m_grid;
     QWidget *m_more;
     QGridLayout *m_moreGrid;

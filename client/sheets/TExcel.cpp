@@ -6,11 +6,13 @@
 #include "ImportCellValue.h"
 #include "ImportTemplates.h"
 #include "KeyText.h"
+#include "MessageFormat.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "UserAccountStore.h"
 
 #include "platform/Spreadsheet.h"
+#include "platform/SpreadsheetCellName.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Identifier.h"
 #include "platform/ado/Recordset.h"
@@ -25,14 +27,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// An error of the running import: text 16, and nothing of it is written.
+// The message of a cell whose text its field cannot take.
+constexpr int BadCellText = 18;
+
+// An error of the running import: its own text, or text 16, and nothing of it is written.
 struct ImportError
 {
+    QString text;
 };
 
 [[noreturn]] void fail()
 {
     throw ImportError{};
+}
+
+[[noreturn]] void failAt(const QString &text)
+{
+    throw ImportError{text};
 }
 
 QVariant cellValue(const QString &kind, const QString &text)
@@ -218,6 +229,8 @@ void TExcel::import(Run &run)
     try {
         if (!run.book.open(path) || !run.book.activate(1))
             fail();
+        if (!run.book.notice().isEmpty())
+            m_sys.WarningMSNPop(run.book.notice());
         run.columnCount = run.book.usedColumns();
         run.lastRow = run.book.usedRows();
         qelvo::ado::Recordset columns(connection);
@@ -240,9 +253,9 @@ void TExcel::import(Run &run)
                 setup.omittedFields << column.caption;
                 continue;
             }
-            const ImportRule from = run.stored.isEmpty()
-                                        ? ImportRule{}
-                                        : run.stored.at(qMin(position, int(run.stored.size()) - 1));
+            // Fields the stored template does not map (all of them without one) start unmapped.
+            const bool stored = position < run.stored.size();
+            const ImportRule from = stored ? run.stored.at(position) : ImportRule{};
             ImportRule rule = from;
             rule.formName = run.formName;
             rule.tableName = run.keyTable;
@@ -254,9 +267,13 @@ void TExcel::import(Run &run)
                 run.book.cell(rule.headerRow(), c, text);
                 headers << text;
             }
-            rule.excelField =
-                headers.isEmpty() ? QString() : headers.at(from.headerIndex(int(headers.size())));
-            rule.excelColumnIndex = QString::number(qMax(0, int(headers.indexOf(rule.excelField))));
+            const int index = stored && !headers.isEmpty() ? from.headerIndex(int(headers.size())) : -1;
+            if (index < 0) {
+                rule.leaveUnmapped();
+            } else {
+                rule.excelField = headers.at(index);
+                rule.excelColumnIndex = QString::number(index);
+            }
             rule.serialNo = position++;
             rule.fieldType = ImportFieldKind(run.realTypes.value(run.realColumns.indexOf(real)));
             setup.rules << rule;
@@ -281,8 +298,8 @@ void TExcel::import(Run &run)
                 rowLoop(run);
             }
         }
-    } catch (const ImportError &) {
-        m_sys.WarningMSNPop(Ary_Txt.value(16));
+    } catch (const ImportError &error) {
+        m_sys.WarningMSNPop(error.text.isEmpty() ? Ary_Txt.value(16) : error.text);
     }
     target.cancelUpdates();
     target.setCachedUpdates(false);
@@ -314,6 +331,9 @@ std::unique_ptr<QSqlQuery> duplicatesOf(qelvo::ado::Connection &connection, cons
         values << *owner;
     }
     for (const ImportRule &rule : rules) {
+        // A field the import leaves out tells no duplicate.
+        if (rule.unmapped())
+            continue;
         bool ok = false;
         const int column = rule.excelColumnIndex.trimmed().toInt(&ok) + 1;
         QString text;
@@ -449,13 +469,17 @@ void TExcel::rowLoop(Run &run)
                 if (dropped)
                     break;
             }
+            if (rule.unmapped())
+                continue;
             bool ok = false;
             const int column = rule.excelColumnIndex.trimmed().toInt(&ok) + 1;
             QString text;
             if (!ok || !run.book.cell(row, column, text))
                 fail();
-            if (!target.setFieldValue(rule.fieldName, cellValue(rule.fieldType, text)))
-                fail();
+            const std::optional<QVariant> value = ImportCellValue(rule.fieldType, text);
+            if (!value || !target.setFieldValue(rule.fieldName, *value))
+                failAt(FormatMessage(Ary_Txt.value(BadCellText),
+                                     {SpreadsheetCellName(row, column), rule.chineseFieldName, text}));
             blankTest += text.trimmed();
         }
         if (target.state() == ClientDataSet::State::Insert) {

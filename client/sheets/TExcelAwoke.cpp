@@ -346,14 +346,22 @@ void TExcelAwoke::showRules()
         auto *field = new QTableWidgetItem(m_rules.at(i).chineseFieldName);
         field->setFlags(field->flags() & ~Qt::ItemIsEditable);
         m_ruleGrid->setItem(i, 0, field);
+        // The empty first choice leaves the field out of the import.
         auto *choice = new QComboBox(m_ruleGrid);
         const QStringList texts = headers(m_rules.at(i).headerRow());
+        choice->addItem(QString());
         choice->addItems(texts);
-        choice->setCurrentIndex(int(texts.indexOf(m_rules.at(i).excelField)));
+        const ImportRule &rule = m_rules.at(i);
+        const int column = rule.unmapped() ? -1 : rule.excelColumnIndex.trimmed().toInt();
+        choice->setCurrentIndex(column >= 0 && column < texts.size() ? column + 1 : 0);
         m_ruleGrid->setCellWidget(i, 1, choice);
         connect(choice, &QComboBox::activated, this, [this, i, choice] {
+            if (choice->currentIndex() == 0) {
+                m_rules[i].leaveUnmapped();
+                return;
+            }
             m_rules[i].excelField = choice->currentText();
-            m_rules[i].excelColumnIndex = QString::number(choice->currentIndex());
+            m_rules[i].excelColumnIndex = QString::number(choice->currentIndex() - 1);
         });
     }
     showUniqueGrid();
@@ -395,7 +403,8 @@ void TExcelAwoke::templateChosen(int position)
         rule.tableName = key.tableName;
         rule.serialNo = int(m_rules.size());
         // The column is found again by the stored header text (-1 when the sheet lacks it).
-        rule.excelColumnIndex = QString::number(texts.indexOf(rule.excelField));
+        rule.excelColumnIndex =
+            QString::number(rule.excelField.isEmpty() ? -1 : int(texts.indexOf(rule.excelField)));
         m_rules << rule;
     }
     showRules();
@@ -408,10 +417,14 @@ void TExcelAwoke::headerRowChosen(int row)
         m_data.ADOConnection1(), m_rules.isEmpty() ? QString() : m_rules.first().formName,
         m_rules.isEmpty() ? QString() : m_rules.first().tableName);
     for (int i = 0; i < m_rules.size(); ++i) {
-        const ImportRule from = stored.isEmpty() ? ImportRule{} : stored.at(qMin(i, int(stored.size()) - 1));
-        const int index = texts.isEmpty() ? -1 : from.headerIndex(int(texts.size()));
-        m_rules[i].excelField = index < 0 ? QString() : texts.at(index);
-        m_rules[i].excelColumnIndex = QString::number(qMax(index, 0));
+        const bool known = i < stored.size();
+        const int index = known && !texts.isEmpty() ? stored.at(i).headerIndex(int(texts.size())) : -1;
+        if (index < 0) {
+            m_rules[i].leaveUnmapped();
+        } else {
+            m_rules[i].excelField = texts.at(index);
+            m_rules[i].excelColumnIndex = QString::number(index);
+        }
         m_rules[i].startRow = row;
     }
     showRules();

@@ -295,7 +295,8 @@ void TMaterialFrm::setMultiSelect(bool on)
 
 QStringList TMaterialFrm::tickedMaterials() const
 {
-    return m_grid->ticks()->tickedKeys();
+    // Ticks made under another category or search count as well.
+    return m_grid->ticks()->allTickedKeys();
 }
 
 void TMaterialFrm::ListOnlyMaterial(const QString &key)

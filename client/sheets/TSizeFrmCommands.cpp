@@ -287,13 +287,25 @@ void TSizeFrm::ToolButton1Click()
 {
     if (command(u"tbSave"_s)->isEnabled())
         m_services.sys.RefuseWith(Ary_Txt.value(1));
-    TExcel engine(m_services.data, m_services.sys, ImportDialogHooks(m_services, this, SheetImportColumns()));
+    TExcel::Hooks hooks = ImportDialogHooks(m_services, this, SheetImportColumns());
+    // A cancelled file dialog leaves the open sheet as it was.
+    const QString file = hooks.chooseFile ? hooks.chooseFile() : QString();
+    if (file.isEmpty())
+        return;
+    hooks.chooseFile = [file] { return file; };
+    TExcel engine(m_services.data, m_services.sys, hooks);
     // No sheet is open while the import runs; the imported sheets are found afterwards.
     if (!m_sheet->open(u"SELECT * FROM JqTemplete WHERE 1 = 0"_s))
         StopOnDatabaseError(m_sheet->errorText());
     SheetMID.clear();
     Qry_TemplateAfterOpen();
-    engine.ImportWithCallbacks(SheetImportColumns(), *m_sheet, TExcel::Callbacks(),
+    // Imported sheets have a maker and a date as new ones do (a mapped column wins).
+    TExcel::Callbacks callbacks;
+    callbacks.OnRowAppended = [this](Spreadsheet &, int, int) {
+        m_sheet->setFieldValue(u"cMaker"_s, m_services.data.cUserCode);
+        m_sheet->setFieldValue(u"tMakeDate"_s, m_services.data.ADOConnection1().serverTimeText());
+    };
+    engine.ImportWithCallbacks(SheetImportColumns(), *m_sheet, callbacks,
                                u"[%1].dbo.JqTemplete "_s.arg(m_services.data.DBName), u"TSizeFrm"_s);
 }
 
@@ -307,6 +319,8 @@ void TSizeFrm::ExcelRuleSettingClick()
     Spreadsheet book;
     if (!book.open(file))
         m_services.sys.RefuseWith(book.errorText());
+    if (!book.notice().isEmpty())
+        m_services.sys.WarningMSNPop(book.notice());
     QList<TempleteFieldInfo> fields;
     for (const ImportViewColumn &column : SheetImportColumns())
         fields << TempleteFieldInfo{column.caption, column.fieldName};

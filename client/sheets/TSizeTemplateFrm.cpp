@@ -44,6 +44,9 @@ QStringList columnTexts(qelvo::ado::Connection &connection, const QString &sql,
     return texts;
 }
 
+// The question before a line being edited is left.
+constexpr int UnsavedLinesText = 6;
+
 } // namespace
 
 TSizeTemplateFrm::TSizeTemplateFrm(SheetServices services, bool picking, QWidget *parent)
@@ -113,8 +116,8 @@ TSizeTemplateFrm::TSizeTemplateFrm(SheetServices services, bool picking, QWidget
     layout->addWidget(splitter, 1);
     layout->addWidget(m_buttons);
     resize(780, 480);
-    Ary_Txt = {u"编辑尺寸模板分类"_s, u"尺寸分类"_s,     u"模板分类为空,无法继续操作"_s,
-               u"无可操作内容"_s,     u"记录删除成功"_s, u"记录保存成功"_s};
+    Ary_Txt = {u"编辑尺寸模板分类"_s, u"尺寸分类"_s,     u"模板分类为空,无法继续操作"_s, u"无可操作内容"_s,
+               u"记录删除成功"_s,     u"记录保存成功"_s, u"尺寸模板尚未保存,是否保存?"_s};
     const FormLanguage language = m_services.data.formLanguage();
     language.SetLanguagestr(Ary_Txt, int(Ary_Txt.size()), u"TSizeTemplateFrm"_s);
     language.CreateFormEvent(this);
@@ -252,6 +255,17 @@ void TSizeTemplateFrm::TBSizeTemplete_SaveClick()
     loadLines();
     m_services.sys.SuccessMSNPop(Ary_Txt.value(5));
     setEditState(false);
+}
+
+void TSizeTemplateFrm::reject()
+{
+    if (editing()) {
+        if (!m_services.askYesNo(this, u"\r\n"_s + Ary_Txt.value(UnsavedLinesText)))
+            TBSizeTemplete_CancelClick();
+        else if (!RunUserOperation([this] { TBSizeTemplete_SaveClick(); }) || editing())
+            return;
+    }
+    QDialog::reject();
 }
 
 void TSizeTemplateFrm::TBSizeTemplete_CancelClick()

@@ -45,6 +45,9 @@ public:
     void TBSizeTemplete_SaveClick();
     void TBSizeTemplete_CancelClick();
 
+    // Esc, ✕ and "取 消": a line being edited is saved or dropped as the user answers.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -43,6 +43,9 @@ QLabel *redNote(const QString &text, QWidget *parent)
     return label;
 }
 
+// The question before unsaved changes of the rule are dropped.
+constexpr int UnsavedRuleText = 37;
+
 } // namespace
 
 TTempleteInput::TTempleteInput(SheetServices services, Spreadsheet &book, QList<TempleteFieldInfo> fields,
@@ -87,7 +90,8 @@ TTempleteInput::TTempleteInput(SheetServices services, Spreadsheet &book, QList<
                u"  有%s条板单号为空"_s,
                u"  有%s条款号为空！"_s,
                u"，已跳过导入"_s,
-               u"无可保存的规则"_s};
+               u"无可保存的规则"_s,
+               u"导入规则已修改，尚未保存，确定要放弃修改吗？"_s};
     const FormLanguage language = m_services.data.formLanguage();
     language.SetLanguagestr(Ary_Txt, int(Ary_Txt.size()), u"TTempleteInput"_s);
 
@@ -296,6 +300,15 @@ void TTempleteInput::FormShow()
     }
     fillSheetSelector(read ? read->sheetName : QString());
     m_rules->setText(read ? read->modelName : QString());
+    m_savedRule = currentRule();
+}
+
+void TTempleteInput::reject()
+{
+    if (m_shown && currentRule() != m_savedRule &&
+        !m_services.askYesCancel(this, Ary_Txt.value(UnsavedRuleText)))
+        return;
+    QDialog::reject();
 }
 
 void TTempleteInput::showBlocks(const TempleteInputRule &rule)
@@ -414,6 +427,7 @@ void TTempleteInput::cxComboBox5PropertiesChange()
     m_captions = readCaptions();
     showGrid(rule ? rule->fields : QList<TempleteFieldMapping>());
     fillSheetSelector(rule ? rule->sheetName : QString());
+    m_savedRule = currentRule();
 }
 
 void TTempleteInput::cxButton1Click()
@@ -474,6 +488,7 @@ void TTempleteInput::cxButton4Click()
         return;
     }
     m_settings->writeString(Ary_Txt.value(0), u"IsSaveLast"_s, m_saveLast->isChecked() ? u"1"_s : u"0"_s);
+    m_savedRule = currentRule();
     m_services.sys.SuccessMSNPop(Ary_Txt.value(16));
 }
 

@@ -52,6 +52,8 @@ public:
 
     // The rule as the controls and the mapping grid show it now.
     TempleteInputRule currentRule() const;
+    // Esc, ✕, "取消" and "关闭": changes to the rule not saved are dropped only after asking.
+    void reject() override;
 
 private:
     QWidget *buildMainBlock();
@@ -90,6 +92,8 @@ private:
     std::array<BlockBoxes, TempleteInputRule::BlockCount> m_blocks;
     QStringList m_captions;
     bool m_shown = false;
+    // The rule as last shown from the database or saved; what differs from it is unsaved.
+    TempleteInputRule m_savedRule;
     QTableWidget *m_grid;
     QLineEdit *m_allRows;
     QToolButton *m_sheets;

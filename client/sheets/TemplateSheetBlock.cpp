@@ -68,15 +68,25 @@ QByteArray TemplateSheetBlock::firstPicture(const QList<SpreadsheetPictureRow> &
     return {};
 }
 
-bool TemplateSheetBlock::lastText(TempleteInputRule::Block which, QString &last)
+bool TemplateSheetBlock::texts(TempleteInputRule::Block which, QStringList &lines)
 {
     for (int r = row(which, false); r <= row(which, true); ++r) {
         QString value;
         if (!text(r, column(which, false) + 1, value))
             return false;
         if (!value.isEmpty())
-            last = value;
+            lines << value;
     }
+    return true;
+}
+
+bool TemplateSheetBlock::lastText(TempleteInputRule::Block which, QString &last)
+{
+    QStringList lines;
+    if (!texts(which, lines))
+        return false;
+    if (!lines.isEmpty())
+        last = lines.last();
     return true;
 }
 

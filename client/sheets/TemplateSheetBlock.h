@@ -41,7 +41,9 @@ public:
     // The first picture whose top-left cell lies in the block (end row and column excluded).
     QByteArray firstPicture(const QList<SpreadsheetPictureRow> &pictures,
                             TempleteInputRule::Block which) const;
-    // The last non-empty text in the column after the block's first, over the block's rows.
+    // The non-empty texts in the column after the block's first, over the block's rows.
+    bool texts(TempleteInputRule::Block which, QStringList &lines);
+    // The last of them.
     bool lastText(TempleteInputRule::Block which, QString &text);
     // The value right of the last caption cell (a text with a colon) of the fabric block.
     bool fabricValue(QString &value);

@@ -248,8 +248,8 @@ TemplateSheetImport::Outcome TemplateSheetImport::importBlock(int offset)
             {number, m_options.replacedSheetNo});
     add(MainPart, u"DELETE FROM JqTemplete WHERE MID = ?"_s, {sheet});
 
-    QString process;
-    if (!block.lastText(Block::WorkUpGuide, process))
+    QStringList process;
+    if (!block.texts(Block::WorkUpGuide, process))
         return failed(ProcessPart);
     QString fabric;
     if (!block.fabricValue(fabric))
@@ -339,14 +339,18 @@ TemplateSheetImport::Outcome TemplateSheetImport::importBlock(int offset)
             {u"cFileType"_s, u"WorkUp"_s},
             {u"iImage"_s, blob(block.firstPicture(m_pictures, Block::WorkUpGuide))}});
     insert(MainPart, u"JqTemplete"_s, header);
-    insert(ProcessPart, u"WorkUpGuide"_s,
-           {{u"MID"_s, NewGuidText()},
-            {u"LID"_s, sheet},
-            {u"cBranchCode"_s, branch},
-            {u"iSerialNo"_s, 1},
-            {u"tMakeDate"_s, now},
-            {u"cMaker"_s, user},
-            {u"cContent"_s, process}});
+    // Every line of the process requirement is a line of its own (one empty line without any).
+    if (process.isEmpty())
+        process << QString();
+    for (int line = 0; line < process.size(); ++line)
+        insert(ProcessPart, u"WorkUpGuide"_s,
+               {{u"MID"_s, NewGuidText()},
+                {u"LID"_s, sheet},
+                {u"cBranchCode"_s, branch},
+                {u"iSerialNo"_s, line + 1},
+                {u"tMakeDate"_s, now},
+                {u"cMaker"_s, user},
+                {u"cContent"_s, process.at(line)}});
     if (!store(statements))
         return Outcome::Failed;
     m_lastSheetMID = sheet;

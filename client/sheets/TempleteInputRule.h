@@ -14,6 +14,8 @@ struct TempleteBlock
     QString endRow;
     int startColumn = -1;
     int endColumn = -1;
+
+    friend bool operator==(const TempleteBlock &, const TempleteBlock &) = default;
 };
 
 // One caption-to-column mapping of a rule.
@@ -23,6 +25,8 @@ struct TempleteFieldMapping
     QString excelField; // the caption without colons; empty: not imported
     QString fieldName;  // the JqTemplete column
     QString fieldValue; // its display caption
+
+    friend bool operator==(const TempleteFieldMapping &, const TempleteFieldMapping &) = default;
 };
 
 // A field the rule may map: a JqTemplete column and its caption.
@@ -56,6 +60,7 @@ struct TempleteInputRule
     QList<TempleteFieldMapping> fields;
 
     const TempleteBlock &block(Block which) const { return blocks.at(which); }
+    friend bool operator==(const TempleteInputRule &, const TempleteInputRule &) = default;
     // The stored column-name prefix of a block ("" for the main block: "_StartRow").
     static QString prefix(Block which);
 };

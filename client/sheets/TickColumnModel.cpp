@@ -33,10 +33,13 @@ void TickColumnModel::setTicked(int row, bool ticked)
     const QString key = keyOf(row);
     if (key.isEmpty() || m_ticked.contains(key) == ticked)
         return;
-    if (ticked)
+    if (ticked) {
         m_ticked.insert(key);
-    else
+        m_tickOrder << key;
+    } else {
         m_ticked.remove(key);
+        m_tickOrder.removeOne(key);
+    }
     const QModelIndex cell = index(row, tickColumn());
     emit dataChanged(cell, cell, {Qt::CheckStateRole});
     emit ticksChanged();
@@ -47,6 +50,7 @@ void TickColumnModel::clearTicks()
     if (m_ticked.isEmpty())
         return;
     m_ticked.clear();
+    m_tickOrder.clear();
     if (rowCount() > 0)
         emit dataChanged(index(0, tickColumn()), index(rowCount() - 1, tickColumn()), {Qt::CheckStateRole});
     emit ticksChanged();

@@ -21,8 +21,8 @@ public:
     void clearTicks();
     // The keys of the ticked rows in the data set's order.
     QStringList tickedKeys() const;
-    // Every ticked key, also of rows not listed now.
-    QStringList allTickedKeys() const { return QStringList(m_ticked.cbegin(), m_ticked.cend()); }
+    // Every ticked key, also of rows not listed now, in the order they were ticked.
+    QStringList allTickedKeys() const { return m_tickOrder; }
     int tickedCount() const { return int(tickedKeys().size()); }
 
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -48,4 +48,5 @@ private:
     QString m_keyField;
     QString m_caption;
     QSet<QString> m_ticked;
+    QStringList m_tickOrder;
 };

@@ -2,10 +2,9 @@
 
 #include "Catalogs.h"
 #include "Connection.h"
+#include "DemoRowWriter.h"
 #include "StandardReportTemplates.h"
 
-#include <QSqlQuery>
-#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -13,12 +12,7 @@ namespace qelvo::db {
 
 namespace {
 
-const char *const Branch = "{CA6BFF78-322C-4EA9-94AF-0BF243459C4E}";
-
-QString newKey()
-{
-    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
-}
+const char *const Branch = DemoRowWriter::Branch;
 
 struct ReportKind
 {
@@ -53,32 +47,11 @@ constexpr Quantity Quantities[] = {{1, "01", "本白", 10, 20, 30}, {2, "02", "�
 
 } // namespace
 
-bool DemoReports::run(const QString &sql, const QVariantList &values)
-{
-    if (m_main.execute(sql, values) >= 0)
-        return true;
-    m_errorText = m_main.errorText();
-    return false;
-}
-
-QVariant DemoReports::first(const QString &sql, const QVariantList &values, bool *ok)
-{
-    const auto rows = m_main.select(sql, values);
-    *ok = bool(rows);
-    if (!rows) {
-        m_errorText = m_main.errorText();
-        return {};
-    }
-    return rows->next() ? rows->value(0) : QVariant();
-}
-
 bool DemoReports::fill()
 {
-    m_now = m_main.serverTimeText();
-    if (m_now.isEmpty()) {
-        m_errorText = m_main.errorText();
+    m_now = m_writer.now();
+    if (m_now.isEmpty())
         return false;
-    }
     if (!fillCatalogue() || !fillCompany())
         return false;
     bool ok = false;
@@ -95,7 +68,7 @@ bool DemoReports::fillCatalogue()
         ado::Catalogs::qualified(QLatin1String(ado::Catalogs::picture), u"JqFileStorage"_s);
     for (const ReportKind &kind : Kinds) {
         const QString code = u"QO_R_T_%1"_s.arg(kind.code);
-        const QString report = newKey();
+        const QString report = DemoRowWriter::newKey();
         const QByteArray file = StandardReportTemplates::File(code);
         if (!run(u"INSERT INTO JqReportType (cTypeName, cFormClass, IsUseTab, TabIndex, IsUsePic) "
                  "VALUES (?, ?, ?, ?, ?)"_s,
@@ -107,7 +80,7 @@ bool DemoReports::fillCatalogue()
                   code + u".fr3"_s, QString::fromUtf8(kind.title), m_now, QLatin1String(Branch)}) ||
             !run(u"INSERT INTO %1 (MID, LID, FileName, FileType, FileSize, Files, FileUser, FileDate) "
                  "VALUES (?, ?, ?, '报表', ?, ?, 'admin', ?)"_s.arg(storage),
-                 {newKey(), report, code + u".fr3"_s, file.size(), file, m_now}))
+                 {DemoRowWriter::newKey(), report, code + u".fr3"_s, file.size(), file, m_now}))
             return false;
     }
     return true;
@@ -127,7 +100,7 @@ bool DemoReports::fillCompany()
                    names);
     return run(u"INSERT INTO JqBranchdef (cBranchCName, cBranchEName, cBranchCode, MID, bActive) "
                "VALUES (?, ?, ?, ?, 1)"_s,
-               names + QVariantList{newKey()});
+               names + QVariantList{DemoRowWriter::newKey()});
 }
 
 bool DemoReports::fillSheet(const QString &sheet)
@@ -140,7 +113,7 @@ bool DemoReports::fillSheet(const QString &sheet)
         int serial = 0;
         for (const char *size : {"S", "M", "L"})
             if (!run(u"INSERT INTO JqStyleSize (MID, LID, iSerialNo, cSize) VALUES (?, ?, ?, ?)"_s,
-                     {newKey(), sheet, serial++, QLatin1String(size)}))
+                     {DemoRowWriter::newKey(), sheet, serial++, QLatin1String(size)}))
                 return false;
     }
     const QVariant measures = first(u"SELECT COUNT(*) FROM JqMeasure WHERE LID = ?"_s, {sheet}, &ok);
@@ -155,7 +128,7 @@ bool DemoReports::fillSheet(const QString &sheet)
             for (const char *size : {"S", "M", "L"})
                 if (!run(u"INSERT INTO JqMeasure (MID, LID, cPositionCN, fNum, cSize, iSerialNo, cSerialNo, "
                          "cSizeType, cTolerance, cTolerance_) VALUES (?, ?, ?, ?, ?, ?, ?, '', '1', '1')"_s,
-                         {newKey(), sheet, QString::fromUtf8(position), base + 2 * step++,
+                         {DemoRowWriter::newKey(), sheet, QString::fromUtf8(position), base + 2 * step++,
                           QLatin1String(size), line, QString::number(line)}))
                     return false;
         }
@@ -166,7 +139,7 @@ bool DemoReports::fillSheet(const QString &sheet)
         for (const auto &[size, number] : perSize)
             if (!run(u"INSERT INTO JqSize (MID, LID, iSerialNo, cColorNo, cColor, cSize, fNum, cStyleNo) "
                      "SELECT ?, MID, ?, ?, ?, ?, ?, cCompStyleNo FROM JqTemplete WHERE MID = ?"_s,
-                     {newKey(), quantity.serial, QLatin1String(quantity.number),
+                     {DemoRowWriter::newKey(), quantity.serial, QLatin1String(quantity.number),
                       QString::fromUtf8(quantity.colour), QLatin1String(size), number, sheet}))
                 return false;
     }
@@ -177,7 +150,8 @@ bool DemoReports::fillSheet(const QString &sheet)
         if (!ok ||
             (known.toInt() == 0 &&
              !run(u"INSERT INTO JqMaterialType (MID, cBranchCode, cTypeName, cType) VALUES (?, ?, ?, ?)"_s,
-                  {newKey(), QLatin1String(Branch), QString::fromUtf8(name), QLatin1String(type)})))
+                  {DemoRowWriter::newKey(), QLatin1String(Branch), QString::fromUtf8(name),
+                   QLatin1String(type)})))
             return false;
     }
     struct Need
@@ -194,7 +168,7 @@ bool DemoReports::fillSheet(const QString &sheet)
                 u"INSERT INTO JqNeedMaterial (MID, LID, MLID, cTypeName, cMaterialName, cMaterialNo, cColor, "
                 "dUnitNum, iSerialNo, cBranchCode) SELECT ?, ?, (SELECT MIN(MID) FROM JqMaterial WHERE "
                 "cMaterialNo = ?), ?, ?, ?, ?, ?, ?, ? FROM JqTemplete WHERE MID = ?"_s,
-                {newKey(), sheet, QLatin1String(need.number), QString::fromUtf8(need.type),
+                {DemoRowWriter::newKey(), sheet, QLatin1String(need.number), QString::fromUtf8(need.type),
                  QString::fromUtf8(need.name), QLatin1String(need.number), QString::fromUtf8(need.colour),
                  need.units, ++serial, QLatin1String(Branch), sheet}))
             return false;
@@ -209,8 +183,8 @@ bool DemoReports::fillSheet(const QString &sheet)
         for (const char *step : steps)
             if (!run(u"INSERT INTO WorkUpGuide (MID, LID, cType, iSerialNo, cContent, cMaker, cBranchCode, "
                      "tMakeDate) VALUES (?, ?, 'WorkUp', ?, ?, 'admin', ?, ?)"_s,
-                     {newKey(), sewing.toString(), ++serial, QString::fromUtf8(step), QLatin1String(Branch),
-                      m_now}))
+                     {DemoRowWriter::newKey(), sewing.toString(), ++serial, QString::fromUtf8(step),
+                      QLatin1String(Branch), m_now}))
                 return false;
     }
     const QVariant spec = first(u"SELECT MIN(MID) FROM TBX_File WHERE LID = ? AND cType = 'Draw' AND "
@@ -237,7 +211,7 @@ bool DemoReports::fillFittings(const QString &file)
                           {"Fittings", "袋布", "F2", 2},         {"Fittings_hw", "四眼纽扣", "H1", 6},
                           {"Fittings_others", "洗水唛", "O1", 1}};
     for (const Line &line : lines) {
-        const QString key = newKey();
+        const QString key = DemoRowWriter::newKey();
         if (!run(u"INSERT INTO TBX_CuttingCost (MID, LID, cType, cCuttingPieceName, iNum, cCode, "
                  u"cMaterielName, "
                  "cDescription) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
@@ -247,7 +221,7 @@ bool DemoReports::fillFittings(const QString &file)
         if (QLatin1String(line.code) == u"F1"_s &&
             !run(u"INSERT INTO TBX_CuttingMat (MID, LID, cMaterialName, cStructure, dUnitNum) "
                  "VALUES (?, ?, '无纺衬', '里', 0.2)"_s,
-                 {newKey(), key}))
+                 {DemoRowWriter::newKey(), key}))
             return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DemoRowWriter.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -21,23 +23,25 @@ public:
     static constexpr const char *CompanyName = "东方制衣有限公司";
     static constexpr const char *CompanyEnglishName = "Dongfang Garments Co., Ltd.";
 
-    explicit DemoReports(ado::Connection &main) : m_main(main) {}
+    explicit DemoReports(ado::Connection &main) : m_writer(main) {}
 
     // False with the reason in errorText().
     bool fill();
-    QString errorText() const { return m_errorText; }
+    QString errorText() const { return m_writer.errorText(); }
 
 private:
-    bool run(const QString &sql, const QVariantList &values = {});
+    bool run(const QString &sql, const QVariantList &values = {}) { return m_writer.run(sql, values); }
     // The first column of the first row; an invalid value when there is none or it failed.
-    QVariant first(const QString &sql, const QVariantList &values, bool *ok);
+    QVariant first(const QString &sql, const QVariantList &values, bool *ok)
+    {
+        return m_writer.first(sql, values, ok);
+    }
     bool fillCatalogue();
     bool fillCompany();
     bool fillSheet(const QString &sheet);
     bool fillFittings(const QString &file);
 
-    ado::Connection &m_main;
-    QString m_errorText;
+    DemoRowWriter m_writer;
     QString m_now;
 };
 

@@ -1,5 +1,8 @@
 -- Sample rows of the demo account set.
 
+-- Picture uploads up to 2 MB (2048 KB); larger pictures are refused with the limit.
+INSERT INTO FilePathExt (iType, bCheck, cSize, i4) VALUES (5, 0, '2048', 0);
+
 INSERT INTO TBX_KeyWords (GroupName, SubName, cMaker) VALUES ('部位', '前片', 'admin');
 INSERT INTO TBX_KeyWords (GroupName, SubName, cMaker) VALUES ('部位', '后片', 'admin');
 INSERT INTO TBX_KeyWords (GroupName, SubName, cMaker) VALUES ('部位', '袖子', 'admin');

@@ -16,12 +16,15 @@ protected:
         options.accountSet = QStringLiteral("Sales");
         options.schemaFolder = QStringLiteral(QELVO_SCHEMA_DIR);
         options.adminPassword = QStringLiteral("Adm1n-pass");
+        chooseContent(options);
         qelvo::db::DatabaseCreator creator(options);
         ASSERT_TRUE(creator.create(nullptr)) << creator.errorText().toStdString();
         m_sales = std::make_shared<qelvo::ado::Connection>();
         ASSERT_TRUE(m_sales->open(database().connectionString(QStringLiteral("Sales"))));
         data.m_pConnection = m_sales;
     }
+    // What the account set holds besides its schema and administrator; nothing more here.
+    virtual void chooseContent(qelvo::db::DatabaseOptions &) {}
     void TearDown() override
     {
         // The connection goes before the test's database is dropped.

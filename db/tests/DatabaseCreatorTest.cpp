@@ -222,6 +222,9 @@ TEST_P(DatabaseCreatorTest, SeveralAccountSetsShareThePictureAndSystemCatalogs)
                                second.scalar(QStringLiteral("SELECT cPassWord FROM SysUserDef")).toString()));
     EXPECT_GT(count(second, QStringLiteral("TBX_KeyWords")), 0);
     EXPECT_EQ(count(second, QStringLiteral("JqTemplete WHERE cTempleteNo = 'yb-0001'")), 1);
+    // Pictures of cameras and scanners fit the demo's upload limit (KB).
+    EXPECT_EQ(second.scalar(QStringLiteral("SELECT cSize FROM FilePathExt WHERE iType = 5")).toString(),
+              QStringLiteral("2048"));
     EXPECT_EQ(
         second.scalar(QStringLiteral("SELECT cAccName FROM jqerpsys.SysAccount WHERE cDataName = 'DemoSet'"))
             .toString(),

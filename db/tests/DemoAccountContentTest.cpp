@@ -111,7 +111,7 @@ TEST_P(DemoAccountContentTest, SheetsHavePicturesColoursSizeChartsAndStyles)
         count(QStringLiteral("SELECT COUNT(DISTINCT LID) FROM JqTempletPic WHERE cPicCode = 'Product'")),
         sheets);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM jqerppictur.JqPicture WHERE LID IN (SELECT MID FROM "
-                                   "JqTempletPic) AND iMinPicture IS NOT NULL")),
+                                   "JqTempletPic WHERE cPicCode = 'Product') AND iMinPicture IS NOT NULL")),
               sheets);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT LID) FROM JqStyleColor")), sheets);
     // Every size of every sheet has a value on every line of its size chart.

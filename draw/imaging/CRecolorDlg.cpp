@@ -11,7 +11,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,6 +44,9 @@ CRecolorDlg::CRecolorDlg(PictureAdjustContext &context, QWidget *parent)
     m_pPictureFrame = Numbered(new PicturePreview(this), 1353);
     m_pReferenceFrame = Numbered(new PicturePreview(this), 1354);
     m_pSamples = new COwnerDrawCombo(this, kSampleComboId);
+    m_pProgress = new QProgressBar(this);
+    m_pProgress->setRange(0, 100);
+    m_pProgress->hide();
     auto *grey = Numbered(new QPushButton(QStringLiteral("确定"), this), ButtonGrey);
     auto *recolour = Numbered(new QPushButton(QStringLiteral("换色"), this), ButtonRecolour);
     Numbered(new QPushButton(QStringLiteral("取消"), this), ButtonCancel);
@@ -58,6 +63,7 @@ CRecolorDlg::CRecolorDlg(PictureAdjustContext &context, QWidget *parent)
     side->addStretch();
     previews->addLayout(side, 1, 1);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_pProgress, 1);
     buttons->addStretch();
     for (auto *button : findChildren<QPushButton *>())
         buttons->addWidget(button);
@@ -65,6 +71,11 @@ CRecolorDlg::CRecolorDlg(PictureAdjustContext &context, QWidget *parent)
     layout->addLayout(previews, 1);
     layout->addLayout(buttons);
     resize(560, 440);
+}
+
+CRecolorDlg::~CRecolorDlg()
+{
+    StopWork();
 }
 
 bool CRecolorDlg::OnInitDialog()
@@ -88,7 +99,7 @@ bool CRecolorDlg::OnInitDialog()
 
 void CRecolorDlg::OnGrey()
 {
-    if (m_reference.isNull())
+    if (m_reference.isNull() || m_worker)
         return;
     m_reference = FabricRecolour::Grey(m_reference);
     m_pReferenceFrame->SetPicture(m_reference);
@@ -96,11 +107,59 @@ void CRecolorDlg::OnGrey()
 
 void CRecolorDlg::OnRecolour()
 {
+    if (m_worker)
+        return;
     const std::optional<COLORREF> chosen = m_chooseColour(kChooserStart, this);
     if (!chosen || m_reference.isNull())
         return;
-    m_dominant = FabricRecolour::DominantColour(m_reference);
+    const QRgb target = ZqPaint::ToQColor(*chosen).rgb();
+    m_stop = false;
+    m_pProgress->setValue(0);
+    m_pProgress->show();
+    EnableWorkButtons(false);
+    m_worker = QThread::create([this, reference = m_reference, working = m_workingCopy, target] {
+        const QRgb dominant = FabricRecolour::DominantColour(reference, [this](int percent) {
+            QMetaObject::invokeMethod(m_pProgress, "setValue", Qt::QueuedConnection, Q_ARG(int, percent));
+            return !m_stop.load();
+        });
+        if (m_stop)
+            return;
+        const QImage result = FabricRecolour::Recolour(working, dominant, target);
+        QMetaObject::invokeMethod(
+            this, [this, dominant, result] { OnRecolourDone(dominant, result); }, Qt::QueuedConnection);
+    });
+    m_worker->start();
+}
+
+void CRecolorDlg::OnRecolourDone(QRgb dominant, const QImage &result)
+{
+    StopWork();
+    m_dominant = dominant;
     m_pSwatch->SetPicture(Swatch(m_dominant));
-    m_result = FabricRecolour::Recolour(m_workingCopy, m_dominant, ZqPaint::ToQColor(*chosen).rgb());
+    m_result = result;
     m_pResultFrame->SetPicture(m_result);
+}
+
+void CRecolorDlg::StopWork()
+{
+    if (!m_worker)
+        return;
+    m_stop = true;
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+    m_pProgress->hide();
+    EnableWorkButtons(true);
+}
+
+void CRecolorDlg::EnableWorkButtons(bool enabled)
+{
+    for (int id : {ButtonGrey, ButtonRecolour})
+        static_cast<QPushButton *>(FindControl(this, id))->setEnabled(enabled);
+}
+
+void CRecolorDlg::hideEvent(QHideEvent *event)
+{
+    StopWork();
+    CBCGPBaseLanguageDlg::hideEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 #include "ElementPictures.h"
+#include "EnhancedMetafile.h"
 
 #include "kernel/CZqLayer.h"
 #include "platform/AppPaths.h"
@@ -53,11 +54,16 @@ bool ExportPicture(CZqLayer &layer, COLORREF background, const QString &path, co
     const char *format = extension == QLatin1String("jpg") || extension == QLatin1String("jpeg") ? "JPEG"
                          : extension == QLatin1String("bmp")                                     ? "BMP"
                                                                                                  : "PNG";
-    if (!onPaper.isNull())
-        return onPaper.save(path, format);
-    const QString picture = ElementPictures::Render(layer, background, QStringLiteral("ProductStyle.emf"));
-    const QImage image(picture);
-    return !picture.isEmpty() && !image.isNull() && image.save(path, format);
+    QImage image = onPaper;
+    if (image.isNull()) {
+        const QString picture =
+            ElementPictures::Render(layer, background, QStringLiteral("ProductStyle.emf"));
+        if (picture.isEmpty() || !image.load(picture))
+            return false;
+    }
+    if (extension == QLatin1String("emf"))
+        return EnhancedMetafile::write(image, path);
+    return image.save(path, format);
 }
 
 } // namespace FrameHandOff

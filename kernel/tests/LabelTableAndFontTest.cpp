@@ -133,3 +133,14 @@ TEST(FontMapping, TheProgramsTextFontBecomesAChineseFontOf27Pixels)
     }
     EXPECT_EQ(SystemFontFamily(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
 }
+
+TEST(FontMapping, ArialIsDrawnInTheSuitesSansFamilyWhateverIsInstalled)
+{
+    for (const char *face : {"Arial", "arial", "ARIAL"})
+        EXPECT_EQ(SystemFontFamily(QString::fromLatin1(face)), SuiteSansFamily()) << face;
+    ZqLogFont arial;
+    arial.height = -40;
+    arial.faceName = QStringLiteral("Arial");
+    EXPECT_EQ(FontFromLogFont(arial).family(), SuiteSansFamily());
+    EXPECT_EQ(SystemFontFamily(QStringLiteral("Arial Black")), QStringLiteral("Arial Black"));
+}

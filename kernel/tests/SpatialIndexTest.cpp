@@ -67,3 +67,57 @@ TEST(ZqSpatialIndex, CellsThatOutgrowTheirLayoutKeepEveryEntry)
         EXPECT_EQ(visited, PlainQuery(boxes, q).size()) << q.x() << ", " << q.y();
     }
 }
+
+// Moved entries wait outside the grid, some are moved again or leave while they wait, boxes
+// span many cells, and the waiting ones are taken back in once too many wait: every query
+// meets what a plain search meets, before and after.
+TEST(ZqSpatialIndex, MovedEntriesWaitingOutsideTheGridAreFoundUntilTheyAreTakenBackIn)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> anywhere(0.0, 100.0), size(0.0, 6.0);
+    ZqSpatialIndex index;
+    std::map<int, QRectF> boxes;
+    auto someBox = [&] { return QRectF(anywhere(random), anywhere(random), size(random), size(random)); };
+    for (int i = 0; i < 3000; ++i) {
+        const QRectF box = someBox();
+        boxes[index.Add({box, nullptr, 0})] = box;
+    }
+    index.LayoutIfNeeded();
+    auto agrees = [&](const char *when) {
+        for (const QRectF &q : {QRectF(20, 20, 10, 10), QRectF(0, 0, 100, 100), QRectF(55, 3, 0.5, 40)}) {
+            ASSERT_EQ(index.Query(q), PlainQuery(boxes, q)) << when;
+            QList<int> seen;
+            index.VisitSlots(q, [&](const ZqSpatialIndex::Slot &s) { seen.append(s.id); });
+            std::sort(seen.begin(), seen.end());
+            seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+            EXPECT_EQ(seen, PlainQuery(boxes, q)) << when;
+        }
+    };
+    bool settled = false;
+    for (int round = 0; round < 30; ++round) {
+        std::vector<int> ids;
+        std::vector<ZqSpatialIndex::Entry> to;
+        for (int k = 0; k < 60; ++k) {
+            auto it = boxes.begin();
+            std::advance(it, std::uniform_int_distribution<int>(0, int(boxes.size()) - 1)(random));
+            if (std::find(ids.begin(), ids.end(), it->first) != ids.end())
+                continue;
+            ids.push_back(it->first);
+            to.push_back({someBox(), nullptr, 0});
+            it->second = to.back().box;
+        }
+        const size_t before = index.LooseCount();
+        index.Move(ids, to);
+        settled = settled || index.LooseCount() < before;
+        EXPECT_LE(index.LooseCount(), ZqSpatialIndex::kLooseLimit);
+        auto leaving = boxes.begin();
+        std::advance(leaving, round * 37 % int(boxes.size()));
+        index.Remove(leaving->first);
+        boxes.erase(leaving);
+        agrees(round % 2 ? "odd round" : "even round");
+    }
+    EXPECT_TRUE(settled);
+    index.Settle();
+    EXPECT_EQ(index.LooseCount(), 0u);
+    agrees("settled");
+}

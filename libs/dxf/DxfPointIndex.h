@@ -1,8 +1,11 @@
-// The POINTs of one block, looked up by exact x and y: on one layer number or on any.
+// The POINTs of one block, looked up by exact x and y: on one layer number or on any. One flat
+// open-addressing table of places (linear probing, at most three quarters full), built once per
+// block, so a lookup touches a slot or two whatever the number of points; the further layers of
+// a place with POINTs on several layers are chained in a side list.
 #pragma once
 
 #include <cstddef>
-#include <unordered_set>
+#include <vector>
 
 class CQoDXFRecordLists;
 
@@ -15,20 +18,26 @@ public:
     bool ContainsOnAnyLayer(double x, double y) const;
 
 private:
-    struct Key
+    static constexpr int kNone = -1;
+    struct Place
+    {
+        double x = 0.0;
+        double y = 0.0;
+        int layer = 0;
+        // The first further layer in m_moreLayers, or kNone; also kNone in a free slot.
+        int more = kNone;
+        bool used = false;
+    };
+    struct FurtherLayer
     {
         int layer;
-        double x;
-        double y;
-        bool operator==(const Key &) const = default;
+        int next;
     };
-    struct KeyHash
-    {
-        size_t operator()(const Key &key) const;
-    };
-    // Layer of the keys that stand for any layer.
-    static constexpr int kAnyLayer = -1;
 
-    std::unordered_set<Key, KeyHash> m_keys;
-    std::unordered_set<Key, KeyHash> m_anyLayer;
+    // The slot of the place, or the free slot where it would go.
+    size_t SlotOf(double x, double y) const;
+    void Insert(int layer, double x, double y);
+
+    std::vector<Place> m_places;
+    std::vector<FurtherLayer> m_moreLayers;
 };

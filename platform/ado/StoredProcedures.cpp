@@ -172,11 +172,15 @@ bool StoredProcedures::materialDemand(Connection &connection, const QVariantList
 {
     if (arguments.size() != 1 || arguments.first().toString().trimmed().isEmpty())
         return fail(connection, QStringLiteral("Sp_MaterialDemand takes the key of one sheet."));
+    // A line's usage is its usage per size times the pieces of that size; a line without any
+    // usage per size uses its net usage for every piece.
     QStringList pieces;
     QStringList usage;
+    QStringList anyPerSize;
     for (int size = 1; size <= 25; ++size) {
         pieces << QStringLiteral("COALESCE(iSizeNum%1, 0)").arg(size);
         usage << QStringLiteral("COALESCE(dNum%1, 0) * COALESCE(iSizeNum%1, 0)").arg(size);
+        anyPerSize << QStringLiteral("COALESCE(dNum%1, 0) <> 0").arg(size);
     }
     static const char *const texts[] = {
         "cTypeName",       "cMaterialNo", "cOldMatNo", "cMaterialName", "cMatEHName", "cColorNo",  "cColor",
@@ -191,17 +195,18 @@ bool StoredProcedures::materialDemand(Connection &connection, const QVariantList
     const QString lines =
         QStringLiteral(
             "SELECT %1, MIN(cComeFrom) AS cComeForm, MIN(cDesc) AS cRemark, SUM(p) AS p, SUM(n) AS n, "
-            "SUM(n * (1 + rate / 100.0)) AS total, MAX(rate) AS rate, MAX(price) AS price FROM "
-            "(SELECT *, (%2) AS p, (%3) AS n, COALESCE(dRate, 0) AS rate, COALESCE(fPrice, 0) AS price "
-            "FROM JqNeedMaterial WHERE LID = ?) l GROUP BY COALESCE(cMaterialNo, ''), "
-            "COALESCE(cColorNo, '')")
+            "SUM(n * (1 + rate / 100.0)) AS total, MAX(rate) AS rate, MAX(price) AS price, "
+            "MAX(net) AS net FROM (SELECT *, p0 AS p, CASE WHEN %4 THEN n0 ELSE net * p0 END AS n FROM "
+            "(SELECT *, (%2) AS p0, (%3) AS n0, COALESCE(dUnitNum, 0) AS net, COALESCE(dRate, 0) AS rate, "
+            "COALESCE(fPrice, 0) AS price FROM JqNeedMaterial WHERE LID = ?) r) l "
+            "GROUP BY COALESCE(cMaterialNo, ''), COALESCE(cColorNo, '')")
             .arg(firstTexts.join(QStringLiteral(", ")), pieces.join(QStringLiteral(" + ")),
-                 usage.join(QStringLiteral(" + ")));
+                 usage.join(QStringLiteral(" + ")), anyPerSize.join(QStringLiteral(" OR ")));
     const QString insert =
         QStringLiteral(
             "INSERT INTO JqMaterialDemand (LID, %1, cComeForm, cRemark, dNum, dSum, dUnitNum, "
             "dDiscount, dtotalMat, dPrice, dAmount, dHadOutNum, dNotOutNum) SELECT ?, %1, cComeForm, "
-            "cRemark, p, n, CASE WHEN p = 0 THEN 0 ELSE n * 1.0 / p END, rate, total, price, "
+            "cRemark, p, n, CASE WHEN p = 0 THEN net ELSE n * 1.0 / p END, rate, total, price, "
             "total * price, 0, total FROM (%2) g")
             .arg(textColumns.join(QStringLiteral(", ")), lines);
     const QVariant sheet = arguments.first();

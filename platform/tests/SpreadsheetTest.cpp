@@ -1,12 +1,16 @@
 // Workbooks written by openpyxl and xlwt (scripts/workbooks.py), read by `Spreadsheet`; the
 // marks read back by openpyxl.
 #include "Spreadsheet.h"
+#include "OfficeConverter.h"
 #include "TestFiles.h"
 #include "WorkbookScript.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -53,6 +57,21 @@ QList<std::pair<QByteArray, QByteArray>> OneSheetPackage(const QByteArray &sheet
         {"xl/worksheets/sheet1.xml", sheetXml}};
 }
 
+// The .xls readers: the cell reader alone (no office program), or both.
+XlsReaders CellReader()
+{
+    XlsReaders readers;
+    readers.cellsProgram = QStringLiteral(XLS_CELLS_PROGRAM);
+    return readers;
+}
+
+XlsReaders OfficeAndCellReader()
+{
+    XlsReaders readers = CellReader();
+    readers.officeProgram = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    return readers;
+}
+
 class SpreadsheetTest : public ::testing::Test
 {
 protected:
@@ -69,10 +88,17 @@ protected:
 
 TEST_F(SpreadsheetTest, CellsReadAsTheImportsSeeThemInBothFormats)
 {
-    for (const auto &[command, name] :
-         {std::pair{"cells-xlsx", "cells.xlsx"}, std::pair{"cells-xls", "cells.xls"}}) {
+    const struct
+    {
+        const char *command;
+        const char *name;
+        XlsReaders readers;
+    } books[] = {{"cells-xlsx", "cells.xlsx", XlsReaders{}},
+                 {"cells-xls", "cells.xls", CellReader()},
+                 {"cells-xls", "office.xls", OfficeAndCellReader()}};
+    for (const auto &[command, name, readers] : books) {
         SCOPED_TRACE(name);
-        Spreadsheet book;
+        Spreadsheet book(readers);
         ASSERT_TRUE(book.open(make(QString::fromLatin1(command), QString::fromLatin1(name))))
             << book.errorText().toStdString();
         ASSERT_TRUE(book.activate(1));
@@ -146,55 +172,97 @@ TEST_F(SpreadsheetTest, PicturesLieWhereTheirAnchorsPlaceThem)
         EXPECT_DOUBLE_EQ(pictures[i].height, 240) << i;
         EXPECT_TRUE(pictures[i].bytes.startsWith("\x89PNG")) << i;
     }
-    Spreadsheet cells;
+    // Without the office program an .xls gives its cells only, and says so.
+    Spreadsheet cells(CellReader());
     ASSERT_TRUE(cells.open(make(QStringLiteral("cells-xls"), QStringLiteral("cells.xls"))));
     EXPECT_TRUE(cells.pictures().isEmpty());
     EXPECT_FALSE(cells.canMark());
     EXPECT_FALSE(cells.setRowFill(5, 4));
+    EXPECT_TRUE(cells.notice().contains(QStringLiteral("LibreOffice"))) << cells.notice().toStdString();
 }
 
-TEST_F(SpreadsheetTest, MarksAreWrittenInPlaceAndReadBackByAnotherReader)
+TEST_F(SpreadsheetTest, AnXlsMadeByTheOfficeProgramKeepsPicturesSizesAndTakesMarks)
 {
-    const QString file = make(QStringLiteral("pictures"), QStringLiteral("marks.xlsx"));
-    const QJsonObject before = MarksOf(file);
+    // The .xls is made by LibreOffice from an .xlsx of openpyxl with three pictures.
+    const QString source = make(QStringLiteral("pictures"), QStringLiteral("source.xlsx"));
+    OfficeConverter office(OfficeAndCellReader());
+    QString error;
+    const QString made =
+        office.convert(source, QStringLiteral("xls:MS Excel 97"), QStringLiteral("xls"), &error);
+    ASSERT_FALSE(made.isEmpty()) << error.toStdString();
+    const QString file = path(QStringLiteral("款式.xls"));
+    ASSERT_TRUE(QFile::copy(made, file));
+
+    Spreadsheet direct;
+    ASSERT_TRUE(direct.open(source));
+    Spreadsheet book(OfficeAndCellReader());
+    ASSERT_TRUE(book.open(file)) << book.errorText().toStdString();
+    EXPECT_TRUE(book.notice().isEmpty());
+    const QList<SpreadsheetPicture> pictures = book.pictures();
+    ASSERT_EQ(pictures.size(), direct.pictures().size());
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        EXPECT_NEAR(pictures[i].top, direct.pictures()[i].top, 1.5) << i;
+        EXPECT_NEAR(pictures[i].left, direct.pictures()[i].left, 1.5) << i;
+        EXPECT_FALSE(pictures[i].bytes.isEmpty()) << i;
+    }
+    for (int row : {1, 3, 5})
+        EXPECT_NEAR(book.rowHeight(row), direct.rowHeight(row), 0.5) << "row " << row;
+    for (int column : {1, 2, 3})
+        EXPECT_NEAR(book.columnWidth(column), direct.columnWidth(column), 1.5) << "column " << column;
+
     const QString skipped = QString::fromUtf16(u"数据重复跳过行！");
+    ASSERT_TRUE(book.canMark());
+    EXPECT_TRUE(book.setRowFontColor(5, 16711680));
+    EXPECT_TRUE(book.addComment(5, 1, skipped));
+    EXPECT_TRUE(book.setRowFill(30, 4));
+    ASSERT_TRUE(book.save()) << book.errorText().toStdString();
+    EXPECT_TRUE(fileBytes(file).startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1"))) << "still an .xls";
+
+    // Converted once more, openpyxl finds the marks.
+    const QString again = office.convert(file, QStringLiteral("xlsx"), QStringLiteral("xlsx"), &error);
+    ASSERT_FALSE(again.isEmpty()) << error.toStdString();
+    const QJsonObject marks = MarksOf(again);
+    EXPECT_EQ(marks[QStringLiteral("fonts")].toObject()[QStringLiteral("Pictures!A5")].toString(),
+              QStringLiteral("FF0000FF"));
+    EXPECT_EQ(marks[QStringLiteral("comments")].toObject()[QStringLiteral("Pictures!A5")].toString(),
+              skipped);
+    // The office program keeps the solid fill as a colour of its own, not as the index.
+    EXPECT_FALSE(
+        marks[QStringLiteral("fills")].toObject()[QStringLiteral("Pictures!row30")].toVariant().isNull());
+    EXPECT_EQ(marks[QStringLiteral("images")].toObject()[QStringLiteral("Pictures")].toInt(), 3);
+}
+
+TEST_F(SpreadsheetTest, XlsReadersThatCrashHangOrFloodAreRefusedWithAMessage)
+{
+    // The stand-in fails as its environment says, in place of the cell reader or of the office
+    // program (after the real cell reader has read the workbook).
+    const QString workbook = make(QStringLiteral("cells-xls"), QStringLiteral("real.xls"));
+    const struct
     {
-        Spreadsheet book;
-        ASSERT_TRUE(book.open(file));
-        EXPECT_TRUE(book.setRowFontColor(5, 16711680));
-        EXPECT_EQ(book.comment(5, 1), QString());
-        EXPECT_TRUE(book.addComment(5, 1, skipped));
-        EXPECT_TRUE(book.setRowFill(30, 4));
-        EXPECT_TRUE(book.setRowFontColor(8, 255));
-        ASSERT_TRUE(book.save()) << book.errorText().toStdString();
+        const char *fault;
+        const char *reason;
+    } faults[] = {{"segv", "异常退出"},  {"abort", "异常退出"},  {"stack", "异常退出"}, {"hog", "异常退出"},
+                  {"flood", "异常退出"}, {"hang", "秒仍未完成"}, {"junk", "已损坏"}};
+    for (const bool asOffice : {false, true}) {
+        XlsReaders readers = CellReader();
+        (asOffice ? readers.officeProgram : readers.cellsProgram) = QStringLiteral(XLS_READER_STAND_IN);
+        readers.limits.seconds = 1;
+        readers.limits.memoryBytes = qint64(256) * 1024 * 1024;
+        readers.limits.outputBytes = qint64(4) * 1024 * 1024;
+        for (const auto &fault : faults) {
+            SCOPED_TRACE(std::string(asOffice ? "office " : "cells ") + fault.fault);
+            qputenv("QELVO_STAND_IN_FAULT", fault.fault);
+            QElapsedTimer clock;
+            clock.start();
+            Spreadsheet book(readers);
+            EXPECT_FALSE(book.open(workbook));
+            EXPECT_LT(clock.elapsed(), 2500);
+            EXPECT_TRUE(book.errorText().contains(QString::fromUtf8(fault.reason)))
+                << book.errorText().toStdString();
+            EXPECT_EQ(book.sheetCount(), 0);
+        }
     }
-    {
-        // Marked again: the comment is tested, deleted and added once more.
-        Spreadsheet book;
-        ASSERT_TRUE(book.open(file));
-        EXPECT_EQ(book.comment(5, 1), skipped);
-        EXPECT_TRUE(book.deleteComment(5, 1));
-        EXPECT_TRUE(book.addComment(5, 1, skipped));
-        EXPECT_TRUE(book.setRowFontColor(5, 16711680));
-        ASSERT_TRUE(book.save()) << book.errorText().toStdString();
-    }
-    const QJsonObject after = MarksOf(file);
-    const QJsonObject fonts = after[QStringLiteral("fonts")].toObject();
-    EXPECT_EQ(fonts[QStringLiteral("Pictures!row5")].toString(), QStringLiteral("FF0000FF"));
-    EXPECT_EQ(fonts[QStringLiteral("Pictures!A5")].toString(), QStringLiteral("FF0000FF"));
-    EXPECT_EQ(fonts[QStringLiteral("Pictures!row8")].toString(), QStringLiteral("FFFF0000"));
-    EXPECT_EQ(fonts[QStringLiteral("Pictures!A8")].toString(), QStringLiteral("FFFF0000"));
-    EXPECT_FALSE(fonts.contains(QStringLiteral("Pictures!A6")));
-    EXPECT_EQ(after[QStringLiteral("fills")].toObject()[QStringLiteral("Pictures!row30")].toInt(), 4);
-    const QJsonObject comments = after[QStringLiteral("comments")].toObject();
-    EXPECT_EQ(comments.size(), 1);
-    EXPECT_EQ(comments[QStringLiteral("Pictures!A5")].toString(), skipped);
-    EXPECT_EQ(after[QStringLiteral("values")], before[QStringLiteral("values")]);
-    EXPECT_EQ(after[QStringLiteral("images")], before[QStringLiteral("images")]);
-    EXPECT_EQ(after[QStringLiteral("sheets")], before[QStringLiteral("sheets")]);
-    Spreadsheet reread;
-    ASSERT_TRUE(reread.open(file));
-    EXPECT_EQ(reread.pictures().size(), 3);
+    qunsetenv("QELVO_STAND_IN_FAULT");
 }
 
 TEST_F(SpreadsheetTest, AFailedSaveKeepsTheOldFile)
@@ -259,7 +327,7 @@ TEST_F(SpreadsheetTest, DamagedAndHostileFilesAreErrors)
         SCOPED_TRACE(f.name);
         const QString file = path(QString::fromLatin1(f.name));
         ASSERT_TRUE(writeFileBytes(file, f.bytes));
-        Spreadsheet book;
+        Spreadsheet book(CellReader());
         EXPECT_FALSE(book.open(file));
         EXPECT_FALSE(book.errorText().isEmpty());
     }

@@ -15,6 +15,7 @@ struct PreparedItem
         Text,
         Picture,
         Line,
+        CheckBox,
     };
     Kind kind = Kind::Text;
     QRectF rect;
@@ -24,6 +25,16 @@ struct PreparedItem
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     QImage image;
     QLineF line;
+    bool checked = false;
+};
+
+// A band as it printed on a page, for the outline: its name, its kind's caption and where.
+struct PreparedBand
+{
+    QString name;
+    QString caption;
+    double top = 0;
+    double height = 0;
 };
 
 struct PreparedPage
@@ -31,4 +42,5 @@ struct PreparedPage
     double paperWidth = 210;
     double paperHeight = 297;
     QList<PreparedItem> items;
+    QList<PreparedBand> bands;
 };

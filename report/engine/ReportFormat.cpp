@@ -104,6 +104,19 @@ void writeObject(QXmlStreamWriter &xml, const Object &object)
     case ObjectKind::SubReport:
         xml.writeAttribute(QStringLiteral("page"), object.pageName);
         break;
+    case ObjectKind::CheckBox:
+        xml.writeCharacters(object.text);
+        break;
+    case ObjectKind::CrossTab:
+        xml.writeAttribute(QStringLiteral("data-set"), object.dataSet);
+        xml.writeAttribute(QStringLiteral("row-field"), object.rowField);
+        xml.writeAttribute(QStringLiteral("column-field"), object.columnField);
+        xml.writeAttribute(QStringLiteral("value-field"), object.valueField);
+        xml.writeAttribute(QStringLiteral("cell-width"), number(object.cellWidth));
+        xml.writeAttribute(QStringLiteral("cell-height"), number(object.cellHeight));
+        xml.writeAttribute(QStringLiteral("font"), object.font.family());
+        xml.writeAttribute(QStringLiteral("font-size"), number(object.font.pointSizeF()));
+        break;
     }
     xml.writeEndElement();
 }
@@ -118,7 +131,7 @@ public:
     {
         if (!readDocument()) {
             if (m_error.isEmpty())
-                fail(m_xml.errorString());
+                failXml();
             *error = m_error;
             m_report.clear();
             return false;
@@ -130,9 +143,11 @@ private:
     bool fail(const QString &reason)
     {
         if (m_error.isEmpty())
-            m_error = QStringLiteral("line %1: %2").arg(m_xml.lineNumber()).arg(reason);
+            m_error = QStringLiteral("第 %1 行：%2").arg(m_xml.lineNumber()).arg(reason);
         return false;
     }
+
+    bool failXml() { return fail(QStringLiteral("文件不是有效的 XML（%1）").arg(m_xml.errorString())); }
 
     std::optional<double> numberOf(const QString &name, double fallback)
     {
@@ -142,7 +157,7 @@ private:
         bool ok = false;
         const double value = text.toDouble(&ok);
         if (!ok || !std::isfinite(value)) {
-            fail(QStringLiteral("\"%1\" is no number for %2").arg(text.toString(), name));
+            fail(QStringLiteral("%1 的值 \"%2\" 不是数字").arg(name, text.toString()));
             return std::nullopt;
         }
         return value;
@@ -153,20 +168,20 @@ private:
     bool readDocument()
     {
         if (!m_xml.readNextStartElement())
-            return fail(QStringLiteral("no root element"));
+            return fail(QStringLiteral("没有根元素"));
         if (m_xml.name() != Root)
-            return fail(QStringLiteral("the root is <%1>, not <%2>").arg(m_xml.name().toString(), Root));
+            return fail(QStringLiteral("根元素是 <%1>，不是 <%2>").arg(m_xml.name().toString(), Root));
         const QString version = textOf(QStringLiteral("version"));
         if (version != QString::number(ReportFormat::Version))
-            return fail(QStringLiteral("version \"%1\" is not known").arg(version));
+            return fail(QStringLiteral("不认识的模板版本 \"%1\"").arg(version));
         m_report.clear();
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() != u"page")
-                return fail(QStringLiteral("<%1> is no page").arg(m_xml.name().toString()));
+                return fail(QStringLiteral("<%1> 不是页面").arg(m_xml.name().toString()));
             if (!readPage())
                 return false;
         }
-        return !m_xml.hasError() || fail(m_xml.errorString());
+        return !m_xml.hasError() || failXml();
     }
 
     bool readPage()
@@ -182,7 +197,7 @@ private:
             return false;
         if (*width <= 0 || *height <= 0 || *left < 0 || *top < 0 || *right < 0 || *bottom < 0 ||
             *left + *right >= *width || *top + *bottom >= *height)
-            return fail(QStringLiteral("the paper or its margins leave no printable area"));
+            return fail(QStringLiteral("纸张和页边距没有留下可打印的区域"));
         page.paperWidth = *width;
         page.paperHeight = *height;
         page.leftMargin = *left;
@@ -191,7 +206,7 @@ private:
         page.bottomMargin = *bottom;
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() != u"band")
-                return fail(QStringLiteral("<%1> is no band").arg(m_xml.name().toString()));
+                return fail(QStringLiteral("<%1> 不是报表带").arg(m_xml.name().toString()));
             if (!readBand(page))
                 return false;
         }
@@ -204,7 +219,7 @@ private:
                                  {BandKind::ReportTitle, BandKind::PageHeader, BandKind::Header,
                                   BandKind::MasterData, BandKind::GroupHeader, BandKind::PageFooter});
         if (!kind)
-            return fail(QStringLiteral("\"%1\" is no band kind").arg(textOf(QStringLiteral("kind"))));
+            return fail(QStringLiteral("不认识的报表带类型 \"%1\"").arg(textOf(QStringLiteral("kind"))));
         Band &band = page.addBand(*kind, textOf(QStringLiteral("name")));
         band.dataSet = textOf(QStringLiteral("data-set"));
         band.condition = textOf(QStringLiteral("condition"));
@@ -213,14 +228,15 @@ private:
         if (!height)
             return false;
         if (*height < 0)
-            return fail(QStringLiteral("a band cannot be %1 high").arg(*height));
+            return fail(QStringLiteral("报表带的高度不能是 %1").arg(*height));
         band.height = *height;
         while (m_xml.readNextStartElement()) {
-            const auto objectKind =
-                kindOf(m_xml.name().toString(),
-                       {ObjectKind::Memo, ObjectKind::Picture, ObjectKind::Line, ObjectKind::SubReport});
+            const auto objectKind = kindOf(
+                m_xml.name().toString(), {ObjectKind::Memo, ObjectKind::Picture, ObjectKind::Line,
+                                          ObjectKind::SubReport, ObjectKind::CheckBox, ObjectKind::CrossTab});
             if (!objectKind)
-                return fail(QStringLiteral("<%1> is no report object").arg(m_xml.name().toString()));
+                return fail(QStringLiteral("本程序不认识报表对象类型 <%1>，无法打印这个模板")
+                                .arg(m_xml.name().toString()));
             if (!readObject(band.addObject(*objectKind, textOf(QStringLiteral("name")))))
                 return false;
         }
@@ -236,7 +252,7 @@ private:
         if (!left || !top || !width || !height)
             return false;
         if (*width < 0 || *height < 0)
-            return fail(QStringLiteral("an object cannot have a negative size"));
+            return fail(QStringLiteral("对象的尺寸不能为负"));
         object.left = *left;
         object.top = *top;
         object.width = *width;
@@ -251,7 +267,7 @@ private:
             if (!size || !frame)
                 return false;
             if (*size <= 0 || *size > 1000)
-                return fail(QStringLiteral("%1 is no font size").arg(*size));
+                return fail(QStringLiteral("%1 不是有效的字号").arg(*size));
             object.font.setPointSizeF(*size);
             object.font.setBold(textOf(QStringLiteral("bold")) == u"1");
             object.font.setItalic(textOf(QStringLiteral("italic")) == u"1");
@@ -260,21 +276,21 @@ private:
             if (!align.isEmpty()) {
                 const auto alignment = alignmentOf(align);
                 if (!alignment)
-                    return fail(QStringLiteral("\"%1\" is no alignment").arg(align));
+                    return fail(QStringLiteral("不认识的对齐方式 \"%1\"").arg(align));
                 object.alignment = *alignment;
             }
             object.stretch = textOf(QStringLiteral("stretch")) == u"1";
             object.text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-            return !m_xml.hasError() || fail(m_xml.errorString());
+            return !m_xml.hasError() || failXml();
         }
         case ObjectKind::Picture:
             object.dataField = textOf(QStringLiteral("field"));
             while (m_xml.readNextStartElement()) {
                 if (m_xml.name() != u"image")
-                    return fail(QStringLiteral("<%1> is no picture content").arg(m_xml.name().toString()));
+                    return fail(QStringLiteral("<%1> 不是图片内容").arg(m_xml.name().toString()));
                 const QByteArray png = QByteArray::fromBase64(m_xml.readElementText().toLatin1());
                 if (!object.image.loadFromData(png, "PNG"))
-                    return fail(QStringLiteral("the picture's image is no PNG"));
+                    return fail(QStringLiteral("图片内容不是 PNG 图像"));
             }
             return !m_xml.hasError();
         case ObjectKind::Line:
@@ -284,8 +300,38 @@ private:
             object.pageName = textOf(QStringLiteral("page"));
             m_xml.skipCurrentElement();
             return !m_xml.hasError();
+        case ObjectKind::CheckBox:
+            object.text = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+            return !m_xml.hasError() || failXml();
+        case ObjectKind::CrossTab:
+            return readCrossTab(object);
         }
         return false;
+    }
+
+    bool readCrossTab(Object &object)
+    {
+        object.dataSet = textOf(QStringLiteral("data-set"));
+        object.rowField = textOf(QStringLiteral("row-field"));
+        object.columnField = textOf(QStringLiteral("column-field"));
+        object.valueField = textOf(QStringLiteral("value-field"));
+        const auto cellWidth = numberOf(QStringLiteral("cell-width"), object.cellWidth);
+        const auto cellHeight = numberOf(QStringLiteral("cell-height"), object.cellHeight);
+        const auto size = numberOf(QStringLiteral("font-size"), 10);
+        if (!cellWidth || !cellHeight || !size)
+            return false;
+        if (*cellWidth <= 0 || *cellHeight <= 0)
+            return fail(QStringLiteral("交叉表的单元格尺寸必须大于 0"));
+        if (*size <= 0 || *size > 1000)
+            return fail(QStringLiteral("%1 不是有效的字号").arg(*size));
+        object.cellWidth = *cellWidth;
+        object.cellHeight = *cellHeight;
+        const QString family = textOf(QStringLiteral("font"));
+        if (!family.isEmpty())
+            object.font.setFamily(family);
+        object.font.setPointSizeF(*size);
+        m_xml.skipCurrentElement();
+        return !m_xml.hasError();
     }
 
     QXmlStreamReader m_xml;

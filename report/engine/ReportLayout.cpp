@@ -1,5 +1,6 @@
 #include "ReportLayout.h"
 
+#include "CrossTabLayout.h"
 #include "ReportData.h"
 #include "ReportModel.h"
 
@@ -73,6 +74,8 @@ double ReportLayout::bandHeight(const Band &band, const QHash<QString, int> &row
         } else if (object->kind == ObjectKind::SubReport) {
             if (const Page *page = m_report.findPage(object->pageName))
                 objectHeight = std::max(objectHeight, subReportHeight(*page, rows, depth + 1));
+        } else if (object->kind == ObjectKind::CrossTab) {
+            objectHeight = std::max(objectHeight, CrossTabLayout::height(*object, m_data));
         }
         height = std::max(height, object->top + objectHeight);
     }
@@ -206,9 +209,22 @@ QList<PreparedPage> ReportLayout::prepare()
     return pages;
 }
 
+bool ReportLayout::isTicked(const QString &value)
+{
+    const QString text = value.trimmed();
+    bool number = false;
+    const double amount = text.toDouble(&number);
+    if (number)
+        return amount != 0;
+    return text.compare(u"true", Qt::CaseInsensitive) == 0 ||
+           text.compare(u"yes", Qt::CaseInsensitive) == 0 || text == u"是" || text == u"√";
+}
+
 void ReportLayout::emitBand(const Placement &placement, PreparedPage &out, int depth)
 {
     const QRectF bandArea(placement.left, placement.top, 1e6, placement.height);
+    out.bands.append(
+        {placement.band->name, kindCaption(placement.band->kind), placement.top, placement.height});
     for (const auto &object : placement.band->objects) {
         setRows(placement.rows);
         PreparedItem item;
@@ -242,6 +258,20 @@ void ReportLayout::emitBand(const Placement &placement, PreparedPage &out, int d
             item.kind = PreparedItem::Kind::Line;
             item.line = QLineF(item.rect.topLeft(), item.rect.bottomRight());
             break;
+        case ObjectKind::CheckBox:
+            item.kind = PreparedItem::Kind::CheckBox;
+            item.checked = isTicked(m_expressions.evaluate(object->text));
+            break;
+        case ObjectKind::CrossTab: {
+            const Page &first = *m_report.pages.front();
+            const QSizeF room(first.usableWidth() - object->left, first.usableHeight());
+            for (PreparedItem &cell : CrossTabLayout::items(*object, m_data, item.rect.topLeft(), room)) {
+                cell.rect = cell.rect.intersected(bandArea);
+                if (!cell.rect.isEmpty())
+                    out.items.append(cell);
+            }
+            continue;
+        }
         case ObjectKind::SubReport: {
             const Page *page = m_report.findPage(object->pageName);
             if (!page || depth >= MaxSubReportDepth)

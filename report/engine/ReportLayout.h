@@ -31,6 +31,8 @@ public:
 
     // The height a memo needs for its text at its width.
     static double textHeight(const ReportModel::Object &memo, const QString &text);
+    // Whether a check box's value ticks it: a number other than 0, "true", "yes", "是" or "√".
+    static bool isTicked(const QString &value);
 
 private:
     // One band printed once: where, and on which rows of which data sets.

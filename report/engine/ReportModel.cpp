@@ -96,6 +96,48 @@ QString kindName(ObjectKind kind)
         return QStringLiteral("line");
     case ObjectKind::SubReport:
         return QStringLiteral("subreport");
+    case ObjectKind::CheckBox:
+        return QStringLiteral("checkbox");
+    case ObjectKind::CrossTab:
+        return QStringLiteral("crosstab");
+    }
+    return {};
+}
+
+QString kindCaption(ObjectKind kind)
+{
+    switch (kind) {
+    case ObjectKind::Memo:
+        return QStringLiteral("文本");
+    case ObjectKind::Picture:
+        return QStringLiteral("图片");
+    case ObjectKind::Line:
+        return QStringLiteral("线条");
+    case ObjectKind::SubReport:
+        return QStringLiteral("子报表");
+    case ObjectKind::CheckBox:
+        return QStringLiteral("复选框");
+    case ObjectKind::CrossTab:
+        return QStringLiteral("交叉表");
+    }
+    return {};
+}
+
+QString kindCaption(BandKind kind)
+{
+    switch (kind) {
+    case BandKind::ReportTitle:
+        return QStringLiteral("报表标题");
+    case BandKind::PageHeader:
+        return QStringLiteral("页眉");
+    case BandKind::Header:
+        return QStringLiteral("表头");
+    case BandKind::MasterData:
+        return QStringLiteral("主数据");
+    case BandKind::GroupHeader:
+        return QStringLiteral("分组头");
+    case BandKind::PageFooter:
+        return QStringLiteral("页脚");
     }
     return {};
 }

@@ -25,6 +25,8 @@ enum class ObjectKind
     Picture,
     Line,
     SubReport,
+    CheckBox,
+    CrossTab,
 };
 
 enum FrameSide
@@ -56,6 +58,16 @@ struct Object
     QImage image;
     // Sub-report: the name of the page it lays out in its place.
     QString pageName;
+    // Check box: ticked when its text evaluates to a true value ("1", "true", "是", a number
+    // other than 0).
+    // Cross table: the rows of a data set summed by a row field and a column field, one cell of
+    // the given size per value, the fields' values in the order they first appear.
+    QString dataSet;
+    QString rowField;
+    QString columnField;
+    QString valueField;
+    double cellWidth = 80;
+    double cellHeight = 20;
 };
 
 enum class BandKind
@@ -122,7 +134,11 @@ public:
     Band *bandOf(const Object *object) const;
 };
 
+// The names of the template file.
 QString kindName(ObjectKind kind);
 QString kindName(BandKind kind);
+// The names a user reads.
+QString kindCaption(ObjectKind kind);
+QString kindCaption(BandKind kind);
 
 } // namespace ReportModel

@@ -28,6 +28,21 @@ void paintFrame(QPainter &painter, const QRectF &rect, int frame)
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
 }
 
+// A square box at the item's top left corner, with a tick when checked.
+void paintCheckBox(QPainter &painter, const QRectF &rect, bool checked)
+{
+    const double side = std::min(rect.width(), rect.height());
+    const QRectF box(rect.topLeft(), QSizeF(side, side));
+    painter.drawRect(box);
+    if (!checked)
+        return;
+    const QPointF a(box.left() + side * 0.2, box.top() + side * 0.5);
+    const QPointF b(box.left() + side * 0.42, box.top() + side * 0.75);
+    const QPointF c(box.left() + side * 0.8, box.top() + side * 0.25);
+    painter.drawLine(a, b);
+    painter.drawLine(b, c);
+}
+
 QPageLayout layoutOf(const PreparedPage &page)
 {
     const QPageSize size(QSizeF(page.paperWidth, page.paperHeight), QPageSize::Millimeter);
@@ -64,6 +79,9 @@ void paintPage(QPainter &painter, const PreparedPage &page, double deviceDpi)
             break;
         case PreparedItem::Kind::Line:
             painter.drawLine(QLineF(item.line.p1() * factor, item.line.p2() * factor));
+            break;
+        case PreparedItem::Kind::CheckBox:
+            paintCheckBox(painter, rect, item.checked);
             break;
         }
     }

@@ -2,14 +2,18 @@
 // options and print, and the start with a caller's arguments up to the PDF of the preview.
 #include "RecordingPreview.h"
 #include "ReportDatabase.h"
+#include "ReportDesigner.h"
 #include "ReportFormat.h"
 #include "ReportModel.h"
 #include "ReportOptions.h"
 #include "ReportPreparation.h"
+#include "ReportTemplateRules.h"
 #include "ReporterMain.h"
 #include "StandardReportTemplates.h"
 #include "TDataModule1.h"
 #include "TLoginFrm.h"
+#include "TMainFrm.h"
+#include "TReportManager.h"
 #include "platform/DrawingSecretHandOver.h"
 #include "platform/ReportCommandLine.h"
 #include "platform/SystemSettings.h"
@@ -21,13 +25,19 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 using namespace ReportModel;
@@ -131,6 +141,25 @@ protected:
         text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
         EXPECT_TRUE(text.waitForFinished(30000));
         return QString::fromUtf8(text.readAllStandardOutput());
+    }
+
+    // The sample notice printed from its stored template through the printing window; the
+    // text of its PDF.
+    QString printNotice()
+    {
+        QTemporaryDir output;
+        preview.pdfPath = output.filePath(u"notice.pdf"_s);
+        TDataModule1 &windowSets = dataSets();
+        TMainFrm window(*data, windowSets);
+        window.setPreview(&preview);
+        window.cRprtType = u"Template"_s;
+        window.cPrintCondition = sheet;
+        EXPECT_TRUE(window.LoadReports());
+        window.show();
+        QTest::mouseClick(window.printButton, Qt::LeftButton);
+        EXPECT_TRUE(preview.written);
+        preview.written = false;
+        return pdfText(preview.pdfPath);
     }
 
     QString sheet;
@@ -575,6 +604,187 @@ TEST_P(ReportPrintingTest, ThePreviewWindowShowsThePagesAndExportsThem)
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes.first().first, MessageBoxPresenter::BoxKind::Error);
     EXPECT_TRUE(boxes.boxes.first().second.contains(u"no folder"_s));
+}
+
+TEST_P(ReportPrintingTest, TheDesignerKeepsNamesAndRefusesATemplateThatCouldNotPrint)
+{
+    run(u"DELETE FROM JqReport WHERE cReportType <> 'QO_R_T_151'"_s);
+    const QString mid =
+        sales.scalar(u"SELECT MID FROM JqReport WHERE cReportType = 'QO_R_T_151'"_s).toString();
+    Report original;
+    storedTemplate(u"QO_R_T_151"_s, original);
+    const QString before = printNotice();
+    ASSERT_TRUE(before.contains(u"样品通知单"_s)) << before.toStdString();
+
+    TReportManager catalogue(*data);
+    InstallReportDesigner(catalogue);
+    catalogue.show();
+    QAbstractItemModel *rows = catalogue.cxGrid1DBTableView1->model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    catalogue.cxGrid1DBTableView1->setCurrentIndex(rows->index(0, 0));
+    const auto names = [](const Report &report) {
+        QStringList all;
+        for (const auto &page : report.pages) {
+            all << page->name;
+            for (const auto &band : page->bands) {
+                all << band->name;
+                for (const auto &object : band->objects)
+                    all << object->name;
+            }
+        }
+        return all;
+    };
+
+    // Each round clicks its way through the tree and saves; the stored names after it.
+    const auto design = [&](const std::function<void(ReportDesigner &)> &work) {
+        QTimer::singleShot(0, &catalogue, [&] {
+            auto *designer = qobject_cast<ReportDesigner *>(QApplication::activeModalWidget());
+            ASSERT_NE(designer, nullptr);
+            work(*designer);
+            designer->accept();
+        });
+        catalogue.btnDesign->trigger();
+        Report stored;
+        storedTemplate(u"QO_R_T_151"_s, stored);
+        return names(stored);
+    };
+    const auto click = [](ReportDesigner &designer, const QString &name) {
+        QTreeWidgetItem *item = nullptr;
+        for (QTreeWidgetItemIterator it(designer.tree); *it; ++it)
+            if ((*it)->text(0) == name)
+                item = *it;
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        designer.tree->scrollToItem(item);
+        QTest::mouseClick(designer.tree->viewport(), Qt::LeftButton, {},
+                          designer.tree->visualItemRect(item).center());
+        EXPECT_EQ(designer.nameEdit->text(), name);
+    };
+    // Clicking around and saving changes nothing: same names, same print.
+    const QStringList unchanged = design([&](ReportDesigner &designer) {
+        for (const QString &name : {u"Memo76"_s, u"Page1"_s, u"Memo21"_s, u"MasterData7"_s, u"Memo76"_s})
+            click(designer, name);
+        designer.saveButton->click();
+    });
+    EXPECT_EQ(unchanged, names(original));
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(printNotice(), before);
+
+    // A rename reaches the object renamed and no other; the notice still prints.
+    QString renamed;
+    for (const QString &name : names(original).filter(QRegularExpression(u"^Memo\\d+$"_s)))
+        if (!ReportTemplateRules::RequiredObjects(u"QO_R_T_151"_s).contains(name))
+            renamed = name;
+    ASSERT_FALSE(renamed.isEmpty());
+    const QStringList afterRename = design([&](ReportDesigner &designer) {
+        click(designer, renamed);
+        designer.nameEdit->setText(u"MemoSigned"_s);
+        click(designer, u"Memo76"_s);
+        designer.saveButton->click();
+    });
+    QStringList expected = names(original);
+    expected.replaceInStrings(QRegularExpression(u"^"_s + renamed + u"$"_s), u"MemoSigned"_s);
+    EXPECT_EQ(afterRename, expected);
+    EXPECT_EQ(printNotice(), before);
+
+    // Deleting an object the print needs is refused at the save, naming it; nothing is stored.
+    boxes.boxes.clear();
+    const QStringList refused = design([&](ReportDesigner &designer) {
+        click(designer, u"Memo76"_s);
+        designer.deleteButton->click();
+        EXPECT_FALSE(designer.saveClick());
+    });
+    EXPECT_EQ(boxTexts(), QStringList{u"\n报表模板缺少对象：Memo76"_s});
+    EXPECT_EQ(refused, expected);
+    EXPECT_EQ(sales.scalar(u"SELECT COUNT(*) FROM JqReport"_s).toInt(), 1) << mid.toStdString();
+}
+
+TEST_P(ReportPrintingTest, ThePreviewExportsAWorkbookFindsTextAndKeepsThePreparedReport)
+{
+    run(u"DELETE FROM JqReport WHERE cReportType <> 'QO_R_T_151'"_s);
+    QTemporaryDir output;
+    DialogPreviewPresenter dialogs(prompts, boxes);
+    TMainFrm window(*data, dataSets());
+    window.setPreview(&dialogs);
+    window.cRprtType = u"Template"_s;
+    window.cPrintCondition = sheet;
+    ASSERT_TRUE(window.LoadReports());
+    window.show();
+    QList<PreparedPage> printed;
+    QList<PreparedPage> reopened;
+    int outlinePages = -1;
+    QTimer::singleShot(0, [&] {
+        auto *preview = qobject_cast<ReportPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        printed = preview->pages();
+        const auto trigger = [&](const char *name) {
+            if (QAction *action = preview->findChild<QAction *>(QLatin1String(name)))
+                action->trigger();
+            else
+                ADD_FAILURE() << "no action " << name;
+        };
+        prompts.fileToSave = output.filePath(u"notice.xlsx"_s);
+        trigger("exportWorkbook");
+        prompts.fileToSave = output.filePath(u"notice.pdf"_s);
+        trigger("exportPdf");
+        // The quick export repeats the last kind beside the last file, never over it.
+        trigger("quickExport");
+        auto *find = preview->findChild<QLineEdit *>(u"findText"_s);
+        find->setText(u"样品通知单"_s);
+        trigger("findNext");
+        find->setText(u"没有这段文字"_s);
+        trigger("findNext");
+        trigger("showOutline");
+        auto *outline = preview->findChild<QTreeWidget *>(u"outline"_s);
+        outlinePages = outline->isVisible() ? outline->topLevelItemCount() : -1;
+        preview->resize(1300, 740);
+        QCoreApplication::processEvents();
+        preview->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR) + u"/reporter-preview-outline.png"_s);
+        prompts.fileToSave = output.filePath(u"notice.qrp"_s);
+        trigger("savePrepared");
+        QFile damaged(output.filePath(u"damaged.qrp"_s));
+        damaged.open(QIODevice::WriteOnly);
+        damaged.write("QELVO-PREPARED\0\0");
+        damaged.close();
+        prompts.fileToOpen = damaged.fileName();
+        trigger("openPrepared");
+        prompts.fileToOpen = output.filePath(u"notice.qrp"_s);
+        trigger("openPrepared");
+        reopened = preview->pages();
+        preview->reject();
+    });
+    QTest::mouseClick(window.printButton, Qt::LeftButton);
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(outlinePages, printed.size());
+    ASSERT_EQ(reopened.size(), printed.size());
+    EXPECT_EQ(reopened.first().items.size(), printed.first().items.size());
+
+    QStringList shown;
+    for (const auto &box : boxes.boxes)
+        shown << box.second;
+    ASSERT_EQ(shown.size(), 3) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.at(0).startsWith(u"已导出到"_s) && shown.at(0).contains(u"报表预览.pdf"_s));
+    EXPECT_EQ(shown.at(1), u"找不到“没有这段文字”。"_s);
+    EXPECT_TRUE(shown.at(2).contains(u"damaged.qrp"_s) && shown.at(2).contains(u"损坏"_s));
+    EXPECT_TRUE(pdfText(output.filePath(u"报表预览.pdf"_s)).contains(u"样品通知单"_s));
+
+    // The workbook holds the texts the PDF shows, word for word.
+    QProcess python;
+    python.start(QStringLiteral(QELVO_PYTHON3),
+                 {QStringLiteral(QELVO_READ_WORKBOOK), output.filePath(u"notice.xlsx"_s)});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QJsonObject cells =
+        QJsonDocument::fromJson(python.readAllStandardOutput()).object()[u"cells"_s].toObject();
+    QStringList workbookWords;
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        workbookWords << it.value()[u"value"_s].toVariant().toString().split(QRegularExpression(u"\\s+"_s),
+                                                                             Qt::SkipEmptyParts);
+    QStringList pdfWords =
+        pdfText(output.filePath(u"notice.pdf"_s)).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    ASSERT_FALSE(pdfWords.isEmpty());
+    workbookWords.sort();
+    pdfWords.sort();
+    EXPECT_EQ(workbookWords, pdfWords);
 }
 
 QELVO_BACKEND_TESTS(ReportPrintingTest);

@@ -24,9 +24,11 @@ QByteArray LoopbackUpdateServer::listText() const
         QByteArray checksum = QCryptographicHash::hash(file.content, QCryptographicHash::Sha256).toHex();
         if (i == 0 && m_fault == Fault::BadChecksum)
             checksum[0] = checksum.at(0) == '0' ? '1' : '0';
+        const QByteArray vouchers = m_fault == Fault::PlainList
+                                        ? QByteArray("2024-03-05;")
+                                        : QByteArray::number(file.content.size()) + ";sha256:" + checksum;
         text += QByteArray::number(i + 1) + ';' + file.name + ';' +
-                UpdateSizeText(file.content.size()).toLatin1() + ';' +
-                QByteArray::number(file.content.size()) + ";sha256:" + checksum + ';' + file.subFolder +
+                UpdateSizeText(file.content.size()).toLatin1() + ';' + vouchers + ';' + file.subFolder +
                 "\r\n";
     }
     return text;

@@ -33,6 +33,7 @@ public:
         BadChecksum,   // the list's checksum of the first file is wrong
         ZeroFileSize,  // data packets carry upFileSize 0
         GrowsPastSize, // data packets claim one byte less than they carry
+        PlainList,     // the list's columns 4 and 5 are free text, as the protocol lets them be
     };
 
     explicit LoopbackUpdateServer(QObject *parent = nullptr);

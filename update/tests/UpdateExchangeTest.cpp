@@ -168,6 +168,35 @@ TEST_F(UpdateExchangeTest, FilesLandWhereTheyBelongWithTheirTimes)
     EXPECT_EQ(progress.lines.last(), QStringLiteral("balloon 9 "));
 }
 
+TEST_F(UpdateExchangeTest, APlainListInstallsUnlessChecksumsAreRequired)
+{
+    // The protocol's list: columns 4 and 5 are the server's own text, not a size and a checksum.
+    const LoopbackUpdateServer::File file{"Stylewise", "", QByteArray(3000, 'p'), "2024-03-05 14:07:09"};
+    server.setFiles({file});
+    const struct
+    {
+        LoopbackUpdateServer::Fault fault;
+        bool required;
+        UpdateExchange::Outcome outcome;
+        const char *reason;
+    } cases[] = {
+        {LoopbackUpdateServer::Fault::PlainList, true, UpdateExchange::Outcome::Failed,
+         "没有给出文件 Stylewise"},
+        {LoopbackUpdateServer::Fault::BadChecksum, false, UpdateExchange::Outcome::Failed, "不符"},
+        {LoopbackUpdateServer::Fault::PlainList, false, UpdateExchange::Outcome::Installed, ""},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(writeFileMakingFolder(inProgram(QStringLiteral("Stylewise")), "old client"));
+        server.setFault(c.fault);
+        exchange.setSettings({QStringLiteral("127.0.0.1"), server.port(), 2000, 0, c.required});
+        QString error;
+        EXPECT_EQ(exchange.downloadUpdate(&error), c.outcome) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
+        EXPECT_EQ(fileBytes(inProgram(QStringLiteral("Stylewise"))) == file.content,
+                  c.outcome == UpdateExchange::Outcome::Installed);
+    }
+}
+
 TEST_F(UpdateExchangeTest, NoUpdateLeavesEverything)
 {
     server.setAnswer("1");

@@ -52,14 +52,26 @@ TEST(BrowseTableModelTest, FlagCellsAndCalculatedColumnsByFileType)
         {3, null, null, null, null, null},
     };
     for (const BrowseModelsCase &c : cases) {
-        EXPECT_EQ(cell(c.row, u"CuttingTable_"_s), c.cutting) << c.row;
-        EXPECT_EQ(cell(c.row, u"PatternFileLst_"_s), c.patterns) << c.row;
-        EXPECT_EQ(cell(c.row, u"GradingFile_"_s), c.grading) << c.row;
-        EXPECT_EQ(cell(c.row, u"OutputPrint"_s), c.print) << c.row;
+        const auto stored = [&](const QString &name) {
+            return model.index(c.row, model.columnOf(name)).data(Qt::EditRole);
+        };
+        EXPECT_EQ(stored(u"CuttingTable_"_s), c.cutting) << c.row;
+        EXPECT_EQ(stored(u"PatternFileLst_"_s), c.patterns) << c.row;
+        EXPECT_EQ(stored(u"GradingFile_"_s), c.grading) << c.row;
+        EXPECT_EQ(stored(u"OutputPrint"_s), c.print) << c.row;
+        // The list shows words, never the stored codes.
+        const auto shown = [](const QVariant &code, const QString &word) {
+            return code.isNull() ? QVariant() : QVariant(word);
+        };
+        EXPECT_EQ(cell(c.row, u"CuttingTable_"_s), shown(c.cutting, u"床次管理"_s)) << c.row;
+        EXPECT_EQ(cell(c.row, u"PatternFileLst_"_s), shown(c.patterns, u"版型排料辅助"_s)) << c.row;
+        EXPECT_EQ(cell(c.row, u"GradingFile_"_s), shown(c.grading, u"放码"_s)) << c.row;
+        EXPECT_EQ(cell(c.row, u"OutputPrint"_s),
+                  shown(c.print, c.print.toString() == u"Print"_s ? u"打印"_s : u"不打印"_s))
+            << c.row;
         const QModelIndex state = model.index(c.row, model.columnOf(u"cConfirmState_"_s));
         EXPECT_EQ(state.data(Qt::EditRole).toString(), c.confirm.toString()) << c.row;
         EXPECT_EQ(state.data(Qt::EditRole).isNull(), c.confirm.isNull()) << c.row;
-        // The list shows the state's word, never its code.
         EXPECT_EQ(state.data().toString(), c.confirm.isNull()               ? QString()
                                            : c.confirm.toString() == u"2"_s ? u"CAD文件异样"_s
                                                                             : u"未确认"_s)

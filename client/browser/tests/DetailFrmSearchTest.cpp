@@ -177,6 +177,30 @@ TEST_P(DetailFrmSearchTest, QuickSearchShowsTheResultBarOrTellsThatNothingMatche
     EXPECT_TRUE(warnings().isEmpty()) << "an empty text does nothing";
 }
 
+TEST_P(DetailFrmSearchTest, ARefreshKeepsTheSearchAndTheChosenRowALinkEndsIt)
+{
+    TDetailFrm &frm = open();
+    frm.show();
+    DetailFrmControls &c = frm.controls();
+    search(u"样衣01"_s, false, true);
+    const QStringList found = values(frm.ADOQuery3(), u"cFileName"_s);
+    ASSERT_EQ(found.size(), 10);
+    frm.ADOQuery3().moveTo(3);
+    const QString chosen = frm.ADOQuery3().field(u"MID"_s).toText();
+    // The refresh after a row command reads the search's rows again and stays on the row.
+    frm.btn_RefreshClick();
+    EXPECT_EQ(values(frm.ADOQuery3(), u"cFileName"_s), found);
+    EXPECT_EQ(frm.ADOQuery3().field(u"MID"_s).toText(), chosen);
+    EXPECT_TRUE(c.cxGroupBox3->isVisible());
+    // A link shows its rows; the search's bar goes, and a refresh keeps the link's rows.
+    frm.dxNavBar1LinkClick(0);
+    EXPECT_FALSE(c.cxGroupBox3->isVisible());
+    const int linked = frm.ADOQuery3().recordCount();
+    EXPECT_NE(values(frm.ADOQuery3(), u"cFileName"_s), found);
+    frm.btn_RefreshClick();
+    EXPECT_EQ(frm.ADOQuery3().recordCount(), linked);
+}
+
 TEST_P(DetailFrmSearchTest, LocateMovesToPageSevenOfTenAndRefreshComesBack)
 {
     TDetailFrm &frm = open();

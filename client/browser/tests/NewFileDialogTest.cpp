@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -260,19 +262,32 @@ TEST_P(NewFileDialogTest, ANewSheetIsWrittenWithItsSizesAndBindsOnlyAPatternFile
     }
 }
 
-TEST_P(NewFileDialogTest, OnlyOkClosesAndTheNameRefusesSeparatorsAndDots)
+TEST_P(NewFileDialogTest, EscAndTheCloseBoxCancelAndTheNameRefusesSeparatorsAndDots)
 {
+    const std::pair<const char *, std::function<void(TNewTaskFrm &)>> ways[] = {
+        {"Esc", [](TNewTaskFrm &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"close box", [](TNewTaskFrm &dialog) { dialog.close(); }},
+    };
+    for (const auto &[way, cancel] : ways) {
+        SCOPED_TRACE(way);
+        NewFileValues v = values(u".doc"_s, u"plan"_s);
+        TNewTaskFrm dialog(data(), v, {});
+        EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+        dialog.show();
+        dialog.fileNameBox()->setText(u"typed"_s);
+        cancel(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(v.name, u"plan"_s);
+    }
     NewFileValues v = values(u".doc"_s, u"plan"_s);
     TNewTaskFrm dialog(data(), v, {});
     dialog.show();
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    QTest::keyClick(&dialog, Qt::Key_F4, Qt::AltModifier);
-    dialog.reject();
-    EXPECT_TRUE(dialog.isVisible());
     dialog.fileNameBox()->setFocus();
     dialog.fileNameBox()->end(false);
     QTest::keyClicks(dialog.fileNameBox(), u"a.b/c\\d{e}f"_s);
     EXPECT_EQ(dialog.fileNameBox()->text(), u"planabcdef"_s);
+    EXPECT_EQ(count(u"TBX_File"_s), 0);
 }
 
 QELVO_BACKEND_TESTS(NewFileDialogTest);

@@ -1,3 +1,4 @@
+#include "FileRoutines.h"
 #include "InformationPrompt.h"
 #include "MarkerFileTypes.h"
 #include "NeighbourWindows.h"
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -110,9 +112,29 @@ TEST_P(OutsideProgramsTest, TheMarkerCommandWritesTheQualifyingFilesAndListsTheO
     EXPECT_TRUE(QFile::exists(folder + u"C.emf"_s));
     EXPECT_FALSE(QFile::exists(folder + u"B.prj"_s));
     EXPECT_EQ(last, (QStringList{u"A"_s, u"C"_s}));
-    EXPECT_FALSE(SysMgr().IsExcludedPath(folder));
+    // The folder stays excluded until the watchers have let the written files settle.
+    EXPECT_TRUE(SysMgr().IsExcludedPath(folder));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !SysMgr().IsExcludedPath(folder); }, 10000));
     // The marker program follows: no marker-file type is set up here.
     EXPECT_TRUE(boxTexts().constLast().startsWith(u"Brisk设置中尚未启用"_s));
+}
+
+TEST_P(OutsideProgramsTest, TheMarkerCommandWritesSameNamedFilesUnderNamesOfTheirOwn)
+{
+    enableMarkerProgram();
+    addFile(u"A"_s, {{u"iImage"_s, QByteArray("first picture")}});
+    addFile(u"A2"_s, {{u"cFileName"_s, u"A.prj"_s},
+                      {u"iFile"_s, QByteArray("second")},
+                      {u"iImage"_s, QByteArray("second picture")}});
+    const QString shown = markerFrom({u"A"_s, u"A2"_s});
+    EXPECT_EQ(shown, u"共选择文件2个，已下载至目录："_s + folder.chopped(1));
+    EXPECT_EQ(ReadFileBytes(folder + u"A.prj"_s), QByteArray("pattern"));
+    EXPECT_EQ(ReadFileBytes(folder + u"A (2).prj"_s), QByteArray("second"));
+    EXPECT_EQ(ReadFileBytes(folder + u"A.emf"_s), QByteArray("first picture"));
+    EXPECT_EQ(ReadFileBytes(folder + u"A (2).emf"_s), QByteArray("second picture"));
+    // The second picture follows its file's new name.
+    EXPECT_TRUE(boxTexts().contains(u"以下文件与本次下载的其他文件同名，已另名保存：\r\nA.prj → A (2).prj"_s))
+        << boxTexts().join(u'|').toStdString();
 }
 
 TEST_P(OutsideProgramsTest, TheMarkerCommandRefusesBeforeWriting)

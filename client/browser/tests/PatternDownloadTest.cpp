@@ -149,7 +149,8 @@ TEST_P(PatternDownloadTest, LocalCopiesAtTheStoredTimeAreCountedOthersWritten)
     EXPECT_EQ(sinceStart.size(), 4);
     EXPECT_EQ(GetFileTimeText(folder + u"C.dxf"_s, FileTimeKind::LastWrite),
               PatternFileDownload::storedTimeText(StoredTime));
-    EXPECT_FALSE(SysMgr().IsExcludedPath(folder));
+    // Excluded until the written files have settled, on every way out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !SysMgr().IsExcludedPath(folder); }, 10000));
 }
 
 TEST_P(PatternDownloadTest, AProjectBringsItsPictureWithTheStoredTime)
@@ -212,7 +213,8 @@ TEST_P(PatternDownloadTest, AFailedWriteStopsAndEndsTheExclusion)
     bool stopped = false;
     download({u"W"_s}, &stopped);
     EXPECT_TRUE(stopped);
-    EXPECT_FALSE(SysMgr().IsExcludedPath(folder));
+    // Excluded until the written files have settled, on every way out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !SysMgr().IsExcludedPath(folder); }, 10000));
     ASSERT_FALSE(boxTexts().isEmpty());
     EXPECT_TRUE(boxTexts().constLast().contains(u"W.dxf"_s));
 }
@@ -349,7 +351,8 @@ TEST_P(PatternDownloadTest, TheWindowDownloadsTheMarkedRowsAndStartsTheMarkerPro
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
     EXPECT_EQ(last.size(), 2);
     EXPECT_EQ(window.selectedList()->count(), 0);
-    EXPECT_FALSE(SysMgr().IsExcludedPath(folder));
+    // Excluded until the written files have settled, on every way out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !SysMgr().IsExcludedPath(folder); }, 10000));
 }
 
 TEST_P(PatternDownloadTest, TheCardViewsShowTheFilesAndOpenTheirPictures)

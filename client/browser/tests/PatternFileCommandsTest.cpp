@@ -289,9 +289,10 @@ TEST_P(PatternFileCommandsTest, PastingAPatternFileCopiesOrOpensAProjectForSaveA
             EXPECT_TRUE(written.open(QIODevice::ReadOnly));
             EXPECT_EQ(written.readAll(), QByteArray("bytes"));
         }
-        EXPECT_FALSE(SysMgr().IsExcludedPath(tempFolder));
     }
     EXPECT_EQ(askedExtension, u".dxf"_s);
+    // The folder is watched again once the written copies have settled.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !SysMgr().IsExcludedPath(tempFolder); }, 10000));
 }
 
 TEST_P(PatternFileCommandsTest, APasteOfAGoneOrEmptySourceOrACancelledNameChangesNothing)

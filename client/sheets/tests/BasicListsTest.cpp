@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -353,6 +355,45 @@ TEST_P(BasicListsTest, SizeTemplatesAreFiledByCategoryAndInheritTheUnit)
     trigger(empty.ToolBar1(), ListEditBar::Add);
     EXPECT_EQ(boxTexts(), QStringList{u"模板分类为空,无法继续操作"_s});
     EXPECT_FALSE(empty.buttons()->isVisibleTo(&empty));
+}
+
+TEST_P(BasicListsTest, LeavingTheSizeTemplatesWithALineBeingEditedAsks)
+{
+    insertRow(u"JqNormalType"_s,
+              {{u"MID"_s, u"{ROOT}"_s}, {u"cTypeName"_s, u"尺寸分类"_s}, {u"cBranchCode"_s, Branch}});
+    insertRow(u"JqNormalType"_s, {{u"MID"_s, u"{TOP}"_s},
+                                  {u"PreMID"_s, u"{ROOT}"_s},
+                                  {u"cTypeName"_s, u"上衣"_s},
+                                  {u"cBranchCode"_s, Branch}});
+    const std::pair<const char *, std::function<void(QDialog &)>> ways[] = {
+        {"Esc", [](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"close box", [](QDialog &dialog) { dialog.close(); }},
+    };
+    int stored = 0;
+    for (const auto &[way, leave] : ways)
+        for (const bool keep : {true, false}) {
+            SCOPED_TRACE(std::string(way) + (keep ? " saved" : " dropped"));
+            TSizeTemplateFrm templates(services(), true);
+            templates.show();
+            TypeTreeView *tree = templates.dxDBTreeView3();
+            tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+            trigger(templates.ToolBar1(), ListEditBar::Add);
+            templates.Qry_SizeTemplete().setFieldValue(u"cNumber"_s, u"A1"_s);
+            questions.clear();
+            answers = {keep};
+            leave(templates);
+            EXPECT_EQ(questions, QStringList{u"\r\n尺寸模板尚未保存,是否保存?"_s});
+            EXPECT_FALSE(templates.isVisible());
+            stored += keep ? 1 : 0;
+            EXPECT_EQ(count(u"JqSizeTemplete"_s, u"cNumber = 'A1'"_s), stored);
+        }
+    // Nothing typed: no question.
+    TSizeTemplateFrm templates(services(), true);
+    templates.show();
+    questions.clear();
+    QTest::keyClick(&templates, Qt::Key_Escape);
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_FALSE(templates.isVisible());
 }
 
 QELVO_BACKEND_TESTS(BasicListsTest);

@@ -187,13 +187,58 @@ storeUniqueRule(u"cName"_s, u"String"_s, u"0"_s);
                                        u"abc"_s
                                    }}));
         EXPECT_EQ(count(u"ImportTarget"_s), before);
-        EXPECT_EQ(lastBox(), u"导入出错！原因可能是数据起始行数设置不正确或者数据类型设置不正确！"_s);
+        EXPECT_EQ(lastBox(), u"单元格B3（单价）的内容“abc”不是有效的数值或日期，导入已取消"_s);
 
         // Blank number cells stay blank, not 0.
         import(workbook(QJsonArray{QJsonArray{u"Name"_s, u"Price"_s, u"Count"_s},
                                    QJsonArray{u"blank"_s, u""_s, u" "_s}, QJsonArray{u"zero"_s, 0, 0}}));
         EXPECT_EQ(count(u"ImportTarget"_s, u"cName = 'blank' AND fPrice IS NULL AND iCount IS NULL"_s), 1);
         EXPECT_EQ(count(u"ImportTarget"_s, u"cName = 'zero' AND fPrice = 0 AND iCount = 0"_s), 1);
+    }
+
+    TEST_P(ImportEngineTest, FieldsTheTemplateDoesNotMapStayUnmappedAndAreLeftOut)
+    {
+        const QString file = workbook(tenRows());
+        struct Case
+        {
+            const char *name;
+            QList<QPair<QString, QString>> stored; // field, column index
+            QStringList offered;
+        };
+        const QList<Case> cases{
+            {"no template", {}, {u"-1"_s, u"-1"_s, u"-1"_s, u"-1"_s, u"-1"_s}},
+            {"a shorter template",
+             {{u"cName"_s, u"0"_s}, {u"fPrice"_s, u"-1"_s}},
+             {u"0"_s, u"-1"_s, u"-1"_s, u"-1"_s, u"-1"_s}},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            for (int i = 0; i < c.stored.size(); ++i)
+                insertRow(u"QoDoExcelInput"_s, {{u"cFormName"_s, u"TImportFrm"_s},
+                                                {u"cTableName"_s, u"cdsTarget"_s},
+                                                {u"cFieldName"_s, c.stored.at(i).first},
+                                                {u"iSerialNo"_s, i},
+                                                {u"cExcelColumnIndex"_s, c.stored.at(i).second},
+                                                {u"iModelNo"_s, 0},
+                                                {u"cModelName"_s, u"T"_s}});
+            connection().execute(u"DELETE FROM ImportTarget"_s);
+            QStringList offered;
+            TExcel::Hooks h = hooks(file, {});
+            h.ruleDialog = [&](const ImportRuleSetup &setup, Choices &choices) {
+                for (const ImportRule &rule : setup.rules)
+                    offered << rule.excelColumnIndex;
+                // The name and the count are mapped; the price is left out.
+                choices.rules[0].excelColumnIndex = u"0"_s;
+                choices.rules[2].excelColumnIndex = u"2"_s;
+                return true;
+            };
+            TExcel engine(data(), SysMgr(), h);
+            engine.ImportToGrid(target, view, u"TImportFrm"_s, u"cdsTarget"_s, master);
+            EXPECT_EQ(offered, c.offered);
+            EXPECT_EQ(count(u"ImportTarget"_s), 10);
+            EXPECT_EQ(count(u"ImportTarget"_s, u"fPrice IS NULL AND iCount = 2 AND tDate IS NULL"_s), 10);
+            EXPECT_EQ(count(u"ImportTarget"_s, u"cName = 'n3' AND cMaker IS NOT NULL"_s), 1);
+        }
     }
 
     TEST_P(ImportEngineTest, DuplicatesAreImportedSkippedMarkedOrStopTheImport)
@@ -319,10 +364,11 @@ storeUniqueRule(u"cName"_s, u"String"_s, u"0"_s);
         lock.unlock();
 
         const QString error = u"导入出错！原因可能是数据起始行数设置不正确或者数据类型设置不正确！"_s;
-        // A header of another layout points to column 0.
+        // A field whose header is not on this sheet is left out of the import.
     import(file, [](Choices &c) { c.rules[0].excelColumnIndex = u"-1"_s;
     });
-    EXPECT_EQ(lastBox(), error);
+    EXPECT_EQ(count(u"ImportTarget"_s, u"cName IS NULL AND fPrice = 1.5"_s), 10);
+    ASSERT_GE(data().ADOConnection1().execute(u"DELETE FROM ImportTarget"_s), 0);
     // A stored field name is a column of the table or an error, never part of a statement.
     storeUniqueRule(u"x;DROP TABLE ImportTarget"_s, u"String"_s, u"0"_s);
     import(file, [](Choices &c) { c.chosenTemplate = 0;

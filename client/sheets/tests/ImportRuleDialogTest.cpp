@@ -157,11 +157,12 @@ TEST_P(ImportRuleDialogTest, TemplatesAreSavedAndChosenByName)
         asked << text;
         return true;
     };
-    // The price takes the second header, then the rules are stored.
+    // The price takes the second header (after the empty choice), then the rules are stored.
     auto *grid = dialog.findChild<QTableWidget *>(u"cxGrid7"_s);
     auto *price = qobject_cast<QComboBox *>(grid->cellWidget(1, 1));
-    price->setCurrentIndex(1);
-    emit price->activated(1);
+    EXPECT_TRUE(price->itemText(0).isEmpty());
+    price->setCurrentIndex(2);
+    emit price->activated(2);
     press(dialog, u"cxButton1"_s);
     press(dialog, u"cxButton1"_s);
     EXPECT_EQ(asked, QStringList{u"已存在相同名称的模板，确定覆盖吗？"_s});

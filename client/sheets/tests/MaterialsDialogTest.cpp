@@ -336,6 +336,28 @@ TEST_P(MaterialsDialogTest, TwoPickersReturnOnlyTheirOwnTicks)
     EXPECT_EQ(boxTexts(), QStringList{first->Ary_Txt.at(10)});
 }
 
+TEST_P(MaterialsDialogTest, TicksUnderEveryCategoryAreKeptUntilConfirmed)
+{
+    auto picker = openDialog();
+    TMaterialFrm::SetUpMultiSelect(*picker, u"选择面料辅料"_s);
+    TickColumnModel *ticks = picker->cxGrid3DBTableView1()->ticks();
+    const auto tick = [&](int row, bool on) {
+        ticks->setData(ticks->index(row, ticks->tickColumn()), on ? Qt::Checked : Qt::Unchecked,
+                       Qt::CheckStateRole);
+    };
+    clickNode(*picker, u"{BT1}"_s);
+    tick(2, true);
+    tick(0, true);
+    clickNode(*picker, u"{BT2}"_s);
+    ASSERT_EQ(picker->Qry_Mat().recordCount(), 1);
+    tick(0, true);
+    // Back under the first category its ticks show again; one taken off is gone.
+    clickNode(*picker, u"{BT1}"_s);
+    EXPECT_TRUE(ticks->isTicked(0));
+    tick(2, false);
+    EXPECT_EQ(picker->tickedMaterials(), (QStringList{u"{A}"_s, u"{Z}"_s}));
+}
+
 QELVO_BACKEND_TESTS(MaterialsDialogTest);
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "ClientDataSet.h"
+#include "EditingTableView.h"
+#include "MaterialsTab.h"
+#include "SheetHeaderBoxes.h"
 #include "SheetHeaderPickers.h"
 #include "SheetPickPage.h"
 #include "SheetsTest.h"
@@ -310,6 +313,66 @@ TEST_P(SheetHeaderTest, ABoundPatternFileKeepsThePatternMaker)
     EXPECT_TRUE(prompt.contains(SysMgr().Text(171))) << prompt.toStdString();
     EXPECT_TRUE(prompt.contains(u"u7"_s)) << "the file's maker is shown";
     EXPECT_EQ(box(*editor, u"cTempleteMan"_s)->text(), u"Old Hand"_s);
+}
+
+TEST_P(SheetHeaderTest, ListedFieldsShowTheirCaptionsAndStoreTheirValues)
+{
+    addSheet(u"{A}"_s, u"A-1"_s, u"X"_s,
+             {{u"cType"_s, u"2"_s},
+              {u"cPaperFrom"_s, u"Buy"_s},
+              {u"cTempleteFrom"_s, u"客供"_s},
+              {u"cMatState"_s, u"缺货"_s},
+              {u"fNum"_s, 12}});
+    auto editor = openEditor(u"{A}"_s);
+    const struct
+    {
+        const char *field;
+        const char *shown;
+    } shown[] = {{"cType", "已发布"},       {"cPaperFrom", "采购"},
+                 {"cTempleteFrom", "客供"}, {"cMatState", "缺货"}, // a value outside the list stays as stored
+                 {"cSizeFrom", ""},         {"fNum", "12.00"}};
+    for (const auto &c : shown)
+        EXPECT_EQ(box(*editor, QString::fromLatin1(c.field))->text(), QString::fromUtf8(c.shown)) << c.field;
+    EXPECT_NE(box(*editor, u"fNum"_s)->findChild<QAction *>(u"unit"_s), nullptr) << "数量 shows 件";
+
+    QLineEdit *state = box(*editor, u"cType"_s);
+    QAction *choose = state->findChild<QAction *>(u"choose"_s);
+    ASSERT_NE(choose, nullptr);
+    QMenu *choices = editor->LayoutControl_Helper()->valueMenu(u"cType"_s);
+    choose->trigger();
+    EXPECT_FALSE(choices->isVisible()) << "browsing";
+    editor->command(u"tbEdit"_s)->trigger();
+    EXPECT_TRUE(state->isReadOnly()) << "picked, never typed";
+    choose->trigger();
+    ASSERT_TRUE(choices->isVisible());
+    QStringList captions;
+    for (QAction *choice : choices->actions())
+        captions << choice->text();
+    EXPECT_EQ(captions, (QStringList{u"未开始"_s, u"进行中"_s, u"已发布"_s, u"已审核"_s, u"已打印"_s}));
+    choices->actions().at(3)->trigger();
+    choices->hide();
+    editor->LayoutControl_Helper()->valueMenu(u"cPaperFrom"_s)->actions().at(2)->trigger();
+    EXPECT_EQ(state->text(), u"已审核"_s);
+    editor->command(u"tbSave"_s)->trigger();
+    EXPECT_EQ(sheetValue(u"{A}"_s, u"cType"_s), u"3"_s);
+    EXPECT_EQ(sheetValue(u"{A}"_s, u"cPaperFrom"_s), u"Cust"_s);
+}
+
+TEST_P(SheetHeaderTest, TheFabricGridsUnitColumnsOfferTheBasicUnits)
+{
+    insertRow(u"JqBasicUnit"_s, {{u"MID"_s, u"{U2}"_s}, {u"cUnitNo"_s, u"02"_s}, {u"cUnitName"_s, u"米"_s}});
+    insertRow(u"JqBasicUnit"_s, {{u"MID"_s, u"{U1}"_s}, {u"cUnitNo"_s, u"01"_s}, {u"cUnitName"_s, u"码"_s}});
+    insertRow(u"JqBasicUnit"_s, {{u"MID"_s, u"{U3}"_s}, {u"cUnitNo"_s, u"03"_s}, {u"cUnitName"_s, u""_s}});
+    addSheet(u"{A}"_s, u"A-1"_s, u"X"_s);
+    auto editor = openEditor(u"{A}"_s, TSizeFrm::Materials);
+    editor->materials().TabSheet14Show();
+    EXPECT_EQ(editor->materials().unitChoices(), (QStringList{u"码"_s, u"米"_s}));
+    const ClientDataSet &lines = editor->materials().Qry_Cloth();
+    for (const char *field : {"cUnit", "cWidthUnit"})
+        EXPECT_NE(
+            editor->materials().cxGrid10()->itemDelegateForColumn(lines.fieldIndex(QLatin1String(field))),
+            editor->materials().cxGrid10()->itemDelegate())
+            << field;
 }
 
 QELVO_BACKEND_TESTS(SheetHeaderTest);

@@ -18,7 +18,8 @@ class SheetImportTest : public SheetsTest
 {
 protected:
     // Maps each field of the rule dialog to the column of its caption, dates to the date
-    // column, numbers to the number column and the rest to the first column, then OK.
+    // column, numbers to the number column and leaves the rest unmapped (the empty first
+    // choice), then OK.
     static void mapAndConfirm(QWidget *dialog, const QStringList &headers)
     {
         auto *grid = dialog->findChild<QTableWidget *>(u"cxGrid7"_s);
@@ -32,7 +33,9 @@ protected:
                 column = int(headers.indexOf(u"制板日期"_s));
             if (column < 0 && (caption == u"样板数量"_s || caption == u"分值"_s))
                 column = int(headers.indexOf(u"样板数量"_s));
-            box->setCurrentIndex(qMax(column, 0));
+            EXPECT_EQ(box->currentIndex(), 0) << "without a template every field starts unmapped";
+            EXPECT_TRUE(box->itemText(0).isEmpty());
+            box->setCurrentIndex(column + 1);
             emit box->activated(box->currentIndex());
         }
         PressButton(dialog, u"btn_OK"_s);
@@ -69,6 +72,21 @@ TEST_P(SheetImportTest, TheEditorsImportMakesSheetsFromTheRowsOfAWorkbook)
     EXPECT_EQ(value(u"SELECT cBranchCode FROM JqTemplete WHERE cTempleteNo = 'T-01'"_s).toString(),
               u"{CA6BFF78-322C-4EA9-94AF-0BF243459C4E}"_s);
     EXPECT_TRUE(toastTexts().contains(u"本次导入共导入2条记录"_s));
+    // Maker and date as a new sheet gets them: the sheets are found in the lists of today.
+    EXPECT_EQ(count(u"JqTemplete"_s, u"cMaker = ? AND tMakeDate IS NOT NULL"_s, {data().cUserCode}), 2);
+}
+
+TEST_P(SheetImportTest, CancellingTheFileDialogLeavesTheOpenSheetAsItWas)
+{
+    addSheet(u"{S}"_s, u"YB-9"_s, u"衬衫"_s);
+    std::unique_ptr<TSizeFrm> editor = openEditor(u"{S}"_s);
+    const QString before = editor->SheetMID;
+    ASSERT_EQ(editor->Qry_Template().field(u"MID"_s).toText(), before);
+    AnswerNextDialog([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); }, "QFileDialog");
+    editor->findChild<QAction *>(u"ToolButton1"_s)->trigger();
+    EXPECT_EQ(editor->SheetMID, before);
+    EXPECT_TRUE(editor->Qry_Template().isActive());
+    EXPECT_EQ(editor->Qry_Template().field(u"MID"_s).toText(), before);
 }
 
 QELVO_BACKEND_TESTS(SheetImportTest);

@@ -7,10 +7,12 @@
 #include "TempleteInputRules.h"
 #include "WorkbookScript.h"
 
+#include "platform/OfficeConverter.h"
 #include "platform/Spreadsheet.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,7 +57,7 @@ protected:
         rule.blocks = {TempleteBlock{u"1"_s, u"3"_s, 0, 3},
                        {u"9"_s, u"10"_s, 0, 3},
                        {u"12"_s, u"12"_s, 0, 1},
-                       {u"13"_s, u"13"_s, 0, 3},
+                       {u"11"_s, u"14"_s, 1, 3},
                        {u"5"_s, u"7"_s, 0, 51},
                        {u"14"_s, u"14"_s, 0, 1},
                        {u"15"_s, u"20"_s, 4, 7}};
@@ -97,7 +99,8 @@ protected:
             put(o + 10, 1, u"衣长"_s);
             put(o + 12, 1, u"面料："_s);
             put(o + 12, 2, u"全棉"_s);
-            put(o + 13, 2, u"平车"_s);
+            put(o + 11, 3, u"锁边"_s);
+            put(o + 13, 3, u"平车"_s);
             put(o + 14, 2, u"折叠"_s);
             if (b.pictureSide > 0)
                 pictures.append(QJsonArray{o + 16, 6, b.pictureSide, QJsonArray{255, 0, 0}});
@@ -170,7 +173,13 @@ TEST_P(TemplateSheetImportTest, TheEditorsRuleDialogImportsEverySheetBlockAndSho
     EXPECT_EQ(count(u"JqMeasure"_s, u"LID = ?"_s, {first}), 3);
     EXPECT_EQ(value(u"SELECT cMaterialName FROM JqNeedMaterial WHERE LID = ?"_s, {first}).toString(),
               u"全棉"_s);
-    EXPECT_EQ(value(u"SELECT cContent FROM WorkUpGuide WHERE LID = ?"_s, {first}).toString(), u"平车"_s);
+    // Every line of the process requirement, in its order.
+    QStringList process;
+    const auto lines = connection().select(
+        u"SELECT cContent FROM WorkUpGuide WHERE LID = ? ORDER BY iSerialNo"_s, QVariantList{first});
+    while (lines && lines->next())
+        process << lines->value(0).toString();
+    EXPECT_EQ(process, (QStringList{u"锁边"_s, u"平车"_s}));
     EXPECT_EQ(value(u"SELECT cReamk FROM JqPackImage WHERE LID = ?"_s, {first}).toString(), u"折叠"_s);
     // The style picture as its bitmap; no process picture.
     EXPECT_TRUE(value(u"SELECT iPicture FROM jqerppictur.JqPicture WHERE LID = ?"_s, {first})
@@ -186,6 +195,25 @@ TEST_P(TemplateSheetImportTest, TheEditorsRuleDialogImportsEverySheetBlockAndSho
     const auto *model = editor->colourSizes().model();
     EXPECT_EQ(model->headerData(ColourSizeModel::FirstSize + 2, Qt::Horizontal).toString(), u"L"_s);
     EXPECT_TRUE(editor->colourSizes().cxGrid5()->isColumnHidden(ColourSizeModel::FirstSize + 3));
+}
+
+TEST_P(TemplateSheetImportTest, AStylePictureInAnXlsReachesTheImportedSheet)
+{
+    // The workbook as LibreOffice saves it as .xls; the import reads it through LibreOffice too.
+    writeBook({BlockCells()});
+    OfficeConverter office(XlsReaders::standard());
+    QString error;
+    const QString converted = office.convert(file, u"xls:MS Excel 97"_s, u"xls"_s, &error);
+    ASSERT_FALSE(converted.isEmpty()) << error.toStdString();
+    file = dir.filePath(u"板单.xls"_s);
+    ASSERT_TRUE(QFile::copy(converted, file));
+    EXPECT_TRUE(importBook());
+    const QString sheet = sheetKey(u"A01"_s);
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_EQ(sheetValue(u"A01"_s, u"cCompStyleNo"_s).toString(), u"S-1"_s);
+    EXPECT_TRUE(value(u"SELECT iPicture FROM jqerppictur.JqPicture WHERE LID = ?"_s, {sheet})
+                    .toByteArray()
+                    .startsWith("BM"));
 }
 
 TEST_P(TemplateSheetImportTest, SkippedBlocksAreCountedIntoTheSummary)

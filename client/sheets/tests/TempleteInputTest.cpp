@@ -259,6 +259,29 @@ TEST_P(TempleteInputTest, ARuleShowsItsSettingsAndAnEmptyGridSavesNothing)
     EXPECT_EQ(count(u"QoTempleteInput"_s, u"ModelName = 'R'"_s), 2);
 }
 
+TEST_P(TempleteInputTest, LeavingWithChangedBlocksAsksAndCancelKeepsThem)
+{
+    auto rules = openRules();
+    // Unchanged: closes at once.
+    QTest::keyClick(rules.get(), Qt::Key_Escape);
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_FALSE(rules->isVisible());
+
+    rules = openRules();
+    auto *startRow = rules->findChild<QSpinBox *>(u"Size_StartRow"_s);
+    ASSERT_TRUE(startRow);
+    startRow->setValue(7);
+    answers = {false};
+    QTest::keyClick(rules.get(), Qt::Key_Escape);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.first(), u"导入规则已修改，尚未保存，确定要放弃修改吗？"_s);
+    EXPECT_TRUE(rules->isVisible());
+    EXPECT_EQ(startRow->value(), 7);
+    answers = {true};
+    rules->close();
+    EXPECT_FALSE(rules->isVisible());
+}
+
 TEST_P(TempleteInputTest, LeavingAColumnBoxWithoutAChoiceWarnsAndKeepsTheFocus)
 {
     auto rules = openRules();

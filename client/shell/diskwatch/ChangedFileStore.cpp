@@ -3,6 +3,7 @@
 #include "ActionLog.h"
 #include "DatabaseErrorStop.h"
 #include "FileRegistration.h"
+#include "FileRoutines.h"
 #include "FileVersionKey.h"
 #include "FileWriters.h"
 #include "HistoryCopies.h"
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -369,6 +371,28 @@ void ChangedFileStore::SaveModifiedFile(const QString &file)
     emit fileStored(file, mid);
     SysMgr().ShowMSNPop(0, -1, WindowTexts.value(SavedText), 1);
     emit tasksChanged();
+}
+
+QStringList ChangedFileStore::unstoredEditingCopies() const
+{
+    QStringList unstored;
+    if (EditingDir.isEmpty())
+        return unstored;
+    qelvo::ado::Connection &connection = DataModule2().ADOConnection1();
+    const QDir folder(EditingDir);
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        const QString file = folder.filePath(name);
+        const std::unique_ptr<QSqlQuery> stored = connection.select(
+            u"SELECT iFile FROM TBX_File WHERE cFileName = ? AND LOWER(cFileExt) = LOWER(?) "
+            "ORDER BY SerialNo DESC"_s,
+            QVariantList{name, ExtensionOfFile(file)});
+        // Unknown (or unreadable) records keep the copy rather than lose the work.
+        if (!stored)
+            unstored << file;
+        else if (stored->next() && stored->value(0).toByteArray() != ReadFileBytes(file))
+            unstored << file;
+    }
+    return unstored;
 }
 
 // Attachments are written into the attachment folder as name『key』.ext.

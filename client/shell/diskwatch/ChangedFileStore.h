@@ -31,6 +31,9 @@ public:
     int pendingCount() const { return int(m_order.size()); }
 
     void SaveModifiedFile(const QString &file);
+    // The files of the editing folder whose content differs from the record they came from:
+    // changes not stored (yet); a file without a record is none.
+    QStringList unstoredEditingCopies() const;
     void SaveAccessoryFile(const QString &file);
     void SaveOutputFile(const QString &file);
 

@@ -18,6 +18,14 @@ struct WatchSettings
     QStringList watchedRoots;
 };
 
+// The watched roots as the user set them (section AutoInfo, key WatchedRoots, ";" between
+// folders); empty when none is set, which watches the home folder.
+QStringList ReadWatchedRoots(const QString &programFolder);
+void WriteWatchedRoots(const QString &programFolder, const QStringList &roots);
+
+// The roots with the folder added unless one of them holds it already.
+QStringList WithFolderWatched(QStringList roots, const QString &folder);
+
 // Reads the watched roots of softconfig.ini in the program folder and the file types of
 // FilePathExt for the logged-in user (cLogUser).
 WatchSettings LoadWatchSettings(FilePathExtRows &rows, const QString &programFolder, const QString &user);

@@ -2,12 +2,20 @@
 
 #include "TSysMgr.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 ExcludedFolderScope::ExcludedFolderScope(const QString &folder) : m_folder(folder)
 {
-    SysMgr().AddExcludedPath(m_folder);
+    SysMgr().HoldExcludedPath(m_folder);
 }
 
 ExcludedFolderScope::~ExcludedFolderScope()
 {
-    SysMgr().RemoveExcludedPath(m_folder);
+    if (!QCoreApplication::instance()) {
+        SysMgr().ReleaseExcludedPath(m_folder);
+        return;
+    }
+    QTimer::singleShot(SettleMarginMs, QCoreApplication::instance(),
+                       [folder = m_folder] { SysMgr().ReleaseExcludedPath(folder); });
 }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 QString GetTempDir()
 {
@@ -127,12 +128,18 @@ QString GetFileVersionText(const QString &path)
     return {};
 }
 
-void DeleteFolderFiles(const QString &folder)
+void DeleteFolderFiles(const QString &folder, const QStringList &kept)
 {
+    QSet<QString> keep;
+    for (const QString &file : kept)
+        keep.insert(QFileInfo(file).absoluteFilePath());
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
-    while (it.hasNext())
-        QFile::remove(it.next());
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!keep.contains(QFileInfo(file).absoluteFilePath()))
+            QFile::remove(file);
+    }
 }
 
 bool IsFileLocked(const QString &path)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // File and folder routines of the client's windows. Failures show up in the results
 // (empty text, false, -1); none shows a message.
@@ -36,5 +37,5 @@ QByteArray ReadFileBytes(const QString &path);
 // when it carries none.
 QString GetFileVersionText(const QString &path);
 // Deletes every file of the folder and its sub-folders; the folders stay. Links are
-// removed, never followed; failures are ignored.
-void DeleteFolderFiles(const QString &folder);
+// removed, never followed; failures are ignored. The kept files stay.
+void DeleteFolderFiles(const QString &folder, const QStringList &kept = {});

@@ -135,6 +135,25 @@ void TSysMgr::RemoveExcludedPathAfter(int seconds, const QString &folder)
     RemoveExcludedPath(folder);
 }
 
+void TSysMgr::HoldExcludedPath(const QString &folder)
+{
+    ExclusionHold &hold = holds_[folder.toLower()];
+    if (hold.count++ == 0) {
+        hold.added = !IsExcludedPath(folder);
+        AddExcludedPath(folder);
+    }
+}
+
+void TSysMgr::ReleaseExcludedPath(const QString &folder)
+{
+    const auto hold = holds_.find(folder.toLower());
+    if (hold == holds_.end() || --hold->count > 0)
+        return;
+    if (hold->added)
+        RemoveExcludedPath(folder);
+    holds_.erase(hold);
+}
+
 TSysMgr &SysMgr()
 {
     static TSysMgr instance(AppPaths::programFolder());

@@ -6,6 +6,7 @@
 #include "MessageDisplay.h"
 #include "ToastSettings.h"
 
+#include <QHash>
 #include <QStringList>
 #include <memory>
 
@@ -60,13 +61,24 @@ public:
     bool IsExcludedPath(const QString &folder) const;
     // Waits the given seconds while the event loop runs, then removes the folder.
     void RemoveExcludedPathAfter(int seconds, const QString &folder);
+    // Holds of the program's own work on a folder: it is excluded from the first hold to the
+    // last release, unless it was on the list already, where it stays.
+    void HoldExcludedPath(const QString &folder);
+    void ReleaseExcludedPath(const QString &folder);
 
     const ToastSettings &toastSettings() const { return toast_; }
     MessageDisplay &messageDisplay() { return display_; }
     QString programFolder() const { return programFolder_; }
 
 private:
+    struct ExclusionHold
+    {
+        int count = 0;
+        bool added = false;
+    };
+
     QString programFolder_;
+    QHash<QString, ExclusionHold> holds_;
     ToastSettings toast_;
     QtMessageBoxPresenter qtBoxes_;
     MessageDisplay display_;

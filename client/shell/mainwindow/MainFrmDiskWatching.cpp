@@ -11,6 +11,7 @@
 #include "WatchSettings.h"
 
 #include <QDebug>
+#include <QDir>
 
 MainFrmDiskWatching::MainFrmDiskWatching()
     : m_registration(m_deletion), m_store(DataModule2().options().programFolder, m_registration)
@@ -50,8 +51,11 @@ void MainFrmDiskWatching::startWatching(TMainFrm &window)
     FileRegistration *registration = &m_registration;
     QPointer<TMainFrm> owner = &window;
     // The new-file dialog is prefilled with the window's work item of the change's moment.
+    // Edits of stored files reach their records wherever the watched roots lie.
+    QDir().mkpath(window.EditingDir);
     m_watchers.StartWatchers(
-        settings.watchedRoots, settings.WatchedExtensions, programFolder,
+        WithFolderWatched(settings.watchedRoots, window.EditingDir), settings.WatchedExtensions,
+        programFolder,
         [store, registration, owner](TFileOperation operation, const QString &name1, const QString &name2) {
             if (owner)
                 registration->setCurrentWorkItem({owner->CurrentSheetNo, owner->CurrentStyleNo,

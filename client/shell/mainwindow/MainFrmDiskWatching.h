@@ -23,6 +23,7 @@ public:
     void setAccessoryWatchActive(bool active) override;
     void stopWatching() override;
     void retryPendingDeletes() override;
+    QStringList unstoredEditingCopies() const override { return m_store.unstoredEditingCopies(); }
 
     SourceDeletion &deletion() { return m_deletion; }
     FileRegistration &registration() { return m_registration; }

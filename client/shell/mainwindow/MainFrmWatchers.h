@@ -22,4 +22,6 @@ public:
     virtual void stopWatching() = 0;
     // The exit confirmation: try the deletions that failed once more (PendingDeletes).
     virtual void retryPendingDeletes() = 0;
+    // After stopWatching: the copies of the editing folder whose changes are not stored.
+    virtual QStringList unstoredEditingCopies() const { return {}; }
 };

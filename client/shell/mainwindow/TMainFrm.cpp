@@ -473,6 +473,26 @@ bool TMainFrm::FormCloseQuery()
     return true;
 }
 
+void TMainFrm::emptyTemporaryFolders()
+{
+    // An edited copy whose change did not reach its record is the user's work: it goes only
+    // when the user says so.
+    QStringList kept = m_watchers ? m_watchers->unstoredEditingCopies() : QStringList();
+    if (!kept.isEmpty()) {
+        QStringList names;
+        for (const QString &file : std::as_const(kept))
+            names << QDir::toNativeSeparators(file);
+        if (Neighbours().askYesCancel(u"\n以下编辑中的文件的修改尚未存入数据库，仍要删除这些文件吗？\n"_s +
+                                      names.join(u'\n')))
+            kept.clear();
+    }
+    const QString programFolder = m_module.options().programFolder;
+    for (const QString &folder : {u"/TempFolder"_s, u"/TempLoadedAccessory"_s}) {
+        DeleteFolderFiles(programFolder + folder, kept);
+        QDir().rmdir(programFolder + folder);
+    }
+}
+
 void TMainFrm::offerLocalFileDeletion()
 {
     QStringList extensions;
@@ -516,11 +536,7 @@ void TMainFrm::FormClose()
         m_tasks->stopPolling();
         m_tasks->stopBlink(true);
         m_refreshUi->stop();
-        const QString programFolder = m_module.options().programFolder;
-        for (const QString &folder : {u"/TempFolder"_s, u"/TempLoadedAccessory"_s}) {
-            DeleteFolderFiles(programFolder + folder);
-            QDir().rmdir(programFolder + folder);
-        }
+        emptyTemporaryFolders();
         m_bar->CoolTrayIcon1->hide();
     }
     delete m_browser;

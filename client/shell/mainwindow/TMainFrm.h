@@ -122,6 +122,9 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void offerLocalFileDeletion();
+    // TempFolder and TempLoadedAccessory emptied, but for edited copies not stored that the
+    // user keeps.
+    void emptyTemporaryFolders();
     void hideToTray();
     void showFromTray();
     void stripPressed(const QPoint &globalPosition, Qt::MouseButton button);

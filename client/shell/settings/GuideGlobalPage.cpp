@@ -65,6 +65,7 @@ GuideGlobalPage::GuideGlobalPage(const GuideContext &context, QWidget *parent)
     taskInterval = spinBox(1, 60, 1, this);
     sizesPerSheet = spinBox(1, 50, 1, this);
     attachmentLimit = spinBox(0, 10240, 10, this);
+    attachmentLimit->setSuffix(u" KB"_s);
     pictureLimit = numberEdit(this);
     compress = new QCheckBox(u"图片超过该大小时自动压缩后上传："_s, this);
     compress->setObjectName(u"chk_Compress"_s);
@@ -85,7 +86,10 @@ GuideGlobalPage::GuideGlobalPage(const GuideContext &context, QWidget *parent)
     form->addRow(u"检测任务时间间隔："_s, taskInterval);
     form->addRow(u"板单信息尺码限制："_s, sizesPerSheet);
     form->addRow(u"上传附件大小限制："_s, attachmentLimit);
-    form->addRow(u"上传图片大小限制："_s, pictureLimit);
+    auto *pictureRow = new QHBoxLayout;
+    pictureRow->addWidget(pictureLimit);
+    pictureRow->addWidget(new QLabel(u"KB"_s, this));
+    form->addRow(u"上传图片大小限制："_s, pictureRow);
     auto *sizeRow = new QHBoxLayout;
     sizeRow->addWidget(modes[1]);
     sizeRow->addWidget(width);

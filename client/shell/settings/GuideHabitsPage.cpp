@@ -4,8 +4,10 @@
 #include "PathText.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
+#include "WatchSettings.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -70,6 +72,19 @@ GuideHabitsPage::GuideHabitsPage(const GuideContext &context, QWidget *parent)
     excludedLayout->addWidget(toolBar);
     excludedLayout->addWidget(excludedFolders);
 
+    auto *watchedBar = new QToolBar(this);
+    addWatched = watchedBar->addAction(u"添加要监测的目录"_s, this, &GuideHabitsPage::AddWatchedFolder);
+    removeWatched = watchedBar->addAction(u"移除已添加的目录"_s, this, &GuideHabitsPage::RemoveWatchedFolder);
+    addWatched->setObjectName(u"act_AddWatched"_s);
+    removeWatched->setObjectName(u"act_RemoveWatched"_s);
+    watchedFolders = new QListWidget(this);
+    watchedFolders->setObjectName(u"lst_Watched"_s);
+    auto *watchedGroup = new QGroupBox(u"监测的目录（未添加时为用户主目录，重新启动后生效）"_s, this);
+    watchedGroup->setObjectName(u"gb_Watched"_s);
+    auto *watchedLayout = new QVBoxLayout(watchedGroup);
+    watchedLayout->addWidget(watchedBar);
+    watchedLayout->addWidget(watchedFolders);
+
     writeLanguage = button(u"生成语言文件"_s, u"btn_WriteLanguage"_s, this);
     writeLanguage->setEnabled(bool(context_.dialogs.writeLanguageFiles));
     connect(writeLanguage, &QPushButton::clicked, this, &GuideHabitsPage::WriteLanguageFiles);
@@ -81,6 +96,7 @@ GuideHabitsPage::GuideHabitsPage(const GuideContext &context, QWidget *parent)
     layout->addLayout(form);
     layout->addWidget(syncShowTemplateInfo);
     layout->addWidget(delPrjAfterSavePla);
+    layout->addWidget(watchedGroup);
     layout->addWidget(excludedGroup);
     layout->addWidget(writeLanguage, 0, Qt::AlignLeft);
 }
@@ -91,6 +107,45 @@ void GuideHabitsPage::listExcludedFolders()
     excludedFolders->addItems(context_.sysMgr.ExclusionList);
 }
 
+void GuideHabitsPage::listWatchedFolders()
+{
+    watchedFolders->clear();
+    watchedFolders->addItems(ReadWatchedRoots(context_.sysMgr.programFolder()));
+}
+
+void GuideHabitsPage::AddWatchedFolder()
+{
+    QString folder = lastExcludedFolder_;
+    if (!Neighbours().browseForFolder(context_.text(0), context_.text(1), folder))
+        return;
+    lastExcludedFolder_ = folder;
+    folder = WithOneTrailingSlash(QDir::fromNativeSeparators(folder));
+    QStringList roots = ReadWatchedRoots(context_.sysMgr.programFolder());
+    for (const QString &root : std::as_const(roots))
+        if (WithOneTrailingSlash(root).compare(folder, Qt::CaseInsensitive) == 0) {
+            context_.sysMgr.WarningMSNPop(u"所选目录已在监测的目录中"_s);
+            return;
+        }
+    WriteWatchedRoots(context_.sysMgr.programFolder(), roots << folder);
+    listWatchedFolders();
+}
+
+void GuideHabitsPage::RemoveWatchedFolder()
+{
+    const QListWidgetItem *item = watchedFolders->currentItem();
+    if (watchedFolders->count() == 0 || !item) {
+        context_.warn(51);
+        return;
+    }
+    if (!Neighbours().askYesCancel(u'\n' + context_.text(57)))
+        return;
+    QStringList roots = ReadWatchedRoots(context_.sysMgr.programFolder());
+    roots.removeAll(item->text());
+    WriteWatchedRoots(context_.sysMgr.programFolder(), roots);
+    listWatchedFolders();
+    context_.sysMgr.SuccessMSNPop(context_.text(27));
+}
+
 void GuideHabitsPage::open()
 {
     habits_ = UserHabits::Read(context_.sysMgr.programFolder());
@@ -98,6 +153,7 @@ void GuideHabitsPage::open()
     outputExe->setText(habits_.outputExe);
     syncShowTemplateInfo->setChecked(habits_.syncShowTemplateInfo);
     delPrjAfterSavePla->setChecked(habits_.delPrjAfterSavePla);
+    listWatchedFolders();
     listExcludedFolders();
 }
 

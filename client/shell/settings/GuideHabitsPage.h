@@ -11,8 +11,8 @@ class QListWidget;
 class QPushButton;
 
 // Page 11 of the settings centre, "用户习惯": the print-output folder and program, the
-// switches of the main window (softconfig.ini), the folders excluded from disk watching and
-// the language export.
+// switches of the main window (softconfig.ini), the folders the disk watchers watch and those
+// excluded from watching, and the language export.
 class GuideHabitsPage final : public GuidePage
 {
 public:
@@ -26,6 +26,9 @@ public:
     void ChooseOutputProgram();
     void AddExcludedFolder();
     void RemoveExcludedFolder();
+    // The folders the disk watchers watch (the home folder when none is listed).
+    void AddWatchedFolder();
+    void RemoveWatchedFolder();
     void WriteLanguageFiles();
 
     QLineEdit *outputPath;
@@ -35,10 +38,14 @@ public:
     QListWidget *excludedFolders;
     QAction *addExcluded;
     QAction *removeExcluded;
+    QListWidget *watchedFolders;
+    QAction *addWatched;
+    QAction *removeWatched;
     QPushButton *writeLanguage;
 
 private:
     void listExcludedFolders();
+    void listWatchedFolders();
 
     GuideContext context_;
     UserHabits habits_;

@@ -1,5 +1,6 @@
 #include "WatchTest.h"
 
+#include "ExcludedFolderScope.h"
 #include "TSysMgr.h"
 #include "WatchLock.h"
 #include "WatchedFileParts.h"
@@ -248,6 +249,35 @@ TEST_P(ChangedFileStoreTest, ChangesOutsideTheWatchedFoldersAreLeftAlone)
     store->flush();
     EXPECT_TRUE(dialogFiles.isEmpty());
     EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_P(ChangedFileStoreTest, FilesTheProgramWroteAreNotRegisteredEvenWhenTheirChangeComesLate)
+{
+    const QString folder = disk.path() + QStringLiteral("/");
+    SysMgr().ExclusionList.clear();
+    {
+        const ExcludedFolderScope download(folder);
+        const ExcludedFolderScope overlapping(folder);
+        writeFile(path(QStringLiteral("downloaded.prj")), "d");
+    }
+    // The watcher's news of the file arrives after the download has ended.
+    store->FileWatcherChange(foAdded, path(QStringLiteral("downloaded.prj")), {});
+    store->flush();
+    EXPECT_TRUE(dialogFiles.isEmpty());
+    // Once the changes have settled the folder is watched again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !SysMgr().IsExcludedPath(folder); }, 10000));
+    writeFile(path(QStringLiteral("drawn.prj")), "n");
+    store->FileWatcherChange(foAdded, path(QStringLiteral("drawn.prj")), {});
+    store->flush();
+    EXPECT_EQ(dialogFiles, QStringList{path(QStringLiteral("drawn.prj"))});
+    // A folder the user excluded stays excluded after the program's own work there.
+    SysMgr().ExclusionList = {folder};
+    {
+        const ExcludedFolderScope download(folder);
+    }
+    QTest::qWait(ExcludedFolderScope::SettleMarginMs + 200);
+    EXPECT_TRUE(SysMgr().IsExcludedPath(folder));
+    SysMgr().ExclusionList.clear();
 }
 
 TEST_P(ChangedFileStoreTest, APrintOutputBecomesTheOneAttachmentOfItsPattern)

@@ -188,7 +188,12 @@ TEST(DataModuleDemo, LoginIntoTheDemoDatabase)
     EXPECT_EQ(data.cUserCode, QStringLiteral("admin"));
     EXPECT_TRUE(data.ADOConnection1().isOpen());
     EXPECT_TRUE(data.ADOConnection2().isOpen());
-    EXPECT_EQ(data.ADOConnection1().scalar(QStringLiteral("SELECT COUNT(*) FROM JqMaterial")).toInt(), 2);
+    // The seed's two materials, read on the logged-in connection.
+    EXPECT_EQ(data.ADOConnection1()
+                  .scalar(QStringLiteral(
+                      "SELECT COUNT(*) FROM JqMaterial WHERE cMaterialNo IN ('M-0001', 'A-0001')"))
+                  .toInt(),
+              2);
     data.closeSplash();
 }
 

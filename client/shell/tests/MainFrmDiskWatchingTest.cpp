@@ -60,8 +60,10 @@ TEST_P(MainFrmDiskWatchingTest, TheRunningWindowStoresARegisteredFileChangedOnDi
     ASSERT_TRUE(window->started());
     EXPECT_EQ(watching->store().WatchedExtensions, (QStringList{u".prj"_s, u".out"_s}));
     EXPECT_EQ(watching->store().EditingDir, window->EditingDir);
-    ASSERT_EQ(watching->diskWatchers().DriveWatchers.size(), 1);
+    // The watched root, and the editing folder that lies outside it.
+    ASSERT_EQ(watching->diskWatchers().DriveWatchers.size(), 2);
     EXPECT_TRUE(watching->diskWatchers().DriveWatchers[0]->isWatching());
+    EXPECT_TRUE(watching->diskWatchers().DriveWatchers[1]->isWatching());
     EXPECT_EQ(watching->fileTypes().FileExts, (QStringList{u".qod"_s, u".prj"_s}));
 
     {
@@ -94,6 +96,44 @@ TEST_P(MainFrmDiskWatchingTest, ClosingStoresTheChangesStillWaitingAndStopsTheWa
     EXPECT_EQ(serialOf(mid), 2);
     EXPECT_EQ(fileOf(mid), QByteArray("last change"));
     EXPECT_TRUE(watching->diskWatchers().DriveWatchers.isEmpty());
+}
+
+TEST_P(MainFrmDiskWatchingTest, EditsInTheEditingFolderReachTheRecordAndUnstoredCopiesAreKept)
+{
+    const QString editing = window->EditingDir;
+    ASSERT_FALSE(editing.startsWith(disk.path()));
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(editing + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    // The browser's copy of the record, then the user's edit: stored though outside the roots.
+    watching->store().settleMs = 100;
+    const QString mid = addRecord(u"edit.prj"_s);
+    write(u"edit.prj"_s, "old");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watching->store().pendingCount() > 0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watching->store().pendingCount() == 0; }, 2000));
+    EXPECT_EQ(serialOf(mid), 1) << "the browser's own copy is no edit";
+    write(u"edit.prj"_s, "edited");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serialOf(mid) == 2; }, 3000));
+    EXPECT_EQ(fileOf(mid), QByteArray("edited"));
+    // A copy of an audited record cannot be stored: closing asks before it deletes it.
+    addRecord(u"locked.prj"_s, {{u"cAuditMan"_s, u"boss"_s}});
+    write(u"locked.prj"_s, "changed");
+    const QString readOnly = addRecord(u"seen.prj"_s, {{u"iFile"_s, QByteArray("seen")}});
+    write(u"seen.prj"_s, "seen");
+    QStringList questions;
+    Neighbours().askYesCancel = [&](const QString &text) {
+        questions << text;
+        return false;
+    };
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().contains(u"locked.prj"_s));
+    EXPECT_FALSE(questions.first().contains(u"edit.prj"_s));
+    EXPECT_TRUE(QFile::exists(editing + u"locked.prj"_s));
+    EXPECT_FALSE(QFile::exists(editing + u"edit.prj"_s));
+    EXPECT_FALSE(QFile::exists(editing + u"seen.prj"_s)) << readOnly.toStdString();
 }
 
 TEST_P(MainFrmDiskWatchingTest, ANewFileIsOfferedWithTheWindowsCurrentWorkItem)

@@ -4,6 +4,7 @@
 #include "GuideHabitsPage.h"
 #include "NeighbourWindows.h"
 #include "UserHabits.h"
+#include "WatchSettings.h"
 #include "platform/ClientSettingsFile.h"
 #include "platform/IniFile.h"
 
@@ -52,6 +53,12 @@ TEST_P(TGuideFrmTest, GlobalSettingsAreStoredOnLeavingAndReadBack)
     ASSERT_TRUE(centre.showPage(TGuideFrm::GlobalSettings));
     GuideGlobalPage &page = *centre.globalPage;
     EXPECT_EQ(page.pictureLimit->text(), u"2"_s);
+    // Both limits show their unit.
+    QStringList units;
+    for (const QLabel *label : page.findChildren<QLabel *>())
+        units << label->text();
+    EXPECT_TRUE(units.contains(u"KB"_s));
+    EXPECT_EQ(page.attachmentLimit->suffix(), u" KB"_s);
     EXPECT_FALSE(page.width->isEnabled());
     EXPECT_FALSE(page.switches[0]->isEnabled());
     EXPECT_FALSE(page.switches[5]->isVisibleTo(&page));
@@ -214,6 +221,38 @@ TEST_P(TGuideFrmTest, UserHabitsAndExcludedFoldersAreWrittenAndReadBack)
     EXPECT_FALSE(sysMgr->IsExcludedPath(u"/data/cad/"_s));
     again.RemoveExcludedFolder();
     EXPECT_TRUE(boxes.boxes.isEmpty()) << boxTexts().join(u'|').toStdString();
+}
+
+TEST_P(TGuideFrmTest, WatchedFoldersAreAddedAndRemovedAndTheWatchersTakeThem)
+{
+    addType(u"{P}"_s, u".prj"_s, u"Pattern"_s);
+    TGuideFrm &centre = settingsCentre();
+    ASSERT_TRUE(centre.showPage(TGuideFrm::Habits));
+    GuideHabitsPage &page = *centre.habitsPage;
+    EXPECT_EQ(page.watchedFolders->count(), 0) << "none set: the home folder is watched";
+    QString offered;
+    Neighbours().browseForFolder = [&offered](const QString &, const QString &, QString &folder) {
+        folder = offered;
+        return true;
+    };
+    boxes.boxes.clear();
+    for (const QString &folder : {u"/data/cad"_s, u"/data/marker/"_s, u"/data/cad/"_s}) {
+        offered = folder;
+        page.addWatched->trigger();
+    }
+    EXPECT_EQ(boxTexts(), QStringList{u"所选目录已在监测的目录中"_s});
+    EXPECT_EQ(ReadWatchedRoots(programFolder()), (QStringList{u"/data/cad/"_s, u"/data/marker/"_s}));
+    page.watchedFolders->setCurrentRow(0);
+    page.removeWatched->trigger();
+    EXPECT_EQ(ReadWatchedRoots(programFolder()), QStringList{u"/data/marker/"_s});
+    ASSERT_EQ(page.watchedFolders->count(), 1);
+    // The editing folder is watched besides the roots unless one of them holds it.
+    EXPECT_EQ(WithFolderWatched({u"/data/marker/"_s}, u"/opt/client/TempFolder/EditingFiles/"_s),
+              (QStringList{u"/data/marker/"_s, u"/opt/client/TempFolder/EditingFiles/"_s}));
+    EXPECT_EQ(WithFolderWatched({u"/opt/client"_s}, u"/opt/client/TempFolder/EditingFiles/"_s),
+              QStringList{u"/opt/client"_s});
+    EXPECT_EQ(WithFolderWatched({u"/opt/cli"_s}, u"/opt/client/x/"_s),
+              (QStringList{u"/opt/cli"_s, u"/opt/client/x/"_s}));
 }
 
 TEST_P(TGuideFrmTest, EmptyExcludedListAndMissingOutputFolderAreReported)

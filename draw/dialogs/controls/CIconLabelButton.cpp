@@ -4,6 +4,7 @@
 #include "OwnerDraw.h"
 
 #include "guikit/BitmapResource.h"
+#include "kernel/ZqFontMapping.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,7 +35,7 @@ void CIconLabelButton::DrawItem(QPainter &painter, const QRect &itemRect)
             bitmap);
     DrawWideLine(painter, ColorOfArgb(MiddleLine), QPointF(r.left + half, r.top),
                  QPointF(r.left + half, r.bottom));
-    QFont font(QStringLiteral("Arial"));
+    QFont font(SystemFontFamily(QStringLiteral("Arial")));
     font.setPointSize(10);
     font.setBold(true);
     painter.save();

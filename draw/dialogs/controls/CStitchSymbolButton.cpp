@@ -3,6 +3,8 @@
 #include "ControlMessages.h"
 #include "OwnerDraw.h"
 
+#include "kernel/ZqFontMapping.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,7 +27,7 @@ void CStitchSymbolButton::DrawItem(QPainter &painter, const QRect &itemRect)
     const QPoint corner(itemRect.left() + Margin,
                         itemRect.top() + (itemRect.height() - m_picture.height()) / 2);
     painter.drawImage(corner, m_picture);
-    const QFont font = PixelFont(QStringLiteral("Arial"), 12);
+    const QFont font = PixelFont(SystemFontFamily(QStringLiteral("Arial")), 12);
     const QFontMetrics metrics(font);
     DrawTextAt(painter, font, Qt::black,
                QPointF(corner.x() + m_picture.width() + Margin,

@@ -3,6 +3,7 @@
 #include "libs/sqldb/MessageBoxTypes.h"
 
 #include <QGridLayout>
+#include <QRegularExpression>
 
 CPanelFileDialog::CPanelFileDialog(bool open, const QString &defaultExtension, const QString &fileName,
                                    QWidget *parent)
@@ -14,6 +15,19 @@ CPanelFileDialog::CPanelFileDialog(bool open, const QString &defaultExtension, c
     setDefaultSuffix(defaultExtension);
     if (!fileName.isEmpty())
         selectFile(fileName);
+    connect(this, &QFileDialog::filterSelected, this,
+            [this](const QString &filter) { followFilter(filter); });
+}
+
+void CPanelFileDialog::followFilter(const QString &filter)
+{
+    // "Emf file (*.emf)": a name typed without extension gets ".emf"; "*.*" keeps the default.
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    if (match.hasMatch())
+        setDefaultSuffix(match.captured(1));
+    else if (!m_defaultExtension.isNull())
+        setDefaultSuffix(m_defaultExtension);
 }
 
 QStringList CPanelFileDialog::NameFiltersOf(const QString &filter)
@@ -37,7 +51,9 @@ int CPanelFileDialog::DoModal()
 {
     if (!m_prepared) {
         m_prepared = true;
+        m_defaultExtension = defaultSuffix();
         PrepareModal();
+        followFilter(selectedNameFilter());
     }
     return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }

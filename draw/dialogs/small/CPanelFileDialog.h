@@ -27,5 +27,9 @@ protected:
     virtual void PrepareModal() {}
 
 private:
+    // A name without extension takes the chosen filter's, as the system's dialog gives it.
+    void followFilter(const QString &filter);
+
     bool m_prepared = false;
+    QString m_defaultExtension;
 };

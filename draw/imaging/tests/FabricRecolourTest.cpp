@@ -9,9 +9,11 @@
 #include "draw/dialogs/controls/COwnerDrawCombo.h"
 
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -60,6 +62,79 @@ TEST(FabricRecolour, TheDominantColourBecomesTheChosenOneAndTheRestScalesAlike)
     EXPECT_EQ(FabricRecolour::DominantColour(tie), qRgb(3, 3, 3));
 }
 
+// The most frequent value by an ordered map over every pixel, of equal counts the smallest.
+QRgb CountedInAMap(const QImage &picture)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb dominant = 0;
+    int most = 0;
+    for (const auto &[value, count] : counts)
+        if (count > most)
+            std::tie(dominant, most) = std::tie(value, count);
+    return dominant;
+}
+
+TEST(FabricRecolour, TheDominantColourIsTheExactMostFrequentValueWhateverTheBuckets)
+{
+    QRandomGenerator random(7);
+    struct Case
+    {
+        const char *name;
+        std::function<QRgb(int x, int y)> pixel;
+        QRgb expected;
+    };
+    const Case cases[] = {
+        // Thirty buckets of 32 pixels, one pixel per value; the winner (20 pixels) has a bucket of
+        // its own that is smaller than all of them.
+        {"winner outside the fullest buckets",
+         [](int x, int y) {
+             const int i = (y - 60) * 16 + x;
+             return y < 60   ? qRgba(4 * (y / 2), x / 4, x % 4, 255 - y % 2)
+                    : i < 20 ? qRgb(0, 0, 200)
+                             : qRgba(0, 200, 0, i);
+         },
+         qRgb(0, 0, 200)},
+        // Two values of one bucket that differ only in alpha and the low bits: counted apart.
+        {"one bucket, several values",
+         [](int x, int) {
+             return x < 10 ? qRgba(80, 80, 80, 255) : x < 14 ? qRgba(80, 80, 80, 254) : qRgba(81, 82, 83, 10);
+         },
+         qRgba(80, 80, 80, 255)},
+        // Equal counts in different buckets: the smaller value.
+        {"tie across buckets", [](int x, int) { return x < 8 ? qRgb(250, 0, 0) : qRgb(0, 250, 0); },
+         qRgb(0, 250, 0)},
+        {"noise", [&](int, int) { return 0xFF000000u | (random.generate() & 0x0F0F0F); }, 0},
+    };
+    for (const Case &c : cases) {
+        QImage picture(16, 62, QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, c.pixel(x, y));
+        const QRgb expected = c.expected ? c.expected : CountedInAMap(picture);
+        EXPECT_EQ(CountedInAMap(picture), expected) << c.name;
+        EXPECT_EQ(FabricRecolour::DominantColour(picture), expected) << c.name;
+    }
+}
+
+TEST(FabricRecolour, TheDominantColourTellsItsProgressAndStopsWhenAsked)
+{
+    QImage picture(10, 200, QImage::Format_ARGB32);
+    picture.fill(qRgb(1, 2, 3));
+    QList<int> told;
+    EXPECT_EQ(
+        FabricRecolour::DominantColour(picture, [&](int percent) { return told.append(percent), true; }),
+        qRgb(1, 2, 3));
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(told.last(), 100);
+    int calls = 0;
+    EXPECT_EQ(FabricRecolour::DominantColour(picture, [&](int) { return ++calls < 3; }), 0u);
+    EXPECT_EQ(calls, 3);
+}
+
 TEST(FabricRecolour, GreyAndBrightenWorkOnEachChannel)
 {
     QImage picture(1, 1, QImage::Format_ARGB32);
@@ -82,6 +157,8 @@ TEST(FabricRecolour, TheRecolourDialogStartsEachRecolourFromTheWorkingCopy)
     shown.dialog.m_chooseColour = [&](COLORREF, QWidget *) { return answer; };
     for (int press = 0; press < 2; ++press) {
         shown.click(CRecolorDlg::ButtonRecolour);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.dialog.IsWorking(); }));
+        EXPECT_TRUE(FindControl(&shown.dialog, CRecolorDlg::ButtonRecolour)->isEnabled());
         EXPECT_EQ(shown.dialog.DominantColour(), qRgb(200, 50, 50));
         EXPECT_EQ(shown.dialog.Result().pixel(0, 0), qRgb(50, 50, 200)) << press;
         EXPECT_EQ(shown.dialog.Result().pixel(1, 1), qRgb(25, 100, 255)) << press;

@@ -8,6 +8,7 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "guikit/ProgramPictures.h"
+#include "kernel/ZqFontMapping.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "platform/StoredPassword.h"
@@ -114,7 +115,7 @@ void CRightManageDlg::SetUpGrid()
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionsClickable(true);
     QFont font = header->font();
-    font.setFamily(QStringLiteral("Arial"));
+    font.setFamily(SystemFontFamily(QStringLiteral("Arial")));
     font.setItalic(false);
     header->setFont(font);
     header->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: rgb(%1, %2, %3); }")

@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -120,6 +121,41 @@ TEST_F(FrameHandOffTest, ExportedPicturesTakeTheFormatOfTheirExtension)
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
         EXPECT_EQ(reader.format(), QByteArray(c.format)) << c.name;
+    }
+}
+
+TEST_F(FrameHandOffTest, AnEmfExportIsAnEnhancedMetafileThatPillowReads)
+{
+    CZqLayer layer;
+    CZqCurve curve;
+    curve.Add(CZqPoint(0, 0, 0), 0);
+    curve.Add(CZqPoint(80, 40, 0), 0);
+    layer.AddCurve(curve);
+    QImage onPaper(30, 20, QImage::Format_RGB32);
+    onPaper.fill(qRgb(200, 10, 40));
+    for (const bool paper : {false, true}) {
+        const QString path = m_root.filePath(paper ? QStringLiteral("paper.emf") : QStringLiteral("x.EMF"));
+        ASSERT_TRUE(FrameHandOff::ExportPicture(layer, 0xFFFFFF, path, paper ? onPaper : QImage()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_FALSE(bytes.startsWith("\x89PNG")) << "no PNG bytes under an .emf name";
+        // Pillow knows enhanced metafiles by their header, independent of our writer.
+        QProcess python;
+        python.start(QStringLiteral(QELVO_PYTHON3),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys; from PIL import Image; im = Image.open(sys.argv[1]); "
+                                     "print(im.format, *im.info['wmf_bbox'])"),
+                      path});
+        ASSERT_TRUE(python.waitForFinished(30000));
+        const QString read = QString::fromLatin1(python.readAllStandardOutput()).trimmed();
+        EXPECT_TRUE(read.startsWith(QStringLiteral("WMF 0 0 ")))
+            << read.toStdString() << python.readAllStandardError().toStdString();
+        if (paper) {
+            EXPECT_EQ(read, QStringLiteral("WMF 0 0 29 19"));
+            // The bitmap's first stored pixel is the bottom left one, blue green red.
+            EXPECT_EQ(bytes.mid(88 + 80 + 40, 3), QByteArray("\x28\x0a\xc8", 3));
+        }
     }
 }
 

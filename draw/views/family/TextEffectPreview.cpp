@@ -1,5 +1,6 @@
 #include "TextEffectPreview.h"
 
+#include "kernel/ZqFontMapping.h"
 #include "kernel/ZqPaint.h"
 
 #include <QFont>
@@ -16,7 +17,7 @@ constexpr int kSolidCopies = 10;
 
 QPainterPath TextPath(const QString &text, bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(SystemFontFamily(QStringLiteral("Arial")));
     font.setPixelSize(kPreviewPixels);
     font.setBold(bold);
     QPainterPath path;

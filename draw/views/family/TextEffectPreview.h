@@ -1,6 +1,6 @@
-// The preview of the text input dialog: the text in family "Arial" at 40 pixels with one of the
-// six art effects, at a point of the dialog's client area. The dialog's paint and the tests
-// call the same function.
+// The preview of the text input dialog: the text in family "Arial" (drawn in the suite's sans family) at 40
+// pixels with one of the six art effects, at a point of the dialog's client area. The dialog's paint and the
+// tests call the same function.
 #pragma once
 
 #include "kernel/ZqTypes.h"

@@ -46,7 +46,7 @@ protected:
                                    "cPosition",  "sCustName",   "cMoneyUnit"};
         QString lines =
             QStringLiteral("CREATE TABLE JqNeedMaterial (MID TEXT NOT NULL DEFAULT NEWID PRIMARY KEY, "
-                           "LID TEXT, cComeFrom TEXT, cDesc TEXT, dRate REAL, fPrice REAL");
+                           "LID TEXT, cComeFrom TEXT, cDesc TEXT, dRate REAL, fPrice REAL, dUnitNum REAL");
         QString demand =
             QStringLiteral("CREATE TABLE JqMaterialDemand (MID TEXT NOT NULL DEFAULT NEWID PRIMARY "
                            "KEY, LID TEXT, OMID TEXT, cComeForm TEXT, cRemark TEXT, dNum REAL, dSum REAL, "
@@ -189,6 +189,56 @@ TEST_P(StoredProceduresTest, MaterialDemandTakesTheSheetKeyAndLeavesTheRows)
         connection().scalar(QStringLiteral("SELECT dSum FROM JqMaterialDemand WHERE LID = 'src'")).toDouble(),
         4.5);
     EXPECT_EQ(count(QStringLiteral("JqMaterialDemand WHERE LID = 'other' AND cMaterialNo = 'kept'")), 1);
+}
+
+TEST_P(StoredProceduresTest, MaterialDemandCountsTheNetUsageOfLinesWithoutUsagePerSize)
+{
+    struct Line
+    {
+        int pieces1, pieces2;
+        QVariant usage1, net;
+    };
+    struct Case
+    {
+        const char *name;
+        QList<Line> lines;
+        double pieces, total, net, issue, amount;
+    };
+    // Loss 10 %, price 2 on every line.
+    const QList<Case> cases{
+        {"net usage only", {{10, 20, QVariant(), 1.2}}, 30, 36, 1.2, 39.6, 79.2},
+        {"usage per size wins over the net usage", {{10, 20, 1.5, 9.0}}, 30, 15, 0.5, 16.5, 33},
+        {"no pieces keeps the typed net usage", {{0, 0, QVariant(), 0.8}}, 0, 0, 0.8, 0, 0},
+        {"lines of one material add up",
+         {{10, 0, 2.0, QVariant()}, {0, 10, QVariant(), 1.0}},
+         20,
+         30,
+         1.5,
+         33,
+         66},
+        {"nothing typed", {{10, 20, QVariant(), QVariant()}}, 30, 0, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        connection().execute(QStringLiteral("DELETE FROM JqNeedMaterial"));
+        for (const Line &line : c.lines)
+            connection().execute(
+                QStringLiteral(
+                    "INSERT INTO JqNeedMaterial (LID, cMaterialNo, cColorNo, iSizeNum1, iSizeNum2, "
+                    "dNum1, dUnitNum, dRate, fPrice) VALUES ('s', 'M1', 'C1', ?, ?, ?, ?, 10, 2)"),
+                QVariantList{line.pieces1, line.pieces2, line.usage1, line.net});
+        ASSERT_TRUE(connection().callProcedure(QStringLiteral("Sp_MaterialDemand"), {QStringLiteral("s")}))
+            << connection().errorText().toStdString();
+        const std::unique_ptr<QSqlQuery> row = connection().select(QStringLiteral(
+            "SELECT dNum, dSum, dUnitNum, dtotalMat, dAmount FROM JqMaterialDemand WHERE LID = 's'"));
+        ASSERT_TRUE(row && row->next());
+        EXPECT_DOUBLE_EQ(row->value(0).toDouble(), c.pieces);
+        EXPECT_NEAR(row->value(1).toDouble(), c.total, 1e-9);
+        EXPECT_NEAR(row->value(2).toDouble(), c.net, 1e-9);
+        EXPECT_NEAR(row->value(3).toDouble(), c.issue, 1e-9);
+        EXPECT_NEAR(row->value(4).toDouble(), c.amount, 1e-9);
+        EXPECT_FALSE(row->next());
+    }
 }
 
 TEST_P(StoredProceduresTest, LoadTemplateFromStyleFillsTheTemplateRowFromItsStyle)

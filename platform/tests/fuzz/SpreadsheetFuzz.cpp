@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Require(file.open(QIODevice::WriteOnly), "no input file");
     file.write(reinterpret_cast<const char *>(data), qint64(size));
     file.close();
-    Spreadsheet book;
+    Spreadsheet book{XlsReaders{}};
     if (!book.open(path))
         return 0;
     for (int sheet = 1; sheet <= book.sheetCount(); ++sheet) {
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         book.setRowFontColor(2, 255);
         book.addComment(2, 1, QStringLiteral("note"));
         if (book.save()) {
-            Spreadsheet marked;
+            Spreadsheet marked{XlsReaders{}};
             Require(marked.open(path), "a saved workbook does not open again");
             Require(marked.comment(2, 1) == QStringLiteral("note"), "the saved comment is lost");
         }

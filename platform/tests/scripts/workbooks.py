@@ -135,7 +135,10 @@ def marks(path):
                 if font.color is not None and isinstance(font.color.rgb, str):
                     result["fonts"][f"{sheet.title}!row{index}"] = font.color.rgb
                 if fill.patternType == "solid":
-                    result["fills"][f"{sheet.title}!row{index}"] = fill.fgColor.indexed
+                    # A palette index as written, or the colour another program made of it.
+                    colour = fill.fgColor
+                    result["fills"][f"{sheet.title}!row{index}"] = \
+                        colour.indexed if colour.type == "indexed" else colour.rgb
         result["values"][sheet.title] = values
     print(json.dumps(result, ensure_ascii=False, sort_keys=True))
 

@@ -220,6 +220,9 @@ TEST(ReportEngineTest, WritingWhatWasReadGivesTheSameBytes)
     EXPECT_EQ(again.Find(u"Title"_s)->text, report.Find(u"Title"_s)->text);
     EXPECT_EQ(again.Find(u"Picture1"_s)->image.size(), QSize(4, 3));
     EXPECT_FALSE(again.findBand(u"MasterData2"_s)->visible);
+    EXPECT_EQ(again.Find(u"CheckSample"_s)->kind, ObjectKind::CheckBox);
+    EXPECT_EQ(again.Find(u"Cross1"_s)->valueField, u"iNum"_s);
+    EXPECT_EQ(again.Find(u"Cross1"_s)->cellWidth, 64.5);
 }
 
 TEST(ReportEngineTest, TheReaderNamesTheLineOfWhatIsWrong)
@@ -231,15 +234,19 @@ TEST(ReportEngineTest, TheReaderNamesTheLineOfWhatIsWrong)
     };
     const Case cases[] = {
         {"<?xml version=\"1.0\"?>\n<report version=\"1\"/>",
-         "line 2: the root is <report>, not <qelvo-report>"},
-        {"<qelvo-report version=\"2\"/>", "line 1: version \"2\" is not known"},
+         "第 2 行：根元素是 <report>，不是 <qelvo-report>"},
+        {"<qelvo-report version=\"2\"/>", "第 1 行：不认识的模板版本 \"2\""},
         {"<qelvo-report version=\"1\">\n<page>\n<band kind=\"master-data\" height=\"tall\"/>",
-         "line 3: \"tall\" is no number for height"},
+         "第 3 行：height 的值 \"tall\" 不是数字"},
         {"<qelvo-report version=\"1\">\n<page paper-width=\"20\" left=\"10\" right=\"10\"/>",
-         "line 2: the paper or its margins leave no printable area"},
+         "第 2 行：纸张和页边距没有留下可打印的区域"},
         {"<qelvo-report version=\"1\"><page><band kind=\"footer\"/></page></qelvo-report>",
-         "line 1: \"footer\" is no band kind"},
-        {"", "line 1: no root element"},
+         "第 1 行：不认识的报表带类型 \"footer\""},
+        {"", "第 1 行：没有根元素"},
+        // An object kind of another engine is refused by name, never dropped.
+        {"<qelvo-report version=\"1\"><page><band kind=\"master-data\"><chart name=\"C\"/></band></page>"
+         "</qelvo-report>",
+         "第 1 行：本程序不认识报表对象类型 <chart>，无法打印这个模板"},
     };
     for (const Case &c : cases) {
         Report report;

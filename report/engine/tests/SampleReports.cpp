@@ -12,6 +12,14 @@ void BuildSampleReport(Report &report)
     caption.font.setBold(true);
     caption.frame = FrameAll;
     caption.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    Object &sample = title.addObject(ObjectKind::CheckBox, QStringLiteral("CheckSample"));
+    sample.text = QStringLiteral("[frxDB_BasicStyle.\"bSample\"]");
+    Object &table = title.addObject(ObjectKind::CrossTab, QStringLiteral("Cross1"));
+    table.dataSet = QStringLiteral("frxDBColorSize");
+    table.rowField = QStringLiteral("cColor");
+    table.columnField = QStringLiteral("cSize");
+    table.valueField = QStringLiteral("iNum");
+    table.cellWidth = 64.5;
     Band &data = page.addBand(BandKind::MasterData, QStringLiteral("MasterData1"));
     data.dataSet = QStringLiteral("frxDBColorSize");
     Band &group = page.addBand(BandKind::GroupHeader, QStringLiteral("GroupHeader1"));

@@ -6,10 +6,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,6 +79,40 @@ protected:
     MessageBoxRecorder boxes;
     bool initialised = false;
 };
+
+TEST_F(OutputImageDialog, ABareNameTakesTheChosenFiltersExtension)
+{
+    const QString filter = QStringLiteral("Emf file (*.emf)") + QChar(0) + QStringLiteral("*.emf") +
+                           QChar(0) + QStringLiteral("Jpeg file (*.jpg)") + QChar(0) +
+                           QStringLiteral("*.jpg") + QChar(0) + QStringLiteral("All Files (*.*)") + QChar(0) +
+                           QStringLiteral("*.*") + QChar(0) + QChar(0);
+    const struct
+    {
+        int filter; // -1: the one shown first
+        const char *name;
+        const char *chosen;
+    } cases[] = {{-1, "plain", "plain.emf"},
+                 {1, "plain", "plain.jpg"},
+                 {2, "plain", "plain.bmp"},
+                 {1, "typed.png", "typed.png"}};
+    for (const auto &c : cases) {
+        COutputImageDlg dialog(false, QStringLiteral("bmp"), QString(), 6 | COutputImageDlg::TemplateFlag,
+                               filter);
+        dialog.setDirectory(folder.path());
+        QTimer::singleShot(0, &dialog, [&dialog, &c] {
+            if (c.filter >= 0) {
+                auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+                types->setCurrentIndex(c.filter);
+                emit types->activated(c.filter);
+            }
+            dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(QString::fromLatin1(c.name));
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << c.name;
+        EXPECT_EQ(QFileInfo(dialog.GetPathName()).fileName(), QString::fromLatin1(c.chosen)) << c.filter;
+    }
+}
 
 TEST_F(OutputImageDialog, A4AtTheSourceResolution)
 {

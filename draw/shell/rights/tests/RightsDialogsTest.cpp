@@ -9,6 +9,7 @@
 #include "client/shell/start/LoginCheck.h"
 #include "draw/dialogs/ControlId.h"
 #include "guikit/ProgramPictures.h"
+#include "kernel/ZqFontMapping.h"
 #include "libs/sqldb/AfxTrace.h"
 #include "platform/MessagePort.h"
 
@@ -151,7 +152,7 @@ TEST_P(RightsDialogs, GridShowsEveryUserWithItsFlags)
         EXPECT_EQ(grid.columnWidth(column), CRightManageDlg::GridColumnWidths[column]) << column;
     EXPECT_EQ(grid.horizontalHeader()->height(), 20);
     EXPECT_EQ(grid.palette().color(QPalette::Base), QColor(227, 239, 255));
-    EXPECT_EQ(grid.horizontalHeader()->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(grid.horizontalHeader()->font().family(), SuiteSansFamily());
     EXPECT_EQ(grid.geometry().top(), 70);
     SaveShot(dialog, "rights-572.png");
 

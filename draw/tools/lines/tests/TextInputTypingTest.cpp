@@ -10,6 +10,7 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "guikit/CReportCtrl.h"
+#include "kernel/ZqFontMapping.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QCheckBox>
@@ -321,7 +322,7 @@ TEST(TextEffectPreview, AHollowGlyphsInsideIsBackground)
         PaintTextEffect(painter,
                         TextEffectLook{EffectHollow, QStringLiteral("H"), 0x0000FF, 0, 0, QString()});
     }
-    QFont font(QStringLiteral("Arial"));
+    QFont font(SuiteSansFamily());
     font.setPixelSize(40);
     QPainterPath glyph;
     glyph.addText(QPointF(20, 145), font, QStringLiteral("H"));

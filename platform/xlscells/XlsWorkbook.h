@@ -5,8 +5,8 @@
 #include <QList>
 #include <QString>
 
-// Reads the worksheets of a binary .xls workbook through freexl: cell texts and names. Row
-// heights, column widths and pictures are not read (every sheet has the default sizes and no
+// Reads the worksheets of a binary .xls workbook through freexl (only inside qelvo-xls-cells): cell texts and
+// names. Row heights, column widths and pictures are not read (every sheet has the default sizes and no
 // picture); the first sheet is the active one.
 class XlsWorkbook
 {

@@ -33,12 +33,12 @@ bool readXlsSheet(const void *handle, unsigned short index, SpreadsheetSheet &sh
     if (freexl_get_worksheet_name(handle, index, &name) != FREEXL_OK ||
         freexl_select_active_worksheet(handle, index) != FREEXL_OK ||
         freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
-        *error = QStringLiteral("the workbook's worksheet %1 cannot be read").arg(index + 1);
+        *error = QStringLiteral("无法读取工作簿的第 %1 个工作表").arg(index + 1);
         return false;
     }
     sheet.name = name ? QString::fromUtf8(name) : QString();
     if (qint64(rows) * columns > XlsWorkbook::kCellLimit) {
-        *error = QStringLiteral("the worksheet \"%1\" is larger than a workbook allows").arg(sheet.name);
+        *error = QStringLiteral("工作表“%1”超出工作簿允许的大小").arg(sheet.name);
         return false;
     }
     for (unsigned int row = 0; row < rows; ++row)
@@ -60,13 +60,13 @@ bool XlsWorkbook::read(const QString &path, QString *error)
     if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK || !handle) {
         if (handle)
             freexl_close(handle);
-        *error = QStringLiteral("\"%1\" is no workbook the program can read").arg(QFileInfo(path).fileName());
+        *error = QStringLiteral("“%1”已损坏或不是本程序可以读取的工作簿").arg(QFileInfo(path).fileName());
         return false;
     }
     unsigned int count = 0;
     bool ok = freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) == FREEXL_OK;
     if (!ok)
-        *error = QStringLiteral("the workbook's worksheets cannot be read");
+        *error = QStringLiteral("无法读取工作簿的工作表");
     for (unsigned int i = 0; ok && i < count && i < 0xffff; ++i) {
         SpreadsheetSheet sheet;
         ok = readXlsSheet(handle, static_cast<unsigned short>(i), sheet, error);
@@ -74,7 +74,7 @@ bool XlsWorkbook::read(const QString &path, QString *error)
     }
     freexl_close(handle);
     if (ok && sheets.isEmpty()) {
-        *error = QStringLiteral("the workbook has no worksheet");
+        *error = QStringLiteral("工作簿没有工作表");
         ok = false;
     }
     if (!ok)

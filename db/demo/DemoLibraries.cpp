@@ -1,0 +1,84 @@
+#include "DemoLibraries.h"
+
+#include "DemoColourLibrary.h"
+#include "DemoDesignResources.h"
+#include "DemoLibraryPicture.h"
+#include "DemoMaterialLibrary.h"
+#include "DemoRowWriter.h"
+
+#include <QStringList>
+#include <QVariant>
+
+using namespace Qt::StringLiterals;
+
+namespace qelvo::db {
+
+namespace {
+
+// Sample pictures of the seed's first sheet: one a colour and size.
+bool fillSamplePictures(DemoRowWriter &writer, const QList<DemoLibraryColour> &colours)
+{
+    bool ok = false;
+    const QVariant sheet =
+        writer.first(u"SELECT MIN(MID) FROM JqTemplete WHERE cTempleteNo = 'YB-0001'"_s, {}, &ok);
+    if (!ok)
+        return false;
+    if (sheet.isNull() || colours.isEmpty())
+        return true;
+    const QString now = writer.now();
+    struct Sample
+    {
+        const char *number, *name, *size, *description;
+        int colour;
+    };
+    const Sample samples[] = {{"01", "本白", "M", "首件样衣，领口需收小 0.5 cm", 0},
+                              {"01", "本白", "L", "放码样，尺寸合格", 1},
+                              {"02", "藏青", "M", "色样确认", 2}};
+    int serial = 0;
+    for (const Sample &sample : samples) {
+        const QString key = DemoRowWriter::newKey();
+        const QColor colour = colours.at(sample.colour * 40 % colours.size()).colour;
+        const QByteArray picture = DemoLibraryPicture::element(3 + sample.colour, colour, 200);
+        const QByteArray thumbnail = DemoLibraryPicture::element(3 + sample.colour, colour, 80);
+        if (!writer.run(u"INSERT INTO JqTempletPic (MID, LID, iSerialNo, cPicCode, cPicName, cColorNo, "
+                        u"cColor, cSize, "
+                        "cPrinter, tFinalliDate, cDescription, cMaker, tMakeDate, cBranchCode) "
+                        "VALUES (?, ?, ?, 'Other', ?, ?, ?, ?, 'admin', ?, ?, 'admin', ?, ?)"_s,
+                        {key, sheet, ++serial,
+                         u"样衣_%1_%2.png"_s.arg(QLatin1String(sample.number), QLatin1String(sample.size)),
+                         QLatin1String(sample.number), QString::fromUtf8(sample.name),
+                         QLatin1String(sample.size), now, QString::fromUtf8(sample.description), now,
+                         QLatin1String(DemoRowWriter::Branch)}) ||
+            !writer.run(
+                u"INSERT INTO %1 (MID, LID, iPicture, iMinPicture, cPictureName, cFileType, iPicSize, "
+                "cBranchCode, cMaker, tMakeDate) VALUES (?, ?, ?, ?, ?, '.png', ?, ?, 'admin', ?)"_s.arg(
+                    DemoRowWriter::picturesTable()),
+                {DemoRowWriter::newKey(), key, picture, thumbnail, u"样衣.png"_s,
+                 qint64((picture.size() + 1023) / 1024), QLatin1String(DemoRowWriter::Branch), now}))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool DemoLibraries::fill()
+{
+    DemoRowWriter writer(m_main);
+    if (writer.now().isEmpty()) {
+        m_errorText = writer.errorText();
+        return false;
+    }
+    DemoColourLibrary colours(writer);
+    DemoMaterialLibrary materials(writer, colours.colours());
+    DemoDesignResources resources(writer, colours.colours());
+    const bool ok = colours.fillCard() && colours.fillPlates({u"admin"_s, u"u1"_s, u"u2"_s}) &&
+                    colours.fillThemes() && materials.fillMaterials() && materials.fillPartGroups() &&
+                    materials.fillThemeMaterials(colours.themeKeys()) && resources.fillElementRoom() &&
+                    resources.fillResourceBank() && fillSamplePictures(writer, colours.colours());
+    if (!ok)
+        m_errorText = writer.errorText();
+    return ok;
+}
+
+} // namespace qelvo::db

@@ -1,0 +1,175 @@
+// The demo account set, read through the libraries' own stores: every library a pane or window
+// of the drawing program lists opens with content, for the administrator and a plain user.
+#include "db/testing/SalesDatabaseTest.h"
+#include "draw/colours/LibraryColour.h"
+#include "draw/colours/PantoneSeriesStore.h"
+#include "draw/colours/PlateStore.h"
+#include "draw/colours/WorkRoomStore.h"
+#include "draw/materials/panel/MaterialPanelQueries.h"
+#include "draw/resources/records/ElementRoomRecords.h"
+#include "draw/resources/records/FittingRecords.h"
+#include "draw/resources/records/ResourceBankRecords.h"
+#include "draw/resources/records/SamplePictureRecords.h"
+#include "draw/resources/records/ThemePictureRecords.h"
+#include "libs/partfile/CQoPartFile.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <set>
+
+namespace {
+
+class DemoLibrariesTest : public SalesDatabaseTest
+{
+protected:
+    void chooseContent(qelvo::db::DatabaseOptions &options) override
+    {
+        options.seedFile = QStringLiteral(QELVO_SEED_FILE);
+        options.browserDemo = true;
+        options.demoDrawings = true;
+        options.demoReports = true;
+    }
+    // The part containers a folder holds, each read back: their part counts.
+    static std::vector<int> containerParts(const QString &folder)
+    {
+        std::vector<int> parts;
+        for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.qoprt")}, QDir::Files)) {
+            CQoPartFile container;
+            EXPECT_EQ(container.OpenDXFResource(file.filePath()), 1) << file.fileName().toStdString();
+            parts.push_back(container.GetPartNum());
+        }
+        return parts;
+    }
+    static bool isPicture(const QByteArray &bytes) { return !QImage::fromData(bytes).isNull(); }
+};
+
+TEST_P(DemoLibrariesTest, TheColourCardHasItsSeriesPlatesAndThemes)
+{
+    QVector<LibraryColour> colours;
+    ASSERT_TRUE(LibraryColourStore(data).ReadAll(colours));
+    EXPECT_GE(colours.size(), 200);
+    std::set<QString> numbers;
+    for (const LibraryColour &colour : colours)
+        numbers.insert(colour.colorNo);
+    EXPECT_EQ(numbers.size(), size_t(colours.size())) << "every colour number once";
+    // The colours of the demo sheets are library colours.
+    EXPECT_TRUE(numbers.count(QStringLiteral("01")) && numbers.count(QStringLiteral("02")));
+
+    QList<PantoneSeries> series;
+    ASSERT_TRUE(PantoneSeriesStore(data).Series(GetPantoneRootMID(data, QString()), series));
+    ASSERT_EQ(series.size(), 8);
+    for (const PantoneSeries &one : series)
+        EXPECT_EQ(PantoneSeriesStore(data).BoundColours(one.mid), 25) << one.name.toStdString();
+
+    for (const QString &user : {QStringLiteral("admin"), QStringLiteral("u1")}) {
+        SCOPED_TRACE(user.toStdString());
+        PlateStore plates(data, user);
+        QList<NamedRow> categories, own;
+        ASSERT_TRUE(plates.Categories(categories));
+        ASSERT_FALSE(categories.isEmpty());
+        ASSERT_TRUE(plates.Plates(categories.first().mid, own));
+        ASSERT_FALSE(own.isEmpty());
+        EXPECT_GT(plates.CountMembers(PlateSource::Custom, own.first().mid, true), 0);
+        EXPECT_GT(plates.CountMembers(PlateSource::Custom, own.first().mid, false), 0);
+    }
+
+    QList<ThemeRow> themes;
+    ASSERT_TRUE(PlateStore(data, QStringLiteral("u1")).Themes(themes));
+    ASSERT_GE(themes.size(), 4);
+    for (const ThemeRow &theme : themes) {
+        SCOPED_TRACE(theme.theme.toStdString());
+        EXPECT_GT(PlateStore(data, QStringLiteral("u1")).CountColourRows(theme.mid, true), 0);
+        for (const auto listing :
+             {ThemePictureRecords::Listing::ReferenceSources, ThemePictureRecords::Listing::OtherPictures}) {
+            const auto pictures = ThemePictureRecords::ListPictures(data, theme.mid, listing);
+            ASSERT_FALSE(pictures.isEmpty());
+            EXPECT_TRUE(isPicture(pictures.first().picture));
+        }
+    }
+}
+
+TEST_P(DemoLibrariesTest, MaterialsComeWithCategoriesPicturesVariantsAndGroups)
+{
+    QList<WorkRoomCategory> fabricCategories;
+    ASSERT_TRUE(WorkRoomStore(data).Categories(fabricCategories));
+    EXPECT_FALSE(fabricCategories.isEmpty());
+    WorkRoomStore room(data);
+    EXPECT_GT(room.Count(WorkRoomList::Category, {QStringLiteral("面料")}, QString()), 0);
+    QList<WorkRoomItem> page;
+    ASSERT_TRUE(room.Page(WorkRoomList::Category, {QStringLiteral("面料")}, QString(), 0, page));
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(isPicture(page.first().picture));
+
+    for (const char *big : {"面料", "辅料"})
+        EXPECT_GT(MaterialPanelQueries::Count(
+                      data, MaterialPanelQueries::CountMaterialPictures(
+                                MaterialCondition::Category(QString::fromUtf8(big), QString(), QString()),
+                                QString(), false)),
+                  0)
+            << big;
+    // Colour variants: the code and two digits, a colour each.
+    EXPECT_EQ(count(QStringLiteral("JqMaterial"), QStringLiteral("cMaterialNo LIKE 'MF-101__'")), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT cColorNo) FROM JqMaterial WHERE cMaterialNo LIKE "
+                                    "'MF-101__'"))
+                  .toInt(),
+              3);
+    EXPECT_EQ(
+        count(QStringLiteral("JqMaterial m"),
+              QStringLiteral("m.cMaterialNo LIKE 'MF-%' AND NOT EXISTS (SELECT 1 FROM JqSupplierMaterial s "
+                             "WHERE s.LID = m.MID AND s.dPrice > 0)")),
+        0);
+
+    QTemporaryDir folder;
+    for (const auto kind : {FittingRecords::Kind::Fastener, FittingRecords::Kind::Accessory}) {
+        // The folder as the panes give it: with its separator.
+        const QString groups = folder.filePath(QString::number(int(kind))) + QLatin1Char('/');
+        FittingRecords::RefillFolder(data, kind, groups);
+        const std::vector<int> parts = containerParts(groups);
+        ASSERT_FALSE(parts.empty());
+        for (int count : parts)
+            EXPECT_GT(count, 0);
+    }
+    EXPECT_GT(MaterialPanelQueries::Count(
+                  data, MaterialPanelQueries::CountFittingPictures(
+                            QStringLiteral("衬衫纽扣"), QStringLiteral("门襟扣"), QString(), false)),
+              0);
+}
+
+TEST_P(DemoLibrariesTest, TheElementRoomResourceBankAndSamplesHoldPicturesAndParts)
+{
+    const auto tree = ElementRoomRecords::BuildTree(ElementRoomRecords::ReadCategories(data));
+    ASSERT_GE(tree.size(), 4);
+    for (const auto &root : tree) {
+        ASSERT_FALSE(root.children.isEmpty()) << root.row.name.toStdString();
+        const auto pictures = ElementRoomRecords::CategoryPictures(data, root.children.first().key);
+        ASSERT_FALSE(pictures.isEmpty()) << root.row.name.toStdString();
+        EXPECT_TRUE(isPicture(pictures.first().picture));
+    }
+
+    const auto classes = ResourceBankRecords::ClassTree(data);
+    ASSERT_FALSE(classes.isEmpty());
+    QTemporaryDir folder;
+    int resources = 0;
+    for (const auto &row : classes) {
+        const QString into = folder.filePath(row.minorKey.mid(1, 8)) + QLatin1Char('/');
+        QDir().mkpath(into);
+        resources += ResourceBankRecords::FetchRows(data, row.minorKey, 0, 10, into).size();
+        const std::vector<int> parts = containerParts(into);
+        EXPECT_EQ(parts, std::vector<int>(3, 1)) << row.minorName.toStdString();
+    }
+    EXPECT_GE(resources, 6);
+
+    SamplePictureRecords::SampleDrawing sheetDrawing;
+    sheetDrawing.type = 2;
+    sheetDrawing.templateKey =
+        scalar(QStringLiteral("SELECT MID FROM JqTemplete WHERE cTempleteNo = 'YB-0001'")).toString();
+    const auto samples = SamplePictureRecords::ListSamples(data, sheetDrawing);
+    ASSERT_FALSE(samples.isEmpty());
+    EXPECT_TRUE(isPicture(samples.first().thumbnail));
+}
+
+QELVO_BACKEND_TESTS(DemoLibrariesTest);
+
+} // namespace
