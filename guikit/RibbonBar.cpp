@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QShortcut>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStringListModel>
 #include <QTabBar>
@@ -276,7 +278,16 @@ void RibbonBar::addCategory(RibbonCategory category)
         row->addWidget(rule);
     }
     row->addStretch(1);
-    m_pages->addWidget(page);
+    // A page wider than the screen scrolls sideways instead of widening the window past it.
+    auto *scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroller->viewport()->setAutoFillBackground(false);
+    scroller->setWidget(page);
+    scroller->setMinimumHeight(page->sizeHint().height() + scroller->horizontalScrollBar()->sizeHint().height());
+    m_pages->addWidget(scroller);
     m_tabs->addTab(SplitKeyTip(category.caption).text);
     m_categories.push_back(std::move(category));
 }

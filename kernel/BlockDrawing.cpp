@@ -13,6 +13,7 @@ void DrawBlockAtScale(QPainter *painter, double scale, const ZqList<FillColorReg
     }
     DrawRegionFills(painter, regions);
     drawElements();
+    DrawMaterialMarks(painter, regions);
     if (scale != 1.0)
         painter->restore();
 }

@@ -26,6 +26,28 @@ template <typename T> int FindById(const ZqArray<T> &array, int id)
     return -1;
 }
 
+// A line label's own text element holds no characters (its record holds the typed text): the
+// typed text is drawn horizontally, centred on the text's start point, where the leader leaves
+// its gap.
+void DrawLineLabelTexts(QPainter *painter, const ZqList<ZQLABEL> &labels, const ZqArray<CZqText> &texts)
+{
+    for (const ZQLABEL &label : labels) {
+        if (label.classFlag != ZQLABEL::LineLabel || label.texts[0].isEmpty())
+            continue;
+        const int index = FindById(texts, label.textId);
+        if (index < 0 || !texts[index].GetText().isEmpty() || texts[index].GetStartPt().IsInfPt())
+            continue;
+        CZqText shown(texts[index]);
+        shown.SetAngle(0.0);
+        shown.SetText(label.texts[0]);
+        const CZqPoint centre = texts[index].GetStartPt();
+        const ZQRECT box = shown.GetExternalRect();
+        const double width = std::fabs(box.pt2.x - box.pt1.x), height = std::fabs(box.pt2.y - box.pt1.y);
+        shown.SetStartPt(CZqPoint(centre.x - width / 2.0, centre.y + height / 2.0, 0.0));
+        shown.Draw(painter, 1.0, ZQRECT{});
+    }
+}
+
 } // namespace
 
 CZqLayer::CZqLayer()
@@ -461,19 +483,20 @@ void CZqLayer::DrawWithFills(QPainter *painter, double scale, const ZQRECT &clip
         DrawPlacedElements(painter, clip);
         if (!IsZeroRect(clip)) {
             DrawClipped(painter, clip);
-            return;
+        } else {
+            auto drawAll = [painter, &clip](auto &array) {
+                for (int i = 0; i < array.GetSize(); ++i)
+                    array[i].Draw(painter, 1.0, clip);
+            };
+            drawAll(m_parts);
+            drawAll(m_rects);
+            drawAll(m_circles);
+            drawAll(m_arcs);
+            drawAll(m_ellipses);
+            drawAll(m_curves);
+            drawAll(m_texts);
         }
-        auto drawAll = [painter, &clip](auto &array) {
-            for (int i = 0; i < array.GetSize(); ++i)
-                array[i].Draw(painter, 1.0, clip);
-        };
-        drawAll(m_parts);
-        drawAll(m_rects);
-        drawAll(m_circles);
-        drawAll(m_arcs);
-        drawAll(m_ellipses);
-        drawAll(m_curves);
-        drawAll(m_texts);
+        DrawLineLabelTexts(painter, m_labels, m_texts);
     });
 }
 

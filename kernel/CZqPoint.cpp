@@ -78,7 +78,7 @@ void CZqPoint::Draw(QPainter *painter, double size) const
     if (!painter || IsInfPt())
         return;
     const double r = drawSize * (size > 0.0 ? size : 1.0);
-    const QColor c = ZqPaint::ToQColor(color);
+    const QColor c = ZqPaint::VisibleColour(painter, color);
     const QPen pen = painter->pen();
     painter->setPen(ZqPaint::CosmeticPen(c, 1.0, Qt::SolidLine));
     const QPointF centre(x, y);

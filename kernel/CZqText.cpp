@@ -204,7 +204,7 @@ void CZqText::Draw(QPainter *painter, double scale, const ZQRECT &clip)
     path.setFillRule(Qt::OddEvenFill);
     for (const CZqCurve &curve : m_textCurves)
         path.addPolygon(curve.GetOutline());
-    painter->fillPath(path, ZqPaint::ToQColor(GetColor()));
+    painter->fillPath(path, ZqPaint::VisibleColour(painter, GetColor()));
     EndDraw(painter, scale);
 }
 

@@ -198,6 +198,31 @@ void DrawEffectFill(QPainter *painter, const FillColorRegion &region, const QPai
 
 } // namespace
 
+void DrawMaterialMarks(QPainter *painter, const ZqList<FillColorRegion> &regions)
+{
+    // Orange, the material tips' colour family; pixels of the screen.
+    constexpr COLORREF kMarkColour = 0x0080FF;
+    constexpr double kRadius = 6.0;
+    constexpr int kNameSlot = 4;
+    for (const FillColorRegion &region : regions) {
+        if (!region.materialFlag || !region.outlineRecords.isEmpty() || region.refPoint.IsInfPt())
+            continue;
+        const QPointF at = painter->transform().map(QPointF(region.refPoint.x, region.refPoint.y));
+        painter->save();
+        painter->resetTransform();
+        const QColor colour = ZqPaint::VisibleColour(painter, kMarkColour);
+        painter->setPen(ZqPaint::CosmeticPen(colour, 2.0, Qt::SolidLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(at, kRadius, kRadius);
+        painter->drawLine(at - QPointF(kRadius * 1.5, 0), at + QPointF(kRadius * 1.5, 0));
+        painter->drawLine(at - QPointF(0, kRadius * 1.5), at + QPointF(0, kRadius * 1.5));
+        const QString name = region.matInfo.GetText(kNameSlot);
+        if (!name.isEmpty())
+            painter->drawText(at + QPointF(kRadius * 2.0, -kRadius), name);
+        painter->restore();
+    }
+}
+
 void DrawRegionFills(QPainter *painter, const ZqList<FillColorRegion> &regions)
 {
     for (const FillColorRegion &region : regions) {

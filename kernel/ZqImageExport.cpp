@@ -41,6 +41,7 @@ QImage Render(const DrawFn &draw, const ZQRECT &extent, COLORREF bg, int width, 
     if (!ZqGeom::HasExtent(extent))
         return image;
     QPainter painter(&image);
+    painter.setBackground(ZqPaint::ToQColor(bg));
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setTransform(FitTransform(extent, QRectF(0, 0, width, height), kZqImageExportMargin));
     draw(&painter);

@@ -18,6 +18,54 @@ COLORREF FromQColor(const QColor &c)
     return COLORREF(c.red()) | (COLORREF(c.green()) << 8) | (COLORREF(c.blue()) << 16);
 }
 
+double ColourDistance(COLORREF a, COLORREF b)
+{
+    // Brightness shares of red, green and blue.
+    constexpr double kWeights[3] = {0.299, 0.587, 0.114};
+    double sum = 0.0;
+    for (int channel = 0; channel < 3; ++channel) {
+        const double d = double(int((a >> (8 * channel)) & 0xFF) - int((b >> (8 * channel)) & 0xFF));
+        sum += kWeights[channel] * d * d;
+    }
+    return std::sqrt(sum);
+}
+
+COLORREF VisibleColour(COLORREF colour, COLORREF background)
+{
+    colour &= 0xFFFFFF;
+    background &= 0xFFFFFF;
+    if (ColourDistance(colour, background) >= kMinColourDistance)
+        return colour;
+    const COLORREF white = 0xFFFFFF, black = 0;
+    return ColourDistance(background, black) < ColourDistance(background, white) ? white : black;
+}
+
+COLORREF PainterBackground(const QPainter *painter)
+{
+    return painter ? FromQColor(painter->background().color()) : COLORREF(0xFFFFFF);
+}
+
+QColor VisibleColour(const QPainter *painter, COLORREF colour)
+{
+    return ToQColor(VisibleColour(colour, PainterBackground(painter)));
+}
+
+QColor VisibleColour(const QPainter *painter, const QColor &colour)
+{
+    QColor visible = VisibleColour(painter, FromQColor(colour));
+    visible.setAlpha(colour.alpha());
+    return visible;
+}
+
+QPen VisiblePen(const QPainter *painter, QPen pen)
+{
+    const QColor colour = pen.color();
+    const QColor visible = VisibleColour(painter, colour);
+    if (visible != colour)
+        pen.setColor(visible);
+    return pen;
+}
+
 QPen CosmeticPen(const QColor &c, double width, Qt::PenStyle style)
 {
     QPen pen(c, std::max(1.0, width), style, Qt::RoundCap, Qt::RoundJoin);
@@ -65,8 +113,9 @@ QPen DashRunPen(const QList<double> &runs, double width, COLORREF colour)
 
 void ApplyPen(QPainter *painter, const QPen &pen)
 {
-    if (painter->pen() != pen)
-        painter->setPen(pen);
+    const QPen visible = VisiblePen(painter, pen);
+    if (painter->pen() != visible)
+        painter->setPen(visible);
 }
 
 bool BoxMeetsClip(const ZQRECT &box, const ZQRECT &clip)
@@ -108,9 +157,9 @@ void DrawCrosses(QPainter *painter, const QList<CZqPoint> &points, COLORREF c1, 
         return;
     painter->save();
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(ZqPaint::CosmeticPen(ZqPaint::ToQColor(c1), 1.0, Qt::SolidLine));
+    painter->setPen(ZqPaint::CosmeticPen(ZqPaint::VisibleColour(painter, c1), 1.0, Qt::SolidLine));
     painter->drawLines(arms);
-    painter->setPen(ZqPaint::CosmeticPen(ZqPaint::ToQColor(c2), 1.0, Qt::SolidLine));
+    painter->setPen(ZqPaint::CosmeticPen(ZqPaint::VisibleColour(painter, c2), 1.0, Qt::SolidLine));
     painter->drawRects(frames);
     painter->restore();
 }

@@ -1,5 +1,6 @@
 #include "CNumberedDialog.h"
 
+#include "ScreenFit.h"
 #include "controls/OwnerDraw.h"
 
 CNumberedDialog::CNumberedDialog(int templateId, QWidget *parent)
@@ -24,6 +25,10 @@ int CNumberedDialog::DoModal()
 void CNumberedDialog::showEvent(QShowEvent *event)
 {
     Create();
+    // Every framed dialog opens inside the screen, whatever its size or the place it asked for;
+    // frameless strips and lists place themselves.
+    if (isWindow() && !(windowFlags() & Qt::FramelessWindowHint))
+        ScreenFit::KeepInsideScreen(*this);
     QDialog::showEvent(event);
 }
 

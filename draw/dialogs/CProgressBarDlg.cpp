@@ -2,9 +2,11 @@
 
 #include "ControlId.h"
 #include "DialogPlacement.h"
+#include "ScreenFit.h"
 
 #include <QMainWindow>
 #include <QProgressBar>
+#include <QScreen>
 
 CProgressBarDlg::CProgressBarDlg()
     : CBCGPBaseLanguageDlg(TemplateId, nullptr), m_progress(Numbered(new QProgressBar(this), BarId))
@@ -44,6 +46,10 @@ void CProgressBarDlg::PlaceBelowMainWindow()
     if (!main)
         return;
     const QRect frame = main->frameGeometry();
-    setGeometry(frame.left(), frame.bottom() + 1, frame.width(), height());
-    m_progress->setGeometry(0, 0, frame.width(), height());
+    QRect strip(frame.left(), frame.bottom() + 1, frame.width(), height());
+    // Under a window that reaches the screen's bottom the strip stays on the screen.
+    if (const QScreen *screen = main->screen())
+        strip = ScreenFit::Inside(strip, QMargins(), screen->availableGeometry());
+    setGeometry(strip);
+    m_progress->setGeometry(0, 0, strip.width(), height());
 }

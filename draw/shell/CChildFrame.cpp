@@ -4,6 +4,7 @@
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
+#include "ProgramIcon.h"
 
 #include "kernel/CZqBase.h"
 #include "platform/ScreenPlaces.h"
@@ -46,6 +47,7 @@ CChildFrame::CChildFrame(CSketchloomDoc &document, QWidget *parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowSystemMenuHint);
     setSystemMenu(nullptr);
+    setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty(CSketchloomDoc::DocumentProperty, QVariant::fromValue<QObject *>(&document));
     qApp->installEventFilter(m_filter);

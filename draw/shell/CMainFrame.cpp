@@ -13,8 +13,10 @@
 #include "FrameSeams.h"
 #include "HandOverReceiver.h"
 #include "InputBarSetups.h"
+#include "ProgramIcon.h"
 #include "ShellPaneHost.h"
 #include "ShellViewHost.h"
+#include "TransientForFrame.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/controls/ControlMessages.h"
@@ -56,6 +58,8 @@ CMainFrame::CMainFrame(CSketchloomApp &app)
       m_inputBar(new CZhiNengInPutDlg(this))
 {
     setCentralWidget(m_mdiArea);
+    setWindowIcon(ProgramIcon());
+    new TransientForFrame(*this);
     m_inputBar->Create();
     m_inputBar->hide();
     m_port.setHandler([this](const WindowMessage &message) { return handleMessage(message); });

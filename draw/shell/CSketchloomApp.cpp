@@ -209,7 +209,7 @@ void CSketchloomApp::LoadSettings()
 {
     m_settings.Load(m_strConfigFolder);
     m_strFervoPath = m_settings.Fervo;
-    m_crTextColor = m_settings.TextColorSet;
+    m_textInput.colour = m_settings.TextColorSet;
     m_textInput.defaultSpacing = m_settings.TextSpaceSet;
 }
 

@@ -171,7 +171,6 @@ public:
     QString m_strLanguageName;
     QString m_strFervoPath;
     ProgramSettings m_settings;
-    COLORREF m_crTextColor = 0xFFFFFF;
     // The current fill choice the drawing tools read: colour and mode (1 brush colour).
     COLORREF m_crCurrentFill = 0;
     int m_nCurrentFillMode = 0;

@@ -1,5 +1,7 @@
 #include "CQoDXFImport.h"
 
+#include "DxfColours.h"
+
 #include "CZqCurve.h"
 #include "CZqText.h"
 #include "ZqConstants.h"
@@ -23,11 +25,12 @@ std::optional<CZqPoint> QoDXFImportKernelPoint(int ymax, double x, double y)
     return CZqPoint(x, kernelY, 0.0);
 }
 
-// A curve as the import makes it: style 2, pen 0, width 1, colour 0, then the record's colour.
+// A curve as the import makes it: style 2, pen 0, width 1, then the colour of the record's
+// colour number.
 std::unique_ptr<CZqCurve> QoDXFImportNewCurve(int color)
 {
     auto curve = std::make_unique<CZqCurve>(CZqCurve::StyleSmooth, 0, 1.0, 0);
-    curve->SetColor(static_cast<COLORREF>(color));
+    curve->SetColor(DxfColours::ToColorRef(color));
     return curve;
 }
 

@@ -28,7 +28,9 @@ void CSchemeButton::SetScheme(const ZqList<FillColorRegion> &regions, const QVec
 
 void CSchemeButton::DrawItem(QPainter &painter, const QRect &itemRect)
 {
-    painter.fillRect(itemRect, ColorOfRef(CQoViewHost::Current().BackgroundColor()));
+    const QColor background = ColorOfRef(CQoViewHost::Current().BackgroundColor());
+    painter.fillRect(itemRect, background);
+    painter.setBackground(background);
     CQoBaseView *view = PaneHost::Current().ActiveToolView();
     if (!view || !view->GetLayer())
         return;

@@ -43,7 +43,9 @@ void CThumbButton::DrawItem(QPainter &painter, const QRect &itemRect)
         return;
     const ItemRect item = ItemRect::of(itemRect);
     painter.fillRect(itemRect, ColorOfRef(0xDDD4D0));
-    painter.fillRect(item.shrunk(5).toRect(), ColorOfArgb(ToArgb(CQoViewHost::Current().BackgroundColor())));
+    const QColor background = ColorOfArgb(ToArgb(CQoViewHost::Current().BackgroundColor()));
+    painter.fillRect(item.shrunk(5).toRect(), background);
+    painter.setBackground(background);
     painter.setPen(QPen(ColorOfArgb(0xFFC8C8C8), 3));
     painter.drawLine(QPointF(item.left, item.bottom - 1), QPointF(item.right, item.bottom - 1));
     if (m_bSelected) {

@@ -69,8 +69,11 @@ bool CStitchDlg::OnInitDialog()
     for (int index = 0; index < 2; ++index) {
         pages[index].page->setWindowFlags(Qt::Widget);
         pages[index].page->Create();
+        // A page places its controls in its own size: the tabs keep room for the widest.
+        pages[index].page->setMinimumSize(pages[index].page->size());
         m_wndTabs->addTab(pages[index].page, tabIcon(index), QString::fromUtf8(pages[index].title));
     }
     m_wndTabs->setCurrentIndex(0);
+    resize(size().expandedTo(sizeHint()));
     return true;
 }

@@ -3,11 +3,12 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CColorSwatchButton.h"
-#include "draw/shell/CChildFrame.h"
+#include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/DrawStrings.h"
 #include "draw/shell/GlobalHelpers.h"
+#include "draw/views/base/CQoBaseView.h"
 #include "kernel/CZqColor.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxTexts.h"
@@ -259,7 +260,7 @@ void CSysSettingDlg::StoreIntoApplication()
     CZqColor::s_colorBase = m_crElement;
     settings.TimeSaveSet = m_nTimeSave;
     settings.TextColorSet = m_crText;
-    theApp.m_crTextColor = m_crText;
+    theApp.m_textInput.colour = m_crText;
     settings.JMColorSet = m_crTopstitch;
     settings.TextSpaceSet = m_nTextSpace;
     settings.TextSizeSet = m_nTextSize;
@@ -272,19 +273,18 @@ void CSysSettingDlg::StoreIntoApplication()
 
 void CSysSettingDlg::StoreIntoDrawing()
 {
-    CSketchloomDoc *document = AfxGetActiveDoc();
-    if (!document)
-        return;
-    const ProgramSettings &settings = theApp.m_settings;
-    CZqLayer &layer = document->Layer();
-    layer.SetShowBasePt(settings.ShowBasePtSet);
-    layer.SetShowData(settings.bShowData);
-    layer.SetEnglishPro(settings.bEnglishPro);
-    if (CChildFrame *frame = document->frame()) {
-        for (QWidget *view : frame->findChildren<QWidget *>())
-            view->update();
+    if (CSketchloomDoc *document = AfxGetActiveDoc()) {
+        const ProgramSettings &settings = theApp.m_settings;
+        CZqLayer &layer = document->Layer();
+        layer.SetShowBasePt(settings.ShowBasePtSet);
+        layer.SetShowData(settings.bShowData);
+        layer.SetEnglishPro(settings.bEnglishPro);
+        layer.SetOpType(OperationSetType);
     }
-    layer.SetOpType(OperationSetType);
+    // Colours and marks change in every open drawing at once: each view draws its layer again.
+    if (CMainFrame *frame = theApp.m_pMainWnd)
+        for (CQoBaseView *view : frame->findChildren<CQoBaseView *>())
+            view->OnDraw();
 }
 
 void CSysSettingDlg::OnCancel()

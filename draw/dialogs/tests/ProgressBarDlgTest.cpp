@@ -2,8 +2,10 @@
 #include "ControlId.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -32,7 +34,7 @@ struct StripFixture
     StripFixture()
     {
         main.setCentralWidget(view);
-        main.setGeometry(100, 50, 800, 600);
+        main.setGeometry(100, 50, 500, 300);
         main.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
     }
@@ -54,6 +56,17 @@ TEST(ProgressBarDlg, SitsRightUnderTheMainWindowAsWideAsIt)
     EXPECT_TRUE(strip.isVisible());
     EXPECT_EQ(FindControl(&strip, CProgressBarDlg::BarId), strip.m_progress);
     EXPECT_EQ(strip.m_progress->maximum(), 40);
+}
+
+TEST(ProgressBarDlg, UnderAWindowThatFillsTheScreenTheStripStaysOnIt)
+{
+    StripFixture fixture;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    fixture.main.setGeometry(area);
+    CProgressBarDlg strip;
+    strip.CreateOver(fixture.view);
+    EXPECT_TRUE(area.contains(strip.geometry()));
+    EXPECT_TRUE(strip.isVisible());
 }
 
 TEST(ProgressBarDlg, RangeZeroKeepsTheBarsOwnRange)

@@ -247,11 +247,7 @@ void CZqCurveChainTool::BuildOffsetPairs(double distance)
         CZqCurve copy = *source;
         if (copy.GetPtSize() > 2)
             copy.NewInsertPt(60.0, 4, 30, 1);
-        CZqCurvePair pair = MakeOffsetPair(copy, distance);
-        // The copies show in their source's colour (a fresh curve is black, as the canvas).
-        pair.first.SetColor(source->GetColor());
-        pair.second.SetColor(source->GetColor());
-        m_Pairs.append(pair);
+        m_Pairs.append(MakeOffsetPair(copy, distance));
     }
 }
 
@@ -268,13 +264,16 @@ CZqCurvePair CZqCurveChainTool::MakeOffsetPair(CZqCurve &curve, double distance)
             pair.first.Add(first, 1);
             pair.second.Add(second, 1);
         }
-        return pair;
+    } else {
+        const CZqPoint begin = BeginOf(curve);
+        CZqPoint s1, s2;
+        GetPointsOnSlope(distance, GetNormalSlope(curve.GetOnCurvePtK(begin)), begin, s1, s2);
+        pair.first = m_OffsetTool.MakeOffsetCurve(curve, s1, distance, 1).curve;
+        pair.second = m_OffsetTool.MakeOffsetCurve(curve, s2, distance, 1).curve;
     }
-    const CZqPoint begin = BeginOf(curve);
-    CZqPoint s1, s2;
-    GetPointsOnSlope(distance, GetNormalSlope(curve.GetOnCurvePtK(begin)), begin, s1, s2);
-    pair.first = m_OffsetTool.MakeOffsetCurve(curve, s1, distance, 1).curve;
-    pair.second = m_OffsetTool.MakeOffsetCurve(curve, s2, distance, 1).curve;
+    // The copies show in their source's colour, welded or not.
+    pair.first.SetColor(curve.GetColor());
+    pair.second.SetColor(curve.GetColor());
     return pair;
 }
 

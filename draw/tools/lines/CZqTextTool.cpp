@@ -8,6 +8,8 @@
 #include "CZqSingleLabelTool.h"
 #include "CZqSingleLabelView.h"
 
+#include "LabelGeometry.h"
+
 #include "kernel/CQoGroup.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/ZqConstants.h"
@@ -32,6 +34,19 @@ void CZqTextTool::SetPendingStyle(const ZqLogFont &font, COLORREF colour, double
     m_pendingFont = font;
     m_crPending = colour;
     m_dPendingSpacing = spacing;
+}
+
+void CZqTextTool::PlaceWorkText()
+{
+    if (!m_bMultiLabel || m_ptLabelPos.IsInfPt() || m_ptFirstMark.IsInfPt() || m_ptSecondMark.IsInfPt())
+        return;
+    const ZQRECT box = m_workText.GetExternalRect();
+    const double width = box.pt1.x < box.pt2.x ? box.pt2.x - box.pt1.x : box.pt1.x - box.pt2.x;
+    const LabelGeometry::MultiLabelPlace place =
+        LabelGeometry::MultiLabelPlacement(m_ptFirstMark, m_ptSecondMark, m_ptLabelPos, width);
+    m_workText.SetAngle(0.0);
+    m_workText.SetStartPt(place.start);
+    m_workText.SetBaseCurve(place.baseline);
 }
 
 void CZqTextTool::SetParentLabel(int number)

@@ -34,6 +34,7 @@ public:
     CZqText *EditedText() const override { return m_pEditedText; }
     void SetPendingStyle(const ZqLogFont &font, COLORREF colour, double spacing) override;
     void SetTextSize(int size) override { m_nTextSize = size; }
+    void PlaceWorkText() override;
     // The owner chosen in the dialog, by its number in the label table.
     void SetParentLabel(int number) override;
     // Stores a copy of the working text as the layer's last text; a label also gets its label

@@ -26,6 +26,14 @@ CZqCurve TwoPointCurve(const CZqPoint &from, const CZqPoint &to)
 
 namespace LabelGeometry {
 
+MultiLabelPlace MultiLabelPlacement(const CZqPoint &a, const CZqPoint &b, const CZqPoint &c, double width)
+{
+    const bool rightwards = c.x >= (a.x + b.x) / 2.0;
+    const double y = c.y + kMultiLabelDrop;
+    const CZqPoint start(rightwards ? c.x : c.x - width, y, 0.0);
+    return {start, TwoPointCurve(start, CZqPoint(start.x + width, y, 0.0))};
+}
+
 CZqCurve LineLabelBaseline(CZqCurve leader)
 {
     DropThirdPoint(leader);

@@ -16,6 +16,17 @@ CZqCurve LineLabelBaseline(CZqCurve leader);
 // dropped) at kSingleLabelOffset on the side away from the anchor; one running leftwards gets
 // the kernel's turn of -360 degrees about its centre.
 CZqCurve SingleLabelBaseline(CZqCurve leader, const CZqPoint &anchor);
+// How far below its label position a multi label's text stands.
+constexpr double kMultiLabelDrop = 10.0;
+// A multi label's text: horizontal, kMultiLabelDrop below the label position c, running away from
+// the marks a and b: from c to the right when c lies right of their middle (or above it), else
+// ending at c. start is the text's start point, baseline the width long line under it.
+struct MultiLabelPlace
+{
+    CZqPoint start;
+    CZqCurve baseline;
+};
+MultiLabelPlace MultiLabelPlacement(const CZqPoint &a, const CZqPoint &b, const CZqPoint &c, double width);
 // The text's angle along first -> second in degrees: the direction, turned by 180 when it lies
 // strictly between 90 and 270.
 double TextAngle(const CZqPoint &first, const CZqPoint &second);

@@ -46,7 +46,8 @@ void CZqPenConstructTool::Draw(QPainter *painter)
     CZqToolObject::Draw(painter);
     TakePendingMode();
     painter->save();
-    painter->setPen(ZqPaint::CosmeticPen(ZqPaint::ToQColor(CZqColor::s_colorBase), 1.0, Qt::SolidLine));
+    painter->setPen(
+        ZqPaint::CosmeticPen(ZqPaint::VisibleColour(painter, CZqColor::s_colorBase), 1.0, Qt::SolidLine));
     if (m_bSecondTaken && !IsNoPoint(m_ptCurrent)) {
         switch (m_nMode) {
         case Arc:
@@ -83,7 +84,7 @@ void CZqPenConstructTool::DrawBaseText(QPainter *painter, const CZqPoint &at, co
     const QPointF device = painter->transform().map(QPointF(at.x, at.y));
     painter->save();
     painter->resetTransform();
-    painter->setPen(ZqPaint::ToQColor(CZqColor::s_colorBase));
+    painter->setPen(ZqPaint::VisibleColour(painter, CZqColor::s_colorBase));
     painter->setBackgroundMode(Qt::TransparentMode);
     painter->drawText(device, text);
     painter->restore();
@@ -149,8 +150,8 @@ void CZqPenConstructTool::DrawAngleDivisionPreview(QPainter *painter)
                                       m_ptFirst, ConstructGeometry::RayEnd(m_ptFirst, direction, length)));
     QString label = PenText(kAngleLabelText);
     if (parts >= 1 && !directions.isEmpty())
-        label += QString::asprintf(
-            "%.2f", std::fabs(directions[0] - ConstructGeometry::SegmentAngle(m_ptFirst, m_ptSecond)));
+        label += QString::asprintf("%.2f", std::fabs(ConstructGeometry::AngleDivisionStep(
+                                               m_ptFirst, m_ptSecond, m_ptCurrent, parts)));
     else if (parts == 0 && typedAngle - std::trunc(typedAngle / 180.0) * 180.0 > 0.0)
         label += QString::asprintf("%.2f", std::fabs(typedAngle - std::trunc(typedAngle / 180.0) * 180.0));
     DrawBaseText(painter, m_ptSecond, label);

@@ -211,29 +211,47 @@ QList<double> AngleRayDirections(const CZqPoint &a, const CZqPoint &b, const CZq
     }
     if (parts < 0)
         return directions;
-    const double u = parts + 1;
+    const double t = AngleDivisionStep(a, b, m, parts);
     for (int i = 1; i <= parts; ++i) {
         double dir = 0.0;
         if (alphaB > 0.0 && s <= 0.0) {
-            dir = alphaB - i * (alphaB - alphaM) / u;
+            dir = alphaB - i * t;
         } else if (alphaB > 0.0 && alphaM >= 0.0) {
-            dir = alphaM - i * (alphaM - alphaB) / u;
+            dir = alphaM - i * t;
         } else if (alphaB > 0.0) {
-            dir = alphaM - i * (alphaM - alphaB + 360.0) / u;
+            dir = alphaM - i * t;
             if (dir <= -180.0)
                 dir += 360.0;
         } else if (s <= 0.0) {
-            dir = alphaM - i * (alphaM - alphaB) / u;
+            dir = alphaM - i * t;
         } else if (alphaM < 0.0) {
-            dir = alphaB + i * (alphaM - alphaB) / u;
+            dir = alphaB + i * t;
         } else {
-            dir = alphaB - i * std::fabs(alphaB - alphaM + 360.0) / u;
+            dir = alphaB - i * t;
             if (dir <= -180.0)
                 dir += 360.0;
         }
         directions << dir;
     }
     return directions;
+}
+
+double AngleDivisionStep(const CZqPoint &a, const CZqPoint &b, const CZqPoint &m, int parts)
+{
+    if (parts < 1)
+        return 0.0;
+    const double alphaM = SegmentAngle(a, m), alphaB = SegmentAngle(a, b);
+    const double s = isLeft(a, b, m);
+    const double u = parts + 1;
+    if (alphaB > 0.0 && s <= 0.0)
+        return (alphaB - alphaM) / u;
+    if (alphaB > 0.0 && alphaM >= 0.0)
+        return (alphaM - alphaB) / u;
+    if (alphaB > 0.0)
+        return (alphaM - alphaB + 360.0) / u;
+    if (s <= 0.0 || alphaM < 0.0)
+        return (alphaM - alphaB) / u;
+    return std::fabs(alphaB - alphaM + 360.0) / u;
 }
 
 CZqPoint RayEnd(const CZqPoint &a, double direction, double length)

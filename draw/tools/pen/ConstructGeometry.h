@@ -65,6 +65,8 @@ CZqCurve BuildPerpendicular(const CZqPoint &a, const CZqPoint &b, const CZqPoint
 // half turns). Length above 0, else |a-m|. Their directions in degrees, in adding order.
 QList<double> AngleRayDirections(const CZqPoint &a, const CZqPoint &b, const CZqPoint &m, int parts,
                                  double angle);
+// The signed angle in degrees between two neighbouring rays of that division (0 for parts below 1).
+double AngleDivisionStep(const CZqPoint &a, const CZqPoint &b, const CZqPoint &m, int parts);
 // The ray's end at that direction and length from a.
 CZqPoint RayEnd(const CZqPoint &a, double direction, double length);
 

@@ -105,7 +105,10 @@ CZqPoint PerpendicularFoot(const CZqPoint &p, const CZqCurve &target)
 
 CZqCurve FitTypedLength(const CZqCurve &drawn, double length)
 {
+    // A fresh curve of the drawn points, in the pen's colour (its other pen attributes stay
+    // behind).
     CZqCurve fitted = EmptyCurve();
+    fitted.SetColor(drawn.GetColor());
     const int n = drawn.GetPtSize();
     if (n < 2)
         return fitted;

@@ -33,9 +33,9 @@ CompassPoint CompassOnCurve(const CZqCurve &target, const CZqPoint &centre, cons
 CZqPoint PerpendicularFoot(const CZqPoint &p, const CZqCurve &target);
 
 // The curve through the points of the drawn one made exactly length long (vertices as fixed
-// points, none of the drawn pen): two points keep the start and the direction towards the
-// second point (of the two candidates the nearer to it, the second on a tie); more points
-// are stretched or cut at their last end. Fewer than two points: an empty curve.
+// points, in the drawn pen's colour but none of its other attributes): two points keep the start and the
+// direction towards the second point (of the two candidates the nearer to it, the second on a tie); more
+// points are stretched or cut at their last end. Fewer than two points: an empty curve.
 CZqCurve FitTypedLength(const CZqCurve &drawn, double length);
 
 // The repeat frame of corners a and b: its four sides as two-point curves (0 at y of a from a

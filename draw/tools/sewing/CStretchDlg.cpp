@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // Dialog units of template 175 in pixels.
@@ -59,6 +61,12 @@ CStretchDlg::CStretchDlg(CZqLSHGongjuTool *stretchEngine, QWidget *toolView)
     auto *label = new QLabel(QStringLiteral("移动量"), this);
     SetControlId(label, 1030);
     label->setGeometry(StretchControlRect(1, 22, 23, 9));
+    // The caption keeps its whole width; the box starts after it.
+    const int captionWidth = std::max(label->width(), label->sizeHint().width());
+    label->resize(captionWidth, label->height());
+    QRect box = amountEdit->geometry();
+    box.setLeft(std::max(box.left(), label->geometry().right() + 3));
+    amountEdit->setGeometry(box);
     QPushButton *ok = StretchButton(this, 1, QStringLiteral("确定"), StretchControlRect(141, 4, 41, 16));
     ok->setDefault(true);
     QPushButton *cancel = StretchButton(this, 2, QStringLiteral("取消"), StretchControlRect(142, 24, 41, 16));

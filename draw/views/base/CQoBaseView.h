@@ -253,7 +253,7 @@ private:
     void CloseTextInputAndApplyZoomBox();
     void RenderNavigator(bool viewChanged);
     // Draws the tool overlay into the composed buffer; returns the pixels it may have changed.
-    QRegion DrawOverlay(const QTransform &transform);
+    QRegion DrawOverlay(const QTransform &transform, const QColor &background);
     // Under the render lock: copies what changed since the last presentation from the
     // composed buffer into the presented picture; returns its bounds.
     QRect PresentDamage();

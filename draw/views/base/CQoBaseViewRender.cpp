@@ -149,6 +149,7 @@ bool CQoBaseView::RenderBackBuffer()
             m_LayerMin.z = m_LayerMax.z = 0.0;
         }
         QPainter painter(&m_imgBack);
+        painter.setBackground(background);
         painter.fillRect(area, background);
         painter.setClipRect(area);
         painter.setTransform(transform);
@@ -163,7 +164,7 @@ bool CQoBaseView::RenderBackBuffer()
     // The composed buffer equals the clean one but where the last overlay and page frame drew.
     CopyRegion(m_imgBack, m_imgClean, m_overlayDamage);
     m_blitDamage |= m_overlayDamage;
-    m_overlayDamage = DrawOverlay(transform);
+    m_overlayDamage = DrawOverlay(transform, background);
     m_blitDamage |= m_overlayDamage;
     m_blitArea = area;
     m_blitTransform = transform;
@@ -176,12 +177,13 @@ bool CQoBaseView::RenderBackBuffer()
     return changed;
 }
 
-QRegion CQoBaseView::DrawOverlay(const QTransform &transform)
+QRegion CQoBaseView::DrawOverlay(const QTransform &transform, const QColor &background)
 {
     // One pass draws the overlay into the composed buffer and measures where it drew.
     CPaintBounds bounds(m_imgBack, &m_imgBack);
     {
         QPainter painter(&bounds);
+        painter.setBackground(background);
         painter.setTransform(transform);
         DrawToolOverlay(&painter);
     }
@@ -210,6 +212,7 @@ void CQoBaseView::RenderNavigator(bool viewChanged)
     m_nNavChange = change;
     const CViewMapping nav = NavigatorMapping(client, m_LayerMin, m_LayerMax);
     QPainter painter(&m_imgNavBack);
+    painter.setBackground(Qt::white);
     painter.fillRect(m_imgNavBack.rect(), Qt::white);
     painter.setTransform(nav.LayerToDeviceTransform());
     if (m_pLayer)

@@ -18,6 +18,9 @@ public:
     virtual CZqText *EditedText() const = 0;
     virtual void SetPendingStyle(const ZqLogFont &font, COLORREF colour, double spacing) = 0;
     virtual void SetTextSize(int size) = 0;
+    // Puts the working text where its kind of label places it once its characters are known
+    // (a multi label's text stands at the label position); other texts stay where they are.
+    virtual void PlaceWorkText() {}
     // The number of the parent label; -1 for none.
     virtual void SetParentLabel(int number) = 0;
     // Stores the working text as a new text of the layer; one undo step.

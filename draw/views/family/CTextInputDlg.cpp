@@ -353,6 +353,7 @@ void CTextInputDlg::PushToEngine(bool labelFields)
     work.SetColor(m_crColor);
     work.SetCharSpacing(m_dSpacing);
     work.SetText(m_strText);
+    Engine()->PlaceWorkText();
     if (labelFields) {
         work.m_strLabelPart = m_strLabelPart;
         work.m_strLabelSize = m_strSizeText;

@@ -49,15 +49,18 @@ TEST(InchFractionPopup, EscapeLeavesTheLengthText)
 TEST(InchFractionPopup, OpensAtTheCursorWithItsPictures)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    // In the middle, and so near the lower right corner that the popup runs off the screen.
+    // In the middle at the cursor; so near the lower right corner that it would run off the
+    // screen, moved in to stay whole on it.
     for (const QPoint cursor : {QPoint(300, 200), screen.bottomRight() - QPoint(10, 10)}) {
         CInchFractionDlg popup;
         QCursor::setPos(cursor);
         if (QCursor::pos() != cursor)
             GTEST_SKIP() << "the platform does not move the cursor";
         QPoint shownAt;
+        QRect shownFrame;
         QTimer::singleShot(0, &popup, [&] {
             shownAt = popup.pos();
+            shownFrame = popup.frameGeometry();
             if (cursor == QPoint(300, 200)) {
                 QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
                 popup.grab().save(
@@ -66,7 +69,11 @@ TEST(InchFractionPopup, OpensAtTheCursorWithItsPictures)
             popup.EndDialog(CNumberedDialog::ResultCancel);
         });
         popup.DoModal();
-        EXPECT_EQ(shownAt, cursor);
+        if (cursor == QPoint(300, 200))
+            EXPECT_EQ(shownAt, cursor);
+        else
+            EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(shownFrame))
+                << shownFrame.x() << "," << shownFrame.y();
     }
 
     CInchFractionDlg popup;

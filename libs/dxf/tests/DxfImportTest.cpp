@@ -4,6 +4,12 @@
 #include "CZqText.h"
 #include "DxfTestFiles.h"
 #include "QoFileIODll.h"
+#include "ZqPaint.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -84,7 +90,7 @@ TEST(DxfImport, FilesBecomeCurvesAndTextsThroughBothExports)
          [](const Imported &r, const std::string &w) {
              ASSERT_EQ(r.curves.size(), 1) << w;
              ExpectPoints(r.curves[0], {{0, 5}, {10, 0}}, w);
-             EXPECT_EQ(r.curves[0].GetColor(), 3u) << w;
+             EXPECT_EQ(r.curves[0].GetColor(), 0x00FF00u) << w << ": colour number 3 is green";
              EXPECT_EQ(r.curves[0].GetCurStyle(), CZqCurve::StyleSmooth) << w;
          }},
         {"largest y 100.9",
@@ -250,4 +256,45 @@ TEST(DxfImport, ConverterOwnsWhatItMade)
     EXPECT_EQ(import.GetObjects().front()->ClassName(), QStringLiteral("CZqCurve"));
     import.RemoveAll();
     EXPECT_TRUE(import.GetObjects().empty());
+}
+
+// Colour numbers as ezdxf writes and reads them: each imported curve looks like ezdxf's colour
+// of its number (closer than two colours that can be told apart), the foreground numbers are
+// white, and every one shows on a black and on a white canvas.
+TEST(DxfImport, ColourNumbersBecomeTheirColours)
+{
+    DxfScratch scratch;
+    QByteArray output;
+    bool missing = false;
+    if (!RunPythonScript(QStringLiteral("make_colours.py"), {scratch.Path(QString())}, output, &missing)) {
+        if (missing)
+            GTEST_SKIP() << kEzdxfMissing;
+        FAIL() << output.toStdString();
+    }
+    QFile json(scratch.Path(QStringLiteral("colours.json")));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    const QJsonObject reference = QJsonDocument::fromJson(json.readAll()).object();
+    const Imported imported = IntoLayer(scratch.Path(QStringLiteral("colours.dxf")), 0);
+    ASSERT_EQ(imported.result, 1);
+    ASSERT_EQ(imported.curves.size(), 257);
+    for (const CZqCurve &curve : imported.curves) {
+        // Line n runs at y = n in the file; the import turns y into Ymax - y.
+        const int number = 256 - qRound(curve.GetPoint(0).y);
+        const COLORREF colour = curve.GetColor();
+        const std::string what = "colour number " + std::to_string(number);
+        if (number == 0 || number == 7 || number == 256) {
+            EXPECT_EQ(colour, 0xFFFFFFu) << what;
+        } else {
+            const QJsonArray rgb = reference[QString::number(number)].toArray();
+            ASSERT_EQ(rgb.size(), 3) << what;
+            const COLORREF expected =
+                COLORREF(rgb[0].toInt()) | (COLORREF(rgb[1].toInt()) << 8) | (COLORREF(rgb[2].toInt()) << 16);
+            EXPECT_LT(ZqPaint::ColourDistance(colour, expected), ZqPaint::kMinColourDistance)
+                << what << std::hex << ": read 0x" << colour << ", ezdxf 0x" << expected;
+        }
+        for (const COLORREF canvas : {COLORREF(0), COLORREF(0xFFFFFF)})
+            EXPECT_GE(ZqPaint::ColourDistance(ZqPaint::VisibleColour(colour, canvas), canvas),
+                      ZqPaint::kMinColourDistance)
+                << what << " on canvas " << canvas;
+    }
 }

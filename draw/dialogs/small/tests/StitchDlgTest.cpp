@@ -5,6 +5,7 @@
 #include "draw/imaging/CDaoHuaYangXDlg.h"
 #include "draw/tools/lines/CLineBaseDlg.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QTabBar>
@@ -60,6 +61,29 @@ TEST(StitchDialog, OpensOnThePatternPageWithBothPagesInOrder)
     EXPECT_FALSE(tabs.tabBar()->tabsClosable());
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     dialog.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/stitch-1151.png"));
+}
+
+// Each page opens whole: every control of the widest page, the special stitches with its colour,
+// stitch length and spacing, lies inside the dialog.
+TEST(StitchDialog, EveryPageShowsAllItsControls)
+{
+    CStitchDlg dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (int index = 0; index < dialog.m_wndTabs->count(); ++index) {
+        dialog.m_wndTabs->setCurrentIndex(index);
+        QWidget *page = dialog.m_wndTabs->widget(index);
+        QApplication::processEvents();
+        for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->isHidden())
+                continue;
+            const QRect placed(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(dialog.rect().contains(placed))
+                << "page " << index << " control " << ControlId(control).value_or(0) << " at " << placed.x()
+                << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " outside "
+                << dialog.width() << "x" << dialog.height();
+        }
+    }
 }
 
 TEST(StitchDialog, DraggingATabKeepsTheOrder)

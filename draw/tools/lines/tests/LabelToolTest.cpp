@@ -132,6 +132,28 @@ TEST(LabelTool, TheSingleLabelsParallelLiesAwayFromTheAnchorAndALeftwardOneIsKep
             << a[0] << "," << a[1];
 }
 
+TEST(LabelTool, AMultiLabelsTextStandsBelowItsLabelPositionAwayFromTheMarks)
+{
+    const struct
+    {
+        const char *name;
+        CZqPoint c;
+        double startX;
+    } cases[] = {
+        {"right of the marks runs right from c", CZqPoint(80, 40, 0), 80},
+        {"left of the marks ends at c", CZqPoint(10, 40, 0), -20},
+        {"above their middle runs right", CZqPoint(50, -40, 0), 50},
+    };
+    for (const auto &c : cases) {
+        const LabelGeometry::MultiLabelPlace place =
+            LabelGeometry::MultiLabelPlacement(CZqPoint(0, 0, 0), CZqPoint(100, 0, 0), c.c, 30.0);
+        ExpectPoint(place.start, c.startX, c.c.y + LabelGeometry::kMultiLabelDrop);
+        ASSERT_EQ(place.baseline.GetPtSize(), 2) << c.name;
+        ExpectPoint(place.baseline.GetPoint(0), c.startX, c.c.y + 10);
+        ExpectPoint(place.baseline.GetPoint(1), c.startX + 30, c.c.y + 10);
+    }
+}
+
 TEST(LabelTool, CoincidingPointsEndThePlacementWithoutADialog)
 {
     LabelToolFixture fx(QStringLiteral("CZqRYWenZiView"));

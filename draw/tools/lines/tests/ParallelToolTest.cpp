@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr COLORREF kSourceColour = 0x3366CC;
+
 QOELEMENTINFO CurveRef(int id)
 {
     return GetInfoBy3Val(id, ZQ_KIND_CURVE, 0);
@@ -65,6 +67,12 @@ struct ParallelFixture : InputBarViewFixture
         return added;
     }
 
+    void ExpectAddedInTheSourcesColour()
+    {
+        for (int i = 3; i < layer.GetCurveApt().GetSize(); ++i)
+            EXPECT_EQ(Curve(i).GetColor(), kSourceColour) << "copy " << i - 3;
+    }
+
     CZqParalTool *tool = nullptr;
     int source = -1, left = -1, right = -1;
 };
@@ -90,6 +98,7 @@ TEST(ParallelLines, WeldedCopiesRunBetweenTheBoundariesOnThePressSide)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ParallelFixture fx;
+        fx.layer.GetCurveApt()[0].SetColor(kSourceColour);
         fx.Input(CZqParalTool::kWeld, QStringLiteral("2"), QString::fromLatin1(c.distance),
                  QStringLiteral("0.5"));
         fx.Select({CurveRef(fx.source)}, {CurveRef(fx.left), CurveRef(fx.right)});
@@ -98,6 +107,7 @@ TEST(ParallelLines, WeldedCopiesRunBetweenTheBoundariesOnThePressSide)
         EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), 3);
         fx.tool->HandleMessage(ToolMessage::LButtonUp, 0, CZqPoint(c.press.x(), c.press.y(), 0));
         EXPECT_EQ(fx.Added(), c.added);
+        fx.ExpectAddedInTheSourcesColour();
         EXPECT_EQ(fx.tool->IsReady(), 0);
         EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
         fx.ExpectOneUndoStep();
@@ -145,11 +155,13 @@ TEST(ParallelLines, AWeldPressWithoutItsSelectionOrCopiesAddsNothing)
 TEST(ParallelLines, AFreeRightClickMakesTheCopiesAsOneStep)
 {
     ParallelFixture fx;
+    fx.layer.GetCurveApt()[0].SetColor(kSourceColour);
     fx.Input(0, QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("0.5"));
     fx.Select({CurveRef(fx.source)}, {});
     fx.RightClick(50, 80);
     EXPECT_EQ(fx.Added(),
               (QList<QList<QPointF>>{{{0, 60}, {100, 60}}, {{0, 65}, {100, 65}}, {{0, 70}, {100, 70}}}));
+    fx.ExpectAddedInTheSourcesColour();
     fx.ExpectOneUndoStep();
 }
 

@@ -11,6 +11,7 @@
 #include "draw/dialogs/ControlId.h"
 #include "guikit/CReportCtrl.h"
 #include "kernel/ZqFontMapping.h"
+#include "kernel/ZqPaint.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QCheckBox>
@@ -161,6 +162,38 @@ TEST(TextInputTyping, OkStoresANewTextWithALabelRecordForLabelsOnly)
     EXPECT_EQ(f.host.TextSettings().textDialogFlag, 1);
     // The free-text view refills no information panel.
     EXPECT_TRUE(f.host.panelRefreshes.isEmpty());
+}
+
+// A new text is drawn in the current text colour at once, on a black and on a white canvas,
+// the default colour 0 too (the contrast of the canvas).
+TEST(TextInputTyping, AStoredTextIsDrawnWhereItStands)
+{
+    for (const COLORREF canvas : {COLORREF(0), COLORREF(0xFFFFFF)}) {
+        for (const COLORREF textColour : {COLORREF(0), COLORREF(0x0000FF)}) {
+            TypingFixture f;
+            f.host.background = canvas;
+            f.host.TextSettings().colour = textColour;
+            CTextInputDlg &dialog = f.Open();
+            f.Type(dialog, QStringLiteral("HH"));
+            dialog.OnOK();
+            ASSERT_EQ(f.layer.GetTextApt().GetSize(), 1);
+            CZqText &stored = f.layer.GetTextApt()[0];
+            EXPECT_EQ(stored.GetColor(), textColour);
+            const ZQRECT box = stored.GetExternalRect();
+            const QRect pixels =
+                QRect(f.Device(box.pt1.x, box.pt1.y), f.Device(box.pt2.x, box.pt2.y)).normalized();
+            const QImage shown = f.view->ComposedBuffer().copy(pixels);
+            int drawn = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (ZqPaint::ColourDistance(ZqPaint::FromQColor(shown.pixelColor(x, y)), canvas) >=
+                        ZqPaint::kMinColourDistance)
+                        ++drawn;
+            EXPECT_GT(drawn, shown.width() * shown.height() / 20)
+                << std::hex << textColour << " on " << canvas << ", box " << pixels.width() << "x"
+                << pixels.height();
+        }
+    }
 }
 
 TEST(TextInputTyping, OkOnAnEditedTextChangesItOrRemovesItWhenEmptied)

@@ -3,6 +3,8 @@
 // cases, and the one undo step.
 #include "PenTestSupport.h"
 
+#include "draw/tools/pen/ConstructGeometry.h"
+
 #include "kernel/CZqArcCircle.h"
 #include "kernel/CZqColor.h"
 #include "libs/sqldb/AfxTexts.h"
@@ -271,6 +273,45 @@ TEST(PenConstruct, AngleDivisionRays)
             EXPECT_NEAR(ray.GetPoint(1).y, c.ends[i].y, c.tolerance) << c.name;
         }
         ExpectConstructionFinished(f, c.name);
+    }
+}
+
+TEST(PenConstruct, AngleDivisionStepIsTheAngleBetweenNeighbouringRays)
+{
+    // The preview's label shows the step; the rays it previews lie that step apart, the first
+    // one step from an arm, whichever arm the rule counts from.
+    const struct
+    {
+        const char *name;
+        CPt b;
+        CPt m;
+        int parts;
+        double step;
+    } cases[] = {
+        {"bisector", {0, 100}, {100, 0}, 1, 45.0},
+        {"two rays", {0, 100}, {100, 0}, 2, 30.0},
+        {"across 180 from the second arm", {100, 0}, {0, 100}, 3, 67.5},
+        {"across 180", {50, 86.60}, {-86.60, -50}, 2, 50.0},
+        {"no division", {0, 100}, {100, 0}, 0, 0.0},
+    };
+    const CZqPoint a(0, 0, 0);
+    for (const auto &c : cases) {
+        const CZqPoint b(c.b.x, c.b.y, 0), m(c.m.x, c.m.y, 0);
+        const double step = ConstructGeometry::AngleDivisionStep(a, b, m, c.parts);
+        EXPECT_NEAR(std::fabs(step), c.step, 0.01) << c.name;
+        const QList<double> rays = ConstructGeometry::AngleRayDirections(a, b, m, c.parts, 0.0);
+        ASSERT_EQ(rays.size(), c.parts) << c.name;
+        auto apart = [](double x, double y) {
+            const double d = std::fmod(std::fabs(x - y), 360.0);
+            return std::min(d, 360.0 - d);
+        };
+        for (int i = 1; i < rays.size(); ++i)
+            EXPECT_NEAR(apart(rays[i], rays[i - 1]), c.step, 0.01) << c.name << " ray " << i;
+        if (!rays.isEmpty()) {
+            const double fromArm = std::min(apart(rays.first(), ConstructGeometry::SegmentAngle(a, b)),
+                                            apart(rays.first(), ConstructGeometry::SegmentAngle(a, m)));
+            EXPECT_NEAR(fromArm, c.step, 0.01) << c.name;
+        }
     }
 }
 

@@ -123,7 +123,7 @@ TEST(PenGeometry, TypedLengthFit)
         drawn.SetColor(0x123456);
         const CZqCurve fitted = PenGeometry::FitTypedLength(drawn, c.length);
         ExpectCurve(fitted, c.fitted, c.name);
-        EXPECT_EQ(fitted.GetColor(), 0u) << c.name << ": the drawn pen is not taken";
+        EXPECT_EQ(fitted.GetColor(), 0x123456u) << c.name << ": the pen's colour is kept";
     }
 }
 

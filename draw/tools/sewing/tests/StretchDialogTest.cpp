@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -71,6 +72,18 @@ TEST(StretchDialog, OpensAboveTheCursor)
     EXPECT_EQ(dialog.geometry().topLeft(), QPoint(cursor.x(), cursor.y() - 110));
     EXPECT_EQ(dialog.size(), QSize(285, 100));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("拉伸"));
+}
+
+TEST(StretchDialog, TheAmountsCaptionEndsBeforeItsBox)
+{
+    DialogFixture fx;
+    CStretchDlg dialog(&fx.engine, nullptr);
+    dialog.Create();
+    auto *caption = qobject_cast<QLabel *>(FindControl(&dialog, 1030));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(caption->width(), caption->sizeHint().width());
+    EXPECT_LT(caption->geometry().right(), dialog.amountEdit->geometry().left());
+    EXPECT_LE(dialog.amountEdit->geometry().right(), dialog.width());
 }
 
 // Each button hands the engine its axis and the signed amount of the typed length.

@@ -1,0 +1,21 @@
+// Windows that fit the screen: a window no larger than the screen's work area and moved inside
+// it where it runs out, frame and caption included.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+namespace ScreenFit {
+
+// The frame a window of that geometry takes: what the window manager put around it, or, while
+// it has none yet, a usual caption and border.
+QMargins FrameMargins(const QRect &geometry, const QRect &frameGeometry);
+// The geometry (client area) that keeps a window with that frame inside area: shrunk to it,
+// then moved in from the edges it crosses.
+QRect Inside(const QRect &geometry, const QMargins &frame, const QRect &area);
+// Applies Inside to a window on the work area of its screen.
+void KeepInsideScreen(QWidget &window);
+
+} // namespace ScreenFit

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// Keeps the program's own windows above its main frame under a window manager: a window shown
+// without an owner window that is visible (a modeless tool window made without a parent, which
+// the platform leaves transient for nothing or for the program's hidden group window) becomes
+// transient for the frame, so it stays above the frame and comes back with it.
+class TransientForFrame final : public QObject
+{
+public:
+    // Watches every window the application shows while the frame lives.
+    explicit TransientForFrame(QWidget &frame);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QWidget> m_frame;
+};
