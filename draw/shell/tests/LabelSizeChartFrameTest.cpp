@@ -22,8 +22,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 class LabelSizeChartFrameTest : public DocumentFixture
 {
 protected:
@@ -55,8 +53,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return AfxGetActiveToolView() != nullptr; }, 2000));
     }
 };
-
-} // namespace
 
 TEST_P(LabelSizeChartFrameTest, SpecLabelsPlacedInTheFrameBecomeTheSheetsSizeChartRows)
 {
