@@ -19,12 +19,14 @@ build: configure
 run: build
 	@bash scripts/run-client $(BUILD_DIR)
 
-# No folder includes a header of a folder above it; tests run headless, with the system's
+# No folder includes a header of a folder above it; the docs name only what the tree holds
+# (scripts/check-docs); tests run headless, with the system's
 # python3 and openssl before user-level shims; then the road of one request in real windows
 # (scripts/road-test, under Xvfb) on SQLite and PostgreSQL, and the demo tour of a newcomer's
 # first hour (scripts/demo-tour).
 test: build
 	@python3 scripts/check-layers
+	@bash scripts/check-docs
 	@env QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --timeout 300
 	@env PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg python3 scripts/road-test --build $(BUILD_DIR)
 	@env PATH=/usr/bin:/bin:$$PATH python3 scripts/demo-tour --build $(BUILD_DIR)

@@ -67,15 +67,24 @@ function(qelvo_pch_builder name)
   endforeach()
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/QelvoPch.h)
 endfunction()
+# The test executables' own sources compile with light optimisation: their units (many tests
+# and GoogleTest's macros a unit) took half their compile time in the optimiser, while the
+# libraries they test keep the build's optimisation. The test header's builder takes the same
+# flag, since a precompiled header serves only units compiled alike.
+set(QELVO_TEST_OPTIMIZATION -Og CACHE STRING "Optimisation of the test executables' own sources")
 qelvo_pch_builder(qelvo_pch)
 qelvo_pch_builder(qelvo_pch_tests GTest::gtest)
 target_precompile_headers(qelvo_pch_tests PRIVATE <gtest/gtest.h>)
+target_compile_options(qelvo_pch_tests PRIVATE ${QELVO_TEST_OPTIMIZATION})
 
 # Warnings and the precompiled standard and Qt headers for our own targets; TESTS takes the
 # test executables' header.
 function(qelvo_warnings target)
   cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${QELVO_WERROR}>:-Werror>)
+  if(ARG_TESTS)
+    target_compile_options(${target} PRIVATE ${QELVO_TEST_OPTIMIZATION})
+  endif()
   qelvo_links_qt(${target} links_qt)
   if(NOT links_qt)
     target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/QelvoPch.h)

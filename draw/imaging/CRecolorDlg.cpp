@@ -117,7 +117,8 @@ void CRecolorDlg::OnRecolour()
     m_pProgress->setValue(0);
     m_pProgress->show();
     EnableWorkButtons(false);
-    m_worker = QThread::create([this, reference = m_reference, working = m_workingCopy, target] {
+    const int run = ++m_run;
+    m_worker = QThread::create([this, reference = m_reference, working = m_workingCopy, target, run] {
         const QRgb dominant = FabricRecolour::DominantColour(reference, [this](int percent) {
             QMetaObject::invokeMethod(m_pProgress, "setValue", Qt::QueuedConnection, Q_ARG(int, percent));
             return !m_stop.load();
@@ -126,13 +127,17 @@ void CRecolorDlg::OnRecolour()
             return;
         const QImage result = FabricRecolour::Recolour(working, dominant, target);
         QMetaObject::invokeMethod(
-            this, [this, dominant, result] { OnRecolourDone(dominant, result); }, Qt::QueuedConnection);
+            this, [this, run, dominant, result] { OnRecolourDone(run, dominant, result); },
+            Qt::QueuedConnection);
     });
     m_worker->start();
 }
 
-void CRecolorDlg::OnRecolourDone(QRgb dominant, const QImage &result)
+void CRecolorDlg::OnRecolourDone(int run, QRgb dominant, const QImage &result)
 {
+    // A run that was stopped (the dialog hidden) or superseded shows nothing.
+    if (run != m_run || !m_worker)
+        return;
     StopWork();
     m_dominant = dominant;
     m_pSwatch->SetPicture(Swatch(m_dominant));

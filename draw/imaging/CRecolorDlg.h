@@ -47,7 +47,7 @@ protected:
 private:
     void OnGrey();
     void OnRecolour();
-    void OnRecolourDone(QRgb dominant, const QImage &result);
+    void OnRecolourDone(int run, QRgb dominant, const QImage &result);
     void StopWork();
     void EnableWorkButtons(bool enabled);
 
@@ -65,4 +65,6 @@ private:
     QProgressBar *m_pProgress = nullptr;
     QThread *m_worker = nullptr;
     std::atomic<bool> m_stop = false;
+    // Counts the recolour runs, so a result that arrives after its run was stopped is dropped.
+    int m_run = 0;
 };

@@ -3,8 +3,8 @@
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
+#include "DrawingProgramIcon.h"
 #include "GlobalHelpers.h"
-#include "ProgramIcon.h"
 
 #include "kernel/CZqBase.h"
 #include "platform/ScreenPlaces.h"
@@ -47,7 +47,7 @@ CChildFrame::CChildFrame(CSketchloomDoc &document, QWidget *parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowSystemMenuHint);
     setSystemMenu(nullptr);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(DrawingProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty(CSketchloomDoc::DocumentProperty, QVariant::fromValue<QObject *>(&document));
     qApp->installEventFilter(m_filter);

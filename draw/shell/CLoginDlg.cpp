@@ -2,7 +2,7 @@
 
 #include "CSketchloomApp.h"
 #include "DrawStrings.h"
-#include "ProgramIcon.h"
+#include "DrawingProgramIcon.h"
 #include "SqlLogSettings.h"
 #include "UserPasswordCheck.h"
 
@@ -121,7 +121,7 @@ CLoginDlg::CLoginDlg(CSketchloomApp &app, QWidget *parent)
 bool CLoginDlg::OnInitDialog()
 {
     CBCGPBaseLanguageDlg::OnInitDialog();
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(DrawingProgramIcon());
     m_userCode->setText(m_app.m_strUserCode);
     m_server->setEditText(m_app.m_strDBServer);
     m_accountSet->setEditText(m_app.m_strDBName);

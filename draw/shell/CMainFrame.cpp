@@ -8,12 +8,12 @@
 #include "CSketchloomDoc.h"
 #include "CSketchloomView.h"
 #include "DocumentDialogs.h"
+#include "DrawingProgramIcon.h"
 #include "FrameCommands.h"
 #include "FrameRibbon.h"
 #include "FrameSeams.h"
 #include "HandOverReceiver.h"
 #include "InputBarSetups.h"
-#include "ProgramIcon.h"
 #include "ShellPaneHost.h"
 #include "ShellViewHost.h"
 #include "TransientForFrame.h"
@@ -58,7 +58,7 @@ CMainFrame::CMainFrame(CSketchloomApp &app)
       m_inputBar(new CZhiNengInPutDlg(this))
 {
     setCentralWidget(m_mdiArea);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(DrawingProgramIcon());
     new TransientForFrame(*this);
     m_inputBar->Create();
     m_inputBar->hide();

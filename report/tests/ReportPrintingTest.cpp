@@ -381,7 +381,8 @@ TEST_P(ReportPrintingTest, ThePrintButtonShowsTheReportOrSaysWhyNot)
         EXPECT_EQ(boxes.boxes.first().first,
                   c.error ? MessageBoxPresenter::BoxKind::Error : MessageBoxPresenter::BoxKind::Warning);
         if (c.error) {
-            EXPECT_TRUE(boxes.boxes.first().second.contains(u"line"_s))
+            // The reader's message names the line of the template it stopped at.
+            EXPECT_TRUE(boxes.boxes.first().second.contains(u"第 1 行"_s))
                 << boxTexts().join(u'|').toStdString();
         } else {
             EXPECT_EQ(boxes.boxes.first().second, c.warning);

@@ -43,7 +43,7 @@ struct NeighbourWindows
     std::function<QString(const QString &title, const QString &filter)> chooseProgram = &ChooseWithFileDialog;
     // User picker TSysUserFrm in its mode ('Design', 'Plate', 'Template' or empty for all
     // users) with the caption (empty: its own): the chosen user's cUserName; empty when
-    // cancelled. None yet.
+    // cancelled. Installed by the template-sheet windows.
     std::function<QString(QWidget *parent, const QString &mode, const QString &caption)> pickUser =
         [](QWidget *, const QString &, const QString &) { return QString(); };
     // Material picker TMaterialFrm in picking mode: true on OK with the ticked keys. Installed
@@ -54,9 +54,10 @@ struct NeighbourWindows
     // template-sheet windows.
     std::function<void(const QString &caption, const QString &sheetKey)> openCuttingTables =
         [](const QString &, const QString &) {};
-    // Template-sheet editor TSizeFrm for one sheet, modal, behind the waiting window. None yet.
+    // Template-sheet editor TSizeFrm for one sheet, modal, behind the waiting window. Installed by the data
+    // browser.
     std::function<void(const QString &sheetKey, int openMode)> openSheetEditor = [](const QString &, int) {};
-    // Sync-state list TSyncStateFrm over the statement and its values. None yet.
+    // Sync-state list TSyncStateFrm over the statement and its values. Installed by the data browser.
     std::function<void(const QString &statement, const QVariantList &values)> openSyncStates =
         [](const QString &, const QVariantList &) {};
     // The data browser's switch to the pattern side, for a file it is sent to: 0 when no switch
@@ -78,7 +79,8 @@ struct NeighbourWindows
     // The data browser selects the file (WM_LOCATE_FILE); installed by the data browser.
     std::function<void(const QString &name, const QString &key)> locateFile = [](const QString &,
                                                                                  const QString &) {};
-    // Work items TPublicFrm2 on its page "自取工作 - 板单信息" (false) or "后续工作项" (true). None yet.
+    // Work items TPublicFrm2 on its page "自取工作 - 板单信息" (false) or "后续工作项" (true). Installed by
+    // the client's start.
     std::function<void(bool followUp)> openWorkItems = [](bool) {};
     // Picture viewer TPictrue: the pictures of one owner, the first shown read-only; metafile
     // when they are metafiles. Installed by the client's start (InstallPictureViewer).
@@ -120,43 +122,47 @@ struct NeighbourWindows
     // typed name, with the extension, in fileName. Installed by the sheet windows.
     std::function<bool(const QString &extension, QString &fileName)> nameDesignFile =
         [](const QString &, QString &) { return false; };
-    // TPublicFrm's category-tree page (mode 1) with the caption, rooted at the type name. None
-    // yet.
+    // TPublicFrm's category-tree page (mode 1) with the caption, rooted at the type name. Installed by the
+    // template-sheet windows.
     std::function<void(const QString &caption, const QString &rootTypeName)> editCategoryTree =
         [](const QString &, const QString &) {};
     // TPublicFrm on page 6 "编辑备注": the memo shows text, the pick list the recent values; true
-    // on OK with the memo's text in text. None yet.
+    // on OK with the memo's text in text. Installed by the template-sheet windows.
     std::function<bool(QString &text, const QStringList &recentValues)> editRemark =
         [](QString &, const QStringList &) { return false; };
-    // Basic units TBasicUnitFrm for upkeep, modal. None yet.
+    // Basic units TBasicUnitFrm for upkeep, modal. Installed by the template-sheet windows.
     std::function<void()> keepBasicUnits = [] {};
-    // Customers TCustomersFrm for upkeep with the caption, modal. None yet.
+    // Customers TCustomersFrm for upkeep with the caption, modal. Installed by the template-sheet windows.
     std::function<void(const QString &caption)> keepCustomers = [](const QString &) {};
-    // TPublicFrm on its page "选择颜色尺码": the basic colours and sizes for upkeep. None yet.
+    // TPublicFrm on its page "选择颜色尺码": the basic colours and sizes for upkeep. Installed by the
+    // template-sheet windows.
     std::function<void()> keepColoursAndSizes = [] {};
-    // Size templates TSizeTemplateFrm for upkeep (no ticks, no OK), modal. None yet.
+    // Size templates TSizeTemplateFrm for upkeep (no ticks, no OK), modal. Installed by the template-sheet
+    // windows.
     std::function<void()> keepSizeTemplates = [] {};
     // Template-sheet editor TSizeFrm for changes of one sheet (edit state "dsEdit"), modal.
-    // None yet.
+    // Installed by the template-sheet windows.
     std::function<void(const QString &sheetKey, const QString &editState, const QString &caption)> editSheet =
         [](const QString &, const QString &, const QString &) {};
     // Output-print records TOutputPrintRecordFrm, modal: captioned with its own caption, " - "
-    // and the file name, listing the statement's rows. None yet.
+    // and the file name, listing the statement's rows. Installed by the data browser.
     std::function<void(const QString &fileName, const QString &statement, const QVariantList &values)>
         showOutputPrintRecords = [](const QString &, const QString &, const QVariantList &) {};
-    // Exception records TTemplateExceptionFrm ("异样记录") of a row, mode 0 or 1, modal. None yet.
+    // Exception records TTemplateExceptionFrm ("异样记录") of a row, mode 0 or 1, modal. Installed by the
+    // data browser.
     std::function<void(const QString &rowKey, int mode, const QString &caption, const QString &statement,
                        const QVariantList &values)>
         showExceptionRecords =
             [](const QString &, int, const QString &, const QString &, const QVariantList &) {};
     // Marker-program chooser TOpenMarkFrm ("打开排料程序"): the title and one line per program,
-    // modal. None yet.
+    // modal. Installed by the data browser.
     std::function<void(const QString &title, const QStringList &lines)> chooseMarkerProgram =
         [](const QString &, const QStringList &) {};
-    // Pattern-file download dialog TDownloadPatternFilesFrm with the caption, modal. None yet.
+    // Pattern-file download dialog TDownloadPatternFilesFrm with the caption, modal. Installed by the
+    // client's start.
     std::function<void(const QString &caption)> downloadPatternFiles = [](const QString &) {};
     // Attachments TAccessoryFrm of an owner ("cfPlate" or "cfTemplate"), modal, its list
-    // empty at the start. None yet.
+    // empty at the start. Installed by the client's start.
     std::function<void(const QString &ownerKey, const QString &ownerKind)> showAttachments =
         [](const QString &, const QString &) {};
     // The main window's pending sheet context. None yet (not set).
@@ -168,11 +174,11 @@ struct NeighbourWindows
     // the data browser is built: an empty window of that name that ignores them.
     std::function<QWidget *(QWidget *owner)> createDataBrowser = &CreatePlaceholderBrowser;
     // Rollback dialog TOverrideFilesFrm behind THooliganFrm, for the refused changes of this
-    // user at that address and computer. None yet.
+    // user at that address and computer. Installed by the data browser.
     std::function<void(QWidget *owner, const QString &address, const QString &computer)>
         offerRefusedChangesRollback = [](QWidget *, const QString &, const QString &) {};
     // Local-file delete dialog TDeleteFileFrm over the user's file records of the day
-    // (statement and values), shown when the list has rows. None yet.
+    // (statement and values), shown when the list has rows. Installed by the data browser.
     std::function<void(const QString &statement, const QVariantList &values)> offerLocalFileDeletion =
         [](const QString &, const QVariantList &) {};
     // Capture editor TCaptureFrm, modal; installed by the client's start with the main window.
@@ -188,7 +194,7 @@ struct NeighbourWindows
     // and the open-task count stands in.
     std::function<int()> countFollowUpWorkItems = [] { return -1; };
     // Template-sheet window TSizeFrm in hand-over mode for the sheet, modal, with the caption
-    // suffix. None yet: returns at once.
+    // suffix. Installed by the template-sheet windows.
     std::function<void(QWidget *owner, const QString &sheetKey, const QString &captionSuffix)>
         showHandedOverSheet = [](QWidget *, const QString &, const QString &) {};
     // Style picture of the style number in the picture viewer TPictrue, pinned: the viewer's

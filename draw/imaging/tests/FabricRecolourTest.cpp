@@ -8,6 +8,8 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/COwnerDrawCombo.h"
 
+#include <QDir>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSlider>
@@ -173,6 +175,41 @@ TEST(FabricRecolour, TheRecolourDialogStartsEachRecolourFromTheWorkingCopy)
     shown.dialog.close();
     EXPECT_EQ(region.picture, original);
     EXPECT_EQ(region.writes, 0);
+}
+
+TEST(FabricRecolour, TheRecolourRunsBesideTheWindowAndHidingTheDialogStopsIt)
+{
+    RegionStandIn region;
+    QImage picture(1200, 800, QImage::Format_ARGB32);
+    picture.fill(qRgb(200, 50, 50));
+    region.picture = EncodedPicture(picture);
+    Shown<CRecolorDlg> shown(region);
+    shown.dialog.m_chooseColour = [](COLORREF, QWidget *) { return std::optional<COLORREF>(0xC83232); };
+    auto *recolour = FindControl(&shown.dialog, CRecolorDlg::ButtonRecolour);
+    auto *progress = shown.dialog.findChild<QProgressBar *>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(progress->isVisible());
+    // Until the event loop hands the result over, the run is under way: the bar shows and the
+    // work buttons wait, whatever the worker's pace.
+    shown.click(CRecolorDlg::ButtonRecolour);
+    EXPECT_TRUE(shown.dialog.IsWorking());
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_FALSE(recolour->isEnabled());
+    EXPECT_FALSE(FindControl(&shown.dialog, CRecolorDlg::ButtonGrey)->isEnabled());
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    EXPECT_TRUE(shown.dialog.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-recolour-working.png")));
+    shown.dialog.hide();
+    EXPECT_FALSE(shown.dialog.IsWorking());
+    QTest::qWait(20);
+    EXPECT_EQ(shown.dialog.DominantColour(), 0xFFFFFFFFu);
+    EXPECT_TRUE(recolour->isEnabled());
+    // Shown again, a run goes through.
+    shown.dialog.show();
+    shown.click(CRecolorDlg::ButtonRecolour);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.dialog.IsWorking(); }, 20000));
+    EXPECT_EQ(shown.dialog.DominantColour(), qRgb(200, 50, 50));
+    EXPECT_EQ(shown.dialog.Result().pixel(7, 7), qRgb(50, 50, 200));
+    EXPECT_FALSE(progress->isVisible());
 }
 
 TEST(FabricRecolour, SoftLightAddsTheBlurPositionOnceWhateverTheNotifications)

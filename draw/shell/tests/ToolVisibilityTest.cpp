@@ -12,6 +12,8 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/tests/KeysIntoNextMenu.h"
 #include "draw/materials/CMaterialInfoDlg.h"
+#include "draw/tools/lines/CZqArtPenTool.h"
+#include "draw/tools/sewing/CHalfTrapezoidDlg.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CTextInputDlg.h"
@@ -343,6 +345,64 @@ const VisibilityCase kCases[] = {
              qobject_cast<QPushButton *>(FindControl(&dialog, 1042))->click();
          });
          g.Click(200, 150, Qt::RightButton);
+     }},
+    {"CZqArrowTool", "arrow",
+     [](Gesture &g) {
+         ASSERT_TRUE(g.Open("CZqArrowView"));
+         g.Click(100, 150);
+         g.Click(300, 150);
+         g.Click(300, 150, Qt::RightButton);
+     }},
+    {"CZqJiMingXianTool", "topstitch",
+     [](Gesture &g) {
+         const int seam = g.AddLine({{100, 100}, {400, 100}});
+         g.layer->DaoSaveTempFile();
+         ASSERT_TRUE(g.Open("CZqJiMingXianView"));
+         g.layer->GetDragInfoApt().append(GetInfoBy3Val(seam, ZQ_KIND_CURVE, -1));
+         g.Click(250, 130);
+     }},
+    {"CZqArtPenTool", "art pen stroke",
+     [](Gesture &g) {
+         ASSERT_TRUE(g.Open("CZqArtPenView"));
+         qint64 now = 0;
+         g.view->MemberAs<CZqArtPenTool>(QStringLiteral("E"))->SetClock([now]() mutable {
+             return now += 40;
+         });
+         g.Drag({{100, 150}, {200, 150}, {300, 150}});
+     }},
+    {"CZqZhNTixingTool", "pocket",
+     [](Gesture &g) {
+         g.AddLine({{10, 10}, {30, 10}});
+         g.layer->DaoSaveTempFile();
+         ASSERT_TRUE(g.Open("CZqZhNTixingView"));
+         g.WhenShown<CHalfTrapezoidDlg>([](CHalfTrapezoidDlg &dialog) {
+             qobject_cast<QPushButton *>(FindControl(&dialog, 1))->click();
+         });
+         g.Drag({{260, 100}, {340, 130}});
+     }},
+    {"CZqSingleLabelTool", "single label",
+     [](Gesture &g) {
+         ASSERT_TRUE(g.Open("CZqSingleLabelView"));
+         g.AnswerText(QStringLiteral("HHHH"));
+         g.Click(120, 200);
+         g.Click(160, 150);
+         g.Move(320, 150);
+         g.Click(320, 150);
+         QTest::qWait(200);
+     }},
+    {"CZqMultiLabelTool", "multi label",
+     [](Gesture &g) {
+         ASSERT_TRUE(g.Open("CZqMultiLabelView"));
+         g.AnswerText(QStringLiteral("HHHH"));
+         g.Click(100, 200);
+         g.Click(200, 200);
+         g.Click(300, 120);
+         QTest::qWait(200);
+     }},
+    {"CZqFreeDrawTool", "freehand stroke",
+     [](Gesture &g) {
+         ASSERT_TRUE(g.Open("CZqFreeDrawView"));
+         g.Drag({{100, 150}, {180, 120}, {260, 160}, {340, 130}});
      }},
 };
 

@@ -102,8 +102,10 @@ TEST_F(OutputImageDialog, ABareNameTakesTheChosenFiltersExtension)
         QTimer::singleShot(0, &dialog, [&dialog, &c] {
             if (c.filter >= 0) {
                 auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+                // A user's choice in the list sends both signals of the box.
                 types->setCurrentIndex(c.filter);
                 emit types->activated(c.filter);
+                emit types->textActivated(types->itemText(c.filter));
             }
             dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
                 ->setText(QString::fromLatin1(c.name));

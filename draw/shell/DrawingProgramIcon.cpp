@@ -1,10 +1,10 @@
-#include "ProgramIcon.h"
+#include "DrawingProgramIcon.h"
 
 #include "guikit/ProgramPictures.h"
 
 #include <QPixmap>
 
-QIcon ProgramIcon()
+QIcon DrawingProgramIcon()
 {
     return QIcon(QPixmap::fromImage(ProgramPictures::picture(ProgramPictures::LoginIcon)));
 }
