@@ -555,6 +555,27 @@ int CZqLayer::SaveThumbImageFile(const QString &path, COLORREF bg, const QString
                                bg, ext, width, height);
 }
 
+int CZqLayer::DelMatInfoByMark(const QString &mark)
+{
+    return int(m_matInfo.removeIf(
+        [&](const StruMatInfo &info) { return info.GetText(StruMatInfo::kMark) == mark; }));
+}
+
+int CZqLayer::DelMatInfoByMatName(const QString &mark, const QString &materialName)
+{
+    return int(m_matInfo.removeIf([&](const StruMatInfo &info) {
+        return info.GetText(StruMatInfo::kMark) == mark &&
+               info.GetText(StruMatInfo::kMaterialName) == materialName;
+    }));
+}
+
+int CZqLayer::DelMatInfoFromMatType(const QString &mark, const QString &bigType)
+{
+    return int(m_matInfo.removeIf([&](const StruMatInfo &info) {
+        return info.GetText(StruMatInfo::kMark) == mark && info.GetText(StruMatInfo::kBigType) == bigType;
+    }));
+}
+
 ZqList<StruMatInfo> CZqLayer::GetMatInfoByMark(const QString &mark) const
 {
     ZqList<StruMatInfo> found;

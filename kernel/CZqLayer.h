@@ -113,6 +113,11 @@ public:
     ZqList<StruMatInfo> &GetStMatInfo() { return m_matInfo; }
     // The material records whose mark (slot 0) is mark, in the layer's order.
     ZqList<StruMatInfo> GetMatInfoByMark(const QString &mark) const;
+    // Removes the material records of a mark: all of them, those of one material name
+    // (position 4), or those of one big type (position 2); the number removed.
+    int DelMatInfoByMark(const QString &mark);
+    int DelMatInfoByMatName(const QString &mark, const QString &materialName);
+    int DelMatInfoFromMatType(const QString &mark, const QString &bigType);
     // The material tips in creation order, and whether they are shown (the main frame's
     // toggle); neither is stored in the file.
     ZqList<MaterialTip> &GetMaterialTips() { return m_materialTips; }

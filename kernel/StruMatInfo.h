@@ -12,6 +12,8 @@ struct StruMatInfo
     // Slot numbers of named contents.
     static constexpr int kMark = 0;
     static constexpr int kMID = 1;
+    static constexpr int kBigType = 2;
+    static constexpr int kMaterialName = 4;
     static constexpr int kColorSystem = 37;
     static constexpr int kColType = 47;
     static constexpr int kColorBlock = 48;

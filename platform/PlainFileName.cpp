@@ -9,3 +9,14 @@ bool IsPlainFileName(const QString &name)
             return false;
     return true;
 }
+
+bool FileNameFits(const QString &name)
+{
+    return name.toUtf8().size() <= MaxFileNameBytes;
+}
+
+QString FileNameTooLongText()
+{
+    return QStringLiteral("文件名称过长：连同扩展名最多%1个字节（一个汉字占3个字节），请缩短")
+        .arg(MaxFileNameBytes);
+}

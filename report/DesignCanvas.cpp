@@ -77,12 +77,32 @@ QRectF DesignCanvas::bandRect(const Band &band) const
 {
     if (!m_page)
         return {};
-    double top = pageOrigin().y() + pixelsOfMillimetres(m_page->topMargin);
+    // As the page prints: report title and page header first, the body in its order, the
+    // page footer at the bottom margin.
+    const auto rank = [](BandKind kind) {
+        return kind == BandKind::ReportTitle ? 0 : kind == BandKind::PageHeader ? 1 : 2;
+    };
     const double left = pageOrigin().x() + pixelsOfMillimetres(m_page->leftMargin);
-    for (const auto &own : m_page->bands) {
-        if (own.get() == &band)
-            return QRectF(left, top, m_page->usableWidth(), band.height);
-        top += own->height;
+    if (band.kind == BandKind::PageFooter) {
+        double bottom = pageOrigin().y() + pixelsOfMillimetres(m_page->paperHeight - m_page->bottomMargin);
+        for (auto own = m_page->bands.rbegin(); own != m_page->bands.rend(); ++own) {
+            if ((*own)->kind != BandKind::PageFooter)
+                continue;
+            bottom -= (*own)->height;
+            if (own->get() == &band)
+                return QRectF(left, bottom, m_page->usableWidth(), band.height);
+        }
+        return {};
+    }
+    double top = pageOrigin().y() + pixelsOfMillimetres(m_page->topMargin);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const auto &own : m_page->bands) {
+            if (own->kind == BandKind::PageFooter || rank(own->kind) != pass)
+                continue;
+            if (own.get() == &band)
+                return QRectF(left, top, m_page->usableWidth(), band.height);
+            top += own->height;
+        }
     }
     return {};
 }

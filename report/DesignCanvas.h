@@ -8,11 +8,11 @@ struct Object;
 struct Page;
 } // namespace ReportModel
 
-// One page of a template shown as it prints: the paper with its margins, the bands stacked in
-// their order from the top margin (each with its kind's caption), and their objects where
-// they lie. A press picks an object; dragging moves it, dragging its lower right corner
-// resizes it, each drag one change handed on when the button is released. Positions are the
-// template's pixels at 96 per inch, drawn one to one.
+// One page of a template shown as it prints: the paper with its margins, the bands stacked from
+// the top margin (report title, page header, then the body in its order; the page footer on
+// the bottom margin), each with its kind's caption, and their objects where they lie. A press picks an
+// object; dragging moves it, dragging its lower right corner resizes it, each drag one change handed on when
+// the button is released. Positions are the template's pixels at 96 per inch, drawn one to one.
 class DesignCanvas final : public QWidget
 {
     Q_OBJECT

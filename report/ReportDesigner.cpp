@@ -65,6 +65,7 @@ ReportDesigner::ReportDesigner(QWidget *parent)
     tree->setColumnCount(2);
     tree->setHeaderLabels({QStringLiteral("名称"), QStringLiteral("类别")});
     tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
     auto *editors = new QWidget(this);
     nameEdit = new QLineEdit(editors);
@@ -150,7 +151,7 @@ ReportDesigner::ReportDesigner(QWidget *parent)
     split->addWidget(canvasArea);
     split->addWidget(editors);
     split->setStretchFactor(1, 1);
-    split->setSizes({220, 640, 300});
+    split->setSizes({260, 640, 300});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(commands);
     layout->addWidget(split, 1);

@@ -304,8 +304,10 @@ void TMainFrm::showOptions()
     sizeChartBox->setChecked(m_options.sizeChart);
     workUpGuideBox->setChecked(m_options.workUpGuide);
     materialsBox->setChecked(m_options.materials);
-    const bool showSeries = m_options.pagesVisible && m_options.activePage == 0 &&
-                            (conditionPages->isHidden() || conditionPages->currentIndex() != 0);
+    // The series list fills when its page comes up, or when it stands open without series.
+    const bool showSeries =
+        m_options.pagesVisible && m_options.activePage == 0 &&
+        (conditionPages->isHidden() || conditionPages->currentIndex() != 0 || seriesList->count() == 0);
     conditionPages->setCurrentIndex(std::clamp(m_options.activePage, 0, conditionPages->count() - 1));
     conditionPages->setVisible(m_options.pagesVisible);
     if (showSeries)
@@ -361,6 +363,9 @@ void TMainFrm::Print()
 {
     if (!m_preview)
         return;
+    // A series list never shown (its page was open already) is filled before it counts.
+    if (seriesList->count() == 0)
+        fillSeries();
     ReportPrinter printer(m_data, m_dataSets, *m_preview, Ary_Txt);
     printer.Print(this, cReportMID, cReportType, cPrintCondition, printOptions());
 }

@@ -39,6 +39,10 @@ bool FileRenameCommand::AskNewFileName(const QString &key, const QString &fileNa
         sys.WarningMSNPop(u"文件名称不能为空，也不能含有路径分隔符、\"..\"或控制字符"_s);
         return false;
     }
+    if (!FileNameFits(newName)) {
+        sys.WarningMSNPop(FileNameTooLongText());
+        return false;
+    }
     const QString kind = FilePathExtRows(connection, sys).FileKindOfExt(extension);
     const qelvo::ado::Recordset same =
         SelectOrStop(connection,

@@ -140,7 +140,7 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
     c.btn_State->hide();
     c.cb_ShowOwnData->hide();
     for (QToolButton *button :
-         {c.btn_New, c.btn_Edit, c.btn_Del, c.btn_Issue, c.btn_Audit, c.btn_Print, c.btn_Refresh})
+         {c.btn_New, c.btn_Edit, c.btn_Del, c.btn_Audit, c.btn_Print, c.btn_Refresh})
         button->setEnabled(function != 0);
     c.cxGroupBox6->setFixedHeight(27);
     c.cxComboBox4->clear();
@@ -226,7 +226,8 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
         m_messageCentre->cxTabSheet2Show();
         break;
     }
-    c.btn_Issue->setEnabled(function == 1 || function == 2);
+    // "下发" has no work of its own: it stays disabled.
+    c.btn_Issue->setEnabled(false);
     c.btn_Audit->setEnabled(function == 1 || function == 2);
 }
 

@@ -15,6 +15,7 @@
 #include "TSysMgr.h"
 #include "UploadedFileSave.h"
 #include "UserAccountStore.h"
+#include "platform/PlainFileName.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Parameters.h"
 
@@ -516,6 +517,8 @@ void TNewTaskFrm::cxButton1Click()
     if (m_pattern && styleNo.isEmpty())
         refuse(u"当前文件为打版文件类型,须关联板单信息,其款号不能为空"_s, m_styleNo);
     const QString extension = QString(m_values.extension).remove(u' ');
+    if (!FileNameFits(name + extension))
+        refuse(FileNameTooLongText(), m_name);
     FilePathExtRows types(connection, SysMgr());
     const QString kind = types.FileKindOfExt(extension);
     if (!m_name->isReadOnly()) {

@@ -14,6 +14,7 @@
 #include "TSysMgr.h"
 #include "TickColumnModel.h"
 #include "UserAccountStore.h"
+#include "platform/ado/Connection.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -207,9 +208,21 @@ void BasicSizePage::Size_DeleteClick()
 void BasicSizePage::Size_SaveClick()
 {
     const SheetServices &services = m_frame.services();
-    if (m_panel->box(u"cSize"_s)->text().isEmpty()) {
-        m_panel->box(u"cSize"_s)->setFocus();
+    QLineEdit *size = m_panel->box(u"cSize"_s);
+    if (size->text().isEmpty()) {
+        size->setFocus();
         services.sys.RefuseWith(m_frame.Ary_Txt.value(128));
+    }
+    // Sizes are picked by name: one name (any case) once in the branch.
+    const QVariant others = services.data.ADOConnection1().scalar(
+        u"SELECT COUNT(*) FROM JqBasicSize WHERE UPPER(cSize) = UPPER(?) AND cBranchCode = ? AND MID <> ?"_s,
+        QVariantList{size->text().trimmed(), m_sizes->field(u"cBranchCode"_s).toText(),
+                     m_sizes->field(u"MID"_s).toText()});
+    if (!others.isValid())
+        StopOnDatabaseError(services.data.ADOConnection1().errorText());
+    if (others.toInt() > 0) {
+        size->setFocus();
+        services.sys.RefuseWith(u"尺码“%1”已存在，请重新输入"_s.arg(size->text().trimmed()));
     }
     m_panel->store(*m_sizes);
     if (!m_sizes->post() || !m_sizes->applyUpdates())

@@ -71,8 +71,11 @@ bool ColourSizeModel::setData(const QModelIndex &index, const QVariant &value, i
     const QString text = value.toString().trimmed();
     bool whole = false;
     const int quantity = text.toInt(&whole);
-    m_lines.lines[index.row()].quantities[size - 1] =
-        text.isEmpty() ? QVariant() : QVariant(whole ? quantity : 0);
+    if (!text.isEmpty() && (!whole || quantity < 0)) {
+        emit refused(u"数量须为不小于0的整数，“%1”未被接受"_s.arg(text));
+        return false;
+    }
+    m_lines.lines[index.row()].quantities[size - 1] = text.isEmpty() ? QVariant() : QVariant(quantity);
     emit dataChanged(index, index);
     const QModelIndex total = index.siblingAtColumn(Total);
     emit dataChanged(total, total);

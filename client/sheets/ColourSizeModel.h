@@ -37,6 +37,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+signals:
+    // A typed quantity that is no whole number of at least 0; the cell keeps its value.
+    void refused(const QString &message);
+
 private:
     ColourSizeLines &m_lines;
     bool m_editing = false;

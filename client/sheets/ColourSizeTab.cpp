@@ -96,6 +96,8 @@ ColourSizeTab::ColourSizeTab(TSizeFrm &editor, QWidget *page)
     menuButton(u"tbSizeColor_SetColor"_s, u"设置颜色"_s, m_colourMenu);
 
     m_model = new ColourSizeModel(m_lines, this);
+    connect(m_model, &ColourSizeModel::refused, this,
+            [this](const QString &message) { m_editor.services().sys.WarningMSNPop(message); });
     m_grid = new EditingTableView(page);
     m_grid->setObjectName(u"cxGrid5"_s);
     m_grid->setToolTip(u"颜色尺码"_s);

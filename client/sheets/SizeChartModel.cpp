@@ -1,7 +1,10 @@
 #include "SizeChartModel.h"
 
+#include "InchFraction.h"
+
 #include <QBrush>
 #include <QFont>
+#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -106,7 +109,15 @@ bool SizeChartModel::setData(const QModelIndex &index, const QVariant &value, in
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    lines[index.row()].insert(Columns().at(index.column()), value.toString());
+    const QString field = Columns().at(index.column());
+    static const QRegularExpression measure(u"^([0-9]+|c[AB][0-9]+|cAdd[0-9]+|cGrading)$"_s);
+    if (measure.match(field).hasMatch() && !IsMeasureText(value.toString(), inchMode())) {
+        emit refused(inchMode()
+                         ? u"“%1”不是有效的尺寸，请输入数字或英寸分数（如 20'1/2）"_s.arg(value.toString())
+                         : u"“%1”不是有效的尺寸，请输入数字"_s.arg(value.toString()));
+        return false;
+    }
+    lines[index.row()].insert(field, value.toString());
     emit lineEdited(index.row());
     refreshLine(index.row());
     return true;

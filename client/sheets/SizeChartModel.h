@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 // One grid of the size chart over its lines in memory: the line layout's columns in band
 // order (see SizeChartModel::Columns), the size columns captioned by their sizes, the base
 // size's columns marked. Cells are typed in only while the chart is edited.
@@ -40,7 +42,12 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    // Whether measurements are inch fractions; decimal numbers only when it answers false.
+    std::function<bool()> inchMode = [] { return false; };
+
 signals:
+    // A typed measurement that is none; the cell keeps its value.
+    void refused(const QString &message);
     // A cell of the line was typed in (the line is then posted).
     void lineEdited(int line);
 

@@ -96,6 +96,11 @@ SizeChartTab::SizeChartTab(TSizeFrm &editor, QWidget *sizePage, QWidget *increme
             return std::nullopt;
         return step;
     };
+    for (SizeChartModel *chart : {m_before, m_after}) {
+        chart->inchMode = [this] { return inchMode(); };
+        connect(chart, &SizeChartModel::refused, this,
+                [this](const QString &message) { m_editor.services().sys.WarningMSNPop(message); });
+    }
     qelvo::ado::Connection *main = &editor.services().data.ADOConnection1();
     m_pictures->setObjectName(u"Qry_SizePic"_s);
     m_pictures->setConnection(main);

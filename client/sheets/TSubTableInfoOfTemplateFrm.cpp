@@ -98,6 +98,9 @@ TSubTableInfoOfTemplateFrm::TSubTableInfoOfTemplateFrm(SheetServices services, Q
     choiceRow->addStretch(1);
     // Beside the choice, so that the tool bar's commands fit the narrow window.
     m_inch = new QCheckBox(u"英寸"_s, this);
+    m_chart->inchMode = [this] { return m_inch->isChecked(); };
+    connect(m_chart, &SizeChartModel::refused, this,
+            [this](const QString &message) { m_services.sys.WarningMSNPop(message); });
     m_inch->setObjectName(u"ckIsInch"_s);
     choiceRow->addWidget(m_inch);
 

@@ -1,5 +1,6 @@
 #include "CDaoControlDlg.h"
 
+#include "draw/dialogs/LookColours.h"
 #include "draw/dialogs/controls/CPicTileButton.h"
 #include "draw/dialogs/controls/ControlMessages.h"
 #include "libs/sqldb/AfxTexts.h"
@@ -32,7 +33,21 @@ bool CDaoControlDlg::OnInitDialog()
     m_buttons << graphics;
     m_pSelected = graphics;
     graphics->m_bSelected = true;
+    graphics->m_crTab = m_crBackground;
+    m_bInitialised = true;
     return true;
+}
+
+void CDaoControlDlg::SetThemeColor(int lookCommand)
+{
+    m_crBackground = LookColours::StripColour(lookCommand);
+    for (CPicTileButton *tab : std::as_const(m_buttons)) {
+        tab->m_crTab = m_crBackground;
+        tab->update();
+    }
+    LookColours::SetBackground(*this, m_crBackground);
+    if (m_bInitialised)
+        update();
 }
 
 void CDaoControlDlg::OnControlNotify(int message, qint64 wParam, qint64)

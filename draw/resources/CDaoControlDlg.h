@@ -4,6 +4,7 @@
 #pragma once
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
+#include "kernel/ZqTypes.h"
 
 #include <QList>
 
@@ -30,6 +31,8 @@ public:
     // The selected tab's index; -1 before the strip is initialised.
     int SelectedIndex() const { return int(m_buttons.indexOf(m_pSelected)); }
     CPicTileButton *button(int index) const { return m_buttons.value(index); }
+    // The tabs and the strip take the colour of a look command (33500-33508).
+    void SetThemeColor(int lookCommand);
 
     // The frame's library switch (CMainFrame::ShowLibraryPanes), given the library index.
     std::function<void(int)> m_showLibraryPanes;
@@ -41,4 +44,6 @@ protected:
 private:
     QList<CPicTileButton *> m_buttons;
     CPicTileButton *m_pSelected = nullptr;
+    COLORREF m_crBackground = 0xE8E6E3;
+    bool m_bInitialised = false;
 };

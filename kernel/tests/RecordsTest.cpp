@@ -1,5 +1,6 @@
 #include "CZqColor.h"
 #include "CZqCurve.h"
+#include "CZqLayer.h"
 #include "CZqMeasure.h"
 #include "QoDll.h"
 #include "StruMatInfo.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 TEST(Records, ElementReferences)
 {
@@ -49,6 +51,43 @@ TEST(Records, MaterialRecordDefaultsAndIdentity)
     m.ResetMatTextRecord();
     EXPECT_EQ(m.GetInt(47), 0);
     EXPECT_EQ(m.GetText(1), QString());
+}
+
+TEST(Records, MaterialRecordsAreDeletedByMarkNameAndType)
+{
+    // mark, material name, big type
+    const char *const records[][3] = {{"7", "纽扣", "辅料"},
+                                      {"7", "拉链", "辅料"},
+                                      {"8", "纽扣", "辅料"},
+                                      {"7", "全棉", "面料"},
+                                      {"7", "纽扣", "面料"}};
+    const auto layerOf = [&records] {
+        auto layer = std::make_unique<CZqLayer>();
+        for (const auto &record : records) {
+            StruMatInfo info;
+            info.SetText(StruMatInfo::kMark, QString::fromUtf8(record[0]));
+            info.SetText(StruMatInfo::kMaterialName, QString::fromUtf8(record[1]));
+            info.SetText(StruMatInfo::kBigType, QString::fromUtf8(record[2]));
+            layer->GetStMatInfo().Add(info);
+        }
+        return layer;
+    };
+    const auto left = [](CZqLayer &layer) {
+        QStringList texts;
+        for (const StruMatInfo &info : layer.GetStMatInfo())
+            texts << info.GetText(StruMatInfo::kMark) + info.GetText(StruMatInfo::kMaterialName) +
+                         info.GetText(StruMatInfo::kBigType);
+        return texts.join(u',');
+    };
+    auto layer = layerOf();
+    EXPECT_EQ(layer->DelMatInfoByMatName(QStringLiteral("7"), QStringLiteral("纽扣")), 2);
+    EXPECT_EQ(left(*layer), QStringLiteral("7拉链辅料,8纽扣辅料,7全棉面料"));
+    layer = layerOf();
+    EXPECT_EQ(layer->DelMatInfoFromMatType(QStringLiteral("7"), QStringLiteral("辅料")), 2);
+    EXPECT_EQ(left(*layer), QStringLiteral("8纽扣辅料,7全棉面料,7纽扣面料"));
+    EXPECT_EQ(layer->DelMatInfoByMark(QStringLiteral("7")), 2);
+    EXPECT_EQ(left(*layer), QStringLiteral("8纽扣辅料"));
+    EXPECT_EQ(layer->DelMatInfoByMark(QStringLiteral("9")), 0) << "no record of that mark";
 }
 
 TEST(Records, LineModeReplaceAndClear)

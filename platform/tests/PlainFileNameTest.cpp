@@ -27,3 +27,20 @@ TEST(PlainFileName, NamesOneEntryOfOneFolder)
     for (const auto &c : cases)
         EXPECT_EQ(IsPlainFileName(c.name), c.plain) << c.name.toStdString();
 }
+
+TEST(PlainFileName, FitsWhatAFileSystemTakesForOneName)
+{
+    const struct
+    {
+        QString name;
+        bool fits;
+    } cases[] = {
+        {QString(255, u'a'), true},
+        {QString(256, u'a'), false},
+        {QString(85, QChar(0x8863)), true},  // 255 bytes of three-byte characters
+        {QString(86, QChar(0x8863)), false}, // 258 bytes
+        {QString(), true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FileNameFits(c.name), c.fits) << c.name.size();
+}

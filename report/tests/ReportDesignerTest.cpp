@@ -10,6 +10,7 @@
 #include "StandardReportTemplates.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -79,6 +80,10 @@ TEST(ReportDesignerTest, TheCanvasMovesAndResizesObjectsAndTheSavedTemplatePrint
     designer.load(stored);
     designer.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&designer));
+
+    designer.resize(1366, 768);
+    QCoreApplication::processEvents();
+    designer.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR) + u"/report-designer-canvas.png"_s);
 
     // Saved untouched: the same file, the same print.
     ASSERT_TRUE(designer.saveClick());

@@ -563,6 +563,44 @@ TEST_P(ReportPrintingTest, TheSeriesPageOffersTheStylesSeriesAndPrintsIt)
     EXPECT_FALSE(preview.texts().contains(u"系列：春夏"_s));
 }
 
+TEST_P(ReportPrintingTest, StartedByHandTheSeriesReportPrintsTheStylesOfTheChosenSeries)
+{
+    for (const auto &[style, theme] :
+         {std::pair{u"{ST1}"_s, u"春夏"_s}, {u"{ST2}"_s, u"秋冬"_s}, {u"{ST3}"_s, u"秋冬"_s}}) {
+        run(u"INSERT INTO JqBasicStyle (MID, cCompStyleNo, cStyleName, cTheme) VALUES (?, ?, ?, ?)"_s,
+            {style, style.mid(1, 3), u"衬衫"_s, theme});
+        run(u"INSERT INTO jqerppictur.JqPicture (LID, cFileType) VALUES (?, 'Plate')"_s, {style});
+    }
+    TDataModule1 &windowSets = dataSets();
+    TMainFrm window(*data, windowSets);
+    window.setPreview(&preview);
+    // By hand: no form class and no condition.
+    ASSERT_TRUE(window.LoadReports());
+    window.show();
+    QRadioButton *series = nullptr;
+    for (QRadioButton *button : window.reportButtons())
+        if (button->text().startsWith(u"系列款式表"_s))
+            series = button;
+    ASSERT_NE(series, nullptr);
+    QTest::mouseClick(series, Qt::LeftButton, {}, QPoint(8, series->height() / 2));
+    ASSERT_EQ(window.seriesList->count(), 2);
+    const std::pair<QString, int> choices[] = {{u"秋冬"_s, 2}, {u"春夏"_s, 1}};
+    for (const auto &[theme, styles] : choices) {
+        SCOPED_TRACE(theme.toStdString());
+        window.seriesList->setCurrentText(theme);
+        preview.shown.clear();
+        QTest::mouseClick(window.printButton, Qt::LeftButton);
+        ASSERT_EQ(preview.shown.size(), 1);
+        EXPECT_EQ(rowsOf("frxDBStylePrint"), styles);
+    }
+    // A list that was never filled (its page stood open already) is filled for the print.
+    window.seriesList->clear();
+    preview.shown.clear();
+    QTest::mouseClick(window.printButton, Qt::LeftButton);
+    EXPECT_EQ(window.seriesList->count(), 2);
+    EXPECT_GT(rowsOf("frxDBStylePrint"), 0);
+}
+
 TEST_P(ReportPrintingTest, ThePreviewWindowShowsThePagesAndExportsThem)
 {
     run(u"DELETE FROM JqReport WHERE cReportType <> 'QO_R_T_151'"_s);

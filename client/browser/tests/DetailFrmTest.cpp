@@ -367,6 +367,9 @@ TEST_P(DetailFrmTest, AuditButtonFollowsTheRowAndMenusTheRights)
     EXPECT_EQ(frm.controls().btn_Audit->text(), SysMgr().Text(87));
     files.moveTo(open);
     EXPECT_EQ(frm.controls().btn_Audit->text(), SysMgr().Text(86));
+    // "下发" has no work: it is disabled, so the command search shows it greyed.
+    EXPECT_TRUE(frm.controls().btn_Audit->isEnabled());
+    EXPECT_FALSE(frm.controls().btn_Issue->isEnabled());
 
     const auto item = [](QMenu *menu, const QString &name) { return menu->findChild<QAction *>(name); };
     emit frm.controls().dxBarSubItem1Menu->aboutToShow();

@@ -5,6 +5,7 @@
 #include "TNewTaskFrm.h"
 #include "TSysMgr.h"
 #include "ToastRegistry.h"
+#include "platform/PlainFileName.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -74,6 +75,9 @@ TEST_P(NewFileDialogTest, OkRefusesWhatAPatternFileLacks)
         {u"coat"_s, u" "_s, u"ST"_s, u"当前文件为打版文件类型,须关联板单信息,其板单号不能为空"_s},
         {u"coat"_s, u"S"_s, u""_s, u"当前文件为打版文件类型,须关联板单信息,其款号不能为空"_s},
         {u"taken"_s, u"S"_s, u"ST"_s, probe.Ary_Txt.value(5)},
+        // 256 bytes with the extension: no file system takes it.
+        {QString(252, u'a'), u"S"_s, u"ST"_s, FileNameTooLongText()},
+        {QString(84, u'衣'), u"S"_s, u"ST"_s, FileNameTooLongText()},
     };
     for (const NewFileDialogCase &c : cases) {
         NewFileValues v = values(u".prj"_s, c.name);

@@ -243,6 +243,18 @@ TEST_P(BasicListsTest, SizesAreKeptWithTheirNumber)
     EXPECT_EQ(
         value(u"SELECT iSerialNo FROM JqBasicSize WHERE cSize = 'L' AND cBranchCode = ?"_s, {Branch}).toInt(),
         3);
+    // A name the branch has (any case) is refused; a row keeps its own name.
+    clearBoxes();
+    trigger(page.toolBar(), ListEditBar::Add);
+    page.editPanel()->box(u"cSize"_s)->setText(u"m"_s);
+    trigger(page.toolBar(), ListEditBar::Save);
+    EXPECT_EQ(boxTexts(), QStringList{u"尺码“m”已存在，请重新输入"_s});
+    trigger(page.toolBar(), ListEditBar::Cancel);
+    EXPECT_EQ(count(u"JqBasicSize"_s, u"UPPER(cSize) = 'M'"_s), 1);
+    ASSERT_TRUE(page.Qry_Size().locate({u"MID"_s}, {u"{M}"_s}));
+    trigger(page.toolBar(), ListEditBar::Edit);
+    trigger(page.toolBar(), ListEditBar::Save);
+    EXPECT_EQ(boxTexts(), QStringList{u"尺码“m”已存在，请重新输入"_s});
     ASSERT_TRUE(page.Qry_Size().locate({u"MID"_s}, {u"{S}"_s}));
     answers = {true};
     trigger(page.toolBar(), ListEditBar::Delete);

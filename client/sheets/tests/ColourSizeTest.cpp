@@ -195,6 +195,25 @@ TEST_P(ColourSizeTest, TheSaveRewritesSizesColoursQuantitiesMaterialsAndHeader)
     EXPECT_EQ(value(u"SELECT cStandardSize FROM JqTemplete WHERE MID = '{T}'"_s).toString(), u"m"_s);
 }
 
+TEST_P(ColourSizeTest, QuantitiesAreWholeNumbersOfAtLeastZero)
+{
+    auto window = editor();
+    run(*window, u"tbSizeColor_Edit"_s);
+    ColourSizeModel *model = window->colourSizes().model();
+    const QModelIndex cell = model->index(0, ColourSizeModel::FirstSize);
+    const QVariant before = model->data(cell);
+    for (const QString &typed : {u"-3"_s, u"2.5"_s, u"abc"_s}) {
+        clearBoxes();
+        EXPECT_FALSE(model->setData(cell, typed)) << typed.toStdString();
+        EXPECT_EQ(model->data(cell), before) << typed.toStdString();
+        EXPECT_EQ(boxTexts(), QStringList{u"数量须为不小于0的整数，“%1”未被接受"_s.arg(typed)});
+    }
+    clearBoxes();
+    for (const QString &typed : {u"0"_s, u"7"_s, u""_s})
+        EXPECT_TRUE(model->setData(cell, typed)) << typed.toStdString();
+    EXPECT_TRUE(boxTexts().isEmpty());
+}
+
 TEST_P(ColourSizeTest, AFailedSaveKeepsTheStoredRowsAndTheEdit)
 {
     auto window = editor();

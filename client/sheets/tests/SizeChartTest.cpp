@@ -375,6 +375,35 @@ TEST_P(SizeChartTest, InchSheetsStoreFractions)
     EXPECT_EQ(again->sizeChart().beforeModel()->lines.at(2).value(u"1"_s).toString(), u"19'1/2"_s);
 }
 
+TEST_P(SizeChartTest, MeasuresAreNumbersOrInchFractions)
+{
+    auto window = editor();
+    SizeChartTab &chart = window->sizeChart();
+    run(*window, u"ToolButton24"_s);
+    SizeChartModel *model = chart.beforeModel();
+    const QModelIndex cell = model->index(2, SizeChartModel::ColumnOf(u"2"_s));
+    const QModelIndex remark = model->index(2, SizeChartModel::ColumnOf(u"cDesc"_s));
+    struct Case
+    {
+        bool inch;
+        QString typed;
+        bool taken;
+    };
+    const Case cases[] = {{false, u"4x1.5"_s, false}, {false, u"70.5"_s, true},  {false, u"1/2"_s, false},
+                          {true, u"20'1/2"_s, true},  {true, u"4x1.5"_s, false}, {true, u"1/0"_s, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        chart.ckIsInch()->setChecked(c.inch);
+        boxes.boxes.clear();
+        const QVariant before = model->data(cell);
+        EXPECT_EQ(model->setData(cell, c.typed), c.taken);
+        EXPECT_EQ(model->data(cell), c.taken ? QVariant(c.typed) : before);
+        EXPECT_EQ(boxes.boxes.size(), c.taken ? 0 : 1);
+    }
+    // Texts that are no measurement stay free.
+    EXPECT_TRUE(model->setData(remark, u"4x1.5 折边"_s));
+}
+
 TEST_P(SizeChartTest, TheToleranceCaptionNamesTheStylesUnit)
 {
     struct Case

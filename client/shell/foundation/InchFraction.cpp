@@ -104,3 +104,14 @@ QString DecimalTextToFraction(const QString &text, bool inchMode)
         return FloatToFractionText(text.toDouble());
     return text;
 }
+
+bool IsMeasureText(const QString &input, bool inchMode)
+{
+    const QString text = input.trimmed();
+    static const QRegularExpression decimal(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?$"));
+    static const QRegularExpression fraction(QStringLiteral("^-?([0-9]+['\"])?[0-9]+/([0-9]+)$"));
+    if (text.isEmpty() || decimal.match(text).hasMatch())
+        return true;
+    const QRegularExpressionMatch match = fraction.match(text);
+    return inchMode && match.hasMatch() && match.captured(2).toInt() != 0;
+}

@@ -102,6 +102,24 @@ TEST(InchFraction, RoundTripWithinAThousandth)
     }
 }
 
+TEST(InchFraction, MeasureTexts)
+{
+    struct TextHelpersCase
+    {
+        QString text;
+        bool inch, measure;
+    };
+    const TextHelpersCase cases[] = {
+        {u""_s, false, true},       {u"70.5"_s, false, true},   {u"-2"_s, false, true},
+        {u"4x1.5"_s, false, false}, {u"1/2"_s, false, false},   {u"1/2"_s, true, true},
+        {u"20'1/2"_s, true, true},  {u"20\"1/2"_s, true, true}, {u"-1'1/4"_s, true, true},
+        {u"1/0"_s, true, false},    {u"4x1.5"_s, true, false},  {u"12.5"_s, true, true},
+        {u"1.2.3"_s, false, false}, {u"abc"_s, true, false},    {u"7."_s, false, false},
+    };
+    for (const TextHelpersCase &c : cases)
+        EXPECT_EQ(IsMeasureText(c.text, c.inch), c.measure) << c.text.toStdString() << " inch " << c.inch;
+}
+
 TEST(InchFraction, DecimalTextToFraction)
 {
     struct TextHelpersCase

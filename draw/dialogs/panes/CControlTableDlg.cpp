@@ -1,6 +1,7 @@
 #include "CControlTableDlg.h"
 
 #include "PaneHost.h"
+#include "draw/dialogs/LookColours.h"
 
 #include "draw/dialogs/controls/CPicTileButton.h"
 #include "draw/dialogs/controls/ControlMessages.h"
@@ -31,30 +32,6 @@ constexpr int TabStep = 65;
 CControlTableDlg::CControlTableDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent)
 {
     resize(TabWidth, FirstTabTop + TabCount * TabStep);
-}
-
-COLORREF CControlTableDlg::LookColour(int lookCommand)
-{
-    switch (lookCommand) {
-    case 33500:
-        return 0xFFDBBF;
-    case 33501:
-        return 0x535353;
-    case 33502:
-        return 0xDDD4D0;
-    case 33503:
-        return 0xD9CAC4;
-    case 33505:
-        return 0xEEF2F1;
-    case 33506:
-        return 0xE6CEBB;
-    case 33507:
-        return 0xE8E6E3;
-    case 33508:
-        return 0x717171;
-    default:
-        return 0xE8E6E3;
-    }
 }
 
 bool CControlTableDlg::OnInitDialog()
@@ -98,7 +75,7 @@ void CControlTableDlg::OnControlNotify(int message, qint64 wParam, qint64)
 
 void CControlTableDlg::SetLookColour(int lookCommand)
 {
-    const COLORREF colour = LookColour(lookCommand);
+    const COLORREF colour = LookColours::StripColour(lookCommand);
     if (m_pTabs[0])
         for (CPicTileButton *tab : m_pTabs) {
             tab->m_crTab = colour;
@@ -112,9 +89,5 @@ void CControlTableDlg::SetLookColour(int lookCommand)
 
 void CControlTableDlg::ApplyBackground()
 {
-    QPalette shade = palette();
-    shade.setColor(QPalette::Window, QColor(int(*m_crBackground & 0xFF), int(*m_crBackground >> 8 & 0xFF),
-                                            int(*m_crBackground >> 16 & 0xFF)));
-    setPalette(shade);
-    setAutoFillBackground(true);
+    LookColours::SetBackground(*this, *m_crBackground);
 }

@@ -23,10 +23,9 @@ public:
 
     explicit CControlTableDlg(QWidget *parent = nullptr);
 
-    // Recolours the tabs and the pane in the colour of a look command (33500-33508).
+    // Recolours the tabs and the pane in the colour of a look command (33500-33508,
+    // LookColours::StripColour).
     void SetLookColour(int lookCommand);
-    // The colour of a look command; 0xE8E6E3 (the tabs' own) for a number outside the table.
-    static COLORREF LookColour(int lookCommand);
 
     CPicTileButton *tab(int index) const { return m_pTabs[index]; }
     CPicTileButton *currentTab() const { return m_pCurTab; }

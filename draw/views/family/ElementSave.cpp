@@ -107,6 +107,7 @@ bool SaveSelectionAsElement(CZqLayer &layer, QPoint device, const QString &categ
             ShowWriteError(path);
         } else {
             CAddDecorProcessDlg dialog(owner);
+            dialog.SetPicturePath(path);
             CQoViewHost &host = CQoViewHost::Current();
             if (dialog.DoModal() == CAddDecorProcessDlg::ResultOk && host.DataSet()) {
                 host.DataSet()->DaoSaveBasicToElement(AfxGuidToString(), category, path,

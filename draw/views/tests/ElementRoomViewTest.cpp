@@ -8,6 +8,8 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuResources.h"
+#include "draw/dialogs/WidgetText.h"
+#include "draw/dialogs/controls/CCaptionButton.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/resources/CAddDecorProcessDlg.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
@@ -224,6 +226,11 @@ TEST(AddDecorProcessDialog, OkNeedsADescription)
     dialog.Create();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("增加图饰工艺"));
     ASSERT_NE(FindControl(&dialog, 1117), nullptr);
+    ASSERT_NE(FindControl(&dialog, CAddDecorProcessDlg::PictureId), nullptr);
+    EXPECT_TRUE(dialog.PictureButton()->m_strPicturePath.endsWith(
+        QStringLiteral("stylewiseElementFile/element.emf")));
+    EXPECT_EQ(WidgetText(FindControl(&dialog, CAddDecorProcessDlg::DescriptionLabelId)),
+              QStringLiteral("图饰工艺描述:"));
     dialog.OnOK();
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().first().text, QStringLiteral("请输入描述!"));
