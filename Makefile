@@ -26,7 +26,7 @@ run: build
 # first hour (scripts/demo-tour).
 test: build
 	@python3 scripts/check-layers
-	@bash scripts/check-docs
+	@python3 scripts/check-docs
 	@env QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --timeout 300
 	@env PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg python3 scripts/road-test --build $(BUILD_DIR)
 	@env PATH=/usr/bin:/bin:$$PATH python3 scripts/demo-tour --build $(BUILD_DIR)

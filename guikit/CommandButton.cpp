@@ -1,9 +1,9 @@
 #include "CommandButton.h"
 
+#include <QAbstractButton>
 #include <QAction>
-#include <QToolButton>
 
-void BindCommandButton(QToolButton *button, QAction *action)
+void BindCommandButton(QAbstractButton *button, QAction *action)
 {
     const auto follow = [button, action] {
         button->setEnabled(action->isEnabled());
@@ -11,6 +11,6 @@ void BindCommandButton(QToolButton *button, QAction *action)
         button->setChecked(action->isChecked());
     };
     follow();
-    QObject::connect(button, &QToolButton::clicked, action, [action] { action->trigger(); });
+    QObject::connect(button, &QAbstractButton::clicked, action, [action] { action->trigger(); });
     QObject::connect(action, &QAction::changed, button, follow);
 }

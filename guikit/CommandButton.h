@@ -1,8 +1,8 @@
-// A tool button that runs a command's action while keeping its own text, picture and tip:
-// a click triggers the action, and the button follows the action's enabled and checked state.
+// A button (a tool button or a check box) that runs a command's action while keeping its own text, picture
+// and tip: a click triggers the action, and the button follows the action's enabled and checked state.
 #pragma once
 
 class QAction;
-class QToolButton;
+class QAbstractButton;
 
-void BindCommandButton(QToolButton *button, QAction *action);
+void BindCommandButton(QAbstractButton *button, QAction *action);

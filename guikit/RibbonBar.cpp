@@ -4,6 +4,7 @@
 #include "PictureStrips.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,16 +13,23 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QShortcut>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
-#include <QStringListModel>
+#include <QStandardItemModel>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+QString PlainCommandText(const QString &text)
+{
+    static const QRegularExpression mnemonicSuffix(QStringLiteral("\\(&.\\)"));
+    return QString(text).remove(mnemonicSuffix).remove(QLatin1Char('&')).trimmed();
+}
 
 KeyTipText SplitKeyTip(const QString &caption)
 {
@@ -31,10 +39,58 @@ KeyTipText SplitKeyTip(const QString &caption)
     return {caption.left(at), caption.mid(at + 1)};
 }
 
+RibbonButton MakeRibbonButton(int command, const QString &caption, int smallImage, int largeImage, bool large,
+                              const QString &tip, RibbonButtonKind kind)
+{
+    RibbonButton made;
+    made.command = command;
+    made.caption = caption;
+    made.smallImage = smallImage;
+    made.largeImage = largeImage;
+    made.large = large;
+    made.tip = tip;
+    made.kind = kind;
+    return made;
+}
+
+void FillCommandMenu(QMenu &menu, const std::vector<RibbonButton> &items,
+                     const std::function<QAction *(int command)> &actions)
+{
+    for (const RibbonButton &item : items) {
+        if (!item.items.empty()) {
+            QMenu *sub = menu.addMenu(SplitKeyTip(item.caption).text);
+            FillCommandMenu(*sub, item.items, actions);
+            continue;
+        }
+        if (item.command == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction *target = actions(item.command);
+        QAction *entry = menu.addAction(SplitKeyTip(item.caption).text);
+        entry->setProperty("commandId", item.command);
+        entry->setToolTip(item.tip);
+        if (!target) {
+            entry->setEnabled(false);
+            continue;
+        }
+        // The entry keeps its own caption and follows the command's state.
+        const auto follow = [entry, target] {
+            entry->setEnabled(target->isEnabled());
+            entry->setCheckable(target->isCheckable());
+            entry->setChecked(target->isChecked());
+        };
+        follow();
+        QObject::connect(entry, &QAction::triggered, target, [target] { target->trigger(); });
+        QObject::connect(target, &QAction::changed, entry, follow);
+    }
+}
+
 RibbonBar::RibbonBar(ActionLookup actions, QWidget *parent)
     : QWidget(parent), m_actions(std::move(actions)), m_appButton(new QToolButton(this)),
-      m_quickAccessRow(new QHBoxLayout), m_tabs(new QTabBar(this)), m_tabRowButtons(new QHBoxLayout),
-      m_pages(new QStackedWidget(this)), m_mainMenu(new QMenu(this)), m_search(new QLineEdit(this)),
+      m_quickAccessRow(new QHBoxLayout), m_quickAccessMenu(new QToolButton(this)), m_tabs(new QTabBar(this)),
+      m_tabRowButtons(new QHBoxLayout), m_pages(new QStackedWidget(this)), m_mainMenu(new QMenu(this)),
+      m_search(new QLineEdit(this)), m_searchTexts(new QStandardItemModel(this)),
       m_backstageView(new QWidget(this))
 {
     setObjectName(QStringLiteral("RibbonBar"));
@@ -43,6 +99,7 @@ RibbonBar::RibbonBar(ActionLookup actions, QWidget *parent)
     top->setContentsMargins(2, 0, 2, 0);
     top->setSpacing(2);
     top->addLayout(m_quickAccessRow);
+    top->addWidget(m_quickAccessMenu);
     top->addStretch(1);
     auto *tabRow = new QHBoxLayout;
     tabRow->setContentsMargins(0, 0, 2, 0);
@@ -66,7 +123,25 @@ RibbonBar::RibbonBar(ActionLookup actions, QWidget *parent)
         m_pages->setCurrentIndex(index);
     });
     connect(m_search, &QLineEdit::returnPressed, this, &RibbonBar::runSearch);
+    auto *completer = new QCompleter(m_searchTexts, m_search);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCompletionRole(Qt::DisplayRole);
+    m_search->setCompleter(completer);
+    connect(completer, qOverload<const QModelIndex &>(&QCompleter::activated), this,
+            [this](const QModelIndex &chosen) { runChosen(chosen.data(Qt::UserRole).toInt()); });
     m_search->hide();
+    // The quick-access bar's menu: the way to the customisation sheet.
+    auto *quickMenu = new QMenu(m_quickAccessMenu);
+    quickMenu->setObjectName(QStringLiteral("QuickAccessMenu"));
+    connect(quickMenu->addAction(QStringLiteral("其他命令...")), &QAction::triggered, this,
+            &RibbonBar::customiseRequested);
+    m_quickAccessMenu->setObjectName(QStringLiteral("QuickAccessMenuButton"));
+    m_quickAccessMenu->setToolTip(QStringLiteral("自定义快速访问工具栏"));
+    m_quickAccessMenu->setAutoRaise(true);
+    m_quickAccessMenu->setArrowType(Qt::DownArrow);
+    m_quickAccessMenu->setPopupMode(QToolButton::InstantPopup);
+    m_quickAccessMenu->setMenu(quickMenu);
     m_backstageView->hide();
     m_backstageView->setAutoFillBackground(true);
     new QHBoxLayout(m_backstageView);
@@ -123,9 +198,12 @@ void RibbonBar::setBackstageCategory(const QString &caption, int imageStrip)
             pages->setCurrentIndex(page);
             return;
         }
+        // A disabled command's entry looks disabled and a click on it does nothing.
+        QAction *target = m_actions(command);
+        if (!target || !target->isEnabled())
+            return;
         m_backstageView->hide();
-        if (QAction *target = m_actions(command))
-            target->trigger();
+        target->trigger();
     });
 }
 
@@ -137,11 +215,19 @@ void RibbonBar::addBackstageButton(const RibbonButton &button)
     auto *item =
         new QListWidgetItem(PictureStrips::image(m_backstageImages, button.smallImage), button.caption, list);
     item->setData(Qt::UserRole, button.command);
+    QAction *target = m_actions(button.command);
+    const auto follow = [item, target] {
+        const bool enabled = target && target->isEnabled();
+        item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+    };
+    follow();
+    if (target)
+        connect(target, &QAction::changed, list, follow);
 }
 
 void RibbonBar::addBackstagePage(const QString &caption, QWidget *page)
 {
-    m_backstageButtons.push_back({0, caption, -1, -1, false, caption});
+    m_backstageButtons.push_back(MakeRibbonButton(0, caption, -1, -1, false, caption));
     auto *list = m_backstageView->findChild<QListWidget *>(QStringLiteral("BackstageList"));
     auto *pages = m_backstageView->findChild<QStackedWidget *>(QStringLiteral("BackstagePages"));
     // No picture: a blank one keeps the caption in line with the others.
@@ -183,21 +269,73 @@ void RibbonBar::setSearchBox(const QString &prompt, const QString &keys, int wid
     m_search->setFixedWidth(width);
     m_search->show();
     m_tabRowButtons->insertWidget(0, m_search);
-    QStringList texts;
-    for (const RibbonButton &known : m_known)
-        texts << (known.tip.isEmpty() ? SplitKeyTip(known.caption).text : known.tip);
-    texts.removeDuplicates();
-    auto *completer = new QCompleter(texts, m_search);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setFilterMode(Qt::MatchContains);
-    m_search->setCompleter(completer);
+    refreshSearchTexts();
 }
 
-QToolButton *RibbonBar::makeButton(const RibbonButton &spec, int smallStrip, int largeStrip, QSize largeSize)
+void RibbonBar::refreshSearchTexts()
 {
-    auto *made = new QToolButton;
-    QAction *target = m_actions(spec.command);
+    // Each text once: a text that several commands share runs the first of them.
+    m_searchTexts->clear();
+    QSet<QString> listed;
+    for (const auto *commands : {&m_known, &m_searchOnly}) {
+        for (const RibbonButton &known : *commands) {
+            const QString caption = SplitKeyTip(known.caption).text;
+            for (const QString &text : {caption, known.tip}) {
+                const QString shown = PlainCommandText(text);
+                if (shown.isEmpty() || listed.contains(shown))
+                    continue;
+                listed.insert(shown);
+                auto *item = new QStandardItem(shown);
+                item->setData(known.command, Qt::UserRole);
+                m_searchTexts->appendRow(item);
+            }
+        }
+    }
+}
+
+void RibbonBar::addSearchCommands(const std::vector<RibbonButton> &commands)
+{
+    for (const RibbonButton &spec : commands) {
+        if (spec.command == 0)
+            continue;
+        const auto same = [&](const RibbonButton &known) {
+            return known.command == spec.command && known.caption == spec.caption;
+        };
+        if (std::none_of(m_searchOnly.begin(), m_searchOnly.end(), same))
+            m_searchOnly.push_back(spec);
+    }
+    refreshSearchTexts();
+}
+
+QAbstractButton *RibbonBar::makeButton(const RibbonButton &spec, int smallStrip, int largeStrip,
+                                       QSize largeSize)
+{
     const KeyTipText caption = SplitKeyTip(spec.caption);
+    if (spec.kind == RibbonButtonKind::CheckBox) {
+        auto *box = new QCheckBox(caption.text);
+        box->setProperty("commandId", spec.command);
+        box->setProperty("keyTip", caption.keys);
+        box->setToolTip(spec.tip);
+        if (QAction *target = m_actions(spec.command)) {
+            if (target->text().isEmpty())
+                target->setText(caption.text);
+            BindCommandButton(box, target);
+        } else {
+            box->setEnabled(false);
+        }
+        return box;
+    }
+    auto *made = new QToolButton;
+    QAction *target = spec.kind == RibbonButtonKind::Menu ? nullptr : m_actions(spec.command);
+    if (spec.kind == RibbonButtonKind::Menu) {
+        auto *items = new QMenu(made);
+        items->setTitle(caption.text);
+        FillCommandMenu(*items, spec.items, m_actions);
+        made->setMenu(items);
+        made->setPopupMode(QToolButton::InstantPopup);
+        connect(items, &QMenu::aboutToShow, this,
+                [this] { emit aboutToShowCategory(m_tabs->currentIndex()); });
+    }
     if (target) {
         if (target->text().isEmpty())
             target->setText(caption.text.isEmpty() ? spec.tip : caption.text);
@@ -229,6 +367,10 @@ QToolButton *RibbonBar::makeButton(const RibbonButton &spec, int smallStrip, int
 
 void RibbonBar::remember(const RibbonButton &spec)
 {
+    for (const RibbonButton &item : spec.items)
+        remember(item);
+    if (spec.kind == RibbonButtonKind::Menu)
+        return;
     const bool seen = std::any_of(m_known.begin(), m_known.end(),
                                   [&](const RibbonButton &known) { return known.command == spec.command; });
     if (!seen && spec.command != 0)
@@ -252,7 +394,7 @@ void RibbonBar::addCategory(RibbonCategory category)
         int smallRow = 0;
         for (const RibbonButton &spec : panel.buttons) {
             remember(spec);
-            QToolButton *made = makeButton(spec, category.smallImages, category.largeImages, largeSize);
+            QAbstractButton *made = makeButton(spec, category.smallImages, category.largeImages, largeSize);
             made->setParent(box);
             if (spec.large) {
                 if (smallRow > 0)
@@ -278,18 +420,10 @@ void RibbonBar::addCategory(RibbonCategory category)
         row->addWidget(rule);
     }
     row->addStretch(1);
-    // A page wider than the screen scrolls sideways instead of widening the window past it.
-    auto *scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroller->viewport()->setAutoFillBackground(false);
-    scroller->setWidget(page);
-    scroller->setMinimumHeight(page->sizeHint().height() + scroller->horizontalScrollBar()->sizeHint().height());
-    m_pages->addWidget(scroller);
+    m_pages->addWidget(page);
     m_tabs->addTab(SplitKeyTip(category.caption).text);
     m_categories.push_back(std::move(category));
+    refreshSearchTexts();
 }
 
 QToolButton *RibbonBar::button(int command) const
@@ -298,6 +432,28 @@ QToolButton *RibbonBar::button(int command) const
         if (candidate->property("commandId").toInt() == command)
             return candidate;
     return nullptr;
+}
+
+QCheckBox *RibbonBar::checkBox(int command) const
+{
+    for (QCheckBox *candidate : m_pages->findChildren<QCheckBox *>())
+        if (candidate->property("commandId").toInt() == command)
+            return candidate;
+    return nullptr;
+}
+
+QAction *RibbonBar::menuEntry(int command) const
+{
+    for (QMenu *menu : m_pages->findChildren<QMenu *>())
+        for (QAction *entry : menu->actions())
+            if (entry->property("commandId").toInt() == command)
+                return entry;
+    return nullptr;
+}
+
+bool RibbonBar::showsOnPage(int command) const
+{
+    return button(command) || checkBox(command) || menuEntry(command);
 }
 
 void RibbonBar::setCommandImage(int command, int strip, int index)
@@ -321,7 +477,11 @@ void RibbonBar::setQuickAccessCommands(std::vector<int> commands)
             BindCommandButton(made, target);
         made->setIcon(m_images.value(command));
         made->setToolTip(target && !target->toolTip().isEmpty() ? target->toolTip() : commandText(command));
-        made->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        // A command without a picture (one the user added) shows its text.
+        const bool pictured = !m_images.value(command).isNull();
+        if (!pictured)
+            made->setText(PlainCommandText(commandText(command)));
+        made->setToolButtonStyle(pictured ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
         made->setProperty("commandId", command);
         m_quickAccessRow->addWidget(made);
     }
@@ -346,22 +506,26 @@ std::vector<int> RibbonBar::searchCommands(const QString &text) const
     std::vector<int> found;
     if (text.isEmpty())
         return found;
-    for (const RibbonButton &known : m_known) {
-        const bool hit = SplitKeyTip(known.caption).text.contains(text, Qt::CaseInsensitive) ||
-                         known.tip.contains(text, Qt::CaseInsensitive);
-        if (hit)
-            found.push_back(known.command);
+    for (const auto *commands : {&m_known, &m_searchOnly}) {
+        for (const RibbonButton &known : *commands) {
+            const bool hit =
+                PlainCommandText(SplitKeyTip(known.caption).text).contains(text, Qt::CaseInsensitive) ||
+                PlainCommandText(known.tip).contains(text, Qt::CaseInsensitive);
+            if (hit && std::find(found.begin(), found.end(), known.command) == found.end())
+                found.push_back(known.command);
+        }
     }
     return found;
 }
 
 QString RibbonBar::commandText(int command) const
 {
-    for (const RibbonButton &known : m_known)
-        if (known.command == command) {
-            const QString caption = SplitKeyTip(known.caption).text;
-            return caption.isEmpty() ? known.tip : caption;
-        }
+    for (const auto *commands : {&m_known, &m_searchOnly})
+        for (const RibbonButton &known : *commands)
+            if (known.command == command) {
+                const QString caption = SplitKeyTip(known.caption).text;
+                return caption.isEmpty() ? known.tip : caption;
+            }
     return {};
 }
 
@@ -377,19 +541,35 @@ RibbonCustomiseGroups RibbonBar::customiseGroups(const std::vector<int> &popular
 {
     RibbonCustomiseGroups groups{popular, {}, allCommands()};
     for (const int command : groups.all)
-        if (!button(command))
+        if (!showsOnPage(command))
             groups.notInRibbon.push_back(command);
     return groups;
 }
 
 void RibbonBar::runSearch()
 {
-    const std::vector<int> found = searchCommands(m_search->text());
-    if (found.empty())
+    if (m_choicePending)
         return;
-    if (QAction *target = m_actions(found.front()))
-        target->trigger();
-    m_search->clear();
+    // A text the list shows runs its own command; any other the first command found.
+    const QString text = m_search->text().trimmed();
+    const QList<QStandardItem *> exact = m_searchTexts->findItems(text, Qt::MatchFixedString);
+    const std::vector<int> found = searchCommands(text);
+    if (exact.isEmpty() && found.empty())
+        return;
+    runChosen(exact.isEmpty() ? found.front() : exact.front()->data(Qt::UserRole).toInt());
+}
+
+void RibbonBar::runChosen(int command)
+{
+    // The completer still writes the chosen text into the box after it announced the choice:
+    // the command runs once the box is done, and an Enter of the same choice runs nothing more.
+    m_choicePending = true;
+    QTimer::singleShot(0, this, [this, command] {
+        m_choicePending = false;
+        m_search->clear();
+        if (QAction *target = m_actions(command))
+            target->trigger();
+    });
 }
 
 void RibbonBar::openApplicationMenu()
@@ -398,6 +578,8 @@ void RibbonBar::openApplicationMenu()
         m_mainMenu->popup(m_appButton->mapToGlobal(QPoint(0, m_appButton->height())));
         return;
     }
+    // The entries show their commands' states as they are now.
+    emit aboutToShowCategory(m_tabs->currentIndex());
     QWidget *host = window();
     m_backstageView->setParent(host);
     m_backstageView->setGeometry(host->rect());

@@ -12,13 +12,27 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QAction;
+class QCheckBox;
 class QLineEdit;
+class QStandardItemModel;
 class QMenu;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
 class QHBoxLayout;
+
+enum class RibbonButtonKind
+{
+    // A button that runs its command.
+    Command,
+    // A check box that runs its command and shows the command's check mark.
+    CheckBox,
+    // A button that opens a menu of its items; an item with items of its own is a submenu, an
+    // item without command and items a separator.
+    Menu,
+};
 
 struct RibbonButton
 {
@@ -29,7 +43,12 @@ struct RibbonButton
     int largeImage = -1;
     bool large = false;
     QString tip;
+    RibbonButtonKind kind = RibbonButtonKind::Command;
+    std::vector<RibbonButton> items;
 };
+
+RibbonButton MakeRibbonButton(int command, const QString &caption, int smallImage, int largeImage, bool large,
+                              const QString &tip, RibbonButtonKind kind = RibbonButtonKind::Command);
 
 struct RibbonPanel
 {
@@ -45,6 +64,16 @@ struct RibbonCategory
     int largeImages = 0;
     std::vector<RibbonPanel> panels;
 };
+
+// Adds the items to the menu: each entry keeps its own caption over the command's action and
+// follows its enabled and checked state; an item with items is a submenu, one without command
+// a separator.
+void FillCommandMenu(QMenu &menu, const std::vector<RibbonButton> &items,
+                     const std::function<QAction *(int command)> &actions);
+
+// A menu or button text as a search list shows it: without its mnemonic ("打开(&O)..." gives
+// "打开...", "&Save" gives "Save").
+QString PlainCommandText(const QString &text);
 
 // A caption with its key tip split at the first line break.
 struct KeyTipText
@@ -103,15 +132,25 @@ public:
     QTabBar *tabBar() const { return m_tabs; }
     // The button of a command on the category pages; none when it has none.
     QToolButton *button(int command) const;
+    // The check box of a command on the category pages; none when it has none.
+    QCheckBox *checkBox(int command) const;
+    // The entry of a command in a menu button of the category pages; none when it has none.
+    QAction *menuEntry(int command) const;
+    // True when a page shows the command (a button, a check box or a menu entry).
+    bool showsOnPage(int command) const;
 
     // The picture of a command that no panel shows (for the quick-access bar).
     void setCommandImage(int command, int strip, int index);
     // The quick-access bar: each command with the picture it has on the bar.
     void setQuickAccessCommands(std::vector<int> commands);
     const std::vector<int> &quickAccessCommands() const { return m_quickAccess; }
+    // The quick-access bar's menu button; its menu asks for the customisation sheet.
+    QToolButton *quickAccessMenuButton() const { return m_quickAccessMenu; }
     void addTabRowButton(int command, const QString &text, int icon);
     const std::vector<int> &tabRowCommands() const { return m_tabRow; }
 
+    // Commands that the bar does not show but its search box finds by caption or tip.
+    void addSearchCommands(const std::vector<RibbonButton> &commands);
     // Commands whose caption or tip holds the text (case-insensitive), each once.
     std::vector<int> searchCommands(const QString &text) const;
     // The command's text as the bar shows it: its caption, else its tip; empty when unknown.
@@ -127,20 +166,27 @@ public:
 signals:
     // A category page is about to show: the frame's update pass runs first.
     void aboutToShowCategory(int index);
+    // The quick-access bar's menu asks for the customisation sheet.
+    void customiseRequested();
 
 private:
-    QToolButton *makeButton(const RibbonButton &spec, int smallStrip, int largeStrip, QSize largeSize);
+    QAbstractButton *makeButton(const RibbonButton &spec, int smallStrip, int largeStrip, QSize largeSize);
     void remember(const RibbonButton &spec);
+    void refreshSearchTexts();
     void runSearch();
+    void runChosen(int command);
 
     ActionLookup m_actions;
     QToolButton *m_appButton;
     QHBoxLayout *m_quickAccessRow;
+    QToolButton *m_quickAccessMenu;
     QTabBar *m_tabs;
     QHBoxLayout *m_tabRowButtons;
     QStackedWidget *m_pages;
     QMenu *m_mainMenu;
     QLineEdit *m_search;
+    QStandardItemModel *m_searchTexts;
+    bool m_choicePending = false;
     QWidget *m_backstageView;
     QString m_scenicText;
     bool m_scenic = false;
@@ -156,5 +202,6 @@ private:
     std::vector<int> m_quickAccess;
     std::vector<int> m_tabRow;
     std::vector<RibbonButton> m_known;
+    std::vector<RibbonButton> m_searchOnly;
     QHash<int, QIcon> m_images;
 };

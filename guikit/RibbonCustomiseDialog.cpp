@@ -6,12 +6,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 RibbonCustomiseDialog::RibbonCustomiseDialog(const RibbonBar &ribbon, const RibbonCustomiseGroups &groups,
                                              QWidget *parent)
     : QDialog(parent), m_ribbon(ribbon), m_content(groups), m_groups(new QComboBox(this)),
-      m_commandList(new QListWidget(this))
+      m_commandList(new QListWidget(this)), m_quickAccessList(new QListWidget(this))
 {
     setWindowTitle(QStringLiteral("Options"));
     auto *pages = new QListWidget(this);
@@ -24,9 +27,26 @@ RibbonCustomiseDialog::RibbonCustomiseDialog(const RibbonBar &ribbon, const Ribb
     page->addWidget(new QLabel(QStringLiteral("Choose commands from:"), this));
     page->addWidget(m_groups);
     page->addWidget(m_commandList);
+    auto *moves = new QVBoxLayout;
+    auto *add = new QPushButton(QStringLiteral("Add >>"), this);
+    auto *remove = new QPushButton(QStringLiteral("<< Remove"), this);
+    moves->addStretch(1);
+    moves->addWidget(add);
+    moves->addWidget(remove);
+    moves->addStretch(1);
+    connect(add, &QPushButton::clicked, this, &RibbonCustomiseDialog::addChosen);
+    connect(remove, &QPushButton::clicked, this, &RibbonCustomiseDialog::removeChosen);
+    connect(m_commandList, &QListWidget::itemDoubleClicked, this, &RibbonCustomiseDialog::addChosen);
+    auto *quick = new QVBoxLayout;
+    quick->addWidget(new QLabel(QStringLiteral("Customize Quick Access Toolbar:"), this));
+    quick->addWidget(m_quickAccessList);
+    for (const int command : ribbon.quickAccessCommands())
+        addQuickAccessItem(command);
     auto *body = new QHBoxLayout;
     body->addWidget(pages);
     body->addLayout(page, 1);
+    body->addLayout(moves);
+    body->addLayout(quick, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -35,7 +55,37 @@ RibbonCustomiseDialog::RibbonCustomiseDialog(const RibbonBar &ribbon, const Ribb
     column->addWidget(buttons);
     connect(m_groups, &QComboBox::currentIndexChanged, this, &RibbonCustomiseDialog::showGroup);
     showGroup(0);
-    resize(520, 380);
+    resize(720, 420);
+}
+
+std::vector<int> RibbonCustomiseDialog::quickAccess() const
+{
+    std::vector<int> commands;
+    for (int row = 0; row < m_quickAccessList->count(); ++row)
+        commands.push_back(m_quickAccessList->item(row)->data(Qt::UserRole).toInt());
+    return commands;
+}
+
+void RibbonCustomiseDialog::addQuickAccessItem(int command)
+{
+    auto *item = new QListWidgetItem(PlainCommandText(m_ribbon.commandText(command)), m_quickAccessList);
+    item->setData(Qt::UserRole, command);
+}
+
+void RibbonCustomiseDialog::addChosen()
+{
+    const QListWidgetItem *chosen = m_commandList->currentItem();
+    if (!chosen)
+        return;
+    const int command = chosen->data(Qt::UserRole).toInt();
+    const std::vector<int> present = quickAccess();
+    if (std::find(present.begin(), present.end(), command) == present.end())
+        addQuickAccessItem(command);
+}
+
+void RibbonCustomiseDialog::removeChosen()
+{
+    delete m_quickAccessList->currentItem();
 }
 
 void RibbonCustomiseDialog::showGroup(int index)
@@ -45,7 +95,7 @@ void RibbonCustomiseDialog::showGroup(int index)
     if (index < 0 || index > 2)
         return;
     for (const int command : *chosen[index]) {
-        const QString text = m_ribbon.commandText(command);
+        const QString text = PlainCommandText(m_ribbon.commandText(command));
         auto *item = new QListWidgetItem(text, m_commandList);
         item->setData(Qt::UserRole, command);
     }

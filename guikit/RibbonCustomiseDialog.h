@@ -1,5 +1,6 @@
 // The ribbon's customisation sheet "Options": a page list on the left and a page that shows
-// the commands of a chosen group.
+// the commands of a chosen group beside the quick-access bar's commands, with Add and Remove
+// between them. The caller applies quickAccess() after OK.
 #pragma once
 
 #include "RibbonBar.h"
@@ -21,12 +22,21 @@ public:
 
     QComboBox *groupChooser() const { return m_groups; }
     QListWidget *commandList() const { return m_commandList; }
+    QListWidget *quickAccessList() const { return m_quickAccessList; }
+    // The quick-access commands as the sheet shows them.
+    std::vector<int> quickAccess() const;
+    // Adds the chosen command of the group to the quick-access list (once), removes the chosen
+    // quick-access command.
+    void addChosen();
+    void removeChosen();
 
 private:
     void showGroup(int index);
+    void addQuickAccessItem(int command);
 
     const RibbonBar &m_ribbon;
     RibbonCustomiseGroups m_content;
     QComboBox *m_groups;
     QListWidget *m_commandList;
+    QListWidget *m_quickAccessList;
 };

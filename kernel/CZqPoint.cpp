@@ -62,6 +62,12 @@ void DrawDot(QPainter *painter, const QRectF &box)
         return;
     }
     const QRectF device = world.mapRect(box);
+    // A dot far beyond any screen (or at no place at all) is not drawn: its box would not
+    // fit the integers of a device rectangle.
+    constexpr double DeviceLimit = 1 << 24;
+    if (!(std::abs(device.left()) < DeviceLimit && std::abs(device.top()) < DeviceLimit &&
+          device.width() < DeviceLimit && device.height() < DeviceLimit))
+        return;
     const QRect whole(
         QPoint(RoundHalfUp(device.left()), RoundHalfUp(device.top())),
         QSize(std::max(1, RoundHalfUp(device.width())), std::max(1, RoundHalfUp(device.height()))));

@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "OwnerOnlyFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -179,7 +181,7 @@ bool IniFile::deleteSection(const QString &section)
 bool IniFile::save(const IniDocument &changed)
 {
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || !MakeOwnerOnly(file))
         return false;
     const QByteArray bytes = changed.toBytes();
     if (file.write(bytes) != bytes.size() || !file.commit())

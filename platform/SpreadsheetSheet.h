@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+#include "SizeRuns.h"
+
 // A picture placed over a worksheet's cells: where its top-left corner and its shown size are,
 // in points, and its stored bytes (PNG, JPEG, GIF, BMP, EMF or WMF as the workbook keeps it).
 struct SpreadsheetPicture
@@ -30,8 +32,8 @@ struct SpreadsheetSheet
     int lastColumn = 0;
     double defaultRowHeight = 15;
     double defaultColumnWidth = 48;
-    QMap<int, double> rowHeights;
-    QMap<int, double> columnWidths;
+    SizeRuns rowHeights;
+    SizeRuns columnWidths;
     QList<SpreadsheetPicture> pictures;
 
     // A number as the imports read it: at most 15 significant digits, "." as the point.
@@ -40,9 +42,9 @@ struct SpreadsheetSheet
     // Keeps a non-empty text; an empty one leaves the cell empty and the used range as it is.
     void setCell(int row, int column, const QString &text);
     QString cell(int row, int column) const { return cells.value(key(row, column)); }
-    double rowHeight(int row) const { return rowHeights.value(row, defaultRowHeight); }
-    double columnWidth(int column) const { return columnWidths.value(column, defaultColumnWidth); }
+    double rowHeight(int row) const { return rowHeights.size(row, defaultRowHeight); }
+    double columnWidth(int column) const { return columnWidths.size(column, defaultColumnWidth); }
     // The top of a row and the left edge of a column, in points from the sheet's corner.
-    double rowTop(int row) const;
-    double columnLeft(int column) const;
+    double rowTop(int row) const { return rowHeights.start(row, defaultRowHeight); }
+    double columnLeft(int column) const { return columnWidths.start(column, defaultColumnWidth); }
 };

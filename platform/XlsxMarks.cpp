@@ -307,8 +307,11 @@ bool XlsxMarks::writeSheet(int sheet, SheetMarks &sheetMarks, XlsxStyles &styles
         edits << SheetEdit{
             at, 0, QStringLiteral("<legacyDrawing xmlns:r=\"%1\" r:id=\"%2\"/>").arg(kRelationships, vmlId)};
     }
-    std::stable_sort(edits.begin(), edits.end(),
-                     [](const SheetEdit &a, const SheetEdit &b) { return a.start > b.start; });
+    // From the end backwards; at one offset the replaced tag first, then what goes before it
+    // (rows without an element of their own), so an insertion never lands inside a tag.
+    std::stable_sort(edits.begin(), edits.end(), [](const SheetEdit &a, const SheetEdit &b) {
+        return a.start != b.start ? a.start > b.start : a.length > b.length;
+    });
     QString written = xml;
     for (const SheetEdit &edit : edits)
         written.replace(edit.start, edit.length, edit.text);

@@ -168,8 +168,7 @@ bool readXlsxSheet(const QByteArray &xmlBytes, const CellContext &context, Sprea
             const int last = qBound(first, attribute(xml, u"max").toInt(), SpreadsheetSheet::kMaxColumns);
             const QString width = attribute(xml, u"width");
             if (!width.isEmpty())
-                for (int c = first; c <= last; ++c)
-                    sheet.columnWidths.insert(c, columnWidthPoints(width.toDouble()));
+                sheet.columnWidths.set(first, last, columnWidthPoints(width.toDouble()));
         } else if (name == u"row") {
             const QString reference = attribute(xml, u"r");
             row = reference.isEmpty() ? row + 1 : reference.toInt();
@@ -180,7 +179,7 @@ bool readXlsxSheet(const QByteArray &xmlBytes, const CellContext &context, Sprea
             column = 0;
             const QString height = attribute(xml, u"ht");
             if (!height.isEmpty())
-                sheet.rowHeights.insert(row, height.toDouble());
+                sheet.rowHeights.set(row, row, height.toDouble());
         } else if (name == u"c") {
             const QString reference = attribute(xml, u"r");
             int cellRow = row;

@@ -23,6 +23,12 @@ bool readCurrent(unzFile zip, qint64 &total, QString &name, QByteArray &bytes, Q
         return false;
     }
     name = QString::fromUtf8(rawName, qsizetype(info.size_filename));
+    // A name with a NUL cannot be written back (the archive's writer ends names there), so a
+    // marked copy would lose the entry.
+    if (name.contains(QChar(0))) {
+        *error = QStringLiteral("the workbook's zip archive names an entry with a NUL character");
+        return false;
+    }
     if (info.uncompressed_size > quint64(ZipEntries::kEntryLimit)) {
         *error = QStringLiteral("the zip entry \"%1\" is larger than %2 MB")
                      .arg(name)

@@ -19,6 +19,7 @@
 #include "TWaitLoadingFrm.h"
 #include "platform/PlainFileName.h"
 #include "platform/ado/Catalogs.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/ScopedTransaction.h"
 
 #include <QAction>
@@ -777,7 +778,11 @@ void TReportManager::DesignClick()
     if (!currentRow() || refuseWhenLocked())
         return;
     bool found = false;
-    const QByteArray bytes = storedFile(Qry_Report->field(QStringLiteral("MID")).toText(), &found);
+    const QString designedKey = Qry_Report->field(QStringLiteral("MID")).toText();
+    // The stamp before the template, so that a save in between counts as one since.
+    m_designStamp =
+        qelvo::ado::RecordVersions::Read(m_data.ADOCon_Data, QStringLiteral("JqReport"), designedKey);
+    const QByteArray bytes = storedFile(designedKey, &found);
     if (!found) {
         m_data.sysMgr().WarningPop(Ary_Txt.value(15));
         return;
@@ -801,40 +806,90 @@ bool TReportManager::DesignerSave(const QByteArray &templateBytes)
         return false;
     }
     QString mid = Qry_Report->field(QStringLiteral("MID")).toText();
-    if (IsDesigner && !chkReplace->isChecked()) {
-        const QVariant form = m_designed.value(QStringLiteral("cForm"));
-        const QVariant last = m_data.ADOCon_Data.scalar(
-            QStringLiteral("SELECT MAX(COALESCE(cEdition, 0)) AS MaxEdition FROM JqReport WHERE "
-                           "COALESCE(cForm, '') = COALESCE(?, '') AND cReportTitle = ?"),
-            QVariantList{form.toString(), m_designed.value(QStringLiteral("cReportTitle")).toString()});
-        if (!last.isValid()) {
-            m_data.sysMgr().ErrorPop(m_data.ADOCon_Data.errorText());
-            return false;
-        }
-        if (!Qry_Report->append()) {
-            m_data.sysMgr().ErrorPop(Qry_Report->errorText());
-            return false;
-        }
-        mid = m_data.NewGuidText();
-        Qry_Report->setFieldValue(QStringLiteral("MID"), mid);
-        for (auto value = m_designed.cbegin(); value != m_designed.cend(); ++value)
-            Qry_Report->setFieldValue(value.key(), value.value());
-        Qry_Report->setFieldValue(QStringLiteral("dModifyDate"), m_data.GetServerTime());
-        Qry_Report->setFieldValue(QStringLiteral("cModifyMan"), m_data.cUser);
-        Qry_Report->setFieldValue(QStringLiteral("cEdition"), last.toInt() + 1);
-        Qry_Report->setFieldValue(QStringLiteral("cExplain"), QString());
-        Qry_Report->setFieldValue(QStringLiteral("cBranchCode"), QLatin1String(BranchCode));
-        if (!Qry_Report->post()) {
-            const QString error = Qry_Report->errorText();
-            Qry_Report->cancel();
-            m_data.sysMgr().ErrorPop(error);
-            return false;
-        }
-        IsDesigner = false;
+    const bool newEdition = IsDesigner && !chkReplace->isChecked();
+    if (!StoreDesigned(mid, newEdition, templateBytes)) {
+        // The rolled-back edition leaves the list.
+        if (newEdition)
+            Qry_Report->requery();
+        return false;
     }
+    if (newEdition)
+        IsDesigner = false;
+    m_data.sysMgr().SuccessPop();
+    return true;
+}
+
+bool TReportManager::StoreDesigned(QString &mid, bool newEdition, const QByteArray &templateBytes)
+{
+    qelvo::ado::Connection &connection = m_data.ADOCon_Data;
+    ScopedTransaction transaction(connection, ScopedTransaction::Write);
+    if (!transaction.isActive()) {
+        m_data.sysMgr().ErrorPop(connection.errorText());
+        return false;
+    }
+    if (newEdition && !AppendEdition(mid))
+        return false;
+    // A template replaced in place is written only over the version the designer opened; a
+    // new edition starts its own stamp.
+    qelvo::ado::RecordStamp stamp = newEdition ? qelvo::ado::RecordStamp() : m_designStamp;
+    {
+        namespace versions = qelvo::ado::RecordVersions;
+        const versions::Raise raised =
+            versions::RaiseFrom(connection, QStringLiteral("JqReport"), mid, stamp, m_data.cUser);
+        if (raised != versions::Raise::Written) {
+            QString reason = connection.errorText();
+            if (raised == versions::Raise::Refused) {
+                const qelvo::ado::RecordStamp savedBy =
+                    versions::Read(connection, QStringLiteral("JqReport"), mid);
+                reason = QStringLiteral("该报表已被[%1]于[%2]修改并保存,本次保存未写入。请重新设计该报表。")
+                             .arg(savedBy.man, savedBy.time);
+            }
+            connection.rollback();
+            m_data.sysMgr().ErrorPop(reason);
+            return false;
+        }
+    }
+    // The file's store shows its own failure.
     if (!StoreReportFile(mid, m_designed.value(QStringLiteral("cReportTitle")).toString(), true,
                          templateBytes, QString()))
         return false;
-    m_data.sysMgr().SuccessPop();
+    if (!transaction.commit()) {
+        m_data.sysMgr().ErrorPop(connection.errorText());
+        return false;
+    }
+    m_designStamp = stamp;
+    return true;
+}
+
+bool TReportManager::AppendEdition(QString &mid)
+{
+    const QVariant form = m_designed.value(QStringLiteral("cForm"));
+    const QVariant last = m_data.ADOCon_Data.scalar(
+        QStringLiteral("SELECT MAX(COALESCE(cEdition, 0)) AS MaxEdition FROM JqReport WHERE "
+                       "COALESCE(cForm, '') = COALESCE(?, '') AND cReportTitle = ?"),
+        QVariantList{form.toString(), m_designed.value(QStringLiteral("cReportTitle")).toString()});
+    if (!last.isValid()) {
+        m_data.sysMgr().ErrorPop(m_data.ADOCon_Data.errorText());
+        return false;
+    }
+    if (!Qry_Report->append()) {
+        m_data.sysMgr().ErrorPop(Qry_Report->errorText());
+        return false;
+    }
+    mid = m_data.NewGuidText();
+    Qry_Report->setFieldValue(QStringLiteral("MID"), mid);
+    for (auto value = m_designed.cbegin(); value != m_designed.cend(); ++value)
+        Qry_Report->setFieldValue(value.key(), value.value());
+    Qry_Report->setFieldValue(QStringLiteral("dModifyDate"), m_data.GetServerTime());
+    Qry_Report->setFieldValue(QStringLiteral("cModifyMan"), m_data.cUser);
+    Qry_Report->setFieldValue(QStringLiteral("cEdition"), last.toInt() + 1);
+    Qry_Report->setFieldValue(QStringLiteral("cExplain"), QString());
+    Qry_Report->setFieldValue(QStringLiteral("cBranchCode"), QLatin1String(BranchCode));
+    if (!Qry_Report->post()) {
+        const QString error = Qry_Report->errorText();
+        Qry_Report->cancel();
+        m_data.sysMgr().ErrorPop(error);
+        return false;
+    }
     return true;
 }

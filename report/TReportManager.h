@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ado/RecordVersions.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <QVariantMap>
@@ -100,6 +102,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A new edition of the designed report as a row of Qry_Report (posted); mid gets its key.
+    bool AppendEdition(QString &mid);
+    // The designed template stored (under a new edition when asked) in one transaction: a
+    // failure or a crash leaves neither the edition's row nor its file.
+    bool StoreDesigned(QString &mid, bool newEdition, const QByteArray &templateBytes);
     // The first object the data preparation of the designed row's type needs and the
     // template lacks; empty when none is missing.
     QString missingObject(const QByteArray &templateBytes) const;
@@ -126,5 +133,7 @@ private:
     bool m_browsing = true;
     // The values of the row being designed.
     QVariantMap m_designed;
+    // The edit stamp of the template being designed, as the designer opened it.
+    qelvo::ado::RecordStamp m_designStamp;
     QStringList Ary_Txt;
 };

@@ -166,6 +166,7 @@ bool UpdateExchange::receiveFiles(UpdateInstall &install, const QDateTime &start
     QFile file;
     QString relative;
     qint64 received = 0;
+    int files = 0;
     for (;;) {
         const std::optional<TUpdatePacket> packet = receivePacket(error);
         if (!packet)
@@ -189,6 +190,10 @@ bool UpdateExchange::receiveFiles(UpdateInstall &install, const QDateTime &start
                                            .arg(packet->upFileSize)
                                            .arg(packet->upTotalSize));
             if (!file.isOpen()) {
+                if (++files > MaxStreamFiles)
+                    return failWith(
+                        error,
+                        QStringLiteral("The update server sent more than %1 files").arg(MaxStreamFiles));
                 const auto target =
                     UpdateRelativePath(m_codePage.toUnicode(packet->upFileName),
                                        m_codePage.toUnicode(packet->upSubFolder), m_ownFileName, error);
@@ -211,6 +216,10 @@ bool UpdateExchange::receiveFiles(UpdateInstall &install, const QDateTime &start
                 m_progress.elapsedTime(elapsedSince(start, m_progress.message(5)));
             }
             received += packet->upData.size();
+            if (received > MaxStreamBytes)
+                return failWith(
+                    error,
+                    QStringLiteral("The update server sent more than %1 MB").arg(MaxStreamBytes >> 20));
             if (file.size() + packet->upData.size() > packet->upFileSize)
                 return failWith(
                     error, QStringLiteral("%1 超过了它的大小 %2 字节").arg(relative).arg(packet->upFileSize));

@@ -40,6 +40,9 @@ public:
     // What the server's update list may hold at most.
     static constexpr qint64 MaxListBytes = qint64(16) << 20;
     static constexpr int MaxListEntries = 100000;
+    // The stream of changed files before the list: at most this many bytes and files in all.
+    static constexpr qint64 MaxStreamBytes = qint64(2) << 30;
+    static constexpr int MaxStreamFiles = 20000;
 
     UpdateExchange(const QString &programFolder, const QString &ownFileName, const CodePage &codePage,
                    UpdateProgress &progress);

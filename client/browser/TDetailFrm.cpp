@@ -212,6 +212,8 @@ void TDetailFrm::connectControls()
     // The basic lists open for upkeep.
     const QList<std::pair<QString, std::function<void(QAction *)>>> basicLists{
         {u"dxBarBtn_SetBasicUnit"_s, [](QAction *) { Neighbours().keepBasicUnits(); }},
+        {u"dxBarBtn_SetMat"_s, [](QAction *) { Neighbours().keepMaterials(); }},
+        {u"dxBarBtn_SetMsgCenter"_s, [](QAction *) { Neighbours().showNoticeSettings(); }},
         {u"dxBarBtn_SetCustInfo"_s, [](QAction *command) { Neighbours().keepCustomers(command->toolTip()); }},
         {u"dxBarBtn_SetColorSize"_s, [](QAction *) { Neighbours().keepColoursAndSizes(); }},
         {u"dxBarBtn_SetSizeTemplate"_s, [](QAction *) { Neighbours().keepSizeTemplates(); }}};

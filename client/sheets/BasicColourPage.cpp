@@ -113,8 +113,7 @@ bool BasicColourPage::editing() const
 
 void BasicColourPage::openColours()
 {
-    if (!m_colours->open(u"SELECT * FROM JqBasicColor ORDER BY iSerialNo, cColorNo"_s))
-        StopOnDatabaseError(m_colours->errorText());
+    DataSetOrStop(*m_colours, m_colours->open(u"SELECT * FROM JqBasicColor ORDER BY iSerialNo, cColorNo"_s));
     if (colourFilter)
         m_colours->setFilter(colourFilter);
 }
@@ -190,8 +189,7 @@ void BasicColourPage::tb_ColorDelClick()
         services.sys.RefuseWith(m_frame.Ary_Txt.value(40));
     if (!services.askYesCancel(&m_frame, u"\r\n"_s + services.sys.DeletedConfirm()))
         return;
-    if (!m_colours->deleteRecord())
-        StopOnDatabaseError(m_colours->errorText());
+    DataSetOrStop(*m_colours, m_colours->deleteRecord());
     services.sys.SuccessMSNPop(m_frame.Ary_Txt.value(30));
 }
 
@@ -199,8 +197,7 @@ void BasicColourPage::tb_ColorSaveClick()
 {
     m_panel->store(*m_colours);
     m_colours->setFieldValue(u"iColType"_s, m_chosenColour);
-    if (!m_colours->post())
-        StopOnDatabaseError(m_colours->errorText());
+    PostOrStop(*m_colours);
     m_frame.services().sys.SuccessMSNPop(m_frame.Ary_Txt.value(44));
     setEditState(false);
 }

@@ -106,9 +106,9 @@ bool BasicSizePage::editing() const
 
 void BasicSizePage::openSizes()
 {
-    if (!m_sizes->open(u"SELECT * FROM JqBasicSize WHERE cBranchCode = ? ORDER BY iSerialNo"_s,
-                       QVariantList{QString::fromLatin1(UserAccountStore::DefaultBranchCode)}))
-        StopOnDatabaseError(m_sizes->errorText());
+    DataSetOrStop(*m_sizes,
+                  m_sizes->open(u"SELECT * FROM JqBasicSize WHERE cBranchCode = ? ORDER BY iSerialNo"_s,
+                                QVariantList{QString::fromLatin1(UserAccountStore::DefaultBranchCode)}));
 }
 
 void BasicSizePage::cxTabSheet11Show()
@@ -200,8 +200,7 @@ void BasicSizePage::Size_DeleteClick()
     if (!services.askYesCancel(&m_frame, u"\r\n"_s + services.sys.DeletedConfirm()))
         return;
     // Deleted at once: the cached delete goes out with nothing else pending.
-    if (!m_sizes->deleteRecord() || !m_sizes->applyUpdates())
-        StopOnDatabaseError(m_sizes->errorText());
+    DataSetOrStop(*m_sizes, m_sizes->deleteRecord() && m_sizes->applyUpdates());
     services.sys.SuccessMSNPop(m_frame.Ary_Txt.value(30));
 }
 
@@ -225,8 +224,7 @@ void BasicSizePage::Size_SaveClick()
         services.sys.RefuseWith(u"尺码“%1”已存在，请重新输入"_s.arg(size->text().trimmed()));
     }
     m_panel->store(*m_sizes);
-    if (!m_sizes->post() || !m_sizes->applyUpdates())
-        StopOnDatabaseError(m_sizes->errorText());
+    DataSetOrStop(*m_sizes, m_sizes->post() && m_sizes->applyUpdates());
     services.sys.SuccessMSNPop(m_frame.Ary_Txt.value(44));
     setEditState(false);
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <utility>
+
 // One colour line of a sheet's colours and sizes: the colour and the quantity per size
 // column (index 0 is size column 1; a null value is an empty cell).
 struct ColourSizeLine
@@ -15,6 +17,8 @@ struct ColourSizeLine
     QVariant colType;
     QString cup;
     QList<QVariant> quantities = QList<QVariant>(50);
+    // The stored quantities of the sheet's sizes past the columns shown: kept as they are.
+    QList<std::pair<QString, QVariant>> pastQuantities;
 
     int quantity(int column) const { return quantities.value(column - 1).toInt(); }
 };

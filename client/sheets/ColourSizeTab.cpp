@@ -19,6 +19,7 @@
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Parameters.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/ScopedTransaction.h"
 
 #include <QAction>
@@ -187,6 +188,7 @@ void ColourSizeTab::cxTabSheet8Show()
     if (m_editor.ColourSizeLoaded)
         return;
     m_lines = ColourSizeLines();
+    m_pastSizes.clear();
     if (m_editor.SheetMID.isEmpty()) {
         showSizeColumns();
         return;
@@ -199,13 +201,16 @@ void ColourSizeTab::buildGrid()
     const std::shared_ptr<void> waiting = m_editor.services().neighbours.waitLoading();
     qelvo::ado::Connection &connection = m_editor.services().data.ADOConnection1();
     const QString sheet = m_editor.SheetMID;
+    // The stamp before the rows, so that a save in between counts as one since the opening.
+    m_stamp = qelvo::ado::RecordVersions::Read(connection, StampKind, sheet);
     if (m_editor.Qry_Template().recNo() >= 0) {
         qelvo::ado::Recordset sizes =
             SelectOrStop(connection, u"SELECT cSize FROM JqStyleSize WHERE LID = ? ORDER BY iSerialNo"_s,
                          QVariantList{sheet});
-        for (sizes.moveFirst(); !sizes.isEof() && m_lines.shownSizes() < ColourSizeLines::MaxSizes;
-             sizes.moveNext())
-            m_lines.sizes << text(sizes, "cSize");
+        for (sizes.moveFirst(); !sizes.isEof(); sizes.moveNext())
+            (m_lines.shownSizes() < ColourSizeLines::MaxSizes ? m_lines.sizes : m_pastSizes)
+                << text(sizes, "cSize");
+        m_editor.warnPastSizes(m_lines.shownSizes(), int(m_pastSizes.size()), u"数量"_s);
     }
     qelvo::ado::Recordset colours = SelectOrStop(
         connection,
@@ -230,9 +235,12 @@ void ColourSizeTab::buildGrid()
                     text(quantities, "cColorNo") != line.colorNo ||
                     text(quantities, "cColor") != line.color || text(quantities, "cCupType") != line.cup)
                     continue;
-                const int column = int(m_lines.sizes.indexOf(text(quantities, "cSize"))) + 1;
+                const QString size = text(quantities, "cSize");
+                const int column = int(m_lines.sizes.indexOf(size)) + 1;
                 if (column > 0)
                     line.quantities[column - 1] = qRound(quantities.field(u"fNum"_s).value().toDouble());
+                else if (m_pastSizes.contains(size))
+                    line.pastQuantities.append({size, quantities.field(u"fNum"_s).value()});
             }
         }
         m_editor.ColourSizeLoaded = true;
@@ -249,8 +257,7 @@ void ColourSizeTab::RefreshColourPicker()
     if (!used.isEmpty())
         sql += u" WHERE COALESCE(cColorNo, '') NOT IN (%1)"_s.arg(qelvo::ado::Placeholders(used.size()));
     sql += u" ORDER BY iSerialNo, cColorNo"_s;
-    if (!m_colours->open(sql, QVariantList(used.cbegin(), used.cend())))
-        StopOnDatabaseError(m_colours->errorText());
+    DataSetOrStop(*m_colours, m_colours->open(sql, QVariantList(used.cbegin(), used.cend())));
 }
 
 void ColourSizeTab::showColourPopup()
@@ -409,6 +416,15 @@ void ColourSizeTab::save()
         ScopedTransaction transaction(connection, ScopedTransaction::Write);
         if (!transaction.isActive())
             StopOnDatabaseError(connection);
+        // The save posts the header too: both stamps, or nothing is written.
+        qelvo::ado::RecordStamp stamp = m_stamp;
+        qelvo::ado::RecordStamp headerStamp = m_editor.headerStamp();
+        const auto browse = [this] { SetColourSizeEditState(true); };
+        if (m_editor.claimStamp(connection, StampKind, m_editor.SheetMID, stamp, u"颜色尺码"_s, browse) !=
+                StampClaim::Written ||
+            m_editor.claimStamp(connection, QString::fromLatin1(TSizeFrm::HeaderStampKind), m_editor.SheetMID,
+                                headerStamp, m_editor.Ary_Txt.value(31), browse) != StampClaim::Written)
+            return;
         // The header's row is read again when the transaction does not go through.
         if (!RunUserOperation([&] { writeSave(); })) {
             if (connection.inTransaction())
@@ -418,6 +434,8 @@ void ColourSizeTab::save()
         }
         if (!transaction.commit())
             StopOnDatabaseError(connection);
+        m_stamp = stamp;
+        m_editor.headerStamp() = headerStamp;
     }
     m_editor.PendingColourSql = nullptr;
     SetColourSizeEditState(true);
@@ -433,6 +451,13 @@ void ColourSizeTab::writeSave()
     QList<QVariantList> sizes;
     for (int column = 1; column <= m_lines.shownSizes(); ++column)
         sizes << QVariantList{sheet, column, m_lines.sizes.at(column - 1)};
+    // The sizes past the shown columns stay after them, unless a pick shows one now.
+    QStringList past;
+    for (const QString &size : std::as_const(m_pastSizes))
+        if (!m_lines.sizes.contains(size))
+            past << size;
+    for (const QString &size : std::as_const(past))
+        sizes << QVariantList{sheet, int(sizes.size()) + 1, size};
     InsertRowsInBatches(connection, u"JqStyleSize"_s, {u"LID"_s, u"iSerialNo"_s, u"cSize"_s}, sizes);
     ExecuteOrStop(connection, u"DELETE FROM JqSize WHERE LID = ?"_s, QVariantList{sheet});
     ExecuteOrStop(connection, u"DELETE FROM JqStyleColor WHERE LID = ?"_s, QVariantList{sheet});
@@ -450,6 +475,11 @@ void ColourSizeTab::writeSave()
                                        line.cup,
                                        m_lines.sizes.at(column - 1),
                                        line.quantity(column)};
+        for (const auto &[size, quantity] : line.pastQuantities)
+            if (past.contains(size))
+                quantities << QVariantList{sheet,      line.serialNo, line.colorNo,
+                                           line.color, line.colorEn,  line.colType,
+                                           line.cup,   size,          quantity};
         colours << QVariantList{sheet, line.serialNo, line.colorNo, line.color, line.colorEn};
     }
     InsertRowsInBatches(connection, u"JqSize"_s,
@@ -489,15 +519,14 @@ void ColourSizeTab::writeSave()
         StopOnDatabaseError(connection);
 
     ClientDataSet &header = m_editor.Qry_Template();
-    if (header.state() == ClientDataSet::State::Browse && !header.edit())
-        StopOnDatabaseError(header.errorText());
+    if (header.state() == ClientDataSet::State::Browse)
+        DataSetOrStop(header, header.edit());
     header.setFieldValue(u"fNum"_s, m_lines.sheetTotal());
     header.setFieldValue(u"cSize"_s, m_lines.sizeText());
     const QString base = m_editor.LayoutControl_Helper()->box(u"cStandardSize"_s)->text();
     if (!m_lines.sizes.contains(base, Qt::CaseInsensitive))
         header.setFieldValue(u"cStandardSize"_s, m_lines.sizes.first());
-    if (!header.post())
-        StopOnDatabaseError(header.errorText());
+    PostOrStop(header);
     if (m_editor.PendingColourSql)
         m_editor.PendingColourSql(connection);
 }

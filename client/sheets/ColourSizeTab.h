@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColourSizeLines.h"
+#include "platform/ado/RecordVersions.h"
 
 #include <QObject>
 
@@ -62,6 +63,11 @@ private:
 
     TSizeFrm &m_editor;
     ColourSizeLines m_lines;
+    // The sheet's sizes past the 50 columns: not shown, their rows kept by every save.
+    QStringList m_pastSizes;
+    // The lines' edit stamp as loaded or last saved here.
+    qelvo::ado::RecordStamp m_stamp;
+    static constexpr QLatin1String StampKind{"JqSize"};
     ColourSizeModel *m_model;
     EditingTableView *m_grid;
     QToolBar *m_bar;

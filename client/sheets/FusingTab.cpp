@@ -99,9 +99,8 @@ void FusingTab::ToolButton45Click()
         rows().setFieldValue(u"cType"_s, category);
         rows().setFieldValue(u"cName"_s, item.name);
         rows().setFieldValue(u"cMemo"_s, item.remark);
-        if (!rows().post())
-            StopOnDatabaseError(rows().errorText());
+        PostOrStop(rows());
     }
-    if (!browsing() && rows().recNo() >= 0 && !rows().edit())
-        StopOnDatabaseError(rows().errorText());
+    if (!browsing() && rows().recNo() >= 0)
+        DataSetOrStop(rows(), rows().edit());
 }

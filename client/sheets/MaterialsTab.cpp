@@ -408,8 +408,7 @@ void MaterialsTab::LoadSheetMaterials()
         m_lines->open(u"SELECT %1 FROM JqNeedMaterial WHERE LID = ? ORDER BY iSerialNo"_s.arg(lineColumns()),
                       QVariantList{sheetKey()});
     m_scrollDetached = false;
-    if (!opened)
-        StopOnDatabaseError(m_lines->errorText());
+    DataSetOrStop(*m_lines, opened);
     sizeSizeColumns();
     Qry_ClothAfterScroll();
 }
@@ -421,8 +420,7 @@ void MaterialsTab::openEmptyLines()
     m_scrollDetached = true;
     const bool opened = m_lines->open(u"SELECT %1 FROM JqNeedMaterial WHERE 1 = 0"_s.arg(lineColumns()));
     m_scrollDetached = false;
-    if (!opened)
-        StopOnDatabaseError(m_lines->errorText());
+    DataSetOrStop(*m_lines, opened);
 }
 
 void MaterialsTab::TabSheet15Show()
@@ -431,10 +429,10 @@ void MaterialsTab::TabSheet15Show()
         m_demand->close();
         return;
     }
-    if (!m_demand->open(
-            u"SELECT * FROM JqMaterialDemand WHERE LID = ? ORDER BY cTypeName DESC, cMaterialNo"_s,
-            QVariantList{sheetKey()}))
-        StopOnDatabaseError(m_demand->errorText());
+    DataSetOrStop(
+        *m_demand,
+        m_demand->open(u"SELECT * FROM JqMaterialDemand WHERE LID = ? ORDER BY cTypeName DESC, cMaterialNo"_s,
+                       QVariantList{sheetKey()}));
 }
 
 void MaterialsTab::SetMaterialEditState(bool browse)
@@ -564,8 +562,7 @@ void MaterialsTab::Material_DeleteClick()
     m_editor.CheckSubTableEditable(MaterialsKind);
     if (!services.askYesNo(&m_editor, u"\r\n"_s + services.sys.DeletedConfirm()))
         return;
-    if (!m_lines->deleteRecord())
-        StopOnDatabaseError(m_lines->errorText());
+    DataSetOrStop(*m_lines, m_lines->deleteRecord());
     Qry_ClothAfterScroll();
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(29));
 }
@@ -575,8 +572,7 @@ void MaterialsTab::Material_SaveClick()
     const ClientDataSet::State state = m_lines->state();
     if (state == ClientDataSet::State::Edit || state == ClientDataSet::State::Insert) {
         m_grid->commitOpenEditor();
-        if (!m_lines->post())
-            StopOnDatabaseError(m_lines->errorText());
+        PostOrStop(*m_lines);
     }
     command(u"Material_Insert"_s)->setEnabled(true);
     SetMaterialEditState(true);
@@ -637,8 +633,7 @@ void MaterialsTab::MenuItem1Click()
     const QString material = dialog.Qry_Mat().field(u"MID"_s).toText();
     Qry_ClothNewRecord();
     copyMaterial(material);
-    if (!m_lines->post())
-        StopOnDatabaseError(m_lines->errorText());
+    PostOrStop(*m_lines);
     Qry_ClothAfterScroll();
     startEditingWhenAllowed();
 }
@@ -663,8 +658,7 @@ void MaterialsTab::N9Click()
     m_lines->setFieldValue(u"LID"_s, sheetKey());
     m_lines->setFieldValue(u"cBranchCode"_s, QString::fromLatin1(UserAccountStore::DefaultBranchCode));
     copyMaterial(material);
-    if (!m_lines->post())
-        StopOnDatabaseError(m_lines->errorText());
+    PostOrStop(*m_lines);
     services.sys.SuccessMSNPop(FormatMessage(m_editor.Ary_Txt.value(69), {oldNumber, newNumber}));
     Qry_ClothAfterScroll();
     startEditingWhenAllowed();
@@ -687,8 +681,7 @@ void MaterialsTab::MenuItem2Click()
         StopSilently();
     m_lines->edit();
     copyMaterial(material);
-    if (!m_lines->post())
-        StopOnDatabaseError(m_lines->errorText());
+    PostOrStop(*m_lines);
     Qry_ClothAfterScroll();
 }
 
@@ -701,8 +694,8 @@ void MaterialsTab::Qry_ClothAfterScroll()
         m_pictures->close();
         return;
     }
-    if (!m_pictures->open(u"SELECT MID, iPicture FROM JqPicture WHERE LID = ?"_s, QVariantList{material}))
-        StopOnDatabaseError(m_pictures->errorText());
+    DataSetOrStop(*m_pictures, m_pictures->open(u"SELECT MID, iPicture FROM JqPicture WHERE LID = ?"_s,
+                                                QVariantList{material}));
     QPixmap picture;
     if (m_pictures->recNo() >= 0 &&
         picture.loadFromData(m_pictures->field(u"iPicture"_s).value().toByteArray()))

@@ -311,8 +311,7 @@ void NewSheetPage::LoadStyleTypeTree()
 {
     const qelvo::ado::StoredProcedures::Selection tree =
         qelvo::ado::StoredProcedures::typeTreeBelowRoot(m_frame.services().sys.Text(29));
-    if (!m_seriesRows->open(tree.sql, tree.values))
-        StopOnDatabaseError(m_seriesRows->errorText());
+    DataSetOrStop(*m_seriesRows, m_seriesRows->open(tree.sql, tree.values));
     m_seriesTree->fill(*m_seriesRows);
 }
 

@@ -116,17 +116,15 @@ void ProductPictureMenu::N3Click()
     } else {
         // A new style: the picture waits without owner until the sheet's save makes the style.
         ClientDataSet &pictures = m_editor.Qry_TemplatePic();
-        if (!pictures.isActive() && !pictures.open(u"SELECT * FROM JqPicture WHERE 1 = 0"_s))
-            StopOnDatabaseError(pictures.errorText());
+        if (!pictures.isActive())
+            DataSetOrStop(pictures, pictures.open(u"SELECT * FROM JqPicture WHERE 1 = 0"_s));
         const QString key = NewGuidText();
-        if (!pictures.append())
-            StopOnDatabaseError(pictures.errorText());
+        DataSetOrStop(pictures, pictures.append());
         pictures.setFieldValue(u"MID"_s, key);
         pictures.setFieldValue(u"cPictureName"_s, chosen.fileName.right(ProductPictureNameLength));
         pictures.setFieldValue(u"iPicture"_s, chosen.picture);
         pictures.setFieldValue(u"iMinPicture"_s, chosen.thumbnail);
-        if (!pictures.post())
-            StopOnDatabaseError(pictures.errorText());
+        PostOrStop(pictures);
         m_editor.appendedPictureKeys << key;
         m_editor.showProductPicture();
     }
@@ -150,8 +148,7 @@ void ProductPictureMenu::D1Click()
     if (style.isEmpty()) {
         // A new style's waiting picture.
         const QString key = pictures.field(u"MID"_s).toText();
-        if (!pictures.deleteRecord())
-            StopOnDatabaseError(pictures.errorText());
+        DataSetOrStop(pictures, pictures.deleteRecord());
         m_editor.appendedPictureKeys.removeAll(key);
     } else {
         ScopedTransaction transaction(connection, ScopedTransaction::Write);

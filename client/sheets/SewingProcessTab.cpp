@@ -140,10 +140,11 @@ void SewingProcessTab::cxTabSheet2Show()
         showNote();
         return;
     }
-    if (!m_drawing->open(u"SELECT MID, iImage FROM TBX_File WHERE LID = ? AND cFileType = 'WorkUp' AND "
-                         "cType = 'Draw'"_s,
-                         QVariantList{sheetKey()}))
-        StopOnDatabaseError(m_drawing->errorText());
+    DataSetOrStop(
+        *m_drawing,
+        m_drawing->open(u"SELECT MID, iImage FROM TBX_File WHERE LID = ? AND cFileType = 'WorkUp' AND "
+                        "cType = 'Draw'"_s,
+                        QVariantList{sheetKey()}));
     showScaled(m_drawingPicture,
                m_drawing->recNo() >= 0 ? m_drawing->field(u"iImage"_s).value().toByteArray() : QByteArray());
     LoadWorkUpGuide();
@@ -159,8 +160,7 @@ void SewingProcessTab::LoadWorkUpGuide()
                                       u"'WorkUp' AND COALESCE(LID, '') <> '' "
                                       "AND LID = ?) ORDER BY iSerialNo"_s.arg(NoteColumns),
                                       QVariantList{sheetKey(), drawing});
-    if (!opened)
-        StopOnDatabaseError(m_notes->errorText());
+    DataSetOrStop(*m_notes, opened);
     showNote();
 }
 
@@ -191,8 +191,8 @@ void SewingProcessTab::tb_New_WorkUpGuideClick()
     m_editor.CheckSheetUnlocked();
     if (command(u"tb_Save_WorkUpGuide"_s)->isEnabled())
         SaveWorkUpGuide();
-    if (!m_notes->isActive() && !m_notes->open(u"SELECT %1 FROM WorkUpGuide WHERE 1 = 0"_s.arg(NoteColumns)))
-        StopOnDatabaseError(m_notes->errorText());
+    if (!m_notes->isActive())
+        DataSetOrStop(*m_notes, m_notes->open(u"SELECT %1 FROM WorkUpGuide WHERE 1 = 0"_s.arg(NoteColumns)));
     SetWorkUpEditState(false);
     TDataModule2 &data = m_editor.services().data;
     m_notes->append();
@@ -224,8 +224,7 @@ void SewingProcessTab::tb_Del_WorkUpGuideClick()
     const SheetServices &services = m_editor.services();
     if (!services.askYesCancel(&m_editor, u"\r\n"_s + services.sys.DeletedConfirm()))
         return;
-    if (!m_notes->deleteRecord())
-        StopOnDatabaseError(m_notes->errorText());
+    DataSetOrStop(*m_notes, m_notes->deleteRecord());
     showNote();
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(29));
 }
@@ -243,8 +242,7 @@ void SewingProcessTab::SaveWorkUpGuide()
     const int serial = m_serial->text().toInt(&number);
     m_notes->setFieldValue(u"iSerialNo"_s, number ? QVariant(serial) : QVariant());
     m_notes->setFieldValue(u"cContent"_s, content);
-    if (!m_notes->post())
-        StopOnDatabaseError(m_notes->errorText());
+    PostOrStop(*m_notes);
     SetWorkUpEditState(true);
 }
 

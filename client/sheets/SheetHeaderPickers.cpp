@@ -168,8 +168,7 @@ void SheetHeaderPickers::LoadStylePickLists()
 {
     const qelvo::ado::StoredProcedures::Selection series =
         qelvo::ado::StoredProcedures::typeTreeBelowRoot(m_editor.services().sys.Text(29));
-    if (!m_seriesRows->open(series.sql, series.values))
-        StopOnDatabaseError(m_seriesRows->errorText());
+    DataSetOrStop(*m_seriesRows, m_seriesRows->open(series.sql, series.values));
     m_seriesTree->fill(*m_seriesRows);
     for (int top = 0; top < m_seriesTree->topLevelItemCount(); ++top) {
         QTreeWidgetItem *category = m_seriesTree->topLevelItem(top);
@@ -385,8 +384,7 @@ void SheetHeaderPickers::styleNumberCloseUp()
         services.data.ADOConnection2(),
         u"SELECT iPicture, iMinPicture FROM JqPicture WHERE LID = ? AND cFileType = 'Plate' ORDER BY MID"_s,
         QVariantList{style.field(u"MID"_s).toText()});
-    if (!pictures.open(u"SELECT * FROM JqPicture WHERE 1 = 0"_s))
-        StopOnDatabaseError(pictures.errorText());
+    DataSetOrStop(pictures, pictures.open(u"SELECT * FROM JqPicture WHERE 1 = 0"_s));
     // Shown, not stored: the row stays unsaved.
     if (picture.recordCount() > 0 && pictures.append()) {
         pictures.setFieldValue(u"iPicture"_s, picture.field(u"iPicture"_s).value());

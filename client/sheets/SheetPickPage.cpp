@@ -136,8 +136,7 @@ void SheetPickPage::FilterTemplateList()
         values << LiteralLike::contains(edit->text());
     }
     sql += u" ORDER BY "_s + m_orderColumn;
-    if (!m_sheets->open(sql, values))
-        StopOnDatabaseError(m_sheets->errorText());
+    DataSetOrStop(*m_sheets, m_sheets->open(sql, values));
     m_grid->arrangeColumns();
 }
 
@@ -156,9 +155,10 @@ void SheetPickPage::ListSheetsLacking(bool spec, bool workUp)
                 << u"NOT EXISTS (SELECT 1 FROM TBX_File f WHERE f.LID = JqTemplete.MID AND f.cType = 'Draw' "
                    "AND f.cFileType = '%1')"_s.arg(kind);
     const QString where = lacking.isEmpty() ? u"1 = 0"_s : lacking.join(u" AND "_s);
-    if (!m_sheets->open(u"SELECT MID, cTempleteNo, cCompStyleNo, cStyleCName, cStyleType, cStyleSeries, "
-                        "cTempleteType, cMaker FROM JqTemplete WHERE %1 ORDER BY cTempleteNo"_s.arg(where)))
-        StopOnDatabaseError(m_sheets->errorText());
+    DataSetOrStop(
+        *m_sheets,
+        m_sheets->open(u"SELECT MID, cTempleteNo, cCompStyleNo, cStyleCName, cStyleType, cStyleSeries, "
+                       "cTempleteType, cMaker FROM JqTemplete WHERE %1 ORDER BY cTempleteNo"_s.arg(where)));
     m_grid->arrangeColumns();
 }
 
@@ -194,9 +194,10 @@ void SheetPickPage::showPicture()
         u"SELECT MID FROM JqBasicStyle WHERE cCompStyleNo = ? ORDER BY MID"_s, QVariantList{styleNo});
     if (style.recordCount() == 0)
         return;
-    if (!m_pictures->open(u"SELECT MID, iPicture FROM JqPicture WHERE LID = ? AND cFileType = 'Plate'"_s,
-                          QVariantList{style.field(u"MID"_s).value()}))
-        StopOnDatabaseError(m_pictures->errorText());
+    DataSetOrStop(
+        *m_pictures,
+        m_pictures->open(u"SELECT MID, iPicture FROM JqPicture WHERE LID = ? AND cFileType = 'Plate'"_s,
+                         QVariantList{style.field(u"MID"_s).value()}));
     QPixmap picture;
     if (m_pictures->recNo() >= 0 &&
         picture.loadFromData(m_pictures->field(u"iPicture"_s).value().toByteArray()))

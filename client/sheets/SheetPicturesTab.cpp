@@ -193,14 +193,13 @@ void SheetPicturesTab::cxTabSheet4Show()
 
 void SheetPicturesTab::LoadSheetPictures()
 {
-    if (m_editor.SheetMID.isEmpty()) {
+    if (m_editor.SheetMID.isEmpty())
         m_entries->close();
-    } else if (!m_entries->open(
-                   u"SELECT * FROM JqTempletPic WHERE LID = ? AND COALESCE(LID, '') <> '' ORDER BY "
-                   "iSerialNo"_s,
-                   QVariantList{m_editor.SheetMID})) {
-        StopOnDatabaseError(m_entries->errorText());
-    }
+    else
+        DataSetOrStop(*m_entries,
+                      m_entries->open(u"SELECT * FROM JqTempletPic WHERE LID = ? AND COALESCE(LID, '') <> '' "
+                                      "ORDER BY iSerialNo"_s,
+                                      QVariantList{m_editor.SheetMID}));
     m_grid->arrangeColumns();
     showEntryPicture();
 }
@@ -243,8 +242,8 @@ void SheetPicturesTab::refuseWithoutEntries()
 
 void SheetPicturesTab::openEntryPicture()
 {
-    if (!m_picture->open(u"SELECT * FROM JqPicture WHERE LID = ? ORDER BY MID"_s, QVariantList{entryKey()}))
-        StopOnDatabaseError(m_picture->errorText());
+    DataSetOrStop(*m_picture, m_picture->open(u"SELECT * FROM JqPicture WHERE LID = ? ORDER BY MID"_s,
+                                              QVariantList{entryKey()}));
     showPictureIn(m_panelPicture, m_picture->recNo() >= 0
                                       ? m_picture->field(u"iPicture"_s).value().toByteArray()
                                       : QByteArray());
@@ -253,12 +252,11 @@ void SheetPicturesTab::openEntryPicture()
 void SheetPicturesTab::ToolButton3Click()
 {
     m_editor.CheckSheetUnlocked();
-    if (!m_entries->isActive() && !m_entries->open(u"SELECT * FROM JqTempletPic WHERE 1 = 0"_s))
-        StopOnDatabaseError(m_entries->errorText());
+    if (!m_entries->isActive())
+        DataSetOrStop(*m_entries, m_entries->open(u"SELECT * FROM JqTempletPic WHERE 1 = 0"_s));
     m_picture->close();
     showPictureIn(m_panelPicture, {});
-    if (!m_entries->append())
-        StopOnDatabaseError(m_entries->errorText());
+    DataSetOrStop(*m_entries, m_entries->append());
     TDataModule2 &data = m_editor.services().data;
     m_entries->setFieldValue(u"MID"_s, NewGuidText());
     m_entries->setFieldValue(u"LID"_s, m_editor.SheetMID);
@@ -282,8 +280,7 @@ void SheetPicturesTab::ToolButton4Click()
     const int kind = m_kind->findData(m_entries->field(u"cPicCode"_s).toText());
     m_kind->setCurrentIndex(std::max(0, kind));
     m_remark->setText(m_entries->field(u"cFrom"_s).toText());
-    if (!m_entries->edit())
-        StopOnDatabaseError(m_entries->errorText());
+    DataSetOrStop(*m_entries, m_entries->edit());
     SetPictureEditState(false);
 }
 
@@ -298,8 +295,7 @@ void SheetPicturesTab::ToolButton5Click()
         return;
     ExecuteOrStop(services.data.ADOConnection2(), u"DELETE FROM JqPicture WHERE LID = ?"_s,
                   QVariantList{entryKey()});
-    if (!m_entries->deleteRecord())
-        StopOnDatabaseError(m_entries->errorText());
+    DataSetOrStop(*m_entries, m_entries->deleteRecord());
     cxTabSheet4Show();
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(29));
 }
@@ -314,8 +310,7 @@ void SheetPicturesTab::ToolButton6Click()
     m_entries->setFieldValue(u"cPicName"_s, m_name->text());
     m_entries->setFieldValue(u"cPicCode"_s, m_kind->currentData());
     m_entries->setFieldValue(u"cFrom"_s, m_remark->text());
-    if (!m_entries->post())
-        StopOnDatabaseError(m_entries->errorText());
+    PostOrStop(*m_entries);
     LoadSheetPictures();
     SetPictureEditState(true);
     m_editor.services().sys.SuccessMSNPop(m_editor.Ary_Txt.value(53));
@@ -350,8 +345,8 @@ void SheetPicturesTab::A2Click()
     }
     openEntryPicture();
     if (m_entries->state() != ClientDataSet::State::Insert &&
-        m_entries->state() != ClientDataSet::State::Edit && !m_entries->edit())
-        StopOnDatabaseError(m_entries->errorText());
+        m_entries->state() != ClientDataSet::State::Edit)
+        DataSetOrStop(*m_entries, m_entries->edit());
     if (m_name->text().isEmpty())
         m_name->setText(EntryNameOf(chosen.path));
 }
@@ -362,8 +357,7 @@ void SheetPicturesTab::D3Click()
         return;
     if (!m_editor.services().askYesNo(&m_editor, u"\r\n"_s + m_editor.Ary_Txt.value(10)))
         return;
-    if (!m_picture->deleteRecord())
-        StopOnDatabaseError(m_picture->errorText());
+    DataSetOrStop(*m_picture, m_picture->deleteRecord());
     showPictureIn(m_panelPicture, {});
 }
 

@@ -64,9 +64,9 @@ void SheetRowsTab::showRows()
         m_rows->close();
         return;
     }
-    if (!m_rows->open(u"SELECT * FROM %1 WHERE LID = ? ORDER BY %2"_s.arg(m_setup.table, m_setup.order),
-                      QVariantList{m_editor.SheetMID}))
-        StopOnDatabaseError(m_rows->errorText());
+    DataSetOrStop(*m_rows, m_rows->open(u"SELECT * FROM %1 WHERE LID = ? ORDER BY %2"_s.arg(m_setup.table,
+                                                                                            m_setup.order),
+                                        QVariantList{m_editor.SheetMID}));
     m_grid->arrangeColumns();
 }
 
@@ -89,14 +89,13 @@ void SheetRowsTab::SetEditState(bool browse)
 
 void SheetRowsTab::ensureOpen()
 {
-    if (!m_rows->isActive() && !m_rows->open(u"SELECT * FROM %1 WHERE 1 = 0"_s.arg(m_setup.table)))
-        StopOnDatabaseError(m_rows->errorText());
+    if (!m_rows->isActive())
+        DataSetOrStop(*m_rows, m_rows->open(u"SELECT * FROM %1 WHERE 1 = 0"_s.arg(m_setup.table)));
 }
 
 void SheetRowsTab::appendRow()
 {
-    if (!m_rows->append())
-        StopOnDatabaseError(m_rows->errorText());
+    DataSetOrStop(*m_rows, m_rows->append());
     m_rows->setFieldValue(u"MID"_s, NewGuidText());
     m_rows->setFieldValue(u"LID"_s, m_editor.SheetMID);
     fillNewRow();
@@ -111,8 +110,8 @@ void SheetRowsTab::refuseWithoutRows()
 void SheetRowsTab::putIntoEdit()
 {
     const ClientDataSet::State state = m_rows->state();
-    if (state != ClientDataSet::State::Edit && state != ClientDataSet::State::Insert && !m_rows->edit())
-        StopOnDatabaseError(m_rows->errorText());
+    if (state != ClientDataSet::State::Edit && state != ClientDataSet::State::Insert)
+        DataSetOrStop(*m_rows, m_rows->edit());
 }
 
 void SheetRowsTab::addClick()
@@ -142,8 +141,7 @@ void SheetRowsTab::deleteClick()
     m_editor.CheckSheetUnlocked();
     if (!services.askYesNo(&m_editor, u"\r\n"_s + services.sys.DeletedConfirm()))
         return;
-    if (!m_rows->deleteRecord())
-        StopOnDatabaseError(m_rows->errorText());
+    DataSetOrStop(*m_rows, m_rows->deleteRecord());
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(29));
 }
 
@@ -155,8 +153,7 @@ void SheetRowsTab::saveClick()
     if (m_rows->recNo() >= 0) {
         putIntoEdit();
         beforePost();
-        if (!m_rows->post())
-            StopOnDatabaseError(m_rows->errorText());
+        PostOrStop(*m_rows);
     }
     SetEditState(true);
     m_editor.services().sys.SuccessMSNPop(m_editor.Ary_Txt.value(53));

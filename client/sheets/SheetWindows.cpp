@@ -85,6 +85,11 @@ void InstallSheetWindows(NeighbourWindows &neighbours)
         TBasicUnitFrm units(RunSheetServices(), QApplication::activeWindow());
         units.exec();
     };
+    neighbours.keepMaterials = [] {
+        TMaterialFrm materials(RunSheetServices(), QApplication::activeWindow());
+        materials.setWindowTitle(QStringLiteral("面料辅料"));
+        materials.exec();
+    };
     neighbours.keepCustomers = [](const QString &caption) {
         TCustomersFrm customers(RunSheetServices(), QApplication::activeWindow());
         if (!caption.isEmpty())

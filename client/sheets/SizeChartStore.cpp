@@ -93,14 +93,13 @@ QList<QVariantMap> SizeChartStore::LoadSide(qelvo::ado::Connection &connection, 
 QString SizeChartStore::ToleranceCaption(qelvo::ado::Connection &connection, const QString &sheet)
 {
     const QString style =
-        connection.scalar(u"SELECT cCompStyleNo FROM JqTemplete WHERE MID = ?"_s, QVariantList{sheet})
+        ScalarOrStop(connection, u"SELECT cCompStyleNo FROM JqTemplete WHERE MID = ?"_s, QVariantList{sheet})
             .toString();
     if (style.isEmpty())
         return {};
     const QString unit =
-        connection
-            .scalar(u"SELECT cSizeUnit FROM JqBasicStyle WHERE cCompStyleNo = ? ORDER BY MID"_s,
-                    QVariantList{style})
+        ScalarOrStop(connection, u"SELECT cSizeUnit FROM JqBasicStyle WHERE cCompStyleNo = ? ORDER BY MID"_s,
+                     QVariantList{style})
             .toString();
     return unit.isEmpty() ? u"+"_s : u"(+/-) "_s + unit;
 }

@@ -12,6 +12,7 @@
 #include "KeyText.h"
 #include "NeighbourWindows.h"
 #include "PictureFromField.h"
+#include "RecordStampSave.h"
 #include "SheetHeaderBoxes.h"
 #include "SilentStop.h"
 #include "SizeChartCommands.h"
@@ -30,6 +31,7 @@
 #include "platform/Spreadsheet.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Parameters.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/ScopedTransaction.h"
 #include "platform/ado/StoredProcedures.h"
 
@@ -390,10 +392,11 @@ void SizeChartTab::LoadSizeChart()
         ShowSizeBands(!m_incrementMode);
         return;
     }
-    if (!m_pictures->open(
+    DataSetOrStop(
+        *m_pictures,
+        m_pictures->open(
             u"SELECT MID, iImage FROM TBX_File WHERE LID = ? AND cFileType = 'Spec' AND cType = 'Draw'"_s,
-            QVariantList{sheet}))
-        StopOnDatabaseError(m_pictures->errorText());
+            QVariantList{sheet}));
     if (m_pictures->recNo() >= 0) {
         QPixmap drawing;
         if (drawing.loadFromData(m_pictures->field(u"iImage"_s).value().toByteArray()))
@@ -401,6 +404,7 @@ void SizeChartTab::LoadSizeChart()
                 drawing.scaled(QSize(160, 200), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     m_sizes = SizeChartStore::SheetSizes(connection, sheet, &m_sizesPastChart);
+    m_editor.warnPastSizes(int(m_sizes.size()), int(m_sizesPastChart.size()), u"尺寸"_s);
     for (BandedHeaderView *header : {m_beforeHeader, m_afterHeader}) {
         for (int i = 1; i <= SizeChartLines::MaxSizes; ++i) {
             const bool used = i <= m_sizes.size();
@@ -422,10 +426,14 @@ void SizeChartTab::LoadSizeChart()
     for (SizeChartModel *model : {m_before, m_after})
         model->setSizes(m_sizes);
     m_remark->setPlainText(
-        connection.scalar(u"SELECT cSizeExplain FROM JqTemplete WHERE MID = ?"_s, QVariantList{sheet})
+        ScalarOrStop(connection, u"SELECT cSizeExplain FROM JqTemplete WHERE MID = ?"_s, QVariantList{sheet})
             .toString());
     m_inch->setChecked(m_editor.Qry_Template().recNo() >= 0 &&
                        m_editor.Qry_Template().field(u"IsInch"_s).value().toBool());
+    // The stamps before the rows, so that a save in between counts as one since the opening.
+    for (const bool afterWashing : {false, true})
+        m_stamps[afterWashing] =
+            qelvo::ado::RecordVersions::Read(connection, StampKind, SideStampKey(sheet, afterWashing));
     loadSide(*m_before, false);
     loadSide(*m_after, true);
     HighlightBaseSize();
@@ -499,8 +507,8 @@ void SizeChartTab::SetSizeChartEditState(bool browse)
 void SizeChartTab::editHeader()
 {
     ClientDataSet &header = m_editor.Qry_Template();
-    if (header.state() == ClientDataSet::State::Browse && !header.edit())
-        StopOnDatabaseError(header.errorText());
+    if (header.state() == ClientDataSet::State::Browse)
+        DataSetOrStop(header, header.edit());
 }
 
 void SizeChartTab::ToolButton24Click()
@@ -576,18 +584,59 @@ void SizeChartTab::saveSide()
         ScopedTransaction transaction(connection, ScopedTransaction::Write);
         if (!transaction.isActive())
             StopOnDatabaseError(connection);
+        qelvo::ado::RecordStamp stamp = m_stamps[afterWashing];
+        if (!claimSide(connection, afterWashing, stamp))
+            return;
+        const bool headerEdited =
+            header.state() == ClientDataSet::State::Edit || header.state() == ClientDataSet::State::Insert;
+        qelvo::ado::RecordStamp headerStamp = m_editor.headerStamp();
+        if (headerEdited) {
+            const StampClaim claim =
+                m_editor.claimStamp(connection, QString::fromLatin1(TSizeFrm::HeaderStampKind), sheet,
+                                    headerStamp, m_editor.Ary_Txt.value(31));
+            if (claim == StampClaim::Reloaded)
+                SetSizeChartEditState(true);
+            if (claim != StampClaim::Written)
+                return;
+        }
         // Rows of sizes past the 50 the chart shows are kept.
         SizeChartStore::SaveSide(connection, sheet, model->lines, m_sizes, afterWashing, m_sizesPastChart,
                                  true);
-        if ((header.state() == ClientDataSet::State::Edit ||
-             header.state() == ClientDataSet::State::Insert) &&
-            !header.post())
-            StopOnDatabaseError(connection);
+        if (headerEdited)
+            PostOrStop(header);
         if (!transaction.commit())
             StopOnDatabaseError(connection);
+        m_stamps[afterWashing] = stamp;
+        if (headerEdited)
+            m_editor.headerStamp() = headerStamp;
     }
     SetSizeChartEditState(true);
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(53));
+}
+
+bool SizeChartTab::claimSide(qelvo::ado::Connection &connection, bool afterWashing,
+                             qelvo::ado::RecordStamp &stamp)
+{
+    const SheetServices &services = m_editor.services();
+    return ClaimStampOrAsk(
+               connection, StampKind, SideStampKey(m_editor.SheetMID, afterWashing), stamp,
+               services.data.cUserCode, u"尺寸表"_s,
+               [this, &services](const QString &question) { return services.askYesNo(&m_editor, question); },
+               [this] { reloadChart(); }) == StampClaim::Written;
+}
+
+void SizeChartTab::reloadChart()
+{
+    // The other user's chart save may have posted the header too: both come back as stored.
+    m_editor.reloadSheet();
+    if (!m_editor.SizeChartLoaded)
+        LoadSizeChart();
+    SetSizeChartEditState(true);
+}
+
+QString SizeChartTab::SideStampKey(const QString &sheet, bool afterWashing)
+{
+    return sheet + (afterWashing ? u"/after"_s : u"/before"_s);
 }
 
 void SizeChartTab::ToolButton28Click()
@@ -602,13 +651,13 @@ void SizeChartTab::ToolButton28Click()
 
 void SizeChartTab::LoadSizeTemplates()
 {
-    if (!m_templates->open(u"SELECT * FROM JqSizeTemplete WHERE cBranchCode = ? ORDER BY cType, iSerialNo"_s,
-                           QVariantList{fixedBranch()}))
-        StopOnDatabaseError(m_templates->errorText());
+    DataSetOrStop(
+        *m_templates,
+        m_templates->open(u"SELECT * FROM JqSizeTemplete WHERE cBranchCode = ? ORDER BY cType, iSerialNo"_s,
+                          QVariantList{fixedBranch()}));
     const qelvo::ado::StoredProcedures::Selection selection =
         qelvo::ado::StoredProcedures::searchType({fixedBranch(), m_editor.Ary_Txt.value(56)});
-    if (!m_templateTypes->open(selection.sql, selection.values))
-        StopOnDatabaseError(m_templateTypes->errorText());
+    DataSetOrStop(*m_templateTypes, m_templateTypes->open(selection.sql, selection.values));
     const QSignalBlocker quiet(m_templateTree);
     m_templateTree->fill(*m_templateTypes);
 }
@@ -758,8 +807,12 @@ void SizeChartTab::ToolButton30Click()
     ScopedTransaction transaction(connection, ScopedTransaction::Write);
     if (!transaction.isActive())
         StopOnDatabaseError(connection);
+    qelvo::ado::RecordStamp stamp = m_stamps[false];
+    if (!claimSide(connection, false, stamp))
+        return;
     SizeChartStore::SaveSide(connection, m_editor.SheetMID, m_before->lines, m_sizes, false, m_sizesPastChart,
                              true);
     if (!transaction.commit())
         StopOnDatabaseError(connection);
+    m_stamps[false] = stamp;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SizeChartCommands.h"
+#include "platform/ado/RecordVersions.h"
 
 #include <QObject>
 #include <QStringList>
@@ -92,6 +93,9 @@ public:
     // Whether the size chart holds unsaved changes (its save is enabled).
     bool editing() const;
 
+    // The edit stamp of one side of a sheet's chart (also the size-chart window's).
+    static constexpr QLatin1String StampKind{"JqMeasure"};
+    static QString SideStampKey(const QString &sheet, bool afterWashing);
     // The chart's bands and hidden columns on a grid's header (also the size-chart window's).
     static void AddChartBands(BandedHeaderView *header);
 
@@ -106,6 +110,10 @@ private:
     void loadSide(SizeChartModel &model, bool afterWashing);
     void setToleranceCaption(SizeChartModel &model);
     void saveSide();
+    // Raises the side's stamp; false when another user's save refused it (reloaded on Yes).
+    bool claimSide(qelvo::ado::Connection &connection, bool afterWashing, qelvo::ado::RecordStamp &stamp);
+    // The sheet and its chart as stored, browsing.
+    void reloadChart();
     void appendTemplateLine(const std::function<QVariant(const QString &)> &value);
     int currentLine() const;
     EditingTableView *chosenGrid() const;
@@ -134,5 +142,7 @@ private:
     DataSetGrid *m_templateGrid;
     QStringList m_sizes;
     QStringList m_sizesPastChart; // the sizes past the 50 the chart shows
+    // The sides' edit stamps (before, after washing) as loaded or last saved here.
+    qelvo::ado::RecordStamp m_stamps[2];
     bool m_incrementMode = false;
 };

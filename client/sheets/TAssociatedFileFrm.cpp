@@ -75,8 +75,8 @@ TAssociatedFileFrm::TAssociatedFileFrm(const SheetServices &services, const QStr
                u"您不具有查看版型开发的权限, 无法转到"_s, u"文件名称为空，无法继续操作"_s, u"查看电子文件"_s};
     m_services.data.formLanguage().SetLanguagestr(Ary_Txt, int(Ary_Txt.size()), u"TAssociatedFileFrm"_s);
     m_files->setConnection(&m_services.data.ADOConnection1());
-    if (!statement.isEmpty() && !m_files->open(statement, values))
-        StopOnDatabaseError(m_files->errorText());
+    if (!statement.isEmpty())
+        DataSetOrStop(*m_files, m_files->open(statement, values));
     auto *layout = new QVBoxLayout(this);
     m_grid = new QTableView(this);
     m_grid->setObjectName(u"cxGrid1"_s);

@@ -61,8 +61,7 @@ TBasicUnitFrm::~TBasicUnitFrm() = default;
 
 void TBasicUnitFrm::openUnits()
 {
-    if (!m_units->open(u"SELECT * FROM JqBasicUnit ORDER BY cUnitNo, cUnitName"_s))
-        StopOnDatabaseError(m_units->errorText());
+    DataSetOrStop(*m_units, m_units->open(u"SELECT * FROM JqBasicUnit ORDER BY cUnitNo, cUnitName"_s));
 }
 
 void TBasicUnitFrm::setEditState(bool editing)
@@ -100,8 +99,7 @@ void TBasicUnitFrm::Unit_DeleteClick()
         m_services.sys.RefuseWith(Ary_Txt.value(0));
     if (!m_services.askYesCancel(this, u"\r\n"_s + m_services.sys.DeletedConfirm()))
         return;
-    if (!m_units->deleteRecord())
-        StopOnDatabaseError(m_units->errorText());
+    DataSetOrStop(*m_units, m_units->deleteRecord());
     m_services.sys.SuccessMSNPop(Ary_Txt.value(2));
 }
 
@@ -114,14 +112,14 @@ void TBasicUnitFrm::Unit_SaveClick()
     };
     if (name->text().isEmpty())
         refuse(3);
-    const QVariant others = m_services.data.ADOConnection1().scalar(
-        u"SELECT COUNT(*) FROM JqBasicUnit WHERE cUnitName = ? AND MID <> ?"_s,
-        QVariantList{name->text(), m_units->field(u"MID"_s).toText()});
+    const QVariant others =
+        ScalarOrStop(m_services.data.ADOConnection1(),
+                     u"SELECT COUNT(*) FROM JqBasicUnit WHERE cUnitName = ? AND MID <> ?"_s,
+                     QVariantList{name->text(), m_units->field(u"MID"_s).toText()});
     if (others.toInt() > 0)
         refuse(4);
     m_panel->store(*m_units);
-    if (!m_units->post())
-        StopOnDatabaseError(m_units->errorText());
+    PostOrStop(*m_units);
     m_services.sys.SuccessMSNPop(Ary_Txt.value(1));
     setEditState(false);
 }

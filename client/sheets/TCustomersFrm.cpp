@@ -126,18 +126,19 @@ void TCustomersFrm::showEvent(QShowEvent *event)
 
 void TCustomersFrm::openCustomers()
 {
-    if (!m_customers->open(u"SELECT * FROM Customers WHERE cMaker = ? ORDER BY cCustNo"_s,
-                           QVariantList{m_services.data.cUserCode}))
-        StopOnDatabaseError(m_customers->errorText());
+    DataSetOrStop(*m_customers,
+                  m_customers->open(u"SELECT * FROM Customers WHERE cMaker = ? ORDER BY cCustNo"_s,
+                                    QVariantList{m_services.data.cUserCode}));
     loadAddresses();
 }
 
 void TCustomersFrm::loadAddresses()
 {
     const QString customer = m_customers->recNo() >= 0 ? m_customers->field(u"MID"_s).toText() : QString();
-    if (!m_addresses->open(u"SELECT * FROM ImportantFile WHERE LID = ? AND LID <> '' ORDER BY cAddress"_s,
-                           QVariantList{customer}))
-        StopOnDatabaseError(m_addresses->errorText());
+    DataSetOrStop(
+        *m_addresses,
+        m_addresses->open(u"SELECT * FROM ImportantFile WHERE LID = ? AND LID <> '' ORDER BY cAddress"_s,
+                          QVariantList{customer}));
 }
 
 bool TCustomersFrm::editingCustomer() const
@@ -166,9 +167,9 @@ void TCustomersFrm::setAddressEditState(bool editing)
 
 bool TCustomersFrm::taken(const QString &field, const QString &value) const
 {
-    return m_services.data.ADOConnection1()
-               .scalar(u"SELECT COUNT(*) FROM Customers WHERE %1 = ? AND MID <> ?"_s.arg(field),
-                       QVariantList{value, m_customers->field(u"MID"_s).toText()})
+    return ScalarOrStop(m_services.data.ADOConnection1(),
+                        u"SELECT COUNT(*) FROM Customers WHERE %1 = ? AND MID <> ?"_s.arg(field),
+                        QVariantList{value, m_customers->field(u"MID"_s).toText()})
                .toInt() > 0;
 }
 
@@ -206,8 +207,7 @@ void TCustomersFrm::Customer_DeleteClick()
     if (!m_services.askYesCancel(this, u"\r\n"_s + m_services.sys.DeletedConfirm()))
         return;
     // The customer's addresses stay in their table.
-    if (!m_customers->deleteRecord())
-        StopOnDatabaseError(m_customers->errorText());
+    DataSetOrStop(*m_customers, m_customers->deleteRecord());
     m_services.sys.SuccessMSNPop(Ary_Txt.value(4));
 }
 
@@ -229,8 +229,7 @@ void TCustomersFrm::Customer_SaveClick()
     if (taken(u"cName"_s, m_panel->box(u"cName"_s)->text()))
         refuse(u"cName"_s, 9);
     m_panel->store(*m_customers);
-    if (!m_customers->post())
-        StopOnDatabaseError(m_customers->errorText());
+    PostOrStop(*m_customers);
     setCustomerEditState(false);
     m_services.sys.SuccessMSNPop(Ary_Txt.value(10));
     loadAddresses();
@@ -271,15 +270,13 @@ void TCustomersFrm::CustInfo_DeleteClick()
         m_services.sys.RefuseWith(Ary_Txt.value(3));
     if (!m_services.askYesCancel(this, u"\r\n"_s + m_services.sys.DeletedConfirm()))
         return;
-    if (!m_addresses->deleteRecord())
-        StopOnDatabaseError(m_addresses->errorText());
+    DataSetOrStop(*m_addresses, m_addresses->deleteRecord());
     m_services.sys.SuccessMSNPop(Ary_Txt.value(4));
 }
 
 void TCustomersFrm::CustInfo_SaveClick()
 {
-    if (!m_addresses->post())
-        StopOnDatabaseError(m_addresses->errorText());
+    PostOrStop(*m_addresses);
     setAddressEditState(false);
 }
 

@@ -154,9 +154,10 @@ void TCuttingTableFrm::FormShow()
 {
     if (OwnerKey.isEmpty())
         return;
-    if (!m_rows->open(u"SELECT %1 FROM TBX_CuttingTable WHERE LID = ? ORDER BY cMaterialNo"_s.arg(RowColumns),
-                      QVariantList{OwnerKey}))
-        StopOnDatabaseError(m_rows->errorText());
+    DataSetOrStop(
+        *m_rows,
+        m_rows->open(u"SELECT %1 FROM TBX_CuttingTable WHERE LID = ? ORDER BY cMaterialNo"_s.arg(RowColumns),
+                     QVariantList{OwnerKey}));
     openPicture();
 }
 
@@ -181,8 +182,8 @@ void TCuttingTableFrm::openPicture()
         m_picture->close();
         return;
     }
-    if (!m_picture->open(u"SELECT MID, iImage FROM TBX_CuttingTable WHERE MID = ?"_s, QVariantList{key}))
-        StopOnDatabaseError(m_picture->errorText());
+    DataSetOrStop(*m_picture, m_picture->open(u"SELECT MID, iImage FROM TBX_CuttingTable WHERE MID = ?"_s,
+                                              QVariantList{key}));
     QPixmap pixmap;
     if (m_picture->recNo() >= 0 && pixmap.loadFromData(m_picture->field(u"iImage"_s).value().toByteArray()))
         m_pictureView->setPixmap(
@@ -211,9 +212,9 @@ void TCuttingTableFrm::tb_CuttingTable_NewClick()
         sys.WarningMSNPop(sys.Text(158));
         return;
     }
-    if (!m_rows->isActive() &&
-        !m_rows->open(u"SELECT %1 FROM TBX_CuttingTable WHERE 1 = 0"_s.arg(RowColumns)))
-        StopOnDatabaseError(m_rows->errorText());
+    if (!m_rows->isActive())
+        DataSetOrStop(*m_rows,
+                      m_rows->open(u"SELECT %1 FROM TBX_CuttingTable WHERE 1 = 0"_s.arg(RowColumns)));
     int added = 0;
     for (const QString &key : picked) {
         qelvo::ado::Recordset material =
@@ -228,8 +229,7 @@ void TCuttingTableFrm::tb_CuttingTable_NewClick()
         m_rows->setFieldValue(u"cMaterialMID"_s, material.field(u"MID"_s).value());
         for (const QString &field : {u"cMaterialNo"_s, u"cMaterialName"_s, u"cWidth"_s})
             m_rows->setFieldValue(field, material.field(field).value());
-        if (!m_rows->post())
-            StopOnDatabaseError(m_rows->errorText());
+        PostOrStop(*m_rows);
         ++added;
     }
     if (added > 0 && m_rows->recordCount() > 0)
@@ -249,8 +249,7 @@ void TCuttingTableFrm::tb_CuttingTable_DelClick()
     TSysMgr &sys = m_services.sys;
     if (!m_services.askYesCancel(this, u"\r\n"_s + sys.Text(2)))
         return;
-    if (!m_rows->deleteRecord())
-        StopOnDatabaseError(m_rows->errorText());
+    DataSetOrStop(*m_rows, m_rows->deleteRecord());
     openPicture();
     sys.SuccessMSNPop(sys.Text(45));
 }
@@ -260,8 +259,7 @@ void TCuttingTableFrm::tb_CuttingTable_SaveClick()
     const ClientDataSet::State state = m_rows->state();
     if (state == ClientDataSet::State::Edit || state == ClientDataSet::State::Insert) {
         m_grid->commitOpenEditor();
-        if (!m_rows->post())
-            StopOnDatabaseError(m_rows->errorText());
+        PostOrStop(*m_rows);
     }
     setEditMode(false);
     m_services.sys.SuccessMSNPop(m_services.sys.Text(45));

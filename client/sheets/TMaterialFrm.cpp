@@ -355,8 +355,7 @@ void TMaterialFrm::fillUnitLists()
 
 void TMaterialFrm::openTypes()
 {
-    if (!m_types->open(u"SELECT * FROM JqMaterialType ORDER BY cParentCode, cSerialNo"_s))
-        StopOnDatabaseError(m_types->errorText());
+    DataSetOrStop(*m_types, m_types->open(u"SELECT * FROM JqMaterialType ORDER BY cParentCode, cSerialNo"_s));
 }
 
 void TMaterialFrm::refillTree(const QString &currentKey)
@@ -368,8 +367,9 @@ void TMaterialFrm::refillTree(const QString &currentKey)
 
 void TMaterialFrm::listMaterials(const QString &where, const QVariantList &values)
 {
-    if (!m_materials->open(u"SELECT * FROM JqMaterial WHERE "_s + where + u" ORDER BY cMaterialNo"_s, values))
-        StopOnDatabaseError(m_materials->errorText());
+    DataSetOrStop(
+        *m_materials,
+        m_materials->open(u"SELECT * FROM JqMaterial WHERE "_s + where + u" ORDER BY cMaterialNo"_s, values));
 }
 
 void TMaterialFrm::listNodeMaterials(QTreeWidgetItem *node)
@@ -499,10 +499,10 @@ void TMaterialFrm::cxButton40Click()
 {
     const QString key = m_types->field(u"MID"_s).toText();
     const auto taken = [&](const char *column, const QString &value) {
-        return m_services.data.ADOConnection1()
-                   .scalar(u"SELECT COUNT(*) FROM JqMaterialType WHERE %1 = ? AND MID <> ?"_s.arg(
-                               QLatin1String(column)),
-                           QVariantList{value, key})
+        return ScalarOrStop(m_services.data.ADOConnection1(),
+                            u"SELECT COUNT(*) FROM JqMaterialType WHERE %1 = ? AND MID <> ?"_s.arg(
+                                QLatin1String(column)),
+                            QVariantList{value, key})
                    .toInt() > 0;
     };
     const auto refuse = [this](int message, QWidget *box) {
@@ -525,8 +525,7 @@ void TMaterialFrm::cxButton40Click()
     m_types->setFieldValue(u"cTypeNo"_s, code);
     m_types->setFieldValue(u"cTypeName"_s, name);
     m_types->setFieldValue(u"cType"_s, kind);
-    if (!m_types->post())
-        StopOnDatabaseError(m_types->errorText());
+    PostOrStop(*m_types);
     leaveTypeEdit();
     refillTree(key);
     m_services.sys.SuccessMSNPop(Ary_Txt.value(5));
@@ -549,8 +548,7 @@ void TMaterialFrm::N_MatType_DelClick()
         m_services.sys.RefuseWith(Ary_Txt.value(18));
     if (!m_services.askYesCancel(this, u"\r\n"_s + m_services.sys.DeletedConfirm()))
         return;
-    if (!m_types->deleteRecord())
-        StopOnDatabaseError(m_types->errorText());
+    DataSetOrStop(*m_types, m_types->deleteRecord());
     refillTree(QString());
     m_services.sys.SuccessMSNPop(Ary_Txt.value(16));
 }
@@ -647,8 +645,7 @@ void TMaterialFrm::Mat_DeleteClick()
         m_services.sys.RefuseWith(Ary_Txt.value(15));
     if (!m_services.askYesCancel(this, u"\r\n"_s + m_services.sys.DeletedConfirm()))
         return;
-    if (!m_materials->deleteRecord())
-        StopOnDatabaseError(m_materials->errorText());
+    DataSetOrStop(*m_materials, m_materials->deleteRecord());
     m_services.sys.SuccessMSNPop(Ary_Txt.value(16));
 }
 
@@ -660,10 +657,10 @@ void TMaterialFrm::Mat_SaveClick()
         m_services.sys.RefuseWith(Ary_Txt.value(message));
     };
     const auto taken = [&](const char *column, const QString &value) {
-        return m_services.data.ADOConnection1()
-                   .scalar(u"SELECT COUNT(*) FROM JqMaterial WHERE %1 = ? AND MID <> ?"_s.arg(
-                               QLatin1String(column)),
-                           QVariantList{value, key})
+        return ScalarOrStop(
+                   m_services.data.ADOConnection1(),
+                   u"SELECT COUNT(*) FROM JqMaterial WHERE %1 = ? AND MID <> ?"_s.arg(QLatin1String(column)),
+                   QVariantList{value, key})
                    .toInt() > 0;
     };
     QLineEdit *number = m_editPanel->box(u"cMaterialNo"_s);
@@ -680,8 +677,7 @@ void TMaterialFrm::Mat_SaveClick()
     if (big->text().isEmpty())
         refuse(24, big);
     m_editPanel->store(*m_materials);
-    if (!m_materials->post())
-        StopOnDatabaseError(m_materials->errorText());
+    PostOrStop(*m_materials);
     if (m_tree->topLevelItemCount() > 0)
         selectSavedMaterialNode();
     m_materials->locate({u"MID"_s}, {key});
@@ -751,12 +747,12 @@ void TMaterialFrm::Qry_MatAfterScroll()
     const QString key = m_materials->isActive() && m_materials->recNo() >= 0
                             ? m_materials->field(u"MID"_s).toText()
                             : QString();
-    if (key.isEmpty()) {
+    if (key.isEmpty())
         m_pictures->close();
-    } else if (!m_pictures->open(u"SELECT MID, LID, iPicture FROM JqPicture WHERE LID = ?"_s,
-                                 QVariantList{key})) {
-        StopOnDatabaseError(m_pictures->errorText());
-    }
+    else
+        DataSetOrStop(
+            *m_pictures,
+            m_pictures->open(u"SELECT MID, LID, iPicture FROM JqPicture WHERE LID = ?"_s, QVariantList{key}));
     const QByteArray bytes = currentPicture();
     m_gridPicture->clear();
     QPixmap pixmap;
@@ -821,8 +817,7 @@ void TMaterialFrm::MenuItem4Click()
         return;
     if (!m_services.askYesCancel(this, u"\r\n"_s + m_services.sys.DeletedConfirm()))
         return;
-    if (!m_pictures->deleteRecord())
-        StopOnDatabaseError(m_pictures->errorText());
+    DataSetOrStop(*m_pictures, m_pictures->deleteRecord());
     Qry_MatAfterScroll();
 }
 

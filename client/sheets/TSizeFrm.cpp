@@ -106,9 +106,9 @@ TSizeFrm::TSizeFrm(SheetServices services, QWidget *parent)
     if (m_services.data.bWriteLanguage)
         return;
     SizeChartWashColumns =
-        m_services.data.ADOConnection1().scalar(u"SELECT c15 FROM QoSetSystem ORDER BY MID"_s).toBool();
-    if (!m_sheet->open(u"SELECT * FROM JqTemplete WHERE 1 = 0"_s))
-        StopOnDatabaseError(m_sheet->errorText());
+        ScalarOrStop(m_services.data.ADOConnection1(), u"SELECT c15 FROM QoSetSystem ORDER BY MID"_s)
+            .toBool();
+    DataSetOrStop(*m_sheet, m_sheet->open(u"SELECT * FROM JqTemplete WHERE 1 = 0"_s));
     new KeyPreview(this, [this](QKeyEvent *event) { return FormKeyDown(event->key(), event->modifiers()); });
     SetSheetEditMode(true);
 }
@@ -293,8 +293,7 @@ void TSizeFrm::FormShow()
 
 void TSizeFrm::openSheet(const QString &key)
 {
-    if (!m_sheet->open(u"SELECT * FROM JqTemplete WHERE MID = ?"_s, QVariantList{key}))
-        StopOnDatabaseError(m_sheet->errorText());
+    openSheetRow(key);
     Qry_TemplateAfterOpen();
 }
 
@@ -377,8 +376,7 @@ void TSizeFrm::loadStylePictures(const QString &styleNo)
     QVariantList keys(styles.cbegin(), styles.cend());
     const QString where =
         styles.isEmpty() ? u"1 = 0"_s : u"LID IN (%1)"_s.arg(qelvo::ado::Placeholders(keys.size()));
-    if (!m_stylePictures->open(u"SELECT * FROM JqPicture WHERE "_s + where, keys))
-        StopOnDatabaseError(m_stylePictures->errorText());
+    DataSetOrStop(*m_stylePictures, m_stylePictures->open(u"SELECT * FROM JqPicture WHERE "_s + where, keys));
     showProductPicture();
 }
 

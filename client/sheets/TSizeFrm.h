@@ -1,9 +1,11 @@
 #pragma once
 
+#include "RecordStampSave.h"
 #include "SheetServices.h"
 
 #include <QDialog>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <array>
 #include <functional>
@@ -134,6 +136,20 @@ public:
     void ExcelRuleSettingClick();
     // Opens a sheet found by the user (picked or imported), the colour and size grid first.
     void openFoundSheet(const QString &key);
+    // Raises a stamp of the open sheet (its header, a side of its chart...) in the
+    // connection's transaction; another user's save since is refused with their name and the
+    // sheet reloaded when the user wants.
+    StampClaim claimStamp(qelvo::ado::Connection &connection, const QString &kind, const QString &key,
+                          qelvo::ado::RecordStamp &stamp, const QString &record,
+                          const std::function<void()> &afterReload = {});
+    // Drops the header's edit and opens the open sheet again as stored.
+    void reloadSheet();
+    // Tells, when a tab shows only the first of the sheet's sizes, that the others' values
+    // (what: "数量", "尺寸") are kept as stored.
+    void warnPastSizes(int shown, int past, const QString &what);
+    // The edit stamp of the header as the sheet was opened or last saved here.
+    qelvo::ado::RecordStamp &headerStamp() { return m_headerStamp; }
+    static constexpr const char *HeaderStampKind = "JqTemplete";
 
     // The form's key preview; true when the key was taken.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -154,10 +170,22 @@ private:
     void buildHeader();
     void buildTabs();
     void openSheet(const QString &key);
+    // The sheet's header row and its edit stamp.
+    void openSheetRow(const QString &key);
     void applyTabSettings();
     void refuseAt(int message, QWidget *box);
     void Qry_TemplateNewRecord();
     void storeNewStyle(const QString &styleNo);
+    // What the user typed into the header, to be put back when a save fails.
+    struct HeaderEdit
+    {
+        bool inserting = false;
+        QVariantMap values;
+    };
+    HeaderEdit typedHeader() const;
+    void restoreTypedHeader(const HeaderEdit &typed);
+    // The header's writes, in one transaction; false when another user's save refused it.
+    bool writeHeader(const QString &number, const QString &styleNo, bool &newStyle);
     bool editingHeader() const;
     QString boxText(const QString &field) const;
     void runCommand(void (TSizeFrm::*handler)());
@@ -184,6 +212,7 @@ private:
     PackingTab *m_packing;
     FusingTab *m_fusing;
     SewingProjectTab *m_sewingProject;
+    qelvo::ado::RecordStamp m_headerStamp;
     bool m_closeAccepted = false;
     bool m_shown = false;
 };

@@ -8,6 +8,7 @@
 #include "KeyText.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
+#include "RecordStampSave.h"
 #include "SheetHeaderBoxes.h"
 #include "SheetHeaderPickers.h"
 #include "SheetImportColumns.h"
@@ -22,6 +23,7 @@
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Parameters.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -37,10 +39,7 @@ QString fixedBranchCode()
 
 int countOf(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values)
 {
-    const QVariant count = connection.scalar(sql, values);
-    if (!count.isValid())
-        StopOnDatabaseError(connection);
-    return count.toInt();
+    return ScalarOrStop(connection, sql, values).toInt();
 }
 
 } // namespace
@@ -74,11 +73,11 @@ void TSizeFrm::Qry_TemplateNewRecord()
 
 void TSizeFrm::tbAddClick()
 {
-    if (!m_sheet->isActive() && !m_sheet->open(u"SELECT * FROM JqTemplete WHERE 1 = 0"_s))
-        StopOnDatabaseError(m_sheet->errorText());
-    if (!m_sheet->append())
-        StopOnDatabaseError(m_sheet->errorText());
+    if (!m_sheet->isActive())
+        DataSetOrStop(*m_sheet, m_sheet->open(u"SELECT * FROM JqTemplete WHERE 1 = 0"_s));
+    DataSetOrStop(*m_sheet, m_sheet->append());
     Qry_TemplateNewRecord();
+    m_headerStamp = {};
     m_pickers->LoadStylePickLists();
     m_pickers->LoadProgressVersions();
     appendedPictureKeys.clear();
@@ -97,8 +96,7 @@ void TSizeFrm::tbAddClick()
 void TSizeFrm::tbEditClick()
 {
     CheckSheetUnlocked();
-    if (!m_sheet->edit())
-        StopOnDatabaseError(m_sheet->errorText());
+    DataSetOrStop(*m_sheet, m_sheet->edit());
     SetSheetEditMode(false);
     OldStyleNo = m_sheet->field(u"cCompStyleNo"_s).toText();
     m_pickers->LoadStylePickLists();
@@ -152,16 +150,44 @@ void TSizeFrm::tbSaveClick()
         return;
     SizeChartLoaded = false;
     ColourSizeLoaded = false;
+    const HeaderEdit typed = typedHeader();
+    bool newStyle = false;
+    try {
+        if (!writeHeader(number, styleNo, newStyle))
+            return;
+    } catch (const SilentStop &) {
+        // Nothing was written: the header goes back to what the user typed, still being edited.
+        restoreTypedHeader(typed);
+        throw;
+    }
+    m_services.sys.SuccessMSNPop(Ary_Txt.value(53));
+    SetSheetEditMode(true);
+    // The style's picture rows were written with the header: the list shows them.
+    if (newStyle)
+        loadStylePictures(styleNo);
+    EditMode.clear();
+    appendedPictureKeys.clear();
+}
 
+bool TSizeFrm::writeHeader(const QString &number, const QString &styleNo, bool &newStyle)
+{
+    qelvo::ado::Connection &connection = m_services.data.ADOConnection1();
+    const QString key = m_sheet->field(u"MID"_s).toText();
     const QString user = m_services.data.cUserCode;
+    ScopedTransaction transaction(connection, ScopedTransaction::Write);
+    if (!transaction.isActive())
+        StopOnDatabaseError(connection);
+    qelvo::ado::RecordStamp stamp = m_headerStamp;
+    if (claimStamp(connection, QString::fromLatin1(HeaderStampKind), key, stamp, Ary_Txt.value(31)) !=
+        StampClaim::Written)
+        return false;
     m_sheet->setFieldValue(u"cTempleteNo"_s, number);
     m_sheet->setFieldValue(u"cCompStyleNo"_s, styleNo);
     if (m_sheet->field(u"cMaker"_s).toText().isEmpty())
         m_sheet->setFieldValue(u"cMaker"_s, user);
     m_sheet->setFieldValue(u"cModifyMan"_s, user);
     m_sheet->setFieldValue(u"tModifyDate"_s, connection.serverTimeText());
-    if (!m_sheet->post())
-        StopOnDatabaseError(m_sheet->errorText());
+    PostOrStop(*m_sheet);
     ExecuteOrStop(
         connection,
         u"UPDATE TBX_File SET cFileName = ? WHERE LID = ? AND cType = 'Draw' AND cFileType = 'Spec'"_s,
@@ -172,52 +198,112 @@ void TSizeFrm::tbSaveClick()
         QVariantList{m_services.sys.Text(71) + u"_"_s + number, key});
     ExecuteOrStop(connection, u"UPDATE TBX_File SET cTempletNo = ?, cStyleNo = ? WHERE LID = ?"_s,
                   QVariantList{number, styleNo, key});
-    m_services.sys.SuccessMSNPop(Ary_Txt.value(53));
-
     if (countOf(connection, u"SELECT COUNT(*) FROM JqBasicStyle WHERE COALESCE(cCompStyleNo, '') = ?"_s,
-                {styleNo}) == 0)
+                {styleNo}) == 0) {
         storeNewStyle(styleNo);
-    SetSheetEditMode(true);
+        newStyle = true;
+    }
     if (styleNo != OldStyleNo)
         ExecuteOrStop(connection, u"UPDATE TBX_File SET cStyleNo = ? WHERE LID = ?"_s,
                       QVariantList{styleNo, key});
+    if (!transaction.commit())
+        StopOnDatabaseError(connection);
+    m_headerStamp = stamp;
+    return true;
+}
+
+StampClaim TSizeFrm::claimStamp(qelvo::ado::Connection &connection, const QString &kind, const QString &key,
+                                qelvo::ado::RecordStamp &stamp, const QString &record,
+                                const std::function<void()> &afterReload)
+{
+    return ClaimStampOrAsk(
+        connection, kind, key, stamp, m_services.data.cUserCode, record,
+        [this](const QString &question) { return m_services.askYesNo(this, question); },
+        [this, &afterReload] {
+            reloadSheet();
+            if (afterReload)
+                afterReload();
+        });
+}
+
+void TSizeFrm::reloadSheet()
+{
+    const QString key = SheetMID;
+    m_sheet->cancel();
+    SetSheetEditMode(true);
     EditMode.clear();
-    appendedPictureKeys.clear();
+    SizeChartLoaded = false;
+    ColourSizeLoaded = false;
+    openSheet(key);
+}
+
+void TSizeFrm::warnPastSizes(int shown, int past, const QString &what)
+{
+    if (past > 0)
+        m_services.sys.WarningMSNPop(
+            u"该板单有%1个尺码,此处只显示前%2个;其余%3个尺码的%4保存时保持不变"_s.arg(
+                QString::number(shown + past), QString::number(shown), QString::number(past), what));
+}
+
+TSizeFrm::HeaderEdit TSizeFrm::typedHeader() const
+{
+    HeaderEdit typed;
+    typed.inserting = m_sheet->state() == ClientDataSet::State::Insert;
+    for (const QString &field : m_sheet->fieldNames())
+        typed.values.insert(field, m_sheet->field(field).value());
+    return typed;
+}
+
+void TSizeFrm::restoreTypedHeader(const HeaderEdit &typed)
+{
+    const QString key = typed.values.value(u"MID"_s).toString();
+    const bool reopened =
+        typed.inserting ? m_sheet->open(u"SELECT * FROM JqTemplete WHERE 1 = 0"_s) && m_sheet->append()
+                        : m_sheet->open(u"SELECT * FROM JqTemplete WHERE MID = ?"_s, QVariantList{key}) &&
+                              m_sheet->recNo() >= 0 && m_sheet->edit();
+    if (!reopened)
+        return;
+    for (auto value = typed.values.cbegin(); value != typed.values.cend(); ++value) {
+        if (m_sheet->field(value.key()).value() != value.value())
+            m_sheet->setFieldValue(value.key(), value.value());
+    }
 }
 
 void TSizeFrm::storeNewStyle(const QString &styleNo)
 {
+    // Within the header's transaction: the picture rows first, the rows that point at them after.
     qelvo::ado::Connection &connection = m_services.data.ADOConnection1();
     const QString user = m_services.data.cUserCode;
     const QString now = connection.serverTimeText();
     const QString style = NewGuidText();
+    const bool withPicture = m_stylePictures->isActive() && m_stylePictures->recNo() >= 0;
+    if (withPicture) {
+        const QVariant small = m_stylePictures->field(u"iMinPicture"_s).value();
+        const QVariant picture = m_stylePictures->field(u"iPicture"_s).value();
+        ExecuteOrStop(connection,
+                      u"INSERT INTO jqerppictur.JqPicture (MID, LID, cMaker, tMakeDate, iPicSize, cFileType, "
+                      "cPictureName, iMinPicture, iPicture) VALUES (?, ?, ?, ?, ?, 'Plate', ?, ?, ?)"_s,
+                      QVariantList{NewGuidText(), style, user, now,
+                                   m_stylePictures->field(u"iPicSize"_s).value(),
+                                   Ary_Txt.value(50) + u"_"_s + styleNo, small, picture});
+        // The pending picture now belongs to the style; its ownerless row goes.
+        if (m_stylePictures->field(u"LID"_s).toText().isEmpty())
+            ExecuteOrStop(connection, u"DELETE FROM jqerppictur.JqPicture WHERE MID = ?"_s,
+                          QVariantList{m_stylePictures->field(u"MID"_s).value()});
+        ExecuteOrStop(
+            connection,
+            u"INSERT INTO TBX_File (MID, LID, cFileName, cMaker, tMakeDate, cModifyMan, tModifyDate, "
+            "cBranchCode, cType, cFileType, cFileExt, iMinPicture, iImage) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Draw', 'ProductStyle', '.qod', ?, ?)"_s,
+            QVariantList{NewGuidText(), style, Ary_Txt.value(9) + u"("_s + styleNo + u")"_s, user, now, user,
+                         now, fixedBranchCode(), small, picture});
+    }
     ExecuteOrStop(connection,
                   u"INSERT INTO JqBasicStyle (MID, cMaker, tMakeDate, cModifyMan, tModifyDate, cBranchCode, "
                   "cCompStyleNo, cStyleA, cStyleB) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                   QVariantList{style, user, now, user, now, fixedBranchCode(), styleNo,
                                m_sheet->field(u"cStyleType"_s).toText(),
                                m_sheet->field(u"cStyleSeries"_s).toText()});
-    if (!m_stylePictures->isActive() || m_stylePictures->recNo() < 0)
-        return;
-    const QVariant small = m_stylePictures->field(u"iMinPicture"_s).value();
-    const QVariant picture = m_stylePictures->field(u"iPicture"_s).value();
-    qelvo::ado::Connection &pictures = m_services.data.ADOConnection2();
-    ExecuteOrStop(pictures,
-                  u"INSERT INTO JqPicture (MID, LID, cMaker, tMakeDate, iPicSize, cFileType, cPictureName, "
-                  "iMinPicture, iPicture) VALUES (?, ?, ?, ?, ?, 'Plate', ?, ?, ?)"_s,
-                  QVariantList{NewGuidText(), style, user, now, m_stylePictures->field(u"iPicSize"_s).value(),
-                               Ary_Txt.value(50) + u"_"_s + styleNo, small, picture});
-    ExecuteOrStop(connection,
-                  u"INSERT INTO TBX_File (MID, LID, cFileName, cMaker, tMakeDate, cModifyMan, tModifyDate, "
-                  "cBranchCode, cType, cFileType, cFileExt, iMinPicture, iImage) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Draw', 'ProductStyle', '.qod', ?, ?)"_s,
-                  QVariantList{NewGuidText(), style, Ary_Txt.value(9) + u"("_s + styleNo + u")"_s, user, now,
-                               user, now, fixedBranchCode(), small, picture});
-    // The pending picture now belongs to the style; its ownerless row goes.
-    if (m_stylePictures->field(u"LID"_s).toText().isEmpty())
-        ExecuteOrStop(pictures, u"DELETE FROM JqPicture WHERE MID = ?"_s,
-                      QVariantList{m_stylePictures->field(u"MID"_s).value()});
-    loadStylePictures(styleNo);
 }
 
 void TSizeFrm::tbCancelClick()
@@ -250,8 +336,7 @@ void TSizeFrm::tbDelClick()
     CheckSheetUnlocked();
     if (!m_services.askYesNo(this, u"\r\n"_s + m_services.sys.DeletedConfirm()))
         return;
-    if (!m_sheet->deleteRecord())
-        StopOnDatabaseError(m_sheet->errorText());
+    DataSetOrStop(*m_sheet, m_sheet->deleteRecord());
     m_services.sys.SuccessMSNPop(Ary_Txt.value(29));
     // The tabs close with the sheet, so no tab command writes rows of a deleted sheet.
     SheetMID.clear();
@@ -273,14 +358,21 @@ void TSizeFrm::openFoundSheet(const QString &key)
 {
     SizeChartLoaded = false;
     ColourSizeLoaded = false;
-    if (!m_sheet->open(u"SELECT * FROM JqTemplete WHERE MID = ?"_s, QVariantList{key}))
-        StopOnDatabaseError(m_sheet->errorText());
+    openSheetRow(key);
     SheetMID = key;
     // The colour and size grid is built first, whichever tab is active.
     if (m_pages->currentIndex() != ColoursAndSizes && tabShowHandlers.at(ColoursAndSizes))
         tabShowHandlers.at(ColoursAndSizes)();
     Qry_TemplateAfterOpen();
     AllowTabChange = true;
+}
+
+void TSizeFrm::openSheetRow(const QString &key)
+{
+    // The stamp before the row, so that a save in between counts as one since the opening.
+    m_headerStamp = qelvo::ado::RecordVersions::Read(m_services.data.ADOConnection1(),
+                                                     QString::fromLatin1(HeaderStampKind), key);
+    DataSetOrStop(*m_sheet, m_sheet->open(u"SELECT * FROM JqTemplete WHERE MID = ?"_s, QVariantList{key}));
 }
 
 void TSizeFrm::ToolButton1Click()
@@ -295,8 +387,7 @@ void TSizeFrm::ToolButton1Click()
     hooks.chooseFile = [file] { return file; };
     TExcel engine(m_services.data, m_services.sys, hooks);
     // No sheet is open while the import runs; the imported sheets are found afterwards.
-    if (!m_sheet->open(u"SELECT * FROM JqTemplete WHERE 1 = 0"_s))
-        StopOnDatabaseError(m_sheet->errorText());
+    DataSetOrStop(*m_sheet, m_sheet->open(u"SELECT * FROM JqTemplete WHERE 1 = 0"_s));
     SheetMID.clear();
     Qry_TemplateAfterOpen();
     // Imported sheets have a maker and a date as new ones do (a mapped column wins).

@@ -135,8 +135,7 @@ void TSizeTemplateFrm::loadSizesAndTree()
     m_sizeChoice->setChoices(columnTexts(connection, u"SELECT cSize FROM JqBasicSize ORDER BY iSerialNo"_s));
     const qelvo::ado::StoredProcedures::Selection selection =
         qelvo::ado::StoredProcedures::searchType({templateBranchCode(), Ary_Txt.value(1)});
-    if (!m_types->open(selection.sql, selection.values))
-        StopOnDatabaseError(m_types->errorText());
+    DataSetOrStop(*m_types, m_types->open(selection.sql, selection.values));
     const QSignalBlocker quiet(m_tree);
     m_tree->fill(*m_types);
     loadLines();
@@ -172,10 +171,11 @@ QString TSizeTemplateFrm::currentCategory() const
 
 void TSizeTemplateFrm::loadLines()
 {
-    if (!m_lines->open(
+    DataSetOrStop(
+        *m_lines,
+        m_lines->open(
             u"SELECT * FROM JqSizeTemplete WHERE cBranchCode = ? AND cType = ? ORDER BY cType, iSerialNo"_s,
-            QVariantList{templateBranchCode(), currentCategory()}))
-        StopOnDatabaseError(m_lines->errorText());
+            QVariantList{templateBranchCode(), currentCategory()}));
 }
 
 void TSizeTemplateFrm::dxDBTreeView3Click()
@@ -239,8 +239,7 @@ void TSizeTemplateFrm::TBSizeTemplete_DeleteClick()
         m_services.sys.RefuseWith(Ary_Txt.value(3));
     if (!m_services.askYesCancel(this, u"\r\n"_s + m_services.sys.DeletedConfirm()))
         return;
-    if (!m_lines->deleteRecord())
-        StopOnDatabaseError(m_lines->errorText());
+    DataSetOrStop(*m_lines, m_lines->deleteRecord());
     loadLines();
     m_services.sys.SuccessMSNPop(Ary_Txt.value(4));
 }
@@ -249,8 +248,7 @@ void TSizeTemplateFrm::TBSizeTemplete_SaveClick()
 {
     m_grid->commitOpenEditor();
     const QString unit = m_lines->field(u"cUnit"_s).toText();
-    if (!m_lines->post())
-        StopOnDatabaseError(m_lines->errorText());
+    PostOrStop(*m_lines);
     m_lastUnit = unit;
     loadLines();
     m_services.sys.SuccessMSNPop(Ary_Txt.value(5));

@@ -275,10 +275,10 @@ void TSubTableInfoOfTemplateFrm::BuildChart()
             const QString caption = SizeChartStore::ToleranceCaption(connection, SheetMID);
             if (!caption.isEmpty())
                 m_chart->setToleranceCaption(caption);
-            m_chartRemark->setPlainText(
-                connection
-                    .scalar(u"SELECT cSizeExplain FROM JqTemplete WHERE MID = ?"_s, QVariantList{SheetMID})
-                    .toString());
+            m_chartRemark->setPlainText(ScalarOrStop(connection,
+                                                     u"SELECT cSizeExplain FROM JqTemplete WHERE MID = ?"_s,
+                                                     QVariantList{SheetMID})
+                                            .toString());
         }
     } else {
         m_chart->setSizes({});
@@ -295,29 +295,32 @@ void TSubTableInfoOfTemplateFrm::LoadSewingNotes()
         return;
     qelvo::ado::Connection &connection = m_services.data.ADOConnection1();
     const QString drawing =
-        connection
-            .scalar(u"SELECT MID FROM TBX_File WHERE cFileType = 'WorkUp' AND cType = 'Draw' AND LID = ? AND "
-                    "COALESCE(MID, '') <> ''"_s,
-                    QVariantList{SheetMID})
+        ScalarOrStop(
+            connection,
+            u"SELECT MID FROM TBX_File WHERE cFileType = 'WorkUp' AND cType = 'Draw' AND LID = ? AND "
+            "COALESCE(MID, '') <> ''"_s,
+            QVariantList{SheetMID})
             .toString();
-    if (!drawing.isEmpty() &&
-        !m_notes->open(
-            u"SELECT MID, iSerialNo, cContent, iMinPicture FROM WorkUpGuide WHERE LID = ? ORDER BY "
-            "iSerialNo"_s,
-            QVariantList{drawing}))
-        StopOnDatabaseError(m_notes->errorText());
-    m_productionNotes->setPlainText(
-        connection.scalar(u"SELECT cContent FROM JqOrderRemark WHERE LID = ?"_s, QVariantList{SheetMID})
-            .toString());
+    if (!drawing.isEmpty())
+        DataSetOrStop(
+            *m_notes,
+            m_notes->open(
+                u"SELECT MID, iSerialNo, cContent, iMinPicture FROM WorkUpGuide WHERE LID = ? ORDER BY "
+                "iSerialNo"_s,
+                QVariantList{drawing}));
+    m_productionNotes->setPlainText(ScalarOrStop(connection,
+                                                 u"SELECT cContent FROM JqOrderRemark WHERE LID = ?"_s,
+                                                 QVariantList{SheetMID})
+                                        .toString());
 }
 
 void TSubTableInfoOfTemplateFrm::cxComboBox1PropertiesCloseUp()
 {
     const QString number = m_numbers->currentText();
-    const QString key =
-        m_services.data.ADOConnection1()
-            .scalar(u"SELECT MID FROM JqTemplete WHERE COALESCE(cTempleteNo, '') = ?"_s, QVariantList{number})
-            .toString();
+    const QString key = ScalarOrStop(m_services.data.ADOConnection1(),
+                                     u"SELECT MID FROM JqTemplete WHERE COALESCE(cTempleteNo, '') = ?"_s,
+                                     QVariantList{number})
+                            .toString();
     if (key.isEmpty()) {
         m_services.sys.WarningMSNPop(Ary_Txt.value(2));
         LoadSheetNumbers();
@@ -330,8 +333,8 @@ void TSubTableInfoOfTemplateFrm::cxComboBox1PropertiesCloseUp()
     // An open picture viewer follows with the sheet's style picture.
     if (const TPictrue *viewer = SharedPictureViewer(); viewer && viewer->isVisible())
         m_services.neighbours.showStylePicture(
-            m_services.data.ADOConnection1()
-                .scalar(u"SELECT cCompStyleNo FROM JqTemplete WHERE MID = ?"_s, QVariantList{key})
+            ScalarOrStop(m_services.data.ADOConnection1(),
+                         u"SELECT cCompStyleNo FROM JqTemplete WHERE MID = ?"_s, QVariantList{key})
                 .toString());
 }
 
@@ -432,8 +435,8 @@ ChartGrading TSubTableInfoOfTemplateFrm::grading() const
 {
     // The base size is read again: the editor may have changed it meanwhile.
     const QString standard =
-        m_services.data.ADOConnection1()
-            .scalar(u"SELECT cStandardSize FROM JqTemplete WHERE MID = ?"_s, QVariantList{SheetMID})
+        ScalarOrStop(m_services.data.ADOConnection1(),
+                     u"SELECT cStandardSize FROM JqTemplete WHERE MID = ?"_s, QVariantList{SheetMID})
             .toString();
     return {int(m_sizes.size()), SizeGrading::BaseSizeIndex(m_sizes, standard), false, m_inch->isChecked()};
 }

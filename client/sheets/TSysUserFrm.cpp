@@ -88,8 +88,7 @@ void TSysUserFrm::FormShow()
         values << bit;
     }
     sql += u" ORDER BY u.cUserCode"_s;
-    if (!m_users->open(sql, values))
-        StopOnDatabaseError(m_users->errorText());
+    DataSetOrStop(*m_users, m_users->open(sql, values));
     m_grid->arrangeColumns();
     m_onlyFunction->setVisible(bit != 0);
     m_onlyFunction->setChecked(bit != 0);

@@ -221,11 +221,9 @@ void TypeTreePage::cxTabSheet2Show()
 void TypeTreePage::ensureRoot()
 {
     qelvo::ado::Connection &connection = m_frame.services().data.ADOConnection1();
-    const QVariant found = connection.scalar(
-        u"SELECT COUNT(*) FROM JqNormalType WHERE cTypeName = ? AND COALESCE(PreMID, '') = ''"_s,
+    const QVariant found = ScalarOrStop(
+        connection, u"SELECT COUNT(*) FROM JqNormalType WHERE cTypeName = ? AND COALESCE(PreMID, '') = ''"_s,
         QVariantList{m_frame.sRootName});
-    if (!found.isValid())
-        StopOnDatabaseError(connection);
     if (found.toInt() == 0)
         ExecuteOrStop(connection, u"INSERT INTO JqNormalType (cTypeName, cBranchCode) VALUES (?, ?)"_s,
                       QVariantList{m_frame.sRootName, treeBranchCode()});
@@ -236,8 +234,7 @@ void TypeTreePage::loadTree()
     const StoredProcedures::Selection selection =
         m_toolBarShown ? StoredProcedures::searchType({treeBranchCode(), m_frame.sRootName})
                        : StoredProcedures::typeTreeBelowRoot(m_frame.sRootName);
-    if (!m_types->open(selection.sql, selection.values))
-        StopOnDatabaseError(m_types->errorText());
+    DataSetOrStop(*m_types, m_types->open(selection.sql, selection.values));
     buildTree();
 }
 
@@ -376,20 +373,19 @@ void TypeTreePage::tbSaveClick()
         warnAndFocus(14, m_name);
     // A new node has no key yet: an empty (not a missing) key excludes no row.
     const QString ownKey = m_inserting ? u""_s : m_types->field(u"MID"_s).toText();
-    const QVariant siblings = connection.scalar(
+    const QVariant siblings = ScalarOrStop(
+        connection,
         u"SELECT COUNT(*) FROM JqNormalType WHERE COALESCE(PreMID, '') = ? AND cTypeName = ? AND MID <> ?"_s,
         QVariantList{m_parentKey, name, ownKey});
-    if (!siblings.isValid())
-        StopOnDatabaseError(connection);
     if (siblings.toInt() > 0)
         warnAndFocus(74, m_name);
 
     QStringList sql;
     QList<QVariantList> values;
     if (m_inserting) {
-        const QVariant largest =
-            connection.scalar(u"SELECT MAX(COALESCE(iSerialNo, 0)) FROM JqNormalType WHERE PreMID = ?"_s,
-                              QVariantList{m_parentKey});
+        const QVariant largest = ScalarOrStop(
+            connection, u"SELECT MAX(COALESCE(iSerialNo, 0)) FROM JqNormalType WHERE PreMID = ?"_s,
+            QVariantList{m_parentKey});
         sql << u"INSERT INTO JqNormalType (MID, cBranchCode, PreMID, cTypeName, cDesc, cTypeNo, iSerialNo) "
                "VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
         values << QVariantList{NewGuidText(),    treeBranchCode(),         m_parentKey,        name,
@@ -400,7 +396,8 @@ void TypeTreePage::tbSaveClick()
         const int level = selectedLevel();
         if (isStyleTree() && (level == 1 || level == 2)) {
             const QString stored =
-                connection.scalar(u"SELECT cTypeName FROM JqNormalType WHERE MID = ?"_s, QVariantList{ownKey})
+                ScalarOrStop(connection, u"SELECT cTypeName FROM JqNormalType WHERE MID = ?"_s,
+                             QVariantList{ownKey})
                     .toString();
             if (!stored.isEmpty() && stored.compare(name, Qt::CaseInsensitive) != 0) {
                 if (!services.askYesCancel(&m_frame, m_frame.Ary_Txt.value(143)))
@@ -483,8 +480,7 @@ void TypeTreePage::dxDBTreeView1Click()
     if (key.isEmpty())
         return;
     const StoredProcedures::Selection selection = StoredProcedures::normalTypeItems({key, treeBranchCode()});
-    if (!m_items->open(selection.sql, selection.values))
-        StopOnDatabaseError(m_items->errorText());
+    DataSetOrStop(*m_items, m_items->open(selection.sql, selection.values));
     for (int row = 0; row < m_items->recordCount(); ++row) {
         const auto text = [this, row](const QString &field) {
             return m_items->value(row, m_items->fieldIndex(field)).toString();
@@ -551,7 +547,8 @@ void TypeTreePage::dxDBTreeView1DragDrop(const QString &dragged, const QString &
         return;
     qelvo::ado::Connection &connection = m_frame.services().data.ADOConnection1();
     const auto serialOf = [&connection](const QString &key) {
-        return connection.scalar(u"SELECT iSerialNo FROM JqNormalType WHERE MID = ?"_s, QVariantList{key});
+        return ScalarOrStop(connection, u"SELECT iSerialNo FROM JqNormalType WHERE MID = ?"_s,
+                            QVariantList{key});
     };
     const QVariant draggedSerial = serialOf(dragged);
     const QVariant targetSerial = serialOf(target);

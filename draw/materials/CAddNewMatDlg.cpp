@@ -304,6 +304,7 @@ bool CAddNewMatDlg::LoadMaterial(CSQLDataSetBase &data, const QString &materialK
             SqlParameters(QVariantList{materialKey})))
         return false;
     m_sMID = materialKey;
+    m_stamp = MaterialRecords(data).Stamp(materialKey);
     m_sMaterialNo = data.GetFieldValue(QStringLiteral("cMaterialNo"));
     m_sMaterialName = data.GetFieldValue(QStringLiteral("cMaterialName"));
     m_sUnitText = data.GetFieldValue(QStringLiteral("cUnit"));

@@ -12,12 +12,14 @@
 #include "draw/dialogs/ClassRunner.h"
 #include "draw/dialogs/OutOfSight.h"
 #include "libs/sqldb/MessageBoxTypes.h"
+#include "platform/ado/RecordVersions.h"
 
 #include "MaterialContext.h"
 
 #include <QDateTime>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class CPicTileButton;
@@ -129,6 +131,8 @@ public:
     QString m_sUnit;
     // The material's key: empty for a new material; set after the first save.
     QString m_sMID;
+    // The stored material's edit stamp as loaded or last saved here.
+    qelvo::ado::RecordStamp m_stamp;
     QString m_sPicPath;
     QString m_sSourcePicPath;
     QString m_sColorValue;
@@ -184,7 +188,10 @@ private:
     // The first empty one of code, name, big type and unit refused with its popup.
     bool RefuseEmptyRequired(const QString &bigTypeSuffix);
     bool TakeFreeCodeAndName(const QString &ownKey);
-    bool SaveAsNew();
+    // The material row (added or updated), its picture, its supplier and its colour variants
+    // in one transaction, the material row first: a failure or a crash leaves none of them.
+    // A material put on a theme plate writes the plate's rows (onPlate) in place of variants.
+    bool StoreMaterial(const std::function<void(CSQLDataSetBase &data, bool added)> &onPlate = {});
     bool SaveAsUpdate();
     // A supplier row of the material under that code when supplier, phone or price is given
     // and no row of the material has the same three.
@@ -193,7 +200,8 @@ private:
     // The 29 values of a new row under that key, code and colour.
     void AppendMaterialRow(const QString &key, const QString &code, const QString &colorNo,
                            const QString &color, const QString &colorSystem);
-    void SaveVariants();
+    // Each variant's row, picture and supplier; false at the first failure.
+    bool SaveVariants();
     void ReleaseVariants();
     void PlaceVariantButtons();
     void ShowVariants();

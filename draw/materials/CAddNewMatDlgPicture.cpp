@@ -15,6 +15,7 @@
 #include "libs/sqldb/AfxConvert.h"
 #include "libs/sqldb/AfxPictures.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -174,15 +175,14 @@ void CAddNewMatDlg::OnEditVariant(int buttonId)
     ShowVariants();
 }
 
-void CAddNewMatDlg::SaveVariants()
+bool CAddNewMatDlg::SaveVariants()
 {
     MaterialRecords records(m_context->DataSet());
     for (const FabricVariant &variant : std::as_const(m_variants)) {
         const QString key = AfxGuidToString();
-        m_context->DataSet().m_bError = 0;
         AppendMaterialRow(key, variant.code, variant.colorNo, variant.color, variant.colorSystem);
         if (m_context->DataSet().m_bError)
-            continue;
+            return false;
         const QImage picture = QImage::fromData(variant.picture);
         const QString path =
             picture.isNull()
@@ -192,7 +192,10 @@ void CAddNewMatDlg::SaveVariants()
             records.StorePicture(key, path);
         if (!m_sMID.isEmpty())
             StoreSupplierRow(key, variant.code);
+        if (m_context->DataSet().m_bError)
+            return false;
     }
+    return true;
 }
 
 void CAddNewMatDlg::ReleaseVariants()
@@ -247,23 +250,22 @@ void CAddNewMatDlg::OnMaterialPlate()
                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QString thumbnailPath =
         AfxSaveToElementFile(&thumbnail, QStringLiteral("ImageSLSquence.jpg"), ElementJpeg);
-    CSQLDataSetBase &data = m_context->DataSet();
-    MaterialRecords records(data);
-    if (!m_sMID.isEmpty()) {
-        // The plate's pictures change only once the material's save went through.
-        if (!SaveAsUpdate())
-            return;
-        data.DaoUpdateMatPlate(plateKey, m_sPicPath, thumbnailPath);
-    } else {
-        if (!SaveAsNew())
-            return;
-        m_sMID = records.FindKey(m_sMaterialNo, m_sMaterialName);
-        data.DaoSaveMatPlate(member, *theme, m_sMID, m_sPicPath, thumbnailPath, QStringLiteral("Material"),
-                             m_sColorNo, m_sColor, m_sColorValue);
+    const bool adding = m_sMID.isEmpty();
+    if (!TakeFreeCodeAndName(m_sMID))
+        return;
+    const auto onPlate = [&](CSQLDataSetBase &data, bool added) {
+        // The plate's pictures change only with the material's save.
+        if (added)
+            data.DaoSaveMatPlate(member, *theme, m_sMID, m_sPicPath, thumbnailPath,
+                                 QStringLiteral("Material"), m_sColorNo, m_sColor, m_sColorValue);
+        else
+            data.DaoUpdateMatPlate(plateKey, m_sPicPath, thumbnailPath);
+    };
+    if (!StoreMaterial(onPlate)) {
+        if (adding)
+            m_sMID.clear();
+        return;
     }
-    if (!m_sMID.isEmpty()) {
-        records.StorePicture(m_sMID, m_sPicPath);
-        StoreSupplierRow(m_sMID, m_sMaterialNo);
-    }
+    Popup(174, adding ? 61741 : 61733, 61745);
     EndDialog(ResultPlate);
 }

@@ -16,6 +16,7 @@
 #include "libs/sqldb/BoundText.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "libs/sqldb/MessageBoxTypes.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -97,20 +98,57 @@ void CAddNewMatDlg::OnOK()
     TakeControls();
     if (RefuseEmptyRequired(QStringLiteral("AddNewMatDlg OnOK")))
         return;
-    MaterialRecords records(m_context->DataSet());
-    if (m_sMID.isEmpty()) {
-        if (!SaveAsNew())
-            return;
-        m_sMID = records.FindKey(m_sMaterialNo, m_sMaterialName);
-    } else if (!SaveAsUpdate()) {
+    const bool adding = m_sMID.isEmpty();
+    if (!TakeFreeCodeAndName(m_sMID))
+        return;
+    // A save that was not written keeps the dialog open for another try.
+    if (!StoreMaterial()) {
+        if (adding)
+            m_sMID.clear();
         return;
     }
-    if (!m_sMID.isEmpty() && !m_sPicPath.isEmpty())
-        records.StorePicture(m_sMID, m_sPicPath);
-    if (!m_sMID.isEmpty())
-        StoreSupplierRow(m_sMID, m_sMaterialNo);
-    SaveVariants();
+    Popup(174, adding ? 61741 : 61733, 61745);
     EndDialog(IDOK);
+}
+
+bool CAddNewMatDlg::StoreMaterial(const std::function<void(CSQLDataSetBase &data, bool added)> &onPlate)
+{
+    CSQLDataSetBase &data = m_context->DataSet();
+    if (!data.m_pConnection)
+        return false;
+    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
+    if (!transaction.isActive())
+        return false;
+    MaterialRecords records(data);
+    data.m_bError = 0;
+    const bool adding = m_sMID.isEmpty();
+    // A stored material is written only over the version it was opened at.
+    qelvo::ado::RecordStamp stamp = m_stamp;
+    QString refusal;
+    if (!adding && !records.RaiseStamp(m_sMID, stamp, m_context->UserCode(), refusal)) {
+        if (!refusal.isEmpty())
+            m_context->ShowPopupMessage(614, MaterialText(61491), refusal, MaterialText(61745));
+        return false;
+    }
+    if (adding) {
+        AppendMaterialRow(AfxGuidToString(), m_sMaterialNo, m_sColorNo, m_sColor, m_sColorSystem);
+        if (data.m_bError)
+            return false;
+        m_sMID = records.FindKey(m_sMaterialNo, m_sMaterialName);
+    } else if (!SaveAsUpdate()) {
+        return false;
+    }
+    if (onPlate)
+        onPlate(data, adding);
+    if (!m_sMID.isEmpty() && !m_sPicPath.isEmpty() && !data.m_bError)
+        records.StorePicture(m_sMID, m_sPicPath);
+    if (!m_sMID.isEmpty() && !data.m_bError)
+        StoreSupplierRow(m_sMID, m_sMaterialNo);
+    // A material put on a plate takes no colour variants.
+    if (data.m_bError || !(onPlate || SaveVariants()) || !transaction.commit())
+        return false;
+    m_stamp = stamp;
+    return true;
 }
 
 bool CAddNewMatDlg::RefuseEmptyRequired(const QString &bigTypeSuffix)
@@ -145,20 +183,6 @@ QString CAddNewMatDlg::MakeDateText() const
     return made.toString(QStringLiteral("yyyy-M-d H:m:s"));
 }
 
-bool CAddNewMatDlg::SaveAsNew()
-{
-    if (!TakeFreeCodeAndName(QString()))
-        return false;
-    CSQLDataSetBase &data = m_context->DataSet();
-    data.m_bError = 0;
-    AppendMaterialRow(AfxGuidToString(), m_sMaterialNo, m_sColorNo, m_sColor, m_sColorSystem);
-    // A row that was not written keeps the dialog open for another try.
-    if (data.m_bError)
-        return false;
-    Popup(174, 61741, 61745);
-    return true;
-}
-
 void CAddNewMatDlg::AppendMaterialRow(const QString &key, const QString &code, const QString &colorNo,
                                       const QString &color, const QString &colorSystem)
 {
@@ -171,8 +195,6 @@ void CAddNewMatDlg::AppendMaterialRow(const QString &key, const QString &code, c
 
 bool CAddNewMatDlg::SaveAsUpdate()
 {
-    if (!TakeFreeCodeAndName(m_sMID))
-        return false;
     // The columns a new save writes, but the maker, the branch and the make date.
     const QVariant page = m_sClothBookPage.isEmpty() ? QVariant() : QVariant(m_sClothBookPage.toInt());
     if (!m_context->DataSet().DeleteSql(
@@ -206,7 +228,6 @@ bool CAddNewMatDlg::SaveAsUpdate()
                                        m_sHandFeel,
                                        m_sMID})))
         return false;
-    Popup(174, 61733, 61745);
     return true;
 }
 

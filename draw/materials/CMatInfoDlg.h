@@ -5,6 +5,7 @@
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 #include "draw/dialogs/ClassRunner.h"
+#include "platform/ado/RecordVersions.h"
 
 #include <QDateTime>
 
@@ -56,6 +57,8 @@ public:
 
     int m_bEdit = 0;
     QString m_sMID;
+    // The material's edit stamp as the dialog opened it or last saved it.
+    qelvo::ado::RecordStamp m_stamp;
     int m_bIsActive = 1;
     QDateTime m_tMakeDate = QDateTime::currentDateTime();
     int m_bComplexMat = 0;

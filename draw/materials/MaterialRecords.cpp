@@ -2,6 +2,7 @@
 
 #include "libs/sqldb/BoundText.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
+#include "platform/ado/Connection.h"
 #include "platform/ado/ScopedTransaction.h"
 
 #include <QDir>
@@ -196,4 +197,35 @@ QString MaterialRecords::CachePicture(const QString &programFolder, const QStrin
         !file.commit())
         return QString();
     return path;
+}
+
+qelvo::ado::RecordStamp MaterialRecords::Stamp(const QString &key)
+{
+    if (!m_data.m_pConnection || key.isEmpty())
+        return {};
+    return qelvo::ado::RecordVersions::Read(*m_data.m_pConnection, QStringLiteral("JqMaterial"), key);
+}
+
+bool MaterialRecords::RaiseStamp(const QString &key, qelvo::ado::RecordStamp &stamp, const QString &user,
+                                 QString &refusal)
+{
+    namespace versions = qelvo::ado::RecordVersions;
+    refusal.clear();
+    if (!m_data.m_pConnection)
+        return false;
+    qelvo::ado::Connection &connection = *m_data.m_pConnection;
+    qelvo::ado::RecordStamp raised = stamp;
+    const versions::Raise result =
+        versions::RaiseFrom(connection, QStringLiteral("JqMaterial"), key, raised, user);
+    if (result == versions::Raise::Written) {
+        stamp = raised;
+        return true;
+    }
+    if (result == versions::Raise::Refused) {
+        const qelvo::ado::RecordStamp savedBy = versions::Read(connection, QStringLiteral("JqMaterial"), key);
+        refusal =
+            QStringLiteral("该物料已被[%1]于[%2]修改并保存,本次保存未写入。请关闭后重新打开该物料再修改。")
+                .arg(savedBy.man, savedBy.time);
+    }
+    return false;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kernel/StruMatInfo.h"
+#include "platform/ado/RecordVersions.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,6 +37,13 @@ public:
     // The key of the material with that code and name (the lowest key when several); "" for none.
     QString FindKey(const QString &code, const QString &name);
     bool IsComposite(const QString &key);
+    // The material's edit stamp as an editor opens it (RecordVersions, kind JqMaterial).
+    qelvo::ado::RecordStamp Stamp(const QString &key);
+    // Raises it from the stamp the editor opened with, in the data set's open transaction;
+    // false when another user saved the material since (the popup text then names them) or
+    // the statement failed (an empty text).
+    bool RaiseStamp(const QString &key, qelvo::ado::RecordStamp &stamp, const QString &user,
+                    QString &refusal);
     // The material's row as a material record (defaults elsewhere): key, type, code, name,
     // unit, width, colour, components, specs, weight, price, currency, lengths, grain,
     // thickness and set-up mode; with flags also the composite flag and the width unit. None

@@ -7,6 +7,7 @@
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 #include "CSketchloomView.h"
+#include "ClassicMenus.h"
 #include "DocumentDialogs.h"
 #include "DrawingProgramIcon.h"
 #include "FrameCommands.h"
@@ -14,6 +15,7 @@
 #include "FrameSeams.h"
 #include "HandOverReceiver.h"
 #include "InputBarSetups.h"
+#include "PaletteEntries.h"
 #include "ShellPaneHost.h"
 #include "ShellViewHost.h"
 #include "TransientForFrame.h"
@@ -47,6 +49,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -94,9 +97,7 @@ int CMainFrame::OnCreate()
     m_recentFiles = new CBackStagePageRecentFiles;
     CSketchloomApp::FillRecentFilesPage(m_recentFiles, m_app.m_recentFiles.MenuItems());
     FrameRibbon::Build(*m_wndRibbonBar, m_recentFiles);
-    // Ribbon mode: the classic menu bar exists (the menus are translated on it) but is hidden.
-    m_app.TranslateMenu(QStringLiteral("128"), menuBar()->actions());
-    menuBar()->hide();
+    BuildClassicMenus();
     auto *ribbonRow = new QToolBar(this);
     m_ribbonRow = ribbonRow;
     ribbonRow->setObjectName(QStringLiteral("RibbonRow"));
@@ -336,11 +337,45 @@ CDebugInfoDlg *CMainFrame::debugWindow() const
     return m_debugWindows.empty() ? nullptr : m_debugWindows.back().get();
 }
 
+void CMainFrame::BuildClassicMenus()
+{
+    // Ribbon mode: the classic menu bar exists (the menus are translated on it) but is hidden;
+    // the ribbon's menu category shows its popups and those of the command menu.
+    const RibbonBar::ActionLookup actions = [this](int command) { return m_commands->action(command); };
+    ClassicMenus::Fill(*menuBar(), ClassicMenus::Items(ClassicMenus::FrameMenu), actions);
+    m_app.TranslateMenu(QString::number(ClassicMenus::FrameMenu), menuBar()->actions());
+    menuBar()->hide();
+    m_commandMenu = new QMenu(this);
+    ClassicMenus::Fill(*m_commandMenu, ClassicMenus::Items(ClassicMenus::CommandMenu), actions);
+    m_app.TranslateMenu(QString::number(ClassicMenus::CommandMenu), m_commandMenu->actions());
+    m_wndRibbonBar->addCategory(ClassicMenus::Category(*menuBar(), *m_commandMenu));
+    // The search box also finds the palette's tools by their labels.
+    std::vector<RibbonButton> paletteTools;
+    for (const PaletteEntry &entry : PaletteEntries::All()) {
+        if (entry.commands[0] != 0) {
+            const QString label = QString::fromUtf8(entry.label);
+            paletteTools.push_back(MakeRibbonButton(entry.commands[0], label, -1, -1, false, label));
+        }
+    }
+    m_wndRibbonBar->addSearchCommands(paletteTools);
+    connect(m_wndRibbonBar, &RibbonBar::customiseRequested, this, &CMainFrame::ShowRibbonCustomise);
+    const std::vector<int> kept = FrameRibbon::QuickAccessFromText(
+        Registry()
+            .readString(QLatin1String(FrameRibbon::QuickAccessKey), QStringLiteral("Commands"))
+            .value_or(QString()));
+    if (!kept.empty())
+        m_wndRibbonBar->setQuickAccessCommands(kept);
+}
+
 void CMainFrame::ShowRibbonCustomise()
 {
     RibbonCustomiseDialog sheet(*m_wndRibbonBar,
                                 m_wndRibbonBar->customiseGroups(FrameRibbon::PopularCommands()), this);
-    sheet.exec();
+    if (sheet.exec() != QDialog::Accepted || sheet.quickAccess() == m_wndRibbonBar->quickAccessCommands())
+        return;
+    m_wndRibbonBar->setQuickAccessCommands(sheet.quickAccess());
+    Registry().writeString(QLatin1String(FrameRibbon::QuickAccessKey), QStringLiteral("Commands"),
+                           FrameRibbon::QuickAccessText(sheet.quickAccess()));
 }
 
 void CMainFrame::ShowAndRedraw()

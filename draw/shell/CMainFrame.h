@@ -23,6 +23,7 @@
 #include <vector>
 
 class CBuJianBar;
+class QMenu;
 class CColorTableBar;
 class CControlTableBar;
 class CDaoCankaoBar;
@@ -127,8 +128,10 @@ public:
     void OpenDebugWindow();
     // The newest trace window; none before the first.
     CDebugInfoDlg *debugWindow() const;
-    // Shows the ribbon's customisation sheet modally.
+    // Shows the ribbon's customisation sheet modally; a changed quick-access bar is kept.
     void ShowRibbonCustomise();
+    // The command menu 993 (its popups also stand in the ribbon's menu category).
+    QMenu *commandMenu() const { return m_commandMenu; }
     // 1: no pane-tool button shows as pressed; 2: the palette has no current entry.
     void ClearToolHighlight(int what);
     // The tool palette's current entry; -1 for none.
@@ -230,6 +233,8 @@ protected:
 private:
     qint64 handleMessage(const WindowMessage &message);
     void ShowAndRedraw();
+    void BuildClassicMenus();
+    void RefreshInformationPanesWhenShown();
     void RouteDocumentCommands();
     // The row's view into the drawing with the row's steps around the switch.
     void StartToolRow(const ToolRow &row, CSketchloomDoc &document);
@@ -287,6 +292,7 @@ private:
     CZhiNengInPutDlg *m_inputBar;
     RibbonBar *m_wndRibbonBar = nullptr;
     QWidget *m_ribbonRow = nullptr;
+    QMenu *m_commandMenu = nullptr;
     CBackStagePageRecentFiles *m_recentFiles = nullptr;
     CRibbonStatusBar *m_wndStatusBar = nullptr;
     ApplicationLooks m_looks;

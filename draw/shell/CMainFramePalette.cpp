@@ -21,6 +21,20 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
+namespace {
+
+// The command menu's entries that only record themselves.
+constexpr std::pair<int, int> kRecordOnlyCommands[] = {
+    {33077, 33077}, {33090, 33094}, {33096, 33101}, {33103, 33106},
+    {33114, 33118}, {33120, 33121}, {33123, 33130}, {33160, 33161},
+};
+constexpr int AllOverCopyCommand = 33095;
+constexpr int AllOverFillCommand = 33042;
+
+} // namespace
+
 void CMainFrame::CreateToolPalette()
 {
     m_wndTreeToolBar = new CTreeToolBar;
@@ -52,6 +66,14 @@ void CMainFrame::RoutePaletteCommands()
             }
         }
     }
+    // The command menu's entries whose tools are not part of this program only record
+    // themselves as the current tool command; "满地复制" then runs the all-over fill.
+    for (const auto &[first, last] : kRecordOnlyCommands)
+        m_commands->routeRange(first, last, [this](int command) { m_nCurrentToolCmd = command; });
+    m_commands->route(AllOverCopyCommand, [this](int command) {
+        m_nCurrentToolCmd = command;
+        m_commands->execute(AllOverFillCommand);
+    });
     // The ribbon's tool block shows the current tool command checked; the tools that work on
     // curves wait for an active drawing to hold one.
     m_commands->updateRange(FirstRibbonToolCommand, LastRibbonToolCommand,

@@ -1,5 +1,6 @@
 // The tool commands of the frame's second tool bar (tool bar 536) and of its tool menus that
-// run one row of the tool switch, with the update handlers that check the current one.
+// run one row of the tool switch, with the update handlers that check the current one, and the
+// free pen's corner dart pane.
 #include "CMainFrame.h"
 
 #include "CSketchloomApp.h"
@@ -13,6 +14,8 @@
 
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/resources/panes/ResourceCaptionBars.h"
+#include "draw/tools/pen/CCornerDartPane.h"
+#include "draw/tools/pen/CZqFreePenView.h"
 #include "draw/views/family/CZqTextureFillView.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -92,6 +95,20 @@ void CMainFrame::RoutePaneToolCommands()
         update();
     });
     m_commands->route(FabricEditCommand, [this](int) { StartFabricEdit(); });
+    // The corner dart pane over the free pen's own dart tool, once the pen has handed it a seam.
+    m_commands->route(CornerDartCommand, [](int) {
+        auto *pen = qobject_cast<CZqFreePenView *>(AfxGetActiveToolView());
+        if (!pen)
+            return;
+        auto *pane = new CCornerDartPane(&pen->ConstructTool().CornerDart(), pen);
+        pane->setAttribute(Qt::WA_DeleteOnClose);
+        pane->setWindowFlag(Qt::Tool);
+        pane->show();
+    });
+    m_commands->update(CornerDartCommand, [](int, CommandState &state) {
+        auto *pen = qobject_cast<CZqFreePenView *>(AfxGetActiveToolView());
+        state.enabled = pen && pen->ConstructTool().CornerDart().m_Seam.GetPtSize() > 1;
+    });
     for (const ForwardedCommand &forward : ForwardedCommands) {
         m_commands->route(forward.command, [this, forward](int) {
             if (forward.setsCurrent)

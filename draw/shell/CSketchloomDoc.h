@@ -12,6 +12,7 @@
 #include "draw/views/base/CQoViewDocument.h"
 #include "kernel/CZqLayer.h"
 #include "platform/FileLock.h"
+#include "platform/ado/RecordVersions.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -247,6 +248,8 @@ public:
     QString m_strThemeMID;
     std::unique_ptr<CZqLayer> m_pLayer;
     QString m_strMID;
+    // The row's edit stamp as it was opened or last saved here.
+    qelvo::ado::RecordStamp m_recordStamp;
     int m_bBlankRecord = 0;
     QString m_strPaperState;
     // The element-id run of this drawing while another drawing is active.
@@ -298,8 +301,13 @@ private:
     bool StoreColorScheme();
     void SaveColorSchemes(const QList<CSketchloomDoc *> &documents);
     void MarkBoardSaved();
-    // The row's blob, counts, modifier and state and the edit log, in one transaction.
+    // The row's blob, counts, modifier and state and the edit log, in one transaction; a
+    // save over another user's save since the drawing was opened is refused with their name.
     bool WriteRecordRow(int groups);
+    // The same without the question; savedBy gets the other user's stamp when refused.
+    bool WriteRecordRowOnce(int groups, qelvo::ado::RecordStamp &savedBy);
+    // Tells who saved the record since it was opened and reopens it from the row on Yes.
+    void OfferReload(const qelvo::ado::RecordStamp &savedBy);
     // The user's code or name is the record's maker, compared without case.
     bool IsUserTheMaker() const;
 

@@ -118,10 +118,32 @@ bool CSketchloomDoc::WriteBackToRecord()
 
 bool CSketchloomDoc::WriteRecordRow(int groups)
 {
+    qelvo::ado::RecordStamp savedBy;
+    if (WriteRecordRowOnce(groups, savedBy))
+        return true;
+    if (savedBy.version > m_recordStamp.version)
+        OfferReload(savedBy);
+    return false;
+}
+
+bool CSketchloomDoc::WriteRecordRowOnce(int groups, qelvo::ado::RecordStamp &savedBy)
+{
+    namespace versions = qelvo::ado::RecordVersions;
     CSQLDataSetBase &data = theApp.m_dataSet;
-    ScopedTransaction transaction(*data.m_pConnection);
+    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
     if (!transaction.isActive())
         return false;
+    qelvo::ado::RecordStamp stamp = m_recordStamp;
+    switch (versions::RaiseFrom(*data.m_pConnection, QStringLiteral("TBX_File"), m_strMID, stamp,
+                                theApp.m_strUserName)) {
+    case versions::Raise::Written:
+        break;
+    case versions::Raise::Refused:
+        savedBy = versions::Read(*data.m_pConnection, QStringLiteral("TBX_File"), m_strMID);
+        return false;
+    case versions::Raise::Failed:
+        return false;
+    }
     const SqlParameters key(QVariantList{m_strMID});
     const int stored = data.UpDateDBQofAllFile(
         QStringLiteral(
@@ -143,7 +165,22 @@ bool CSketchloomDoc::WriteRecordRow(int groups)
         AddEditLog(QStringLiteral("2"), QString(), 0);
     else
         UpdateEditLog(QStringLiteral("4"), QString());
-    return !data.m_bError && transaction.commit();
+    if (data.m_bError || !transaction.commit())
+        return false;
+    m_recordStamp = stamp;
+    return true;
+}
+
+void CSketchloomDoc::OfferReload(const qelvo::ado::RecordStamp &savedBy)
+{
+    // An automatic save leaves the question to the user's next own save.
+    if (m_bAutoSave)
+        return;
+    const QString text = AfxStrToUniCodeStr(IDS_SAVED_BY_OTHER).arg(savedBy.man, savedBy.time);
+    if (AfxShowMessageBox(AfxGetAppTitle(), text, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    if (LoadFromDB(m_strMID, m_strFileName, GetDBPaperState()))
+        UpdateTitle();
 }
 
 bool CSketchloomDoc::SaveWithDialog()

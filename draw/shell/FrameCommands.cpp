@@ -4,6 +4,8 @@
 
 #include <QAction>
 
+#include <algorithm>
+
 namespace {
 
 // The entry of the command itself, else of the first range that holds it.
@@ -85,6 +87,17 @@ const FrameCommands::Handler *FrameCommands::handlerOf(int command) const
 const FrameCommands::Updater *FrameCommands::updaterOf(int command) const
 {
     return lookup(m_updaters, m_rangeUpdaters, command);
+}
+
+std::vector<int> FrameCommands::routedCommands() const
+{
+    std::vector<int> routed(m_handlers.keyBegin(), m_handlers.keyEnd());
+    for (const auto &[range, handler] : m_rangeHandlers)
+        for (int command = range.first; command <= range.last; ++command)
+            routed.push_back(command);
+    std::sort(routed.begin(), routed.end());
+    routed.erase(std::unique(routed.begin(), routed.end()), routed.end());
+    return routed;
 }
 
 bool FrameCommands::execute(int command)

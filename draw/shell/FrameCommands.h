@@ -48,6 +48,10 @@ public:
     void update(int command, Updater updater, bool radio = false);
     void updateRange(int first, int last, Updater updater, bool radio = false);
 
+    // Every command number that has a handler (single routes and every number of a range),
+    // ascending, each once.
+    std::vector<int> routedCommands() const;
+
     // Runs the command's handler; false when it has none.
     bool execute(int command);
     // Sets every action's state from its update handler.

@@ -136,7 +136,13 @@ void CMainFrame::RouteLibraryCommands()
             state.checked = m_pictureStrips[strip];
         });
     }
-    for (const auto &[command, button] : kLibraryCommands)
+    for (const auto &[command, button] : kLibraryCommands) {
         m_commands->route(
             command, [this, button = button](int) { m_wndDaoControlBar->panel().SelectLibrary(button, 0); });
+        // A library the strip has no button for has nothing to select: its command waits.
+        m_commands->update(command, [this, button = button](int, CommandState &state) {
+            state.enabled = m_wndDaoControlBar &&
+                            m_wndDaoControlBar->panel().button(button - CDaoControlDlg::FirstLibraryButton);
+        });
+    }
 }

@@ -89,9 +89,10 @@ void CMainFrame::ShowTablePanes(int group)
 {
     const int paneId = TablePaneOfGroup(group);
     if (QDockWidget *pane = paneId ? m_panes.pane(paneId) : nullptr) {
+        // An information pane coming into view reloads on its own (RefreshInformationPanesWhenShown).
         if (group == 0 && m_app.m_pDocumentDialogs)
             m_app.m_pDocumentDialogs->RefreshFilePanel();
-        else if (InformationPanel *panel = PanelOf(pane))
+        else if (InformationPanel *panel = PanelOf(pane); panel && pane->isVisible())
             panel->Refresh();
         if (m_panes.ToggleAmong(paneId, kTablePaneSet) && group > 0)
             TakeWidthOnce(pane, paneId, kTablePaneWidth);
@@ -118,8 +119,8 @@ void CMainFrame::ApplyInformationPanels()
 {
     for (const int element : {61853, 61854, 61855, 61857, 61858})
         CheckStatusElement(element, m_informationPanels[size_t(element - FirstPanelCommand)]);
-    // The pattern table has its flag but is not applied here.
-    for (const int index : {0, 5, 4, 2, 1}) {
+    // The pattern table comes last: its ribbon check box shows it like the others.
+    for (const int index : {0, 5, 4, 2, 1, 3}) {
         QDockWidget *pane = m_panes.pane(kPanelPanes[index]);
         if (!pane)
             continue;
@@ -131,9 +132,12 @@ void CMainFrame::ApplyInformationPanels()
             continue;
         }
         CancelOpenToolEdit();
+        // A pane that comes into view reloads on its own (RefreshInformationPanesWhenShown); one in view
+        // reloads here.
+        const bool inView = pane->isVisible();
         pane->show();
         pane->raise();
-        if (panel)
+        if (panel && inView)
             panel->Refresh();
         m_wndTreeToolBar->hide();
         m_wndTreeToolBar->palette()->ClosePopups();
@@ -141,6 +145,21 @@ void CMainFrame::ApplyInformationPanels()
         m_inputBar->hide();
     }
     RecalcLayout();
+}
+
+void CMainFrame::RefreshInformationPanesWhenShown()
+{
+    // However a pane comes into view (its command, its check box, the pane menu), it shows the
+    // active drawing's content.
+    for (const int id : kPanelPanes) {
+        QDockWidget *pane = m_panes.pane(id);
+        if (!pane)
+            continue;
+        connect(pane, &QDockWidget::visibilityChanged, this, [pane](bool visible) {
+            if (InformationPanel *panel = PanelOf(pane); panel && visible)
+                panel->Refresh();
+        });
+    }
 }
 
 void CMainFrame::OnInformationPanelCancelled(size_t panel)
@@ -167,12 +186,23 @@ void CMainFrame::OnColourTableCancelled()
 
 void CMainFrame::RoutePaneCommands()
 {
+    RefreshInformationPanesWhenShown();
     m_commands->routeRange(FirstPanelCommand, FirstPanelCommand + 5, [this](int command) {
         const size_t chosen = size_t(command - FirstPanelCommand);
+        // A pane the user closed on its own title bar counts as off, so the next press shows it.
+        const QDockWidget *pane = m_panes.pane(kPanelPanes[chosen]);
+        if (pane && !pane->isVisible())
+            m_informationPanels[chosen] = 0;
         for (size_t panel = 0; panel < m_informationPanels.size(); ++panel)
             m_informationPanels[panel] = panel == chosen ? !m_informationPanels[panel] : 0;
         ApplyInformationPanels();
     });
+    // The ribbon's check boxes show which pane is open.
+    m_commands->updateRange(
+        FirstPanelCommand, FirstPanelCommand + 5, [this](int command, CommandState &state) {
+            const QDockWidget *pane = m_panes.pane(kPanelPanes[command - FirstPanelCommand]);
+            state.checked = pane && pane->isVisible();
+        });
     m_commands->route(32916, [this](int) {
         const bool shown = CQoBaseView::GetNavigatorShown();
         if (m_pNavigationDlg)

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr Qt::DockWidgetAreas Anywhere = Qt::AllDockWidgetAreas;
+// The preview bar's height (its rectangle is 85 pixels high).
+constexpr int PreviewBarHeight = 85;
 
 } // namespace
 
@@ -63,6 +65,13 @@ void FramePanes::Create(QMainWindow &frame, const BarFactory &bars)
             QObject::connect(made, &QDockWidget::visibilityChanged, &frame, [this, &frame](bool visible) {
                 if (visible)
                     ShareRightSideHeight(frame);
+            });
+        // Shown again (its ribbon mode hides it at start), the preview bar takes its height, not
+        // only its title's.
+        if (spec.side == Qt::BottomDockWidgetArea)
+            QObject::connect(made, &QDockWidget::visibilityChanged, &frame, [made, &frame](bool visible) {
+                if (visible && !made->isFloating() && made->height() < PreviewBarHeight)
+                    frame.resizeDocks({made}, {PreviewBarHeight}, Qt::Vertical);
             });
     }
 }

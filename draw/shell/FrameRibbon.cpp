@@ -2,50 +2,79 @@
 
 #include "guikit/RibbonBar.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace {
 
 RibbonButton large(int command, const char *caption, int small, int largeImage, const char *tip)
 {
-    return {command, QString::fromUtf8(caption), small, largeImage, true, QString::fromUtf8(tip)};
+    return MakeRibbonButton(command, QString::fromUtf8(caption), small, largeImage, true,
+                            QString::fromUtf8(tip));
 }
 
 RibbonButton small(int command, int image, const char *tip, bool largeFlag = false)
 {
-    return {command, QString(), image, -1, largeFlag, QString::fromUtf8(tip)};
+    return MakeRibbonButton(command, QString(), image, -1, largeFlag, QString::fromUtf8(tip));
+}
+
+// A check box of a pane or strip.
+RibbonButton check(int command, const char *caption)
+{
+    const QString text = QString::fromUtf8(caption);
+    return MakeRibbonButton(command, text, -1, -1, false, text, RibbonButtonKind::CheckBox);
+}
+
+// A small button with its caption and no picture.
+RibbonButton named(int command, const char *caption)
+{
+    const QString text = QString::fromUtf8(caption);
+    return MakeRibbonButton(command, text, -1, -1, false, text);
 }
 
 // A button of the second category: tip = caption, images 0, large.
 RibbonButton former(int command, const char *caption)
 {
-    return {command, QString::fromUtf8(caption), 0, 0, true, QString::fromUtf8(caption)};
+    return MakeRibbonButton(command, QString::fromUtf8(caption), 0, 0, true, QString::fromUtf8(caption));
 }
 
 RibbonCategory startCategory()
 {
-    return {QStringLiteral("开始\nw"),
-            FrameRibbon::StartSmall,
-            FrameRibbon::StartLarge,
-            {
-                {QStringLiteral("分组 1\nzz"),
-                 0,
-                 {large(33132, "智能笔\nv", 3, 0, "智能笔"), small(33134, 3, "任意文字")}},
-                {QStringLiteral("分组 2\nzz"), 4, {large(32901, "平移", 0, 1, "平移")}},
-                {QStringLiteral("分组 3\nzz"), 4, {large(33136, "对称操作", 0, 2, "对称操作")}},
-                {QStringLiteral("分组 4\nzz"),
-                 4,
-                 {large(33138, "对接", 0, 3, "对接"), small(33146, 9, "整体拉伸"),
-                  small(33154, 32, "提取放大", true), small(33152, 12, "物料标记"),
-                  small(33151, 13, "扣具标记"), small(32994, 34, "贴图编辑")}},
-                {QStringLiteral("分组 5\nzz"),
-                 4,
-                 {large(33038, "规格标注\nv", 0, 5, "规格标注"), small(32910, 15, "箭头标注"),
-                  small(32912, 17, "厂型标注"), small(32911, 16, "两点标记"), small(32913, 18, "文字标注"),
-                  small(33220, 55, "板单功能")}},
-                {QStringLiteral("分组 6\nzz"),
-                 4,
-                 {large(33148, "辑明线\nv", 0, 6, "辑明线"), small(33149, 22, "刷新辑明线"),
-                  small(33144, 21, "打枣标记")}},
-            }};
+    return {
+        QStringLiteral("开始\nw"),
+        FrameRibbon::StartSmall,
+        FrameRibbon::StartLarge,
+        {
+            {QStringLiteral("分组 1\nzz"),
+             0,
+             {large(33132, "智能笔\nv", 3, 0, "智能笔"), small(33134, 3, "任意文字")}},
+            {QStringLiteral("分组 2\nzz"), 4, {large(32901, "平移", 0, 1, "平移")}},
+            {QStringLiteral("分组 3\nzz"), 4, {large(33136, "对称操作", 0, 2, "对称操作")}},
+            {QStringLiteral("分组 4\nzz"),
+             4,
+             {large(33138, "对接", 0, 3, "对接"), small(33146, 9, "整体拉伸"),
+              small(33154, 32, "提取放大", true), small(33152, 12, "物料标记"), small(33151, 13, "扣具标记"),
+              small(32994, 34, "贴图编辑")}},
+            {QStringLiteral("分组 5\nzz"),
+             4,
+             {large(33038, "规格标注\nv", 0, 5, "规格标注"), small(32910, 15, "箭头标注"),
+              small(32912, 17, "厂型标注"), small(32911, 16, "两点标记"), small(32913, 18, "文字标注"),
+              small(33220, 55, "板单功能")}},
+            {QStringLiteral("分组 6\nzz"),
+             4,
+             {large(33148, "辑明线\nv", 0, 6, "辑明线"), small(33149, 22, "刷新辑明线"),
+              small(33144, 21, "打枣标记")}},
+            {QStringLiteral("视图\nzz"),
+             4,
+             {check(61853, "面料表"), check(61854, "扣具表"), check(61855, "色彩表"), check(61856, "图案表"),
+              check(61857, "规格表"), check(61858, "标注表"), check(61907, "款式参考图"),
+              check(61911, "款式模板"), check(61912, "面料辅料"), check(62275, "样品图")}},
+            {QStringLiteral("设计库\nzz"),
+             4,
+             {named(32866, "颜色库"), named(32867, "面料库"), named(32868, "扣具库"), named(32869, "部件库"),
+              named(32870, "线类库"), named(32959, "图类库"), named(32958, "参考库")}},
+        }};
 }
 
 RibbonCategory formerCategory()
@@ -89,6 +118,26 @@ const std::vector<int> &PopularCommands()
     return commands;
 }
 
+QString QuickAccessText(const std::vector<int> &commands)
+{
+    QStringList words;
+    for (const int command : commands)
+        words << QString::number(command);
+    return words.join(QLatin1Char(','));
+}
+
+std::vector<int> QuickAccessFromText(const QString &text)
+{
+    std::vector<int> commands;
+    for (const QString &word : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool number = false;
+        const int command = word.trimmed().toInt(&number);
+        if (number && command > 0 && std::find(commands.begin(), commands.end(), command) == commands.end())
+            commands.push_back(command);
+    }
+    return commands;
+}
+
 void Build(RibbonBar &ribbon, QWidget *recentFiles)
 {
     ribbon.setApplicationButton(QStringLiteral("File"), QStringLiteral("\nf"), ApplicationImage);
@@ -96,17 +145,23 @@ void Build(RibbonBar &ribbon, QWidget *recentFiles)
     ribbon.setScenicText(QStringLiteral("File"));
 
     ribbon.setBackstageCategory(QStringLiteral("File"), BackstageImages);
-    ribbon.addBackstageButton({57603, QStringLiteral("保存"), 0, -1, false, QStringLiteral("保存")});
     ribbon.addBackstageButton(
-        {33081, QStringLiteral("打开本地文档"), 7, -1, false, QStringLiteral("打开本地文档")});
+        MakeRibbonButton(57603, QStringLiteral("保存"), 0, -1, false, QStringLiteral("保存")));
+    ribbon.addBackstageButton(MakeRibbonButton(33081, QStringLiteral("打开本地文档"), 7, -1, false,
+                                               QStringLiteral("打开本地文档")));
     ribbon.addBackstagePage(QStringLiteral("最近打开"), recentFiles);
-    ribbon.addBackstageButton({33028, QStringLiteral("系统设置"), 9, -1, false, QStringLiteral("系统设置")});
-    ribbon.addBackstageButton({33043, QStringLiteral("图片导入"), 10, -1, false, QStringLiteral("图片导入")});
     ribbon.addBackstageButton(
-        {33178, QStringLiteral("导入DXF文件"), 13, -1, false, QStringLiteral("导入DXF文件")});
-    ribbon.addBackstageButton({33023, QStringLiteral("权限分配"), 11, -1, false, QStringLiteral("权限分配")});
-    ribbon.addBackstageButton({33210, QStringLiteral("图片导出"), 15, -1, false, QStringLiteral("图片导出")});
-    ribbon.addBackstageButton({57665, QStringLiteral("退出"), 12, -1, false, QStringLiteral("退出")});
+        MakeRibbonButton(33028, QStringLiteral("系统设置"), 9, -1, false, QStringLiteral("系统设置")));
+    ribbon.addBackstageButton(
+        MakeRibbonButton(33043, QStringLiteral("图片导入"), 10, -1, false, QStringLiteral("图片导入")));
+    ribbon.addBackstageButton(
+        MakeRibbonButton(33178, QStringLiteral("导入DXF文件"), 13, -1, false, QStringLiteral("导入DXF文件")));
+    ribbon.addBackstageButton(
+        MakeRibbonButton(33023, QStringLiteral("权限分配"), 11, -1, false, QStringLiteral("权限分配")));
+    ribbon.addBackstageButton(
+        MakeRibbonButton(33210, QStringLiteral("图片导出"), 15, -1, false, QStringLiteral("图片导出")));
+    ribbon.addBackstageButton(
+        MakeRibbonButton(57665, QStringLiteral("退出"), 12, -1, false, QStringLiteral("退出")));
 
     ribbon.addCategory(startCategory());
     ribbon.addCategory(formerCategory());
@@ -120,7 +175,8 @@ void Build(RibbonBar &ribbon, QWidget *recentFiles)
     std::vector<RibbonButton> menu;
     for (size_t i = 0; i < std::size(mainButtons); ++i) {
         const QString caption = QString::fromUtf8(mainButtons[i].second);
-        menu.push_back({mainButtons[i].first, caption, mainImages[i], mainImages[i], false, caption});
+        menu.push_back(
+            MakeRibbonButton(mainButtons[i].first, caption, mainImages[i], mainImages[i], false, caption));
     }
     ribbon.setMainCategory(QStringLiteral("Main Menu"), MainMenuImages, std::move(menu));
     ribbon.setSearchBox(QStringLiteral("Start Search"), QStringLiteral("Q"), 200);

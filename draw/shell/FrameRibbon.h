@@ -3,6 +3,8 @@
 // of the tab row.
 #pragma once
 
+#include <QString>
+
 #include <vector>
 
 class RibbonBar;
@@ -25,6 +27,16 @@ enum Strip : int
 
 // The commands of the customisation sheet's "Popular Commands".
 const std::vector<int> &PopularCommands();
+
+// Where the user's quick-access bar is kept between runs (not in the layout, which every run
+// starts afresh): value "Commands" of this key.
+constexpr const char *QuickAccessKey =
+    "Software\\BCGP AppWizard-Generated Applications\\Sketchloom_S\\Quick Access";
+
+// The quick-access commands as the registry keeps them ("57600,57601,..."); a text that names
+// no command gives none, and a word that is not a command number is left out.
+QString QuickAccessText(const std::vector<int> &commands);
+std::vector<int> QuickAccessFromText(const QString &text);
 
 // Fills the ribbon; recentFiles is the page under "最近打开".
 void Build(RibbonBar &ribbon, QWidget *recentFiles);

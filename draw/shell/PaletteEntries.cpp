@@ -166,7 +166,7 @@ const std::vector<PaletteEntry> &entries()
          0,
          0,
          nullptr,
-         {33083}},
+         {33083, 33143}},
         {6,
          6,
          0,

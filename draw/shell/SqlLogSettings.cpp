@@ -6,10 +6,6 @@
 
 #include <QFile>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 constexpr int KeyBits = 256;
@@ -69,7 +65,7 @@ bool SqlLogSettings::WriteConnectionSettings(const LoginValues &values) const
     CIniFile file;
     file.SetPath(m_configFolder);
     file.SetName(QLatin1String(FileStem));
-    if (!makeOwnerOnly() || !file.OpenIniFileForWrite())
+    if (!file.OpenIniFileForWrite())
         return false;
     file.WriteSection(QStringLiteral("SQLConnect"));
     const QString server = Aes::StrCipher(values.server, m_keyText, KeyBits);
@@ -84,7 +80,6 @@ bool SqlLogSettings::WriteConnectionSettings(const LoginValues &values) const
         written = true;
     }
     file.CloseIniFile();
-    makeOwnerOnly();
     return written;
 }
 
@@ -112,19 +107,5 @@ bool SqlLogSettings::WriteLanguageChoice(const QString &languageName) const
 
 bool SqlLogSettings::writeValue(const QString &section, const QString &key, const QString &value) const
 {
-    if (!makeOwnerOnly())
-        return false;
-    const bool written = IniFile(path()).writeString(section, key, value);
-    makeOwnerOnly();
-    return written;
-}
-
-bool SqlLogSettings::makeOwnerOnly() const
-{
-    const int fd = ::open(QFile::encodeName(path()).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const bool owner = ::fchmod(fd, 0600) == 0;
-    ::close(fd);
-    return owner;
+    return IniFile(path()).writeString(section, key, value);
 }

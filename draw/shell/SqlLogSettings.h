@@ -49,8 +49,6 @@ public:
 
 private:
     bool writeValue(const QString &section, const QString &key, const QString &value) const;
-    // Makes the file, mode 0600, when it is missing, else sets that mode.
-    bool makeOwnerOnly() const;
 
     QString m_configFolder;
     QString m_keyText;

@@ -69,3 +69,22 @@ TEST(CZqPointDraw, ThePainterKeepsItsPenBrushAndTransform)
         }
     }
 }
+
+// A dot of a file's point far beyond any screen is not drawn (its device box would not fit
+// integers); one near the screen still is.
+TEST(CZqPointDraw, ADotBeyondAnyScreenIsNotDrawn)
+{
+    const QImage nothing = Drawn(CZqPoint(), QTransform());
+    const struct
+    {
+        double x, y;
+        QTransform transform;
+        bool drawn;
+    } cases[] = {{30.0, 40.0, QTransform(), true},
+                 {1e12, 40.0, QTransform(), false},
+                 {30.0, -1e15, kScaledAndFlipped, false},
+                 {30.0, 40.0, QTransform::fromScale(1e9, 1e9), false},
+                 {1e300, 1e300, kScaledAndFlipped, false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Drawn(At(c.x, c.y, 2), c.transform) != nothing, c.drawn) << c.x << " " << c.y;
+}

@@ -1,6 +1,7 @@
 #include "IniTextFile.h"
 
 #include "platform/CodePage.h"
+#include "platform/OwnerOnlyFile.h"
 
 #include <QFile>
 
@@ -21,7 +22,7 @@ bool IniTextFile::openForWrite(const QString &path)
     if (path.isEmpty())
         return false;
     auto writer = std::make_unique<QSaveFile>(path);
-    if (!writer->open(QIODevice::WriteOnly))
+    if (!writer->open(QIODevice::WriteOnly) || !MakeOwnerOnly(*writer))
         return false;
     m_writer = std::move(writer);
     return true;

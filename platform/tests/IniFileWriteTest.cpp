@@ -117,6 +117,24 @@ TEST_F(IniFileWriteTest, CreatesAMissingFileInTheEncodingAsked)
     }
 }
 
+TEST_F(IniFileWriteTest, NewAndRewrittenFilesAreTheOwnersOnly)
+{
+    // The files hold the shared login and keys: never readable by others, not even for a moment.
+    const QString created = pathOf("new.ini");
+    ASSERT_TRUE(IniFile(created).writeString(Main, QStringLiteral("DBPassWord"), QStringLiteral("5A1F")));
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    EXPECT_EQ(QFile::permissions(created) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
+    const QString open = pathOf("open.ini");
+    {
+        QFile file(open);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Main]\r\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(open, ownerOnly | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(IniFile(open).writeString(Main, QStringLiteral("Key"), QStringLiteral("1")));
+    EXPECT_EQ(QFile::permissions(open) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
+}
+
 TEST_F(IniFileWriteTest, AppendsToAFileWithoutFinalLineEnd)
 {
     const QString path = pathOf("open.ini");

@@ -265,6 +265,31 @@ TEST_F(SpreadsheetTest, XlsReadersThatCrashHangOrFloodAreRefusedWithAMessage)
     qunsetenv("QELVO_STAND_IN_FAULT");
 }
 
+TEST_F(SpreadsheetTest, ARowWithoutElementMarkedBeforeAMarkedRowKeepsTheSheetWhole)
+{
+    // Rows 1 and 5 have elements; row 3 gets one before row 5, whose own tag changes too.
+    const QString file = path(QStringLiteral("gaps.xlsx"));
+    ASSERT_TRUE(
+        RunWorkbookScript({QStringLiteral("rows"), file, QStringLiteral(R"([["a"], [], [], [], ["e"]])")}));
+    {
+        Spreadsheet book;
+        ASSERT_TRUE(book.open(file));
+        EXPECT_TRUE(book.setRowFill(3, 4));
+        EXPECT_TRUE(book.setRowFontColor(5, 255));
+        ASSERT_TRUE(book.save()) << book.errorText().toStdString();
+    }
+    const QJsonObject after = MarksOf(file);
+    EXPECT_EQ(after[QStringLiteral("fills")].toObject()[QStringLiteral("Sheet!row3")].toInt(), 4);
+    EXPECT_EQ(after[QStringLiteral("fonts")].toObject()[QStringLiteral("Sheet!row5")].toString(),
+              QStringLiteral("FFFF0000"));
+    Spreadsheet reread;
+    ASSERT_TRUE(reread.open(file)) << reread.errorText().toStdString();
+    ASSERT_TRUE(reread.activate(1));
+    QString text;
+    ASSERT_TRUE(reread.cell(5, 1, text));
+    EXPECT_EQ(text, QStringLiteral("e"));
+}
+
 TEST_F(SpreadsheetTest, AFailedSaveKeepsTheOldFile)
 {
     // No styles part: the marks cannot be written, and nothing is.
@@ -281,6 +306,29 @@ TEST_F(SpreadsheetTest, AFailedSaveKeepsTheOldFile)
     EXPECT_FALSE(book.errorText().isEmpty());
     EXPECT_EQ(fileBytes(file), stored);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(SpreadsheetTest, ColumnWidthsAreKeptAsRangesAndTheLastOneHolds)
+{
+    // Ten thousand ranges over every column: read as runs, not as 16,384 widths each.
+    QByteArray columns;
+    for (int i = 0; i < 10000; ++i)
+        columns +=
+            R"(<col min="1" max="16384" width=")" + QByteArray::number(8 + i % 3) + R"(" customWidth="1"/>)";
+    columns += R"(<col min="3" max="3" width="20" customWidth="1"/>)";
+    const QString file = path(QStringLiteral("columns.xlsx"));
+    ASSERT_TRUE(WriteZip(
+        file,
+        OneSheetPackage(
+            R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><cols>)" +
+            columns +
+            R"(</cols><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>a</t></is></c></row></sheetData></worksheet>)")));
+    Spreadsheet book;
+    ASSERT_TRUE(book.open(file)) << book.errorText().toStdString();
+    ASSERT_TRUE(book.activate(1));
+    EXPECT_EQ(book.columnWidth(1), book.columnWidth(16384));
+    EXPECT_EQ(book.columnWidth(2), book.columnWidth(4));
+    EXPECT_GT(book.columnWidth(3), book.columnWidth(4));
 }
 
 TEST_F(SpreadsheetTest, DamagedAndHostileFilesAreErrors)
@@ -311,6 +359,22 @@ TEST_F(SpreadsheetTest, DamagedAndHostileFilesAreErrors)
         EXPECT_FALSE(book.open(file));
         EXPECT_FALSE(book.errorText().isEmpty());
         EXPECT_EQ(book.sheetCount(), 0);
+    }
+    // An entry name with a NUL (patched into both of the archive's headers) cannot be written
+    // back by a marked copy: the workbook is refused rather than marked without that entry.
+    {
+        const QString file = path(QStringLiteral("nul-name.xlsx"));
+        QList<std::pair<QByteArray, QByteArray>> entries = OneSheetPackage(
+            R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData/></worksheet>)");
+        entries.append(std::pair<QByteArray, QByteArray>("xl/media/a#b.png", "x"));
+        ASSERT_TRUE(WriteZip(file, entries));
+        QByteArray zipped = fileBytes(file);
+        ASSERT_EQ(zipped.count("a#b"), 2);
+        zipped.replace("a#b", QByteArray("a\0b", 3));
+        ASSERT_TRUE(writeFileBytes(file, zipped));
+        Spreadsheet book;
+        EXPECT_FALSE(book.open(file));
+        EXPECT_TRUE(book.errorText().contains(QStringLiteral("NUL"))) << book.errorText().toStdString();
     }
     const QString cells = make(QStringLiteral("cells-xlsx"), QStringLiteral("cells.xlsx"));
     const QByteArray bytes = fileBytes(cells);

@@ -55,12 +55,30 @@ void ReportLayout::setRows(const QHash<QString, int> &rows)
 
 double ReportLayout::subReportHeight(const Page &page, const QHash<QString, int> &rows, int depth)
 {
-    if (depth > MaxSubReportDepth)
+    if (depth > MaxSubReportDepth || !enterPage(page))
         return 0;
     double height = 0;
     for (const Placement &run : bodyRuns(page, rows))
         height += bandHeight(*run.band, run.rows, depth);
+    m_pageChain.removeLast();
     return height;
+}
+
+bool ReportLayout::enterPage(const Page &page)
+{
+    if (m_pageChain.contains(&page)) {
+        const QString warning = QStringLiteral("子报表[%1]引用了正在打印的报表页,未打印").arg(page.name);
+        if (!m_warnings.contains(warning))
+            m_warnings << warning;
+        return false;
+    }
+    m_pageChain << &page;
+    return true;
+}
+
+QStringList ReportLayout::warnings() const
+{
+    return m_expressions.warnings() + m_warnings;
 }
 
 double ReportLayout::bandHeight(const Band &band, const QHash<QString, int> &rows, int depth)
@@ -135,6 +153,9 @@ QList<PreparedPage> ReportLayout::prepare()
     if (m_report.pages.empty())
         return {};
     const Page &page = *m_report.pages.front();
+    // A sub-report that names a page being laid out (its own, or one around it) would repeat
+    // without end.
+    m_pageChain = {&page};
     const double left = pixelsOfMillimetres(page.leftMargin);
     const double top = pixelsOfMillimetres(page.topMargin);
     const double bottom = top + page.usableHeight();
@@ -274,7 +295,7 @@ void ReportLayout::emitBand(const Placement &placement, PreparedPage &out, int d
         }
         case ObjectKind::SubReport: {
             const Page *page = m_report.findPage(object->pageName);
-            if (!page || depth >= MaxSubReportDepth)
+            if (!page || depth >= MaxSubReportDepth || !enterPage(*page))
                 continue;
             double y = item.rect.top();
             for (Placement run : bodyRuns(*page, placement.rows)) {
@@ -285,6 +306,7 @@ void ReportLayout::emitBand(const Placement &placement, PreparedPage &out, int d
                 y += run.height;
                 emitBand(run, out, depth + 1);
             }
+            m_pageChain.removeLast();
             continue;
         }
         }

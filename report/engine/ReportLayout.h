@@ -26,8 +26,9 @@ public:
     ReportLayout(const ReportModel::Report &report, const ReportData &data);
 
     QList<PreparedPage> prepare();
-    // Expressions that named nothing known.
-    QStringList warnings() const { return m_expressions.warnings(); }
+    // Expressions that named nothing known, and sub-reports left out because they name a page
+    // being laid out.
+    QStringList warnings() const;
 
     // The height a memo needs for its text at its width.
     static double textHeight(const ReportModel::Object &memo, const QString &text);
@@ -55,8 +56,13 @@ private:
     // with its rows, in order.
     QList<Placement> bodyRuns(const ReportModel::Page &page, const QHash<QString, int> &outer);
     void emitBand(const Placement &placement, PreparedPage &out, int depth);
+    // False (with a warning) when the page is being laid out already; else it is, until the
+    // caller removes it from the chain.
+    bool enterPage(const ReportModel::Page &page);
 
     const ReportModel::Report &m_report;
     const ReportData &m_data;
     ReportExpressions m_expressions;
+    QList<const ReportModel::Page *> m_pageChain;
+    QStringList m_warnings;
 };

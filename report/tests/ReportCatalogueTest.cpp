@@ -7,6 +7,8 @@
 #include "TDataModule1.h"
 #include "TMainFrm.h"
 #include "TReportManager.h"
+#include "platform/ado/RecordVersions.h"
+#include "platform/ado/testing/SecondProcess.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -19,14 +21,36 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <cstdio>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Makes the catalogue's row of that key the current one.
+void SelectRow(TReportManager &window, const QString &mid)
+{
+    QAbstractItemModel *model = window.cxGrid1DBTableView1->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (model->headerData(column, Qt::Horizontal, GridColumns::NameRole)
+                .toString()
+                .compare(u"MID"_s, Qt::CaseInsensitive) != 0)
+            continue;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, column).data().toString() == mid) {
+                window.cxGrid1DBTableView1->setCurrentIndex(model->index(row, 0));
+                return;
+            }
+        }
+    }
+    ADD_FAILURE() << "no row " << mid.toStdString();
+}
 
 class ReportCatalogueTest : public ReportDatabase
 {
@@ -85,23 +109,7 @@ protected:
         return window;
     }
 
-    static void select(TReportManager &window, const QString &mid)
-    {
-        QAbstractItemModel *model = window.cxGrid1DBTableView1->model();
-        for (int column = 0; column < model->columnCount(); ++column) {
-            if (model->headerData(column, Qt::Horizontal, GridColumns::NameRole)
-                    .toString()
-                    .compare(u"MID"_s, Qt::CaseInsensitive) != 0)
-                continue;
-            for (int row = 0; row < model->rowCount(); ++row) {
-                if (model->index(row, column).data().toString() == mid) {
-                    window.cxGrid1DBTableView1->setCurrentIndex(model->index(row, 0));
-                    return;
-                }
-            }
-        }
-        ADD_FAILURE() << "no row " << mid.toStdString();
-    }
+    static void select(TReportManager &window, const QString &mid) { SelectRow(window, mid); }
 
     QList<QByteArray> designed;
     QList<QByteArray> designerSaves;
@@ -294,6 +302,92 @@ TEST_P(ReportCatalogueTest, TheDesignerAddsAMemoAndItsSaveStoresTheTemplate)
     EXPECT_EQ(saved.bandOf(memo)->name, u"MasterData1"_s);
 }
 
+TEST_P(ReportCatalogueTest, AReplaceOverAnotherUsersSaveIsRefusedWithTheirName)
+{
+    namespace versions = qelvo::ado::RecordVersions;
+    addRow(u"{E1}"_s, u"t.fr3"_s, u"T"_s, 1);
+    storeFile(u"{E1}"_s, "first");
+    auto window = openCatalogue();
+    window->setDesignerRunner([this](TReportManager &catalogue, const QByteArray &) {
+        EXPECT_TRUE(catalogue.DesignerSave("mine"));
+        // Another user's designer replaces the template meanwhile.
+        qelvo::ado::RecordStamp theirs = versions::Read(sales, u"JqReport"_s, u"{E1}"_s);
+        EXPECT_EQ(versions::RaiseFrom(sales, u"JqReport"_s, u"{E1}"_s, theirs, u"other"_s),
+                  versions::Raise::Written);
+        EXPECT_FALSE(catalogue.DesignerSave("mine again"));
+    });
+    select(*window, u"{E1}"_s);
+    window->btnDesign->trigger();
+    EXPECT_EQ(stored(u"{E1}"_s), QByteArray("mine"));
+    ASSERT_FALSE(boxTexts().isEmpty());
+    EXPECT_TRUE(boxTexts().last().contains(u"[other]"_s)) << boxTexts().last().toStdString();
+}
+
 QELVO_BACKEND_TESTS(ReportCatalogueTest);
+
+const char *const ProgramVariable = "QELVO_KILLED_SAVER_PROGRAM";
+const char *const SalesVariable = "QELVO_KILLED_SAVER_SALES";
+
+// A designer's save of a new edition killed at a random moment leaves no template file
+// without its edition.
+TEST_P(ReportCatalogueTest, ANewEditionKilledAnywhereLeavesNoHalfRecord)
+{
+    if (provider() != qelvo::ado::Provider::SQLite)
+        GTEST_SKIP() << "the rounds run on the embedded back end";
+    addRow(u"{E1}"_s, u"t.fr3"_s, u"T"_s, 1);
+    storeFile(u"{E1}"_s, "first");
+    QProcessEnvironment values;
+    values.insert(QLatin1String(ProgramVariable), program.path());
+    values.insert(QLatin1String(SalesVariable), salesConnection().toString());
+    for (int round = 0; round < 20; ++round) {
+        const qelvo::dbtest::SecondProcessRun run =
+            qelvo::dbtest::KillSecondProcess(u"KilledReportSaver.DISABLED_DesignsNewEditionsUntilKilled"_s,
+                                             values, u"saving"_s, QRandomGenerator::global()->bounded(150));
+        ASSERT_TRUE(run.output.contains(u"saving"_s)) << run.output.toStdString();
+        // No file is left without its edition. The file lies in the picture catalog, which
+        // SQLite commits apart: an edition may lack it after a kill, and the catalogue then
+        // treats it as a report without template (designing it says so; a replace stores one).
+        EXPECT_EQ(
+            count(
+                u"SELECT COUNT(*) FROM jqerppictur.JqFileStorage WHERE LID NOT IN (SELECT MID FROM JqReport)"_s),
+            0)
+            << round;
+    }
+    EXPECT_GT(count(u"SELECT COUNT(*) FROM JqReport"_s), 1) << "the saver got to save";
+}
+
+// The saver: the designer saves a new edition of {E1} again and again until it is killed.
+TEST(KilledReportSaver, DISABLED_DesignsNewEditionsUntilKilled)
+{
+    qelvo::ado::ConnectionString sales;
+    QString error;
+    ASSERT_TRUE(
+        qelvo::ado::ConnectionString::parse(qelvo::dbtest::SecondProcessValue(SalesVariable), sales, &error))
+        << error.toStdString();
+    QTemporaryDir keys;
+    RecordingBoxPresenter boxes;
+    ScriptedPrompts prompts;
+    TSysMgr sysMgr{boxes};
+    TDataModule2 data(qelvo::dbtest::SecondProcessValue(ProgramVariable), sysMgr, prompts);
+    data.protectionFolder = keys.path();
+    data.DataModuleCreate();
+    data.DBIpAddress = sales.dataSource();
+    data.DBName = u"Sales"_s;
+    data.DBUser = sales.userId();
+    data.DBPassWord = sales.password();
+    ASSERT_TRUE(data.ConnectToDataBase(&error)) << error.toStdString();
+    TReportManager window(data);
+    window.setDesignerRunner(
+        [](TReportManager &catalogue, const QByteArray &) { catalogue.DesignerSave("edition"); });
+    window.show();
+    window.chkReplace->setChecked(false);
+    std::fputs("saving\n", stdout);
+    std::fflush(stdout);
+    for (;;) {
+        SelectRow(window, u"{E1}"_s);
+        window.btnDesign->trigger();
+        QApplication::processEvents();
+    }
+}
 
 } // namespace

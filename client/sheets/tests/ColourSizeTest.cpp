@@ -1,5 +1,6 @@
 #include "BasicColourPage.h"
 #include "BasicSizePage.h"
+#include "BatchInsert.h"
 #include "ClientDataSet.h"
 #include "ColourSizeModel.h"
 #include "ColourSizeTab.h"
@@ -370,6 +371,39 @@ TEST_P(ColourSizeTest, ThirtySizesAreSaved)
     EXPECT_TRUE(boxTexts().isEmpty());
     EXPECT_EQ(count(u"JqStyleSize"_s, u"LID = '{T}'"_s), 30);
     EXPECT_EQ(count(u"JqSize"_s, u"LID = '{T}'"_s), 60);
+}
+
+TEST_P(ColourSizeTest, SizesPastTheShownColumnsKeepTheirQuantitiesThroughOpenAndSave)
+{
+    connection().execute(u"DELETE FROM JqStyleSize"_s);
+    connection().execute(u"DELETE FROM JqSize"_s);
+    QList<QVariantList> sizes;
+    QList<QVariantList> quantities;
+    for (int size = 1; size <= 100; ++size) {
+        sizes << QVariantList{u"{T}"_s, size, u"Z%1"_s.arg(size)};
+        for (int colour = 1; colour <= 50; ++colour)
+            quantities << QVariantList{
+                u"{T}"_s,           colour, u"C%1"_s.arg(colour), u"色%1"_s.arg(colour), u"Z%1"_s.arg(size),
+                size * 100 + colour};
+    }
+    InsertRowsInBatches(data().ADOConnection1(), u"JqStyleSize"_s, {u"LID"_s, u"iSerialNo"_s, u"cSize"_s},
+                        sizes);
+    InsertRowsInBatches(data().ADOConnection1(), u"JqSize"_s,
+                        {u"LID"_s, u"iSerialNo"_s, u"cColorNo"_s, u"cColor"_s, u"cSize"_s, u"fNum"_s},
+                        quantities);
+    const QString sum = u"SELECT SUM(fNum) FROM JqSize WHERE LID = '{T}'"_s;
+    const double before = value(sum).toDouble();
+    auto window = editor();
+    EXPECT_EQ(window->colourSizes().lines().shownSizes(), 50);
+    const QString told = (toastTexts() + boxTexts()).join(u' ');
+    EXPECT_TRUE(told.contains(u"100个尺码"_s)) << told.toStdString();
+    run(*window, u"tbSizeColor_Edit"_s);
+    run(*window, u"tbSizeColor_Save"_s);
+    EXPECT_EQ(count(u"JqStyleSize"_s, u"LID = '{T}'"_s), 100);
+    EXPECT_EQ(count(u"JqSize"_s, u"LID = '{T}'"_s), 5000);
+    EXPECT_EQ(value(sum).toDouble(), before);
+    EXPECT_EQ(value(u"SELECT cSize FROM JqStyleSize WHERE LID = '{T}' AND iSerialNo = 77"_s).toString(),
+              u"Z77"_s);
 }
 
 QELVO_BACKEND_TESTS(ColourSizeTest);

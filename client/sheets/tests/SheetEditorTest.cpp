@@ -283,12 +283,17 @@ TEST_P(SheetEditorTest, AdditionsTakeRuleNumbersAndCancelLeavesNoRow)
     EXPECT_EQ(numbers, (QStringList{u"005"_s, u"006"_s, u"007"_s}));
     EXPECT_EQ(count(u"JqTemplete"_s), 2);
 
-    // A save that failed after posting the row: the cancel still removes it.
+    // A save whose new style fails writes nothing of the sheet, says so and keeps what was
+    // typed; the cancel then leaves no row either.
     failInsertsInto(u"JqBasicStyle"_s);
     editor->command(u"tbAdd"_s)->trigger();
     type(box(*editor, u"cCompStyleNo"_s), u"S-new"_s);
+    const qsizetype shown = boxes.boxes.size();
     editor->command(u"tbSave"_s)->trigger();
-    EXPECT_EQ(count(u"JqTemplete"_s), 3) << "posted before the style failed";
+    EXPECT_EQ(count(u"JqTemplete"_s), 2) << "the header's row went with the failed style";
+    EXPECT_GT(boxes.boxes.size(), shown) << "the failure is told";
+    EXPECT_EQ(box(*editor, u"cCompStyleNo"_s)->text(), u"S-new"_s);
+    EXPECT_TRUE(editor->command(u"tbSave"_s)->isEnabled());
     editor->command(u"tbCancel"_s)->trigger();
     EXPECT_EQ(count(u"JqTemplete"_s), 2);
     EXPECT_EQ(count(u"jqerppictur.JqPicture"_s, u"MID = '{OTHER}'"_s), 1)

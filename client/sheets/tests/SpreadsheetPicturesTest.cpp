@@ -48,4 +48,35 @@ TEST(SpreadsheetPictures, PicturesBecomeBitmapsUnderTheirRowAndColumn)
     EXPECT_TRUE(ExtractPictures(book).isEmpty());
 }
 
+// Small files whose pictures ask for much: a 1 x 1 picture shown 6,000 points square is
+// drawn no larger than a bounded number of pixels, in its shape; forty thousand anchors
+// place in one pass over the rows.
+TEST(SpreadsheetPictures, HostilePicturesAreBounded)
+{
+    QTemporaryDir dir;
+    const QString huge = QDir(dir.path()).filePath(u"huge.xlsx"_s);
+    ASSERT_TRUE(RunWorkbookScript({u"hostile-pictures"_s, huge, u"8"_s, u"6000"_s}));
+    Spreadsheet book;
+    ASSERT_TRUE(book.open(huge)) << book.errorText().toStdString();
+    const QList<SpreadsheetPictureRow> shown = ExtractPictures(book);
+    ASSERT_EQ(shown.size(), 8);
+    for (const SpreadsheetPictureRow &row : shown) {
+        const QImage image = QImage::fromData(row.images, "BMP");
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), image.height());
+        EXPECT_LE(qint64(image.width()) * image.height(), 2048 * 2048);
+    }
+
+    const QString many = QDir(dir.path()).filePath(u"many.xlsx"_s);
+    ASSERT_TRUE(RunWorkbookScript({u"hostile-pictures"_s, many, u"40000"_s, u"15"_s}));
+    ASSERT_TRUE(book.open(many)) << book.errorText().toStdString();
+    const QList<SpreadsheetPictureRow> rows = ExtractPictures(book);
+    ASSERT_EQ(rows.size(), 40000);
+    // One picture a row from the top, in column B; rows past the editor's 65,536 do not occur.
+    for (int i : {0, 1, 19999, 39999}) {
+        EXPECT_EQ(rows[i].iRow, i) << i;
+        EXPECT_EQ(rows[i].iColumn, 1) << i;
+    }
+}
+
 } // namespace

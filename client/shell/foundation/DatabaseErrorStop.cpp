@@ -1,5 +1,6 @@
 #include "DatabaseErrorStop.h"
 
+#include "ClientDataSet.h"
 #include "SilentStop.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
@@ -41,4 +42,33 @@ qelvo::ado::Recordset SelectOrStop(qelvo::ado::Connection &connection, const QSt
         StopOnDatabaseError(connection);
     }
     return rows;
+}
+
+QVariant ScalarOrStop(qelvo::ado::Connection &connection, const QString &sql,
+                      const qelvo::ado::Parameters &parameters)
+{
+    const std::unique_ptr<QSqlQuery> rows = connection.select(sql, parameters);
+    if (!rows)
+        StopOnDatabaseError(connection);
+    return rows->next() ? rows->value(0) : QVariant();
+}
+
+QVariant ScalarOrStop(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values)
+{
+    return ScalarOrStop(connection, sql, qelvo::ado::Parameters(values));
+}
+
+void PostOrStop(ClientDataSet &rows)
+{
+    DataSetOrStop(rows, rows.post());
+}
+
+void DataSetOrStop(ClientDataSet &rows, bool succeeded)
+{
+    if (succeeded)
+        return;
+    const QString reason = rows.errorText();
+    if (qelvo::ado::Connection *connection = rows.connection(); connection && connection->inTransaction())
+        connection->rollback();
+    StopOnDatabaseError(reason);
 }

@@ -8,6 +8,7 @@
 namespace qelvo::ado {
 class Connection;
 }
+class ClientDataSet;
 
 // A statement of a shared record routine failed: the provider's text is shown as an error
 // box and the user's operation ends with a silent stop, as any database error that reaches
@@ -24,3 +25,14 @@ int ExecuteOrStop(qelvo::ado::Connection &connection, const QString &sql, const 
 // The selection's rows read into memory. Stops as above when it fails.
 qelvo::ado::Recordset SelectOrStop(qelvo::ado::Connection &connection, const QString &sql,
                                    const qelvo::ado::Parameters &parameters = {});
+// The first column of the selection's first row (invalid when there is none). Stops as
+// above when it fails.
+QVariant ScalarOrStop(qelvo::ado::Connection &connection, const QString &sql,
+                      const qelvo::ado::Parameters &parameters = {});
+QVariant ScalarOrStop(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values);
+// Posts the data set's pending row. Stops as above with the data set's reason when it fails,
+// its connection's open transaction rolled back first.
+void PostOrStop(ClientDataSet &rows);
+// The same for another operation of the data set (open, edit, append, delete...), given
+// whether it succeeded.
+void DataSetOrStop(ClientDataSet &rows, bool succeeded);

@@ -338,7 +338,8 @@ QImage RenderEmf(const QByteArray &metafile, int limit)
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.scale(double(target.width()) / width, double(target.height()) / height);
-    painter.translate(-left, -top);
+    // In floating point: the negation of the most negative frame value overflows an int.
+    painter.translate(-qreal(left), -qreal(top));
     Player player(painter);
     bool whole = true;
     for (qsizetype at = 0; whole && at + 8 <= size;) {

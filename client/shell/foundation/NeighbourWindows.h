@@ -132,6 +132,11 @@ struct NeighbourWindows
         [](QString &, const QStringList &) { return false; };
     // Basic units TBasicUnitFrm for upkeep, modal. Installed by the template-sheet windows.
     std::function<void()> keepBasicUnits = [] {};
+    // Materials TMaterialFrm ("面料辅料") for upkeep, modal (ShowMaterials). Installed by the
+    // template-sheet windows.
+    std::function<void()> keepMaterials = [] {};
+    // Notice settings TNotificationDefineFrm, modal. Installed by the client's start.
+    std::function<void()> showNoticeSettings = [] {};
     // Customers TCustomersFrm for upkeep with the caption, modal. Installed by the template-sheet windows.
     std::function<void(const QString &caption)> keepCustomers = [](const QString &) {};
     // TPublicFrm on its page "选择颜色尺码": the basic colours and sizes for upkeep. Installed by the

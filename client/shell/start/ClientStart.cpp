@@ -10,6 +10,7 @@
 #include "PictureFromField.h"
 #include "QuickFileOperations.h"
 #include "SecondStart.h"
+#include "SheetViewers.h"
 #include "SheetWindows.h"
 #include "SingleInstanceTakeOver.h"
 #include "TAccessoryFrm.h"
@@ -86,6 +87,7 @@ void ClientStart::wireNeighbourWindows(TMainFrm &window)
     neighbours.refreshDataBrowser = [&window] { window.refreshDataBrowser(); };
     InstallOperationLogViewers(neighbours, &window);
     neighbours.showAttachments = &ShowAccessoryDialog;
+    neighbours.showNoticeSettings = &ShowNoticeSettings;
     neighbours.resetQuickButtonsFor = [&window](const QString &fileKey) {
         QuickFileOperations &quick = window.quickFileOperations();
         if (!fileKey.isEmpty() && quick.pendingKey() == fileKey)

@@ -1,5 +1,7 @@
 #include "LoginHistory.h"
 
+#include "platform/OwnerOnlyFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -36,7 +38,7 @@ bool LoginHistory::remember(const QString &name) const
     kept.removeAll(QByteArray());
     kept.append(line);
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || !MakeOwnerOnly(file))
         return false;
     for (const QByteArray &each : kept)
         file.write(each + '\n');

@@ -32,6 +32,9 @@ TEST(LoginHistory, RemembersEachNameOnce)
     EXPECT_EQ(history.names(), (QStringList{QStringLiteral("admin"), QStringLiteral("张三")}));
     // "admin" is not appended twice; the other spelling gets its own line.
     EXPECT_EQ(contents(path).count('\n'), 3);
+    // The names of past logins are the owner's only.
+    EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST(LoginHistory, LineFormatAndForeignLines)

@@ -56,7 +56,7 @@ def run_over(files, hooks=None):
                 out.write(text)
         subprocess.run(["git", "init", "-q", root], check=True)
         subprocess.run(["git", "-C", root, "add", "-A"], check=True)
-        return subprocess.run(["bash", SCRIPT, root], capture_output=True, text=True)
+        return subprocess.run(["python3", SCRIPT, root], capture_output=True, text=True)
 
 
 class CheckDocsTest(unittest.TestCase):

@@ -9,7 +9,8 @@ WarperCanvas::WarperCanvas(const Rectangle &boundary, int imageWidth, int imageH
     : m_imageWidth(imageWidth), m_imageHeight(imageHeight)
 {
     Initialize(boundary);
-    m_resizeStep = boundary.width / 2;
+    // A step of at least one pixel, so that a region one pixel wide still grows.
+    m_resizeStep = std::max(1, boundary.width / 2);
 }
 
 bool WarperCanvas::Force(const Point &start, const Point &current)

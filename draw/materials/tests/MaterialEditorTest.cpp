@@ -85,6 +85,27 @@ TEST_P(MaterialEditorTest, CodesAndNamesStayUnique)
     EXPECT_EQ(column("cBrand", QStringLiteral("MID = 'M2'")), QStringLiteral("old brand"));
 }
 
+TEST_P(MaterialEditorTest, ASaveOverAnotherUsersSaveIsRefusedWithTheirName)
+{
+    // Two editors open M1; the other one saves first.
+    auto mine = editor(QStringLiteral("M1"), QStringLiteral("A1"), QStringLiteral("N1"));
+    auto theirs = editor(QStringLiteral("M1"), QStringLiteral("A1"), QStringLiteral("N1-theirs"));
+    theirs->OnOK();
+    ASSERT_EQ(theirs->result(), IDOK);
+    context.popups.clear();
+    mine->OnOK();
+    ASSERT_EQ(context.messages().size(), 1);
+    EXPECT_TRUE(context.messages().first().contains(QStringLiteral("[U1]")))
+        << context.messages().first().toStdString();
+    EXPECT_NE(mine->result(), IDOK);
+    EXPECT_EQ(column("cMaterialName", QStringLiteral("MID = 'M1'")), QStringLiteral("N1-theirs"));
+    // Opened again, it saves.
+    auto again = editor(QStringLiteral("M1"), QStringLiteral("A1"), QStringLiteral("N1-mine"));
+    again->OnOK();
+    EXPECT_EQ(again->result(), IDOK);
+    EXPECT_EQ(column("cMaterialName", QStringLiteral("MID = 'M1'")), QStringLiteral("N1-mine"));
+}
+
 TEST_P(MaterialEditorTest, AFailedInsertKeepsTheDialogOpenWithoutPicture)
 {
     QFile picture(folder.filePath(QStringLiteral("p.jpg")));

@@ -1,8 +1,9 @@
-// No dead commands: every command a user reaches in the main frame (the ribbon's tabs and
-// panels, the tab row, the quick-access bar, the backstage, the main menu, the status bar,
-// the view's context menu, the frame's keys) and every cell of the tool palette either does
+// No dead commands: every command a user reaches in the main frame (PressableCommands: the
+// ribbon with its check boxes and menus, the classic menus, the backstage, the status bar, the
+// view's context menu, the frame's keys) and every cell of the tool palette either does
 // something a user or the program can tell, or is disabled by the update pass. The commands
 // whose work is still a seam are disabled and listed in FrameSeams.
+#include "PressableCommands.h"
 #include "ProgramFrame.h"
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CRibbonStatusBar.h"
@@ -166,37 +167,6 @@ QStringList DeadCommandObserve(CMainFrame &frame, const QString &folder)
     return facts;
 }
 
-// Every command number a user reaches in the frame: the ribbon's buttons, the status bar's
-// buttons and their menu, the frame's keys and the drawing view's context menu.
-std::set<int> ReachableCommands(CMainFrame &frame)
-{
-    std::set<int> commands;
-    const RibbonBar &ribbon = *frame.ribbonBar();
-    for (const RibbonCategory &category : ribbon.categories())
-        for (const RibbonPanel &panel : category.panels)
-            for (const RibbonButton &button : panel.buttons)
-                commands.insert(button.command);
-    for (const auto *buttons : {&ribbon.backstageButtons(), &ribbon.mainButtons()})
-        for (const RibbonButton &button : *buttons)
-            commands.insert(button.command);
-    commands.insert(ribbon.quickAccessCommands().begin(), ribbon.quickAccessCommands().end());
-    commands.insert(ribbon.tabRowCommands().begin(), ribbon.tabRowCommands().end());
-    for (const QToolButton *button : frame.statusBarElements()->findChildren<QToolButton *>()) {
-        commands.insert(button->property("elementId").toInt());
-        if (const QMenu *items = button->menu())
-            for (const QAction *item : items->actions())
-                commands.insert(CommandId(item));
-    }
-    for (const QAction *key : frame.actions())
-        commands.insert(CommandId(key));
-    QMenu context;
-    MenuResources::build(CSketchloomView::ContextMenu, context);
-    for (const QAction *item : context.actions())
-        commands.insert(CommandId(item));
-    commands.erase(0);
-    return commands;
-}
-
 // The commands of the list that are enabled after the update pass and change nothing.
 QList<int> DeadCommandsAmong(ProgramFrame &shown, const std::set<int> &commands, int *disabled)
 {
@@ -249,7 +219,7 @@ TEST(DeadCommands, EveryEnabledCommandOfTheFrameDoesSomething)
     ProgramFrame shown;
     ASSERT_TRUE(shown.loaded);
     ASSERT_TRUE(shown.document);
-    std::set<int> commands = ReachableCommands(*shown.frame);
+    std::set<int> commands = PressableCommands(*shown.frame);
     // Leaving the program ends the walk; it is tried last.
     commands.erase(57665);
     int disabled = 0;

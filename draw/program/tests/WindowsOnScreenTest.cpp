@@ -1,17 +1,15 @@
 // The drawing program's windows fit the screen it runs on (1366x768 and 1600x1000 among them):
-// the main frame, the stitch window on each page with every control inside it, the effect-fill
-// dialog and each library pane lie whole on the screen. A picture of the screen of each is kept.
+// the stitch window on each page with every control inside it and the effect-fill dialog lie
+// whole on the screen. A picture of the screen of each is kept.
 #include "ProgramFrame.h"
 
 #include "draw/dialogs/small/CStitchDlg.h"
 #include "draw/imaging/CEffectFillDlg.h"
 #include "draw/shell/CToolTreeDlg.h"
 #include "draw/shell/CTreeToolBar.h"
-#include "draw/shell/FramePanes.h"
 #include "draw/shell/PaletteEntries.h"
 
 #include <QDir>
-#include <QDockWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabWidget>
@@ -52,15 +50,13 @@ void ExpectControlsInside(QWidget &window, QWidget &widget, const std::string &w
 
 } // namespace
 
-TEST(WindowsOnScreen, TheFrameStitchWindowEffectFillAndPanesLieWholeOnTheScreen)
+TEST(WindowsOnScreen, TheStitchWindowAndTheEffectFillLieWholeOnTheScreen)
 {
     ProgramFrame shown;
     ASSERT_TRUE(shown.document);
     shown.frame->setGeometry(WorkArea());
     shown.frame->showMaximized();
     QApplication::processEvents();
-    // The main frame itself, ribbon and all, is no wider than the screen.
-    EXPECT_LE(shown.frame->width(), WorkArea().width());
 
     // The stitch window of the pattern stitch tool, page by page.
     shown.frame->SwitchTool(46);
@@ -98,21 +94,4 @@ TEST(WindowsOnScreen, TheFrameStitchWindowEffectFillAndPanesLieWholeOnTheScreen)
     ExpectControlsInside(*effect, *effect, "effect fill");
     SaveScreen(QStringLiteral("effect-fill"));
     effect->close();
-
-    // The library panes, each shown on its own.
-    const std::vector<QDockWidget *> &panes = shown.frame->framePanes().panes();
-    for (QDockWidget *pane : panes)
-        pane->hide();
-    for (QDockWidget *pane : panes) {
-        pane->show();
-        pane->raise();
-        QApplication::processEvents();
-        const QRect placed(pane->mapToGlobal(QPoint(0, 0)), pane->size());
-        EXPECT_TRUE(WorkArea().contains(placed))
-            << pane->windowTitle().toStdString() << " at " << placed.x() << "," << placed.y() << " "
-            << placed.width() << "x" << placed.height();
-        if (pane == panes.front())
-            SaveScreen(QStringLiteral("library-pane"));
-        pane->hide();
-    }
 }

@@ -15,37 +15,46 @@
 constexpr int PictureStripHeight = 100;
 
 // A picture strip across the bottom of the frame: caption bar controlId carrying the panel.
+// The title names the strip in the frame's pane menu; the bar itself shows none.
 template <typename Panel, int controlId> class CPictureStripBar : public CPanelBar<Panel, CCaptionBar>
 {
 public:
-    explicit CPictureStripBar(QWidget *parent = nullptr)
+    CPictureStripBar(const QString &title, QWidget *parent)
         : CPanelBar<Panel, CCaptionBar>(controlId, PictureStripHeight, 0, parent)
     {
+        this->setWindowTitle(title);
     }
 };
 
 class CDaoCankaoBar : public CPictureStripBar<CDaoCankaoDlg, 124>
 {
 public:
-    using CPictureStripBar::CPictureStripBar;
+    explicit CDaoCankaoBar(QWidget *parent = nullptr) : CPictureStripBar(QStringLiteral("款式参考图"), parent)
+    {
+    }
 };
 
 class CDaoMoBangBar : public CPictureStripBar<CDaoMoBangDlg, 125>
 {
 public:
-    using CPictureStripBar::CPictureStripBar;
+    explicit CDaoMoBangBar(QWidget *parent = nullptr) : CPictureStripBar(QStringLiteral("款式模板"), parent)
+    {
+    }
 };
 
 class CDaoMianLKouJBar : public CPictureStripBar<CDaoMianLKouJDlg, 126>
 {
 public:
-    using CPictureStripBar::CPictureStripBar;
+    explicit CDaoMianLKouJBar(QWidget *parent = nullptr)
+        : CPictureStripBar(QStringLiteral("面料辅料"), parent)
+    {
+    }
 };
 
 class CSamplePicBar : public CPictureStripBar<CSamplePicDlg, 148>
 {
 public:
-    using CPictureStripBar::CPictureStripBar;
+    explicit CSamplePicBar(QWidget *parent = nullptr) : CPictureStripBar(QStringLiteral("样品图"), parent) {}
 };
 
 class CDaoControlBar : public CPanelBar<CDaoControlDlg, CCaptionBar>
@@ -53,5 +62,8 @@ class CDaoControlBar : public CPanelBar<CDaoControlDlg, CCaptionBar>
 public:
     static constexpr int Width = 23;
 
-    explicit CDaoControlBar(QWidget *parent = nullptr) : CPanelBar(113, 0, Width, parent) {}
+    explicit CDaoControlBar(QWidget *parent = nullptr) : CPanelBar(113, 0, Width, parent)
+    {
+        setWindowTitle(QStringLiteral("设计库"));
+    }
 };

@@ -163,7 +163,7 @@ TEST(FrameLibraryCommands, InformationPanelsReloadWhenShownCloseWhenHiddenAndRep
     ASSERT_TRUE(shown.loaded);
     QDockWidget *fabric = shown.pane(140);
     QDockWidget *labels = shown.pane(145);
-    constexpr int kApplied[] = {140, 141, 144, 145};
+    constexpr int kApplied[] = {140, 141, 143, 144, 145};
     struct FrameLibraryCommandsCase
     {
         int command;
@@ -173,13 +173,8 @@ TEST(FrameLibraryCommands, InformationPanelsReloadWhenShownCloseWhenHiddenAndRep
         const char *refresh;
     };
     const FrameLibraryCommandsCase cases[] = {
-        {61853, 140, "RefreshList"},
-        {61854, 141, nullptr},
-        {61857, 144, "RefreshList"},
-        {61858, 145, "RefreshList"},
-        {61858, 0, nullptr},
-        // The pattern table is never applied.
-        {61856, 0, nullptr},
+        {61853, 140, "RefreshList"}, {61854, 141, nullptr}, {61857, 144, "RefreshList"},
+        {61858, 145, "RefreshList"}, {61858, 0, nullptr},   {61856, 143, "RefreshAll"},
     };
     for (const FrameLibraryCommandsCase &step : cases) {
         for (const int pane : {140, 141, 143, 144, 145})
@@ -197,8 +192,6 @@ TEST(FrameLibraryCommands, InformationPanelsReloadWhenShownCloseWhenHiddenAndRep
                                                              : QStringList{"ClosePanel"})
                 << step.command << " " << pane;
         }
-        EXPECT_TRUE(shown.takeCalls(shown.pane(143)).isEmpty()) << step.command;
-        EXPECT_FALSE(shown.pane(143)->isVisible()) << step.command;
     }
     shown.run(61853);
     ASSERT_TRUE(fabric->isVisible());

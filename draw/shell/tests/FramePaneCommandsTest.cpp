@@ -202,7 +202,7 @@ TEST(FramePaneCommands, InformationPanelsShowOneAtATimeAndThePatternTableNever)
     EXPECT_FALSE(fabric->isVisible());
     shown.run(61856);
     EXPECT_FALSE(labels->isVisible());
-    EXPECT_FALSE(patterns->isVisible());
+    EXPECT_TRUE(patterns->isVisible());
 }
 
 TEST(FramePaneCommands, FabricTableListsTheMaterialsOfTheActiveDrawing)

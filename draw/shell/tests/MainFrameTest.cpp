@@ -11,6 +11,7 @@
 #include "platform/Registry.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QLabel>
@@ -64,7 +65,9 @@ void expectPanels(const RibbonBar &ribbon, const RibbonCategory &category,
             EXPECT_EQ(have.caption, QString::fromUtf8(want.caption)) << want.command;
             EXPECT_EQ(have.large, want.large) << want.command;
             EXPECT_EQ(have.tip, QString::fromUtf8(want.tip)) << want.command;
-            const QToolButton *shown = ribbon.button(want.command);
+            const QAbstractButton *shown = have.kind == RibbonButtonKind::CheckBox
+                                               ? static_cast<QAbstractButton *>(ribbon.checkBox(want.command))
+                                               : ribbon.button(want.command);
             ASSERT_TRUE(shown) << want.command;
             // A command with a key names it after its tip.
             const QString key = want.command == 32901 ? QStringLiteral(" (Ctrl+M)") : QString();
@@ -82,7 +85,7 @@ TEST(MainFrameRibbon, CategoriesPanelsAndButtons)
     frame.resize(1400, 800);
     frame.show();
     const RibbonBar &ribbon = *frame.ribbonBar();
-    ASSERT_EQ(ribbon.categories().size(), 2u);
+    ASSERT_EQ(ribbon.categories().size(), 3u);
     EXPECT_EQ(ribbon.categories()[0].caption, QStringLiteral("开始\nw"));
     EXPECT_EQ(ribbon.categories()[1].caption, QStringLiteral("原来的功能\nw"));
     EXPECT_EQ(ribbon.tabBar()->tabText(0), QStringLiteral("开始"));
@@ -109,6 +112,25 @@ TEST(MainFrameRibbon, CategoriesPanelsAndButtons)
                       {{33148, "辑明线\nv", true, "辑明线"},
                        {33149, "", false, "刷新辑明线"},
                        {33144, "", false, "打枣标记"}}},
+                     {"视图\nzz",
+                      {{61853, "面料表", false, "面料表"},
+                       {61854, "扣具表", false, "扣具表"},
+                       {61855, "色彩表", false, "色彩表"},
+                       {61856, "图案表", false, "图案表"},
+                       {61857, "规格表", false, "规格表"},
+                       {61858, "标注表", false, "标注表"},
+                       {61907, "款式参考图", false, "款式参考图"},
+                       {61911, "款式模板", false, "款式模板"},
+                       {61912, "面料辅料", false, "面料辅料"},
+                       {62275, "样品图", false, "样品图"}}},
+                     {"设计库\nzz",
+                      {{32866, "颜色库", false, "颜色库"},
+                       {32867, "面料库", false, "面料库"},
+                       {32868, "扣具库", false, "扣具库"},
+                       {32869, "部件库", false, "部件库"},
+                       {32870, "线类库", false, "线类库"},
+                       {32959, "图类库", false, "图类库"},
+                       {32958, "参考库", false, "参考库"}}},
                  });
     std::vector<ExpectedButton> first;
     for (const auto &[command, caption] : std::vector<std::pair<int, const char *>>{
@@ -171,8 +193,9 @@ TEST(MainFrameRibbon, ApplicationMenusQuickAccessTabRowAndSearch)
               (std::vector<int>{57600, 57601, 57603, 57604, 57607, 32881, 32882, 32873, 32874, 32916}));
     EXPECT_EQ(ribbon.tabRowCommands(), (std::vector<int>{57664, 57602}));
     const std::vector<int> all = ribbon.allCommands();
-    EXPECT_EQ(std::count(all.begin(), all.end(), 33175), 0);
+    // No button for 33175: it stands only in the command menu's popup "7777".
     EXPECT_EQ(ribbon.button(33175), nullptr);
+    EXPECT_NE(ribbon.menuEntry(33175), nullptr);
 
     std::vector<std::pair<int, QString>> backstage;
     for (const RibbonButton &item : ribbon.backstageButtons())
@@ -201,7 +224,8 @@ TEST(MainFrameRibbon, ApplicationMenusQuickAccessTabRowAndSearch)
         const char *text;
         std::vector<int> commands;
     } searches[] = {
-        {"拉伸", {33146, 33147}},
+        {"拉伸", {33146, 33147, 32934, 32933, 33085, 33086}},
+        {"袋", {32951, 33010}},
         {"print", {57607, 57608}},
         {"", {}},
         {"nothing like it", {}},
@@ -212,13 +236,14 @@ TEST(MainFrameRibbon, ApplicationMenusQuickAccessTabRowAndSearch)
     const RibbonCustomiseGroups groups = ribbon.customiseGroups(FrameRibbon::PopularCommands());
     EXPECT_EQ(groups.popular, (std::vector<int>{57600, 57601, 57603, 57609, 57608, 57643}));
     EXPECT_EQ(groups.all.size(), all.size());
-    // The backstage and main-menu commands are not on a category page.
-    for (const int command : {57665, 33081, 57604, 32881})
-        EXPECT_NE(std::find(groups.notInRibbon.begin(), groups.notInRibbon.end(), command),
+    // Save As stands only in the main menu; the backstage's and the main menu's other commands
+    // stand in the menu category too.
+    EXPECT_NE(std::find(groups.notInRibbon.begin(), groups.notInRibbon.end(), 57604),
+              groups.notInRibbon.end());
+    for (const int command : {57665, 33081, 32881, 33132})
+        EXPECT_EQ(std::find(groups.notInRibbon.begin(), groups.notInRibbon.end(), command),
                   groups.notInRibbon.end())
             << command;
-    EXPECT_EQ(std::find(groups.notInRibbon.begin(), groups.notInRibbon.end(), 33132),
-              groups.notInRibbon.end());
 }
 
 TEST(MainFrameLooks, LookRangeStylesAndBackstage)

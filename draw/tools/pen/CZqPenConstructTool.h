@@ -58,6 +58,8 @@ public:
     // The curves the dividing preview draws for the mouse point: bridges and the bridge arcs as
     // curves (for the tests and the picture).
     QList<CZqCurve> DividePreviewCurves();
+    // The corner dart tool the frame's dart pane drives.
+    CZqCornerDartTool &CornerDart() { return m_cornerDart; }
 
 private:
     void Reset();
@@ -100,6 +102,7 @@ private:
     CZqPoint m_ptFirst;
     CZqPoint m_ptSecond;
     CZqPoint m_ptCurrent;
-    // Made and destroyed with this tool; nothing hands it a corner yet (its pane drives it).
+    // Made and destroyed with this tool; nothing hands it a seam yet (its pane drives it, and
+    // the frame's "角省" waits for a seam).
     CZqCornerDartTool m_cornerDart;
 };

@@ -170,6 +170,48 @@ def book(path, spec):
     workbook.save(path)
 
 
+def hostile_pictures(path, count, points):
+    """One 1 x 1 PNG placed `count` times (one a row, down column B), each shown `points`
+    square: a small file whose pictures ask for much."""
+    import zipfile
+    from PIL import Image as Picture
+
+    data = io.BytesIO()
+    Picture.new("RGB", (1, 1), (255, 0, 0)).save(data, format="PNG")
+    main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+    rels = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+    package = "http://schemas.openxmlformats.org/package/2006/relationships"
+    drawing_ns = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing"
+    a_ns = "http://schemas.openxmlformats.org/drawingml/2006/main"
+    side = int(float(points) * 12700)
+    anchors = "".join(
+        f'<xdr:oneCellAnchor><xdr:from><xdr:col>1</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>{row}</xdr:row>'
+        f'<xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:ext cx="{side}" cy="{side}"/><xdr:pic><xdr:nvPicPr>'
+        f'<xdr:cNvPr id="{row + 2}" name="p{row}"/><xdr:cNvPicPr/></xdr:nvPicPr><xdr:blipFill>'
+        f'<a:blip r:embed="rId1"/></xdr:blipFill><xdr:spPr/></xdr:pic><xdr:clientData/></xdr:oneCellAnchor>'
+        for row in range(int(count)))
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr("[Content_Types].xml",
+                   '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+                   '<Default Extension="png" ContentType="image/png"/></Types>')
+        z.writestr("_rels/.rels", f'<Relationships xmlns="{package}"><Relationship Id="rId1" '
+                   f'Type="{rels}/officeDocument" Target="xl/workbook.xml"/></Relationships>')
+        z.writestr("xl/workbook.xml", f'<workbook xmlns="{main}" xmlns:r="{rels}"><sheets>'
+                   '<sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>')
+        z.writestr("xl/_rels/workbook.xml.rels", f'<Relationships xmlns="{package}"><Relationship Id="rId1" '
+                   f'Type="{rels}/worksheet" Target="worksheets/sheet1.xml"/></Relationships>')
+        z.writestr("xl/worksheets/sheet1.xml", f'<worksheet xmlns="{main}" xmlns:r="{rels}"><sheetData/>'
+                   '<drawing r:id="rId1"/></worksheet>')
+        z.writestr("xl/worksheets/_rels/sheet1.xml.rels", f'<Relationships xmlns="{package}">'
+                   f'<Relationship Id="rId1" Type="{rels}/drawing" Target="../drawings/drawing1.xml"/>'
+                   '</Relationships>')
+        z.writestr("xl/drawings/drawing1.xml", f'<xdr:wsDr xmlns:xdr="{drawing_ns}" xmlns:a="{a_ns}" '
+                   f'xmlns:r="{rels}">{anchors}</xdr:wsDr>')
+        z.writestr("xl/drawings/_rels/drawing1.xml.rels", f'<Relationships xmlns="{package}">'
+                   f'<Relationship Id="rId1" Type="{rels}/image" Target="../media/image1.png"/></Relationships>')
+        z.writestr("xl/media/image1.png", data.getvalue())
+
+
 if __name__ == "__main__":
     {"cells-xlsx": cells_xlsx, "cells-xls": cells_xls, "pictures": pictures, "marks": marks, "rows": rows,
-     "book": book}[sys.argv[1]](*sys.argv[2:])
+     "book": book, "hostile-pictures": hostile_pictures}[sys.argv[1]](*sys.argv[2:])

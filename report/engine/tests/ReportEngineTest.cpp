@@ -197,6 +197,35 @@ TEST(ReportEngineTest, GroupHeadersFollowTheirConditionAndSubReportsLayOutInPlac
     EXPECT_NEAR(insideTop, pixelsOfMillimetres(10) + 5 * 20, 0.001);
 }
 
+TEST(ReportEngineTest, ASubReportNamingAPageBeingLaidOutIsLeftOutWithAWarning)
+{
+    ReportTables data;
+    ReportTable &sizes = data.add(u"sizes"_s, {u"cSize"_s});
+    for (const char *size : {"S", "M", "L", "XL", "XXL", "3XL"})
+        sizes.addRow({QString::fromLatin1(size)});
+    // Its own page, and a page whose sub-report names the first one again.
+    for (const char *inner : {"Page1", "Page2"}) {
+        Report report;
+        Page &page = report.addPage(u"Page1"_s);
+        Band &rows = page.addBand(BandKind::MasterData, u"Rows"_s);
+        rows.dataSet = u"sizes"_s;
+        memo(rows, u"Size"_s, u"size [sizes.\"cSize\"]"_s);
+        rows.addObject(ObjectKind::SubReport, u"Sub"_s).pageName = QString::fromLatin1(inner);
+        Page &second = report.addPage(u"Page2"_s);
+        Band &again = second.addBand(BandKind::MasterData, u"Again"_s);
+        again.dataSet = u"sizes"_s;
+        again.addObject(ObjectKind::SubReport, u"Back"_s).pageName = u"Page1"_s;
+        ReportLayout layout(report, data);
+        const QList<PreparedPage> pages = layout.prepare();
+        qsizetype items = 0;
+        for (const PreparedPage &prepared : pages)
+            items += prepared.items.size();
+        EXPECT_LE(items, 6 + 6 * 6) << inner;
+        ASSERT_FALSE(layout.warnings().isEmpty()) << inner;
+        EXPECT_TRUE(layout.warnings().last().contains(u"Page1"_s)) << inner;
+    }
+}
+
 TEST(ReportEngineTest, FindIgnoresCaseAndObjectsCanBeAdded)
 {
     Report report;

@@ -84,6 +84,20 @@ TEST(Warper, APointerBeyondTheGrowthLimitStaysOutsideTheRegion)
     EXPECT_EQ(warper.Canvas()->GetBoundary().width, 120);
 }
 
+TEST(Warper, ARegionOfAOnePixelWidePictureGrowsAndReturns)
+{
+    // Half of a one-pixel width is no step at all: the growth must still end.
+    for (const auto &[width, height] : {std::pair{1, 100}, std::pair{100, 1}, std::pair{1, 1}}) {
+        Warper warper(Picture(width, height));
+        warper.BeginWarp(Point(0, 0), 20, 0);
+        ASSERT_NE(warper.UpdateWarp(Point(width + 50, height + 50)), nullptr) << width << "x" << height;
+        ASSERT_NE(warper.UpdateWarp(Point(-50, -50)), nullptr) << width << "x" << height;
+        const Rectangle &boundary = warper.Canvas()->GetBoundary();
+        EXPECT_LE(boundary.left + boundary.width, width);
+        EXPECT_LE(boundary.top + boundary.height, height);
+    }
+}
+
 TEST(Warper, GridNodesSpanTheRegionExactly)
 {
     TranslateCanvas square(Rectangle(0, 0, 80, 80), 200, 100);

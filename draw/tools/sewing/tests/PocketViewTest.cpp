@@ -215,21 +215,27 @@ TEST(PocketView, TheDragShowsTheBox)
         fx.MoveTo(c.to.x(), c.to.y());
         EXPECT_EQ(fx.tool->BoxEdge(0).GetPtSize(), 2);
         fx.view->OnDraw();
-        QTest::qWait(60);
+        // The render thread presents the drawing: counted once it is presented (and, where the
+        // box shows, once it shows).
+        int magenta = 0;
+        int black = 0;
+        const auto count = [&] {
+            magenta = black = 0;
+            if (fx.view->IsDirty())
+                return false;
+            const QImage image = fx.view->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    magenta += image.pixel(x, y) == qRgb(255, 0, 255) ? 1 : 0;
+                    black += image.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+                }
+            return !c.shown || (magenta > 20 && black > 300);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(count, 5000)) << "the drawing is presented";
         if (c.shown) {
             EXPECT_EQ(fx.tool->m_strWidth, QStringLiteral("8.00"));
             EXPECT_EQ(fx.tool->m_strHeight, QStringLiteral("4.00"));
             fx.Screenshot(QStringLiteral("pocket-drag"));
-        }
-        const QImage image = fx.view->grab().toImage();
-        int magenta = 0;
-        int black = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                magenta += image.pixel(x, y) == qRgb(255, 0, 255) ? 1 : 0;
-                black += image.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
-            }
-        if (c.shown) {
             EXPECT_GT(magenta, 20) << "the length labels";
             EXPECT_GT(black, 300) << "the box's edges";
         } else {

@@ -1,0 +1,233 @@
+// Two users on one database, each in a process of their own: the second save of a sheet's
+// header or size chart from the same stored version is refused with the first user's name,
+// and after a reload both changes are stored.
+#include "ClientDataSet.h"
+#include "ColourSizeModel.h"
+#include "ColourSizeTab.h"
+#include "SheetHeaderBoxes.h"
+#include "SheetSession.h"
+#include "SheetsTest.h"
+#include "SizeChartModel.h"
+#include "SizeChartTab.h"
+#include "TSizeFrm.h"
+#include "UserAccountStore.h"
+#include "platform/ado/testing/SecondProcess.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+
+using namespace Qt::Literals::StringLiterals;
+using qelvo::dbtest::RunSecondProcess;
+using qelvo::dbtest::SecondProcessValue;
+
+namespace {
+
+const char *const SaveVariable = "QELVO_SECOND_SAVE";
+const char *const MainVariable = "QELVO_SECOND_MAIN";
+const char *const PicturesVariable = "QELVO_SECOND_PICTURES";
+
+void chartCommand(TSizeFrm &editor, const QString &name)
+{
+    editor.sizeChart().command(name)->trigger();
+    QApplication::processEvents();
+}
+
+void setChartValue(TSizeFrm &editor, int size, const QString &value)
+{
+    SizeChartModel *chart = editor.sizeChart().beforeModel();
+    chart->setData(chart->index(0, SizeChartModel::ColumnOf(QString::number(size))), value);
+}
+
+void colourCommand(TSizeFrm &editor, const QString &name)
+{
+    editor.colourSizes().command(name)->trigger();
+    QApplication::processEvents();
+}
+
+void setQuantity(TSizeFrm &editor, int size, int quantity)
+{
+    ColourSizeModel *lines = editor.colourSizes().model();
+    lines->setData(lines->index(0, ColourSizeModel::FirstSize + size - 1), quantity);
+}
+
+QString chartValue(TSizeFrm &editor, int size)
+{
+    return editor.sizeChart().beforeModel()->lines.value(0).value(QString::number(size)).toString();
+}
+
+// The sheet {T} of u1: sizes S, M, L, the colour R01 with 1, 2, 3 and the line 胸围 50, 52,
+// 54 before washing.
+class TwoUsersSaveTest : public SheetsTest
+{
+protected:
+    void SetUp() override
+    {
+        SheetsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        addSheet(u"{T}"_s, u"T-1"_s, u"ST-1"_s);
+        const QStringList sizes{u"S"_s, u"M"_s, u"L"_s};
+        for (int i = 0; i < sizes.size(); ++i) {
+            insertRow(u"JqStyleSize"_s,
+                      {{u"LID"_s, u"{T}"_s}, {u"iSerialNo"_s, i + 1}, {u"cSize"_s, sizes.at(i)}});
+            insertRow(u"JqMeasure"_s, {{u"LID"_s, u"{T}"_s},
+                                       {u"iSerialNo"_s, 1},
+                                       {u"cPositionCN"_s, u"胸围"_s},
+                                       {u"cSize"_s, sizes.at(i)},
+                                       {u"fNum"_s, QString::number(50 + 2 * i)}});
+            insertRow(u"JqSize"_s, {{u"LID"_s, u"{T}"_s},
+                                    {u"iSerialNo"_s, 1},
+                                    {u"cColorNo"_s, u"R01"_s},
+                                    {u"cColor"_s, u"红"_s},
+                                    {u"cSize"_s, sizes.at(i)},
+                                    {u"fNum"_s, i + 1}});
+        }
+    }
+
+    // User u2 opens the sheet in a process of their own, changes it and saves.
+    void secondUserSaves(const QString &what)
+    {
+        QProcessEnvironment values;
+        values.insert(QLatin1String(SaveVariable), what);
+        values.insert(QLatin1String(MainVariable), database().connectionString(u"Brisk"_s).toString());
+        values.insert(QLatin1String(PicturesVariable),
+                      database().connectionString(u"JQERPPICTUR"_s).toString());
+        const qelvo::dbtest::SecondProcessRun run =
+            RunSecondProcess(u"SecondUser.DISABLED_OpensChangesAndSaves"_s, values);
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    }
+
+    QString stored(const QString &column)
+    {
+        return value(u"SELECT %1 FROM JqTemplete WHERE MID = '{T}'"_s.arg(column)).toString();
+    }
+    int storedQuantity(const QString &size)
+    {
+        return value(u"SELECT fNum FROM JqSize WHERE LID = '{T}' AND cSize = ?"_s, {size}).toInt();
+    }
+    QString storedChart(const QString &size)
+    {
+        return value(u"SELECT fNum FROM JqMeasure WHERE LID = '{T}' AND cSize = ?"_s, {size}).toString();
+    }
+};
+
+TEST_P(TwoUsersSaveTest, TheHeaderSavedByAnotherUserIsRefusedThenSavedAfterTheReload)
+{
+    auto editor = openEditor(u"{T}"_s);
+    editor->command(u"tbEdit"_s)->trigger();
+    type(box(*editor, u"cStyleCName"_s), u"Shirt A"_s);
+    secondUserSaves(u"header"_s);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Kept: nothing written, the typed value stays in the header being edited.
+    answers = {false};
+    editor->command(u"tbSave"_s)->trigger();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.last().contains(u"[u2]"_s)) << questions.last().toStdString();
+    EXPECT_TRUE(toastTexts().isEmpty()) << "no success told";
+    EXPECT_EQ(stored(u"cStyleCName"_s), QString());
+    EXPECT_EQ(stored(u"cCustMan"_s), u"跟单B"_s);
+    EXPECT_EQ(box(*editor, u"cStyleCName"_s)->text(), u"Shirt A"_s);
+    EXPECT_TRUE(editor->command(u"tbSave"_s)->isEnabled());
+
+    // Reloaded: the other user's change shows; typed again, the save writes both.
+    answers = {true};
+    editor->command(u"tbSave"_s)->trigger();
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(box(*editor, u"cCustMan"_s)->text(), u"跟单B"_s);
+    EXPECT_FALSE(editor->command(u"tbSave"_s)->isEnabled());
+    editor->command(u"tbEdit"_s)->trigger();
+    type(box(*editor, u"cStyleCName"_s), u"Shirt A"_s);
+    editor->command(u"tbSave"_s)->trigger();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(stored(u"cStyleCName"_s), u"Shirt A"_s);
+    EXPECT_EQ(stored(u"cCustMan"_s), u"跟单B"_s);
+}
+
+TEST_P(TwoUsersSaveTest, TheSizeChartSavedByAnotherUserIsRefusedThenSavedAfterTheReload)
+{
+    auto editor = openEditor(u"{T}"_s, TSizeFrm::SizeChart);
+    editor->sizeChart().askChartSide = [] { return std::optional<bool>(true); };
+    chartCommand(*editor, u"ToolButton25"_s);
+    setChartValue(*editor, 2, u"53"_s);
+    secondUserSaves(u"chart"_s);
+    ASSERT_FALSE(HasFatalFailure());
+
+    answers = {true};
+    chartCommand(*editor, u"ToolButton27"_s);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.last().contains(u"尺寸表已被[u1]于["_s)) << questions.last().toStdString();
+    EXPECT_EQ(storedChart(u"S"_s).toDouble(), 49);
+    EXPECT_EQ(storedChart(u"M"_s).toDouble(), 52);
+    EXPECT_EQ(chartValue(*editor, 1).toDouble(), 49) << "reloaded";
+
+    chartCommand(*editor, u"ToolButton25"_s);
+    setChartValue(*editor, 2, u"53"_s);
+    chartCommand(*editor, u"ToolButton27"_s);
+    EXPECT_EQ(questions.size(), 1) << questions.join(u" | "_s).toStdString();
+    EXPECT_EQ(storedChart(u"S"_s).toDouble(), 49);
+    EXPECT_EQ(storedChart(u"M"_s).toDouble(), 53);
+}
+
+TEST_P(TwoUsersSaveTest, TheColoursSavedAtAnotherWorkstationAreRefusedAndTheEditKept)
+{
+    auto editor = openEditor(u"{T}"_s, TSizeFrm::ColoursAndSizes);
+    colourCommand(*editor, u"tbSizeColor_Edit"_s);
+    setQuantity(*editor, 2, 7);
+    secondUserSaves(u"colours"_s);
+    ASSERT_FALSE(HasFatalFailure());
+
+    answers = {false};
+    colourCommand(*editor, u"tbSizeColor_Save"_s);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.last().contains(u"颜色尺码已被[u1]于["_s)) << questions.last().toStdString();
+    EXPECT_EQ(storedQuantity(u"S"_s), 9);
+    EXPECT_EQ(storedQuantity(u"M"_s), 2);
+    EXPECT_EQ(editor->colourSizes().lines().lines.value(0).quantity(2), 7) << "the edit is kept";
+    EXPECT_TRUE(editor->colourSizes().command(u"tbSizeColor_Save"_s)->isEnabled());
+}
+
+QELVO_BACKEND_TESTS(TwoUsersSaveTest);
+
+// The second user's process: u2 opens {T} and changes the header's customer follower, or u1
+// at another workstation changes the chart's or the colour's first size; then saves.
+TEST(SecondUser, DISABLED_OpensChangesAndSaves)
+{
+    const QString what = SecondProcessValue(SaveVariable);
+    ASSERT_FALSE(what.isEmpty()) << "run by TwoUsersSaveTest";
+    SheetSession session;
+    // The chart and the colours are their maker's only: there the other one is u1 at another
+    // workstation.
+    const QString failure =
+        session.open(SecondProcessValue(MainVariable), SecondProcessValue(PicturesVariable),
+                     what == u"header"_s ? u"u2"_s : u"u1"_s);
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    {
+        TSizeFrm editor(session.services());
+        editor.SheetMID = u"{T}"_s;
+        editor.StartTab = what == u"chart"_s ? TSizeFrm::SizeChart : TSizeFrm::ColoursAndSizes;
+        editor.show();
+        QApplication::processEvents();
+        if (what == u"colours"_s) {
+            colourCommand(editor, u"tbSizeColor_Edit"_s);
+            setQuantity(editor, 1, 9);
+            colourCommand(editor, u"tbSizeColor_Save"_s);
+        } else if (what == u"chart"_s) {
+            editor.sizeChart().askChartSide = [] { return std::optional<bool>(true); };
+            chartCommand(editor, u"ToolButton25"_s);
+            setChartValue(editor, 1, u"49"_s);
+            chartCommand(editor, u"ToolButton27"_s);
+        } else {
+            editor.command(u"tbEdit"_s)->trigger();
+            QLineEdit *follower = editor.LayoutControl_Helper()->box(u"cCustMan"_s);
+            follower->selectAll();
+            follower->insert(u"跟单B"_s);
+            editor.command(u"tbSave"_s)->trigger();
+        }
+        for (const auto &shown : session.boxes.boxes)
+            ADD_FAILURE() << shown.second.toStdString();
+    }
+}
+
+} // namespace

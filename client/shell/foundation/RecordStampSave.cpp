@@ -1,0 +1,34 @@
+#include "RecordStampSave.h"
+
+#include "DatabaseErrorStop.h"
+#include "platform/ado/Connection.h"
+
+QString SavedByOtherQuestion(const QString &record, const qelvo::ado::RecordStamp &savedBy)
+{
+    return QStringLiteral("该%1已被[%2]于[%3]修改并保存,本次保存未写入。\r\n是否重新载入(您的修改将放弃)？")
+        .arg(record, savedBy.man, savedBy.time);
+}
+
+StampClaim ClaimStampOrAsk(qelvo::ado::Connection &connection, const QString &kind, const QString &key,
+                           qelvo::ado::RecordStamp &stamp, const QString &user, const QString &record,
+                           const std::function<bool(const QString &question)> &ask,
+                           const std::function<void()> &reload)
+{
+    namespace versions = qelvo::ado::RecordVersions;
+    switch (versions::RaiseFrom(connection, kind, key, stamp, user)) {
+    case versions::Raise::Written:
+        return StampClaim::Written;
+    case versions::Raise::Failed:
+        StopOnDatabaseError(connection);
+    case versions::Raise::Refused:
+        break;
+    }
+    const qelvo::ado::RecordStamp savedBy = versions::Read(connection, kind, key);
+    // Nothing of this save stays written, and no lock is held while the user answers.
+    if (connection.inTransaction())
+        connection.rollback();
+    if (!ask(SavedByOtherQuestion(record, savedBy)))
+        return StampClaim::Kept;
+    reload();
+    return StampClaim::Reloaded;
+}

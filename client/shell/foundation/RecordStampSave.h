@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ado/RecordVersions.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace qelvo::ado {
+class Connection;
+}
+
+// What became of a save's claim on its record's edit stamp.
+enum class StampClaim
+{
+    Written,  // the save goes on
+    Reloaded, // another user saved first; the user chose to reload the record
+    Kept      // another user saved first; the editor keeps what the user typed
+};
+
+// The question of a save over another user's save of the record ("板单", "尺寸表"...).
+QString SavedByOtherQuestion(const QString &record, const qelvo::ado::RecordStamp &savedBy);
+
+// Raises the record's edit stamp from the one its editor opened it with, within the
+// connection's open transaction. When another user saved it since, the transaction is rolled
+// back, the user is asked (naming who and when) whether to reload, and reload runs on Yes.
+// A failing statement stops as StopOnDatabaseError.
+StampClaim ClaimStampOrAsk(qelvo::ado::Connection &connection, const QString &kind, const QString &key,
+                           qelvo::ado::RecordStamp &stamp, const QString &user, const QString &record,
+                           const std::function<bool(const QString &question)> &ask,
+                           const std::function<void()> &reload);

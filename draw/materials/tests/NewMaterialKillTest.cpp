@@ -1,0 +1,91 @@
+// A new-material save killed at a random moment leaves no half record: each material has its
+// supplier row, and no picture or supplier row is left without its material.
+#include "MaterialDatabase.h"
+#include "NewMaterialSteps.h"
+
+#include "draw/dialogs/ControlId.h"
+#include "draw/materials/CAddNewMatDlg.h"
+#include "platform/ado/testing/SecondProcess.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+namespace {
+
+const char *const SalesVariable = "QELVO_KILLED_SAVER_SALES";
+
+class NewMaterialKillTest : public MaterialDatabase
+{
+protected:
+    void setUpDatabase() override
+    {
+        MaterialDatabase::setUpDatabase();
+        category(QStringLiteral("T1"), QStringLiteral("01"), QStringLiteral("Fabric"), QString());
+        run(QStringLiteral("INSERT INTO JqBasicUnit (cUnitNo, cUnitName) VALUES ('1', 'm')"));
+    }
+};
+
+TEST_P(NewMaterialKillTest, ASaverKilledAnywhereLeavesNoHalfMaterial)
+{
+    if (provider() != qelvo::ado::Provider::SQLite)
+        GTEST_SKIP() << "the rounds run on the embedded back end";
+    QProcessEnvironment values;
+    values.insert(QLatin1String(SalesVariable),
+                  database().connectionString(QStringLiteral("Sales")).toString());
+    for (int round = 0; round < 20; ++round) {
+        const int afterMs = QRandomGenerator::global()->bounded(150);
+        const qelvo::dbtest::SecondProcessRun run = qelvo::dbtest::KillSecondProcess(
+            QStringLiteral("KilledMaterialSaver.DISABLED_AddsMaterialsUntilKilled"), values,
+            QStringLiteral("saving"), afterMs);
+        ASSERT_TRUE(run.output.contains(QStringLiteral("saving"))) << run.output.toStdString();
+        // Nothing points at a material that is not there; the supplier row, in the material's
+        // catalog, comes with it. The picture lies in the picture catalog, which SQLite commits
+        // apart: a material may lack it after a kill, and then shows none until a save adds it.
+        const QString material = QStringLiteral("(SELECT MID FROM JqMaterial)");
+        EXPECT_EQ(count(QStringLiteral("jqerppictur.JqPicture"), QStringLiteral("LID NOT IN ") + material), 0)
+            << round;
+        EXPECT_EQ(count(QStringLiteral("JqSupplierMaterial"), QStringLiteral("LID NOT IN ") + material), 0)
+            << round;
+        EXPECT_EQ(count(QStringLiteral("JqMaterial"),
+                        QStringLiteral("MID NOT IN (SELECT LID FROM JqSupplierMaterial)")),
+                  0)
+            << round;
+    }
+    EXPECT_GT(count(QStringLiteral("JqMaterial")), 0) << "the saver got to save";
+}
+
+QELVO_BACKEND_TESTS(NewMaterialKillTest);
+
+// The saver: new materials with a picture and a supplier, one after the other, until killed.
+TEST(KilledMaterialSaver, DISABLED_AddsMaterialsUntilKilled)
+{
+    auto connection = std::make_shared<qelvo::ado::Connection>();
+    ASSERT_TRUE(connection->open(qelvo::dbtest::SecondProcessValue(SalesVariable)))
+        << connection->errorText().toStdString();
+    MessageBoxRecorder boxes;
+    CSQLDataSetBase data;
+    data.m_pConnection = connection;
+    TestMaterialContext context(data);
+    QTemporaryDir folder;
+    context.folder = folder.path() + QLatin1Char('/');
+    const QString picture = folder.filePath(QStringLiteral("fabric.png"));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    const int first = connection->scalar(QStringLiteral("SELECT COUNT(*) FROM JqMaterial")).toInt() + 1;
+    std::fputs("saving\n", stdout);
+    std::fflush(stdout);
+    for (int n = first;; ++n) {
+        CAddNewMatDlg dialog(&context);
+        dialog.m_sPicPath = picture;
+        dialog.Create();
+        NewMaterialSteps::Fill(dialog, QStringLiteral("K-%1").arg(n), QStringLiteral("Kill %1").arg(n));
+        NewMaterialSteps::Type(dialog, CAddNewMatDlg::SupplierEdit, QStringLiteral("Mill"));
+        static_cast<QPushButton *>(FindControl(&dialog, IDOK))->click();
+    }
+}
+
+} // namespace

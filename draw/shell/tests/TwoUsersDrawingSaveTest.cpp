@@ -1,0 +1,120 @@
+// Two users on one database, each in a process of their own: the second save of a drawing
+// opened from the same stored version is refused with the first user's name, and after the
+// reload both users' curves are stored.
+#include "DocumentFixture.h"
+
+#include "libs/sqldb/MessageBoxTypes.h"
+#include "platform/ado/testing/SecondProcess.h"
+
+using qelvo::dbtest::RunSecondProcess;
+using qelvo::dbtest::SecondProcessValue;
+
+namespace {
+
+const char *const InstallationVariable = "QELVO_SECOND_INSTALLATION";
+const char *const SalesVariable = "QELVO_SECOND_SALES";
+
+class TwoUsersDrawingSaveTest : public DocumentFixture
+{
+protected:
+    static int Curves(const QByteArray &drawing)
+    {
+        CZqLayer layer;
+        return layer.FromQodBytes(drawing) ? layer.GetCurveApt().GetSize() : -1;
+    }
+
+    // The user "other" opens M1 in a process of their own, adds a curve and saves.
+    void SecondUserSaves()
+    {
+        QProcessEnvironment values;
+        values.insert(QLatin1String(InstallationVariable), database().connectionString().toString());
+        values.insert(QLatin1String(SalesVariable), salesConnection().toString());
+        const qelvo::dbtest::SecondProcessRun run =
+            RunSecondProcess(QStringLiteral("SecondDrawingUser.DISABLED_OpensDrawsAndSaves"), values);
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    }
+};
+
+TEST_P(TwoUsersDrawingSaveTest, ASaveOverAnotherUsersSaveIsRefusedWithTheirNameThenSavedAfterTheReload)
+{
+    AddRecord(QStringLiteral("M1"), QStringLiteral("jacket.qod"), QStringLiteral("1"), KernelDrawing(3));
+    CSketchloomDoc document;
+    ASSERT_TRUE(Open(document, QStringLiteral("M1")));
+    Edit(document, 2);
+    SecondUserSaves();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Curves(Blob(QStringLiteral("M1"))), 4);
+
+    // No: nothing written, the drawing stays as edited.
+    boxes.setAnswer(IDNO);
+    document.OnFileSave();
+    ASSERT_FALSE(boxes.boxes().isEmpty());
+    EXPECT_TRUE(boxes.boxes().last().text.contains(QStringLiteral("[other name]")))
+        << boxes.boxes().last().text.toStdString();
+    EXPECT_EQ(Curves(Blob(QStringLiteral("M1"))), 4);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(document.Layer().GetCurveApt().GetSize(), 5);
+    EXPECT_NE(PopupText(), QStringLiteral("保存成功!"));
+
+    // Yes: the stored drawing is opened again; drawn on once more, it saves with both edits.
+    boxes.setAnswer(IDYES);
+    document.OnFileSave();
+    EXPECT_EQ(document.Layer().GetCurveApt().GetSize(), 4);
+    EXPECT_FALSE(document.IsModified());
+    Edit(document, 2);
+    boxes.clear();
+    document.OnFileSave();
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_EQ(PopupText(), QStringLiteral("保存成功!"));
+    EXPECT_EQ(Curves(Blob(QStringLiteral("M1"))), 6);
+}
+
+QELVO_BACKEND_TESTS(TwoUsersDrawingSaveTest);
+
+// The second user's process: "other" (without the audit right) opens M1, adds a curve, saves.
+TEST(SecondDrawingUser, DISABLED_OpensDrawsAndSaves)
+{
+    qelvo::ado::ConnectionString installation;
+    qelvo::ado::ConnectionString sales;
+    QString error;
+    ASSERT_TRUE(
+        qelvo::ado::ConnectionString::parse(SecondProcessValue(InstallationVariable), installation, &error))
+        << "run by TwoUsersDrawingSaveTest: " << error.toStdString();
+    ASSERT_TRUE(qelvo::ado::ConnectionString::parse(SecondProcessValue(SalesVariable), sales, &error));
+    QTemporaryDir program;
+    MessageBoxRecorder boxes;
+    RegisterDrawStrings();
+    theApp.m_installation = installation;
+    theApp.m_strConfigFolder = program.path() + QLatin1Char('/');
+    theApp.m_strLanguageFolder = theApp.m_strConfigFolder;
+    ASSERT_TRUE(theApp.Connect(sales.dataSource(), QStringLiteral("Sales"), sales.userId(), sales.password(),
+                               "SQLOLEDB"));
+    theApp.m_strUserCode = QStringLiteral("other");
+    theApp.m_strUserName = QStringLiteral("other name");
+    theApp.m_strProgramFolder = program.path() + QLatin1Char('/');
+    theApp.m_settings.TimeSaveSet = 0;
+    {
+        CSketchloomDoc document;
+        document.OnNewDocument();
+        document.m_strMID = QStringLiteral("M1");
+        ASSERT_TRUE(
+            document.LoadFromDB(QStringLiteral("M1"), QStringLiteral("jacket.qod"), QStringLiteral("1")) &&
+            document.UpdateTitle());
+        CZqCurve curve;
+        curve.Add(CZqPoint(0, 0, 50), 0);
+        curve.Add(CZqPoint(0, 100, 50), 0);
+        document.Layer().AddCurve(curve);
+        document.Layer().DaoSaveTempFile();
+        document.OnFileSave();
+        EXPECT_FALSE(document.IsModified());
+        for (const MessageBoxRequest &box : boxes.boxes())
+            ADD_FAILURE() << box.text.toStdString();
+    }
+    theApp.m_openRecordKeys.clear();
+    theApp.m_recentFiles.clear();
+    theApp.m_pPopupWnd.reset();
+    theApp.m_dataSet = CSQLDataSetBase();
+    theApp.m_pConnection.reset();
+}
+
+} // namespace
