@@ -42,6 +42,8 @@ public:
     bool OnSave();
     // Whether the user already keeps a drawing of that name.
     static bool FileNameExists(const QString &fileName);
+    // A stored file name without its extension ".qod", as the name box shows it.
+    static QString GetStoredFileName(const QString &stored);
 
     QLineEdit *nameBox() const { return m_editName; }
     QLineEdit *templateBox() const { return m_editTemplate; }
@@ -58,7 +60,6 @@ private:
     void SetDocumentSaved(CSketchloomDoc &document, const QString &key);
     bool MarkTemplateSheet(CSketchloomDoc &document);
     static bool MarkDrawingExtension(const QString &key);
-    static QString GetStoredFileName(const QString &stored);
     void LockFilledBoxes();
     // The categories the user has given his drawings.
     void FillSortList();
