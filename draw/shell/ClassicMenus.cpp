@@ -103,6 +103,8 @@ std::vector<RibbonButton> FrameMenuItems()
                            Entry(33505, "Scenic (&Windows 7-like)"),
                            Popup("Office 20&10",
                                  {Entry(33506, "&Blue"), Entry(33507, "&Silver"), Entry(33508, "Bla&ck")})}),
+        // Last, so that the language file's entries of the menus before it keep their places.
+        Popup("窗口(&W)", {Entry(32823, "窗口列表"), Entry(32770, "定制")}),
     };
 }
 

@@ -7,6 +7,7 @@
 #include "SewingViewFixture.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -211,6 +212,9 @@ TEST(PocketView, TheDragShowsTheBox)
         fx.barHost.background = 0xFFFFFF;
         CHalfTrapezoidDlg::SetRunner([](CHalfTrapezoidDlg &) { return 2; });
         fx.Settle();
+        // The pointer rests off the view: a pointer another test left over it would send the
+        // view moves of its own while the picture is awaited.
+        QCursor::setPos(fx.view->mapToGlobal(QPoint(fx.view->width() + 50, fx.view->height() + 50)));
         fx.Press(20, 20);
         fx.MoveTo(c.to.x(), c.to.y());
         EXPECT_EQ(fx.tool->BoxEdge(0).GetPtSize(), 2);
