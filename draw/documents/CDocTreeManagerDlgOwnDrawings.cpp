@@ -61,6 +61,8 @@ void CDocTreeManagerDlg::FillOwnDrawingsLevel()
             DocTreeNode{name, DocTreeNode::DrawingLevel, row.key, row.fileName}));
         item->setData(0, DocTreeNode::ItemRole, QVariant::fromValue(quintptr(m_nodes.back().get())));
     }
+    // Shown open, unlike the styles, so that every drawing's name is in view.
+    heading->setExpanded(true);
 }
 
 void CDocTreeManagerDlg::ShowOwnDrawing(const DocTreeNode *node)

@@ -68,16 +68,23 @@ void CDocTreeManagerDlg::BuildWindow()
                 Qt::QueuedConnection);
         },
         m_tree));
-    // The styles the tree lists where they show, named 文档管理/<label>.
+    // The styles the tree lists where they show, named 文档管理/<label>, and the items of an
+    // expanded one, named 文档管理/<label>/<item label>.
     ScreenPlaces::instance().add(m_tree, [this] {
         ScreenPlaces::Places places;
         if (!m_tree->isVisible())
             return places;
+        const auto add = [&](QTreeWidgetItem *item, const QString &name) {
+            const QRect shown = m_tree->visualItemRect(item).intersected(m_tree->viewport()->rect());
+            places << std::pair{name, QRect(m_tree->viewport()->mapToGlobal(shown.topLeft()), shown.size())};
+        };
         for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem *item = m_tree->topLevelItem(i);
-            const QRect shown = m_tree->visualItemRect(item).intersected(m_tree->viewport()->rect());
-            places << std::pair{windowTitle() + QLatin1Char('/') + item->text(0),
-                                QRect(m_tree->viewport()->mapToGlobal(shown.topLeft()), shown.size())};
+            const QString name = windowTitle() + QLatin1Char('/') + item->text(0);
+            add(item, name);
+            if (item->isExpanded())
+                for (int child = 0; child < item->childCount(); ++child)
+                    add(item->child(child), name + QLatin1Char('/') + item->child(child)->text(0));
         }
         return places;
     });

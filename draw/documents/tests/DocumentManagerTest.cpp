@@ -283,6 +283,7 @@ TEST_P(DocumentManagerTest, ADrawingSavedOnItsOwnIsFoundUnderItsNameAndOpens)
     QTreeWidgetItem *item = Style(heading)->child(1);
     ASSERT_EQ(item->text(0), name);
     EXPECT_FALSE(item->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(Style(heading)->isExpanded()) << "the drawings' names in view";
     Select(item);
     EXPECT_EQ(info(1247), name);
     EXPECT_EQ(info(1249), QLatin1String(User));
