@@ -6,6 +6,7 @@
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
+#include "ProgramTools.h"
 #include "ShownFrame.h"
 #include "ToolViewChecks.h"
 
@@ -15,8 +16,11 @@
 #include "draw/materials/CMaterialInfoDlg.h"
 #include "draw/resources/records/CDecorProcessInfoDlg.h"
 #include "draw/resources/tools/CZqPartLoadTool.h"
+#include "draw/tools/edit/PicturePixels.h"
 #include "draw/tools/lines/CZqArtPenTool.h"
 #include "draw/tools/lines/CZqParalTool.h"
+#include "draw/tools/lines/CZqTextureFillTool.h"
+#include "draw/tools/pen/CCrossPtArrangeDlg.h"
 #include "draw/tools/sewing/CCircularArrayDlg.h"
 #include "draw/tools/sewing/CHalfTrapezoidDlg.h"
 #include "draw/views/CZhiNengInPutDlg.h"
@@ -699,9 +703,179 @@ const VisibilityCase kCases[] = {
          });
          g.Click(250, 150);
      }},
+    {"CZqMandiTool", "all-over fill",
+     [](Gesture &g) {
+         const int motif = g.AddLine({{100, 100}, {120, 100}, {120, 140}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqMandiView"));
+         g.Select({motif});
+         g.Click(110, 140, Qt::RightButton);
+         g.Click(250, 300);
+         g.Click(250, 200);
+         g.Click(450, 300, Qt::RightButton);
+     }},
+    {"CZqLineCaoTool", "patch strip",
+     [](Gesture &g) {
+         g.AddLine({{100, 150}, {400, 150}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqLineCaoView"));
+         g.Click(150, 150);
+         g.Click(350, 150);
+         g.Click(250, 190, Qt::RightButton);
+     }},
+    {"CZqCrossPtPaiLieTool", "cross arrange",
+     [](Gesture &g) {
+         g.AddLine({{100, 150}, {400, 150}});
+         g.AddLine({{100, 190}, {400, 190}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqCrossPtPaiLieView"));
+         g.Click(350, 150);
+         g.Click(250, 300, Qt::RightButton);
+         g.Click(350, 190);
+         g.Click(250, 300, Qt::RightButton);
+         g.WhenShown<CCrossPtArrangeDlg>([](CCrossPtArrangeDlg &dialog) {
+             dialog.radiusEdit->setText(QStringLiteral("3"));
+             dialog.EndDialog(1);
+         });
+         g.Click(200, 150);
+     }},
+    {"CZqPenCornerRoundTool", "corner rounding",
+     [](Gesture &g) {
+         g.Fields(QStringLiteral("0"));
+         g.AddLine({{80, 100}, {400, 100}});
+         g.AddLine({{100, 80}, {100, 300}});
+         g.Ready();
+         g.Drag({{60, 60}, {420, 320}});
+         g.Key(Qt::Key_Shift);
+         g.Drag({{160, 160}, {160, 160}});
+     }},
+    {"CZqPenFrameTool", "repeat frame",
+     [](Gesture &g) {
+         g.AddLine({{350, 200}, {450, 250}});
+         g.Ready();
+         g.Click(300, 150, Qt::LeftButton, Qt::ControlModifier);
+         g.Move(400, 200);
+         g.Click(500, 300);
+     }},
+    {"CZqSymModifyTool", "symmetric modification",
+     [](Gesture &g) {
+         CZqCurve source(1, 0, 1.0, 0);
+         for (const double y : {100.0, 175.0, 250.0})
+             source.m_ptArray.append(CZqPoint(350, y, 0.0));
+         const int id = g.layer->AddCurve(source);
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqSymModifyView"));
+         g.layer->GetLInfoApt().append(GetInfoBy3Val(id, ZQ_KIND_CURVE, 0));
+         g.Click(450, 300, Qt::RightButton);
+         g.Click(250, 80);
+         g.Move(250, 175);
+         g.Click(250, 270);
+     }},
+    {"CZqDigRegionTool", "region dig",
+     [](Gesture &g) {
+         const int line = g.AddLine({{80, 150}, {420, 150}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqDigRegionView"));
+         g.Drag({{100, 100}, {300, 200}});
+         g.layer->GetDragInfoApt().clear();
+         g.Select({line});
+         g.Click(200, 150, Qt::RightButton);
+         g.Drag({{350, 250}, {400, 300}});
+     }},
+    {"CZqCaiKaiTool", "cut open",
+     [](Gesture &g) {
+         g.AddLine({{250, 80}, {250, 320}});
+         g.AddLine({{100, 200}, {400, 200}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqCaiKaiView"));
+         g.Drag({{80, 60}, {420, 340}});
+         g.Click(450, 350, Qt::RightButton);
+         g.Click(250, 300);
+         g.Click(450, 350, Qt::RightButton);
+         g.Drag({{180, 230}, {130, 230}});
+     }},
+    {"CZqTextureFillTool", "texture fill",
+     [](Gesture &g) {
+         AddSelectedRectangle(*g.layer, {150, 100}, {350, 250});
+         g.Ready();
+         g.frame.StartTextureFill();
+         g.view = ShownTableView(QStringLiteral("CZqTextureFillView"));
+         ASSERT_TRUE(g.view);
+         QImage picture(8, 8, QImage::Format_RGB32);
+         picture.fill(Qt::red);
+         g.view->MemberAs<CZqTextureFillTool>(QStringLiteral("E"))->SetPicture(EncodePng(picture));
+         g.SelectAll();
+         g.Click(250, 175, Qt::RightButton);
+         g.Click(250, 175, Qt::RightButton);
+     }},
+    {"CZqElementRoomTool", "element room",
+     [](Gesture &g) {
+         ASSERT_TRUE(g.Open("CZqElementRoomView"));
+         g.layer->SetDefaultElementBox(QSize(200, 200));
+         QImage picture(40, 40, QImage::Format_ARGB32);
+         picture.fill(Qt::red);
+         DaoElementRegion pending;
+         pending.picture = EncodePng(picture);
+         g.layer->GetPendingElement() = pending;
+         g.Move(250, 175);
+         g.Click(250, 175);
+     }},
+};
+
+// The registered tools that add nothing to the drawing, and why.
+const std::pair<const char *, const char *> kToolsAddingNothing[] = {
+    {"CZqSelectTool", "selects"},
+    {"CZqCurvePickTool", "selects"},
+    {"CZqFangDaTool", "zooms the view"},
+    {"CZqSuoXiaoTool", "zooms the view"},
+    {"CZqFullTool", "fits the view"},
+    {"CZqMoveTool", "pans the view"},
+    {"CZqDisplayMatMessageTool", "shows tip windows beside the fills"},
+    {"CZqLineColorAdjustTool", "recolours the selected curves"},
+    {"CZqLinePropertyTool", "sets the line definition of the selected curves"},
+    {"CZqLinePropertyDelTool", "resets the line definition of the selected curves"},
+    {"CZqLabelBoundTool", "resizes a label's frame"},
+    {"CZqDesaltTool", "lightens the pixels of a placed picture"},
+    {"CZqSignPtDelTool", "deletes"},
+    {"CZqFillAreaDelTool", "deletes"},
+    {"CZqSystemDelTool", "deletes"},
+    {"CZqPartSaveTool", "files the selection in the part library"},
+    {"CZqEntityMoveTool", "moves what is there"},
+    {"CZqEntityRotateTool", "turns what is there"},
+    {"CZqHVAlignTool", "turns what is there"},
+    {"CZqPingJieTool", "moves and scales what is there"},
+    {"CZqPtMoveTool", "moves curve ends"},
+    {"CZqScaleTool", "stretches what is there"},
+    {"CZqLSHGongjuTool", "stretches what is there"},
+    {"CZqZipSewTool", "lays a piece against another"},
+    {"CZqJiaFengTool", "lays pieces on each other and reshapes their seams"},
+    {"CZqPenAngleTransferTool", "turns outline curves"},
+    {"CZqCrossPointTool", "trims or extends curves to a crossing"},
+    {"CZqCurveBreakTool", "splits a curve where it lies"},
+    {"CZqPenChamferTool", "cuts back a corner within its two curves"},
+    {"CZqRefreshJMXTool", "rebuilds topstitch lines that are there"},
 };
 
 } // namespace
+
+TEST(ToolVisibility, EveryRegisteredToolThatAddsHasARow)
+{
+    QSet<QString> rows;
+    for (const VisibilityCase &c : kCases)
+        rows.insert(QLatin1String(c.tool));
+    QSet<QString> addingNothing;
+    const QStringList registered = ProgramToolViews().Makers().Names();
+    for (const auto &[tool, why] : kToolsAddingNothing) {
+        const QString name = QLatin1String(tool);
+        addingNothing.insert(name);
+        EXPECT_TRUE(registered.contains(name)) << tool << " is no registered tool";
+        EXPECT_FALSE(rows.contains(name))
+            << tool << " has a row but is listed as adding nothing (" << why << ")";
+    }
+    for (const QString &name : registered)
+        EXPECT_TRUE(rows.contains(name) || addingNothing.contains(name))
+            << name.toStdString() << " has no visibility row";
+}
 
 TEST(ToolVisibility, WhatEachToolAddsShowsOnEveryCanvas)
 {
