@@ -57,6 +57,7 @@ void CDocTreeManagerDlg::FillOwnDrawingsLevel()
         const QString name = CSaveDlg::GetStoredFileName(row.fileName);
         auto *item = new QTreeWidgetItem(heading);
         item->setText(0, name);
+        item->setToolTip(0, name);
         m_nodes.push_back(std::make_unique<DocTreeNode>(
             DocTreeNode{name, DocTreeNode::DrawingLevel, row.key, row.fileName}));
         item->setData(0, DocTreeNode::ItemRole, QVariant::fromValue(quintptr(m_nodes.back().get())));

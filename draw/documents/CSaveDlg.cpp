@@ -249,7 +249,6 @@ bool CSaveDlg::OnSave()
     }
     EndDialog(IDOK);
     MarkStoredAndRepaintThumbnail(document);
-    theApp.AddToRecentFileList(document->Layer().GetTempFolder());
     return true;
 }
 

@@ -221,7 +221,7 @@ TEST_P(DocumentManagerTest, ClosingMarksTheManagerCancelledAndActivationRedrawsT
     theApp.m_bDocManagerCancelled = 0;
 }
 
-TEST_P(DocumentManagerTest, ADrawingSavedOnItsOwnIsFoundUnderItsNameAndOpens)
+TEST_P(DocumentManagerTest, ADrawingSavedOnItsOwnIsFoundInRecentFilesAndUnderItsNameAndOpens)
 {
     // Drawn, then saved as a new record: Save, the name typed, "保存", Yes to the missing
     // template number.
@@ -240,6 +240,9 @@ TEST_P(DocumentManagerTest, ADrawingSavedOnItsOwnIsFoundUnderItsNameAndOpens)
     EXPECT_TRUE(m_frame->commands().execute(57603));
     ASSERT_FALSE(drawn.m_strMID.isEmpty()) << Messages().toStdString();
     EXPECT_FALSE(drawn.IsModified());
+    // Recent Files names it by the folder it moved to under its new name.
+    EXPECT_TRUE(drawn.Layer().GetTempFolder().endsWith(QLatin1Char('/') + name + QStringLiteral(".qod")));
+    EXPECT_EQ(theApp.m_recentFiles.entries().value(0), drawn.Layer().GetTempFolder());
     const QString key = drawn.m_strMID;
     const qsizetype groups = drawn.Layer().GetGroupApt().GetSize();
     boxes.clear();

@@ -136,7 +136,7 @@ protected:
     ProgramSaveDialogs m_saveDialogs;
 };
 
-TEST_P(SaveDrawingDialogsTest, ANewDrawingIsStoredAsItsOwnRowWithPictureExtensionAndRecentEntry)
+TEST_P(SaveDrawingDialogsTest, ANewDrawingIsStoredAsItsOwnRowWithPictureAndExtension)
 {
     CSketchloomDoc &document = NewEditedDrawing();
     CSaveDlg dialog;
@@ -183,7 +183,6 @@ TEST_P(SaveDrawingDialogsTest, ANewDrawingIsStoredAsItsOwnRowWithPictureExtensio
         EXPECT_FALSE(QImage::fromData(Column(QLatin1String(picture), key).toByteArray()).isNull()) << picture;
     EXPECT_TRUE(Column(QStringLiteral("iStyleImage"), key).isNull());
     EXPECT_EQ(Column(QStringLiteral("iFile"), key).toByteArray(), FileBytes(dialog.m_strDrawingPath));
-    EXPECT_EQ(theApp.m_recentFiles.entries().value(0), document.Layer().GetTempFolder());
     EXPECT_LE(qAbs(StoredTime(Column(QStringLiteral("tMakeDate"), key)).secsTo(now)), 1);
     EXPECT_EQ(LogRows(key), 1);
 }
