@@ -260,7 +260,8 @@ private:
     void RefreshInformationPanesWhenShown();
     void RouteDocumentCommands();
     // The row's view into the drawing with the row's steps around the switch.
-    void StartToolRow(const ToolRow &row, CSketchloomDoc &document);
+    // False when the row's view could not be made.
+    bool StartToolRow(const ToolRow &row, CSketchloomDoc &document);
     // The tool commands of the second tool bar and the tool menus that run one tool row.
     void RoutePaneToolCommands();
     // The frame's accelerator table: Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P.

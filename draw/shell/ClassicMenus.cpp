@@ -220,7 +220,7 @@ RibbonCategory Category(const QMenuBar &bar, const QMenu &commandMenu)
             const QString caption = PlainCommandText(popup->text());
             RibbonButton button = MakeRibbonButton(0, caption, -1, -1, true, caption, RibbonButtonKind::Menu);
             button.items = ItemsOf(*menu);
-            category.panels.push_back({caption, 4, {std::move(button)}});
+            category.panels.push_back({caption, 4, {std::move(button)}, QString()});
         }
     };
     addPanels(bar.actions());
