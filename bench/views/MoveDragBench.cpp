@@ -1,9 +1,11 @@
 // Drag steps that move a selection of the first n curves (10, a piece's worth, and 1000, the
-// whole drawing of 200,000 vertices), against a full redraw of the raw polylines
+// whole drawing of 200,000 vertices) or the view, against a full redraw of the raw polylines
 // (frame_share <= 1, see DragSteps.h):
 // - the entity move view: the right click takes the selection, the press starts the drag
 //   (ratio <= 0.5);
-// - the free pen: a press on a selected curve starts the drag of the selection (ratio <= 0.5).
+// - the free pen: a press on a selected curve starts the drag of the selection (ratio <= 0.5);
+// - the move view's pan: the drawing follows the pointer by whole pixels, scrolled rather than
+//   drawn again (ratio <= 0.1) where the drawing lies inside the view's buffer.
 #include "DragSteps.h"
 #include "ToolDragView.h"
 
@@ -59,6 +61,29 @@ void BM_FreePenDragStepAgainstRawPolylines(benchmark::State &state)
 BENCHMARK(BM_FreePenDragStepAgainstRawPolylines)
     ->Arg(10)
     ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The pan steps keep the drawing (1000 x 800 pixels) inside the view's 1024-pixel buffer, where
+// a scroll shows what a full redraw would; with the drawing at the buffer's edge each step draws
+// it afresh, printed for the record.
+void BM_MoveViewPanStepAgainstRawPolylines(benchmark::State &state)
+{
+    // The move view is one of the framework's own.
+    ToolDragView b([](ToolMakers &) {}, QStringLiteral("CZqMoveView"));
+    const bool inside = state.range(0) != 0;
+    b.document.GetViewMapping().SetViewportOrg(inside ? 12 : 0, 0);
+    b.view->OnDraw();
+    const QPointF from(500, 500);
+    b.Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const int fullDraws = b.view->FullDrawCount();
+    b.MeasureDragSteps(state, [from](int i) { return from + QPointF(i % 5 - 2, i % 3 - 1); });
+    state.counters["full_draws"] = b.view->FullDrawCount() - fullDraws;
+}
+BENCHMARK(BM_MoveViewPanStepAgainstRawPolylines)
+    ->ArgName("inside")
+    ->Arg(1)
+    ->Arg(0)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include "CZqAidLineTool.h"
 #include "CZqRegionFinder.h"
 #include "CZqViewRectTool.h"
+#include "CleanBufferContent.h"
 #include "RenderSync.h"
 
 #include "kernel/CZqArcCircle.h"
@@ -88,6 +89,8 @@ public:
     QImage ComposedBuffer() const;
     QImage PresentedImage() const;
     bool IsDirty() const { return m_bDirty.load() != 0; }
+    // Renders that drew the whole layer (a pan by whole pixels scrolls what is drawn instead).
+    int FullDrawCount() const { return m_nFullDraws; }
     // Render thread: waits for the view's wake-up, at most timeoutMs.
     void WaitForRender(int timeoutMs) { m_wake.wait(timeoutMs); }
     bool IsRenderThreadRunning() const;
@@ -259,6 +262,11 @@ private:
     void ZoomAboutCentre(double factor);
     void CloseTextInputAndApplyZoomBox();
     void RenderNavigator(bool viewChanged);
+    // The layer into the clean buffer's area afresh, or by scrolling what it holds by shift
+    // and drawing only the strips that uncovers.
+    void DrawCleanBuffer(const QRect &area, const QTransform &transform, const QColor &background);
+    void ScrollCleanBuffer(const QRect &area, QPoint shift, const QTransform &transform,
+                           const QColor &background);
     // Draws the tool overlay into the composed buffer; returns the pixels it may have changed.
     QRegion DrawOverlay(const QTransform &transform, const QColor &background);
     // Under the render lock: copies what changed since the last presentation from the
@@ -289,6 +297,9 @@ private:
     // the window shows, and the navigator's composed and clean pictures.
     QImage m_imgBack, m_imgClean, m_imgPresented, m_imgNavBack, m_imgNavClean;
     int m_bBuffersReady = 0;
+    // What the clean buffer holds; none before its first draw.
+    std::optional<CleanBufferContent> m_cleanContent;
+    int m_nFullDraws = 0;
     CQoNavigatorWindow *m_pNavigatorWnd = nullptr;
     quint64 m_nNavChange = ~quint64(0);
     // What the render thread's blit needs, taken at each render: the drawn area (pixels), the
