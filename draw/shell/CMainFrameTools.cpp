@@ -215,7 +215,7 @@ void CMainFrame::RouteDocumentCommands()
         {33021, &CSketchloomDoc::OnSaveAsStyleTask},     {33180, &CSketchloomDoc::OnSaveAsStyleTask},
     };
     for (const auto &[command, handler] : saveCommands) {
-        m_commands->route(command, [handler](int) {
+        m_commands->route(command, [handler = handler](int) {
             if (CSketchloomDoc *document = AfxGetActiveDoc())
                 (document->*handler)();
         });
