@@ -1,5 +1,6 @@
 #include "CSketchloomApp.h"
 #include "FrameHandOff.h"
+#include "draw/views/family/TextInputSettings.h"
 
 #include "ApplicationLooks.h"
 #include "CLoginDlg.h"
@@ -8,6 +9,7 @@
 #include "CSketchloomDoc.h"
 #include "DrawStrings.h"
 #include "GlobalHelpers.h"
+#include "ProgramTools.h"
 #include "RunningInstance.h"
 #include "ScreenMaximised.h"
 #include "SessionBlock.h"
@@ -207,16 +209,20 @@ void CSketchloomApp::PrepareFolders()
 
 void CSketchloomApp::LoadSettings()
 {
-    m_settings.Load(m_strConfigFolder);
+    m_settings.Load(m_strConfigFolder, [this](const ToolSettingsFile &file) {
+        m_toolSettings.Load(ProgramToolViews().Makers().Settings(), file);
+    });
     m_strFervoPath = m_settings.Fervo;
-    m_textInput.colour = m_settings.TextColorSet;
-    m_textInput.defaultSpacing = m_settings.TextSpaceSet;
+    m_toolSettings.Get<TextInputSettings>().colour = m_settings.TextColorSet;
+    m_toolSettings.Get<TextInputSettings>().defaultSpacing = m_settings.TextSpaceSet;
 }
 
 void CSketchloomApp::SaveSettings()
 {
     m_settings.Fervo = m_strFervoPath;
-    m_settings.Save(m_strConfigFolder);
+    m_settings.Save(m_strConfigFolder, [this](ToolSettingsFile &file) {
+        m_toolSettings.Save(ProgramToolViews().Makers().Settings(), file);
+    });
 }
 
 void CSketchloomApp::LoadLists()

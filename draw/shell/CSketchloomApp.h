@@ -10,9 +10,8 @@
 #include "SettingsLists.h"
 #include "UserRights.h"
 
-#include "draw/views/base/LinePropertySettings.h"
 #include "draw/views/base/SewLineChoice.h"
-#include "draw/views/base/TextInputSettings.h"
+#include "draw/views/base/ToolSettingsStore.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "platform/NamedMemory.h"
 #include "platform/NamedMutex.h"
@@ -237,11 +236,11 @@ public:
     QRect m_rcWorkArea;
     PageFrameSettings m_pageFrameSettings;
     int m_nLengthUnit = 0;
-    // The text input dialog's program-wide values, its open window among them.
-    TextInputSettings m_textInput;
-    // The line property settings the line styles dialog, the palette's line commands and the
-    // line property tool share.
-    LinePropertySettings m_lineProperties;
+    // The open text input window, if any.
+    QPointer<QWidget> m_textInputWindow;
+    // The tools' own settings records (the punch holes, the line properties …), the view host's
+    // store: the registered ones read from the settings file at start and written back at exit.
+    ToolSettingsStore m_toolSettings;
 
     void SaveSettings();
 

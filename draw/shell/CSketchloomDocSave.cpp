@@ -287,7 +287,7 @@ bool CSketchloomDoc::SaveModified()
     // whatever the answer.
     if (CMainFrame *frame = theApp.m_pMainWnd)
         delete frame->m_pPatternStitchWnd.data();
-    delete theApp.m_textInput.openDialog.data();
+    delete theApp.m_textInputWindow.data();
     return close;
 }
 

@@ -1,5 +1,6 @@
 #include "ProgramSettings.h"
 
+#include "draw/views/base/ToolSettingsFile.h"
 #include "libs/sqldb/CIniFile.h"
 
 #include <variant>
@@ -29,11 +30,16 @@ struct Text
     QString ProgramSettings::*member;
 };
 
+// The place of the tools' own settings records.
+struct ToolSections
+{
+};
+
 struct Item
 {
     const char *section;
     const char *key;
-    std::variant<Flag, Integer, Colour, Real, Text> field;
+    std::variant<Flag, Integer, Colour, Real, Text, ToolSections> field;
 };
 
 const Item Items[] = {
@@ -50,14 +56,7 @@ const Item Items[] = {
     {"TextSpace", "TextSpaceSet", Integer{&ProgramSettings::TextSpaceSet}},
     {"TextSize", "TextSizeSet", Integer{&ProgramSettings::TextSizeSet}},
     {"ShowBasePt", "ShowBasePtSet", Flag{&ProgramSettings::ShowBasePtSet}},
-    {"DKINFO_TYPE", "nKongType", Integer{&ProgramSettings::nKongType}},
-    {"DKINFO_RADIUS", "dKongRadius", Real{&ProgramSettings::dKongRadius}},
-    {"DKINFO_SUPPORT", "dKongSupport", Real{&ProgramSettings::dKongSupport}},
-    {"DKINFO_LENGTH", "dKongLength", Real{&ProgramSettings::dKongLength}},
-    {"DKINFO_WIDTH", "dKongWidth", Real{&ProgramSettings::dKongWidth}},
-    {"DKINFO_KONGLEN", "dKongLen", Real{&ProgramSettings::dKongLen}},
-    {"DKINFO_LENNUM", "dKongLenNUm", Real{&ProgramSettings::dKongLenNUm}},
-    {"DKINFO_ANGLE", "dKongAngle", Real{&ProgramSettings::dKongAngle}},
+    {nullptr, nullptr, ToolSections{}},
     {"SHOW_DATA", "bShowData", Flag{&ProgramSettings::bShowData}},
     {"ENGLISH_PRO", "bEnglishPro", Flag{&ProgramSettings::bEnglishPro}},
     {"MAT_MOVE", "nMatMove", Integer{&ProgramSettings::nMatMove}},
@@ -83,16 +82,66 @@ template <typename... Handlers> struct Overloaded : Handlers...
 };
 template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
+// Reads nothing without a file: every value keeps its default.
+class IniReader : public ToolSettingsFile
+{
+public:
+    explicit IniReader(CIniFile *file) : m_file(file) {}
+    void ReadInteger(const char *section, const char *key, int &value) const override
+    {
+        if (m_file)
+            m_file->GetItemInt(QLatin1String(section), QLatin1String(key), value);
+    }
+    void ReadReal(const char *section, const char *key, double &value) const override
+    {
+        if (m_file)
+            m_file->GetItemDouble(QLatin1String(section), QLatin1String(key), value);
+    }
+    void WriteInteger(const char *, const char *, int) override {}
+    void WriteReal(const char *, const char *, double) override {}
+
+private:
+    CIniFile *m_file;
+};
+
+// Each value in a section of its own, as the program's settings are.
+class IniWriter : public ToolSettingsFile
+{
+public:
+    explicit IniWriter(CIniFile &file) : m_file(file) {}
+    void ReadInteger(const char *, const char *, int &) const override {}
+    void ReadReal(const char *, const char *, double &) const override {}
+    void WriteInteger(const char *section, const char *key, int value) override
+    {
+        m_file.WriteSection(QLatin1String(section));
+        m_file.WriteItemInt(QLatin1String(key), value);
+        m_file.WriteString(QStringLiteral("\n"));
+    }
+    void WriteReal(const char *section, const char *key, double value) override
+    {
+        m_file.WriteSection(QLatin1String(section));
+        m_file.WriteItemDouble(QLatin1String(key), value);
+        m_file.WriteString(QStringLiteral("\n"));
+    }
+
+private:
+    CIniFile &m_file;
+};
+
 } // namespace
 
-void ProgramSettings::Load(const QString &configFolder)
+void ProgramSettings::Load(const QString &configFolder,
+                           const std::function<void(const ToolSettingsFile &)> &toolSettings)
 {
     *this = ProgramSettings();
     CIniFile file;
     file.SetPath(configFolder);
     file.SetName(QLatin1String(FileStem));
-    if (!file.OpenIniFileForRead())
+    if (!file.OpenIniFileForRead()) {
+        if (toolSettings)
+            toolSettings(IniReader(nullptr));
         return;
+    }
     for (const Item &item : Items) {
         const QString section = QLatin1String(item.section);
         const QString key = QLatin1String(item.key);
@@ -111,6 +160,10 @@ void ProgramSettings::Load(const QString &configFolder)
                            if (file.GetItemString(section, key, value))
                                this->*f.member = value;
                        },
+                       [&](ToolSections) {
+                           if (toolSettings)
+                               toolSettings(IniReader(&file));
+                       },
                    },
                    item.field);
     }
@@ -120,7 +173,8 @@ void ProgramSettings::Load(const QString &configFolder)
         TextSizeSet = 30;
 }
 
-bool ProgramSettings::Save(const QString &configFolder) const
+bool ProgramSettings::Save(const QString &configFolder,
+                           const std::function<void(ToolSettingsFile &)> &toolSettings) const
 {
     CIniFile file;
     file.SetPath(configFolder);
@@ -128,6 +182,12 @@ bool ProgramSettings::Save(const QString &configFolder) const
     if (!file.OpenIniFileForWrite())
         return false;
     for (const Item &item : Items) {
+        if (std::holds_alternative<ToolSections>(item.field)) {
+            IniWriter writer(file);
+            if (toolSettings)
+                toolSettings(writer);
+            continue;
+        }
         const QString key = QLatin1String(item.key);
         file.WriteSection(QLatin1String(item.section));
         std::visit(Overloaded{
@@ -136,6 +196,7 @@ bool ProgramSettings::Save(const QString &configFolder) const
                        [&](Colour f) { file.WriteItemInt(key, static_cast<int>(this->*f.member)); },
                        [&](Real f) { file.WriteItemDouble(key, this->*f.member); },
                        [&](Text f) { file.WriteItemString(key, this->*f.member); },
+                       [](ToolSections) {},
                    },
                    item.field);
         file.WriteString(QStringLiteral("\n"));

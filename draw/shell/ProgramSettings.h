@@ -7,6 +7,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class ToolSettingsFile;
+
 struct ProgramSettings
 {
     static constexpr const char *FileStem = "Log";
@@ -25,14 +29,8 @@ struct ProgramSettings
     int TextSpaceSet = 30;
     int TextSizeSet = 30;
     int ShowBasePtSet = 0;
-    int nKongType = 0;
-    double dKongRadius = 15;
-    double dKongSupport = 0;
-    double dKongLength = 40;
-    double dKongWidth = 50;
-    double dKongLen = 40;
-    double dKongLenNUm = 30;
-    double dKongAngle = 0;
+    // Here the file holds the tools' own settings records (their sections as the tool libraries
+    // register them, e.g. the punch holes' DKINFO_*).
     int bShowData = 0;
     int bEnglishPro = 0;
     int nMatMove = 50;
@@ -54,8 +52,12 @@ struct ProgramSettings
     int NotchLineProperty = -1;
 
     // Reads configFolder + "Log.ini" (the folder ends with a separator); every setting
-    // keeps its default when the file cannot be opened.
-    void Load(const QString &configFolder);
-    // Writes the whole file anew; false when it cannot be created (the file stays).
-    bool Save(const QString &configFolder) const;
+    // keeps its default when the file cannot be opened. toolSettings reads the tools' records
+    // from the same file.
+    void Load(const QString &configFolder,
+              const std::function<void(const ToolSettingsFile &)> &toolSettings = nullptr);
+    // Writes the whole file anew, the tools' records through toolSettings at their place; false
+    // when it cannot be created (the file stays).
+    bool Save(const QString &configFolder,
+              const std::function<void(ToolSettingsFile &)> &toolSettings = nullptr) const;
 };

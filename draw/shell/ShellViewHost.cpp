@@ -350,39 +350,19 @@ CQoNavigatorWindow *ShellViewHost::NavigatorWindow() const
     return navigation ? &navigation->navigator() : nullptr;
 }
 
-TextInputSettings &ShellViewHost::TextSettings()
+QPointer<QWidget> &ShellViewHost::TextInputWindow()
 {
-    return theApp.m_textInput;
+    return theApp.m_textInputWindow;
 }
 
-PunchHoleSettings ShellViewHost::PunchHoles() const
+ToolSettingsStore &ShellViewHost::SettingsStore()
 {
-    const ProgramSettings &s = theApp.m_settings;
-    return {s.nKongType,  s.dKongRadius, s.dKongSupport, s.dKongLength,
-            s.dKongWidth, s.dKongLen,    s.dKongLenNUm,  s.dKongAngle};
+    return theApp.m_toolSettings;
 }
 
 int ShellViewHost::ChooseSewLineTypes(SewLineChoices &lines)
 {
     return theApp.m_chooseSewLineTypes ? theApp.m_chooseSewLineTypes(lines) : kSewLineTypeCancel;
-}
-
-void ShellViewHost::SetPunchHoles(const PunchHoleSettings &h)
-{
-    ProgramSettings &s = theApp.m_settings;
-    s.nKongType = h.nKongType;
-    s.dKongRadius = h.dKongRadius;
-    s.dKongSupport = h.dKongSupport;
-    s.dKongLength = h.dKongLength;
-    s.dKongWidth = h.dKongWidth;
-    s.dKongLen = h.dKongLen;
-    s.dKongLenNUm = h.dKongLenNUm;
-    s.dKongAngle = h.dKongAngle;
-}
-
-LinePropertySettings &ShellViewHost::LineProperties()
-{
-    return theApp.m_lineProperties;
 }
 
 std::optional<LineDefinition> ShellViewHost::LineStylesDefinition()

@@ -67,11 +67,9 @@ public:
     void SetStretchInputFlag(int flag) override;
     COLORREF BaseColor() const override;
     int AutoAddPoint() const override;
-    TextInputSettings &TextSettings() override;
-    // The punch-hole record is the program settings' DKINFO values.
-    PunchHoleSettings PunchHoles() const override;
-    void SetPunchHoles(const PunchHoleSettings &settings) override;
-    LinePropertySettings &LineProperties() override;
+    QPointer<QWidget> &TextInputWindow() override;
+    // The application's store of the tools' settings records.
+    ToolSettingsStore &SettingsStore() override;
     std::optional<LineDefinition> LineStylesDefinition() override;
     void StartSewMark() override;
     std::optional<PatternStitchSettings> PatternStitch() const override;

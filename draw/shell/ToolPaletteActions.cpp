@@ -6,6 +6,7 @@
 
 #include "draw/imaging/CEffectFillDlg.h"
 #include "draw/tools/lines/CLineStylesDlg.h"
+#include "draw/tools/lines/LinePropertySettings.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "kernel/CZqLayer.h"
@@ -36,7 +37,7 @@ QString textOr(int id, const char *fallback)
 void destroyTextInput()
 {
     if (ToolPaletteActions::FindTitledWindow(TextInputTitle, TextInputFallback))
-        delete theApp.m_textInput.openDialog.data();
+        delete theApp.m_textInputWindow.data();
 }
 
 void setOpType(int opType)
@@ -117,8 +118,8 @@ void ToolPaletteActions::Run(const PaletteEntry &palette)
 
 void ToolPaletteActions::EnterIntervalMode()
 {
-    theApp.m_lineProperties.kind = LinePropertySettings::Cut;
-    theApp.m_lineProperties.decorationMode = 1;
+    theApp.m_toolSettings.Get<LinePropertySettings>().kind = LinePropertySettings::Cut;
+    theApp.m_toolSettings.Get<LinePropertySettings>().decorationMode = 1;
 }
 
 void ToolPaletteActions::ClosePopups()
@@ -158,7 +159,7 @@ void ToolPaletteActions::StartLineModify(const PaletteEntry &entry)
     ClosePopups();
     if (FindTitledWindow(CLineStylesDlg::TitleText, LineStylesFallback) || !m_lineStyles)
         ShowLineStyles();
-    theApp.m_lineProperties.decorationMode = 0;
+    theApp.m_toolSettings.Get<LinePropertySettings>().decorationMode = 0;
     CMainFrame *frame = theApp.m_pMainWnd;
     frame->SwitchTool(entry.tool);
     frame->SetupInputBar(entry.inputBar);

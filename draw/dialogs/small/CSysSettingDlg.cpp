@@ -1,5 +1,6 @@
 #include "CSysSettingDlg.h"
 #include "draw/dialogs/NumberedControls.h"
+#include "draw/views/family/TextInputSettings.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CColorSwatchButton.h"
@@ -260,7 +261,7 @@ void CSysSettingDlg::StoreIntoApplication()
     CZqColor::s_colorBase = m_crElement;
     settings.TimeSaveSet = m_nTimeSave;
     settings.TextColorSet = m_crText;
-    theApp.m_textInput.colour = m_crText;
+    theApp.m_toolSettings.Get<TextInputSettings>().colour = m_crText;
     settings.JMColorSet = m_crTopstitch;
     settings.TextSpaceSet = m_nTextSpace;
     settings.TextSizeSet = m_nTextSize;

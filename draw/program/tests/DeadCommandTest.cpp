@@ -20,6 +20,7 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuResources.h"
+#include "draw/tools/lines/LinePropertySettings.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/ViewRegistry.h"
@@ -158,8 +159,9 @@ QStringList DeadCommandObserve(CMainFrame &frame, const QString &folder)
                  .arg(frame.windowState().toInt())
                  .arg(frame.looks().current());
     facts << QStringLiteral("line tools %1 %2")
-                 .arg(theApp.m_lineProperties.decorationMode)
-                 .arg(int(theApp.m_lineProperties.kind == LinePropertySettings::Cut));
+                 .arg(theApp.m_toolSettings.Get<LinePropertySettings>().decorationMode)
+                 .arg(int(theApp.m_toolSettings.Get<LinePropertySettings>().kind ==
+                          LinePropertySettings::Cut));
     facts << QStringLiteral("files %1").arg(DeadCommandFiles(folder));
     facts << QStringLiteral("popup %1 %2")
                  .arg(quintptr(theApp.m_pPopupWnd.get()))

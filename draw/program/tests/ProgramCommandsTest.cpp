@@ -111,7 +111,7 @@ TEST(ProgramCommands, ToolRowStepsAroundTheSwitch)
     // The move closes the text window, which the tools own: whoever closes it may delete it.
     QPointer<QDialog> text = new QDialog;
     text->setWindowTitle(QStringLiteral("输入文字"));
-    theApp.m_textInput.openDialog = text.data();
+    theApp.m_textInputWindow = text.data();
     shown.Baseline();
     text->show();
     ASSERT_TRUE(shown.run(32901));

@@ -20,6 +20,7 @@
 #include "draw/tools/lines/CLineStylesDlg.h"
 #include "draw/tools/lines/CZqLineCaoTool.h"
 #include "draw/tools/lines/CZqLinePropertyTool.h"
+#include "draw/tools/lines/LinePropertySettings.h"
 #include "draw/tools/sewing/CZqSewMarkTool.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
@@ -120,7 +121,7 @@ TEST(LineToolsInFrame, LineModifyPutsTheDialogsDefinitionOnTheSelectedLine)
     ASSERT_NE(view, nullptr);
     ASSERT_NE(dynamic_cast<CZqLinePropertyTool *>(view->MemberAs<CZqToolObject>(QStringLiteral("E"))),
               nullptr);
-    EXPECT_EQ(theApp.m_lineProperties.kind, LinePropertySettings::Solid);
+    EXPECT_EQ(theApp.m_toolSettings.Get<LinePropertySettings>().kind, LinePropertySettings::Solid);
 
     dialog->m_chooseColour = [](COLORREF, QWidget *) { return std::optional<COLORREF>(0x0000FF); };
     QTest::mouseClick(FindControl(dialog, CLineStylesDlg::ColourButtonId), Qt::LeftButton);
@@ -137,7 +138,7 @@ TEST(LineToolsInFrame, LineModifyPutsTheDialogsDefinitionOnTheSelectedLine)
     EXPECT_TRUE(drawing.document->IsModified());
     drawing.ExpectOneStep(*shown.frame);
     EXPECT_EQ(drawing.layer->GetCurveApt()[0].GetPenWidth(), 1.0);
-    theApp.m_lineProperties = LinePropertySettings();
+    theApp.m_toolSettings.Get<LinePropertySettings>() = LinePropertySettings();
 }
 
 TEST(LineToolsInFrame, ThePatchDecorationCommandOutlinesAStripAsOneStep)

@@ -1,10 +1,13 @@
 #include "ProgramSettings.h"
+#include "ProgramTools.h"
 #include "SettingsLists.h"
 #include "SqlLogSettings.h"
 #include "TestFiles.h"
 #include "kernel/Aes.h"
 #include "platform/IniFile.h"
 
+#include "draw/tools/sewing/PunchHoleSettings.h"
+#include "draw/views/base/ToolSettingsStore.h"
 #include "platform/StoredPassword.h"
 
 #include <QDir>
@@ -20,26 +23,47 @@ QString folderOf(const QTemporaryDir &dir)
     return dir.path() + QLatin1Char('/');
 }
 
+// The program's settings with the tools' records, as the application reads and writes them.
+struct SettingsWithTools
+{
+    void Load(const QString &folder)
+    {
+        program.Load(folder, [this](const ToolSettingsFile &file) { tools.Load(Entries(), file); });
+    }
+    bool Save(const QString &folder)
+    {
+        return program.Save(folder, [this](ToolSettingsFile &file) { tools.Save(Entries(), file); });
+    }
+    static const QList<ToolSettingsEntry> &Entries() { return ProgramToolViews().Makers().Settings(); }
+
+    ProgramSettings program;
+    ToolSettingsStore tools;
+};
+
 TEST(ProgramSettingsFile, DefaultsAreWrittenOneSectionEach)
 {
     QTemporaryDir dir;
-    ProgramSettings settings;
+    SettingsWithTools settings;
     ASSERT_TRUE(settings.Save(folderOf(dir)));
     EXPECT_EQ(fileBytes(dir.filePath(QStringLiteral("Log.ini"))), testBytes("LogDefaults.ini"));
-    ProgramSettings read;
-    read.TextSizeSet = 7;
+    SettingsWithTools read;
+    read.program.TextSizeSet = 7;
+    read.tools.Get<PunchHoleSettings>().dKongRadius = 1;
     read.Load(folderOf(dir));
-    EXPECT_EQ(read.TextSizeSet, 30);
-    EXPECT_EQ(read.BaseClr, 0xFFFFFFu);
-    EXPECT_EQ(read.bIsMyKeyWord, 1);
+    EXPECT_EQ(read.program.TextSizeSet, 30);
+    EXPECT_EQ(read.program.BaseClr, 0xFFFFFFu);
+    EXPECT_EQ(read.program.bIsMyKeyWord, 1);
+    EXPECT_DOUBLE_EQ(read.tools.Get<PunchHoleSettings>().dKongRadius, 15);
 }
 
 TEST(ProgramSettingsFile, AnotherProgramsFileIsReadWithItsDefaults)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(testData("LogWritten.ini"), dir.filePath(QStringLiteral("Log.ini"))));
-    ProgramSettings settings;
-    settings.Load(folderOf(dir));
+    SettingsWithTools both;
+    both.Load(folderOf(dir));
+    const ProgramSettings &settings = both.program;
+    const PunchHoleSettings &holes = both.tools.Get<PunchHoleSettings>();
     EXPECT_EQ(settings.BKGClr, 255u);
     // A stored 0 and a missing section both give 30.
     EXPECT_EQ(settings.TextSizeSet, 30);
@@ -47,8 +71,8 @@ TEST(ProgramSettingsFile, AnotherProgramsFileIsReadWithItsDefaults)
     // A flag that is neither "1" nor "0" keeps its default.
     EXPECT_EQ(settings.AutoLogin, 0);
     EXPECT_EQ(settings.RecordPass, 1);
-    EXPECT_DOUBLE_EQ(settings.dKongRadius, 2.5);
-    EXPECT_DOUBLE_EQ(settings.dKongLength, 40);
+    EXPECT_DOUBLE_EQ(holes.dKongRadius, 2.5);
+    EXPECT_DOUBLE_EQ(holes.dKongLength, 40);
     EXPECT_EQ(settings.Fervo, QStringLiteral("D:\\ERP\\Fervo.exe"));
     NameSet servers;
     ParseNameList(servers, settings.AllLoadDBIP);
@@ -59,7 +83,7 @@ TEST(ProgramSettingsFile, AnotherProgramsFileIsReadWithItsDefaults)
     EXPECT_EQ(presets.value(QStringLiteral("格子")), QStringLiteral("5"));
     EXPECT_FALSE(presets.contains(QStringLiteral("尾")));
     // Written back, the real keeps its fraction and the whole file its form.
-    ASSERT_TRUE(settings.Save(folderOf(dir)));
+    ASSERT_TRUE(both.Save(folderOf(dir)));
     const QByteArray written = fileBytes(dir.filePath(QStringLiteral("Log.ini")));
     EXPECT_TRUE(written.contains("[DKINFO_RADIUS]\r\ndKongRadius=2.5\r\n\r\n"));
     EXPECT_TRUE(written.contains("[DKINFO_TYPE]\r\nnKongType=0\r\n\r\n"));
@@ -67,10 +91,12 @@ TEST(ProgramSettingsFile, AnotherProgramsFileIsReadWithItsDefaults)
 
 TEST(ProgramSettingsFile, MissingFileGivesDefaults)
 {
-    ProgramSettings settings;
-    settings.TimeSaveSet = 5;
+    SettingsWithTools settings;
+    settings.program.TimeSaveSet = 5;
+    settings.tools.Get<PunchHoleSettings>().nKongType = 3;
     settings.Load(QStringLiteral("/nonexistent/"));
-    EXPECT_EQ(settings.TimeSaveSet, 132);
+    EXPECT_EQ(settings.program.TimeSaveSet, 132);
+    EXPECT_EQ(settings.tools.Get<PunchHoleSettings>().nKongType, 0);
     EXPECT_FALSE(settings.Save(QStringLiteral("/nonexistent/")));
 }
 

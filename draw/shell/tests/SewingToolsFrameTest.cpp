@@ -1,6 +1,6 @@
-// The topstitch, topstitch refresh, fitting adjustment, seam-walk, punch-hole and pattern stitch tools reached from the
-// program: their commands open their views with the real engines, and a topstitch made there is one step of
-// the frame's undo.
+// The topstitch, topstitch refresh, fitting adjustment, seam-walk, punch-hole and pattern stitch tools
+// reached from the program: their commands open their views with the real engines, and a topstitch made there
+// is one step of the frame's undo.
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
@@ -17,6 +17,7 @@
 #include "draw/tools/sewing/CZqJiaFengTool.h"
 #include "draw/tools/sewing/CZqRefreshJMXTool.h"
 #include "draw/tools/sewing/CZqZipSewTool.h"
+#include "draw/tools/sewing/PunchHoleSettings.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqLayer.h"
@@ -44,27 +45,17 @@ TEST(SewingToolsInFrame, TheCommandsOpenTheViewsWithTheirEngines)
     ExpectCommandsOpenToolViews(*shown.frame, cases);
 }
 
-TEST(SewingToolsInFrame, ThePunchHoleRecordIsTheProgramSettingsHoleValues)
+TEST(SewingToolsInFrame, ThePunchHoleRecordIsTheApplicationsStoredOne)
 {
     ShownFrame shown;
     ASSERT_TRUE(shown.loaded);
-    const ProgramSettings saved = theApp.m_settings;
-    theApp.m_settings.nKongType = 5;
-    theApp.m_settings.dKongLen = 25.0;
-    theApp.m_settings.dKongLenNUm = 7.0;
-    const PunchHoleSettings read = CQoViewHost::Current().PunchHoles();
-    EXPECT_EQ(read.nKongType, 5);
-    EXPECT_DOUBLE_EQ(read.dKongLen, 25.0);
-    EXPECT_DOUBLE_EQ(read.dKongLenNUm, 7.0);
-    PunchHoleSettings written = read;
-    written.nKongType = 1;
-    written.dKongWidth = 12.5;
-    written.dKongAngle = 30.0;
-    CQoViewHost::Current().SetPunchHoles(written);
-    EXPECT_EQ(theApp.m_settings.nKongType, 1);
-    EXPECT_DOUBLE_EQ(theApp.m_settings.dKongWidth, 12.5);
-    EXPECT_DOUBLE_EQ(theApp.m_settings.dKongAngle, 30.0);
-    theApp.m_settings = saved;
+    PunchHoleSettings &stored = theApp.m_toolSettings.Get<PunchHoleSettings>();
+    const PunchHoleSettings saved = stored;
+    stored.nKongType = 5;
+    PunchHoleSettings &reached = CQoViewHost::Current().Settings<PunchHoleSettings>();
+    EXPECT_EQ(&reached, &stored);
+    EXPECT_EQ(reached.nKongType, 5);
+    stored = saved;
 }
 
 TEST(SewingToolsInFrame, ATopstitchMadeInItsViewIsOneUndoStep)

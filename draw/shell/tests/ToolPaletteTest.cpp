@@ -22,6 +22,7 @@
 #include "draw/dialogs/controls/OwnerDraw.h"
 #include "draw/imaging/CEffectFillDlg.h"
 #include "draw/tools/lines/CLineStylesDlg.h"
+#include "draw/tools/lines/LinePropertySettings.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqCurve.h"
@@ -306,8 +307,8 @@ TEST(ToolPalette, FrameCommandsRunThePalettesActions)
         EXPECT_EQ(frame.m_nCurrentToolCmd, c.currentTool) << c.command;
     }
     // Interval decoration: the cut kind, decoration mode 1, "10.0".
-    EXPECT_EQ(theApp.m_lineProperties.kind, LinePropertySettings::Cut);
-    EXPECT_EQ(theApp.m_lineProperties.decorationMode, 1);
+    EXPECT_EQ(theApp.m_toolSettings.Get<LinePropertySettings>().kind, LinePropertySettings::Cut);
+    EXPECT_EQ(theApp.m_toolSettings.Get<LinePropertySettings>().decorationMode, 1);
     EXPECT_EQ(FindControl(frame.inputBar(), 1014)->property("text").toString(), QStringLiteral("10.0"));
 
     // Patch decoration frees the line-attribute dialog of an open one and closes nothing else.
@@ -319,7 +320,7 @@ TEST(ToolPalette, FrameCommandsRunThePalettesActions)
     EXPECT_EQ(scope.viewClass(), QStringLiteral("CZqLineCaoView"));
     EXPECT_EQ(palette.actions().lineStyles(), nullptr);
     EXPECT_NE(palette.actions().effectFill(), nullptr);
-    theApp.m_lineProperties = LinePropertySettings();
+    theApp.m_toolSettings.Get<LinePropertySettings>() = LinePropertySettings();
 }
 
 TEST(ToolPalette, ToolCommandsAreCheckedWhileCurrentAndCurveToolsWaitForCurves)
@@ -431,7 +432,7 @@ TEST(ToolPalette, AuxiliaryDialogsOnePerOwnerAndEscapeIsSwallowed)
     click(palette, lineModify);
     ASSERT_NE(palette.actions().lineStyles(), nullptr);
     EXPECT_TRUE(palette.actions().lineStyles()->isVisible());
-    EXPECT_EQ(theApp.m_lineProperties.decorationMode, 0);
+    EXPECT_EQ(theApp.m_toolSettings.Get<LinePropertySettings>().decorationMode, 0);
     auto *pattern = new QWidget;
     pattern->setWindowTitle(QStringLiteral("花样线迹:"));
     scope.frame().m_pPatternStitchWnd = pattern;

@@ -272,7 +272,7 @@ TEST(ToolViewInFrame, TheLabelCommandsPlaceTextsWithTheirRecords)
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, device(240, 100));
         if (c.rightClick)
             QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, device(240, 100));
-        auto *dialog = qobject_cast<CTextInputDlg *>(CQoViewHost::Current().TextSettings().openDialog.data());
+        auto *dialog = qobject_cast<CTextInputDlg *>(CQoViewHost::Current().TextInputWindow().data());
         ASSERT_TRUE(dialog);
         qobject_cast<QLineEdit *>(FindControl(dialog, 1045))->setText(QStringLiteral("袖长 58"));
         dialog->OnOK();

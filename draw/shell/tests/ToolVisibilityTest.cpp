@@ -9,6 +9,8 @@
 #include "ProgramTools.h"
 #include "ShownFrame.h"
 #include "ToolViewChecks.h"
+#include "draw/tools/sewing/PunchHoleSettings.h"
+#include "draw/views/family/TextInputSettings.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/tests/KeysIntoNextMenu.h"
@@ -543,7 +545,7 @@ const VisibilityCase kCases[] = {
      [](Gesture &g) {
          ASSERT_TRUE(g.Open("CZqDaKongView"));
          g.InputMode(1);
-         CQoViewHost::Current().SetPunchHoles(PunchHoleSettings());
+         CQoViewHost::Current().Settings<PunchHoleSettings>() = PunchHoleSettings();
          g.Click(200, 150);
          g.InputMode(0);
      }},
@@ -885,12 +887,12 @@ TEST(ToolVisibility, WhatEachToolAddsShowsOnEveryCanvas)
     // The text dialog's keyword lists find no database here; their messages are recorded.
     MessageBoxRecorder boxes;
     const COLORREF canvasBefore = theApp.m_settings.BKGClr;
-    const COLORREF textBefore = theApp.m_textInput.colour;
+    const COLORREF textBefore = theApp.m_toolSettings.Get<TextInputSettings>().colour;
     const COLORREF fillBefore = theApp.m_crCurrentFill;
     const int fillKindBefore = theApp.m_nCurrentFillMode;
     // The default settings: element and text colour 0.
     CZqColor::s_colorBase = 0;
-    theApp.m_textInput.colour = 0;
+    theApp.m_toolSettings.Get<TextInputSettings>().colour = 0;
     for (const COLORREF canvas : kCanvases) {
         theApp.m_settings.BKGClr = canvas;
         for (const VisibilityCase &c : kCases) {
@@ -915,7 +917,7 @@ TEST(ToolVisibility, WhatEachToolAddsShowsOnEveryCanvas)
         }
     }
     theApp.m_settings.BKGClr = canvasBefore;
-    theApp.m_textInput.colour = textBefore;
+    theApp.m_toolSettings.Get<TextInputSettings>().colour = textBefore;
     theApp.m_crCurrentFill = fillBefore;
     theApp.m_nCurrentFillMode = fillKindBefore;
 }

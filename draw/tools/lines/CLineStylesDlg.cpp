@@ -3,6 +3,7 @@
 #include "CQoViewHost.h"
 
 #include "LineDialogLayout.h"
+#include "LinePropertySettings.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/DialogPlacement.h"
@@ -82,7 +83,7 @@ bool CLineStylesDlg::OnInitDialog()
         m_wndPenStyles->AddItem(entry.style, QString::fromUtf8(entry.text), entry.pattern);
     m_wndPenStyles->setCurrentIndex(0);
 
-    LinePropertySettings &settings = m_host.LineProperties();
+    LinePropertySettings &settings = m_host.Settings<LinePropertySettings>();
     settings.kind = LinePropertySettings::Solid;
     m_dWidth = settings.solidRow.width;
     m_crColour = settings.solidRow.colour;

@@ -144,7 +144,7 @@ void CZqArrowTool::MakeLabelLeader(CZqCurve leader, int bothHeads)
     m_finishEndLine = ends.finish;
     m_startEndLine.SetColor(CZqColor::s_colorBase);
     m_finishEndLine.SetColor(CZqColor::s_colorBase);
-    if (Host().TextSettings().endLines) {
+    if (Host().Settings<TextInputSettings>().endLines) {
         m_labelLeaderIds << m_pLayer->AddCurve(m_startEndLine);
         m_labelLeaderIds << m_pLayer->AddCurve(m_finishEndLine);
     }

@@ -1,4 +1,5 @@
 #include "CZqLabelTool.h"
+#include "draw/views/family/TextInputSettings.h"
 
 #include "CQoBaseView.h"
 #include "CQoViewHost.h"
@@ -35,7 +36,7 @@ bool CZqLabelTool::RefusedWhileDialogOpen()
 {
     if (!CTextInputDlg::IsOpen(Host()))
         return false;
-    Host().TextSettings().textDialogFlag = 1;
+    Host().Settings<TextInputSettings>().textDialogFlag = 1;
     return true;
 }
 
@@ -103,7 +104,7 @@ bool CZqLabelTool::FinishLabel(unsigned, const CZqPoint &point)
         if (!Is2PtEqual(m_ptFirst, m_ptSecond, kSamePointTolerance))
             opened = OpenDialog();
         else
-            Host().TextSettings().pendingText.clear();
+            Host().Settings<TextInputSettings>().pendingText.clear();
     }
     if (opened || !CTextInputDlg::IsOpen(Host())) {
         m_bIdle = 1;
@@ -115,7 +116,7 @@ bool CZqLabelTool::FinishLabel(unsigned, const CZqPoint &point)
 
 bool CZqLabelTool::OpenDialog()
 {
-    Host().TextSettings().textDialogFlag = 1;
+    Host().Settings<TextInputSettings>().textDialogFlag = 1;
     if (RefusedWhileDialogOpen())
         return false;
     m_pEditedText = nullptr;

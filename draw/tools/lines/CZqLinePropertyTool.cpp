@@ -2,6 +2,7 @@
 
 #include "CQoBaseView.h"
 #include "CQoViewHost.h"
+#include "LinePropertySettings.h"
 
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqText.h"
@@ -64,7 +65,7 @@ void CZqLinePropertyTool::LoadDefinition()
     CQoViewHost &host = Host();
     if (!host.HasMainWindow())
         return;
-    LinePropertySettings &settings = host.LineProperties();
+    LinePropertySettings &settings = host.Settings<LinePropertySettings>();
     if (settings.decorationMode == 0) {
         if (const std::optional<LineDefinition> definition = host.LineStylesDefinition())
             m_definition = definition;
@@ -111,7 +112,7 @@ void CZqLinePropertyTool::TreatCurve(CZqCurve &curve)
 
 void CZqLinePropertyTool::ApplyKind(CZqBase &element, int value)
 {
-    LinePropertySettings &settings = Host().LineProperties();
+    LinePropertySettings &settings = Host().Settings<LinePropertySettings>();
     const LineDefinition &definition = *m_definition;
     const LinePropertySettings::Row row{definition.colour, definition.width, definition.style};
     if (settings.kind == LinePropertySettings::Solid) {

@@ -1,4 +1,5 @@
 #include "CZqMultiLabelTool.h"
+#include "draw/views/family/TextInputSettings.h"
 
 #include "CQoBaseView.h"
 #include "CQoViewHost.h"
@@ -133,7 +134,8 @@ void CZqMultiLabelTool::Draw(QPainter *painter)
         CZqText &text = m_label.m_workText;
         if (!text.GetTextAry().isEmpty())
             text.DaoDraw(painter, 1.0, ZQRECT{});
-        if (m_nState == -1 && Host().TextSettings().textDialogFlag == 1 && !text.GetTextAry().isEmpty())
+        if (m_nState == -1 && Host().Settings<TextInputSettings>().textDialogFlag == 1 &&
+            !text.GetTextAry().isEmpty())
             if (const CZqCurve *base = text.GetBaseCurve()) {
                 CZqCurve shown = *base;
                 shown.Draw(painter, 1.0, ZQRECT{});

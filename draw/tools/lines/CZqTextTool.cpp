@@ -1,4 +1,5 @@
 #include "CZqTextTool.h"
+#include "draw/views/family/TextInputSettings.h"
 
 #include "CQoBaseView.h"
 #include "CQoViewHost.h"
@@ -18,7 +19,7 @@
 
 CZqTextTool::CZqTextTool()
 {
-    Host().TextSettings().textDialogFlag = 0;
+    Host().Settings<TextInputSettings>().textDialogFlag = 0;
 }
 
 int CZqTextTool::Attach(CQoBaseView *view)
@@ -204,7 +205,7 @@ void CZqTextTool::DeleteText(CZqText *text)
 
 int CZqTextTool::EditText(CZqText *text)
 {
-    TextInputSettings &settings = Host().TextSettings();
+    TextInputSettings &settings = Host().Settings<TextInputSettings>();
     if (CTextInputDlg::IsOpen(Host())) {
         settings.textDialogFlag = 1;
         return 0;

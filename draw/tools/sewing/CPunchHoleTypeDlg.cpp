@@ -3,6 +3,7 @@
 #include "CQoViewHost.h"
 #include "CStretchDlg.h"
 #include "CZqDaKongTool.h"
+#include "PunchHoleSettings.h"
 #include "SewingDialogLayout.h"
 #include "SewingTexts.h"
 
@@ -183,7 +184,7 @@ void CPunchHoleTypeDlg::SelectType(int holeType)
         {true, true, false, false, false, false, true},
         {false, false, false, false, true, true, true},
     }};
-    const PunchHoleSettings stored = engine->Host().PunchHoles();
+    const PunchHoleSettings &stored = engine->Host().Settings<PunchHoleSettings>();
     for (int v = 0; v < ValueCount; ++v) {
         edits[v]->setEnabled(enabled[holeType][v]);
         sliders[v]->setEnabled(enabled[holeType][v]);

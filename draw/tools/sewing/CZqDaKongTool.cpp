@@ -5,6 +5,7 @@
 #include "CQoViewHost.h"
 #include "CZhiNengInPutDlg.h"
 #include "OpMode.h"
+#include "PunchHoleSettings.h"
 
 #include "kernel/CQoGroup.h"
 #include "kernel/CZqColor.h"
@@ -28,7 +29,7 @@ PunchHoleParams ParamsOf(const PunchHoleSettings &s)
 
 CZqDaKongTool::CZqDaKongTool()
 {
-    const PunchHoleSettings settings = Host().PunchHoles();
+    const PunchHoleSettings settings = Host().Settings<PunchHoleSettings>();
     m_nType = settings.nKongType;
     m_d = ParamsOf(settings);
 }
@@ -144,7 +145,7 @@ void CZqDaKongTool::RunTypeDialog(const CZqPoint &point)
             bar->UpdateData(false);
         }
         m_d = dialog.Params();
-        PunchHoleSettings settings;
+        PunchHoleSettings &settings = host.Settings<PunchHoleSettings>();
         settings.nKongType = m_nType;
         settings.dKongRadius = m_d[0];
         settings.dKongSupport = m_d[1];
@@ -153,7 +154,6 @@ void CZqDaKongTool::RunTypeDialog(const CZqPoint &point)
         settings.dKongLen = m_d[4];
         settings.dKongLenNUm = m_d[5];
         settings.dKongAngle = m_d[6];
-        host.SetPunchHoles(settings);
         AddHole(point);
         return;
     }

@@ -16,6 +16,7 @@
 #include "CZqSewMarkTool.h"
 #include "CZqZhNTixingTool.h"
 #include "CZqZipSewTool.h"
+#include "PunchHoleSettings.h"
 
 namespace SewingTools {
 
@@ -36,6 +37,7 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqDaKongTool>(QStringLiteral("CZqDaKongTool"));
     makers.Add<CZqSewLineTypeTool>(QStringLiteral("CZqSewLineTypeTool"));
     makers.Add<CZqHuaYangXTool>(QStringLiteral("CZqHuaYangXTool"));
+    makers.AddSettings<PunchHoleSettings>(&LoadPunchHoleSettings, &SavePunchHoleSettings);
 }
 
 } // namespace SewingTools

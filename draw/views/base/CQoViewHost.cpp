@@ -44,7 +44,7 @@ QString CQoViewHost::ProgramFolder() const
 
 void CQoViewHost::CloseTextInputWindow()
 {
-    if (QWidget *dialog = TextSettings().openDialog.data())
+    if (QWidget *dialog = TextInputWindow().data())
         dialog->close();
 }
 

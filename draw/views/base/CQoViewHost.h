@@ -7,17 +7,16 @@
 
 #include "EffectFillSettings.h"
 #include "LineDefinition.h"
-#include "LinePropertySettings.h"
 #include "OpMode.h"
 #include "PatternStitchSettings.h"
-#include "PunchHoleSettings.h"
 #include "SewLineChoice.h"
-#include "TextInputSettings.h"
 #include "ToolInputFields.h"
+#include "ToolSettingsStore.h"
 
 #include "kernel/ZqTypes.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -67,16 +66,16 @@ public:
     virtual void SetZoomSliderPos(int) {}
     virtual void SetZoomSliderStep(int) {}
     virtual void SetZoomPaneText(const QString &) {}
-    // Closes the text input window (caption text 61486) when one is open.
-    virtual void CloseTextInputWindow();
-    // The program-wide values of the text input dialog and the text engines.
-    virtual TextInputSettings &TextSettings() { return m_textSettings; }
-    // The program-wide punch-hole record (a copy each way).
-    virtual PunchHoleSettings PunchHoles() const { return m_punchHoles; }
-    virtual void SetPunchHoles(const PunchHoleSettings &settings) { m_punchHoles = settings; }
-    // The program-wide line property settings, and the definition of the line styles dialog
-    // the tool palette holds (none without a main window or without that dialog).
-    virtual LinePropertySettings &LineProperties() { return m_lineProperties; }
+    // The open text input window (caption text 61486 or 61485), program-wide; null when none.
+    virtual QPointer<QWidget> &TextInputWindow() { return m_textInputWindow; }
+    // Closes the text input window when one is open.
+    void CloseTextInputWindow();
+    // The tools' own settings records (host.Settings<PunchHoleSettings>()), program-wide; the
+    // program's store is read from and written to its settings file.
+    template <class Record> Record &Settings() { return SettingsStore().Get<Record>(); }
+    virtual ToolSettingsStore &SettingsStore() { return m_toolSettings; }
+    // The definition of the line styles dialog the tool palette holds (none without a main
+    // window or without that dialog).
     virtual std::optional<LineDefinition> LineStylesDefinition() { return std::nullopt; }
     // Makes the sewing-mark view the active tool view at once and refreshes the frame's tool
     // state; then highlights that palette entry.
@@ -201,9 +200,8 @@ public:
     OpModeState &OpMode() { return m_opMode; }
 
 private:
-    TextInputSettings m_textSettings;
-    PunchHoleSettings m_punchHoles;
-    LinePropertySettings m_lineProperties;
+    QPointer<QWidget> m_textInputWindow;
+    ToolSettingsStore m_toolSettings;
     PendingConstruct m_pendingConstruct;
     OpModeState m_opMode;
 };

@@ -1,4 +1,5 @@
 #include "CAddKeyWordDlg.h"
+#include "TextInputSettings.h"
 
 #include "CQoViewHost.h"
 
@@ -59,7 +60,7 @@ CAddKeyWordDlg::CAddKeyWordDlg(CQoViewHost &host, QWidget *parent, int editMode)
 
 bool CAddKeyWordDlg::OwnRowsOnly(CQoViewHost &host)
 {
-    return !host.IsGovernor() || host.TextSettings().personalKeywordsOnly;
+    return !host.IsGovernor() || host.Settings<TextInputSettings>().personalKeywordsOnly;
 }
 
 bool CAddKeyWordDlg::OnInitDialog()

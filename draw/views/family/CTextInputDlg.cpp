@@ -1,4 +1,5 @@
 #include "CTextInputDlg.h"
+#include "TextInputSettings.h"
 
 #include "CAddKeyWordDlg.h"
 #include "CFilterComboBox.h"
@@ -83,13 +84,13 @@ CTextInputDlg::CTextInputDlg(TextTool *engine, CQoViewHost &host)
     : CBCGPBaseLanguageDlg(TemplateId, nullptr), m_host(host), m_pEngine(engine),
       m_pView(engine ? engine->TextView() : nullptr)
 {
-    TextInputSettings &settings = m_host.TextSettings();
+    TextInputSettings &settings = m_host.Settings<TextInputSettings>();
     m_dSpacing = settings.defaultSpacing;
     m_dSpacingBox = settings.defaultSpacing;
     m_crColor = settings.colour;
     m_font = settings.font;
     m_pEditedText = engine ? engine->EditedText() : nullptr;
-    settings.openDialog = this;
+    m_host.TextInputWindow() = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(TextInputText(TitleText));
     m_chooseFont = [](const ZqLogFont &font, COLORREF colour,
@@ -123,7 +124,7 @@ TextTool *CTextInputDlg::Engine() const
 
 bool CTextInputDlg::IsOpen(CQoViewHost &host)
 {
-    return !host.TextSettings().openDialog.isNull();
+    return !host.TextInputWindow().isNull();
 }
 
 void CTextInputDlg::BuildControls()
@@ -230,7 +231,7 @@ bool CTextInputDlg::OnInitDialog()
         m_strText = m_pEditedText->GetText();
         setWindowTitle(TextInputText(61488));
     }
-    TextInputSettings &settings = m_host.TextSettings();
+    TextInputSettings &settings = m_host.Settings<TextInputSettings>();
     m_bEndLines = settings.endLines;
     ShowValues();
 
@@ -276,7 +277,7 @@ void CTextInputDlg::ApplyMode()
         FindControl(this, 1241)->show();
         m_comboCategory->show();
         m_comboCategory->ResetContent();
-        for (const QString &name : m_host.TextSettings().categories.Names())
+        for (const QString &name : m_host.Settings<TextInputSettings>().categories.Names())
             m_comboCategory->AddString(name);
         m_comboCategory->setEditText(QString());
     }
@@ -340,7 +341,7 @@ void CTextInputDlg::RedrawView()
 
 void CTextInputDlg::PushToEngine(bool labelFields)
 {
-    m_host.TextSettings().pendingText = m_strText;
+    m_host.Settings<TextInputSettings>().pendingText = m_strText;
     if (!Engine())
         return;
     Engine()->SetPendingStyle(m_font, m_crColor, m_dSpacing);
@@ -423,7 +424,7 @@ void CTextInputDlg::OnSpacingEdited(const QString &text)
 
 void CTextInputDlg::OnFont()
 {
-    TextInputSettings &settings = m_host.TextSettings();
+    TextInputSettings &settings = m_host.Settings<TextInputSettings>();
     const auto chosen = m_chooseFont(settings.font, settings.colour, this);
     if (!chosen)
         return;
@@ -518,7 +519,7 @@ void CTextInputDlg::OnToggleKeywords()
 
 void CTextInputDlg::OnPersonalOnly()
 {
-    TextInputSettings &settings = m_host.TextSettings();
+    TextInputSettings &settings = m_host.Settings<TextInputSettings>();
     settings.personalKeywordsOnly = !settings.personalKeywordsOnly;
     m_checkPersonal->setChecked(settings.personalKeywordsOnly != 0);
 }
@@ -532,12 +533,12 @@ bool CTextInputDlg::eventFilter(QObject *watched, QEvent *event)
 
 void CTextInputDlg::OnCategoryLeft()
 {
-    m_host.TextSettings().categories.Insert(m_comboCategory->currentText());
+    m_host.Settings<TextInputSettings>().categories.Insert(m_comboCategory->currentText());
 }
 
 void CTextInputDlg::OnSizeTemplate()
 {
-    TextInputSettings &settings = m_host.TextSettings();
+    TextInputSettings &settings = m_host.Settings<TextInputSettings>();
     if (!settings.sizeTemplateDlg) {
         settings.sizeTemplateDlg = new CSizeTemplateDlg(m_host, nullptr);
         settings.sizeTemplateDlg->Create();
@@ -558,7 +559,7 @@ void CTextInputDlg::OnSizeTemplatePicked(const QString &text, const QString &lab
 void CTextInputDlg::OnEndLines()
 {
     m_bEndLines = m_checkEndLines->isChecked() ? 1 : 0;
-    m_host.TextSettings().endLines = m_bEndLines;
+    m_host.Settings<TextInputSettings>().endLines = m_bEndLines;
     if (auto *line = qobject_cast<CZqLineLabelView *>(m_pView.data())) {
         line->SetEndLines(m_bEndLines);
         line->InvalidateRect(true);
@@ -568,7 +569,7 @@ void CTextInputDlg::OnEndLines()
 void CTextInputDlg::OnOK()
 {
     CQoViewHost &host = m_host;
-    TextInputSettings &settings = host.TextSettings();
+    TextInputSettings &settings = host.Settings<TextInputSettings>();
     if (qobject_cast<CZqLineLabelView *>(host.ActiveToolView()))
         if (auto *own = qobject_cast<CZqLineLabelView *>(m_pView.data()))
             own->m_bWaiting = 0;
@@ -616,7 +617,7 @@ void CTextInputDlg::OnOK()
 void CTextInputDlg::OnCancel()
 {
     CQoViewHost &host = m_host;
-    TextInputSettings &settings = host.TextSettings();
+    TextInputSettings &settings = host.Settings<TextInputSettings>();
     if (Engine())
         Engine()->WorkText().ClearCurves();
     if (auto *line = qobject_cast<CZqLineLabelView *>(m_pView.data()))
@@ -631,9 +632,8 @@ void CTextInputDlg::OnCancel()
 void CTextInputDlg::Finish()
 {
     m_bFinished = true;
-    TextInputSettings &settings = m_host.TextSettings();
-    if (settings.openDialog == this)
-        settings.openDialog = nullptr;
+    if (m_host.TextInputWindow() == this)
+        m_host.TextInputWindow() = nullptr;
     close();
 }
 

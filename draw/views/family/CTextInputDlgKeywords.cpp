@@ -6,6 +6,7 @@
 #include "CQoViewDocument.h"
 #include "CQoViewHost.h"
 #include "CTextInputDlg.h"
+#include "TextInputSettings.h"
 #include "TextInputTexts.h"
 
 #include "libs/sqldb/CSQLDataSetBase.h"
@@ -21,7 +22,7 @@ const QString kKeyword = QStringLiteral("SubName");
 
 int PersonalOnly(CQoViewHost &host)
 {
-    return host.TextSettings().personalKeywordsOnly;
+    return host.Settings<TextInputSettings>().personalKeywordsOnly;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "CSysSettingDlg.h"
+#include "draw/views/family/TextInputSettings.h"
 
 #include "GbkLanguageFile.h"
 #include "draw/dialogs/ControlId.h"
@@ -105,7 +106,7 @@ TEST_F(SysSettingDialog, OkStoresIntoTheApplicationAndWritesTheFile)
     const ProgramSettings &settings = theApp.m_settings;
     EXPECT_EQ(settings.BaseClr, 0x123456u);
     EXPECT_EQ(CZqColor::s_colorBase, 0x123456u);
-    EXPECT_EQ(theApp.m_textInput.colour, 0x123456u);
+    EXPECT_EQ(theApp.m_toolSettings.Get<TextInputSettings>().colour, 0x123456u);
     EXPECT_EQ(settings.TextSizeSet, -12);
     EXPECT_EQ(settings.TimeSaveSet, 7);
     EXPECT_EQ(settings.LineAutoAddPt, 1);

@@ -3,6 +3,7 @@
 // heads at both ends and end lines across its ends.
 #include "ArrowGeometry.h"
 #include "CZqArrowTool.h"
+#include "draw/views/family/TextInputSettings.h"
 
 #include "CTextInputDlg.h"
 #include "CZhiNengInPutDlg.h"
@@ -26,7 +27,7 @@ struct ArrowFixture : FamilyFixture
     ArrowFixture() : FamilyFixture(false, LineAndFrameworkTools())
     {
         host.inputBar = &bar;
-        host.TextSettings().endLines = 0;
+        host.Settings<TextInputSettings>().endLines = 0;
     }
     // Checks the input bar's mode A, B or C.
     void CheckMode(int mode)
@@ -34,7 +35,7 @@ struct ArrowFixture : FamilyFixture
         const int ids[] = {1013, 1017, 1019};
         qobject_cast<QRadioButton *>(FindControl(&bar, ids[mode]))->setChecked(true);
     }
-    ~ArrowFixture() { delete host.TextSettings().openDialog.data(); }
+    ~ArrowFixture() { delete host.TextInputWindow().data(); }
     void Click(double x, double y)
     {
         Send(ToolMessage::LButtonDown, Device(x, y));
@@ -194,7 +195,7 @@ TEST(ArrowTool, TheLineLabelViewsSecondClickBuildsTheLabelLeader)
     for (int endLines : {0, 1}) {
         SCOPED_TRACE(endLines);
         ArrowFixture fx;
-        fx.host.TextSettings().endLines = endLines;
+        fx.host.Settings<TextInputSettings>().endLines = endLines;
         fx.layer.DaoSaveTempFile();
         auto &view = fx.ShowAs<CZqLineLabelView>(QStringLiteral("CZqLineLabelView"));
         fx.host.activeView = &view;
@@ -226,13 +227,13 @@ TEST(ArrowTool, TheDialogsEndLinesBoxAddsAndRemovesTheEngineLines)
     fx.host.activeView = &view;
     fx.Click(10, 60);
     fx.Click(110, 60);
-    auto *dialog = qobject_cast<CTextInputDlg *>(fx.host.TextSettings().openDialog.data());
+    auto *dialog = qobject_cast<CTextInputDlg *>(fx.host.TextInputWindow().data());
     ASSERT_NE(dialog, nullptr);
     const int before = fx.layer.GetCurveApt().GetSize();
     auto *box = qobject_cast<QCheckBox *>(FindControl(dialog, 1519));
     ASSERT_TRUE(box->isVisible());
     box->click();
-    EXPECT_EQ(fx.host.TextSettings().endLines, 1);
+    EXPECT_EQ(fx.host.Settings<TextInputSettings>().endLines, 1);
     ASSERT_EQ(fx.layer.GetCurveApt().GetSize(), before + 2);
     ExpectPolyline(fx.Curve(before), {{10, 72}, {10, 48}});
     box->click();

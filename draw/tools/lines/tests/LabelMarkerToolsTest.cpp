@@ -3,6 +3,7 @@
 // base line, its third click while a text window is open, its right click on overlapping
 // labels, and the line label's start mark.
 #include "LineToolsFixture.h"
+#include "draw/views/family/TextInputSettings.h"
 
 #include "CTextInputDlg.h"
 #include "CZqLabelTool.h"
@@ -131,7 +132,7 @@ TEST(LabelMarkers, AThirdClickWhileATextWindowIsOpenStillStartsOver)
     // The second label's curve is stored, no second dialog opens and the marks are reset, so
     // the next clicks mark again.
     EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), 2);
-    EXPECT_EQ(fx.host.TextSettings().textDialogFlag, 1);
+    EXPECT_EQ(fx.host.Settings<TextInputSettings>().textDialogFlag, 1);
     EXPECT_EQ(fx.Marker().MarkState(), -1);
     fx.Click(30, 30);
     EXPECT_EQ(fx.Marker().MarkState(), 0);

@@ -3,6 +3,7 @@
 // idle right click, and the commit of each kind of label with its record, extent and number.
 #include "LabelGeometry.h"
 #include "LineToolsFixture.h"
+#include "draw/views/family/TextInputSettings.h"
 
 #include "CZqLineLabelView.h"
 #include "CZqObjectLabelView.h"
@@ -106,7 +107,7 @@ TEST(LabelTool, EachViewTurnsTheLeaderIntoItsBaseline)
         EXPECT_EQ(label.m_bIdle, 1);
         EXPECT_EQ(label.Leader().GetPtSize(), 0);
         ASSERT_NE(fx.Dialog(), nullptr);
-        EXPECT_EQ(fx.host.TextSettings().textDialogFlag, 1);
+        EXPECT_EQ(fx.host.Settings<TextInputSettings>().textDialogFlag, 1);
     }
 }
 
@@ -157,18 +158,18 @@ TEST(LabelTool, AMultiLabelsTextStandsBelowItsLabelPositionAwayFromTheMarks)
 TEST(LabelTool, CoincidingPointsEndThePlacementWithoutADialog)
 {
     LabelToolFixture fx(QStringLiteral("CZqRYWenZiView"));
-    fx.host.TextSettings().pendingText = QStringLiteral("old");
+    fx.host.Settings<TextInputSettings>().pendingText = QStringLiteral("old");
     fx.Label().OnLButtonDown(0, ZQPOINT{10, 10, 0});
     fx.Label().OnLButtonDown(0, ZQPOINT{10.05, 10, 0});
     EXPECT_FALSE(fx.Label().FinishLabel(0, CZqPoint(10, 10, 0)));
     EXPECT_EQ(fx.Dialog(), nullptr);
-    EXPECT_TRUE(fx.host.TextSettings().pendingText.isEmpty());
+    EXPECT_TRUE(fx.host.Settings<TextInputSettings>().pendingText.isEmpty());
     EXPECT_EQ(fx.Label().m_bIdle, 1);
     // A single point: nothing at all.
-    fx.host.TextSettings().pendingText = QStringLiteral("old");
+    fx.host.Settings<TextInputSettings>().pendingText = QStringLiteral("old");
     fx.Label().OnLButtonDown(0, ZQPOINT{10, 10, 0});
     EXPECT_FALSE(fx.Label().FinishLabel(0, CZqPoint(10, 10, 0)));
-    EXPECT_EQ(fx.host.TextSettings().pendingText, QStringLiteral("old"));
+    EXPECT_EQ(fx.host.Settings<TextInputSettings>().pendingText, QStringLiteral("old"));
 }
 
 TEST(LabelTool, WhileADialogIsOpenTheHandlersOnlySetThePreviewFlag)
@@ -179,9 +180,9 @@ TEST(LabelTool, WhileADialogIsOpenTheHandlersOnlySetThePreviewFlag)
     EXPECT_EQ(fx.Label().Leader().GetPtSize(), 0);
     EXPECT_EQ(fx.Label().m_bIdle, 1);
     const auto refused = [&fx](const std::function<void()> &handler) {
-        fx.host.TextSettings().textDialogFlag = 0;
+        fx.host.Settings<TextInputSettings>().textDialogFlag = 0;
         handler();
-        EXPECT_EQ(fx.host.TextSettings().textDialogFlag, 1);
+        EXPECT_EQ(fx.host.Settings<TextInputSettings>().textDialogFlag, 1);
     };
     refused([&fx] { fx.Label().OnLButtonDown(0, ZQPOINT{5, 5, 0}); });
     refused([&fx] { fx.Label().OnMouseMove(0, ZQPOINT{5, 5, 0}); });

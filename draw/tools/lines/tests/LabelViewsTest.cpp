@@ -27,9 +27,9 @@ namespace {
 struct LabelFixture : FamilyFixture
 {
     LabelFixture() : FamilyFixture(true, LineAndFrameworkTools()) {}
-    ~LabelFixture() { delete host.TextSettings().openDialog.data(); }
+    ~LabelFixture() { delete host.TextInputWindow().data(); }
     CZqLabelTool &Label() { return *view->MemberAs<CZqLabelTool>(QStringLiteral("L")); }
-    CTextInputDlg *Dialog() { return qobject_cast<CTextInputDlg *>(host.TextSettings().openDialog.data()); }
+    CTextInputDlg *Dialog() { return qobject_cast<CTextInputDlg *>(host.TextInputWindow().data()); }
     void Click(QPoint device)
     {
         Send(ToolMessage::LButtonDown, device);

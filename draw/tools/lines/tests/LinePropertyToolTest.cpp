@@ -6,6 +6,7 @@
 #include "CLineStylesDlg.h"
 #include "CZqLinePropertyDelTool.h"
 #include "CZqLinePropertyTool.h"
+#include "LinePropertySettings.h"
 
 #include "LineToolsFixture.h"
 
@@ -81,7 +82,7 @@ struct LinePropertyFixture : FamilyFixture
     }
 
     LineHost lineHost;
-    LinePropertySettings &settings = lineHost.LineProperties();
+    LinePropertySettings &settings = lineHost.Settings<LinePropertySettings>();
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "CZqLabelTool.h"
 #include "LineTools.h"
+#include "draw/views/family/TextInputSettings.h"
 
 #include "CTextInputDlg.h"
 
@@ -29,7 +30,7 @@ inline CTextInputDlg *PlaceLabel(CZqLabelTool &label, const CZqPoint &from, cons
     label.OnLButtonDown(0, ZQPOINT{to.x, to.y, 0.0});
     if (!label.FinishLabel(0, to))
         return nullptr;
-    return qobject_cast<CTextInputDlg *>(label.Host().TextSettings().openDialog.data());
+    return qobject_cast<CTextInputDlg *>(label.Host().TextInputWindow().data());
 }
 
 // A label view of the line tool library over an empty layer, active in the host, with the
@@ -41,10 +42,10 @@ struct LabelViewFixture : FamilyFixture
         Show(viewClass);
         host.activeView = view.get();
         host.activeDocument = &document;
-        host.TextSettings().endLines = 0;
+        host.Settings<TextInputSettings>().endLines = 0;
     }
-    ~LabelViewFixture() { delete host.TextSettings().openDialog.data(); }
-    CTextInputDlg *Dialog() { return qobject_cast<CTextInputDlg *>(host.TextSettings().openDialog.data()); }
+    ~LabelViewFixture() { delete host.TextInputWindow().data(); }
+    CTextInputDlg *Dialog() { return qobject_cast<CTextInputDlg *>(host.TextInputWindow().data()); }
     void Click(double x, double y)
     {
         Send(ToolMessage::LButtonDown, Device(x, y));

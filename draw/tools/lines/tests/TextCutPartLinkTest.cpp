@@ -25,9 +25,9 @@ struct PieceTextFixture : FamilyFixture
         host.activeView = view.get();
         host.activeDocument = &document;
     }
-    ~PieceTextFixture() { delete host.TextSettings().openDialog.data(); }
+    ~PieceTextFixture() { delete host.TextInputWindow().data(); }
     CZqLabelTool &Engine() { return *view->MemberAs<CZqLabelTool>(QStringLiteral("L")); }
-    CTextInputDlg *Current() { return qobject_cast<CTextInputDlg *>(host.TextSettings().openDialog.data()); }
+    CTextInputDlg *Current() { return qobject_cast<CTextInputDlg *>(host.TextInputWindow().data()); }
     // Places a text at the point through the dialog; the stored text.
     CZqText &Place(const QString &value, const CZqPoint &at, int symmetric = 0)
     {

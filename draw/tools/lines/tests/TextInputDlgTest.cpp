@@ -2,6 +2,7 @@
 // label engine: groups and keywords of two users, deleting and editing groups with and without
 // the governor right, typing, spacing, font colour, OK and Cancel.
 #include "LineToolsFixture.h"
+#include "draw/views/family/TextInputSettings.h"
 
 #include "BackendTest.h"
 #include "CAddKeyWordDlg.h"
@@ -49,7 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        if (QWidget *open = family->host.TextSettings().openDialog.data())
+        if (QWidget *open = family->host.TextInputWindow().data())
             delete open;
         family.reset();
         BackendTest::TearDown();
@@ -118,7 +119,7 @@ protected:
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
-    bool DialogOpen() const { return !family->host.TextSettings().openDialog.isNull(); }
+    bool DialogOpen() const { return !family->host.TextInputWindow().isNull(); }
     // The group's rows in their order: "word maker".
     QStringList Rows(const QString &group)
     {
@@ -161,7 +162,7 @@ TEST_P(TextInputDialog, GroupsAndKeywordsOfEveryUserOrOfTheUserAlone)
         {1, {Part, Hostile}, {"前片", "袖子"}},
     };
     for (const TextInputDlgCase &c : cases) {
-        family->host.TextSettings().personalKeywordsOnly = c.personalOnly;
+        family->host.Settings<TextInputSettings>().personalKeywordsOnly = c.personalOnly;
         CTextInputDlg &dialog = Open();
         EXPECT_EQ(Groups(dialog), c.groups) << c.personalOnly;
         EXPECT_EQ(dialog.m_strGroupName, Part);
@@ -192,7 +193,7 @@ TEST_P(TextInputDialog, TheDocumentRemembersTheGroup)
     again.OnCancel();
 
     // Past the end of a shorter list: nothing is selected and the group name stays empty.
-    family->host.TextSettings().personalKeywordsOnly = 1;
+    family->host.Settings<TextInputSettings>().personalKeywordsOnly = 1;
     CTextInputDlg &personal = Open();
     EXPECT_EQ(Control<QComboBox>(personal, 1047)->currentIndex(), -1);
     EXPECT_TRUE(personal.m_strGroupName.isEmpty());
@@ -224,10 +225,10 @@ TEST_P(TextInputDialog, DeleteGroupTouchesOnlyOwnRowsWithoutTheGovernorRight)
         FillRows();
         family->host.popups.clear();
         family->host.governor = c.governor;
-        family->host.TextSettings().personalKeywordsOnly = 0;
+        family->host.Settings<TextInputSettings>().personalKeywordsOnly = 0;
         CTextInputDlg &dialog = Open();
         ChooseGroup(dialog, c.group);
-        family->host.TextSettings().personalKeywordsOnly = c.personalOnly;
+        family->host.Settings<TextInputSettings>().personalKeywordsOnly = c.personalOnly;
         dialog.OnDeleteGroup();
         const QString where = c.groupName.isEmpty() ? QStringLiteral("(GroupName IS NULL OR GroupName = '')")
                                                     : QStringLiteral("GroupName = ?");
@@ -248,7 +249,7 @@ TEST_P(TextInputDialog, DeleteGroupTouchesOnlyOwnRowsWithoutTheGovernorRight)
 TEST_P(TextInputDialog, ADatabaseErrorWhileReadingTheRowsEndsTheDialogAsCancel)
 {
     CTextInputDlg &dialog = Open();
-    family->host.TextSettings().engineClickCount = 3;
+    family->host.Settings<TextInputSettings>().engineClickCount = 3;
     // The count still answers; the rows in their order do not.
     ASSERT_TRUE(connection().executeScript(QStringLiteral(
         "DROP TABLE TBX_KeyWords;\n"
@@ -256,7 +257,7 @@ TEST_P(TextInputDialog, ADatabaseErrorWhileReadingTheRowsEndsTheDialogAsCancel)
         << connection().errorText().toStdString();
     dialog.OnDeleteGroup();
     EXPECT_FALSE(DialogOpen());
-    EXPECT_EQ(family->host.TextSettings().engineClickCount, 2);
+    EXPECT_EQ(family->host.Settings<TextInputSettings>().engineClickCount, 2);
     EXPECT_FALSE(boxes.boxes().isEmpty());
     EXPECT_TRUE(family->host.popups.isEmpty());
     EXPECT_EQ(family->layer.GetTextApt().GetSize(), 0);
@@ -367,7 +368,7 @@ TEST_P(TextInputDialog, TheEditorsOkInEachCase)
     for (const auto &c : cases) {
         FillRows();
         family->host.governor = c.governor;
-        family->host.TextSettings().personalKeywordsOnly = c.personalOnly;
+        family->host.Settings<TextInputSettings>().personalKeywordsOnly = c.personalOnly;
         CTextInputDlg &dialog = Open();
         QStringList handed;
         dialog.m_runGroupEditor = [&](CAddKeyWordDlg &editor) {

@@ -2,6 +2,7 @@
 // the font colour against the background, OK for a new and an edited text, Cancel, the label
 // modes and the preview of each art effect.
 #include "LineToolsFixture.h"
+#include "draw/views/family/TextInputSettings.h"
 
 #include "CSizeTemplateDlg.h"
 #include "CTextInputDlg.h"
@@ -34,7 +35,7 @@ struct TypingFixture : FamilyFixture
         host.activeView = view.get();
         host.activeDocument = &document;
     }
-    ~TypingFixture() { delete host.TextSettings().openDialog.data(); }
+    ~TypingFixture() { delete host.TextInputWindow().data(); }
     CZqLabelTool &Engine() { return *view->MemberAs<CZqLabelTool>(QStringLiteral("L")); }
     CTextInputDlg &Open(int mode = CTextInputDlg::PlainText)
     {
@@ -49,7 +50,7 @@ struct TypingFixture : FamilyFixture
     {
         Control<QLineEdit>(dialog, 1045)->setText(text);
     }
-    bool DialogOpen() { return !host.TextSettings().openDialog.isNull(); }
+    bool DialogOpen() { return !host.TextInputWindow().isNull(); }
 
     MessageBoxRecorder boxes;
 };
@@ -70,7 +71,7 @@ TEST(TextInputTyping, TypingUpdatesTheWorkingTextInTheDrawing)
     f.Type(dialog, QStringLiteral("袖口 A"));
     EXPECT_EQ(f.Engine().m_workText.GetText(), QStringLiteral("袖口 A"));
     EXPECT_EQ(f.Engine().m_workText.m_strRemark, QStringLiteral("袖口 A"));
-    EXPECT_EQ(f.host.TextSettings().pendingText, QStringLiteral("袖口 A"));
+    EXPECT_EQ(f.host.Settings<TextInputSettings>().pendingText, QStringLiteral("袖口 A"));
     EXPECT_GT(f.view->RefreshCount(), refreshes);
     // The working text is drawn with the engine.
     EXPECT_TRUE(f.OverlayTrace().contains(QStringLiteral("CZqLabelTool::Draw*")));
@@ -128,10 +129,10 @@ TEST(TextInputTyping, AFontColourEqualToTheBackgroundIsComplemented)
             return std::make_optional(std::make_pair(bold, c.chosen));
         };
         dialog.OnFont();
-        EXPECT_EQ(f.host.TextSettings().colour, c.stored);
+        EXPECT_EQ(f.host.Settings<TextInputSettings>().colour, c.stored);
         EXPECT_EQ(f.Engine().m_crPending, c.stored);
         EXPECT_EQ(f.Engine().m_workText.GetColor(), c.stored);
-        EXPECT_EQ(f.host.TextSettings().font.weight, 700);
+        EXPECT_EQ(f.host.Settings<TextInputSettings>().font.weight, 700);
         EXPECT_EQ(f.Engine().m_workText.GetLogFont().height, -30);
     }
 }
@@ -158,8 +159,8 @@ TEST(TextInputTyping, OkStoresANewTextWithALabelRecordForLabelsOnly)
     EXPECT_EQ(stored.GetText(), QStringLiteral("前片"));
     EXPECT_TRUE(f.layer.GetLabelTable().isEmpty());
     EXPECT_FALSE(f.DialogOpen());
-    EXPECT_TRUE(f.host.TextSettings().pendingText.isEmpty());
-    EXPECT_EQ(f.host.TextSettings().textDialogFlag, 1);
+    EXPECT_TRUE(f.host.Settings<TextInputSettings>().pendingText.isEmpty());
+    EXPECT_EQ(f.host.Settings<TextInputSettings>().textDialogFlag, 1);
     // The free-text view refills no information panel.
     EXPECT_TRUE(f.host.panelRefreshes.isEmpty());
 }
@@ -172,7 +173,7 @@ TEST(TextInputTyping, AStoredTextIsDrawnWhereItStands)
         for (const COLORREF textColour : {COLORREF(0), COLORREF(0x0000FF)}) {
             TypingFixture f;
             f.host.background = canvas;
-            f.host.TextSettings().colour = textColour;
+            f.host.Settings<TextInputSettings>().colour = textColour;
             CTextInputDlg &dialog = f.Open();
             f.Type(dialog, QStringLiteral("HH"));
             dialog.OnOK();
@@ -204,7 +205,7 @@ TEST(TextInputTyping, AnEditedTextIsHighlightedWhileItsDialogIsOpen)
         SCOPED_TRACE(canvas);
         TypingFixture f;
         f.host.background = canvas;
-        f.host.TextSettings().colour = 0;
+        f.host.Settings<TextInputSettings>().colour = 0;
         CTextInputDlg &first = f.Open();
         f.Type(first, QStringLiteral("HH"));
         first.OnOK();
@@ -227,7 +228,7 @@ TEST(TextInputTyping, AnEditedTextIsHighlightedWhileItsDialogIsOpen)
         EXPECT_EQ(highlighted(), 0);
 
         ASSERT_EQ(f.Engine().EditText(&stored), 1);
-        auto *edit = qobject_cast<CTextInputDlg *>(f.host.TextSettings().openDialog.data());
+        auto *edit = qobject_cast<CTextInputDlg *>(f.host.TextInputWindow().data());
         ASSERT_NE(edit, nullptr);
         EXPECT_GT(highlighted(), pixels.width() * pixels.height() / 20);
         edit->OnOK();
@@ -245,7 +246,7 @@ TEST(TextInputTyping, OkOnAnEditedTextChangesItOrRemovesItWhenEmptied)
     ASSERT_EQ(f.layer.GetTextApt().GetSize(), 1);
 
     ASSERT_EQ(f.Engine().EditText(&f.layer.GetTextApt()[0]), 1);
-    auto *edit = qobject_cast<CTextInputDlg *>(f.host.TextSettings().openDialog.data());
+    auto *edit = qobject_cast<CTextInputDlg *>(f.host.TextInputWindow().data());
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->windowTitle(), QStringLiteral("修改文字"));
     EXPECT_EQ(f.Control<QLineEdit>(*edit, 1045)->text(), QStringLiteral("old"));
@@ -258,7 +259,7 @@ TEST(TextInputTyping, OkOnAnEditedTextChangesItOrRemovesItWhenEmptied)
     EXPECT_EQ(f.layer.GetLabelTable().first().name, QStringLiteral("new"));
 
     f.Engine().EditText(&f.layer.GetTextApt()[0]);
-    auto *empty = qobject_cast<CTextInputDlg *>(f.host.TextSettings().openDialog.data());
+    auto *empty = qobject_cast<CTextInputDlg *>(f.host.TextInputWindow().data());
     ASSERT_NE(empty, nullptr);
     f.Type(*empty, QString());
     empty->OnOK();
@@ -270,22 +271,22 @@ TEST(TextInputTyping, OkOnAnEditedTextChangesItOrRemovesItWhenEmptied)
 TEST(TextInputTyping, CancelStoresNothing)
 {
     TypingFixture f;
-    f.host.TextSettings().engineClickCount = 2;
+    f.host.Settings<TextInputSettings>().engineClickCount = 2;
     CTextInputDlg &dialog = f.Open();
     f.Type(dialog, QStringLiteral("abc"));
     dialog.OnCancel();
     EXPECT_EQ(f.layer.GetTextApt().GetSize(), 0);
-    EXPECT_TRUE(f.host.TextSettings().pendingText.isEmpty());
-    EXPECT_EQ(f.host.TextSettings().engineClickCount, 1);
-    EXPECT_EQ(f.host.TextSettings().textDialogFlag, 0);
+    EXPECT_TRUE(f.host.Settings<TextInputSettings>().pendingText.isEmpty());
+    EXPECT_EQ(f.host.Settings<TextInputSettings>().engineClickCount, 1);
+    EXPECT_EQ(f.host.Settings<TextInputSettings>().textDialogFlag, 0);
     EXPECT_FALSE(f.DialogOpen());
     // A second label while a dialog is open: refused, only the preview flag is set.
     CTextInputDlg &next = f.Open();
     f.Type(next, QStringLiteral("x"));
-    f.host.TextSettings().textDialogFlag = 0;
+    f.host.Settings<TextInputSettings>().textDialogFlag = 0;
     EXPECT_EQ(PlaceLabel(f.Engine(), CZqPoint(1, 1, 0), CZqPoint(50, 1, 0)), nullptr);
-    EXPECT_EQ(f.host.TextSettings().textDialogFlag, 1);
-    EXPECT_EQ(f.host.TextSettings().pendingText, QStringLiteral("x"));
+    EXPECT_EQ(f.host.Settings<TextInputSettings>().textDialogFlag, 1);
+    EXPECT_EQ(f.host.Settings<TextInputSettings>().pendingText, QStringLiteral("x"));
 }
 
 TEST(TextInputTyping, ModesShowTheirFields)
@@ -331,7 +332,7 @@ TEST(TextInputTyping, TheKeywordAreaOpensAndClosesBy190Pixels)
 TEST(TextInputTyping, CategoriesOfTheRunIgnoreLetterCase)
 {
     TypingFixture f;
-    CategoryNames &names = f.host.TextSettings().categories;
+    CategoryNames &names = f.host.Settings<TextInputSettings>().categories;
     for (const char *name : {"cotton", "Silk", "COTTON", "", "linen"})
         names.Insert(QString::fromLatin1(name));
     EXPECT_EQ(names.Names(), QStringList({"Silk", "linen", "cotton"}));
@@ -350,7 +351,7 @@ TEST(TextInputTyping, TheEffectIndexOfAnEditedTextSelectsItsEntryWhileThePreview
     text.SetArtEffect(4, 0xFF, 0xFF0000);
     f.layer.AddText(text);
     f.Engine().EditText(&f.layer.GetTextApt()[0]);
-    auto *dialog = qobject_cast<CTextInputDlg *>(f.host.TextSettings().openDialog.data());
+    auto *dialog = qobject_cast<CTextInputDlg *>(f.host.TextInputWindow().data());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(f.Control<QComboBox>(*dialog, 1150)->currentIndex(), 4);
     EXPECT_EQ(dialog->m_nEffect, 0);
@@ -473,10 +474,10 @@ TEST(TextInputTyping, TheDialogOutlivesItsViewWithoutTouchingTheGoneEngine)
     f.host.activeView = nullptr;
     f.view.reset();
     f.Type(dialog, QStringLiteral("late"));
-    EXPECT_EQ(f.host.TextSettings().pendingText, QStringLiteral("late"));
+    EXPECT_EQ(f.host.Settings<TextInputSettings>().pendingText, QStringLiteral("late"));
     dialog.OnOK();
     EXPECT_EQ(f.layer.GetTextApt().GetSize(), 0);
-    EXPECT_TRUE(f.host.TextSettings().openDialog.isNull());
+    EXPECT_TRUE(f.host.TextInputWindow().isNull());
 }
 
 TEST(TextInputTyping, ASizeTemplatesRowFillsTheLabelFields)
@@ -484,7 +485,7 @@ TEST(TextInputTyping, ASizeTemplatesRowFillsTheLabelFields)
     TypingFixture f;
     CTextInputDlg &dialog = f.Open(CTextInputDlg::SpecificationLabel);
     f.Control<QPushButton>(dialog, 1120)->click();
-    CSizeTemplateDlg *templates = f.host.TextSettings().sizeTemplateDlg.data();
+    CSizeTemplateDlg *templates = f.host.Settings<TextInputSettings>().sizeTemplateDlg.data();
     ASSERT_NE(templates, nullptr);
     EXPECT_TRUE(templates->isVisible());
     CReportCtrl *list = templates->list();
@@ -506,7 +507,7 @@ TEST(TextInputTyping, ASizeTemplatesRowFillsTheLabelFields)
     EXPECT_EQ(f.Engine().m_workText.m_strLabelSize, QStringLiteral("58.5"));
     // The same instance comes back with the list as it was.
     f.Control<QPushButton>(dialog, 1120)->click();
-    EXPECT_EQ(f.host.TextSettings().sizeTemplateDlg.data(), templates);
+    EXPECT_EQ(f.host.Settings<TextInputSettings>().sizeTemplateDlg.data(), templates);
     EXPECT_EQ(templates->list()->GetItemCount(), 1);
     delete templates;
 }

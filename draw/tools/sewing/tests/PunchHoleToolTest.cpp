@@ -3,6 +3,7 @@
 // its messages.
 #include "CPunchHoleTypeDlg.h"
 #include "CZqDaKongTool.h"
+#include "PunchHoleSettings.h"
 #include "SewingFixture.h"
 
 #include "kernel/CQoGroup.h"
@@ -30,7 +31,7 @@ struct HoleFixture : SewingFixture
     explicit HoleFixture(const PunchHoleSettings &settings = PunchHoleSettings())
     {
         host.background = 0xFFFFFF;
-        host.SetPunchHoles(settings);
+        host.Settings<PunchHoleSettings>() = settings;
     }
     ~HoleFixture() { CPunchHoleTypeDlg::SetRunner(nullptr); }
     void Open(int mode)
@@ -248,7 +249,7 @@ TEST(PunchHoleTypeDialog, OkPlacesThePreviewAndStoresTheSettings)
     ASSERT_EQ(square.GetPtSize(), 5);
     EXPECT_NEAR(square.m_ptArray[0].x, kAt - 20, 1e-9);
     EXPECT_NEAR(square.m_ptArray[0].y, kAt + 10, 1e-9);
-    const PunchHoleSettings stored = fx.host.PunchHoles();
+    const PunchHoleSettings &stored = fx.host.Settings<PunchHoleSettings>();
     EXPECT_EQ(stored.nKongType, PunchSquare);
     EXPECT_DOUBLE_EQ(stored.dKongLength, 20.0);
     EXPECT_DOUBLE_EQ(stored.dKongWidth, 40.0);

@@ -1,5 +1,5 @@
-// The program-wide values of the text input dialog and the text engines, held by the
-// application object and reached through the view host: the open dialog, the pending text that
+// The program-wide values of the text input dialog and the text engines, a settings record of
+// the view host's store (host.Settings<TextInputSettings>()): the pending text that
 // the text engine shows at the cursor, the text font, colour and default spacing, the
 // keyword and end-line flags, the engine's click count and text-dialog flag, the category
 // names of the run and the one size template dialog.
@@ -31,7 +31,6 @@ struct TextInputSettings
 {
     TextInputSettings();
 
-    QPointer<QWidget> openDialog;
     QString pendingText;
     ZqLogFont font;
     COLORREF colour = 0xFFFFFF;
