@@ -7,26 +7,13 @@
 // - the move view's pan: the drawing follows the pointer by whole pixels, scrolled rather than
 //   drawn again (ratio <= 0.1) where the drawing lies inside the view's buffer.
 #include "DragSteps.h"
+#include "MainWindowHost.h"
 #include "ToolDragView.h"
 
-#include "CQoViewHost.h"
 #include "CZqFreePenView.h"
 #include "EditTools.h"
 
 namespace {
-
-// The free pen hands its mouse messages to its tools only under the program's main window.
-struct MainWindowHost : CQoViewHost
-{
-    MainWindowHost() { Install(this); }
-    ~MainWindowHost() override { Install(nullptr); }
-    bool HasMainWindow() const override { return true; }
-};
-
-QPointF StepOf(QPointF from, int i)
-{
-    return from + QPointF(3 * (i % 20), 2 * (i % 13));
-}
 
 void BM_EntityMoveDragStepAgainstRawPolylines(benchmark::State &state)
 {
@@ -35,7 +22,7 @@ void BM_EntityMoveDragStepAgainstRawPolylines(benchmark::State &state)
     b.Click(QPointF(1000, 1000), Qt::RightButton);
     const QPointF from(400, 300);
     b.Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    b.MeasureDragSteps(state, [from](int i) { return StepOf(from, i); });
+    b.MeasureDragSteps(state, [from](int i) { return DragStepPoint(from, i); });
 }
 BENCHMARK(BM_EntityMoveDragStepAgainstRawPolylines)
     ->Arg(10)
@@ -56,7 +43,7 @@ void BM_FreePenDragStepAgainstRawPolylines(benchmark::State &state)
         state.SkipWithError("the press on the selection started no move");
         return;
     }
-    MeasureDragSteps(state, view, b.layer, [from](int i) { return StepOf(from, i); });
+    MeasureDragSteps(state, view, b.layer, [from](int i) { return DragStepPoint(from, i); });
 }
 BENCHMARK(BM_FreePenDragStepAgainstRawPolylines)
     ->Arg(10)

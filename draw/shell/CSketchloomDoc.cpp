@@ -294,6 +294,9 @@ bool CSketchloomDoc::SwitchToolView(const QString &viewClass)
     view->update();
     if (CSketchloomDoc *active = AfxGetActiveDoc())
         active->Layer().SetOpType(-1);
+    // The status bar names the tool that is current now, however it was chosen.
+    if (theApp.m_pMainWnd && AfxGetActiveDoc() == this)
+        theApp.m_pMainWnd->ShowToolNameOf(viewClass);
     return true;
 }
 

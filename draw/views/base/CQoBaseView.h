@@ -173,8 +173,10 @@ public:
     virtual void CancelOpenEdit() {}
     // The tools' prompt hook: shows nothing and returns TRUE.
     virtual int ShowPrompt(int textId);
-    // The undo step of a finished edit: stores the next snapshot, one per commit; non-zero when
-    // it stored one. An edit left without it is caught as the message's edit scope closes.
+    // The undo step of a finished edit: stores the next snapshot; non-zero when it stored one.
+    // A commit while the drawing is still, byte for byte, its current snapshot stores nothing,
+    // so a gesture that changed nothing, or a second commit of the same gesture, adds no step. An edit
+    // left without it is caught as the message's edit scope closes.
     int CommitEdit();
 
     // Keyboard operations.
@@ -323,6 +325,8 @@ private:
     // the layer afresh.
     quint64 m_nDrawRequests = 0, m_nDrawnRequests = 0;
     Qt::KeyboardModifiers m_keyModifiers;
-    // The edit scopes open on the view (messages routed inside others nest).
+    // The edit scopes open on the view (messages routed inside others nest), and the undo
+    // steps stored since the outermost one opened.
     int m_nEditScopes = 0;
+    int m_nScopeSteps = 0;
 };

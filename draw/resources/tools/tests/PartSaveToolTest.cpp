@@ -68,7 +68,7 @@ TEST(PartSaveTool, AFramedSelectionBecomesANamedPartOfThePanelOfItsKind)
         const char *defaultName;
         int regions;
     } cases[] = {
-        {CZqPartSaveTool::ElementGraphicKind, "新图形", 1},
+        {CZqPartSaveTool::ElementGraphicKind, "新图形", 2},
         {CZqPartSaveTool::AccessoryKind, "新附件", 0},
         {CZqPartSaveTool::FastenerKind, "新附件", 0},
     };
@@ -95,7 +95,9 @@ TEST(PartSaveTool, AFramedSelectionBecomesANamedPartOfThePanelOfItsKind)
             EXPECT_EQ(part->GetObjectPtr(i)->GetSelState(), 0) << "a saved element shows unselected";
         ASSERT_EQ(part->GetRegionApt().size(), c.regions) << c.kind;
         if (c.regions) {
+            // The triangle's fill, then the one bounded by no element, in layer order.
             EXPECT_EQ(part->GetRegionApt()[0].fillColor, COLORREF(0x0000FF));
+            EXPECT_EQ(part->GetRegionApt()[1].fillColor, COLORREF(0xFF0000));
         }
         const CZqPoint middle = part->DaoGetMiddlePoint();
         EXPECT_DOUBLE_EQ(part->GetBasePoint().x, middle.x) << c.kind;
@@ -149,9 +151,11 @@ TEST(PartSaveTool, ThePackedPartTakesClickedElementsAndSkipsGroupsAndVanishedOne
     CZqPartDatas part;
     PackSelectionIntoPart(fx.layer, selection, true, part);
     EXPECT_EQ(part.GetObjectNum(), 2);
-    // c1 and c4 bound the green fill; the one without outline is no fill of the selection.
-    ASSERT_EQ(part.GetRegionApt().size(), 1);
+    // c1 and c4 bound the green fill; the one without outline goes with any selection, but
+    // the triangle's, one of whose sides is not selected, stays behind.
+    ASSERT_EQ(part.GetRegionApt().size(), 2);
     EXPECT_EQ(part.GetRegionApt()[0].fillColor, COLORREF(0x00FF00));
+    EXPECT_EQ(part.GetRegionApt()[1].fillColor, COLORREF(0xFF0000));
 }
 
 TEST(PartSaveTool, APanelStartsItWithItsKindOnTheActiveDrawing)
