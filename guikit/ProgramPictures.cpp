@@ -145,7 +145,7 @@ struct ToolCellBitmaps
 };
 
 constexpr ToolCellBitmaps ToolCells[] = {
-    {"tool_pen", {165, 163, 166, 168, 167}},
+    {"path-mode-polyline", {165, 163, 166, 168, 167}},
     {"draw-freehand", {683, 682, 684, 686, 685}},
     {"draw-text", {688, 687, 689, 691, 690}},
     {"distribute-vertical-equal", {694, 693, 695, 692, 696}},
@@ -472,6 +472,15 @@ bool contains(Kind kind, int number)
            (kind == Kind::Bitmap && (toolCellOf(number) || fractionOf(number)));
 }
 
+QString toolCellIconPath(int number)
+{
+    const auto cell = toolCellOf(number);
+    if (!cell)
+        return {};
+    return QDir(breezeFolder())
+        .filePath(QStringLiteral("actions/22/") + QLatin1String(cell->first) + QStringLiteral(".svg"));
+}
+
 QSize naturalSize(Kind kind, int number)
 {
     if (kind == Kind::Bitmap && toolCellOf(number))
@@ -483,12 +492,8 @@ QSize naturalSize(Kind kind, int number)
 
 QImage picture(Kind kind, int number, QSize size)
 {
-    if (const auto cell = kind == Kind::Bitmap ? toolCellOf(number) : std::nullopt) {
-        const QString icon =
-            QStringLiteral("actions/22/") + QLatin1String(cell->first) + QStringLiteral(".svg");
-        return RenderToolCell(QDir(breezeFolder()).filePath(icon), cell->second,
-                              size.isEmpty() ? ToolCellSize : size);
-    }
+    if (const auto cell = kind == Kind::Bitmap ? toolCellOf(number) : std::nullopt)
+        return RenderToolCell(toolCellIconPath(number), cell->second, size.isEmpty() ? ToolCellSize : size);
     if (const auto fraction = kind == Kind::Bitmap ? fractionOf(number) : std::nullopt) {
         QSvgRenderer renderer(fractionSvg(*fraction));
         return render(renderer, size.isEmpty() ? FractionSize : size);

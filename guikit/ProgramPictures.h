@@ -81,6 +81,8 @@ inline QImage picture(int number, QSize size = {})
 {
     return picture(Kind::Picture, number, size);
 }
+// The icon file a tool cell's bitmap is drawn from; empty for a number that is no tool cell.
+QString toolCellIconPath(int number);
 // The hot spot of a Kind::Cursor picture.
 QPoint cursorHotSpot(int number);
 // The cursor shape a cursor resource number stands for; nothing for an unknown number.

@@ -2,13 +2,12 @@
 
 #include "CommandButton.h"
 #include "PictureStrips.h"
+#include "RibbonPage.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCompleter>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -251,8 +250,10 @@ void RibbonBar::setMainCategory(const QString &caption, int imageStrip, std::vec
         if (!target)
             continue;
         // The panel's own caption over the command's action, in step with its state.
-        const QIcon image = PictureStrips::image(imageStrip, spec.smallImage);
-        m_images.insert(spec.command, image);
+        const QIcon image =
+            spec.picture.isNull() ? PictureStrips::image(imageStrip, spec.smallImage) : spec.picture;
+        if (!m_images.contains(spec.command))
+            m_images.insert(spec.command, image);
         QAction *entry = m_mainMenu->addAction(image, spec.caption);
         entry->setProperty("commandId", spec.command);
         entry->setEnabled(target->isEnabled());
@@ -347,21 +348,25 @@ QAbstractButton *RibbonBar::makeButton(const RibbonButton &spec, int smallStrip,
     made->setProperty("keyTip", caption.keys);
     made->setAutoRaise(true);
     made->setToolTip(spec.tip);
+    const QIcon smallPicture =
+        spec.picture.isNull() ? PictureStrips::image(smallStrip, spec.smallImage) : spec.picture;
     if (spec.large) {
         made->setIcon(
-            PictureStrips::image(largeStrip, spec.largeImage >= 0 ? spec.largeImage : spec.smallImage));
+            spec.picture.isNull()
+                ? PictureStrips::image(largeStrip, spec.largeImage >= 0 ? spec.largeImage : spec.smallImage)
+                : spec.picture);
         made->setIconSize(largeSize);
         made->setToolButtonStyle(caption.text.isEmpty() ? Qt::ToolButtonIconOnly
                                                         : Qt::ToolButtonTextUnderIcon);
     } else {
-        made->setIcon(PictureStrips::image(smallStrip, spec.smallImage));
+        made->setIcon(smallPicture);
         made->setIconSize(QSize(16, 16));
         made->setToolButtonStyle(caption.text.isEmpty() ? Qt::ToolButtonIconOnly
                                                         : Qt::ToolButtonTextBesideIcon);
     }
     made->setText(caption.text);
     if (!m_images.contains(spec.command))
-        m_images.insert(spec.command, PictureStrips::image(smallStrip, spec.smallImage));
+        m_images.insert(spec.command, smallPicture);
     return made;
 }
 
@@ -380,50 +385,34 @@ void RibbonBar::remember(const RibbonButton &spec)
 void RibbonBar::addCategory(RibbonCategory category)
 {
     const QSize largeSize = PictureStrips::imageSize(category.largeImages);
-    auto *page = new QWidget;
-    auto *row = new QHBoxLayout(page);
-    row->setContentsMargins(4, 2, 4, 2);
-    row->setSpacing(6);
+    auto *page = new RibbonPage;
     for (const RibbonPanel &panel : category.panels) {
-        auto *box = new QWidget(page);
-        box->setProperty("panelCaption", SplitKeyTip(panel.caption).text);
-        auto *grid = new QGridLayout(box);
-        grid->setContentsMargins(2, 0, 2, 0);
-        grid->setSpacing(1);
-        int column = 0;
-        int smallRow = 0;
+        auto *box = new RibbonPanelBox(SplitKeyTip(panel.caption).text);
+        if (!panel.tip.isEmpty())
+            box->setToolTip(panel.tip);
         for (const RibbonButton &spec : panel.buttons) {
             remember(spec);
-            QAbstractButton *made = makeButton(spec, category.smallImages, category.largeImages, largeSize);
-            made->setParent(box);
-            if (spec.large) {
-                if (smallRow > 0)
-                    ++column;
-                grid->addWidget(made, 0, column++, 3, 1, Qt::AlignTop);
-                smallRow = 0;
-            } else {
-                grid->addWidget(made, smallRow, column, Qt::AlignLeft);
-                if (++smallRow == 3) {
-                    smallRow = 0;
-                    ++column;
-                }
-            }
+            box->addButton(makeButton(spec, category.smallImages, category.largeImages, largeSize),
+                           spec.large, largeSize);
         }
-        auto *label = new QLabel(SplitKeyTip(panel.caption).text, box);
-        label->setAlignment(Qt::AlignCenter);
-        label->setEnabled(false);
-        grid->addWidget(label, 3, 0, 1, std::max(1, column + (smallRow > 0 ? 1 : 0)));
-        row->addWidget(box);
-        auto *rule = new QFrame(page);
-        rule->setFrameShape(QFrame::VLine);
-        rule->setFrameShadow(QFrame::Sunken);
-        row->addWidget(rule);
+        page->addPanel(box);
     }
-    row->addStretch(1);
     m_pages->addWidget(page);
     m_tabs->addTab(SplitKeyTip(category.caption).text);
     m_categories.push_back(std::move(category));
     refreshSearchTexts();
+}
+
+QToolButton *RibbonBar::collapsedPanelButton(int command) const
+{
+    for (const RibbonPanelBox *panel : m_pages->findChildren<RibbonPanelBox *>()) {
+        if (panel->panelSize() != RibbonPanelSize::Collapsed)
+            continue;
+        for (const QAbstractButton *held : panel->buttons())
+            if (held->property("commandId").toInt() == command)
+                return panel->dropDownButton();
+    }
+    return nullptr;
 }
 
 QToolButton *RibbonBar::button(int command) const
@@ -461,6 +450,11 @@ void RibbonBar::setCommandImage(int command, int strip, int index)
     m_images.insert(command, PictureStrips::image(strip, index));
 }
 
+void RibbonBar::setCommandPicture(int command, const QIcon &picture)
+{
+    m_images.insert(command, picture);
+}
+
 void RibbonBar::setQuickAccessCommands(std::vector<int> commands)
 {
     m_quickAccess = std::move(commands);
@@ -476,11 +470,15 @@ void RibbonBar::setQuickAccessCommands(std::vector<int> commands)
         if (target)
             BindCommandButton(made, target);
         made->setIcon(m_images.value(command));
-        made->setToolTip(target && !target->toolTip().isEmpty() ? target->toolTip() : commandText(command));
+        // The tip names the command as the bar shows it, else by its action's text.
+        QString name = PlainCommandText(commandText(command));
+        if (name.isEmpty() && target)
+            name = PlainCommandText(target->text());
+        made->setToolTip(name);
         // A command without a picture (one the user added) shows its text.
         const bool pictured = !m_images.value(command).isNull();
         if (!pictured)
-            made->setText(PlainCommandText(commandText(command)));
+            made->setText(name);
         made->setToolButtonStyle(pictured ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
         made->setProperty("commandId", command);
         m_quickAccessRow->addWidget(made);

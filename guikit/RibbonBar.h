@@ -45,6 +45,8 @@ struct RibbonButton
     QString tip;
     RibbonButtonKind kind = RibbonButtonKind::Command;
     std::vector<RibbonButton> items;
+    // The button's own picture, shown instead of the strip images when set.
+    QIcon picture;
 };
 
 RibbonButton MakeRibbonButton(int command, const QString &caption, int smallImage, int largeImage, bool large,
@@ -55,6 +57,8 @@ struct RibbonPanel
     QString caption;
     int icon = -1;
     std::vector<RibbonButton> buttons;
+    // The panel's tip; none when empty.
+    QString tip;
 };
 
 struct RibbonCategory
@@ -136,11 +140,16 @@ public:
     QCheckBox *checkBox(int command) const;
     // The entry of a command in a menu button of the category pages; none when it has none.
     QAction *menuEntry(int command) const;
+    // The drop-down button of the collapsed panel that holds the command's button; none while
+    // the button shows in its row.
+    QToolButton *collapsedPanelButton(int command) const;
     // True when a page shows the command (a button, a check box or a menu entry).
     bool showsOnPage(int command) const;
 
     // The picture of a command that no panel shows (for the quick-access bar).
     void setCommandImage(int command, int strip, int index);
+    // The picture of a command wherever the bar shows it without a picture of its own.
+    void setCommandPicture(int command, const QIcon &picture);
     // The quick-access bar: each command with the picture it has on the bar.
     void setQuickAccessCommands(std::vector<int> commands);
     const std::vector<int> &quickAccessCommands() const { return m_quickAccess; }

@@ -191,7 +191,10 @@ void XlsxMarks::setRowFontColor(int sheet, int row, quint32 colorRef)
 
 void XlsxMarks::setRowFill(int sheet, int row, int colorIndex)
 {
-    marks(sheet).rows[row].fill = colorIndex;
+    // The spreadsheet program's colour index 1 (black) is the workbook's indexed colour 8: the
+    // palette's first eight entries are the fixed colours before it.
+    constexpr int FirstPaletteColour = 7;
+    marks(sheet).rows[row].fill = colorIndex + FirstPaletteColour;
 }
 
 QString XlsxMarks::comment(int sheet, int row, int column) const

@@ -11,7 +11,8 @@
 class ZipEntries;
 
 // The marks the imports put on rows of an .xlsx workbook: a font colour for a row and its
-// cells, a solid fill of a palette colour, and cell comments. They are kept until `save`,
+// cells, a solid fill of a colour index of the spreadsheet program (4 is bright green), and cell
+// comments. They are kept until `save`,
 // which writes them into the styles, the worksheet, its comments part and its drawing of
 // comment boxes, and leaves every other part of the package as it was.
 class XlsxMarks

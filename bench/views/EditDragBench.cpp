@@ -2,9 +2,8 @@
 // each a mouse move with the button held against a full redraw of the raw polylines
 // (ratio <= 1, frame_share <= 1, see ToolDragView.h):
 // - the rotate tool with the first n curves selected: the drag image of every selected curve is
-//   turned to the pointer's sweep. With a piece's worth of curves (10) the targets hold; with
-//   the whole drawing (1000) the step draws all 200,000 vertices of the image and is printed
-//   for the record;
+//   turned to the pointer's sweep, for a piece's worth of curves (10) and the whole drawing
+//   (1000, whose image is drawn through its picture);
 // - the endpoint move tool with one curve's end held: the curve's copy follows the pointer;
 // - the overall stretch with ten curves in the frame: a corner handle drags the frame;
 // - the cut open tool with ten curves and a cut line across them as the region: the copies of
@@ -25,24 +24,10 @@
 
 namespace {
 
-QPointF DeviceOf(const ToolDragView &b, const CZqPoint &layerPoint)
-{
-    CZqPoint pt = layerPoint;
-    b.view->LayerToDevice(pt);
-    return QPointF(pt.x, pt.y);
-}
-
-void SelectFirstCurves(ToolDragView &b, int n)
-{
-    const ZqArray<CZqCurve> &curves = b.layer.GetCurveApt();
-    for (int i = 0; i < std::min(n, curves.GetSize()); ++i)
-        b.layer.GetDragInfoApt().append(GetInfoBy3Val(curves[i].GetID(), ZQ_KIND_CURVE, 0));
-}
-
 void BM_RotateDragStepAgainstRawPolylines(benchmark::State &state)
 {
     ToolDragView b(EditTools::RegisterTools, QStringLiteral("CZqEntityRotateView"));
-    SelectFirstCurves(b, static_cast<int>(state.range(0)));
+    SelectFirstCurves(b.layer, static_cast<int>(state.range(0)));
     const QPointF centre(512, 512);
     // The right click takes the selection over, a click sets the centre, the press starts the sweep.
     b.Click(QPointF(1000, 1000), Qt::RightButton);
@@ -63,7 +48,7 @@ void BM_EndpointMoveDragStepAgainstRawPolylines(benchmark::State &state)
 {
     ToolDragView b(EditTools::RegisterTools, QStringLiteral("CZqPtMoveView"));
     const CZqCurve &first = b.layer.GetCurveApt()[0];
-    const QPointF end = DeviceOf(b, first.GetPoint(first.GetPtSize() - 1));
+    const QPointF end = DeviceOf(*b.view, first.GetPoint(first.GetPtSize() - 1));
     // A click picks the curve by its end, the right click starts, the press takes the end.
     b.Pick(end);
     b.Click(QPointF(1000, 1000), Qt::RightButton);
@@ -80,7 +65,7 @@ BENCHMARK(BM_EndpointMoveDragStepAgainstRawPolylines)->Iterations(1)->Unit(bench
 void BM_OverallStretchDragStepAgainstRawPolylines(benchmark::State &state)
 {
     ToolDragView b(EditTools::RegisterTools, QStringLiteral("CZqScaleView"));
-    SelectFirstCurves(b, 10);
+    SelectFirstCurves(b.layer, 10);
     b.Click(QPointF(1000, 1000), Qt::RightButton);
     const auto *tool = b.view->MemberAs<CZqScaleTool>(QStringLiteral("E"));
     if (!tool || !tool->SelectionFrame().IsComplete()) {
@@ -88,8 +73,9 @@ void BM_OverallStretchDragStepAgainstRawPolylines(benchmark::State &state)
         return;
     }
     const CZqRect &handle = tool->Handle(4);
-    const QPointF corner = DeviceOf(b, CZqPoint((handle.GetStartPt().x + handle.GetEndPt().x) / 2,
-                                                (handle.GetStartPt().y + handle.GetEndPt().y) / 2, 0.0));
+    const QPointF corner =
+        DeviceOf(*b.view, CZqPoint((handle.GetStartPt().x + handle.GetEndPt().x) / 2,
+                                   (handle.GetStartPt().y + handle.GetEndPt().y) / 2, 0.0));
     b.Send(QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
     b.MeasureDragSteps(state, [corner](int i) { return corner - QPointF(3 * (i % 20), 2 * (i % 13)); });
 }
@@ -103,19 +89,19 @@ void BM_CutOpenDragStepAgainstRawPolylines(benchmark::State &state)
     cut.m_ptArray.append(CZqPoint(500, 1010, 0));
     const int cutId = b.layer.AddCurve(cut);
     b.layer.DaoSaveTempFile();
-    SelectFirstCurves(b, 10);
+    SelectFirstCurves(b.layer, 10);
     b.layer.GetDragInfoApt().append(GetInfoBy3Val(cutId, ZQ_KIND_CURVE, 0));
     // The right click takes the region, a click on the cut line and a right click take the line,
     // the press on one side starts the drag.
     b.Click(QPointF(1000, 1000), Qt::RightButton);
-    b.Pick(DeviceOf(b, CZqPoint(500, 1000, 0)));
+    b.Pick(DeviceOf(*b.view, CZqPoint(500, 1000, 0)));
     b.Click(QPointF(1000, 1000), Qt::RightButton);
     const auto *tool = b.view->MemberAs<CZqCaiKaiTool>(QStringLiteral("E"));
     if (!tool || !tool->HasRegion() || CurrentOpMode != CZqCaiKaiTool::kOpMode) {
         state.SkipWithError("the region and the cut line were not taken");
         return;
     }
-    const QPointF press = DeviceOf(b, CZqPoint(300, 50, 0));
+    const QPointF press = DeviceOf(*b.view, CZqPoint(300, 50, 0));
     b.Send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
     if (tool->Entries().size() < 10) {
         state.SkipWithError("the press sorted no region");
@@ -141,7 +127,7 @@ void BM_ExtractionDragStepAgainstRawPolylines(benchmark::State &state)
          {AddLine(b, 590, 880, 710, 880), AddLine(b, 710, 870, 590, 990), AddLine(b, 600, 990, 600, 870)})
         b.layer.GetDragInfoApt().append(GetInfoBy3Val(id, ZQ_KIND_CURVE, 0));
     b.layer.DaoSaveTempFile();
-    b.Click(DeviceOf(b, CZqPoint(630, 910, 0)), Qt::RightButton);
+    b.Click(DeviceOf(*b.view, CZqPoint(630, 910, 0)), Qt::RightButton);
     const auto *tool = b.view->MemberAs<CZqCPTiquTool>(QStringLiteral("E"));
     if (!tool || !tool->IsPending()) {
         state.SkipWithError("no pending outline");
@@ -159,21 +145,21 @@ void BM_RegionDigDragStepAgainstRawPolylines(benchmark::State &state)
 {
     ToolDragView b(EditTools::RegisterTools, QStringLiteral("CZqDigRegionView"));
     // The window (200,300)-(400,500) by a box, ten curves selected, the right click cuts them.
-    const QPointF corner = DeviceOf(b, CZqPoint(200, 300, 0));
-    const QPointF far = DeviceOf(b, CZqPoint(400, 500, 0));
+    const QPointF corner = DeviceOf(*b.view, CZqPoint(200, 300, 0));
+    const QPointF far = DeviceOf(*b.view, CZqPoint(400, 500, 0));
     b.Send(QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
     b.Send(QEvent::MouseMove, corner + QPointF(1, 1), Qt::NoButton, Qt::LeftButton);
     b.Send(QEvent::MouseMove, far, Qt::NoButton, Qt::LeftButton);
     b.Send(QEvent::MouseButtonRelease, far, Qt::LeftButton, Qt::NoButton);
     b.layer.GetDragInfoApt().clear();
-    SelectFirstCurves(b, 10);
-    b.Click(DeviceOf(b, CZqPoint(300, 400, 0)), Qt::RightButton);
+    SelectFirstCurves(b.layer, 10);
+    b.Click(DeviceOf(*b.view, CZqPoint(300, 400, 0)), Qt::RightButton);
     const auto *tool = b.view->MemberAs<CZqDigRegionTool>(QStringLiteral("E"));
     if (!tool || tool->Copies().size() <= 4) {
         state.SkipWithError("the window gave no copy of the curves");
         return;
     }
-    const QPointF from = DeviceOf(b, CZqPoint(600, 600, 0));
+    const QPointF from = DeviceOf(*b.view, CZqPoint(600, 600, 0));
     b.Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     b.MeasureDragSteps(state, [from](int i) { return from + QPointF(3 * (i % 20), 2 * (i % 13)); });
 }

@@ -1,18 +1,13 @@
 // A table tool view over the benchmark drawing (200,000 vertices) at one pixel per unit, with
-// the tools of one tool library and the framework's, and the measure of a tool's drag step: a
-// mouse move with the button held against the drawing's curves as raw QPainter polylines, a
-// full redraw (ratio <= 1), with the step's share of a 60 Hz frame beside it (frame_share <= 1).
+// the tools of one tool library and the framework's, and its drag steps measured (DragSteps.h).
 #pragma once
 
 #include "BenchDrawing.h"
-#include "BenchTiming.h"
-#include "RawPolylines.h"
+#include "DragSteps.h"
 
 #include "ToolViewTable.h"
 #include "ViewTools.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <functional>
 #include <memory>
 
@@ -32,8 +27,7 @@ struct ToolDragView : BenchDrawing
     }
     void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
     {
-        QMouseEvent event(type, at, view->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(view.get(), &event);
+        SendMouse(*view, type, at, button, held);
     }
     void Click(QPointF at, Qt::MouseButton button)
     {
@@ -47,19 +41,8 @@ struct ToolDragView : BenchDrawing
         Send(QEvent::MouseMove, at + QPointF(0.5, 0), Qt::NoButton, Qt::LeftButton);
         Send(QEvent::MouseButtonRelease, at + QPointF(0.5, 0), Qt::LeftButton, Qt::NoButton);
     }
-    // Reports the median of the drag steps, each a move with the left button held to the
-    // point for its repetition, against the raw polylines.
     void MeasureDragSteps(benchmark::State &state, const std::function<QPointF(int)> &pointOfStep)
     {
-        constexpr int kDragReps = 41;
-        constexpr double kFrameMicros = 1e6 / 60.0;
-        RawPolylines raw(layer, view->size(), document.GetViewMapping().LayerToDeviceTransform());
-        for (auto _ : state) {
-            const auto [rawMicros, step] = InterleavedMedians(
-                kDragReps, [&](int) { raw.Draw(); }, [](int) {},
-                [&](int i) { Send(QEvent::MouseMove, pointOfStep(i), Qt::NoButton, Qt::LeftButton); });
-            ReportRatio(state, step, rawMicros);
-            state.counters["frame_share"] = step / kFrameMicros;
-        }
+        ::MeasureDragSteps(state, *view, layer, pointOfStep);
     }
 };

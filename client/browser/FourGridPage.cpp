@@ -4,6 +4,7 @@
 #include "BrowsePager.h"
 #include "BrowseVariables.h"
 #include "ClientDataSet.h"
+#include "ComponentDateEdit.h"
 #include "CurrentRow.h"
 #include "FieldPictureView.h"
 #include "FilePictureCommands.h"
@@ -75,12 +76,7 @@ QWidget *panel(const QString &name, const QString &hint, QLabel **caption, QWidg
 
 QDateEdit *dateBox(QWidget *owner, const QString &name)
 {
-    auto *box = static_cast<QDateEdit *>(named(new QDateEdit(owner), name));
-    box->setCalendarPopup(true);
-    box->setDisplayFormat(u"yyyy-MM-dd"_s);
-    box->setMinimumDate(EmptyDate);
-    box->setSpecialValueText(u" "_s);
-    box->setDate(EmptyDate);
+    auto *box = static_cast<QDateEdit *>(named(new ComponentDateEdit(EmptyDate, owner), name));
     box->setEnabled(false);
     return box;
 }

@@ -1,6 +1,7 @@
 #include "TPublicFrm2.h"
 
 #include "ClientDataSet.h"
+#include "ComponentDateEdit.h"
 #include "DataSetGrid.h"
 #include "DatabaseErrorStop.h"
 #include "FileTypeTable.h"
@@ -94,13 +95,8 @@ QList<DataSetGrid::Column> gridColumns(TPublicFrm2::Page page)
 
 QDateEdit *publicFrm2DateBox(const QString &name, QWidget *parent)
 {
-    auto *box = new QDateEdit(parent);
+    auto *box = new ComponentDateEdit(NoDate, parent);
     box->setObjectName(name);
-    box->setCalendarPopup(true);
-    box->setMinimumDate(NoDate);
-    box->setSpecialValueText(u" "_s);
-    box->setDisplayFormat(u"yyyy-MM-dd"_s);
-    box->setDate(NoDate);
     return box;
 }
 

@@ -114,6 +114,7 @@ int CMainFrame::OnCreate()
         [this](int command, CommandState &state) { state.checked = command == m_looks.current(); }, true);
     m_commands->routeRange(ApplicationLooks::First, ApplicationLooks::Last,
                            [this](int command) { OnApplicationLook(command); });
+    m_nLookAtRepaint = ApplicationLooks::Stored(Registry()) - 1;
     OnApplicationLook(33506);
 
     m_wndStatusBar = new CRibbonStatusBar(*m_commands, GetAppVersion(), this);
@@ -153,6 +154,7 @@ int CMainFrame::OnCreate()
     RouteDialogCommands();
     RouteLibraryCommands();
     RouteConstructCommands();
+    RouteWindowCommands();
     ReportScreenPlaces();
     CSketchloomView::RegisterContextMenu();
     FrameSeams::Disable(*m_commands);
@@ -306,20 +308,6 @@ void CMainFrame::RecalcLayout()
         return;
     m_inputBar->move(500, m_ribbonRow->geometry().bottom() + 1 + 2);
     m_inputBar->raise();
-}
-
-void CMainFrame::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    RecalcLayout();
-    if (m_wndPreviewBar) {
-        ControlNotifyEvent width(WM_PREVIEW_WIDTH, event->size().width(), event->size().height());
-        QCoreApplication::sendEvent(&m_wndPreviewBar->previewPane(), &width);
-    }
-    if (m_wndPreviewStrip) {
-        ControlNotifyEvent size(WM_STRIP_RESIZE, event->size().width(), event->size().height());
-        QCoreApplication::sendEvent(m_wndPreviewStrip, &size);
-    }
 }
 
 void CMainFrame::OpenDebugWindow()

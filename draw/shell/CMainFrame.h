@@ -130,6 +130,20 @@ public:
     CDebugInfoDlg *debugWindow() const;
     // Shows the ribbon's customisation sheet modally; a changed quick-access bar is kept.
     void ShowRibbonCustomise();
+    // The tab menu of the drawings' tab row at a screen point: menu 133 after a drop, else
+    // menu 132; each tab-group entry only when its bit is allowed (1 new vertical group,
+    // 2 new horizontal group, 4 previous group, 8 next group). Runs the command chosen.
+    void OnShowMDITabContextMenu(const QPoint &point, unsigned allowed, bool drop);
+    static constexpr int TabMenu = 132;
+    static constexpr int TabDropMenu = 133;
+    // The commands of the tab menu as it shows with those bits allowed.
+    static QList<int> TabMenuCommands(unsigned allowed, bool drop);
+    // The tab-group commands the drawing area allows: none, its drawings stand in one tab row.
+    unsigned AllowedTabGroups() const { return 0; }
+    // The window list of the drawing area, modally.
+    void ShowWindowList();
+    int sizeEventCount() const { return m_nSizeEvents; }
+    int lookRepaintCount() const { return m_nLookRepaints; }
     // The command menu 993 (its popups also stand in the ribbon's menu category).
     QMenu *commandMenu() const { return m_commandMenu; }
     // 1: no pane-tool button shows as pressed; 2: the palette has no current entry.
@@ -198,6 +212,11 @@ public:
     EffectFillContext &EffectFills() { return m_effectFillContext; }
 
     int m_nCurrentToolCmd = FreePenCommand;
+    // Size events so far (counting stops at 5), repaints after a change of look (0: done) and
+    // the look of the last such repaint.
+    int m_nSizeEvents = 0;
+    int m_nLookRepaints = 1;
+    int m_nLookAtRepaint = 0;
     // The current-theme position the theme trees write while their theme sync is on: the
     // theme group among the tree's roots and the theme among its group (-1 for none).
     int m_nCurrentThemeGroup = -1;
@@ -227,7 +246,11 @@ protected:
     // -1 when a bar cannot be made.
     int OnCreate();
     void closeEvent(QCloseEvent *event) override;
+    // Counts the size events: the preview pane takes the new size from the fourth on, the
+    // preview strip every time.
     void resizeEvent(QResizeEvent *event) override;
+    // The first repaints after a change of look give the preview bar the look's colour.
+    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -237,7 +260,8 @@ private:
     void RefreshInformationPanesWhenShown();
     void RouteDocumentCommands();
     // The row's view into the drawing with the row's steps around the switch.
-    void StartToolRow(const ToolRow &row, CSketchloomDoc &document);
+    // False when the row's view could not be made.
+    bool StartToolRow(const ToolRow &row, CSketchloomDoc &document);
     // The tool commands of the second tool bar and the tool menus that run one tool row.
     void RoutePaneToolCommands();
     // The frame's accelerator table: Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P.
@@ -273,6 +297,9 @@ private:
     // The two-point menu's commands: each picks the free pen's construction for its third click
     // and sets up the input bar for it.
     void RouteConstructCommands();
+    // The drawings' tab row with its menu, the window list (32823), the customisation sheet
+    // (32770) and the tab menu's Close (57602).
+    void RouteWindowCommands();
     // Where the road test finds the quick-input fields and the active tool view, with two
     // points of its mapping (platform/ScreenPlaces; nothing without QELVO_SCREEN_PLACES).
     void ReportScreenPlaces();

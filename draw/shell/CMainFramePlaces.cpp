@@ -37,8 +37,9 @@ QRect GlobalRect(const QWidget &widget, const QRect &local)
     return QRect(widget.mapToGlobal(local.topLeft()), local.size());
 }
 
-// The ribbon's File button, its category tabs, its shown command buttons and, while the
-// backstage is shown, the backstage's command entries.
+// The ribbon's File button, its category tabs, its shown command buttons, the drop-down
+// buttons of collapsed panels by the commands they hold and, while the backstage is shown,
+// the backstage's command entries.
 void AddRibbonPlaces(const RibbonBar &ribbon, ScreenPlaces::Places &found)
 {
     if (!ribbon.isVisible())
@@ -53,6 +54,11 @@ void AddRibbonPlaces(const RibbonBar &ribbon, ScreenPlaces::Places &found)
         const int command = button->property("commandId").toInt();
         if (command != 0 && button->isVisible())
             found << std::pair{QStringLiteral("ribbon/%1").arg(command), GlobalRect(*button, button->rect())};
+        // A command whose panel is collapsed: the drop-down button that opens the panel.
+        const QToolButton *dropDown = command != 0 ? ribbon.collapsedPanelButton(command) : nullptr;
+        if (dropDown && dropDown->isVisible())
+            found << std::pair{QStringLiteral("ribbon/collapsed/%1").arg(command),
+                               GlobalRect(*dropDown, dropDown->rect())};
     }
     const QWidget *backstage = ribbon.backstageView();
     if (!backstage || !backstage->isVisible())

@@ -59,9 +59,11 @@ void CMainFrame::SwitchTool(int nTool)
     if (row->steps & ToolRow::ColourScheme)
         RunColourSchemes();
     CSketchloomDoc *document = AfxGetActiveDoc();
-    if (document && row->viewClass && ViewRegistry::Program().HasFactory(QLatin1String(row->viewClass)))
-        StartToolRow(*row, *document);
-    if (!row->statusText)
+    const bool started = !document || !row->viewClass ||
+                         !ViewRegistry::Program().HasFactory(QLatin1String(row->viewClass)) ||
+                         StartToolRow(*row, *document);
+    // A view that could not be made leaves the tool that was current, and its name.
+    if (!row->statusText || !started)
         return;
     if (auto *toolName = qobject_cast<QLabel *>(m_wndStatusBar ? m_wndStatusBar->FindElement(110) : nullptr))
         toolName->setText(QString::fromUtf8(row->statusText));
@@ -76,7 +78,7 @@ void CMainFrame::OnFreePenKey()
     StartFreePen();
 }
 
-void CMainFrame::StartToolRow(const ToolRow &row, CSketchloomDoc &document)
+bool CMainFrame::StartToolRow(const ToolRow &row, CSketchloomDoc &document)
 {
     // Leaving the all-over view asks whether its placed pattern is to be applied.
     if (auto *mandi = qobject_cast<CZqMandiView *>(AfxGetActiveToolView());
@@ -99,7 +101,7 @@ void CMainFrame::StartToolRow(const ToolRow &row, CSketchloomDoc &document)
     if (row.inputSetup >= 0)
         SetupInputBar(row.inputSetup);
     if (!switched)
-        return;
+        return false;
     if ((row.steps & ToolRow::NewStitchWindow) && m_app.m_makeStitchWindow) {
         delete m_pPatternStitchWnd.data();
         QWidget *stitch = m_app.m_makeStitchWindow();
@@ -111,6 +113,7 @@ void CMainFrame::StartToolRow(const ToolRow &row, CSketchloomDoc &document)
         if (auto *tips = qobject_cast<CZqDisplayMatMessageView *>(AfxGetActiveToolView()))
             tips->ShowMaterialTips(document.Layer().GetShowMatTips());
     }
+    return true;
 }
 
 void CMainFrame::StartToolView(const QString &viewClass)

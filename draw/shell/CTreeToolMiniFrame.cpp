@@ -14,6 +14,8 @@ CTreeToolMiniFrame::CTreeToolMiniFrame(CTreeToolBar &bar, QWidget *owner)
       m_shadow(std::make_unique<CShadowWnd>())
 {
     m_shadow->Create(this);
+    // The floating frame carries the bar's window text, as its caption band shows it.
+    setWindowTitle(bar.windowTitle());
     bar.setParent(this);
     bar.move(Border, CaptionHeight);
     bar.show();

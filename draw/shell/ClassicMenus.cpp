@@ -103,6 +103,8 @@ std::vector<RibbonButton> FrameMenuItems()
                            Entry(33505, "Scenic (&Windows 7-like)"),
                            Popup("Office 20&10",
                                  {Entry(33506, "&Blue"), Entry(33507, "&Silver"), Entry(33508, "Bla&ck")})}),
+        // Last, so that the language file's entries of the menus before it keep their places.
+        Popup("窗口(&W)", {Entry(32823, "窗口列表"), Entry(32770, "定制")}),
     };
 }
 
@@ -218,7 +220,7 @@ RibbonCategory Category(const QMenuBar &bar, const QMenu &commandMenu)
             const QString caption = PlainCommandText(popup->text());
             RibbonButton button = MakeRibbonButton(0, caption, -1, -1, true, caption, RibbonButtonKind::Menu);
             button.items = ItemsOf(*menu);
-            category.panels.push_back({caption, 4, {std::move(button)}});
+            category.panels.push_back({caption, 4, {std::move(button)}, QString()});
         }
     };
     addPanels(bar.actions());

@@ -8,6 +8,7 @@
 #include "guikit/ProgramPictures.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
+#include "libs/sqldb/TimeText.h"
 #include "platform/ado/ScopedTransaction.h"
 
 namespace {
@@ -64,9 +65,31 @@ public:
                (maker.compare(theApp.m_strUserName, Qt::CaseInsensitive) == 0 ||
                 maker.compare(theApp.m_strUserCode, Qt::CaseInsensitive) == 0);
     }
+    // The drawing's row issued or audited at the time text, through the data set's paper-state
+    // operations: a date column takes the text as a date, so both back ends read it back as one.
+    bool Issue(const QString &timeText)
+    {
+        m_data.UpDataDBIsIssueInfo(
+            DrawingColumns.arg(QStringLiteral("cPaperState, bIssuanced, tIssuancetime")), timeText,
+            QStringLiteral("cPaperState"), QStringLiteral("bIssuanced"), QStringLiteral("tIssuancetime"),
+            ByKey());
+        return !m_data.m_bError;
+    }
+    bool RecordAudit(const QString &auditor, const QString &timeText)
+    {
+        m_data.UpDataDBAuditInfo(
+            DrawingColumns.arg(QStringLiteral("cPaperState, cAuditMan, tAuditDate, SerialNo")), auditor,
+            timeText, QStringLiteral("cPaperState"), QStringLiteral("cAuditMan"),
+            QStringLiteral("tAuditDate"), 0, ByKey());
+        return !m_data.m_bError;
+    }
     CSQLDataSetBase &Data() { return m_data; }
 
 private:
+    static inline const QString DrawingColumns =
+        QStringLiteral("SELECT %1 FROM TBX_File WHERE MID = ? AND cType = 'Draw'");
+    SqlParameters ByKey() const { return SqlParameters(QVariantList{m_document.m_strMID}); }
+
     CSketchloomDoc &m_document;
     CSQLDataSetBase &m_data;
 };
@@ -104,9 +127,7 @@ void Publish(CSketchloomDoc &document)
         return;
     const QDateTime time = theApp.m_dataSet.m_pConnection->serverTime();
     const bool done = InTransaction(document, [&](ReleaseStatements &run) {
-        return document.WriteBackToRecord() &&
-               run.Run(DrawingRow.arg(QStringLiteral("cPaperState = '2', bIssuanced = 1, tIssuancetime = ?")),
-                       {time, document.m_strMID}) &&
+        return document.WriteBackToRecord() && run.Issue(localTimeText(time)) &&
                run.Log(QStringLiteral("5")) && run.SetSheetState(QStringLiteral("2")) &&
                run.CountTask(QStringLiteral("iEndNum"), 1) &&
                (document.m_nDocType != 1 ||
@@ -152,10 +173,8 @@ void Audit(CSketchloomDoc &document)
         return;
     const QDateTime time = theApp.m_dataSet.m_pConnection->serverTime();
     const bool done = InTransaction(document, [&](ReleaseStatements &run) {
-        return run.Run(DrawingRow.arg(QStringLiteral("cPaperState = '3', cAuditMan = ?, tAuditDate = ?")),
-                       {theApp.m_strUserName, time, document.m_strMID}) &&
-               run.Log(QStringLiteral("7")) && run.SetSheetState(QStringLiteral("3")) &&
-               run.CountTask(QStringLiteral("iAudit"), 1);
+        return run.RecordAudit(theApp.m_strUserName, localTimeText(time)) && run.Log(QStringLiteral("7")) &&
+               run.SetSheetState(QStringLiteral("3")) && run.CountTask(QStringLiteral("iAudit"), 1);
     });
     if (!done)
         return;

@@ -1,5 +1,7 @@
 #include "FrameRibbon.h"
 
+#include "FrameRibbonPictures.h"
+
 #include "guikit/RibbonBar.h"
 
 #include <QStringList>
@@ -8,15 +10,22 @@
 
 namespace {
 
+// A button with the command's own picture.
+RibbonButton pictured(RibbonButton button)
+{
+    button.picture = FrameRibbonPictures::Picture(button.command);
+    return button;
+}
+
 RibbonButton large(int command, const char *caption, int small, int largeImage, const char *tip)
 {
-    return MakeRibbonButton(command, QString::fromUtf8(caption), small, largeImage, true,
-                            QString::fromUtf8(tip));
+    return pictured(MakeRibbonButton(command, QString::fromUtf8(caption), small, largeImage, true,
+                                     QString::fromUtf8(tip)));
 }
 
 RibbonButton small(int command, int image, const char *tip, bool largeFlag = false)
 {
-    return MakeRibbonButton(command, QString(), image, -1, largeFlag, QString::fromUtf8(tip));
+    return pictured(MakeRibbonButton(command, QString(), image, -1, largeFlag, QString::fromUtf8(tip)));
 }
 
 // A check box of a pane or strip.
@@ -30,13 +39,14 @@ RibbonButton check(int command, const char *caption)
 RibbonButton named(int command, const char *caption)
 {
     const QString text = QString::fromUtf8(caption);
-    return MakeRibbonButton(command, text, -1, -1, false, text);
+    return pictured(MakeRibbonButton(command, text, -1, -1, false, text));
 }
 
 // A button of the second category: tip = caption, images 0, large.
 RibbonButton former(int command, const char *caption)
 {
-    return MakeRibbonButton(command, QString::fromUtf8(caption), 0, 0, true, QString::fromUtf8(caption));
+    return pictured(
+        MakeRibbonButton(command, QString::fromUtf8(caption), 0, 0, true, QString::fromUtf8(caption)));
 }
 
 RibbonCategory startCategory()
@@ -46,40 +56,49 @@ RibbonCategory startCategory()
         FrameRibbon::StartSmall,
         FrameRibbon::StartLarge,
         {
-            {QStringLiteral("分组 1\nzz"),
+            {QStringLiteral("绘图\nzz"),
              0,
-             {large(33132, "智能笔\nv", 3, 0, "智能笔"), small(33134, 3, "任意文字")}},
-            {QStringLiteral("分组 2\nzz"), 4, {large(32901, "平移", 0, 1, "平移")}},
-            {QStringLiteral("分组 3\nzz"), 4, {large(33136, "对称操作", 0, 2, "对称操作")}},
-            {QStringLiteral("分组 4\nzz"),
+             {large(33132, "智能笔\nv", 3, 0, "智能笔"), small(33134, 3, "任意文字")},
+             QStringLiteral("分组 1")},
+            {QStringLiteral("移动\nzz"), 4, {large(32901, "平移", 0, 1, "平移")}, QStringLiteral("分组 2")},
+            {QStringLiteral("对称\nzz"),
+             4,
+             {large(33136, "对称操作", 0, 2, "对称操作")},
+             QStringLiteral("分组 3")},
+            {QStringLiteral("编辑\nzz"),
              4,
              {large(33138, "对接", 0, 3, "对接"), small(33146, 9, "整体拉伸"),
               small(33154, 32, "提取放大", true), small(33152, 12, "物料标记"), small(33151, 13, "扣具标记"),
-              small(32994, 34, "贴图编辑")}},
-            {QStringLiteral("分组 5\nzz"),
+              small(32994, 34, "贴图编辑")},
+             QStringLiteral("分组 4")},
+            {QStringLiteral("标注\nzz"),
              4,
              {large(33038, "规格标注\nv", 0, 5, "规格标注"), small(32910, 15, "箭头标注"),
               small(32912, 17, "厂型标注"), small(32911, 16, "两点标记"), small(32913, 18, "文字标注"),
-              small(33220, 55, "板单功能")}},
-            {QStringLiteral("分组 6\nzz"),
+              small(33220, 55, "板单功能")},
+             QStringLiteral("分组 5")},
+            {QStringLiteral("线迹\nzz"),
              4,
              {large(33148, "辑明线\nv", 0, 6, "辑明线"), small(33149, 22, "刷新辑明线"),
-              small(33144, 21, "打枣标记")}},
+              small(33144, 21, "打枣标记")},
+             QStringLiteral("分组 6")},
             {QStringLiteral("视图\nzz"),
              4,
              {check(61853, "面料表"), check(61854, "扣具表"), check(61855, "色彩表"), check(61856, "图案表"),
               check(61857, "规格表"), check(61858, "标注表"), check(61907, "款式参考图"),
-              check(61911, "款式模板"), check(61912, "面料辅料"), check(62275, "样品图")}},
+              check(61911, "款式模板"), check(61912, "面料辅料"), check(62275, "样品图")},
+             QString()},
             {QStringLiteral("设计库\nzz"),
              4,
              {named(32866, "颜色库"), named(32867, "面料库"), named(32868, "扣具库"), named(32869, "部件库"),
-              named(32870, "线类库"), named(32959, "图类库"), named(32958, "参考库")}},
+              named(32870, "线类库"), named(32959, "图类库"), named(32958, "参考库")},
+             QString()},
         }};
 }
 
 RibbonCategory formerCategory()
 {
-    RibbonPanel first{QStringLiteral("工具条1 新工具栏\nzz"), 4, {}};
+    RibbonPanel first{QStringLiteral("工具条1 新工具栏\nzz"), 4, {}, QString()};
     const std::pair<int, const char *> firstButtons[] = {
         {33133, "徒手笔"},   {33138, "对接"},       {33139, "剪开"},     {33141, "线打断"},
         {33142, "几何图形"}, {33145, "波浪线"},     {33146, "整体拉伸"}, {33147, "局部拉伸"},
@@ -92,7 +111,8 @@ RibbonCategory formerCategory()
         first.buttons.push_back(former(command, caption));
     RibbonPanel second{QStringLiteral("工具条2 新工具栏\nzz"),
                        4,
-                       {former(33162, "尺寸设置"), former(33172, "面料编辑"), former(33181, "TEST标准颜色")}};
+                       {former(33162, "尺寸设置"), former(33172, "面料编辑"), former(33181, "TEST标准颜色")},
+                       QString()};
     // Tool bar 536: its buttons with the tips of their string-table entries.
     const std::pair<int, const char *> toolBar[] = {
         {32901, "平移"},      {32904, "补正"},     {32905, "对称"},     {32906, "镜像"},
@@ -166,24 +186,33 @@ void Build(RibbonBar &ribbon, QWidget *recentFiles)
     ribbon.addCategory(startCategory());
     ribbon.addCategory(formerCategory());
 
-    const std::pair<int, const char *> mainButtons[] = {
-        {57603, "&Save"},        {57604, "Save &As"}, {57607, "Print"},
-        {57608, "Print direct"}, {32881, "Repealer"}, {32882, "Redo"},
-        {32873, "Release"},      {32874, "Though"},   {32916, "Second wrap"},
+    // Each entry shows its command's Chinese name; the menu's English texts stay its tips,
+    // which the search box finds too.
+    const struct
+    {
+        int command;
+        const char *caption;
+        const char *tip;
+        int image;
+    } mainButtons[] = {
+        {57603, "保存(&S)", "&Save", 2},      {57604, "另存为(&A)", "Save &As", 3},
+        {57607, "打印", "Print", 4},          {57608, "直接打印", "Print direct", 5},
+        {32881, "撤销", "Repealer", 6},       {32882, "重做", "Redo", 7},
+        {32873, "发布", "Release", 8},        {32874, "审核", "Though", 10},
+        {32916, "预览图", "Second wrap", 12},
     };
-    const int mainImages[] = {2, 3, 4, 5, 6, 7, 8, 10, 12};
     std::vector<RibbonButton> menu;
-    for (size_t i = 0; i < std::size(mainButtons); ++i) {
-        const QString caption = QString::fromUtf8(mainButtons[i].second);
-        menu.push_back(
-            MakeRibbonButton(mainButtons[i].first, caption, mainImages[i], mainImages[i], false, caption));
-    }
+    for (const auto &entry : mainButtons)
+        menu.push_back(pictured(MakeRibbonButton(entry.command, QString::fromUtf8(entry.caption), entry.image,
+                                                 entry.image, false, QString::fromUtf8(entry.tip))));
     ribbon.setMainCategory(QStringLiteral("Main Menu"), MainMenuImages, std::move(menu));
     ribbon.setSearchBox(QStringLiteral("Start Search"), QStringLiteral("Q"), 200);
 
-    ribbon.setCommandImage(57600, MainMenuImages, 0);
-    ribbon.setCommandImage(57601, MainMenuImages, 1);
-    ribbon.setQuickAccessCommands({57600, 57601, 57603, 57604, 57607, 32881, 32882, 32873, 32874, 32916});
+    const std::vector<int> quickAccess = {57600, 57601, 57603, 57604, 57607,
+                                          32881, 32882, 32873, 32874, 32916};
+    for (const int command : quickAccess)
+        ribbon.setCommandPicture(command, FrameRibbonPictures::Picture(command));
+    ribbon.setQuickAccessCommands(quickAccess);
     ribbon.addTabRowButton(57664, QStringLiteral("\na"), 0);
     ribbon.addTabRowButton(57602, QStringLiteral("\na"), 2);
 }

@@ -15,6 +15,7 @@
 
 #include "draw/colours/CWorkRoomDlg.h"
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
+#include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/imaging/CDaoHuaYangXDlg.h"
 #include "draw/imaging/CEffectFillDlg.h"
@@ -303,6 +304,19 @@ QList<QWidget *> ShellViewHost::ActiveDocumentViews() const
     if (!document || !document->frame() || !document->frame()->widget())
         return {};
     return {document->frame()->widget()};
+}
+
+void ShellViewHost::MarkDocument(CQoViewDocument *document)
+{
+    const QList<CSketchloomDoc *> &documents = theApp.m_openDocuments;
+    for (qsizetype index = 0; index < documents.size(); ++index) {
+        if (static_cast<CQoViewDocument *>(documents[index]) != document)
+            continue;
+        documents[index]->m_bStoredMark = 1;
+        if (CPreviewBar *bar = m_frame.previewBar())
+            bar->previewPane().MarkThumb(int(index));
+        return;
+    }
 }
 
 CZhiNengInPutDlg *ShellViewHost::InputBar() const

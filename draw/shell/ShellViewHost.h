@@ -39,6 +39,8 @@ public:
     void FocusActiveToolView() override;
     QString ActiveToolViewClassName() const override;
     QList<QWidget *> ActiveDocumentViews() const override;
+    // The open document's stored mark, and the star of its thumbnail on the preview pane.
+    void MarkDocument(CQoViewDocument *document) override;
     // The switches a view asks for run on the next turn of the event loop, after the asking
     // view's handler has returned (the switch destroys that view).
     void PanAt(const QString &viewClass, int x, int y) override;

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <vector>
+
 TransientForFrame::TransientForFrame(QWidget &frame) : QObject(&frame), m_frame(&frame)
 {
     qApp->installEventFilter(this);
@@ -12,11 +14,23 @@ TransientForFrame::TransientForFrame(QWidget &frame) : QObject(&frame), m_frame(
 
 bool TransientForFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Show || !m_frame)
+    if (!m_frame)
+        return false;
+    if (event->type() == QEvent::Expose && watched == m_frame->windowHandle()) {
+        FrameExposed();
+        return false;
+    }
+    if (event->type() != QEvent::Show)
         return false;
     auto *window = qobject_cast<QWidget *>(watched);
-    if (!window || window == m_frame || !window->isWindow())
+    if (!window || !window->isWindow())
         return false;
+    if (window == m_frame) {
+        // Its window exists now: the filter hears when the window manager first shows it.
+        if (QWindow *frame = m_frame->windowHandle())
+            frame->installEventFilter(this);
+        return false;
+    }
     switch (window->windowType()) {
     case Qt::Window:
     case Qt::Dialog:
@@ -33,4 +47,28 @@ bool TransientForFrame::eventFilter(QObject *watched, QEvent *event)
     if (!owner || !owner->isVisible())
         handle->setTransientParent(frame);
     return false;
+}
+
+void TransientForFrame::FrameExposed()
+{
+    QWindow *frame = m_frame->windowHandle();
+    if (m_frameCameUp || !frame->isExposed())
+        return;
+    m_frameCameUp = true;
+    // A window shown before the window manager took the frame on named an owner that the
+    // manager did not know, and the manager keeps it out of the frame's stacking for as long
+    // as it is shown; shown again, it stays above the frame. A window that shows another with
+    // it (the palette its shadow) shows it again itself.
+    std::vector<QPointer<QWidget>> early;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        QWindow *handle = window->windowHandle();
+        if (handle && handle != frame && window->isVisible() && handle->transientParent() == frame)
+            early.emplace_back(window);
+    }
+    for (const QPointer<QWidget> &window : early)
+        if (window)
+            window->hide();
+    for (const QPointer<QWidget> &window : early)
+        if (window && !window->isVisible())
+            window->show();
 }

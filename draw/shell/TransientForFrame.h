@@ -8,7 +8,8 @@ class QWidget;
 // Keeps the program's own windows above its main frame under a window manager: a window shown
 // without an owner window that is visible (a modeless tool window made without a parent, which
 // the platform leaves transient for nothing or for the program's hidden group window) becomes
-// transient for the frame, so it stays above the frame and comes back with it.
+// transient for the frame, so it stays above the frame and comes back with it. Windows of the
+// frame shown before the window manager took the frame on are shown again once it comes up.
 class TransientForFrame final : public QObject
 {
 public:
@@ -18,5 +19,8 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void FrameExposed();
+
     QPointer<QWidget> m_frame;
+    bool m_frameCameUp = false;
 };

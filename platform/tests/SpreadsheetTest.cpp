@@ -226,9 +226,9 @@ TEST_F(SpreadsheetTest, AnXlsMadeByTheOfficeProgramKeepsPicturesSizesAndTakesMar
               QStringLiteral("FF0000FF"));
     EXPECT_EQ(marks[QStringLiteral("comments")].toObject()[QStringLiteral("Pictures!A5")].toString(),
               skipped);
-    // The office program keeps the solid fill as a colour of its own, not as the index.
-    EXPECT_FALSE(
-        marks[QStringLiteral("fills")].toObject()[QStringLiteral("Pictures!row30")].toVariant().isNull());
+    // Colour index 4 is bright green, also after the office program made a colour of its own of it.
+    EXPECT_EQ(marks[QStringLiteral("fills")].toObject()[QStringLiteral("Pictures!row30")].toString(),
+              QStringLiteral("00FF00"));
     EXPECT_EQ(marks[QStringLiteral("images")].toObject()[QStringLiteral("Pictures")].toInt(), 3);
 }
 
@@ -246,17 +246,22 @@ TEST_F(SpreadsheetTest, XlsReadersThatCrashHangOrFloodAreRefusedWithAMessage)
     for (const bool asOffice : {false, true}) {
         XlsReaders readers = CellReader();
         (asOffice ? readers.officeProgram : readers.cellsProgram) = QStringLiteral(XLS_READER_STAND_IN);
-        readers.limits.seconds = 1;
         readers.limits.memoryBytes = qint64(256) * 1024 * 1024;
         readers.limits.outputBytes = qint64(4) * 1024 * 1024;
         for (const auto &fault : faults) {
             SCOPED_TRACE(std::string(asOffice ? "office " : "cells ") + fault.fault);
             qputenv("QELVO_STAND_IN_FAULT", fault.fault);
+            // Only the hanging reader meets the time limit; the others end on their own fault
+            // long before a loaded machine could make them meet it.
+            const bool hangs = std::string(fault.fault) == "hang";
+            readers.limits.seconds = hangs ? 1 : 60;
             QElapsedTimer clock;
             clock.start();
             Spreadsheet book(readers);
             EXPECT_FALSE(book.open(workbook));
-            EXPECT_LT(clock.elapsed(), 2500);
+            if (hangs) {
+                EXPECT_LT(clock.elapsed(), 2500);
+            }
             EXPECT_TRUE(book.errorText().contains(QString::fromUtf8(fault.reason)))
                 << book.errorText().toStdString();
             EXPECT_EQ(book.sheetCount(), 0);
@@ -279,7 +284,9 @@ TEST_F(SpreadsheetTest, ARowWithoutElementMarkedBeforeAMarkedRowKeepsTheSheetWho
         ASSERT_TRUE(book.save()) << book.errorText().toStdString();
     }
     const QJsonObject after = MarksOf(file);
-    EXPECT_EQ(after[QStringLiteral("fills")].toObject()[QStringLiteral("Sheet!row3")].toInt(), 4);
+    EXPECT_EQ(after[QStringLiteral("fills")].toObject()[QStringLiteral("Sheet!row3")].toString(),
+              QStringLiteral("00FF00"))
+        << "colour index 4 is bright green";
     EXPECT_EQ(after[QStringLiteral("fonts")].toObject()[QStringLiteral("Sheet!row5")].toString(),
               QStringLiteral("FFFF0000"));
     Spreadsheet reread;

@@ -1,6 +1,9 @@
 #include "GridFilterHeader.h"
 
+#include "GridEmptyText.h"
 #include "GridFilterModel.h"
+
+#include "client/locale/ComponentTexts.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -13,6 +16,15 @@ GridFilterHeader::GridFilterHeader(QWidget *parent) : QHeaderView(Qt::Horizontal
     connect(this, &QHeaderView::sectionResized, this, &GridFilterHeader::placeEdits);
     connect(this, &QHeaderView::sectionMoved, this, &GridFilterHeader::placeEdits);
     connect(this, &QHeaderView::sectionCountChanged, this, &GridFilterHeader::rebuildEdits);
+    if (auto *view = qobject_cast<QAbstractItemView *>(parent))
+        emptyText_ = new GridEmptyText(*view);
+}
+
+void GridFilterHeader::setModel(QAbstractItemModel *model)
+{
+    QHeaderView::setModel(model);
+    if (emptyText_)
+        emptyText_->watch(model);
 }
 
 GridFilterModel *GridFilterHeader::filterModel() const
@@ -83,10 +95,16 @@ void GridFilterHeader::placeEdits()
 {
     const int height = editHeight();
     const int top = viewport()->height() - height;
+    int firstShown = -1;
+    for (int visual = 0; visual < count() && firstShown < 0; ++visual)
+        if (!isSectionHidden(logicalIndex(visual)))
+            firstShown = logicalIndex(visual);
+    const QString hint = ComponentTexts::text(QStringLiteral("scxGridFilterRowInfoText"));
     for (int column = 0; column < edits_.size(); ++column) {
         QLineEdit *edit = edits_[column];
         edit->setGeometry(sectionViewportPosition(column), top, sectionSize(column), height);
         edit->setVisible(!isSectionHidden(column));
+        edit->setPlaceholderText(column == firstShown ? hint : QString());
     }
 }
 

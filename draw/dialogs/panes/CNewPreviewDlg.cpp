@@ -150,6 +150,16 @@ void CNewPreviewDlg::RedrawThumbs()
     }
 }
 
+void CNewPreviewDlg::MarkThumb(int docIndex)
+{
+    for (CPreviewThumbButton *thumb : m_pThumbs) {
+        if (thumb->m_nDocIndex == docIndex) {
+            thumb->m_bStoredMark = 1;
+            thumb->update();
+        }
+    }
+}
+
 void CNewPreviewDlg::SetThumbColour(COLORREF colour)
 {
     QPalette shade = palette();

@@ -32,6 +32,8 @@ public:
 
     void RebuildThumbs(int first, bool hideArrows, bool newDrawing);
     void RedrawThumbs();
+    // The drawing of that index got its star mark: its thumbnail, when one is shown, shows it.
+    void MarkThumb(int docIndex);
     void SetThumbColour(COLORREF colour);
     // The frame's client width changed (WM_PREVIEW_WIDTH).
     void OnPreviewWidth(int width);

@@ -7,6 +7,7 @@
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/GlobalHelpers.h"
+#include "draw/shell/ToolTable.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CZqMandiView.h"
 #include "kernel/CZqBase.h"
@@ -88,8 +89,8 @@ TEST_F(ToolSwitchTest, RowsSwitchTheViewAndSetStatusOpTypeOrTheirMessage)
         const char *message;
     } cases[] = {
         {10, "CZqEntityMoveView", "平移", 11005, ""},
-        {3, "CZqJiaFengView", "平移", -1, ""},
-        {40, "CZqJiaFengView", "平移", -1, "dakong failed"},
+        {3, "CZqJiaFengView", "拟合调整", -1, ""},
+        {40, "CZqJiaFengView", "拟合调整", -1, "dakong failed"},
         {14, "CZqParalView", "平行线", -1, ""},
         {6, "CZqParalView", "平行线", -1, ""},
         {7, "CZqParalView", "平行线", -1, ""},
@@ -106,6 +107,16 @@ TEST_F(ToolSwitchTest, RowsSwitchTheViewAndSetStatusOpTypeOrTheirMessage)
         EXPECT_EQ(AfxGetActiveLayer()->GetOpType(), c.opType) << c.tool;
         const QString message = m_boxes.boxes().isEmpty() ? QString() : m_boxes.boxes().first().text;
         EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.tool;
+    }
+}
+
+TEST(ToolTable, EveryToolRowNamesItsToolForTheStatusBar)
+{
+    for (int number = 0; number <= 57; ++number) {
+        const ToolRow *row = ToolTable::Find(number);
+        if (row && !(row->steps & ToolRow::MessageOnly)) {
+            EXPECT_TRUE(row->statusText && *row->statusText) << number;
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 // The command numbers of everything a user can press in the program's frame: the ribbon's
 // buttons, check boxes and menus, the backstage, the main menu, the quick-access bar and its
 // menu, the tab row, the classic menus, the status bar's buttons and boxes, the frame's keys,
-// the drawing view's context menu and the entries of the recent-files page.
+// the drawing view's context menu, the drawings' tab menu and the entries of the recent-files page.
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CRibbonStatusBar.h"
 #include "draw/shell/CSketchloomView.h"
@@ -77,6 +77,9 @@ inline std::set<int> PressableCommands(CMainFrame &frame)
     QMenu context;
     MenuResources::build(CSketchloomView::ContextMenu, context);
     CommandsOfMenu(context, commands);
+    // The drawings' tab menu as the drawing area allows it.
+    for (const int command : CMainFrame::TabMenuCommands(frame.AllowedTabGroups(), false))
+        commands.insert(command);
     commands.erase(0);
     return commands;
 }

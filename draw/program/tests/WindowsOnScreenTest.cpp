@@ -1,6 +1,7 @@
 // The drawing program's windows fit the screen it runs on (1366x768 and 1600x1000 among them):
 // the stitch window on each page with every control inside it and the effect-fill dialog lie
-// whole on the screen. A picture of the screen of each is kept.
+// whole on the screen, and the library panes keep their width. A picture of the screen of each
+// is kept.
 #include "ProgramFrame.h"
 
 #include "draw/dialogs/small/CStitchDlg.h"
@@ -10,6 +11,7 @@
 #include "draw/shell/PaletteEntries.h"
 
 #include <QDir>
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabWidget>
@@ -94,4 +96,32 @@ TEST(WindowsOnScreen, TheStitchWindowAndTheEffectFillLieWholeOnTheScreen)
     ExpectControlsInside(*effect, *effect, "effect fill");
     SaveScreen(QStringLiteral("effect-fill"));
     effect->close();
+}
+
+// A library pane docked beside the library strip in a frame of 1366 x 768 keeps its width and
+// lies whole inside the frame: the frame's narrowing on a small screen squeezes the drawing,
+// not the pane.
+TEST(WindowsOnScreen, EachLibraryPaneKeepsItsWidthBesideTheStrip)
+{
+    ProgramFrame shown;
+    ASSERT_TRUE(shown.document);
+    shown.frame->setGeometry(QRect(0, 0, 1366, 768));
+    shown.frame->show();
+    QApplication::processEvents();
+    for (const int command : {32866, 32867, 32868, 32869, 32870, 32959, 32958}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(shown.frame->commands().execute(command));
+        QApplication::processEvents();
+        int panes = 0;
+        for (QDockWidget *pane : shown.frame->findChildren<QDockWidget *>()) {
+            if (!pane->isVisible() || pane->isFloating() ||
+                shown.frame->dockWidgetArea(pane) != Qt::RightDockWidgetArea || pane->widget()->width() < 50)
+                continue;
+            ++panes;
+            const QRect placed(pane->mapTo(shown.frame.get(), QPoint()), pane->size());
+            EXPECT_GE(pane->width(), 150) << pane->windowTitle().toStdString();
+            EXPECT_TRUE(shown.frame->rect().contains(placed)) << pane->windowTitle().toStdString();
+        }
+        EXPECT_GE(panes, 1) << "no library pane shows";
+    }
 }

@@ -24,6 +24,13 @@ protected:
         document.m_strDesignTaskMID = QStringLiteral("D1");
     }
     QVariant Row(const QString &sql) { return m_sales.scalar(sql); }
+    // A stored time reads back as a date of the command's minute.
+    void ExpectNow(const QVariant &stored)
+    {
+        const QDateTime time = stored.toDateTime();
+        ASSERT_TRUE(time.isValid()) << stored.toString().toStdString();
+        EXPECT_LT(std::abs(time.secsTo(m_sales.serverTime())), 120) << stored.toString().toStdString();
+    }
     // The edit-log row of the command, "" when it wrote none.
     QString CommandLogType()
     {
@@ -86,10 +93,11 @@ TEST_P(DrawingReleaseTest, StatesAndCommands)
         if (key == QLatin1String("1p")) {
             EXPECT_EQ(Row(QStringLiteral("SELECT bIssuanced FROM TBX_File")).toInt(), 1);
             EXPECT_EQ(Row(QStringLiteral("SELECT bIssuanced FROM JqBasicStyle")).toInt(), 1);
-            EXPECT_FALSE(Row(QStringLiteral("SELECT tIssuancetime FROM TBX_File")).isNull());
+            ExpectNow(Row(QStringLiteral("SELECT tIssuancetime FROM TBX_File")));
         } else if (key == QLatin1String("2a")) {
             EXPECT_EQ(Row(QStringLiteral("SELECT cAuditMan FROM TBX_File")).toString(),
                       QLatin1String(UserName));
+            ExpectNow(Row(QStringLiteral("SELECT tAuditDate FROM TBX_File")));
         } else if (key == QLatin1String("3a")) {
             EXPECT_EQ(Row(QStringLiteral("SELECT COUNT(*) FROM TBX_File_Slave WHERE MID = 'R1'")).toInt(), 1);
             EXPECT_EQ(Row(QStringLiteral("SELECT cAuditMan FROM TBX_File")).toString(), QStringLiteral(" "));

@@ -92,9 +92,9 @@ TEST(FrameMenuCategory, OnePanelPerPopupWithTheClassicMenusCommandsAndStates)
         ASSERT_EQ(panel.buttons.size(), 1u) << panel.caption.toStdString();
         EXPECT_EQ(panel.buttons[0].kind, RibbonButtonKind::Menu);
     }
-    const QStringList expected = {"文件",       "编辑",  "视图",  "工具",  "装饰", "标注",
-                                  "设计库管理", "图像",  "颜色",  "设置",  "外观", "11111",
-                                  "22222",      "33333", "44444", "55555", "6666", "7777"};
+    const QStringList expected = {"文件",  "编辑",  "视图",  "工具", "装饰", "标注",  "设计库管理",
+                                  "图像",  "颜色",  "设置",  "外观", "窗口", "11111", "22222",
+                                  "33333", "44444", "55555", "6666", "7777"};
     EXPECT_EQ(panels, expected);
     const QMenuBar &bar = *shown.frame->menuBar();
     EXPECT_FALSE(bar.isVisible());

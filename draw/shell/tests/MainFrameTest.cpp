@@ -7,10 +7,12 @@
 #include "FrameScope.h"
 
 #include "guikit/RibbonBar.h"
+#include "guikit/RibbonPage.h"
 #include "platform/MessagePort.h"
 #include "platform/Registry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDockWidget>
@@ -20,6 +22,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -91,24 +96,24 @@ TEST(MainFrameRibbon, CategoriesPanelsAndButtons)
     EXPECT_EQ(ribbon.tabBar()->tabText(0), QStringLiteral("开始"));
     expectPanels(ribbon, ribbon.categories()[0],
                  {
-                     {"分组 1\nzz", {{33132, "智能笔\nv", true, "智能笔"}, {33134, "", false, "任意文字"}}},
-                     {"分组 2\nzz", {{32901, "平移", true, "平移"}}},
-                     {"分组 3\nzz", {{33136, "对称操作", true, "对称操作"}}},
-                     {"分组 4\nzz",
+                     {"绘图\nzz", {{33132, "智能笔\nv", true, "智能笔"}, {33134, "", false, "任意文字"}}},
+                     {"移动\nzz", {{32901, "平移", true, "平移"}}},
+                     {"对称\nzz", {{33136, "对称操作", true, "对称操作"}}},
+                     {"编辑\nzz",
                       {{33138, "对接", true, "对接"},
                        {33146, "", false, "整体拉伸"},
                        {33154, "", true, "提取放大"},
                        {33152, "", false, "物料标记"},
                        {33151, "", false, "扣具标记"},
                        {32994, "", false, "贴图编辑"}}},
-                     {"分组 5\nzz",
+                     {"标注\nzz",
                       {{33038, "规格标注\nv", true, "规格标注"},
                        {32910, "", false, "箭头标注"},
                        {32912, "", false, "厂型标注"},
                        {32911, "", false, "两点标记"},
                        {32913, "", false, "文字标注"},
                        {33220, "", false, "板单功能"}}},
-                     {"分组 6\nzz",
+                     {"线迹\nzz",
                       {{33148, "辑明线\nv", true, "辑明线"},
                        {33149, "", false, "刷新辑明线"},
                        {33144, "", false, "打枣标记"}}},
@@ -182,6 +187,103 @@ TEST(MainFrameRibbon, CategoriesPanelsAndButtons)
     EXPECT_EQ(ribbon.categories()[1].largeImages, FrameRibbon::FormerLarge);
 }
 
+// The name a button gives its command: its caption, else its tip without the key.
+QString ButtonName(const QToolButton &button)
+{
+    const QString name = button.text().isEmpty() ? button.toolTip() : button.text();
+    return name.section(QStringLiteral(" ("), 0, 0);
+}
+
+TEST(MainFrameRibbon, EveryButtonShowsAPictureOfItsOwnAndTheQuickAccessTipsNameTheirCommands)
+{
+    FrameScope scope;
+    CSketchloomApp app;
+    CMainFrame frame(app);
+    ASSERT_TRUE(frame.LoadFrame());
+    RibbonBar &ribbon = *frame.ribbonBar();
+    // Each picture, drawn at the small size, by the names of the commands that show it.
+    std::map<QByteArray, std::set<QString>> names;
+    std::vector<QToolButton *> buttons;
+    for (QToolButton *button : ribbon.findChildren<QToolButton *>()) {
+        const int command = button->property("commandId").toInt();
+        if (command == 0 || button->parent() == &ribbon || button->menu())
+            continue;
+        buttons.push_back(button);
+    }
+    for (const int command : ribbon.quickAccessCommands())
+        for (QToolButton *button : ribbon.findChildren<QToolButton *>())
+            if (button->parent() == &ribbon && button->property("commandId").toInt() == command)
+                buttons.push_back(button);
+    ASSERT_GT(buttons.size(), 60u);
+    for (const QToolButton *button : buttons) {
+        const int command = button->property("commandId").toInt();
+        ASSERT_FALSE(button->icon().isNull()) << command;
+        const QImage picture =
+            button->icon().pixmap(QSize(22, 22)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(picture.isNull()) << command;
+        names[QByteArray(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes())].insert(
+            ButtonName(*button));
+    }
+    for (const auto &[picture, shared] : names) {
+        QStringList listed(shared.begin(), shared.end());
+        EXPECT_EQ(shared.size(), 1u) << "one picture for " << listed.join(QStringLiteral(", ")).toStdString();
+    }
+
+    // The quick-access tips are the commands' Chinese names, not the main menu's placeholders.
+    const std::map<int, QString> tips = {{57603, "保存"}, {57604, "另存为"}, {57607, "打印"},
+                                         {32881, "撤销"}, {32882, "重做"},   {32873, "发布"},
+                                         {32874, "审核"}, {32916, "预览图"}};
+    for (QToolButton *button : ribbon.findChildren<QToolButton *>()) {
+        const auto tip = tips.find(button->property("commandId").toInt());
+        if (button->parent() == &ribbon && tip != tips.end()) {
+            EXPECT_EQ(ButtonName(*button), tip->second) << tip->first;
+        }
+    }
+}
+
+TEST(MainFrameRibbon, TheFrameFitsTheScreenAndEveryButtonStaysWithinReach)
+{
+    FrameScope scope;
+    CSketchloomApp app;
+    CMainFrame frame(app);
+    ASSERT_TRUE(frame.LoadFrame());
+    RibbonBar &ribbon = *frame.ribbonBar();
+    EXPECT_LE(frame.minimumSizeHint().width(), 1366);
+    for (const QSize screen : {QSize(1366, 768), QSize(1600, 1000)}) {
+        frame.resize(screen);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        EXPECT_EQ(frame.width(), screen.width());
+        QList<RibbonPage *> pages = ribbon.findChildren<RibbonPage *>();
+        ASSERT_EQ(pages.size(), 3);
+        const auto tabOf = [](const RibbonPage *page) {
+            return static_cast<const QStackedWidget *>(page->parentWidget())->indexOf(page);
+        };
+        std::sort(pages.begin(), pages.end(),
+                  [&](const RibbonPage *a, const RibbonPage *b) { return tabOf(a) < tabOf(b); });
+        for (int tab = 0; tab < 2; ++tab) {
+            ribbon.tabBar()->setCurrentIndex(tab);
+            for (int pass = 0; pass < 3; ++pass)
+                QApplication::processEvents();
+            for (const RibbonPanelBox *panel : pages[tab]->panels()) {
+                if (panel->panelSize() == RibbonPanelSize::Collapsed) {
+                    EXPECT_TRUE(panel->dropDownButton()->isVisible()) << screen.width();
+                    continue;
+                }
+                // Shown in its row, whole: inside the ribbon and not narrower than it asks.
+                for (const QAbstractButton *button : panel->buttons()) {
+                    const int command = button->property("commandId").toInt();
+                    EXPECT_TRUE(button->isVisible()) << screen.width() << " " << command;
+                    const QRect shown(button->mapTo(&ribbon, QPoint()), button->size());
+                    EXPECT_TRUE(ribbon.rect().contains(shown)) << screen.width() << " " << command;
+                    EXPECT_GE(button->width(), button->sizeHint().width())
+                        << screen.width() << " " << command;
+                }
+            }
+        }
+    }
+}
+
 TEST(MainFrameRibbon, ApplicationMenusQuickAccessTabRowAndSearch)
 {
     FrameScope scope;
@@ -211,11 +313,15 @@ TEST(MainFrameRibbon, ApplicationMenusQuickAccessTabRowAndSearch)
     std::vector<std::pair<int, QString>> mainMenu;
     for (const QAction *item : ribbon.mainMenu()->actions())
         mainMenu.emplace_back(item->property("commandId").toInt(), item->text());
+    // The entries show their commands' names; the placeholders of the table stay their tips.
     const std::vector<std::pair<int, QString>> expectedMain = {
-        {57603, "&Save"},        {57604, "Save &As"}, {57607, "Print"},
-        {57608, "Print direct"}, {32881, "Repealer"}, {32882, "Redo"},
-        {32873, "Release"},      {32874, "Though"},   {32916, "Second wrap"}};
+        {57603, "保存(&S)"}, {57604, "另存为(&A)"}, {57607, "打印"}, {57608, "直接打印"}, {32881, "撤销"},
+        {32882, "重做"},     {32873, "发布"},       {32874, "审核"}, {32916, "预览图"}};
     EXPECT_EQ(mainMenu, expectedMain);
+    for (const RibbonButton &entry : ribbon.mainButtons())
+        if (entry.command == 32874) {
+            EXPECT_EQ(entry.tip, QStringLiteral("Though"));
+        }
     EXPECT_EQ(ribbon.searchBox()->placeholderText(), QStringLiteral("Start Search"));
     EXPECT_EQ(ribbon.searchBox()->width(), 200);
 

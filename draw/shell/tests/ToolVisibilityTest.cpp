@@ -1,30 +1,43 @@
-// What a tool adds is seen: each tool that adds curves, texts or marks runs through its real view
-// in the program's frame, on the default black canvas, on a white and on a mid-grey one; the
-// view is rendered and pixels that stand out from the canvas must lie along the added geometry,
-// not only at its ends.
+// What a tool adds is seen: each tool that adds curves, circles, parts, texts, marks or fills runs
+// through its real view in the program's frame, on the default black canvas, on a white and on a
+// mid-grey one; once the events the gesture posted have run (no redraw forced), pixels that stand
+// out from the canvas must lie along the added geometry, not only at its ends, and inside fills.
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 #include "GlobalHelpers.h"
+#include "ProgramTools.h"
 #include "ShownFrame.h"
 #include "ToolViewChecks.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/tests/KeysIntoNextMenu.h"
+#include "draw/materials/CMarkFastenerDlg.h"
 #include "draw/materials/CMaterialInfoDlg.h"
+#include "draw/resources/records/CDecorProcessInfoDlg.h"
+#include "draw/resources/tools/CZqPartLoadTool.h"
+#include "draw/tools/edit/PicturePixels.h"
 #include "draw/tools/lines/CZqArtPenTool.h"
+#include "draw/tools/lines/CZqParalTool.h"
+#include "draw/tools/lines/CZqTextureFillTool.h"
+#include "draw/tools/pen/CCrossPtArrangeDlg.h"
+#include "draw/tools/sewing/CCircularArrayDlg.h"
 #include "draw/tools/sewing/CHalfTrapezoidDlg.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CTextInputDlg.h"
+#include "draw/views/family/CZqLinearFillView.h"
 #include "draw/views/family/CZqSewMarkView.h"
+#include "kernel/CZqCircle.h"
 #include "kernel/CZqColor.h"
 #include "kernel/CZqLayer.h"
+#include "kernel/CZqPartDatas.h"
 #include "kernel/CZqText.h"
 #include "kernel/ZqPaint.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -42,6 +55,36 @@ namespace {
 
 constexpr COLORREF kCanvases[] = {0x000000, 0xFFFFFF, 0x808080};
 
+// The elements of a layer by kind and id; regions and pictures, which have no id, by index.
+enum AddedKind
+{
+    AddedCurve,
+    AddedCircle,
+    AddedText,
+    AddedPart,
+    AddedRegion,
+    AddedPicture
+};
+using ElementKey = QPair<int, int>;
+
+QSet<ElementKey> ElementsOf(CZqLayer &layer)
+{
+    QSet<ElementKey> keys;
+    for (int i = 0; i < layer.GetCurveApt().GetSize(); ++i)
+        keys.insert({AddedCurve, layer.GetCurveApt()[i].GetID()});
+    for (int i = 0; i < layer.GetCircleApt().GetSize(); ++i)
+        keys.insert({AddedCircle, layer.GetCircleApt()[i].GetID()});
+    for (int i = 0; i < layer.GetTextApt().GetSize(); ++i)
+        keys.insert({AddedText, layer.GetTextApt()[i].GetID()});
+    for (int i = 0; i < layer.GetPartApt().GetSize(); ++i)
+        keys.insert({AddedPart, layer.GetPartApt()[i].GetID()});
+    for (int i = 0; i < layer.GetFillRegionApt().GetSize(); ++i)
+        keys.insert({AddedRegion, i});
+    for (int i = 0; i < layer.GetElementRegionApt().GetSize(); ++i)
+        keys.insert({AddedPicture, i});
+    return keys;
+}
+
 // One tool's gesture in the frame over a fresh drawing.
 struct Gesture
 {
@@ -49,6 +92,15 @@ struct Gesture
     {
         document = theApp.NewDrawing();
         layer = document ? &document->Layer() : nullptr;
+        if (layer)
+            before = ElementsOf(*layer);
+    }
+    // The drawing the gesture starts from is set up: stored as an undo step, and what it holds
+    // is not what the gesture adds.
+    void Ready()
+    {
+        layer->DaoSaveTempFile();
+        before = ElementsOf(*layer);
     }
     CQoTableToolView *Open(const char *viewClass)
     {
@@ -72,10 +124,24 @@ struct Gesture
                          Qt::NoModifier);
         QApplication::sendEvent(Active(), &move);
     }
-    void Click(double x, double y, Qt::MouseButton button = Qt::LeftButton)
+    void Click(double x, double y, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         Move(x, y);
-        QTest::mouseClick(Active(), button, Qt::NoModifier, At(x, y));
+        QTest::mouseClick(Active(), button, modifiers, At(x, y));
+    }
+    void Key(Qt::Key key) { QTest::keyClick(Active(), key); }
+    void SelectAll()
+    {
+        layer->GetDragInfoApt().clear();
+        for (int i = 0; i < layer->GetCurveApt().GetSize(); ++i)
+            Select({layer->GetCurveApt()[i].GetID()});
+    }
+    // Puts the elements into the drag selection, as a box around them does.
+    void Select(std::initializer_list<int> ids, int kind = ZQ_KIND_CURVE)
+    {
+        for (int id : ids)
+            layer->GetDragInfoApt().append(GetInfoBy3Val(id, kind, 0));
     }
     void Drag(std::initializer_list<QPointF> path)
     {
@@ -102,6 +168,13 @@ struct Gesture
         bar->UpdateData(false);
     }
     int AddLine(std::initializer_list<QPointF> points) { return AddPlainLine(*layer, points); }
+    void InputMode(int mode)
+    {
+        CZhiNengInPutDlg *bar = frame.inputBar();
+        bar->UpdateData(true);
+        bar->m_nInputMode = mode;
+        bar->UpdateData(false);
+    }
     // The free pen's two-point construction: a click, space, a second click answered in the menu
     // by its entry, the fields typed and the third click.
     void Construct(int entry, QPointF a, QPointF b, QPointF m, const QString &f1 = QStringLiteral("0"),
@@ -146,6 +219,7 @@ struct Gesture
     CSketchloomDoc *document = nullptr;
     CZqLayer *layer = nullptr;
     CQoTableToolView *view = nullptr;
+    QSet<ElementKey> before;
 };
 
 struct VisibilityCase
@@ -155,103 +229,148 @@ struct VisibilityCase
     std::function<void(Gesture &)> run;
 };
 
-// Whether a pixel within radius of p stands out from the canvas.
-bool ShowsNear(const QImage &image, QPoint p, COLORREF canvas, int radius = 3)
-{
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const QPoint q = p + QPoint(dx, dy);
-            if (image.rect().contains(q) && ZqPaint::ColourDistance(ZqPaint::FromQColor(image.pixelColor(q)),
-                                                                    canvas) >= ZqPaint::kMinColourDistance)
-                return true;
-        }
-    return false;
-}
-
 // What the gesture added and how much of it shows.
 struct Seen
 {
     int elements = 0;
     int samples = 0;
     int shown = 0;
+
+    void Sample(bool show)
+    {
+        ++samples;
+        if (show)
+            ++shown;
+    }
 };
 
-Seen SeenOf(Gesture &g, const QSet<int> &before, COLORREF canvas)
+// Samples the view's picture of what the gesture added, as the view shows it once the events
+// the gesture posted have run: without a redraw forced here, so a result that waits for the next
+// redraw is not seen.
+class SeenSampler
 {
-    Seen seen;
-    auto *view = qobject_cast<CQoBaseView *>(g.Active());
-    if (!view || !g.layer)
-        return seen;
-    view->OnDraw();
-    const QImage image = view->CleanBuffer();
-    auto device = [&](QPointF p) { return g.At(p.x(), p.y()); };
-    const ZqArray<CZqCurve> &curves = g.layer->GetCurveApt();
-    for (int i = 0; i < curves.GetSize(); ++i) {
-        const CZqCurve &curve = curves[i];
-        if (before.contains(curve.GetID()) || curve.GetPtSize() < 2)
-            continue;
-        ++seen.elements;
-        QPainterPath path = curve.GetCurStyle() == CZqCurve::StyleSmooth && curve.GetPtSize() >= 3
-                                ? curve.GetDrawPath()
-                                : QPainterPath();
-        if (path.isEmpty()) {
-            const QPolygonF outline = curve.GetOutline();
-            path.addPolygon(outline);
-        }
-        // Along the inner four fifths: the end points carry marks of their own.
-        for (double t = 0.1; t < 0.91; t += 0.1) {
-            ++seen.samples;
-            if (ShowsNear(image, device(path.pointAtPercent(t)), canvas))
-                ++seen.shown;
-        }
+public:
+    SeenSampler(Gesture &g, COLORREF canvas) : m_gesture(g), m_canvas(canvas)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (auto *view = qobject_cast<CQoBaseView *>(g.Active()))
+            m_image = view->CleanBuffer();
     }
-    const ZqArray<CZqText> &texts = g.layer->GetTextApt();
-    for (int i = 0; i < texts.GetSize(); ++i) {
-        const CZqText &text = texts[i];
-        if (before.contains(text.GetID()) || text.GetText().isEmpty())
-            continue;
-        ++seen.elements;
-        const QPolygonF box = text.GetOutline();
-        const QRect pixels =
-            QRect(device(box.boundingRect().topLeft()), device(box.boundingRect().bottomRight()))
-                .normalized();
+
+    Seen Added()
+    {
+        const QSet<ElementKey> &before = m_gesture.before;
+        CZqLayer &layer = *m_gesture.layer;
+        for (int i = 0; i < layer.GetCurveApt().GetSize(); ++i)
+            if (!before.contains({AddedCurve, layer.GetCurveApt()[i].GetID()}))
+                Outline(layer.GetCurveApt()[i]);
+        for (int i = 0; i < layer.GetCircleApt().GetSize(); ++i)
+            if (!before.contains({AddedCircle, layer.GetCircleApt()[i].GetID()}))
+                Outline(layer.GetCircleApt()[i]);
+        for (int i = 0; i < layer.GetTextApt().GetSize(); ++i)
+            if (!before.contains({AddedText, layer.GetTextApt()[i].GetID()}))
+                Text(layer.GetTextApt()[i]);
+        for (int i = 0; i < layer.GetPartApt().GetSize(); ++i) {
+            const CZqPartDatas &part = layer.GetPartApt()[i];
+            if (before.contains({AddedPart, part.GetID()}))
+                continue;
+            for (int k = 0; k < part.GetObjectNum(); ++k)
+                if (const CZqBase *object = part.GetObjectPtr(k))
+                    Outline(*object);
+        }
+        ZqList<FillColorRegion> &regions = layer.GetFillRegionApt();
+        for (int i = 0; i < regions.GetSize(); ++i)
+            if (!before.contains({AddedRegion, i}))
+                Region(regions[i]);
+        ZqList<DaoElementRegion> &pictures = layer.GetElementRegionApt();
+        for (int i = 0; i < pictures.GetSize(); ++i)
+            if (!before.contains({AddedPicture, i}))
+                Inside(pictures[i].bounds.GetOutline());
+        return m_seen;
+    }
+
+private:
+    QPoint Device(QPointF p) const { return m_gesture.At(p.x(), p.y()); }
+    // Whether a pixel within radius of p stands out from the canvas.
+    bool ShowsNear(QPoint p, int radius = 3) const
+    {
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (m_image.rect().contains(q) &&
+                    ZqPaint::ColourDistance(ZqPaint::FromQColor(m_image.pixelColor(q)), m_canvas) >=
+                        ZqPaint::kMinColourDistance)
+                    return true;
+            }
+        return false;
+    }
+    // Along the inner four fifths of a curve's or circle's line: the end points carry marks of
+    // their own.
+    void Outline(const CZqBase &element)
+    {
+        const auto *curve = dynamic_cast<const CZqCurve *>(&element);
+        if (curve && curve->GetPtSize() < 2)
+            return;
+        ++m_seen.elements;
+        QPainterPath path = curve && curve->GetCurStyle() == CZqCurve::StyleSmooth && curve->GetPtSize() >= 3
+                                ? curve->GetDrawPath()
+                                : QPainterPath();
+        if (path.isEmpty())
+            path.addPolygon(element.GetOutline());
+        for (double t = 0.1; t < 0.91; t += 0.1)
+            m_seen.Sample(ShowsNear(Device(path.pointAtPercent(t))));
+    }
+    // Each quarter of the text's box holds a pixel that stands out.
+    void Text(const CZqText &text)
+    {
+        if (text.GetText().isEmpty())
+            return;
+        ++m_seen.elements;
+        const QRectF box = text.GetOutline().boundingRect();
+        const QRect pixels = QRect(Device(box.topLeft()), Device(box.bottomRight())).normalized();
         for (int k = 1; k <= 4; ++k) {
-            ++seen.samples;
             const QRect quarter(pixels.left() + pixels.width() * (k - 1) / 4, pixels.top(),
                                 pixels.width() / 4 + 1, pixels.height());
             bool any = false;
             for (int y = quarter.top(); y <= quarter.bottom() && !any; ++y)
                 for (int x = quarter.left(); x <= quarter.right() && !any; ++x)
-                    any = ShowsNear(image, QPoint(x, y), canvas, 0);
-            if (any)
-                ++seen.shown;
+                    any = ShowsNear(QPoint(x, y), 0);
+            m_seen.Sample(any);
         }
     }
-    ZqList<FillColorRegion> &regions = g.layer->GetFillRegionApt();
-    for (int i = 0; i < regions.GetSize(); ++i) {
-        const FillColorRegion &region = regions[i];
-        if (!region.materialFlag || region.refPoint.IsInfPt() || before.contains(-1 - i))
-            continue;
-        ++seen.elements;
-        ++seen.samples;
-        if (ShowsNear(image, device(QPointF(region.refPoint.x, region.refPoint.y)), canvas, 8))
-            ++seen.shown;
+    // A material mark at its point; a fill inside its outline.
+    void Region(const FillColorRegion &region)
+    {
+        if (region.materialFlag && !region.refPoint.IsInfPt()) {
+            ++m_seen.elements;
+            m_seen.Sample(ShowsNear(Device(QPointF(region.refPoint.x, region.refPoint.y)), 8));
+            return;
+        }
+        QPolygonF outline;
+        for (const CurveRecord &record : region.outlineRecords)
+            outline << record.curve.GetOutline();
+        if (outline.size() >= 3)
+            Inside(outline);
     }
-    return seen;
-}
+    // The inner points of a grid over the polygon's middle that lie inside it.
+    void Inside(const QPolygonF &polygon)
+    {
+        ++m_seen.elements;
+        const QRectF box = polygon.boundingRect();
+        for (double fy = 0.3; fy < 0.71; fy += 0.2)
+            for (double fx = 0.3; fx < 0.71; fx += 0.2) {
+                const QPointF p(box.left() + box.width() * fx, box.top() + box.height() * fy);
+                if (polygon.containsPoint(p, Qt::OddEvenFill))
+                    m_seen.Sample(ShowsNear(Device(p), 0));
+            }
+    }
 
-// The ids of the layer's curves and texts, and the regions as -1 - index.
-QSet<int> ElementsOf(CZqLayer &layer)
-{
-    QSet<int> ids;
-    for (int i = 0; i < layer.GetCurveApt().GetSize(); ++i)
-        ids.insert(layer.GetCurveApt()[i].GetID());
-    for (int i = 0; i < layer.GetTextApt().GetSize(); ++i)
-        ids.insert(layer.GetTextApt()[i].GetID());
-    for (int i = 0; i < layer.GetFillRegionApt().GetSize(); ++i)
-        ids.insert(-1 - i);
-    return ids;
-}
+    Gesture &m_gesture;
+    COLORREF m_canvas;
+    QImage m_image;
+    Seen m_seen;
+};
 
 const VisibilityCase kCases[] = {
     {"CZqPenLineTool", "pen line",
@@ -286,7 +405,7 @@ const VisibilityCase kCases[] = {
     {"CZqBoLangXianTool", "wave line",
      [](Gesture &g) {
          g.AddLine({{100, 150}, {500, 150}});
-         g.layer->DaoSaveTempFile();
+         g.Ready();
          ASSERT_TRUE(g.Open("CZqBoLangXianView"));
          g.Click(150, 150);
          g.Click(450, 150);
@@ -356,7 +475,7 @@ const VisibilityCase kCases[] = {
     {"CZqJiMingXianTool", "topstitch",
      [](Gesture &g) {
          const int seam = g.AddLine({{100, 100}, {400, 100}});
-         g.layer->DaoSaveTempFile();
+         g.Ready();
          ASSERT_TRUE(g.Open("CZqJiMingXianView"));
          g.layer->GetDragInfoApt().append(GetInfoBy3Val(seam, ZQ_KIND_CURVE, -1));
          g.Click(250, 130);
@@ -373,7 +492,7 @@ const VisibilityCase kCases[] = {
     {"CZqZhNTixingTool", "pocket",
      [](Gesture &g) {
          g.AddLine({{10, 10}, {30, 10}});
-         g.layer->DaoSaveTempFile();
+         g.Ready();
          ASSERT_TRUE(g.Open("CZqZhNTixingView"));
          g.WhenShown<CHalfTrapezoidDlg>([](CHalfTrapezoidDlg &dialog) {
              qobject_cast<QPushButton *>(FindControl(&dialog, 1))->click();
@@ -404,9 +523,359 @@ const VisibilityCase kCases[] = {
          ASSERT_TRUE(g.Open("CZqFreeDrawView"));
          g.Drag({{100, 150}, {180, 120}, {260, 160}, {340, 130}});
      }},
+    {"CZqPenEllipseTool", "pen rectangle",
+     [](Gesture &g) {
+         g.Fields(QStringLiteral("0"));
+         g.Click(100, 100, Qt::LeftButton, Qt::ShiftModifier);
+         g.Move(200, 150);
+         g.Click(300, 200);
+     }},
+    {"CZqPenEllipseTool", "pen ellipse",
+     [](Gesture &g) {
+         g.Fields(QStringLiteral("0"));
+         g.Click(100, 100, Qt::LeftButton, Qt::ShiftModifier);
+         g.Key(Qt::Key_Control);
+         g.Move(200, 150);
+         g.Click(300, 200);
+     }},
+    {"CZqDaKongTool", "punch hole",
+     [](Gesture &g) {
+         ASSERT_TRUE(g.Open("CZqDaKongView"));
+         g.InputMode(1);
+         CQoViewHost::Current().SetPunchHoles(PunchHoleSettings());
+         g.Click(200, 150);
+         g.InputMode(0);
+     }},
+    {"CZqSewLineTypeTool", "sewing line types",
+     [](Gesture &g) {
+         const int seam = g.AddLine({{100, 150}, {400, 150}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqSewLineTypeView"));
+         g.Fields(QStringLiteral("0"), QStringLiteral("2"));
+         g.Select({seam});
+         // The program's dialog answered "确定" with its first choices: solid lines.
+         theApp.m_chooseSewLineTypes = [](SewLineChoices &lines) {
+             lines.fill(SewLineChoice{0, 0, 0});
+             return kSewLineTypeOk;
+         };
+         g.Click(250, 230, Qt::RightButton);
+         theApp.m_chooseSewLineTypes = nullptr;
+     }},
+    {"CZqHuaYangXTool", "pattern stitch",
+     [](Gesture &g) {
+         ASSERT_TRUE(g.Open("CZqHuaYangXView"));
+         g.Click(100, 150);
+         g.Click(400, 150);
+         g.Click(400, 150, Qt::RightButton);
+     }},
+    {"CZqParalTool", "welded parallel",
+     [](Gesture &g) {
+         const int source = g.AddLine({{100, 150}, {400, 150}});
+         const int left = g.AddLine({{120, 50}, {120, 300}});
+         const int right = g.AddLine({{380, 50}, {380, 300}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqParalView"));
+         g.InputMode(CZqParalTool::kWeld);
+         g.Fields(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("1"));
+         g.Select({source});
+         for (int id : {left, right})
+             g.layer->GetLInfoApt().append(GetInfoBy3Val(id, ZQ_KIND_CURVE, 0));
+         g.Click(250, 200);
+         g.InputMode(0);
+     }},
+    {"CZqLineZhenLieTool", "line array",
+     [](Gesture &g) {
+         const int figure = g.AddLine({{100, 100}, {140, 100}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqLineZhenLieView"));
+         g.Select({figure});
+         g.WhenShown<CDecorProcessInfoDlg>(
+             [](CDecorProcessInfoDlg &dialog) { dialog.EndDialog(CNumberedDialog::ResultCancel); });
+         g.Click(120, 100, Qt::RightButton);
+         g.Fields(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("10"));
+         g.Click(100, 200);
+         g.Click(400, 200);
+         g.Click(400, 200, Qt::RightButton);
+     }},
+    {"CZqBasicFillTool", "basic fill",
+     [](Gesture &g) {
+         AddSelectedRectangle(*g.layer, {150, 100}, {350, 250});
+         g.Ready();
+         // As the colour library's swatch starts it.
+         g.frame.Colours().StartPlainFill(0x0000FF);
+         g.view = ShownTableView(QStringLiteral("CZqBasicFillView"));
+         ASSERT_TRUE(g.view);
+         g.Click(250, 175, Qt::RightButton);
+     }},
+    {"CZqLinearFillTool", "effect fill",
+     [](Gesture &g) {
+         AddSelectedRectangle(*g.layer, {150, 100}, {350, 250});
+         g.Ready();
+         g.frame.StartLinearFill();
+         g.view = ShownTableView(QStringLiteral("CZqLinearFillView"));
+         ASSERT_TRUE(g.view);
+         qobject_cast<CZqLinearFillView *>(g.view)->SetGradient(2, 0x0000FF, 0x00FF00);
+         g.SelectAll();
+         g.Click(250, 175, Qt::RightButton);
+     }},
+    {"CZqTuXingPenTool", "figure pen",
+     [](Gesture &g) {
+         const int figure = g.AddLine({{100, 100}, {120, 100}, {120, 120}, {100, 120}, {100, 100}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqTuXingPenView"));
+         g.Select({figure});
+         g.Click(110, 110, Qt::RightButton);
+         g.Click(100, 250);
+         g.Click(400, 250);
+         g.Click(400, 250, Qt::RightButton);
+     }},
+    {"CZqMarkKouJuTool", "fastener",
+     [](Gesture &g) {
+         const int a = g.AddLine({{150, 100}, {350, 100}});
+         const int b = g.AddLine({{350, 100}, {350, 250}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqMarkKouJuView"));
+         g.Select({a, b});
+         g.WhenShown<CMarkFastenerDlg>([](CMarkFastenerDlg &dialog) {
+             qobject_cast<QLineEdit *>(FindControl(&dialog, CMarkFastenerDlg::EditIds[0]))
+                 ->insert(QStringLiteral("四合扣"));
+             qobject_cast<QPushButton *>(FindControl(&dialog, 1))->click();
+         });
+         g.Click(250, 175, Qt::RightButton);
+     }},
+    {"CZqPartLoadTool", "part load",
+     [](Gesture &g) {
+         ASSERT_TRUE(g.Open("CZqPartLoadView"));
+         CZqPartDatas part;
+         part.SetPartName(QStringLiteral("P"));
+         auto *hook = new CZqCurve(1, 0, 1.0, 0);
+         for (const QPointF &p : {QPointF(0, 0), QPointF(200, 0), QPointF(200, 100)})
+             hook->m_ptArray.append(CZqPoint(p.x(), p.y(), 0));
+         part.AddData(hook);
+         part.SetBasePoint(CZqPoint(0, 0, 0));
+         g.view->MemberAs<CZqPartLoadTool>(QStringLiteral("E"))->SetPart(&part);
+         g.Click(150, 100);
+         g.Click(150, 100, Qt::RightButton);
+     }},
+    {"CZqEntityMirrorTool", "mirror copies",
+     [](Gesture &g) {
+         const int line = g.AddLine({{300, 100}, {400, 200}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqEntityMirrorView"));
+         g.Select({line});
+         g.Click(450, 250, Qt::RightButton);
+         g.Click(250, 50);
+         g.Move(250, 300);
+         g.Click(250, 300, Qt::LeftButton, Qt::ShiftModifier);
+     }},
+    {"CZqEntitySymmetryTool", "symmetric copies",
+     [](Gesture &g) {
+         const int line = g.AddLine({{300, 100}, {400, 200}});
+         g.AddLine({{250, 50}, {250, 300}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqEntitySymmetryView"));
+         g.Select({line});
+         g.Click(450, 250, Qt::RightButton);
+         g.Click(250, 175, Qt::LeftButton, Qt::ShiftModifier);
+     }},
+    {"CZqCPTiquTool", "piece extraction",
+     [](Gesture &g) {
+         const int a = g.AddLine({{90, 100}, {310, 100}});
+         const int b = g.AddLine({{310, 90}, {90, 310}});
+         const int c = g.AddLine({{100, 310}, {100, 90}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqCPTiquView"));
+         g.Select({a, b, c});
+         g.Click(150, 150, Qt::RightButton);
+         // The pending outline is dragged off the lines it was made from and placed.
+         g.Drag({{400, 300}, {500, 350}});
+     }},
+    {"CZqHuaWeiTool", "circular array",
+     [](Gesture &g) {
+         const int source = g.AddLine({{300, 150}, {350, 150}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqHuaWeiView"));
+         g.Select({source});
+         g.Click(450, 300, Qt::RightButton);
+         g.WhenShown<CCircularArrayDlg>([](CCircularArrayDlg &dialog) {
+             dialog.countEdit->setText(QStringLiteral("4"));
+             dialog.EndDialog(1);
+         });
+         g.Click(250, 150);
+     }},
+    {"CZqMandiTool", "all-over fill",
+     [](Gesture &g) {
+         const int motif = g.AddLine({{100, 100}, {120, 100}, {120, 140}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqMandiView"));
+         g.Select({motif});
+         g.Click(110, 140, Qt::RightButton);
+         g.Click(250, 300);
+         g.Click(250, 200);
+         g.Click(450, 300, Qt::RightButton);
+     }},
+    {"CZqLineCaoTool", "patch strip",
+     [](Gesture &g) {
+         g.AddLine({{100, 150}, {400, 150}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqLineCaoView"));
+         g.Click(150, 150);
+         g.Click(350, 150);
+         g.Click(250, 190, Qt::RightButton);
+     }},
+    {"CZqCrossPtPaiLieTool", "cross arrange",
+     [](Gesture &g) {
+         g.AddLine({{100, 150}, {400, 150}});
+         g.AddLine({{100, 190}, {400, 190}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqCrossPtPaiLieView"));
+         g.Click(350, 150);
+         g.Click(250, 300, Qt::RightButton);
+         g.Click(350, 190);
+         g.Click(250, 300, Qt::RightButton);
+         g.WhenShown<CCrossPtArrangeDlg>([](CCrossPtArrangeDlg &dialog) {
+             dialog.radiusEdit->setText(QStringLiteral("3"));
+             dialog.EndDialog(1);
+         });
+         g.Click(200, 150);
+     }},
+    {"CZqPenCornerRoundTool", "corner rounding",
+     [](Gesture &g) {
+         g.Fields(QStringLiteral("0"));
+         g.AddLine({{80, 100}, {400, 100}});
+         g.AddLine({{100, 80}, {100, 300}});
+         g.Ready();
+         g.Drag({{60, 60}, {420, 320}});
+         g.Key(Qt::Key_Shift);
+         g.Drag({{160, 160}, {160, 160}});
+     }},
+    {"CZqPenFrameTool", "repeat frame",
+     [](Gesture &g) {
+         g.AddLine({{350, 200}, {450, 250}});
+         g.Ready();
+         g.Click(300, 150, Qt::LeftButton, Qt::ControlModifier);
+         g.Move(400, 200);
+         g.Click(500, 300);
+     }},
+    {"CZqSymModifyTool", "symmetric modification",
+     [](Gesture &g) {
+         CZqCurve source(1, 0, 1.0, 0);
+         for (const double y : {100.0, 175.0, 250.0})
+             source.m_ptArray.append(CZqPoint(350, y, 0.0));
+         const int id = g.layer->AddCurve(source);
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqSymModifyView"));
+         g.layer->GetLInfoApt().append(GetInfoBy3Val(id, ZQ_KIND_CURVE, 0));
+         g.Click(450, 300, Qt::RightButton);
+         g.Click(250, 80);
+         g.Move(250, 175);
+         g.Click(250, 270);
+     }},
+    {"CZqDigRegionTool", "region dig",
+     [](Gesture &g) {
+         const int line = g.AddLine({{80, 150}, {420, 150}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqDigRegionView"));
+         g.Drag({{100, 100}, {300, 200}});
+         g.layer->GetDragInfoApt().clear();
+         g.Select({line});
+         g.Click(200, 150, Qt::RightButton);
+         g.Drag({{350, 250}, {400, 300}});
+     }},
+    {"CZqCaiKaiTool", "cut open",
+     [](Gesture &g) {
+         g.AddLine({{250, 80}, {250, 320}});
+         g.AddLine({{100, 200}, {400, 200}});
+         g.Ready();
+         ASSERT_TRUE(g.Open("CZqCaiKaiView"));
+         g.Drag({{80, 60}, {420, 340}});
+         g.Click(450, 350, Qt::RightButton);
+         g.Click(250, 300);
+         g.Click(450, 350, Qt::RightButton);
+         g.Drag({{180, 230}, {130, 230}});
+     }},
+    {"CZqTextureFillTool", "texture fill",
+     [](Gesture &g) {
+         AddSelectedRectangle(*g.layer, {150, 100}, {350, 250});
+         g.Ready();
+         g.frame.StartTextureFill();
+         g.view = ShownTableView(QStringLiteral("CZqTextureFillView"));
+         ASSERT_TRUE(g.view);
+         QImage picture(8, 8, QImage::Format_RGB32);
+         picture.fill(Qt::red);
+         g.view->MemberAs<CZqTextureFillTool>(QStringLiteral("E"))->SetPicture(EncodePng(picture));
+         g.SelectAll();
+         g.Click(250, 175, Qt::RightButton);
+         g.Click(250, 175, Qt::RightButton);
+     }},
+    {"CZqElementRoomTool", "element room",
+     [](Gesture &g) {
+         ASSERT_TRUE(g.Open("CZqElementRoomView"));
+         g.layer->SetDefaultElementBox(QSize(200, 200));
+         QImage picture(40, 40, QImage::Format_ARGB32);
+         picture.fill(Qt::red);
+         DaoElementRegion pending;
+         pending.picture = EncodePng(picture);
+         g.layer->GetPendingElement() = pending;
+         g.Move(250, 175);
+         g.Click(250, 175);
+     }},
+};
+
+// The registered tools that add nothing to the drawing, and why.
+const std::pair<const char *, const char *> kToolsAddingNothing[] = {
+    {"CZqSelectTool", "selects"},
+    {"CZqCurvePickTool", "selects"},
+    {"CZqFangDaTool", "zooms the view"},
+    {"CZqSuoXiaoTool", "zooms the view"},
+    {"CZqFullTool", "fits the view"},
+    {"CZqMoveTool", "pans the view"},
+    {"CZqDisplayMatMessageTool", "shows tip windows beside the fills"},
+    {"CZqLineColorAdjustTool", "recolours the selected curves"},
+    {"CZqLinePropertyTool", "sets the line definition of the selected curves"},
+    {"CZqLinePropertyDelTool", "resets the line definition of the selected curves"},
+    {"CZqLabelBoundTool", "resizes a label's frame"},
+    {"CZqDesaltTool", "lightens the pixels of a placed picture"},
+    {"CZqSignPtDelTool", "deletes"},
+    {"CZqFillAreaDelTool", "deletes"},
+    {"CZqSystemDelTool", "deletes"},
+    {"CZqPartSaveTool", "files the selection in the part library"},
+    {"CZqEntityMoveTool", "moves what is there"},
+    {"CZqEntityRotateTool", "turns what is there"},
+    {"CZqHVAlignTool", "turns what is there"},
+    {"CZqPingJieTool", "moves and scales what is there"},
+    {"CZqPtMoveTool", "moves curve ends"},
+    {"CZqScaleTool", "stretches what is there"},
+    {"CZqLSHGongjuTool", "stretches what is there"},
+    {"CZqZipSewTool", "lays a piece against another"},
+    {"CZqJiaFengTool", "lays pieces on each other and reshapes their seams"},
+    {"CZqPenAngleTransferTool", "turns outline curves"},
+    {"CZqCrossPointTool", "trims or extends curves to a crossing"},
+    {"CZqCurveBreakTool", "splits a curve where it lies"},
+    {"CZqPenChamferTool", "cuts back a corner within its two curves"},
+    {"CZqRefreshJMXTool", "rebuilds topstitch lines that are there"},
 };
 
 } // namespace
+
+TEST(ToolVisibility, EveryRegisteredToolThatAddsHasARow)
+{
+    QSet<QString> rows;
+    for (const VisibilityCase &c : kCases)
+        rows.insert(QLatin1String(c.tool));
+    QSet<QString> addingNothing;
+    const QStringList registered = ProgramToolViews().Makers().Names();
+    for (const auto &[tool, why] : kToolsAddingNothing) {
+        const QString name = QLatin1String(tool);
+        addingNothing.insert(name);
+        EXPECT_TRUE(registered.contains(name)) << tool << " is no registered tool";
+        EXPECT_FALSE(rows.contains(name))
+            << tool << " has a row but is listed as adding nothing (" << why << ")";
+    }
+    for (const QString &name : registered)
+        EXPECT_TRUE(rows.contains(name) || addingNothing.contains(name))
+            << name.toStdString() << " has no visibility row";
+}
 
 TEST(ToolVisibility, WhatEachToolAddsShowsOnEveryCanvas)
 {
@@ -416,6 +885,8 @@ TEST(ToolVisibility, WhatEachToolAddsShowsOnEveryCanvas)
     MessageBoxRecorder boxes;
     const COLORREF canvasBefore = theApp.m_settings.BKGClr;
     const COLORREF textBefore = theApp.m_textInput.colour;
+    const COLORREF fillBefore = theApp.m_crCurrentFill;
+    const int fillKindBefore = theApp.m_nCurrentFillMode;
     // The default settings: element and text colour 0.
     CZqColor::s_colorBase = 0;
     theApp.m_textInput.colour = 0;
@@ -426,9 +897,8 @@ TEST(ToolVisibility, WhatEachToolAddsShowsOnEveryCanvas)
                          QString::number(canvas, 16).toStdString());
             Gesture g(*shown.frame);
             ASSERT_TRUE(g.layer);
-            const QSet<int> before = ElementsOf(*g.layer);
             c.run(g);
-            const Seen seen = SeenOf(g, before, canvas);
+            const Seen seen = SeenSampler(g, canvas).Added();
             EXPECT_GT(seen.elements, 0) << "the gesture added nothing";
             EXPECT_GE(seen.shown * 4, seen.samples * 3)
                 << seen.shown << " of " << seen.samples << " places show";
@@ -445,4 +915,6 @@ TEST(ToolVisibility, WhatEachToolAddsShowsOnEveryCanvas)
     }
     theApp.m_settings.BKGClr = canvasBefore;
     theApp.m_textInput.colour = textBefore;
+    theApp.m_crCurrentFill = fillBefore;
+    theApp.m_nCurrentFillMode = fillKindBefore;
 }

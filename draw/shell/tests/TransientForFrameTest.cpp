@@ -4,6 +4,7 @@
 #include "CSketchloomApp.h"
 #include "FrameScope.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,6 +12,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 TEST(TransientForFrame, OwnerlessWindowsStayAboveTheFrameAndOwnedOnesKeepTheirOwner)
 {
@@ -37,4 +40,46 @@ TEST(TransientForFrame, OwnerlessWindowsStayAboveTheFrameAndOwnedOnesKeepTheirOw
     EXPECT_FALSE(frame.windowIcon().isNull());
     inner.hide();
     tool.hide();
+}
+
+TEST(TransientForFrame, WindowsShownBeforeTheFrameAreShownAgainOnceItComesUp)
+{
+    FrameScope scope;
+    CSketchloomApp app;
+    CMainFrame frame(app);
+    ASSERT_TRUE(frame.LoadFrame());
+    frame.resize(1000, 700);
+    // A tool window of the frame, shown while the frame is not: the window manager cannot know
+    // the owner it names yet.
+    QWidget palette(&frame, Qt::Tool);
+    palette.resize(100, 300);
+    palette.show();
+    ASSERT_TRUE(palette.windowHandle());
+    QWidget owner;
+    owner.show();
+    QWidget other(&owner, Qt::Tool);
+    other.show();
+    std::vector<bool> shown, otherShown;
+    QObject::connect(palette.windowHandle(), &QWindow::visibleChanged,
+                     [&shown](bool visible) { shown.push_back(visible); });
+    QObject::connect(other.windowHandle(), &QWindow::visibleChanged,
+                     [&otherShown](bool visible) { otherShown.push_back(visible); });
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QApplication::processEvents();
+    EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(palette.isVisible());
+    EXPECT_EQ(palette.windowHandle()->transientParent(), frame.windowHandle());
+    // A window of another owner is left alone.
+    EXPECT_TRUE(otherShown.empty());
+
+    // The frame coming up again (restored) shows nothing again.
+    frame.hide();
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QApplication::processEvents();
+    EXPECT_EQ(shown.size(), 2u);
+    palette.hide();
+    other.hide();
+    owner.hide();
 }

@@ -1,7 +1,10 @@
 // The drag image of a move or rotate gesture: private copies of the selected curves, circles,
 // parts and texts, moved and drawn as the tool's overlay while the layer stays as it is until
-// the gesture ends. It holds nothing of the layer.
+// the gesture ends. It holds nothing of the layer. Curves and circles of many vertices are drawn
+// through a picture, so that a step of the drag costs about one blit.
 #pragma once
+
+#include "DragPicture.h"
 
 #include "kernel/CZqCircle.h"
 #include "kernel/CZqCurve.h"
@@ -34,14 +37,23 @@ public:
     void Rotate(CZqPoint centre, double degrees);
 
     bool IsEmpty() const;
+    // From this many vertices of curves and circles on, they are drawn through the picture.
+    static constexpr int kPictureVertices = 5000;
+    const DragPicture &Picture() const { return m_picture; }
     const QList<CZqCurve> &Curves() const { return m_curves; }
     const QList<CZqCircle> &Circles() const { return m_circles; }
     const QList<CZqPartDatas> &Parts() const { return m_parts; }
     const QList<CZqText> &Texts() const { return m_texts; }
 
 private:
+    void DrawCurvesAndCircles(QPainter *painter);
+    QRectF CurvesAndCirclesBounds();
+
     QList<CZqCurve> m_curves;
     QList<CZqCircle> m_circles;
     QList<CZqPartDatas> m_parts;
     QList<CZqText> m_texts;
+    int m_nVertices = 0;
+    double m_dWidestPen = 0.0;
+    DragPicture m_picture;
 };

@@ -210,7 +210,10 @@ int CZqTextTool::EditText(CZqText *text)
         return 0;
     }
     m_pEditedText = text;
+    // The copy drawn over the text while its dialog is open stands out in red; the dialog puts
+    // the text's own colour back before it stores anything.
     m_workText = *text;
+    m_workText.SetColor(kEditedTextColour);
     settings.textDialogFlag = 1;
     auto *dialog = new CTextInputDlg(this);
     dialog->Create();

@@ -16,6 +16,8 @@ class CZqTextTool : public CZqToolObject, public TextTool
 {
 public:
     static constexpr int kOpMode = 11118;
+    // The colour of an edited text's copy while its dialog is open.
+    static constexpr COLORREF kEditedTextColour = 0x0000FF;
     // The holder's label kinds.
     enum LabelKind : int
     {

@@ -140,6 +140,10 @@ public:
     void OnUpdateEditRedo(bool &enabled) const;
     // The zoom combo box's list, "800%" to "10%" and "Auto" at indexes 0 to 10.
     static QStringList ZoomBoxEntries();
+    // The zoom as a percentage: device pixels per hundred layer units.
+    int ZoomPercentage() const;
+    // Puts the zoom into the frame's zoom box while this view is the active one.
+    void ShowZoomInBox();
     void OnZoomCombo();
     void OnZoomOutStep();
     void OnZoomInStep();
@@ -239,6 +243,9 @@ private:
     void OnDestroy();
     void SetupMarkRect();
     void ResetSnapPoints();
+    // Shows a moved snap mark: at once outside a routed message; within one, at its end unless
+    // a refresh after the snap (a tool's drag image) already showed it.
+    void RefreshSnapMark();
     // Key D and SmoothCurves: thins every curve and drops points at 100000 or beyond.
     void ThinCurves();
     void ShowSmoothedMessage();
@@ -296,6 +303,11 @@ private:
     QPoint m_ptPress;
     QBasicTimer m_pressTimer;
     bool m_bDrawScheduled = false;
+    // Routed messages being handled, refreshes made, and the count when a snap mark moved
+    // during the message being handled.
+    int m_nMessageDepth = 0;
+    quint64 m_nRefreshes = 0;
+    std::optional<quint64> m_snapRefreshAt;
     // Draw requests (invalidation, show, resize) made, and the count when a render last drew
     // the layer afresh.
     quint64 m_nDrawRequests = 0, m_nDrawnRequests = 0;

@@ -64,7 +64,7 @@ int CQoBaseView::SnapPoint(CZqPoint *pt, int radius)
     const QRgb background = ZqPaint::ToQColor(CQoViewHost::Current().BackgroundColor()).rgb();
     if (DrawnPixelNear(m_imgClean, p, radius, background) &&
         SnapToNearPoint(pt, radius * 1.5, m_dInputLength, m_strInput0)) {
-        RefreshView();
+        RefreshSnapMark();
         SnapShown() = 1;
         return 1;
     }
@@ -72,10 +72,18 @@ int CQoBaseView::SnapPoint(CZqPoint *pt, int radius)
     if (m_pLayer)
         m_pLayer->ClearNearPtCurInfo();
     if (SnapShown()) {
-        RefreshView();
+        RefreshSnapMark();
         SnapShown() = 0;
     }
     return 0;
+}
+
+void CQoBaseView::RefreshSnapMark()
+{
+    if (m_nMessageDepth > 0)
+        m_snapRefreshAt = m_nRefreshes;
+    else
+        RefreshView();
 }
 
 int CQoBaseView::SnapToNearPoint(CZqPoint *pt, double radius, double length, const QString &text)

@@ -77,7 +77,16 @@ bool CQoBaseView::event(QEvent *event)
         message.wParam = VirtualKey(key->key());
         PreTranslateMessage(&message);
     }
-    return QWidget::event(event);
+    ++m_nMessageDepth;
+    const bool handled = QWidget::event(event);
+    if (--m_nMessageDepth == 0 && m_snapRefreshAt) {
+        // The snap mark moved during the message: a refresh after it already shows the mark.
+        const bool shown = m_nRefreshes != *m_snapRefreshAt;
+        m_snapRefreshAt.reset();
+        if (!shown)
+            RefreshView();
+    }
+    return handled;
 }
 
 bool CQoBaseView::PreTranslateMessage(WindowMessage *message)

@@ -104,6 +104,7 @@ void CQoBaseView::SetNavigatorShown(int shown)
 
 void CQoBaseView::RefreshView()
 {
+    ++m_nRefreshes;
     // A render that only moved the overlay changed a few small rectangles, which this thread
     // presents at once: cheaper than waking the render thread, and shown without its delay.
     if (!RenderBackBuffer() && PresentOverlayChange())

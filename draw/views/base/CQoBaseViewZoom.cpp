@@ -7,6 +7,8 @@
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/AfxConvert.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kAutoEntry = 10;
@@ -31,6 +33,21 @@ QStringList CQoBaseView::ZoomBoxEntries()
     for (const ZoomEntry &entry : kZoomEntries)
         entries << QString::fromLatin1(entry.text);
     return entries << QStringLiteral("Auto");
+}
+
+int CQoBaseView::ZoomPercentage() const
+{
+    const QSize window = GetWindowExt();
+    return window.width() > 0 ? int(std::lround(GetViewportExt().width() * 100.0 / window.width())) : 100;
+}
+
+void CQoBaseView::ShowZoomInBox()
+{
+    CQoViewHost &host = CQoViewHost::Current();
+    const CQoBaseView *active = host.ActiveToolView();
+    if (active && active != this)
+        return;
+    host.SetZoomBoxText(QString::number(ZoomPercentage()) + QStringLiteral("%"));
 }
 
 void CQoBaseView::ZoomAboutCentre(double factor)

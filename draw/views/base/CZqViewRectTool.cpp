@@ -129,8 +129,10 @@ void CZqViewRectTool::ScrollBy(int amount, int direction)
 
 void CZqViewRectTool::SwapPreviousView()
 {
-    if (m_pView)
-        m_pView->SwapViewMapping();
+    if (!m_pView)
+        return;
+    m_pView->SwapViewMapping();
+    m_pView->ShowZoomInBox();
 }
 
 int CZqViewRectTool::ZoomToRect(const CZqPoint &a, const CZqPoint &b)
@@ -237,6 +239,7 @@ void CZqViewRectTool::ZoomAtPoint(double factorX, double factorY, const CZqPoint
         v = Rounded(w, minimum);
     const int side = std::max(v.width(), v.height());
     m_pView->SetViewportExt(side, side);
+    m_pView->ShowZoomInBox();
     CZqPoint after = pt;
     m_pView->LayerToDevice(after);
     // Rounded to the nearest pixel either way: adding 0.5 and cutting toward zero would move
@@ -270,6 +273,7 @@ bool CZqViewRectTool::FitScale(const CZqPoint &lo, const CZqPoint &hi)
         return false;
     const QSize w = m_pView->GetWindowExt();
     m_pView->SetViewportExt(static_cast<int>(w.width() / s), static_cast<int>(w.height() / s));
+    m_pView->ShowZoomInBox();
     return true;
 }
 

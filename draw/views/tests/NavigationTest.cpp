@@ -292,3 +292,59 @@ TEST(Navigation, EachZoomFitKeyAndWheelTurnPlacesTheTipsOnce)
         EXPECT_EQ(view.GetViewRectTool().TipPlacementCount() - before, c.placements) << c.name;
     }
 }
+
+TEST(Navigation, TheZoomBoxShowsTheZoomAfterWheelKeysAndZoomTools)
+{
+    struct NavigationCase
+    {
+        const char *name;
+        std::function<void(CQoTableToolView &)> act;
+        const char *shown;
+    };
+    const auto wheel = [](int turns) {
+        return [turns](CQoTableToolView &view) {
+            for (int turn = 0; turn < std::abs(turns); ++turn) {
+                QWheelEvent event(QPointF(100, 100), view.mapToGlobal(QPointF(100, 100)), QPoint(),
+                                  QPoint(0, turns > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&view, &event);
+            }
+        };
+    };
+    // From 1000 pixels for 1000 units, "100%" in the box.
+    const NavigationCase cases[] = {
+        {"wheel in", wheel(1), "120%"},
+        {"wheel in twice", wheel(2), "144%"},
+        {"wheel out", wheel(-1), "80%"},
+        {"wheel with Ctrl scrolls",
+         [](CQoTableToolView &view) {
+             QWheelEvent event(QPointF(100, 100), view.mapToGlobal(QPointF(100, 100)), QPoint(),
+                               QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(&view, &event);
+         },
+         "100%"},
+        {"zoom window",
+         [](CQoTableToolView &view) { view.GetViewRectTool().ZoomAtPoint(2.5, 2.5, CZqPoint(20, 10, 0), 0); },
+         "250%"},
+        {"back to the previous mapping",
+         [](CQoTableToolView &view) {
+             view.GetViewRectTool().ZoomAtPoint(2.5, 2.5, CZqPoint(20, 10, 0), 0);
+             QTest::keyClick(&view, Qt::Key_B);
+         },
+         "100%"},
+    };
+    for (const NavigationCase &c : cases) {
+        FamilyFixture fx;
+        fx.document.GetViewMapping().SetViewportExt(1000, 1000);
+        fx.document.GetViewMapping().SetWindowExt(1000, 1000);
+        CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"));
+        fx.host.zoomText = QStringLiteral("100%");
+        c.act(view);
+        EXPECT_EQ(fx.host.zoomText, QString::fromLatin1(c.shown)) << c.name;
+    }
+    // A fit shows the zoom it chose.
+    FamilyFixture fx;
+    CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"));
+    view.ZoomToFit();
+    EXPECT_EQ(fx.host.zoomText, QString::number(view.ZoomPercentage()) + QStringLiteral("%"));
+}

@@ -3,7 +3,9 @@
 #include "CQoNavigatorWindow.h"
 #include "NavigatorMapping.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QMutexLocker>
 #include <gtest/gtest.h>
 
@@ -33,6 +35,26 @@ struct OverlayView : SelectTestView
         if (drawRubber)
             m_RubberCurve.Draw(painter, 1.0, ZQRECT{});
         SelectTestView::DrawToolOverlay(painter);
+    }
+};
+
+// A view whose tool, like a drag, refreshes after the view's snap on each mouse move while
+// toolRefreshes is set, and which counts the overlay's draws.
+struct DragStepView : CQoBaseView
+{
+    using CQoBaseView::CQoBaseView;
+    bool toolRefreshes = false;
+    int overlayDraws = 0;
+    void DrawToolOverlay(QPainter *painter) override
+    {
+        ++overlayDraws;
+        CQoBaseView::DrawToolOverlay(painter);
+    }
+    void OnMouseMove(unsigned flags, QPoint point) override
+    {
+        CQoBaseView::OnMouseMove(flags, point);
+        if (toolRefreshes)
+            RefreshView();
     }
 };
 
@@ -247,6 +269,52 @@ TEST(ViewRender, AMovedSnapMarkIsPresentedAtOnceAndLeavesNoTrace)
         }
     }
     EXPECT_TRUE(view.PresentedImage().copy(firstMark) == view.CleanBuffer().copy(firstMark));
+}
+
+// A mouse move draws the overlay once: a snap mark that moved is shown by the tool's refresh
+// after it (a drag image stroked once a step), or by the message's end when the tool does not
+// refresh; a move that changes neither draws nothing.
+TEST(ViewRender, AMouseMoveDrawsTheOverlayOnceWhateverTheSnapMarkDid)
+{
+    ViewFixture fx;
+    fx.AddLine(10, 10, 150, 10, 0x00FF00);
+    DragStepView view(&fx.document);
+    view.resize(400, 300);
+    view.OnInitialUpdate();
+    view.show();
+    view.RefreshView();
+    const QRect client = view.rect();
+    QMutexLocker lock(&RenderLock());
+    const struct
+    {
+        const char *name;
+        CZqPoint at;
+        bool toolRefreshes;
+        int draws;
+        bool markShown;
+    } moves[] = {{"snap, tool refreshes", {30, 11, 0}, true, 1, true},
+                 {"snap moved, no tool refresh", {60, 11, 0}, false, 1, true},
+                 {"mark gone, tool refreshes", {60, 100, 0}, true, 1, false},
+                 {"snap again, no tool refresh", {90, 11, 0}, false, 1, true},
+                 {"mark gone, no tool refresh", {90, 100, 0}, false, 1, false},
+                 {"nothing changed", {95, 100, 0}, false, 0, false}};
+    for (const auto &m : moves) {
+        view.toolRefreshes = m.toolRefreshes;
+        view.overlayDraws = 0;
+        const QPointF device = fx.Device(m.at.x, m.at.y);
+        QMouseEvent move(QEvent::MouseMove, device, view.mapToGlobal(device), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+        EXPECT_EQ(view.overlayDraws, m.draws) << m.name;
+        EXPECT_EQ(view.ComposedBuffer().copy(client) != view.CleanBuffer().copy(client), m.markShown)
+            << m.name;
+        EXPECT_EQ(!view.GetSnapPoint().IsInfPt(), m.markShown) << m.name;
+    }
+    // Outside a routed message a snap shows its mark at once.
+    view.overlayDraws = 0;
+    CZqPoint pt(120, 11, 0);
+    ASSERT_EQ(view.SnapPoint(&pt, CQoBaseView::kSnapRadius), 1);
+    EXPECT_EQ(view.overlayDraws, 1);
 }
 
 // The snap mark shows as the point drawn twice: the view draws it once where a second drawing

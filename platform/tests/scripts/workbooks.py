@@ -135,10 +135,12 @@ def marks(path):
                 if font.color is not None and isinstance(font.color.rgb, str):
                     result["fonts"][f"{sheet.title}!row{index}"] = font.color.rgb
                 if fill.patternType == "solid":
-                    # A palette index as written, or the colour another program made of it.
+                    # The RGB of a palette index as openpyxl's palette gives it, or the colour
+                    # another program made of it.
+                    from openpyxl.styles.colors import COLOR_INDEX
                     colour = fill.fgColor
-                    result["fills"][f"{sheet.title}!row{index}"] = \
-                        colour.indexed if colour.type == "indexed" else colour.rgb
+                    rgb = COLOR_INDEX[colour.indexed] if colour.type == "indexed" else colour.rgb
+                    result["fills"][f"{sheet.title}!row{index}"] = rgb[-6:]
         result["values"][sheet.title] = values
     print(json.dumps(result, ensure_ascii=False, sort_keys=True))
 

@@ -196,6 +196,46 @@ TEST(TextInputTyping, AStoredTextIsDrawnWhereItStands)
     }
 }
 
+// While its dialog is open an edited text is drawn highlighted over itself, on any canvas; the
+// dialog's OK keeps the text's own colour.
+TEST(TextInputTyping, AnEditedTextIsHighlightedWhileItsDialogIsOpen)
+{
+    for (const COLORREF canvas : {COLORREF(0), COLORREF(0xFFFFFF), COLORREF(0x808080)}) {
+        SCOPED_TRACE(canvas);
+        TypingFixture f;
+        f.host.background = canvas;
+        f.host.TextSettings().colour = 0;
+        CTextInputDlg &first = f.Open();
+        f.Type(first, QStringLiteral("HH"));
+        first.OnOK();
+        ASSERT_EQ(f.layer.GetTextApt().GetSize(), 1);
+        CZqText &stored = f.layer.GetTextApt()[0];
+        const ZQRECT box = stored.GetExternalRect();
+        const QRect pixels =
+            QRect(f.Device(box.pt1.x, box.pt1.y), f.Device(box.pt2.x, box.pt2.y)).normalized();
+        auto highlighted = [&] {
+            f.view->OnDraw();
+            const QImage shown = f.view->ComposedBuffer().copy(pixels);
+            int red = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    red +=
+                        ZqPaint::ColourDistance(ZqPaint::FromQColor(shown.pixelColor(x, y)),
+                                                CZqTextTool::kEditedTextColour) < ZqPaint::kMinColourDistance;
+            return red;
+        };
+        EXPECT_EQ(highlighted(), 0);
+
+        ASSERT_EQ(f.Engine().EditText(&stored), 1);
+        auto *edit = qobject_cast<CTextInputDlg *>(f.host.TextSettings().openDialog.data());
+        ASSERT_NE(edit, nullptr);
+        EXPECT_GT(highlighted(), pixels.width() * pixels.height() / 20);
+        edit->OnOK();
+        EXPECT_EQ(f.layer.GetTextApt()[0].GetColor(), COLORREF(0));
+        EXPECT_EQ(highlighted(), 0);
+    }
+}
+
 TEST(TextInputTyping, OkOnAnEditedTextChangesItOrRemovesItWhenEmptied)
 {
     TypingFixture f{QStringLiteral("CZqObjectLabelView")};

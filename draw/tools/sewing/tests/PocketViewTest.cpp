@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct PocketFixture : SewingViewFixture
@@ -215,23 +217,20 @@ TEST(PocketView, TheDragShowsTheBox)
         fx.MoveTo(c.to.x(), c.to.y());
         EXPECT_EQ(fx.tool->BoxEdge(0).GetPtSize(), 2);
         fx.view->OnDraw();
-        // The render thread presents the drawing: counted once it is presented (and, where the
-        // box shows, once it shows).
+        // The render thread presents the drawing; the wait handles no events, so nothing but
+        // the gesture above moves the tool.
+        for (int waited = 0; fx.view->IsDirty() && waited < 100; ++waited)
+            fx.view->WaitForRender(50);
+        EXPECT_FALSE(fx.view->IsDirty()) << "the drawing is presented";
+        const QImage image = fx.view->PresentedImage();
         int magenta = 0;
         int black = 0;
-        const auto count = [&] {
-            magenta = black = 0;
-            if (fx.view->IsDirty())
-                return false;
-            const QImage image = fx.view->grab().toImage();
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) {
-                    magenta += image.pixel(x, y) == qRgb(255, 0, 255) ? 1 : 0;
-                    black += image.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
-                }
-            return !c.shown || (magenta > 20 && black > 300);
-        };
-        EXPECT_TRUE(QTest::qWaitFor(count, 5000)) << "the drawing is presented";
+        // The presented picture may be larger than the view: only the view's part shows.
+        for (int y = 0; y < std::min(image.height(), fx.view->height()); ++y)
+            for (int x = 0; x < std::min(image.width(), fx.view->width()); ++x) {
+                magenta += image.pixel(x, y) == qRgb(255, 0, 255) ? 1 : 0;
+                black += image.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+            }
         if (c.shown) {
             EXPECT_EQ(fx.tool->m_strWidth, QStringLiteral("8.00"));
             EXPECT_EQ(fx.tool->m_strHeight, QStringLiteral("4.00"));

@@ -1,0 +1,52 @@
+// The measure of a drag step on a shown view over the benchmark drawing: a mouse move with the
+// button held against the drawing's curves as raw QPainter polylines, a full redraw
+// (ratio <= 0.5), with the step's share of a 60 Hz frame beside it (frame_share <= 1).
+#pragma once
+
+#include "BenchTiming.h"
+#include "RawPolylines.h"
+
+#include "CQoBaseView.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <functional>
+
+inline void SendMouse(QWidget &view, QEvent::Type type, QPointF at, Qt::MouseButton button,
+                      Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, view.mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&view, &event);
+}
+
+inline QPointF DeviceOf(const CQoBaseView &view, const CZqPoint &layerPoint)
+{
+    CZqPoint pt = layerPoint;
+    view.LayerToDevice(pt);
+    return QPointF(pt.x, pt.y);
+}
+
+// Reports the median of the drag steps, each a move with the left button held to the point for
+// its repetition, against the raw polylines.
+inline void MeasureDragSteps(benchmark::State &state, CQoBaseView &view, CZqLayer &layer,
+                             const std::function<QPointF(int)> &pointOfStep)
+{
+    constexpr int kDragReps = 41;
+    constexpr double kFrameMicros = 1e6 / 60.0;
+    RawPolylines raw(layer, view.size(), view.GetViewDocument()->GetViewMapping().LayerToDeviceTransform());
+    for (auto _ : state) {
+        const auto [rawMicros, step] = InterleavedMedians(
+            kDragReps, [&](int) { raw.Draw(); }, [](int) {},
+            [&](int i) { SendMouse(view, QEvent::MouseMove, pointOfStep(i), Qt::NoButton, Qt::LeftButton); });
+        ReportRatio(state, step, rawMicros);
+        state.counters["frame_share"] = step / kFrameMicros;
+    }
+}
+
+// Puts the first n curves of the drawing into the selection.
+inline void SelectFirstCurves(CZqLayer &layer, int n)
+{
+    const ZqArray<CZqCurve> &curves = layer.GetCurveApt();
+    for (int i = 0; i < std::min(n, curves.GetSize()); ++i)
+        layer.GetDragInfoApt().append(GetInfoBy3Val(curves[i].GetID(), ZQ_KIND_CURVE, 0));
+}
