@@ -55,33 +55,38 @@ public:
     ClientDialogCanceller()
     {
         QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            // A popup that asks before it closes runs its question inside close(): closed
-            // outside this slot, so that the next turns of the timer answer the question.
-            QWidget *popup = QApplication::activePopupWidget();
-            if (popup && popup != m_closing) {
-                m_seen << u"menu "_s + popup->objectName();
-                m_closing = popup;
-                QMetaObject::invokeMethod(
-                    popup,
-                    [this, popup] {
-                        popup->close();
-                        m_closing = nullptr;
-                    },
-                    Qt::QueuedConnection);
-            }
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                m_seen << u"dialog "_s + QLatin1String(dialog->metaObject()->className());
-                dialog->reject();
-            }
+            // A window that asks before it closes runs its question inside close() or reject():
+            // each is closed outside this slot, so that the next turns of the timer answer the
+            // question.
+            if (QWidget *popup = QApplication::activePopupWidget())
+                closeLater(popup, u"menu "_s + popup->objectName(), [popup] { popup->close(); });
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                closeLater(dialog, u"dialog "_s + QLatin1String(dialog->metaObject()->className()),
+                           [dialog] { dialog->reject(); });
         });
         m_poll.start(10);
     }
     int count() const { return int(m_seen.size()); }
 
 private:
+    void closeLater(QWidget *window, const QString &seen, std::function<void()> close)
+    {
+        if (m_closing.contains(window))
+            return;
+        m_seen << seen;
+        m_closing << window;
+        QMetaObject::invokeMethod(
+            window,
+            [this, window, close = std::move(close)] {
+                close();
+                m_closing.removeAll(window);
+            },
+            Qt::QueuedConnection);
+    }
+
     QStringList m_seen;
     QTimer m_poll;
-    QPointer<QWidget> m_closing;
+    QList<QPointer<QWidget>> m_closing; // asked to close, not closed yet
 };
 
 // Web addresses the desktop would open.
