@@ -59,10 +59,7 @@ void FramePanes::Create(QMainWindow &frame, const BarFactory &bars)
         frame.addDockWidget(spec.side, made);
         if (spec.width > 0)
             frame.resizeDocks({made}, {spec.width}, Qt::Horizontal);
-        // The materials pane (配件库) is docked and shown from the start; every other pane
-        // waits for its command.
-        if (spec.id != MaterialsPane)
-            made->hide();
+        made->hide();
         m_panes.push_back(made);
         if (spec.side == Qt::RightDockWidgetArea)
             QObject::connect(made, &QDockWidget::visibilityChanged, &frame, [this, &frame](bool visible) {

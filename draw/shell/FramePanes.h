@@ -59,7 +59,7 @@ public:
     // The panes in the order the frame makes them.
     static const std::vector<PaneSpec> &Table();
 
-    // Makes and docks every pane; all but the materials pane start hidden.
+    // Makes, docks and hides every pane.
     void Create(QMainWindow &frame, const BarFactory &bars = {});
     // Gives every pane its table width again (after a bar joined a dock area).
     void RestoreWidths(QMainWindow &frame) const;

@@ -566,7 +566,7 @@ TEST(MainFrameMessages, CloseWithAGoneCallerSendsNothing)
 
 namespace {
 
-TEST(MainFramePanes, FifteenPanesFilePanelAndPreviewHiddenAfterStartButTheMaterialsPane)
+TEST(MainFramePanes, FifteenPanesFilePanelAndPreviewHiddenAfterStart)
 {
     FrameScope scope;
     CSketchloomApp app;
@@ -610,8 +610,7 @@ TEST(MainFramePanes, FifteenPanesFilePanelAndPreviewHiddenAfterStartButTheMateri
         EXPECT_EQ(pane->windowTitle(), QString::fromUtf8(want.caption)) << want.id;
         EXPECT_EQ(frame.dockWidgetArea(pane), want.side) << want.id;
         EXPECT_EQ(pane->allowedAreas(), want.areas) << want.id;
-        // Only the materials pane is shown from the start.
-        EXPECT_EQ(pane->isVisible(), want.id == 1111117) << want.id;
+        EXPECT_FALSE(pane->isVisible()) << want.id;
         ASSERT_TRUE(pane->widget()) << want.id;
         if (want.width > 0) {
             EXPECT_EQ(pane->widget()->width(), want.width) << want.id;
