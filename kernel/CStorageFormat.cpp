@@ -92,6 +92,31 @@ QByteArray CStorageFormat::ToQodBytes()
     return WriteDrawing(&buffer) ? bytes : QByteArray();
 }
 
+bool CStorageFormat::MatchesCurrentSnapshot()
+{
+    if (m_nCurIndex < 1 || m_bFreshAfterRead)
+        return false;
+    const QByteArray now = ToQodBytes();
+    if (now.isEmpty())
+        return false;
+    QByteArray stored;
+    if (const std::shared_ptr<const ZqUndoStep> step = m_history.Get(m_nCurIndex)) {
+        QBuffer buffer(&stored);
+        buffer.open(QIODevice::WriteOnly);
+        if (!WriteQod(&buffer, [&step](QIODevice *sink) { return step->WriteBody(sink); }))
+            return false;
+    } else {
+        QFile file(GetSnapshotPath(m_nCurIndex));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        stored = file.readAll();
+    }
+    if (stored != now)
+        return false;
+    m_nSnapshotEdits = EditCount();
+    return true;
+}
+
 bool CStorageFormat::AcceptRestored(const QByteArray &before)
 {
     if (before.isEmpty() || ToQodBytes() != before)

@@ -84,6 +84,10 @@ public:
     // True while the current snapshot holds the drawing as it stands: no edit since it was
     // stored, or since the drawing was read from it or from a file.
     bool IsSnapshotCurrent() const { return EditCount() == m_nSnapshotEdits; }
+    // True when the drawing as it stands is, byte for byte, its current snapshot (edits since
+    // it was stored or read that came to nothing included), so a further step would change
+    // nothing; the snapshot then counts as current again.
+    bool MatchesCurrentSnapshot();
     // For a tool that put the drawing back after a temporary change: when the drawing's bytes
     // equal before (ToQodBytes, taken while the snapshot was current), the snapshot counts as
     // current again. True then; false and nothing changed otherwise.

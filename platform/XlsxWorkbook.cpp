@@ -146,7 +146,7 @@ QString xlsxCellText(QXmlStreamReader &xml, const CellContext &context)
 }
 
 bool readXlsxSheet(const QByteArray &xmlBytes, const CellContext &context, SpreadsheetSheet &sheet,
-                   QString &drawingId, QString *error)
+                   qsizetype &cellsLeft, QString &drawingId, QString *error)
 {
     QXmlStreamReader xml(xmlBytes);
     int row = 0;
@@ -193,7 +193,12 @@ bool readXlsxSheet(const QByteArray &xmlBytes, const CellContext &context, Sprea
                 return false;
             }
             column = cellColumn;
-            sheet.setCell(cellRow, cellColumn, xlsxCellText(xml, context));
+            const QString text = xlsxCellText(xml, context);
+            if (!text.isEmpty() && --cellsLeft < 0) {
+                *error = QStringLiteral("工作簿的非空单元格超过 %1 个,未读取").arg(XlsxWorkbook::kCellBudget);
+                return false;
+            }
+            sheet.setCell(cellRow, cellColumn, text);
         } else if (name == u"drawing") {
             drawingId = attribute(xml, u"id");
         }
@@ -351,9 +356,10 @@ bool XlsxWorkbook::read(const ZipEntries &package, QString *error)
     if (!error->isEmpty())
         return false;
     const CellContext context{sharedStrings, styles, date1904};
+    qsizetype cellsLeft = kCellBudget;
     for (qsizetype i = 0; i < sheets.size(); ++i) {
         QString drawingId;
-        if (!readXlsxSheet(package.value(sheetParts.at(i)), context, sheets[i], drawingId, error))
+        if (!readXlsxSheet(package.value(sheetParts.at(i)), context, sheets[i], cellsLeft, drawingId, error))
             return false;
         if (!drawingId.isEmpty()) {
             const QString drawingPart =

@@ -13,6 +13,10 @@ class ZipEntries;
 class XlsxWorkbook
 {
 public:
+    // The filled cells one workbook may hold over all its sheets; past it the read is refused
+    // (each takes memory far beyond its bytes in the file).
+    static constexpr qsizetype kCellBudget = 1000000;
+
     bool read(const ZipEntries &package, QString *error);
 
     QList<SpreadsheetSheet> sheets;

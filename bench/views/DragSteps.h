@@ -26,10 +26,12 @@ inline QPointF DeviceOf(const CQoBaseView &view, const CZqPoint &layerPoint)
     return QPointF(pt.x, pt.y);
 }
 
-// Reports the median of the drag steps, each a move with the left button held to the point for
-// its repetition, against the raw polylines.
+// Reports the median of the drag steps, each a move with the buttons held (the left one, or
+// none for a preview that follows the pointer between clicks) to the point for its
+// repetition, against the raw polylines.
 inline void MeasureDragSteps(benchmark::State &state, CQoBaseView &view, CZqLayer &layer,
-                             const std::function<QPointF(int)> &pointOfStep)
+                             const std::function<QPointF(int)> &pointOfStep,
+                             Qt::MouseButtons held = Qt::LeftButton)
 {
     constexpr int kDragReps = 41;
     constexpr double kFrameMicros = 1e6 / 60.0;
@@ -37,10 +39,16 @@ inline void MeasureDragSteps(benchmark::State &state, CQoBaseView &view, CZqLaye
     for (auto _ : state) {
         const auto [rawMicros, step] = InterleavedMedians(
             kDragReps, [&](int) { raw.Draw(); }, [](int) {},
-            [&](int i) { SendMouse(view, QEvent::MouseMove, pointOfStep(i), Qt::NoButton, Qt::LeftButton); });
+            [&](int i) { SendMouse(view, QEvent::MouseMove, pointOfStep(i), Qt::NoButton, held); });
         ReportRatio(state, step, rawMicros);
         state.counters["frame_share"] = step / kFrameMicros;
     }
+}
+
+// The point of drag step i from the press point: up to 57 pixels across and 24 down.
+inline QPointF DragStepPoint(QPointF from, int i)
+{
+    return from + QPointF(3 * (i % 20), 2 * (i % 13));
 }
 
 // Puts the first n curves of the drawing into the selection.

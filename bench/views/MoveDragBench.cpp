@@ -1,30 +1,19 @@
 // Drag steps that move a selection of the first n curves (10, a piece's worth, and 1000, the
-// whole drawing of 200,000 vertices), against a full redraw of the raw polylines
+// whole drawing of 200,000 vertices) or the view, against a full redraw of the raw polylines
 // (frame_share <= 1, see DragSteps.h):
 // - the entity move view: the right click takes the selection, the press starts the drag
 //   (ratio <= 0.5);
-// - the free pen: a press on a selected curve starts the drag of the selection (ratio <= 0.5).
+// - the free pen: a press on a selected curve starts the drag of the selection (ratio <= 0.5);
+// - the move view's pan: the drawing follows the pointer by whole pixels, scrolled rather than
+//   drawn again (ratio <= 0.1) where the drawing lies inside the view's buffer.
 #include "DragSteps.h"
+#include "MainWindowHost.h"
 #include "ToolDragView.h"
 
-#include "CQoViewHost.h"
 #include "CZqFreePenView.h"
 #include "EditTools.h"
 
 namespace {
-
-// The free pen hands its mouse messages to its tools only under the program's main window.
-struct MainWindowHost : CQoViewHost
-{
-    MainWindowHost() { Install(this); }
-    ~MainWindowHost() override { Install(nullptr); }
-    bool HasMainWindow() const override { return true; }
-};
-
-QPointF StepOf(QPointF from, int i)
-{
-    return from + QPointF(3 * (i % 20), 2 * (i % 13));
-}
 
 void BM_EntityMoveDragStepAgainstRawPolylines(benchmark::State &state)
 {
@@ -33,7 +22,7 @@ void BM_EntityMoveDragStepAgainstRawPolylines(benchmark::State &state)
     b.Click(QPointF(1000, 1000), Qt::RightButton);
     const QPointF from(400, 300);
     b.Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    b.MeasureDragSteps(state, [from](int i) { return StepOf(from, i); });
+    b.MeasureDragSteps(state, [from](int i) { return DragStepPoint(from, i); });
 }
 BENCHMARK(BM_EntityMoveDragStepAgainstRawPolylines)
     ->Arg(10)
@@ -54,11 +43,34 @@ void BM_FreePenDragStepAgainstRawPolylines(benchmark::State &state)
         state.SkipWithError("the press on the selection started no move");
         return;
     }
-    MeasureDragSteps(state, view, b.layer, [from](int i) { return StepOf(from, i); });
+    MeasureDragSteps(state, view, b.layer, [from](int i) { return DragStepPoint(from, i); });
 }
 BENCHMARK(BM_FreePenDragStepAgainstRawPolylines)
     ->Arg(10)
     ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The pan steps keep the drawing (1000 x 800 pixels) inside the view's 1024-pixel buffer, where
+// a scroll shows what a full redraw would; with the drawing at the buffer's edge each step draws
+// it afresh, printed for the record.
+void BM_MoveViewPanStepAgainstRawPolylines(benchmark::State &state)
+{
+    // The move view is one of the framework's own.
+    ToolDragView b([](ToolMakers &) {}, QStringLiteral("CZqMoveView"));
+    const bool inside = state.range(0) != 0;
+    b.document.GetViewMapping().SetViewportOrg(inside ? 12 : 0, 0);
+    b.view->OnDraw();
+    const QPointF from(500, 500);
+    b.Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const int fullDraws = b.view->FullDrawCount();
+    b.MeasureDragSteps(state, [from](int i) { return from + QPointF(i % 5 - 2, i % 3 - 1); });
+    state.counters["full_draws"] = b.view->FullDrawCount() - fullDraws;
+}
+BENCHMARK(BM_MoveViewPanStepAgainstRawPolylines)
+    ->ArgName("inside")
+    ->Arg(1)
+    ->Arg(0)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

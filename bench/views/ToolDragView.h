@@ -41,8 +41,9 @@ struct ToolDragView : BenchDrawing
         Send(QEvent::MouseMove, at + QPointF(0.5, 0), Qt::NoButton, Qt::LeftButton);
         Send(QEvent::MouseButtonRelease, at + QPointF(0.5, 0), Qt::LeftButton, Qt::NoButton);
     }
-    void MeasureDragSteps(benchmark::State &state, const std::function<QPointF(int)> &pointOfStep)
+    void MeasureDragSteps(benchmark::State &state, const std::function<QPointF(int)> &pointOfStep,
+                          Qt::MouseButtons held = Qt::LeftButton)
     {
-        ::MeasureDragSteps(state, *view, layer, pointOfStep);
+        ::MeasureDragSteps(state, *view, layer, pointOfStep, held);
     }
 };

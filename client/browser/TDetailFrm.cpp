@@ -205,7 +205,7 @@ void TDetailFrm::connectControls()
         {c.dxBarSubItem1Menu->findChild<QAction *>(u"dxBarBtn_SetFileSort"_s), 26},
         {c.Pop_Type->findChild<QAction *>(u"N59"_s), 29}};
     for (const auto &[editor, rootText] : categoryEditors)
-        connect(editor, &QAction::triggered, this, [editor, rootText] {
+        connect(editor, &QAction::triggered, this, [editor = editor, rootText = rootText] {
             RunUserOperation(
                 [&] { Neighbours().editCategoryTree(editor->toolTip(), SysMgr().Text(rootText)); });
         });
@@ -220,7 +220,7 @@ void TDetailFrm::connectControls()
     for (const auto &[name, open] : basicLists) {
         QAction *command = c.dxBarSubItem1Menu->findChild<QAction *>(name);
         connect(command, &QAction::triggered, this,
-                [command, open] { RunUserOperation([&] { open(command); }); });
+                [command, open = open] { RunUserOperation([&] { open(command); }); });
     }
     connect(c.dxDBTreeView1, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *item) { categorySelected(item); });

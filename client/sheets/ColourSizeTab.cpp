@@ -66,8 +66,9 @@ ColourSizeTab::ColourSizeTab(TSizeFrm &editor, QWidget *page)
     for (const auto &[name, caption, handler] : commands) {
         QAction *action = m_bar->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this,
-                [this, handler] { RunUserOperation([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, handler = handler] {
+            RunUserOperation([this, handler = handler] { (this->*handler)(); });
+        });
     }
     const auto menuButton = [this](const QString &name, const QString &caption, QMenu *menu) {
         auto *button = new QToolButton(m_bar);
@@ -89,8 +90,9 @@ ColourSizeTab::ColourSizeTab(TSizeFrm &editor, QWidget *page)
     for (const auto &[menu, name, caption, reset, sizes] : items) {
         QAction *item = menu->addAction(caption);
         item->setObjectName(name);
-        connect(item, &QAction::triggered, this, [this, reset, sizes] {
-            RunUserOperation([this, reset, sizes] { sizes ? MenuAddClick(reset) : N_AddClick(reset); });
+        connect(item, &QAction::triggered, this, [this, reset = reset, sizes = sizes] {
+            RunUserOperation(
+                [this, reset = reset, sizes = sizes] { sizes ? MenuAddClick(reset) : N_AddClick(reset); });
         });
     }
     menuButton(u"tbSizeColor_SetSize"_s, u"设置尺码"_s, m_sizeMenu);

@@ -37,7 +37,8 @@ FusingTab::FusingTab(TSizeFrm &editor, QWidget *page)
             {u"cMemo"_s, u"描述"_s, 260},
             {u"cMaker"_s, u"填写人"_s, 80},
             {u"tMakeDate"_s, u"填写时间"_s, 130}},
-           true}),
+           true,
+           u"粘朴事项"_s}),
       m_types(new ChoiceDelegate(true, this))
 {
     QAction *pick = toolBar()->addAction(FusingCaption);

@@ -34,7 +34,7 @@ std::optional<QVariant> ImportCellValue(const QString &kind, const QString &text
     }
     if (kind == u"Float" || kind == u"Money" || kind == u"Integer") {
         if (text.trimmed().isEmpty())
-            return QVariant(0);
+            return QVariant();
         bool ok = false;
         const double number = text.trimmed().toDouble(&ok);
         if (!ok)

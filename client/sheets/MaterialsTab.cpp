@@ -122,7 +122,8 @@ QString lineColumns()
 
 MaterialsTab::MaterialsTab(TSizeFrm &editor, QWidget *linesPage, QWidget *demandPage)
     : QObject(linesPage), m_editor(editor), m_lines(new ClientDataSet(this)),
-      m_pictures(new ClientDataSet(this)), m_demand(new ClientDataSet(this))
+      m_pictures(new ClientDataSet(this)), m_demand(new ClientDataSet(this)),
+      m_stamp(editor, u"JqNeedMaterial"_s, u"面料与辅料"_s)
 {
     TDataModule2 &data = editor.services().data;
     m_lines->setObjectName(u"Qry_Cloth"_s);
@@ -146,8 +147,9 @@ MaterialsTab::MaterialsTab(TSizeFrm &editor, QWidget *linesPage, QWidget *demand
     for (const auto &[name, caption, handler] : commands) {
         QAction *action = m_bar->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this,
-                [this, handler] { RunUserOperation([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, handler = handler] {
+            RunUserOperation([this, handler = handler] { (this->*handler)(); });
+        });
     }
     m_menu = new QMenu(linesPage);
     m_menu->setObjectName(u"TBDownPopupMenu"_s);
@@ -158,8 +160,9 @@ MaterialsTab::MaterialsTab(TSizeFrm &editor, QWidget *linesPage, QWidget *demand
     for (const auto &[name, caption, handler] : items) {
         QAction *item = m_menu->addAction(caption);
         item->setObjectName(name);
-        connect(item, &QAction::triggered, this,
-                [this, handler] { RunUserOperation([this, handler] { (this->*handler)(); }); });
+        connect(item, &QAction::triggered, this, [this, handler = handler] {
+            RunUserOperation([this, handler = handler] { (this->*handler)(); });
+        });
     }
     auto *dropDown = new QToolButton(m_bar);
     dropDown->setObjectName(u"TB_MatEdit"_s);
@@ -403,6 +406,7 @@ void MaterialsTab::sizeSizeColumns()
 
 void MaterialsTab::LoadSheetMaterials()
 {
+    m_stamp.read();
     m_scrollDetached = true;
     const bool opened =
         m_lines->open(u"SELECT %1 FROM JqNeedMaterial WHERE LID = ? ORDER BY iSerialNo"_s.arg(lineColumns()),
@@ -562,7 +566,8 @@ void MaterialsTab::Material_DeleteClick()
     m_editor.CheckSubTableEditable(MaterialsKind);
     if (!services.askYesNo(&m_editor, u"\r\n"_s + services.sys.DeletedConfirm()))
         return;
-    DataSetOrStop(*m_lines, m_lines->deleteRecord());
+    if (!m_stamp.write([this] { DataSetOrStop(*m_lines, m_lines->deleteRecord()); }))
+        return;
     Qry_ClothAfterScroll();
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(29));
 }
@@ -572,7 +577,8 @@ void MaterialsTab::Material_SaveClick()
     const ClientDataSet::State state = m_lines->state();
     if (state == ClientDataSet::State::Edit || state == ClientDataSet::State::Insert) {
         m_grid->commitOpenEditor();
-        PostOrStop(*m_lines);
+        if (!m_stamp.write([this] { PostOrStop(*m_lines); }, [this] { Material_CancelClick(); }))
+            return;
     }
     command(u"Material_Insert"_s)->setEnabled(true);
     SetMaterialEditState(true);
@@ -658,7 +664,10 @@ void MaterialsTab::N9Click()
     m_lines->setFieldValue(u"LID"_s, sheetKey());
     m_lines->setFieldValue(u"cBranchCode"_s, QString::fromLatin1(UserAccountStore::DefaultBranchCode));
     copyMaterial(material);
-    PostOrStop(*m_lines);
+    if (!m_stamp.write([this] { PostOrStop(*m_lines); })) {
+        m_lines->cancel();
+        return;
+    }
     services.sys.SuccessMSNPop(FormatMessage(m_editor.Ary_Txt.value(69), {oldNumber, newNumber}));
     Qry_ClothAfterScroll();
     startEditingWhenAllowed();
@@ -681,7 +690,10 @@ void MaterialsTab::MenuItem2Click()
         StopSilently();
     m_lines->edit();
     copyMaterial(material);
-    PostOrStop(*m_lines);
+    if (!m_stamp.write([this] { PostOrStop(*m_lines); })) {
+        m_lines->cancel();
+        return;
+    }
     Qry_ClothAfterScroll();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SheetTabStamp.h"
+
 #include <QObject>
 #include <QSet>
 
@@ -112,4 +114,5 @@ private:
     QSet<int> m_basicColumns;
     ChoiceDelegate *m_units;
     bool m_scrollDetached = false;
+    SheetTabStamp m_stamp;
 };

@@ -36,7 +36,8 @@ PackingTab::PackingTab(TSizeFrm &editor, QWidget *page)
             {u"cPackType"_s, u"类型"_s, 100},
             {u"cReamk"_s, u"描述"_s, 360},
             {u"iPicture"_s, u"图片"_s, 60}},
-           true}),
+           true,
+           PackingCaption}),
       m_kinds(new ChoiceDelegate(true, this))
 {
     m_kinds->setChoices({u"包装要求"_s, u"装箱要求"_s, u"大烫要求"_s});

@@ -45,7 +45,8 @@ void showScaled(QLabel *label, const QByteArray &bytes)
 } // namespace
 
 SewingProcessTab::SewingProcessTab(TSizeFrm &editor, QWidget *page)
-    : QObject(page), m_editor(editor), m_notes(new ClientDataSet(this)), m_drawing(new ClientDataSet(this))
+    : QObject(page), m_editor(editor), m_notes(new ClientDataSet(this)), m_drawing(new ClientDataSet(this)),
+      m_stamp(editor, u"WorkUpGuide"_s, u"缝制工艺"_s)
 {
     qelvo::ado::Connection &connection = editor.services().data.ADOConnection1();
     m_notes->setObjectName(u"ADOQuery2"_s);
@@ -65,8 +66,9 @@ SewingProcessTab::SewingProcessTab(TSizeFrm &editor, QWidget *page)
     for (const auto &[name, caption, handler] : commands) {
         QAction *action = m_bar->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this,
-                [this, handler] { RunUserOperation([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, handler = handler] {
+            RunUserOperation([this, handler = handler] { (this->*handler)(); });
+        });
     }
 
     auto *splitter = new QSplitter(Qt::Horizontal, page);
@@ -153,6 +155,7 @@ void SewingProcessTab::cxTabSheet2Show()
 void SewingProcessTab::LoadWorkUpGuide()
 {
     m_notes->close();
+    m_stamp.read();
     const QString drawing =
         m_drawing->isActive() && m_drawing->recNo() >= 0 ? m_drawing->field(u"MID"_s).toText() : QString();
     // The sheet's own notes are always listed; the drawing's join them when there is one.
@@ -224,7 +227,8 @@ void SewingProcessTab::tb_Del_WorkUpGuideClick()
     const SheetServices &services = m_editor.services();
     if (!services.askYesCancel(&m_editor, u"\r\n"_s + services.sys.DeletedConfirm()))
         return;
-    DataSetOrStop(*m_notes, m_notes->deleteRecord());
+    if (!m_stamp.write([this] { DataSetOrStop(*m_notes, m_notes->deleteRecord()); }))
+        return;
     showNote();
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(29));
 }
@@ -242,7 +246,8 @@ void SewingProcessTab::SaveWorkUpGuide()
     const int serial = m_serial->text().toInt(&number);
     m_notes->setFieldValue(u"iSerialNo"_s, number ? QVariant(serial) : QVariant());
     m_notes->setFieldValue(u"cContent"_s, content);
-    PostOrStop(*m_notes);
+    if (!m_stamp.write([this] { PostOrStop(*m_notes); }, [this] { SetWorkUpEditState(true); }))
+        StopSilently();
     SetWorkUpEditState(true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SheetTabStamp.h"
+
 #include <QObject>
 
 class ClientDataSet;
@@ -60,4 +62,5 @@ private:
     QWidget *m_panel;
     QLineEdit *m_serial;
     QPlainTextEdit *m_content;
+    SheetTabStamp m_stamp;
 };

@@ -26,7 +26,8 @@ SewingProjectTab::SewingProjectTab(TSizeFrm &editor, QWidget *page)
             {u"tMakeDate"_s, u"创建时间"_s, 130},
             {u"cModifyMan"_s, u"修改人"_s, 80},
             {u"tModifyDate"_s, u"修改时间"_s, 130}},
-           false}),
+           false,
+           u"缝制工程"_s}),
       m_menu(new QMenu(page))
 {
     m_menu->setObjectName(u"Popup_SewingProject"_s);

@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QDoubleValidator>
 #include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -174,6 +173,28 @@ QList<std::pair<QString, QString>> SheetHeaderBoxes::valueList(const QString &fi
     return lists.value(field);
 }
 
+QLineEdit *SheetHeaderBoxes::boxNotANumber() const
+{
+    for (const QString &field : numberFields) {
+        QLineEdit *box = m_boxes.value(field);
+        const QString text = box ? box->text().trimmed() : QString();
+        bool number = true;
+        if (!text.isEmpty())
+            text.toDouble(&number);
+        if (!number)
+            return box;
+    }
+    return nullptr;
+}
+
+QString SheetHeaderBoxes::notANumberMessage(const QLineEdit *box) const
+{
+    const QString field = box->objectName().mid(QStringLiteral("cxDB_").size());
+    QString caption = m_captions.contains(field) ? m_captions.value(field)->text() : field;
+    caption.remove(u'：');
+    return u"%1只能是数字，不能是「%2」，请改正后再保存。"_s.arg(caption, box->text().trimmed());
+}
+
 bool SheetHeaderBoxes::isDateField(const QString &field)
 {
     return field == u"tStartDate"_s || field == u"tTempleteDate"_s;
@@ -186,8 +207,6 @@ QLineEdit *SheetHeaderBoxes::makeBox(const SheetLayout::Item &item)
     if (isDateField(item.field)) {
         edit->setPlaceholderText(u"yyyymmdd"_s);
         edit->installEventFilter(this);
-    } else if (numberFields.contains(item.field)) {
-        edit->setValidator(new QDoubleValidator(edit));
     }
     if (item.field == u"fNum"_s)
         edit->addAction(signIcon(u"件"_s), QLineEdit::TrailingPosition)->setObjectName(u"unit"_s);
@@ -201,7 +220,7 @@ QLineEdit *SheetHeaderBoxes::makeBox(const SheetLayout::Item &item)
         for (const auto &[stored, caption] : valueList(item.field)) {
             QAction *choice = choices->addAction(caption);
             connect(choice, &QAction::triggered, this,
-                    [this, field = item.field, stored] { pickValue(field, stored); });
+                    [this, field = item.field, stored = stored] { pickValue(field, stored); });
         }
         m_valueMenus.insert(item.field, choices);
         connect(choose, &QAction::triggered, this, [this, edit, choices, field = item.field] {

@@ -37,6 +37,10 @@ public:
     QMenu *valueMenu(const QString &field) const { return m_valueMenus.value(field); }
 
     QLineEdit *box(const QString &field) const { return m_boxes.value(field); }
+    // Number boxes keep whatever is typed; a save first asks for the first one whose text
+    // is not a number, and refuses with its message.
+    QLineEdit *boxNotANumber() const;
+    QString notANumberMessage(const QLineEdit *box) const;
     const QList<SheetLayout::Item> &arrangement() const { return m_items; }
     void setArrangement(const QList<SheetLayout::Item> &items);
     QString layoutFile() const;

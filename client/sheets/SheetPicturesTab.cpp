@@ -11,6 +11,7 @@
 #include "TSizeFrm.h"
 #include "TSysMgr.h"
 #include "UserAccountStore.h"
+#include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ScopedTransaction.h"
 
@@ -53,7 +54,8 @@ const QList<std::pair<QString, QString>> &SheetPicturesTab::pictureKinds()
 }
 
 SheetPicturesTab::SheetPicturesTab(TSizeFrm &editor, QWidget *page)
-    : QObject(page), m_editor(editor), m_entries(new ClientDataSet(this)), m_picture(new ClientDataSet(this))
+    : QObject(page), m_editor(editor), m_entries(new ClientDataSet(this)), m_picture(new ClientDataSet(this)),
+      m_stamp(editor, u"JqTempletPic"_s, u"样板图片"_s)
 {
     m_entries->setObjectName(u"ADOQuery4"_s);
     m_entries->setConnection(&editor.services().data.ADOConnection1());
@@ -76,8 +78,9 @@ SheetPicturesTab::SheetPicturesTab(TSizeFrm &editor, QWidget *page)
     for (const auto &[name, caption, handler] : commands) {
         QAction *action = m_bar->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this,
-                [this, handler] { RunUserOperation([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, handler = handler] {
+            RunUserOperation([this, handler = handler] { (this->*handler)(); });
+        });
         if (m_entryMenu->actions().size() < menuCaptions.size())
             connect(m_entryMenu->addAction(menuCaptions.at(m_entryMenu->actions().size())),
                     &QAction::triggered, action, &QAction::trigger);
@@ -193,6 +196,7 @@ void SheetPicturesTab::cxTabSheet4Show()
 
 void SheetPicturesTab::LoadSheetPictures()
 {
+    m_stamp.read();
     if (m_editor.SheetMID.isEmpty())
         m_entries->close();
     else
@@ -293,9 +297,16 @@ void SheetPicturesTab::ToolButton5Click()
     m_editor.CheckSheetUnlocked();
     if (!services.askYesNo(&m_editor, u"\r\n"_s + services.sys.DeletedConfirm()))
         return;
-    ExecuteOrStop(services.data.ADOConnection2(), u"DELETE FROM JqPicture WHERE LID = ?"_s,
-                  QVariantList{entryKey()});
-    DataSetOrStop(*m_entries, m_entries->deleteRecord());
+    // The entry and its picture in one transaction of the sheet's connection, over the
+    // catalog it holds the pictures in.
+    if (!m_stamp.write([this, &services] {
+            ExecuteOrStop(services.data.ADOConnection1(),
+                          u"DELETE FROM %1 WHERE LID = ?"_s.arg(qelvo::ado::Catalogs::qualified(
+                              QLatin1String(qelvo::ado::Catalogs::picture), u"JqPicture"_s)),
+                          QVariantList{entryKey()});
+            DataSetOrStop(*m_entries, m_entries->deleteRecord());
+        }))
+        return;
     cxTabSheet4Show();
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(29));
 }
@@ -310,7 +321,8 @@ void SheetPicturesTab::ToolButton6Click()
     m_entries->setFieldValue(u"cPicName"_s, m_name->text());
     m_entries->setFieldValue(u"cPicCode"_s, m_kind->currentData());
     m_entries->setFieldValue(u"cFrom"_s, m_remark->text());
-    PostOrStop(*m_entries);
+    if (!m_stamp.write([this] { PostOrStop(*m_entries); }, [this] { SetPictureEditState(true); }))
+        return;
     LoadSheetPictures();
     SetPictureEditState(true);
     m_editor.services().sys.SuccessMSNPop(m_editor.Ary_Txt.value(53));

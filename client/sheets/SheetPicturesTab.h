@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SheetTabStamp.h"
+
 #include <QObject>
 
 class ClientDataSet;
@@ -77,4 +79,5 @@ private:
     QLabel *m_panelPicture;
     QMenu *m_entryMenu;
     QMenu *m_pictureMenu;
+    SheetTabStamp m_stamp;
 };

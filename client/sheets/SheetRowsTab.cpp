@@ -16,7 +16,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 SheetRowsTab::SheetRowsTab(TSizeFrm &editor, QWidget *page, Setup setup)
-    : QObject(page), m_editor(editor), m_setup(std::move(setup)), m_rows(new ClientDataSet(this))
+    : QObject(page), m_editor(editor), m_setup(std::move(setup)), m_rows(new ClientDataSet(this)),
+      m_stamp(editor, m_setup.table, m_setup.record)
 {
     m_rows->setObjectName(m_setup.dataSetName);
     m_rows->setConnection(&editor.services().data.ADOConnection1());
@@ -64,6 +65,7 @@ void SheetRowsTab::showRows()
         m_rows->close();
         return;
     }
+    m_stamp.read();
     DataSetOrStop(*m_rows, m_rows->open(u"SELECT * FROM %1 WHERE LID = ? ORDER BY %2"_s.arg(m_setup.table,
                                                                                             m_setup.order),
                                         QVariantList{m_editor.SheetMID}));
@@ -141,7 +143,8 @@ void SheetRowsTab::deleteClick()
     m_editor.CheckSheetUnlocked();
     if (!services.askYesNo(&m_editor, u"\r\n"_s + services.sys.DeletedConfirm()))
         return;
-    DataSetOrStop(*m_rows, m_rows->deleteRecord());
+    if (!m_stamp.write([this] { DataSetOrStop(*m_rows, m_rows->deleteRecord()); }))
+        return;
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(29));
 }
 
@@ -153,7 +156,8 @@ void SheetRowsTab::saveClick()
     if (m_rows->recNo() >= 0) {
         putIntoEdit();
         beforePost();
-        PostOrStop(*m_rows);
+        if (!m_stamp.write([this] { PostOrStop(*m_rows); }, [this] { SetEditState(true); }))
+            return;
     }
     SetEditState(true);
     m_editor.services().sys.SuccessMSNPop(m_editor.Ary_Txt.value(53));

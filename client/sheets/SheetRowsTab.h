@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSetGrid.h"
+#include "SheetTabStamp.h"
 
 #include <QObject>
 #include <QStringList>
@@ -14,7 +15,8 @@ class TSizeFrm;
 
 // A tab of the sheet editor over one simple list of the sheet's rows (LID = the sheet)
 // with the five-button tool bar "新增", "编辑", "删除", "保存", "取消": a row changes only
-// between add or edit and save or cancel, a save posts it, a delete writes at once.
+// between add or edit and save or cancel, a save posts it, a delete writes at once. A save
+// or delete over another user's write of the sheet's rows since they were read is refused.
 class SheetRowsTab : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
         QList<DataSetGrid::Column> columns;
         // The edit state locks the editor's other tabs and its main tool bar.
         bool locksEditor = false;
+        // The rows as a refused save names them.
+        QString record;
     };
 
     SheetRowsTab(TSizeFrm &editor, QWidget *page, Setup setup);
@@ -78,4 +82,5 @@ private:
     QToolBar *m_bar;
     DataSetGrid *m_grid;
     QVBoxLayout *m_layout;
+    SheetTabStamp m_stamp;
 };

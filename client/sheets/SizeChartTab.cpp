@@ -18,6 +18,7 @@
 #include "SizeChartCommands.h"
 #include "SizeChartImport.h"
 #include "SizeChartLines.h"
+#include "SizeChartMerge.h"
 #include "SizeChartModel.h"
 #include "SizeChartStore.h"
 #include "SizeGrading.h"
@@ -129,8 +130,9 @@ SizeChartTab::SizeChartTab(TSizeFrm &editor, QWidget *sizePage, QWidget *increme
         QAction *action = m_bar->addAction(caption);
         action->setObjectName(name);
         action->setToolTip(caption);
-        connect(action, &QAction::triggered, this,
-                [this, handler] { RunUserOperation([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, handler = handler] {
+            RunUserOperation([this, handler = handler] { (this->*handler)(); });
+        });
     }
     m_inch = new QCheckBox(u"英寸(&I)"_s, m_bar);
     m_inch->setObjectName(u"ckIsInch"_s);
@@ -446,6 +448,7 @@ void SizeChartTab::loadSide(SizeChartModel &model, bool afterWashing)
 {
     model.lines = SizeChartStore::LoadSide(m_editor.services().data.ADOConnection1(), m_editor.SheetMID,
                                            m_sizes, afterWashing);
+    m_opened[afterWashing] = model.lines;
     if (model.lines.isEmpty())
         return;
     model.refresh();
@@ -574,55 +577,92 @@ void SizeChartTab::ToolButton27Click()
 void SizeChartTab::saveSide()
 {
     chosenGrid()->commitOpenEditor();
-    const SheetServices &services = m_editor.services();
-    qelvo::ado::Connection &connection = services.data.ADOConnection1();
+    // A chart merged with another user's save is saved again from that user's stamp.
+    StampClaim claim = StampClaim::Merged;
+    while (claim == StampClaim::Merged)
+        claim = writeSide();
+    if (claim != StampClaim::Written)
+        return;
+    SetSizeChartEditState(true);
+    m_editor.services().sys.SuccessMSNPop(m_editor.Ary_Txt.value(53));
+}
+
+StampClaim SizeChartTab::writeSide()
+{
+    qelvo::ado::Connection &connection = m_editor.services().data.ADOConnection1();
     const bool afterWashing = !m_editor.EditingBeforeWashing;
     const QString sheet = m_editor.SheetMID;
     SizeChartModel *model = chosenModel();
     ClientDataSet &header = m_editor.Qry_Template();
-    {
-        ScopedTransaction transaction(connection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            StopOnDatabaseError(connection);
-        qelvo::ado::RecordStamp stamp = m_stamps[afterWashing];
-        if (!claimSide(connection, afterWashing, stamp))
-            return;
-        const bool headerEdited =
-            header.state() == ClientDataSet::State::Edit || header.state() == ClientDataSet::State::Insert;
-        qelvo::ado::RecordStamp headerStamp = m_editor.headerStamp();
-        if (headerEdited) {
-            const StampClaim claim =
-                m_editor.claimStamp(connection, QString::fromLatin1(TSizeFrm::HeaderStampKind), sheet,
-                                    headerStamp, m_editor.Ary_Txt.value(31));
-            if (claim == StampClaim::Reloaded)
-                SetSizeChartEditState(true);
-            if (claim != StampClaim::Written)
-                return;
-        }
-        // Rows of sizes past the 50 the chart shows are kept.
-        SizeChartStore::SaveSide(connection, sheet, model->lines, m_sizes, afterWashing, m_sizesPastChart,
-                                 true);
-        if (headerEdited)
-            PostOrStop(header);
-        if (!transaction.commit())
-            StopOnDatabaseError(connection);
-        m_stamps[afterWashing] = stamp;
-        if (headerEdited)
-            m_editor.headerStamp() = headerStamp;
+    ScopedTransaction transaction(connection, ScopedTransaction::Write);
+    if (!transaction.isActive())
+        StopOnDatabaseError(connection);
+    qelvo::ado::RecordStamp stamp = m_stamps[afterWashing];
+    if (const StampClaim claim = claimSide(connection, afterWashing, stamp); claim != StampClaim::Written)
+        return claim;
+    const bool headerEdited =
+        header.state() == ClientDataSet::State::Edit || header.state() == ClientDataSet::State::Insert;
+    qelvo::ado::RecordStamp headerStamp = m_editor.headerStamp();
+    if (headerEdited) {
+        const StampClaim claim =
+            m_editor.claimStamp(connection, QString::fromLatin1(TSizeFrm::HeaderStampKind), sheet,
+                                headerStamp, m_editor.Ary_Txt.value(31));
+        if (claim == StampClaim::Reloaded)
+            SetSizeChartEditState(true);
+        if (claim != StampClaim::Written)
+            return claim;
     }
-    SetSizeChartEditState(true);
-    services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(53));
+    // Rows of sizes past the 50 the chart shows are kept.
+    SizeChartStore::SaveSide(connection, sheet, model->lines, m_sizes, afterWashing, m_sizesPastChart, true);
+    if (headerEdited)
+        PostOrStop(header);
+    if (!transaction.commit())
+        StopOnDatabaseError(connection);
+    m_stamps[afterWashing] = stamp;
+    m_opened[afterWashing] = model->lines;
+    if (headerEdited)
+        m_editor.headerStamp() = headerStamp;
+    return StampClaim::Written;
 }
 
-bool SizeChartTab::claimSide(qelvo::ado::Connection &connection, bool afterWashing,
-                             qelvo::ado::RecordStamp &stamp)
+StampClaim SizeChartTab::claimSide(qelvo::ado::Connection &connection, bool afterWashing,
+                                   qelvo::ado::RecordStamp &stamp, bool mergeable)
 {
     const SheetServices &services = m_editor.services();
+    const auto ask = [this, &services](const QString &question) {
+        return services.askYesNo(&m_editor, question);
+    };
+    const auto merge = [&](const qelvo::ado::RecordStamp &savedBy) {
+        SizeChartModel &model = afterWashing ? *m_after : *m_before;
+        const QList<QVariantMap> theirs =
+            SizeChartStore::LoadSide(connection, m_editor.SheetMID, m_sizes, afterWashing);
+        const std::optional<QList<QVariantMap>> merged =
+            SizeChartMerge::Merge(m_opened[afterWashing], model.lines, theirs);
+        if (!merged || !ask(MergeQuestion(savedBy)))
+            return false;
+        model.lines = *merged;
+        model.refresh();
+        m_opened[afterWashing] = theirs;
+        m_stamps[afterWashing] = savedBy;
+        stamp = savedBy;
+        // The other chart save posted the header as well; this one writes only the header
+        // fields it changed.
+        if (m_editor.Qry_Template().state() == ClientDataSet::State::Edit)
+            m_editor.headerStamp() = qelvo::ado::RecordVersions::Read(
+                connection, QString::fromLatin1(TSizeFrm::HeaderStampKind), m_editor.SheetMID);
+        return true;
+    };
     return ClaimStampOrAsk(
-               connection, StampKind, SideStampKey(m_editor.SheetMID, afterWashing), stamp,
-               services.data.cUserCode, u"尺寸表"_s,
-               [this, &services](const QString &question) { return services.askYesNo(&m_editor, question); },
-               [this] { reloadChart(); }) == StampClaim::Written;
+        connection, StampKind, SideStampKey(m_editor.SheetMID, afterWashing), stamp, services.data.cUserCode,
+        u"尺寸表"_s, ask, [this] { reloadChart(); },
+        mergeable ? std::function<bool(const qelvo::ado::RecordStamp &)>(merge) : nullptr);
+}
+
+QString SizeChartTab::MergeQuestion(const qelvo::ado::RecordStamp &savedBy)
+{
+    return u"该尺寸表已被[%1]于[%2]修改并保存,"
+           u"本次保存未写入。\r\n对方与您修改的不是同一行：是否合并双方的修改后保存？"
+           u"\r\n(选择\"否\"可重新载入或继续编辑)"_s.arg(savedBy.man, savedBy.time);
 }
 
 void SizeChartTab::reloadChart()
@@ -808,11 +848,12 @@ void SizeChartTab::ToolButton30Click()
     if (!transaction.isActive())
         StopOnDatabaseError(connection);
     qelvo::ado::RecordStamp stamp = m_stamps[false];
-    if (!claimSide(connection, false, stamp))
+    if (claimSide(connection, false, stamp, false) != StampClaim::Written)
         return;
     SizeChartStore::SaveSide(connection, m_editor.SheetMID, m_before->lines, m_sizes, false, m_sizesPastChart,
                              true);
     if (!transaction.commit())
         StopOnDatabaseError(connection);
     m_stamps[false] = stamp;
+    m_opened[false] = m_before->lines;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "RecordStampSave.h"
 #include "SizeChartCommands.h"
 #include "platform/ado/RecordVersions.h"
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -110,8 +112,14 @@ private:
     void loadSide(SizeChartModel &model, bool afterWashing);
     void setToleranceCaption(SizeChartModel &model);
     void saveSide();
-    // Raises the side's stamp; false when another user's save refused it (reloaded on Yes).
-    bool claimSide(qelvo::ado::Connection &connection, bool afterWashing, qelvo::ado::RecordStamp &stamp);
+    // The chosen side (and the header being edited) in one transaction.
+    StampClaim writeSide();
+    // Raises the side's stamp. When another user saved the side first, a chart whose lines
+    // the two changed apart is merged and shown (Merged) if mergeable and the user wants;
+    // otherwise the chart is reloaded on Yes.
+    StampClaim claimSide(qelvo::ado::Connection &connection, bool afterWashing,
+                         qelvo::ado::RecordStamp &stamp, bool mergeable = true);
+    static QString MergeQuestion(const qelvo::ado::RecordStamp &savedBy);
     // The sheet and its chart as stored, browsing.
     void reloadChart();
     void appendTemplateLine(const std::function<QVariant(const QString &)> &value);
@@ -144,5 +152,7 @@ private:
     QStringList m_sizesPastChart; // the sizes past the 50 the chart shows
     // The sides' edit stamps (before, after washing) as loaded or last saved here.
     qelvo::ado::RecordStamp m_stamps[2];
+    // The sides' lines as of those stamps: what a merge compares both users' charts with.
+    QList<QVariantMap> m_opened[2];
     bool m_incrementMode = false;
 };

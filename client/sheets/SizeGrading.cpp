@@ -22,6 +22,26 @@ QString incrementKey(int position)
     return u"cAdd"_s + QString::number(position);
 }
 
+// Digits after the point of a decimal text; 0 for a fraction text or one without a point.
+int decimalPlaces(const QString &text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0 || text.contains(u'/') || text.contains(u'\''))
+        return 0;
+    return int(text.size() - point - 1);
+}
+
+// A sum or difference of decimal texts at the precision of its operands, so that 74.4 - 72
+// reads "2.4", not the binary remainder "2.40000000000001". Inch texts are fractions: their
+// sums are written as they come out and become fractions again.
+QString decimalText(double value, int places, bool inch)
+{
+    if (inch)
+        return FloatToStr(value);
+    const double scale = std::pow(10.0, qBound(0, places, 10));
+    return FloatToStr(std::round(value * scale) / scale);
+}
+
 // A computed text in inch mode is written as a fraction when it came out with a point.
 QString inchText(const QString &text, bool inch)
 {
@@ -59,13 +79,15 @@ void ApplyIncrements(QVariantMap &line, int sizeCount, int base, bool incrementT
             continue;
         }
         if (!incrementTab) {
-            const double increment =
-                FractionTextToFloat(line.value(valueKey(i)).toString()) - FractionTextToFloat(baseText);
-            line.insert(incrementKey(i), inchText(FloatToStr(increment), inch));
+            const QString valueText = line.value(valueKey(i)).toString();
+            const double increment = FractionTextToFloat(valueText) - FractionTextToFloat(baseText);
+            const int places = qMax(decimalPlaces(valueText), decimalPlaces(baseText));
+            line.insert(incrementKey(i), inchText(decimalText(increment, places, inch), inch));
         } else if (i != base) {
-            const double value =
-                FractionTextToFloat(baseText) + FractionTextToFloat(line.value(incrementKey(i)).toString());
-            line.insert(valueKey(i), inchText(FloatToStr(value), inch));
+            const QString incrementText = line.value(incrementKey(i)).toString();
+            const double value = FractionTextToFloat(baseText) + FractionTextToFloat(incrementText);
+            const int places = qMax(decimalPlaces(incrementText), decimalPlaces(baseText));
+            line.insert(valueKey(i), inchText(decimalText(value, places, inch), inch));
         }
     }
 }
@@ -111,7 +133,9 @@ bool ApplyGradingStep(QVariantMap &line, const QString &step, int sizeCount, int
     const int last = qMin(GradedPositions, sizeCount);
     for (int j = 1; j <= last; ++j) {
         const double value = baseValue + stepValue * (j - base);
-        line.insert(key(j), inch ? FloatToFractionText(value) : FloatToStr(value));
+        line.insert(key(j),
+                    inch ? FloatToFractionText(value)
+                         : decimalText(value, qMax(decimalPlaces(step), decimalPlaces(baseText)), false));
     }
     return true;
 }

@@ -62,8 +62,9 @@ TCuttingTableFrm::TCuttingTableFrm(SheetServices services, QWidget *parent)
     for (const auto &[name, caption, handler] : commands) {
         QAction *action = m_bar->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this,
-                [this, handler] { RunUserOperation([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, handler = handler] {
+            RunUserOperation([this, handler = handler] { (this->*handler)(); });
+        });
     }
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
@@ -111,8 +112,9 @@ TCuttingTableFrm::TCuttingTableFrm(SheetServices services, QWidget *parent)
         }
         QAction *item = m_pictureMenu->addAction(caption);
         item->setObjectName(name);
-        connect(item, &QAction::triggered, this,
-                [this, handler] { RunUserOperation([this, handler] { (this->*handler)(); }); });
+        connect(item, &QAction::triggered, this, [this, handler = handler] {
+            RunUserOperation([this, handler = handler] { (this->*handler)(); });
+        });
     }
     connect(m_pictureView, &QLabel::customContextMenuRequested, this,
             [this](const QPoint &at) { m_pictureMenu->popup(m_pictureView->mapToGlobal(at)); });

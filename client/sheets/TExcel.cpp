@@ -356,8 +356,11 @@ std::unique_ptr<QSqlQuery> duplicatesOf(qelvo::ado::Connection &connection, cons
             sql += u" AND COALESCE(%1, 0) = ?"_s.arg(name);
             values << ((!upper.isEmpty() && upper != u"NO") ? 1 : 0);
         } else {
-            sql += u" AND COALESCE(%1, 0) = ?"_s.arg(name);
-            values << cellValue(kind, text);
+            // A blank number matches the rows whose field is blank.
+            const QVariant number = cellValue(kind, text);
+            sql += number.isNull() ? u" AND %1 IS NULL"_s.arg(name) : u" AND COALESCE(%1, 0) = ?"_s.arg(name);
+            if (!number.isNull())
+                values << number;
         }
     }
     auto query = connection.select(sql, values);

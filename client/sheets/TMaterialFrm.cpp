@@ -53,11 +53,6 @@ constexpr int NarrowMaterialSide = 430;
 constexpr int NarrowTreePanel = 180;
 const QString BranchCode = QString::fromLatin1(UserAccountStore::DefaultBranchCode);
 
-QString branchCode()
-{
-    return BranchCode;
-}
-
 // The picture as JPEG bytes: a JPEG file as it is, any other picture re-encoded.
 } // namespace
 
@@ -120,8 +115,9 @@ TMaterialFrm::TMaterialFrm(SheetServices services, QWidget *parent)
     for (const auto &[name, caption, handler] : typeItems) {
         QAction *item = m_typeMenu->addAction(caption);
         item->setObjectName(name);
-        connect(item, &QAction::triggered, this,
-                [this, handler] { RunUserOperation([this, handler] { (this->*handler)(); }); });
+        connect(item, &QAction::triggered, this, [this, handler = handler] {
+            RunUserOperation([this, handler = handler] { (this->*handler)(); });
+        });
     }
     m_typeMenu->addSeparator();
     QAction *expand = m_typeMenu->addAction(u"全部展开"_s);
@@ -451,7 +447,7 @@ void TMaterialFrm::N_Mat_BigTypeClick()
     startTypeEdit(true);
     m_types->append();
     m_types->setFieldValue(u"MID"_s, NewGuidText());
-    m_types->setFieldValue(u"cBranchCode"_s, branchCode());
+    m_types->setFieldValue(u"cBranchCode"_s, BranchCode);
     m_types->setFieldValue(u"cParentCode"_s, QString());
     m_typeCode->clear();
     m_typeName->clear();
@@ -474,7 +470,7 @@ void TMaterialFrm::N_Mat_SmallTypeClick()
     startTypeEdit(false);
     m_types->append();
     m_types->setFieldValue(u"MID"_s, NewGuidText());
-    m_types->setFieldValue(u"cBranchCode"_s, branchCode());
+    m_types->setFieldValue(u"cBranchCode"_s, BranchCode);
     m_types->setFieldValue(u"cParentCode"_s, parent);
     m_typeCode->clear();
     m_typeName->clear();
@@ -802,7 +798,7 @@ void TMaterialFrm::MenuItem3Click()
         if (pictures.execute(u"DELETE FROM JqPicture WHERE LID = ?"_s, QVariantList{key}) < 0 ||
             pictures.execute(u"INSERT INTO JqPicture (MID, LID, cBranchCode, cPictureName, iPicture, "
                              "iMinPicture) VALUES (?, ?, ?, ?, ?, ?)"_s,
-                             QVariantList{NewGuidText(), key, branchCode(), fileName, picture,
+                             QVariantList{NewGuidText(), key, BranchCode, fileName, picture,
                                           thumbnail.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
                                                               : QVariant(thumbnail)}) < 0 ||
             !transaction.commit())

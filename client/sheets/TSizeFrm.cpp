@@ -139,7 +139,7 @@ void TSizeFrm::buildHeader()
         {u"tbFind"_s, u"查询"_s, &TSizeFrm::tbFindClick}};
     for (const auto &[name, caption, handler] : commands) {
         QAction *action = barCommand(m_toolBar, name, caption);
-        connect(action, &QAction::triggered, this, [this, handler] { runCommand(handler); });
+        connect(action, &QAction::triggered, this, [this, handler = handler] { runCommand(handler); });
     }
     // Deleting a sheet is Ctrl+D only.
     m_toolBar->removeAction(command(u"tbDel"_s));

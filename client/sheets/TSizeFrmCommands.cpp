@@ -115,6 +115,11 @@ void TSizeFrm::tbSaveClick()
     const QString number = numberBox->text().trimmed();
     if (number.isEmpty())
         refuseAt(32, numberBox);
+    if (QLineEdit *notANumber = m_header->boxNotANumber()) {
+        m_services.sys.WarningMSNPop(m_header->notANumberMessage(notANumber));
+        notANumber->setFocus();
+        StopSilently();
+    }
     if (countOf(connection, u"SELECT COUNT(*) FROM JqTemplete WHERE MID <> ? AND cTempleteNo = ?"_s,
                 {key, number}) > 0)
         refuseAt(33, numberBox);

@@ -119,8 +119,9 @@ TSubTableInfoOfTemplateFrm::TSubTableInfoOfTemplateFrm(SheetServices services, Q
     for (const auto &[name, caption, handler] : commands) {
         QAction *action = m_bar->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this,
-                [this, handler] { RunUserOperation([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, handler = handler] {
+            RunUserOperation([this, handler = handler] { (this->*handler)(); });
+        });
     }
 
     m_levels = new QStackedWidget(this);

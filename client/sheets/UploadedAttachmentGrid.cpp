@@ -137,7 +137,8 @@ BindingButtons LayOutBindingWindow(QWidget &window, UploadedAttachmentGrid *grid
     for (const auto &[button, command] :
          {std::pair{pressed.ok, okPressed}, std::pair{pressed.cancel, cancelPressed}}) {
         button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, &window, [command] { RunUserOperation(command); });
+        QObject::connect(button, &QPushButton::clicked, &window,
+                         [handler = command] { RunUserOperation(handler); });
         buttons->addWidget(button);
     }
     auto *layout = new QVBoxLayout(&window);

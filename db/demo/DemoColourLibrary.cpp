@@ -88,7 +88,7 @@ bool DemoColourLibrary::addColour(const DemoLibraryColour &colour, const QString
                                   const QString &seriesKey, int serial)
 {
     const QColor &c = colour.colour;
-    const QVariant noText(QMetaType(QMetaType::QString));
+    const QVariant noText{QMetaType(QMetaType::QString)};
     return m_writer.run(
         u"INSERT INTO JqBasicColor (MID, iSerialNo, cColorNo, cColor, cColorEN, cNewPantoneNo, iColtype, "
         u"cHSL, "

@@ -179,10 +179,24 @@ void CStandardColorDlg::LoadColours()
 {
     // The pickers' shared tick is left alone: this dialog never reads it, and clearing it here
     // would wipe the ticks another user is making in the client's picker.
+    LibraryColourStore store(m_context.DataSet());
+    // The stamps before the colours, so that a save in between counts as one since the listing.
+    m_stamps = store.ReadStamps();
     QVector<LibraryColour> colours;
-    LibraryColourStore(m_context.DataSet()).ReadAll(colours);
+    store.ReadAll(colours);
     for (const LibraryColour &colour : colours)
         AppendRow(colour, true);
+}
+
+void CStandardColorDlg::ShowStoredColour(int row, const QString &mid)
+{
+    LibraryColourStore store(m_context.DataSet());
+    m_stamps.insert(mid, store.ReadStamps().value(mid));
+    QVector<LibraryColour> colours;
+    store.ReadAll(colours);
+    for (const LibraryColour &colour : std::as_const(colours))
+        if (colour.mid == mid)
+            WriteRow(row, colour);
 }
 
 void CStandardColorDlg::AppendRow(const LibraryColour &colour, bool withSerial)
@@ -311,8 +325,19 @@ void CStandardColorDlg::OnSave()
             AppendRow(colour, false);
         return;
     }
-    if (store.Update(colour))
+    qelvo::ado::RecordStamp stamp = m_stamps.value(colour.mid);
+    QString refusal;
+    if (store.UpdateOverStamp(colour, stamp, m_context.UserCode(), refusal)) {
+        m_stamps.insert(colour.mid, stamp);
         WriteRow(m_nEditedRow, colour);
+        return;
+    }
+    if (refusal.isEmpty())
+        return;
+    ShowStoredColour(m_nEditedRow, colour.mid);
+    ShowEditPanel(true);
+    SetToolButtons(true);
+    AfxShowMessageBox(AfxGetAppTitle(), refusal, MB_OK);
 }
 
 void CStandardColorDlg::OnCancelEdit()

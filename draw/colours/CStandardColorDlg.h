@@ -74,6 +74,8 @@ protected:
 
 private:
     void LoadColours();
+    // After a refused save: the other user's colour in the row, its stamp kept.
+    void ShowStoredColour(int row, const QString &mid);
     void ShowEditPanel(bool show);
     void SetToolButtons(bool panelShown);
     void ShowFields(const LibraryColour &colour);
@@ -96,5 +98,7 @@ private:
     QString m_strEditedMID;
     COLORREF m_crCurrent = 0xFFFFFF;
     int m_nEditedRow = -1;
+    // The colours' edit stamps as listed or last saved here.
+    QHash<QString, qelvo::ado::RecordStamp> m_stamps;
     bool m_bPanelShown = true;
 };

@@ -5,9 +5,11 @@
 #include "libs/sqldb/BoundText.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "libs/sqldb/MessageBoxTypes.h"
+#include "platform/ado/ScopedTransaction.h"
 
 namespace {
 
+const QString kStampKind = QStringLiteral("JqBasicColor");
 const QString kSeriesRootName = QStringLiteral("色系");
 const QString kRootCondition =
     QStringLiteral(" FROM JqNormalType WHERE cTypeName = ? AND COALESCE(PreMID, '') = ''");
@@ -72,6 +74,39 @@ bool LibraryColourStore::Update(const LibraryColour &colour)
                        "cOldPantoneNo = ?, cHSL = ?, cRGB = ?, cCMYK = ?, cColorSystem = ?, iColType = ? "
                        "WHERE MID = ?"),
         SqlParameters(values));
+}
+
+QHash<QString, qelvo::ado::RecordStamp> LibraryColourStore::ReadStamps()
+{
+    if (!m_data.m_pConnection)
+        return {};
+    return qelvo::ado::RecordVersions::ReadKind(*m_data.m_pConnection, kStampKind);
+}
+
+bool LibraryColourStore::UpdateOverStamp(const LibraryColour &colour, qelvo::ado::RecordStamp &stamp,
+                                         const QString &user, QString &refusal)
+{
+    namespace versions = qelvo::ado::RecordVersions;
+    refusal.clear();
+    if (!m_data.m_pConnection)
+        return false;
+    qelvo::ado::Connection &connection = *m_data.m_pConnection;
+    ScopedTransaction transaction(connection, ScopedTransaction::Write);
+    qelvo::ado::RecordStamp raised = stamp;
+    if (!transaction.isActive())
+        return false;
+    const versions::Raise result = versions::RaiseFrom(connection, kStampKind, colour.mid, raised, user);
+    if (result == versions::Raise::Refused) {
+        const qelvo::ado::RecordStamp savedBy = versions::Read(connection, kStampKind, colour.mid);
+        refusal =
+            QStringLiteral("该颜色已被[%1]于[%2]修改并保存,本次保存未写入。\r\n列表已显示对方保存的内容,"
+                           "您的输入仍在编辑栏中。")
+                .arg(savedBy.man, savedBy.time);
+    }
+    if (result != versions::Raise::Written || !Update(colour) || !transaction.commit())
+        return false;
+    stamp = raised;
+    return true;
 }
 
 bool LibraryColourStore::Delete(const QString &mid)

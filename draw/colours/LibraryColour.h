@@ -4,7 +4,9 @@
 #pragma once
 
 #include "kernel/ZqTypes.h"
+#include "platform/ado/RecordVersions.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -36,6 +38,13 @@ public:
     bool Insert(const LibraryColour &colour);
     // Writes every edited column of the row with the colour's key.
     bool Update(const LibraryColour &colour);
+    // The colours' edit stamps by key (kind JqBasicColor), read before the colours.
+    QHash<QString, qelvo::ado::RecordStamp> ReadStamps();
+    // Update in one transaction over the stamp the colour was read with (raised on success).
+    // When another user saved the colour since, nothing is written and refusal names who
+    // and when.
+    bool UpdateOverStamp(const LibraryColour &colour, qelvo::ado::RecordStamp &stamp, const QString &user,
+                         QString &refusal);
     bool Delete(const QString &mid);
 
 private:

@@ -1,6 +1,7 @@
 // The document manager (dialog 672, "文档管理"): a tree of the styles with their template
-// sheets, searchable by the styles' company style number; the chosen node shows the pictures
-// of its drawings, its colour schemes and its matching pictures. Its record operations work
+// sheets, searchable by the styles' company style number, and below them the drawings saved
+// on their own, searchable by name; the chosen node shows the pictures of its drawings, its
+// colour schemes and its matching pictures. Its record operations work
 // without the window: a stored drawing row opens into a document of its kind, together with
 // the drawings that belong with it.
 #pragma once
@@ -20,6 +21,8 @@
 
 class CDocPictureBox;
 class CSketchloomDoc;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPoint;
 class QPushButton;
@@ -47,6 +50,11 @@ public:
     static constexpr int ColorSchemeSet = 4;
     // The theme key of a style without a theme.
     static constexpr const char *NoThemeKey = "12345";
+    // The heading of the drawings saved on their own, and the title of the first picture box
+    // while it shows a style's drawing or such a drawing.
+    static constexpr const char *OwnDrawingsTitle = "未归类图纸";
+    static constexpr const char *ProductStyleTitle = "款式图";
+    static constexpr const char *DrawingTitle = "图纸";
 
     explicit CDocTreeManagerDlg(QWidget *parent = nullptr);
     ~CDocTreeManagerDlg() override;
@@ -69,6 +77,8 @@ public:
     void OnSearch();
     void OnTreeSelChanged();
     void RefillTree();
+    // A drawing saved on its own opens as a plain drawing and ends the dialog.
+    void OnItemActivated(QTreeWidgetItem *item);
 
     // The menus of the picture boxes (673 "FILEMANAGER", 905) and of the tree (977).
     static constexpr int FileMenu = 673;
@@ -223,6 +233,13 @@ private:
     CSketchloomDoc *OpenedSource(const QString &key, const QString &ownerKey);
     void FillStyleLevel(QTreeWidgetItem *parent);
     void FillTemplateLevel(QTreeWidgetItem *styleItem, const QString &styleKey);
+    // The drawings of no style or sheet (TBX_File rows of cType 'Draw' without LID) that the
+    // user may see, under one heading; no heading when there are none.
+    void FillOwnDrawingsLevel();
+    // The heading or a drawing under it: the boxes emptied, a drawing's picture in the first
+    // box and its texts; any other node (or none) gets the first box's title and empty texts.
+    void ShowOwnDrawing(const DocTreeNode *node);
+    void ShowDrawingTexts(const QString &key);
     void FreeTreeNodes();
     DocTreeNode *NodeOf(const QTreeWidgetItem *item) const;
     // The first TBX_File row of the owner, type and kind into the box, its keys kept; the
@@ -248,6 +265,8 @@ private:
     QScrollBar *m_colorBar = nullptr;
     QScrollBar *m_matchBar = nullptr;
     QPushButton *m_addMatch = nullptr;
+    QGroupBox *m_firstDrawingGroup = nullptr;
+    std::array<QLabel *, 3> m_infoTexts{};
     std::array<CDocPictureBox *, BoxCount> m_boxes{};
     std::vector<std::unique_ptr<DocTreeNode>> m_nodes;
     // The JqBasicStyle column the style level shows and is ordered by.

@@ -1,5 +1,6 @@
 // The document manager's tree of styles and template sheets and the pictures of the chosen
-// node: its drawings, its colour-scheme strip and its matching strip.
+// node: its drawings, its colour-scheme strip and its matching strip. The drawings saved on
+// their own follow the styles.
 #include "CDocPictureBox.h"
 #include "CDocTreeManagerDlg.h"
 #include "RelatedDrawingRows.h"
@@ -15,8 +16,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-constexpr int NodeRole = Qt::UserRole;
 
 struct StyleRow
 {
@@ -49,6 +48,7 @@ void CDocTreeManagerDlg::RefillTree()
     }
     FreeTreeNodes();
     FillStyleLevel(nullptr);
+    FillOwnDrawingsLevel();
 }
 
 void CDocTreeManagerDlg::FreeTreeNodes()
@@ -58,7 +58,8 @@ void CDocTreeManagerDlg::FreeTreeNodes()
 
 DocTreeNode *CDocTreeManagerDlg::NodeOf(const QTreeWidgetItem *item) const
 {
-    return item ? reinterpret_cast<DocTreeNode *>(item->data(0, NodeRole).value<quintptr>()) : nullptr;
+    return item ? reinterpret_cast<DocTreeNode *>(item->data(0, DocTreeNode::ItemRole).value<quintptr>())
+                : nullptr;
 }
 
 void CDocTreeManagerDlg::FillStyleLevel(QTreeWidgetItem *parent)
@@ -90,7 +91,7 @@ void CDocTreeManagerDlg::FillStyleLevel(QTreeWidgetItem *parent)
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         m_nodes.push_back(
             std::make_unique<DocTreeNode>(DocTreeNode{row.text, DocTreeNode::StyleLevel, row.key, row.code}));
-        item->setData(0, NodeRole, QVariant::fromValue(quintptr(m_nodes.back().get())));
+        item->setData(0, DocTreeNode::ItemRole, QVariant::fromValue(quintptr(m_nodes.back().get())));
         FillTemplateLevel(item, row.key);
     }
 }
@@ -118,7 +119,7 @@ void CDocTreeManagerDlg::FillTemplateLevel(QTreeWidgetItem *styleItem, const QSt
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         m_nodes.push_back(
             std::make_unique<DocTreeNode>(DocTreeNode{number, DocTreeNode::SheetLevel, key, number}));
-        item->setData(0, NodeRole, QVariant::fromValue(quintptr(m_nodes.back().get())));
+        item->setData(0, DocTreeNode::ItemRole, QVariant::fromValue(quintptr(m_nodes.back().get())));
     }
 }
 
@@ -127,7 +128,8 @@ void CDocTreeManagerDlg::OnTreeSelChanged()
     ReleaseFilePictures();
     QTreeWidgetItem *item = m_tree->currentItem();
     const DocTreeNode *node = NodeOf(item);
-    if (!node)
+    ShowOwnDrawing(node);
+    if (!node || node->level == DocTreeNode::OwnDrawingsLevel || node->level == DocTreeNode::DrawingLevel)
         return;
     if (node->key.isEmpty()) {
         AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("error!"), MB_OK);

@@ -36,6 +36,10 @@ constexpr NumberColumn SheetNumber{"JqTemplete", "cTempleteNo", IDS_SHEET_NUMBER
 
 void CDocTreeManagerDlg::OnTreeRClick(const QPoint &screenPos)
 {
+    // Renaming and deleting are for styles and sheets; a drawing saved on its own has neither.
+    const DocTreeNode *node = NodeOf(m_tree->currentItem());
+    if (node && node->level != DocTreeNode::StyleLevel && node->level != DocTreeNode::SheetLevel)
+        return;
     RunCommand(TrackLanguageMenu(TreeMenu, 0, screenPos, this));
 }
 

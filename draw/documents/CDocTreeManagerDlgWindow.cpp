@@ -68,16 +68,23 @@ void CDocTreeManagerDlg::BuildWindow()
                 Qt::QueuedConnection);
         },
         m_tree));
-    // The styles the tree lists where they show, named 文档管理/<label>.
+    // The styles the tree lists where they show, named 文档管理/<label>, and the items of an
+    // expanded one, named 文档管理/<label>/<item label>.
     ScreenPlaces::instance().add(m_tree, [this] {
         ScreenPlaces::Places places;
         if (!m_tree->isVisible())
             return places;
+        const auto add = [&](QTreeWidgetItem *item, const QString &name) {
+            const QRect shown = m_tree->visualItemRect(item).intersected(m_tree->viewport()->rect());
+            places << std::pair{name, QRect(m_tree->viewport()->mapToGlobal(shown.topLeft()), shown.size())};
+        };
         for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem *item = m_tree->topLevelItem(i);
-            const QRect shown = m_tree->visualItemRect(item).intersected(m_tree->viewport()->rect());
-            places << std::pair{windowTitle() + QLatin1Char('/') + item->text(0),
-                                QRect(m_tree->viewport()->mapToGlobal(shown.topLeft()), shown.size())};
+            const QString name = windowTitle() + QLatin1Char('/') + item->text(0);
+            add(item, name);
+            if (item->isExpanded())
+                for (int child = 0; child < item->childCount(); ++child)
+                    add(item->child(child), name + QLatin1Char('/') + item->child(child)->text(0));
         }
         return places;
     });
@@ -88,6 +95,7 @@ void CDocTreeManagerDlg::BuildWindow()
     search->setAutoDefault(false);
     connect(search, &QPushButton::clicked, this, &CDocTreeManagerDlg::OnSearch);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] { OnTreeSelChanged(); });
+    connect(m_tree, &QTreeWidget::itemActivated, this, &CDocTreeManagerDlg::OnItemActivated);
     auto *searchRow = new QHBoxLayout;
     searchRow->addWidget(m_editSearch, 1);
     searchRow->addWidget(search);
@@ -102,9 +110,12 @@ void CDocTreeManagerDlg::BuildWindow()
         int group;
         const char *title;
         int box;
-    } files[] = {{1401, "款式图", 1}, {1402, "规格图", 2}, {1405, "缝制样式图", 3}, {1406, "工艺流程图", 4}};
+    } files[] = {
+        {1401, ProductStyleTitle, 1}, {1402, "规格图", 2}, {1405, "缝制样式图", 3}, {1406, "工艺流程图", 4}};
     for (const auto &file : files) {
         QGroupBox *group = Group(this, file.group, QString::fromUtf8(file.title));
+        if (file.box == 1)
+            m_firstDrawingGroup = group;
         auto *inside = new QVBoxLayout(group);
         Box(file.box)->setMinimumSize(185, 157);
         inside->addWidget(Box(file.box));
@@ -149,17 +160,19 @@ void CDocTreeManagerDlg::BuildWindow()
         SetBar(bar, 0);
     }
 
-    // Three texts bound to members that stay empty.
+    // The file name, make time and maker of a drawing saved on its own.
     auto *info = new QGridLayout;
     const struct
     {
         int id;
         const char *label;
     } texts[] = {{1247, "文件名："}, {1248, "创建时间："}, {1249, "创建人："}};
-    for (const auto &text : texts) {
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        const auto &text = texts[i];
         const int column = info->columnCount();
         info->addWidget(new QLabel(QString::fromUtf8(text.label), this), 0, column);
         auto *value = new QLabel(this);
+        m_infoTexts[i] = value;
         SetControlId(value, text.id);
         info->addWidget(value, 0, column + 1);
         info->setColumnStretch(column + 1, 1);

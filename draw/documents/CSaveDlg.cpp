@@ -9,8 +9,10 @@
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/DrawStrings.h"
+#include "draw/shell/ElementPictures.h"
 #include "draw/shell/GlobalHelpers.h"
 #include "libs/sqldb/AfxMessageBox.h"
+#include "libs/sqldb/AfxPictures.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "platform/PlainFileName.h"
@@ -28,6 +30,11 @@ namespace {
 
 // The name becomes a folder below File/TempFile/: no separators, no parent step.
 const char *const UnsafeNameText = "文件名不能包含 \"/\"、\"\\\" 或 \"..\"";
+const char *const LongNameText = "文件名不能超过 %1 个字符";
+
+// The row's picture and thumbnail, as the other drawing saves store them.
+const DrawingPictureNames RowPictures = {QStringLiteral("daoSave.emf"), QStringLiteral("daoSave.jpg"),
+                                         ElementPng, QStringLiteral("sldaoSave.jpg"), 128};
 
 QString Extension()
 {
@@ -63,7 +70,6 @@ CSaveDlg::CSaveDlg()
       m_editTemplate(new QLineEdit(this)), m_comboSort(new QComboBox(this)), m_editNote(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("保存"));
-    m_editName->setMaxLength(NameLength);
     m_comboSort->setEditable(true);
     SetControlId(m_editName, 1184);
     SetControlId(m_editTemplate, 1186);
@@ -219,6 +225,11 @@ bool CSaveDlg::OnSave()
         AfxSourcerMessageBox(IDS_FILE_NAME_EMPTY, MB_OK, 0);
         return false;
     }
+    if (m_strFileName.size() > NameLength) {
+        AfxShowMessageBox(AfxGetAppTitle(), QString::fromUtf8(LongNameText).arg(NameLength),
+                          MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     if (!IsPlainFileName(trimmed)) {
         AfxShowMessageBox(AfxGetAppTitle(), QString::fromUtf8(UnsafeNameText), MB_OK | MB_ICONEXCLAMATION);
         return false;
@@ -248,6 +259,8 @@ bool CSaveDlg::SaveToRecord(CSketchloomDoc &document)
     CSQLDataSetBase &data = theApp.m_dataSet;
     const int groups = int(document.Layer().GetGroupApt().GetSize());
     const QString key = document.Layer().GetFileKey();
+    const DrawingPictures pictures =
+        ElementPictures::Make(document.Layer(), theApp.m_settings.BKGClr, RowPictures);
     if (document.m_strMID.isEmpty()) {
         if (FileNameExists(fileName)) {
             AfxSourcerMessageBox(IDS_FILE_NAME_TAKEN, MB_OK, 0);
@@ -255,11 +268,11 @@ bool CSaveDlg::SaveToRecord(CSketchloomDoc &document)
         }
         if (data.m_bError)
             return false;
-        data.NewStreamQofFileToDB(m_strDrawingPath, QString(), QString(), QString(), theApp.m_strUserCode,
-                                  m_strSort, QString(), fileName, m_strSize, 0, groups, 0, 0, 0,
-                                  theApp.m_strBranchCode, m_strNote, m_strTempletNo, key, QString(),
+        data.NewStreamQofFileToDB(m_strDrawingPath, pictures.picture, pictures.thumbnail, QString(),
+                                  theApp.m_strUserCode, m_strSort, QString(), fileName, m_strSize, 0, groups,
+                                  0, 0, 0, theApp.m_strBranchCode, m_strNote, m_strTempletNo, key, QString(),
                                   QStringLiteral("Draw"), theApp.m_strUserCode, QStringLiteral("1"));
-        if (data.m_bError)
+        if (data.m_bError || !MarkDrawingExtension(key))
             return false;
         SetDocumentSaved(document, key);
         document.AddEditLog(QStringLiteral("4"), QString(), 0);
@@ -280,13 +293,21 @@ bool CSaveDlg::SaveToRecord(CSketchloomDoc &document)
             "iFittingsNum, iCutPieceNumAll, iFittingsNumAll, cTempletNo, cFileName, cDescription, cUnit, "
             "cType, tModifyDate, cModifyMan, iFile, iImage, iMinPicture, iStyleImage FROM TBX_File "
             "WHERE MID = ?"),
-        m_strDrawingPath, QString(), QString(), QString(), QString(), m_strSort, QString(), m_strSize, 0,
-        groups, 0, 0, 0, m_strNote, m_strTempletNo, fileName, key, QString(), QStringLiteral("Draw"),
-        theApp.m_strUserCode, QStringLiteral("1"), row);
-    if (!stored || data.m_bError)
+        m_strDrawingPath, pictures.picture, pictures.thumbnail, QString(), QString(), m_strSort, QString(),
+        m_strSize, 0, groups, 0, 0, 0, m_strNote, m_strTempletNo, fileName, key, QString(),
+        QStringLiteral("Draw"), theApp.m_strUserCode, QStringLiteral("1"), row);
+    if (!stored || data.m_bError || !MarkDrawingExtension(key))
         return false;
     SetDocumentSaved(document, key);
     document.AddEditLog(QStringLiteral("2"), QString(), 0);
+    return !data.m_bError;
+}
+
+bool CSaveDlg::MarkDrawingExtension(const QString &key)
+{
+    CSQLDataSetBase &data = theApp.m_dataSet;
+    data.UpDataDBFieldVal(QStringLiteral("SELECT MID, cFileExt FROM TBX_File WHERE MID = ?"),
+                          QStringLiteral("cFileExt"), Extension(), SqlParameters(QVariantList{key}));
     return !data.m_bError;
 }
 

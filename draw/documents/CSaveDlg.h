@@ -1,6 +1,8 @@
 // The save dialog of a plain drawing (dialog 567): stores the active document's working file
-// as a new TBX_File row, or into the drawing row of a task the user picks, together with the
-// template-sheet mark and the edit-log row, in one transaction. It ends with IDOK only after
+// as a new TBX_File row, or into the drawing row of a task the user picks, with the drawing's
+// extension, picture and thumbnail, the template-sheet mark and the edit-log row, in one
+// transaction; the saved drawing joins Recent Files. A name longer than NameLength is refused
+// with a message, never cut. It ends with IDOK only after
 // that transaction was committed; on any failure the dialog stays open and the document keeps
 // the binding it had.
 #pragma once
@@ -19,7 +21,7 @@ class CSaveDlg : public CBCGPBaseLanguageDlg
 
 public:
     static constexpr int TemplateId = 567;
-    static constexpr int NameLength = 16;
+    static constexpr int NameLength = 64;
 
     CSaveDlg();
 
@@ -40,6 +42,8 @@ public:
     bool OnSave();
     // Whether the user already keeps a drawing of that name.
     static bool FileNameExists(const QString &fileName);
+    // A stored file name without its extension ".qod", as the name box shows it.
+    static QString GetStoredFileName(const QString &stored);
 
     QLineEdit *nameBox() const { return m_editName; }
     QLineEdit *templateBox() const { return m_editTemplate; }
@@ -55,7 +59,7 @@ private:
     bool SaveToRecord(CSketchloomDoc &document);
     void SetDocumentSaved(CSketchloomDoc &document, const QString &key);
     bool MarkTemplateSheet(CSketchloomDoc &document);
-    static QString GetStoredFileName(const QString &stored);
+    static bool MarkDrawingExtension(const QString &key);
     void LockFilledBoxes();
     // The categories the user has given his drawings.
     void FillSortList();

@@ -9,6 +9,7 @@
 #include "CStyleMatchPaneDlg.h"
 #include "CStyleNoQueryDlg.h"
 
+#include "draw/dialogs/panes/CThumbButton.h"
 #include "draw/shell/CSketchloomApp.h"
 
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -73,6 +74,13 @@ void ProgramDocumentDialogs::RefreshFilePanel()
 {
     if (CFilePanelBar *bar = CFilePanelBar::OfMainFrame())
         bar->Panel().LoadOpenDocuments(0, false);
+}
+
+void ProgramDocumentDialogs::RepaintFilePanel()
+{
+    if (CFilePanelBar *bar = CFilePanelBar::OfMainFrame())
+        for (CThumbButton *thumb : bar->findChildren<CThumbButton *>())
+            thumb->update();
 }
 
 int ProgramDocumentDialogs::QueryStyles(QStringList &selection)

@@ -23,6 +23,7 @@ public:
     void LoadCombination(CBCGPBaseLanguageDlg &pane) override;
     QWidget *CreateFilePanelBar() override;
     void RefreshFilePanel() override;
+    void RepaintFilePanel() override;
     int QueryStyles(QStringList &selection) override;
     void PickEmployee(QWidget *owner, const PersonTaker &take) override;
     void SaveStyleTemplates(const QList<CZqPartDatas> &parts) override;

@@ -51,8 +51,9 @@ QList<StoryColorCluster> ClusterStoryColors(const std::map<StoryColorValue, int>
         if (count < 3)
             continue;
         const auto near =
-            std::find_if(clusters.begin(), clusters.end(),
-                         [color](const StoryColorCluster &cluster) { return Near(cluster.color, color); });
+            std::find_if(clusters.begin(), clusters.end(), [color = color](const StoryColorCluster &cluster) {
+                return Near(cluster.color, color);
+            });
         if (near != clusters.end())
             ++near->count;
         else

@@ -78,9 +78,9 @@ void CDaoBrightDlg::BuildControls()
         values->addWidget(rowSlider, row, 1);
         values->addWidget(rowEdit, row, 2);
         connect(rowSlider, &QSlider::valueChanged, this,
-                [this, rowSlider, rowEdit] { OnSlider(rowSlider, rowEdit); });
+                [this, slider = rowSlider, edit = rowEdit] { OnSlider(slider, edit); });
         connect(rowEdit, &QSpinBox::valueChanged, this,
-                [this, rowSlider, rowEdit] { OnEdit(rowEdit, rowSlider); });
+                [this, slider = rowSlider, edit = rowEdit] { OnEdit(edit, slider); });
         ++row;
     }
     auto *ok = Numbered(new QPushButton(QStringLiteral("确定"), this), ButtonOk);

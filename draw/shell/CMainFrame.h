@@ -102,6 +102,10 @@ public:
     void RecalcLayout();
     // Switches the active drawing to the tool's view and writes the tool's status text.
     void SwitchTool(int nTool);
+    // The status bar's tool name: the text given, or the name of the tool of a view class (a
+    // class no tool switches to leaves the name).
+    void ShowToolName(const char *name);
+    void ShowToolNameOf(const QString &viewClass);
     void StartFreePen() { SwitchTool(0); }
     // Make the basic-fill view and the sewing-mark view (as the line base panel starts it) the
     // active drawing's view at once ("pen failed" without one).

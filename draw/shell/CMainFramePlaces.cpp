@@ -5,6 +5,7 @@
 #include "GlobalHelpers.h"
 #include "PaletteEntries.h"
 
+#include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/views/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoBaseView.h"
@@ -39,7 +40,7 @@ QRect GlobalRect(const QWidget &widget, const QRect &local)
 
 // The ribbon's File button, its category tabs, its shown command buttons, the drop-down
 // buttons of collapsed panels by the commands they hold and, while the backstage is shown,
-// the backstage's command entries.
+// the backstage's entries and the recent files its page lists.
 void AddRibbonPlaces(const RibbonBar &ribbon, ScreenPlaces::Places &found)
 {
     if (!ribbon.isVisible())
@@ -67,10 +68,19 @@ void AddRibbonPlaces(const RibbonBar &ribbon, ScreenPlaces::Places &found)
         for (int row = 0; row < list->count(); ++row) {
             const QListWidgetItem *item = list->item(row);
             const int command = item->data(Qt::UserRole).toInt();
-            if (command != 0)
-                found << std::pair{QStringLiteral("backstage/%1").arg(command),
-                                   GlobalRect(*list->viewport(), list->visualItemRect(item))};
+            // An entry without a command shows a page; it is named by its caption.
+            const QString name = command != 0 ? QStringLiteral("backstage/%1").arg(command)
+                                              : QStringLiteral("backstage/page/") + item->text();
+            found << std::pair{name, GlobalRect(*list->viewport(), list->visualItemRect(item))};
         }
+    // The shown page of recent files: its drawings by the names it lists.
+    const auto *recent = backstage->findChild<CBackStagePageRecentFiles *>();
+    if (!recent || !recent->isVisible())
+        return;
+    const QListWidget *files = recent->fileList();
+    for (int row = 0; row < files->count(); ++row)
+        found << std::pair{QStringLiteral("backstage/recent/") + files->item(row)->text(),
+                           GlobalRect(*files->viewport(), files->visualItemRect(files->item(row)))};
 }
 
 // The tool palette's cells by their labels, while the palette is shown.

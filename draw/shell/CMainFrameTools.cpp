@@ -63,11 +63,21 @@ void CMainFrame::SwitchTool(int nTool)
                          !ViewRegistry::Program().HasFactory(QLatin1String(row->viewClass)) ||
                          StartToolRow(*row, *document);
     // A view that could not be made leaves the tool that was current, and its name.
-    if (!row->statusText || !started)
-        return;
+    if (row->statusText && started)
+        ShowToolName(row->statusText);
+}
+
+void CMainFrame::ShowToolName(const char *name)
+{
     if (auto *toolName = qobject_cast<QLabel *>(m_wndStatusBar ? m_wndStatusBar->FindElement(110) : nullptr))
-        toolName->setText(QString::fromUtf8(row->statusText));
+        toolName->setText(QString::fromUtf8(name));
     update();
+}
+
+void CMainFrame::ShowToolNameOf(const QString &viewClass)
+{
+    if (const ToolRow *row = ToolTable::FindByViewClass(viewClass); row && row->statusText)
+        ShowToolName(row->statusText);
 }
 
 void CMainFrame::OnFreePenKey()
@@ -160,6 +170,7 @@ void CMainFrame::OnActiveFrameChanged()
     EnableCurrentThemeControls(active->m_nDocType == 1 || active->m_nDocType == 5);
     m_pActiveDoc = active;
     QWidget *view = AfxGetActiveToolView();
+    ShowToolNameOf(ViewRegistry::ClassName(view));
     const int command = ToolTable::CommandOfViewClass(ViewRegistry::ClassName(view));
     if (command)
         m_nCurrentToolCmd = command;
@@ -204,7 +215,7 @@ void CMainFrame::RouteDocumentCommands()
         {33021, &CSketchloomDoc::OnSaveAsStyleTask},     {33180, &CSketchloomDoc::OnSaveAsStyleTask},
     };
     for (const auto &[command, handler] : saveCommands) {
-        m_commands->route(command, [handler](int) {
+        m_commands->route(command, [handler = handler](int) {
             if (CSketchloomDoc *document = AfxGetActiveDoc())
                 (document->*handler)();
         });

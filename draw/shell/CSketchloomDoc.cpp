@@ -62,8 +62,12 @@ bool CSketchloomDoc::IsModified() const
 void CSketchloomDoc::SetModifiedFlag(bool modified)
 {
     m_bModified = modified;
-    if (!modified)
-        m_nSavedChangeCount = m_pLayer->GetChangeCount();
+    if (modified)
+        return;
+    m_nSavedChangeCount = m_pLayer->GetChangeCount();
+    // Saved: the file panel's thumbnails show the drawing as it was saved.
+    if (theApp.m_pDocumentDialogs)
+        theApp.m_pDocumentDialogs->RepaintFilePanel();
 }
 
 QString CSketchloomDoc::WorkingFilePath() const
@@ -290,6 +294,9 @@ bool CSketchloomDoc::SwitchToolView(const QString &viewClass)
     view->update();
     if (CSketchloomDoc *active = AfxGetActiveDoc())
         active->Layer().SetOpType(-1);
+    // The status bar names the tool that is current now, however it was chosen.
+    if (theApp.m_pMainWnd && AfxGetActiveDoc() == this)
+        theApp.m_pMainWnd->ShowToolNameOf(viewClass);
     return true;
 }
 

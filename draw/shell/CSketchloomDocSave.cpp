@@ -210,6 +210,8 @@ bool CSketchloomDoc::SaveWithDialog()
     m_strFileName = fileName;
     SetTitle(m_strFileName);
     m_pLayer->DaoDataSave(WorkingFilePath());
+    // Listed under the folder of its new name, where it now lives.
+    theApp.AddToRecentFileList(working);
     // Bound to its new row: later saves write back into it.
     SetChangedFlag();
     m_strMaker = GetRecordMaker();

@@ -42,6 +42,8 @@ public:
     virtual QWidget *CreateFilePanelBar() { return nullptr; }
     // Rebuilds the file panel from the open documents.
     virtual void RefreshFilePanel() {}
+    // Draws the file panel's thumbnails again from their drawings as they are now.
+    virtual void RepaintFilePanel() {}
     // The multi style-template save (dialog 1127), modeless, for parts read from dropped files.
     virtual void SaveStyleTemplates(const QList<CZqPartDatas> &parts) { Q_UNUSED(parts); }
     // The style number query (dialog 904): 1102 with the chosen style keys, otherwise

@@ -75,6 +75,15 @@ const ToolRow *ToolTable::Find(int number)
     return nullptr;
 }
 
+const ToolRow *ToolTable::FindByViewClass(const QString &viewClass)
+{
+    for (const ToolRow &row : Rows) {
+        if (row.viewClass && viewClass == QLatin1String(row.viewClass))
+            return &row;
+    }
+    return nullptr;
+}
+
 int ToolTable::CommandOfViewClass(const QString &viewClass)
 {
     static const QHash<QString, int> commands = {

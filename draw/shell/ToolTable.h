@@ -37,6 +37,8 @@ namespace ToolTable {
 
 // The row of a tool number; none for 6, 7, 57 and numbers outside 0-56.
 const ToolRow *Find(int number);
+// The row whose view class that is; none for a class no row switches to.
+const ToolRow *FindByViewClass(const QString &viewClass);
 // The current tool command of a tool view class (the active-frame hook); 0 when none.
 int CommandOfViewClass(const QString &viewClass);
 

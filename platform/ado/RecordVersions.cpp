@@ -22,6 +22,19 @@ RecordStamp Read(Connection &connection, const QString &kind, const QString &key
     return stamp;
 }
 
+QHash<QString, RecordStamp> ReadKind(Connection &connection, const QString &kind)
+{
+    QHash<QString, RecordStamp> stamps;
+    const std::unique_ptr<QSqlQuery> rows = connection.select(
+        QStringLiteral("SELECT cKey, iVersion, cModifyMan, tModifyDate FROM QoRecordVersion WHERE cKind = ?"),
+        QVariantList{kind});
+    while (rows && rows->next())
+        stamps.insert(
+            rows->value(0).toString(),
+            RecordStamp{rows->value(1).toInt(), rows->value(2).toString(), dateTimeText(rows->value(3))});
+    return stamps;
+}
+
 Raise RaiseFrom(Connection &connection, const QString &kind, const QString &key, RecordStamp &stamp,
                 const QString &user)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace qelvo::ado {
@@ -31,6 +32,8 @@ enum class Raise
 // The record's stamp now; version 0 when it has none. The kind names the table, the key
 // the record (with a suffix for a part of it, such as one side of a chart).
 RecordStamp Read(Connection &connection, const QString &kind, const QString &key);
+// The stamps of every record of the kind that has one, by key (a list read at once).
+QHash<QString, RecordStamp> ReadKind(Connection &connection, const QString &kind);
 // Raises the stamp from the version the editor started from to the next one as user, in
 // the caller's transaction; on Written, stamp holds the new one.
 Raise RaiseFrom(Connection &connection, const QString &kind, const QString &key, RecordStamp &stamp,

@@ -4,6 +4,7 @@
 #include "OfficeConverter.h"
 #include "TestFiles.h"
 #include "WorkbookScript.h"
+#include "XlsxWorkbook.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -336,6 +337,30 @@ TEST_F(SpreadsheetTest, ColumnWidthsAreKeptAsRangesAndTheLastOneHolds)
     EXPECT_EQ(book.columnWidth(1), book.columnWidth(16384));
     EXPECT_EQ(book.columnWidth(2), book.columnWidth(4));
     EXPECT_GT(book.columnWidth(3), book.columnWidth(4));
+}
+
+TEST_F(SpreadsheetTest, AWorkbookPastTheCellBudgetIsRefusedWithAMessage)
+{
+    // A few MB of short cells would take hundreds of MB once read: one filled cell too many.
+    const int perRow = 1000;
+    const int rows = int(XlsxWorkbook::kCellBudget / perRow) + 1;
+    QByteArray row = "<row>";
+    for (int i = 0; i < perRow; ++i)
+        row += "<c><v>1</v></c>";
+    row += "</row>";
+    QByteArray sheet =
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    sheet.reserve(row.size() * rows + 100);
+    for (int i = 0; i < rows; ++i)
+        sheet += row;
+    sheet += "</sheetData></worksheet>";
+    const QString file = path(QStringLiteral("cells-past-budget.xlsx"));
+    ASSERT_TRUE(WriteZip(file, OneSheetPackage(sheet)));
+    Spreadsheet book;
+    EXPECT_FALSE(book.open(file));
+    EXPECT_TRUE(book.errorText().contains(QString::number(XlsxWorkbook::kCellBudget)))
+        << book.errorText().toStdString();
+    EXPECT_EQ(book.sheetCount(), 0);
 }
 
 TEST_F(SpreadsheetTest, DamagedAndHostileFilesAreErrors)

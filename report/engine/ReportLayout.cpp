@@ -64,12 +64,30 @@ double ReportLayout::subReportHeight(const Page &page, const QHash<QString, int>
     return height;
 }
 
+void ReportLayout::warnOnce(const QString &warning)
+{
+    if (!m_warnings.contains(warning))
+        m_warnings << warning;
+}
+
+void ReportLayout::addItem(PreparedPage &out, int page, const PreparedItem &item)
+{
+    if (m_items >= MaxItems) {
+        warnOnce(QStringLiteral("报表的打印项超过%1个,其余未打印").arg(MaxItems));
+        return;
+    }
+    if (out.items.size() >= MaxItemsPerPage) {
+        warnOnce(QStringLiteral("第%1页的打印项超过%2个,其余未打印").arg(page + 1).arg(MaxItemsPerPage));
+        return;
+    }
+    out.items.append(item);
+    ++m_items;
+}
+
 bool ReportLayout::enterPage(const Page &page)
 {
     if (m_pageChain.contains(&page)) {
-        const QString warning = QStringLiteral("子报表[%1]引用了正在打印的报表页,未打印").arg(page.name);
-        if (!m_warnings.contains(warning))
-            m_warnings << warning;
+        warnOnce(QStringLiteral("子报表[%1]引用了正在打印的报表页,未打印").arg(page.name));
         return false;
     }
     m_pageChain << &page;
@@ -126,6 +144,11 @@ QList<ReportLayout::Placement> ReportLayout::bodyRuns(const Page &page, const QH
         const QString key = band->dataSet.toLower();
         QHash<const Band *, QString> groupValues;
         for (int row = 0; row < rowCount; ++row) {
+            // Sub-reports over rows multiply the bands a report lays out.
+            if (++m_bandRuns > MaxBandRuns) {
+                warnOnce(QStringLiteral("报表(含子报表)要排的数据行超过%1行,其余未打印").arg(MaxBandRuns));
+                break;
+            }
             QHash<QString, int> rows = outer;
             if (!key.isEmpty())
                 rows.insert(key, row);
@@ -289,7 +312,7 @@ void ReportLayout::emitBand(const Placement &placement, PreparedPage &out, int d
             for (PreparedItem &cell : CrossTabLayout::items(*object, m_data, item.rect.topLeft(), room)) {
                 cell.rect = cell.rect.intersected(bandArea);
                 if (!cell.rect.isEmpty())
-                    out.items.append(cell);
+                    addItem(out, placement.page, cell);
             }
             continue;
         }
@@ -312,6 +335,6 @@ void ReportLayout::emitBand(const Placement &placement, PreparedPage &out, int d
         }
         item.rect = item.rect.intersected(bandArea);
         if (item.kind == PreparedItem::Kind::Line || !item.rect.isEmpty())
-            out.items.append(item);
+            addItem(out, placement.page, item);
     }
 }

@@ -25,9 +25,15 @@ class ReportLayout
 public:
     ReportLayout(const ReportModel::Report &report, const ReportData &data);
 
+    // What one layout prints at most: items on a page and in all, and bands laid out (with
+    // those of sub-reports, which multiply). Past a cap the rest is left out with a warning.
+    static constexpr qsizetype MaxItemsPerPage = 10000;
+    static constexpr qsizetype MaxItems = 500000;
+    static constexpr qsizetype MaxBandRuns = 500000;
+
     QList<PreparedPage> prepare();
-    // Expressions that named nothing known, and sub-reports left out because they name a page
-    // being laid out.
+    // Expressions that named nothing known, sub-reports left out because they name a page
+    // being laid out, and what a cap left out.
     QStringList warnings() const;
 
     // The height a memo needs for its text at its width.
@@ -59,10 +65,15 @@ private:
     // False (with a warning) when the page is being laid out already; else it is, until the
     // caller removes it from the chain.
     bool enterPage(const ReportModel::Page &page);
+    // Adds the item to the page unless a cap is reached.
+    void addItem(PreparedPage &out, int page, const PreparedItem &item);
+    void warnOnce(const QString &warning);
 
     const ReportModel::Report &m_report;
     const ReportData &m_data;
     ReportExpressions m_expressions;
     QList<const ReportModel::Page *> m_pageChain;
     QStringList m_warnings;
+    qsizetype m_items = 0;
+    qsizetype m_bandRuns = 0;
 };

@@ -188,6 +188,12 @@ storeUniqueRule(u"cName"_s, u"String"_s, u"0"_s);
                                    }}));
         EXPECT_EQ(count(u"ImportTarget"_s), before);
         EXPECT_EQ(lastBox(), u"单元格B3（单价）的内容“abc”不是有效的数值或日期，导入已取消"_s);
+
+        // Blank number cells stay blank, not 0.
+        import(workbook(QJsonArray{QJsonArray{u"Name"_s, u"Price"_s, u"Count"_s},
+                                   QJsonArray{u"blank"_s, u""_s, u" "_s}, QJsonArray{u"zero"_s, 0, 0}}));
+        EXPECT_EQ(count(u"ImportTarget"_s, u"cName = 'blank' AND fPrice IS NULL AND iCount IS NULL"_s), 1);
+        EXPECT_EQ(count(u"ImportTarget"_s, u"cName = 'zero' AND fPrice = 0 AND iCount = 0"_s), 1);
     }
 
     TEST_P(ImportEngineTest, FieldsTheTemplateDoesNotMapStayUnmappedAndAreLeftOut)
@@ -328,7 +334,7 @@ storeUniqueRule(u"cName"_s, u"String"_s, u"0"_s);
     ASSERT_GE(data().ADOConnection1().execute(u"DELETE FROM ImportTarget"_s), 0);
     import(file);
     EXPECT_EQ(count(u"ImportTarget"_s,
-                    u"TRIM(COALESCE(cName, '')) = '' AND fPrice = 0 AND LID = '{OWNER}'"_s),
+                    u"TRIM(COALESCE(cName, '')) = '' AND fPrice IS NULL AND LID = '{OWNER}'"_s),
               1);
     }
 

@@ -375,6 +375,37 @@ TEST_P(SheetHeaderTest, TheFabricGridsUnitColumnsOfferTheBasicUnits)
             << field;
 }
 
+TEST_P(SheetHeaderTest, NumberBoxesKeepEveryTypedCharacterAndASaveRefusesTextThatIsNoNumber)
+{
+    addSheet(u"{A}"_s, u"A-1"_s, u"X"_s, {{u"dScort"_s, 2}});
+    auto editor = openEditor(u"{A}"_s);
+    editor->command(u"tbEdit"_s)->trigger();
+    const struct
+    {
+        const char *field;
+        const char *typed;
+        const char *caption;
+    } refused[] = {{"iMarker", "3x", "唛架用量"}, {"dScort", "1,5", "分值"}, {"dShrink", "2%", "缩水率"}};
+    for (const auto &c : refused) {
+        const QString field = QString::fromLatin1(c.field);
+        const QString typed = QString::fromUtf8(c.typed);
+        type(box(*editor, field), typed);
+        EXPECT_EQ(box(*editor, field)->text(), typed) << "no character dropped while typing";
+        editor->command(u"tbSave"_s)->trigger();
+        const QString told = (toastTexts() + boxTexts()).join(u' ');
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.caption)) && told.contains(typed))
+            << told.toStdString();
+        EXPECT_TRUE(editor->command(u"tbSave"_s)->isEnabled()) << c.field << ": still being edited";
+        EXPECT_EQ(box(*editor, field)->text(), typed) << "the typed text is kept";
+        EXPECT_EQ(sheetValue(u"{A}"_s, u"dScort"_s).toDouble(), 2.0) << "nothing written";
+        type(box(*editor, field), QString());
+    }
+    type(box(*editor, u"dScort"_s), u" 1.5 "_s);
+    editor->command(u"tbSave"_s)->trigger();
+    EXPECT_FALSE(editor->command(u"tbSave"_s)->isEnabled());
+    EXPECT_EQ(sheetValue(u"{A}"_s, u"dScort"_s).toDouble(), 1.5);
+}
+
 QELVO_BACKEND_TESTS(SheetHeaderTest);
 QELVO_BACKEND_TESTS(SheetCopyTest);
 

@@ -88,6 +88,21 @@ TEST(SizeGrading, IncrementsFollowTheValuesAndTheReverse)
          {u"-2"_s, u"0"_s, u"2"_s, u"4"_s},
          {u"50"_s, u"52"_s, u"54"_s, u"56"_s},
          {}},
+        // Differences read at the precision of the typed values, never a binary remainder.
+        {"decimals posted",
+         {u"70.1"_s, u"72"_s, u"74.4"_s, u"76.85"_s},
+         false,
+         false,
+         {},
+         {},
+         {u"-1.9"_s, u"0"_s, u"2.4"_s, u"4.85"_s}},
+        {"decimal increments",
+         {u"70"_s, u"72.2"_s, u"74"_s, u"76"_s},
+         true,
+         false,
+         {u"-0.1"_s, u"0"_s, u"2.2"_s, u"0.3"_s},
+         {u"72.1"_s, u"72.2"_s, u"74.4"_s, u"72.5"_s},
+         {}},
     };
     for (const Case &c : cases) {
         QVariantMap line = lineOf(c.values);
@@ -121,6 +136,7 @@ TEST(SizeGrading, AGradingStepFillsTheLineFromItsBase)
     };
     const Case cases[] = {
         {"decimal", u"2"_s, u"52"_s, false, {u"50"_s, u"52"_s, u"54"_s, u"56"_s}},
+        {"tenths", u"0.1"_s, u"0.2"_s, false, {u"0.1"_s, u"0.2"_s, u"0.3"_s, u"0.4"_s}},
         {"inch",
          DecimalTextToFraction(u"0.5"_s, true),
          u"20"_s,

@@ -11,6 +11,7 @@
 #include "platform/Spreadsheet.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>

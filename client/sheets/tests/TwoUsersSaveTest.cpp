@@ -1,10 +1,16 @@
 // Two users on one database, each in a process of their own: the second save of a sheet's
-// header or size chart from the same stored version is refused with the first user's name,
-// and after a reload both changes are stored.
+// header, size chart or the rows of one of its tabs from the same stored version is refused
+// with the first user's name, and after a reload both changes are stored.
 #include "ClientDataSet.h"
 #include "ColourSizeModel.h"
 #include "ColourSizeTab.h"
+#include "FusingTab.h"
+#include "MaterialsTab.h"
+#include "PackingTab.h"
+#include "SewingProcessTab.h"
+#include "SewingProjectTab.h"
 #include "SheetHeaderBoxes.h"
+#include "SheetPicturesTab.h"
 #include "SheetSession.h"
 #include "SheetsTest.h"
 #include "SizeChartModel.h"
@@ -16,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 using namespace Qt::Literals::StringLiterals;
 using qelvo::dbtest::RunSecondProcess;
@@ -33,10 +40,10 @@ void chartCommand(TSizeFrm &editor, const QString &name)
     QApplication::processEvents();
 }
 
-void setChartValue(TSizeFrm &editor, int size, const QString &value)
+void setChartValue(TSizeFrm &editor, int size, const QString &value, int line = 0)
 {
     SizeChartModel *chart = editor.sizeChart().beforeModel();
-    chart->setData(chart->index(0, SizeChartModel::ColumnOf(QString::number(size))), value);
+    chart->setData(chart->index(line, SizeChartModel::ColumnOf(QString::number(size))), value);
 }
 
 void colourCommand(TSizeFrm &editor, const QString &name)
@@ -54,6 +61,68 @@ void setQuantity(TSizeFrm &editor, int size, int quantity)
 QString chartValue(TSizeFrm &editor, int size)
 {
     return editor.sizeChart().beforeModel()->lines.value(0).value(QString::number(size)).toString();
+}
+
+void trigger(QAction *action)
+{
+    action->trigger();
+    QApplication::processEvents();
+}
+
+// A row of one of the sheet's tabs: edited to a text as the user does, then saved.
+struct TabEdit
+{
+    const char *name;
+    int tab;
+    const char *record; // as the refusal names it
+    const char *table;
+    const char *column;
+    void (*edit)(TSizeFrm &, const QString &);
+    void (*save)(TSizeFrm &);
+};
+
+void editRow(SheetRowsTab &tab, const char *column, const QString &text)
+{
+    trigger(tab.command(1));
+    tab.rows().setFieldValue(QString::fromLatin1(column), text);
+}
+
+const TabEdit TabEdits[] = {
+    {"packing", TSizeFrm::Packing, "包装/装箱/大烫要求", "JqPackImage", "cReamk",
+     [](TSizeFrm &editor, const QString &text) { editRow(editor.packing(), "cReamk", text); },
+     [](TSizeFrm &editor) { trigger(editor.packing().command(3)); }},
+    {"fusing", TSizeFrm::Fusing, "粘朴事项", "TemplateFusing", "cMemo",
+     [](TSizeFrm &editor, const QString &text) { editRow(editor.fusing(), "cMemo", text); },
+     [](TSizeFrm &editor) { trigger(editor.fusing().command(3)); }},
+    {"project", TSizeFrm::SewingProject, "缝制工程", "SewingProject", "cDesc",
+     [](TSizeFrm &editor, const QString &text) { editRow(editor.sewingProject(), "cDesc", text); },
+     [](TSizeFrm &editor) { trigger(editor.sewingProject().command(3)); }},
+    {"notes", TSizeFrm::SewingProcess, "缝制工艺", "WorkUpGuide", "cContent",
+     [](TSizeFrm &editor, const QString &text) {
+         trigger(editor.sewingProcess().command(u"tb_Edit_WorkUpGuide"_s));
+         editor.sewingProcess().cxDBMemo1()->setPlainText(text);
+     },
+     [](TSizeFrm &editor) { trigger(editor.sewingProcess().command(u"tb_Save_WorkUpGuide"_s)); }},
+    {"materials", TSizeFrm::Materials, "面料与辅料", "JqNeedMaterial", "cColor",
+     [](TSizeFrm &editor, const QString &text) {
+         trigger(editor.materials().command(u"Material_Edit"_s));
+         editor.materials().Qry_Cloth().setFieldValue(u"cColor"_s, text);
+     },
+     [](TSizeFrm &editor) { trigger(editor.materials().command(u"Material_Save"_s)); }},
+    {"pictures", TSizeFrm::Pictures, "样板图片", "JqTempletPic", "cPicName",
+     [](TSizeFrm &editor, const QString &text) {
+         trigger(editor.sheetPictures().command(u"ToolButton4"_s));
+         editor.sheetPictures().nameBox()->setText(text);
+     },
+     [](TSizeFrm &editor) { trigger(editor.sheetPictures().command(u"ToolButton6"_s)); }},
+};
+
+const TabEdit *tabEdit(const QString &name)
+{
+    for (const TabEdit &edit : TabEdits)
+        if (name == QLatin1String(edit.name))
+            return &edit;
+    return nullptr;
 }
 
 // The sheet {T} of u1: sizes S, M, L, the colour R01 with 1, 2, 3 and the line 胸围 50, 52,
@@ -83,6 +152,12 @@ protected:
                                     {u"cSize"_s, sizes.at(i)},
                                     {u"fNum"_s, i + 1}});
         }
+        // One row on each tab of rows.
+        for (const TabEdit &edit : TabEdits)
+            insertRow(QString::fromLatin1(edit.table),
+                      {{u"MID"_s, u"{ROW-"_s + QLatin1String(edit.name) + u"}"_s},
+                       {u"LID"_s, u"{T}"_s},
+                       {QString::fromLatin1(edit.column), u"stored"_s}});
     }
 
     // User u2 opens the sheet in a process of their own, changes it and saves.
@@ -98,6 +173,14 @@ protected:
         ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     }
 
+    // This user edits a value of the chart; then the other user saves theirs.
+    void editChartWhileTheOtherSaves(TSizeFrm &editor, int size, const QString &value, int line,
+                                     const QString &what)
+    {
+        chartCommand(editor, u"ToolButton25"_s);
+        setChartValue(editor, size, value, line);
+        secondUserSaves(what);
+    }
     QString stored(const QString &column)
     {
         return value(u"SELECT %1 FROM JqTemplete WHERE MID = '{T}'"_s.arg(column)).toString();
@@ -106,9 +189,17 @@ protected:
     {
         return value(u"SELECT fNum FROM JqSize WHERE LID = '{T}' AND cSize = ?"_s, {size}).toInt();
     }
-    QString storedChart(const QString &size)
+    QString storedRow(const TabEdit &edit)
     {
-        return value(u"SELECT fNum FROM JqMeasure WHERE LID = '{T}' AND cSize = ?"_s, {size}).toString();
+        return value(u"SELECT %1 FROM %2 WHERE LID = '{T}'"_s.arg(QLatin1String(edit.column),
+                                                                  QLatin1String(edit.table)))
+            .toString();
+    }
+    QString storedChart(const QString &size, const QString &position = u"胸围"_s)
+    {
+        return value(u"SELECT fNum FROM JqMeasure WHERE LID = '{T}' AND cSize = ? AND cPositionCN = ?"_s,
+                     {size, position})
+            .toString();
     }
 };
 
@@ -149,9 +240,7 @@ TEST_P(TwoUsersSaveTest, TheSizeChartSavedByAnotherUserIsRefusedThenSavedAfterTh
 {
     auto editor = openEditor(u"{T}"_s, TSizeFrm::SizeChart);
     editor->sizeChart().askChartSide = [] { return std::optional<bool>(true); };
-    chartCommand(*editor, u"ToolButton25"_s);
-    setChartValue(*editor, 2, u"53"_s);
-    secondUserSaves(u"chart"_s);
+    editChartWhileTheOtherSaves(*editor, 2, u"53"_s, 0, u"chart"_s);
     ASSERT_FALSE(HasFatalFailure());
 
     answers = {true};
@@ -188,10 +277,72 @@ TEST_P(TwoUsersSaveTest, TheColoursSavedAtAnotherWorkstationAreRefusedAndTheEdit
     EXPECT_TRUE(editor->colourSizes().command(u"tbSizeColor_Save"_s)->isEnabled());
 }
 
+TEST_P(TwoUsersSaveTest, ASizeChartChangedOnOtherLinesIsMergedWithTheOtherUsersSave)
+{
+    const QStringList sizes{u"S"_s, u"M"_s, u"L"_s};
+    for (int i = 0; i < sizes.size(); ++i)
+        insertRow(u"JqMeasure"_s, {{u"LID"_s, u"{T}"_s},
+                                   {u"iSerialNo"_s, 2},
+                                   {u"cPositionCN"_s, u"腰围"_s},
+                                   {u"cSize"_s, sizes.at(i)},
+                                   {u"fNum"_s, QString::number(40 + 2 * i)}});
+    auto editor = openEditor(u"{T}"_s, TSizeFrm::SizeChart);
+    editor->sizeChart().askChartSide = [] { return std::optional<bool>(true); };
+    editChartWhileTheOtherSaves(*editor, 2, u"43"_s, 1, u"chart"_s); // theirs: 胸围 S 49
+    ASSERT_FALSE(HasFatalFailure());
+
+    answers = {true};
+    chartCommand(*editor, u"ToolButton27"_s);
+    ASSERT_EQ(questions.size(), 1) << questions.join(u" | "_s).toStdString();
+    EXPECT_TRUE(questions.last().contains(u"[u1]"_s) && questions.last().contains(u"合并"_s))
+        << questions.last().toStdString();
+    EXPECT_EQ(storedChart(u"S"_s).toDouble(), 49) << "the other user's line";
+    EXPECT_EQ(storedChart(u"M"_s, u"腰围"_s).toDouble(), 43) << "this user's line";
+    EXPECT_EQ(storedChart(u"L"_s, u"腰围"_s).toDouble(), 44);
+    EXPECT_EQ(chartValue(*editor, 1).toDouble(), 49) << "the merged chart shown";
+    EXPECT_EQ(count(u"JqMeasure"_s, u"LID = '{T}'"_s), 6);
+
+    // A line changed both ways is not merged: the reload question alone.
+    editChartWhileTheOtherSaves(*editor, 1, u"47"_s, 0, u"chart:48"_s);
+    ASSERT_FALSE(HasFatalFailure());
+    answers = {false};
+    chartCommand(*editor, u"ToolButton27"_s);
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_FALSE(questions.last().contains(u"合并"_s)) << questions.last().toStdString();
+}
+
+TEST_P(TwoUsersSaveTest, EachTabsRowsSavedAtAnotherWorkstationAreRefusedThenSavedAfterTheReload)
+{
+    for (const TabEdit &edit : TabEdits) {
+        SCOPED_TRACE(edit.name);
+        auto editor = openEditor(u"{T}"_s, edit.tab);
+        edit.edit(*editor, u"first"_s);
+        secondUserSaves(u"tab:"_s + QLatin1String(edit.name));
+        ASSERT_FALSE(HasFatalFailure());
+
+        const qsizetype asked = questions.size();
+        answers = {false};
+        edit.save(*editor);
+        ASSERT_EQ(questions.size(), asked + 1);
+        EXPECT_TRUE(questions.last().contains(QString::fromUtf8(edit.record) + u"已被[u1]于["_s))
+            << questions.last().toStdString();
+        EXPECT_EQ(storedRow(edit), u"second"_s) << "nothing written over the other save";
+
+        answers = {true};
+        edit.save(*editor);
+        ASSERT_EQ(questions.size(), asked + 2);
+        edit.edit(*editor, u"first"_s);
+        edit.save(*editor);
+        EXPECT_EQ(questions.size(), asked + 2) << questions.join(u" | "_s).toStdString();
+        EXPECT_EQ(storedRow(edit), u"first"_s) << "saved after the reload";
+    }
+}
+
 QELVO_BACKEND_TESTS(TwoUsersSaveTest);
 
 // The second user's process: u2 opens {T} and changes the header's customer follower, or u1
-// at another workstation changes the chart's or the colour's first size; then saves.
+// at another workstation changes the chart's (to 49 or the value after "chart:") or the
+// colour's first size or a tab's row; then saves.
 TEST(SecondUser, DISABLED_OpensChangesAndSaves)
 {
     const QString what = SecondProcessValue(SaveVariable);
@@ -206,17 +357,23 @@ TEST(SecondUser, DISABLED_OpensChangesAndSaves)
     {
         TSizeFrm editor(session.services());
         editor.SheetMID = u"{T}"_s;
-        editor.StartTab = what == u"chart"_s ? TSizeFrm::SizeChart : TSizeFrm::ColoursAndSizes;
+        const TabEdit *tab = tabEdit(what.section(u':', 1));
+        editor.StartTab = tab                           ? tab->tab
+                          : what.startsWith(u"chart"_s) ? TSizeFrm::SizeChart
+                                                        : TSizeFrm::ColoursAndSizes;
         editor.show();
         QApplication::processEvents();
-        if (what == u"colours"_s) {
+        if (tab) {
+            tab->edit(editor, u"second"_s);
+            tab->save(editor);
+        } else if (what == u"colours"_s) {
             colourCommand(editor, u"tbSizeColor_Edit"_s);
             setQuantity(editor, 1, 9);
             colourCommand(editor, u"tbSizeColor_Save"_s);
-        } else if (what == u"chart"_s) {
+        } else if (what.startsWith(u"chart"_s)) {
             editor.sizeChart().askChartSide = [] { return std::optional<bool>(true); };
             chartCommand(editor, u"ToolButton25"_s);
-            setChartValue(editor, 1, u"49"_s);
+            setChartValue(editor, 1, what.contains(u':') ? what.section(u':', 1) : u"49"_s);
             chartCommand(editor, u"ToolButton27"_s);
         } else {
             editor.command(u"tbEdit"_s)->trigger();

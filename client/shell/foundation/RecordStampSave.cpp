@@ -12,7 +12,8 @@ QString SavedByOtherQuestion(const QString &record, const qelvo::ado::RecordStam
 StampClaim ClaimStampOrAsk(qelvo::ado::Connection &connection, const QString &kind, const QString &key,
                            qelvo::ado::RecordStamp &stamp, const QString &user, const QString &record,
                            const std::function<bool(const QString &question)> &ask,
-                           const std::function<void()> &reload)
+                           const std::function<void()> &reload,
+                           const std::function<bool(const qelvo::ado::RecordStamp &savedBy)> &merge)
 {
     namespace versions = qelvo::ado::RecordVersions;
     switch (versions::RaiseFrom(connection, kind, key, stamp, user)) {
@@ -27,6 +28,8 @@ StampClaim ClaimStampOrAsk(qelvo::ado::Connection &connection, const QString &ki
     // Nothing of this save stays written, and no lock is held while the user answers.
     if (connection.inTransaction())
         connection.rollback();
+    if (merge && merge(savedBy))
+        return StampClaim::Merged;
     if (!ask(SavedByOtherQuestion(record, savedBy)))
         return StampClaim::Kept;
     reload();

@@ -15,7 +15,8 @@ enum class StampClaim
 {
     Written,  // the save goes on
     Reloaded, // another user saved first; the user chose to reload the record
-    Kept      // another user saved first; the editor keeps what the user typed
+    Kept,     // another user saved first; the editor keeps what the user typed
+    Merged    // another user saved first; their changes and the user's were merged, to be saved
 };
 
 // The question of a save over another user's save of the record ("板单", "尺寸表"...).
@@ -24,8 +25,11 @@ QString SavedByOtherQuestion(const QString &record, const qelvo::ado::RecordStam
 // Raises the record's edit stamp from the one its editor opened it with, within the
 // connection's open transaction. When another user saved it since, the transaction is rolled
 // back, the user is asked (naming who and when) whether to reload, and reload runs on Yes.
-// A failing statement stops as StopOnDatabaseError.
+// An editor that can merge is given merge, which runs first with the other user's stamp and
+// returns true when it merged (the user agreeing). A failing statement stops as
+// StopOnDatabaseError.
 StampClaim ClaimStampOrAsk(qelvo::ado::Connection &connection, const QString &kind, const QString &key,
                            qelvo::ado::RecordStamp &stamp, const QString &user, const QString &record,
                            const std::function<bool(const QString &question)> &ask,
-                           const std::function<void()> &reload);
+                           const std::function<void()> &reload,
+                           const std::function<bool(const qelvo::ado::RecordStamp &savedBy)> &merge = {});

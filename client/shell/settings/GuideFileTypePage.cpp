@@ -220,9 +220,9 @@ void GuideFileTypePage::appendRow(const FileTypeRow &row)
                                            std::pair{u"取消"_s, &GuideFileTypePage::CancelProgram}}) {
         auto *button = new QToolButton(buttons);
         button->setText(caption);
-        connect(button, &QToolButton::clicked, this, [this, mid = row.mid, command] {
+        connect(button, &QToolButton::clicked, this, [this, mid = row.mid, handler = command] {
             if (selectType(mid))
-                (this->*command)();
+                (this->*handler)();
         });
         buttonLayout->addWidget(button);
     }

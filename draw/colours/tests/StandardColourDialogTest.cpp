@@ -230,6 +230,52 @@ TEST_P(StandardColourDialogTest, TheSeriesRootIsMadeOnce)
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
+TEST_P(StandardColourDialogTest, ASaveOverAnotherUsersSaveIsRefusedWithTheirNameAndTheTypedValuesStay)
+{
+    struct OtherUser : TestColourContext
+    {
+        using TestColourContext::TestColourContext;
+        QString UserCode() const override { return QStringLiteral("U2"); }
+    } other(data);
+    const auto editAsh = [this](const QString &name) {
+        const int ash = cell(0, CStandardColorDlg::KeyColumn) == QStringLiteral("K1") ? 0 : 1;
+        select(ash);
+        press(CStandardColorDlg::EditButton);
+        type(2, name);
+        return ash;
+    };
+    open();
+    const int ash = editAsh(QStringLiteral("Mine"));
+    // The other user lists the colours after this one and saves first.
+    std::unique_ptr<CStandardColorDlg> mine = std::move(dialog);
+    dialog = std::make_unique<CStandardColorDlg>(other);
+    dialog->Create();
+    editAsh(QStringLiteral("Theirs"));
+    press(CStandardColorDlg::SaveButton);
+    ASSERT_EQ(stored(QStringLiteral("cColorEN"), QStringLiteral("A-01")).toString(),
+              QStringLiteral("Theirs"));
+    dialog = std::move(mine);
+
+    press(CStandardColorDlg::SaveButton);
+    ASSERT_FALSE(boxes.boxes().isEmpty());
+    EXPECT_TRUE(boxes.boxes().last().text.contains(QStringLiteral("[U2]")))
+        << boxes.boxes().last().text.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("cColorEN"), QStringLiteral("A-01")).toString(),
+              QStringLiteral("Theirs"));
+    EXPECT_EQ(cell(ash, 3), QStringLiteral("Theirs")) << "the list shows what is stored";
+    EXPECT_TRUE(dialog->IsEditPanelShown());
+    EXPECT_EQ(static_cast<QLineEdit *>(FindControl(dialog.get(), CStandardColorDlg::FieldIds[2]))->text(),
+              QStringLiteral("Mine"))
+        << "what the user typed stays";
+
+    // Saved again with the other user's save in view, it is written.
+    const qsizetype told = boxes.boxes().size();
+    press(CStandardColorDlg::SaveButton);
+    EXPECT_EQ(boxes.boxes().size(), told);
+    EXPECT_EQ(stored(QStringLiteral("cColorEN"), QStringLiteral("A-01")).toString(), QStringLiteral("Mine"));
+    EXPECT_EQ(cell(ash, 3), QStringLiteral("Mine"));
+}
+
 QELVO_BACKEND_TESTS(StandardColourDialogTest);
 
 } // namespace

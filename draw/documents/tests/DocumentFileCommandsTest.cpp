@@ -172,16 +172,16 @@ TEST_P(DocumentFileCommandsTest, TheFirstSaveGoesThroughTheSaveDialog)
                   .toInt(),
               0);
 
-    // No template number: the question is answered Yes.
+    // No template number: the question is answered Yes. The long name is kept whole.
     boxes.setAnswer(IDYES);
     Answer(1184, QStringLiteral("a-coat-with-a-long-name"), 1188);
     document.OnFileSave();
-    EXPECT_EQ(document.GetTitle(), QStringLiteral("a-coat-with-a-lo.qod"));
+    EXPECT_EQ(document.GetTitle(), QStringLiteral("a-coat-with-a-long-name.qod"));
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(document.m_strMID, document.Layer().GetFileKey());
     EXPECT_EQ(
         value(QStringLiteral("SELECT cFileName FROM TBX_File WHERE MID = ?"), document.m_strMID).toString(),
-        QStringLiteral("a-coat-with-a-lo.qod"));
+        QStringLiteral("a-coat-with-a-long-name.qod"));
     EXPECT_EQ(
         value(QStringLiteral("SELECT cMaker FROM TBX_File WHERE MID = ?"), document.m_strMID).toString(),
         QLatin1String(User));
@@ -189,7 +189,7 @@ TEST_P(DocumentFileCommandsTest, TheFirstSaveGoesThroughTheSaveDialog)
     ASSERT_TRUE(stored.FromQodBytes(Blob(document.m_strMID)));
     EXPECT_EQ(stored.GetCurveApt().GetSize(), 2);
     EXPECT_TRUE(
-        document.Layer().GetTempFolder().endsWith(QStringLiteral("/File/TempFile/a-coat-with-a-lo.qod")));
+        document.Layer().GetTempFolder().endsWith(QStringLiteral("/File/TempFile/a-coat-with-a-long-name.qod")));
 }
 
 TEST_P(DocumentFileCommandsTest, ALocalFileOpensIntoAWorkingCopyAndIsNeverWritten)

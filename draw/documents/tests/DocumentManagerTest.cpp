@@ -8,15 +8,19 @@
 #include "draw/documents/CDocTreeManagerDlg.h"
 #include "draw/documents/CSaveDlg.h"
 #include "draw/documents/CSaveMatchPicDlg.h"
+#include "draw/documents/OpenDocuments.h"
 #include "draw/shell/FrameCommands.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -215,6 +219,112 @@ TEST_P(DocumentManagerTest, ClosingMarksTheManagerCancelledAndActivationRedrawsT
     EXPECT_EQ(styles, 4);
     EXPECT_EQ(theApp.m_bDocManagerCancelled, 1);
     theApp.m_bDocManagerCancelled = 0;
+}
+
+TEST_P(DocumentManagerTest, ADrawingSavedOnItsOwnIsFoundInRecentFilesAndUnderItsNameAndOpens)
+{
+    // Drawn, then saved as a new record: Save, the name typed, "保存", Yes to the missing
+    // template number.
+    theApp.NewDrawing();
+    CSketchloomDoc &drawn = Active();
+    Edit(drawn, 2);
+    drawn.Layer().WaitSnapshotWrites();
+    const QString name = QStringLiteral("春季外套-第一版-前片后片袖片领片-完整");
+    boxes.setAnswer(IDYES);
+    QTimer::singleShot(0, [name] {
+        if (auto *save = qobject_cast<CSaveDlg *>(QApplication::activeModalWidget())) {
+            save->nameBox()->setText(name);
+            static_cast<QPushButton *>(FindControl(save, 1188))->click();
+        }
+    });
+    EXPECT_TRUE(m_frame->commands().execute(57603));
+    ASSERT_FALSE(drawn.m_strMID.isEmpty()) << Messages().toStdString();
+    EXPECT_FALSE(drawn.IsModified());
+    // Recent Files names it by the folder it moved to under its new name.
+    EXPECT_TRUE(drawn.Layer().GetTempFolder().endsWith(QLatin1Char('/') + name + QStringLiteral(".qod")));
+    EXPECT_EQ(theApp.m_recentFiles.entries().value(0), drawn.Layer().GetTempFolder());
+    const QString key = drawn.m_strMID;
+    const qsizetype groups = drawn.Layer().GetGroupApt().GetSize();
+    boxes.clear();
+    run(QStringLiteral("INSERT INTO TBX_File (MID, cType, cFileName, cMaker) VALUES "
+                       "('THEIRS', 'Draw', 'a-theirs.qod', 'other'), ('MINE', 'Draw', 'b-mine.qod', ?)"),
+        {QLatin1String(User)});
+    const QString heading = QString::fromUtf8(CDocTreeManagerDlg::OwnDrawingsTitle);
+    const auto drawings = [&] { return Texts(Style(heading)); };
+
+    const struct
+    {
+        int audit, search;
+        QString filter;
+        QStringList listed;
+    } cases[] = {
+        {0, 0, {}, {QStringLiteral("b-mine"), name}},
+        {0, 1, {}, {QStringLiteral("a-theirs"), QStringLiteral("b-mine"), name}},
+        {1, 0, {}, {QStringLiteral("a-theirs"), QStringLiteral("b-mine"), name}},
+        {0, 0, QStringLiteral("外套"), {name}},
+        {0, 0, QStringLiteral("theirs"), {}},
+    };
+    for (const auto &c : cases) {
+        theApp.m_rights.m_bAudit = c.audit;
+        theApp.m_rights.m_bSearch = c.search;
+        m_manager.searchBox()->setText(c.filter);
+        m_manager.OnSearch();
+        EXPECT_EQ(drawings(), c.listed) << c.audit << c.search << c.filter.toStdString();
+        if (c.listed.isEmpty())
+            EXPECT_EQ(Style(heading), nullptr) << "no heading without drawings";
+        else
+            EXPECT_EQ(Texts().constLast(), heading) << "the heading follows the styles";
+    }
+    EXPECT_EQ(Style(QStringLiteral("KS-120")), nullptr) << "the search narrows the styles too";
+    m_manager.searchBox()->clear();
+    m_manager.OnSearch();
+
+    const auto info = [this](int id) { return static_cast<QLabel *>(FindControl(&m_manager, id))->text(); };
+    const auto firstTitle = [this] {
+        return static_cast<QGroupBox *>(FindControl(&m_manager, 1401))->title();
+    };
+    QTreeWidgetItem *item = Style(heading)->child(1);
+    ASSERT_EQ(item->text(0), name);
+    EXPECT_FALSE(item->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(Style(heading)->isExpanded()) << "the drawings' names in view";
+    Select(item);
+    EXPECT_EQ(info(1247), name);
+    EXPECT_EQ(info(1249), QLatin1String(User));
+    EXPECT_FALSE(info(1248).isEmpty());
+    EXPECT_EQ(firstTitle(), QStringLiteral("图纸"));
+    EXPECT_EQ(m_manager.Box(1)->shown(), CDocPictureBox::Shown::Fitted) << "the picture the save stored";
+    EXPECT_TRUE(m_manager.FileKey(1).isEmpty()) << "no product-style commands on it";
+    Select(Style(QStringLiteral("KS-120")));
+    EXPECT_EQ(firstTitle(), QStringLiteral("款式图"));
+    EXPECT_TRUE(info(1247).isEmpty());
+    Select(Style(heading));
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << Messages().toStdString();
+
+    // Document management (32996) finds it again; chosen and Enter, it opens as the stored
+    // plain drawing and the manager ends.
+    ASSERT_TRUE(CloseOpenDocuments(false));
+    ASSERT_EQ(DocumentCount(), 0) << Messages().toStdString();
+    int result = -1;
+    QTimer::singleShot(0, [&] {
+        auto *manager = qobject_cast<CDocTreeManagerDlg *>(QApplication::activeModalWidget());
+        if (!manager)
+            return;
+        const QList<QTreeWidgetItem *> found =
+            manager->tree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.size() == 1) {
+            manager->tree()->setCurrentItem(found.first());
+            QTest::keyClick(manager->tree(), Qt::Key_Return);
+        }
+        result = manager->result();
+        if (manager->isVisible())
+            static_cast<QPushButton *>(FindControl(manager, IDCANCEL))->click();
+    });
+    EXPECT_TRUE(m_frame->commands().execute(32996));
+    EXPECT_EQ(result, CDocTreeManagerDlg::ResultOpened);
+    ASSERT_EQ(DocumentCount(), 1);
+    EXPECT_EQ(Active().m_strMID, key);
+    EXPECT_EQ(Active().m_nDocType, 0);
+    EXPECT_EQ(Active().Layer().GetGroupApt().GetSize(), groups);
 }
 
 TEST_P(DocumentManagerTest, ScreenshotsOfTheThreeDialogs)

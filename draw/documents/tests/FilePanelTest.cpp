@@ -324,6 +324,36 @@ TEST_P(FilePanelTest, PageTipsNameTheKindByTypeAndAMatchingPictureItsStylesInKey
     EXPECT_EQ(tasks.Thumb(1)->geometry(), QRect(0, 137, 200, 137));
 }
 
+TEST_P(FilePanelTest, ASavedDrawingIsDrawnAgainInItsThumbnail)
+{
+    CloseAll();
+    CSketchloomDoc *spec = Drawing(2, QStringLiteral("SP"), QStringLiteral("SH1"));
+    Panel().LoadOpenDocuments(0, true);
+    CThumbButton *thumb = Panel().SpecThumb();
+    ASSERT_EQ(thumb->Document(), spec);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(thumb->window()));
+    QApplication::processEvents();
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    thumb->installEventFilter(&counter);
+    // An edit alone leaves the thumbnail; the save (every save ends in the unmodified flag)
+    // draws it again.
+    spec->SetModifiedFlag(true);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    spec->SetModifiedFlag(false);
+    QApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
+    thumb->removeEventFilter(&counter);
+}
+
 TEST_P(FilePanelTest, ScreenshotOverThreeOpenDrawings)
 {
     CSketchloomDoc *task = Drawing(1, QStringLiteral("PS1"), QString(), QStringLiteral("ST1"));

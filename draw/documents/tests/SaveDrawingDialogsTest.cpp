@@ -136,7 +136,7 @@ protected:
     ProgramSaveDialogs m_saveDialogs;
 };
 
-TEST_P(SaveDrawingDialogsTest, ANewDrawingIsStoredAsItsOwnRowWithTheWorkingFileOnly)
+TEST_P(SaveDrawingDialogsTest, ANewDrawingIsStoredAsItsOwnRowWithPictureAndExtension)
 {
     CSketchloomDoc &document = NewEditedDrawing();
     CSaveDlg dialog;
@@ -173,13 +173,15 @@ TEST_P(SaveDrawingDialogsTest, ANewDrawingIsStoredAsItsOwnRowWithTheWorkingFileO
                    {"cDescription", QStringLiteral("remark")},
                    {"cTempletNo", QStringLiteral("T-1")},
                    {"cType", QStringLiteral("Draw")},
+                   {"cFileExt", QStringLiteral(".qod")},
                    {"cModifyMan", QLatin1String(User)}};
     for (const auto &column : columns)
         EXPECT_EQ(Column(QLatin1String(column.column), key).toString(), column.expected) << column.column;
     for (const char *empty : {"cBasicSize", "iCutPieceNum", "LID", "tIssuancetime"})
         EXPECT_TRUE(Column(QLatin1String(empty), key).isNull()) << empty;
-    for (const char *picture : {"iImage", "iMinPicture", "iStyleImage"})
-        EXPECT_TRUE(Column(QLatin1String(picture), key).isNull()) << picture;
+    for (const char *picture : {"iImage", "iMinPicture"})
+        EXPECT_FALSE(QImage::fromData(Column(QLatin1String(picture), key).toByteArray()).isNull()) << picture;
+    EXPECT_TRUE(Column(QStringLiteral("iStyleImage"), key).isNull());
     EXPECT_EQ(Column(QStringLiteral("iFile"), key).toByteArray(), FileBytes(dialog.m_strDrawingPath));
     EXPECT_LE(qAbs(StoredTime(Column(QStringLiteral("tMakeDate"), key)).secsTo(now)), 1);
     EXPECT_EQ(LogRows(key), 1);
@@ -204,6 +206,9 @@ TEST_P(SaveDrawingDialogsTest, NamesAreRefusedBeforeAnythingIsWritten)
         {"T", "a/b", IDOK, unsafe, false},
         {"T", "a\\b", IDOK, unsafe, false},
         {"T", "..", IDOK, unsafe, false},
+        {"T", "1234567890123456789012345678901234567890123456789012345678901234", IDOK, QString(), true},
+        {"T", "12345678901234567890123456789012345678901234567890123456789012345", IDOK,
+         QStringLiteral("文件名不能超过 64 个字符"), false},
     };
     for (const auto &c : cases) {
         CSketchloomDoc &document = NewEditedDrawing();
@@ -224,11 +229,13 @@ TEST_P(SaveDrawingDialogsTest, NamesAreRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(document.m_strMID.isEmpty(), !c.stored) << c.name;
     }
 
+    // Typed past the limit, the name stays whole in the box until the save refuses it.
     CSaveDlg dialog;
     dialog.Create();
     dialog.nameBox()->setFocus();
-    QTest::keyClicks(dialog.nameBox(), QStringLiteral("abcdefghijklmnopq"));
-    EXPECT_EQ(dialog.nameBox()->text(), QStringLiteral("abcdefghijklmnop"));
+    const QString typed = QString(70, QLatin1Char('n'));
+    QTest::keyClicks(dialog.nameBox(), typed);
+    EXPECT_EQ(dialog.nameBox()->text(), typed);
 }
 
 TEST_P(SaveDrawingDialogsTest, ADrawingStoredIntoATaskTakesOverTheTaskRow)

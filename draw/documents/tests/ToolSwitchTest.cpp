@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -108,6 +109,27 @@ TEST_F(ToolSwitchTest, RowsSwitchTheViewAndSetStatusOpTypeOrTheirMessage)
         const QString message = m_boxes.boxes().isEmpty() ? QString() : m_boxes.boxes().first().text;
         EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.tool;
     }
+}
+
+TEST_F(ToolSwitchTest, TheStatusBarNamesTheToolOfTheActiveDrawingHoweverItWasChosen)
+{
+    CSketchloomDoc *first = theApp.NewDrawing();
+    m_frame->SwitchTool(10);
+    EXPECT_EQ(StatusText(), QStringLiteral("平移"));
+    // A view that hands over to another itself (as a right click leaves for the free pen).
+    ASSERT_TRUE(first->SwitchToolView(QStringLiteral("CZqFreePenView")));
+    EXPECT_EQ(StatusText(), QStringLiteral("智能笔"));
+    CSketchloomDoc *second = theApp.NewDrawing();
+    m_frame->SwitchTool(22);
+    EXPECT_EQ(StatusText(), QStringLiteral("补丁装饰线"));
+    // Back in the first drawing: its tool, not the one chosen last.
+    m_frame->mdiArea()->setActiveSubWindow(first->frame());
+    QApplication::processEvents();
+    ASSERT_EQ(AfxGetActiveDoc(), first);
+    EXPECT_EQ(StatusText(), QStringLiteral("智能笔"));
+    m_frame->mdiArea()->setActiveSubWindow(second->frame());
+    QApplication::processEvents();
+    EXPECT_EQ(StatusText(), QStringLiteral("补丁装饰线"));
 }
 
 TEST(ToolTable, EveryToolRowNamesItsToolForTheStatusBar)

@@ -644,7 +644,7 @@ void CDbResourceDlg::DeleteMinorClass(const QString &itemData)
     DropGroup(code);
     if (const QString folder = ClassFolder(code); !folder.isEmpty())
         QDir(folder).removeRecursively();
-    m_pageRecords.removeIf([&key](const StruResPageInfo &record) { return record.classKey == key; });
+    m_pageRecords.removeIf([&key = key](const StruResPageInfo &record) { return record.classKey == key; });
 }
 
 void CDbResourceDlg::DeleteTreeNode(QTreeWidgetItem *item)

@@ -651,6 +651,83 @@ TEST_P(SaveByTypeTest, LabelsBecomeWorkUpAndSizeChartRowsThatTheNextSaveReplaces
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqMeasure")), 2);
 }
 
+// The drawing's own label records reach the rows: line labels the size chart of a spec drawing,
+// the other labels (with their parents) the work-up rows of a sewing-style drawing, which replace
+// the stored ones; a save whose write fails keeps the stored rows.
+TEST_P(SaveByTypeTest, TheDrawingsLabelsReplaceItsStoredRowsOrLeaveThemOnAFailedWrite)
+{
+    run(QStringLiteral("INSERT INTO JqTemplete (MID, cStandardSize) VALUES ('T1', 'L')"));
+    auto addLabel = [](CZqLayer &layer, bool lineLabel, const char *first, const char *second,
+                       const char *third, int owner = -1) {
+        ZQLABEL label;
+        label.texts = {QString::fromUtf8(first), QString::fromUtf8(second), QString::fromUtf8(third),
+                       QString()};
+        label.classFlag = lineLabel ? ZQLABEL::LineLabel : 0;
+        label.ownerId = owner;
+        layer.AddLable(label);
+        layer.DaoSaveTempFile();
+    };
+    CSketchloomDoc spec;
+    NewDrawing(spec, 2);
+    addLabel(spec.Layer(), true, "胸围", "chest", "104.5");
+    addLabel(spec.Layer(), false, "note", "", "");
+    addLabel(spec.Layer(), true, "衣长", "length", "72");
+    spec.OnFileSave();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqMeasure WHERE LID = 'T1' AND cSize = 'L'")), 2);
+    EXPECT_DOUBLE_EQ(
+        m_sales.scalar(QStringLiteral("SELECT fNum FROM JqMeasure WHERE cPositionCN = 'chest'")).toDouble(),
+        104.5);
+    EXPECT_EQ(m_sales.scalar(QStringLiteral("SELECT cDesc FROM JqMeasure WHERE iSerialNo = 2")).toString(),
+              QStringLiteral("衣长"));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM WorkUpGuide")), 0);
+
+    CSketchloomDoc sewing;
+    NewDrawing(sewing, 3);
+    sewing.OnFileSave();
+    const QString row =
+        Column(QStringLiteral("MID"), QStringLiteral("LID = 'T1' AND cFileType = 'WorkUp'"), {}).toString();
+    ASSERT_FALSE(row.isEmpty());
+    run(QStringLiteral("INSERT INTO WorkUpGuide (MID, LID, cType, cContent) VALUES ('OLD', ?, 'WorkUp', "
+                       "'stored')"),
+        {row});
+    run(QStringLiteral("INSERT INTO WorkUpGuide (MID, LID, cType, cContent) VALUES ('OLD-CHILD', 'OLD', "
+                       "'WorkUp', 'stored child')"));
+    // A size label before the parent does not shift the parent's place among the work-up rows.
+    addLabel(sewing.Layer(), true, "胸围", "chest", "104");
+    addLabel(sewing.Layer(), false, "领子", "", "");
+    addLabel(sewing.Layer(), false, "明线", "", "", 1);
+    // A label comes with its text element, which is what marks the drawing changed.
+    Edit(sewing);
+    RefuseWrites(QStringLiteral("WorkUpGuide"));
+    boxes.clear();
+    sewing.OnFileSave();
+    AllowWrites(QStringLiteral("WorkUpGuide"));
+    EXPECT_TRUE(sewing.IsModified());
+    EXPECT_FALSE(boxes.boxes().isEmpty());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM WorkUpGuide WHERE MID LIKE 'OLD%'")), 2);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM WorkUpGuide")), 2);
+
+    sewing.OnFileSave();
+    EXPECT_FALSE(sewing.IsModified());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM WorkUpGuide WHERE MID LIKE 'OLD%'")), 0);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM WorkUpGuide")), 2);
+    const QString collar = m_sales
+                               .scalar(QStringLiteral("SELECT MID FROM WorkUpGuide WHERE cContent = ?"),
+                                       QVariantList{QStringLiteral("领子")})
+                               .toString();
+    EXPECT_EQ(m_sales
+                  .scalar(QStringLiteral("SELECT LID FROM WorkUpGuide WHERE cContent = ?"),
+                          QVariantList{QStringLiteral("领子")})
+                  .toString(),
+              row);
+    EXPECT_EQ(m_sales
+                  .scalar(QStringLiteral("SELECT LID FROM WorkUpGuide WHERE cContent = ?"),
+                          QVariantList{QStringLiteral("明线")})
+                  .toString(),
+              collar);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM JqMeasure")), 2);
+}
+
 TEST_P(SaveByTypeTest, ReferencePicturesAndMaterialBoardsGoOnAsFabricAndNewMaterial)
 {
     run(QStringLiteral("INSERT INTO FashionThemePlate (MID, TID) VALUES ('B1', 'MAT1')"));

@@ -192,14 +192,14 @@ struct Gesture
         Click(m.x(), m.y());
     }
     // Answers the next window of that class once it shows, modal or not.
+    // A window that never shows is not answered in a later gesture: the watch ends with this one.
     template <typename Dialog> void WhenShown(std::function<void(Dialog &)> answer)
     {
-        auto *poll = new QTimer;
+        auto *poll = new QTimer(&watches);
         QObject::connect(poll, &QTimer::timeout, [poll, answer] {
             for (QWidget *window : QApplication::topLevelWidgets())
                 if (auto *dialog = qobject_cast<Dialog *>(window); dialog && dialog->isVisible()) {
                     poll->stop();
-                    poll->deleteLater();
                     answer(*dialog);
                     return;
                 }
@@ -220,6 +220,7 @@ struct Gesture
     CZqLayer *layer = nullptr;
     CQoTableToolView *view = nullptr;
     QSet<ElementKey> before;
+    QObject watches;
 };
 
 struct VisibilityCase

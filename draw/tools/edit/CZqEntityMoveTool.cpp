@@ -191,7 +191,10 @@ void CZqEntityMoveTool::OnLButtonUp(unsigned, CZqPoint point)
     if (!m_bStarted)
         ExpandGroupSelection(m_WorkRefs, *m_pDragInfo);
     m_bMoved = 0;
-    if (m_bStarted) {
+    // A release where the press was, without a copy to place, moves nothing and stores no step.
+    const CZqPoint offset = point - m_ptBase;
+    const bool still = std::fabs(offset.x) < 1e-9 && std::fabs(offset.y) < 1e-9 && !m_bCopyPending;
+    if (m_bStarted && !still) {
         if (m_bCopyPending)
             MakeShiftCopy();
         ApplyMove(m_ptBase, point);

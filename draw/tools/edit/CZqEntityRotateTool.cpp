@@ -111,11 +111,12 @@ void CZqEntityRotateTool::HandleRButtonDown(unsigned, CZqPoint)
     CurrentOpMode = kOpMode;
     if (!m_bRotating || m_nClicks < 2)
         return;
-    if (m_bMoved) {
-        m_dAngle = SweepDegrees(m_ptCentre, m_ptStart, m_ptCurrent);
+    // A press without a turn rotates nothing and stores no step.
+    m_dAngle = m_bMoved ? SweepDegrees(m_ptCentre, m_ptStart, m_ptCurrent) : 0.0;
+    if (std::fabs(m_dAngle) > 1e-9) {
         RotateSelection(m_ptCentre, m_dAngle, *m_pDragInfo, m_WorkRefs2);
+        CommitEdit();
     }
-    CommitEdit();
     Finish();
 }
 

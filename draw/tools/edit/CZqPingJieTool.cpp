@@ -4,6 +4,7 @@
 #include "KeyCodes.h"
 #include "MoveGeometry.h"
 #include "ReshapeGeometry.h"
+#include "draw/views/tools/CollectRegionsOnSelection.h"
 
 #include "kernel/CQoGroup.h"
 #include "kernel/CSameCpInfo.h"
@@ -158,8 +159,34 @@ bool CZqPingJieTool::ScaleToTarget()
     return true;
 }
 
+QList<int> CZqPingJieTool::FillsResting(const RefList &selection)
+{
+    RefList resting;
+    for (const QOELEMENTINFO &info : selection) {
+        if (info.kind != ZQ_KIND_GROUP) {
+            resting.append(info);
+            continue;
+        }
+        RefList members;
+        GetGroupElements(members, info);
+        resting.append(members);
+        AddGroupCutPieceInfo(resting, info);
+    }
+    QList<int> fills;
+    CollectRegionsOnSelection(m_pLayer, fills, resting);
+    return fills;
+}
+
 void CZqPingJieTool::ScaleSelection(const RefList &selection, double k)
 {
+    // The fills on the selection take the new size with their outlines.
+    ZqList<FillColorRegion> &regions = m_pLayer->GetFillRegionApt();
+    const QList<int> fills = FillsResting(selection);
+    for (int index : fills)
+        for (CurveRecord &record : regions[index].outlineRecords)
+            StretchCurvePoints(record.curve, m_ptCentre, k, k);
+    if (!fills.isEmpty())
+        m_pLayer->MarkRegionsChanged();
     m_reached.clear();
     // A notch on a scaled host is placed by its host, not scaled on its own.
     for (const QOELEMENTINFO &info : selection) {
@@ -294,8 +321,18 @@ void CZqPingJieTool::ApplyJoin(unsigned flags)
     }
     const CZqPoint offset(m_points[2].x - m_points[0].x, m_points[2].y - m_points[0].y,
                           m_points[2].z - m_points[0].z);
+    // The fills on the moved pieces and elements go along, as a move takes them; the turn
+    // below takes them with the rest.
+    RefList moved = groups;
+    moved.append(elements);
+    const QList<int> fills = FillsResting(moved);
     m_mover.MoveGroups(groups, &offset);
     m_mover.OffsetElements(elements, &offset, 1, 0);
+    ZqList<FillColorRegion> &regions = m_pLayer->GetFillRegionApt();
+    for (int index : fills)
+        ShiftRegion(regions[index], offset);
+    if (!fills.isEmpty())
+        m_pLayer->MarkRegionsChanged();
     CZqPoint movedP2 = m_points[1];
     movedP2.x += offset.x;
     movedP2.y += offset.y;

@@ -46,6 +46,8 @@ private:
     // The centre the joint scales about: that of the selected curves, or of the whole selection
     // when it holds no curve.
     CZqPoint ScaleCentre(const RefList &selection) const;
+    // The fills that rest on the selection's elements and pieces, in the layer's order.
+    QList<int> FillsResting(const RefList &selection);
     void ScaleSelection(const RefList &selection, double k);
     void ScaleElement(const QOELEMENTINFO &info, double k);
     void ScaleCurve(CZqCurve &curve, const QOELEMENTINFO &info, double k);

@@ -146,6 +146,8 @@ bool CZqPtMoveTool::IsStillSelected(const QOELEMENTINFO &info) const
 
 void CZqPtMoveTool::Store()
 {
+    // Nothing held: nothing moved, no step.
+    const bool held = !m_elements.isEmpty();
     for (int i = 0; i < m_elements.GetSize(); ++i) {
         const QOELEMENTINFO &info = m_elements.at(i);
         CZqCurve *curve = GetCurve(info.id, info.kind, info.sub);
@@ -158,7 +160,8 @@ void CZqPtMoveTool::Store()
     m_pLayer->SetRegionState(0);
     Reset();
     m_pLayer->OnClsState(0);
-    CommitEdit();
+    if (held)
+        CommitEdit();
     SetOpMode(-1);
     Refresh();
 }

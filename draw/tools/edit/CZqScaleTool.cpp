@@ -192,6 +192,9 @@ void CZqScaleTool::HandleRButtonDown(unsigned, CZqPoint)
     if (!m_pLayer)
         return;
     bool apply = false;
+    // Taking the selection into the frame or letting it go changes no element: only a stretch
+    // (typed now, or dragged and held) is a step.
+    const bool held = m_bStretchHeld;
     if (!m_elements.isEmpty()) {
         if (SizeMode() == 1)
             apply = TypedSizesDiffer();
@@ -208,7 +211,8 @@ void CZqScaleTool::HandleRButtonDown(unsigned, CZqPoint)
         Release();
     }
     EndHeldStretch();
-    CommitEdit();
+    if (apply || held)
+        CommitEdit();
     Refresh();
     SetReference();
 }

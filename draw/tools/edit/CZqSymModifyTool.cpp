@@ -164,7 +164,8 @@ void CZqSymModifyTool::Abandon(bool commit)
     ResetOpMode();
     m_pLayer->SetReDoState(0);
     m_pLayer->OnClsState(0);
-    if (!restored && commit)
+    // Nothing edited (the selection aside): no step.
+    if (!restored && commit && !m_pLayer->IsSnapshotCurrent())
         CommitEdit();
 }
 

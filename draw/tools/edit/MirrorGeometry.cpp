@@ -1,5 +1,7 @@
 #include "MirrorGeometry.h"
 
+#include "draw/views/tools/RotateFillRegions.h"
+
 #include "CZqToolObject.h"
 
 #include <cmath>
@@ -39,7 +41,9 @@ void MirrorRegion(FillColorRegion &region, const CZqPoint &a, const CZqPoint &b)
     for (CurveRecord &record : region.outlineRecords)
         MirrorCurveWithCentre(a, b, record.curve);
     const CZqPoint after = RegionBoundaryMinimum(region);
-    region.textureOffsetX = static_cast<int>(std::trunc(after.x - before.x + region.textureOffsetX));
-    region.textureOffsetY = static_cast<int>(std::trunc(after.y - before.y + region.textureOffsetY));
+    if (AnchorFollowsOutline(region)) {
+        region.textureOffsetX = static_cast<int>(std::trunc(after.x - before.x + region.textureOffsetX));
+        region.textureOffsetY = static_cast<int>(std::trunc(after.y - before.y + region.textureOffsetY));
+    }
     region.rendered.Reset();
 }

@@ -1,5 +1,7 @@
 #include "AllOverGeometry.h"
 
+#include "draw/views/tools/RotateFillRegions.h"
+
 #include "kernel/CZqBase.h"
 
 #include <cmath>
@@ -11,7 +13,6 @@ namespace {
 constexpr double kPi = 3.1415926;
 constexpr double kHalfPi = 1.5707963;
 constexpr double kDegreesPerRadian = 57.295780490442965;
-constexpr int kFixedAnchorBrush = 1;
 
 void PlaceIntegerPoint(int &x, int &y, const CZqPoint &anchor, const StrokeFit &fit)
 {
@@ -73,7 +74,7 @@ FillColorRegion PlacedRegion(const FillColorRegion &region, const CZqPoint &anch
         PlaceElement(record.curve, anchor, fit);
     }
     placed.textureRotation = static_cast<int>(std::trunc(region.textureRotation + fit.angle));
-    if (placed.brushMode != kFixedAnchorBrush) {
+    if (AnchorFollowsOutline(placed)) {
         PlaceIntegerPoint(placed.textureOffsetX, placed.textureOffsetY, anchor, fit);
         placed.textureScale *= fit.factor;
     }

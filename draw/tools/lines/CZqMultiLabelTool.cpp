@@ -53,6 +53,9 @@ void CZqMultiLabelTool::PlaceLabel()
         for (const CZqPoint &p : {m_ptFirst, m_ptLabel, m_ptSecond})
             m_curve.Add(p, 1);
         layer->AddCurve(m_curve);
+        // The marks' curve is the click's own edit: its undo step comes now, the text's with
+        // the text dialog's OK.
+        CommitEdit();
         m_curve.Clear();
         Refresh();
         if (GetView())

@@ -1,4 +1,5 @@
 #include "CZqTextureFillTool.h"
+#include "draw/views/tools/RotateFillRegions.h"
 
 #include "CZqBasicFillTool.h"
 #include "FillEdits.h"
@@ -288,7 +289,7 @@ void CZqTextureFillTool::MoveRegion(int index, const CZqPoint &delta)
         if (CZqCurve *curve = m_pLayer->GetCurveByInfo(record.sourceId, ZQ_KIND_CURVE, -1))
             curve->TransferCoordinate(delta);
     }
-    if (region.brushMode != 1) {
+    if (AnchorFollowsOutline(region)) {
         region.textureOffsetX = int(region.textureOffsetX + delta.x);
         region.textureOffsetY = int(region.textureOffsetY + delta.y);
     }

@@ -169,6 +169,7 @@ void CZqFreePenView::OnLButtonDown(unsigned flags, QPoint point)
             Trace("art pen OnLButtonDown");
             m_artPenTool.OnLButtonDown(flags, pt);
         } else {
+            const bool constructing = m_constructTool.IsCurrent();
             Dispatch(
                 {
                     {"line OnLButtonDown",
@@ -197,6 +198,7 @@ void CZqFreePenView::OnLButtonDown(unsigned flags, QPoint point)
                      [this](unsigned f, const CZqPoint &p) { m_entityMoveTool.OnLButtonDown(f, p); }},
                 },
                 flags, pt);
+            m_bConstructionFinished = constructing && !m_constructTool.IsCurrent();
             if (option == 1 && m_nInputStartCurve == -1 && m_pLayer)
                 m_nInputStartCurve = m_pLayer->GetCurveApt().GetSize();
             else if (option == 0)
@@ -222,7 +224,12 @@ void CZqFreePenView::OnLButtonUp(unsigned flags, QPoint point)
         {
             {"adjust slot 8",
              [this](unsigned f, const CZqPoint &p) { Slots(m_adjustTool).OnLButtonUp(f, p); }},
-            {"line OnLButtonUp", [this](unsigned f, const CZqPoint &p) { m_lineTool.OnLButtonUp(f, p); }},
+            {"line OnLButtonUp",
+             [this](unsigned f, const CZqPoint &p) {
+                 // The release of the click that finished a construction starts no line.
+                 if (!m_bConstructionFinished)
+                     m_lineTool.OnLButtonUp(f, p);
+             }},
             {"select OnLButtonUp", [this](unsigned f, const CZqPoint &p) { m_selectTool.OnLButtonUp(f, p); }},
             {"ellipse slot 8",
              [this](unsigned f, const CZqPoint &p) { Slots(m_ellipseTool).OnLButtonUp(f, p); }},
@@ -239,6 +246,7 @@ void CZqFreePenView::OnLButtonUp(unsigned flags, QPoint point)
              [this](unsigned f, const CZqPoint &p) { m_entityMoveTool.OnLButtonUp(f, p); }},
         },
         flags, pt);
+    m_bConstructionFinished = false;
 }
 
 void CZqFreePenView::OnMouseMove(unsigned flags, QPoint point)
@@ -287,6 +295,8 @@ void CZqFreePenView::OnMouseMove(unsigned flags, QPoint point)
 void CZqFreePenView::OnRButtonDown(unsigned flags, QPoint point)
 {
     const CZqPoint pt = LayerPoint(point, true);
+    const quint64 editsBefore = m_pLayer ? m_pLayer->GetEditCount() : 0;
+    const int stepsBefore = m_pLayer ? m_pLayer->GetParity() : 0;
     if (HasMainWindow() && QuickInputOption() == 2) {
         Trace("art pen OnRButtonDown");
         m_artPenTool.OnRButtonDown(flags, pt);
@@ -321,7 +331,9 @@ void CZqFreePenView::OnRButtonDown(unsigned flags, QPoint point)
             flags, pt);
     }
     RefreshView();
-    CQoViewHost::Current().MarkDocument(GetViewDocument());
+    // The star says the drawing changed: a right press that changed nothing leaves it.
+    if (m_pLayer && (m_pLayer->GetEditCount() != editsBefore || m_pLayer->GetParity() != stepsBefore))
+        CQoViewHost::Current().MarkDocument(GetViewDocument());
 }
 
 void CZqFreePenView::OnKeyDown(unsigned key, unsigned repeat, unsigned flags)

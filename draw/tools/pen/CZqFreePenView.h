@@ -122,6 +122,8 @@ private:
     void Dispatch(std::initializer_list<MemberCall> calls, unsigned flags, const CZqPoint &point);
 
     int m_nInputStartCurve = -1;
+    // The last left press finished the construction in progress: its release starts no line.
+    bool m_bConstructionFinished = false;
     CZqPenLineTool m_lineTool;
     CZqSelectTool m_selectTool;
     CZqPenEllipseTool m_ellipseTool;

@@ -163,7 +163,8 @@ QList<CZqCurve> CZqPenConstructTool::DividePreviewCurves()
     const int parts = static_cast<int>(GetInputText(1).toDouble());
     const DivideGeometry::DividePick pick =
         DividingMethod() == 0 ? PickDivided() : DivideGeometry::DividePick();
-    const int index = pick.alongCurve && m_pLayer ? m_pLayer->GetIndex(pick.ref) : -1;
+    // As the third click divides: along any picked curve, straight only without one.
+    const int index = pick.ref.kind == ZQ_KIND_CURVE && m_pLayer ? m_pLayer->GetIndex(pick.ref) : -1;
     if (index < 0) {
         return ConstructGeometry::StraightBridges(m_ptFirst, m_ptCurrent, 2 * parts, kPreviewBridgeExtra);
     }

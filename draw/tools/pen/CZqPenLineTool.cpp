@@ -278,10 +278,8 @@ void CZqPenLineTool::OnKeyDown(unsigned key, unsigned, unsigned)
         if (m_pLayer)
             m_pLayer->OnClsState(0);
     } else if (vk == VK_DELETE) {
-        if (m_pLayer) {
-            m_pLayer->DaoOnDeleteObjects();
+        if (m_pLayer && m_pLayer->DaoOnDeleteObjects() > 0)
             CommitEdit();
-        }
     } else if (vk == VK_5) {
         placingOption = !placingOption;
     } else if (vk == VK_6 || vk == VK_F5) {

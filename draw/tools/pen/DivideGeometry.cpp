@@ -45,13 +45,6 @@ DividePick PickDivided(CZqLayer &layer, const CZqPoint &a, const CZqPoint &m, do
         pick.ref = GetInfoBy3Val(chosen.id, chosen.kind, chosen.sub);
         pick.hit = NearPoint(chosen);
     }
-    if (pick.ref.kind == ZQ_KIND_CURVE) {
-        const int index = layer.GetIndex(pick.ref);
-        if (index >= 0) {
-            CZqCurve &curve = layer.GetCurveApt()[index];
-            pick.alongCurve = curve.GetPtSize() > 2 && curve.IsPtOnCurve(pick.hit, 1.0);
-        }
-    }
     return pick;
 }
 

@@ -19,8 +19,6 @@ struct DividePick
     QOELEMENTINFO ref = QOELEMENTINFO();
     // Its point nearest the mouse.
     CZqPoint hit;
-    // A curve of more than two points through the hit: the preview divides along it.
-    bool alongCurve = false;
 };
 // The elements within tolerance of a and of m; of those near both, the candidate'th nearest m
 // (the index taken modulo their count). One element near m alone is the pick too (the third

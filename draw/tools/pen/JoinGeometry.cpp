@@ -3,6 +3,8 @@
 #include "kernel/ZqCurveGeometry.h"
 #include "kernel/ZqPointGeometry.h"
 
+#include <algorithm>
+
 namespace JoinGeometry {
 
 namespace {
@@ -83,12 +85,18 @@ QList<ChainLink> BuildChain(const QList<const CZqCurve *> &curves)
 
 CZqCurve JoinCurves(const QList<CZqCurve> &curves, const QList<int> &forward)
 {
-    CZqCurve joined(2, 0, 1.0, 0);
+    // A smooth curve through a line and a bend bows the line near the joint: with a straight
+    // part the joined curve is drawn as a polyline, its bends sampled densely along their shape.
+    const bool straight = std::any_of(curves.cbegin(), curves.cend(),
+                                      [](const CZqCurve &curve) { return curve.GetPtSize() == 2; });
+    CZqCurve joined(straight ? CZqCurve::StylePolyline : CZqCurve::StyleSmooth, 0, 1.0, 0);
     for (int k = 0; k < curves.size(); ++k) {
         CZqCurve copy = curves[k];
         const int count = copy.GetPtSize();
         if (count == 2)
             copy.LineInsertPt(GetCurveLength(&copy) * 0.1);
+        else if (count > 2 && straight)
+            copy.NewInsertPt(kBendSampleGap, 3, kBendSamplesPerSegment, 1);
         else if (count > 2)
             copy.NewInsertPt(50.0, 3, 30, 1);
         const int n = copy.GetPtSize();

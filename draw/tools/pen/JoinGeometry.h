@@ -10,6 +10,10 @@
 namespace JoinGeometry {
 
 inline constexpr double kMeetTolerance = 2.0;
+// Beside a straight part, a bend is sampled every this many layer units, at most so many points
+// a segment.
+inline constexpr double kBendSampleGap = 1.0;
+inline constexpr int kBendSamplesPerSegment = 400;
 
 // One curve of a chain: its index in the list given and whether its points enter the joined
 // curve in their own order (1) or reversed (0).
@@ -30,9 +34,11 @@ QList<ChainLink> ChainStart(const QList<const CZqCurve *> &curves);
 // does.
 QList<ChainLink> BuildChain(const QList<const CZqCurve *> &curves);
 
-// The joined curve (style 2, pen 0, width 1, colour 0) through the links' curves in chain
-// order: each is densified first (a line every tenth of its length, a longer curve along its
-// drawn shape), each joint point taken once, then thinned.
+// The joined curve (pen 0, width 1, colour 0) through the links' curves in chain order: each
+// is densified first (a line every tenth of its length, a longer curve along its drawn shape),
+// each joint point taken once, then thinned. Smooth (style 2) when every part bends; with a
+// straight part a polyline (style 1) whose bends are sampled every kBendSampleGap, so the
+// straight part stays a line as drawn.
 CZqCurve JoinCurves(const QList<CZqCurve> &curves, const QList<int> &forward);
 
 } // namespace JoinGeometry

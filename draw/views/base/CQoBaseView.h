@@ -9,6 +9,7 @@
 #include "CZqAidLineTool.h"
 #include "CZqRegionFinder.h"
 #include "CZqViewRectTool.h"
+#include "CleanBufferContent.h"
 #include "RenderSync.h"
 
 #include "kernel/CZqArcCircle.h"
@@ -88,6 +89,8 @@ public:
     QImage ComposedBuffer() const;
     QImage PresentedImage() const;
     bool IsDirty() const { return m_bDirty.load() != 0; }
+    // Renders that drew the whole layer (a pan by whole pixels scrolls what is drawn instead).
+    int FullDrawCount() const { return m_nFullDraws; }
     // Render thread: waits for the view's wake-up, at most timeoutMs.
     void WaitForRender(int timeoutMs) { m_wake.wait(timeoutMs); }
     bool IsRenderThreadRunning() const;
@@ -170,8 +173,10 @@ public:
     virtual void CancelOpenEdit() {}
     // The tools' prompt hook: shows nothing and returns TRUE.
     virtual int ShowPrompt(int textId);
-    // The undo step of a finished edit: stores the next snapshot, one per commit; non-zero when
-    // it stored one. An edit left without it is caught as the message's edit scope closes.
+    // The undo step of a finished edit: stores the next snapshot; non-zero when it stored one.
+    // A commit while the drawing is still, byte for byte, its current snapshot stores nothing,
+    // so a gesture that changed nothing, or a second commit of the same gesture, adds no step. An edit
+    // left without it is caught as the message's edit scope closes.
     int CommitEdit();
 
     // Keyboard operations.
@@ -257,6 +262,11 @@ private:
     void ZoomAboutCentre(double factor);
     void CloseTextInputAndApplyZoomBox();
     void RenderNavigator(bool viewChanged);
+    // The layer into the clean buffer's area afresh, or by scrolling what it holds by shift
+    // and drawing only the strips that uncovers.
+    void DrawCleanBuffer(const QRect &area, const QTransform &transform, const QColor &background);
+    void ScrollCleanBuffer(const QRect &area, QPoint shift, const QTransform &transform,
+                           const QColor &background);
     // Draws the tool overlay into the composed buffer; returns the pixels it may have changed.
     QRegion DrawOverlay(const QTransform &transform, const QColor &background);
     // Under the render lock: copies what changed since the last presentation from the
@@ -287,6 +297,9 @@ private:
     // the window shows, and the navigator's composed and clean pictures.
     QImage m_imgBack, m_imgClean, m_imgPresented, m_imgNavBack, m_imgNavClean;
     int m_bBuffersReady = 0;
+    // What the clean buffer holds; none before its first draw.
+    std::optional<CleanBufferContent> m_cleanContent;
+    int m_nFullDraws = 0;
     CQoNavigatorWindow *m_pNavigatorWnd = nullptr;
     quint64 m_nNavChange = ~quint64(0);
     // What the render thread's blit needs, taken at each render: the drawn area (pixels), the
@@ -312,6 +325,8 @@ private:
     // the layer afresh.
     quint64 m_nDrawRequests = 0, m_nDrawnRequests = 0;
     Qt::KeyboardModifiers m_keyModifiers;
-    // The edit scopes open on the view (messages routed inside others nest).
+    // The edit scopes open on the view (messages routed inside others nest), and the undo
+    // steps stored since the outermost one opened.
     int m_nEditScopes = 0;
+    int m_nScopeSteps = 0;
 };

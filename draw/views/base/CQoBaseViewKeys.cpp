@@ -348,5 +348,10 @@ void CQoBaseView::RunRegionSearch()
 
 int CQoBaseView::CommitEdit()
 {
-    return m_pLayer ? m_pLayer->DaoSaveTempFile() : 0;
+    if (!m_pLayer || m_pLayer->MatchesCurrentSnapshot())
+        return 0;
+    const int stored = m_pLayer->DaoSaveTempFile();
+    if (stored && m_nEditScopes > 0)
+        ++m_nScopeSteps;
+    return stored;
 }

@@ -6,10 +6,12 @@
 #include "CQoNavigatorWindow.h"
 #include "CQoViewHost.h"
 #include "CViewFingerprint.h"
+#include "CleanBufferContent.h"
 #include "LargePageImage.h"
 #include "NavigatorMapping.h"
 
 #include "kernel/CZqLayer.h"
+#include "kernel/ZqGeometry.h"
 #include "kernel/ZqPaint.h"
 
 #include <QGuiApplication>
@@ -39,6 +41,26 @@ void CopyArea(QImage &dst, const QImage &src, QRect area)
     const size_t bytes = static_cast<size_t>(area.width()) * 4;
     for (int y = area.top(); y <= area.bottom(); ++y)
         std::memcpy(dst.scanLine(y) + area.left() * 4, src.constScanLine(y) + area.left() * 4, bytes);
+}
+
+// Moves the pixels of area by shift within it; what moves out of area is lost, what it
+// uncovers keeps its old pixels.
+void ScrollArea(QImage &image, const QRect &area, QPoint shift)
+{
+    const QRect from = area & area.translated(-shift);
+    if (from.isEmpty())
+        return;
+    const size_t bytes = static_cast<size_t>(from.width()) * 4;
+    const auto move = [&](int y) {
+        std::memmove(image.scanLine(y + shift.y()) + (from.left() + shift.x()) * 4,
+                     image.constScanLine(y) + from.left() * 4, bytes);
+    };
+    if (shift.y() > 0)
+        for (int y = from.bottom(); y >= from.top(); --y)
+            move(y);
+    else
+        for (int y = from.top(); y <= from.bottom(); ++y)
+            move(y);
 }
 
 void CopyRegion(QImage &dst, const QImage &src, const QRegion &region)
@@ -142,22 +164,34 @@ bool CQoBaseView::RenderBackBuffer()
     const QTransform transform = mapping.LayerToDeviceTransform();
     const QRect area =
         rect().adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin) & m_imgBack.rect();
+    const bool forced = m_bForceRedraw.load() != 0;
     const bool changed = HasViewChanged();
     if (changed) {
-        if (m_pLayer) {
-            m_LayerMin = m_pLayer->GetMinPt();
-            m_LayerMax = m_pLayer->GetMaxPt();
+        const CViewFingerprint state = CViewFingerprint::Of(mapping, m_pLayer);
+        // The layer's extent moves only with the layer.
+        QRectF drawing;
+        if (m_cleanContent && m_cleanContent->HoldsLayerStateOf(state)) {
+            drawing = m_cleanContent->drawing;
+        } else if (m_pLayer) {
+            const ZQRECT extent = m_pLayer->GetExternalRect();
+            const bool drawn = ZqGeom::HasExtent(extent);
+            m_LayerMin = drawn ? CZqPoint(extent.pt1.x, extent.pt1.y, 0.0) : CZqPoint();
+            m_LayerMax = drawn ? CZqPoint(extent.pt2.x, extent.pt2.y, 0.0) : CZqPoint();
             m_LayerMin.z = m_LayerMax.z = 0.0;
+            if (drawn)
+                drawing = QRectF(QPointF(extent.pt1.x, extent.pt1.y), QPointF(extent.pt2.x, extent.pt2.y))
+                              .normalized()
+                              .adjusted(-0.5, -0.5, 0.5, 0.5);
         }
-        QPainter painter(&m_imgBack);
-        painter.setBackground(background);
-        painter.fillRect(area, background);
-        painter.setClipRect(area);
-        painter.setTransform(transform);
-        if (m_pLayer)
-            m_pLayer->DaoDraw(&painter, 1.0, GetDrawRect());
-        painter.end();
-        CopyArea(m_imgClean, m_imgBack, area);
+        const CleanBufferContent wanted{state, transform, area, background.rgb(), drawing, m_imgClean.rect()};
+        const std::optional<QPoint> shift =
+            forced || !m_cleanContent ? std::nullopt : m_cleanContent->ScrollTo(wanted);
+        if (shift)
+            ScrollCleanBuffer(area, *shift, transform, background);
+        else
+            DrawCleanBuffer(area, transform, background);
+        m_cleanContent = wanted;
+        CopyArea(m_imgBack, m_imgClean, area);
         m_overlayDamage -= area;
         m_blitDamage |= area;
         m_nDrawnRequests = m_nDrawRequests;
@@ -176,6 +210,38 @@ bool CQoBaseView::RenderBackBuffer()
         RenderNavigator(changed);
     m_bNavRedraw = 0;
     return changed;
+}
+
+void CQoBaseView::DrawCleanBuffer(const QRect &area, const QTransform &transform, const QColor &background)
+{
+    ++m_nFullDraws;
+    QPainter painter(&m_imgClean);
+    painter.setBackground(background);
+    painter.fillRect(area, background);
+    painter.setClipRect(area);
+    painter.setTransform(transform);
+    if (m_pLayer)
+        m_pLayer->DaoDraw(&painter, 1.0, GetDrawRect());
+}
+
+void CQoBaseView::ScrollCleanBuffer(const QRect &area, QPoint shift, const QTransform &transform,
+                                    const QColor &background)
+{
+    ScrollArea(m_imgClean, area, shift);
+    const QRegion uncovered = QRegion(area) - QRegion(area.translated(shift) & area);
+    for (const QRect &strip : uncovered) {
+        QPainter painter(&m_imgClean);
+        painter.setBackground(background);
+        painter.fillRect(strip, background);
+        painter.setClipRect(strip);
+        painter.setTransform(transform);
+        // What reaches into the strip from up to the draw margin away, as far as a full draw
+        // takes it.
+        const QRect reach = strip.adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin) &
+                            rect().adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin);
+        if (m_pLayer)
+            m_pLayer->DaoDraw(&painter, 1.0, LayerRectOf(Mapping(), reach));
+    }
 }
 
 QRegion CQoBaseView::DrawOverlay(const QTransform &transform, const QColor &background)

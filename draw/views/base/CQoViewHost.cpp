@@ -41,6 +41,11 @@ void CQoViewHost::CloseTextInputWindow()
         dialog->close();
 }
 
+void CQoViewHost::ReportExtraSteps(const QString &viewClass, const QString &message, int steps)
+{
+    qWarning().noquote() << QStringLiteral("%1: %2 stored %3 undo steps").arg(viewClass, message).arg(steps);
+}
+
 void CQoViewHost::ReportLostEdit(const QString &viewClass, const QString &message)
 {
     qWarning().noquote()

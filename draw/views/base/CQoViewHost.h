@@ -52,6 +52,8 @@ public:
     // A routed message of a view left an edit without its undo step (the view stored it);
     // one line for the program's debug log.
     virtual void ReportLostEdit(const QString &viewClass, const QString &message);
+    // A routed message of a view stored more than one undo step; one line for the debug log.
+    virtual void ReportExtraSteps(const QString &viewClass, const QString &message, int steps);
 
     // The ribbon's zoom combo box 32875 (edit text and list index), slider 32771 and pane
     // 32772.

@@ -254,10 +254,9 @@ QList<CZqCurve *> CZqRegionFinder::CurvesInsidePiece(CQoGroup *group, const RefL
     QList<CZqCurve *> inside;
     if (!group)
         return inside;
-    QList<CZqCurve *> outline = m_CmdOpCp.GetAllExtElm(group, 0);
-    SortCloseCurves(outline);
+    QList<CZqCurve> copies = SortedOutlineCopies(group);
     m_WorkPoints.clear();
-    CZqCmdOpCp::GetCloseNodePt(outline, m_WorkPoints);
+    CZqCmdOpCp::GetCloseNodePt(PointersTo(copies), m_WorkPoints);
     for (const QOELEMENTINFO &info : refs) {
         if (info.kind != ZQ_KIND_CURVE)
             continue;

@@ -160,7 +160,10 @@ public:
     // record there is left as it is.
     void UpdateGroupFrame(const QOELEMENTINFO &group);
 
-    // Closed areas.
+    // Closed areas. The lookups work on copies of a piece's outline: sorting into closing order
+    // turns curves round, and the drawing's curves stay as they were.
+    QList<CZqCurve> SortedOutlineCopies(CQoGroup *group);
+    static QList<CZqCurve *> PointersTo(QList<CZqCurve> &curves);
     int IsOutsideClosedArea(const QList<CZqCurve *> &curves, const CZqPoint &pt);
     int IsPointInGroup(const CZqPoint &pt, CQoGroup *group, int reset);
     CQoGroup *FindGroupAtPoint(const CZqPoint &pt);

@@ -235,12 +235,36 @@ int CZqToolObject::IsOutsideClosedArea(const QList<CZqCurve *> &curves, const CZ
     return CZqCmdOpCp::IsOutsidePt(m_WorkPoints, pt);
 }
 
+QList<CZqCurve> CZqToolObject::SortedOutlineCopies(CQoGroup *group)
+{
+    QList<CZqCurve> copies;
+    if (!group)
+        return copies;
+    const QList<CZqCurve *> outline = m_CmdOpCp.GetAllExtElm(group, 0);
+    for (const CZqCurve *curve : outline)
+        copies.append(*curve);
+    QList<CZqCurve *> order = PointersTo(copies);
+    SortCloseCurves(order);
+    QList<CZqCurve> sorted;
+    for (const CZqCurve *curve : order)
+        sorted.append(*curve);
+    return sorted;
+}
+
+QList<CZqCurve *> CZqToolObject::PointersTo(QList<CZqCurve> &curves)
+{
+    QList<CZqCurve *> pointers;
+    for (CZqCurve &curve : curves)
+        pointers.append(&curve);
+    return pointers;
+}
+
 int CZqToolObject::IsPointInGroup(const CZqPoint &pt, CQoGroup *group, int reset)
 {
     if (!group)
         return 0;
-    QList<CZqCurve *> outline = m_CmdOpCp.GetAllExtElm(group, 0);
-    SortCloseCurves(outline);
+    QList<CZqCurve> copies = SortedOutlineCopies(group);
+    const QList<CZqCurve *> outline = PointersTo(copies);
     if (reset)
         m_WorkPoints.clear();
     return IsOutsideClosedArea(outline, pt) ? 0 : 1;
@@ -269,12 +293,11 @@ void CZqToolObject::GetGroupOutlinePoints(ZqList<CZqPoint> &points, CQoGroup *gr
 {
     if (!group)
         return;
-    QList<CZqCurve *> outline = m_CmdOpCp.GetAllExtElm(group, 0);
-    SortCloseCurves(outline);
-    for (CZqCurve *curve : outline)
-        if (curve->GetPtSize() > 2 && curve->GetPtSize() < 50)
-            curve->NewInsertPt(15, 2, 30, 1);
-    CZqCmdOpCp::GetCloseNodePt(outline, points);
+    QList<CZqCurve> copies = SortedOutlineCopies(group);
+    for (CZqCurve &curve : copies)
+        if (curve.GetPtSize() > 2 && curve.GetPtSize() < 50)
+            curve.NewInsertPt(15, 2, 30, 1);
+    CZqCmdOpCp::GetCloseNodePt(PointersTo(copies), points);
 }
 
 CZqPoint CZqToolObject::ClampPointToGroup(CQoGroup *group, const CZqPoint &pt, const CZqPoint &fallback)

@@ -25,6 +25,16 @@ void ViewRegistry::Unregister(const QString &name)
     m_classes.remove(name);
 }
 
+QStringList ViewRegistry::MadeNames() const
+{
+    QStringList names;
+    for (auto it = m_classes.cbegin(); it != m_classes.cend(); ++it)
+        if (it->factory)
+            names << it.key();
+    names.sort();
+    return names;
+}
+
 bool ViewRegistry::HasFactory(const QString &name) const
 {
     const auto found = m_classes.constFind(name);

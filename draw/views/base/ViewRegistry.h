@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -55,6 +56,8 @@ public:
     void Unregister(const QString &name);
     bool Contains(const QString &name) const { return m_classes.contains(name); }
     bool HasFactory(const QString &name) const;
+    // The classes that have a factory, sorted by name.
+    QStringList MadeNames() const;
     // True when name is base or derives from it through the registered bases.
     bool IsKindOf(const QString &name, const QString &base) const;
     // The view of class name, carrying its class name; null when the class has no factory or

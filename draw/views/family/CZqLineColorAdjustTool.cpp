@@ -51,10 +51,12 @@ void CZqLineColorAdjustTool::PickColor(const CZqPoint &point)
     const COLORREF colour = GetScreenColor(QPoint(static_cast<int>(device.x), static_cast<int>(device.y)));
     for (const QOELEMENTINFO &info : selection) {
         if (info.kind == 1) {
-            if (CZqCurve *curve = GetCurve(info.id, info.kind, info.sub))
+            if (CZqCurve *curve = GetCurve(info.id, info.kind, info.sub);
+                curve && curve->GetColor() != colour)
                 curve->SetColor(colour);
         } else if (info.kind == 4) {
-            if (CZqCircle *circle = GetCircle(info.id, info.kind, info.sub))
+            if (CZqCircle *circle = GetCircle(info.id, info.kind, info.sub);
+                circle && circle->GetColor() != colour)
                 circle->SetColor(colour);
         }
     }
@@ -63,7 +65,9 @@ void CZqLineColorAdjustTool::PickColor(const CZqPoint &point)
 void CZqLineColorAdjustTool::End()
 {
     m_pLayer->OnClsState(0);
-    CommitEdit();
+    // No colour changed (the selection aside): no step.
+    if (!m_pLayer->IsSnapshotCurrent())
+        CommitEdit();
     CurrentOpMode = -1;
     Refresh();
 }

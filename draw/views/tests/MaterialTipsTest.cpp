@@ -199,7 +199,7 @@ TEST(LineColourPick, AClickGivesTheSelectedCurvesThePixelUnderIt)
     const int snapshots = empty.layer.GetCurFileIndex();
     CurrentOpMode = 11093;
     QTest::keyPress(&emptyView, Qt::Key_Escape);
-    EXPECT_EQ(empty.layer.GetCurFileIndex(), snapshots + 1);
+    EXPECT_EQ(empty.layer.GetCurFileIndex(), snapshots);
     EXPECT_EQ(CurrentOpMode, -1);
 }
 

@@ -8,6 +8,7 @@
 #include "kernel/ZqCurveGeometry.h"
 
 #include <QPointF>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -317,5 +318,63 @@ TEST(RegionFinder, AnAssignedCurveBecomesAnInnerLineOrAnInnerClosedLine)
             EXPECT_EQ(piece->GetSameCpInfo().GetInLine()[0].color, COLORREF(0xABCDEF));
         else
             EXPECT_EQ(piece->GetSameCpInfo().GetInClose()[0].id, id);
+    }
+}
+
+// The lookups of a piece sort copies of its outline: sides drawn against the outline's turn
+// stay as they were drawn, point for point.
+TEST(RegionFinder, PieceLookupsLeaveTheOutlineCurvesAsDrawn)
+{
+    const struct
+    {
+        const char *lookup;
+        // What the lookup answers: 1 when it finds the piece or the point inside it.
+        std::function<int(CZqRegionFinder &, CQoGroup *, const RefList &)> run;
+    } cases[] = {
+        {"FindGroupAtPoint",
+         [](CZqRegionFinder &f, CQoGroup *g, const RefList &) {
+             return f.FindGroupAtPoint(CZqPoint(50, 50, 0)) == g ? 1 : 0;
+         }},
+        {"IsPointInGroup", [](CZqRegionFinder &f, CQoGroup *g,
+                              const RefList &) { return f.IsPointInGroup(CZqPoint(50, 50, 0), g, 1); }},
+        {"CurvesInsidePiece",
+         [](CZqRegionFinder &f, CQoGroup *g, const RefList &r) {
+             f.AddInnerLinesToPiece(g, r);
+             return int(g->GetSameCpInfo().GetInLine().size());
+         }},
+        {"ClampPointToGroup",
+         [](CZqRegionFinder &f, CQoGroup *g, const RefList &) {
+             return f.ClampPointToGroup(g, CZqPoint(50, 50, 0), CZqPoint(0, 0, 0)).x == 50.0 ? 1 : 0;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lookup);
+        FinderFixture fx;
+        const QList<int> sides = {fx.Add({{0, 0}, {100, 0}}), fx.Add({{100, 100}, {100, 0}}),
+                                  fx.Add({{100, 100}, {0, 100}}), fx.Add({{0, 0}, {0, 50}, {0, 100}})};
+        CQoGroup group;
+        group.SetSameCpMark(4);
+        for (int side : sides)
+            group.GetSameCpInfo().AddJbInfo(GetInfoBy3Val(side, ZQ_KIND_CURVE, 0));
+        fx.layer.AddGroup(group);
+        RefList inner;
+        inner.Add(GetInfoBy3Val(fx.Add({{20, 20}, {80, 20}}), ZQ_KIND_CURVE, -1));
+        const auto points = [&fx, &sides] {
+            QList<QList<QPointF>> all;
+            for (int side : sides) {
+                QList<QPointF> line;
+                for (const CZqPoint &p :
+                     fx.layer.GetCurveApt()[fx.layer.GetIndex(side, ZQ_KIND_CURVE)].m_ptArray)
+                    line << QPointF(p.x, p.y);
+                all << line;
+            }
+            return all;
+        };
+        const QList<QList<QPointF>> drawn = points();
+        CQoGroup *piece = fx.layer.GetCpGrpByMarkVal(4);
+        ASSERT_NE(piece, nullptr);
+        fx.finder.Attach(fx.view.get());
+        EXPECT_EQ(c.run(fx.finder, piece, inner), 1);
+        EXPECT_EQ(points(), drawn);
     }
 }

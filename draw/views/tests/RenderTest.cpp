@@ -9,6 +9,9 @@
 #include <QMutexLocker>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 constexpr QRgb kRed = 0xFFFF0000;
@@ -315,6 +318,85 @@ TEST(ViewRender, AMouseMoveDrawsTheOverlayOnceWhateverTheSnapMarkDid)
     CZqPoint pt(120, 11, 0);
     ASSERT_EQ(view.SnapPoint(&pt, CQoBaseView::kSnapRadius), 1);
     EXPECT_EQ(view.overlayDraws, 1);
+}
+
+// A pan by whole pixels scrolls the clean buffer and draws only the strips it uncovers; the
+// picture is the one a full redraw gives, pixel for pixel, on black and white canvases: pans
+// across, along, diagonal, past the draw margin and past the view. A pan by a fraction of a
+// pixel, one made with an edit or a new background, and one with a line reaching the buffer's
+// edge (where the raster engine cuts lines) draw the whole layer again.
+TEST(ViewRender, APanShowsThePictureOfAFullRedraw)
+{
+    for (const COLORREF canvas : {COLORREF(0x000000), COLORREF(0xFFFFFF)}) {
+        ViewFixture fx;
+        fx.host.background = canvas;
+        for (int i = 0; i < 12; ++i)
+            fx.AddLine(15 + 13 * i, 8, 30 + 11 * i, 130, COLORREF(0x1F3F5F * (i + 1)) & 0xFFFFFF);
+        for (int i = 0; i < 6; ++i)
+            fx.AddLine(14, 12 + 19 * i, 200, 30 + 15 * i, COLORREF(0x3F1F7F * (i + 2)) & 0xFFFFFF);
+        CZqCurve wave(CZqCurve::StyleSmooth, 0, 1.0, 0x00C0FF);
+        for (int i = 0; i < 80; ++i)
+            wave.m_ptArray.append(CZqPoint(16 + i * 2.2, 70 + 40 * std::sin(i * 0.13), 0.0));
+        fx.layer.AddCurve(wave);
+        SelectTestView &view = fx.Show();
+        SelectTestView fresh(&fx.document);
+        fresh.resize(view.size());
+        fresh.OnInitialUpdate();
+        CViewMapping &mapping = fx.document.GetViewMapping();
+        view.RefreshView();
+        const struct
+        {
+            const char *name;
+            std::function<void()> pan;
+            bool scrolled;
+        } pans[] = {
+            {"right by 3 pixels", [&] { mapping.SetViewportOrg(3, 0); }, true},
+            {"up by 5 pixels", [&] { mapping.SetViewportOrg(3, -5); }, true},
+            {"diagonal", [&] { mapping.SetViewportOrg(10, 1); }, true},
+            {"by whole units of the window", [&] { mapping.SetWindowOrg(-4, -6); }, true},
+            {"past the draw margin", [&] { mapping.SetViewportOrg(60, 70); }, true},
+            {"past the view", [&] { mapping.SetViewportOrg(450, 330); }, false},
+            {"back", [&] { mapping.SetViewportOrg(0, 0); }, false},
+            {"to a fractional scale", [&] { mapping.SetViewportExt(2500, 2500); }, false},
+            {"by a fraction of a pixel", [&] { mapping.SetWindowOrg(-3, -6); }, false},
+            {"by whole pixels at that scale", [&] { mapping.SetViewportOrg(7, 2); }, true},
+            {"with an edit",
+             [&] {
+                 fx.AddLine(25, 25, 150, 120, 0x00FF00);
+                 mapping.SetViewportOrg(9, 4);
+             },
+             false},
+            {"with a new background",
+             [&] {
+                 fx.host.background = 0x303030;
+                 mapping.SetViewportOrg(12, 4);
+             },
+             false},
+            {"with a line reaching the buffer's edge",
+             [&] {
+                 fx.AddLine(-300, 60, 900, 65, 0xFF00FF);
+                 view.RefreshView();
+                 mapping.SetViewportOrg(12, 9);
+             },
+             false},
+        };
+        for (const auto &p : pans) {
+            p.pan();
+            QMutexLocker lock(&RenderLock());
+            const int fullDraws = view.FullDrawCount();
+            view.RefreshView();
+            fresh.OnDraw();
+            EXPECT_EQ(view.FullDrawCount() == fullDraws, p.scrolled) << p.name << " on " << canvas;
+            EXPECT_TRUE(view.CleanBuffer() == fresh.CleanBuffer()) << p.name << " on " << canvas;
+        }
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QMutexLocker lock(&RenderLock());
+                return view.PresentedImage().copy(view.rect()) == fresh.CleanBuffer().copy(view.rect());
+            },
+            2000))
+            << canvas;
+    }
 }
 
 // The snap mark shows as the point drawn twice: the view draws it once where a second drawing

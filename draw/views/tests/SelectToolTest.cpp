@@ -139,11 +139,12 @@ TEST(SelectTool, DeleteThenUndoBringsTheLinesBack)
     EXPECT_EQ(fx.layer.GetCurveApt()[0].GetID(), fx.c);
     fx.view->OnEditUndo();
     EXPECT_EQ(fx.CurveCount(), 3);
-    // Delete with nothing selected still stores a snapshot, which undo steps back over.
+    // Delete with nothing selected stores no step: the undone delete stays to be redone.
     fx.layer.OnClsState(0);
     const int index = fx.layer.GetCurFileIndex();
     fx.Key(Qt::Key_Backspace);
-    EXPECT_EQ(fx.layer.GetCurFileIndex(), index + 1);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), index);
+    EXPECT_TRUE(fx.layer.GetCanRedo());
     EXPECT_EQ(fx.CurveCount(), 3);
 }
 

@@ -31,6 +31,10 @@ public:
     {
         lostEdits << viewClass + QStringLiteral(": ") + message;
     }
+    void ReportExtraSteps(const QString &viewClass, const QString &message, int steps) override
+    {
+        extraSteps << QStringLiteral("%1: %2 %3").arg(viewClass, message).arg(steps);
+    }
     void SetMarkLineColor(COLORREF c) override { markLineColour = c; }
     QString ZoomBoxText() const override { return zoomText; }
     void SetZoomBoxText(const QString &text) override { zoomText = text; }
@@ -84,6 +88,7 @@ public:
     COLORREF background = 0x000000;
     // Views whose routed message left an edit without its undo step.
     QStringList lostEdits;
+    QStringList extraSteps;
     QStringList traces;
     COLORREF markLineColour = 0;
     QString zoomText = QStringLiteral("100%");

@@ -125,8 +125,9 @@ void CZqSelectTool::OnKeyDown(unsigned key, unsigned, unsigned)
         // stores the temporary state.
         if (m_pLayer->GetReDoState() != 0)
             return;
-        m_pLayer->DaoOnDeleteObjects();
-        CommitEdit();
+        // Nothing selected: nothing deleted, no step.
+        if (m_pLayer->DaoOnDeleteObjects() > 0)
+            CommitEdit();
     } else if (vk == VK_ESCAPE) {
         m_pLayer->OnClsState(0);
     }

@@ -16,6 +16,11 @@ void RotateIntegerPoint(int &x, int &y, const CZqPoint &centre, double degrees)
 
 } // namespace
 
+bool AnchorFollowsOutline(const FillColorRegion &region)
+{
+    return region.brushMode != kFixedAnchorBrush;
+}
+
 void RotateFillRegions(CZqLayer *layer, const QList<int> &indexes, const CZqPoint &centre, double degrees)
 {
     if (!layer)
@@ -29,7 +34,8 @@ void RotateFillRegions(CZqLayer *layer, const QList<int> &indexes, const CZqPoin
         for (CurveRecord &record : region.outlineRecords)
             record.curve.Rotate(centre, degrees);
         region.textureRotation = static_cast<int>(std::trunc(degrees + region.textureRotation));
-        RotateIntegerPoint(region.textureOffsetX, region.textureOffsetY, centre, degrees);
+        if (AnchorFollowsOutline(region))
+            RotateIntegerPoint(region.textureOffsetX, region.textureOffsetY, centre, degrees);
         if (region.fillKind == FillColorRegion::KindEffect) {
             RotateIntegerPoint(region.gradient[0], region.gradient[1], centre, degrees);
             RotateIntegerPoint(region.gradient[2], region.gradient[3], centre, degrees);

@@ -226,6 +226,77 @@ TEST(ReportEngineTest, ASubReportNamingAPageBeingLaidOutIsLeftOutWithAWarning)
     }
 }
 
+TEST(ReportEngineTest, WhatACapLeavesOutIsToldAndNothingElseIsDropped)
+{
+    const auto lines = [](Band &band, int count) {
+        for (int i = 0; i < count; ++i) {
+            Object &line = band.addObject(ObjectKind::Line, u"Line%1"_s.arg(i));
+            line.width = 10;
+        }
+    };
+    const auto itemsOf = [](const QList<PreparedPage> &pages) {
+        qsizetype items = 0;
+        for (const PreparedPage &page : pages)
+            items += page.items.size();
+        return items;
+    };
+    // One band with more lines than a page takes.
+    {
+        Report report;
+        ReportTables data;
+        Band &header = report.addPage(u"Page1"_s).addBand(BandKind::PageHeader, u"PageHeader1"_s);
+        lines(header, int(ReportLayout::MaxItemsPerPage) + 5);
+        ReportLayout layout(report, data);
+        const QList<PreparedPage> pages = layout.prepare();
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_EQ(pages[0].items.size(), ReportLayout::MaxItemsPerPage);
+        ASSERT_EQ(layout.warnings().size(), 1);
+        EXPECT_TRUE(layout.warnings()[0].contains(u"第1页"_s)) << layout.warnings()[0].toStdString();
+    }
+    // Rows of twenty lines each, more than a report takes in all.
+    {
+        Report report;
+        ReportTables data;
+        ReportTable &rows = data.add(u"rows"_s, {u"n"_s});
+        const int rowCount = int(ReportLayout::MaxItems / 20) + 100;
+        for (int i = 0; i < rowCount; ++i)
+            rows.addRow({i});
+        Band &band = report.addPage(u"Page1"_s).addBand(BandKind::MasterData, u"MasterData1"_s);
+        band.dataSet = u"rows"_s;
+        band.height = 2;
+        lines(band, 20);
+        ReportLayout layout(report, data);
+        const QList<PreparedPage> pages = layout.prepare();
+        EXPECT_EQ(itemsOf(pages), ReportLayout::MaxItems);
+        ASSERT_EQ(layout.warnings().size(), 1);
+        EXPECT_TRUE(layout.warnings()[0].contains(QString::number(ReportLayout::MaxItems)))
+            << layout.warnings()[0].toStdString();
+    }
+    // Sub-reports nested eight deep over ten rows each (no page named twice): 10^8 rows.
+    {
+        Report report;
+        ReportTables data;
+        ReportTable &rows = data.add(u"rows"_s, {u"n"_s});
+        for (int i = 0; i < 10; ++i)
+            rows.addRow({i});
+        for (int depth = 1; depth <= 8; ++depth) {
+            Band &band = report.addPage(u"Page%1"_s.arg(depth)).addBand(BandKind::MasterData, u"Rows"_s);
+            band.dataSet = u"rows"_s;
+            band.height = 1;
+            lines(band, 1);
+            if (depth < 8)
+                band.addObject(ObjectKind::SubReport, u"Sub"_s).pageName = u"Page%1"_s.arg(depth + 1);
+        }
+        ReportLayout layout(report, data);
+        const QList<PreparedPage> pages = layout.prepare();
+        EXPECT_GT(itemsOf(pages), 0);
+        EXPECT_LE(itemsOf(pages), ReportLayout::MaxBandRuns);
+        ASSERT_FALSE(layout.warnings().isEmpty());
+        EXPECT_TRUE(layout.warnings()[0].contains(QString::number(ReportLayout::MaxBandRuns)))
+            << layout.warnings()[0].toStdString();
+    }
+}
+
 TEST(ReportEngineTest, FindIgnoresCaseAndObjectsCanBeAdded)
 {
     Report report;

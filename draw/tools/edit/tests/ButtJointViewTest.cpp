@@ -206,3 +206,36 @@ TEST(ButtJointView, WithoutASelectionTheRightButtonDoesNotArm)
     EXPECT_EQ(fx.Joint()->Clicks(), 0);
     EXPECT_EQ(CurrentOpMode, -1);
 }
+
+// A fill on the joined edges goes with them: its boundary copies are scaled, moved and turned
+// with the edges, its element references unchanged.
+TEST(ButtJointView, TheFillOnTheJoinedEdgesGoesAlong)
+{
+    JointFixture fx;
+    FillColorRegion region;
+    for (int id : {fx.e1, fx.e2}) {
+        CurveRecord record;
+        record.curve = fx.Line(id);
+        record.sourceId = id;
+        region.outlineRecords.append(record);
+        region.outlineInfo.append(GetInfoBy3Val(id, ZQ_KIND_CURVE, 0));
+    }
+    fx.layer.AddRegion(region);
+    fx.layer.DaoSaveTempFile();
+    fx.Pick(fx.e1);
+    fx.Pick(fx.e2);
+    fx.Join();
+
+    ExpectLine(fx.Line(fx.e1), 110, 110, 110, 150, "E1");
+    const FillColorRegion &moved = fx.layer.GetFillRegionApt().at(0);
+    ASSERT_EQ(moved.outlineRecords.size(), 2);
+    const CZqCurve &first = moved.outlineRecords.at(0).curve;
+    const CZqCurve &second = moved.outlineRecords.at(1).curve;
+    for (const auto &[curve, edge] : {std::pair{&first, fx.e1}, std::pair{&second, fx.e2}})
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(curve->GetPoint(i).x, fx.Line(edge).GetPoint(i).x, 1e-6);
+            EXPECT_NEAR(curve->GetPoint(i).y, fx.Line(edge).GetPoint(i).y, 1e-6);
+        }
+    EXPECT_EQ(moved.outlineInfo.at(0).id, fx.e1);
+    ExpectIdle(fx);
+}

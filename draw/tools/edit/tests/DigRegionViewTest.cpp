@@ -212,7 +212,7 @@ TEST(DigRegionView, FAndGScaleTheCopyAboutItsCentre)
     EXPECT_NEAR(fx.tool->Copies()[1].GetPoint(0).x, Dg + 50 - 50 * twice * 0.8999999761581421, 1e-9);
 }
 
-TEST(DigRegionView, AnEmptyBoxGivesNoCopyAndTheReleaseOnlyStoresAStep)
+TEST(DigRegionView, AnEmptyBoxGivesNoCopyAndTheReleaseStoresNoStep)
 {
     DigFixture fx;
     ASSERT_NE(fx.tool, nullptr);
@@ -223,7 +223,7 @@ TEST(DigRegionView, AnEmptyBoxGivesNoCopyAndTheReleaseOnlyStoresAStep)
     EXPECT_EQ(fx.tool->IsPlacing(), 0);
     EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), 0);
     EXPECT_TRUE(fx.layer.GetChildLabApt().isEmpty());
-    EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 1);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
     EXPECT_EQ(fx.dig.lostEdits, QStringList());
 }

@@ -147,7 +147,7 @@ TEST(EntityRotateView, ADragTurnsTheImageAndTheRightClickTurnsTheDrawingByTheWho
     }
 }
 
-TEST(EntityRotateView, TwoClicksAndARightClickWithoutADragStoreAStepAndChangeNothing)
+TEST(EntityRotateView, TwoClicksAndARightClickWithoutADragStoreNoStepAndChangeNothing)
 {
     RotateFixture fx;
     const QByteArray before = fx.layer.ToQodBytes();
@@ -157,11 +157,10 @@ TEST(EntityRotateView, TwoClicksAndARightClickWithoutADragStoreAStepAndChangeNot
     fx.Click(50, 50);
     fx.Click(60, 50);
     fx.RightClick();
-    EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), step);
     ExpectTurnedLine(fx.Curve(0), 60, 50, 70, 50);
     EXPECT_EQ(CurrentOpMode, -1);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
-    EXPECT_TRUE(fx.view->OnViewCommand(EditUndoCommand));
     EXPECT_EQ(fx.layer.ToQodBytes(), before);
 }
 

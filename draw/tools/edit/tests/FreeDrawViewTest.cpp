@@ -143,9 +143,9 @@ TEST(FreeDrawView, CClearsTheLassoedInsideAndDKeepsItAlone)
         int inside;
         int outside;
         int corner;
-        // The base view's D (thinning the drawing's curves) follows with a step of its own.
+        // The base view's D (thinning the drawing's curves) that follows finds nothing to store.
         int steps;
-    } cases[] = {{Qt::Key_C, 0, 255, 255, 1}, {Qt::Key_D, 255, 0, 0, 2}};
+    } cases[] = {{Qt::Key_C, 0, 255, 255, 1}, {Qt::Key_D, 255, 0, 0, 1}};
     for (const auto &c : cases) {
         FreeDrawFixture fx;
         const int picture = fx.AddPicture(10, 10, 210, 210);

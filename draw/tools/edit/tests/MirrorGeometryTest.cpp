@@ -1,5 +1,8 @@
 #include "MirrorGeometry.h"
 
+#include "draw/views/tools/RotateFillRegions.h"
+#include "kernel/CZqLayer.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,4 +57,41 @@ TEST(MirrorGeometry, APunchHolesCentreIsMirroredOnce)
     MirrorCurveWithCentre({0, 0, 0}, {0, 100, 0}, hole);
     EXPECT_NEAR(hole.m_measure.centre.x, -15, 1e-9);
     EXPECT_NEAR(hole.GetPoint(0).x, -14, 1e-9);
+}
+
+// Turned and mirrored, a fill's texture anchor follows its outline unless the brush mode the fill
+// was made with fixes it; the all-over fill's copies follow the same rule.
+TEST(MirrorGeometry, TheAnchorFollowsTurnAndMirrorUnlessTheBrushFixesIt)
+{
+    const struct
+    {
+        const char *name;
+        int brushMode;
+        bool mirror;
+        int x, y;
+    } cases[] = {
+        {"linear brush, mirrored", 0, true, -35, 7},
+        {"fixed brush, mirrored", kFixedAnchorBrush, true, 5, 7},
+        {"linear brush, turned 90", 0, false, -7, 5},
+        {"fixed brush, turned 90", kFixedAnchorBrush, false, 5, 7},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FillColorRegion region = SquareFill(10.6, 10, 30.2, 30);
+        region.brushMode = c.brushMode;
+        region.textureOffsetX = 5;
+        region.textureOffsetY = 7;
+        if (c.mirror) {
+            MirrorRegion(region, {0, 0, 0}, {0, 100, 0});
+            EXPECT_EQ(region.textureOffsetX, c.x);
+            EXPECT_EQ(region.textureOffsetY, c.y);
+            continue;
+        }
+        CZqLayer layer;
+        layer.AddRegion(region);
+        RotateFillRegions(&layer, {0}, CZqPoint(0, 0, 0), 90.0);
+        EXPECT_EQ(layer.GetFillRegionApt().at(0).textureOffsetX, c.x);
+        EXPECT_EQ(layer.GetFillRegionApt().at(0).textureOffsetY, c.y);
+        EXPECT_EQ(AnchorFollowsOutline(region), c.brushMode != kFixedAnchorBrush);
+    }
 }

@@ -125,12 +125,12 @@ TEST(PtMoveView, TheFillOnAMovedCurveFollowsIt)
     fx.ExpectOneUndoStep();
 }
 
-TEST(PtMoveView, AClickWithNothingHeldStoresAStepAndChangesNothing)
+TEST(PtMoveView, AClickWithNothingHeldStoresNoStepAndChangesNothing)
 {
     PtMoveFixture fx;
     fx.ClickAt(190, 150);
     EXPECT_EQ(fx.layer.ToQodBytes(), fx.before);
-    EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 1);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
     // A right click with nothing held gives the mode back.
     fx.RightClick();

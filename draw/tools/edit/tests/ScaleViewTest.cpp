@@ -67,7 +67,8 @@ TEST(ScaleView, ARightClickTakesTheSelectionIntoTheFrame)
         EXPECT_EQ(fx.HandleCentre(7), QPointF(-5, 25));
         EXPECT_EQ(fx.Typed(), mode == 0 ? QStringList({"1.0", "1.0"}) : QStringList({"10", "5"}));
         EXPECT_EQ(dynamic_cast<CZqScaleView &>(*fx.view).GetScaling(), 0);
-        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 1);
+        // Taking changes no element: no step.
+        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step);
         EXPECT_EQ(fx.barHost.lostEdits, QStringList());
     }
 }
@@ -121,7 +122,7 @@ TEST(ScaleView, TypedValuesStretchAboutTheCentreOrLetTheSelectionGo)
         if (c.stateOnly) {
             EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty()) << c.name;
         }
-        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 2) << c.name;
+        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 1) << c.name;
         EXPECT_EQ(fx.barHost.lostEdits, QStringList()) << c.name;
     }
 }
@@ -183,7 +184,7 @@ TEST(ScaleView, AHandleDragGrowsTheFrameAboutItsCentre)
                     100 * QString::fromLatin1(c.first).toDouble(), 1e-6);
         EXPECT_NEAR(fx.Rect().GetPoint(2).y - fx.Rect().GetPoint(1).y, 50 * 1.333, 1e-6);
         // The stretch waits for the next right click to become an undo step; undo waits too.
-        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 1);
+        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step);
         EXPECT_FALSE(fx.layer.IsSnapshotCurrent());
         fx.view->OnViewCommand(32881);
         EXPECT_NEAR(fx.Rect().GetPoint(1).x - fx.Rect().GetPoint(0).x,
@@ -191,7 +192,7 @@ TEST(ScaleView, AHandleDragGrowsTheFrameAboutItsCentre)
         fx.Type(QStringLiteral("1.0"), QStringLiteral("1.0"));
         fx.RightClick();
         EXPECT_TRUE(fx.tool->Elements().isEmpty());
-        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 2);
+        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 1);
         EXPECT_TRUE(fx.layer.IsSnapshotCurrent());
         EXPECT_EQ(fx.layer.GetReDoState(), 0);
         EXPECT_EQ(fx.barHost.lostEdits, QStringList());
@@ -213,7 +214,7 @@ TEST(ScaleView, AViewClosedWhileAStretchWaitsStoresIt)
     fx.view.reset();
     EXPECT_TRUE(fx.layer.IsSnapshotCurrent());
     EXPECT_EQ(fx.layer.GetReDoState(), 0);
-    EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 2);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 1);
     EXPECT_EQ(fx.layer.ToQodBytes(), stretched);
     fx.layer.DaoTempFileRead(1);
     ExpectPoints(fx.Rect(), {{So, So}, {So + 100, So}, {So + 100, So + 50}, {So, So + 50}, {So, So}});

@@ -131,7 +131,7 @@ TEST(SystemDeleteView, ATopstitchLineLeavesItsHostAndThePiecesInnerLines)
     fx.ExpectOneUndoStep();
 }
 
-TEST(SystemDeleteView, GroupsAloneDeleteNothingButStillTakeAStep)
+TEST(SystemDeleteView, GroupsAloneDeleteNothingAndTakeNoStep)
 {
     SystemDeleteFixture fx;
     const int curves = fx.layer.GetCurveApt().GetSize();
@@ -140,7 +140,8 @@ TEST(SystemDeleteView, GroupsAloneDeleteNothingButStillTakeAStep)
     EXPECT_TRUE(fx.Exists(fx.piece.group));
     EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), curves);
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
-    fx.ExpectOneUndoStep();
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step);
+    EXPECT_EQ(fx.host.lostEdits, QStringList());
 }
 
 TEST(SystemDeleteView, ABoxPicksFillsByTheirReferencePointsAndTheHighestGoesFirst)

@@ -101,8 +101,12 @@ TEST(LabelMarkers, TheMultiLabelsThirdClickStoresACBAndOpensTheDialog)
     fx.Move(70, 60);
     EXPECT_EQ(fx.Marker().MarkState(), 1);
     fx.Shot(QStringLiteral("multi-label-marks.png"));
+    fx.layer.DaoSaveTempFile();
+    const int step = fx.layer.GetCurFileIndex();
     fx.Click(70, 50);
     ASSERT_EQ(fx.layer.GetCurveApt().GetSize(), 1);
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1) << "the click that adds the curve stores one step";
+    EXPECT_EQ(fx.host.lostEdits, QStringList()) << "the tool stores it itself";
     EXPECT_EQ(Points(fx.layer.GetCurveApt()[0]), QList<QPointF>({{50, 80}, {70, 50}, {90, 80}}));
     const CZqCurve *base = multi->Label().m_workText.GetBaseCurve();
     ASSERT_NE(base, nullptr);

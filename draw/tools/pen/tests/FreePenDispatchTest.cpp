@@ -99,10 +99,13 @@ TEST(FreePenDispatch, EventsByOption)
         f.Move(25, 25);
         EXPECT_EQ(trace, c.move) << c.name;
         trace.clear();
+        const quint64 edits = f.layer.GetEditCount();
+        const int steps = f.layer.GetParity();
         QTest::mousePress(f.view.get(), Qt::RightButton, Qt::NoModifier, at);
         EXPECT_EQ(trace, c.right) << c.name;
-        EXPECT_EQ(f.host.marked, QList<CQoViewDocument *>{&f.document})
-            << c.name << ": the star mark in every case";
+        const bool changed = f.layer.GetEditCount() != edits || f.layer.GetParity() != steps;
+        EXPECT_EQ(f.host.marked, changed ? QList<CQoViewDocument *>{&f.document} : QList<CQoViewDocument *>{})
+            << c.name << ": the star mark only when the press changed the drawing";
         trace.clear();
         QTest::mouseRelease(f.view.get(), Qt::RightButton, Qt::NoModifier, at);
         QTest::mouseDClick(f.view.get(), Qt::LeftButton, Qt::NoModifier, at);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,9 +50,10 @@ void StartConstruction(PenFixture &f, AnsweringMenu &menu, int command, CPt a, C
     f.Move(m.x, m.y);
 }
 
-// The operation mode after the third press: the construction's end gives it back (the release
-// then starts a line of the pen's line tool, as every release on free space does).
+// The operation mode after the third press and after its release: the construction's end gives
+// it back, and the release of that click starts nothing (no pen line).
 int g_modeAfterPress = 0;
+int g_modeAfterRelease = 0;
 
 // The third click as a press and a release.
 void ThirdClick(PenFixture &f, CPt m)
@@ -59,6 +61,7 @@ void ThirdClick(PenFixture &f, CPt m)
     QTest::mousePress(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(m.x, m.y));
     g_modeAfterPress = CurrentOpMode;
     QTest::mouseRelease(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(m.x, m.y));
+    g_modeAfterRelease = CurrentOpMode;
 }
 
 void BuildConstruction(PenFixture &f, AnsweringMenu &menu, int command, CPt a, CPt b,
@@ -97,6 +100,7 @@ void ExpectConstructionFinished(PenFixture &f, const char *what)
     EXPECT_EQ(f.Field(2), QStringLiteral("0")) << what;
     EXPECT_EQ(f.Field(3), QStringLiteral("0")) << what;
     EXPECT_EQ(g_modeAfterPress, -1) << what;
+    EXPECT_EQ(g_modeAfterRelease, -1) << what << ": the finishing click starts no pen line";
     EXPECT_FALSE(f.view->ConstructTool().IsTwoPointMode()) << what;
     EXPECT_EQ(f.view->ConstructTool().GetMode(), 0) << what;
     EXPECT_EQ(f.host.lostEdits, QStringList()) << what;
@@ -130,7 +134,7 @@ TEST(PenConstruct, ArcsFollowTheTypedAngleOrTheMouse)
         const int snapshot = f.layer.GetCurFileIndex();
         BuildConstruction(f, menu, 33045, {0, 0}, {100, 0}, {c.angle}, c.mouse);
         EXPECT_EQ(menu.shown, (QList<QPair<int, int>>{{610, 0}})) << c.name;
-        EXPECT_EQ(f.layer.GetCurFileIndex(), snapshot + 1) << c.name;
+        EXPECT_EQ(f.layer.GetCurFileIndex(), snapshot + (c.added ? 1 : 0)) << c.name;
         ExpectConstructionFinished(f, c.name);
         if (!c.added) {
             EXPECT_EQ(f.layer.GetCurveApt().GetSize(), before) << c.name;
@@ -364,6 +368,36 @@ TEST(PenConstruct, DividingStraightAndAlongACurve)
     }
 }
 
+// The preview divides what the third click divides: along a picked two-point line too, its
+// arcs ending at the points the click marks.
+TEST(PenConstruct, TheDividingPreviewShowsTheDivisionTheClickMakes)
+{
+    PenFixture f;
+    AnsweringMenu menu;
+    f.Show();
+    CZqCurve line(1, 0, 1.0, 0);
+    for (double x : {0.0, 100.0})
+        line.m_ptArray.append(CZqPoint(x, 0, 0));
+    f.layer.AddCurve(line);
+    f.layer.DaoSaveTempFile();
+    f.SetOption(0);
+    StartConstruction(f, menu, 33051, {0, 0}, {30, 0}, {"4"}, {100, 0});
+    QList<QPointF> shown;
+    for (const CZqCurve &arc : f.view->ConstructTool().DividePreviewCurves())
+        for (const CZqPoint &p : {arc.GetPoint(0), arc.GetPoint(arc.GetPtSize() - 1)})
+            if (!shown.contains(QPointF(std::round(p.x * 100) / 100, std::round(p.y * 100) / 100)))
+                shown << QPointF(std::round(p.x * 100) / 100, std::round(p.y * 100) / 100);
+    ThirdClick(f, {100, 0});
+    QList<QPointF> marked;
+    for (const CZqPoint &p : f.layer.GetSignPtApt())
+        marked << QPointF(std::round(p.x * 100) / 100, std::round(p.y * 100) / 100);
+    std::sort(shown.begin(), shown.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    std::sort(marked.begin(), marked.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    EXPECT_EQ(marked.size(), 5);
+    EXPECT_EQ(shown, marked);
+    ExpectConstructionFinished(f, "a two-point line");
+}
+
 TEST(PenConstruct, DividingATextTellsItIsNoCurve)
 {
     PenFixture f;
@@ -435,7 +469,7 @@ TEST(PenConstruct, GestureEdges)
         BuildConstruction(f, menu, 0, {0, 0}, {100, 0}, {"90"}, {50, 50});
         EXPECT_EQ(menu.shown.size(), 1);
         EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 0);
-        EXPECT_EQ(f.layer.GetCurFileIndex(), snapshot + 1);
+        EXPECT_EQ(f.layer.GetCurFileIndex(), snapshot);
         ExpectConstructionFinished(f, "dismissed");
     }
 }

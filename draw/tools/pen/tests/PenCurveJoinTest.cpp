@@ -6,7 +6,12 @@
 
 #include "kernel/ZqCurveGeometry.h"
 
+#include <QLineF>
+#include <QPainterPath>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -145,4 +150,49 @@ TEST(PenCurveJoin, KeypadPlusAndEqualsHaveTheirKeyCodes)
     EXPECT_EQ(VirtualKey(Qt::Key_Equal), VK_OEM_PLUS);
     EXPECT_EQ(VK_ADD, 107);
     EXPECT_EQ(VK_OEM_PLUS, 187);
+}
+
+// A line joined to a bend stays a line as drawn, and the bend keeps its drawn shape; bends alone
+// stay one smooth curve.
+TEST(PenCurveJoin, AStraightPartStaysStraightBesideABend)
+{
+    CZqCurve line(1, 0, 1.0, 0);
+    line.m_ptArray.append(CZqPoint(0, 0, 0));
+    line.m_ptArray.append(CZqPoint(100, 0, 0));
+    CZqCurve bend(CZqCurve::StyleSmooth, 0, 1.0, 0);
+    for (const QPointF &p : {QPointF(100, 0), QPointF(120, 10), QPointF(130, 30), QPointF(132, 50)})
+        bend.m_ptArray.append(CZqPoint(p.x(), p.y(), 0));
+    const struct
+    {
+        const char *name;
+        QList<CZqCurve> curves;
+        QList<int> forward;
+    } cases[] = {
+        {"line first", {line, bend}, {1, 1}},
+        {"bend first, reversed", {bend, line}, {0, 0}},
+    };
+    const QPainterPath bent = bend.GetDrawPath();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CZqCurve joined = JoinGeometry::JoinCurves(c.curves, c.forward);
+        const QPainterPath drawn = joined.GetDrawPath();
+        double offLine = 0, offBend = 0;
+        for (int i = 0; i <= 4000; ++i) {
+            const QPointF p = drawn.pointAtPercent(i / 4000.0);
+            if (p.x() <= 100.0) {
+                offLine = std::max(offLine, std::fabs(p.y()));
+                continue;
+            }
+            double nearest = 1e9;
+            for (int k = 0; k <= 2000; ++k)
+                nearest = std::min(nearest, QLineF(p, bent.pointAtPercent(k / 2000.0)).length());
+            offBend = std::max(offBend, nearest);
+        }
+        EXPECT_LE(offLine, 0.01);
+        EXPECT_LE(offBend, 0.1);
+    }
+    CZqCurve second = bend;
+    for (CZqPoint &p : second.m_ptArray)
+        p.SetXYZ(p.x + 32, p.y + 50, 0);
+    EXPECT_EQ(JoinGeometry::JoinCurves({bend, second}, {1, 1}).GetCurStyle(), int(CZqCurve::StyleSmooth));
 }

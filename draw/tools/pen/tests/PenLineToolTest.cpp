@@ -98,10 +98,10 @@ TEST(PenLineTool, OneClickStoresNothing)
     EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 0);
     EXPECT_EQ(view.prompts, QList<int>{61456});
     EXPECT_EQ(CurrentOpMode, -1);
-    EXPECT_EQ(f.layer.GetCurFileIndex(), 2);
+    EXPECT_EQ(f.layer.GetCurFileIndex(), 1);
     // A right press with no line in progress stores no snapshot.
     f.RightClick(10, 10);
-    EXPECT_EQ(f.layer.GetCurFileIndex(), 2);
+    EXPECT_EQ(f.layer.GetCurFileIndex(), 1);
 }
 
 TEST(PenLineTool, UndoAndRedoGiveTheDrawingsBeforeAndAfterEachLine)

@@ -67,8 +67,8 @@ struct PictureKeysFixture : PenFixture
     }
     QImage Picture(int index) { return DecodePixels(layer.GetElementRegionApt()[index].picture); }
     int Alpha(int index, int x, int y) { return qAlpha(Picture(index).pixel(x, y)); }
-    // The key's steps (D: the base view's curve thinning follows with one of its own); undoing
-    // them all gives the drawing back, redoing them the result.
+    // The key's one step (D: the base view's curve thinning that follows finds nothing left to
+    // store); undoing it gives the drawing back, redoing it the result.
     void ExpectUndoSteps(int steps = 1)
     {
         EXPECT_EQ(layer.GetCurFileIndex(), step + steps);
@@ -152,7 +152,7 @@ TEST(PenPictureKeys, DCutsOneNewPicturePerOutlineAndRemovesTheSourceOnce)
         EXPECT_EQ(fx.Picture(i).pixel(15, 15), qRgb(255, 0, 0));
     }
     EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), 0);
-    fx.ExpectUndoSteps(2);
+    fx.ExpectUndoSteps();
 }
 
 TEST(PenPictureKeys, ATriangleCutsOutItsBoxTransparentOutside)
@@ -171,7 +171,7 @@ TEST(PenPictureKeys, ATriangleCutsOutItsBoxTransparentOutside)
     EXPECT_DOUBLE_EQ(fx.layer.GetElementRegionApt()[0].bounds.GetStartPt().y, 20.0);
     EXPECT_EQ(qAlpha(cut.pixel(55, 55)), 0);
     EXPECT_EQ(cut.pixel(5, 5), qRgb(255, 0, 0));
-    fx.ExpectUndoSteps(2);
+    fx.ExpectUndoSteps();
 }
 
 namespace {

@@ -116,7 +116,7 @@ TEST(ChainWindowView, AClickedCurveGivesTheLength)
     ExpectPoint(fx.tool->Window().k[5], 250, 230, "K5");
 }
 
-// Ctrl leaves the outline out, Shift the cut lines; both out add nothing but still store a step.
+// Ctrl leaves the outline out, Shift the cut lines; both out add nothing and store no step.
 TEST(ChainWindowView, CtrlAndShiftLeavePartsOut)
 {
     const struct
@@ -133,7 +133,7 @@ TEST(ChainWindowView, CtrlAndShiftLeavePartsOut)
             fx.Key(Qt::Key_Shift);
         fx.RightClick(300, 300);
         EXPECT_EQ(fx.Added().size(), c.curves) << c.ctrl << c.shift;
-        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 1) << c.ctrl << c.shift;
+        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + (c.curves > 0 ? 1 : 0)) << c.ctrl << c.shift;
     }
 }
 

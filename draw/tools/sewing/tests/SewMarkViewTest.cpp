@@ -224,7 +224,7 @@ TEST(SewMarkView, ATypedLengthAddsThePathAtThatLength)
     }
 }
 
-// A right click after the first click adds nothing but stores a step; no mark spacing adds no
+// A right click after the first click adds nothing and stores no step; no mark spacing adds no
 // marks; the view's setter forwards the style, the spacings and the colour.
 TEST(SewMarkView, EdgeCases)
 {
@@ -233,7 +233,7 @@ TEST(SewMarkView, EdgeCases)
         fx.Tap(0, 0);
         fx.RightClick(0, 0);
         EXPECT_EQ(fx.CurveCount(), 0);
-        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step + 1);
+        EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step);
         EXPECT_EQ(CurrentOpMode, -1);
     }
     {

@@ -259,7 +259,7 @@ TEST(TopstitchRefresh, GoneSourcesDanglingEntriesAndAnEmptySelection)
 
     int step = fx.layer.GetCurFileIndex();
     fx.RightClick(150, 150);
-    EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1) << "an empty selection stores a step only";
+    EXPECT_EQ(fx.layer.GetCurFileIndex(), step) << "an empty selection stores no step";
     EXPECT_NE(fx.Curve(kept), nullptr);
 
     fx.layer.GetDragInfoApt().append(GetInfoBy3Val(fx.seam, 1, -1));

@@ -1,0 +1,35 @@
+// What a view's clean buffer holds: the layer's state and extent, the mapping's transform, the
+// drawn area within the buffer and the background it was drawn with. A render whose only change
+// is a pan by whole pixels scrolls the buffer and draws the uncovered strips alone, where that
+// gives the very pixels of a full redraw: the raster engine starts a line it cuts at the
+// buffer's edge from the cut, rounded, so a line that crosses the edge may come out a pixel
+// apart after a pan; the drawing must lie inside the buffer before and after.
+#pragma once
+
+#include "CViewFingerprint.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+#include <QTransform>
+
+#include <optional>
+
+struct CleanBufferContent
+{
+    CViewFingerprint state;
+    QTransform transform;
+    QRect area;
+    QRgb background = 0;
+    // The layer's extent in layer units (empty for an empty layer) and the buffer's rectangle.
+    QRectF drawing;
+    QRect buffer;
+
+    // The whole-pixel shift that turns this content into wanted, when scrolling by it shows
+    // exactly what drawing wanted afresh would: the same layer state, background, area and
+    // scale, a pan by whole pixels of less than the area, the drawing inside the buffer before
+    // and after. None otherwise (a fractional pan included).
+    std::optional<QPoint> ScrollTo(const CleanBufferContent &wanted) const;
+    // True when the buffer holds the layer in the state of now, whatever the mapping.
+    bool HoldsLayerStateOf(const CViewFingerprint &now) const;
+};
