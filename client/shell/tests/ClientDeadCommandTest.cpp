@@ -454,6 +454,14 @@ protected:
                     break;
                 }
             }
+        } else if (auto *pictures = browser->findChild<QMenu *>(u"Popup_PicViewStyle"_s);
+                   pictures && pictures->findChild<QAction *>(name)) {
+            // The card picture chosen already stays chosen: another one is chosen first.
+            for (QAction *other : pictures->actions())
+                if (other->objectName() != name && other->isVisible() && other->isEnabled()) {
+                    other->trigger();
+                    break;
+                }
         } else if (name == u"N_LayoutRead"_s || name == u"N_LayoutReset"_s) {
             for (SheetLayoutControl *layout : browser->findChildren<SheetLayoutControl *>()) {
                 QList<SheetLayout::Item> items = layout->arrangement();
