@@ -84,20 +84,10 @@ const QStringList &backstageIcons()
 const QHash<int, Strip> &strips()
 {
     static const QHash<int, Strip> table = {
-        {1091, {QSize(16, 16), toolIcons()}},
-        {1075, {QSize(16, 16), toolIcons()}},
-        {1045, {QSize(30, 30), toolIcons()}},
-        {991, {QSize(16, 16), toolIcons()}},
-        {995, {QSize(29, 30), toolIcons()}},
-        {169, {QSize(32, 32), fileIcons()}},
-        {987, {QSize(45, 45), {"application-menu"}}},
-        {1086, {QSize(16, 16), backstageIcons()}},
-        // Status-bar icons: page frame, wire frame or fill, material display, page region.
-        {1047, {QSize(16, 16), {"draw-rectangle"}}},
-        {1048, {QSize(16, 16), {"color-fill"}}},
-        {1049, {QSize(16, 16), {"select-rectangular"}}},
-        {1050, {QSize(16, 16), {"draw-polygon"}}},
-        {1090, {QSize(16, 16), {"select-rectangular", "transform-crop"}}},
+        {1091, {QSize(16, 16), toolIcons()}},         {1075, {QSize(16, 16), toolIcons()}},
+        {1045, {QSize(30, 30), toolIcons()}},         {991, {QSize(16, 16), toolIcons()}},
+        {995, {QSize(29, 30), toolIcons()}},          {169, {QSize(32, 32), fileIcons()}},
+        {987, {QSize(45, 45), {"application-menu"}}}, {1086, {QSize(16, 16), backstageIcons()}},
     };
     return table;
 }

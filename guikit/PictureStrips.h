@@ -1,5 +1,5 @@
-// Image strips named by resource number (the ribbon's small and large images, the status
-// icons, the palette's cells): the n-th image of a strip is a Breeze icon at the strip's size.
+// Image strips named by resource number (the ribbon's small and large images, the
+// application button, the backstage): the n-th image of a strip is a Breeze icon at the strip's size.
 #pragma once
 
 #include <QIcon>

@@ -18,6 +18,13 @@
 #include <cstdio>
 #include <vector>
 
+// The system's font configuration keeps its caches to the end of the process; the leak
+// check of a sanitizer build is not to report them.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 #ifdef QELVO_LIBFUZZER
 extern "C" int LLVMFuzzerRunDriver(int *argc, char ***argv,
                                    int (*callback)(const uint8_t *data, size_t size));

@@ -1,11 +1,11 @@
 #include "CRibbonStatusBar.h"
 
 #include "FrameCommands.h"
+#include "FrameRibbonPictures.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "guikit/CommandButton.h"
-#include "guikit/PictureStrips.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,33 +40,32 @@ CRibbonStatusBar::CRibbonStatusBar(FrameCommands &commands, const QString &versi
     struct IconElement
     {
         int id;
-        int icon;
         const char *tip;
     };
+    // Each shows its command's picture, as the ribbon does.
     const IconElement icons[] = {
-        {32993, 1047, "压框模式"},
-        {32917, 1050, "线框/填充"},
-        {32902, 1048, "物料显示"},
-        {33015, 1049, "限定页面区域"},
+        {32993, "压框模式"},
+        {32917, "线框/填充"},
+        {32902, "物料显示"},
+        {33015, "限定页面区域"},
     };
     for (const IconElement &element : icons) {
         auto *made = new QToolButton(this);
         made->setAutoRaise(true);
         BindCommandButton(made, commands.action(element.id));
-        made->setIcon(PictureStrips::image(element.icon, 0));
+        made->setIcon(FrameRibbonPictures::Picture(element.id));
         made->setToolTip(QString::fromUtf8(element.tip));
         number(made, element.id);
         addWidget(made);
     }
     auto *region = static_cast<QToolButton *>(FindElement(33015));
     auto *subItems = new QMenu(region);
-    for (const auto &[id, text, image] :
-         {std::tuple{33017, "限定/不限定区域", 0}, std::tuple{33018, "设置限定区域", 1}}) {
+    for (const auto &[id, text] : {std::pair{33017, "限定/不限定区域"}, std::pair{33018, "设置限定区域"}}) {
         QAction *item = commands.action(id);
         if (item->text().isEmpty())
             item->setText(QString::fromUtf8(text));
         item->setToolTip(QString::fromUtf8(text));
-        item->setIcon(PictureStrips::image(1090, image));
+        item->setIcon(FrameRibbonPictures::Picture(id));
         subItems->addAction(item);
     }
     region->setMenu(subItems);

@@ -62,7 +62,9 @@ void TransientForFrame::FrameExposed()
     std::vector<QPointer<QWidget>> early;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         QWindow *handle = window->windowHandle();
-        if (handle && handle != frame && window->isVisible() && handle->transientParent() == frame)
+        // A modal dialog is left alone: hidden, it would end as cancelled.
+        if (handle && handle != frame && window->isVisible() && !window->isModal() &&
+            handle->transientParent() == frame)
             early.emplace_back(window);
     }
     for (const QPointer<QWidget> &window : early)

@@ -43,8 +43,6 @@ ZqList<QOELEMENTINFO> PartSaveSelection(CZqLayer &layer)
 
 bool IsFillCoveredBySelection(const ZqList<QOELEMENTINFO> &outline, const ZqList<QOELEMENTINFO> &selection)
 {
-    if (outline.isEmpty())
-        return false;
     for (const QOELEMENTINFO &edge : outline)
         if (!HasId(selection, edge.id))
             return false;

@@ -1,6 +1,7 @@
 // What the part-save tool packs into a new library part: copies of the selected curves,
 // rectangles, ellipses, circles, texts and parts, reset as new, unselected elements, and for an element
-// graphic the fills wholly bounded by the selection; the base point is the part's middle.
+// graphic the fills wholly bounded by the selection (and those bounded by no element); the
+// base point is the part's middle.
 #pragma once
 
 #include "kernel/ZqList.h"
@@ -11,7 +12,8 @@ class CZqPartDatas;
 
 // The selection a save works on: the drag list, then the picks it does not hold yet.
 ZqList<QOELEMENTINFO> PartSaveSelection(CZqLayer &layer);
-// True when the fill has outline references and every one names a selected element.
+// True when every outline reference of the fill names a selected element; a fill without
+// outline references is covered by any selection.
 bool IsFillCoveredBySelection(const ZqList<QOELEMENTINFO> &outline, const ZqList<QOELEMENTINFO> &selection);
 // Adds the copies (and, withFills, the covered fills in layer order) to part and sets its base
 // point; references that no longer resolve and other kinds (groups among them) are skipped.

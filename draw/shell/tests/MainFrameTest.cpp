@@ -5,7 +5,9 @@
 #include "FrameCommands.h"
 #include "FrameRibbon.h"
 #include "FrameScope.h"
+#include "PaletteEntries.h"
 
+#include "guikit/ProgramPictures.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonPage.h"
 #include "platform/MessagePort.h"
@@ -214,6 +216,13 @@ TEST(MainFrameRibbon, EveryButtonShowsAPictureOfItsOwnAndTheQuickAccessTipsNameT
         for (QToolButton *button : ribbon.findChildren<QToolButton *>())
             if (button->parent() == &ribbon && button->property("commandId").toInt() == command)
                 buttons.push_back(button);
+    // The status bar's buttons show their commands' pictures too.
+    for (const int element : {32993, 32917, 32902, 33015}) {
+        auto *button = qobject_cast<QToolButton *>(frame.statusBarElements()->FindElement(element));
+        ASSERT_TRUE(button) << element;
+        button->setProperty("commandId", element);
+        buttons.push_back(button);
+    }
     ASSERT_GT(buttons.size(), 60u);
     for (const QToolButton *button : buttons) {
         const int command = button->property("commandId").toInt();
@@ -238,6 +247,23 @@ TEST(MainFrameRibbon, EveryButtonShowsAPictureOfItsOwnAndTheQuickAccessTipsNameT
         if (button->parent() == &ribbon && tip != tips.end()) {
             EXPECT_EQ(ButtonName(*button), tip->second) << tip->first;
         }
+    }
+}
+
+TEST(MainFrameRibbon, ThePaletteCellsLookApart)
+{
+    std::map<QByteArray, std::set<QString>> labels;
+    for (const PaletteEntry &entry : PaletteEntries::All()) {
+        const QImage cell =
+            ProgramPictures::picture(ProgramPictures::Kind::Bitmap, entry.pictures[PaletteEntry::Normal])
+                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(cell.isNull()) << entry.label;
+        labels[QByteArray(reinterpret_cast<const char *>(cell.constBits()), cell.sizeInBytes())].insert(
+            QString::fromUtf8(entry.label));
+    }
+    for (const auto &[cell, shared] : labels) {
+        QStringList listed(shared.begin(), shared.end());
+        EXPECT_EQ(shared.size(), 1u) << "one picture for " << listed.join(QStringLiteral(", ")).toStdString();
     }
 }
 

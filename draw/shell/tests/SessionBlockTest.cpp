@@ -282,7 +282,7 @@ TEST(InstanceHandOverBlock, SlotsAsTheRunningFrameReadsThem)
 
     // A real second start: this process holds the single-instance mutex and the published
     // frame; the start hands its file over and ends once the frame has handled it.
-    NamedMutex mutex(QLatin1String(RunningInstance::MutexName));
+    NamedMutex mutex{QLatin1String(RunningInstance::MutexName)};
     ASSERT_EQ(mutex.create(), NamedMutex::Result::Created);
     QTemporaryDir home;
     addClientProgram(home.path());

@@ -47,7 +47,9 @@ void CQoBaseView::ShowZoomInBox()
     const CQoBaseView *active = host.ActiveToolView();
     if (active && active != this)
         return;
-    host.SetZoomBoxText(QString::number(ZoomPercentage()) + QStringLiteral("%"));
+    // A fit shows as the box's "Auto" entry, any other zoom as its percentage.
+    host.SetZoomBoxText(m_ViewRectTool.IsFitted() ? ZoomBoxEntries().constLast()
+                                                  : QString::number(ZoomPercentage()) + QStringLiteral("%"));
 }
 
 void CQoBaseView::ZoomAboutCentre(double factor)

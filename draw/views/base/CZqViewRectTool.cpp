@@ -137,6 +137,8 @@ void CZqViewRectTool::SwapPreviousView()
 
 int CZqViewRectTool::ZoomToRect(const CZqPoint &a, const CZqPoint &b)
 {
+    // A zoom to a window is a zoom of its own, no fit.
+    m_bFitted = 0;
     if (!m_pView || a.IsInfPt() || b.IsInfPt())
         return 0;
     const CZqPoint lo(std::min(a.x, b.x), std::min(a.y, b.y), 0.0);

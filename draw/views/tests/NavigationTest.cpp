@@ -342,9 +342,11 @@ TEST(Navigation, TheZoomBoxShowsTheZoomAfterWheelKeysAndZoomTools)
         c.act(view);
         EXPECT_EQ(fx.host.zoomText, QString::fromLatin1(c.shown)) << c.name;
     }
-    // A fit shows the zoom it chose.
+    // A fit shows as "Auto"; a zoom to a window after it shows its percentage.
     FamilyFixture fx;
     CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"));
     view.ZoomToFit();
+    EXPECT_EQ(fx.host.zoomText, QStringLiteral("Auto"));
+    view.GetViewRectTool().ZoomToRect(CZqPoint(0, 0, 0), CZqPoint(50, 50, 0));
     EXPECT_EQ(fx.host.zoomText, QString::number(view.ZoomPercentage()) + QStringLiteral("%"));
 }

@@ -68,7 +68,7 @@ TEST(PartSaveTool, AFramedSelectionBecomesANamedPartOfThePanelOfItsKind)
         const char *defaultName;
         int regions;
     } cases[] = {
-        {CZqPartSaveTool::ElementGraphicKind, "新图形", 1},
+        {CZqPartSaveTool::ElementGraphicKind, "新图形", 2},
         {CZqPartSaveTool::AccessoryKind, "新附件", 0},
         {CZqPartSaveTool::FastenerKind, "新附件", 0},
     };
@@ -95,7 +95,9 @@ TEST(PartSaveTool, AFramedSelectionBecomesANamedPartOfThePanelOfItsKind)
             EXPECT_EQ(part->GetObjectPtr(i)->GetSelState(), 0) << "a saved element shows unselected";
         ASSERT_EQ(part->GetRegionApt().size(), c.regions) << c.kind;
         if (c.regions) {
+            // The triangle's fill, then the one bounded by no element, in layer order.
             EXPECT_EQ(part->GetRegionApt()[0].fillColor, COLORREF(0x0000FF));
+            EXPECT_EQ(part->GetRegionApt()[1].fillColor, COLORREF(0xFF0000));
         }
         const CZqPoint middle = part->DaoGetMiddlePoint();
         EXPECT_DOUBLE_EQ(part->GetBasePoint().x, middle.x) << c.kind;
@@ -103,7 +105,7 @@ TEST(PartSaveTool, AFramedSelectionBecomesANamedPartOfThePanelOfItsKind)
         EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), 4) << "the drawing keeps its elements";
         EXPECT_EQ(fx.layer.GetFillRegionApt().size(), 3);
         EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty()) << c.kind;
-        EXPECT_EQ(CurrentOpMode, -1) << c.kind;
+        EXPECT_EQ(fx.view->OpMode().current, -1) << c.kind;
         EXPECT_EQ(fx.tool->m_nSaveKind, c.kind) << "the kind stays";
         EXPECT_TRUE(boxes.boxes().isEmpty());
         EXPECT_TRUE(fx.host.lostEdits.isEmpty()) << "a save changes nothing to undo";
@@ -124,7 +126,7 @@ TEST(PartSaveTool, NothingSelectedAsksForElementsAndAnyEndOfTheDialogClearsTheSe
     SaveFramedPart(fx, [](CAddAttachmentDlg &dialog) { dialog.close(); });
     EXPECT_EQ(fx.Panel(1).Calls(), QStringList{});
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
 
     // Esc clears a selection without saving.
     FrameElements(fx, 0, 0, 60, 60);
@@ -149,9 +151,11 @@ TEST(PartSaveTool, ThePackedPartTakesClickedElementsAndSkipsGroupsAndVanishedOne
     CZqPartDatas part;
     PackSelectionIntoPart(fx.layer, selection, true, part);
     EXPECT_EQ(part.GetObjectNum(), 2);
-    // c1 and c4 bound the green fill; the one without outline is no fill of the selection.
-    ASSERT_EQ(part.GetRegionApt().size(), 1);
+    // c1 and c4 bound the green fill; the one without outline goes with any selection, but
+    // the triangle's, one of whose sides is not selected, stays behind.
+    ASSERT_EQ(part.GetRegionApt().size(), 2);
     EXPECT_EQ(part.GetRegionApt()[0].fillColor, COLORREF(0x00FF00));
+    EXPECT_EQ(part.GetRegionApt()[1].fillColor, COLORREF(0xFF0000));
 }
 
 TEST(PartSaveTool, APanelStartsItWithItsKindOnTheActiveDrawing)
