@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test check-headers bench clean
 
 all: build
 
@@ -30,6 +30,11 @@ test: build
 	@env QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --timeout 300
 	@env PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg python3 scripts/road-test --build $(BUILD_DIR)
 	@env PATH=/usr/bin:/bin:$$PATH python3 scripts/demo-tour --build $(BUILD_DIR)
+
+# Every header compiles alone and no two headers share a name (scripts/check-headers): long on
+# the whole tree, so kept out of `make test`; after one passing run only changed headers compile.
+check-headers: build
+	@bash scripts/check-headers $(BUILD_DIR)
 
 # Every benchmark once, in a temporary folder of its own, with a throwaway PostgreSQL server.
 bench: build

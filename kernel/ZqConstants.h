@@ -10,6 +10,9 @@ inline constexpr double kPointEqual = 0.1;
 // Values whose magnitude is below this count as zero.
 inline constexpr double kZero = 1e-16;
 inline constexpr double kPi = 3.14159265358979323846;
+// Pi as the drawing tools' angles have always taken it (3.1415926): the directions, turns and
+// degree steps of stored drawings keep that value; new code uses kPi.
+inline constexpr double kTruncatedPi = 3.1415926;
 
 // Thinning defaults of CZqCurve::DeleteCurvePtNFixLen.
 inline constexpr double kThinMinDistance = 0.05;

@@ -258,7 +258,8 @@ CZqCurve TwoPtGetCurve(const CZqPoint &a, const CZqPoint &b)
 
 ZQLINE Cur2Line(const CZqCurve *curve)
 {
-    ZQLINE line{ZQPOINT{1e20, 1e20, 1e20}, ZQPOINT{1e20, 1e20, 1e20}};
+    const double none = ZqConst::kNoPoint;
+    ZQLINE line{ZQPOINT{none, none, none}, ZQPOINT{none, none, none}};
     if (!curve || curve->GetPtSize() == 0)
         return line;
     const CZqPoint &a = Pts(curve).first(), &b = Pts(curve).last();

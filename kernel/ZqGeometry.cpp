@@ -197,6 +197,20 @@ void MapPoint(const QTransform &t, CZqPoint &p)
     p.y = q.y();
 }
 
+void MirrorPoint(const CZqPoint &a, const CZqPoint &b, CZqPoint &p)
+{
+    if (p.IsInfPt())
+        return;
+    const QTransform reflection = Reflection(a.C2S(), b.C2S());
+    // A point within kOnMirrorAxis of the axis (in x and in y) is on it and keeps its place.
+    const QPointF image = reflection.map(p.C2S());
+    const double footX = (p.x + image.x()) / 2, footY = (p.y + image.y()) / 2;
+    if (std::abs(p.x - footX) <= kOnMirrorAxis && std::abs(p.y - footY) <= kOnMirrorAxis)
+        return;
+    p.x = image.x();
+    p.y = image.y();
+}
+
 double ScaleOf(const QTransform &t)
 {
     return std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21()));

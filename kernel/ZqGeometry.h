@@ -34,6 +34,12 @@ bool PolylineOnBox(const QPolygonF &poly, bool closed, const ZQRECT &box, int mo
 QTransform Reflection(const QPointF &a, const QPointF &b);
 // Maps x and y of a point that is set; a no point stays as it is.
 void MapPoint(const QTransform &t, CZqPoint &p);
+// How near the mirror's axis a point lies on it, in x and in y.
+inline constexpr double kOnMirrorAxis = 0.01;
+// The one mirror of the drawing: p mirrored across the line through a and b (Reflection), as
+// curves, texts, circles, parts and fills mirror their points; nothing moves when a and b
+// coincide, and a point on the axis (within kOnMirrorAxis) stays exactly where it is.
+void MirrorPoint(const CZqPoint &a, const CZqPoint &b, CZqPoint &p);
 // The linear scale factor of a similarity transform.
 double ScaleOf(const QTransform &t);
 // Points on the ellipse (semi-axes rx, ry, turned by rotation degrees) from start degrees over

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CZqPoint.h"
+#include "ZqConstants.h"
 #include "ZqCurveData.h"
 #include "ZqRecords.h"
 
@@ -26,7 +27,7 @@ struct StruFbJbWid
 struct StruParaFb
 {
     int chamMark = -1;
-    ZQPOINT pt{1e20, 1e20, 1e20};
+    ZQPOINT pt{ZqConst::kNoPoint, ZqConst::kNoPoint, ZqConst::kNoPoint};
     QOELEMENTINFO fb;
     QOELEMENTINFO chamfer;
 };

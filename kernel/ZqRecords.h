@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CZqPoint.h"
+#include "ZqConstants.h"
 
 #include <QString>
 
@@ -81,9 +82,9 @@ struct NearPartInfo
     int id = -1;
     int kind = -1;
     int sub = -1;
-    double x = 1e20;
-    double y = 1e20;
-    double z = 1e20;
+    double x = ZqConst::kNoPoint;
+    double y = ZqConst::kNoPoint;
+    double z = ZqConst::kNoPoint;
 };
 
 struct PT_ON_CURVE_INFO

@@ -1,8 +1,8 @@
 #include "ReportPreparation.h"
 
+#include "ReportDataModule2.h"
 #include "ReportModel.h"
 #include "TDataModule1.h"
-#include "TDataModule2.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,14 +1,14 @@
 #include "ReportPrinter.h"
 
 #include "MessageFormat.h"
+#include "ReportDataModule2.h"
 #include "ReportFormat.h"
 #include "ReportLayout.h"
 #include "ReportModel.h"
 #include "ReportPreparation.h"
 #include "ReportPreviewPresenter.h"
+#include "ReportSysMgr.h"
 #include "TDataModule1.h"
-#include "TDataModule2.h"
-#include "TSysMgr.h"
 
 #include "platform/ado/Recordset.h"
 

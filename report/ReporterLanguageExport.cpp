@@ -1,13 +1,13 @@
 #include "ReporterLanguageExport.h"
 
 #include "QtTimerClock.h"
-#include "TAboutBox.h"
-#include "TDataModule2.h"
-#include "TLoginFrm.h"
-#include "TMainFrm.h"
+#include "ReportAboutBox.h"
+#include "ReportDataModule2.h"
+#include "ReportLoginFrm.h"
+#include "ReportMainFrm.h"
+#include "ReportSysMgr.h"
 #include "TMsnForm.h"
 #include "TReportManager.h"
-#include "TSysMgr.h"
 #include "TWaitLoadingFrm.h"
 
 #include <QDir>

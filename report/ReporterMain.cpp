@@ -2,10 +2,10 @@
 
 #include "MessageBoxPresenter.h"
 #include "ReportDesigner.h"
+#include "ReportSysMgr.h"
 #include "ReporterLanguageExport.h"
 #include "TDataModule1.h"
 #include "TReportManager.h"
-#include "TSysMgr.h"
 #include "platform/ReportCommandLine.h"
 #include "platform/SystemSettings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TDataModule2.h"
-#include "TMainFrm.h"
+#include "ReportDataModule2.h"
+#include "ReportMainFrm.h"
 
 #include <QStringList>
 #include <functional>

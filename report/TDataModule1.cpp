@@ -1,8 +1,8 @@
 #include "TDataModule1.h"
 
 #include "RecordsetDataSet.h"
+#include "ReportDataModule2.h"
 #include "SessionTables.h"
-#include "TDataModule2.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ScopedTransaction.h"
 

@@ -1,10 +1,10 @@
 // reporter, the report program of the suite.
 #include "MessageBoxPresenter.h"
+#include "ReportLoginFrm.h"
 #include "ReportPreviewDialog.h"
 #include "ReportPrompts.h"
 #include "ReporterMain.h"
 #include "StderrBoxPresenter.h"
-#include "TLoginFrm.h"
 #include "ToastRegistry.h"
 #include "WindowPlaces.h"
 #include "platform/AppPaths.h"

@@ -1,5 +1,5 @@
 // Setupwise: the setup launcher.
-#include "TMainFrm.h"
+#include "SetupMainFrm.h"
 #include "platform/QtTranslations.h"
 
 #include <QApplication>

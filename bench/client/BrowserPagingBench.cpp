@@ -10,7 +10,12 @@
 #include "TestDatabase.h"
 #include "platform/ado/Connection.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <map>
 #include <memory>
@@ -140,6 +145,9 @@ enum class Measure
     FilterRun, // the row count and every page cut
     BareCount, // COUNT(*) of the filter alone
     LastPageLocate,
+    // The count and cuts off the window's thread: the longest time the window's thread spends
+    // between two turns of its event loop until the answer is in, as "longestStallMs".
+    CountBesideWindow,
 };
 
 void run(benchmark::State &state, Provider provider, int link, Measure measure)
@@ -165,6 +173,27 @@ void run(benchmark::State &state, Provider provider, int link, Measure measure)
     if (measure == Measure::FilterRun) {
         for (auto _ : state)
             benchmark::DoNotOptimize(list.pageCount());
+        return;
+    }
+    if (measure == Measure::CountBesideWindow) {
+        double longestStall = 0;
+        for (auto _ : state) {
+            bool answered = false;
+            list.pager.CountPages(Kind::Files, table->connection(),
+                                  [&](int pages, qlonglong, const QString &) {
+                                      answered = true;
+                                      if (pages < 1)
+                                          state.SkipWithError("the count failed");
+                                  });
+            QElapsedTimer sinceLastTurn;
+            sinceLastTurn.start();
+            while (!answered) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                longestStall = std::max(longestStall, double(sinceLastTurn.nsecsElapsed()) / 1e6);
+                sinceLastTurn.restart();
+            }
+        }
+        state.counters["longestStallMs"] = longestStall;
         return;
     }
     if (measure == Measure::BareCount) {
@@ -213,9 +242,13 @@ void run(benchmark::State &state, Provider provider, int link, Measure measure)
 const std::vector<std::pair<std::string, Measure>> &measures()
 {
     static const std::vector<std::pair<std::string, Measure>> list{
-        {"page1", Measure::FirstPage},     {"middlePage", Measure::MiddlePage},
-        {"lastPage", Measure::LastPage},   {"filterRun", Measure::FilterRun},
-        {"bareCount", Measure::BareCount}, {"lastPageLocate", Measure::LastPageLocate},
+        {"page1", Measure::FirstPage},
+        {"middlePage", Measure::MiddlePage},
+        {"lastPage", Measure::LastPage},
+        {"filterRun", Measure::FilterRun},
+        {"bareCount", Measure::BareCount},
+        {"lastPageLocate", Measure::LastPageLocate},
+        {"countBesideWindow", Measure::CountBesideWindow},
     };
     return list;
 }
@@ -246,7 +279,7 @@ std::vector<std::pair<std::string, std::string>> RegisterBrowserPagingBenchmarks
                     });
                 benchmark->Unit(benchmark::kMillisecond);
                 if (measure == Measure::FilterRun || measure == Measure::BareCount ||
-                    measure == Measure::LastPageLocate)
+                    measure == Measure::LastPageLocate || measure == Measure::CountBesideWindow)
                     benchmark->Iterations(5);
                 else
                     benchmark->MinWarmUpTime(0.5);

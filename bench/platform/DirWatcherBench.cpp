@@ -1,4 +1,4 @@
-#include "BenchApplication.h"
+#include "BenchCoreApplication.h"
 #include "DirWatcher.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "BenchApplication.h"
+#include "BenchCoreApplication.h"
 #include "MessagePort.h"
 
 #include <QElapsedTimer>

@@ -97,7 +97,7 @@ void BM_CutOpenDragStepAgainstRawPolylines(benchmark::State &state)
     b.Pick(DeviceOf(*b.view, CZqPoint(500, 1000, 0)));
     b.Click(QPointF(1000, 1000), Qt::RightButton);
     const auto *tool = b.view->MemberAs<CZqCaiKaiTool>(QStringLiteral("E"));
-    if (!tool || !tool->HasRegion() || CurrentOpMode != CZqCaiKaiTool::kOpMode) {
+    if (!tool || !tool->HasRegion() || tool->GetCurOpMode() != CZqCaiKaiTool::kOpMode) {
         state.SkipWithError("the region and the cut line were not taken");
         return;
     }

@@ -39,7 +39,7 @@ void BM_FreePenDragStepAgainstRawPolylines(benchmark::State &state)
     SelectFirstCurves(b.layer, static_cast<int>(state.range(0)));
     const QPointF from = DeviceOf(view, b.layer.GetCurveApt()[0].GetPoint(50));
     SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    if (CurrentOpMode != CZqEntityMoveTool::kOpMode) {
+    if (view.OpMode().current != CZqEntityMoveTool::kOpMode) {
         state.SkipWithError("the press on the selection started no move");
         return;
     }

@@ -33,7 +33,7 @@ void BM_SymModifyDragStepAgainstRawPolylines(benchmark::State &state)
     b.Click(DeviceOf(*b.view, CZqPoint(500, 10, 0)), Qt::LeftButton);
     b.Send(QEvent::MouseMove, DeviceOf(*b.view, CZqPoint(500, 400, 0)), Qt::NoButton, Qt::NoButton);
     b.Click(DeviceOf(*b.view, CZqPoint(500, 990, 0)), Qt::LeftButton);
-    if (CurrentOpMode != CZqSymModifyTool::kOpMode) {
+    if (b.view->OpMode().current != CZqSymModifyTool::kOpMode) {
         state.SkipWithError("the axis did not start the modification");
         return;
     }
@@ -56,7 +56,7 @@ void BM_PenAdjustDragStepAgainstRawPolylines(benchmark::State &state)
     const QPointF node = DeviceOf(view, b.layer.GetCurveApt()[0].GetPoint(50));
     SendMouse(view, QEvent::MouseButtonPress, node, Qt::RightButton, Qt::RightButton);
     SendMouse(view, QEvent::MouseButtonRelease, node, Qt::RightButton, Qt::NoButton);
-    if (CurrentOpMode != CZqPenAdjustTool::kAdjustOpMode) {
+    if (view.OpMode().current != CZqPenAdjustTool::kAdjustOpMode) {
         state.SkipWithError("the right click opened no node edit");
         return;
     }

@@ -1,6 +1,7 @@
 #include "BrowsePager.h"
 
 #include "ClientDataSet.h"
+#include "PageCountWorker.h"
 #include "platform/ado/Connection.h"
 
 BrowsePager::BrowsePager(BrowseVariables &variables) : m_variables(variables) {}
@@ -26,6 +27,26 @@ int BrowsePager::LoadPageCount(Kind kind, ClientDataSet &query)
     if (rows < 0)
         return -1;
     return static_cast<int>((rows + list.pageSize - 1) / list.pageSize);
+}
+
+void BrowsePager::CountPages(Kind kind, const qelvo::ado::Connection &connection, Counted counted)
+{
+    if (!m_counts || m_counts->connectionString().toString() != connection.connectionString().toString())
+        m_counts = std::make_unique<PageCountWorker>(connection.connectionString());
+    const PagedFileQuery::List list = m_variables.list(kind);
+    const QString table = PagedFileQuery::table(kind);
+    m_counts->count(
+        table, list.filter, list.pageSize,
+        [this, kind, table, list, counted = std::move(counted)](const PageCountWorker::Result &result) {
+            const PagedFileQuery::List now = m_variables.list(kind);
+            if (result.rows >= 0 && now.filter.sql == list.filter.sql &&
+                now.filter.parameters == list.filter.parameters && now.pageSize == list.pageSize)
+                m_variables.cuts(kind) = result.cuts;
+            if (counted)
+                counted(result.rows < 0 ? -1
+                                        : static_cast<int>((result.rows + list.pageSize - 1) / list.pageSize),
+                        result.rows, result.errorText);
+        });
 }
 
 bool BrowsePager::BuildPagedSelect(Kind kind, ClientDataSet &query, int page)

@@ -39,7 +39,7 @@ struct FourGridContext
     BrowsePager *pager = nullptr;
     const QStringList *formTexts = nullptr;
     // The page list of the four-grid condition; the row count.
-    std::function<int()> fillPageList = [] { return 0; };
+    std::function<void()> fillPageList = [] {};
     // The window caption for the function (title prefix, " - ", the button's caption).
     std::function<void()> showTitle = [] {};
     std::function<void(const QString &)> warn = [](const QString &) {};

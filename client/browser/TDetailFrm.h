@@ -10,9 +10,11 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class BrowseListPane;
 class BrowsePager;
@@ -118,8 +120,8 @@ public:
     void btn_SwitchClick();
     void OpenDefaultFilter();
     void dxNavBar1LinkClick(int link);
-    // The rows of the table under the condition; the page list shows their pages.
-    int FillPageList(BrowseVariables::Kind kind);
+    // Whether a list is being counted (off the window's thread); its page list follows.
+    bool pageCountWaiting() const;
     void ShowTaskCount();
     void ShowAuditButtonState(bool locked);
     void ShowMessageButton();
@@ -246,18 +248,21 @@ private:
     void sheetRowChanged(ClientDataSet &dataSet);
     void ApplyResultGrouping(int link);
     void ShowNavItemCount(int rows, int link);
-    // A list's new filter: page 1 at once; the count and page cuts follow on the next turn of
-    // the event loop (QueuePageCount), then counted gets the number of rows. A link of -1 (a
+    // A list's new filter: page 1 at once; the count and page cuts follow when counted off the
+    // window's thread (QueuePageCount), then counted gets the number of rows. A link of -1 (a
     // search or the date tree) leaves the link captions as they are.
     void applyFileFilter(const SqlFragment &filter, const QString &groupColumns, int link,
                          std::function<void(int)> counted = {});
     void applySheetFilter(const SqlFragment &aliased, const SqlFragment &plain, const QString &groupColumns,
                           int link, std::function<void(int)> counted = {});
-    // Fills the page list of kind on the next turn of the event loop; a newer query replaces
-    // a count not yet run.
+    // Counts the kind's list off the window's thread and fills its page list when the answer
+    // comes (the kept state's, when the list was left meanwhile); the answer for a list that a
+    // newer one of the kind replaced is dropped.
     void QueuePageCount(BrowseVariables::Kind kind, int link, std::function<void(int)> counted);
-    // Runs the queued count now, for steps that need the page list at once.
-    void RunPendingPageCount();
+    // Runs next once the shown list's page list is there: at once, or after its count.
+    void AfterPageCount(std::function<void()> next);
+    // The page list of a counted list; the number of its rows.
+    int ShowPageCount(BrowseVariables::Kind kind, int pageCount, qlonglong rows);
     void reportFailure(const QString &providerText);
     bool seesAllSheets();
     BrowseVariables::Kind kindOfFunction() const;
@@ -310,7 +315,10 @@ private:
     QString m_titlePrefix;
     int m_function = 3;
     int m_lastLink = -1;
-    std::function<void()> m_pendingPageCount;
+    // Per list kind: the counts asked for and the last answered, and the steps that wait.
+    std::array<int, 3> m_pageCountsAsked{};
+    std::array<int, 3> m_pageCountsAnswered{};
+    std::array<std::vector<std::function<void()>>, 3> m_afterPageCount;
     bool m_layoutApplied = false;
     bool m_refilter = false;
     bool m_skipDefault = false;

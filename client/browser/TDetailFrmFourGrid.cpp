@@ -35,7 +35,7 @@ void TDetailFrm::createFourGridAndMessages()
     fourGrid.variables = &m_variables;
     fourGrid.pager = m_pager.get();
     fourGrid.formTexts = &Ary_Txt;
-    fourGrid.fillPageList = [this] { return FillPageList(BrowseVariables::Kind::FourGrid); };
+    fourGrid.fillPageList = [this] { QueuePageCount(BrowseVariables::Kind::FourGrid, -1, {}); };
     fourGrid.showTitle = [this] {
         setWindowTitle(m_titlePrefix + u" - "_s + m_controls->_lbbtn_FourGrids->text());
     };

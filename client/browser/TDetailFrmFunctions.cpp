@@ -126,8 +126,8 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
     if (function < 0)
         return;
     DetailFrmControls &c = *m_controls;
-    // The list being left keeps its whole state, page list included.
-    RunPendingPageCount();
+    // The list being left keeps its whole state; a page list still being counted joins it
+    // when it comes (ShowPageCount).
     SaveViewState();
     for (QToolButton *button : c.bar->findChildren<QToolButton *>()) {
         if (!button->objectName().contains(u"lbbtn_"_s))
@@ -139,8 +139,7 @@ void TDetailFrm::SwitchFunction(const QString &buttonName)
     }
     c.btn_State->hide();
     c.cb_ShowOwnData->hide();
-    for (QToolButton *button :
-         {c.btn_New, c.btn_Edit, c.btn_Del, c.btn_Audit, c.btn_Print, c.btn_Refresh})
+    for (QToolButton *button : {c.btn_New, c.btn_Edit, c.btn_Del, c.btn_Audit, c.btn_Print, c.btn_Refresh})
         button->setEnabled(function != 0);
     c.cxGroupBox6->setFixedHeight(27);
     c.cxComboBox4->clear();

@@ -188,45 +188,66 @@ void TDetailFrm::applySheetFilter(const SqlFragment &aliased, const SqlFragment 
 
 void TDetailFrm::QueuePageCount(BrowseVariables::Kind kind, int link, std::function<void(int)> counted)
 {
-    m_pendingPageCount = [this, kind, link, counted = std::move(counted)] {
-        const int rows = FillPageList(kind);
-        if (link >= 0)
-            ShowNavItemCount(rows, link);
-        if (counted)
-            counted(rows);
-    };
-    QMetaObject::invokeMethod(
-        this, [this] { RunPendingPageCount(); }, Qt::QueuedConnection);
+    const int slot = BrowseVariables::index(kind);
+    const int asked = ++m_pageCountsAsked[slot];
+    if (kind == kindOfFunction())
+        m_controls->cxComboBox4->clear();
+    m_pager->CountPages(kind, m_data.ADOConnection1(),
+                        [this, kind, slot, asked, link, counted = std::move(counted)](
+                            int pageCount, qlonglong rows, const QString &errorText) {
+                            // A newer list of the kind replaced the one counted.
+                            if (asked != m_pageCountsAsked[slot])
+                                return;
+                            m_pageCountsAnswered[slot] = asked;
+                            if (pageCount < 0)
+                                reportFailure(errorText);
+                            const int shownRows =
+                                ShowPageCount(kind, qMax(pageCount, 0), qMax<qlonglong>(rows, 0));
+                            if (link >= 0 && kind == kindOfFunction())
+                                ShowNavItemCount(shownRows, link);
+                            if (counted)
+                                counted(shownRows);
+                            std::vector<std::function<void()>> next = std::move(m_afterPageCount[slot]);
+                            m_afterPageCount[slot].clear();
+                            for (const std::function<void()> &step : next)
+                                step();
+                        });
 }
 
-void TDetailFrm::RunPendingPageCount()
+void TDetailFrm::AfterPageCount(std::function<void()> next)
 {
-    if (!m_pendingPageCount)
-        return;
-    const std::function<void()> count = std::move(m_pendingPageCount);
-    m_pendingPageCount = nullptr;
-    count();
+    const int slot = BrowseVariables::index(kindOfFunction());
+    if (m_function < 1 || m_function > 3 || m_pageCountsAnswered[slot] == m_pageCountsAsked[slot])
+        next();
+    else
+        m_afterPageCount[slot].push_back(std::move(next));
 }
 
-int TDetailFrm::FillPageList(BrowseVariables::Kind kind)
+bool TDetailFrm::pageCountWaiting() const
 {
+    for (size_t slot = 0; slot < m_pageCountsAsked.size(); ++slot)
+        if (m_pageCountsAnswered[slot] != m_pageCountsAsked[slot])
+            return true;
+    return false;
+}
+
+int TDetailFrm::ShowPageCount(BrowseVariables::Kind kind, int pageCount, qlonglong rows)
+{
+    if (kind != kindOfFunction()) {
+        // The list was left while it was counted: its kept state takes the page list.
+        TPreviousFunctionState state = m_variables.savedState(kind);
+        state.pageCount = rows > 0 ? pageCount : 0;
+        state.pageIndex = state.pageCount > 0 ? 0 : -1;
+        m_variables.SaveBrowseState(kind, state);
+        return static_cast<int>(rows);
+    }
     QComboBox *pages = m_controls->cxComboBox4;
     pages->clear();
-    // One pass counts the rows and cuts them into pages.
-    const int pageCount =
-        m_pager->LoadPageCount(kind, kind == BrowseVariables::Kind::Files ? *m_files : *m_sheets);
-    if (pageCount < 0) {
-        reportFailure(m_data.ADOConnection1().errorText());
-        return 0;
-    }
-    const PagedFileQuery::List list = m_variables.list(kind);
-    const qlonglong count =
-        m_variables.cuts(kind).rowCount(PagedFileQuery::table(kind), list.filter, list.pageSize);
-    if (count > 0 && pageCount > 0) {
+    if (rows > 0 && pageCount > 0) {
         pages->addItems(BrowseGrid::pageItems(pageCount));
         pages->setCurrentIndex(0);
     }
-    return static_cast<int>(qMax<qlonglong>(count, 0));
+    return static_cast<int>(rows);
 }
 
 void TDetailFrm::ShowNavItemCount(int rows, int link)

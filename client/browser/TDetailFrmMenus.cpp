@@ -122,7 +122,7 @@ void TDetailFrm::ChangePageSize(const QString &answer)
      : kind == BrowseVariables::Kind::Sheets ? m_variables.PageSizeSheets
                                              : m_variables.PageSizeFourGrid) = size;
     if (dataSetOfFunction()) {
-        FillPageList(kind);
+        QueuePageCount(kind, -1, {});
         loadPage(1);
         (m_function == 1 ? m_controls->cxGrid1 : m_controls->cxGrid3)->activeView()->setFocus();
     }

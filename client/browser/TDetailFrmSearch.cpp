@@ -258,7 +258,6 @@ std::unique_ptr<BrowseGrid> TDetailFrm::browseGridOfFunction()
     BrowseListPane *pane = paneOfFunction();
     if (!pane)
         return nullptr;
-    RunPendingPageCount();
     return std::make_unique<PaneBrowseGrid>(*pane, *m_controls->cxComboBox4,
                                             [this](int page) { loadPage(page); });
 }
@@ -271,38 +270,49 @@ QString TDetailFrm::locateColumn() const
 void TDetailFrm::btn_LocatePropertiesButtonClick(int button)
 {
     DetailFrmControls &c = *m_controls;
-    std::unique_ptr<BrowseGrid> grid = browseGridOfFunction();
-    if (!grid)
+    if (!paneOfFunction())
         return;
+    const QString text = c.btn_Locate->text().trimmed();
     if (button == 0) {
-        const QString text = c.btn_Locate->text().trimmed();
         const QString hint = c.btn_Locate->placeholderText();
         if (text.isEmpty() || text == hint) {
             SysMgr().WarningMSNPop(FormatMessage(SysMgr().Text(AskLocateText), {hint}));
             return;
         }
-        m_search->FindRecordInPages(kindOfFunction(), *grid, true, text, locateColumn());
-        const bool matches = !m_variables.MatchList(kindOfFunction()).isEmpty();
-        c.locateButtons.at(1)->setVisible(matches);
-        c.locateButtons.at(2)->setVisible(matches);
-    } else {
-        m_search->FindNextMatch(kindOfFunction(), button == 1, *grid, locateColumn());
     }
-    FocusGrid();
+    // The search walks the pages, so it waits for the page list.
+    AfterPageCount([this, button, text] {
+        std::unique_ptr<BrowseGrid> grid = browseGridOfFunction();
+        if (!grid)
+            return;
+        if (button == 0) {
+            m_search->FindRecordInPages(kindOfFunction(), *grid, true, text, locateColumn());
+            const bool matches = !m_variables.MatchList(kindOfFunction()).isEmpty();
+            m_controls->locateButtons.at(1)->setVisible(matches);
+            m_controls->locateButtons.at(2)->setVisible(matches);
+        } else {
+            m_search->FindNextMatch(kindOfFunction(), button == 1, *grid, locateColumn());
+        }
+        FocusGrid();
+    });
 }
 
 void TDetailFrm::Img_FirstClick(int tag)
 {
-    RunPendingPageCount();
-    QComboBox *pages = m_controls->cxComboBox4;
-    if (pages->count() == 0)
-        return;
-    const int last = pages->count() - 1;
-    const int index = pages->currentIndex();
-    const int chosen = tag == 0 ? 0 : tag == 1 ? qMax(0, index - 1) : tag == 2 ? qMin(last, index + 1) : last;
-    pages->setCurrentIndex(chosen);
-    loadPage(chosen + 1);
-    FocusGrid();
+    AfterPageCount([this, tag] {
+        QComboBox *pages = m_controls->cxComboBox4;
+        if (pages->count() == 0)
+            return;
+        const int last = pages->count() - 1;
+        const int index = pages->currentIndex();
+        const int chosen = tag == 0   ? 0
+                           : tag == 1 ? qMax(0, index - 1)
+                           : tag == 2 ? qMin(last, index + 1)
+                                      : last;
+        pages->setCurrentIndex(chosen);
+        loadPage(chosen + 1);
+        FocusGrid();
+    });
 }
 
 void TDetailFrm::btn_RefreshClick()
@@ -317,16 +327,18 @@ void TDetailFrm::btn_RefreshClick()
         const QString key = list && list->recNo() >= 0 ? list->field(u"MID"_s).toText() : QString();
         RefreshActiveFilter();
         if (list && !key.isEmpty() && !list->locate({u"MID"_s}, {key})) {
-            // The row stands on a later page now: back to that page.
-            RunPendingPageCount();
-            const int page = m_search->pageOfKey(kindOfFunction(), key);
-            if (page > 1 && page <= c.cxComboBox4->count()) {
-                c.cxComboBox4->setCurrentIndex(page - 1);
-                loadPage(page);
-            }
-        }
-        if (list)
+            // The row stands on a later page now: back to that page once the pages are cut.
+            AfterPageCount([this, list, key] {
+                const int page = m_search->pageOfKey(kindOfFunction(), key);
+                if (list == dataSetOfFunction() && page > 1 && page <= m_controls->cxComboBox4->count()) {
+                    m_controls->cxComboBox4->setCurrentIndex(page - 1);
+                    loadPage(page);
+                }
+                LocateFileRow(*list, key);
+            });
+        } else if (list) {
             LocateFileRow(*list, key);
+        }
     } else if (c.cxPageControl1->currentWidget() == c.cxTabSheet8) {
         RefreshActiveFilter();
     }
@@ -363,11 +375,23 @@ void TDetailFrm::OpenFunctionAtRecord(const QString &buttonName, const QString &
         c.PgCtrl_QryType->setCurrentIndex(0);
     dxNavBar1LinkClick(0);
     selectLink(0);
-    if (pane->dataSet().recordCount() > 0)
-        if (std::unique_ptr<BrowseGrid> grid = browseGridOfFunction())
-            m_search->FindRecordInPages(kindOfFunction(), *grid, false, key, u"MID"_s);
-    if (pane->isCardView())
-        selection.setMultiSelect(multiSelect);
+    const auto find = [this, pane, key, multiSelect] {
+        if (pane->dataSet().recordCount() > 0)
+            if (std::unique_ptr<BrowseGrid> grid = browseGridOfFunction())
+                m_search->FindRecordInPages(kindOfFunction(), *grid, false, key, u"MID"_s);
+        if (pane->isCardView())
+            PaneBrowseGrid(*pane, *m_controls->cxComboBox4, {}).setMultiSelect(multiSelect);
+        else
+            FocusGrid();
+    };
+    // A row of the page shown is found at once; one further on waits for the page list.
+    const ClientDataSet &rows = pane->dataSet();
+    const int keyColumn = rows.fieldIndex(u"MID"_s);
+    bool onShownPage = false;
+    for (int row = 0; row < rows.recordCount() && keyColumn >= 0 && !onShownPage; ++row)
+        onShownPage = rows.value(row, keyColumn).toString().compare(key, Qt::CaseInsensitive) == 0;
+    if (onShownPage)
+        find();
     else
-        FocusGrid();
+        AfterPageCount(find);
 }

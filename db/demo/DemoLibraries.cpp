@@ -60,6 +60,23 @@ bool fillSamplePictures(DemoRowWriter &writer, const QList<DemoLibraryColour> &c
     return true;
 }
 
+// One design task of the first theme that every demo style belongs to, so that a demo drawing's
+// theme pictures show in the style reference strip.
+bool fillDesignTask(DemoRowWriter &writer, const QStringList &themeKeys)
+{
+    bool ok = false;
+    const QVariant theme =
+        writer.first(u"SELECT cTheme FROM FashionManage WHERE MID = ?"_s, {themeKeys.value(0)}, &ok);
+    if (!ok || !theme.isValid())
+        return false;
+    const QString task = DemoRowWriter::newKey();
+    return writer.run(u"INSERT INTO MarketAnalysis (MID, cTheme, cDesigner) VALUES (?, ?, 'admin')"_s,
+                      {task, theme}) &&
+           writer.run(u"UPDATE JqBasicStyle SET cDesignTaskMID = ? WHERE cDesignTaskMID IS NULL OR "
+                      "cDesignTaskMID = ''"_s,
+                      {task});
+}
+
 } // namespace
 
 bool DemoLibraries::fill()
@@ -74,7 +91,8 @@ bool DemoLibraries::fill()
     DemoDesignResources resources(writer, colours.colours());
     const bool ok = colours.fillCard() && colours.fillPlates({u"admin"_s, u"u1"_s, u"u2"_s}) &&
                     colours.fillThemes() && materials.fillMaterials() && materials.fillPartGroups() &&
-                    materials.fillThemeMaterials(colours.themeKeys()) && resources.fillElementRoom() &&
+                    materials.fillThemeMaterials(colours.themeKeys()) &&
+                    fillDesignTask(writer, colours.themeKeys()) && resources.fillElementRoom() &&
                     resources.fillResourceBank() && fillSamplePictures(writer, colours.colours());
     if (!ok)
         m_errorText = writer.errorText();

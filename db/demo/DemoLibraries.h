@@ -12,7 +12,8 @@ namespace qelvo::db {
 // content on a first run: the colour card and standard colours, every demo user's colour
 // plates, themes with their colours, materials and pictures, fabrics and trims with their
 // categories, prices, pictures and colour variants, fastener and accessory groups, the element
-// room, the resource bank and the sample pictures of the seed's sheets. All values are bound.
+// room, the resource bank, the sample pictures of the seed's sheets and a design task of the
+// first theme for every demo style. All values are bound.
 class DemoLibraries
 {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A database test of each back end over a database made as qelvo-db makes one (account set
 // "Sales" with its administrator), with the drawing program's data set connected to it.
-#include "BackendTest.h"
+#include "platform/ado/testing/BackendTest.h"
 #include "db/DatabaseCreator.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "libs/sqldb/MessageBoxRecorder.h"

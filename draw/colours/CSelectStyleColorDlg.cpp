@@ -6,7 +6,7 @@
 #include "draw/dialogs/controls/OwnerDraw.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
-#include "libs/sqldb/LikePattern.h"
+#include "libs/sqldb/ContainsPattern.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

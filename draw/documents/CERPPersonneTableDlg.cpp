@@ -1,6 +1,6 @@
 #include "CERPPersonneTableDlg.h"
 
-#include "libs/sqldb/LikePattern.h"
+#include "libs/sqldb/ContainsPattern.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/DialogPlacement.h"

@@ -11,8 +11,8 @@
 #include "libs/sqldb/AfxConvert.h"
 #include "libs/sqldb/AfxPictures.h"
 #include "libs/sqldb/AfxTexts.h"
+#include "libs/sqldb/OperationTimeText.h"
 #include "libs/sqldb/MessageBoxTypes.h"
-#include "libs/sqldb/TimeText.h"
 #include "platform/ado/ScopedTransaction.h"
 
 #include <QHBoxLayout>

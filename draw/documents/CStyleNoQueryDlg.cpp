@@ -1,7 +1,7 @@
 #include "CStyleNoQueryDlg.h"
 
 #include "CDocPictureBox.h"
-#include "libs/sqldb/LikePattern.h"
+#include "libs/sqldb/ContainsPattern.h"
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/DialogUnits.h"

@@ -4,6 +4,7 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/shell/CSketchloomApp.h"
+#include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqPartDatas.h"
 
@@ -83,7 +84,7 @@ QLayout *StyleTemplateDialog::buttonRow() const
 bool StyleTemplateDialog::OnInitDialog()
 {
     CBCGPBaseLanguageDlg::OnInitDialog();
-    m_pPreview = new CQoPartPreviewView(m_framePreview);
+    m_pPreview = new CQoPartPreviewView(CQoViewHost::Current(), m_framePreview);
     m_pPreview->m_bDisplayOnly = 1;
     SetControlId(m_pPreview, PreviewId);
     auto *fill = new QVBoxLayout(m_framePreview);

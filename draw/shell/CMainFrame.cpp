@@ -63,6 +63,9 @@ CMainFrame::CMainFrame(CSketchloomApp &app)
     setCentralWidget(m_mdiArea);
     setWindowIcon(DrawingProgramIcon());
     new TransientForFrame(*this);
+    // The tool views' host, before the input bar and the panes that take it.
+    m_viewHost = std::make_unique<ShellViewHost>(*this);
+    CQoViewHost::Install(m_viewHost.get());
     m_inputBar->Create();
     m_inputBar->hide();
     m_port.setHandler([this](const WindowMessage &message) { return handleMessage(message); });
@@ -256,7 +259,7 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         return bar;
     }
     case FramePanes::LineLibraryPane: {
-        auto *bar = new CLineBaseBar(paneId, caption, this);
+        auto *bar = new CLineBaseBar(paneId, caption, *m_viewHost, this);
         TakeWidthOnFirstShow(bar, paneId, CLineBaseDlg::PaneWidth);
         return bar;
     }

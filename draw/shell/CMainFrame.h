@@ -273,7 +273,7 @@ private:
     void CreateToolPalette();
     void RoutePaletteCommands();
     // Registers the tool view classes, installs the views' host and hands the frame's undo,
-    // redo and zoom commands to the active tool view; command 32993 toggles PressFrameMode.
+    // redo and zoom commands to the active tool view; command 32993 toggles the press-frame switch.
     void RouteToolViewCommands();
     void RoutePaneCommands();
     // Shows the information panels whose flags are set and hides the others.

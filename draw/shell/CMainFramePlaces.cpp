@@ -4,6 +4,7 @@
 #include "CTreeToolBar.h"
 #include "GlobalHelpers.h"
 #include "PaletteEntries.h"
+#include "PaneShownItems.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/ControlId.h"
@@ -13,7 +14,11 @@
 #include "kernel/CZqPoint.h"
 #include "platform/ScreenPlaces.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDockWidget>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -38,9 +43,9 @@ QRect GlobalRect(const QWidget &widget, const QRect &local)
     return QRect(widget.mapToGlobal(local.topLeft()), local.size());
 }
 
-// The ribbon's File button, its category tabs, its shown command buttons, the drop-down
-// buttons of collapsed panels by the commands they hold and, while the backstage is shown,
-// the backstage's entries and the recent files its page lists.
+// The ribbon's File button, its category tabs, its shown command buttons and check boxes, the
+// drop-down buttons of collapsed panels by the commands they hold and, while the backstage is
+// shown, the backstage's entries and the recent files its page lists.
 void AddRibbonPlaces(const RibbonBar &ribbon, ScreenPlaces::Places &found)
 {
     if (!ribbon.isVisible())
@@ -51,7 +56,7 @@ void AddRibbonPlaces(const RibbonBar &ribbon, ScreenPlaces::Places &found)
         for (int index = 0; index < tabs->count(); ++index)
             found << std::pair{QStringLiteral("ribbon/tab%1").arg(index),
                                GlobalRect(*tabs, tabs->tabRect(index))};
-    for (const QToolButton *button : ribbon.findChildren<QToolButton *>()) {
+    for (const QAbstractButton *button : ribbon.findChildren<QAbstractButton *>()) {
         const int command = button->property("commandId").toInt();
         if (command != 0 && button->isVisible())
             found << std::pair{QStringLiteral("ribbon/%1").arg(command), GlobalRect(*button, button->rect())};
@@ -93,6 +98,32 @@ void AddPalettePlaces(const ToolCellsDlg &palette, ScreenPlaces::Places &found)
                            GlobalRect(palette, palette.CellRect(entry))};
 }
 
+// Every shown docking pane and picture strip by its title, and how many items it shows
+// ("pane/颜色库/shown/12"), so that a walk sees an empty library.
+void AddPanePlaces(const QMainWindow &frame, ScreenPlaces::Places &found)
+{
+    for (const QDockWidget *pane : frame.findChildren<QDockWidget *>()) {
+        if (!pane->isVisible() || pane->windowTitle().isEmpty())
+            continue;
+        const QString name = QStringLiteral("pane/%1").arg(pane->windowTitle());
+        const QRect shown = GlobalRect(*pane, pane->rect());
+        found << std::pair{name, shown};
+        found << std::pair{QStringLiteral("%1/shown/%2").arg(name).arg(PaneShownItems(*pane)), shown};
+    }
+}
+
+// The entries of the open popup menu by their texts (the frame's pane menu among them).
+void AddPopupMenuPlaces(ScreenPlaces::Places &found)
+{
+    const auto *menu = qobject_cast<const QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return;
+    for (QAction *entry : menu->actions())
+        if (entry->isVisible() && !entry->isSeparator())
+            found << std::pair{QStringLiteral("menu/%1").arg(entry->text().remove(QLatin1Char('&'))),
+                               GlobalRect(*menu, menu->actionGeometry(entry))};
+}
+
 } // namespace
 
 void CMainFrame::ReportScreenPlaces()
@@ -112,6 +143,8 @@ void CMainFrame::ReportScreenPlaces()
         }
         if (m_wndRibbonBar)
             AddRibbonPlaces(*m_wndRibbonBar, found);
+        AddPanePlaces(*this, found);
+        AddPopupMenuPlaces(found);
         if (m_wndTreeToolBar)
             AddPalettePlaces(*m_wndTreeToolBar->palette(), found);
         const auto *view = qobject_cast<const CQoBaseView *>(AfxGetActiveToolView());

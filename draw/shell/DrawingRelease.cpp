@@ -8,7 +8,7 @@
 #include "guikit/ProgramPictures.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
-#include "libs/sqldb/TimeText.h"
+#include "libs/sqldb/OperationTimeText.h"
 #include "platform/ado/ScopedTransaction.h"
 
 namespace {

@@ -58,9 +58,9 @@ void ToggleActualSize()
         view->ToggleActualSize();
 }
 
-void LabelPressFrame(QAction *action)
+void LabelPressFrame(QAction *action, CQoViewHost &host)
 {
-    action->setText(AfxStrToUniCodeStr(PressFrameMode ? 62287 : 62288));
+    action->setText(AfxStrToUniCodeStr(host.OpMode().pressFrame ? 62287 : 62288));
 }
 
 } // namespace
@@ -70,8 +70,6 @@ void CMainFrame::RouteToolViewCommands()
     const ToolViewTable &tools = ProgramToolViews();
     CZqFreePenView::Register(ViewRegistry::Program());
     RegisterToolViewClasses(ViewRegistry::Program(), tools);
-    m_viewHost = std::make_unique<ShellViewHost>(*this);
-    CQoViewHost::Install(m_viewHost.get());
 
     for (const int command : ViewCommands)
         m_commands->route(command, [](int routed) {
@@ -85,10 +83,11 @@ void CMainFrame::RouteToolViewCommands()
                 state.enabled = false;
         });
     m_commands->route(PressFrameCommand, [this](int) {
-        PressFrameMode = PressFrameMode ? 0 : 1;
-        LabelPressFrame(m_commands->action(PressFrameCommand));
+        int &pressFrame = m_viewHost->OpMode().pressFrame;
+        pressFrame = pressFrame ? 0 : 1;
+        LabelPressFrame(m_commands->action(PressFrameCommand), *m_viewHost);
     });
-    LabelPressFrame(m_commands->action(PressFrameCommand));
+    LabelPressFrame(m_commands->action(PressFrameCommand), *m_viewHost);
 
     if (auto *slider = qobject_cast<QSlider *>(m_wndStatusBar->FindElement(32771)))
         connect(slider, &QSlider::valueChanged, this, [this] { m_commands->execute(32771); });

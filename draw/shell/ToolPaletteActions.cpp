@@ -7,6 +7,7 @@
 #include "draw/imaging/CEffectFillDlg.h"
 #include "draw/tools/lines/CLineStylesDlg.h"
 #include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/base/CQoViewHost.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxTexts.h"
@@ -148,7 +149,7 @@ void ToolPaletteActions::FreeLineStyles()
 
 void ToolPaletteActions::ShowLineStyles()
 {
-    m_lineStyles = std::make_unique<CLineStylesDlg>();
+    m_lineStyles = std::make_unique<CLineStylesDlg>(CQoViewHost::Current());
     m_lineStyles->show();
 }
 

@@ -150,8 +150,9 @@ bool CZhiNengInPutDlg::OnInitDialog()
 {
     CResizableDialog::OnInitDialog();
     UpdateData(false);
-    if (PressFrameMode == 0)
-        PressFrameMode = 1;
+    int &pressFrame = CQoViewHost::Current().OpMode().pressFrame;
+    if (pressFrame == 0)
+        pressFrame = 1;
     m_wndSlider->setRange(0, 100);
     m_wndSlider->setSingleStep(1);
     m_wndSlider->setPageStep(1);

@@ -1,6 +1,9 @@
 #include "SampleElements.h"
+#include "ZqGeometry.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -124,4 +127,41 @@ TEST(Transform, PartMovesItsElementsRegionsAndBasePoint)
     const CZqPoint mid = part.DaoGetMiddlePoint();
     const ZQRECT rc = part.GetDataExternalRect();
     ExpectPt(mid, (rc.pt1.x + rc.pt2.x) / 2, (rc.pt1.y + rc.pt2.y) / 2);
+}
+
+TEST(Transform, OneMirrorForPointsAndElements)
+{
+    const struct
+    {
+        const char *name;
+        CZqPoint a, b, p;
+        double x, y;
+    } cases[] = {
+        {"across the y axis", CZqPoint(0, 0, 0), CZqPoint(0, 10, 0), CZqPoint(3, 4, 0), -3, 4},
+        {"across a slanted line", CZqPoint(0, 0, 0), CZqPoint(10, 10, 0), CZqPoint(3, 1, 0), 1, 3},
+        {"a point on the line stays", CZqPoint(0, 5, 0), CZqPoint(10, 5, 0), CZqPoint(7, 5, 0), 7, 5},
+        {"coincident ends move nothing", CZqPoint(2, 2, 0), CZqPoint(2, 2, 0), CZqPoint(9, 1, 0), 9, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CZqPoint p = c.p;
+        ZqGeom::MirrorPoint(c.a, c.b, p);
+        ExpectPt(p, c.x, c.y);
+        // A curve's point goes where the point goes.
+        CZqCurve curve(CZqCurve::StylePolyline, 0, 1.0, 0);
+        curve.Add(c.p, 1);
+        curve.Add(CZqPoint(c.p.x + 1, c.p.y, 0), 1);
+        curve.Symmetry(c.a, c.b);
+        ExpectPt(curve.GetPoint(0), c.x, c.y);
+    }
+    // A point 0.0025 off the axis in x and y keeps its place to the last bit; one 0.015 off is
+    // mirrored.
+    for (const auto &[x, y, stays] : {std::tuple{3.3, 3.305, true}, std::tuple{3.3, 3.33, false}}) {
+        CZqPoint near(x, y, 0);
+        ZqGeom::MirrorPoint(CZqPoint(0, 0, 0), CZqPoint(10, 10, 0), near);
+        EXPECT_EQ(near.x == x && near.y == y, stays) << x << "," << y;
+    }
+    CZqPoint none;
+    ZqGeom::MirrorPoint(CZqPoint(0, 0, 0), CZqPoint(0, 10, 0), none);
+    EXPECT_TRUE(none.IsInfPt()) << "no point stays no point";
 }

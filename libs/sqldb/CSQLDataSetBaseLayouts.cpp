@@ -3,7 +3,7 @@
 // links between marker files and pattern files (TBX_MarkFileList).
 #include "CSQLDataSetBase.h"
 
-#include "TimeText.h"
+#include "OperationTimeText.h"
 
 namespace {
 

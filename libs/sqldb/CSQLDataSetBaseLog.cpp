@@ -1,7 +1,7 @@
 // The operation log QoLogManager: who did what to a stored file and for how long.
 #include "CSQLDataSetBase.h"
 
-#include "TimeText.h"
+#include "OperationTimeText.h"
 
 namespace {
 

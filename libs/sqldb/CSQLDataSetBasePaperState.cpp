@@ -1,7 +1,7 @@
 // Paper states of registered files: making, issue, audit, and the deletion mark.
 #include "CSQLDataSetBase.h"
 
-#include "TimeText.h"
+#include "OperationTimeText.h"
 
 void CSQLDataSetBase::SetMakingState(QString sql, const SqlParameters &parameters)
 {

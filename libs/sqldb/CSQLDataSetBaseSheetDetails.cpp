@@ -2,7 +2,7 @@
 // work-up guide (WorkUpGuide), measurements (JqMeasure) and cutting lines (TBX_CuttingTable).
 #include "CSQLDataSetBase.h"
 
-#include "TimeText.h"
+#include "OperationTimeText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Drawings, style drawings, colour schemes and matching files stored as rows of TBX_File.
 #include "CSQLDataSetBase.h"
 
-#include "TimeText.h"
+#include "OperationTimeText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Style files of the drawing program as rows of the file registry TBX_File.
 #include "CSQLDataSetBase.h"
 
-#include "TimeText.h"
+#include "OperationTimeText.h"
 
 namespace {
 

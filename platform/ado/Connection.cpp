@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
@@ -142,6 +143,16 @@ bool Connection::openPostgres(OpenMode mode)
     }
     if (!query.exec(QStringLiteral("SET search_path TO %1, public").arg(Catalogs::schemaName(mainCatalog))))
         return failWith(query.lastError());
+    // The database's collation, by libc (an ICU one never counts as by code point); the row
+    // as JSON has no provider field before PostgreSQL 15, where every collation is libc's.
+    if (!query.exec(QStringLiteral("SELECT datcollate, to_jsonb(d) ->> 'datlocprovider' FROM pg_database d "
+                                   "WHERE datname = current_database()")))
+        return failWith(query.lastError());
+    static const QRegularExpression byCodePoint(QStringLiteral("^(C|POSIX|C\\.UTF-?8)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    m_dialect->setCollatesByCodePoint(query.next() &&
+                                      byCodePoint.match(query.value(0).toString()).hasMatch() &&
+                                      query.value(1).toString() != QLatin1String("i"));
     return true;
 }
 

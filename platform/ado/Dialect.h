@@ -69,6 +69,15 @@ public:
     virtual QString selectionProbe(const QStringList &) const { return {}; }
     // The tables of the current (main) catalog.
     virtual QStringList tables(const QSqlDatabase &db) const = 0;
+
+    // An expression over a text column of the schema that sorts its rows in the column's own
+    // order, spelled so that the back end sorts it fastest.
+    virtual QString textSortKey(const QString &column) const { return column; }
+    // Whether the database collates texts by code point (told by the connection as it opens).
+    void setCollatesByCodePoint(bool byCodePoint) { m_collatesByCodePoint = byCodePoint; }
+
+protected:
+    bool m_collatesByCodePoint = false;
 };
 
 } // namespace qelvo::ado

@@ -22,6 +22,11 @@ QString PostgresDialect::lockedRow(const QString &table, const QString &keyColum
     return QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ? FOR UPDATE").arg(keyColumn, table);
 }
 
+QString PostgresDialect::textSortKey(const QString &column) const
+{
+    return m_collatesByCodePoint ? QStringLiteral("lower(%1::text) COLLATE \"C\"").arg(column) : column;
+}
+
 QString PostgresDialect::translateDdl(const QString &ddl) const
 {
     DdlWords words;

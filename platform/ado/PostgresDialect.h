@@ -19,6 +19,10 @@ public:
     bool needsDeclaredType(const QSqlField &) const override { return false; }
     TableInfo tableInfo(const QSqlDatabase &db, const QString &table) const override;
     QStringList tables(const QSqlDatabase &db) const override;
+    // A citext column sorts as its lower-cased text under the database's collation; where that
+    // collation is by code point, the lower-cased text sorted byte by byte is the same order,
+    // and several times faster than comparing citext values (each lower-cased at every step).
+    QString textSortKey(const QString &column) const override;
 };
 
 } // namespace qelvo::ado

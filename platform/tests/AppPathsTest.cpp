@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "TestFiles.h"
+#include "PlatformTestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "IniFile.h"
-#include "TestFiles.h"
+#include "PlatformTestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

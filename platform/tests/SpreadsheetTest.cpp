@@ -2,7 +2,7 @@
 // marks read back by openpyxl.
 #include "Spreadsheet.h"
 #include "OfficeConverter.h"
-#include "TestFiles.h"
+#include "PlatformTestFiles.h"
 #include "WorkbookScript.h"
 #include "XlsxWorkbook.h"
 

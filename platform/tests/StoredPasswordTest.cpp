@@ -1,5 +1,5 @@
 #include "StoredPassword.h"
-#include "TestFiles.h"
+#include "PlatformTestFiles.h"
 
 #include <QTemporaryDir>
 

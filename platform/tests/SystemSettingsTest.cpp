@@ -1,5 +1,5 @@
 #include "SystemSettings.h"
-#include "TestFiles.h"
+#include "PlatformTestFiles.h"
 
 #include <QTemporaryDir>
 

@@ -4,9 +4,9 @@
 // module and windows over it with recorded boxes and scripted questions.
 #include "BackendTest.h"
 #include "RecordingBoxPresenter.h"
+#include "ReportDataModule2.h"
 #include "ReportPrompts.h"
-#include "TDataModule2.h"
-#include "TSysMgr.h"
+#include "ReportSysMgr.h"
 #include "ToastRegistry.h"
 #include "db/DatabaseCreator.h"
 #include "platform/IniFile.h"

@@ -1,7 +1,7 @@
 // The language export started from the printing window's menu.
 #include "ReportDatabase.h"
+#include "ReportLoginFrm.h"
 #include "ReporterMain.h"
-#include "TLoginFrm.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The report program's own login: account sets, the user check and the remembered password.
 #include "ReportDatabase.h"
-#include "TLoginFrm.h"
+#include "ReportLoginFrm.h"
 #include "cipher/AES.h"
 #include "platform/AnsiAesText.h"
 #include "platform/StoredPassword.h"

@@ -1,9 +1,9 @@
 // The report program's start: its command line, its refusals and the direct print.
 #include "RecordingPreview.h"
 #include "ReportDatabase.h"
+#include "ReportLoginFrm.h"
 #include "ReporterMain.h"
 #include "StandardReportTemplates.h"
-#include "TLoginFrm.h"
 #include "platform/DrawingSecretHandOver.h"
 #include "platform/ReportCommandLine.h"
 #include "platform/SystemSettings.h"

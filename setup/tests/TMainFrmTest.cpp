@@ -1,4 +1,4 @@
-#include "TMainFrm.h"
+#include "SetupMainFrm.h"
 #include "platform/AppPaths.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tests/TestFiles.h"
+#include "platform/tests/PlatformTestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 #include "DetailFrmControls.h"
 #include "DetailFrmTexts.h"
 #include "NeighbourWindows.h"
+#include "PageCountWait.h"
 #include "TDetailFrm.h"
 #include "TMsnForm.h"
 #include "TSysMgr.h"
@@ -84,7 +85,7 @@ protected:
     // Every row of the list, page by page through the page chooser.
     QStringList allPages(ClientDataSet &set, const QString &field)
     {
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(WaitForPageCounts(*window));
         QStringList list;
         for (int page = 1; page <= window->controls().cxComboBox4->count(); ++page) {
             window->loadPage(page);
@@ -96,8 +97,8 @@ protected:
     {
         window->controls().BarFind->setText(text);
         window->BarFindKeyDown(shift, ctrl);
-        // The count, its message and the result bar follow on the next turn of the event loop.
-        QCoreApplication::processEvents();
+        // The count, its message and the result bar follow when the count comes back.
+        EXPECT_TRUE(WaitForPageCounts(*window));
     }
     int u1Files(const std::function<bool(const FileGroup &)> &more = {}) const
     {
@@ -214,6 +215,7 @@ TEST_P(DetailFrmSearchTest, LocateMovesToPageSevenOfTenAndRefreshComesBack)
     const std::shared_ptr<void> restore(
         nullptr, [pageSizeBefore](void *) { SysMgr().PageSizeFiles = pageSizeBefore; });
     frm.ChangePageSize(QString::number(pageSize));
+    ASSERT_TRUE(WaitForPageCounts(frm));
     ASSERT_EQ(c.cxComboBox4->count(), 10);
     const QStringList names = allPages(frm.ADOQuery3(), u"cFileName"_s);
     const QString wanted = names.at(6 * pageSize + 1);
@@ -237,6 +239,7 @@ TEST_P(DetailFrmSearchTest, LocateMovesToPageSevenOfTenAndRefreshComesBack)
     EXPECT_TRUE(warnings().isEmpty());
 
     frm.btn_RefreshClick();
+    ASSERT_TRUE(WaitForPageCounts(frm));
     EXPECT_EQ(c.cxComboBox4->currentText(), u"7/10"_s);
     EXPECT_EQ(frm.ADOQuery3().field(u"MID"_s).toText(), key) << "refresh returns to the row";
 
@@ -256,7 +259,7 @@ TEST_P(DetailFrmSearchTest, PageButtonsStopAtTheEndsAndReloadThePage)
     TDetailFrm &frm = open();
     DetailFrmControls &c = frm.controls();
     frm.dxNavBar1LinkClick(0);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitForPageCounts(frm));
     const int pages = c.cxComboBox4->count();
     ASSERT_GT(pages, 2);
     const struct
@@ -286,6 +289,7 @@ TEST_P(DetailFrmSearchTest, LocateMessageSearchesFileNamesOrSheetNumbers)
     sheets.setLocateRequest(number, QString());
     SendClientMessage(&sheets, WM_LOCATE_FILE);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitForPageCounts(sheets));
     const QStringList found = values(sheets.Qry_Template(), u"cTempleteNo"_s);
     ASSERT_FALSE(found.isEmpty());
     for (const QString &each : found)
@@ -343,7 +347,7 @@ TEST_P(DetailFrmSearchTest, MonthsListRowsOfEitherAndRepeatedClicksKeepThem)
     EXPECT_EQ(DateTreeChecks::checkedMonths(tree), QStringList{u"2023-07"_s});
     EXPECT_EQ(values(frm.ADOQuery3(), u"cFileName"_s), QStringList{u"{M3}.prj"_s});
     clickBox(tree, july);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitForPageCounts(frm));
     EXPECT_EQ(frm.controls().cxComboBox4->count(),
               (u1Files() + 3 + SysMgr().PageSizeFiles - 1) / SysMgr().PageSizeFiles)
         << "no month checked: the link's rows";
@@ -358,7 +362,7 @@ TEST_P(DetailFrmSearchTest, LockChoiceSwapsItsClause)
     const int locked = u1Files([](const FileGroup &g) { return g.state == FileState::Locked; });
     ASSERT_GT(locked, 0);
     const auto listed = [&] {
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(WaitForPageCounts(frm));
         return frm.controls().cxComboBox4->count() == 0 ? 0 : allPages(frm.ADOQuery3(), u"MID"_s).size();
     };
     const struct
@@ -385,7 +389,7 @@ TEST_P(DetailFrmSearchTest, LockChoiceSwapsItsClause)
     }
     frm.cxRadioGroup1Click(1);
     frm.dxNavBar1LinkClick(6);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitForPageCounts(frm));
     EXPECT_TRUE(c.radioItems.at(2)->isChecked()) << "a link drops the lock clause";
     EXPECT_EQ(c.dxNavBar1->item(6)->text(), u"最近一周(%1)"_s.arg(listed()));
 }

@@ -5,6 +5,7 @@
 #include "ClientDataSet.h"
 #include "ClientMessages.h"
 #include "DetailFrmControls.h"
+#include "PageCountWait.h"
 #include "PagedFileQuery.h"
 #include "StandInProgram.h"
 #include "TDetailFrm.h"
@@ -62,10 +63,10 @@ protected:
         return QLatin1String(g.maker) == "u1"_L1 && g.state != FileState::Draw &&
                enabledFor(g.extension, u"u1"_s) && (g.madeDay == 0 || g.modifiedDay == 0);
     }
-    // The page list and the link captions as shown once the queued count has run.
+    // The page list and the link captions as shown once the count has come back.
     static QStringList pageItems(const TDetailFrm &frm)
     {
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(WaitForPageCounts(frm));
         QStringList items;
         for (int i = 0; i < frm.controls().cxComboBox4->count(); ++i)
             items << frm.controls().cxComboBox4->itemText(i);
@@ -81,7 +82,7 @@ protected:
     }
     QString linkText(int link) const
     {
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(WaitForPageCounts(*window));
         return window->controls().dxNavBar1->item(link)->text();
     }
     QStringList columnValues(ClientDataSet &set, const QString &field)
@@ -145,7 +146,7 @@ TEST_P(DetailFrmTest, SheetsAndBackRestorePageAndLinkAndOnlyTheFirstVisitApplies
     EXPECT_EQ(columnValues(frm.ADOQuery3(), u"MID"_s), secondPage) << "the page is kept";
 }
 
-TEST_P(DetailFrmTest, ALinkShowsPageOneAtOnceAndItsCountAndPagesOnTheNextTurn)
+TEST_P(DetailFrmTest, ALinkShowsPageOneAtOnceAndItsCountAndPagesWhenCounted)
 {
     TDetailFrm &frm = open();
     QCoreApplication::processEvents();
@@ -155,7 +156,7 @@ TEST_P(DetailFrmTest, ALinkShowsPageOneAtOnceAndItsCountAndPagesOnTheNextTurn)
     });
     frm.dxNavBar1LinkClick(0);
     EXPECT_EQ(frm.ADOQuery3().recordCount(), SysMgr().PageSizeFiles) << "page 1 is read at once";
-    EXPECT_EQ(frm.controls().cxComboBox4->count(), 0) << "the count and cuts are queued, not done";
+    EXPECT_EQ(frm.controls().cxComboBox4->count(), 0) << "the count and cuts run beside the window";
     EXPECT_EQ(frm.controls().dxNavBar1->item(0)->text(), u"全部"_s);
     ASSERT_TRUE(frm.ADOQuery3().moveTo(3));
     const QString current = frm.ADOQuery3().field(u"MID"_s).toText();

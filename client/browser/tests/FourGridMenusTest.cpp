@@ -8,6 +8,7 @@
 #include "FourGridPage.h"
 #include "GridCells.h"
 #include "NeighbourWindows.h"
+#include "PageCountWait.h"
 #include "SheetDetails.h"
 #include "SheetMaterialPanel.h"
 #include "SilentStop.h"
@@ -101,6 +102,7 @@ TEST_P(FourGridMenusTest, TransfersShowTheFileOrSheetInItsStyle)
     };
     for (const auto &c : cases) {
         frm.OpenFunctionAtRecord(c.button, c.key);
+        ASSERT_TRUE(WaitForPageCounts(frm)) << c.name;
         const int function = frm.currentFunction();
         ClientDataSet &list = function == 1 ? frm.ADOQuery3() : frm.Qry_Template();
         ASSERT_EQ(current(list), c.key) << c.name;

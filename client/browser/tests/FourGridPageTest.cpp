@@ -4,6 +4,7 @@
 #include "ClientDataSet.h"
 #include "DetailFrmControls.h"
 #include "DetailTabs.h"
+#include "PageCountWait.h"
 #include "SheetLayout.h"
 #include "SheetMaterialPanel.h"
 #include "TDetailFrm.h"
@@ -346,6 +347,7 @@ TEST_P(FourGridPageTest, CardsArePagedAndTheRefreshKeepsTheSelection)
     QTreeWidgetItem *category = topNamed(page.TreeView_Style, u"多"_s);
     ASSERT_NE(category, nullptr);
     choose(page, category);
+    ASSERT_TRUE(WaitForPageCounts(*window));
     QComboBox *pages = window->controls().cxComboBox4;
     ASSERT_EQ(pages->count(), 2);
     EXPECT_EQ(pages->itemText(1), u"2/2"_s);

@@ -7,6 +7,7 @@
 #include "MessageButtons.h"
 #include "MessageGridDelegate.h"
 #include "NeighbourWindows.h"
+#include "PageCountWait.h"
 #include "TDetailFrm.h"
 #include "platform/ado/Connection.h"
 
@@ -164,6 +165,8 @@ TEST_P(MessageCentreTest, JumpOpensTheFileListAtTheRowOnItsPageAndMarksTheMessag
     frm.messageCentre().cxGrid8DBTableView1CellClick(Transfer);
     EXPECT_EQ(frm.currentFunction(), 1);
     EXPECT_EQ(frm.lastLink(), 0);
+    // The row on a later page is found once the list is counted.
+    ASSERT_TRUE(WaitForPageCounts(frm));
     EXPECT_EQ(frm.ADOQuery3().field(u"MID"_s).toText(), file);
     EXPECT_GT(frm.controls().cxComboBox4->currentIndex(), 0) << "the last key stands on a later page";
     EXPECT_TRUE(viewed(message));

@@ -8,6 +8,8 @@
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 
+#include "platform/ado/Connection.h"
+
 #include <QTemporaryDir>
 
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ClientDataSet.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPointer>
-
-class ClientDataSet;
 
 // A table model over a client data set for the grids: one column per field (header
 // data GridColumns::NameRole holds the field name, the caption defaults to it), one row

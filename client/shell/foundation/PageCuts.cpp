@@ -72,14 +72,13 @@ qlonglong PageCuts::stepOverKeys(qelvo::ado::Connection &connection, qelvo::ado:
 qlonglong PageCuts::numberKeys(qelvo::ado::Connection &connection, const QString &table, const QString &where,
                                const SqlFragment &filter, int pageSize)
 {
-    // One pass over the list's keys in key order inside the database: every pageSize-th key
-    // is a cut, and only the cuts travel. The rows after the last cut, fewer than a page,
-    // are counted from that key; numbering each row's successor as well would cost the
-    // pass more than this second, short range.
+    // One pass over the list's keys in key order inside the database (sorted by the key's
+    // fastest equal spelling): every pageSize-th key is a cut, and only the cuts travel. The rows after the
+    // last cut, fewer than a page, are counted from that key; numbering each row's successor as well would
+    // cost the pass more than this second, short range.
     const std::unique_ptr<QSqlQuery> cuts = connection.select(
-        QStringLiteral(
-            "SELECT rowNumber, MID FROM (SELECT MID, ROW_NUMBER() OVER (ORDER BY MID) AS rowNumber "
-            "FROM ") +
+        QStringLiteral("SELECT rowNumber, MID FROM (SELECT MID, ROW_NUMBER() OVER (ORDER BY ") +
+            connection.dialect().textSortKey(QStringLiteral("MID")) + QStringLiteral(") AS rowNumber FROM ") +
             table + where + QStringLiteral(") numbered WHERE rowNumber % ") + QString::number(pageSize) +
             QStringLiteral(" = 0 ORDER BY rowNumber"),
         filter.parameters);
@@ -124,8 +123,9 @@ PageCuts::Cut PageCuts::below(const QString &table, const SqlFragment &filter, i
     if (signature(table, filter, pageSize) != m_signature)
         return {};
     Cut found;
+    // The keys compare without case, as the database's text keys do.
     for (const auto &[pages, cutKey] : m_keys) {
-        if (cutKey >= key)
+        if (cutKey.compare(key, Qt::CaseInsensitive) >= 0)
             break;
         found = {pages, cutKey};
     }

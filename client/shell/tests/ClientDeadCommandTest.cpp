@@ -1,7 +1,9 @@
 // No dead commands in the client: every command a user reaches on the main window's floating
 // tool bar and its notification-area menu, and on the data browser's tool bars and row
-// menus, either does something a user or the program can tell, or is disabled by the
-// update pass of its menu. The client runs as its start wires it, over the demo rows.
+// menus in each of its functions, either does something a user or the program can tell, or
+// is disabled by the update pass of its menu. The client runs as its start wires it, over
+// the demo rows, for a user with every right, so that no entry is hidden for want of one.
+// The walk is cut in shards, one per browser function and one for the main window.
 #include "ClientStart.h"
 #include "DetailFrmControls.h"
 #include "FourGridPage.h"
@@ -39,6 +41,8 @@
 #include <QTreeView>
 #include <QUuid>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -51,22 +55,38 @@ public:
     ClientDialogCanceller()
     {
         QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            if (QWidget *popup = QApplication::activePopupWidget()) {
-                m_seen << u"menu "_s + popup->objectName();
-                popup->close();
-            }
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                m_seen << u"dialog "_s + QLatin1String(dialog->metaObject()->className());
-                dialog->reject();
-            }
+            // A window that asks before it closes runs its question inside close() or reject():
+            // each is closed outside this slot, so that the next turns of the timer answer the
+            // question.
+            if (QWidget *popup = QApplication::activePopupWidget())
+                closeLater(popup, u"menu "_s + popup->objectName(), [popup] { popup->close(); });
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                closeLater(dialog, u"dialog "_s + QLatin1String(dialog->metaObject()->className()),
+                           [dialog] { dialog->reject(); });
         });
         m_poll.start(10);
     }
     int count() const { return int(m_seen.size()); }
 
 private:
+    void closeLater(QWidget *window, const QString &seen, std::function<void()> close)
+    {
+        if (m_closing.contains(window))
+            return;
+        m_seen << seen;
+        m_closing << window;
+        QMetaObject::invokeMethod(
+            window,
+            [this, window, close = std::move(close)] {
+                close();
+                m_closing.removeAll(window);
+            },
+            Qt::QueuedConnection);
+    }
+
     QStringList m_seen;
     QTimer m_poll;
+    QList<QPointer<QWidget>> m_closing; // asked to close, not closed yet
 };
 
 // Web addresses the desktop would open.
@@ -123,9 +143,10 @@ void ClientCommandsOfMenu(QMenu *menu, const QString &where, QList<ClientCommand
 
 void ClientCommandsOfBar(QToolBar *bar, QList<ClientCommand> &commands)
 {
+    // Hidden ones too: the walk counts them as hidden.
     const QString where = bar->objectName();
     for (QAction *action : bar->actions()) {
-        if (action->isSeparator() || !action->isVisible())
+        if (action->isSeparator())
             continue;
         auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
         if (!button) {
@@ -133,8 +154,6 @@ void ClientCommandsOfBar(QToolBar *bar, QList<ClientCommand> &commands)
                 commands.append({where, nullptr, action, {}});
             continue;
         }
-        if (!button->isVisible())
-            continue;
         commands.append({where, button, nullptr, {}});
         if (button->menu())
             ClientCommandsOfMenu(button->menu(), where + u'/' + button->objectName(), commands);
@@ -194,9 +213,10 @@ protected:
         TDataModule2 &module = data();
         module.cUserCode = module.cUser = u"u1"_s;
         module.LoginMode = 1;
-        for (const qelvo::db::DemoBrowserRows::User &demo : qelvo::db::DemoBrowserRows::users())
-            if (module.cUserCode == QLatin1String(demo.code))
-                module.UserRights = static_cast<quint32>(demo.rights);
+        module.UserRights = EveryRight;
+        ASSERT_EQ(connection().execute(u"UPDATE SysUserDef SET iHelpUserRight = ? WHERE cUserCode = ?"_s,
+                                       QVariantList{int(EveryRight), module.cUserCode}),
+                  1);
         // Questions are answered No / Cancel, so that nothing is deleted or ended.
         answerOk = false;
         Neighbours().askYesCancel = [this](const QString &text) {
@@ -248,13 +268,26 @@ protected:
         return QCryptographicHash::hash(all, QCryptographicHash::Sha1);
     }
 
-    // Runs every command; the names of the enabled ones that changed nothing.
-    QStringList deadAmong(const QList<ClientCommand> &commands, int &walked, int &disabled)
+    static constexpr quint32 EveryRight = 0x7FFFFFFF;
+
+    // What a walk met: every command is pressed, disabled or hidden by its update pass.
+    struct Walk
     {
-        QStringList dead;
+        QStringList pressed;
+        QStringList disabled;
+        QStringList hidden;
+        QStringList dead; // pressed, and nothing changed
+    };
+
+    // Runs every command, each after the step that puts the window back where the command
+    // was found (a function's button switches the browser to another function).
+    void walk(const QList<ClientCommand> &commands, Walk &walk, const std::function<void()> &backToStart = {})
+    {
         for (const ClientCommand &command : commands) {
             if (!command.button && !command.action)
                 continue;
+            if (backToStart)
+                backToStart();
             bool reachable = true;
             for (const QPointer<QMenu> &menu : command.menus) {
                 if (!menu)
@@ -262,16 +295,24 @@ protected:
                 emit menu->aboutToShow();
                 reachable = reachable && menu->menuAction()->isEnabled() && menu->menuAction()->isVisible();
             }
-            if (command.action && !command.action->isVisible())
-                continue;
-            const bool enabled =
-                reachable && (command.button ? command.button->isEnabled() : command.action->isEnabled());
-            ++walked;
-            if (!enabled) {
-                ++disabled;
+            if ((command.action && !command.action->isVisible()) ||
+                (command.button && command.button->isHidden())) {
+                walk.hidden << command.name();
                 continue;
             }
+            const bool enabled =
+                reachable && (command.button ? command.button->isEnabled() : command.action->isEnabled());
+            if (!enabled) {
+                walk.disabled << command.name();
+                continue;
+            }
+            walk.pressed << command.objectName();
             prepareIdleCommand(command.objectName());
+            // The counts of lists shown before come back first, so that they are not taken
+            // for this command's work.
+            if (const auto *browser = static_cast<const TDetailFrm *>(window->dataBrowser())) {
+                EXPECT_TRUE(QTest::qWaitFor([browser] { return !browser->pageCountWaiting(); }, 30000));
+            }
             const QByteArray before = state(command);
             if (command.button)
                 command.button->click();
@@ -282,10 +323,95 @@ protected:
             // that did its work ends the wait at once.
             QTest::qWait(20);
             if (!QTest::qWaitFor([&] { return state(command) != before; }, 10000))
-                dead << command.name();
+                walk.dead << command.name();
             closeOtherWindows();
         }
-        return dead;
+    }
+
+    // The browser shown, wide enough for every button of its bar (none in the bar's overflow),
+    // in the function of the button.
+    QWidget *browserIn(const QString &function)
+    {
+        if (!window->dataBrowser() || !window->dataBrowser()->isVisible())
+            window->controls().dxBarButton1->click();
+        QWidget *browser = window->dataBrowser();
+        if (!browser)
+            return nullptr;
+        if (browser->width() < 2400) {
+            browser->showNormal();
+            browser->resize(2400, 1000);
+            QCoreApplication::processEvents();
+        }
+        if (currentFunction() != ClientDeadCommandTest::function(function)) {
+            auto *button = browser->findChild<QToolButton *>(function);
+            // The pattern files and the sheets are the two sides of the tool switch.
+            auto *toolSwitch = browser->findChild<QToolButton *>(u"btn_Switch"_s);
+            if (button && button->isHidden() && toolSwitch && toolSwitch->isVisible() &&
+                toolSwitch->isEnabled()) {
+                toolSwitch->click();
+                QTest::qWait(20);
+            }
+            if (!button || !button->isVisible() || !button->isEnabled())
+                return nullptr;
+            button->click();
+            QTest::qWait(20);
+        }
+        return browser;
+    }
+
+    // Whether a user reaches the row menu in the browser's function: the menus of the lists
+    // and trees open on their host, a button's menu from the button while it carries it.
+    static bool rowMenuReached(const QWidget &browser, const QMenu &menu)
+    {
+        static const QMap<QString, QString> hosts{{u"Popup_Main"_s, u"cxGrid1"_s},
+                                                  {u"Popup_Template"_s, u"cxGrid3"_s},
+                                                  {u"Pop_Type"_s, u"dxDBTreeView1"_s},
+                                                  {u"Popup_PicViewStyle"_s, u"tlBtn_ViewCard"_s}};
+        const QString host = hosts.value(menu.objectName());
+        if (host.isEmpty())
+            return true;
+        const auto *shown = browser.findChild<const QWidget *>(host);
+        if (!shown || !shown->isVisible())
+            return false;
+        const auto *button = qobject_cast<const QToolButton *>(shown);
+        return !button || button->menu() == &menu;
+    }
+
+    // Every command of the browser's bars and row menus in one function.
+    Walk walkFunction(const QString &function)
+    {
+        Walk walked;
+        QWidget *browser = browserIn(function);
+        EXPECT_TRUE(browser) << function.toStdString() << " cannot be reached";
+        if (!browser)
+            return walked;
+        QList<ClientCommand> commands;
+        for (QToolBar *bar : browser->findChildren<QToolBar *>())
+            if (bar->isVisible())
+                ClientCommandsOfBar(bar, commands);
+        QList<ClientCommand> unreached;
+        for (QMenu *menu : browser->findChildren<QMenu *>())
+            if (menu->objectName().startsWith(u"Pop"_s))
+                ClientCommandsOfMenu(menu, menu->objectName(),
+                                     rowMenuReached(*browser, *menu) ? commands : unreached);
+        for (const ClientCommand &command : unreached)
+            walked.hidden << command.name();
+        for (ClientCommand &command : commands)
+            command.where = function + u':' + command.where;
+        walk(commands, walked, [this, &function] { browserIn(function); });
+        std::printf("%s: pressed %d, disabled %d, hidden %d\n", qPrintable(function),
+                    int(walked.pressed.size()), int(walked.disabled.size()), int(walked.hidden.size()));
+        EXPECT_TRUE(walked.dead.isEmpty()) << walked.dead.join(u'\n').toStdString();
+        // The browser's home page and support chat go to the desktop's browser.
+        if (walked.pressed.contains(u"dxBarLargeButton5"_s)) {
+            EXPECT_TRUE(addresses.opened.contains(QUrl(u"https://example.com/"_s)));
+        }
+        if (walked.pressed.contains(u"btn_QQ"_s)) {
+            EXPECT_TRUE(
+                std::any_of(addresses.opened.begin(), addresses.opened.end(),
+                            [](const QUrl &address) { return address.query().contains(u"uin=12345678"_s); }));
+        }
+        return walked;
     }
 
     // The commands that show again what is stored find the window as stored: the shown state
@@ -309,6 +435,15 @@ protected:
             if (currentFunction() == 3 && sheets.recNo() >= 0)
                 copyNewestRow(u"JqTemplete"_s, u"MID = ?"_s, u"tMakeDate"_s, u"cTempleteNo"_s,
                               {sheets.field(u"MID"_s).toText()});
+            // The file and sheet lists may show a search or a link the newest row is not in: a
+            // copy of the current row, its name and number kept, is in whatever list shows it.
+            const auto *frm = static_cast<const TDetailFrm *>(browser);
+            const ClientDataSet *shown = currentFunction() == 1   ? &frm->ADOQuery3()
+                                         : currentFunction() == 2 ? &frm->Qry_Template()
+                                                                  : nullptr;
+            if (shown && shown->recNo() >= 0)
+                copyNewestRow(currentFunction() == 1 ? u"TBX_File"_s : u"JqTemplete"_s, u"MID = ?"_s,
+                              u"tMakeDate"_s, u"cDescription"_s, {shown->field(u"MID"_s).toText()});
         } else if (function(name) >= 0 && function(name) == currentFunction()) {
             // A function's button from another function.
             for (const char *other : {"_lbbtn_CAD", "_lbbtn_FourGrids", "_lbbtn_Blog", "_lbbtn_Template"}) {
@@ -319,6 +454,14 @@ protected:
                     break;
                 }
             }
+        } else if (auto *pictures = browser->findChild<QMenu *>(u"Popup_PicViewStyle"_s);
+                   pictures && pictures->findChild<QAction *>(name)) {
+            // The card picture chosen already stays chosen: another one is chosen first.
+            for (QAction *other : pictures->actions())
+                if (other->objectName() != name && other->isVisible() && other->isEnabled()) {
+                    other->trigger();
+                    break;
+                }
         } else if (name == u"N_LayoutRead"_s || name == u"N_LayoutReset"_s) {
             for (SheetLayoutControl *layout : browser->findChildren<SheetLayoutControl *>()) {
                 QList<SheetLayout::Item> items = layout->arrangement();
@@ -373,12 +516,11 @@ protected:
     ClientOpenedAddresses addresses;
 };
 
-TEST_P(ClientDeadCommandTest, EveryEnabledCommandDoesSomething)
+TEST_P(ClientDeadCommandTest, EveryEnabledCommandOfTheMainWindowDoesSomething)
 {
     QList<ClientCommand> commands;
     ClientCommandsOfBar(window->controls().dxBarManager1Bar1, commands);
     ClientCommandsOfMenu(window->controls().PopupMenu2, u"PopupMenu2"_s, commands);
-    // The commands that end this main window come last.
     // The commands that end this main window come last: first those that ask, then the new
     // login, which closes it.
     const auto rank = [](const ClientCommand &command) {
@@ -406,44 +548,56 @@ TEST_P(ClientDeadCommandTest, EveryEnabledCommandDoesSomething)
             EXPECT_FALSE(command.button->isEnabled()) << command.name().toStdString();
         }
     }
+    Walk walked;
+    walk(commands, walked);
+    std::printf("main window: pressed %d, disabled %d, hidden %d\n", int(walked.pressed.size()),
+                int(walked.disabled.size()), int(walked.hidden.size()));
+    EXPECT_TRUE(walked.dead.isEmpty()) << walked.dead.join(u'\n').toStdString();
+}
 
-    int walked = 0;
-    int disabled = 0;
-    QStringList dead;
-    // The browser's bars and row menus in each function the user can switch to.
-    for (const char *function : {"_lbbtn_CAD", "_lbbtn_Template", "_lbbtn_FourGrids", "_lbbtn_Blog"}) {
-        if (!window->dataBrowser() || !window->dataBrowser()->isVisible())
-            window->controls().dxBarButton1->click();
-        QWidget *browser = window->dataBrowser();
-        ASSERT_TRUE(browser);
-        // Wide enough for every button of its bar (none in the bar's overflow).
-        browser->showNormal();
-        browser->resize(2400, 1000);
-        QCoreApplication::processEvents();
-        auto *button = browser->findChild<QToolButton *>(QLatin1String(function));
-        if (!button || !button->isVisible() || !button->isEnabled())
-            continue;
-        button->click();
-        QTest::qWait(20);
-        QList<ClientCommand> browserCommands;
-        for (QToolBar *bar : browser->findChildren<QToolBar *>())
-            if (bar->isVisible())
-                ClientCommandsOfBar(bar, browserCommands);
-        for (QMenu *menu : browser->findChildren<QMenu *>())
-            if (menu->objectName().startsWith(u"Pop"_s))
-                ClientCommandsOfMenu(menu, menu->objectName(), browserCommands);
-        for (ClientCommand &command : browserCommands)
-            command.where = QLatin1String(function) + u':' + command.where;
-        dead += deadAmong(browserCommands, walked, disabled);
+// One shard per function of the data browser. Each walk presses, among the rest, the entries
+// of "当前功能设置" that the function shows a user with every right.
+struct FunctionShard
+{
+    const char *button;
+    QStringList settings;
+};
+
+class ClientDeadCommandShard : public ClientDeadCommandTest
+{
+protected:
+    void walkShard(const FunctionShard &shard)
+    {
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const Walk walked = walkFunction(QLatin1String(shard.button));
+        for (const QString &setting : shard.settings) {
+            EXPECT_TRUE(walked.pressed.contains(setting)) << setting.toStdString() << " not pressed";
+        }
     }
-    dead += deadAmong(commands, walked, disabled);
-    std::printf("client commands walked: %d, disabled: %d, seam commands: %d\n", walked, disabled,
-                int(seams.size()));
-    EXPECT_TRUE(dead.isEmpty()) << dead.join(u'\n').toStdString();
-    // The browser's home page and support chat went to the desktop's browser.
-    EXPECT_TRUE(addresses.opened.contains(QUrl(u"https://example.com/"_s)));
-    EXPECT_TRUE(std::any_of(addresses.opened.begin(), addresses.opened.end(),
-                            [](const QUrl &address) { return address.query().contains(u"uin=12345678"_s); }));
+};
+
+TEST_P(ClientDeadCommandShard, MessageCentre)
+{
+    walkShard({"_lbbtn_Blog", {u"dxBarBtn_SetMsgCenter"_s}});
+}
+
+TEST_P(ClientDeadCommandShard, PatternFiles)
+{
+    walkShard({"_lbbtn_CAD", {u"dxBarBtn_SeColVis"_s, u"dxBarBtn_SetFileSort"_s, u"dxBarBtn_SetStyle"_s}});
+}
+
+TEST_P(ClientDeadCommandShard, Sheets)
+{
+    walkShard({"_lbbtn_Template",
+               {u"dxBarBtn_SeColVis"_s, u"dxBarBtn_SetCustInfo"_s, u"dxBarBtn_SetColorSize"_s,
+                u"dxBarBtn_SetMat"_s, u"dxBarBtn_SetBasicUnit"_s, u"dxBarBtn_SetSizeTemplate"_s,
+                u"dxBarBtn_SetStyle"_s, u"dxBarBtn_SetFileSort"_s}});
+}
+
+TEST_P(ClientDeadCommandShard, FourGrid)
+{
+    walkShard({"_lbbtn_FourGrids", {u"dxBarBtn_SetStyle"_s}});
 }
 
 TEST_P(ClientDeadCommandTest, AnUnhookedCommandIsFound)
@@ -452,15 +606,19 @@ TEST_P(ClientDeadCommandTest, AnUnhookedCommandIsFound)
     ASSERT_TRUE(window->dataBrowser());
     auto *refresh = window->dataBrowser()->findChild<QToolButton *>(u"btn_Refresh"_s);
     ASSERT_TRUE(refresh);
-    int walked = 0;
-    int disabled = 0;
     const QList<ClientCommand> planted{{u"Custom 2"_s, refresh, nullptr, {}}};
-    EXPECT_TRUE(deadAmong(planted, walked, disabled).isEmpty()) << "hooked, it refreshes the list";
+    Walk hooked;
+    walk(planted, hooked);
+    EXPECT_EQ(hooked.pressed, QStringList{u"btn_Refresh"_s});
+    EXPECT_TRUE(hooked.dead.isEmpty()) << "hooked, it refreshes the list";
     QObject::disconnect(refresh, &QAbstractButton::clicked, nullptr, nullptr);
-    EXPECT_EQ(deadAmong(planted, walked, disabled), QStringList{u"Custom 2/btn_Refresh"_s});
+    Walk unhooked;
+    walk(planted, unhooked);
+    EXPECT_EQ(unhooked.dead, QStringList{u"Custom 2/btn_Refresh"_s});
 }
 
 QELVO_BACKEND_TESTS(ClientDeadCommandTest);
+QELVO_BACKEND_TESTS(ClientDeadCommandShard);
 
 } // namespace
 

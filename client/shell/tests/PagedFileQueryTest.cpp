@@ -20,16 +20,24 @@ protected:
         createSchema(ShellSchemaText() + QString::fromUtf8(paging.readAll()));
     }
 
+    // Keys in both cases, some after signs that sort between the two cases byte by byte
+    // ("a_" sorts before "AB" without case, after it byte by byte), so that a cut taken in
+    // another order than the key's own starts a page at the wrong row.
     void addFiles(int count)
     {
+        const QStringList prefixes{QString(), QStringLiteral("a_"), QStringLiteral("AB"),
+                                   QStringLiteral("a["), QStringLiteral("Ab")};
         ASSERT_TRUE(connection().beginTransaction());
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
+            const QString guid = QUuid::createUuid().toString();
+            const QString key = prefixes.at(i % prefixes.size()) + (i % 2 ? guid.toUpper() : guid.toLower());
             ASSERT_EQ(connection().execute(
                           QStringLiteral("INSERT INTO TBX_File (MID, cFileName, cType) "
                                          "VALUES (?, ?, ?)"),
-                          QVariantList{QUuid::createUuid().toString().toUpper(), QStringLiteral("f%1").arg(i),
+                          QVariantList{key, QStringLiteral("f%1").arg(i),
                                        i % 3 == 0 ? QStringLiteral("Draw") : QStringLiteral("Plate")}),
                       1);
+        }
         ASSERT_TRUE(connection().commit());
     }
 
@@ -77,6 +85,12 @@ TEST_P(PagedFileQueryTest, PagesTogetherEqualTheUnpagedQuery)
         ASSERT_EQ(loaded.load(connection(), table, filter, pageSize), all.size());
         EXPECT_EQ(loaded.rowCount(table, filter, pageSize), all.size());
         EXPECT_EQ(loaded.rowCount(table, filter, pageSize + 1), -1);
+        // A key's page is found from the cuts below it.
+        for (const qsizetype row :
+             {qsizetype(0), qsizetype(pageSize - 1), qsizetype(pageSize), all.size() / 2, all.size() - 1}) {
+            EXPECT_EQ(loaded.below(table, filter, pageSize, all.at(row)).pages, row / pageSize)
+                << all.at(row).toStdString();
+        }
         PageCuts remembered;
         for (int number : {3, 11}) {
             const QStringList rows = page(filter, pageSize, number);
@@ -137,7 +151,7 @@ TEST_P(PagedFileQueryTest, PageEdges)
     EXPECT_EQ(page(none, 20, 0), page(none, 20, 1));
     EXPECT_EQ(page(none, 20, 3).size(), 5);
     EXPECT_EQ(page(none, 0, 1).size(), PagedFileQuery::DefaultPageSize);
-    EXPECT_LT(page(none, 20, 1).last(), page(none, 20, 2).first());
+    EXPECT_LT(page(none, 20, 1).last().compare(page(none, 20, 2).first(), Qt::CaseInsensitive), 0);
 }
 
 QELVO_BACKEND_TESTS(PagedFileQueryTest);

@@ -37,8 +37,8 @@ QIcon tabIcon(int index)
 
 } // namespace
 
-CStitchDlg::CStitchDlg(QWidget *parent, QMap<QString, QString> *templates)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_pTemplates(templates)
+CStitchDlg::CStitchDlg(CQoViewHost &host, QWidget *parent, QMap<QString, QString> *templates)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host), m_pTemplates(templates)
 {
     setWindowTitle(QStringLiteral("线迹总动员"));
     auto *place = NumberedControl<QGroupBox>(this, TabPlaceId);
@@ -60,7 +60,7 @@ bool CStitchDlg::OnInitDialog()
     m_wndTabs->setMovable(false);
     delete layout()->replaceWidget(FindControl(this, TabPlaceId), m_wndTabs);
     m_dlgPattern = new CDaoHuaYangXDlg(m_wndTabs, m_pTemplates);
-    m_dlgSpecial = new CLineBaseDlg(m_wndTabs);
+    m_dlgSpecial = new CLineBaseDlg(m_host, m_wndTabs);
     const struct
     {
         CBCGPBaseLanguageDlg *page;

@@ -10,6 +10,7 @@
 
 class CDaoHuaYangXDlg;
 class CLineBaseDlg;
+class CQoViewHost;
 class QTabWidget;
 
 class CStitchDlg : public CBCGPBaseLanguageDlg
@@ -24,7 +25,8 @@ public:
     static constexpr int TabIconsBitmap = 1155;
 
     // templates: the program's pattern-stitch templates, which the pattern page keeps.
-    explicit CStitchDlg(QWidget *parent = nullptr, QMap<QString, QString> *templates = nullptr);
+    explicit CStitchDlg(CQoViewHost &host, QWidget *parent = nullptr,
+                        QMap<QString, QString> *templates = nullptr);
 
     QTabWidget *m_wndTabs = nullptr;
     CDaoHuaYangXDlg *m_dlgPattern = nullptr;
@@ -34,5 +36,6 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    CQoViewHost &m_host;
     QMap<QString, QString> *m_pTemplates;
 };

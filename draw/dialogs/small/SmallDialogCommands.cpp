@@ -12,6 +12,7 @@
 #include "draw/resources/panes/CDbResourceDlg.h"
 #include "draw/shell/CMainFrame.h"
 #include "draw/shell/CSketchloomApp.h"
+#include "draw/views/base/CQoViewHost.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
 namespace {
@@ -39,7 +40,7 @@ void InstallSmallDialogCommands(CSketchloomApp &app)
         return true;
     };
     app.m_makeStitchWindow = [&app]() -> QWidget * {
-        return new CStitchDlg(nullptr, &app.m_mapPatternPresets);
+        return new CStitchDlg(CQoViewHost::Current(), nullptr, &app.m_mapPatternPresets);
     };
     app.m_chooseSewLineTypes = [](SewLineChoices &lines) {
         CSewLineTypeDlg dialog;

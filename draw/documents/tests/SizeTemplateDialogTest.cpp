@@ -120,7 +120,7 @@ protected:
 
 TEST_P(SizeTemplateDialogTest, TheTreeIsReadALevelAtATime)
 {
-    CSizeTemplateDlg dialog(nullptr);
+    CSizeTemplateDlg dialog(host, nullptr);
     dialog.Create();
     EXPECT_EQ(TopLevel(dialog), (QStringList{"上衣", "裤子"}));
     QTreeWidgetItem *tops = Find(dialog, QStringLiteral("上衣"));
@@ -156,7 +156,7 @@ TEST_P(SizeTemplateDialogTest, TheTreeIsReadALevelAtATime)
 
 TEST_P(SizeTemplateDialogTest, APickHidesTheDialogAndKeepsPositionSizeAndRequirement)
 {
-    CSizeTemplateDlg dialog(nullptr);
+    CSizeTemplateDlg dialog(host, nullptr);
     dialog.show();
     Select(dialog, QStringLiteral("上衣"));
     dialog.OnListDoubleClick();
@@ -199,7 +199,7 @@ TEST_P(SizeTemplateDialogTest, CommandsRefuseWhatWouldLoseTheirRows)
     };
     for (const SizeTemplateDialogCase &c : cases) {
         boxes.clear();
-        CSizeTemplateDlg dialog(nullptr);
+        CSizeTemplateDlg dialog(host, nullptr);
         dialog.Create();
         Select(dialog, QStringLiteral("上衣"));
         if (c.selected.isEmpty())
@@ -222,7 +222,7 @@ TEST_P(SizeTemplateDialogTest, CommandsRefuseWhatWouldLoseTheirRows)
 
 TEST_P(SizeTemplateDialogTest, CategoriesAreAddedRenamedAndDeleted)
 {
-    CSizeTemplateDlg dialog(nullptr);
+    CSizeTemplateDlg dialog(host, nullptr);
     dialog.Create();
     AnswerEditor(dialog, {{1390, QStringLiteral("配饰")}});
     dialog.OnCommand(CSizeTemplateDlg::CommandNewTopCategory);
@@ -271,7 +271,7 @@ TEST_P(SizeTemplateDialogTest, CategoriesAreAddedRenamedAndDeleted)
 TEST_P(SizeTemplateDialogTest, TheFirstTopCategoryNeedsNoSelection)
 {
     run(QStringLiteral("DELETE FROM JqNormalType"));
-    CSizeTemplateDlg dialog(nullptr);
+    CSizeTemplateDlg dialog(host, nullptr);
     dialog.Create();
     ASSERT_EQ(dialog.tree()->topLevelItemCount(), 0);
     AnswerEditor(dialog, {{1390, QStringLiteral("上装")}});
@@ -281,7 +281,7 @@ TEST_P(SizeTemplateDialogTest, TheFirstTopCategoryNeedsNoSelection)
 
 TEST_P(SizeTemplateDialogTest, SizesAreAddedEditedAndDeleted)
 {
-    CSizeTemplateDlg dialog(nullptr);
+    CSizeTemplateDlg dialog(host, nullptr);
     dialog.Create();
     Select(dialog, QStringLiteral("裤子"));
     AnswerEditor(dialog, {{1120, QStringLiteral("3")},
@@ -332,7 +332,7 @@ TEST_P(SizeTemplateDialogTest, SizesAreAddedEditedAndDeleted)
 
 TEST_P(SizeTemplateDialogTest, AFailingStatementKeepsTheEditorOpen)
 {
-    CSizeTemplateDlg dialog(nullptr);
+    CSizeTemplateDlg dialog(host, nullptr);
     dialog.Create();
     Select(dialog, QStringLiteral("裤子"));
     ASSERT_TRUE(QSqlQuery(m_sales.database())
@@ -350,7 +350,7 @@ TEST_P(SizeTemplateDialogTest, TheEditorShowsTheFieldsOfItsMode)
     const int sizeFields[] = {1426, 1427, 1430, 1429, 1432, 1431, 1428,
                               1120, 1121, 1122, 1123, 1124, 1132, 1134};
     for (int mode = 1; mode <= 5; ++mode) {
-        CSizeTemplateEditDlg editor;
+        CSizeTemplateEditDlg editor(host);
         editor.m_nMode = mode;
         editor.show();
         for (int id : categoryFields)
@@ -362,21 +362,21 @@ TEST_P(SizeTemplateDialogTest, TheEditorShowsTheFieldsOfItsMode)
 
 TEST_P(SizeTemplateDialogTest, Screenshots)
 {
-    CSizeTemplateDlg dialog(nullptr);
+    CSizeTemplateDlg dialog(host, nullptr);
     dialog.show();
     Select(dialog, QStringLiteral("上衣"));
     dialog.tree()->expandAll();
     QCoreApplication::processEvents();
     Select(dialog, QStringLiteral("上衣"));
     dialog.list()->topLevelItem(0)->setSelected(true);
-    CSizeTemplateEditDlg size;
+    CSizeTemplateEditDlg size(host);
     size.m_nMode = CSizeTemplateEditDlg::EditSize;
     size.m_strCode = QStringLiteral("1");
     size.m_strPositionCN = QStringLiteral("衣长");
     size.m_strPositionEN = QStringLiteral("Length");
     size.m_strSize = QStringLiteral("70");
     size.show();
-    CSizeTemplateEditDlg category;
+    CSizeTemplateEditDlg category(host);
     category.m_strCategoryName = QStringLiteral("上衣");
     category.show();
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));

@@ -1,6 +1,7 @@
 // A grid of values, element (x, y) at index x + y * width, every element value-initialised.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace ImageWarper {

@@ -7,6 +7,7 @@
 #include "draw/materials/MaterialTexts.h"
 #include "draw/resources/CNewGroupDlg.h"
 #include "draw/resources/records/FittingRecords.h"
+#include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "guikit/CReportCtrl.h"
 #include "kernel/CZqPartDatas.h"
@@ -107,7 +108,7 @@ void CFastenerManageDlg::CreateControls()
     // The cells are the dialog's own children (the previews find their owner as their parent)
     // and lie over the frame.
     for (int index = 0; index < CellCount; ++index) {
-        auto *cell = new CQoPartPreviewView(this);
+        auto *cell = new CQoPartPreviewView(CQoViewHost::Current(), this);
         SetControlId(cell, FirstCellId + index);
         m_cells[size_t(index)] = cell;
     }

@@ -16,6 +16,7 @@
 #include "draw/resources/tools/CZqPartSaveTool.h"
 #include "draw/resources/tools/PartLoadHandOver.h"
 #include "draw/resources/tools/PartSaveHandOver.h"
+#include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/partfile/CQoPartFile.h"
@@ -124,7 +125,7 @@ void CZokPeiJianDlg::CreateControls()
     for (int slot = 0; slot < PartsPerPage; ++slot) {
         const int x = (slot % 2) * 50, y = (slot / 2) * 50;
         m_partFrames[size_t(slot)] = Frame(this, PartFrameIds[slot], x, y, 50, 50);
-        auto *view = new CQoPartPreviewView(this);
+        auto *view = new CQoPartPreviewView(CQoViewHost::Current(), this);
         PlaceInDialogUnits(view, x + 1, y + 1, 48, 48);
         m_partViews[size_t(slot)] = view;
         AnchorControl(m_partFrames[size_t(slot)], slot % 2 ? 2 : 1, slot % 2 ? 3 : 2);
@@ -150,7 +151,7 @@ void CZokPeiJianDlg::CreateControls()
 
     m_previewFrame = Frame(this, 1148, 0, 213, 100, 60);
     AnchorControl(m_previewFrame, 1, 3);
-    m_pBigPreview = new CQoPartPreviewView(this);
+    m_pBigPreview = new CQoPartPreviewView(CQoViewHost::Current(), this);
     m_pBigPreview->m_bDisplayOnly = 1;
     PlaceInDialogUnits(m_pBigPreview, 1, 214, 98, 58);
     AnchorControl(m_pBigPreview, 1, 3);

@@ -180,7 +180,7 @@ void CDaoMoBangDlg::AssignTemplateTypes()
 void CDaoMoBangDlg::CreatePreviews()
 {
     for (int place = 0; place < PreviewCount; ++place) {
-        auto *preview = new CQoPartPreviewView(this);
+        auto *preview = new CQoPartPreviewView(CQoViewHost::Current(), this);
         SetControlId(preview, FirstPreviewId + place);
         preview->m_nItemIndex = place;
         preview->setToolTip(QStringLiteral("XName"));

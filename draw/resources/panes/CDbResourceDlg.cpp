@@ -142,7 +142,7 @@ bool CDbResourceDlg::OnInitDialog()
 void CDbResourceDlg::CreatePreviews()
 {
     for (int place = 0; place < PreviewCount; ++place) {
-        auto *preview = new CQoPartPreviewView(this);
+        auto *preview = new CQoPartPreviewView(CQoViewHost::Current(), this);
         SetControlId(preview, FirstPreviewId + place);
         preview->m_nItemIndex = place;
         preview->setToolTip(ResourceText(TextResourceNameTip));

@@ -107,7 +107,7 @@ void CLoadResDxfDlg::CreatePreviews()
     const QRect frame = m_pFrame->geometry();
     const int w = (frame.width() - 6) / PreviewCount;
     for (int place = 0; place < PreviewCount; ++place) {
-        auto *preview = new CQoPartPreviewView(this);
+        auto *preview = new CQoPartPreviewView(CQoViewHost::Current(), this);
         SetControlId(preview, FirstPreviewId + place);
         preview->m_nItemIndex = place;
         preview->setGeometry(frame.left() + place * (w + 2), frame.top(), w, frame.height());

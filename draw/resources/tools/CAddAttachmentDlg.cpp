@@ -63,7 +63,7 @@ bool CAddAttachmentDlg::OnInitDialog()
 {
     CBCGPBaseLanguageDlg::OnInitDialog();
     const QWidget *frame = FindControl(this, 1152);
-    m_pPreview = new CQoPartPreviewView(this);
+    m_pPreview = new CQoPartPreviewView(CQoViewHost::Current(), this);
     m_pPreview->m_bDisplayOnly = 1;
     SetControlId(m_pPreview, PreviewId);
     m_pPreview->setGeometry(frame->geometry());

@@ -6,6 +6,7 @@
 #include "draw/resources/CNewGroupDlg.h"
 #include "draw/resources/ResourceTexts.h"
 #include "draw/resources/records/FittingRecords.h"
+#include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/partfile/CQoPartFile.h"
@@ -59,7 +60,7 @@ void PartGroupShelf::CreatePreviews(QWidget &owner, const std::array<QRect, Prev
     for (int k = 0; k < PreviewCount; ++k) {
         if (m_previews[size_t(k)])
             continue;
-        auto *preview = new CQoPartPreviewView(&owner);
+        auto *preview = new CQoPartPreviewView(CQoViewHost::Current(), &owner);
         preview->setGeometry(frames[size_t(k)]);
         preview->m_nItemIndex = k;
         preview->setToolTip(StringResources::instance().text(kPartNameTip));

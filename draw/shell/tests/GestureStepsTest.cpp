@@ -108,7 +108,7 @@ TEST(GestureSteps, EveryToolViewStoresAtMostOneStepAMessageAndOnlyStepsThatChang
     QStringList views;
     for (const QString &name : ViewRegistry::Program().MadeNames()) {
         ResetDrawing(layer, empty);
-        CurrentOpMode = -1;
+        document->Host().OpMode().current = -1;
         if (!document->SwitchToolView(name))
             continue;
         auto *view = qobject_cast<CQoBaseView *>(AfxGetActiveToolView());

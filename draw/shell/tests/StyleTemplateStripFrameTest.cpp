@@ -50,6 +50,9 @@ protected:
         // The resource bank in the frame reads its class rows when the frame starts.
         createSchema(QStringLiteral("CREATE TABLE JqNormalType (MID TEXT NOT NULL PRIMARY KEY, PreMID TEXT, "
                                     "cTypeName TEXT, cTypeNo TEXT, cBranchCode TEXT);"));
+        // So does the theme reference pane its theme tree.
+        createSchema(QStringLiteral("CREATE TABLE FashionManage (MID TEXT NOT NULL PRIMARY KEY, cType TEXT, "
+                                    "cTheme TEXT);"));
         theApp.m_dataSet.m_pConnection =
             std::shared_ptr<qelvo::ado::Connection>(std::shared_ptr<qelvo::ado::Connection>(), &connection());
     }
@@ -119,7 +122,7 @@ TEST_P(StyleTemplateStripFrameTest, APickedTemplateIsPlacedThroughThePartLoadVie
 
     frame.commands().execute(UndoCommand);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), before);
-    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_TRUE(boxes.boxes().isEmpty()) << boxes.boxes().value(0).text.toStdString();
 }
 
 } // namespace

@@ -118,12 +118,13 @@ TEST(ToolViewInFrame, ANewDrawingShowsInTheFreePenViewAndTheCommandsReachIt)
     frame.commands().execute(32882);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), 3);
 
-    const int pressFrame = PressFrameMode;
+    const int pressFrame = CQoViewHost::Current().OpMode().pressFrame;
     frame.commands().execute(32993);
-    EXPECT_NE(PressFrameMode, pressFrame);
-    EXPECT_EQ(frame.commands().action(32993)->text(), QString::fromUtf8(PressFrameMode ? "压框" : "不压框"));
+    EXPECT_NE(CQoViewHost::Current().OpMode().pressFrame, pressFrame);
+    EXPECT_EQ(frame.commands().action(32993)->text(),
+              QString::fromUtf8(CQoViewHost::Current().OpMode().pressFrame ? "压框" : "不压框"));
     frame.commands().execute(32993);
-    EXPECT_EQ(PressFrameMode, pressFrame);
+    EXPECT_EQ(CQoViewHost::Current().OpMode().pressFrame, pressFrame);
     // The input bar starts the program with the rectangle taking what it touches; the drag
     // below is made with the rectangle taking only what it encloses.
     EXPECT_EQ(pressFrame, 1);

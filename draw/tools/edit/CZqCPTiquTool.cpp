@@ -247,7 +247,8 @@ void CZqCPTiquTool::ScalePending(double factor)
 {
     if (m_result.isEmpty())
         return;
-    CZqPoint low(1e20, 1e20, 0.0), high(-1e20, -1e20, 0.0);
+    CZqPoint low(ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0),
+        high(-ZqConst::kNoPoint, -ZqConst::kNoPoint, 0.0);
     for (CZqOutlineEdge &record : m_result) {
         const ZQRECT box = record.edge.GetExternalRect();
         low = GetMinCoorVal(low, CZqPoint(box.pt1.x, box.pt1.y, box.pt1.z));

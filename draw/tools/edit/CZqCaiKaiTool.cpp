@@ -173,7 +173,7 @@ void CZqCaiKaiTool::HandleLButtonUp(unsigned, CZqPoint point)
     const int net = m_CmdOpCp.IsLineModeInAry(CutNetEdgeLine, *m_pDragInfo);
     if (net)
         TakeNetEdgePieces();
-    const COLORREF base = CQoViewHost::Current().BaseColor();
+    const COLORREF base = Host().BaseColor();
     for (CZqCurve &own : m_ownCurves) {
         own.SetColor(base);
         m_pLayer->AddCurve(own);

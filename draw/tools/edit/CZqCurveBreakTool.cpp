@@ -258,7 +258,7 @@ void CZqCurveBreakTool::BreakAtPoint(const CZqPoint &point)
 void CZqCurveBreakTool::MoveNotchesToPiece(const QOELEMENTINFO &piece, const QList<CZqCurve> &removed,
                                            double offset)
 {
-    const CQoViewHost &host = CQoViewHost::Current();
+    const CQoViewHost &host = Host();
     // The setting is a half length; an unset one keeps the moved notch's own length.
     bool set = false;
     const double halfLength = host.NotchLength().trimmed().toDouble(&set);

@@ -41,7 +41,7 @@ ZQRECT DigBoxOf(CZqBase &element)
 
 bool IsRealDigCorner(const ZQPOINT &p)
 {
-    return std::abs(p.x) < 1e20 && std::abs(p.y) < 1e20;
+    return std::abs(p.x) < ZqConst::kNoPoint && std::abs(p.y) < ZqConst::kNoPoint;
 }
 
 } // namespace
@@ -203,7 +203,8 @@ void CZqDigRegionTool::CollectCopies()
 
 ZQRECT CZqDigRegionTool::GetCopiesBounds(QList<CZqCurve> &curves)
 {
-    ZQRECT bounds{ZQPOINT{1e20, 1e20, 0.0}, ZQPOINT{-1e20, -1e20, 0.0}};
+    ZQRECT bounds{ZQPOINT{ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0},
+                  ZQPOINT{-ZqConst::kNoPoint, -ZqConst::kNoPoint, 0.0}};
     if (curves.isEmpty())
         return bounds;
     bounds = DigBoxOf(curves.first());
@@ -290,9 +291,9 @@ QString CZqDigRegionTool::SmallDrawingTitle(int n)
     return QStringLiteral("缝制样式图小图") + QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
-int CZqDigRegionTool::CountLinkedRows(const QString &recordKey)
+int CZqDigRegionTool::CountLinkedRows(const QString &recordKey) const
 {
-    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    CSQLDataSetBase *data = Host().DataSet();
     if (!data || !data->m_pConnection || !data->m_pConnection->isOpen())
         return 0;
     if (!data->ExecSql(QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE LID = ?"),
@@ -305,7 +306,7 @@ int CZqDigRegionTool::CountLinkedRows(const QString &recordKey)
 
 void CZqDigRegionTool::OpenCopiesAsDrawing()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     CQoViewDocument *source = host.ActiveDocument();
     if (m_copies.isEmpty() || !source || !m_pLayer || host.DocumentType(source) != kSewingDrawing)
         return;

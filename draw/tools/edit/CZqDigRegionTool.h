@@ -47,7 +47,7 @@ private:
     void ScaleCopies(double factor);
     void DropCopies();
     // The TBX_File rows of the record; 0 without an open connection.
-    static int CountLinkedRows(const QString &recordKey);
+    int CountLinkedRows(const QString &recordKey) const;
 
     CZqRect m_digRect{0, 1.0, 0};
     int m_placing = 0;

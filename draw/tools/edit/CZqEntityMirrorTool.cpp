@@ -29,7 +29,7 @@ constexpr double LinePickPixels = 10.0;
 
 bool HasPoint(const CZqPoint &pt)
 {
-    return pt.x != 1e20 && pt.y != 1e20;
+    return !pt.IsInfPt();
 }
 
 bool Listed(const RefList &list, const QOELEMENTINFO &info)
@@ -77,7 +77,7 @@ int CZqEntityMirrorTool::OnRButtonDown(unsigned, ZQPOINT)
     if (!m_pLayer || !m_pDragInfo)
         return 0;
     if (!m_bActive && TakeOverDragSelection()) {
-        CurrentOpMode = kOpMode;
+        OpMode().current = kOpMode;
         m_bActive = 1;
     }
     return 1;
@@ -144,7 +144,7 @@ void CZqEntityMirrorTool::OnKeyDown(unsigned key, unsigned repeat, unsigned)
     } else if (key == MirrorKeyEscape || key == MirrorKeyDelete) {
         if (m_pLayer)
             m_pLayer->OnClsState(0);
-        CurrentOpMode = -1;
+        OpMode().current = -1;
         Reset();
         Refresh();
     }
@@ -193,7 +193,7 @@ bool CZqEntityMirrorTool::MirrorSelection(const CZqPoint &a, const CZqPoint &b, 
         SetInfoState(*m_pDragInfo, 1);
         m_finder.Rescan(0.0);
     }
-    CurrentOpMode = -1;
+    OpMode().current = -1;
     Refresh();
     return true;
 }

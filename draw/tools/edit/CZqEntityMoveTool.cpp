@@ -78,7 +78,7 @@ void CZqEntityMoveTool::HandleMessage(ToolMessage message, unsigned flags, CZqPo
 
 bool CZqEntityMoveTool::HitSelection(const CZqPoint &point)
 {
-    if (CurrentOpMode == PenCornerRoundingMode || !m_pLayer || !m_pDragInfo)
+    if (OpMode().current == PenCornerRoundingMode || !m_pLayer || !m_pDragInfo)
         return false;
     CZqPoint pt = point;
     for (const QOELEMENTINFO &info : *m_pDragInfo) {
@@ -134,12 +134,12 @@ void CZqEntityMoveTool::BeginMove()
         // The move was stored with its release; ending it changes nothing worth a step.
         Reset();
         m_pLayer->OnClsState(0);
-        CurrentOpMode = -1;
+        OpMode().current = -1;
         Refresh();
     }
     if (HasSelection()) {
         m_bStarted = 1;
-        CurrentOpMode = kOpMode;
+        OpMode().current = kOpMode;
     }
 }
 
@@ -339,7 +339,7 @@ void CZqEntityMoveTool::OnKeyDown(unsigned key, unsigned, unsigned)
         m_bTSquare = m_bTSquare ? 0 : 1;
     } else if (key == KeyEscape || key == KeyDelete) {
         Reset();
-        CurrentOpMode = -1;
+        OpMode().current = -1;
     } else if (key == KeyRepeat) {
         RepeatCopy();
     }
@@ -352,7 +352,7 @@ void CZqEntityMoveTool::Cancel()
     Reset();
     if (m_pLayer)
         m_pLayer->OnClsState(0);
-    CurrentOpMode = -1;
+    OpMode().current = -1;
 }
 
 void CZqEntityMoveTool::Reset()

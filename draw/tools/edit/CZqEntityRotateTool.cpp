@@ -103,12 +103,12 @@ void CZqEntityRotateTool::HandleRButtonDown(unsigned, CZqPoint)
         const bool taken = TakeOverDragSelection();
         m_filler.CollectSelection(m_buffer, *m_pDragInfo, m_WorkRefs2);
         if (taken) {
-            CurrentOpMode = kOpMode;
+            OpMode().current = kOpMode;
             m_bActive = 1;
         }
         return;
     }
-    CurrentOpMode = kOpMode;
+    OpMode().current = kOpMode;
     if (!m_bRotating || m_nClicks < 2)
         return;
     // A press without a turn rotates nothing and stores no step.
@@ -126,7 +126,7 @@ void CZqEntityRotateTool::OnKeyDown(unsigned key, unsigned, unsigned)
         return;
     if (m_pLayer)
         m_pLayer->OnClsState(0);
-    CurrentOpMode = -1;
+    OpMode().current = -1;
     Reset();
     Refresh();
 }
@@ -134,7 +134,7 @@ void CZqEntityRotateTool::OnKeyDown(unsigned key, unsigned, unsigned)
 void CZqEntityRotateTool::Finish()
 {
     m_pLayer->OnClsState(0);
-    CurrentOpMode = -1;
+    OpMode().current = -1;
     Reset();
     Refresh();
 }

@@ -36,7 +36,7 @@ int CZqEntitySymmetryTool::OnRButtonDown(unsigned, ZQPOINT)
     if (!m_pLayer || !m_pDragInfo)
         return 0;
     if (!m_bActive && TakeOverDragSelection()) {
-        CurrentOpMode = kOpMode;
+        OpMode().current = kOpMode;
         m_bActive = 1;
     }
     return 1;
@@ -59,7 +59,7 @@ void CZqEntitySymmetryTool::OnLButtonDown(unsigned flags, ZQPOINT point)
         }
     }
     Reset();
-    CurrentOpMode = -1;
+    OpMode().current = -1;
     // After a Ctrl mirror the result stays selected.
     if (!(flags & MK_CONTROL)) {
         m_pDragInfo->clear();
@@ -78,7 +78,7 @@ void CZqEntitySymmetryTool::OnKeyDown(unsigned key, unsigned, unsigned)
 {
     if (key == SymmetryKeyEscape || key == SymmetryKeyDelete) {
         Reset();
-        CurrentOpMode = -1;
+        OpMode().current = -1;
         if (m_pLayer)
             m_pLayer->OnClsState(0);
     }

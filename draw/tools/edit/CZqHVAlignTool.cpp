@@ -41,7 +41,7 @@ int CZqHVAlignTool::OnRButtonDown(unsigned, ZQPOINT)
         CollectDragSelection(m_WorkRefs2, m_WorkRefs);
     }
     if (!m_pDragInfo->isEmpty()) {
-        CurrentOpMode = kOpMode;
+        OpMode().current = kOpMode;
         m_bStarted = 1;
     }
     return 1;
@@ -83,7 +83,7 @@ void CZqHVAlignTool::OnLButtonUp(unsigned, ZQPOINT)
     if (!m_bCommitted)
         CommitEdit();
     m_pLayer->ClsSelState();
-    CurrentOpMode = -1;
+    OpMode().current = -1;
     Reset();
     Refresh();
 }
@@ -93,7 +93,7 @@ void CZqHVAlignTool::OnKeyDown(unsigned key, unsigned, unsigned)
     if (key == AlignKeyEscape) {
         if (m_pLayer)
             m_pLayer->OnClsState(0);
-        CurrentOpMode = -1;
+        OpMode().current = -1;
         Reset();
     }
     Refresh();

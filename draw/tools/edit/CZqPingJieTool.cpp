@@ -87,7 +87,7 @@ void CZqPingJieTool::OnKeyDown(unsigned key, unsigned, unsigned)
         Reset();
         if (m_pLayer)
             m_pLayer->OnClsState(0);
-        CurrentOpMode = -1;
+        OpMode().current = -1;
     }
     Refresh();
 }
@@ -97,7 +97,7 @@ void CZqPingJieTool::HandleRButtonDown(unsigned, CZqPoint)
     if (!m_pLayer || Selection().isEmpty())
         return;
     m_bArmed = 1;
-    CurrentOpMode = kOpMode;
+    OpMode().current = kOpMode;
 }
 
 void CZqPingJieTool::HandleMouseMove(unsigned, CZqPoint point)
@@ -122,7 +122,7 @@ void CZqPingJieTool::HandleLButtonDown(unsigned flags, CZqPoint point)
         ApplyJoin(flags);
     Reset();
     m_pLayer->OnClsState(0);
-    CurrentOpMode = -1;
+    OpMode().current = -1;
     if (joined)
         CommitEdit();
     Refresh();

@@ -33,7 +33,7 @@ void CZqPtMoveTool::Draw(QPainter *painter)
 
 QStringList CZqPtMoveTool::LengthLabels() const
 {
-    const int unit = CQoViewHost::Current().LengthUnit();
+    const int unit = Host().LengthUnit();
     QStringList labels;
     for (const HeldCurve &held : m_held)
         labels << CZqMeasure::lenunit(unit, 0, GetCurveLength(&held.curve), 1);
@@ -71,7 +71,7 @@ void CZqPtMoveTool::HandleLButtonUp(unsigned, CZqPoint)
 
 void CZqPtMoveTool::HandleRButtonDown(unsigned, CZqPoint)
 {
-    if (CQoViewHost::Current().HasMainWindow())
+    if (Host().HasMainWindow())
         m_nFollow = 1;
     if (!m_held.isEmpty()) {
         m_bActive = 1;

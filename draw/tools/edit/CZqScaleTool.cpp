@@ -78,7 +78,7 @@ CZqScaleTool::~CZqScaleTool()
         EndHeldStretch();
         m_pLayer->DaoSaveTempFile();
     }
-    CQoViewHost::Current().SetStretchInputFlag(0);
+    Host().SetStretchInputFlag(0);
 }
 
 int CZqScaleTool::Attach(CQoBaseView *view)
@@ -159,7 +159,7 @@ void CZqScaleTool::HandleMouseMove(unsigned flags, CZqPoint point)
         ShowInBar(AfxDToStr(w > 0.0 ? m_dragFrame.GetWidth() / w : 1.0),
                   AfxDToStr(h > 0.0 ? m_dragFrame.GetHeight() / h : 1.0));
     }
-    CQoViewHost::Current().SetStretchInputFlag(1);
+    Host().SetStretchInputFlag(1);
 }
 
 void CZqScaleTool::HandleLButtonUp(unsigned, CZqPoint)
@@ -379,7 +379,7 @@ void CZqScaleTool::SetViewScaling(int scaling)
 
 int CZqScaleTool::SizeMode() const
 {
-    const CZhiNengInPutDlg *bar = CQoViewHost::Current().InputBar();
+    const CZhiNengInPutDlg *bar = Host().InputBar();
     return bar && bar->m_nInputMode == 1 ? 1 : 0;
 }
 
@@ -402,14 +402,14 @@ void CZqScaleTool::ShowFrameInBar()
 
 void CZqScaleTool::ShowInBar(const QString &first, const QString &second)
 {
-    ToolInputFields *bar = CQoViewHost::Current().InputFields();
+    ToolInputFields *bar = Host().InputFields();
     if (bar)
         bar->ShowInputFields(first, second, bar->ReadInputFields().fields[3]);
 }
 
 QString CZqScaleTool::SizeText(double size) const
 {
-    const int unit = CQoViewHost::Current().LengthUnit();
+    const int unit = Host().LengthUnit();
     if (unit == CZqMeasure::Centimetre)
         return AfxDToStr(size / 10.0);
     return CZqMeasure::lenunit(unit, 0, size, 1);

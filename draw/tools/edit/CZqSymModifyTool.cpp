@@ -125,7 +125,7 @@ int CZqSymModifyTool::OnRButtonDown(unsigned flags, ZQPOINT point)
             return 0;
         m_bStarted = 1;
         m_startBytes = m_pLayer->IsSnapshotCurrent() ? m_pLayer->ToQodBytes() : QByteArray();
-        CurrentOpMode = kOpMode;
+        OpMode().current = kOpMode;
         m_pLayer->SetReDoState(kUndoBlock);
     }
     if (!m_bAxisDone)
@@ -185,8 +185,8 @@ void CZqSymModifyTool::OnLButtonDown(unsigned, ZQPOINT point)
     m_ptDown = CZqPoint(point.x, point.y, 0.0);
     if (!m_bBoxMode)
         return;
-    m_nSavedOpMode = CurrentOpMode;
-    CurrentOpMode = kOpMode;
+    m_nSavedOpMode = OpMode().current;
+    OpMode().current = kOpMode;
     m_box.Clear();
     m_box.SetStartPt(m_ptDown);
     m_bBoxActive = 1;
@@ -224,7 +224,7 @@ void CZqSymModifyTool::OnLButtonUp(unsigned, ZQPOINT point)
         DeleteBoxedPoints();
         m_box.Clear();
         m_bBoxActive = m_bBoxMode = 0;
-        CurrentOpMode = m_nSavedOpMode;
+        OpMode().current = m_nSavedOpMode;
         Refresh();
     }
 }

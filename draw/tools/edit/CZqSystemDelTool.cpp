@@ -44,16 +44,17 @@ bool SamePoint(const CZqPoint &a, const CZqPoint &b)
 
 } // namespace
 
-CZqSystemDelTool::CZqSystemDelTool(ToolCallTrace *trace)
-{
-    if (const ToolMakers *tools = CQoViewHost::Current().Tools())
-        m_pElementRoomTool = tools->Make(QStringLiteral("CZqElementRoomTool"), trace);
-    m_pElementRoom = dynamic_cast<ElementRoomEngine *>(m_pElementRoomTool.get());
-}
+CZqSystemDelTool::CZqSystemDelTool(ToolCallTrace *trace) : m_pTrace(trace) {}
 
 int CZqSystemDelTool::Attach(CQoBaseView *view)
 {
     CZqToolObject::Attach(view);
+    // The element-room engine comes from the registry of the view's program.
+    if (!m_pElementRoomTool) {
+        if (const ToolMakers *tools = Host().Tools())
+            m_pElementRoomTool = tools->Make(QStringLiteral("CZqElementRoomTool"), m_pTrace);
+        m_pElementRoom = dynamic_cast<ElementRoomEngine *>(m_pElementRoomTool.get());
+    }
     if (m_pElementRoomTool)
         m_pElementRoomTool->Attach(view);
     m_allPoints.clear();

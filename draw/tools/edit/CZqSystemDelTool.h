@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class ToolCallTrace;
+
 class CZqSystemDelTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
@@ -46,6 +48,7 @@ private:
     void DeleteTopstitch(const QOELEMENTINFO &ref);
     void ForgetPick();
 
+    ToolCallTrace *m_pTrace;
     std::unique_ptr<CZqToolObject> m_pElementRoomTool;
     ElementRoomEngine *m_pElementRoom = nullptr;
     CZqRect m_box{0, 1.0, 0};

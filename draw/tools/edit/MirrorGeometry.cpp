@@ -22,7 +22,7 @@ double MirrorLineDegrees(const CZqPoint &a, const CZqPoint &b)
 
 CZqPoint RegionBoundaryMinimum(FillColorRegion &region)
 {
-    CZqPoint least(1e20, 1e20, 0.0);
+    CZqPoint least(ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0);
     for (CurveRecord &record : region.outlineRecords) {
         const CZqPoint pt = record.curve.GetMinPt();
         if (pt.x < least.x + 1e-6)

@@ -3,6 +3,7 @@
 #include "draw/views/tools/RotateFillRegions.h"
 
 #include "kernel/CZqBase.h"
+#include "kernel/ZqConstants.h"
 
 #include <cmath>
 
@@ -10,8 +11,8 @@ namespace AllOverGeometry {
 
 namespace {
 
-constexpr double kPi = 3.1415926;
-constexpr double kHalfPi = 1.5707963;
+constexpr double kPi = ZqConst::kTruncatedPi;
+constexpr double kHalfPi = ZqConst::kTruncatedPi / 2.0;
 constexpr double kDegreesPerRadian = 57.295780490442965;
 
 void PlaceIntegerPoint(int &x, int &y, const CZqPoint &anchor, const StrokeFit &fit)

@@ -5,13 +5,14 @@
 #include <QDockWidget>
 
 class CLineBaseDlg;
+class CQoViewHost;
 
 class CLineBaseBar : public QDockWidget
 {
     Q_OBJECT
 
 public:
-    CLineBaseBar(int paneId, const QString &caption, QWidget *parent = nullptr);
+    CLineBaseBar(int paneId, const QString &caption, CQoViewHost &host, QWidget *parent = nullptr);
 
     CLineBaseDlg &panel() const { return *m_wndPanel; }
 

@@ -40,7 +40,8 @@ std::optional<unsigned> Unsigned(const QString &text)
 
 } // namespace
 
-CLineBaseDlg::CLineBaseDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent)
+CLineBaseDlg::CLineBaseDlg(CQoViewHost &host, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host)
 {
     QFont font(QStringLiteral("宋体"));
     font.setPointSize(9);
@@ -199,7 +200,7 @@ void CLineBaseDlg::ReadControls()
 void CLineBaseDlg::NotifySewMark()
 {
     ReadControls();
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = m_host;
     // Without a drawing's tool view there is nothing to switch.
     if (!host.HasMainWindow() || !host.ActiveToolView())
         return;

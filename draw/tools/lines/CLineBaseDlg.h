@@ -13,6 +13,7 @@
 #include <array>
 
 class CColorButton;
+class CQoViewHost;
 class CLineSampleButton;
 class CSliderStatic;
 class QLineEdit;
@@ -41,7 +42,7 @@ public:
     // The template's width (397 dialog units), which the pane takes when it first shows.
     static constexpr int PaneWidth = DialogUnitsX(397);
 
-    explicit CLineBaseDlg(QWidget *parent = nullptr);
+    explicit CLineBaseDlg(CQoViewHost &host, QWidget *parent = nullptr);
 
     int FirstShownStyle() const { return m_nFirstStyle; }
     COLORREF NewColour() const { return m_crNew; }
@@ -54,6 +55,7 @@ protected:
     void OnControlNotify(int message, qint64 wParam, qint64 lParam) override;
 
 private:
+    CQoViewHost &m_host;
     void PickStyle(int button);
     void ChangeColour();
     void ScrollTo(int position);

@@ -28,7 +28,7 @@ constexpr COLORREF kWhiteSwatch = 0xFFFFFF;
 
 } // namespace
 
-CLineStylesDlg::CLineStylesDlg() : CBCGPBaseLanguageDlg(TemplateId, nullptr)
+CLineStylesDlg::CLineStylesDlg(CQoViewHost &host) : CBCGPBaseLanguageDlg(TemplateId, nullptr), m_host(host)
 {
     const QString title = AfxStrToUniCodeStr(TitleText);
     setWindowTitle(title.isEmpty() ? QStringLiteral("线属性定义") : title);
@@ -82,7 +82,7 @@ bool CLineStylesDlg::OnInitDialog()
         m_wndPenStyles->AddItem(entry.style, QString::fromUtf8(entry.text), entry.pattern);
     m_wndPenStyles->setCurrentIndex(0);
 
-    LinePropertySettings &settings = CQoViewHost::Current().LineProperties();
+    LinePropertySettings &settings = m_host.LineProperties();
     settings.kind = LinePropertySettings::Solid;
     m_dWidth = settings.solidRow.width;
     m_crColour = settings.solidRow.colour;

@@ -9,6 +9,7 @@
 #include "draw/dialogs/ColourChooser.h"
 
 class CColorSwatchButton;
+class CQoViewHost;
 class CLineWidthCombo;
 class CSliderStatic;
 class QLineEdit;
@@ -25,7 +26,7 @@ public:
     static constexpr int TransparencySliderId = 1169;
     static constexpr int PenStyleListId = 1189;
 
-    CLineStylesDlg();
+    explicit CLineStylesDlg(CQoViewHost &host);
 
     // Reads the controls first.
     LineDefinition GetLineDefinition();
@@ -36,6 +37,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    CQoViewHost &m_host;
     void ReadControls();
     void WriteControls();
     void OnColourButton();

@@ -69,7 +69,7 @@ void CZqArrowTool::HandleRButtonDown(unsigned, CZqPoint)
         return;
     m_leader.Done();
     int mode = 0;
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (host.HasMainWindow() && host.InputFields())
         mode = host.InputFields()->ReadInputFields().radio;
     MakeArrow(m_leader, mode);
@@ -144,7 +144,7 @@ void CZqArrowTool::MakeLabelLeader(CZqCurve leader, int bothHeads)
     m_finishEndLine = ends.finish;
     m_startEndLine.SetColor(CZqColor::s_colorBase);
     m_finishEndLine.SetColor(CZqColor::s_colorBase);
-    if (CQoViewHost::Current().TextSettings().endLines) {
+    if (Host().TextSettings().endLines) {
         m_labelLeaderIds << m_pLayer->AddCurve(m_startEndLine);
         m_labelLeaderIds << m_pLayer->AddCurve(m_finishEndLine);
     }

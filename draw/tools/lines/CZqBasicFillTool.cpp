@@ -122,5 +122,5 @@ void CZqBasicFillTool::FinishChange()
     Refresh();
     if (m_pView)
         m_pView->update();
-    CQoViewHost::Current().RefreshInformationPanes();
+    Host().RefreshInformationPanes();
 }

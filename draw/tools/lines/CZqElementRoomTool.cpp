@@ -7,6 +7,7 @@
 #include "draw/views/family/ViewCursors.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/ElementPlacement.h"
+#include "kernel/ZqConstants.h"
 #include "libs/sqldb/AfxPictures.h"
 
 #include <QPainter>
@@ -46,7 +47,7 @@ template <class Paint> void Turned(QPainter *painter, const QPointF &centre, dou
 {
     painter->save();
     painter->translate(centre);
-    painter->rotate(angle * 180.0 / M_PI);
+    painter->rotate(angle * 180.0 / ZqConst::kPi);
     painter->translate(-centre);
     paint();
     painter->restore();

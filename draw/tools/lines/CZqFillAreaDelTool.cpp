@@ -27,7 +27,7 @@ void CZqFillAreaDelTool::HandleLButtonDown(unsigned, CZqPoint point)
         return;
     m_pLayer->DeleteReg(index);
     m_pLayer->SetRegionState(0);
-    CQoViewHost::Current().RefreshInformationPanes();
+    Host().RefreshInformationPanes();
     if (m_pView && m_pView->GetViewDocument())
         m_pView->GetViewDocument()->SetModifiedFlag(true);
     CommitEdit();

@@ -33,9 +33,9 @@ void CZqLabelTool::SetLabelRole(int labelKind, int textMode, int labelType)
 
 bool CZqLabelTool::RefusedWhileDialogOpen()
 {
-    if (!CTextInputDlg::IsOpen())
+    if (!CTextInputDlg::IsOpen(Host()))
         return false;
-    CQoViewHost::Current().TextSettings().textDialogFlag = 1;
+    Host().TextSettings().textDialogFlag = 1;
     return true;
 }
 
@@ -103,9 +103,9 @@ bool CZqLabelTool::FinishLabel(unsigned, const CZqPoint &point)
         if (!Is2PtEqual(m_ptFirst, m_ptSecond, kSamePointTolerance))
             opened = OpenDialog();
         else
-            CQoViewHost::Current().TextSettings().pendingText.clear();
+            Host().TextSettings().pendingText.clear();
     }
-    if (opened || !CTextInputDlg::IsOpen()) {
+    if (opened || !CTextInputDlg::IsOpen(Host())) {
         m_bIdle = 1;
         m_leader.Clear();
     }
@@ -115,12 +115,12 @@ bool CZqLabelTool::FinishLabel(unsigned, const CZqPoint &point)
 
 bool CZqLabelTool::OpenDialog()
 {
-    CQoViewHost::Current().TextSettings().textDialogFlag = 1;
+    Host().TextSettings().textDialogFlag = 1;
     if (RefusedWhileDialogOpen())
         return false;
     m_pEditedText = nullptr;
     m_nOwnerId = -1;
-    auto *dialog = new CTextInputDlg(this);
+    auto *dialog = new CTextInputDlg(this, Host());
     // The dialog names the candidates by their numbers in the label table.
     m_ownerCandidates.clear();
     if (CZqLayer *layer = GetLayer()) {

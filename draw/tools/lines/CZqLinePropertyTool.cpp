@@ -61,7 +61,7 @@ void CZqLinePropertyTool::OnLButtonUp(unsigned, ZQPOINT point)
 
 void CZqLinePropertyTool::LoadDefinition()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (!host.HasMainWindow())
         return;
     LinePropertySettings &settings = host.LineProperties();
@@ -111,7 +111,7 @@ void CZqLinePropertyTool::TreatCurve(CZqCurve &curve)
 
 void CZqLinePropertyTool::ApplyKind(CZqBase &element, int value)
 {
-    LinePropertySettings &settings = CQoViewHost::Current().LineProperties();
+    LinePropertySettings &settings = Host().LineProperties();
     const LineDefinition &definition = *m_definition;
     const LinePropertySettings::Row row{definition.colour, definition.width, definition.style};
     if (settings.kind == LinePropertySettings::Solid) {

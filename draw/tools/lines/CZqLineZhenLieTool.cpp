@@ -103,19 +103,19 @@ int CZqLineZhenLieTool::OnRButtonDown(unsigned, ZQPOINT point)
     CollectFigure(PointOf(point));
     if (m_strName.isEmpty())
         AskDecoration();
-    if (ToolInputFields *bar = CQoViewHost::Current().InputFields())
+    if (ToolInputFields *bar = Host().InputFields())
         bar->ShowInputFields(m_strScale, m_strCount, m_strSpacing);
     return 1;
 }
 
 void CZqLineZhenLieTool::AskDecoration()
 {
-    CDecorProcessInfoDlg dialog(CQoViewHost::Current().LengthUnit(), nullptr, m_pView);
+    CDecorProcessInfoDlg dialog(Host().LengthUnit(), nullptr, m_pView);
     if (dialog.DoModal() != CDecorProcessInfoDlg::ResultOk)
         return;
     m_strName = dialog.m_strName;
     m_strCount = QString::asprintf("%d", dialog.m_nCount);
-    m_strSpacing = CZqMeasure::lenunit(CQoViewHost::Current().LengthUnit(), 0, dialog.m_dSpacing, 1);
+    m_strSpacing = CZqMeasure::lenunit(Host().LengthUnit(), 0, dialog.m_dSpacing, 1);
     m_strScale = QString::asprintf("%.2f", dialog.m_dScale);
 }
 

@@ -241,7 +241,7 @@ void CZqLinearFillTool::OnKeyDown(unsigned key, unsigned, unsigned)
 
 void CZqLinearFillTool::ReadEffectDialogs()
 {
-    const QList<EffectBrush> brushes = CQoViewHost::Current().OpenEffectBrushes();
+    const QList<EffectBrush> brushes = Host().OpenEffectBrushes();
     if (!brushes.isEmpty())
         m_Brush = brushes.last();
 }

@@ -63,7 +63,7 @@ void CZqMarkMatTool::HandleRButtonDown(unsigned, CZqPoint point)
     if (!m_Marker.IsInfPt() && m_pLayer) {
         m_pLayer->SetShowMatTips(0);
         UpdateMaterialTipWindows(m_pLayer, nullptr);
-        CMaterialInfoDlg dialog(m_pView, CQoViewHost::Current().Materials());
+        CMaterialInfoDlg dialog(m_pView, Host().Materials());
         if (dialog.DoModal() == CMaterialInfoDlg::ResultConfirm) {
             m_pLayer->AddRegion(MakeMark(point, dialog));
             m_pLayer->SetRegionState(0);

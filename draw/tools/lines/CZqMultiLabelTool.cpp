@@ -133,8 +133,7 @@ void CZqMultiLabelTool::Draw(QPainter *painter)
         CZqText &text = m_label.m_workText;
         if (!text.GetTextAry().isEmpty())
             text.DaoDraw(painter, 1.0, ZQRECT{});
-        if (m_nState == -1 && CQoViewHost::Current().TextSettings().textDialogFlag == 1 &&
-            !text.GetTextAry().isEmpty())
+        if (m_nState == -1 && Host().TextSettings().textDialogFlag == 1 && !text.GetTextAry().isEmpty())
             if (const CZqCurve *base = text.GetBaseCurve()) {
                 CZqCurve shown = *base;
                 shown.Draw(painter, 1.0, ZQRECT{});

@@ -46,7 +46,7 @@ const CZqCurve *CZqParalTool::CurveOf(const QOELEMENTINFO &info) const
 
 void CZqParalTool::HandleLButtonDown(unsigned, CZqPoint point)
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     m_bWeld = host.InputFields() && host.InputFields()->ReadInputFields().radio == kWeld ? 1 : 0;
     if (!m_bWeld || !m_pLayer || m_pLInfo->size() != 2 || m_pDragInfo->size() != 1)
         return;

@@ -18,7 +18,7 @@
 
 CZqTextTool::CZqTextTool()
 {
-    CQoViewHost::Current().TextSettings().textDialogFlag = 0;
+    Host().TextSettings().textDialogFlag = 0;
 }
 
 int CZqTextTool::Attach(CQoBaseView *view)
@@ -204,8 +204,8 @@ void CZqTextTool::DeleteText(CZqText *text)
 
 int CZqTextTool::EditText(CZqText *text)
 {
-    TextInputSettings &settings = CQoViewHost::Current().TextSettings();
-    if (CTextInputDlg::IsOpen()) {
+    TextInputSettings &settings = Host().TextSettings();
+    if (CTextInputDlg::IsOpen(Host())) {
         settings.textDialogFlag = 1;
         return 0;
     }
@@ -215,7 +215,7 @@ int CZqTextTool::EditText(CZqText *text)
     m_workText = *text;
     m_workText.SetColor(kEditedTextColour);
     settings.textDialogFlag = 1;
-    auto *dialog = new CTextInputDlg(this);
+    auto *dialog = new CTextInputDlg(this, Host());
     dialog->Create();
     dialog->SetComboSel(text->GetArtEffect());
     dialog->show();

@@ -25,7 +25,7 @@ constexpr int kOffsetSliderMaximum = 50;
 constexpr double kConvertedTransparency = 0.5;
 constexpr COLORREF kConvertedCentre = 0x000000;
 constexpr COLORREF kConvertedEdge = 0xFFFFFF;
-constexpr double kNoPoint = 1e20;
+constexpr double kNoPoint = ZqConst::kNoPoint;
 
 bool HasPoint(const ZQRECT &r)
 {
@@ -51,7 +51,7 @@ int CZqTextureFillTool::PanelOffset(int position, int moveStep)
 
 void CZqTextureFillTool::ReadPanelValues()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (!host.HasMainWindow())
         return;
     const std::optional<CQoViewHost::TexturePanelValues> panel = host.ReadTexturePanel();
@@ -72,7 +72,7 @@ void CZqTextureFillTool::DropRegionSelection()
             curves[index].SetSelState(0);
     m_SelectedCurves.clear();
     m_nSelectedRegion = -1;
-    CQoViewHost::Current().EnableTexturePanel(false);
+    Host().EnableTexturePanel(false);
     StoreFillChange(*this);
     RefreshAndInvalidate(*this);
 }
@@ -148,7 +148,7 @@ void CZqTextureFillTool::HandleRButtonDown(unsigned flags, CZqPoint point)
         m_nSelectedRegion = m_pLayer->GetFillRegionApt().size() - 1;
         m_bRegionReady = 1;
     }
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (m_nFillKind == FillColorRegion::KindTexture && !m_bAdjusting) {
         m_bAdjusting = 1;
         host.EnableTexturePanel(true);
@@ -219,7 +219,7 @@ void CZqTextureFillTool::HandleLButtonDown(unsigned flags, CZqPoint point)
         return;
     SelectRegion(index);
     const FillColorRegion &region = m_pLayer->GetFillRegionApt()[index];
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     host.EnableTexturePanel(true);
     host.SetTexturePanel(CQoViewHost::TexturePanelValues{
         int(region.transparency * 10), int(region.textureScale * 10), region.textureRotation,
@@ -263,7 +263,7 @@ void CZqTextureFillTool::HandleLButtonUp(unsigned flags, CZqPoint point)
     }
     m_pLayer->MarkRegionsChanged();
     m_nSelectedRegion = index;
-    CQoViewHost::Current().EnableTexturePanel(true);
+    Host().EnableTexturePanel(true);
     StoreFillChange(*this);
     RefreshAndInvalidate(*this);
 }
@@ -384,7 +384,7 @@ void CZqTextureFillTool::ConvertToEffectFill()
     m_pLayer->SetRegionState(0);
     StoreFillChange(*this);
     RefreshAndInvalidate(*this);
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (host.HasMainWindow()) {
         host.StartEffectFillOn(b - 1);
         m_nConvertIndex = -1;
@@ -393,7 +393,7 @@ void CZqTextureFillTool::ConvertToEffectFill()
 
 void CZqTextureFillTool::OnKeyDown(unsigned key, unsigned, unsigned)
 {
-    if (key == unsigned(kConvertKey) && m_bRegionReady && m_pLayer && CQoViewHost::Current().HasMainWindow())
+    if (key == unsigned(kConvertKey) && m_bRegionReady && m_pLayer && Host().HasMainWindow())
         ConvertToEffectFill();
 }
 

@@ -2,6 +2,7 @@
 
 #include "kernel/CZqCmdOpCp.h"
 #include "kernel/ZqCurveGeometry.h"
+#include "kernel/ZqGeometry.h"
 #include "kernel/ZqPointGeometry.h"
 
 #include <algorithm>
@@ -176,16 +177,7 @@ double PointToSegmentDistance(const CZqPoint &p, const CZqCurve &curve)
 {
     if (curve.GetPtSize() != 2)
         return kNoDistance;
-    const CZqPoint a = curve.GetPoint(0), b = curve.GetPoint(1);
-    const double pa = PlanarDistance(p, a), ab = PlanarDistance(a, b), pb = PlanarDistance(p, b);
-    if (TriangleAngleDegrees(pa, ab, pb) - 90.0 > 0.01)
-        return pa;
-    if (TriangleAngleDegrees(ab, pb, pa) - 90.0 > 0.01)
-        return pb;
-    ZQLINE line;
-    line.pt1 = ZQPOINT{a.x, a.y, 0.0};
-    line.pt2 = ZQPOINT{b.x, b.y, 0.0};
-    return GetDistanceP2L(p, line);
+    return ZqGeom::PointSegmentDistance(p.C2S(), curve.GetPoint(0).C2S(), curve.GetPoint(1).C2S());
 }
 
 PT_ON_CURVE_INFO SharedEndCrossing(const CZqCurve &a, const CZqCurve &b)

@@ -8,6 +8,7 @@
 #include "kernel/CZqLayer.h"
 #include "kernel/FillBlock.h"
 #include "kernel/FillColorRegion.h"
+#include "kernel/ZqConstants.h"
 #include "kernel/ZqRecords.h"
 
 #include <QList>
@@ -16,11 +17,11 @@
 
 namespace FillAreas {
 
-constexpr double kPi = 3.1415926;
-constexpr double kHalfPi = 1.5707963;
-constexpr double kTwoPi = 6.2831852;
-// Degrees in a radian as the search measures triangles (180 / 3.1415926).
-constexpr double kDegreesPerRadian = 57.295780490442965;
+constexpr double kPi = ZqConst::kTruncatedPi;
+constexpr double kHalfPi = ZqConst::kTruncatedPi / 2.0;
+constexpr double kTwoPi = ZqConst::kTruncatedPi * 2.0;
+// Degrees in a radian as the search measures triangles.
+constexpr double kDegreesPerRadian = 180.0 / ZqConst::kTruncatedPi;
 // Blocks of this many curves or more are never taken as a selection.
 constexpr int kMaxBlockCurves = 25;
 // The message when the search has fewer than two curves.

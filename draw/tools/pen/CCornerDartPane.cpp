@@ -55,9 +55,9 @@ QWidget *SliderWithEnds(QWidget *parent, QSlider *slider)
     return row;
 }
 
-int DartUnit()
+int DartUnit(const CZqCornerDartTool *tool)
 {
-    return CQoViewHost::Current().LengthUnit();
+    return tool->Host().LengthUnit();
 }
 
 } // namespace
@@ -123,7 +123,7 @@ void CCornerDartPane::Repaint()
 void CCornerDartPane::TakeTypedValue(QLineEdit *edit, QSlider *slider, double &base, double &value)
 {
     if (tool) {
-        value = base = CZqMeasure::LenToPixel(DartUnit(), edit->text());
+        value = base = CZqMeasure::LenToPixel(DartUnit(tool), edit->text());
         slider->setValue(0);
         Rebuild();
         UpdateReadouts();
@@ -135,7 +135,7 @@ void CCornerDartPane::TakeSliderValue(QLineEdit *edit, QSlider *slider, double b
 {
     if (tool) {
         value = slider->sliderPosition() * kSliderStep + base;
-        edit->setText(CZqMeasure::lenunit(DartUnit(), 0, value, 1));
+        edit->setText(CZqMeasure::lenunit(DartUnit(tool), 0, value, 1));
         Rebuild();
         UpdateReadouts();
     }
@@ -201,7 +201,7 @@ void CCornerDartPane::UpdateReadouts()
 {
     if (!tool)
         return;
-    const int unit = DartUnit();
+    const int unit = DartUnit(tool);
     const DartReadouts readouts = MeasureDart(tool->m_Leg1, tool->m_Leg2);
     const bool built = tool->m_Leg1.GetPtSize() >= 2 && tool->m_Leg2.GetPtSize() >= 2;
     baseReadout->setText(built ? CZqMeasure::lenunit(unit, 0, readouts.base, 1) : QString());

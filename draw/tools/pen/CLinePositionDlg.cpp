@@ -33,9 +33,9 @@ QPushButton *NumberedButton(QWidget *parent, int id, const QString &text)
     return button;
 }
 
-int LengthUnit()
+int LengthUnit(const CZqPenLineTool *tool)
 {
-    return CQoViewHost::Current().LengthUnit();
+    return tool->Host().LengthUnit();
 }
 
 } // namespace
@@ -109,7 +109,7 @@ void CLinePositionDlg::PlaceStartPoint(const CZqCurve &along, double length, dou
 
 void CLinePositionDlg::PlaceFromTexts()
 {
-    const int unit = LengthUnit();
+    const int unit = LengthUnit(tool);
     PlaceStartPoint(curve, CZqMeasure::LenToPixel(unit, lengthText),
                     CZqMeasure::LenToPixel(unit, incrementText));
     if (view)
@@ -141,7 +141,7 @@ void CLinePositionDlg::StepCurve(int step)
     curveIndex = ((curveIndex + step) % count + count) % count;
     curve = tool->GetStartCurves().at(curveIndex);
     const double length = GetCurvePartLength(&curve, curve.GetCurBeginPt(), clickPoint, -1.0);
-    lengthText = CZqMeasure::lenunit(LengthUnit(), 0, length, 1);
+    lengthText = CZqMeasure::lenunit(LengthUnit(tool), 0, length, 1);
     lengthEdit->setText(lengthText);
     tool->placingForward = 1;
     PlaceFromTexts();
@@ -165,7 +165,7 @@ bool CLinePositionDlg::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         auto *edit = qobject_cast<QLineEdit *>(watched);
         // The full stop and the keypad's decimal key both arrive as Key_Period.
-        if (edit && key->key() == Qt::Key_Period && LengthUnit() > 1) {
+        if (edit && key->key() == Qt::Key_Period && LengthUnit(tool) > 1) {
             AppendFraction(edit);
             return true;
         }

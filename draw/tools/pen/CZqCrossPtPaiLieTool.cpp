@@ -40,7 +40,7 @@ CZqCrossPtPaiLieTool::CZqCrossPtPaiLieTool()
 int CZqCrossPtPaiLieTool::Attach(CQoBaseView *view)
 {
     m_dRadius = kDefaultRadius;
-    m_nUnit = CQoViewHost::Current().LengthUnit();
+    m_nUnit = Host().LengthUnit();
     return CZqToolObject::Attach(view);
 }
 
@@ -91,7 +91,7 @@ void CZqCrossPtPaiLieTool::HandleLButtonDown(unsigned, CZqPoint point)
 {
     if (!m_pLayer)
         return;
-    m_nQuickInput = CZqFreePenView::QuickInputOption();
+    m_nQuickInput = CZqFreePenView::QuickInputOption(Host());
     if (m_nQuickInput != 0)
         return;
     m_pLayer->OnLSelect(point, 3.0);

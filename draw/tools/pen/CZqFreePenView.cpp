@@ -46,7 +46,7 @@ CZqFreePenView::CZqFreePenView(CQoViewDocument *document, QWidget *parent) : CQo
     m_lineTool.SetMenuCommandSink([this](int command) { OnCommand(command); });
     if (!HasMainWindow())
         return;
-    if (CZhiNengInPutDlg *bar = CQoViewHost::Current().InputBar()) {
+    if (CZhiNengInPutDlg *bar = Host().InputBar()) {
         bar->UpdateData(true);
         bar->m_strField1 = bar->m_strField2 = bar->m_strField3 = QStringLiteral("0");
         bar->m_nInputMode = 0;
@@ -119,18 +119,18 @@ void CZqFreePenView::OnInitialUpdate()
 
 void CZqFreePenView::CancelOpenEdit()
 {
-    if (CurrentOpMode == CZqPenAdjustTool::kAdjustOpMode)
+    if (OpMode().current == CZqPenAdjustTool::kAdjustOpMode)
         m_adjustTool.CancelEdit();
 }
 
-bool CZqFreePenView::HasMainWindow()
+bool CZqFreePenView::HasMainWindow() const
 {
-    return CQoViewHost::Current().HasMainWindow();
+    return Host().HasMainWindow();
 }
 
-int CZqFreePenView::QuickInputOption()
+int CZqFreePenView::QuickInputOption(const CQoViewHost &host)
 {
-    CZhiNengInPutDlg *bar = CQoViewHost::Current().InputBar();
+    CZhiNengInPutDlg *bar = host.InputBar();
     if (!bar)
         return 0;
     bar->UpdateData(true);
@@ -164,7 +164,7 @@ void CZqFreePenView::OnLButtonDown(unsigned flags, QPoint point)
 {
     const CZqPoint pt = LayerPoint(point, true);
     if (HasMainWindow()) {
-        const int option = QuickInputOption();
+        const int option = QuickInputOption(Host());
         if (option == 2) {
             Trace("art pen OnLButtonDown");
             m_artPenTool.OnLButtonDown(flags, pt);
@@ -215,7 +215,7 @@ void CZqFreePenView::OnLButtonUp(unsigned flags, QPoint point)
     SnapPoint(&pt, kSnapRadius);
     if (!HasMainWindow())
         return;
-    if (QuickInputOption() == 2) {
+    if (QuickInputOption(Host()) == 2) {
         Trace("art pen slot 8");
         Slots(m_artPenTool).OnLButtonUp(flags, pt);
         return;
@@ -254,7 +254,7 @@ void CZqFreePenView::OnMouseMove(unsigned flags, QPoint point)
     CZqPoint pt = LayerPoint(point, false);
     ReadInputFields();
     if (HasMainWindow()) {
-        if (QuickInputOption() == 2) {
+        if (QuickInputOption(Host()) == 2) {
             Trace("art pen slot 6");
             Slots(m_artPenTool).OnMouseMove(flags, pt);
         } else {
@@ -297,7 +297,7 @@ void CZqFreePenView::OnRButtonDown(unsigned flags, QPoint point)
     const CZqPoint pt = LayerPoint(point, true);
     const quint64 editsBefore = m_pLayer ? m_pLayer->GetEditCount() : 0;
     const int stepsBefore = m_pLayer ? m_pLayer->GetParity() : 0;
-    if (HasMainWindow() && QuickInputOption() == 2) {
+    if (HasMainWindow() && QuickInputOption(Host()) == 2) {
         Trace("art pen OnRButtonDown");
         m_artPenTool.OnRButtonDown(flags, pt);
     } else if (HasMainWindow()) {
@@ -333,7 +333,7 @@ void CZqFreePenView::OnRButtonDown(unsigned flags, QPoint point)
     RefreshView();
     // The star says the drawing changed: a right press that changed nothing leaves it.
     if (m_pLayer && (m_pLayer->GetEditCount() != editsBefore || m_pLayer->GetParity() != stepsBefore))
-        CQoViewHost::Current().MarkDocument(GetViewDocument());
+        Host().MarkDocument(GetViewDocument());
 }
 
 void CZqFreePenView::OnKeyDown(unsigned key, unsigned repeat, unsigned flags)
@@ -394,7 +394,7 @@ bool CZqFreePenView::PreTranslateMessage(WindowMessage *message)
 void CZqFreePenView::DrawToolOverlay(QPainter *painter)
 {
     if (HasMainWindow()) {
-        if (QuickInputOption() == 2) {
+        if (QuickInputOption(Host()) == 2) {
             m_artPenTool.Draw(painter);
         } else {
             for (CZqToolObject *member : std::initializer_list<CZqToolObject *>{
@@ -506,10 +506,9 @@ void CZqFreePenView::CutOutPictures()
     RefreshView();
 }
 
-QString CZqFreePenView::ComposedPicturePath()
+QString CZqFreePenView::ComposedPicturePath(const CQoViewHost &host)
 {
-    return QDir(CQoViewHost::Current().ProgramFolder())
-        .filePath(QStringLiteral("stylewiseElementFile/SynthesizeImage.bmp"));
+    return QDir(host.ProgramFolder()).filePath(QStringLiteral("stylewiseElementFile/SynthesizeImage.bmp"));
 }
 
 void CZqFreePenView::ComposeFillPictures()
@@ -538,7 +537,7 @@ void CZqFreePenView::ComposeFillPictures()
     // The step is taken with the new picture in it, so redo gives the composition back.
     CommitEdit();
     RefreshView();
-    const QString path = ComposedPicturePath();
+    const QString path = ComposedPicturePath(Host());
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {

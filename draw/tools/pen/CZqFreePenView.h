@@ -89,7 +89,7 @@ public:
     // point, as one undo step; the result also goes to the program's element picture folder.
     void ComposeFillPictures();
     // The file key Q writes its result to: the program folder's element picture folder.
-    static QString ComposedPicturePath();
+    static QString ComposedPicturePath(const CQoViewHost &host);
 
     int GetInputStartCurve() const { return m_nInputStartCurve; }
     CZqPenLineTool &LineTool() { return m_lineTool; }
@@ -105,7 +105,7 @@ public:
     // "ellipse slot 4", ...); null stops it.
     void SetDispatchTrace(QStringList *trace) { m_pDispatchTrace = trace; }
     // The quick-input option of the input bar's radio group: 0 A, 1 B, 2 C (the art pen).
-    static int QuickInputOption();
+    static int QuickInputOption(const CQoViewHost &host);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -113,7 +113,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
-    static bool HasMainWindow();
+    bool HasMainWindow() const;
     CZqPoint LayerPoint(QPoint device, bool snap);
     void Trace(const char *entry);
     // One call of the view on a member for a mouse message, with its dispatch-trace entry;

@@ -125,7 +125,7 @@ void CZqPenAdjustTool::OnRButtonDown(unsigned, CZqPoint point)
 {
     if (!m_pLayer)
         return;
-    if (CurrentOpMode == -1) {
+    if (OpMode().current == -1) {
         const double radius = PixelToLayerLength(10.0);
         m_pickedElement = m_pLayer->PeekSelect(point, radius);
         const CZqBase *hit = m_pLayer->GetElementByInfo(m_pickedElement);
@@ -152,7 +152,7 @@ void CZqPenAdjustTool::OnRButtonDown(unsigned, CZqPoint point)
         m_bAdjustPending = 0;
         m_ptBegin = m_working.GetPoint(0);
         m_ptEnd = m_working.GetPoint(m_working.GetPtSize() - 1);
-        if (m_working.GetPtSize() == 2 && CQoViewHost::Current().AutoAddPoint()) {
+        if (m_working.GetPtSize() == 2 && Host().AutoAddPoint()) {
             const double s = 2.0 * PixelToLayerLength(3.0);
             if (PointDistance(point, m_ptBegin) > s && PointDistance(point, m_ptEnd) > s &&
                 m_working.AddPoint(point, s))
@@ -327,7 +327,7 @@ void CZqPenAdjustTool::DrawReseatedNotches(QPainter *painter)
 {
     if (!m_bEditing || !m_pLayer)
         return;
-    const QString lengthText = CQoViewHost::Current().NotchLength();
+    const QString lengthText = Host().NotchLength();
     for (const QOELEMENTINFO &info : m_pLayer->GetDaoKouApt()) {
         const CZqCurve *notch = GetCurve(info.id, info.kind, info.sub);
         if (!notch || notch->m_notch.joinMarker != 0 || !IsSameElement(notch->m_notch.host, m_pickedRef))
@@ -366,7 +366,7 @@ void CZqPenAdjustTool::DetachNotches()
 
 void CZqPenAdjustTool::ReseatNotches()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     const QString lengthText = host.NotchLength();
     const int lineProperty = host.NotchLineProperty();
     DetachNotches();

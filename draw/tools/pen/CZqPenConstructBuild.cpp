@@ -21,7 +21,7 @@ constexpr double kAddedArcHeight = 0.3333333333333333;
 void CZqPenConstructTool::AddTypedLine(CZqCurve curve, int field)
 {
     if (field >= 0 && GetInputValue(field) > 0.0) {
-        const int unit = CQoViewHost::Current().LengthUnit();
+        const int unit = Host().LengthUnit();
         curve.m_measure.typedLength = NormalizeLengthText(GetInputText(field), unit);
         curve.m_measure.lengthUnit = unit;
     }

@@ -28,7 +28,7 @@ void DrawPreviewCurve(QPainter *painter, CZqCurve curve)
 
 void DrawPreviewLine(QPainter *painter, const CZqPoint &a, const CZqPoint &b)
 {
-    if (!IsNoPoint(a) && !IsNoPoint(b))
+    if (!a.IsInfPt() && !b.IsInfPt())
         painter->drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
 }
 
@@ -48,7 +48,7 @@ void CZqPenConstructTool::Draw(QPainter *painter)
     painter->save();
     painter->setPen(
         ZqPaint::CosmeticPen(ZqPaint::VisibleColour(painter, CZqColor::s_colorBase), 1.0, Qt::SolidLine));
-    if (m_bSecondTaken && !IsNoPoint(m_ptCurrent)) {
+    if (m_bSecondTaken && !m_ptCurrent.IsInfPt()) {
         switch (m_nMode) {
         case Arc:
             DrawArcPreview(painter);
@@ -79,7 +79,7 @@ void CZqPenConstructTool::Draw(QPainter *painter)
 
 void CZqPenConstructTool::DrawBaseText(QPainter *painter, const CZqPoint &at, const QString &text) const
 {
-    if (IsNoPoint(at))
+    if (at.IsInfPt())
         return;
     const QPointF device = painter->transform().map(QPointF(at.x, at.y));
     painter->save();
@@ -122,7 +122,7 @@ void CZqPenConstructTool::DrawCompassPreview(QPainter *painter)
     for (const CZqCurve &side : {sides.first, sides.second}) {
         DrawPreviewCurve(painter, side);
         CZqCurve measured = side;
-        DrawPenLabel(painter, m_pLayer, Middle(side), PenLengthText(measured.GetPerimeter()));
+        DrawPenLabel(painter, m_pLayer, Middle(side), PenLengthText(Host(), measured.GetPerimeter()));
     }
 }
 
@@ -132,7 +132,7 @@ void CZqPenConstructTool::DrawPerpendicularPreview(QPainter *painter)
     CZqCurve line = ConstructGeometry::BuildPerpendicular(m_ptFirst, m_ptSecond, m_ptCurrent,
                                                           GetInputValue(1), GetInputValue(0) != 0.0);
     DrawPreviewCurve(painter, line);
-    DrawPenLabel(painter, m_pLayer, Middle(line), PenLengthText(line.GetPerimeter()));
+    DrawPenLabel(painter, m_pLayer, Middle(line), PenLengthText(Host(), line.GetPerimeter()));
 }
 
 void CZqPenConstructTool::DrawAngleDivisionPreview(QPainter *painter)

@@ -77,7 +77,7 @@ void CZqPenConstructTool::Reset()
 
 void CZqPenConstructTool::TakePendingMode()
 {
-    CQoViewHost::PendingConstruct &pending = CQoViewHost::Current().PendingConstructMode();
+    CQoViewHost::PendingConstruct &pending = Host().PendingConstructMode();
     if (!pending.set)
         return;
     m_nMode = pending.mode;
@@ -122,7 +122,7 @@ void CZqPenConstructTool::TakeSecondPoint(const CZqPoint &point)
     const int command = TrackLanguageMenu(kMenuNumber, 0, QCursor::pos(), m_pView);
     // The command goes to the main frame, which picks the construction and sets up the bar.
     if (command)
-        CQoViewHost::Current().RunFrameCommand(command);
+        Host().RunFrameCommand(command);
     Refresh();
 }
 
@@ -169,7 +169,7 @@ void CZqPenConstructTool::FinishConstruction()
     m_bTSquare = tSquare;
     ResetOpMode();
     CommitEdit();
-    ResetInputBarFields({0, 1, 2, 3});
+    ResetInputBarFields(Host(), {0, 1, 2, 3});
     if (m_pView)
         m_pView->SetLongPressEnabled(1);
     Refresh();
@@ -215,7 +215,7 @@ void CZqPenConstructTool::OnKeyDown(unsigned key, unsigned, unsigned)
         if (m_bStarted) {
             m_bTwoPointMode = 1;
             SetOpMode(kOpMode);
-            ResetInputBarFields({0, 1, 2, 3});
+            ResetInputBarFields(Host(), {0, 1, 2, 3});
         }
         break;
     case VK_NUMPAD0_KEY:
@@ -230,6 +230,6 @@ void CZqPenConstructTool::OnKeyDown(unsigned key, unsigned, unsigned)
 
 int CZqPenConstructTool::DividingMethod()
 {
-    m_nDivideMethod = CZqFreePenView::QuickInputOption();
+    m_nDivideMethod = CZqFreePenView::QuickInputOption(Host());
     return m_nDivideMethod;
 }

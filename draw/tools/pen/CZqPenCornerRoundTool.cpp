@@ -191,7 +191,7 @@ void CZqPenCornerRoundTool::TrimAndAdd()
 
 int CZqPenCornerRoundTool::OnRButtonDown(unsigned flags, ZQPOINT point)
 {
-    ResetInputBarFields({kTypedSizeField});
+    ResetInputBarFields(Host(), {kTypedSizeField});
     return CZqToolObject::OnRButtonDown(flags, point);
 }
 
@@ -200,9 +200,10 @@ QStringList CZqPenCornerRoundTool::LabelTexts() const
     if (apex.IsInfPt())
         return {};
     if (proportional)
-        return {PenLengthText(GetDistanceP2P(apex, arm1)), PenLengthText(GetDistanceP2P(apex, arm2))};
-    return {PenLengthText(GetDistanceP2P(arm1, corner) - endDistance1),
-            PenLengthText(GetDistanceP2P(arm2, corner) - endDistance2)};
+        return {PenLengthText(Host(), GetDistanceP2P(apex, arm1)),
+                PenLengthText(Host(), GetDistanceP2P(apex, arm2))};
+    return {PenLengthText(Host(), GetDistanceP2P(arm1, corner) - endDistance1),
+            PenLengthText(Host(), GetDistanceP2P(arm2, corner) - endDistance2)};
 }
 
 void CZqPenCornerRoundTool::Draw(QPainter *painter)

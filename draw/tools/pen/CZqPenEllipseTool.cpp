@@ -65,7 +65,7 @@ void CZqPenEllipseTool::OnLButtonDown(unsigned flags, ZQPOINT point)
     }
     Refresh();
     done = 1;
-    ResetInputBarFields({0, 1, 2, 3});
+    ResetInputBarFields(Host(), {0, 1, 2, 3});
 }
 
 void CZqPenEllipseTool::StoreEllipse(double w, double h)
@@ -147,6 +147,6 @@ void CZqPenEllipseTool::DrawEllipse(QPainter *painter)
     for (const CZqPoint &end : ends) {
         CZqCurve guide = AxisGuide(centre, end);
         guide.Draw(painter, 1.0, ZQRECT{});
-        DrawPenLabel(painter, m_pLayer, guide.GetCenterPt(1), PenLengthText(guide.GetPerimeter()));
+        DrawPenLabel(painter, m_pLayer, guide.GetCenterPt(1), PenLengthText(Host(), guide.GetPerimeter()));
     }
 }

@@ -88,7 +88,7 @@ void CZqPenLineTool::OnLButtonUp(unsigned, CZqPoint point)
     dialog.clickPoint = point;
     dialog.curve = startCurves.first();
     const double along = GetCurvePartLength(&dialog.curve, dialog.curve.GetCurBeginPt(), point, -1.0);
-    dialog.lengthText = CZqMeasure::lenunit(CQoViewHost::Current().LengthUnit(), 0, along, 1);
+    dialog.lengthText = CZqMeasure::lenunit(Host().LengthUnit(), 0, along, 1);
     placingForward = 1;
     if (dialog.DoModal() != QDialog::Accepted) {
         penCurve.Clear();
@@ -183,7 +183,7 @@ PenGeometry::CompassPoint CZqPenLineTool::CompassForInput()
 
 void CZqPenLineTool::ClearCompassField()
 {
-    ResetInputBarFields({2});
+    ResetInputBarFields(Host(), {2});
     m_dFailedRadius = 0.0;
 }
 

@@ -81,7 +81,7 @@ void CZqPenRectTool::StoreSides()
         return;
     }
     const PenGeometry::RectangleCorners corners = Corners();
-    const bool middlePoints = CQoViewHost::Current().AutoAddPoint() != 0;
+    const bool middlePoints = Host().AutoAddPoint() != 0;
     for (int i = 0; i < 4; ++i) {
         CZqCurve side = Side(corners, i);
         if (middlePoints)
@@ -100,6 +100,6 @@ void CZqPenRectTool::Draw(QPainter *painter)
     for (int i = 0; i < 4; ++i) {
         CZqCurve side = Side(corners, i);
         side.Draw(painter, 1.0, ZQRECT{});
-        DrawPenLabel(painter, m_pLayer, side.GetCenterPt(1), PenLengthText(side.GetPerimeter()));
+        DrawPenLabel(painter, m_pLayer, side.GetCenterPt(1), PenLengthText(Host(), side.GetPerimeter()));
     }
 }

@@ -22,7 +22,7 @@ int CZqPenStraightenTool::Attach(CQoBaseView *view)
 
 void CZqPenStraightenTool::ClearInputFields()
 {
-    CZhiNengInPutDlg *bar = CQoViewHost::Current().InputBar();
+    CZhiNengInPutDlg *bar = Host().InputBar();
     if (!bar)
         return;
     bar->UpdateData(true);
@@ -33,11 +33,11 @@ void CZqPenStraightenTool::ClearInputFields()
 
 void CZqPenStraightenTool::OnLButtonDown(unsigned, ZQPOINT)
 {
-    CZhiNengInPutDlg *bar = CQoViewHost::Current().InputBar();
+    CZhiNengInPutDlg *bar = Host().InputBar();
     if (!m_pLayer || !bar)
         return;
     bar->UpdateData(true);
-    const int code = int(CZqMeasure::LenToPixel(CQoViewHost::Current().LengthUnit(), bar->m_strField1));
+    const int code = int(CZqMeasure::LenToPixel(Host().LengthUnit(), bar->m_strField1));
     RefList &picked = m_pLayer->GetRInfoApt();
     if (code != kStraightenCode || picked.isEmpty() || picked.first().kind != ZQ_KIND_CURVE)
         return;

@@ -7,7 +7,7 @@
 
 void CZqPenStretchTool::HandleLButtonDown(unsigned, CZqPoint)
 {
-    if (CurrentOpMode == kStretchOpMode)
+    if (OpMode().current == kStretchOpMode)
         SetOpMode(m_savedOpMode);
 }
 
@@ -18,7 +18,7 @@ void CZqPenStretchTool::HandleLButtonUp(unsigned, CZqPoint)
     if (m_pDragInfo->GetSize() == 1 && m_pLInfo->isEmpty()) {
         m_savedOpMode = GetCurOpMode();
         SetOpMode(kStretchOpMode);
-    } else if (CurrentOpMode == kStretchOpMode) {
+    } else if (OpMode().current == kStretchOpMode) {
         SetOpMode(m_savedOpMode);
     }
     Refresh();
@@ -38,7 +38,7 @@ void CZqPenStretchTool::CancelStretch()
 
 void CZqPenStretchTool::Apply()
 {
-    if (CurrentOpMode != kStretchOpMode || !m_pLayer)
+    if (OpMode().current != kStretchOpMode || !m_pLayer)
         return;
     const QOELEMENTINFO selected = m_pDragInfo->GetSize() == 1 ? m_pDragInfo->at(0) : QOELEMENTINFO();
     CZqCurve *target = m_pLInfo->isEmpty() && selected.kind == ZQ_KIND_CURVE
@@ -56,13 +56,13 @@ void CZqPenStretchTool::Apply()
         return;
     }
     if (length > 0.0) {
-        const int unit = CQoViewHost::Current().LengthUnit();
+        const int unit = Host().LengthUnit();
         curve.m_measure.typedLength = NormalizeLengthText(GetInputText(1), unit);
         curve.m_measure.lengthUnit = unit;
     }
     *target = curve;
     m_pLayer->OnClsState(0);
-    if (ToolInputFields *bar = CQoViewHost::Current().InputFields())
+    if (ToolInputFields *bar = Host().InputFields())
         bar->ShowInputFields(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
     SetOpMode(-1);
     Refresh();

@@ -4,6 +4,7 @@
 #include "PenShared.h"
 
 #include "kernel/CZqCircle.h"
+#include "kernel/ZqConstants.h"
 #include "kernel/ZqGeometry.h"
 #include "kernel/ZqPointGeometry.h"
 
@@ -14,8 +15,7 @@ namespace ConstructGeometry {
 
 namespace {
 
-constexpr double kConstructPi = 3.1415926;
-constexpr double kDegree = kConstructPi / 180.0;
+constexpr double kDegree = ZqConst::kTruncatedPi / 180.0;
 
 CZqPoint PlainPoint(double x, double y)
 {
@@ -115,7 +115,7 @@ std::optional<ArcConstruction> BuildArc(const CZqPoint &c, const CZqPoint &s, co
         built.arc = side > 0 ? ArcCurve(c, s, built.otherEnd) : Reversed(ArcCurve(c, built.otherEnd, s));
         return built;
     }
-    if (IsNoPoint(m) || Distance(c, m) == 0.0)
+    if (m.IsInfPt() || Distance(c, m) == 0.0)
         return std::nullopt;
     const double scale = r / Distance(c, m);
     const CZqPoint towardMouse = PlainPoint(c.x + (m.x - c.x) * scale, c.y + (m.y - c.y) * scale);
@@ -147,9 +147,9 @@ CompassSides BuildCompass(const CZqPoint &a, const CZqPoint &b, const CZqPoint &
         const int side = SideOf(m, a, b);
         CZqPoint corner;
         for (const CZqPoint &x : {x1, x2})
-            if (!IsNoPoint(x) && side != 0 && SideOf(x, a, b) == side)
+            if (!x.IsInfPt() && side != 0 && SideOf(x, a, b) == side)
                 corner = x;
-        if (IsNoPoint(corner))
+        if (corner.IsInfPt())
             return sides;
         sides.first = Segment(a, corner);
         sides.second = Segment(corner, b);

@@ -50,14 +50,9 @@ void AppendCurveRecords(ZqList<BoundaryCurveRecord> &dest, const ZqList<Boundary
         dest.append(record);
 }
 
-bool IsNoPoint(const CZqPoint &point)
+QString PenLengthText(const CQoViewHost &host, double length)
 {
-    return std::fabs(point.x) >= 1e20 || std::fabs(point.y) >= 1e20;
-}
-
-QString PenLengthText(double length)
-{
-    return CZqMeasure::lenunit(CQoViewHost::Current().LengthUnit(), 0, length, 1);
+    return CZqMeasure::lenunit(host.LengthUnit(), 0, length, 1);
 }
 
 void DrawPenLabel(QPainter *painter, const CZqLayer *layer, const CZqPoint &at, const QString &text)
@@ -66,9 +61,9 @@ void DrawPenLabel(QPainter *painter, const CZqLayer *layer, const CZqPoint &at, 
         CZqToolObject::DrawLabelAt(painter, at, text);
 }
 
-void ResetInputBarFields(std::initializer_list<int> fields)
+void ResetInputBarFields(const CQoViewHost &host, std::initializer_list<int> fields)
 {
-    CZhiNengInPutDlg *bar = CQoViewHost::Current().InputBar();
+    CZhiNengInPutDlg *bar = host.InputBar();
     if (!bar)
         return;
     bar->UpdateData(true);

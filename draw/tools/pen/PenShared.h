@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 
+class CQoViewHost;
 class CZqLayer;
 class QPainter;
 
@@ -22,10 +23,8 @@ using BoundaryCurveRecord = CurveRecord;
 void AppendElementInfos(ZqList<QOELEMENTINFO> &dest, const ZqList<QOELEMENTINFO> &src);
 // Appends a copy of each record of src to dest in order.
 void AppendCurveRecords(ZqList<BoundaryCurveRecord> &dest, const ZqList<BoundaryCurveRecord> &src);
-// True when x or y has a magnitude of at least 1e20.
-bool IsNoPoint(const CZqPoint &point);
 // A length in layer units as text in the program's current length unit.
-QString PenLengthText(double length);
+QString PenLengthText(const CQoViewHost &host, double length);
 // A length label: magenta on a transparent background, at the point (layer units, truncated),
 // only while the layer shows data ("显示数据").
 void DrawPenLabel(QPainter *painter, const CZqLayer *layer, const CZqPoint &at, const QString &text);
@@ -35,4 +34,4 @@ QString PenText(int id);
 // The message box of that text number (AfxSourcerMessageBox).
 int PenMessageBox(int id);
 // The tool input bar's fields of those numbers (0 to 3) become "0".
-void ResetInputBarFields(std::initializer_list<int> fields);
+void ResetInputBarFields(const CQoViewHost &host, std::initializer_list<int> fields);

@@ -61,7 +61,7 @@ CPunchHoleTypeDlg::CPunchHoleTypeDlg(CZqDaKongTool *holeEngine, QWidget *toolVie
     QFont font(QStringLiteral("宋体"));
     font.setPointSize(9);
     setFont(font);
-    unit = CQoViewHost::Current().LengthUnit();
+    unit = engine->Host().LengthUnit();
     if (engine)
         type = engine->HoleType();
     PlaceSewingControl(1030, SewingDialogRect(5, 4, 218, 38), new QGroupBox(QStringLiteral("孔类型"), this));
@@ -183,7 +183,7 @@ void CPunchHoleTypeDlg::SelectType(int holeType)
         {true, true, false, false, false, false, true},
         {false, false, false, false, true, true, true},
     }};
-    const PunchHoleSettings stored = CQoViewHost::Current().PunchHoles();
+    const PunchHoleSettings stored = engine->Host().PunchHoles();
     for (int v = 0; v < ValueCount; ++v) {
         edits[v]->setEnabled(enabled[holeType][v]);
         sliders[v]->setEnabled(enabled[holeType][v]);

@@ -28,14 +28,14 @@ PunchHoleParams ParamsOf(const PunchHoleSettings &s)
 
 CZqDaKongTool::CZqDaKongTool()
 {
-    const PunchHoleSettings settings = CQoViewHost::Current().PunchHoles();
+    const PunchHoleSettings settings = Host().PunchHoles();
     m_nType = settings.nKongType;
     m_d = ParamsOf(settings);
 }
 
 int CZqDaKongTool::LengthUnit() const
 {
-    return CQoViewHost::Current().LengthUnit();
+    return Host().LengthUnit();
 }
 
 int CZqDaKongTool::Attach(CQoBaseView *view)
@@ -82,7 +82,7 @@ void CZqDaKongTool::OnLButtonDown(unsigned, ZQPOINT point)
     pt.drawType = 2;
     pt.color = 255;
     pt.drawSize = 2.0;
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (!host.HasMainWindow() || !m_pLayer)
         return;
     // No checked mode counts as mode 0.
@@ -138,7 +138,7 @@ void CZqDaKongTool::RunTypeDialog(const CZqPoint &point)
     dialog.clickPoint = CZqPoint(point.x, point.y, 0.0);
     if (dialog.Run() == IDOK) {
         m_nType = dialog.type;
-        CQoViewHost &host = CQoViewHost::Current();
+        CQoViewHost &host = Host();
         if (CZhiNengInPutDlg *bar = host.InputBar()) {
             bar->m_nInputMode = dialog.skipDialog ? 1 : 0;
             bar->UpdateData(false);

@@ -38,10 +38,10 @@ void CZqDaZaoTool::Draw(QPainter *painter)
         return;
     CZqCurve aid = m_line;
     aid.SetAssiState(1);
-    aid.SetLineProptyState(2, CQoViewHost::Current().BaseColor(), 1.0, 2);
+    aid.SetLineProptyState(2, Host().BaseColor(), 1.0, 2);
     aid.Draw(painter, 1.0, ZQRECT{});
     DrawLabelAt(painter, GetCurveCenterPoint(&m_line),
-                CZqMeasure::lenunit(CQoViewHost::Current().LengthUnit(), 0, GetCurveLength(&m_line), 1));
+                CZqMeasure::lenunit(Host().LengthUnit(), 0, GetCurveLength(&m_line), 1));
 }
 
 void CZqDaZaoTool::OnKeyDown(unsigned key, unsigned, unsigned)

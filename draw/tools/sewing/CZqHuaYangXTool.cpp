@@ -72,7 +72,7 @@ void CZqHuaYangXTool::RebuildSidesAndRows()
 
 void CZqHuaYangXTool::ReadSettings()
 {
-    const std::optional<PatternStitchSettings> settings = CQoViewHost::Current().PatternStitch();
+    const std::optional<PatternStitchSettings> settings = Host().PatternStitch();
     if (!settings)
         return;
     m_Rows = settings->rows;

@@ -40,7 +40,7 @@ void SetTopstitchAttributes(CZqCurve &line, const QOELEMENTINFO &source, double 
 
 CZqJiMingXianTool::CZqJiMingXianTool()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (host.HasMainWindow() && host.InputFields())
         host.InputFields()->ShowInputFields(CZqMeasure::lenunit(host.LengthUnit(), 0, 0.0, 1),
                                             QStringLiteral("0"), QStringLiteral("0"));
@@ -64,7 +64,7 @@ void CZqJiMingXianTool::OnKeyDown(unsigned key, unsigned, unsigned)
 
 void CZqJiMingXianTool::ReadEndCorrection()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (host.HasMainWindow() && host.InputFields())
         m_nInputMode = host.InputFields()->ReadInputFields().radio == 1 ? 1 : 0;
 }

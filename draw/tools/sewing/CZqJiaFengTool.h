@@ -6,7 +6,7 @@
 // drawing back as it was before the join. Undo is blocked while the pieces are joined.
 #pragma once
 
-#include "JoinGeometry.h"
+#include "SeamJoinGeometry.h"
 
 #include "CZqToolObject.h"
 #include "ToolMessage.h"

@@ -85,7 +85,7 @@ void CZqLSHGongjuTool::ClearWork()
 
 void CZqLSHGongjuTool::CollectStretchRecords()
 {
-    if (ToolInputFields *bar = CQoViewHost::Current().InputFields())
+    if (ToolInputFields *bar = Host().InputFields())
         m_nMode = bar->ReadInputFields().radio;
     m_ptSavedCorner1 = m_ptCorner1;
     m_ptSavedCorner2 = m_ptCorner2;

@@ -73,7 +73,7 @@ void CZqSewLineTypeTool::HandleRButtonDown(unsigned, CZqPoint point)
     for (const CZqCurvePair &pair : m_Chain.Pairs())
         m_Stitches << pair.first << pair.second;
     SewLineChoices lines;
-    if (CQoViewHost::Current().ChooseSewLineTypes(lines) == kSewLineTypeOk)
+    if (Host().ChooseSewLineTypes(lines) == kSewLineTypeOk)
         for (int j = 0; j < m_Stitches.size(); ++j)
             AddStitch(m_Stitches.at(j), lines[j % 2 == 0 ? 0 : 2]);
     Reset();

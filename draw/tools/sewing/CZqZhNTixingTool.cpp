@@ -21,7 +21,7 @@ CZqZhNTixingTool::CZqZhNTixingTool()
 int CZqZhNTixingTool::Attach(CQoBaseView *view)
 {
     CZqToolObject::Attach(view);
-    m_nUnit = CQoViewHost::Current().LengthUnit();
+    m_nUnit = Host().LengthUnit();
     if (m_pLayer)
         m_pLayer->OnClsState(0);
     return 1;

@@ -97,7 +97,7 @@ int CZqZipSewTool::Attach(CQoBaseView *view)
 
 QString CZqZipSewTool::TrackLengthText() const
 {
-    return CZqMeasure::lenunit(CQoViewHost::Current().LengthUnit(), 0, m_dTrackLength, 1);
+    return CZqMeasure::lenunit(Host().LengthUnit(), 0, m_dTrackLength, 1);
 }
 
 void CZqZipSewTool::Draw(QPainter *painter)

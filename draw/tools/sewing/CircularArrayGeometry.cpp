@@ -2,12 +2,14 @@
 
 #include "CZqToolObject.h"
 
+#include "kernel/ZqConstants.h"
+
 #include <cmath>
 
 namespace {
 
-// Degrees to radians as the array has always turned them (pi taken as 3.1415926).
-constexpr double kRadiansPerDegree = 0.017453292222222222;
+// Degrees to radians as the array has always turned them.
+constexpr double kRadiansPerDegree = ZqConst::kTruncatedPi / 180.0;
 
 } // namespace
 

@@ -1,14 +1,15 @@
 #include "PocketGeometry.h"
 
 #include "kernel/CZqArcCircle.h"
+#include "kernel/ZqConstants.h"
 #include "kernel/ZqPointGeometry.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double PocketPi = 3.1415926;
-constexpr double PocketRightAngle = 1.5707963;
+constexpr double PocketPi = ZqConst::kTruncatedPi;
+constexpr double PocketRightAngle = ZqConst::kTruncatedPi / 2.0;
 
 CZqPoint PocketPoint(double x, double y)
 {

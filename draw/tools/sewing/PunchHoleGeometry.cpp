@@ -2,6 +2,8 @@
 
 #include "CZqToolObject.h"
 
+#include "kernel/ZqConstants.h"
+
 #include <QList>
 
 #include <cmath>
@@ -9,7 +11,7 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926;
+constexpr double kPi = ZqConst::kTruncatedPi;
 
 CZqPoint HolePoint(double x, double y)
 {
@@ -61,13 +63,13 @@ CZqCurve ArcThrough(const CZqPoint &centre, const CZqPoint &start, const CZqPoin
     const auto sweepTo = [a0, &centre](const CZqPoint &p) {
         double a = std::atan2(p.y - centre.y, p.x - centre.x) - a0;
         while (a < 0.0)
-            a += 2.0 * M_PI;
+            a += 2.0 * ZqConst::kPi;
         return a;
     };
     double sweep = sweepTo(end);
     // Counter-clockwise (in layer axes) unless the way through via runs the other way round.
     if (sweepTo(via) > sweep)
-        sweep -= 2.0 * M_PI;
+        sweep -= 2.0 * ZqConst::kPi;
     CZqCurve arc(1, 0, 1.0, 0);
     Append(arc, start.x, start.y);
     for (int i = 1; i < kSegments; ++i) {

@@ -3,7 +3,7 @@
 // a press, the anchor data of a whole-mode curve's end, and the point as it was at collection.
 #pragma once
 
-#include "StretchGeometry.h"
+#include "LocalStretchGeometry.h"
 
 #include "kernel/ZqRecords.h"
 

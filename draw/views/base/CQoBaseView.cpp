@@ -22,16 +22,29 @@ CZqPoint NoPoint(double z)
 } // namespace
 
 CQoBaseView::CQoBaseView(CQoViewDocument *document, QWidget *parent)
-    : QWidget(parent), m_ptCursor(NoPoint(0.0)), m_SnapPoint(NoPoint(1e20)), m_NearPoint(NoPoint(1e20)),
-      m_LayerMin(NoPoint(0.0)), m_LayerMax(-1e20, -1e20, 0.0), m_pDocument(document)
+    : QWidget(parent), m_ptCursor(NoPoint(0.0)), m_SnapPoint(NoPoint(ZqConst::kNoPoint)),
+      m_NearPoint(NoPoint(ZqConst::kNoPoint)), m_LayerMin(NoPoint(0.0)),
+      m_LayerMax(-ZqConst::kNoPoint, -ZqConst::kNoPoint, 0.0), m_pDocument(document)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    CZqMeasure::len.SetUnit(CQoViewHost::Current().LengthUnit());
-    if (const ToolMakers *tools = CQoViewHost::Current().Tools())
+    // A new view ends any gesture in progress in the program.
+    OpMode().current = -1;
+    CZqMeasure::len.SetUnit(Host().LengthUnit());
+    if (const ToolMakers *tools = Host().Tools())
         m_pZipSewTool = tools->Make(QLatin1String(kZipSewToolClass));
+}
+
+CQoViewHost &CQoBaseView::Host() const
+{
+    return m_pDocument ? m_pDocument->Host() : CQoViewHost::Current();
+}
+
+OpModeState &CQoBaseView::OpMode() const
+{
+    return Host().OpMode();
 }
 
 CQoBaseView::~CQoBaseView()

@@ -10,6 +10,7 @@
 #include "CZqRegionFinder.h"
 #include "CZqViewRectTool.h"
 #include "CleanBufferContent.h"
+#include "OpMode.h"
 #include "RenderSync.h"
 
 #include "kernel/CZqArcCircle.h"
@@ -32,6 +33,7 @@
 #include <optional>
 
 class CQoNavigatorWindow;
+class CQoViewHost;
 class CQoRenderThread;
 class CZqLayer;
 
@@ -48,6 +50,9 @@ public:
     ~CQoBaseView() override;
 
     CQoViewDocument *GetViewDocument() const { return m_pDocument; }
+    // The program around the view: its document's host.
+    CQoViewHost &Host() const;
+    OpModeState &OpMode() const;
     CZqLayer *GetLayer() const { return m_pLayer; }
 
     // The document's tool switch calls it once after creating the view (takes the layer,

@@ -49,8 +49,8 @@ void CopySnapped(CZqPoint *pt, const CZqPoint &found)
 
 void CQoBaseView::ResetSnapPoints()
 {
-    m_SnapPoint = CZqPoint(1e20, 1e20, 0.0);
-    m_NearPoint = CZqPoint(1e20, 1e20, 0.0);
+    m_SnapPoint = CZqPoint(ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0);
+    m_NearPoint = CZqPoint(ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0);
 }
 
 int CQoBaseView::SnapPoint(CZqPoint *pt, int radius)
@@ -90,7 +90,7 @@ int CQoBaseView::SnapToNearPoint(CZqPoint *pt, double radius, double length, con
 {
     DeviceToLayerLength(radius);
     m_SnapPoint = *pt;
-    m_NearPoint = CZqPoint(1e20, 1e20, 0.0);
+    m_NearPoint = CZqPoint(ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0);
     if (!m_bSnapEnabled)
         return 0;
     if (m_pLayer && m_pLayer->OnIsNearPt(m_SnapPoint, radius, m_NearPoint, length, text)) {
@@ -100,11 +100,11 @@ int CQoBaseView::SnapToNearPoint(CZqPoint *pt, double radius, double length, con
     if (m_RubberCurve.IsNearPt(m_SnapPoint, radius, 0, 0) ||
         m_RubberCurve.IsNearNodePt(m_SnapPoint, radius, length, 0, 0)) {
         CopySnapped(pt, m_SnapPoint);
-        m_NearPoint = CZqPoint(1e20, 1e20, 0.0);
+        m_NearPoint = CZqPoint(ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0);
         return 1;
     }
-    m_SnapPoint = CZqPoint(1e20, 1e20, 0.0);
-    m_NearPoint = CZqPoint(1e20, 1e20, 1e20);
+    m_SnapPoint = CZqPoint(ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0);
+    m_NearPoint = CZqPoint(ZqConst::kNoPoint, ZqConst::kNoPoint, ZqConst::kNoPoint);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // What a tool view takes of its document: the kernel layer (owned by the document), the
-// mapping that all the document's views share, the page frame and the modified flag. The
+// mapping that all the document's views share, the page frame, the modified flag and the host
+// of the program around the views. The
 // drawing document derives from it; tests build one over a plain layer.
 #pragma once
 
@@ -7,6 +8,7 @@
 
 #include "draw/views/base/ViewRegistry.h"
 
+class CQoViewHost;
 class CZqLayer;
 
 class CQoViewDocument : public ViewDocument
@@ -20,6 +22,10 @@ public:
 
     CZqLayer *GetViewLayer() const { return m_pViewLayer; }
     void SetViewLayer(CZqLayer *layer) { m_pViewLayer = layer; }
+    // The host the document's views and their tools reach the program through: its own once
+    // set, else the installed one.
+    CQoViewHost &Host() const;
+    void SetHost(CQoViewHost *host) { m_pHost = host; }
     CViewMapping &GetViewMapping() { return m_mapping; }
     const CViewMapping &GetViewMapping() const { return m_mapping; }
 
@@ -41,6 +47,7 @@ public:
 
 private:
     CZqLayer *m_pViewLayer;
+    CQoViewHost *m_pHost = nullptr;
     CViewMapping m_mapping;
     PageFrame m_pageFrame;
     bool m_bViewModified = false;

@@ -1,12 +1,14 @@
 // What the tool views reach of the program around them: the application's settings, the
-// main frame's ribbon zoom elements, tool input bar, navigator pane and popup, and the
-// active tool view. The shell installs its host at start; until then (and in tests that
-// install none) the views see a program without a main window.
+// main frame's ribbon zoom elements, tool input bar, navigator pane and popup, the active
+// tool view and the operation mode. A view takes the host of its document, a tool the host of
+// its view; a document without a host of its own uses the one the shell installs at start,
+// and until then (and in tests that install none) the host of a program without a main window.
 #pragma once
 
 #include "EffectFillSettings.h"
 #include "LineDefinition.h"
 #include "LinePropertySettings.h"
+#include "OpMode.h"
 #include "PatternStitchSettings.h"
 #include "PunchHoleSettings.h"
 #include "SewLineChoice.h"
@@ -34,7 +36,7 @@ class CQoViewHost
 public:
     virtual ~CQoViewHost() = default;
 
-    // The host in use; never null.
+    // The installed host; never null.
     static CQoViewHost &Current();
     // Installs a host (null: the host without a main window). The caller keeps ownership.
     static void Install(CQoViewHost *host);
@@ -195,9 +197,13 @@ public:
     };
     PendingConstruct &PendingConstructMode() { return m_pendingConstruct; }
 
+    // The program's operation mode and press-frame switch.
+    OpModeState &OpMode() { return m_opMode; }
+
 private:
     TextInputSettings m_textSettings;
     PunchHoleSettings m_punchHoles;
     LinePropertySettings m_lineProperties;
     PendingConstruct m_pendingConstruct;
+    OpModeState m_opMode;
 };

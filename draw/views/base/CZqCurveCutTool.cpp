@@ -76,7 +76,7 @@ int CZqCurveCutTool::Attach(CQoBaseView *view)
 
 int CZqCurveCutTool::MaxShiftSteps(const QList<CZqCurve> &boundary, const CZqCurve &guide, double spacing)
 {
-    CZqPoint lo(1e20, 1e20, 0.0), hi(-1e20, -1e20, 0.0);
+    CZqPoint lo(ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0), hi(-ZqConst::kNoPoint, -ZqConst::kNoPoint, 0.0);
     for (const CZqCurve &b : boundary)
         for (const CZqPoint &p : b.m_ptArray) {
             lo.x = std::min(lo.x, p.x);

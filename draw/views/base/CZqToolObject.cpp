@@ -1,6 +1,7 @@
 #include "CZqToolObject.h"
 
 #include "CQoBaseView.h"
+#include "CQoViewHost.h"
 
 #include "kernel/CZqColor.h"
 #include "kernel/CZqLayer.h"
@@ -8,7 +9,6 @@
 CZqToolObject::CZqToolObject()
     : m_nColor(static_cast<int>(CZqColor::s_colorBase)), m_LastAdded(GetInfoBy3Val(-1, -1, -1))
 {
-    CurrentOpMode = -1;
 }
 
 CZqToolObject::~CZqToolObject() = default;
@@ -54,10 +54,20 @@ int CZqToolObject::Deactivate()
     return 1;
 }
 
+CQoViewHost &CZqToolObject::Host() const
+{
+    return m_pView ? m_pView->Host() : CQoViewHost::Current();
+}
+
+OpModeState &CZqToolObject::OpMode() const
+{
+    return Host().OpMode();
+}
+
 int CZqToolObject::SetOpMode(int mode)
 {
-    const int previous = CurrentOpMode;
-    CurrentOpMode = mode;
+    const int previous = OpMode().current;
+    OpMode().current = mode;
     if (m_pView)
         m_pView->m_bDirty = 0;
     return previous;

@@ -1,5 +1,6 @@
 // The base of every tool object: the engine of one drawing tool, attached to a view and its
-// layer. A tool owns the gesture while CurrentOpMode is its number. The geometry, reference
+// layer; it reaches the program through its view's host. A tool owns the gesture while the
+// host's operation mode is its number. The geometry, reference
 // and cut-piece operations here are the ones many tools share; those without the layer are
 // static, so a tool's preview and its commit call the same functions.
 #pragma once
@@ -21,6 +22,7 @@
 
 class CQoBaseView;
 class CQoGroup;
+class CQoViewHost;
 class CSameCpInfo;
 class CZqBase;
 class CZqCircle;
@@ -68,8 +70,16 @@ public:
     void Activate() { SetOpMode(GetOpMode()); }
     int Deactivate();
 
+    // The program around the tool: its view's host (the installed one before Attach).
+    CQoViewHost &Host() const;
+    // The program's operation mode, in the host.
+    OpModeState &OpMode() const;
+    int GetCurOpMode() const { return OpMode().current; }
+    void ResetOpMode() { OpMode().current = -1; }
+    int IsNoOpMode() const { return OpMode().current == -1 ? 1 : 0; }
+    int IsSelectOpMode() const { return OpMode().current == kSelectOpMode ? 1 : 0; }
     int SetOpMode(int mode);
-    int IsCurrent() const { return GetOpMode() == CurrentOpMode ? 1 : 0; }
+    int IsCurrent() const { return GetOpMode() == OpMode().current ? 1 : 0; }
     void Refresh();
     // The undo step of a finished edit, where the tool's description stores a snapshot
     // (CQoBaseView::CommitEdit).

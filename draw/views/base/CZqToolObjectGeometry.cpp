@@ -4,7 +4,9 @@
 
 #include "kernel/CZqArcCircle.h"
 #include "kernel/CZqLayer.h"
+#include "kernel/ZqConstants.h"
 #include "kernel/ZqCurveGeometry.h"
+#include "kernel/ZqGeometry.h"
 #include "kernel/ZqPointGeometry.h"
 #include "libs/sqldb/AfxConvert.h"
 
@@ -119,11 +121,11 @@ double CZqToolObject::GetDirectionAngle(const CZqPoint &from, const CZqPoint &to
 {
     if (std::fabs(to.x - from.x) >= 0.01) {
         const double a = std::atan(GetK(from, to));
-        return to.x < from.x ? a + 3.1415926 : a;
+        return to.x < from.x ? a + ZqConst::kTruncatedPi : a;
     }
     if (to.y > from.y)
-        return 1.5707963;
-    return to.y == from.y ? 0.0 : -1.5707963;
+        return ZqConst::kTruncatedPi / 2.0;
+    return to.y == from.y ? 0.0 : -ZqConst::kTruncatedPi / 2.0;
 }
 
 double CZqToolObject::GetAngleBetween(const CZqPoint &p, const CZqPoint &q, const CZqPoint &r)
@@ -133,19 +135,13 @@ double CZqToolObject::GetAngleBetween(const CZqPoint &p, const CZqPoint &q, cons
 
 void CZqToolObject::MirrorPoint(const CZqPoint &a, const CZqPoint &b, CZqPoint &pt)
 {
-    const CZqPoint foot = GetCrossPoint(pt, a, b);
-    const CZqPoint image = Fresh(2.0 * foot.x - pt.x, 2.0 * foot.y - pt.y);
-    if (!Is2PtEqual(image, foot, 0.01))
-        pt = image;
+    ZqGeom::MirrorPoint(a, b, pt);
 }
 
 void CZqToolObject::MirrorCurve(const CZqPoint &a, const CZqPoint &b, CZqCurve &curve)
 {
-    for (CZqPoint &p : curve.m_ptArray) {
-        CZqPoint mirrored = p;
-        MirrorPoint(a, b, mirrored);
-        p.SetXYZ(mirrored.x, mirrored.y, mirrored.z);
-    }
+    for (CZqPoint &p : curve.m_ptArray)
+        ZqGeom::MirrorPoint(a, b, p);
     curve.MarkChanged();
 }
 

@@ -19,8 +19,8 @@ const QColor kCellColour(255, 255, 224);
 
 } // namespace
 
-CAddKeyWordDlg::CAddKeyWordDlg(QWidget *parent, int editMode)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_bEditMode(editMode),
+CAddKeyWordDlg::CAddKeyWordDlg(CQoViewHost &host, QWidget *parent, int editMode)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host), m_bEditMode(editMode),
       m_grid(Numbered(new QTableWidget(StartRows, 1, this), 1051)),
       m_editGroup(Numbered(new QLineEdit(this), 1050))
 {
@@ -53,14 +53,12 @@ CAddKeyWordDlg::CAddKeyWordDlg(QWidget *parent, int editMode)
         if (b.handler)
             connect(button, &QPushButton::clicked, this, b.handler);
         else
-            connect(button, &QPushButton::clicked, this,
-                    [] { CQoViewHost::Current().RunFrameCommand(PrintCommand); });
+            connect(button, &QPushButton::clicked, this, [this] { m_host.RunFrameCommand(PrintCommand); });
     }
 }
 
-bool CAddKeyWordDlg::OwnRowsOnly()
+bool CAddKeyWordDlg::OwnRowsOnly(CQoViewHost &host)
 {
-    CQoViewHost &host = CQoViewHost::Current();
     return !host.IsGovernor() || host.TextSettings().personalKeywordsOnly;
 }
 
@@ -155,9 +153,9 @@ bool CAddKeyWordDlg::ReplaceOldGroup(CSQLDataSetBase &data)
         return true;
     QString sql = QStringLiteral("DELETE FROM TBX_KeyWords WHERE GroupName = ?");
     QVariantList values{m_strOldGroup};
-    if (OwnRowsOnly()) {
+    if (OwnRowsOnly(m_host)) {
         sql += QStringLiteral(" AND cMaker = ?");
-        values << CQoViewHost::Current().UserCode();
+        values << m_host.UserCode();
     }
     return data.DeleteSql(sql, SqlParameters(values));
 }
@@ -169,7 +167,7 @@ void CAddKeyWordDlg::OnOK()
         EndDialog(IDOK);
         return;
     }
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = m_host;
     CSQLDataSetBase *data = host.DataSet();
     if (!data || (m_bEditMode && !ReplaceOldGroup(*data)))
         return;

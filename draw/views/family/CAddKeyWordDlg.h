@@ -10,6 +10,7 @@
 
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 
+class CQoViewHost;
 class QLineEdit;
 class QTableWidget;
 
@@ -24,10 +25,10 @@ public:
     static constexpr int ColumnWidth = 130;
     static constexpr int PrintCommand = 57607;
 
-    CAddKeyWordDlg(QWidget *parent, int editMode);
+    CAddKeyWordDlg(CQoViewHost &host, QWidget *parent, int editMode);
 
     // True when "确认" in edit mode deletes only the current user's rows of the old group.
-    static bool OwnRowsOnly();
+    static bool OwnRowsOnly(CQoViewHost &host);
 
     // The opener's word for that row (rows 0, 1, 2, … in order); the grid grows to hold it.
     void SetKeyWordRow(int row, const QString &word);
@@ -38,6 +39,7 @@ public:
     void OnInsertRow();
     void OnDeleteRow();
 
+    CQoViewHost &m_host;
     int m_bEditMode;
     QString m_strOldGroup;
     QString m_strGroup;

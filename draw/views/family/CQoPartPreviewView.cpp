@@ -22,15 +22,14 @@ CQoPartPreviewView *&ActivePreview()
     return active;
 }
 
-PreviewPickTarget *StyleTemplateStrip()
+PreviewPickTarget *StyleTemplateStrip(const CQoViewHost &host)
 {
-    return dynamic_cast<PreviewPickTarget *>(
-        CQoViewHost::Current().MainFramePanel(QStringLiteral("CDaoMoBangDlg")));
+    return dynamic_cast<PreviewPickTarget *>(host.MainFramePanel(QStringLiteral("CDaoMoBangDlg")));
 }
 
 } // namespace
 
-CQoPartPreviewView::CQoPartPreviewView(QWidget *parent) : QWidget(parent)
+CQoPartPreviewView::CQoPartPreviewView(CQoViewHost &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -76,7 +75,7 @@ QString CQoPartPreviewView::RuntimeClassName(const QWidget *window)
 
 QString CQoPartPreviewView::OwnerClass() const
 {
-    if (!CQoViewHost::Current().HasMainWindow())
+    if (!m_host.HasMainWindow())
         return QString();
     return RuntimeClassName(parentWidget()).toUpper();
 }
@@ -118,8 +117,7 @@ bool CQoPartPreviewView::PassToFastenerPanel()
 {
     if (OwnerClass() != QLatin1String("CZOKPEIJIANDLG"))
         return false;
-    auto *panel = dynamic_cast<FastenerPartPanel *>(
-        CQoViewHost::Current().MainFramePanel(QStringLiteral("CZokPeiJianDlg")));
+    auto *panel = dynamic_cast<FastenerPartPanel *>(m_host.MainFramePanel(QStringLiteral("CZokPeiJianDlg")));
     if (panel && panel->ShowMode() == FastenerPartPanel::GraphicMode) {
         Activate();
         panel->LoadPartIntoTool(m_strGroupName, m_strPartName, QString());
@@ -131,19 +129,19 @@ void CQoPartPreviewView::PassToLibraryPanel()
 {
     const QString owner = OwnerClass();
     if (owner == QLatin1String("CFUJIANDLG")) {
-        if (auto *panel = dynamic_cast<AccessoryPartPanel *>(
-                CQoViewHost::Current().MainFramePanel(QStringLiteral("CFujianDlg")))) {
+        if (auto *panel =
+                dynamic_cast<AccessoryPartPanel *>(m_host.MainFramePanel(QStringLiteral("CFujianDlg")))) {
             panel->ActivatePartTool();
             panel->PickPart(m_nItemIndex);
         }
     } else if (owner == QLatin1String("CELEMENTROOMDLG")) {
-        if (auto *panel = dynamic_cast<ElementRoomPanel *>(
-                CQoViewHost::Current().MainFramePanel(QStringLiteral("CElementRoomDlg")))) {
+        if (auto *panel =
+                dynamic_cast<ElementRoomPanel *>(m_host.MainFramePanel(QStringLiteral("CElementRoomDlg")))) {
             panel->ActivatePartLoadTool();
             panel->PickPart(m_nItemIndex);
         }
     } else if (owner == QLatin1String("CDAOMOBANGDLG")) {
-        if (PreviewPickTarget *panel = StyleTemplateStrip()) {
+        if (PreviewPickTarget *panel = StyleTemplateStrip(m_host)) {
             panel->ActivatePartLoadTool();
             panel->OnLButtonDown(m_nItemIndex);
         }
@@ -151,10 +149,10 @@ void CQoPartPreviewView::PassToLibraryPanel()
         SendControlNotify(this, ItemPickedMessage, m_nItemIndex, 0);
     } else if (owner == QLatin1String("CDBRESOURCEDLG")) {
         // The style-template panel's switch serves the resource panel too.
-        if (PreviewPickTarget *templates = StyleTemplateStrip())
+        if (PreviewPickTarget *templates = StyleTemplateStrip(m_host))
             templates->ActivatePartLoadTool();
-        if (auto *panel = dynamic_cast<PreviewPickTarget *>(
-                CQoViewHost::Current().MainFramePanel(QStringLiteral("CDbResourceDlg"))))
+        if (auto *panel =
+                dynamic_cast<PreviewPickTarget *>(m_host.MainFramePanel(QStringLiteral("CDbResourceDlg"))))
             panel->OnLButtonDown(m_nItemIndex);
     }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class CQoViewHost;
 class CZqPartDatas;
 
 class CQoPartPreviewView : public QWidget
@@ -19,7 +20,7 @@ public:
     static constexpr int ItemPickedMessage = 2029;
     static constexpr int WheelMessage = 2042;
 
-    explicit CQoPartPreviewView(QWidget *parent = nullptr);
+    explicit CQoPartPreviewView(CQoViewHost &host, QWidget *parent = nullptr);
     // A preview that is the active one leaves no active preview behind.
     ~CQoPartPreviewView() override;
 
@@ -53,6 +54,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    CQoViewHost &m_host;
     // The owner's class name, upper-cased; empty without a main window.
     QString OwnerClass() const;
     // A press in the fastener panel: true when the owner is that panel, which then had its

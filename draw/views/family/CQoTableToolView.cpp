@@ -112,7 +112,7 @@ void CQoTableToolView::DrawToolOverlay(QPainter *painter)
         return;
     }
     const auto drawSnapMark = [this, painter] {
-        if (m_SnapPoint.x != 1e20 && m_SnapPoint.y != 1e20 && m_SnapPoint.color != 255 && painter)
+        if (!m_SnapPoint.IsInfPt() && m_SnapPoint.color != 255 && painter)
             m_SnapPoint.Draw(painter, 0.0);
     };
     for (const QString &item : m_class.overlay) {
@@ -121,7 +121,7 @@ void CQoTableToolView::DrawToolOverlay(QPainter *painter)
             drawSnapMark();
         } else if (item == QLatin1String("near")) {
             m_trace.LogOverlay(QStringLiteral("near mark"));
-            if (m_SnapPoint.x != 1e20 && m_SnapPoint.y != 1e20) {
+            if (!m_SnapPoint.IsInfPt()) {
                 drawSnapMark();
                 if (painter)
                     m_NearPoint.Draw(painter, 0.0);
@@ -153,7 +153,7 @@ void CQoTableToolView::SetEngineLengthUnit(bool logged)
     if (logged)
         m_trace.Log(QStringLiteral("Unit"));
     if (const MemberSlot *engine = Find(QStringLiteral("E")))
-        SetToolLengthUnit(engine->tool, CQoViewHost::Current().LengthUnit());
+        SetToolLengthUnit(engine->tool, Host().LengthUnit());
 }
 
 void CQoTableToolView::CallOwn(const MemberSlot &member, ToolMessage message, unsigned flags,
@@ -337,7 +337,7 @@ void CQoTableToolView::RunMessage(ToolMessage message, unsigned flags, QPoint de
             break;
         case ToolStep::FreePen:
             m_trace.Log(QStringLiteral("SwitchTool 0"));
-            CQoViewHost::Current().SwitchTool(0);
+            Host().SwitchTool(0);
             return;
         case ToolStep::Wait:
             if (IsWaiting())

@@ -65,8 +65,9 @@ QString TextEquals(const QString &column, const QString &value, QVariantList &va
 
 } // namespace
 
-CSizeTemplateDlg::CSizeTemplateDlg(QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_tree(new QTreeWidget(this)), m_list(new CReportCtrl(this))
+CSizeTemplateDlg::CSizeTemplateDlg(CQoViewHost &host, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host), m_tree(new QTreeWidget(this)),
+      m_list(new CReportCtrl(this))
 {
     setWindowTitle(QStringLiteral("尺寸模板"));
     SetControlId(m_tree, 1237);
@@ -143,7 +144,7 @@ SizeTypeNode *CSizeTemplateDlg::NodeOf(const QTreeWidgetItem *item) const
 
 void CSizeTemplateDlg::LoadCategories(QTreeWidgetItem *parent, const QString &key)
 {
-    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    CSQLDataSetBase *data = m_host.DataSet();
     if (!data)
         return;
     std::vector<std::unique_ptr<SizeTypeNode>> rows;
@@ -180,7 +181,7 @@ void CSizeTemplateDlg::LoadCategories(QTreeWidgetItem *parent, const QString &ke
 
 void CSizeTemplateDlg::LoadSizes(const QString &category)
 {
-    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    CSQLDataSetBase *data = m_host.DataSet();
     if (!data)
         return;
     QVariantList values;
@@ -323,7 +324,7 @@ void CSizeTemplateDlg::OnNewCategory(int mode)
     const bool top = mode == CSizeTemplateEditDlg::NewTopCategory;
     if (!node && !top)
         return;
-    CSizeTemplateEditDlg editor(this);
+    CSizeTemplateEditDlg editor(m_host, this);
     editor.m_nMode = mode;
     editor.m_strKey = top ? QLatin1String(RootKey) : node->MID;
     if (RunEditor(editor))
@@ -363,7 +364,7 @@ void CSizeTemplateDlg::OnEditCategory()
     SizeTypeNode *node = CategoryWithoutSizes("有尺寸数据不能修改该类别");
     if (!node)
         return;
-    CSizeTemplateEditDlg editor(this);
+    CSizeTemplateEditDlg editor(m_host, this);
     editor.m_nMode = CSizeTemplateEditDlg::EditCategory;
     editor.m_strCategoryName = m_tree->currentItem()->text(0);
     editor.m_strKey = node->MID;
@@ -380,7 +381,7 @@ void CSizeTemplateDlg::OnDeleteCategory()
         Refuse("有子尺寸类别不能删除该类别");
         return;
     }
-    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    CSQLDataSetBase *data = m_host.DataSet();
     if (!data || !Confirmed())
         return;
     data->ExecSql(QStringLiteral("DELETE FROM JqNormalType WHERE MID = ?"),
@@ -394,7 +395,7 @@ void CSizeTemplateDlg::OnNewSize()
     QTreeWidgetItem *item = SizeCategory();
     if (!item)
         return;
-    CSizeTemplateEditDlg editor(this);
+    CSizeTemplateEditDlg editor(m_host, this);
     editor.m_nMode = CSizeTemplateEditDlg::NewSize;
     RunSizeEditor(editor, item->text(0));
 }
@@ -405,7 +406,7 @@ void CSizeTemplateDlg::OnEditSize()
     const int row = m_list->GetFirstSelectedItem();
     if (!item || row < 0)
         return;
-    CSizeTemplateEditDlg editor(this);
+    CSizeTemplateEditDlg editor(m_host, this);
     editor.m_nMode = CSizeTemplateEditDlg::EditSize;
     editor.m_strCode = m_list->GetItemText(row, ColumnCode);
     editor.m_strPositionCN = m_list->GetItemText(row, ColumnPosition);
@@ -421,7 +422,7 @@ void CSizeTemplateDlg::OnEditSize()
 void CSizeTemplateDlg::OnDeleteSize()
 {
     const int row = m_list->GetFirstSelectedItem();
-    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    CSQLDataSetBase *data = m_host.DataSet();
     if (row < 0 || !data || !Confirmed())
         return;
     data->ExecSql(QStringLiteral("DELETE FROM JqSizeTemplete WHERE MID = ?"),

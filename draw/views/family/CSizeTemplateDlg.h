@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class CQoViewHost;
 class CReportCtrl;
 class CSizeTemplateEditDlg;
 class CTextInputDlg;
@@ -56,7 +57,7 @@ public:
         CommandNewTopCategory = 33067,
     };
 
-    explicit CSizeTemplateDlg(QWidget *parent);
+    CSizeTemplateDlg(CQoViewHost &host, QWidget *parent);
     ~CSizeTemplateDlg() override;
 
     void SetNotifyTarget(CTextInputDlg *target);
@@ -84,6 +85,7 @@ protected:
     void reject() override;
 
 private:
+    CQoViewHost &m_host;
     // Reads the children of key (the root for an empty key) under parent (the top level for
     // none), in place of the parent's placeholder.
     void LoadCategories(QTreeWidgetItem *parent, const QString &key);

@@ -31,8 +31,8 @@ QLineEdit *Field(QWidget *parent, QGridLayout *grid, int labelId, const QString 
 
 } // namespace
 
-CSizeTemplateEditDlg::CSizeTemplateEditDlg(QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent),
+CSizeTemplateEditDlg::CSizeTemplateEditDlg(CQoViewHost &host, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host),
       m_labelCategory(new QLabel(QStringLiteral("尺寸分类名称:"), this)), m_editCategory(new QLineEdit(this)),
       m_sizeFields(new QWidget(this))
 {
@@ -108,7 +108,7 @@ void CSizeTemplateEditDlg::ReadValues()
 
 bool CSizeTemplateEditDlg::RunStatement()
 {
-    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    CSQLDataSetBase *data = m_host.DataSet();
     if (!data)
         return false;
     QString sql;

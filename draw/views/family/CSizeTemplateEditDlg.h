@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class CQoViewHost;
 class QLabel;
 class QLineEdit;
 
@@ -28,7 +29,7 @@ public:
         EditSize = 5,
     };
 
-    explicit CSizeTemplateEditDlg(QWidget *parent = nullptr);
+    explicit CSizeTemplateEditDlg(CQoViewHost &host, QWidget *parent = nullptr);
 
     // Button "确定": true when the statement ran and the dialog ended with IDOK.
     bool OnOK();
@@ -51,6 +52,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    CQoViewHost &m_host;
     bool IsCategoryMode() const { return m_nMode <= EditCategory; }
     void ReadValues();
     // The mode's statement; false when a required field is missing or the statement failed.

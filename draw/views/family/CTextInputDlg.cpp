@@ -79,11 +79,11 @@ QString DialogFilter(const QString &filter)
 
 } // namespace
 
-CTextInputDlg::CTextInputDlg(TextTool *engine)
-    : CBCGPBaseLanguageDlg(TemplateId, nullptr), m_pEngine(engine),
+CTextInputDlg::CTextInputDlg(TextTool *engine, CQoViewHost &host)
+    : CBCGPBaseLanguageDlg(TemplateId, nullptr), m_host(host), m_pEngine(engine),
       m_pView(engine ? engine->TextView() : nullptr)
 {
-    TextInputSettings &settings = CQoViewHost::Current().TextSettings();
+    TextInputSettings &settings = m_host.TextSettings();
     m_dSpacing = settings.defaultSpacing;
     m_dSpacingBox = settings.defaultSpacing;
     m_crColor = settings.colour;
@@ -113,21 +113,17 @@ CTextInputDlg::CTextInputDlg(TextTool *engine)
     BuildControls();
 }
 
-CTextInputDlg::~CTextInputDlg()
-{
-    TextInputSettings &settings = CQoViewHost::Current().TextSettings();
-    if (settings.openDialog == this)
-        settings.openDialog = nullptr;
-}
+// The host's open-dialog pointer clears itself; the host may be gone when a deferred delete runs.
+CTextInputDlg::~CTextInputDlg() = default;
 
 TextTool *CTextInputDlg::Engine() const
 {
     return m_pView ? m_pEngine : nullptr;
 }
 
-bool CTextInputDlg::IsOpen()
+bool CTextInputDlg::IsOpen(CQoViewHost &host)
 {
-    return !CQoViewHost::Current().TextSettings().openDialog.isNull();
+    return !host.TextSettings().openDialog.isNull();
 }
 
 void CTextInputDlg::BuildControls()
@@ -234,7 +230,7 @@ bool CTextInputDlg::OnInitDialog()
         m_strText = m_pEditedText->GetText();
         setWindowTitle(TextInputText(61488));
     }
-    TextInputSettings &settings = CQoViewHost::Current().TextSettings();
+    TextInputSettings &settings = m_host.TextSettings();
     m_bEndLines = settings.endLines;
     ShowValues();
 
@@ -280,7 +276,7 @@ void CTextInputDlg::ApplyMode()
         FindControl(this, 1241)->show();
         m_comboCategory->show();
         m_comboCategory->ResetContent();
-        for (const QString &name : CQoViewHost::Current().TextSettings().categories.Names())
+        for (const QString &name : m_host.TextSettings().categories.Names())
             m_comboCategory->AddString(name);
         m_comboCategory->setEditText(QString());
     }
@@ -292,7 +288,7 @@ void CTextInputDlg::FillParentLabels()
         return;
     FindControl(this, 1376)->show();
     m_comboParent->show();
-    CQoBaseView *active = CQoViewHost::Current().ActiveToolView();
+    CQoBaseView *active = m_host.ActiveToolView();
     CZqLayer *layer = active ? active->GetLayer() : nullptr;
     if (!layer)
         return;
@@ -344,7 +340,7 @@ void CTextInputDlg::RedrawView()
 
 void CTextInputDlg::PushToEngine(bool labelFields)
 {
-    CQoViewHost::Current().TextSettings().pendingText = m_strText;
+    m_host.TextSettings().pendingText = m_strText;
     if (!Engine())
         return;
     Engine()->SetPendingStyle(m_font, m_crColor, m_dSpacing);
@@ -402,7 +398,7 @@ void CTextInputDlg::OnGroupChanged()
         return;
     m_strGroupName = m_comboGroup->currentText();
     LoadKeywords();
-    if (CQoViewDocument *document = CQoViewHost::Current().ActiveDocument())
+    if (CQoViewDocument *document = m_host.ActiveDocument())
         document->m_nKeywordGroup = index;
 }
 
@@ -427,14 +423,14 @@ void CTextInputDlg::OnSpacingEdited(const QString &text)
 
 void CTextInputDlg::OnFont()
 {
-    TextInputSettings &settings = CQoViewHost::Current().TextSettings();
+    TextInputSettings &settings = m_host.TextSettings();
     const auto chosen = m_chooseFont(settings.font, settings.colour, this);
     if (!chosen)
         return;
     settings.font = chosen->first;
     m_font = chosen->first;
     COLORREF colour = chosen->second;
-    if (colour == CQoViewHost::Current().BackgroundColor())
+    if (colour == m_host.BackgroundColor())
         colour = ~colour & 0xFFFFFF; // each channel becomes 255 minus its value
     settings.colour = colour;
     m_crColor = colour;
@@ -522,7 +518,7 @@ void CTextInputDlg::OnToggleKeywords()
 
 void CTextInputDlg::OnPersonalOnly()
 {
-    TextInputSettings &settings = CQoViewHost::Current().TextSettings();
+    TextInputSettings &settings = m_host.TextSettings();
     settings.personalKeywordsOnly = !settings.personalKeywordsOnly;
     m_checkPersonal->setChecked(settings.personalKeywordsOnly != 0);
 }
@@ -536,14 +532,14 @@ bool CTextInputDlg::eventFilter(QObject *watched, QEvent *event)
 
 void CTextInputDlg::OnCategoryLeft()
 {
-    CQoViewHost::Current().TextSettings().categories.Insert(m_comboCategory->currentText());
+    m_host.TextSettings().categories.Insert(m_comboCategory->currentText());
 }
 
 void CTextInputDlg::OnSizeTemplate()
 {
-    TextInputSettings &settings = CQoViewHost::Current().TextSettings();
+    TextInputSettings &settings = m_host.TextSettings();
     if (!settings.sizeTemplateDlg) {
-        settings.sizeTemplateDlg = new CSizeTemplateDlg(nullptr);
+        settings.sizeTemplateDlg = new CSizeTemplateDlg(m_host, nullptr);
         settings.sizeTemplateDlg->Create();
     }
     settings.sizeTemplateDlg->SetNotifyTarget(this);
@@ -562,7 +558,7 @@ void CTextInputDlg::OnSizeTemplatePicked(const QString &text, const QString &lab
 void CTextInputDlg::OnEndLines()
 {
     m_bEndLines = m_checkEndLines->isChecked() ? 1 : 0;
-    CQoViewHost::Current().TextSettings().endLines = m_bEndLines;
+    m_host.TextSettings().endLines = m_bEndLines;
     if (auto *line = qobject_cast<CZqLineLabelView *>(m_pView.data())) {
         line->SetEndLines(m_bEndLines);
         line->InvalidateRect(true);
@@ -571,7 +567,7 @@ void CTextInputDlg::OnEndLines()
 
 void CTextInputDlg::OnOK()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = m_host;
     TextInputSettings &settings = host.TextSettings();
     if (qobject_cast<CZqLineLabelView *>(host.ActiveToolView()))
         if (auto *own = qobject_cast<CZqLineLabelView *>(m_pView.data()))
@@ -619,7 +615,7 @@ void CTextInputDlg::OnOK()
 
 void CTextInputDlg::OnCancel()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = m_host;
     TextInputSettings &settings = host.TextSettings();
     if (Engine())
         Engine()->WorkText().ClearCurves();
@@ -635,7 +631,7 @@ void CTextInputDlg::OnCancel()
 void CTextInputDlg::Finish()
 {
     m_bFinished = true;
-    TextInputSettings &settings = CQoViewHost::Current().TextSettings();
+    TextInputSettings &settings = m_host.TextSettings();
     if (settings.openDialog == this)
         settings.openDialog = nullptr;
     close();

@@ -20,6 +20,7 @@
 #include <optional>
 #include <utility>
 
+class CQoViewHost;
 class CAddKeyWordDlg;
 class CColorSwatchButton;
 class CQoBaseView;
@@ -52,11 +53,11 @@ public:
         SingleLabel = 2,
     };
 
-    explicit CTextInputDlg(TextTool *engine);
+    CTextInputDlg(TextTool *engine, CQoViewHost &host);
     ~CTextInputDlg() override;
 
     // Whether a text input window (titled 61486 or 61485) is open.
-    static bool IsOpen();
+    static bool IsOpen(CQoViewHost &host);
     // Selects an entry of the effect box; nothing else changes.
     void SetComboSel(int index);
     // The size template dialog's pick: its text, label part and size.
@@ -151,6 +152,7 @@ private:
     // does.
     bool RowsReadable(CSQLDataSetBase &data);
 
+    CQoViewHost &m_host;
     TextTool *m_pEngine;
     QPointer<CQoBaseView> m_pView;
     CColorSwatchButton *m_btnFront = nullptr;

@@ -19,9 +19,9 @@ constexpr int kSuccessPicture = 174;
 const QString kGroup = QStringLiteral("GroupName");
 const QString kKeyword = QStringLiteral("SubName");
 
-int PersonalOnly()
+int PersonalOnly(CQoViewHost &host)
 {
-    return CQoViewHost::Current().TextSettings().personalKeywordsOnly;
+    return host.TextSettings().personalKeywordsOnly;
 }
 
 } // namespace
@@ -30,17 +30,17 @@ QString CTextInputDlg::MakerCondition(QVariantList &values, const QString &joine
 {
     if (!ownOnly)
         return QString();
-    values << CQoViewHost::Current().UserCode();
+    values << m_host.UserCode();
     return joiner + QStringLiteral("cMaker = ?");
 }
 
 void CTextInputDlg::LoadGroups()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = m_host;
     CSQLDataSetBase *data = host.DataSet();
     if (!data)
         return;
-    data->ShowGpName(*m_comboGroup, kGroup, PersonalOnly(), host.UserCode());
+    data->ShowGpName(*m_comboGroup, kGroup, PersonalOnly(host), host.UserCode());
     if (m_comboGroup->count() == 0)
         return;
     const CQoViewDocument *document = host.ActiveDocument();
@@ -56,12 +56,12 @@ void CTextInputDlg::LoadGroups()
 
 void CTextInputDlg::LoadKeywords()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = m_host;
     CSQLDataSetBase *data = host.DataSet();
     if (!data)
         return;
     m_bFilling = true;
-    data->ShowListBoxInfo(*m_listKeywords, m_strGroupName, kKeyword, PersonalOnly(), host.UserCode());
+    data->ShowListBoxInfo(*m_listKeywords, m_strGroupName, kKeyword, PersonalOnly(host), host.UserCode());
     const QList<QListWidgetItem *> same = m_listKeywords->findItems(m_strKeyword, Qt::MatchExactly);
     if (!m_strKeyword.isEmpty() && !same.isEmpty())
         m_listKeywords->setCurrentItem(same.first());
@@ -91,7 +91,7 @@ bool CTextInputDlg::RowsReadable(CSQLDataSetBase &data)
 
 void CTextInputDlg::OnAddGroup()
 {
-    CAddKeyWordDlg editor(nullptr, 0);
+    CAddKeyWordDlg editor(m_host, nullptr, 0);
     m_runGroupEditor(editor);
     LoadGroups();
     LoadKeywords();
@@ -99,11 +99,11 @@ void CTextInputDlg::OnAddGroup()
 
 void CTextInputDlg::OnEditGroup()
 {
-    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    CSQLDataSetBase *data = m_host.DataSet();
     // The editor holds the rows its OK deletes: without them a word would be lost or doubled.
-    if (!data || !OpenKeywordRows(*data, CAddKeyWordDlg::OwnRowsOnly()))
+    if (!data || !OpenKeywordRows(*data, CAddKeyWordDlg::OwnRowsOnly(m_host)))
         return;
-    CAddKeyWordDlg editor(nullptr, 1);
+    CAddKeyWordDlg editor(m_host, nullptr, 1);
     int next = 0;
     while (!data->m_bError && data->IsOpen() && !data->IsEof()) {
         const QString group = data->GetFieldValue(kGroup);
@@ -124,9 +124,9 @@ void CTextInputDlg::OnEditGroup()
 
 void CTextInputDlg::OnDeleteGroup()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = m_host;
     CSQLDataSetBase *data = host.DataSet();
-    if (!data || !OpenKeywordRows(*data, PersonalOnly()))
+    if (!data || !OpenKeywordRows(*data, PersonalOnly(host)))
         return;
     bool found = false;
     while (!data->m_bError && data->IsOpen() && !data->IsEof() && !found) {
@@ -148,7 +148,7 @@ void CTextInputDlg::OnDeleteGroup()
         }
         // Without the governor right only the user's own rows; a governor's follow the flag
         // (the empty name always every user's).
-        const bool ownOnly = !host.IsGovernor() || (PersonalOnly() && !m_strGroupName.isEmpty());
+        const bool ownOnly = !host.IsGovernor() || (PersonalOnly(host) && !m_strGroupName.isEmpty());
         if (ownOnly) {
             condition += QStringLiteral(" AND cMaker = ?");
             rowValues << host.UserCode();
@@ -168,6 +168,6 @@ void CTextInputDlg::OnDeleteGroup()
 
 void CTextInputDlg::OnSave()
 {
-    CQoViewHost::Current().ShowPopupMessage(kSuccessPicture, TextInputText(61491), TextInputText(61494),
-                                            TextInputText(61495));
+    m_host.ShowPopupMessage(kSuccessPicture, TextInputText(61491), TextInputText(61494),
+                            TextInputText(61495));
 }

@@ -4,8 +4,8 @@
 #include "FillToolSettings.h"
 
 CZqBasicFillView::CZqBasicFillView(CQoViewDocument *document, const ToolViewClass &viewClass, QWidget *parent)
-    : CQoTableToolView(document, viewClass, parent), m_nFillColor(CQoViewHost::Current().CurrentFillValue()),
-      m_nFillKind(CQoViewHost::Current().CurrentFillKind())
+    : CQoTableToolView(document, viewClass, parent), m_nFillColor(Host().CurrentFillValue()),
+      m_nFillKind(Host().CurrentFillKind())
 {
 }
 

@@ -124,7 +124,7 @@ void CZqDisplayMatMessageTool::BuildTips()
         CZqPoint anchor;
         if (!curves.isEmpty()) {
             anchor = RegionAnchor(curves);
-        } else if (region.refPoint.x != 1e20 || region.refPoint.y != 1e20) {
+        } else if (!region.refPoint.IsInfPt()) {
             anchor = region.refPoint;
             anchor.z = 0.0;
         } else {

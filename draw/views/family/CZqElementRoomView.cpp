@@ -60,7 +60,7 @@ void CZqElementRoomView::OnContextMenu(unsigned flags, const CZqPoint &point, QP
     if (!m_pLayer)
         return;
     if (m_bSaveMode) {
-        SaveSelectionAsElement(*m_pLayer, device, m_strElementCategory, this);
+        SaveSelectionAsElement(Host(), *m_pLayer, device, m_strElementCategory, this);
         RefreshView();
         return;
     }

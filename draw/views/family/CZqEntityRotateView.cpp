@@ -6,6 +6,6 @@ CZqEntityRotateView::CZqEntityRotateView(CQoViewDocument *document, const ToolVi
                                          QWidget *parent)
     : CQoTableToolView(document, viewClass, parent)
 {
-    if (ToolInputFields *bar = CQoViewHost::Current().InputFields())
+    if (ToolInputFields *bar = Host().InputFields())
         bar->ShowInputFields(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
 }

@@ -68,6 +68,6 @@ void CZqLineColorAdjustTool::End()
     // No colour changed (the selection aside): no step.
     if (!m_pLayer->IsSnapshotCurrent())
         CommitEdit();
-    CurrentOpMode = -1;
+    OpMode().current = -1;
     Refresh();
 }

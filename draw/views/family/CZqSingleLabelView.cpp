@@ -56,7 +56,7 @@ void CZqSingleLabelView::ClickSteps(unsigned flags, const CZqPoint &p)
     } else if (remembered == 1) {
         CZqPoint atHeight = p;
         atHeight.y = FixedHeight();
-        atHeight.z = 1e20;
+        atHeight.z = ZqConst::kNoPoint;
         label->OnLButtonDown(flags, ZQPOINT(atHeight));
         MemberAs<LabelTool>(QStringLiteral("L"))->FinishLabel(flags, atHeight);
     } else {

@@ -14,8 +14,8 @@
 
 CZqTextureFillView::CZqTextureFillView(CQoViewDocument *document, const ToolViewClass &viewClass,
                                        QWidget *parent)
-    : CQoTableToolView(document, viewClass, parent), m_nFillValue(CQoViewHost::Current().CurrentFillValue()),
-      m_nFillKind(CQoViewHost::Current().CurrentFillKind())
+    : CQoTableToolView(document, viewClass, parent), m_nFillValue(Host().CurrentFillValue()),
+      m_nFillKind(Host().CurrentFillKind())
 {
 }
 

@@ -62,14 +62,14 @@ void ShowWriteError(const QString &path)
 
 } // namespace
 
-QString ElementFolder()
+QString ElementFolder(const CQoViewHost &host)
 {
-    return CQoViewHost::Current().ProgramFolder() + QStringLiteral("stylewiseElementFile");
+    return host.ProgramFolder() + QStringLiteral("stylewiseElementFile");
 }
 
-QString ElementPicturePath()
+QString ElementPicturePath(const CQoViewHost &host)
 {
-    return ElementFolder() + QStringLiteral("/element.emf");
+    return ElementFolder(host) + QStringLiteral("/element.emf");
 }
 
 CZqPartDatas *MakeSelectionPart(CZqLayer &layer, const CZqPoint &basePoint)
@@ -94,7 +94,8 @@ CZqPartDatas *MakeSelectionPart(CZqLayer &layer, const CZqPoint &basePoint)
     return part.release();
 }
 
-bool SaveSelectionAsElement(CZqLayer &layer, QPoint device, const QString &category, QWidget *owner)
+bool SaveSelectionAsElement(CQoViewHost &host, CZqLayer &layer, QPoint device, const QString &category,
+                            QWidget *owner)
 {
     bool stored = false;
     if (SelectedEntries(layer).isEmpty()) {
@@ -102,13 +103,12 @@ bool SaveSelectionAsElement(CZqLayer &layer, QPoint device, const QString &categ
     } else {
         const std::unique_ptr<CZqPartDatas> part(
             MakeSelectionPart(layer, CZqPoint(device.x(), device.y(), 0.0)));
-        const QString path = ElementPicturePath();
-        if (!WriteElementPicture(*part, ElementFolder(), path)) {
+        const QString path = ElementPicturePath(host);
+        if (!WriteElementPicture(*part, ElementFolder(host), path)) {
             ShowWriteError(path);
         } else {
             CAddDecorProcessDlg dialog(owner);
             dialog.SetPicturePath(path);
-            CQoViewHost &host = CQoViewHost::Current();
             if (dialog.DoModal() == CAddDecorProcessDlg::ResultOk && host.DataSet()) {
                 host.DataSet()->DaoSaveBasicToElement(AfxGuidToString(), category, path,
                                                       QStringLiteral("Basic"), dialog.m_strDescription);

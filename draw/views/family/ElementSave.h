@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 
+class CQoViewHost;
 class CZqLayer;
 class CZqPartDatas;
 class CZqPoint;
@@ -21,8 +22,9 @@ CZqPartDatas *MakeSelectionPart(CZqLayer &layer, const CZqPoint &basePoint);
 // failed write leaves the previous picture), asks for the description and stores the row on
 // OK. A folder or write failure is shown and stores nothing. In every case the selection is
 // cleared. True when the element went to the database (which reports its own errors).
-bool SaveSelectionAsElement(CZqLayer &layer, QPoint device, const QString &category, QWidget *owner);
+bool SaveSelectionAsElement(CQoViewHost &host, CZqLayer &layer, QPoint device, const QString &category,
+                            QWidget *owner);
 
 // The element picture's folder and file under the program folder.
-QString ElementFolder();
-QString ElementPicturePath();
+QString ElementFolder(const CQoViewHost &host);
+QString ElementPicturePath(const CQoViewHost &host);

@@ -11,7 +11,12 @@
 class InputBarHost : public RecordingHost
 {
 public:
-    InputBarHost() { bar->Create(); }
+    // Installed before its bar is made, as the frame installs its host before its bar.
+    InputBarHost()
+    {
+        CQoViewHost::Install(this);
+        bar->Create();
+    }
     CZhiNengInPutDlg *InputBar() const override { return bar.get(); }
     int StretchInputFlag() const override { return stretchFlag; }
     void SetStretchInputFlag(int flag) override { stretchFlag = flag; }

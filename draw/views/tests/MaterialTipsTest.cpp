@@ -197,10 +197,10 @@ TEST(LineColourPick, AClickGivesTheSelectedCurvesThePixelUnderIt)
     empty.Send(ToolMessage::LButtonDown, empty.Device(10, 10));
     EXPECT_EQ(empty.layer.GetCurveByInfo(empty.lineId, 1, -1)->GetColor(), COLORREF(255));
     const int snapshots = empty.layer.GetCurFileIndex();
-    CurrentOpMode = 11093;
+    empty.view->OpMode().current = 11093;
     QTest::keyPress(&emptyView, Qt::Key_Escape);
     EXPECT_EQ(empty.layer.GetCurFileIndex(), snapshots);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(empty.view->OpMode().current, -1);
 }
 
 TEST(MaterialTips, PictureOfTheTipsOverTheirView)

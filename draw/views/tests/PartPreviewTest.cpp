@@ -102,7 +102,7 @@ struct PreviewFixture
 TEST(PartPreview, FieldAndFrameColours)
 {
     PreviewFixture fx;
-    CQoPartPreviewView empty, shown, other;
+    CQoPartPreviewView empty(fx.host), shown(fx.host), other(fx.host);
     for (CQoPartPreviewView *view : {&empty, &shown, &other})
         view->resize(60, 40);
     EXPECT_EQ(Pixel(empty, 0, 0), QColor(100, 100, 100));
@@ -127,8 +127,8 @@ TEST(PartPreview, FieldAndFrameColours)
 TEST(PartPreview, OneActivePreviewAndItsEnd)
 {
     PreviewFixture fx;
-    auto first = std::make_unique<CQoPartPreviewView>();
-    CQoPartPreviewView second;
+    auto first = std::make_unique<CQoPartPreviewView>(fx.host);
+    CQoPartPreviewView second(fx.host);
     first->Activate();
     EXPECT_TRUE(first->IsActivePreview());
     second.Activate();
@@ -142,7 +142,7 @@ TEST(PartPreview, OneActivePreviewAndItsEnd)
     EXPECT_EQ(CQoPartPreviewView::GetActivePreview(), nullptr);
     second.Activate();
     {
-        CQoPartPreviewView passing;
+        CQoPartPreviewView passing(fx.host);
     }
     EXPECT_EQ(CQoPartPreviewView::GetActivePreview(), &second);
 }
@@ -262,7 +262,7 @@ TEST(PartPreview, AClickGoesToTheOwnerItsParentsClassNames)
         RecordingTemplateStrip frameTemplates;
         fx.host.panels.insert(QStringLiteral("CDaoMoBangDlg"), templates ? templates : &frameTemplates);
         fx.host.panels.insert(CQoPartPreviewView::RuntimeClassName(owner.get()), owner.get());
-        auto *preview = new CQoPartPreviewView(owner.get());
+        auto *preview = new CQoPartPreviewView(fx.host, owner.get());
         preview->SetPartDatas(&fx.part);
         preview->m_nItemIndex = 4;
         preview->m_bDisplayOnly = c.displayOnly;
@@ -302,7 +302,7 @@ TEST(PartPreview, TheFastenerPanelTakesTheClickOnlyInItsGraphicMode)
             PreviewFixture fx;
             RecordingFastenerPanel panel(page);
             fx.host.panels.insert(QStringLiteral("CZokPeiJianDlg"), &panel);
-            auto *preview = new CQoPartPreviewView(&panel);
+            auto *preview = new CQoPartPreviewView(fx.host, &panel);
             preview->m_strGroupName = QStringLiteral("Buttons");
             preview->m_strPartName = QStringLiteral("B-12");
             QTest::mousePress(preview, button, Qt::NoModifier, QPoint(3, 3));
@@ -319,7 +319,7 @@ TEST(PartPreview, ADoubleClickIsTwoClicks)
     PreviewFixture fx;
     RecordingAccessoryPanel panel;
     fx.host.panels.insert(QStringLiteral("CFujianDlg"), &panel);
-    auto *preview = new CQoPartPreviewView(&panel);
+    auto *preview = new CQoPartPreviewView(fx.host, &panel);
     preview->m_nItemIndex = 1;
     // The window system's order: press, release, then the second press as a double click.
     QTest::mouseClick(preview, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
@@ -335,7 +335,7 @@ TEST(PartPreview, TheElementRoomPanelGetsTheWheelTurns)
     RecordingElementRoomPanel room;
     RecordingAccessoryPanel other;
     for (QWidget *owner : {static_cast<QWidget *>(&room), static_cast<QWidget *>(&other)}) {
-        auto *preview = new CQoPartPreviewView(owner);
+        auto *preview = new CQoPartPreviewView(fx.host, owner);
         for (const int delta : {120, -240}) {
             QWheelEvent turn(QPointF(3, 3), preview->mapToGlobal(QPointF(3, 3)), QPoint(), QPoint(0, delta),
                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -355,7 +355,7 @@ TEST(PartPreview, PictureOfARowOfPreviews)
     CZqPartDatas second = GreenLine();
     CQoPartPreviewView *previews[3];
     for (CQoPartPreviewView *&preview : previews) {
-        preview = new CQoPartPreviewView(&panel);
+        preview = new CQoPartPreviewView(fx.host, &panel);
         preview->setFixedSize(96, 72);
         row->addWidget(preview);
     }

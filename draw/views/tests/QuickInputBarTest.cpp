@@ -37,7 +37,7 @@ struct BarFixture
 {
     BarFixture()
     {
-        PressFrameMode = 0;
+        host.OpMode().pressFrame = 0;
         host.bar = &bar;
         CQoViewHost::Install(&host);
         bar.resize(700, 40);
@@ -76,10 +76,11 @@ struct BarFixture
 
 TEST(QuickInputBar, InitialisedState)
 {
-    PressFrameMode = 0;
+    int &pressFrame = CQoViewHost::Current().OpMode().pressFrame;
+    pressFrame = 0;
     CZhiNengInPutDlg bar;
     bar.Create();
-    EXPECT_EQ(PressFrameMode, 1);
+    EXPECT_EQ(pressFrame, 1);
     EXPECT_EQ(bar.m_wndSlider->minimum(), 0);
     EXPECT_EQ(bar.m_wndSlider->maximum(), 100);
     EXPECT_EQ(bar.m_wndSlider->value(), 20);
@@ -94,11 +95,11 @@ TEST(QuickInputBar, InitialisedState)
         EXPECT_EQ(*field, QString());
     EXPECT_EQ(bar.m_nInputMode, 0);
     // Set at once, the flag stays as the user left it.
-    PressFrameMode = 2;
+    pressFrame = 2;
     CZhiNengInPutDlg second;
     second.Create();
-    EXPECT_EQ(PressFrameMode, 2);
-    PressFrameMode = 0;
+    EXPECT_EQ(pressFrame, 2);
+    pressFrame = 0;
 }
 
 TEST(QuickInputBar, DecimalPointByUnit)

@@ -43,7 +43,7 @@ TEST(SelectTool, APressAndReleaseWithoutMoveSelectsNothing)
     fx.Click(25, 10);
     EXPECT_TRUE(fx.Picks().isEmpty());
     EXPECT_TRUE(fx.Drags().isEmpty());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
 }
 
 TEST(SelectTool, DragSelectsByThePressFrameMode)
@@ -65,12 +65,12 @@ TEST(SelectTool, DragSelectsByThePressFrameMode)
     };
     for (const SelectToolCase &c : cases) {
         SelectFixture fx;
-        PressFrameMode = c.pressFrame;
+        fx.view->OpMode().pressFrame = c.pressFrame;
         fx.Drag(5, 5, 65, 35);
         QList<int> drags = fx.Drags();
         std::sort(drags.begin(), drags.end());
         EXPECT_EQ(drags, c.expected(fx)) << "press frame " << c.pressFrame;
-        EXPECT_EQ(CurrentOpMode, kSelectOpMode);
+        EXPECT_EQ(fx.view->OpMode().current, kSelectOpMode);
         EXPECT_FALSE(fx.view->GetSelectTool().GetRubberRect().IsComplete());
     }
 }
@@ -82,7 +82,7 @@ TEST(SelectTool, ShiftOrCtrlDragNeitherStartsNorSelects)
         fx.Drag(5, 5, 65, 35, held);
         EXPECT_TRUE(fx.Drags().isEmpty());
         EXPECT_TRUE(fx.Picks().isEmpty());
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.view->OpMode().current, -1);
     }
 }
 
@@ -93,7 +93,7 @@ TEST(SelectTool, AReleaseWithinOneUnitPicksAtTheAnchor)
     fx.NearClick(25, 11, 0.4, 0.3);
     EXPECT_EQ(fx.Picks(), QList<int>{fx.a});
     EXPECT_TRUE(fx.Drags().isEmpty());
-    EXPECT_EQ(CurrentOpMode, kSelectOpMode);
+    EXPECT_EQ(fx.view->OpMode().current, kSelectOpMode);
     EXPECT_EQ(fx.layer.GetCurveApt()[0].GetSelState(), 1);
 }
 
@@ -111,7 +111,7 @@ TEST(SelectTool, AnEmptyRectangleGivesTheModeBack)
     SelectFixture fx;
     fx.Drag(100, 80, 150, 140);
     EXPECT_TRUE(fx.Drags().isEmpty());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
 }
 
 TEST(SelectTool, ADraggedCutPieceSelectsItsOutline)

@@ -137,8 +137,8 @@ struct ViewFixture
         layer.SetTempFileInfo(folder.path(), QStringLiteral("f"), QStringLiteral(".qod"));
         layer.DaoTempFileSave(1, 0, QString());
         document.GetViewMapping().SetViewportExt(2000, 2000);
-        CurrentOpMode = -1;
-        PressFrameMode = 0;
+        host.OpMode().current = -1;
+        host.OpMode().pressFrame = 0;
     }
     ~ViewFixture()
     {

@@ -55,7 +55,7 @@ void CZqMarkKouJuTool::HandleRButtonDown(unsigned, const CZqPoint &)
 {
     if (!m_pLayer || !m_pDragInfo || m_pDragInfo->isEmpty())
         return;
-    CMarkFastenerDlg dialog(nullptr, CQoViewHost::Current().Materials());
+    CMarkFastenerDlg dialog(nullptr, Host().Materials());
     if (dialog.DoModal() != IDOK)
         return;
     CZqPartDatas part;

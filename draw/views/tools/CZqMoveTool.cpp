@@ -56,7 +56,7 @@ void CZqMoveTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint po
     case ToolMessage::LButtonUp:
         m_ptGrab = m_ptCurrent = Whole(point);
         if (!m_strTargetName.isEmpty())
-            CQoViewHost::Current().ActivateToolByClassName(m_strTargetName);
+            Host().ActivateToolByClassName(m_strTargetName);
         break;
     case ToolMessage::LButtonDblClk:
         CenterAt(static_cast<int>(std::round(point.x)), static_cast<int>(std::round(point.y)));

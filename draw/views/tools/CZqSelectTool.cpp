@@ -79,7 +79,7 @@ void CZqSelectTool::OnLButtonUp(unsigned, CZqPoint point)
         SetOpMode(kept);
     } else {
         const ZQRECT rect{m_rubberRect.GetStartPt(), m_rubberRect.GetEndPt()};
-        m_pLayer->OnDragSelect(rect, PressFrameMode != 0 ? 2 : 1);
+        m_pLayer->OnDragSelect(rect, OpMode().pressFrame != 0 ? 2 : 1);
         m_rubberRect.Clear();
         m_bFreshSelection = 1;
         SelectDraggedGroups();
@@ -92,7 +92,7 @@ void CZqSelectTool::OnLButtonUp(unsigned, CZqPoint point)
 
 void CZqSelectTool::PromptFreePenHint()
 {
-    if (CQoViewHost::Current().ActiveToolViewClassName() != QStringLiteral("CZqFreePenView"))
+    if (Host().ActiveToolViewClassName() != QStringLiteral("CZqFreePenView"))
         return;
     const int drags = m_pLayer->GetDragInfoApt().GetSize();
     const int picks = m_pLayer->GetLInfoApt().GetSize();

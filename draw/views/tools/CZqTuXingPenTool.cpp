@@ -115,9 +115,9 @@ void CZqTuXingPenTool::FillInputTexts()
 {
     m_strKind = QStringLiteral("gy");
     m_strCount = QString::asprintf("%d", 2);
-    m_strUnit = CZqMeasure::lenunit(CQoViewHost::Current().LengthUnit(), 0, 1.0, 1);
+    m_strUnit = CZqMeasure::lenunit(Host().LengthUnit(), 0, 1.0, 1);
     m_strAngle = QString::asprintf("%.2f", 0.0);
-    if (ToolInputFields *bar = CQoViewHost::Current().InputFields())
+    if (ToolInputFields *bar = Host().InputFields())
         bar->ShowInputFields(m_strAngle, m_strCount, m_strUnit);
 }
 

@@ -1,5 +1,5 @@
-#include "TimeText.h"
 #include "ColumnRules.h"
+#include "OperationTimeText.h"
 
 using qelvo::ado::FieldType;
 

@@ -8,6 +8,7 @@
 #include "draw/resources/panes/CDbResourceDlg.h"
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/DrawStrings.h"
+#include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqPartDatas.h"
@@ -103,7 +104,8 @@ public:
     MessageBoxRecorder boxes;
     CZqPartDatas m_part;
     CDbResourceDlg m_panel;
-    CQoPartPreviewView m_preview{&m_panel};
+    CQoViewHost m_host;
+    CQoPartPreviewView m_preview{m_host, &m_panel};
 
 private:
     QTemporaryDir m_home;

@@ -4,6 +4,7 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/imaging/CDaoHuaYangXDlg.h"
 #include "draw/tools/lines/CLineBaseDlg.h"
+#include "draw/views/base/CQoViewHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,7 +26,8 @@ QStringList tabTexts(const QTabWidget &tabs)
 
 TEST(StitchDialog, OpensOnThePatternPageWithBothPagesInOrder)
 {
-    CStitchDlg dialog;
+    CQoViewHost host;
+    CStitchDlg dialog(host);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("线迹总动员"));
@@ -67,7 +69,8 @@ TEST(StitchDialog, OpensOnThePatternPageWithBothPagesInOrder)
 // stitch length and spacing, lies inside the dialog.
 TEST(StitchDialog, EveryPageShowsAllItsControls)
 {
-    CStitchDlg dialog;
+    CQoViewHost host;
+    CStitchDlg dialog(host);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     for (int index = 0; index < dialog.m_wndTabs->count(); ++index) {
@@ -88,7 +91,8 @@ TEST(StitchDialog, EveryPageShowsAllItsControls)
 
 TEST(StitchDialog, DraggingATabKeepsTheOrder)
 {
-    CStitchDlg dialog;
+    CQoViewHost host;
+    CStitchDlg dialog(host);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTabBar *bar = dialog.m_wndTabs->tabBar();
@@ -108,7 +112,8 @@ TEST(StitchDialog, LanguageFileSetsTheCaptionAndLeavesTheFixedTabs)
     // number 1 names no text either.
     GbkLanguageFile language(QStringLiteral("[1151]\r\n1151=线迹\r\n1441=位置\r\n1=页\r\n"));
     ASSERT_TRUE(language.written());
-    CStitchDlg dialog;
+    CQoViewHost host;
+    CStitchDlg dialog(host);
     dialog.Create();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("线迹"));
     EXPECT_TRUE(qobject_cast<QGroupBox *>(FindControl(&dialog, CStitchDlg::TabPlaceId))->title().isEmpty());

@@ -25,20 +25,20 @@
 #include <QTest>
 #include <QTreeWidget>
 
-// The main frame as the part previews see it: it holds the panel.
+// The main frame as the part previews see it: it holds the panel. Installed before the panel
+// is made, as the frame installs its host before its panes.
 class PanelHost : public CQoViewHost
 {
 public:
-    explicit PanelHost(QWidget &panel) : m_panel(panel) { Install(this); }
+    PanelHost() { Install(this); }
     ~PanelHost() override { Install(nullptr); }
     bool HasMainWindow() const override { return true; }
     QWidget *MainFramePanel(const QString &name) const override
     {
-        return name == QLatin1String("CZokPeiJianDlg") ? &m_panel : nullptr;
+        return name == QLatin1String("CZokPeiJianDlg") ? panel : nullptr;
     }
 
-private:
-    QWidget &m_panel;
+    QWidget *panel = nullptr;
 };
 
 // A drawing is active; the panes' switches of its tool view are recorded (no view is made).
@@ -63,6 +63,7 @@ protected:
     void setUpDatabase() override
     {
         MaterialDatabase::setUpDatabase();
+        host.panel = &panel;
         qputenv("QELVO_HOME", folder.path().toUtf8());
         category(QStringLiteral("T1"), QStringLiteral("01"), QStringLiteral("Buttons"), QString());
         category(QStringLiteral("T2"), QStringLiteral("02"), QStringLiteral("Metal"), QStringLiteral("T1"));
@@ -142,8 +143,8 @@ protected:
         return count;
     }
 
+    PanelHost host;
     CZokPeiJianDlg panel;
-    PanelHost host{panel};
     SwitchRecordingHost drawing;
 };
 

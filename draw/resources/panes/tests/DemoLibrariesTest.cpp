@@ -90,6 +90,24 @@ TEST_P(DemoLibrariesTest, TheColourCardHasItsSeriesPlatesAndThemes)
     }
 }
 
+// The style reference strip finds a demo drawing's theme through its style's design task.
+TEST_P(DemoLibrariesTest, EveryStyleHasADesignTaskWhoseThemeHasReferencePictures)
+{
+    EXPECT_GT(count(QStringLiteral("JqBasicStyle")), 0);
+    EXPECT_EQ(count(QStringLiteral("JqBasicStyle"),
+                    QStringLiteral("cDesignTaskMID IS NULL OR cDesignTaskMID = ''")),
+              0);
+    const QString task =
+        scalar(QStringLiteral("SELECT cDesignTaskMID FROM JqBasicStyle WHERE cCompStyleNo = ?"),
+               {QStringLiteral("KS-0001")})
+            .toString();
+    const QString theme = ThemePictureRecords::CurrentThemeKey(data, task);
+    ASSERT_FALSE(theme.isEmpty());
+    EXPECT_FALSE(
+        ThemePictureRecords::ListPictures(data, theme, ThemePictureRecords::Listing::ReferenceSources)
+            .isEmpty());
+}
+
 TEST_P(DemoLibrariesTest, MaterialsComeWithCategoriesPicturesVariantsAndGroups)
 {
     QList<WorkRoomCategory> fabricCategories;

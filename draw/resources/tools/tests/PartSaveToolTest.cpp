@@ -105,7 +105,7 @@ TEST(PartSaveTool, AFramedSelectionBecomesANamedPartOfThePanelOfItsKind)
         EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), 4) << "the drawing keeps its elements";
         EXPECT_EQ(fx.layer.GetFillRegionApt().size(), 3);
         EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty()) << c.kind;
-        EXPECT_EQ(CurrentOpMode, -1) << c.kind;
+        EXPECT_EQ(fx.view->OpMode().current, -1) << c.kind;
         EXPECT_EQ(fx.tool->m_nSaveKind, c.kind) << "the kind stays";
         EXPECT_TRUE(boxes.boxes().isEmpty());
         EXPECT_TRUE(fx.host.lostEdits.isEmpty()) << "a save changes nothing to undo";
@@ -126,7 +126,7 @@ TEST(PartSaveTool, NothingSelectedAsksForElementsAndAnyEndOfTheDialogClearsTheSe
     SaveFramedPart(fx, [](CAddAttachmentDlg &dialog) { dialog.close(); });
     EXPECT_EQ(fx.Panel(1).Calls(), QStringList{});
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
 
     // Esc clears a selection without saving.
     FrameElements(fx, 0, 0, 60, 60);

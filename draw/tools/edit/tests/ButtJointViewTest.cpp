@@ -58,7 +58,7 @@ void ExpectIdle(JointFixture &fx)
 {
     EXPECT_EQ(fx.Joint()->IsArmed(), 0);
     EXPECT_EQ(fx.Joint()->Clicks(), 0);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
 }
 
@@ -72,7 +72,7 @@ TEST(ButtJointView, FourClicksScaleMoveAndTurnTheSelectionOntoTheTargetAsOneUndo
     fx.Pick(fx.e1);
     fx.Pick(fx.e2);
     fx.RightClick();
-    EXPECT_EQ(CurrentOpMode, CZqPingJieTool::kOpMode);
+    EXPECT_EQ(fx.view->OpMode().current, CZqPingJieTool::kOpMode);
     fx.Click(10, 10);
     fx.Click(30, 10);
     fx.Click(110, 110);
@@ -204,7 +204,7 @@ TEST(ButtJointView, WithoutASelectionTheRightButtonDoesNotArm)
     fx.Click(10, 10);
     EXPECT_EQ(fx.Joint()->IsArmed(), 0);
     EXPECT_EQ(fx.Joint()->Clicks(), 0);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
 }
 
 // A fill on the joined edges goes with them: its boundary copies are scaled, moved and turned

@@ -67,7 +67,7 @@ struct CutOpenFixture : ReshapeFixture
         Click(Ko + 50, Ko + 100);
         ASSERT_EQ(layer.GetLInfoApt().GetSize(), 1);
         RightClick();
-        EXPECT_EQ(CurrentOpMode, CZqCaiKaiTool::kOpMode);
+        EXPECT_EQ(tool->GetCurOpMode(), CZqCaiKaiTool::kOpMode);
         Press(Ko + 30, Ko + 30);
         MoveTo(Ko + 10, Ko + 30);
     }
@@ -120,7 +120,7 @@ TEST(CutOpenView, TheDragSideMovesWithACopyOfTheCutLine)
     EXPECT_EQ(fx.CircleCentre(fx.nearCircle), CZqPoint(-10, 10, 0));
     EXPECT_EQ(fx.CircleCentre(fx.farCircle), CZqPoint(80, 20, 0));
     EXPECT_EQ(fx.layer.GetTextApt()[0].GetStartPt(), CZqPoint(Ko + 80, Ko + 80, 0));
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_EQ(fx.tool->HasRegion(), 0);
     fx.ExpectOneUndoStep();
 }

@@ -102,7 +102,7 @@ TEST(CurveBreakView, ARightClickBreaksTheLineAndTheNotchesBeyondMoveToTheNewPiec
     EXPECT_NEAR(GetDistanceP2P(remade.GetPoint(0), remade.GetPoint(1)), 6.0, 1e-6);
     EXPECT_EQ(remade.GetColor(), COLORREF(255)) << "unset: the moved notch's colour";
     EXPECT_EQ(fx.CurveById(fx.line)->m_notch.notchIds.GetSize(), 1) << "the notch at 20 stays";
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
     fx.ExpectOneUndoStep();
 }
@@ -199,7 +199,7 @@ TEST(CurveBreakView, CtrlBreaksTheSelectionWhereTheReferenceCrossesIt)
         const int reference = fx.Curve(1).GetID();
         QList<const CZqCurve *> lines = fx.Lines(reference);
         ExpectLines(lines, c.lines, c.name);
-        EXPECT_EQ(CurrentOpMode, -1) << c.name;
+        EXPECT_EQ(fx.view->OpMode().current, -1) << c.name;
         fx.ExpectOneUndoStep();
     }
 }

@@ -133,7 +133,7 @@ TEST(DigRegionView, TheSelectedCurvesAreCutAtTheWindowAndFramedInGreen)
         const int line = fx.Line(c.from.x(), c.from.y(), c.to.x(), c.to.y());
         fx.Dig({line});
         EXPECT_EQ(fx.tool->IsPlacing(), 1);
-        EXPECT_EQ(CurrentOpMode, CZqDigRegionTool::kOpMode);
+        EXPECT_EQ(fx.view->OpMode().current, CZqDigRegionTool::kOpMode);
         ASSERT_EQ(fx.tool->Copies().size(), 5);
         ExpectSpan(fx.tool->Copies()[0], c.copyFrom, c.copyTo);
         EXPECT_EQ(fx.Greens(), 4);
@@ -181,7 +181,7 @@ TEST(DigRegionView, TheFirstMoveShiftsFromTheWindowsEndAndTheDropKeepsTheLabelsA
 
     EXPECT_EQ(fx.tool->IsPlacing(), 0);
     EXPECT_TRUE(fx.tool->Copies().isEmpty());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), 6);
     ExpectSpan(fx.Curve(1), {0, 25}, {100, 25}, {50, 50});
     ASSERT_EQ(fx.layer.GetChildLabApt().size(), 1);

@@ -71,7 +71,7 @@ TEST(EntityMirrorView, TwoClicksMirrorTheSelectionAcrossTheLineAsOneUndoStep)
     fx.Select(fx.lineId);
     fx.Select(fx.circleId, ZQ_KIND_CIRCLE);
     fx.RightClick();
-    EXPECT_EQ(CurrentOpMode, CZqEntityMirrorTool::kOpMode);
+    EXPECT_EQ(fx.view->OpMode().current, CZqEntityMirrorTool::kOpMode);
     fx.Click(100, 10);
     fx.MoveTo(100, 110);
     const QString shots = QStringLiteral(QELVO_SCREENSHOT_DIR);
@@ -84,7 +84,7 @@ TEST(EntityMirrorView, TwoClicksMirrorTheSelectionAcrossTheLineAsOneUndoStep)
     ExpectMirrored(fx.Line().GetPoint(0), 90, 20, "start");
     ExpectMirrored(fx.Line().GetPoint(1), 70, 30, "end");
     ExpectMirrored(fx.CircleCentre(), 80, 50, "circle");
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_FALSE(fx.Mirror()->IsActive());
     EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
@@ -244,7 +244,7 @@ TEST(EntityMirrorView, ShiftTabAndCtrlKeys)
     EXPECT_FALSE(fx.Mirror()->IsConstrained());
     QTest::keyPress(fx.view.get(), Qt::Key_Escape);
     EXPECT_FALSE(fx.Mirror()->IsActive());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
 }
 
 TEST(EntityMirrorView, AnArcIsReportedOnceWhileTheRestIsMirrored)
@@ -279,11 +279,11 @@ TEST(EntitySymmetryView, AClickedCurvesChordIsTheLine)
 
     fx.Select(fx.lineId);
     fx.RightClick();
-    EXPECT_EQ(CurrentOpMode, CZqEntitySymmetryTool::kOpMode);
+    EXPECT_EQ(fx.view->OpMode().current, CZqEntitySymmetryTool::kOpMode);
     fx.Click(120, 60);
     ExpectMirrored(fx.Line().GetPoint(0), 90, 20, "mirrored");
     EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
     const QByteArray after = fx.layer.ToQodBytes();
     EXPECT_TRUE(fx.view->OnViewCommand(EditUndoCommand));
@@ -301,7 +301,7 @@ TEST(EntitySymmetryView, AClickOnACircleStoresAStepAndChangesNothing)
     fx.Click(125, 50);
     ExpectMirrored(fx.Line().GetPoint(0), 110, 20, "unchanged");
     EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
 }
 
@@ -389,7 +389,7 @@ TEST(EntitySymmetryView, CtrlKeepsTheResultSelectedAndAClosedCurveGivesNoLine)
             EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
         }
         EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.view->OpMode().current, -1);
         EXPECT_EQ(fx.host.lostEdits, QStringList());
     }
 }

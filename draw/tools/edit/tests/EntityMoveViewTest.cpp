@@ -72,7 +72,7 @@ TEST(EntityMoveView, ARightClickAndADragMoveTheSelectionAsOneUndoStep)
     fx.SelectLine();
 
     fx.RightClick();
-    EXPECT_EQ(CurrentOpMode, CZqEntityMoveTool::kOpMode);
+    EXPECT_EQ(fx.view->OpMode().current, CZqEntityMoveTool::kOpMode);
     fx.Press(5, 0);
     fx.DragTo(35, 20);
     ExpectLine(fx.tool->Buffer().Curves().at(0), 30, 20, 40, 20);
@@ -89,7 +89,7 @@ TEST(EntityMoveView, ARightClickAndADragMoveTheSelectionAsOneUndoStep)
 
     // Ending the move drops the selection and stores nothing more.
     fx.RightClick();
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
     EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
 
@@ -103,7 +103,7 @@ TEST(EntityMoveView, WithoutASelectionNothingMoves)
     const QByteArray before = fx.layer.ToQodBytes();
     const int step = fx.layer.GetCurFileIndex();
     fx.RightClick();
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_FALSE(fx.tool->IsStarted());
     fx.Drag({5, 0}, {35, 20});
     EXPECT_EQ(fx.layer.ToQodBytes(), before);

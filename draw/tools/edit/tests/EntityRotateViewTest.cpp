@@ -85,11 +85,11 @@ TEST(EntityRotateView, ATypedAngleTurnsAtTheCentreClickInEveryUnitAsOneUndoStep)
         fx.TypeAngle(QStringLiteral("90"));
         fx.Select(fx.lineId);
         fx.RightClick();
-        EXPECT_EQ(CurrentOpMode, CZqEntityRotateTool::kOpMode);
+        EXPECT_EQ(fx.view->OpMode().current, CZqEntityRotateTool::kOpMode);
         fx.Click(50, 50);
 
         ExpectTurnedLine(fx.Curve(0), 50, 60, 50, 70);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.view->OpMode().current, -1);
         EXPECT_FALSE(fx.tool->IsActive());
         EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
         EXPECT_EQ(fx.host.lostEdits, QStringList());
@@ -139,7 +139,7 @@ TEST(EntityRotateView, ADragTurnsTheImageAndTheRightClickTurnsTheDrawingByTheWho
 
         EXPECT_NEAR(fx.tool->Angle(), 0.0, 1e-12) << "reset";
         ExpectTurnedLine(fx.Curve(0), 50, 60, 50, 70);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.view->OpMode().current, -1);
         EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
         EXPECT_EQ(fx.host.lostEdits, QStringList());
         EXPECT_TRUE(fx.view->OnViewCommand(EditUndoCommand));
@@ -159,7 +159,7 @@ TEST(EntityRotateView, TwoClicksAndARightClickWithoutADragStoreNoStepAndChangeNo
     fx.RightClick();
     EXPECT_EQ(fx.layer.GetCurFileIndex(), step);
     ExpectTurnedLine(fx.Curve(0), 60, 50, 70, 50);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
     EXPECT_EQ(fx.layer.ToQodBytes(), before);
 }
@@ -180,7 +180,7 @@ TEST(EntityRotateView, EscapeInEveryStateCancelsWithoutAStep)
         if (clicks >= 3)
             fx.DragThrough({{50, 60}});
         QTest::keyPress(fx.view.get(), Qt::Key_Escape);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.view->OpMode().current, -1);
         EXPECT_FALSE(fx.tool->IsActive());
         EXPECT_EQ(fx.layer.ToQodBytes(), before);
         EXPECT_EQ(fx.layer.GetCurFileIndex(), step);
@@ -193,7 +193,7 @@ TEST(EntityRotateView, WithoutASelectionTheRightClickDoesNotStart)
     RotateFixture fx;
     fx.RightClick();
     EXPECT_FALSE(fx.tool->IsActive());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
 }
 
 TEST(EntityRotateView, AnArcIsReportedOnceEachWhileTheRestTurns)

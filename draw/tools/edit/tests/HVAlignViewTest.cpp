@@ -62,11 +62,11 @@ TEST(HVAlignView, AClickOnTheReferenceTurnsItUprightOrLevelAsOneUndoStep)
         const int step = fx.layer.GetCurFileIndex();
         fx.Select(fx.lineId);
         fx.RightClick();
-        EXPECT_EQ(CurrentOpMode, CZqHVAlignTool::kOpMode);
+        EXPECT_EQ(fx.view->OpMode().current, CZqHVAlignTool::kOpMode);
         fx.Click(25, 25, c.modifiers);
 
         ExpectAlignedEnds(fx.Line(), c.x1, c.y1, c.x2, c.y2);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.view->OpMode().current, -1);
         EXPECT_FALSE(fx.tool->IsStarted());
         EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
         EXPECT_EQ(fx.host.lostEdits, QStringList());
@@ -104,7 +104,7 @@ TEST(HVAlignView, AMissOrAClosedReferenceTurnsNothingButTheReleaseStoresAStep)
         fx.Click(c.click.x(), c.click.y());
         ExpectAlignedEnds(fx.Line(), 20, 20, 30, 30);
         EXPECT_FALSE(std::isnan(fx.Line().GetPoint(0).x));
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.view->OpMode().current, -1);
         EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
         EXPECT_EQ(fx.host.lostEdits, QStringList());
     }
@@ -115,7 +115,7 @@ TEST(HVAlignView, WithoutASelectionTheRightClickDoesNotStartAndEscapeCancels)
     AlignFixture fx;
     fx.RightClick();
     EXPECT_FALSE(fx.tool->IsStarted());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
 
     const int step = fx.layer.GetCurFileIndex();
     fx.Select(fx.lineId);
@@ -123,7 +123,7 @@ TEST(HVAlignView, WithoutASelectionTheRightClickDoesNotStartAndEscapeCancels)
     EXPECT_TRUE(fx.tool->IsStarted());
     QTest::keyPress(fx.view.get(), Qt::Key_Escape);
     EXPECT_FALSE(fx.tool->IsStarted());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_EQ(fx.layer.GetCurFileIndex(), step);
 }
 

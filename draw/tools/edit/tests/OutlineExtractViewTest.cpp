@@ -105,7 +105,7 @@ TEST(OutlineExtractView, ThreeLinesInOrderGiveTheTriangleAndTheReleasePlacesItAs
     fx.Extract();
 
     ASSERT_TRUE(fx.tool->IsPending());
-    EXPECT_EQ(CurrentOpMode, CZqCPTiquTool::kOpMode);
+    EXPECT_EQ(fx.view->OpMode().current, CZqCPTiquTool::kOpMode);
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
     const QList<CZqOutlineEdge> &edges = fx.tool->PendingEdges();
     ASSERT_EQ(edges.size(), 3);
@@ -124,7 +124,7 @@ TEST(OutlineExtractView, ThreeLinesInOrderGiveTheTriangleAndTheReleasePlacesItAs
         EXPECT_EQ(edge->GetSameCpMark(), -1);
     }
     EXPECT_FALSE(fx.tool->IsPending());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     fx.ExpectOneUndoStep();
 }
 
@@ -233,7 +233,7 @@ TEST(OutlineExtractView, TooFewCurvesAndEscResetWithoutTheSelection)
     fx.RightClick(Ex + 30, Ex + 30);
     EXPECT_FALSE(fx.tool->IsPending());
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
 
     fx.Line(0, 110, 0, -10);
     fx.Extract();
@@ -242,7 +242,7 @@ TEST(OutlineExtractView, TooFewCurvesAndEscResetWithoutTheSelection)
     EXPECT_FALSE(fx.tool->IsPending());
     EXPECT_TRUE(fx.tool->PendingEdges().isEmpty());
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     fx.Click(200, 150);
     EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), 3);
     EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step);

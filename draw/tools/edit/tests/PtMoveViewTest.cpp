@@ -39,7 +39,7 @@ TEST(PtMoveView, TheNearEndMovesTheInnerPointsFollowAndTheFarEndStays)
     ASSERT_NE(fx.tool, nullptr);
     fx.ClickAt(95, 0);
     fx.RightClick();
-    EXPECT_EQ(CurrentOpMode, CZqPtMoveTool::kOpMode);
+    EXPECT_EQ(fx.view->OpMode().current, CZqPtMoveTool::kOpMode);
     fx.DragEndsTo(120, 30);
     EXPECT_EQ(fx.tool->LengthLabels(), QStringList{QStringLiteral("13.16")});
     ExpectPoints(*fx.CurveById(fx.c1), {{Po, Po}, {Po + 50, Po + 10}, {Po + 100, Po}});
@@ -49,7 +49,7 @@ TEST(PtMoveView, TheNearEndMovesTheInnerPointsFollowAndTheFarEndStays)
     ExpectPoints(*fx.CurveById(fx.c1), {{Po, Po}, {Po + 70, Po + 40}, {Po + 120, Po + 30}});
     EXPECT_EQ(fx.CurveById(fx.c1)->GetColor(), 0x00FF00u);
     ExpectPoints(*fx.CurveById(fx.c2), {{Po + 100, Po}, {Po + 150, Po + 50}});
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_TRUE(fx.tool->HeldCurves().isEmpty());
     fx.ExpectOneUndoStep();
 }
@@ -64,7 +64,7 @@ TEST(PtMoveView, EndsPickedTogetherStayJoined)
     for (const Case &c : {Case{"two clicks", false}, Case{"a touching box", true}}) {
         PtMoveFixture fx;
         if (c.box) {
-            PressFrameMode = 1;
+            fx.view->OpMode().pressFrame = 1;
             fx.Box(Po + 90, Po - 5, Po + 110, Po + 5);
             ASSERT_EQ(fx.layer.GetDragInfoApt().GetSize(), 2) << c.name;
         } else {
@@ -89,7 +89,7 @@ TEST(PtMoveView, AFirstPickMidwayBetweenTheEndsAbandonsTheGesture)
     EXPECT_EQ(fx.tool->HeldCurves().at(0).end, -1);
     fx.ClickAt(105, 5);
     EXPECT_TRUE(fx.tool->HeldCurves().isEmpty());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_TRUE(fx.layer.GetLInfoApt().isEmpty());
     ExpectPoints(*fx.CurveById(fx.c1), {{Po, Po}, {Po + 50, Po + 10}, {Po + 100, Po}});
 }
@@ -134,6 +134,6 @@ TEST(PtMoveView, AClickWithNothingHeldStoresNoStepAndChangesNothing)
     EXPECT_EQ(fx.host.lostEdits, QStringList());
     // A right click with nothing held gives the mode back.
     fx.RightClick();
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_FALSE(fx.tool->IsActive());
 }

@@ -74,7 +74,7 @@ TEST(SymModifyView, TheAxisMirrorsTheSelectedCurveAndADragMovesBothSides)
 {
     SymFixture fx;
     fx.Start();
-    EXPECT_EQ(CurrentOpMode, CZqSymModifyTool::kOpMode);
+    EXPECT_EQ(fx.view->OpMode().current, CZqSymModifyTool::kOpMode);
     EXPECT_EQ(fx.layer.GetReDoState(), CZqSymModifyTool::kUndoBlock);
     ASSERT_EQ(fx.Sym()->Pairs().size(), 1);
     EXPECT_NE(fx.Sym()->Pairs()[0].mirror, fx.sourceId);
@@ -163,7 +163,7 @@ TEST(SymModifyView, TheFinishKeepsTheChosenSidesWithOneUndoStepOrNone)
             EXPECT_EQ(fx.layer.ToQodBytes(), before) << c.what;
         }
         EXPECT_EQ(fx.layer.GetReDoState(), 0) << c.what;
-        EXPECT_EQ(CurrentOpMode, -1) << c.what;
+        EXPECT_EQ(fx.view->OpMode().current, -1) << c.what;
         EXPECT_EQ(fx.Sym()->IsStarted(), 0) << c.what;
         EXPECT_TRUE(fx.layer.IsSnapshotCurrent()) << c.what;
         EXPECT_EQ(fx.host.lostEdits, QStringList()) << c.what;
@@ -227,7 +227,7 @@ TEST(SymModifyView, EdgeCasesOfTheAxisAndTheStart)
         SymFixture fx;
         fx.RightClick();
         EXPECT_EQ(fx.Sym()->IsStarted(), 0);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.view->OpMode().current, -1);
         EXPECT_EQ(fx.layer.GetReDoState(), 0);
     }
 }

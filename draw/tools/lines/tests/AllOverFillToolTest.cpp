@@ -87,7 +87,7 @@ TEST(AllOverFill, AStrokeTwiceTheMotifsHeightPlacesItAndItsFillTwiceAsLargeAsOne
     EXPECT_EQ(placed.outlineRecords[0].sourceId, copy.GetID());
     EXPECT_EQ(AllOverFixture::Points(placed.outlineRecords[0].curve), AllOverFixture::Points(copy));
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     fx.ExpectOneUndoStep();
 }
 

@@ -126,7 +126,7 @@ TEST(ArrowTool, TwoPointsOnlyMakeNothingAndKeepTheLeader)
     // Escape drops it.
     fx.Send(ToolMessage::KeyDown, QPoint());
     EXPECT_EQ(arrow->Leader().GetPtSize(), 0);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
 }
 
 TEST(ArrowTool, HeadsFollowTheLeadersDirection)

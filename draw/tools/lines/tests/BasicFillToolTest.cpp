@@ -113,7 +113,7 @@ TEST(BasicFill, ARightClickInFourSelectedEdgesFillsThemAsOneUndoStep)
     EXPECT_EQ(fx.layer.GetRegionState(), 0);
     EXPECT_TRUE(fx.layer.GetSiFangRegionApt().isEmpty());
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
     EXPECT_TRUE(fx.document.IsModified());
     fx.ExpectNoStrayEdit();
@@ -189,7 +189,7 @@ TEST(BasicFill, OneSelectedCurveFillsOnlyWhenItClosesOnItself)
         }
         // Either way the gesture ends: selection cleared, mode given back.
         EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.view->OpMode().current, -1);
         EXPECT_EQ(fx.layer.GetCurFileIndex(), step + (closes ? 1 : 0));
         fx.ExpectNoStrayEdit();
     }
@@ -304,10 +304,10 @@ TEST(BasicFill, EscapeClearsTheSelectionAndTheModeButStaysArmed)
     fx.Open();
     fx.tool->Arm();
     fx.Select({fx.top});
-    CurrentOpMode = 11118;
+    fx.view->OpMode().current = 11118;
     fx.Send(ToolMessage::KeyDown, fx.Device(70, 45));
     EXPECT_TRUE(fx.layer.GetDragInfoApt().isEmpty());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_EQ(fx.tool->IsArmed(), 1);
 }
 

@@ -21,7 +21,7 @@ struct EditorFixture : FamilyFixture
     QStringList Words() const { return editor.Keywords(); }
     void Press(int id) { qobject_cast<QPushButton *>(FindControl(&editor, id))->click(); }
 
-    CAddKeyWordDlg editor{nullptr, 0};
+    CAddKeyWordDlg editor{host, nullptr, 0};
 };
 
 } // namespace

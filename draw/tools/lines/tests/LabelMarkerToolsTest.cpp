@@ -170,9 +170,9 @@ TEST(LabelMarkers, TheLineLabelMarksItsStartUntilTheSecondClick)
     EXPECT_EQ(fx.Marker().MarkState(), 0);
     fx.Move(90, 60);
     EXPECT_EQ(Points(fx.Marker().MarkerCurve()), QList<QPointF>({{50, 60}, {90, 60}}));
-    CurrentOpMode = 5;
+    fx.view->OpMode().current = 5;
     fx.Click(90, 60);
     EXPECT_EQ(fx.Marker().MarkState(), 1);
     EXPECT_EQ(fx.Marker().MarkerCurve().GetPtSize(), 0);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
 }

@@ -253,7 +253,7 @@ TEST(LabelTool, ALineLabelRecordsItsLeaderCurvesNewestFirst)
         EXPECT_EQ(label.secondId, -1);
         EXPECT_EQ(text.m_nLabelNumber, 1);
         EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.view->OpMode().current, -1);
         EXPECT_EQ(fx.host.lostEdits, QStringList());
         EXPECT_TRUE(fx.layer.IsSnapshotCurrent());
         if (endLines) {

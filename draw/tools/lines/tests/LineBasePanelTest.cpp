@@ -84,7 +84,7 @@ struct PanelFixture : FamilyFixture
     }
 
     PanelHost panelHost;
-    CLineBaseDlg panel;
+    CLineBaseDlg panel{panelHost};
     std::optional<COLORREF> chosen;
     MarkRecorder *recorder = nullptr;
 };
@@ -178,7 +178,7 @@ TEST(LineBasePanel, PicturesOfThePanelAndTheLineStylesDialog)
     fx.Click(CLineBaseDlg::FirstSampleButtonId + 1);
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(fx.panel.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-line-base-panel.png")));
-    CLineStylesDlg styles;
+    CLineStylesDlg styles(fx.panelHost);
     styles.show();
     EXPECT_TRUE(styles.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-line-styles.png")));
 }

@@ -219,7 +219,7 @@ TEST(LinePropertyTool, TheResetGivesEachKindOfLineItsPlainColourAndMode)
 TEST(LineStylesDialog, OpensWithTheSolidRowAndHandsOnItsDefinition)
 {
     LinePropertyFixture fx;
-    auto dialog = std::make_unique<CLineStylesDlg>();
+    auto dialog = std::make_unique<CLineStylesDlg>(fx.lineHost);
     dialog->m_chooseColour = [](COLORREF, QWidget *) { return std::optional<COLORREF>(kBlue); };
     dialog->show();
     auto *width = qobject_cast<QLineEdit *>(FindControl(dialog.get(), CLineStylesDlg::WidthEditId));
@@ -255,7 +255,7 @@ TEST(LineStylesDialog, OpensWithTheSolidRowAndHandsOnItsDefinition)
 
     // Reopened: the solid row's width and colour; style 7 is no entry's position, so none is
     // chosen and the list keeps its start patterns.
-    dialog = std::make_unique<CLineStylesDlg>();
+    dialog = std::make_unique<CLineStylesDlg>(fx.lineHost);
     dialog->show();
     width = qobject_cast<QLineEdit *>(FindControl(dialog.get(), CLineStylesDlg::WidthEditId));
     swatch = qobject_cast<CColorSwatchButton *>(FindControl(dialog.get(), CLineStylesDlg::ColourButtonId));

@@ -29,7 +29,7 @@ inline CTextInputDlg *PlaceLabel(CZqLabelTool &label, const CZqPoint &from, cons
     label.OnLButtonDown(0, ZQPOINT{to.x, to.y, 0.0});
     if (!label.FinishLabel(0, to))
         return nullptr;
-    return qobject_cast<CTextInputDlg *>(CQoViewHost::Current().TextSettings().openDialog.data());
+    return qobject_cast<CTextInputDlg *>(label.Host().TextSettings().openDialog.data());
 }
 
 // A label view of the line tool library over an empty layer, active in the host, with the

@@ -95,7 +95,7 @@ TEST(LinePlacing, CancelRestartsAtTheClick)
         dialog.EndDialog(CNumberedDialog::ResultCancel);
     });
     EXPECT_NEAR(Start(f).x, 40.0, 1e-9);
-    EXPECT_EQ(CurrentOpMode, CZqPenLineTool::kOpMode);
+    EXPECT_EQ(f.view->OpMode().current, CZqPenLineTool::kOpMode);
 }
 
 TEST(LinePlacing, NextAndPreviousWrap)

@@ -74,7 +74,7 @@ TEST(PenAdjust, ADraggedNodeIsCommittedAsOneUndoStep)
     const int step = f.layer.GetCurFileIndex();
 
     f.RightClick(50, 0);
-    EXPECT_EQ(CurrentOpMode, CZqPenAdjustTool::kAdjustOpMode);
+    EXPECT_EQ(f.view->OpMode().current, CZqPenAdjustTool::kAdjustOpMode);
     EXPECT_EQ(f.layer.GetReDoState(), CStorageFormat::kReDoBlocked);
     EXPECT_EQ(f.view->IsSnapEnabled(), 0);
     EXPECT_EQ(f.view->prompts.last(), CZqPenAdjustTool::kPromptEditing);
@@ -93,7 +93,7 @@ TEST(PenAdjust, ADraggedNodeIsCommittedAsOneUndoStep)
     EXPECT_EQ(f.view->prompts.last(), CZqPenAdjustTool::kPromptDone);
     EXPECT_EQ(f.layer.GetReDoState(), 0);
     EXPECT_EQ(f.view->IsSnapEnabled(), 1);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(f.view->OpMode().current, -1);
     EXPECT_EQ(f.K().GetColor(), 0x00FF00u);
     EXPECT_EQ(f.host.lostEdits, QStringList());
     const QByteArray after = f.layer.ToQodBytes();
@@ -139,7 +139,7 @@ TEST(PenAdjust, NodesAreAddedAndDeleted)
         c.edit(f);
         f.RightClick(200, 200);
         EXPECT_EQ(f.Points(), c.after);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
         EXPECT_EQ(f.host.lostEdits, QStringList());
     }
 }
@@ -216,7 +216,7 @@ TEST(PenAdjust, EscAndFailedPicksLeaveTheDrawingAndUndoOpen)
         EXPECT_EQ(f.K().GetColor(), 0x00FF00u);
         EXPECT_EQ(f.layer.GetReDoState(), 0);
         EXPECT_EQ(f.view->IsSnapEnabled(), 1);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
         EXPECT_FALSE(f.Tool().IsEditing());
         EXPECT_TRUE(f.layer.IsSnapshotCurrent());
         EXPECT_EQ(f.host.lostEdits, QStringList());
@@ -273,7 +273,7 @@ TEST(PenAdjust, ClosingTheViewKeepsTheEditWithoutAStep)
     EXPECT_EQ(f.Points(), (QList<QPointF>{{0, 0}, {50, 20}, {100, 0}}));
     EXPECT_EQ(f.layer.GetCurFileIndex(), step);
     EXPECT_EQ(f.layer.GetReDoState(), 0);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(f.document.Host().OpMode().current, -1);
 }
 
 TEST(PenAdjust, TheMainFramesCancelThrowsTheEditAway)
@@ -283,7 +283,7 @@ TEST(PenAdjust, TheMainFramesCancelThrowsTheEditAway)
     f.RightClick(50, 0);
     f.Drag({50, 0}, {50, 20}, Qt::NoModifier, 10);
     f.view->CancelOpenEdit();
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(f.view->OpMode().current, -1);
     f.RightClick(200, 200);
     EXPECT_EQ(f.Points(), (QList<QPointF>{{0, 0}, {50, 0}, {100, 0}}));
 }
@@ -378,7 +378,7 @@ TEST(PenAdjust, ACommitAfterTheRightListWasEmptiedElsewhereStillEnds)
     f.Drag({50, 0}, {50, 20}, Qt::NoModifier, 10);
     f.layer.GetRInfoApt().RemoveAll();
     f.RightClick(200, 200);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(f.view->OpMode().current, -1);
     EXPECT_EQ(f.layer.GetReDoState(), 0);
     EXPECT_EQ(f.Points(), (QList<QPointF>{{0, 0}, {50, 20}, {100, 0}}));
 }

@@ -94,7 +94,7 @@ TEST(PenAngleTransfer, RightButtonRunsItAndGivesTheModeBack)
     Pick(f, {d.a, d.b, d.c}, {d.d});
     f.view->AngleTransferTool().OnRButtonDown(0, CZqPoint(0, 0, 0.0));
     EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 7);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(f.view->OpMode().current, -1);
 }
 
 TEST(PenAngleTransfer, FailuresChangeNothing)
@@ -131,7 +131,7 @@ TEST(PenAngleTransfer, FailuresChangeNothing)
         EXPECT_EQ(f.view->AngleTransferTool().Run(), 0);
         EXPECT_EQ(f.layer.ToQodBytes(), before);
         EXPECT_EQ(f.layer.GetCurFileIndex(), step);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
     }
 }
 

@@ -45,7 +45,7 @@ TEST(PenChamfer, TwoBoxedLinesMeetingAtACornerAreChamfered)
     f.RightClick(100, 100);
     EXPECT_EQ(ChamferPoints(f.layer.GetCurveApt()[0]).toStdString(), "(0.00,0.00)(48.00,0.00)(50.00,2.00)");
     EXPECT_EQ(ChamferPoints(f.layer.GetCurveApt()[1]).toStdString(), "(50.00,2.00)(50.00,50.00)");
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(f.view->OpMode().current, -1);
     EXPECT_EQ(f.layer.GetDragInfoApt().GetSize(), 0);
     EXPECT_EQ(f.layer.GetCurFileIndex(), snapshot + 1);
     EXPECT_EQ(f.host.lostEdits, QStringList());
@@ -102,6 +102,6 @@ TEST(PenChamfer, SelectionsThatChangeNothing)
         EXPECT_EQ(CurvesText(f.layer), curves) << c.name;
         EXPECT_EQ(boxes.boxes().size(), c.boxes) << c.name;
         EXPECT_EQ(f.layer.GetCurFileIndex(), snapshot + c.snapshots) << c.name;
-        EXPECT_NE(CurrentOpMode, 11098) << c.name;
+        EXPECT_NE(f.view->OpMode().current, 11098) << c.name;
     }
 }

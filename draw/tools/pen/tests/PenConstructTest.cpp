@@ -59,9 +59,9 @@ int g_modeAfterRelease = 0;
 void ThirdClick(PenFixture &f, CPt m)
 {
     QTest::mousePress(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(m.x, m.y));
-    g_modeAfterPress = CurrentOpMode;
+    g_modeAfterPress = f.view->OpMode().current;
     QTest::mouseRelease(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(m.x, m.y));
-    g_modeAfterRelease = CurrentOpMode;
+    g_modeAfterRelease = f.view->OpMode().current;
 }
 
 void BuildConstruction(PenFixture &f, AnsweringMenu &menu, int command, CPt a, CPt b,
@@ -432,7 +432,7 @@ TEST(PenConstruct, GestureEdges)
         f.Click(0, 0);
         f.Key(Qt::Key_Control);
         f.Key(Qt::Key_Space);
-        EXPECT_EQ(CurrentOpMode, 11095);
+        EXPECT_EQ(f.view->OpMode().current, 11095);
         menu.answer = 33049;
         f.Click(100, 7);
         ExpectConstructPoint(f.view->ConstructTool().FirstPoint(), {0, 0}, "first");
@@ -440,7 +440,7 @@ TEST(PenConstruct, GestureEdges)
         EXPECT_EQ(f.view->m_bPressTimer, 0);
         // Right click: nothing current, long press back on.
         f.RightClick(50, 50);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
         EXPECT_EQ(f.view->m_bPressTimer, 1);
         EXPECT_FALSE(f.view->ConstructTool().IsStarted());
         EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 0);
@@ -451,7 +451,7 @@ TEST(PenConstruct, GestureEdges)
         AnsweringMenu menu;
         f.Show();
         f.Key(Qt::Key_Space);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
         f.Click(20, 20);
         f.Key(Qt::Key_Space);
         f.Move(20.5, 20);

@@ -84,9 +84,9 @@ TEST(PenCornerRound, ShiftSelectsTheGestureOnlyForTwoCurves)
     f.Show();
     SelectedCorner(f);
     ASSERT_EQ(f.layer.GetDragInfoApt().GetSize(), 2);
-    ASSERT_EQ(CurrentOpMode, 11093);
+    ASSERT_EQ(f.view->OpMode().current, 11093);
     f.Key(Qt::Key_Shift);
-    EXPECT_EQ(CurrentOpMode, 11091);
+    EXPECT_EQ(f.view->OpMode().current, 11091);
 
     PenFixture three;
     three.Show();
@@ -94,7 +94,7 @@ TEST(PenCornerRound, ShiftSelectsTheGestureOnlyForTwoCurves)
     SelectedCorner(three);
     ASSERT_EQ(three.layer.GetDragInfoApt().GetSize(), 3);
     three.Key(Qt::Key_Shift);
-    EXPECT_EQ(CurrentOpMode, 11093);
+    EXPECT_EQ(three.view->OpMode().current, 11093);
 
     PenFixture circle;
     circle.Show();
@@ -108,9 +108,9 @@ TEST(PenCornerRound, ShiftSelectsTheGestureOnlyForTwoCurves)
         GetInfoBy3Val(circle.layer.GetCurveApt()[0].GetID(), ZQ_KIND_CURVE, 0));
     circle.layer.GetDragInfoApt().append(
         GetInfoBy3Val(circle.layer.GetCircleApt()[0].GetID(), ZQ_KIND_CIRCLE, 0));
-    CurrentOpMode = 11093;
+    circle.view->OpMode().current = 11093;
     circle.Key(Qt::Key_Shift);
-    EXPECT_EQ(CurrentOpMode, 11093);
+    EXPECT_EQ(circle.view->OpMode().current, 11093);
 }
 
 TEST(PenCornerRound, ProportionalTransitionTrimsBothLines)
@@ -132,7 +132,7 @@ TEST(PenCornerRound, ProportionalTransitionTrimsBothLines)
         const int step = f.layer.GetCurFileIndex();
         f.Key(Qt::Key_Shift);
         EXPECT_EQ(DragTo(f, 30, 30), QStringList({c.label, c.label}));
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
         ExpectLine(CurveById(f, corner.c1), {c.arm, 0}, {100, 0});
         ExpectLine(CurveById(f, corner.c2), {0, c.arm}, {0, 100});
         ASSERT_EQ(f.layer.GetCurveApt().GetSize(), 3);
@@ -184,7 +184,7 @@ TEST(PenCornerRound, FreeFormIsABezierThroughTheCornerForOneGesture)
     f.layer.GetDragInfoApt().clear();
     f.layer.GetDragInfoApt().append(GetInfoBy3Val(corner.c1, ZQ_KIND_CURVE, 0));
     f.layer.GetDragInfoApt().append(GetInfoBy3Val(corner.c2, ZQ_KIND_CURVE, 0));
-    CurrentOpMode = 11093;
+    f.view->OpMode().current = 11093;
     f.Key(Qt::Key_Shift);
     DragTo(f, 40, 40);
     ASSERT_EQ(f.layer.GetCurveApt().GetSize(), 4);
@@ -221,7 +221,7 @@ TEST(PenCornerRound, ArmsThatCannotBePlacedChangeNothing)
         const int step = f.layer.GetCurFileIndex();
         f.Key(Qt::Key_Shift);
         DragTo(f, c.mouse.x(), c.mouse.y());
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
         EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 2);
         ExpectLine(CurveById(f, corner.c1), {-20, 0}, {100, 0});
         ExpectLine(CurveById(f, corner.c2), {0, -20}, {0, 100});
@@ -239,15 +239,15 @@ TEST(PenCornerRound, RightClickAndEscEndTheGesture)
     f.Key(Qt::Key_Shift);
     f.RightClick(30, 30);
     EXPECT_EQ(f.Field(3), QStringLiteral("0"));
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(f.view->OpMode().current, -1);
 
     PenFixture esc;
     esc.Show();
     SelectedCorner(esc);
     esc.Key(Qt::Key_Shift);
-    ASSERT_EQ(CurrentOpMode, 11091);
+    ASSERT_EQ(esc.view->OpMode().current, 11091);
     esc.Key(Qt::Key_Escape);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(esc.view->OpMode().current, -1);
     EXPECT_EQ(esc.layer.GetCurveApt().GetSize(), 2);
 }
 

@@ -35,7 +35,7 @@ TEST(FreePenMove, APressOnTheSelectionDragsItAsOneUndoStep)
 
     // A right press ends the move with no snapshot of its own.
     f.RightClick(60, 60);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(f.view->OpMode().current, -1);
     EXPECT_EQ(f.layer.GetCurFileIndex(), step + 1);
 
     EXPECT_TRUE(f.view->OnViewCommand(PenMoveUndoCommand));
@@ -71,9 +71,9 @@ TEST(FreePenMove, NoMoveWhileCornerRoundingIsCurrent)
     f.Show();
     const int line = f.AddLine(0, 0, 10, 0);
     f.layer.GetDragInfoApt().append(GetInfoBy3Val(line, ZQ_KIND_CURVE, 0));
-    CurrentOpMode = 11091;
+    f.view->OpMode().current = 11091;
     EXPECT_FALSE(f.view->EntityMoveTool().HitSelection(CZqPoint(5, 0, 0)));
-    CurrentOpMode = -1;
+    f.view->OpMode().current = -1;
     EXPECT_TRUE(f.view->EntityMoveTool().HitSelection(CZqPoint(5, 0, 0)));
 }
 

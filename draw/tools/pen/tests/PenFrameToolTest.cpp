@@ -63,7 +63,7 @@ TEST(PenFrameTool, CurveInsideGetsFourCopiesAndARecord)
         const int id = f.AddLine(20, 10, 40, 20);
         f.layer.DaoSaveTempFile();
         LayFrame(f, from, to);
-        EXPECT_EQ(CurrentOpMode, -1) << name;
+        EXPECT_EQ(f.view->OpMode().current, -1) << name;
         ASSERT_EQ(f.layer.GetCurveApt().GetSize(), 1 + 4 + 16) << name;
         const QPointF shifts[] = {{0, -50}, {100, 0}, {0, 50}, {-100, 0}};
         ASSERT_EQ(f.layer.GetDaoSiFangApt().size(), 1) << name;
@@ -146,7 +146,7 @@ TEST(PenFrameTool, CancelsAndUndo)
     QTest::mouseRelease(f.view.get(), Qt::LeftButton, Qt::ControlModifier, f.Device(0, 0));
     f.Move(100, 50);
     f.RightClick(100, 50);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(f.view->OpMode().current, -1);
     EXPECT_EQ(f.layer.ToQodBytes(), before);
     EXPECT_EQ(f.layer.GetCurFileIndex(), 2);
     // A second press before any move, and a frame less than a unit high.
@@ -157,7 +157,7 @@ TEST(PenFrameTool, CancelsAndUndo)
             f.Move(end.x(), end.y());
         QTest::mousePress(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(end.x(), end.y()));
         QTest::mouseRelease(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(end.x(), end.y()));
-        EXPECT_EQ(CurrentOpMode, -1) << "no frame and no line";
+        EXPECT_EQ(f.view->OpMode().current, -1) << "no frame and no line";
     }
     EXPECT_EQ(f.layer.GetCurFileIndex(), 2);
     EXPECT_TRUE(f.layer.GetDaoSiFangRcApt().isEmpty());

@@ -209,7 +209,7 @@ TEST(PenShared, AppendsAndTheNoPoint)
     EXPECT_EQ(dest[2].sub, -1);
 
     BoundaryCurveRecord record;
-    EXPECT_TRUE(IsNoPoint(record.refPt));
+    EXPECT_TRUE(record.refPt.IsInfPt());
     EXPECT_EQ(record.curve.GetCurStyle(), 2);
     record.curve.Add(P(1, 2), 1);
     record.sourceId = 5;
@@ -227,7 +227,7 @@ TEST(PenShared, AppendsAndTheNoPoint)
         bool none;
     } points[] = {{1e20, 0, true}, {0, -1e20, true}, {9.9e19, 0, false}, {0, 0, false}};
     for (const auto &p : points)
-        EXPECT_EQ(IsNoPoint(P(p.x, p.y)), p.none) << p.x << " " << p.y;
+        EXPECT_EQ(P(p.x, p.y).IsInfPt(), p.none) << p.x << " " << p.y;
 }
 TEST(PenGeometry, WrappedPartLiesBeyondTheSide)
 {

@@ -75,7 +75,7 @@ TEST(PenLineTool, ClicksAndTypedLengths)
         f.SetField(1, QString::fromUtf8(c.field1));
         for (const QPointF &p : c.clicks)
             f.Click(p.x(), p.y());
-        EXPECT_EQ(CurrentOpMode, CZqPenLineTool::kOpMode) << c.name;
+        EXPECT_EQ(f.view->OpMode().current, CZqPenLineTool::kOpMode) << c.name;
         f.RightClick(c.clicks.last().x(), c.clicks.last().y());
         ASSERT_EQ(f.layer.GetCurveApt().GetSize(), 1) << c.name;
         const CZqCurve &stored = f.layer.GetCurveApt()[0];
@@ -83,7 +83,7 @@ TEST(PenLineTool, ClicksAndTypedLengths)
         if (c.label) {
             EXPECT_EQ(stored.m_measure.typedLength, QString::fromUtf8(c.label)) << c.name;
         }
-        EXPECT_EQ(CurrentOpMode, -1) << c.name;
+        EXPECT_EQ(f.view->OpMode().current, -1) << c.name;
         EXPECT_EQ(view.prompts, QList<int>{61456}) << c.name;
         EXPECT_EQ(f.layer.GetCurFileIndex(), 2) << c.name << ": one snapshot";
     }
@@ -97,7 +97,7 @@ TEST(PenLineTool, OneClickStoresNothing)
     f.RightClick(10, 10);
     EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 0);
     EXPECT_EQ(view.prompts, QList<int>{61456});
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(f.view->OpMode().current, -1);
     EXPECT_EQ(f.layer.GetCurFileIndex(), 1);
     // A right press with no line in progress stores no snapshot.
     f.RightClick(10, 10);
@@ -258,7 +258,7 @@ TEST(PenLineTool, CompassWithAVanishedTargetStoresNothing)
     f.Move(20, 20);
     f.RightClick(20, 20);
     EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 0);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(f.view->OpMode().current, -1);
 }
 
 TEST(PenLineTool, KeysOfTheTool)

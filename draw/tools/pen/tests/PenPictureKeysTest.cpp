@@ -388,7 +388,7 @@ TEST(PenComposeKey, QWithoutAPictureOrAFillShowsItsTextAndChangesNothing)
     ASSERT_EQ(fx.boxes.boxes().size(), 2);
     EXPECT_EQ(fx.boxes.boxes()[1].text, QStringLiteral("没有任何框选填充区域!"));
     EXPECT_EQ(fx.Composed().pixel(40, 40), qRgb(255, 255, 255));
-    EXPECT_FALSE(QFile::exists(CZqFreePenView::ComposedPicturePath()));
+    EXPECT_FALSE(QFile::exists(CZqFreePenView::ComposedPicturePath(fx.host)));
 }
 
 TEST(PenComposeKey, ATextureFillIsPaintedInsideItsOutlineWithItsOpacity)
@@ -409,7 +409,7 @@ TEST(PenComposeKey, ATextureFillIsPaintedInsideItsOutlineWithItsOpacity)
         EXPECT_NEAR(qRed(composed.pixel(50, 50)), c.grey, 2) << c.opacity;
         EXPECT_EQ(composed.pixel(10, 10), qRgb(255, 255, 255));
         EXPECT_EQ(composed.pixel(90, 50), qRgb(255, 255, 255));
-        QFile file(CZqFreePenView::ComposedPicturePath());
+        QFile file(CZqFreePenView::ComposedPicturePath(fx.host));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(DecodePixels(file.readAll()), composed);
         fx.ExpectUndoSteps();

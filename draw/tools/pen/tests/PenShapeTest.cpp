@@ -116,7 +116,7 @@ TEST(PenRectangle, SecondClickStoresFourSides)
         const int step = f.layer.GetCurFileIndex();
         DrawShape(f, c.from, c.to, c.shift, c.keys);
         EXPECT_EQ(Sides(f.layer), c.sides);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
         EXPECT_EQ(f.Field(1), QStringLiteral("0"));
         EXPECT_EQ(f.layer.GetCurFileIndex(), step + 1);
         EXPECT_EQ(f.host.lostEdits, QStringList());
@@ -134,7 +134,7 @@ TEST(PenRectangle, LabelsAreTheSameWhicheverWayItIsDragged)
         f.Show();
         Press(f, from.x(), from.y(), Qt::ShiftModifier);
         f.Move(to.x(), to.y());
-        ASSERT_EQ(CurrentOpMode, 11094);
+        ASSERT_EQ(f.view->OpMode().current, 11094);
         const PenGeometry::RectangleCorners corners = f.view->EllipseTool().RectEngine().Corners();
         QStringList texts;
         for (int i = 0; i < 4; ++i)
@@ -169,7 +169,7 @@ TEST(PenRectangle, NothingWithoutSizeOrStart)
         Press(f, 0, 0, Qt::NoModifier);
         EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 0);
         EXPECT_EQ(f.layer.GetCurFileIndex(), step);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
         EXPECT_EQ(f.host.lostEdits, QStringList());
     }
     {
@@ -177,7 +177,7 @@ TEST(PenRectangle, NothingWithoutSizeOrStart)
         PenFixture f;
         f.Show();
         Press(f, 0, 0, Qt::NoModifier);
-        EXPECT_NE(CurrentOpMode, 11094);
+        EXPECT_NE(f.view->OpMode().current, 11094);
     }
 }
 
@@ -218,7 +218,7 @@ TEST(PenEllipse, SecondClickStoresTheEllipse)
         EXPECT_NEAR((minY + maxY) / 2, c.centre.y(), 1e-6);
         EXPECT_NEAR((maxX - minX) / 2, c.a, 1e-6);
         EXPECT_NEAR((maxY - minY) / 2, c.b, 1e-6);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
         EXPECT_EQ(f.layer.GetCurFileIndex(), step + 1);
         EXPECT_EQ(f.host.lostEdits, QStringList());
     }
@@ -239,7 +239,7 @@ TEST(PenEllipse, KeysAfterTheSecondClickDoNothing)
     f.Key(Qt::Key_Z);
     QTest::mouseRelease(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(60, 40));
     EXPECT_EQ(f.layer.ToQodBytes(), stored);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(f.view->OpMode().current, -1);
 }
 
 TEST(PenEllipse, PictureOfTheEllipsePreview)
@@ -252,7 +252,7 @@ TEST(PenEllipse, PictureOfTheEllipsePreview)
     f.Key(Qt::Key_Control);
     f.Move(20, -20);
     f.Move(60, 10);
-    ASSERT_EQ(CurrentOpMode, 11094);
+    ASSERT_EQ(f.view->OpMode().current, 11094);
     ASSERT_TRUE(f.view->EllipseTool().IsEllipseMode());
     const QImage picture = f.view->ComposedBuffer().copy(f.view->rect());
     ASSERT_FALSE(picture.isNull());

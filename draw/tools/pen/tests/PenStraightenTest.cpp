@@ -51,7 +51,7 @@ TEST(PenStraighten, ThePickedCurveBecomesTheLineBetweenItsEnds)
     const CZqCurve &line = fx.layer.GetCurveApt()[0];
     ASSERT_EQ(line.GetPtSize(), 2);
     EXPECT_DOUBLE_EQ(line.GetPoint(1).x, 100.0);
-    EXPECT_EQ(CurrentOpMode, CZqPenStraightenTool::kOpMode);
+    EXPECT_EQ(fx.view->OpMode().current, CZqPenStraightenTool::kOpMode);
     EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
     EXPECT_TRUE(fx.layer.IsSnapshotCurrent());
     fx.bar.UpdateData(true);

@@ -25,10 +25,10 @@ struct StretchFixture : PenFixture
 {
     StretchFixture()
     {
-        PressFrameMode = 1;
+        host.OpMode().pressFrame = 1;
         Show();
     }
-    ~StretchFixture() { PressFrameMode = 0; }
+    ~StretchFixture() { host.OpMode().pressFrame = 0; }
     void Type(const char *length, const char *amount)
     {
         SetField(1, QString::fromLatin1(length));
@@ -66,7 +66,7 @@ TEST(PenStretch, ALineChangesAtTheEndNearerTheBox)
         const QByteArray before = f.layer.ToQodBytes();
         const int step = f.layer.GetCurFileIndex();
         BoxAround(f, c.centre, 0);
-        ASSERT_EQ(CurrentOpMode, CZqPenStretchTool::kStretchOpMode);
+        ASSERT_EQ(f.view->OpMode().current, CZqPenStretchTool::kStretchOpMode);
         f.Type(c.length, c.amount);
         f.RightClick(200, 200);
 
@@ -81,7 +81,7 @@ TEST(PenStretch, ALineChangesAtTheEndNearerTheBox)
         EXPECT_EQ(f.Field(1), QStringLiteral("0"));
         EXPECT_EQ(f.Field(2), QStringLiteral("0"));
         EXPECT_TRUE(f.layer.GetDragInfoApt().isEmpty());
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
         EXPECT_EQ(f.layer.GetCurFileIndex(), step + 1);
         EXPECT_EQ(f.host.lostEdits, QStringList());
         EXPECT_TRUE(f.view->OnViewCommand(StretchUndoCommand));
@@ -116,7 +116,7 @@ TEST(PenStretch, RefusedInputsChangeNothingAndKeepTheFields)
         EXPECT_EQ(f.layer.GetCurFileIndex(), step);
         EXPECT_EQ(f.Field(1), QString::fromLatin1(c.length));
         EXPECT_EQ(f.Field(2), QString::fromLatin1(c.amount));
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(f.view->OpMode().current, -1);
     }
 }
 
@@ -133,15 +133,15 @@ TEST(PenStretch, OnlyABoxOverOneCurveStretches)
 
     // A circle enters stretch mode, but the right click only cancels.
     BoxAround(f, 150, 100);
-    EXPECT_EQ(CurrentOpMode, CZqPenStretchTool::kStretchOpMode);
+    EXPECT_EQ(f.view->OpMode().current, CZqPenStretchTool::kStretchOpMode);
     f.Type("5", "0");
     f.RightClick(200, 200);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(f.view->OpMode().current, -1);
     EXPECT_EQ(CurvesText(f.layer), curvesBefore);
 
     // A click pick never does.
     f.Click(40, 0);
-    EXPECT_NE(CurrentOpMode, CZqPenStretchTool::kStretchOpMode);
+    EXPECT_NE(f.view->OpMode().current, CZqPenStretchTool::kStretchOpMode);
     EXPECT_EQ(f.host.lostEdits, QStringList());
 }
 

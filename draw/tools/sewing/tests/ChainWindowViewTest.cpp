@@ -82,7 +82,7 @@ TEST(ChainWindowView, ADragSizesTheWindowAndTheRightButtonAddsIt)
                                 {90, 10, 100, 20}});
     for (int i = fx.curvesBefore; i < fx.CurveCount(); ++i)
         EXPECT_TRUE(fx.Curve(i).GetLineMode() & CZqLianChuangDrawTool::kCutLineMode) << i;
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_TRUE(fx.tool->IsSizing());
     fx.ExpectOneUndoStep();
 }

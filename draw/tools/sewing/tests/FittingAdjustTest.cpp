@@ -2,7 +2,7 @@
 // seams, their main curves reshaped at the joint, and moved back with the edit as one undo
 // step; every other end leaves the drawing as it was before the join.
 #include "CZqJiaFengTool.h"
-#include "JoinGeometry.h"
+#include "SeamJoinGeometry.h"
 #include "SewingFixture.h"
 
 #include "kernel/CStorageFormat.h"
@@ -95,7 +95,7 @@ TEST(FittingAdjust, JoinedPiecesAreReshapedAtTheJointAndGoBackWithTheEditAsOneUn
     CZqJiaFengTool &engine = fx.Engine();
     ASSERT_EQ(engine.GetState(), CZqJiaFengTool::Joined);
     EXPECT_EQ(fx.layer.GetReDoState(), CStorageFormat::kReDoBlocked);
-    EXPECT_EQ(CurrentOpMode, 11129);
+    EXPECT_EQ(fx.view->OpMode().current, 11129);
     EXPECT_EQ(engine.PreJoinCopies().size(), 4);
     EXPECT_EQ(fx.Curve(fx.mainA)->GetColor(), COLORREF(0xF020A0));
     EXPECT_EQ(fx.Curve(fx.seamB)->GetColor(), COLORREF(0x507FFF));

@@ -84,7 +84,7 @@ TEST(PocketView, ADraggedBoxBecomesTheOutlineWithItsSizes)
         EXPECT_EQ(fx.texts, (QStringList{"8.00", "8.00", "4.00", "0", "0"}));
         ExpectSegments(fx.Added(), BoxOutline);
         fx.ExpectOneUndoStep();
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.view->OpMode().current, -1);
     }
 }
 

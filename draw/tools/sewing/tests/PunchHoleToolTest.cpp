@@ -95,7 +95,7 @@ TEST(PunchHoleTool, DirectPlacementTakesTheStoredHoleAsOneUndoStep)
     EXPECT_DOUBLE_EQ(circle.GetRadius(), 10.0);
     EXPECT_EQ(circle.GetColor(), CZqColor::s_colorBase);
     EXPECT_EQ(fx.layer.GetCurFileIndex(), before + 1);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     EXPECT_TRUE(fx.view->OnViewCommand(SewingFixture::kUndo));
     EXPECT_EQ(fx.layer.GetCircleApt().GetSize(), 0);
 }
@@ -146,7 +146,7 @@ TEST(PunchHoleTool, FlatAndHalfHolesArePartsAndBadSettingsAddNothing)
         fx.Press(kAt, kAt);
         EXPECT_EQ(fx.Bytes(), bytes);
         EXPECT_EQ(fx.layer.GetCurFileIndex(), before);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.view->OpMode().current, -1);
     }
 }
 
@@ -225,7 +225,7 @@ TEST(PunchHoleTypeDialog, SizesFollowEachOtherAndRefusalsReset)
     EXPECT_EQ(fx.Bytes(), before);
     EXPECT_EQ(fx.layer.GetCurFileIndex(), index);
     EXPECT_TRUE(fx.Engine().Preview().IsEmpty());
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
 }
 
 TEST(PunchHoleTypeDialog, OkPlacesThePreviewAndStoresTheSettings)

@@ -97,7 +97,7 @@ TEST(SeamWalk, TheMovingEdgeIsLaidAlongTheFixedOneAndFollowsTheDraggedMarker)
     ASSERT_EQ(fx.Engine().MovingChain().size(), 1);
     EXPECT_EQ(fx.Engine().FixedChain().first().dir, 1);
     EXPECT_EQ(fx.Engine().MovingChain().first().dir, 1);
-    EXPECT_EQ(CurrentOpMode, CZqZipSewTool::kOpMode);
+    EXPECT_EQ(fx.view->OpMode().current, CZqZipSewTool::kOpMode);
 
     const int before = fx.layer.GetCurFileIndex();
     fx.ClickAt(30, 0);
@@ -137,7 +137,7 @@ TEST(SeamWalk, TheMovingEdgeIsLaidAlongTheFixedOneAndFollowsTheDraggedMarker)
     EXPECT_TRUE(fx.layer.GetZsBsApt().isEmpty());
     EXPECT_EQ(fx.Curve(fx.movingEdge)->GetZipSewState(), 0);
     EXPECT_EQ(fx.Engine().GetStage(), CZqZipSewTool::FixedEdge);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
 }
 
 TEST(SeamWalk, TheRightButtonPutsThePieceBackWithAnUndoStep)

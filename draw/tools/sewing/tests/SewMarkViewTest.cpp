@@ -112,7 +112,7 @@ TEST(SewMarkView, EachKindAddsItsMarks)
             EXPECT_EQ(fx.Curve(i).GetColor(), COLORREF(kRed)) << c.name;
         for (int i = 0; c.style[3] == 0 && i < fx.CurveCount(); ++i)
             EXPECT_EQ(fx.Curve(i).GetPenStyle(), 1) << c.name << " dashed " << i;
-        EXPECT_EQ(CurrentOpMode, -1) << c.name;
+        EXPECT_EQ(fx.view->OpMode().current, -1) << c.name;
         EXPECT_EQ(fx.tool->Path().GetPtSize(), 0) << c.name;
         fx.ExpectOneUndoStep();
     }
@@ -234,7 +234,7 @@ TEST(SewMarkView, EdgeCases)
         fx.RightClick(0, 0);
         EXPECT_EQ(fx.CurveCount(), 0);
         EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step);
-        EXPECT_EQ(CurrentOpMode, -1);
+        EXPECT_EQ(fx.view->OpMode().current, -1);
     }
     {
         SewMarkFixture fx;

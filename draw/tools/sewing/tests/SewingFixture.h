@@ -26,7 +26,7 @@ struct SewingFixture : FamilyFixture
     SewingFixture() : FamilyFixture(false, SewingAndFrameworkTools())
     {
         host.inputBar = &bar;
-        PressFrameMode = 0;
+        host.OpMode().pressFrame = 0;
     }
     // A polyline of the layer, stored as the drawing's last snapshot.
     int AddLine(const QList<QPointF> &points, int style = 1)

@@ -1,7 +1,7 @@
 // The local stretch's pure geometry: the angle of a triangle from its sides, the shares of the
 // points between the ends of a whole-mode curve, and the anchor end that turns about the fixed
 // end press by press.
-#include "StretchGeometry.h"
+#include "LocalStretchGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -165,7 +165,7 @@ TEST(WaveLineView, StartEndAndSideAddOneZigzag)
     EXPECT_EQ(fx.LastCurve().GetIsInSertPt(), 1);
     EXPECT_TRUE(fx.tool->StartPoint().IsInfPt());
     EXPECT_EQ(fx.layer.GetLInfoApt().GetSize(), 0);
-    EXPECT_EQ(CurrentOpMode, -1);
+    EXPECT_EQ(fx.view->OpMode().current, -1);
     fx.ExpectOneUndoStep();
 
     // A side click on the curve itself takes the fixed sizes.

@@ -1,4 +1,4 @@
-#include "LikePattern.h"
+#include "ContainsPattern.h"
 
 QString ContainsPattern(QString text)
 {

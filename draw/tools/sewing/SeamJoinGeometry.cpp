@@ -1,4 +1,4 @@
-#include "JoinGeometry.h"
+#include "SeamJoinGeometry.h"
 
 #include "SewingGeometry.h"
 

@@ -1,10 +1,10 @@
-#include "TDataModule2.h"
+#include "ReportDataModule2.h"
 
 #include "GridHooks.h"
 #include "GridLayouts.h"
 #include "KeyText.h"
-#include "TLoginFrm.h"
-#include "TSysMgr.h"
+#include "ReportLoginFrm.h"
+#include "ReportSysMgr.h"
 #include "platform/UserDataProtection.h"
 #include "platform/ado/Catalogs.h"
 

@@ -1,4 +1,4 @@
-#include "StretchGeometry.h"
+#include "LocalStretchGeometry.h"
 
 #include "CZqToolObject.h"
 

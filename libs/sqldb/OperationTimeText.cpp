@@ -1,4 +1,4 @@
-#include "TimeText.h"
+#include "OperationTimeText.h"
 
 QString localTimeText(const QDateTime &time)
 {

@@ -1,7 +1,7 @@
-#include "TAboutBox.h"
+#include "ReportAboutBox.h"
 
+#include "ReportDataModule2.h"
 #include "ReporterPictures.h"
-#include "TDataModule2.h"
 
 #include <QLabel>
 #include <QPixmap>

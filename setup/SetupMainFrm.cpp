@@ -1,4 +1,4 @@
-#include "TMainFrm.h"
+#include "SetupMainFrm.h"
 
 #include "DistributorFile.h"
 #include "platform/AppPaths.h"

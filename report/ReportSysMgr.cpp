@@ -1,4 +1,4 @@
-#include "TSysMgr.h"
+#include "ReportSysMgr.h"
 
 #include "FormLanguage.h"
 #include "MessageBoxPresenter.h"

@@ -1,9 +1,9 @@
-#include "TLoginFrm.h"
+#include "ReportLoginFrm.h"
 
 #include "RememberedLogin.h"
+#include "ReportDataModule2.h"
+#include "ReportSysMgr.h"
 #include "ReporterPictures.h"
-#include "TDataModule2.h"
-#include "TSysMgr.h"
 #include "platform/StoredPassword.h"
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Recordset.h"

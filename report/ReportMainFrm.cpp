@@ -1,11 +1,11 @@
-#include "TMainFrm.h"
+#include "ReportMainFrm.h"
 
+#include "ReportDataModule2.h"
 #include "ReportFormClasses.h"
 #include "ReportPrinter.h"
 #include "ReportPrompts.h"
+#include "ReportSysMgr.h"
 #include "TDataModule1.h"
-#include "TDataModule2.h"
-#include "TSysMgr.h"
 
 #include <QApplication>
 #include <QCheckBox>
