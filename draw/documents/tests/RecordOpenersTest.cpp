@@ -226,6 +226,8 @@ TEST_P(RecordOpenersTest, TheOpenedLayerAndItsWorkingFileAreTheStoredDrawing)
         for (int p = 0; p < expected.GetPtSize(); ++p)
             EXPECT_TRUE(opened.GetPoint(p) == expected.GetPoint(p)) << i << " " << p;
     }
+    // The working file is written beside the window; it is read once written.
+    ASSERT_TRUE(document.Layer().WaitSnapshotWrites());
     QFile working(theApp.m_strProgramFolder + QStringLiteral("File/TempFile/wu-a.qod/") +
                   QLatin1String(CSketchloomApp::ProductTitle) + QStringLiteral("1.qod"));
     ASSERT_TRUE(working.open(QIODevice::ReadOnly));
@@ -244,6 +246,7 @@ TEST_P(RecordOpenersTest, BlankTemplateDrawingsAreSeededTitledOrGivenTheirPictur
     EXPECT_EQ(seeded.Layer().GetFileKey(), QStringLiteral("SPEC-S"));
     EXPECT_EQ(seeded.m_strTempletMID, QStringLiteral("SHEET-S"));
     EXPECT_EQ(seeded.GetTitle(), QStringLiteral("spec-s.qod"));
+    ASSERT_TRUE(seeded.Layer().WaitSnapshotWrites());
     QFile working(seeded.WorkingFilePath());
     ASSERT_TRUE(working.open(QIODevice::ReadOnly));
     EXPECT_EQ(working.readAll(), Blob(QStringLiteral("PS-A")));
