@@ -19,6 +19,12 @@ inline void SendMouse(QWidget &view, QEvent::Type type, QPointF at, Qt::MouseBut
     QApplication::sendEvent(&view, &event);
 }
 
+// The selection sizes a drag bench runs at: 10 and 1,000 curves.
+inline void TenAndAThousandCurves(benchmark::internal::Benchmark *bench)
+{
+    bench->Arg(10)->Arg(1000);
+}
+
 inline QPointF DeviceOf(const CQoBaseView &view, const CZqPoint &layerPoint)
 {
     CZqPoint pt = layerPoint;

@@ -39,8 +39,7 @@ void BM_RotateDragStepAgainstRawPolylines(benchmark::State &state)
     });
 }
 BENCHMARK(BM_RotateDragStepAgainstRawPolylines)
-    ->Arg(10)
-    ->Arg(1000)
+    ->Apply(TenAndAThousandCurves)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

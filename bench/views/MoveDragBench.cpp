@@ -7,10 +7,9 @@
 // - the move view's pan: the drawing follows the pointer by whole pixels, scrolled rather than
 //   drawn again (ratio <= 0.1) where the drawing lies inside the view's buffer.
 #include "DragSteps.h"
-#include "MainWindowHost.h"
+#include "FreePenBenchView.h"
 #include "ToolDragView.h"
 
-#include "CZqFreePenView.h"
 #include "EditTools.h"
 
 namespace {
@@ -25,17 +24,14 @@ void BM_EntityMoveDragStepAgainstRawPolylines(benchmark::State &state)
     b.MeasureDragSteps(state, [from](int i) { return DragStepPoint(from, i); });
 }
 BENCHMARK(BM_EntityMoveDragStepAgainstRawPolylines)
-    ->Arg(10)
-    ->Arg(1000)
+    ->Apply(TenAndAThousandCurves)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 void BM_FreePenDragStepAgainstRawPolylines(benchmark::State &state)
 {
-    BenchDrawing b;
-    MainWindowHost host;
-    CZqFreePenView view(&b.document);
-    ShowBenchView(view);
+    FreePenBenchView b;
+    CZqFreePenView &view = b.view;
     SelectFirstCurves(b.layer, static_cast<int>(state.range(0)));
     const QPointF from = DeviceOf(view, b.layer.GetCurveApt()[0].GetPoint(50));
     SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
@@ -46,8 +42,7 @@ void BM_FreePenDragStepAgainstRawPolylines(benchmark::State &state)
     MeasureDragSteps(state, view, b.layer, [from](int i) { return DragStepPoint(from, i); });
 }
 BENCHMARK(BM_FreePenDragStepAgainstRawPolylines)
-    ->Arg(10)
-    ->Arg(1000)
+    ->Apply(TenAndAThousandCurves)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -8,10 +8,9 @@
 // - the butt joint with the first n curves picked and three of its four points given: the line
 //   to the pointer follows it (no button held).
 #include "DragSteps.h"
-#include "MainWindowHost.h"
+#include "FreePenBenchView.h"
 #include "ToolDragView.h"
 
-#include "CZqFreePenView.h"
 #include "CZqPingJieTool.h"
 #include "CZqSymModifyTool.h"
 #include "EditTools.h"
@@ -42,17 +41,14 @@ void BM_SymModifyDragStepAgainstRawPolylines(benchmark::State &state)
     b.MeasureDragSteps(state, [from](int i) { return DragStepPoint(from, i); });
 }
 BENCHMARK(BM_SymModifyDragStepAgainstRawPolylines)
-    ->Arg(10)
-    ->Arg(1000)
+    ->Apply(TenAndAThousandCurves)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 void BM_PenAdjustDragStepAgainstRawPolylines(benchmark::State &state)
 {
-    BenchDrawing b;
-    MainWindowHost host;
-    CZqFreePenView view(&b.document);
-    ShowBenchView(view);
+    FreePenBenchView b;
+    CZqFreePenView &view = b.view;
     const QPointF node = DeviceOf(view, b.layer.GetCurveApt()[0].GetPoint(50));
     SendMouse(view, QEvent::MouseButtonPress, node, Qt::RightButton, Qt::RightButton);
     SendMouse(view, QEvent::MouseButtonRelease, node, Qt::RightButton, Qt::NoButton);
@@ -83,8 +79,7 @@ void BM_ButtJointPreviewStepAgainstRawPolylines(benchmark::State &state)
         state, [](int i) { return DragStepPoint(QPointF(350, 320), i); }, Qt::NoButton);
 }
 BENCHMARK(BM_ButtJointPreviewStepAgainstRawPolylines)
-    ->Arg(10)
-    ->Arg(1000)
+    ->Apply(TenAndAThousandCurves)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
