@@ -4,7 +4,7 @@
 #include "MaterialDatabase.h"
 
 #include "draw/dialogs/ControlId.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/materials/panel/CFujianDlg.h"
 #include "draw/resources/CNewGroupDlg.h"

@@ -4,7 +4,7 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CPictureButton.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/materials/CAddNewMatDlg.h"
 #include "draw/materials/CMatTypeDlg.h"
