@@ -1,6 +1,6 @@
 #include "ProgramWiring.h"
 
-#include "draw/dialogs/small/SmallDialogCommands.h"
+#include "draw/dialogs/frame/SmallDialogCommands.h"
 #include "draw/documents/DocumentDialogCommands.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/rights/RightsCommand.h"
