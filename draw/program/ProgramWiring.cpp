@@ -3,7 +3,7 @@
 #include "draw/dialogs/frame/SmallDialogCommands.h"
 #include "draw/documents/DocumentDialogCommands.h"
 #include "draw/shell/CSketchloomApp.h"
-#include "draw/shell/rights/RightsCommand.h"
+#include "draw/shell/frame/RightsCommand.h"
 
 ProgramWiring::ProgramWiring(CSketchloomApp &app) : m_app(app)
 {
