@@ -64,6 +64,12 @@ CChildFrame::CChildFrame(CSketchloomDoc &document, QWidget *parent)
 CChildFrame::~CChildFrame()
 {
     qApp->removeEventFilter(m_filter);
+    // The drawing is a child of this window and would be deleted before the views: the views
+    // and the tools running in them end on the drawing's layer, so they go first.
+    if (QWidget *views = widget()) {
+        setWidget(nullptr);
+        delete views;
+    }
 }
 
 void CChildFrame::ActivateFrame()
