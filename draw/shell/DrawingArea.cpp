@@ -209,10 +209,26 @@ void DrawingArea::Report(QMdiSubWindow *window)
         m_history.removeAll(nullptr);
         m_history.append(window);
     }
+    MarkActiveTab();
     if (window == m_reported.data())
         return;
     m_reported = window;
     emit subWindowActivated(window);
+}
+
+void DrawingArea::MarkActiveTab()
+{
+    const QMdiSubWindow *active = CurrentDrawing();
+    for (int index = 0; index < m_groups.size(); ++index) {
+        QTabBar *tabs = tabBar(index);
+        if (!tabs)
+            continue;
+        const QList<QMdiSubWindow *> windows = m_groups[index]->subWindowList();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            const bool marked = m_groups.size() > 1 && tab < windows.size() && windows[tab] == active;
+            tabs->setTabTextColor(tab, marked ? tabs->palette().color(QPalette::Highlight) : QColor());
+        }
+    }
 }
 
 unsigned DrawingArea::AllowedGroupMoves() const
@@ -296,8 +312,10 @@ void DrawingArea::RemoveEmptiedGroups(const QObject *leaving)
         group->setParent(nullptr);
         group->deleteLater();
     }
-    if (m_current)
+    if (m_current) {
+        MarkActiveTab();
         return;
+    }
     // The drawing worked in last among those left takes over.
     m_current = m_groups[qBound<qsizetype>(0, currentAt - 1, m_groups.size() - 1)];
     if (QMdiSubWindow *window = m_current->currentSubWindow())

@@ -80,6 +80,8 @@ private:
     void OnGroupActivated(QMdiArea *group, QMdiSubWindow *window);
     void MakeCurrent(QMdiArea *group);
     void Report(QMdiSubWindow *window);
+    // With several groups the active drawing's tab shows its title in the highlight colour.
+    void MarkActiveTab();
     void MoveWindow(QMdiSubWindow *window, QMdiArea *to);
     // Leaving and joining a group restores windows of both; each fills its group again.
     void FillGroups();

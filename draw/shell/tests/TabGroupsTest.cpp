@@ -32,6 +32,17 @@ QString Groups(const DrawingArea &area)
     return groups.join(QLatin1Char('|'));
 }
 
+// The titles of the tabs shown marked, over all groups.
+QString MarkedTitles(const DrawingArea &area)
+{
+    QString marked;
+    for (int group = 0; group < area.groupCount(); ++group)
+        for (int tab = 0; tab < area.tabBar(group)->count(); ++tab)
+            if (area.tabBar(group)->tabTextColor(tab).isValid())
+                marked += area.tabBar(group)->tabText(tab);
+    return marked;
+}
+
 QString ActiveTitle(const CMainFrame &frame)
 {
     const QMdiSubWindow *active = frame.mdiArea()->activeSubWindow();
@@ -116,6 +127,9 @@ TEST(TabGroups, TheTabMenuSplitsMovesAndJoinsGroupsAsItsEntriesAllow)
         EXPECT_EQ(menu.items.last(), step.offered);
         EXPECT_EQ(Groups(open.area()), QString::fromUtf8(step.groups));
         EXPECT_EQ(ActiveTitle(open.frame()), QString::fromUtf8(step.active));
+        // Beside other groups the active drawing's tab is marked; alone, nothing is.
+        EXPECT_EQ(MarkedTitles(open.area()),
+                  open.area().groupCount() > 1 ? QString::fromUtf8(step.active) : QString());
         // The drawing the tools and panes work on is the active one.
         EXPECT_EQ(AfxGetActiveDoc(), &open.named(QString::fromUtf8(step.active)).document);
         EXPECT_EQ(open.frame().m_pActiveDoc, AfxGetActiveDoc());
