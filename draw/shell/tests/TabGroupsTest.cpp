@@ -215,6 +215,15 @@ TEST(TabGroups, TheActiveDrawingFollowsTheGroupWorkedIn)
     EXPECT_EQ(ActiveTitle(open.frame()), title);
     EXPECT_EQ(AfxGetActiveDoc(), &open.named(title).document);
     EXPECT_EQ(open.frame().m_pActiveDoc, AfxGetActiveDoc());
+    // The keyboard going into a drawing of the other group (a click into it) makes that one
+    // the active drawing, and back.
+    open.frame().activateWindow();
+    QCoreApplication::processEvents();
+    for (const QString &into : {QStringLiteral("丙"), title}) {
+        open.named(into).frame->widget()->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(ActiveTitle(open.frame()), into);
+        EXPECT_EQ(open.frame().m_pActiveDoc, &open.named(into).document);
+    }
 
     // The window list shows the drawings of both groups and brings one of the other group
     // to the front.
