@@ -57,7 +57,7 @@
 #include <QToolBar>
 
 CMainFrame::CMainFrame(CSketchloomApp &app)
-    : m_app(app), m_commands(new FrameCommands(this)), m_mdiArea(new QMdiArea(this)),
+    : m_app(app), m_commands(new FrameCommands(this)), m_mdiArea(new DrawingArea(this)),
       m_inputBar(new CZhiNengInPutDlg(this))
 {
     setCentralWidget(m_mdiArea);

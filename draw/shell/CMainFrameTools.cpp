@@ -202,7 +202,7 @@ void CMainFrame::OfferCurrentTheme()
 
 void CMainFrame::RouteDocumentCommands()
 {
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnActiveFrameChanged);
+    connect(m_mdiArea, &DrawingArea::subWindowActivated, this, &CMainFrame::OnActiveFrameChanged);
     m_commands->route(57603, [](int) {
         if (CSketchloomDoc *document = AfxGetActiveDoc())
             document->OnFileSave();
