@@ -7,7 +7,7 @@
 #include "DocumentDialogs.h"
 #include "FrameCommands.h"
 
-#include "draw/materials/panel/CFujianBar.h"
+#include "draw/materials/panes/CFujianBar.h"
 #include "draw/resources/panes/CDbResourceBar.h"
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/resources/panes/ResourceCaptionBars.h"
