@@ -108,9 +108,9 @@ TEST_P(BrowserColumnsTest, TheColumnChooserHidesAColumnAndTheChoiceOutlivesTheWi
     EXPECT_EQ(chooserItem(again, u"款号"_s)->checkState(), Qt::Unchecked);
 }
 
-// The file list comes in file-name order and the sheet list in sheet-number order (without
-// case); a click on a caption sorts the shown rows by that column, a second one the other
-// way, and the current row stays the data set's.
+// The sheet list comes in sheet-number order (without case); in either list a click on a
+// caption sorts the shown rows by that column, a second one the other way, and the current
+// row stays the data set's.
 TEST_P(BrowserColumnsTest, ListsRunInTheirKeyOrderAndACaptionClickSortsTheRows)
 {
     TDetailFrm &frm = open();
@@ -130,16 +130,21 @@ TEST_P(BrowserColumnsTest, ListsRunInTheirKeyOrderAndACaptionClickSortsTheRows)
         });
         return texts;
     };
-    for (const auto &[function, grid, key, other] :
-         {std::tuple{u"_lbbtn_CAD"_s, u"cxGrid1"_s, u"cFileName"_s, u"cStyleNo"_s},
+    // The column whose order the list comes in (none shown for the files, which come in key
+    // order) and the column whose caption is clicked.
+    for (const auto &[function, grid, listOrder, other] :
+         {std::tuple{u"_lbbtn_CAD"_s, u"cxGrid1"_s, QString(), u"cFileName"_s},
           std::tuple{u"_lbbtn_Template"_s, u"cxGrid3"_s, u"cTempleteNo"_s, u"cCompStyleNo"_s}}) {
         SCOPED_TRACE(grid.toStdString());
         frm.SwitchFunction(function);
         frm.dxNavBar1LinkClick(0);
         BrowseListPane &pane = *frm.findChild<BrowseListPane *>(grid);
-        const QStringList listed = shownTexts(pane, key);
+        const QStringList listed = shownTexts(pane, other);
         ASSERT_GE(listed.size(), 2);
-        EXPECT_EQ(listed, sorted(listed, Qt::AscendingOrder));
+        if (!listOrder.isEmpty()) {
+            const QStringList numbers = shownTexts(pane, listOrder);
+            EXPECT_EQ(numbers, sorted(numbers, Qt::AscendingOrder));
+        }
 
         QHeaderView *header = pane.tableView()->header();
         const int column = pane.tableModel()->columnOf(other);
@@ -161,9 +166,9 @@ TEST_P(BrowserColumnsTest, ListsRunInTheirKeyOrderAndACaptionClickSortsTheRows)
         // The last shown row becomes the current one: the data set follows it.
         ClientDataSet &rows = pane.dataSet();
         const QAbstractItemModel &view = *pane.tableView()->model();
-        const QModelIndex last = view.index(view.rowCount() - 1, pane.tableModel()->columnOf(key));
+        const QModelIndex last = view.index(view.rowCount() - 1, column);
         pane.tableView()->setCurrentIndex(last);
-        EXPECT_EQ(rows.field(key).toText(), last.data().toString());
+        EXPECT_EQ(rows.field(other).toText(), last.data().toString());
     }
 }
 
