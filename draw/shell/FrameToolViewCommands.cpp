@@ -8,7 +8,7 @@
 #include "ShellViewHost.h"
 
 #include "draw/tools/pen/CZqFreePenView.h"
-#include "draw/views/ToolViewClasses.h"
+#include "draw/views/family/ToolViewClasses.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/OpMode.h"
 #include "libs/sqldb/AfxTexts.h"
@@ -68,7 +68,7 @@ void LabelPressFrame(QAction *action, CQoViewHost &host)
 void CMainFrame::RouteToolViewCommands()
 {
     const ToolViewTable &tools = ProgramToolViews();
-    CZqFreePenView::Register(ViewRegistry::Program());
+    CZqFreePenView::Register(ViewRegistry::Program(), tools);
     RegisterToolViewClasses(ViewRegistry::Program(), tools);
 
     for (const int command : ViewCommands)
