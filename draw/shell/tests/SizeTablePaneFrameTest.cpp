@@ -26,7 +26,7 @@ void AddLabel(CSketchloomDoc *document, int classFlag, const std::array<QString,
     document->Layer().GetLabelApt().Add(label);
 }
 
-CSketchloomDoc *Drawing(int type)
+CSketchloomDoc *DrawingOfType(int type)
 {
     CSketchloomDoc *document = theApp.NewDrawing();
     document->m_nDocType = type;
@@ -59,15 +59,15 @@ TEST(SizeTablePane, ListsTheSizeLabelsOfTheLastMeasurementDrawingOpened)
 {
     SizeTableFrame shown;
     ASSERT_TRUE(shown.loaded);
-    CSketchloomDoc *first = Drawing(2);
+    CSketchloomDoc *first = DrawingOfType(2);
     AddLabel(first, 1, {"胸围", "前片", "96", "4"});
-    CSketchloomDoc *last = Drawing(2);
+    CSketchloomDoc *last = DrawingOfType(2);
     AddLabel(last, 0, {"袖口", "", "", ""});
     AddLabel(last, 1, {"衣长", "后片", "70", "2"});
     AddLabel(last, 0, {"领口", "", "", ""});
     AddLabel(last, 1, {"肩宽", "", "46", "1.2"});
     // The active drawing is neither; the walk still lists the last measurement drawing.
-    Drawing(1);
+    DrawingOfType(1);
     ASSERT_TRUE(shown.run(SizeTableCommand));
     QApplication::processEvents();
     ASSERT_TRUE(shown.bar()->isVisible());

@@ -12,7 +12,7 @@
 #include "SewingTools.h"
 
 #include "draw/dialogs/ControlId.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/tests/ToolViewFamilySupport.h"
 #include "kernel/CQoGroup.h"
 #include "kernel/CSameCpInfo.h"
