@@ -19,7 +19,9 @@
 #include "platform/Shell.h"
 
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QScreen>
+#include <QTimer>
 
 #include <utility>
 
@@ -138,6 +140,34 @@ void CMainFrame::StartFervo(const QString &form, int formNumber)
 void CMainFrame::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (m_pTreeToolFrame && !m_pTreeToolFrame->isVisible())
+    if (m_pTreeToolFrame && !m_pTreeToolFrame->isVisible() && !m_wndTreeToolBar->isHidden())
         m_pTreeToolFrame->show();
+    KeepPaletteClearOfRibbonSoon();
+}
+
+void CMainFrame::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    KeepPaletteClearOfRibbonSoon();
+}
+
+void CMainFrame::KeepPaletteClearOfRibbonSoon()
+{
+    // Once the frame's layout has placed the ribbon and the drawing area.
+    QTimer::singleShot(0, this, [this] { KeepPaletteClearOfRibbon(); });
+}
+
+void CMainFrame::KeepPaletteClearOfRibbon()
+{
+    if (!m_pTreeToolFrame || !m_ribbonRow || !isVisible())
+        return;
+    const QScreen *screen = m_pTreeToolFrame->screen();
+    if (!screen)
+        return;
+    const QRect ribbon(m_ribbonRow->mapToGlobal(QPoint(0, 0)), m_ribbonRow->size());
+    // The drawings' own area, under their tab row.
+    const QWidget *drawings = m_mdiArea->viewport();
+    const QRect drawingArea(drawings->mapToGlobal(QPoint(0, 0)), drawings->size());
+    m_pTreeToolFrame->move(CTreeToolMiniFrame::ClearOfRibbon(
+        m_pTreeToolFrame->pos(), m_pTreeToolFrame->size(), screen->availableGeometry(), ribbon, drawingArea));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -25,6 +26,11 @@ public:
 
     // Where the frame floats for the settings' left and top on a screen of that size.
     static QPoint FloatingPosition(int left, int top, QSize screen);
+    // Where a frame of that size floats for the place it was given: there while it lies whole
+    // on the screen and covers no part of the ribbon, else at the drawing area's top left corner
+    // (never above the ribbon's bottom edge, kept on the screen across).
+    static QPoint ClearOfRibbon(QPoint given, QSize size, const QRect &screen, const QRect &ribbon,
+                                const QRect &drawingArea);
 
     CTreeToolBar &bar() const { return m_bar; }
     CShadowWnd *shadow() const { return m_shadow.get(); }
@@ -41,6 +47,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // The frame floats while its bar shows: a bar hidden takes its frame along, shown again
+    // brings it back.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void EndMove();
