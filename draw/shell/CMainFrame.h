@@ -256,8 +256,10 @@ protected:
     // The first repaints after a change of look give the preview bar the look's colour.
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // Shown, moved or resized, the frame keeps the tool palette clear of its ribbon.
+    // Shown, moved or resized, the frame keeps the tool palette clear of its ribbon; so it does
+    // when its drawing area moves or changes size.
     void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     qint64 handleMessage(const WindowMessage &message);
@@ -364,6 +366,8 @@ private:
     std::array<int, 4> m_pictureStrips{};
     // The table panes that took their width on first showing.
     QSet<int> m_sizedTablePanes;
+    // Set while the palette stands where the frame put it, at the drawings' corner.
+    bool m_bPaletteAtDrawingsCorner = false;
     std::unique_ptr<ShellViewHost> m_viewHost;
     ShellColourContext m_colourContext{*this};
     ShellMaterialContext m_materialContext;

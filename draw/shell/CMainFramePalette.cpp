@@ -46,6 +46,10 @@ void CMainFrame::CreateToolPalette()
     const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
     m_pTreeToolFrame->move(CTreeToolMiniFrame::FloatingPosition(m_app.m_settings.TreeToolLeftPos,
                                                                 m_app.m_settings.TreeToolTopPos, screenSize));
+    connect(m_pTreeToolFrame, &CTreeToolMiniFrame::movedByHand, this,
+            [this] { m_bPaletteAtDrawingsCorner = false; });
+    m_mdiArea->installEventFilter(this);
+    m_mdiArea->viewport()->installEventFilter(this);
 }
 
 void CMainFrame::RoutePaletteCommands()
@@ -168,6 +172,23 @@ void CMainFrame::KeepPaletteClearOfRibbon()
     // The drawings' own area, under their tab row.
     const QWidget *drawings = m_mdiArea->viewport();
     const QRect drawingArea(drawings->mapToGlobal(QPoint(0, 0)), drawings->size());
-    m_pTreeToolFrame->move(CTreeToolMiniFrame::ClearOfRibbon(
-        m_pTreeToolFrame->pos(), m_pTreeToolFrame->size(), screen->availableGeometry(), ribbon, drawingArea));
+    const QPoint given = m_pTreeToolFrame->pos();
+    const QSize size = m_pTreeToolFrame->size();
+    const QRect available = screen->availableGeometry();
+    // Once put at the drawings' corner, the palette follows it (panes coming and going move it)
+    // until the user moves it by hand.
+    const QPoint place = m_bPaletteAtDrawingsCorner
+                             ? CTreeToolMiniFrame::DrawingsCorner(size, available, ribbon, drawingArea)
+                             : CTreeToolMiniFrame::ClearOfRibbon(given, size, available, ribbon, drawingArea);
+    if (place != given)
+        m_bPaletteAtDrawingsCorner = true;
+    m_pTreeToolFrame->move(place);
+}
+
+bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_mdiArea || watched == m_mdiArea->viewport()) &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        KeepPaletteClearOfRibbonSoon();
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -40,6 +40,12 @@ QPoint CTreeToolMiniFrame::ClearOfRibbon(QPoint given, QSize size, const QRect &
     const QRect place(given, size);
     if (screen.contains(place) && !place.intersects(ribbon))
         return given;
+    return DrawingsCorner(size, screen, ribbon, drawingArea);
+}
+
+QPoint CTreeToolMiniFrame::DrawingsCorner(QSize size, const QRect &screen, const QRect &ribbon,
+                                          const QRect &drawingArea)
+{
     const int rightmost = std::max(screen.left(), screen.right() + 1 - size.width());
     return QPoint(std::clamp(drawingArea.left(), screen.left(), rightmost),
                   std::max(ribbon.bottom() + 1, drawingArea.top()));
@@ -87,6 +93,7 @@ void CTreeToolMiniFrame::EndMove()
         return;
     m_bMoving = false;
     setWindowOpacity(1.0);
+    emit movedByHand();
 }
 
 void CTreeToolMiniFrame::moveEvent(QMoveEvent *event)

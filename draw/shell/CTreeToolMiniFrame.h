@@ -26,15 +26,22 @@ public:
 
     // Where the frame floats for the settings' left and top on a screen of that size.
     static QPoint FloatingPosition(int left, int top, QSize screen);
+    // The drawing area's top left corner for a frame of that size, never above the ribbon's
+    // bottom edge, kept on the screen across.
+    static QPoint DrawingsCorner(QSize size, const QRect &screen, const QRect &ribbon,
+                                 const QRect &drawingArea);
     // Where a frame of that size floats for the place it was given: there while it lies whole
-    // on the screen and covers no part of the ribbon, else at the drawing area's top left corner
-    // (never above the ribbon's bottom edge, kept on the screen across).
+    // on the screen and covers no part of the ribbon, else at the drawings' corner.
     static QPoint ClearOfRibbon(QPoint given, QSize size, const QRect &screen, const QRect &ribbon,
                                 const QRect &drawingArea);
 
     CTreeToolBar &bar() const { return m_bar; }
     CShadowWnd *shadow() const { return m_shadow.get(); }
     bool isMoving() const { return m_bMoving; }
+
+signals:
+    // A move by the user's hand ended.
+    void movedByHand();
 
 protected:
     // Whether the frame turns translucent while it moves (more than 8 bits a pixel).

@@ -596,6 +596,44 @@ TEST(ToolPaletteFrame, TheShownFrameKeepsThePaletteOffItsRibbon)
     }
 }
 
+// Put at the drawings' corner, the palette follows the corner as panes come and go beside the
+// drawings, until the user moves it by hand.
+TEST(ToolPaletteFrame, APalettePutAtTheDrawingsCornerFollowsItUntilMovedByHand)
+{
+    FrameScope scope;
+    CSketchloomApp app;
+    CMainFrame frame(app);
+    ASSERT_TRUE(frame.LoadFrame());
+    frame.setGeometry(0, 0, 1366, 768);
+    frame.show();
+    QApplication::processEvents();
+    CTreeToolMiniFrame &mini = *frame.treeToolFrame();
+    const QWidget &drawings = *frame.mdiArea()->viewport();
+    ASSERT_EQ(mini.pos(), drawings.mapToGlobal(QPoint(0, 0)));
+    QDockWidget *filePanel = frame.framePanes().pane(FramePanes::FilePanelBar);
+    ASSERT_TRUE(filePanel);
+    filePanel->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(mini.pos(), drawings.mapToGlobal(QPoint(0, 0))) << "with the file panel";
+    filePanel->hide();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(mini.pos(), drawings.mapToGlobal(QPoint(0, 0))) << "without the file panel";
+
+    // Moved by hand, it stays where the user put it.
+    QTest::mousePress(&mini, Qt::LeftButton, Qt::NoModifier, QPoint(0, 200));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(60, 260), mini.mapToGlobal(QPointF(60, 260)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&mini, &drag);
+    QTest::mouseRelease(&mini, Qt::LeftButton, Qt::NoModifier, QPoint(60, 260));
+    const QPoint put = mini.pos();
+    filePanel->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(mini.pos(), put);
+}
+
 // The colour table hides the palette's bar: its floating frame goes with it, not staying as an
 // empty box over the drawing, and comes back with the bar.
 TEST(ToolPaletteFrame, TheFloatingFrameHidesAndShowsWithItsBar)
