@@ -163,7 +163,7 @@ void CMainFrame::KeepPaletteClearOfRibbonSoon()
 
 void CMainFrame::KeepPaletteClearOfRibbon()
 {
-    if (!m_pTreeToolFrame || !m_ribbonRow || !isVisible())
+    if (!m_pTreeToolFrame || !m_ribbonRow || !isVisible() || m_pTreeToolFrame->isMoving())
         return;
     const QScreen *screen = m_pTreeToolFrame->screen();
     if (!screen)
