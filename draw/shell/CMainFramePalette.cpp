@@ -7,6 +7,7 @@
 #include "CToolTreeDlg.h"
 #include "CTreeToolBar.h"
 #include "CTreeToolMiniFrame.h"
+#include "DrawingArea.h"
 #include "FervoLaunch.h"
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
@@ -49,7 +50,6 @@ void CMainFrame::CreateToolPalette()
     connect(m_pTreeToolFrame, &CTreeToolMiniFrame::movedByHand, this,
             [this] { m_bPaletteAtDrawingsCorner = false; });
     m_mdiArea->installEventFilter(this);
-    m_mdiArea->viewport()->installEventFilter(this);
 }
 
 void CMainFrame::RoutePaletteCommands()
@@ -169,8 +169,9 @@ void CMainFrame::KeepPaletteClearOfRibbon()
     if (!screen)
         return;
     const QRect ribbon(m_ribbonRow->mapToGlobal(QPoint(0, 0)), m_ribbonRow->size());
-    // The drawings' own area, under their tab row.
-    const QWidget *drawings = m_mdiArea->viewport();
+    // The drawings' own area, under the tab row of the first tab group; its moves count too.
+    QWidget *drawings = m_mdiArea->groupCount() > 0 ? m_mdiArea->group(0)->viewport() : m_mdiArea;
+    drawings->installEventFilter(this);
     const QRect drawingArea(drawings->mapToGlobal(QPoint(0, 0)), drawings->size());
     const QPoint given = m_pTreeToolFrame->pos();
     const QSize size = m_pTreeToolFrame->size();
@@ -187,8 +188,8 @@ void CMainFrame::KeepPaletteClearOfRibbon()
 
 bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == m_mdiArea || watched == m_mdiArea->viewport()) &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    // The drawing area and the first tab group's drawings, the only objects the frame watches.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         KeepPaletteClearOfRibbonSoon();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -9,7 +9,7 @@
 #include "draw/dialogs/panes/CControlTableBar.h"
 #include "draw/dialogs/panes/CEffectPicBar.h"
 #include "draw/dialogs/panes/CWorkspaceMiniFrameWnd.h"
-#include "draw/materials/panel/CZokPeiJianDlg.h"
+#include "draw/materials/panes/CZokPeiJianDlg.h"
 #include "draw/resources/panes/CDbResourceBar.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
 #include "guikit/BitmapResource.h"

@@ -8,6 +8,7 @@
 #include "CToolTreeDlg.h"
 #include "CTreeToolBar.h"
 #include "CTreeToolMiniFrame.h"
+#include "DrawingArea.h"
 #include "FrameCommands.h"
 #include "FrameScope.h"
 #include "GlobalHelpers.h"
@@ -591,7 +592,7 @@ TEST(ToolPaletteFrame, TheShownFrameKeepsThePaletteOffItsRibbon)
         const QRect ribbon(frame.ribbonBar()->mapToGlobal(QPoint(0, 0)), frame.ribbonBar()->size());
         EXPECT_FALSE(palette.intersects(ribbon)) << place.left << "," << place.top;
         // At the drawings' top left corner, under their tab row.
-        EXPECT_EQ(mini.pos(), frame.mdiArea()->viewport()->mapToGlobal(QPoint(0, 0)))
+        EXPECT_EQ(mini.pos(), frame.mdiArea()->group(0)->viewport()->mapToGlobal(QPoint(0, 0)))
             << place.left << "," << place.top;
     }
 }
@@ -608,7 +609,7 @@ TEST(ToolPaletteFrame, APalettePutAtTheDrawingsCornerFollowsItUntilMovedByHand)
     frame.show();
     QApplication::processEvents();
     CTreeToolMiniFrame &mini = *frame.treeToolFrame();
-    const QWidget &drawings = *frame.mdiArea()->viewport();
+    const QWidget &drawings = *frame.mdiArea()->group(0)->viewport();
     ASSERT_EQ(mini.pos(), drawings.mapToGlobal(QPoint(0, 0)));
     QDockWidget *filePanel = frame.framePanes().pane(FramePanes::FilePanelBar);
     ASSERT_TRUE(filePanel);
