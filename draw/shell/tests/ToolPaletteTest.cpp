@@ -24,7 +24,7 @@
 #include "draw/imaging/CEffectFillDlg.h"
 #include "draw/tools/lines/CLineStylesDlg.h"
 #include "draw/tools/lines/LinePropertySettings.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "guikit/RibbonBar.h"
 #include "kernel/CZqCurve.h"
