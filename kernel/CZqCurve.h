@@ -54,6 +54,11 @@ public:
     // Draws only the vertex runs [first, last] given (ascending, not overlapping), with both end
     // marks; a curve with a patterned pen is drawn whole, so its pattern keeps its phase.
     void DrawRuns(QPainter *painter, const std::vector<std::pair<int, int>> &runs);
+    // Where the curve's picture may differ from that of before, its earlier state (layer units,
+    // pen reach included; empty when both draw alike): about the changed vertices of a plain
+    // polyline drawn solid, the extents of both where a change moves more of it (a smooth
+    // curve, a patterned or selected pen, other vertices or looks). ZqCurveRedraw.cpp.
+    QRectF DrawnChangeBox(const CZqCurve &before) const;
     void Transform(const QTransform &t) override;
     QPolygonF GetOutline() const override;
     bool IsClosedOutline() const override { return false; }

@@ -3,7 +3,9 @@
 // polylines (frame_share <= 1, see DragSteps.h), printed for the record where a step changes
 // the drawing itself:
 // - the symmetric modification with the first n curves (10 and 1000) picked and mirrored
-//   across x = 500: a vertex of the first curve dragged, its mirror following;
+//   across x = 500: a vertex of the first curve dragged, its mirror following, the layer drawn
+//   afresh only about the moved vertices (full_draws 0) and the crosses on every vertex
+//   through their picture (ratio <= 0.5);
 // - the free pen's node editor on the first curve: a node dragged in the working copy;
 // - the butt joint with the first n curves picked and three of its four points given: the line
 //   to the pointer follows it (no button held).
@@ -38,7 +40,9 @@ void BM_SymModifyDragStepAgainstRawPolylines(benchmark::State &state)
     }
     const QPointF from = DeviceOf(*b.view, b.layer.GetCurveApt()[0].GetPoint(50));
     b.Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const int fullDraws = b.view->FullDrawCount();
     b.MeasureDragSteps(state, [from](int i) { return DragStepPoint(from, i); });
+    state.counters["full_draws"] = b.view->FullDrawCount() - fullDraws;
 }
 BENCHMARK(BM_SymModifyDragStepAgainstRawPolylines)
     ->Apply(TenAndAThousandCurves)

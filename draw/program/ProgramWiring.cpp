@@ -1,9 +1,9 @@
 #include "ProgramWiring.h"
 
-#include "draw/dialogs/small/SmallDialogCommands.h"
+#include "draw/dialogs/frame/SmallDialogCommands.h"
 #include "draw/documents/DocumentDialogCommands.h"
 #include "draw/shell/CSketchloomApp.h"
-#include "draw/shell/rights/RightsCommand.h"
+#include "draw/shell/frame/RightsCommand.h"
 
 ProgramWiring::ProgramWiring(CSketchloomApp &app) : m_app(app)
 {

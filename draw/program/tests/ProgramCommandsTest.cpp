@@ -4,8 +4,8 @@
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/ControlId.h"
-#include "draw/dialogs/small/COutputImageDlg.h"
-#include "draw/dialogs/small/CSewLineTypeDlg.h"
+#include "draw/dialogs/frame/COutputImageDlg.h"
+#include "draw/dialogs/frame/CSewLineTypeDlg.h"
 #include "draw/shell/CAboutDlg.h"
 #include "draw/shell/tests/ToolViewChecks.h"
 #include "draw/views/base/ViewRegistry.h"

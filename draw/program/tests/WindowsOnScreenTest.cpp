@@ -4,7 +4,7 @@
 // is kept.
 #include "ProgramFrame.h"
 
-#include "draw/dialogs/small/CStitchDlg.h"
+#include "draw/dialogs/frame/CStitchDlg.h"
 #include "draw/imaging/CEffectFillDlg.h"
 #include "draw/shell/CToolTreeDlg.h"
 #include "draw/shell/CTreeToolBar.h"

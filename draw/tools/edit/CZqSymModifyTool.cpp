@@ -1,11 +1,11 @@
 #include "CZqSymModifyTool.h"
 
 #include "KeyCodes.h"
+#include "LocalCurveEdit.h"
 #include "MirrorGeometry.h"
 #include "MoveGeometry.h"
 
 #include "kernel/CZqLayer.h"
-#include "kernel/ZqPaint.h"
 #include "kernel/ZqPointGeometry.h"
 
 #include <QPainter>
@@ -80,6 +80,7 @@ void CZqSymModifyTool::Reset()
     m_box.SetColor(0xFF00FF);
     m_fEndTolerance = 5.0f;
     m_startBytes.clear();
+    m_crosses.Reset();
 }
 
 CZqCurve *CZqSymModifyTool::Curve(int id) const
@@ -108,12 +109,12 @@ void CZqSymModifyTool::Draw(QPainter *painter)
     }
     if (!m_bAxisDone)
         return;
-    QList<CZqPoint> points;
+    QList<const QList<CZqPoint> *> points;
     for (const Pair &pair : m_pairs)
         for (int id : {pair.source, pair.mirror})
             if (const CZqCurve *curve = Curve(id))
-                points.append(curve->m_ptArray);
-    DrawCrosses(painter, points, 65280, 0xFFFF00, 1.6);
+                points.append(&curve->m_ptArray);
+    m_crosses.Draw(painter, points, 65280, 0xFFFF00, 1.6);
 }
 
 int CZqSymModifyTool::OnRButtonDown(unsigned flags, ZQPOINT point)
@@ -340,6 +341,11 @@ void CZqSymModifyTool::DragPoint(const CZqPoint &pt)
         PickPair(m_ptDown);
     if (!m_bPairPicked)
         return;
+    QList<CZqCurve *> moving{Curve(m_nCurrent), Curve(m_nPartner)};
+    for (int j = 0; j < m_joined.size(); ++j)
+        moving << Curve(m_joined.at(j)) << Curve(m_joinedPartners.at(j));
+    // The step moves a vertex of each of those curves: the view draws only about them afresh.
+    LocalCurveEdit edit(GetView(), moving);
     DragWithPartner(m_nCurrent, m_nPartner, pt);
     for (int j = 0; j < m_joined.size(); ++j)
         DragWithPartner(m_joined.at(j), m_joinedPartners.at(j), pt);

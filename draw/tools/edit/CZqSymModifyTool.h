@@ -7,6 +7,7 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "CrossMarksPicture.h"
 
 #include "kernel/CZqRect.h"
 
@@ -94,4 +95,6 @@ private:
     float m_fEndTolerance = 5.0f;
     // The drawing when the tool started, while its snapshot was current.
     QByteArray m_startBytes;
+    // The crosses on every vertex of the pairs.
+    CrossMarksPicture m_crosses;
 };

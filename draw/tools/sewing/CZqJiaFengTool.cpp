@@ -1,11 +1,11 @@
 #include "CZqJiaFengTool.h"
 
 #include "KeyCodes.h"
+#include "LocalCurveEdit.h"
 #include "kernel/CStorageFormat.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/ZqCurveGeometry.h"
 #include "kernel/ZqCurveVertexEdits.h"
-#include "kernel/ZqPaint.h"
 #include "kernel/ZqPointGeometry.h"
 
 namespace {
@@ -60,6 +60,7 @@ void CZqJiaFengTool::Reset()
     m_RubberRect.Clear();
     m_RubberRect.SetPenStyle(2);
     m_RubberRect.SetColor(0xFF00FF);
+    m_Crosses.Reset();
 }
 
 QList<QOELEMENTINFO> CZqJiaFengTool::InvolvedCurves(const StruJoinPiece &piece) const
@@ -342,8 +343,13 @@ void CZqJiaFengTool::DragAt(const CZqPoint &point)
     } else {
         dragged << m_Picked;
     }
+    QList<CZqCurve *> curves;
     for (const QOELEMENTINFO &info : dragged)
-        if (CZqCurve *curve = GetCurve(info.id, info.kind, info.sub))
+        curves << GetCurve(info.id, info.kind, info.sub);
+    // The step moves a vertex of each of those curves: the view draws only about them afresh.
+    LocalCurveEdit edit(GetView(), curves);
+    for (CZqCurve *curve : curves)
+        if (curve)
             curve->MouseDrag(point, kDragTolerance);
 }
 
@@ -389,9 +395,11 @@ void CZqJiaFengTool::Draw(QPainter *painter)
         return;
     for (CZqCurve &copy : m_PreJoinCopies)
         copy.Draw(painter, 1.0, ZQRECT());
+    QList<const QList<CZqPoint> *> vertices;
     for (const QOELEMENTINFO &info : InvolvedCurves())
         if (const CZqCurve *curve = GetCurve(info.id, info.kind, info.sub))
-            DrawCrosses(painter, curve->m_ptArray, 0x00FF00, 0xFFFF00, 1.6);
+            vertices << &curve->m_ptArray;
+    m_Crosses.Draw(painter, vertices, 0x00FF00, 0xFFFF00, 1.6);
     if (m_RubberRect.IsComplete())
         m_RubberRect.Draw(painter, 1.0, ZQRECT());
 }

@@ -9,6 +9,7 @@
 #include "SeamJoinGeometry.h"
 
 #include "CZqToolObject.h"
+#include "CrossMarksPicture.h"
 #include "ToolMessage.h"
 
 #include "kernel/CZqRect.h"
@@ -93,4 +94,6 @@ private:
     int m_nJunction = -1;
     int m_nJunctionSide = 0;
     CZqRect m_RubberRect;
+    // The crosses on every vertex of the involved curves.
+    CrossMarksPicture m_Crosses;
 };

@@ -94,6 +94,12 @@ public:
     QImage ComposedBuffer() const;
     QImage PresentedImage() const;
     bool IsDirty() const { return m_bDirty.load() != 0; }
+    // An edit that changes the layer's picture only within a box its editor knows: between the
+    // two calls only the layer changes, and what it draws differs only within changed (layer
+    // units). The next render then draws those pixels alone afresh, when the clean buffer held
+    // the layer as it was at the first call (or as a local edit before left it).
+    void BeginLocalEdit();
+    void EndLocalEdit(const QRectF &changed);
     // Renders that drew the whole layer (a pan by whole pixels scrolls what is drawn instead).
     int FullDrawCount() const { return m_nFullDraws; }
     // Render thread: waits for the view's wake-up, at most timeoutMs.
@@ -272,6 +278,8 @@ private:
     void DrawCleanBuffer(const QRect &area, const QTransform &transform, const QColor &background);
     void ScrollCleanBuffer(const QRect &area, QPoint shift, const QTransform &transform,
                            const QColor &background);
+    // The layer into strip of the clean buffer afresh, all else kept.
+    void DrawCleanStrip(const QRect &strip, const QTransform &transform, const QColor &background);
     // Draws the tool overlay into the composed buffer; returns the pixels it may have changed.
     QRegion DrawOverlay(const QTransform &transform, const QColor &background);
     // Under the render lock: copies what changed since the last presentation from the
@@ -304,6 +312,10 @@ private:
     int m_bBuffersReady = 0;
     // What the clean buffer holds; none before its first draw.
     std::optional<CleanBufferContent> m_cleanContent;
+    // The layer's state when the local edit under way began; the state the local edits since
+    // the clean buffer's last draw left, and the pixels they changed.
+    std::optional<CViewFingerprint> m_localEditStart, m_localEditsState;
+    QRegion m_localEditPixels;
     int m_nFullDraws = 0;
     CQoNavigatorWindow *m_pNavigatorWnd = nullptr;
     quint64 m_nNavChange = ~quint64(0);

@@ -21,10 +21,13 @@
 #include <QScreen>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
 constexpr int kDrawMargin = 50;
+// Pixels a cosmetic pen reaches beyond the geometric line.
+constexpr int kLocalEditReach = 2;
 
 int &NavigatorShown()
 {
@@ -184,12 +187,20 @@ bool CQoBaseView::RenderBackBuffer()
                               .adjusted(-0.5, -0.5, 0.5, 0.5);
         }
         const CleanBufferContent wanted{state, transform, area, background.rgb(), drawing, m_imgClean.rect()};
+        const bool local = !forced && m_cleanContent && m_localEditsState && *m_localEditsState == state &&
+                           m_cleanContent->DrawnAlikeAs(wanted);
         const std::optional<QPoint> shift =
-            forced || !m_cleanContent ? std::nullopt : m_cleanContent->ScrollTo(wanted);
-        if (shift)
+            forced || local || !m_cleanContent ? std::nullopt : m_cleanContent->ScrollTo(wanted);
+        if (local) {
+            for (const QRect &strip : m_localEditPixels &area)
+                DrawCleanStrip(strip, transform, background);
+        } else if (shift) {
             ScrollCleanBuffer(area, *shift, transform, background);
-        else
+        } else {
             DrawCleanBuffer(area, transform, background);
+        }
+        m_localEditsState.reset();
+        m_localEditPixels = QRegion();
         m_cleanContent = wanted;
         CopyArea(m_imgBack, m_imgClean, area);
         m_overlayDamage -= area;
@@ -229,19 +240,44 @@ void CQoBaseView::ScrollCleanBuffer(const QRect &area, QPoint shift, const QTran
 {
     ScrollArea(m_imgClean, area, shift);
     const QRegion uncovered = QRegion(area) - QRegion(area.translated(shift) & area);
-    for (const QRect &strip : uncovered) {
-        QPainter painter(&m_imgClean);
-        painter.setBackground(background);
-        painter.fillRect(strip, background);
-        painter.setClipRect(strip);
-        painter.setTransform(transform);
-        // What reaches into the strip from up to the draw margin away, as far as a full draw
-        // takes it.
-        const QRect reach = strip.adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin) &
-                            rect().adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin);
-        if (m_pLayer)
-            m_pLayer->DaoDraw(&painter, 1.0, LayerRectOf(Mapping(), reach));
+    for (const QRect &strip : uncovered)
+        DrawCleanStrip(strip, transform, background);
+}
+
+void CQoBaseView::DrawCleanStrip(const QRect &strip, const QTransform &transform, const QColor &background)
+{
+    QPainter painter(&m_imgClean);
+    painter.setBackground(background);
+    painter.fillRect(strip, background);
+    painter.setClipRect(strip);
+    painter.setTransform(transform);
+    // What reaches into the strip from up to the draw margin away, as far as a full draw takes it.
+    const QRect reach = strip.adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin) &
+                        rect().adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin);
+    if (m_pLayer)
+        m_pLayer->DaoDraw(&painter, 1.0, LayerRectOf(Mapping(), reach));
+}
+
+void CQoBaseView::BeginLocalEdit()
+{
+    m_localEditStart = CViewFingerprint::Of(Mapping(), m_pLayer);
+}
+
+void CQoBaseView::EndLocalEdit(const QRectF &changed)
+{
+    const std::optional<CViewFingerprint> start = std::exchange(m_localEditStart, std::nullopt);
+    // The edit follows what the clean buffer holds: its last draw, or the local edits since.
+    const bool follows = start && (m_localEditsState ? *m_localEditsState == *start
+                                                     : m_cleanContent && m_cleanContent->state == *start);
+    if (!follows) {
+        m_localEditsState.reset();
+        m_localEditPixels = QRegion();
+        return;
     }
+    m_localEditsState = CViewFingerprint::Of(Mapping(), m_pLayer);
+    if (!changed.isEmpty())
+        m_localEditPixels |= Mapping().LayerToDeviceTransform().mapRect(changed).toAlignedRect().adjusted(
+            -kLocalEditReach, -kLocalEditReach, kLocalEditReach, kLocalEditReach);
 }
 
 QRegion CQoBaseView::DrawOverlay(const QTransform &transform, const QColor &background)

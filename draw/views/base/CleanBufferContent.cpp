@@ -50,3 +50,9 @@ bool CleanBufferContent::HoldsLayerStateOf(const CViewFingerprint &now) const
 {
     return LayerState(state) == LayerState(now);
 }
+
+bool CleanBufferContent::DrawnAlikeAs(const CleanBufferContent &wanted) const
+{
+    return transform == wanted.transform && area == wanted.area && background == wanted.background &&
+           buffer == wanted.buffer;
+}

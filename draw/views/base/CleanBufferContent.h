@@ -30,6 +30,9 @@ struct CleanBufferContent
     // scale, a pan by whole pixels of less than the area, the drawing inside the buffer before
     // and after. None otherwise (a fractional pan included).
     std::optional<QPoint> ScrollTo(const CleanBufferContent &wanted) const;
+    // True when wanted is drawn at the same scale and place, in the same area, background and
+    // buffer, whatever the layer's state.
+    bool DrawnAlikeAs(const CleanBufferContent &wanted) const;
     // True when the buffer holds the layer in the state of now, whatever the mapping.
     bool HoldsLayerStateOf(const CViewFingerprint &now) const;
 };

@@ -1,6 +1,7 @@
 #include "ViewTestSupport.h"
 
 #include "CQoNavigatorWindow.h"
+#include "LocalCurveEdit.h"
 #include "NavigatorMapping.h"
 
 #include <QApplication>
@@ -396,6 +397,97 @@ TEST(ViewRender, APanShowsThePictureOfAFullRedraw)
             },
             2000))
             << canvas;
+    }
+}
+
+// A local edit (vertices of curves moved in place) draws afresh only about what it changed; the
+// clean buffer is the one a full redraw gives, pixel for pixel, on black and white canvases: an
+// inner vertex, an end vertex with its mark, a smooth curve's vertex (its whole extent), two
+// edits before one render, a vertex added. An edit after a change the buffer does not hold yet,
+// a change after the edit, and an edit with a pan draw the whole layer again.
+TEST(ViewRender, ALocalEditShowsThePictureOfAFullRedraw)
+{
+    for (const COLORREF canvas : {COLORREF(0x000000), COLORREF(0xFFFFFF)}) {
+        ViewFixture fx;
+        fx.host.background = canvas;
+        for (int i = 0; i < 10; ++i)
+            fx.AddLine(15 + 13 * i, 8, 30 + 11 * i, 130, COLORREF(0x1F3F5F * (i + 1)) & 0xFFFFFF);
+        CZqCurve zigzag(CZqCurve::StylePolyline, 0, 1.0, 0xFFC000);
+        for (int i = 0; i < 30; ++i)
+            zigzag.m_ptArray.append(CZqPoint(12 + i * 6.0, 40 + (i % 2) * 25.0, 0.0));
+        const int zigzagId = fx.layer.AddCurve(zigzag);
+        CZqCurve wave(CZqCurve::StyleSmooth, 0, 1.0, 0x00C0FF);
+        for (int i = 0; i < 60; ++i)
+            wave.m_ptArray.append(CZqPoint(16 + i * 3.0, 100 + 20 * std::sin(i * 0.2), 0.0));
+        const int waveId = fx.layer.AddCurve(wave);
+        SelectTestView &view = fx.Show();
+        SelectTestView fresh(&fx.document);
+        fresh.resize(view.size());
+        fresh.OnInitialUpdate();
+        view.RefreshView();
+        const auto curve = [&](int id) { return fx.layer.GetCurveByInfo(id, ZQ_KIND_CURVE, 0); };
+        const auto move = [&](int id, int vertex, double dx, double dy) {
+            LocalCurveEdit edit(&view, {curve(id)});
+            curve(id)->m_ptArray[vertex].x += dx;
+            curve(id)->m_ptArray[vertex].y += dy;
+            curve(id)->MarkChanged();
+        };
+        const struct
+        {
+            const char *name;
+            std::function<void()> edit;
+            bool local;
+        } edits[] = {
+            {"an inner vertex", [&] { move(zigzagId, 11, 7, -9); }, true},
+            {"an end vertex with its mark",
+             [&] {
+                 curve(zigzagId)->SetIsDrawStaEndpt(1);
+                 view.RefreshView();
+                 move(zigzagId, 0, -5, 6);
+             },
+             true},
+            {"a smooth curve's vertex", [&] { move(waveId, 30, 0, 12); }, true},
+            {"two edits before one render",
+             [&] {
+                 move(zigzagId, 20, 4, 4);
+                 move(zigzagId, 3, -3, 8);
+             },
+             true},
+            {"a vertex added",
+             [&] {
+                 LocalCurveEdit edit(&view, {curve(zigzagId)});
+                 curve(zigzagId)->m_ptArray.append(CZqPoint(190, 20, 0.0));
+                 curve(zigzagId)->MarkChanged();
+             },
+             true},
+            {"after a change the buffer does not hold",
+             [&] {
+                 fx.AddLine(20, 20, 160, 120, 0x00FF00);
+                 move(zigzagId, 8, 5, 5);
+             },
+             false},
+            {"with a change after it",
+             [&] {
+                 move(zigzagId, 9, -6, 3);
+                 fx.AddLine(25, 120, 150, 15, 0xFF00FF);
+             },
+             false},
+            {"with a pan",
+             [&] {
+                 move(zigzagId, 14, 2, 7);
+                 fx.document.GetViewMapping().SetViewportOrg(4, 3);
+             },
+             false},
+        };
+        for (const auto &e : edits) {
+            e.edit();
+            QMutexLocker lock(&RenderLock());
+            const int fullDraws = view.FullDrawCount();
+            view.RefreshView();
+            fresh.OnDraw();
+            EXPECT_EQ(view.FullDrawCount() == fullDraws, e.local) << e.name << " on " << canvas;
+            EXPECT_TRUE(view.CleanBuffer() == fresh.CleanBuffer()) << e.name << " on " << canvas;
+        }
     }
 }
 

@@ -231,3 +231,33 @@ TEST(SymModifyView, EdgeCasesOfTheAxisAndTheStart)
         EXPECT_EQ(fx.layer.GetReDoState(), 0);
     }
 }
+
+// A drag step draws afresh only about the moved vertices, beside lines that cross both sides:
+// the clean buffer shows what a full redraw does at every step, and the drag ends with the
+// vertices it always gave.
+TEST(SymModifyView, ADragStepDrawsOnlyAboutTheMovedVerticesAsAFullRedrawWould)
+{
+    SymFixture fx;
+    // Both sides in the view.
+    fx.document.GetViewMapping().SetViewportOrg(120, 0);
+    for (int i = 0; i < 6; ++i)
+        fx.AddLine(-30 + 4 * i, 5 + 15 * i, 30 - 3 * i, 20 + 13 * i);
+    fx.layer.DaoSaveTempFile();
+    CQoBaseView fresh(&fx.document);
+    fresh.resize(fx.view->size());
+    fresh.OnInitialUpdate();
+    fx.Start();
+    fx.view->RefreshView();
+    const int fullDraws = fx.view->FullDrawCount();
+    fx.Send(ToolMessage::LButtonDown, fx.Device(10, 50));
+    for (double x : {14.0, 18.0, 22.0, 26.0}) {
+        fx.Send(ToolMessage::MouseMove, fx.Device(x, 50), Qt::NoModifier, Qt::LeftButton);
+        QMutexLocker lock(&RenderLock());
+        fresh.OnDraw();
+        EXPECT_TRUE(fx.view->CleanBuffer() == fresh.CleanBuffer()) << x;
+    }
+    EXPECT_EQ(fx.view->FullDrawCount(), fullDraws);
+    fx.Send(ToolMessage::LButtonUp, fx.Device(26, 50));
+    ExpectPoints(fx.Source(), {{10, 0}, {26, 50}, {10, 100}}, "source dragged");
+    ExpectPoints(fx.Mirror(), {{-10, 0}, {-26, 50}, {-10, 100}}, "mirror follows");
+}
