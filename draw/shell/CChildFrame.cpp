@@ -3,6 +3,7 @@
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
+#include "DrawingArea.h"
 #include "DrawingProgramIcon.h"
 #include "GlobalHelpers.h"
 
@@ -75,7 +76,9 @@ void CChildFrame::ActivateFrame()
         CZqBase::m_crDaoJMX = active->Layer().GetMarkLineColor();
         theApp.m_settings.JMColorSet = CZqBase::m_crDaoJMX;
     }
-    if (QMdiArea *area = mdiArea())
+    if (DrawingArea *drawings = DrawingArea::Holding(this))
+        drawings->setActiveSubWindow(this);
+    else if (QMdiArea *area = mdiArea())
         area->setActiveSubWindow(this);
     showMaximized();
 }

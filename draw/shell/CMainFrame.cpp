@@ -31,8 +31,8 @@
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
 #include "draw/imaging/fabric/CFabricEditDlg.h"
-#include "draw/materials/panel/CFujianBar.h"
-#include "draw/materials/panel/CPeiJianBar.h"
+#include "draw/materials/panes/CFujianBar.h"
+#include "draw/materials/panes/CPeiJianBar.h"
 #include "draw/resources/panes/CDbResourceBar.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/resources/panes/InformationBars.h"
@@ -57,7 +57,7 @@
 #include <QToolBar>
 
 CMainFrame::CMainFrame(CSketchloomApp &app)
-    : m_app(app), m_commands(new FrameCommands(this)), m_mdiArea(new QMdiArea(this)),
+    : m_app(app), m_commands(new FrameCommands(this)), m_mdiArea(new DrawingArea(this)),
       m_inputBar(new CZhiNengInPutDlg(this))
 {
     setCentralWidget(m_mdiArea);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ApplicationLooks.h"
+#include "DrawingArea.h"
 #include "FramePanes.h"
 #include "ShellColourContext.h"
 #include "ShellEffectFillContext.h"
@@ -54,7 +55,6 @@ class CZhiNengInPutDlg;
 class CBackStagePageRecentFiles;
 class FrameCommands;
 class QDockWidget;
-class QMdiArea;
 class RibbonBar;
 class ShellPaneHost;
 class ShellViewHost;
@@ -84,7 +84,7 @@ public:
 
     WindowHandle handle() const { return m_port.handle(); }
     MessagePort &port() { return m_port; }
-    QMdiArea *mdiArea() const { return m_mdiArea; }
+    DrawingArea *mdiArea() const { return m_mdiArea; }
     CZhiNengInPutDlg *inputBar() const { return m_inputBar; }
     FrameCommands &commands() const { return *m_commands; }
     RibbonBar *ribbonBar() const { return m_wndRibbonBar; }
@@ -142,8 +142,10 @@ public:
     static constexpr int TabDropMenu = 133;
     // The commands of the tab menu as it shows with those bits allowed.
     static QList<int> TabMenuCommands(unsigned allowed, bool drop);
-    // The tab-group commands the drawing area allows: none, its drawings stand in one tab row.
-    unsigned AllowedTabGroups() const { return 0; }
+    // The tab-group entries the active drawing's tab menu offers (the bits above).
+    unsigned AllowedTabGroups() const { return m_mdiArea->AllowedGroupMoves(); }
+    // Every tab-group bit.
+    static constexpr unsigned AllTabGroups = 15;
     // The window list of the drawing area, modally.
     void ShowWindowList();
     int sizeEventCount() const { return m_nSizeEvents; }
@@ -301,8 +303,8 @@ private:
     // The two-point menu's commands: each picks the free pen's construction for its third click
     // and sets up the input bar for it.
     void RouteConstructCommands();
-    // The drawings' tab row with its menu, the window list (32823), the customisation sheet
-    // (32770) and the tab menu's Close (57602).
+    // The drawings' tab groups with their menus and moves (32852-32854, 32856), the window
+    // list (32823), the customisation sheet (32770) and the tab menu's Close (57602).
     void RouteWindowCommands();
     // Where the road test finds the quick-input fields and the active tool view, with two
     // points of its mapping (platform/ScreenPlaces; nothing without QELVO_SCREEN_PLACES).
@@ -319,7 +321,7 @@ private:
     CSketchloomApp &m_app;
     MessagePort m_port;
     FrameCommands *m_commands;
-    QMdiArea *m_mdiArea;
+    DrawingArea *m_mdiArea;
     CZhiNengInPutDlg *m_inputBar;
     RibbonBar *m_wndRibbonBar = nullptr;
     QWidget *m_ribbonRow = nullptr;

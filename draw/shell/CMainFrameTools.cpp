@@ -19,7 +19,7 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/panes/CBuJianBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
-#include "draw/materials/panel/CZokPeiJianDlg.h"
+#include "draw/materials/panes/CZokPeiJianDlg.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/CQoViewHost.h"
@@ -202,7 +202,7 @@ void CMainFrame::OfferCurrentTheme()
 
 void CMainFrame::RouteDocumentCommands()
 {
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnActiveFrameChanged);
+    connect(m_mdiArea, &DrawingArea::subWindowActivated, this, &CMainFrame::OnActiveFrameChanged);
     m_commands->route(57603, [](int) {
         if (CSketchloomDoc *document = AfxGetActiveDoc())
             document->OnFileSave();

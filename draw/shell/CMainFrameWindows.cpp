@@ -1,4 +1,4 @@
-// The main frame's windows: the drawings' tab row and its menu, the window list, the
+// The main frame's windows: the drawings' tab groups and their menu, the window list, the
 // customisation sheet, and the counters of size events and of repaints after a change of look.
 #include "CMainFrame.h"
 
@@ -14,11 +14,11 @@
 #include "draw/dialogs/panes/CPreviewBar.h"
 
 #include <QCoreApplication>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QResizeEvent>
-#include <QTabBar>
+
+#include <functional>
 
 namespace {
 
@@ -96,20 +96,27 @@ void CMainFrame::ShowWindowList()
 
 void CMainFrame::RouteWindowCommands()
 {
-    // The drawings stand in a tab row; a tab's menu acts on its drawing.
-    m_mdiArea->setViewMode(QMdiArea::TabbedView);
-    m_mdiArea->setTabsMovable(true);
-    m_mdiArea->setDocumentMode(true);
-    if (QTabBar *tabs = m_mdiArea->findChild<QTabBar *>()) {
-        tabs->setExpanding(false);
-        tabs->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(tabs, &QTabBar::customContextMenuRequested, this, [this, tabs](const QPoint &at) {
-            const int tab = tabs->tabAt(at);
-            const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
-            if (tab < 0 || tab >= windows.size())
-                return;
-            m_mdiArea->setActiveSubWindow(windows[tab]);
-            OnShowMDITabContextMenu(tabs->mapToGlobal(at), AllowedTabGroups(), false);
+    // The drawings stand in tab groups; a tab's menu acts on its drawing.
+    connect(m_mdiArea, &DrawingArea::tabMenuRequested, this, [this](const QPoint &at, bool dropped) {
+        OnShowMDITabContextMenu(at, AllowedTabGroups(), dropped);
+    });
+    const struct
+    {
+        int command;
+        unsigned bit;
+        std::function<bool()> move;
+    } groupMoves[] = {
+        {NewVerticalGroup, DrawingArea::NewVerticalGroup,
+         [this] { return m_mdiArea->NewGroup(Qt::Horizontal); }},
+        {NewHorizontalGroup, DrawingArea::NewHorizontalGroup,
+         [this] { return m_mdiArea->NewGroup(Qt::Vertical); }},
+        {PreviousGroup, DrawingArea::PreviousGroup, [this] { return m_mdiArea->MoveToGroup(-1); }},
+        {NextGroup, DrawingArea::NextGroup, [this] { return m_mdiArea->MoveToGroup(1); }},
+    };
+    for (const auto &[command, bit, move] : groupMoves) {
+        m_commands->route(command, [move = move](int) { move(); });
+        m_commands->update(command, [this, bit = bit](int, CommandState &state) {
+            state.enabled = AllowedTabGroups() & bit;
         });
     }
     const auto whenDrawings = [this](int, CommandState &state) {

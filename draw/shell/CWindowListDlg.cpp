@@ -1,11 +1,11 @@
 #include "CWindowListDlg.h"
 
 #include "CSketchloomDoc.h"
+#include "DrawingArea.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -21,7 +21,7 @@ CSketchloomDoc *DocumentOf(const QMdiSubWindow *window)
 
 } // namespace
 
-CWindowListDlg::CWindowListDlg(QMdiArea &area, QWidget *parent)
+CWindowListDlg::CWindowListDlg(DrawingArea &area, QWidget *parent)
     : QDialog(parent), m_area(area), m_list(new QListWidget(this)),
       m_activate(new QPushButton(QStringLiteral("激活(&A)"), this)),
       m_save(new QPushButton(QStringLiteral("保存(&S)"), this)),

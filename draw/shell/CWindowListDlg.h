@@ -1,12 +1,12 @@
-// The window list of the drawing area (command 32823): the open drawings' windows by title,
-// several at once for saving and closing, one to bring to the front.
+// The window list of the drawing area (command 32823): the open drawings' windows of every
+// tab group by title, several at once for saving and closing, one to bring to the front.
 #pragma once
 
 #include <QDialog>
 #include <QSet>
 
 class QListWidget;
-class QMdiArea;
+class DrawingArea;
 class QMdiSubWindow;
 class QPushButton;
 
@@ -15,7 +15,7 @@ class CWindowListDlg : public QDialog
     Q_OBJECT
 
 public:
-    CWindowListDlg(QMdiArea &area, QWidget *parent = nullptr);
+    CWindowListDlg(DrawingArea &area, QWidget *parent = nullptr);
 
     QListWidget *windowList() const { return m_list; }
     QPushButton *activateButton() const { return m_activate; }
@@ -34,7 +34,7 @@ private:
     QList<QMdiSubWindow *> Chosen() const;
     void UpdateButtons();
 
-    QMdiArea &m_area;
+    DrawingArea &m_area;
     QListWidget *m_list;
     QPushButton *m_activate;
     QPushButton *m_save;

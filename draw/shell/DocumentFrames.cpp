@@ -5,13 +5,11 @@
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 
-#include <QMdiArea>
-
 bool ActivateDocumentFrames(CSketchloomDoc *document)
 {
     if (!document || !theApp.m_pMainWnd || !document->frame())
         return true;
-    QMdiArea *area = theApp.m_pMainWnd->mdiArea();
+    DrawingArea *area = theApp.m_pMainWnd->mdiArea();
     area->setUpdatesEnabled(false);
     area->setActiveSubWindow(document->frame());
     area->setUpdatesEnabled(true);

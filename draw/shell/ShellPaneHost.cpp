@@ -9,9 +9,9 @@
 #include "draw/colours/CWorkRoomDlg.h"
 #include "draw/colours/ColourContext.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
+#include "draw/resources/LabelBoundaryTool.h"
 #include "draw/resources/panes/ActiveToolViewRefresh.h"
 #include "draw/views/base/CQoBaseView.h"
-#include "draw/resources/LabelBoundaryTool.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqBase.h"
@@ -222,7 +222,7 @@ void ShellPaneHost::CloseDrawing(int index)
 
 void ShellPaneHost::SetDrawingAreaRedraw(bool on)
 {
-    QMdiArea *area = m_frame.mdiArea();
+    DrawingArea *area = m_frame.mdiArea();
     area->setUpdatesEnabled(on);
     if (on)
         area->repaint();

@@ -3,7 +3,7 @@
 // one for its lifetime. The information panes read the active drawing through it too.
 #pragma once
 
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/resources/InformationPaneContext.h"
 
 class CMainFrame;

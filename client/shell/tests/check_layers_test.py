@@ -104,6 +104,106 @@ class CheckLayersTest(unittest.TestCase):
             "draw/views/CMakeLists.txt: qelvo_draw_views links qelvo_draw_tools_sewing of draw/tools/sewing,"
             " above draw/views"])
 
+    def test_floors_read_from_the_tree(self):
+        # A folder's floor comes from its path alone: colours/panes and imaging/frame are listed nowhere.
+        headers = {
+            "draw/colours/Plate.h": "#pragma once\n",
+            "draw/colours/tools/Pick.h": "#pragma once\n",
+            "draw/colours/panes/Swatches.h": "#pragma once\n",
+            "draw/shell/CMainFrame.h": "#pragma once\n",
+            "draw/imaging/frame/Effects.h": "#pragma once\n",
+            "draw/views/base/Base.h": "#pragma once\n",
+            "draw/resources/Bank.h": "#pragma once\n",
+            "draw/materials/Store.h": "#pragma once\n",
+            "draw/resources/panes/BankPane.h": "#pragma once\n",
+            "draw/materials/panes/StorePane.h": "#pragma once\n",
+        }
+        cases = [
+            ("a root over its views", "draw/colours/Plate.cpp", '#include "draw/views/base/Base.h"\n',
+             "draw/views/base/Base.h"),
+            ("a root reaching into its own tools", "draw/colours/Plate.cpp", '#include "Pick.h"\n', "Pick.h"),
+            ("tools over the views", "draw/colours/tools/Pick.cpp", '#include "Base.h"\n', None),
+            ("tools reaching into panes", "draw/colours/tools/Pick.cpp",
+             '#include "draw/colours/panes/Swatches.h"\n', "draw/colours/panes/Swatches.h"),
+            ("panes over tools and root", "draw/colours/panes/Swatches.cpp",
+             '#include "Pick.h"\n#include "Plate.h"\n', None),
+            ("panes reaching into the shell", "draw/colours/panes/Swatches.cpp", '#include "CMainFrame.h"\n',
+             "CMainFrame.h"),
+            ("the shell over another subsystem's panes", "draw/shell/CMainFrame.cpp", '#include "Swatches.h"\n',
+             None),
+            ("the shell reaching into a frame", "draw/shell/CMainFrame.cpp", '#include "Effects.h"\n',
+             "Effects.h"),
+            ("a frame over the shell", "draw/imaging/frame/Effects.cpp", '#include "CMainFrame.h"\n', None),
+            ("a tool's test reaching into panes", "draw/colours/tools/tests/PickTest.cpp",
+             '#include "Swatches.h"\n', "Swatches.h"),
+            ("the material library over the design resources", "draw/materials/Store.cpp",
+             '#include "Bank.h"\n', None),
+            ("the design resources reaching into the material library", "draw/resources/Bank.cpp",
+             '#include "Store.h"\n', "Store.h"),
+            ("the design resources' panes over the material library's", "draw/resources/panes/BankPane.cpp",
+             '#include "StorePane.h"\n', None),
+            ("the material library's panes reaching into the design resources'",
+             "draw/materials/panes/StorePane.cpp", '#include "BankPane.h"\n', "BankPane.h"),
+        ]
+        for case, path, text, upward in cases:
+            with self.subTest(case):
+                result = run_over({**headers, path: text})
+                if upward is None:
+                    self.assertEqual(result.returncode, 0, result.stdout)
+                else:
+                    self.assertEqual(result.returncode, 1)
+                    self.assertIn(f"{path}: includes {upward}", result.stdout)
+
+    def test_libraries_and_programs_below_the_drawing_program(self):
+        headers = {
+            "kernel/ZqPoint.h": "#pragma once\n",
+            "libs/sqldb/CSQLDataSetBase.h": "#pragma once\n",
+            "guikit/Ribbon.h": "#pragma once\n",
+            "client/shell/forms/FormLanguage.h": "#pragma once\n",
+            "report/engine/Band.h": "#pragma once\n",
+            "update/UpdateExchange.h": "#pragma once\n",
+            "draw/program/ProgramWiring.h": "#pragma once\n",
+            "draw/documents/CSaveDlg.h": "#pragma once\n",
+        }
+        cases = [
+            ("the kernel reaching into a library", "kernel/ZqPoint.cpp", '#include "CSQLDataSetBase.h"\n',
+             "CSQLDataSetBase.h"),
+            ("the GUI kit reaching into the client", "guikit/Ribbon.cpp", '#include "High.h"\n', "High.h"),
+            ("a library over the kernel and the GUI kit", "libs/sqldb/CSQLDataSetBase.cpp",
+             '#include "ZqPoint.h"\n#include "Ribbon.h"\n', None),
+            ("the form kit reaching into the client's foundation", "client/shell/forms/FormLanguage.cpp",
+             '#include "Low.h"\n', "Low.h"),
+            ("the report program over the form kit", "report/Main.cpp", '#include "FormLanguage.h"\n', None),
+            ("the report program reaching into the client", "report/Main.cpp", '#include "Low.h"\n', "Low.h"),
+            ("the report engine reaching into the report program", "report/engine/Band.cpp",
+             '#include "report/Main.h"\n', "report/Main.h"),
+            ("the update client reaching into the client", "update/UpdateExchange.cpp", '#include "Low.h"\n',
+             "Low.h"),
+            ("the shell reaching into the documents", "draw/shell/Start.cpp", '#include "CSaveDlg.h"\n',
+             "CSaveDlg.h"),
+            ("the documents reaching into the program", "draw/documents/CSaveDlg.cpp",
+             '#include "ProgramWiring.h"\n', "ProgramWiring.h"),
+            ("the program over the documents", "draw/program/ProgramWiring.cpp", '#include "CSaveDlg.h"\n', None),
+        ]
+        for case, path, text, upward in cases:
+            with self.subTest(case):
+                result = run_over({**headers, "report/Main.h": "#pragma once\n", path: text})
+                if upward is None:
+                    self.assertEqual(result.returncode, 0, result.stdout)
+                else:
+                    self.assertEqual(result.returncode, 1)
+                    self.assertIn(f"{path}: includes {upward}", result.stdout)
+
+    def test_a_top_level_folder_outside_the_list_fails(self):
+        result = run_over({"newprogram/Main.cpp": "#include <vector>\n"})
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("newprogram/Main.cpp: newprogram stands in no folder of the list", result.stdout)
+
+    def test_build_and_script_folders_are_not_read(self):
+        result = run_over({"build/CMakeCache.txt": "", "build/Gen.cpp": '#include "High.h"\n',
+                           "scripts/Tool.cpp": '#include "High.h"\n', "bench/client/Bench.cpp": '#include "High.h"\n'})
+        self.assertEqual(result.returncode, 0, result.stdout)
+
 
 if __name__ == "__main__":
     unittest.main()

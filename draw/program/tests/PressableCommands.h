@@ -77,8 +77,8 @@ inline std::set<int> PressableCommands(CMainFrame &frame)
     QMenu context;
     MenuResources::build(CSketchloomView::ContextMenu, context);
     CommandsOfMenu(context, commands);
-    // The drawings' tab menu as the drawing area allows it.
-    for (const int command : CMainFrame::TabMenuCommands(frame.AllowedTabGroups(), false))
+    // The drawings' tab menu with every entry it offers when its move can be made.
+    for (const int command : CMainFrame::TabMenuCommands(CMainFrame::AllTabGroups, false))
         commands.insert(command);
     commands.erase(0);
     return commands;

@@ -1,6 +1,6 @@
 #include "ActiveToolViewRefresh.h"
 
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/ViewRegistry.h"
 

@@ -3,7 +3,7 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/DialogUnits.h"
 #include "draw/dialogs/controls/ControlMessages.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 
 #include <QFrame>
 #include <QLabel>

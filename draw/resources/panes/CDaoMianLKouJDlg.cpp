@@ -6,7 +6,7 @@
 #include "draw/dialogs/DialogUnits.h"
 #include "draw/dialogs/controls/CThemePicButton.h"
 #include "draw/dialogs/controls/ControlMessages.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 
 #include <QFrame>
 #include <QLabel>

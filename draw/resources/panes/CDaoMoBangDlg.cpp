@@ -4,7 +4,7 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuPresenter.h"
 #include "draw/dialogs/MenuResources.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/resources/ResourceTexts.h"
 #include "draw/resources/records/FittingRecords.h"
 #include "draw/resources/tools/PartLoadHandOver.h"

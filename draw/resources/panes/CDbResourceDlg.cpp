@@ -8,7 +8,7 @@
 #include "draw/dialogs/DialogPlacement.h"
 #include "draw/dialogs/MenuPresenter.h"
 #include "draw/dialogs/MenuResources.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/resources/ResourceTexts.h"
 #include "draw/resources/records/CAddResourceDlg.h"
 #include "draw/resources/records/ResourceBankRecords.h"

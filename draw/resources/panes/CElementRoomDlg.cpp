@@ -7,7 +7,7 @@
 #include "draw/dialogs/DialogUnits.h"
 #include "draw/dialogs/MenuPresenter.h"
 #include "draw/dialogs/MenuResources.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/resources/CAddBigTypeDlg.h"
 #include "draw/resources/tools/PartLoadHandOver.h"
 #include "draw/views/base/CQoViewHost.h"

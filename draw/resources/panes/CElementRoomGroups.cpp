@@ -2,7 +2,7 @@
 // from its TBX_Fittings row, and the hand-over of a picked part to the part-load tool.
 #include "CElementRoomDlg.h"
 
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/resources/tools/CZqPartSaveTool.h"
 #include "draw/resources/tools/PartLoadHandOver.h"
 #include "draw/resources/tools/PartSaveHandOver.h"

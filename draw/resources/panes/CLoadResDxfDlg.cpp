@@ -4,7 +4,7 @@
 #include "draw/dialogs/PlacedEdit.h"
 
 #include "draw/dialogs/DialogPlacement.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/resources/records/ResourceBankRecords.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"

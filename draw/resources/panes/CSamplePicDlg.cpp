@@ -5,7 +5,7 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/DialogUnits.h"
 #include "draw/dialogs/controls/CFlatPicButton.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/resources/ResourceTexts.h"
 
 #include <QFrame>

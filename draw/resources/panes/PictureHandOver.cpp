@@ -1,6 +1,6 @@
 #include "PictureHandOver.h"
 
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/family/CZqElementRoomView.h"
 #include "kernel/CZqLayer.h"
 

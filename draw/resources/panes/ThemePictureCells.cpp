@@ -5,7 +5,7 @@
 
 #include "draw/dialogs/controls/CThemePicButton.h"
 #include "draw/dialogs/panes/CZoomPicDlg.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/resources/ResourceTexts.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "libs/sqldb/CSQLDataSetBase.h"

@@ -2,7 +2,7 @@
 
 #include "PartLoadHandOver.h"
 
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/resources/CNewGroupDlg.h"
 #include "draw/resources/ResourceTexts.h"
 #include "draw/resources/records/FittingRecords.h"

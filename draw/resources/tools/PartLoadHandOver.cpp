@@ -3,7 +3,7 @@
 #include "CZqPartLoadTool.h"
 #include "ViewEngine.h"
 
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "kernel/CZqPartDatas.h"
 
 #include <functional>

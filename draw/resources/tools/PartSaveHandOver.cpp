@@ -3,7 +3,7 @@
 #include "CZqPartSaveTool.h"
 #include "ViewEngine.h"
 
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"

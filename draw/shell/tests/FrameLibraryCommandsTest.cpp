@@ -15,7 +15,7 @@
 #include "draw/dialogs/controls/CPicTileButton.h"
 #include "draw/dialogs/controls/CThemePicButton.h"
 #include "draw/dialogs/panes/CPreviewBar.h"
-#include "draw/materials/panel/CZokPeiJianDlg.h"
+#include "draw/materials/panes/CZokPeiJianDlg.h"
 #include "draw/resources/InformationPanel.h"
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/resources/panes/ResourceCaptionBars.h"

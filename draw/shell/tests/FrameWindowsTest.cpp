@@ -1,11 +1,11 @@
 // The main frame's windows: the drawings' tab row and its menu, the window list from the
 // classic window menu, the star mark of a drawing, and the counters of size events and of the
 // repaints after a change of look.
-#include "CChildFrame.h"
 #include "CPreviewStripDlg.h"
 #include "CSketchloomDoc.h"
 #include "CSketchloomView.h"
 #include "CWindowListDlg.h"
+#include "FrameDrawings.h"
 #include "ShownFrame.h"
 
 #include "draw/dialogs/ControlId.h"
@@ -36,49 +36,6 @@
 #include <vector>
 
 namespace {
-
-// An open drawing of the frame, titled; its window may be closed (and deleted) by the frame.
-struct Drawing
-{
-    Drawing(CMainFrame &main, const QString &title)
-    {
-        auto *made = new CChildFrame(document);
-        frame = made;
-        document.SetFrame(made);
-        made->setWidget(new CSketchloomView);
-        made->setWindowTitle(title);
-        main.mdiArea()->addSubWindow(made);
-        made->ActivateFrame();
-    }
-    ~Drawing()
-    {
-        document.SetFrame(nullptr);
-        delete frame.data();
-    }
-
-    CSketchloomDoc document;
-    QPointer<CChildFrame> frame;
-};
-
-QStringList TabTexts(const QTabBar &tabs)
-{
-    QStringList texts;
-    for (int tab = 0; tab < tabs.count(); ++tab)
-        texts << tabs.tabText(tab);
-    return texts;
-}
-
-void RightClickTab(QTabBar &tabs, int tab)
-{
-    const QPoint at = tabs.tabRect(tab).center();
-    QContextMenuEvent press(QContextMenuEvent::Mouse, at, tabs.mapToGlobal(at));
-    QApplication::sendEvent(&tabs, &press);
-}
-
-void DeleteClosedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The window list that the action opens, handed to the step while it is shown.
 void WithWindowList(QAction &opener, const std::function<void(CWindowListDlg &)> &step)
@@ -135,7 +92,8 @@ TEST(FrameWindows, TheTabMenuClosesItsDrawingAndOffersOnlyWhatTheTabRowAllows)
     RightClickTab(*tabs, 0);
     ASSERT_EQ(menu.shown.size(), 1);
     EXPECT_EQ(menu.shown[0], qMakePair(CMainFrame::TabMenu, 0));
-    EXPECT_EQ(menu.items[0], (QList<int>{57603, 57602})) << "one tab row: no tab-group entries";
+    EXPECT_EQ(menu.items[0], (QList<int>{57603, 57602, 32853, 32852}))
+        << "two drawings in one group: a new group either way, no next or previous group";
     DeleteClosedWindows();
     EXPECT_TRUE(first->frame.isNull());
     EXPECT_EQ(TabTexts(*tabs), QStringList{QStringLiteral("二号")});

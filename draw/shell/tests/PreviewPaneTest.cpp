@@ -8,7 +8,7 @@
 #include "draw/dialogs/panes/CNameListDlg.h"
 #include "draw/dialogs/panes/CNewPreviewDlg.h"
 #include "draw/dialogs/panes/CPreviewBar.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/MessageBoxRecorder.h"

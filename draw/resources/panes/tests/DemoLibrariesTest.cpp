@@ -5,7 +5,7 @@
 #include "draw/colours/PantoneSeriesStore.h"
 #include "draw/colours/PlateStore.h"
 #include "draw/colours/WorkRoomStore.h"
-#include "draw/materials/panel/MaterialPanelQueries.h"
+#include "draw/materials/panes/MaterialPanelQueries.h"
 #include "draw/resources/records/ElementRoomRecords.h"
 #include "draw/resources/records/FittingRecords.h"
 #include "draw/resources/records/ResourceBankRecords.h"

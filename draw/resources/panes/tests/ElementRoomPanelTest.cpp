@@ -3,7 +3,7 @@
 // the element-room view, and the graphic groups with their previews and zoom counters.
 #include "db/testing/SalesDatabaseTest.h"
 #include "draw/dialogs/ControlId.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/dialogs/tests/ModalDialogStep.h"
 #include "draw/resources/CAddBigTypeDlg.h"

@@ -4,7 +4,7 @@
 // and a frame too narrow for a button.
 #include "db/testing/SalesDatabaseTest.h"
 #include "draw/dialogs/controls/CThemePicButton.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/dialogs/tests/PngPicture.h"
 #include "draw/resources/panes/CDaoMianLKouJDlg.h"
 #include "draw/views/tests/ToolViewFamilySupport.h"

@@ -7,7 +7,7 @@
 #include "ResourceToolMakers.h"
 #include "SwitchingPaneHost.h"
 
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 
 #include "draw/views/tests/ToolViewFamilySupport.h"
 #include "kernel/CZqCircle.h"

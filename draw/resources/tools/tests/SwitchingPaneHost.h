@@ -1,7 +1,7 @@
 #pragma once
 // A program whose tool switch shows the fixture's view of the class at once, or refuses; the
 // panes reach it while it lives.
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/tests/ToolViewFamilySupport.h"
 
 #include <QStringList>

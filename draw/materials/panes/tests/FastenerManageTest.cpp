@@ -5,8 +5,8 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
-#include "draw/materials/panel/CFastenerManageDlg.h"
-#include "draw/materials/panel/CZokPeiJianDlg.h"
+#include "draw/materials/panes/CFastenerManageDlg.h"
+#include "draw/materials/panes/CZokPeiJianDlg.h"
 #include "draw/resources/CNewGroupDlg.h"
 #include "draw/resources/tools/CZqPartSaveTool.h"
 #include "draw/resources/tools/tests/PartSaveGestures.h"

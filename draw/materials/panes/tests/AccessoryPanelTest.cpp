@@ -4,9 +4,9 @@
 #include "MaterialDatabase.h"
 
 #include "draw/dialogs/ControlId.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
-#include "draw/materials/panel/CFujianDlg.h"
+#include "draw/materials/panes/CFujianDlg.h"
 #include "draw/resources/CNewGroupDlg.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqCurve.h"

@@ -8,7 +8,7 @@
 #include "draw/dialogs/MenuResources.h"
 #include "draw/dialogs/controls/CPictureButton.h"
 #include "draw/dialogs/controls/ControlMessages.h"
-#include "draw/dialogs/panes/PaneHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/materials/MaterialContext.h"
 #include "draw/materials/MaterialRecords.h"
 #include "draw/materials/MaterialTexts.h"
