@@ -225,8 +225,12 @@ public:
         StateCount
     };
     int GetState(State s) const { return m_states[s]; }
+    // A state set to the value it holds is no change: the drawing's pictures and undo image of
+    // the element stay.
     void SetState(State s, int v)
     {
+        if (m_states[s] == v)
+            return;
         m_states[s] = v;
         TouchState();
     }

@@ -198,6 +198,11 @@ void DrawEffectFill(QPainter *painter, const FillColorRegion &region, const QPai
 
 } // namespace
 
+QRectF FillOutlineBox(const FillColorRegion &region)
+{
+    return region.outlineRecords.isEmpty() ? QRectF() : OutlinePath(region).boundingRect();
+}
+
 void DrawMaterialMarks(QPainter *painter, const ZqList<FillColorRegion> &regions)
 {
     // Orange, the material tips' colour family; pixels of the screen.

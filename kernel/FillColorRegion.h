@@ -95,6 +95,8 @@ struct DaoElementRegion
 // brush from the gradient start (centre colour) to its end (edge colour): linear, radial,
 // diamond or sand-blast.
 void DrawRegionFills(QPainter *painter, const ZqList<FillColorRegion> &regions);
+// The box of what the region's fill paints (layer units): its outline's; none without one.
+QRectF FillOutlineBox(const FillColorRegion &region);
 // Marks the material marks among regions (a material record, no outline): a ringed cross of a
 // fixed screen size at the reference point, the material's name beside it, visible on the
 // painter's background.

@@ -4,6 +4,10 @@
 // selection of the drawing's curves, or a set one, so each runs once:
 // - the sewing marks: two clicks lay a path, the marks follow the pointer (no button held);
 // - the object label: a click anchors the leader, which follows the pointer;
+// - the free pen's two-point arc: a click, space, a second click answered by the arc, the arc
+//   through the pointer follows it;
+// - the free pen's box, which enters the stretch when it takes one element: the box follows
+//   the pointer over the drawing;
 // - the free pen's corner rounding: two lines at a corner selected, Shift, the drag places the
 //   arms and the transition follows;
 // - the effect fill: a square over the drawing filled, its end handle dragged, the gradient
@@ -22,6 +26,7 @@
 #include "CZqLinearFillTool.h"
 #include "CZqSewMarkTool.h"
 #include "LineTools.h"
+#include "MenuPresenter.h"
 #include "PicturePixels.h"
 #include "SewingTools.h"
 
@@ -84,6 +89,63 @@ void BM_ObjectLabelLeaderStepAgainstRawPolylines(benchmark::State &state)
 }
 BENCHMARK(BM_ObjectLabelLeaderStepAgainstRawPolylines)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Answers every menu with one command.
+struct CommandMenu : MenuPresenter
+{
+    explicit CommandMenu(int answer) : command(answer), before(SetMenuPresenter(this)) {}
+    ~CommandMenu() override { SetMenuPresenter(before); }
+    int Track(int, int, const QList<int> &, const QPoint &, QWidget *) override { return command; }
+    int command;
+    MenuPresenter *before;
+};
+
+void SendKey(QWidget &view, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(&view, &release);
+}
+
+void BM_PenArcPreviewStepAgainstRawPolylines(benchmark::State &state)
+{
+    FreePenBenchView b;
+    CZqFreePenView &view = b.view;
+    CommandMenu menu(CZqPenConstructTool::kArcCommand);
+    const auto click = [&](QPointF at) {
+        SendMouse(view, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        SendMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    };
+    click(QPointF(200, 960));
+    SendKey(view, Qt::Key_Space);
+    click(QPointF(500, 960));
+    // The main frame's part of the menu's command: the arc becomes the pending construction.
+    b.host.PendingConstructMode() = {CZqPenConstructTool::ModeOfCommand(CZqPenConstructTool::kArcCommand), 1};
+    const CZqPenConstructTool &tool = view.ConstructTool();
+    if (!tool.IsTwoPointMode() || tool.SecondPoint().IsInfPt()) {
+        state.SkipWithError("the clicks gave no two points");
+        return;
+    }
+    MeasureDragSteps(
+        state, view, b.layer, [](int i) { return DragStepPoint(QPointF(350, 700), i); }, Qt::NoButton);
+}
+BENCHMARK(BM_PenArcPreviewStepAgainstRawPolylines)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PenStretchBoxStepAgainstRawPolylines(benchmark::State &state)
+{
+    FreePenBenchView b;
+    CZqFreePenView &view = b.view;
+    // Away from every curve: the press starts the selection's box at the first move.
+    const QPointF from = DeviceOf(view, CZqPoint(300, 960, 0));
+    SendMouse(view, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(view, QEvent::MouseMove, from + QPointF(0.5, 0.5), Qt::NoButton, Qt::LeftButton);
+    MeasureDragSteps(state, view, b.layer,
+                     [from](int i) { return DragStepPoint(from, i) - QPointF(0, 200); });
+}
+BENCHMARK(BM_PenStretchBoxStepAgainstRawPolylines)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_CornerRoundDragStepAgainstRawPolylines(benchmark::State &state)
 {
     FreePenBenchView b;
@@ -94,8 +156,7 @@ void BM_CornerRoundDragStepAgainstRawPolylines(benchmark::State &state)
     b.layer.DaoSaveTempFile();
     view.OnDraw();
     BoxSelect(view, DeviceOf(view, CZqPoint(20, 590, 0)), DeviceOf(view, CZqPoint(410, 990, 0)));
-    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
-    QApplication::sendEvent(&view, &shift);
+    SendKey(view, Qt::Key_Shift);
     const QPointF from = DeviceOf(view, CZqPoint(90, 920, 0));
     SendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     SendMouse(view, QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);

@@ -213,4 +213,24 @@ TEST(Tracking, CopiesBelongToNoDrawing)
     EXPECT_GT(layer.GetChangeCount(), before);
 }
 
+// A state set to the value it holds, and a clearing of the selection with nothing selected,
+// are no change: pictures of the drawing and the elements' undo images stay right.
+TEST(Tracking, AStateSetToItsValueIsNoChange)
+{
+    CZqLayer layer;
+    layer.AddCurve(Wave(3, 0));
+    layer.AddCurve(Wave(4, 10));
+    layer.GetCurveApt()[1].SetSelState(1);
+    const quint64 before = layer.GetChangeCount();
+    layer.GetCurveApt()[1].SetSelState(1);
+    layer.GetCurveApt()[0].SetModState(0);
+    EXPECT_EQ(layer.GetChangeCount(), before);
+    layer.OnClsState(0);
+    EXPECT_GT(layer.GetChangeCount(), before);
+    EXPECT_EQ(layer.GetCurveApt()[1].GetSelState(), 0);
+    const quint64 cleared = layer.GetChangeCount();
+    layer.OnClsState(0);
+    EXPECT_EQ(layer.GetChangeCount(), cleared);
+}
+
 } // namespace

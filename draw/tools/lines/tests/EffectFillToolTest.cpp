@@ -7,10 +7,13 @@
 #include "LineToolsFixture.h"
 
 #include "KeyCodes.h"
+#include "RenderSync.h"
 
 #include "kernel/CZqLayer.h"
 
 #include "draw/views/tests/InputBarViewFixture.h"
+
+#include <QMutexLocker>
 
 #include <gtest/gtest.h>
 
@@ -223,4 +226,31 @@ TEST(EffectFill, TheViewsRightClickFillsAndTheDrawingShowsTheHandles)
     // Red at the start (10,10), green past the end (90,90), away from the handles.
     EXPECT_GT(qRed(shot.pixel(fx.Device(5, 5))), 200);
     EXPECT_GT(qGreen(shot.pixel(fx.Device(96, 80))), 200);
+}
+
+// A handle drag step draws afresh only the fill's outline, beside the square's edges and a line
+// across it: the clean buffer shows what a full redraw does at every step.
+TEST(EffectFill, AHandleDragStepDrawsOnlyTheFillAsAFullRedrawWould)
+{
+    EffectFixture fx;
+    fx.AddCurve({{-20, 30}, {130, 60}});
+    CQoBaseView fresh(&fx.document);
+    fresh.resize(fx.view->size());
+    fresh.OnInitialUpdate();
+    fx.SelectSquare();
+    fx.Settle();
+    fx.Right(50, 50);
+    ASSERT_EQ(fx.layer.GetFillRegionApt().size(), 1);
+    fx.view->RefreshView();
+    const int fullDraws = fx.view->FullDrawCount();
+    fx.Press(48.5, 46);
+    for (const QPointF to : {QPointF(52, 58), QPointF(61, 70), QPointF(75, 40)}) {
+        fx.Move(to.x(), to.y());
+        QMutexLocker lock(&RenderLock());
+        fresh.OnDraw();
+        EXPECT_TRUE(fx.view->CleanBuffer() == fresh.CleanBuffer()) << to.x();
+    }
+    EXPECT_EQ(fx.view->FullDrawCount(), fullDraws);
+    fx.Release(75, 40);
+    EXPECT_EQ(fx.Gradient(), (std::array<int, 4>{55, 55, 75, 40}));
 }

@@ -365,3 +365,22 @@ TEST(ElementRoomTool, PictureOfATurnedSelectedElement)
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(fx.view->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-element-room-turned.png")));
 }
+
+// The steps of a move drag show the picture's frame following the pointer over a drawing they
+// leave as it is: none draws the layer again, and the drop is one step.
+TEST(ElementRoomTool, TheStepsOfAMoveDrawTheFrameAloneAndTheDropIsOneStep)
+{
+    RoomFixture fx({QRectF(0, 0, 100, 100)});
+    fx.tool->SetPlacing(0);
+    fx.Click(50, 50);
+    ASSERT_EQ(fx.tool->SelectedIndex(), 0);
+    fx.Send(ToolMessage::LButtonDown, fx.Device(50, 50));
+    fx.view->RefreshView();
+    const int fullDraws = fx.view->FullDrawCount();
+    for (double x : {55.0, 61.0, 70.0})
+        fx.Send(ToolMessage::MouseMove, fx.Device(x, 50), Qt::NoModifier, Qt::LeftButton);
+    EXPECT_EQ(fx.view->FullDrawCount(), fullDraws);
+    fx.Send(ToolMessage::LButtonUp, fx.Device(70, 50));
+    EXPECT_EQ(fx.Picture(0), QRectF(20, 0, 100, 100));
+    EXPECT_EQ(fx.Steps(), 1);
+}
