@@ -105,8 +105,8 @@ void BM_FilePage(benchmark::State &state)
         return;
     }
     static PageCuts cuts;
-    if (cuts.rowCount(QStringLiteral("TBX_File"), fileFilter(), PageSize) < 0)
-        cuts.load(table.connection(), QStringLiteral("TBX_File"), fileFilter(), PageSize);
+    if (cuts.rowCount(PagedFileQuery::Kind::Files, fileFilter(), PageSize) < 0)
+        cuts.load(table.connection(), PagedFileQuery::Kind::Files, fileFilter(), PageSize);
     const int page = static_cast<int>(state.range(0));
     for (auto _ : state)
         readPage(table.connection(),
@@ -142,7 +142,7 @@ void BM_LoadPageCuts(benchmark::State &state)
     for (auto _ : state) {
         PageCuts cuts;
         benchmark::DoNotOptimize(
-            cuts.load(table.connection(), QStringLiteral("TBX_File"), fileFilter(), PageSize));
+            cuts.load(table.connection(), PagedFileQuery::Kind::Files, fileFilter(), PageSize));
     }
 }
 BENCHMARK(BM_LoadPageCuts)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -43,6 +43,11 @@ BrowseListPane::BrowseListPane(const QString &gridName, ClientDataSet &dataSet,
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The rows come in the list's order; a click on a caption sorts them by that column, the
+    // next click the other way round, as the database compares texts (without case).
+    m_filter->setSortCaseSensitivity(Qt::CaseInsensitive);
+    m_table->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setSortingEnabled(true);
     addWidget(m_table);
 
     m_cards->setObjectName(gridName + QStringLiteral("DBCardView1"));

@@ -22,8 +22,7 @@ int BrowsePager::LoadPageCount(Kind kind, ClientDataSet &query)
     if (!query.connection())
         return -1;
     const PagedFileQuery::List list = m_variables.list(kind);
-    const qlonglong rows = m_variables.cuts(kind).load(*query.connection(), PagedFileQuery::table(kind),
-                                                       list.filter, list.pageSize);
+    const qlonglong rows = m_variables.cuts(kind).load(*query.connection(), kind, list.filter, list.pageSize);
     if (rows < 0)
         return -1;
     return static_cast<int>((rows + list.pageSize - 1) / list.pageSize);
@@ -34,19 +33,18 @@ void BrowsePager::CountPages(Kind kind, const qelvo::ado::Connection &connection
     if (!m_counts || m_counts->connectionString().toString() != connection.connectionString().toString())
         m_counts = std::make_unique<PageCountWorker>(connection.connectionString());
     const PagedFileQuery::List list = m_variables.list(kind);
-    const QString table = PagedFileQuery::table(kind);
-    m_counts->count(
-        table, list.filter, list.pageSize,
-        [this, kind, table, list, counted = std::move(counted)](const PageCountWorker::Result &result) {
-            const PagedFileQuery::List now = m_variables.list(kind);
-            if (result.rows >= 0 && now.filter.sql == list.filter.sql &&
-                now.filter.parameters == list.filter.parameters && now.pageSize == list.pageSize)
-                m_variables.cuts(kind) = result.cuts;
-            if (counted)
-                counted(result.rows < 0 ? -1
+    m_counts->count(kind, list.filter, list.pageSize,
+                    [this, kind, list, counted = std::move(counted)](const PageCountWorker::Result &result) {
+                        const PagedFileQuery::List now = m_variables.list(kind);
+                        if (result.rows >= 0 && now.filter.sql == list.filter.sql &&
+                            now.filter.parameters == list.filter.parameters && now.pageSize == list.pageSize)
+                            m_variables.cuts(kind) = result.cuts;
+                        if (counted)
+                            counted(result.rows < 0
+                                        ? -1
                                         : static_cast<int>((result.rows + list.pageSize - 1) / list.pageSize),
-                        result.rows, result.errorText);
-        });
+                                    result.rows, result.errorText);
+                    });
 }
 
 bool BrowsePager::BuildPagedSelect(Kind kind, ClientDataSet &query, int page)
@@ -72,23 +70,25 @@ bool BrowsePager::BuildPagedSelect(Kind kind, ClientDataSet &query, int page)
 void BrowsePager::rememberCut(Kind kind, const ClientDataSet &query, int page)
 {
     // A page with pageSize keys (a sheet's joins may repeat its key) ends at the next
-    // page's cut: its last row, in key order, holds the largest key. The rows come in key
+    // page's cut: its last row, in the list's order, is the cut. The rows come in that
     // order, so a key differs from the one before exactly when it is new.
     const PagedFileQuery::List list = m_variables.list(kind);
     const int key = query.fieldIndex(QStringLiteral("MID"));
+    const QString sortColumn = PagedFileQuery::sortColumn(kind);
+    const int sort = sortColumn.isEmpty() ? -1 : query.fieldIndex(sortColumn);
     const int rows = query.recordCount();
-    if (key < 0 || rows < list.pageSize)
+    if (key < 0 || (!sortColumn.isEmpty() && sort < 0) || rows < list.pageSize)
         return;
-    QString last = query.value(0, key).toString();
+    int lastRow = 0;
     int keys = 1;
     for (int row = 1; row < rows && keys <= list.pageSize; ++row) {
-        QString next = query.value(row, key).toString();
-        if (next != last) {
+        if (query.value(row, key).toString() != query.value(lastRow, key).toString()) {
             ++keys;
-            last = std::move(next);
+            lastRow = row;
         }
     }
     if (keys == list.pageSize)
-        m_variables.cuts(kind).remember(PagedFileQuery::table(kind), list.filter, list.pageSize,
-                                        {page, last});
+        m_variables.cuts(kind).remember(kind, list.filter, list.pageSize,
+                                        {page, sort < 0 ? QString() : query.value(lastRow, sort).toString(),
+                                         query.value(lastRow, key).toString()});
 }

@@ -12,7 +12,9 @@ namespace {
 
 const QString PatternParameter = QStringLiteral("searchPattern");
 const QString KeyParameter = QStringLiteral("searchKey");
+const QString KeySortParameter = QStringLiteral("searchKeySort");
 const QString CutParameter = QStringLiteral("searchCut");
+const QString CutSortParameter = QStringLiteral("searchCutSort");
 
 } // namespace
 
@@ -45,11 +47,11 @@ bool BrowseSearch::collectMatches(Kind kind, const QString &column, const QStrin
 {
     QVariantMap parameters = m_variables.searchFilter(kind).parameters;
     parameters.insert(PatternParameter, pattern);
-    const std::unique_ptr<QSqlQuery> rows =
-        m_connection.select(QStringLiteral("SELECT %1").arg(column) + where(kind) +
-                                QStringLiteral(" AND %1 LIKE :%2").arg(column, PatternParameter) +
-                                LiteralLike::Escape + QStringLiteral(" ORDER BY MID"),
-                            parameters);
+    const std::unique_ptr<QSqlQuery> rows = m_connection.select(
+        QStringLiteral("SELECT %1").arg(column) + where(kind) +
+            QStringLiteral(" AND %1 LIKE :%2").arg(column, PatternParameter) + LiteralLike::Escape +
+            QStringLiteral(" ORDER BY ") + PagedFileQuery::orderBy(m_connection.dialect(), kind),
+        parameters);
     if (!rows)
         return false;
     QStringList &matches = m_variables.MatchList(kind);
@@ -67,43 +69,67 @@ int BrowseSearch::pageOfFirstMatch(Kind kind, const QString &column, const QStri
     QVariantMap parameters = m_variables.searchFilter(kind).parameters;
     parameters.insert(PatternParameter, pattern);
     const std::unique_ptr<QSqlQuery> first = m_connection.select(
-        m_connection.dialect().limited(QStringLiteral("SELECT MID") + where(kind) +
-                                           QStringLiteral(" AND %1 LIKE :%2").arg(column, PatternParameter) +
-                                           LiteralLike::Escape + QStringLiteral(" ORDER BY MID"),
-                                       1),
+        m_connection.dialect().limited(
+            QStringLiteral("SELECT %1, MID").arg(PagedFileQuery::sortValue(kind)) + where(kind) +
+                QStringLiteral(" AND %1 LIKE :%2").arg(column, PatternParameter) + LiteralLike::Escape +
+                QStringLiteral(" ORDER BY ") + PagedFileQuery::orderBy(m_connection.dialect(), kind),
+            1),
         parameters);
     if (!first)
         return -1;
-    const QVariant key = first->next() ? first->value(0) : QVariant();
+    const bool found = first->next();
+    const QString sortValue = found ? first->value(0).toString() : QString();
+    const QString key = found ? first->value(1).toString() : QString();
     first->finish();
-    if (!key.isValid())
+    if (!found)
         return 0;
-    return pageOfKey(kind, key.toString());
+    return pageOfRow(kind, sortValue, key);
 }
 
 int BrowseSearch::pageOfKey(Kind kind, const QString &key)
 {
-    // The key's record number among the list's keys in MID order, counted by the database
-    // from the nearest page cut below the key when the list's cuts are known.
+    QVariantMap parameters;
+    parameters.insert(KeyParameter, key);
+    const std::unique_ptr<QSqlQuery> row = m_connection.select(
+        QStringLiteral("SELECT %1 FROM %2 WHERE MID = :%3")
+            .arg(PagedFileQuery::sortValue(kind), PagedFileQuery::table(kind), KeyParameter),
+        parameters);
+    if (!row)
+        return -1;
+    const bool found = row->next();
+    const QString sortValue = found ? row->value(0).toString() : QString();
+    row->finish();
+    return found ? pageOfRow(kind, sortValue, key) : 0;
+}
+
+int BrowseSearch::pageOfRow(Kind kind, const QString &sortValue, const QString &key)
+{
+    // The row's number in the list's order, counted by the database from the nearest page
+    // cut before the row when the list's cuts are known.
     const qlonglong pageSize = m_variables.pageSize(kind);
-    const QString table = PagedFileQuery::table(kind);
     const SqlFragment filter = m_variables.list(kind).filter;
-    const PageCuts::Cut cut = m_variables.cuts(kind).below(table, filter, static_cast<int>(pageSize), key);
-    const auto rowsUpTo = [&](const QString &from) -> qlonglong {
+    const qelvo::ado::Dialect &dialect = m_connection.dialect();
+    const PageCuts::Cut cut =
+        m_variables.cuts(kind).below(kind, filter, static_cast<int>(pageSize), sortValue, key);
+    const auto rowsUpTo = [&](const PageCuts::Cut &from) -> qlonglong {
         QVariantMap values = m_variables.searchFilter(kind).parameters;
-        values.insert(KeyParameter, key);
-        values.insert(CutParameter, from);
-        const QVariant number = m_connection.scalar(
-            QStringLiteral("SELECT COUNT(*)") + where(kind) +
-                QStringLiteral(" AND MID > :%1 AND MID <= :%2").arg(CutParameter, KeyParameter),
-            values);
+        PagedFileQuery::bindAfter(values, kind, KeySortParameter, KeyParameter, sortValue, key);
+        QString range = QStringLiteral(" AND NOT ") +
+                        PagedFileQuery::after(dialect, kind, KeySortParameter, KeyParameter);
+        if (from.pages > 0) {
+            PagedFileQuery::bindAfter(values, kind, CutSortParameter, CutParameter, from.sortValue, from.key);
+            range += QStringLiteral(" AND ") +
+                     PagedFileQuery::after(dialect, kind, CutSortParameter, CutParameter);
+        }
+        const QVariant number =
+            m_connection.scalar(QStringLiteral("SELECT COUNT(*)") + where(kind) + range, values);
         return number.isValid() ? number.toLongLong() : -1;
     };
-    qlonglong number = cut.pages > 0 ? rowsUpTo(cut.key) : 0;
+    qlonglong number = cut.pages > 0 ? rowsUpTo(cut) : 0;
     qlonglong pagesBefore = cut.pages;
     if (number <= 0) {
         // No cut, or one the database orders otherwise: count from the start.
-        number = rowsUpTo(QStringLiteral(""));
+        number = rowsUpTo(PageCuts::Cut());
         pagesBefore = 0;
     }
     if (number < 0)

@@ -37,8 +37,8 @@ public:
     void SetMatchPosition(Kind kind, const BrowseGrid &grid, const QString &column);
 
     // The page (from 1) of the list's row with the key, counted from the nearest page cut
-    // below it; a key outside the list gives the page after its last row before it, -1 a
-    // failure.
+    // before it; a row of the table outside the list gives the page after the list's last
+    // row before it, a key of no row 0, -1 a failure.
     int pageOfKey(Kind kind, const QString &key);
 
     static bool isColumnName(const QString &column);
@@ -47,6 +47,8 @@ private:
     bool collectMatches(Kind kind, const QString &column, const QString &pattern);
     // The page (from 1) that holds the first matching row; 0 when none, -1 on failure.
     int pageOfFirstMatch(Kind kind, const QString &column, const QString &pattern);
+    // The page (from 1) of the row with the sort value and key; -1 on failure.
+    int pageOfRow(Kind kind, const QString &sortValue, const QString &key);
     QString where(Kind kind) const;
     void failed();
 

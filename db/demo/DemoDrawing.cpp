@@ -2,6 +2,7 @@
 
 #include "CZqCurve.h"
 #include "CZqLayer.h"
+#include "FillColorRegion.h"
 
 #include <QFile>
 #include <QPainterPath>
@@ -30,6 +31,9 @@ constexpr COLORREF PictureBackground = 0x000000;
 constexpr COLORREF SheetLineColour = 0x803010;
 constexpr COLORREF SheetBackground = 0xFFFFFF;
 constexpr double PieceGap = 40.0;
+// The fill patches a dressed drawing gets below its pieces.
+constexpr double PatchSide = 60.0;
+constexpr double PatchGap = 20.0;
 // The drawing program's default topstitch colour (magenta), kept by each drawing.
 constexpr COLORREF TopstitchColour = 0xFF00FF;
 
@@ -143,6 +147,46 @@ bool DemoDrawing::make(int shape, DemoDrawingFiles *files, QString *error)
 {
     CZqLayer layer;
     addShape(layer, shape, 0.0, LineColour);
+    return writeFiles(layer, PictureBackground, files, error);
+}
+
+bool DemoDrawing::dress(const QByteArray &drawing, const QList<DemoFill> &fills, DemoDrawingFiles *files,
+                        QString *error)
+{
+    CZqLayer layer;
+    if (!layer.FromQodBytes(drawing)) {
+        *error = QStringLiteral("The demo drawing to dress is no drawing: %1").arg(layer.GetLastError());
+        return false;
+    }
+    const ZQRECT extent = layer.GetExternalRect();
+    double left = extent.pt1.x;
+    const double top = std::max(extent.pt1.y, extent.pt2.y) + PatchGap;
+    for (const DemoFill &fill : fills) {
+        CZqCurve outline(CZqCurve::StylePolyline, 0, 1.0, LineColour);
+        for (const auto &[x, y] :
+             {std::pair{0.0, 0.0}, {PatchSide, 0.0}, {PatchSide, PatchSide}, {0.0, PatchSide}, {0.0, 0.0}})
+            outline.Add(CZqPoint(left + x, top + y, 0.0), 1);
+        const int id = layer.AddCurve(outline);
+        FillColorRegion region;
+        region.outlineInfo.Add(GetInfoBy3Val(id, ZQ_KIND_CURVE, -1));
+        CurveRecord record;
+        record.curve = outline;
+        record.sourceId = id;
+        region.outlineRecords.Add(record);
+        region.stateWord = 1;
+        region.fillColor = fill.colour.red() + 256 * fill.colour.green() + 65536 * fill.colour.blue();
+        region.colorName = fill.colourName;
+        region.colorNo = fill.colourNo;
+        if (!fill.picture.isEmpty()) {
+            region.fillKind = FillColorRegion::KindTexture;
+            region.picture = fill.picture;
+            region.materialFlag = 1;
+            for (const auto &[slot, text] : fill.material)
+                region.matInfo.SetText(slot, text);
+        }
+        layer.AddRegion(region);
+        left += PatchSide + PatchGap;
+    }
     return writeFiles(layer, PictureBackground, files, error);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QPolygonF>
 #include <QString>
+
+#include <utility>
 
 namespace qelvo::db {
 
@@ -15,6 +18,17 @@ struct DemoDrawingFiles
     QByteArray drawing;
     QByteArray picture;
     QByteArray thumbnail;
+};
+
+// A fill laid into a demo drawing: a fabric, its picture and its material record's texts by
+// slot, or, without a picture, a plain colour with its name and number.
+struct DemoFill
+{
+    QByteArray picture;
+    QList<std::pair<int, QString>> material;
+    QColor colour;
+    QString colourName;
+    QString colourNo;
 };
 
 class DemoDrawing
@@ -31,6 +45,11 @@ public:
     // The pieces side by side in dark lines on white, as a photographed or scanned style
     // sheet looks: the picture of a style or of a product.
     static bool makeSheetPicture(const QList<int> &shapes, DemoDrawingFiles *files, QString *error);
+    // The drawing with a square patch for each fill in a row below what it holds, each patch
+    // filled (fabrics carry their material), and its picture and thumbnail made again; false
+    // with the reason when the bytes are no drawing or the kernel could not write one.
+    static bool dress(const QByteArray &drawing, const QList<DemoFill> &fills, DemoDrawingFiles *files,
+                      QString *error);
     static int curveCount(int shape);
     // The shape's curves as the kernel draws them, flattened into polylines (millimetres,
     // y down), moved right by offset.

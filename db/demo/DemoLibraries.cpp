@@ -2,9 +2,11 @@
 
 #include "DemoColourLibrary.h"
 #include "DemoDesignResources.h"
+#include "DemoDrawing.h"
 #include "DemoLibraryPicture.h"
 #include "DemoMaterialLibrary.h"
 #include "DemoRowWriter.h"
+#include "DemoStyleTemplates.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -77,6 +79,61 @@ bool fillDesignTask(DemoRowWriter &writer, const QStringList &themeKeys)
                       {task});
 }
 
+// The fabrics a dressed drawing wears: materials of three weaves (nine colour variants of
+// three materials make one weave).
+constexpr int DressingFabrics[] = {0, 9, 18};
+
+// The first style's drawing wears three fabrics and one plain colour, so that the drawing's
+// fabrics and trims show beside it in the drawing program.
+bool dressStyleDrawing(DemoRowWriter &writer, const QList<DemoLibraryColour> &colours, QString *error)
+{
+    bool ok = false;
+    const QList<QVariantList> drawings =
+        writer.rows(u"SELECT f.MID, f.iFile FROM TBX_File f JOIN JqBasicStyle s ON s.MID = f.LID "
+                    "WHERE f.cType = 'Draw' AND f.cFileType = 'ProductStyle' AND f.iFile IS NOT NULL "
+                    "ORDER BY s.cCompStyleNo"_s,
+                    {}, &ok);
+    if (!ok)
+        return false;
+    const QList<QVariantList> fabrics = writer.rows(
+        u"SELECT MID, cMaterialNo, cMaterialName, cBigType, cUnit, cColorNo, cColor FROM JqMaterial "
+        "WHERE cPrintType = 'MainMat' ORDER BY cMaterialNo"_s,
+        {}, &ok);
+    if (!ok)
+        return false;
+    if (drawings.isEmpty() || colours.isEmpty())
+        return true;
+    QList<DemoFill> fills;
+    for (const int place : DressingFabrics) {
+        if (place >= fabrics.size())
+            continue;
+        const QVariantList &fabric = fabrics.at(place);
+        const QVariant picture =
+            writer.first(u"SELECT iPicture FROM %1 WHERE LID = ? AND iPicture IS NOT NULL"_s.arg(
+                             DemoRowWriter::picturesTable()),
+                         {fabric.at(0)}, &ok);
+        if (!ok)
+            return false;
+        DemoFill fill;
+        fill.picture = picture.toByteArray();
+        // The material record's slots: key, big type, number, name, unit, colour number, colour.
+        for (const auto &[slot, column] : {std::pair{1, 0}, {2, 3}, {3, 1}, {4, 2}, {5, 4}, {7, 5}, {8, 6}})
+            fill.material.append({slot, fabric.at(column).toString()});
+        fill.colourName = fabric.at(6).toString();
+        fill.colourNo = fabric.at(5).toString();
+        fills.append(fill);
+    }
+    const DemoLibraryColour &plain = colours.at(colours.size() / 3);
+    fills.append({QByteArray(), {}, plain.colour, plain.name, plain.number});
+    DemoDrawingFiles dressed;
+    if (!DemoDrawing::dress(drawings.first().at(1).toByteArray(), fills, &dressed, error))
+        return false;
+    return writer.run(
+        u"UPDATE TBX_File SET iFile = ?, iImage = ?, iMinPicture = ?, iFileSize = ? WHERE MID = ?"_s,
+        {dressed.drawing, dressed.picture, dressed.thumbnail, qint64((dressed.drawing.size() + 512) / 1024),
+         drawings.first().at(0)});
+}
+
 } // namespace
 
 bool DemoLibraries::fill()
@@ -89,13 +146,16 @@ bool DemoLibraries::fill()
     DemoColourLibrary colours(writer);
     DemoMaterialLibrary materials(writer, colours.colours());
     DemoDesignResources resources(writer, colours.colours());
+    DemoStyleTemplates templates(writer);
+    QString dressingError;
     const bool ok = colours.fillCard() && colours.fillPlates({u"admin"_s, u"u1"_s, u"u2"_s}) &&
                     colours.fillThemes() && materials.fillMaterials() && materials.fillPartGroups() &&
                     materials.fillThemeMaterials(colours.themeKeys()) &&
                     fillDesignTask(writer, colours.themeKeys()) && resources.fillElementRoom() &&
-                    resources.fillResourceBank() && fillSamplePictures(writer, colours.colours());
+                    resources.fillResourceBank() && fillSamplePictures(writer, colours.colours()) &&
+                    templates.fill() && dressStyleDrawing(writer, colours.colours(), &dressingError);
     if (!ok)
-        m_errorText = writer.errorText();
+        m_errorText = dressingError.isEmpty() ? writer.errorText() : dressingError;
     return ok;
 }
 

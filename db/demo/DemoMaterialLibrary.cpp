@@ -92,6 +92,11 @@ QByteArray DemoMaterialLibrary::partContainer(const QStringList &partNames)
     CQoPartFile container;
     for (int k = 0; k < partNames.size(); ++k)
         container.AddPart(outlinePart(partNames.at(k), k));
+    return containerBytes(container);
+}
+
+QByteArray DemoMaterialLibrary::containerBytes(CQoPartFile &container)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -106,7 +111,8 @@ QString DemoMaterialLibrary::addCategory(const QString &name, const QString &kin
 {
     bool ok = false;
     const QVariant known = m_writer.first(
-        u"SELECT MIN(MID) FROM JqMaterialType WHERE cTypeName = ? AND COALESCE(cParentCode, '') = ?"_s,
+        u"SELECT MIN(MID) FROM JqMaterialType WHERE cTypeName = ? AND COALESCE(cParentCode, '') = "
+        "COALESCE(?, '')"_s,
         {name, parent}, &ok);
     if (!ok)
         return {};

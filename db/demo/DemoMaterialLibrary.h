@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class CQoPartFile;
+
 namespace qelvo::db {
 
 class DemoRowWriter;
@@ -29,6 +31,8 @@ public:
     // A part container's bytes with one closed outline part per name, as the part library
     // stores its groups.
     static QByteArray partContainer(const QStringList &partNames);
+    // The bytes of a container as its file holds them.
+    static QByteArray containerBytes(CQoPartFile &container);
 
 private:
     struct Material

@@ -5,7 +5,6 @@
 #include "DemoRowWriter.h"
 #include "StandardReportTemplates.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace qelvo::db {

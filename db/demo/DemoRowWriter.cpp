@@ -4,6 +4,7 @@
 #include "Connection.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,25 @@ QVariant DemoRowWriter::first(const QString &sql, const QVariantList &values, bo
         return {};
     }
     return rows->next() ? rows->value(0) : QVariant();
+}
+
+QList<QVariantList> DemoRowWriter::rows(const QString &sql, const QVariantList &values, bool *ok)
+{
+    QList<QVariantList> found;
+    const auto selection = m_main.select(sql, values);
+    *ok = bool(selection);
+    if (!selection) {
+        m_errorText = m_main.errorText();
+        return found;
+    }
+    const int columns = selection->record().count();
+    while (selection->next()) {
+        QVariantList row;
+        for (int column = 0; column < columns; ++column)
+            row.append(selection->value(column));
+        found.append(row);
+    }
+    return found;
 }
 
 QString DemoRowWriter::now()

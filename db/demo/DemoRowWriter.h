@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -27,6 +28,8 @@ public:
     // The first column of the first row; an invalid value when there is none. *ok is false
     // when the selection failed.
     QVariant first(const QString &sql, const QVariantList &values, bool *ok);
+    // Every row of a selection, its columns in order; *ok is false when the selection failed.
+    QList<QVariantList> rows(const QString &sql, const QVariantList &values, bool *ok);
     // The server's time as the programs store it; empty (and a failure) when it cannot be read.
     QString now();
     // The picture catalog's picture table, qualified for this connection.

@@ -68,12 +68,18 @@ void CDocTreeManagerDlg::BuildWindow()
                 Qt::QueuedConnection);
         },
         m_tree));
-    // The styles the tree lists where they show, named 文档管理/<label>, and the items of an
-    // expanded one, named 文档管理/<label>/<item label>.
+    // The styles the tree lists where they show, named 文档管理/<label>, the items of an
+    // expanded one, named 文档管理/<label>/<item label>, and the picture boxes that show a
+    // drawing, named 文档管理/box/<number>.
     ScreenPlaces::instance().add(m_tree, [this] {
         ScreenPlaces::Places places;
         if (!m_tree->isVisible())
             return places;
+        for (int box = 1; box < FirstMatchBox; ++box)
+            if (const CDocPictureBox *shown = Box(box);
+                shown && shown->isVisible() && !FileKey(box).isEmpty())
+                places << std::pair{QStringLiteral("%1/box/%2").arg(windowTitle()).arg(box),
+                                    QRect(shown->mapToGlobal(QPoint()), shown->size())};
         const auto add = [&](QTreeWidgetItem *item, const QString &name) {
             const QRect shown = m_tree->visualItemRect(item).intersected(m_tree->viewport()->rect());
             places << std::pair{name, QRect(m_tree->viewport()->mapToGlobal(shown.topLeft()), shown.size())};

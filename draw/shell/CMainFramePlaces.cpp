@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <cmath>
 
@@ -98,8 +99,39 @@ void AddPalettePlaces(const ToolCellsDlg &palette, ScreenPlaces::Places &found)
                            GlobalRect(palette, palette.CellRect(entry))};
 }
 
-// Every shown docking pane and picture strip by its title, and how many items it shows
-// ("pane/颜色库/shown/12"), so that a walk sees an empty library.
+// A pane's shown buttons by their texts ("pane/颜色库/button/主题色板") and the shown items of
+// its trees ("pane/颜色库/item/<root>", "pane/颜色库/item/<root>/<child>" while the root is
+// expanded), so that a walk chooses in a pane as a user does.
+void AddPaneControlPlaces(const QDockWidget &pane, const QString &name, ScreenPlaces::Places &found)
+{
+    for (const QAbstractButton *button : pane.findChildren<QAbstractButton *>()) {
+        const QString text = button->text().remove(QLatin1Char('&')).trimmed();
+        if (button->isVisible() && !text.isEmpty())
+            found << std::pair{QStringLiteral("%1/button/%2").arg(name, text),
+                               GlobalRect(*button, button->rect())};
+    }
+    for (const QTreeWidget *tree : pane.findChildren<QTreeWidget *>()) {
+        if (!tree->isVisible())
+            continue;
+        const auto add = [&](QTreeWidgetItem *item, const QString &path) {
+            const QRect shown = tree->visualItemRect(item).intersected(tree->viewport()->rect());
+            if (!shown.isEmpty())
+                found << std::pair{QStringLiteral("%1/item/%2").arg(name, path),
+                                   GlobalRect(*tree->viewport(), shown)};
+        };
+        for (int root = 0; root < tree->topLevelItemCount(); ++root) {
+            QTreeWidgetItem *item = tree->topLevelItem(root);
+            add(item, item->text(0));
+            if (item->isExpanded())
+                for (int child = 0; child < item->childCount(); ++child)
+                    add(item->child(child), item->text(0) + QLatin1Char('/') + item->child(child)->text(0));
+        }
+    }
+}
+
+// Every shown docking pane and picture strip by its title, how many items it shows in all
+// ("pane/颜色库/shown/12") and how many of them are pictures ("pane/颜色库/pictures/8"), so that
+// a walk sees an empty library, and its controls.
 void AddPanePlaces(const QMainWindow &frame, ScreenPlaces::Places &found)
 {
     for (const QDockWidget *pane : frame.findChildren<QDockWidget *>()) {
@@ -107,8 +139,11 @@ void AddPanePlaces(const QMainWindow &frame, ScreenPlaces::Places &found)
             continue;
         const QString name = QStringLiteral("pane/%1").arg(pane->windowTitle());
         const QRect shown = GlobalRect(*pane, pane->rect());
+        const PaneShownItems items = CountPaneShownItems(*pane);
         found << std::pair{name, shown};
-        found << std::pair{QStringLiteral("%1/shown/%2").arg(name).arg(PaneShownItems(*pane)), shown};
+        found << std::pair{QStringLiteral("%1/shown/%2").arg(name).arg(items.total()), shown};
+        found << std::pair{QStringLiteral("%1/pictures/%2").arg(name).arg(items.pictures), shown};
+        AddPaneControlPlaces(*pane, name, found);
     }
 }
 

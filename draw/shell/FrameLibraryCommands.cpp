@@ -7,6 +7,7 @@
 #include "DocumentDialogs.h"
 #include "FrameCommands.h"
 
+#include "draw/materials/panes/CFujianBar.h"
 #include "draw/resources/panes/CDbResourceBar.h"
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/resources/panes/ResourceCaptionBars.h"
@@ -124,6 +125,8 @@ void CMainFrame::RouteLibraryCommands()
 {
     // The view host, and with it the data set, is in place now.
     m_wndMoBangBar->panel().OpenTemplates();
+    if (m_wndFujianBar)
+        m_wndFujianBar->accessoryPanel().LoadGroups();
     if (m_wndDbResourceBar)
         m_wndDbResourceBar->panel().FillCategoryTree();
     for (size_t strip = 0; strip < m_pictureStrips.size(); ++strip) {

@@ -68,7 +68,7 @@ void LabelPressFrame(QAction *action, CQoViewHost &host)
 void CMainFrame::RouteToolViewCommands()
 {
     const ToolViewTable &tools = ProgramToolViews();
-    CZqFreePenView::Register(ViewRegistry::Program());
+    CZqFreePenView::Register(ViewRegistry::Program(), tools);
     RegisterToolViewClasses(ViewRegistry::Program(), tools);
 
     for (const int command : ViewCommands)

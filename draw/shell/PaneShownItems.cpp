@@ -1,12 +1,18 @@
 #include "PaneShownItems.h"
 
+#include "draw/colours/CBuJianDlg.h"
+#include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/controls/CColorButton.h"
 #include "draw/dialogs/controls/CFlatPicButton.h"
 #include "draw/dialogs/controls/CMatPicButton.h"
+#include "draw/dialogs/controls/CPictureButton.h"
 #include "draw/dialogs/controls/CThemePicButton.h"
 #include "draw/resources/panes/ElementPictureBox.h"
+#include "draw/views/family/CQoPartPreviewView.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QHeaderView>
 
 namespace {
 
@@ -28,21 +34,31 @@ bool ShowsPicture(const QWidget &widget)
         return !button->GetPicture().isEmpty();
     if (const auto *button = qobject_cast<const CMatPicButton *>(&widget))
         return button->HasPicture();
-    return false;
+    if (const auto *button = qobject_cast<const CPictureButton *>(&widget))
+        return button->HasPicture();
+    if (const auto *preview = qobject_cast<const CQoPartPreviewView *>(&widget))
+        return preview->GetPartDatas() != nullptr;
+    // A colour plate's swatches are shown only while they list a member.
+    const std::optional<int> id = ControlId(&widget);
+    return qobject_cast<const CColorButton *>(&widget) &&
+           qobject_cast<const CBuJianDlg *>(widget.parentWidget()) && id && *id >= CBuJianDlg::FirstSwatchId;
 }
 
 } // namespace
 
-int PaneShownItems(const QWidget &pane)
+PaneShownItems CountPaneShownItems(const QWidget &pane)
 {
-    int shown = 0;
+    PaneShownItems shown;
     for (const QWidget *widget : pane.findChildren<QWidget *>()) {
         if (!widget->isVisible())
             continue;
+        // A header shows its view's model once more: its sections are no rows.
+        if (qobject_cast<const QHeaderView *>(widget))
+            continue;
         if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model())
-            shown += RowsUnder(*view->model(), view->rootIndex());
+            shown.rows += RowsUnder(*view->model(), view->rootIndex());
         else if (ShowsPicture(*widget))
-            ++shown;
+            ++shown.pictures;
     }
     return shown;
 }

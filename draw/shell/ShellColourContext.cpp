@@ -13,10 +13,10 @@
 #include "draw/materials/CZokAddColor.h"
 #include "draw/materials/MaterialCategoryCommands.h"
 #include "draw/views/base/CQoBaseView.h"
-#include "draw/views/base/FillToolSettings.h"
 #include "draw/views/family/CZqBasicFillView.h"
 #include "draw/views/family/CZqLinearFillView.h"
 #include "draw/views/family/CZqTextureFillView.h"
+#include "draw/views/family/FillToolSettings.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 
 CSQLDataSetBase &ShellColourContext::DataSet()

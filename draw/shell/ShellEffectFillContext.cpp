@@ -3,9 +3,9 @@
 #include "GlobalHelpers.h"
 
 #include "draw/views/base/CQoViewDocument.h"
-#include "draw/views/base/EffectFillSettings.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CZqLinearFillView.h"
+#include "draw/views/family/EffectFillSettings.h"
 #include "kernel/CZqLayer.h"
 
 #include <QWidget>

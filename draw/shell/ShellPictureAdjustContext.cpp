@@ -4,8 +4,8 @@
 
 #include "draw/views/base/CQoViewDocument.h"
 #include "draw/views/base/ViewRegistry.h"
-#include "draw/views/base/TextureFillSettings.h"
 #include "draw/views/family/CZqTextureFillView.h"
+#include "draw/views/family/TextureFillSettings.h"
 #include "kernel/CZqLayer.h"
 
 #include <QWidget>

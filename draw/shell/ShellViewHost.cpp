@@ -17,7 +17,6 @@
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
 #include "draw/dialogs/panes/CPreviewBar.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
-#include "draw/imaging/CDaoHuaYangXDlg.h"
 #include "draw/imaging/CEffectFillDlg.h"
 #include "draw/resources/CLabelInfoDlg.h"
 #include "draw/resources/CSizeTableInfoDlg.h"
@@ -25,6 +24,7 @@
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "draw/views/family/CZqLinearFillView.h"
+#include "draw/views/family/EffectFillSettings.h"
 #include "draw/views/tools/CZqMoveTool.h"
 
 #include <QComboBox>
@@ -379,17 +379,6 @@ void ShellViewHost::StartSewMark()
     // At once: the caller hands its values to the new view right after.
     m_frame.StartSewMark();
     m_frame.OnActiveFrameChanged();
-}
-
-std::optional<PatternStitchSettings> ShellViewHost::PatternStitch() const
-{
-    QWidget *window = m_frame.m_pPatternStitchWnd.data();
-    auto *panel = window ? window->findChild<CDaoHuaYangXDlg *>() : nullptr;
-    if (!panel)
-        return std::nullopt;
-    PatternStitchSettings settings;
-    panel->GetSettings(settings.rows, settings.colour, settings.lineWidth, settings.lineSpacing);
-    return settings;
 }
 
 void ShellViewHost::HighlightPaletteEntry(int entry)

@@ -72,7 +72,6 @@ public:
     ToolSettingsStore &SettingsStore() override;
     std::optional<LineDefinition> LineStylesDefinition() override;
     void StartSewMark() override;
-    std::optional<PatternStitchSettings> PatternStitch() const override;
     void HighlightPaletteEntry(int entry) override;
     int ChooseSewLineTypes(SewLineChoices &lines) override;
     CSQLDataSetBase *DataSet() const override;

@@ -21,6 +21,11 @@ QString Dialect::limited(const QString &select, int rows) const
     return select + QStringLiteral(" LIMIT ") + QString::number(qMax(0, rows));
 }
 
+QString Dialect::limited(const QString &select, int rows, qlonglong skipped) const
+{
+    return limited(select, rows) + QStringLiteral(" OFFSET ") + QString::number(qMax(0LL, skipped));
+}
+
 QString Dialect::concat(const QStringList &expressions) const
 {
     return u'(' + expressions.join(QStringLiteral(" || ")) + u')';

@@ -34,6 +34,8 @@ public:
     virtual QString lockedRow(const QString &table, const QString &keyColumn) const = 0;
     // The selection limited to its first rows.
     QString limited(const QString &select, int rows) const;
+    // The selection limited to the rows that follow its first skipped ones.
+    QString limited(const QString &select, int rows, qlonglong skipped) const;
     // Text concatenation of the given expressions.
     QString concat(const QStringList &expressions) const;
     // A case-insensitive comparison of two expressions; columns of the schema compare
@@ -70,9 +72,10 @@ public:
     // The tables of the current (main) catalog.
     virtual QStringList tables(const QSqlDatabase &db) const = 0;
 
-    // An expression over a text column of the schema that sorts its rows in the column's own
-    // order, spelled so that the back end sorts it fastest.
-    virtual QString textSortKey(const QString &column) const { return column; }
+    // An expression over a text of the schema's text type (a column, or one with NULL read as
+    // the empty text) that sorts and compares rows in the column's own order, spelled so that
+    // the back end sorts it fastest.
+    virtual QString textSortKey(const QString &text) const { return text; }
     // Whether the database collates texts by code point (told by the connection as it opens).
     void setCollatesByCodePoint(bool byCodePoint) { m_collatesByCodePoint = byCodePoint; }
 

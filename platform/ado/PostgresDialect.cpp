@@ -22,9 +22,10 @@ QString PostgresDialect::lockedRow(const QString &table, const QString &keyColum
     return QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ? FOR UPDATE").arg(keyColumn, table);
 }
 
-QString PostgresDialect::textSortKey(const QString &column) const
+QString PostgresDialect::textSortKey(const QString &text) const
 {
-    return m_collatesByCodePoint ? QStringLiteral("lower(%1::text) COLLATE \"C\"").arg(column) : column;
+    // Lowered in the "C" collation, only A to Z change, as SQLite's NOCASE has it.
+    return m_collatesByCodePoint ? QStringLiteral("lower(CAST(%1 AS TEXT) COLLATE \"C\")").arg(text) : text;
 }
 
 QString PostgresDialect::translateDdl(const QString &ddl) const

@@ -20,9 +20,10 @@ public:
     TableInfo tableInfo(const QSqlDatabase &db, const QString &table) const override;
     QStringList tables(const QSqlDatabase &db) const override;
     // A citext column sorts as its lower-cased text under the database's collation; where that
-    // collation is by code point, the lower-cased text sorted byte by byte is the same order,
-    // and several times faster than comparing citext values (each lower-cased at every step).
-    QString textSortKey(const QString &column) const override;
+    // collation is by code point, the text with A to Z lower-cased, sorted byte by byte, is
+    // SQLite's NOCASE order, and several times faster than comparing citext values (each
+    // lower-cased at every step).
+    QString textSortKey(const QString &text) const override;
 };
 
 } // namespace qelvo::ado

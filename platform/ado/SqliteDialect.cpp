@@ -22,6 +22,11 @@ QString SqliteDialect::lockedRow(const QString &table, const QString &keyColumn)
     return QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(keyColumn, table);
 }
 
+QString SqliteDialect::textSortKey(const QString &text) const
+{
+    return text + QStringLiteral(" COLLATE NOCASE");
+}
+
 QString SqliteDialect::translateDdl(const QString &ddl) const
 {
     DdlWords words;

@@ -14,6 +14,8 @@ public:
     QString beginWrite() const override;
     QString lockedRow(const QString &table, const QString &keyColumn) const override;
     QString translateDdl(const QString &ddl) const override;
+    // A computed text takes no collation of its own: it gets the schema's NOCASE.
+    QString textSortKey(const QString &text) const override;
     // The driver knows integers, reals and blobs; times and flags come from the declared
     // type, and a computed column named like a flag ("b" and a capital letter) is one.
     FieldType fieldType(const QSqlField &field, const QString &declaredType) const override;

@@ -50,18 +50,18 @@ PageCountWorker::~PageCountWorker()
     delete m_thread;
 }
 
-void PageCountWorker::count(const QString &table, const SqlFragment &filter, int pageSize, Done done)
+void PageCountWorker::count(PageCuts::Kind kind, const SqlFragment &filter, int pageSize, Done done)
 {
     ++m_waiting;
     QMetaObject::invokeMethod(
         m_inThread,
-        [this, inThread = m_inThread, connectionString = m_connectionString, table, filter, pageSize,
+        [this, inThread = m_inThread, connectionString = m_connectionString, kind, filter, pageSize,
          done = std::move(done)]() mutable {
             if (inThread->stopping)
                 return;
             Result result;
             if (qelvo::ado::Connection *connection = inThread->open(connectionString, result.errorText)) {
-                result.rows = result.cuts.load(*connection, table, filter, pageSize);
+                result.rows = result.cuts.load(*connection, kind, filter, pageSize);
                 if (result.rows < 0)
                     result.errorText = connection->errorText();
             }

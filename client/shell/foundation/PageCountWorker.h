@@ -35,7 +35,7 @@ public:
     PageCountWorker(const PageCountWorker &) = delete;
     PageCountWorker &operator=(const PageCountWorker &) = delete;
 
-    void count(const QString &table, const SqlFragment &filter, int pageSize, Done done);
+    void count(PageCuts::Kind kind, const SqlFragment &filter, int pageSize, Done done);
     const qelvo::ado::ConnectionString &connectionString() const { return m_connectionString; }
     // Counts asked for whose answer has not come back yet.
     int waiting() const { return m_waiting; }

@@ -7,19 +7,60 @@
 #include <QIODevice>
 #include <QSqlQuery>
 
+#include <algorithm>
+
+namespace {
+
+// Texts in the order the database gives the schema's texts: letters A to Z as a to z, then
+// by code point.
+int compareTexts(const QString &left, const QString &right)
+{
+    const auto folded = [](const QString &text) {
+        QList<uint> points = text.toUcs4();
+        for (uint &point : points)
+            if (point >= 'A' && point <= 'Z')
+                point += 'a' - 'A';
+        return points;
+    };
+    const QList<uint> a = folded(left);
+    const QList<uint> b = folded(right);
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end())   ? -1
+           : std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end()) ? 1
+                                                                                  : 0;
+}
+
+// The list's order as the window function numbers it: the file keys sorted by their fastest
+// equal spelling (a page's plain key order keeps the key's index).
+QString numberingOrder(const qelvo::ado::Dialect &dialect, PageCuts::Kind kind)
+{
+    return kind == PageCuts::Kind::Files ? dialect.textSortKey(QStringLiteral("MID"))
+                                         : PagedFileQuery::orderBy(dialect, kind);
+}
+
+bool comesBefore(const PageCuts::Cut &cut, const QString &sortValue, const QString &key)
+{
+    const int bySort = compareTexts(cut.sortValue, sortValue);
+    return bySort < 0 || (bySort == 0 && compareTexts(cut.key, key) < 0);
+}
+
+} // namespace
+
 void PageCuts::clear()
 {
     m_signature.clear();
-    m_keys.clear();
+    m_cuts.clear();
     m_rowCount = -1;
 }
 
-QString PageCuts::signature(const QString &table, const SqlFragment &filter, int pageSize)
+QString PageCuts::signature(Kind kind, const SqlFragment &filter, int pageSize)
 {
     QByteArray values;
     QDataStream stream(&values, QIODevice::WriteOnly);
     stream << filter.parameters;
-    return QStringLiteral("%1\n%2\n%3\n").arg(table).arg(pageSize).arg(filter.sql) +
+    return QStringLiteral("%1 %2\n%3\n%4\n")
+               .arg(PagedFileQuery::table(kind), PagedFileQuery::sortColumn(kind))
+               .arg(pageSize)
+               .arg(filter.sql) +
            QString::fromLatin1(values.toBase64());
 }
 
@@ -31,7 +72,7 @@ void PageCuts::select(const QString &signature)
     m_signature = signature;
 }
 
-qlonglong PageCuts::load(qelvo::ado::Connection &connection, const QString &table, const SqlFragment &filter,
+qlonglong PageCuts::load(qelvo::ado::Connection &connection, Kind kind, const SqlFragment &filter,
                          int pageSize)
 {
     clear();
@@ -42,15 +83,17 @@ qlonglong PageCuts::load(qelvo::ado::Connection &connection, const QString &tabl
     // gives every cut and the count. Numbering them in the database would buffer every row
     // first, which takes several times as long there.
     const std::unique_ptr<qelvo::ado::SqliteStatement> keys = connection.selectOnSqlite(
-        QStringLiteral("SELECT MID FROM ") + table + where + QStringLiteral(" ORDER BY MID"),
+        QStringLiteral("SELECT %1, MID FROM %2")
+                .arg(PagedFileQuery::sortValue(kind), PagedFileQuery::table(kind)) +
+            where + QStringLiteral(" ORDER BY ") + PagedFileQuery::orderBy(connection.dialect(), kind),
         filter.parameters);
     const qlonglong rows = keys ? stepOverKeys(connection, *keys, pageSize)
-                                : numberKeys(connection, table, where, filter, pageSize);
+                                : numberKeys(connection, kind, where, filter, pageSize);
     if (rows < 0) {
-        m_keys.clear();
+        m_cuts.clear();
         return -1;
     }
-    m_signature = signature(table, filter, pageSize);
+    m_signature = signature(kind, filter, pageSize);
     m_rowCount = rows;
     return m_rowCount;
 }
@@ -59,9 +102,13 @@ qlonglong PageCuts::stepOverKeys(qelvo::ado::Connection &connection, qelvo::ado:
                                  int pageSize)
 {
     qlonglong rows = 0;
-    while (keys.next())
-        if (++rows % pageSize == 0)
-            m_keys.emplace_hint(m_keys.end(), static_cast<int>(rows / pageSize), keys.value(0).toString());
+    while (keys.next()) {
+        if (++rows % pageSize != 0)
+            continue;
+        const int pages = static_cast<int>(rows / pageSize);
+        m_cuts.emplace_hint(m_cuts.end(), pages,
+                            Cut{pages, keys.value(0).toString(), keys.value(1).toString()});
+    }
     if (keys.failed()) {
         connection.setErrorText(keys.errorText());
         return -1;
@@ -69,73 +116,81 @@ qlonglong PageCuts::stepOverKeys(qelvo::ado::Connection &connection, qelvo::ado:
     return rows;
 }
 
-qlonglong PageCuts::numberKeys(qelvo::ado::Connection &connection, const QString &table, const QString &where,
+qlonglong PageCuts::numberKeys(qelvo::ado::Connection &connection, Kind kind, const QString &where,
                                const SqlFragment &filter, int pageSize)
 {
-    // One pass over the list's keys in key order inside the database (sorted by the key's
-    // fastest equal spelling): every pageSize-th key is a cut, and only the cuts travel. The rows after the
-    // last cut, fewer than a page, are counted from that key; numbering each row's successor as well would
-    // cost the pass more than this second, short range.
+    // One pass over the list's rows in its order inside the database (sorted by the texts'
+    // fastest equal spelling): every pageSize-th row is a cut, and only the cuts travel. The
+    // rows after the last cut, fewer than a page, are counted from that row; numbering each
+    // row's successor as well would cost the pass more than this second, short range.
+    const qelvo::ado::Dialect &dialect = connection.dialect();
+    const QString sortValue = PagedFileQuery::sortValue(kind);
     const std::unique_ptr<QSqlQuery> cuts = connection.select(
-        QStringLiteral("SELECT rowNumber, MID FROM (SELECT MID, ROW_NUMBER() OVER (ORDER BY ") +
-            connection.dialect().textSortKey(QStringLiteral("MID")) + QStringLiteral(") AS rowNumber FROM ") +
-            table + where + QStringLiteral(") numbered WHERE rowNumber % ") + QString::number(pageSize) +
+        QStringLiteral(
+            "SELECT rowNumber, sortValue, MID FROM (SELECT %1 AS sortValue, MID, ROW_NUMBER() OVER "
+            "(ORDER BY %2) AS rowNumber FROM %3")
+                .arg(sortValue, numberingOrder(dialect, kind), PagedFileQuery::table(kind)) +
+            where + QStringLiteral(") numbered WHERE rowNumber % ") + QString::number(pageSize) +
             QStringLiteral(" = 0 ORDER BY rowNumber"),
         filter.parameters);
     if (!cuts)
         return -1;
-    while (cuts->next())
-        m_keys.emplace_hint(m_keys.end(), static_cast<int>(cuts->value(0).toLongLong() / pageSize),
-                            cuts->value(1).toString());
+    while (cuts->next()) {
+        const int pages = static_cast<int>(cuts->value(0).toLongLong() / pageSize);
+        m_cuts.emplace_hint(m_cuts.end(), pages,
+                            Cut{pages, cuts->value(1).toString(), cuts->value(2).toString()});
+    }
     cuts->finish();
-    QString tail = QStringLiteral("SELECT COUNT(*) FROM ") + table + where;
+    QString tail = QStringLiteral("SELECT COUNT(*) FROM ") + PagedFileQuery::table(kind) + where;
     qelvo::ado::Parameters tailParameters(filter.parameters);
-    if (!m_keys.empty()) {
-        tail += QStringLiteral(" AND MID > :pageCutsLast");
-        tailParameters.named.insert(QStringLiteral("pageCutsLast"), m_keys.rbegin()->second);
+    if (!m_cuts.empty()) {
+        const Cut &last = m_cuts.rbegin()->second;
+        tail +=
+            QStringLiteral(" AND ") + PagedFileQuery::after(dialect, kind, QStringLiteral("pageCutsLastSort"),
+                                                            QStringLiteral("pageCutsLast"));
+        PagedFileQuery::bindAfter(tailParameters.named, kind, QStringLiteral("pageCutsLastSort"),
+                                  QStringLiteral("pageCutsLast"), last.sortValue, last.key);
     }
     const QVariant after = connection.scalar(tail, tailParameters);
     if (!after.isValid())
         return -1;
-    return static_cast<qlonglong>(m_keys.size()) * pageSize + after.toLongLong();
+    return static_cast<qlonglong>(m_cuts.size()) * pageSize + after.toLongLong();
 }
 
-qlonglong PageCuts::rowCount(const QString &table, const SqlFragment &filter, int pageSize) const
+qlonglong PageCuts::rowCount(Kind kind, const SqlFragment &filter, int pageSize) const
 {
-    return signature(table, filter, pageSize) == m_signature ? m_rowCount : -1;
+    return signature(kind, filter, pageSize) == m_signature ? m_rowCount : -1;
 }
 
-PageCuts::Cut PageCuts::nearest(const QString &table, const SqlFragment &filter, int pageSize,
-                                int pages) const
+PageCuts::Cut PageCuts::nearest(Kind kind, const SqlFragment &filter, int pageSize, int pages) const
 {
-    if (pages < 1 || signature(table, filter, pageSize) != m_signature)
+    if (pages < 1 || signature(kind, filter, pageSize) != m_signature)
         return {};
-    auto after = m_keys.upper_bound(pages);
-    if (after == m_keys.begin())
+    auto after = m_cuts.upper_bound(pages);
+    if (after == m_cuts.begin())
         return {};
     --after;
-    return {after->first, after->second};
+    return after->second;
 }
 
-PageCuts::Cut PageCuts::below(const QString &table, const SqlFragment &filter, int pageSize,
+PageCuts::Cut PageCuts::below(Kind kind, const SqlFragment &filter, int pageSize, const QString &sortValue,
                               const QString &key) const
 {
-    if (signature(table, filter, pageSize) != m_signature)
+    if (signature(kind, filter, pageSize) != m_signature)
         return {};
     Cut found;
-    // The keys compare without case, as the database's text keys do.
-    for (const auto &[pages, cutKey] : m_keys) {
-        if (cutKey.compare(key, Qt::CaseInsensitive) >= 0)
+    for (const auto &[pages, cut] : m_cuts) {
+        if (!comesBefore(cut, sortValue, key))
             break;
-        found = {pages, cutKey};
+        found = cut;
     }
     return found;
 }
 
-void PageCuts::remember(const QString &table, const SqlFragment &filter, int pageSize, const Cut &cut)
+void PageCuts::remember(Kind kind, const SqlFragment &filter, int pageSize, const Cut &cut)
 {
     if (cut.pages < 1 || cut.key.isEmpty())
         return;
-    select(signature(table, filter, pageSize));
-    m_keys[cut.pages] = cut.key;
+    select(signature(kind, filter, pageSize));
+    m_cuts[cut.pages] = cut;
 }

@@ -7,23 +7,8 @@
 
 namespace {
 
+const QString CutSortParameter = QStringLiteral("pageCutSort");
 const QString CutParameter = QStringLiteral("pageCut");
-
-// The condition "MID > skipped key" of a page after the given cut: the skipped key is the
-// cut itself when the page follows it, else the largest MID of the rows in between.
-QString afterSkippedRows(const qelvo::ado::Dialect &dialect, const QString &table, const QString &where,
-                         qlonglong rowsAfterCut)
-{
-    const QString cut = u':' + CutParameter;
-    if (rowsAfterCut == 0)
-        return QStringLiteral(" AND MID > ") + cut;
-    const QString skippedKeys =
-        dialect.limited(QStringLiteral("SELECT MID FROM %1").arg(table) + where +
-                            QStringLiteral(" AND MID > ") + cut + QStringLiteral(" ORDER BY MID"),
-                        static_cast<int>(rowsAfterCut));
-    return QStringLiteral(" AND MID > COALESCE((SELECT MAX(MID) FROM (%1) skipped_rows), %2)")
-        .arg(skippedKeys, cut);
-}
 
 const QString StylePictures =
     QStringLiteral("SELECT s.cCompStyleNo, p.MID, p.LID, p.iMinPicture, p.cPictureName "
@@ -76,6 +61,49 @@ QString PagedFileQuery::table(Kind kind)
     return kind == Kind::Files ? QStringLiteral("TBX_File") : QStringLiteral("JqTemplete");
 }
 
+QString PagedFileQuery::sortColumn(Kind kind)
+{
+    return kind == Kind::Files ? QString() : QStringLiteral("cTempleteNo");
+}
+
+QString PagedFileQuery::sortValue(Kind kind, const QString &alias)
+{
+    return kind == Kind::Files ? QStringLiteral("''")
+                               : QStringLiteral("COALESCE(%1%2, '')").arg(alias, sortColumn(kind));
+}
+
+QString PagedFileQuery::orderBy(const qelvo::ado::Dialect &dialect, Kind kind, const QString &alias)
+{
+    // The file list keeps the order of its key, which its indexes hold.
+    if (kind == Kind::Files)
+        return alias + QStringLiteral("MID");
+    return dialect.textSortKey(sortValue(kind, alias)) + QStringLiteral(", ") +
+           dialect.textSortKey(alias + QStringLiteral("MID"));
+}
+
+QString PagedFileQuery::after(const qelvo::ado::Dialect &dialect, Kind kind, const QString &sortParameter,
+                              const QString &keyParameter)
+{
+    if (kind == Kind::Files)
+        return QStringLiteral("MID > :") + keyParameter;
+    // Both sides spelled alike, so that the comparison follows the order of the rows.
+    const auto bound = [&dialect](const QString &parameter) {
+        return dialect.textSortKey(QStringLiteral("(:") + parameter + u')');
+    };
+    return QStringLiteral("(%1 > %2 OR (%1 = %2 AND %3 > %4))")
+        .arg(dialect.textSortKey(sortValue(kind)), bound(sortParameter),
+             dialect.textSortKey(QStringLiteral("MID")), bound(keyParameter));
+}
+
+void PagedFileQuery::bindAfter(QVariantMap &values, Kind kind, const QString &sortParameter,
+                               const QString &keyParameter, const QString &sortValue, const QString &key)
+{
+    // An empty text must not be bound as NULL.
+    if (kind != Kind::Files)
+        values.insert(sortParameter, sortValue.isEmpty() ? QStringLiteral("") : sortValue);
+    values.insert(keyParameter, key.isEmpty() ? QStringLiteral("") : key);
+}
+
 QString PagedFileQuery::withoutAlias(const QString &filter)
 {
     static const QRegularExpression prefix(QStringLiteral("\\b[aA]\\."));
@@ -86,23 +114,25 @@ PagedFileQuery::Statement PagedFileQuery::BuildPagedSelect(const qelvo::ado::Dia
                                                            const List &list, int page, const PageCuts *cuts)
 {
     const int rows = rowsPerPage(list.pageSize);
-    const QString keyTable = table(list.kind);
     const int pagesBefore = qMax(page, 1) - 1;
     const PageCuts::Cut cut =
-        cuts ? cuts->nearest(keyTable, list.filter, rows, pagesBefore) : PageCuts::Cut();
-    const QString where = QStringLiteral(" WHERE 1=1 ") + list.filter.sql;
-    const QString pageRows =
-        where +
-        afterSkippedRows(dialect, keyTable, where, static_cast<qlonglong>(pagesBefore - cut.pages) * rows) +
-        QStringLiteral(" ORDER BY MID");
+        cuts ? cuts->nearest(list.kind, list.filter, rows, pagesBefore) : PageCuts::Cut();
     Statement statement;
     statement.parameters = list.filter.parameters;
-    // Page 1 starts above the empty text, which must not be bound as NULL.
-    statement.parameters.insert(CutParameter, cut.key.isEmpty() ? QStringLiteral("") : cut.key);
+    QString where = QStringLiteral(" WHERE 1=1 ") + list.filter.sql;
+    if (cut.pages > 0) {
+        where += QStringLiteral(" AND ") + after(dialect, list.kind, CutSortParameter, CutParameter);
+        bindAfter(statement.parameters, list.kind, CutSortParameter, CutParameter, cut.sortValue, cut.key);
+    }
+    const qlonglong skipped = static_cast<qlonglong>(pagesBefore - cut.pages) * rows;
+    const auto pageRows = [&](const QString &select) {
+        const QString ordered = select + where + QStringLiteral(" ORDER BY ") + orderBy(dialect, list.kind);
+        return skipped > 0 ? dialect.limited(ordered, rows, skipped) : dialect.limited(ordered, rows);
+    };
+    const QString pageOrder = orderBy(dialect, list.kind, QStringLiteral("a."));
     switch (list.kind) {
     case Kind::Files:
-        statement.sql =
-            dialect.limited(QStringLiteral("SELECT %1 FROM TBX_File").arg(list.columns) + pageRows, rows);
+        statement.sql = pageRows(QStringLiteral("SELECT %1 FROM TBX_File").arg(list.columns));
         break;
     case Kind::Sheets:
         statement.sql =
@@ -112,16 +142,15 @@ PagedFileQuery::Statement PagedFileQuery::BuildPagedSelect(const qelvo::ado::Dia
                 "LEFT JOIN TBX_File d ON d.LID = a.MID AND d.cFileType = 'Spec' AND d.cType = 'Draw' "
                 "LEFT JOIN TBX_File e ON e.LID = a.MID AND e.cFileType = 'WorkUp' AND e.cType = 'Draw' "
                 "LEFT JOIN TBX_File f ON f.LID = a.MID AND f.cFileType = 'AccessoryPic' "
-                "ORDER BY a.MID")
-                .arg(list.columns,
-                     dialect.limited(QStringLiteral("SELECT * FROM JqTemplete") + pageRows, rows),
-                     StylePictures, ProductPictures);
+                "ORDER BY %5")
+                .arg(list.columns, pageRows(QStringLiteral("SELECT * FROM JqTemplete")), StylePictures,
+                     ProductPictures, pageOrder);
         break;
     case Kind::FourGrid:
-        statement.sql = QStringLiteral("SELECT a.*, b.MID_ AS TMID, b.iMinPicture FROM (%1) a "
-                                       "LEFT JOIN (%2) b ON a.MID = b.LID_ ORDER BY a.MID")
-                            .arg(dialect.limited(QStringLiteral("SELECT * FROM JqTemplete") + pageRows, rows),
-                                 FourGridPictures);
+        statement.sql =
+            QStringLiteral("SELECT a.*, b.MID_ AS TMID, b.iMinPicture FROM (%1) a "
+                           "LEFT JOIN (%2) b ON a.MID = b.LID_ ORDER BY %3")
+                .arg(pageRows(QStringLiteral("SELECT * FROM JqTemplete")), FourGridPictures, pageOrder);
         break;
     }
     return statement;

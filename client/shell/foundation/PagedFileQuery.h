@@ -10,12 +10,12 @@ class Dialect;
 }
 class PageCuts;
 
-// Key-set paging of the data browser's lists over the text key MID: page P holds the
-// first pageSize rows, in MID order, whose MID is greater than the largest MID among the
-// first (P - 1) * pageSize rows under the filter (page 1: greater than the empty text).
-// The filter is a fragment written after "WHERE 1=1 " with its values bound. With page
-// cuts the skipped key is found from the nearest remembered cut before the page, so a
-// deep page costs no more than the first.
+// Key-set paging of the data browser's lists: the file list in the order of its key MID,
+// the sheet lists in the order of the sheet number (without case, NULL as the empty text),
+// rows of equal numbers in the order of MID. Page P holds the pageSize rows that follow the
+// first (P - 1) * pageSize rows under the filter. The filter is a fragment written after
+// "WHERE 1=1 " with its values bound. With page cuts a page starts right after the nearest
+// remembered cut before it, so a deep page costs no more than the first.
 class PagedFileQuery
 {
 public:
@@ -53,6 +53,20 @@ public:
 
     // The table whose keys cut the pages of the kind.
     static QString table(Kind kind);
+    // The column whose text orders the kind's rows before their key; none for the files.
+    static QString sortColumn(Kind kind);
+    // The order of the kind's rows, over the table's columns prefixed with the alias ("a."
+    // or none): the text of the sort column, then MID.
+    static QString orderBy(const qelvo::ado::Dialect &dialect, Kind kind, const QString &alias = QString());
+    // The sort column's text of a row, NULL read as the empty text (the empty text for the
+    // files): what a cut keeps besides the key.
+    static QString sortValue(Kind kind, const QString &alias = QString());
+    // The condition that a row comes after the row whose sort value and MID are bound under
+    // the two parameter names, in the kind's order; bindAfter binds the two values.
+    static QString after(const qelvo::ado::Dialect &dialect, Kind kind, const QString &sortParameter,
+                         const QString &keyParameter);
+    static void bindAfter(QVariantMap &values, Kind kind, const QString &sortParameter,
+                          const QString &keyParameter, const QString &sortValue, const QString &key);
     // The filter text with its alias prefixes "a." and "A." taken off.
     static QString withoutAlias(const QString &filter);
 

@@ -8,9 +8,11 @@
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
 
+#include <functional>
 #include <memory>
 
 using Kind = PagedFileQuery::Kind;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -201,6 +203,79 @@ TEST_P(SheetPagingTest, SheetAndFourGridPagesFollowTheKeysUnderTheFilter)
     EXPECT_EQ(column(QStringLiteral("TMID")), (QStringList{QStringLiteral("P3"), QString()}));
     EXPECT_EQ(column(QStringLiteral("cTempleteNo")),
               (QStringList{QStringLiteral("T1"), QStringLiteral("T2")}));
+}
+
+// Sheet numbers in both cases, shared by several sheets, empty, missing and with letters
+// outside A to Z (which keep their case: "É1" comes before "é1" whatever their keys): the
+// lists run in sheet-number order, equal numbers in key order, across pages cut inside a run
+// of equal numbers, with the cuts of one pass, with remembered cuts and without any; locate
+// finds the page of a row in that order.
+TEST_P(SheetPagingTest, SheetListsRunInSheetNumberOrder)
+{
+    const struct
+    {
+        const char *key;
+        QVariant number;
+    } sheets[] = {
+        {"M01", QStringLiteral("YB-0010")}, {"M02", QStringLiteral("yb-0002")},
+        {"M03", QStringLiteral("YB-0001")}, {"M04", QVariant()},
+        {"M05", QStringLiteral("yb-0001")}, {"M06", QStringLiteral("")},
+        {"M07", QStringLiteral("YB-0002")}, {"M08", QStringLiteral("é1")},
+        {"M09", QStringLiteral("É1")},      {"M10", QStringLiteral("YB-0001")},
+        {"M00", QStringLiteral("YB-0003")},
+    };
+    for (const auto &sheet : sheets)
+        insertRow(QStringLiteral("JqTemplete"), {{QStringLiteral("MID"), QString::fromLatin1(sheet.key)},
+                                                 {QStringLiteral("cTempleteNo"), sheet.number},
+                                                 {QStringLiteral("cType"), QStringLiteral("New")}});
+    const QList<QStringList> pages{
+        {u"M04"_s, u"M06"_s}, {u"S01"_s, u"S02"_s}, {u"S03"_s, u"S05"_s}, {u"M03"_s, u"M05"_s},
+        {u"M10"_s, u"M02"_s}, {u"M07"_s, u"M00"_s}, {u"M01"_s, u"M09"_s}, {u"M08"_s},
+    };
+    for (Kind kind : {Kind::Sheets, Kind::FourGrid}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const struct
+        {
+            const char *name;
+            std::function<void()> cut;
+        } ways[] = {
+            {"skipped rows", [&] { variables.cuts(kind).clear(); }},
+            {"one pass", [&] { EXPECT_EQ(pager.LoadPageCount(kind, query), 8); }},
+            {"remembered while paging", [] {}},
+        };
+        for (const auto &way : ways) {
+            way.cut();
+            for (int page = 1; page <= 8; ++page)
+                EXPECT_EQ(pageKeys(kind, page), pages.at(page - 1)) << way.name << " page " << page;
+            EXPECT_TRUE(pageKeys(kind, 9).isEmpty()) << way.name;
+        }
+        variables.cuts(kind).clear();
+        EXPECT_EQ(pageKeys(kind, 8), QStringList{u"M08"_s}) << "the last page without cuts";
+    }
+    // Locate: the page of a row, and of the first match in the list's order.
+    variables.SheetFilterSqlAliased = {QStringLiteral("AND a.cType = :kind"),
+                                       {{QStringLiteral("kind"), QStringLiteral("New")}}};
+    EXPECT_EQ(pager.LoadPageCount(Kind::Sheets, query), 8);
+    const struct
+    {
+        const char *key;
+        int page;
+    } located[] = {{"M04", 1}, {"M05", 4}, {"M10", 5}, {"M02", 5},
+                   {"M09", 7}, {"M08", 8}, {"S04", 3}, {"none", 0}};
+    for (const auto &row : located)
+        EXPECT_EQ(search().pageOfKey(Kind::Sheets, QString::fromLatin1(row.key)), row.page) << row.key;
+    ASSERT_TRUE(pager.BuildPagedSelect(Kind::Sheets, query, 1));
+    DataSetBrowseGrid sheetGrid(query,
+                                [this](int page) { pager.BuildPagedSelect(Kind::Sheets, query, page); });
+    sheetGrid.setPageCount(8);
+    search().FindRecordInPages(Kind::Sheets, sheetGrid, true, QStringLiteral("yb-0002"),
+                               QStringLiteral("cTempleteNo"));
+    EXPECT_EQ(variables.MatchList(Kind::Sheets), (QStringList{u"yb-0002"_s, u"YB-0002"_s}));
+    EXPECT_EQ(sheetGrid.selectedPageItem(), 4);
+    // Page 5 (M10, M02) with the matching row shown.
+    EXPECT_EQ(column(QStringLiteral("MID")), QStringList{u"M02"_s});
+    EXPECT_TRUE(warnings.isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST(BrowseVariablesTest, AliasPrefixesComeOffTheSearchAndFourGridFilters)

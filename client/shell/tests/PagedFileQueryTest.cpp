@@ -72,7 +72,7 @@ TEST_P(PagedFileQueryTest, PagesTogetherEqualTheUnpagedQuery)
         {QString(), {}},
         {QStringLiteral("AND cType <> :draw"), {{QStringLiteral("draw"), QStringLiteral("Draw")}}},
     };
-    const QString table = PagedFileQuery::table(PagedFileQuery::Kind::Files);
+    constexpr PagedFileQuery::Kind files = PagedFileQuery::Kind::Files;
     constexpr int pageSize = 500;
     for (const SqlFragment &filter : filters) {
         const QStringList all = keys(QStringLiteral("SELECT MID FROM TBX_File WHERE 1=1 ") + filter.sql +
@@ -82,22 +82,23 @@ TEST_P(PagedFileQueryTest, PagesTogetherEqualTheUnpagedQuery)
         const int pages = (static_cast<int>(all.size()) + pageSize - 1) / pageSize;
 
         PageCuts loaded;
-        ASSERT_EQ(loaded.load(connection(), table, filter, pageSize), all.size());
-        EXPECT_EQ(loaded.rowCount(table, filter, pageSize), all.size());
-        EXPECT_EQ(loaded.rowCount(table, filter, pageSize + 1), -1);
+        ASSERT_EQ(loaded.load(connection(), files, filter, pageSize), all.size());
+        EXPECT_EQ(loaded.rowCount(files, filter, pageSize), all.size());
+        EXPECT_EQ(loaded.rowCount(files, filter, pageSize + 1), -1);
+        EXPECT_EQ(loaded.rowCount(PagedFileQuery::Kind::Sheets, filter, pageSize), -1);
         // A key's page is found from the cuts below it.
         for (const qsizetype row :
              {qsizetype(0), qsizetype(pageSize - 1), qsizetype(pageSize), all.size() / 2, all.size() - 1}) {
-            EXPECT_EQ(loaded.below(table, filter, pageSize, all.at(row)).pages, row / pageSize)
+            EXPECT_EQ(loaded.below(files, filter, pageSize, QString(), all.at(row)).pages, row / pageSize)
                 << all.at(row).toStdString();
         }
         PageCuts remembered;
         for (int number : {3, 11}) {
             const QStringList rows = page(filter, pageSize, number);
-            remembered.remember(table, filter, pageSize, {number, rows.last()});
+            remembered.remember(files, filter, pageSize, {number, QString(), rows.last()});
         }
         PageCuts otherList;
-        otherList.load(connection(), table, {QStringLiteral("AND cType = 'Draw'"), {}}, pageSize);
+        otherList.load(connection(), files, {QStringLiteral("AND cType = 'Draw'"), {}}, pageSize);
 
         const struct
         {
@@ -125,7 +126,7 @@ TEST_P(PagedFileQueryTest, OnePassCountsEveryRowAndCutsEachFullPage)
     addFiles(70);
     const QStringList all = keys(QStringLiteral("SELECT MID FROM TBX_File ORDER BY MID"), {});
     ASSERT_EQ(all.size(), 70);
-    const QString table = PagedFileQuery::table(PagedFileQuery::Kind::Files);
+    constexpr PagedFileQuery::Kind files = PagedFileQuery::Kind::Files;
     constexpr int pageSize = 20;
     for (const int rows : {0, 1, 19, 20, 21, 40, 70}) {
         const SqlFragment filter = rows == 0 ? SqlFragment{QStringLiteral("AND MID < :first"),
@@ -133,13 +134,13 @@ TEST_P(PagedFileQueryTest, OnePassCountsEveryRowAndCutsEachFullPage)
                                              : SqlFragment{QStringLiteral("AND MID <= :last"),
                                                            {{QStringLiteral("last"), all.at(rows - 1)}}};
         PageCuts cuts;
-        EXPECT_EQ(cuts.load(connection(), table, filter, pageSize), rows) << rows;
+        EXPECT_EQ(cuts.load(connection(), files, filter, pageSize), rows) << rows;
         for (int pages = 1; pages <= rows / pageSize; ++pages) {
-            const PageCuts::Cut cut = cuts.nearest(table, filter, pageSize, pages);
+            const PageCuts::Cut cut = cuts.nearest(files, filter, pageSize, pages);
             EXPECT_EQ(cut.pages, pages) << rows;
             EXPECT_EQ(cut.key, all.at(pages * pageSize - 1)) << rows;
         }
-        EXPECT_EQ(cuts.nearest(table, filter, pageSize, rows / pageSize + 1).pages, rows / pageSize) << rows;
+        EXPECT_EQ(cuts.nearest(files, filter, pageSize, rows / pageSize + 1).pages, rows / pageSize) << rows;
     }
 }
 

@@ -4,11 +4,14 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/imaging/CDaoHuaYangXDlg.h"
 #include "draw/tools/lines/CLineBaseDlg.h"
+#include "draw/tools/sewing/PatternStitchSettings.h"
+#include "draw/views/base/CQoViewHost.h"
 #include "guikit/ProgramPictures.h"
 
 #include <QGroupBox>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -61,6 +64,15 @@ bool CStitchDlg::OnInitDialog()
     delete layout()->replaceWidget(FindControl(this, TabPlaceId), m_wndTabs);
     m_dlgPattern = new CDaoHuaYangXDlg(m_wndTabs, m_pTemplates);
     m_dlgSpecial = new CLineBaseDlg(m_host, m_wndTabs);
+    // The pattern-stitch tool reads this panel at each press for as long as it exists.
+    m_host.Settings<PatternStitchSettings>().readPanel =
+        [panel = QPointer<CDaoHuaYangXDlg>(m_dlgPattern)]() -> std::optional<PatternStitchSettings::Values> {
+        if (!panel)
+            return std::nullopt;
+        PatternStitchSettings::Values values;
+        panel->GetSettings(values.rows, values.colour, values.lineWidth, values.lineSpacing);
+        return values;
+    };
     const struct
     {
         CBCGPBaseLanguageDlg *page;

@@ -15,6 +15,7 @@
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/sqldb/AfxMessageBox.h"
+#include "libs/sqldb/CSQLDataSetBase.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "libs/sqldb/StringResources.h"
 
@@ -105,6 +106,15 @@ void CFujianDlg::SetContext(MaterialContext *materials, PaneHost *host)
     m_pHost = host;
 }
 
+void CFujianDlg::LoadGroups()
+{
+    CSQLDataSetBase *data = DataSet();
+    if (data && data->m_pConnection)
+        m_shelf.LoadAddingMissing(*data);
+    else
+        m_shelf.Load(nullptr);
+}
+
 PaneHost &CFujianDlg::Host() const
 {
     static PaneHost none;
@@ -129,7 +139,8 @@ bool CFujianDlg::OnInitDialog()
     CResizableDialog::OnInitDialog();
     AnchorControl(m_pTree, 1, 9);
     m_shelf.CreatePreviews(*this, FrameRects(), this);
-    // The groups are the container files of part_dir1 as they are; the rows are not read back.
+    // The groups are the container files of part_dir1; the rows they lack join them once the
+    // program is connected (LoadGroups).
     m_shelf.Load(nullptr);
     return true;
 }

@@ -49,6 +49,9 @@ public:
     // The program's services: the data set of the group rows, the active drawing and its tool
     // views. Without them nothing is stored and no tool is reached.
     void SetContext(MaterialContext *materials, PaneHost *host);
+    // The groups afresh once the program is connected: the accessory rows whose container file
+    // part_dir1 lacks are written there first, so that groups stored from another computer show.
+    void LoadGroups();
 
     // A command of the panel's menus; false for another.
     bool OnCommand(int command);

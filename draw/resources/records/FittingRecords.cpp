@@ -2,6 +2,7 @@
 
 #include "libs/sqldb/AfxProgram.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
+#include "libs/sqldb/FileNameParts.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,6 +139,25 @@ void RefillFolder(CSQLDataSetBase &data, Kind kind, const QString &folder)
                                QStringLiteral("SELECT cName, iFile FROM TBX_Fittings WHERE ") + RowsOf(kind) +
                                    QStringLiteral(" AND iFile IS NOT NULL"),
                                QStringLiteral("cName"), QStringLiteral("iFile"));
+}
+
+void AddMissingFiles(CSQLDataSetBase &data, Kind kind, const QString &folder)
+{
+    const QString rows = QStringLiteral("SELECT cName, iFile FROM TBX_Fittings WHERE ") + RowsOf(kind) +
+                         QStringLiteral(" AND iFile IS NOT NULL");
+    QStringList missing;
+    if (data.ExecSql(rows))
+        for (; !data.IsEof(); data.MoveNext()) {
+            const QString name = data.GetFieldValue(QStringLiteral("cName"));
+            if (!QFile::exists(folder + outsideFileName(name) + QStringLiteral(".qoprt")))
+                missing << name;
+        }
+    data.Close();
+    QDir().mkpath(folder);
+    for (const QString &name : missing)
+        data.ZokuReadDBStreamFiles(folder, QStringLiteral(".qoprt"), rows + QStringLiteral(" AND cName = ?"),
+                                   QStringLiteral("cName"), QStringLiteral("iFile"),
+                                   SqlParameters(QVariantList{name}));
 }
 
 } // namespace FittingRecords

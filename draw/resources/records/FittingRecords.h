@@ -1,7 +1,8 @@
 // The library rows of TBX_Fittings and the part folders they mirror: a group container of the
 // fastener, accessory or style-template library is one row (kind and name) whose iFile holds
 // the container file. A stored container goes into its row (one insert when the row is
-// missing); a mirrored folder is emptied and rewritten from its kind's rows.
+// missing); a mirrored folder is emptied and rewritten from its kind's rows, a kept folder
+// only gets the groups it lacks.
 #pragma once
 
 #include <QString>
@@ -39,5 +40,8 @@ QString DefaultTemplateType();
 QStringList StyleTemplateTypes(CSQLDataSetBase &data);
 // Empties the folder and writes one container file for each row of the kind with a file.
 void RefillFolder(CSQLDataSetBase &data, Kind kind, const QString &folder);
+// Writes the container file of each row of the kind with a file that the folder lacks; the
+// files the folder holds stay as they are.
+void AddMissingFiles(CSQLDataSetBase &data, Kind kind, const QString &folder);
 
 } // namespace FittingRecords

@@ -148,6 +148,46 @@ TEST_P(FittingRecordsTest, RefilledFolderHoldsExactlyTheRowsFiles)
     EXPECT_EQ(t1.readAll(), QByteArray("t1"));
 }
 
+// A kept folder (the accessory groups of part_dir1) gets the groups it lacks; a group it holds
+// keeps its own file, whatever its row holds; rows of other kinds and rows without a file stay
+// out, and no name reaches outside the folder.
+TEST_P(FittingRecordsTest, AKeptFolderGetsOnlyTheGroupsItLacks)
+{
+    Insert(QStringLiteral("Held"), QStringLiteral("Accessory"), QStringLiteral("Draw"), QByteArray("row"));
+    Insert(QStringLiteral("Missing"), QStringLiteral("Accessory"), QStringLiteral("Draw"), QByteArray("m"));
+    Insert(QStringLiteral("NoFile"), QStringLiteral("Accessory"), QStringLiteral("Draw"), QVariant());
+    Insert(QStringLiteral("Template"), QStringLiteral("StyleTemplate"), QStringLiteral("Draw"),
+           QByteArray("t"));
+    Insert(QStringLiteral("../up"), QStringLiteral("Accessory"), QStringLiteral("Draw"), QByteArray("up"));
+    QTemporaryDir program;
+    const QString folder = program.filePath(QStringLiteral("part_dir1/"));
+    QDir().mkpath(folder);
+    QFile held(folder + QStringLiteral("Held.qoprt"));
+    ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+    held.write("local");
+    held.close();
+
+    FittingRecords::AddMissingFiles(data, Kind::Accessory, folder);
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Held.qoprt"), QStringLiteral("Missing.qoprt"),
+                                  QStringLiteral("up.qoprt")}));
+    const auto bytes = [&](const char *name) {
+        QFile file(folder + QString::fromLatin1(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(bytes("Held.qoprt"), QByteArray("local"));
+    EXPECT_EQ(bytes("Missing.qoprt"), QByteArray("m"));
+    EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("up.qoprt"))));
+
+    // A second pass finds nothing missing and changes nothing.
+    QFile::remove(folder + QStringLiteral("up.qoprt"));
+    ASSERT_TRUE(
+        QFile(folder + QStringLiteral("Missing.qoprt")).open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FittingRecords::AddMissingFiles(data, Kind::Accessory, folder);
+    EXPECT_EQ(bytes("Missing.qoprt"), QByteArray());
+    EXPECT_EQ(bytes("up.qoprt"), QByteArray("up"));
+}
+
 } // namespace
 
 QELVO_BACKEND_TESTS(FittingRecordsTest);

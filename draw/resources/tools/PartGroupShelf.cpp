@@ -100,6 +100,12 @@ void PartGroupShelf::Load(CSQLDataSetBase *refillFrom)
     FillGroupTree();
 }
 
+void PartGroupShelf::LoadAddingMissing(CSQLDataSetBase &data)
+{
+    FittingRecords::AddMissingFiles(data, kGroupRows, m_strFolder);
+    Load(nullptr);
+}
+
 void PartGroupShelf::Release()
 {
     LetGoOfParts();

@@ -43,6 +43,9 @@ public:
     // The folder's groups afresh, first rewritten from the rows when data is given; the tree
     // lists them with the first selected.
     void Load(CSQLDataSetBase *refillFrom);
+    // The folder's groups afresh, the folder first joined by the rows whose file it lacks (the
+    // files it holds stay as they are).
+    void LoadAddingMissing(CSQLDataSetBase &data);
     void Release();
 
     void FillGroupTree();

@@ -6,7 +6,6 @@
 #include "ToolSeams.h"
 #include "ViewTools.h"
 
-#include "draw/tools/pen/CZqFreePenView.h"
 #include "draw/views/base/CQoBaseView.h"
 
 #include <QSet>
@@ -46,6 +45,13 @@ const std::pair<const char *, int> SpecifiedModes[] = {
     {"CZqPenAngleTransferTool", 11125},
     {"CZqPenConstructTool", 11095},
     {"CZqPenChamferTool", 11098},
+    {"CZqPenCurveJoinTool", 11111},
+    {"CZqPenPreviewTool", -1},
+    {"CZqPenStretchTool", -1},
+    {"CZqPenStraightenTool", 11143},
+    {"CZqPenSegmentSplitTool", 11144},
+    {"CZqPenAdjustTool", 11097},
+    {"CZqToolObject", -1},
     {"CZqCrossPointTool", 11126},
     {"CZqArtPenTool", -1},
     {"CZqBoLangXianTool", 11103},
@@ -150,14 +156,12 @@ TEST(ToolRegistry, ARowNamingAnUnmadeOrTwiceMadeToolDoesNotRead)
     }
 }
 
-TEST(ToolRegistry, EveryRegisteredToolIsUsedByARowTheFreePenOrTheBaseView)
+TEST(ToolRegistry, EveryRegisteredToolIsUsedByARowOrTheBaseView)
 {
     const ToolViewTable &table = ProgramToolViews();
     const QSet<QString> rows = RowMemberClasses(table);
-    const QStringList pen = CZqFreePenView::MemberClasses();
     for (const QString &name : table.Makers().Names())
-        EXPECT_TRUE(rows.contains(name) || pen.contains(name) ||
-                    name == QLatin1String(CQoBaseView::kZipSewToolClass))
+        EXPECT_TRUE(rows.contains(name) || name == QLatin1String(CQoBaseView::kZipSewToolClass))
             << name.toStdString();
 }
 

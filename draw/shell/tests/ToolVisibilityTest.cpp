@@ -857,6 +857,13 @@ const std::pair<const char *, const char *> kToolsAddingNothing[] = {
     {"CZqCurveBreakTool", "splits a curve where it lies"},
     {"CZqPenChamferTool", "cuts back a corner within its two curves"},
     {"CZqRefreshJMXTool", "rebuilds topstitch lines that are there"},
+    {"CZqPenCurveJoinTool", "joins curves that are there into one"},
+    {"CZqPenStretchTool", "lengthens or shortens a curve that is there"},
+    {"CZqPenAdjustTool", "moves, adds and deletes the nodes of a curve that is there"},
+    {"CZqPenPreviewTool", "is held by the free pen and given no message"},
+    {"CZqPenStraightenTool", "is held by the free pen and given no message"},
+    {"CZqPenSegmentSplitTool", "is held by the free pen and given no message"},
+    {"CZqToolObject", "cancels a gesture (the free pen's plain member)"},
 };
 
 } // namespace

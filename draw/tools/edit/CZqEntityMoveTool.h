@@ -37,6 +37,12 @@ public:
     void BeginMove();
     // The free pen's right press: ends the move without a snapshot.
     void Cancel();
+    // The right press through the slot is that cancel (the free pen's row calls the slot).
+    int OnRButtonDown(unsigned, ZQPOINT) override
+    {
+        Cancel();
+        return 0;
+    }
     void Reset();
 
     // A selected element lies under point (never while the pen's corner rounding is current).

@@ -137,11 +137,11 @@ RefList CZqPingJieTool::Selection() const
     return selection;
 }
 
-CZqPoint CZqPingJieTool::ScaleCentre(const RefList &selection) const
+CZqPoint CZqPingJieTool::ScaleCentre(const RefList &selection)
 {
     RefList curves = selection;
     CZqCmdFuncSet::DelNotSpeTypeInfo(ZQ_KIND_CURVE, curves);
-    ZQRECT box = m_CmdOpCp.GetExternalRect(curves.isEmpty() ? selection : curves);
+    ZQRECT box = m_CmdOpCp.GetExternalRect(curves.isEmpty() ? ElementsOf(selection) : curves);
     return CZqPoint((box.pt1.x + box.pt2.x) / 2.0, (box.pt1.y + box.pt2.y) / 2.0, 0.0);
 }
 
@@ -159,21 +159,26 @@ bool CZqPingJieTool::ScaleToTarget()
     return true;
 }
 
-QList<int> CZqPingJieTool::FillsResting(const RefList &selection)
+RefList CZqPingJieTool::ElementsOf(const RefList &selection)
 {
-    RefList resting;
+    RefList elements;
     for (const QOELEMENTINFO &info : selection) {
         if (info.kind != ZQ_KIND_GROUP) {
-            resting.append(info);
+            elements.append(info);
             continue;
         }
         RefList members;
         GetGroupElements(members, info);
-        resting.append(members);
-        AddGroupCutPieceInfo(resting, info);
+        elements.append(members);
+        AddGroupCutPieceInfo(elements, info);
     }
+    return elements;
+}
+
+QList<int> CZqPingJieTool::FillsResting(const RefList &selection)
+{
     QList<int> fills;
-    CollectRegionsOnSelection(m_pLayer, fills, resting);
+    CollectRegionsOnSelection(m_pLayer, fills, ElementsOf(selection));
     return fills;
 }
 

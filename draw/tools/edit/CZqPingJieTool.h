@@ -44,8 +44,10 @@ private:
     bool ScaleToTarget();
     void ApplyJoin(unsigned flags);
     // The centre the joint scales about: that of the selected curves, or of the whole selection
-    // when it holds no curve.
-    CZqPoint ScaleCentre(const RefList &selection) const;
+    // (its pieces by their elements) when it holds no curve.
+    CZqPoint ScaleCentre(const RefList &selection);
+    // The selection with each piece replaced by its members and the elements it lists.
+    RefList ElementsOf(const RefList &selection);
     // The fills that rest on the selection's elements and pieces, in the layer's order.
     QList<int> FillsResting(const RefList &selection);
     void ScaleSelection(const RefList &selection, double k);

@@ -1,6 +1,7 @@
 #include "CZqFreePenView.h"
 
 #include "CQoViewHost.h"
+#include "CZqCurveBreakTool.h"
 #include "KeyCodes.h"
 #include "PictureProgressStrip.h"
 
@@ -11,7 +12,6 @@
 #include "draw/tools/edit/PictureCuts.h"
 #include "draw/tools/edit/PicturePixels.h"
 #include "draw/views/CZhiNengInPutDlg.h"
-#include "draw/views/ToolViewClasses.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqPartDatas.h"
 #include "kernel/FillColorRegion.h"
@@ -20,9 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QSaveFile>
 
 namespace {
@@ -33,18 +31,18 @@ constexpr int VK_H = 72;
 constexpr int VK_J = 74;
 constexpr int VK_Q = 81;
 
-// A member reached through its tool-object slots (virtual), not through its own operations.
-CZqToolObject &Slots(CZqToolObject &member)
+template <class Tool> Tool &Role(const CQoTableToolView &view, const char *role)
 {
-    return member;
+    return *view.MemberAs<Tool>(QLatin1String(role));
 }
 
 } // namespace
 
-CZqFreePenView::CZqFreePenView(CQoViewDocument *document, QWidget *parent) : CQoBaseView(document, parent)
+CZqFreePenView::CZqFreePenView(CQoViewDocument *document, const ToolViewClass &viewClass, QWidget *parent)
+    : CQoTableToolView(document, viewClass, parent)
 {
-    m_lineTool.SetMenuCommandSink([this](int command) { OnCommand(command); });
-    if (!HasMainWindow())
+    LineTool().SetMenuCommandSink([this](int command) { OnCommand(command); });
+    if (!Host().HasMainWindow())
         return;
     if (CZhiNengInPutDlg *bar = Host().InputBar()) {
         bar->UpdateData(true);
@@ -56,30 +54,7 @@ CZqFreePenView::CZqFreePenView(CQoViewDocument *document, QWidget *parent) : CQo
 
 CZqFreePenView::~CZqFreePenView() = default;
 
-QStringList CZqFreePenView::MemberClasses()
-{
-    return {QStringLiteral("CZqPenLineTool"),
-            QStringLiteral("CZqSelectTool"),
-            QStringLiteral("CZqPenEllipseTool"),
-            QStringLiteral("CZqPenConstructTool"),
-            QStringLiteral("CZqPenChamferTool"),
-            QStringLiteral("CZqPenCurveJoinTool"),
-            QStringLiteral("CZqPenAngleTransferTool"),
-            QStringLiteral("CZqCrossPointTool"),
-            QStringLiteral("CZqPenPreviewTool"),
-            QStringLiteral("CZqPenStretchTool"),
-            QStringLiteral("CZqPenStraightenTool"),
-            QStringLiteral("CZqPenSegmentSplitTool"),
-            QStringLiteral("CZqPenCornerRoundTool"),
-            QStringLiteral("CZqToolObject"),
-            QStringLiteral("CZqCurveBreakTool"),
-            QStringLiteral("CZqPenFrameTool"),
-            QStringLiteral("CZqEntityMoveTool"),
-            QStringLiteral("CZqPenAdjustTool"),
-            QStringLiteral("CZqArtPenTool")};
-}
-
-void CZqFreePenView::Register(ViewRegistry &registry)
+void CZqFreePenView::Register(ViewRegistry &registry, const ToolViewTable &table)
 {
     MenuResources::registerMenu(CZqPenLineTool::kMenuNumber, [](QMenu &menu) {
         QMenu *popup = menu.addMenu(QStringLiteral("画线"));
@@ -100,32 +75,80 @@ void CZqFreePenView::Register(ViewRegistry &registry)
         for (const auto &[command, text] : items)
             SetCommandId(popup->addAction(QString::fromUtf8(text)), command);
     });
+    const ToolViewClass *viewClass = table.Find(QLatin1String(ClassName));
+    if (!viewClass)
+        return;
     registry.Register(QLatin1String(ClassName), QStringLiteral("CQoBaseView"),
-                      ToolViewFactory<CZqFreePenView>());
+                      [viewClass](ViewDocument &document, QWidget *parent) -> QWidget * {
+                          auto *viewDocument = dynamic_cast<CQoViewDocument *>(&document);
+                          if (!viewDocument || !viewDocument->GetViewLayer())
+                              return nullptr;
+                          auto *view = new CZqFreePenView(viewDocument, *viewClass, parent);
+                          view->OnInitialUpdate();
+                          return view;
+                      });
 }
 
 void CZqFreePenView::OnInitialUpdate()
 {
-    CQoBaseView::OnInitialUpdate();
-    static const QCursor penCursor(Qt::CrossCursor);
-    SetViewCursor(&penCursor);
-    for (CZqToolObject *member : std::initializer_list<CZqToolObject *>{
-             &m_lineTool, &m_selectTool, &m_ellipseTool, &m_adjustTool, &m_constructTool, &m_chamferTool,
-             &m_curveJoinTool, &m_angleTransferTool, &m_crossPointTool, &m_stretchTool, &m_cornerRoundingTool,
-             &m_curveBreakTool, &m_plainTool, &m_frameTool, &m_artPenTool, &m_entityMoveTool})
-        member->Attach(this);
-    m_entityMoveTool.m_bArmed = 1;
+    CQoTableToolView::OnInitialUpdate();
+    EntityMoveTool().m_bArmed = 1;
 }
 
 void CZqFreePenView::CancelOpenEdit()
 {
     if (OpMode().current == CZqPenAdjustTool::kAdjustOpMode)
-        m_adjustTool.CancelEdit();
+        AdjustTool().CancelEdit();
 }
 
-bool CZqFreePenView::HasMainWindow() const
+void CZqFreePenView::OnInputSlider(int position, bool gestureEnd)
 {
-    return Host().HasMainWindow();
+    ArtPenTool().OnLightnessSlider(position, gestureEnd);
+}
+
+CZqPenLineTool &CZqFreePenView::LineTool() const
+{
+    return Role<CZqPenLineTool>(*this, "line");
+}
+
+CZqEntityMoveTool &CZqFreePenView::EntityMoveTool() const
+{
+    return Role<CZqEntityMoveTool>(*this, "move");
+}
+
+CZqArtPenTool &CZqFreePenView::ArtPenTool() const
+{
+    return Role<CZqArtPenTool>(*this, "art");
+}
+
+CZqPenAdjustTool &CZqFreePenView::AdjustTool() const
+{
+    return Role<CZqPenAdjustTool>(*this, "adjust");
+}
+
+CZqPenEllipseTool &CZqFreePenView::EllipseTool() const
+{
+    return Role<CZqPenEllipseTool>(*this, "ellipse");
+}
+
+CZqPenCornerRoundTool &CZqFreePenView::CornerRoundingTool() const
+{
+    return Role<CZqPenCornerRoundTool>(*this, "round");
+}
+
+CZqPenAngleTransferTool &CZqFreePenView::AngleTransferTool() const
+{
+    return Role<CZqPenAngleTransferTool>(*this, "angle");
+}
+
+CZqPenConstructTool &CZqFreePenView::ConstructTool() const
+{
+    return Role<CZqPenConstructTool>(*this, "construct");
+}
+
+CZqPenChamferTool &CZqFreePenView::ChamferTool() const
+{
+    return Role<CZqPenChamferTool>(*this, "chamfer");
 }
 
 int CZqFreePenView::QuickInputOption(const CQoViewHost &host)
@@ -137,213 +160,82 @@ int CZqFreePenView::QuickInputOption(const CQoViewHost &host)
     return bar->m_nInputMode < 0 ? 0 : bar->m_nInputMode;
 }
 
-CZqPoint CZqFreePenView::LayerPoint(QPoint device, bool snap)
+CZqFreePenView::InputMode CZqFreePenView::CurrentInputMode(int &option) const
 {
-    CZqPoint pt = MakeClickPoint(device);
-    DeviceToLayer(pt);
-    if (snap)
-        SnapPoint(&pt, kSnapRadius);
-    return pt;
+    option = 0;
+    if (!Host().HasMainWindow())
+        return InputMode::None;
+    option = QuickInputOption(Host());
+    return option == 2 ? InputMode::ArtPen : InputMode::Pen;
+}
+
+bool CZqFreePenView::GateOpen(const QString &role, ToolMessage message) const
+{
+    if (role == QLatin1String("art"))
+        return m_inputMode == InputMode::ArtPen;
+    if (m_inputMode != InputMode::Pen)
+        return false;
+    // The release of the click that finished a construction starts no line.
+    return !(message == ToolMessage::LButtonUp && role == QLatin1String("line") && m_bConstructionFinished);
+}
+
+bool CZqFreePenView::OverlayGateOpen(const QString &role) const
+{
+    return role == QLatin1String("art") ? m_inputMode == InputMode::ArtPen : m_inputMode == InputMode::Pen;
 }
 
 void CZqFreePenView::Trace(const char *entry)
 {
-    if (m_pDispatchTrace)
-        m_pDispatchTrace->append(QLatin1String(entry));
+    CallTrace().Log(QLatin1String(entry));
 }
 
-void CZqFreePenView::Dispatch(std::initializer_list<MemberCall> calls, unsigned flags, const CZqPoint &point)
+void CZqFreePenView::OnViewStepsAhead(ToolMessage message, unsigned, CZqPoint &, unsigned)
 {
-    for (const auto &[entry, call] : calls) {
-        Trace(entry);
-        call(flags, point);
+    m_inputMode = CurrentInputMode(m_nOption);
+    if (message == ToolMessage::LButtonDown) {
+        m_bPressWhileConstructing = ConstructTool().IsCurrent();
+    } else if (message == ToolMessage::RButtonDown) {
+        m_nEditsBefore = m_pLayer ? m_pLayer->GetEditCount() : 0;
+        m_nStepsBefore = m_pLayer ? m_pLayer->GetParity() : 0;
     }
 }
 
-void CZqFreePenView::OnLButtonDown(unsigned flags, QPoint point)
+void CZqFreePenView::OnViewSteps(ToolMessage message, unsigned, CZqPoint &, unsigned key)
 {
-    const CZqPoint pt = LayerPoint(point, true);
-    if (HasMainWindow()) {
-        const int option = QuickInputOption(Host());
-        if (option == 2) {
-            Trace("art pen OnLButtonDown");
-            m_artPenTool.OnLButtonDown(flags, pt);
-        } else {
-            const bool constructing = m_constructTool.IsCurrent();
-            Dispatch(
-                {
-                    {"line OnLButtonDown",
-                     [this](unsigned f, const CZqPoint &p) { m_lineTool.OnLButtonDown(f, p); }},
-                    {"select SetDragPoints",
-                     [this](unsigned f, const CZqPoint &p) { m_selectTool.SetDragPoints(f, p); }},
-                    {"ellipse slot 4",
-                     [this](unsigned f, const CZqPoint &p) { Slots(m_ellipseTool).OnLButtonDown(f, p); }},
-                    {"construction OnLButtonDown",
-                     [this](unsigned f, const CZqPoint &p) { m_constructTool.OnLButtonDown(f, p); }},
-                    {"adjust slot 4",
-                     [this](unsigned f, const CZqPoint &p) { Slots(m_adjustTool).OnLButtonDown(f, p); }},
-                    {"curve join HandleLButtonDown",
-                     [this](unsigned f, const CZqPoint &p) { m_curveJoinTool.HandleLButtonDown(f, p); }},
-                    {"stretch HandleLButtonDown",
-                     [this](unsigned f, const CZqPoint &p) { m_stretchTool.HandleLButtonDown(f, p); }},
-                    {"cross point slot 4",
-                     [this](unsigned f, const CZqPoint &p) { Slots(m_crossPointTool).OnLButtonDown(f, p); }},
-                    {"corner rounding slot 4",
-                     [this](unsigned f, const CZqPoint &p) {
-                         Slots(m_cornerRoundingTool).OnLButtonDown(f, p);
-                     }},
-                    {"frame slot 4",
-                     [this](unsigned f, const CZqPoint &p) { Slots(m_frameTool).OnLButtonDown(f, p); }},
-                    {"entity move OnLButtonDown",
-                     [this](unsigned f, const CZqPoint &p) { m_entityMoveTool.OnLButtonDown(f, p); }},
-                },
-                flags, pt);
-            m_bConstructionFinished = constructing && !m_constructTool.IsCurrent();
-            if (option == 1 && m_nInputStartCurve == -1 && m_pLayer)
-                m_nInputStartCurve = m_pLayer->GetCurveApt().GetSize();
-            else if (option == 0)
-                m_nInputStartCurve = -1;
-        }
-    }
-    CQoBaseView::OnLButtonDown(flags, point);
-}
-
-void CZqFreePenView::OnLButtonUp(unsigned flags, QPoint point)
-{
-    CZqPoint pt = LayerPoint(point, false);
-    CQoBaseView::OnLButtonUp(flags, point);
-    SnapPoint(&pt, kSnapRadius);
-    if (!HasMainWindow())
+    switch (message) {
+    case ToolMessage::LButtonDown:
+        if (m_inputMode != InputMode::Pen)
+            return;
+        m_bConstructionFinished = m_bPressWhileConstructing && !ConstructTool().IsCurrent();
+        if (m_nOption == 1 && m_nInputStartCurve == -1 && m_pLayer)
+            m_nInputStartCurve = m_pLayer->GetCurveApt().GetSize();
+        else if (m_nOption == 0)
+            m_nInputStartCurve = -1;
         return;
-    if (QuickInputOption(Host()) == 2) {
-        Trace("art pen slot 8");
-        Slots(m_artPenTool).OnLButtonUp(flags, pt);
+    case ToolMessage::LButtonUp:
+        if (m_inputMode == InputMode::Pen)
+            m_bConstructionFinished = false;
+        return;
+    case ToolMessage::RButtonDown:
+        // The star says the drawing changed: a right press that changed nothing leaves it.
+        if (m_pLayer &&
+            (m_pLayer->GetEditCount() != m_nEditsBefore || m_pLayer->GetParity() != m_nStepsBefore))
+            Host().MarkDocument(GetViewDocument());
+        return;
+    case ToolMessage::KeyDown:
+        OwnKey(key);
+        return;
+    default:
         return;
     }
-    Dispatch(
-        {
-            {"adjust slot 8",
-             [this](unsigned f, const CZqPoint &p) { Slots(m_adjustTool).OnLButtonUp(f, p); }},
-            {"line OnLButtonUp",
-             [this](unsigned f, const CZqPoint &p) {
-                 // The release of the click that finished a construction starts no line.
-                 if (!m_bConstructionFinished)
-                     m_lineTool.OnLButtonUp(f, p);
-             }},
-            {"select OnLButtonUp", [this](unsigned f, const CZqPoint &p) { m_selectTool.OnLButtonUp(f, p); }},
-            {"ellipse slot 8",
-             [this](unsigned f, const CZqPoint &p) { Slots(m_ellipseTool).OnLButtonUp(f, p); }},
-            {"stretch HandleLButtonUp",
-             [this](unsigned f, const CZqPoint &p) { m_stretchTool.HandleLButtonUp(f, p); }},
-            {"curve join HandleLButtonUp",
-             [this](unsigned f, const CZqPoint &p) { m_curveJoinTool.HandleLButtonUp(f, p); }},
-            {"cross point slot 8",
-             [this](unsigned f, const CZqPoint &p) { Slots(m_crossPointTool).OnLButtonUp(f, p); }},
-            {"corner rounding slot 8",
-             [this](unsigned f, const CZqPoint &p) { Slots(m_cornerRoundingTool).OnLButtonUp(f, p); }},
-            {"frame slot 8", [this](unsigned f, const CZqPoint &p) { Slots(m_frameTool).OnLButtonUp(f, p); }},
-            {"entity move OnLButtonUp",
-             [this](unsigned f, const CZqPoint &p) { m_entityMoveTool.OnLButtonUp(f, p); }},
-        },
-        flags, pt);
-    m_bConstructionFinished = false;
 }
 
-void CZqFreePenView::OnMouseMove(unsigned flags, QPoint point)
+void CZqFreePenView::OwnKey(unsigned key)
 {
-    CZqPoint pt = LayerPoint(point, false);
-    ReadInputFields();
-    if (HasMainWindow()) {
-        if (QuickInputOption(Host()) == 2) {
-            Trace("art pen slot 6");
-            Slots(m_artPenTool).OnMouseMove(flags, pt);
-        } else {
-            Trace("select OnMouseMove");
-            m_selectTool.OnMouseMove(flags, pt);
-            SnapPoint(&pt, kSnapRadius);
-            Dispatch(
-                {
-                    {"adjust slot 6",
-                     [this](unsigned f, const CZqPoint &p) { Slots(m_adjustTool).OnMouseMove(f, p); }},
-                    {"line OnMouseMove",
-                     [this](unsigned f, const CZqPoint &p) { m_lineTool.OnMouseMove(f, p); }},
-                    {"ellipse slot 6",
-                     [this](unsigned f, const CZqPoint &p) { Slots(m_ellipseTool).OnMouseMove(f, p); }},
-                    {"construction OnMouseMove",
-                     [this](unsigned f, const CZqPoint &p) { m_constructTool.OnMouseMove(f, p); }},
-                    {"curve join HandleMouseMove",
-                     [this](unsigned f, const CZqPoint &p) { m_curveJoinTool.HandleMouseMove(f, p); }},
-                    {"stretch HandleMouseMove",
-                     [this](unsigned f, const CZqPoint &p) { m_stretchTool.HandleMouseMove(f, p); }},
-                    {"cross point slot 6",
-                     [this](unsigned f, const CZqPoint &p) { Slots(m_crossPointTool).OnMouseMove(f, p); }},
-                    {"corner rounding slot 6",
-                     [this](unsigned f, const CZqPoint &p) {
-                         Slots(m_cornerRoundingTool).OnMouseMove(f, p);
-                     }},
-                    {"frame slot 6",
-                     [this](unsigned f, const CZqPoint &p) { Slots(m_frameTool).OnMouseMove(f, p); }},
-                    {"entity move OnMouseMove",
-                     [this](unsigned f, const CZqPoint &p) { m_entityMoveTool.OnMouseMove(f, p); }},
-                },
-                flags, pt);
-        }
-    }
-    CQoBaseView::OnMouseMove(flags, point);
-}
-
-void CZqFreePenView::OnRButtonDown(unsigned flags, QPoint point)
-{
-    const CZqPoint pt = LayerPoint(point, true);
-    const quint64 editsBefore = m_pLayer ? m_pLayer->GetEditCount() : 0;
-    const int stepsBefore = m_pLayer ? m_pLayer->GetParity() : 0;
-    if (HasMainWindow() && QuickInputOption(Host()) == 2) {
-        Trace("art pen OnRButtonDown");
-        m_artPenTool.OnRButtonDown(flags, pt);
-    } else if (HasMainWindow()) {
-        Dispatch(
-            {
-                {"adjust OnRButtonDown",
-                 [this](unsigned f, const CZqPoint &p) { m_adjustTool.OnRButtonDown(f, p); }},
-                {"line OnRButtonDown",
-                 [this](unsigned f, const CZqPoint &p) { m_lineTool.OnRButtonDown(f, p); }},
-                {"ellipse slot 3",
-                 [this](unsigned f, const CZqPoint &p) { Slots(m_ellipseTool).OnRButtonDown(f, p); }},
-                {"construction OnRButtonDown",
-                 [this](unsigned f, const CZqPoint &p) { m_constructTool.OnRButtonDown(f, p); }},
-                {"chamfer OnRButtonDown",
-                 [this](unsigned f, const CZqPoint &p) { m_chamferTool.OnRButtonDown(f, p); }},
-                {"curve join HandleRButtonDown",
-                 [this](unsigned f, const CZqPoint &p) { m_curveJoinTool.HandleRButtonDown(f, p); }},
-                {"stretch HandleRButtonDown",
-                 [this](unsigned f, const CZqPoint &p) { m_stretchTool.HandleRButtonDown(f, p); }},
-                {"cross point slot 3",
-                 [this](unsigned f, const CZqPoint &p) { Slots(m_crossPointTool).OnRButtonDown(f, p); }},
-                {"select HandleRButtonDown",
-                 [this](unsigned f, const CZqPoint &p) { m_selectTool.HandleRButtonDown(f, p); }},
-                {"plain slot 3", [this](unsigned f, const CZqPoint &p) { m_plainTool.OnRButtonDown(f, p); }},
-                {"corner rounding slot 3",
-                 [this](unsigned f, const CZqPoint &p) { Slots(m_cornerRoundingTool).OnRButtonDown(f, p); }},
-                {"frame slot 3",
-                 [this](unsigned f, const CZqPoint &p) { Slots(m_frameTool).OnRButtonDown(f, p); }},
-                {"entity move Cancel", [this](unsigned, const CZqPoint &) { m_entityMoveTool.Cancel(); }},
-            },
-            flags, pt);
-    }
-    RefreshView();
-    // The star says the drawing changed: a right press that changed nothing leaves it.
-    if (m_pLayer && (m_pLayer->GetEditCount() != editsBefore || m_pLayer->GetParity() != stepsBefore))
-        Host().MarkDocument(GetViewDocument());
-}
-
-void CZqFreePenView::OnKeyDown(unsigned key, unsigned repeat, unsigned flags)
-{
-    Trace("adjust slot 5");
-    m_adjustTool.OnKeyDown(key, repeat, flags);
     switch (static_cast<int>(key)) {
     case VK_CONTROL:
-        Trace("curve break HandleCtrlKey");
-        m_curveBreakTool.HandleCtrlKey();
+        Trace("CZqCurveBreakTool::HandleCtrlKey");
+        Role<CZqCurveBreakTool>(*this, "break").HandleCtrlKey();
         break;
     case VK_C:
         Trace("view ClipPicture");
@@ -366,44 +258,18 @@ void CZqFreePenView::OnKeyDown(unsigned key, unsigned repeat, unsigned flags)
     default:
         break;
     }
-    const std::pair<const char *, CZqToolObject *> members[] = {
-        {"select slot 5", &m_selectTool},
-        {"ellipse slot 5", &m_ellipseTool},
-        {"line slot 5", &m_lineTool},
-        {"construction slot 5", &m_constructTool},
-        {"curve join slot 5", &m_curveJoinTool},
-        {"cross point slot 5", &m_crossPointTool},
-        {"corner rounding slot 5", &m_cornerRoundingTool},
-        {"frame slot 5", &m_frameTool},
-        {"art pen slot 5", &m_artPenTool},
-        {"entity move slot 5", &m_entityMoveTool}};
-    for (const auto &[entry, member] : members) {
-        Trace(entry);
-        member->OnKeyDown(key, repeat, flags);
-    }
-    Trace("view base OnKeyDown");
-    CQoBaseView::OnKeyDown(key, repeat, flags);
 }
 
 bool CZqFreePenView::PreTranslateMessage(WindowMessage *message)
 {
-    m_ellipseTool.PreTranslateMessage(message);
-    return CQoBaseView::PreTranslateMessage(message);
+    EllipseTool().PreTranslateMessage(message);
+    return CQoTableToolView::PreTranslateMessage(message);
 }
 
 void CZqFreePenView::DrawToolOverlay(QPainter *painter)
 {
-    if (HasMainWindow()) {
-        if (QuickInputOption(Host()) == 2) {
-            m_artPenTool.Draw(painter);
-        } else {
-            for (CZqToolObject *member : std::initializer_list<CZqToolObject *>{
-                     &m_lineTool, &m_selectTool, &m_cornerRoundingTool, &m_ellipseTool, &m_constructTool,
-                     &m_adjustTool, &m_curveJoinTool, &m_crossPointTool, &m_frameTool, &m_entityMoveTool})
-                member->Draw(painter);
-        }
-    }
-    CQoBaseView::DrawToolOverlay(painter);
+    m_inputMode = CurrentInputMode(m_nOption);
+    CQoTableToolView::DrawToolOverlay(painter);
 }
 
 void CZqFreePenView::OnCommand(int command)
@@ -416,16 +282,28 @@ void CZqFreePenView::OnCommand(int command)
         OnPerpendicular();
 }
 
-void CZqFreePenView::mouseDoubleClickEvent(QMouseEvent *) {}
-
-void CZqFreePenView::keyPressEvent(QKeyEvent *event)
+void CZqFreePenView::OnAnyPoint()
 {
-    unsigned key = 0, repeat = 0, flags = 0;
-    if (KeyArguments(event, key, repeat, flags))
-        OnKeyDown(key, repeat, flags);
+    LineTool().OnMenuCommand(1);
 }
 
-void CZqFreePenView::keyReleaseEvent(QKeyEvent *) {}
+void CZqFreePenView::OnSingleCompass()
+{
+    LineTool().OnMenuCommand(2);
+}
+
+void CZqFreePenView::OnPerpendicular()
+{
+    LineTool().OnMenuCommand(3);
+}
+
+void CZqFreePenView::SetCurrentPen(ST_PEN_INFO pen)
+{
+    LineTool().SetPen(pen);
+}
+
+// A double click of either button is no message of the free pen's.
+void CZqFreePenView::mouseDoubleClickEvent(QMouseEvent *) {}
 
 void CZqFreePenView::ToggleSelectedFlag()
 {

@@ -7,10 +7,11 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "ToolMessage.h"
 
 #include "kernel/CZqRect.h"
 
-class CZqPenAdjustTool : public CZqToolObject
+class CZqPenAdjustTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
     static constexpr int kAdjustOpMode = 11097;
@@ -29,8 +30,10 @@ public:
     void OnMouseMove(unsigned flags, ZQPOINT point) override;
     void OnLButtonUp(unsigned flags, ZQPOINT point) override;
 
-    // The free pen calls this first on every right press: pick, delete a node, or commit.
+    // The free pen's row calls it as the tool's own first on every right press: pick, delete a
+    // node, or commit.
     void OnRButtonDown(unsigned flags, CZqPoint point);
+    void HandleRButtonDown(unsigned flags, CZqPoint point) override { OnRButtonDown(flags, point); }
     // Throws the open edit away: the drawing stays as at the pick, undo is open again.
     void CancelEdit();
     void Reset();

@@ -4,8 +4,9 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "ToolMessage.h"
 
-class CZqPenChamferTool : public CZqToolObject
+class CZqPenChamferTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
     static constexpr int kOpMode = 11098;
@@ -13,8 +14,9 @@ public:
     int GetOpMode() const override { return kOpMode; }
     int PreTranslateMessage(WindowMessage *) override { return 1; }
 
-    // Called by the free pen view at every right press outside option C.
+    // The free pen's row calls it as the tool's own at every right press outside option C.
     void OnRButtonDown(unsigned flags, CZqPoint point);
+    void HandleRButtonDown(unsigned flags, CZqPoint point) override { OnRButtonDown(flags, point); }
     // Two box-selected curves, no pick, no net edge (message 61471); curves of more than two
     // points get the extra points of their drawn shape first.
     bool CanChamfer();

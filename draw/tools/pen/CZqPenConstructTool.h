@@ -9,11 +9,12 @@
 #include "CZqCornerDartTool.h"
 #include "CZqToolObject.h"
 #include "DivideGeometry.h"
+#include "ToolMessage.h"
 
 #include "kernel/CZqArcCircle.h"
 #include "kernel/CZqPoint.h"
 
-class CZqPenConstructTool : public CZqToolObject
+class CZqPenConstructTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
     static constexpr int kOpMode = 11095;
@@ -45,7 +46,8 @@ public:
     void Draw(QPainter *painter) override;
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
-    // Called by the free pen view directly, with the snapped point in layer units.
+    // The free pen's row calls the three handlers below as the tool's own, with the snapped
+    // point in layer units.
     void OnLButtonDown(unsigned flags, CZqPoint point);
     void OnMouseMove(unsigned flags, CZqPoint point);
     void OnRButtonDown(unsigned flags, CZqPoint point);
@@ -62,6 +64,9 @@ public:
     CZqCornerDartTool &CornerDart() { return m_cornerDart; }
 
 private:
+    void HandleLButtonDown(unsigned flags, CZqPoint point) override { OnLButtonDown(flags, point); }
+    void HandleMouseMove(unsigned flags, CZqPoint point) override { OnMouseMove(flags, point); }
+    void HandleRButtonDown(unsigned flags, CZqPoint point) override { OnRButtonDown(flags, point); }
     void Reset();
     // The main frame's pending construction becomes the tool's mode.
     void TakePendingMode();

@@ -4,10 +4,11 @@
 
 #include "CZqToolObject.h"
 #include "JoinGeometry.h"
+#include "ToolMessage.h"
 
 #include <QList>
 
-class CZqPenCurveJoinTool : public CZqToolObject
+class CZqPenCurveJoinTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
     // A curve of the chain and whether its points enter in their own order (1) or reversed.
@@ -21,10 +22,13 @@ public:
     int GetOpMode() const override { return 11111; }
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
 
-    void HandleLButtonDown(unsigned, CZqPoint) {}
-    void HandleLButtonUp(unsigned, CZqPoint) {}
-    void HandleMouseMove(unsigned, CZqPoint) {}
-    void HandleRButtonDown(unsigned flags, CZqPoint point) { CZqToolObject::OnRButtonDown(flags, point); }
+    void HandleLButtonDown(unsigned, CZqPoint) override {}
+    void HandleLButtonUp(unsigned, CZqPoint) override {}
+    void HandleMouseMove(unsigned, CZqPoint) override {}
+    void HandleRButtonDown(unsigned flags, CZqPoint point) override
+    {
+        CZqToolObject::OnRButtonDown(flags, point);
+    }
 
     void FindChainStart(const RefList &selection, QList<CurveJoinEntry> &chain);
     void BuildChain(const RefList &selection, QList<CurveJoinEntry> &chain);

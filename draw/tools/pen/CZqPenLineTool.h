@@ -7,6 +7,7 @@
 
 #include "CZqToolObject.h"
 #include "PenGeometry.h"
+#include "ToolMessage.h"
 
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqMeasure.h"
@@ -17,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-class CZqPenLineTool : public CZqToolObject
+class CZqPenLineTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
     static constexpr int kOpMode = 11092;
@@ -55,6 +56,11 @@ public:
     int placingForward = 1;
 
 private:
+    // The free pen's row calls the four handlers above as the tool's own.
+    void HandleLButtonDown(unsigned flags, CZqPoint point) override { OnLButtonDown(flags, point); }
+    void HandleLButtonUp(unsigned flags, CZqPoint point) override { OnLButtonUp(flags, point); }
+    void HandleMouseMove(unsigned flags, CZqPoint point) override { OnMouseMove(flags, point); }
+    void HandleRButtonDown(unsigned flags, CZqPoint point) override { OnRButtonDown(flags, point); }
     // The single-compass point for the radius typed in field 2, or none; shows 61475 once
     // per failing radius (queued, not inside a paint) and then resets field 2.
     PenGeometry::CompassPoint CompassForInput();

@@ -4,18 +4,19 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "ToolMessage.h"
 
-class CZqPenStretchTool : public CZqToolObject
+class CZqPenStretchTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
     static constexpr int kStretchOpMode = 11133;
 
     int GetOpMode() const override { return -1; }
 
-    void HandleLButtonDown(unsigned flags, CZqPoint point);
-    void HandleLButtonUp(unsigned flags, CZqPoint point);
-    void HandleMouseMove(unsigned, CZqPoint) {}
-    void HandleRButtonDown(unsigned flags, CZqPoint point);
+    void HandleLButtonDown(unsigned flags, CZqPoint point) override;
+    void HandleLButtonUp(unsigned flags, CZqPoint point) override;
+    void HandleMouseMove(unsigned, CZqPoint) override {}
+    void HandleRButtonDown(unsigned flags, CZqPoint point) override;
     void Apply();
 
 private:

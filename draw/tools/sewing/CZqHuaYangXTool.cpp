@@ -1,6 +1,7 @@
 #include "CZqHuaYangXTool.h"
 
 #include "CQoViewHost.h"
+#include "PatternStitchSettings.h"
 
 #include "kernel/CZqLayer.h"
 #include "kernel/ZqPointGeometry.h"
@@ -72,7 +73,8 @@ void CZqHuaYangXTool::RebuildSidesAndRows()
 
 void CZqHuaYangXTool::ReadSettings()
 {
-    const std::optional<PatternStitchSettings> settings = Host().PatternStitch();
+    const std::optional<PatternStitchSettings::Values> settings =
+        Host().Settings<PatternStitchSettings>().Read();
     if (!settings)
         return;
     m_Rows = settings->rows;

@@ -5,14 +5,13 @@
 // and until then (and in tests that install none) the host of a program without a main window.
 #pragma once
 
-#include "EffectFillSettings.h"
 #include "LineDefinition.h"
 #include "OpMode.h"
-#include "PatternStitchSettings.h"
 #include "SewLineChoice.h"
 #include "ToolInputFields.h"
 #include "ToolSettingsStore.h"
 
+#include "kernel/EffectBrush.h"
 #include "kernel/ZqTypes.h"
 
 #include <QList>
@@ -80,8 +79,6 @@ public:
     // Makes the sewing-mark view the active tool view at once and refreshes the frame's tool
     // state; then highlights that palette entry.
     virtual void StartSewMark() {}
-    // The settings of the pattern-stitch panel of the open stitch window; none without one.
-    virtual std::optional<PatternStitchSettings> PatternStitch() const { return std::nullopt; }
     virtual void HighlightPaletteEntry(int) {}
     // The sewing line type dialog, modal without a parent: kSewLineTypeOk with the lines filled
     // in, else kSewLineTypeCancel (also when the program has no such dialog).

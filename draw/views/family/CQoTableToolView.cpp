@@ -77,6 +77,9 @@ void CQoTableToolView::OnInitialUpdate()
     const int cursor = m_class.row->cursor;
     if (cursor == ToolViewRow::kCursorNone) {
         SetViewCursor(nullptr);
+    } else if (cursor == ToolViewRow::kCursorCross) {
+        const QCursor cross(Qt::CrossCursor);
+        SetViewCursor(&cross);
     } else if (cursor != ToolViewRow::kNoCursorEntry) {
         const QCursor viewCursor = LoadViewCursor(cursor);
         SetViewCursor(&viewCursor);
@@ -115,7 +118,10 @@ void CQoTableToolView::DrawToolOverlay(QPainter *painter)
         if (!m_SnapPoint.IsInfPt() && m_SnapPoint.color != 255 && painter)
             m_SnapPoint.Draw(painter, 0.0);
     };
-    for (const QString &item : m_class.overlay) {
+    for (const ToolOverlayItem &entry : m_class.overlay) {
+        if (entry.gate != ToolGate::None && OverlayGateOpen(entry.word) != (entry.gate == ToolGate::Open))
+            continue;
+        const QString &item = entry.word;
         if (item == QLatin1String("snap")) {
             m_trace.LogOverlay(QStringLiteral("snap mark"));
             drawSnapMark();
@@ -269,6 +275,8 @@ void CQoTableToolView::RunMessage(ToolMessage message, unsigned flags, QPoint de
     }
     CZqPoint p = MakeClickPoint(device);
     for (const ToolStepItem &item : m_class.cells[index]) {
+        if (item.gate != ToolGate::None && GateOpen(item.role, message) != (item.gate == ToolGate::Open))
+            continue;
         switch (item.step) {
         case ToolStep::Point:
             p = MakeClickPoint(device);
@@ -285,14 +293,6 @@ void CQoTableToolView::RunMessage(ToolMessage message, unsigned flags, QPoint de
             break;
         case ToolStep::Slot:
             CallSlot(*Find(item.role), message, flags, p, key, repeat);
-            break;
-        case ToolStep::GatedOwn:
-            if (SelectionGateOpen())
-                CallOwn(*Find(item.role), message, flags, p, key, repeat);
-            break;
-        case ToolStep::GatedOwnClosed:
-            if (!SelectionGateOpen())
-                CallOwn(*Find(item.role), message, flags, p, key, repeat);
             break;
         case ToolStep::Base:
             CallBase(message, flags, device, key, repeat, delta);
@@ -345,6 +345,9 @@ void CQoTableToolView::RunMessage(ToolMessage message, unsigned flags, QPoint de
             break;
         case ToolStep::ViewSteps:
             OnViewSteps(message, flags, p, key);
+            break;
+        case ToolStep::ViewStepsAhead:
+            OnViewStepsAhead(message, flags, p, key);
             break;
         case ToolStep::DragRect:
             if (auto *rect =

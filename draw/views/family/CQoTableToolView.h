@@ -45,6 +45,10 @@ public:
 protected:
     // The condition of the [Sel] steps; open unless the view says otherwise.
     virtual bool SelectionGateOpen() const { return true; }
+    // The gate of a bracketed step of a message (the role empty for a step that is no member)
+    // and of a bracketed role of the overlay; the selection gate unless the view says otherwise.
+    virtual bool GateOpen(const QString &, ToolMessage) const { return SelectionGateOpen(); }
+    virtual bool OverlayGateOpen(const QString &) const { return SelectionGateOpen(); }
     // The Toggle and Menu steps of the views that have them; the Menu step gets the click
     // point as the cell made it and the device point.
     virtual void OnEffectToggle() {}
@@ -55,6 +59,8 @@ protected:
     virtual bool IsWaiting() const { return false; }
     // The V steps: the view's own steps of a message, with the click point made so far.
     virtual void OnViewSteps(ToolMessage, unsigned, CZqPoint &, unsigned) {}
+    // The V< steps: the view's own steps ahead of its members.
+    virtual void OnViewStepsAhead(ToolMessage, unsigned, CZqPoint &, unsigned) {}
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

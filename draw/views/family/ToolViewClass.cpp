@@ -44,11 +44,17 @@ bool ToolViewClass::Read(const ToolViewRow &source, const ToolMakers &tools, QSt
     }
     attach = Words(source.attach);
     overlayOverridden = source.overlay != nullptr;
-    overlay = Words(source.overlay);
+    overlay.clear();
+    QStringList overlayWords;
+    for (QString word : Words(source.overlay)) {
+        const ToolGate gate = StripToolGate(word);
+        overlay.append({word, gate});
+        overlayWords << word;
+    }
     initExtra = Words(source.initExtra);
     const QStringList marks = {QStringLiteral("snap"), QStringLiteral("near"), QStringLiteral("base"),
                                QStringLiteral("Unit")};
-    for (const QString &word : attach + overlay) {
+    for (const QString &word : attach + overlayWords) {
         if (!roles.contains(word) && !marks.contains(word)) {
             if (error)
                 *error = QStringLiteral("%1: no member or mark \"%2\"").arg(name, word);

@@ -7,6 +7,13 @@
 
 #include <QStringList>
 
+// A role or mark of the overlay order, with its gate when it stands in brackets.
+struct ToolOverlayItem
+{
+    QString word;
+    ToolGate gate = ToolGate::None;
+};
+
 struct ToolViewClass
 {
     const ToolViewRow *row = nullptr;
@@ -15,7 +22,7 @@ struct ToolViewClass
     QStringList roles;
     QStringList attach;
     // Empty with overridden false: the base's overlay only.
-    QStringList overlay;
+    QList<ToolOverlayItem> overlay;
     bool overlayOverridden = false;
     bool mapped[kToolMessageCount] = {};
     ToolStepList cells[kToolMessageCount];

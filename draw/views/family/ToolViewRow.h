@@ -5,8 +5,8 @@
 //   S        snap it (radius 5)          In   read the main frame's input fields
 //   X        member X's own handler      X*   member X's slot of the tool object base
 //   X0       member X's own, empty handler
-//   [X]      member X's own handler, only while the view's gate is open
-//   [!X]     member X's own handler, only while the view's gate is closed
+//   [..]     the step in brackets only while the view's gate for it is open ([X], [X*], [S]);
+//   [!..]    only while that gate is closed
 //   B        the base view's handler with the device point
 //   B~       the base view's handler with the layer point rounded
 //   R        refresh the view            I    invalidate it without erasing
@@ -22,9 +22,10 @@
 //   Drag          the view-rectangle drag of the engine
 //   W             return at once while the view waits (for its text input dialog)
 //   V             the view's own steps of the message (its click counting, Escape steps …)
+//   V<            the view's own steps ahead of its members (what the gates and V steps read)
 // A null cell is a message the view does not map (the base view's handler takes it).
 // Members are named by their roles: Sel for the selection tool, E for the engine, others as
-// the row names them.
+// the row names them. The overlay's roles may stand in brackets too.
 #pragma once
 
 #include "ToolMessage.h"
@@ -42,9 +43,13 @@ struct ToolViewRow
     static constexpr int kNoCursorEntry = 0;
     // SetViewCursor with no cursor (the standard arrow).
     static constexpr int kCursorNone = -1;
+    // The cross-hair.
+    static constexpr int kCursorCross = -2;
+    // Members a row holds at most (the free pen's nineteen).
+    static constexpr int kMaxMembers = 19;
 
     const char *viewClass = nullptr;
-    ToolViewMemberSpec members[3];
+    ToolViewMemberSpec members[kMaxMembers];
     // Roles, in attach order.
     const char *attach = nullptr;
     // Roles and the marks "snap", "near" and "base" in drawing order; null: the base's marks

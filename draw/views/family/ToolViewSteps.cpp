@@ -24,22 +24,18 @@ bool ParseToolSteps(const QString &cell, const QStringList &roles, ToolStepList 
         {QStringLiteral("Drag"), ToolStep::DragRect},
         {QStringLiteral("W"), ToolStep::Wait},
         {QStringLiteral("V"), ToolStep::ViewSteps},
+        {QStringLiteral("V<"), ToolStep::ViewStepsAhead},
     };
     steps.clear();
     for (const QString &token : cell.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (words.contains(token)) {
-            steps.append({words.value(token), QString()});
+        QString role = token;
+        const ToolGate gate = StripToolGate(role);
+        if (words.contains(role)) {
+            steps.append({words.value(role), QString(), gate});
             continue;
         }
         ToolStep step = ToolStep::Own;
-        QString role = token;
-        if (role.startsWith(QLatin1String("[!")) && role.endsWith(QLatin1Char(']'))) {
-            step = ToolStep::GatedOwnClosed;
-            role = role.mid(2, role.size() - 3);
-        } else if (role.startsWith(QLatin1Char('[')) && role.endsWith(QLatin1Char(']'))) {
-            step = ToolStep::GatedOwn;
-            role = role.mid(1, role.size() - 2);
-        } else if (role.endsWith(QLatin1Char('*'))) {
+        if (role.endsWith(QLatin1Char('*'))) {
             step = ToolStep::Slot;
             role.chop(1);
         } else if (role.endsWith(QLatin1Char('0'))) {
@@ -50,7 +46,20 @@ bool ParseToolSteps(const QString &cell, const QStringList &roles, ToolStepList 
                 *error = QStringLiteral("no step or member \"%1\" in \"%2\"").arg(token, cell);
             return false;
         }
-        steps.append({step, role});
+        steps.append({step, role, gate});
     }
     return true;
+}
+
+ToolGate StripToolGate(QString &word)
+{
+    if (word.size() > 3 && word.startsWith(QLatin1String("[!")) && word.endsWith(QLatin1Char(']'))) {
+        word = word.mid(2, word.size() - 3);
+        return ToolGate::Closed;
+    }
+    if (word.size() > 2 && word.startsWith(QLatin1Char('[')) && word.endsWith(QLatin1Char(']'))) {
+        word = word.mid(1, word.size() - 2);
+        return ToolGate::Open;
+    }
+    return ToolGate::None;
 }

@@ -461,6 +461,46 @@ const ToolViewRow Rows[] = {
      ToolViewRow::kCursorNone,
      {"P L* R B", "P R", "P L* B", "P L R", nullptr, "P R Default", "L* B Esc-clear R"},
      "Erase"},
+    // The free pen (its own view class, in the pen library): the pen's members take the mouse
+    // while the gate is open, the art pen alone while the quick-input option is C, none without
+    // a main window (V< reads which); keys reach the members in every option. Its V steps: the
+    // press notes a finished construction and the quick-input start, the right press marks a
+    // changed drawing, the keys Ctrl, C, D, H, J and Q.
+    {"CZqFreePenView",
+     {{"line", "CZqPenLineTool"},
+      {"Sel", "CZqSelectTool"},
+      {"ellipse", "CZqPenEllipseTool"},
+      {"construct", "CZqPenConstructTool"},
+      {"chamfer", "CZqPenChamferTool"},
+      {"join", "CZqPenCurveJoinTool"},
+      {"angle", "CZqPenAngleTransferTool"},
+      {"cross", "CZqCrossPointTool"},
+      {"preview", "CZqPenPreviewTool"},
+      {"stretch", "CZqPenStretchTool"},
+      {"straighten", "CZqPenStraightenTool"},
+      {"split", "CZqPenSegmentSplitTool"},
+      {"round", "CZqPenCornerRoundTool"},
+      {"plain", "CZqToolObject"},
+      {"break", "CZqCurveBreakTool"},
+      {"frame", "CZqPenFrameTool"},
+      {"move", "CZqEntityMoveTool"},
+      {"adjust", "CZqPenAdjustTool"},
+      {"art", "CZqArtPenTool"}},
+     "line Sel ellipse adjust construct chamfer join angle cross stretch round break plain frame art move",
+     "[line] [Sel] [round] [ellipse] [construct] [adjust] [join] [cross] [frame] [move] [art] base",
+     false,
+     ToolViewRow::kCursorCross,
+     {"P S V< [art*] [line] [Sel] [ellipse*] [construct] [adjust*] [join] [stretch] [cross*] [round*] "
+      "[frame*] "
+      "[move] V B",
+      "P B S V< [art*] [adjust*] [line] [Sel] [ellipse*] [stretch] [join] [cross*] [round*] [frame*] [move] "
+      "V",
+      "P In V< [art*] [Sel] [S] [adjust*] [line] [ellipse*] [construct] [join] [stretch] [cross*] [round*] "
+      "[frame*] [move] B",
+      "P S V< [art*] [adjust] [line] [ellipse*] [construct] [chamfer] [join] [stretch] [cross*] [Sel] "
+      "[plain*] "
+      "[round*] [frame*] [move*] R V",
+      nullptr, nullptr, "adjust* V Sel* ellipse* line* construct* join* cross* round* frame* art* move* B"}},
 };
 
 using ViewMaker = std::function<CQoTableToolView *(CQoViewDocument *, const ToolViewClass &, QWidget *)>;

@@ -25,6 +25,8 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqSignPtDelTool>(QStringLiteral("CZqSignPtDelTool"));
     makers.Add<CZqMarkKouJuTool>(QStringLiteral("CZqMarkKouJuTool"));
     makers.Add<CZqTuXingPenTool>(QStringLiteral("CZqTuXingPenTool"));
+    // The tool object base itself: the free pen's plain member, which only cancels.
+    makers.Add<CZqToolObject>(QStringLiteral("CZqToolObject"));
 }
 
 } // namespace ViewTools

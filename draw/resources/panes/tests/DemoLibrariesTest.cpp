@@ -11,6 +11,7 @@
 #include "draw/resources/records/ResourceBankRecords.h"
 #include "draw/resources/records/SamplePictureRecords.h"
 #include "draw/resources/records/ThemePictureRecords.h"
+#include "kernel/CZqLayer.h"
 #include "libs/partfile/CQoPartFile.h"
 
 #include <QDir>
@@ -127,6 +128,14 @@ TEST_P(DemoLibrariesTest, MaterialsComeWithCategoriesPicturesVariantsAndGroups)
                                 QString(), false)),
                   0)
             << big;
+    // One category of a name under one parent: the fabrics and the trims are one root each.
+    for (const char *big : {"面料", "辅料"})
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM JqMaterialType WHERE cTypeName = ? AND "
+                                        "COALESCE(cParentCode, '') = ''"),
+                         {QString::fromUtf8(big)})
+                      .toInt(),
+                  1)
+            << big;
     // Colour variants: the code and two digits, a colour each.
     EXPECT_EQ(count(QStringLiteral("JqMaterial"), QStringLiteral("cMaterialNo LIKE 'MF-101__'")), 3);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(DISTINCT cColorNo) FROM JqMaterial WHERE cMaterialNo LIKE "
@@ -186,6 +195,55 @@ TEST_P(DemoLibrariesTest, TheElementRoomResourceBankAndSamplesHoldPicturesAndPar
     const auto samples = SamplePictureRecords::ListSamples(data, sheetDrawing);
     ASSERT_FALSE(samples.isEmpty());
     EXPECT_TRUE(isPicture(samples.first().thumbnail));
+}
+
+// The style-template strip lists the demo templates, each a container with one drawn part; the
+// fabrics-and-trims strip lists what the first style's drawing wears: fabrics of the library,
+// each with its picture, and a plain colour.
+TEST_P(DemoLibrariesTest, StyleTemplatesAndTheFabricsTheFirstStylesDrawingWears)
+{
+    QTemporaryDir folder;
+    const QString templates = folder.filePath(QStringLiteral("part_dir3")) + QLatin1Char('/');
+    FittingRecords::RefillFolder(data, FittingRecords::Kind::StyleTemplate, templates);
+    EXPECT_EQ(containerParts(templates), std::vector<int>(5, 1));
+
+    const QByteArray drawing =
+        scalar(QStringLiteral("SELECT f.iFile FROM TBX_File f JOIN JqBasicStyle s ON s.MID = f.LID "
+                              "WHERE s.cCompStyleNo = 'KS-0001' AND f.cFileType = 'ProductStyle'"))
+            .toByteArray();
+    CZqLayer layer;
+    ASSERT_TRUE(layer.FromQodBytes(drawing)) << layer.GetLastError().toStdString();
+    int fabrics = 0, colours = 0;
+    std::set<QString> keys;
+    for (const FillColorRegion &region : layer.GetFillRegionApt()) {
+        ASSERT_EQ(region.outlineInfo.size(), 1);
+        EXPECT_NE(layer.GetCurveByInfo(region.outlineInfo.at(0).id, ZQ_KIND_CURVE, -1), nullptr);
+        if (!region.materialFlag) {
+            ++colours;
+            EXPECT_FALSE(region.colorNo.isEmpty());
+            continue;
+        }
+        ++fabrics;
+        const QString key = region.matInfo.GetText(StruMatInfo::kMID);
+        keys.insert(key);
+        EXPECT_TRUE(isPicture(region.picture));
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT COUNT(*) FROM JqMaterial WHERE MID = ? AND cMaterialName = ?"),
+                   {key, region.matInfo.GetText(StruMatInfo::kMaterialName)})
+                .toInt(),
+            1);
+        EXPECT_TRUE(isPicture(
+            scalar(QStringLiteral("SELECT iPicture FROM jqerppictur.JqPicture WHERE LID = ?"), {key})
+                .toByteArray()));
+    }
+    EXPECT_EQ(fabrics, 3);
+    EXPECT_EQ(keys.size(), size_t(3)) << "three different fabrics";
+    EXPECT_EQ(colours, 1);
+    // The stored picture shows the dressed drawing.
+    EXPECT_TRUE(isPicture(scalar(QStringLiteral("SELECT f.iImage FROM TBX_File f JOIN JqBasicStyle s ON "
+                                                "s.MID = f.LID WHERE s.cCompStyleNo = 'KS-0001' AND "
+                                                "f.cFileType = 'ProductStyle'"))
+                              .toByteArray()));
 }
 
 QELVO_BACKEND_TESTS(DemoLibrariesTest);

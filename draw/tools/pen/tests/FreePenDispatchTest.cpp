@@ -12,52 +12,63 @@
 
 namespace {
 
-const QStringList LeftPressMembers = {"line OnLButtonDown",
-                                      "select SetDragPoints",
-                                      "ellipse slot 4",
-                                      "construction OnLButtonDown",
-                                      "adjust slot 4",
-                                      "curve join HandleLButtonDown",
-                                      "stretch HandleLButtonDown",
-                                      "cross point slot 4",
-                                      "corner rounding slot 4",
-                                      "frame slot 4",
-                                      "entity move OnLButtonDown"};
-const QStringList LeftReleaseMembers = {
-    "adjust slot 8",          "line OnLButtonUp",        "select OnLButtonUp",
-    "ellipse slot 8",         "stretch HandleLButtonUp", "curve join HandleLButtonUp",
-    "cross point slot 8",     "corner rounding slot 8",  "frame slot 8",
-    "entity move OnLButtonUp"};
-const QStringList MoveMembers = {"select OnMouseMove",       "adjust slot 6",
-                                 "line OnMouseMove",         "ellipse slot 6",
-                                 "construction OnMouseMove", "curve join HandleMouseMove",
-                                 "stretch HandleMouseMove",  "cross point slot 6",
-                                 "corner rounding slot 6",   "frame slot 6",
-                                 "entity move OnMouseMove"};
-const QStringList RightPressMembers = {"adjust OnRButtonDown",
-                                       "line OnRButtonDown",
-                                       "ellipse slot 3",
-                                       "construction OnRButtonDown",
-                                       "chamfer OnRButtonDown",
-                                       "curve join HandleRButtonDown",
-                                       "stretch HandleRButtonDown",
-                                       "cross point slot 3",
-                                       "select HandleRButtonDown",
-                                       "plain slot 3",
-                                       "corner rounding slot 3",
-                                       "frame slot 3",
-                                       "entity move Cancel"};
-const QStringList KeySlots = {"select slot 5",          "ellipse slot 5",     "line slot 5",
-                              "construction slot 5",    "curve join slot 5",  "cross point slot 5",
-                              "corner rounding slot 5", "frame slot 5",       "art pen slot 5",
-                              "entity move slot 5",     "view base OnKeyDown"};
+const QStringList LeftPressMembers = {
+    "CZqPenLineTool::LButtonDown",         "CZqSelectTool::LButtonDown",
+    "CZqPenEllipseTool::LButtonDown*",     "CZqPenConstructTool::LButtonDown",
+    "CZqPenAdjustTool::LButtonDown*",      "CZqPenCurveJoinTool::LButtonDown",
+    "CZqPenStretchTool::LButtonDown",      "CZqCrossPointTool::LButtonDown*",
+    "CZqPenCornerRoundTool::LButtonDown*", "CZqPenFrameTool::LButtonDown*",
+    "CZqEntityMoveTool::LButtonDown",      "base::LButtonDown"};
+const QStringList LeftReleaseMembers = {"base::LButtonUp",
+                                        "CZqPenAdjustTool::LButtonUp*",
+                                        "CZqPenLineTool::LButtonUp",
+                                        "CZqSelectTool::LButtonUp",
+                                        "CZqPenEllipseTool::LButtonUp*",
+                                        "CZqPenStretchTool::LButtonUp",
+                                        "CZqPenCurveJoinTool::LButtonUp",
+                                        "CZqCrossPointTool::LButtonUp*",
+                                        "CZqPenCornerRoundTool::LButtonUp*",
+                                        "CZqPenFrameTool::LButtonUp*",
+                                        "CZqEntityMoveTool::LButtonUp"};
+const QStringList MoveMembers = {
+    "CZqSelectTool::MouseMove",      "CZqPenAdjustTool::MouseMove*",   "CZqPenLineTool::MouseMove",
+    "CZqPenEllipseTool::MouseMove*", "CZqPenConstructTool::MouseMove", "CZqPenCurveJoinTool::MouseMove",
+    "CZqPenStretchTool::MouseMove",  "CZqCrossPointTool::MouseMove*",  "CZqPenCornerRoundTool::MouseMove*",
+    "CZqPenFrameTool::MouseMove*",   "CZqEntityMoveTool::MouseMove",   "base::MouseMove"};
+const QStringList RightPressMembers = {
+    "CZqPenAdjustTool::RButtonDown",       "CZqPenLineTool::RButtonDown",
+    "CZqPenEllipseTool::RButtonDown*",     "CZqPenConstructTool::RButtonDown",
+    "CZqPenChamferTool::RButtonDown",      "CZqPenCurveJoinTool::RButtonDown",
+    "CZqPenStretchTool::RButtonDown",      "CZqCrossPointTool::RButtonDown*",
+    "CZqSelectTool::RButtonDown",          "CZqToolObject::RButtonDown*",
+    "CZqPenCornerRoundTool::RButtonDown*", "CZqPenFrameTool::RButtonDown*",
+    "CZqEntityMoveTool::RButtonDown*"};
+const QStringList KeySlots = {"CZqSelectTool::KeyDown*",
+                              "CZqPenEllipseTool::KeyDown*",
+                              "CZqPenLineTool::KeyDown*",
+                              "CZqPenConstructTool::KeyDown*",
+                              "CZqPenCurveJoinTool::KeyDown*",
+                              "CZqCrossPointTool::KeyDown*",
+                              "CZqPenCornerRoundTool::KeyDown*",
+                              "CZqPenFrameTool::KeyDown*",
+                              "CZqArtPenTool::KeyDown*",
+                              "CZqEntityMoveTool::KeyDown*",
+                              "base::KeyDown"};
 
 QStringList KeyTrace(const char *own)
 {
-    QStringList trace{"adjust slot 5"};
+    QStringList trace{"CZqPenAdjustTool::KeyDown*"};
     if (own)
         trace << QLatin1String(own);
     return trace + KeySlots;
+}
+
+// The calls the view made since the last look, and a fresh start.
+QStringList Calls(PenFixture &f)
+{
+    const QStringList names = f.view->CallTrace().Names();
+    f.view->CallTrace().Clear();
+    return names;
 }
 
 } // namespace
@@ -76,46 +87,44 @@ TEST(FreePenDispatch, EventsByOption)
         {"option C: the art pen only",
          2,
          true,
-         {"art pen OnLButtonDown"},
-         {"art pen slot 8"},
-         {"art pen slot 6"},
-         {"art pen OnRButtonDown"}},
-        {"no main window", 0, false, {}, {}, {}, {}},
+         {"CZqArtPenTool::LButtonDown*", "base::LButtonDown"},
+         {"base::LButtonUp", "CZqArtPenTool::LButtonUp*"},
+         {"CZqArtPenTool::MouseMove*", "base::MouseMove"},
+         {"CZqArtPenTool::RButtonDown*"}},
+        {"no main window", 0, false, {"base::LButtonDown"}, {"base::LButtonUp"}, {"base::MouseMove"}, {}},
     };
     for (const auto &c : cases) {
         PenFixture f;
         f.host.mainWindow = c.mainWindow;
         f.Show();
         f.SetOption(c.option);
-        QStringList trace;
-        f.view->SetDispatchTrace(&trace);
+        f.view->CallTrace().SetEnabled(true);
         const QPoint at = f.Device(20, 20);
         QTest::mousePress(f.view.get(), Qt::LeftButton, Qt::NoModifier, at);
-        EXPECT_EQ(trace, c.press) << c.name;
-        trace.clear();
+        EXPECT_EQ(Calls(f), c.press) << c.name;
         QTest::mouseRelease(f.view.get(), Qt::LeftButton, Qt::NoModifier, at);
-        EXPECT_EQ(trace, c.release) << c.name;
-        trace.clear();
+        EXPECT_EQ(Calls(f), c.release) << c.name;
         f.Move(25, 25);
-        EXPECT_EQ(trace, c.move) << c.name;
-        trace.clear();
+        EXPECT_EQ(Calls(f), c.move) << c.name;
         const quint64 edits = f.layer.GetEditCount();
         const int steps = f.layer.GetParity();
         QTest::mousePress(f.view.get(), Qt::RightButton, Qt::NoModifier, at);
-        EXPECT_EQ(trace, c.right) << c.name;
+        EXPECT_EQ(Calls(f), c.right) << c.name;
         const bool changed = f.layer.GetEditCount() != edits || f.layer.GetParity() != steps;
         EXPECT_EQ(f.host.marked, changed ? QList<CQoViewDocument *>{&f.document} : QList<CQoViewDocument *>{})
             << c.name << ": the star mark only when the press changed the drawing";
-        trace.clear();
         QTest::mouseRelease(f.view.get(), Qt::RightButton, Qt::NoModifier, at);
+        EXPECT_EQ(Calls(f), QStringList()) << c.name << ": a right release reaches no member";
         QTest::mouseDClick(f.view.get(), Qt::LeftButton, Qt::NoModifier, at);
-        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), f.view->mapToGlobal(QPointF(at)),
-                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        trace.clear();
-        QApplication::sendEvent(f.view.get(), &doubleClick);
-        EXPECT_TRUE(trace.isEmpty()) << c.name << ": a double click reaches no member";
+        Calls(f);
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at),
+                                    f.view->mapToGlobal(QPointF(at)), button, button, Qt::NoModifier);
+            QApplication::sendEvent(f.view.get(), &doubleClick);
+            EXPECT_EQ(Calls(f), QStringList()) << c.name << ": a double click reaches no member";
+        }
         f.Key(Qt::Key_A);
-        EXPECT_EQ(trace, KeyTrace(nullptr)) << c.name << ": keys reach the members in every option";
+        EXPECT_EQ(Calls(f), KeyTrace(nullptr)) << c.name << ": keys reach the members in every option";
     }
 }
 
@@ -125,7 +134,7 @@ TEST(FreePenDispatch, OwnKeysComeBeforeTheMembers)
     {
         int key;
         const char *own;
-    } cases[] = {{Qt::Key_Control, "curve break HandleCtrlKey"},
+    } cases[] = {{Qt::Key_Control, "CZqCurveBreakTool::HandleCtrlKey"},
                  {Qt::Key_C, "view ClipPicture"},
                  {Qt::Key_D, "view CutOutPictures"},
                  {Qt::Key_Q, "view ComposeFillPictures"},
@@ -135,10 +144,30 @@ TEST(FreePenDispatch, OwnKeysComeBeforeTheMembers)
     for (const auto &c : cases) {
         PenFixture f;
         f.Show();
-        QStringList trace;
-        f.view->SetDispatchTrace(&trace);
+        f.view->CallTrace().SetEnabled(true);
         f.Key(c.key);
-        EXPECT_EQ(trace, KeyTrace(c.own)) << c.key;
+        EXPECT_EQ(Calls(f), KeyTrace(c.own)) << c.key;
+    }
+}
+
+TEST(FreePenDispatch, AKeyWithAltIsLeftToThePreTranslation)
+{
+    // D alone thins the curves and drops those of no length; with Alt it is the aid line's key
+    // and neither the members nor the view's own keys see it.
+    const struct
+    {
+        Qt::KeyboardModifiers modifiers;
+        bool reachesMembers;
+    } cases[] = {{Qt::AltModifier, false}, {Qt::NoModifier, true}};
+    MessageBoxRecorder boxes;
+    for (const auto &c : cases) {
+        PenFixture f;
+        f.Show();
+        f.AddLine(5, 5, 5, 5);
+        f.view->CallTrace().SetEnabled(true);
+        QTest::keyClick(f.view.get(), Qt::Key_D, c.modifiers);
+        EXPECT_EQ(!Calls(f).isEmpty(), c.reachesMembers) << c.reachesMembers;
+        EXPECT_EQ(f.layer.GetCurveApt().GetSize(), c.reachesMembers ? 0 : 1) << c.reachesMembers;
     }
 }
 
@@ -236,10 +265,10 @@ TEST(FreePenDispatch, RegisteredForTheToolSwitch)
 {
     ViewRegistry registry;
     registry.Register(QStringLiteral("CQoBaseView"), QString());
-    CZqFreePenView::Register(registry);
+    PenFixture f;
+    CZqFreePenView::Register(registry, f.table);
     EXPECT_TRUE(registry.HasFactory(QStringLiteral("CZqFreePenView")));
     EXPECT_TRUE(registry.IsKindOf(QStringLiteral("CZqFreePenView"), QStringLiteral("CQoBaseView")));
-    PenFixture f;
     struct PlainDocument : ViewDocument
     {
         CZqLayer layer;
@@ -247,4 +276,10 @@ TEST(FreePenDispatch, RegisteredForTheToolSwitch)
     } plain;
     EXPECT_EQ(registry.Create(QStringLiteral("CZqFreePenView"), plain, nullptr), nullptr)
         << "a document without the tool view's side gets no view";
+    const std::unique_ptr<QWidget> made(
+        registry.Create(QStringLiteral("CZqFreePenView"), f.document, nullptr));
+    auto *view = qobject_cast<CZqFreePenView *>(made.get());
+    ASSERT_NE(view, nullptr) << "the view of the table's row";
+    EXPECT_EQ(view->GetViewClassName(), QStringLiteral("CZqFreePenView"));
+    EXPECT_EQ(view->EntityMoveTool().m_bArmed, 1) << "initially updated";
 }

@@ -149,7 +149,9 @@ TEST(PenLineTool, TheLineMenuOnScreenChoosesTheConstruction)
 {
     ViewRegistry registry;
     registry.Register(QStringLiteral("CQoBaseView"), QString());
-    CZqFreePenView::Register(registry);
+    const ToolMakers makers = FreePenTools();
+    const ToolViewTable table(makers);
+    CZqFreePenView::Register(registry, table);
     const struct
     {
         const char *name;

@@ -1,6 +1,7 @@
 // Stitch rows on a base line and the pattern stitch tool through its view with the real engine:
 // the default rows without a panel, the band added as one undo step.
 #include "CZqHuaYangXTool.h"
+#include "PatternStitchSettings.h"
 #include "StitchRowGeometry.h"
 #include "UnitScaleFixture.h"
 
@@ -118,4 +119,34 @@ TEST(PatternStitchView, TwoClicksAndTheRightButtonAddTheBandAsOneUndoStep)
     EXPECT_TRUE(fx.view->OnViewCommand(SewingFixture::kRedo));
     EXPECT_EQ(fx.CurveCount(), 21);
     EXPECT_EQ(fx.DrawingBytes(), after);
+}
+
+TEST(PatternStitchView, EachPressTakesThePanelTheHostsRecordReads)
+{
+    UnitScaleFixture fx(QStringLiteral("CZqHuaYangXView"));
+    auto *engine = fx.view->MemberAs<CZqHuaYangXTool>(QStringLiteral("E"));
+    ASSERT_NE(engine, nullptr);
+    std::optional<PatternStitchSettings::Values> panel = PatternStitchSettings::Values{};
+    panel->lineSpacing = 5;
+    int reads = 0;
+    fx.barHost.Settings<PatternStitchSettings>().readPanel = [&panel, &reads] {
+        ++reads;
+        return panel;
+    };
+    const struct
+    {
+        const char *name;
+        bool panelShown;
+        double y;
+    } presses[] = {{"the panel's spacing", true, 0}, {"no panel: the last values stay", false, 100}};
+    for (const auto &p : presses) {
+        if (!p.panelShown)
+            panel.reset();
+        const int readsBefore = reads;
+        fx.Tap(0, p.y);
+        fx.Tap(100, p.y);
+        EXPECT_EQ(reads, readsBefore + 2) << p.name << ": read at each press";
+        ExpectNear(::PointsOf(engine->SideLine(0)), {{0, p.y + 5}, {100, p.y + 5}}, p.name);
+        fx.RightClick(100, p.y);
+    }
 }
