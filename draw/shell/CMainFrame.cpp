@@ -38,7 +38,7 @@
 #include "draw/resources/panes/InformationBars.h"
 #include "draw/tools/lines/CLineBaseBar.h"
 #include "draw/tools/lines/CLineBaseDlg.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
 #include "libs/sqldb/AfxRegistryKeys.h"

@@ -11,7 +11,7 @@
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
 #include "PaletteEntries.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"

@@ -8,7 +8,7 @@
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/ControlId.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "guikit/RibbonBar.h"
 #include "kernel/CZqPoint.h"

@@ -16,7 +16,7 @@
 
 #include "draw/dialogs/panes/CDockingPaneBar.h"
 #include "draw/resources/InformationPanel.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/base/MaterialTipWindows.h"

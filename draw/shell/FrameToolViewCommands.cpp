@@ -8,7 +8,7 @@
 #include "ShellViewHost.h"
 
 #include "draw/tools/pen/CZqFreePenView.h"
-#include "draw/views/ToolViewClasses.h"
+#include "draw/views/family/ToolViewClasses.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/OpMode.h"
 #include "libs/sqldb/AfxTexts.h"

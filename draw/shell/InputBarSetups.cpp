@@ -1,7 +1,7 @@
 #include "InputBarSetups.h"
 
 #include "draw/dialogs/ControlId.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -21,7 +21,7 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuResources.h"
 #include "draw/tools/lines/LinePropertySettings.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "guikit/CMsgWnd.h"

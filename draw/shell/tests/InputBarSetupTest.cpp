@@ -5,7 +5,7 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/panes/CWorkRoomBar.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 
 #include <QAbstractButton>

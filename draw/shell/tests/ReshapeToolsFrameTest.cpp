@@ -12,7 +12,7 @@
 #include "draw/tools/edit/CZqCurveBreakTool.h"
 #include "draw/tools/edit/CZqPtMoveTool.h"
 #include "draw/tools/edit/CZqScaleTool.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/family/CQoTableToolView.h"
 #include "kernel/CZqLayer.h"
 

@@ -23,7 +23,7 @@
 #include "draw/imaging/CEffectFillDlg.h"
 #include "draw/tools/lines/CLineStylesDlg.h"
 #include "draw/tools/lines/LinePropertySettings.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqLayer.h"

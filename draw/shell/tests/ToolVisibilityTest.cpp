@@ -25,7 +25,7 @@
 #include "draw/tools/pen/CCrossPtArrangeDlg.h"
 #include "draw/tools/sewing/CCircularArrayDlg.h"
 #include "draw/tools/sewing/CHalfTrapezoidDlg.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CTextInputDlg.h"
 #include "draw/views/family/CZqLinearFillView.h"

@@ -12,7 +12,7 @@
 #include "UpdateCheck.h"
 
 #include "draw/dialogs/ControlId.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "guikit/CMsgWnd.h"
 #include "guikit/ProgramPictures.h"
 #include "libs/sqldb/AfxTexts.h"

@@ -1,6 +1,6 @@
 #include "CLinePositionDlg.h"
 
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 
 #include "CQoViewHost.h"
 #include "CZqPenLineTool.h"

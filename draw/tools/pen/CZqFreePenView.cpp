@@ -11,7 +11,7 @@
 #include "draw/tools/edit/MoveGeometry.h"
 #include "draw/tools/edit/PictureCuts.h"
 #include "draw/tools/edit/PicturePixels.h"
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqPartDatas.h"
 #include "kernel/FillColorRegion.h"

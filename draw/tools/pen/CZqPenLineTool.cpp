@@ -7,7 +7,7 @@
 #include "MenuPresenter.h"
 #include "PenShared.h"
 
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "kernel/CZqColor.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/ZqCurveFit.h"

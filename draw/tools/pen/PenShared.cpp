@@ -3,7 +3,7 @@
 #include "CQoViewHost.h"
 #include "CZqToolObject.h"
 
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqMeasure.h"
 #include "libs/sqldb/AfxTexts.h"

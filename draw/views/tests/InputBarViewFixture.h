@@ -3,7 +3,7 @@
 // tool libraries' view tests, which pass their tools.
 #pragma once
 
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/tests/ToolViewFamilySupport.h"
 
 #include <QPointF>

@@ -3,7 +3,7 @@
 #include "CZqEntityRotateTool.h"
 #include "EditViewFixture.h"
 
-#include "draw/views/CZhiNengInPutDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/tests/CutPartFixture.h"
 #include "kernel/CQoGroup.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
