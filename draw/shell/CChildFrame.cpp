@@ -65,6 +65,9 @@ CChildFrame::CChildFrame(CSketchloomDoc &document, QWidget *parent)
 CChildFrame::~CChildFrame()
 {
     qApp->removeEventFilter(m_filter);
+    // The view and its tools go while the document, an earlier child of the window, still
+    // stands: a tool closed while running ends as Esc does, on the drawing's layer.
+    delete widget();
 }
 
 void CChildFrame::ActivateFrame()
