@@ -6,6 +6,8 @@
 #include "ReportPainter.h"
 #include "ReportPrompts.h"
 
+#include "platform/ScreenPlaces.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,9 +48,33 @@ ReportPreviewDialog::ReportPreviewDialog(QList<PreparedPage> pages, ReportPrompt
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreviewDialog::paintPages);
     addOutline();
     addActions();
+    addScreenPlaces();
 }
 
 ReportPreviewDialog::~ReportPreviewDialog() = default;
+
+void ReportPreviewDialog::addScreenPlaces()
+{
+    // The shown preview, its pages and what they hold ("preview/texts/24": items with a text,
+    // "preview/pictures/1"), so that a walk sees an empty report.
+    ScreenPlaces::instance().add(this, [this] {
+        ScreenPlaces::Places places;
+        if (!isVisible())
+            return places;
+        int texts = 0, pictures = 0;
+        for (const PreparedPage &page : m_pages)
+            for (const PreparedItem &item : page.items) {
+                texts += item.kind == PreparedItem::Kind::Text && !item.text.trimmed().isEmpty() ? 1 : 0;
+                pictures += item.kind == PreparedItem::Kind::Picture && !item.image.isNull() ? 1 : 0;
+            }
+        const QRect shown(mapToGlobal(QPoint()), size());
+        places << std::pair{QStringLiteral("preview"), shown}
+               << std::pair{QStringLiteral("preview/pages/%1").arg(m_pages.size()), shown}
+               << std::pair{QStringLiteral("preview/texts/%1").arg(texts), shown}
+               << std::pair{QStringLiteral("preview/pictures/%1").arg(pictures), shown};
+        return places;
+    });
+}
 
 void ReportPreviewDialog::addActions()
 {

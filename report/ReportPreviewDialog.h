@@ -50,6 +50,7 @@ private:
 
     void addActions();
     void addOutline();
+    void addScreenPlaces();
     void fillOutline();
     void paintPages(QPrinter *printer);
     void askExport(ExportKind kind);

@@ -553,6 +553,7 @@ void TReportManager::DeleteClick()
         connection.execute(QStringLiteral("DELETE FROM %1 WHERE LID = ?").arg(StorageTable),
                            QVariantList{mid}) < 0 ||
         connection.execute(QStringLiteral("DELETE FROM JqReport WHERE MID = ?"), QVariantList{mid}) < 0 ||
+        !qelvo::ado::RecordVersions::RaiseAny(connection, QStringLiteral("JqReport"), mid, m_data.cUser) ||
         !transaction.commit()) {
         const QString error = connection.errorText();
         m_data.sysMgr().ErrorPop(error);
@@ -624,6 +625,10 @@ bool TReportManager::StoreReportFile(const QString &lid, const QString &fileName
     if (stored && locks)
         stored = connection.execute(QStringLiteral("UPDATE JqReport SET IsLock = 1 WHERE MID = ?"),
                                     QVariantList{lid}) >= 0;
+    // A designer that opened the template before is refused rather than writing over this one.
+    if (stored)
+        stored =
+            qelvo::ado::RecordVersions::RaiseAny(connection, QStringLiteral("JqReport"), lid, m_data.cUser);
     if (!stored || !transaction.commit()) {
         const QString error = connection.errorText();
         waiting.close();
@@ -853,6 +858,8 @@ bool TReportManager::StoreDesigned(QString &mid, bool newEdition, const QByteArr
     if (!StoreReportFile(mid, m_designed.value(QStringLiteral("cReportTitle")).toString(), true,
                          templateBytes, QString()))
         return false;
+    // The file's store raised the stamp once more, within this save's transaction.
+    stamp = qelvo::ado::RecordVersions::Read(connection, QStringLiteral("JqReport"), mid);
     if (!transaction.commit()) {
         m_data.sysMgr().ErrorPop(connection.errorText());
         return false;

@@ -3,6 +3,7 @@
 #include "ActionLog.h"
 #include "DatabaseErrorStop.h"
 #include "MessageFormat.h"
+#include "RecordStampSave.h"
 #include "RowCommandContext.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
@@ -120,6 +121,10 @@ void AuditLockCommand::SetAuditLock(Side side, const QString &key, bool lock, co
                      : u"UPDATE JqTemplete SET cType = '2', tPaperTempEnd = %1 WHERE MID = ?"_s.arg(now),
                 {sheet});
     }
+    // An editor that has the record open is refused rather than saving over the new state.
+    RaiseStampOrStop(connection, file ? u"TBX_File"_s : u"JqTemplete"_s, key, data.cUserCode);
+    if (file && !sheet.isEmpty())
+        RaiseStampOrStop(connection, u"JqTemplete"_s, sheet, data.cUserCode);
     if (!transaction.commit())
         StopOnDatabaseError(connection);
 

@@ -8,6 +8,7 @@
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Parameters.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/ScopedTransaction.h"
 
@@ -91,6 +92,8 @@ void FileDeleteCommand::DeleteSelectedFiles(const QList<SelectedFile> &selected)
                       u"UPDATE JqTemplete SET cSynchState = NULL, cType = '0' WHERE MID IN ("_s +
                           qelvo::ado::Placeholders(sheets.size()) + u")"_s,
                       asValues(sheets));
+        if (!qelvo::ado::RecordVersions::RaiseAny(connection, u"JqTemplete"_s, sheets, data.cUserCode))
+            StopOnDatabaseError(connection);
         for (const auto &[fileName, sheet] : std::as_const(boundFiles))
             ExecuteOrStop(connection,
                           u"INSERT INTO OperationLogFile (LID, cDesc, cMaker, tMakeDate, cOperateType) "

@@ -4,6 +4,7 @@
 #include "SessionTempTable.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/ScopedTransaction.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,9 +44,12 @@ void deleteHistoryRow(qelvo::ado::Connection &connection, const HistoryRow &row)
     ExecuteOrStop(connection, u"DELETE FROM TBX_File_Slave WHERE "_s + RowCondition(), RowValues(row));
 }
 
-void deleteFileRow(qelvo::ado::Connection &connection, const QString &fileKey)
+// The file's row goes, to be replaced in the same transaction: its edit stamp is raised.
+void deleteFileRow(qelvo::ado::Connection &connection, const QString &fileKey, const QString &user)
 {
     ExecuteOrStop(connection, u"DELETE FROM TBX_File WHERE MID = ?"_s, {fileKey});
+    if (!qelvo::ado::RecordVersions::RaiseAny(connection, u"TBX_File"_s, fileKey, user))
+        StopOnDatabaseError(connection);
 }
 
 } // namespace
@@ -62,14 +66,15 @@ QVariantList RowValues(const HistoryRow &row)
             row.serialNo.isNull() ? 0 : row.serialNo.toInt(), row.backupType};
 }
 
-void ReplaceWithBackup(qelvo::ado::Connection &connection, const HistoryRow &row, int currentSerial)
+void ReplaceWithBackup(qelvo::ado::Connection &connection, const HistoryRow &row, int currentSerial,
+                       const QString &user)
 {
     ScopedTransaction transaction(connection, ScopedTransaction::Write);
     beginOrStop(connection, transaction);
     SessionTempTable restored(connection, u"Tmp_TBX_File_Slave"_s, HistoryTable);
     takeHistoryRow(restored, row);
     restored.update(u"SerialNo = ?, cBakupType = NULL, iFileVersion = 0"_s, QVariantList{currentSerial + 1});
-    deleteFileRow(connection, row.fileKey);
+    deleteFileRow(connection, row.fileKey, user);
     restored.insertInto(FileTable);
     deleteHistoryRow(connection, row);
     restored.drop();
@@ -77,7 +82,7 @@ void ReplaceWithBackup(qelvo::ado::Connection &connection, const HistoryRow &row
 }
 
 void SwapWithBackup(qelvo::ado::Connection &connection, const HistoryRow &row, int currentSerial,
-                    const QString &remark)
+                    const QString &remark, const QString &user)
 {
     ScopedTransaction transaction(connection, ScopedTransaction::Write);
     beginOrStop(connection, transaction);
@@ -90,7 +95,7 @@ void SwapWithBackup(qelvo::ado::Connection &connection, const HistoryRow &row, i
     replaced.update(u"SerialNo = ?, cBakMemo = ?, cBakupType = 'Modify', iFileVersion = "_s +
                         NextHistoryNumber,
                     QVariantList{currentSerial + 2, remark, row.fileKey});
-    deleteFileRow(connection, row.fileKey);
+    deleteFileRow(connection, row.fileKey, user);
     restored.insertInto(FileTable);
     deleteHistoryRow(connection, row);
     replaced.insertInto(HistoryTable);
@@ -99,7 +104,8 @@ void SwapWithBackup(qelvo::ado::Connection &connection, const HistoryRow &row, i
     commitOrStop(connection, transaction);
 }
 
-void ExchangeWithVersion(qelvo::ado::Connection &connection, const HistoryRow &row, int currentSerial)
+void ExchangeWithVersion(qelvo::ado::Connection &connection, const HistoryRow &row, int currentSerial,
+                         const QString &user)
 {
     ScopedTransaction transaction(connection, ScopedTransaction::Write);
     beginOrStop(connection, transaction);
@@ -108,7 +114,7 @@ void ExchangeWithVersion(qelvo::ado::Connection &connection, const HistoryRow &r
     replaced.fill(FileTable, u"MID = ?"_s, QVariantList{row.fileKey});
     replaced.update(u"cBakupType = 'Version', SerialNo = ?, iFileVersion = "_s + NextHistoryNumber,
                     QVariantList{currentSerial + 1, row.fileKey});
-    deleteFileRow(connection, row.fileKey);
+    deleteFileRow(connection, row.fileKey, user);
     SessionTempTable restored(connection, u"TmpTBX_File_Slave"_s, HistoryTable);
     takeHistoryRow(restored, row);
     restored.update(u"cBakupType = NULL, SerialNo = ?, iFileVersion = NULL"_s,

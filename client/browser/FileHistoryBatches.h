@@ -24,18 +24,23 @@ struct HistoryRow
     QString backupType;
 };
 
+// Each batch replaces the file's row and raises its edit stamp as user, so that the drawing
+// program, when it has the record open, refuses to save over the restored file.
+
 // The history row becomes the file's row with SerialNo currentSerial + 1; the replaced row
 // and the history row are gone.
-void ReplaceWithBackup(qelvo::ado::Connection &connection, const HistoryRow &row, int currentSerial);
+void ReplaceWithBackup(qelvo::ado::Connection &connection, const HistoryRow &row, int currentSerial,
+                       const QString &user);
 // The history row becomes the file's row (SerialNo currentSerial + 1); the replaced row
 // becomes a 'Modify' copy with SerialNo currentSerial + 2, the remark and the next history
 // number.
 void SwapWithBackup(qelvo::ado::Connection &connection, const HistoryRow &row, int currentSerial,
-                    const QString &remark);
+                    const QString &remark, const QString &user);
 // The version becomes the file's row (SerialNo currentSerial + 2, no history number); the
 // replaced row becomes a 'Version' copy with SerialNo currentSerial + 1 and the next history
 // number.
-void ExchangeWithVersion(qelvo::ado::Connection &connection, const HistoryRow &row, int currentSerial);
+void ExchangeWithVersion(qelvo::ado::Connection &connection, const HistoryRow &row, int currentSerial,
+                         const QString &user);
 
 // The condition (with its three values) that finds the history row among the file's rows.
 QString RowCondition();

@@ -8,6 +8,7 @@
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "PathText.h"
+#include "RecordStampSave.h"
 #include "StoredFileWriter.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
@@ -136,6 +137,7 @@ void PatternFileCommands::DeletePatternFile(const QString &key)
     if (resetsSheet) {
         ExecuteOrStop(connection, u"UPDATE JqTemplete SET cSynchState = NULL, cType = '0' WHERE MID = ?"_s,
                       QVariantList{sheet});
+        RaiseStampOrStop(connection, u"JqTemplete"_s, sheet, m_data.cUserCode);
         ExecuteOrStop(
             connection,
             u"INSERT INTO OperationLogFile (MID, LID, cDesc, cMaker, tMakeDate, cOperateType) VALUES "
@@ -211,6 +213,7 @@ bool PatternFileCommands::IgnoreRedState(const QString &key, bool sheet)
                   sheet ? u"UPDATE JqTemplete SET cTempleteType = ?, cSynchState = 'G' WHERE MID = ?"_s
                         : u"UPDATE TBX_File SET cSort = ?, cSynchState = 'G' WHERE MID = ?"_s,
                   QVariantList{target, key});
+    RaiseStampOrStop(connection, sheet ? u"JqTemplete"_s : u"TBX_File"_s, key, m_data.cUserCode);
     ExecuteOrStop(connection,
                   u"INSERT INTO OperationLogFile (MID, LID, cDesc, cMaker, tMakeDate, cOperateType) VALUES "
                   u"(?, ?, ?, ?, %1, 'SyncState')"_s.arg(now),

@@ -3,6 +3,7 @@
 #include "DatabaseErrorStop.h"
 #include "KeyText.h"
 #include "MessageFormat.h"
+#include "RecordStampSave.h"
 #include "RowCommandContext.h"
 #include "SampleState.h"
 #include "SheetFileChecks.h"
@@ -75,6 +76,8 @@ void SampleStateCommand::SetSampleState(int function, const Row &row, int tag)
                 ? u"UPDATE JqTemplete SET tCheckDate = %1, cStatus = '完成' WHERE MID = ?"_s.arg(now)
                 : u"UPDATE JqTemplete SET tCheckDate = NULL, cStatus = NULL WHERE MID = ?"_s,
             {sheetKey});
+    if (!sheetKey.isEmpty())
+        RaiseStampOrStop(connection, u"JqTemplete"_s, sheetKey, data.cUserCode);
     ExecuteOrStop(connection,
                   u"INSERT INTO OperationLogFile (LID, cDesc, cMaker, tMakeDate, cOperateType) "
                   "VALUES (?, ?, ?, %1, 'CADException')"_s.arg(now),

@@ -335,8 +335,10 @@ void SheetMaterialPanel::Material_DeleteClick()
     CheckSheetMaterialsEditable(m_commandSheetKey);
     if (!askYesNo(u"\r\n"_s + SysMgr().Text(2)))
         return;
-    if (!m_materials->deleteRecord())
-        StopOnDatabaseError(m_materials->errorText());
+    WriteSheetMaterials(m_connection, m_commandSheetKey, userCode(), [this] {
+        if (!m_materials->deleteRecord())
+            StopOnDatabaseError(m_materials->errorText());
+    });
     materialRowChanged();
     SysMgr().SuccessMSNPop(SysMgr().Text(45));
 }
@@ -344,9 +346,11 @@ void SheetMaterialPanel::Material_DeleteClick()
 void SheetMaterialPanel::Material_SaveClick()
 {
     const ClientDataSet::State state = m_materials->state();
-    if ((state == ClientDataSet::State::Edit || state == ClientDataSet::State::Insert) &&
-        !m_materials->post())
-        StopOnDatabaseError(m_materials->errorText());
+    if (state == ClientDataSet::State::Edit || state == ClientDataSet::State::Insert)
+        WriteSheetMaterials(m_connection, m_commandSheetKey, userCode(), [this] {
+            if (!m_materials->post())
+                StopOnDatabaseError(m_materials->errorText());
+        });
     SysMgr().SuccessMSNPop(SysMgr().Text(45));
     SetMaterialBrowseMode(true);
     if (!m_commandSheetKey.isEmpty() &&

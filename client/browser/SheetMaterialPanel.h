@@ -45,6 +45,8 @@ public:
     std::function<QString()> refreshSheetKey = [] { return QString(); };
     // The question before a delete: true for Yes.
     std::function<bool(const QString &text)> askYesNo;
+    // The signed-in user, whom the lines' edit stamp names after a write of the panel.
+    std::function<QString()> userCode = [] { return QString(); };
 
     ClientDataSet &Qry_Material() const { return *m_materials; }
     ClientDataSet &Qry_MatPic() const { return *m_pictures; }

@@ -3,6 +3,7 @@
 #include "DatabaseErrorStop.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
+#include "RecordStampSave.h"
 #include "RowCommandContext.h"
 #include "SilentStop.h"
 #include "TDataModule2.h"
@@ -116,7 +117,8 @@ void SheetScheduleCommand::schedule(const Sheet &sheet, const QString &caption)
     if (sheet.type.isEmpty())
         sets += u", cType = '0'"_s;
     bound << sheet.key;
-    ExecuteOrStop(connection, u"UPDATE JqTemplete SET %1 WHERE MID = ?"_s.arg(sets), bound);
+    ExecuteRaisingStampOrStop(connection, u"UPDATE JqTemplete SET %1 WHERE MID = ?"_s.arg(sets), bound,
+                              u"JqTemplete"_s, sheet.key, user);
     m_context.returnToRow(sheet.key);
     SysMgr().SuccessMSNPop(SysMgr().Text(45));
     sendTaskNotice(values->patternMaster);
@@ -128,12 +130,12 @@ void SheetScheduleCommand::cancelSchedule(const Sheet &sheet, const QString &hin
                              sheet.planner + u"\r\n排期时间："_s + sheet.planned;
     if (!m_context.confirm(question, hint))
         return;
-    ExecuteOrStop(
+    ExecuteRaisingStampOrStop(
         m_context.data.ADOConnection1(),
         u"UPDATE JqTemplete SET cTempleteMan = NULL, cTempPlaner = NULL, tTempPlanDate = NULL, "
         "cPTAuditMan = NULL, tPTtAuditDate = NULL, tPaperTempState = NULL, tTechnicDate = NULL, "
         "tTempleteDate = NULL, cType = CASE WHEN cType = '0' THEN NULL ELSE cType END WHERE MID = ?"_s,
-        QVariantList{sheet.key});
+        QVariantList{sheet.key}, u"JqTemplete"_s, sheet.key, m_context.data.cUserCode);
     m_context.returnToRow(sheet.key);
     SysMgr().SuccessMSNPop(SysMgr().Text(45));
 }
@@ -147,12 +149,13 @@ void SheetScheduleCommand::N68Click(const QString &sheetKey, const QString &capt
         const QString user = pickUser(u"Plate"_s, m_context.formText(11));
         if (user.isEmpty())
             return;
-        ExecuteOrStop(
+        ExecuteRaisingStampOrStop(
             connection,
             u"UPDATE JqTemplete SET cTempleteMan = ?, cTempPlaner = ?, tTempPlanDate = %1%2 WHERE MID = ?"_s
                 .arg(connection.dialect().serverTime(),
                      notYetSet(sheet.type) ? u", cType = '0'"_s : QString()),
-            QVariantList{user, m_context.data.cUserCode, sheet.key});
+            QVariantList{user, m_context.data.cUserCode, sheet.key}, u"JqTemplete"_s, sheet.key,
+            m_context.data.cUserCode);
         m_context.returnToRow(sheet.key);
         sendTaskNotice(user);
     } else if (caption == m_context.formText(160)) {
@@ -160,10 +163,11 @@ void SheetScheduleCommand::N68Click(const QString &sheetKey, const QString &capt
             SysMgr().RefuseWith(m_context.formText(134));
         if (!m_context.confirm(FormatMessage(m_context.formText(108), {sheet.patternMaster}), hint))
             return;
-        ExecuteOrStop(connection,
-                      u"UPDATE JqTemplete SET cTempleteMan = NULL, cTempPlaner = NULL, tTempPlanDate = NULL, "
-                      "cType = CASE WHEN cType = '0' THEN NULL ELSE cType END WHERE MID = ?"_s,
-                      QVariantList{sheet.key});
+        ExecuteRaisingStampOrStop(
+            connection,
+            u"UPDATE JqTemplete SET cTempleteMan = NULL, cTempPlaner = NULL, tTempPlanDate = "
+            "NULL, cType = CASE WHEN cType = '0' THEN NULL ELSE cType END WHERE MID = ?"_s,
+            QVariantList{sheet.key}, u"JqTemplete"_s, sheet.key, m_context.data.cUserCode);
         m_context.returnToRow(sheet.key);
     }
 }
@@ -179,8 +183,9 @@ void SheetScheduleCommand::N_ModifyMakerClick(const QString &sheetKey, const QSt
     const QString user = pickUser(u"Template"_s, m_context.formText(1));
     if (user.isEmpty())
         return;
-    ExecuteOrStop(m_context.data.ADOConnection1(), u"UPDATE JqTemplete SET cMaker = ? WHERE MID = ?"_s,
-                  QVariantList{user, sheetKey});
+    ExecuteRaisingStampOrStop(
+        m_context.data.ADOConnection1(), u"UPDATE JqTemplete SET cMaker = ? WHERE MID = ?"_s,
+        QVariantList{user, sheetKey}, u"JqTemplete"_s, sheetKey, m_context.data.cUserCode);
     m_context.returnToRow(sheetKey);
     SysMgr().SuccessMSNPop(SysMgr().Text(45));
 }

@@ -9,6 +9,7 @@
 #include "FilePathExtRows.h"
 #include "FilePictureCommands.h"
 #include "NamedMenus.h"
+#include "SheetMaterialPanel.h"
 #include "SilentStop.h"
 #include "StylePicturePane.h"
 #include "TDataModule2.h"
@@ -41,6 +42,7 @@ void TDetailFrm::createDetailTabs()
     m_detailTabs =
         new DetailTabs(m_data.ADOConnection1(), Ary_Txt,
                        DetailTabs::Lists{*m_files, *m_sheets, [this] { return m_function; }}, c.cxTabSheet3);
+    m_detailTabs->materials().userCode = [this] { return m_data.cUserCode; };
     // The dock host: the lists above, the detail panel below, parted by a splitter.
     QLayout *page = c.cxTabSheet3->layout();
     page->removeWidget(c.cxPageControl2);

@@ -66,7 +66,8 @@ void TDetailFrm::showScreenPlaces()
         if (m_function == 1)
             places << c.cxGrid1->visibleCells(u"cFileName"_s, {u"cFileName"_s});
         if (m_function == 2)
-            places << c.cxGrid3->visibleCells(u"cTempleteNo"_s, {u"SpecState"_s, u"WorkUpState"_s});
+            places << c.cxGrid3->visibleCells(u"cTempleteNo"_s,
+                                              {u"cTempleteNo"_s, u"SpecState"_s, u"WorkUpState"_s});
         if (m_function == 3 && m_fourGrid) {
             const QTreeWidget *tree = m_fourGrid->TreeView_Style;
             for (int i = 0; i < tree->topLevelItemCount(); ++i) {

@@ -91,11 +91,11 @@ void TFileBackupFrm::R2Click(int tag)
     if (!askOkCancel(Ary_Txt.value(tag == 0 ? 4 : 6)))
         return;
     if (tag == 0) {
-        FileHistoryBatches::ReplaceWithBackup(connection, row, serial);
+        FileHistoryBatches::ReplaceWithBackup(connection, row, serial, m_data.cUserCode);
     } else {
         const QString remark = FormatMessage(
             Ary_Txt.value(7), {m_data.cUserCode, BrowserQueries(connection).GetServerTimeText()});
-        FileHistoryBatches::SwapWithBackup(connection, row, serial, remark);
+        FileHistoryBatches::SwapWithBackup(connection, row, serial, remark, m_data.cUserCode);
     }
     finishRestore(R2->toolTip());
 }

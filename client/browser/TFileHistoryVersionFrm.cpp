@@ -84,7 +84,8 @@ void TFileHistoryVersionFrm::R1Click()
     if (!askOkCancel(Ary_Txt.value(1)))
         return;
     const QVariant serial = current.field(u"SerialNo"_s).value();
-    FileHistoryBatches::ExchangeWithVersion(connection, row, serial.isNull() ? 0 : serial.toInt());
+    FileHistoryBatches::ExchangeWithVersion(connection, row, serial.isNull() ? 0 : serial.toInt(),
+                                            m_data.cUserCode);
     finishRestore(R1->toolTip());
 }
 

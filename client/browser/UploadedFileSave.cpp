@@ -1,6 +1,7 @@
 #include "UploadedFileSave.h"
 
 #include "UserAccountStore.h"
+#include "platform/ado/RecordVersions.h"
 
 #include "ClientDataSet.h"
 #include "ScopedTransaction.h"
@@ -17,6 +18,16 @@ void UploadedFileSave::queueSheet(const QString &key, const SheetDetails &detail
 bool UploadedFileSave::run(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values)
 {
     if (connection.execute(sql, qelvo::ado::Parameters(values)) >= 0)
+        return true;
+    m_error = connection.errorText();
+    return false;
+}
+
+bool UploadedFileSave::raiseSheetStamp(qelvo::ado::Connection &connection, const QString &sheet,
+                                       const QString &user)
+{
+    // The sheet editor, if it has the sheet open, is refused rather than saving over the start.
+    if (qelvo::ado::RecordVersions::RaiseAny(connection, u"JqTemplete"_s, sheet, user))
         return true;
     m_error = connection.errorText();
     return false;
@@ -64,7 +75,8 @@ bool UploadedFileSave::write(qelvo::ado::Connection &connection, ClientDataSet &
     for (const QString &sheet : startedSheets)
         if (!run(connection,
                  u"UPDATE JqTemplete SET cType = '1', tPaperTempEnd = NULL, cTempleteMan = ? WHERE MID = ?"_s,
-                 {user, sheet}))
+                 {user, sheet}) ||
+            !raiseSheetStamp(connection, sheet, user))
             return false;
     for (const DerivedSheet &sheet : derived) {
         if (!run(connection,

@@ -55,6 +55,7 @@ private:
         SheetDetails details;
     };
     bool run(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values);
+    bool raiseSheetStamp(qelvo::ado::Connection &connection, const QString &sheet, const QString &user);
 
     QList<QueuedSheet> m_sheets;
     QString m_error;

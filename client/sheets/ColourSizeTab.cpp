@@ -519,6 +519,10 @@ void ColourSizeTab::writeSave()
             QVariantList{sheet, m_lines.sizes.at(column - 1), sheet, sheet});
     if (!connection.callProcedure(u"Sp_MaterialDemand"_s, QVariantList{sheet}))
         StopOnDatabaseError(connection);
+    // The material lines' quantities changed under the materials tab's stamp.
+    if (!qelvo::ado::RecordVersions::RaiseAny(connection, u"JqNeedMaterial"_s, sheet,
+                                              services.data.cUserCode))
+        StopOnDatabaseError(connection);
 
     ClientDataSet &header = m_editor.Qry_Template();
     if (header.state() == ClientDataSet::State::Browse)

@@ -52,6 +52,9 @@ public:
     // The popup's current colour goes into the current line.
     void colourPicked();
 
+    // The edit stamp of the sheet's colours and sizes (also raised by an import over the sheet).
+    static constexpr QLatin1String StampKind{"JqSize"};
+
 private:
     void buildGrid();
     void showSizeColumns();
@@ -67,7 +70,6 @@ private:
     QStringList m_pastSizes;
     // The lines' edit stamp as loaded or last saved here.
     qelvo::ado::RecordStamp m_stamp;
-    static constexpr QLatin1String StampKind{"JqSize"};
     ColourSizeModel *m_model;
     EditingTableView *m_grid;
     QToolBar *m_bar;

@@ -477,7 +477,16 @@ void MaterialsTab::cxGrid9DBBandedTableView1cMaterialNameButtonClick()
     m_lines->cancel();
     int added = 0;
     int present = 0;
-    PickMaterials(sheetKey(), *m_lines, added, present);
+    // The picked lines and the line they replace go in one write over the tab's stamp.
+    PickMaterials(
+        sheetKey(), *m_lines, added, present, [this, typedLine, &lineKey](const std::function<void()> &add) {
+            return m_stamp.write([this, typedLine, &lineKey, &add] {
+                add();
+                if (!typedLine)
+                    ExecuteOrStop(m_editor.services().data.ADOConnection1(),
+                                  u"DELETE FROM JqNeedMaterial WHERE MID = ?"_s, QVariantList{lineKey});
+            });
+        });
     m_scrollDetached = false;
     if (added == 0) {
         if (typedLine)
@@ -488,9 +497,6 @@ void MaterialsTab::cxGrid9DBBandedTableView1cMaterialNameButtonClick()
             m_lines->setFieldValue(value.key(), value.value());
         return;
     }
-    if (!typedLine)
-        ExecuteOrStop(m_editor.services().data.ADOConnection1(),
-                      u"DELETE FROM JqNeedMaterial WHERE MID = ?"_s, QVariantList{lineKey});
     SetMaterialEditState(true);
     LoadSheetMaterials();
     startEditingWhenAllowed();
@@ -528,7 +534,8 @@ void MaterialsTab::Material_InsertClick()
     }
     int added = 0;
     int present = 0;
-    PickMaterials(sheetKey(), *m_lines, added, present);
+    PickMaterials(sheetKey(), *m_lines, added, present,
+                  [this](const std::function<void()> &add) { return m_stamp.write(add); });
     if (added == 0)
         return;
     LoadSheetMaterials();

@@ -13,7 +13,6 @@
 #include "UserAccountStore.h"
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
-#include "platform/ado/ScopedTransaction.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -301,9 +300,7 @@ void SheetPicturesTab::ToolButton5Click()
     // catalog it holds the pictures in.
     if (!m_stamp.write([this, &services] {
             ExecuteOrStop(services.data.ADOConnection1(),
-                          u"DELETE FROM %1 WHERE LID = ?"_s.arg(qelvo::ado::Catalogs::qualified(
-                              QLatin1String(qelvo::ado::Catalogs::picture), u"JqPicture"_s)),
-                          QVariantList{entryKey()});
+                          u"DELETE FROM %1 WHERE LID = ?"_s.arg(picturesTable()), QVariantList{entryKey()});
             DataSetOrStop(*m_entries, m_entries->deleteRecord());
         }))
         return;
@@ -341,20 +338,21 @@ void SheetPicturesTab::A2Click()
     if (key.isEmpty())
         return;
     const ChosenPicture chosen = ChooseSheetPicture(m_editor.services());
-    // The old picture goes only together with the new one being stored.
-    qelvo::ado::Connection &pictures = m_editor.services().data.ADOConnection2();
-    {
-        ScopedTransaction transaction(pictures, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            StopOnDatabaseError(pictures);
-        ExecuteOrStop(pictures, u"DELETE FROM JqPicture WHERE LID = ?"_s, QVariantList{key});
-        ExecuteOrStop(
-            pictures,
-            u"INSERT INTO JqPicture (MID, LID, cPictureName, iPicture, iMinPicture) VALUES (?, ?, ?, ?, ?)"_s,
-            QVariantList{NewGuidText(), key, chosen.fileName, chosen.picture, chosen.thumbnail});
-        if (!transaction.commit())
-            StopOnDatabaseError(pictures);
-    }
+    // The old picture goes only together with the new one being stored, over the tab's stamp:
+    // when another user wrote the sheet's pictures since they were listed, nothing is stored.
+    const QString pictures = picturesTable();
+    if (!m_stamp.write(
+            [this, &key, &chosen, &pictures] {
+                qelvo::ado::Connection &connection = m_editor.services().data.ADOConnection1();
+                ExecuteOrStop(connection, u"DELETE FROM %1 WHERE LID = ?"_s.arg(pictures), QVariantList{key});
+                ExecuteOrStop(
+                    connection,
+                    u"INSERT INTO %1 (MID, LID, cPictureName, iPicture, iMinPicture) "
+                    "VALUES (?, ?, ?, ?, ?)"_s.arg(pictures),
+                    QVariantList{NewGuidText(), key, chosen.fileName, chosen.picture, chosen.thumbnail});
+            },
+            [this] { SetPictureEditState(true); }))
+        return;
     openEntryPicture();
     if (m_entries->state() != ClientDataSet::State::Insert &&
         m_entries->state() != ClientDataSet::State::Edit)
@@ -369,8 +367,20 @@ void SheetPicturesTab::D3Click()
         return;
     if (!m_editor.services().askYesNo(&m_editor, u"\r\n"_s + m_editor.Ary_Txt.value(10)))
         return;
-    DataSetOrStop(*m_picture, m_picture->deleteRecord());
-    showPictureIn(m_panelPicture, {});
+    const QString picture = m_picture->field(u"MID"_s).toText();
+    if (!m_stamp.write(
+            [this, &picture] {
+                ExecuteOrStop(m_editor.services().data.ADOConnection1(),
+                              u"DELETE FROM %1 WHERE MID = ?"_s.arg(picturesTable()), QVariantList{picture});
+            },
+            [this] { SetPictureEditState(true); }))
+        return;
+    openEntryPicture();
+}
+
+QString SheetPicturesTab::picturesTable()
+{
+    return qelvo::ado::Catalogs::qualified(QLatin1String(qelvo::ado::Catalogs::picture), u"JqPicture"_s);
 }
 
 void SheetPicturesTab::CardPictureDblClick()

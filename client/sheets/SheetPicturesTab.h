@@ -17,7 +17,8 @@ class TSizeFrm;
 
 // The editor's tab "样板图片": the sheet's own picture entries (JqTempletPic), each with one
 // picture in the picture catalog (JqPicture, LID = the entry). An entry's picture is
-// stored as soon as its file is chosen; the entry itself on "保存".
+// stored as soon as its file is chosen (or deleted at once); the entry itself on "保存". Each
+// of these writes raises the tab's stamp and is refused when another user wrote first.
 class SheetPicturesTab final : public QObject
 {
     Q_OBJECT
@@ -65,6 +66,8 @@ private:
     void openEntryPicture();
     void showEntryPicture();
     QString entryKey() const;
+    // The picture catalog's table, named from the sheet's connection.
+    static QString picturesTable();
 
     TSizeFrm &m_editor;
     ClientDataSet *m_entries;

@@ -676,7 +676,7 @@ void SizeChartTab::reloadChart()
 
 QString SizeChartTab::SideStampKey(const QString &sheet, bool afterWashing)
 {
-    return sheet + (afterWashing ? u"/after"_s : u"/before"_s);
+    return qelvo::ado::RecordVersions::SizeChartSideKey(sheet, afterWashing);
 }
 
 void SizeChartTab::ToolButton28Click()

@@ -13,6 +13,7 @@
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "PictureFromField.h"
+#include "RecordStampSave.h"
 #include "SilentStop.h"
 #include "SizeChartLines.h"
 #include "SizeChartModel.h"
@@ -269,6 +270,8 @@ void TSubTableInfoOfTemplateFrm::BuildChart()
     m_sizes.clear();
     if (!SheetMID.isEmpty()) {
         qelvo::ado::Connection &connection = m_services.data.ADOConnection1();
+        m_chartStamp = qelvo::ado::RecordVersions::Read(connection, SizeChartTab::StampKind,
+                                                        SizeChartTab::SideStampKey(SheetMID, false));
         m_sizes = SizeChartStore::SheetSizes(connection, SheetMID);
         m_chart->setSizes(m_sizes);
         m_chart->lines = SizeChartStore::LoadSide(connection, SheetMID, m_sizes, false);
@@ -411,11 +414,22 @@ void TSubTableInfoOfTemplateFrm::saveChart()
         ScopedTransaction transaction(connection, ScopedTransaction::Write);
         if (!transaction.isActive())
             StopOnDatabaseError(connection);
+        qelvo::ado::RecordStamp stamp = m_chartStamp;
+        if (ClaimStampOrAsk(
+                connection, SizeChartTab::StampKind, SizeChartTab::SideStampKey(SheetMID, false), stamp,
+                m_services.data.cUserCode, u"尺寸表"_s,
+                [this](const QString &question) { return m_services.askYesNo(this, question); },
+                [this] {
+                    BuildChart();
+                    SetWindowEditState(true);
+                }) != StampClaim::Written)
+            return;
         SizeChartStore::SaveSide(connection, SheetMID, m_chart->lines, m_sizes, false, pastChart, false);
         ExecuteOrStop(connection, u"UPDATE JqTemplete SET IsInch = ? WHERE MID = ?"_s,
                       QVariantList{m_inch->isChecked() ? 1 : 0, SheetMID});
         if (!transaction.commit())
             StopOnDatabaseError(connection);
+        m_chartStamp = stamp;
     }
     SetWindowEditState(true);
     m_services.sys.SuccessMSNPop(Ary_Txt.value(4));

@@ -2,6 +2,7 @@
 
 #include "SheetServices.h"
 #include "SizeChartCommands.h"
+#include "platform/ado/RecordVersions.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -101,4 +102,7 @@ private:
     QStackedWidget *m_remarks;
     QPlainTextEdit *m_chartRemark;
     QPlainTextEdit *m_productionNotes;
+    // The edit stamp of the chart's side before washing, as read with the lines (shared with
+    // the sheet editor's size chart): a save over another user's save is refused.
+    qelvo::ado::RecordStamp m_chartStamp;
 };

@@ -8,7 +8,9 @@
 #include "PictureConvert.h"
 #include "PictureShrink.h"
 #include "SheetPictureFile.h"
+#include "SizeChartTab.h"
 #include "TDataModule2.h"
+#include "TSizeFrm.h"
 #include "TSysMgr.h"
 #include "TemplateSheetBlock.h"
 #include "UserAccountStore.h"
@@ -16,6 +18,7 @@
 #include "platform/Spreadsheet.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Parameters.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/ScopedTransaction.h"
 
@@ -351,7 +354,7 @@ TemplateSheetImport::Outcome TemplateSheetImport::importBlock(int offset)
                 {u"tMakeDate"_s, now},
                 {u"cMaker"_s, user},
                 {u"cContent"_s, process.at(line)}});
-    if (!store(statements))
+    if (!store(sheet, statements))
         return Outcome::Failed;
     m_lastSheetMID = sheet;
     return Outcome::Stored;
@@ -359,9 +362,19 @@ TemplateSheetImport::Outcome TemplateSheetImport::importBlock(int offset)
 
 // The sheet's rows in one transaction of the main catalog, then its picture rows in one of
 // the picture catalog (the two catalogs share no transaction): a failing picture write leaves
-// the sheet stored with the pictures it had.
-bool TemplateSheetImport::store(const QList<Statement> &statements)
+// the sheet stored with the pictures it had. The edit stamps of the header and of the tabs
+// whose rows the import replaces are raised with the rows, so an editor that had the sheet
+// open is refused rather than writing over the import.
+bool TemplateSheetImport::store(const QString &sheet, const QList<Statement> &statements)
 {
+    const QList<std::pair<QString, QString>> replacedStamps{
+        {QString::fromLatin1(TSizeFrm::HeaderStampKind), sheet},
+        {ColourSizeTab::StampKind, sheet},
+        {SizeChartTab::StampKind, SizeChartTab::SideStampKey(sheet, false)},
+        {SizeChartTab::StampKind, SizeChartTab::SideStampKey(sheet, true)},
+        {u"WorkUpGuide"_s, sheet},
+        {u"JqNeedMaterial"_s, sheet},
+        {u"JqPackImage"_s, sheet}};
     for (const bool pictures : {false, true}) {
         qelvo::ado::Connection &on =
             pictures ? m_services.data.ADOConnection2() : m_services.data.ADOConnection1();
@@ -371,6 +384,10 @@ bool TemplateSheetImport::store(const QList<Statement> &statements)
         for (const Statement &statement : statements)
             if (statement.pictures == pictures && on.execute(statement.sql, statement.values) < 0)
                 return fail(statement.part);
+        if (!pictures)
+            for (const auto &[kind, key] : replacedStamps)
+                if (!qelvo::ado::RecordVersions::RaiseAny(on, kind, key, m_services.data.cUserCode))
+                    return fail(MainPart);
         if (!transaction.commit())
             return fail(MainPart);
     }

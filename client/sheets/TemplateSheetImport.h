@@ -63,7 +63,7 @@ private:
     // The header row from the main block, with the number and style tests.
     Outcome readHeader(class TemplateSheetBlock &block, QVariantMap &header, QString &replacedKey);
     std::optional<Picture> stylePicture(const QByteArray &bitmap);
-    bool store(const QList<Statement> &statements);
+    bool store(const QString &sheet, const QList<Statement> &statements);
     void showSummary();
 
     const SheetServices &m_services;

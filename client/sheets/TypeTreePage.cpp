@@ -11,6 +11,7 @@
 #include "TypeTreeView.h"
 #include "UserAccountStore.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/ScopedTransaction.h"
 #include "platform/ado/StoredProcedures.h"
@@ -348,13 +349,27 @@ void TypeTreePage::tbEditClick()
 void TypeTreePage::renameStatements(const QString &oldName, const QString &newName, int level,
                                     QStringList &sql, QList<QVariantList> &values) const
 {
+    // The renamed sheets' header stamps are raised before their names change, so that a sheet
+    // editor that has one open is refused rather than writing the old name back.
+    const SheetServices &services = m_frame.services();
+    const QString raise = qelvo::ado::RecordVersions::RaiseAnyOfStatement(
+        services.data.ADOConnection1().dialect(),
+        level == 1 ? u"SELECT MID AS RecordKey FROM JqTemplete WHERE COALESCE(cStyleType, '') <> '' AND "
+                     "cStyleType = ?"_s
+                   : u"SELECT MID AS RecordKey FROM JqTemplete WHERE COALESCE(cStyleType, '') <> '' AND "
+                     "cStyleType = ? AND COALESCE(cStyleSeries, '') <> '' AND cStyleSeries = ?"_s);
+    const QVariantList stamped{u"JqTemplete"_s, services.data.cUserCode};
     if (level == 1) {
+        sql << raise;
+        values << stamped + QVariantList{oldName};
         sql << u"UPDATE JqTemplete SET cStyleType = ? WHERE COALESCE(cStyleType, '') <> '' AND cStyleType = ?"_s
             << u"UPDATE TBX_File SET cStyleA = ? WHERE COALESCE(cStyleA, '') <> '' AND cStyleA = ?"_s;
         values << QVariantList{newName, oldName} << QVariantList{newName, oldName};
         return;
     }
     const QString category = m_parentName->text();
+    sql << raise;
+    values << stamped + QVariantList{category, oldName};
     sql << u"UPDATE JqTemplete SET cStyleSeries = ? WHERE COALESCE(cStyleType, '') <> '' AND cStyleType = ? "
            "AND COALESCE(cStyleSeries, '') <> '' AND cStyleSeries = ?"_s
         << u"UPDATE TBX_File SET cStyleB = ? WHERE COALESCE(cStyleB, '') <> '' AND cStyleB = ? "

@@ -391,8 +391,9 @@ void CPantoneCardDlg::OnBindSeries()
     series.m_nMode = CPantoneSeriesDlg::ChooseSeries;
     if (series.DoModal() != CPantoneSeriesDlg::ResultOk)
         return;
-    const bool bound = PantoneSeriesStore(m_context.DataSet())
-                           .Bind(m_selection.values(), series.m_strChosenMID, series.m_strChosenName);
+    const bool bound =
+        PantoneSeriesStore(m_context.DataSet())
+            .Bind(m_selection.values(), series.m_strChosenMID, series.m_strChosenName, m_context.UserCode());
     m_selection.clear();
     m_nPage = 0;
     m_nLastPage = -1;
@@ -408,7 +409,8 @@ void CPantoneCardDlg::OnUnbindSeries()
     RememberMarkedSwatches(false);
     if (m_selection.isEmpty())
         return;
-    PantoneSeriesStore(m_context.DataSet()).Bind(m_selection.values(), QString(), QString());
+    PantoneSeriesStore(m_context.DataSet())
+        .Bind(m_selection.values(), QString(), QString(), m_context.UserCode());
     m_selection.clear();
     m_nPage = 0;
     m_nLastPage = -1;

@@ -141,7 +141,7 @@ void CPantoneSeriesDlg::OnOK()
             return;
         break;
     case RenameSeries:
-        if (!store.Rename(m_strSeriesMID, text))
+        if (!store.Rename(m_strSeriesMID, text, m_context.UserCode()))
             return;
         break;
     case ChooseSeries: {

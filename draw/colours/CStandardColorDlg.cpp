@@ -353,8 +353,18 @@ void CStandardColorDlg::OnDelete()
         return;
     if (AfxShowMessageBox(AfxGetAppTitle(), ColourText(62152), MB_YESNO) != IDYES)
         return;
-    if (LibraryColourStore(m_context.DataSet()).Delete(m_model->item(row, KeyColumn)->text()))
+    const QString mid = m_model->item(row, KeyColumn)->text();
+    qelvo::ado::RecordStamp stamp = m_stamps.value(mid);
+    QString refusal;
+    if (LibraryColourStore(m_context.DataSet()).DeleteOverStamp(mid, stamp, m_context.UserCode(), refusal)) {
+        m_stamps.remove(mid);
         m_model->removeRow(row);
+        return;
+    }
+    if (refusal.isEmpty())
+        return;
+    ShowStoredColour(row, mid);
+    AfxShowMessageBox(AfxGetAppTitle(), refusal, MB_OK);
 }
 
 void CStandardColorDlg::ReturnRow(int row)

@@ -408,7 +408,7 @@ void CWorkRoomDlg::OnDelMat()
         return;
     if (AfxShowMessageBox(AfxGetAppTitle(), ColourText(62152), MB_YESNO) != IDYES)
         return;
-    WorkRoomStore(m_context->DataSet()).DeleteEntry(m_nListMode, m_items[index]);
+    WorkRoomStore(m_context->DataSet()).DeleteEntry(m_nListMode, m_items[index], m_context->UserCode());
 }
 
 bool CWorkRoomDlg::eventFilter(QObject *watched, QEvent *event)

@@ -86,6 +86,23 @@ QHash<QString, qelvo::ado::RecordStamp> LibraryColourStore::ReadStamps()
 bool LibraryColourStore::UpdateOverStamp(const LibraryColour &colour, qelvo::ado::RecordStamp &stamp,
                                          const QString &user, QString &refusal)
 {
+    return WriteOverStamp(
+        colour.mid, stamp, user,
+        QStringLiteral("本次保存未写入。\r\n列表已显示对方保存的内容,您的输入仍在编辑栏中。"), refusal,
+        [this, &colour] { return Update(colour); });
+}
+
+bool LibraryColourStore::DeleteOverStamp(const QString &mid, qelvo::ado::RecordStamp &stamp,
+                                         const QString &user, QString &refusal)
+{
+    return WriteOverStamp(mid, stamp, user, QStringLiteral("本次删除未执行。\r\n列表已显示对方保存的内容。"),
+                          refusal, [this, &mid] { return Delete(mid); });
+}
+
+bool LibraryColourStore::WriteOverStamp(const QString &mid, qelvo::ado::RecordStamp &stamp,
+                                        const QString &user, const QString &action, QString &refusal,
+                                        const std::function<bool()> &write)
+{
     namespace versions = qelvo::ado::RecordVersions;
     refusal.clear();
     if (!m_data.m_pConnection)
@@ -95,15 +112,12 @@ bool LibraryColourStore::UpdateOverStamp(const LibraryColour &colour, qelvo::ado
     qelvo::ado::RecordStamp raised = stamp;
     if (!transaction.isActive())
         return false;
-    const versions::Raise result = versions::RaiseFrom(connection, kStampKind, colour.mid, raised, user);
+    const versions::Raise result = versions::RaiseFrom(connection, kStampKind, mid, raised, user);
     if (result == versions::Raise::Refused) {
-        const qelvo::ado::RecordStamp savedBy = versions::Read(connection, kStampKind, colour.mid);
-        refusal =
-            QStringLiteral("该颜色已被[%1]于[%2]修改并保存,本次保存未写入。\r\n列表已显示对方保存的内容,"
-                           "您的输入仍在编辑栏中。")
-                .arg(savedBy.man, savedBy.time);
+        const qelvo::ado::RecordStamp savedBy = versions::Read(connection, kStampKind, mid);
+        refusal = QStringLiteral("该颜色已被[%1]于[%2]修改并保存,").arg(savedBy.man, savedBy.time) + action;
     }
-    if (result != versions::Raise::Written || !Update(colour) || !transaction.commit())
+    if (result != versions::Raise::Written || !write() || !transaction.commit())
         return false;
     stamp = raised;
     return true;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class CSQLDataSetBase;
 
 struct LibraryColour
@@ -45,9 +47,19 @@ public:
     // and when.
     bool UpdateOverStamp(const LibraryColour &colour, qelvo::ado::RecordStamp &stamp, const QString &user,
                          QString &refusal);
-    bool Delete(const QString &mid);
+    // Delete likewise: refused, with nothing deleted, when another user saved the colour
+    // since; the stamp is raised with the delete, so a save of the deleted colour from a list
+    // read before is refused too.
+    bool DeleteOverStamp(const QString &mid, qelvo::ado::RecordStamp &stamp, const QString &user,
+                         QString &refusal);
 
 private:
+    bool Delete(const QString &mid);
+    // Runs write in one transaction with the colour's stamp raised from stamp; action names
+    // what was not done in the refusal.
+    bool WriteOverStamp(const QString &mid, qelvo::ado::RecordStamp &stamp, const QString &user,
+                        const QString &action, QString &refusal, const std::function<bool()> &write);
+
     CSQLDataSetBase &m_data;
 };
 

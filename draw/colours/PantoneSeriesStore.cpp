@@ -3,6 +3,7 @@
 #include "libs/sqldb/AfxConvert.h"
 #include "libs/sqldb/BoundText.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/ScopedTransaction.h"
 
 namespace {
@@ -55,19 +56,27 @@ QString PantoneSeriesStore::Insert(const QString &rootMid, const QString &name, 
     return stored ? mid : QString();
 }
 
-bool PantoneSeriesStore::Rename(const QString &seriesMid, const QString &name)
+bool PantoneSeriesStore::Rename(const QString &seriesMid, const QString &name, const QString &user)
 {
     if (!m_data.m_pConnection)
         return false;
     ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
     if (!transaction.isActive())
         return false;
-    return m_data.DeleteSql(QStringLiteral("UPDATE JqNormalType SET cTypeName = ? WHERE MID = ?"),
+    QStringList bound;
+    if (m_data.ExecSql(QStringLiteral("SELECT MID FROM JqBasicColor WHERE cPantoneSeriesMID = ?"),
+                       SqlParameters(QVariantList{seriesMid})))
+        for (; !m_data.IsEof(); m_data.MoveNext())
+            bound << m_data.GetFieldValue(QStringLiteral("MID"));
+    const bool listed = !m_data.m_bError;
+    m_data.Close();
+    return listed &&
+           m_data.DeleteSql(QStringLiteral("UPDATE JqNormalType SET cTypeName = ? WHERE MID = ?"),
                             SqlParameters(QVariantList{name, seriesMid})) &&
            m_data.DeleteSql(
                QStringLiteral("UPDATE JqBasicColor SET cColorSystem = ? WHERE cPantoneSeriesMID = ?"),
                SqlParameters(QVariantList{name, seriesMid})) &&
-           transaction.commit();
+           RaiseColourStamps(bound, user) && transaction.commit();
 }
 
 bool PantoneSeriesStore::SetCustomColourNo(const QString &colourMid, const QString &number)
@@ -76,17 +85,31 @@ bool PantoneSeriesStore::SetCustomColourNo(const QString &colourMid, const QStri
                             SqlParameters(QVariantList{number, colourMid}));
 }
 
-bool PantoneSeriesStore::Bind(const QStringList &colourMids, const QString &seriesMid, const QString &name)
+bool PantoneSeriesStore::Bind(const QStringList &colourMids, const QString &seriesMid, const QString &name,
+                              const QString &user)
 {
     if (colourMids.isEmpty())
         return true;
+    if (!m_data.m_pConnection)
+        return false;
+    ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
+    if (!transaction.isActive())
+        return false;
     QVariantList values{TextOrNull(seriesMid), TextOrNull(name)};
     for (const QString &mid : colourMids)
         values << mid;
     return m_data.DeleteSql(
-        QStringLiteral("UPDATE JqBasicColor SET cPantoneSeriesMID = ?, cColorSystem = ? WHERE MID IN (%1)")
-            .arg(qelvo::ado::Placeholders(colourMids.size())),
-        SqlParameters(values));
+               QStringLiteral(
+                   "UPDATE JqBasicColor SET cPantoneSeriesMID = ?, cColorSystem = ? WHERE MID IN (%1)")
+                   .arg(qelvo::ado::Placeholders(colourMids.size())),
+               SqlParameters(values)) &&
+           RaiseColourStamps(colourMids, user) && transaction.commit();
+}
+
+bool PantoneSeriesStore::RaiseColourStamps(const QStringList &colourMids, const QString &user)
+{
+    return qelvo::ado::RecordVersions::RaiseAny(*m_data.m_pConnection, QStringLiteral("JqBasicColor"),
+                                                colourMids, user);
 }
 
 int PantoneSeriesStore::BoundColours(const QString &seriesMid)

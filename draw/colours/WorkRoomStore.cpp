@@ -3,6 +3,7 @@
 #include "libs/sqldb/BoundText.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "platform/ado/Catalogs.h"
+#include "platform/ado/RecordVersions.h"
 #include <QBuffer>
 
 namespace {
@@ -134,12 +135,15 @@ bool WorkRoomStore::Categories(QList<WorkRoomCategory> &categories)
     return true;
 }
 
-bool WorkRoomStore::DeleteEntry(WorkRoomList list, const WorkRoomItem &item)
+bool WorkRoomStore::DeleteEntry(WorkRoomList list, const WorkRoomItem &item, const QString &user)
 {
     if (list != WorkRoomList::Category)
         return m_data.DeleteSql(QStringLiteral("DELETE FROM FashionThemePlate WHERE MID = ?"),
                                 SqlParameters(QVariantList{item.entryKey}));
     const SqlParameters key(QVariantList{item.key});
     return m_data.DeleteSql(QStringLiteral("DELETE FROM JqMaterial WHERE MID = ?"), key) &&
+           m_data.m_pConnection &&
+           qelvo::ado::RecordVersions::RaiseAny(*m_data.m_pConnection, QStringLiteral("JqMaterial"), item.key,
+                                                user) &&
            m_data.DeleteSql(QStringLiteral("DELETE FROM %1 WHERE LID = ?").arg(PictureTable()), key);
 }

@@ -55,8 +55,9 @@ public:
               QList<WorkRoomItem> &items);
     // "MainMat" categories, by parent then key.
     bool Categories(QList<WorkRoomCategory> &categories);
-    // The material and its pictures (category list), or the theme entry (theme lists).
-    bool DeleteEntry(WorkRoomList list, const WorkRoomItem &item);
+    // The material and its pictures (category list; the material's edit stamp raised as user,
+    // so that an editor that has it open is refused), or the theme entry (theme lists).
+    bool DeleteEntry(WorkRoomList list, const WorkRoomItem &item, const QString &user);
 
 private:
     QString From(WorkRoomList list, const QStringList &path, const QString &owner,

@@ -456,7 +456,8 @@ void CMaterialQueryDlg::OnToolDelete()
     for (int row = m_wndFoundList->GetFirstSelectedItem(); row >= 0;
          row = m_wndFoundList->GetFirstSelectedItem()) {
         // A material that could not be deleted keeps its row, and no success is shown.
-        if (!records.DeleteMaterial(m_wndFoundList->GetColAndRowData(row, FoundKeyColumn)))
+        if (!records.DeleteMaterial(m_wndFoundList->GetColAndRowData(row, FoundKeyColumn),
+                                    m_context.UserCode()))
             return;
         m_wndFoundList->DeleteItem(row);
     }

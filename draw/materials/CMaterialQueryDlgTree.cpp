@@ -248,7 +248,8 @@ void CMaterialQueryDlg::OnEditCategory()
     if (!MaterialCategoryCommands::AskEdit(m_context, selected, category))
         return;
     // Row and materials in one transaction: after a failure the node keeps its name too.
-    if (!MaterialCategoryStore(m_context.DataSet()).UpdateRenamingMaterials(category, path))
+    if (!MaterialCategoryStore(m_context.DataSet())
+             .UpdateRenamingMaterials(category, path, m_context.UserCode()))
         return;
     for (Category &record : m_aCategories)
         if (record.mid == category.mid)

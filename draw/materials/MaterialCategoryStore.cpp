@@ -3,6 +3,7 @@
 #include "libs/sqldb/AfxConvert.h"
 #include "libs/sqldb/BoundText.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/ScopedTransaction.h"
 
 namespace {
@@ -78,7 +79,8 @@ bool MaterialCategoryStore::Update(const MaterialCategory &category)
             QVariantList{category.typeNo, category.typeName, category.unit, category.type, category.mid}));
 }
 
-bool MaterialCategoryStore::UpdateRenamingMaterials(const MaterialCategory &category, const QStringList &path)
+bool MaterialCategoryStore::UpdateRenamingMaterials(const MaterialCategory &category, const QStringList &path,
+                                                    const QString &user)
 {
     if (!m_data.m_pConnection)
         return false;
@@ -89,7 +91,12 @@ bool MaterialCategoryStore::UpdateRenamingMaterials(const MaterialCategory &cate
         return transaction.commit();
     QVariantList values{BoundText(category.typeName)};
     const QString condition = PathCondition(path, values);
-    if (!m_data.DeleteSql(QStringLiteral("UPDATE JqMaterial SET %1 = ? WHERE %2")
+    // The renamed level is a column the material editor saves: its open editors are refused.
+    if (!qelvo::ado::RecordVersions::RaiseAnyOf(
+            *m_data.m_pConnection, QStringLiteral("JqMaterial"),
+            QStringLiteral("SELECT MID AS RecordKey FROM JqMaterial WHERE ") + condition, values.mid(1),
+            user) ||
+        !m_data.DeleteSql(QStringLiteral("UPDATE JqMaterial SET %1 = ? WHERE %2")
                               .arg(QLatin1String(PathColumns[path.size() - 1]), condition),
                           SqlParameters(values)))
         return false;
@@ -168,7 +175,12 @@ bool MaterialCategoryStore::Delete(const Deletion &deletion, int &pictures)
     QVariantList direct;
     QString materialCondition = DeletedMaterials(deletion, direct);
     materialCondition = materialCondition.mid(materialCondition.indexOf(QStringLiteral(" WHERE ")));
-    if (!m_data.DeleteSql(QStringLiteral("DELETE FROM JqMaterial") + materialCondition,
+    // An editor that has one of them open is refused rather than saving a deleted material.
+    if (!qelvo::ado::RecordVersions::RaiseAnyOf(*m_data.m_pConnection, QStringLiteral("JqMaterial"),
+                                                QStringLiteral("SELECT MID AS RecordKey FROM JqMaterial") +
+                                                    materialCondition,
+                                                direct, deletion.maker) ||
+        !m_data.DeleteSql(QStringLiteral("DELETE FROM JqMaterial") + materialCondition,
                           SqlParameters(direct)))
         return false;
     for (const QString &category : deletion.categories)

@@ -21,8 +21,10 @@ public:
     bool Update(const MaterialCategory &category);
     // The same write, and the materials filed under the category's path (big, middle, small;
     // empty below its level) take the new name at its level, in one transaction. A path of
-    // another length renames no material. False (nothing written) after a failure.
-    bool UpdateRenamingMaterials(const MaterialCategory &category, const QStringList &path);
+    // another length renames no material. The renamed materials' edit stamps are raised as
+    // user. False (nothing written) after a failure.
+    bool UpdateRenamingMaterials(const MaterialCategory &category, const QStringList &path,
+                                 const QString &user);
     // Materials of every maker, flag and state filed under the path; -1 after a failure.
     int CountPathMaterials(const QStringList &path);
     // Deletes the one category row with that key.

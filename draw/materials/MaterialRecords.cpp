@@ -31,7 +31,7 @@ int MaterialRecords::Count(const QString &column, const QString &value, const QS
     return m_data.GetDBRecordNum(sql, SqlParameters(values));
 }
 
-bool MaterialRecords::DeleteMaterial(const QString &key)
+bool MaterialRecords::DeleteMaterial(const QString &key, const QString &user)
 {
     if (!m_data.m_pConnection)
         return false;
@@ -41,6 +41,8 @@ bool MaterialRecords::DeleteMaterial(const QString &key)
     const SqlParameters parameters(QVariantList{key});
     return m_data.DeleteSql(QStringLiteral("DELETE FROM JqComplexMat WHERE LID = ?"), parameters) &&
            m_data.DeleteSql(QStringLiteral("DELETE FROM JqMaterial WHERE MID = ?"), parameters) &&
+           qelvo::ado::RecordVersions::RaiseAny(*m_data.m_pConnection, QStringLiteral("JqMaterial"), key,
+                                                user) &&
            transaction.commit();
 }
 

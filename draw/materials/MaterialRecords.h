@@ -50,8 +50,9 @@ public:
     // without a row.
     std::optional<StruMatInfo> Record(const QString &key, bool withFlags);
     // Deletes the material and its own component rows (those whose LID is its key) in one
-    // transaction; rows naming it as a component stay. False (both kept) after a failure.
-    bool DeleteMaterial(const QString &key);
+    // transaction; rows naming it as a component stay. The material's edit stamp is raised as
+    // user, so an editor that has it open is refused. False (both kept) after a failure.
+    bool DeleteMaterial(const QString &key, const QString &user);
 
     // Whether the picture catalog holds a picture of the material.
     bool HasPicture(const QString &key);

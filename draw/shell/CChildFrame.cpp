@@ -65,12 +65,9 @@ CChildFrame::CChildFrame(CSketchloomDoc &document, QWidget *parent)
 CChildFrame::~CChildFrame()
 {
     qApp->removeEventFilter(m_filter);
-    // The drawing is a child of this window and would be deleted before the views: the views
-    // and the tools running in them end on the drawing's layer, so they go first.
-    if (QWidget *views = widget()) {
-        setWidget(nullptr);
-        delete views;
-    }
+    // The view and its tools go while the document, an earlier child of the window, still
+    // stands: a tool closed while running ends as Esc does, on the drawing's layer.
+    delete widget();
 }
 
 void CChildFrame::ActivateFrame()

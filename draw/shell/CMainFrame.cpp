@@ -183,11 +183,13 @@ void CMainFrame::TakeWidthOnce(QDockWidget *bar, int paneId, int width)
     resizeDocks({bar}, {width}, Qt::Horizontal);
 }
 
-void CMainFrame::TakeWidthOnFirstShow(QDockWidget *bar, int paneId, int width)
+void CMainFrame::KeepWorkingWidth(QDockWidget *bar, int width)
 {
-    connect(bar, &QDockWidget::visibilityChanged, this, [this, bar, paneId, width](bool visible) {
-        if (visible)
-            TakeWidthOnce(bar, paneId, width);
+    // Every time, not only the first: a pane hidden and shown again comes back at the narrow
+    // width of its panel's minimum.
+    connect(bar, &QDockWidget::visibilityChanged, this, [this, bar, width](bool visible) {
+        if (visible && !bar->isFloating() && bar->width() < width)
+            resizeDocks({bar}, {width}, Qt::Horizontal);
     });
 }
 
@@ -196,33 +198,33 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
     switch (paneId) {
     case FramePanes::ReferenceLibraryPane:
         m_wndReferenceBar = new CReferenceLibBar(paneId, caption, this);
-        TakeWidthOnFirstShow(m_wndReferenceBar, paneId, CDaoReferenceDlg::PaneWidth);
+        KeepWorkingWidth(m_wndReferenceBar, CDaoReferenceDlg::PaneWidth);
         return m_wndReferenceBar;
     case FramePanes::FabricLibraryPane:
         m_wndWorkRoomBar = new CWorkRoomBar(paneId, caption, this);
         m_wndWorkRoomBar->workRoom().m_strProgramFolder = theApp.m_strProgramFolder;
         m_wndWorkRoomBar->workRoom().SetContext(&m_colourContext);
-        TakeWidthOnFirstShow(m_wndWorkRoomBar, paneId, CWorkRoomDlg::PaneWidth);
+        KeepWorkingWidth(m_wndWorkRoomBar, CWorkRoomDlg::PaneWidth);
         return m_wndWorkRoomBar;
     case FramePanes::ResourceLibraryPane:
         m_wndDbResourceBar = new CDbResourceBar(paneId, caption, this);
         WireResourcePanel(m_wndDbResourceBar->panel());
-        TakeWidthOnFirstShow(m_wndDbResourceBar, paneId, CDbResourceDlg::PaneWidth);
+        KeepWorkingWidth(m_wndDbResourceBar, CDbResourceDlg::PaneWidth);
         return m_wndDbResourceBar;
     case FramePanes::MaterialsPane:
         m_wndPeiJianBar = new CPeiJianBar(paneId, caption, this);
         m_wndPeiJianBar->materialsPanel().SetContext(&m_materialContext);
-        TakeWidthOnFirstShow(m_wndPeiJianBar, paneId, CZokPeiJianDlg::PaneWidth);
+        KeepWorkingWidth(m_wndPeiJianBar, CZokPeiJianDlg::PaneWidth);
         return m_wndPeiJianBar;
     case FramePanes::AccessoryPane:
         m_wndFujianBar = new CFujianBar(paneId, caption, this);
         m_wndFujianBar->accessoryPanel().SetContext(&m_materialContext, m_paneHost.get());
-        TakeWidthOnFirstShow(m_wndFujianBar, paneId, CFujianDlg::PaneWidth);
+        KeepWorkingWidth(m_wndFujianBar, CFujianDlg::PaneWidth);
         return m_wndFujianBar;
     case FramePanes::ColourPlatePane:
         m_wndBuJianBar = new CBuJianBar(paneId, caption, this);
         m_wndBuJianBar->platePane().SetContext(&m_colourContext);
-        TakeWidthOnFirstShow(m_wndBuJianBar, paneId, CBuJianDlg::PaneWidth);
+        KeepWorkingWidth(m_wndBuJianBar, CBuJianDlg::PaneWidth);
         return m_wndBuJianBar;
     case FramePanes::ColourTablePane:
         m_wndColorTableBar = new CColorTableBar(paneId, caption, this);
@@ -255,12 +257,12 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         return MakeInformationBar<CLabelInfoBar>(5, paneId, caption);
     case FramePanes::GraphicsLibraryPane: {
         auto *bar = new CElementRoomBar(paneId, caption, this);
-        TakeWidthOnFirstShow(bar, paneId, CElementRoomDlg::PaneWidth);
+        KeepWorkingWidth(bar, CElementRoomDlg::PaneWidth);
         return bar;
     }
     case FramePanes::LineLibraryPane: {
         auto *bar = new CLineBaseBar(paneId, caption, *m_viewHost, this);
-        TakeWidthOnFirstShow(bar, paneId, CLineBaseDlg::PaneWidth);
+        KeepWorkingWidth(bar, CLineBaseDlg::PaneWidth);
         return bar;
     }
     case FramePanes::PreviewBar:

@@ -258,6 +258,10 @@ protected:
     // The first repaints after a change of look give the preview bar the look's colour.
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Shown, moved or resized, the frame keeps the tool palette clear of its ribbon; so it does
+    // when its drawing area moves or changes size.
+    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     qint64 handleMessage(const WindowMessage &message);
@@ -273,6 +277,10 @@ private:
     // The frame's accelerator table: Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P.
     void InstallDefaultAccelerators();
     void CreateToolPalette();
+    // The palette stays where it floats while it lies whole on the screen clear of the ribbon;
+    // else it goes to the drawing area's top left corner, under the ribbon and the drawings' tabs.
+    void KeepPaletteClearOfRibbon();
+    void KeepPaletteClearOfRibbonSoon();
     void RoutePaletteCommands();
     // Registers the tool view classes, installs the views' host and hands the frame's undo,
     // redo and zoom commands to the active tool view; command 32993 toggles the press-frame switch.
@@ -313,8 +321,8 @@ private:
     QDockWidget *CreatePaneBar(int paneId, const QString &caption);
     // The pane takes that width unless it took its width before.
     void TakeWidthOnce(QDockWidget *bar, int paneId, int width);
-    // The pane takes that width the first time it shows.
-    void TakeWidthOnFirstShow(QDockWidget *bar, int paneId, int width);
+    // The docked pane stands at least that wide whenever it comes into view.
+    void KeepWorkingWidth(QDockWidget *bar, int width);
     // An information pane's bar whose panel's own close reports to the frame.
     template <typename Bar> QDockWidget *MakeInformationBar(size_t panel, int paneId, const QString &caption);
 
@@ -360,6 +368,8 @@ private:
     std::array<int, 4> m_pictureStrips{};
     // The table panes that took their width on first showing.
     QSet<int> m_sizedTablePanes;
+    // Set while the palette stands where the frame put it, at the drawings' corner.
+    bool m_bPaletteAtDrawingsCorner = false;
     std::unique_ptr<ShellViewHost> m_viewHost;
     ShellColourContext m_colourContext{*this};
     ShellMaterialContext m_materialContext;

@@ -7,6 +7,7 @@
 #include "CToolTreeDlg.h"
 #include "CTreeToolBar.h"
 #include "CTreeToolMiniFrame.h"
+#include "DrawingArea.h"
 #include "FervoLaunch.h"
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
@@ -19,7 +20,9 @@
 #include "platform/Shell.h"
 
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QScreen>
+#include <QTimer>
 
 #include <utility>
 
@@ -44,6 +47,9 @@ void CMainFrame::CreateToolPalette()
     const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
     m_pTreeToolFrame->move(CTreeToolMiniFrame::FloatingPosition(m_app.m_settings.TreeToolLeftPos,
                                                                 m_app.m_settings.TreeToolTopPos, screenSize));
+    connect(m_pTreeToolFrame, &CTreeToolMiniFrame::movedByHand, this,
+            [this] { m_bPaletteAtDrawingsCorner = false; });
+    m_mdiArea->installEventFilter(this);
 }
 
 void CMainFrame::RoutePaletteCommands()
@@ -138,6 +144,52 @@ void CMainFrame::StartFervo(const QString &form, int formNumber)
 void CMainFrame::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (m_pTreeToolFrame && !m_pTreeToolFrame->isVisible())
+    if (m_pTreeToolFrame && !m_pTreeToolFrame->isVisible() && !m_wndTreeToolBar->isHidden())
         m_pTreeToolFrame->show();
+    KeepPaletteClearOfRibbonSoon();
+}
+
+void CMainFrame::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    KeepPaletteClearOfRibbonSoon();
+}
+
+void CMainFrame::KeepPaletteClearOfRibbonSoon()
+{
+    // Once the frame's layout has placed the ribbon and the drawing area.
+    QTimer::singleShot(0, this, [this] { KeepPaletteClearOfRibbon(); });
+}
+
+void CMainFrame::KeepPaletteClearOfRibbon()
+{
+    if (!m_pTreeToolFrame || !m_ribbonRow || !isVisible() || m_pTreeToolFrame->isMoving())
+        return;
+    const QScreen *screen = m_pTreeToolFrame->screen();
+    if (!screen)
+        return;
+    const QRect ribbon(m_ribbonRow->mapToGlobal(QPoint(0, 0)), m_ribbonRow->size());
+    // The drawings' own area, under the tab row of the first tab group; its moves count too.
+    QWidget *drawings = m_mdiArea->groupCount() > 0 ? m_mdiArea->group(0)->viewport() : m_mdiArea;
+    drawings->installEventFilter(this);
+    const QRect drawingArea(drawings->mapToGlobal(QPoint(0, 0)), drawings->size());
+    const QPoint given = m_pTreeToolFrame->pos();
+    const QSize size = m_pTreeToolFrame->size();
+    const QRect available = screen->availableGeometry();
+    // Once put at the drawings' corner, the palette follows it (panes coming and going move it)
+    // until the user moves it by hand.
+    const QPoint place = m_bPaletteAtDrawingsCorner
+                             ? CTreeToolMiniFrame::DrawingsCorner(size, available, ribbon, drawingArea)
+                             : CTreeToolMiniFrame::ClearOfRibbon(given, size, available, ribbon, drawingArea);
+    if (place != given)
+        m_bPaletteAtDrawingsCorner = true;
+    m_pTreeToolFrame->move(place);
+}
+
+bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    // The drawing area and the first tab group's drawings, the only objects the frame watches.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        KeepPaletteClearOfRibbonSoon();
+    return QMainWindow::eventFilter(watched, event);
 }

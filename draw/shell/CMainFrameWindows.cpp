@@ -134,6 +134,7 @@ void CMainFrame::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     RecalcLayout();
+    KeepPaletteClearOfRibbonSoon();
     if (m_nSizeEvents < 5)
         ++m_nSizeEvents;
     if (m_nSizeEvents >= 4 && m_wndPreviewBar) {

@@ -13,6 +13,7 @@
 #include "libs/sqldb/AfxPictures.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
+#include "platform/ado/RecordVersions.h"
 
 #include <QImage>
 
@@ -146,5 +147,10 @@ bool CSketchloomDoc::StoreMeasureRows(const QString &templetMID, const QList<Dra
         if (data.m_bError)
             return false;
     }
-    return true;
+    // The rows are on the chart's side before washing: the sheet editor, if it has the chart
+    // open, is refused rather than saving the chart without them.
+    return templetMID.isEmpty() ||
+           qelvo::ado::RecordVersions::RaiseAny(
+               *data.m_pConnection, QStringLiteral("JqMeasure"),
+               qelvo::ado::RecordVersions::SizeChartSideKey(templetMID, false), theApp.m_strUserName);
 }

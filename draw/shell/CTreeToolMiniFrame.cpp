@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 CTreeToolMiniFrame::CTreeToolMiniFrame(CTreeToolBar &bar, QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), m_bar(bar),
       m_shadow(std::make_unique<CShadowWnd>())
@@ -19,6 +21,7 @@ CTreeToolMiniFrame::CTreeToolMiniFrame(CTreeToolBar &bar, QWidget *owner)
     bar.setParent(this);
     bar.move(Border, CaptionHeight);
     bar.show();
+    bar.installEventFilter(this);
     setMinimumSize(CaptionExtras + 23, CaptionExtras + 23);
     setFixedSize(bar.width() + 2 * Border, CaptionHeight + bar.height() + Border);
 }
@@ -29,6 +32,23 @@ QPoint CTreeToolMiniFrame::FloatingPosition(int left, int top, QSize screen)
 {
     return QPoint(screen.width() < left + 58 ? screen.width() - 68 : left,
                   screen.height() < top ? screen.height() - 8 : top);
+}
+
+QPoint CTreeToolMiniFrame::ClearOfRibbon(QPoint given, QSize size, const QRect &screen, const QRect &ribbon,
+                                         const QRect &drawingArea)
+{
+    const QRect place(given, size);
+    if (screen.contains(place) && !place.intersects(ribbon))
+        return given;
+    return DrawingsCorner(size, screen, ribbon, drawingArea);
+}
+
+QPoint CTreeToolMiniFrame::DrawingsCorner(QSize size, const QRect &screen, const QRect &ribbon,
+                                          const QRect &drawingArea)
+{
+    const int rightmost = std::max(screen.left(), screen.right() + 1 - size.width());
+    return QPoint(std::clamp(drawingArea.left(), screen.left(), rightmost),
+                  std::max(ribbon.bottom() + 1, drawingArea.top()));
 }
 
 bool CTreeToolMiniFrame::TranslucentMoves() const
@@ -73,6 +93,7 @@ void CTreeToolMiniFrame::EndMove()
         return;
     m_bMoving = false;
     setWindowOpacity(1.0);
+    emit movedByHand();
 }
 
 void CTreeToolMiniFrame::moveEvent(QMoveEvent *event)
@@ -97,4 +118,15 @@ void CTreeToolMiniFrame::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_shadow->UpdatePos(false);
+}
+
+bool CTreeToolMiniFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_bar) {
+        if (event->type() == QEvent::HideToParent)
+            hide();
+        else if (event->type() == QEvent::ShowToParent)
+            show();
+    }
+    return QWidget::eventFilter(watched, event);
 }

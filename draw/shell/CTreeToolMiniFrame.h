@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
@@ -25,10 +26,22 @@ public:
 
     // Where the frame floats for the settings' left and top on a screen of that size.
     static QPoint FloatingPosition(int left, int top, QSize screen);
+    // The drawing area's top left corner for a frame of that size, never above the ribbon's
+    // bottom edge, kept on the screen across.
+    static QPoint DrawingsCorner(QSize size, const QRect &screen, const QRect &ribbon,
+                                 const QRect &drawingArea);
+    // Where a frame of that size floats for the place it was given: there while it lies whole
+    // on the screen and covers no part of the ribbon, else at the drawings' corner.
+    static QPoint ClearOfRibbon(QPoint given, QSize size, const QRect &screen, const QRect &ribbon,
+                                const QRect &drawingArea);
 
     CTreeToolBar &bar() const { return m_bar; }
     CShadowWnd *shadow() const { return m_shadow.get(); }
     bool isMoving() const { return m_bMoving; }
+
+signals:
+    // A move by the user's hand ended.
+    void movedByHand();
 
 protected:
     // Whether the frame turns translucent while it moves (more than 8 bits a pixel).
@@ -41,6 +54,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // The frame floats while its bar shows: a bar hidden takes its frame along, shown again
+    // brings it back.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void EndMove();

@@ -9,6 +9,7 @@
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "libs/sqldb/OperationTimeText.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/ScopedTransaction.h"
 
 namespace {
@@ -41,7 +42,9 @@ public:
         const QString sheet = SheetKey();
         return !m_data.m_bError &&
                (sheet.isEmpty() ||
-                Run(QStringLiteral("UPDATE JqTemplete SET cType = ? WHERE MID = ?"), {state, sheet}));
+                (Run(QStringLiteral("UPDATE JqTemplete SET cType = ? WHERE MID = ?"), {state, sheet}) &&
+                 qelvo::ado::RecordVersions::RaiseAny(*m_data.m_pConnection, QStringLiteral("JqTemplete"),
+                                                      sheet, theApp.m_strUserName)));
     }
     bool CountTask(const QString &column, int step)
     {

@@ -59,13 +59,17 @@ void FramePanes::Create(QMainWindow &frame, const BarFactory &bars)
         frame.addDockWidget(spec.side, made);
         if (spec.width > 0)
             frame.resizeDocks({made}, {spec.width}, Qt::Horizontal);
-        made->hide();
+        // The accessory library pane (配件库) stands docked from the start; every other pane waits
+        // for its command.
+        if (spec.id != MaterialsPane)
+            made->hide();
         m_panes.push_back(made);
-        if (spec.side == Qt::RightDockWidgetArea)
-            QObject::connect(made, &QDockWidget::visibilityChanged, &frame, [this, &frame](bool visible) {
-                if (visible)
-                    ShareRightSideHeight(frame);
-            });
+        if (spec.side == Qt::RightDockWidgetArea || spec.side == Qt::LeftDockWidgetArea)
+            QObject::connect(made, &QDockWidget::visibilityChanged, &frame,
+                             [this, &frame, made](bool visible) {
+                                 if (visible && !made->isFloating())
+                                     ShareSideHeight(frame, frame.dockWidgetArea(made));
+                             });
         // Shown again (its ribbon mode hides it at start), the preview bar takes its height, not
         // only its title's.
         if (spec.side == Qt::BottomDockWidgetArea)
@@ -76,12 +80,11 @@ void FramePanes::Create(QMainWindow &frame, const BarFactory &bars)
     }
 }
 
-void FramePanes::ShareRightSideHeight(QMainWindow &frame) const
+void FramePanes::ShareSideHeight(QMainWindow &frame, Qt::DockWidgetArea side) const
 {
     QList<QDockWidget *> docked;
     for (QDockWidget *candidate : m_panes)
-        if (candidate->isVisible() && !candidate->isFloating() &&
-            frame.dockWidgetArea(candidate) == Qt::RightDockWidgetArea)
+        if (candidate->isVisible() && !candidate->isFloating() && frame.dockWidgetArea(candidate) == side)
             docked.append(candidate);
     if (docked.size() < 2)
         return;

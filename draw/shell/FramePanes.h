@@ -59,7 +59,7 @@ public:
     // The panes in the order the frame makes them.
     static const std::vector<PaneSpec> &Table();
 
-    // Makes, docks and hides every pane.
+    // Makes and docks every pane; all but the accessory library pane start hidden.
     void Create(QMainWindow &frame, const BarFactory &bars = {});
     // Gives every pane its table width again (after a bar joined a dock area).
     void RestoreWidths(QMainWindow &frame) const;
@@ -70,9 +70,9 @@ public:
     const std::vector<QDockWidget *> &panes() const { return m_panes; }
 
 private:
-    // The docked panes of the right side share its height evenly, so that a pane shown under
-    // another is as usable as the first.
-    void ShareRightSideHeight(QMainWindow &frame) const;
+    // The docked panes of a side (left or right) share its height evenly, so that a pane shown
+    // under another is as usable as the first, not a bare title bar.
+    void ShareSideHeight(QMainWindow &frame, Qt::DockWidgetArea side) const;
 
     std::vector<QDockWidget *> m_panes;
 };

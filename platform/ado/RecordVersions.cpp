@@ -2,10 +2,18 @@
 
 #include "Connection.h"
 #include "DateTimeText.h"
+#include "Dialect.h"
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace qelvo::ado::RecordVersions {
+
+QString SizeChartSideKey(const QString &sheet, bool afterWashing)
+{
+    return sheet + (afterWashing ? QStringLiteral("/after") : QStringLiteral("/before"));
+}
 
 RecordStamp Read(Connection &connection, const QString &kind, const QString &key)
 {
@@ -58,6 +66,40 @@ Raise RaiseFrom(Connection &connection, const QString &kind, const QString &key,
         return Raise::Refused;
     stamp = RecordStamp{stamp.version + 1, user, now};
     return Raise::Written;
+}
+
+bool RaiseAny(Connection &connection, const QString &kind, const QString &key, const QString &user)
+{
+    return connection.execute(
+               QStringLiteral("INSERT INTO QoRecordVersion (cKind, cKey, iVersion, cModifyMan, tModifyDate) "
+                              "VALUES (?, ?, 1, ?, ?) ON CONFLICT (cKind, cKey) DO UPDATE SET iVersion = "
+                              "QoRecordVersion.iVersion + 1, cModifyMan = excluded.cModifyMan, "
+                              "tModifyDate = excluded.tModifyDate"),
+               QVariantList{kind, key, user, connection.serverTimeText()}) >= 0;
+}
+
+QString RaiseAnyOfStatement(const Dialect &dialect, const QString &keysQuery)
+{
+    // The WHERE keeps SQLite from reading ON CONFLICT as a join's condition.
+    return QStringLiteral("INSERT INTO QoRecordVersion (cKind, cKey, iVersion, cModifyMan, tModifyDate) "
+                          "SELECT ?, keyed.RecordKey, 1, ?, %1 FROM (%2) keyed WHERE keyed.RecordKey IS "
+                          "NOT NULL ON CONFLICT (cKind, cKey) DO UPDATE SET iVersion = "
+                          "QoRecordVersion.iVersion + 1, cModifyMan = excluded.cModifyMan, "
+                          "tModifyDate = excluded.tModifyDate")
+        .arg(dialect.serverTime(), keysQuery);
+}
+
+bool RaiseAnyOf(Connection &connection, const QString &kind, const QString &keysQuery,
+                const QVariantList &values, const QString &user)
+{
+    return connection.execute(RaiseAnyOfStatement(connection.dialect(), keysQuery),
+                              QVariantList{kind, user} + values) >= 0;
+}
+
+bool RaiseAny(Connection &connection, const QString &kind, const QStringList &keys, const QString &user)
+{
+    return std::all_of(keys.cbegin(), keys.cend(),
+                       [&](const QString &key) { return RaiseAny(connection, kind, key, user); });
 }
 
 } // namespace qelvo::ado::RecordVersions

@@ -2,10 +2,12 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace qelvo::ado {
 
 class Connection;
+class Dialect;
 
 // The edit stamp of a record that users edit (a drawing, a sheet's header, one side of its
 // size chart...): a version that every save raises, with the user who saved last and when.
@@ -29,6 +31,10 @@ enum class Raise
     Failed // the statement failed (errorText of the connection)
 };
 
+// The key of one side of a template sheet's size chart (kind JqMeasure): the sheet editor's
+// chart, the size-chart window and the drawing program's spec rows stamp it.
+QString SizeChartSideKey(const QString &sheet, bool afterWashing);
+
 // The record's stamp now; version 0 when it has none. The kind names the table, the key
 // the record (with a suffix for a part of it, such as one side of a chart).
 RecordStamp Read(Connection &connection, const QString &kind, const QString &key);
@@ -38,6 +44,19 @@ QHash<QString, RecordStamp> ReadKind(Connection &connection, const QString &kind
 // the caller's transaction; on Written, stamp holds the new one.
 Raise RaiseFrom(Connection &connection, const QString &kind, const QString &key, RecordStamp &stamp,
                 const QString &user);
+// Raises the stamp from whatever version it holds (a first one when it has none) as user, in
+// the caller's transaction: for a write that changes the record without an editor's stamp
+// (an import over it, a command on a list), so that an editor that read it before is refused.
+// False when the statement failed.
+bool RaiseAny(Connection &connection, const QString &kind, const QString &key, const QString &user);
+bool RaiseAny(Connection &connection, const QString &kind, const QStringList &keys, const QString &user);
+// The same for every key that keysQuery (one column named RecordKey, with the values bound)
+// selects, in one statement: for a write over many records at once.
+bool RaiseAnyOf(Connection &connection, const QString &kind, const QString &keysQuery,
+                const QVariantList &values, const QString &user);
+// Its statement, for a batch of statements run in one transaction: bound with the kind, the
+// user, then keysQuery's values.
+QString RaiseAnyOfStatement(const Dialect &dialect, const QString &keysQuery);
 
 } // namespace RecordVersions
 

@@ -323,6 +323,22 @@ TEST_P(ReportCatalogueTest, AReplaceOverAnotherUsersSaveIsRefusedWithTheirName)
     EXPECT_TRUE(boxTexts().last().contains(u"[other]"_s)) << boxTexts().last().toStdString();
 }
 
+TEST_P(ReportCatalogueTest, ATemplateStoredFromAFileWhileTheDesignerIsOpenRefusesTheDesignersSave)
+{
+    addRow(u"{E1}"_s, u"t.fr3"_s, u"T"_s, 1);
+    storeFile(u"{E1}"_s, "first");
+    auto window = openCatalogue();
+    window->setDesignerRunner([](TReportManager &catalogue, const QByteArray &) {
+        EXPECT_TRUE(catalogue.StoreReportFile(u"{E1}"_s, u"t.fr3"_s, true, "from the file", QString()));
+        EXPECT_FALSE(catalogue.DesignerSave("designed"));
+    });
+    select(*window, u"{E1}"_s);
+    window->btnDesign->trigger();
+    EXPECT_EQ(stored(u"{E1}"_s), QByteArray("from the file"));
+    ASSERT_FALSE(boxTexts().isEmpty());
+    EXPECT_TRUE(boxTexts().last().contains(u"该报表已被["_s)) << boxTexts().last().toStdString();
+}
+
 QELVO_BACKEND_TESTS(ReportCatalogueTest);
 
 const char *const ProgramVariable = "QELVO_KILLED_SAVER_PROGRAM";

@@ -86,6 +86,14 @@ protected:
         insertRow(u"TBX_File_Slave"_s, row);
     }
     QByteArray fileBytes() { return value(u"SELECT iFile FROM TBX_File WHERE MID = 'F1'"_s).toByteArray(); }
+    // The file's edit stamp by whom: a restore raises it, so the drawing program that has
+    // the drawing open refuses to save over the restored file.
+    QString stampedBy()
+    {
+        return value(u"SELECT cModifyMan FROM QoRecordVersion WHERE cKind = 'TBX_File' AND cKey = 'F1' AND "
+                     u"iVersion = 1"_s)
+            .toString();
+    }
     QVariant fileValue(const QString &column)
     {
         return value(u"SELECT %1 FROM TBX_File WHERE MID = 'F1'"_s.arg(column));
@@ -144,6 +152,7 @@ TEST_P(FileHistoryTest, ReplaceTakesTheCopyAsTheFileAndDropsIt)
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(questions, QStringList{u"\n"_s + page.Ary_Txt.value(4)});
     EXPECT_EQ(fileBytes(), QByteArray("copy 3"));
+    EXPECT_EQ(stampedBy(), u"u1"_s);
     EXPECT_EQ(fileValue(u"SerialNo"_s).toInt(), 6);
     EXPECT_EQ(fileValue(u"iFileVersion"_s).toInt(), 0);
     EXPECT_EQ(count(u"TBX_File"_s), 1);
@@ -165,6 +174,7 @@ TEST_P(FileHistoryTest, SwapNumbersTheRestoredAndTheReplacedRows)
     ASSERT_TRUE(RunUserOperation([&] { page.R2Click(1); }));
     EXPECT_EQ(questions, QStringList{u"\n"_s + page.Ary_Txt.value(6)});
     EXPECT_EQ(fileBytes(), QByteArray("copy 3"));
+    EXPECT_EQ(stampedBy(), u"u1"_s);
     EXPECT_EQ(fileValue(u"SerialNo"_s).toInt(), 6) << "S + 1";
     EXPECT_EQ(fileValue(u"iFileVersion"_s).toInt(), 0);
     EXPECT_EQ(count(u"TBX_File_Slave"_s), 2) << "the count is unchanged";
@@ -288,6 +298,7 @@ TEST_P(FileHistoryTest, VersionRestoreExchangesTheVersionWithTheFile)
     ASSERT_TRUE(RunUserOperation([&] { page.R1Click(); }));
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
     EXPECT_EQ(fileBytes(), QByteArray("copy 2"));
+    EXPECT_EQ(stampedBy(), u"u1"_s);
     EXPECT_EQ(fileValue(u"SerialNo"_s).toInt(), 7) << "S + 2";
     EXPECT_TRUE(fileValue(u"iFileVersion"_s).isNull());
     EXPECT_EQ(fileValue(u"cSort"_s).toString(), u"A"_s);

@@ -153,6 +153,14 @@ TEST_P(CategoryTreeTest, RenamingACategoryOrSeriesReachesSheetsAndFiles)
     EXPECT_EQ(value(u"SELECT cStyleType FROM JqTemplete WHERE MID = '{T1}'"_s).toString(), u"外套"_s);
     EXPECT_EQ(value(u"SELECT cStyleA FROM TBX_File WHERE MID = '{F1}'"_s).toString(), u"外套"_s);
     EXPECT_EQ(value(u"SELECT cStyleType FROM JqTemplete WHERE MID = '{T3}'"_s).toString(), QString());
+    // The renamed sheets' header stamps are raised (T1 twice, T2 and T3 never): an editor that
+    // had one open is refused rather than writing the old names back.
+    for (const auto &[sheet, version] : {std::pair{u"{T1}"_s, 2}, {u"{T2}"_s, 0}, {u"{T3}"_s, 0}})
+        EXPECT_EQ(
+            value(u"SELECT iVersion FROM QoRecordVersion WHERE cKind = 'JqTemplete' AND cKey = ?"_s, {sheet})
+                .toInt(),
+            version)
+            << sheet.toStdString();
 
     // When a follower fails, the node keeps its old name.
     ASSERT_TRUE(connection().executeScript(u"ALTER TABLE TBX_File RENAME TO TBX_File_gone"_s))

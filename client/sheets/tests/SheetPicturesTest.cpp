@@ -147,6 +147,50 @@ TEST_P(SheetPicturesTest, EntriesKeepTheirPictureAndAreNamedFromTheFile)
     EXPECT_EQ(count(u"jqerppictur.JqPicture"_s, u"LID = ?"_s, {entry}), 0);
 }
 
+TEST_P(SheetPicturesTest, AnEntrysPictureWrittenOverAnotherUsersWriteIsRefusedAndNothingChanges)
+{
+    insertRow(u"JqTempletPic"_s, {{u"MID"_s, u"{E}"_s}, {u"LID"_s, u"{S}"_s}, {u"cPicName"_s, u"正面"_s}});
+    insertRow(u"jqerppictur.JqPicture"_s,
+              {{u"MID"_s, u"{P}"_s}, {u"LID"_s, u"{E}"_s}, {u"cPictureName"_s, u"theirs.jpg"_s}});
+    auto editor = openEditor(u"{S}"_s, TSizeFrm::Pictures);
+    SheetPicturesTab &tab = editor->sheetPictures();
+    run(tab.command(u"ToolButton4"_s));
+    // Meanwhile another user saves the sheet's pictures.
+    savedElsewhere(u"JqTempletPic"_s, u"{S}"_s, u"u2"_s);
+    const auto theirsStays = [this] {
+        return count(u"jqerppictur.JqPicture"_s, u"LID = '{E}' AND cPictureName = 'theirs.jpg'"_s) == 1 &&
+               count(u"jqerppictur.JqPicture"_s) == 1;
+    };
+
+    // A new picture and the picture's delete: each refused, naming them; kept in the editor.
+    answers = {false};
+    tab.A2Click();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.last().contains(u"样板图片已被[u2]于[2026-01-02 03:04:05]"_s))
+        << questions.last().toStdString();
+    EXPECT_TRUE(theirsStays());
+    EXPECT_TRUE(tab.cxGroupBox5()->isVisible());
+    answers = {true, false};
+    tab.D3Click();
+    ASSERT_EQ(questions.size(), 3);
+    EXPECT_TRUE(questions.last().contains(u"[u2]"_s)) << questions.last().toStdString();
+    EXPECT_TRUE(theirsStays());
+
+    // Reloaded, the tab is shown as stored; the picture chosen again replaces theirs.
+    answers = {true};
+    tab.A2Click();
+    ASSERT_EQ(questions.size(), 4);
+    EXPECT_FALSE(tab.cxGroupBox5()->isVisible());
+    EXPECT_TRUE(theirsStays());
+    run(tab.command(u"ToolButton4"_s));
+    tab.A2Click();
+    EXPECT_EQ(questions.size(), 4);
+    EXPECT_EQ(count(u"jqerppictur.JqPicture"_s, u"LID = '{E}' AND cPictureName = 'theirs.jpg'"_s), 0);
+    EXPECT_EQ(count(u"jqerppictur.JqPicture"_s, u"LID = '{E}'"_s), 1);
+    run(tab.command(u"ToolButton6"_s));
+    EXPECT_EQ(questions.size(), 4) << questions.join(u" | "_s).toStdString();
+}
+
 QELVO_BACKEND_TESTS(SheetPicturesTest);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -51,6 +52,15 @@ void SheetsTest::addSheet(const QString &mid, const QString &number, const QStri
                     {u"cBranchCode"_s, QString::fromLatin1(UserAccountStore::DefaultBranchCode)}};
     row.insert(extra);
     insertRow(u"JqTemplete"_s, row);
+}
+
+void SheetsTest::savedElsewhere(const QString &kind, const QString &key, const QString &user)
+{
+    insertRow(u"QoRecordVersion"_s, {{u"cKind"_s, kind},
+                                     {u"cKey"_s, key},
+                                     {u"iVersion"_s, 1},
+                                     {u"cModifyMan"_s, user},
+                                     {u"tModifyDate"_s, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))}});
 }
 
 void SheetsTest::addStylePicture(const QString &styleKey)

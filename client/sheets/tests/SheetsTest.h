@@ -27,6 +27,9 @@ protected:
     // The style's stored picture: its "Plate" picture {OLD} and its drawing-file row
     // "ProductStyle" {F} of colour number C7.
     void addStylePicture(const QString &styleKey);
+    // Another user's save of a record the editors stamp: its first stamp, by user at
+    // 2026-01-02 03:04:05.
+    void savedElsewhere(const QString &kind, const QString &key, const QString &user);
     std::unique_ptr<TSizeFrm> openEditor(const QString &sheetKey = QString(), int startTab = 0);
     // Types the text over the box's contents as the user would.
     static void type(QLineEdit *box, const QString &text);

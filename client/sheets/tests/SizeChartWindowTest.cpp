@@ -140,6 +140,38 @@ TEST_P(SizeChartWindowTest, ASaveKeepsTheAfterWashingRowsAndSetsTheInchFlag)
     EXPECT_EQ(boxTexts(), QStringList{other->Ary_Txt.at(6)});
 }
 
+TEST_P(SizeChartWindowTest, ASaveOverAnotherUsersChartSaveIsRefusedWithTheirName)
+{
+    auto window = openWindow(u"{A}"_s);
+    window->command(u"ToolButton25"_s)->trigger();
+    SizeChartModel *chart = window->chart();
+    chart->setData(chart->index(0, SizeChartModel::ColumnOf(u"2"_s)), u"106"_s);
+    // Meanwhile another user saves the chart in the sheet editor.
+    savedElsewhere(u"JqMeasure"_s, u"{A}/before"_s, u"u2"_s);
+    const auto storedM = [this] {
+        return value(u"SELECT fNum FROM JqMeasure WHERE LID = '{A}' AND cSize = 'M' AND "
+                     u"COALESCE(bBeforeOrAfter, 0) <> 1"_s)
+            .toString();
+    };
+    answers = {false};
+    window->command(u"ToolButton27"_s)->trigger();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.last().contains(u"尺寸表已被[u2]于[2026-01-02 03:04:05]"_s))
+        << questions.last().toStdString();
+    EXPECT_EQ(storedM(), u"104"_s);
+    EXPECT_TRUE(window->command(u"ToolButton27"_s)->isEnabled()) << "the typed chart stays";
+
+    answers = {true};
+    window->command(u"ToolButton27"_s)->trigger();
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(chart->lines.value(0).value(u"2"_s).toString(), u"104"_s) << "reloaded";
+    window->command(u"ToolButton25"_s)->trigger();
+    chart->setData(chart->index(0, SizeChartModel::ColumnOf(u"2"_s)), u"106"_s);
+    window->command(u"ToolButton27"_s)->trigger();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(storedM(), u"106"_s);
+}
+
 TEST_P(SizeChartWindowTest, GradingCopyDownAndTemplatesWorkOnTheWindowsLines)
 {
     // The base size is read when grading: M, set after the window opened.

@@ -303,6 +303,34 @@ TEST_P(TemplateSheetImportTest, OverwritingKeepsTheStoredSheetsMakerAndDrawings)
     EXPECT_EQ(count(u"JqTemplete"_s), 1);
 }
 
+TEST_P(TemplateSheetImportTest, AnEditorThatHadTheSheetOpenIsRefusedRatherThanWritingOverTheImport)
+{
+    addSheet(u"{OLD}"_s, u"A01"_s, u"S-1"_s);
+    auto editor = openEditor(u"{OLD}"_s);
+    editor->command(u"tbEdit"_s)->trigger();
+    type(box(*editor, u"cStyleCName"_s), u"Typed"_s);
+    writeBook({BlockCells()});
+    EXPECT_TRUE(importBook([](TTempleteInput &rules) { rules.OverwriteSheets = true; }));
+    ASSERT_EQ(sheetKey(u"A01"_s), u"{OLD}"_s);
+
+    answers = {false};
+    editor->command(u"tbSave"_s)->trigger();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.last().contains(u"板单信息已被[u1]于["_s)) << questions.last().toStdString();
+    EXPECT_EQ(sheetValue(u"A01"_s, u"cStyleCName"_s).toString(), u"衬衫"_s) << "the import stays";
+    // Every tab whose rows the import replaced refuses a save from before it likewise.
+    for (const auto &[kind, key] : QList<std::pair<QString, QString>>{{u"JqSize"_s, u"{OLD}"_s},
+                                                                      {u"JqMeasure"_s, u"{OLD}/before"_s},
+                                                                      {u"JqMeasure"_s, u"{OLD}/after"_s},
+                                                                      {u"WorkUpGuide"_s, u"{OLD}"_s},
+                                                                      {u"JqNeedMaterial"_s, u"{OLD}"_s},
+                                                                      {u"JqPackImage"_s, u"{OLD}"_s}})
+        EXPECT_EQ(value(u"SELECT iVersion FROM QoRecordVersion WHERE cKind = ? AND cKey = ?"_s, {kind, key})
+                      .toInt(),
+                  1)
+            << kind.toStdString() << " " << key.toStdString();
+}
+
 TEST_P(TemplateSheetImportTest, AFailingPartEndsTheImportAndKeepsEarlierSheets)
 {
     QStringList many;

@@ -17,6 +17,7 @@
 #include "WatchedFileParts.h"
 #include "WatchedFolders.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/ScopedTransaction.h"
 
@@ -365,6 +366,9 @@ void ChangedFileStore::SaveModifiedFile(const QString &file)
     if (maker.toUpper() != user && modifier.toUpper() != user)
         BackupFileRow(mid, backupMemo(WindowTexts.value(ModifiedByText)), u"Modify"_s);
     ExecuteOrStop(connection, u"UPDATE TBX_File SET %1 WHERE MID = ?"_s.arg(sets), values);
+    // The drawing program, if it has the record open, then refuses to save over this file.
+    if (!qelvo::ado::RecordVersions::RaiseAny(connection, u"TBX_File"_s, mid, data.cUserCode))
+        StopOnDatabaseError(connection);
     WriteActionLog(file, u"4"_s, WindowTexts.value(EditFileText), true, mid, maker);
     if (!transaction.commit())
         StopOnDatabaseError(connection);

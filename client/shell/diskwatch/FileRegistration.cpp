@@ -5,6 +5,7 @@
 #include "FilePathExtRows.h"
 #include "KeyText.h"
 #include "PathText.h"
+#include "RecordStampSave.h"
 #include "SettledFile.h"
 #include "SourceDeletion.h"
 #include "TDataModule2.h"
@@ -12,6 +13,7 @@
 #include "UserAccountStore.h"
 #include "WatchedFileParts.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/ScopedTransaction.h"
 
@@ -183,6 +185,7 @@ void FileRegistration::writeRegisteredFile(const NewFileValues &values, const QS
                 "cTempleteMan, ''), ?), cTempPlaner = COALESCE(NULLIF(cTempPlaner, ''), ?), tTempPlanDate = "
                 "COALESCE(tTempPlanDate, %1) WHERE MID = ?"_s.arg(now),
                 {data.cUserCode, data.cUserCode, sheetKey});
+            RaiseStampOrStop(connection, u"JqTemplete"_s, sheetKey, data.cUserCode);
             ExecuteOrStop(
                 connection,
                 u"INSERT INTO OperationLogFile (MID, LID, cDesc, cMaker, tMakeDate, cOperateType) VALUES "
@@ -273,6 +276,9 @@ QString FileRegistration::UploadChangedFile(const QString &file, bool makeThumbn
     if (!transaction.isActive())
         StopOnDatabaseError(connection);
     ExecuteOrStop(connection, u"UPDATE TBX_File SET %1 WHERE MID = ?"_s.arg(sets), values);
+    // The drawing program, if it has the record open, then refuses to save over this file.
+    if (!qelvo::ado::RecordVersions::RaiseAny(connection, u"TBX_File"_s, mid, data.cUserCode))
+        StopOnDatabaseError(connection);
     WriteActionLog(file, u"4"_s, WindowTexts.value(UploadedOverText), true, mid,
                    record.field(u"cMaker"_s).toText());
     if (!transaction.commit())

@@ -2,6 +2,7 @@
 
 #include "DatabaseErrorStop.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ScopedTransaction.h"
 
 QString SavedByOtherQuestion(const QString &record, const qelvo::ado::RecordStamp &savedBy)
 {
@@ -34,4 +35,24 @@ StampClaim ClaimStampOrAsk(qelvo::ado::Connection &connection, const QString &ki
         return StampClaim::Kept;
     reload();
     return StampClaim::Reloaded;
+}
+
+void RaiseStampOrStop(qelvo::ado::Connection &connection, const QString &kind, const QString &key,
+                      const QString &user)
+{
+    if (!qelvo::ado::RecordVersions::RaiseAny(connection, kind, key, user))
+        StopOnDatabaseError(connection);
+}
+
+void ExecuteRaisingStampOrStop(qelvo::ado::Connection &connection, const QString &sql,
+                               const QVariantList &values, const QString &kind, const QString &key,
+                               const QString &user)
+{
+    ScopedTransaction transaction(connection, ScopedTransaction::Write);
+    if (!transaction.isActive())
+        StopOnDatabaseError(connection);
+    ExecuteOrStop(connection, sql, values);
+    RaiseStampOrStop(connection, kind, key, user);
+    if (!transaction.commit())
+        StopOnDatabaseError(connection);
 }

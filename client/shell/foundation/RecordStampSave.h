@@ -3,6 +3,7 @@
 #include "platform/ado/RecordVersions.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -33,3 +34,14 @@ StampClaim ClaimStampOrAsk(qelvo::ado::Connection &connection, const QString &ki
                            const std::function<bool(const QString &question)> &ask,
                            const std::function<void()> &reload,
                            const std::function<bool(const qelvo::ado::RecordStamp &savedBy)> &merge = {});
+
+// A write of a record made outside its editor (a command on a list, an import) raises the
+// record's edit stamp from any version as user, in the connection's open transaction, so that
+// an editor that opened the record before is refused rather than writing over it. A failing
+// statement stops as StopOnDatabaseError.
+void RaiseStampOrStop(qelvo::ado::Connection &connection, const QString &kind, const QString &key,
+                      const QString &user);
+// The statement and the raise of the record's stamp in one write transaction.
+void ExecuteRaisingStampOrStop(qelvo::ado::Connection &connection, const QString &sql,
+                               const QVariantList &values, const QString &kind, const QString &key,
+                               const QString &user);

@@ -5,6 +5,7 @@
 #include "DatabaseErrorStop.h"
 #include "FileRecordLookup.h"
 #include "HistoryCopies.h"
+#include "RecordStampSave.h"
 #include "TDataModule2.h"
 #include "TInformationFrm.h"
 #include "TSysMgr.h"
@@ -186,6 +187,11 @@ void QuickFileOperations::AuditLock()
         ExecuteOrStop(connection,
                       u"UPDATE JqTemplete SET cType = '3', tCheckDate = NULL, cStatus = NULL WHERE MID = ?"_s,
                       {sheetKey});
+    // The drawing program and the sheet editor, when they have the records open, are refused
+    // rather than saving over the lock.
+    RaiseStampOrStop(connection, u"TBX_File"_s, mid, data.cUserCode);
+    if (pattern && !sheetKey.isEmpty())
+        RaiseStampOrStop(connection, u"JqTemplete"_s, sheetKey, data.cUserCode);
     WriteActionLog(fileName, u"7"_s, SysMgr().Text(86), false, mid, maker);
     if (!transaction.commit())
         StopOnDatabaseError(connection);

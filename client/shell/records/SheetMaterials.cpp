@@ -10,7 +10,9 @@
 #include "TSysMgr.h"
 #include "UserAccountStore.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QSignalBlocker>
 
@@ -145,7 +147,20 @@ void addMaterialLine(qelvo::ado::Connection &connection, const QString &sheetKey
 
 } // namespace
 
-void PickMaterials(const QString &sheetKey, ClientDataSet &lines, int &added, int &present)
+void WriteSheetMaterials(qelvo::ado::Connection &connection, const QString &sheetKey, const QString &user,
+                         const std::function<void()> &write)
+{
+    ScopedTransaction transaction(connection, ScopedTransaction::Write);
+    if (!transaction.isActive())
+        StopOnDatabaseError(connection);
+    write();
+    if (!qelvo::ado::RecordVersions::RaiseAny(connection, QStringLiteral("JqNeedMaterial"), sheetKey, user) ||
+        !transaction.commit())
+        StopOnDatabaseError(connection);
+}
+
+void PickMaterials(const QString &sheetKey, ClientDataSet &lines, int &added, int &present,
+                   const MaterialLinesStore &store)
 {
     added = 0;
     present = 0;
@@ -158,15 +173,24 @@ void PickMaterials(const QString &sheetKey, ClientDataSet &lines, int &added, in
         sys.WarningMSNPop(sys.Text(158));
         return;
     }
-    int serialNo = lines.recordCount();
+    QStringList missing;
     for (const QString &material : std::as_const(picked)) {
-        if (FindMaterialInList(material, lines)) {
+        if (FindMaterialInList(material, lines))
             ++present;
-            continue;
-        }
-        addMaterialLine(connection, sheetKey, material, ++serialNo);
-        ++added;
+        else
+            missing << material;
     }
+    const auto add = [&connection, &sheetKey, &missing, serialNo = lines.recordCount()]() mutable {
+        for (const QString &material : std::as_const(missing))
+            addMaterialLine(connection, sheetKey, material, ++serialNo);
+    };
+    if (!missing.isEmpty()) {
+        if (!store)
+            WriteSheetMaterials(connection, sheetKey, DataModule2().cUserCode, add);
+        else if (!store(add))
+            return;
+    }
+    added = int(missing.size());
     if (added > 0) {
         QString message = FormatMessage(sys.Text(159), {added});
         if (present > 0)

@@ -17,6 +17,7 @@
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Identifier.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/ScopedTransaction.h"
 
 #include <QFile>
@@ -60,7 +61,8 @@ QString pictureTable()
 }
 
 // Replaces the sheet's product picture rows by a new link P with its picture Q and the
-// sheet's own picture R, in one transaction.
+// sheet's own picture R, in one transaction that raises the edit stamp of the sheet's
+// picture entries (the sheet editor's tab "样板图片" lists the link).
 void replaceProductRows(const QString &sheetKey, const QString &p, const QString &q, const QString &r)
 {
     TDataModule2 &data = DataModule2();
@@ -92,6 +94,9 @@ void replaceProductRows(const QString &sheetKey, const QString &p, const QString
                                 .arg(pictureTable(), now);
     ExecuteOrStop(connection, picture, QVariantList{q, p, branch, data.cUserCode});
     ExecuteOrStop(connection, picture, QVariantList{r, sheetKey, branch, data.cUserCode});
+    if (!qelvo::ado::RecordVersions::RaiseAny(connection, QStringLiteral("JqTempletPic"), sheetKey,
+                                              data.cUserCode))
+        StopOnDatabaseError(connection);
     if (!transaction.commit())
         StopOnDatabaseError(connection);
 }

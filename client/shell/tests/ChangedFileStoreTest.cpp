@@ -43,6 +43,13 @@ TEST_P(ChangedFileStoreTest, AFileChangedByAnotherProcessIsStoredWithinASecond)
     EXPECT_EQ(logsOf(mid), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT cMoveDescribe FROM QoLogManager")).toString(),
               QStringLiteral("u1'编辑文件"));
+    // The drawing program, if it has the record open, refuses to save over the stored file.
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT cModifyMan FROM QoRecordVersion WHERE cKind = 'TBX_File' AND cKey = ? "
+                             "AND iVersion = 1"),
+              {mid})
+            .toString(),
+        QStringLiteral("u1"));
     EXPECT_EQ(stored, QStringList{path(QStringLiteral("plan.prj"))});
     EXPECT_EQ(tasks.count(), 1);
     EXPECT_TRUE(value(QStringLiteral("SELECT tLastAccessTime FROM TBX_File WHERE MID = ?"), {mid}).isValid());

@@ -2,6 +2,7 @@
 
 #include "draw/colours/CStandardColorDlg.h"
 #include "draw/colours/LibraryColour.h"
+#include "draw/colours/PantoneSeriesStore.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CInfoGridCtrl.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -274,6 +275,94 @@ TEST_P(StandardColourDialogTest, ASaveOverAnotherUsersSaveIsRefusedWithTheirName
     EXPECT_EQ(boxes.boxes().size(), told);
     EXPECT_EQ(stored(QStringLiteral("cColorEN"), QStringLiteral("A-01")).toString(), QStringLiteral("Mine"));
     EXPECT_EQ(cell(ash, 3), QStringLiteral("Mine"));
+}
+
+TEST_P(StandardColourDialogTest, ADeleteOverAnotherUsersSaveIsRefusedAndADeleteRefusesTheirLaterSave)
+{
+    struct OtherUser : TestColourContext
+    {
+        using TestColourContext::TestColourContext;
+        QString UserCode() const override { return QStringLiteral("U2"); }
+    } other(data);
+    const auto ashRow = [this] {
+        return cell(0, CStandardColorDlg::KeyColumn) == QStringLiteral("K1") ? 0 : 1;
+    };
+    boxes.setAnswer(IDYES);
+    open();
+    std::unique_ptr<CStandardColorDlg> mine = std::move(dialog);
+    dialog = std::make_unique<CStandardColorDlg>(other);
+    dialog->Create();
+    select(ashRow());
+    press(CStandardColorDlg::EditButton);
+    type(2, QStringLiteral("Theirs"));
+    press(CStandardColorDlg::SaveButton);
+    std::unique_ptr<CStandardColorDlg> theirs = std::move(dialog);
+    dialog = std::move(mine);
+
+    // The colour was saved by the other user since this list was read: nothing is deleted.
+    const int ash = ashRow();
+    select(ash);
+    press(CStandardColorDlg::DeleteButton);
+    ASSERT_FALSE(boxes.boxes().isEmpty());
+    EXPECT_TRUE(boxes.boxes().last().text.contains(QStringLiteral("[U2]")))
+        << boxes.boxes().last().text.toStdString();
+    EXPECT_EQ(count(QStringLiteral("JqBasicColor"), QStringLiteral("MID = 'K1'")), 1);
+    ASSERT_EQ(rows(), 2);
+    EXPECT_EQ(cell(ash, 3), QStringLiteral("Theirs")) << "the list shows what is stored";
+
+    // With their save in view the delete goes; their next save, from their older list, is refused.
+    select(ash);
+    press(CStandardColorDlg::DeleteButton);
+    EXPECT_EQ(count(QStringLiteral("JqBasicColor"), QStringLiteral("MID = 'K1'")), 0);
+    EXPECT_EQ(rows(), 1);
+    dialog = std::move(theirs);
+    const qsizetype told = boxes.boxes().size();
+    select(ashRow());
+    press(CStandardColorDlg::EditButton);
+    type(2, QStringLiteral("Theirs again"));
+    press(CStandardColorDlg::SaveButton);
+    ASSERT_EQ(boxes.boxes().size(), told + 1);
+    EXPECT_TRUE(boxes.boxes().last().text.contains(QStringLiteral("[U1]")))
+        << boxes.boxes().last().text.toStdString();
+    EXPECT_EQ(count(QStringLiteral("JqBasicColor"), QStringLiteral("MID = 'K1'")), 0);
+}
+
+TEST_P(StandardColourDialogTest, ASeriesChangeOfTheColourSinceTheListRefusesItsSave)
+{
+    run(QStringLiteral("UPDATE JqBasicColor SET cPantoneSeriesMID = 'S1' WHERE MID = 'K1'"));
+    const QList<std::pair<const char *, std::function<bool(PantoneSeriesStore &)>>> changes{
+        {"series renamed",
+         [](PantoneSeriesStore &store) {
+             return store.Rename(QStringLiteral("S1"), QStringLiteral("Summer"), QStringLiteral("U7"));
+         }},
+        {"bound to a series",
+         [](PantoneSeriesStore &store) {
+             return store.Bind({QStringLiteral("K1")}, QStringLiteral("S1"), QStringLiteral("Autumn"),
+                               QStringLiteral("U7"));
+         }},
+        {"unbound", [](PantoneSeriesStore &store) {
+             return store.Bind({QStringLiteral("K1")}, QString(), QString(), QStringLiteral("U7"));
+         }}};
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        open();
+        const int ash = cell(0, CStandardColorDlg::KeyColumn) == QStringLiteral("K1") ? 0 : 1;
+        select(ash);
+        press(CStandardColorDlg::EditButton);
+        type(2, QStringLiteral("Mine"));
+        PantoneSeriesStore store(data);
+        ASSERT_TRUE(change(store));
+        const QVariant system = stored(QStringLiteral("cColorSystem"), QStringLiteral("A-01"));
+        const qsizetype told = boxes.boxes().size();
+        press(CStandardColorDlg::SaveButton);
+        ASSERT_EQ(boxes.boxes().size(), told + 1);
+        EXPECT_TRUE(boxes.boxes().last().text.contains(QStringLiteral("[U7]")))
+            << boxes.boxes().last().text.toStdString();
+        EXPECT_EQ(stored(QStringLiteral("cColorSystem"), QStringLiteral("A-01")), system)
+            << "the series' colour system stays";
+        EXPECT_EQ(stored(QStringLiteral("cColorEN"), QStringLiteral("A-01")).toString(),
+                  QStringLiteral("Ash"));
+    }
 }
 
 QELVO_BACKEND_TESTS(StandardColourDialogTest);

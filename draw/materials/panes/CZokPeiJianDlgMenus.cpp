@@ -21,6 +21,7 @@
 #include "libs/partfile/CQoPartFile.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
+#include "platform/ado/RecordVersions.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -218,6 +219,9 @@ void CZokPeiJianDlg::OnDeleteItem()
         if (m_nMaterialSource == 0) {
             data.ExecSql(QStringLiteral("DELETE FROM JqMaterial WHERE MID = ?"),
                          SqlParameters(QVariantList{key}));
+            // A material editor that has it open is refused rather than saving a deleted material.
+            qelvo::ado::RecordVersions::RaiseAny(*data.m_pConnection, QStringLiteral("JqMaterial"), key,
+                                                 m_pContext->UserCode());
             data.ExecSql(QStringLiteral("DELETE FROM jqerppictur.JqPicture WHERE LID = ?"),
                          SqlParameters(QVariantList{key}));
         } else if (m_nMaterialSource == 1) {

@@ -4,6 +4,9 @@
 #include "draw/materials/CMatInfoDlg.h"
 #include "draw/materials/CMatTypeDlg.h"
 #include "draw/materials/CQueryComplexMatDlg.h"
+#include "draw/materials/MaterialCategory.h"
+#include "draw/materials/MaterialCategoryStore.h"
+#include "draw/materials/MaterialRecords.h"
 #include "guikit/CMyListCtrl.h"
 
 #include <QComboBox>
@@ -104,6 +107,48 @@ TEST_P(MaterialEditorTest, ASaveOverAnotherUsersSaveIsRefusedWithTheirName)
     again->OnOK();
     EXPECT_EQ(again->result(), IDOK);
     EXPECT_EQ(column("cMaterialName", QStringLiteral("MID = 'M1'")), QStringLiteral("N1-mine"));
+}
+
+TEST_P(MaterialEditorTest, AMaterialRenamedOrDeletedSinceTheEditorOpenedItIsNotSavedOver)
+{
+    category(QStringLiteral("T1"), QStringLiteral("01"), QStringLiteral("Fabric"), QVariant());
+    const struct
+    {
+        const char *name;
+        std::function<bool(CSQLDataSetBase &)> change;
+        const char *storedBigType; // nullptr: the material is gone
+    } cases[] = {
+        {"category renamed",
+         [](CSQLDataSetBase &data) {
+             MaterialCategory renamed;
+             renamed.mid = QStringLiteral("T1");
+             renamed.typeNo = QStringLiteral("01");
+             renamed.typeName = QStringLiteral("Woven");
+             return MaterialCategoryStore(data).UpdateRenamingMaterials(renamed, {QStringLiteral("Fabric")},
+                                                                        QStringLiteral("U9"));
+         },
+         "Woven"},
+        {"material deleted",
+         [](CSQLDataSetBase &data) {
+             return MaterialRecords(data).DeleteMaterial(QStringLiteral("M1"), QStringLiteral("U9"));
+         },
+         nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mine = editor(QStringLiteral("M1"), QStringLiteral("A1"), QStringLiteral("N1-mine"));
+        ASSERT_TRUE(c.change(data));
+        context.popups.clear();
+        mine->OnOK();
+        ASSERT_EQ(context.messages().size(), 1);
+        EXPECT_TRUE(context.messages().first().contains(QStringLiteral("[U9]")))
+            << context.messages().first().toStdString();
+        EXPECT_NE(mine->result(), IDOK);
+        if (c.storedBigType)
+            EXPECT_EQ(column("cBigType", QStringLiteral("MID = 'M1'")), QLatin1String(c.storedBigType));
+        else
+            EXPECT_EQ(count(QStringLiteral("JqMaterial"), QStringLiteral("MID = 'M1'")), 0);
+    }
 }
 
 TEST_P(MaterialEditorTest, AFailedInsertKeepsTheDialogOpenWithoutPicture)

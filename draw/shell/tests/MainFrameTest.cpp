@@ -592,7 +592,7 @@ TEST(MainFrameMessages, CloseWithAGoneCallerSendsNothing)
 
 namespace {
 
-TEST(MainFramePanes, FifteenPanesFilePanelAndPreviewHiddenAfterStart)
+TEST(MainFramePanes, FifteenPanesFilePanelAndPreviewHiddenAfterStartButTheAccessoryLibrary)
 {
     FrameScope scope;
     CSketchloomApp app;
@@ -636,7 +636,8 @@ TEST(MainFramePanes, FifteenPanesFilePanelAndPreviewHiddenAfterStart)
         EXPECT_EQ(pane->windowTitle(), QString::fromUtf8(want.caption)) << want.id;
         EXPECT_EQ(frame.dockWidgetArea(pane), want.side) << want.id;
         EXPECT_EQ(pane->allowedAreas(), want.areas) << want.id;
-        EXPECT_FALSE(pane->isVisible()) << want.id;
+        // Only the accessory library pane stands docked from the start.
+        EXPECT_EQ(pane->isVisible(), want.id == 1111117) << want.id;
         ASSERT_TRUE(pane->widget()) << want.id;
         if (want.width > 0) {
             EXPECT_EQ(pane->widget()->width(), want.width) << want.id;

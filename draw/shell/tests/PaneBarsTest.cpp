@@ -1,12 +1,15 @@
+#include "FrameCommands.h"
 #include "PaneMenuAction.h"
 #include "ShownFrame.h"
 
 #include "draw/colours/CColorTableDlg.h"
 #include "draw/dialogs/controls/CPicTileButton.h"
+#include "draw/dialogs/panes/CBuJianBar.h"
 #include "draw/dialogs/panes/CColorTableBar.h"
 #include "draw/dialogs/panes/CControlTableBar.h"
 #include "draw/dialogs/panes/CEffectPicBar.h"
 #include "draw/dialogs/panes/CWorkspaceMiniFrameWnd.h"
+#include "draw/materials/panes/CZokPeiJianDlg.h"
 #include "draw/resources/panes/CDbResourceBar.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
 #include "guikit/BitmapResource.h"
@@ -296,6 +299,45 @@ TEST(PaneBars, TheRightLibraryPanesTakeTheirPanelsWidthWhenThePaneMenuShowsThem)
     }
 }
 
+// The accessory library pane stands docked on the right from the start at its panel's width, on
+// a small and a large screen; its pane-menu entry is checked while it shows, hides it, and
+// brings it back at that width, again and again.
+TEST(PaneBars, TheAccessoryLibraryPaneStandsDockedFromTheStartAndComesBackAtItsWidth)
+{
+    for (const QSize size : {QSize(1366, 768), QSize(1600, 1000)}) {
+        ShownFrame shown(size);
+        ASSERT_TRUE(shown.loaded);
+        CMainFrame &frame = *shown.frame;
+        QApplication::processEvents();
+        const std::string screen = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        QDockWidget *materials = frame.framePanes().pane(1111117);
+        ASSERT_TRUE(materials);
+        EXPECT_TRUE(materials->isVisible()) << screen;
+        EXPECT_FALSE(materials->isFloating()) << screen;
+        EXPECT_EQ(frame.dockWidgetArea(materials), Qt::RightDockWidgetArea) << screen;
+        EXPECT_GE(materials->width(), CZokPeiJianDlg::PaneWidth) << screen;
+        EXPECT_GT(materials->height(), 300) << screen;
+        std::unique_ptr<QMenu> menu(frame.createPopupMenu());
+        ASSERT_TRUE(menu);
+        QAction *entry = PaneMenuAction(*menu, QStringLiteral("配件库"));
+        ASSERT_TRUE(entry) << screen;
+        EXPECT_TRUE(entry->isChecked()) << screen;
+        for (int round = 1; round <= 2; ++round) {
+            entry->trigger();
+            QApplication::processEvents();
+            EXPECT_FALSE(materials->isVisible()) << screen << " round " << round;
+            EXPECT_FALSE(entry->isChecked()) << screen << " round " << round;
+            entry->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(materials->isVisible()) << screen << " round " << round;
+            EXPECT_TRUE(entry->isChecked()) << screen << " round " << round;
+            EXPECT_GE(materials->width(), CZokPeiJianDlg::PaneWidth) << screen << " round " << round;
+        }
+        if (size.width() == 1366)
+            paneBarsSavePicture(frame, "draw-accessory-library-pane-at-start.png");
+    }
+}
+
 TEST(PaneBars, APaneShownUnderAnotherOnTheRightSharesItsHeight)
 {
     ShownFrame shown;
@@ -304,10 +346,12 @@ TEST(PaneBars, APaneShownUnderAnotherOnTheRightSharesItsHeight)
     frame.resize(1280, 800);
     std::unique_ptr<QMenu> menu(frame.createPopupMenu());
     ASSERT_TRUE(menu);
+    // 配件库 stands shown from the start; 图类库 comes under it.
     for (const char *caption : {"图类库", "配件库"}) {
         QAction *show = PaneMenuAction(*menu, QString::fromUtf8(caption));
         ASSERT_TRUE(show) << caption;
-        show->trigger();
+        if (!show->isChecked())
+            show->trigger();
         QApplication::processEvents();
     }
     QDockWidget *graphics = frame.framePanes().pane(1111111);
@@ -317,4 +361,42 @@ TEST(PaneBars, APaneShownUnderAnotherOnTheRightSharesItsHeight)
     // Without the share the second kept only its title bar.
     EXPECT_GT(materials->height(), 250);
     EXPECT_GT(graphics->height(), 250);
+}
+
+// Shown beside a pane that stands already on its side, a pane still gets a height to work in:
+// the colour library beside the accessory library keeps what its column needs, and the colour
+// table beside the file panel is more than its title bar.
+TEST(PaneBars, APaneShownBesideAnotherKeepsAHeightToWorkIn)
+{
+    ShownFrame shown(QSize(1366, 768));
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+    QApplication::processEvents();
+    std::unique_ptr<QMenu> menu(frame.createPopupMenu());
+    ASSERT_TRUE(menu);
+    QAction *colours = PaneMenuAction(*menu, QStringLiteral("颜色库"));
+    ASSERT_TRUE(colours);
+    colours->trigger();
+    QApplication::processEvents();
+    QDockWidget *plates = frame.framePanes().pane(1111115);
+    QDockWidget *materials = frame.framePanes().pane(1111117);
+    ASSERT_TRUE(plates && materials);
+    EXPECT_TRUE(plates->isVisible() && materials->isVisible());
+    const QWidget &platePanel = frame.colourPlateBar()->platePane();
+    ASSERT_TRUE(platePanel.layout());
+    EXPECT_GE(platePanel.height(), platePanel.layout()->minimumSize().height());
+    paneBarsSavePicture(frame, "draw-colour-library-beside-accessories.png");
+
+    QDockWidget *filePanel = frame.framePanes().pane(FramePanes::FilePanelBar);
+    ASSERT_TRUE(filePanel);
+    filePanel->show();
+    QApplication::processEvents();
+    frame.commands().execute(61855);
+    QApplication::processEvents();
+    QDockWidget *colourTable = frame.framePanes().pane(FramePanes::ColourTablePane);
+    ASSERT_TRUE(colourTable);
+    EXPECT_TRUE(colourTable->isVisible() && filePanel->isVisible());
+    EXPECT_GT(colourTable->height(), 200);
+    EXPECT_GT(filePanel->height(), 200);
+    paneBarsSavePicture(frame, "draw-colour-table-beside-file-panel.png");
 }

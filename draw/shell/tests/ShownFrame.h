@@ -1,6 +1,6 @@
 #pragma once
-// A main frame of 1280 x 800 over a fresh program folder, shown and made the application's
-// main window while it lives.
+// A main frame (1280 x 800 unless told) over a fresh program folder, shown and made the
+// application's main window while it lives.
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "DrawStrings.h"
@@ -12,14 +12,14 @@
 
 struct ShownFrame
 {
-    ShownFrame()
+    explicit ShownFrame(QSize size = QSize(1280, 800))
     {
         RegisterDrawStrings();
         theApp.m_strProgramFolder = program.path() + QLatin1Char('/');
         frame = std::make_unique<CMainFrame>(theApp);
         loaded = frame->LoadFrame();
         theApp.m_pMainWnd = frame.get();
-        frame->resize(1280, 800);
+        frame->resize(size);
         frame->show();
     }
     ~ShownFrame() { theApp.m_pMainWnd = nullptr; }

@@ -8,6 +8,7 @@
 #include "CToolTreeDlg.h"
 #include "CTreeToolBar.h"
 #include "CTreeToolMiniFrame.h"
+#include "DrawingArea.h"
 #include "FrameCommands.h"
 #include "FrameScope.h"
 #include "GlobalHelpers.h"
@@ -25,6 +26,7 @@
 #include "draw/tools/lines/LinePropertySettings.h"
 #include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "guikit/RibbonBar.h"
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
@@ -533,6 +535,122 @@ TEST(ToolPaletteFrame, FloatsAtTheSettingsMovesByItsBordersAndCarriesAShadow)
     EXPECT_FALSE(mini.isMoving());
     EXPECT_DOUBLE_EQ(mini.windowOpacity(), 1.0);
     EXPECT_EQ(mini.size(), size);
+}
+
+TEST(ToolPaletteFrame, StaysWhereItWasGivenOnlyWholeOnTheScreenAndClearOfTheRibbon)
+{
+    const QRect screen(0, 0, 1366, 768);
+    const QRect ribbon(0, 20, 1366, 130);
+    const QRect drawingArea(30, 150, 1150, 590);
+    const QSize size(121, 576);
+    const struct
+    {
+        const char *what;
+        QPoint given;
+        QPoint expected;
+    } places[] = {
+        {"clear of the ribbon", QPoint(5, 160), QPoint(5, 160)},
+        {"right under the ribbon", QPoint(700, 150), QPoint(700, 150)},
+        {"over the ribbon's first buttons", QPoint(5, 120), QPoint(30, 150)},
+        {"its last row over the ribbon", QPoint(5, 149), QPoint(30, 150)},
+        {"off the screen's right", QPoint(1300, 160), QPoint(30, 150)},
+        {"off the screen's bottom", QPoint(5, 400), QPoint(30, 150)},
+        {"above the screen", QPoint(5, -300), QPoint(30, 150)},
+    };
+    for (const auto &place : places)
+        EXPECT_EQ(CTreeToolMiniFrame::ClearOfRibbon(place.given, size, screen, ribbon, drawingArea),
+                  place.expected)
+            << place.what;
+    // A drawing area that starts off the screen's left keeps the palette on the screen.
+    EXPECT_EQ(
+        CTreeToolMiniFrame::ClearOfRibbon(QPoint(5, 120), size, screen, ribbon, QRect(-40, 150, 900, 590)),
+        QPoint(0, 150));
+}
+
+// On the first run the palette's default place would cover the ribbon's first buttons: the
+// frame puts it at the drawing area's top left corner, as it does a stored place over the ribbon
+// or off the screen.
+TEST(ToolPaletteFrame, TheShownFrameKeepsThePaletteOffItsRibbon)
+{
+    const struct
+    {
+        int left, top;
+    } stored[] = {{5, 120}, {5, 2}, {3000, 120}};
+    for (const auto &place : stored) {
+        FrameScope scope;
+        CSketchloomApp app;
+        app.m_settings.TreeToolLeftPos = place.left;
+        app.m_settings.TreeToolTopPos = place.top;
+        CMainFrame frame(app);
+        ASSERT_TRUE(frame.LoadFrame());
+        frame.setGeometry(0, 0, 1366, 768);
+        frame.show();
+        QApplication::processEvents();
+        const CTreeToolMiniFrame &mini = *frame.treeToolFrame();
+        ASSERT_TRUE(mini.isVisible());
+        const QRect palette = mini.frameGeometry();
+        const QRect ribbon(frame.ribbonBar()->mapToGlobal(QPoint(0, 0)), frame.ribbonBar()->size());
+        EXPECT_FALSE(palette.intersects(ribbon)) << place.left << "," << place.top;
+        // At the drawings' top left corner, under their tab row.
+        EXPECT_EQ(mini.pos(), frame.mdiArea()->group(0)->viewport()->mapToGlobal(QPoint(0, 0)))
+            << place.left << "," << place.top;
+    }
+}
+
+// Put at the drawings' corner, the palette follows the corner as panes come and go beside the
+// drawings, until the user moves it by hand.
+TEST(ToolPaletteFrame, APalettePutAtTheDrawingsCornerFollowsItUntilMovedByHand)
+{
+    FrameScope scope;
+    CSketchloomApp app;
+    CMainFrame frame(app);
+    ASSERT_TRUE(frame.LoadFrame());
+    frame.setGeometry(0, 0, 1366, 768);
+    frame.show();
+    QApplication::processEvents();
+    CTreeToolMiniFrame &mini = *frame.treeToolFrame();
+    const QWidget &drawings = *frame.mdiArea()->group(0)->viewport();
+    ASSERT_EQ(mini.pos(), drawings.mapToGlobal(QPoint(0, 0)));
+    QDockWidget *filePanel = frame.framePanes().pane(FramePanes::FilePanelBar);
+    ASSERT_TRUE(filePanel);
+    filePanel->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(mini.pos(), drawings.mapToGlobal(QPoint(0, 0))) << "with the file panel";
+    filePanel->hide();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(mini.pos(), drawings.mapToGlobal(QPoint(0, 0))) << "without the file panel";
+
+    // Moved by hand, it stays where the user put it.
+    QTest::mousePress(&mini, Qt::LeftButton, Qt::NoModifier, QPoint(0, 200));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(60, 260), mini.mapToGlobal(QPointF(60, 260)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&mini, &drag);
+    QTest::mouseRelease(&mini, Qt::LeftButton, Qt::NoModifier, QPoint(60, 260));
+    const QPoint put = mini.pos();
+    filePanel->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(mini.pos(), put);
+}
+
+// The colour table hides the palette's bar: its floating frame goes with it, not staying as an
+// empty box over the drawing, and comes back with the bar.
+TEST(ToolPaletteFrame, TheFloatingFrameHidesAndShowsWithItsBar)
+{
+    PaletteFrame scope(true);
+    CMainFrame &frame = scope.frame();
+    QApplication::processEvents();
+    CTreeToolMiniFrame &mini = *frame.treeToolFrame();
+    ASSERT_TRUE(mini.isVisible());
+    frame.commands().execute(61855);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.treeToolBar()->isHidden());
+    EXPECT_FALSE(mini.isVisible());
+    frame.treeToolBar()->show();
+    EXPECT_TRUE(mini.isVisible());
+    EXPECT_TRUE(frame.treeToolBar()->isVisible());
 }
 
 TEST(ToolPalette, PicturesOfTheFrameWithThePaletteAndTheStrip)

@@ -70,6 +70,60 @@ TEST_P(RecordVersionsTest, ARaiseRolledBackLeavesTheStampAsItWas)
     EXPECT_EQ(raise(lost, QStringLiteral("ann")), RecordVersions::Raise::Failed);
 }
 
+TEST_P(RecordVersionsTest, AWriteOutsideTheEditorsRefusesEveryEditorThatReadTheRecordBefore)
+{
+    using R = RecordVersions::Raise;
+    const auto raiseAny = [this](const QString &user) {
+        return RecordVersions::RaiseAny(connection(), QStringLiteral("TBX_File"), QStringLiteral("M1"), user);
+    };
+    // No stamp yet: the write makes the first one, and an editor that read none is refused.
+    RecordStamp unstamped;
+    ASSERT_TRUE(raiseAny(QStringLiteral("importer")));
+    EXPECT_EQ(raise(unstamped, QStringLiteral("ann")), R::Refused);
+    RecordStamp read = RecordVersions::Read(connection(), QStringLiteral("TBX_File"), QStringLiteral("M1"));
+    EXPECT_EQ(read.version, 1);
+    EXPECT_EQ(read.man, QStringLiteral("importer"));
+
+    // A stamp an editor saved: the write raises it past the editor's, naming its user.
+    ASSERT_EQ(raise(read, QStringLiteral("ann")), R::Written);
+    ASSERT_TRUE(raiseAny(QStringLiteral("bob")));
+    EXPECT_EQ(raise(read, QStringLiteral("ann")), R::Refused);
+    const RecordStamp stored =
+        RecordVersions::Read(connection(), QStringLiteral("TBX_File"), QStringLiteral("M1"));
+    EXPECT_EQ(stored.version, 3);
+    EXPECT_EQ(stored.man, QStringLiteral("bob"));
+    EXPECT_EQ(stored.time.size(), 19) << stored.time.toStdString();
+
+    refuseWhen(connection(), QStringLiteral("RefuseStampChanges"), QStringLiteral("UPDATE"),
+               QStringLiteral("QoRecordVersion"), QStringLiteral("1 = 1"));
+    EXPECT_FALSE(raiseAny(QStringLiteral("bob")));
+}
+
+TEST_P(RecordVersionsTest, AWriteOverManyRecordsRaisesTheStampOfEachOneItSelects)
+{
+    createSchema(QStringLiteral("CREATE TABLE Filed (MID TEXT, cGroup TEXT)"));
+    for (const auto &[key, group] : {std::pair{"M1", "g1"}, {"M2", "g1"}, {"M3", "g2"}})
+        ASSERT_GE(connection().execute(QStringLiteral("INSERT INTO Filed (MID, cGroup) VALUES (?, ?)"),
+                                       QVariantList{QString::fromLatin1(key), QString::fromLatin1(group)}),
+                  0);
+    ASSERT_GE(connection().execute(QStringLiteral("INSERT INTO Filed (MID, cGroup) VALUES (NULL, 'g1')")), 0);
+    RecordStamp first;
+    ASSERT_EQ(raise(first, QStringLiteral("ann")), RecordVersions::Raise::Written);
+    ASSERT_TRUE(
+        RecordVersions::RaiseAnyOf(connection(), QStringLiteral("TBX_File"),
+                                   QStringLiteral("SELECT MID AS RecordKey FROM Filed WHERE cGroup = ?"),
+                                   QVariantList{QStringLiteral("g1")}, QStringLiteral("bob")));
+    const auto stamp = [this](const char *key) {
+        return RecordVersions::Read(connection(), QStringLiteral("TBX_File"), QString::fromLatin1(key));
+    };
+    EXPECT_EQ(stamp("M1").version, 2);
+    EXPECT_EQ(stamp("M2").version, 1);
+    EXPECT_EQ(stamp("M2").man, QStringLiteral("bob"));
+    EXPECT_EQ(stamp("M2").time.size(), 19) << stamp("M2").time.toStdString();
+    EXPECT_EQ(stamp("M3").version, 0);
+    EXPECT_EQ(raise(first, QStringLiteral("ann")), RecordVersions::Raise::Refused);
+}
+
 QELVO_BACKEND_TESTS(RecordVersionsTest);
 
 } // namespace
