@@ -47,6 +47,17 @@ def run_over(files):
 
 
 class CheckLayersTest(unittest.TestCase):
+    def assert_includes(self, headers, cases):
+        """Each case plants one file beside the headers: passes, or names the upward include."""
+        for case, path, text, upward in cases:
+            with self.subTest(case):
+                result = run_over({**headers, path: text})
+                if upward is None:
+                    self.assertEqual(result.returncode, 0, result.stdout)
+                else:
+                    self.assertEqual(result.returncode, 1)
+                    self.assertIn(f"{path}: includes {upward}", result.stdout)
+
     def test_cases(self):
         for case, path, text, upward in CASES:
             with self.subTest(case):
@@ -81,14 +92,7 @@ class CheckLayersTest(unittest.TestCase):
         ]
         headers = {"draw/shell/CMainFrame.h": "#pragma once\n", "draw/tools/sewing/Seam.h": "#pragma once\n",
                    "draw/views/base/Base.h": "#pragma once\n"}
-        for case, path, text, upward in cases:
-            with self.subTest(case):
-                result = run_over({**headers, path: text})
-                if upward is None:
-                    self.assertEqual(result.returncode, 0, result.stdout)
-                else:
-                    self.assertEqual(result.returncode, 1)
-                    self.assertIn(f"{path}: includes {upward}", result.stdout)
+        self.assert_includes(headers, cases)
 
     def test_a_library_linking_one_above_it(self):
         result = run_over({
@@ -145,14 +149,7 @@ class CheckLayersTest(unittest.TestCase):
             ("the material library's panes reaching into the design resources'",
              "draw/materials/panes/StorePane.cpp", '#include "BankPane.h"\n', "BankPane.h"),
         ]
-        for case, path, text, upward in cases:
-            with self.subTest(case):
-                result = run_over({**headers, path: text})
-                if upward is None:
-                    self.assertEqual(result.returncode, 0, result.stdout)
-                else:
-                    self.assertEqual(result.returncode, 1)
-                    self.assertIn(f"{path}: includes {upward}", result.stdout)
+        self.assert_includes(headers, cases)
 
     def test_libraries_and_programs_below_the_drawing_program(self):
         headers = {
