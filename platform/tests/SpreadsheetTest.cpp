@@ -66,10 +66,13 @@ XlsReaders CellReader()
     return readers;
 }
 
+// LibreOffice's first run in a new profile takes over a minute on a loaded machine; these
+// tests check what it reads, the time limit is checked with a program that hangs.
 XlsReaders OfficeAndCellReader()
 {
     XlsReaders readers = CellReader();
     readers.officeProgram = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    readers.limits.seconds = 600;
     return readers;
 }
 

@@ -202,7 +202,10 @@ TEST_P(TemplateSheetImportTest, AStylePictureInAnXlsReachesTheImportedSheet)
 {
     // The workbook as LibreOffice saves it as .xls; the import reads it through LibreOffice too.
     writeBook({BlockCells()});
-    OfficeConverter office(XlsReaders::standard());
+    // LibreOffice's first run in a new profile takes over a minute on a loaded machine.
+    XlsReaders readers = XlsReaders::standard();
+    readers.limits.seconds = 600;
+    OfficeConverter office(readers);
     QString error;
     const QString converted = office.convert(file, u"xls:MS Excel 97"_s, u"xls"_s, &error);
     ASSERT_FALSE(converted.isEmpty()) << error.toStdString();
