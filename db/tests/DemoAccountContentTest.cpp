@@ -4,6 +4,7 @@
 #include "DatabaseCreator.h"
 #include "DemoDrawing.h"
 #include "DemoFileContent.h"
+#include "db/testing/PrefilledAccountSet.h"
 
 #include <QImage>
 #include <QSqlQuery>
@@ -21,10 +22,9 @@ class DemoAccountContentTest : public qelvo::dbtest::BackendTest
 {
 protected:
     // The demo account set as qelvo-db --demo makes it.
-    void createDemo()
+    static DatabaseOptions demoOptions()
     {
         DatabaseOptions options;
-        options.server = database().connectionString();
         options.accountSet = QStringLiteral("Demo");
         options.schemaFolder = QStringLiteral(QELVO_SCHEMA_DIR);
         options.adminPassword = QStringLiteral("Adm1n-pass");
@@ -32,10 +32,14 @@ protected:
         options.browserDemo = true;
         options.demoDrawings = true;
         options.demoReports = true;
-        DatabaseCreator creator(options);
-        ASSERT_TRUE(creator.create(nullptr)) << creator.errorText().toStdString();
-        ASSERT_TRUE(m_main.open(database().connectionString(QStringLiteral("Demo"))));
+        return options;
     }
+    QString prefillKey() const override { return qelvo::dbtest::accountSetKey(demoOptions()); }
+    bool prefill(Connection &main, QString *error) override
+    {
+        return qelvo::dbtest::createAccountSet(demoOptions(), main, error);
+    }
+    void openDemo() { ASSERT_TRUE(m_main.open(database().connectionString(QStringLiteral("Demo")))); }
     qint64 count(const QString &sql) { return m_main.scalar(sql).toLongLong(); }
 
     Connection m_main;
@@ -53,7 +57,7 @@ std::vector<std::pair<int, QString>> dxfPairs(const QByteArray &bytes)
 
 TEST_P(DemoAccountContentTest, EveryListedRowHoldsContentOfItsKind)
 {
-    createDemo();
+    openDemo();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE iFile IS NULL OR iImage IS NULL "
                                    "OR iMinPicture IS NULL")),
               0);
@@ -104,7 +108,7 @@ TEST_P(DemoAccountContentTest, EveryListedRowHoldsContentOfItsKind)
 
 TEST_P(DemoAccountContentTest, SheetsHavePicturesColoursSizeChartsAndStyles)
 {
-    createDemo();
+    openDemo();
     const qint64 sheets = count(QStringLiteral("SELECT COUNT(*) FROM JqTemplete"));
     ASSERT_GT(sheets, 0);
     EXPECT_EQ(
@@ -141,7 +145,7 @@ TEST_P(DemoAccountContentTest, SheetsHavePicturesColoursSizeChartsAndStyles)
 
 TEST_P(DemoAccountContentTest, EveryReportKindHasAStoredTemplateAndTheFirstSheetItsRows)
 {
-    createDemo();
+    openDemo();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT cTypeName) FROM JqReportType")), 11);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM JqReport r JOIN JqReportType t ON t.cTypeName = "
                                    "r.cReportType AND t.cFormClass = r.cFormClass")),
