@@ -100,6 +100,11 @@ public:
     // the layer as it was at the first call (or as a local edit before left it).
     void BeginLocalEdit();
     void EndLocalEdit(const QRectF &changed);
+    // A drag of the view under way: its renders scroll what is drawn even where lines reach
+    // the buffer's edge (they may come out a pixel apart there); its end draws the layer afresh
+    // when a scroll did so.
+    void BeginPanDrag() { m_bPanDrag = true; }
+    void EndPanDrag();
     // Renders that drew the whole layer (a pan by whole pixels scrolls what is drawn instead).
     int FullDrawCount() const { return m_nFullDraws; }
     // Render thread: waits for the view's wake-up, at most timeoutMs.
@@ -317,6 +322,7 @@ private:
     std::optional<CViewFingerprint> m_localEditStart, m_localEditsState;
     QRegion m_localEditPixels;
     int m_nFullDraws = 0;
+    bool m_bPanDrag = false;
     CQoNavigatorWindow *m_pNavigatorWnd = nullptr;
     quint64 m_nNavChange = ~quint64(0);
     // What the render thread's blit needs, taken at each render: the drawn area (pixels), the

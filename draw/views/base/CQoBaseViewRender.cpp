@@ -186,16 +186,18 @@ bool CQoBaseView::RenderBackBuffer()
                               .normalized()
                               .adjusted(-0.5, -0.5, 0.5, 0.5);
         }
-        const CleanBufferContent wanted{state, transform, area, background.rgb(), drawing, m_imgClean.rect()};
+        CleanBufferContent wanted{state, transform, area, background.rgb(), drawing, m_imgClean.rect()};
         const bool local = !forced && m_cleanContent && m_localEditsState && *m_localEditsState == state &&
                            m_cleanContent->DrawnAlikeAs(wanted);
-        const std::optional<QPoint> shift =
-            forced || local || !m_cleanContent ? std::nullopt : m_cleanContent->ScrollTo(wanted);
+        const std::optional<CleanBufferContent::Scroll> scroll =
+            forced || local || !m_cleanContent ? std::nullopt : m_cleanContent->ScrollTo(wanted, m_bPanDrag);
         if (local) {
             for (const QRect &strip : m_localEditPixels &area)
                 DrawCleanStrip(strip, transform, background);
-        } else if (shift) {
-            ScrollCleanBuffer(area, *shift, transform, background);
+            wanted.exact = m_cleanContent->exact;
+        } else if (scroll) {
+            ScrollCleanBuffer(area, scroll->shift, transform, background);
+            wanted.exact = scroll->exact;
         } else {
             DrawCleanBuffer(area, transform, background);
         }
@@ -256,6 +258,21 @@ void CQoBaseView::DrawCleanStrip(const QRect &strip, const QTransform &transform
                         rect().adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin);
     if (m_pLayer)
         m_pLayer->DaoDraw(&painter, 1.0, LayerRectOf(Mapping(), reach));
+}
+
+void CQoBaseView::EndPanDrag()
+{
+    if (!std::exchange(m_bPanDrag, false))
+        return;
+    bool rough = false;
+    {
+        QMutexLocker locker(&RenderLock());
+        rough = m_cleanContent && !m_cleanContent->exact;
+    }
+    if (rough) {
+        m_bForceRedraw = 1;
+        RefreshView();
+    }
 }
 
 void CQoBaseView::BeginLocalEdit()
