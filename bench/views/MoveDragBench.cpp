@@ -5,7 +5,8 @@
 //   (ratio <= 0.5);
 // - the free pen: a press on a selected curve starts the drag of the selection (ratio <= 0.5);
 // - the move view's pan: the drawing follows the pointer by whole pixels, scrolled rather than
-//   drawn again (ratio <= 0.1) where the drawing lies inside the view's buffer.
+//   drawn again (ratio <= 0.1), whether the drawing lies inside the view's buffer or reaches
+//   its edge (the drag's end then draws it afresh).
 #include "DragSteps.h"
 #include "FreePenBenchView.h"
 #include "ToolDragView.h"
@@ -46,9 +47,9 @@ BENCHMARK(BM_FreePenDragStepAgainstRawPolylines)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// The pan steps keep the drawing (1000 x 800 pixels) inside the view's 1024-pixel buffer, where
-// a scroll shows what a full redraw would; with the drawing at the buffer's edge each step draws
-// it afresh, printed for the record.
+// The pan steps with the drawing (1000 x 800 pixels) inside the view's 1024-pixel buffer, where
+// a scroll shows what a full redraw would, and at the buffer's edge, where the drag scrolls all
+// the same and its end draws the drawing afresh.
 void BM_MoveViewPanStepAgainstRawPolylines(benchmark::State &state)
 {
     // The move view is one of the framework's own.

@@ -111,6 +111,11 @@ public:
     void EndLocalEdit(const QRectF &changed, LocalEditScope scope = LocalEditScope::Drawing);
     // Strips drawn into the picture of the elements that fill edits keep.
     int ElementsPictureStrips() const { return m_elementsPicture.DrawnStrips(); }
+    // A drag of the view under way: its renders scroll what is drawn even where lines reach
+    // the buffer's edge (they may come out a pixel apart there); its end draws the layer afresh
+    // when a scroll did so.
+    void BeginPanDrag() { m_bPanDrag = true; }
+    void EndPanDrag();
     // Renders that drew the whole layer (a pan by whole pixels scrolls what is drawn instead).
     int FullDrawCount() const { return m_nFullDraws; }
     // Render thread: waits for the view's wake-up, at most timeoutMs.
@@ -335,6 +340,7 @@ private:
     bool m_bLocalEditsFillsOnly = false;
     ElementsPicture m_elementsPicture;
     int m_nFullDraws = 0;
+    bool m_bPanDrag = false;
     CQoNavigatorWindow *m_pNavigatorWnd = nullptr;
     quint64 m_nNavChange = ~quint64(0);
     // What the render thread's blit needs, taken at each render: the drawn area (pixels), the

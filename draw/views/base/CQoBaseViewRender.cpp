@@ -186,22 +186,25 @@ bool CQoBaseView::RenderBackBuffer()
                               .normalized()
                               .adjusted(-0.5, -0.5, 0.5, 0.5);
         }
-        const CleanBufferContent wanted{state, transform, area, background.rgb(), drawing, m_imgClean.rect()};
+        CleanBufferContent wanted{state, transform, area, background.rgb(), drawing, m_imgClean.rect()};
         const bool local = !forced && m_cleanContent && m_localEditsState && *m_localEditsState == state &&
                            m_cleanContent->DrawnAlikeAs(wanted);
-        const std::optional<QPoint> shift =
-            forced || local || !m_cleanContent ? std::nullopt : m_cleanContent->ScrollTo(wanted);
+        const std::optional<CleanBufferContent::Scroll> scroll =
+            forced || local || !m_cleanContent ? std::nullopt : m_cleanContent->ScrollTo(wanted, m_bPanDrag);
         const bool fillsOnly = local && m_bLocalEditsFillsOnly;
         if (!fillsOnly)
             m_elementsPicture.Reset();
         if (fillsOnly) {
             for (const QRect &strip : m_localEditPixels &area)
                 DrawCleanStripUnderElements(strip, transform, background);
+            wanted.exact = m_cleanContent->exact;
         } else if (local) {
             for (const QRect &strip : m_localEditPixels &area)
                 DrawCleanStrip(strip, transform, background);
-        } else if (shift) {
-            ScrollCleanBuffer(area, *shift, transform, background);
+            wanted.exact = m_cleanContent->exact;
+        } else if (scroll) {
+            ScrollCleanBuffer(area, scroll->shift, transform, background);
+            wanted.exact = scroll->exact;
         } else {
             DrawCleanBuffer(area, transform, background);
         }
@@ -287,6 +290,21 @@ void CQoBaseView::DrawCleanStripUnderElements(const QRect &strip, const QTransfo
         painter.drawImage(strip.topLeft(), elements, strip);
         painter.restore();
     });
+}
+
+void CQoBaseView::EndPanDrag()
+{
+    if (!std::exchange(m_bPanDrag, false))
+        return;
+    bool rough = false;
+    {
+        QMutexLocker locker(&RenderLock());
+        rough = m_cleanContent && !m_cleanContent->exact;
+    }
+    if (rough) {
+        m_bForceRedraw = 1;
+        RefreshView();
+    }
 }
 
 void CQoBaseView::BeginLocalEdit()

@@ -30,11 +30,15 @@ bool Inside(const QRectF &drawing, const QTransform &transform, const QRect &buf
 
 } // namespace
 
-std::optional<QPoint> CleanBufferContent::ScrollTo(const CleanBufferContent &wanted) const
+std::optional<CleanBufferContent::Scroll> CleanBufferContent::ScrollTo(const CleanBufferContent &wanted,
+                                                                       bool dragging) const
 {
     if (!HoldsLayerStateOf(wanted.state) || background != wanted.background || area != wanted.area ||
-        area.isEmpty() || drawing != wanted.drawing || buffer != wanted.buffer ||
-        !Inside(drawing, transform, buffer) || !Inside(drawing, wanted.transform, buffer))
+        area.isEmpty() || drawing != wanted.drawing || buffer != wanted.buffer)
+        return std::nullopt;
+    const bool exactScroll =
+        exact && Inside(drawing, transform, buffer) && Inside(drawing, wanted.transform, buffer);
+    if (!exactScroll && !dragging)
         return std::nullopt;
     const QTransform &a = transform, &b = wanted.transform;
     if (a.type() > QTransform::TxScale || b.type() > QTransform::TxScale || a.m11() != b.m11() ||
@@ -43,7 +47,7 @@ std::optional<QPoint> CleanBufferContent::ScrollTo(const CleanBufferContent &wan
     const double dx = b.dx() - a.dx(), dy = b.dy() - a.dy();
     if (!IsWhole(dx) || !IsWhole(dy) || std::abs(dx) >= area.width() || std::abs(dy) >= area.height())
         return std::nullopt;
-    return QPoint(static_cast<int>(dx), static_cast<int>(dy));
+    return Scroll{QPoint(static_cast<int>(dx), static_cast<int>(dy)), exactScroll};
 }
 
 bool CleanBufferContent::HoldsLayerStateOf(const CViewFingerprint &now) const

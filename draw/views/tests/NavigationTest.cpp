@@ -196,6 +196,63 @@ TEST(Navigation, PanningKeepsTheGrabbedPointUnderTheCursor)
     EXPECT_TRUE(fx.host.activatedClasses.isEmpty());
 }
 
+// A drag of the pan view scrolls what is drawn even with lines running past the buffer's edge,
+// so no step draws the whole layer; while it lasts the picture is a full redraw's but for
+// pixels next to the lines. Its release draws the layer afresh: the picture at rest is a full
+// redraw's, pixel for pixel, on black and white canvases.
+TEST(Navigation, APanDragPastTheBuffersEdgeScrollsAndItsReleaseShowsAFullRedraw)
+{
+    for (const COLORREF canvas : {COLORREF(0x000000), COLORREF(0xFFFFFF)}) {
+        FamilyFixture fx(false);
+        fx.host.background = canvas;
+        for (int i = 0; i < 9; ++i) {
+            CZqCurve line(1, 0, 1.0, COLORREF(0x3F7F1F * (i + 1)) & 0xFFFFFF);
+            line.SetIsDrawStaEndpt(0);
+            line.m_ptArray.append(CZqPoint(-3000, -200 + 97 * i, 0.0));
+            line.m_ptArray.append(CZqPoint(4000, 300 + 61 * i, 0.0));
+            fx.layer.AddCurve(line);
+            CZqCurve steep(1, 0, 1.0, COLORREF(0x1F3FBF * (i + 1)) & 0xFFFFFF);
+            steep.SetIsDrawStaEndpt(0);
+            steep.m_ptArray.append(CZqPoint(-100 + 53 * i, -3000, 0.0));
+            steep.m_ptArray.append(CZqPoint(150 + 37 * i, 3000, 0.0));
+            fx.layer.AddCurve(steep);
+        }
+        fx.layer.DaoTempFileSave(1, 0, QString());
+        CQoTableToolView &view = fx.Show(QStringLiteral("CZqMoveView"));
+        std::unique_ptr<CQoTableToolView> fresh(
+            fx.table.MakeView(QStringLiteral("CZqMoveView"), &fx.document));
+        fresh->resize(view.size());
+        fresh->OnInitialUpdate();
+        const QRgb background = view.CleanBuffer().pixel(0, 0);
+        const int fullDraws = view.FullDrawCount();
+        QPoint at(200, 150);
+        Press(&view, Qt::LeftButton, at);
+        for (const QPoint step :
+             {QPoint(3, 1), QPoint(7, -2), QPoint(-11, 9), QPoint(-4, 13), QPoint(5, -6)}) {
+            at += step;
+            MoveHeld(&view, at);
+            fresh->OnDraw();
+            const QImage scrolled = view.CleanBuffer(), drawn = fresh->CleanBuffer();
+            for (int y = 0; y < view.height(); ++y)
+                for (int x = 0; x < view.width(); ++x) {
+                    if (scrolled.pixel(x, y) == drawn.pixel(x, y))
+                        continue;
+                    bool nextToALine = false;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            nextToALine |=
+                                drawn.valid(x + dx, y + dy) && drawn.pixel(x + dx, y + dy) != background;
+                    ASSERT_TRUE(nextToALine) << x << "," << y << " at " << at.x() << "," << at.y();
+                }
+        }
+        EXPECT_EQ(view.FullDrawCount(), fullDraws) << canvas;
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(view.FullDrawCount(), fullDraws + 1) << canvas;
+        fresh->OnDraw();
+        EXPECT_TRUE(view.CleanBuffer().copy(view.rect()) == fresh->CleanBuffer().copy(view.rect())) << canvas;
+    }
+}
+
 TEST(Navigation, HoldToPanContinuesThePressAndReturnsToTheViewItCameFrom)
 {
     FamilyFixture fx;

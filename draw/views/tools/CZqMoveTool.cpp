@@ -26,6 +26,7 @@ void CZqMoveTool::Grab(const CZqPoint &pt)
     const QPoint origin = m_pView->GetWindowOrg();
     m_ptGrabOrigin = CZqPoint(origin.x(), origin.y(), 0.0);
     m_ptNewOrigin = m_ptGrabOrigin;
+    m_pView->BeginPanDrag();
 }
 
 void CZqMoveTool::SetScrollTarget(int x, int y)
@@ -40,8 +41,13 @@ void CZqMoveTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint po
         Grab(Whole(point));
         break;
     case ToolMessage::MouseMove: {
-        if (!(flags & MK_LBUTTON) || !m_pView || m_ptGrab.IsInfPt())
+        if (!m_pView || m_ptGrab.IsInfPt())
             return;
+        // A move without the button: the release went elsewhere.
+        if (!(flags & MK_LBUTTON)) {
+            m_pView->EndPanDrag();
+            return;
+        }
         m_ptCurrent = Whole(point);
         // Every value here is whole already; rounding a negative whole number by adding 0.5
         // and cutting toward zero would move the origin one unit off.
@@ -55,6 +61,8 @@ void CZqMoveTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint po
     }
     case ToolMessage::LButtonUp:
         m_ptGrab = m_ptCurrent = Whole(point);
+        if (m_pView)
+            m_pView->EndPanDrag();
         if (!m_strTargetName.isEmpty())
             Host().ActivateToolByClassName(m_strTargetName);
         break;
