@@ -35,6 +35,15 @@ QPointer<TSubTableInfoOfTemplateFrm> &shownSizeChart()
     return window;
 }
 
+// The editor's saves raise the stamps the shown size-chart window read; once it closes, the
+// window follows them.
+void RunSheetEditor(TSizeFrm &editor)
+{
+    editor.exec();
+    if (TSubTableInfoOfTemplateFrm *window = shownSizeChart())
+        window->FollowSheetEditor();
+}
+
 } // namespace
 
 TSubTableInfoOfTemplateFrm *ShownSizeChart()
@@ -62,21 +71,21 @@ void InstallSheetWindows(NeighbourWindows &neighbours)
         editor.StartTab = openMode;
         // The splash goes before the window's own modal loop starts.
         waiting.reset();
-        editor.exec();
+        RunSheetEditor(editor);
     };
     neighbours.editSheet = [](const QString &sheetKey, const QString &editState, const QString &caption) {
         TSizeFrm editor(RunSheetServices(), QApplication::activeWindow());
         editor.SheetMID = sheetKey;
         editor.EditMode = editState;
         editor.setWindowTitle(caption);
-        editor.exec();
+        RunSheetEditor(editor);
     };
     neighbours.showHandedOverSheet = [](QWidget *owner, const QString &sheetKey,
                                         const QString &captionSuffix) {
         TSizeFrm editor(RunSheetServices(), owner);
         editor.SheetMID = sheetKey;
         editor.ShowWithoutHeader(captionSuffix);
-        editor.exec();
+        RunSheetEditor(editor);
     };
     neighbours.pickUser = [](QWidget *parent, const QString &mode, const QString &caption) {
         return TSysUserFrm::PickUser(RunSheetServices(), parent, mode, caption);

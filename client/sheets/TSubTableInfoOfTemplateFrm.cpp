@@ -22,6 +22,7 @@
 #include "SizeGrading.h"
 #include "TDataModule2.h"
 #include "TPictrue.h"
+#include "TSizeFrm.h"
 #include "TSizeTemplateFrm.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
@@ -221,7 +222,11 @@ void TSubTableInfoOfTemplateFrm::readSheet()
         m_numbers->setCurrentText(QString());
     }
     m_inch->setChecked(false);
+    m_storedInch = false;
     CanEditChart = false;
+    // The stamp before the row, so that a save in between counts as one since the reading.
+    m_headerStamp = qelvo::ado::RecordVersions::Read(
+        m_services.data.ADOConnection1(), QString::fromLatin1(TSizeFrm::HeaderStampKind), SheetMID);
     qelvo::ado::Recordset sheet = SelectOrStop(
         m_services.data.ADOConnection1(),
         u"SELECT cTempleteNo, IsInch, cMaker FROM JqTemplete WHERE MID = ?"_s, QVariantList{SheetMID});
@@ -232,7 +237,8 @@ void TSubTableInfoOfTemplateFrm::readSheet()
             const QSignalBlocker quiet(m_numbers);
             m_numbers->setCurrentText(number);
         }
-        m_inch->setChecked(sheet.field(u"IsInch"_s).value().toBool());
+        m_storedInch = sheet.field(u"IsInch"_s).value().toBool();
+        m_inch->setChecked(m_storedInch);
         const TDataModule2 &data = m_services.data;
         CanEditChart = sheet.field(u"cMaker"_s).toText().compare(data.cUserCode, Qt::CaseInsensitive) == 0 ||
                        (data.UserRights & (EditSheetsRight | EditSizeChartsRight)) != 0;
@@ -244,6 +250,22 @@ void TSubTableInfoOfTemplateFrm::N1Click()
 {
     RebuildWindow();
     readSheet();
+}
+
+void TSubTableInfoOfTemplateFrm::FollowSheetEditor()
+{
+    if (SheetMID.isEmpty())
+        return;
+    if (!m_chart->editing()) {
+        N1Click();
+        return;
+    }
+    qelvo::ado::Connection &connection = m_services.data.ADOConnection1();
+    const qelvo::ado::RecordStamp stamp = qelvo::ado::RecordVersions::Read(
+        connection, QString::fromLatin1(TSizeFrm::HeaderStampKind), SheetMID);
+    if (ScalarOrStop(connection, u"SELECT IsInch FROM JqTemplete WHERE MID = ?"_s, QVariantList{SheetMID})
+            .toBool() == m_storedInch)
+        m_headerStamp = stamp;
 }
 
 void TSubTableInfoOfTemplateFrm::RebuildWindow()
@@ -415,21 +437,33 @@ void TSubTableInfoOfTemplateFrm::saveChart()
         if (!transaction.isActive())
             StopOnDatabaseError(connection);
         qelvo::ado::RecordStamp stamp = m_chartStamp;
-        if (ClaimStampOrAsk(
-                connection, SizeChartTab::StampKind, SizeChartTab::SideStampKey(SheetMID, false), stamp,
-                m_services.data.cUserCode, u"尺寸表"_s,
-                [this](const QString &question) { return m_services.askYesNo(this, question); },
-                [this] {
-                    BuildChart();
-                    SetWindowEditState(true);
-                }) != StampClaim::Written)
+        const auto ask = [this](const QString &question) { return m_services.askYesNo(this, question); };
+        if (ClaimStampOrAsk(connection, SizeChartTab::StampKind, SizeChartTab::SideStampKey(SheetMID, false),
+                            stamp, m_services.data.cUserCode, u"尺寸表"_s, ask, [this] {
+                                BuildChart();
+                                SetWindowEditState(true);
+                            }) != StampClaim::Written)
+            return;
+        // The inch flag is the sheet header's: written, under the header's stamp, only when the
+        // user changed it here.
+        const bool inch = m_inch->isChecked();
+        qelvo::ado::RecordStamp headerStamp = m_headerStamp;
+        if (inch != m_storedInch &&
+            ClaimStampOrAsk(connection, QString::fromLatin1(TSizeFrm::HeaderStampKind), SheetMID, headerStamp,
+                            m_services.data.cUserCode, u"板单信息"_s, ask, [this] {
+                                N1Click();
+                                SetWindowEditState(true);
+                            }) != StampClaim::Written)
             return;
         SizeChartStore::SaveSide(connection, SheetMID, m_chart->lines, m_sizes, false, pastChart, false);
-        ExecuteOrStop(connection, u"UPDATE JqTemplete SET IsInch = ? WHERE MID = ?"_s,
-                      QVariantList{m_inch->isChecked() ? 1 : 0, SheetMID});
+        if (inch != m_storedInch)
+            ExecuteOrStop(connection, u"UPDATE JqTemplete SET IsInch = ? WHERE MID = ?"_s,
+                          QVariantList{inch ? 1 : 0, SheetMID});
         if (!transaction.commit())
             StopOnDatabaseError(connection);
         m_chartStamp = stamp;
+        m_headerStamp = headerStamp;
+        m_storedInch = inch;
     }
     SetWindowEditState(true);
     m_services.sys.SuccessMSNPop(Ary_Txt.value(4));

@@ -55,6 +55,10 @@ public:
 
     // "刷新": the sheet shown again, with its number, inch flag and edit right.
     void N1Click();
+    // A sheet editor of this run closed, its saves having raised the stamps this window read:
+    // a browsing window shows its sheet again. While the chart is edited its lines stay, and
+    // the header's stamp follows that editor's when it left the inch flag as the window read it.
+    void FollowSheetEditor();
     void RebuildWindow();
     void BuildChart();
     void LoadSewingNotes();
@@ -105,4 +109,8 @@ private:
     // The edit stamp of the chart's side before washing, as read with the lines (shared with
     // the sheet editor's size chart): a save over another user's save is refused.
     qelvo::ado::RecordStamp m_chartStamp;
+    // The sheet header's stamp and inch flag as read with the sheet: a save that changes the
+    // flag raises the stamp, so a change of the header by another user since is not written over.
+    qelvo::ado::RecordStamp m_headerStamp;
+    bool m_storedInch = false;
 };

@@ -33,15 +33,33 @@ int MaterialRecords::Count(const QString &column, const QString &value, const QS
 
 bool MaterialRecords::DeleteMaterial(const QString &key, const QString &user)
 {
+    return DeleteRaisingStamp({QStringLiteral("DELETE FROM JqComplexMat WHERE LID = ?"),
+                               QStringLiteral("DELETE FROM JqMaterial WHERE MID = ?")},
+                              key, user);
+}
+
+bool MaterialRecords::DeleteLibraryMaterial(const QString &key, const QString &user)
+{
+    // The rows that point at the material go before it.
+    return DeleteRaisingStamp({QStringLiteral("DELETE FROM JqComplexMat WHERE cMaterialMID = ?"),
+                               QStringLiteral("DELETE FROM jqerppictur.JqPicture WHERE LID = ?"),
+                               QStringLiteral("DELETE FROM JqMaterial WHERE MID = ?")},
+                              key, user);
+}
+
+bool MaterialRecords::DeleteRaisingStamp(const QStringList &statements, const QString &key,
+                                         const QString &user)
+{
     if (!m_data.m_pConnection)
         return false;
     ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
     if (!transaction.isActive())
         return false;
     const SqlParameters parameters(QVariantList{key});
-    return m_data.DeleteSql(QStringLiteral("DELETE FROM JqComplexMat WHERE LID = ?"), parameters) &&
-           m_data.DeleteSql(QStringLiteral("DELETE FROM JqMaterial WHERE MID = ?"), parameters) &&
-           qelvo::ado::RecordVersions::RaiseAny(*m_data.m_pConnection, QStringLiteral("JqMaterial"), key,
+    for (const QString &statement : statements)
+        if (!m_data.DeleteSql(statement, parameters))
+            return false;
+    return qelvo::ado::RecordVersions::RaiseAny(*m_data.m_pConnection, QStringLiteral("JqMaterial"), key,
                                                 user) &&
            transaction.commit();
 }

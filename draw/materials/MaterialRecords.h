@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -53,6 +54,10 @@ public:
     // transaction; rows naming it as a component stay. The material's edit stamp is raised as
     // user, so an editor that has it open is refused. False (both kept) after a failure.
     bool DeleteMaterial(const QString &key, const QString &user);
+    // Deletes a material of the library with the rows that name it, in one transaction: the
+    // part bindings naming it, its pictures in the picture catalog, then its row, raising its
+    // edit stamp as user. A failing statement keeps every row (false).
+    bool DeleteLibraryMaterial(const QString &key, const QString &user);
 
     // Whether the picture catalog holds a picture of the material.
     bool HasPicture(const QString &key);
@@ -70,6 +75,9 @@ public:
 
 private:
     int Count(const QString &column, const QString &value, const QString &exceptKey);
+    // Runs the delete statements, each bound with the material's key, and raises its edit
+    // stamp as user, in one transaction; false (nothing deleted) after a failure.
+    bool DeleteRaisingStamp(const QStringList &statements, const QString &key, const QString &user);
     QString FirstPictureRow(const QString &key, bool withPicture);
 
     CSQLDataSetBase &m_data;

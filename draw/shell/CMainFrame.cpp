@@ -411,6 +411,7 @@ void CMainFrame::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    StorePalettePlace();
     if (m_app.m_hCallerWnd != 0 && MessagePort::IsWindow(m_app.m_hCallerWnd))
         MessagePort::PostMessage(m_app.m_hCallerWnd, WM_DRAW_CLOSED, 0, 0);
     QMainWindow::closeEvent(event);

@@ -277,6 +277,9 @@ private:
     // The frame's accelerator table: Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P.
     void InstallDefaultAccelerators();
     void CreateToolPalette();
+    // Keeps the palette's place in the settings for the next start, unless it stands where
+    // the frame put it.
+    void StorePalettePlace();
     // The palette stays where it floats while it lies whole on the screen clear of the ribbon;
     // else it goes to the drawing area's top left corner, under the ribbon and the drawings' tabs.
     void KeepPaletteClearOfRibbon();

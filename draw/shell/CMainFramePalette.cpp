@@ -52,6 +52,16 @@ void CMainFrame::CreateToolPalette()
     m_mdiArea->installEventFilter(this);
 }
 
+void CMainFrame::StorePalettePlace()
+{
+    // A place the frame chose (over the ribbon or off the screen as stored) is chosen again at
+    // the next start; a place the user gave is kept as the floating window's top left.
+    if (!m_pTreeToolFrame || m_bPaletteAtDrawingsCorner)
+        return;
+    m_app.m_settings.TreeToolLeftPos = m_pTreeToolFrame->x();
+    m_app.m_settings.TreeToolTopPos = m_pTreeToolFrame->y();
+}
+
 void CMainFrame::RoutePaletteCommands()
 {
     // The ribbon's tool block records the command that chose the tool; of the tool menu's

@@ -4,11 +4,14 @@
 #include "PictureFromField.h"
 #include "SheetsTest.h"
 #include "SizeChartModel.h"
+#include "SizeChartTab.h"
 #include "TDataModule2.h"
+#include "TSizeFrm.h"
 #include "TSizeTemplateFrm.h"
 #include "TSubTableInfoOfTemplateFrm.h"
 #include "TickColumnModel.h"
 #include "TypeTreeView.h"
+#include "platform/ado/RecordVersions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -170,6 +173,119 @@ TEST_P(SizeChartWindowTest, ASaveOverAnotherUsersChartSaveIsRefusedWithTheirName
     window->command(u"ToolButton27"_s)->trigger();
     EXPECT_EQ(questions.size(), 2);
     EXPECT_EQ(storedM(), u"106"_s);
+}
+
+// The inch flag is the sheet header's: a change of it is written only over the header as the
+// window read it, and a save that leaves it alone writes no header.
+TEST_P(SizeChartWindowTest, AnInchFlagChangedOverAnotherUsersHeaderSaveIsRefusedWithTheirName)
+{
+    auto window = openWindow(u"{A}"_s);
+    SizeChartModel *chart = window->chart();
+    const auto storedInch = [this] {
+        return value(u"SELECT IsInch FROM JqTemplete WHERE MID = '{A}'"_s).toInt();
+    };
+    const auto storedM = [this] {
+        return value(u"SELECT fNum FROM JqMeasure WHERE LID = '{A}' AND cSize = 'M' AND "
+                     u"COALESCE(bBeforeOrAfter, 0) <> 1"_s)
+            .toString();
+    };
+    const auto headerStamp = [this] {
+        return qelvo::ado::RecordVersions::Read(connection(), u"JqTemplete"_s, u"{A}"_s);
+    };
+    const auto save = [&](const QString &m, bool inch) {
+        window->command(u"ToolButton25"_s)->trigger();
+        chart->setData(chart->index(0, SizeChartModel::ColumnOf(u"2"_s)), m);
+        window->ckIsInch()->setChecked(inch);
+        window->command(u"ToolButton27"_s)->trigger();
+    };
+    // Meanwhile another user saves the sheet's header.
+    savedElsewhere(u"JqTemplete"_s, u"{A}"_s, u"u2"_s);
+    answers = {false};
+    save(u"106"_s, true);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.last().contains(u"板单信息已被[u2]于[2026-01-02 03:04:05]"_s))
+        << questions.last().toStdString();
+    EXPECT_EQ(storedInch(), 0);
+    EXPECT_EQ(storedM(), u"104"_s) << "the chart is not written without the flag";
+    EXPECT_EQ(count(u"QoRecordVersion"_s, u"cKind = 'JqMeasure'"_s), 0);
+    EXPECT_TRUE(window->command(u"ToolButton27"_s)->isEnabled()) << "the typed chart stays";
+
+    answers = {true};
+    window->command(u"ToolButton27"_s)->trigger();
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_FALSE(window->ckIsInch()->isChecked()) << "reloaded";
+    EXPECT_EQ(chart->lines.value(0).value(u"2"_s).toString(), u"104"_s);
+    EXPECT_FALSE(window->command(u"ToolButton27"_s)->isEnabled());
+
+    // From the header read again, the user's own saves follow one another.
+    for (const bool inch : {true, false}) {
+        save(u"106"_s, inch);
+        EXPECT_EQ(storedInch(), inch ? 1 : 0);
+    }
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(headerStamp().version, 3);
+    EXPECT_EQ(headerStamp().man, u"u1"_s);
+
+    // The flag left alone: another user's header save since refuses nothing, and stays theirs.
+    ASSERT_GT(connection().execute(
+                  u"UPDATE QoRecordVersion SET iVersion = 9, cModifyMan = 'u3' WHERE cKind = 'JqTemplete'"_s),
+              0);
+    connection().execute(u"UPDATE JqTemplete SET IsInch = 1 WHERE MID = '{A}'"_s);
+    save(u"108"_s, false);
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(storedM(), u"108"_s);
+    EXPECT_EQ(storedInch(), 1);
+    EXPECT_EQ(headerStamp().version, 9);
+}
+
+// The user's own sheet editor, open while the window stays, saves the header and the chart: the
+// window follows it once the editor closes, and its next saves are not refused.
+TEST_P(SizeChartWindowTest, TheUsersOwnSheetEditorDoesNotRefuseTheWindowsSaves)
+{
+    auto window = openWindow(u"{A}"_s);
+    SizeChartModel *chart = window->chart();
+    const auto inEditor = [this](const std::function<void(TSizeFrm &)> &work) {
+        std::unique_ptr<TSizeFrm> editor = openEditor(u"{A}"_s, TSizeFrm::SizeChart);
+        editor->sizeChart().askChartSide = []() -> std::optional<bool> { return true; };
+        work(*editor);
+    };
+    // Browsing: the window shows what the editor saved.
+    inEditor([](TSizeFrm &editor) {
+        SizeChartTab &tab = editor.sizeChart();
+        tab.command(u"ToolButton25"_s)->trigger();
+        SizeChartModel *lines = tab.beforeModel();
+        lines->setData(lines->index(0, SizeChartModel::ColumnOf(u"1"_s)), u"101"_s);
+        tab.ckIsInch()->setChecked(true);
+        tab.command(u"ToolButton27"_s)->trigger();
+    });
+    ASSERT_EQ(value(u"SELECT IsInch FROM JqTemplete WHERE MID = '{A}'"_s).toInt(), 1);
+    window->FollowSheetEditor();
+    EXPECT_EQ(chart->lines.value(0).value(u"1"_s).toString(), u"101"_s);
+    EXPECT_TRUE(window->ckIsInch()->isChecked());
+    window->command(u"ToolButton25"_s)->trigger();
+    chart->setData(chart->index(0, SizeChartModel::ColumnOf(u"2"_s)), u"106"_s);
+    window->ckIsInch()->setChecked(false);
+    window->command(u"ToolButton27"_s)->trigger();
+    EXPECT_TRUE(questions.isEmpty()) << questions.value(0).toStdString();
+    EXPECT_EQ(value(u"SELECT IsInch FROM JqTemplete WHERE MID = '{A}'"_s).toInt(), 0);
+
+    // Editing: the typed lines stay, and a header save that left the flag alone does not
+    // refuse the window's change of it.
+    window->command(u"ToolButton25"_s)->trigger();
+    chart->setData(chart->index(0, SizeChartModel::ColumnOf(u"2"_s)), u"107"_s);
+    inEditor([this](TSizeFrm &editor) {
+        editor.command(u"tbEdit"_s)->trigger();
+        type(box(editor, u"cStyleCName"_s), u"Shirt"_s);
+        editor.command(u"tbSave"_s)->trigger();
+    });
+    ASSERT_EQ(value(u"SELECT cStyleCName FROM JqTemplete WHERE MID = '{A}'"_s).toString(), u"Shirt"_s);
+    window->FollowSheetEditor();
+    EXPECT_EQ(chart->lines.value(0).value(u"2"_s).toString(), u"107"_s);
+    window->ckIsInch()->setChecked(true);
+    window->command(u"ToolButton27"_s)->trigger();
+    EXPECT_TRUE(questions.isEmpty()) << questions.value(0).toStdString();
+    EXPECT_EQ(value(u"SELECT IsInch FROM JqTemplete WHERE MID = '{A}'"_s).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT cStyleCName FROM JqTemplete WHERE MID = '{A}'"_s).toString(), u"Shirt"_s);
 }
 
 TEST_P(SizeChartWindowTest, GradingCopyDownAndTemplatesWorkOnTheWindowsLines)

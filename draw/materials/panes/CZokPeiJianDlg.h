@@ -187,6 +187,9 @@ private:
     void RunCommand(int command);
     // A binding to a part its loaded group no longer holds is deleted before the menu shows.
     void DropVanishedBinding();
+    // The material's bindings to parts and, with the theme's member, its place on the open
+    // drawing's theme, deleted in one transaction (a failure keeps both).
+    void DeleteMaterialBindings(const QString &key, bool withThemeMember);
     void RefreshFittingsKeepingPage();
     void ShowControlsOfMode();
     void ShowSource(int source);

@@ -14,6 +14,7 @@
 #include "draw/materials/CMaterialQueryDlg.h"
 #include "draw/materials/MaterialCategoryCommands.h"
 #include "draw/materials/MaterialContext.h"
+#include "draw/materials/MaterialRecords.h"
 #include "draw/materials/MaterialTexts.h"
 #include "draw/resources/records/FittingRecords.h"
 #include "draw/views/family/CQoPartPreviewView.h"
@@ -21,7 +22,7 @@
 #include "libs/partfile/CQoPartFile.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
-#include "platform/ado/RecordVersions.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -203,6 +204,25 @@ void CZokPeiJianDlg::DropVanishedBinding()
     button->m_strPartName.clear();
 }
 
+void CZokPeiJianDlg::DeleteMaterialBindings(const QString &key, bool withThemeMember)
+{
+    CSQLDataSetBase &data = m_pContext->DataSet();
+    if (!data.m_pConnection)
+        return;
+    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
+    if (!transaction.isActive() ||
+        !data.DeleteSql(QStringLiteral("DELETE FROM JqComplexMat WHERE cMaterialMID = ?"),
+                        SqlParameters(QVariantList{key})))
+        return;
+    // The theme's plate member of the material.
+    if (withThemeMember &&
+        !data.DeleteSql(
+            QStringLiteral("DELETE FROM FashionThemePlate WHERE TID = ? AND cType = 'Material' AND LID = ?"),
+            SqlParameters(QVariantList{key, m_strDocTheme})))
+        return;
+    transaction.commit();
+}
+
 void CZokPeiJianDlg::OnDeleteItem()
 {
     if (!m_pContext)
@@ -214,23 +234,10 @@ void CZokPeiJianDlg::OnDeleteItem()
         if (Ask(MaterialText(62152)) != IDYES)
             return;
         const QString key = m_pSelMatButton->m_strMaterialKey;
-        data.ExecSql(QStringLiteral("DELETE FROM JqComplexMat WHERE cMaterialMID = ?"),
-                     SqlParameters(QVariantList{key}));
-        if (m_nMaterialSource == 0) {
-            data.ExecSql(QStringLiteral("DELETE FROM JqMaterial WHERE MID = ?"),
-                         SqlParameters(QVariantList{key}));
-            // A material editor that has it open is refused rather than saving a deleted material.
-            qelvo::ado::RecordVersions::RaiseAny(*data.m_pConnection, QStringLiteral("JqMaterial"), key,
-                                                 m_pContext->UserCode());
-            data.ExecSql(QStringLiteral("DELETE FROM jqerppictur.JqPicture WHERE LID = ?"),
-                         SqlParameters(QVariantList{key}));
-        } else if (m_nMaterialSource == 1) {
-            // The theme's plate member of the material.
-            data.ExecSql(
-                QStringLiteral(
-                    "DELETE FROM FashionThemePlate WHERE TID = ? AND cType = 'Material' AND LID = ?"),
-                SqlParameters(QVariantList{key, m_strDocTheme}));
-        }
+        if (m_nMaterialSource == 0)
+            MaterialRecords(data).DeleteLibraryMaterial(key, m_pContext->UserCode());
+        else
+            DeleteMaterialBindings(key, m_nMaterialSource == 1);
         CountMaterialPictures();
         LoadMaterialPicturePage();
         return;

@@ -24,8 +24,8 @@
 #include "draw/imaging/CEffectFillDlg.h"
 #include "draw/tools/lines/CLineStylesDlg.h"
 #include "draw/tools/lines/LinePropertySettings.h"
-#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqLayer.h"
@@ -41,12 +41,14 @@
 #include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -633,6 +635,61 @@ TEST(ToolPaletteFrame, APalettePutAtTheDrawingsCornerFollowsItUntilMovedByHand)
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(mini.pos(), put);
+}
+
+// The frame keeps the palette's place at its close and the next start floats it there again,
+// through the settings file; a palette the user never moved keeps the stored place, so the
+// frame chooses again at the next start.
+TEST(ToolPaletteFrame, ThePaletteComesBackAtTheNextStartWhereTheUserLeftIt)
+{
+    FrameScope scope;
+    QTemporaryDir config;
+    const QString folder = config.path() + QLatin1Char('/');
+    const auto start = [](CSketchloomApp &app) {
+        auto frame = std::make_unique<CMainFrame>(app);
+        EXPECT_TRUE(frame->LoadFrame());
+        frame->setGeometry(0, 0, 1366, 768);
+        frame->show();
+        QApplication::processEvents();
+        return frame;
+    };
+    const auto restart = [&](CSketchloomApp &closed, CSketchloomApp &next) {
+        ASSERT_TRUE(closed.m_settings.Save(folder));
+        next.m_settings.Load(folder);
+    };
+
+    CSketchloomApp first;
+    auto frame = start(first);
+    CTreeToolMiniFrame *mini = frame->treeToolFrame();
+    const QPoint corner = mini->pos();
+    frame->close();
+    EXPECT_EQ(first.m_settings.TreeToolLeftPos, 5) << "not moved: the default stays";
+    EXPECT_EQ(first.m_settings.TreeToolTopPos, 120);
+
+    CSketchloomApp second;
+    restart(first, second);
+    frame.reset();
+    frame = start(second);
+    mini = frame->treeToolFrame();
+    EXPECT_EQ(mini->pos(), corner) << "the frame chooses the same place again";
+    QTest::mousePress(mini, Qt::LeftButton, Qt::NoModifier, QPoint(0, 200));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(240, 200), mini->mapToGlobal(QPointF(240, 200)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mini, &drag);
+    QTest::mouseRelease(mini, Qt::LeftButton, Qt::NoModifier, QPoint(240, 200));
+    const QPoint put = mini->pos();
+    ASSERT_EQ(put, corner + QPoint(240, 0));
+    frame->close();
+
+    CSketchloomApp third;
+    restart(second, third);
+    EXPECT_EQ(QPoint(third.m_settings.TreeToolLeftPos, third.m_settings.TreeToolTopPos), put);
+    frame.reset();
+    frame = start(third);
+    EXPECT_EQ(frame->treeToolFrame()->pos(), put);
+    // Still there after the frame laid out its ribbon and panes.
+    QApplication::processEvents();
+    EXPECT_EQ(frame->treeToolFrame()->pos(), put);
 }
 
 // The colour table hides the palette's bar: its floating frame goes with it, not staying as an

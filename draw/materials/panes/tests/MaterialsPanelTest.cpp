@@ -4,7 +4,6 @@
 
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/controls/CPictureButton.h"
-#include "draw/views/base/PaneHost.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/materials/CAddNewMatDlg.h"
 #include "draw/materials/CMatTypeDlg.h"
@@ -12,6 +11,7 @@
 #include "draw/materials/panes/CFastenerManageDlg.h"
 #include "draw/materials/panes/CZokPeiJianDlg.h"
 #include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqPartDatas.h"
@@ -536,6 +536,44 @@ TEST_P(MaterialsPanelMenuTest, DeletingAThemesPictureTakesItsPlateMemberOnly)
     EXPECT_EQ(count(QStringLiteral("FashionThemePlate"), QStringLiteral("MID = 'F1'")), 0);
     EXPECT_EQ(count(QStringLiteral("JqMaterial")), 2);
     EXPECT_EQ(panel.m_nItemCount, 1);
+}
+
+// A library material goes with its bindings and its pictures, its edit stamp raised, all at
+// once: a statement that fails part way (its row's delete, the stamp's raise) keeps every row.
+TEST_P(MaterialsPanelMenuTest, DeletingALibraryMaterialTakesItsRowsAtOnceOrNone)
+{
+    pictures(3, QStringLiteral("A"), QStringLiteral("Buttons"));
+    for (const char *key : {"MA00", "MA01", "MA02"})
+        bind(QStringLiteral("Snaps"), QStringLiteral("P0"), QLatin1String(key));
+    refuseWhen(QStringLiteral("keep_ma00_row"), QStringLiteral("DELETE"), QStringLiteral("JqMaterial"),
+               QStringLiteral("OLD.MID = 'MA00'"));
+    refuseWhen(QStringLiteral("keep_ma01_stamp"), QStringLiteral("INSERT"), QStringLiteral("QoRecordVersion"),
+               QStringLiteral("NEW.cKey = 'MA01'"));
+    click(CZokPeiJianDlg::ImageModeRadio);
+    click(CZokPeiJianDlg::BasicSourceRadio);
+    const struct
+    {
+        int button;
+        const char *key;
+        bool deleted;
+    } cases[] = {{0, "MA00", false}, {1, "MA01", false}, {2, "MA02", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString key = QLatin1String(c.key);
+        QTest::mouseClick(panel.MaterialButton(c.button), Qt::LeftButton);
+        ASSERT_EQ(panel.MaterialButton(c.button)->m_strMaterialKey, key);
+        boxes.setAnswer(IDYES);
+        menu.answer = CZokPeiJianDlg::DeleteItemCommand;
+        releaseRight(panel.MaterialButton(c.button));
+        const int kept = c.deleted ? 0 : 1;
+        EXPECT_EQ(count(QStringLiteral("JqMaterial"), QStringLiteral("MID = ?"), {key}), kept);
+        EXPECT_EQ(bindings(key), kept);
+        EXPECT_EQ(count(QStringLiteral("jqerppictur.JqPicture"), QStringLiteral("LID = ?"), {key}), kept);
+        EXPECT_EQ(count(QStringLiteral("QoRecordVersion"),
+                        QStringLiteral("cKind = 'JqMaterial' AND cKey = ?"), {key}),
+                  1 - kept);
+    }
+    EXPECT_EQ(panel.m_nItemCount, 2);
 }
 
 TEST_P(MaterialsPanelMenuTest, BindingAMaterialStoresOneRowAndNeedsTheGroupsRow)
