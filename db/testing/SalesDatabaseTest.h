@@ -1,30 +1,36 @@
 #pragma once
 // A database test of each back end over a database made as qelvo-db makes one (account set
 // "Sales" with its administrator), with the drawing program's data set connected to it.
-#include "platform/ado/testing/BackendTest.h"
-#include "db/DatabaseCreator.h"
+#include "db/testing/PrefilledAccountSet.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
+#include "platform/ado/testing/BackendTest.h"
 
 class SalesDatabaseTest : public qelvo::dbtest::BackendTest
 {
 protected:
+    QString prefillKey() const override { return qelvo::dbtest::accountSetKey(accountSetOptions()); }
+    bool prefill(qelvo::ado::Connection &main, QString *error) override
+    {
+        return qelvo::dbtest::createAccountSet(accountSetOptions(), main, error);
+    }
     void setUpDatabase() override
     {
-        qelvo::db::DatabaseOptions options;
-        options.server = database().connectionString();
-        options.accountSet = QStringLiteral("Sales");
-        options.schemaFolder = QStringLiteral(QELVO_SCHEMA_DIR);
-        options.adminPassword = QStringLiteral("Adm1n-pass");
-        chooseContent(options);
-        qelvo::db::DatabaseCreator creator(options);
-        ASSERT_TRUE(creator.create(nullptr)) << creator.errorText().toStdString();
         m_sales = std::make_shared<qelvo::ado::Connection>();
         ASSERT_TRUE(m_sales->open(database().connectionString(QStringLiteral("Sales"))));
         data.m_pConnection = m_sales;
     }
     // What the account set holds besides its schema and administrator; nothing more here.
-    virtual void chooseContent(qelvo::db::DatabaseOptions &) {}
+    virtual void chooseContent(qelvo::db::DatabaseOptions &) const {}
+    qelvo::db::DatabaseOptions accountSetOptions() const
+    {
+        qelvo::db::DatabaseOptions options;
+        options.accountSet = QStringLiteral("Sales");
+        options.schemaFolder = QStringLiteral(QELVO_SCHEMA_DIR);
+        options.adminPassword = QStringLiteral("Adm1n-pass");
+        chooseContent(options);
+        return options;
+    }
     void TearDown() override
     {
         // The connection goes before the test's database is dropped.

@@ -8,7 +8,7 @@
 #include "ReportPrompts.h"
 #include "ReportSysMgr.h"
 #include "ToastRegistry.h"
-#include "db/DatabaseCreator.h"
+#include "db/testing/PrefilledAccountSet.h"
 #include "platform/IniFile.h"
 #include "platform/ado/DatabaseSettings.h"
 
@@ -48,10 +48,9 @@ protected:
     static constexpr const char *AccountSet = "Sales";
     static constexpr const char *AdminPassword = "Adm1n-pass";
 
-    void setUpDatabase() override
+    qelvo::db::DatabaseOptions accountSetOptions() const
     {
         qelvo::db::DatabaseOptions options;
-        options.server = database().connectionString();
         options.accountSet = QLatin1String(AccountSet);
         options.schemaFolder = QStringLiteral(QELVO_SCHEMA_DIR);
         options.adminPassword = QLatin1String(AdminPassword);
@@ -59,8 +58,15 @@ protected:
             options.seedFile = QStringLiteral(QELVO_SEED_FILE);
             options.demoReports = true;
         }
-        qelvo::db::DatabaseCreator creator(options);
-        ASSERT_TRUE(creator.create(nullptr)) << creator.errorText().toStdString();
+        return options;
+    }
+    QString prefillKey() const override { return qelvo::dbtest::accountSetKey(accountSetOptions()); }
+    bool prefill(qelvo::ado::Connection &main, QString *error) override
+    {
+        return qelvo::dbtest::createAccountSet(accountSetOptions(), main, error);
+    }
+    void setUpDatabase() override
+    {
         ASSERT_TRUE(sales.open(salesConnection())) << sales.errorText().toStdString();
         writeInstallation();
     }

@@ -53,9 +53,10 @@ int addedSizeChartColumns(const Report &report)
 class ReportPrintingTest : public ReportDatabase
 {
 protected:
+    ReportPrintingTest() { demoAccount = true; }
+
     void setUpDatabase() override
     {
-        demoAccount = true;
         ReportDatabase::setUpDatabase();
         sheet = sales.scalar(u"SELECT MID FROM JqTemplete WHERE cTempleteNo = 'YB-0001'"_s).toString();
         ASSERT_FALSE(sheet.isEmpty());

@@ -4,6 +4,8 @@
 #include "TDetailFrm.h"
 #include "TSysMgr.h"
 
+#include <QDate>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace qelvo::db;
 
@@ -12,9 +14,18 @@ void BrowserDemoTest::SetUp()
     RecordsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    QString error;
-    ASSERT_TRUE(DemoBrowserRows::insert(connection(), u"demo-pass"_s, &error)) << error.toStdString();
     loginAs(u"u1"_s, 1);
+}
+
+QString BrowserDemoTest::prefillKey() const
+{
+    return RecordsTest::prefillKey() + u" and the demo browser rows of "_s +
+           QDate::currentDate().toString(Qt::ISODate);
+}
+
+bool BrowserDemoTest::prefill(qelvo::ado::Connection &main, QString *error)
+{
+    return RecordsTest::prefill(main, error) && DemoBrowserRows::insert(main, u"demo-pass"_s, error);
 }
 
 void BrowserDemoTest::loginAs(const QString &user, int mode)

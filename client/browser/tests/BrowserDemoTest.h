@@ -14,6 +14,9 @@ class BrowserDemoTest : public RecordsTest
 {
 protected:
     void SetUp() override;
+    // The rows are dated from today, so a test run that passes midnight fills them again.
+    QString prefillKey() const override;
+    bool prefill(qelvo::ado::Connection &main, QString *error) override;
 
     // Logs in as the demo user with its rights; mode 1 pattern side, 2 template side.
     void loginAs(const QString &user, int mode);

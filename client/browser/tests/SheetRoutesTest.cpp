@@ -29,6 +29,7 @@
 #include "UserAccountStore.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -330,6 +331,50 @@ TEST_P(SheetRoutesTest, TheMainWindowsSheetViewShowsTheSheetsSizeChartBesideTheW
     EXPECT_TRUE(window->chart()->lines.isEmpty());
     delete window;
     EXPECT_EQ(ShownSizeChart(), nullptr);
+}
+
+// The sheet editor opened while the size-chart window stays beside the work: once the editor
+// closes, the window shows what it saved (and so holds the stamps its saves left).
+TEST_P(SheetRoutesTest, TheSizeChartWindowFollowsASheetEditorThatSavedTheChart)
+{
+    for (int i = 0; i < 2; ++i)
+        insertRow(u"JqStyleSize"_s,
+                  {{u"LID"_s, u"{S1}"_s}, {u"iSerialNo"_s, i + 1}, {u"cSize"_s, i ? u"L"_s : u"M"_s}});
+    insertRow(u"JqMeasure"_s, {{u"LID"_s, u"{S1}"_s},
+                               {u"iSerialNo"_s, 1},
+                               {u"cPositionCN"_s, u"胸围"_s},
+                               {u"cSize"_s, u"M"_s},
+                               {u"fNum"_s, u"100"_s}});
+    SheetView view;
+    QString current = u"{S1}"_s;
+    RunUserOperation([&] { view.Show(current, {}); });
+    TSubTableInfoOfTemplateFrm *window = ShownSizeChart();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->chart()->lines.size(), 1);
+
+    browser->SwitchFunction(u"_lbbtn_Template"_s);
+    ASSERT_TRUE(browser->Qry_Template().locate({u"MID"_s}, {u"{S1}"_s}));
+    AnswerNextDialog(
+        [](QWidget *dialog) {
+            auto *editor = static_cast<TSizeFrm *>(dialog);
+            editor->command(u"tbCancel"_s)->trigger();
+            editor->cxPageControl1()->setCurrentIndex(TSizeFrm::SizeChart);
+            SizeChartTab &chart = editor->sizeChart();
+            chart.askChartSide = []() -> std::optional<bool> { return true; };
+            chart.command(u"ToolButton25"_s)->trigger();
+            SizeChartModel *model = chart.beforeModel();
+            model->setData(model->index(0, SizeChartModel::ColumnOf(u"1"_s)), u"101"_s);
+            chart.ckIsInch()->setChecked(true);
+            chart.command(u"ToolButton27"_s)->trigger();
+            EXPECT_FALSE(chart.editing());
+            editor->close();
+        },
+        "TSizeFrm");
+    browser->controls().btn_Edit->click();
+    ASSERT_EQ(value(u"SELECT IsInch FROM JqTemplete WHERE MID = '{S1}'"_s).toInt(), 1);
+    EXPECT_EQ(window->chart()->lines.value(0).value(u"1"_s).toString(), u"101"_s);
+    EXPECT_TRUE(window->ckIsInch()->isChecked());
+    delete window;
 }
 
 TEST_P(SheetRoutesTest, TheBasicListCommandsOpenTheirWindows)

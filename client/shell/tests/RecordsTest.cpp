@@ -14,21 +14,6 @@
 #include <QSqlQuery>
 #include <QTimer>
 
-namespace {
-
-void applySchema(qelvo::ado::Connection &connection, qelvo::db::CatalogKind kind)
-{
-    qelvo::db::SchemaSet schema;
-    QString error;
-    ASSERT_TRUE(schema.load(QDir(QStringLiteral(QELVO_BIN_DIR)).filePath(QStringLiteral("schema")), &error))
-        << error.toStdString();
-    QStringList applied;
-    ASSERT_TRUE(qelvo::db::SchemaApplier(connection).apply(schema.files(kind), &applied, &error))
-        << error.toStdString();
-}
-
-} // namespace
-
 void RecordsTest::SetUp()
 {
     UserTablesTest::SetUp();
@@ -39,15 +24,30 @@ void RecordsTest::SetUp()
         << module.ADOConnection1().errorText().toStdString();
     ASSERT_TRUE(module.ADOConnection2().open(database().connectionString(QStringLiteral("JQERPPICTUR"))))
         << module.ADOConnection2().errorText().toStdString();
-    applySchema(module.ADOConnection2(), qelvo::db::CatalogKind::Picture);
-    module.ADOConnection1().schemaChanged();
-    connection().schemaChanged();
     module.DBName = QStringLiteral("Brisk");
     module.cUserCode = QStringLiteral("u1");
     module.cUser = QStringLiteral("User One");
     SetDataModule2(&module);
     Neighbours() = NeighbourWindows();
     SysMgr().SetLanguageArr();
+}
+
+bool RecordsTest::prefill(qelvo::ado::Connection &main, QString *error)
+{
+    if (!UserTablesTest::prefill(main, error))
+        return false;
+    qelvo::ado::ConnectionString pictures = main.connectionString();
+    pictures.setCatalog(QStringLiteral("JQERPPICTUR"));
+    qelvo::ado::Connection picture;
+    if (!picture.open(pictures)) {
+        *error = picture.errorText();
+        return false;
+    }
+    qelvo::db::SchemaSet schema;
+    QStringList applied;
+    return schema.load(QDir(QStringLiteral(QELVO_BIN_DIR)).filePath(QStringLiteral("schema")), error) &&
+           qelvo::db::SchemaApplier(picture).apply(schema.files(qelvo::db::CatalogKind::Picture), &applied,
+                                                   error);
 }
 
 void RecordsTest::TearDown()

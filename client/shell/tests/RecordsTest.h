@@ -15,6 +15,8 @@ class RecordsTest : public UserTablesTest
 protected:
     void SetUp() override;
     void TearDown() override;
+    QString prefillKey() const override { return QStringLiteral("main and picture catalog schemas"); }
+    bool prefill(qelvo::ado::Connection &main, QString *error) override;
 
     TDataModule2 &data() { return module(); }
     // Inserts a row into the table of the main catalog (or "jqerppictur.Table"); the values by

@@ -15,15 +15,16 @@ void UserTablesTest::SetUp()
     BackendTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    qelvo::db::SchemaSet schema;
-    QString error;
-    ASSERT_TRUE(schema.load(QStringLiteral(QELVO_SCHEMA_DIR), &error)) << error.toStdString();
-    QStringList applied;
-    ASSERT_TRUE(qelvo::db::SchemaApplier(connection())
-                    .apply(schema.files(qelvo::db::CatalogKind::Main), &applied, &error))
-        << error.toStdString();
     writeSettings();
     SysMgr().messageDisplay().setBoxPresenter(boxes);
+}
+
+bool UserTablesTest::prefill(qelvo::ado::Connection &main, QString *error)
+{
+    qelvo::db::SchemaSet schema;
+    QStringList applied;
+    return schema.load(QStringLiteral(QELVO_SCHEMA_DIR), error) &&
+           qelvo::db::SchemaApplier(main).apply(schema.files(qelvo::db::CatalogKind::Main), &applied, error);
 }
 
 void UserTablesTest::TearDown()

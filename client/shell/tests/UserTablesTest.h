@@ -15,6 +15,8 @@ class UserTablesTest : public qelvo::dbtest::BackendTest
 protected:
     void SetUp() override;
     void TearDown() override;
+    QString prefillKey() const override { return QStringLiteral("main catalog schema"); }
+    bool prefill(qelvo::ado::Connection &main, QString *error) override;
 
     // Adds a user with the password in its stored form.
     void addUser(const QString &code, const QString &password, int rights = 0, int areas = 0);

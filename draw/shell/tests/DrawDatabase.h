@@ -4,7 +4,7 @@
 #include "CSketchloomApp.h"
 
 #include "BackendTest.h"
-#include "db/DatabaseCreator.h"
+#include "db/testing/PrefilledAccountSet.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 #include "platform/StoredPassword.h"
 
@@ -18,15 +18,21 @@ protected:
     static constexpr const char *AccountSet = "Sales";
     static constexpr const char *AdminPassword = "Adm1n-pass";
 
-    void setUpDatabase() override
+    static qelvo::db::DatabaseOptions accountSetOptions()
     {
         qelvo::db::DatabaseOptions options;
-        options.server = database().connectionString();
         options.accountSet = QLatin1String(AccountSet);
         options.schemaFolder = QStringLiteral(QELVO_SCHEMA_DIR);
         options.adminPassword = QLatin1String(AdminPassword);
-        qelvo::db::DatabaseCreator creator(options);
-        ASSERT_TRUE(creator.create(nullptr)) << creator.errorText().toStdString();
+        return options;
+    }
+    QString prefillKey() const override { return qelvo::dbtest::accountSetKey(accountSetOptions()); }
+    bool prefill(qelvo::ado::Connection &main, QString *error) override
+    {
+        return qelvo::dbtest::createAccountSet(accountSetOptions(), main, error);
+    }
+    void setUpDatabase() override
+    {
         ASSERT_TRUE(m_sales.open(salesConnection()));
         app.m_installation = database().connectionString();
         app.m_strConfigFolder = config.path() + QLatin1Char('/');

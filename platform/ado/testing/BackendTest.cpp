@@ -12,11 +12,26 @@ void BackendTest::SetUp()
         GTEST_SKIP() << "QELVO_TEST_PG is not set";
     m_database = std::make_unique<TestDatabase>(provider());
     QString error;
-    ASSERT_TRUE(m_database->create(&error)) << error.toStdString();
+    const QString key = prefillKey();
+    const auto fill = [this](const TestDatabase &filled, QString *fillError) {
+        Connection main;
+        if (!main.open(filled.connectionString(), Connection::OpenMode::CreateCatalogs)) {
+            *fillError = main.errorText();
+            return false;
+        }
+        return prefill(main, fillError);
+    };
+    ASSERT_TRUE(key.isEmpty() ? m_database->create(&error) : m_database->createFrom(key, fill, &error))
+        << error.toStdString();
     m_connection = std::make_unique<Connection>();
     ASSERT_TRUE(m_connection->open(m_database->connectionString(), Connection::OpenMode::CreateCatalogs))
         << m_connection->errorText().toStdString();
     setUpDatabase();
+}
+
+bool BackendTest::prefill(Connection &, QString *)
+{
+    return true;
 }
 
 void BackendTest::TearDown()

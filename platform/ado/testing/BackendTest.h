@@ -34,6 +34,11 @@ protected:
 
     // Creates the tables of the fixture; runs after SetUp opened the connection.
     virtual void setUpDatabase() {}
+    // A fixture whose tests all start from the same content names it here and makes it in
+    // prefill, on a connection to the main catalog of a database of its own: that is
+    // done once per process and each test starts from a copy. No name: empty catalogs.
+    virtual QString prefillKey() const { return {}; }
+    virtual bool prefill(Connection &main, QString *error);
 
     Provider provider() const { return GetParam(); }
     Connection &connection() { return *m_connection; }

@@ -1,6 +1,10 @@
 #include "TestDatabase.h"
 
 #include "Connection.h"
+#include "TemplateDatabases.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -33,6 +37,21 @@ bool TestDatabase::isAvailable(Provider provider)
 
 bool TestDatabase::create(QString *error)
 {
+    return createCopyOf(QString(), error);
+}
+
+bool TestDatabase::createFrom(const QString &key,
+                              const std::function<bool(const TestDatabase &, QString *)> &fill,
+                              QString *error)
+{
+    const TestDatabase *filled = TemplateDatabases::ofThisRun().get(m_provider, key, fill, error);
+    if (!filled)
+        return false;
+    return createCopyOf(m_provider == Provider::SQLite ? filled->folder() : filled->m_database, error);
+}
+
+bool TestDatabase::createCopyOf(const QString &source, QString *error)
+{
     if (m_provider == Provider::SQLite) {
         m_folder = std::make_unique<QTemporaryDir>();
         if (!m_folder->isValid()) {
@@ -40,15 +59,31 @@ bool TestDatabase::create(QString *error)
                 *error = QStringLiteral("no temporary folder");
             return false;
         }
-        return true;
+        return source.isEmpty() || copyFolder(source, error);
     }
     if (!ConnectionString::fromLibpq(serverText(), m_server, error))
         return false;
     const QString name = QStringLiteral("qelvo_t_") + QUuid::createUuid().toString(QUuid::Id128);
-    if (!runOnServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(name),
-                     error))
+    const QString statement =
+        source.isEmpty() ? QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(name)
+                         : QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, source);
+    if (!runOnServer(statement, error))
         return false;
     m_database = name;
+    return true;
+}
+
+// The catalog files of a closed SQLite database, copied into this one's folder.
+bool TestDatabase::copyFolder(const QString &from, QString *error)
+{
+    const QDir source(from);
+    for (const QString &file : source.entryList(QDir::Files)) {
+        if (!QFile::copy(source.filePath(file), QDir(m_folder->path()).filePath(file))) {
+            if (error)
+                *error = QStringLiteral("cannot copy the template file %1").arg(source.filePath(file));
+            return false;
+        }
+    }
     return true;
 }
 

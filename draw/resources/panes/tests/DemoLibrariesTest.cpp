@@ -25,7 +25,7 @@ namespace {
 class DemoLibrariesTest : public SalesDatabaseTest
 {
 protected:
-    void chooseContent(qelvo::db::DatabaseOptions &options) override
+    void chooseContent(qelvo::db::DatabaseOptions &options) const override
     {
         options.seedFile = QStringLiteral(QELVO_SEED_FILE);
         options.browserDemo = true;

@@ -171,7 +171,11 @@ TEST(PenCurveJoin, AStraightPartStaysStraightBesideABend)
         {"line first", {line, bend}, {1, 1}},
         {"bend first, reversed", {bend, line}, {0, 0}},
     };
+    // The drawn bend, sampled once: a point at a percentage walks the whole path.
     const QPainterPath bent = bend.GetDrawPath();
+    QList<QPointF> bentPoints;
+    for (int k = 0; k <= 2000; ++k)
+        bentPoints.append(bent.pointAtPercent(k / 2000.0));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const CZqCurve joined = JoinGeometry::JoinCurves(c.curves, c.forward);
@@ -184,8 +188,8 @@ TEST(PenCurveJoin, AStraightPartStaysStraightBesideABend)
                 continue;
             }
             double nearest = 1e9;
-            for (int k = 0; k <= 2000; ++k)
-                nearest = std::min(nearest, QLineF(p, bent.pointAtPercent(k / 2000.0)).length());
+            for (const QPointF &q : bentPoints)
+                nearest = std::min(nearest, QLineF(p, q).length());
             offBend = std::max(offBend, nearest);
         }
         EXPECT_LE(offLine, 0.01);
