@@ -5,6 +5,7 @@
 #include "BrowserQueries.h"
 #include "ClientDataSet.h"
 #include "DataSetBrowseGrid.h"
+#include "QuickSearch.h"
 #include "SchemaApplier.h"
 #include "SchemaSet.h"
 #include "TestDatabase.h"
@@ -19,6 +20,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 using qelvo::ado::Connection;
 using qelvo::ado::Provider;
@@ -112,19 +114,35 @@ private:
     bool m_ready = false;
 };
 
-// The browser's list of one navigation link for the user, as the data browser sets it.
+// A file list as the data browser sets it: one navigation link over the user's own files,
+// or, without a link, the quick search of a user who sees every file for a text that every
+// stored file name holds (the whole table).
 struct LinkList
 {
-    explicit LinkList(Connection &connection, int link) : queries(connection), filters(queries, User)
+    explicit LinkList(Connection &connection, std::optional<int> link)
+        : queries(connection), filters(queries, User)
     {
         rows.setConnection(&connection);
-        const std::optional<BrowserFilters::FileFilter> filter = filters.fileLink(link, Extensions, false);
+        const std::optional<BrowserFilters::FileFilter> filter =
+            link ? filters.fileLink(*link, Extensions, false) : everyFileSearch();
         if (!filter)
             return;
         variables.FileFilterSql = filter->filter;
         variables.FileColumnList =
             PagedFileQuery::BaseFileColumns + PagedFileQuery::withoutAlias(filter->groupColumns);
         ready = true;
+    }
+    static std::optional<BrowserFilters::FileFilter> everyFileSearch()
+    {
+        const std::optional<SqlFragment> filter = BrowserFilters::join(
+            {{u' ' + PagedFileQuery::FileRowsCondition, {}},
+             QuickSearch::textCondition(QuickSearch::List::Files, false, false, QStringLiteral("cFileName"),
+                                        QStringLiteral("file"))
+                 .filter,
+             QuickSearch::visibility(QuickSearch::List::Files, 0, true, User)});
+        if (!filter)
+            return std::nullopt;
+        return BrowserFilters::FileFilter{*filter, BrowserFilters::NoGroups};
     }
     int pageCount() { return pager.LoadPageCount(Kind::Files, rows); }
 
@@ -150,7 +168,7 @@ enum class Measure
     CountBesideWindow,
 };
 
-void run(benchmark::State &state, Provider provider, int link, Measure measure)
+void run(benchmark::State &state, Provider provider, std::optional<int> link, Measure measure)
 {
     BrowserTable *table = BrowserTable::of(provider);
     if (!table) {
@@ -265,7 +283,8 @@ std::vector<std::pair<std::string, std::string>> RegisterBrowserPagingBenchmarks
     std::vector<std::pair<std::string, std::string>> ratios;
     const std::pair<const char *, Provider> backEnds[] = {{"SQLite", Provider::SQLite},
                                                           {"PostgreSQL", Provider::PostgreSQL}};
-    const std::pair<const char *, int> links[] = {{"all", 0}, {"lastWeek", 6}};
+    const std::pair<const char *, std::optional<int>> links[] = {
+        {"all", 0}, {"lastWeek", 6}, {"everyFile", std::nullopt}};
     for (const auto &[backEndName, provider] : backEnds) {
         if (provider != Provider::SQLite && !qelvo::dbtest::TestDatabase::isAvailable(provider))
             continue;

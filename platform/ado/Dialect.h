@@ -76,6 +76,10 @@ public:
     // the empty text) that sorts and compares rows in the column's own order, spelled so that
     // the back end sorts it fastest.
     virtual QString textSortKey(const QString &text) const { return text; }
+    // An expression over a column of the schema's text type that sorts rows exactly as the
+    // column itself does (what ORDER BY the column gives, also outside A to Z), spelled so
+    // that the back end sorts it fastest.
+    virtual QString columnOrderKey(const QString &column) const { return column; }
     // Whether the database collates texts by code point (told by the connection as it opens).
     void setCollatesByCodePoint(bool byCodePoint) { m_collatesByCodePoint = byCodePoint; }
 

@@ -28,6 +28,12 @@ QString PostgresDialect::textSortKey(const QString &text) const
     return m_collatesByCodePoint ? QStringLiteral("lower(CAST(%1 AS TEXT) COLLATE \"C\")").arg(text) : text;
 }
 
+QString PostgresDialect::columnOrderKey(const QString &column) const
+{
+    const QString lowered = QStringLiteral("lower(CAST(%1 AS TEXT))").arg(column);
+    return m_collatesByCodePoint ? lowered + QStringLiteral(" COLLATE \"C\"") : lowered;
+}
+
 QString PostgresDialect::translateDdl(const QString &ddl) const
 {
     DdlWords words;

@@ -24,6 +24,10 @@ public:
     // SQLite's NOCASE order, and several times faster than comparing citext values (each
     // lower-cased at every step).
     QString textSortKey(const QString &text) const override;
+    // The column lower-cased once per row as citext lower-cases it at every comparison (by
+    // the database's character classes), then sorted byte by byte where the collation is by
+    // code point, else under the database's collation as citext compares.
+    QString columnOrderKey(const QString &column) const override;
 };
 
 } // namespace qelvo::ado

@@ -29,11 +29,12 @@ int compareTexts(const QString &left, const QString &right)
                                                                                   : 0;
 }
 
-// The list's order as the window function numbers it: the file keys sorted by their fastest
-// equal spelling (a page's plain key order keeps the key's index).
+// The list's order as the window function numbers it: the file keys by an expression that
+// sorts exactly as the key (the pages' plain key order) and faster (a page's plain key order
+// keeps the key's index).
 QString numberingOrder(const qelvo::ado::Dialect &dialect, PageCuts::Kind kind)
 {
-    return kind == PageCuts::Kind::Files ? dialect.textSortKey(QStringLiteral("MID"))
+    return kind == PageCuts::Kind::Files ? dialect.columnOrderKey(QStringLiteral("MID"))
                                          : PagedFileQuery::orderBy(dialect, kind);
 }
 

@@ -7,6 +7,7 @@
 #include <QUuid>
 
 using namespace qelvo::dbtest;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -141,6 +142,39 @@ TEST_P(PagedFileQueryTest, OnePassCountsEveryRowAndCutsEachFullPage)
             EXPECT_EQ(cut.key, all.at(pages * pageSize - 1)) << rows;
         }
         EXPECT_EQ(cuts.nearest(files, filter, pageSize, rows / pageSize + 1).pages, rows / pageSize) << rows;
+    }
+}
+
+// Keys with capitals outside A to Z: a back end that folds them (PostgreSQL's citext) sorts
+// "Éc" after "éb", one that keeps them (SQLite's NOCASE) before it. Either way each page the
+// list shows holds the rows after the cut before it, and its last row is its own cut.
+TEST_P(PagedFileQueryTest, CutsEndThePagesTheListShowsWithKeysOutsideAToZ)
+{
+    const QStringList keys{u"Êa"_s, u"éb"_s, u"Éc"_s, u"êd"_s, u"ß"_s,   u"Z_"_s, u"a_"_s, u"ÀZ"_s,
+                           u"ày"_s, u"Øx"_s, u"øw"_s, u"AB"_s, u"ab1"_s, u"Ωv"_s, u"ωu"_s, u"b"_s};
+    ASSERT_TRUE(connection().beginTransaction());
+    for (const QString &key : keys)
+        ASSERT_EQ(connection().execute(u"INSERT INTO TBX_File (MID, cType) VALUES (?, 'Plate')"_s,
+                                       QVariantList{key}),
+                  1)
+            << key.toStdString();
+    ASSERT_TRUE(connection().commit());
+    const SqlFragment none;
+    const QStringList all = this->keys(u"SELECT MID FROM TBX_File ORDER BY MID"_s, {});
+    ASSERT_EQ(all.size(), keys.size());
+    constexpr PagedFileQuery::Kind files = PagedFileQuery::Kind::Files;
+    for (const int pageSize : {1, 2, 3}) {
+        PageCuts cuts;
+        ASSERT_EQ(cuts.load(connection(), files, none, pageSize), all.size()) << pageSize;
+        const int pages = static_cast<int>((all.size() + pageSize - 1) / pageSize);
+        for (int number = 1; number <= pages; ++number) {
+            const QStringList shown = page(none, pageSize, number, &cuts);
+            EXPECT_EQ(shown, all.mid((number - 1) * pageSize, pageSize)) << pageSize << " page " << number;
+            if (number * pageSize <= all.size()) {
+                EXPECT_EQ(cuts.nearest(files, none, pageSize, number).key, all.at(number * pageSize - 1))
+                    << pageSize << " cut " << number;
+            }
+        }
     }
 }
 
