@@ -476,28 +476,38 @@ void CZqLayer::DaoPermuDraw(const ZqList<FillColorRegion> &regions, const QVecto
     DrawWithFills(painter, scale, clip, fills);
 }
 
+void CZqLayer::DaoDrawElements(QPainter *painter, const ZQRECT &clip)
+{
+    if (!painter)
+        return;
+    DrawPlacedElements(painter, clip);
+    if (!IsZeroRect(clip)) {
+        DrawClipped(painter, clip);
+    } else {
+        auto drawAll = [painter, &clip](auto &array) {
+            for (int i = 0; i < array.GetSize(); ++i)
+                array[i].Draw(painter, 1.0, clip);
+        };
+        drawAll(m_parts);
+        drawAll(m_rects);
+        drawAll(m_circles);
+        drawAll(m_arcs);
+        drawAll(m_ellipses);
+        drawAll(m_curves);
+        drawAll(m_texts);
+    }
+    DrawLineLabelTexts(painter, m_labels, m_texts);
+}
+
+void CZqLayer::DaoDrawAroundElements(QPainter *painter, const std::function<void()> &drawElements)
+{
+    DrawBlockAtScale(painter, 1.0, m_nFrameDisplay ? ZqList<FillColorRegion>() : m_regions, drawElements);
+}
+
 void CZqLayer::DrawWithFills(QPainter *painter, double scale, const ZQRECT &clip,
                              const ZqList<FillColorRegion> &fills)
 {
-    DrawBlockAtScale(painter, scale, fills, [this, painter, &clip] {
-        DrawPlacedElements(painter, clip);
-        if (!IsZeroRect(clip)) {
-            DrawClipped(painter, clip);
-        } else {
-            auto drawAll = [painter, &clip](auto &array) {
-                for (int i = 0; i < array.GetSize(); ++i)
-                    array[i].Draw(painter, 1.0, clip);
-            };
-            drawAll(m_parts);
-            drawAll(m_rects);
-            drawAll(m_circles);
-            drawAll(m_arcs);
-            drawAll(m_ellipses);
-            drawAll(m_curves);
-            drawAll(m_texts);
-        }
-        DrawLineLabelTexts(painter, m_labels, m_texts);
-    });
+    DrawBlockAtScale(painter, scale, fills, [this, painter, &clip] { DaoDrawElements(painter, clip); });
 }
 
 void CZqLayer::DrawClipped(QPainter *painter, const ZQRECT &clip)

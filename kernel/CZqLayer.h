@@ -34,6 +34,7 @@
 #include <QRectF>
 #include <QSize>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -375,6 +376,10 @@ public:
     // With a clip only what the search grid finds under it is drawn, and of a curve only the
     // runs of segments near the clip.
     void DaoDraw(QPainter *painter, double scale, const ZQRECT &clip);
+    // DaoDraw's two parts at scale 1: the elements alone (what it draws over the fills and under
+    // the fills' material marks), and the fills and marks about drawElements in their place.
+    void DaoDrawElements(QPainter *painter, const ZQRECT &clip);
+    void DaoDrawAroundElements(QPainter *painter, const std::function<void()> &drawElements);
     // DaoDraw with the fills of a colour scheme: the k-th plain-colour fill in use takes
     // colours[k] unless it is -1, and the j-th material fill (texture or effect) in use is
     // filled as regions[regionIndexes[j]] unless that index is -1 or outside regions.

@@ -4,12 +4,16 @@
 // - the rotate tool with the first n curves selected: the drag image of every selected curve is
 //   turned to the pointer's sweep, for a piece's worth of curves (10) and the whole drawing
 //   (1000, whose image is drawn through its picture);
-// - the endpoint move tool with one curve's end held: the curve's copy follows the pointer;
-// - the overall stretch with ten curves in the frame: a corner handle drags the frame;
-// - the cut open tool with ten curves and a cut line across them as the region: the copies of
-//   the moving side and of the cut line follow the pointer;
-// - the cut-piece extraction with a pending triangle: its edges follow the pointer;
-// - the region dig with ten curves cut at a window: the copy follows the pointer.
+// - the endpoint move tool with one curve's end held: the curve's copy follows the pointer
+//   (once: it holds the ends of the curves at one point, not a selection);
+// - the overall stretch with the first n curves (10 and 1000) in the frame: a corner handle
+//   drags the frame;
+// - the cut open tool with the first n curves and a cut line across them as the region: the
+//   copies of the moving side (through their picture from 5,000 vertices on) and of the cut
+//   line follow the pointer;
+// - the cut-piece extraction with a pending triangle: its edges follow the pointer (once: the
+//   outline is the three lines round it, whatever else is selected);
+// - the region dig with the first n curves cut at a window: the copy follows the pointer.
 #include "ToolDragView.h"
 
 #include "CZqCPTiquTool.h"
@@ -64,7 +68,7 @@ BENCHMARK(BM_EndpointMoveDragStepAgainstRawPolylines)->Iterations(1)->Unit(bench
 void BM_OverallStretchDragStepAgainstRawPolylines(benchmark::State &state)
 {
     ToolDragView b(EditTools::RegisterTools, QStringLiteral("CZqScaleView"));
-    SelectFirstCurves(b.layer, 10);
+    SelectFirstCurves(b.layer, static_cast<int>(state.range(0)));
     b.Click(QPointF(1000, 1000), Qt::RightButton);
     const auto *tool = b.view->MemberAs<CZqScaleTool>(QStringLiteral("E"));
     if (!tool || !tool->SelectionFrame().IsComplete()) {
@@ -78,7 +82,10 @@ void BM_OverallStretchDragStepAgainstRawPolylines(benchmark::State &state)
     b.Send(QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
     b.MeasureDragSteps(state, [corner](int i) { return corner - QPointF(3 * (i % 20), 2 * (i % 13)); });
 }
-BENCHMARK(BM_OverallStretchDragStepAgainstRawPolylines)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverallStretchDragStepAgainstRawPolylines)
+    ->Apply(TenAndAThousandCurves)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CutOpenDragStepAgainstRawPolylines(benchmark::State &state)
 {
@@ -88,7 +95,7 @@ void BM_CutOpenDragStepAgainstRawPolylines(benchmark::State &state)
     cut.m_ptArray.append(CZqPoint(500, 1010, 0));
     const int cutId = b.layer.AddCurve(cut);
     b.layer.DaoSaveTempFile();
-    SelectFirstCurves(b.layer, 10);
+    SelectFirstCurves(b.layer, static_cast<int>(state.range(0)));
     b.layer.GetDragInfoApt().append(GetInfoBy3Val(cutId, ZQ_KIND_CURVE, 0));
     // The right click takes the region, a click on the cut line and a right click take the line,
     // the press on one side starts the drag.
@@ -108,7 +115,10 @@ void BM_CutOpenDragStepAgainstRawPolylines(benchmark::State &state)
     }
     b.MeasureDragSteps(state, [press](int i) { return press - QPointF(3 * (i % 20), 2 * (i % 13)); });
 }
-BENCHMARK(BM_CutOpenDragStepAgainstRawPolylines)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutOpenDragStepAgainstRawPolylines)
+    ->Apply(TenAndAThousandCurves)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 int AddLine(ToolDragView &b, double x1, double y1, double x2, double y2)
 {
@@ -151,7 +161,7 @@ void BM_RegionDigDragStepAgainstRawPolylines(benchmark::State &state)
     b.Send(QEvent::MouseMove, far, Qt::NoButton, Qt::LeftButton);
     b.Send(QEvent::MouseButtonRelease, far, Qt::LeftButton, Qt::NoButton);
     b.layer.GetDragInfoApt().clear();
-    SelectFirstCurves(b.layer, 10);
+    SelectFirstCurves(b.layer, static_cast<int>(state.range(0)));
     b.Click(DeviceOf(*b.view, CZqPoint(300, 400, 0)), Qt::RightButton);
     const auto *tool = b.view->MemberAs<CZqDigRegionTool>(QStringLiteral("E"));
     if (!tool || tool->Copies().size() <= 4) {
@@ -162,6 +172,9 @@ void BM_RegionDigDragStepAgainstRawPolylines(benchmark::State &state)
     b.Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     b.MeasureDragSteps(state, [from](int i) { return from + QPointF(3 * (i % 20), 2 * (i % 13)); });
 }
-BENCHMARK(BM_RegionDigDragStepAgainstRawPolylines)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegionDigDragStepAgainstRawPolylines)
+    ->Apply(TenAndAThousandCurves)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,17 +1,19 @@
 // Steps of the previews that follow the pointer in the line, sewing and free pen tools, over
 // the benchmark drawing (1000 curves of 200 vertices), each against a full redraw of the raw
-// polylines (ratio <= 0.5, frame_share <= 1, see DragSteps.h). Their gestures take no
-// selection of the drawing's curves, or a set one, so each runs once:
+// polylines (ratio <= 0.5, frame_share <= 1, see DragSteps.h). Only the free pen's box runs
+// over a selection of the first n curves (10 and 1000); the other gestures take no selection of
+// the drawing's curves (their paths come from clicks) or a set one of one or two elements, so
+// each runs once:
 // - the sewing marks: two clicks lay a path, the marks follow the pointer (no button held);
 // - the object label: a click anchors the leader, which follows the pointer;
 // - the free pen's two-point arc: a click, space, a second click answered by the arc, the arc
 //   through the pointer follows it;
 // - the free pen's box, which enters the stretch when it takes one element: the box follows
-//   the pointer over the drawing;
+//   the pointer over the drawing with the first n curves selected;
 // - the free pen's corner rounding: two lines at a corner selected, Shift, the drag places the
 //   arms and the transition follows;
 // - the effect fill: a square over the drawing filled, its end handle dragged, the gradient
-//   written at each step;
+//   written at each step: the fill drawn afresh under the picture of the curves over it;
 // - the element room: a placed picture over the drawing selected and moved by a drag;
 // - the fitting adjustment: two pieces below the drawing joined at their seams, the joint
 //   dragged: the main curves and seams are edited in place, the layer drawn afresh only about
@@ -136,6 +138,7 @@ void BM_PenStretchBoxStepAgainstRawPolylines(benchmark::State &state)
 {
     FreePenBenchView b;
     CZqFreePenView &view = b.view;
+    SelectFirstCurves(b.layer, static_cast<int>(state.range(0)));
     // Away from every curve: the press starts the selection's box at the first move.
     const QPointF from = DeviceOf(view, CZqPoint(300, 960, 0));
     SendMouse(view, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
@@ -144,7 +147,10 @@ void BM_PenStretchBoxStepAgainstRawPolylines(benchmark::State &state)
     MeasureDragSteps(state, view, b.layer,
                      [from](int i) { return DragStepPoint(from, i) - QPointF(0, 200); });
 }
-BENCHMARK(BM_PenStretchBoxStepAgainstRawPolylines)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PenStretchBoxStepAgainstRawPolylines)
+    ->Apply(TenAndAThousandCurves)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CornerRoundDragStepAgainstRawPolylines(benchmark::State &state)
 {

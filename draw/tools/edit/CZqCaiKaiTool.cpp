@@ -2,12 +2,16 @@
 
 #include "BreakGeometry.h"
 #include "CQoViewHost.h"
+#include "CZqMoveBuffer.h"
+#include "DragCopies.h"
 #include "MoveGeometry.h"
 
 #include "kernel/CQoGroup.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/ZqCurveGeometry.h"
 #include "kernel/ZqPointGeometry.h"
+
+#include <QTransform>
 
 #include <cmath>
 
@@ -68,6 +72,7 @@ void CZqCaiKaiTool::Reset()
     m_previewCurves.clear();
     m_previewCircles.clear();
     m_previewTexts.clear();
+    m_previewPicture.Reset();
     m_ghostCurves.clear();
     m_ghostCircles.clear();
     m_ghostTexts.clear();
@@ -80,11 +85,13 @@ void CZqCaiKaiTool::Draw(QPainter *painter)
 {
     if (!m_bDragging || !painter)
         return;
-    for (QList<CZqCurve> *curves : {&m_ownCurves, &m_previewCurves})
-        for (CZqCurve &curve : *curves)
-            curve.Draw(painter, 1.0, ZQRECT{});
-    for (CZqCircle &circle : m_previewCircles)
-        circle.Draw(painter, 1.0, ZQRECT{});
+    for (CZqCurve &curve : m_ownCurves)
+        curve.Draw(painter, 1.0, ZQRECT{});
+    const DragPicture::Copies moving = DragCopiesOf(m_previewCurves, m_previewCircles);
+    if (DragCopiesVertices(m_previewCurves, m_previewCircles) >= CZqMoveBuffer::kPictureVertices)
+        m_previewPicture.Draw(painter, moving);
+    else
+        moving.draw(painter);
     for (CZqText &text : m_previewTexts)
         text.Draw(painter, 1.0, ZQRECT{});
 }
@@ -379,10 +386,12 @@ void CZqCaiKaiTool::BuildPreview()
         if (entry.moves)
             show(entry.cut ? entry.rest : curve->m_ptArray);
     }
+    m_previewPicture.Reset();
 }
 
 void CZqCaiKaiTool::ShiftPreview(const CZqPoint &delta)
 {
+    m_previewPicture.Move(QTransform::fromTranslate(delta.x, delta.y));
     for (QList<CZqCurve> *curves : {&m_ownCurves, &m_previewCurves})
         for (CZqCurve &curve : *curves)
             ShiftCurveWithCentre(curve, delta);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "DragPicture.h"
 #include "ToolMessage.h"
 
 #include "kernel/CZqCircle.h"
@@ -96,6 +97,8 @@ private:
     QList<CZqCurve> m_previewCurves;
     QList<CZqCircle> m_previewCircles;
     QList<CZqText> m_previewTexts;
+    // The moving parts and circles drawn through a picture when they are many.
+    DragPicture m_previewPicture;
     // The copies of the selected elements before the cut.
     QList<CZqCurve> m_ghostCurves;
     QList<CZqCircle> m_ghostCircles;

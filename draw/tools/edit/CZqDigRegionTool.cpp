@@ -4,6 +4,8 @@
 #include "CQoBaseView.h"
 #include "CQoViewDocument.h"
 #include "CQoViewHost.h"
+#include "CZqMoveBuffer.h"
+#include "DragCopies.h"
 #include "KeyCodes.h"
 
 #include "kernel/CZqLayer.h"
@@ -12,6 +14,7 @@
 #include "libs/sqldb/CSQLDataSetBase.h"
 
 #include <QPainter>
+#include <QTransform>
 
 namespace {
 
@@ -62,8 +65,12 @@ void CZqDigRegionTool::Draw(QPainter *painter)
     if (painter) {
         if (!m_digRect.GetStartPt().IsInfPt() && !m_digRect.GetEndPt().IsInfPt())
             m_digRect.Draw(painter, 1.0, ZQRECT{});
-        for (CZqCurve &copy : m_copies)
-            copy.Draw(painter, 1.0, ZQRECT{});
+        QList<CZqCircle> noCircles;
+        const DragPicture::Copies copies = DragCopiesOf(m_copies, noCircles);
+        if (DragCopiesVertices(m_copies, noCircles) >= CZqMoveBuffer::kPictureVertices)
+            m_copiesPicture.Draw(painter, copies);
+        else
+            copies.draw(painter);
     }
     CZqToolObject::Draw(painter);
 }
@@ -91,6 +98,7 @@ void CZqDigRegionTool::OnMouseMove(unsigned flags, ZQPOINT point)
     // Without a point to move from, the first step only takes its point.
     if (!m_copies.isEmpty() && !m_lastPoint.IsInfPt()) {
         const CZqPoint d = m_curPoint - m_lastPoint;
+        m_copiesPicture.Move(QTransform::fromTranslate(d.x, d.y));
         for (CZqCurve &copy : m_copies) {
             for (CZqPoint &p : copy.m_ptArray)
                 p += d;
@@ -116,6 +124,7 @@ void CZqDigRegionTool::ExtractRegion()
 {
     m_pieces.clear();
     m_copies.clear();
+    m_copiesPicture.Reset();
     if (!m_pLayer)
         return;
     if (!m_pDragInfo || m_pDragInfo->isEmpty()) {
@@ -228,6 +237,7 @@ void CZqDigRegionTool::ScaleCopies(double factor)
                           (bounds.pt1.z + bounds.pt2.z) * 0.5);
     for (CZqCurve &copy : m_copies)
         copy.ScaleCoordinate(centre, factor);
+    m_copiesPicture.Reset();
 }
 
 void CZqDigRegionTool::DropCopies()
@@ -258,6 +268,7 @@ void CZqDigRegionTool::DropCopies()
     m_pLayer->ClsSelState();
     ResetOpMode();
     m_copies.clear();
+    m_copiesPicture.Reset();
     m_digRect.Clear();
     Refresh();
 }

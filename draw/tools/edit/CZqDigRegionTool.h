@@ -7,6 +7,7 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "DragPicture.h"
 #include "ToolMessage.h"
 
 #include "kernel/CZqRect.h"
@@ -52,6 +53,8 @@ private:
     CZqRect m_digRect{0, 1.0, 0};
     int m_placing = 0;
     QList<CZqCurve> m_copies;
+    // The copies drawn through a picture when they are many.
+    DragPicture m_copiesPicture;
     QList<CZqCurve> m_pieces;
     CZqPoint m_curPoint;
     CZqPoint m_lastPoint;

@@ -1,17 +1,9 @@
 #include "CZqMoveBuffer.h"
 
+#include "DragCopies.h"
 #include "MoveGeometry.h"
 
 #include <QTransform>
-
-#include <algorithm>
-
-namespace {
-
-// A circle counts as this many vertices towards drawing through the picture.
-constexpr int kCircleVertices = 64;
-
-} // namespace
 
 CZqMoveBuffer::CZqMoveBuffer()
 {
@@ -29,24 +21,18 @@ void CZqMoveBuffer::Clear()
     m_circles.clear();
     m_parts.clear();
     m_texts.clear();
-    m_nVertices = 0;
-    m_dWidestPen = 0.0;
     m_picture.Reset();
 }
 
 void CZqMoveBuffer::AddCurve(const CZqCurve &curve)
 {
     m_curves.append(curve);
-    m_nVertices += curve.m_ptArray.GetSize();
-    m_dWidestPen = std::max(m_dWidestPen, curve.GetPenWidth());
     m_picture.Reset();
 }
 
 void CZqMoveBuffer::AddCircle(const CZqCircle &circle)
 {
     m_circles.append(circle);
-    m_nVertices += kCircleVertices;
-    m_dWidestPen = std::max(m_dWidestPen, circle.GetPenWidth());
     m_picture.Reset();
 }
 
@@ -64,41 +50,16 @@ void CZqMoveBuffer::Draw(QPainter *painter)
 {
     if (!painter)
         return;
-    if (m_nVertices >= kPictureVertices)
-        m_picture.Draw(painter, {[this] { return CurvesAndCirclesBounds(); }, m_dWidestPen,
-                                 [this](QPainter *p) { DrawCurvesAndCircles(p); }});
+    const DragPicture::Copies copies = DragCopiesOf(m_curves, m_circles);
+    if (DragCopiesVertices(m_curves, m_circles) >= kPictureVertices)
+        m_picture.Draw(painter, copies);
     else
-        DrawCurvesAndCircles(painter);
+        copies.draw(painter);
     const ZQRECT none{};
     for (CZqPartDatas &part : m_parts)
         part.Draw(painter, 1.0, none);
     for (CZqText &text : m_texts)
         text.DaoDraw(painter, 1.0, none);
-}
-
-void CZqMoveBuffer::DrawCurvesAndCircles(QPainter *painter)
-{
-    const ZQRECT none{};
-    for (CZqCurve &curve : m_curves)
-        curve.Draw(painter, 1.0, none);
-    for (CZqCircle &circle : m_circles)
-        circle.Draw(painter, 1.0, none);
-}
-
-QRectF CZqMoveBuffer::CurvesAndCirclesBounds()
-{
-    QRectF bounds;
-    const auto add = [&bounds](const ZQRECT &rc) {
-        // Half a unit either way keeps a lone point or a straight line of no height.
-        bounds |= QRectF(QPointF(rc.pt1.x, rc.pt1.y), QPointF(rc.pt2.x, rc.pt2.y))
-                      .normalized()
-                      .adjusted(-0.5, -0.5, 0.5, 0.5);
-    };
-    for (CZqCurve &curve : m_curves)
-        add(curve.GetExternalRect());
-    for (CZqCircle &circle : m_circles)
-        add(circle.GetExternalRect());
-    return bounds;
 }
 
 void CZqMoveBuffer::Offset(CZqPoint delta)

@@ -46,14 +46,9 @@ public:
     const QList<CZqText> &Texts() const { return m_texts; }
 
 private:
-    void DrawCurvesAndCircles(QPainter *painter);
-    QRectF CurvesAndCirclesBounds();
-
     QList<CZqCurve> m_curves;
     QList<CZqCircle> m_circles;
     QList<CZqPartDatas> m_parts;
     QList<CZqText> m_texts;
-    int m_nVertices = 0;
-    double m_dWidestPen = 0.0;
     DragPicture m_picture;
 };

@@ -165,14 +165,15 @@ void CZqLinearFillTool::HandleMouseMove(unsigned, CZqPoint point)
         m_HandleA = at;
     else
         return;
-    // The new gradient paints the fill's outline alone: the view draws only that afresh.
+    // The new gradient paints the fill's outline alone: the view draws only that afresh, the
+    // elements over it kept.
     if (m_pView)
         m_pView->BeginLocalEdit();
     region->gradient = {m_HandleA.x(), m_HandleA.y(), m_HandleB.x(), m_HandleB.y()};
     region->rendered = ZqRenderCache();
     m_pLayer->MarkRegionsChanged();
     if (m_pView)
-        m_pView->EndLocalEdit(FillOutlineBox(*region));
+        m_pView->EndLocalEdit(FillOutlineBox(*region), CQoBaseView::LocalEditScope::FillsOnly);
     Refresh();
 }
 

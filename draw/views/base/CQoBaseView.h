@@ -10,6 +10,7 @@
 #include "CZqRegionFinder.h"
 #include "CZqViewRectTool.h"
 #include "CleanBufferContent.h"
+#include "ElementsPicture.h"
 #include "OpMode.h"
 #include "RenderSync.h"
 
@@ -97,9 +98,19 @@ public:
     // An edit that changes the layer's picture only within a box its editor knows: between the
     // two calls only the layer changes, and what it draws differs only within changed (layer
     // units). The next render then draws those pixels alone afresh, when the clean buffer held
-    // the layer as it was at the first call (or as a local edit before left it).
+    // the layer as it was at the first call (or as a local edit before left it). An edit that
+    // changed only fills (their colours or gradients), no element, says so: while the edits
+    // since the last render all did, those pixels take the fills afresh under a picture of the
+    // elements over them.
+    enum class LocalEditScope
+    {
+        Drawing,
+        FillsOnly
+    };
     void BeginLocalEdit();
-    void EndLocalEdit(const QRectF &changed);
+    void EndLocalEdit(const QRectF &changed, LocalEditScope scope = LocalEditScope::Drawing);
+    // Strips drawn into the picture of the elements that fill edits keep.
+    int ElementsPictureStrips() const { return m_elementsPicture.DrawnStrips(); }
     // A drag of the view under way: its renders scroll what is drawn even where lines reach
     // the buffer's edge (they may come out a pixel apart there); its end draws the layer afresh
     // when a scroll did so.
@@ -285,6 +296,9 @@ private:
                            const QColor &background);
     // The layer into strip of the clean buffer afresh, all else kept.
     void DrawCleanStrip(const QRect &strip, const QTransform &transform, const QColor &background);
+    // The fills into strip of the clean buffer afresh, under the picture of the elements.
+    void DrawCleanStripUnderElements(const QRect &strip, const QTransform &transform,
+                                     const QColor &background);
     // Draws the tool overlay into the composed buffer; returns the pixels it may have changed.
     QRegion DrawOverlay(const QTransform &transform, const QColor &background);
     // Under the render lock: copies what changed since the last presentation from the
@@ -321,6 +335,10 @@ private:
     // the clean buffer's last draw left, and the pixels they changed.
     std::optional<CViewFingerprint> m_localEditStart, m_localEditsState;
     QRegion m_localEditPixels;
+    // Whether each of those local edits changed only fills; the elements over the pixels they
+    // changed, kept while they do.
+    bool m_bLocalEditsFillsOnly = false;
+    ElementsPicture m_elementsPicture;
     int m_nFullDraws = 0;
     bool m_bPanDrag = false;
     CQoNavigatorWindow *m_pNavigatorWnd = nullptr;

@@ -191,7 +191,14 @@ bool CQoBaseView::RenderBackBuffer()
                            m_cleanContent->DrawnAlikeAs(wanted);
         const std::optional<CleanBufferContent::Scroll> scroll =
             forced || local || !m_cleanContent ? std::nullopt : m_cleanContent->ScrollTo(wanted, m_bPanDrag);
-        if (local) {
+        const bool fillsOnly = local && m_bLocalEditsFillsOnly;
+        if (!fillsOnly)
+            m_elementsPicture.Reset();
+        if (fillsOnly) {
+            for (const QRect &strip : m_localEditPixels &area)
+                DrawCleanStripUnderElements(strip, transform, background);
+            wanted.exact = m_cleanContent->exact;
+        } else if (local) {
             for (const QRect &strip : m_localEditPixels &area)
                 DrawCleanStrip(strip, transform, background);
             wanted.exact = m_cleanContent->exact;
@@ -203,6 +210,7 @@ bool CQoBaseView::RenderBackBuffer()
         }
         m_localEditsState.reset();
         m_localEditPixels = QRegion();
+        m_bLocalEditsFillsOnly = false;
         m_cleanContent = wanted;
         CopyArea(m_imgBack, m_imgClean, area);
         m_overlayDamage -= area;
@@ -260,6 +268,30 @@ void CQoBaseView::DrawCleanStrip(const QRect &strip, const QTransform &transform
         m_pLayer->DaoDraw(&painter, 1.0, LayerRectOf(Mapping(), reach));
 }
 
+void CQoBaseView::DrawCleanStripUnderElements(const QRect &strip, const QTransform &transform,
+                                              const QColor &background)
+{
+    if (!m_pLayer)
+        return DrawCleanStrip(strip, transform, background);
+    const QRect reach = strip.adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin) &
+                        rect().adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin);
+    const ZQRECT clip = LayerRectOf(Mapping(), reach);
+    const QImage &elements =
+        m_elementsPicture.Over(strip, m_imgClean.size(), transform, background,
+                               [&](QPainter &p) { m_pLayer->DaoDrawElements(&p, clip); });
+    QPainter painter(&m_imgClean);
+    painter.setBackground(background);
+    painter.fillRect(strip, background);
+    painter.setClipRect(strip);
+    painter.setTransform(transform);
+    m_pLayer->DaoDrawAroundElements(&painter, [&] {
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(strip.topLeft(), elements, strip);
+        painter.restore();
+    });
+}
+
 void CQoBaseView::EndPanDrag()
 {
     if (!std::exchange(m_bPanDrag, false))
@@ -280,7 +312,7 @@ void CQoBaseView::BeginLocalEdit()
     m_localEditStart = CViewFingerprint::Of(Mapping(), m_pLayer);
 }
 
-void CQoBaseView::EndLocalEdit(const QRectF &changed)
+void CQoBaseView::EndLocalEdit(const QRectF &changed, LocalEditScope scope)
 {
     const std::optional<CViewFingerprint> start = std::exchange(m_localEditStart, std::nullopt);
     // The edit follows what the clean buffer holds: its last draw, or the local edits since.
@@ -289,8 +321,11 @@ void CQoBaseView::EndLocalEdit(const QRectF &changed)
     if (!follows) {
         m_localEditsState.reset();
         m_localEditPixels = QRegion();
+        m_bLocalEditsFillsOnly = false;
         return;
     }
+    m_bLocalEditsFillsOnly =
+        (m_localEditsState ? m_bLocalEditsFillsOnly : true) && scope == LocalEditScope::FillsOnly;
     m_localEditsState = CViewFingerprint::Of(Mapping(), m_pLayer);
     if (!changed.isEmpty())
         m_localEditPixels |= Mapping().LayerToDeviceTransform().mapRect(changed).toAlignedRect().adjusted(

@@ -4,30 +4,22 @@
 
 #include <QPaintDevice>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
 // The pixels a cross's arms and frame may reach beyond their geometric extent.
 constexpr int kCrossPixelReach = 2;
 
-std::vector<QPointF> Flattened(const QList<const QList<CZqPoint> *> &pointLists)
+const QList<CZqPoint> &ListOrNone(const QList<CZqPoint> *list)
 {
-    size_t count = 0;
-    for (const QList<CZqPoint> *list : pointLists)
-        count += list ? list->size() : 0;
-    std::vector<QPointF> points;
-    points.reserve(count);
-    for (const QList<CZqPoint> *list : pointLists)
-        if (list)
-            for (const CZqPoint &pt : *list)
-                points.emplace_back(pt.x, pt.y);
-    return points;
+    static const QList<CZqPoint> none;
+    return list ? *list : none;
 }
 
-bool IsNoPoint(QPointF pt)
+bool SamePlace(const CZqPoint &a, const CZqPoint &b)
 {
-    return CZqPoint(pt.x(), pt.y(), 0.0).IsInfPt();
+    return (a.x == b.x && a.y == b.y) || (a.IsInfPt() && b.IsInfPt());
 }
 
 } // namespace
@@ -45,11 +37,36 @@ CrossMarksPicture::Look CrossMarksPicture::LookOf(const QPainter *painter, COLOR
                 size};
 }
 
+CrossMarksPicture::Shown CrossMarksPicture::ShownOf(const QList<CZqPoint> &points)
+{
+    Shown shown{points};
+    for (const CZqPoint &pt : points) {
+        if (pt.IsInfPt())
+            continue;
+        shown.left = shown.any ? std::min(shown.left, pt.x) : pt.x;
+        shown.right = shown.any ? std::max(shown.right, pt.x) : pt.x;
+        shown.top = shown.any ? std::min(shown.top, pt.y) : pt.y;
+        shown.bottom = shown.any ? std::max(shown.bottom, pt.y) : pt.y;
+        shown.any = true;
+    }
+    return shown;
+}
+
 void CrossMarksPicture::Reset()
 {
     m_bValid = false;
     m_image = QImage();
-    m_points.clear();
+    m_shown.clear();
+}
+
+bool CrossMarksPicture::SameCounts(const QList<const QList<CZqPoint> *> &pointLists) const
+{
+    if (static_cast<size_t>(pointLists.size()) != m_shown.size())
+        return false;
+    for (qsizetype i = 0; i < pointLists.size(); ++i)
+        if (ListOrNone(pointLists.at(i)).size() != m_shown[size_t(i)].points.size())
+            return false;
+    return true;
 }
 
 void CrossMarksPicture::Draw(QPainter *painter, const QList<const QList<CZqPoint> *> &pointLists,
@@ -58,12 +75,10 @@ void CrossMarksPicture::Draw(QPainter *painter, const QList<const QList<CZqPoint
     if (!painter || !(size > 0.0))
         return;
     const Look look = LookOf(painter, arms, frames, size);
-    std::vector<QPointF> points = Flattened(pointLists);
-    if (!m_bValid || !(look == m_look) || points.size() != m_points.size() || !Mend(points)) {
+    if (!m_bValid || !(look == m_look) || !SameCounts(pointLists) || !Mend(pointLists)) {
         m_look = look;
-        Make(points);
+        Make(pointLists);
     }
-    m_points = std::move(points);
     if (m_image.isNull())
         return;
     painter->save();
@@ -72,30 +87,50 @@ void CrossMarksPicture::Draw(QPainter *painter, const QList<const QList<CZqPoint
     painter->restore();
 }
 
-void CrossMarksPicture::Make(const std::vector<QPointF> &points)
+void CrossMarksPicture::Make(const QList<const QList<CZqPoint> *> &pointLists)
 {
     ++m_nMade;
     m_bValid = true;
+    m_shown.clear();
+    m_shown.reserve(static_cast<size_t>(pointLists.size()));
+    for (const QList<CZqPoint> *list : pointLists)
+        m_shown.push_back(ShownOf(ListOrNone(list)));
     m_image = QImage(m_look.device, QImage::Format_ARGB32_Premultiplied);
     if (m_image.isNull())
         return;
     m_image.fill(Qt::transparent);
+    // One pass over all the points, as DrawCrosses draws a list: every arm, then every frame.
+    QList<CZqPoint> all;
+    qsizetype count = 0;
+    for (const Shown &shown : m_shown)
+        count += shown.points.size();
+    all.reserve(count);
+    for (const Shown &shown : m_shown)
+        all.append(shown.points);
     QPainter picture(&m_image);
-    DrawCrossesOf(picture, points);
+    DrawCrossesOf(picture, all);
 }
 
-bool CrossMarksPicture::Mend(const std::vector<QPointF> &points)
+bool CrossMarksPicture::Mend(const QList<const QList<CZqPoint> *> &pointLists)
 {
     QRegion moved;
     int count = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (points[i] == m_points[i] || (IsNoPoint(points[i]) && IsNoPoint(m_points[i])))
+    for (qsizetype l = 0; l < pointLists.size(); ++l) {
+        const QList<CZqPoint> &points = ListOrNone(pointLists.at(l));
+        Shown &shown = m_shown[size_t(l)];
+        if (points.constData() == shown.points.constData())
             continue;
-        if (++count > kMostMended)
-            return false;
-        for (QPointF pt : {m_points[i], points[i]})
-            if (!IsNoPoint(pt))
-                moved |= CrossPixels(pt);
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const CZqPoint &now = points.at(i), &was = shown.points.at(i);
+            if (SamePlace(now, was))
+                continue;
+            if (++count > kMostMended)
+                return false;
+            for (const CZqPoint *pt : {&was, &now})
+                if (!pt->IsInfPt())
+                    moved |= CrossPixels(*pt);
+        }
+        shown = ShownOf(points);
     }
     moved &= QRect(QPoint(0, 0), m_look.device);
     if (moved.isEmpty() || m_image.isNull())
@@ -110,30 +145,30 @@ bool CrossMarksPicture::Mend(const std::vector<QPointF> &points)
     const double size = m_look.size;
     const QRectF near =
         m_look.view.inverted().mapRect(QRectF(moved.boundingRect())).adjusted(-size, -size, size, size);
-    std::vector<QPointF> touching;
-    for (QPointF pt : points)
-        if (near.contains(pt) && !IsNoPoint(pt) && moved.intersects(CrossPixels(pt)))
-            touching.push_back(pt);
+    QList<CZqPoint> touching;
+    for (const Shown &shown : m_shown) {
+        if (!shown.Meets(near))
+            continue;
+        for (const CZqPoint &pt : shown.points)
+            if (!pt.IsInfPt() && near.contains(QPointF(pt.x, pt.y)) && moved.intersects(CrossPixels(pt)))
+                touching.append(pt);
+    }
     DrawCrossesOf(picture, touching);
     return true;
 }
 
-QRect CrossMarksPicture::CrossPixels(QPointF pt) const
+QRect CrossMarksPicture::CrossPixels(const CZqPoint &pt) const
 {
     const double size = m_look.size;
-    const QRectF layer(pt.x() - size, pt.y() - size, 2 * size, 2 * size);
+    const QRectF layer(pt.x - size, pt.y - size, 2 * size, 2 * size);
     return m_look.view.mapRect(layer).toAlignedRect().adjusted(-kCrossPixelReach, -kCrossPixelReach,
                                                                kCrossPixelReach, kCrossPixelReach);
 }
 
-void CrossMarksPicture::DrawCrossesOf(QPainter &painter, const std::vector<QPointF> &points) const
+void CrossMarksPicture::DrawCrossesOf(QPainter &painter, const QList<CZqPoint> &points) const
 {
     painter.setRenderHints(m_look.hints);
     painter.setBackground(m_look.background);
     painter.setTransform(m_look.view);
-    QList<CZqPoint> marks;
-    marks.reserve(static_cast<qsizetype>(points.size()));
-    for (QPointF pt : points)
-        marks.append(CZqPoint(pt.x(), pt.y(), 0.0));
-    DrawCrosses(&painter, marks, m_look.arms, m_look.frames, m_look.size);
+    DrawCrosses(&painter, points, m_look.arms, m_look.frames, m_look.size);
 }

@@ -1,7 +1,7 @@
 // The crosses drawn through their picture show what DrawCrosses draws, pixel for pixel, on black
 // and white canvases, at the first draw and after steps that move a few points (apart, onto each
-// other, off the device, to no point); a step that moves a few points mends the picture, one
-// that moves many, changes the scale or the canvas, or the number of points, makes it again.
+// other, across the lists, off the device, to no point, back again); a step that moves a few points mends the
+// picture, one that moves many, changes the scale or the canvas, or the number of points, makes it again.
 #include "CrossMarksPicture.h"
 
 #include "kernel/ZqPaint.h"
@@ -72,6 +72,15 @@ TEST(CrossMarksPicture, ShowsWhatTheCrossesDrawnDirectlyShow)
             1);
         step(
             "a point onto another", [&] { first[30] = first[31]; }, 1);
+        step(
+            "a point of the second list onto one of the first", [&] { second[20] = first[400]; }, 1);
+        step(
+            "a point moved and moved back",
+            [&] {
+                first[5].x += 3;
+                first[5].x -= 3;
+            },
+            1);
         step(
             "a point off the device", [&] { second[3].x = -40; }, 1);
         step(

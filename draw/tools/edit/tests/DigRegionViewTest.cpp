@@ -212,6 +212,43 @@ TEST(DigRegionView, FAndGScaleTheCopyAboutItsCentre)
     EXPECT_NEAR(fx.tool->Copies()[1].GetPoint(0).x, Dg + 50 - 50 * twice * 0.8999999761581421, 1e-9);
 }
 
+// A copy of many vertices is drawn through its picture: the overlay shows it where the drag
+// took it, and where F's scaling and the drag after it left it (the copy of a selected curve is
+// dashed from its first vertex on, so its left end is where the overlay starts on its row).
+TEST(DigRegionView, AManyVertexCopyShowsWhereTheDragAndTheScaleLeaveIt)
+{
+    DigFixture fx;
+    ASSERT_NE(fx.tool, nullptr);
+    // 6,000 vertices from (20,25) to (80,25), wholly inside the window.
+    CZqCurve line(1, 0, 1.0, 0xFF00FF);
+    line.SetIsDrawStaEndpt(0);
+    for (int i = 0; i < 6000; ++i)
+        line.m_ptArray.append(CZqPoint(Dg + 20 + 60.0 * i / 5999, Dg + 25, 0.0));
+    fx.Dig({fx.layer.AddCurve(line)});
+    // The first pixel from x = 52 on (past the frame) along the row of y where the overlay drew, in layer units.
+    const auto overlayStart = [&](double y) {
+        const QImage composed = fx.view->ComposedBuffer(), clean = fx.view->CleanBuffer();
+        const QPoint from = fx.Device(Dg + 52, Dg + y), to = fx.Device(Dg + 100, Dg + y);
+        for (int x = from.x(); x <= to.x(); ++x)
+            if (composed.pixel(x, from.y()) != clean.pixel(x, from.y()))
+                return 52 + 48.0 * (x - from.x()) / (to.x() - from.x());
+        return 1e9;
+    };
+    fx.Press(Dg + 130, Dg + 80);
+    // The first move shifts the copies by (50,50): the line from (70,75) to (130,75).
+    fx.MoveTo(Dg + 150, Dg + 100);
+    EXPECT_NEAR(overlayStart(75), 70, 0.6);
+    EXPECT_EQ(overlayStart(85), 1e9);
+    // F widens the copies by a tenth about their centre (100,75): the line from (67,75) to
+    // (133,75); the drag then takes it 10 down.
+    fx.Key(Qt::Key_F);
+    fx.MoveTo(Dg + 150, Dg + 110);
+    EXPECT_NEAR(overlayStart(85), 67, 0.6);
+    EXPECT_EQ(overlayStart(75), 1e9);
+    fx.Release();
+    EXPECT_EQ(fx.layer.GetCurveApt()[1].GetPtSize(), 6000);
+}
+
 TEST(DigRegionView, AnEmptyBoxGivesNoCopyAndTheReleaseStoresNoStep)
 {
     DigFixture fx;

@@ -241,7 +241,7 @@ TEST(SymModifyView, ADragStepDrawsOnlyAboutTheMovedVerticesAsAFullRedrawWould)
     // Both sides in the view.
     fx.document.GetViewMapping().SetViewportOrg(120, 0);
     for (int i = 0; i < 6; ++i)
-        fx.AddLine(-30 + 4 * i, 5 + 15 * i, 30 - 3 * i, 20 + 13 * i);
+        fx.AddLine(-30 + 4 * i, 25 + 12 * i, 30 - 3 * i, 35 + 10 * i);
     fx.layer.DaoSaveTempFile();
     CQoBaseView fresh(&fx.document);
     fresh.resize(fx.view->size());
