@@ -76,7 +76,13 @@ struct PieceFixture : FamilyFixture
         groupId = layer.AddGroup(group);
         layer.DaoSaveTempFile();
     }
-    ~PieceFixture() { delete host.TextInputWindow().data(); }
+    // The text window closed by its own button waits for a deferred delete: it goes with the
+    // fixture, not inside a later test's event loop.
+    ~PieceFixture()
+    {
+        delete host.TextInputWindow().data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     static CZqCurve Line(const QList<QPointF> &points)
     {
