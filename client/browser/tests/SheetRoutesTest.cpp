@@ -68,6 +68,22 @@ protected:
         browser.reset();
         RecordsTest::TearDown();
     }
+    // The sheet's sizes M and L, and with them a chart of one line: chest 100 in M.
+    void insertSizes()
+    {
+        for (int i = 0; i < 2; ++i)
+            insertRow(u"JqStyleSize"_s,
+                      {{u"LID"_s, u"{S1}"_s}, {u"iSerialNo"_s, i + 1}, {u"cSize"_s, i ? u"L"_s : u"M"_s}});
+    }
+    void insertSizesAndAChestLine()
+    {
+        insertSizes();
+        insertRow(u"JqMeasure"_s, {{u"LID"_s, u"{S1}"_s},
+                                   {u"iSerialNo"_s, 1},
+                                   {u"cPositionCN"_s, u"胸围"_s},
+                                   {u"cSize"_s, u"M"_s},
+                                   {u"fNum"_s, u"100"_s}});
+    }
     std::unique_ptr<TDetailFrm> browser;
 };
 
@@ -256,9 +272,7 @@ TEST_P(SheetRoutesTest, AMarkerFilesCuttingTableCellOpensItsCuttingTables)
 
 TEST_P(SheetRoutesTest, TheSizeChartIsKeptInTheEditorOpenedFromTheBrowser)
 {
-    for (int i = 0; i < 2; ++i)
-        insertRow(u"JqStyleSize"_s,
-                  {{u"LID"_s, u"{S1}"_s}, {u"iSerialNo"_s, i + 1}, {u"cSize"_s, i ? u"L"_s : u"M"_s}});
+    insertSizes();
     browser->SwitchFunction(u"_lbbtn_Template"_s);
     ASSERT_TRUE(browser->Qry_Template().locate({u"MID"_s}, {u"{S1}"_s}));
     // Each add asks for the side in the real chooser: before washing, then after.
@@ -304,14 +318,7 @@ TEST_P(SheetRoutesTest, TheSizeChartIsKeptInTheEditorOpenedFromTheBrowser)
 
 TEST_P(SheetRoutesTest, TheMainWindowsSheetViewShowsTheSheetsSizeChartBesideTheWork)
 {
-    for (int i = 0; i < 2; ++i)
-        insertRow(u"JqStyleSize"_s,
-                  {{u"LID"_s, u"{S1}"_s}, {u"iSerialNo"_s, i + 1}, {u"cSize"_s, i ? u"L"_s : u"M"_s}});
-    insertRow(u"JqMeasure"_s, {{u"LID"_s, u"{S1}"_s},
-                               {u"iSerialNo"_s, 1},
-                               {u"cPositionCN"_s, u"胸围"_s},
-                               {u"cSize"_s, u"M"_s},
-                               {u"fNum"_s, u"100"_s}});
+    insertSizesAndAChestLine();
     // The main window's "板单" button: the style picture (no viewer here), then the chart.
     SheetView view;
     QString current = u"{S1}"_s;
@@ -337,14 +344,7 @@ TEST_P(SheetRoutesTest, TheMainWindowsSheetViewShowsTheSheetsSizeChartBesideTheW
 // closes, the window shows what it saved (and so holds the stamps its saves left).
 TEST_P(SheetRoutesTest, TheSizeChartWindowFollowsASheetEditorThatSavedTheChart)
 {
-    for (int i = 0; i < 2; ++i)
-        insertRow(u"JqStyleSize"_s,
-                  {{u"LID"_s, u"{S1}"_s}, {u"iSerialNo"_s, i + 1}, {u"cSize"_s, i ? u"L"_s : u"M"_s}});
-    insertRow(u"JqMeasure"_s, {{u"LID"_s, u"{S1}"_s},
-                               {u"iSerialNo"_s, 1},
-                               {u"cPositionCN"_s, u"胸围"_s},
-                               {u"cSize"_s, u"M"_s},
-                               {u"fNum"_s, u"100"_s}});
+    insertSizesAndAChestLine();
     SheetView view;
     QString current = u"{S1}"_s;
     RunUserOperation([&] { view.Show(current, {}); });
