@@ -262,10 +262,13 @@ TEST(Navigation, HoldToPanContinuesThePressAndReturnsToTheViewItCameFrom)
     const CZqPoint grabbed = fx.Converted(QPoint(100, 100));
     pan->SetScrollTarget(static_cast<int>(grabbed.x), static_cast<int>(grabbed.y));
     pan->SetTargetName(QStringLiteral("CZqFreePenView"));
+    // The view that took the press is gone: the pan view takes the mouse for the rest of it.
+    EXPECT_EQ(QWidget::mouseGrabber(), &view);
     MoveHeld(&view, QPoint(140, 120));
     EXPECT_DOUBLE_EQ(fx.Converted(QPoint(140, 120)).x, grabbed.x);
     QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(140, 120));
     EXPECT_EQ(fx.host.activatedClasses, QStringList{QStringLiteral("CZqFreePenView")});
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 TEST(Navigation, TheRightButtonLeavesTheZoomAndFitViewsForTheFreePen)

@@ -32,6 +32,19 @@ void CZqMoveTool::Grab(const CZqPoint &pt)
 void CZqMoveTool::SetScrollTarget(int x, int y)
 {
     Grab(CZqPoint(x, y, 0.0));
+    // The press went down in the view this one replaced, which took the mouse with it: the
+    // moves and the release of that press come here.
+    if (m_pView && m_pView->isVisible())
+        m_pView->grabMouse();
+}
+
+void CZqMoveTool::EndDrag()
+{
+    if (!m_pView)
+        return;
+    if (QWidget::mouseGrabber() == m_pView)
+        m_pView->releaseMouse();
+    m_pView->EndPanDrag();
 }
 
 void CZqMoveTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint point)
@@ -45,7 +58,7 @@ void CZqMoveTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint po
             return;
         // A move without the button: the release went elsewhere.
         if (!(flags & MK_LBUTTON)) {
-            m_pView->EndPanDrag();
+            EndDrag();
             return;
         }
         m_ptCurrent = Whole(point);
@@ -61,8 +74,7 @@ void CZqMoveTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoint po
     }
     case ToolMessage::LButtonUp:
         m_ptGrab = m_ptCurrent = Whole(point);
-        if (m_pView)
-            m_pView->EndPanDrag();
+        EndDrag();
         if (!m_strTargetName.isEmpty())
             Host().ActivateToolByClassName(m_strTargetName);
         break;

@@ -20,6 +20,8 @@ public:
 
 private:
     void Grab(const CZqPoint &pt);
+    // The drag's end: the mouse given back, the view drawn afresh where its scrolls were rough.
+    void EndDrag();
 
     CZqPoint m_ptGrab, m_ptCurrent, m_ptGrabOrigin, m_ptNewOrigin;
     QString m_strTargetName;
