@@ -84,6 +84,13 @@ protected:
                                    {u"cSize"_s, u"M"_s},
                                    {u"fNum"_s, u"100"_s}});
     }
+    // The sheet view's "板单" for the fixture's sheet; the size-chart window it shows.
+    TSubTableInfoOfTemplateFrm *showSizeChart(SheetView &view)
+    {
+        QString current = u"{S1}"_s;
+        RunUserOperation([&] { view.Show(current, {}); });
+        return ShownSizeChart();
+    }
     std::unique_ptr<TDetailFrm> browser;
 };
 
@@ -321,9 +328,7 @@ TEST_P(SheetRoutesTest, TheMainWindowsSheetViewShowsTheSheetsSizeChartBesideTheW
     insertSizesAndAChestLine();
     // The main window's "板单" button: the style picture (no viewer here), then the chart.
     SheetView view;
-    QString current = u"{S1}"_s;
-    RunUserOperation([&] { view.Show(current, {}); });
-    TSubTableInfoOfTemplateFrm *window = ShownSizeChart();
+    TSubTableInfoOfTemplateFrm *window = showSizeChart(view);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), u"板单: T-01"_s);
@@ -333,8 +338,7 @@ TEST_P(SheetRoutesTest, TheMainWindowsSheetViewShowsTheSheetsSizeChartBesideTheW
     EXPECT_TRUE(window->ToolBar_Size()->isVisible());
     // Shown again for the same sheet: the same window, not read again.
     window->chart()->lines.clear();
-    RunUserOperation([&] { view.Show(current, {}); });
-    EXPECT_EQ(ShownSizeChart(), window);
+    EXPECT_EQ(showSizeChart(view), window);
     EXPECT_TRUE(window->chart()->lines.isEmpty());
     delete window;
     EXPECT_EQ(ShownSizeChart(), nullptr);
@@ -346,9 +350,7 @@ TEST_P(SheetRoutesTest, TheSizeChartWindowFollowsASheetEditorThatSavedTheChart)
 {
     insertSizesAndAChestLine();
     SheetView view;
-    QString current = u"{S1}"_s;
-    RunUserOperation([&] { view.Show(current, {}); });
-    TSubTableInfoOfTemplateFrm *window = ShownSizeChart();
+    TSubTableInfoOfTemplateFrm *window = showSizeChart(view);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->chart()->lines.size(), 1);
 

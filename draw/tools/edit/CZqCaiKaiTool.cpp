@@ -2,7 +2,6 @@
 
 #include "BreakGeometry.h"
 #include "CQoViewHost.h"
-#include "CZqMoveBuffer.h"
 #include "DragCopies.h"
 #include "MoveGeometry.h"
 
@@ -87,11 +86,7 @@ void CZqCaiKaiTool::Draw(QPainter *painter)
         return;
     for (CZqCurve &curve : m_ownCurves)
         curve.Draw(painter, 1.0, ZQRECT{});
-    const DragPicture::Copies moving = DragCopiesOf(m_previewCurves, m_previewCircles);
-    if (DragCopiesVertices(m_previewCurves, m_previewCircles) >= CZqMoveBuffer::kPictureVertices)
-        m_previewPicture.Draw(painter, moving);
-    else
-        moving.draw(painter);
+    DrawDragCopies(painter, m_previewPicture, m_previewCurves, m_previewCircles);
     for (CZqText &text : m_previewTexts)
         text.Draw(painter, 1.0, ZQRECT{});
 }

@@ -4,7 +4,6 @@
 #include "CQoBaseView.h"
 #include "CQoViewDocument.h"
 #include "CQoViewHost.h"
-#include "CZqMoveBuffer.h"
 #include "DragCopies.h"
 #include "KeyCodes.h"
 
@@ -66,11 +65,7 @@ void CZqDigRegionTool::Draw(QPainter *painter)
         if (!m_digRect.GetStartPt().IsInfPt() && !m_digRect.GetEndPt().IsInfPt())
             m_digRect.Draw(painter, 1.0, ZQRECT{});
         QList<CZqCircle> noCircles;
-        const DragPicture::Copies copies = DragCopiesOf(m_copies, noCircles);
-        if (DragCopiesVertices(m_copies, noCircles) >= CZqMoveBuffer::kPictureVertices)
-            m_copiesPicture.Draw(painter, copies);
-        else
-            copies.draw(painter);
+        DrawDragCopies(painter, m_copiesPicture, m_copies, noCircles);
     }
     CZqToolObject::Draw(painter);
 }

@@ -50,11 +50,7 @@ void CZqMoveBuffer::Draw(QPainter *painter)
 {
     if (!painter)
         return;
-    const DragPicture::Copies copies = DragCopiesOf(m_curves, m_circles);
-    if (DragCopiesVertices(m_curves, m_circles) >= kPictureVertices)
-        m_picture.Draw(painter, copies);
-    else
-        copies.draw(painter);
+    DrawDragCopies(painter, m_picture, m_curves, m_circles);
     const ZQRECT none{};
     for (CZqPartDatas &part : m_parts)
         part.Draw(painter, 1.0, none);

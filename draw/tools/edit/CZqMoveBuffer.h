@@ -37,8 +37,6 @@ public:
     void Rotate(CZqPoint centre, double degrees);
 
     bool IsEmpty() const;
-    // From this many vertices of curves and circles on, they are drawn through the picture.
-    static constexpr int kPictureVertices = 5000;
     const DragPicture &Picture() const { return m_picture; }
     const QList<CZqCurve> &Curves() const { return m_curves; }
     const QList<CZqCircle> &Circles() const { return m_circles; }

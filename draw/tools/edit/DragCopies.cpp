@@ -9,8 +9,7 @@ namespace {
 // A circle counts as this many vertices towards drawing through the picture.
 constexpr int kCircleVertices = 64;
 
-} // namespace
-
+// The lists are drawn and measured where they are when the picture asks.
 DragPicture::Copies DragCopiesOf(QList<CZqCurve> &curves, QList<CZqCircle> &circles)
 {
     double widest = 0.0;
@@ -48,4 +47,16 @@ int DragCopiesVertices(const QList<CZqCurve> &curves, const QList<CZqCircle> &ci
     for (const CZqCurve &curve : curves)
         vertices += curve.m_ptArray.GetSize();
     return vertices + kCircleVertices * static_cast<int>(circles.size());
+}
+
+} // namespace
+
+void DrawDragCopies(QPainter *painter, DragPicture &picture, QList<CZqCurve> &curves,
+                    QList<CZqCircle> &circles)
+{
+    const DragPicture::Copies copies = DragCopiesOf(curves, circles);
+    if (DragCopiesVertices(curves, circles) >= kDragPictureVertices)
+        picture.Draw(painter, copies);
+    else
+        copies.draw(painter);
 }

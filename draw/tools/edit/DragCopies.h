@@ -1,5 +1,6 @@
-// Copies of curves and circles that a drag shows, as the drag picture takes them: their box,
-// their widest pen and their drawing (the curves, then the circles, each in order).
+// Copies of curves and circles that a drag shows: drawn as they are (the curves, then the
+// circles, each in order) or, from kDragPictureVertices vertices on (a circle counts as 64),
+// through the drag's picture, which takes their box and widest pen.
 #pragma once
 
 #include "DragPicture.h"
@@ -9,8 +10,7 @@
 
 #include <QList>
 
-// The lists are drawn and measured where they are when the picture asks, so they must outlive
-// the answer.
-DragPicture::Copies DragCopiesOf(QList<CZqCurve> &curves, QList<CZqCircle> &circles);
-// The copies' weight towards drawing them through the picture: vertices, a circle as 64.
-int DragCopiesVertices(const QList<CZqCurve> &curves, const QList<CZqCircle> &circles);
+constexpr int kDragPictureVertices = 5000;
+
+void DrawDragCopies(QPainter *painter, DragPicture &picture, QList<CZqCurve> &curves,
+                    QList<CZqCircle> &circles);

@@ -296,6 +296,8 @@ private:
                            const QColor &background);
     // The layer into strip of the clean buffer afresh, all else kept.
     void DrawCleanStrip(const QRect &strip, const QTransform &transform, const QColor &background);
+    // The layer rectangle whose drawing reaches into strip.
+    ZQRECT StripReach(const QRect &strip) const;
     // The fills into strip of the clean buffer afresh, under the picture of the elements.
     void DrawCleanStripUnderElements(const QRect &strip, const QTransform &transform,
                                      const QColor &background);

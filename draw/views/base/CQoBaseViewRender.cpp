@@ -194,13 +194,13 @@ bool CQoBaseView::RenderBackBuffer()
         const bool fillsOnly = local && m_bLocalEditsFillsOnly;
         if (!fillsOnly)
             m_elementsPicture.Reset();
-        if (fillsOnly) {
-            for (const QRect &strip : m_localEditPixels &area)
-                DrawCleanStripUnderElements(strip, transform, background);
-            wanted.exact = m_cleanContent->exact;
-        } else if (local) {
-            for (const QRect &strip : m_localEditPixels &area)
-                DrawCleanStrip(strip, transform, background);
+        if (local) {
+            for (const QRect &strip : m_localEditPixels &area) {
+                if (fillsOnly)
+                    DrawCleanStripUnderElements(strip, transform, background);
+                else
+                    DrawCleanStrip(strip, transform, background);
+            }
             wanted.exact = m_cleanContent->exact;
         } else if (scroll) {
             ScrollCleanBuffer(area, scroll->shift, transform, background);
@@ -261,11 +261,16 @@ void CQoBaseView::DrawCleanStrip(const QRect &strip, const QTransform &transform
     painter.fillRect(strip, background);
     painter.setClipRect(strip);
     painter.setTransform(transform);
+    if (m_pLayer)
+        m_pLayer->DaoDraw(&painter, 1.0, StripReach(strip));
+}
+
+ZQRECT CQoBaseView::StripReach(const QRect &strip) const
+{
     // What reaches into the strip from up to the draw margin away, as far as a full draw takes it.
     const QRect reach = strip.adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin) &
                         rect().adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin);
-    if (m_pLayer)
-        m_pLayer->DaoDraw(&painter, 1.0, LayerRectOf(Mapping(), reach));
+    return LayerRectOf(Mapping(), reach);
 }
 
 void CQoBaseView::DrawCleanStripUnderElements(const QRect &strip, const QTransform &transform,
@@ -273,9 +278,7 @@ void CQoBaseView::DrawCleanStripUnderElements(const QRect &strip, const QTransfo
 {
     if (!m_pLayer)
         return DrawCleanStrip(strip, transform, background);
-    const QRect reach = strip.adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin) &
-                        rect().adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin);
-    const ZQRECT clip = LayerRectOf(Mapping(), reach);
+    const ZQRECT clip = StripReach(strip);
     const QImage &elements =
         m_elementsPicture.Over(strip, m_imgClean.size(), transform, background,
                                [&](QPainter &p) { m_pLayer->DaoDrawElements(&p, clip); });
