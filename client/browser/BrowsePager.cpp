@@ -89,6 +89,7 @@ void BrowsePager::rememberCut(Kind kind, const ClientDataSet &query, int page)
     }
     if (keys == list.pageSize)
         m_variables.cuts(kind).remember(kind, list.filter, list.pageSize,
-                                        {page, sort < 0 ? QString() : query.value(lastRow, sort).toString(),
+                                        {static_cast<qlonglong>(page) * list.pageSize,
+                                         sort < 0 ? QString() : query.value(lastRow, sort).toString(),
                                          query.value(lastRow, key).toString()});
 }

@@ -116,25 +116,23 @@ int BrowseSearch::pageOfRow(Kind kind, const QString &sortValue, const QString &
         PagedFileQuery::bindAfter(values, kind, KeySortParameter, KeyParameter, sortValue, key);
         QString range = QStringLiteral(" AND NOT ") +
                         PagedFileQuery::after(dialect, kind, KeySortParameter, KeyParameter);
-        if (from.pages > 0) {
-            PagedFileQuery::bindAfter(values, kind, CutSortParameter, CutParameter, from.sortValue, from.key);
+        if (from.rows > 0)
             range += QStringLiteral(" AND ") +
-                     PagedFileQuery::after(dialect, kind, CutSortParameter, CutParameter);
-        }
+                     PageCuts::afterCut(dialect, kind, from, CutSortParameter, CutParameter, values);
         const QVariant number =
             m_connection.scalar(QStringLiteral("SELECT COUNT(*)") + where(kind) + range, values);
         return number.isValid() ? number.toLongLong() : -1;
     };
-    qlonglong number = cut.pages > 0 ? rowsUpTo(cut) : 0;
-    qlonglong pagesBefore = cut.pages;
+    qlonglong number = cut.rows > 0 ? rowsUpTo(cut) : 0;
+    qlonglong rowsBefore = cut.rows;
     if (number <= 0) {
         // No cut, or one the database orders otherwise: count from the start.
         number = rowsUpTo(PageCuts::Cut());
-        pagesBefore = 0;
+        rowsBefore = 0;
     }
     if (number < 0)
         return -1;
-    return static_cast<int>(pagesBefore + (number + pageSize - 1) / pageSize);
+    return static_cast<int>((rowsBefore + number + pageSize - 1) / pageSize);
 }
 
 void BrowseSearch::FindRecordInPages(Kind kind, BrowseGrid &grid, bool newSearch, const QString &text,

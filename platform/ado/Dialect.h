@@ -82,6 +82,7 @@ public:
     virtual QString columnOrderKey(const QString &column) const { return column; }
     // Whether the database collates texts by code point (told by the connection as it opens).
     void setCollatesByCodePoint(bool byCodePoint) { m_collatesByCodePoint = byCodePoint; }
+    bool collatesByCodePoint() const { return m_collatesByCodePoint; }
 
 protected:
     bool m_collatesByCodePoint = false;

@@ -1,5 +1,6 @@
 #include "PageCuts.h"
 
+#include "KeyPrefixSample.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/SqliteStatement.h"
 
@@ -41,10 +42,15 @@ QString numberingOrder(const qelvo::ado::Dialect &dialect, PageCuts::Kind kind)
 bool comesBefore(const PageCuts::Cut &cut, const QString &sortValue, const QString &key)
 {
     const int bySort = compareTexts(cut.sortValue, sortValue);
-    return bySort < 0 || (bySort == 0 && compareTexts(cut.key, key) < 0);
+    const int byKey = compareTexts(cut.key, key);
+    return bySort < 0 || (bySort == 0 && (byKey < 0 || (cut.fromKey && byKey == 0)));
 }
 
 } // namespace
+
+PageCuts::PageCuts() : PageCuts(PrefixCounting()) {}
+
+PageCuts::PageCuts(const PrefixCounting &counting) : m_counting(counting) {}
 
 void PageCuts::clear()
 {
@@ -88,8 +94,13 @@ qlonglong PageCuts::load(qelvo::ado::Connection &connection, Kind kind, const Sq
                 .arg(PagedFileQuery::sortValue(kind), PagedFileQuery::table(kind)) +
             where + QStringLiteral(" ORDER BY ") + PagedFileQuery::orderBy(connection.dialect(), kind),
         filter.parameters);
-    const qlonglong rows = keys ? stepOverKeys(connection, *keys, pageSize)
-                                : numberKeys(connection, kind, where, filter, pageSize);
+    // The files' key orders as its lowered text byte by byte where the database collates by
+    // code point: the keys of one prefix then follow each other.
+    const bool byPrefix = kind == Kind::Files && connection.provider() == qelvo::ado::Provider::PostgreSQL &&
+                          connection.dialect().collatesByCodePoint();
+    const qlonglong rows = keys       ? stepOverKeys(connection, *keys, pageSize)
+                           : byPrefix ? countPrefixes(connection, where, filter, pageSize)
+                                      : numberKeys(connection, kind, where, filter, pageSize);
     if (rows < 0) {
         m_cuts.clear();
         return -1;
@@ -106,9 +117,8 @@ qlonglong PageCuts::stepOverKeys(qelvo::ado::Connection &connection, qelvo::ado:
     while (keys.next()) {
         if (++rows % pageSize != 0)
             continue;
-        const int pages = static_cast<int>(rows / pageSize);
-        m_cuts.emplace_hint(m_cuts.end(), pages,
-                            Cut{pages, keys.value(0).toString(), keys.value(1).toString()});
+        m_cuts.emplace_hint(m_cuts.end(), rows,
+                            Cut{rows, keys.value(0).toString(), keys.value(1).toString()});
     }
     if (keys.failed()) {
         connection.setErrorText(keys.errorText());
@@ -137,25 +147,83 @@ qlonglong PageCuts::numberKeys(qelvo::ado::Connection &connection, Kind kind, co
     if (!cuts)
         return -1;
     while (cuts->next()) {
-        const int pages = static_cast<int>(cuts->value(0).toLongLong() / pageSize);
-        m_cuts.emplace_hint(m_cuts.end(), pages,
-                            Cut{pages, cuts->value(1).toString(), cuts->value(2).toString()});
+        const qlonglong rows = cuts->value(0).toLongLong();
+        m_cuts.emplace_hint(m_cuts.end(), rows,
+                            Cut{rows, cuts->value(1).toString(), cuts->value(2).toString()});
     }
     cuts->finish();
     QString tail = QStringLiteral("SELECT COUNT(*) FROM ") + PagedFileQuery::table(kind) + where;
     qelvo::ado::Parameters tailParameters(filter.parameters);
-    if (!m_cuts.empty()) {
-        const Cut &last = m_cuts.rbegin()->second;
-        tail +=
-            QStringLiteral(" AND ") + PagedFileQuery::after(dialect, kind, QStringLiteral("pageCutsLastSort"),
-                                                            QStringLiteral("pageCutsLast"));
-        PagedFileQuery::bindAfter(tailParameters.named, kind, QStringLiteral("pageCutsLastSort"),
-                                  QStringLiteral("pageCutsLast"), last.sortValue, last.key);
-    }
+    if (!m_cuts.empty())
+        tail += QStringLiteral(" AND ") + afterCut(dialect, kind, m_cuts.rbegin()->second,
+                                                   QStringLiteral("pageCutsLastSort"),
+                                                   QStringLiteral("pageCutsLast"), tailParameters.named);
     const QVariant after = connection.scalar(tail, tailParameters);
     if (!after.isValid())
         return -1;
     return static_cast<qlonglong>(m_cuts.size()) * pageSize + after.toLongLong();
+}
+
+qlonglong PageCuts::countPrefixes(qelvo::ado::Connection &connection, const QString &where,
+                                  const SqlFragment &filter, int pageSize)
+{
+    // A few thousand keys from blocks of the table picked at random (the same ones each time)
+    // tell how long a prefix must be; then one pass counts the rows of each prefix, as cheap
+    // as a bare count where numbering every row would sort them all first. The table's size
+    // comes from its statistics, or from its bytes when it was never analysed.
+    const QVariant tableRows = connection.scalar(
+        QStringLiteral("SELECT CASE WHEN reltuples > 0 THEN reltuples ELSE pg_relation_size(oid) / 100.0 END "
+                       "FROM pg_class WHERE oid = to_regclass(?)"),
+        QVariantList{PagedFileQuery::table(Kind::Files)});
+    const double percent =
+        std::clamp(100 * m_counting.sampledKeys / std::max(tableRows.toDouble(), 1.0), 0.001, 100.0);
+    const std::unique_ptr<QSqlQuery> sample = connection.select(
+        QStringLiteral("SELECT lower(CAST(MID AS TEXT)) FROM TBX_File TABLESAMPLE SYSTEM (%1) "
+                       "REPEATABLE (0)")
+                .arg(percent, 0, 'f', 3) +
+            where,
+        filter.parameters);
+    if (!sample)
+        return -1;
+    QStringList sampled;
+    while (sample->next())
+        sampled << sample->value(0).toString();
+    sample->finish();
+    if (static_cast<double>(sampled.size()) * 100 / percent < m_counting.numberedListRows)
+        return numberKeys(connection, Kind::Files, where, filter, pageSize);
+    const int length = KeyPrefixSample::prefixLength(sampled, 100 / percent, m_counting.rowsPerPrefix);
+    // The planner takes a prefix for as many groups as keys and would sort every row to
+    // count them; one table of counts in memory is what the few prefixes need. The raw
+    // prefixes are lowered as the key is, after counting, so that the pass lowers no key.
+    const bool ownTransaction = !connection.inTransaction();
+    if (ownTransaction && !connection.beginTransaction())
+        return -1;
+    const bool planned =
+        !ownTransaction || connection.executeScript(QStringLiteral("SET LOCAL enable_sort TO off"));
+    const std::unique_ptr<QSqlQuery> counts =
+        !planned ? nullptr
+                 : connection.select(
+                       QStringLiteral("SELECT prefix, SUM(rowsOfPrefix) FROM (SELECT lower(rawPrefix) "
+                                      "COLLATE \"C\" AS prefix, "
+                                      "rowsOfPrefix FROM (SELECT left(CAST(MID AS TEXT), %1) AS rawPrefix, "
+                                      "COUNT(*) AS rowsOfPrefix "
+                                      "FROM TBX_File")
+                               .arg(length) +
+                           where + QStringLiteral(" GROUP BY 1) raw) folded GROUP BY prefix ORDER BY prefix"),
+                       filter.parameters);
+    if (!counts) {
+        if (ownTransaction)
+            connection.rollback();
+        return -1;
+    }
+    qlonglong rows = 0;
+    while (counts->next()) {
+        if (rows > 0)
+            m_cuts.emplace_hint(m_cuts.end(), rows, Cut{rows, QString(), counts->value(0).toString(), true});
+        rows += counts->value(1).toLongLong();
+    }
+    counts->finish();
+    return !ownTransaction || connection.commit() ? rows : -1;
 }
 
 qlonglong PageCuts::rowCount(Kind kind, const SqlFragment &filter, int pageSize) const
@@ -163,11 +231,11 @@ qlonglong PageCuts::rowCount(Kind kind, const SqlFragment &filter, int pageSize)
     return signature(kind, filter, pageSize) == m_signature ? m_rowCount : -1;
 }
 
-PageCuts::Cut PageCuts::nearest(Kind kind, const SqlFragment &filter, int pageSize, int pages) const
+PageCuts::Cut PageCuts::nearest(Kind kind, const SqlFragment &filter, int pageSize, qlonglong rows) const
 {
-    if (pages < 1 || signature(kind, filter, pageSize) != m_signature)
+    if (rows < 1 || signature(kind, filter, pageSize) != m_signature)
         return {};
-    auto after = m_cuts.upper_bound(pages);
+    auto after = m_cuts.upper_bound(rows);
     if (after == m_cuts.begin())
         return {};
     --after;
@@ -180,7 +248,7 @@ PageCuts::Cut PageCuts::below(Kind kind, const SqlFragment &filter, int pageSize
     if (signature(kind, filter, pageSize) != m_signature)
         return {};
     Cut found;
-    for (const auto &[pages, cut] : m_cuts) {
+    for (const auto &[rows, cut] : m_cuts) {
         if (!comesBefore(cut, sortValue, key))
             break;
         found = cut;
@@ -190,8 +258,16 @@ PageCuts::Cut PageCuts::below(Kind kind, const SqlFragment &filter, int pageSize
 
 void PageCuts::remember(Kind kind, const SqlFragment &filter, int pageSize, const Cut &cut)
 {
-    if (cut.pages < 1 || cut.key.isEmpty())
+    if (cut.rows < 1 || cut.key.isEmpty())
         return;
     select(signature(kind, filter, pageSize));
-    m_cuts[cut.pages] = cut;
+    m_cuts[cut.rows] = cut;
+}
+
+QString PageCuts::afterCut(const qelvo::ado::Dialect &dialect, Kind kind, const Cut &cut,
+                           const QString &sortParameter, const QString &keyParameter, QVariantMap &values)
+{
+    PagedFileQuery::bindAfter(values, kind, sortParameter, keyParameter, cut.sortValue, cut.key);
+    return cut.fromKey ? PagedFileQuery::from(dialect, kind, sortParameter, keyParameter)
+                       : PagedFileQuery::after(dialect, kind, sortParameter, keyParameter);
 }

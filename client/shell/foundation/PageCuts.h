@@ -9,16 +9,18 @@
 
 namespace qelvo::ado {
 class Connection;
+class Dialect;
 class SqliteStatement;
 } // namespace qelvo::ado
 
-// Remembered page boundaries of one paged list: cut m is the last of the first m * pageSize
-// rows of the table under the list's filter, in the list's order (PagedFileQuery), kept as
-// the row's sort value and MID. A page then starts from the nearest cut before it instead
-// of stepping over every skipped row. The cuts belong to one list kind, filter (text and
-// values) and page size; asked about another list they know nothing. They hold until
-// clear() or the next load(): the data browser reloads them when it runs its query again,
-// so rows stored meanwhile are paged correctly after its refresh.
+// Remembered places in one paged list: a cut tells how many rows of the table under the
+// list's filter, in the list's order (PagedFileQuery), come before it, and where the rows
+// after it start: right after a row (its sort value and MID) or, for the files, at the first
+// key from a text on. A page then starts from the nearest cut before it and steps over the
+// few rows between, instead of over every skipped row. The cuts belong to one list kind,
+// filter (text and values) and page size; asked about another list they know nothing. They
+// hold until clear() or the next load(): the data browser reloads them when it runs its
+// query again, so rows stored meanwhile are paged correctly after its refresh.
 class PageCuts
 {
 public:
@@ -26,10 +28,25 @@ public:
 
     struct Cut
     {
-        int pages = 0;     // pages before the cut; 0: none, page 1 starts the list
-        QString sortValue; // the sort value of the cut's row
-        QString key;       // and its MID; the page after the cut starts after that row
+        qlonglong rows = 0;   // rows before the cut; 0: none, the list starts there
+        QString sortValue;    // the sort value of the cut's row
+        QString key;          // and its MID; the rows after the cut start after that row
+        bool fromKey = false; // or, with this set, at the first MID from the key on
     };
+
+    // Where the file list is counted per key prefix (PostgreSQL, a database collating by code
+    // point): about as many sampled keys as tell the prefix length, the rows of one prefix a
+    // page steps over at most where the keys allow it, and the rows below which numbering
+    // them all costs little and cuts every page exactly.
+    struct PrefixCounting
+    {
+        double sampledKeys = 8000;
+        double rowsPerPrefix = 2000;
+        double numberedListRows = 100000;
+    };
+
+    PageCuts();
+    explicit PageCuts(const PrefixCounting &counting);
 
     void clear();
     // Every cut of the list and its number of rows. The number of rows, or -1 on failure
@@ -37,15 +54,19 @@ public:
     qlonglong load(qelvo::ado::Connection &connection, Kind kind, const SqlFragment &filter, int pageSize);
     // The rows counted by the last load of this list; -1 when unknown.
     qlonglong rowCount(Kind kind, const SqlFragment &filter, int pageSize) const;
-    // The known cut with the most pages, but at most pages, of this list.
-    Cut nearest(Kind kind, const SqlFragment &filter, int pageSize, int pages) const;
-    // The known cut with the most pages whose row comes before the row with the sort value
-    // and key, in the list's order; a cut placed wrongly by a text the database orders
+    // The known cut with the most rows before it, but at most rows, of this list.
+    Cut nearest(Kind kind, const SqlFragment &filter, int pageSize, qlonglong rows) const;
+    // The known cut with the most rows before it that comes before the row with the sort
+    // value and key, in the list's order; a cut placed wrongly by a text the database orders
     // otherwise only costs its user a count from the start.
     Cut below(Kind kind, const SqlFragment &filter, int pageSize, const QString &sortValue,
               const QString &key) const;
     // Keeps a cut found while paging (the key of the last row of a full page).
     void remember(Kind kind, const SqlFragment &filter, int pageSize, const Cut &cut);
+    // The condition that a row comes after the cut, its values bound into values under the
+    // two parameter names.
+    static QString afterCut(const qelvo::ado::Dialect &dialect, Kind kind, const Cut &cut,
+                            const QString &sortParameter, const QString &keyParameter, QVariantMap &values);
 
 private:
     static QString signature(Kind kind, const SqlFragment &filter, int pageSize);
@@ -56,9 +77,15 @@ private:
     // of rows, -1 on failure.
     qlonglong numberKeys(qelvo::ado::Connection &connection, Kind kind, const QString &where,
                          const SqlFragment &filter, int pageSize);
+    // The cuts at the starts of the key prefixes of a long file list, from one count of the
+    // rows per prefix, or those numbered by the database for a shorter one; the number of
+    // rows, -1 on failure.
+    qlonglong countPrefixes(qelvo::ado::Connection &connection, const QString &where,
+                            const SqlFragment &filter, int pageSize);
     void select(const QString &signature);
 
+    PrefixCounting m_counting;
     QString m_signature;
-    std::map<int, Cut> m_cuts; // by pages before
+    std::map<qlonglong, Cut> m_cuts; // by rows before
     qlonglong m_rowCount = -1;
 };

@@ -81,18 +81,34 @@ QString PagedFileQuery::orderBy(const qelvo::ado::Dialect &dialect, Kind kind, c
            dialect.textSortKey(alias + QStringLiteral("MID"));
 }
 
-QString PagedFileQuery::after(const qelvo::ado::Dialect &dialect, Kind kind, const QString &sortParameter,
-                              const QString &keyParameter)
+namespace {
+
+QString keyComparison(const qelvo::ado::Dialect &dialect, PagedFileQuery::Kind kind,
+                      const QString &sortParameter, const QString &keyParameter, const QString &keyOperator)
 {
-    if (kind == Kind::Files)
-        return QStringLiteral("MID > :") + keyParameter;
+    if (kind == PagedFileQuery::Kind::Files)
+        return QStringLiteral("MID %1 :").arg(keyOperator) + keyParameter;
     // Both sides spelled alike, so that the comparison follows the order of the rows.
     const auto bound = [&dialect](const QString &parameter) {
         return dialect.textSortKey(QStringLiteral("(:") + parameter + u')');
     };
-    return QStringLiteral("(%1 > %2 OR (%1 = %2 AND %3 > %4))")
-        .arg(dialect.textSortKey(sortValue(kind)), bound(sortParameter),
-             dialect.textSortKey(QStringLiteral("MID")), bound(keyParameter));
+    return QStringLiteral("(%1 > %2 OR (%1 = %2 AND %3 %5 %4))")
+        .arg(dialect.textSortKey(PagedFileQuery::sortValue(kind)), bound(sortParameter),
+             dialect.textSortKey(QStringLiteral("MID")), bound(keyParameter), keyOperator);
+}
+
+} // namespace
+
+QString PagedFileQuery::after(const qelvo::ado::Dialect &dialect, Kind kind, const QString &sortParameter,
+                              const QString &keyParameter)
+{
+    return keyComparison(dialect, kind, sortParameter, keyParameter, QStringLiteral(">"));
+}
+
+QString PagedFileQuery::from(const qelvo::ado::Dialect &dialect, Kind kind, const QString &sortParameter,
+                             const QString &keyParameter)
+{
+    return keyComparison(dialect, kind, sortParameter, keyParameter, QStringLiteral(">="));
 }
 
 void PagedFileQuery::bindAfter(QVariantMap &values, Kind kind, const QString &sortParameter,
@@ -114,17 +130,16 @@ PagedFileQuery::Statement PagedFileQuery::BuildPagedSelect(const qelvo::ado::Dia
                                                            const List &list, int page, const PageCuts *cuts)
 {
     const int rows = rowsPerPage(list.pageSize);
-    const int pagesBefore = qMax(page, 1) - 1;
+    const qlonglong rowsBefore = static_cast<qlonglong>(qMax(page, 1) - 1) * rows;
     const PageCuts::Cut cut =
-        cuts ? cuts->nearest(list.kind, list.filter, rows, pagesBefore) : PageCuts::Cut();
+        cuts ? cuts->nearest(list.kind, list.filter, rows, rowsBefore) : PageCuts::Cut();
     Statement statement;
     statement.parameters = list.filter.parameters;
     QString where = QStringLiteral(" WHERE 1=1 ") + list.filter.sql;
-    if (cut.pages > 0) {
-        where += QStringLiteral(" AND ") + after(dialect, list.kind, CutSortParameter, CutParameter);
-        bindAfter(statement.parameters, list.kind, CutSortParameter, CutParameter, cut.sortValue, cut.key);
-    }
-    const qlonglong skipped = static_cast<qlonglong>(pagesBefore - cut.pages) * rows;
+    if (cut.rows > 0)
+        where += QStringLiteral(" AND ") + PageCuts::afterCut(dialect, list.kind, cut, CutSortParameter,
+                                                              CutParameter, statement.parameters);
+    const qlonglong skipped = rowsBefore - cut.rows;
     const auto pageRows = [&](const QString &select) {
         const QString ordered = select + where + QStringLiteral(" ORDER BY ") + orderBy(dialect, list.kind);
         return skipped > 0 ? dialect.limited(ordered, rows, skipped) : dialect.limited(ordered, rows);

@@ -14,8 +14,9 @@ class PageCuts;
 // the sheet lists in the order of the sheet number (without case, NULL as the empty text),
 // rows of equal numbers in the order of MID. Page P holds the pageSize rows that follow the
 // first (P - 1) * pageSize rows under the filter. The filter is a fragment written after
-// "WHERE 1=1 " with its values bound. With page cuts a page starts right after the nearest
-// remembered cut before it, so a deep page costs no more than the first.
+// "WHERE 1=1 " with its values bound. With page cuts a page starts from the nearest
+// remembered cut before it and steps over the few rows between, so a deep page costs about
+// what the first does.
 class PagedFileQuery
 {
 public:
@@ -65,6 +66,10 @@ public:
     // the two parameter names, in the kind's order; bindAfter binds the two values.
     static QString after(const qelvo::ado::Dialect &dialect, Kind kind, const QString &sortParameter,
                          const QString &keyParameter);
+    // The condition that a row is the one whose sort value and MID are bound so or comes after
+    // it; the MID bound may be any text, a row's or not.
+    static QString from(const qelvo::ado::Dialect &dialect, Kind kind, const QString &sortParameter,
+                        const QString &keyParameter);
     static void bindAfter(QVariantMap &values, Kind kind, const QString &sortParameter,
                           const QString &keyParameter, const QString &sortValue, const QString &key);
     // The filter text with its alias prefixes "a." and "A." taken off.

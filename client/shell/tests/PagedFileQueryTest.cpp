@@ -1,6 +1,7 @@
 #include "PagedFileQuery.h"
 #include "PageCuts.h"
 #include "ShellSchema.h"
+#include <algorithm>
 #include <memory>
 
 #include <QSqlQuery>
@@ -62,10 +63,45 @@ protected:
             {PagedFileQuery::Kind::Files, QStringLiteral("MID, cFileName"), filter, pageSize}, number, cuts);
         return keys(statement.sql, statement.parameters);
     }
+
+    // The two ways a list is counted where the database counts per key prefix (elsewhere
+    // both number the rows): numbered, as short lists are, and per prefix, as long lists are,
+    // with prefixes of a few rows.
+    struct Counting
+    {
+        const char *name;
+        PageCuts::PrefixCounting settings;
+    };
+    static constexpr Counting Countings[] = {{"numbered", {}}, {"per prefix", {8000, 5, 0}}};
+
+    // The cuts of a loaded list, some fifty spread over it, have exactly as many rows of the
+    // list before them as they say.
+    void expectCutsCountTheRowsBefore(const PageCuts &cuts, const SqlFragment &filter, int pageSize,
+                                      qlonglong rows)
+    {
+        constexpr PagedFileQuery::Kind files = PagedFileQuery::Kind::Files;
+        const qlonglong step = std::max<qlonglong>(1, rows / 50);
+        for (qlonglong before = 1; before < rows; before += step) {
+            const PageCuts::Cut cut = cuts.nearest(files, filter, pageSize, before);
+            if (cut.rows == 0)
+                continue;
+            QVariantMap values = filter.parameters;
+            const QString after =
+                PageCuts::afterCut(connection().dialect(), files, cut, u"cutSort"_s, u"cutKey"_s, values);
+            EXPECT_EQ(connection()
+                          .scalar(u"SELECT COUNT(*) FROM TBX_File WHERE 1=1 "_s + filter.sql +
+                                      u" AND NOT "_s + after,
+                                  values)
+                          .toLongLong(),
+                      cut.rows)
+                << cut.key.toStdString();
+        }
+    }
 };
 
 // Every way of finding the skipped key gives the same pages: stepping over the skipped
-// rows, the cuts of one pass, cuts remembered from a few pages, and cuts of another list.
+// rows, the cuts of one pass (numbered or per key prefix), cuts remembered from a few pages,
+// and cuts of another list.
 TEST_P(PagedFileQueryTest, PagesTogetherEqualTheUnpagedQuery)
 {
     addFiles(10000);
@@ -83,20 +119,26 @@ TEST_P(PagedFileQueryTest, PagesTogetherEqualTheUnpagedQuery)
         const int pages = (static_cast<int>(all.size()) + pageSize - 1) / pageSize;
 
         PageCuts loaded;
-        ASSERT_EQ(loaded.load(connection(), files, filter, pageSize), all.size());
-        EXPECT_EQ(loaded.rowCount(files, filter, pageSize), all.size());
-        EXPECT_EQ(loaded.rowCount(files, filter, pageSize + 1), -1);
-        EXPECT_EQ(loaded.rowCount(PagedFileQuery::Kind::Sheets, filter, pageSize), -1);
-        // A key's page is found from the cuts below it.
-        for (const qsizetype row :
-             {qsizetype(0), qsizetype(pageSize - 1), qsizetype(pageSize), all.size() / 2, all.size() - 1}) {
-            EXPECT_EQ(loaded.below(files, filter, pageSize, QString(), all.at(row)).pages, row / pageSize)
-                << all.at(row).toStdString();
+        PageCuts perPrefix(Countings[1].settings);
+        for (PageCuts *cuts : {&loaded, &perPrefix}) {
+            ASSERT_EQ(cuts->load(connection(), files, filter, pageSize), all.size());
+            EXPECT_EQ(cuts->rowCount(files, filter, pageSize), all.size());
+            EXPECT_EQ(cuts->rowCount(files, filter, pageSize + 1), -1);
+            EXPECT_EQ(cuts->rowCount(PagedFileQuery::Kind::Sheets, filter, pageSize), -1);
+            expectCutsCountTheRowsBefore(*cuts, filter, pageSize, all.size());
+            // A key's page is found from the last cut at or before it.
+            for (const qsizetype row : {qsizetype(0), qsizetype(pageSize - 1), qsizetype(pageSize),
+                                        all.size() / 2, all.size() - 1}) {
+                EXPECT_EQ(cuts->below(files, filter, pageSize, QString(), all.at(row)).rows,
+                          cuts->nearest(files, filter, pageSize, row).rows)
+                    << all.at(row).toStdString();
+            }
         }
         PageCuts remembered;
         for (int number : {3, 11}) {
             const QStringList rows = page(filter, pageSize, number);
-            remembered.remember(files, filter, pageSize, {number, QString(), rows.last()});
+            remembered.remember(files, filter, pageSize,
+                                {qlonglong(number) * pageSize, QString(), rows.last()});
         }
         PageCuts otherList;
         otherList.load(connection(), files, {QStringLiteral("AND cType = 'Draw'"), {}}, pageSize);
@@ -107,6 +149,7 @@ TEST_P(PagedFileQueryTest, PagesTogetherEqualTheUnpagedQuery)
             const PageCuts *cuts;
         } ways[] = {{"skipped rows", nullptr},
                     {"one pass", &loaded},
+                    {"one pass per prefix", &perPrefix},
                     {"remembered", &remembered},
                     {"another list", &otherList}};
         for (const auto &way : ways) {
@@ -120,9 +163,9 @@ TEST_P(PagedFileQueryTest, PagesTogetherEqualTheUnpagedQuery)
     }
 }
 
-// The count of one pass for lists that end before, on and after a page's last row: the
-// rows after the last cut are counted apart.
-TEST_P(PagedFileQueryTest, OnePassCountsEveryRowAndCutsEachFullPage)
+// The count of one pass for lists that end before, on and after a page's last row, and
+// the pages its cuts start.
+TEST_P(PagedFileQueryTest, OnePassCountsEveryRowAndItsCutsStartThePages)
 {
     addFiles(70);
     const QStringList all = keys(QStringLiteral("SELECT MID FROM TBX_File ORDER BY MID"), {});
@@ -134,20 +177,21 @@ TEST_P(PagedFileQueryTest, OnePassCountsEveryRowAndCutsEachFullPage)
                                                            {{QStringLiteral("first"), all.first()}}}
                                              : SqlFragment{QStringLiteral("AND MID <= :last"),
                                                            {{QStringLiteral("last"), all.at(rows - 1)}}};
-        PageCuts cuts;
-        EXPECT_EQ(cuts.load(connection(), files, filter, pageSize), rows) << rows;
-        for (int pages = 1; pages <= rows / pageSize; ++pages) {
-            const PageCuts::Cut cut = cuts.nearest(files, filter, pageSize, pages);
-            EXPECT_EQ(cut.pages, pages) << rows;
-            EXPECT_EQ(cut.key, all.at(pages * pageSize - 1)) << rows;
+        for (const Counting &counting : Countings) {
+            PageCuts cuts(counting.settings);
+            EXPECT_EQ(cuts.load(connection(), files, filter, pageSize), rows) << rows << " " << counting.name;
+            expectCutsCountTheRowsBefore(cuts, filter, pageSize, rows);
+            for (int number = 1; number <= (rows + pageSize - 1) / pageSize + 1; ++number)
+                EXPECT_EQ(page(filter, pageSize, number, &cuts),
+                          all.mid(0, rows).mid((number - 1) * pageSize, pageSize))
+                    << rows << " page " << number << " " << counting.name;
         }
-        EXPECT_EQ(cuts.nearest(files, filter, pageSize, rows / pageSize + 1).pages, rows / pageSize) << rows;
     }
 }
 
 // Keys with capitals outside A to Z: a back end that folds them (PostgreSQL's citext) sorts
 // "Éc" after "éb", one that keeps them (SQLite's NOCASE) before it. Either way each page the
-// list shows holds the rows after the cut before it, and its last row is its own cut.
+// list shows holds the rows after the cut before it, and every cut counts the rows before it.
 TEST_P(PagedFileQueryTest, CutsEndThePagesTheListShowsWithKeysOutsideAToZ)
 {
     const QStringList keys{u"Êa"_s, u"éb"_s, u"Éc"_s, u"êd"_s, u"ß"_s,   u"Z_"_s, u"a_"_s, u"ÀZ"_s,
@@ -163,16 +207,16 @@ TEST_P(PagedFileQueryTest, CutsEndThePagesTheListShowsWithKeysOutsideAToZ)
     const QStringList all = this->keys(u"SELECT MID FROM TBX_File ORDER BY MID"_s, {});
     ASSERT_EQ(all.size(), keys.size());
     constexpr PagedFileQuery::Kind files = PagedFileQuery::Kind::Files;
-    for (const int pageSize : {1, 2, 3}) {
-        PageCuts cuts;
-        ASSERT_EQ(cuts.load(connection(), files, none, pageSize), all.size()) << pageSize;
-        const int pages = static_cast<int>((all.size() + pageSize - 1) / pageSize);
-        for (int number = 1; number <= pages; ++number) {
-            const QStringList shown = page(none, pageSize, number, &cuts);
-            EXPECT_EQ(shown, all.mid((number - 1) * pageSize, pageSize)) << pageSize << " page " << number;
-            if (number * pageSize <= all.size()) {
-                EXPECT_EQ(cuts.nearest(files, none, pageSize, number).key, all.at(number * pageSize - 1))
-                    << pageSize << " cut " << number;
+    for (const Counting &counting : Countings) {
+        for (const int pageSize : {1, 2, 3}) {
+            PageCuts cuts(counting.settings);
+            ASSERT_EQ(cuts.load(connection(), files, none, pageSize), all.size()) << pageSize;
+            const int pages = static_cast<int>((all.size() + pageSize - 1) / pageSize);
+            expectCutsCountTheRowsBefore(cuts, none, pageSize, all.size());
+            for (int number = 1; number <= pages; ++number) {
+                const QStringList shown = page(none, pageSize, number, &cuts);
+                EXPECT_EQ(shown, all.mid((number - 1) * pageSize, pageSize))
+                    << pageSize << " page " << number << " " << counting.name;
             }
         }
     }
