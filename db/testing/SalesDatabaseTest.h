@@ -1,19 +1,13 @@
 #pragma once
 // A database test of each back end over a database made as qelvo-db makes one (account set
 // "Sales" with its administrator), with the drawing program's data set connected to it.
-#include "db/testing/PrefilledAccountSet.h"
+#include "db/testing/AccountSetTest.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
-#include "platform/ado/testing/BackendTest.h"
 
-class SalesDatabaseTest : public qelvo::dbtest::BackendTest
+class SalesDatabaseTest : public qelvo::dbtest::AccountSetTest
 {
 protected:
-    QString prefillKey() const override { return qelvo::dbtest::accountSetKey(accountSetOptions()); }
-    bool prefill(qelvo::ado::Connection &main, QString *error) override
-    {
-        return qelvo::dbtest::createAccountSet(accountSetOptions(), main, error);
-    }
     void setUpDatabase() override
     {
         m_sales = std::make_shared<qelvo::ado::Connection>();
@@ -22,7 +16,7 @@ protected:
     }
     // What the account set holds besides its schema and administrator; nothing more here.
     virtual void chooseContent(qelvo::db::DatabaseOptions &) const {}
-    qelvo::db::DatabaseOptions accountSetOptions() const
+    qelvo::db::DatabaseOptions accountSetOptions() const override
     {
         qelvo::db::DatabaseOptions options;
         options.accountSet = QStringLiteral("Sales");
@@ -36,7 +30,7 @@ protected:
         // The connection goes before the test's database is dropped.
         data = CSQLDataSetBase();
         m_sales.reset();
-        BackendTest::TearDown();
+        AccountSetTest::TearDown();
     }
     void run(const QString &sql, const QVariantList &values = {})
     {

@@ -4,7 +4,7 @@
 #include "DatabaseCreator.h"
 #include "DemoDrawing.h"
 #include "DemoFileContent.h"
-#include "db/testing/PrefilledAccountSet.h"
+#include "db/testing/AccountSetTest.h"
 
 #include <QImage>
 #include <QSqlQuery>
@@ -18,11 +18,11 @@ using namespace qelvo::db;
 
 namespace {
 
-class DemoAccountContentTest : public qelvo::dbtest::BackendTest
+class DemoAccountContentTest : public qelvo::dbtest::AccountSetTest
 {
 protected:
     // The demo account set as qelvo-db --demo makes it.
-    static DatabaseOptions demoOptions()
+    DatabaseOptions accountSetOptions() const override
     {
         DatabaseOptions options;
         options.accountSet = QStringLiteral("Demo");
@@ -33,11 +33,6 @@ protected:
         options.demoDrawings = true;
         options.demoReports = true;
         return options;
-    }
-    QString prefillKey() const override { return qelvo::dbtest::accountSetKey(demoOptions()); }
-    bool prefill(Connection &main, QString *error) override
-    {
-        return qelvo::dbtest::createAccountSet(demoOptions(), main, error);
     }
     void openDemo() { ASSERT_TRUE(m_main.open(database().connectionString(QStringLiteral("Demo")))); }
     qint64 count(const QString &sql) { return m_main.scalar(sql).toLongLong(); }

@@ -23,6 +23,8 @@ public:
 
     // False when the transaction could not be begun.
     bool isActive() const { return m_active; }
+    // Whether the transaction is this one's own, not an outer one it joined.
+    bool isOwn() const { return m_own; }
     // Commits an own transaction; true when there is nothing to commit here.
     bool commit();
 

@@ -8,7 +8,7 @@
 #include "ReportPrompts.h"
 #include "ReportSysMgr.h"
 #include "ToastRegistry.h"
-#include "db/testing/PrefilledAccountSet.h"
+#include "db/testing/AccountSetTest.h"
 #include "platform/IniFile.h"
 #include "platform/ado/DatabaseSettings.h"
 
@@ -42,13 +42,13 @@ public:
     QStringList proposedSaves;
 };
 
-class ReportDatabase : public qelvo::dbtest::BackendTest
+class ReportDatabase : public qelvo::dbtest::AccountSetTest
 {
 protected:
     static constexpr const char *AccountSet = "Sales";
     static constexpr const char *AdminPassword = "Adm1n-pass";
 
-    qelvo::db::DatabaseOptions accountSetOptions() const
+    qelvo::db::DatabaseOptions accountSetOptions() const override
     {
         qelvo::db::DatabaseOptions options;
         options.accountSet = QLatin1String(AccountSet);
@@ -59,11 +59,6 @@ protected:
             options.demoReports = true;
         }
         return options;
-    }
-    QString prefillKey() const override { return qelvo::dbtest::accountSetKey(accountSetOptions()); }
-    bool prefill(qelvo::ado::Connection &main, QString *error) override
-    {
-        return qelvo::dbtest::createAccountSet(accountSetOptions(), main, error);
     }
     void setUpDatabase() override
     {
@@ -76,7 +71,7 @@ protected:
         ToastRegistry::instance().closeAll();
         data.reset();
         sales.close();
-        BackendTest::TearDown();
+        AccountSetTest::TearDown();
     }
 
     qelvo::ado::ConnectionString salesConnection() const

@@ -2,6 +2,7 @@
 
 #include "KeyPrefixSample.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ScopedTransaction.h"
 #include "platform/ado/SqliteStatement.h"
 
 #include <QDataStream>
@@ -98,9 +99,20 @@ qlonglong PageCuts::load(qelvo::ado::Connection &connection, Kind kind, const Sq
     // code point: the keys of one prefix then follow each other.
     const bool byPrefix = kind == Kind::Files && connection.provider() == qelvo::ado::Provider::PostgreSQL &&
                           connection.dialect().collatesByCodePoint();
-    const qlonglong rows = keys       ? stepOverKeys(connection, *keys, pageSize)
-                           : byPrefix ? countPrefixes(connection, where, filter, pageSize)
-                                      : numberKeys(connection, kind, where, filter, pageSize);
+    qlonglong rows = -1;
+    if (keys) {
+        rows = stepOverKeys(connection, *keys, pageSize);
+    } else if (!byPrefix) {
+        rows = numberKeys(connection, kind, where, filter, pageSize);
+    } else if (const std::optional<FileKeySample> sample = sampleFileKeys(connection, where, filter)) {
+        // A short list is numbered: that costs little and cuts every page exactly.
+        const double listRows = static_cast<double>(sample->keys.size()) * sample->rowsPerKey;
+        rows = listRows < m_counting.numberedListRows
+                   ? numberKeys(connection, kind, where, filter, pageSize)
+                   : countPrefixes(connection, where, filter,
+                                   KeyPrefixSample::prefixLength(sample->keys, sample->rowsPerKey,
+                                                                 m_counting.rowsPerPrefix));
+    }
     if (rows < 0) {
         m_cuts.clear();
         return -1;
@@ -164,58 +176,57 @@ qlonglong PageCuts::numberKeys(qelvo::ado::Connection &connection, Kind kind, co
     return static_cast<qlonglong>(m_cuts.size()) * pageSize + after.toLongLong();
 }
 
-qlonglong PageCuts::countPrefixes(qelvo::ado::Connection &connection, const QString &where,
-                                  const SqlFragment &filter, int pageSize)
+std::optional<PageCuts::FileKeySample> PageCuts::sampleFileKeys(qelvo::ado::Connection &connection,
+                                                                const QString &where,
+                                                                const SqlFragment &filter) const
 {
-    // A few thousand keys from blocks of the table picked at random (the same ones each time)
-    // tell how long a prefix must be; then one pass counts the rows of each prefix, as cheap
-    // as a bare count where numbering every row would sort them all first. The table's size
+    // Keys from blocks of the table picked at random, the same ones each time. The table's size
     // comes from its statistics, or from its bytes when it was never analysed.
+    const QString table = PagedFileQuery::table(Kind::Files);
     const QVariant tableRows = connection.scalar(
         QStringLiteral("SELECT CASE WHEN reltuples > 0 THEN reltuples ELSE pg_relation_size(oid) / 100.0 END "
                        "FROM pg_class WHERE oid = to_regclass(?)"),
-        QVariantList{PagedFileQuery::table(Kind::Files)});
+        QVariantList{table});
     const double percent =
         std::clamp(100 * m_counting.sampledKeys / std::max(tableRows.toDouble(), 1.0), 0.001, 100.0);
     const std::unique_ptr<QSqlQuery> sample = connection.select(
-        QStringLiteral("SELECT lower(CAST(MID AS TEXT)) FROM TBX_File TABLESAMPLE SYSTEM (%1) "
-                       "REPEATABLE (0)")
+        QStringLiteral("SELECT lower(CAST(MID AS TEXT)) FROM %1 TABLESAMPLE SYSTEM (%2) REPEATABLE (0)")
+                .arg(table)
                 .arg(percent, 0, 'f', 3) +
             where,
         filter.parameters);
     if (!sample)
-        return -1;
-    QStringList sampled;
+        return std::nullopt;
+    FileKeySample sampled{{}, 100 / percent};
     while (sample->next())
-        sampled << sample->value(0).toString();
+        sampled.keys << sample->value(0).toString();
     sample->finish();
-    if (static_cast<double>(sampled.size()) * 100 / percent < m_counting.numberedListRows)
-        return numberKeys(connection, Kind::Files, where, filter, pageSize);
-    const int length = KeyPrefixSample::prefixLength(sampled, 100 / percent, m_counting.rowsPerPrefix);
-    // The planner takes a prefix for as many groups as keys and would sort every row to
-    // count them; one table of counts in memory is what the few prefixes need. The raw
-    // prefixes are lowered as the key is, after counting, so that the pass lowers no key.
-    const bool ownTransaction = !connection.inTransaction();
-    if (ownTransaction && !connection.beginTransaction())
+    return sampled;
+}
+
+qlonglong PageCuts::countPrefixes(qelvo::ado::Connection &connection, const QString &where,
+                                  const SqlFragment &filter, int prefixLength)
+{
+    // One pass counts the rows of each prefix, as cheap as a bare count where numbering every
+    // row would sort them all first. The planner takes a prefix for as many groups as keys and
+    // would sort every row to count them; one table of counts in memory is what the few
+    // prefixes need. The raw prefixes are lowered as the key is, after counting, so that the
+    // pass lowers no key. The planner's choice is set for this transaction only.
+    ScopedTransaction transaction(connection);
+    if (!transaction.isActive() ||
+        (transaction.isOwn() && !connection.executeScript(QStringLiteral("SET LOCAL enable_sort TO off"))))
         return -1;
-    const bool planned =
-        !ownTransaction || connection.executeScript(QStringLiteral("SET LOCAL enable_sort TO off"));
-    const std::unique_ptr<QSqlQuery> counts =
-        !planned ? nullptr
-                 : connection.select(
-                       QStringLiteral("SELECT prefix, SUM(rowsOfPrefix) FROM (SELECT lower(rawPrefix) "
-                                      "COLLATE \"C\" AS prefix, "
-                                      "rowsOfPrefix FROM (SELECT left(CAST(MID AS TEXT), %1) AS rawPrefix, "
-                                      "COUNT(*) AS rowsOfPrefix "
-                                      "FROM TBX_File")
-                               .arg(length) +
-                           where + QStringLiteral(" GROUP BY 1) raw) folded GROUP BY prefix ORDER BY prefix"),
-                       filter.parameters);
-    if (!counts) {
-        if (ownTransaction)
-            connection.rollback();
+    const std::unique_ptr<QSqlQuery> counts = connection.select(
+        QStringLiteral(
+            "SELECT prefix, SUM(rowsOfPrefix) FROM (SELECT lower(rawPrefix) COLLATE \"C\" AS prefix, "
+            "rowsOfPrefix FROM (SELECT left(CAST(MID AS TEXT), %1) AS rawPrefix, COUNT(*) AS "
+            "rowsOfPrefix FROM %2")
+                .arg(prefixLength)
+                .arg(PagedFileQuery::table(Kind::Files)) +
+            where + QStringLiteral(" GROUP BY 1) raw) folded GROUP BY prefix ORDER BY prefix"),
+        filter.parameters);
+    if (!counts)
         return -1;
-    }
     qlonglong rows = 0;
     while (counts->next()) {
         if (rows > 0)
@@ -223,7 +234,7 @@ qlonglong PageCuts::countPrefixes(qelvo::ado::Connection &connection, const QStr
         rows += counts->value(1).toLongLong();
     }
     counts->finish();
-    return !ownTransaction || connection.commit() ? rows : -1;
+    return transaction.commit() ? rows : -1;
 }
 
 qlonglong PageCuts::rowCount(Kind kind, const SqlFragment &filter, int pageSize) const

@@ -4,8 +4,10 @@
 #include "SqlFragment.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
+#include <optional>
 
 namespace qelvo::ado {
 class Connection;
@@ -77,11 +79,19 @@ private:
     // of rows, -1 on failure.
     qlonglong numberKeys(qelvo::ado::Connection &connection, Kind kind, const QString &where,
                          const SqlFragment &filter, int pageSize);
-    // The cuts at the starts of the key prefixes of a long file list, from one count of the
-    // rows per prefix, or those numbered by the database for a shorter one; the number of
-    // rows, -1 on failure.
+    // Keys of the file list, lowered as citext lowers them, each standing for rowsPerKey rows.
+    struct FileKeySample
+    {
+        QStringList keys;
+        double rowsPerKey = 1;
+    };
+    // About m_counting.sampledKeys of the table's keys under the filter; none on failure.
+    std::optional<FileKeySample> sampleFileKeys(qelvo::ado::Connection &connection, const QString &where,
+                                                const SqlFragment &filter) const;
+    // The cuts at the starts of the file keys' prefixes of that length, from one count of the
+    // rows per prefix; the number of rows, -1 on failure.
     qlonglong countPrefixes(qelvo::ado::Connection &connection, const QString &where,
-                            const SqlFragment &filter, int pageSize);
+                            const SqlFragment &filter, int prefixLength);
     void select(const QString &signature);
 
     PrefixCounting m_counting;

@@ -3,8 +3,7 @@
 // administrator, and an application object connected to it.
 #include "CSketchloomApp.h"
 
-#include "BackendTest.h"
-#include "db/testing/PrefilledAccountSet.h"
+#include "db/testing/AccountSetTest.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 #include "platform/StoredPassword.h"
 
@@ -12,24 +11,19 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-class DrawDatabase : public qelvo::dbtest::BackendTest
+class DrawDatabase : public qelvo::dbtest::AccountSetTest
 {
 protected:
     static constexpr const char *AccountSet = "Sales";
     static constexpr const char *AdminPassword = "Adm1n-pass";
 
-    static qelvo::db::DatabaseOptions accountSetOptions()
+    qelvo::db::DatabaseOptions accountSetOptions() const override
     {
         qelvo::db::DatabaseOptions options;
         options.accountSet = QLatin1String(AccountSet);
         options.schemaFolder = QStringLiteral(QELVO_SCHEMA_DIR);
         options.adminPassword = QLatin1String(AdminPassword);
         return options;
-    }
-    QString prefillKey() const override { return qelvo::dbtest::accountSetKey(accountSetOptions()); }
-    bool prefill(qelvo::ado::Connection &main, QString *error) override
-    {
-        return qelvo::dbtest::createAccountSet(accountSetOptions(), main, error);
     }
     void setUpDatabase() override
     {

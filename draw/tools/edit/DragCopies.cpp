@@ -9,6 +9,15 @@ namespace {
 // A circle counts as this many vertices towards drawing through the picture.
 constexpr int kCircleVertices = 64;
 
+void DrawCopies(QPainter *painter, QList<CZqCurve> &curves, QList<CZqCircle> &circles)
+{
+    const ZQRECT none{};
+    for (CZqCurve &curve : curves)
+        curve.Draw(painter, 1.0, none);
+    for (CZqCircle &circle : circles)
+        circle.Draw(painter, 1.0, none);
+}
+
 // The lists are drawn and measured where they are when the picture asks.
 DragPicture::Copies DragCopiesOf(QList<CZqCurve> &curves, QList<CZqCircle> &circles)
 {
@@ -31,14 +40,7 @@ DragPicture::Copies DragCopiesOf(QList<CZqCurve> &curves, QList<CZqCircle> &circ
             add(circle.GetExternalRect());
         return box;
     };
-    const auto draw = [&curves, &circles](QPainter *painter) {
-        const ZQRECT none{};
-        for (CZqCurve &curve : curves)
-            curve.Draw(painter, 1.0, none);
-        for (CZqCircle &circle : circles)
-            circle.Draw(painter, 1.0, none);
-    };
-    return {bounds, widest, draw};
+    return {bounds, widest, [&curves, &circles](QPainter *painter) { DrawCopies(painter, curves, circles); }};
 }
 
 int DragCopiesVertices(const QList<CZqCurve> &curves, const QList<CZqCircle> &circles)
@@ -54,9 +56,8 @@ int DragCopiesVertices(const QList<CZqCurve> &curves, const QList<CZqCircle> &ci
 void DrawDragCopies(QPainter *painter, DragPicture &picture, QList<CZqCurve> &curves,
                     QList<CZqCircle> &circles)
 {
-    const DragPicture::Copies copies = DragCopiesOf(curves, circles);
     if (DragCopiesVertices(curves, circles) >= kDragPictureVertices)
-        picture.Draw(painter, copies);
+        picture.Draw(painter, DragCopiesOf(curves, circles));
     else
-        copies.draw(painter);
+        DrawCopies(painter, curves, circles);
 }
