@@ -5,9 +5,11 @@
 #include "WatchLock.h"
 #include "WatchedFileParts.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,11 +22,19 @@ namespace {
 
 using ChangedFileStoreTest = WatchTest;
 
+// Each write is a new version of the file, as an edit a moment later is: the file system's
+// clock ticks coarser than two writes of a test, which could otherwise get the same time.
 void writeFile(const QString &path, const QByteArray &bytes)
 {
+    const QFileInfo before(path);
+    const QDateTime previous = before.exists() ? before.lastModified() : QDateTime();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+    ASSERT_TRUE(file.flush());
+    if (previous.isValid() && QFileInfo(path).lastModified() <= previous) {
+        ASSERT_TRUE(file.setFileTime(previous.addMSecs(10), QFileDevice::FileModificationTime));
+    }
 }
 
 TEST_P(ChangedFileStoreTest, AFileChangedByAnotherProcessIsStoredWithinASecond)
