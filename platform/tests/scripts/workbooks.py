@@ -9,6 +9,8 @@
   workbooks.py book PATH JSON      worksheets {"name", "cells": [[row, column, value]],
                                    "pictures": [[row, column, side, [r, g, b]]]}, rows 15 pt,
                                    columns 48 pt, each picture 1 pt inside its cell
+  workbooks.py dates PATH JSON     ISO date-times in row 1 as dates, stored as serial numbers
+                                   or, after a third argument "iso", as ISO texts
 """
 import datetime
 import io
@@ -172,6 +174,14 @@ def book(path, spec):
     workbook.save(path)
 
 
+def dates(path, spec, form="serial"):
+    import openpyxl
+    book = openpyxl.Workbook()
+    book.iso_dates = form == "iso"
+    book.active.append([datetime.datetime.fromisoformat(text) for text in json.loads(spec)])
+    book.save(path)
+
+
 def hostile_pictures(path, count, points):
     """One 1 x 1 PNG placed `count` times (one a row, down column B), each shown `points`
     square: a small file whose pictures ask for much."""
@@ -216,4 +226,4 @@ def hostile_pictures(path, count, points):
 
 if __name__ == "__main__":
     {"cells-xlsx": cells_xlsx, "cells-xls": cells_xls, "pictures": pictures, "marks": marks, "rows": rows,
-     "book": book, "hostile-pictures": hostile_pictures}[sys.argv[1]](*sys.argv[2:])
+     "book": book, "dates": dates, "hostile-pictures": hostile_pictures}[sys.argv[1]](*sys.argv[2:])
