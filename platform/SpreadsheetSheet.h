@@ -17,6 +17,7 @@ struct SpreadsheetPicture
     double width = 0;
     double height = 0;
     QByteArray bytes;
+    QString name; // as the spreadsheet program lists it ("Picture 3"); may be empty
 };
 
 // One worksheet as read: cell texts by row and column (both from 1), row heights and column

@@ -360,6 +360,8 @@ void readDrawing(const ZipEntries &package, const QString &drawingPart, Spreadsh
         } else if (name == u"ext" && !hasTo && xml.namespaceUri().contains(u"spreadsheetDrawing")) {
             picture.width = attribute(xml, u"cx").toDouble() * kPointsPerEmu;
             picture.height = attribute(xml, u"cy").toDouble() * kPointsPerEmu;
+        } else if (name == u"cNvPr") {
+            picture.name = attribute(xml, u"name");
         } else if (name == u"blip") {
             embed = attribute(xml, u"embed");
         }

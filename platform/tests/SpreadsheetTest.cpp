@@ -185,6 +185,7 @@ TEST_F(SpreadsheetTest, PicturesLieWhereTheirAnchorsPlaceThem)
         EXPECT_DOUBLE_EQ(pictures[i].width, 240) << i;
         EXPECT_DOUBLE_EQ(pictures[i].height, 240) << i;
         EXPECT_TRUE(pictures[i].bytes.startsWith("\x89PNG")) << i;
+        EXPECT_EQ(pictures[i].name, QStringLiteral("Image %1").arg(i + 1)) << i;
     }
     // Without the office program an .xls gives its cells only, and says so.
     Spreadsheet cells(CellReader());
