@@ -1,5 +1,6 @@
 #include "XlsxWorkbook.h"
 
+#include "SpreadsheetCellName.h"
 #include "XlsxParts.h"
 #include "ZipEntries.h"
 
@@ -309,6 +310,7 @@ void readDrawing(const ZipEntries &package, const QString &drawingPart, Spreadsh
     SpreadsheetPicture picture;
     DrawingAnchor from;
     DrawingAnchor to;
+    bool hasFrom = false;
     bool hasTo = false;
     QString embed;
     auto finish = [&] {
@@ -320,11 +322,13 @@ void readDrawing(const ZipEntries &package, const QString &drawingPart, Spreadsh
                 picture.width = sheet.columnLeft(to.column + 1) + to.columnOffset - picture.left;
             }
             picture.bytes = package.value(media.value(embed));
+            if (hasFrom)
+                picture.cell = SpreadsheetCellName(from.row + 1, from.column + 1);
             sheet.pictures << picture;
         }
         picture = {};
         from = to = {};
-        hasTo = false;
+        hasFrom = hasTo = false;
         embed.clear();
     };
     bool inAnchor = false;
@@ -349,6 +353,7 @@ void readDrawing(const ZipEntries &package, const QString &drawingPart, Spreadsh
             continue;
         } else if (name == u"from") {
             readMarker(xml, from);
+            hasFrom = true;
         } else if (name == u"to") {
             readMarker(xml, to);
             hasTo = true;

@@ -3,8 +3,6 @@
 #include "EmfRenderer.h"
 #include "SpreadsheetPictures.h"
 
-#include "platform/SpreadsheetCellName.h"
-
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -67,8 +65,8 @@ QByteArray SpreadsheetPictureBitmaps::take(const SpreadsheetPictureRow &row)
     // Qt refuses to decode past its allocation limit (in MB, 0 for none), at 4 bytes a pixel.
     const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
     if (own.isValid() && limit > 0 && qint64(own.width()) * own.height() * 4 > limit) {
-        const QString name = row.picture.name.isEmpty() ? u"?"_s : row.picture.name;
-        m_tooLarge << u"“%1”（%2）"_s.arg(name, SpreadsheetCellName(row.iRow + 1, row.iColumn + 1));
+        const QString name = u"“%1”"_s.arg(row.picture.name);
+        m_tooLarge << (row.picture.cell.isEmpty() ? name : name + u"（%1）"_s.arg(row.picture.cell));
         return {};
     }
     // A picture whose size its header gives is refused past the totals before it is decoded.

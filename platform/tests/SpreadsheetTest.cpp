@@ -178,7 +178,9 @@ TEST_F(SpreadsheetTest, PicturesLieWhereTheirAnchorsPlaceThem)
     const struct
     {
         double top, left;
-    } places[] = {{45, 96}, {46, 97}, {0, 0}};
+        QString cell;
+    } places[] = {
+        {45, 96, QStringLiteral("C4")}, {46, 97, QStringLiteral("C4")}, {0, 0, QStringLiteral("A1")}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_DOUBLE_EQ(pictures[i].top, places[i].top) << i;
         EXPECT_DOUBLE_EQ(pictures[i].left, places[i].left) << i;
@@ -186,6 +188,7 @@ TEST_F(SpreadsheetTest, PicturesLieWhereTheirAnchorsPlaceThem)
         EXPECT_DOUBLE_EQ(pictures[i].height, 240) << i;
         EXPECT_TRUE(pictures[i].bytes.startsWith("\x89PNG")) << i;
         EXPECT_EQ(pictures[i].name, QStringLiteral("Image %1").arg(i + 1)) << i;
+        EXPECT_EQ(pictures[i].cell, places[i].cell) << i;
     }
     // Without the office program an .xls gives its cells only, and says so.
     Spreadsheet cells(CellReader());
