@@ -127,7 +127,8 @@ void CQoDXFImport::AddText(const CQoDXFText &record)
     auto text = std::make_unique<CZqText>();
     text->SetAngle(record.angle);
     text->SetStartPt(*start);
-    text->SetSize(record.height);
+    // A DXF height is the height of capital letters.
+    text->SetSize(record.height / text->GetCapHeightShare());
     text->SetText(record.text);
     AddObject(text.release());
 }

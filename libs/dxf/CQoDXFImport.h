@@ -14,8 +14,8 @@ class CZqBase;
 class CQoDXFImport
 {
 public:
-    // Vertices (polyline vertices and line ends) one file may bring: about two seconds of
-    // import and 200 MB.
+    // Vertices (polyline vertices and line ends) one file may bring: under half a second of
+    // import into a layer and about 110 MB.
     static constexpr qint64 kMaxVertices = 1'000'000;
 
     CQoDXFImport();

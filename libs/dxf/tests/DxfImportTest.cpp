@@ -73,6 +73,15 @@ void ExpectPoints(const CZqCurve &curve, const QList<Pt> &points, const std::str
     }
 }
 
+// The box of a text's glyph outlines, as drawn.
+QRectF GlyphBox(const CZqText &text)
+{
+    QRectF box;
+    for (const CZqCurve &curve : text.GetTextAry())
+        box |= curve.GetOutline().boundingRect();
+    return box;
+}
+
 } // namespace
 
 TEST(DxfImport, FilesBecomeCurvesAndTextsThroughBothExports)
@@ -148,9 +157,17 @@ TEST(DxfImport, FilesBecomeCurvesAndTextsThroughBothExports)
              ASSERT_EQ(r.texts.size(), 1) << w;
              EXPECT_EQ(r.texts[0].GetAngle(), 30.0) << w;
              EXPECT_EQ(r.texts[0].GetText(), QStringLiteral("前片")) << w;
-             EXPECT_EQ(r.texts[0].GetSize(), 4.0) << w;
              EXPECT_EQ(r.texts[0].GetStartPt().x, 2.0) << w;
              EXPECT_EQ(r.texts[0].GetStartPt().y, 4.0) << w;
+         }},
+        {"the height is the height of the capitals",
+         {"0", "TEXT", "1", "HEH", "10", "0", "20", "0", "40", "10"},
+         0,
+         [](const Imported &r, const std::string &w) {
+             ASSERT_EQ(r.texts.size(), 1) << w;
+             const QRectF glyphs = GlyphBox(r.texts[0]);
+             EXPECT_NEAR(glyphs.height(), 10.0, 0.3) << w;
+             EXPECT_NEAR(glyphs.bottom(), 0.0, 0.3) << w << ": the capitals stand on the baseline";
          }},
         {"points that are no kernel points never arrive",
          {"0",    "LINE", "10",     "1e999", "11",   "1",  "0",     "LINE", "10",         "1e20", "0",
@@ -338,7 +355,7 @@ TEST(DxfImport, TheReportNamesWhatMadeNothing)
     }
 }
 
-// A drawing as ezdxf saves it in its default code page: the texts read in Chinese at the
+// A drawing as ezdxf saves it in its default code page: the texts read in Chinese with the
 // height of the file, the outline and line arrive, and the report names the circle, the arc
 // and the spline of fit points that made nothing.
 TEST(DxfImport, AnEzdxfDrawingArrivesWithItsTextsAndTellsWhatWasLeftOut)
@@ -352,8 +369,11 @@ TEST(DxfImport, AnEzdxfDrawingArrivesWithItsTextsAndTellsWhatWasLeftOut)
         ASSERT_EQ(imported.texts.size(), 2) << e.name;
         EXPECT_EQ(imported.texts[0].GetText(), QStringLiteral("后片 BACK")) << e.name;
         EXPECT_EQ(imported.texts[1].GetText(), QStringLiteral("前片 FRONT")) << e.name;
-        for (const CZqText &text : imported.texts)
-            EXPECT_EQ(text.GetSize(), 5.0) << e.name;
+        // Capitals of 5 units, Chinese characters a little taller.
+        for (const CZqText &text : imported.texts) {
+            EXPECT_GE(GlyphBox(text).height(), 4.9) << e.name;
+            EXPECT_LE(GlyphBox(text).height(), 7.5) << e.name;
+        }
     }
 }
 
