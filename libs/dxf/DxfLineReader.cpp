@@ -117,6 +117,9 @@ void DxfLineReader::Fail(const QString &reason)
 
 void DxfLineReader::CheckCodeLine(std::string_view line)
 {
+    // A file may start with the byte order mark of UTF-8.
+    if (m_lineNumber == 1 && line.substr(0, 3) == "\xEF\xBB\xBF")
+        line.remove_prefix(3);
     if (IsGroupCode(line)) {
         m_nLastCode = DxfNumbers::ToInt(line);
         return;

@@ -227,10 +227,36 @@ TEST(DxfReader, LayoutFactsTellWholeCutAndDamagedFiles)
         bool endOfFile;
         const char *passedOver;
     } cases[] = {
-        {"ezdxf_r2000_unicode.dxf", 0, true, "1 个圆、1 个圆弧"}, {"ezdxf_r2000_cut.dxf", 0, false, ""},
-        {"ezdxf_r2000_damaged.dxf", 1877, true, "1 个圆、1 个圆弧"},      {"png_renamed.dxf", 1, false, ""},
-        {"circle_holding_text.dxf", 0, true, "1 个圆、1 个圆弧、1 个填充"},           {"writer/line.dxf", 0, true, ""},
+        {"ezdxf_r2000_unicode.dxf", 0, true, "1 个圆、1 个圆弧"},
+        {"ezdxf_r2000_cut.dxf", 0, false, ""},
+        {"ezdxf_r2000_damaged.dxf", 1877, true, "1 个圆、1 个圆弧"},
+        {"png_renamed.dxf", 1, false, ""},
+        {"circle_holding_text.dxf", 0, true, "1 个圆、1 个圆弧、1 个填充"},
+        {"writer/line.dxf", 0, true, ""},
     };
+    DxfScratch scratch;
+    const QByteArray line = FileBytes(DataFile(QStringLiteral("writer/line.dxf")));
+    scratch.Write(QStringLiteral("bom.dxf"), "\xEF\xBB\xBF" + line);
+    scratch.Write(QStringLiteral("bom_later.dxf"), "0\nSECTION\n\xEF\xBB\xBF"
+                                                   "2\nHEADER\n0\nENDSEC\n0\nEOF\n");
+    scratch.Write(QStringLiteral("code_out_of_range.dxf"), "0\nSECTION\n1072\nx\n0\nEOF\n");
+    scratch.Write(QStringLiteral("code_of_five_digits.dxf"), "0\nSECTION\n00010\nx\n0\nEOF\n");
+    scratch.Write(QStringLiteral("padded_codes.dxf"), "  0\t\nSECTION\n -5 \nx\n0\nEOF\n");
+    const struct
+    {
+        QString path;
+        qint64 firstBadCodeLine;
+    } written[] = {{scratch.Path(QStringLiteral("bom.dxf")), 0},
+                   {scratch.Path(QStringLiteral("bom_later.dxf")), 3},
+                   {scratch.Path(QStringLiteral("code_out_of_range.dxf")), 3},
+                   {scratch.Path(QStringLiteral("code_of_five_digits.dxf")), 3},
+                   {scratch.Path(QStringLiteral("padded_codes.dxf")), 0}};
+    for (const auto &w : written) {
+        CQoDXFDocument document;
+        ASSERT_EQ(document.ReadFile(w.path), 1) << w.path.toStdString();
+        EXPECT_EQ(document.GetReadFacts().firstBadCodeLine, w.firstBadCodeLine) << w.path.toStdString();
+        EXPECT_TRUE(document.GetReadFacts().endOfFile) << w.path.toStdString();
+    }
     for (const auto &c : cases) {
         CQoDXFDocument document;
         ASSERT_EQ(document.ReadFile(DataFile(QString::fromLatin1(c.file))), 1) << c.file;
