@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCompleter>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -208,4 +209,65 @@ TEST(CommandStates, ADisabledSearchHitSaysWhyInTheStatusBar)
     QApplication::processEvents();
     EXPECT_EQ(pockets, 1);
     EXPECT_TRUE(shown.frame->statusBarElements()->currentMessage().isEmpty());
+}
+
+namespace {
+
+// The darkest lightness in a part of the frame as it is drawn.
+int DarkestLightness(CMainFrame &frame, const QRect &part)
+{
+    const QImage shown = frame.grab(part).toImage();
+    int darkest = 255;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            darkest = std::min(darkest, shown.pixelColor(x, y).lightness());
+    return darkest;
+}
+
+} // namespace
+
+TEST(CommandStates, ADisabledCommandsCaptionIsDrawnGreyed)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    RibbonBar &ribbon = *shown.frame->ribbonBar();
+    // A large ribbon button's caption under its picture, disabled beside an enabled one.
+    shown.frame->commands().update(32901, [](int, CommandState &state) { state.enabled = false; });
+    shown.frame->commands().runUpdatePass();
+    QApplication::processEvents();
+    // The command's button on the shown page "开始".
+    const auto buttonOf = [&](int command) -> QToolButton * {
+        for (QToolButton *button : ribbon.findChildren<QToolButton *>())
+            if (button->property("commandId").toInt() == command && button->isVisible())
+                return button;
+        return nullptr;
+    };
+    const auto captionOf = [&](int command) {
+        const QToolButton *button = buttonOf(command);
+        const QRect caption(0, button->height() - button->fontMetrics().height() - 4, button->width(),
+                            button->fontMetrics().height());
+        return QRect(button->mapTo(shown.frame.get(), caption.topLeft()), caption.size());
+    };
+    ASSERT_TRUE(buttonOf(32901) && buttonOf(33136));
+    ASSERT_FALSE(buttonOf(32901)->isEnabled());
+    ASSERT_TRUE(buttonOf(33136)->isEnabled());
+    EXPECT_GT(DarkestLightness(*shown.frame, captionOf(32901)),
+              DarkestLightness(*shown.frame, captionOf(33136)) + 40);
+    // The backstage's entry of a command without work beside a working one, their texts only.
+    ribbon.setBackstageMode(true);
+    ribbon.openApplicationMenu();
+    QApplication::processEvents();
+    auto *list = ribbon.backstageView()->findChild<QListWidget *>(QStringLiteral("BackstageList"));
+    ASSERT_TRUE(list);
+    const auto textOf = [&](int command) {
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->data(Qt::UserRole).toInt() == command) {
+                const QRect item =
+                    list->visualItemRect(list->item(row)).adjusted(list->iconSize().width() + 8, 0, 0, 0);
+                return QRect(list->viewport()->mapTo(shown.frame.get(), item.topLeft()), item.size());
+            }
+        return QRect();
+    };
+    EXPECT_GT(DarkestLightness(*shown.frame, textOf(33043)),
+              DarkestLightness(*shown.frame, textOf(57665)) + 40);
 }
