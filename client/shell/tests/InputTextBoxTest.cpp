@@ -52,6 +52,9 @@ TEST(InputTextBox, OkReturnsTheEditedTextAndCancelKeepsTheOld)
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->edit()->selectedText(), u"old"_s);
         EXPECT_EQ(dialog->edit()->maxLength(), 255);
+        // The buttons carry the suite's component texts, not Qt's English.
+        EXPECT_EQ(dialog->okButton()->text(), u"确定(&O)"_s);
+        EXPECT_EQ(dialog->cancelButton()->text(), u"取消"_s);
         QTest::keyClicks(dialog->edit(), u"new"_s);
         dialog->okButton()->click();
     });
