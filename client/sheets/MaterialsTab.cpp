@@ -12,6 +12,7 @@
 #include "FilePathExtRows.h"
 #include "FirstColumnTexts.h"
 #include "KeyText.h"
+#include "MaterialLinePieces.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "SheetMaterials.h"
@@ -240,11 +241,11 @@ void MaterialsTab::buildGrid(QWidget *page)
     for (int position = 1; position <= SizeBands; ++position) {
         QList<int> numbers;
         for (int part = 0; part < 4; ++part) {
-            if (part < 3) {
-                if (described)
-                    m_model->setHeaderData(column, Qt::Horizontal, sys.Text(SizeCaptionTexts[part]));
+            if (part < 3 && described)
+                m_model->setHeaderData(column, Qt::Horizontal, sys.Text(SizeCaptionTexts[part]));
+            // The pieces follow the sheet's quantities; every save of the lines writes them.
+            if (part < 2)
                 m_editable->editable.insert(column);
-            }
             numbers << column++;
         }
         m_bands->addBand(QString(), numbers, false);
@@ -417,6 +418,25 @@ void MaterialsTab::LoadSheetMaterials()
     Qry_ClothAfterScroll();
 }
 
+bool MaterialsTab::storeLines(const std::function<void()> &write, const std::function<void()> &afterReload)
+{
+    return m_stamp.write(
+        [this, &write] {
+            write();
+            WriteMaterialLinePieces(m_editor.services().data.ADOConnection1(), sheetKey());
+        },
+        afterReload);
+}
+
+void MaterialsTab::reloadKeepingLine()
+{
+    const QString line =
+        m_lines->isActive() && m_lines->recNo() >= 0 ? m_lines->field(u"MID"_s).toText() : QString();
+    LoadSheetMaterials();
+    if (!line.isEmpty() && m_lines->locate({u"MID"_s}, {line}))
+        Qry_ClothAfterScroll();
+}
+
 void MaterialsTab::openEmptyLines()
 {
     if (m_lines->isActive())
@@ -480,7 +500,7 @@ void MaterialsTab::cxGrid9DBBandedTableView1cMaterialNameButtonClick()
     // The picked lines and the line they replace go in one write over the tab's stamp.
     PickMaterials(
         sheetKey(), *m_lines, added, present, [this, typedLine, &lineKey](const std::function<void()> &add) {
-            return m_stamp.write([this, typedLine, &lineKey, &add] {
+            return storeLines([this, typedLine, &lineKey, &add] {
                 add();
                 if (!typedLine)
                     ExecuteOrStop(m_editor.services().data.ADOConnection1(),
@@ -535,7 +555,7 @@ void MaterialsTab::Material_InsertClick()
     int added = 0;
     int present = 0;
     PickMaterials(sheetKey(), *m_lines, added, present,
-                  [this](const std::function<void()> &add) { return m_stamp.write(add); });
+                  [this](const std::function<void()> &add) { return storeLines(add); });
     if (added == 0)
         return;
     LoadSheetMaterials();
@@ -584,11 +604,14 @@ void MaterialsTab::Material_SaveClick()
     const ClientDataSet::State state = m_lines->state();
     if (state == ClientDataSet::State::Edit || state == ClientDataSet::State::Insert) {
         m_grid->commitOpenEditor();
-        if (!m_stamp.write([this] { PostOrStop(*m_lines); }, [this] { Material_CancelClick(); }))
+        if (!storeLines([this] { PostOrStop(*m_lines); }, [this] { Material_CancelClick(); }))
             return;
+    } else if (!storeLines([] {})) {
+        return;
     }
     command(u"Material_Insert"_s)->setEnabled(true);
     SetMaterialEditState(true);
+    reloadKeepingLine();
     const SheetServices &services = m_editor.services();
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(53));
     qelvo::ado::Connection &connection = services.data.ADOConnection1();
@@ -646,8 +669,11 @@ void MaterialsTab::MenuItem1Click()
     const QString material = dialog.Qry_Mat().field(u"MID"_s).toText();
     Qry_ClothNewRecord();
     copyMaterial(material);
-    PostOrStop(*m_lines);
-    Qry_ClothAfterScroll();
+    if (!storeLines([this] { PostOrStop(*m_lines); })) {
+        m_lines->cancel();
+        return;
+    }
+    reloadKeepingLine();
     startEditingWhenAllowed();
 }
 
@@ -671,12 +697,12 @@ void MaterialsTab::N9Click()
     m_lines->setFieldValue(u"LID"_s, sheetKey());
     m_lines->setFieldValue(u"cBranchCode"_s, QString::fromLatin1(UserAccountStore::DefaultBranchCode));
     copyMaterial(material);
-    if (!m_stamp.write([this] { PostOrStop(*m_lines); })) {
+    if (!storeLines([this] { PostOrStop(*m_lines); })) {
         m_lines->cancel();
         return;
     }
     services.sys.SuccessMSNPop(FormatMessage(m_editor.Ary_Txt.value(69), {oldNumber, newNumber}));
-    Qry_ClothAfterScroll();
+    reloadKeepingLine();
     startEditingWhenAllowed();
 }
 
@@ -697,11 +723,11 @@ void MaterialsTab::MenuItem2Click()
         StopSilently();
     m_lines->edit();
     copyMaterial(material);
-    if (!m_stamp.write([this] { PostOrStop(*m_lines); })) {
+    if (!storeLines([this] { PostOrStop(*m_lines); })) {
         m_lines->cancel();
         return;
     }
-    Qry_ClothAfterScroll();
+    reloadKeepingLine();
 }
 
 void MaterialsTab::Qry_ClothAfterScroll()

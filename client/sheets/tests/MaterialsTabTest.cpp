@@ -234,9 +234,17 @@ TEST_P(MaterialsTabTest, ReplacingGivesTheLineANewKeyAndTheNewMaterial)
 
 TEST_P(MaterialsTabTest, DemandIsComputedOnSaveAndNotOnDelete)
 {
-    connection().execute(
-        u"UPDATE JqNeedMaterial SET dNum1 = 1.2, dNum2 = 1.5, iSizeNum1 = 10, iSizeNum2 = 20, "
-        "dRate = 5, fPrice = 8, cColorNo = 'R' WHERE MID = '{L1}'"_s);
+    // The sheet's pieces: S 10, M 20, L 5; the lines take them on every save.
+    const std::pair<QString, int> pieces[] = {{u"S"_s, 10}, {u"M"_s, 20}, {u"L"_s, 5}};
+    for (const auto &[size, quantity] : pieces)
+        insertRow(u"JqSize"_s, {{u"LID"_s, u"{S}"_s},
+                                {u"iSerialNo"_s, 1},
+                                {u"cColorNo"_s, u"W"_s},
+                                {u"cColor"_s, u"白"_s},
+                                {u"cSize"_s, size},
+                                {u"fNum"_s, quantity}});
+    connection().execute(u"UPDATE JqNeedMaterial SET dNum1 = 1.2, dNum2 = 1.5, dRate = 5, fPrice = 8, "
+                         "cColorNo = 'R' WHERE MID = '{L1}'"_s);
     auto editor = openMaterials();
     run(*editor, u"Material_Edit"_s);
     run(*editor, u"Material_Save"_s);
@@ -245,16 +253,15 @@ TEST_P(MaterialsTabTest, DemandIsComputedOnSaveAndNotOnDelete)
                          QLatin1String(column)))
             .toDouble();
     };
-    EXPECT_DOUBLE_EQ(demand("dNum"), 30);
+    EXPECT_DOUBLE_EQ(demand("dNum"), 35);
     EXPECT_DOUBLE_EQ(demand("dSum"), 42);
-    EXPECT_NEAR(demand("dUnitNum"), 1.4, 1e-9);
+    EXPECT_NEAR(demand("dUnitNum"), 1.2, 1e-9);
     EXPECT_NEAR(demand("dtotalMat"), 44.1, 1e-9);
     EXPECT_NEAR(demand("dAmount"), 352.8, 1e-9);
     EXPECT_NEAR(demand("dNotOutNum"), 44.1, 1e-9);
     EXPECT_DOUBLE_EQ(demand("dDiscount"), 5);
     // A second line of that number and colour adds in; another colour is its own row.
-    addLine(u"{L2}"_s, 2, u"{A}"_s, u"A01"_s, u"米"_s,
-            {{u"cColorNo"_s, u"R"_s}, {u"dNum3"_s, 2.0}, {u"iSizeNum3"_s, 5}});
+    addLine(u"{L2}"_s, 2, u"{A}"_s, u"A01"_s, u"米"_s, {{u"cColorNo"_s, u"R"_s}, {u"dNum3"_s, 2.0}});
     addLine(u"{L3}"_s, 3, u"{A}"_s, u"A01"_s, u"米"_s, {{u"cColorNo"_s, u"G"_s}});
     editor->materials().LoadSheetMaterials();
     run(*editor, u"Material_Edit"_s);
@@ -266,7 +273,7 @@ TEST_P(MaterialsTabTest, DemandIsComputedOnSaveAndNotOnDelete)
                          QLatin1String(column)))
             .toDouble();
     };
-    EXPECT_DOUBLE_EQ(red("dNum"), 35);
+    EXPECT_DOUBLE_EQ(red("dNum"), 70);
     EXPECT_DOUBLE_EQ(red("dSum"), 52);
     // The demand page shows it; a delete leaves it till the next save.
     editor->materialPages()->setCurrentIndex(1);
