@@ -119,5 +119,6 @@ private:
     QSet<int> m_basicColumns;
     ChoiceDelegate *m_units;
     bool m_scrollDetached = false;
+    bool m_rowsChanging = false;
     SheetTabStamp m_stamp;
 };

@@ -293,6 +293,46 @@ TEST_P(MaterialsTabTest, DemandIsComputedOnSaveAndNotOnDelete)
     EXPECT_TRUE(toastTexts().contains(editor->Ary_Txt.at(29)));
 }
 
+TEST_P(MaterialsTabTest, EveryLineTakesTypingWhileEditedAndANumberCellRefusesLetters)
+{
+    addLine(u"{L2}"_s, 2, u"{B}"_s, u"B01"_s, u"码"_s);
+    auto editor = openMaterials();
+    MaterialsTab &tab = editor->materials();
+    EditingTableView *grid = tab.cxGrid10();
+    QAbstractItemModel *model = grid->model();
+    const int net = tab.Qry_Cloth().fieldIndex(u"dUnitNum"_s);
+    const auto typeNet = [&](int row, const QString &text) {
+        grid->setCurrentIndex(model->index(row, net));
+        EXPECT_TRUE(tab.cellEditable(u"dUnitNum"_s)) << row;
+        return model->setData(model->index(row, net), text);
+    };
+    const auto stored = [this](const QString &line) {
+        return value(u"SELECT dUnitNum FROM JqNeedMaterial WHERE MID = ?"_s, {line});
+    };
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saved" : "cancelled");
+        run(*editor, u"Material_Edit"_s);
+        EXPECT_TRUE(typeNet(0, u"1.5"_s));
+        EXPECT_TRUE(typeNet(1, u"2.5"_s));
+        boxes.boxes.clear();
+        EXPECT_FALSE(typeNet(1, u"2,5m"_s));
+        EXPECT_EQ(boxTexts(), QStringList{u"“2,5m”不是数字，请输入数字"_s});
+        EXPECT_DOUBLE_EQ(model->index(1, net).data().toDouble(), 2.5);
+        EXPECT_TRUE(typeNet(0, u"1.75"_s)) << "a line typed into before takes typing again";
+        run(*editor, save ? u"Material_Save"_s : u"Material_Cancel"_s);
+        EXPECT_FALSE(tab.editingLines());
+        if (save) {
+            EXPECT_DOUBLE_EQ(stored(u"{L1}"_s).toDouble(), 1.75);
+            EXPECT_DOUBLE_EQ(stored(u"{L2}"_s).toDouble(), 2.5);
+        } else {
+            EXPECT_TRUE(stored(u"{L1}"_s).isNull());
+            EXPECT_TRUE(stored(u"{L2}"_s).isNull());
+            EXPECT_TRUE(model->index(0, net).data().isNull());
+            EXPECT_TRUE(model->index(1, net).data().isNull());
+        }
+    }
+}
+
 TEST_P(MaterialsTabTest, CommandsNeedLinesAndAnUnlockedSheet)
 {
     connection().execute(u"DELETE FROM JqNeedMaterial"_s);
