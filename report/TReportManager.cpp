@@ -256,6 +256,11 @@ QStringList TReportManager::builtInMessages()
     };
 }
 
+ReportPrompts &TReportManager::prompts() const
+{
+    return m_data.prompts();
+}
+
 void TReportManager::setDesignerRunner(DesignerRunner runner)
 {
     m_designer = std::move(runner);
@@ -602,10 +607,14 @@ bool TReportManager::StoreReportFile(const QString &lid, const QString &fileName
         Qry_Report->field(QStringLiteral("MID")).toText() == lid &&
         isLockingTemplate(reportName, Qry_Report->field(QStringLiteral("cReportType")).toText());
     qelvo::ado::Connection &connection = m_data.ADOCon_Data;
-    const QString insert =
-        QStringLiteral("INSERT INTO %1 (MID, LID, FileName, FileType, Files) VALUES (?, ?, ?, ?, ?)")
-            .arg(StorageTable);
-    const QVariantList row{m_data.NewGuidText(), lid, fileName, Ary_Txt.value(5), content};
+    // The size in whole kilobytes (rounded up, as the column holds), who stored it and when.
+    const qint64 kilobytes = (qint64(content.size()) + 1023) / 1024;
+    const QDateTime now = m_data.GetServerTime();
+    const QString insert = QStringLiteral("INSERT INTO %1 (MID, LID, FileName, FileType, Files, FileSize, "
+                                          "cModifyMan, tModifyDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                               .arg(StorageTable);
+    const QVariantList row{m_data.NewGuidText(), lid, fileName, Ary_Txt.value(5), content, kilobytes,
+                           m_data.cUser,         now};
     ScopedTransaction transaction(connection, ScopedTransaction::Write);
     bool stored = transaction.isActive();
     if (stored && !fromMemory) {
@@ -615,12 +624,14 @@ bool TReportManager::StoreReportFile(const QString &lid, const QString &fileName
     } else if (stored) {
         const QVariant existing = connection.scalar(
             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LID = ?").arg(StorageTable), QVariantList{lid});
-        stored = existing.isValid() &&
-                 (existing.toInt() == 0
-                      ? connection.execute(insert, row) >= 0
-                      : connection.execute(
-                            QStringLiteral("UPDATE %1 SET Files = ? WHERE LID = ?").arg(StorageTable),
-                            QVariantList{content, lid}) >= 0);
+        stored =
+            existing.isValid() &&
+            (existing.toInt() == 0
+                 ? connection.execute(insert, row) >= 0
+                 : connection.execute(QStringLiteral("UPDATE %1 SET Files = ?, FileSize = ?, cModifyMan = ?, "
+                                                     "tModifyDate = ? WHERE LID = ?")
+                                          .arg(StorageTable),
+                                      QVariantList{content, kilobytes, m_data.cUser, now, lid}) >= 0);
     }
     if (stored && locks)
         stored = connection.execute(QStringLiteral("UPDATE JqReport SET IsLock = 1 WHERE MID = ?"),

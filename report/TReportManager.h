@@ -21,6 +21,7 @@ class QPushButton;
 class QTableView;
 class QToolBar;
 class QWidget;
+class ReportPrompts;
 class TDataModule2;
 
 // The report catalogue "报表管理": the JqReport rows of the account set with their templates
@@ -42,6 +43,7 @@ public:
     static QStringList builtInMessages();
     QString message(int index) const { return Ary_Txt.value(index); }
     void setDesignerRunner(DesignerRunner runner);
+    ReportPrompts &prompts() const;
 
     void SetBrowseMode(bool browse);
     bool HasStoredFile(const QString &mid);

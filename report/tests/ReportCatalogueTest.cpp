@@ -210,6 +210,7 @@ TEST_P(ReportCatalogueTest, DesignSavesReplaceOrMakeTheNextEdition)
     addRow(u"{E1}"_s, u"t.fr3"_s, u"T"_s, 1);
     addRow(u"{E2}"_s, u"t.fr3"_s, u"T"_s, 2);
     storeFile(u"{E1}"_s, "first");
+    data->cUser = u"designer"_s;
     auto window = openCatalogue();
 
     designerSaves = {"replaced"};
@@ -219,6 +220,15 @@ TEST_P(ReportCatalogueTest, DesignSavesReplaceOrMakeTheNextEdition)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM JqReport"_s), 2);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM jqerppictur.JqFileStorage WHERE LID = '{E1}'"_s), 1);
     EXPECT_EQ(stored(u"{E1}"_s), QByteArray("replaced"));
+    // The stored file carries its size in whole kilobytes, who saved it and when.
+    const auto storage = [&](const char *column, const QString &lid) {
+        return sales.scalar(
+            u"SELECT %1 FROM jqerppictur.JqFileStorage WHERE LID = ?"_s.arg(QLatin1String(column)),
+            QVariantList{lid});
+    };
+    EXPECT_EQ(storage("FileSize", u"{E1}"_s).toInt(), 1);
+    EXPECT_EQ(storage("cModifyMan", u"{E1}"_s).toString(), u"designer"_s);
+    EXPECT_FALSE(storage("tModifyDate", u"{E1}"_s).isNull());
 
     window->chkReplace->setChecked(false);
     designerSaves = {"edition three", "edition three again"};
@@ -229,6 +239,12 @@ TEST_P(ReportCatalogueTest, DesignSavesReplaceOrMakeTheNextEdition)
         sales.scalar(u"SELECT MID FROM JqReport WHERE cEdition = 3 AND cReportTitle = 'T'"_s).toString();
     ASSERT_FALSE(newMid.isEmpty());
     EXPECT_EQ(stored(newMid), QByteArray("edition three again"));
+    EXPECT_EQ(storage("cModifyMan", newMid).toString(), u"designer"_s);
+    EXPECT_EQ(
+        sales.scalar(u"SELECT cModifyMan FROM JqReport WHERE MID = ?"_s, QVariantList{newMid}).toString(),
+        u"designer"_s);
+    EXPECT_FALSE(
+        sales.scalar(u"SELECT dModifyDate FROM JqReport WHERE MID = ?"_s, QVariantList{newMid}).isNull());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM jqerppictur.JqFileStorage WHERE LID = ?"_s, QVariantList{newMid}),
               1);
     EXPECT_EQ(stored(u"{E1}"_s), QByteArray("replaced"));
