@@ -6,6 +6,7 @@
 #include "ReportModel.h"
 #include "ReportPainter.h"
 #include "ReportPrompts.h"
+#include "ScreenFit.h"
 
 #include "platform/ScreenPlaces.h"
 
@@ -22,7 +23,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QToolBar>
@@ -53,22 +53,7 @@ ReportPreviewDialog::ReportPreviewDialog(QList<PreparedPage> pages, ReportPrompt
     addActions();
     addWarnings(warnings);
     addScreenPlaces();
-    fitToScreen();
-}
-
-void ReportPreviewDialog::fitToScreen()
-{
-    const QScreen *shownOn = parentWidget() ? parentWidget()->screen() : screen();
-    if (!shownOn)
-        return;
-    const QRect room = shownOn->availableGeometry();
-    // Room for the frame and title bar the window manager adds.
-    constexpr int FrameWidth = 16;
-    constexpr int FrameHeight = 48;
-    const QSize size(std::min(1100, room.width() - FrameWidth), std::min(760, room.height() - FrameHeight));
-    resize(size);
-    move(room.left() + (room.width() - size.width() - FrameWidth) / 2,
-         room.top() + (room.height() - size.height() - FrameHeight) / 2);
+    FitToScreen(*this, QSize(1100, 760));
 }
 
 void ReportPreviewDialog::addWarnings(const QStringList &warnings)

@@ -60,7 +60,6 @@ private:
     void addOutline();
     void addScreenPlaces();
     void addWarnings(const QStringList &warnings);
-    void fitToScreen();
     // The page shown, with the page box and the navigation following it.
     void showPage(int page);
     void fillOutline();

@@ -1,5 +1,6 @@
 #include "TReportManager.h"
 
+#include "CatalogueCellsModel.h"
 #include "ClientDataSet.h"
 #include "ClientDataSetModel.h"
 #include "GridColumns.h"
@@ -176,8 +177,10 @@ TReportManager::TReportManager(TDataModule2 &data, QWidget *parent)
     Qry_Report->setObjectName(QStringLiteral("Qry_Report"));
     Qry_Report->setConnection(&m_data.ADOCon_Data);
     m_model = new ClientDataSetModel(Qry_Report, this);
+    m_cells = new CatalogueCellsModel(this);
+    m_cells->setSourceModel(m_model);
     m_lockedRows = new LockedRowsModel(this);
-    m_lockedRows->setSourceModel(m_model);
+    m_lockedRows->setSourceModel(m_cells);
     m_filter = new GridFilterModel(this);
     m_filter->setSourceModel(m_lockedRows);
     cxGrid1DBTableView1 = new QTableView(this);
@@ -322,7 +325,8 @@ void TReportManager::selectCurrentInGrid()
     const int row = Qry_Report->recNo();
     if (row < 0)
         return;
-    const QModelIndex at = m_filter->mapFromSource(m_lockedRows->mapFromSource(m_model->index(row, 0)));
+    const QModelIndex at =
+        m_filter->mapFromSource(m_lockedRows->mapFromSource(m_cells->mapFromSource(m_model->index(row, 0))));
     if (at.isValid())
         cxGrid1DBTableView1->selectRow(at.row());
 }
@@ -331,7 +335,8 @@ bool TReportManager::currentRow()
 {
     const QModelIndex selected = cxGrid1DBTableView1->currentIndex();
     if (selected.isValid()) {
-        const int row = m_lockedRows->mapToSource(m_filter->mapToSource(selected)).row();
+        const int row =
+            m_cells->mapToSource(m_lockedRows->mapToSource(m_filter->mapToSource(selected))).row();
         if (row >= 0 && row != Qry_Report->recNo())
             Qry_Report->moveTo(row);
     }

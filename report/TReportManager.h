@@ -7,6 +7,7 @@
 #include <QVariantMap>
 #include <functional>
 
+class CatalogueCellsModel;
 class ClientDataSet;
 class ClientDataSetModel;
 class GridFilterModel;
@@ -128,6 +129,7 @@ private:
 
     TDataModule2 &m_data;
     ClientDataSetModel *m_model;
+    CatalogueCellsModel *m_cells;
     LockedRowsModel *m_lockedRows;
     GridFilterModel *m_filter;
     DesignerRunner m_designer;

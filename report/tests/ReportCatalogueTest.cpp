@@ -115,6 +115,47 @@ protected:
     QList<QByteArray> designerSaves;
 };
 
+TEST_P(ReportCatalogueTest, TypeCodesReadWithTheirSystemReportsTitleAndFlagsAreTickBoxes)
+{
+    addRow(u"{SYS}"_s, u"s.fr3"_s, u"样品通知单"_s, 1, u"QO_R_T_151"_s);
+    addRow(u"{OWN}"_s, u"o.fr3"_s, u"我的通知单"_s, 2, u"QO_R_T_151"_s);
+    addRow(u"{OTHER}"_s, u"x.fr3"_s, u"别的"_s, 1);
+    run(u"UPDATE JqReport SET bSystem = 1, bIsUsed = 1 WHERE MID = '{SYS}'"_s);
+    run(u"UPDATE JqReport SET bSystem = 0, bIsUsed = 0 WHERE MID <> '{SYS}'"_s);
+    auto window = openCatalogue();
+    const QAbstractItemModel *grid = window->cxGrid1DBTableView1->model();
+    const auto column = [grid](const char *field) {
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->headerData(c, Qt::Horizontal, GridColumns::NameRole).toString() == QLatin1String(field))
+                return c;
+        return -1;
+    };
+    const struct
+    {
+        const char *mid;
+        const char *type;
+        Qt::CheckState used, system;
+    } rows[] = {{"{SYS}", "QO_R_T_151 样品通知单", Qt::Checked, Qt::Checked},
+                {"{OWN}", "QO_R_T_151 样品通知单", Qt::Unchecked, Qt::Unchecked},
+                {"{OTHER}", "QO_R_T_101", Qt::Unchecked, Qt::Unchecked}};
+    ASSERT_EQ(grid->rowCount(), 3);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.mid);
+        int r = 0;
+        while (r < grid->rowCount() &&
+               grid->index(r, column("MID")).data().toString() != QLatin1String(row.mid))
+            ++r;
+        ASSERT_LT(r, grid->rowCount());
+        EXPECT_EQ(grid->index(r, column("cReportType")).data().toString(), QString::fromUtf8(row.type));
+        for (const auto &[field, state] :
+             {std::pair{"bIsUsed", row.used}, std::pair{"bSystem", row.system}}) {
+            const QModelIndex cell = grid->index(r, column(field));
+            EXPECT_EQ(cell.data(Qt::CheckStateRole).toInt(), int(state)) << field;
+            EXPECT_TRUE(cell.data().toString().isEmpty()) << field << " shows no number";
+        }
+    }
+}
+
 TEST_P(ReportCatalogueTest, AStoredLockingTemplateRefusesEveryChangeAndBulkRunsSkipIt)
 {
     addRow(u"{LOCK}"_s, u"QO_R_245.fr3"_s, u"Locked"_s, 1);
