@@ -126,7 +126,9 @@ TEST_P(ReportCatalogueTest, TypeCodesReadWithTheirSystemReportsTitleAndFlagsAreT
     const QAbstractItemModel *grid = window->cxGrid1DBTableView1->model();
     const auto column = [grid](const char *field) {
         for (int c = 0; c < grid->columnCount(); ++c)
-            if (grid->headerData(c, Qt::Horizontal, GridColumns::NameRole).toString() == QLatin1String(field))
+            if (grid->headerData(c, Qt::Horizontal, GridColumns::NameRole)
+                    .toString()
+                    .compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
                 return c;
         return -1;
     };

@@ -275,6 +275,15 @@ TEST(ReportDesignerTest, EditsThroughTheCanvasUndoRedoAndAClosingThatAsks)
     // The canvas shows what the template holds after the steps.
     EXPECT_EQ(designer.canvas->objectRect(*designer.report().Find(u"Signed"_s)).top(), header.top() + 40);
 
+    // A text typed in the editors is a step of its own too.
+    designer.select(u"Cell3"_s);
+    designer.textEdit->setPlainText(u"改过"_s);
+    designer.select(u"Cell4"_s);
+    EXPECT_EQ(designer.report().Find(u"Cell3"_s)->text, u"改过"_s);
+    designer.undoButton->click();
+    EXPECT_EQ(designer.report().Find(u"Cell3"_s)->text, u"Cell3文字"_s);
+    EXPECT_EQ(designer.textEdit->toPlainText(), u"Cell3文字"_s) << "the editors show the step undone";
+
     // Closing a changed template asks: Cancel stays, No closes without saving.
     prompts.choice = ReportPrompts::Choice::Cancel;
     designer.closeButton->click();
