@@ -167,6 +167,7 @@ ReportDesigner::ReportDesigner(ReportPrompts &prompts, QWidget *parent)
     heightBox = pixelBox(editors, "HeightBox");
     textEdit = new QPlainTextEdit(editors);
     textEdit->setObjectName(QStringLiteral("TextEdit"));
+    insertFieldBox = listBox(editors, "InsertFieldBox");
     fontBox = new QFontComboBox(editors);
     fontBox->setObjectName(QStringLiteral("FontBox"));
     fontSizeBox = new QDoubleSpinBox(editors);
@@ -191,6 +192,7 @@ ReportDesigner::ReportDesigner(ReportPrompts &prompts, QWidget *parent)
     form->addRow(QStringLiteral("名称："), nameEdit);
     form->addRow(QStringLiteral("位置、大小："), placeRow);
     form->addRow(QStringLiteral("文本："), textEdit);
+    form->addRow(QStringLiteral("插入字段："), insertFieldBox);
     form->addRow(QStringLiteral("字体："), fontRow);
     form->addRow(QString(), stretchBox);
     form->addRow(QStringLiteral("数据集："), dataSetBox);
@@ -302,6 +304,7 @@ ReportDesigner::ReportDesigner(ReportPrompts &prompts, QWidget *parent)
     });
     for (QComboBox *box : {rowFieldBox, columnFieldBox, valueFieldBox})
         connect(box, &QComboBox::currentTextChanged, this, &ReportDesigner::takeEdits);
+    connect(insertFieldBox, &QComboBox::activated, this, &ReportDesigner::insertField);
     connect(undoStack, &QUndoStack::canUndoChanged, undoButton, &QPushButton::setEnabled);
     connect(undoStack, &QUndoStack::canRedoChanged, redoButton, &QPushButton::setEnabled);
     connect(undoButton, &QPushButton::clicked, this, [this] {
@@ -360,6 +363,30 @@ QStringList ReportDesigner::fieldsOf(const QString &dataSet) const
             if (it.key().compare(dataSet, Qt::CaseInsensitive) == 0)
                 return it.value();
     return {};
+}
+
+void ReportDesigner::fillInsertFieldBox()
+{
+    QSignalBlocker blocker(insertFieldBox);
+    insertFieldBox->clear();
+    insertFieldBox->addItem(QString());
+    for (const QString &dataSet : dataSetNames())
+        for (const QString &field : fieldsOf(dataSet))
+            insertFieldBox->addItem(dataSet + u'.' + field,
+                                    QStringLiteral("[%1.\"%2\"]").arg(dataSet, field));
+}
+
+void ReportDesigner::insertField(int entry)
+{
+    const QString reference = insertFieldBox->itemData(entry).toString();
+    if (reference.isEmpty() || !m_object)
+        return;
+    if (m_object->kind == ObjectKind::Picture)
+        textEdit->setPlainText(reference);
+    else
+        textEdit->textCursor().insertText(reference);
+    insertFieldBox->setCurrentIndex(0);
+    takeEdits();
 }
 
 void ReportDesigner::fillDataSetBox(const QString &current)
@@ -562,6 +589,8 @@ void ReportDesigner::showSelected()
     const bool textual =
         m_object && m_object->kind != ObjectKind::Line && m_object->kind != ObjectKind::CrossTab;
     textEdit->setEnabled(textual);
+    fillInsertFieldBox();
+    insertFieldBox->setEnabled(textual && m_object->kind != ObjectKind::SubReport);
     textEdit->setPlainText(!m_object                                 ? QString()
                            : m_object->kind == ObjectKind::Picture   ? m_object->dataField
                            : m_object->kind == ObjectKind::SubReport ? m_object->pageName

@@ -85,6 +85,8 @@ public:
     QComboBox *rowFieldBox;
     QComboBox *columnFieldBox;
     QComboBox *valueFieldBox;
+    // A field of a data set put into the text as [ds."field"] (a picture's text is the field).
+    QComboBox *insertFieldBox;
     DesignCanvas *canvas;
     QComboBox *bandKindBox;
     QComboBox *objectKindBox;
@@ -116,6 +118,8 @@ private:
     void fillFieldBoxes(const QString &dataSet, const QString &row, const QString &column,
                         const QString &value);
     void checkTemplate();
+    void fillInsertFieldBox();
+    void insertField(int entry);
 
     ReportModel::Report m_report;
     ReportPrompts &m_prompts;

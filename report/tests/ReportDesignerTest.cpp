@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -356,9 +357,16 @@ TEST(ReportDesignerTest, DataSetsAndFieldsComeFromListsAndWrongFieldsAreWarned)
     ASSERT_EQ(designer.warnings().size(), 1) << designer.warnings().join(u'|').toStdString();
     EXPECT_TRUE(designer.warnings().first().contains(u"cNoSuch"_s));
     EXPECT_TRUE(designer.warningLabel->text().contains(u"cNoSuch"_s));
+    // The memo's field is picked from the list of every data set's fields.
     designer.select(u"Memo1"_s);
-    designer.textEdit->setPlainText(u"[frxDB_Templete.\"cStyleNo\"]"_s);
-    designer.select(u"MasterData1"_s);
+    designer.textEdit->setPlainText(u"款号："_s);
+    designer.textEdit->moveCursor(QTextCursor::End);
+    const int entry = designer.insertFieldBox->findText(u"frxDB_Templete.cStyleNo"_s);
+    ASSERT_GT(entry, 0) << entries(designer.insertFieldBox).join(u'|').toStdString();
+    EXPECT_EQ(designer.insertFieldBox->findText(u"frxDB_Templete.cNoSuch"_s), -1)
+        << "a wrong field is not offered";
+    emit designer.insertFieldBox->activated(entry);
+    EXPECT_EQ(designer.report().Find(u"Memo1"_s)->text, u"款号：[frxDB_Templete.\"cStyleNo\"]"_s);
     EXPECT_TRUE(designer.warnings().isEmpty()) << designer.warnings().join(u'|').toStdString();
     EXPECT_TRUE(designer.warningLabel->text().isEmpty());
 }
