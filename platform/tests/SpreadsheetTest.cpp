@@ -437,6 +437,24 @@ TEST_F(SpreadsheetTest, AWorkbookPastTheCellBudgetIsRefusedWithAMessage)
                   QStringLiteral("工作簿的非空单元格超过 %1 个，未读取").arg(XlsxWorkbook::kCellBudget));
         EXPECT_EQ(book.sheetCount(), 0);
     }
+    // Empty cells take no room and do not count, whatever their attributes hold.
+    QByteArray emptyRow = "<row>";
+    for (int i = 0; i < perRow / 2; ++i)
+        emptyRow += R"(<c s="1"/><c s='1' t="n" />)";
+    emptyRow += "</row>";
+    const QString file = path(QStringLiteral("empty-cells.xlsx"));
+    ASSERT_TRUE(WriteZip(
+        file,
+        OneSheetPackage(
+            R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+            R"(<row><c t="inlineStr"><is><t>kept</t></is></c></row>)" +
+            emptyRow.repeated(rows) + "</sheetData></worksheet>")));
+    Spreadsheet book;
+    ASSERT_TRUE(book.open(file)) << book.errorText().toStdString();
+    ASSERT_TRUE(book.activate(1));
+    QString text;
+    EXPECT_TRUE(book.cell(1, 1, text));
+    EXPECT_EQ(text, QStringLiteral("kept"));
 }
 
 TEST_F(SpreadsheetTest, DamagedAndHostileFilesAreErrors)
