@@ -55,6 +55,16 @@ bool IsChinese(const QString &text)
                        [](QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; });
 }
 
+// A cell's text on the first sheet of a workbook read anew, or why it cannot be read.
+QString FirstSheetCell(const QString &file, int row, int column)
+{
+    Spreadsheet book;
+    QString text;
+    if (!book.open(file) || !book.activate(1) || !book.cell(row, column, text))
+        return QStringLiteral("unread: ") + book.errorText();
+    return text;
+}
+
 // The smallest package whose one worksheet is `sheetXml`.
 QList<std::pair<QByteArray, QByteArray>> OneSheetPackage(const QByteArray &sheetXml)
 {
@@ -307,12 +317,7 @@ TEST_F(SpreadsheetTest, ARowWithoutElementMarkedBeforeAMarkedRowKeepsTheSheetWho
         << "colour index 4 is bright green";
     EXPECT_EQ(after[QStringLiteral("fonts")].toObject()[QStringLiteral("Sheet!row5")].toString(),
               QStringLiteral("FFFF0000"));
-    Spreadsheet reread;
-    ASSERT_TRUE(reread.open(file)) << reread.errorText().toStdString();
-    ASSERT_TRUE(reread.activate(1));
-    QString text;
-    ASSERT_TRUE(reread.cell(5, 1, text));
-    EXPECT_EQ(text, QStringLiteral("e"));
+    EXPECT_EQ(FirstSheetCell(file, 5, 1), QStringLiteral("e"));
 }
 
 TEST_F(SpreadsheetTest, AFailedSaveKeepsTheOldFile)
@@ -449,12 +454,7 @@ TEST_F(SpreadsheetTest, AWorkbookPastTheCellBudgetIsRefusedWithAMessage)
             R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
             R"(<row><c t="inlineStr"><is><t>kept</t></is></c></row>)" +
             emptyRow.repeated(rows) + "</sheetData></worksheet>")));
-    Spreadsheet book;
-    ASSERT_TRUE(book.open(file)) << book.errorText().toStdString();
-    ASSERT_TRUE(book.activate(1));
-    QString text;
-    EXPECT_TRUE(book.cell(1, 1, text));
-    EXPECT_EQ(text, QStringLiteral("kept"));
+    EXPECT_EQ(FirstSheetCell(file, 1, 1), QStringLiteral("kept"));
 }
 
 TEST_F(SpreadsheetTest, DamagedAndHostileFilesAreErrors)
