@@ -406,6 +406,30 @@ TEST_F(SpreadsheetTest, DatesReadAsTheWallClockTimeTheyNameAcrossADaylightSaving
             EXPECT_EQ(text, expected.at(column - 1)) << "column " << column;
         }
     }
+    // ISO date cells of other writers: an offset leaves the time as written, fractions of a
+    // second go, a text that is no date stays.
+    const struct
+    {
+        const char *value;
+        const char *text;
+    } cells[] = {{"2024-03-31T02:30:00Z", "2024-03-31 02:30:00"},
+                 {"2024-06-01T12:00:00+02:00", "2024-06-01 12:00:00"},
+                 {"2024-10-27T02:30:15.250", "2024-10-27 02:30:15"},
+                 {"2024-06-01T00:00", "2024-06-01"},
+                 {"2024-02-30", "2024-02-30"},
+                 {"soon", "soon"}};
+    QByteArray row = "<row>";
+    for (const auto &c : cells)
+        row += QByteArray(R"(<c t="d"><v>)") + c.value + "</v></c>";
+    const QString file = path(QStringLiteral("iso-dates.xlsx"));
+    ASSERT_TRUE(WriteZip(
+        file,
+        OneSheetPackage(
+            R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+            row + "</row></sheetData></worksheet>")));
+    for (int column = 1; column <= int(std::size(cells)); ++column)
+        EXPECT_EQ(FirstSheetCell(file, 1, column), QString::fromLatin1(cells[column - 1].text))
+            << cells[column - 1].value;
 }
 
 TEST_F(SpreadsheetTest, AWorkbookPastTheCellBudgetIsRefusedWithAMessage)
