@@ -4,6 +4,7 @@
 // and a live command never share a caption, and a plain menu entry shows no check box.
 #include "CRibbonStatusBar.h"
 #include "CommandFrame.h"
+#include "CommandSearchWords.h"
 #include "FrameSeams.h"
 
 #include "guikit/CommandButton.h"
@@ -270,4 +271,25 @@ TEST(CommandStates, ADisabledCommandsCaptionIsDrawnGreyed)
     };
     EXPECT_GT(DarkestLightness(*shown.frame, textOf(33043)),
               DarkestLightness(*shown.frame, textOf(57665)) + 40);
+}
+
+// The search words' table names each command by a caption the frame shows for it, and every
+// word of a row finds its command.
+TEST(CommandStates, EachSearchWordsRowNamesAShownCommandAndEachWordFindsIt)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    QStringList popupTitles;
+    const std::vector<ShownCommand> commands = ShownCommands(*shown.frame, popupTitles);
+    for (const CommandSearchWordsRow &row : CommandSearchWords::Rows()) {
+        const bool named = std::any_of(commands.begin(), commands.end(), [&row](const ShownCommand &command) {
+            return command.command == row.command && command.caption == QString::fromUtf8(row.caption);
+        });
+        EXPECT_TRUE(named) << row.command << ' ' << row.caption;
+        for (const QString &word : CommandSearchWords::WordsOf(row)) {
+            const std::vector<int> found = shown.frame->ribbonBar()->searchCommands(word);
+            EXPECT_NE(std::find(found.begin(), found.end(), row.command), found.end())
+                << row.command << ' ' << word.toStdString();
+        }
+    }
 }
