@@ -201,6 +201,30 @@ TEST(CommandStates, ADisabledSearchHitSaysWhyInTheStatusBar)
     }
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(shown.frame->m_nCurrentToolCmd, toolBefore);
+    // While typing, the lines of disabled commands are greyed and say why in their tips.
+    box.setText(QStringLiteral("功能"));
+    emit box.textEdited(box.text());
+    const QAbstractItemModel &lines = *box.completer()->model();
+    int greyed = 0;
+    int plain = 0;
+    for (int row = 0; row < lines.rowCount(); ++row) {
+        const QModelIndex line = lines.index(row, 0);
+        const QAction *action = shown.frame->commands().find(line.data(Qt::UserRole).toInt());
+        ASSERT_TRUE(action) << line.data().toString().toStdString();
+        EXPECT_EQ(line.data(Qt::ForegroundRole).isValid(), !action->isEnabled())
+            << line.data().toString().toStdString();
+        if (line.data().toString() == QStringLiteral("蕾丝功能")) {
+            ++greyed;
+            EXPECT_EQ(line.data(Qt::ToolTipRole).toString(), FrameSeams::Reason());
+        }
+        if (line.data().toString() == QStringLiteral("配色功能")) {
+            ++plain;
+            EXPECT_TRUE(action->isEnabled());
+        }
+    }
+    EXPECT_EQ(greyed, 1);
+    EXPECT_EQ(plain, 1);
+    box.clear();
     // An enabled hit runs and leaves the status bar alone.
     shown.frame->statusBarElements()->clearMessage();
     int pockets = 0;
