@@ -31,7 +31,7 @@
 
 namespace {
 
-// The commands that the command menu's Part gives no work but to record themselves as the
+// The command menu's entries that have no work but to record themselves as the
 // current tool command ("sets; nothing more", and 33160, 33161 of the tool block).
 const std::set<int> &OnlyRecordingCommands()
 {
