@@ -15,6 +15,7 @@
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxPictures.h"
 #include "libs/sqldb/MessageBoxTypes.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QImage>
 
@@ -83,9 +84,20 @@ void CSketchloomDoc::SaveReferencePicture()
     const BoardPictures pictures = MakeBoardPictures(*m_pLayer, QStringLiteral("PatReference"),
                                                      QStringLiteral("ImageSLSquence.jpg"), 128);
     CSQLDataSetBase &data = theApp.m_dataSet;
-    data.DaoUpdateRefence(m_strBoardKey, pictures.picture, pictures.reduced);
-    if (data.m_bError)
+    bool stored = false;
+    {
+        ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
+        if (transaction.isActive() && ClaimRecord(QStringLiteral("FashionThemePlate"), m_strBoardKey, true) ==
+                                          DrawingRecordStamp::Claim::Written) {
+            data.DaoUpdateRefence(m_strBoardKey, pictures.picture, pictures.reduced);
+            stored = !data.m_bError && transaction.commit();
+        }
+    }
+    if (!stored) {
+        AnswerRefusedSave();
         return;
+    }
+    m_recordStamp.Keep();
     ShellMaterialContext materials;
     CAddNewMatDlg material(&materials);
     if (EditAsFabric(pictures.picture, true, material))

@@ -23,6 +23,8 @@
 #include <QImageReader>
 #include <QThread>
 
+#include <functional>
+
 namespace {
 
 // The save dialogs of document management, answering as a test asks.
@@ -390,6 +392,40 @@ TEST_P(SaveByTypeTest, GeneralDemandRowsCountUsesAndRenumberTheStyle)
     EXPECT_EQ(Rows(QStringLiteral("SELECT fAllNum FROM JqNeedMaterial WHERE MLID = 'M1'")), 3);
 }
 
+TEST_P(SaveByTypeTest, DemandRowsWrittenFromTheDrawingRefuseTheMaterialsTabThatReadThemBefore)
+{
+    namespace versions = qelvo::ado::RecordVersions;
+    const struct
+    {
+        const char *name;
+        const char *rowsKey; // the sheet or style the rows belong to
+        std::function<bool(CSketchloomDoc &)> write;
+    } cases[] = {
+        {"the sheet's general rows", "T1",
+         [](CSketchloomDoc &d) { return d.SaveColorMatching(QStringLiteral("T1")); }},
+        {"the style's colour rows", "S1", [](CSketchloomDoc &d) { return d.SaveClothColorMatching(); }},
+    };
+    for (const auto &c : cases) {
+        const QString key = QLatin1String(c.rowsKey);
+        // The tab of the client's sheet editor reads the rows' stamp before the rows.
+        qelvo::ado::RecordStamp tab = versions::Read(m_sales, QStringLiteral("JqNeedMaterial"), key);
+        CSketchloomDoc document;
+        NewDrawing(document, 5);
+        document.m_strColorNo = QStringLiteral("C1");
+        AddMaterialRegion(document.Layer(), QStringLiteral("M1"));
+        ASSERT_TRUE(c.write(document)) << c.name;
+        qelvo::ado::RecordStamp savedBy;
+        {
+            ScopedTransaction transaction(m_sales, ScopedTransaction::Write);
+            EXPECT_EQ(versions::Claim(m_sales, QStringLiteral("JqNeedMaterial"), key, tab,
+                                      QStringLiteral("tab user"), savedBy),
+                      versions::Raise::Refused)
+                << c.name;
+        }
+        EXPECT_EQ(savedBy.man, QLatin1String(UserName)) << c.name;
+    }
+}
+
 TEST_P(SaveByTypeTest, FittingPartsOfTheSavedDrawingAddTheirMaterialOnce)
 {
     run(QStringLiteral("INSERT INTO JqBasicStyle (MID) VALUES ('S1')"));
@@ -430,7 +466,7 @@ TEST_P(SaveByTypeTest, TwoConnectionsSavingOneStyleKeepItsNumbersWhole)
         *ok = data.m_pConnection->open(salesConnection());
         for (int i = 0; *ok && i < rounds; ++i) {
             ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-            MaterialDemandRows rows(data, QStringLiteral("S1"));
+            MaterialDemandRows rows(data, QStringLiteral("S1"), QStringLiteral("maker name"));
             *ok = transaction.isActive() && rows.Lock() && rows.Renumber() &&
                   rows.CountGeneral(Material(prefix + QString::number(i))) && transaction.commit();
         }
@@ -526,6 +562,8 @@ TEST_P(SaveByTypeTest, StyleDrawingsWriteTheirPicturesOrAskTheirDialogs)
     EXPECT_EQ(dialogs.matchFile, match.WorkingFilePath());
     EXPECT_FALSE(match.IsModified());
     match.m_strMID = QStringLiteral("TASK");
+    // Bound as its opener binds it: from the row's stamp as it stands.
+    match.m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QStringLiteral("TBX_File"), match.m_strMID);
     theApp.m_pPopupWnd.reset();
     match.OnFileSave();
     EXPECT_EQ(PopupText(), QStringLiteral("保存款式任务成功"));
