@@ -392,6 +392,73 @@ TEST_P(SaveByTypeTest, GeneralDemandRowsCountUsesAndRenumberTheStyle)
     EXPECT_EQ(Rows(QStringLiteral("SELECT fAllNum FROM JqNeedMaterial WHERE MLID = 'M1'")), 3);
 }
 
+TEST_P(SaveByTypeTest, ASaveOfARowDeletedSinceItOpenedIsRefusedAndStoredAsNewOnYes)
+{
+    const struct
+    {
+        const char *name;
+        int type;
+        const char *fileType;
+        const char *storedAsNew; // the rows a new save writes; none for a dialog's own
+    } cases[] = {
+        {"spec drawing", 2, "Spec", "LID = 'T1' AND cFileType = 'Spec'"},
+        {"work-up drawing", 3, "WorkUp", "LID = 'T1' AND cFileType = 'WorkUp'"},
+        {"procedure drawing", 4, "Procedure", "LID = 'T1' AND cFileType = 'Procedure'"},
+        {"colour scheme", 5, "Color", "LID = 'P1' AND cFileType = 'Color'"},
+        {"style task", 1, "ProductStyle", nullptr},
+        {"product style picture", 10, "Match", nullptr},
+    };
+    MessageBoxRecorder boxes;
+    dialogs.submitResult = 1042;
+    dialogs.matchResult = 1120;
+    for (const auto &c : cases) {
+        run(QStringLiteral("DELETE FROM TBX_File"));
+        AddRecord(QStringLiteral("R1"), QStringLiteral("r1.qod"), QStringLiteral("1"), KernelDrawing(3));
+        run(QStringLiteral("UPDATE TBX_File SET cFileType = ?, LID = 'T1' WHERE MID = 'R1'"),
+            {QLatin1String(c.fileType)});
+        CSketchloomDoc document;
+        ASSERT_TRUE(Open(document, QStringLiteral("R1"))) << c.name;
+        document.m_nDocType = c.type;
+        document.m_strTempletMID = QStringLiteral("T1");
+        document.m_strStyleMID = QStringLiteral("S1");
+        document.m_strStyleTaskMID = c.type == 1 ? QStringLiteral("R1") : QString();
+        document.m_strStyleNo = c.type == 1 ? QStringLiteral("ST-1") : QString();
+        document.m_strSchemeLID = QStringLiteral("P1");
+        document.m_bStyleColorAdded = 1;
+        Edit(document, 2);
+        // Another user deletes the row, raising its stamp as the program's deletes do.
+        run(QStringLiteral("DELETE FROM TBX_File WHERE MID = 'R1'"));
+        ASSERT_TRUE(qelvo::ado::RecordVersions::RaiseAny(m_sales, QStringLiteral("TBX_File"),
+                                                         QStringLiteral("R1"), QStringLiteral("other name")));
+
+        boxes.clear();
+        boxes.setAnswer(IDNO);
+        theApp.m_pPopupWnd.reset();
+        document.OnFileSave();
+        ASSERT_EQ(boxes.boxes().size(), 1) << c.name;
+        EXPECT_TRUE(boxes.boxes().first().text.startsWith(QStringLiteral("该文件已被[other name]于[")) &&
+                    boxes.boxes().first().text.contains(QStringLiteral("删除,本次保存未写入。")))
+            << c.name << ": " << boxes.boxes().first().text.toStdString();
+        EXPECT_TRUE(document.IsModified()) << c.name;
+        EXPECT_TRUE(PopupText().isEmpty()) << c.name;
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File")), 0)
+            << c.name << ": nothing written back";
+
+        boxes.setAnswer(IDYES);
+        document.OnFileSave();
+        EXPECT_FALSE(document.IsModified()) << c.name;
+        EXPECT_NE(document.Layer().GetFileKey(), QStringLiteral("R1")) << c.name;
+        if (!c.storedAsNew)
+            continue;
+        const QString where = QLatin1String(c.storedAsNew);
+        ASSERT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE ") + where), 1) << c.name;
+        CZqLayer stored;
+        ASSERT_TRUE(stored.FromQodBytes(Column(QStringLiteral("iFile"), where, {}).toByteArray())) << c.name;
+        EXPECT_EQ(stored.GetCurveApt().GetSize(), 5) << c.name;
+        EXPECT_NE(Column(QStringLiteral("MID"), where, {}).toString(), QStringLiteral("R1")) << c.name;
+    }
+}
+
 TEST_P(SaveByTypeTest, DemandRowsWrittenFromTheDrawingRefuseTheMaterialsTabThatReadThemBefore)
 {
     namespace versions = qelvo::ado::RecordVersions;
