@@ -74,9 +74,15 @@ void CSketchloomDoc::SaveStoryboard()
     const QImage shown(pictures.reduced);
     if (shown.isNull())
         AfxShowMessageBox(QString(), QStringLiteral("error"), MB_OK);
-    if (theApp.m_pSaveDialogs &&
-        theApp.m_pSaveDialogs->SaveStory(shown, pictures.picture, thumbnail, m_strBoardKey) == StoryStored)
-        MarkBoardSaved();
+    if (!theApp.m_pSaveDialogs) // ends as a cancel of the dialog would
+        return;
+    if (theApp.m_pSaveDialogs->SaveStory(*this, shown, pictures.picture, thumbnail, m_strBoardKey) !=
+        StoryStored) {
+        AnswerRefusedSave();
+        return;
+    }
+    m_recordStamp.Keep();
+    MarkBoardSaved();
 }
 
 void CSketchloomDoc::SaveReferencePicture()

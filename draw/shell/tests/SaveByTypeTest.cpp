@@ -41,7 +41,8 @@ public:
         matchFile = workingFile;
         return matchResult;
     }
-    int SaveStory(const QImage &shown, const QString &, const QString &, const QString &) override
+    int SaveStory(CSketchloomDoc &, const QImage &shown, const QString &, const QString &,
+                  const QString &) override
     {
         storySize = shown.size();
         return storyResult;
