@@ -161,8 +161,15 @@ bool CSketchloomDoc::StoreTemplateDrawing(CSketchloomDoc &sheet, const DrawingPi
     m_strPendingKey = rowKey;
     if (m_nDocType == 2)
         return SaveSpecsToMeasure(sheet.m_strTempletMID);
-    if (m_nDocType == 3)
-        return SaveLabelsToWorkUpGuide(rowKey, picturePath, *this);
+    if (m_nDocType == 3) {
+        // The sheet's sewing tab lists these rows: its editor, if it read them before, is
+        // refused rather than saving over them.
+        return SaveLabelsToWorkUpGuide(rowKey, picturePath, *this) &&
+               (sheet.m_strTempletMID.isEmpty() ||
+                qelvo::ado::RecordVersions::RaiseAny(*theApp.m_dataSet.m_pConnection,
+                                                     QStringLiteral("WorkUpGuide"), sheet.m_strTempletMID,
+                                                     theApp.m_strUserName));
+    }
     return true;
 }
 

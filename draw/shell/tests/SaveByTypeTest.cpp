@@ -460,23 +460,32 @@ TEST_P(SaveByTypeTest, ASaveOfARowDeletedSinceItOpenedIsRefusedAndStoredAsNewOnY
     }
 }
 
-TEST_P(SaveByTypeTest, DemandRowsWrittenFromTheDrawingRefuseTheMaterialsTabThatReadThemBefore)
+TEST_P(SaveByTypeTest, RowsWrittenFromTheDrawingRefuseTheSheetTabThatReadThemBefore)
 {
     namespace versions = qelvo::ado::RecordVersions;
     const struct
     {
         const char *name;
+        const char *tab;     // the stamp's kind: the table the tab shows
         const char *rowsKey; // the sheet or style the rows belong to
         std::function<bool(CSketchloomDoc &)> write;
     } cases[] = {
-        {"the sheet's general rows", "T1",
+        {"the sheet's general material rows", "JqNeedMaterial", "T1",
          [](CSketchloomDoc &d) { return d.SaveColorMatching(QStringLiteral("T1")); }},
-        {"the style's colour rows", "S1", [](CSketchloomDoc &d) { return d.SaveClothColorMatching(); }},
+        {"the style's colour material rows", "JqNeedMaterial", "S1",
+         [](CSketchloomDoc &d) { return d.SaveClothColorMatching(); }},
+        {"the work-up drawing's sewing notes", "WorkUpGuide", "T1",
+         [](CSketchloomDoc &d) {
+             d.m_nDocType = 3;
+             d.OnFileSave();
+             return !d.IsModified();
+         }},
     };
     for (const auto &c : cases) {
+        const QString kind = QLatin1String(c.tab);
         const QString key = QLatin1String(c.rowsKey);
         // The tab of the client's sheet editor reads the rows' stamp before the rows.
-        qelvo::ado::RecordStamp tab = versions::Read(m_sales, QStringLiteral("JqNeedMaterial"), key);
+        qelvo::ado::RecordStamp tab = versions::Read(m_sales, kind, key);
         CSketchloomDoc document;
         NewDrawing(document, 5);
         document.m_strColorNo = QStringLiteral("C1");
@@ -485,8 +494,7 @@ TEST_P(SaveByTypeTest, DemandRowsWrittenFromTheDrawingRefuseTheMaterialsTabThatR
         qelvo::ado::RecordStamp savedBy;
         {
             ScopedTransaction transaction(m_sales, ScopedTransaction::Write);
-            EXPECT_EQ(versions::Claim(m_sales, QStringLiteral("JqNeedMaterial"), key, tab,
-                                      QStringLiteral("tab user"), savedBy),
+            EXPECT_EQ(versions::Claim(m_sales, kind, key, tab, QStringLiteral("tab user"), savedBy),
                       versions::Raise::Refused)
                 << c.name;
         }
