@@ -6,7 +6,9 @@
 #include "DrawStrings.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
+#include "guikit/CMsgWnd.h"
 #include "kernel/CZqCurve.h"
+#include "kernel/CZqLayer.h"
 #include "platform/ado/testing/SecondProcess.h"
 
 #include <QTemporaryDir>
