@@ -351,6 +351,45 @@ TEST_P(DocumentManagerCommandsTest, EveryDeleteRaisesTheStampsOfTheRowsItDeletes
     EXPECT_EQ(StampedBy(QStringLiteral("JqTemplete"), QStringLiteral("SHEET-2")), user);
 }
 
+TEST_P(DocumentManagerCommandsTest, AnOpenDrawingWhoseFileIsDeletedIsRefusedAndStoredAsNewOnYes)
+{
+    Select(QStringLiteral("KS-100"));
+    const QString scheme = m_manager.FileKey(5);
+    m_manager.OpenColorScheme(scheme, QString(), false);
+    CSketchloomDoc &document = Active();
+    ASSERT_EQ(document.m_strMID, scheme);
+    Edit(document, 2);
+    m_manager.show();
+    Select(QStringLiteral("KS-100"));
+    boxes.setAnswer(IDYES);
+    RightClick(5, Dlg::CommandDelete);
+    ASSERT_EQ(Rows(QStringLiteral("TBX_File"), QStringLiteral("MID = '%1'").arg(scheme)), 0);
+
+    // No: nothing is stored and the drawing stays changed, never told it was saved.
+    boxes.clear();
+    boxes.setAnswer(IDNO);
+    theApp.m_pPopupWnd.reset();
+    document.OnFileSave();
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts().first().startsWith(QStringLiteral("该文件已被[%1]于[").arg(theApp.m_strUserName)) &&
+                Texts().first().contains(QStringLiteral("删除,本次保存未写入。")))
+        << Texts().first().toStdString();
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(PopupText().isEmpty());
+    EXPECT_EQ(Rows(QStringLiteral("TBX_File"), QStringLiteral("MID = '%1'").arg(scheme)), 0);
+
+    // Yes: the scheme is stored as a new scheme row of its product style.
+    boxes.setAnswer(IDYES);
+    document.OnFileSave();
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_NE(document.m_strMID, scheme);
+    EXPECT_EQ(
+        Rows(QStringLiteral("TBX_File"),
+             QStringLiteral("MID = '%1' AND cFileType = 'Color' AND LID = 'PS-1'").arg(document.m_strMID)),
+        1);
+    CloseOpenDocuments(false);
+}
+
 TEST_P(DocumentManagerCommandsTest, AFailedDeleteDeletesNothing)
 {
     Select(QStringLiteral("KS-100"));
