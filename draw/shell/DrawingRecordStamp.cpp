@@ -25,6 +25,12 @@ DrawingRecordStamp::Claim DrawingRecordStamp::Raise(qelvo::ado::Connection &conn
     namespace versions = qelvo::ado::RecordVersions;
     m_refusal = Claim::Written;
     m_raisedKey.clear();
+    m_refusedBy = {};
+    // No key names no row: there is nothing to write into.
+    if (key.isEmpty()) {
+        m_refusal = Claim::Deleted;
+        return m_refusal;
+    }
     const bool held = !m_key.isEmpty() && kind == m_kind && key == m_key;
     qelvo::ado::RecordStamp stamp = held ? m_stamp : qelvo::ado::RecordStamp();
     const versions::Raise raised = versions::Claim(connection, kind, key, stamp, user, m_refusedBy);
