@@ -36,6 +36,7 @@
 #include "draw/resources/panes/CDbResourceBar.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/resources/panes/InformationBars.h"
+#include "draw/resources/panes/ResourceCaptionBars.h"
 #include "draw/tools/lines/CLineBaseBar.h"
 #include "draw/tools/lines/CLineBaseDlg.h"
 #include "draw/views/family/CZhiNengInPutDlg.h"
@@ -281,6 +282,8 @@ void CMainFrame::OnApplicationLook(int command)
     m_looks.Apply(command, *m_wndRibbonBar, *this, workspace);
     if (m_wndControlTableBar)
         m_wndControlTableBar->tablePane().SetLookColour(m_looks.current());
+    if (m_wndDaoControlBar)
+        m_wndDaoControlBar->panel().SetThemeColor(m_looks.current());
     if (m_wndPreviewBar)
         m_wndPreviewBar->RefreshPreview(0xDDD4D0);
 }
