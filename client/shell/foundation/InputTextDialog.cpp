@@ -1,5 +1,7 @@
 #include "InputTextDialog.h"
 
+#include "textkit/ComponentTexts.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,8 +12,9 @@
 InputTextDialog::InputTextDialog(const QString &caption, const QString &prompt, const QString &text,
                                  InputFilter filter, QWidget *parent)
     : QDialog(parent), filter_(filter), prompt_(new QLabel(prompt, this)), edit_(new QLineEdit(text, this)),
-      refusal_(new QLabel(this)), okButton_(new QPushButton(tr("&OK"), this)),
-      cancelButton_(new QPushButton(tr("&Cancel"), this))
+      refusal_(new QLabel(this)),
+      okButton_(new QPushButton(ComponentTexts::text(QStringLiteral("sdxBtnOK")), this)),
+      cancelButton_(new QPushButton(ComponentTexts::text(QStringLiteral("sdxBtnCancel")), this))
 {
     setWindowTitle(caption);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

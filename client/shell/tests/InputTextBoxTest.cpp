@@ -33,6 +33,7 @@ TEST(InputTextBox, KeyFiltersByKind)
     const InputTextBoxCase cases[] = {
         {InputFilter::FileName, u"a b\"c'd*e.f/g<h>i?j\\k|l"_s, u"abcdefghijkl"_s, QString()},
         {InputFilter::FileName, u"款式 "_s, u"款式"_s, u"名称不能含有空格"_s},
+        {InputFilter::FileName, u"a b\"c'd*e.f/g<h>i?j\\k|"_s, u"abcdefghijk"_s, u"名称不能含有“|”"_s},
         {InputFilter::FileName, u"款式.01"_s, u"款式01"_s, QString()},
         {InputFilter::FileName, u"款式/"_s, u"款式"_s, u"名称不能含有“/”"_s},
         {InputFilter::FileName, u"款式-01_图"_s, u"款式-01_图"_s, QString()},
@@ -58,6 +59,9 @@ TEST(InputTextBox, OkReturnsTheEditedTextAndCancelKeepsTheOld)
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->edit()->selectedText(), u"old"_s);
         EXPECT_EQ(dialog->edit()->maxLength(), 255);
+        // The buttons carry the suite's component texts, not Qt's English.
+        EXPECT_EQ(dialog->okButton()->text(), u"确定(&O)"_s);
+        EXPECT_EQ(dialog->cancelButton()->text(), u"取消"_s);
         QTest::keyClicks(dialog->edit(), u"new"_s);
         dialog->okButton()->click();
     });
