@@ -27,6 +27,8 @@ QList<ComponentText> readTable()
         text.source = columns.value(4);
         text.earlierKey = columns.value(5);
         text.run = run;
+        if (columns.value(6) != QLatin1String("none"))
+            text.shownBy = columns.value(6).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         table.append(text);
     }
     return table;

@@ -2,11 +2,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One resource string of the components: its identifier (also its key in
 // cxResourceString.ini), its built-in text, whether the text is applied, the Qt
 // translation context and source text it stands for (empty when none), the key an
-// earlier file held it under (empty when none), and the run (1 to 4) it belongs to.
+// earlier file held it under (empty when none), the run (1 to 4) it belongs to, and the
+// classes that show it: the Qt context for Qt's own widgets, the suite's classes that read
+// it through ComponentTexts::text; empty when no window of the suite shows such a component.
 struct ComponentText
 {
     QString identifier;
@@ -16,6 +19,7 @@ struct ComponentText
     QString source;
     QString earlierKey;
     int run = 0;
+    QStringList shownBy;
 };
 
 // The 2014 rows in their runs and order, read once from the table shipped with the

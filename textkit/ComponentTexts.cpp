@@ -44,31 +44,11 @@ QHash<QString, QString> storedValues(const IniDocument &document)
     return values;
 }
 
-} // namespace
-
-QString ComponentTexts::text(const QString &identifier)
+// Takes each row's value from the stored ones (by its key, else by its earlier key, else
+// its built-in text), applies the applied rows and installs the translator anew; gives
+// the values to write back, in table order.
+QList<IniDocument::Entry> applyTexts(const QHash<QString, QString> &stored)
 {
-    const auto applied = appliedTexts().constFind(identifier);
-    if (applied != appliedTexts().constEnd())
-        return *applied;
-    for (const ComponentText &row : componentTexts()) {
-        if (row.identifier == identifier)
-            return row.builtIn;
-    }
-    return {};
-}
-
-void LoadComponentTexts(const QString &languageFolder)
-{
-    const QString path = QDir(languageFolder).filePath(QLatin1String(FileName));
-    QFile file(path);
-    const bool existed = file.open(QIODevice::ReadOnly);
-    const QByteArray before = existed ? file.readAll() : QByteArray();
-    file.close();
-    IniDocument document = existed ? IniDocument::fromBytes(before, CodePage::system())
-                                   : IniDocument(TextEncoding::Ansi, CodePage::system());
-    const QHash<QString, QString> stored = storedValues(document);
-
     QList<IniDocument::Entry> values;
     values.reserve(componentTexts().size());
     ComponentTranslator *qtTexts = translator();
@@ -85,14 +65,55 @@ void LoadComponentTexts(const QString &languageFolder)
         if (qtTexts && !row.context.isEmpty())
             qtTexts->setText(row.context, row.source, text);
     }
+    if (qtTexts) {
+        QCoreApplication::removeTranslator(qtTexts);
+        QCoreApplication::installTranslator(qtTexts);
+    }
+    return values;
+}
+
+} // namespace
+
+QString ComponentTexts::text(const QString &identifier)
+{
+    const auto applied = appliedTexts().constFind(identifier);
+    if (applied != appliedTexts().constEnd())
+        return *applied;
+    for (const ComponentText &row : componentTexts()) {
+        if (row.identifier == identifier)
+            return row.builtIn;
+    }
+    return {};
+}
+
+QString ComponentTextFolder(const QString &programFolder)
+{
+    return QDir(programFolder).filePath(QStringLiteral("language_Helper/CH_CN/"));
+}
+
+void LoadComponentTexts(const QString &languageFolder)
+{
+    const QString path = QDir(languageFolder).filePath(QLatin1String(FileName));
+    QFile file(path);
+    const bool existed = file.open(QIODevice::ReadOnly);
+    const QByteArray before = existed ? file.readAll() : QByteArray();
+    file.close();
+    IniDocument document = existed ? IniDocument::fromBytes(before, CodePage::system())
+                                   : IniDocument(TextEncoding::Ansi, CodePage::system());
+    const QList<IniDocument::Entry> values = applyTexts(storedValues(document));
     if (document.setValues(QLatin1String(Section), values) && (!existed || document.toBytes() != before)) {
         QSaveFile out(path);
         const QByteArray bytes = document.toBytes();
         if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
             out.commit();
     }
-    if (qtTexts) {
-        QCoreApplication::removeTranslator(qtTexts);
-        QCoreApplication::installTranslator(qtTexts);
-    }
+}
+
+void ApplyComponentTexts(const QString &languageFolder)
+{
+    QFile file(QDir(languageFolder).filePath(QLatin1String(FileName)));
+    QHash<QString, QString> stored;
+    if (file.open(QIODevice::ReadOnly))
+        stored = storedValues(IniDocument::fromBytes(file.readAll(), CodePage::system()));
+    applyTexts(stored);
 }
