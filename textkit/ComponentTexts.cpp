@@ -62,8 +62,10 @@ QList<IniDocument::Entry> applyTexts(const QHash<QString, QString> &stored)
             continue;
         const QString text = UnescapedComponentText(written);
         appliedTexts().insert(row.identifier, text);
-        if (qtTexts && !row.context.isEmpty())
-            qtTexts->setText(row.context, row.source, text);
+        for (const QtSourceText &qt : row.qtTexts) {
+            if (qtTexts)
+                qtTexts->setText(qt.context, qt.source, text);
+        }
     }
     if (qtTexts) {
         QCoreApplication::removeTranslator(qtTexts);

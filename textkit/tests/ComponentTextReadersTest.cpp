@@ -61,11 +61,16 @@ QStringList shownByMismatches(const QList<ComponentText> &rows, const QString &r
         const QSet<QString> &read = readers[row.identifier];
         if (!row.applied && (!row.shownBy.isEmpty() || !read.isEmpty()))
             mismatches << row.identifier + QStringLiteral(": not applied, yet shown");
-        if (!row.context.isEmpty() && !row.shownBy.contains(row.context))
-            mismatches << row.identifier + QStringLiteral(": Qt's ") + row.context +
-                              QStringLiteral(" shows it");
+        QStringList contexts;
+        for (const QtSourceText &qt : row.qtTexts)
+            contexts << qt.context;
+        for (const QString &context : contexts) {
+            if (!row.shownBy.contains(context))
+                mismatches << row.identifier + QStringLiteral(": Qt's ") + context +
+                                  QStringLiteral(" shows it");
+        }
         for (const QString &shown : row.shownBy) {
-            if (shown != row.context && !read.contains(shown))
+            if (!contexts.contains(shown) && !read.contains(shown))
                 mismatches << row.identifier + QStringLiteral(": ") + shown +
                                   QStringLiteral(" does not read it");
         }
@@ -91,7 +96,8 @@ ComponentText shownRow(const char *identifier, QStringList shownBy, const char *
 {
     ComponentText row;
     row.identifier = QLatin1String(identifier);
-    row.context = QLatin1String(context);
+    if (*context)
+        row.qtTexts.append({QLatin1String(context), QStringLiteral("Source")});
     row.applied = applied;
     row.shownBy = std::move(shownBy);
     return row;

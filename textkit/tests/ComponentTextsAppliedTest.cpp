@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewDialog>
@@ -42,6 +43,8 @@ TEST(ComponentTextsApplied, TheFileOrTheBuiltInTextsShowAndNothingIsWritten)
     ini.writeString(QStringLiteral("ResourceString"), QStringLiteral("sdxHintGotoPageNext"),
                     QStringLiteral("往后翻"));
     ini.writeString(QStringLiteral("ResourceString"), QStringLiteral("sdxBtnCancel"), QStringLiteral("算了"));
+    ini.writeString(QStringLiteral("ResourceString"), QStringLiteral("sdxSelectAll"),
+                    QStringLiteral("全都选上"));
     ini.writeString(QStringLiteral("ResourceString"), QStringLiteral("sdxMenuShowEmptyPages"),
                     QStringLiteral("edited"));
     QFile file(path);
@@ -53,6 +56,9 @@ TEST(ComponentTextsApplied, TheFileOrTheBuiltInTextsShowAndNothingIsWritten)
     EXPECT_TRUE(shown.contains(QStringLiteral("往后翻")));
     EXPECT_FALSE(shown.contains(QStringLiteral("下一页")));
     EXPECT_EQ(ComponentTexts::text(QStringLiteral("sdxBtnCancel")), QStringLiteral("算了"));
+    // One row, two of Qt's texts: the edit menu of text fields and that of spin and date boxes.
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("全都选上"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractSpinBox", "&Select All"), QStringLiteral("全都选上"));
     EXPECT_EQ(ComponentTexts::text(QStringLiteral("sdxMenuShowEmptyPages")), QStringLiteral("显示空白页(&E)"))
         << "a row that is not applied";
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
