@@ -15,9 +15,16 @@ namespace {
 
 const QString KeyField = u"MID"_s;
 
+// The rows carry the data set's field names, in lower case on some back ends.
 QString keyOf(const QVariantMap &row)
 {
-    return row.value(KeyField).toString();
+    const auto key = row.constFind(KeyField);
+    if (key != row.cend())
+        return key->toString();
+    for (auto field = row.cbegin(); field != row.cend(); ++field)
+        if (field.key().compare(KeyField, Qt::CaseInsensitive) == 0)
+            return field->toString();
+    return {};
 }
 
 std::optional<QVariantMap> rowOf(const QList<QVariantMap> &rows, const QString &key)
