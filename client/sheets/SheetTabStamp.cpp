@@ -9,6 +9,8 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/ScopedTransaction.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -93,11 +95,12 @@ SheetTabStamp::RowChange SheetTabStamp::deletedRow() const
     return {m_rows->field(KeyField).toText(), std::nullopt};
 }
 
-QString SheetTabStamp::SameRowQuestion(const QString &record, const qelvo::ado::RecordStamp &savedBy)
+QString SheetTabStamp::SameRowQuestion(const QString &record, const qelvo::ado::RecordStamp &savedBy,
+                                       bool typedKept)
 {
-    return u"该%1已被[%2]于[%3]修改并保存,本次保存未写入：对方与您修改了同一行。\r\n"
-           u"是否重新载入？(您输入的内容将保留在重新载入的行中,可核对后再次保存)"_s.arg(record, savedBy.man,
-                                                                                        savedBy.time);
+    return u"该%1已被[%2]于[%3]修改并保存,本次保存未写入：对方与您修改了同一行。\r\n是否重新载入？%4"_s.arg(
+        record, savedBy.man, savedBy.time,
+        typedKept ? u"(您输入的内容将保留在重新载入的行中,可核对后再次保存)"_s : QString());
 }
 
 bool SheetTabStamp::write(const std::function<void()> &write, const std::function<void()> &afterReload)
@@ -145,8 +148,12 @@ bool SheetTabStamp::writeOnce(const RowChanges &changes, const std::function<voi
         merged = true;
         return true;
     };
-    const auto ask = [this, &services, &savedBy](const QString &question) {
-        return services.askYesNo(&m_editor, m_rows ? SameRowQuestion(m_record, savedBy) : question);
+    const bool typedKept =
+        afterReload && std::any_of(changes.cbegin(), changes.cend(),
+                                   [](const RowChange &change) { return change.row.has_value(); });
+    const auto ask = [this, &services, &savedBy, typedKept](const QString &question) {
+        return services.askYesNo(&m_editor,
+                                 m_rows ? SameRowQuestion(m_record, savedBy, typedKept) : question);
     };
     const auto reload = [this, &changes, &afterReload] {
         const QList<QVariantMap> opened = m_opened;

@@ -59,8 +59,10 @@ public:
     bool write(const RowChanges &changes, const std::function<void()> &write,
                const std::function<void()> &afterReload = {});
 
-    // The question of a save refused for a row both users changed.
-    static QString SameRowQuestion(const QString &record, const qelvo::ado::RecordStamp &savedBy);
+    // The question of a write refused for a row both users changed; typedKept: the reload puts
+    // the typed rows back.
+    static QString SameRowQuestion(const QString &record, const qelvo::ado::RecordStamp &savedBy,
+                                   bool typedKept);
 
 private:
     bool writeOnce(const RowChanges &changes, const std::function<void()> &write,

@@ -432,6 +432,7 @@ TEST_P(TwoUsersSaveTest, EachTabWritesRowsTheOtherUserLeftAloneAndRefusesARowBot
             EXPECT_TRUE(questions.last().contains(QString::fromUtf8(edit.record) + u"已被[u1]于["_s) &&
                         questions.last().contains(u"同一行"_s))
                 << questions.last().toStdString();
+            EXPECT_EQ(questions.last().contains(u"保留"_s), !c.deleting) << "typed rows kept are told";
             if (c.deleting)
                 continue;
             // Reloaded with the typed row put back over the stored one, still being edited.
