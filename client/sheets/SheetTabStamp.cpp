@@ -117,12 +117,9 @@ bool SheetTabStamp::write(const RowChanges &changes, const std::function<void()>
     do {
         merged = false;
         if (writeOnce(changes, write, afterReload, merged)) {
-            if (m_rows) {
-                // After a merge the rows show what the other user stored as well.
-                if (mergedOnce)
-                    DataSetOrStop(*m_rows, m_rows->requery());
-                rowsRead();
-            }
+            // After a merge the rows show what the other user stored as well.
+            if (m_rows && mergedOnce)
+                DataSetOrStop(*m_rows, m_rows->requery());
             return true;
         }
         mergedOnce = mergedOnce || merged;
@@ -171,9 +168,12 @@ bool SheetTabStamp::writeOnce(const RowChanges &changes, const std::function<voi
     if (claim != StampClaim::Written)
         return false;
     write();
+    // The rows as this transaction leaves them are what the next merge starts from.
+    const QList<QVariantMap> written = m_rows ? storedRows() : QList<QVariantMap>();
     if (!transaction.commit())
         StopOnDatabaseError(connection);
     m_stamp = stamp;
+    m_opened = written;
     return true;
 }
 

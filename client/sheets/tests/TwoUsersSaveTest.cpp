@@ -446,6 +446,33 @@ TEST_P(TwoUsersSaveTest, EachTabWritesRowsTheOtherUserLeftAloneAndRefusesARowBot
     }
 }
 
+// What this user's own save stored (dates, numbers as the database gives them back) is not
+// taken for a change of the other user's.
+TEST_P(TwoUsersSaveTest, ARowSavedAgainAfterTheOtherUserSavedAnotherRowIsNotRefused)
+{
+    for (const TabEdit &edit : TabEdits) {
+        if (!edit.rows)
+            continue;
+        SCOPED_TRACE(edit.name);
+        twoRows(edit);
+        auto editor = openEditor(u"{T}"_s, edit.tab);
+        ClientDataSet &rows = *edit.rows(*editor);
+        ASSERT_TRUE(rows.locate({u"MID"_s}, {rowKey(edit, u"ROW"_s)}));
+        edit.edit(*editor, u"first"_s);
+        edit.save(*editor);
+        secondUserSaves(u"row:"_s + QLatin1String(edit.name) + u":"_s + rowKey(edit, u"ROW2"_s));
+        ASSERT_FALSE(HasFatalFailure());
+
+        const qsizetype asked = questions.size();
+        ASSERT_TRUE(rows.locate({u"MID"_s}, {rowKey(edit, u"ROW"_s)}));
+        edit.edit(*editor, u"third"_s);
+        edit.save(*editor);
+        EXPECT_EQ(questions.size(), asked) << questions.join(u" | "_s).toStdString();
+        EXPECT_EQ(storedRow(edit, u"ROW"_s).toString(), u"third"_s);
+        EXPECT_EQ(storedRow(edit, u"ROW2"_s).toString(), u"second"_s);
+    }
+}
+
 TEST_P(TwoUsersSaveTest, TheMaterialsGridTypedIntoAndSavedByItsButtonTakesInTheOtherUsersLine)
 {
     const TabEdit &edit = *tabEdit(u"materials"_s);
