@@ -383,18 +383,18 @@ TEST_P(TwoUsersSaveTest, EachTabWritesRowsTheOtherUserLeftAloneAndRefusesARowBot
         const char *theirs; // the row the other user saves
         bool deleting;      // this user deletes {ROW} rather than typing into it
         bool refused;
+        bool theyDelete = false; // the other user deletes their row
     } cases[] = {
-        {"ROW2", false, false},
-        {"ROW", false, true},
-        {"ROW2", true, false},
-        {"ROW", true, true},
+        {"ROW2", false, false}, {"ROW", false, true},       {"ROW2", true, false},
+        {"ROW", true, true},    {"ROW", false, true, true}, // the typed row comes back whole
     };
     for (const TabEdit &edit : TabEdits) {
         if (!edit.rows)
             continue;
         for (const auto &c : cases) {
             // The tabs of simple rows share one delete: packing stands for them.
-            if (c.deleting && edit.tab != TSizeFrm::Materials && edit.tab != TSizeFrm::Packing)
+            if ((c.deleting || c.theyDelete) && edit.tab != TSizeFrm::Materials &&
+                edit.tab != TSizeFrm::Packing)
                 continue;
             SCOPED_TRACE(std::string(edit.name) + (c.deleting ? " delete " : " edit ") + c.theirs);
             twoRows(edit);
@@ -403,7 +403,7 @@ TEST_P(TwoUsersSaveTest, EachTabWritesRowsTheOtherUserLeftAloneAndRefusesARowBot
             ASSERT_TRUE(rows.locate({u"MID"_s}, {rowKey(edit, u"ROW"_s)}));
             if (!c.deleting)
                 edit.edit(*editor, u"first"_s);
-            secondUserSaves(u"row:"_s + QLatin1String(edit.name) + u":"_s +
+            secondUserSaves((c.theyDelete ? u"delete:"_s : u"row:"_s) + QLatin1String(edit.name) + u":"_s +
                             rowKey(edit, QString::fromLatin1(c.theirs)));
             ASSERT_FALSE(HasFatalFailure());
 
@@ -414,7 +414,8 @@ TEST_P(TwoUsersSaveTest, EachTabWritesRowsTheOtherUserLeftAloneAndRefusesARowBot
             else
                 edit.save(*editor);
             const QString theirs = QString::fromLatin1(c.theirs);
-            EXPECT_EQ(storedRow(edit, theirs).toString(), u"second"_s) << "the other user's row stays";
+            EXPECT_EQ(storedRow(edit, theirs).toString(), c.theyDelete ? QString() : u"second"_s)
+                << "the other user's row stays as they left it";
             if (!c.refused) {
                 EXPECT_EQ(questions.size(), asked) << questions.join(u" | "_s).toStdString();
                 if (c.deleting)
@@ -519,7 +520,7 @@ QELVO_BACKEND_TESTS(TwoUsersSaveTest);
 
 // The second user's process: u2 opens {T} and changes the header's customer follower, or u1
 // at another workstation changes the chart's (to 49 or the value after "chart:") or the
-// colour's first size or a tab's first row or the row of a key; then saves.
+// colour's first size or a tab's first row or the row of a key; then saves (or deletes the row).
 TEST(SecondUser, DISABLED_OpensChangesAndSaves)
 {
     const QString what = SecondProcessValue(SaveVariable);
@@ -541,11 +542,15 @@ TEST(SecondUser, DISABLED_OpensChangesAndSaves)
         editor.show();
         QApplication::processEvents();
         if (tab) {
-            // "row:<tab>:<key>": the row of that key.
-            if (what.startsWith(u"row:"_s))
+            // "row:<tab>:<key>" or "delete:<tab>:<key>": the row of that key.
+            if (what.section(u':', 2).size())
                 EXPECT_TRUE(tab->rows(editor)->locate({u"MID"_s}, {what.section(u':', 2)}));
-            tab->edit(editor, u"second"_s);
-            tab->save(editor);
+            if (what.startsWith(u"delete:"_s)) {
+                tab->remove(editor);
+            } else {
+                tab->edit(editor, u"second"_s);
+                tab->save(editor);
+            }
         } else if (what == u"colours"_s) {
             colourCommand(editor, u"tbSizeColor_Edit"_s);
             setQuantity(editor, 1, 9);
