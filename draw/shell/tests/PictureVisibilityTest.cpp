@@ -5,14 +5,24 @@
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
+#include "CommandFrame.h"
+#include "DrawDatabase.h"
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
+#include "PaneToolCommands.h"
 #include "ShownFrame.h"
+#include "ToolViewChecks.h"
 
 #include "BackendTest.h"
+#include "draw/colours/CWorkRoomDlg.h"
 #include "draw/dialogs/ControlId.h"
+#include "draw/dialogs/controls/CMatPicButton.h"
 #include "draw/dialogs/panes/CDockingPaneBar.h"
+#include "draw/dialogs/panes/CWorkRoomBar.h"
+#include "draw/imaging/CDaoBrightDlg.h"
 #include "draw/resources/panes/CElementRoomDlg.h"
+#include "draw/tools/edit/PicturePixels.h"
+#include "draw/tools/lines/CZqTextureFillTool.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "kernel/CZqLayer.h"
@@ -26,7 +36,9 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -41,11 +53,7 @@ QByteArray Picture()
 {
     QImage image(80, 40, QImage::Format_RGB32);
     image.fill(kPictureColour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return EncodePng(image);
 }
 
 class PictureVisibilityTest : public qelvo::dbtest::BackendTest
@@ -196,6 +204,106 @@ TEST_P(PictureVisibilityTest, APicturePlacedFromTheElementRoomAndDodgedShowsOnEa
         ADD_FAILURE() << request.caption.toStdString() << ": " << request.text.toStdString();
 }
 
+// The hue, lightness and saturation dialog works on the picture of a texture fill: a fabric
+// picture laid into a square of a blank drawing through the fabric work panel.
+class PictureEffectVisibilityTest : public DrawDatabase
+{
+protected:
+    void setUpDatabase() override
+    {
+        DrawDatabase::setUpDatabase();
+        m_connection = std::make_shared<qelvo::ado::Connection>();
+        ASSERT_TRUE(m_connection->open(salesConnection()));
+        theApp.m_dataSet.m_pConnection = m_connection;
+        theApp.m_strBranchCode = QStringLiteral("B1");
+        canvasBefore = theApp.m_settings.BKGClr;
+        fillKindBefore = theApp.m_nCurrentFillMode;
+    }
+    void TearDown() override
+    {
+        theApp.m_settings.BKGClr = canvasBefore;
+        theApp.m_nCurrentFillMode = fillKindBefore;
+        theApp.m_dataSet = CSQLDataSetBase();
+        m_connection.reset();
+        DrawDatabase::TearDown();
+    }
+
+    std::shared_ptr<qelvo::ado::Connection> m_connection;
+    MessageBoxRecorder boxes;
+    COLORREF canvasBefore = 0;
+    int fillKindBefore = 0;
+};
+
+TEST_P(PictureEffectVisibilityTest, TheHueDialogTurnsAFabricPictureSeenOnEachCanvas)
+{
+    run(QStringLiteral(
+        "INSERT INTO JqMaterialType (MID, cTypeName, cType) VALUES ('T1', 'Fabric', 'MainMat')"));
+    run(QStringLiteral("INSERT INTO JqMaterial (MID, cMaterialNo, cMaterialName, cBigType, bIsActive) VALUES "
+                       "('K1', 'D-1', 'Denim', 'Fabric', 1)"));
+    QImage fabric(8, 8, QImage::Format_RGB32);
+    fabric.fill(QColor(200, 0, 0));
+    run(QStringLiteral("INSERT INTO jqerppictur.JqPicture (MID, LID, iPicture) VALUES ('P1', 'K1', ?)"),
+        {EncodePng(fabric)});
+    for (const COLORREF canvas : {COLORREF(0x000000), COLORREF(0xFFFFFF)}) {
+        SCOPED_TRACE("canvas " + QString::number(canvas, 16).toStdString());
+        theApp.m_settings.BKGClr = canvas;
+        CommandFrame shown;
+        ASSERT_TRUE(shown.loaded);
+        shown.frame->resize(1366, 768);
+        CSketchloomDoc *document = theApp.NewDrawing();
+        ASSERT_TRUE(document);
+        CZqLayer &layer = document->Layer();
+        theApp.m_nCurrentFillMode = FillColorRegion::KindTexture;
+        shown.run(PaneToolCommands::FabricEditCommand);
+        QApplication::processEvents();
+        CWorkRoomDlg &panel = shown.frame->workRoomBar()->workRoom();
+        CQoTableToolView *view = ShownTableView(QStringLiteral("CZqTextureFillView"));
+        ASSERT_TRUE(view);
+        auto *tool = view->MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
+        ASSERT_TRUE(tool);
+        AddSelectedRectangle(layer, {20, 30}, {220, 230});
+        const QPoint inside = DeviceOf(view, 120, 130);
+        QTest::mouseClick(view, Qt::RightButton, {}, inside);
+        QApplication::processEvents();
+        ASSERT_TRUE(panel.m_matButtons[0]->isVisible());
+        QTest::mouseClick(panel.m_matButtons[0], Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::mouseClick(view, Qt::LeftButton, {}, inside);
+        QApplication::processEvents();
+        ASSERT_EQ(layer.GetFillRegionApt().size(), 1);
+        ASSERT_EQ(tool->SelectedRegion(), 0);
+        const QPoint seenAt = view->mapTo(shown.frame.get(), inside);
+        const QColor before = Grab(*shown.frame).pixelColor(seenAt);
+        EXPECT_GT(before.red(), before.green() + 100) << "the fabric's red does not show";
+
+        // The dialog opens at its defaults; the hue turned by a third of the circle and OK.
+        bool answered = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<CDaoBrightDlg *>(QApplication::activeModalWidget());
+            if (!dialog || answered)
+                return;
+            answered = true;
+            EXPECT_EQ(dialog->HueSlider()->value(), 0);
+            dialog->HueSlider()->setValue(120);
+            static_cast<QPushButton *>(FindControl(dialog, CDaoBrightDlg::ButtonOk))->click();
+        });
+        poll.start(20);
+        shown.run(33026);
+        ASSERT_TRUE(answered);
+        const QColor after = Grab(*shown.frame).pixelColor(seenAt);
+        EXPECT_GT(after.green(), after.red() + 100) << "the turned hue does not show";
+        EXPECT_GE(ZqPaint::ColourDistance(ZqPaint::FromQColor(after), canvas), ZqPaint::kMinColourDistance);
+        QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+        EXPECT_TRUE(
+            shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/picture-hue-%1.png")
+                                         .arg(canvas ? QStringLiteral("white") : QStringLiteral("black"))));
+    }
+    for (const MessageBoxRequest &request : boxes.boxes())
+        ADD_FAILURE() << request.caption.toStdString() << ": " << request.text.toStdString();
+}
+
 } // namespace
 
 QELVO_BACKEND_TESTS(PictureVisibilityTest);
+QELVO_BACKEND_TESTS(PictureEffectVisibilityTest);
