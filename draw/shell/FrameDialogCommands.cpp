@@ -100,7 +100,7 @@ void CMainFrame::RouteDialogCommands()
     });
     m_commands->route(33201, [this](int command) {
         CSketchloomDoc *document = AfxGetActiveDoc();
-        if (!AfxGetActiveToolView() || !document || !ZqGeom::HasExtent(document->Layer().GetExternalRect()))
+        if (!AfxGetActiveToolView() || !document || !ZqGeom::HasExtent(document->Layer().GetPictureExtent()))
             return;
         const QString shown = ElementPictures::Render(document->Layer(), m_app.m_settings.BKGClr,
                                                       QStringLiteral("daoEditPicture.emf"));
@@ -116,7 +116,7 @@ void CMainFrame::RouteDialogCommands()
         state.checked = m_nCurrentToolCmd == command;
         // The clip cuts from the drawing's own picture; an empty drawing has none to cut from.
         CSketchloomDoc *document = AfxGetActiveDoc();
-        if (!document || !ZqGeom::HasExtent(document->Layer().GetExternalRect())) {
+        if (!document || !ZqGeom::HasExtent(document->Layer().GetPictureExtent())) {
             state.enabled = false;
             state.reason = QStringLiteral("当前图纸中没有可剪辑的图形");
         }
