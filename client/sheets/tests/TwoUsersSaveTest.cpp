@@ -543,8 +543,9 @@ TEST(SecondUser, DISABLED_OpensChangesAndSaves)
         QApplication::processEvents();
         if (tab) {
             // "row:<tab>:<key>" or "delete:<tab>:<key>": the row of that key.
-            if (what.section(u':', 2).size())
+            if (what.section(u':', 2).size()) {
                 EXPECT_TRUE(tab->rows(editor)->locate({u"MID"_s}, {what.section(u':', 2)}));
+            }
             if (what.startsWith(u"delete:"_s)) {
                 tab->remove(editor);
             } else {
