@@ -421,7 +421,7 @@ protected:
     bool LoadDrawing(CArchive &ar, quint32 version) override;
     std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter,
                                                    const ZqUndoStep *current) override;
-    bool RestoreUndoStep(const ZqUndoStep &step) override;
+    bool RestoreUndoStep(const ZqUndoStep &step, std::optional<QRectF> *curvesBox) override;
 
 private:
     template <typename T> int AddCopy(ZqArray<T> &array, const T &element);

@@ -286,6 +286,9 @@ private:
     CViewMapping &Mapping();
     void TraceSnapshot(const char *indexText, const char *pathText) const;
     void ReadSnapshot(int direction, const char *before[2], const char *after[2]);
+    // Ends the local edit an undo or redo began: the curves' box when the read changed nothing
+    // else (the next render draws only there), else the whole view.
+    void EndLocalRead(const std::optional<QRectF> &curves);
     void ZoomAboutCentre(double factor);
     void CloseTextInputAndApplyZoomBox();
     void RenderNavigator(bool viewChanged);

@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -333,6 +335,18 @@ void CQoBaseView::EndLocalEdit(const QRectF &changed, LocalEditScope scope)
     if (!changed.isEmpty())
         m_localEditPixels |= Mapping().LayerToDeviceTransform().mapRect(changed).toAlignedRect().adjusted(
             -kLocalEditReach, -kLocalEditReach, kLocalEditReach, kLocalEditReach);
+}
+
+void CQoBaseView::EndLocalRead(const std::optional<QRectF> &curves)
+{
+    if (!curves) {
+        m_localEditStart.reset();
+        return;
+    }
+    // A curve draws within the draw margin of its extent, as the strips of a scroll take it.
+    const double pixelsPerUnit = std::sqrt(std::abs(Mapping().LayerToDeviceTransform().determinant()));
+    const double reach = kDrawMargin / std::max(pixelsPerUnit, 1e-9);
+    EndLocalEdit(curves->adjusted(-reach, -reach, reach, reach));
 }
 
 QRegion CQoBaseView::DrawOverlay(const QTransform &transform, const QColor &background)
