@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <algorithm>
-#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -92,31 +91,27 @@ template <typename T> bool HoldsImages(ZqArray<T> &array, const ZqUndoStep::Imag
     return same.first == array.GetSize() && same.first == int(target.size());
 }
 
-// The extent of the curves added to it; a curve of a single point counts as its point.
-class CurveBox
+// Boxes along the lines of the curves added to it, each over a short run of the drawn outline,
+// so a long wavy curve gives boxes close to its line instead of one over all of it; a curve of a
+// single point gives the point.
+class CurveBoxes
 {
 public:
     void Add(ZqArray<CZqCurve> &curves, int from, int to)
     {
+        constexpr int kRun = 4;
         for (int i = from; i < to; ++i) {
-            const ZQRECT r = curves[i].GetExternalRect();
-            m_left = std::min({m_left, r.pt1.x, r.pt2.x});
-            m_right = std::max({m_right, r.pt1.x, r.pt2.x});
-            m_top = std::min({m_top, r.pt1.y, r.pt2.y});
-            m_bottom = std::max({m_bottom, r.pt1.y, r.pt2.y});
+            const QPolygonF outline = curves[i].GetOutline();
+            for (int start = 0; start < outline.size(); start += kRun) {
+                const int end = std::min(int(outline.size()), start + kRun + 1);
+                m_boxes.push_back(QPolygonF(outline.mid(start, end - start)).boundingRect());
+            }
         }
     }
-    // Empty when no curve was added.
-    QRectF Box() const
-    {
-        return m_left > m_right ? QRectF() : QRectF(QPointF(m_left, m_top), QPointF(m_right, m_bottom));
-    }
+    std::vector<QRectF> Boxes() && { return std::move(m_boxes); }
 
 private:
-    double m_left = std::numeric_limits<double>::max();
-    double m_top = std::numeric_limits<double>::max();
-    double m_right = std::numeric_limits<double>::lowest();
-    double m_bottom = std::numeric_limits<double>::lowest();
+    std::vector<QRectF> m_boxes;
 };
 
 // Brings array to the images of target: the common start and end stay, elements of the middle
@@ -196,9 +191,9 @@ std::shared_ptr<const ZqUndoStep> CZqLayer::MakeUndoStep(const ZqElementImage::C
     return step;
 }
 
-bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step, std::optional<QRectF> *curvesBox)
+bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step, std::optional<std::vector<QRectF>> *curveBoxes)
 {
-    curvesBox->reset();
+    curveBoxes->reset();
     const QString version = QString::fromLatin1(ZqConst::kKernelVersion);
     // The values and the rest are read into a fresh layer first, so a step that does not read
     // clean changes nothing.
@@ -225,18 +220,18 @@ bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step, std::optional<QRectF> *cu
             othersKept = othersKept && HoldsImages(array, step.arrays[size_t(k)]);
     });
     const ChangedRange curvesChanged = ChangedRangeOf(m_curves, step.arrays[kCurveArray]);
-    CurveBox box;
-    box.Add(m_curves, curvesChanged.first, m_curves.GetSize() - curvesChanged.last);
+    CurveBoxes boxes;
+    boxes.Add(m_curves, curvesChanged.first, m_curves.GetSize() - curvesChanged.last);
     bool ok = true;
     ForEachStoredArray(
         [&](auto &array, int k) { ok = ok && RestoreArray(array, step.arrays[size_t(k)], version); });
     if (!ok)
         return false;
-    box.Add(m_curves, curvesChanged.first, m_curves.GetSize() - curvesChanged.last);
+    boxes.Add(m_curves, curvesChanged.first, m_curves.GetSize() - curvesChanged.last);
     TakeTail(fresh);
     TakeValues(fresh);
     if (onlyCurves && othersKept)
-        *curvesBox = box.Box();
+        *curveBoxes = std::move(boxes).Boxes();
     // The restored elements enter the search index now, not at the next pick.
     Search();
     return true;
