@@ -3,7 +3,7 @@
 #include "CommandSearchWords.h"
 #include "FrameRibbonPictures.h"
 
-#include "client/locale/ComponentTexts.h"
+#include "textkit/ComponentTexts.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
 
