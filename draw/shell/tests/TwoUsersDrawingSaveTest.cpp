@@ -74,25 +74,12 @@ QELVO_BACKEND_TESTS(TwoUsersDrawingSaveTest);
 // The second user's process: "other" (without the audit right) opens M1, adds a curve, saves.
 TEST(SecondDrawingUser, DISABLED_OpensDrawsAndSaves)
 {
-    qelvo::ado::ConnectionString installation;
-    qelvo::ado::ConnectionString sales;
-    QString error;
-    ASSERT_TRUE(
-        qelvo::ado::ConnectionString::parse(SecondProcessValue(InstallationVariable), installation, &error))
-        << "run by TwoUsersDrawingSaveTest: " << error.toStdString();
-    ASSERT_TRUE(qelvo::ado::ConnectionString::parse(SecondProcessValue(SalesVariable), sales, &error));
     QTemporaryDir program;
     MessageBoxRecorder boxes;
-    RegisterDrawStrings();
-    theApp.m_installation = installation;
-    theApp.m_strConfigFolder = program.path() + QLatin1Char('/');
-    theApp.m_strLanguageFolder = theApp.m_strConfigFolder;
-    ASSERT_TRUE(theApp.Connect(sales.dataSource(), QStringLiteral("Sales"), sales.userId(), sales.password(),
-                               "SQLOLEDB"));
-    theApp.m_strUserCode = QStringLiteral("other");
-    theApp.m_strUserName = QStringLiteral("other name");
-    theApp.m_strProgramFolder = program.path() + QLatin1Char('/');
-    theApp.m_settings.TimeSaveSet = 0;
+    const QString failure = DocumentFixture::ConnectSecondUser(
+        SecondProcessValue(InstallationVariable), SecondProcessValue(SalesVariable), program.path(),
+        QStringLiteral("other"), QStringLiteral("other name"));
+    ASSERT_TRUE(failure.isEmpty()) << "run by TwoUsersDrawingSaveTest: " << failure.toStdString();
     {
         CSketchloomDoc document;
         document.OnNewDocument();
