@@ -115,9 +115,9 @@ bool Connection::openSqlite(OpenMode mode)
 // A transaction that writes rows in the main catalog and their pictures or files in the
 // picture catalog commits both files or neither only with a rollback journal: its
 // super-journal ties the journals of the files together, where a write-ahead log commits
-// each file on its own. A catalog file that another program still holds open in WAL mode
-// stays in it (the change needs the file alone); the next connection that opens it alone
-// changes it.
+// each file on its own. A catalog file that an earlier build left in WAL mode changes at the
+// open unless another program is in a transaction on it just then: it stays in WAL for this
+// connection, and the next connection that opens it changes it.
 // The files sync FULL (SQLite's usual default, set here whatever the library was built with):
 // the journals reach the disk before the files change, and a file synced OFF is left out of
 // the super-journal, so the files would commit one by one again.

@@ -1,7 +1,8 @@
 // One transaction that writes a row in the main catalog and its picture in the picture catalog
 // is whole after a kill at any moment, on both back ends: no row without its picture and no
 // picture without its row. A catalog file left in WAL mode by an earlier build is changed
-// to the rollback journal when a connection opens it alone.
+// to the rollback journal when a connection opens it while no other program is in a
+// transaction on it.
 #include "BackendTest.h"
 #include "Catalogs.h"
 #include "SecondProcess.h"
@@ -60,21 +61,35 @@ TEST_P(CrossCatalogCommitTest, ACatalogLeftInWalModeTakesTheRollbackJournal)
     if (provider() != Provider::SQLite)
         GTEST_SKIP() << "a journal mode is a property of the embedded back end's files";
     connection().close();
+    const QString earlier = QStringLiteral("earlier build");
     {
-        QSqlDatabase old =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("earlier build"));
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), earlier);
         old.setDatabaseName(database().folder() + QStringLiteral("/JQERPPICTUR.db"));
         ASSERT_TRUE(old.open());
         QSqlQuery wal(old);
         ASSERT_TRUE(wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && wal.next());
         ASSERT_EQ(wal.value(0).toString(), QStringLiteral("wal"));
+        wal.finish();
+        // While the earlier program reads the file in a transaction of its own the connection
+        // opens and works in WAL.
+        ASSERT_TRUE(wal.exec(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(wal.exec(QStringLiteral("SELECT COUNT(*) FROM JqPicture")) && wal.next());
+        ASSERT_TRUE(connection().open(database().connectionString()))
+            << connection().errorText().toStdString();
+        EXPECT_EQ(journalMode(QStringLiteral("jqerppictur")), QStringLiteral("wal"));
+        EXPECT_EQ(
+            connection().execute(QStringLiteral("INSERT INTO jqerppictur.JqPicture (MID) VALUES ('p')")), 1)
+            << connection().errorText().toStdString();
+        connection().close();
+        wal.finish();
+        ASSERT_TRUE(wal.exec(QStringLiteral("COMMIT")));
         old.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("earlier build"));
+    QSqlDatabase::removeDatabase(earlier);
     ASSERT_TRUE(connection().open(database().connectionString())) << connection().errorText().toStdString();
-    EXPECT_EQ(journalMode(QStringLiteral("main")), QStringLiteral("delete"));
-    EXPECT_EQ(journalMode(QStringLiteral("jqerppictur")), QStringLiteral("delete"));
-    EXPECT_EQ(journalMode(QStringLiteral("jqerpsys")), QStringLiteral("delete"));
+    for (const char *schema : {"main", "jqerppictur", "jqerpsys"})
+        EXPECT_EQ(journalMode(QLatin1String(schema)), QStringLiteral("delete")) << schema;
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM jqerppictur.JqPicture")), 1);
 }
 
 QELVO_BACKEND_TESTS(CrossCatalogCommitTest);
