@@ -355,6 +355,12 @@ void CMainFrame::BuildClassicMenus()
     }
     m_wndRibbonBar->addSearchCommands(paletteTools);
     connect(m_wndRibbonBar, &RibbonBar::customiseRequested, this, &CMainFrame::ShowRibbonCustomise);
+    // A disabled command chosen in the search box says in the status bar why it does not run.
+    connect(m_wndRibbonBar, &RibbonBar::unavailableChosen, this, [this](int, const QString &message) {
+        constexpr int shownFor = 8000;
+        if (m_wndStatusBar)
+            m_wndStatusBar->showMessage(message, shownFor);
+    });
     const std::vector<int> kept = FrameRibbon::QuickAccessFromText(
         Registry()
             .readString(QLatin1String(FrameRibbon::QuickAccessKey), QStringLiteral("Commands"))
@@ -366,7 +372,8 @@ void CMainFrame::BuildClassicMenus()
 void CMainFrame::ShowRibbonCustomise()
 {
     RibbonCustomiseDialog sheet(*m_wndRibbonBar,
-                                m_wndRibbonBar->customiseGroups(FrameRibbon::PopularCommands()), this);
+                                m_wndRibbonBar->customiseGroups(FrameRibbon::PopularCommands()),
+                                FrameRibbon::CustomiseTexts(), this);
     if (sheet.exec() != QDialog::Accepted || sheet.quickAccess() == m_wndRibbonBar->quickAccessCommands())
         return;
     m_wndRibbonBar->setQuickAccessCommands(sheet.quickAccess());

@@ -16,11 +16,11 @@
 
 #include "draw/dialogs/panes/CDockingPaneBar.h"
 #include "draw/resources/InformationPanel.h"
-#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/base/MaterialTipWindows.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/family/CZqElementRoomView.h"
 #include "draw/views/family/CZqTuXingPenView.h"
 #include "kernel/CZqLayer.h"
@@ -293,6 +293,7 @@ void CMainFrame::RoutePaneCommands()
         CSketchloomDoc *document = AfxGetActiveDoc();
         state.checked = m_nCurrentToolCmd == command;
         state.enabled = document && document->m_nDocType == 1;
+        state.reason = QStringLiteral("请先打开产品款式图");
     });
     m_commands->route(32987, [this](int) {
         const QList<QMdiSubWindow *> children = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);

@@ -5,7 +5,7 @@
 #include "MessageBoxPresenter.h"
 #include "TLoadingFrm.h"
 #include "TSysMgr.h"
-#include "client/locale/ComponentTexts.h"
+#include "textkit/ComponentTexts.h"
 #include "platform/DrawingSecretHandOver.h"
 #include "platform/ado/Connection.h"
 
