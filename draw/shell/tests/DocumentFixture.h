@@ -12,33 +12,6 @@
 
 class DocumentFixture : public DrawDatabase
 {
-public:
-    // theApp of a user's process of its own (a test's second process): connected to the
-    // database of the installation's and the account set's connection texts as that user,
-    // with the program folder given. Empty when connected, else the reason.
-    static QString ConnectSecondUser(const QString &installationText, const QString &salesText,
-                                     const QString &programFolder, const QString &code, const QString &name)
-    {
-        qelvo::ado::ConnectionString installation;
-        qelvo::ado::ConnectionString sales;
-        QString error;
-        if (!qelvo::ado::ConnectionString::parse(installationText, installation, &error) ||
-            !qelvo::ado::ConnectionString::parse(salesText, sales, &error))
-            return error;
-        RegisterDrawStrings();
-        theApp.m_installation = installation;
-        theApp.m_strConfigFolder = programFolder + QLatin1Char('/');
-        theApp.m_strLanguageFolder = theApp.m_strConfigFolder;
-        if (!theApp.Connect(sales.dataSource(), QStringLiteral("Sales"), sales.userId(), sales.password(),
-                            "SQLOLEDB"))
-            return QStringLiteral("no connection to ") + sales.toDisplayString();
-        theApp.m_strUserCode = code;
-        theApp.m_strUserName = name;
-        theApp.m_strProgramFolder = programFolder + QLatin1Char('/');
-        theApp.m_settings.TimeSaveSet = 0;
-        return {};
-    }
-
 protected:
     static constexpr const char *User = "maker";
     static constexpr const char *UserName = "maker name";
