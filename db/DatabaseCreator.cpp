@@ -8,6 +8,7 @@
 #include "DemoLibraries.h"
 #include "DemoReports.h"
 #include "SchemaApplier.h"
+#include "ScopedTransaction.h"
 #include "StoredPassword.h"
 
 #include <QFile>
@@ -90,10 +91,7 @@ bool DatabaseCreator::create(QString *generatedPassword)
         if (ok) {
             SchemaApplier applier(main);
             ok = applier.apply(schema.files(CatalogKind::Main), nullptr, &m_errorText) &&
-                 fillAccountSet(main, system, password) && runSeed(main) &&
-                 (!m_options.browserDemo || DemoBrowserRows::insert(main, password, &m_errorText)) &&
-                 fillDemoContent(main) && fillDemoDrawings(main) && fillDemoLibraries(main) &&
-                 fillDemoReports(main);
+                 fillAccountSet(main, system, password) && fillContent(main, password);
         }
     }
     if (!ok) {
@@ -149,6 +147,19 @@ bool DatabaseCreator::fillAccountSet(Connection &main, Connection &system, const
             QVariantList{user, user, branch, StoredPassword().storedText(user, password), employee, user,
                          allRights, allRights}) == 1;
     return ok || fail(main.errorText());
+}
+
+// The seed and the demo content in one transaction: they are stored whole, with one commit
+// for all their rows (each commit of the embedded back end waits for the disk).
+bool DatabaseCreator::fillContent(Connection &main, const QString &password)
+{
+    ScopedTransaction transaction(main, ScopedTransaction::Write);
+    if (!transaction.isActive())
+        return fail(main.errorText());
+    return runSeed(main) &&
+           (!m_options.browserDemo || DemoBrowserRows::insert(main, password, &m_errorText)) &&
+           fillDemoContent(main) && fillDemoDrawings(main) && fillDemoLibraries(main) && fillDemoReports(main) &&
+           (transaction.commit() || fail(main.errorText()));
 }
 
 bool DatabaseCreator::runSeed(Connection &main)

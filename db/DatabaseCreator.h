@@ -60,6 +60,7 @@ private:
     bool openCatalog(ado::Connection &connection, const QString &name, bool create);
     bool applyShared(const SchemaSet &schema, QStringList *applied);
     bool fillAccountSet(ado::Connection &main, ado::Connection &system, const QString &password);
+    bool fillContent(ado::Connection &main, const QString &password);
     bool runSeed(ado::Connection &main);
     bool fillDemoContent(ado::Connection &main);
     bool fillDemoDrawings(ado::Connection &main);

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
 #include <QUuid>
 
 #include <sqlite3.h>
@@ -97,16 +98,54 @@ bool Connection::openSqlite(OpenMode mode)
     if (!db.open())
         return failWith(db.lastError());
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-        return failWith(query.lastError());
+    if (!useRollbackJournal(query, QStringLiteral("main")))
+        return false;
     for (const QString &catalog : catalogsBeside(mainCatalog)) {
         const QString schema = Catalogs::schemaName(catalog);
         query.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema));
         query.addBindValue(catalogFile(catalog));
         if (!query.exec())
             return failWith(query.lastError());
-        if (!query.exec(QStringLiteral("PRAGMA %1.journal_mode=WAL").arg(schema)))
-            return failWith(query.lastError());
+        if (!useRollbackJournal(query, schema))
+            return false;
+    }
+    return true;
+}
+
+// A transaction that writes rows in the main catalog and their pictures or files in the
+// picture catalog commits both files or neither only with a rollback journal: its
+// super-journal ties the journals of the files together, where a write-ahead log commits
+// each file on its own. A catalog file that an earlier build left in WAL mode changes at the
+// open unless another program is in a transaction on it just then: it stays in WAL for this
+// connection, and the next connection that opens it changes it.
+// The files sync FULL (SQLite's usual default, set here whatever the library was built with):
+// the journals reach the disk before the files change, and a file synced OFF is left out of
+// the super-journal, so the files would commit one by one again.
+bool Connection::useRollbackJournal(QSqlQuery &query, const QString &schema)
+{
+    const QString journal = QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(schema);
+    if (!recovering(query, [&] { return query.exec(journal); }) &&
+        query.lastError().nativeErrorCode() != QString::number(SQLITE_BUSY))
+        return failWith(query.lastError());
+    query.finish();
+    if (!query.exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(schema)))
+        return failWith(query.lastError());
+    return true;
+}
+
+// The first statement on a catalog file after a program was killed in a commit rolls the
+// file back from its hot journal and then removes the commit's super-journal once no journal
+// names it. When another program does the same for the commit's other file at that moment,
+// the super-journal can vanish under this one: SQLite says "unable to open database file"
+// although the file is whole again. The step (a prepare or a run) is then done again, for at
+// most a second.
+bool Connection::recovering(const QSqlQuery &query, const std::function<bool()> &step)
+{
+    for (int attempt = 1; !step(); ++attempt) {
+        if (provider() != Provider::SQLite ||
+            query.lastError().nativeErrorCode() != QString::number(SQLITE_CANTOPEN) || attempt == 100)
+            return false;
+        QThread::msleep(10);
     }
     return true;
 }
@@ -203,7 +242,7 @@ QSqlQuery *Connection::prepared(const QString &sql)
         return it->second.get();
     auto fresh = std::make_unique<QSqlQuery>(database());
     fresh->setForwardOnly(true);
-    if (!fresh->prepare(sql)) {
+    if (!recovering(*fresh, [&] { return fresh->prepare(sql); })) {
         failWith(fresh->lastError());
         return nullptr;
     }
@@ -218,7 +257,7 @@ int Connection::execute(const QString &sql, const Parameters &parameters)
     if (!query)
         return -1;
     parameters.bindTo(*query, *m_dialect);
-    if (!query->exec()) {
+    if (!recovering(*query, [&] { return query->exec(); })) {
         failWith(query->lastError());
         query->finish();
         return -1;
@@ -263,12 +302,12 @@ std::unique_ptr<QSqlQuery> Connection::select(const QString &sql, const Paramete
     probeSelection();
     auto query = std::make_unique<QSqlQuery>(database());
     query->setForwardOnly(true);
-    if (!query->prepare(sql)) {
+    if (!recovering(*query, [&] { return query->prepare(sql); })) {
         failWith(query->lastError());
         return nullptr;
     }
     parameters.bindTo(*query, *m_dialect);
-    if (!query->exec()) {
+    if (!recovering(*query, [&] { return query->exec(); })) {
         failWith(query->lastError());
         return nullptr;
     }
@@ -318,7 +357,7 @@ bool Connection::beginWriteTransaction()
     if (m_inTransaction)
         return fail(QStringLiteral("A transaction is open already."));
     QSqlQuery begin(database());
-    if (!begin.exec(m_dialect->beginWrite()))
+    if (!recovering(begin, [&] { return begin.exec(m_dialect->beginWrite()); }))
         return failWith(begin.lastError());
     m_inTransaction = true;
     return true;
@@ -388,7 +427,8 @@ bool Connection::dropCatalog(const QString &catalog)
         return true;
     }
     const QString file = QDir(m_connectionString.dataSource()).filePath(catalog + QStringLiteral(".db"));
-    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+    for (const QString &suffix :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(file + suffix);
     return true;
 }

@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -92,6 +93,8 @@ public:
 
 private:
     bool openSqlite(OpenMode mode);
+    bool useRollbackJournal(QSqlQuery &query, const QString &schema);
+    bool recovering(const QSqlQuery &query, const std::function<bool()> &step);
     bool openPostgres(OpenMode mode);
     bool fail(const QString &text);
     bool failWith(const QSqlError &error);

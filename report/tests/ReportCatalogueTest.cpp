@@ -21,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -403,31 +402,30 @@ QELVO_BACKEND_TESTS(ReportCatalogueTest);
 const char *const ProgramVariable = "QELVO_KILLED_SAVER_PROGRAM";
 const char *const SalesVariable = "QELVO_KILLED_SAVER_SALES";
 
-// A designer's save of a new edition killed at a random moment leaves no template file
-// without its edition.
+// A designer's save of a new edition killed at a random moment leaves no edition without its
+// template file and no template file without its edition.
 TEST_P(ReportCatalogueTest, ANewEditionKilledAnywhereLeavesNoHalfRecord)
 {
-    if (provider() != qelvo::ado::Provider::SQLite)
-        GTEST_SKIP() << "the rounds run on the embedded back end";
     addRow(u"{E1}"_s, u"t.fr3"_s, u"T"_s, 1);
     storeFile(u"{E1}"_s, "first");
     QProcessEnvironment values;
     values.insert(QLatin1String(ProgramVariable), program.path());
     values.insert(QLatin1String(SalesVariable), salesConnection().toString());
-    for (int round = 0; round < 20; ++round) {
-        const qelvo::dbtest::SecondProcessRun run =
-            qelvo::dbtest::KillSecondProcess(u"KilledReportSaver.DISABLED_DesignsNewEditionsUntilKilled"_s,
-                                             values, u"saving"_s, QRandomGenerator::global()->bounded(150));
-        ASSERT_TRUE(run.output.contains(u"saving"_s)) << run.output.toStdString();
-        // No file is left without its edition. The file lies in the picture catalog, which
-        // SQLite commits apart: an edition may lack it after a kill, and the catalogue then
-        // treats it as a report without template (designing it says so; a replace stores one).
-        EXPECT_EQ(
-            count(
-                u"SELECT COUNT(*) FROM jqerppictur.JqFileStorage WHERE LID NOT IN (SELECT MID FROM JqReport)"_s),
-            0)
-            << round;
-    }
+    const QString failed = qelvo::dbtest::KillAtRandomMoments(
+        u"KilledReportSaver.DISABLED_DesignsNewEditionsUntilKilled"_s, values, u"saving"_s, {},
+        [this](int round) {
+            EXPECT_EQ(
+                count(
+                    u"SELECT COUNT(*) FROM jqerppictur.JqFileStorage WHERE LID NOT IN (SELECT MID FROM JqReport)"_s),
+                0)
+                << round;
+            EXPECT_EQ(
+                count(
+                    u"SELECT COUNT(*) FROM JqReport WHERE MID NOT IN (SELECT LID FROM jqerppictur.JqFileStorage)"_s),
+                0)
+                << round;
+        });
+    EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
     EXPECT_GT(count(u"SELECT COUNT(*) FROM JqReport"_s), 1) << "the saver got to save";
 }
 

@@ -1,5 +1,5 @@
 // A new-material save killed at a random moment leaves no half record: each material has its
-// supplier row, and no picture or supplier row is left without its material.
+// picture and its supplier row, and no picture or supplier row is left without its material.
 #include "MaterialDatabase.h"
 #include "NewMaterialSteps.h"
 
@@ -9,7 +9,6 @@
 
 #include <QImage>
 #include <QPushButton>
-#include <QRandomGenerator>
 
 #include <cstdio>
 
@@ -30,30 +29,31 @@ protected:
 
 TEST_P(NewMaterialKillTest, ASaverKilledAnywhereLeavesNoHalfMaterial)
 {
-    if (provider() != qelvo::ado::Provider::SQLite)
-        GTEST_SKIP() << "the rounds run on the embedded back end";
     QProcessEnvironment values;
     values.insert(QLatin1String(SalesVariable),
                   database().connectionString(QStringLiteral("Sales")).toString());
-    for (int round = 0; round < 20; ++round) {
-        const int afterMs = QRandomGenerator::global()->bounded(150);
-        const qelvo::dbtest::SecondProcessRun run = qelvo::dbtest::KillSecondProcess(
-            QStringLiteral("KilledMaterialSaver.DISABLED_AddsMaterialsUntilKilled"), values,
-            QStringLiteral("saving"), afterMs);
-        ASSERT_TRUE(run.output.contains(QStringLiteral("saving"))) << run.output.toStdString();
-        // Nothing points at a material that is not there; the supplier row, in the material's
-        // catalog, comes with it. The picture lies in the picture catalog, which SQLite commits
-        // apart: a material may lack it after a kill, and then shows none until a save adds it.
-        const QString material = QStringLiteral("(SELECT MID FROM JqMaterial)");
-        EXPECT_EQ(count(QStringLiteral("jqerppictur.JqPicture"), QStringLiteral("LID NOT IN ") + material), 0)
-            << round;
-        EXPECT_EQ(count(QStringLiteral("JqSupplierMaterial"), QStringLiteral("LID NOT IN ") + material), 0)
-            << round;
-        EXPECT_EQ(count(QStringLiteral("JqMaterial"),
-                        QStringLiteral("MID NOT IN (SELECT LID FROM JqSupplierMaterial)")),
-                  0)
-            << round;
-    }
+    const QString failed = qelvo::dbtest::KillAtRandomMoments(
+        QStringLiteral("KilledMaterialSaver.DISABLED_AddsMaterialsUntilKilled"), values,
+        QStringLiteral("saving"), {}, [this](int round) {
+            // Each material comes with its picture (in the picture catalog) and its supplier
+            // row, and nothing points at a material that is not there.
+            const QString material = QStringLiteral("(SELECT MID FROM JqMaterial)");
+            EXPECT_EQ(
+                count(QStringLiteral("jqerppictur.JqPicture"), QStringLiteral("LID NOT IN ") + material), 0)
+                << round;
+            EXPECT_EQ(count(QStringLiteral("JqSupplierMaterial"), QStringLiteral("LID NOT IN ") + material),
+                      0)
+                << round;
+            EXPECT_EQ(count(QStringLiteral("JqMaterial"),
+                            QStringLiteral("MID NOT IN (SELECT LID FROM jqerppictur.JqPicture)")),
+                      0)
+                << round;
+            EXPECT_EQ(count(QStringLiteral("JqMaterial"),
+                            QStringLiteral("MID NOT IN (SELECT LID FROM JqSupplierMaterial)")),
+                      0)
+                << round;
+        });
+    EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
     EXPECT_GT(count(QStringLiteral("JqMaterial")), 0) << "the saver got to save";
 }
 
@@ -75,6 +75,7 @@ TEST(KilledMaterialSaver, DISABLED_AddsMaterialsUntilKilled)
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(picture));
+    const int lane = qelvo::dbtest::SecondProcessLane();
     const int first = connection->scalar(QStringLiteral("SELECT COUNT(*) FROM JqMaterial")).toInt() + 1;
     std::fputs("saving\n", stdout);
     std::fflush(stdout);
@@ -82,7 +83,8 @@ TEST(KilledMaterialSaver, DISABLED_AddsMaterialsUntilKilled)
         CAddNewMatDlg dialog(&context);
         dialog.m_sPicPath = picture;
         dialog.Create();
-        NewMaterialSteps::Fill(dialog, QStringLiteral("K-%1").arg(n), QStringLiteral("Kill %1").arg(n));
+        NewMaterialSteps::Fill(dialog, QStringLiteral("K%1-%2").arg(lane).arg(n),
+                               QStringLiteral("Kill %1-%2").arg(lane).arg(n));
         NewMaterialSteps::Type(dialog, CAddNewMatDlg::SupplierEdit, QStringLiteral("Mill"));
         static_cast<QPushButton *>(FindControl(&dialog, IDOK))->click();
     }

@@ -3,6 +3,9 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 namespace qelvo::dbtest {
 
 // A second user's process for tests of two users on one database: this test program again,
@@ -10,7 +13,8 @@ namespace qelvo::dbtest {
 // as environment variables. The test reads them back with SecondProcessValue.
 struct SecondProcessRun
 {
-    int exitCode = -1; // -1: did not start or end in time, -2: crashed
+    int exitCode = -1;   // -1: did not start or end in time, -2: crashed
+    bool killed = false; // ended by the kill, not on its own before it
     QString output;
 };
 SecondProcessRun RunSecondProcess(const QString &disabledTest, const QProcessEnvironment &values);
@@ -18,6 +22,26 @@ SecondProcessRun RunSecondProcess(const QString &disabledTest, const QProcessEnv
 // that says its work has begun); the output it wrote until then.
 SecondProcessRun KillSecondProcess(const QString &disabledTest, const QProcessEnvironment &values,
                                    const QString &marker, int afterMs);
+// Such processes side by side, one a lane, each killed that many milliseconds after its own
+// marker; a lane reads its number (0, 1, ...) with SecondProcessLane. The runs by lane.
+std::vector<SecondProcessRun> KillSecondProcesses(const QString &disabledTest,
+                                                  const QProcessEnvironment &values, const QString &marker,
+                                                  const std::vector<int> &afterMs);
+// Rounds of kills at random moments: `kills` processes in all, `lanes` at a time, each killed
+// within `withinMs` of its marker; after each round `check(round)` looks at what they left.
+// The output of the first run that did not write its marker or ended before its kill, or
+// nothing.
+struct KillRounds
+{
+    int kills = 100;
+    int lanes = 8;
+    int withinMs = 150;
+};
+QString KillAtRandomMoments(const QString &disabledTest, const QProcessEnvironment &values,
+                            const QString &marker, const KillRounds &rounds,
+                            const std::function<void(int round)> &check);
+// The lane of this process among KillSecondProcesses' runs; 0 in any other run.
+int SecondProcessLane();
 // A value handed to the second process; empty in the test program's own run.
 QString SecondProcessValue(const char *name);
 
