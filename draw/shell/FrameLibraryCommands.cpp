@@ -92,7 +92,6 @@ void CMainFrame::ApplyPictureStrips()
         else if (strip == 3)
             m_wndSamplePicBar->panel().RefreshSamples();
     }
-    RecalcLayout();
 }
 
 void CMainFrame::ShowLibraryPanes(int library)
@@ -102,7 +101,6 @@ void CMainFrame::ShowLibraryPanes(int library)
             if (auto *room = qobject_cast<CElementRoomDlg *>(graphics->pane()))
                 room->InitFirstShow();
         m_panes.ToggleAmong(FramePanes::GraphicsLibraryPane, kLibraryPaneSet);
-        RecalcLayout();
     }
     PlaceActiveTipWindows();
 }

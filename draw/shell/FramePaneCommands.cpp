@@ -16,11 +16,11 @@
 
 #include "draw/dialogs/panes/CDockingPaneBar.h"
 #include "draw/resources/InformationPanel.h"
-#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/base/MaterialTipWindows.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/family/CZqElementRoomView.h"
 #include "draw/views/family/CZqTuXingPenView.h"
 #include "kernel/CZqLayer.h"
@@ -97,7 +97,6 @@ void CMainFrame::ShowTablePanes(int group)
         if (m_panes.ToggleAmong(paneId, kTablePaneSet) && group > 0)
             TakeWidthOnce(pane, paneId, kTablePaneWidth);
     }
-    RecalcLayout();
     PlaceActiveTipWindows();
 }
 
@@ -144,7 +143,6 @@ void CMainFrame::ApplyInformationPanels()
         m_bInputBarShown = 0;
         m_inputBar->hide();
     }
-    RecalcLayout();
 }
 
 void CMainFrame::RefreshInformationPanesWhenShown()
@@ -168,7 +166,6 @@ void CMainFrame::OnInformationPanelCancelled(size_t panel)
     CheckStatusElement(FirstPanelCommand + int(panel), false);
     if (QDockWidget *pane = m_panes.pane(kPanelPanes[panel]))
         pane->hide();
-    RecalcLayout();
 }
 
 void CMainFrame::OnColourTableCancelled()
@@ -181,7 +178,6 @@ void CMainFrame::OnColourTableCancelled()
     }
     if (CSketchloomDoc *document = AfxGetActiveDoc())
         document->Layer().OnClsState(0);
-    RecalcLayout();
 }
 
 void CMainFrame::RoutePaneCommands()

@@ -62,6 +62,9 @@ public:
     void RefreshInformationPanes() override;
     void RefreshSpecInfoPanel() override;
     CZhiNengInPutDlg *InputBar() const override;
+    void HideInputBar() override;
+    void ShowStatusHint(const QString &text) override;
+    QRect CoveredArea(const QWidget &view) const override;
     const ToolMakers *Tools() const override;
     int StretchInputFlag() const override;
     void SetStretchInputFlag(int flag) override;

@@ -64,3 +64,9 @@ void CQoBaseView::ZoomToFit()
     m_ViewRectTool.ZoomToFit();
     RefreshView();
 }
+
+void CQoBaseView::KeepFit()
+{
+    if (m_ViewRectTool.KeepFit())
+        RefreshView();
+}

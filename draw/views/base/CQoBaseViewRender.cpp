@@ -481,6 +481,7 @@ void CQoBaseView::showEvent(QShowEvent *)
 
 void CQoBaseView::resizeEvent(QResizeEvent *)
 {
+    KeepFit();
     ScheduleDraw();
 }
 

@@ -16,6 +16,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -163,6 +164,14 @@ public:
 
     // The main frame's tool input bar, or null.
     virtual CZhiNengInPutDlg *InputBar() const { return nullptr; }
+    // Hides the input bar once the construction that showed it ended.
+    virtual void HideInputBar() {}
+    // A line for the status bar beside the tool's name (a hint, a mode that is on); empty
+    // clears it.
+    virtual void ShowStatusHint(const QString &) {}
+    // The part of the view, in its own coordinates, that the frame's floating windows (the tool
+    // palette) cover; empty when none does.
+    virtual QRect CoveredArea(const QWidget &) const { return QRect(); }
     // The same bar as the base view and the framework's tools read and write it (defined with
     // the bar), or null.
     ToolInputFields *InputFields() const;
