@@ -5,6 +5,7 @@
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
+#include "FramePicture.h"
 #include "GlobalHelpers.h"
 #include "ProgramTools.h"
 #include "ShownFrame.h"
@@ -25,9 +26,9 @@
 #include "draw/tools/pen/CCrossPtArrangeDlg.h"
 #include "draw/tools/sewing/CCircularArrayDlg.h"
 #include "draw/tools/sewing/CHalfTrapezoidDlg.h"
-#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CTextInputDlg.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/family/CZqLinearFillView.h"
 #include "draw/views/family/CZqSewMarkView.h"
 #include "kernel/CZqCircle.h"
@@ -296,18 +297,7 @@ public:
 private:
     QPoint Device(QPointF p) const { return m_gesture.At(p.x(), p.y()); }
     // Whether a pixel within radius of p stands out from the canvas.
-    bool ShowsNear(QPoint p, int radius = 3) const
-    {
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const QPoint q = p + QPoint(dx, dy);
-                if (m_image.rect().contains(q) &&
-                    ZqPaint::ColourDistance(ZqPaint::FromQColor(m_image.pixelColor(q)), m_canvas) >=
-                        ZqPaint::kMinColourDistance)
-                    return true;
-            }
-        return false;
-    }
+    bool ShowsNear(QPoint p, int radius = 3) const { return StandsOut(m_image, p, m_canvas, radius); }
     // Along the inner four fifths of a curve's or circle's line: the end points carry marks of
     // their own.
     void Outline(const CZqBase &element)
