@@ -129,6 +129,11 @@ int ShellViewHost::FabricMoveStep() const
     return theApp.m_settings.nMatMove;
 }
 
+int ShellViewHost::TextSize() const
+{
+    return theApp.m_settings.TextSizeSet;
+}
+
 void ShellViewHost::StartEffectFillOn(int region)
 {
     QMetaObject::invokeMethod(

@@ -52,6 +52,7 @@ public:
     void EnableTexturePanel(bool on) override;
     void SetTexturePanel(const TexturePanelValues &values) override;
     int FabricMoveStep() const override;
+    int TextSize() const override;
     // The effect-fill dialogs shown by the tool palette and the tool strip, in that order.
     QList<EffectBrush> OpenEffectBrushes() const override;
     int CurrentFillValue() const override;

@@ -148,6 +148,9 @@ public:
     virtual void SetTexturePanel(const TexturePanelValues &) {}
     // The system setting "面料移动:" (fabric move step) the panel's offsets scale by.
     virtual int FabricMoveStep() const { return 50; }
+    // The system setting "文字大小:" (TextSizeSet): the height, in layer units, that a new text
+    // starts at, so it reads at 100 % as that many pixels.
+    virtual int TextSize() const { return 30; }
     // After a texture fill turned into an effect fill: the main frame starts the effect fill
     // (command 33078) and its engine edits the region at that index.
     virtual void StartEffectFillOn(int) {}
