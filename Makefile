@@ -20,21 +20,24 @@ run: build
 	@bash scripts/run-client $(BUILD_DIR)
 
 # No folder includes a header of a folder above it; the docs name only what the tree holds
-# (scripts/check-docs); tests run headless, with the system's
+# (scripts/check-docs); every header changed since the whole tree last compiled alone compiles
+# alone (scripts/check-headers); tests run headless, with the system's
 # python3 and openssl before user-level shims; then the road of one request in real windows
 # (scripts/road-test, under Xvfb) on SQLite and PostgreSQL, and the demo tour of a newcomer's
 # first hour (scripts/demo-tour).
 test: build
 	@python3 scripts/check-layers
 	@python3 scripts/check-docs
+	@JOBS=$(JOBS) bash scripts/check-headers $(BUILD_DIR)
 	@env QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --timeout 300
 	@env PATH=/usr/bin:/bin:$$PATH bash scripts/with-test-pg python3 scripts/road-test --build $(BUILD_DIR)
 	@env PATH=/usr/bin:/bin:$$PATH python3 scripts/demo-tour --build $(BUILD_DIR)
 
-# Every header compiles alone and no two headers share a name (scripts/check-headers): long on
-# the whole tree, so kept out of `make test`; after one passing run only changed headers compile.
+# Every header of the tree compiles alone and no two headers share a name: long, so `make test`
+# compiles only the headers changed since the commit in scripts/headers-checked, which this
+# rewrites when it passes.
 check-headers: build
-	@bash scripts/check-headers $(BUILD_DIR)
+	@JOBS=$(JOBS) bash scripts/check-headers --all $(BUILD_DIR)
 
 # Every benchmark once, in a temporary folder of its own, with a throwaway PostgreSQL server.
 bench: build

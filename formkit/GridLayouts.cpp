@@ -16,6 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 const QString ColumnClass = u"Column"_s;
 const QString ViewClass = u"QTableView"_s;
+const QString BandMark = u"TcxGridBand"_s;
 
 QString viewSection(const QWidget *form, const QTableView *view)
 {
@@ -33,7 +34,8 @@ bool saveBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-// Deletes the header lines of sections the view does not have; their key lines stay.
+// Deletes the header lines of sections the view does not have; their key lines stay. Band
+// sections stay whatever they name.
 void dropStaleSections(const QString &path, const QString &ownSection, const QStringList &itemSections)
 {
     QFile file(path);
@@ -49,7 +51,7 @@ void dropStaleSections(const QString &path, const QString &ownSection, const QSt
         keep.append((u'[' + item + u']').toUpper());
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         const QString line = lines[i];
-        if (!line.contains(u'['))
+        if (!line.contains(u'[') || line.contains(BandMark))
             continue;
         const QString header = line.trimmed().toUpper();
         if (keep.contains(header))

@@ -24,6 +24,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The search list's text that typing is matched against: the shown text and the command's words.
+constexpr int SearchRole = Qt::UserRole + 1;
+
+} // namespace
+
 QString PlainCommandText(const QString &text)
 {
     static const QRegularExpression mnemonicSuffix(QStringLiteral("\\(&.\\)"));
@@ -55,6 +62,7 @@ RibbonButton MakeRibbonButton(int command, const QString &caption, int smallImag
 void FillCommandMenu(QMenu &menu, const std::vector<RibbonButton> &items,
                      const std::function<QAction *(int command)> &actions)
 {
+    menu.setToolTipsVisible(true);
     for (const RibbonButton &item : items) {
         if (!item.items.empty()) {
             QMenu *sub = menu.addMenu(SplitKeyTip(item.caption).text);
@@ -66,18 +74,23 @@ void FillCommandMenu(QMenu &menu, const std::vector<RibbonButton> &items,
             continue;
         }
         QAction *target = actions(item.command);
-        QAction *entry = menu.addAction(SplitKeyTip(item.caption).text);
+        const QString caption = SplitKeyTip(item.caption).text;
+        QAction *entry = menu.addAction(caption);
         entry->setProperty("commandId", item.command);
-        entry->setToolTip(item.tip);
+        // A tip that only repeats the caption is not shown.
+        const QString ownTip = PlainCommandText(item.tip) == PlainCommandText(caption) ? QString() : item.tip;
+        entry->setToolTip(ownTip);
         if (!target) {
             entry->setEnabled(false);
             continue;
         }
-        // The entry keeps its own caption and follows the command's state.
-        const auto follow = [entry, target] {
+        // The entry keeps its own caption and follows the command's state; as in the classic
+        // menus, only a checked command shows its mark, so a plain command never shows a box.
+        const auto follow = [entry, target, ownTip] {
             entry->setEnabled(target->isEnabled());
-            entry->setCheckable(target->isCheckable());
+            entry->setCheckable(target->isCheckable() && target->isChecked());
             entry->setChecked(target->isChecked());
+            entry->setToolTip(CommandTip(ownTip, *target));
         };
         follow();
         QObject::connect(entry, &QAction::triggered, target, [target] { target->trigger(); });
@@ -125,7 +138,7 @@ RibbonBar::RibbonBar(ActionLookup actions, QWidget *parent)
     auto *completer = new QCompleter(m_searchTexts, m_search);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);
-    completer->setCompletionRole(Qt::DisplayRole);
+    completer->setCompletionRole(SearchRole);
     m_search->setCompleter(completer);
     connect(completer, qOverload<const QModelIndex &>(&QCompleter::activated), this,
             [this](const QModelIndex &chosen) { runChosen(chosen.data(Qt::UserRole).toInt()); });
@@ -215,9 +228,10 @@ void RibbonBar::addBackstageButton(const RibbonButton &button)
         new QListWidgetItem(PictureStrips::image(m_backstageImages, button.smallImage), button.caption, list);
     item->setData(Qt::UserRole, button.command);
     QAction *target = m_actions(button.command);
-    const auto follow = [item, target] {
+    const auto follow = [item, target, tip = button.tip] {
         const bool enabled = target && target->isEnabled();
         item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+        item->setToolTip(target ? CommandTip(tip, *target) : tip);
     };
     follow();
     if (target)
@@ -244,6 +258,7 @@ void RibbonBar::setMainCategory(const QString &caption, int imageStrip, std::vec
     m_mainButtons = std::move(buttons);
     m_mainMenu->clear();
     m_mainMenu->setTitle(caption);
+    m_mainMenu->setToolTipsVisible(true);
     for (const RibbonButton &spec : m_mainButtons) {
         remember(spec);
         QAction *target = m_actions(spec.command);
@@ -256,10 +271,13 @@ void RibbonBar::setMainCategory(const QString &caption, int imageStrip, std::vec
             m_images.insert(spec.command, image);
         QAction *entry = m_mainMenu->addAction(image, spec.caption);
         entry->setProperty("commandId", spec.command);
-        entry->setEnabled(target->isEnabled());
+        const auto follow = [entry, target, tip = spec.tip] {
+            entry->setEnabled(target->isEnabled());
+            entry->setToolTip(CommandTip(tip, *target));
+        };
+        follow();
         connect(entry, &QAction::triggered, target, &QAction::trigger);
-        connect(target, &QAction::changed, entry,
-                [entry, target] { entry->setEnabled(target->isEnabled()); });
+        connect(target, &QAction::changed, entry, follow);
     }
 }
 
@@ -275,9 +293,12 @@ void RibbonBar::setSearchBox(const QString &prompt, const QString &keys, int wid
 
 void RibbonBar::refreshSearchTexts()
 {
-    // Each text once: a text that several commands share runs the first of them.
+    // Each text once: a text that several commands share runs the first of them. The list
+    // shows the text and matches it together with the command's words, which only the first
+    // line of a command carries.
     m_searchTexts->clear();
     QSet<QString> listed;
+    QSet<int> worded;
     for (const auto *commands : {&m_known, &m_searchOnly}) {
         for (const RibbonButton &known : *commands) {
             const QString caption = SplitKeyTip(known.caption).text;
@@ -288,10 +309,22 @@ void RibbonBar::refreshSearchTexts()
                 listed.insert(shown);
                 auto *item = new QStandardItem(shown);
                 item->setData(known.command, Qt::UserRole);
+                QStringList matched{shown};
+                if (!worded.contains(known.command)) {
+                    worded.insert(known.command);
+                    matched << m_words.value(known.command);
+                }
+                item->setData(matched.join(QLatin1Char(' ')), SearchRole);
                 m_searchTexts->appendRow(item);
             }
         }
     }
+}
+
+void RibbonBar::addSearchWords(int command, const QStringList &words)
+{
+    m_words[command] << words;
+    refreshSearchTexts();
 }
 
 void RibbonBar::addSearchCommands(const std::vector<RibbonButton> &commands)
@@ -506,9 +539,14 @@ std::vector<int> RibbonBar::searchCommands(const QString &text) const
         return found;
     for (const auto *commands : {&m_known, &m_searchOnly}) {
         for (const RibbonButton &known : *commands) {
-            const bool hit =
-                PlainCommandText(SplitKeyTip(known.caption).text).contains(text, Qt::CaseInsensitive) ||
-                PlainCommandText(known.tip).contains(text, Qt::CaseInsensitive);
+            const KeyTipText caption = SplitKeyTip(known.caption);
+            const QStringList words = m_words.value(known.command);
+            const bool hit = PlainCommandText(caption.text).contains(text, Qt::CaseInsensitive) ||
+                             PlainCommandText(known.tip).contains(text, Qt::CaseInsensitive) ||
+                             caption.keys.compare(text, Qt::CaseInsensitive) == 0 ||
+                             std::any_of(words.begin(), words.end(), [&text](const QString &word) {
+                                 return word.contains(text, Qt::CaseInsensitive);
+                             });
             if (hit && std::find(found.begin(), found.end(), known.command) == found.end())
                 found.push_back(known.command);
         }
@@ -565,8 +603,19 @@ void RibbonBar::runChosen(int command)
     QTimer::singleShot(0, this, [this, command] {
         m_choicePending = false;
         m_search->clear();
-        if (QAction *target = m_actions(command))
-            target->trigger();
+        QAction *target = m_actions(command);
+        if (!target)
+            return;
+        // A disabled command does not run; the user is told why instead of nothing happening.
+        if (!target->isEnabled()) {
+            const QString name = PlainCommandText(commandText(command));
+            const QString reason = target->statusTip();
+            emit unavailableChosen(command, reason.isEmpty()
+                                                ? QStringLiteral("“%1”当前不可用").arg(name)
+                                                : QStringLiteral("“%1”不可用：%2").arg(name, reason));
+            return;
+        }
+        target->trigger();
     });
 }
 

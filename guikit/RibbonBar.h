@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -160,7 +161,10 @@ public:
 
     // Commands that the bar does not show but its search box finds by caption or tip.
     void addSearchCommands(const std::vector<RibbonButton> &commands);
-    // Commands whose caption or tip holds the text (case-insensitive), each once.
+    // Words the search box also finds a command by (what its window or its work is called).
+    void addSearchWords(int command, const QStringList &words);
+    // Commands whose caption, tip or one of whose words holds the text, or whose key tip is the
+    // text (case-insensitive), each once.
     std::vector<int> searchCommands(const QString &text) const;
     // The command's text as the bar shows it: its caption, else its tip; empty when unknown.
     QString commandText(int command) const;
@@ -177,6 +181,8 @@ signals:
     void aboutToShowCategory(int index);
     // The quick-access bar's menu asks for the customisation sheet.
     void customiseRequested();
+    // The search chose a disabled command; the message names it and says why it is not available.
+    void unavailableChosen(int command, const QString &message);
 
 private:
     QAbstractButton *makeButton(const RibbonButton &spec, int smallStrip, int largeStrip, QSize largeSize);
@@ -212,5 +218,6 @@ private:
     std::vector<int> m_tabRow;
     std::vector<RibbonButton> m_known;
     std::vector<RibbonButton> m_searchOnly;
+    QHash<int, QStringList> m_words;
     QHash<int, QIcon> m_images;
 };

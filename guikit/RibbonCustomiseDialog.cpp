@@ -12,24 +12,25 @@
 #include <algorithm>
 
 RibbonCustomiseDialog::RibbonCustomiseDialog(const RibbonBar &ribbon, const RibbonCustomiseGroups &groups,
-                                             QWidget *parent)
+                                             const RibbonCustomiseTexts &texts, QWidget *parent)
     : QDialog(parent), m_ribbon(ribbon), m_content(groups), m_groups(new QComboBox(this)),
       m_commandList(new QListWidget(this)), m_quickAccessList(new QListWidget(this))
 {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(texts.title);
     auto *pages = new QListWidget(this);
     pages->setFixedWidth(NavigationWidth);
-    pages->addItem(QStringLiteral("Customize"));
+    pages->addItem(texts.page);
     pages->setCurrentRow(0);
-    m_groups->addItems({QStringLiteral("Popular Commands"), QStringLiteral("Commands not in the Ribbon"),
-                        QStringLiteral("All Commands")});
+    m_groups->addItems({texts.popular, texts.notInRibbon, texts.all});
     auto *page = new QVBoxLayout;
-    page->addWidget(new QLabel(QStringLiteral("Choose commands from:"), this));
+    auto *groupsLabel = new QLabel(texts.groupsLabel, this);
+    groupsLabel->setBuddy(m_groups);
+    page->addWidget(groupsLabel);
     page->addWidget(m_groups);
     page->addWidget(m_commandList);
     auto *moves = new QVBoxLayout;
-    auto *add = new QPushButton(QStringLiteral("Add >>"), this);
-    auto *remove = new QPushButton(QStringLiteral("<< Remove"), this);
+    auto *add = new QPushButton(texts.add, this);
+    auto *remove = new QPushButton(texts.remove, this);
     moves->addStretch(1);
     moves->addWidget(add);
     moves->addWidget(remove);
@@ -38,7 +39,7 @@ RibbonCustomiseDialog::RibbonCustomiseDialog(const RibbonBar &ribbon, const Ribb
     connect(remove, &QPushButton::clicked, this, &RibbonCustomiseDialog::removeChosen);
     connect(m_commandList, &QListWidget::itemDoubleClicked, this, &RibbonCustomiseDialog::addChosen);
     auto *quick = new QVBoxLayout;
-    quick->addWidget(new QLabel(QStringLiteral("Customize Quick Access Toolbar:"), this));
+    quick->addWidget(new QLabel(texts.quickAccessLabel, this));
     quick->addWidget(m_quickAccessList);
     for (const int command : ribbon.quickAccessCommands())
         addQuickAccessItem(command);
@@ -48,6 +49,8 @@ RibbonCustomiseDialog::RibbonCustomiseDialog(const RibbonBar &ribbon, const Ribb
     body->addLayout(moves);
     body->addLayout(quick, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(texts.ok);
+    buttons->button(QDialogButtonBox::Cancel)->setText(texts.cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *column = new QVBoxLayout(this);

@@ -1,4 +1,4 @@
-// The ribbon's customisation sheet "Options": a page list on the left and a page that shows
+// The ribbon's customisation sheet: a page list on the left and a page that shows
 // the commands of a chosen group beside the quick-access bar's commands, with Add and Remove
 // between them. The caller applies quickAccess() after OK.
 #pragma once
@@ -10,6 +10,23 @@
 class QComboBox;
 class QListWidget;
 
+// The sheet's texts, in the language of the program that shows it.
+struct RibbonCustomiseTexts
+{
+    QString title;
+    QString page;
+    QString groupsLabel;
+    // The names of the popular, not-in-the-ribbon and all command groups.
+    QString popular;
+    QString notInRibbon;
+    QString all;
+    QString add;
+    QString remove;
+    QString quickAccessLabel;
+    QString ok;
+    QString cancel;
+};
+
 class RibbonCustomiseDialog : public QDialog
 {
     Q_OBJECT
@@ -18,7 +35,7 @@ public:
     static constexpr int NavigationWidth = 124;
 
     RibbonCustomiseDialog(const RibbonBar &ribbon, const RibbonCustomiseGroups &groups,
-                          QWidget *parent = nullptr);
+                          const RibbonCustomiseTexts &texts, QWidget *parent = nullptr);
 
     QComboBox *groupChooser() const { return m_groups; }
     QListWidget *commandList() const { return m_commandList; }

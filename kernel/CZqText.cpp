@@ -20,6 +20,8 @@ constexpr quint16 kTextVersion = 1;
 constexpr double kLayoutPixels = 100.0;
 // Estimated advance of one character, as a share of the height, when no fonts are available.
 constexpr double kEstimatedAdvance = 0.6;
+// Estimated height of capital letters, as a share of the height, when no fonts are available.
+constexpr double kEstimatedCapHeight = 0.7;
 
 void IoFont(CArchive &ar, ZqLogFont &f)
 {
@@ -133,10 +135,7 @@ void CZqText::Relayout()
         m_box = QRectF(0.0, -m_dSize, m_dSize * kEstimatedAdvance * m_strText.size(), m_dSize);
         return;
     }
-    QFont font(m_logFont.faceName.isEmpty() ? SuiteSansFamily() : SystemFontFamily(m_logFont.faceName));
-    font.setPixelSize(int(kLayoutPixels));
-    font.setWeight(m_logFont.weight >= 700 ? QFont::Bold : QFont::Normal);
-    font.setItalic(m_logFont.italic != 0);
+    QFont font = LayoutFont();
     font.setLetterSpacing(QFont::AbsoluteSpacing, m_dCharSpacing / k);
     QPainterPath path;
     path.addText(QPointF(0.0, 0.0), font, m_strText);
@@ -151,6 +150,23 @@ void CZqText::Relayout()
             curve.m_ptArray.append(CZqPoint(p.x(), p.y(), 0.0));
         m_textCurves.append(curve);
     }
+}
+
+QFont CZqText::LayoutFont() const
+{
+    QFont font(m_logFont.faceName.isEmpty() ? SuiteSansFamily() : SystemFontFamily(m_logFont.faceName));
+    font.setPixelSize(int(kLayoutPixels));
+    font.setWeight(m_logFont.weight >= 700 ? QFont::Bold : QFont::Normal);
+    font.setItalic(m_logFont.italic != 0);
+    return font;
+}
+
+double CZqText::GetCapHeightShare() const
+{
+    if (!CanLayoutGlyphs())
+        return kEstimatedCapHeight;
+    const double capHeight = QFontMetricsF(LayoutFont()).capHeight();
+    return capHeight > 0.0 ? capHeight / kLayoutPixels : kEstimatedCapHeight;
 }
 
 QPolygonF CZqText::GetOutline() const

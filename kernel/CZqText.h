@@ -6,6 +6,7 @@
 #include "CZqCurve.h"
 #include "ZqList.h"
 
+#include <QFont>
 #include <QRectF>
 
 // The font description of a text (the fields of the platform's logical font).
@@ -48,6 +49,9 @@ public:
     const CZqPoint &GetStartPt() const { return m_ptStart; }
     void SetSize(double size);
     double GetSize() const { return m_dSize; }
+    // The height of capital letters as a share of the size, in the text's font; the share of
+    // an estimated box when no fonts are available.
+    double GetCapHeightShare() const;
     // Height of the laid-out box.
     double GetHeight() const { return m_box.height(); }
     void SetLogFont(const ZqLogFont &font);
@@ -101,6 +105,8 @@ public:
 private:
     // The glyph outlines, or an estimated box when no fonts are available.
     void Relayout();
+    // The font the glyphs are laid out in, at the layout size.
+    QFont LayoutFont() const;
     QTransform Placement() const;
 
     QString m_strText;

@@ -17,6 +17,8 @@ struct SpreadsheetPicture
     double width = 0;
     double height = 0;
     QByteArray bytes;
+    QString name; // as the spreadsheet program lists it ("Picture 3"); may be empty
+    QString cell; // the cell its top-left corner is anchored in ("B4"); empty for an absolute anchor
 };
 
 // One worksheet as read: cell texts by row and column (both from 1), row heights and column

@@ -287,7 +287,7 @@ bool XlsxMarks::writeSheet(int sheet, SheetMarks &sheetMarks, XlsxStyles &styles
     if (!pending.isEmpty()) {
         const qsizetype close = xml.indexOf(QStringLiteral("</sheetData>"));
         if (close < 0) {
-            *error = QStringLiteral("the worksheet cannot be marked");
+            *error = QStringLiteral("无法在工作表上写入标记");
             return false;
         }
         edits << SheetEdit{close, 0, takeRowsBefore(-1)};

@@ -40,19 +40,24 @@ QHash<QString, QString> relationships(const QByteArray &relsXml, const QString &
     return targets;
 }
 
+QString dtdRefusal()
+{
+    return QStringLiteral("工作簿含有文档类型声明（DTD），未读取");
+}
+
 bool nextStart(QXmlStreamReader &xml, QString *error)
 {
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::DTD) {
-            *error = QStringLiteral("the workbook holds a document type declaration");
+            *error = dtdRefusal();
             return false;
         }
         if (token == QXmlStreamReader::StartElement)
             return true;
     }
     if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-        *error = QStringLiteral("the workbook's XML is damaged: %1").arg(xml.errorString());
+        *error = QStringLiteral("工作簿的 XML 已损坏：%1").arg(xml.errorString());
     return false;
 }
 

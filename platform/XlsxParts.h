@@ -14,6 +14,8 @@ QString folderOf(const QString &part);
 QString relsOf(const QString &part);
 // Relationship ids to the part names they target, resolved against the source part's folder.
 QHash<QString, QString> relationships(const QByteArray &relsXml, const QString &sourcePart);
+// The refusal of a part that holds a document type declaration.
+QString dtdRefusal();
 // The next start element, or false at the end, on a read error or on a DTD (error set).
 bool nextStart(QXmlStreamReader &xml, QString *error);
 // The text of the descendants of the current element named `textName`, phonetic runs left out;

@@ -90,7 +90,7 @@ bool XlsxStyles::loadSection(const QString &xml, Section &section, const QString
 {
     const StyleSection span = findSection(xml, section.name);
     if (span.start < 0) {
-        *error = QStringLiteral("the workbook's styles cannot be marked");
+        *error = QStringLiteral("工作簿的样式无法写入标记");
         return false;
     }
     section.items = splitItems(xml.mid(span.contentStart, span.contentEnd - span.contentStart), itemName);

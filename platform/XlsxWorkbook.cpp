@@ -1,14 +1,16 @@
 #include "XlsxWorkbook.h"
 
+#include "SpreadsheetCellName.h"
 #include "XlsxParts.h"
 #include "ZipEntries.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTime>
 
 #include <cmath>
+#include <cstring>
 
 using namespace XlsxParts;
 
@@ -31,15 +33,69 @@ bool isDateFormat(int id, const QString &code)
         QRegularExpression(QStringLiteral("[ymdhs]"), QRegularExpression::CaseInsensitiveOption));
 }
 
+// A day and a time of day as the imports read them: the time left out at midnight.
+QString momentText(QDate day, QTime time)
+{
+    return time == QTime(0, 0)
+               ? day.toString(QStringLiteral("yyyy-MM-dd"))
+               : day.toString(QStringLiteral("yyyy-MM-dd ")) + time.toString(QStringLiteral("HH:mm:ss"));
+}
+
+// A serial counts days and fractions of a day from the workbook's base date as wall-clock
+// time: no time zone applies, so no daylight-saving change shifts it.
 QString dateText(double serial, bool date1904)
 {
     if (!std::isfinite(serial) || serial < 0 || serial > 2958466)
         return SpreadsheetSheet::numberText(serial);
     const QDate base = date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
-    qint64 seconds = std::llround(serial * 86400.0);
-    const QDateTime moment = QDateTime(base, QTime(0, 0)).addSecs(seconds);
-    return moment.time() == QTime(0, 0) ? moment.toString(QStringLiteral("yyyy-MM-dd"))
-                                        : moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const qint64 seconds = std::llround(serial * 86400.0);
+    return momentText(base.addDays(seconds / 86400), QTime(0, 0).addSecs(int(seconds % 86400)));
+}
+
+// An ISO date cell ("2024-03-31T02:30:00", an offset after it ignored) as the wall-clock time
+// it names; a text that is no such date stays as it is.
+QString isoDateText(const QString &value)
+{
+    static const QRegularExpression form(QStringLiteral(
+        R"(^(\d{4}-\d{2}-\d{2})(?:T(\d{2}:\d{2}(?::\d{2}(?:[.,]\d+)?)?)(?:Z|[+-]\d{2}(?::?\d{2})?)?)?$)"));
+    const QRegularExpressionMatch match = form.match(value.trimmed());
+    const QDate day = match.hasMatch() ? QDate::fromString(match.captured(1), Qt::ISODate) : QDate();
+    const QTime time =
+        match.capturedLength(2) > 0 ? QTime::fromString(match.captured(2), Qt::ISODateWithMs) : QTime(0, 0);
+    return day.isValid() && time.isValid() ? momentText(day, time) : value;
+}
+
+QString cellBudgetRefusal()
+{
+    return QStringLiteral("工作簿的非空单元格超过 %1 个，未读取").arg(XlsxWorkbook::kCellBudget);
+}
+
+// The cells of a worksheet part that hold anything (start tags of a local name "c" that are
+// not empty elements), counted over its bytes without parsing them: at least its filled
+// cells, found in a small part of the time the parse takes, so that a sheet past the budget
+// is refused before its cells are read.
+qsizetype cellsWithContent(const QByteArray &xml)
+{
+    qsizetype count = 0;
+    const char *at = xml.constData();
+    const char *const end = at + xml.size();
+    while ((at = static_cast<const char *>(std::memchr(at, '<', size_t(end - at))))) {
+        const char *const name = ++at;
+        while (at < end && *at != '>' && *at != '/' && *at != ' ' && *at != '\t' && *at != '\n' &&
+               *at != '\r')
+            ++at;
+        const QByteArrayView tag(name, at - name);
+        if (tag.isEmpty() || tag.front() == '/' || tag.front() == '!' || tag.front() == '?' ||
+            tag.sliced(tag.lastIndexOf(':') + 1) != "c")
+            continue;
+        char quote = 0;
+        for (; at < end && (quote || *at != '>'); ++at)
+            if (quote ? *at == quote : *at == '"' || *at == '\'')
+                quote = quote ? 0 : *at;
+        if (at < end && at[-1] != '/')
+            ++count;
+    }
+    return count;
 }
 
 // "AB12" -> column 28, row 12; false when it is no cell reference inside the sheet's limits.
@@ -129,12 +185,8 @@ QString xlsxCellText(QXmlStreamReader &xml, const CellContext &context)
         return value.trimmed() == u"1" ? QStringLiteral("True") : QStringLiteral("False");
     if (type == u"str" || type == u"e")
         return value;
-    if (type == u"d") {
-        const QDateTime moment = QDateTime::fromString(value, Qt::ISODate);
-        return !moment.isValid()              ? value
-               : moment.time() == QTime(0, 0) ? moment.toString(QStringLiteral("yyyy-MM-dd"))
-                                              : moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
+    if (type == u"d")
+        return isoDateText(value);
     if (value.isEmpty())
         return {};
     bool ok = false;
@@ -173,7 +225,7 @@ bool readXlsxSheet(const QByteArray &xmlBytes, const CellContext &context, Sprea
             const QString reference = attribute(xml, u"r");
             row = reference.isEmpty() ? row + 1 : reference.toInt();
             if (row < 1 || row > SpreadsheetSheet::kMaxRows) {
-                *error = QStringLiteral("the worksheet \"%1\" has a row outside its limits").arg(sheet.name);
+                *error = QStringLiteral("工作表“%1”有一行超出工作表的范围").arg(sheet.name);
                 return false;
             }
             column = 0;
@@ -185,17 +237,17 @@ bool readXlsxSheet(const QByteArray &xmlBytes, const CellContext &context, Sprea
             int cellRow = row;
             int cellColumn = column + 1;
             if (!reference.isEmpty() && !parseCellReference(reference, cellRow, cellColumn)) {
-                *error = QStringLiteral("the worksheet \"%1\" has a bad cell reference").arg(sheet.name);
+                *error = QStringLiteral("工作表“%1”有无效的单元格引用").arg(sheet.name);
                 return false;
             }
             if (cellRow < 1 || cellColumn > SpreadsheetSheet::kMaxColumns) {
-                *error = QStringLiteral("the worksheet \"%1\" has a cell outside its limits").arg(sheet.name);
+                *error = QStringLiteral("工作表“%1”有单元格超出工作表的范围").arg(sheet.name);
                 return false;
             }
             column = cellColumn;
             const QString text = xlsxCellText(xml, context);
             if (!text.isEmpty() && --cellsLeft < 0) {
-                *error = QStringLiteral("工作簿的非空单元格超过 %1 个,未读取").arg(XlsxWorkbook::kCellBudget);
+                *error = cellBudgetRefusal();
                 return false;
             }
             sheet.setCell(cellRow, cellColumn, text);
@@ -258,6 +310,7 @@ void readDrawing(const ZipEntries &package, const QString &drawingPart, Spreadsh
     SpreadsheetPicture picture;
     DrawingAnchor from;
     DrawingAnchor to;
+    bool hasFrom = false;
     bool hasTo = false;
     QString embed;
     auto finish = [&] {
@@ -269,18 +322,20 @@ void readDrawing(const ZipEntries &package, const QString &drawingPart, Spreadsh
                 picture.width = sheet.columnLeft(to.column + 1) + to.columnOffset - picture.left;
             }
             picture.bytes = package.value(media.value(embed));
+            if (hasFrom)
+                picture.cell = SpreadsheetCellName(from.row + 1, from.column + 1);
             sheet.pictures << picture;
         }
         picture = {};
         from = to = {};
-        hasTo = false;
+        hasFrom = hasTo = false;
         embed.clear();
     };
     bool inAnchor = false;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::DTD) {
-            *error = QStringLiteral("the workbook holds a document type declaration");
+            *error = dtdRefusal();
             return;
         }
         const QStringView name = xml.name();
@@ -298,6 +353,7 @@ void readDrawing(const ZipEntries &package, const QString &drawingPart, Spreadsh
             continue;
         } else if (name == u"from") {
             readMarker(xml, from);
+            hasFrom = true;
         } else if (name == u"to") {
             readMarker(xml, to);
             hasTo = true;
@@ -309,6 +365,8 @@ void readDrawing(const ZipEntries &package, const QString &drawingPart, Spreadsh
         } else if (name == u"ext" && !hasTo && xml.namespaceUri().contains(u"spreadsheetDrawing")) {
             picture.width = attribute(xml, u"cx").toDouble() * kPointsPerEmu;
             picture.height = attribute(xml, u"cy").toDouble() * kPointsPerEmu;
+        } else if (name == u"cNvPr") {
+            picture.name = attribute(xml, u"name");
         } else if (name == u"blip") {
             embed = attribute(xml, u"embed");
         }
@@ -326,15 +384,10 @@ bool XlsxWorkbook::read(const ZipEntries &package, QString *error)
     if (typed.contains(QStringLiteral("officeDocument")))
         mainPart = typed.value(QStringLiteral("officeDocument"));
     if (!package.contains(mainPart)) {
-        *error = QStringLiteral("the file holds no workbook");
+        *error = QStringLiteral("文件中没有工作簿");
         return false;
     }
     const QHash<QString, QString> parts = relationships(package.value(relsOf(mainPart)), mainPart);
-    typed = typedRelationships(package, relsOf(mainPart), mainPart);
-    const QString stylesPart = typed.value(QStringLiteral("styles"));
-    const QString stringsPart = typed.value(QStringLiteral("sharedStrings"));
-    const NumberStyles styles = readStyles(package.value(stylesPart), error);
-    const QStringList sharedStrings = readSharedStrings(package.value(stringsPart), error);
     bool date1904 = false;
     QXmlStreamReader xml(package.value(mainPart));
     while (nextStart(xml, error)) {
@@ -355,6 +408,19 @@ bool XlsxWorkbook::read(const ZipEntries &package, QString *error)
     }
     if (!error->isEmpty())
         return false;
+    qsizetype cells = 0;
+    for (const QString &part : std::as_const(sheetParts))
+        cells += cellsWithContent(package.value(part));
+    if (cells > kCellBudget) {
+        *error = cellBudgetRefusal();
+        return false;
+    }
+    typed = typedRelationships(package, relsOf(mainPart), mainPart);
+    const NumberStyles styles = readStyles(package.value(typed.value(QStringLiteral("styles"))), error);
+    const QStringList sharedStrings =
+        readSharedStrings(package.value(typed.value(QStringLiteral("sharedStrings"))), error);
+    if (!error->isEmpty())
+        return false;
     const CellContext context{sharedStrings, styles, date1904};
     qsizetype cellsLeft = kCellBudget;
     for (qsizetype i = 0; i < sheets.size(); ++i) {
@@ -370,7 +436,7 @@ bool XlsxWorkbook::read(const ZipEntries &package, QString *error)
         }
     }
     if (sheets.isEmpty()) {
-        *error = QStringLiteral("the workbook has no worksheet");
+        *error = QStringLiteral("工作簿没有工作表");
         return false;
     }
     activeSheet = qMin(activeSheet, int(sheets.size()) - 1);

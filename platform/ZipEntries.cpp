@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kDamaged = QStringLiteral("the workbook's zip archive is damaged");
+const QString kDamaged = QStringLiteral("工作簿的压缩包已损坏");
 
 bool readCurrent(unzFile zip, qint64 &total, QString &name, QByteArray &bytes, QString *error)
 {
@@ -26,11 +26,11 @@ bool readCurrent(unzFile zip, qint64 &total, QString &name, QByteArray &bytes, Q
     // A name with a NUL cannot be written back (the archive's writer ends names there), so a
     // marked copy would lose the entry.
     if (name.contains(QChar(0))) {
-        *error = QStringLiteral("the workbook's zip archive names an entry with a NUL character");
+        *error = QStringLiteral("工作簿的压缩包中有名称含 NUL 字符的条目，无法读取");
         return false;
     }
     if (info.uncompressed_size > quint64(ZipEntries::kEntryLimit)) {
-        *error = QStringLiteral("the zip entry \"%1\" is larger than %2 MB")
+        *error = QStringLiteral("工作簿的压缩条目“%1”解压后超过 %2 MB，未读取")
                      .arg(name)
                      .arg(ZipEntries::kEntryLimit >> 20);
         return false;
@@ -51,8 +51,7 @@ bool readCurrent(unzFile zip, qint64 &total, QString &name, QByteArray &bytes, Q
     }
     const bool crcOk = unzCloseCurrentFile(zip) == UNZ_OK;
     if (!ok) {
-        *error =
-            QStringLiteral("the workbook inflates to more than %1 MB").arg(ZipEntries::kTotalLimit >> 20);
+        *error = QStringLiteral("工作簿解压后超过 %1 MB，未读取").arg(ZipEntries::kTotalLimit >> 20);
         return false;
     }
     if (read < 0 || !crcOk) {
@@ -82,7 +81,7 @@ bool ZipEntries::read(const QString &path, QString *error)
     m_entries.clear();
     unzFile zip = unzOpen64(QFile::encodeName(path).constData());
     if (!zip) {
-        *error = QStringLiteral("\"%1\" is no workbook the program can read").arg(QFileInfo(path).fileName());
+        *error = QStringLiteral("“%1”不是本程序可以读取的工作簿").arg(QFileInfo(path).fileName());
         return false;
     }
     qint64 total = 0;
@@ -95,7 +94,7 @@ bool ZipEntries::read(const QString &path, QString *error)
         if (ok && !name.endsWith(QLatin1Char('/')))
             m_entries.append({name, bytes});
         else if (m_entries.size() >= kCountLimit)
-            *error = QStringLiteral("the workbook has more than %1 parts").arg(kCountLimit);
+            *error = QStringLiteral("工作簿的组成部分超过 %1 个，未读取").arg(kCountLimit);
     }
     unzClose(zip);
     if (ok && status != UNZ_END_OF_LIST_OF_FILE) {
@@ -113,7 +112,7 @@ bool ZipEntries::write(const QString &path, QString *error) const
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                              QStringLiteral(".XXXXXX"));
     if (!temporary.open()) {
-        *error = QStringLiteral("no temporary file can be made beside \"%1\"").arg(target.fileName());
+        *error = QStringLiteral("无法在“%1”旁建立临时文件").arg(target.fileName());
         return false;
     }
     temporary.close();
@@ -129,7 +128,7 @@ bool ZipEntries::write(const QString &path, QString *error) const
     ok = ok && ::rename(QFile::encodeName(temporary.fileName()).constData(),
                         QFile::encodeName(path).constData()) == 0;
     if (!ok) {
-        *error = QStringLiteral("\"%1\" cannot be saved").arg(target.fileName());
+        *error = QStringLiteral("无法保存“%1”").arg(target.fileName());
         return false;
     }
     temporary.setAutoRemove(false);

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
+
 using namespace ReportModel;
 
 namespace {
@@ -107,7 +109,7 @@ QRectF DesignCanvas::bandRect(const Band &band) const
     return {};
 }
 
-const Band *DesignCanvas::bandOf(const Object &object) const
+Band *DesignCanvas::bandOf(const Object &object) const
 {
     if (!m_page)
         return nullptr;
@@ -211,18 +213,47 @@ void DesignCanvas::paintEvent(QPaintEvent *)
     }
 }
 
+QRectF DesignCanvas::resizeCorner(const Object &object) const
+{
+    const QRectF rect = objectRect(object);
+    return QRectF(rect.bottomRight() - QPointF(Handle, Handle), QSizeF(2 * Handle, 2 * Handle));
+}
+
+Object *DesignCanvas::shownObject(const Object *object) const
+{
+    if (!m_page || !object)
+        return nullptr;
+    for (const auto &band : m_page->bands)
+        for (const auto &own : band->objects)
+            if (own.get() == object)
+                return own.get();
+    return nullptr;
+}
+
+Band *DesignCanvas::bandAt(const QPointF &point) const
+{
+    if (!m_page)
+        return nullptr;
+    for (const auto &band : m_page->bands)
+        if (bandRect(*band).contains(point))
+            return band.get();
+    return nullptr;
+}
+
 void DesignCanvas::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    Object *object = objectAt(event->position());
+    // The chosen object's corner lies partly on its neighbours: it wins over them.
+    Object *object = shownObject(m_selected);
+    const bool resize = object && resizeCorner(*object).contains(event->position());
+    if (!resize)
+        object = objectAt(event->position());
     m_selected = object;
     m_dragged = object;
     m_drag = Drag::None;
     if (object) {
-        const QRectF rect = objectRect(*object);
-        const QRectF corner(rect.bottomRight() - QPointF(Handle, Handle), QSizeF(2 * Handle, 2 * Handle));
-        m_drag = corner.contains(event->position()) ? Drag::Resize : Drag::Move;
+        m_drag = resize || resizeCorner(*object).contains(event->position()) ? Drag::Resize : Drag::Move;
         m_pressed = event->position();
         m_start = QRectF(object->left, object->top, object->width, object->height);
     }
@@ -248,12 +279,44 @@ void DesignCanvas::mouseMoveEvent(QMouseEvent *event)
     update();
 }
 
+void DesignCanvas::keepInBand(Object &object, const QPointF &dropped)
+{
+    Band *band = bandOf(object);
+    if (!band)
+        return;
+    // Dropped on another band: the object goes into it where it lies on the page.
+    Band *target = m_drag == Drag::Move ? bandAt(dropped) : nullptr;
+    if (target && target != band) {
+        const QRectF shown = objectRect(object);
+        const QRectF area = bandRect(*target);
+        auto owned = std::find_if(band->objects.begin(), band->objects.end(),
+                                  [&](const auto &own) { return own.get() == &object; });
+        target->objects.push_back(std::move(*owned));
+        band->objects.erase(owned);
+        object.left = shown.left() - area.left();
+        object.top = shown.top() - area.top();
+        band = target;
+    }
+    const double width = m_page->usableWidth();
+    if (m_drag == Drag::Resize) {
+        object.width = std::clamp(object.width, 1.0, std::max(1.0, width - object.left));
+        object.height = std::clamp(object.height, 1.0, std::max(1.0, band->height - object.top));
+        return;
+    }
+    object.left = std::clamp(object.left, 0.0, std::max(0.0, width - object.width));
+    object.top = std::clamp(object.top, 0.0, std::max(0.0, band->height - object.height));
+}
+
 void DesignCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !m_dragged)
         return;
     Object *object = m_dragged;
-    const bool moved = QRectF(object->left, object->top, object->width, object->height) != m_start;
+    const Band *band = bandOf(*object);
+    if (QRectF(object->left, object->top, object->width, object->height) != m_start)
+        keepInBand(*object, event->position());
+    const bool moved = QRectF(object->left, object->top, object->width, object->height) != m_start ||
+                       bandOf(*object) != band;
     m_dragged = nullptr;
     m_drag = Drag::None;
     if (moved)

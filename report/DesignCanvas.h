@@ -11,8 +11,10 @@ struct Page;
 // One page of a template shown as it prints: the paper with its margins, the bands stacked from
 // the top margin (report title, page header, then the body in its order; the page footer on
 // the bottom margin), each with its kind's caption, and their objects where they lie. A press picks an
-// object; dragging moves it, dragging its lower right corner resizes it, each drag one change handed on when
-// the button is released. Positions are the template's pixels at 96 per inch, drawn one to one.
+// object; dragging moves it, dragging its lower right corner resizes it (the chosen object's
+// corner before a neighbour's), each drag one change handed on when the button is released.
+// A drag keeps the object inside its band, or moves it into the band it is dropped on. Positions are the
+// template's pixels at 96 per inch, drawn one to one.
 class DesignCanvas final : public QWidget
 {
     Q_OBJECT
@@ -50,7 +52,13 @@ private:
 
     QPointF pageOrigin() const;
     ReportModel::Object *objectAt(const QPointF &point) const;
-    const ReportModel::Band *bandOf(const ReportModel::Object &object) const;
+    ReportModel::Band *bandAt(const QPointF &point) const;
+    // The object as the page holds it; null when the page does not.
+    ReportModel::Object *shownObject(const ReportModel::Object *object) const;
+    QRectF resizeCorner(const ReportModel::Object &object) const;
+    // After a drag: into the band it was dropped on, within its band's bounds.
+    void keepInBand(ReportModel::Object &object, const QPointF &dropped);
+    ReportModel::Band *bandOf(const ReportModel::Object &object) const;
 
     ReportModel::Page *m_page = nullptr;
     const ReportModel::Object *m_selected = nullptr;

@@ -1,7 +1,11 @@
 #include "ReportDesigner.h"
 
 #include "DesignCanvas.h"
+#include "ReportData.h"
 #include "ReportFormat.h"
+#include "ReportLayout.h"
+#include "ReportPrompts.h"
+#include "ScreenFit.h"
 #include "TReportManager.h"
 
 #include <QCheckBox>
@@ -15,9 +19,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 using namespace ReportModel;
@@ -52,14 +58,99 @@ template <typename T> T *pointerOf(const QTreeWidgetItem *item)
     return reinterpret_cast<T *>(item->data(0, PointerRole).value<quintptr>());
 }
 
+// The warnings shown below the canvas at most.
+constexpr int ShownWarnings = 5;
+
+// One designer edit: the template before and after it. The edit is made already when the step
+// is pushed; undo and redo put the whole template back.
+class TemplateStep final : public QUndoCommand
+{
+public:
+    TemplateStep(ReportDesigner &designer, QByteArray before, QByteArray after, QString beforeSelection,
+                 QString afterSelection)
+        : m_designer(designer), m_before(std::move(before)), m_after(std::move(after)),
+          m_beforeSelection(std::move(beforeSelection)), m_afterSelection(std::move(afterSelection))
+    {
+    }
+    void undo() override { m_designer.restoreState(m_before, m_beforeSelection); }
+    void redo() override
+    {
+        if (m_done)
+            m_designer.restoreState(m_after, m_afterSelection);
+        m_done = true;
+    }
+
+private:
+    ReportDesigner &m_designer;
+    QByteArray m_before;
+    QByteArray m_after;
+    QString m_beforeSelection;
+    QString m_afterSelection;
+    bool m_done = false;
+};
+
+// The data sets and fields a template names in its bands, cross tables and [ds."field"] texts.
+ReportDesigner::DataSets namedDataSets(const Report &report)
+{
+    static const QRegularExpression field(QStringLiteral("([A-Za-z_][\\w]*)\\.\"([^\"]+)\""));
+    ReportDesigner::DataSets named;
+    const auto fieldsIn = [&](const QString &text) {
+        for (auto match = field.globalMatch(text); match.hasNext();) {
+            const auto found = match.next();
+            QStringList &fields = named[found.captured(1)];
+            if (!fields.contains(found.captured(2)))
+                fields << found.captured(2);
+        }
+    };
+    for (const auto &page : report.pages)
+        for (const auto &band : page->bands) {
+            if (!band->dataSet.isEmpty())
+                named[band->dataSet];
+            fieldsIn(band->condition);
+            for (const auto &object : band->objects) {
+                fieldsIn(object->text);
+                fieldsIn(object->dataField);
+                if (object->kind == ObjectKind::CrossTab && !object->dataSet.isEmpty()) {
+                    QStringList &fields = named[object->dataSet];
+                    for (const QString &name : {object->rowField, object->columnField, object->valueField})
+                        if (!name.isEmpty() && !fields.contains(name))
+                            fields << name;
+                }
+            }
+        }
+    return named;
+}
+
+QComboBox *listBox(QWidget *parent, const char *name)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+// The entries of a list with the value chosen, kept when the list lacks it.
+void fillList(QComboBox *box, QStringList entries, const QString &current)
+{
+    QSignalBlocker blocker(box);
+    box->clear();
+    if (!current.isEmpty() && !entries.contains(current, Qt::CaseInsensitive))
+        entries.prepend(current);
+    box->addItem(QString());
+    box->addItems(entries);
+    const int found = box->findText(current, Qt::MatchFixedString);
+    box->setCurrentIndex(std::max(0, found));
+}
+
 } // namespace
 
-ReportDesigner::ReportDesigner(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
+ReportDesigner::ReportDesigner(ReportPrompts &prompts, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+      m_prompts(prompts)
 {
     setObjectName(QStringLiteral("ReportDesigner"));
     setWindowTitle(QStringLiteral("报表设计"));
-    resize(1240, 760);
+    FitToScreen(*this, QSize(1240, 760));
+    undoStack = new QUndoStack(this);
     tree = new QTreeWidget(this);
     tree->setObjectName(QStringLiteral("DesignTree"));
     tree->setColumnCount(2);
@@ -76,6 +167,7 @@ ReportDesigner::ReportDesigner(QWidget *parent)
     heightBox = pixelBox(editors, "HeightBox");
     textEdit = new QPlainTextEdit(editors);
     textEdit->setObjectName(QStringLiteral("TextEdit"));
+    insertFieldBox = listBox(editors, "InsertFieldBox");
     fontBox = new QFontComboBox(editors);
     fontBox->setObjectName(QStringLiteral("FontBox"));
     fontSizeBox = new QDoubleSpinBox(editors);
@@ -85,16 +177,10 @@ ReportDesigner::ReportDesigner(QWidget *parent)
     boldBox->setObjectName(QStringLiteral("BoldBox"));
     stretchBox = new QCheckBox(QStringLiteral("自动伸展"), editors);
     stretchBox->setObjectName(QStringLiteral("StretchBox"));
-    dataSetEdit = new QLineEdit(editors);
-    dataSetEdit->setObjectName(QStringLiteral("DataSetEdit"));
-    const auto fieldEdit = [editors](const char *name) {
-        auto *edit = new QLineEdit(editors);
-        edit->setObjectName(QLatin1String(name));
-        return edit;
-    };
-    rowFieldEdit = fieldEdit("RowFieldEdit");
-    columnFieldEdit = fieldEdit("ColumnFieldEdit");
-    valueFieldEdit = fieldEdit("ValueFieldEdit");
+    dataSetBox = listBox(editors, "DataSetBox");
+    rowFieldBox = listBox(editors, "RowFieldBox");
+    columnFieldBox = listBox(editors, "ColumnFieldBox");
+    valueFieldBox = listBox(editors, "ValueFieldBox");
     auto *fontRow = new QHBoxLayout;
     fontRow->addWidget(fontBox, 1);
     fontRow->addWidget(fontSizeBox);
@@ -106,12 +192,13 @@ ReportDesigner::ReportDesigner(QWidget *parent)
     form->addRow(QStringLiteral("名称："), nameEdit);
     form->addRow(QStringLiteral("位置、大小："), placeRow);
     form->addRow(QStringLiteral("文本："), textEdit);
+    form->addRow(QStringLiteral("插入字段："), insertFieldBox);
     form->addRow(QStringLiteral("字体："), fontRow);
     form->addRow(QString(), stretchBox);
-    form->addRow(QStringLiteral("数据集："), dataSetEdit);
-    form->addRow(QStringLiteral("行字段："), rowFieldEdit);
-    form->addRow(QStringLiteral("列字段："), columnFieldEdit);
-    form->addRow(QStringLiteral("值字段："), valueFieldEdit);
+    form->addRow(QStringLiteral("数据集："), dataSetBox);
+    form->addRow(QStringLiteral("行字段："), rowFieldBox);
+    form->addRow(QStringLiteral("列字段："), columnFieldBox);
+    form->addRow(QStringLiteral("值字段："), valueFieldBox);
 
     bandKindBox = new QComboBox(this);
     bandKindBox->setObjectName(QStringLiteral("BandKindBox"));
@@ -126,11 +213,28 @@ ReportDesigner::ReportDesigner(QWidget *parent)
     addBandButton = new QPushButton(QStringLiteral("新增区域"), this);
     addObjectButton = new QPushButton(QStringLiteral("新增对象"), this);
     deleteButton = new QPushButton(QStringLiteral("删除"), this);
+    undoButton = new QPushButton(QStringLiteral("撤销"), this);
+    undoButton->setObjectName(QStringLiteral("UndoButton"));
+    undoButton->setShortcut(QKeySequence::Undo);
+    undoButton->setEnabled(false);
+    redoButton = new QPushButton(QStringLiteral("重做"), this);
+    redoButton->setObjectName(QStringLiteral("RedoButton"));
+    redoButton->setShortcut(QKeySequence::Redo);
+    redoButton->setEnabled(false);
     saveButton = new QPushButton(QStringLiteral("保存(&S)"), this);
     saveButton->setShortcut(QKeySequence::Save);
-    auto *closeButton = new QPushButton(QStringLiteral("关闭(&C)"), this);
+    closeButton = new QPushButton(QStringLiteral("关闭(&C)"), this);
+    closeButton->setObjectName(QStringLiteral("CloseButton"));
+    // Return in a box takes the box's value; it presses no button.
+    for (QPushButton *button : {addPageButton, addBandButton, addObjectButton, deleteButton, undoButton,
+                                redoButton, saveButton, closeButton})
+        button->setAutoDefault(false);
     statusLabel = new QLabel(this);
     statusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    warningLabel = new QLabel(this);
+    warningLabel->setObjectName(QStringLiteral("WarningLabel"));
+    warningLabel->setWordWrap(true);
+    warningLabel->setStyleSheet(QStringLiteral("color: #b00000"));
 
     auto *commands = new QHBoxLayout;
     commands->addWidget(addPageButton);
@@ -139,6 +243,8 @@ ReportDesigner::ReportDesigner(QWidget *parent)
     commands->addWidget(objectKindBox);
     commands->addWidget(addObjectButton);
     commands->addWidget(deleteButton);
+    commands->addWidget(undoButton);
+    commands->addWidget(redoButton);
     commands->addStretch();
     commands->addWidget(saveButton);
     commands->addWidget(closeButton);
@@ -155,6 +261,7 @@ ReportDesigner::ReportDesigner(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(commands);
     layout->addWidget(split, 1);
+    layout->addWidget(warningLabel);
     layout->addWidget(statusLabel);
 
     connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *, QTreeWidgetItem *) {
@@ -167,8 +274,46 @@ ReportDesigner::ReportDesigner(QWidget *parent)
         selectObject(object);
     });
     connect(canvas, &DesignCanvas::objectChanged, this, [this](Object *object) {
+        // A drop on another band moved the object into it: the tree shows it there.
+        if (m_item && m_item->parent() && pointerOf<Band>(m_item->parent()) != m_report.bandOf(object)) {
+            commitEdit(object->name, object->name);
+            rebuildTree();
+            selectObject(object);
+            return;
+        }
         if (object == m_object)
             showSelected();
+        commitEdit(object->name, object->name);
+    });
+    // A value typed or chosen counts at once, so that it is one step of its own.
+    for (QDoubleSpinBox *box : {leftBox, topBox, widthBox, heightBox, fontSizeBox})
+        connect(box, &QDoubleSpinBox::editingFinished, this, &ReportDesigner::takeEdits);
+    connect(nameEdit, &QLineEdit::editingFinished, this, &ReportDesigner::takeEdits);
+    for (QCheckBox *box : {boldBox, stretchBox})
+        connect(box, &QCheckBox::toggled, this, &ReportDesigner::takeEdits);
+    connect(dataSetBox, &QComboBox::currentTextChanged, this, [this](const QString &dataSet) {
+        if (m_showing)
+            return;
+        // Fields the new data set lacks are chosen anew.
+        const QStringList fields = fieldsOf(dataSet);
+        const auto kept = [&fields](const QComboBox *box) {
+            return fields.contains(box->currentText(), Qt::CaseInsensitive) ? box->currentText() : QString();
+        };
+        fillFieldBoxes(dataSet, kept(rowFieldBox), kept(columnFieldBox), kept(valueFieldBox));
+        takeEdits();
+    });
+    for (QComboBox *box : {rowFieldBox, columnFieldBox, valueFieldBox})
+        connect(box, &QComboBox::currentTextChanged, this, &ReportDesigner::takeEdits);
+    connect(insertFieldBox, &QComboBox::activated, this, &ReportDesigner::insertField);
+    connect(undoStack, &QUndoStack::canUndoChanged, undoButton, &QPushButton::setEnabled);
+    connect(undoStack, &QUndoStack::canRedoChanged, redoButton, &QPushButton::setEnabled);
+    connect(undoButton, &QPushButton::clicked, this, [this] {
+        takeEdits();
+        undoStack->undo();
+    });
+    connect(redoButton, &QPushButton::clicked, this, [this] {
+        takeEdits();
+        undoStack->redo();
     });
     connect(addPageButton, &QPushButton::clicked, this, &ReportDesigner::addPage);
     connect(addBandButton, &QPushButton::clicked, this,
@@ -177,8 +322,9 @@ ReportDesigner::ReportDesigner(QWidget *parent)
             [this] { addObject(ObjectKinds[std::max(0, objectKindBox->currentIndex())]); });
     connect(deleteButton, &QPushButton::clicked, this, &ReportDesigner::deleteSelected);
     connect(saveButton, &QPushButton::clicked, this, &ReportDesigner::saveClick);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(closeButton, &QPushButton::clicked, this, &ReportDesigner::reject);
     rebuildTree();
+    startState();
 }
 
 ReportDesigner::~ReportDesigner() = default;
@@ -191,6 +337,153 @@ void ReportDesigner::load(const QByteArray &templateBytes)
         statusLabel->setText(error);
     }
     rebuildTree();
+    startState();
+}
+
+void ReportDesigner::setDataSets(DataSets dataSets)
+{
+    m_dataSets = std::move(dataSets);
+    showSelected();
+    checkTemplate();
+}
+
+QStringList ReportDesigner::dataSetNames() const
+{
+    // The program's data sets when it gave them, else those the template names.
+    QStringList names = m_dataSets.isEmpty() ? namedDataSets(m_report).keys() : m_dataSets.keys();
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+QStringList ReportDesigner::fieldsOf(const QString &dataSet) const
+{
+    const DataSets named = namedDataSets(m_report);
+    for (const DataSets *sets : {&m_dataSets, &named})
+        for (auto it = sets->cbegin(); it != sets->cend(); ++it)
+            if (it.key().compare(dataSet, Qt::CaseInsensitive) == 0)
+                return it.value();
+    return {};
+}
+
+void ReportDesigner::fillInsertFieldBox()
+{
+    QSignalBlocker blocker(insertFieldBox);
+    insertFieldBox->clear();
+    insertFieldBox->addItem(QString());
+    for (const QString &dataSet : dataSetNames())
+        for (const QString &field : fieldsOf(dataSet))
+            insertFieldBox->addItem(dataSet + u'.' + field,
+                                    QStringLiteral("[%1.\"%2\"]").arg(dataSet, field));
+}
+
+void ReportDesigner::insertField(int entry)
+{
+    const QString reference = insertFieldBox->itemData(entry).toString();
+    if (reference.isEmpty() || !m_object)
+        return;
+    if (m_object->kind == ObjectKind::Picture)
+        textEdit->setPlainText(reference);
+    else
+        textEdit->textCursor().insertText(reference);
+    insertFieldBox->setCurrentIndex(0);
+    takeEdits();
+}
+
+void ReportDesigner::fillDataSetBox(const QString &current)
+{
+    fillList(dataSetBox, dataSetNames(), current);
+}
+
+void ReportDesigner::fillFieldBoxes(const QString &dataSet, const QString &row, const QString &column,
+                                    const QString &value)
+{
+    const QStringList fields = fieldsOf(dataSet);
+    fillList(rowFieldBox, fields, row);
+    fillList(columnFieldBox, fields, column);
+    fillList(valueFieldBox, fields, value);
+}
+
+bool ReportDesigner::isModified() const
+{
+    return !undoStack->isClean();
+}
+
+QString ReportDesigner::selectedName() const
+{
+    return tree->currentItem() ? tree->currentItem()->text(0) : QString();
+}
+
+void ReportDesigner::startState()
+{
+    m_state = ReportFormat::write(m_report);
+    undoStack->clear();
+    undoStack->setClean();
+    checkTemplate();
+}
+
+void ReportDesigner::commitEdit(const QString &before, const QString &after)
+{
+    if (m_restoring)
+        return;
+    QByteArray now = ReportFormat::write(m_report);
+    if (now == m_state)
+        return;
+    QByteArray was = std::exchange(m_state, now);
+    undoStack->push(new TemplateStep(*this, std::move(was), std::move(now), before, after));
+    checkTemplate();
+}
+
+void ReportDesigner::restoreState(const QByteArray &templateBytes, const QString &selection)
+{
+    m_restoring = true;
+    QString error;
+    ReportFormat::read(templateBytes, m_report, &error);
+    m_state = templateBytes;
+    rebuildTree();
+    select(selection);
+    m_restoring = false;
+    checkTemplate();
+}
+
+void ReportDesigner::checkTemplate()
+{
+    // Without the program's data sets nothing tells a wrong field from a right one.
+    m_warnings.clear();
+    if (!m_dataSets.isEmpty()) {
+        // One empty row a data set: every band prints once, every expression is read.
+        ReportTables data;
+        for (auto it = m_dataSets.cbegin(); it != m_dataSets.cend(); ++it) {
+            ReportTable &table = data.add(it.key(), it.value());
+            table.addRow(QVariantList(it.value().size(), QString()));
+        }
+        ReportLayout layout(m_report, data);
+        layout.prepare();
+        m_warnings = layout.warnings();
+    }
+    QStringList shown = m_warnings.mid(0, ShownWarnings);
+    if (m_warnings.size() > ShownWarnings)
+        shown << QStringLiteral("另有%1条").arg(m_warnings.size() - ShownWarnings);
+    warningLabel->setText(shown.isEmpty() ? QString()
+                                          : QStringLiteral("警告：") + shown.join(QStringLiteral("；")));
+    warningLabel->setVisible(!shown.isEmpty());
+}
+
+void ReportDesigner::reject()
+{
+    takeEdits();
+    if (isModified()) {
+        switch (m_prompts.choose(this, QStringLiteral("报表模板已修改，是否保存？"))) {
+        case ReportPrompts::Choice::Yes:
+            if (!saveClick())
+                return;
+            break;
+        case ReportPrompts::Choice::No:
+            break;
+        case ReportPrompts::Choice::Cancel:
+            return;
+        }
+    }
+    QDialog::reject();
 }
 
 QString ReportDesigner::uniqueName(const QString &stem) const
@@ -296,6 +589,8 @@ void ReportDesigner::showSelected()
     const bool textual =
         m_object && m_object->kind != ObjectKind::Line && m_object->kind != ObjectKind::CrossTab;
     textEdit->setEnabled(textual);
+    fillInsertFieldBox();
+    insertFieldBox->setEnabled(textual && m_object->kind != ObjectKind::SubReport);
     textEdit->setPlainText(!m_object                                 ? QString()
                            : m_object->kind == ObjectKind::Picture   ? m_object->dataField
                            : m_object->kind == ObjectKind::SubReport ? m_object->pageName
@@ -310,14 +605,16 @@ void ReportDesigner::showSelected()
         stretchBox->setChecked(m_object->stretch);
     }
     const bool crossTab = m_object && m_object->kind == ObjectKind::CrossTab;
-    dataSetEdit->setEnabled(m_band || crossTab);
-    dataSetEdit->setText(m_band ? m_band->dataSet : crossTab ? m_object->dataSet : QString());
-    rowFieldEdit->setEnabled(crossTab);
-    columnFieldEdit->setEnabled(crossTab);
-    valueFieldEdit->setEnabled(crossTab);
-    rowFieldEdit->setText(crossTab ? m_object->rowField : QString());
-    columnFieldEdit->setText(crossTab ? m_object->columnField : QString());
-    valueFieldEdit->setText(crossTab ? m_object->valueField : QString());
+    dataSetBox->setEnabled(m_band || crossTab);
+    const QString dataSet = m_band ? m_band->dataSet : crossTab ? m_object->dataSet : QString();
+    fillDataSetBox(dataSet);
+    rowFieldBox->setEnabled(crossTab);
+    columnFieldBox->setEnabled(crossTab);
+    valueFieldBox->setEnabled(crossTab);
+    if (crossTab)
+        fillFieldBoxes(dataSet, m_object->rowField, m_object->columnField, m_object->valueField);
+    else
+        fillFieldBoxes(QString(), QString(), QString(), QString());
     canvas->setPage(pageShown());
     canvas->setSelected(m_object);
     deleteButton->setEnabled(item);
@@ -328,8 +625,9 @@ void ReportDesigner::showSelected()
 
 void ReportDesigner::takeEdits()
 {
-    if (m_showing || !m_item)
+    if (m_showing || m_restoring || !m_item)
         return;
+    const QString before = m_item->text(0);
     const QString name = nameEdit->text().trimmed();
     canvas->update();
     if (m_page) {
@@ -339,7 +637,7 @@ void ReportDesigner::takeEdits()
         if (!name.isEmpty())
             m_band->name = name;
         m_band->height = std::max(0.0, heightBox->value());
-        m_band->dataSet = dataSetEdit->text().trimmed();
+        m_band->dataSet = dataSetBox->currentText().trimmed();
     } else if (m_object) {
         if (!name.isEmpty())
             m_object->name = name;
@@ -367,10 +665,10 @@ void ReportDesigner::takeEdits()
             m_object->text = textEdit->toPlainText();
             break;
         case ObjectKind::CrossTab:
-            m_object->dataSet = dataSetEdit->text().trimmed();
-            m_object->rowField = rowFieldEdit->text().trimmed();
-            m_object->columnField = columnFieldEdit->text().trimmed();
-            m_object->valueField = valueFieldEdit->text().trimmed();
+            m_object->dataSet = dataSetBox->currentText().trimmed();
+            m_object->rowField = rowFieldBox->currentText().trimmed();
+            m_object->columnField = columnFieldBox->currentText().trimmed();
+            m_object->valueField = valueFieldBox->currentText().trimmed();
             break;
         case ObjectKind::Line:
             break;
@@ -378,15 +676,18 @@ void ReportDesigner::takeEdits()
     }
     if (m_item && !name.isEmpty())
         m_item->setText(0, name);
+    commitEdit(before, name.isEmpty() ? before : name);
 }
 
 void ReportDesigner::addPage()
 {
     takeEdits();
     const QString name = uniqueName(QStringLiteral("Page"));
+    const QString before = selectedName();
     m_report.addPage(name);
     rebuildTree();
     select(name);
+    commitEdit(before, name);
 }
 
 void ReportDesigner::addBand(BandKind kind)
@@ -405,9 +706,11 @@ void ReportDesigner::addBand(BandKind kind)
         return;
     const QString stem = kindName(kind).split(u'-').join(QString());
     const QString name = uniqueName(stem.left(1).toUpper() + stem.mid(1));
+    const QString before = selectedName();
     page->addBand(kind, name);
     rebuildTree();
     select(name);
+    commitEdit(before, name);
 }
 
 void ReportDesigner::addObject(ObjectKind kind)
@@ -418,13 +721,20 @@ void ReportDesigner::addObject(ObjectKind kind)
         return;
     const QString stem = kindName(kind);
     const QString name = uniqueName(stem.left(1).toUpper() + stem.mid(1));
+    const QString before = selectedName();
     band->addObject(kind, name);
     rebuildTree();
     select(name);
+    commitEdit(before, name);
 }
 
 void ReportDesigner::deleteSelected()
 {
+    takeEdits();
+    const QString deleted = selectedName();
+    QString parent;
+    if (QTreeWidgetItem *item = tree->currentItem(); item && item->parent())
+        parent = item->parent()->text(0);
     if (m_object) {
         Band *band = m_report.bandOf(m_object);
         std::erase_if(band->objects, [this](const auto &object) { return object.get() == m_object; });
@@ -435,6 +745,8 @@ void ReportDesigner::deleteSelected()
         std::erase_if(m_report.pages, [this](const auto &page) { return page.get() == m_page; });
     }
     rebuildTree();
+    select(parent);
+    commitEdit(deleted, parent);
 }
 
 bool ReportDesigner::saveClick()
@@ -444,14 +756,17 @@ bool ReportDesigner::saveClick()
         return false;
     const bool saved = m_save(ReportFormat::write(m_report));
     statusLabel->setText(saved ? QStringLiteral("已保存") : QString());
+    if (saved)
+        undoStack->setClean();
     return saved;
 }
 
-void InstallReportDesigner(TReportManager &catalogue)
+void InstallReportDesigner(TReportManager &catalogue, ReportDesigner::DataSets dataSets)
 {
-    catalogue.setDesignerRunner([](TReportManager &owner, const QByteArray &templateBytes) {
-        ReportDesigner designer(&owner);
+    catalogue.setDesignerRunner([dataSets](TReportManager &owner, const QByteArray &templateBytes) {
+        ReportDesigner designer(owner.prompts(), &owner);
         designer.load(templateBytes);
+        designer.setDataSets(dataSets);
         designer.setSave([&owner](const QByteArray &bytes) { return owner.DesignerSave(bytes); });
         designer.exec();
     });

@@ -1,6 +1,7 @@
 #include "ReportPreparation.h"
 
 #include "ReportDataModule2.h"
+#include "ReportExpressions.h"
 #include "ReportModel.h"
 #include "TDataModule1.h"
 
@@ -244,8 +245,7 @@ bool ReportPreparation::prepareSampleNotice(const QString &code, const ReportPri
         hide("MasterData8");
     }
     ReportModel::Object *date = m_report.Find(QStringLiteral("Memo76"));
-    date->text =
-        date->text.trimmed() + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    date->text = date->text.trimmed() + ReportExpressions::dateText(QDate::currentDate());
     return true;
 }
 

@@ -3,8 +3,10 @@
 #include "MessageBoxPresenter.h"
 #include "PreparedReportFile.h"
 #include "PreparedWorkbook.h"
+#include "ReportModel.h"
 #include "ReportPainter.h"
 #include "ReportPrompts.h"
+#include "ScreenFit.h"
 
 #include "platform/ScreenPlaces.h"
 
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -39,16 +42,34 @@ QString cannotWrite(const QString &path)
 } // namespace
 
 ReportPreviewDialog::ReportPreviewDialog(QList<PreparedPage> pages, ReportPrompts &prompts,
-                                         MessageBoxPresenter &boxes, QWidget *parent)
+                                         MessageBoxPresenter &boxes, QWidget *parent,
+                                         const QStringList &warnings)
     : QPrintPreviewDialog(parent), m_pages(std::move(pages)), m_prompts(prompts), m_boxes(boxes)
 {
     setObjectName(QStringLiteral("ReportPreview"));
-    resize(1000, 760);
     m_view = findChild<QPrintPreviewWidget *>();
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreviewDialog::paintPages);
     addOutline();
     addActions();
+    addWarnings(warnings);
     addScreenPlaces();
+    FitToScreen(*this, QSize(1100, 760));
+}
+
+void ReportPreviewDialog::addWarnings(const QStringList &warnings)
+{
+    if (warnings.isEmpty() || !layout())
+        return;
+    constexpr int ShownWarnings = 5;
+    QStringList shown = warnings.mid(0, ShownWarnings);
+    if (warnings.size() > ShownWarnings)
+        shown << QStringLiteral("另有%1条").arg(warnings.size() - ShownWarnings);
+    auto *label = new QLabel(QStringLiteral("警告：") + shown.join(QStringLiteral("；")), this);
+    label->setObjectName(QStringLiteral("warnings"));
+    label->setWordWrap(true);
+    label->setContentsMargins(6, 3, 6, 3);
+    label->setStyleSheet(QStringLiteral("color: #b00000"));
+    layout()->addWidget(label);
 }
 
 ReportPreviewDialog::~ReportPreviewDialog() = default;
@@ -78,15 +99,21 @@ void ReportPreviewDialog::addScreenPlaces()
 
 void ReportPreviewDialog::addActions()
 {
-    auto *bar = findChild<QToolBar *>();
-    if (!bar)
+    // Qt's bar is full at a small screen's width: the report's commands get a row of their own.
+    auto *window = findChild<QMainWindow *>();
+    if (!window)
         return;
+    window->addToolBarBreak();
+    auto *bar = new QToolBar(QStringLiteral("报表"), window);
+    bar->setObjectName(QStringLiteral("reportBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    window->addToolBar(bar);
     const auto add = [&](const QString &text, const char *name, auto slot) {
         QAction *action = bar->addAction(text, this, slot);
         action->setObjectName(QLatin1String(name));
         return action;
     };
-    bar->addSeparator();
     add(QStringLiteral("打开"), "openPrepared", &ReportPreviewDialog::openPrepared);
     add(QStringLiteral("保存"), "savePrepared", &ReportPreviewDialog::savePrepared);
     bar->addSeparator();
@@ -98,7 +125,7 @@ void ReportPreviewDialog::addActions()
     m_findText = new QLineEdit(bar);
     m_findText->setObjectName(QStringLiteral("findText"));
     m_findText->setPlaceholderText(QStringLiteral("查找内容"));
-    m_findText->setMaximumWidth(160);
+    m_findText->setMaximumWidth(200);
     bar->addWidget(m_findText);
     QAction *find = add(QStringLiteral("查找"), "findNext", &ReportPreviewDialog::findNext);
     connect(m_findText, &QLineEdit::returnPressed, find, &QAction::trigger);
@@ -135,18 +162,55 @@ void ReportPreviewDialog::fillOutline()
     for (qsizetype i = 0; i < m_pages.size(); ++i) {
         auto *page = new QTreeWidgetItem(m_outline, {QStringLiteral("第 %1 页").arg(i + 1)});
         page->setData(0, PageRole, int(i) + 1);
-        for (const PreparedBand &band : m_pages.at(i).bands) {
-            auto *item = new QTreeWidgetItem(page, {QStringLiteral("%1 %2").arg(band.caption, band.name)});
+        for (qsizetype b = 0; b < m_pages.at(i).bands.size(); ++b) {
+            auto *item = new QTreeWidgetItem(page, {outlineText(m_pages, int(i), int(b))});
+            item->setToolTip(0, m_pages.at(i).bands.at(b).name);
             item->setData(0, PageRole, int(i) + 1);
         }
     }
     m_outline->expandAll();
 }
 
+QString ReportPreviewDialog::outlineText(const QList<PreparedPage> &pages, int page, int band)
+{
+    const PreparedBand &shown = pages.at(page).bands.at(band);
+    // A data band's row: how many times it printed up to here, when it printed more than once.
+    int before = 0, times = 0;
+    for (int p = 0; p < int(pages.size()); ++p)
+        for (int b = 0; b < int(pages.at(p).bands.size()); ++b)
+            if (pages.at(p).bands.at(b).name == shown.name) {
+                ++times;
+                before += p < page || (p == page && b <= band) ? 1 : 0;
+            }
+    QString text = shown.caption;
+    if (times > 1 && shown.caption == ReportModel::kindCaption(ReportModel::BandKind::MasterData))
+        text += QStringLiteral(" 第%1行").arg(before);
+    // Its first text: the first item laid out within it.
+    constexpr int LongestText = 24;
+    for (const PreparedItem &item : pages.at(page).items) {
+        const QString line = item.text.simplified();
+        if (item.kind == PreparedItem::Kind::Text && !line.isEmpty() && item.rect.top() >= shown.top - 0.5 &&
+            item.rect.top() < shown.top + shown.height) {
+            text += QStringLiteral("：") + (line.size() > LongestText ? line.left(LongestText) + u'…' : line);
+            break;
+        }
+    }
+    return text;
+}
+
+void ReportPreviewDialog::showPage(int page)
+{
+    if (!m_view)
+        return;
+    m_view->setCurrentPage(page);
+    // The page box and the navigation buttons follow the shown page.
+    emit m_view->previewChanged();
+}
+
 void ReportPreviewDialog::showOutlineItem(QTreeWidgetItem *item)
 {
-    if (item && m_view)
-        m_view->setCurrentPage(item->data(0, PageRole).toInt());
+    if (item)
+        showPage(item->data(0, PageRole).toInt());
 }
 
 int ReportPreviewDialog::currentPage() const
@@ -156,7 +220,12 @@ int ReportPreviewDialog::currentPage() const
 
 void ReportPreviewDialog::paintPages(QPrinter *printer)
 {
-    ReportPainter::render(*printer, m_pages);
+    ReportPainter::Mark mark;
+    if (m_hit) {
+        mark.page = m_hit->page;
+        mark.rect = m_pages.at(m_hit->page).items.at(m_hit->item).rect;
+    }
+    ReportPainter::render(*printer, m_pages, mark);
 }
 
 bool ReportPreviewDialog::exportPdf(const QList<PreparedPage> &pages, const QString &path)
@@ -258,12 +327,14 @@ void ReportPreviewDialog::findNext()
     if (text.isEmpty())
         return;
     m_hit = PreparedSearch::findNext(m_pages, text, m_hit);
+    // The hit is marked on its page; no hit leaves no mark.
+    if (m_view)
+        m_view->updatePreview();
     if (!m_hit) {
         m_boxes.showBox(MessageBoxPresenter::BoxKind::Information, QStringLiteral("找不到“%1”。").arg(text));
         return;
     }
-    if (m_view)
-        m_view->setCurrentPage(m_hit->page + 1);
+    showPage(m_hit->page + 1);
 }
 
 void ReportPreviewDialog::savePrepared()
@@ -312,9 +383,9 @@ void ReportPreviewDialog::refuse(const QString &text)
 }
 
 void DialogPreviewPresenter::showPreview(QWidget *parent, const QString &title,
-                                         const QList<PreparedPage> &pages)
+                                         const QList<PreparedPage> &pages, const QStringList &warnings)
 {
-    ReportPreviewDialog preview(pages, m_prompts, m_boxes, parent);
+    ReportPreviewDialog preview(pages, m_prompts, m_boxes, parent, warnings);
     preview.setWindowTitle(title);
     preview.exec();
 }

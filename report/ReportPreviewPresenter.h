@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -12,6 +13,8 @@ class ReportPreviewPresenter
 {
 public:
     virtual ~ReportPreviewPresenter() = default;
-    // Modal; returns when the preview closes.
-    virtual void showPreview(QWidget *parent, const QString &title, const QList<PreparedPage> &pages) = 0;
+    // Modal; returns when the preview closes. The warnings say what the layout printed empty or
+    // left out.
+    virtual void showPreview(QWidget *parent, const QString &title, const QList<PreparedPage> &pages,
+                             const QStringList &warnings) = 0;
 };

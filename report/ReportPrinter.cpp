@@ -51,6 +51,6 @@ bool ReportPrinter::Print(QWidget *parent, const QString &reportMid, const QStri
     }
     ReportLayout layout(report, m_dataSets);
     const QList<PreparedPage> pages = layout.prepare();
-    m_preview.showPreview(parent, QStringLiteral("报表预览"), pages);
+    m_preview.showPreview(parent, QStringLiteral("报表预览"), pages, layout.warnings());
     return true;
 }

@@ -10,6 +10,20 @@ bool QtReportPrompts::ask(QWidget *parent, const QString &text, Buttons buttons)
            QMessageBox::Yes;
 }
 
+ReportPrompts::Choice QtReportPrompts::choose(QWidget *parent, const QString &text)
+{
+    switch (QMessageBox::question(parent, QString(), QStringLiteral("\n") + text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Choice::Yes;
+    case QMessageBox::No:
+        return Choice::No;
+    default:
+        return Choice::Cancel;
+    }
+}
+
 QString QtReportPrompts::openFile(QWidget *parent, const QString &folder, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, QString(), folder, filter);

@@ -28,11 +28,11 @@ int refuse(TSysMgr &sysMgr, int text)
     return 0;
 }
 
-void installCatalogue(TMainFrm &window, TDataModule2 &data)
+void installCatalogue(TMainFrm &window, TDataModule2 &data, const TDataModule1 &dataSets)
 {
-    window.setCatalogueOpener([&data](TMainFrm &owner, const QString &locateMid) {
+    window.setCatalogueOpener([&data, &dataSets](TMainFrm &owner, const QString &locateMid) {
         TReportManager catalogue(data, &owner);
-        InstallReportDesigner(catalogue);
+        InstallReportDesigner(catalogue, dataSets.fieldsByDataSet());
         if (!locateMid.isEmpty())
             catalogue.cLocateRprtMID = locateMid;
         catalogue.exec();
@@ -62,7 +62,7 @@ int ReporterMain(const QStringList &arguments, const ReporterEnvironment &enviro
         if (!dataSets->DataModuleCreate(&error))
             return fail(sysMgr, error);
         window = std::make_unique<TMainFrm>(data, *dataSets);
-        installCatalogue(*window, data);
+        installCatalogue(*window, data, *dataSets);
         window->setPreview(environment.preview);
         window->LoadReports();
     } else if (arguments.size() < ReportCommandLine::ClientCount) {
@@ -85,7 +85,7 @@ int ReporterMain(const QStringList &arguments, const ReporterEnvironment &enviro
         if (!dataSets->DataModuleCreate(&error))
             return fail(sysMgr, error);
         window = std::make_unique<TMainFrm>(data, *dataSets);
-        installCatalogue(*window, data);
+        installCatalogue(*window, data, *dataSets);
         window->setPreview(environment.preview);
         window->cRprtType = line->kind;
         if (window->cRprtType.isEmpty())

@@ -159,6 +159,15 @@ const ReportDataSet *TDataModule1::dataSet(const QString &name) const
     return nullptr;
 }
 
+QMap<QString, QStringList> TDataModule1::fieldsByDataSet() const
+{
+    QMap<QString, QStringList> fields;
+    for (const Entry &entry : m_entries)
+        if (entry.query.dataSetName && *entry.query.dataSetName && entry.dataSet)
+            fields.insert(QLatin1String(entry.query.dataSetName), entry.dataSet->fieldNames());
+    return fields;
+}
+
 QStringList TDataModule1::sheetSizes(const QString &sheetKey, QString *error)
 {
     Recordset sizes(m_data.ADOCon_Data);

@@ -4,7 +4,9 @@
 #include "platform/ado/Recordset.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -46,6 +48,8 @@ public:
     // The company row's select without its condition.
     static QString CompanySelect();
     const ReportDataSet *dataSet(const QString &name) const override;
+    // The fields of every published data set by its name, as its last opening gave them.
+    QMap<QString, QStringList> fieldsByDataSet() const;
 
     // Refills the colour-and-size work table from the sheet's size rows (one row per colour,
     // column i the quantity of size i) and reopens "frxDBColorSize" on it; the number of

@@ -1,5 +1,6 @@
 #include "TReportManager.h"
 
+#include "CatalogueCellsModel.h"
 #include "ClientDataSet.h"
 #include "ClientDataSetModel.h"
 #include "GridColumns.h"
@@ -176,8 +177,10 @@ TReportManager::TReportManager(TDataModule2 &data, QWidget *parent)
     Qry_Report->setObjectName(QStringLiteral("Qry_Report"));
     Qry_Report->setConnection(&m_data.ADOCon_Data);
     m_model = new ClientDataSetModel(Qry_Report, this);
+    m_cells = new CatalogueCellsModel(this);
+    m_cells->setSourceModel(m_model);
     m_lockedRows = new LockedRowsModel(this);
-    m_lockedRows->setSourceModel(m_model);
+    m_lockedRows->setSourceModel(m_cells);
     m_filter = new GridFilterModel(this);
     m_filter->setSourceModel(m_lockedRows);
     cxGrid1DBTableView1 = new QTableView(this);
@@ -256,6 +259,11 @@ QStringList TReportManager::builtInMessages()
     };
 }
 
+ReportPrompts &TReportManager::prompts() const
+{
+    return m_data.prompts();
+}
+
 void TReportManager::setDesignerRunner(DesignerRunner runner)
 {
     m_designer = std::move(runner);
@@ -317,7 +325,8 @@ void TReportManager::selectCurrentInGrid()
     const int row = Qry_Report->recNo();
     if (row < 0)
         return;
-    const QModelIndex at = m_filter->mapFromSource(m_lockedRows->mapFromSource(m_model->index(row, 0)));
+    const QModelIndex at =
+        m_filter->mapFromSource(m_lockedRows->mapFromSource(m_cells->mapFromSource(m_model->index(row, 0))));
     if (at.isValid())
         cxGrid1DBTableView1->selectRow(at.row());
 }
@@ -326,7 +335,8 @@ bool TReportManager::currentRow()
 {
     const QModelIndex selected = cxGrid1DBTableView1->currentIndex();
     if (selected.isValid()) {
-        const int row = m_lockedRows->mapToSource(m_filter->mapToSource(selected)).row();
+        const int row =
+            m_cells->mapToSource(m_lockedRows->mapToSource(m_filter->mapToSource(selected))).row();
         if (row >= 0 && row != Qry_Report->recNo())
             Qry_Report->moveTo(row);
     }
@@ -602,10 +612,14 @@ bool TReportManager::StoreReportFile(const QString &lid, const QString &fileName
         Qry_Report->field(QStringLiteral("MID")).toText() == lid &&
         isLockingTemplate(reportName, Qry_Report->field(QStringLiteral("cReportType")).toText());
     qelvo::ado::Connection &connection = m_data.ADOCon_Data;
-    const QString insert =
-        QStringLiteral("INSERT INTO %1 (MID, LID, FileName, FileType, Files) VALUES (?, ?, ?, ?, ?)")
-            .arg(StorageTable);
-    const QVariantList row{m_data.NewGuidText(), lid, fileName, Ary_Txt.value(5), content};
+    // The size in whole kilobytes (rounded up, as the column holds), who stored it and when.
+    const qint64 kilobytes = (qint64(content.size()) + 1023) / 1024;
+    const QDateTime now = m_data.GetServerTime();
+    const QString insert = QStringLiteral("INSERT INTO %1 (MID, LID, FileName, FileType, Files, FileSize, "
+                                          "cModifyMan, tModifyDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                               .arg(StorageTable);
+    const QVariantList row{m_data.NewGuidText(), lid, fileName, Ary_Txt.value(5), content, kilobytes,
+                           m_data.cUser,         now};
     ScopedTransaction transaction(connection, ScopedTransaction::Write);
     bool stored = transaction.isActive();
     if (stored && !fromMemory) {
@@ -615,12 +629,14 @@ bool TReportManager::StoreReportFile(const QString &lid, const QString &fileName
     } else if (stored) {
         const QVariant existing = connection.scalar(
             QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LID = ?").arg(StorageTable), QVariantList{lid});
-        stored = existing.isValid() &&
-                 (existing.toInt() == 0
-                      ? connection.execute(insert, row) >= 0
-                      : connection.execute(
-                            QStringLiteral("UPDATE %1 SET Files = ? WHERE LID = ?").arg(StorageTable),
-                            QVariantList{content, lid}) >= 0);
+        stored =
+            existing.isValid() &&
+            (existing.toInt() == 0
+                 ? connection.execute(insert, row) >= 0
+                 : connection.execute(QStringLiteral("UPDATE %1 SET Files = ?, FileSize = ?, cModifyMan = ?, "
+                                                     "tModifyDate = ? WHERE LID = ?")
+                                          .arg(StorageTable),
+                                      QVariantList{content, kilobytes, m_data.cUser, now, lid}) >= 0);
     }
     if (stored && locks)
         stored = connection.execute(QStringLiteral("UPDATE JqReport SET IsLock = 1 WHERE MID = ?"),

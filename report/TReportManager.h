@@ -7,6 +7,7 @@
 #include <QVariantMap>
 #include <functional>
 
+class CatalogueCellsModel;
 class ClientDataSet;
 class ClientDataSetModel;
 class GridFilterModel;
@@ -21,6 +22,7 @@ class QPushButton;
 class QTableView;
 class QToolBar;
 class QWidget;
+class ReportPrompts;
 class TDataModule2;
 
 // The report catalogue "报表管理": the JqReport rows of the account set with their templates
@@ -42,6 +44,7 @@ public:
     static QStringList builtInMessages();
     QString message(int index) const { return Ary_Txt.value(index); }
     void setDesignerRunner(DesignerRunner runner);
+    ReportPrompts &prompts() const;
 
     void SetBrowseMode(bool browse);
     bool HasStoredFile(const QString &mid);
@@ -126,6 +129,7 @@ private:
 
     TDataModule2 &m_data;
     ClientDataSetModel *m_model;
+    CatalogueCellsModel *m_cells;
     LockedRowsModel *m_lockedRows;
     GridFilterModel *m_filter;
     DesignerRunner m_designer;

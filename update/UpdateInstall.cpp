@@ -35,8 +35,11 @@ bool renamePath(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-mode_t newFileMode(const QString &path)
+// Settings files may hold key texts and logins: a new one is its owner's alone.
+mode_t newFileMode(const QString &relative, const QString &path)
 {
+    if (relative.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive))
+        return 0600;
     QFile file(path);
     const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
     return head.startsWith("\x7f"
@@ -133,7 +136,7 @@ bool UpdateInstall::installOne(const QString &relative, const QString &staged, Q
     struct stat existing;
     const bool replaces = ::lstat(QFile::encodeName(target).constData(), &existing) == 0;
     const mode_t mode =
-        replaces && S_ISREG(existing.st_mode) ? (existing.st_mode & 07777) : newFileMode(staged);
+        replaces && S_ISREG(existing.st_mode) ? (existing.st_mode & 07777) : newFileMode(relative, staged);
     Installed step{target, {}};
     if (replaces) {
         step.backup = updateFolder(QStringLiteral("Backup/")) + relative;

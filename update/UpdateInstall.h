@@ -12,7 +12,8 @@
 // and required of every file when checksums are required. Installing moves every
 // target to Update/Backup/ and renames the staged file into place; a failure puts the
 // backups back (a backup that cannot be put back stays in Update/Backup/). A replaced file's mode is kept; a
-// new one gets 0755 when it starts with an ELF header or "#!", else 0644.
+// new one gets 0600 when it is a settings file (".ini"), 0755 when it starts with an ELF
+// header or "#!", else 0644.
 class UpdateInstall
 {
 public:

@@ -321,6 +321,8 @@ private:
     std::array<std::vector<std::function<void()>>, 3> m_afterPageCount;
     bool m_layoutApplied = false;
     bool m_refilter = false;
+    // A quick search's filter stands in the list (with or without rows): a link replaces it.
+    bool m_searchStands = false;
     bool m_skipDefault = false;
     bool m_exportOnly = false;
     bool m_governor = false;

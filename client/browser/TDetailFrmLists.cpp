@@ -122,9 +122,11 @@ void TDetailFrm::dxNavBar1LinkClick(int link)
         backToLastLink();
         return;
     }
-    // The link shown already does nothing, unless a search's result stands in its place.
-    if (!m_refilter && link == m_lastLink && c.cxGroupBox3->isHidden())
+    // The link shown already does nothing, unless a search's result (found rows or none)
+    // stands in its place.
+    if (!m_refilter && link == m_lastLink && c.cxGroupBox3->isHidden() && !m_searchStands)
         return;
+    m_searchStands = false;
     const bool ownData = c.cb_ShowOwnData->isChecked();
     std::optional<BrowserFilters::FileFilter> files;
     std::optional<BrowserFilters::SheetFilter> sheets;

@@ -211,6 +211,7 @@ void TDetailFrm::RunListSearch(BrowseVariables::Kind kind, const QuickSearch::Co
     }
     // The search's filter replaces the list's; a lock choice does not stay over it.
     c.radioItems.at(2)->setChecked(true);
+    m_searchStands = true;
     // Page 1 shows at once; the message and the result bar follow the count.
     const auto counted = [this, text, modeText = condition.modeText](int count) {
         DetailFrmControls &c = *m_controls;

@@ -656,6 +656,8 @@ void TDownloadPatternFilesFrm::ReloadList()
         auto *row = new QTreeWidgetItem(m_list);
         const auto text = [&rows](const char *name) { return rows.field(QLatin1String(name)).toText(); };
         row->setCheckState(SelectColumn, Qt::Unchecked);
+        // A click in the column (its box included) ticks through ToggleSelection alone.
+        row->setFlags(row->flags() & ~Qt::ItemIsUserCheckable);
         row->setData(SelectColumn, KeyRole, text("MID"));
         row->setData(SelectColumn, SheetKeyRole, text("LID"));
         row->setData(SelectColumn, FileTypeRole, text("cFileType_"));

@@ -8,6 +8,7 @@
 #include "DataSetGrid.h"
 #include "DatabaseErrorStop.h"
 #include "EditingTableView.h"
+#include "MaterialLinePieces.h"
 #include "NeighbourWindows.h"
 #include "SheetHeaderBoxes.h"
 #include "SilentStop.h"
@@ -40,8 +41,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int SizeChartKind = 0x4000;
-// Material lines keep quantities for sizes 1 to 25.
-constexpr int MaterialSizes = 25;
 QString text(const qelvo::ado::Recordset &rows, const char *field)
 {
     return rows.field(QString::fromLatin1(field)).toText();
@@ -491,32 +490,7 @@ void ColourSizeTab::writeSave()
     InsertRowsInBatches(connection, u"JqStyleColor"_s,
                         {u"LID"_s, u"iSerialNo"_s, u"cColorNo"_s, u"cColor"_s, u"cColorEn"_s}, colours);
 
-    // The material lines' quantities: the sheet's totals where the colour does not matter,
-    // the finished colour's own quantities where it is a colour of the sheet (that decides).
-    const QList<int> totals = m_lines.sizeTotals();
-    for (int column = 1; column <= MaterialSizes; ++column) {
-        const QString field = u"iSizeNum%1"_s.arg(column);
-        if (column <= m_lines.shownSizes())
-            ExecuteOrStop(
-                connection,
-                u"UPDATE JqNeedMaterial SET %1 = ? WHERE LID = ? AND COALESCE(cMatchColor, 0) = 0"_s.arg(
-                    field),
-                QVariantList{totals.at(column - 1), sheet});
-        else
-            ExecuteOrStop(connection, u"UPDATE JqNeedMaterial SET %1 = 0 WHERE LID = ?"_s.arg(field),
-                          QVariantList{sheet});
-    }
-    for (int column = 1; column <= qMin(MaterialSizes, m_lines.shownSizes()); ++column)
-        ExecuteOrStop(
-            connection,
-            u"UPDATE JqNeedMaterial SET %1 = (SELECT COALESCE(SUM(s.fNum), 0) FROM JqSize s WHERE s.LID = ? "
-            u"AND "
-            "s.cColorNo = JqNeedMaterial.cclothColorNo AND s.cColor = JqNeedMaterial.cclothColor AND s.cSize "
-            "= ?) "
-            "WHERE LID = ? AND EXISTS (SELECT 1 FROM JqStyleColor c WHERE c.LID = ? AND "
-            "c.cColorNo = JqNeedMaterial.cclothColorNo AND c.cColor = JqNeedMaterial.cclothColor)"_s.arg(
-                u"iSizeNum%1"_s.arg(column)),
-            QVariantList{sheet, m_lines.sizes.at(column - 1), sheet, sheet});
+    WriteMaterialLinePieces(connection, sheet);
     if (!connection.callProcedure(u"Sp_MaterialDemand"_s, QVariantList{sheet}))
         StopOnDatabaseError(connection);
     // The material lines' quantities changed under the materials tab's stamp.

@@ -12,6 +12,7 @@
 #include "FilePathExtRows.h"
 #include "FirstColumnTexts.h"
 #include "KeyText.h"
+#include "MaterialLinePieces.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "SheetMaterials.h"
@@ -92,6 +93,9 @@ const LineColumn DetailColumns[] = {{"dUnitNum", "净用量", true},
                                     {"tMatMakeSureDate", "客户批核日期", true},
                                     {"SpareNum", "可用库存", false},
                                     {"cDesc", "说明", true}};
+// The detail columns that hold numbers.
+const QStringList MaterialNumberColumns{u"dUnitNum"_s, u"fAllNum"_s,  u"fPrice"_s,
+                                        u"dRate"_s,    u"dRealNum"_s, u"dMoneyNum"_s};
 const char *const KeyColumns[] = {"MID", "LID", "MLID", "cBranchCode", "iSerialNo", "cMatState", "IsTestMat"};
 const int SizeCaptionTexts[] = {154, 155, 156};
 const int SizeColumnWidths[] = {40, 50, 40};
@@ -171,6 +175,15 @@ MaterialsTab::MaterialsTab(TSizeFrm &editor, QWidget *linesPage, QWidget *demand
     dropDown->setPopupMode(QToolButton::InstantPopup);
     m_bar->addWidget(dropDown);
 
+    // Rows the data set adds, removes or reads again move the grid's current row on their own
+    // (told before the grid's model hears of them).
+    const auto changing = [this](bool on) { return [this, on] { m_rowsChanging = on; }; };
+    connect(m_lines, &ClientDataSet::aboutToReset, this, changing(true));
+    connect(m_lines, &ClientDataSet::reset, this, changing(false));
+    connect(m_lines, &ClientDataSet::aboutToInsertRow, this, changing(true));
+    connect(m_lines, &ClientDataSet::rowInserted, this, changing(false));
+    connect(m_lines, &ClientDataSet::aboutToRemoveRow, this, changing(true));
+    connect(m_lines, &ClientDataSet::rowRemoved, this, changing(false));
     buildGrid(linesPage);
     buildDemand(demandPage);
     auto *layout = new QVBoxLayout(linesPage);
@@ -182,13 +195,17 @@ MaterialsTab::MaterialsTab(TSizeFrm &editor, QWidget *linesPage, QWidget *demand
         if (!m_scrollDetached)
             RunUserOperation([this] { Qry_ClothAfterScroll(); });
     });
-    // The line the user moves to becomes current, except while one is being edited.
+    // The line the user moves to becomes current; while the lines are edited it takes the
+    // typing too, the line left keeping what was typed into it until the save.
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
-                const ClientDataSet::State state = m_lines->state();
-                if (current.isValid() && state == ClientDataSet::State::Browse &&
-                    current.row() != m_lines->recNo())
-                    m_lines->moveTo(current.row());
+                if (m_rowsChanging || !current.isValid() || current.row() == m_lines->recNo())
+                    return;
+                const bool editing = m_lines->state() != ClientDataSet::State::Browse;
+                if (editing && !m_lines->cachedUpdates())
+                    return;
+                if (m_lines->moveTo(current.row()) && editing)
+                    m_lines->edit();
             });
     SetMaterialEditState(true);
 }
@@ -240,17 +257,25 @@ void MaterialsTab::buildGrid(QWidget *page)
     for (int position = 1; position <= SizeBands; ++position) {
         QList<int> numbers;
         for (int part = 0; part < 4; ++part) {
-            if (part < 3) {
-                if (described)
-                    m_model->setHeaderData(column, Qt::Horizontal, sys.Text(SizeCaptionTexts[part]));
+            if (part < 3 && described)
+                m_model->setHeaderData(column, Qt::Horizontal, sys.Text(SizeCaptionTexts[part]));
+            // The pieces follow the sheet's quantities; every save of the lines writes them.
+            if (part < 2)
                 m_editable->editable.insert(column);
-            }
+            if (part == 1)
+                m_editable->numbers.insert(column);
             numbers << column++;
         }
         m_bands->addBand(QString(), numbers, false);
         m_bands->setColumnShown(numbers.last(), false);
     }
+    const int details = column;
     band(u"详细信息"_s, DetailColumns, false);
+    for (int detail = 0; detail < int(std::size(DetailColumns)); ++detail)
+        if (MaterialNumberColumns.contains(QLatin1String(DetailColumns[detail].field)))
+            m_editable->numbers.insert(details + detail);
+    connect(m_editable, &EditableColumnsModel::refused, this,
+            [this](const QString &message) { m_editor.services().sys.WarningMSNPop(message); });
     QList<int> keys;
     for (int k = 0; k < int(std::size(KeyColumns)); ++k)
         keys << column++;
@@ -417,6 +442,25 @@ void MaterialsTab::LoadSheetMaterials()
     Qry_ClothAfterScroll();
 }
 
+bool MaterialsTab::storeLines(const std::function<void()> &write, const std::function<void()> &afterReload)
+{
+    return m_stamp.write(
+        [this, &write] {
+            write();
+            WriteMaterialLinePieces(m_editor.services().data.ADOConnection1(), sheetKey());
+        },
+        afterReload);
+}
+
+void MaterialsTab::reloadKeepingLine()
+{
+    const QString line =
+        m_lines->isActive() && m_lines->recNo() >= 0 ? m_lines->field(u"MID"_s).toText() : QString();
+    LoadSheetMaterials();
+    if (!line.isEmpty() && m_lines->locate({u"MID"_s}, {line}))
+        Qry_ClothAfterScroll();
+}
+
 void MaterialsTab::openEmptyLines()
 {
     if (m_lines->isActive())
@@ -480,7 +524,10 @@ void MaterialsTab::cxGrid9DBBandedTableView1cMaterialNameButtonClick()
     // The picked lines and the line they replace go in one write over the tab's stamp.
     PickMaterials(
         sheetKey(), *m_lines, added, present, [this, typedLine, &lineKey](const std::function<void()> &add) {
-            return m_stamp.write([this, typedLine, &lineKey, &add] {
+            return storeLines([this, typedLine, &lineKey, &add] {
+                // What was typed into the other lines goes in with the picked ones.
+                if (m_lines->cachedUpdates())
+                    DataSetOrStop(*m_lines, m_lines->applyUpdates());
                 add();
                 if (!typedLine)
                     ExecuteOrStop(m_editor.services().data.ADOConnection1(),
@@ -497,6 +544,7 @@ void MaterialsTab::cxGrid9DBBandedTableView1cMaterialNameButtonClick()
             m_lines->setFieldValue(value.key(), value.value());
         return;
     }
+    m_lines->setCachedUpdates(false);
     SetMaterialEditState(true);
     LoadSheetMaterials();
     startEditingWhenAllowed();
@@ -522,6 +570,7 @@ void MaterialsTab::Material_InsertClick()
             unit = m_lines->value(last, m_lines->fieldIndex(u"cUnit"_s)).toString();
             widthUnit = m_lines->value(last, m_lines->fieldIndex(u"cWidthUnit"_s)).toString();
         }
+        m_lines->setCachedUpdates(true);
         Qry_ClothNewRecord();
         m_lines->setFieldValue(u"MLID"_s, NewGuidText());
         if (!unit.isEmpty())
@@ -535,7 +584,7 @@ void MaterialsTab::Material_InsertClick()
     int added = 0;
     int present = 0;
     PickMaterials(sheetKey(), *m_lines, added, present,
-                  [this](const std::function<void()> &add) { return m_stamp.write(add); });
+                  [this](const std::function<void()> &add) { return storeLines(add); });
     if (added == 0)
         return;
     LoadSheetMaterials();
@@ -558,6 +607,7 @@ void MaterialsTab::Material_EditClick()
 {
     refuseWithoutLines();
     m_editor.CheckSubTableEditable(MaterialsKind);
+    m_lines->setCachedUpdates(true);
     m_lines->edit();
     command(u"Material_Insert"_s)->setEnabled(false);
     SetMaterialEditState(false);
@@ -581,14 +631,20 @@ void MaterialsTab::Material_DeleteClick()
 
 void MaterialsTab::Material_SaveClick()
 {
-    const ClientDataSet::State state = m_lines->state();
-    if (state == ClientDataSet::State::Edit || state == ClientDataSet::State::Insert) {
-        m_grid->commitOpenEditor();
-        if (!m_stamp.write([this] { PostOrStop(*m_lines); }, [this] { Material_CancelClick(); }))
-            return;
-    }
+    m_grid->commitOpenEditor();
+    // Every line typed into since the edit began is written, with the pieces, in one go.
+    const auto write = [this] {
+        if (m_lines->cachedUpdates())
+            DataSetOrStop(*m_lines, m_lines->applyUpdates());
+        else
+            PostOrStop(*m_lines);
+    };
+    if (!storeLines(write, [this] { Material_CancelClick(); }))
+        return;
+    m_lines->setCachedUpdates(false);
     command(u"Material_Insert"_s)->setEnabled(true);
     SetMaterialEditState(true);
+    reloadKeepingLine();
     const SheetServices &services = m_editor.services();
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(53));
     qelvo::ado::Connection &connection = services.data.ADOConnection1();
@@ -599,8 +655,11 @@ void MaterialsTab::Material_SaveClick()
 void MaterialsTab::Material_CancelClick()
 {
     const ClientDataSet::State state = m_lines->state();
-    if (state == ClientDataSet::State::Edit || state == ClientDataSet::State::Insert)
+    if (m_lines->cachedUpdates())
+        m_lines->cancelUpdates();
+    else if (state == ClientDataSet::State::Edit || state == ClientDataSet::State::Insert)
         m_lines->cancel();
+    m_lines->setCachedUpdates(false);
     command(u"Material_Insert"_s)->setEnabled(true);
     SetMaterialEditState(true);
     Qry_ClothAfterScroll();
@@ -632,6 +691,7 @@ void MaterialsTab::MenuItem1Click()
     m_editor.CheckSheetUnlocked();
     openEmptyLines();
     if (freeEntry()) {
+        m_lines->setCachedUpdates(true);
         Qry_ClothNewRecord();
         m_lines->setFieldValue(u"MLID"_s, NewGuidText());
         setBasicBandEditable(true);
@@ -646,8 +706,11 @@ void MaterialsTab::MenuItem1Click()
     const QString material = dialog.Qry_Mat().field(u"MID"_s).toText();
     Qry_ClothNewRecord();
     copyMaterial(material);
-    PostOrStop(*m_lines);
-    Qry_ClothAfterScroll();
+    if (!storeLines([this] { PostOrStop(*m_lines); })) {
+        m_lines->cancel();
+        return;
+    }
+    reloadKeepingLine();
     startEditingWhenAllowed();
 }
 
@@ -671,12 +734,12 @@ void MaterialsTab::N9Click()
     m_lines->setFieldValue(u"LID"_s, sheetKey());
     m_lines->setFieldValue(u"cBranchCode"_s, QString::fromLatin1(UserAccountStore::DefaultBranchCode));
     copyMaterial(material);
-    if (!m_stamp.write([this] { PostOrStop(*m_lines); })) {
+    if (!storeLines([this] { PostOrStop(*m_lines); })) {
         m_lines->cancel();
         return;
     }
     services.sys.SuccessMSNPop(FormatMessage(m_editor.Ary_Txt.value(69), {oldNumber, newNumber}));
-    Qry_ClothAfterScroll();
+    reloadKeepingLine();
     startEditingWhenAllowed();
 }
 
@@ -697,11 +760,11 @@ void MaterialsTab::MenuItem2Click()
         StopSilently();
     m_lines->edit();
     copyMaterial(material);
-    if (!m_stamp.write([this] { PostOrStop(*m_lines); })) {
+    if (!storeLines([this] { PostOrStop(*m_lines); })) {
         m_lines->cancel();
         return;
     }
-    Qry_ClothAfterScroll();
+    reloadKeepingLine();
 }
 
 void MaterialsTab::Qry_ClothAfterScroll()

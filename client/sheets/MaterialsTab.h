@@ -97,6 +97,11 @@ private:
     void copyMaterial(const QString &materialKey);
     QString sheetKey() const;
     void startEditingWhenAllowed();
+    // Runs write in one transaction over the tab's stamp, with the lines' pieces per size
+    // taken from the sheet's sizes and quantities as they are stored now.
+    bool storeLines(const std::function<void()> &write, const std::function<void()> &afterReload = {});
+    // The lines read again (pieces written by the database), the current line kept.
+    void reloadKeepingLine();
 
     TSizeFrm &m_editor;
     ClientDataSet *m_lines;
@@ -114,5 +119,6 @@ private:
     QSet<int> m_basicColumns;
     ChoiceDelegate *m_units;
     bool m_scrollDetached = false;
+    bool m_rowsChanging = false;
     SheetTabStamp m_stamp;
 };

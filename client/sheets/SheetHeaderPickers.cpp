@@ -194,10 +194,10 @@ void SheetHeaderPickers::LoadBaseSizes()
     m_baseSizes.clear();
     if (m_editor.SheetMID.isEmpty() || m_editor.Qry_Template().recNo() < 0)
         return;
-    m_baseSizes = FirstColumnTexts(
-        SelectOrStop(m_editor.services().data.ADOConnection1(),
-                     u"SELECT DISTINCT cSize FROM JqStyleSize WHERE LID = ? ORDER BY cSize"_s,
-                     QVariantList{m_editor.SheetMID}));
+    m_baseSizes = FirstColumnTexts(SelectOrStop(
+        m_editor.services().data.ADOConnection1(),
+        u"SELECT cSize FROM JqStyleSize WHERE LID = ? GROUP BY cSize ORDER BY MIN(iSerialNo), cSize"_s,
+        QVariantList{m_editor.SheetMID}));
 }
 
 bool SheetHeaderPickers::IsExistingStyleNo(const QString &text) const

@@ -271,7 +271,13 @@ void SheetPicturesTab::ToolButton3Click()
     m_kind->setCurrentIndex(0);
     m_remark->clear();
     SetPictureEditState(false);
-    A2Click();
+    // A new entry comes with its picture: a picture refused or not chosen ends the addition.
+    try {
+        A2Click();
+    } catch (const SilentStop &) {
+        ToolButton7Click();
+        throw;
+    }
 }
 
 void SheetPicturesTab::ToolButton4Click()

@@ -836,8 +836,11 @@ void SizeChartTab::ToolButton30Click()
         return;
     }
     const int last = m_before->lines.isEmpty() ? 0 : m_before->lines.last().value(u"iSerialNo"_s).toInt();
+    const SizeChartReading reading = ReadChartLines(book, m_sizes, last, inchMode());
+    if (!reading.refusal.isEmpty())
+        sys.RefuseWith(reading.refusal);
     const ChartGrading sizes{int(m_sizes.size()), BaseSizeIndex(), false, inchMode()};
-    for (QVariantMap line : ReadChartLines(book, int(m_sizes.size()), last)) {
+    for (QVariantMap line : reading.lines) {
         SizeChartCommands::FollowIncrements(line, sizes);
         m_before->lines << line;
     }

@@ -268,6 +268,19 @@ bool TSizeFrm::editingHeader() const
     return m_sheet->state() == ClientDataSet::State::Edit || m_sheet->state() == ClientDataSet::State::Insert;
 }
 
+QList<QVariant> TSizeFrm::headerValues() const
+{
+    QList<QVariant> values;
+    for (int column = 0; column < m_sheet->fieldNames().size(); ++column)
+        values << m_sheet->value(m_sheet->recNo(), column);
+    return values;
+}
+
+bool TSizeFrm::headerChanged() const
+{
+    return editingHeader() && (headerValues() != m_headerBegun || !appendedPictureKeys.isEmpty());
+}
+
 void TSizeFrm::showEvent(QShowEvent *event)
 {
     if (!m_shown) {
@@ -469,10 +482,12 @@ bool TSizeFrm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     if (key == Qt::Key_F3)
         return held == Qt::ControlModifier || trigger(u"tbFind"_s);
     if (key == Qt::Key_Escape) {
-        if (editingHeader())
-            command(u"tbCancel"_s)->trigger();
-        else
+        if (!editingHeader())
             close();
+        // What was typed into the header goes only when the user says so.
+        else if (!headerChanged() ||
+                 m_services.askYesCancel(this, u"\r\n板单信息尚未保存,确定放弃所做的修改吗?"_s))
+            command(u"tbCancel"_s)->trigger();
         return true;
     }
     return false;
@@ -515,6 +530,11 @@ bool TSizeFrm::FormCloseQuery()
     for (const auto &[list, text] : asked) {
         if (!list.save->isEnabled())
             continue;
+        // A header edit without a change ends without a question.
+        if (list.save == command(u"tbSave"_s) && !headerChanged()) {
+            list.cancel->trigger();
+            continue;
+        }
         const QString question = u"\r\n"_s + text + u"\r\n"_s + Ary_Txt.value(0);
         if (m_services.askYesNo(this, question)) {
             list.save->trigger();

@@ -187,6 +187,10 @@ private:
     // The header's writes, in one transaction; false when another user's save refused it.
     bool writeHeader(const QString &number, const QString &styleNo, bool &newStyle);
     bool editingHeader() const;
+    // Whether the header being edited differs from what it held when the edit began (a
+    // product picture appended for a new style counts).
+    bool headerChanged() const;
+    QList<QVariant> headerValues() const;
     QString boxText(const QString &field) const;
     void runCommand(void (TSizeFrm::*handler)());
 
@@ -214,5 +218,6 @@ private:
     SewingProjectTab *m_sewingProject;
     qelvo::ado::RecordStamp m_headerStamp;
     bool m_closeAccepted = false;
+    QList<QVariant> m_headerBegun;
     bool m_shown = false;
 };

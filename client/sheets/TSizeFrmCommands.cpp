@@ -91,6 +91,7 @@ void TSizeFrm::tbAddClick()
         number->setFocus();
     Qry_TemplateAfterOpen();
     EditMode = u"dsInsert"_s;
+    m_headerBegun = headerValues();
 }
 
 void TSizeFrm::tbEditClick()
@@ -101,6 +102,7 @@ void TSizeFrm::tbEditClick()
     OldStyleNo = m_sheet->field(u"cCompStyleNo"_s).toText();
     m_pickers->LoadStylePickLists();
     m_pickers->LoadProgressVersions();
+    m_headerBegun = headerValues();
 }
 
 void TSizeFrm::tbSaveClick()

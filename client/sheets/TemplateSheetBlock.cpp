@@ -58,14 +58,14 @@ bool TemplateSheetBlock::mainValues(QList<std::pair<QString, QString>> &values)
     return true;
 }
 
-QByteArray TemplateSheetBlock::firstPicture(const QList<SpreadsheetPictureRow> &pictures,
-                                            TempleteInputRule::Block which) const
+const SpreadsheetPictureRow *TemplateSheetBlock::firstPicture(const QList<SpreadsheetPictureRow> &pictures,
+                                                              TempleteInputRule::Block which) const
 {
     for (const SpreadsheetPictureRow &picture : pictures)
         if (row(which, false) <= picture.iRow && picture.iRow < row(which, true) &&
             column(which, false) <= picture.iColumn && picture.iColumn < column(which, true))
-            return picture.images;
-    return {};
+            return &picture;
+    return nullptr;
 }
 
 bool TemplateSheetBlock::texts(TempleteInputRule::Block which, QStringList &lines)

@@ -38,9 +38,10 @@ public:
     // The main block's mapped values in scan order (row by row, then column): for each caption
     // cell that equals a mapping's caption, the mapping's column and the text to its right.
     bool mainValues(QList<std::pair<QString, QString>> &values);
-    // The first picture whose top-left cell lies in the block (end row and column excluded).
-    QByteArray firstPicture(const QList<SpreadsheetPictureRow> &pictures,
-                            TempleteInputRule::Block which) const;
+    // The first picture whose top-left cell lies in the block (end row and column excluded);
+    // null without one.
+    const SpreadsheetPictureRow *firstPicture(const QList<SpreadsheetPictureRow> &pictures,
+                                              TempleteInputRule::Block which) const;
     // The non-empty texts in the column after the block's first, over the block's rows.
     bool texts(TempleteInputRule::Block which, QStringList &lines);
     // The last of them.

@@ -73,6 +73,7 @@ bool TemplateSheetImport::run(const TempleteInputRule &rule, const QStringList &
 {
     m_rule = rule;
     m_options = options;
+    m_bitmaps = {};
     qelvo::ado::Connection &connection = m_services.data.ADOConnection1();
     FilePathExtRows settings(connection, m_services.sys);
     m_shrink = settings.ReadSystemFlag(u"bCheck"_s, false);
@@ -91,6 +92,7 @@ bool TemplateSheetImport::run(const TempleteInputRule &rule, const QStringList &
         if (!m_book.activate(sheet))
             return fail(MainPart);
         m_pictures = ExtractPictures(m_book);
+        m_bitmaps.startSheet();
         const int rows = m_options.bindMode ? height : m_book.usedRows();
         for (int offset = 0; offset < rows; offset += height)
             if (importBlock(offset) == Outcome::Failed)
@@ -115,7 +117,7 @@ void TemplateSheetImport::showSummary()
         summary += FormatMessage(m_texts.value(33), {m_emptyNumbers});
     if (m_emptyStyles > 0)
         summary += FormatMessage(m_texts.value(34), {m_emptyStyles});
-    summary += m_pictureNote;
+    summary += m_pictureNote + m_bitmaps.note();
     if (summary.isEmpty())
         return;
     m_services.data.boxes().showBox(MessageBoxPresenter::BoxKind::Information, summary + m_texts.value(35));
@@ -207,6 +209,12 @@ std::optional<TemplateSheetImport::Picture> TemplateSheetImport::stylePicture(co
     return result;
 }
 
+QByteArray TemplateSheetImport::blockPicture(const TemplateSheetBlock &block, TempleteInputRule::Block which)
+{
+    const SpreadsheetPictureRow *picture = block.firstPicture(m_pictures, which);
+    return picture ? m_bitmaps.take(*picture) : QByteArray();
+}
+
 TemplateSheetImport::Outcome TemplateSheetImport::importBlock(int offset)
 {
     using Block = TempleteInputRule::Block;
@@ -225,7 +233,7 @@ TemplateSheetImport::Outcome TemplateSheetImport::importBlock(int offset)
                        {u"tMakeDate"_s, now},
                        {u"tModifyDate"_s, now},
                        {u"cModifyMan"_s, user}};
-    const QByteArray styleBitmap = block.firstPicture(m_pictures, Block::BasicStyleImage);
+    const QByteArray styleBitmap = blockPicture(block, Block::BasicStyleImage);
     const std::optional<Picture> style = styleBitmap.isEmpty() ? std::nullopt : stylePicture(styleBitmap);
     QString replacedKey;
     if (const Outcome read = readHeader(block, header, replacedKey); read != Outcome::Stored)
@@ -340,7 +348,7 @@ TemplateSheetImport::Outcome TemplateSheetImport::importBlock(int offset)
             {u"LID"_s, sheet},
             {u"cType"_s, u"Draw"_s},
             {u"cFileType"_s, u"WorkUp"_s},
-            {u"iImage"_s, blob(block.firstPicture(m_pictures, Block::WorkUpGuide))}});
+            {u"iImage"_s, blob(blockPicture(block, Block::WorkUpGuide))}});
     insert(MainPart, u"JqTemplete"_s, header);
     // Every line of the process requirement is a line of its own (one empty line without any).
     if (process.isEmpty())

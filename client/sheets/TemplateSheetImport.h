@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SheetServices.h"
+#include "SpreadsheetPictureBitmaps.h"
 #include "SpreadsheetPictures.h"
 #include "TempleteInputRule.h"
 
@@ -10,6 +11,7 @@
 #include <optional>
 
 class Spreadsheet;
+class TemplateSheetBlock;
 
 // How the opener of the rule dialog wants sheets imported.
 struct TemplateSheetImportOptions
@@ -63,6 +65,8 @@ private:
     // The header row from the main block, with the number and style tests.
     Outcome readHeader(class TemplateSheetBlock &block, QVariantMap &header, QString &replacedKey);
     std::optional<Picture> stylePicture(const QByteArray &bitmap);
+    // The bitmap of the first picture in a block of the sheet, empty without one.
+    QByteArray blockPicture(const TemplateSheetBlock &block, TempleteInputRule::Block which);
     bool store(const QString &sheet, const QList<Statement> &statements);
     void showSummary();
 
@@ -72,6 +76,7 @@ private:
     TempleteInputRule m_rule;
     TemplateSheetImportOptions m_options;
     QList<SpreadsheetPictureRow> m_pictures;
+    SpreadsheetPictureBitmaps m_bitmaps; // over the whole run: one workbook
     struct Column
     {
         QString name;

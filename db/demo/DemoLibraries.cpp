@@ -1,5 +1,6 @@
 #include "DemoLibraries.h"
 
+#include "DemoBasicData.h"
 #include "DemoColourLibrary.h"
 #include "DemoDesignResources.h"
 #include "DemoDrawing.h"
@@ -147,13 +148,15 @@ bool DemoLibraries::fill()
     DemoMaterialLibrary materials(writer, colours.colours());
     DemoDesignResources resources(writer, colours.colours());
     DemoStyleTemplates templates(writer);
+    DemoBasicData basics(writer);
     QString dressingError;
     const bool ok = colours.fillCard() && colours.fillPlates({u"admin"_s, u"u1"_s, u"u2"_s}) &&
                     colours.fillThemes() && materials.fillMaterials() && materials.fillPartGroups() &&
                     materials.fillThemeMaterials(colours.themeKeys()) &&
                     fillDesignTask(writer, colours.themeKeys()) && resources.fillElementRoom() &&
                     resources.fillResourceBank() && fillSamplePictures(writer, colours.colours()) &&
-                    templates.fill() && dressStyleDrawing(writer, colours.colours(), &dressingError);
+                    templates.fill() && basics.fill() &&
+                    dressStyleDrawing(writer, colours.colours(), &dressingError);
     if (!ok)
         m_errorText = dressingError.isEmpty() ? writer.errorText() : dressingError;
     return ok;

@@ -13,8 +13,9 @@ namespace qelvo::db {
 // plates, themes with their colours, materials and pictures, fabrics and trims with their
 // categories, prices, pictures and colour variants, fastener and accessory groups, the element
 // room, the resource bank, the sample pictures of the seed's sheets, a design task of the
-// first theme for every demo style, style templates, and fabric and colour fills on the first
-// style's drawing. All values are bound.
+// first theme for every demo style, style templates, the client's basic data (customers, sizes,
+// units, size templates), and fabric and colour fills on the first style's drawing. All values
+// are bound.
 class DemoLibraries
 {
 public:

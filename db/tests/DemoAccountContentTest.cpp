@@ -138,6 +138,50 @@ TEST_P(DemoAccountContentTest, SheetsHavePicturesColoursSizeChartsAndStyles)
     EXPECT_DOUBLE_EQ(first->value(1).toDouble(), shirt.first().baseSize + shirt.first().step);
 }
 
+TEST_P(DemoAccountContentTest, TheClientsBasicDataIsFilled)
+{
+    openDemo();
+    struct Rows
+    {
+        const char *table;
+        const char *condition;
+        qint64 least;
+    };
+    const QString branch = QStringLiteral("'{CA6BFF78-322C-4EA9-94AF-0BF243459C4E}'");
+    const Rows expected[] = {
+        // admin's customer picker lists them, each with an address.
+        {"Customers", "cMaker = 'admin' AND COALESCE(cCustNo, '') <> '' AND COALESCE(cShortName, '') <> ''",
+         1},
+        {"Customers c", "NOT EXISTS (SELECT 1 FROM ImportantFile a WHERE a.LID = c.MID AND a.cAddress <> '')",
+         0},
+        {"JqBasicSize", "cBranchCode = %1 AND cSize IN ('XS', 'S', 'M', 'L', 'XL', '2XL', '3XL', '4XL')", 8},
+        {"JqBasicSize", "cBranchCode = %1 AND cMixName = 'Number'", 5},
+        {"JqBasicUnit", "cUnitName IN ('件', '米', '码', '粒', '套', 'CM')", 6},
+        {"JqNormalType r JOIN JqNormalType c ON c.PreMID = r.MID", "r.cTypeName = '尺寸分类'", 3},
+        {"JqSizeTemplete t",
+         "t.cBranchCode = %1 AND t.cType IN (SELECT c.cTypeName FROM JqNormalType c JOIN "
+         "JqNormalType r ON r.MID = c.PreMID WHERE r.cTypeName = '尺寸分类')",
+         10},
+    };
+    for (const Rows &rows : expected) {
+        const QString condition = QString::fromUtf8(rows.condition).replace(QStringLiteral("%1"), branch);
+        const qint64 found = count(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QLatin1String(rows.table), condition));
+        if (rows.least == 0)
+            EXPECT_EQ(found, 0) << rows.table << " " << rows.condition;
+        else
+            EXPECT_GE(found, rows.least) << rows.table << " " << rows.condition;
+    }
+    // The basic sizes list in size order.
+    const auto sizes = m_main.select(QStringLiteral("SELECT cSize FROM JqBasicSize ORDER BY iSerialNo"));
+    ASSERT_TRUE(sizes);
+    QStringList listed;
+    while (sizes->next() && listed.size() < 4)
+        listed << sizes->value(0).toString();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("XS"), QStringLiteral("S"), QStringLiteral("M"),
+                                   QStringLiteral("L")}));
+}
+
 TEST_P(DemoAccountContentTest, EveryReportKindHasAStoredTemplateAndTheFirstSheetItsRows)
 {
     openDemo();

@@ -88,6 +88,14 @@ QPalette ApplicationLooks::palette() const
     made.setColor(QPalette::WindowText, foreground);
     made.setColor(QPalette::ButtonText, foreground);
     made.setColor(QPalette::Text, tint.text);
+    // Disabled texts halfway to their background, so that a disabled command looks disabled.
+    const auto greyed = [](const QColor &text, const QColor &background) {
+        return QColor((text.red() + background.red()) / 2, (text.green() + background.green()) / 2,
+                      (text.blue() + background.blue()) / 2);
+    };
+    made.setColor(QPalette::Disabled, QPalette::WindowText, greyed(foreground, tint.window));
+    made.setColor(QPalette::Disabled, QPalette::ButtonText, greyed(foreground, made.color(QPalette::Button)));
+    made.setColor(QPalette::Disabled, QPalette::Text, greyed(tint.text, tint.base));
     return made;
 }
 

@@ -36,6 +36,7 @@
 #include "draw/resources/panes/CDbResourceBar.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/resources/panes/InformationBars.h"
+#include "draw/resources/panes/ResourceCaptionBars.h"
 #include "draw/tools/lines/CLineBaseBar.h"
 #include "draw/tools/lines/CLineBaseDlg.h"
 #include "draw/views/family/CZhiNengInPutDlg.h"
@@ -281,6 +282,8 @@ void CMainFrame::OnApplicationLook(int command)
     m_looks.Apply(command, *m_wndRibbonBar, *this, workspace);
     if (m_wndControlTableBar)
         m_wndControlTableBar->tablePane().SetLookColour(m_looks.current());
+    if (m_wndDaoControlBar)
+        m_wndDaoControlBar->panel().SetThemeColor(m_looks.current());
     if (m_wndPreviewBar)
         m_wndPreviewBar->RefreshPreview(0xDDD4D0);
 }
@@ -344,6 +347,12 @@ void CMainFrame::BuildClassicMenus()
     }
     m_wndRibbonBar->addSearchCommands(paletteTools);
     connect(m_wndRibbonBar, &RibbonBar::customiseRequested, this, &CMainFrame::ShowRibbonCustomise);
+    // A disabled command chosen in the search box says in the status bar why it does not run.
+    connect(m_wndRibbonBar, &RibbonBar::unavailableChosen, this, [this](int, const QString &message) {
+        constexpr int shownFor = 8000;
+        if (m_wndStatusBar)
+            m_wndStatusBar->showMessage(message, shownFor);
+    });
     const std::vector<int> kept = FrameRibbon::QuickAccessFromText(
         Registry()
             .readString(QLatin1String(FrameRibbon::QuickAccessKey), QStringLiteral("Commands"))
@@ -355,7 +364,8 @@ void CMainFrame::BuildClassicMenus()
 void CMainFrame::ShowRibbonCustomise()
 {
     RibbonCustomiseDialog sheet(*m_wndRibbonBar,
-                                m_wndRibbonBar->customiseGroups(FrameRibbon::PopularCommands()), this);
+                                m_wndRibbonBar->customiseGroups(FrameRibbon::PopularCommands()),
+                                FrameRibbon::CustomiseTexts(), this);
     if (sheet.exec() != QDialog::Accepted || sheet.quickAccess() == m_wndRibbonBar->quickAccessCommands())
         return;
     m_wndRibbonBar->setQuickAccessCommands(sheet.quickAccess());

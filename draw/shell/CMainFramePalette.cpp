@@ -10,6 +10,7 @@
 #include "DrawingArea.h"
 #include "FervoLaunch.h"
 #include "FrameCommands.h"
+#include "FrameSeams.h"
 #include "GlobalHelpers.h"
 #include "PaletteEntries.h"
 #include "draw/views/base/CQoBaseView.h"
@@ -25,15 +26,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <utility>
-
 namespace {
 
-// The command menu's entries that only record themselves.
-constexpr std::pair<int, int> kRecordOnlyCommands[] = {
-    {33077, 33077}, {33090, 33094}, {33096, 33101}, {33103, 33106},
-    {33114, 33118}, {33120, 33121}, {33123, 33130}, {33160, 33161},
-};
 constexpr int AllOverCopyCommand = 33095;
 constexpr int AllOverFillCommand = 33042;
 
@@ -86,8 +80,9 @@ void CMainFrame::RoutePaletteCommands()
         }
     }
     // The command menu's entries whose tools are not part of this program only record
-    // themselves as the current tool command; "满地复制" then runs the all-over fill.
-    for (const auto &[first, last] : kRecordOnlyCommands)
+    // themselves as the current tool command (FrameSeams keeps them disabled); "满地复制" then
+    // runs the all-over fill.
+    for (const auto &[first, last] : FrameSeams::RecordOnlyRanges())
         m_commands->routeRange(first, last, [this](int command) { m_nCurrentToolCmd = command; });
     m_commands->route(AllOverCopyCommand, [this](int command) {
         m_nCurrentToolCmd = command;

@@ -108,6 +108,7 @@ void CMainFrame::RoutePaneToolCommands()
     m_commands->update(CornerDartCommand, [](int, CommandState &state) {
         auto *pen = qobject_cast<CZqFreePenView *>(AfxGetActiveToolView());
         state.enabled = pen && pen->ConstructTool().CornerDart().m_Seam.GetPtSize() > 1;
+        state.reason = QStringLiteral("请先用智能笔选定缝线");
     });
     for (const ForwardedCommand &forward : ForwardedCommands) {
         m_commands->route(forward.command, [this, forward](int) {

@@ -7,6 +7,7 @@
 #include "CSketchloomDoc.h"
 #include "CSketchloomView.h"
 #include "DocumentDialogs.h"
+#include "DrawStrings.h"
 #include "DrawingRelease.h"
 #include "ElementPictures.h"
 #include "FrameCommands.h"
@@ -277,16 +278,21 @@ void CMainFrame::RouteDocumentCommands()
     // the flag afresh).
     m_commands->update(33023,
                        [this](int, CommandState &state) { state.enabled = m_app.m_rights.m_bGovernor != 0; });
+    // Disabled, they say why with the texts the commands show when sent anyway.
     for (const int command : {33020, 33179}) {
         m_commands->update(command, [](int, CommandState &state) {
             CSketchloomDoc *document = AfxGetActiveDoc();
             state.enabled = document && document->OnUpdateSaveTaskFiles();
+            if (document)
+                state.reason = AfxStrToUniCodeStr(IDS_NO_TASK_FILES);
         });
     }
     for (const int command : {33021, 33180}) {
         m_commands->update(command, [](int, CommandState &state) {
             CSketchloomDoc *document = AfxGetActiveDoc();
             state.enabled = document && document->OnUpdateSaveAsStyleTask();
+            if (document)
+                state.reason = AfxStrToUniCodeStr(IDS_NOT_A_SCHEME);
         });
     }
     // The commands of the active drawing wait for one.

@@ -92,7 +92,9 @@ public:
     // itself is only read. It gets a new file key. False when refused (a bound document, not a
     // file, or no working folder).
     bool OpenLocalFile(const QString &path);
-    // DXF files chosen from disk added to the drawing; false when the choice was cancelled.
+    // DXF files chosen from disk added to the drawing as one undo step and fitted into the view;
+    // a notice names the files refused and the records left out. False when the choice was
+    // cancelled.
     bool ImportDxfFiles();
     // A working file of a recent folder into the layer; false (with the reason shown) when
     // another document holds the folder or the kernel refuses the file.

@@ -112,12 +112,34 @@ bool CSketchloomDoc::ImportDxfFiles()
     if (paths.isEmpty())
         return false;
     const int mode = theApp.m_chooseDxfMode();
-    for (const QString &path : paths)
-        GetBaseDatasFromDXF(path, m_pLayer.get(), mode);
+    QStringList notices;
+    bool refused = false;
+    int added = 0;
+    for (const QString &path : paths) {
+        DxfImportReport report;
+        const QString name = QFileInfo(path).fileName();
+        if (!GetBaseDatasFromDXF(path, m_pLayer.get(), mode, &report)) {
+            notices.append(QStringLiteral("%1：%2，未导入").arg(name, report.error));
+            refused = true;
+            continue;
+        }
+        added += report.curves + report.texts;
+        if (!report.leftOut.isEmpty())
+            notices.append(QStringLiteral("%1：%2未导入").arg(name, report.leftOut));
+        else if (report.curves + report.texts == 0)
+            notices.append(QStringLiteral("%1：文件中没有可导入的线条和文字").arg(name));
+    }
     // The imported curves are an edit of the drawing: closing asks about them and one undo
-    // step takes them back.
-    SetModifiedFlag(true);
-    m_pLayer->DaoSaveTempFile();
+    // step takes them back. A file refused or empty changes nothing.
+    if (added > 0) {
+        SetModifiedFlag(true);
+        m_pLayer->DaoSaveTempFile();
+        if (ToolViewActions *view = ViewRegistry::Actions(AfxGetActiveToolView()))
+            view->ZoomToFit();
+    }
+    if (!notices.isEmpty())
+        AfxShowMessageBox(AfxGetAppTitle(), notices.join(QLatin1Char('\n')),
+                          MB_OK | (refused ? MB_ICONEXCLAMATION : MB_ICONASTERISK));
     return true;
 }
 

@@ -128,6 +128,9 @@ void FrameCommands::runUpdatePass()
             target->setEnabled(state.enabled);
         if (target->isCheckable() && target->isChecked() != state.checked)
             target->setChecked(state.checked);
+        const QString reason = state.enabled ? QString() : state.reason;
+        if (target->statusTip() != reason)
+            target->setStatusTip(reason);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -12,11 +13,14 @@
 
 class QAction;
 
-// What an update handler may set for its command; it starts enabled and unchecked.
+// What an update handler may set for its command; it starts enabled and unchecked. A disabled
+// command's reason says why it is not available; the pass hands it to the action's status tip,
+// which the elements showing the command add to their tips.
 struct CommandState
 {
     bool enabled = true;
     bool checked = false;
+    QString reason;
 };
 
 class FrameCommands : public QObject

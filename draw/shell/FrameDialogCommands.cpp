@@ -23,7 +23,6 @@
 #include "draw/imaging/CSoftLightDlg.h"
 #include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/tools/lines/CFreeToolButtonDlg.h"
-#include "draw/views/base/CQoBaseView.h"
 #include "libs/sqldb/AfxPictures.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -123,12 +122,7 @@ void CMainFrame::RouteDialogCommands()
         m_commands->route(command,
                           [this, form = form](int) { StartFervo(QLatin1String(form.first), form.second); });
     m_commands->route(33178, [](int) {
-        CSketchloomDoc *document = AfxGetActiveDoc();
-        if (!document || !document->ImportDxfFiles())
-            return;
-        if (auto *view = qobject_cast<CQoBaseView *>(AfxGetActiveToolView())) {
-            view->RefreshView();
-            view->InvalidateRect(false);
-        }
+        if (CSketchloomDoc *document = AfxGetActiveDoc())
+            document->ImportDxfFiles();
     });
 }

@@ -42,6 +42,7 @@ template <typename Bar> Bar *DockStrip(QMainWindow &frame, Qt::DockWidgetArea si
 void CMainFrame::CreateResourceCaptionBars()
 {
     m_wndDaoControlBar = DockStrip<CDaoControlBar>(*this, Qt::RightDockWidgetArea);
+    m_wndDaoControlBar->panel().SetThemeColor(m_looks.current());
     m_wndDaoControlBar->panel().m_showLibraryPanes = [this](int library) { ShowLibraryPanes(library); };
     m_wndCankaoBar = DockStrip<CDaoCankaoBar>(*this, Qt::BottomDockWidgetArea);
     m_wndMoBangBar = DockStrip<CDaoMoBangBar>(*this, Qt::BottomDockWidgetArea);

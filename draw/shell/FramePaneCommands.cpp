@@ -289,6 +289,7 @@ void CMainFrame::RoutePaneCommands()
         CSketchloomDoc *document = AfxGetActiveDoc();
         state.checked = m_nCurrentToolCmd == command;
         state.enabled = document && document->m_nDocType == 1;
+        state.reason = QStringLiteral("请先打开产品款式图");
     });
     m_commands->route(32987, [this](int) {
         const QList<QMdiSubWindow *> children = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);

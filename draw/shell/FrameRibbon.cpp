@@ -1,8 +1,11 @@
 #include "FrameRibbon.h"
 
+#include "CommandSearchWords.h"
 #include "FrameRibbonPictures.h"
 
+#include "client/locale/ComponentTexts.h"
 #include "guikit/RibbonBar.h"
+#include "guikit/RibbonCustomiseDialog.h"
 
 #include <QStringList>
 
@@ -111,7 +114,7 @@ RibbonCategory formerCategory()
         first.buttons.push_back(former(command, caption));
     RibbonPanel second{QStringLiteral("工具条2 新工具栏\nzz"),
                        4,
-                       {former(33162, "尺寸设置"), former(33172, "面料编辑"), former(33181, "TEST标准颜色")},
+                       {former(33162, "尺寸设置"), former(33172, "面料编辑"), former(33181, "标准颜色")},
                        QString()};
     // Tool bar 536: its buttons with the tips of their string-table entries.
     const std::pair<int, const char *> toolBar[] = {
@@ -136,6 +139,23 @@ const std::vector<int> &PopularCommands()
 {
     static const std::vector<int> commands = {57600, 57601, 57603, 57609, 57608, 57643};
     return commands;
+}
+
+RibbonCustomiseTexts CustomiseTexts()
+{
+    const auto text = [](const char *identifier) { return ComponentTexts::text(QLatin1String(identifier)); };
+    // The three groups have no component text of their own.
+    return {text("dxSBAR_TABSHEET3"),
+            text("dxSBAR_CAPTION"),
+            text("dxSBAR_CATEGORIES"),
+            QStringLiteral("常用命令"),
+            QStringLiteral("不在功能区中的命令"),
+            QStringLiteral("所有命令"),
+            text("sdxBtnAdd") + QStringLiteral(" >>"),
+            QStringLiteral("<< ") + text("dxSBAR_DELETE"),
+            text("dxSBAR_CUSTOMIZEQAT") + QStringLiteral(":"),
+            text("dxSBAR_OK"),
+            text("dxSBAR_CANCEL")};
 }
 
 QString QuickAccessText(const std::vector<int> &commands)
@@ -215,6 +235,7 @@ void Build(RibbonBar &ribbon, QWidget *recentFiles)
     ribbon.setQuickAccessCommands(quickAccess);
     ribbon.addTabRowButton(57664, QStringLiteral("\na"), 0);
     ribbon.addTabRowButton(57602, QStringLiteral("\na"), 2);
+    CommandSearchWords::AddTo(ribbon);
 }
 
 } // namespace FrameRibbon

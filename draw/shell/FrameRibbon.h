@@ -9,6 +9,7 @@
 
 class RibbonBar;
 class QWidget;
+struct RibbonCustomiseTexts;
 
 namespace FrameRibbon {
 
@@ -25,8 +26,10 @@ enum Strip : int
     BackstageImages = 1086,
 };
 
-// The commands of the customisation sheet's "Popular Commands".
+// The commands of the customisation sheet's popular group.
 const std::vector<int> &PopularCommands();
+// The customisation sheet's texts: the component texts of the kit's customise dialog.
+RibbonCustomiseTexts CustomiseTexts();
 
 // Where the user's quick-access bar is kept between runs (not in the layout, which every run
 // starts afresh): value "Commands" of this key.

@@ -28,8 +28,9 @@ Outcome handOver(WindowHandle frame, quint32 message, const QStringList &argumen
     if (frame == 0 || arguments.isEmpty())
         return Outcome::NotHandedOver;
     const QString first = arguments.first();
-    const bool isFile = QFileInfo(first).isFile();
-    if (!isFile && (arguments.size() < 6 || !launch))
+    // A file or a folder goes over as it is; the running program opens what it can.
+    const bool isPath = QFileInfo::exists(first);
+    if (!isPath && (arguments.size() < 6 || !launch))
         return Outcome::NotHandedOver;
     NamedMemory block;
     if (!block.create(QLatin1String(BlockName), BlockSize)) {
@@ -41,7 +42,7 @@ Outcome handOver(WindowHandle frame, quint32 message, const QStringList &argumen
         return Outcome::Failed;
     }
     std::fill(block.data(), block.data() + BlockSize, uchar(0));
-    if (isFile) {
+    if (isPath) {
         writeSlot(block, 6, first);
     } else {
         writeSlot(block, 0, launch->databaseUser);

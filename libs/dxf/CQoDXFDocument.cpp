@@ -3,19 +3,51 @@
 #include "DxfMaxY.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+namespace {
+
+// Why a file does not open for reading, in the user's words.
+QString OpenFailure(const QString &path, const QFile &file)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("文件不存在");
+    if (info.isDir())
+        return QStringLiteral("这是一个文件夹，不是文件");
+    return QStringLiteral("无法打开文件（%1）").arg(file.errorString());
+}
+
+} // namespace
 
 int CQoDXFDocument::ReadFile(const QString &path)
 {
     m_strError.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_strError = file.errorString();
+        m_strError = OpenFailure(path, file);
         return 0;
     }
     DxfLineReader reader(&file);
+    reader.SetVertexLimit(m_vertexLimit);
+    m_facts = ReadSections(reader);
+    m_passedOver.Add(reader.PassedOver());
+    if (reader.GetLastError().isEmpty())
+        return 1;
+    m_strError = reader.GetLastError();
+    return 0;
+}
+
+CQoDXFDocument::ReadFacts CQoDXFDocument::ReadSections(DxfLineReader &reader)
+{
+    ReadFacts facts;
     std::string_view line;
-    while (reader.ReadLine(line) && line != "EOF") {
+    while (reader.ReadLine(line)) {
+        if (line == "EOF") {
+            facts.endOfFile = true;
+            break;
+        }
         if (line == "HEADER") {
             m_Header.Read(reader);
         } else if (line == "BLOCKS") {
@@ -26,10 +58,10 @@ int CQoDXFDocument::ReadFile(const QString &path)
             DxfTakeMaxY(m_nYmax, m_Entities.GetYmax());
         }
     }
-    if (reader.GetLastError().isEmpty())
-        return 1;
-    m_strError = reader.GetLastError();
-    return 0;
+    facts.lines = reader.GetLineNumber();
+    facts.firstBadCodeLine = reader.GetFirstBadCodeLine();
+    facts.vertices = reader.GetVertexCount();
+    return facts;
 }
 
 int CQoDXFDocument::WriteFile(const QString &path)
@@ -37,7 +69,7 @@ int CQoDXFDocument::WriteFile(const QString &path)
     m_strError.clear();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_strError = file.errorString();
+        m_strError = QStringLiteral("无法创建文件（%1）").arg(file.errorString());
         return 0;
     }
     DxfWriter writer(&file);
@@ -52,7 +84,7 @@ int CQoDXFDocument::WriteFile(const QString &path)
         return 0;
     }
     if (!file.commit()) {
-        m_strError = file.errorString();
+        m_strError = QStringLiteral("无法写入文件（%1）").arg(file.errorString());
         return 0;
     }
     return 1;

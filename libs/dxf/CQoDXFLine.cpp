@@ -44,4 +44,5 @@ void CQoDXFLine::Read(DxfLineReader &reader)
             break;
         }
     });
+    reader.CountVertices(2);
 }

@@ -91,7 +91,7 @@ void CQoDXFPolyline::Read(DxfLineReader &reader)
             currentX = DxfNumbers::ToReal(value);
             break;
         case DxfCode::kY:
-            if (m_nLightweight)
+            if (m_nLightweight && reader.CountVertices())
                 AddVertex(CQoDXFVertex(currentX, DxfNumbers::ToReal(value)));
             break;
         default:
@@ -109,7 +109,8 @@ void CQoDXFPolyline::ReadVertexRecords(DxfLineReader &reader)
         if (line == "VERTEX") {
             CQoDXFVertex vertex;
             vertex.Read(reader);
-            AddVertex(vertex);
+            if (reader.CountVertices())
+                AddVertex(vertex);
         }
     }
 }

@@ -11,6 +11,19 @@ template <typename Record> Record ReadRecord(DxfLineReader &reader, Record recor
     return record;
 }
 
+// Names after a group 0 that are no drawing content of their own: markers, the vertices and end
+// of a polyline or an insert's attributes, inserts (their blocks are read once each) and
+// paper-space viewports.
+bool IsStructuralName(std::string_view name)
+{
+    for (std::string_view structural :
+         {"SEQEND", "VERTEX", "INSERT", "VIEWPORT", "BLOCK", "ENDBLK", "SECTION", "ENDSEC", "EOF"}) {
+        if (name == structural)
+            return true;
+    }
+    return false;
+}
+
 template <typename Record> void WriteAll(DxfWriter &writer, const QList<Record> &records)
 {
     for (const Record &record : records)
@@ -91,8 +104,15 @@ void CQoDXFRecordLists::ReadRecords(DxfLineReader &reader, std::string_view endN
         else if (line == "MTEXT")
             AddText(ReadRecord(reader, CQoDXFText(1)));
         else
-            ReadOtherRecord(line, reader);
+            ReadOther(line, reader);
     }
+}
+
+void CQoDXFRecordLists::ReadOther(std::string_view line, DxfLineReader &reader)
+{
+    if (reader.IsRecordName() && !IsStructuralName(line))
+        reader.PassedOver().Add(line);
+    ReadOtherRecord(line, reader);
 }
 
 void CQoDXFRecordLists::WriteTextsAndPolylines(DxfWriter &writer) const

@@ -35,7 +35,8 @@ public:
 
 protected:
     // Reads records up to the line endName (or the end of the file). acceptsMLine: an MLINE
-    // reads as a line. Lines that name no record go to ReadOtherRecord.
+    // reads as a line. Lines that name no record go to ReadOtherRecord; an entity name of a
+    // group 0 among them is counted as passed over in the reader.
     void ReadRecords(DxfLineReader &reader, std::string_view endName, bool acceptsMLine);
     virtual void ReadOtherRecord(std::string_view, DxfLineReader &) {}
 
@@ -43,6 +44,8 @@ protected:
     void WritePointsAndLines(DxfWriter &writer) const;
 
 private:
+    void ReadOther(std::string_view line, DxfLineReader &reader);
+
     int m_nYmax = 0;
     QList<CQoDXFPoint> m_points;
     QList<CQoDXFLine> m_lines;

@@ -28,6 +28,7 @@ void CQoDXFText::Read(DxfLineReader &reader)
             text = reader.Texts().Decode(value);
             if (mtext)
                 text = CleanMText(text);
+            text = DxfTexts::DecodeUnicodeEscapes(text);
             break;
         case DxfCode::kLayer:
             SetLayer(reader.Texts().Layer(value));
@@ -56,7 +57,7 @@ QString CQoDXFText::CleanMText(QString value)
     qsizetype p;
     while ((p = value.indexOf(QLatin1Char(';'))) > 0)
         value.remove(0, p + 1);
-    value.replace(QStringLiteral("\\U+201C"), QStringLiteral(" \""));
-    value.replace(QStringLiteral("\\U+201D"), QStringLiteral(" \""));
+    value.replace(QStringLiteral("\\U+201C"), QStringLiteral(" \""), Qt::CaseInsensitive);
+    value.replace(QStringLiteral("\\U+201D"), QStringLiteral(" \""), Qt::CaseInsensitive);
     return value;
 }

@@ -12,7 +12,61 @@ bool IsAscii(std::string_view bytes)
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+constexpr qsizetype kEscapeLength = 7;
+
+int HexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// The UTF-16 unit of the escape at position i, or 0 when none stands there.
+char16_t EscapeAt(const QString &text, qsizetype i)
+{
+    if (i + kEscapeLength > text.size() || text[i] != QLatin1Char('\\') || text[i + 1] != QLatin1Char('U') ||
+        text[i + 2] != QLatin1Char('+'))
+        return 0;
+    char16_t unit = 0;
+    for (qsizetype k = i + 3; k < i + kEscapeLength; ++k) {
+        const int digit = HexDigit(text[k].unicode());
+        if (digit < 0)
+            return 0;
+        unit = char16_t(unit * 16 + digit);
+    }
+    return unit;
+}
+
 } // namespace
+
+QString DxfTexts::DecodeUnicodeEscapes(const QString &text)
+{
+    if (!text.contains(QStringLiteral("\\U+")))
+        return text;
+    QString decoded;
+    decoded.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t unit = EscapeAt(text, i);
+        if (QChar::isHighSurrogate(unit)) {
+            const char16_t low = EscapeAt(text, i + kEscapeLength);
+            if (QChar::isLowSurrogate(low)) {
+                decoded.append(QChar(unit)).append(QChar(low));
+                i += 2 * kEscapeLength;
+                continue;
+            }
+        } else if (unit != 0 && !QChar::isSurrogate(unit)) {
+            decoded.append(QChar(unit));
+            i += kEscapeLength;
+            continue;
+        }
+        decoded.append(text[i++]);
+    }
+    return decoded;
+}
 
 DxfTexts::DxfTexts() : m_codePage(kCodePage), m_lastLayer(CQoDXFEntity::DefaultLayer()) {}
 

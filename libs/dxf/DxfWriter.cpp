@@ -24,7 +24,7 @@ void DxfWriter::WriteValue(const QString &text)
 {
     QByteArray bytes;
     if (!m_texts.Encode(text, bytes) && m_strError.isEmpty())
-        m_strError = QStringLiteral("\"%1\" cannot be written in code page 936").arg(text);
+        m_strError = QStringLiteral("“%1”含有代码页 936 中没有的字符，无法写入 DXF 文件").arg(text);
     WriteLine(bytes.constData(), bytes.size());
 }
 
@@ -69,7 +69,8 @@ void DxfWriter::WriteLine(const char *bytes, qsizetype size)
 void DxfWriter::Flush()
 {
     if (m_strError.isEmpty() && !m_buffer.isEmpty() && m_device->write(m_buffer) != m_buffer.size())
-        m_strError = m_device->errorString().isEmpty() ? QStringLiteral("the file cannot be written")
-                                                       : m_device->errorString();
+        m_strError = m_device->errorString().isEmpty()
+                         ? QStringLiteral("写入文件时出错")
+                         : QStringLiteral("写入文件时出错（%1）").arg(m_device->errorString());
     m_buffer.clear();
 }

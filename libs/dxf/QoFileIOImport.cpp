@@ -10,30 +10,39 @@
 
 namespace {
 
-// Runs a converter on the file and hands each curve and text it made to add.
-template <typename Add> int ImportFile(const QString &path, int mode, Add add)
+// Runs a converter on the file, hands each curve and text it made to add and fills the report.
+template <typename Add> int ImportFile(const QString &path, int mode, DxfImportReport *report, Add add)
 {
+    DxfImportReport own;
+    DxfImportReport &told = report ? *report : own;
+    told = DxfImportReport();
     CQoDXFImport import;
     import.SetMode(mode);
-    if (!import.ReadFile(path))
+    if (!import.ReadFile(path)) {
+        told.error = import.GetLastError();
         return 0;
+    }
     for (const auto &object : import.GetObjects()) {
         const QString kind = object->ClassName();
-        if (kind == QLatin1String("CZqCurve"))
+        if (kind == QLatin1String("CZqCurve")) {
             add(static_cast<const CZqCurve &>(*object));
-        else if (kind == QLatin1String("CZqText"))
+            ++told.curves;
+        } else if (kind == QLatin1String("CZqText")) {
             add(static_cast<const CZqText &>(*object));
+            ++told.texts;
+        }
     }
+    told.leftOut = import.GetLeftOut().Text();
     return 1;
 }
 
 } // namespace
 
-int GetBaseDatasFromDXF(const QString &path, CZqLayer *layer, int mode)
+int GetBaseDatasFromDXF(const QString &path, CZqLayer *layer, int mode, DxfImportReport *report)
 {
     if (!layer)
         return 0;
-    return ImportFile(path, mode, [layer](const auto &object) {
+    return ImportFile(path, mode, report, [layer](const auto &object) {
         if constexpr (std::is_same_v<std::decay_t<decltype(object)>, CZqCurve>)
             layer->AddCurve(object);
         else
@@ -41,11 +50,11 @@ int GetBaseDatasFromDXF(const QString &path, CZqLayer *layer, int mode)
     });
 }
 
-int GetPartDatasFromDXF(const QString &path, CZqPartDatas *part, int mode)
+int GetPartDatasFromDXF(const QString &path, CZqPartDatas *part, int mode, DxfImportReport *report)
 {
     if (!part)
         return 0;
-    if (!ImportFile(path, mode, [part](const CZqBase &object) { part->AddData(object.Clone()); }))
+    if (!ImportFile(path, mode, report, [part](const CZqBase &object) { part->AddData(object.Clone()); }))
         return 0;
     part->SetBasePoint(part->DaoGetMiddlePoint());
     return 1;

@@ -3,9 +3,13 @@
 
 #include "OperationTimeText.h"
 
+#include <cmath>
+
 namespace {
 
-// The columns of the action that both the add and the rewrite of a log row write.
+// The columns of the action that both the add and the rewrite of a log row write. The duration
+// column holds whole minutes: a fraction is rounded half away from zero here, so both back ends
+// store the same number (PostgreSQL would round an integer column itself, SQLite would keep it).
 RowValues &withAction(RowValues &values, const QString &moveType, const QString &moveDescribe,
                       const QString &startTime, const QString &endTime, double timeLength)
 {
@@ -13,7 +17,7 @@ RowValues &withAction(RowValues &values, const QString &moveType, const QString 
         .text(QStringLiteral("cMoveDescribe"), moveDescribe)
         .text(QStringLiteral("tStartTime"), startTime)
         .text(QStringLiteral("tEndTime"), endTime)
-        .measure(QStringLiteral("iTimeLength"), timeLength);
+        .measure(QStringLiteral("iTimeLength"), std::round(timeLength));
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
+
 #include <zip.h>
 
 namespace {
@@ -43,6 +46,13 @@ bool WriteZip(const QString &path, const QList<std::pair<QByteArray, QByteArray>
              zipCloseFileInZip(zip) == ZIP_OK;
     }
     return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+// A message in the program's language: it holds Chinese characters.
+bool IsChinese(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; });
 }
 
 // The smallest package whose one worksheet is `sheetXml`.
@@ -168,13 +178,17 @@ TEST_F(SpreadsheetTest, PicturesLieWhereTheirAnchorsPlaceThem)
     const struct
     {
         double top, left;
-    } places[] = {{45, 96}, {46, 97}, {0, 0}};
+        QString cell;
+    } places[] = {
+        {45, 96, QStringLiteral("C4")}, {46, 97, QStringLiteral("C4")}, {0, 0, QStringLiteral("A1")}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_DOUBLE_EQ(pictures[i].top, places[i].top) << i;
         EXPECT_DOUBLE_EQ(pictures[i].left, places[i].left) << i;
         EXPECT_DOUBLE_EQ(pictures[i].width, 240) << i;
         EXPECT_DOUBLE_EQ(pictures[i].height, 240) << i;
         EXPECT_TRUE(pictures[i].bytes.startsWith("\x89PNG")) << i;
+        EXPECT_EQ(pictures[i].name, QStringLiteral("Image %1").arg(i + 1)) << i;
+        EXPECT_EQ(pictures[i].cell, places[i].cell) << i;
     }
     // Without the office program an .xls gives its cells only, and says so.
     Spreadsheet cells(CellReader());
@@ -342,6 +356,53 @@ TEST_F(SpreadsheetTest, ColumnWidthsAreKeptAsRangesAndTheLastOneHolds)
     EXPECT_GT(book.columnWidth(3), book.columnWidth(4));
 }
 
+// The process runs in a zone with daylight saving for the test's length.
+class BerlinTime
+{
+public:
+    BerlinTime() : m_zone(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+    }
+    ~BerlinTime()
+    {
+        if (m_had)
+            qputenv("TZ", m_zone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_zone;
+    bool m_had;
+};
+
+TEST_F(SpreadsheetTest, DatesReadAsTheWallClockTimeTheyNameAcrossADaylightSavingChange)
+{
+    const BerlinTime zone;
+    // Winter, the hour the clocks skip in spring, summer, and the hour they repeat in autumn.
+    const QStringList moments{QStringLiteral("2024-03-30T12:00:00"), QStringLiteral("2024-03-31T02:30:00"),
+                              QStringLiteral("2024-06-01T00:00:00"), QStringLiteral("2024-10-27T02:30:15")};
+    const QStringList expected{QStringLiteral("2024-03-30 12:00:00"), QStringLiteral("2024-03-31 02:30:00"),
+                               QStringLiteral("2024-06-01"), QStringLiteral("2024-10-27 02:30:15")};
+    const QString spec = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(moments)).toJson());
+    for (const char *form : {"serial", "iso"}) {
+        SCOPED_TRACE(form);
+        const QString file = path(QStringLiteral("dates-%1.xlsx").arg(QLatin1String(form)));
+        ASSERT_TRUE(RunWorkbookScript({QStringLiteral("dates"), file, spec, QLatin1String(form)}));
+        Spreadsheet book;
+        ASSERT_TRUE(book.open(file)) << book.errorText().toStdString();
+        ASSERT_TRUE(book.activate(1));
+        for (int column = 1; column <= int(expected.size()); ++column) {
+            QString text;
+            EXPECT_TRUE(book.cell(1, column, text));
+            EXPECT_EQ(text, expected.at(column - 1)) << "column " << column;
+        }
+    }
+}
+
 TEST_F(SpreadsheetTest, AWorkbookPastTheCellBudgetIsRefusedWithAMessage)
 {
     // A few MB of short cells would take hundreds of MB once read: one filled cell too many.
@@ -351,19 +412,31 @@ TEST_F(SpreadsheetTest, AWorkbookPastTheCellBudgetIsRefusedWithAMessage)
     for (int i = 0; i < perRow; ++i)
         row += "<c><v>1</v></c>";
     row += "</row>";
-    QByteArray sheet =
-        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
-    sheet.reserve(row.size() * rows + 100);
-    for (int i = 0; i < rows; ++i)
-        sheet += row;
-    sheet += "</sheetData></worksheet>";
-    const QString file = path(QStringLiteral("cells-past-budget.xlsx"));
-    ASSERT_TRUE(WriteZip(file, OneSheetPackage(sheet)));
-    Spreadsheet book;
-    EXPECT_FALSE(book.open(file));
-    EXPECT_TRUE(book.errorText().contains(QString::number(XlsxWorkbook::kCellBudget)))
-        << book.errorText().toStdString();
-    EXPECT_EQ(book.sheetCount(), 0);
+    // The refusal comes before any cell is read: a bad reference in the first row, which the
+    // reading of the cells would refuse, is never reached.
+    const struct
+    {
+        const char *name;
+        QByteArray first;
+    } cases[] = {{"cells-past-budget.xlsx", ""},
+                 {"bad-first-cell.xlsx", R"(<row r="1"><c r="ZZZZZ1"><v>1</v></c></row>)"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray sheet =
+            R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+            c.first;
+        sheet.reserve(row.size() * rows + 200);
+        for (int i = 0; i < rows; ++i)
+            sheet += row;
+        sheet += "</sheetData></worksheet>";
+        const QString file = path(QString::fromLatin1(c.name));
+        ASSERT_TRUE(WriteZip(file, OneSheetPackage(sheet)));
+        Spreadsheet book;
+        EXPECT_FALSE(book.open(file));
+        EXPECT_EQ(book.errorText(),
+                  QStringLiteral("工作簿的非空单元格超过 %1 个，未读取").arg(XlsxWorkbook::kCellBudget));
+        EXPECT_EQ(book.sheetCount(), 0);
+    }
 }
 
 TEST_F(SpreadsheetTest, DamagedAndHostileFilesAreErrors)
@@ -392,7 +465,7 @@ TEST_F(SpreadsheetTest, DamagedAndHostileFilesAreErrors)
         ASSERT_TRUE(WriteZip(file, p.entries));
         Spreadsheet book;
         EXPECT_FALSE(book.open(file));
-        EXPECT_FALSE(book.errorText().isEmpty());
+        EXPECT_TRUE(IsChinese(book.errorText())) << book.errorText().toStdString();
         EXPECT_EQ(book.sheetCount(), 0);
     }
     // An entry name with a NUL (patched into both of the archive's headers) cannot be written
@@ -410,6 +483,7 @@ TEST_F(SpreadsheetTest, DamagedAndHostileFilesAreErrors)
         Spreadsheet book;
         EXPECT_FALSE(book.open(file));
         EXPECT_TRUE(book.errorText().contains(QStringLiteral("NUL"))) << book.errorText().toStdString();
+        EXPECT_TRUE(IsChinese(book.errorText())) << book.errorText().toStdString();
     }
     const QString cells = make(QStringLiteral("cells-xlsx"), QStringLiteral("cells.xlsx"));
     const QByteArray bytes = fileBytes(cells);
@@ -428,7 +502,7 @@ TEST_F(SpreadsheetTest, DamagedAndHostileFilesAreErrors)
         ASSERT_TRUE(writeFileBytes(file, f.bytes));
         Spreadsheet book(CellReader());
         EXPECT_FALSE(book.open(file));
-        EXPECT_FALSE(book.errorText().isEmpty());
+        EXPECT_TRUE(IsChinese(book.errorText())) << book.errorText().toStdString();
     }
     Spreadsheet missing;
     EXPECT_FALSE(missing.open(path(QStringLiteral("missing.xlsx"))));

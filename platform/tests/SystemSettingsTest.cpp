@@ -1,6 +1,8 @@
 #include "SystemSettings.h"
 #include "PlatformTestFiles.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,18 @@ TEST(SystemSettingsTest, TrackerHandleSizeFallsBackToFour)
 TEST(SystemSettingsTest, LivesInTheConfigFolder)
 {
     EXPECT_TRUE(SystemSettings::defaultPath().endsWith(QStringLiteral("/Config/System.ini")));
+}
+
+// The key texts decipher the database login: the shipped file is its owner's alone.
+TEST(SystemSettingsTest, TheProgramFoldersFileIsReadableByItsOwnerOnly)
+{
+    const QString path = QStringLiteral(QELVO_BIN_DIR "/Config/") + QLatin1String(SystemSettings::FileName);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(path) & (others | QFileDevice::ReadOwner), QFileDevice::ReadOwner);
+    EXPECT_EQ(SystemSettings(path).sharedKeyText(), QStringLiteral("quibt"));
 }
 
 } // namespace

@@ -9,10 +9,11 @@
 #include <QLocale>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 #include <xlsxwriter.h>
 
 #include <cstdio>
-#include <map>
 #include <set>
 #include <vector>
 
@@ -173,11 +174,11 @@ private:
         return format;
     }
 
-    // Texts to their cells; a text whose cells another text already holds joins that one.
+    // Texts to their cells, each in cells of its own: smaller texts first, and a text that
+    // overlaps cells taken already keeps the largest block of its cells still free.
     QList<CellText> cellTexts() const
     {
-        QList<CellText> cells;
-        std::map<std::pair<qsizetype, qsizetype>, qsizetype> owner;
+        QList<CellText> wanted;
         for (const PlacedItem &placed : m_placed) {
             const PreparedItem &item = *placed.item;
             if (item.kind == PreparedItem::Kind::Picture)
@@ -191,25 +192,69 @@ private:
                             ? (item.checked ? QStringLiteral("√") : QString())
                             : item.text;
             cell.style = &item;
-            qsizetype taken = -1;
-            for (qsizetype r = cell.firstRow; r <= cell.lastRow && taken < 0; ++r)
-                for (qsizetype c = cell.firstColumn; c <= cell.lastColumn && taken < 0; ++c) {
-                    const auto found = owner.find({r, c});
-                    if (found != owner.end())
-                        taken = found->second;
-                }
-            if (taken >= 0) {
-                CellText &other = cells[taken];
-                if (!cell.text.isEmpty())
-                    other.text = other.text.isEmpty() ? cell.text : other.text + u'\n' + cell.text;
+            wanted.append(cell);
+        }
+        const auto area = [](const CellText &cell) {
+            return (cell.lastRow - cell.firstRow + 1) * (cell.lastColumn - cell.firstColumn + 1);
+        };
+        std::stable_sort(wanted.begin(), wanted.end(),
+                         [&](const CellText &a, const CellText &b) { return area(a) < area(b); });
+        QList<CellText> cells;
+        std::set<std::pair<qsizetype, qsizetype>> taken;
+        for (CellText cell : wanted) {
+            if (!freeBlock(cell, taken))
                 continue;
-            }
             for (qsizetype r = cell.firstRow; r <= cell.lastRow; ++r)
                 for (qsizetype c = cell.firstColumn; c <= cell.lastColumn; ++c)
-                    owner[{r, c}] = cells.size();
+                    taken.insert({r, c});
             cells.append(cell);
         }
         return cells;
+    }
+
+    // Narrows the cell's range to its largest block of cells no other text holds (the upper,
+    // then the left one of equal blocks); false when every cell is held.
+    static bool freeBlock(CellText &cell, const std::set<std::pair<qsizetype, qsizetype>> &taken)
+    {
+        const qsizetype columns = cell.lastColumn - cell.firstColumn + 1;
+        bool anyTaken = false;
+        for (qsizetype r = cell.firstRow; r <= cell.lastRow && !anyTaken; ++r)
+            for (qsizetype c = cell.firstColumn; c <= cell.lastColumn && !anyTaken; ++c)
+                anyTaken = taken.count({r, c}) > 0;
+        if (!anyTaken)
+            return true;
+        // Free cells above each cell of the row, and the largest block over those heights.
+        std::vector<qsizetype> heights(size_t(columns), 0);
+        qsizetype best = 0, top = 0, left = 0, bottom = 0, right = 0;
+        for (qsizetype r = cell.firstRow; r <= cell.lastRow; ++r) {
+            for (qsizetype c = 0; c < columns; ++c)
+                heights[size_t(c)] = taken.count({r, cell.firstColumn + c}) ? 0 : heights[size_t(c)] + 1;
+            std::vector<qsizetype> rising;
+            for (qsizetype c = 0; c <= columns; ++c) {
+                const qsizetype height = c < columns ? heights[size_t(c)] : 0;
+                while (!rising.empty() && heights[size_t(rising.back())] >= height) {
+                    const qsizetype blockHeight = heights[size_t(rising.back())];
+                    rising.pop_back();
+                    const qsizetype from = rising.empty() ? 0 : rising.back() + 1;
+                    const qsizetype blockArea = blockHeight * (c - from);
+                    if (blockArea > best) {
+                        best = blockArea;
+                        top = r - blockHeight + 1;
+                        bottom = r;
+                        left = cell.firstColumn + from;
+                        right = cell.firstColumn + c - 1;
+                    }
+                }
+                rising.push_back(c);
+            }
+        }
+        if (best == 0)
+            return false;
+        cell.firstRow = top;
+        cell.lastRow = bottom;
+        cell.firstColumn = left;
+        cell.lastColumn = right;
+        return true;
     }
 
     void fill(lxw_worksheet *sheet)

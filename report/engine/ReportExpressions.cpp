@@ -39,15 +39,25 @@ QString textOf(const QVariant &value)
     case QMetaType::Float:
         return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     case QMetaType::QDateTime:
-        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return ReportExpressions::dateText(value.toDate()) + u' ' +
+               value.toDateTime().time().toString(QStringLiteral("HH:mm:ss"));
     case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return ReportExpressions::dateText(value.toDate());
     default:
         return value.toString();
     }
 }
 
 } // namespace
+
+QString ReportExpressions::dateText(const QDate &date)
+{
+    // A user without a language of their own reads the date as the database writes it.
+    const QLocale user = QLocale::system();
+    if (user.language() == QLocale::C)
+        return date.toString(QStringLiteral("yyyy-MM-dd"));
+    return user.toString(date, QLocale::ShortFormat);
+}
 
 QVariant ReportExpressions::fieldValue(const QString &reference)
 {
@@ -79,7 +89,7 @@ QString ReportExpressions::value(const QString &expression)
 {
     const QString trimmed = expression.trimmed();
     if (trimmed.compare(u"Date", Qt::CaseInsensitive) == 0)
-        return m_date.toString(QStringLiteral("yyyy-MM-dd"));
+        return dateText(m_date);
     if (trimmed.compare(u"Page#", Qt::CaseInsensitive) == 0)
         return QString::number(m_page);
     if (trimmed.compare(u"TotalPages#", Qt::CaseInsensitive) == 0)

@@ -34,6 +34,8 @@ public:
     QVariant fieldValue(const QString &reference);
 
     QStringList warnings() const { return m_warnings; }
+    // A date as reports print it: in the user's short date format.
+    static QString dateText(const QDate &date);
 
 private:
     void warn(const QString &expression);

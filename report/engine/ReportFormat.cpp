@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
 #include <optional>
 
 using namespace ReportModel;
@@ -14,6 +15,7 @@ using namespace ReportModel;
 namespace {
 
 const QString Root = QStringLiteral("qelvo-report");
+constexpr int LargestNumber = 1000000;
 
 QString number(double value)
 {
@@ -149,6 +151,8 @@ private:
 
     bool failXml() { return fail(QStringLiteral("文件不是有效的 XML（%1）").arg(m_xml.errorString())); }
 
+    // A number of the template within [-LargestNumber, LargestNumber]: lengths far past any
+    // paper, and every one of them converts to a whole number of device pixels.
     std::optional<double> numberOf(const QString &name, double fallback)
     {
         const QStringView text = m_xml.attributes().value(name);
@@ -158,6 +162,30 @@ private:
         const double value = text.toDouble(&ok);
         if (!ok || !std::isfinite(value)) {
             fail(QStringLiteral("%1 的值 \"%2\" 不是数字").arg(name, text.toString()));
+            return std::nullopt;
+        }
+        if (std::abs(value) > LargestNumber) {
+            fail(QStringLiteral("%1 的值 \"%2\" 超出允许的范围（-%3 到 %3）")
+                     .arg(name, text.toString())
+                     .arg(LargestNumber));
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // A whole number of the template within [lowest, highest].
+    std::optional<int> wholeNumberOf(const QString &name, int fallback, int lowest, int highest)
+    {
+        const QStringView text = m_xml.attributes().value(name);
+        if (text.isNull())
+            return fallback;
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok || value < lowest || value > highest) {
+            fail(QStringLiteral("%1 的值 \"%2\" 不是 %3 到 %4 之间的整数")
+                     .arg(name, text.toString())
+                     .arg(lowest)
+                     .arg(highest));
             return std::nullopt;
         }
         return value;
@@ -263,7 +291,7 @@ private:
             if (!family.isEmpty())
                 object.font.setFamily(family);
             const auto size = numberOf(QStringLiteral("font-size"), 10);
-            const auto frame = numberOf(QStringLiteral("frame"), NoFrame);
+            const auto frame = wholeNumberOf(QStringLiteral("frame"), NoFrame, NoFrame, FrameAll);
             if (!size || !frame)
                 return false;
             if (*size <= 0 || *size > 1000)
@@ -271,7 +299,7 @@ private:
             object.font.setPointSizeF(*size);
             object.font.setBold(textOf(QStringLiteral("bold")) == u"1");
             object.font.setItalic(textOf(QStringLiteral("italic")) == u"1");
-            object.frame = int(*frame) & FrameAll;
+            object.frame = *frame;
             const QString align = textOf(QStringLiteral("align"));
             if (!align.isEmpty()) {
                 const auto alignment = alignmentOf(align);

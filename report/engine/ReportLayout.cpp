@@ -96,7 +96,10 @@ bool ReportLayout::enterPage(const Page &page)
 
 QStringList ReportLayout::warnings() const
 {
-    return m_expressions.warnings() + m_warnings;
+    QStringList all;
+    for (const QString &expression : m_expressions.warnings())
+        all << QStringLiteral("[%1]没有对应的数据集或字段,打印为空").arg(expression);
+    return all + m_warnings;
 }
 
 double ReportLayout::bandHeight(const Band &band, const QHash<QString, int> &rows, int depth)

@@ -32,8 +32,8 @@ public:
     static constexpr qsizetype MaxBandRuns = 500000;
 
     QList<PreparedPage> prepare();
-    // Expressions that named nothing known, sub-reports left out because they name a page
-    // being laid out, and what a cap left out.
+    // Sentences for users: expressions that named nothing known, sub-reports left out because
+    // they name a page being laid out, and what a cap left out.
     QStringList warnings() const;
 
     // The height a memo needs for its text at its width.

@@ -88,7 +88,7 @@ void paintPage(QPainter &painter, const PreparedPage &page, double deviceDpi)
     painter.restore();
 }
 
-bool render(QPagedPaintDevice &device, const QList<PreparedPage> &pages)
+bool render(QPagedPaintDevice &device, const QList<PreparedPage> &pages, const Mark &mark)
 {
     if (pages.isEmpty())
         return false;
@@ -102,6 +102,12 @@ bool render(QPagedPaintDevice &device, const QList<PreparedPage> &pages)
             device.newPage();
         }
         paintPage(painter, pages.at(index), device.logicalDpiX());
+        if (index == mark.page) {
+            const QRectF marked = scaled(mark.rect, device.logicalDpiX() / ReportModel::PixelsPerInch);
+            painter.fillRect(marked, QColor(255, 214, 0, 110));
+            painter.setPen(QPen(QColor(230, 120, 0), 0));
+            painter.drawRect(marked);
+        }
     }
     return painter.end();
 }

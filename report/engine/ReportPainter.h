@@ -10,8 +10,15 @@ namespace ReportPainter {
 
 // One page on a painter whose device has the given resolution (dots per inch).
 void paintPage(QPainter &painter, const PreparedPage &page, double deviceDpi);
-// Every page on a printer or PDF writer, each with its own paper size; false when the
-// device could not be painted on.
-bool render(QPagedPaintDevice &device, const QList<PreparedPage> &pages);
+// A place marked on one page (a hit of a search), in the page's pixels.
+struct Mark
+{
+    int page = -1;
+    QRectF rect;
+};
+
+// Every page on a printer or PDF writer, each with its own paper size, the mark over its page;
+// false when the device could not be painted on.
+bool render(QPagedPaintDevice &device, const QList<PreparedPage> &pages, const Mark &mark = {});
 
 } // namespace ReportPainter

@@ -10,8 +10,10 @@
 class RecordingPreview final : public ReportPreviewPresenter
 {
 public:
-    void showPreview(QWidget *parent, const QString &title, const QList<PreparedPage> &pages) override
+    void showPreview(QWidget *parent, const QString &title, const QList<PreparedPage> &pages,
+                     const QStringList &layoutWarnings) override
     {
+        warnings = layoutWarnings;
         const QWidget *window = parent ? parent->window() : nullptr;
         shown << QStringLiteral("%1 shown=%2").arg(title).arg(window && window->isVisible());
         this->pages = pages;
@@ -34,6 +36,7 @@ public:
 
     QStringList shown;
     QList<PreparedPage> pages;
+    QStringList warnings;
     QString pdfPath;
     bool written = false;
     std::function<void()> whileShown;

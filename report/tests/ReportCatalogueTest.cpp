@@ -115,6 +115,49 @@ protected:
     QList<QByteArray> designerSaves;
 };
 
+TEST_P(ReportCatalogueTest, TypeCodesReadWithTheirSystemReportsTitleAndFlagsAreTickBoxes)
+{
+    addRow(u"{SYS}"_s, u"s.fr3"_s, u"样品通知单"_s, 1, u"QO_R_T_151"_s);
+    addRow(u"{OWN}"_s, u"o.fr3"_s, u"我的通知单"_s, 2, u"QO_R_T_151"_s);
+    addRow(u"{OTHER}"_s, u"x.fr3"_s, u"别的"_s, 1);
+    run(u"UPDATE JqReport SET bSystem = 1, bIsUsed = 1 WHERE MID = '{SYS}'"_s);
+    run(u"UPDATE JqReport SET bSystem = 0, bIsUsed = 0 WHERE MID <> '{SYS}'"_s);
+    auto window = openCatalogue();
+    const QAbstractItemModel *grid = window->cxGrid1DBTableView1->model();
+    const auto column = [grid](const char *field) {
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->headerData(c, Qt::Horizontal, GridColumns::NameRole)
+                    .toString()
+                    .compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
+                return c;
+        return -1;
+    };
+    const struct
+    {
+        const char *mid;
+        const char *type;
+        Qt::CheckState used, system;
+    } rows[] = {{"{SYS}", "QO_R_T_151 样品通知单", Qt::Checked, Qt::Checked},
+                {"{OWN}", "QO_R_T_151 样品通知单", Qt::Unchecked, Qt::Unchecked},
+                {"{OTHER}", "QO_R_T_101", Qt::Unchecked, Qt::Unchecked}};
+    ASSERT_EQ(grid->rowCount(), 3);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.mid);
+        int r = 0;
+        while (r < grid->rowCount() &&
+               grid->index(r, column("MID")).data().toString() != QLatin1String(row.mid))
+            ++r;
+        ASSERT_LT(r, grid->rowCount());
+        EXPECT_EQ(grid->index(r, column("cReportType")).data().toString(), QString::fromUtf8(row.type));
+        for (const auto &[field, state] :
+             {std::pair{"bIsUsed", row.used}, std::pair{"bSystem", row.system}}) {
+            const QModelIndex cell = grid->index(r, column(field));
+            EXPECT_EQ(cell.data(Qt::CheckStateRole).toInt(), int(state)) << field;
+            EXPECT_TRUE(cell.data().toString().isEmpty()) << field << " shows no number";
+        }
+    }
+}
+
 TEST_P(ReportCatalogueTest, AStoredLockingTemplateRefusesEveryChangeAndBulkRunsSkipIt)
 {
     addRow(u"{LOCK}"_s, u"QO_R_245.fr3"_s, u"Locked"_s, 1);
@@ -210,6 +253,7 @@ TEST_P(ReportCatalogueTest, DesignSavesReplaceOrMakeTheNextEdition)
     addRow(u"{E1}"_s, u"t.fr3"_s, u"T"_s, 1);
     addRow(u"{E2}"_s, u"t.fr3"_s, u"T"_s, 2);
     storeFile(u"{E1}"_s, "first");
+    data->cUser = u"designer"_s;
     auto window = openCatalogue();
 
     designerSaves = {"replaced"};
@@ -219,6 +263,15 @@ TEST_P(ReportCatalogueTest, DesignSavesReplaceOrMakeTheNextEdition)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM JqReport"_s), 2);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM jqerppictur.JqFileStorage WHERE LID = '{E1}'"_s), 1);
     EXPECT_EQ(stored(u"{E1}"_s), QByteArray("replaced"));
+    // The stored file carries its size in whole kilobytes, who saved it and when.
+    const auto storage = [&](const char *column, const QString &lid) {
+        return sales.scalar(
+            u"SELECT %1 FROM jqerppictur.JqFileStorage WHERE LID = ?"_s.arg(QLatin1String(column)),
+            QVariantList{lid});
+    };
+    EXPECT_EQ(storage("FileSize", u"{E1}"_s).toInt(), 1);
+    EXPECT_EQ(storage("cModifyMan", u"{E1}"_s).toString(), u"designer"_s);
+    EXPECT_FALSE(storage("tModifyDate", u"{E1}"_s).isNull());
 
     window->chkReplace->setChecked(false);
     designerSaves = {"edition three", "edition three again"};
@@ -229,6 +282,12 @@ TEST_P(ReportCatalogueTest, DesignSavesReplaceOrMakeTheNextEdition)
         sales.scalar(u"SELECT MID FROM JqReport WHERE cEdition = 3 AND cReportTitle = 'T'"_s).toString();
     ASSERT_FALSE(newMid.isEmpty());
     EXPECT_EQ(stored(newMid), QByteArray("edition three again"));
+    EXPECT_EQ(storage("cModifyMan", newMid).toString(), u"designer"_s);
+    EXPECT_EQ(
+        sales.scalar(u"SELECT cModifyMan FROM JqReport WHERE MID = ?"_s, QVariantList{newMid}).toString(),
+        u"designer"_s);
+    EXPECT_FALSE(
+        sales.scalar(u"SELECT dModifyDate FROM JqReport WHERE MID = ?"_s, QVariantList{newMid}).isNull());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM jqerppictur.JqFileStorage WHERE LID = ?"_s, QVariantList{newMid}),
               1);
     EXPECT_EQ(stored(u"{E1}"_s), QByteArray("replaced"));

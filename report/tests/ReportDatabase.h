@@ -28,6 +28,11 @@ public:
         questions << text;
         return answer;
     }
+    Choice choose(QWidget *, const QString &text) override
+    {
+        questions << text;
+        return choice;
+    }
     QString openFile(QWidget *, const QString &, const QString &) override { return fileToOpen; }
     QString saveFile(QWidget *, const QString &proposed, const QString &) override
     {
@@ -36,6 +41,7 @@ public:
     }
 
     bool answer = true;
+    Choice choice = Choice::Cancel;
     QString fileToOpen;
     QString fileToSave;
     QStringList questions;

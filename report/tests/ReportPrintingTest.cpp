@@ -1,8 +1,10 @@
 // Printing stored reports: the data preparation of the demo sheet, the printing window's
 // options and print, and the start with a caller's arguments up to the PDF of the preview.
 #include "RecordingPreview.h"
+#include "ReportData.h"
 #include "ReportDatabase.h"
 #include "ReportDesigner.h"
+#include "ReportExpressions.h"
 #include "ReportFormat.h"
 #include "ReportLoginFrm.h"
 #include "ReportMainFrm.h"
@@ -73,6 +75,12 @@ protected:
     }
 
     // The demo's stored template of a code, read as the print reads it.
+    void storeTemplate(const QString &code, const Report &report)
+    {
+        run(u"UPDATE jqerppictur.JqFileStorage SET Files = ? WHERE LID = (SELECT MID FROM JqReport WHERE "
+            "cReportType = ?)"_s,
+            {ReportFormat::write(report), code});
+    }
     void storedTemplate(const QString &code, Report &report)
     {
         const QByteArray bytes =
@@ -213,9 +221,12 @@ TEST_P(ReportPrintingTest, TheSampleNoticeTakesTheSheetsSizesColoursAndOptions)
         if (c.sizeChart) {
             EXPECT_EQ(rowsOf("frxDB_SizeTemp"), 3);
         }
-        EXPECT_TRUE(
-            report.Find(u"Memo76"_s)
-                ->text.endsWith(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        // The notice's date reads as the footer's [Date] does.
+        ReportTables none;
+        ReportExpressions footer(none);
+        footer.setDate(QDate::currentDate());
+        EXPECT_TRUE(report.Find(u"Memo76"_s)->text.endsWith(footer.evaluate(u"[Date]"_s)))
+            << report.Find(u"Memo76"_s)->text.toStdString();
         // Three sizes and the total in the colour-and-size table; the frame fits two colours.
         QStringList headers;
         for (const auto &object : report.findBand(u"Header3"_s)->objects)
@@ -738,9 +749,44 @@ TEST_P(ReportPrintingTest, TheDesignerKeepsNamesAndRefusesATemplateThatCouldNotP
     EXPECT_EQ(sales.scalar(u"SELECT COUNT(*) FROM JqReport"_s).toInt(), 1) << mid.toStdString();
 }
 
+TEST_P(ReportPrintingTest, AFieldTheDataSetLacksPrintsEmptyAndThePreviewSaysSo)
+{
+    run(u"DELETE FROM JqReport WHERE cReportType <> 'QO_R_T_151'"_s);
+    Report notice;
+    storedTemplate(u"QO_R_T_151"_s, notice);
+    const QString right = printNotice();
+    EXPECT_TRUE(preview.warnings.isEmpty()) << preview.warnings.join(u'|').toStdString();
+    Object &wrong = notice.findBand(u"MasterData4"_s)->addObject(ObjectKind::Memo, u"MemoWrong"_s);
+    wrong.text = u"[frxDB_Templete.\"cNoSuch\"]"_s;
+    storeTemplate(u"QO_R_T_151"_s, notice);
+    EXPECT_EQ(printNotice(), right) << "the wrong field prints empty";
+    ASSERT_EQ(preview.warnings.size(), 1);
+    EXPECT_TRUE(preview.warnings.first().contains(u"frxDB_Templete.\"cNoSuch\""_s))
+        << preview.warnings.first().toStdString();
+}
+
 TEST_P(ReportPrintingTest, ThePreviewExportsAWorkbookFindsTextAndKeepsThePreparedReport)
 {
     run(u"DELETE FROM JqReport WHERE cReportType <> 'QO_R_T_151'"_s);
+    // A check box and a cross table laid over the company's name in the notice's title.
+    Report notice;
+    storedTemplate(u"QO_R_T_151"_s, notice);
+    Band *title = notice.findBand(u"ReportTitle1"_s);
+    ASSERT_NE(title, nullptr);
+    Object &tick = title->addObject(ObjectKind::CheckBox, u"Tick1"_s);
+    tick.left = 4;
+    tick.top = 4;
+    tick.width = 16;
+    tick.height = 16;
+    tick.text = u"1"_s;
+    Object &cross = title->addObject(ObjectKind::CrossTab, u"Cross1"_s);
+    cross.left = 24;
+    cross.top = 2;
+    cross.dataSet = u"frxDBColorSize"_s;
+    cross.rowField = u"cColor"_s;
+    cross.columnField = u"cColorNo"_s;
+    cross.valueField = u"1"_s;
+    storeTemplate(u"QO_R_T_151"_s, notice);
     QTemporaryDir output;
     DialogPreviewPresenter dialogs(prompts, boxes);
     TMainFrm window(*data, dataSets());
@@ -824,7 +870,22 @@ TEST_P(ReportPrintingTest, ThePreviewExportsAWorkbookFindsTextAndKeepsThePrepare
     ASSERT_FALSE(pdfWords.isEmpty());
     workbookWords.sort();
     pdfWords.sort();
-    EXPECT_EQ(workbookWords, pdfWords);
+    QStringList onlyWorkbook = workbookWords, onlyPdf = pdfWords;
+    for (const QString &word : pdfWords)
+        onlyWorkbook.removeOne(word);
+    for (const QString &word : workbookWords)
+        onlyPdf.removeOne(word);
+    EXPECT_EQ(onlyWorkbook, QStringList{u"√"_s}) << "the ticked box, drawn in the PDF";
+    EXPECT_TRUE(onlyPdf.isEmpty()) << onlyPdf.join(u'|').toStdString();
+    // Every object keeps cells of its own: none is joined into the cell of one it overlaps.
+    QStringList values;
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        values << it.value()[u"value"_s].toVariant().toString();
+    for (const QString &own :
+         {u"FOB"_s, u"CMT"_s, u"样品通知单"_s, u"东方制衣有限公司"_s, u"√"_s, u"01"_s, u"02"_s})
+        EXPECT_TRUE(values.contains(own)) << own.toStdString() << "\n" << values.join(u'|').toStdString();
+    for (const QString &value : values)
+        EXPECT_FALSE(value.contains(u'\n')) << value.toStdString();
 }
 
 QELVO_BACKEND_TESTS(ReportPrintingTest);

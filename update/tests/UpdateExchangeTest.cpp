@@ -134,6 +134,7 @@ TEST_F(UpdateExchangeTest, FilesLandWhereTheyBelongWithTheirTimes)
         {gbk.fromUnicode(QStringLiteral("说明.txt")), "Language\\CH_CN\\", "notes", "2023/12/31 23:59:58"},
         {"QElvoUp", "", ElfHead, "2024.01.02 03:04:05"},
         {"run.sh", "Tools\\", "#!/bin/sh\n", "2024-01-01 00:00:00"},
+        {"System.ini", "Config\\", "[Cipher]\r\nSharedKeyText=office\r\n", "2024-01-01 00:00:00"},
     });
     QString error;
     ASSERT_EQ(exchange.downloadUpdate(&error), UpdateExchange::Outcome::Installed) << error.toStdString();
@@ -149,6 +150,9 @@ TEST_F(UpdateExchangeTest, FilesLandWhereTheyBelongWithTheirTimes)
         {"Language/CH_CN/说明.txt", "notes", QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58)), 0644},
         {"Update/Temp/QElvoUp", ElfHead, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)), 0755},
         {"Tools/run.sh", "#!/bin/sh\n", QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0)), 0755},
+        // The key texts of a settings file are its owner's alone.
+        {"Config/System.ini", "[Cipher]\r\nSharedKeyText=office\r\n",
+         QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0)), 0600},
     };
     for (const auto &file : expected) {
         const QString path = inProgram(QString::fromUtf8(file.path));

@@ -176,6 +176,10 @@ TEST_P(DetailFrmSearchTest, QuickSearchShowsTheResultBarOrTellsThatNothingMatche
     warnings();
     search(u"  "_s);
     EXPECT_TRUE(warnings().isEmpty()) << "an empty text does nothing";
+    // After a search without a hit, "全部" lists every row again.
+    frm.dxNavBar1LinkClick(0);
+    ASSERT_TRUE(WaitForPageCounts(frm));
+    EXPECT_GT(frm.ADOQuery3().recordCount(), 0);
 }
 
 TEST_P(DetailFrmSearchTest, ARefreshKeepsTheSearchAndTheChosenRowALinkEndsIt)

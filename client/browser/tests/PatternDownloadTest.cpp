@@ -16,8 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QListView>
 #include <QListWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -334,8 +336,18 @@ TEST_P(PatternDownloadTest, TheWindowDownloadsTheMarkedRowsAndStartsTheMarkerPro
     window.show();
     QTreeWidget *list = window.fileList();
     ASSERT_EQ(list->topLevelItemCount(), 3);
-    for (int row : {0, 2})
-        window.ToggleSelection(list->topLevelItem(row));
+    // A click on a row's tick box ticks it, as a click beside the box in its column does.
+    const auto clickTick = [list](int row, bool onTheBox) {
+        const QRect cell = list->visualItemRect(list->topLevelItem(row));
+        const QPoint at(onTheBox ? cell.left() + list->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2 + 4
+                                 : list->header()->sectionSize(0) - 6,
+                        cell.center().y());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    };
+    clickTick(0, true);
+    clickTick(2, false);
+    EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(list->topLevelItem(2)->checkState(0), Qt::Checked);
     EXPECT_EQ(window.selectedList()->count(), 2);
     const QString folderShots = QStringLiteral(QELVO_BIN_DIR) + u"/screenshots"_s;
     QDir().mkpath(folderShots);

@@ -234,9 +234,17 @@ TEST_P(MaterialsTabTest, ReplacingGivesTheLineANewKeyAndTheNewMaterial)
 
 TEST_P(MaterialsTabTest, DemandIsComputedOnSaveAndNotOnDelete)
 {
-    connection().execute(
-        u"UPDATE JqNeedMaterial SET dNum1 = 1.2, dNum2 = 1.5, iSizeNum1 = 10, iSizeNum2 = 20, "
-        "dRate = 5, fPrice = 8, cColorNo = 'R' WHERE MID = '{L1}'"_s);
+    // The sheet's pieces: S 10, M 20, L 5; the lines take them on every save.
+    const std::pair<QString, int> pieces[] = {{u"S"_s, 10}, {u"M"_s, 20}, {u"L"_s, 5}};
+    for (const auto &[size, quantity] : pieces)
+        insertRow(u"JqSize"_s, {{u"LID"_s, u"{S}"_s},
+                                {u"iSerialNo"_s, 1},
+                                {u"cColorNo"_s, u"W"_s},
+                                {u"cColor"_s, u"白"_s},
+                                {u"cSize"_s, size},
+                                {u"fNum"_s, quantity}});
+    connection().execute(u"UPDATE JqNeedMaterial SET dNum1 = 1.2, dNum2 = 1.5, dRate = 5, fPrice = 8, "
+                         "cColorNo = 'R' WHERE MID = '{L1}'"_s);
     auto editor = openMaterials();
     run(*editor, u"Material_Edit"_s);
     run(*editor, u"Material_Save"_s);
@@ -245,16 +253,15 @@ TEST_P(MaterialsTabTest, DemandIsComputedOnSaveAndNotOnDelete)
                          QLatin1String(column)))
             .toDouble();
     };
-    EXPECT_DOUBLE_EQ(demand("dNum"), 30);
+    EXPECT_DOUBLE_EQ(demand("dNum"), 35);
     EXPECT_DOUBLE_EQ(demand("dSum"), 42);
-    EXPECT_NEAR(demand("dUnitNum"), 1.4, 1e-9);
+    EXPECT_NEAR(demand("dUnitNum"), 1.2, 1e-9);
     EXPECT_NEAR(demand("dtotalMat"), 44.1, 1e-9);
     EXPECT_NEAR(demand("dAmount"), 352.8, 1e-9);
     EXPECT_NEAR(demand("dNotOutNum"), 44.1, 1e-9);
     EXPECT_DOUBLE_EQ(demand("dDiscount"), 5);
     // A second line of that number and colour adds in; another colour is its own row.
-    addLine(u"{L2}"_s, 2, u"{A}"_s, u"A01"_s, u"米"_s,
-            {{u"cColorNo"_s, u"R"_s}, {u"dNum3"_s, 2.0}, {u"iSizeNum3"_s, 5}});
+    addLine(u"{L2}"_s, 2, u"{A}"_s, u"A01"_s, u"米"_s, {{u"cColorNo"_s, u"R"_s}, {u"dNum3"_s, 2.0}});
     addLine(u"{L3}"_s, 3, u"{A}"_s, u"A01"_s, u"米"_s, {{u"cColorNo"_s, u"G"_s}});
     editor->materials().LoadSheetMaterials();
     run(*editor, u"Material_Edit"_s);
@@ -266,7 +273,7 @@ TEST_P(MaterialsTabTest, DemandIsComputedOnSaveAndNotOnDelete)
                          QLatin1String(column)))
             .toDouble();
     };
-    EXPECT_DOUBLE_EQ(red("dNum"), 35);
+    EXPECT_DOUBLE_EQ(red("dNum"), 70);
     EXPECT_DOUBLE_EQ(red("dSum"), 52);
     // The demand page shows it; a delete leaves it till the next save.
     editor->materialPages()->setCurrentIndex(1);
@@ -284,6 +291,46 @@ TEST_P(MaterialsTabTest, DemandIsComputedOnSaveAndNotOnDelete)
     EXPECT_EQ(count(u"JqNeedMaterial"_s, u"MID = '{L2}'"_s), 0);
     EXPECT_EQ(count(u"JqMaterialDemand"_s, u"LID = '{S}'"_s), 2);
     EXPECT_TRUE(toastTexts().contains(editor->Ary_Txt.at(29)));
+}
+
+TEST_P(MaterialsTabTest, EveryLineTakesTypingWhileEditedAndANumberCellRefusesLetters)
+{
+    addLine(u"{L2}"_s, 2, u"{B}"_s, u"B01"_s, u"码"_s);
+    auto editor = openMaterials();
+    MaterialsTab &tab = editor->materials();
+    EditingTableView *grid = tab.cxGrid10();
+    QAbstractItemModel *model = grid->model();
+    const int net = tab.Qry_Cloth().fieldIndex(u"dUnitNum"_s);
+    const auto typeNet = [&](int row, const QString &text) {
+        grid->setCurrentIndex(model->index(row, net));
+        EXPECT_TRUE(tab.cellEditable(u"dUnitNum"_s)) << row;
+        return model->setData(model->index(row, net), text);
+    };
+    const auto stored = [this](const QString &line) {
+        return value(u"SELECT dUnitNum FROM JqNeedMaterial WHERE MID = ?"_s, {line});
+    };
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saved" : "cancelled");
+        run(*editor, u"Material_Edit"_s);
+        EXPECT_TRUE(typeNet(0, u"1.5"_s));
+        EXPECT_TRUE(typeNet(1, u"2.5"_s));
+        boxes.boxes.clear();
+        EXPECT_FALSE(typeNet(1, u"2,5m"_s));
+        EXPECT_EQ(boxTexts(), QStringList{u"“2,5m”不是数字，请输入数字"_s});
+        EXPECT_DOUBLE_EQ(model->index(1, net).data().toDouble(), 2.5);
+        EXPECT_TRUE(typeNet(0, u"1.75"_s)) << "a line typed into before takes typing again";
+        run(*editor, save ? u"Material_Save"_s : u"Material_Cancel"_s);
+        EXPECT_FALSE(tab.editingLines());
+        if (save) {
+            EXPECT_DOUBLE_EQ(stored(u"{L1}"_s).toDouble(), 1.75);
+            EXPECT_DOUBLE_EQ(stored(u"{L2}"_s).toDouble(), 2.5);
+        } else {
+            EXPECT_TRUE(stored(u"{L1}"_s).isNull());
+            EXPECT_TRUE(stored(u"{L2}"_s).isNull());
+            EXPECT_TRUE(model->index(0, net).data().isNull());
+            EXPECT_TRUE(model->index(1, net).data().isNull());
+        }
+    }
 }
 
 TEST_P(MaterialsTabTest, CommandsNeedLinesAndAnUnlockedSheet)

@@ -345,6 +345,57 @@ TEST_P(SheetEditorTest, FindListsLiteralMatchesAndOpensTheChosenSheet)
     EXPECT_TRUE(editor->LayoutControl_TempleteState()->isVisibleTo(editor.get())) << "the stamp follows";
 }
 
+TEST_P(SheetEditorTest, AnUnchangedHeaderEndsWithoutAQuestionAndEscAsksBeforeDroppingTyping)
+{
+    addSheet(u"{S1}"_s, u"T-01"_s, u"S1"_s);
+    struct Case
+    {
+        const char *name;
+        bool edit;   // opened by the browser's edit command, else a new sheet added
+        bool escape; // ended by Esc, else by closing
+    };
+    const Case cases[] = {{"edit, closed", true, false},
+                          {"edit, Esc", true, true},
+                          {"addition, closed", false, false},
+                          {"addition, Esc", false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto editor = std::make_unique<TSizeFrm>(services());
+        if (c.edit) {
+            editor->SheetMID = u"{S1}"_s;
+            editor->EditMode = u"dsEdit"_s;
+        }
+        editor->show();
+        QApplication::processEvents();
+        if (!c.edit)
+            editor->command(u"tbAdd"_s)->trigger();
+        ASSERT_TRUE(editor->command(u"tbSave"_s)->isEnabled());
+        questions.clear();
+        if (c.escape)
+            press(*editor, Qt::Key_Escape);
+        else
+            EXPECT_TRUE(editor->close());
+        EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
+        EXPECT_FALSE(editor->command(u"tbSave"_s)->isEnabled());
+        EXPECT_EQ(count(u"JqTemplete"_s), 1);
+    }
+    // Typed, Esc asks: Cancel keeps the typing and the edit, Yes drops them.
+    std::unique_ptr<TSizeFrm> editor = openEditor(u"{S1}"_s);
+    editor->command(u"tbEdit"_s)->trigger();
+    type(box(*editor, u"cStyleCName"_s), u"typed"_s);
+    questions.clear();
+    answers = {false};
+    press(*editor, Qt::Key_Escape);
+    EXPECT_EQ(questions, QStringList{u"\r\n板单信息尚未保存,确定放弃所做的修改吗?"_s});
+    EXPECT_TRUE(editor->command(u"tbSave"_s)->isEnabled());
+    EXPECT_EQ(box(*editor, u"cStyleCName"_s)->text(), u"typed"_s);
+    answers = {true};
+    press(*editor, Qt::Key_Escape);
+    EXPECT_FALSE(editor->command(u"tbSave"_s)->isEnabled());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(value(u"SELECT cStyleCName FROM JqTemplete"_s).toString(), QString());
+}
+
 TEST_P(SheetEditorTest, ClosingAsksForTheUnsavedHeader)
 {
     addSheet(u"{S1}"_s, u"T-01"_s, u"S1"_s);

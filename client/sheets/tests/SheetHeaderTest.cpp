@@ -218,6 +218,24 @@ TEST_P(SheetHeaderTest, TheStyleListOpensOnlyWhileEditingAndItsChoiceBringsTheSt
     EXPECT_EQ(box(*editor, u"cStyleType"_s)->text(), u"裤"_s);
 }
 
+TEST_P(SheetHeaderTest, TheBaseSizeListKeepsTheSheetsSizeOrder)
+{
+    addSheet(u"{A}"_s, u"A-1"_s, u"X"_s);
+    int serial = 0;
+    for (const QString &size : {u"M"_s, u"L"_s, u"XL"_s, u"2XL"_s, u"3XL"_s, u"4XL"_s})
+        insertRow(u"JqStyleSize"_s, {{u"LID"_s, u"{A}"_s}, {u"iSerialNo"_s, ++serial}, {u"cSize"_s, size}});
+    auto editor = openEditor(u"{A}"_s);
+    editor->command(u"tbEdit"_s)->trigger();
+    QMenu *list = editor->headerPickers().list(u"cStandardSize"_s);
+    press(*editor, u"cStandardSize"_s, u"List"_s);
+    ASSERT_TRUE(list->isVisible());
+    QStringList items;
+    for (QAction *item : list->actions())
+        items << item->text();
+    list->hide();
+    EXPECT_EQ(items, (QStringList{u"M"_s, u"L"_s, u"XL"_s, u"2XL"_s, u"3XL"_s, u"4XL"_s}));
+}
+
 TEST_P(SheetHeaderTest, TheSeriesTreeTakesSeriesOnlyAndStartsTheEdit)
 {
     addStyleTree();

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -145,6 +146,43 @@ TEST_P(SheetPicturesTest, EntriesKeepTheirPictureAndAreNamedFromTheFile)
     run(tab.command(u"ToolButton5"_s));
     EXPECT_EQ(count(u"JqTempletPic"_s), 0);
     EXPECT_EQ(count(u"jqerppictur.JqPicture"_s, u"LID = ?"_s, {entry}), 0);
+}
+
+TEST_P(SheetPicturesTest, AnAdditionWhosePictureIsRefusedOrNotChosenEndsInBrowsing)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray file; // the chosen file's bytes; none: the dialog is cancelled
+        bool refused;
+    };
+    const Case cases[] = {{"a file that is no picture", "no picture", true},
+                          {"the dialog cancelled", {}, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.file.isEmpty()) {
+            Neighbours().choosePicture = [](const QString &, const QString &) { return QString(); };
+        } else {
+            QFile file(m_path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.file);
+        }
+        auto editor = openEditor(u"{S}"_s, TSizeFrm::Pictures);
+        SheetPicturesTab &tab = editor->sheetPictures();
+        boxes.boxes.clear();
+        run(tab.command(u"ToolButton3"_s));
+        EXPECT_EQ(boxTexts().size(), c.refused ? 1 : 0);
+        EXPECT_FALSE(tab.command(u"ToolButton6"_s)->isEnabled());
+        EXPECT_TRUE(tab.command(u"ToolButton3"_s)->isEnabled());
+        EXPECT_TRUE(editor->ToolBar1()->isEnabled());
+        EXPECT_TRUE(editor->AllowTabChange);
+        EXPECT_EQ(tab.ADOQuery4().recordCount(), 0);
+        // Nothing is left to save: closing asks nothing.
+        boxes.boxes.clear();
+        EXPECT_TRUE(editor->close());
+        EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
+        EXPECT_EQ(count(u"JqTempletPic"_s), 0);
+    }
 }
 
 TEST_P(SheetPicturesTest, AnEntrysPictureWrittenOverAnotherUsersWriteIsRefusedAndNothingChanges)

@@ -524,6 +524,75 @@ TEST_P(SizeChartTest, AWorkbooksLinesAreAppendedToTheBeforeWashingChartAndStored
     EXPECT_EQ(boxTexts().last(), u"尺寸表处于编辑状态"_s);
 }
 
+TEST_P(SizeChartTest, AWorkbookIsReadByItsCaptionsOrRefusedWithTheColumnsItNeeds)
+{
+    struct Case
+    {
+        const char *name;
+        QString rows; // the worksheet as JSON rows from A1
+        // The imported line's position, tolerance and first two sizes; none when refused.
+        QStringList line;
+        QStringList refusalParts; // texts the refusal names
+    };
+    const Case cases[] = {
+        {"captions in another order",
+         uR"js([["代码", "部位", "分类", "Position", "公差", "单位", "要求", "S", "M", "L", "XL"],
+              ["A", "肩宽", "上衣", "Shoulder", "1", "cm", "", "44", "45", "46", "47"]])js"_s,
+         {u"肩宽"_s, u"1"_s, u"44"_s, u"45"_s},
+         {}},
+        {"six describing columns, the sizes one column early",
+         uR"js([["分类", "代码", "部位", "Position", "要求", "单位", "XS", "S", "M", "L"],
+              ["上衣", "A", "胸围", "Chest", "", "cm", "66", "68", "70", "72"]])js"_s,
+         {},
+         {u"“公差”"_s, u"第7列的标题“XS”不是其中之一"_s}},
+        {"a caption twice",
+         uR"js([["分类", "代码", "部位", "部位", "要求", "单位", "公差", "S"],
+              ["上衣", "A", "胸围", "Chest", "", "cm", "1", "50"]])js"_s,
+         {},
+         {u"第4列的标题“部位”重复"_s}},
+        {"no header",
+         uR"js([["上衣", "A", "胸围", "Chest", "", "cm", "1", "50"]])js"_s,
+         {},
+         {u"第1列的标题“上衣”不是其中之一"_s}},
+        {"a size that is no measure and a tolerance larger than the measure",
+         uR"js([["分类", "代码", "部位", "Position", "要求", "单位", "公差(±)", "S", "M"],
+              ["上衣", "A", "胸围", "Chest", "", "cm", "1", "5O", "52"],
+              ["上衣", "B", "袖口", "Cuff", "", "cm", "66", "12", "13"]])js"_s,
+         {},
+         {u"第2行第8列（尺码S）“5O”不是尺寸"_s, u"第3行的公差“66”大于其尺寸（最小为12）"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath(u"chart.xlsx"_s);
+        ASSERT_TRUE(RunWorkbookScript({u"rows"_s, file, c.rows}));
+        const QStringList before = stored();
+        auto window = editor();
+        SizeChartTab &chart = window->sizeChart();
+        chart.chooseFile = [file] { return file; };
+        const int shown = int(chart.beforeModel()->lines.size());
+        boxes.boxes.clear();
+        run(*window, u"ToolButton30"_s);
+        if (c.line.isEmpty()) {
+            ASSERT_EQ(boxTexts().size(), 1);
+            for (const QString &part : c.refusalParts)
+                EXPECT_TRUE(boxTexts().first().contains(part)) << boxTexts().first().toStdString();
+            EXPECT_EQ(chart.beforeModel()->lines.size(), shown);
+            EXPECT_EQ(stored(), before);
+            continue;
+        }
+        EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'|').toStdString();
+        ASSERT_EQ(chart.beforeModel()->lines.size(), shown + 1);
+        const QVariantMap line = chart.beforeModel()->lines.last();
+        EXPECT_EQ(
+            (QStringList{line.value(u"cPositionCN"_s).toString(), line.value(u"cTolerance"_s).toString(),
+                         line.value(u"1"_s).toString(), line.value(u"2"_s).toString()}),
+            c.line);
+        EXPECT_EQ(line.value(u"cType"_s).toString(), u"上衣"_s);
+        connection().execute(u"DELETE FROM JqMeasure WHERE cPositionCN = '肩宽'"_s);
+    }
+}
+
 QELVO_BACKEND_TESTS(SizeChartTest);
 
 } // namespace

@@ -40,6 +40,17 @@ struct BlockCells
     int pictureSide = 40; // 0: no picture
 };
 
+// `count` blocks numbered A01 … with style pictures of `side` pixels.
+QList<BlockCells> BlocksWithPictures(int count, int side)
+{
+    QList<BlockCells> blocks;
+    for (int n = 1; n <= count; ++n)
+        blocks << BlockCells{.number = u"A%1"_s.arg(n, 2, 10, QLatin1Char('0')),
+                             .style = u"S-%1"_s.arg(n),
+                             .pictureSide = side};
+    return blocks;
+}
+
 class TemplateSheetImportTest : public SheetsTest
 {
 protected:
@@ -250,6 +261,13 @@ TEST_P(TemplateSheetImportTest, SkippedBlocksAreCountedIntoTheSummary)
          {},
          u"上传图片大小限制：200 KB，已跳过导入"_s,
          1},
+        // Ten pictures of 2048 x 2048 pixels: the sheet's total takes seven, the rest are
+        // counted without being decoded.
+        {"pictures past the sheet's total",
+         BlocksWithPictures(10, 2048),
+         {},
+         u"上传图片大小限制：200 KB  有3张图片超出图片总量的上限（每个工作表 3200 万像素，每个工作簿 6400 万像素），已跳过导入"_s,
+         10},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

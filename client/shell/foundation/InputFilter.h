@@ -13,3 +13,5 @@ enum class InputFilter
 
 // Whether the edit takes the typed character, given its current text.
 bool InputKeyAccepted(InputFilter filter, const QString &currentText, QChar key);
+// What the box says of a character it does not take.
+QString RefusedKeyText(InputFilter filter, QChar key);

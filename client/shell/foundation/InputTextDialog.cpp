@@ -1,5 +1,7 @@
 #include "InputTextDialog.h"
 
+#include "client/locale/ComponentTexts.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,7 +12,9 @@
 InputTextDialog::InputTextDialog(const QString &caption, const QString &prompt, const QString &text,
                                  InputFilter filter, QWidget *parent)
     : QDialog(parent), filter_(filter), prompt_(new QLabel(prompt, this)), edit_(new QLineEdit(text, this)),
-      okButton_(new QPushButton(tr("&OK"), this)), cancelButton_(new QPushButton(tr("&Cancel"), this))
+      refusal_(new QLabel(this)),
+      okButton_(new QPushButton(ComponentTexts::text(QStringLiteral("sdxBtnOK")), this)),
+      cancelButton_(new QPushButton(ComponentTexts::text(QStringLiteral("sdxBtnCancel")), this))
 {
     setWindowTitle(caption);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -34,7 +38,10 @@ InputTextDialog::InputTextDialog(const QString &caption, const QString &prompt, 
     edit_->selectAll();
     edit_->installEventFilter(this);
 
-    const int buttonTop = edit_->geometry().bottom() + 1 + 15;
+    // The line under the box names a character the box does not take.
+    refusal_->setGeometry(edit_->x(), edit_->geometry().bottom() + 1 + 2, dluX(164), charHeight);
+    refusal_->setStyleSheet(QStringLiteral("color: #c00000"));
+    const int buttonTop = refusal_->geometry().bottom() + 1 + 6;
     okButton_->setGeometry(dluX(38), buttonTop, dluX(50), dluY(14));
     okButton_->setDefault(true);
     cancelButton_->setGeometry(dluX(92), buttonTop, dluX(50), dluY(14));
@@ -51,13 +58,22 @@ QString InputTextDialog::text() const
     return edit_->text();
 }
 
+QString InputTextDialog::refusalText() const
+{
+    return refusal_->text();
+}
+
 bool InputTextDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == edit_ && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString typed = key->text();
-        if (typed.size() == 1 && typed[0].isPrint() && !InputKeyAccepted(filter_, edit_->text(), typed[0]))
+        if (typed.size() == 1 && typed[0].isPrint() && !InputKeyAccepted(filter_, edit_->text(), typed[0])) {
+            refusal_->setText(RefusedKeyText(filter_, typed[0]));
             return true;
+        }
+        if (typed.size() == 1 && typed[0].isPrint())
+            refusal_->clear();
     }
     return QDialog::eventFilter(watched, event);
 }

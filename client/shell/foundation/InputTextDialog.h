@@ -18,6 +18,8 @@ public:
 
     QString text() const;
     QLineEdit *edit() const { return edit_; }
+    // What the box said of the last character it did not take; empty after one it took.
+    QString refusalText() const;
     QPushButton *okButton() const { return okButton_; }
     QPushButton *cancelButton() const { return cancelButton_; }
 
@@ -28,6 +30,7 @@ private:
     InputFilter filter_;
     QLabel *prompt_;
     QLineEdit *edit_;
+    QLabel *refusal_;
     QPushButton *okButton_;
     QPushButton *cancelButton_;
 };

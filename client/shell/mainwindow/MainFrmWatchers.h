@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class TMainFrm;
 
 // What the main window asks of its disk watching (the drive watchers, the attachment

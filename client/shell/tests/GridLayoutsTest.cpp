@@ -119,6 +119,11 @@ TEST_F(GridFixture, RemovedColumnLosesItsSectionHeaderAndTheRestIsRestored)
     }
     GridForm now({u"cFileName"_s, u"cMaker"_s});
     const QString path = layouts.filePath(&now.form, now.grid);
+    {
+        QFile bands(path);
+        ASSERT_TRUE(bands.open(QIODevice::Append));
+        bands.write("[FileFrm.tvFiles/Band0: TcxGridBand]\nWidth=80\n");
+    }
     layouts.DoRestore(&now.form, now.grid);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -127,6 +132,7 @@ TEST_F(GridFixture, RemovedColumnLosesItsSectionHeaderAndTheRestIsRestored)
     EXPECT_TRUE(content.contains(u"[FileFrm.tvFiles/cMaker: Column]"_s));
     EXPECT_TRUE(content.contains(u"[Main]"_s));
     EXPECT_TRUE(content.contains(u"[FileFrm.tvFiles: QTableView]"_s));
+    EXPECT_TRUE(content.contains(u"[FileFrm.tvFiles/Band0: TcxGridBand]\nWidth=80"_s));
     EXPECT_EQ(now.header()->sectionSize(1), 171);
 }
 

@@ -40,6 +40,15 @@ CASES = [
      'says "not built" of CZqThing'),
     ("a built class in brackets beside what is not built",
      {"docs/a.md": "- Not built: the bars (`CZqThing` exists), the menu.\n"}, None),
+    ("a built class said to come later in a list of what is left out",
+     {"docs/a.md": "Left out: the menus. The panel `CZqThing` comes later.\n"}, 'says "not built" of CZqThing'),
+    ("an opener said to be missing until it is built",
+     {"docs/a.md": "- Stands in for the kit: `CZqLater` waits until the `CZqThing` tool is built.\n"},
+     'says "not built" of CZqThing'),
+    ("a bracket that calls what stands before it missing",
+     {"docs/a.md": "- Seam: the dialog (not built yet) owns one `CZqThing`.\n"}, 'says "not built" of CZqThing'),
+    ("a class the sentence names beside a missing one that stands elsewhere",
+     {"docs/a.md": "- Stands in for the kit. `CZqThing` draws. The menu is not built.\n"}, None),
     ("an empty hook that says so", {}, None),
 ]
 

@@ -73,6 +73,32 @@ class CheckHeadersTest(unittest.TestCase):
             self.assertIn("lib/Later.h: does not compile alone", result.stdout)
             self.assertNotIn("Sized.h", result.stdout)
 
+    def test_a_fresh_build_starts_from_the_commit_the_whole_tree_passed(self):
+        with tempfile.TemporaryDirectory() as root:
+            build = repository(root, {"lib/Bare.h": "#pragma once\nstd::size_t Bare();\n"})
+            passed = subprocess.run(["git", "-C", root, "rev-parse", "HEAD"], capture_output=True,
+                                    text=True).stdout.strip()
+            # The broken header predates the commit named as passed: only later changes compile.
+            os.makedirs(os.path.join(root, "scripts"), exist_ok=True)
+            with open(os.path.join(root, "scripts", "headers-checked"), "w", encoding="utf-8") as out:
+                out.write(passed + "\n")
+            with open(os.path.join(root, "lib", "Later.h"), "w", encoding="utf-8") as out:
+                out.write("#pragma once\nstd::size_t L();\n")
+            result = run(root, build)
+            self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+            self.assertIn("lib/Later.h: does not compile alone", result.stdout)
+            self.assertNotIn("lib/Bare.h", result.stdout)
+            # A commit the history does not hold compiles everything.
+            with open(os.path.join(root, "scripts", "headers-checked"), "w", encoding="utf-8") as out:
+                out.write("0" * 40 + "\n")
+            self.assertIn("lib/Bare.h: does not compile alone", run(root, build).stdout)
+            # A passing whole run names its commit.
+            os.remove(os.path.join(root, "lib", "Bare.h"))
+            os.remove(os.path.join(root, "lib", "Later.h"))
+            self.assertEqual(run(root, build, "--all").returncode, 0)
+            with open(os.path.join(root, "scripts", "headers-checked"), encoding="utf-8") as handle:
+                self.assertEqual(handle.read().strip(), passed)
+
 
 if __name__ == "__main__":
     unittest.main()

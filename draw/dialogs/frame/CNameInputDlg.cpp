@@ -1,6 +1,7 @@
 #include "CNameInputDlg.h"
 #include "draw/dialogs/NumberedControls.h"
 
+#include "client/locale/ComponentTexts.h"
 #include "draw/resources/panes/CDbResourceDlg.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/DrawStrings.h"
@@ -31,8 +32,8 @@ CNameInputDlg::CNameInputDlg(QWidget *parent)
     : CBCGPBaseLanguageDlg(TemplateId, parent), m_editName(NumberedControl<QLineEdit>(this, 1520))
 {
     setWindowTitle(QStringLiteral("Dialog"));
-    const ButtonRow buttons =
-        MakeButtonRow(this, IDOK, QStringLiteral("OK"), IDCANCEL, QStringLiteral("Cancel"));
+    const ButtonRow buttons = MakeButtonRow(this, IDOK, ComponentTexts::text(QStringLiteral("sdxBtnOK")),
+                                            IDCANCEL, ComponentTexts::text(QStringLiteral("sdxBtnCancel")));
     buttons.confirm->setDefault(true);
     auto *column = new QVBoxLayout(this);
     column->addWidget(StaticText(this, QStringLiteral("请输入名称")));

@@ -188,8 +188,8 @@ TEST_P(DocumentFileCommandsTest, TheFirstSaveGoesThroughTheSaveDialog)
     CZqLayer stored;
     ASSERT_TRUE(stored.FromQodBytes(Blob(document.m_strMID)));
     EXPECT_EQ(stored.GetCurveApt().GetSize(), 2);
-    EXPECT_TRUE(
-        document.Layer().GetTempFolder().endsWith(QStringLiteral("/File/TempFile/a-coat-with-a-long-name.qod")));
+    EXPECT_TRUE(document.Layer().GetTempFolder().endsWith(
+        QStringLiteral("/File/TempFile/a-coat-with-a-long-name.qod")));
 }
 
 TEST_P(DocumentFileCommandsTest, ALocalFileOpensIntoAWorkingCopyAndIsNeverWritten)
@@ -270,6 +270,9 @@ TEST_P(DocumentFileCommandsTest, DxfFilesAddTheirCurves)
     ChooseFiles({dxf, outside.filePath(QStringLiteral("missing.dxf"))});
     EXPECT_TRUE(Active().ImportDxfFiles());
     EXPECT_GE(Active().Layer().GetCurveApt().GetSize(), 1);
+    // The file that is not there is named in the notice; the other one is imported.
+    EXPECT_TRUE(Messages().contains(QStringLiteral("missing.dxf：文件不存在，未导入")))
+        << Messages().toStdString();
     // The import is an edit: closing asks, and one undo step takes the curves back.
     EXPECT_TRUE(Active().IsModified());
     EXPECT_EQ(Active().Layer().GetFileCount(), steps + 1);

@@ -38,7 +38,6 @@ const std::map<int, const char *> &RoutedWithoutWayIn()
 const std::map<int, const char *> &ShownWithoutRoute()
 {
     static const std::map<int, const char *> commands = {
-        {33043, "\"图片导入\" stands in the backstage; no command handler does its work"},
         {57634, "the drawing view's context menu offers Copy; no command handler does its work"},
         {57635, "the drawing view's context menu offers Cut; no command handler does its work"},
         {57637, "the drawing view's context menu offers Paste; no command handler does its work"},

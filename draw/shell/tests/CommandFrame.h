@@ -28,7 +28,7 @@ struct CommandFrame : ShownFrame
     {
         frame->commands().runUpdatePass();
         QAction *action = frame->commands().find(command);
-        return {action && action->isEnabled(), action && action->isChecked()};
+        return {action && action->isEnabled(), action && action->isChecked(), {}};
     }
 };
 

@@ -22,11 +22,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -92,9 +94,9 @@ TEST(FrameMenuCategory, OnePanelPerPopupWithTheClassicMenusCommandsAndStates)
         ASSERT_EQ(panel.buttons.size(), 1u) << panel.caption.toStdString();
         EXPECT_EQ(panel.buttons[0].kind, RibbonButtonKind::Menu);
     }
-    const QStringList expected = {"文件",  "编辑",  "视图",  "工具", "装饰", "标注",  "设计库管理",
-                                  "图像",  "颜色",  "设置",  "外观", "窗口", "11111", "22222",
-                                  "33333", "44444", "55555", "6666", "7777"};
+    const QStringList expected = {"文件",     "编辑", "视图", "工具",   "装饰", "标注", "设计库管理",
+                                  "图像",     "颜色", "设置", "外观",   "窗口", "绘图", "图案",
+                                  "线迹标注", "配色", "工艺", "工具条", "其他"};
     EXPECT_EQ(panels, expected);
     const QMenuBar &bar = *shown.frame->menuBar();
     EXPECT_FALSE(bar.isVisible());
@@ -218,8 +220,10 @@ TEST(FrameSearch, FindsEveryKindOfCommandAndRunsTheChosenOne)
     {
         const char *text;
         int command;
-    } finds[] = {{"袋形设计", 32951}, {"减淡工具", 33036}, {"open_fervo_2", 33217},
-                 {"规格表", 61857},   {"导入DXF", 33178},  {"辅料搭配", 33155}};
+    } finds[] = {{"袋形设计", 32951},     {"减淡工具", 33036}, {"FERVO设计任务", 33217},
+                 {"规格表", 61857},       {"导入DXF", 33178},  {"辅料搭配", 33155},
+                 {"缝迹", 33227},         {"缝迹", 33083},     {"裁剪", 33201},
+                 {"Print direct", 57608}, {"V", 33132},        {"dxf", 33178}};
     for (const auto &find : finds) {
         const std::vector<int> found = ribbon.searchCommands(QString::fromUtf8(find.text));
         EXPECT_NE(std::find(found.begin(), found.end(), find.command), found.end()) << find.text;
@@ -267,7 +271,24 @@ TEST(FrameQuickAccess, TheMenuOpensTheSheetAndAnAddedCommandStaysAfterARestart)
         bool opened = false;
         customiseOnce(frame, [&](RibbonCustomiseDialog &sheet) {
             opened = true;
-            EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Options"));
+            // The sheet's own texts are the suite's component texts, none left in English.
+            EXPECT_EQ(sheet.windowTitle(), QStringLiteral("选项"));
+            QStringList texts{sheet.windowTitle()};
+            for (const QLabel *label : sheet.findChildren<QLabel *>())
+                texts << label->text();
+            for (const QAbstractButton *button : sheet.findChildren<QAbstractButton *>())
+                texts << button->text();
+            for (int row = 0; row < sheet.groupChooser()->count(); ++row)
+                texts << sheet.groupChooser()->itemText(row);
+            for (const QListWidget *list : sheet.findChildren<QListWidget *>())
+                if (list != sheet.commandList() && list != sheet.quickAccessList())
+                    for (int row = 0; row < list->count(); ++row)
+                        texts << list->item(row)->text();
+            EXPECT_TRUE(texts.contains(QStringLiteral("确定")) && texts.contains(QStringLiteral("取消")))
+                << texts.join(u' ').toStdString();
+            static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+            for (const QString &text : texts)
+                EXPECT_FALSE(PlainCommandText(text).contains(latin)) << text.toStdString();
             // "All Commands", the pocket tool added; Save As removed.
             sheet.groupChooser()->setCurrentIndex(2);
             for (int row = 0; row < sheet.commandList()->count(); ++row)

@@ -5,6 +5,7 @@
 #include "CSketchloomDoc.h"
 #include "CSketchloomView.h"
 #include "CWindowListDlg.h"
+#include "FrameCommands.h"
 #include "FrameDrawings.h"
 #include "ShownFrame.h"
 

@@ -150,7 +150,7 @@ TEST(MainFrameRibbon, CategoriesPanelsAndButtons)
         first.push_back({command, caption, true, caption});
     std::vector<ExpectedButton> second = {{33162, "尺寸设置", true, "尺寸设置"},
                                           {33172, "面料编辑", true, "面料编辑"},
-                                          {33181, "TEST标准颜色", true, "TEST标准颜色"},
+                                          {33181, "标准颜色", true, "标准颜色"},
                                           {32901, "", false, "平移"},
                                           {32904, "", false, "补正"},
                                           {32905, "", false, "对称"},
@@ -321,7 +321,7 @@ TEST(MainFrameRibbon, ApplicationMenusQuickAccessTabRowAndSearch)
               (std::vector<int>{57600, 57601, 57603, 57604, 57607, 32881, 32882, 32873, 32874, 32916}));
     EXPECT_EQ(ribbon.tabRowCommands(), (std::vector<int>{57664, 57602}));
     const std::vector<int> all = ribbon.allCommands();
-    // No button for 33175: it stands only in the command menu's popup "7777".
+    // No button for 33175: it stands only in the command menu's popup "其他".
     EXPECT_EQ(ribbon.button(33175), nullptr);
     EXPECT_NE(ribbon.menuEntry(33175), nullptr);
 

@@ -3,6 +3,7 @@
 #include "ShownFrame.h"
 
 #include "draw/colours/CColorTableDlg.h"
+#include "draw/dialogs/LookColours.h"
 #include "draw/dialogs/controls/CPicTileButton.h"
 #include "draw/dialogs/panes/CBuJianBar.h"
 #include "draw/dialogs/panes/CColorTableBar.h"
@@ -12,6 +13,7 @@
 #include "draw/materials/panes/CZokPeiJianDlg.h"
 #include "draw/resources/panes/CDbResourceBar.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
+#include "draw/resources/panes/ResourceCaptionBars.h"
 #include "guikit/BitmapResource.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
@@ -400,3 +402,36 @@ TEST(PaneBars, APaneShownBesideAnotherKeepsAHeightToWorkIn)
     EXPECT_GT(filePanel->height(), 200);
     paneBarsSavePicture(frame, "draw-colour-table-beside-file-panel.png");
 }
+
+namespace {
+
+TEST(LibraryButtonStrip, EveryLookCommandGivesTheStripItsColour)
+{
+    ShownFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CMainFrame &frame = *shown.frame;
+    ASSERT_TRUE(frame.libraryButtonBar());
+    CDaoControlDlg &strip = frame.libraryButtonBar()->panel();
+    const auto shade = [](COLORREF c) {
+        return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
+    };
+    // The start-up look reaches the strip made after it.
+    EXPECT_EQ(strip.palette().color(QPalette::Window),
+              shade(LookColours::StripColour(frame.looks().current())));
+    const struct
+    {
+        int look;
+        QColor shown;
+    } looks[] = {
+        {33500, QColor(191, 219, 255)}, {33501, QColor(83, 83, 83)},    {33502, QColor(208, 212, 221)},
+        {33503, QColor(196, 202, 217)}, {33504, QColor(227, 230, 232)}, {33505, QColor(241, 242, 238)},
+        {33506, QColor(187, 206, 230)}, {33507, QColor(227, 230, 232)}, {33508, QColor(113, 113, 113)}};
+    for (const auto &c : looks) {
+        ASSERT_TRUE(frame.commands().execute(c.look)) << c.look;
+        EXPECT_EQ(strip.palette().color(QPalette::Window), c.shown) << c.look;
+        ASSERT_TRUE(strip.button(0)) << c.look;
+        EXPECT_EQ(shade(strip.button(0)->m_crTab), c.shown) << c.look;
+    }
+}
+
+} // namespace

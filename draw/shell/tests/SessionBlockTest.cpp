@@ -271,6 +271,17 @@ TEST(InstanceHandOverBlock, SlotsAsTheRunningFrameReadsThem)
               InstanceHandOver::Outcome::HandedOver);
     EXPECT_EQ(seen, expected);
 
+    // A folder goes over in the file's slot like a file.
+    const auto slotText = [&seen](int slot) {
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(seen.constData() + slot * 512));
+    };
+    seen.clear();
+    EXPECT_EQ(InstanceHandOver::handOver(frame.handle(), WM_OPEN_FILE_ARG, {files.path()}, std::nullopt),
+              InstanceHandOver::Outcome::HandedOver);
+    ASSERT_EQ(seen.size(), testBytes("HandOverFile.bin").size());
+    EXPECT_EQ(slotText(6), files.path());
+    EXPECT_EQ(slotText(8), files.path());
+
     // Nothing to hand over: no frame, too few launch arguments, a launch that could not be read.
     EXPECT_EQ(InstanceHandOver::handOver(0, WM_OPEN_FILE_ARG, {drawing}, std::nullopt),
               InstanceHandOver::Outcome::NotHandedOver);

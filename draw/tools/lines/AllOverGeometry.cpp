@@ -11,7 +11,6 @@ namespace AllOverGeometry {
 
 namespace {
 
-constexpr double kPi = ZqConst::kTruncatedPi;
 constexpr double kHalfPi = ZqConst::kTruncatedPi / 2.0;
 constexpr double kDegreesPerRadian = 57.295780490442965;
 
@@ -31,7 +30,7 @@ double Direction(const CZqPoint &p, const CZqPoint &q)
     if (std::fabs(dx) < kShortest)
         return dy > 0 ? kHalfPi : (dy < 0 ? -kHalfPi : 0.0);
     const double direction = std::atan(dy / dx);
-    return q.x < p.x ? direction + kPi : direction;
+    return q.x < p.x ? direction + ZqConst::kTruncatedPi : direction;
 }
 
 double StrokeAngle(const CZqPoint &start, const CZqPoint &end)

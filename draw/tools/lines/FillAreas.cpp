@@ -134,7 +134,7 @@ double PlanarDistance(const CZqPoint &p, const CZqPoint &q)
 double Bearing(const CZqPoint &p, const CZqPoint &q)
 {
     if (std::abs(q.x - p.x) >= 0.01)
-        return std::atan(GetK(p, q)) + (q.x < p.x ? kPi : 0.0);
+        return std::atan(GetK(p, q)) + (q.x < p.x ? ZqConst::kTruncatedPi : 0.0);
     if (q.y > p.y)
         return kHalfPi;
     return q.y < p.y ? -kHalfPi : 0.0;
@@ -158,7 +158,7 @@ double TurnAngle(const CZqPoint &c, const CZqPoint &a, const CZqPoint &b)
 
 bool RunsClockwiseAbout(const CZqCurve &curve, const CZqPoint &p)
 {
-    return TurnAngle(p, FirstPoint(curve), curve.GetCenterPt(1)) > kPi;
+    return TurnAngle(p, FirstPoint(curve), curve.GetCenterPt(1)) > ZqConst::kTruncatedPi;
 }
 
 bool IsProperTriangle(double a, double b, double c)

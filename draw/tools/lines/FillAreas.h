@@ -17,7 +17,6 @@
 
 namespace FillAreas {
 
-constexpr double kPi = ZqConst::kTruncatedPi;
 constexpr double kHalfPi = ZqConst::kTruncatedPi / 2.0;
 constexpr double kTwoPi = ZqConst::kTruncatedPi * 2.0;
 // Degrees in a radian as the search measures triangles.

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kPi = ZqConst::kTruncatedPi;
-
 CZqPoint HolePoint(double x, double y)
 {
     CZqPoint p(x, y, 0.0);
@@ -35,7 +33,7 @@ double Snapped(double v)
 // Turns every point by -angle degrees about the centre; sines and cosines under 0.01 count 0.
 void RotateByAngle(CZqCurve &curve, const CZqPoint &centre, double angle)
 {
-    const double a = -angle * kPi / 180.0;
+    const double a = -angle * ZqConst::kTruncatedPi / 180.0;
     const double c = Snapped(std::cos(a)), s = Snapped(std::sin(a));
     for (CZqPoint &p : curve.m_ptArray) {
         const double dx = p.x - centre.x, dy = p.y - centre.y;
@@ -139,11 +137,11 @@ StruPunchHoleShape TriangleHole(double side, const CZqPoint &c, double angle)
     StruPunchHoleShape shape;
     if (!(side > 0.0) || c.IsInfPt())
         return shape;
-    const CZqPoint v0 = HolePoint(c.x + side / (2.0 * std::cos(kPi / 6.0)), c.y);
+    const CZqPoint v0 = HolePoint(c.x + side / (2.0 * std::cos(ZqConst::kTruncatedPi / 6.0)), c.y);
     shape.polygon.m_ptArray.append(v0);
     for (int i = 1; i <= 3; ++i) {
         CZqPoint v = v0;
-        TurnAbout(c, v, i * 2.0 * kPi / 3.0);
+        TurnAbout(c, v, i * 2.0 * ZqConst::kTruncatedPi / 3.0);
         shape.polygon.m_ptArray.append(v);
     }
     Finish(shape.polygon, c, angle, 1);
@@ -183,8 +181,8 @@ StruPunchHoleShape StarHole(const CZqPoint &c, double side, double count, double
     if (count < 5.0 || !(side > 0.0) || c.IsInfPt())
         return shape;
     const int n = static_cast<int>(count);
-    const double alpha = 180.0 / count * kPi / 180.0;
-    const double outer = side * std::sin(kPi - alpha - alpha / 2.0) / std::sin(alpha);
+    const double alpha = 180.0 / count * ZqConst::kTruncatedPi / 180.0;
+    const double outer = side * std::sin(ZqConst::kTruncatedPi - alpha - alpha / 2.0) / std::sin(alpha);
     const double inner = outer * std::sin(alpha / 2.0) / std::sin(3.0 * alpha / 2.0);
     QList<CZqPoint> outers{HolePoint(c.x + outer, c.y)}, inners;
     CZqPoint q0 = HolePoint(c.x + inner, c.y);
@@ -192,8 +190,8 @@ StruPunchHoleShape StarHole(const CZqPoint &c, double side, double count, double
     inners << q0;
     for (int i = 1; i <= n; ++i) {
         CZqPoint p = outers.first(), q = q0;
-        TurnAbout(c, p, i * 2.0 * kPi / count);
-        TurnAbout(c, q, i * 2.0 * kPi / count);
+        TurnAbout(c, p, i * 2.0 * ZqConst::kTruncatedPi / count);
+        TurnAbout(c, q, i * 2.0 * ZqConst::kTruncatedPi / count);
         outers << p;
         inners << q;
     }

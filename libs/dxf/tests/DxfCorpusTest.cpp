@@ -40,5 +40,12 @@ TEST(DxfCorpus, EzdxfFilesReadAsTheyWereMade)
         ASSERT_EQ(document.m_Entities.GetInsertCount(), inserts.size()) << name;
         for (int i = 0; i < inserts.size(); ++i)
             EXPECT_EQ(document.m_Entities.GetInsert(i).blockName, inserts[i][u"name"].toString()) << name;
+        // Every entity outside the dialect is counted as passed over, and only those.
+        DxfRecordTally expected;
+        const QJsonObject passedOver = content[u"passed_over"].toObject();
+        for (auto kind = passedOver.begin(); kind != passedOver.end(); ++kind)
+            expected.Add(kind.key().toStdString(), kind.value().toInt());
+        EXPECT_FALSE(expected.IsEmpty()) << name;
+        EXPECT_EQ(document.GetPassedOver().Text(), expected.Text()) << name;
     }
 }

@@ -24,13 +24,13 @@ struct Imported
     QList<CZqText> texts;
 };
 
-using Export = std::function<Imported(const QString &path, int mode)>;
+using Export = std::function<Imported(const QString &path, int mode, DxfImportReport *report)>;
 
-Imported IntoLayer(const QString &path, int mode)
+Imported IntoLayer(const QString &path, int mode, DxfImportReport *report = nullptr)
 {
     CZqLayer layer;
     Imported imported;
-    imported.result = GetBaseDatasFromDXF(path, &layer, mode);
+    imported.result = GetBaseDatasFromDXF(path, &layer, mode, report);
     for (int i = 0; i < layer.GetCurveApt().GetSize(); ++i)
         imported.curves.append(layer.GetCurveApt()[i]);
     for (int i = 0; i < layer.GetTextApt().GetSize(); ++i)
@@ -38,11 +38,11 @@ Imported IntoLayer(const QString &path, int mode)
     return imported;
 }
 
-Imported IntoPart(const QString &path, int mode)
+Imported IntoPart(const QString &path, int mode, DxfImportReport *report = nullptr)
 {
     CZqPartDatas part;
     Imported imported;
-    imported.result = GetPartDatasFromDXF(path, &part, mode);
+    imported.result = GetPartDatasFromDXF(path, &part, mode, report);
     for (CZqBase *object : part.GetDatasBlock().GetObjects()) {
         if (auto *curve = dynamic_cast<CZqCurve *>(object))
             imported.curves.append(*curve);
@@ -71,6 +71,15 @@ void ExpectPoints(const CZqCurve &curve, const QList<Pt> &points, const std::str
         EXPECT_NEAR(curve.GetPoint(i).y, points[i].y, 1e-9) << what << " point " << i;
         EXPECT_EQ(curve.GetPoint(i).z, 0.0) << what;
     }
+}
+
+// The box of a text's glyph outlines, as drawn.
+QRectF GlyphBox(const CZqText &text)
+{
+    QRectF box;
+    for (const CZqCurve &curve : text.GetTextAry())
+        box |= curve.GetOutline().boundingRect();
+    return box;
 }
 
 } // namespace
@@ -148,9 +157,17 @@ TEST(DxfImport, FilesBecomeCurvesAndTextsThroughBothExports)
              ASSERT_EQ(r.texts.size(), 1) << w;
              EXPECT_EQ(r.texts[0].GetAngle(), 30.0) << w;
              EXPECT_EQ(r.texts[0].GetText(), QStringLiteral("前片")) << w;
-             EXPECT_EQ(r.texts[0].GetSize(), 4.0) << w;
              EXPECT_EQ(r.texts[0].GetStartPt().x, 2.0) << w;
              EXPECT_EQ(r.texts[0].GetStartPt().y, 4.0) << w;
+         }},
+        {"the height is the height of the capitals",
+         {"0", "TEXT", "1", "HEH", "10", "0", "20", "0", "40", "10"},
+         0,
+         [](const Imported &r, const std::string &w) {
+             ASSERT_EQ(r.texts.size(), 1) << w;
+             const QRectF glyphs = GlyphBox(r.texts[0]);
+             EXPECT_NEAR(glyphs.height(), 10.0, 0.3) << w;
+             EXPECT_NEAR(glyphs.bottom(), 0.0, 0.3) << w << ": the capitals stand on the baseline";
          }},
         {"points that are no kernel points never arrive",
          {"0",    "LINE", "10",     "1e999", "11",   "1",  "0",     "LINE", "10",         "1e20", "0",
@@ -175,7 +192,7 @@ TEST(DxfImport, FilesBecomeCurvesAndTextsThroughBothExports)
         const QString path = scratch.Write(QStringLiteral("import.dxf"), DxfEntities(c.entities));
         for (const auto &e : kExports) {
             const std::string what = std::string(c.name) + " into a " + e.name;
-            const Imported imported = e.run(path, c.mode);
+            const Imported imported = e.run(path, c.mode, nullptr);
             EXPECT_EQ(imported.result, 1) << what;
             c.check(imported, what);
         }
@@ -197,7 +214,7 @@ TEST(DxfImport, BlocksComeFirstOnceEachAtTheirOwnPlace)
                   "2",  "USED",       "10", "60",     "0",  "LINE",   "11", "1",       "0",  "ENDSEC",
                   "0",  "EOF"}));
     for (const auto &e : kExports) {
-        const Imported imported = e.run(path, 0);
+        const Imported imported = e.run(path, 0, nullptr);
         ASSERT_EQ(imported.curves.size(), 4) << e.name;
         ExpectPoints(imported.curves[0], {{2, 2}, {3, 1}}, e.name);
         ExpectPoints(imported.curves[1], {{0, 4}, {1, 3}}, e.name);
@@ -245,6 +262,119 @@ TEST(DxfImport, UnreadableFilesLeaveTheTargetUnchanged)
     longLine.insert(0, QByteArray(17 * 1024 * 1024, ' ') + "\n");
     EXPECT_EQ(GetBaseDatasFromDXF(scratch.Write(QStringLiteral("long.dxf"), longLine), &layer, 0), 0);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), 1);
+}
+
+TEST(DxfImport, FilesThatAreNoWholeDxfAreRefusedWithTheirReason)
+{
+    DxfScratch scratch;
+    QByteArray vertices = "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n";
+    for (qint64 i = 0; i <= CQoDXFImport::kMaxVertices; ++i)
+        vertices += "10\n1\n20\n2\n";
+    vertices += "0\nENDSEC\n0\nEOF\n";
+    const struct
+    {
+        const char *name;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"missing", scratch.Path(QStringLiteral("missing.dxf")), QStringLiteral("文件不存在")},
+        {"empty", scratch.Write(QStringLiteral("empty.dxf"), QByteArray()), QStringLiteral("文件是空的")},
+        {"a PNG picture", DataFile(QStringLiteral("png_renamed.dxf")),
+         QStringLiteral("不是文本格式的 DXF 文件")},
+        {"cut in half", DataFile(QStringLiteral("ezdxf_r2000_cut.dxf")),
+         QStringLiteral("文件不完整：没有结尾的 EOF，可能只复制或下载了一部分")},
+        {"a code line overwritten", DataFile(QStringLiteral("ezdxf_r2000_damaged.dxf")),
+         QStringLiteral("文件已损坏：第 1877 行应当是组码")},
+        {"cut inside a block", DataFile(QStringLiteral("cut_in_block.dxf")),
+         QStringLiteral("文件不完整：没有结尾的 EOF，可能只复制或下载了一部分")},
+        {"one vertex over the limit", scratch.Write(QStringLiteral("vertices.dxf"), vertices),
+         QStringLiteral("文件的顶点超过 1,000,000 个，超出一次导入的上限")},
+    };
+    for (const auto &c : cases) {
+        CZqLayer layer;
+        layer.AddCurve(CZqCurve());
+        DxfImportReport report;
+        EXPECT_EQ(GetBaseDatasFromDXF(c.path, &layer, 0, &report), 0) << c.name;
+        EXPECT_EQ(report.error, c.reason) << c.name;
+        EXPECT_EQ(layer.GetCurveApt().GetSize(), 1) << c.name;
+        EXPECT_EQ(layer.GetTextApt().GetSize(), 0) << c.name;
+        CZqPartDatas part;
+        part.SetBasePoint(CZqPoint(5, 5, 0));
+        report = DxfImportReport();
+        EXPECT_EQ(GetPartDatasFromDXF(c.path, &part, 0, &report), 0) << c.name;
+        EXPECT_EQ(report.error, c.reason) << c.name;
+        EXPECT_EQ(part.GetBasePoint().x, 5.0) << c.name;
+        EXPECT_EQ(part.GetDatasBlock().GetObjectNum(), 0) << c.name;
+    }
+}
+
+TEST(DxfImport, TheReportNamesWhatMadeNothing)
+{
+    const struct
+    {
+        const char *name;
+        QStringList entities;
+        int curves;
+        int texts;
+        const char *leftOut;
+    } cases[] = {
+        {"every record arrives", {"0", "LINE", "11", "1", "0", "TEXT", "1", "t"}, 1, 1, ""},
+        {"circles, arcs and a spline of fit points only",
+         {"0",  "CIRCLE", "40", "1", "0",  "ARC", "0",  "CIRCLE", "0", "CIRCLE", "0",  "SPLINE",
+          "11", "1",      "21", "1", "11", "2",   "21", "2",      "0", "LINE",   "11", "1"},
+         1,
+         0,
+         "3 个圆、1 个圆弧、1 条样条曲线"},
+        {"points, a one-vertex POLYLINE, an LWPOLYLINE of one usable vertex",
+         {"0", "POINT",      "0",  "POINT", "0",  "POLYLINE", "0",  "VERTEX", "0",  "SEQEND",
+          "0", "LWPOLYLINE", "10", "1e999", "20", "0",        "10", "1",      "20", "1"},
+         0,
+         0,
+         "2 条多段线、2 个点"},
+        {"a line and texts without usable points",
+         {"0", "LINE", "10", "1e999", "0", "TEXT", "40", "1e999", "0", "MTEXT", "10", "1e20"},
+         0,
+         0,
+         "1 条直线、2 个文字"},
+    };
+    DxfScratch scratch;
+    for (const auto &c : cases) {
+        const QString path = scratch.Write(QStringLiteral("left.dxf"), DxfEntities(c.entities));
+        for (const auto &e : kExports) {
+            const std::string what = std::string(c.name) + " into a " + e.name;
+            DxfImportReport report;
+            report.error = QStringLiteral("stale");
+            const Imported imported = e.run(path, 0, &report);
+            EXPECT_EQ(imported.result, 1) << what;
+            EXPECT_TRUE(report.error.isEmpty()) << what;
+            EXPECT_EQ(report.curves, c.curves) << what;
+            EXPECT_EQ(report.texts, c.texts) << what;
+            EXPECT_EQ(imported.curves.size(), c.curves) << what;
+            EXPECT_EQ(report.leftOut, QString::fromUtf8(c.leftOut)) << what;
+        }
+    }
+}
+
+// A drawing as ezdxf saves it in its default code page: the texts read in Chinese with the
+// height of the file, the outline and line arrive, and the report names the circle, the arc
+// and the spline of fit points that made nothing.
+TEST(DxfImport, AnEzdxfDrawingArrivesWithItsTextsAndTellsWhatWasLeftOut)
+{
+    for (const auto &e : kExports) {
+        DxfImportReport report;
+        const Imported imported = e.run(DataFile(QStringLiteral("ezdxf_r2000_unicode.dxf")), 0, &report);
+        ASSERT_EQ(imported.result, 1) << e.name;
+        EXPECT_EQ(report.leftOut, QStringLiteral("1 个圆、1 个圆弧、1 条样条曲线")) << e.name;
+        EXPECT_EQ(imported.curves.size(), 2) << e.name;
+        ASSERT_EQ(imported.texts.size(), 2) << e.name;
+        EXPECT_EQ(imported.texts[0].GetText(), QStringLiteral("后片 BACK")) << e.name;
+        EXPECT_EQ(imported.texts[1].GetText(), QStringLiteral("前片 FRONT")) << e.name;
+        // Capitals of 5 units, Chinese characters a little taller.
+        for (const CZqText &text : imported.texts) {
+            EXPECT_GE(GlyphBox(text).height(), 4.9) << e.name;
+            EXPECT_LE(GlyphBox(text).height(), 7.5) << e.name;
+        }
+    }
 }
 
 TEST(DxfImport, ConverterOwnsWhatItMade)

@@ -106,8 +106,9 @@ TEST(DxfReader, HandWrittenFilesGiveTheirRecords)
          }},
         {"mtext_cleaning.dxf",
          [](const CQoDXFDocument &d) {
+             // A TEXT keeps its formatting codes; its escapes become their characters.
              const QStringList raw{"\\A1;Hello", "\\A1;\\H2.5;Hi",
-                                   "\\fMyriadPro Regular|b0|i0|c0|p34;\\W1;Size", "\\U+201CS\\U+201D"};
+                                   "\\fMyriadPro Regular|b0|i0|c0|p34;\\W1;Size", "“S”"};
              const QStringList cleaned{"Hello", "Hi", " Size", " \"S \""};
              ASSERT_EQ(d.m_Entities.GetTextCount(), 8);
              for (int i = 0; i < 4; ++i) {
@@ -166,6 +167,17 @@ TEST(DxfReader, HandWrittenFilesGiveTheirRecords)
              ASSERT_EQ(d.m_Entities.GetLineCount(), 1);
              EXPECT_EQ(d.m_Entities.GetLine(0).GetLayer(), QStringLiteral("裁片线"));
          }},
+        {"ezdxf_r2000_unicode.dxf",
+         [](const CQoDXFDocument &d) {
+             ASSERT_EQ(d.m_Entities.GetTextCount(), 2);
+             EXPECT_EQ(d.m_Entities.GetText(0).GetText(), QStringLiteral("后片 BACK"));
+             EXPECT_EQ(d.m_Entities.GetText(0).height, 5.0);
+             EXPECT_EQ(d.m_Entities.GetText(1).GetText(), QStringLiteral("前片 FRONT"));
+             EXPECT_EQ(d.m_Entities.GetText(1).height, 5.0);
+             EXPECT_EQ(d.m_Entities.GetPolylineCount(), 2);
+             EXPECT_EQ(d.m_Entities.GetLineCount(), 1);
+             EXPECT_EQ(d.GetPassedOver().Text(), QStringLiteral("1 个圆、1 个圆弧"));
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
@@ -173,6 +185,148 @@ TEST(DxfReader, HandWrittenFilesGiveTheirRecords)
         ASSERT_EQ(document.ReadFile(DataFile(QString::fromLatin1(c.file))), 1)
             << document.GetLastError().toStdString();
         c.check(document);
+    }
+}
+
+TEST(DxfReader, UnicodeEscapesBecomeTheirCharacters)
+{
+    const struct
+    {
+        const char *record;
+        const char *value;
+        QString text;
+    } cases[] = {
+        {"TEXT", "\\U+540e\\U+7247 BACK", QStringLiteral("后片 BACK")},
+        {"MTEXT", "\\A1;\\U+524D\\U+7247", QStringLiteral("前片")},
+        {"ATTDEF", "\\U+00e9t\\U+00E9", QStringLiteral("été")},
+        {"MTEXT", "\\U+201CS\\U+201d", QStringLiteral(" \"S \"")},
+        {"TEXT", "\\U+201CS\\U+201D", QStringLiteral("“S”")},
+        {"TEXT", "\\U+D83D\\U+DE00!", QStringLiteral("😀!")},
+        {"TEXT", "\\U+D83D!", QStringLiteral("\\U+D83D!")},
+        {"TEXT", "\\U+0000 \\U+12G4 \\U+12", QStringLiteral("\\U+0000 \\U+12G4 \\U+12")},
+        {"TEXT", "\\u+540e \\\\U+540e", QStringLiteral("\\u+540e \\后")},
+        {"TEXT", "前\\U+7247", QStringLiteral("前片")},
+    };
+    DxfScratch scratch;
+    for (const auto &c : cases) {
+        const QString path = scratch.Write(QStringLiteral("escapes.dxf"),
+                                           DxfEntities({"0", c.record, "1", QString::fromUtf8(c.value)}));
+        CQoDXFDocument document;
+        ASSERT_EQ(document.ReadFile(path), 1);
+        ASSERT_EQ(document.m_Entities.GetTextCount(), 1) << c.value;
+        EXPECT_EQ(document.m_Entities.GetText(0).GetText(), c.text) << c.value;
+    }
+}
+
+TEST(DxfReader, LayoutFactsTellWholeCutAndDamagedFiles)
+{
+    const struct
+    {
+        const char *file;
+        qint64 firstBadCodeLine;
+        bool endOfFile;
+        const char *passedOver;
+    } cases[] = {
+        {"ezdxf_r2000_unicode.dxf", 0, true, "1 个圆、1 个圆弧"},
+        {"ezdxf_r2000_cut.dxf", 0, false, ""},
+        {"ezdxf_r2000_damaged.dxf", 1877, true, "1 个圆、1 个圆弧"},
+        {"png_renamed.dxf", 1, false, ""},
+        {"circle_holding_text.dxf", 0, true, "1 个圆、1 个圆弧、1 个填充"},
+        {"writer/line.dxf", 0, true, ""},
+    };
+    DxfScratch scratch;
+    const QByteArray line = FileBytes(DataFile(QStringLiteral("writer/line.dxf")));
+    scratch.Write(QStringLiteral("bom.dxf"), "\xEF\xBB\xBF" + line);
+    scratch.Write(QStringLiteral("bom_later.dxf"), "0\nSECTION\n\xEF\xBB\xBF"
+                                                   "2\nHEADER\n0\nENDSEC\n0\nEOF\n");
+    scratch.Write(QStringLiteral("code_out_of_range.dxf"), "0\nSECTION\n1072\nx\n0\nEOF\n");
+    scratch.Write(QStringLiteral("code_of_five_digits.dxf"), "0\nSECTION\n00010\nx\n0\nEOF\n");
+    scratch.Write(QStringLiteral("padded_codes.dxf"), "  0\t\nSECTION\n -5 \nx\n0\nEOF\n");
+    const struct
+    {
+        QString path;
+        qint64 firstBadCodeLine;
+    } written[] = {{scratch.Path(QStringLiteral("bom.dxf")), 0},
+                   {scratch.Path(QStringLiteral("bom_later.dxf")), 3},
+                   {scratch.Path(QStringLiteral("code_out_of_range.dxf")), 3},
+                   {scratch.Path(QStringLiteral("code_of_five_digits.dxf")), 3},
+                   {scratch.Path(QStringLiteral("padded_codes.dxf")), 0}};
+    for (const auto &w : written) {
+        CQoDXFDocument document;
+        ASSERT_EQ(document.ReadFile(w.path), 1) << w.path.toStdString();
+        EXPECT_EQ(document.GetReadFacts().firstBadCodeLine, w.firstBadCodeLine) << w.path.toStdString();
+        EXPECT_TRUE(document.GetReadFacts().endOfFile) << w.path.toStdString();
+    }
+    for (const auto &c : cases) {
+        CQoDXFDocument document;
+        ASSERT_EQ(document.ReadFile(DataFile(QString::fromLatin1(c.file))), 1) << c.file;
+        EXPECT_EQ(document.GetReadFacts().firstBadCodeLine, c.firstBadCodeLine) << c.file;
+        EXPECT_EQ(document.GetReadFacts().endOfFile, c.endOfFile) << c.file;
+        EXPECT_EQ(document.GetPassedOver().Text(), QString::fromUtf8(c.passedOver)) << c.file;
+    }
+}
+
+TEST(DxfReader, PassedOverEntitiesAreCountedByTheirNames)
+{
+    const struct
+    {
+        const char *name;
+        QStringList lines;
+        const char *passedOver;
+    } cases[] = {
+        {"kinds in a fixed order, one word for the text records",
+         {"0", "HATCH", "0", "CIRCLE", "0", "MLINE", "0", "CIRCLE", "0", "ELLIPSE", "0", "ARC", "0",
+          "WIPEOUT"},
+         "2 个圆、1 个圆弧、1 个椭圆、1 条多线、1 个填充、1 个遮罩"},
+        {"a name of no known kind and one that is no name",
+         {"0", "ACAD_PROXY_ENTITY", "0", "circle"},
+         "1 个 ACAD_PROXY_ENTITY 实体、1 个其他实体"},
+        {"inserts, attribute ends and viewports are no content",
+         {"0", "INSERT", "2", "B", "0", "ATTRIB", "1", "v", "0", "SEQEND", "0", "VIEWPORT"},
+         "1 个属性文字"},
+        {"a value that reads like a name", {"0", "LINE", "8", "CIRCLE", "1", "ARC", "11", "1"}, ""},
+    };
+    DxfScratch scratch;
+    for (const auto &c : cases) {
+        CQoDXFDocument document;
+        ASSERT_EQ(document.ReadFile(scratch.Write(QStringLiteral("passed.dxf"), DxfEntities(c.lines))), 1);
+        EXPECT_EQ(document.GetPassedOver().Text(), QString::fromUtf8(c.passedOver)) << c.name;
+    }
+    // Inside a block too, and a second reading adds its own.
+    const QString block = scratch.Write(QStringLiteral("block.dxf"),
+                                        DxfLines({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "B", "0",
+                                                  "ARC", "0", "ENDBLK", "0", "ENDSEC", "0", "EOF"}));
+    CQoDXFDocument document;
+    ASSERT_EQ(document.ReadFile(block), 1);
+    ASSERT_EQ(document.ReadFile(block), 1);
+    EXPECT_EQ(document.GetPassedOver().Text(), QStringLiteral("2 个圆弧"));
+}
+
+TEST(DxfReader, AVertexLimitStopsReadingWithItsReason)
+{
+    DxfScratch scratch;
+    const QString path = scratch.Write(
+        QStringLiteral("vertices.dxf"),
+        DxfEntities({"0", "LINE", "11", "1", "0",        "LWPOLYLINE", "10",     "0",  "20", "0", "10",
+                     "1", "20",   "1",  "0", "POLYLINE", "0",          "VERTEX", "20", "5",  "0", "SEQEND"}));
+    const struct
+    {
+        qint64 limit;
+        int result;
+        int lwVertices;
+    } cases[] = {{5, 1, 2}, {4, 0, 2}, {3, 0, 1}};
+    for (const auto &c : cases) {
+        CQoDXFDocument document;
+        document.SetVertexLimit(c.limit);
+        EXPECT_EQ(document.ReadFile(path), c.result) << c.limit;
+        EXPECT_EQ(document.GetReadFacts().vertices, c.limit + 1 - c.result) << c.limit;
+        ASSERT_GE(document.m_Entities.GetPolylineCount(), 1) << c.limit;
+        EXPECT_EQ(document.m_Entities.GetPolyline(0).GetVertexCount(), c.lwVertices) << c.limit;
+        EXPECT_EQ(document.GetLastError().isEmpty(), c.result == 1) << c.limit;
+        if (!c.result) {
+            EXPECT_TRUE(document.GetLastError().contains(QStringLiteral("顶点超过 %1 个").arg(c.limit)))
+                << document.GetLastError().toStdString();
+        }
     }
 }
 
@@ -217,14 +371,16 @@ TEST(DxfReader, FailuresGiveZeroWithTheirReason)
     DxfScratch scratch;
     CQoDXFDocument document;
     EXPECT_EQ(document.ReadFile(scratch.Path(QStringLiteral("missing.dxf"))), 0);
-    EXPECT_FALSE(document.GetLastError().isEmpty());
+    EXPECT_EQ(document.GetLastError(), QStringLiteral("文件不存在"));
+    EXPECT_EQ(document.ReadFile(scratch.Path(QString())), 0);
+    EXPECT_EQ(document.GetLastError(), QStringLiteral("这是一个文件夹，不是文件"));
 
     // A line over 16 MiB stops reading; what came before it stays.
     QByteArray longLine =
         DxfLines({"0", "SECTION", "2", "ENTITIES", "0", "POINT", "20", "3", "0", "TEXT", "1"});
     longLine += QByteArray(20 * 1024 * 1024, 'x') + "\n0\nENDSEC\n";
     EXPECT_EQ(document.ReadFile(scratch.Write(QStringLiteral("long.dxf"), longLine)), 0);
-    EXPECT_TRUE(document.GetLastError().contains(QStringLiteral("16 MiB")))
+    EXPECT_TRUE(document.GetLastError().contains(QStringLiteral("第 12 行超过 16 MiB")))
         << document.GetLastError().toStdString();
     EXPECT_EQ(document.m_Entities.GetPointCount(), 1);
     EXPECT_EQ(document.m_Entities.GetTextCount(), 1);
@@ -267,5 +423,5 @@ TEST(DxfReader, ReadErrorEndsReadingWithItsReason)
     while (reader.ReadLine(line))
         ++lines;
     EXPECT_EQ(lines, 2);
-    EXPECT_EQ(reader.GetLastError(), QStringLiteral("sector not found"));
+    EXPECT_EQ(reader.GetLastError(), QStringLiteral("读取文件时出错（sector not found）"));
 }

@@ -29,6 +29,23 @@ TEST_P(OperationLog, NewRowCarriesTheProgramAndTypedTimes)
     EXPECT_EQ(logValue("MID").size(), 38); // the table's default key
 }
 
+TEST_P(OperationLog, ADurationIsStoredAsTheSameWholeMinutesOnEveryBackEnd)
+{
+    const struct
+    {
+        double duration;
+        const char *stored;
+    } cases[] = {{2.5, "3"}, {2.4, "2"}, {29.5, "30"}, {1.0, "1"}};
+    for (const auto &c : cases) {
+        run(QStringLiteral("DELETE FROM QoLogManager"));
+        db.NewQoLogManager(QStringLiteral("Edit"), QStringLiteral("opened"), QStringLiteral("2026-3-7 9:5:3"),
+                           QStringLiteral("2026-3-7 9:8:3"), c.duration, QStringLiteral("F1"),
+                           QStringLiteral("coat.qod"), QStringLiteral("owner"), QStringLiteral("me"),
+                           QString());
+        EXPECT_EQ(logValue("iTimeLength"), QString::fromLatin1(c.stored)) << c.duration;
+    }
+}
+
 TEST_P(OperationLog, ZeroDurationAndEmptyTextsStayUnset)
 {
     db.NewQoLogManager(QStringLiteral("Save"), QString(), QStringLiteral("2026-3-7 9:5:3"),

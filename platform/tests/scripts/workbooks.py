@@ -9,6 +9,8 @@
   workbooks.py book PATH JSON      worksheets {"name", "cells": [[row, column, value]],
                                    "pictures": [[row, column, side, [r, g, b]]]}, rows 15 pt,
                                    columns 48 pt, each picture 1 pt inside its cell
+  workbooks.py dates PATH JSON     ISO date-times in row 1 as dates, stored as serial numbers
+                                   or, after a third argument "iso", as ISO texts
 """
 import datetime
 import io
@@ -172,14 +174,41 @@ def book(path, spec):
     workbook.save(path)
 
 
-def hostile_pictures(path, count, points):
-    """One 1 x 1 PNG placed `count` times (one a row, down column B), each shown `points`
-    square: a small file whose pictures ask for much."""
+def dates(path, spec, form="serial"):
+    import openpyxl
+    book = openpyxl.Workbook()
+    book.iso_dates = form == "iso"
+    book.active.append([datetime.datetime.fromisoformat(text) for text in json.loads(spec)])
+    book.save(path)
+
+
+def huge_png(side):
+    """A valid black-and-white PNG of side x side pixels, written by hand (zlib): a few KB."""
+    import struct
+    import zlib
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    row = b"\0" * (1 + (side + 7) // 8)
+    packer = zlib.compressobj(9)
+    rows = b"".join(packer.compress(row) for _ in range(side)) + packer.flush()
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 1, 0, 0, 0, 0)) +
+            chunk(b"IDAT", rows) + chunk(b"IEND", b""))
+
+
+def hostile_pictures(path, count, points, picture="dot"):
+    """One PNG placed `count` times (one a row, down column B), each shown `points` square:
+    a small file whose pictures ask for much. The picture is 1 x 1 ("dot") or 20,000 x 20,000
+    pixels ("huge")."""
     import zipfile
     from PIL import Image as Picture
 
     data = io.BytesIO()
-    Picture.new("RGB", (1, 1), (255, 0, 0)).save(data, format="PNG")
+    if picture == "huge":
+        data.write(huge_png(20000))
+    else:
+        Picture.new("RGB", (1, 1), (255, 0, 0)).save(data, format="PNG")
     main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
     rels = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
     package = "http://schemas.openxmlformats.org/package/2006/relationships"
@@ -216,4 +245,4 @@ def hostile_pictures(path, count, points):
 
 if __name__ == "__main__":
     {"cells-xlsx": cells_xlsx, "cells-xls": cells_xls, "pictures": pictures, "marks": marks, "rows": rows,
-     "book": book, "hostile-pictures": hostile_pictures}[sys.argv[1]](*sys.argv[2:])
+     "book": book, "dates": dates, "hostile-pictures": hostile_pictures}[sys.argv[1]](*sys.argv[2:])

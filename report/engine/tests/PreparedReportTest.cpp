@@ -191,15 +191,22 @@ TEST(PreparedReportTest, TheWorkbookHoldsCellsMergesWidthsPicturesAndAPageBreak)
     EXPECT_GT(book[u"widths"_s][u"A"_s].toDouble(), 1.5 * book[u"widths"_s][u"B"_s].toDouble())
         << "100 against 50 pixels";
     EXPECT_EQ(book[u"pictures"_s].toArray(), (QJsonArray{QJsonArray{0, 3}})) << "the picture starts in A4";
-    // The second page follows the first page's paper; the overlapping text joins the first.
-    QString secondPage;
-    for (auto it = cells.begin(); it != cells.end(); ++it)
-        if (it.value()[u"value"_s].toString().startsWith(u"第二页"_s))
-            secondPage = it.key() + u' ' + it.value()[u"value"_s].toString();
-    EXPECT_TRUE(secondPage.endsWith(u"第二页\n叠在上面"_s)) << secondPage.toStdString();
+    // The second page follows the first page's paper; the overlapping text keeps a cell of its
+    // own below the one it overlaps, never joined into it.
+    const auto cellOf = [&cells](const QString &value) {
+        for (auto it = cells.begin(); it != cells.end(); ++it)
+            if (it.value()[u"value"_s].toString() == value)
+                return it.key();
+        return QString();
+    };
+    const QString secondPage = cellOf(u"第二页"_s);
+    const QString overlapping = cellOf(u"叠在上面"_s);
+    ASSERT_FALSE(secondPage.isEmpty());
+    ASSERT_FALSE(overlapping.isEmpty());
+    EXPECT_EQ(overlapping, u"A"_s + QString::number(secondPage.mid(1).toInt() + 2))
+        << "its lower half, below the row the two share";
     ASSERT_EQ(book[u"breaks"_s].toArray().size(), 1);
-    EXPECT_EQ(u"A"_s + QString::number(book[u"breaks"_s].toArray().first().toInt() + 1),
-              secondPage.section(u' ', 0, 0));
+    EXPECT_EQ(u"A"_s + QString::number(book[u"breaks"_s].toArray().first().toInt() + 1), secondPage);
 
     EXPECT_FALSE(PreparedWorkbook::write({first}, folder.filePath(u"no folder/a.xlsx"_s), &error));
     EXPECT_TRUE(error.contains(u"no folder"_s)) << error.toStdString();

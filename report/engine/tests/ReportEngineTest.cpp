@@ -347,6 +347,22 @@ TEST(ReportEngineTest, TheReaderNamesTheLineOfWhatIsWrong)
         {"<qelvo-report version=\"1\"><page><band kind=\"master-data\"><chart name=\"C\"/></band></page>"
          "</qelvo-report>",
          "第 1 行：本程序不认识报表对象类型 <chart>，无法打印这个模板"},
+        // Numbers past what any page holds, and frames that name no sides, are refused by
+        // the attribute's name before they are converted.
+        {"<qelvo-report version=\"1\"><page><band kind=\"master-data\"><memo name=\"M\" frame=\"1e102\"/>",
+         "第 1 行：frame 的值 \"1e102\" 不是 0 到 15 之间的整数"},
+        {"<qelvo-report version=\"1\"><page><band kind=\"master-data\"><memo name=\"M\" frame=\"16\"/>",
+         "第 1 行：frame 的值 \"16\" 不是 0 到 15 之间的整数"},
+        {"<qelvo-report version=\"1\"><page><band kind=\"master-data\"><memo name=\"M\" frame=\"-1\"/>",
+         "第 1 行：frame 的值 \"-1\" 不是 0 到 15 之间的整数"},
+        {"<qelvo-report version=\"1\"><page><band kind=\"master-data\"><line left=\"-1e102\"/>",
+         "第 1 行：left 的值 \"-1e102\" 超出允许的范围（-1000000 到 1000000）"},
+        {"<qelvo-report version=\"1\"><page><band kind=\"master-data\"><crosstab cell-width=\"3e9\"/>",
+         "第 1 行：cell-width 的值 \"3e9\" 超出允许的范围（-1000000 到 1000000）"},
+        {"<qelvo-report version=\"1\"><page paper-height=\"1e300\"/>",
+         "第 1 行：paper-height 的值 \"1e300\" 超出允许的范围（-1000000 到 1000000）"},
+        {"<qelvo-report version=\"1\"><page><band kind=\"master-data\" height=\"2147483648\"/>",
+         "第 1 行：height 的值 \"2147483648\" 超出允许的范围（-1000000 到 1000000）"},
     };
     for (const Case &c : cases) {
         Report report;

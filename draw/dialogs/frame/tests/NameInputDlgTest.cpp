@@ -119,8 +119,9 @@ TEST(NameInputDialog, ControlsOpenWithThePartsNameAndCodes)
     dialog.Create();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Dialog"));
     EXPECT_EQ(PartHome::control<QLineEdit>(dialog, 1520)->text(), QStringLiteral("纽扣"));
-    EXPECT_EQ(PartHome::control<QPushButton>(dialog, IDOK)->text(), QStringLiteral("OK"));
-    EXPECT_EQ(PartHome::control<QPushButton>(dialog, IDCANCEL)->text(), QStringLiteral("Cancel"));
+    // The buttons speak the suite's language, as the kit's dialogs do elsewhere.
+    EXPECT_EQ(PartHome::control<QPushButton>(dialog, IDOK)->text(), QStringLiteral("确定(&O)"));
+    EXPECT_EQ(PartHome::control<QPushButton>(dialog, IDCANCEL)->text(), QStringLiteral("取消"));
     EXPECT_EQ(qobject_cast<QLabel *>(FindControl(&dialog, 65535))->text(), QStringLiteral("请输入名称"));
     EXPECT_EQ(dialog.m_strName, QStringLiteral("纽扣"));
     EXPECT_EQ(dialog.m_strCode2, QStringLiteral("K01"));
@@ -140,7 +141,7 @@ TEST(NameInputDialog, GbkLanguageFileChangesCaptionAndOneControl)
     dialog.Create();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("资源改名"));
     EXPECT_EQ(PartHome::control<QPushButton>(dialog, IDOK)->text(), QStringLiteral("确定"));
-    EXPECT_EQ(PartHome::control<QPushButton>(dialog, IDCANCEL)->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(PartHome::control<QPushButton>(dialog, IDCANCEL)->text(), QStringLiteral("取消"));
     EXPECT_EQ(PartHome::control<QLineEdit>(dialog, 1520)->text(), QStringLiteral("纽扣"));
 }
 

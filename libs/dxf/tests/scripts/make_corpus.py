@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes DXF files with ezdxf into the given folder (code page 936): r12.dxf and r2000.dxf
 with the entities of the reader's dialect, blocks and inserts, and entities outside it
-(CIRCLE, ARC, HATCH, DIMENSION); corpus.json tells what each file holds for the reader."""
+(CIRCLE, ARC, HATCH, DIMENSION); corpus.json tells what each file holds for the reader, and
+how many entities of each kind outside the dialect the file holds."""
 import json
 import pathlib
 import sys
@@ -43,6 +44,21 @@ def fill(layout, want, version):
     layout.add_arc((20, 20), 6, 0, 90)
 
 
+# The entity kinds the reader reads, and those that are no drawing content of their own.
+DIALECT = {"LINE", "POINT", "POLYLINE", "LWPOLYLINE", "SPLINE", "TEXT", "MTEXT", "ATTDEF", "INSERT", "VIEWPORT"}
+
+
+def passed_over(doc):
+    counts = {}
+    layouts = [doc.modelspace()] + [b for b in doc.blocks if not b.name.lower().startswith(("*model", "*paper"))]
+    for layout in layouts:
+        for entity in layout:
+            kind = entity.dxftype()
+            if kind not in DIALECT:
+                counts[kind] = counts.get(kind, 0) + 1
+    return counts
+
+
 def make(version, folder):
     doc = ezdxf.new(version)
     doc.encoding = "cp936"
@@ -64,6 +80,7 @@ def make(version, folder):
     dim.render()
     path = folder / f"{version.lower()}.dxf"
     doc.saveas(path, encoding="cp936")
+    files["passed_over"] = passed_over(doc)
     return path.name, files
 
 

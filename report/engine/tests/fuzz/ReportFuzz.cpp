@@ -15,5 +15,8 @@ QList<QByteArray> FuzzSeeds()
 {
     ReportModel::Report report;
     BuildSampleReport(report);
-    return {ReportFormat::write(report), QByteArray("<qelvo-report version=\"1\"><page/></qelvo-report>")};
+    // A frame far past an integer once converted a double out of range.
+    return {ReportFormat::write(report), QByteArray("<qelvo-report version=\"1\"><page/></qelvo-report>"),
+            QByteArray("<qelvo-report version=\"1\"><page><band kind=\"master-data\"><memo name=\"M\" "
+                       "frame=\"1e102\">x</memo></band></page></qelvo-report>")};
 }
