@@ -160,15 +160,18 @@ struct Gesture
         }
         QTest::mouseRelease(Active(), Qt::LeftButton, Qt::NoModifier, At(last.x(), last.y()));
     }
+    // The values typed into the input bar's fields, key by key, as a user types them.
     void Fields(const QString &f1, const QString &f2 = QStringLiteral("0"),
                 const QString &f3 = QStringLiteral("0"))
     {
         CZhiNengInPutDlg *bar = frame.inputBar();
+        for (const auto &[edit, text] : {std::pair{bar->m_editField1, f1}, std::pair{bar->m_editField2, f2},
+                                         std::pair{bar->m_editField3, f3}}) {
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            EXPECT_EQ(edit->text(), text) << "the bar took what was typed";
+        }
         bar->UpdateData(true);
-        bar->m_strField1 = f1;
-        bar->m_strField2 = f2;
-        bar->m_strField3 = f3;
-        bar->UpdateData(false);
     }
     int AddLine(std::initializer_list<QPointF> points) { return AddPlainLine(*layer, points); }
     void InputMode(int mode)
