@@ -19,6 +19,7 @@ namespace {
 constexpr int VK_NUMPAD0_KEY = 96;
 constexpr double kSamePointTolerance = 1.0;
 constexpr const char *kTwoPointModeText = "两点模式：单击第二点选择构造，右键取消";
+constexpr const char *kThirdPointText = "两点模式：单击第三点完成构造，右键取消";
 constexpr const char *kBisectorNeedsInputText =
     "角平分线：等分数为 0 且没有角度，请输入等分数（1 为平分）或角度后再单击";
 
@@ -125,8 +126,10 @@ void CZqPenConstructTool::TakeSecondPoint(const CZqPoint &point)
         m_pView->SetLongPressEnabled(0);
     const int command = TrackLanguageMenu(kMenuNumber, 0, QCursor::pos(), m_pView);
     // The command goes to the main frame, which picks the construction and sets up the bar.
-    if (command)
+    if (command) {
         Host().RunFrameCommand(command);
+        Host().ShowStatusHint(QString::fromUtf8(kThirdPointText));
+    }
     Refresh();
 }
 

@@ -569,3 +569,30 @@ TEST(PenConstruct, KeypadZeroSwitchesTheDividedCurve)
     EXPECT_NEAR(f.layer.GetSignPtApt()[1].y, second, 0.01) << "the curve shown last is divided";
     ExpectConstructionFinished(f, "keypad 0");
 }
+
+TEST(PenConstruct, TheStatusBarShowsTheTwoPointModeWhileItIsOnHoweverFastTheClicksCome)
+{
+    // The second click sent as the double click a quick pair of clicks gives: the menu still
+    // comes, the hint follows each step, and the right button ends it with the input bar.
+    PenFixture f;
+    AnsweringMenu menu;
+    f.Show();
+    f.Click(0, 0);
+    EXPECT_EQ(f.host.hint, QString()) << "no mode before space";
+    f.Key(Qt::Key_Space);
+    EXPECT_TRUE(f.host.hint.contains(QStringLiteral("两点模式"))) << f.host.hint.toStdString();
+    menu.answer = 33049;
+    f.Move(100, 0);
+    const QPointF at(f.Device(100, 0));
+    QMouseEvent quick(QEvent::MouseButtonDblClick, at, f.view->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.view.get(), &quick);
+    QTest::mouseRelease(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(100, 0));
+    EXPECT_EQ(f.host.frameCommands, QList<int>{33049}) << "the two-point menu came";
+    EXPECT_TRUE(f.host.hint.contains(QStringLiteral("第三点"))) << f.host.hint.toStdString();
+    EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 0) << "no stray pen line";
+    f.RightClick(50, 50);
+    EXPECT_EQ(f.host.hint, QString());
+    EXPECT_EQ(f.host.inputBarHides, 1);
+    EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 0);
+}
