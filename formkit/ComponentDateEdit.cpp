@@ -1,6 +1,6 @@
 #include "ComponentDateEdit.h"
 
-#include "client/locale/ComponentTexts.h"
+#include "textkit/ComponentTexts.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>

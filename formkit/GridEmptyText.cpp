@@ -1,6 +1,6 @@
 #include "GridEmptyText.h"
 
-#include "client/locale/ComponentTexts.h"
+#include "textkit/ComponentTexts.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>

@@ -3,7 +3,7 @@
 #include "GridEmptyText.h"
 #include "GridFilterModel.h"
 
-#include "client/locale/ComponentTexts.h"
+#include "textkit/ComponentTexts.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // Loading the component texts at start-up against one load and save of the same file
 // with IniDocument, measured in the same run; the load may take at most twice as long.
-#include "client/locale/ComponentTexts.h"
+#include "textkit/ComponentTexts.h"
 #include "platform/CodePage.h"
 #include "platform/IniDocument.h"
 

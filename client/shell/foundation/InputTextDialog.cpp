@@ -1,6 +1,6 @@
 #include "InputTextDialog.h"
 
-#include "client/locale/ComponentTexts.h"
+#include "textkit/ComponentTexts.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 #include "GridEmptyText.h"
 #include "GridFilterHeader.h"
 
-#include "client/locale/ComponentTexts.h"
+#include "textkit/ComponentTexts.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 

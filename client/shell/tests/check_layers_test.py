@@ -33,12 +33,18 @@ CASES = [
     ("main window over the data browser", "client/shell/mainwindow/High.cpp",
      '#include "client/browser/Grid.h"\n', None),
     ("header outside the listed folders", "client/shell/foundation/Low.cpp", '#include "kernel/Qo.h"\n', None),
+    ("the form kit reaching into the client", "formkit/Grid.cpp", '#include "client/shell/foundation/Low.h"\n',
+     "client/shell/foundation/Low.h"),
+    ("the form kit over the component texts", "formkit/Grid.cpp", '#include "textkit/Texts.h"\n', None),
+    ("the component texts reaching into the form kit", "textkit/Texts.cpp", '#include "formkit/Grid.h"\n',
+     "formkit/Grid.h"),
 ]
 
 
 def run_over(files):
     with tempfile.TemporaryDirectory() as root:
-        for path, text in {**HEADERS, "client/browser/Grid.h": "#pragma once\n", **files}.items():
+        for path, text in {**HEADERS, "client/browser/Grid.h": "#pragma once\n", "formkit/Grid.h": "#pragma once\n",
+                           "textkit/Texts.h": "#pragma once\n", **files}.items():
             full = os.path.join(root, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w", encoding="utf-8") as out:

@@ -1,7 +1,7 @@
 #include "CNameInputDlg.h"
 #include "draw/dialogs/NumberedControls.h"
 
-#include "client/locale/ComponentTexts.h"
+#include "textkit/ComponentTexts.h"
 #include "draw/resources/panes/CDbResourceDlg.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/DrawStrings.h"
