@@ -28,10 +28,40 @@ template <typename T> int FindById(const ZqArray<T> &array, int id)
     return -1;
 }
 
+// The line a line label measures: of its curves (the size line, the leader's two halves, the
+// end lines), the one whose line runs nearest its middle point, the longer on a tie; none when
+// it has no curve of two points.
+QLineF LineLabelSizeLine(const ZQLABEL &label, const ZqArray<CZqCurve> &curves, QPointF middle)
+{
+    QLineF best;
+    double bestDistance = 0.0;
+    QList<int> ids = label.curveIds;
+    ids << label.curveId;
+    for (const int id : ids) {
+        const int index = FindById(curves, id);
+        if (index < 0 || curves[index].GetPtSize() < 2)
+            continue;
+        const CZqCurve &curve = curves[index];
+        const CZqPoint from = curve.GetPoint(0), to = curve.GetPoint(curve.GetPtSize() - 1);
+        const QLineF line(from.x, from.y, to.x, to.y);
+        if (line.length() <= 0.0)
+            continue;
+        const QPointF d = middle - line.p1();
+        const double distance = std::fabs(line.dx() * d.y() - line.dy() * d.x()) / line.length();
+        if (best.isNull() || distance < bestDistance - 1e-9 ||
+            (std::fabs(distance - bestDistance) <= 1e-9 && line.length() > best.length())) {
+            best = line;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 // A line label's own text element holds no characters (its record holds the typed text): the
-// typed text is drawn horizontally, centred on the text's start point, where the leader leaves
-// its gap.
-void DrawLineLabelTexts(QPainter *painter, const ZqList<ZQLABEL> &labels, const ZqArray<CZqText> &texts)
+// typed text is drawn horizontally beside the label's size line, at its middle (the text's start
+// point, where the leader leaves its gap), off the line so the line never crosses it.
+void DrawLineLabelTexts(QPainter *painter, const ZqList<ZQLABEL> &labels, const ZqArray<CZqText> &texts,
+                        const ZqArray<CZqCurve> &curves)
 {
     for (const ZQLABEL &label : labels) {
         if (label.classFlag != ZQLABEL::LineLabel || label.texts[0].isEmpty())
@@ -43,9 +73,15 @@ void DrawLineLabelTexts(QPainter *painter, const ZqList<ZQLABEL> &labels, const 
         shown.SetAngle(0.0);
         shown.SetText(label.texts[0]);
         const CZqPoint centre = texts[index].GetStartPt();
+        const QLineF line = LineLabelSizeLine(label, curves, QPointF(centre.x, centre.y));
         const ZQRECT box = shown.GetExternalRect();
-        const double width = std::fabs(box.pt2.x - box.pt1.x), height = std::fabs(box.pt2.y - box.pt1.y);
-        shown.SetStartPt(CZqPoint(centre.x - width / 2.0, centre.y + height / 2.0, 0.0));
+        const QRectF extent =
+            QRectF(QPointF(box.pt1.x, box.pt1.y), QPointF(box.pt2.x, box.pt2.y)).normalized();
+        const QRectF place = LineLabelTextBox(line, QPointF(centre.x, centre.y), extent.size());
+        // The box's top left lies where the start point's box had it.
+        const CZqPoint start = shown.GetStartPt();
+        shown.SetStartPt(
+            CZqPoint(start.x + place.left() - extent.left(), start.y + place.top() - extent.top(), 0.0));
         shown.Draw(painter, 1.0, ZQRECT{});
     }
 }
@@ -537,7 +573,7 @@ void CZqLayer::DrawElements(QPainter *painter, const ZQRECT &clip, const std::ve
         drawAll(m_curves);
         drawAll(m_texts);
     }
-    DrawLineLabelTexts(painter, m_labels, m_texts);
+    DrawLineLabelTexts(painter, m_labels, m_texts, m_curves);
 }
 
 void CZqLayer::DaoDrawAroundElements(QPainter *painter, const std::function<void()> &drawElements)

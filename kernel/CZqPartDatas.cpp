@@ -2,10 +2,14 @@
 
 #include "ZqGeometry.h"
 #include "ZqImageExport.h"
+#include "ZqPaint.h"
 #include "ZqSerial.h"
 #include "ZqTags.h"
 
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -62,7 +66,29 @@ void CZqPartDatas::Draw(QPainter *painter, double scale, const ZQRECT &clip)
     m_block.Draw(painter, 1.0, clip);
     if (m_nIsDrawBasePoint)
         m_ptBase.Draw(painter, 1.0);
+    if (m_nPartKind == KindFastener)
+        DrawFastenerFrame(painter);
     EndDraw(painter, scale);
+}
+
+void CZqPartDatas::DrawFastenerFrame(QPainter *painter) const
+{
+    const QRectF extent = GetOutline().boundingRect();
+    if (extent.width() <= 0.0 && extent.height() <= 0.0)
+        return;
+    // A dash-dot orange frame a few pixels inside the extent (where a redraw of the part reaches):
+    // a selection only dashes the elements themselves, so a fastener reads as one whatever is
+    // selected. An extent too thin for that takes the frame on its edge.
+    const double inset = 3.0 / std::max(1e-9, std::abs(painter->transform().m11()));
+    const QRectF frame = extent.width() > 4 * inset && extent.height() > 4 * inset
+                             ? extent.adjusted(inset, inset, -inset, -inset)
+                             : extent;
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(
+        ZqPaint::CosmeticPen(ZqPaint::VisibleColour(painter, kFastenerFrameColour), 1.0, Qt::DashDotLine));
+    painter->drawRect(frame);
+    painter->restore();
 }
 
 int CZqPartDatas::SaveImageFile(const QString &path, COLORREF bg, const QString &ext)

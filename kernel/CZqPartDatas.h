@@ -45,8 +45,12 @@ public:
     CZqBase *Clone() const override { return new CZqPartDatas(*this); }
     // Also reads a stored piece (as its part, without the piece's property record).
     void Serialize(CArchive *ar, const QString &version) override;
+    // The block's elements; a fastener adds its frame (kFastenerFrameColour, dash-dot).
     void Draw(QPainter *painter, double scale, const ZQRECT &clip) override;
     void Transform(const QTransform &t) override;
+    // The colour of a fastener's frame: orange.
+    static constexpr COLORREF kFastenerFrameColour = 0x00A5FF;
+
     // The extent's box.
     QPolygonF GetOutline() const override;
     bool IsClosedOutline() const override { return true; }
@@ -164,6 +168,8 @@ public:
     int SaveImageFile(const QString &path, COLORREF bg, const QString &ext);
 
 protected:
+    // A fastener's dash-dot frame a few pixels inside its extent.
+    void DrawFastenerFrame(QPainter *painter) const;
     // The part's fields inside an already opened frame.
     void SerializeFields(CArchive &ar, const QString &version);
 

@@ -216,11 +216,19 @@ void CZqText::Draw(QPainter *painter, double scale, const ZQRECT &clip)
 {
     if (m_textCurves.isEmpty() || !BeginDraw(painter, scale, clip))
         return;
+    // The glyph outlines as the font gives them: contours that overlap (within a glyph or
+    // between neighbours) fill once, holes keep their opposite turn.
     QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const CZqCurve &curve : m_textCurves)
+    path.setFillRule(Qt::WindingFill);
+    for (const CZqCurve &curve : m_textCurves) {
         path.addPolygon(curve.GetOutline());
-    painter->fillPath(path, ZqPaint::VisibleColour(painter, GetColor()));
+        path.closeSubpath();
+    }
+    const QColor colour = ZqPaint::VisibleColour(painter, GetColor());
+    painter->fillPath(path, colour);
+    // A one-pixel outline keeps the strokes thinner than a pixel (small texts, far zooms) whole:
+    // a plain fill misses a stem that covers no pixel's centre.
+    painter->strokePath(path, ZqPaint::CosmeticPen(colour, 1.0, Qt::SolidLine));
     EndDraw(painter, scale);
 }
 

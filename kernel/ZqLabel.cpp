@@ -1,5 +1,7 @@
 #include "ZqLabel.h"
 
+#include <cmath>
+
 #include "ZqSerial.h"
 #include "ZqTags.h"
 
@@ -24,4 +26,22 @@ void ZQLABEL::Serialize(CArchive &ar, const QString &version)
     ZqSerial::IoEach(ar, curveIds, 4, [&ar](int &id) { Io(ar, id); });
     Io(ar, classFlag);
     ar.EndObject();
+}
+
+QRectF LineLabelTextBox(const QLineF &line, QPointF middle, QSizeF box)
+{
+    // The gap between the line and the text, in layer units.
+    constexpr double kGap = 1.5;
+    QPointF normal(0.0, -1.0);
+    if (line.length() > 0.0) {
+        const QPointF along = (line.p2() - line.p1()) / line.length();
+        normal = QPointF(-along.y(), along.x());
+        // Layer y runs down: the text stands above the line (to its left when it is upright).
+        if (normal.y() > 0.0 || (normal.y() == 0.0 && normal.x() > 0.0))
+            normal = -normal;
+    }
+    const double reach =
+        std::fabs(normal.x()) * box.width() / 2.0 + std::fabs(normal.y()) * box.height() / 2.0;
+    const QPointF centre = middle + normal * (reach + kGap);
+    return QRectF(centre - QPointF(box.width() / 2.0, box.height() / 2.0), box);
 }

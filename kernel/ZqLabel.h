@@ -4,7 +4,9 @@
 
 #include "CZqRect.h"
 
+#include <QLineF>
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 #include <array>
@@ -25,3 +27,8 @@ struct ZQLABEL
 
     void Serialize(CArchive &ar, const QString &version);
 };
+
+// Where a line label's text box (of that size) stands beside its line: centred on the line's
+// middle point, moved off it along the line's upward normal (horizontally up for a line of no
+// length) until the box keeps a gap from the line, so the line never crosses the text.
+QRectF LineLabelTextBox(const QLineF &line, QPointF middle, QSizeF box);

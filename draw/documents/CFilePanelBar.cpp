@@ -47,7 +47,6 @@ void CFilePanelBar::ShowBar()
     pane->raise();
     if (!theApp.m_pMainWnd)
         return;
-    theApp.m_pMainWnd->RecalcLayout();
     // The dock column takes its width once the frame has laid the shown pane out.
     QTimer::singleShot(0, pane, [pane] {
         if (auto *frame = qobject_cast<QMainWindow *>(pane->parentWidget()))

@@ -27,7 +27,7 @@ public:
     CFilePanelDlg &Panel() { return m_wndFilePanel; }
     CLabelInfoDlg &LabelInfo() { return m_labelInfo; }
     bool IsBarVisible() const;
-    // Shows the pane (at once, brought to the front) when it is hidden, and lays the frame out.
+    // Shows the pane (at once, brought to the front) when it is hidden, at its designed width.
     void ShowBar();
 
     // The pane's designed width, so a dock column beside it does not squeeze it on showing.

@@ -13,6 +13,7 @@
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/DrawStrings.h"
+#include "draw/shell/GlobalHelpers.h"
 #include "libs/sqldb/AfxTexts.h"
 
 #include <QScrollBar>
@@ -120,17 +121,31 @@ void CFilePanelDlg::LoadOpenDocuments(int kind, bool show)
 {
     Create();
     m_slots = Documents(3);
+    // The active drawing's sheet first: its spec and sewing drawings, else the last open of each.
+    const CSketchloomDoc *active = AfxGetActiveDoc();
+    const QString activeSheet = active && (active->m_nDocType == SpecType || active->m_nDocType == SewingType)
+                                    ? active->m_strTempletMID
+                                    : QString();
+    const auto take = [this, &activeSheet](int slot, CSketchloomDoc *document) {
+        const CSketchloomDoc *held = m_slots[slot];
+        if (!held || activeSheet.isEmpty() || held->m_strTempletMID != activeSheet ||
+            document->m_strTempletMID == activeSheet)
+            m_slots[slot] = document;
+    };
     for (CSketchloomDoc *document : std::as_const(theApp.m_openDocuments)) {
-        if (document->m_nDocType == SpecType) {
-            m_slots[1] = document;
-        } else if (document->m_nDocType == SewingType) {
-            m_slots[2] = document;
-            LoadSubDrawings(document->m_strMID);
-            ResetScroll(int(m_subDrawings.size()));
-        }
+        if (document->m_nDocType == SpecType)
+            take(1, document);
+        else if (document->m_nDocType == SewingType)
+            take(2, document);
+    }
+    if (CSketchloomDoc *sewing = m_slots[2]) {
+        LoadSubDrawings(sewing->m_strMID);
+        ResetScroll(int(m_subDrawings.size()));
     }
     if (show)
         ShowPane();
+    else
+        ShowTopThumbs();
     for (CSketchloomDoc *document : std::as_const(theApp.m_openDocuments)) {
         if (document->m_nDocType != StyleTaskType)
             continue;

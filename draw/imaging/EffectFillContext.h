@@ -22,9 +22,12 @@ public:
     // After a write into that region: re-renders and redraws the view, marks the drawing
     // modified and stores one undo step.
     virtual void CommitBrushEdit() = 0;
-    // The centre and edge colours last chosen (black at program start, not saved); its mode is
-    // not used.
+    // The centre and edge colours last chosen (StartColours at program start, not saved); its
+    // mode is not used.
     virtual EffectBrush &LastColours() = 0;
+    // The colours before any choice: an orange centre and an azure edge, which stand out from a
+    // black, a white and a grey canvas alike.
+    static constexpr EffectBrush StartColours{0, 0x0060FF, 0xFF8000};
     // The main window's frame on the screen; empty without one.
     virtual QRect MainWindowFrame() const = 0;
 };

@@ -123,6 +123,7 @@ int CMainFrame::OnCreate()
 
     m_wndStatusBar = new CRibbonStatusBar(*m_commands, GetAppVersion(), this);
     setStatusBar(m_wndStatusBar);
+    m_wndStatusBar->PlaceInputBar(m_inputBar);
 
     m_paneHost = std::make_unique<ShellPaneHost>(*this);
     PaneHost::Install(m_paneHost.get());
@@ -147,7 +148,6 @@ int CMainFrame::OnCreate()
     auto *freePenKey = new QShortcut(QKeySequence(Qt::Key_QuoteLeft), this);
     freePenKey->setContext(Qt::ApplicationShortcut);
     connect(freePenKey, &QShortcut::activated, this, &CMainFrame::OnFreePenKey);
-    m_inputBar->raise();
     m_bInputBarShown = 0;
     m_inputBar->hide();
     RouteDocumentCommands();
@@ -308,14 +308,6 @@ void CMainFrame::SetupInputBar(int setup)
 {
     m_nStretchInput = setup == InputBarSetups::OverallStretch ? 1 : 0;
     InputBarSetups::Apply(*m_inputBar, setup, m_bInputBarShown);
-}
-
-void CMainFrame::RecalcLayout()
-{
-    if (!m_ribbonRow)
-        return;
-    m_inputBar->move(500, m_ribbonRow->geometry().bottom() + 1 + 2);
-    m_inputBar->raise();
 }
 
 void CMainFrame::OpenDebugWindow()

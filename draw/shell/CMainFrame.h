@@ -98,8 +98,6 @@ public:
     void SetProgressPos(int position);
     // Shows and labels the tool input bar for a tool (setups 0-25).
     void SetupInputBar(int setup);
-    // Keeps the input bar at x 500, 2 px under the ribbon.
-    void RecalcLayout();
     // Switches the active drawing to the tool's view and writes the tool's status text.
     void SwitchTool(int nTool);
     // The status bar's tool name: the text given, or the name of the tool of a view class (a
@@ -284,6 +282,8 @@ private:
     // else it goes to the drawing area's top left corner, under the ribbon and the drawings' tabs.
     void KeepPaletteClearOfRibbon();
     void KeepPaletteClearOfRibbonSoon();
+    // The active drawing's fit, while it holds, leaves the palette's new place free.
+    void KeepFitClearOfPalette();
     void RoutePaletteCommands();
     // Registers the tool view classes, installs the views' host and hands the frame's undo,
     // redo and zoom commands to the active tool view; command 32993 toggles the press-frame switch.

@@ -13,6 +13,7 @@
 #include "FrameSeams.h"
 #include "GlobalHelpers.h"
 #include "PaletteEntries.h"
+#include "draw/views/base/CQoBaseView.h"
 #include "draw/views/family/CZhiNengInPutDlg.h"
 
 #include "libs/sqldb/AfxMessageBox.h"
@@ -41,8 +42,10 @@ void CMainFrame::CreateToolPalette()
     const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
     m_pTreeToolFrame->move(CTreeToolMiniFrame::FloatingPosition(m_app.m_settings.TreeToolLeftPos,
                                                                 m_app.m_settings.TreeToolTopPos, screenSize));
-    connect(m_pTreeToolFrame, &CTreeToolMiniFrame::movedByHand, this,
-            [this] { m_bPaletteAtDrawingsCorner = false; });
+    connect(m_pTreeToolFrame, &CTreeToolMiniFrame::movedByHand, this, [this] {
+        m_bPaletteAtDrawingsCorner = false;
+        KeepFitClearOfPalette();
+    });
     m_mdiArea->installEventFilter(this);
 }
 
@@ -189,6 +192,14 @@ void CMainFrame::KeepPaletteClearOfRibbon()
     if (place != given)
         m_bPaletteAtDrawingsCorner = true;
     m_pTreeToolFrame->move(place);
+    KeepFitClearOfPalette();
+}
+
+void CMainFrame::KeepFitClearOfPalette()
+{
+    // A drawing still shown as fitted fits again around the palette's new place.
+    if (auto *view = qobject_cast<CQoBaseView *>(AfxGetActiveToolView()))
+        view->KeepFit();
 }
 
 bool CMainFrame::eventFilter(QObject *watched, QEvent *event)

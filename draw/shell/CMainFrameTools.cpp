@@ -33,6 +33,7 @@
 #include "libs/sqldb/MessageBoxTypes.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -72,6 +73,9 @@ void CMainFrame::ShowToolName(const char *name)
 {
     if (auto *toolName = qobject_cast<QLabel *>(m_wndStatusBar ? m_wndStatusBar->FindElement(110) : nullptr))
         toolName->setText(QString::fromUtf8(name));
+    // A hint belongs to the tool that gave it.
+    if (m_wndStatusBar)
+        m_wndStatusBar->ShowHint(QString());
     update();
 }
 
@@ -170,6 +174,10 @@ void CMainFrame::OnActiveFrameChanged()
     // types that carry themes; the plates of the drawing left are hidden.
     EnableCurrentThemeControls(active->m_nDocType == 1 || active->m_nDocType == 5);
     m_pActiveDoc = active;
+    // The file panel shows the drawings of the active drawing's sheet.
+    if (const QDockWidget *filePanel = m_panes.pane(FramePanes::FilePanelBar);
+        filePanel && filePanel->isVisible() && m_app.m_pDocumentDialogs)
+        m_app.m_pDocumentDialogs->RefreshFilePanel();
     QWidget *view = AfxGetActiveToolView();
     ShowToolNameOf(ViewRegistry::ClassName(view));
     const int command = ToolTable::CommandOfViewClass(ViewRegistry::ClassName(view));

@@ -133,7 +133,6 @@ void CMainFrame::RouteWindowCommands()
 void CMainFrame::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    RecalcLayout();
     KeepPaletteClearOfRibbonSoon();
     if (m_nSizeEvents < 5)
         ++m_nSizeEvents;

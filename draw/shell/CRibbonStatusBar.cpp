@@ -11,12 +11,28 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QSlider>
 #include <QToolButton>
 
+#include <iterator>
+
 namespace {
+
+struct IconElement
+{
+    int id;
+    const char *tip;
+};
+// Each shows its command's picture, as the ribbon does.
+constexpr IconElement kIconElements[] = {
+    {32993, "压框模式"},
+    {32917, "线框/填充"},
+    {32902, "物料显示"},
+    {33015, "限定页面区域"},
+};
 
 void number(QWidget *element, int id)
 {
@@ -37,19 +53,7 @@ CRibbonStatusBar::CRibbonStatusBar(FrameCommands &commands, const QString &versi
     : QStatusBar(parent)
 {
     setSizeGripEnabled(false);
-    struct IconElement
-    {
-        int id;
-        const char *tip;
-    };
-    // Each shows its command's picture, as the ribbon does.
-    const IconElement icons[] = {
-        {32993, "压框模式"},
-        {32917, "线框/填充"},
-        {32902, "物料显示"},
-        {33015, "限定页面区域"},
-    };
-    for (const IconElement &element : icons) {
+    for (const IconElement &element : kIconElements) {
         auto *made = new QToolButton(this);
         made->setAutoRaise(true);
         BindCommandButton(made, commands.action(element.id));
@@ -70,6 +74,10 @@ CRibbonStatusBar::CRibbonStatusBar(FrameCommands &commands, const QString &versi
     }
     region->setMenu(subItems);
     region->setPopupMode(QToolButton::MenuButtonPopup);
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("StatusHint"));
+    m_hint->setMinimumWidth(0);
+    addWidget(m_hint, 1);
 
     QLabel *version = statusLabel(versionText, QString(), this);
     version->setToolTip(QStringLiteral("(BETA)版本"));
@@ -117,9 +125,30 @@ int CRibbonStatusBar::freeWidth() const
 {
     int taken = 0;
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible() && child->property("elementId").isValid())
+        if (child->isVisible() && (child->property("elementId").isValid() || child == m_inputBar))
             taken += child->width() + layout()->spacing();
     return std::max(0, width() - taken);
+}
+
+void CRibbonStatusBar::PlaceInputBar(QWidget *bar)
+{
+    const bool shown = !bar->isHidden();
+    m_inputBar = bar;
+    insertWidget(int(std::size(kIconElements)), bar);
+    bar->setVisible(shown);
+    // As high as its fields need, whichever controls a tool shows.
+    const QLineEdit *field = bar->findChild<QLineEdit *>();
+    const QMargins margins = bar->layout() ? bar->layout()->contentsMargins() : QMargins();
+    const int barHeight =
+        (field ? field->sizeHint().height() : bar->sizeHint().height()) + margins.top() + margins.bottom();
+    bar->setFixedHeight(barHeight);
+    setMinimumHeight(barHeight + 6);
+}
+
+void CRibbonStatusBar::ShowHint(const QString &text)
+{
+    m_hint->setText(text);
+    m_hint->setToolTip(text);
 }
 
 void CRibbonStatusBar::ShowProgressBar(bool show, int upperBound)

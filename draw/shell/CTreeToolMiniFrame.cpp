@@ -47,8 +47,12 @@ QPoint CTreeToolMiniFrame::DrawingsCorner(QSize size, const QRect &screen, const
                                           const QRect &drawingArea)
 {
     const int rightmost = std::max(screen.left(), screen.right() + 1 - size.width());
-    return QPoint(std::clamp(drawingArea.left(), screen.left(), rightmost),
-                  std::max(ribbon.bottom() + 1, drawingArea.top()));
+    const int underRibbon = ribbon.bottom() + 1;
+    // A palette taller than the drawings rises over their tab row's start rather than over the
+    // status bar and its input bar.
+    const int top =
+        std::min(std::max(underRibbon, drawingArea.top()), drawingArea.bottom() + 1 - size.height());
+    return QPoint(std::clamp(drawingArea.left(), screen.left(), rightmost), std::max(underRibbon, top));
 }
 
 bool CTreeToolMiniFrame::TranslucentMoves() const

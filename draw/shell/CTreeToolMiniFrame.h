@@ -27,7 +27,8 @@ public:
     // Where the frame floats for the settings' left and top on a screen of that size.
     static QPoint FloatingPosition(int left, int top, QSize screen);
     // The drawing area's top left corner for a frame of that size, never above the ribbon's
-    // bottom edge, kept on the screen across.
+    // bottom edge, kept on the screen across; raised so its bottom stays inside the drawing
+    // area when the area is lower than the frame.
     static QPoint DrawingsCorner(QSize size, const QRect &screen, const QRect &ribbon,
                                  const QRect &drawingArea);
     // Where a frame of that size floats for the place it was given: there while it lies whole

@@ -93,7 +93,6 @@ void CMainFrame::ApplyPictureStrips()
         else if (strip == 3)
             m_wndSamplePicBar->panel().RefreshSamples();
     }
-    RecalcLayout();
 }
 
 void CMainFrame::ShowLibraryPanes(int library)
@@ -103,7 +102,6 @@ void CMainFrame::ShowLibraryPanes(int library)
             if (auto *room = qobject_cast<CElementRoomDlg *>(graphics->pane()))
                 room->InitFirstShow();
         m_panes.ToggleAmong(FramePanes::GraphicsLibraryPane, kLibraryPaneSet);
-        RecalcLayout();
     }
     PlaceActiveTipWindows();
 }

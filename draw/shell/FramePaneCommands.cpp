@@ -97,7 +97,6 @@ void CMainFrame::ShowTablePanes(int group)
         if (m_panes.ToggleAmong(paneId, kTablePaneSet) && group > 0)
             TakeWidthOnce(pane, paneId, kTablePaneWidth);
     }
-    RecalcLayout();
     PlaceActiveTipWindows();
 }
 
@@ -144,7 +143,6 @@ void CMainFrame::ApplyInformationPanels()
         m_bInputBarShown = 0;
         m_inputBar->hide();
     }
-    RecalcLayout();
 }
 
 void CMainFrame::RefreshInformationPanesWhenShown()
@@ -168,7 +166,6 @@ void CMainFrame::OnInformationPanelCancelled(size_t panel)
     CheckStatusElement(FirstPanelCommand + int(panel), false);
     if (QDockWidget *pane = m_panes.pane(kPanelPanes[panel]))
         pane->hide();
-    RecalcLayout();
 }
 
 void CMainFrame::OnColourTableCancelled()
@@ -181,7 +178,6 @@ void CMainFrame::OnColourTableCancelled()
     }
     if (CSketchloomDoc *document = AfxGetActiveDoc())
         document->Layer().OnClsState(0);
-    RecalcLayout();
 }
 
 void CMainFrame::RoutePaneCommands()

@@ -20,5 +20,5 @@ public:
 
 private:
     QWidget &m_mainWindow;
-    EffectBrush m_lastColours;
+    EffectBrush m_lastColours = StartColours;
 };

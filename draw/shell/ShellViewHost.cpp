@@ -9,9 +9,12 @@
 
 #include "CChildFrame.h"
 #include "CPreviewStripDlg.h"
+#include "CRibbonStatusBar.h"
 #include "CSketchloomDoc.h"
 #include "CToolTreeDlg.h"
 #include "CTreeToolBar.h"
+#include "CTreeToolMiniFrame.h"
+#include "InputBarSetups.h"
 
 #include "draw/colours/CWorkRoomDlg.h"
 #include "draw/dialogs/panes/CNavigationViewDlg.h"
@@ -124,6 +127,11 @@ QList<EffectBrush> ShellViewHost::OpenEffectBrushes() const
 int ShellViewHost::FabricMoveStep() const
 {
     return theApp.m_settings.nMatMove;
+}
+
+int ShellViewHost::TextSize() const
+{
+    return theApp.m_settings.TextSizeSet;
 }
 
 void ShellViewHost::StartEffectFillOn(int region)
@@ -322,6 +330,27 @@ void ShellViewHost::MarkDocument(CQoViewDocument *document)
 CZhiNengInPutDlg *ShellViewHost::InputBar() const
 {
     return m_frame.inputBar();
+}
+
+void ShellViewHost::HideInputBar()
+{
+    m_frame.SetupInputBar(InputBarSetups::HiddenKeepFlag);
+}
+
+void ShellViewHost::ShowStatusHint(const QString &text)
+{
+    if (CRibbonStatusBar *bar = m_frame.statusBarElements())
+        bar->ShowHint(text);
+}
+
+QRect ShellViewHost::CoveredArea(const QWidget &view) const
+{
+    const CTreeToolMiniFrame *palette = m_frame.treeToolFrame();
+    if (!palette || !palette->isVisible() || !view.isVisible())
+        return QRect();
+    const QRect place = palette->frameGeometry();
+    const QRect covered(view.mapFromGlobal(place.topLeft()), place.size());
+    return covered.intersected(view.rect());
 }
 
 int ShellViewHost::StretchInputFlag() const

@@ -52,6 +52,7 @@ public:
     void EnableTexturePanel(bool on) override;
     void SetTexturePanel(const TexturePanelValues &values) override;
     int FabricMoveStep() const override;
+    int TextSize() const override;
     // The effect-fill dialogs shown by the tool palette and the tool strip, in that order.
     QList<EffectBrush> OpenEffectBrushes() const override;
     int CurrentFillValue() const override;
@@ -62,6 +63,9 @@ public:
     void RefreshInformationPanes() override;
     void RefreshSpecInfoPanel() override;
     CZhiNengInPutDlg *InputBar() const override;
+    void HideInputBar() override;
+    void ShowStatusHint(const QString &text) override;
+    QRect CoveredArea(const QWidget &view) const override;
     const ToolMakers *Tools() const override;
     int StretchInputFlag() const override;
     void SetStretchInputFlag(int flag) override;

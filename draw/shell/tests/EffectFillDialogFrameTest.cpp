@@ -8,6 +8,7 @@
 #include "CTreeToolBar.h"
 #include "CommandFrame.h"
 #include "GlobalHelpers.h"
+#include "PaletteEffectFill.h"
 #include "PaletteEntries.h"
 #include "ToolViewChecks.h"
 
@@ -29,13 +30,10 @@ TEST(EffectFillDialogInFrame, ThePalettesDialogWritesTheBrushOfTheEditedRegion)
     ASSERT_TRUE(shown.loaded);
     ASSERT_TRUE(theApp.NewDrawing());
     CZqLayer &layer = AfxGetActiveDoc()->Layer();
-    CToolTreeDlg &palette = *shown.frame->treeToolBar()->palette();
-    const PaletteEntry *effectEntry = PaletteEntries::Find(12);
-    ASSERT_TRUE(effectEntry);
-    QTest::mouseClick(&palette, Qt::LeftButton, Qt::NoModifier, palette.CellRect(*effectEntry).center());
-    CQoTableToolView *view = ShownTableView(QStringLiteral("CZqLinearFillView"));
+    const PaletteEffectFill started = StartEffectFillFromPalette(*shown.frame);
+    CQoTableToolView *view = started.view;
     ASSERT_TRUE(view);
-    CEffectFillDlg *dialog = palette.actions().effectFill();
+    CEffectFillDlg *dialog = started.dialog;
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(dialog->isVisible());
     dialog->m_chooseColour = [](COLORREF, QWidget *) { return std::optional<COLORREF>(0x00FF00); };

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -176,23 +177,34 @@ TEST_F(InputBarSetup, OverallStretchSetupLetsAAndBRelabel)
     EXPECT_EQ(static_cast<QLineEdit *>(FindControl(&bar, 1015))->text(), QStringLiteral("2"));
 }
 
-TEST_F(InputBarSetup, PlacedUnderTheRibbon)
+TEST_F(InputBarSetup, StandsInTheStatusBarWhereItCoversNoDrawing)
 {
+    // The drawings' tabs and views keep their place and size whether a tool shows the bar or not.
     CSketchloomApp app;
     CMainFrame frame(app);
     ASSERT_TRUE(frame.LoadFrame());
-    frame.resize(1280, 720);
+    frame.resize(1366, 768);
     frame.show();
+    QApplication::processEvents();
+    const auto globalRect = [](const QWidget *widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    const QRect drawingsBefore = globalRect(frame.mdiArea());
     frame.SetupInputBar(2);
     QApplication::processEvents();
-    const QWidget *ribbonRow = frame.ribbonBar()->parentWidget();
-    EXPECT_EQ(frame.inputBar()->x(), 500);
-    EXPECT_EQ(frame.inputBar()->y(), ribbonRow->geometry().bottom() + 1 + 2);
-    frame.resize(1000, 600);
-    QApplication::processEvents();
-    EXPECT_EQ(frame.inputBar()->x(), 500);
+    CZhiNengInPutDlg *bar = frame.inputBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QRect shown = globalRect(bar);
+    EXPECT_TRUE(globalRect(frame.statusBar()).contains(shown));
+    EXPECT_FALSE(shown.intersects(globalRect(frame.mdiArea())));
+    EXPECT_FALSE(shown.intersects(globalRect(frame.ribbonBar())));
+    EXPECT_EQ(globalRect(frame.mdiArea()), drawingsBefore);
     frame.inputBar()->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-inputbar-setup2.png"));
     frame.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-mainframe-inputbar.png"));
+    frame.SetupInputBar(13);
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(globalRect(frame.mdiArea()), drawingsBefore);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
+#include "FramePicture.h"
 #include "GlobalHelpers.h"
 #include "ProgramTools.h"
 #include "ShownFrame.h"
@@ -159,15 +160,18 @@ struct Gesture
         }
         QTest::mouseRelease(Active(), Qt::LeftButton, Qt::NoModifier, At(last.x(), last.y()));
     }
+    // The values typed into the input bar's fields, key by key, as a user types them.
     void Fields(const QString &f1, const QString &f2 = QStringLiteral("0"),
                 const QString &f3 = QStringLiteral("0"))
     {
         CZhiNengInPutDlg *bar = frame.inputBar();
+        for (const auto &[edit, text] : {std::pair{bar->m_editField1, f1}, std::pair{bar->m_editField2, f2},
+                                         std::pair{bar->m_editField3, f3}}) {
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            EXPECT_EQ(edit->text(), text) << "the bar took what was typed";
+        }
         bar->UpdateData(true);
-        bar->m_strField1 = f1;
-        bar->m_strField2 = f2;
-        bar->m_strField3 = f3;
-        bar->UpdateData(false);
     }
     int AddLine(std::initializer_list<QPointF> points) { return AddPlainLine(*layer, points); }
     void InputMode(int mode)
@@ -296,18 +300,7 @@ public:
 private:
     QPoint Device(QPointF p) const { return m_gesture.At(p.x(), p.y()); }
     // Whether a pixel within radius of p stands out from the canvas.
-    bool ShowsNear(QPoint p, int radius = 3) const
-    {
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const QPoint q = p + QPoint(dx, dy);
-                if (m_image.rect().contains(q) &&
-                    ZqPaint::ColourDistance(ZqPaint::FromQColor(m_image.pixelColor(q)), m_canvas) >=
-                        ZqPaint::kMinColourDistance)
-                    return true;
-            }
-        return false;
-    }
+    bool ShowsNear(QPoint p, int radius = 3) const { return StandsOut(m_image, p, m_canvas, radius); }
     // Along the inner four fifths of a curve's or circle's line: the end points carry marks of
     // their own.
     void Outline(const CZqBase &element)

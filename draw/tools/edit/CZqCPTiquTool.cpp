@@ -148,6 +148,11 @@ void CZqCPTiquTool::AddEdgeWithNotches(const CZqCurve &source, const OutlineEdge
     m_edges.append(record);
 }
 
+void CZqCPTiquTool::OnLButtonDown(unsigned, ZQPOINT point)
+{
+    m_dragAnchor = OutlinePlainPoint(point);
+}
+
 void CZqCPTiquTool::OnMouseMove(unsigned flags, ZQPOINT point)
 {
     if (!(flags & MK_LBUTTON))

@@ -35,6 +35,9 @@ public:
     int GetOpMode() const override { return kOpMode; }
     int OnRButtonDown(unsigned flags, ZQPOINT point) override;
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+    // A press starts a drag from its own point, so the result moves by the cursor's motion
+    // since the press, not since an earlier drag ended.
+    void OnLButtonDown(unsigned flags, ZQPOINT point) override;
     void OnMouseMove(unsigned flags, ZQPOINT point) override;
     void OnLButtonUp(unsigned flags, ZQPOINT point) override;
 

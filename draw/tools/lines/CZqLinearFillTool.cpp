@@ -120,6 +120,12 @@ void CZqLinearFillTool::HandleRButtonDown(unsigned flags, CZqPoint point)
         FillColorRegion region = FillAreas::BuildRegion(m_RegionInfo, area.outline, fill);
         region.edgeColor = int(m_Brush.edge);
         region.brushMode = m_Brush.mode;
+        // The handles stand about the press and the fill shows their gradient at once (a
+        // gradient of two equal points would paint nothing until the handles' commit).
+        const double offset = PixelToLayerLength(kHandleOffsetPixels);
+        const QPoint handleA(int(point.x + offset), int(point.y + offset));
+        const QPoint handleB(int(point.x - offset), int(point.y - offset));
+        region.gradient = {handleA.x(), handleA.y(), handleB.x(), handleB.y()};
         const int index = m_pLayer->AddRegion(region);
         m_pLayer->SetRegionState(0);
         RefreshAndInvalidate(*this);
@@ -129,9 +135,8 @@ void CZqLinearFillTool::HandleRButtonDown(unsigned flags, CZqPoint point)
         // The new region is one undo step, the handles' commit the next.
         StoreFillChange(*this);
         BeginEditing(index);
-        const double offset = PixelToLayerLength(kHandleOffsetPixels);
-        m_HandleA = QPoint(int(point.x + offset), int(point.y + offset));
-        m_HandleB = QPoint(int(point.x - offset), int(point.y - offset));
+        m_HandleA = handleA;
+        m_HandleB = handleB;
         return;
     }
     RefreshAndInvalidate(*this);

@@ -20,6 +20,8 @@
 CZqTextTool::CZqTextTool()
 {
     Host().Settings<TextInputSettings>().textDialogFlag = 0;
+    // New texts start at the program's text size.
+    m_workText.SetSize(Host().TextSize());
 }
 
 int CZqTextTool::Attach(CQoBaseView *view)

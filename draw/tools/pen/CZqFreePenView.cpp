@@ -302,8 +302,12 @@ void CZqFreePenView::SetCurrentPen(ST_PEN_INFO pen)
     LineTool().SetPen(pen);
 }
 
-// A double click of either button is no message of the free pen's.
-void CZqFreePenView::mouseDoubleClickEvent(QMouseEvent *) {}
+// No double-click message reaches the members: the second press of a quick pair of clicks is a
+// press as any other, so a construction's points do not hang on the speed of the clicks.
+void CZqFreePenView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
 
 void CZqFreePenView::ToggleSelectedFlag()
 {

@@ -3,6 +3,7 @@
 #include "CQoBaseView.h"
 #include "CQoViewHost.h"
 #include "CZqFreePenView.h"
+#include "ConstructGeometry.h"
 #include "KeyCodes.h"
 #include "MenuPresenter.h"
 #include "PenShared.h"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr int VK_NUMPAD0_KEY = 96;
 constexpr double kSamePointTolerance = 1.0;
+constexpr const char *kTwoPointModeText = "两点模式：单击第二点选择构造，右键取消";
+constexpr const char *kThirdPointText = "两点模式：单击第三点完成构造，右键取消";
+constexpr const char *kBisectorNeedsInputText =
+    "角平分线：等分数为 0 且没有角度，请输入等分数（1 为平分）或角度后再单击";
 
 CZqPoint NoPoint()
 {
@@ -121,16 +126,26 @@ void CZqPenConstructTool::TakeSecondPoint(const CZqPoint &point)
         m_pView->SetLongPressEnabled(0);
     const int command = TrackLanguageMenu(kMenuNumber, 0, QCursor::pos(), m_pView);
     // The command goes to the main frame, which picks the construction and sets up the bar.
-    if (command)
+    if (command) {
         Host().RunFrameCommand(command);
+        Host().ShowStatusHint(QString::fromUtf8(kThirdPointText));
+    }
     Refresh();
 }
 
 void CZqPenConstructTool::Execute(const CZqPoint &point)
 {
+    TakePendingMode();
+    if (m_nMode == AngleDivision &&
+        !ConstructGeometry::AngleDivisionAddsRays(static_cast<int>(GetInputText(1).toDouble()),
+                                                  GetInputText(3).toDouble())) {
+        // Nothing would be drawn: the gesture waits for a count or an angle and a new click.
+        Host().ShowStatusHint(QString::fromUtf8(kBisectorNeedsInputText));
+        Refresh();
+        return;
+    }
     m_bExecuting = 1;
     m_ptCurrent = ClickPoint(point);
-    TakePendingMode();
     switch (m_nMode) {
     case Arc:
         BuildArc();
@@ -170,9 +185,16 @@ void CZqPenConstructTool::FinishConstruction()
     ResetOpMode();
     CommitEdit();
     ResetInputBarFields(Host(), {0, 1, 2, 3});
+    EndInput();
     if (m_pView)
         m_pView->SetLongPressEnabled(1);
     Refresh();
+}
+
+void CZqPenConstructTool::EndInput()
+{
+    Host().HideInputBar();
+    Host().ShowStatusHint(QString());
 }
 
 void CZqPenConstructTool::OnMouseMove(unsigned, CZqPoint point)
@@ -193,6 +215,7 @@ void CZqPenConstructTool::OnRButtonDown(unsigned flags, CZqPoint point)
     m_bShiftToggle = 0;
     ResetOpMode();
     m_nMode = NoConstruct;
+    EndInput();
     if (m_pView)
         m_pView->SetLongPressEnabled(1);
     CZqToolObject::OnRButtonDown(flags, point);
@@ -216,6 +239,7 @@ void CZqPenConstructTool::OnKeyDown(unsigned key, unsigned, unsigned)
             m_bTwoPointMode = 1;
             SetOpMode(kOpMode);
             ResetInputBarFields(Host(), {0, 1, 2, 3});
+            Host().ShowStatusHint(QString::fromUtf8(kTwoPointModeText));
         }
         break;
     case VK_NUMPAD0_KEY:

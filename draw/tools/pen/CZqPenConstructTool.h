@@ -73,6 +73,8 @@ private:
     void TakeSecondPoint(const CZqPoint &point);
     void Execute(const CZqPoint &point);
     void FinishConstruction();
+    // The construction ended or was cancelled: the input bar hides and the mode's hint goes.
+    void EndInput();
 
     void BuildArc();
     void BuildDiameterCircle(double radius);

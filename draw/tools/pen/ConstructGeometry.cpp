@@ -184,6 +184,11 @@ CZqCurve BuildPerpendicular(const CZqPoint &a, const CZqPoint &b, const CZqPoint
     return Segment(foot, PlainPoint(foot.x + sign * reach * nx, foot.y + sign * reach * ny));
 }
 
+bool AngleDivisionAddsRays(int parts, double angle)
+{
+    return parts >= 1 || (parts == 0 && ReduceTurns(angle, 180.0) > 0.0);
+}
+
 QList<double> AngleRayDirections(const CZqPoint &a, const CZqPoint &b, const CZqPoint &m, int parts,
                                  double angle)
 {

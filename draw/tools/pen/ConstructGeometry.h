@@ -60,6 +60,9 @@ CompassSides BuildCompass(const CZqPoint &a, const CZqPoint &b, const CZqPoint &
 CZqCurve BuildPerpendicular(const CZqPoint &a, const CZqPoint &b, const CZqPoint &m, double length,
                             bool footAtB);
 
+// Whether a count and a typed angle give the angle division rays at all: a count of 1 or more,
+// or a count of 0 and an angle above 0 after whole half turns.
+bool AngleDivisionAddsRays(int parts, double angle);
 // The rays from a that divide the angle from a->b to a->m into parts + 1 equal parts
 // (parts >= 1), or the one ray at the typed angle from a->b (parts 0, angle above 0 after whole
 // half turns). Length above 0, else |a-m|. Their directions in degrees, in adding order.

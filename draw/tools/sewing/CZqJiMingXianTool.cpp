@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kTopstitchMarker = 1;
+constexpr const char *kBoxFirstText = "辑明线：先框选要辑明线的线，再单击放置明线";
 
 bool IsElementRef(const QOELEMENTINFO &info)
 {
@@ -89,6 +90,7 @@ void CZqJiMingXianTool::HandleLButtonDown(unsigned, CZqPoint point)
     if (m_nInputMode == 1 && GetView() && !GetView()->GetSnapPoint().IsInfPt())
         return;
     const RefList &drag = m_pLayer->GetDragInfoApt();
+    m_bPressFoundNoBox = drag.isEmpty();
     if (drag.isEmpty())
         return;
     const QOELEMENTINFO source = drag.first();
@@ -107,6 +109,10 @@ void CZqJiMingXianTool::HandleLButtonUp(unsigned, CZqPoint)
     if (!m_pLayer)
         return;
     const RefList &drag = m_pLayer->GetDragInfoApt();
+    // A click with nothing boxed does nothing: the status bar says what comes first.
+    Host().ShowStatusHint(m_bPressFoundNoBox && drag.isEmpty() ? QString::fromUtf8(kBoxFirstText)
+                                                               : QString());
+    m_bPressFoundNoBox = false;
     for (int i = 1; i < drag.size(); ++i) {
         const int kind = drag.at(i).kind;
         if (kind != ZQ_KIND_CURVE && kind != ZQ_KIND_CIRCLE && kind != 3 && kind != 5)

@@ -61,6 +61,8 @@ private:
     void CorrectEnds(const RefList &created, const QOELEMENTINFO &source);
 
     int m_nInputMode = 0;
+    // The last press found nothing boxed: its release shows what comes first.
+    bool m_bPressFoundNoBox = false;
     CZqCornerTool m_CornerTool;
     CZqRegionFinder m_RegionFinder;
     CZqOffsetCurveTool m_OffsetTool;

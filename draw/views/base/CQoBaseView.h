@@ -185,8 +185,11 @@ public:
     // 32772.
     bool OnViewCommand(int command) override;
     bool OnUpdateViewCommand(int command, bool &enabled) override;
-    // Fits the whole drawing into the view and redraws.
+    // Fits the whole drawing into the part of the view the frame leaves free and redraws.
     void ZoomToFit() override;
+    // Fits again and redraws while the view still shows its last fit untouched (no zoom,
+    // scroll or press since): after the view's size or what covers it changed.
+    void KeepFit();
 
     // The tool input bar.
     void ReadInputFields();

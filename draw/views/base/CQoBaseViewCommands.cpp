@@ -64,3 +64,14 @@ void CQoBaseView::ZoomToFit()
     m_ViewRectTool.ZoomToFit();
     RefreshView();
 }
+
+void CQoBaseView::KeepFit()
+{
+    // Only the drawing being worked in: a view behind it keeps its mapping (and its tip
+    // windows) until it comes to the front.
+    CQoBaseView *active = Host().ActiveToolView();
+    if (active && active != this)
+        return;
+    if (m_ViewRectTool.KeepFit())
+        RefreshView();
+}

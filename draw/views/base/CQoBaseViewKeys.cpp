@@ -68,6 +68,9 @@ bool CQoBaseView::event(QEvent *event)
     if (!routed)
         return QWidget::event(event);
     EditScope scope(*this, routed);
+    // Work on the drawing ends the fit kept over size changes.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        m_ViewRectTool.EndKeptFit();
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         m_keyModifiers = key->modifiers();

@@ -533,6 +533,7 @@ void CQoBaseView::showEvent(QShowEvent *)
 
 void CQoBaseView::resizeEvent(QResizeEvent *)
 {
+    KeepFit();
     ScheduleDraw();
 }
 

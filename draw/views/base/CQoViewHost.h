@@ -16,6 +16,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -147,6 +148,9 @@ public:
     virtual void SetTexturePanel(const TexturePanelValues &) {}
     // The system setting "面料移动:" (fabric move step) the panel's offsets scale by.
     virtual int FabricMoveStep() const { return 50; }
+    // The system setting "文字大小:" (TextSizeSet): the height, in layer units, that a new text
+    // starts at, so it reads at 100 % as that many pixels.
+    virtual int TextSize() const { return 30; }
     // After a texture fill turned into an effect fill: the main frame starts the effect fill
     // (command 33078) and its engine edits the region at that index.
     virtual void StartEffectFillOn(int) {}
@@ -163,6 +167,14 @@ public:
 
     // The main frame's tool input bar, or null.
     virtual CZhiNengInPutDlg *InputBar() const { return nullptr; }
+    // Hides the input bar once the construction that showed it ended.
+    virtual void HideInputBar() {}
+    // A line for the status bar beside the tool's name (a hint, a mode that is on); empty
+    // clears it.
+    virtual void ShowStatusHint(const QString &) {}
+    // The part of the view, in its own coordinates, that the frame's floating windows (the tool
+    // palette) cover; empty when none does.
+    virtual QRect CoveredArea(const QWidget &) const { return QRect(); }
     // The same bar as the base view and the framework's tools read and write it (defined with
     // the bar), or null.
     ToolInputFields *InputFields() const;

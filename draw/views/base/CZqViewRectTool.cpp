@@ -143,7 +143,7 @@ int CZqViewRectTool::ZoomToRect(const CZqPoint &a, const CZqPoint &b)
         return 0;
     const CZqPoint lo(std::min(a.x, b.x), std::min(a.y, b.y), 0.0);
     const CZqPoint hi(std::max(a.x, b.x), std::max(a.y, b.y), 0.0);
-    if (!FitScale(lo, hi))
+    if (!FitScale(lo, hi, m_pView->size()))
         return 0;
     CenterOnMidpoint(lo, hi);
     return 1;
@@ -260,15 +260,15 @@ QSizeF CZqViewRectTool::ClientLayerSize() const
     return QSizeF(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
 }
 
-bool CZqViewRectTool::FitScale(const CZqPoint &lo, const CZqPoint &hi)
+bool CZqViewRectTool::FitScale(const CZqPoint &lo, const CZqPoint &hi, QSize area)
 {
     if (lo.IsInfPt() || hi.IsInfPt())
         return false;
     if (std::abs(hi.x - lo.x) <= 0.1 && std::abs(hi.y - lo.y) <= 0.1 && std::abs(hi.z - lo.z) <= 0.1)
         return false;
-    const double width = m_pView->width() - 2 * kMargin;
-    const double height = m_pView->height() - 2 * kMargin;
-    if (m_pView->width() <= 0 || m_pView->height() <= 0 || width <= 0.0 || height <= 0.0)
+    const double width = area.width() - 2 * kMargin;
+    const double height = area.height() - 2 * kMargin;
+    if (area.width() <= 0 || area.height() <= 0 || width <= 0.0 || height <= 0.0)
         return false;
     const double s = std::max(std::abs(hi.x - lo.x) / width, std::abs(hi.y - lo.y) / height);
     if (s < 1e-16 || s > 1000.0)
@@ -279,17 +279,83 @@ bool CZqViewRectTool::FitScale(const CZqPoint &lo, const CZqPoint &hi)
     return true;
 }
 
+QRect CZqViewRectTool::FreeFitArea(QSize view, const QRect &covered, QSizeF drawing)
+{
+    const QRect whole(QPoint(0, 0), view);
+    const QRect hidden = covered.intersected(whole);
+    if (hidden.isEmpty())
+        return whole;
+    const QRect strips[] = {
+        QRect(whole.topLeft(), QPoint(hidden.left() - 1, whole.bottom())),
+        QRect(QPoint(hidden.right() + 1, whole.top()), whole.bottomRight()),
+        QRect(whole.topLeft(), QPoint(whole.right(), hidden.top() - 1)),
+        QRect(QPoint(whole.left(), hidden.bottom() + 1), whole.bottomRight()),
+    };
+    // The scale a drawing gets in a strip: the smaller ratio of free room to its size.
+    const auto scaleIn = [&drawing](const QRect &strip) {
+        const double w = strip.width() - 2 * kMargin, h = strip.height() - 2 * kMargin;
+        if (strip.isEmpty() || w <= 0.0 || h <= 0.0)
+            return 0.0;
+        return std::min(drawing.width() > 0.0 ? w / drawing.width() : w,
+                        drawing.height() > 0.0 ? h / drawing.height() : h);
+    };
+    QRect best = whole;
+    double bestScale = 0.0;
+    for (const QRect &strip : strips) {
+        const double scale = scaleIn(strip);
+        if (scale > bestScale) {
+            best = strip;
+            bestScale = scale;
+        }
+    }
+    return best;
+}
+
 void CZqViewRectTool::ZoomToFit()
 {
     m_bFitted = 1;
     if (!m_pView || !m_pLayer)
         return;
+    m_keptFit.reset();
     const CZqPoint lo = m_pLayer->GetMinPt(), hi = m_pLayer->GetMaxPt();
-    if (!FitScale(lo, hi))
+    if (lo.IsInfPt() || hi.IsInfPt())
         return;
-    CenterOnPoint(CZqPoint((lo.x + hi.x) * 0.5, (lo.y + hi.y) * 0.5, 0.0));
+    const QSizeF drawing(std::abs(hi.x - lo.x), std::abs(hi.y - lo.y));
+    const QRect area = FreeFitArea(m_pView->size(), Host().CoveredArea(*m_pView), drawing);
+    if (!FitScale(lo, hi, area.size())) {
+        // A view not laid out yet has no room: the next size fits.
+        m_keptFit = CurrentMapping();
+        return;
+    }
+    m_pView->SetViewportOrg(0, 0);
+    PlaceAt(CZqPoint((lo.x + hi.x) * 0.5, (lo.y + hi.y) * 0.5, 0.0), QRectF(area).center());
+    m_keptFit = CurrentMapping();
     m_pView->InvalidateRect(false);
     PlaceTips();
+}
+
+bool CZqViewRectTool::KeepFit()
+{
+    if (!m_pView || !m_keptFit || *m_keptFit != CurrentMapping())
+        return false;
+    ZoomToFit();
+    return true;
+}
+
+CZqViewRectTool::FittedMapping CZqViewRectTool::CurrentMapping() const
+{
+    return {m_pView->GetWindowExt(), m_pView->GetViewportExt(), m_pView->GetWindowOrg(),
+            m_pView->GetViewportOrg()};
+}
+
+void CZqViewRectTool::PlaceAt(const CZqPoint &pt, QPointF device)
+{
+    CZqPoint origin(0.0, 0.0, 0.0);
+    CZqPoint target(device.x(), device.y(), 0.0);
+    m_pView->DeviceToLayer(origin);
+    m_pView->DeviceToLayer(target);
+    m_pView->SetWindowOrg(static_cast<int>(pt.x - (target.x - origin.x)),
+                          static_cast<int>(pt.y - (target.y - origin.y)));
 }
 
 void CZqViewRectTool::CenterOnPoint(const CZqPoint &pt)

@@ -7,7 +7,10 @@
 
 #include "kernel/CZqRect.h"
 
+#include <QRect>
 #include <QSize>
+
+#include <optional>
 
 class CZqViewRectTool : public CZqToolObject
 {
@@ -29,9 +32,19 @@ public:
     // the scale by it; pt stays under the same pixel. The scale stays within 0.01 (1.0 while
     // the page frame is shown) and 100.
     void ZoomAtPoint(double factorX, double factorY, const CZqPoint &pt, int mode);
-    // Fits the whole drawing into the view; an empty or one-point drawing, or a client area of
-    // at most 100 pixels either way, leaves the mapping as it is.
+    // Fits the whole drawing into the part of the view the frame's floating windows leave free
+    // (the host's covered area); an empty or one-point drawing, or a free area of at most 100
+    // pixels either way, leaves the mapping as it is.
     void ZoomToFit();
+    // Fits again while the mapping is still the one the last fit left (or a fit found no room
+    // yet): after the view's size or the covered area changed. True when it fitted.
+    bool KeepFit();
+    // A press on the drawing: later size changes keep the mapping as it is.
+    void EndKeptFit() { m_keptFit.reset(); }
+    // The part of a view of that size to fit a drawing of that size into, beside the covered
+    // rectangle: the whole view when nothing covers it, else the free strip (left, right, above
+    // or below the covered part) that shows the drawing largest.
+    static QRect FreeFitArea(QSize view, const QRect &covered, QSizeF drawing);
     void CenterOnPoint(const CZqPoint &pt);
     // Ctrl scrolls up and down, Shift left and right, else zooms in or out about pt.
     void OnMouseWheel(unsigned flags, short delta, const CZqPoint &pt);
@@ -81,8 +94,17 @@ private:
 
     // Places the material tip windows unless a handler holds them back.
     void PlaceTips();
-    // The scale step of a fit to lo-hi; false when no sound scale follows.
-    bool FitScale(const CZqPoint &lo, const CZqPoint &hi);
+    // The scale step of a fit of lo-hi into the area (pixels); false when no sound scale follows.
+    bool FitScale(const CZqPoint &lo, const CZqPoint &hi, QSize area);
+    // Puts the window origin so pt lands on that device point (viewport origin 0).
+    void PlaceAt(const CZqPoint &pt, QPointF device);
+    struct FittedMapping
+    {
+        QSize windowExt, viewportExt;
+        QPoint windowOrg, viewportOrg;
+        bool operator==(const FittedMapping &) const = default;
+    };
+    FittedMapping CurrentMapping() const;
     // Width and height of the client area in layer units.
     QSizeF ClientLayerSize() const;
     void CenterOnMidpoint(const CZqPoint &lo, const CZqPoint &hi);
@@ -92,6 +114,9 @@ private:
     double m_dZoomX = 1.0;
     double m_dZoomY = 1.0;
     int m_bFitted = 0;
+    // The mapping the last fit left; a zoom, scroll or pan since then (the mapping changed) or
+    // a press on the drawing ends the keeping.
+    std::optional<FittedMapping> m_keptFit;
     int m_nTipHold = 0;
     int m_nTipPlacements = 0;
     CZqRect m_Rect;

@@ -1,5 +1,6 @@
 #include "CZhiNengInPutDlg.h"
 
+#include "InputFieldRule.h"
 #include "ViewRegistry.h"
 #include "base/CQoBaseView.h"
 #include "base/CQoViewHost.h"
@@ -25,6 +26,9 @@ constexpr int LabelWidth = 44;
 constexpr int EditWidth = 56;
 // The labels stand on a light grey-blue ground.
 const QColor LabelGround(238, 238, 244);
+
+// The last text of a field that its label's rule took.
+constexpr const char *AcceptedTextProperty = "acceptedText";
 
 constexpr int RatioLabel1 = 61648, RatioLabel2 = 61649, ValueLabel1 = 62121, ValueLabel2 = 62122;
 
@@ -68,6 +72,12 @@ CZhiNengInPutDlg::CZhiNengInPutDlg(QWidget *parent) : CResizableDialog(TemplateI
     m_editField2 = addEdit(1015);
     m_lblField3 = addLabel(1155, "形态");
     m_editField3 = addEdit(1016);
+    m_lblRefusal = new QLabel(this);
+    m_lblRefusal->setObjectName(QStringLiteral("FieldRefusal"));
+    QPalette refusalText = m_lblRefusal->palette();
+    refusalText.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    m_lblRefusal->setPalette(refusalText);
+    m_lblRefusal->hide();
     m_btnA = addRadio(1013, "A");
     m_btnB = addRadio(1017, "B");
     m_btnC = addRadio(1019, "C");
@@ -81,13 +91,23 @@ CZhiNengInPutDlg::CZhiNengInPutDlg(QWidget *parent) : CResizableDialog(TemplateI
     // Left to right as the template places them.
     for (QWidget *control : std::initializer_list<QWidget *>{
              m_wndStyleCombo, m_wndSlider, m_lblField1, m_editField1, m_lblField2, m_editField2, m_lblField3,
-             m_editField3, m_btnC, m_btnA, m_btnB, m_editField0})
+             m_editField3, m_lblRefusal, m_btnC, m_btnA, m_btnB, m_editField0})
         row->addWidget(control);
     row->addStretch(1);
     QWidget *const tabOrder[] = {m_editField0, m_editField1, m_editField2, m_editField3,   m_btnA,
                                  m_btnB,       m_btnC,       m_wndSlider,  m_wndStyleCombo};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    for (const auto &[edit, label] :
+         {std::pair{m_editField1, m_lblField1}, std::pair{m_editField2, m_lblField2},
+          std::pair{m_editField3, m_lblField3}}) {
+        connect(edit, &QLineEdit::textChanged, this, [edit, label](const QString &text) {
+            if (InputFieldRule::Refusal(label->text(), text).isEmpty())
+                edit->setProperty(AcceptedTextProperty, text);
+        });
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, edit, label](const QString &text) { OnFieldEdited(*edit, *label, text); });
+    }
     connect(m_btnA, &QRadioButton::clicked, this, &CZhiNengInPutDlg::OnRatioMode);
     connect(m_btnB, &QRadioButton::clicked, this, &CZhiNengInPutDlg::OnValueMode);
     connect(m_btnC, &QRadioButton::clicked, this, &CZhiNengInPutDlg::OnArtPenMode);
@@ -116,6 +136,23 @@ CZhiNengInPutDlg::CZhiNengInPutDlg(QWidget *parent) : CResizableDialog(TemplateI
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
+}
+
+void CZhiNengInPutDlg::OnFieldEdited(QLineEdit &edit, const QLabel &label, const QString &text)
+{
+    const QString refusal = InputFieldRule::Refusal(label.text(), text);
+    m_lblRefusal->setText(refusal);
+    m_lblRefusal->setVisible(!refusal.isEmpty());
+    if (refusal.isEmpty())
+        return;
+    // The field goes back to what it held before the refused key.
+    edit.setText(edit.property(AcceptedTextProperty).toString());
+    UpdateData(true);
+}
+
+QString CZhiNengInPutDlg::FieldRefusal() const
+{
+    return m_lblRefusal->isHidden() ? QString() : m_lblRefusal->text();
 }
 
 QLineEdit *CZhiNengInPutDlg::addEdit(int id)

@@ -7,7 +7,9 @@
 // Every event that reaches the bar or one of its controls first copies the controls into the
 // fields, so a tool always sees the last typed text. Enter and Escape do nothing, Page Up and
 // Page Down move between the fields, and in an inch unit the decimal point opens the
-// inch-fraction popup and appends the chosen fraction to the whole inches typed.
+// inch-fraction popup and appends the chosen fraction to the whole inches typed. A key that
+// would make a field hold what is no number (or a length below 0) is refused, with the reason
+// beside the fields.
 #pragma once
 
 #include "draw/dialogs/CResizableDialog.h"
@@ -63,6 +65,9 @@ public:
     void OnArtPenMode();
     // A step of the slider; the thumb position counts for the thumb codes only.
     void OnHScroll(int code, int thumbPosition);
+    // Why the last key typed into a field was refused, as shown beside the fields; empty after a
+    // key the field took.
+    QString FieldRefusal() const;
 
     QSlider *m_wndSlider;
     QRadioButton *m_btnA;
@@ -99,7 +104,10 @@ private:
     bool OnDecimalPoint();
     void OnRatioOrValueMode(bool values);
     QLineEdit *Field(int index) const;
+    // A text typed into a field: taken, or refused by its label's rule with the reason shown.
+    void OnFieldEdited(QLineEdit &edit, const QLabel &label, const QString &text);
 
     QRadioButton *m_btnB;
     QRadioButton *m_btnC;
+    QLabel *m_lblRefusal;
 };

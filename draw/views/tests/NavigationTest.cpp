@@ -21,6 +21,15 @@ void Press(QWidget *view, Qt::MouseButton button, QPoint at)
     QTest::mousePress(view, button, Qt::NoModifier, at);
 }
 
+// A red polyline through the points.
+void AddPolyline(CZqLayer &layer, std::initializer_list<QPointF> points)
+{
+    CZqCurve curve(1, 0, 1.0, 255);
+    for (const QPointF &p : points)
+        curve.m_ptArray.append(CZqPoint(p.x(), p.y(), 0));
+    layer.AddCurve(curve);
+}
+
 void MoveHeld(QWidget *view, QPoint at)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
@@ -90,10 +99,7 @@ TEST(Navigation, AWheelZoomKeepsThePointUnderTheCursor)
 TEST(Navigation, FitGivesOnePixelPerUnitAndLeavesAnEmptyLayerAlone)
 {
     FamilyFixture fx;
-    CZqCurve wide(1, 0, 1.0, 255);
-    wide.m_ptArray.append(CZqPoint(0, 0, 0));
-    wide.m_ptArray.append(CZqPoint(1000, 400, 0));
-    fx.layer.AddCurve(wide);
+    AddPolyline(fx.layer, {{0, 0}, {1000, 400}});
     CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"), 1100, 600);
     view.GetViewRectTool().ZoomToFit();
     EXPECT_DOUBLE_EQ(Scale(view), 1.0);
@@ -106,6 +112,80 @@ TEST(Navigation, FitGivesOnePixelPerUnitAndLeavesAnEmptyLayerAlone)
     QTest::keyClick(&emptyView, Qt::Key_V);
     EXPECT_EQ(emptyView.GetViewportExt(), extent);
     EXPECT_EQ(emptyView.GetWindowOrg(), origin);
+}
+
+TEST(Navigation, AFitUsesTheFreeStripThatShowsTheDrawingLargest)
+{
+    const QSize view(800, 600);
+    const struct
+    {
+        const char *name;
+        QRect covered;
+        QSizeF drawing;
+        QRect area;
+    } cases[] = {
+        {"nothing covers", QRect(), QSizeF(100, 100), QRect(0, 0, 800, 600)},
+        {"a cover outside the view", QRect(900, 0, 100, 600), QSizeF(100, 100), QRect(0, 0, 800, 600)},
+        {"a palette down the left side", QRect(0, 0, 122, 600), QSizeF(100, 100), QRect(122, 0, 678, 600)},
+        {"a short palette at the top left, a tall drawing", QRect(0, 0, 122, 150), QSizeF(100, 300),
+         QRect(122, 0, 678, 600)},
+        {"a short palette at the top left, a wide drawing", QRect(0, 0, 122, 150), QSizeF(1000, 100),
+         QRect(0, 150, 800, 450)},
+        {"a cover on the right", QRect(700, 100, 100, 300), QSizeF(100, 100), QRect(0, 0, 700, 600)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CZqViewRectTool::FreeFitArea(view, c.covered, c.drawing), c.area) << c.name;
+}
+
+TEST(Navigation, AFittedDrawingLiesClearOfWhatCoversTheView)
+{
+    const QRect covers[] = {QRect(), QRect(0, 0, 122, 600), QRect(500, 0, 100, 250)};
+    for (const QRect &covered : covers) {
+        FamilyFixture fx;
+        fx.host.covered = covered;
+        AddPolyline(fx.layer, {{0, 0}, {300, 0}, {300, 300}, {0, 300}});
+        CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"), 600, 450);
+        view.ZoomToFit();
+        CZqPoint lo(0, 0, 0), hi(300, 300, 0);
+        view.LayerToDevice(lo);
+        view.LayerToDevice(hi);
+        const QRectF shown = QRectF(QPointF(lo.x, lo.y), QPointF(hi.x, hi.y)).normalized();
+        EXPECT_TRUE(QRectF(view.rect()).contains(shown)) << covered.width();
+        EXPECT_FALSE(shown.intersects(QRectF(covered))) << covered.width();
+        EXPECT_GT(shown.width(), 150) << covered.width() << ": the drawing fills the free part";
+    }
+}
+
+TEST(Navigation, AFitHoldsOverSizeChangesUntilTheDrawingIsZoomedOrPressed)
+{
+    // An opened drawing is fitted before its window has its last size: the fit follows the size
+    // while nothing else changed the view.
+    const struct
+    {
+        const char *name;
+        std::function<void(CQoTableToolView &)> between;
+        bool refits;
+    } cases[] = {
+        {"nothing between", [](CQoTableToolView &) {}, true},
+        {"a zoom", [](CQoTableToolView &view) { view.GetViewRectTool().ZoomInAt(CZqPoint(50, 50, 0)); },
+         false},
+        {"a press on the drawing",
+         [](CQoTableToolView &view) { Press(&view, Qt::RightButton, QPoint(5, 5)); }, false},
+    };
+    for (const auto &c : cases) {
+        FamilyFixture fx;
+        AddPolyline(fx.layer, {{0, 0}, {1000, 500}});
+        CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"), 1100, 600);
+        view.ZoomToFit();
+        c.between(view);
+        const QSize extent = view.GetViewportExt();
+        view.resize(600, 400);
+        CZqPoint end(1000, 500, 0);
+        view.LayerToDevice(end);
+        EXPECT_EQ(view.GetViewportExt() != extent, c.refits) << c.name;
+        if (c.refits)
+            EXPECT_LE(end.x, 600 - CZqViewRectTool::kMargin + 1) << c.name << ": the drawing's end in view";
+    }
 }
 
 TEST(Navigation, ArrowKeysScrollThirtyPixelsAndSixtyInThePanView)

@@ -319,6 +319,40 @@ TEST(QuickInputBar, ToolsSeeTheLastTypedText)
     EXPECT_EQ(tool.GetInputValue(5), 7);
 }
 
+TEST(QuickInputBar, TypedKeysThatMakeNoNumberOrANegativeLengthAreRefusedBesideTheField)
+{
+    const struct
+    {
+        const char *label;
+        const char *typed;
+        const char *kept;
+        bool refused;
+    } cases[] = {
+        {"长度", "abc", "", true},     {"长度", "-20", "20", true},         {"长度", "12.5", "12.5", false},
+        {"长度", "0", "0", false},     {"长度", "12'1/2", "12'1/2", false}, {"宽度：", "-3", "3", true},
+        {"角度", "-30", "-30", false}, {"角度", "3x", "3", true},           {"等分数", "2", "2", false},
+    };
+    for (const auto &c : cases) {
+        BarFixture f;
+        static_cast<QLabel *>(FindControl(&f.bar, 1030))->setText(QString::fromUtf8(c.label));
+        QLineEdit *edit = f.Edit(1);
+        edit->clear();
+        edit->setFocus();
+        const QWidget *reason = f.bar.findChild<QLabel *>(QStringLiteral("FieldRefusal"));
+        ASSERT_NE(reason, nullptr);
+        // The reason stands in the bar from the refused key until a key the field takes.
+        bool refused = false;
+        for (const QChar key : QString::fromUtf8(c.typed)) {
+            QTest::keyClicks(edit, QString(key));
+            EXPECT_EQ(reason->isVisible(), !f.bar.FieldRefusal().isEmpty()) << c.label << " " << c.typed;
+            refused = refused || !f.bar.FieldRefusal().isEmpty();
+        }
+        f.bar.UpdateData(true);
+        EXPECT_EQ(f.bar.m_strField1, QString::fromUtf8(c.kept)) << c.label << " " << c.typed;
+        EXPECT_EQ(refused, c.refused) << c.label << " " << c.typed;
+    }
+}
+
 TEST(QuickInputBar, DocumentViewLookUp)
 {
     BarFixture f;

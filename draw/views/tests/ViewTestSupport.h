@@ -81,11 +81,19 @@ public:
     {
         popups << QStringList{QString::number(picture), title, message, caption};
     }
+    void HideInputBar() override { ++inputBarHides; }
+    void ShowStatusHint(const QString &text) override { hint = text; }
+    QRect CoveredArea(const QWidget &) const override { return covered; }
     void RefreshLabelInfoPanel() override { panelRefreshes << QStringLiteral("label"); }
     void RefreshSpecInfoPanel() override { panelRefreshes << QStringLiteral("size table"); }
 
     bool mainWindow = true;
     COLORREF background = 0x000000;
+    // The status bar's hint line, how often the input bar was hidden and the part of every
+    // view the frame's floating windows cover.
+    QString hint;
+    int inputBarHides = 0;
+    QRect covered;
     // Views whose routed message left an edit without its undo step.
     QStringList lostEdits;
     QStringList extraSteps;

@@ -17,6 +17,7 @@ namespace {
 // page, number, supplier short name, address, telephone, customer short name, price.
 constexpr int TextSlots[9] = {4, 38, 39, 40, 41, 43, 44, 42, 16};
 constexpr int kFastenerFlagSlot = 21;
+constexpr const char *kBoxFirstText = "扣具标记：先框选要标记的图形，再单击右键";
 
 bool InRefs(const RefList &refs, int id)
 {
@@ -40,6 +41,8 @@ void CZqMarkKouJuTool::HandleMessage(ToolMessage message, unsigned flags, CZqPoi
 {
     if (message == ToolMessage::RButtonDown)
         HandleRButtonDown(flags, point);
+    else if (message == ToolMessage::LButtonDown)
+        Host().ShowStatusHint(QString::fromUtf8(kBoxFirstText));
 }
 
 StruMatInfo CZqMarkKouJuTool::MaterialFromTexts(const QStringList &texts)
@@ -53,8 +56,11 @@ StruMatInfo CZqMarkKouJuTool::MaterialFromTexts(const QStringList &texts)
 
 void CZqMarkKouJuTool::HandleRButtonDown(unsigned, const CZqPoint &)
 {
+    if (m_pLayer && m_pDragInfo && m_pDragInfo->isEmpty())
+        Host().ShowStatusHint(QString::fromUtf8(kBoxFirstText));
     if (!m_pLayer || !m_pDragInfo || m_pDragInfo->isEmpty())
         return;
+    Host().ShowStatusHint(QString());
     CMarkFastenerDlg dialog(nullptr, Host().Materials());
     if (dialog.DoModal() != IDOK)
         return;

@@ -60,8 +60,14 @@ struct ExtractFixture : ReshapeFixture
         SelectInOrder();
         RightClick(Ex + x, Ex + y);
     }
-    // A press far from the drawing, a move there that the tool takes as the drag's start, the
-    // drag by (dx, dy) and the release.
+    // A press and its release at one point: the pending result is placed where it lies.
+    void Place(double x, double y)
+    {
+        Press(x, y);
+        Release();
+    }
+    // A press far from the drawing (the drag's start), a move there, the drag by (dx, dy) and
+    // the release.
     void Drag(double dx, double dy, const QString &screenshot = QString())
     {
         Press(200, 150);
@@ -115,7 +121,7 @@ TEST(OutlineExtractView, ThreeLinesInOrderGiveTheTriangleAndTheReleasePlacesItAs
     EXPECT_EQ(fx.layer.GetCurveApt().GetSize(), 3);
     EXPECT_EQ(fx.layer.GetCurFileIndex(), fx.step) << "no snapshot until the release";
 
-    fx.Click(200, 150);
+    fx.Place(200, 150);
     const QList<const CZqCurve *> added = fx.Added(3);
     ASSERT_EQ(added.size(), 3);
     ExpectEdge(*added[1], {{100, 0}, {0, 100}});
@@ -138,7 +144,7 @@ TEST(OutlineExtractView, NotchesOnTheStretchAreCopiedAtTheirPlaceOnTheEdge)
     fx.Extract();
     ASSERT_EQ(fx.tool->PendingEdges().size(), 3);
     EXPECT_EQ(fx.tool->PendingEdges()[0].notches.size(), 1) << "the notch at 5 lies off the edge";
-    fx.Click(200, 150);
+    fx.Place(200, 150);
 
     const CZqCurve *edge = nullptr;
     for (const CZqCurve *added : fx.Added(5))
@@ -178,6 +184,25 @@ TEST(OutlineExtractView, ADragMovesTheEdgesAndTheirNotchCopies)
     fx.ExpectOneUndoStep();
 }
 
+TEST(OutlineExtractView, TheResultFollowsADragFromItsPressWhereverTheLastDragEnded)
+{
+    // An earlier drag (a box) ends far from where the result is then dragged: the result moves
+    // by the drag alone, not by the way from the box's end to the drag's press.
+    ExtractFixture fx;
+    ASSERT_NE(fx.tool, nullptr);
+    fx.Triangle();
+    fx.Settle();
+    fx.Box(Ex + 150, Ex + 120, Ex + 250, Ex + 160);
+    fx.Extract();
+    ASSERT_TRUE(fx.tool->IsPending());
+    fx.Drag(20, 0);
+
+    const QList<const CZqCurve *> added = fx.Added(3);
+    ASSERT_EQ(added.size(), 3);
+    ExpectEdge(*added[0], {{0, 0}, {100, 0}}, {20, 0});
+    fx.ExpectOneUndoStep();
+}
+
 TEST(OutlineExtractView, FThenGScaleAboutTheCentreInSinglePrecisionSteps)
 {
     ExtractFixture fx;
@@ -197,7 +222,7 @@ TEST(OutlineExtractView, FThenGScaleAboutTheCentreInSinglePrecisionSteps)
     EXPECT_NEAR(edge.GetPoint(0).x, scaled(100, 0).x(), 1e-9);
     EXPECT_NEAR(edge.GetPoint(0).y, scaled(100, 0).y(), 1e-9);
     EXPECT_NE(edge.GetPoint(0).x, Ex + 100) << "not restored exactly";
-    fx.Click(200, 150);
+    fx.Place(200, 150);
     const CZqCurve &notch = *fx.Added(4)[1];
     ASSERT_TRUE(notch.GetDaoKouState());
     EXPECT_NEAR(notch.GetPoint(0).x, scaled(40, -3).x(), 1e-9) << "the notch copy is scaled with its edge";

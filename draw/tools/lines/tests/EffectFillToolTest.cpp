@@ -139,7 +139,8 @@ TEST(EffectFill, ADragWritesTheGradientAtOnceAndTheRightClickCommitsItAsOneStep)
     EXPECT_EQ(fx.host.lostEdits, QStringList());
     EXPECT_EQ(fx.barHost.lostEdits, QStringList());
     ASSERT_TRUE(fx.view->OnViewCommand(32881));
-    EXPECT_EQ(fx.Gradient(), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(fx.Gradient(), (std::array<int, 4>{55, 55, 45, 45}))
+        << "the handles' first place, shown at once";
     ASSERT_TRUE(fx.view->OnViewCommand(32881));
     EXPECT_TRUE(fx.layer.GetFillRegionApt().isEmpty());
 }
@@ -154,7 +155,7 @@ TEST(EffectFill, EscapeAfterADragKeepsTheGradientAsItsOwnStep)
     EXPECT_EQ(fx.fillView->GetEffectToggle(), 0);
     EXPECT_EQ(fx.Gradient(), (std::array<int, 4>{55, 55, 60, 70}));
     ASSERT_TRUE(fx.view->OnViewCommand(32881));
-    EXPECT_EQ(fx.Gradient(), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(fx.Gradient(), (std::array<int, 4>{55, 55, 45, 45}));
 }
 
 TEST(EffectFill, CtrlClickEditsOnlyEffectFills)

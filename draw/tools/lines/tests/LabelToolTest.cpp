@@ -111,6 +111,19 @@ TEST(LabelTool, EachViewTurnsTheLeaderIntoItsBaseline)
     }
 }
 
+TEST(LabelTool, ANewTextReadsAtTheProgramsTextSizeAtOneHundredPercent)
+{
+    // The system setting "文字大小:" gives the height in layer units; at 100 % a unit is a
+    // pixel, so the default 30 draws letters some 20 pixels high, not 5 to 8.
+    LabelToolFixture fx(QStringLiteral("CZqRYWenZiView"));
+    CZqText text = fx.Label().m_workText;
+    EXPECT_DOUBLE_EQ(text.GetSize(), double(fx.host.TextSize()));
+    text.SetStartPt(CZqPoint(10, 50, 0));
+    text.SetText(QStringLiteral("H"));
+    const QRectF box = text.GetOutline().boundingRect();
+    EXPECT_GE(box.height(), 0.9 * fx.host.TextSize());
+}
+
 TEST(LabelTool, TheSingleLabelsParallelLiesAwayFromTheAnchorAndALeftwardOneIsKept)
 {
     CZqCurve leader(2, 0, 1, 0);

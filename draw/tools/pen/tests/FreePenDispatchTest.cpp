@@ -117,11 +117,15 @@ TEST(FreePenDispatch, EventsByOption)
         EXPECT_EQ(Calls(f), QStringList()) << c.name << ": a right release reaches no member";
         QTest::mouseDClick(f.view.get(), Qt::LeftButton, Qt::NoModifier, at);
         Calls(f);
-        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        // The second press of a quick pair is a press as any other, however fast it came.
+        for (const auto &[button, asPress] :
+             {std::pair{Qt::LeftButton, c.press}, std::pair{Qt::RightButton, c.right}}) {
             QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at),
                                     f.view->mapToGlobal(QPointF(at)), button, button, Qt::NoModifier);
             QApplication::sendEvent(f.view.get(), &doubleClick);
-            EXPECT_EQ(Calls(f), QStringList()) << c.name << ": a double click reaches no member";
+            EXPECT_EQ(Calls(f), asPress) << c.name << ": a double click's second press is a press";
+            QTest::mouseRelease(f.view.get(), button, Qt::NoModifier, at);
+            Calls(f);
         }
         f.Key(Qt::Key_A);
         EXPECT_EQ(Calls(f), KeyTrace(nullptr)) << c.name << ": keys reach the members in every option";

@@ -254,8 +254,6 @@ TEST(PenConstruct, AngleDivisionRays)
         {"two rays", {0, 100}, {100, 0}, {"2"}, {{50, 86.60}, {86.60, 50}}},
         {"the bisector", {0, 100}, {100, 0}, {"1"}, {{70.71, 70.71}}},
         {"typed 200 reduces to 20", {0, 100}, {100, 0}, {"0", "0", "200"}, {{34.20, 93.97}}},
-        {"typed 180 reduces to 0", {0, 100}, {100, 0}, {"0", "0", "180"}, {}},
-        {"negative angle", {0, 100}, {100, 0}, {"0", "0", "-5"}, {}},
         {"second point at 180", {-100, 0}, {0, 100}, {"2"}, {}},
         {"across 180", {50, 86.60}, {-86.60, -50}, {"2", "10"}, {{-93.97, 34.20}, {-34.20, 93.97}}, 0.5},
     };
@@ -264,6 +262,7 @@ TEST(PenConstruct, AngleDivisionRays)
         AnsweringMenu menu;
         f.Show();
         BuildConstruction(f, menu, 33050, {0, 0}, c.b, c.fields, c.mouse);
+        EXPECT_EQ(f.host.hint, QString()) << c.name;
         ASSERT_EQ(f.layer.GetCurveApt().GetSize(), c.ends.size()) << c.name;
         for (int i = 0; i < c.ends.size(); ++i) {
             const CZqCurve &ray = f.layer.GetCurveApt()[i];
@@ -273,6 +272,38 @@ TEST(PenConstruct, AngleDivisionRays)
             EXPECT_NEAR(ray.GetPoint(1).y, c.ends[i].y, c.tolerance) << c.name;
         }
         ExpectConstructionFinished(f, c.name);
+    }
+}
+
+TEST(PenConstruct, AnAngleDivisionThatWouldDrawNothingWaitsWithAHint)
+{
+    // Fields that give no ray (the bar's default count 0 without an angle, an angle of whole
+    // half turns, a negative one): the third click is refused with a hint and the gesture waits;
+    // a count typed then makes the next click draw.
+    const struct
+    {
+        const char *name;
+        ConstructFields fields;
+    } cases[] = {
+        {"the default count 0", {"0"}},
+        {"typed 180 reduces to 0", {"0", "0", "180"}},
+        {"negative angle", {"0", "0", "-5"}},
+    };
+    for (const auto &c : cases) {
+        PenFixture f;
+        AnsweringMenu menu;
+        f.Show();
+        BuildConstruction(f, menu, 33050, {0, 0}, {0, 100}, c.fields, {100, 0});
+        EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 0) << c.name;
+        EXPECT_TRUE(f.host.hint.contains(QStringLiteral("等分数")))
+            << c.name << ": " << f.host.hint.toStdString();
+        EXPECT_EQ(f.view->ConstructTool().GetMode(), 5) << c.name << ": the gesture still waits";
+        EXPECT_EQ(f.host.inputBarHides, 0) << c.name;
+        f.SetField(1, QStringLiteral("1"));
+        f.Click(100, 0);
+        EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 1) << c.name << ": the bisector after the count";
+        EXPECT_EQ(f.host.hint, QString()) << c.name;
+        EXPECT_EQ(f.host.inputBarHides, 1) << c.name << ": the bar goes with the construction";
     }
 }
 
@@ -537,4 +568,31 @@ TEST(PenConstruct, KeypadZeroSwitchesTheDividedCurve)
     ASSERT_EQ(f.layer.GetSignPtApt().GetSize(), 3);
     EXPECT_NEAR(f.layer.GetSignPtApt()[1].y, second, 0.01) << "the curve shown last is divided";
     ExpectConstructionFinished(f, "keypad 0");
+}
+
+TEST(PenConstruct, TheStatusBarShowsTheTwoPointModeWhileItIsOnHoweverFastTheClicksCome)
+{
+    // The second click sent as the double click a quick pair of clicks gives: the menu still
+    // comes, the hint follows each step, and the right button ends it with the input bar.
+    PenFixture f;
+    AnsweringMenu menu;
+    f.Show();
+    f.Click(0, 0);
+    EXPECT_EQ(f.host.hint, QString()) << "no mode before space";
+    f.Key(Qt::Key_Space);
+    EXPECT_TRUE(f.host.hint.contains(QStringLiteral("两点模式"))) << f.host.hint.toStdString();
+    menu.answer = 33049;
+    f.Move(100, 0);
+    const QPointF at(f.Device(100, 0));
+    QMouseEvent quick(QEvent::MouseButtonDblClick, at, f.view->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.view.get(), &quick);
+    QTest::mouseRelease(f.view.get(), Qt::LeftButton, Qt::NoModifier, f.Device(100, 0));
+    EXPECT_EQ(f.host.frameCommands, QList<int>{33049}) << "the two-point menu came";
+    EXPECT_TRUE(f.host.hint.contains(QStringLiteral("第三点"))) << f.host.hint.toStdString();
+    EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 0) << "no stray pen line";
+    f.RightClick(50, 50);
+    EXPECT_EQ(f.host.hint, QString());
+    EXPECT_EQ(f.host.inputBarHides, 1);
+    EXPECT_EQ(f.layer.GetCurveApt().GetSize(), 0);
 }
