@@ -135,6 +135,7 @@ RibbonBar::RibbonBar(ActionLookup actions, QWidget *parent)
         m_pages->setCurrentIndex(index);
     });
     connect(m_search, &QLineEdit::returnPressed, this, &RibbonBar::runSearch);
+    connect(m_search, &QLineEdit::textEdited, this, &RibbonBar::showSearchStates);
     auto *completer = new QCompleter(m_searchTexts, m_search);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);
@@ -318,6 +319,23 @@ void RibbonBar::refreshSearchTexts()
                 m_searchTexts->appendRow(item);
             }
         }
+    }
+}
+
+void RibbonBar::showSearchStates()
+{
+    // A line of a disabled command is greyed and its tip says why, as the command's elements do.
+    const QBrush greyed = palette().brush(QPalette::Disabled, QPalette::Text);
+    for (int row = 0; row < m_searchTexts->rowCount(); ++row) {
+        QStandardItem *line = m_searchTexts->item(row);
+        const QAction *target = m_actions(line->data(Qt::UserRole).toInt());
+        const bool enabled = target && target->isEnabled();
+        const QVariant foreground = enabled ? QVariant() : QVariant(greyed);
+        if (line->data(Qt::ForegroundRole) != foreground)
+            line->setData(foreground, Qt::ForegroundRole);
+        const QString tip = target ? CommandTip(QString(), *target) : QString();
+        if (line->toolTip() != tip)
+            line->setToolTip(tip);
     }
 }
 

@@ -188,6 +188,7 @@ private:
     QAbstractButton *makeButton(const RibbonButton &spec, int smallStrip, int largeStrip, QSize largeSize);
     void remember(const RibbonButton &spec);
     void refreshSearchTexts();
+    void showSearchStates();
     void runSearch();
     void runChosen(int command);
 

@@ -289,6 +289,13 @@ TEST(FrameQuickAccess, TheMenuOpensTheSheetAndAnAddedCommandStaysAfterARestart)
             static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
             for (const QString &text : texts)
                 EXPECT_FALSE(PlainCommandText(text).contains(latin)) << text.toStdString();
+            // Every group's lines name their commands; none is blank.
+            for (int group = 0; group < sheet.groupChooser()->count(); ++group) {
+                sheet.groupChooser()->setCurrentIndex(group);
+                EXPECT_GT(sheet.commandList()->count(), 0) << group;
+                for (int row = 0; row < sheet.commandList()->count(); ++row)
+                    EXPECT_FALSE(sheet.commandList()->item(row)->text().isEmpty()) << group << ' ' << row;
+            }
             // "All Commands", the pocket tool added; Save As removed.
             sheet.groupChooser()->setCurrentIndex(2);
             for (int row = 0; row < sheet.commandList()->count(); ++row)
