@@ -37,12 +37,16 @@ double MillisecondsOf(const std::function<void()> &step)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-void Measure(benchmark::State &state, const std::function<void(Selector &)> &fill)
+// The selector is made as the window makes it (prepare), then the count lands (fill).
+void Measure(benchmark::State &state, const std::function<void(Selector &)> &prepare,
+             const std::function<void(Selector &)> &fill)
 {
     double filled = 0;
     double opened = 0;
     for (auto _ : state) {
         Selector selector;
+        prepare(selector);
+        QApplication::processEvents();
         filled = std::max(filled, MillisecondsOf([&] { fill(selector); }));
         opened = std::max(opened, MillisecondsOf([&] { selector.pages->showPopup(); }));
         selector.pages->hidePopup();
@@ -55,23 +59,27 @@ void Measure(benchmark::State &state, const std::function<void(Selector &)> &fil
 
 void BM_PageSelectorTakesTheCountOfAMillionRows(benchmark::State &state)
 {
-    Measure(state, [](Selector &selector) {
-        PageListModel *model = PageListModel::install(*selector.pages);
-        model->setPageCount(PageCount);
-        selector.pages->setCurrentIndex(0);
-    });
+    PageListModel *model = nullptr;
+    Measure(
+        state, [&](Selector &selector) { model = PageListModel::install(*selector.pages); },
+        [&](Selector &selector) {
+            model->setPageCount(PageCount);
+            selector.pages->setCurrentIndex(0);
+        });
 }
 BENCHMARK(BM_PageSelectorTakesTheCountOfAMillionRows)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_PageSelectorWithATextItemPerPage(benchmark::State &state)
 {
-    Measure(state, [](Selector &selector) {
-        QStringList items;
-        for (int page = 1; page <= PageCount; ++page)
-            items << PageListModel::itemText(page, PageCount);
-        selector.pages->addItems(items);
-        selector.pages->setCurrentIndex(0);
-    });
+    Measure(
+        state, [](Selector &) {},
+        [](Selector &selector) {
+            QStringList items;
+            for (int page = 1; page <= PageCount; ++page)
+                items << PageListModel::itemText(page, PageCount);
+            selector.pages->addItems(items);
+            selector.pages->setCurrentIndex(0);
+        });
 }
 BENCHMARK(BM_PageSelectorWithATextItemPerPage)->Iterations(3)->Unit(benchmark::kMillisecond);
 

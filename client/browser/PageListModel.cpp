@@ -9,9 +9,12 @@ PageListModel *PageListModel::install(QComboBox &selector)
 {
     auto *model = new PageListModel(&selector);
     selector.setModel(model);
-    // Every item is one line of the same font: the open list lays out only what it shows.
+    // Every item is one line of the same font: the open list lays out only what it shows. As
+    // a list of a few rows with a scroll bar (not a menu as tall as the screen) it opens
+    // without measuring every item first.
     if (auto *view = qobject_cast<QListView *>(selector.view()))
         view->setUniformItemSizes(true);
+    selector.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     return model;
 }
 
