@@ -147,10 +147,10 @@ RibbonBar::RibbonBar(ActionLookup actions, QWidget *parent)
     // The quick-access bar's menu: the way to the customisation sheet.
     auto *quickMenu = new QMenu(m_quickAccessMenu);
     quickMenu->setObjectName(QStringLiteral("QuickAccessMenu"));
-    connect(quickMenu->addAction(QStringLiteral("其他命令...")), &QAction::triggered, this,
-            &RibbonBar::customiseRequested);
+    m_moreCommands = quickMenu->addAction(QString());
+    m_moreCommands->setObjectName(QStringLiteral("MoreCommands"));
+    connect(m_moreCommands, &QAction::triggered, this, &RibbonBar::customiseRequested);
     m_quickAccessMenu->setObjectName(QStringLiteral("QuickAccessMenuButton"));
-    m_quickAccessMenu->setToolTip(QStringLiteral("自定义快速访问工具栏"));
     m_quickAccessMenu->setAutoRaise(true);
     m_quickAccessMenu->setArrowType(Qt::DownArrow);
     m_quickAccessMenu->setPopupMode(QToolButton::InstantPopup);
@@ -280,6 +280,12 @@ void RibbonBar::setMainCategory(const QString &caption, int imageStrip, std::vec
         connect(entry, &QAction::triggered, target, &QAction::trigger);
         connect(target, &QAction::changed, entry, follow);
     }
+}
+
+void RibbonBar::setQuickAccessMenuTexts(const QString &tip, const QString &moreCommands)
+{
+    m_quickAccessMenu->setToolTip(tip);
+    m_moreCommands->setText(moreCommands);
 }
 
 void RibbonBar::setSearchBox(const QString &prompt, const QString &keys, int width)

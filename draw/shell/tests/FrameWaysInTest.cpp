@@ -268,6 +268,12 @@ TEST(FrameQuickAccess, TheMenuOpensTheSheetAndAnAddedCommandStaysAfterARestart)
         CSketchloomApp app;
         CMainFrame frame(app);
         ASSERT_TRUE(frame.LoadFrame());
+        // The button and its menu speak the component texts of the quick-access bar.
+        QToolButton *button = frame.ribbonBar()->quickAccessMenuButton();
+        EXPECT_EQ(button->toolTip(), QStringLiteral("自定义快速访问工具栏"));
+        ASSERT_TRUE(button->menu());
+        ASSERT_FALSE(button->menu()->actions().isEmpty());
+        EXPECT_EQ(button->menu()->actions().first()->text(), QStringLiteral("其他命令(&M)..."));
         bool opened = false;
         customiseOnce(frame, [&](RibbonCustomiseDialog &sheet) {
             opened = true;
