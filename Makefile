@@ -24,8 +24,10 @@ run: build
 # alone (scripts/check-headers); tests run headless, with the system's
 # python3 and openssl before user-level shims; then the road of one request in real windows
 # (scripts/road-test, under Xvfb) on SQLite and PostgreSQL, and the demo tour of a newcomer's
-# first hour (scripts/demo-tour).
+# first hour (scripts/demo-tour). The benchmarks are compiled too, so they keep building; they
+# run only with `make bench`.
 test: build
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target benchmarks
 	@python3 scripts/check-layers
 	@python3 scripts/check-docs
 	@JOBS=$(JOBS) bash scripts/check-headers $(BUILD_DIR)

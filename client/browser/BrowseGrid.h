@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // What the search across pages needs of one data browser list: the grid view over the
 // loaded page with its filter, and the browser's page selector.
@@ -25,7 +24,4 @@ public:
     virtual void choosePage(int index) = 0;
     // The search is done: the view's filter may go, the first row it showed stays current.
     virtual void applyFilterChange() {}
-
-    // The page selector's items of a page count: "1/n" ... "n/n".
-    static QStringList pageItems(int pageCount);
 };

@@ -1,7 +1,5 @@
 #include "BrowseStateView.h"
 
-#include "BrowseGrid.h"
-
 void BrowseStateView::RestoreBrowseState(const BrowseVariables &variables, Kind kind)
 {
     const TPreviousFunctionState &state = variables.savedState(kind);
@@ -9,8 +7,7 @@ void BrowseStateView::RestoreBrowseState(const BrowseVariables &variables, Kind 
     if (state.tabIndex >= 0)
         showTab(state.tabIndex);
     const int pageCount = qMax(state.pageCount, 0);
-    setPageItems(BrowseGrid::pageItems(pageCount),
-                 state.pageIndex >= 0 && state.pageIndex < pageCount ? state.pageIndex : -1);
+    setPageCount(pageCount, state.pageIndex >= 0 && state.pageIndex < pageCount ? state.pageIndex : -1);
     if (kind == Kind::FourGrid)
         return;
     if (state.viewMode == 0 || state.viewMode == 1)

@@ -18,8 +18,8 @@ public:
     virtual void setOwnDataBox(bool visible, bool ticked) = 0;
     // The tab control shows the page, made visible first when hidden.
     virtual void showTab(int index) = 0;
-    // The page selector's items; selected is -1 when none is selected.
-    virtual void setPageItems(const QStringList &items, int selected) = 0;
+    // The page selector's items, "1/n" ... "n/n"; selected is -1 when none is selected.
+    virtual void setPageCount(int pageCount, int selected) = 0;
     // 0 card view, 1 record list.
     virtual void setViewMode(int mode) = 0;
     virtual void setQueryTypePage(int page) = 0;

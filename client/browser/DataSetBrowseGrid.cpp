@@ -3,6 +3,8 @@
 #include "ClientDataSet.h"
 #include "platform/ado/Recordset.h"
 
+#include <algorithm>
+
 DataSetBrowseGrid::DataSetBrowseGrid(ClientDataSet &page, std::function<void(int)> loadPage)
     : m_page(page), m_loadPage(std::move(loadPage))
 {
@@ -20,8 +22,8 @@ bool DataSetBrowseGrid::showContaining(ClientDataSet &dataSet, const QString &co
 
 void DataSetBrowseGrid::setPageCount(int pageCount)
 {
-    m_items = pageItems(pageCount);
-    m_selected = m_items.isEmpty() ? -1 : 0;
+    m_pageCount = std::max(pageCount, 0);
+    m_selected = m_pageCount == 0 ? -1 : 0;
 }
 
 void DataSetBrowseGrid::filterContaining(const QString &column, const QString &text)
@@ -43,7 +45,7 @@ QString DataSetBrowseGrid::firstShownText(const QString &column) const
 
 void DataSetBrowseGrid::choosePage(int index)
 {
-    if (index < 0 || index >= m_items.size())
+    if (index < 0 || index >= m_pageCount)
         return;
     m_selected = index;
     if (m_loadPage)

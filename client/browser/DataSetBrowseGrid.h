@@ -29,13 +29,13 @@ public:
     void filterContaining(const QString &column, const QString &text) override;
     int shownCount() const override;
     QString firstShownText(const QString &column) const override;
-    int pageItemCount() const override { return static_cast<int>(m_items.size()); }
+    int pageItemCount() const override { return m_pageCount; }
     void choosePage(int index) override;
 
 private:
     ClientDataSet &m_page;
     std::function<void(int)> m_loadPage;
-    QStringList m_items;
+    int m_pageCount = 0;
     int m_selected = -1;
     bool m_cardView = false;
     bool m_multiSelect = false;

@@ -4,6 +4,7 @@
 #include "CardColumnMask.h"
 #include "CommandStates.h"
 #include "NamedMenus.h"
+#include "PageListModel.h"
 #include "PaneColumns.h"
 
 #include <QAction>
@@ -359,6 +360,7 @@ DetailFrmControls::DetailFrmControls(QMainWindow &window, const DataSets &dataSe
     const QStringList arrowNames{u"Img_First"_s, u"Img_Prior"_s, u"Img_Next"_s, u"Img_Last"_s};
     cxComboBox4 = named(new QComboBox(panel), u"cxComboBox4"_s);
     cxComboBox4->setMinimumWidth(80);
+    pageList = PageListModel::install(*cxComboBox4);
     for (int tag = 0; tag < arrows.size(); ++tag) {
         auto *arrow = named(new QToolButton(panel), arrowNames.at(tag), tag);
         arrow->setText(arrows.at(tag));

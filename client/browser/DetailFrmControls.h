@@ -4,6 +4,7 @@
 #include <QString>
 
 class BrowseListPane;
+class PageListModel;
 class ClientDataSet;
 class QCheckBox;
 class QComboBox;
@@ -129,6 +130,7 @@ struct DetailFrmControls
     QWidget *cxGroupBox6;
     QLabel *cxLabel14;
     QComboBox *cxComboBox4;
+    PageListModel *pageList;         // cxComboBox4's items
     QList<QToolButton *> pageImages; // Img_First, Img_Prior, Img_Next, Img_Last
     QLineEdit *btn_Locate;
     QList<QAction *> locateButtons; // 0 find, 1 previous, 2 next

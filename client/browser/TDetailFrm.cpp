@@ -25,6 +25,7 @@
 #include "MessageCentre.h"
 #include "NeighbourWindows.h"
 #include "OperationMessages.h"
+#include "PageListModel.h"
 #include "PeerNotifier.h"
 #include "SheetLayoutControl.h"
 #include "SilentStop.h"
@@ -326,10 +327,9 @@ void TDetailFrm::showTab(int index)
     m_controls->cxPageControl2->setCurrentIndex(index);
 }
 
-void TDetailFrm::setPageItems(const QStringList &items, int selected)
+void TDetailFrm::setPageCount(int pageCount, int selected)
 {
-    m_controls->cxComboBox4->clear();
-    m_controls->cxComboBox4->addItems(items);
+    m_controls->pageList->setPageCount(pageCount);
     m_controls->cxComboBox4->setCurrentIndex(selected);
 }
 

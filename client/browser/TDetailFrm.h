@@ -208,7 +208,7 @@ public:
     // BrowseStateView
     void setOwnDataBox(bool visible, bool ticked) override;
     void showTab(int index) override;
-    void setPageItems(const QStringList &items, int selected) override;
+    void setPageCount(int pageCount, int selected) override;
     void setViewMode(int mode) override;
     void setQueryTypePage(int page) override;
     void setRadioGroup(bool visible, bool enabled, int index) override;

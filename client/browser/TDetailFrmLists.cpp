@@ -15,6 +15,7 @@
 #include "FileTypeTable.h"
 #include "FourGridPage.h"
 #include "NeighbourWindows.h"
+#include "PageListModel.h"
 #include "StyleCategoryTree.h"
 #include "StylePicturePane.h"
 #include "TDataModule2.h"
@@ -243,12 +244,9 @@ int TDetailFrm::ShowPageCount(BrowseVariables::Kind kind, int pageCount, qlonglo
         m_variables.SaveBrowseState(kind, state);
         return static_cast<int>(rows);
     }
-    QComboBox *pages = m_controls->cxComboBox4;
-    pages->clear();
-    if (rows > 0 && pageCount > 0) {
-        pages->addItems(BrowseGrid::pageItems(pageCount));
-        pages->setCurrentIndex(0);
-    }
+    const bool any = rows > 0 && pageCount > 0;
+    m_controls->pageList->setPageCount(any ? pageCount : 0);
+    m_controls->cxComboBox4->setCurrentIndex(any ? 0 : -1);
     return static_cast<int>(rows);
 }
 

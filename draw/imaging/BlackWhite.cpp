@@ -20,28 +20,50 @@ struct Ranked
     Channel channel;
 };
 
-// Largest first; ties keep red before green before blue.
+void Order(Ranked &first, Ranked &second)
+{
+    if (first.value < second.value)
+        std::swap(first, second);
+}
+
+// Largest first; ties keep red before green before blue (three neighbour swaps on a strict
+// compare, so equal values never pass each other).
 std::array<Ranked, 3> Rank(int red, int green, int blue)
 {
     std::array<Ranked, 3> ranked{{{red, Red}, {green, Green}, {blue, Blue}}};
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const Ranked &a, const Ranked &b) { return a.value > b.value; });
+    Order(ranked[0], ranked[1]);
+    Order(ranked[1], ranked[2]);
+    Order(ranked[0], ranked[1]);
     return ranked;
 }
 
-int ChannelWeight(Channel channel, const Weights &weights)
+// The weights of the three primaries and, by the channel left out, of the two-channel mixes.
+struct ChannelWeights
 {
-    return channel == Red ? weights.red : channel == Green ? weights.green : weights.blue;
+    std::array<int, 3> primary;
+    std::array<int, 3> mixWithout;
+};
+
+ChannelWeights ByChannel(const Weights &weights)
+{
+    return {{weights.red, weights.green, weights.blue}, {weights.cyan, weights.magenta, weights.yellow}};
 }
 
-int PairWeight(Channel first, Channel second, const Weights &weights)
+// Which of two equal channels counts as the largest or the smallest changes nothing: its weight
+// is multiplied by the zero difference between them.
+int GreyOf(int red, int green, int blue, const ChannelWeights &weights)
 {
-    const int pair = (1 << first) | (1 << second);
-    if (pair == ((1 << Red) | (1 << Green)))
-        return weights.yellow;
-    if (pair == ((1 << Red) | (1 << Blue)))
-        return weights.magenta;
-    return weights.cyan;
+    const int max = std::max({red, green, blue});
+    const int min = std::min({red, green, blue});
+    const int mid = red + green + blue - max - min;
+    const int maxWeight = red == max     ? weights.primary[Red]
+                          : green == max ? weights.primary[Green]
+                                         : weights.primary[Blue];
+    const int mixWeight = blue == min    ? weights.mixWithout[Blue]
+                          : green == min ? weights.mixWithout[Green]
+                                         : weights.mixWithout[Red];
+    const int grey = min + ((max - mid) * maxWeight + (mid - min) * mixWeight + 50) / 100;
+    return std::clamp(grey, 0, 255);
 }
 
 // The value plus one half, truncated toward zero.
@@ -63,27 +85,30 @@ QRgb WithChannels(const std::array<Ranked, 3> &order, int high, int middle, int 
 
 int Grey(int red, int green, int blue, const Weights &weights)
 {
-    const std::array<Ranked, 3> ranked = Rank(red, green, blue);
-    const Ranked &max = ranked[0];
-    const Ranked &mid = ranked[1];
-    const Ranked &min = ranked[2];
-    const int grey =
-        min.value + ((max.value - mid.value) * ChannelWeight(max.channel, weights) +
-                     (mid.value - min.value) * PairWeight(max.channel, mid.channel, weights) + 50) /
-                        100;
-    return std::clamp(grey, 0, 255);
+    return GreyOf(red, green, blue, ByChannel(weights));
 }
 
 QImage Convert(const QImage &source, const Weights &weights)
 {
-    const QImage rgb = source.convertToFormat(QImage::Format_RGB888);
-    QImage result(rgb.size(), QImage::Format_RGB888);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const uchar *in = rgb.constScanLine(y);
+    const ChannelWeights byChannel = ByChannel(weights);
+    // 32-bit pixels are read as they stand; alpha plays no part in the grey.
+    const bool straight = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
+    const QImage input = straight ? source : source.convertToFormat(QImage::Format_RGB888);
+    QImage result(input.size(), QImage::Format_RGB888);
+    for (int y = 0; y < input.height(); ++y) {
         uchar *out = result.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x, in += 3, out += 3) {
-            const auto grey = static_cast<uchar>(Grey(in[0], in[1], in[2], weights));
-            out[0] = out[1] = out[2] = grey;
+        auto write = [&](int x, int red, int green, int blue) {
+            const auto grey = static_cast<uchar>(GreyOf(red, green, blue, byChannel));
+            out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = grey;
+        };
+        if (straight) {
+            const auto *in = reinterpret_cast<const QRgb *>(input.constScanLine(y));
+            for (int x = 0; x < input.width(); ++x)
+                write(x, qRed(in[x]), qGreen(in[x]), qBlue(in[x]));
+        } else {
+            const uchar *in = input.constScanLine(y);
+            for (int x = 0; x < input.width(); ++x)
+                write(x, in[3 * x], in[3 * x + 1], in[3 * x + 2]);
         }
     }
     return result;

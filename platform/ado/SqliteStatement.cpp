@@ -180,8 +180,10 @@ QVariant SqliteStatement::value(int column) const
         // The driver gives every null as a null text, whatever the column's type.
         return QVariant(QMetaType::fromType<QString>());
     default: {
-        const auto *text = static_cast<const QChar *>(sqlite3_column_text16(m_statement, column));
-        return QVariant(QString(text, sqlite3_column_bytes16(m_statement, column) / 2));
+        // The catalog keeps its texts in UTF-8: read as stored, they are decoded once, here,
+        // with no UTF-16 copy made inside SQLite first.
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column)));
     }
     }
 }

@@ -4,6 +4,7 @@
 #include "BrowseStateView.h"
 #include "ClientDataSet.h"
 #include "DataSetBrowseGrid.h"
+#include "PageListModel.h"
 #include "RecordsTest.h"
 #include "TSysMgr.h"
 #include "platform/ado/Connection.h"
@@ -140,8 +141,11 @@ public:
         calls << QStringLiteral("own %1 %2").arg(visible).arg(ticked);
     }
     void showTab(int index) override { calls << QStringLiteral("tab %1").arg(index); }
-    void setPageItems(const QStringList &items, int selected) override
+    void setPageCount(int pageCount, int selected) override
     {
+        QStringList items;
+        for (int page = 1; page <= pageCount; ++page)
+            items << PageListModel::itemText(page, pageCount);
         calls << QStringLiteral("pages %1 %2").arg(items.join(u',')).arg(selected);
     }
     void setViewMode(int mode) override { calls << QStringLiteral("view %1").arg(mode); }

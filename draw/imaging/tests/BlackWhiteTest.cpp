@@ -34,6 +34,53 @@ TEST(BlackWhite, WeightsGiveEachColourItsGrey)
             EXPECT_EQ(Grey(grey, grey, grey, preset), grey);
 }
 
+TEST(BlackWhite, EqualChannelsTakeTheWeightOfTheColourTheyMake)
+{
+    // Every weight apart, so a channel ranked in the wrong place shows in the grey.
+    const Weights apart{10, 20, 30, 40, 50, 60};
+    const struct
+    {
+        QRgb pixel;
+        int grey;
+    } cases[] = {
+        {qRgb(200, 200, 100), 120}, // yellow
+        {qRgb(200, 100, 200), 160}, // magenta
+        {qRgb(100, 200, 200), 140}, // cyan
+        {qRgb(200, 100, 100), 110}, // red
+        {qRgb(100, 200, 100), 130}, // green
+        {qRgb(100, 100, 200), 150}, // blue
+        {qRgb(255, 255, 0), 51},    {qRgb(0, 255, 255), 102}, {qRgb(255, 0, 255), 153},
+    };
+    QImage picture(int(std::size(cases)), 1, QImage::Format_ARGB32);
+    for (int x = 0; x < picture.width(); ++x)
+        picture.setPixel(x, 0, cases[x].pixel);
+    const QImage result = Convert(picture, apart);
+    for (int x = 0; x < picture.width(); ++x) {
+        const auto &c = cases[x];
+        EXPECT_EQ(Grey(qRed(c.pixel), qGreen(c.pixel), qBlue(c.pixel), apart), c.grey) << std::hex << c.pixel;
+        EXPECT_EQ(result.pixel(x, 0), qRgb(c.grey, c.grey, c.grey)) << std::hex << c.pixel;
+    }
+}
+
+TEST(BlackWhite, ATintWithTwoEqualChannelsKeepsThemEqual)
+{
+    for (const QRgb tint : {qRgb(200, 200, 100), qRgb(100, 200, 200), qRgb(200, 100, 200)}) {
+        const std::optional<TintTable> table = MakeTintTable(tint);
+        ASSERT_TRUE(table);
+        for (const int grey : {40, 128, 220}) {
+            const QRgb colour = (*table)[grey];
+            const int channels[] = {qRed(colour), qGreen(colour), qBlue(colour)};
+            const int tintChannels[] = {qRed(tint), qGreen(tint), qBlue(tint)};
+            for (int a = 0; a < 3; ++a)
+                for (int b = 0; b < 3; ++b)
+                    if (tintChannels[a] == tintChannels[b])
+                        EXPECT_EQ(channels[a], channels[b]) << std::hex << tint << " grey " << grey;
+                    else if (tintChannels[a] > tintChannels[b])
+                        EXPECT_GT(channels[a], channels[b]) << std::hex << tint << " grey " << grey;
+        }
+    }
+}
+
 TEST(BlackWhite, APictureThreePixelsWideConvertsRowByRowWithoutDrift)
 {
     QImage source(3, 3, QImage::Format_RGB32);

@@ -25,8 +25,8 @@ protected:
         ASSERT_EQ(connection().execute(insert,
                                        QVariantList{QStringLiteral("a"), QStringLiteral("名字 ü"), 42, -7,
                                                     2.5, 0.125, 19.99, QStringLiteral("2026-03-07 09:05:03"),
-                                                    1, 0, QByteArray("\x00\x01\xff", 3), QStringLiteral("x"),
-                                                    qlonglong(1) << 40}),
+                                                    1, 0, QByteArray("\x00\x01\xff", 3),
+                                                    QStringLiteral("x \U0001F9F5"), qlonglong(1) << 40}),
                   1);
         QVariantList nulls{QStringLiteral("b")};
         while (nulls.size() < 13)
