@@ -72,11 +72,13 @@ TEST(BlackWhite, ATintWithTwoEqualChannelsKeepsThemEqual)
             const int channels[] = {qRed(colour), qGreen(colour), qBlue(colour)};
             const int tintChannels[] = {qRed(tint), qGreen(tint), qBlue(tint)};
             for (int a = 0; a < 3; ++a)
-                for (int b = 0; b < 3; ++b)
-                    if (tintChannels[a] == tintChannels[b])
+                for (int b = 0; b < 3; ++b) {
+                    if (tintChannels[a] == tintChannels[b]) {
                         EXPECT_EQ(channels[a], channels[b]) << std::hex << tint << " grey " << grey;
-                    else if (tintChannels[a] > tintChannels[b])
+                    } else if (tintChannels[a] > tintChannels[b]) {
                         EXPECT_GT(channels[a], channels[b]) << std::hex << tint << " grey " << grey;
+                    }
+                }
         }
     }
 }

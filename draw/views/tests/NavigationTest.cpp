@@ -183,8 +183,9 @@ TEST(Navigation, AFitHoldsOverSizeChangesUntilTheDrawingIsZoomedOrPressed)
         CZqPoint end(1000, 500, 0);
         view.LayerToDevice(end);
         EXPECT_EQ(view.GetViewportExt() != extent, c.refits) << c.name;
-        if (c.refits)
+        if (c.refits) {
             EXPECT_LE(end.x, 600 - CZqViewRectTool::kMargin + 1) << c.name << ": the drawing's end in view";
+        }
     }
 }
 
