@@ -3,7 +3,9 @@
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/DrawStrings.h"
 #include "draw/shell/StderrMessageBox.h"
+#include "platform/AppPaths.h"
 #include "platform/QtTranslations.h"
+#include "textkit/ComponentTexts.h"
 
 #include <QApplication>
 
@@ -13,6 +15,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QtTranslations::install(application);
+    ApplyComponentTexts(ComponentTextFolder(AppPaths::programFolder()));
     QApplication::setApplicationName(QStringLiteral("Sketchloom_S"));
     std::unique_ptr<StderrMessageBox> boxes;
     if (StderrMessageBox::requested()) {

@@ -135,6 +135,7 @@ RibbonBar::RibbonBar(ActionLookup actions, QWidget *parent)
         m_pages->setCurrentIndex(index);
     });
     connect(m_search, &QLineEdit::returnPressed, this, &RibbonBar::runSearch);
+    connect(m_search, &QLineEdit::textEdited, this, &RibbonBar::showSearchStates);
     auto *completer = new QCompleter(m_searchTexts, m_search);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);
@@ -146,10 +147,10 @@ RibbonBar::RibbonBar(ActionLookup actions, QWidget *parent)
     // The quick-access bar's menu: the way to the customisation sheet.
     auto *quickMenu = new QMenu(m_quickAccessMenu);
     quickMenu->setObjectName(QStringLiteral("QuickAccessMenu"));
-    connect(quickMenu->addAction(QStringLiteral("其他命令...")), &QAction::triggered, this,
-            &RibbonBar::customiseRequested);
+    m_moreCommands = quickMenu->addAction(QString());
+    m_moreCommands->setObjectName(QStringLiteral("MoreCommands"));
+    connect(m_moreCommands, &QAction::triggered, this, &RibbonBar::customiseRequested);
     m_quickAccessMenu->setObjectName(QStringLiteral("QuickAccessMenuButton"));
-    m_quickAccessMenu->setToolTip(QStringLiteral("自定义快速访问工具栏"));
     m_quickAccessMenu->setAutoRaise(true);
     m_quickAccessMenu->setArrowType(Qt::DownArrow);
     m_quickAccessMenu->setPopupMode(QToolButton::InstantPopup);
@@ -281,6 +282,12 @@ void RibbonBar::setMainCategory(const QString &caption, int imageStrip, std::vec
     }
 }
 
+void RibbonBar::setQuickAccessMenuTexts(const QString &tip, const QString &moreCommands)
+{
+    m_quickAccessMenu->setToolTip(tip);
+    m_moreCommands->setText(moreCommands);
+}
+
 void RibbonBar::setSearchBox(const QString &prompt, const QString &keys, int width)
 {
     m_search->setPlaceholderText(prompt);
@@ -318,6 +325,23 @@ void RibbonBar::refreshSearchTexts()
                 m_searchTexts->appendRow(item);
             }
         }
+    }
+}
+
+void RibbonBar::showSearchStates()
+{
+    // A line of a disabled command is greyed and its tip says why, as the command's elements do.
+    const QBrush greyed = palette().brush(QPalette::Disabled, QPalette::Text);
+    for (int row = 0; row < m_searchTexts->rowCount(); ++row) {
+        QStandardItem *line = m_searchTexts->item(row);
+        const QAction *target = m_actions(line->data(Qt::UserRole).toInt());
+        const bool enabled = target && target->isEnabled();
+        const QVariant foreground = enabled ? QVariant() : QVariant(greyed);
+        if (line->data(Qt::ForegroundRole) != foreground)
+            line->setData(foreground, Qt::ForegroundRole);
+        const QString tip = target ? CommandTip(QString(), *target) : QString();
+        if (line->toolTip() != tip)
+            line->setToolTip(tip);
     }
 }
 

@@ -156,6 +156,8 @@ public:
     const std::vector<int> &quickAccessCommands() const { return m_quickAccess; }
     // The quick-access bar's menu button; its menu asks for the customisation sheet.
     QToolButton *quickAccessMenuButton() const { return m_quickAccessMenu; }
+    // The texts of that button (its tip) and of its menu's entry to the sheet.
+    void setQuickAccessMenuTexts(const QString &tip, const QString &moreCommands);
     void addTabRowButton(int command, const QString &text, int icon);
     const std::vector<int> &tabRowCommands() const { return m_tabRow; }
 
@@ -188,6 +190,7 @@ private:
     QAbstractButton *makeButton(const RibbonButton &spec, int smallStrip, int largeStrip, QSize largeSize);
     void remember(const RibbonButton &spec);
     void refreshSearchTexts();
+    void showSearchStates();
     void runSearch();
     void runChosen(int command);
 
@@ -195,6 +198,7 @@ private:
     QToolButton *m_appButton;
     QHBoxLayout *m_quickAccessRow;
     QToolButton *m_quickAccessMenu;
+    QAction *m_moreCommands = nullptr;
     QTabBar *m_tabs;
     QHBoxLayout *m_tabRowButtons;
     QStackedWidget *m_pages;

@@ -98,7 +98,10 @@ void RibbonCustomiseDialog::showGroup(int index)
     if (index < 0 || index > 2)
         return;
     for (const int command : *chosen[index]) {
+        // A command the bar knows no text of would be a blank line.
         const QString text = PlainCommandText(m_ribbon.commandText(command));
+        if (text.isEmpty())
+            continue;
         auto *item = new QListWidgetItem(text, m_commandList);
         item->setData(Qt::UserRole, command);
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -46,6 +47,15 @@ void DrawLineLabelTexts(QPainter *painter, const ZqList<ZQLABEL> &labels, const 
         shown.SetStartPt(CZqPoint(centre.x - width / 2.0, centre.y + height / 2.0, 0.0));
         shown.Draw(painter, 1.0, ZQRECT{});
     }
+}
+
+// A placed picture's bounds, smaller corner first; none while a corner is unset.
+std::optional<QRectF> PlacedBounds(const DaoElementRegion &element)
+{
+    const CZqPoint start = element.bounds.GetStartPt(), end = element.bounds.GetEndPt();
+    if (start.IsInfPt() || end.IsInfPt())
+        return std::nullopt;
+    return QRectF(QPointF(start.x, start.y), QPointF(end.x, end.y)).normalized();
 }
 
 } // namespace
@@ -218,10 +228,10 @@ void CZqLayer::DrawPlacedElements(QPainter *painter, const ZQRECT &clip)
     const bool all = IsZeroRect(clip);
     const QRectF box = QRectF(QPointF(clip.pt1.x, clip.pt1.y), QPointF(clip.pt2.x, clip.pt2.y)).normalized();
     for (DaoElementRegion &element : m_elementRegions) {
-        const CZqPoint start = element.bounds.GetStartPt(), end = element.bounds.GetEndPt();
-        if (start.IsInfPt() || end.IsInfPt())
+        const std::optional<QRectF> placed = PlacedBounds(element);
+        if (!placed)
             continue;
-        const QRectF bounds = QRectF(QPointF(start.x, start.y), QPointF(end.x, end.y)).normalized();
+        const QRectF &bounds = *placed;
         // A turned picture stays within the circle around its bounds.
         const double reach = std::hypot(bounds.width(), bounds.height()) / 2.0;
         const QPointF centre = bounds.center();
@@ -442,6 +452,25 @@ ZQRECT CZqLayer::GetExternalRect()
     return GetArrayExternalRect(AllElements());
 }
 
+ZQRECT CZqLayer::GetPictureExtent()
+{
+    ZQRECT extent = GetExternalRect();
+    for (const DaoElementRegion &element : m_elementRegions) {
+        const std::optional<QRectF> placed = PlacedBounds(element);
+        if (!placed)
+            continue;
+        const double reach =
+            element.angle == 0.0f ? 0.0 : std::hypot(placed->width(), placed->height()) / 2.0;
+        // A turned picture stays within the circle around its bounds.
+        const QRectF box =
+            reach > 0.0 ? QRectF(placed->center() - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach))
+                        : *placed;
+        ZqGeom::Unite(extent,
+                      ZQRECT{ZQPOINT{box.left(), box.top(), 0.0}, ZQPOINT{box.right(), box.bottom(), 0.0}});
+    }
+    return extent;
+}
+
 CZqPoint CZqLayer::GetMinPt()
 {
     const ZQRECT rc = GetExternalRect();
@@ -553,7 +582,7 @@ void CZqLayer::DrawClipped(QPainter *painter, const ZQRECT &clip)
 
 int CZqLayer::SaveImageFile(const QString &path, COLORREF bg, const QString &ext)
 {
-    return ZqImageExport::Save([this](QPainter *p) { DaoDraw(p, 1.0, ZQRECT{}); }, GetExternalRect(), path,
+    return ZqImageExport::Save([this](QPainter *p) { DaoDraw(p, 1.0, ZQRECT{}); }, GetPictureExtent(), path,
                                bg, ext);
 }
 
@@ -561,7 +590,7 @@ int CZqLayer::SaveThumbImageFile(const QString &path, COLORREF bg, const QString
 {
     if (width <= 0 || height <= 0)
         return 0;
-    return ZqImageExport::Save([this](QPainter *p) { DaoDraw(p, 1.0, ZQRECT{}); }, GetExternalRect(), path,
+    return ZqImageExport::Save([this](QPainter *p) { DaoDraw(p, 1.0, ZQRECT{}); }, GetPictureExtent(), path,
                                bg, ext, width, height);
 }
 

@@ -372,6 +372,9 @@ public:
 
     // Extent of everything, smaller corner first; no point when empty.
     ZQRECT GetExternalRect();
+    // The extent a picture of the drawing covers: everything's extent and the placed pictures,
+    // a turned one by the circle about its bounds; no extent when both are empty.
+    ZQRECT GetPictureExtent();
     // Draws colour fills, then every element array in order; an all-zero clip draws everything.
     // With a clip only what the search grid finds under it is drawn, and of a curve only the
     // runs of segments near the clip.

@@ -5,7 +5,7 @@
 #include "ReportFormat.h"
 #include "ReportLayout.h"
 #include "ReportPrompts.h"
-#include "ScreenFit.h"
+#include "ReportWindowFit.h"
 #include "TReportManager.h"
 
 #include <QCheckBox>
@@ -149,7 +149,7 @@ ReportDesigner::ReportDesigner(ReportPrompts &prompts, QWidget *parent)
 {
     setObjectName(QStringLiteral("ReportDesigner"));
     setWindowTitle(QStringLiteral("报表设计"));
-    FitToScreen(*this, QSize(1240, 760));
+    FitReportWindow(*this, QSize(1240, 760));
     undoStack = new QUndoStack(this);
     tree = new QTreeWidget(this);
     tree->setObjectName(QStringLiteral("DesignTree"));

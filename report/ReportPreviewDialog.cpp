@@ -6,7 +6,7 @@
 #include "ReportModel.h"
 #include "ReportPainter.h"
 #include "ReportPrompts.h"
-#include "ScreenFit.h"
+#include "ReportWindowFit.h"
 
 #include "platform/ScreenPlaces.h"
 
@@ -53,7 +53,7 @@ ReportPreviewDialog::ReportPreviewDialog(QList<PreparedPage> pages, ReportPrompt
     addActions();
     addWarnings(warnings);
     addScreenPlaces();
-    FitToScreen(*this, QSize(1100, 760));
+    FitReportWindow(*this, QSize(1100, 760));
 }
 
 void ReportPreviewDialog::addWarnings(const QStringList &warnings)

@@ -855,16 +855,14 @@ bool TReportManager::StoreDesigned(QString &mid, bool newEdition, const QByteArr
     qelvo::ado::RecordStamp stamp = newEdition ? qelvo::ado::RecordStamp() : m_designStamp;
     {
         namespace versions = qelvo::ado::RecordVersions;
+        qelvo::ado::RecordStamp savedBy;
         const versions::Raise raised =
-            versions::RaiseFrom(connection, QStringLiteral("JqReport"), mid, stamp, m_data.cUser);
+            versions::Claim(connection, QStringLiteral("JqReport"), mid, stamp, m_data.cUser, savedBy);
         if (raised != versions::Raise::Written) {
             QString reason = connection.errorText();
-            if (raised == versions::Raise::Refused) {
-                const qelvo::ado::RecordStamp savedBy =
-                    versions::Read(connection, QStringLiteral("JqReport"), mid);
-                reason = QStringLiteral("该报表已被[%1]于[%2]修改并保存,本次保存未写入。请重新设计该报表。")
-                             .arg(savedBy.man, savedBy.time);
-            }
+            if (raised == versions::Raise::Refused)
+                reason = versions::SavedByOtherText(QStringLiteral("报表"), savedBy) +
+                         QStringLiteral("本次保存未写入。请重新设计该报表。");
             connection.rollback();
             m_data.sysMgr().ErrorPop(reason);
             return false;

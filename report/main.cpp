@@ -9,6 +9,7 @@
 #include "WindowPlaces.h"
 #include "platform/AppPaths.h"
 #include "platform/QtTranslations.h"
+#include "textkit/ComponentTexts.h"
 
 #include <QApplication>
 #include <memory>
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("reporter"));
     QtTranslations::install(app);
+    ApplyComponentTexts(ComponentTextFolder(AppPaths::programFolder()));
     WindowPlaces::report();
     std::unique_ptr<MessageBoxPresenter> boxes;
     if (StderrBoxPresenter::requested())

@@ -23,10 +23,15 @@ QList<ComponentText> readTable()
         text.identifier = columns.value(0);
         text.builtIn = UnescapedComponentText(columns.value(1));
         text.applied = columns.value(2) != QLatin1String("0");
-        text.context = columns.value(3);
-        text.source = columns.value(4);
+        // Several Qt texts: contexts separated by spaces, their source texts by "|".
+        const QStringList contexts = columns.value(3).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList sources = columns.value(4).split(QLatin1Char('|'));
+        for (qsizetype i = 0; i < contexts.size(); ++i)
+            text.qtTexts.append({contexts.at(i), sources.value(i)});
         text.earlierKey = columns.value(5);
         text.run = run;
+        if (columns.value(6) != QLatin1String("none"))
+            text.shownBy = columns.value(6).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         table.append(text);
     }
     return table;

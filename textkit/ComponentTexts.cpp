@@ -44,6 +44,36 @@ QHash<QString, QString> storedValues(const IniDocument &document)
     return values;
 }
 
+// Takes each row's value from the stored ones (by its key, else by its earlier key, else
+// its built-in text), applies the applied rows and installs the translator anew; gives
+// the values to write back, in table order.
+QList<IniDocument::Entry> applyTexts(const QHash<QString, QString> &stored)
+{
+    QList<IniDocument::Entry> values;
+    values.reserve(componentTexts().size());
+    ComponentTranslator *qtTexts = translator();
+    for (const ComponentText &row : componentTexts()) {
+        auto value = stored.constFind(row.identifier.toCaseFolded());
+        if (value == stored.constEnd() && !row.earlierKey.isEmpty())
+            value = stored.constFind(row.earlierKey.toCaseFolded());
+        const QString written = value != stored.constEnd() ? *value : EscapedComponentText(row.builtIn);
+        values.append({row.identifier, written});
+        if (!row.applied)
+            continue;
+        const QString text = UnescapedComponentText(written);
+        appliedTexts().insert(row.identifier, text);
+        for (const QtSourceText &qt : row.qtTexts) {
+            if (qtTexts)
+                qtTexts->setText(qt.context, qt.source, text);
+        }
+    }
+    if (qtTexts) {
+        QCoreApplication::removeTranslator(qtTexts);
+        QCoreApplication::installTranslator(qtTexts);
+    }
+    return values;
+}
+
 } // namespace
 
 QString ComponentTexts::text(const QString &identifier)
@@ -58,6 +88,11 @@ QString ComponentTexts::text(const QString &identifier)
     return {};
 }
 
+QString ComponentTextFolder(const QString &programFolder)
+{
+    return QDir(programFolder).filePath(QStringLiteral("language_Helper/CH_CN/"));
+}
+
 void LoadComponentTexts(const QString &languageFolder)
 {
     const QString path = QDir(languageFolder).filePath(QLatin1String(FileName));
@@ -67,32 +102,20 @@ void LoadComponentTexts(const QString &languageFolder)
     file.close();
     IniDocument document = existed ? IniDocument::fromBytes(before, CodePage::system())
                                    : IniDocument(TextEncoding::Ansi, CodePage::system());
-    const QHash<QString, QString> stored = storedValues(document);
-
-    QList<IniDocument::Entry> values;
-    values.reserve(componentTexts().size());
-    ComponentTranslator *qtTexts = translator();
-    for (const ComponentText &row : componentTexts()) {
-        auto value = stored.constFind(row.identifier.toCaseFolded());
-        if (value == stored.constEnd() && !row.earlierKey.isEmpty())
-            value = stored.constFind(row.earlierKey.toCaseFolded());
-        const QString written = value != stored.constEnd() ? *value : EscapedComponentText(row.builtIn);
-        values.append({row.identifier, written});
-        if (!row.applied)
-            continue;
-        const QString text = UnescapedComponentText(written);
-        appliedTexts().insert(row.identifier, text);
-        if (qtTexts && !row.context.isEmpty())
-            qtTexts->setText(row.context, row.source, text);
-    }
+    const QList<IniDocument::Entry> values = applyTexts(storedValues(document));
     if (document.setValues(QLatin1String(Section), values) && (!existed || document.toBytes() != before)) {
         QSaveFile out(path);
         const QByteArray bytes = document.toBytes();
         if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
             out.commit();
     }
-    if (qtTexts) {
-        QCoreApplication::removeTranslator(qtTexts);
-        QCoreApplication::installTranslator(qtTexts);
-    }
+}
+
+void ApplyComponentTexts(const QString &languageFolder)
+{
+    QFile file(QDir(languageFolder).filePath(QLatin1String(FileName)));
+    QHash<QString, QString> stored;
+    if (file.open(QIODevice::ReadOnly))
+        stored = storedValues(IniDocument::fromBytes(file.readAll(), CodePage::system()));
+    applyTexts(stored);
 }

@@ -87,6 +87,9 @@ void FileDeleteCommand::DeleteSelectedFiles(const QList<SelectedFile> &selected)
     for (const QString &key : std::as_const(deletable))
         CopyRowToSlaveTable(key, u"TBX_File"_s);
     ExecuteOrStop(connection, u"DELETE FROM TBX_File WHERE "_s + inFiles, asValues(deletable));
+    // A drawing open on a deleted file is refused when it saves, told that the file is gone.
+    if (!qelvo::ado::RecordVersions::RaiseAny(connection, u"TBX_File"_s, deletable, data.cUserCode))
+        StopOnDatabaseError(connection);
     if (!sheets.isEmpty()) {
         ExecuteOrStop(connection,
                       u"UPDATE JqTemplete SET cSynchState = NULL, cType = '0' WHERE MID IN ("_s +

@@ -134,6 +134,8 @@ void PatternFileCommands::DeletePatternFile(const QString &key)
                   QVariantList{key});
     CopyRowToSlaveTable(key, u"TBX_File"_s);
     ExecuteOrStop(connection, u"DELETE FROM TBX_File WHERE MID = ?"_s, QVariantList{key});
+    // A drawing open on the file is refused when it saves, told that the file is gone.
+    RaiseStampOrStop(connection, u"TBX_File"_s, key, m_data.cUserCode);
     if (resetsSheet) {
         ExecuteOrStop(connection, u"UPDATE JqTemplete SET cSynchState = NULL, cType = '0' WHERE MID = ?"_s,
                       QVariantList{sheet});

@@ -13,9 +13,11 @@
 
 #include <QColorDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -116,6 +118,14 @@ void BasicColourPage::openColours()
     DataSetOrStop(*m_colours, m_colours->open(u"SELECT * FROM JqBasicColor ORDER BY iSerialNo, cColorNo"_s));
     if (colourFilter)
         m_colours->setFilter(colourFilter);
+}
+
+int BasicColourPage::listWidth() const
+{
+    const QMargins page = layout()->contentsMargins();
+    return m_grid->header()->length() + 2 * m_grid->frameWidth() +
+           m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid) + page.left() +
+           page.right();
 }
 
 void BasicColourPage::cxTabSheet19Show()

@@ -33,6 +33,8 @@ public:
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
 
+    // The page's width that shows every column of the list whole.
+    int listWidth() const;
     // The data-set rows of the ticked colours in list order.
     QList<int> tickedRows() const;
     bool editing() const;

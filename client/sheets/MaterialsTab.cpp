@@ -106,6 +106,15 @@ QStringList sizeFields(int position)
     return {u"cSpec"_s + n, u"dNum"_s + n, u"iSizeNum"_s + n, u"iCutNum"_s + n};
 }
 
+// The pieces per size: every save of the lines writes them from the sheet's quantities.
+QStringList pieceFields()
+{
+    QStringList fields;
+    for (int position = 1; position <= MaterialsTab::SizeBands; ++position)
+        fields << sizeFields(position).at(2);
+    return fields;
+}
+
 QString lineColumns()
 {
     QStringList columns;
@@ -127,7 +136,7 @@ QString lineColumns()
 MaterialsTab::MaterialsTab(TSizeFrm &editor, QWidget *linesPage, QWidget *demandPage)
     : QObject(linesPage), m_editor(editor), m_lines(new ClientDataSet(this)),
       m_pictures(new ClientDataSet(this)), m_demand(new ClientDataSet(this)),
-      m_stamp(editor, u"JqNeedMaterial"_s, u"面料与辅料"_s)
+      m_stamp(editor, u"JqNeedMaterial"_s, u"面料与辅料"_s, m_lines, pieceFields())
 {
     TDataModule2 &data = editor.services().data;
     m_lines->setObjectName(u"Qry_Cloth"_s);
@@ -438,13 +447,16 @@ void MaterialsTab::LoadSheetMaterials()
                       QVariantList{sheetKey()});
     m_scrollDetached = false;
     DataSetOrStop(*m_lines, opened);
+    m_stamp.rowsRead();
     sizeSizeColumns();
     Qry_ClothAfterScroll();
 }
 
-bool MaterialsTab::storeLines(const std::function<void()> &write, const std::function<void()> &afterReload)
+bool MaterialsTab::storeLines(const SheetTabStamp::RowChanges &changes, const std::function<void()> &write,
+                              const std::function<void()> &afterReload)
 {
     return m_stamp.write(
+        changes,
         [this, &write] {
             write();
             WriteMaterialLinePieces(m_editor.services().data.ADOConnection1(), sheetKey());
@@ -524,7 +536,10 @@ void MaterialsTab::cxGrid9DBBandedTableView1cMaterialNameButtonClick()
     // The picked lines and the line they replace go in one write over the tab's stamp.
     PickMaterials(
         sheetKey(), *m_lines, added, present, [this, typedLine, &lineKey](const std::function<void()> &add) {
-            return storeLines([this, typedLine, &lineKey, &add] {
+            SheetTabStamp::RowChanges changes = m_stamp.pendingRows();
+            if (!typedLine)
+                changes << SheetTabStamp::RowChange{lineKey, std::nullopt};
+            return storeLines(changes, [this, typedLine, &lineKey, &add] {
                 // What was typed into the other lines goes in with the picked ones.
                 if (m_lines->cachedUpdates())
                     DataSetOrStop(*m_lines, m_lines->applyUpdates());
@@ -584,7 +599,7 @@ void MaterialsTab::Material_InsertClick()
     int added = 0;
     int present = 0;
     PickMaterials(sheetKey(), *m_lines, added, present,
-                  [this](const std::function<void()> &add) { return storeLines(add); });
+                  [this](const std::function<void()> &add) { return storeLines({}, add); });
     if (added == 0)
         return;
     LoadSheetMaterials();
@@ -623,7 +638,7 @@ void MaterialsTab::Material_DeleteClick()
     m_editor.CheckSubTableEditable(MaterialsKind);
     if (!services.askYesNo(&m_editor, u"\r\n"_s + services.sys.DeletedConfirm()))
         return;
-    if (!m_stamp.write([this] { DataSetOrStop(*m_lines, m_lines->deleteRecord()); }))
+    if (!m_stamp.write({m_stamp.deletedRow()}, [this] { DataSetOrStop(*m_lines, m_lines->deleteRecord()); }))
         return;
     Qry_ClothAfterScroll();
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(29));
@@ -639,7 +654,7 @@ void MaterialsTab::Material_SaveClick()
         else
             PostOrStop(*m_lines);
     };
-    if (!storeLines(write, [this] { Material_CancelClick(); }))
+    if (!storeLines(m_stamp.pendingRows(), write, [this] { keepTypedLines(); }))
         return;
     m_lines->setCachedUpdates(false);
     command(u"Material_Insert"_s)->setEnabled(true);
@@ -650,6 +665,17 @@ void MaterialsTab::Material_SaveClick()
     qelvo::ado::Connection &connection = services.data.ADOConnection1();
     if (!connection.callProcedure(u"Sp_MaterialDemand"_s, QVariantList{sheetKey()}))
         StopOnDatabaseError(connection);
+}
+
+void MaterialsTab::keepTypedLines()
+{
+    if (m_lines->state() == ClientDataSet::State::Browse && !m_lines->hasPendingUpdates()) {
+        Material_CancelClick();
+        return;
+    }
+    command(u"Material_Insert"_s)->setEnabled(false);
+    SetMaterialEditState(false);
+    setBasicBandEditable(freeEntry());
 }
 
 void MaterialsTab::Material_CancelClick()
@@ -706,7 +732,7 @@ void MaterialsTab::MenuItem1Click()
     const QString material = dialog.Qry_Mat().field(u"MID"_s).toText();
     Qry_ClothNewRecord();
     copyMaterial(material);
-    if (!storeLines([this] { PostOrStop(*m_lines); })) {
+    if (!storeLines(m_stamp.pendingRows(), [this] { PostOrStop(*m_lines); })) {
         m_lines->cancel();
         return;
     }
@@ -734,7 +760,7 @@ void MaterialsTab::N9Click()
     m_lines->setFieldValue(u"LID"_s, sheetKey());
     m_lines->setFieldValue(u"cBranchCode"_s, QString::fromLatin1(UserAccountStore::DefaultBranchCode));
     copyMaterial(material);
-    if (!storeLines([this] { PostOrStop(*m_lines); })) {
+    if (!storeLines(m_stamp.pendingRows(), [this] { PostOrStop(*m_lines); })) {
         m_lines->cancel();
         return;
     }
@@ -760,7 +786,7 @@ void MaterialsTab::MenuItem2Click()
         StopSilently();
     m_lines->edit();
     copyMaterial(material);
-    if (!storeLines([this] { PostOrStop(*m_lines); })) {
+    if (!storeLines(m_stamp.pendingRows(), [this] { PostOrStop(*m_lines); })) {
         m_lines->cancel();
         return;
     }

@@ -97,11 +97,14 @@ private:
     void copyMaterial(const QString &materialKey);
     QString sheetKey() const;
     void startEditingWhenAllowed();
-    // Runs write in one transaction over the tab's stamp, with the lines' pieces per size
-    // taken from the sheet's sizes and quantities as they are stored now.
-    bool storeLines(const std::function<void()> &write, const std::function<void()> &afterReload = {});
+    // Runs write (changing those lines) in one transaction over the tab's stamp, with the lines' pieces per
+    // size taken from the sheet's sizes and quantities as they are stored now.
+    bool storeLines(const SheetTabStamp::RowChanges &changes, const std::function<void()> &write,
+                    const std::function<void()> &afterReload = {});
     // The lines read again (pieces written by the database), the current line kept.
     void reloadKeepingLine();
+    // After a refused save and the reload: the typed lines are put back, still being edited.
+    void keepTypedLines();
 
     TSizeFrm &m_editor;
     ClientDataSet *m_lines;

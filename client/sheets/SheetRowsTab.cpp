@@ -17,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 SheetRowsTab::SheetRowsTab(TSizeFrm &editor, QWidget *page, Setup setup)
     : QObject(page), m_editor(editor), m_setup(std::move(setup)), m_rows(new ClientDataSet(this)),
-      m_stamp(editor, m_setup.table, m_setup.record)
+      m_stamp(editor, m_setup.table, m_setup.record, m_rows)
 {
     m_rows->setObjectName(m_setup.dataSetName);
     m_rows->setConnection(&editor.services().data.ADOConnection1());
@@ -69,6 +69,7 @@ void SheetRowsTab::showRows()
     DataSetOrStop(*m_rows, m_rows->open(u"SELECT * FROM %1 WHERE LID = ? ORDER BY %2"_s.arg(m_setup.table,
                                                                                             m_setup.order),
                                         QVariantList{m_editor.SheetMID}));
+    m_stamp.rowsRead();
     m_grid->arrangeColumns();
 }
 
@@ -143,7 +144,7 @@ void SheetRowsTab::deleteClick()
     m_editor.CheckSheetUnlocked();
     if (!services.askYesNo(&m_editor, u"\r\n"_s + services.sys.DeletedConfirm()))
         return;
-    if (!m_stamp.write([this] { DataSetOrStop(*m_rows, m_rows->deleteRecord()); }))
+    if (!m_stamp.write({m_stamp.deletedRow()}, [this] { DataSetOrStop(*m_rows, m_rows->deleteRecord()); }))
         return;
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(29));
 }
@@ -156,11 +157,21 @@ void SheetRowsTab::saveClick()
     if (m_rows->recNo() >= 0) {
         putIntoEdit();
         beforePost();
-        if (!m_stamp.write([this] { PostOrStop(*m_rows); }, [this] { SetEditState(true); }))
+        if (!m_stamp.write(
+                m_stamp.pendingRows(), [this] { PostOrStop(*m_rows); }, [this] { keepTypedRow(); }))
             return;
     }
     SetEditState(true);
     m_editor.services().sys.SuccessMSNPop(m_editor.Ary_Txt.value(53));
+}
+
+void SheetRowsTab::keepTypedRow()
+{
+    const ClientDataSet::State state = m_rows->state();
+    const bool editing = state == ClientDataSet::State::Edit || state == ClientDataSet::State::Insert;
+    if (editing)
+        prepareEdit();
+    SetEditState(!editing);
 }
 
 void SheetRowsTab::cancelClick()

@@ -16,7 +16,7 @@ class TSizeFrm;
 // A tab of the sheet editor over one simple list of the sheet's rows (LID = the sheet)
 // with the five-button tool bar "新增", "编辑", "删除", "保存", "取消": a row changes only
 // between add or edit and save or cancel, a save posts it, a delete writes at once. A save
-// or delete over another user's write of the sheet's rows since they were read is refused.
+// or delete of a row another user changed since the rows were read is refused.
 class SheetRowsTab : public QObject
 {
     Q_OBJECT
@@ -75,6 +75,8 @@ protected:
 private:
     void refuseWithoutRows();
     void putIntoEdit();
+    // After a refused save and the reload: the typed row is put back, still being edited.
+    void keepTypedRow();
 
     TSizeFrm &m_editor;
     Setup m_setup;

@@ -660,9 +660,9 @@ StampClaim SizeChartTab::claimSide(qelvo::ado::Connection &connection, bool afte
 
 QString SizeChartTab::MergeQuestion(const qelvo::ado::RecordStamp &savedBy)
 {
-    return u"该尺寸表已被[%1]于[%2]修改并保存,"
+    return qelvo::ado::RecordVersions::SavedByOtherText(u"尺寸表"_s, savedBy) +
            u"本次保存未写入。\r\n对方与您修改的不是同一行：是否合并双方的修改后保存？"
-           u"\r\n(选择\"否\"可重新载入或继续编辑)"_s.arg(savedBy.man, savedBy.time);
+           u"\r\n(选择\"否\"可重新载入或继续编辑)"_s;
 }
 
 void SizeChartTab::reloadChart()

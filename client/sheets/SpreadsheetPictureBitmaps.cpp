@@ -51,8 +51,6 @@ QByteArray bitmapOf(const QImage &image, QSize size)
 void SpreadsheetPictureBitmaps::startSheet()
 {
     m_sheetPixels = 0;
-    m_pastTotal = 0;
-    m_tooLarge.clear();
 }
 
 QByteArray SpreadsheetPictureBitmaps::take(const SpreadsheetPictureRow &row)

@@ -23,12 +23,12 @@ public:
     static constexpr qint64 SheetPixels = 32000000;
     static constexpr qint64 WorkbookPixels = 64000000;
 
-    // The pictures from here on are those of another sheet: its total starts from 0 and the
-    // note from empty.
+    // The pictures from here on are those of another sheet, whose total starts from 0.
     void startSheet();
     // The bitmap of the picture, empty when it cannot be decoded or is refused.
     QByteArray take(const SpreadsheetPictureRow &row);
-    // What was refused since the sheet started, for the import's summary; empty when nothing.
+    // What was refused so far, for the import's summary (which covers the sheets so far, as its
+    // other counts do); empty when nothing.
     QString note() const;
 
 private:

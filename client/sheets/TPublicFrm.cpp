@@ -115,6 +115,9 @@ void TPublicFrm::FormShow()
         m_sizes->cxTabSheet11Show();
     } else if (iShowPage == BasicColoursPage) {
         m_colours->cxTabSheet19Show();
+        // Wide enough for the whole list, its tick column last (the pages fill the window).
+        const QMargins around = layout()->contentsMargins();
+        resize(std::max(width(), m_colours->listWidth() + around.left() + around.right()), height());
     } else if (iShowPage == BindPage) {
         resize(330, 130);
         m_bind->cxTabSheet22Show();

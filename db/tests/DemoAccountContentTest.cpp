@@ -189,13 +189,17 @@ TEST_P(DemoAccountContentTest, EveryReportKindHasAStoredTemplateAndTheFirstSheet
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM JqReport r JOIN JqReportType t ON t.cTypeName = "
                                    "r.cReportType AND t.cFormClass = r.cFormClass")),
               11);
-    const auto files = m_main.select(
-        QStringLiteral("SELECT f.Files FROM jqerppictur.JqFileStorage f JOIN JqReport r ON r.MID = f.LID"));
+    const auto files = m_main.select(QStringLiteral(
+        "SELECT f.Files, f.FileSize FROM jqerppictur.JqFileStorage f JOIN JqReport r ON r.MID = "
+        "f.LID"));
     ASSERT_TRUE(files) << m_main.errorText().toStdString();
     int templates = 0;
     while (files->next()) {
         ++templates;
-        EXPECT_TRUE(files->value(0).toByteArray().contains("<qelvo-report version=\"1\">"));
+        const QByteArray file = files->value(0).toByteArray();
+        EXPECT_TRUE(file.contains("<qelvo-report version=\"1\">"));
+        // The size in whole kilobytes, rounded up, as the report program's own saves keep it.
+        EXPECT_EQ(files->value(1).toLongLong(), (file.size() + 1023) / 1024);
     }
     EXPECT_EQ(templates, 11);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM JqBranchdef WHERE cBranchCName IS NOT NULL AND "

@@ -112,11 +112,10 @@ bool LibraryColourStore::WriteOverStamp(const QString &mid, qelvo::ado::RecordSt
     qelvo::ado::RecordStamp raised = stamp;
     if (!transaction.isActive())
         return false;
-    const versions::Raise result = versions::RaiseFrom(connection, kStampKind, mid, raised, user);
-    if (result == versions::Raise::Refused) {
-        const qelvo::ado::RecordStamp savedBy = versions::Read(connection, kStampKind, mid);
-        refusal = QStringLiteral("该颜色已被[%1]于[%2]修改并保存,").arg(savedBy.man, savedBy.time) + action;
-    }
+    qelvo::ado::RecordStamp savedBy;
+    const versions::Raise result = versions::Claim(connection, kStampKind, mid, raised, user, savedBy);
+    if (result == versions::Raise::Refused)
+        refusal = versions::SavedByOtherText(QStringLiteral("颜色"), savedBy) + action;
     if (result != versions::Raise::Written || !write() || !transaction.commit())
         return false;
     stamp = raised;

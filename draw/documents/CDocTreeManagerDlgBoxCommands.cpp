@@ -226,6 +226,10 @@ void CDocTreeManagerDlg::OnDeleteFile()
             statements.append({QStringLiteral("DELETE FROM JqStyleColor WHERE LID = ? AND cColorNo = ?"),
                                SqlParameters(QVariantList{color.styleKey, color.colorNo})});
     }
+    // A drawing open on the file is refused when it saves, told that the file is gone.
+    statements.append(
+        RaiseStampsStatement(theApp.m_dataSet, QStringLiteral("TBX_File"), theApp.m_strUserName,
+                             QStringLiteral("SELECT MID AS RecordKey FROM TBX_File WHERE MID = ?"), {key}));
     statements.append(
         {QStringLiteral("DELETE FROM TBX_File WHERE MID = ?"), DocTreeManagerDlgBoxCommandsKey(key)});
     if (box == 1) {
@@ -304,7 +308,9 @@ void CDocTreeManagerDlg::OnDeleteMatch()
         return;
     RunStatementBatch(
         theApp.m_dataSet,
-        {{QStringLiteral("DELETE FROM TBX_File WHERE MID = ?"), DocTreeManagerDlgBoxCommandsKey(match)},
+        {RaiseStampsStatement(theApp.m_dataSet, QStringLiteral("TBX_File"), theApp.m_strUserName,
+                              QStringLiteral("SELECT MID AS RecordKey FROM TBX_File WHERE MID = ?"), {match}),
+         {QStringLiteral("DELETE FROM TBX_File WHERE MID = ?"), DocTreeManagerDlgBoxCommandsKey(match)},
          {QStringLiteral("DELETE FROM QoStyleByStyle WHERE cMatchFileMID = ?"),
           DocTreeManagerDlgBoxCommandsKey(match)}});
     LoadMatchList(node->key, true);

@@ -89,6 +89,8 @@ bool CDocTreeManagerDlg::OpenThemePlateRecord(const QString &key, const QString 
         if (!picture.isEmpty())
             AddPictureElement(document->Layer(), picture);
         document->m_strBoardKey = key;
+        document->m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QStringLiteral("FashionThemePlate"),
+                                     key);
         document->m_strThemeMID = themeKey;
         shown = true;
     } else if (kind == QLatin1String("ThemeMatPic")) {

@@ -99,8 +99,22 @@ void CDocTreeManagerDlg::OnDeleteNode()
         return;
     const SqlParameters key = DocTreeManagerDlgTreeCommandsValues({node->key});
     QList<BatchStatement> statements;
+    // Drawings open on the deleted rows are refused when they save, told that the rows are gone.
+    const auto raiseStamps = [](const QString &kind, const QString &keysQuery, const QVariantList &values) {
+        return RaiseStampsStatement(theApp.m_dataSet, kind, theApp.m_strUserName, keysQuery, values);
+    };
     if (node->level == DocTreeNode::StyleLevel) {
         statements = {
+            raiseStamps(
+                QStringLiteral("TBX_File"),
+                QStringLiteral("SELECT MID AS RecordKey FROM TBX_File WHERE cType = 'Draw' AND (cFileType = "
+                               "'ProductStyle' AND LID = ? OR cFileType = 'Color' AND LID IN (SELECT MID "
+                               "FROM TBX_File WHERE cType = 'Draw' AND cFileType = 'ProductStyle' AND "
+                               "LID = ?))"),
+                {node->key, node->key}),
+            raiseStamps(QStringLiteral("JqTemplete"),
+                        QStringLiteral("SELECT MID AS RecordKey FROM JqTemplete WHERE StyLid = ?"),
+                        {node->key}),
             {QStringLiteral(
                  "DELETE FROM TBX_File WHERE cType = 'Draw' AND cFileType = 'Color' AND LID IN (SELECT "
                  "MID FROM TBX_File WHERE cType = 'Draw' AND cFileType = 'ProductStyle' AND LID = ?)"),
@@ -116,6 +130,15 @@ void CDocTreeManagerDlg::OnDeleteNode()
         ReleaseMatchPictures();
         ShowMatchPage();
         statements = {
+            raiseStamps(
+                QStringLiteral("TBX_File"),
+                QStringLiteral("SELECT MID AS RecordKey FROM TBX_File WHERE cType = 'Draw' AND (LID = ? AND "
+                               "cFileType IN ('Spec', 'WorkUp', 'Procedure') OR cFileType = 'Workup_sub' "
+                               "AND LID IN (SELECT MID FROM TBX_File WHERE cType = 'Draw' AND cFileType = "
+                               "'WorkUp' AND LID = ?))"),
+                {node->key, node->key}),
+            raiseStamps(QStringLiteral("JqTemplete"),
+                        QStringLiteral("SELECT MID AS RecordKey FROM JqTemplete WHERE MID = ?"), {node->key}),
             {QStringLiteral(
                  "DELETE FROM TBX_File WHERE cType = 'Draw' AND cFileType = 'Workup_sub' AND LID IN "
                  "(SELECT MID FROM TBX_File WHERE cType = 'Draw' AND cFileType = 'WorkUp' AND LID = ?)"),

@@ -4,6 +4,7 @@
 #include "draw/dialogs/controls/CColorButton.h"
 #include "draw/dialogs/controls/ControlMessages.h"
 #include "draw/shell/CSketchloomApp.h"
+#include "draw/shell/CSketchloomDoc.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "platform/ado/ScopedTransaction.h"
@@ -223,21 +224,33 @@ bool CSaveStoryDlg::OnSave()
     CSQLDataSetBase &data = theApp.m_dataSet;
     if (!data.m_pConnection)
         return false;
+    bool refused = false;
     {
         ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
         if (!transaction.isActive())
             return false;
-        if (!m_strPicture.isEmpty() && !m_strThumbnail.isEmpty()) {
-            data.m_bError = 0;
-            data.DaoUpdateStoryPic(m_strBoardKey, m_strPicture, m_strThumbnail);
-            if (data.m_bError)
+        if (m_pDocument) {
+            const DrawingRecordStamp::Claim claim =
+                m_pDocument->ClaimRecord(QStringLiteral("FashionThemePlate"), m_strBoardKey, true);
+            refused = claim == DrawingRecordStamp::Claim::SavedByOther ||
+                      claim == DrawingRecordStamp::Claim::Deleted;
+            if (claim != DrawingRecordStamp::Claim::Written && !refused)
                 return false;
         }
-        if (!SaveStoryText() || !SaveStoryColors() || !transaction.commit())
-            return false;
+        if (!refused) {
+            if (!m_strPicture.isEmpty() && !m_strThumbnail.isEmpty()) {
+                data.m_bError = 0;
+                data.DaoUpdateStoryPic(m_strBoardKey, m_strPicture, m_strThumbnail);
+                if (data.m_bError)
+                    return false;
+            }
+            if (!SaveStoryText() || !SaveStoryColors() || !transaction.commit())
+                return false;
+        }
     }
-    EndDialog(ResultSaved);
-    return true;
+    // Nothing of a refused save stays written; the drawing tells why once the dialog has ended.
+    EndDialog(refused ? ResultCancel : ResultSaved);
+    return !refused;
 }
 
 bool CSaveStoryDlg::SaveStoryText()

@@ -13,6 +13,7 @@
 #include <QString>
 
 class CColorButton;
+class CSketchloomDoc;
 class QPlainTextEdit;
 class QScrollBar;
 
@@ -36,6 +37,9 @@ public:
     QString m_strPicture;
     QString m_strThumbnail;
     QString m_strBoardKey;
+    // The storyboard's drawing, whose claim on the plate's edit stamp the save makes; none
+    // stores without a claim. A refused claim ends the dialog: the drawing tells the user.
+    CSketchloomDoc *m_pDocument = nullptr;
 
     // LID of the storyboard row, read at start.
     QString m_strOwnerKey;

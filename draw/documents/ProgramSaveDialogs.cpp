@@ -25,10 +25,11 @@ int ProgramSaveDialogs::SaveMatchPicture(CSketchloomDoc &document, const QString
     return dialog.DoModal();
 }
 
-int ProgramSaveDialogs::SaveStory(const QImage &shown, const QString &picture, const QString &thumbnail,
-                                  const QString &boardKey)
+int ProgramSaveDialogs::SaveStory(CSketchloomDoc &document, const QImage &shown, const QString &picture,
+                                  const QString &thumbnail, const QString &boardKey)
 {
     CSaveStoryDlg dialog;
+    dialog.m_pDocument = &document;
     dialog.m_shown = shown;
     dialog.m_strPicture = picture;
     dialog.m_strThumbnail = thumbnail;

@@ -8,8 +8,8 @@ class ProgramSaveDialogs : public SaveDialogs
 public:
     int SubmitTask(CSketchloomDoc &document, bool hasDesignTask) override;
     int SaveMatchPicture(CSketchloomDoc &document, const QString &workingFile) override;
-    int SaveStory(const QImage &shown, const QString &picture, const QString &thumbnail,
-                  const QString &boardKey) override;
+    int SaveStory(CSketchloomDoc &document, const QImage &shown, const QString &picture,
+                  const QString &thumbnail, const QString &boardKey) override;
     int SaveStyleTemplate(const CZqPartDatas &part) override;
     int SaveColorSchemeAsTask(CSketchloomDoc &document) override;
 };

@@ -1,5 +1,7 @@
 #include "StatementBatch.h"
 
+#include "platform/ado/Connection.h"
+#include "platform/ado/RecordVersions.h"
 #include "platform/ado/ScopedTransaction.h"
 
 bool RunStatementBatch(CSQLDataSetBase &data, const QList<BatchStatement> &statements)
@@ -16,4 +18,11 @@ bool RunStatementBatch(CSQLDataSetBase &data, const QList<BatchStatement> &state
     }
     data.Close();
     return transaction.commit();
+}
+
+BatchStatement RaiseStampsStatement(CSQLDataSetBase &data, const QString &kind, const QString &user,
+                                    const QString &keysQuery, const QVariantList &values)
+{
+    return {qelvo::ado::RecordVersions::RaiseAnyOfStatement(data.m_pConnection->dialect(), keysQuery),
+            SqlParameters(QVariantList{kind, user} + values)};
 }

@@ -109,6 +109,13 @@ bool MakeTemplateDrawings(const QString &templateKey, TemplateDrawingKinds kinds
         kind.document->m_strSheetNo = templetNo;
         kind.document->m_nDocType = kind.docType;
     }
+    // Each drawing is saved into the sheet's row of its kind, under that row's stamp.
+    const auto readRowStamps = [&made] {
+        for (const Kind &kind : made) {
+            if (kind.document)
+                kind.document->ReadTemplateRowStamp();
+        }
+    };
     const auto title = [&templetNo, &styleName](const Kind &kind) {
         return AfxStrToUniCodeStr(kind.titlePrefix) + templetNo + QLatin1Char('_') + styleName;
     };
@@ -118,8 +125,10 @@ bool MakeTemplateDrawings(const QString &templateKey, TemplateDrawingKinds kinds
         CSketchloomDoc *document = kind.document;
         if (!document)
             continue;
-        if (drawing.mid.isEmpty())
+        if (drawing.mid.isEmpty()) {
+            readRowStamps();
             return true;
+        }
         if (!document->LoadFromDB(drawing.mid, drawing.fileName, drawing.paperState) ||
             !document->UpdateTitle())
             continue;
@@ -129,6 +138,7 @@ bool MakeTemplateDrawings(const QString &templateKey, TemplateDrawingKinds kinds
     }
     if (made[2].document)
         made[2].document->SetTitle(title(made[2]));
+    readRowStamps();
     RefreshDocumentWindows();
     return true;
 }

@@ -235,17 +235,15 @@ bool MaterialRecords::RaiseStamp(const QString &key, qelvo::ado::RecordStamp &st
         return false;
     qelvo::ado::Connection &connection = *m_data.m_pConnection;
     qelvo::ado::RecordStamp raised = stamp;
+    qelvo::ado::RecordStamp savedBy;
     const versions::Raise result =
-        versions::RaiseFrom(connection, QStringLiteral("JqMaterial"), key, raised, user);
+        versions::Claim(connection, QStringLiteral("JqMaterial"), key, raised, user, savedBy);
     if (result == versions::Raise::Written) {
         stamp = raised;
         return true;
     }
-    if (result == versions::Raise::Refused) {
-        const qelvo::ado::RecordStamp savedBy = versions::Read(connection, QStringLiteral("JqMaterial"), key);
-        refusal =
-            QStringLiteral("该物料已被[%1]于[%2]修改并保存,本次保存未写入。请关闭后重新打开该物料再修改。")
-                .arg(savedBy.man, savedBy.time);
-    }
+    if (result == versions::Raise::Refused)
+        refusal = versions::SavedByOtherText(QStringLiteral("物料"), savedBy) +
+                  QStringLiteral("本次保存未写入。请关闭后重新打开该物料再修改。");
     return false;
 }

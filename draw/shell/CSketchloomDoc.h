@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DrawingLabels.h"
+#include "DrawingRecordStamp.h"
 #include "ElementPictures.h"
 
 #include "draw/colours/ColourSchemeDocument.h"
@@ -176,6 +177,15 @@ public:
     bool SaveClothColorMatching();
     bool SaveProductStylePictures();
     bool SaveColorSchemeRecord();
+    // Claims the edit stamp of the row the save writes (kind: its table) within the save's
+    // transaction; a row the drawing was opened from, or rowExpected, must still exist.
+    DrawingRecordStamp::Claim ClaimRecord(const QString &kind, const QString &key, bool rowExpected);
+    // After a save refused by its claim was rolled back: tells the user who saved or deleted
+    // the row and offers to reload it or to store the drawing as a new record. Nothing when
+    // the save was not refused by its claim.
+    void AnswerRefusedSave();
+    // The stamp of the sheet's row of this template drawing's kind, when the drawing is made.
+    void ReadTemplateRowStamp();
     // The colour into the style's colour list once per editing span (after the commit).
     bool AddStyleColor();
     bool SaveLabelsToWorkUpGuide(const QString &key, const QString &picturePath, CSketchloomDoc &source);
@@ -250,8 +260,8 @@ public:
     QString m_strThemeMID;
     std::unique_ptr<CZqLayer> m_pLayer;
     QString m_strMID;
-    // The row's edit stamp as it was opened or last saved here.
-    qelvo::ado::RecordStamp m_recordStamp;
+    // The edit stamp of the row the drawing is saved into, as it was opened or last saved here.
+    DrawingRecordStamp m_recordStamp;
     int m_bBlankRecord = 0;
     QString m_strPaperState;
     // The element-id run of this drawing while another drawing is active.
@@ -303,13 +313,16 @@ private:
     bool StoreColorScheme();
     void SaveColorSchemes(const QList<CSketchloomDoc *> &documents);
     void MarkBoardSaved();
-    // The row's blob, counts, modifier and state and the edit log, in one transaction; a
-    // save over another user's save since the drawing was opened is refused with their name.
+    // The row's blob, counts, modifier and state and the edit log, in one transaction under
+    // the row's stamp: a save over another user's save or delete since it was opened is
+    // refused (AnswerRefusedSave asks what to do).
     bool WriteRecordRow(int groups);
-    // The same without the question; savedBy gets the other user's stamp when refused.
-    bool WriteRecordRowOnce(int groups, qelvo::ado::RecordStamp &savedBy);
     // Tells who saved the record since it was opened and reopens it from the row on Yes.
-    void OfferReload(const qelvo::ado::RecordStamp &savedBy);
+    void OfferReload();
+    // Tells who deleted the record and, on Yes, stores the drawing as a new record.
+    void OfferStoreAsNew();
+    // Unbinds the drawing from its deleted row and saves it again as a first save.
+    void StoreAsNewRecord();
     // The user's code or name is the record's maker, compared without case.
     bool IsUserTheMaker() const;
 

@@ -15,6 +15,7 @@
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxPictures.h"
 #include "libs/sqldb/MessageBoxTypes.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QImage>
 
@@ -73,9 +74,15 @@ void CSketchloomDoc::SaveStoryboard()
     const QImage shown(pictures.reduced);
     if (shown.isNull())
         AfxShowMessageBox(QString(), QStringLiteral("error"), MB_OK);
-    if (theApp.m_pSaveDialogs &&
-        theApp.m_pSaveDialogs->SaveStory(shown, pictures.picture, thumbnail, m_strBoardKey) == StoryStored)
-        MarkBoardSaved();
+    if (!theApp.m_pSaveDialogs) // ends as a cancel of the dialog would
+        return;
+    if (theApp.m_pSaveDialogs->SaveStory(*this, shown, pictures.picture, thumbnail, m_strBoardKey) !=
+        StoryStored) {
+        AnswerRefusedSave();
+        return;
+    }
+    m_recordStamp.Keep();
+    MarkBoardSaved();
 }
 
 void CSketchloomDoc::SaveReferencePicture()
@@ -83,9 +90,20 @@ void CSketchloomDoc::SaveReferencePicture()
     const BoardPictures pictures = MakeBoardPictures(*m_pLayer, QStringLiteral("PatReference"),
                                                      QStringLiteral("ImageSLSquence.jpg"), 128);
     CSQLDataSetBase &data = theApp.m_dataSet;
-    data.DaoUpdateRefence(m_strBoardKey, pictures.picture, pictures.reduced);
-    if (data.m_bError)
+    bool stored = false;
+    {
+        ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
+        if (transaction.isActive() && ClaimRecord(QStringLiteral("FashionThemePlate"), m_strBoardKey, true) ==
+                                          DrawingRecordStamp::Claim::Written) {
+            data.DaoUpdateRefence(m_strBoardKey, pictures.picture, pictures.reduced);
+            stored = !data.m_bError && transaction.commit();
+        }
+    }
+    if (!stored) {
+        AnswerRefusedSave();
         return;
+    }
+    m_recordStamp.Keep();
     ShellMaterialContext materials;
     CAddNewMatDlg material(&materials);
     if (EditAsFabric(pictures.picture, true, material))

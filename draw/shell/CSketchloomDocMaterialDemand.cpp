@@ -44,7 +44,7 @@ bool CSketchloomDoc::SaveColorMatching(const QString &key)
     if (!data.m_pConnection)
         return false;
     ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    MaterialDemandRows rows(data, key.isEmpty() ? m_strStyleMID : key);
+    MaterialDemandRows rows(data, key.isEmpty() ? m_strStyleMID : key, theApp.m_strUserName);
     if (!transaction.isActive() || !rows.Lock())
         return false;
     const QList<StruMatInfo> regions = RegionMaterials(*m_pLayer);
@@ -71,7 +71,7 @@ bool CSketchloomDoc::SaveClothColorMatching()
     if (!data.m_pConnection)
         return false;
     ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    MaterialDemandRows rows(data, m_strStyleMID);
+    MaterialDemandRows rows(data, m_strStyleMID, theApp.m_strUserName);
     if (!transaction.isActive() || !rows.Lock() || !rows.DeleteColour(m_strColorNo, m_strColor) ||
         !rows.Renumber())
         return false;

@@ -41,8 +41,7 @@ bool CSketchloomDoc::LoadFromDB(const QString &mid, const QString &fileName, con
     const QString folder = RecordFolder(fileName);
     // Read before the drawing, so a save in between is seen as one since the opening.
     if (theApp.m_dataSet.m_pConnection)
-        m_recordStamp = qelvo::ado::RecordVersions::Read(*theApp.m_dataSet.m_pConnection,
-                                                         QStringLiteral("TBX_File"), mid);
+        m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QStringLiteral("TBX_File"), mid);
     const bool blank = theApp.m_dataSet.DBIsHaveRecord(
         QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE MID = ? AND iFile IS NULL"),
         Key(m_strMID));

@@ -113,37 +113,17 @@ bool CSketchloomDoc::WriteBackToRecord()
         return true;
     m_strLastLogTime = lastLogTime;
     m_lastLogTime = lastLog;
+    AnswerRefusedSave();
     return false;
 }
 
 bool CSketchloomDoc::WriteRecordRow(int groups)
 {
-    qelvo::ado::RecordStamp savedBy;
-    if (WriteRecordRowOnce(groups, savedBy))
-        return true;
-    if (savedBy.version > m_recordStamp.version)
-        OfferReload(savedBy);
-    return false;
-}
-
-bool CSketchloomDoc::WriteRecordRowOnce(int groups, qelvo::ado::RecordStamp &savedBy)
-{
-    namespace versions = qelvo::ado::RecordVersions;
     CSQLDataSetBase &data = theApp.m_dataSet;
     ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive())
+    if (!transaction.isActive() ||
+        ClaimRecord(QStringLiteral("TBX_File"), m_strMID, true) != DrawingRecordStamp::Claim::Written)
         return false;
-    qelvo::ado::RecordStamp stamp = m_recordStamp;
-    switch (versions::RaiseFrom(*data.m_pConnection, QStringLiteral("TBX_File"), m_strMID, stamp,
-                                theApp.m_strUserName)) {
-    case versions::Raise::Written:
-        break;
-    case versions::Raise::Refused:
-        savedBy = versions::Read(*data.m_pConnection, QStringLiteral("TBX_File"), m_strMID);
-        return false;
-    case versions::Raise::Failed:
-        return false;
-    }
     const SqlParameters key(QVariantList{m_strMID});
     const int stored = data.UpDateDBQofAllFile(
         QStringLiteral(
@@ -167,20 +147,8 @@ bool CSketchloomDoc::WriteRecordRowOnce(int groups, qelvo::ado::RecordStamp &sav
         UpdateEditLog(QStringLiteral("4"), QString());
     if (data.m_bError || !transaction.commit())
         return false;
-    m_recordStamp = stamp;
+    m_recordStamp.Keep();
     return true;
-}
-
-void CSketchloomDoc::OfferReload(const qelvo::ado::RecordStamp &savedBy)
-{
-    // An automatic save leaves the question to the user's next own save.
-    if (m_bAutoSave)
-        return;
-    const QString text = AfxStrToUniCodeStr(IDS_SAVED_BY_OTHER).arg(savedBy.man, savedBy.time);
-    if (AfxShowMessageBox(AfxGetAppTitle(), text, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    if (LoadFromDB(m_strMID, m_strFileName, GetDBPaperState()))
-        UpdateTitle();
 }
 
 bool CSketchloomDoc::SaveWithDialog()
@@ -212,9 +180,10 @@ bool CSketchloomDoc::SaveWithDialog()
     m_pLayer->DaoDataSave(WorkingFilePath());
     // Listed under the folder of its new name, where it now lives.
     theApp.AddToRecentFileList(working);
-    // Bound to its new row: later saves write back into it.
+    // Bound to its new row: later saves write back into it, from its stamp as it stands now.
     SetChangedFlag();
     m_strMaker = GetRecordMaker();
+    m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QStringLiteral("TBX_File"), m_strMID);
     return true;
 }
 

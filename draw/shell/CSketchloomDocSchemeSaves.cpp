@@ -30,7 +30,8 @@ bool CSketchloomDoc::SaveColorSchemeRecord()
     const bool exists =
         data.DBIsHaveRecord(QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE MID = ?"),
                             SqlParameters(QVariantList{m_strMID}));
-    if (data.m_bError)
+    if (data.m_bError ||
+        ClaimRecord(QStringLiteral("TBX_File"), m_strMID, exists) != DrawingRecordStamp::Claim::Written)
         return false;
     if (exists)
         data.DaoUpdateCrSchemesToDB(m_strMID, pictures.thumbnail, pictures.picture, file);
@@ -79,20 +80,29 @@ void CSketchloomDoc::SaveLinkedColorSchemes()
 void CSketchloomDoc::SaveColorSchemes(const QList<CSketchloomDoc *> &documents)
 {
     bool stored = false;
+    CSketchloomDoc *refused = nullptr;
     {
         ScopedTransaction transaction(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write);
         stored = transaction.isActive();
-        for (CSketchloomDoc *document : documents)
-            stored = stored && document->StoreColorScheme();
+        for (CSketchloomDoc *document : documents) {
+            if (stored && !document->StoreColorScheme()) {
+                stored = false;
+                refused = document;
+            }
+        }
         stored = stored && transaction.commit();
     }
     for (CSketchloomDoc *document : documents) {
         if (stored && document->m_bPendingStyleColor)
             document->m_bStyleColorAdded = 1;
         document->m_bPendingStyleColor = 0;
-        if (stored)
+        if (stored) {
+            document->m_recordStamp.Keep();
             document->MarkSaved();
+        }
     }
     if (stored)
         Popup(ProgramPictures::PopupSuccess, IDS_SCHEME_SAVED);
+    else if (refused)
+        refused->AnswerRefusedSave();
 }

@@ -33,12 +33,17 @@ void CSketchloomDoc::SaveStyleTask()
         return;
     }
     if (!m_strStyleNo.isEmpty()) {
+        bool stored = false;
         {
             ScopedTransaction transaction(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write);
-            if (!transaction.isActive() || !SaveProductStylePictures() || !SavePartPicturesToWorkUpGuide() ||
-                !transaction.commit())
-                return;
+            stored = transaction.isActive() && SaveProductStylePictures() &&
+                     SavePartPicturesToWorkUpGuide() && transaction.commit();
         }
+        if (!stored) {
+            AnswerRefusedSave();
+            return;
+        }
+        m_recordStamp.Keep();
         MarkSaved();
         Popup(ProgramPictures::PopupSuccess, IDS_STYLE_TASK_SAVED);
         return;
@@ -50,6 +55,8 @@ void CSketchloomDoc::SaveStyleTask()
         SetModifiedFlag(true);
         return;
     }
+    // The dialog made the task's drawing row: later saves write it under its stamp.
+    m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QStringLiteral("TBX_File"), m_strStyleTaskMID);
     m_bStoredMark = 1;
     SetModifiedFlag(false);
 }
@@ -61,7 +68,8 @@ bool CSketchloomDoc::SaveProductStylePictures()
     m_pLayer->WaitSnapshotWrites();
     CSQLDataSetBase &data = theApp.m_dataSet;
     ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive())
+    if (!transaction.isActive() || ClaimRecord(QStringLiteral("TBX_File"), m_strStyleTaskMID, true) !=
+                                       DrawingRecordStamp::Claim::Written)
         return false;
     data.DaoUpdateStyleToDB(m_strStyleTaskMID, pictures.picture, pictures.thumbnail, WorkingFilePath(),
                             QString());
@@ -91,14 +99,26 @@ void CSketchloomDoc::SaveProductStyle()
             ElementPictures::Make(*m_pLayer, theApp.m_settings.BKGClr, ProductStylePictures);
         m_pLayer->WaitSnapshotWrites();
         CSQLDataSetBase &data = theApp.m_dataSet;
-        data.DaoUpdateStyleToDB(m_strMID, pictures.picture, pictures.thumbnail, WorkingFilePath(), QString());
-        saved = !data.m_bError;
-        if (!saved)
+        {
+            ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
+            if (transaction.isActive() && ClaimRecord(QStringLiteral("TBX_File"), m_strMID, true) ==
+                                              DrawingRecordStamp::Claim::Written) {
+                data.DaoUpdateStyleToDB(m_strMID, pictures.picture, pictures.thumbnail, WorkingFilePath(),
+                                        QString());
+                saved = !data.m_bError && transaction.commit();
+            }
+        }
+        if (!saved) {
+            AnswerRefusedSave();
             return;
+        }
+        m_recordStamp.Keep();
     } else {
         m_pLayer->WaitSnapshotWrites();
         saved = theApp.m_pSaveDialogs &&
                 theApp.m_pSaveDialogs->SaveMatchPicture(*this, WorkingFilePath()) == MatchPictureSaved;
+        if (saved && !m_strMID.isEmpty())
+            m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QStringLiteral("TBX_File"), m_strMID);
     }
     SetModifiedFlag(false);
     if (saved)

@@ -112,6 +112,9 @@ bool CSketchloomDoc::StoreDrawingRow(const DrawingRowValues &row, const DrawingP
     const QString userName = data.DaoGetUserNameWCode(theApp.m_strUserCode);
     if (data.m_bError)
         return false;
+    if (ClaimRecord(QStringLiteral("TBX_File"), rowKey.isEmpty() ? row.mid : rowKey, !rowKey.isEmpty()) !=
+        DrawingRecordStamp::Claim::Written)
+        return false;
     if (rowKey.isEmpty()) {
         rowKey = row.mid;
         data.DaoAddStyleToDB(row.mid, row.lid, pictures.picture, pictures.thumbnail, file,
@@ -150,13 +153,23 @@ bool CSketchloomDoc::StoreTemplateDrawing(CSketchloomDoc &sheet, const DrawingPi
     row.sheetNo = sheet.m_strSheetNo;
     row.styleNo = sheet.m_strStyleNo;
     QString rowKey = FindTemplateRow(row.lid, row.fileType);
+    // The row the drawing was opened from is gone: its claim tells so, no new row is added.
+    if (rowKey.isEmpty())
+        rowKey = m_recordStamp.Key();
     if (theApp.m_dataSet.m_bError || !StoreDrawingRow(row, pictures, rowKey))
         return false;
     m_strPendingKey = rowKey;
     if (m_nDocType == 2)
         return SaveSpecsToMeasure(sheet.m_strTempletMID);
-    if (m_nDocType == 3)
-        return SaveLabelsToWorkUpGuide(rowKey, picturePath, *this);
+    if (m_nDocType == 3) {
+        // The sheet's sewing tab lists these rows: its editor, if it read them before, is
+        // refused rather than saving over them.
+        return SaveLabelsToWorkUpGuide(rowKey, picturePath, *this) &&
+               (sheet.m_strTempletMID.isEmpty() ||
+                qelvo::ado::RecordVersions::RaiseAny(*theApp.m_dataSet.m_pConnection,
+                                                     QStringLiteral("WorkUpGuide"), sheet.m_strTempletMID,
+                                                     theApp.m_strUserName));
+    }
     return true;
 }
 
@@ -166,13 +179,18 @@ void CSketchloomDoc::SaveTemplateDrawing()
         return;
     const DrawingPictures pictures =
         ElementPictures::Make(*m_pLayer, theApp.m_settings.BKGClr, SinglePictures);
+    bool stored = false;
     {
         EditLogMarks marks({this});
         ScopedTransaction transaction(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write);
-        if (!transaction.isActive() || !StoreTemplateDrawing(*this, pictures, pictures.picture) ||
-            !SaveColorMatching(m_strTempletMID) || !transaction.commit())
-            return;
-        marks.Keep();
+        stored = transaction.isActive() && StoreTemplateDrawing(*this, pictures, pictures.picture) &&
+                 SaveColorMatching(m_strTempletMID) && transaction.commit();
+        if (stored)
+            marks.Keep();
+    }
+    if (!stored) {
+        AnswerRefusedSave();
+        return;
     }
     BindSavedRow();
     Popup(ProgramPictures::PopupSuccess, IDS_TEMPLATE_TASK_SAVED);
@@ -187,24 +205,32 @@ void CSketchloomDoc::SaveLinkedTemplateDrawings()
             sheetDocuments << document;
     }
     QList<CSketchloomDoc *> written;
+    CSketchloomDoc *refused = nullptr;
+    bool stored = false;
     {
         EditLogMarks marks(sheetDocuments);
         ScopedTransaction transaction(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write);
         if (!transaction.isActive())
             return;
-        for (int j = 0; j < sheetDocuments.size(); ++j) {
+        for (int j = 0; j < sheetDocuments.size() && !refused; ++j) {
             CSketchloomDoc &document = *sheetDocuments.at(j);
             if (!KindOf(document.m_nDocType))
                 continue;
             const DrawingPictures pictures =
                 ElementPictures::Make(document.Layer(), theApp.m_settings.BKGClr, LinkedPictures(j));
-            if (!document.StoreTemplateDrawing(*this, pictures, pictures.picture))
-                return;
-            written << &document;
+            if (document.StoreTemplateDrawing(*this, pictures, pictures.picture))
+                written << &document;
+            else
+                refused = &document;
         }
-        if (!transaction.commit())
-            return;
-        marks.Keep();
+        stored = !refused && transaction.commit();
+        if (stored)
+            marks.Keep();
+    }
+    if (!stored) {
+        if (refused)
+            refused->AnswerRefusedSave();
+        return;
     }
     for (CSketchloomDoc *document : written)
         document->BindSavedRow();
@@ -224,6 +250,7 @@ void CSketchloomDoc::SaveSubDrawing()
     row.fileName = m_pLayer->GetFileName();
     row.sheetNo = m_strSheetNo;
     row.styleNo = m_strStyleNo;
+    bool stored = false;
     {
         EditLogMarks marks({this});
         ScopedTransaction transaction(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write);
@@ -235,10 +262,15 @@ void CSketchloomDoc::SaveSubDrawing()
                                 SqlParameters(QVariantList{row.mid}))
                 ? row.mid
                 : QString();
-        if (data.m_bError || !StoreDrawingRow(row, pictures, rowKey) || !transaction.commit())
-            return;
-        marks.Keep();
-        m_strPendingKey = rowKey;
+        stored = !data.m_bError && StoreDrawingRow(row, pictures, rowKey) && transaction.commit();
+        if (stored) {
+            marks.Keep();
+            m_strPendingKey = rowKey;
+        }
+    }
+    if (!stored) {
+        AnswerRefusedSave();
+        return;
     }
     BindSavedRow();
     Popup(ProgramPictures::PopupSuccess, IDS_TEMPLATE_TASK_SAVED);
@@ -249,5 +281,19 @@ void CSketchloomDoc::BindSavedRow()
     if (m_strMID.isEmpty() && !m_strPendingKey.isEmpty())
         m_strMID = m_strPendingKey;
     m_strPendingKey.clear();
+    m_recordStamp.Keep();
     MarkSaved();
+}
+
+void CSketchloomDoc::ReadTemplateRowStamp()
+{
+    const TemplateKind *kind = KindOf(m_nDocType);
+    if (!kind || !theApp.m_dataSet.m_pConnection)
+        return;
+    const QString row = FirstRowText(
+        theApp.m_dataSet,
+        QStringLiteral("SELECT MID FROM TBX_File WHERE LID = ? AND cFileType = ? "
+                       "AND cType = 'Draw' ORDER BY tMakeDate"),
+        QStringLiteral("MID"), SqlParameters(QVariantList{m_strTempletMID, QLatin1String(kind->fileType)}));
+    m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QStringLiteral("TBX_File"), row);
 }

@@ -26,6 +26,9 @@ const std::vector<CommandSearchWordsRow> &Rows()
         {33031, "面料换色", "换色 颜色替换"},
         {33030, "柔光效果", "柔光"},
         {33036, "减淡工具", "减淡 淡化"},
+        // The file panel: the style's pictures and labels.
+        {33033, "测试新功能", "文件面板 款式图片 标签"},
+        {32996, "文档管理", "文档 打开文档"},
         // The standard colour dialog "标准颜色" and the colour cards.
         {33181, "标准颜色", "颜色 色卡"},
         {32986, "PANTONE色卡", "色卡 颜色"},

@@ -7,9 +7,6 @@ const QHash<int, QString> &DrawStringTable()
     static const QHash<int, QString> table = {
         {IDS_TIME_SAVE_TOO_SHORT, QStringLiteral("设置时间不能少于3分钟")},
         {IDS_INTEGER_REQUIRED, QStringLiteral("请输入整数。")},
-        {IDS_SAVED_BY_OTHER,
-         QStringLiteral(
-             "该文件已被[%1]于[%2]修改并保存,本次保存未写入。\r\n是否重新打开该文件(您的修改将放弃)？")},
         {IDS_ZIGZAG_HEIGHT, QStringLiteral("折线高")},
         {IDS_ZIGZAG_WIDTH, QStringLiteral("折线宽")},
         {IDS_SOLID_LENGTH, QStringLiteral("实线长")},

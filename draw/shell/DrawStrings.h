@@ -97,8 +97,6 @@ enum DrawStringId : int
     IDS_EMPTY_NOT_AUDITED = 62138,
     IDS_TIME_SAVE_TOO_SHORT = 61646,
     IDS_INTEGER_REQUIRED = 62410,
-    // A save refused because another user saved the record since it was opened.
-    IDS_SAVED_BY_OTHER = 62420,
     IDS_RESOURCE_NAME_TIP = 62279,
     IDS_RESOURCE_CODE_TIP = 62280,
     IDS_RESOURCE_NAME_UNUSABLE = 62413,

@@ -23,6 +23,8 @@
 #include "draw/imaging/CSoftLightDlg.h"
 #include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "draw/tools/lines/CFreeToolButtonDlg.h"
+#include "kernel/CZqLayer.h"
+#include "kernel/ZqGeometry.h"
 #include "libs/sqldb/AfxPictures.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -98,7 +100,7 @@ void CMainFrame::RouteDialogCommands()
     });
     m_commands->route(33201, [this](int command) {
         CSketchloomDoc *document = AfxGetActiveDoc();
-        if (!AfxGetActiveToolView() || !document)
+        if (!AfxGetActiveToolView() || !document || !ZqGeom::HasExtent(document->Layer().GetPictureExtent()))
             return;
         const QString shown = ElementPictures::Render(document->Layer(), m_app.m_settings.BKGClr,
                                                       QStringLiteral("daoEditPicture.emf"));
@@ -110,8 +112,15 @@ void CMainFrame::RouteDialogCommands()
         dialog.m_strPicturePath = clip;
         dialog.DoModal();
     });
-    m_commands->update(
-        33201, [this](int command, CommandState &state) { state.checked = m_nCurrentToolCmd == command; });
+    m_commands->update(33201, [this](int command, CommandState &state) {
+        state.checked = m_nCurrentToolCmd == command;
+        // The clip cuts from the drawing's own picture; an empty drawing has none to cut from.
+        CSketchloomDoc *document = AfxGetActiveDoc();
+        if (!document || !ZqGeom::HasExtent(document->Layer().GetPictureExtent())) {
+            state.enabled = false;
+            state.reason = QStringLiteral("当前图纸中没有可剪辑的图形");
+        }
+    });
     const std::pair<int, std::pair<const char *, int>> fervo[] = {
         {33202, {"TBasicStyleForm_P", 0}},
         {33216, {"TFashionManageFrm", 1}},

@@ -3,9 +3,9 @@
 #include "CommandSearchWords.h"
 #include "FrameRibbonPictures.h"
 
-#include "textkit/ComponentTexts.h"
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
+#include "textkit/ComponentTexts.h"
 
 #include <QStringList>
 
@@ -227,6 +227,8 @@ void Build(RibbonBar &ribbon, QWidget *recentFiles)
                                                  entry.image, false, QString::fromUtf8(entry.tip))));
     ribbon.setMainCategory(QStringLiteral("Main Menu"), MainMenuImages, std::move(menu));
     ribbon.setSearchBox(QStringLiteral("Start Search"), QStringLiteral("Q"), 200);
+    ribbon.setQuickAccessMenuTexts(ComponentTexts::text(QStringLiteral("dxSBAR_CUSTOMIZEQAT")),
+                                   ComponentTexts::text(QStringLiteral("dxSBAR_MORECOMMANDS")));
 
     const std::vector<int> quickAccess = {57600, 57601, 57603, 57604, 57607,
                                           32881, 32882, 32873, 32874, 32916};

@@ -3,6 +3,7 @@
 #include "kernel/StruMatInfo.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/RecordVersions.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ QString MaterialKey(const StruMatInfo &material)
 
 } // namespace
 
-MaterialDemandRows::MaterialDemandRows(CSQLDataSetBase &data, const QString &styleKey)
-    : m_data(data), m_styleKey(styleKey)
+MaterialDemandRows::MaterialDemandRows(CSQLDataSetBase &data, const QString &styleKey, const QString &user)
+    : m_data(data), m_styleKey(styleKey), m_user(user)
 {
 }
 
@@ -42,7 +43,10 @@ bool MaterialDemandRows::Lock()
     m_data.ExecSql(
         m_data.m_pConnection->dialect().lockedRow(QStringLiteral("JqBasicStyle"), QStringLiteral("MID")),
         SqlParameters(QVariantList{m_styleKey}));
-    return !m_data.m_bError;
+    return !m_data.m_bError &&
+           (m_styleKey.isEmpty() ||
+            qelvo::ado::RecordVersions::RaiseAny(*m_data.m_pConnection, QStringLiteral("JqNeedMaterial"),
+                                                 m_styleKey, m_user));
 }
 
 bool MaterialDemandRows::Renumber()

@@ -12,10 +12,13 @@ struct StruMatInfo;
 class MaterialDemandRows
 {
 public:
-    MaterialDemandRows(CSQLDataSetBase &data, const QString &styleKey);
+    // user: who writes the rows, named to an editor of them that is refused.
+    MaterialDemandRows(CSQLDataSetBase &data, const QString &styleKey, const QString &user);
 
     // Holds the style for the running write transaction: another connection's writer of the
-    // same style waits until it ends. The first statement of a call.
+    // same style waits until it ends. It also raises the rows' edit stamp (the materials tab
+    // of the sheet or style they belong to), so an editor that read them before is refused
+    // rather than writing over these rows. The first statement of a call.
     bool Lock();
     // Numbers the style's rows 1 … n in the order of their present numbers.
     bool Renumber();
@@ -41,4 +44,5 @@ private:
 
     CSQLDataSetBase &m_data;
     QString m_styleKey;
+    QString m_user;
 };

@@ -19,9 +19,10 @@ public:
     // CSaveMatchPicDlg (dialog 1138): the drawing's "Match" row and the rows binding the
     // combined style drawings; 1120 when it saved.
     virtual int SaveMatchPicture(CSketchloomDoc &document, const QString &workingFile) = 0;
-    // CSaveStoryDlg (dialog 976): stores the storyboard of the theme plate; 1120 when stored.
-    virtual int SaveStory(const QImage &shown, const QString &picture, const QString &thumbnail,
-                          const QString &boardKey) = 0;
+    // CSaveStoryDlg (dialog 976): stores the storyboard of the theme plate under the document's
+    // claim on the plate's edit stamp; 1120 when stored.
+    virtual int SaveStory(CSketchloomDoc &document, const QImage &shown, const QString &picture,
+                          const QString &thumbnail, const QString &boardKey) = 0;
     // CSaveStyleTemplateDlg (dialog 1737): keeps its own copy of the part and saves it.
     virtual int SaveStyleTemplate(const CZqPartDatas &part) = 0;
     // CDaoColorToTempDlg (dialog 870): saves the colour-scheme drawing as a style task.

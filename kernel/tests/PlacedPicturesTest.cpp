@@ -2,9 +2,11 @@
 // and the drawing of placed (turned) and pending pictures.
 #include "CZqLayer.h"
 #include "ElementPlacement.h"
+#include "ZqGeometry.h"
 
 #include <QBuffer>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -134,4 +136,34 @@ TEST(PlacedPictures, ThePendingPictureShowsAtThePreviewPointOnly)
     layer.GetPendingElement().picture = QByteArray("x");
     layer.GetPendingElement().aux.Reset();
     EXPECT_EQ(drawn(), Canvas());
+}
+
+TEST(PlacedPictures, APictureOfTheDrawingCoversItsPlacedPictures)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct
+    {
+        const char *name;
+        float angle;
+        // The extent's size; a turned picture takes the circle about its bounds.
+        QSizeF size;
+    } cases[] = {
+        {"level", 0.0f, {60, 20}},
+        {"turned", float(M_PI / 2), {2 * std::hypot(30.0, 10.0), 2 * std::hypot(30.0, 10.0)}},
+    };
+    for (const auto &c : cases) {
+        CZqLayer layer;
+        layer.AddDaoElement(Placed(QRectF(20, 40, 60, 20), c.angle, Png(60, 20, Qt::red)));
+        const ZQRECT extent = layer.GetPictureExtent();
+        EXPECT_NEAR(extent.pt2.x - extent.pt1.x, c.size.width(), 1e-6) << c.name;
+        EXPECT_NEAR(extent.pt2.y - extent.pt1.y, c.size.height(), 1e-6) << c.name;
+        const QString path = folder.filePath(QLatin1String(c.name) + QStringLiteral(".png"));
+        ASSERT_TRUE(layer.SaveImageFile(path, 0xFFFFFF, QStringLiteral("png"))) << c.name;
+        const QImage picture(path);
+        ASSERT_FALSE(picture.isNull()) << c.name;
+        EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 2), qRgb(255, 0, 0)) << c.name;
+    }
+    CZqLayer empty;
+    EXPECT_FALSE(ZqGeom::HasExtent(empty.GetPictureExtent()));
 }

@@ -433,7 +433,8 @@ protected:
     // EditFirstRow on the rows of the table whose key column equals the key.
     EditOutcome EditRowByKey(QString table, QString keyColumn, QString key, const RowValues &values,
                              const OperationReport &report, bool closeAfter);
-    // The result of an edit that answers 1 or 0: 0 after a reported failure or a failed Update.
+    // The result of an edit that answers 1 or 0: 1 only for a stored row, so 0 after a reported
+    // failure, a failed Update or a selection that found no row (another user deleted it).
     static int EditSucceeded(EditOutcome outcome);
     // The count test on the key, then the row itself as the current row of an ExecSql result;
     // false when no row has the key.

@@ -98,7 +98,7 @@ CSQLDataSetBase::EditOutcome CSQLDataSetBase::EditRowByKey(QString table, QStrin
 
 int CSQLDataSetBase::EditSucceeded(EditOutcome outcome)
 {
-    return outcome == EditOutcome::Stored || outcome == EditOutcome::NoRow ? 1 : 0;
+    return outcome == EditOutcome::Stored ? 1 : 0;
 }
 
 bool CSQLDataSetBase::SelectCountedRow(QString table, QString keyColumn, QString key)

@@ -68,6 +68,26 @@ Raise RaiseFrom(Connection &connection, const QString &kind, const QString &key,
     return Raise::Written;
 }
 
+Raise Claim(Connection &connection, const QString &kind, const QString &key, RecordStamp &stamp,
+            const QString &user, RecordStamp &savedBy)
+{
+    const Raise raised = RaiseFrom(connection, kind, key, stamp, user);
+    savedBy = raised == Raise::Refused ? Read(connection, kind, key) : RecordStamp();
+    return raised;
+}
+
+QString SavedByOtherText(const QString &record, const RecordStamp &savedBy)
+{
+    return QStringLiteral("该%1已被[%2]于[%3]修改并保存,").arg(record, savedBy.man, savedBy.time);
+}
+
+QString DeletedByOtherText(const QString &record, const RecordStamp &deletedBy)
+{
+    if (deletedBy.man.isEmpty())
+        return QStringLiteral("该%1已被删除,").arg(record);
+    return QStringLiteral("该%1已被[%2]于[%3]删除,").arg(record, deletedBy.man, deletedBy.time);
+}
+
 bool RaiseAny(Connection &connection, const QString &kind, const QString &key, const QString &user)
 {
     return connection.execute(

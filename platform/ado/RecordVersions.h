@@ -44,6 +44,15 @@ QHash<QString, RecordStamp> ReadKind(Connection &connection, const QString &kind
 // the caller's transaction; on Written, stamp holds the new one.
 Raise RaiseFrom(Connection &connection, const QString &kind, const QString &key, RecordStamp &stamp,
                 const QString &user);
+// RaiseFrom for an editor's save: when refused, savedBy holds the stamp of the save that came
+// first (who and when), for the refusal the user reads.
+Raise Claim(Connection &connection, const QString &kind, const QString &key, RecordStamp &stamp,
+            const QString &user, RecordStamp &savedBy);
+// The words every refused save starts with: "该<record>已被[<who>]于[<when>]修改并保存,".
+QString SavedByOtherText(const QString &record, const RecordStamp &savedBy);
+// The words of a save whose record another user deleted: "该<record>已被[<who>]于[<when>]删除,"
+// ("该<record>已被删除," when the delete left no stamp).
+QString DeletedByOtherText(const QString &record, const RecordStamp &deletedBy);
 // Raises the stamp from whatever version it holds (a first one when it has none) as user, in
 // the caller's transaction: for a write that changes the record without an editor's stamp
 // (an import over it, a command on a list), so that an editor that read it before is refused.

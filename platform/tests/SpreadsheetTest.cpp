@@ -55,6 +55,16 @@ bool IsChinese(const QString &text)
                        [](QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; });
 }
 
+// A cell's text on the first sheet of a workbook read anew, or why it cannot be read.
+QString FirstSheetCell(const QString &file, int row, int column)
+{
+    Spreadsheet book;
+    QString text;
+    if (!book.open(file) || !book.activate(1) || !book.cell(row, column, text))
+        return QStringLiteral("unread: ") + book.errorText();
+    return text;
+}
+
 // The smallest package whose one worksheet is `sheetXml`.
 QList<std::pair<QByteArray, QByteArray>> OneSheetPackage(const QByteArray &sheetXml)
 {
@@ -307,12 +317,7 @@ TEST_F(SpreadsheetTest, ARowWithoutElementMarkedBeforeAMarkedRowKeepsTheSheetWho
         << "colour index 4 is bright green";
     EXPECT_EQ(after[QStringLiteral("fonts")].toObject()[QStringLiteral("Sheet!row5")].toString(),
               QStringLiteral("FFFF0000"));
-    Spreadsheet reread;
-    ASSERT_TRUE(reread.open(file)) << reread.errorText().toStdString();
-    ASSERT_TRUE(reread.activate(1));
-    QString text;
-    ASSERT_TRUE(reread.cell(5, 1, text));
-    EXPECT_EQ(text, QStringLiteral("e"));
+    EXPECT_EQ(FirstSheetCell(file, 5, 1), QStringLiteral("e"));
 }
 
 TEST_F(SpreadsheetTest, AFailedSaveKeepsTheOldFile)
@@ -401,6 +406,30 @@ TEST_F(SpreadsheetTest, DatesReadAsTheWallClockTimeTheyNameAcrossADaylightSaving
             EXPECT_EQ(text, expected.at(column - 1)) << "column " << column;
         }
     }
+    // ISO date cells of other writers: an offset leaves the time as written, fractions of a
+    // second go, a text that is no date stays.
+    const struct
+    {
+        const char *value;
+        const char *text;
+    } cells[] = {{"2024-03-31T02:30:00Z", "2024-03-31 02:30:00"},
+                 {"2024-06-01T12:00:00+02:00", "2024-06-01 12:00:00"},
+                 {"2024-10-27T02:30:15.250", "2024-10-27 02:30:15"},
+                 {"2024-06-01T00:00", "2024-06-01"},
+                 {"2024-02-30", "2024-02-30"},
+                 {"soon", "soon"}};
+    QByteArray row = "<row>";
+    for (const auto &c : cells)
+        row += QByteArray(R"(<c t="d"><v>)") + c.value + "</v></c>";
+    const QString file = path(QStringLiteral("iso-dates.xlsx"));
+    ASSERT_TRUE(WriteZip(
+        file,
+        OneSheetPackage(
+            R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+            row + "</row></sheetData></worksheet>")));
+    for (int column = 1; column <= int(std::size(cells)); ++column)
+        EXPECT_EQ(FirstSheetCell(file, 1, column), QString::fromLatin1(cells[column - 1].text))
+            << cells[column - 1].value;
 }
 
 TEST_F(SpreadsheetTest, AWorkbookPastTheCellBudgetIsRefusedWithAMessage)
@@ -437,6 +466,19 @@ TEST_F(SpreadsheetTest, AWorkbookPastTheCellBudgetIsRefusedWithAMessage)
                   QStringLiteral("工作簿的非空单元格超过 %1 个，未读取").arg(XlsxWorkbook::kCellBudget));
         EXPECT_EQ(book.sheetCount(), 0);
     }
+    // Empty cells take no room and do not count, whatever their attributes hold.
+    QByteArray emptyRow = "<row>";
+    for (int i = 0; i < perRow / 2; ++i)
+        emptyRow += R"(<c s="1"/><c s='1' t="n" />)";
+    emptyRow += "</row>";
+    const QString file = path(QStringLiteral("empty-cells.xlsx"));
+    ASSERT_TRUE(WriteZip(
+        file,
+        OneSheetPackage(
+            R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+            R"(<row><c t="inlineStr"><is><t>kept</t></is></c></row>)" +
+            emptyRow.repeated(rows) + "</sheetData></worksheet>")));
+    EXPECT_EQ(FirstSheetCell(file, 1, 1), QStringLiteral("kept"));
 }
 
 TEST_F(SpreadsheetTest, DamagedAndHostileFilesAreErrors)

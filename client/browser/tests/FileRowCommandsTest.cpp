@@ -121,6 +121,9 @@ TEST_P(FileRowCommandsTest, DeleteTakesOnlyOwnUnlockedFilesAndNamesTheRefused)
                                          "cFileName = 'a.prj' AND iFile IS NOT NULL"_s),
               1);
     EXPECT_EQ(count(u"JqTemplete"_s, u"MID = 'S1' AND cSynchState IS NULL AND cType = '0'"_s), 1);
+    // A drawing open on the deleted file is refused by its stamp; the refused files keep theirs.
+    EXPECT_EQ(count(u"QoRecordVersion"_s, u"cKind = 'TBX_File' AND cKey = 'F1' AND cModifyMan = 'u1'"_s), 1);
+    EXPECT_EQ(count(u"QoRecordVersion"_s, u"cKind = 'TBX_File' AND cKey IN ('F2', 'F3')"_s), 0);
     EXPECT_EQ(count(u"OperationLogFile"_s,
                     u"LID = 'S1' AND cOperateType = 'SyncState' AND cMaker = 'u1' AND tMakeDate IS NOT NULL "
                     "AND cDesc = ?"_s,

@@ -9,11 +9,13 @@
 #include "SilentStop.h"
 #include "TBasicUnitFrm.h"
 #include "TCustomersFrm.h"
+
 #include "TPublicFrm.h"
 #include "TSizeTemplateFrm.h"
 #include "TickColumnModel.h"
 #include "TypeTreeView.h"
 #include "UserAccountStore.h"
+#include <QHeaderView>
 
 #include <QAction>
 #include <QCheckBox>
@@ -266,6 +268,13 @@ TEST_P(BasicListsTest, ColoursAreKeptWithTheirDisplayColour)
     insertRow(u"JqBasicColor"_s, {{u"MID"_s, u"{R}"_s}, {u"iSerialNo"_s, 1}, {u"cColorNo"_s, u"R01"_s}});
     auto dialog = openPage(TPublicFrm::BasicColoursPage);
     BasicColourPage &page = dialog->colourPage();
+    // Every column shows whole, the tick column "选择" last.
+    QApplication::processEvents();
+    DataSetGrid *grid = page.colourGrid();
+    const QRect lastColumn = grid->visualRect(grid->model()->index(0, grid->model()->columnCount() - 1));
+    EXPECT_TRUE(grid->viewport()->rect().contains(lastColumn))
+        << lastColumn.left() << " " << lastColumn.right() << " " << grid->viewport()->width() << " "
+        << dialog->width() << " " << page.listWidth() << " " << grid->header()->length();
     trigger(page.toolBar(), ListEditBar::Add);
     EXPECT_FALSE(page.buttons()->isEnabled());
     // Closing is refused while a colour is edited.

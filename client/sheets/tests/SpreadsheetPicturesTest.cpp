@@ -69,14 +69,15 @@ TEST(SpreadsheetPictures, HostilePicturesAreBounded)
     const QList<SpreadsheetPictureRow> shown = ExtractPictures(book);
     ASSERT_EQ(shown.size(), 200);
     // The cap of one picture is 2048 x 2048 pixels: a sheet's 32 million take seven of them,
-    // a second sheet seven more and a third the one the workbook's 64 million have left.
+    // a second sheet seven more and a third the one the workbook's 64 million have left; the
+    // note counts all refused so far.
     const QString past =
         u"  有%1张图片超出图片总量的上限（每个工作表 3200 万像素，每个工作簿 6400 万像素）"_s;
     const struct
     {
         int drawn;
         QString note;
-    } sheets[] = {{7, past.arg(193)}, {7, past.arg(193)}, {1, past.arg(199)}};
+    } sheets[] = {{7, past.arg(193)}, {7, past.arg(386)}, {1, past.arg(585)}};
     SpreadsheetPictureBitmaps bitmaps;
     for (const auto &sheet : sheets) {
         bitmaps.startSheet();
@@ -122,8 +123,6 @@ TEST(SpreadsheetPictures, APictureTooLargeToDecodeIsNamed)
     EXPECT_TRUE(bitmaps.take(rows[1]).isEmpty());
     EXPECT_EQ(bitmaps.note(), u"  图片“p0”（B1）、“p1”（B2）超过图像解码的上限（%1 MB）"_s.arg(
                                   QImageReader::allocationLimit()));
-    bitmaps.startSheet();
-    EXPECT_TRUE(bitmaps.note().isEmpty());
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // Two users on one database, each in a process of their own: the second save of a sheet's
 // header, size chart or the rows of one of its tabs from the same stored version is refused
-// with the first user's name, and after a reload both changes are stored.
+// with the first user's name, and after a reload both changes are stored; rows of a tab the
+// other user left alone are written with theirs.
 #include "ClientDataSet.h"
 #include "ColourSizeModel.h"
 #include "ColourSizeTab.h"
+#include "EditingTableView.h"
 #include "FusingTab.h"
 #include "MaterialsTab.h"
 #include "PackingTab.h"
@@ -23,6 +25,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
 
 using namespace Qt::Literals::StringLiterals;
 using qelvo::dbtest::RunSecondProcess;
@@ -79,6 +84,9 @@ struct TabEdit
     const char *column;
     void (*edit)(TSizeFrm &, const QString &);
     void (*save)(TSizeFrm &);
+    // The tab's rows, each known by its key; none where the tab's rows go as one.
+    ClientDataSet *(*rows)(TSizeFrm &) = nullptr;
+    void (*remove)(TSizeFrm &) = nullptr;
 };
 
 void editRow(SheetRowsTab &tab, const char *column, const QString &text)
@@ -90,13 +98,19 @@ void editRow(SheetRowsTab &tab, const char *column, const QString &text)
 const TabEdit TabEdits[] = {
     {"packing", TSizeFrm::Packing, "包装/装箱/大烫要求", "JqPackImage", "cReamk",
      [](TSizeFrm &editor, const QString &text) { editRow(editor.packing(), "cReamk", text); },
-     [](TSizeFrm &editor) { trigger(editor.packing().command(3)); }},
+     [](TSizeFrm &editor) { trigger(editor.packing().command(3)); },
+     [](TSizeFrm &editor) { return &editor.packing().rows(); },
+     [](TSizeFrm &editor) { trigger(editor.packing().command(2)); }},
     {"fusing", TSizeFrm::Fusing, "粘朴事项", "TemplateFusing", "cMemo",
      [](TSizeFrm &editor, const QString &text) { editRow(editor.fusing(), "cMemo", text); },
-     [](TSizeFrm &editor) { trigger(editor.fusing().command(3)); }},
+     [](TSizeFrm &editor) { trigger(editor.fusing().command(3)); },
+     [](TSizeFrm &editor) { return &editor.fusing().rows(); },
+     [](TSizeFrm &editor) { trigger(editor.fusing().command(2)); }},
     {"project", TSizeFrm::SewingProject, "缝制工程", "SewingProject", "cDesc",
      [](TSizeFrm &editor, const QString &text) { editRow(editor.sewingProject(), "cDesc", text); },
-     [](TSizeFrm &editor) { trigger(editor.sewingProject().command(3)); }},
+     [](TSizeFrm &editor) { trigger(editor.sewingProject().command(3)); },
+     [](TSizeFrm &editor) { return &editor.sewingProject().rows(); },
+     [](TSizeFrm &editor) { trigger(editor.sewingProject().command(2)); }},
     {"notes", TSizeFrm::SewingProcess, "缝制工艺", "WorkUpGuide", "cContent",
      [](TSizeFrm &editor, const QString &text) {
          trigger(editor.sewingProcess().command(u"tb_Edit_WorkUpGuide"_s));
@@ -108,7 +122,9 @@ const TabEdit TabEdits[] = {
          trigger(editor.materials().command(u"Material_Edit"_s));
          editor.materials().Qry_Cloth().setFieldValue(u"cColor"_s, text);
      },
-     [](TSizeFrm &editor) { trigger(editor.materials().command(u"Material_Save"_s)); }},
+     [](TSizeFrm &editor) { trigger(editor.materials().command(u"Material_Save"_s)); },
+     [](TSizeFrm &editor) { return &editor.materials().Qry_Cloth(); },
+     [](TSizeFrm &editor) { trigger(editor.materials().command(u"Material_Delete"_s)); }},
     {"pictures", TSizeFrm::Pictures, "样板图片", "JqTempletPic", "cPicName",
      [](TSizeFrm &editor, const QString &text) {
          trigger(editor.sheetPictures().command(u"ToolButton4"_s));
@@ -194,6 +210,28 @@ protected:
         return value(u"SELECT %1 FROM %2 WHERE LID = '{T}'"_s.arg(QLatin1String(edit.column),
                                                                   QLatin1String(edit.table)))
             .toString();
+    }
+    // The tab's rows {ROW-name} "stored" and {ROW2-name} "stored2" alone.
+    void twoRows(const TabEdit &edit)
+    {
+        const QString table = QString::fromLatin1(edit.table);
+        connection().execute(u"DELETE FROM %1 WHERE LID = '{T}'"_s.arg(table));
+        for (const QString &row : {u"ROW"_s, u"ROW2"_s})
+            insertRow(table,
+                      {{u"MID"_s, rowKey(edit, row)},
+                       {u"LID"_s, u"{T}"_s},
+                       {QString::fromLatin1(edit.column), row == u"ROW"_s ? u"stored"_s : u"stored2"_s}});
+    }
+    static QString rowKey(const TabEdit &edit, const QString &row)
+    {
+        return u"{"_s + row + u"-"_s + QLatin1String(edit.name) + u"}"_s;
+    }
+    QVariant storedRow(const TabEdit &edit, const QString &row, const QString &column = {})
+    {
+        return value(
+            u"SELECT %1 FROM %2 WHERE MID = ?"_s.arg(
+                column.isEmpty() ? QString::fromLatin1(edit.column) : column, QLatin1String(edit.table)),
+            {rowKey(edit, row)});
     }
     QString storedChart(const QString &size, const QString &position = u"胸围"_s)
     {
@@ -338,11 +376,151 @@ TEST_P(TwoUsersSaveTest, EachTabsRowsSavedAtAnotherWorkstationAreRefusedThenSave
     }
 }
 
+TEST_P(TwoUsersSaveTest, EachTabWritesRowsTheOtherUserLeftAloneAndRefusesARowBothChanged)
+{
+    const struct
+    {
+        const char *theirs; // the row the other user saves
+        bool deleting;      // this user deletes {ROW} rather than typing into it
+        bool refused;
+        bool theyDelete = false; // the other user deletes their row
+    } cases[] = {
+        {"ROW2", false, false}, {"ROW", false, true},       {"ROW2", true, false},
+        {"ROW", true, true},    {"ROW", false, true, true}, // the typed row comes back whole
+    };
+    for (const TabEdit &edit : TabEdits) {
+        if (!edit.rows)
+            continue;
+        for (const auto &c : cases) {
+            // The tabs of simple rows share one delete: packing stands for them.
+            if ((c.deleting || c.theyDelete) && edit.tab != TSizeFrm::Materials &&
+                edit.tab != TSizeFrm::Packing)
+                continue;
+            SCOPED_TRACE(std::string(edit.name) + (c.deleting ? " delete " : " edit ") + c.theirs);
+            twoRows(edit);
+            auto editor = openEditor(u"{T}"_s, edit.tab);
+            ClientDataSet &rows = *edit.rows(*editor);
+            ASSERT_TRUE(rows.locate({u"MID"_s}, {rowKey(edit, u"ROW"_s)}));
+            if (!c.deleting)
+                edit.edit(*editor, u"first"_s);
+            secondUserSaves((c.theyDelete ? u"delete:"_s : u"row:"_s) + QLatin1String(edit.name) + u":"_s +
+                            rowKey(edit, QString::fromLatin1(c.theirs)));
+            ASSERT_FALSE(HasFatalFailure());
+
+            const qsizetype asked = questions.size() + (c.deleting ? 1 : 0);
+            answers = {true, true};
+            if (c.deleting)
+                edit.remove(*editor);
+            else
+                edit.save(*editor);
+            const QString theirs = QString::fromLatin1(c.theirs);
+            EXPECT_EQ(storedRow(edit, theirs).toString(), c.theyDelete ? QString() : u"second"_s)
+                << "the other user's row stays as they left it";
+            if (!c.refused) {
+                EXPECT_EQ(questions.size(), asked) << questions.join(u" | "_s).toStdString();
+                if (c.deleting)
+                    EXPECT_EQ(
+                        count(QString::fromLatin1(edit.table), u"MID = '%1'"_s.arg(rowKey(edit, u"ROW"_s))),
+                        0);
+                else
+                    EXPECT_EQ(storedRow(edit, u"ROW"_s).toString(), u"first"_s);
+                ASSERT_TRUE(rows.locate({u"MID"_s}, {rowKey(edit, theirs)}));
+                EXPECT_EQ(rows.field(QString::fromLatin1(edit.column)).toText(), u"second"_s)
+                    << "the other user's row shown";
+                continue;
+            }
+            ASSERT_EQ(questions.size(), asked + 1);
+            EXPECT_TRUE(questions.last().contains(QString::fromUtf8(edit.record) + u"已被[u1]于["_s) &&
+                        questions.last().contains(u"同一行"_s))
+                << questions.last().toStdString();
+            EXPECT_EQ(questions.last().contains(u"保留"_s), !c.deleting) << "typed rows kept are told";
+            if (c.deleting)
+                continue;
+            // Reloaded with the typed row put back over the stored one, still being edited.
+            EXPECT_EQ(rows.field(u"MID"_s).toText(), rowKey(edit, u"ROW"_s));
+            EXPECT_EQ(rows.field(QString::fromLatin1(edit.column)).toText(), u"first"_s);
+            EXPECT_NE(rows.state(), ClientDataSet::State::Browse);
+            edit.save(*editor);
+            EXPECT_EQ(questions.size(), asked + 1) << questions.join(u" | "_s).toStdString();
+            EXPECT_EQ(storedRow(edit, u"ROW"_s).toString(), u"first"_s) << "saved after the reload";
+        }
+    }
+}
+
+// What this user's own save stored (dates, numbers as the database gives them back) is not
+// taken for a change of the other user's.
+TEST_P(TwoUsersSaveTest, ARowSavedAgainAfterTheOtherUserSavedAnotherRowIsNotRefused)
+{
+    for (const TabEdit &edit : TabEdits) {
+        if (!edit.rows)
+            continue;
+        SCOPED_TRACE(edit.name);
+        twoRows(edit);
+        auto editor = openEditor(u"{T}"_s, edit.tab);
+        ClientDataSet &rows = *edit.rows(*editor);
+        ASSERT_TRUE(rows.locate({u"MID"_s}, {rowKey(edit, u"ROW"_s)}));
+        edit.edit(*editor, u"first"_s);
+        edit.save(*editor);
+        secondUserSaves(u"row:"_s + QLatin1String(edit.name) + u":"_s + rowKey(edit, u"ROW2"_s));
+        ASSERT_FALSE(HasFatalFailure());
+
+        const qsizetype asked = questions.size();
+        ASSERT_TRUE(rows.locate({u"MID"_s}, {rowKey(edit, u"ROW"_s)}));
+        edit.edit(*editor, u"third"_s);
+        edit.save(*editor);
+        EXPECT_EQ(questions.size(), asked) << questions.join(u" | "_s).toStdString();
+        EXPECT_EQ(storedRow(edit, u"ROW"_s).toString(), u"third"_s);
+        EXPECT_EQ(storedRow(edit, u"ROW2"_s).toString(), u"second"_s);
+    }
+}
+
+TEST_P(TwoUsersSaveTest, TheMaterialsGridTypedIntoAndSavedByItsButtonTakesInTheOtherUsersLine)
+{
+    const TabEdit &edit = *tabEdit(u"materials"_s);
+    twoRows(edit);
+    auto editor = openEditor(u"{T}"_s, TSizeFrm::Materials);
+    MaterialsTab &tab = editor->materials();
+    const auto click = [&tab](const QString &command) {
+        QTest::mouseClick(tab.ToolBar4()->widgetForAction(tab.command(command)), Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    click(u"Material_Edit"_s);
+    ClientDataSet &lines = tab.Qry_Cloth();
+    int line = 0;
+    while (line < lines.recordCount() &&
+           lines.value(line, lines.fieldIndex(u"MID"_s)).toString() != rowKey(edit, u"ROW"_s))
+        ++line;
+    QTableView *grid = tab.cxGrid10();
+    const QModelIndex remark = grid->model()->index(line, lines.fieldIndex(u"cDesc"_s));
+    grid->scrollTo(remark);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(remark).center());
+    QApplication::processEvents();
+    if (!grid->findChild<QLineEdit *>())
+        QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit *typing = grid->findChild<QLineEdit *>();
+    ASSERT_NE(typing, nullptr) << "the cell takes typing";
+    type(typing, u"first"_s);
+    secondUserSaves(u"row:materials:"_s + rowKey(edit, u"ROW2"_s));
+    ASSERT_FALSE(HasFatalFailure());
+
+    click(u"Material_Save"_s);
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(u" | "_s).toStdString();
+    EXPECT_EQ(storedRow(edit, u"ROW"_s, u"cDesc"_s).toString(), u"first"_s);
+    EXPECT_EQ(storedRow(edit, u"ROW2"_s).toString(), u"second"_s);
+    EXPECT_TRUE(toastTexts().contains(editor->Ary_Txt.value(53)))
+        << toastTexts().join(u" | "_s).toStdString();
+    EXPECT_FALSE(tab.editingLines());
+    ASSERT_TRUE(lines.locate({u"MID"_s}, {rowKey(edit, u"ROW2"_s)}));
+    EXPECT_EQ(grid->model()->index(lines.recNo(), lines.fieldIndex(u"cColor"_s)).data().toString(),
+              u"second"_s)
+        << "the grid shows the other user's line";
+}
+
 QELVO_BACKEND_TESTS(TwoUsersSaveTest);
 
 // The second user's process: u2 opens {T} and changes the header's customer follower, or u1
 // at another workstation changes the chart's (to 49 or the value after "chart:") or the
-// colour's first size or a tab's row; then saves.
+// colour's first size or a tab's first row or the row of a key; then saves (or deletes the row).
 TEST(SecondUser, DISABLED_OpensChangesAndSaves)
 {
     const QString what = SecondProcessValue(SaveVariable);
@@ -357,15 +535,23 @@ TEST(SecondUser, DISABLED_OpensChangesAndSaves)
     {
         TSizeFrm editor(session.services());
         editor.SheetMID = u"{T}"_s;
-        const TabEdit *tab = tabEdit(what.section(u':', 1));
+        const TabEdit *tab = tabEdit(what.section(u':', 1, 1));
         editor.StartTab = tab                           ? tab->tab
                           : what.startsWith(u"chart"_s) ? TSizeFrm::SizeChart
                                                         : TSizeFrm::ColoursAndSizes;
         editor.show();
         QApplication::processEvents();
         if (tab) {
-            tab->edit(editor, u"second"_s);
-            tab->save(editor);
+            // "row:<tab>:<key>" or "delete:<tab>:<key>": the row of that key.
+            if (what.section(u':', 2).size()) {
+                EXPECT_TRUE(tab->rows(editor)->locate({u"MID"_s}, {what.section(u':', 2)}));
+            }
+            if (what.startsWith(u"delete:"_s)) {
+                tab->remove(editor);
+            } else {
+                tab->edit(editor, u"second"_s);
+                tab->save(editor);
+            }
         } else if (what == u"colours"_s) {
             colourCommand(editor, u"tbSizeColor_Edit"_s);
             setQuantity(editor, 1, 9);

@@ -6,8 +6,8 @@
 
 QString SavedByOtherQuestion(const QString &record, const qelvo::ado::RecordStamp &savedBy)
 {
-    return QStringLiteral("该%1已被[%2]于[%3]修改并保存,本次保存未写入。\r\n是否重新载入(您的修改将放弃)？")
-        .arg(record, savedBy.man, savedBy.time);
+    return qelvo::ado::RecordVersions::SavedByOtherText(record, savedBy) +
+           QStringLiteral("本次保存未写入。\r\n是否重新载入(您的修改将放弃)？");
 }
 
 StampClaim ClaimStampOrAsk(qelvo::ado::Connection &connection, const QString &kind, const QString &key,
@@ -17,7 +17,8 @@ StampClaim ClaimStampOrAsk(qelvo::ado::Connection &connection, const QString &ki
                            const std::function<bool(const qelvo::ado::RecordStamp &savedBy)> &merge)
 {
     namespace versions = qelvo::ado::RecordVersions;
-    switch (versions::RaiseFrom(connection, kind, key, stamp, user)) {
+    qelvo::ado::RecordStamp savedBy;
+    switch (versions::Claim(connection, kind, key, stamp, user, savedBy)) {
     case versions::Raise::Written:
         return StampClaim::Written;
     case versions::Raise::Failed:
@@ -25,7 +26,6 @@ StampClaim ClaimStampOrAsk(qelvo::ado::Connection &connection, const QString &ki
     case versions::Raise::Refused:
         break;
     }
-    const qelvo::ado::RecordStamp savedBy = versions::Read(connection, kind, key);
     // Nothing of this save stays written, and no lock is held while the user answers.
     if (connection.inTransaction())
         connection.rollback();

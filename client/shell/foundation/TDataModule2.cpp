@@ -5,9 +5,9 @@
 #include "MessageBoxPresenter.h"
 #include "TLoadingFrm.h"
 #include "TSysMgr.h"
-#include "textkit/ComponentTexts.h"
 #include "platform/DrawingSecretHandOver.h"
 #include "platform/ado/Connection.h"
+#include "textkit/ComponentTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -105,7 +105,7 @@ QString TDataModule2::loginConnectionString() const
 void TDataModule2::DataModuleCreate(const LoginRunner &login)
 {
     LocalIP = localAddress();
-    LanguageFolder = QDir(m_options.programFolder).filePath(QStringLiteral("language_Helper/CH_CN/"));
+    LanguageFolder = ComponentTextFolder(m_options.programFolder);
     SysMgr().SetLanguageArr(formLanguage());
     DBName.clear();
     if (!checkLayout()) {

@@ -32,6 +32,7 @@ TEST(InputTextBox, KeyFiltersByKind)
     };
     const InputTextBoxCase cases[] = {
         {InputFilter::FileName, u"a b\"c'd*e.f/g<h>i?j\\k|l"_s, u"abcdefghijkl"_s, QString()},
+        {InputFilter::FileName, u"款式 "_s, u"款式"_s, u"名称不能含有空格"_s},
         {InputFilter::FileName, u"a b\"c'd*e.f/g<h>i?j\\k|"_s, u"abcdefghijk"_s, u"名称不能含有“|”"_s},
         {InputFilter::FileName, u"款式.01"_s, u"款式01"_s, QString()},
         {InputFilter::FileName, u"款式/"_s, u"款式"_s, u"名称不能含有“/”"_s},

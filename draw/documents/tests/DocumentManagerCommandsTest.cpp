@@ -143,6 +143,14 @@ protected:
             keys.append(query.value(0).toString());
         return keys;
     }
+    // Who last raised the record's edit stamp; empty when it has none.
+    QString StampedBy(const QString &kind, const QString &key)
+    {
+        return m_sales
+            .scalar(QStringLiteral("SELECT cModifyMan FROM QoRecordVersion WHERE cKind = ? AND cKey = ?"),
+                    QVariantList{kind, key})
+            .toString();
+    }
     QVariant StartNum(const QString &task)
     {
         return m_sales.scalar(QStringLiteral("SELECT iStartNum FROM MarketAnalysis WHERE MID = ?"),
@@ -310,6 +318,78 @@ TEST_P(DocumentManagerCommandsTest, DeletesAreCheckedDoneTogetherAndShown)
     EXPECT_TRUE(StartNum(QStringLiteral("TASK-2")).isNull());
 }
 
+TEST_P(DocumentManagerCommandsTest, EveryDeleteRaisesTheStampsOfTheRowsItDeletes)
+{
+    const QString user = theApp.m_strUserName;
+    // A drawing open on a deleted row is refused by this stamp when it saves.
+    Select(QStringLiteral("KS-100"));
+    const QString scheme = m_manager.FileKey(5);
+    boxes.setAnswer(IDYES);
+    RightClick(5, Dlg::CommandDelete);
+    ASSERT_EQ(Rows(QStringLiteral("TBX_File"), QStringLiteral("MID = '%1'").arg(scheme)), 0);
+    EXPECT_EQ(StampedBy(QStringLiteral("TBX_File"), scheme), user);
+    Select(QStringLiteral("KS-100"));
+    RightClick(9, Dlg::CommandDeleteMatch);
+    ASSERT_EQ(Rows(QStringLiteral("TBX_File"), QStringLiteral("MID = 'M-1'")), 0);
+    EXPECT_EQ(StampedBy(QStringLiteral("TBX_File"), QStringLiteral("M-1")), user);
+
+    // A sheet: its drawings, their sub-drawings and the sheet; a row it does not delete is not raised.
+    Select(QStringLiteral("YB-1"));
+    theApp.m_rights.m_bDelete = true;
+    m_manager.OnDeleteNode();
+    for (const char *key : {"SP-1", "WU-1", "PR-1", "SUB-1"})
+        EXPECT_EQ(StampedBy(QStringLiteral("TBX_File"), QLatin1String(key)), user) << key;
+    EXPECT_EQ(StampedBy(QStringLiteral("JqTemplete"), QStringLiteral("SHEET-1")), user);
+    EXPECT_TRUE(StampedBy(QStringLiteral("TBX_File"), QStringLiteral("PS-S")).isEmpty());
+    EXPECT_TRUE(StampedBy(QStringLiteral("TBX_File"), QStringLiteral("SP-2")).isEmpty());
+
+    // A style: its product-style drawings with their schemes, and its sheets.
+    Select(QStringLiteral("KS-100"));
+    m_manager.OnDeleteNode();
+    for (const char *key : {"PS-1", "C-2"})
+        EXPECT_EQ(StampedBy(QStringLiteral("TBX_File"), QLatin1String(key)), user) << key;
+    EXPECT_EQ(StampedBy(QStringLiteral("JqTemplete"), QStringLiteral("SHEET-2")), user);
+}
+
+TEST_P(DocumentManagerCommandsTest, AnOpenDrawingWhoseFileIsDeletedIsRefusedAndStoredAsNewOnYes)
+{
+    Select(QStringLiteral("KS-100"));
+    const QString scheme = m_manager.FileKey(5);
+    m_manager.OpenColorScheme(scheme, QString(), false);
+    CSketchloomDoc &document = Active();
+    ASSERT_EQ(document.m_strMID, scheme);
+    Edit(document, 2);
+    m_manager.show();
+    Select(QStringLiteral("KS-100"));
+    boxes.setAnswer(IDYES);
+    RightClick(5, Dlg::CommandDelete);
+    ASSERT_EQ(Rows(QStringLiteral("TBX_File"), QStringLiteral("MID = '%1'").arg(scheme)), 0);
+
+    // No: nothing is stored and the drawing stays changed, never told it was saved.
+    boxes.clear();
+    boxes.setAnswer(IDNO);
+    theApp.m_pPopupWnd.reset();
+    document.OnFileSave();
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts().first().startsWith(QStringLiteral("该文件已被[%1]于[").arg(theApp.m_strUserName)) &&
+                Texts().first().contains(QStringLiteral("删除,本次保存未写入。")))
+        << Texts().first().toStdString();
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(PopupText().isEmpty());
+    EXPECT_EQ(Rows(QStringLiteral("TBX_File"), QStringLiteral("MID = '%1'").arg(scheme)), 0);
+
+    // Yes: the scheme is stored as a new scheme row of its product style.
+    boxes.setAnswer(IDYES);
+    document.OnFileSave();
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_NE(document.m_strMID, scheme);
+    EXPECT_EQ(
+        Rows(QStringLiteral("TBX_File"),
+             QStringLiteral("MID = '%1' AND cFileType = 'Color' AND LID = 'PS-1'").arg(document.m_strMID)),
+        1);
+    CloseOpenDocuments(false);
+}
+
 TEST_P(DocumentManagerCommandsTest, AFailedDeleteDeletesNothing)
 {
     Select(QStringLiteral("KS-100"));
@@ -321,6 +401,8 @@ TEST_P(DocumentManagerCommandsTest, AFailedDeleteDeletesNothing)
     EXPECT_EQ(Rows(QStringLiteral("JqStyleColor"), QStringLiteral("LID = 'STYLE-1' AND cColorNo = 'R01'")), 1)
         << "the colour row came back";
     EXPECT_TRUE(PopupText().isEmpty());
+    EXPECT_TRUE(StampedBy(QStringLiteral("TBX_File"), QStringLiteral("C-1")).isEmpty())
+        << "the stamp came back";
     EXPECT_EQ(m_manager.FileKey(5), QStringLiteral("C-1"));
 }
 

@@ -5,6 +5,7 @@
 #include "draw/dialogs/controls/CColorButton.h"
 #include "draw/documents/CSaveStoryDlg.h"
 #include "draw/documents/StoryColors.h"
+#include "platform/ado/RecordVersions.h"
 
 #include <QDir>
 #include <QFile>
@@ -206,6 +207,47 @@ TEST_P(SaveStoryDialogTest, SavingTwiceReplacesTheColoursAndUpdatesTheText)
     EXPECT_EQ(m_sales.scalar(QStringLiteral("SELECT cDesc FROM FashionThemePlate WHERE cType = 'Letter'"))
                   .toString(),
               QStringLiteral("夏季"));
+}
+
+TEST_P(SaveStoryDialogTest, TheStoryboardIsRefusedOverAnotherUsersSaveOfItsPlateAndWritesNothing)
+{
+    CSketchloomDoc document;
+    document.OnNewDocument();
+    document.m_nDocType = 6;
+    document.m_strBoardKey = QStringLiteral("BOARD");
+    // The plate's stamp as its opener reads it; another user's program stores the plate since.
+    document.m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QStringLiteral("FashionThemePlate"),
+                                QStringLiteral("BOARD"));
+    ASSERT_TRUE(qelvo::ado::RecordVersions::RaiseAny(m_sales, QStringLiteral("FashionThemePlate"),
+                                                     QStringLiteral("BOARD"), QStringLiteral("other name")));
+    const QString picture = m_program.path() + QStringLiteral("/daoTheme.jpg");
+    ASSERT_TRUE(TestPicture(QStringLiteral("mixed")).save(picture, "PNG"));
+    const auto save = [&] {
+        CSaveStoryDlg dialog;
+        dialog.m_pDocument = &document;
+        dialog.m_strPicture = picture;
+        dialog.m_strThumbnail = picture;
+        Open(dialog, QStringLiteral("mixed"), QStringLiteral("BOARD"));
+        dialog.textBoard()->setPlainText(QStringLiteral("mine"));
+        const bool stored = dialog.OnSave();
+        EXPECT_EQ(dialog.result(), stored ? CSaveStoryDlg::ResultSaved : CSaveStoryDlg::ResultCancel);
+        return stored;
+    };
+    EXPECT_FALSE(save());
+    EXPECT_EQ(Rows(QStringLiteral("MID = 'BOARD' AND iPic IS NULL")), 1);
+    EXPECT_EQ(Rows(QStringLiteral("cType = 'Letter'")), 0);
+    EXPECT_EQ(Rows(QStringLiteral("MID = 'OLD'")), 1) << "the colours are kept";
+    boxes.clear();
+    document.AnswerRefusedSave();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.boxes().first().text.startsWith(QStringLiteral("该主题板已被[other name]于[")))
+        << boxes.boxes().first().text.toStdString();
+
+    // Opened again, from the plate's stamp as it stands, the save is stored.
+    document.m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QStringLiteral("FashionThemePlate"),
+                                QStringLiteral("BOARD"));
+    EXPECT_TRUE(save());
+    EXPECT_EQ(Rows(QStringLiteral("MID = 'BOARD' AND iPic IS NOT NULL")), 1);
 }
 
 TEST_P(SaveStoryDialogTest, WithoutAStoryboardRowNothingIsDeletedOrWritten)

@@ -7,10 +7,10 @@
 #include "draw/dialogs/DialogUnits.h"
 #include "draw/dialogs/MenuPresenter.h"
 #include "draw/dialogs/MenuResources.h"
-#include "draw/views/base/PaneHost.h"
 #include "draw/resources/CAddBigTypeDlg.h"
 #include "draw/resources/tools/PartLoadHandOver.h"
 #include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "draw/views/family/CZqElementRoomView.h"
 #include "kernel/CZqLayer.h"
@@ -181,13 +181,7 @@ bool CElementRoomDlg::OnInitDialog()
     CResizableDialog::OnInitDialog();
     m_nMode = GraphicsMode;
     m_nPrevMode = PicturesMode;
-    // The mode buttons leave the panel; the boxes and the bar take their place.
-    const int rise = m_pGraphicsButton->y();
-    for (QWidget *moved : std::initializer_list<QWidget *>{m_pScroll, m_boxes[0], m_boxes[1], m_boxes[2],
-                                                           m_boxes[3], m_boxes[4]})
-        moved->move(moved->x(), moved->y() - rise + m_pSearch->y() + m_pSearch->height() + 2);
-    for (QPushButton *button : {m_pPicturesButton, m_pGraphicsButton})
-        button->move(button->x(), button->y() - 300);
+    // The mode buttons stay in their row under the search, the only way into the picture mode.
     AnchorControl(m_pTree, 1, 9);
     return true;
 }

@@ -4,6 +4,7 @@
 // and a live command never share a caption, and a plain menu entry shows no check box.
 #include "CRibbonStatusBar.h"
 #include "CommandFrame.h"
+#include "CommandSearchWords.h"
 #include "FrameSeams.h"
 
 #include "guikit/CommandButton.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-// The commands that the command menu's Part gives no work but to record themselves as the
+// The command menu's entries that have no work but to record themselves as the
 // current tool command ("sets; nothing more", and 33160, 33161 of the tool block).
 const std::set<int> &OnlyRecordingCommands()
 {
@@ -200,6 +201,30 @@ TEST(CommandStates, ADisabledSearchHitSaysWhyInTheStatusBar)
     }
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(shown.frame->m_nCurrentToolCmd, toolBefore);
+    // While typing, the lines of disabled commands are greyed and say why in their tips.
+    box.setText(QStringLiteral("功能"));
+    emit box.textEdited(box.text());
+    const QAbstractItemModel &lines = *box.completer()->model();
+    int greyed = 0;
+    int plain = 0;
+    for (int row = 0; row < lines.rowCount(); ++row) {
+        const QModelIndex line = lines.index(row, 0);
+        const QAction *action = shown.frame->commands().find(line.data(Qt::UserRole).toInt());
+        ASSERT_TRUE(action) << line.data().toString().toStdString();
+        EXPECT_EQ(line.data(Qt::ForegroundRole).isValid(), !action->isEnabled())
+            << line.data().toString().toStdString();
+        if (line.data().toString() == QStringLiteral("蕾丝功能")) {
+            ++greyed;
+            EXPECT_EQ(line.data(Qt::ToolTipRole).toString(), FrameSeams::Reason());
+        }
+        if (line.data().toString() == QStringLiteral("配色功能")) {
+            ++plain;
+            EXPECT_TRUE(action->isEnabled());
+        }
+    }
+    EXPECT_EQ(greyed, 1);
+    EXPECT_EQ(plain, 1);
+    box.clear();
     // An enabled hit runs and leaves the status bar alone.
     shown.frame->statusBarElements()->clearMessage();
     int pockets = 0;
@@ -270,4 +295,25 @@ TEST(CommandStates, ADisabledCommandsCaptionIsDrawnGreyed)
     };
     EXPECT_GT(DarkestLightness(*shown.frame, textOf(33043)),
               DarkestLightness(*shown.frame, textOf(57665)) + 40);
+}
+
+// The search words' table names each command by a caption the frame shows for it, and every
+// word of a row finds its command.
+TEST(CommandStates, EachSearchWordsRowNamesAShownCommandAndEachWordFindsIt)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    QStringList popupTitles;
+    const std::vector<ShownCommand> commands = ShownCommands(*shown.frame, popupTitles);
+    for (const CommandSearchWordsRow &row : CommandSearchWords::Rows()) {
+        const bool named = std::any_of(commands.begin(), commands.end(), [&row](const ShownCommand &command) {
+            return command.command == row.command && command.caption == QString::fromUtf8(row.caption);
+        });
+        EXPECT_TRUE(named) << row.command << ' ' << row.caption;
+        for (const QString &word : CommandSearchWords::WordsOf(row)) {
+            const std::vector<int> found = shown.frame->ribbonBar()->searchCommands(word);
+            EXPECT_NE(std::find(found.begin(), found.end(), row.command), found.end())
+                << row.command << ' ' << word.toStdString();
+        }
+    }
 }

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,22 @@ QString DxfFixture(const char *name)
 {
     return QStringLiteral(QELVO_DXF_TEST_DATA "/") + QLatin1String(name);
 }
+
+// The screen once the view's render thread has shown the drawing, for looking at.
+void SaveScreen(const QString &name)
+{
+    QTest::qWait(300);
+    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        screen->grabWindow(0).save(QStringLiteral(QELVO_SCREENSHOT_DIR "/%1.png").arg(name));
+}
+
+// The canvas colour of the program, set back at the end of a test.
+struct CanvasColour
+{
+    ~CanvasColour() { theApp.m_settings.BKGClr = colour; }
+    COLORREF colour = theApp.m_settings.BKGClr;
+};
 
 // The layer's box on the view's device.
 QRectF DeviceBox(CQoBaseView &view, CZqLayer &layer)
@@ -101,47 +118,56 @@ protected:
     CSketchloomDoc *m_document = nullptr;
 };
 
+// On the default black canvas and on a white one, each in a drawing of its own.
 TEST_F(DxfImportFrame, AnotherProgramsDrawingArrivesInViewWithANoticeOfWhatWasLeftOut)
 {
-    auto *view = qobject_cast<CQoBaseView *>(AfxGetActiveToolView());
-    ASSERT_TRUE(view);
-    CZqLayer &layer = m_document->Layer();
-    const int steps = layer.GetCurFileIndex();
-    RunFileMenuImport("ezdxf_r2000_unicode.dxf");
+    const CanvasColour restored;
+    const struct
+    {
+        COLORREF canvas;
+        const char *screenshot;
+    } canvases[] = {{restored.colour, "draw-dxf-import"}, {0xFFFFFF, "draw-dxf-import-white"}};
+    for (const auto &c : canvases) {
+        SCOPED_TRACE(c.screenshot);
+        theApp.m_settings.BKGClr = c.canvas;
+        CSketchloomDoc *document = theApp.NewDrawing();
+        ASSERT_TRUE(document);
+        auto *view = qobject_cast<CQoBaseView *>(AfxGetActiveToolView());
+        ASSERT_TRUE(view);
+        CZqLayer &layer = document->Layer();
+        const int steps = layer.GetCurFileIndex();
+        RunFileMenuImport("ezdxf_r2000_unicode.dxf");
 
-    ASSERT_EQ(layer.GetTextApt().GetSize(), 2);
-    EXPECT_EQ(layer.GetTextApt()[0].GetText(), QStringLiteral("后片 BACK"));
-    EXPECT_EQ(layer.GetTextApt()[1].GetText(), QStringLiteral("前片 FRONT"));
-    EXPECT_EQ(layer.GetCurveApt().GetSize(), 2);
-    ASSERT_EQ(m_boxes.boxes().size(), 1);
-    EXPECT_EQ(m_boxes.boxes()[0].text,
-              QStringLiteral("ezdxf_r2000_unicode.dxf：1 个圆、1 个圆弧、1 条样条曲线未导入"));
-    // One undo step, and closing asks.
-    EXPECT_EQ(layer.GetCurFileIndex(), steps + 1);
-    EXPECT_TRUE(m_document->IsModified());
-    // The whole drawing lies inside the view, fitted: it fills more than half of it one way.
-    const QRectF box = DeviceBox(*view, layer);
-    const QRectF client(view->rect());
-    EXPECT_TRUE(client.contains(box))
-        << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
-    EXPECT_TRUE(box.width() > client.width() / 2 || box.height() > client.height() / 2);
-    // The texts' capitals stand 5 units tall beside the 300-unit outline, so they read at the
-    // fit: more than 8 pixels.
-    for (int i = 0; i < layer.GetTextApt().GetSize(); ++i) {
-        const CZqText &text = layer.GetTextApt()[i];
-        QRectF glyphs;
-        for (const CZqCurve &curve : text.GetTextAry())
-            glyphs |= curve.GetOutline().boundingRect();
-        EXPECT_GE(glyphs.height(), 4.9);
-        double seen = glyphs.height();
-        view->LayerToDeviceLength(seen);
-        EXPECT_GT(seen, 8.0);
+        ASSERT_EQ(layer.GetTextApt().GetSize(), 2);
+        EXPECT_EQ(layer.GetTextApt()[0].GetText(), QStringLiteral("后片 BACK"));
+        EXPECT_EQ(layer.GetTextApt()[1].GetText(), QStringLiteral("前片 FRONT"));
+        EXPECT_EQ(layer.GetCurveApt().GetSize(), 2);
+        ASSERT_EQ(m_boxes.boxes().size(), 1);
+        EXPECT_EQ(m_boxes.boxes()[0].text,
+                  QStringLiteral("ezdxf_r2000_unicode.dxf：1 个圆、1 个圆弧、1 条样条曲线未导入"));
+        // One undo step, and closing asks.
+        EXPECT_EQ(layer.GetCurFileIndex(), steps + 1);
+        EXPECT_TRUE(document->IsModified());
+        // The whole drawing lies inside the view, fitted: it fills more than half of it one way.
+        const QRectF box = DeviceBox(*view, layer);
+        const QRectF client(view->rect());
+        EXPECT_TRUE(client.contains(box))
+            << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+        EXPECT_TRUE(box.width() > client.width() / 2 || box.height() > client.height() / 2);
+        // The texts' capitals stand 5 units tall beside the 300-unit outline, so they read at
+        // the fit: more than 8 pixels.
+        for (int i = 0; i < layer.GetTextApt().GetSize(); ++i) {
+            const CZqText &text = layer.GetTextApt()[i];
+            QRectF glyphs;
+            for (const CZqCurve &curve : text.GetTextAry())
+                glyphs |= curve.GetOutline().boundingRect();
+            EXPECT_GE(glyphs.height(), 4.9);
+            double seen = glyphs.height();
+            view->LayerToDeviceLength(seen);
+            EXPECT_GT(seen, 8.0);
+        }
+        SaveScreen(QString::fromLatin1(c.screenshot));
     }
-
-    QApplication::processEvents();
-    QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        screen->grabWindow(0).save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-dxf-import.png"));
 }
 
 TEST_F(DxfImportFrame, AFileThatIsNoWholeDxfChangesNothingAndSaysWhy)

@@ -126,6 +126,25 @@ TEST(FramePaneCommands, DialogCommandsShowTheirDialogsModally)
     EXPECT_TRUE(shown.state(33201).checked);
 }
 
+TEST(FramePaneCommands, PictureClipIsDisabledWhileTheDrawingIsEmpty)
+{
+    CommandFrame shown;
+    ASSERT_TRUE(shown.loaded);
+    CSketchloomDoc *document = theApp.NewDrawing();
+    ASSERT_TRUE(document);
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(shown.state(33201).enabled);
+    EXPECT_FALSE(shown.frame->commands().find(33201)->statusTip().isEmpty());
+    EXPECT_TRUE(ModalDialogOf(shown, 33201).isEmpty());
+    EXPECT_NE(shown.frame->m_nCurrentToolCmd, 33201);
+    // A placed picture alone is something to clip.
+    DaoElementRegion picture;
+    picture.bounds.SetStartPt(CZqPoint(10, 10, 0));
+    picture.bounds.SetEndPt(CZqPoint(70, 30, 0));
+    document->Layer().AddDaoElement(picture);
+    EXPECT_TRUE(shown.state(33201).enabled);
+}
+
 TEST(FramePaneCommands, ColourSchemesOfAStyleNeedItsTaskKey)
 {
     CommandFrame shown;

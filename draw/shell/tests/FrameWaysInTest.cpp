@@ -268,6 +268,12 @@ TEST(FrameQuickAccess, TheMenuOpensTheSheetAndAnAddedCommandStaysAfterARestart)
         CSketchloomApp app;
         CMainFrame frame(app);
         ASSERT_TRUE(frame.LoadFrame());
+        // The button and its menu speak the component texts of the quick-access bar.
+        QToolButton *button = frame.ribbonBar()->quickAccessMenuButton();
+        EXPECT_EQ(button->toolTip(), QStringLiteral("自定义快速访问工具栏"));
+        ASSERT_TRUE(button->menu());
+        ASSERT_FALSE(button->menu()->actions().isEmpty());
+        EXPECT_EQ(button->menu()->actions().first()->text(), QStringLiteral("其他命令(&M)..."));
         bool opened = false;
         customiseOnce(frame, [&](RibbonCustomiseDialog &sheet) {
             opened = true;
@@ -289,6 +295,13 @@ TEST(FrameQuickAccess, TheMenuOpensTheSheetAndAnAddedCommandStaysAfterARestart)
             static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
             for (const QString &text : texts)
                 EXPECT_FALSE(PlainCommandText(text).contains(latin)) << text.toStdString();
+            // Every group's lines name their commands; none is blank.
+            for (int group = 0; group < sheet.groupChooser()->count(); ++group) {
+                sheet.groupChooser()->setCurrentIndex(group);
+                EXPECT_GT(sheet.commandList()->count(), 0) << group;
+                for (int row = 0; row < sheet.commandList()->count(); ++row)
+                    EXPECT_FALSE(sheet.commandList()->item(row)->text().isEmpty()) << group << ' ' << row;
+            }
             // "All Commands", the pocket tool added; Save As removed.
             sheet.groupChooser()->setCurrentIndex(2);
             for (int row = 0; row < sheet.commandList()->count(); ++row)

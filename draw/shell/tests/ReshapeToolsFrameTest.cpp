@@ -12,8 +12,8 @@
 #include "draw/tools/edit/CZqCurveBreakTool.h"
 #include "draw/tools/edit/CZqPtMoveTool.h"
 #include "draw/tools/edit/CZqScaleTool.h"
-#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/family/CQoTableToolView.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "kernel/CZqLayer.h"
 
 #include <QApplication>

@@ -23,6 +23,8 @@
 #include <QImageReader>
 #include <QThread>
 
+#include <functional>
+
 namespace {
 
 // The save dialogs of document management, answering as a test asks.
@@ -39,7 +41,8 @@ public:
         matchFile = workingFile;
         return matchResult;
     }
-    int SaveStory(const QImage &shown, const QString &, const QString &, const QString &) override
+    int SaveStory(CSketchloomDoc &, const QImage &shown, const QString &, const QString &,
+                  const QString &) override
     {
         storySize = shown.size();
         return storyResult;
@@ -390,6 +393,115 @@ TEST_P(SaveByTypeTest, GeneralDemandRowsCountUsesAndRenumberTheStyle)
     EXPECT_EQ(Rows(QStringLiteral("SELECT fAllNum FROM JqNeedMaterial WHERE MLID = 'M1'")), 3);
 }
 
+TEST_P(SaveByTypeTest, ASaveOfARowDeletedSinceItOpenedIsRefusedAndStoredAsNewOnYes)
+{
+    const struct
+    {
+        const char *name;
+        int type;
+        const char *fileType;
+        const char *storedAsNew; // the rows a new save writes; none for a dialog's own
+    } cases[] = {
+        {"spec drawing", 2, "Spec", "LID = 'T1' AND cFileType = 'Spec'"},
+        {"work-up drawing", 3, "WorkUp", "LID = 'T1' AND cFileType = 'WorkUp'"},
+        {"procedure drawing", 4, "Procedure", "LID = 'T1' AND cFileType = 'Procedure'"},
+        {"colour scheme", 5, "Color", "LID = 'P1' AND cFileType = 'Color'"},
+        {"style task", 1, "ProductStyle", nullptr},
+        {"product style picture", 10, "Match", nullptr},
+    };
+    MessageBoxRecorder boxes;
+    dialogs.submitResult = 1042;
+    dialogs.matchResult = 1120;
+    for (const auto &c : cases) {
+        run(QStringLiteral("DELETE FROM TBX_File"));
+        AddRecord(QStringLiteral("R1"), QStringLiteral("r1.qod"), QStringLiteral("1"), KernelDrawing(3));
+        run(QStringLiteral("UPDATE TBX_File SET cFileType = ?, LID = 'T1' WHERE MID = 'R1'"),
+            {QLatin1String(c.fileType)});
+        CSketchloomDoc document;
+        ASSERT_TRUE(Open(document, QStringLiteral("R1"))) << c.name;
+        document.m_nDocType = c.type;
+        document.m_strTempletMID = QStringLiteral("T1");
+        document.m_strStyleMID = QStringLiteral("S1");
+        document.m_strStyleTaskMID = c.type == 1 ? QStringLiteral("R1") : QString();
+        document.m_strStyleNo = c.type == 1 ? QStringLiteral("ST-1") : QString();
+        document.m_strSchemeLID = QStringLiteral("P1");
+        document.m_bStyleColorAdded = 1;
+        Edit(document, 2);
+        // Another user deletes the row, raising its stamp as the program's deletes do.
+        run(QStringLiteral("DELETE FROM TBX_File WHERE MID = 'R1'"));
+        ASSERT_TRUE(qelvo::ado::RecordVersions::RaiseAny(m_sales, QStringLiteral("TBX_File"),
+                                                         QStringLiteral("R1"), QStringLiteral("other name")));
+
+        boxes.clear();
+        boxes.setAnswer(IDNO);
+        theApp.m_pPopupWnd.reset();
+        document.OnFileSave();
+        ASSERT_EQ(boxes.boxes().size(), 1) << c.name;
+        EXPECT_TRUE(boxes.boxes().first().text.startsWith(QStringLiteral("该文件已被[other name]于[")) &&
+                    boxes.boxes().first().text.contains(QStringLiteral("删除,本次保存未写入。")))
+            << c.name << ": " << boxes.boxes().first().text.toStdString();
+        EXPECT_TRUE(document.IsModified()) << c.name;
+        EXPECT_TRUE(PopupText().isEmpty()) << c.name;
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File")), 0)
+            << c.name << ": nothing written back";
+
+        boxes.setAnswer(IDYES);
+        document.OnFileSave();
+        EXPECT_FALSE(document.IsModified()) << c.name;
+        EXPECT_NE(document.Layer().GetFileKey(), QStringLiteral("R1")) << c.name;
+        if (!c.storedAsNew)
+            continue;
+        const QString where = QLatin1String(c.storedAsNew);
+        ASSERT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE ") + where), 1) << c.name;
+        CZqLayer stored;
+        ASSERT_TRUE(stored.FromQodBytes(Column(QStringLiteral("iFile"), where, {}).toByteArray())) << c.name;
+        EXPECT_EQ(stored.GetCurveApt().GetSize(), 5) << c.name;
+        EXPECT_NE(Column(QStringLiteral("MID"), where, {}).toString(), QStringLiteral("R1")) << c.name;
+    }
+}
+
+TEST_P(SaveByTypeTest, RowsWrittenFromTheDrawingRefuseTheSheetTabThatReadThemBefore)
+{
+    namespace versions = qelvo::ado::RecordVersions;
+    const struct
+    {
+        const char *name;
+        const char *tab;     // the stamp's kind: the table the tab shows
+        const char *rowsKey; // the sheet or style the rows belong to
+        std::function<bool(CSketchloomDoc &)> write;
+    } cases[] = {
+        {"the sheet's general material rows", "JqNeedMaterial", "T1",
+         [](CSketchloomDoc &d) { return d.SaveColorMatching(QStringLiteral("T1")); }},
+        {"the style's colour material rows", "JqNeedMaterial", "S1",
+         [](CSketchloomDoc &d) { return d.SaveClothColorMatching(); }},
+        {"the work-up drawing's sewing notes", "WorkUpGuide", "T1",
+         [](CSketchloomDoc &d) {
+             d.m_nDocType = 3;
+             d.OnFileSave();
+             return !d.IsModified();
+         }},
+    };
+    for (const auto &c : cases) {
+        const QString kind = QLatin1String(c.tab);
+        const QString key = QLatin1String(c.rowsKey);
+        // The tab of the client's sheet editor reads the rows' stamp before the rows.
+        qelvo::ado::RecordStamp tab = versions::Read(m_sales, kind, key);
+        CSketchloomDoc document;
+        NewDrawing(document, 5);
+        document.m_strColorNo = QStringLiteral("C1");
+        AddMaterialRegion(document.Layer(), QStringLiteral("M1"));
+        ASSERT_TRUE(c.write(document)) << c.name;
+        qelvo::ado::RecordStamp savedBy;
+        {
+            ScopedTransaction transaction(m_sales, ScopedTransaction::Write);
+            EXPECT_EQ(versions::Claim(m_sales, kind, key, tab, QStringLiteral("tab user"), savedBy),
+                      versions::Raise::Refused)
+                << c.name;
+        }
+        EXPECT_EQ(savedBy.man, QLatin1String(UserName)) << c.name;
+    }
+}
+
 TEST_P(SaveByTypeTest, FittingPartsOfTheSavedDrawingAddTheirMaterialOnce)
 {
     run(QStringLiteral("INSERT INTO JqBasicStyle (MID) VALUES ('S1')"));
@@ -430,7 +542,7 @@ TEST_P(SaveByTypeTest, TwoConnectionsSavingOneStyleKeepItsNumbersWhole)
         *ok = data.m_pConnection->open(salesConnection());
         for (int i = 0; *ok && i < rounds; ++i) {
             ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-            MaterialDemandRows rows(data, QStringLiteral("S1"));
+            MaterialDemandRows rows(data, QStringLiteral("S1"), QStringLiteral("maker name"));
             *ok = transaction.isActive() && rows.Lock() && rows.Renumber() &&
                   rows.CountGeneral(Material(prefix + QString::number(i))) && transaction.commit();
         }
@@ -526,6 +638,8 @@ TEST_P(SaveByTypeTest, StyleDrawingsWriteTheirPicturesOrAskTheirDialogs)
     EXPECT_EQ(dialogs.matchFile, match.WorkingFilePath());
     EXPECT_FALSE(match.IsModified());
     match.m_strMID = QStringLiteral("TASK");
+    // Bound as its opener binds it: from the row's stamp as it stands.
+    match.m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QStringLiteral("TBX_File"), match.m_strMID);
     theApp.m_pPopupWnd.reset();
     match.OnFileSave();
     EXPECT_EQ(PopupText(), QStringLiteral("保存款式任务成功"));

@@ -18,8 +18,8 @@
 #include "draw/tools/sewing/CZqRefreshJMXTool.h"
 #include "draw/tools/sewing/CZqZipSewTool.h"
 #include "draw/tools/sewing/PunchHoleSettings.h"
-#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/family/CQoTableToolView.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "kernel/CZqLayer.h"
 #include "kernel/CZqMeasure.h"
 

@@ -14,9 +14,9 @@
 #include "draw/tools/sewing/CStretchDlg.h"
 #include "draw/tools/sewing/CZqLSHGongjuTool.h"
 #include "draw/tools/sewing/CZqZhNTixingTool.h"
-#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CQoTableToolView.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "kernel/CZqLayer.h"
 
 #include <QApplication>

@@ -12,8 +12,8 @@
 #include "draw/tools/edit/CZqEntityRotateTool.h"
 #include "draw/tools/edit/CZqEntitySymmetryTool.h"
 #include "draw/tools/edit/CZqHVAlignTool.h"
-#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/family/CQoTableToolView.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "kernel/CZqLayer.h"
 
 #include <QLineEdit>

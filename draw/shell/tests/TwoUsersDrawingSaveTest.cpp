@@ -2,17 +2,11 @@
 // opened from the same stored version is refused with the first user's name, and after the
 // reload both users' curves are stored.
 #include "DocumentFixture.h"
+#include "SecondDrawingUser.h"
 
 #include "libs/sqldb/MessageBoxTypes.h"
-#include "platform/ado/testing/SecondProcess.h"
-
-using qelvo::dbtest::RunSecondProcess;
-using qelvo::dbtest::SecondProcessValue;
 
 namespace {
-
-const char *const InstallationVariable = "QELVO_SECOND_INSTALLATION";
-const char *const SalesVariable = "QELVO_SECOND_SALES";
 
 class TwoUsersDrawingSaveTest : public DocumentFixture
 {
@@ -26,12 +20,8 @@ protected:
     // The user "other" opens M1 in a process of their own, adds a curve and saves.
     void SecondUserSaves()
     {
-        QProcessEnvironment values;
-        values.insert(QLatin1String(InstallationVariable), database().connectionString().toString());
-        values.insert(QLatin1String(SalesVariable), salesConnection().toString());
-        const qelvo::dbtest::SecondProcessRun run =
-            RunSecondProcess(QStringLiteral("SecondDrawingUser.DISABLED_OpensDrawsAndSaves"), values);
-        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+        second_drawing_user::Run(database().connectionString().toString(), salesConnection().toString(),
+                                 QStringLiteral("SecondDrawingUser.DISABLED_OpensDrawsAndSaves"));
     }
 };
 
@@ -74,47 +64,17 @@ QELVO_BACKEND_TESTS(TwoUsersDrawingSaveTest);
 // The second user's process: "other" (without the audit right) opens M1, adds a curve, saves.
 TEST(SecondDrawingUser, DISABLED_OpensDrawsAndSaves)
 {
-    qelvo::ado::ConnectionString installation;
-    qelvo::ado::ConnectionString sales;
-    QString error;
+    second_drawing_user::Program program;
+    ASSERT_TRUE(program.connected());
+    CSketchloomDoc document;
+    document.OnNewDocument();
+    document.m_strMID = QStringLiteral("M1");
     ASSERT_TRUE(
-        qelvo::ado::ConnectionString::parse(SecondProcessValue(InstallationVariable), installation, &error))
-        << "run by TwoUsersDrawingSaveTest: " << error.toStdString();
-    ASSERT_TRUE(qelvo::ado::ConnectionString::parse(SecondProcessValue(SalesVariable), sales, &error));
-    QTemporaryDir program;
-    MessageBoxRecorder boxes;
-    RegisterDrawStrings();
-    theApp.m_installation = installation;
-    theApp.m_strConfigFolder = program.path() + QLatin1Char('/');
-    theApp.m_strLanguageFolder = theApp.m_strConfigFolder;
-    ASSERT_TRUE(theApp.Connect(sales.dataSource(), QStringLiteral("Sales"), sales.userId(), sales.password(),
-                               "SQLOLEDB"));
-    theApp.m_strUserCode = QStringLiteral("other");
-    theApp.m_strUserName = QStringLiteral("other name");
-    theApp.m_strProgramFolder = program.path() + QLatin1Char('/');
-    theApp.m_settings.TimeSaveSet = 0;
-    {
-        CSketchloomDoc document;
-        document.OnNewDocument();
-        document.m_strMID = QStringLiteral("M1");
-        ASSERT_TRUE(
-            document.LoadFromDB(QStringLiteral("M1"), QStringLiteral("jacket.qod"), QStringLiteral("1")) &&
-            document.UpdateTitle());
-        CZqCurve curve;
-        curve.Add(CZqPoint(0, 0, 50), 0);
-        curve.Add(CZqPoint(0, 100, 50), 0);
-        document.Layer().AddCurve(curve);
-        document.Layer().DaoSaveTempFile();
-        document.OnFileSave();
-        EXPECT_FALSE(document.IsModified());
-        for (const MessageBoxRequest &box : boxes.boxes())
-            ADD_FAILURE() << box.text.toStdString();
-    }
-    theApp.m_openRecordKeys.clear();
-    theApp.m_recentFiles.clear();
-    theApp.m_pPopupWnd.reset();
-    theApp.m_dataSet = CSQLDataSetBase();
-    theApp.m_pConnection.reset();
+        document.LoadFromDB(QStringLiteral("M1"), QStringLiteral("jacket.qod"), QStringLiteral("1")) &&
+        document.UpdateTitle());
+    second_drawing_user::DrawCurve(document.Layer());
+    document.OnFileSave();
+    EXPECT_FALSE(document.IsModified());
 }
 
 } // namespace

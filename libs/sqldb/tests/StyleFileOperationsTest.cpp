@@ -118,11 +118,14 @@ TEST_P(StyleFileOperations, ResultsOfTheRewrites)
 {
     const QVariantList none{QStringLiteral("none")};
     const QVariantList first{QStringLiteral("F1")};
-    // No row: success without a change.
-    EXPECT_EQ(db.EditOtherFileInfoToDB(byKey, QStringLiteral("x"), QStringLiteral("3"), none), 1);
+    // No row (deleted by another user): nothing stored, so no success.
+    EXPECT_EQ(db.EditOtherFileInfoToDB(byKey, QStringLiteral("x"), QStringLiteral("3"), none), 0);
     EXPECT_EQ(db.UpDateDBQofAllFile(byKey, {}, {}, {}, {}, QStringLiteral("x"), {}, {}, {}, 0, 0, 0, 0, 0, {},
                                     {}, {}, {}, {}, none),
-              1);
+              0);
+    EXPECT_EQ(db.UpDataIsTaskQofFile(byKey, {}, {}, {}, {}, QStringLiteral("x"), {}, {}, {}, 0, 0, 0, 0, 0,
+                                     {}, {}, {}, {}, {}, {}, {}, {}, none),
+              0);
     EXPECT_TRUE(boxes.boxes().isEmpty());
     // A failed Update (here a key taken by another row) is a failure.
     EXPECT_EQ(db.UpDataIsTaskQofFile(byKey, {}, {}, {}, {}, {}, {}, {}, {}, 0, 0, 0, 0, 0, {}, {}, {},

@@ -3,7 +3,6 @@
 // the element-room view, and the graphic groups with their previews and zoom counters.
 #include "db/testing/SalesDatabaseTest.h"
 #include "draw/dialogs/ControlId.h"
-#include "draw/views/base/PaneHost.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/dialogs/tests/ModalDialogStep.h"
 #include "draw/resources/CAddBigTypeDlg.h"
@@ -12,6 +11,7 @@
 #include "draw/resources/records/ElementRoomRecords.h"
 #include "draw/resources/tools/CZqPartSaveTool.h"
 #include "draw/resources/tools/tests/PartSaveGestures.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "draw/views/tests/ElementRoomStandIn.h"
 #include "draw/views/tests/ToolViewFamilySupport.h"
@@ -126,8 +126,14 @@ protected:
     {
         panel = std::make_unique<CElementRoomDlg>();
         panel->InitFirstShow();
-        panel->OnModeButton(CElementRoomDlg::PicturesMode);
+        PressModeButton(CElementRoomDlg::PicturesButtonId);
         return *panel;
+    }
+    void PressModeButton(int id)
+    {
+        auto *button = qobject_cast<QPushButton *>(FindControl(panel.get(), id));
+        ASSERT_TRUE(button);
+        button->click();
     }
     void Select(const QString &name)
     {
@@ -278,6 +284,24 @@ TEST_P(ElementRoomPanelTest, ALocalPictureIsFiledUnderTheSelectedCategoryWithIts
     EXPECT_TRUE(filter.startsWith(QStringLiteral("All Files")));
     room.Tree().customContextMenuRequested(QPoint(2, 2));
     EXPECT_TRUE(filter.startsWith(QStringLiteral("jpeg file")));
+}
+
+TEST_P(ElementRoomPanelTest, TheModeButtonsStandInsideThePanelClearOfTheBoxes)
+{
+    CElementRoomDlg &room = PicturePanel();
+    room.show();
+    EXPECT_EQ(room.Mode(), CElementRoomDlg::PicturesMode);
+    for (const int id : {CElementRoomDlg::PicturesButtonId, CElementRoomDlg::GraphicsButtonId}) {
+        auto *button = qobject_cast<QPushButton *>(FindControl(&room, id));
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->isVisible()) << id;
+        EXPECT_TRUE(room.rect().contains(button->geometry())) << id;
+        for (int k = 0; k < CElementRoomDlg::BoxCount; ++k)
+            EXPECT_FALSE(button->geometry().intersects(room.Box(k).geometry())) << id << " box " << k;
+        EXPECT_FALSE(button->geometry().intersects(room.Tree().geometry())) << id;
+    }
+    PressModeButton(CElementRoomDlg::GraphicsButtonId);
+    EXPECT_EQ(room.Mode(), CElementRoomDlg::GraphicsMode);
 }
 
 TEST_P(ElementRoomPanelTest, APictureClickSetsThePendingElementAndArmsTheElementRoom)

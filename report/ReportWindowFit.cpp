@@ -1,9 +1,9 @@
-#include "ScreenFit.h"
+#include "ReportWindowFit.h"
 
 #include <QScreen>
 #include <QWidget>
 
-void FitToScreen(QWidget &window, const QSize &wanted)
+void FitReportWindow(QWidget &window, const QSize &wanted)
 {
     const QScreen *shownOn = window.parentWidget() ? window.parentWidget()->screen() : window.screen();
     if (!shownOn)
