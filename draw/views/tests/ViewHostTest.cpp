@@ -12,6 +12,16 @@ class ModeTool : public CZqToolObject
 {
 public:
     int GetOpMode() const override { return kSelectOpMode; }
+    // The host's mode when the tool first had a view, and how often that came.
+    int modeOnFirstView = 0;
+    int firstViews = 0;
+
+protected:
+    void OnFirstView() override
+    {
+        modeOnFirstView = GetCurOpMode();
+        ++firstViews;
+    }
 };
 
 struct OwnHostFixture
@@ -44,6 +54,10 @@ TEST(ViewHost, ADocumentsOwnHostReachesItsViewsAndTools)
     ModeTool tool;
     tool.Attach(&view);
     EXPECT_EQ(&tool.Host(), &fx.own);
+    EXPECT_EQ(tool.firstViews, 1);
+    EXPECT_EQ(tool.modeOnFirstView, -1) << "the tool starts from its view's host";
+    tool.Attach(&view);
+    EXPECT_EQ(tool.firstViews, 1) << "a tool attached again keeps what it started with";
     tool.Activate();
     EXPECT_EQ(fx.own.OpMode().current, kSelectOpMode);
     EXPECT_TRUE(tool.IsCurrent());
