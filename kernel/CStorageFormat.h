@@ -13,10 +13,13 @@
 #include "ZqUndoHistory.h"
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class CArchive;
 class QIODevice;
@@ -120,6 +123,11 @@ public:
     int tempfilesave(int mode, const QString &text) { return DaoTempFileSave(1, mode, text); }
     // 1 reads the previous snapshot, 2 the next. Non-zero when one was read.
     int DaoTempFileRead(int direction);
+    // After DaoTempFileRead: when the read changed nothing but curves (the layer's values, the
+    // other elements and everything after them stayed byte for byte), boxes in layer units
+    // along the lines of the curves it took away and brought (short runs of each outline);
+    // none when anything else may have changed.
+    const std::optional<std::vector<QRectF>> &GetReadCurveBoxes() const { return m_readCurveBoxes; }
 
     // Memory the undo steps held in memory may take; older steps then come from their files.
     void SetUndoMemoryBudget(qint64 bytes) { m_history.SetBudget(bytes); }
@@ -145,8 +153,9 @@ protected:
     virtual std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter,
                                                            const ZqUndoStep *current) = 0;
     // Brings the drawing to the state of step, changing only what differs; false when the step
-    // does not read clean (the caller then reads the step's file).
-    virtual bool RestoreUndoStep(const ZqUndoStep &step) = 0;
+    // does not read clean (the caller then reads the step's file). curveBoxes gets the boxes
+    // along the curves that changed when nothing else did, else none.
+    virtual bool RestoreUndoStep(const ZqUndoStep &step, std::optional<std::vector<QRectF>> *curveBoxes) = 0;
 
 private:
     // Writes through a temporary file that is flushed and renamed into place; empty on success,
@@ -181,6 +190,7 @@ private:
     // The edit count when the current snapshot was stored or read.
     quint64 m_nSnapshotEdits = 0;
     int m_nParity = 0;
+    std::optional<std::vector<QRectF>> m_readCurveBoxes;
     int m_nReDoState = 0;
     ZqUndoHistory m_history;
     qint64 m_nSnapshotBytesCap = ZqSnapshotFiles::kDefaultCap;

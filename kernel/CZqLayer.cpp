@@ -4,6 +4,7 @@
 #include "ElementPlacement.h"
 #include "ZqGeometry.h"
 #include "ZqImageExport.h"
+#include "ZqPaint.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -507,11 +508,22 @@ void CZqLayer::DaoPermuDraw(const ZqList<FillColorRegion> &regions, const QVecto
 
 void CZqLayer::DaoDrawElements(QPainter *painter, const ZQRECT &clip)
 {
+    DrawElements(painter, clip, nullptr);
+}
+
+void CZqLayer::DaoDrawNear(QPainter *painter, const ZQRECT &clip, const std::vector<QRectF> &boxes)
+{
+    DrawBlockAtScale(painter, 1.0, m_nFrameDisplay ? ZqList<FillColorRegion>() : m_regions,
+                     [&] { DrawElements(painter, clip, &boxes); });
+}
+
+void CZqLayer::DrawElements(QPainter *painter, const ZQRECT &clip, const std::vector<QRectF> *curveBoxes)
+{
     if (!painter)
         return;
     DrawPlacedElements(painter, clip);
     if (!IsZeroRect(clip)) {
-        DrawClipped(painter, clip);
+        DrawClipped(painter, clip, curveBoxes);
     } else {
         auto drawAll = [painter, &clip](auto &array) {
             for (int i = 0; i < array.GetSize(); ++i)
@@ -539,7 +551,7 @@ void CZqLayer::DrawWithFills(QPainter *painter, double scale, const ZQRECT &clip
     DrawBlockAtScale(painter, scale, fills, [this, painter, &clip] { DaoDrawElements(painter, clip); });
 }
 
-void CZqLayer::DrawClipped(QPainter *painter, const ZQRECT &clip)
+void CZqLayer::DrawClipped(QPainter *painter, const ZQRECT &clip, const std::vector<QRectF> *curveBoxes)
 {
     // Segments within a few pixels of the clip are drawn too, so that line ends and joins
     // reaching into it are whole.
@@ -551,13 +563,33 @@ void CZqLayer::DrawClipped(QPainter *painter, const ZQRECT &clip)
     std::unordered_map<CZqBase *, std::vector<std::pair<int, int>>> runs;
     std::vector<std::pair<qint64, ZqNearSearch::Item>> visible;
     const ZqNearSearch &search = Search();
-    search.VisitEntries(box, [&](const ZqNearSearch::Entry &e) {
+    const auto take = [&](const ZqNearSearch::Entry &e) {
         auto [it, fresh] = runs.try_emplace(e.element);
         if (fresh)
             visible.emplace_back(0, ZqNearSearch::Item{e.element, e.kind});
         if (e.first >= 0)
             it->second.emplace_back(e.first, e.last);
-    });
+    };
+    const auto takeWhole = [&](const ZqNearSearch::Item &item) {
+        if (runs.try_emplace(item.element).second)
+            visible.emplace_back(0, item);
+    };
+    if (!curveBoxes) {
+        search.VisitEntries(box, take);
+    } else {
+        // The other elements are few: each meeting the clip is drawn whole.
+        const ZQRECT grown{{box.left(), box.top(), 0.0}, {box.right(), box.bottom(), 0.0}};
+        for (const ZqNearSearch::Item &item : AllItems()) {
+            if (item.kind != ZQ_KIND_CURVE && ZqPaint::BoxMeetsClip(item.element->GetExternalRect(), grown))
+                takeWhole(item);
+        }
+        for (const QRectF &near : *curveBoxes)
+            search.VisitEntries(near.adjusted(-margin, -margin, margin, margin),
+                                [&](const ZqNearSearch::Entry &e) {
+                                    if (e.kind == ZQ_KIND_CURVE)
+                                        take(e);
+                                });
+    }
     for (auto &[order, item] : visible)
         order = DrawOrder(item);
     std::sort(visible.begin(), visible.end(), [](const auto &a, const auto &b) { return a.first < b.first; });

@@ -383,6 +383,10 @@ public:
     // the fills' material marks), and the fills and marks about drawElements in their place.
     void DaoDrawElements(QPainter *painter, const ZQRECT &clip);
     void DaoDrawAroundElements(QPainter *painter, const std::function<void()> &drawElements);
+    // DaoDraw at scale 1 for a picture the painter clips to boxes (layer units) within clip: of
+    // the curves only the segments near one of the boxes are drawn, the other elements meeting
+    // clip whole, so a few small boxes along one curve take only what reaches into them.
+    void DaoDrawNear(QPainter *painter, const ZQRECT &clip, const std::vector<QRectF> &boxes);
     // DaoDraw with the fills of a colour scheme: the k-th plain-colour fill in use takes
     // colours[k] unless it is -1, and the j-th material fill (texture or effect) in use is
     // filled as regions[regionIndexes[j]] unless that index is -1 or outside regions.
@@ -424,18 +428,20 @@ protected:
     bool LoadDrawing(CArchive &ar, quint32 version) override;
     std::shared_ptr<const ZqUndoStep> MakeUndoStep(const ZqElementImage::Counter &counter,
                                                    const ZqUndoStep *current) override;
-    bool RestoreUndoStep(const ZqUndoStep &step) override;
+    bool RestoreUndoStep(const ZqUndoStep &step, std::optional<std::vector<QRectF>> *curveBoxes) override;
 
 private:
     template <typename T> int AddCopy(ZqArray<T> &array, const T &element);
     // Every element of the drawing, in drawing order.
     QList<CZqBase *> AllElements();
     QList<ZqNearSearch::Item> AllItems();
-    void DrawClipped(QPainter *painter, const ZQRECT &clip);
+    // Draws what meets clip; with curveBoxes, of the curves only the segments near those boxes.
+    void DrawClipped(QPainter *painter, const ZQRECT &clip, const std::vector<QRectF> *curveBoxes = nullptr);
     // The placed pictures meeting the clip (all for an all-zero clip), each turned by its angle.
     void DrawPlacedElements(QPainter *painter, const ZQRECT &clip);
     void DrawWithFills(QPainter *painter, double scale, const ZQRECT &clip,
                        const ZqList<FillColorRegion> &fills);
+    void DrawElements(QPainter *painter, const ZQRECT &clip, const std::vector<QRectF> *curveBoxes);
     // The scheme's colours and regions laid into fills, as DaoPermuDraw and the setters take them.
     static void ApplyScheme(ZqList<FillColorRegion> &fills, const ZqList<FillColorRegion> &regions,
                             const QVector<int> &regionIndexes, const QVector<int> &colours);

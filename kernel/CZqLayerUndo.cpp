@@ -7,6 +7,7 @@
 #include "ZqElementFactory.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -61,10 +62,18 @@ std::unique_ptr<T> ElementFrom(const std::shared_ptr<const ZqElementImage> &imag
     return out;
 }
 
-// Brings array to the images of target: the common start and end stay, elements of the middle
-// are kept when their image is in the target and made from the image otherwise.
-template <typename T>
-bool RestoreArray(ZqArray<T> &array, const ZqUndoStep::Images &target, const QString &version)
+// The curves' place among the arrays of a step.
+constexpr size_t kCurveArray = 5;
+
+// How many elements at the start (first) and at the end (last) of an array already have the
+// images of a target.
+struct ChangedRange
+{
+    int first = 0;
+    int last = 0;
+};
+
+template <typename T> ChangedRange ChangedRangeOf(ZqArray<T> &array, const ZqUndoStep::Images &target)
 {
     const int m = array.GetSize(), t = int(target.size());
     int p = 0;
@@ -73,6 +82,45 @@ bool RestoreArray(ZqArray<T> &array, const ZqUndoStep::Images &target, const QSt
     int q = 0;
     while (q < m - p && q < t - p && array[m - 1 - q].TrackLink().image == target[size_t(t - 1 - q)])
         ++q;
+    return {p, q};
+}
+
+template <typename T> bool HoldsImages(ZqArray<T> &array, const ZqUndoStep::Images &target)
+{
+    const ChangedRange same = ChangedRangeOf(array, target);
+    return same.first == array.GetSize() && same.first == int(target.size());
+}
+
+// Boxes along the lines of the curves added to it, each over a short run of the drawn outline,
+// so a long wavy curve gives boxes close to its line instead of one over all of it; a curve of a
+// single point gives the point.
+class CurveBoxes
+{
+public:
+    void Add(ZqArray<CZqCurve> &curves, int from, int to)
+    {
+        constexpr int kRun = 4;
+        for (int i = from; i < to; ++i) {
+            const QPolygonF outline = curves[i].GetOutline();
+            for (int start = 0; start < outline.size(); start += kRun) {
+                const int end = std::min(int(outline.size()), start + kRun + 1);
+                m_boxes.push_back(QPolygonF(outline.mid(start, end - start)).boundingRect());
+            }
+        }
+    }
+    std::vector<QRectF> Boxes() && { return std::move(m_boxes); }
+
+private:
+    std::vector<QRectF> m_boxes;
+};
+
+// Brings array to the images of target: the common start and end stay, elements of the middle
+// are kept when their image is in the target and made from the image otherwise.
+template <typename T>
+bool RestoreArray(ZqArray<T> &array, const ZqUndoStep::Images &target, const QString &version)
+{
+    const int m = array.GetSize(), t = int(target.size());
+    const auto [p, q] = ChangedRangeOf(array, target);
     if (p == m && p == t)
         return true;
     std::vector<std::unique_ptr<T>> made;
@@ -143,8 +191,9 @@ std::shared_ptr<const ZqUndoStep> CZqLayer::MakeUndoStep(const ZqElementImage::C
     return step;
 }
 
-bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step)
+bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step, std::optional<std::vector<QRectF>> *curveBoxes)
 {
+    curveBoxes->reset();
     const QString version = QString::fromLatin1(ZqConst::kKernelVersion);
     // The values and the rest are read into a fresh layer first, so a step that does not read
     // clean changes nothing.
@@ -160,13 +209,29 @@ bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step)
     fresh.IoTail(tailAr, CStorageFormat::kQodVersion);
     if (!tailAr.IsOk())
         return false;
+    // A step that differs from the drawing in curves alone changes the picture only where those
+    // curves were and come to be.
+    const bool onlyCurves =
+        step.head == Stored([this](CArchive &ar) { IoLayerValues(ar, true); }) &&
+        step.tail == Stored([this](CArchive &ar) { IoTail(ar, CStorageFormat::kQodVersion); });
+    bool othersKept = true;
+    ForEachStoredArray([&](auto &array, int k) {
+        if (k != kCurveArray)
+            othersKept = othersKept && HoldsImages(array, step.arrays[size_t(k)]);
+    });
+    const ChangedRange curvesChanged = ChangedRangeOf(m_curves, step.arrays[kCurveArray]);
+    CurveBoxes boxes;
+    boxes.Add(m_curves, curvesChanged.first, m_curves.GetSize() - curvesChanged.last);
     bool ok = true;
     ForEachStoredArray(
         [&](auto &array, int k) { ok = ok && RestoreArray(array, step.arrays[size_t(k)], version); });
     if (!ok)
         return false;
+    boxes.Add(m_curves, curvesChanged.first, m_curves.GetSize() - curvesChanged.last);
     TakeTail(fresh);
     TakeValues(fresh);
+    if (onlyCurves && othersKept)
+        *curveBoxes = std::move(boxes).Boxes();
     // The restored elements enter the search index now, not at the next pick.
     Search();
     return true;

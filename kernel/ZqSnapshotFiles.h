@@ -1,7 +1,9 @@
 // The snapshot files of one working folder that are on disk, with their sizes, kept within a
 // byte cap: after each write the oldest files go first until the total fits, except the file
 // just written and the one of the current index. The writer thread records and trims; the
-// user-interface thread asks which files the cap took, so it can write a held step again.
+// user-interface thread asks which files the cap took, so it can write a held step again. The
+// writer deletes the files the cap took after it lets go of the lock; a step written again is
+// queued behind that delete on the same writer, so it never loses its new file.
 #pragma once
 
 #include <QString>
@@ -11,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <vector>
 
 class ZqSnapshotFiles
 {

@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 inline void SendMouse(QWidget &view, QEvent::Type type, QPointF at, Qt::MouseButton button,
                       Qt::MouseButtons held)
@@ -48,6 +50,34 @@ inline void MeasureDragSteps(benchmark::State &state, CQoBaseView &view, CZqLaye
             [&](int i) { SendMouse(view, QEvent::MouseMove, pointOfStep(i), Qt::NoButton, held); });
         ReportRatio(state, step, rawMicros);
         state.counters["frame_share"] = step / kFrameMicros;
+    }
+}
+
+// Reports every step of one whole gesture, from its first move to its release, each timed once
+// in order: the worst step (worst_us, its share of a 60 Hz frame as frame_share), the median
+// (subject_us) against a full redraw of the raw polylines (ratio), the steps over a frame
+// (late_steps) and the release (release_us).
+inline void MeasureWholeGesture(benchmark::State &state, CQoBaseView &view, CZqLayer &layer, int steps,
+                                const std::function<QPointF(int)> &pointOfStep)
+{
+    constexpr double kFrameMicros = 1e6 / 60.0;
+    RawPolylines raw(layer, view.size(), view.GetViewDocument()->GetViewMapping().LayerToDeviceTransform());
+    for (auto _ : state) {
+        const double rawMicros = MedianMicros(5, [&](int) { raw.Draw(); });
+        std::vector<double> times;
+        for (int i = 0; i < steps; ++i)
+            times.push_back(MedianMicros(1, [&](int) {
+                SendMouse(view, QEvent::MouseMove, pointOfStep(i), Qt::NoButton, Qt::LeftButton);
+            }));
+        state.counters["release_us"] = MedianMicros(1, [&](int) {
+            SendMouse(view, QEvent::MouseButtonRelease, pointOfStep(steps - 1), Qt::LeftButton, Qt::NoButton);
+        });
+        const double worst = *std::max_element(times.begin(), times.end());
+        ReportRatio(state, Median(times), rawMicros);
+        state.counters["worst_us"] = worst;
+        state.counters["frame_share"] = worst / kFrameMicros;
+        state.counters["late_steps"] =
+            double(std::count_if(times.begin(), times.end(), [&](double t) { return t > kFrameMicros; }));
     }
 }
 

@@ -3,7 +3,8 @@
 // (ratio <= 1, frame_share <= 1, see ToolDragView.h):
 // - the rotate tool with the first n curves selected: the drag image of every selected curve is
 //   turned to the pointer's sweep, for a piece's worth of curves (10) and the whole drawing
-//   (1000, whose image is drawn through its picture);
+//   (1000, whose image is drawn through its picture); beside the median step, the worst step of
+//   a whole turn of 126 steps from its first move (worst_us, frame_share <= 1);
 // - the endpoint move tool with one curve's end held: the curve's copy follows the pointer
 //   (once: it holds the ends of the curves at one point, not a selection);
 // - the overall stretch with the first n curves (10 and 1000) in the frame: a corner handle
@@ -28,21 +29,44 @@
 
 namespace {
 
-void BM_RotateDragStepAgainstRawPolylines(benchmark::State &state)
+QPointF SweepPoint(QPointF centre, int i)
 {
-    ToolDragView b(EditTools::RegisterTools, QStringLiteral("CZqEntityRotateView"));
-    SelectFirstCurves(b.layer, static_cast<int>(state.range(0)));
-    const QPointF centre(512, 512);
-    // The right click takes the selection over, a click sets the centre, the press starts the sweep.
+    const double angle = 0.05 * (i + 1);
+    return centre + QPointF(200 * std::cos(angle), 200 * std::sin(angle));
+}
+
+// The right click takes the selection of the first n curves over, a click sets the centre,
+// the press starts the sweep.
+void StartSweep(ToolDragView &b, int n, QPointF centre)
+{
+    SelectFirstCurves(b.layer, n);
     b.Click(QPointF(1000, 1000), Qt::RightButton);
     b.Click(centre, Qt::LeftButton);
     b.Send(QEvent::MouseButtonPress, centre + QPointF(200, 0), Qt::LeftButton, Qt::LeftButton);
-    b.MeasureDragSteps(state, [centre](int i) {
-        const double angle = 0.05 * (i + 1);
-        return centre + QPointF(200 * std::cos(angle), 200 * std::sin(angle));
-    });
+}
+
+void BM_RotateDragStepAgainstRawPolylines(benchmark::State &state)
+{
+    ToolDragView b(EditTools::RegisterTools, QStringLiteral("CZqEntityRotateView"));
+    const QPointF centre(512, 512);
+    StartSweep(b, static_cast<int>(state.range(0)), centre);
+    b.MeasureDragSteps(state, [centre](int i) { return SweepPoint(centre, i); });
 }
 BENCHMARK(BM_RotateDragStepAgainstRawPolylines)
+    ->Apply(TenAndAThousandCurves)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// A whole turn of 126 steps, its first move included, and its release (worst step <= a frame).
+void BM_RotateWholeTurnWorstStep(benchmark::State &state)
+{
+    constexpr int kTurnSteps = 126;
+    ToolDragView b(EditTools::RegisterTools, QStringLiteral("CZqEntityRotateView"));
+    const QPointF centre(512, 512);
+    StartSweep(b, static_cast<int>(state.range(0)), centre);
+    b.MeasureWholeGesture(state, kTurnSteps, [centre](int i) { return SweepPoint(centre, i); });
+}
+BENCHMARK(BM_RotateWholeTurnWorstStep)
     ->Apply(TenAndAThousandCurves)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

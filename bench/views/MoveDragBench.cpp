@@ -2,7 +2,8 @@
 // whole drawing of 200,000 vertices) or the view, against a full redraw of the raw polylines
 // (frame_share <= 1, see DragSteps.h):
 // - the entity move view: the right click takes the selection, the press starts the drag
-//   (ratio <= 0.5);
+//   (ratio <= 0.5); beside the median step, the worst step of a whole move of 120 steps from
+//   its first move (worst_us, frame_share <= 1);
 // - the free pen: a press on a selected curve starts the drag of the selection (ratio <= 0.5);
 // - the move view's pan: the drawing follows the pointer by whole pixels, scrolled rather than
 //   drawn again (ratio <= 0.1), whether the drawing lies inside the view's buffer or reaches
@@ -15,16 +16,36 @@
 
 namespace {
 
+constexpr QPointF kMoveFrom(400, 300);
+
+// The right click takes the selection of the first n curves, the press starts the drag.
+void StartEntityMove(ToolDragView &b, int n)
+{
+    SelectFirstCurves(b.layer, n);
+    b.Click(QPointF(1000, 1000), Qt::RightButton);
+    b.Send(QEvent::MouseButtonPress, kMoveFrom, Qt::LeftButton, Qt::LeftButton);
+}
+
 void BM_EntityMoveDragStepAgainstRawPolylines(benchmark::State &state)
 {
     ToolDragView b(EditTools::RegisterTools, QStringLiteral("CZqEntityMoveView"));
-    SelectFirstCurves(b.layer, static_cast<int>(state.range(0)));
-    b.Click(QPointF(1000, 1000), Qt::RightButton);
-    const QPointF from(400, 300);
-    b.Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    b.MeasureDragSteps(state, [from](int i) { return DragStepPoint(from, i); });
+    StartEntityMove(b, static_cast<int>(state.range(0)));
+    b.MeasureDragSteps(state, [](int i) { return DragStepPoint(kMoveFrom, i); });
 }
 BENCHMARK(BM_EntityMoveDragStepAgainstRawPolylines)
+    ->Apply(TenAndAThousandCurves)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// A whole move of 120 steps, its first move included, and its release (worst step <= a frame).
+void BM_EntityMoveWholeDragWorstStep(benchmark::State &state)
+{
+    constexpr int kMoveSteps = 120;
+    ToolDragView b(EditTools::RegisterTools, QStringLiteral("CZqEntityMoveView"));
+    StartEntityMove(b, static_cast<int>(state.range(0)));
+    b.MeasureWholeGesture(state, kMoveSteps, [](int i) { return DragStepPoint(kMoveFrom, i); });
+}
+BENCHMARK(BM_EntityMoveWholeDragWorstStep)
     ->Apply(TenAndAThousandCurves)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

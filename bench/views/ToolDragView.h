@@ -46,4 +46,9 @@ struct ToolDragView : BenchDrawing
     {
         ::MeasureDragSteps(state, *view, layer, pointOfStep, held);
     }
+    void MeasureWholeGesture(benchmark::State &state, int steps,
+                             const std::function<QPointF(int)> &pointOfStep)
+    {
+        ::MeasureWholeGesture(state, *view, layer, steps, pointOfStep);
+    }
 };

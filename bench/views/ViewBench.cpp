@@ -2,7 +2,8 @@
 // - a click's snap against a linear scan for the nearest vertex (ratio <= 0.1, <= 1 ms);
 // - a forced refresh against raw QPainter polylines of the same curves (ratio <= 1.5);
 // - undo of a one-curve edit against loading the same .qod bytes plus one refresh
-//   (ratio <= 1.2).
+//   (ratio <= 1.2);
+// - undo at key-repeat pace, 20 one-curve undos 33 ms apart (the slowest <= 5 ms).
 #include "BenchCurves.h"
 #include "BenchDrawing.h"
 #include "BenchTiming.h"
@@ -10,6 +11,8 @@
 
 #include "CQoBaseView.h"
 
+#include <algorithm>
+#include <chrono>
 #include <limits>
 #include <memory>
 
@@ -116,5 +119,42 @@ void BM_UndoAgainstLoadingTheDrawing(benchmark::State &state)
     }
 }
 BENCHMARK(BM_UndoAgainstLoadingTheDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// subject: each of 20 undos of one-curve edits at key-repeat pace (33 ms apart, the snapshot
+// writer busy trimming files to a byte cap of three drawings meanwhile), with its redraw;
+// baseline: a forced refresh. Counters: the slowest undo in microseconds and how many undos
+// drew the whole view.
+void BM_UndoAtKeyRepeatPaceAgainstAFullRedraw(benchmark::State &state)
+{
+    constexpr int kSteps = 24;
+    constexpr int kUndos = 20;
+    constexpr auto kPace = std::chrono::milliseconds(33);
+    BenchView b;
+    b.layer.SetSnapshotBytesCap(3 * b.layer.ToQodBytes().size());
+    for (auto _ : state) {
+        for (int i = 0; i < kSteps; ++i) {
+            b.layer.GetCurveApt()[(i * 37) % kCurves].TransferCoordinate(CZqPoint(0.0, 1.0, 0.0));
+            b.layer.DaoSaveTempFile();
+        }
+        b.view->RefreshView();
+        std::vector<double> undos;
+        const int fullDraws = b.view->FullDrawCount();
+        for (int i = 0; i < kUndos; ++i) {
+            const auto next = std::chrono::steady_clock::now() + kPace;
+            undos.push_back(MedianMicros(1, [&](int) {
+                b.view->OnEditUndo();
+                QCoreApplication::processEvents();
+            }));
+            while (std::chrono::steady_clock::now() < next)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        state.counters["full_draws"] = b.view->FullDrawCount() - fullDraws;
+        b.layer.WaitSnapshotWrites();
+        const double full = MedianMicros(5, [&](int) { b.view->OnDraw(); });
+        state.counters["undo_max_us"] = *std::max_element(undos.begin(), undos.end());
+        ReportRatio(state, Median(undos), full);
+    }
+}
+BENCHMARK(BM_UndoAtKeyRepeatPaceAgainstAFullRedraw)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -291,8 +291,15 @@ TEST_P(PictureEffectVisibilityTest, TheHueDialogTurnsAFabricPictureSeenOnEachCan
         poll.start(20);
         shown.run(33026);
         ASSERT_TRUE(answered);
-        const QColor after = Grab(*shown.frame).pixelColor(seenAt);
-        EXPECT_GT(after.green(), after.red() + 100) << "the turned hue does not show";
+        // The view repaints the changed fill when the event loop comes round to it.
+        QColor after;
+        const bool turned = QTest::qWaitFor(
+            [&] {
+                after = Grab(*shown.frame).pixelColor(seenAt);
+                return after.green() > after.red() + 100;
+            },
+            5000);
+        EXPECT_TRUE(turned) << "the turned hue does not show: " << after.name().toStdString();
         EXPECT_GE(ZqPaint::ColourDistance(ZqPaint::FromQColor(after), canvas), ZqPaint::kMinColourDistance);
         QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
         EXPECT_TRUE(

@@ -42,6 +42,10 @@ int CZqEntityRotateTool::Attach(CQoBaseView *view)
 
 void CZqEntityRotateTool::Draw(QPainter *painter)
 {
+    // The picture of the copies is made while the selection is taken, not at the sweep's first
+    // step.
+    if (m_bActive && !m_bMoved)
+        m_buffer.PreparePicture(painter);
     if (m_ptCentre.IsInfPt())
         return;
     m_ptCentre.Draw(painter, 0.0);

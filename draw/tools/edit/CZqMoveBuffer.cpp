@@ -5,6 +5,8 @@
 
 #include <QTransform>
 
+#include <utility>
+
 CZqMoveBuffer::CZqMoveBuffer()
 {
     Clear();
@@ -17,6 +19,7 @@ CZqMoveBuffer::~CZqMoveBuffer()
 
 void CZqMoveBuffer::Clear()
 {
+    m_pendingTurn.reset();
     m_curves.clear();
     m_circles.clear();
     m_parts.clear();
@@ -50,6 +53,9 @@ void CZqMoveBuffer::Draw(QPainter *painter)
 {
     if (!painter)
         return;
+    // While the picture shows the copies as they now are, the copies need not turn yet.
+    if (!m_picture.Shows(painter))
+        Turned();
     DrawDragCopies(painter, m_picture, m_curves, m_circles);
     const ZQRECT none{};
     for (CZqPartDatas &part : m_parts)
@@ -58,8 +64,17 @@ void CZqMoveBuffer::Draw(QPainter *painter)
         text.DaoDraw(painter, 1.0, none);
 }
 
+void CZqMoveBuffer::PreparePicture(QPainter *painter)
+{
+    if (!painter)
+        return;
+    Turned();
+    PrepareDragCopies(painter, m_picture, m_curves, m_circles);
+}
+
 void CZqMoveBuffer::Offset(CZqPoint delta)
 {
+    Turned();
     m_picture.Move(QTransform::fromTranslate(delta.x, delta.y));
     for (CZqCurve &curve : m_curves)
         ShiftCurvePoints(curve, delta);
@@ -78,6 +93,18 @@ void CZqMoveBuffer::Rotate(CZqPoint centre, double degrees)
     turn.rotate(degrees);
     turn.translate(-centre.x, -centre.y);
     m_picture.Move(turn);
+    if (m_pendingTurn && !(m_pendingTurn->centre == centre))
+        Turned();
+    if (!m_pendingTurn)
+        m_pendingTurn = PendingTurn{centre, 0.0};
+    m_pendingTurn->degrees += degrees;
+}
+
+const CZqMoveBuffer &CZqMoveBuffer::Turned() const
+{
+    if (!m_pendingTurn)
+        return *this;
+    const auto [centre, degrees] = *std::exchange(m_pendingTurn, std::nullopt);
     for (CZqCurve &curve : m_curves)
         curve.Rotate(centre, degrees);
     for (CZqCircle &circle : m_circles)
@@ -86,6 +113,7 @@ void CZqMoveBuffer::Rotate(CZqPoint centre, double degrees)
         part.Rotate(centre, degrees);
     for (CZqText &text : m_texts)
         text.Rotate(centre, degrees);
+    return *this;
 }
 
 bool CZqMoveBuffer::IsEmpty() const

@@ -14,6 +14,8 @@
 
 #include <QList>
 
+#include <optional>
+
 class QPainter;
 
 class CZqMoveBuffer
@@ -31,6 +33,8 @@ public:
 
     // Curves, circles, parts and texts, each in the order they were added.
     void Draw(QPainter *painter);
+    // Makes the picture a large set of copies is drawn through, drawing nothing.
+    void PreparePicture(QPainter *painter);
     // Curve points move by delta (z too) while a curve's stored centre stays; the other kinds
     // move by their own translation.
     void Offset(CZqPoint delta);
@@ -38,15 +42,27 @@ public:
 
     bool IsEmpty() const;
     const DragPicture &Picture() const { return m_picture; }
-    const QList<CZqCurve> &Curves() const { return m_curves; }
-    const QList<CZqCircle> &Circles() const { return m_circles; }
-    const QList<CZqPartDatas> &Parts() const { return m_parts; }
-    const QList<CZqText> &Texts() const { return m_texts; }
+    const QList<CZqCurve> &Curves() const { return Turned().m_curves; }
+    const QList<CZqCircle> &Circles() const { return Turned().m_circles; }
+    const QList<CZqPartDatas> &Parts() const { return Turned().m_parts; }
+    const QList<CZqText> &Texts() const { return Turned().m_texts; }
 
 private:
-    QList<CZqCurve> m_curves;
-    QList<CZqCircle> m_circles;
-    QList<CZqPartDatas> m_parts;
-    QList<CZqText> m_texts;
+    // A turn about one centre that the picture shows but the copies have not taken yet: a sweep's
+    // steps add their degrees, and the copies turn once, when they are drawn or read.
+    struct PendingTurn
+    {
+        CZqPoint centre;
+        double degrees = 0.0;
+    };
+    // The copies with the pending turn applied.
+    const CZqMoveBuffer &Turned() const;
+
+    // Mutable for the pending turn alone, which changes how the copies are held, not what they are.
+    mutable QList<CZqCurve> m_curves;
+    mutable QList<CZqCircle> m_circles;
+    mutable QList<CZqPartDatas> m_parts;
+    mutable QList<CZqText> m_texts;
+    mutable std::optional<PendingTurn> m_pendingTurn;
     DragPicture m_picture;
 };

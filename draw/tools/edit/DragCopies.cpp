@@ -61,3 +61,10 @@ void DrawDragCopies(QPainter *painter, DragPicture &picture, QList<CZqCurve> &cu
     else
         DrawCopies(painter, curves, circles);
 }
+
+void PrepareDragCopies(QPainter *painter, DragPicture &picture, QList<CZqCurve> &curves,
+                       QList<CZqCircle> &circles)
+{
+    if (DragCopiesVertices(curves, circles) >= kDragPictureVertices)
+        picture.Prepare(painter, DragCopiesOf(curves, circles));
+}

@@ -14,3 +14,6 @@ constexpr int kDragPictureVertices = 5000;
 
 void DrawDragCopies(QPainter *painter, DragPicture &picture, QList<CZqCurve> &curves,
                     QList<CZqCircle> &circles);
+// Makes the picture of copies that DrawDragCopies would draw through one, drawing nothing.
+void PrepareDragCopies(QPainter *painter, DragPicture &picture, QList<CZqCurve> &curves,
+                       QList<CZqCircle> &circles);

@@ -72,6 +72,21 @@ void DragPicture::Make(QPainter *painter, const Copies &copies, const QRect &dev
     copies.draw(&picture);
 }
 
+void DragPicture::Prepare(QPainter *painter, const Copies &copies)
+{
+    const QPaintDevice *target = painter->device();
+    if (!m_bValid || painter->transform() != m_view)
+        Make(painter, copies, QRect(0, 0, target->width(), target->height()));
+}
+
+bool DragPicture::Shows(const QPainter *painter) const
+{
+    const QPaintDevice *target = painter->device();
+    const QTransform view = painter->transform();
+    return m_bValid && !m_image.isNull() && view == m_view &&
+           Covers(view.inverted() * m_motion * view, QRect(0, 0, target->width(), target->height()));
+}
+
 bool DragPicture::Covers(const QTransform &step, const QRect &device) const
 {
     bool invertible = false;

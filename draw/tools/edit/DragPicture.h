@@ -32,6 +32,12 @@ public:
     // Draws the copies through the picture, making it first where it is missing or does not
     // show what the copies now look like on painter's device.
     void Draw(QPainter *painter, const Copies &copies);
+    // Makes the picture for painter's device where it is missing or shows another mapping,
+    // drawing nothing: the gesture's first step then only draws it.
+    void Prepare(QPainter *painter, const Copies &copies);
+    // Whether Draw on painter would only draw the picture, moved as the copies were, without
+    // making it again or drawing the copies themselves.
+    bool Shows(const QPainter *painter) const;
     // Times the picture was made since construction.
     int MadeCount() const { return m_nMade; }
 

@@ -287,6 +287,9 @@ private:
     CViewMapping &Mapping();
     void TraceSnapshot(const char *indexText, const char *pathText) const;
     void ReadSnapshot(int direction, const char *before[2], const char *after[2]);
+    // Ends the local edit an undo or redo began: along the curves when the read changed nothing
+    // else (the next render draws only there), else the whole view.
+    void EndLocalRead(const std::optional<std::vector<QRectF>> &curveBoxes);
     void ZoomAboutCentre(double factor);
     void CloseTextInputAndApplyZoomBox();
     void RenderNavigator(bool viewChanged);
@@ -297,6 +300,10 @@ private:
                            const QColor &background);
     // The layer into strip of the clean buffer afresh, all else kept.
     void DrawCleanStrip(const QRect &strip, const QTransform &transform, const QColor &background);
+    // The pixels of region afresh in one pass, each curve's line only where it comes near them;
+    // leaves the composed buffer to be copied from the clean one.
+    void DrawCleanRegion(const QRegion &region, const QTransform &transform, const QColor &background);
+    void EndLocalEditPixels(const QRegion &pixels, LocalEditScope scope);
     // The layer rectangle whose drawing reaches into strip.
     ZQRECT StripReach(const QRect &strip) const;
     // The fills into strip of the clean buffer afresh, under the picture of the elements.

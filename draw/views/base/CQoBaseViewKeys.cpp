@@ -176,7 +176,9 @@ void CQoBaseView::ReadSnapshot(int direction, const char *before[2], const char 
     if (m_pLayer->GetReDoState())
         return;
     TraceSnapshot(before[0], before[1]);
+    BeginLocalEdit();
     m_pLayer->DaoTempFileRead(direction);
+    EndLocalRead(m_pLayer->GetReadCurveBoxes());
     TraceSnapshot(after[0], after[1]);
     Host().SetMarkLineColor(m_pLayer->GetMarkLineColor());
     InvalidateRect(false);

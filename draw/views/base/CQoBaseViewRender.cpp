@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -28,6 +30,9 @@ namespace {
 constexpr int kDrawMargin = 50;
 // Pixels a cosmetic pen reaches beyond the geometric line.
 constexpr int kLocalEditReach = 2;
+// Pixels a curve's line (pen, joins and caps) reaches beyond its outline's points, as the
+// layer's clipped draw takes it.
+constexpr int kLineReach = 8;
 
 int &NavigatorShown()
 {
@@ -195,11 +200,11 @@ bool CQoBaseView::RenderBackBuffer()
         if (!fillsOnly)
             m_elementsPicture.Reset();
         if (local) {
-            for (const QRect &strip : m_localEditPixels &area) {
-                if (fillsOnly)
+            if (fillsOnly) {
+                for (const QRect &strip : m_localEditPixels &area)
                     DrawCleanStripUnderElements(strip, transform, background);
-                else
-                    DrawCleanStrip(strip, transform, background);
+            } else {
+                DrawCleanRegion(m_localEditPixels & area, transform, background);
             }
             wanted.exact = m_cleanContent->exact;
         } else if (scroll) {
@@ -265,6 +270,32 @@ void CQoBaseView::DrawCleanStrip(const QRect &strip, const QTransform &transform
         m_pLayer->DaoDraw(&painter, 1.0, StripReach(strip));
 }
 
+void CQoBaseView::DrawCleanRegion(const QRegion &region, const QTransform &transform,
+                                  const QColor &background)
+{
+    if (region.isEmpty())
+        return;
+    // Drawn into the composed buffer, which takes the clean one's pixels right after, and copied
+    // from there: many short lines under a clip of many rectangles cost far more than under one.
+    const QRect bounds = region.boundingRect();
+    {
+        QPainter painter(&m_imgBack);
+        painter.setBackground(background);
+        painter.fillRect(bounds, background);
+        painter.setClipRect(bounds);
+        painter.setTransform(transform);
+        if (m_pLayer) {
+            // The curves' lines are taken where they come near the region's rectangles alone.
+            const QTransform toLayer = transform.inverted();
+            std::vector<QRectF> boxes;
+            for (const QRect &rect : region)
+                boxes.push_back(toLayer.mapRect(QRectF(rect)));
+            m_pLayer->DaoDrawNear(&painter, StripReach(bounds), boxes);
+        }
+    }
+    CopyRegion(m_imgClean, m_imgBack, region);
+}
+
 ZQRECT CQoBaseView::StripReach(const QRect &strip) const
 {
     // What reaches into the strip from up to the draw margin away, as far as a full draw takes it.
@@ -317,6 +348,15 @@ void CQoBaseView::BeginLocalEdit()
 
 void CQoBaseView::EndLocalEdit(const QRectF &changed, LocalEditScope scope)
 {
+    QRegion pixels;
+    if (!changed.isEmpty())
+        pixels = Mapping().LayerToDeviceTransform().mapRect(changed).toAlignedRect().adjusted(
+            -kLocalEditReach, -kLocalEditReach, kLocalEditReach, kLocalEditReach);
+    EndLocalEditPixels(pixels, scope);
+}
+
+void CQoBaseView::EndLocalEditPixels(const QRegion &pixels, LocalEditScope scope)
+{
     const std::optional<CViewFingerprint> start = std::exchange(m_localEditStart, std::nullopt);
     // The edit follows what the clean buffer holds: its last draw, or the local edits since.
     const bool follows = start && (m_localEditsState ? *m_localEditsState == *start
@@ -330,9 +370,21 @@ void CQoBaseView::EndLocalEdit(const QRectF &changed, LocalEditScope scope)
     m_bLocalEditsFillsOnly =
         (m_localEditsState ? m_bLocalEditsFillsOnly : true) && scope == LocalEditScope::FillsOnly;
     m_localEditsState = CViewFingerprint::Of(Mapping(), m_pLayer);
-    if (!changed.isEmpty())
-        m_localEditPixels |= Mapping().LayerToDeviceTransform().mapRect(changed).toAlignedRect().adjusted(
-            -kLocalEditReach, -kLocalEditReach, kLocalEditReach, kLocalEditReach);
+    m_localEditPixels |= pixels;
+}
+
+void CQoBaseView::EndLocalRead(const std::optional<std::vector<QRectF>> &curveBoxes)
+{
+    if (!curveBoxes) {
+        m_localEditStart.reset();
+        return;
+    }
+    const QTransform transform = Mapping().LayerToDeviceTransform();
+    QRegion pixels;
+    for (const QRectF &box : *curveBoxes)
+        pixels |=
+            transform.mapRect(box).toAlignedRect().adjusted(-kLineReach, -kLineReach, kLineReach, kLineReach);
+    EndLocalEditPixels(pixels, LocalEditScope::Drawing);
 }
 
 QRegion CQoBaseView::DrawOverlay(const QTransform &transform, const QColor &background)

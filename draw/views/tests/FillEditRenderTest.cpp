@@ -11,34 +11,13 @@
 
 #include <functional>
 
-namespace {
-
-FillColorRegion FillEditSquare(double left, double top, double side, COLORREF colour)
-{
-    CZqCurve outline(CZqCurve::StylePolyline, 0, 1.0, 0xFFFFFF);
-    for (const QPointF pt : {QPointF(left, top), QPointF(left + side, top), QPointF(left + side, top + side),
-                             QPointF(left, top + side), QPointF(left, top)})
-        outline.m_ptArray.append(CZqPoint(pt.x(), pt.y(), 0.0));
-    FillColorRegion region;
-    region.fillColor = colour;
-    CurveRecord record;
-    record.curve = outline;
-    region.outlineRecords.append(record);
-    return region;
-}
-
-} // namespace
-
 TEST(ViewRender, AFillOnlyEditShowsThePictureOfAFullRedraw)
 {
     using Scope = CQoBaseView::LocalEditScope;
     for (const COLORREF canvas : {COLORREF(0x000000), COLORREF(0xFFFFFF)}) {
         ViewFixture fx;
         fx.host.background = canvas;
-        for (int i = 0; i < 8; ++i)
-            fx.AddLine(10 + 20 * i, 5, 40 + 15 * i, 140, COLORREF(0x2F4F6F * (i + 1)) & 0xFFFFFF);
-        const int crossing = fx.AddLine(5, 70, 190, 80, 0x00FFFF);
-        fx.layer.AddRegion(FillEditSquare(40, 30, 90, 0x3366CC));
+        const int crossing = fx.AddCrossedLinesOverAFill();
         FillColorRegion mark;
         mark.materialFlag = 1;
         mark.refPoint = CZqPoint(85, 75, 0.0);

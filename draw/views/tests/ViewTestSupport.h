@@ -129,6 +129,21 @@ using SelectTestView = CQoSelectPatternView;
 
 // A layer with a snapshot history, its document and a shown test view mapping 2 pixels to
 // the millimetre.
+// A fill of a colour over a square outline of the given corner and side.
+inline FillColorRegion FillSquare(double left, double top, double side, COLORREF colour)
+{
+    CZqCurve outline(CZqCurve::StylePolyline, 0, 1.0, 0xFFFFFF);
+    for (const QPointF pt : {QPointF(left, top), QPointF(left + side, top), QPointF(left + side, top + side),
+                             QPointF(left, top + side), QPointF(left, top)})
+        outline.m_ptArray.append(CZqPoint(pt.x(), pt.y(), 0.0));
+    FillColorRegion region;
+    region.fillColor = colour;
+    CurveRecord record;
+    record.curve = outline;
+    region.outlineRecords.append(record);
+    return region;
+}
+
 struct ViewFixture
 {
     ViewFixture()
@@ -169,6 +184,15 @@ struct ViewFixture
         curve.m_ptArray.append(CZqPoint(x1, y1, 0.0));
         curve.m_ptArray.append(CZqPoint(x2, y2, 0.0));
         return layer.AddCurve(curve);
+    }
+    // Eight coloured lines, one line across them (its id comes back) and a fill under both.
+    int AddCrossedLinesOverAFill()
+    {
+        for (int i = 0; i < 8; ++i)
+            AddLine(10 + 20 * i, 5, 40 + 15 * i, 140, COLORREF(0x2F4F6F * (i + 1)) & 0xFFFFFF);
+        const int crossing = AddLine(5, 70, 190, 80, 0x00FFFF);
+        layer.AddRegion(FillSquare(40, 30, 90, 0x3366CC));
+        return crossing;
     }
     void Click(double x, double y, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {

@@ -150,3 +150,32 @@ TEST(DragPicture, ASmallSelectionIsDrawnDirectly)
     EXPECT_TRUE(shown == CopiesDrawn(buffer, QTransform(), 0xFF000000u));
     EXPECT_EQ(buffer.Picture().MadeCount(), 0);
 }
+
+// The picture made when the selection is taken draws nothing; the gesture's steps then draw it,
+// turned, without a new one, where the copies turned through every step together are.
+TEST(DragPicture, APicturePreparedBeforeTheSweepServesEveryStep)
+{
+    for (const QRgb background : {0xFF000000u, 0xFFFFFFFFu}) {
+        CZqMoveBuffer buffer;
+        FillBuffer(buffer);
+        const QTransform view = QTransform::fromScale(2, 2);
+        QImage taken = Canvas(background);
+        {
+            QPainter painter(&taken);
+            painter.setTransform(view);
+            buffer.PreparePicture(&painter);
+        }
+        EXPECT_TRUE(taken == Canvas(background)) << std::hex << background;
+        EXPECT_EQ(buffer.Picture().MadeCount(), 1);
+        for (int step = 0; step < 12; ++step) {
+            buffer.Rotate(CZqPoint(100, 75, 0), 7.5);
+            ThroughThePicture(buffer, view, background);
+        }
+        const QRect shown = DrawnBounds(ThroughThePicture(buffer, view, background), background);
+        const QRect expected = DrawnBounds(CopiesDrawn(buffer, view, background), background);
+        for (const int difference : {shown.left() - expected.left(), shown.top() - expected.top(),
+                                     shown.right() - expected.right(), shown.bottom() - expected.bottom()})
+            EXPECT_LE(std::abs(difference), 2) << std::hex << background;
+        EXPECT_EQ(buffer.Picture().MadeCount(), 1);
+    }
+}
