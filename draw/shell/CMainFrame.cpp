@@ -58,8 +58,7 @@
 #include <QToolBar>
 
 CMainFrame::CMainFrame(CSketchloomApp &app)
-    : m_app(app), m_commands(new FrameCommands(this)), m_mdiArea(new DrawingArea(this)),
-      m_inputBar(new CZhiNengInPutDlg(this))
+    : m_app(app), m_commands(new FrameCommands(this)), m_mdiArea(new DrawingArea(this))
 {
     setCentralWidget(m_mdiArea);
     setWindowIcon(DrawingProgramIcon());
@@ -67,6 +66,7 @@ CMainFrame::CMainFrame(CSketchloomApp &app)
     // The tool views' host, before the input bar and the panes that take it.
     m_viewHost = std::make_unique<ShellViewHost>(*this);
     CQoViewHost::Install(m_viewHost.get());
+    m_inputBar = new CZhiNengInPutDlg(*m_viewHost, this);
     m_inputBar->Create();
     m_inputBar->hide();
     m_port.setHandler([this](const WindowMessage &message) { return handleMessage(message); });
@@ -75,10 +75,19 @@ CMainFrame::CMainFrame(CSketchloomApp &app)
 
 CMainFrame::CMainFrame() : CMainFrame(theApp) {}
 
+CQoViewHost &CMainFrame::viewHost() const
+{
+    return *m_viewHost;
+}
+
 CMainFrame::~CMainFrame()
 {
     if (m_viewHost && &CQoViewHost::Current() == m_viewHost.get())
         CQoViewHost::Install(nullptr);
+    // The drawings go with the frame's children, after its host: they end on hosts of their own.
+    for (QMdiSubWindow *window : m_mdiArea->subWindowList())
+        if (auto *child = qobject_cast<CChildFrame *>(window))
+            child->document().SetHost(nullptr);
     if (m_paneHost && &PaneHost::Current() == m_paneHost.get())
         PaneHost::Install(nullptr);
     // The accessory panel outlives the hosts it was given (it goes with the frame's children).

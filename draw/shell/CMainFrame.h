@@ -51,6 +51,7 @@ class CZqPartDatas;
 class CRibbonStatusBar;
 struct ToolRow;
 class CSketchloomApp;
+class CQoViewHost;
 class CZhiNengInPutDlg;
 class CBackStagePageRecentFiles;
 class FrameCommands;
@@ -86,6 +87,8 @@ public:
     MessagePort &port() { return m_port; }
     DrawingArea *mdiArea() const { return m_mdiArea; }
     CZhiNengInPutDlg *inputBar() const { return m_inputBar; }
+    // The host the frame's drawings and their tool views reach the program through.
+    CQoViewHost &viewHost() const;
     FrameCommands &commands() const { return *m_commands; }
     RibbonBar *ribbonBar() const { return m_wndRibbonBar; }
     CRibbonStatusBar *statusBarElements() const { return m_wndStatusBar; }
@@ -333,7 +336,7 @@ private:
     MessagePort m_port;
     FrameCommands *m_commands;
     DrawingArea *m_mdiArea;
-    CZhiNengInPutDlg *m_inputBar;
+    CZhiNengInPutDlg *m_inputBar = nullptr;
     RibbonBar *m_wndRibbonBar = nullptr;
     QWidget *m_ribbonRow = nullptr;
     QMenu *m_commandMenu = nullptr;

@@ -41,6 +41,7 @@ CSketchloomDoc *CSketchloomApp::NewDrawing()
     if (!m_pMainWnd)
         return nullptr;
     auto *document = new CSketchloomDoc;
+    document->SetHost(&m_pMainWnd->viewHost());
     auto *frame = new CChildFrame(*document);
     document->setParent(frame);
     document->SetFrame(frame);

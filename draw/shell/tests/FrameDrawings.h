@@ -16,6 +16,8 @@ struct Drawing
 {
     Drawing(CMainFrame &main, const QString &title)
     {
+        // As the program opens a drawing: it carries the frame's host.
+        document.SetHost(&main.viewHost());
         auto *made = new CChildFrame(document);
         frame = made;
         document.SetFrame(made);

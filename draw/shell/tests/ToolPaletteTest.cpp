@@ -198,7 +198,7 @@ void expectActions(PaletteFrame &scope, ToolCellsDlg &cells, const std::vector<E
         scope.resetView();
         boxes.clear();
         fervo.clear();
-        CZhiNengInPutDlg reference;
+        CZhiNengInPutDlg reference(scope.frame().viewHost());
         reference.Create();
         // Both bars start alike, since some setups leave the controls as they are.
         int shown = 0;

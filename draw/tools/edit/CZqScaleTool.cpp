@@ -78,7 +78,9 @@ CZqScaleTool::~CZqScaleTool()
         EndHeldStretch();
         m_pLayer->DaoSaveTempFile();
     }
-    Host().SetStretchInputFlag(0);
+    // A tool that never had a view never set the flag.
+    if (m_pView)
+        Host().SetStretchInputFlag(0);
 }
 
 int CZqScaleTool::Attach(CQoBaseView *view)

@@ -17,7 +17,7 @@
 #include "kernel/ZqLabel.h"
 #include "kernel/ZqRecords.h"
 
-CZqTextTool::CZqTextTool()
+void CZqTextTool::OnFirstView()
 {
     Host().Settings<TextInputSettings>().textDialogFlag = 0;
     // New texts start at the program's text size.

@@ -26,8 +26,6 @@ public:
         ObjectLabel = 2,
     };
 
-    CZqTextTool();
-
     int Attach(CQoBaseView *view) override;
     int GetOpMode() const override { return kOpMode; }
 
@@ -73,6 +71,9 @@ public:
     int m_nOwnerId = -1;
 
 protected:
+    // Clears the text dialog flag of the program's text settings.
+    void OnFirstView() override;
+
     // The owner candidates of the last dialog: label text id and label-table number.
     struct OwnerCandidate
     {

@@ -40,8 +40,9 @@ CZqCrossPtPaiLieTool::CZqCrossPtPaiLieTool()
 int CZqCrossPtPaiLieTool::Attach(CQoBaseView *view)
 {
     m_dRadius = kDefaultRadius;
+    CZqToolObject::Attach(view);
     m_nUnit = Host().LengthUnit();
-    return CZqToolObject::Attach(view);
+    return 1;
 }
 
 void CZqCrossPtPaiLieTool::Reset()

@@ -27,7 +27,7 @@ PunchHoleParams ParamsOf(const PunchHoleSettings &s)
 
 } // namespace
 
-CZqDaKongTool::CZqDaKongTool()
+void CZqDaKongTool::OnFirstView()
 {
     const PunchHoleSettings settings = Host().Settings<PunchHoleSettings>();
     m_nType = settings.nKongType;

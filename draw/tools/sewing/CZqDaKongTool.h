@@ -13,9 +13,6 @@ public:
     static constexpr int kOpMode = 11120;
     static constexpr COLORREF kPieceHoleColour = 5923960;
 
-    // Copies the program's punch-hole record.
-    CZqDaKongTool();
-
     int Attach(CQoBaseView *view) override;
     void Draw(QPainter *painter) override;
     int GetOpMode() const override { return kOpMode; }
@@ -38,6 +35,9 @@ public:
     int LengthUnit() const;
 
 private:
+    // Copies the program's punch-hole record.
+    void OnFirstView() override;
+
     void AddPartOf(const CZqPoint &point, const QList<const CZqCurve *> &curves, bool hideBasePoint);
 
     int m_nType = PunchRound;

@@ -39,7 +39,7 @@ void SetTopstitchAttributes(CZqCurve &line, const QOELEMENTINFO &source, double 
 
 } // namespace
 
-CZqJiMingXianTool::CZqJiMingXianTool()
+void CZqJiMingXianTool::OnFirstView()
 {
     CQoViewHost &host = Host();
     if (host.HasMainWindow() && host.InputFields())

@@ -23,8 +23,6 @@ public:
     static constexpr int kPenStyle = 1;
     static constexpr int kLineMode = 0x40000;
 
-    CZqJiMingXianTool();
-
     int Attach(CQoBaseView *view) override;
     int GetOpMode() const override { return kOpMode; }
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
@@ -48,6 +46,9 @@ public:
     QOELEMENTINFO RebuildTopstitch(int id, int kind, int sub, double distance, int side, COLORREF colour);
 
 private:
+    // Shows the offset in the program's length unit and two zeros in the input bar.
+    void OnFirstView() override;
+
     void ReadEndCorrection();
     void AddLinesForElement(const QOELEMENTINFO &source, const QList<double> &distances,
                             const CZqPoint &point);

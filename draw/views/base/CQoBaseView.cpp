@@ -39,7 +39,7 @@ CQoBaseView::CQoBaseView(CQoViewDocument *document, QWidget *parent)
 
 CQoViewHost &CQoBaseView::Host() const
 {
-    return m_pDocument ? m_pDocument->Host() : CQoViewHost::Current();
+    return m_pDocument->Host();
 }
 
 OpModeState &CQoBaseView::OpMode() const

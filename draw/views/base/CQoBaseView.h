@@ -47,6 +47,7 @@ public:
     static constexpr int kSnapRadius = 5;
     static constexpr int kSelectionGroups = 10;
 
+    // A view is made for a document, which carries the host the view reaches the program through.
     explicit CQoBaseView(CQoViewDocument *document, QWidget *parent = nullptr);
     ~CQoBaseView() override;
 

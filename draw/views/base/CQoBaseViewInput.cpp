@@ -61,7 +61,7 @@ int CQoBaseView::SnapPoint(CZqPoint *pt, int radius)
     device.z = pt->z;
     LayerToDevice(device);
     const QPoint p(RoundHalfUp(device.x), RoundHalfUp(device.y));
-    const QRgb background = ZqPaint::ToQColor(CQoViewHost::Current().BackgroundColor()).rgb();
+    const QRgb background = ZqPaint::ToQColor(Host().BackgroundColor()).rgb();
     if (DrawnPixelNear(m_imgClean, p, radius, background) &&
         SnapToNearPoint(pt, radius * 1.5, m_dInputLength, m_strInput0)) {
         RefreshSnapMark();
@@ -177,7 +177,7 @@ void CQoBaseView::OnTimer(int timerId)
     m_pressTimer.stop();
     m_nPressTicks = 0;
     m_bPressed = 0;
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (!host.HasMainWindow())
         return;
     CZqPoint pt = MakeClickPoint(mapFromGlobal(QCursor::pos()));

@@ -163,7 +163,7 @@ void CQoBaseView::RecallSelectionGroup(int n)
 
 void CQoBaseView::TraceSnapshot(const char *indexText, const char *pathText) const
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     const int index = m_pLayer->GetCurFileIndex();
     host.Trace(QString::asprintf(indexText, index, m_pLayer->GetFileCount()));
     host.Trace(QString::fromUtf8(pathText) + m_pLayer->GetTempFolder() + QStringLiteral("/") +
@@ -183,7 +183,7 @@ void CQoBaseView::ReadSnapshot(int direction, const char *before[2], const char 
     m_pLayer->DaoTempFileRead(direction);
     EndLocalRead(m_pLayer->GetReadCurveBoxes());
     TraceSnapshot(after[0], after[1]);
-    CQoViewHost::Current().SetMarkLineColor(m_pLayer->GetMarkLineColor());
+    Host().SetMarkLineColor(m_pLayer->GetMarkLineColor());
     InvalidateRect(false);
     m_pLayer->SetAfterReadState(0);
     RefreshView();
@@ -221,7 +221,7 @@ void CQoBaseView::OnUpdateEditRedo(bool &enabled) const
 
 void CQoBaseView::ReadInputFields()
 {
-    ToolInputFields *bar = CQoViewHost::Current().InputFields();
+    ToolInputFields *bar = Host().InputFields();
     if (!bar)
         return;
     const ToolInputFields::Values values = bar->ReadInputFields();
@@ -229,7 +229,7 @@ void CQoBaseView::ReadInputFields()
     m_strInput1 = values.fields[1];
     m_strInput2 = values.fields[2];
     m_strInput3 = values.fields[3];
-    const int unit = CQoViewHost::Current().LengthUnit();
+    const int unit = Host().LengthUnit();
     m_dInputLength = CZqMeasure::LenToPixel(unit, m_strInput0);
     m_dInputLength1 = CZqMeasure::LenToPixel(unit, m_strInput1);
     m_dInputLength2 = CZqMeasure::LenToPixel(unit, m_strInput2);
@@ -297,8 +297,8 @@ void CQoBaseView::ThinCurves()
 
 void CQoBaseView::ShowSmoothedMessage()
 {
-    CQoViewHost::Current().ShowPopupMessage(174, AfxStrToUniCodeStr(61491),
-                                            QStringLiteral("曲线保形删点成功!"), AfxStrToUniCodeStr(32962));
+    Host().ShowPopupMessage(174, AfxStrToUniCodeStr(61491), QStringLiteral("曲线保形删点成功!"),
+                            AfxStrToUniCodeStr(32962));
 }
 
 void CQoBaseView::SmoothCurves()

@@ -151,7 +151,7 @@ ZQRECT CQoBaseView::GetDrawRect() const
 bool CQoBaseView::RenderBackBuffer()
 {
     QMutexLocker locker(&RenderLock());
-    const QColor background = ZqPaint::ToQColor(CQoViewHost::Current().BackgroundColor());
+    const QColor background = ZqPaint::ToQColor(Host().BackgroundColor());
     if (!m_bBuffersReady) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QSize size = (screen ? screen->size() : QSize()).expandedTo(this->size());
@@ -164,7 +164,7 @@ bool CQoBaseView::RenderBackBuffer()
         m_imgClean.fill(background);
         m_imgPresented.fill(background);
         m_bBuffersReady = 1;
-        m_pNavigatorWnd = CQoViewHost::Current().NavigatorWindow();
+        m_pNavigatorWnd = Host().NavigatorWindow();
         // Fresh buffers hold no drawing, whatever view rendered this layer last.
         m_bForceRedraw = 1;
     }
@@ -497,7 +497,7 @@ void CQoBaseView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     QMutexLocker locker(&RenderLock());
     if (m_imgPresented.isNull())
-        painter.fillRect(event->rect(), ZqPaint::ToQColor(CQoViewHost::Current().BackgroundColor()));
+        painter.fillRect(event->rect(), ZqPaint::ToQColor(Host().BackgroundColor()));
     else
         painter.drawImage(event->rect(), m_imgPresented, event->rect());
 }

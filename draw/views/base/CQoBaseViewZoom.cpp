@@ -43,7 +43,7 @@ int CQoBaseView::ZoomPercentage() const
 
 void CQoBaseView::ShowZoomInBox()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     const CQoBaseView *active = host.ActiveToolView();
     if (active && active != this)
         return;
@@ -65,7 +65,7 @@ void CQoBaseView::ZoomAboutCentre(double factor)
 
 void CQoBaseView::OnZoomCombo()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (!host.HasMainWindow())
         return;
     const QString text = host.ZoomBoxText();
@@ -88,13 +88,13 @@ void CQoBaseView::OnZoomCombo()
 
 void CQoBaseView::CloseTextInputAndApplyZoomBox()
 {
-    CQoViewHost::Current().CloseTextInputWindow();
+    Host().CloseTextInputWindow();
     OnZoomCombo();
 }
 
 void CQoBaseView::OnZoomOutStep()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (!host.HasMainWindow())
         return;
     if (host.ZoomBoxIndex() < kAutoEntry)
@@ -104,7 +104,7 @@ void CQoBaseView::OnZoomOutStep()
 
 void CQoBaseView::OnZoomInStep()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (!host.HasMainWindow())
         return;
     if (host.ZoomBoxIndex() > 0)
@@ -114,14 +114,14 @@ void CQoBaseView::OnZoomInStep()
 
 void CQoBaseView::ToggleActualSize()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     host.SetZoomBoxIndex(host.ZoomBoxText() == QStringLiteral("100%") ? kAutoEntry : kActualSizeEntry);
     CloseTextInputAndApplyZoomBox();
 }
 
 void CQoBaseView::OnZoomSlider()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     const int p = host.ZoomSliderPos();
     host.SetZoomSliderStep(p <= 100 ? 10 : 1);
     const int percentage = p <= 100 ? p : p * 10 - 900;
@@ -140,7 +140,7 @@ void CQoBaseView::OnZoomSlider()
 
 void CQoBaseView::OnZoomPane()
 {
-    CQoViewHost &host = CQoViewHost::Current();
+    CQoViewHost &host = Host();
     if (!host.HasMainWindow())
         return;
     if (host.ZoomSliderPos() == 100) {

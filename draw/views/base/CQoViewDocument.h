@@ -4,11 +4,11 @@
 // drawing document derives from it; tests build one over a plain layer.
 #pragma once
 
+#include "CQoViewHost.h"
 #include "CViewMapping.h"
 
 #include "draw/views/base/ViewRegistry.h"
 
-class CQoViewHost;
 class CZqLayer;
 
 class CQoViewDocument : public ViewDocument
@@ -22,9 +22,9 @@ public:
 
     CZqLayer *GetViewLayer() const { return m_pViewLayer; }
     void SetViewLayer(CZqLayer *layer) { m_pViewLayer = layer; }
-    // The host the document's views and their tools reach the program through: its own once
-    // set, else the installed one.
-    CQoViewHost &Host() const;
+    // The host the document's views and their tools reach the program through: the one the
+    // program hands it (the main frame's), else the document's own host without a main window.
+    CQoViewHost &Host() const { return m_pHost ? *m_pHost : m_ownHost; }
     void SetHost(CQoViewHost *host) { m_pHost = host; }
     CViewMapping &GetViewMapping() { return m_mapping; }
     const CViewMapping &GetViewMapping() const { return m_mapping; }
@@ -48,6 +48,7 @@ public:
 private:
     CZqLayer *m_pViewLayer;
     CQoViewHost *m_pHost = nullptr;
+    mutable CQoViewHost m_ownHost;
     CViewMapping m_mapping;
     PageFrame m_pageFrame;
     bool m_bViewModified = false;

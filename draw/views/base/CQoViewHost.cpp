@@ -1,7 +1,5 @@
 #include "CQoViewHost.h"
 
-#include "CQoViewDocument.h"
-
 #include "libs/sqldb/AfxTrace.h"
 #include "platform/AppPaths.h"
 
@@ -25,11 +23,6 @@ CQoViewHost &CQoViewHost::Current()
 void CQoViewHost::Install(CQoViewHost *host)
 {
     InstalledHost() = host;
-}
-
-CQoViewHost &CQoViewDocument::Host() const
-{
-    return m_pHost ? *m_pHost : CQoViewHost::Current();
 }
 
 void CQoViewHost::Trace(const QString &text)

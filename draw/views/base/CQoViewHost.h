@@ -1,8 +1,9 @@
 // What the tool views reach of the program around them: the application's settings, the
 // main frame's ribbon zoom elements, tool input bar, navigator pane and popup, the active
 // tool view and the operation mode. A view takes the host of its document, a tool the host of
-// its view; a document without a host of its own uses the one the shell installs at start,
-// and until then (and in tests that install none) the host of a program without a main window.
+// its view, the input bar the host it is made with; the main frame hands its host to each
+// drawing it opens, and a document given none keeps a host of its own without a main window.
+// The installed host serves the panes and dialogs outside the tool views.
 #pragma once
 
 #include "LineDefinition.h"
@@ -35,7 +36,7 @@ class CQoViewHost
 public:
     virtual ~CQoViewHost() = default;
 
-    // The installed host; never null.
+    // The installed host (the main frame's, installed by the frame alone); never null.
     static CQoViewHost &Current();
     // Installs a host (null: the host without a main window). The caller keeps ownership.
     static void Install(CQoViewHost *host);

@@ -15,6 +15,7 @@ CZqToolObject::~CZqToolObject() = default;
 
 int CZqToolObject::Attach(CQoBaseView *view)
 {
+    const bool firstView = !m_pView && view;
     m_pView = view;
     m_pLayer = view ? view->GetLayer() : nullptr;
     if (m_pLayer) {
@@ -26,6 +27,8 @@ int CZqToolObject::Attach(CQoBaseView *view)
     }
     m_CmdOpCp.Init(m_pLayer);
     m_CmdFuncSet.Init(m_pLayer);
+    if (firstView)
+        OnFirstView();
     return 1;
 }
 
@@ -56,7 +59,7 @@ int CZqToolObject::Deactivate()
 
 CQoViewHost &CZqToolObject::Host() const
 {
-    return m_pView ? m_pView->Host() : CQoViewHost::Current();
+    return m_pView->Host();
 }
 
 OpModeState &CZqToolObject::OpMode() const

@@ -70,7 +70,7 @@ public:
     void Activate() { SetOpMode(GetOpMode()); }
     int Deactivate();
 
-    // The program around the tool: its view's host (the installed one before Attach).
+    // The program around the tool: its view's host (a tool reaches it once attached).
     CQoViewHost &Host() const;
     // The program's operation mode, in the host.
     OpModeState &OpMode() const;
@@ -186,6 +186,10 @@ public:
     void CollectSpecialModeLines(const RefList &selection);
 
 protected:
+    // Runs once, when the tool is attached to its first view: where a tool takes what it
+    // starts with from its host (settings, the input bar).
+    virtual void OnFirstView() {}
+
     int m_nColor;
     QOELEMENTINFO m_LastAdded;
     CZqCmdOpCp m_CmdOpCp;

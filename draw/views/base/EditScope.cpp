@@ -16,8 +16,8 @@ EditScope::~EditScope()
 {
     --m_view.m_nEditScopes;
     if (m_bOutermost && m_view.m_nScopeSteps > 1)
-        CQoViewHost::Current().ReportExtraSteps(m_view.GetViewClassName(), QString::fromLatin1(m_message),
-                                                m_view.m_nScopeSteps);
+        m_view.Host().ReportExtraSteps(m_view.GetViewClassName(), QString::fromLatin1(m_message),
+                                       m_view.m_nScopeSteps);
     CZqLayer *layer = m_view.GetLayer();
     // While a tool holds a temporary edit open (undo and redo blocked), its finish stores the
     // step and every other end puts the drawing back.
@@ -25,5 +25,5 @@ EditScope::~EditScope()
         layer->MatchesCurrentSnapshot())
         return;
     layer->DaoSaveTempFile();
-    CQoViewHost::Current().ReportLostEdit(m_view.GetViewClassName(), QString::fromLatin1(m_message));
+    m_view.Host().ReportLostEdit(m_view.GetViewClassName(), QString::fromLatin1(m_message));
 }

@@ -56,7 +56,8 @@ bool IsEnterOrEscape(int key)
 
 } // namespace
 
-CZhiNengInPutDlg::CZhiNengInPutDlg(QWidget *parent) : CResizableDialog(TemplateId, parent)
+CZhiNengInPutDlg::CZhiNengInPutDlg(CQoViewHost &host, QWidget *parent)
+    : CResizableDialog(TemplateId, parent), m_host(host)
 {
     setWindowFlags(Qt::Widget);
     // A child of the frame: the bar paints its own ground under the controls.
@@ -187,7 +188,7 @@ bool CZhiNengInPutDlg::OnInitDialog()
 {
     CResizableDialog::OnInitDialog();
     UpdateData(false);
-    int &pressFrame = CQoViewHost::Current().OpMode().pressFrame;
+    int &pressFrame = m_host.OpMode().pressFrame;
     if (pressFrame == 0)
         pressFrame = 1;
     m_wndSlider->setRange(0, 100);
@@ -309,7 +310,7 @@ bool CZhiNengInPutDlg::OnKeyDown(const QKeyEvent &key)
 bool CZhiNengInPutDlg::OnDecimalPoint()
 {
     // Units 0 and 1 are decimal: the point is typed as usual.
-    if (CQoViewHost::Current().LengthUnit() <= 1)
+    if (m_host.LengthUnit() <= 1)
         return false;
     int target = -1;
     for (const int index : {0, 1, 2, 3}) {
@@ -335,9 +336,9 @@ bool CZhiNengInPutDlg::OnDecimalPoint()
     return true;
 }
 
-QWidget *CZhiNengInPutDlg::FindDocumentView(const QString &className)
+QWidget *CZhiNengInPutDlg::FindDocumentView(const QString &className) const
 {
-    const QList<QWidget *> views = CQoViewHost::Current().ActiveDocumentViews();
+    const QList<QWidget *> views = m_host.ActiveDocumentViews();
     if (views.isEmpty())
         return nullptr;
     const ViewRegistry &registry = ViewRegistry::Program();
@@ -357,8 +358,7 @@ void CZhiNengInPutDlg::OnRatioOrValueMode(bool values)
         hidden->hide();
     if (values)
         m_nInputMode = 1;
-    CQoViewHost &host = CQoViewHost::Current();
-    if (!host.HasMainWindow() || !host.StretchInputFlag())
+    if (!m_host.HasMainWindow() || !m_host.StretchInputFlag())
         return;
     UpdateData(true);
     m_lblField1->setText(AfxStrToUniCodeStr(values ? ValueLabel1 : RatioLabel1));
@@ -402,7 +402,7 @@ void CZhiNengInPutDlg::OnHScroll(int code, int thumbPosition)
     }
     m_wndSlider->setSliderPosition(position);
     m_wndSlider->setValue(position);
-    QWidget *view = CQoViewHost::Current().ActiveToolView();
+    QWidget *view = m_host.ActiveToolView();
     if (view && ViewRegistry::ClassName(view) == QLatin1String("CZqFreePenView")) {
         if (auto *toolView = qobject_cast<CQoBaseView *>(view))
             toolView->OnInputSlider(position, code != ThumbTrack);

@@ -19,6 +19,7 @@
 #include <QString>
 
 class COwnerDrawCombo;
+class CQoViewHost;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -44,7 +45,8 @@ public:
         EndScroll = 8,
     };
 
-    explicit CZhiNengInPutDlg(QWidget *parent = nullptr);
+    // host: the program the bar serves (its operation mode, length unit and views).
+    explicit CZhiNengInPutDlg(CQoViewHost &host, QWidget *parent = nullptr);
 
     // TRUE: the edits' texts and the checked mode into the fields; FALSE: the fields into
     // the controls.
@@ -58,7 +60,7 @@ public:
     static QString WithInchFraction(const QString &text, const QString &fraction);
     // The first view of the active document of that class or derived from it; none (after a
     // message) when no view qualifies, none without an active document or views.
-    static QWidget *FindDocumentView(const QString &className);
+    QWidget *FindDocumentView(const QString &className) const;
 
     void OnRatioMode() { OnRatioOrValueMode(false); }
     void OnValueMode() { OnRatioOrValueMode(true); }
@@ -110,4 +112,5 @@ private:
     QRadioButton *m_btnB;
     QRadioButton *m_btnC;
     QLabel *m_lblRefusal;
+    CQoViewHost &m_host;
 };

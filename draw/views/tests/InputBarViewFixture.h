@@ -11,12 +11,8 @@
 class InputBarHost : public RecordingHost
 {
 public:
-    // Installed before its bar is made, as the frame installs its host before its bar.
-    InputBarHost()
-    {
-        CQoViewHost::Install(this);
-        bar->Create();
-    }
+    // Made before its bar, as the frame makes its host before its bar.
+    InputBarHost() { bar->Create(); }
     CZhiNengInPutDlg *InputBar() const override { return bar.get(); }
     int StretchInputFlag() const override { return stretchFlag; }
     void SetStretchInputFlag(int flag) override { stretchFlag = flag; }
@@ -24,7 +20,7 @@ public:
     QString NotchLength() const override { return notchLength; }
     int NotchLineProperty() const override { return notchLineProperty; }
 
-    std::unique_ptr<CZhiNengInPutDlg> bar = std::make_unique<CZhiNengInPutDlg>();
+    std::unique_ptr<CZhiNengInPutDlg> bar = std::make_unique<CZhiNengInPutDlg>(*this);
     int LengthUnit() const override { return unit; }
 
     int unit = 0;
@@ -40,15 +36,11 @@ struct InputBarViewFixture : FamilyFixture
     // tools: the makers of the view's members, a tool library's and the framework's.
     InputBarViewFixture(const QString &viewClass, ToolMakers tools) : FamilyFixture(false, std::move(tools))
     {
-        CQoViewHost::Install(&barHost);
+        document.SetHost(&barHost);
         layer.DaoSaveTempFile();
         Show(viewClass, 600, 400);
     }
-    ~InputBarViewFixture()
-    {
-        view.reset();
-        CQoViewHost::Install(&host);
-    }
+    ~InputBarViewFixture() { view.reset(); }
     // Starts the tool's work on the drawing as it stands: what the test set up is stored.
     void Settle()
     {

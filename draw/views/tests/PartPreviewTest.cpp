@@ -87,12 +87,7 @@ bool HasPixel(QWidget &widget, const QColor &colour)
 
 struct PreviewFixture
 {
-    PreviewFixture() { CQoViewHost::Install(&host); }
-    ~PreviewFixture()
-    {
-        CQoPartPreviewView::SetActivePreview(nullptr);
-        CQoViewHost::Install(nullptr);
-    }
+    ~PreviewFixture() { CQoPartPreviewView::SetActivePreview(nullptr); }
     RecordingHost host;
     CZqPartDatas part = GreenLine();
 };

@@ -39,7 +39,6 @@ struct BarFixture
     {
         host.OpMode().pressFrame = 0;
         host.bar = &bar;
-        CQoViewHost::Install(&host);
         bar.resize(700, 40);
         bar.show();
         for (const int id : {1018, 1030, 1014, 1031, 1015, 1155, 1016, 1013, 1017, 1019})
@@ -47,8 +46,6 @@ struct BarFixture
         bar.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&bar));
     }
-    ~BarFixture() { CQoViewHost::Install(nullptr); }
-
     QLineEdit *Edit(int field) const
     {
         QLineEdit *const edits[4] = {bar.m_editField0, bar.m_editField1, bar.m_editField2, bar.m_editField3};
@@ -71,14 +68,15 @@ struct BarFixture
     }
 
     BarHost host;
-    CZhiNengInPutDlg bar;
+    CZhiNengInPutDlg bar{host};
 };
 
 TEST(QuickInputBar, InitialisedState)
 {
-    int &pressFrame = CQoViewHost::Current().OpMode().pressFrame;
+    CQoViewHost host;
+    int &pressFrame = host.OpMode().pressFrame;
     pressFrame = 0;
-    CZhiNengInPutDlg bar;
+    CZhiNengInPutDlg bar(host);
     bar.Create();
     EXPECT_EQ(pressFrame, 1);
     EXPECT_EQ(bar.m_wndSlider->minimum(), 0);
@@ -96,7 +94,7 @@ TEST(QuickInputBar, InitialisedState)
     EXPECT_EQ(bar.m_nInputMode, 0);
     // Set at once, the flag stays as the user left it.
     pressFrame = 2;
-    CZhiNengInPutDlg second;
+    CZhiNengInPutDlg second(host);
     second.Create();
     EXPECT_EQ(pressFrame, 2);
     pressFrame = 0;
@@ -216,15 +214,16 @@ TEST(QuickInputBar, SliderSteps)
         {100, Bar::LineRight, 0, 100},  {100, Bar::PageRight, 0, 100}, {0, Bar::ThumbTrack, 73, 73},
         {20, Bar::ThumbPosition, 5, 5}, {20, Bar::EndScroll, 90, 20},
     };
+    CQoViewHost host;
     for (const auto &c : cases) {
-        CZhiNengInPutDlg bar;
+        CZhiNengInPutDlg bar(host);
         bar.Create();
         bar.m_wndSlider->setValue(c.start);
         bar.OnHScroll(c.code, c.thumb);
         EXPECT_EQ(bar.m_wndSlider->value(), c.expected) << c.start << " " << c.code;
     }
     // The slider's own page step moves by one.
-    CZhiNengInPutDlg bar;
+    CZhiNengInPutDlg bar(host);
     bar.Create();
     bar.m_wndSlider->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(bar.m_wndSlider->value(), 21);
@@ -302,7 +301,7 @@ TEST(QuickInputBar, ToolsSeeTheLastTypedText)
 {
     BarFixture f;
     ViewFixture view;
-    CQoViewHost::Install(&f.host);
+    view.document.SetHost(&f.host);
     SelectTestView &tool = view.Show();
     f.Edit(1)->setFocus();
     QTest::keyClicks(f.Edit(1), QStringLiteral("25"));
@@ -358,17 +357,17 @@ TEST(QuickInputBar, DocumentViewLookUp)
     BarFixture f;
     MessageBoxRecorder boxes;
     // No document: nothing, no message.
-    EXPECT_EQ(CZhiNengInPutDlg::FindDocumentView(QStringLiteral("CQoBaseView")), nullptr);
+    EXPECT_EQ(f.bar.FindDocumentView(QStringLiteral("CQoBaseView")), nullptr);
     EXPECT_TRUE(boxes.boxes().isEmpty());
 
     ViewFixture view;
-    CQoViewHost::Install(&f.host);
+    view.document.SetHost(&f.host);
     SelectTestView &shown = view.Show();
     f.host.views = {&shown};
-    EXPECT_EQ(CZhiNengInPutDlg::FindDocumentView(ViewRegistry::ClassName(&shown)), &shown);
+    EXPECT_EQ(f.bar.FindDocumentView(ViewRegistry::ClassName(&shown)), &shown);
     EXPECT_TRUE(boxes.boxes().isEmpty());
     // No view of the class: the message, and no view to send keys to.
-    EXPECT_EQ(CZhiNengInPutDlg::FindDocumentView(QStringLiteral("CZqFreePenView")), nullptr);
+    EXPECT_EQ(f.bar.FindDocumentView(QStringLiteral("CZqFreePenView")), nullptr);
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().first().text, QStringLiteral("can is not add the view"));
 

@@ -566,12 +566,12 @@ TEST(ViewRender, NavigatorGetsItsPicture)
         CQoNavigatorWindow *NavigatorWindow() const override { return window; }
         CQoNavigatorWindow *window = nullptr;
     };
-    ViewFixture fx;
     NavigatorHost host;
+    ViewFixture fx;
     CQoNavigatorWindow navigator;
     navigator.resize(204, 104);
     host.window = &navigator;
-    CQoViewHost::Install(&host);
+    fx.document.SetHost(&host);
     CQoBaseView::SetNavigatorShown(1);
     fx.AddLine(0, 0, 1000, 500);
     SelectTestView &view = fx.Show();

@@ -123,7 +123,10 @@ struct FamilyFixture
     explicit FamilyFixture(bool withLine = true, ToolMakers tools = FrameworkTools())
         : makers(std::move(tools))
     {
+        // As the frame does: the panes and dialogs outside the views take the installed host,
+        // the document carries it to its views.
         CQoViewHost::Install(&host);
+        document.SetHost(&host);
         layer.SetTempFileInfo(folder.path(), QStringLiteral("f"), QStringLiteral(".qod"));
         if (withLine) {
             CZqCurve curve(1, 0, 1.0, 255);

@@ -1,5 +1,5 @@
-// A document's own host reaches its views and their tools without being installed, and the
-// operation mode is that host's alone.
+// A document's host reaches its views and their tools; an installed host reaches none of
+// them, and the operation mode is the document's host's alone.
 #include "ViewTestSupport.h"
 
 #include "CZqToolObject.h"
@@ -12,6 +12,16 @@ class ModeTool : public CZqToolObject
 {
 public:
     int GetOpMode() const override { return kSelectOpMode; }
+    // The host's mode when the tool first had a view, and how often that came.
+    int modeOnFirstView = 0;
+    int firstViews = 0;
+
+protected:
+    void OnFirstView() override
+    {
+        modeOnFirstView = GetCurOpMode();
+        ++firstViews;
+    }
 };
 
 struct OwnHostFixture
@@ -42,9 +52,12 @@ TEST(ViewHost, ADocumentsOwnHostReachesItsViewsAndTools)
     EXPECT_EQ(fx.installed.OpMode().current, 11200) << "the installed host's mode is not touched";
 
     ModeTool tool;
-    EXPECT_EQ(&tool.Host(), &fx.installed) << "before Attach a tool sees the installed host";
     tool.Attach(&view);
     EXPECT_EQ(&tool.Host(), &fx.own);
+    EXPECT_EQ(tool.firstViews, 1);
+    EXPECT_EQ(tool.modeOnFirstView, -1) << "the tool starts from its view's host";
+    tool.Attach(&view);
+    EXPECT_EQ(tool.firstViews, 1) << "a tool attached again keeps what it started with";
     tool.Activate();
     EXPECT_EQ(fx.own.OpMode().current, kSelectOpMode);
     EXPECT_TRUE(tool.IsCurrent());
@@ -55,15 +68,23 @@ TEST(ViewHost, ADocumentsOwnHostReachesItsViewsAndTools)
     EXPECT_EQ(tool.Deactivate(), 0) << "a tool that is not current leaves the mode alone";
 }
 
-TEST(ViewHost, WithoutAHostOfItsOwnADocumentFollowsTheInstalledOne)
+TEST(ViewHost, WithoutAHostHandedToItADocumentKeepsItsOwn)
 {
-    RecordingHost first, second;
+    RecordingHost installed;
+    CQoViewHost::Install(&installed);
+    installed.OpMode().current = 11200;
     CZqLayer layer;
-    CQoViewDocument document{&layer};
-    CQoViewHost::Install(&first);
-    EXPECT_EQ(&document.Host(), &first);
-    CQoViewHost::Install(&second);
-    EXPECT_EQ(&document.Host(), &second);
+    CQoViewDocument first{&layer}, second{&layer};
+    EXPECT_NE(&first.Host(), &installed);
+    EXPECT_NE(&first.Host(), &second.Host()) << "each document carries a host of its own";
+    EXPECT_FALSE(first.Host().HasMainWindow());
+    first.Host().OpMode().current = 11100;
+    {
+        SelectTestView view(&first);
+        EXPECT_EQ(&view.Host(), &first.Host());
+    }
+    EXPECT_EQ(first.Host().OpMode().current, -1) << "a new view ends its own document's gesture";
+    EXPECT_EQ(installed.OpMode().current, 11200);
+    EXPECT_EQ(second.Host().OpMode().current, -1);
     CQoViewHost::Install(nullptr);
-    EXPECT_EQ(&document.Host(), &CQoViewHost::Current());
 }

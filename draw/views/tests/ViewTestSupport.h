@@ -156,7 +156,10 @@ struct ViewFixture
 {
     ViewFixture()
     {
+        // As the frame does: the panes and dialogs outside the views take the installed host,
+        // the document carries it to its views.
         CQoViewHost::Install(&host);
+        document.SetHost(&host);
         layer.SetTempFileInfo(folder.path(), QStringLiteral("f"), QStringLiteral(".qod"));
         layer.DaoTempFileSave(1, 0, QString());
         document.GetViewMapping().SetViewportExt(2000, 2000);

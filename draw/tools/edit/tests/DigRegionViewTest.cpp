@@ -62,11 +62,11 @@ struct DigFixture : ReshapeFixture
 {
     DigFixture() : ReshapeFixture(QStringLiteral("CZqDigRegionView"))
     {
-        CQoViewHost::Install(&dig);
+        document.SetHost(&dig);
         dig.active = &document;
         tool = view->MemberAs<CZqDigRegionTool>(QStringLiteral("E"));
     }
-    ~DigFixture() { CQoViewHost::Install(&barHost); }
+    ~DigFixture() { document.SetHost(&barHost); }
     int Line(double x1, double y1, double x2, double y2)
     {
         return AddCurve({{Dg + x1, Dg + y1}, {Dg + x2, Dg + y2}});
@@ -225,7 +225,8 @@ TEST(DigRegionView, AManyVertexCopyShowsWhereTheDragAndTheScaleLeaveIt)
     for (int i = 0; i < 6000; ++i)
         line.m_ptArray.append(CZqPoint(Dg + 20 + 60.0 * i / 5999, Dg + 25, 0.0));
     fx.Dig({fx.layer.AddCurve(line)});
-    // The first pixel from x = 52 on (past the frame) along the row of y where the overlay drew, in layer units.
+    // The first pixel from x = 52 on (past the frame) along the row of y where the overlay drew, in layer
+    // units.
     const auto overlayStart = [&](double y) {
         const QImage composed = fx.view->ComposedBuffer(), clean = fx.view->CleanBuffer();
         const QPoint from = fx.Device(Dg + 52, Dg + y), to = fx.Device(Dg + 100, Dg + y);

@@ -46,7 +46,7 @@ struct RotateFixture : EditViewFixture
         for (const QPointF &p : points)
             Send(ToolMessage::MouseMove, Device(p.x(), p.y()), Qt::NoModifier, Qt::LeftButton);
     }
-    CZhiNengInPutDlg bar;
+    CZhiNengInPutDlg bar{host};
     CZqEntityRotateTool *tool = nullptr;
 };
 

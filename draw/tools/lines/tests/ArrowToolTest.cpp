@@ -51,7 +51,7 @@ struct ArrowFixture : FamilyFixture
     }
     const CZqCurve &Curve(int index) { return layer.GetCurveApt()[index]; }
 
-    CZhiNengInPutDlg bar;
+    CZhiNengInPutDlg bar{host};
 };
 
 void ExpectPolyline(const CZqCurve &curve, const QList<QPointF> &points)

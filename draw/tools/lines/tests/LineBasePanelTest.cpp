@@ -66,7 +66,7 @@ struct PanelFixture : FamilyFixture
 {
     PanelFixture() : FamilyFixture(false, MarkTools())
     {
-        CQoViewHost::Install(&panelHost);
+        document.SetHost(&panelHost);
         Show(QStringLiteral("CZqSewMarkView"));
         panelHost.sewMarkView = view.get();
         panelHost.activeView = view.get();
@@ -75,7 +75,7 @@ struct PanelFixture : FamilyFixture
         panel.show();
         recorder = view->MemberAs<MarkRecorder>(QStringLiteral("E"));
     }
-    ~PanelFixture() { CQoViewHost::Install(&host); }
+    ~PanelFixture() { document.SetHost(&host); }
     void Click(int id) { QTest::mouseClick(FindControl(&panel, id), Qt::LeftButton); }
     QString Text(int id) { return qobject_cast<QLineEdit *>(FindControl(&panel, id))->text(); }
     QScrollBar *Scroll()

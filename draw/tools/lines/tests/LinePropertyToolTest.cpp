@@ -46,11 +46,11 @@ struct LinePropertyFixture : FamilyFixture
     explicit LinePropertyFixture(const char *viewClass = "CZqLinePropertyView")
         : FamilyFixture(false, LineAndFrameworkTools())
     {
-        CQoViewHost::Install(&lineHost);
+        document.SetHost(&lineHost);
         layer.DaoSaveTempFile();
         Show(QString::fromLatin1(viewClass));
     }
-    ~LinePropertyFixture() { CQoViewHost::Install(&host); }
+    ~LinePropertyFixture() { document.SetHost(&host); }
 
     int AddLine(int mode, const std::function<void(CZqCurve &)> &prepare = {})
     {

@@ -154,7 +154,7 @@ struct PieceFixture : FamilyFixture
         return false;
     }
 
-    CZhiNengInPutDlg bar;
+    CZhiNengInPutDlg bar{host};
     MessageBoxRecorder boxes;
     int mark = -1;
     QList<int> sides;

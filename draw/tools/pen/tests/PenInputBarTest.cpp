@@ -36,7 +36,7 @@ TEST(PenInputBar, SliderGivesTheArtPenFiftyLessThePosition)
     PenFixture f;
     PromptedPenView &pen = f.Show();
     ViewFixture other;
-    CQoViewHost::Install(&f.host);
+    other.document.SetHost(&f.host);
     f.host.activeView = &other.Show();
     f.bar.Create();
     f.bar.OnHScroll(CZhiNengInPutDlg::ThumbTrack, 30);

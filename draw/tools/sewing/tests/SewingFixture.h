@@ -71,5 +71,5 @@ struct SewingFixture : FamilyFixture
         return layer.ToQodBytes();
     }
 
-    CZhiNengInPutDlg bar;
+    CZhiNengInPutDlg bar{host};
 };
