@@ -8,7 +8,7 @@
 #include "FilePathExtRows.h"
 #include "FilePictureCommands.h"
 #include "KeyText.h"
-#include "MaterialLinePieces.h"
+#include "MaterialLineSizeCounts.h"
 #include "SheetMaterials.h"
 #include "SilentStop.h"
 #include "TSysMgr.h"
@@ -351,7 +351,7 @@ void SheetMaterialPanel::Material_SaveClick()
         WriteSheetMaterials(m_connection, m_commandSheetKey, userCode(), [this] {
             if (!m_materials->post())
                 StopOnDatabaseError(m_materials->errorText());
-            WriteMaterialLinePieces(m_connection, m_commandSheetKey);
+            WriteMaterialLineSizeCounts(m_connection, m_commandSheetKey);
         });
     SysMgr().SuccessMSNPop(SysMgr().Text(45));
     SetMaterialBrowseMode(true);

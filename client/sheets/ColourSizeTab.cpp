@@ -8,7 +8,7 @@
 #include "DataSetGrid.h"
 #include "DatabaseErrorStop.h"
 #include "EditingTableView.h"
-#include "MaterialLinePieces.h"
+#include "MaterialLineSizeCounts.h"
 #include "NeighbourWindows.h"
 #include "SheetHeaderBoxes.h"
 #include "SilentStop.h"
@@ -490,7 +490,7 @@ void ColourSizeTab::writeSave()
     InsertRowsInBatches(connection, u"JqStyleColor"_s,
                         {u"LID"_s, u"iSerialNo"_s, u"cColorNo"_s, u"cColor"_s, u"cColorEn"_s}, colours);
 
-    WriteMaterialLinePieces(connection, sheet);
+    WriteMaterialLineSizeCounts(connection, sheet);
     if (!connection.callProcedure(u"Sp_MaterialDemand"_s, QVariantList{sheet}))
         StopOnDatabaseError(connection);
     // The material lines' quantities changed under the materials tab's stamp.

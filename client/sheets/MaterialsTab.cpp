@@ -12,7 +12,7 @@
 #include "FilePathExtRows.h"
 #include "FirstColumnTexts.h"
 #include "KeyText.h"
-#include "MaterialLinePieces.h"
+#include "MaterialLineSizeCounts.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "SheetMaterials.h"
@@ -459,7 +459,7 @@ bool MaterialsTab::storeLines(const SheetTabStamp::RowChanges &changes, const st
         changes,
         [this, &write] {
             write();
-            WriteMaterialLinePieces(m_editor.services().data.ADOConnection1(), sheetKey());
+            WriteMaterialLineSizeCounts(m_editor.services().data.ADOConnection1(), sheetKey());
         },
         afterReload);
 }

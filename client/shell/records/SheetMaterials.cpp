@@ -3,7 +3,7 @@
 #include "ClientDataSet.h"
 #include "DatabaseErrorStop.h"
 #include "KeyText.h"
-#include "MaterialLinePieces.h"
+#include "MaterialLineSizeCounts.h"
 #include "MessageFormat.h"
 #include "NeighbourWindows.h"
 #include "SilentStop.h"
@@ -184,7 +184,7 @@ void PickMaterials(const QString &sheetKey, ClientDataSet &lines, int &added, in
     const auto add = [&connection, &sheetKey, &missing, serialNo = lines.recordCount()]() mutable {
         for (const QString &material : std::as_const(missing))
             addMaterialLine(connection, sheetKey, material, ++serialNo);
-        WriteMaterialLinePieces(connection, sheetKey);
+        WriteMaterialLineSizeCounts(connection, sheetKey);
     };
     if (!missing.isEmpty()) {
         if (!store)

@@ -12,4 +12,4 @@ class Connection;
 // takes the sheet's totals, and a colour-split line of another colour keeps its pieces.
 // Positions without a size get 0. Every writer of the sizes or of the lines runs it, so the
 // demand is right whatever was saved first. A failing statement stops as StopOnDatabaseError.
-void WriteMaterialLinePieces(qelvo::ado::Connection &connection, const QString &sheetKey);
+void WriteMaterialLineSizeCounts(qelvo::ado::Connection &connection, const QString &sheetKey);

@@ -1,4 +1,4 @@
-#include "MaterialLinePieces.h"
+#include "MaterialLineSizeCounts.h"
 
 #include "DatabaseErrorStop.h"
 #include "FirstColumnTexts.h"
@@ -10,7 +10,7 @@ constexpr int LinePositions = 25;
 
 } // namespace
 
-void WriteMaterialLinePieces(qelvo::ado::Connection &connection, const QString &sheetKey)
+void WriteMaterialLineSizeCounts(qelvo::ado::Connection &connection, const QString &sheetKey)
 {
     const QStringList sizes = FirstColumnTexts(SelectOrStop(
         connection, QStringLiteral("SELECT cSize FROM JqStyleSize WHERE LID = ? ORDER BY iSerialNo"),
