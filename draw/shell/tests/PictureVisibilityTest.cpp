@@ -9,6 +9,7 @@
 #include "DrawDatabase.h"
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
+#include "LibraryStripSchema.h"
 #include "PaneToolCommands.h"
 #include "ShownFrame.h"
 #include "ToolViewChecks.h"
@@ -61,13 +62,7 @@ class PictureVisibilityTest : public qelvo::dbtest::BackendTest
 protected:
     void setUpDatabase() override
     {
-        // The frame's library strips read their rows when it starts.
-        for (const char *schema :
-             {"main-005-design-resources.sql", "main-033-style-and-size-templates.sql"}) {
-            QFile file(QStringLiteral(QELVO_SCHEMA_DIR "/") + QLatin1String(schema));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << schema;
-            createSchema(QString::fromUtf8(file.readAll()));
-        }
+        createSchema(LibraryStripSchema());
         createSchema(QStringLiteral(
             "CREATE TABLE FashionManage (MID TEXT NOT NULL PRIMARY KEY, cType TEXT, cTheme TEXT);"
             "CREATE TABLE JqNormalType (MID TEXT NOT NULL PRIMARY KEY, PreMID TEXT, "

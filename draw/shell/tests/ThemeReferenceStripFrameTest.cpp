@@ -6,6 +6,7 @@
 #include "CSketchloomDoc.h"
 #include "FrameCommands.h"
 #include "GlobalHelpers.h"
+#include "LibraryStripSchema.h"
 #include "ShownFrame.h"
 
 #include "BackendTest.h"
@@ -45,13 +46,7 @@ class ThemeReferenceStripFrameTest : public qelvo::dbtest::BackendTest
 protected:
     void setUpDatabase() override
     {
-        // The library strips of the frame read their rows when it starts.
-        for (const char *schema :
-             {"main-005-design-resources.sql", "main-033-style-and-size-templates.sql"}) {
-            QFile file(QStringLiteral(QELVO_SCHEMA_DIR "/") + QLatin1String(schema));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << schema;
-            createSchema(QString::fromUtf8(file.readAll()));
-        }
+        createSchema(LibraryStripSchema());
         createSchema(QStringLiteral(
             "CREATE TABLE MarketAnalysis (MID TEXT NOT NULL PRIMARY KEY, cTheme TEXT);"
             "CREATE TABLE FashionManage (MID TEXT NOT NULL PRIMARY KEY, cType TEXT, cTheme TEXT);"
