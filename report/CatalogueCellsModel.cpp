@@ -60,9 +60,13 @@ QVariant CatalogueCellsModel::data(const QModelIndex &index, int role) const
         return isSet(QIdentityProxyModel::data(index, Qt::EditRole)) ? Qt::Checked : Qt::Unchecked;
     }
     if (role == Qt::DisplayRole && field.compare(u"cReportType", Qt::CaseInsensitive) == 0) {
-        const QString code = QIdentityProxyModel::data(index, Qt::EditRole).toString();
-        const QString caption = typeCaption(code);
-        return caption.isEmpty() ? code : code + u' ' + caption;
+        return typeText(QIdentityProxyModel::data(index, Qt::EditRole).toString());
     }
     return QIdentityProxyModel::data(index, role);
+}
+
+QString CatalogueCellsModel::typeText(const QString &code) const
+{
+    const QString caption = typeCaption(code);
+    return caption.isEmpty() ? code : code + u' ' + caption;
 }

@@ -10,6 +10,9 @@ class CatalogueCellsModel final : public QIdentityProxyModel
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // A report type as users read it: its code, then the title of the system report of that
+    // type when the rows list one.
+    QString typeText(const QString &code) const;
 
 private:
     QString fieldOf(int column) const;

@@ -396,12 +396,12 @@ void TReportManager::LoadReportTypes()
         return;
     }
     for (types.moveFirst(); !types.isEof(); types.moveNext())
-        cmbReportType->addItem(types.field(QStringLiteral("cTypeName")).toText());
+        addReportType(types.field(QStringLiteral("cTypeName")).toText());
 }
 
 void TReportManager::refillReportTypes()
 {
-    const QString current = cmbReportType->currentText();
+    const QString current = chosenReportType();
     qelvo::ado::Recordset types(m_data.ADOCon_Data);
     if (!types.open(QStringLiteral("SELECT cReportType FROM JqReport WHERE COALESCE(cFormClass, '') IN %1 "
                                    "ORDER BY cReportType")
@@ -409,8 +409,23 @@ void TReportManager::refillReportTypes()
         return;
     cmbReportType->clear();
     for (types.moveFirst(); !types.isEof(); types.moveNext())
-        cmbReportType->addItem(types.field(QStringLiteral("cReportType")).toText());
-    cmbReportType->setCurrentIndex(cmbReportType->findText(current));
+        addReportType(types.field(QStringLiteral("cReportType")).toText());
+    chooseReportType(current);
+}
+
+void TReportManager::addReportType(const QString &code)
+{
+    cmbReportType->addItem(m_cells->typeText(code), code);
+}
+
+QString TReportManager::chosenReportType() const
+{
+    return cmbReportType->currentData().toString();
+}
+
+void TReportManager::chooseReportType(const QString &code)
+{
+    cmbReportType->setCurrentIndex(cmbReportType->findData(code));
 }
 
 void TReportManager::fillEditPanel()
@@ -419,9 +434,9 @@ void TReportManager::fillEditPanel()
     edtReportName->setToolTip(QString());
     edtReportTitle->setText(Qry_Report->field(QStringLiteral("cReportTitle")).toText());
     const QString type = Qry_Report->field(QStringLiteral("cReportType")).toText();
-    if (!type.isEmpty() && cmbReportType->findText(type) < 0)
-        cmbReportType->addItem(type);
-    cmbReportType->setCurrentIndex(cmbReportType->findText(type));
+    if (!type.isEmpty() && cmbReportType->findData(type) < 0)
+        addReportType(type);
+    chooseReportType(type);
     chkIsUsed->setChecked(Qry_Report->field(QStringLiteral("bIsUsed")).toBool());
     memExplain->setPlainText(Qry_Report->field(QStringLiteral("cExplain")).toText());
 }
@@ -430,7 +445,7 @@ void TReportManager::takeEditPanel()
 {
     Qry_Report->setFieldValue(QStringLiteral("cReportName"), edtReportName->text());
     Qry_Report->setFieldValue(QStringLiteral("cReportTitle"), edtReportTitle->text());
-    Qry_Report->setFieldValue(QStringLiteral("cReportType"), cmbReportType->currentText());
+    Qry_Report->setFieldValue(QStringLiteral("cReportType"), chosenReportType());
     Qry_Report->setFieldValue(QStringLiteral("bIsUsed"), chkIsUsed->isChecked() ? 1 : 0);
     Qry_Report->setFieldValue(QStringLiteral("cExplain"), memExplain->toPlainText());
 }
@@ -497,7 +512,7 @@ void TReportManager::SaveClick()
         edtReportName->setFocus();
         return;
     }
-    const QString type = cmbReportType->currentText();
+    const QString type = chosenReportType();
     if (type.isEmpty()) {
         m_data.sysMgr().WarningPop(Ary_Txt.value(12));
         cmbReportType->setFocus();

@@ -116,6 +116,10 @@ private:
     void openRows();
     void LoadReportTypes();
     void refillReportTypes();
+    // The type list shows each code with its system report's title and holds the code.
+    void addReportType(const QString &code);
+    QString chosenReportType() const;
+    void chooseReportType(const QString &code);
     void fillEditPanel();
     void takeEditPanel();
     // The current row after the grid's selection; false after message 0 when there is none.

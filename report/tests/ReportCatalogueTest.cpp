@@ -155,6 +155,39 @@ TEST_P(ReportCatalogueTest, TypeCodesReadWithTheirSystemReportsTitleAndFlagsAreT
     }
 }
 
+TEST_P(ReportCatalogueTest, TheEditPanelsTypeListReadsAsTheGridAndStoresTheBareCode)
+{
+    run(u"INSERT INTO JqReportType (cTypeName, cFormClass) VALUES ('QO_R_T_151', 'Template')"_s);
+    addRow(u"{SYS}"_s, u"s.fr3"_s, u"样品通知单"_s, 1, u"QO_R_T_151"_s);
+    addRow(u"{OWN}"_s, u"o.fr3"_s, u"我的通知单"_s, 2, u"QO_R_T_101"_s);
+    run(u"UPDATE JqReport SET bSystem = 1 WHERE MID = '{SYS}'"_s);
+    auto window = openCatalogue();
+    QComboBox &types = *window->cmbReportType;
+    const auto listed = [&types] {
+        QStringList texts;
+        for (int item = 0; item < types.count(); ++item)
+            texts << types.itemText(item);
+        return texts;
+    };
+    select(*window, u"{OWN}"_s);
+    window->btnEdit->trigger();
+    EXPECT_EQ(listed(), (QStringList{u"QO_R_T_101"_s, u"QO_R_T_151 样品通知单"_s}));
+    EXPECT_EQ(types.currentText(), u"QO_R_T_101"_s);
+    types.setCurrentIndex(1);
+    // Dropping the list down fills it afresh from the catalogue and keeps the choice.
+    types.showPopup();
+    types.hidePopup();
+    EXPECT_EQ(types.currentText(), u"QO_R_T_151 样品通知单"_s);
+    window->btnSave->trigger();
+    EXPECT_EQ(sales.scalar(u"SELECT cReportType FROM JqReport WHERE MID = '{OWN}'"_s).toString(),
+              u"QO_R_T_151"_s);
+
+    select(*window, u"{OWN}"_s);
+    window->btnEdit->trigger();
+    EXPECT_EQ(types.currentText(), u"QO_R_T_151 样品通知单"_s) << "an edit opens on the row's type";
+    window->btnCancel->trigger();
+}
+
 TEST_P(ReportCatalogueTest, AStoredLockingTemplateRefusesEveryChangeAndBulkRunsSkipIt)
 {
     addRow(u"{LOCK}"_s, u"QO_R_245.fr3"_s, u"Locked"_s, 1);
@@ -301,7 +334,7 @@ TEST_P(ReportCatalogueTest, ARowAddedThroughThePrintingWindowsMenuIsListedUnderI
         QTimer::singleShot(0, &catalogue, [&catalogue] {
             catalogue.btnAdd->trigger();
             catalogue.btnChoose->click();
-            catalogue.cmbReportType->setCurrentIndex(catalogue.cmbReportType->findText(u"QO_R_T_101"_s));
+            catalogue.cmbReportType->setCurrentIndex(catalogue.cmbReportType->findData(u"QO_R_T_101"_s));
             catalogue.btnSave->trigger();
             catalogue.reject();
         });
