@@ -18,6 +18,7 @@
 #include "ReportSysMgr.h"
 #include "ReportTemplateRules.h"
 #include "TWaitLoadingFrm.h"
+#include "platform/Kilobytes.h"
 #include "platform/PlainFileName.h"
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/RecordVersions.h"
@@ -628,7 +629,7 @@ bool TReportManager::StoreReportFile(const QString &lid, const QString &fileName
         isLockingTemplate(reportName, Qry_Report->field(QStringLiteral("cReportType")).toText());
     qelvo::ado::Connection &connection = m_data.ADOCon_Data;
     // The size in whole kilobytes (rounded up, as the column holds), who stored it and when.
-    const qint64 kilobytes = (qint64(content.size()) + 1023) / 1024;
+    const qint64 kilobytes = KilobytesRoundedUp(content.size());
     const QDateTime now = m_data.GetServerTime();
     const QString insert = QStringLiteral("INSERT INTO %1 (MID, LID, FileName, FileType, Files, FileSize, "
                                           "cModifyMan, tModifyDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")

@@ -1,4 +1,5 @@
 #include "TUpdateListItem.h"
+#include "platform/Kilobytes.h"
 
 TUpdateListItem ParseUpdateListLine(const QString &line)
 {
@@ -23,5 +24,5 @@ TUpdateListItem ParseUpdateListLine(const QString &line)
 
 QString UpdateSizeText(qint64 bytes)
 {
-    return QString::number((bytes + 1023) / 1024) + QStringLiteral("KB");
+    return QString::number(KilobytesRoundedUp(bytes)) + QStringLiteral("KB");
 }

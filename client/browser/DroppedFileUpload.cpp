@@ -19,6 +19,7 @@
 #include "TEditFileInfoAfterFragFileFrm.h"
 #include "TSysMgr.h"
 #include "UploadedFileSave.h"
+#include "platform/Kilobytes.h"
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Dialect.h"
@@ -38,11 +39,6 @@ constexpr quint32 NewSheetRight = 0x100;
 QString attachmentTable()
 {
     return qelvo::ado::Catalogs::qualified(QLatin1String(qelvo::ado::Catalogs::picture), u"JqFileStorage"_s);
-}
-
-qint64 kilobytesRoundedUp(qint64 bytes)
-{
-    return (bytes + 1023) / 1024;
 }
 
 QVariantList valuesOf(const QStringList &texts)
@@ -212,7 +208,7 @@ void DroppedFileUpload::UploadSheetAttachments(const QStringList &dropped, const
                 connection,
                 u"UPDATE %1 SET FileSize = ?, FileName = ?, FileType = ?, Files = ? WHERE MID = ?"_s.arg(
                     attachmentTable()),
-                QVariantList{kilobytesRoundedUp(info.size()), info.fileName(), extension, ReadFileBytes(file),
+                QVariantList{KilobytesRoundedUp(info.size()), info.fileName(), extension, ReadFileBytes(file),
                              existing.field(u"MID"_s).toText()});
             m_context.deleteSourcesAfterUpload({file});
             sys.SuccessMSNPop(FormatMessage(m_context.formText(92), {1}));
@@ -253,7 +249,7 @@ void DroppedFileUpload::attachToNewSheet(const QString &file, const QString &sty
         ExecuteOrStop(connection,
                       u"INSERT INTO %1 (MID, LID, FileSize, FileName, FileType, FileUser, FileDate, Files) "
                       "VALUES (?, ?, ?, ?, ?, ?, %2, ?)"_s.arg(attachmentTable(), now),
-                      QVariantList{NewGuidText(), sheetKey, kilobytesRoundedUp(info.size()), info.fileName(),
+                      QVariantList{NewGuidText(), sheetKey, KilobytesRoundedUp(info.size()), info.fileName(),
                                    u"."_s + info.suffix(), data.cUserCode, ReadFileBytes(file)});
         if (!transaction.commit())
             StopOnDatabaseError(connection);
@@ -277,7 +273,7 @@ void DroppedFileUpload::UploadSpreadsheetBatch(const QStringList &files, bool li
         ExecuteOrStop(connection,
                       u"INSERT INTO %1 (MID, FileSize, FileName, FileType, FileUser, FileDate, Files) "
                       "VALUES (?, ?, ?, ?, ?, %2, ?)"_s.arg(attachmentTable(), now),
-                      QVariantList{key, kilobytesRoundedUp(info.size()), info.fileName(),
+                      QVariantList{key, KilobytesRoundedUp(info.size()), info.fileName(),
                                    u"."_s + info.suffix(), data.cUserCode, ReadFileBytes(file)});
         keys << key;
         paths << file;

@@ -24,6 +24,7 @@
 #include "TDataModule2.h"
 #include "TPictrue.h"
 #include "TSysMgr.h"
+#include "platform/Kilobytes.h"
 #include "platform/Shell.h"
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Connection.h"
@@ -94,7 +95,7 @@ bool FilePictureCommands::PictureSizeAllowed(qint64 bytes, int limitKb, bool unl
 {
     if (unlimited || limitKb <= 0)
         return true;
-    return (bytes + 1023) / 1024 <= limitKb;
+    return KilobytesRoundedUp(bytes) <= limitKb;
 }
 
 QString FilePictureCommands::currentFile(const ClientDataSet &files) const

@@ -18,6 +18,7 @@
 #include "TDataModule2.h"
 #include "TSysMgr.h"
 #include "WatchedFileParts.h"
+#include "platform/Kilobytes.h"
 #include "platform/PlainFileName.h"
 #include "platform/Shell.h"
 #include "platform/ado/Catalogs.h"
@@ -39,8 +40,6 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -290,7 +289,7 @@ bool TAccessoryFrm::addFile(const QString &path, bool dropped, int limit)
     const QFileInfo info(path);
     if (isPlainFolder(info) || !info.isFile())
         return false;
-    if (limit > 0 && std::ceil(double(info.size()) / 1024.0) > limit)
+    if (limit > 0 && KilobytesRoundedUp(info.size()) > limit)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -8,6 +8,7 @@
 #include "DemoMaterialLibrary.h"
 #include "DemoRowWriter.h"
 #include "DemoStyleTemplates.h"
+#include "platform/Kilobytes.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -57,7 +58,7 @@ bool fillSamplePictures(DemoRowWriter &writer, const QList<DemoLibraryColour> &c
                 "cBranchCode, cMaker, tMakeDate) VALUES (?, ?, ?, ?, ?, '.png', ?, ?, 'admin', ?)"_s.arg(
                     DemoRowWriter::picturesTable()),
                 {DemoRowWriter::newKey(), key, picture, thumbnail, u"样衣.png"_s,
-                 qint64((picture.size() + 1023) / 1024), QLatin1String(DemoRowWriter::Branch), now}))
+                 KilobytesRoundedUp(picture.size()), QLatin1String(DemoRowWriter::Branch), now}))
             return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/partfile/CQoPartFile.h"
+#include "platform/Kilobytes.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -178,7 +179,7 @@ bool DemoMaterialLibrary::addMaterial(const QStringList &path, const QString &ki
                 "cBranchCode, cMaker, tMakeDate) VALUES (?, ?, ?, ?, ?, '.png', ?, ?, 'admin', ?)"_s.arg(
                     DemoRowWriter::picturesTable()),
                 {DemoRowWriter::newKey(), key, picture, thumbnailOf(picture), code + u".png"_s,
-                 qint64((picture.size() + 1023) / 1024), QLatin1String(DemoRowWriter::Branch), now}) ||
+                 KilobytesRoundedUp(picture.size()), QLatin1String(DemoRowWriter::Branch), now}) ||
             !m_writer.run(
                 u"INSERT INTO JqSupplierMaterial (MID, LID, cMaterialNo, cMaterialName, cSupplierName, "
                 "SupplierNo, cBranchCode, dPrice, iSerialNo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"_s,

@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "DemoRowWriter.h"
 #include "StandardReportTemplates.h"
+#include "platform/Kilobytes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -79,8 +80,8 @@ bool DemoReports::fillCatalogue()
                   code + u".fr3"_s, QString::fromUtf8(kind.title), m_now, QLatin1String(Branch)}) ||
             !run(u"INSERT INTO %1 (MID, LID, FileName, FileType, FileSize, Files, FileUser, FileDate) "
                  "VALUES (?, ?, ?, '报表', ?, ?, 'admin', ?)"_s.arg(storage),
-                 {DemoRowWriter::newKey(), report, code + u".fr3"_s, qint64((file.size() + 1023) / 1024),
-                  file, m_now}))
+                 {DemoRowWriter::newKey(), report, code + u".fr3"_s, KilobytesRoundedUp(file.size()), file,
+                  m_now}))
             return false;
     }
     return true;

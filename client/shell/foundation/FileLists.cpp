@@ -1,6 +1,7 @@
 #include "FileLists.h"
 
 #include "FileRoutines.h"
+#include "platform/Kilobytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +25,7 @@ bool passesExcelTests(const QFileInfo &info, bool sizeLimitOn, int limitKb)
         return false;
     if (IsFileLocked(info.filePath()))
         return false;
-    const qint64 sizeKb = (info.size() + 1023) / 1024;
+    const qint64 sizeKb = KilobytesRoundedUp(info.size());
     return !sizeLimitOn || sizeKb <= limitKb;
 }
 

@@ -3,6 +3,7 @@
 #include "DatabaseErrorStop.h"
 #include "TDataModule2.h"
 #include "TSysMgr.h"
+#include "platform/Kilobytes.h"
 #include "platform/ado/Recordset.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ QImage readPicture(const QString &path)
 
 bool PictureFitsLimit(qint64 bytes, int limitKb)
 {
-    return limitKb < 0 || (bytes + 1023) / 1024 <= limitKb;
+    return limitKb < 0 || KilobytesRoundedUp(bytes) <= limitKb;
 }
 
 QString ShrunkPicturePath()
