@@ -1,10 +1,12 @@
 #include "ClassicMenus.h"
 
 #include "FrameRibbon.h"
+#include "FrameSeams.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 
 namespace {
 
@@ -109,23 +111,20 @@ std::vector<RibbonButton> FrameMenuItems()
 }
 
 // The command menu's popups, captioned by what their commands do (the menu resource's own
-// texts are numbers); the two last ones hold the ribbon's tool block and its forwarders. An
-// entry whose tool is not part of the program and whose caption a working command carries too
-// says so in its caption, so the two never look alike.
+// texts are numbers); the two last ones hold the ribbon's tool block and its forwarders.
 std::vector<RibbonButton> CommandMenuItems()
 {
     return {
         Popup("绘图",
               {Entry(33072, "智能笔"), Entry(33073, "徒手笔"), Entry(33075, "平行线"),
-               Entry(33076, "对称操作"), Entry(33077, "艺术笔(未开放)"), Entry(33078, "效果填充"),
+               Entry(33076, "对称操作"), Entry(33077, "艺术笔"), Entry(33078, "效果填充"),
                Entry(33079, "对接"), Entry(33080, "剪开"), Entry(33084, "线修改"), Entry(33082, "线打断"),
                Entry(33083, "花样线迹"), Entry(33085, "整体拉伸"), Entry(33086, "局部拉伸"),
                Entry(33087, "线上阵列"), Entry(33088, "圆周阵列"), Entry(33089, "交点排列")}),
-        Popup("图案",
-              {Entry(33090, "蕾丝功能"), Entry(33091, "面料编辑(未开放)"), Entry(33092, "多线同步修改"),
-               Entry(33093, "选色归纳"), Entry(33094, "颜色重整"), Entry(33095, "满地复制"),
-               Entry(33096, "图形装饰(未开放)"), Entry(33097, "阴影功能"), Entry(33098, "撇丝功能"),
-               Entry(33099, "毛毛虫功能"), Entry(33100, "耙笔功能"), Entry(33101, "四方连续")}),
+        Popup("图案", {Entry(33090, "蕾丝功能"), Entry(33091, "面料编辑"), Entry(33092, "多线同步修改"),
+                       Entry(33093, "选色归纳"), Entry(33094, "颜色重整"), Entry(33095, "满地复制"),
+                       Entry(33096, "图形装饰"), Entry(33097, "阴影功能"), Entry(33098, "撇丝功能"),
+                       Entry(33099, "毛毛虫功能"), Entry(33100, "耙笔功能"), Entry(33101, "四方连续")}),
         Popup("线迹标注", {Entry(33102, "纹理组织"), Entry(33103, "点串功能"), Entry(33104, "条纹绘制"),
                            Entry(33105, "叠色功能"), Entry(33106, "变形功能"), Entry(33107, "打枣"),
                            Entry(33108, "波浪线"), Entry(33109, "刷新辑明线"), Entry(33110, "规格标注"),
@@ -161,23 +160,59 @@ std::vector<RibbonButton> CommandMenuItems()
     };
 }
 
+void CollectWorkingCaptions(const std::vector<RibbonButton> &items, QSet<QString> &captions)
+{
+    for (const RibbonButton &item : items) {
+        CollectWorkingCaptions(item.items, captions);
+        if (item.command != 0 && !FrameSeams::IsSeam(item.command))
+            captions.insert(item.caption);
+    }
+}
+
+void MarkSeamTwins(std::vector<RibbonButton> &items, const QSet<QString> &working)
+{
+    for (RibbonButton &item : items) {
+        MarkSeamTwins(item.items, working);
+        if (FrameSeams::IsSeam(item.command) && working.contains(item.caption)) {
+            item.caption += QStringLiteral("(未开放)");
+            item.tip = PlainCommandText(item.caption);
+        }
+    }
+}
+
+struct Menus
+{
+    std::vector<RibbonButton> frame = FrameMenuItems();
+    std::vector<RibbonButton> save = SaveMenuItems();
+    std::vector<RibbonButton> commands = CommandMenuItems();
+
+    // An entry whose tool is not part of the program and whose caption a working entry of the
+    // menus carries too says so in its caption, so the two never look alike.
+    Menus()
+    {
+        QSet<QString> working;
+        for (const std::vector<RibbonButton> *items : {&frame, &save, &commands})
+            CollectWorkingCaptions(*items, working);
+        for (std::vector<RibbonButton> *items : {&frame, &save, &commands})
+            MarkSeamTwins(*items, working);
+    }
+};
+
 } // namespace
 
 namespace ClassicMenus {
 
 const std::vector<RibbonButton> &Items(int number)
 {
-    static const std::vector<RibbonButton> frame = FrameMenuItems();
-    static const std::vector<RibbonButton> save = SaveMenuItems();
-    static const std::vector<RibbonButton> commands = CommandMenuItems();
+    static const Menus menus;
     static const std::vector<RibbonButton> none;
     switch (number) {
     case FrameMenu:
-        return frame;
+        return menus.frame;
     case SaveMenu:
-        return save;
+        return menus.save;
     case CommandMenu:
-        return commands;
+        return menus.commands;
     default:
         return none;
     }

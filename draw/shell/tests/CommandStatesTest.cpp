@@ -166,6 +166,14 @@ TEST(CommandStates, EveryShownCommandIsLiveOrSaysItIsNotAvailable)
         EXPECT_FALSE(number.match(title).hasMatch()) << title.toStdString();
     for (const auto &[caption, live] : liveByCaption)
         EXPECT_EQ(live.size(), 1u) << caption.toStdString() << " stands for a dead and a live command";
+    // A dead command says so in its caption only where a live one carries the rest of it.
+    const QString mark = QStringLiteral("(未开放)");
+    for (const auto &[caption, live] : liveByCaption) {
+        if (!caption.endsWith(mark))
+            continue;
+        const auto twin = liveByCaption.find(caption.chopped(mark.size()));
+        EXPECT_TRUE(twin != liveByCaption.end() && twin->second.count(true)) << caption.toStdString();
+    }
 }
 
 TEST(CommandStates, ADisabledSearchHitSaysWhyInTheStatusBar)
