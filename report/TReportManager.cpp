@@ -315,6 +315,9 @@ void TReportManager::openRows()
                 cxGrid1DBTableView1->horizontalHeader()->moveSection(header->visualIndex(column), position);
         }
     }
+    // The type, name and alias read whole (a type reads with its system report's title); a
+    // width the user stored in the grid's layout still wins.
+    cxGrid1DBTableView1->resizeColumnsToContents();
     m_data.gridHooks().attach(this, cxGrid1DBTableView1);
     if (Qry_Report->recordCount() > 0 && !cLocateRprtMID.isEmpty())
         Qry_Report->locate({QStringLiteral("MID")}, {cLocateRprtMID}, ClientDataSet::PartialKey);

@@ -146,6 +146,10 @@ TEST_P(ReportCatalogueTest, TypeCodesReadWithTheirSystemReportsTitleAndFlagsAreT
             ++r;
         ASSERT_LT(r, grid->rowCount());
         EXPECT_EQ(grid->index(r, column("cReportType")).data().toString(), QString::fromUtf8(row.type));
+        const QAbstractItemView *view = window->cxGrid1DBTableView1;
+        EXPECT_GE(window->cxGrid1DBTableView1->columnWidth(column("cReportType")),
+                  view->sizeHintForColumn(column("cReportType")))
+            << "the type reads whole";
         for (const auto &[field, state] :
              {std::pair{"bIsUsed", row.used}, std::pair{"bSystem", row.system}}) {
             const QModelIndex cell = grid->index(r, column(field));
