@@ -82,13 +82,14 @@ void ShowPlate(CSketchloomDoc &document, const QString &key, const QString &tabl
 bool CDocTreeManagerDlg::ReopenThemePlate(CSketchloomDoc &document)
 {
     const QString key = document.m_strBoardKey;
-    if (key.isEmpty() || !theApp.m_dataSet.DBIsHaveRecord(
-                             QStringLiteral("SELECT COUNT(*) AS num FROM FashionThemePlate WHERE MID = ?"),
-                             SqlParameters(QVariantList{key})))
+    const QString table = QString::fromLatin1(ThemePlateTable);
+    if (key.isEmpty() || !IsThemePlatePictureColumn(table, document.m_strBoardColumn) ||
+        !theApp.m_dataSet.DBIsHaveRecord(
+            QStringLiteral("SELECT COUNT(*) AS num FROM FashionThemePlate WHERE MID = ?"),
+            SqlParameters(QVariantList{key})))
         return false;
     document.Layer().ArrayEmpty();
-    ShowPlate(document, key, QString::fromLatin1(ThemePlateTable), document.m_strBoardColumn,
-              document.m_strThemeMID);
+    ShowPlate(document, key, table, document.m_strBoardColumn, document.m_strThemeMID);
     // The plate as stored is the first step of the drawing's history.
     document.StartEditHistory();
     document.SetModifiedFlag(false);
