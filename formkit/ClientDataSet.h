@@ -56,6 +56,8 @@ public:
     void close();
     bool isActive() const { return state_ != State::Inactive; }
     State state() const { return state_; }
+    // A row is being edited or inserted.
+    bool isEditing() const { return state_ == State::Edit || state_ == State::Insert; }
 
     int recordCount() const { return int(rows_.size()); }
     // 0-based; -1 when there is no current row.

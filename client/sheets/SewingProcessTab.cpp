@@ -46,7 +46,7 @@ void showScaled(QLabel *label, const QByteArray &bytes)
 
 SewingProcessTab::SewingProcessTab(TSizeFrm &editor, QWidget *page)
     : QObject(page), m_editor(editor), m_notes(new ClientDataSet(this)), m_drawing(new ClientDataSet(this)),
-      m_stamp(editor, u"WorkUpGuide"_s, u"缝制工艺"_s)
+      m_stamp(editor, u"WorkUpGuide"_s, u"缝制工艺"_s, m_notes)
 {
     qelvo::ado::Connection &connection = editor.services().data.ADOConnection1();
     m_notes->setObjectName(u"ADOQuery2"_s);
@@ -164,6 +164,7 @@ void SewingProcessTab::LoadWorkUpGuide()
                                       "AND LID = ?) ORDER BY iSerialNo"_s.arg(NoteColumns),
                                       QVariantList{sheetKey(), drawing});
     DataSetOrStop(*m_notes, opened);
+    m_stamp.rowsRead();
     showNote();
 }
 
@@ -181,6 +182,12 @@ void SewingProcessTab::showNote()
 {
     const bool current = m_notes->isActive() && m_notes->recNo() >= 0;
     showScaled(m_thumbnail, current ? m_notes->field(u"iMinPicture"_s).value().toByteArray() : QByteArray());
+}
+
+void SewingProcessTab::showInPanel()
+{
+    m_serial->setText(m_notes->field(u"iSerialNo"_s).toText());
+    m_content->setPlainText(m_notes->field(u"cContent"_s).toText());
 }
 
 void SewingProcessTab::refuseWithoutNotes()
@@ -215,8 +222,7 @@ void SewingProcessTab::tb_Edit_WorkUpGuideClick()
     refuseWithoutNotes();
     m_editor.CheckSheetUnlocked();
     m_notes->edit();
-    m_serial->setText(m_notes->field(u"iSerialNo"_s).toText());
-    m_content->setPlainText(m_notes->field(u"cContent"_s).toText());
+    showInPanel();
     SetWorkUpEditState(false);
 }
 
@@ -227,7 +233,7 @@ void SewingProcessTab::tb_Del_WorkUpGuideClick()
     const SheetServices &services = m_editor.services();
     if (!services.askYesCancel(&m_editor, u"\r\n"_s + services.sys.DeletedConfirm()))
         return;
-    if (!m_stamp.write([this] { DataSetOrStop(*m_notes, m_notes->deleteRecord()); }))
+    if (!m_stamp.write({m_stamp.deletedRow()}, [this] { DataSetOrStop(*m_notes, m_notes->deleteRecord()); }))
         return;
     showNote();
     services.sys.SuccessMSNPop(m_editor.Ary_Txt.value(29));
@@ -246,9 +252,18 @@ void SewingProcessTab::SaveWorkUpGuide()
     const int serial = m_serial->text().toInt(&number);
     m_notes->setFieldValue(u"iSerialNo"_s, number ? QVariant(serial) : QVariant());
     m_notes->setFieldValue(u"cContent"_s, content);
-    if (!m_stamp.write([this] { PostOrStop(*m_notes); }, [this] { SetWorkUpEditState(true); }))
+    if (!m_stamp.write(
+            m_stamp.pendingRows(), [this] { PostOrStop(*m_notes); }, [this] { keepTypedNote(); }))
         StopSilently();
     SetWorkUpEditState(true);
+}
+
+void SewingProcessTab::keepTypedNote()
+{
+    const bool editing = m_notes->isEditing();
+    if (editing)
+        showInPanel();
+    SetWorkUpEditState(!editing);
 }
 
 void SewingProcessTab::tb_Save_WorkUpGuideClick()

@@ -50,6 +50,10 @@ private:
     void SaveWorkUpGuide();
     void refuseWithoutNotes();
     void showNote();
+    // The current note's number and description into the edit panel.
+    void showInPanel();
+    // After a refused save and the reload: the typed note is put back, still being edited.
+    void keepTypedNote();
     QString sheetKey() const;
 
     TSizeFrm &m_editor;

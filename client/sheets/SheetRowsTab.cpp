@@ -167,8 +167,7 @@ void SheetRowsTab::saveClick()
 
 void SheetRowsTab::keepTypedRow()
 {
-    const ClientDataSet::State state = m_rows->state();
-    const bool editing = state == ClientDataSet::State::Edit || state == ClientDataSet::State::Insert;
+    const bool editing = m_rows->isEditing();
     if (editing)
         prepareEdit();
     SetEditState(!editing);

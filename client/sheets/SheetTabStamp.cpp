@@ -57,6 +57,7 @@ SheetTabStamp::SheetTabStamp(TSizeFrm &editor, QString kind, QString record, Cli
 
 void SheetTabStamp::read()
 {
+    m_select.clear();
     m_stamp = m_editor.SheetMID.isEmpty()
                   ? qelvo::ado::RecordStamp{}
                   : qelvo::ado::RecordVersions::Read(m_editor.services().data.ADOConnection1(), m_kind,
@@ -65,6 +66,8 @@ void SheetTabStamp::read()
 
 void SheetTabStamp::rowsRead()
 {
+    m_select = m_rows->statement();
+    m_selectParameters = m_rows->statementParameters();
     m_opened.clear();
     for (int row = 0; row < m_rows->recordCount(); ++row)
         m_opened << dataSetRow(*m_rows, row);
@@ -74,8 +77,7 @@ SheetTabStamp::RowChanges SheetTabStamp::pendingRows() const
 {
     RowChanges changes;
     QStringList held;
-    const ClientDataSet::State state = m_rows->state();
-    const bool editing = state == ClientDataSet::State::Edit || state == ClientDataSet::State::Insert;
+    const bool editing = m_rows->isEditing();
     for (int row = 0; row < m_rows->recordCount(); ++row) {
         const QVariantMap values = dataSetRow(*m_rows, row);
         const QString key = keyOf(values);
@@ -203,9 +205,13 @@ bool SheetTabStamp::mergeable(const RowChanges &changes) const
 
 QList<QVariantMap> SheetTabStamp::storedRows() const
 {
-    qelvo::ado::Recordset stored =
-        SelectOrStop(m_editor.services().data.ADOConnection1(),
-                     u"SELECT * FROM %1 WHERE LID = ?"_s.arg(m_kind), QVariantList{m_editor.SheetMID});
+    // The rows as the tab's own select reads them now (a tab may list more than the sheet's
+    // own rows); before the tab read any, the sheet's rows of the table.
+    const bool readByTab = !m_select.isEmpty();
+    qelvo::ado::Recordset stored = SelectOrStop(
+        m_editor.services().data.ADOConnection1(),
+        readByTab ? m_select : u"SELECT * FROM %1 WHERE LID = ?"_s.arg(m_kind),
+        readByTab ? m_selectParameters : qelvo::ado::Parameters(QVariantList{m_editor.SheetMID}));
     const QStringList fields = m_rows->fieldNames();
     QList<QVariantMap> rows;
     for (stored.moveFirst(); !stored.isEof(); stored.moveNext()) {

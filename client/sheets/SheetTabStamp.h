@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ado/Parameters.h"
 #include "platform/ado/RecordVersions.h"
 
 #include <QList>
@@ -77,6 +78,8 @@ private:
     ClientDataSet *m_rows;
     QStringList m_derived;
     qelvo::ado::RecordStamp m_stamp;
-    // The rows as stored when last read or written.
+    // The rows as stored when last read or written, and the select they were read by.
     QList<QVariantMap> m_opened;
+    QString m_select;
+    qelvo::ado::Parameters m_selectParameters;
 };

@@ -73,6 +73,10 @@ public:
     // open already or no document could be made.
     bool OpenThemePlateRecord(const QString &key, const QString &table, const QString &column,
                               const QString &kind, const QString &templateKey);
+    // The theme or reference picture's plate read again into its drawing, as it is stored now,
+    // the drawing's changes dropped. False, the drawing unchanged, when the plate is gone or
+    // the drawing was not opened from one of its picture columns.
+    static bool ReopenThemePlate(CSketchloomDoc &document);
     // The window: the search (button 1043), the tree's selection and the refill of the tree.
     void OnSearch();
     void OnTreeSelChanged();

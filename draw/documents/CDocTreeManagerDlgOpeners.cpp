@@ -28,6 +28,13 @@ QString RecordFileName(const QString &key)
                          QStringLiteral("cFileName"), key);
 }
 
+// The template number of the sheet, which the names of its drawings' new rows end with.
+QString TemplateSheetNumber(const QString &templateKey)
+{
+    return FirstRowValue(QStringLiteral("SELECT cTempleteNo FROM JqTemplete WHERE MID = ?"),
+                         QStringLiteral("cTempleteNo"), templateKey);
+}
+
 void RedrawMainWindow()
 {
     if (CMainFrame *frame = theApp.m_pMainWnd)
@@ -150,12 +157,14 @@ void CDocTreeManagerDlg::OpenTemplateDrawing(const QString &key, const QString &
     switch (LoadRecord(*document, key, RecordFileName(key))) {
     case Loaded::Drawing:
         document->m_strTempletMID = ownerKey;
+        document->m_strSheetNo = TemplateSheetNumber(ownerKey);
         // What the other kind of template drawing labels is not this drawing's own change.
         PruneGuideLabels(document->Layer(), type == 2 ? TemplateDrawing::Spec : TemplateDrawing::WorkUp);
         document->SetModifiedFlag(false);
         break;
     case Loaded::Blank: {
         document->m_strTempletMID = ownerKey;
+        document->m_strSheetNo = TemplateSheetNumber(ownerKey);
         const QString styleKey = GetTemplateStyleKey(ownerKey);
         if (styleKey.isEmpty())
             document->SetTitle(AfxStrToUniCodeStr(type == 2 ? IDS_SPEC_DRAWING : IDS_SEWING_DRAWING));
@@ -209,7 +218,12 @@ void CDocTreeManagerDlg::OpenChildDrawing(const QString &key, const QString &own
     CSketchloomDoc *document = BeginOpen(key, type);
     if (!document || LoadRecord(*document, key, RecordFileName(key)) == Loaded::Refused)
         return;
-    (type == 4 ? document->m_strTempletMID : document->m_strSubSourceKey) = ownerKey;
+    if (type == 4) {
+        document->m_strTempletMID = ownerKey;
+        document->m_strSheetNo = TemplateSheetNumber(ownerKey);
+    } else {
+        document->m_strSubSourceKey = ownerKey;
+    }
 }
 
 void CDocTreeManagerDlg::OpenColorScheme(const QString &key, const QString &, bool redrawMainWindow)

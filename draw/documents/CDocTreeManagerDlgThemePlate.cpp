@@ -11,7 +11,9 @@
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/DocumentFrames.h"
+#include "draw/shell/GlobalHelpers.h"
 #include "draw/shell/ShellMaterialContext.h"
+#include "draw/views/base/ViewRegistry.h"
 
 #include <QScopeGuard>
 
@@ -60,7 +62,41 @@ void RegisterMaterial(const QString &key, const QByteArray &picture)
     dialog.DoModal();
 }
 
+// The plate's picture as the one element of the theme or reference picture, bound to the plate
+// by its key, its theme and the stamp read before the picture (a save in between is seen as
+// one since the opening).
+void ShowPlate(CSketchloomDoc &document, const QString &key, const QString &table, const QString &column,
+               const QString &themeKey)
+{
+    document.m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QString::fromLatin1(ThemePlateTable), key);
+    const QByteArray picture = PlatePicture(key, table, column);
+    if (!picture.isEmpty())
+        AddPictureElement(document.Layer(), picture);
+    document.m_strBoardKey = key;
+    document.m_strBoardColumn = column;
+    document.m_strThemeMID = themeKey;
+}
+
 } // namespace
+
+bool CDocTreeManagerDlg::ReopenThemePlate(CSketchloomDoc &document)
+{
+    const QString key = document.m_strBoardKey;
+    const QString table = QString::fromLatin1(ThemePlateTable);
+    if (key.isEmpty() || !IsThemePlatePictureColumn(table, document.m_strBoardColumn) ||
+        !theApp.m_dataSet.DBIsHaveRecord(
+            QStringLiteral("SELECT COUNT(*) AS num FROM FashionThemePlate WHERE MID = ?"),
+            SqlParameters(QVariantList{key})))
+        return false;
+    document.Layer().ArrayEmpty();
+    ShowPlate(document, key, table, document.m_strBoardColumn, document.m_strThemeMID);
+    // The plate as stored is the first step of the drawing's history.
+    document.StartEditHistory();
+    document.SetModifiedFlag(false);
+    if (ToolViewActions *view = ViewRegistry::Actions(AfxGetActiveToolView()))
+        view->ZoomToFit();
+    return true;
+}
 
 bool CDocTreeManagerDlg::OpenThemePlateRecord(const QString &key, const QString &table, const QString &column,
                                               const QString &kind, const QString &)
@@ -80,20 +116,15 @@ bool CDocTreeManagerDlg::OpenThemePlateRecord(const QString &key, const QString 
         CFilePanelBar::ShowMainFrameBar();
         return true;
     }
-    const QByteArray picture = PlatePicture(key, table, column);
     if (kind == QLatin1String("ThemePic") || kind == QLatin1String("ThemeReferencePic")) {
         CSketchloomDoc *document = theApp.NewDrawing();
         if (!document)
             return false;
         document->m_nDocType = kind == QLatin1String("ThemePic") ? ThemePictureType : ThemeReferenceType;
-        if (!picture.isEmpty())
-            AddPictureElement(document->Layer(), picture);
-        document->m_strBoardKey = key;
-        document->m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QStringLiteral("FashionThemePlate"),
-                                     key);
-        document->m_strThemeMID = themeKey;
+        ShowPlate(*document, key, table, column, themeKey);
         shown = true;
     } else if (kind == QLatin1String("ThemeMatPic")) {
+        const QByteArray picture = PlatePicture(key, table, column);
         theApp.m_strCurMatPlateMID = key;
         theApp.m_strCurThemeMID = themeKey;
         theApp.NewDrawing();

@@ -5,6 +5,7 @@
 #include "draw/dialogs/controls/ControlMessages.h"
 #include "draw/shell/CSketchloomApp.h"
 #include "draw/shell/CSketchloomDoc.h"
+#include "draw/shell/FirstRowText.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"
 #include "platform/ado/ScopedTransaction.h"
@@ -214,8 +215,9 @@ void CSaveStoryDlg::LoadStoryText()
     m_strOwnerKey = data.GetFieldValue(QStringLiteral("LID"));
     if (m_strOwnerKey.isEmpty())
         return;
-    m_editText->setPlainText(data.GetCurStrFieldVal(
-        QStringLiteral("SELECT cDesc FROM FashionThemePlate WHERE LID = ? AND cType = 'Letter'"),
+    // A theme without a text board yet shows an empty one.
+    m_editText->setPlainText(FirstRowText(
+        data, QStringLiteral("SELECT cDesc FROM FashionThemePlate WHERE LID = ? AND cType = 'Letter'"),
         QStringLiteral("cDesc"), SqlParameters(QVariantList{m_strOwnerKey})));
 }
 

@@ -20,6 +20,11 @@ bool ProgramDocumentDialogs::OpenRecord(const QString &key, const QString &table
     return CDocTreeManagerDlg().OpenRecord(key, table, column, kind, templateKey);
 }
 
+bool ProgramDocumentDialogs::ReopenThemePlate(CSketchloomDoc &document)
+{
+    return CDocTreeManagerDlg::ReopenThemePlate(document);
+}
+
 int ProgramDocumentDialogs::ManageDocuments()
 {
     return CDocTreeManagerDlg().DoModal();

@@ -15,6 +15,7 @@ public:
 
     bool OpenRecord(const QString &key, const QString &table, const QString &column, const QString &kind,
                     const QString &templateKey) override;
+    bool ReopenThemePlate(CSketchloomDoc &document) override;
     int ManageDocuments() override;
     int ArrangeNewFile(int &page) override;
     void RunPageStep(int page) override;

@@ -245,6 +245,8 @@ public:
     QString m_strSchemeLID;
     // The theme-plate row (FashionThemePlate) the drawing shows; it is open while the drawing is.
     QString m_strBoardKey;
+    // The plate's picture column the drawing was opened from; a reload reads it again.
+    QString m_strBoardColumn;
     QString m_strSubSourceKey;
     int m_bStyleColorAdded = 0;
     // Set while a save that added the style colour is not committed yet.

@@ -3,6 +3,7 @@
 #include "CSketchloomDoc.h"
 
 #include "CSketchloomApp.h"
+#include "DocumentDialogs.h"
 
 #include "libs/sqldb/AfxConvert.h"
 #include "libs/sqldb/AfxMessageBox.h"
@@ -17,12 +18,12 @@ QString RecordWord(const QString &kind)
     return kind == DrawingRows ? QStringLiteral("文件") : QStringLiteral("主题板");
 }
 
-// The refusal of a save ("该…已被…," first) and, for a drawing row, its question; true on Yes.
-// A theme plate is shown as its picture, not opened or stored as a drawing: it is only told.
-bool AskAfterRefusal(const QString &kind, const QString &refusal, const QString &question)
+// The refusal of a save ("该…已被…," first) and its question; true on Yes. Without a
+// question the refusal is only told.
+bool AskAfterRefusal(const QString &refusal, const QString &question)
 {
     const QString text = refusal + QStringLiteral("本次保存未写入。");
-    if (kind != DrawingRows) {
+    if (question.isEmpty()) {
         AfxShowMessageBox(AfxGetAppTitle(), text, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
@@ -53,12 +54,21 @@ void CSketchloomDoc::AnswerRefusedSave()
 
 void CSketchloomDoc::OfferReload()
 {
-    const QString key = m_recordStamp.Key();
-    if (!AskAfterRefusal(m_recordStamp.Kind(),
-                         qelvo::ado::RecordVersions::SavedByOtherText(RecordWord(m_recordStamp.Kind()),
-                                                                      m_recordStamp.RefusedBy()),
-                         QStringLiteral("是否重新打开该文件(您的修改将放弃)？")))
+    const QString kind = m_recordStamp.Kind();
+    // A theme plate is read again by the document manager that opened it; without one the
+    // refusal is only told.
+    const bool plate = kind != DrawingRows;
+    const bool reloadable = !plate || theApp.m_pDocumentDialogs;
+    if (!AskAfterRefusal(
+            qelvo::ado::RecordVersions::SavedByOtherText(RecordWord(kind), m_recordStamp.RefusedBy()),
+            reloadable ? QStringLiteral("是否重新打开该%1(您的修改将放弃)？").arg(RecordWord(kind))
+                       : QString()))
         return;
+    if (plate) {
+        theApp.m_pDocumentDialogs->ReopenThemePlate(*this);
+        return;
+    }
+    const QString key = m_recordStamp.Key();
     const QString fileName =
         theApp.m_dataSet.GetCurStrFieldVal(QStringLiteral("SELECT cFileName FROM TBX_File WHERE MID = ?"),
                                            QStringLiteral("cFileName"), SqlParameters(QVariantList{key}));
@@ -68,10 +78,11 @@ void CSketchloomDoc::OfferReload()
 
 void CSketchloomDoc::OfferStoreAsNew()
 {
-    if (AskAfterRefusal(m_recordStamp.Kind(),
-                        qelvo::ado::RecordVersions::DeletedByOtherText(RecordWord(m_recordStamp.Kind()),
-                                                                       m_recordStamp.RefusedBy()),
-                        QStringLiteral("是否另存为新记录？")))
+    // A theme plate is made with its theme, not by the drawing: its loss is only told.
+    const QString kind = m_recordStamp.Kind();
+    if (AskAfterRefusal(
+            qelvo::ado::RecordVersions::DeletedByOtherText(RecordWord(kind), m_recordStamp.RefusedBy()),
+            kind == DrawingRows ? QStringLiteral("是否另存为新记录？") : QString()))
         StoreAsNewRecord();
 }
 

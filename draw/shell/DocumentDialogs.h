@@ -11,6 +11,7 @@
 #include <memory>
 
 class CBCGPBaseLanguageDlg;
+class CSketchloomDoc;
 class CZqPartDatas;
 class QWidget;
 
@@ -22,6 +23,13 @@ public:
     // CDocTreeManagerDlg::OpenRecord: opens the record into a new document.
     virtual bool OpenRecord(const QString &key, const QString &table, const QString &column,
                             const QString &kind, const QString &templateKey) = 0;
+    // The theme plate of a theme or reference picture read again into its drawing, as the
+    // plate is stored now; false when it cannot be.
+    virtual bool ReopenThemePlate(CSketchloomDoc &document)
+    {
+        Q_UNUSED(document);
+        return false;
+    }
     // CDocTreeManagerDlg run modally (File Open): IDOK after it opened a record, otherwise
     // IDCANCEL with the application's cancel mark set.
     virtual int ManageDocuments() = 0;

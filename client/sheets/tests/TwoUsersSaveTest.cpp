@@ -116,7 +116,9 @@ const TabEdit TabEdits[] = {
          trigger(editor.sewingProcess().command(u"tb_Edit_WorkUpGuide"_s));
          editor.sewingProcess().cxDBMemo1()->setPlainText(text);
      },
-     [](TSizeFrm &editor) { trigger(editor.sewingProcess().command(u"tb_Save_WorkUpGuide"_s)); }},
+     [](TSizeFrm &editor) { trigger(editor.sewingProcess().command(u"tb_Save_WorkUpGuide"_s)); },
+     [](TSizeFrm &editor) { return &editor.sewingProcess().ADOQuery2(); },
+     [](TSizeFrm &editor) { trigger(editor.sewingProcess().command(u"tb_Del_WorkUpGuide"_s)); }},
     {"materials", TSizeFrm::Materials, "面料与辅料", "JqNeedMaterial", "cColor",
      [](TSizeFrm &editor, const QString &text) {
          trigger(editor.materials().command(u"Material_Edit"_s));
@@ -211,16 +213,27 @@ protected:
                                                                   QLatin1String(edit.table)))
             .toString();
     }
-    // The tab's rows {ROW-name} "stored" and {ROW2-name} "stored2" alone.
+    // The tab's rows {ROW-name} "stored" and {ROW2-name} "stored2" alone. The sewing notes
+    // list the sheet's work-up drawing's with the sheet's own: {ROW-notes} is the drawing's.
     void twoRows(const TabEdit &edit)
     {
         const QString table = QString::fromLatin1(edit.table);
-        connection().execute(u"DELETE FROM %1 WHERE LID = '{T}'"_s.arg(table));
-        for (const QString &row : {u"ROW"_s, u"ROW2"_s})
-            insertRow(table,
-                      {{u"MID"_s, rowKey(edit, row)},
-                       {u"LID"_s, u"{T}"_s},
-                       {QString::fromLatin1(edit.column), row == u"ROW"_s ? u"stored"_s : u"stored2"_s}});
+        const bool drawingsNote = edit.tab == TSizeFrm::SewingProcess;
+        connection().execute(u"DELETE FROM %1 WHERE LID IN ('{T}', '{WORKUP}')"_s.arg(table));
+        if (drawingsNote && count(u"TBX_File"_s, u"MID = '{WORKUP}'"_s) == 0)
+            insertRow(u"TBX_File"_s, {{u"MID"_s, u"{WORKUP}"_s},
+                                      {u"LID"_s, u"{T}"_s},
+                                      {u"cFileType"_s, u"WorkUp"_s},
+                                      {u"cType"_s, u"Draw"_s}});
+        for (const QString &row : {u"ROW"_s, u"ROW2"_s}) {
+            QVariantMap values{
+                {u"MID"_s, rowKey(edit, row)},
+                {u"LID"_s, drawingsNote && row == u"ROW"_s ? u"{WORKUP}"_s : u"{T}"_s},
+                {QString::fromLatin1(edit.column), row == u"ROW"_s ? u"stored"_s : u"stored2"_s}};
+            if (drawingsNote)
+                values.insert(u"cType"_s, u"WorkUp"_s);
+            insertRow(table, values);
+        }
     }
     static QString rowKey(const TabEdit &edit, const QString &row)
     {
@@ -394,7 +407,7 @@ TEST_P(TwoUsersSaveTest, EachTabWritesRowsTheOtherUserLeftAloneAndRefusesARowBot
         for (const auto &c : cases) {
             // The tabs of simple rows share one delete: packing stands for them.
             if ((c.deleting || c.theyDelete) && edit.tab != TSizeFrm::Materials &&
-                edit.tab != TSizeFrm::Packing)
+                edit.tab != TSizeFrm::Packing && edit.tab != TSizeFrm::SewingProcess)
                 continue;
             SCOPED_TRACE(std::string(edit.name) + (c.deleting ? " delete " : " edit ") + c.theirs);
             twoRows(edit);

@@ -98,6 +98,44 @@ TEST_P(DeletedDrawingSaveTest, CtrlSAfterTheRecordWasDeletedIsRefusedKeepsTheEdi
     CloseOpenDocuments(false);
 }
 
+// A sheet's drawing handed over by its record is stored as new under its sheet's number.
+TEST_P(DeletedDrawingSaveTest, ASheetsDrawingStoredAsNewIsNamedAfterTheSheetsNumber)
+{
+    const struct
+    {
+        const char *fileType;
+        const char *name;
+    } cases[] = {{"Spec", "规格图_YB-7"}, {"WorkUp", "缝制样式图_YB-7"}, {"Procedure", "工艺流程图_YB-7"}};
+    run(QStringLiteral("INSERT INTO JqTemplete (MID, cTempleteNo) VALUES ('T1', 'YB-7')"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fileType);
+        CloseOpenDocuments(false);
+        run(QStringLiteral("DELETE FROM TBX_File"));
+        AddRecord(QStringLiteral("R1"), QStringLiteral("sheet.qod"), QStringLiteral("1"), KernelDrawing(3));
+        run(QStringLiteral("UPDATE TBX_File SET cFileType = ?, LID = 'T1' WHERE MID = 'R1'"),
+            {QLatin1String(c.fileType)});
+        ASSERT_TRUE(theApp.m_pDocumentDialogs->OpenRecord(QStringLiteral("R1"), QString(), QString(),
+                                                          QString(), QString()));
+        CSketchloomDoc &document = Active();
+        Edit(document, 2);
+        run(QStringLiteral("DELETE FROM TBX_File WHERE MID = 'R1'"));
+
+        boxes.clear();
+        boxes.setAnswer(IDYES);
+        PressSave();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(boxes.boxes().isEmpty());
+        EXPECT_TRUE(boxes.boxes().first().text.endsWith(QStringLiteral("是否另存为新记录？")))
+            << boxes.boxes().first().text.toStdString();
+        EXPECT_FALSE(document.IsModified());
+        EXPECT_EQ(Rows(QStringLiteral("cFileName = '%1' AND cTempletNo = 'YB-7' AND LID = 'T1'")
+                           .arg(QString::fromUtf8(c.name))),
+                  1)
+            << m_sales.scalar(QStringLiteral("SELECT cFileName FROM TBX_File"), {}).toString().toStdString();
+    }
+    CloseOpenDocuments(false);
+}
+
 QELVO_BACKEND_TESTS(DeletedDrawingSaveTest);
 
 } // namespace

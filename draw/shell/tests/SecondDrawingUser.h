@@ -3,9 +3,11 @@
 // runs one of its disabled tests in a process of its own, where theApp is connected as the
 // user "other" (without the audit right) to the databases the first process hands over.
 #include "CSketchloomApp.h"
+#include "CSketchloomDoc.h"
 #include "DrawStrings.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
+#include "draw/imaging/fabric/CFabricEditDlg.h"
 #include "guikit/CMsgWnd.h"
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqLayer.h"
@@ -29,6 +31,23 @@ inline void Run(const QString &installation, const QString &sales, const QString
     values.insert(QLatin1String(SalesVariable), sales);
     const qelvo::dbtest::SecondProcessRun run = qelvo::dbtest::RunSecondProcess(disabledTest, values);
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+}
+
+// A new drawing of a theme plate (type 6 or 7) bound to the plate's key and stamp, as the
+// plate's opener binds it.
+inline void OpenPlate(CSketchloomDoc &document, int type, const QString &key)
+{
+    document.OnNewDocument();
+    document.m_nDocType = type;
+    document.m_strBoardKey = key;
+    document.m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QStringLiteral("FashionThemePlate"), key);
+}
+
+// A theme board goes on to the fabric editor after its save; it is closed without a result.
+inline void CloseFabricEditor()
+{
+    CFabricEditDlg::GetInstance().SetRunner(
+        [](CFabricEditDlg &) { return int(CFabricEditDlg::ResultClosed); });
 }
 
 // An edit of the second user: one more curve, stored as a tool stores it.

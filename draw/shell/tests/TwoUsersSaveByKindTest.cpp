@@ -41,14 +41,11 @@ const SaveKind *KindOfType(int type)
 // The drawing opened as the program opens a record of the kind, bound as its opener binds it.
 bool OpenKind(CSketchloomDoc &document, const SaveKind &kind)
 {
-    document.OnNewDocument();
     if (!kind.fileType) {
-        document.m_nDocType = kind.type;
-        document.m_strBoardKey = QStringLiteral("B1");
-        document.m_recordStamp.Read(*theApp.m_dataSet.m_pConnection, QStringLiteral("FashionThemePlate"),
-                                    QStringLiteral("B1"));
+        second_drawing_user::OpenPlate(document, kind.type, QStringLiteral("B1"));
         return true;
     }
+    document.OnNewDocument();
     document.m_strMID = QStringLiteral("R1");
     if (!document.LoadFromDB(QStringLiteral("R1"), QStringLiteral("r1.qod"), QStringLiteral("1")) ||
         !document.UpdateTitle())
@@ -69,12 +66,7 @@ bool OpenKind(CSketchloomDoc &document, const SaveKind &kind)
     return true;
 }
 
-// The theme board goes on to the fabric editor after its save; it is closed without a result.
-void CloseFabricEditor()
-{
-    CFabricEditDlg::GetInstance().SetRunner(
-        [](CFabricEditDlg &) { return int(CFabricEditDlg::ResultClosed); });
-}
+using second_drawing_user::CloseFabricEditor;
 
 class TwoUsersSaveByKindTest : public DocumentFixture
 {
