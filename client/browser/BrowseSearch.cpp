@@ -6,6 +6,7 @@
 #include "platform/ado/Connection.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -43,22 +44,45 @@ void BrowseSearch::failed()
         reportDatabaseError(m_connection.errorText());
 }
 
-bool BrowseSearch::collectMatches(Kind kind, const QString &column, const QString &pattern)
+std::unique_ptr<QSqlQuery> BrowseSearch::selectMatches(Kind kind, const QString &selected,
+                                                       const QString &column, const QString &pattern,
+                                                       std::optional<int> rows)
 {
-    QVariantMap parameters = m_variables.searchFilter(kind).parameters;
+    // The pattern is tested first, so that the list's own filter is evaluated only for the
+    // rows that hold it; and the matches are sorted, not read in the order of the key's index,
+    // which visits every row of a large table out of its stored order.
+    const SqlFragment filter = m_variables.searchFilter(kind);
+    QVariantMap parameters = filter.parameters;
     parameters.insert(PatternParameter, pattern);
-    const std::unique_ptr<QSqlQuery> rows = m_connection.select(
-        QStringLiteral("SELECT %1").arg(column) + where(kind) +
-            QStringLiteral(" AND %1 LIKE :%2").arg(column, PatternParameter) + LiteralLike::Escape +
-            QStringLiteral(" ORDER BY ") + PagedFileQuery::orderBy(m_connection.dialect(), kind),
-        parameters);
+    const qelvo::ado::Dialect &dialect = m_connection.dialect();
+    const QString matches = QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIKE :%4")
+                                .arg(selected, PagedFileQuery::table(kind), column, PatternParameter) +
+                            LiteralLike::Escape + QStringLiteral(" AND (1=1 %1) ORDER BY ").arg(filter.sql) +
+                            PagedFileQuery::sortedOrderBy(dialect, kind);
+    return m_connection.select(rows ? dialect.limited(matches, *rows) : matches, parameters);
+}
+
+QString BrowseSearch::rowColumns(Kind kind)
+{
+    return PagedFileQuery::sortValue(kind) + QStringLiteral(", MID");
+}
+
+bool BrowseSearch::collectMatches(Kind kind, const QString &column, const QString &pattern, FirstMatch &first)
+{
+    const std::unique_ptr<QSqlQuery> rows =
+        selectMatches(kind, column + QStringLiteral(", ") + rowColumns(kind), column, pattern, std::nullopt);
     if (!rows)
         return false;
     QStringList &matches = m_variables.MatchList(kind);
+    QSet<QString> listed(matches.cbegin(), matches.cend());
     while (rows->next()) {
+        if (!first.found)
+            first = FirstMatch{true, rows->value(1).toString(), rows->value(2).toString()};
         const QString value = rows->value(0).toString();
-        if (!value.isEmpty() && !matches.contains(value))
+        if (!value.isEmpty() && !listed.contains(value)) {
+            listed.insert(value);
             matches << value;
+        }
     }
     rows->finish();
     return true;
@@ -66,24 +90,19 @@ bool BrowseSearch::collectMatches(Kind kind, const QString &column, const QStrin
 
 int BrowseSearch::pageOfFirstMatch(Kind kind, const QString &column, const QString &pattern)
 {
-    QVariantMap parameters = m_variables.searchFilter(kind).parameters;
-    parameters.insert(PatternParameter, pattern);
-    const std::unique_ptr<QSqlQuery> first = m_connection.select(
-        m_connection.dialect().limited(
-            QStringLiteral("SELECT %1, MID").arg(PagedFileQuery::sortValue(kind)) + where(kind) +
-                QStringLiteral(" AND %1 LIKE :%2").arg(column, PatternParameter) + LiteralLike::Escape +
-                QStringLiteral(" ORDER BY ") + PagedFileQuery::orderBy(m_connection.dialect(), kind),
-            1),
-        parameters);
+    const std::unique_ptr<QSqlQuery> first = selectMatches(kind, rowColumns(kind), column, pattern, 1);
     if (!first)
         return -1;
     const bool found = first->next();
-    const QString sortValue = found ? first->value(0).toString() : QString();
-    const QString key = found ? first->value(1).toString() : QString();
+    const FirstMatch match{found, found ? first->value(0).toString() : QString(),
+                           found ? first->value(1).toString() : QString()};
     first->finish();
-    if (!found)
-        return 0;
-    return pageOfRow(kind, sortValue, key);
+    return pageOfMatch(kind, match);
+}
+
+int BrowseSearch::pageOfMatch(Kind kind, const FirstMatch &match)
+{
+    return match.found ? pageOfRow(kind, match.sortValue, match.key) : 0;
 }
 
 int BrowseSearch::pageOfKey(Kind kind, const QString &key)
@@ -141,9 +160,10 @@ void BrowseSearch::FindRecordInPages(Kind kind, BrowseGrid &grid, bool newSearch
     if (!isColumnName(column))
         return;
     const QString pattern = LiteralLike::contains(text);
+    FirstMatch first;
     if (newSearch) {
         m_variables.startSearch(kind);
-        if (!collectMatches(kind, column, pattern))
+        if (!collectMatches(kind, column, pattern, first))
             return failed();
     }
     const bool cardView = grid.isCardView();
@@ -155,7 +175,7 @@ void BrowseSearch::FindRecordInPages(Kind kind, BrowseGrid &grid, bool newSearch
     if (grid.shownCount() > 0) {
         SetMatchPosition(kind, grid, column);
     } else {
-        const int page = pageOfFirstMatch(kind, column, pattern);
+        const int page = newSearch ? pageOfMatch(kind, first) : pageOfFirstMatch(kind, column, pattern);
         if (page < 0) {
             failed();
         } else if (page == 0) {

@@ -3,8 +3,11 @@
 #include "BrowseVariables.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class BrowseGrid;
+class QSqlQuery;
 
 namespace qelvo::ado {
 class Connection;
@@ -44,9 +47,25 @@ public:
     static bool isColumnName(const QString &column);
 
 private:
-    bool collectMatches(Kind kind, const QString &column, const QString &pattern);
+    // The first row of the list whose column holds a pattern: its sort value and key.
+    struct FirstMatch
+    {
+        bool found = false;
+        QString sortValue;
+        QString key;
+    };
+
+    // The selected columns of the kind's rows whose column holds the pattern, in the list's
+    // order; at most rows of them when given.
+    std::unique_ptr<QSqlQuery> selectMatches(Kind kind, const QString &selected, const QString &column,
+                                             const QString &pattern, std::optional<int> rows);
+    // The sort value and key of a row, as selected.
+    static QString rowColumns(Kind kind);
+    // The distinct matching values into the kind's matches, and the first matching row.
+    bool collectMatches(Kind kind, const QString &column, const QString &pattern, FirstMatch &first);
     // The page (from 1) that holds the first matching row; 0 when none, -1 on failure.
     int pageOfFirstMatch(Kind kind, const QString &column, const QString &pattern);
+    int pageOfMatch(Kind kind, const FirstMatch &match);
     // The page (from 1) of the row with the sort value and key; -1 on failure.
     int pageOfRow(Kind kind, const QString &sortValue, const QString &key);
     QString where(Kind kind) const;

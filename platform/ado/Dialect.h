@@ -78,7 +78,8 @@ public:
     virtual QString textSortKey(const QString &text) const { return text; }
     // An expression over a column of the schema's text type that sorts rows exactly as the
     // column itself does (what ORDER BY the column gives, also outside A to Z), spelled so
-    // that the back end sorts it fastest.
+    // that the back end sorts the rows it selected by it, fastest, rather than reading every
+    // row of the table in the order of the column's index.
     virtual QString columnOrderKey(const QString &column) const { return column; }
     // Whether the database collates texts by code point (told by the connection as it opens).
     void setCollatesByCodePoint(bool byCodePoint) { m_collatesByCodePoint = byCodePoint; }

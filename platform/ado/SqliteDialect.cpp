@@ -27,6 +27,11 @@ QString SqliteDialect::textSortKey(const QString &text) const
     return text + QStringLiteral(" COLLATE NOCASE");
 }
 
+QString SqliteDialect::columnOrderKey(const QString &column) const
+{
+    return u'+' + column;
+}
+
 QString SqliteDialect::translateDdl(const QString &ddl) const
 {
     DdlWords words;

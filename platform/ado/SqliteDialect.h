@@ -16,6 +16,8 @@ public:
     QString translateDdl(const QString &ddl) const override;
     // A computed text takes no collation of its own: it gets the schema's NOCASE.
     QString textSortKey(const QString &text) const override;
+    // The column under a unary plus: its collation, but no index to read the rows in order.
+    QString columnOrderKey(const QString &column) const override;
     // The driver knows integers, reals and blobs; times and flags come from the declared
     // type, and a computed column named like a flag ("b" and a capital letter) is one.
     FieldType fieldType(const QSqlField &field, const QString &declaredType) const override;

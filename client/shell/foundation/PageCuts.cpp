@@ -31,15 +31,6 @@ int compareTexts(const QString &left, const QString &right)
                                                                                   : 0;
 }
 
-// The list's order as the window function numbers it: the file keys by an expression that
-// sorts exactly as the key (the pages' plain key order) and faster (a page's plain key order
-// keeps the key's index).
-QString numberingOrder(const qelvo::ado::Dialect &dialect, PageCuts::Kind kind)
-{
-    return kind == PageCuts::Kind::Files ? dialect.columnOrderKey(QStringLiteral("MID"))
-                                         : PagedFileQuery::orderBy(dialect, kind);
-}
-
 bool comesBefore(const PageCuts::Cut &cut, const QString &sortValue, const QString &key)
 {
     const int bySort = compareTexts(cut.sortValue, sortValue);
@@ -152,7 +143,7 @@ qlonglong PageCuts::numberKeys(qelvo::ado::Connection &connection, Kind kind, co
         QStringLiteral(
             "SELECT rowNumber, sortValue, MID FROM (SELECT %1 AS sortValue, MID, ROW_NUMBER() OVER "
             "(ORDER BY %2) AS rowNumber FROM %3")
-                .arg(sortValue, numberingOrder(dialect, kind), PagedFileQuery::table(kind)) +
+                .arg(sortValue, PagedFileQuery::sortedOrderBy(dialect, kind), PagedFileQuery::table(kind)) +
             where + QStringLiteral(") numbered WHERE rowNumber % ") + QString::number(pageSize) +
             QStringLiteral(" = 0 ORDER BY rowNumber"),
         filter.parameters);
@@ -211,10 +202,13 @@ qlonglong PageCuts::countPrefixes(qelvo::ado::Connection &connection, const QStr
     // row would sort them all first. The planner takes a prefix for as many groups as keys and
     // would sort every row to count them; one table of counts in memory is what the few
     // prefixes need. The raw prefixes are lowered as the key is, after counting, so that the
-    // pass lowers no key. The planner's choice is set for this transaction only.
+    // pass lowers no key. The sort thus ruled out prices the plan so high that the server would
+    // compile it to machine code first, which takes longer than the pass; it runs as it is
+    // planned. The planner's choices are set for this transaction only.
     ScopedTransaction transaction(connection);
     if (!transaction.isActive() ||
-        (transaction.isOwn() && !connection.executeScript(QStringLiteral("SET LOCAL enable_sort TO off"))))
+        (transaction.isOwn() &&
+         !connection.executeScript(QStringLiteral("SET LOCAL enable_sort TO off; SET LOCAL jit TO off"))))
         return -1;
     const std::unique_ptr<QSqlQuery> counts = connection.select(
         QStringLiteral(

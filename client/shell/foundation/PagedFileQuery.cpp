@@ -81,6 +81,11 @@ QString PagedFileQuery::orderBy(const qelvo::ado::Dialect &dialect, Kind kind, c
            dialect.textSortKey(alias + QStringLiteral("MID"));
 }
 
+QString PagedFileQuery::sortedOrderBy(const qelvo::ado::Dialect &dialect, Kind kind)
+{
+    return kind == Kind::Files ? dialect.columnOrderKey(QStringLiteral("MID")) : orderBy(dialect, kind);
+}
+
 namespace {
 
 QString keyComparison(const qelvo::ado::Dialect &dialect, PagedFileQuery::Kind kind,

@@ -59,6 +59,9 @@ public:
     // The order of the kind's rows, over the table's columns prefixed with the alias ("a."
     // or none): the text of the sort column, then MID.
     static QString orderBy(const qelvo::ado::Dialect &dialect, Kind kind, const QString &alias = QString());
+    // The same order spelled so that the database sorts the rows it selected rather than read
+    // them in the order of the key's index: for the passes over every row of a list.
+    static QString sortedOrderBy(const qelvo::ado::Dialect &dialect, Kind kind);
     // The sort column's text of a row, NULL read as the empty text (the empty text for the
     // files): what a cut keeps besides the key.
     static QString sortValue(Kind kind, const QString &alias = QString());

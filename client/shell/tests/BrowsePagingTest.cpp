@@ -272,12 +272,26 @@ TEST_P(SheetPagingTest, SheetListsRunInSheetNumberOrder)
     DataSetBrowseGrid sheetGrid(query,
                                 [this](int page) { pager.BuildPagedSelect(Kind::Sheets, query, page); });
     sheetGrid.setPageCount(8);
-    search().FindRecordInPages(Kind::Sheets, sheetGrid, true, QStringLiteral("yb-0002"),
-                               QStringLiteral("cTempleteNo"));
-    EXPECT_EQ(variables.MatchList(Kind::Sheets), (QStringList{u"yb-0002"_s, u"YB-0002"_s}));
-    EXPECT_EQ(sheetGrid.selectedPageItem(), 4);
-    // Page 5 (M10, M02) with the matching row shown.
-    EXPECT_EQ(column(QStringLiteral("MID")), QStringList{u"M02"_s});
+    const struct
+    {
+        const char *text;
+        QStringList matches; // each value once, in the list's order
+        int page;            // from 0
+        QStringList shown;
+    } searches[] = {
+        // Page 5 (M10, M02) with the matching row shown.
+        {"yb-0002", {u"yb-0002"_s, u"YB-0002"_s}, 4, {u"M02"_s}},
+        // M03, M05 and M10: page 4 (M03, M05), the spelling of M03 and M10 listed once.
+        {"yb-0001", {u"YB-0001"_s, u"yb-0001"_s}, 3, {u"M03"_s, u"M05"_s}},
+    };
+    for (const auto &each : searches) {
+        sheetGrid.choosePage(0);
+        search().FindRecordInPages(Kind::Sheets, sheetGrid, true, QString::fromLatin1(each.text),
+                                   QStringLiteral("cTempleteNo"));
+        EXPECT_EQ(variables.MatchList(Kind::Sheets), each.matches) << each.text;
+        EXPECT_EQ(sheetGrid.selectedPageItem(), each.page) << each.text;
+        EXPECT_EQ(column(QStringLiteral("MID")), each.shown) << each.text;
+    }
     EXPECT_TRUE(warnings.isEmpty());
     EXPECT_TRUE(errors.isEmpty());
 }

@@ -3,6 +3,9 @@
 #include "Recordset.h"
 
 #include <QDir>
+#include <QSqlQuery>
+
+#include <memory>
 
 using namespace qelvo::ado;
 
@@ -119,6 +122,27 @@ TEST_P(ConnectionTest, DialectSpellingsRunOnTheBackEnd)
                     QVariantList{QStringLiteral("b")})
             .toString(),
         QStringLiteral("ab"));
+}
+
+TEST_P(ConnectionTest, ColumnOrderKeySortsTheRowsAsTheColumnDoes)
+{
+    // Capitals and small letters around the signs between them, and letters outside A to Z.
+    for (const char *key : {"b", "A", "_", "a1", "C", "-", "{B}", "é1", "É2", "Z"})
+        ASSERT_EQ(connection().execute(QStringLiteral("INSERT INTO Sheet (MID) VALUES (?)"),
+                                       QVariantList{QString::fromUtf8(key)}),
+                  1)
+            << connection().errorText().toStdString();
+    const auto keys = [this](const QString &order) {
+        QStringList read;
+        const std::unique_ptr<QSqlQuery> rows =
+            connection().select(QStringLiteral("SELECT MID FROM Sheet ORDER BY ") + order);
+        while (rows && rows->next())
+            read << rows->value(0).toString();
+        return read;
+    };
+    const QStringList byColumn = keys(QStringLiteral("MID"));
+    ASSERT_EQ(byColumn.size(), 10);
+    EXPECT_EQ(keys(connection().dialect().columnOrderKey(QStringLiteral("MID"))), byColumn);
 }
 
 TEST_P(ConnectionTest, MissingCatalogIsAClearErrorWithoutThePassword)
