@@ -1,6 +1,7 @@
 #include "FrameRibbonPictures.h"
 
 #include "PaletteEntries.h"
+#include "ProgramTools.h"
 
 #include "guikit/ProgramPictures.h"
 
@@ -13,14 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-// A mirror copy: a solid shape, the dashed axis and its outlined copy.
-constexpr const char *MirrorSvg =
-    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 22 22">
-<path d="M 9 4 L 9 18 L 2 18 Z" fill="#3daee9"/>
-<path d="M 13 4 L 13 18 L 20 18 Z" fill="none" stroke="#3daee9" stroke-width="1.5"/>
-<line x1="11" y1="1" x2="11" y2="21" stroke="#232629" stroke-width="1" stroke-dasharray="2 1.5"/>
-</svg>)svg";
 
 // A fabric swatch: a woven grid with a turned-up corner.
 constexpr const char *FabricSvg =
@@ -39,7 +32,7 @@ struct OwnPicture
     const char *svg = nullptr;
 };
 
-// The commands that are no tool of the palette.
+// The commands that no tool registers.
 constexpr OwnPicture OwnPictures[] = {
     {57600, "document-new"},
     {57601, "document-open"},
@@ -51,14 +44,7 @@ constexpr OwnPicture OwnPictures[] = {
     {32882, "edit-redo"},
     {32873, "document-send"},
     {32874, "document-sign"},
-    {32901, "transform-move"},
     {32902, "view-visible"},
-    {32904, "snap-orthogonal"},
-    {32905, "object-flip-vertical"},
-    {32906, nullptr, MirrorSvg},
-    {32907, "transform-rotate"},
-    {32908, "node-transform"},
-    {32909, "edit-delete"},
     {32910, "draw-arrow"},
     {32911, "snap-nodes-midpoint"},
     {32912, "gnumeric-object-label"},
@@ -83,7 +69,6 @@ constexpr OwnPicture OwnPictures[] = {
     {33172, nullptr, FabricSvg},
     {33181, "color-picker"},
     {33220, "view-form"},
-    {33226, "transform-crop"},
 };
 
 QIcon FromSvg(const char *svg)
@@ -128,6 +113,10 @@ QIcon Picture(int command)
     for (const OwnPicture &own : OwnPictures)
         if (own.command == command)
             return own.svg ? FromSvg(own.svg) : FromFile(BreezeAction(own.icon));
+    for (const ToolEntry &tool : ProgramToolViews().Makers().Entries())
+        for (const ToolEntry::Picture &own : tool.pictures)
+            if (own.command == command)
+                return own.svg ? FromSvg(own.svg) : FromFile(BreezeAction(own.icon));
     if (const PaletteEntry *entry = PaletteEntryOf(command))
         return FromFile(ProgramPictures::toolCellIconPath(entry->pictures[PaletteEntry::Normal]));
     return {};
@@ -138,6 +127,9 @@ std::vector<int> Commands()
     std::vector<int> commands;
     for (const OwnPicture &own : OwnPictures)
         commands.push_back(own.command);
+    for (const ToolEntry &tool : ProgramToolViews().Makers().Entries())
+        for (const ToolEntry::Picture &own : tool.pictures)
+            commands.push_back(own.command);
     for (const PaletteEntry &entry : PaletteEntries::All())
         for (const int command : entry.commands)
             if (command != 0 && std::find(commands.begin(), commands.end(), command) == commands.end())

@@ -1,8 +1,12 @@
 #include "PaletteEntries.h"
 
+#include "ProgramTools.h"
+
 #include "libs/sqldb/AfxTexts.h"
 
 #include <QString>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,19 +28,6 @@ const std::vector<PaletteEntry> &entries()
          0,
          nullptr,
          {32929, 33037, 33072, 33132}},
-        {10,
-         0,
-         1,
-         61872,
-         "徒手笔",
-         {683, 682, 684, 686, 685},
-         37,
-         13,
-         E::None,
-         0,
-         0,
-         nullptr,
-         {32930, 33073, 33133}},
         {1,
          1,
          0,
@@ -63,19 +54,6 @@ const std::vector<PaletteEntry> &entries()
          0,
          nullptr,
          {32953, 33075, 33135}},
-        {2,
-         2,
-         0,
-         61882,
-         "对称操作",
-         {698, 697, 699, 701, 700},
-         18,
-         13,
-         E::None,
-         0,
-         0,
-         nullptr,
-         {32939, 33076, 33136}},
         {12,
          2,
          1,
@@ -89,32 +67,6 @@ const std::vector<PaletteEntry> &entries()
          0,
          nullptr,
          {33078, 33137}},
-        {3,
-         3,
-         0,
-         61880,
-         "对接",
-         {709, 708, 710, 707, 711},
-         15,
-         13,
-         E::None,
-         11015,
-         0,
-         nullptr,
-         {32937, 33079, 33138}},
-        {13,
-         3,
-         1,
-         61878,
-         "剪开",
-         {712, 713, 714, 716, 715},
-         34,
-         13,
-         E::None,
-         0,
-         0,
-         nullptr,
-         {32935, 33080, 33139}},
         {4,
          4,
          0,
@@ -128,19 +80,6 @@ const std::vector<PaletteEntry> &entries()
          0,
          nullptr,
          {33084, 33140}},
-        {14,
-         4,
-         1,
-         61889,
-         "线打断",
-         {724, 723, 725, 722, 726},
-         31,
-         13,
-         E::None,
-         0,
-         0,
-         nullptr,
-         {32948, 33082, 33141}},
         {5,
          5,
          0,
@@ -193,19 +132,6 @@ const std::vector<PaletteEntry> &entries()
          0,
          nullptr,
          {32955, 33108, 33145}},
-        {7,
-         7,
-         0,
-         61875,
-         "整体拉伸",
-         {749, 748, 750, 747, 751},
-         32,
-         9,
-         E::StretchValues,
-         0,
-         0,
-         nullptr,
-         {32933, 33085, 33146}},
         {17,
          7,
          1,
@@ -297,19 +223,6 @@ const std::vector<PaletteEntry> &entries()
          0,
          nullptr,
          {32956, 33119, 33153}},
-        {21,
-         11,
-         0,
-         61877,
-         "提取放大",
-         {789, 788, 790, 787, 791},
-         51,
-         13,
-         E::None,
-         0,
-         0,
-         nullptr,
-         {32936, 33113, 33154}},
         {28,
          11,
          1,
@@ -393,23 +306,47 @@ const std::vector<PaletteEntry> &commandActions()
     return table;
 }
 
+// The palette's cells, row by row and left before right, and the actions of the frame's
+// commands, as the tools registered them.
+struct Cells
+{
+    std::vector<PaletteEntry> palette;
+    std::vector<PaletteEntry> actions;
+};
+
+const Cells &cells()
+{
+    static const Cells built = [] {
+        Cells made{entries(), commandActions()};
+        for (const ToolEntry &tool : ProgramToolViews().Makers().Entries())
+            for (const PaletteEntry &cell : tool.cells)
+                (cell.entry >= 0 ? made.palette : made.actions).push_back(cell);
+        std::stable_sort(made.palette.begin(), made.palette.end(),
+                         [](const PaletteEntry &a, const PaletteEntry &b) {
+                             return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+                         });
+        return made;
+    }();
+    return built;
+}
+
 } // namespace
 
 namespace PaletteEntries {
 
 const std::vector<PaletteEntry> &CommandActions()
 {
-    return commandActions();
+    return cells().actions;
 }
 
 const std::vector<PaletteEntry> &All()
 {
-    return entries();
+    return cells().palette;
 }
 
 const PaletteEntry *Find(int entry)
 {
-    for (const PaletteEntry &candidate : entries())
+    for (const PaletteEntry &candidate : All())
         if (candidate.entry == entry)
             return &candidate;
     return nullptr;

@@ -278,3 +278,10 @@ void CZqCPTiquTool::Reset()
     m_result.clear();
     m_placement.reset();
 }
+
+ToolEntry CZqCPTiquTool::PressEntry()
+{
+    return {.row = {38, "CZqCPTiquView", "提取裁片", ToolRow::PenFailed},
+            .currentCommand = 33154,
+            .pictures = {{33226, "transform-crop"}}};
+}

@@ -91,3 +91,10 @@ void CZqEntitySymmetryTool::Reset()
     m_WorkRefs2.clear();
     m_bActive = 0;
 }
+
+ToolEntry CZqEntitySymmetryTool::PressEntry()
+{
+    return {.row = {5, "CZqEntitySymmetryView", "对称", ToolRow::PenFailed},
+            .currentCommand = 32905,
+            .pictures = {{32905, "object-flip-vertical"}}};
+}

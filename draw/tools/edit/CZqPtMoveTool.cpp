@@ -174,3 +174,10 @@ void CZqPtMoveTool::Abandon()
     SetOpMode(-1);
     Refresh();
 }
+
+ToolEntry CZqPtMoveTool::PressEntry()
+{
+    return {.row = {30, "CZqPtMoveView", "端点移动", ToolRow::PenFailed},
+            .currentCommand = 32908,
+            .pictures = {{32908, "node-transform"}}};
+}

@@ -250,3 +250,10 @@ void CZqSystemDelTool::DeletePickedRegions()
     m_pickedPoints.clear();
     m_pickedRegions.clear();
 }
+
+ToolEntry CZqSystemDelTool::PressEntry()
+{
+    return {.row = {19, "CZqSystemDelView", "系统删除", ToolRow::PenFailed, 0, ToolRow::DeleteAidLines},
+            .currentCommand = 32909,
+            .pictures = {{32909, "edit-delete"}}};
+}

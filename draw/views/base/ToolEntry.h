@@ -1,0 +1,37 @@
+// What a user presses to run one tool, as the tool's library registers it beside the tool: its
+// row of the frame's tool switch, the command the frame shows as current while its view runs,
+// its palette cells and the actions of the frame's commands that start it, the pictures of its
+// commands that have no cell, and the keys of its commands.
+#pragma once
+
+#include "PaletteEntry.h"
+#include "ToolRow.h"
+
+#include <QKeySequence>
+
+#include <vector>
+
+struct ToolEntry
+{
+    // A command's picture: a Breeze action icon by name, or an SVG drawn by the tool's library.
+    struct Picture
+    {
+        int command = 0;
+        const char *icon = nullptr;
+        const char *svg = nullptr;
+    };
+    // The key a command has from the first start.
+    struct Key
+    {
+        int command = 0;
+        QKeySequence key{};
+    };
+
+    // Number -1: no switch (cells that only show a message or start another program).
+    ToolRow row{};
+    // 0 for none.
+    int currentCommand = 0;
+    std::vector<PaletteEntry> cells{};
+    std::vector<Picture> pictures{};
+    std::vector<Key> keys{};
+};
