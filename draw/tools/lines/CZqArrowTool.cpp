@@ -158,3 +158,10 @@ void CZqArrowTool::FinishArrow()
     CommitEdit();
     Refresh();
 }
+
+ToolEntry CZqArrowTool::PressEntry()
+{
+    return {.row = {42, "CZqArrowView", "箭头标注", ToolRow::PenFailed},
+            .currentCommand = 32910,
+            .pictures = {{32910, "draw-arrow"}}};
+}

@@ -99,3 +99,8 @@ void CZqDesaltTool::OnKeyDown(unsigned key, unsigned, unsigned)
         return;
     Refresh();
 }
+
+ToolEntry CZqDesaltTool::PressEntry()
+{
+    return {.row = {53, "CZqDesaltView", "减淡工具", "Create ZqDesaltView"}};
+}

@@ -143,3 +143,10 @@ void CZqMultiLabelTool::Draw(QPainter *painter)
     }
     CZqToolObject::Draw(painter);
 }
+
+ToolEntry CZqMultiLabelTool::PressEntry()
+{
+    return {.row = {26, "CZqMultiLabelView", "两点标记", ToolRow::PenFailed},
+            .currentCommand = 9,
+            .pictures = {{32911, "snap-nodes-midpoint"}}};
+}

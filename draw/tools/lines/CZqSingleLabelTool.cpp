@@ -54,3 +54,10 @@ void CZqSingleLabelTool::Draw(QPainter *painter)
     CZqToolObject::Draw(painter);
     DrawMarks(painter, true);
 }
+
+ToolEntry CZqSingleLabelTool::PressEntry()
+{
+    return {.row = {25, "CZqSingleLabelView", "厂型标注", ToolRow::PenFailed},
+            .currentCommand = 10,
+            .pictures = {{32912, "gnumeric-object-label"}}};
+}

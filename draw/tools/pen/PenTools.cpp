@@ -1,6 +1,7 @@
 #include "PenTools.h"
 
 #include "CZqCrossPtPaiLieTool.h"
+#include "CZqFreePenView.h"
 #include "CZqPenAdjustTool.h"
 #include "CZqPenAngleTransferTool.h"
 #include "CZqPenChamferTool.h"
@@ -41,6 +42,8 @@ void RegisterTools(ToolMakers &makers)
                                        {11144, "is held by the free pen and given no message"});
     makers.Add<CZqPenAdjustTool>(QStringLiteral("CZqPenAdjustTool"),
                                  {11097, "moves, adds and deletes the nodes of a curve that is there"});
+    makers.AddEntry(CZqFreePenView::PressEntry());
+    makers.AddEntry(CZqCrossPtPaiLieTool::PressEntry());
 }
 
 } // namespace PenTools

@@ -109,3 +109,8 @@ void CZqSewLineTypeTool::AddStitch(CZqCurve curve, const SewLineChoice &line)
         break;
     }
 }
+
+ToolEntry CZqSewLineTypeTool::PressEntry()
+{
+    return {.row = {9, "CZqSewLineTypeView", "车缝线型工具", "SewLine failed"}};
+}
