@@ -20,7 +20,8 @@ ToolEntry ColourSchemeEntry()
                        .pictures = {783, 782, 784, 786, 785},
                        .inputBar = 13,
                        .steps = PaletteEntry::ClosePopupsBeforeSwitch,
-                       .commands = {32956, 33119, 33153}}}};
+                       .commands = {32956, 33119, 33153}}},
+            .names = {{33153, "色彩搭配"}}};
 }
 
 // The cells that switch to no tool.
@@ -45,6 +46,7 @@ ToolEntry CellsEntry()
                     .pictures = {814, 813, 815, 812, 816},
                     .steps = PaletteEntry::ProcessLink,
                     .commands = {33159}}};
+    cells.names = {{33155, "辅料搭配"}, {33159, "FERVO"}};
     return cells;
 }
 

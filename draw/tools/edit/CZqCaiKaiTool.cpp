@@ -529,5 +529,6 @@ ToolEntry CZqCaiKaiTool::PressEntry()
                        .label = "剪开",
                        .pictures = {712, 713, 714, 716, 715},
                        .inputBar = 13,
-                       .commands = {32935, 33080, 33139}}}};
+                       .commands = {32935, 33080, 33139}}},
+            .names = {{33139, "剪开"}}};
 }

@@ -341,5 +341,6 @@ ToolEntry CZqCurveBreakTool::PressEntry()
                        .label = "线打断",
                        .pictures = {724, 723, 725, 722, 726},
                        .inputBar = 13,
-                       .commands = {32948, 33082, 33141}}}};
+                       .commands = {32948, 33082, 33141}}},
+            .names = {{33141, "线打断"}}};
 }

@@ -356,5 +356,6 @@ ToolEntry CZqDigRegionTool::PressEntry()
                        .label = "提取放大",
                        .pictures = {789, 788, 790, 787, 791},
                        .inputBar = 13,
-                       .commands = {32936, 33113, 33154}}}};
+                       .commands = {32936, 33113, 33154}}},
+            .names = {{33154, "提取放大"}}};
 }

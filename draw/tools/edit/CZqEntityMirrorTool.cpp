@@ -353,5 +353,7 @@ ToolEntry CZqEntityMirrorTool::PressEntry()
 {
     return {.row = {12, "CZqEntityMirrorView", "镜像", ToolRow::PenFailed, 11007, ToolRow::CloseTextWindow},
             .currentCommand = 32906,
-            .pictures = {{32906, nullptr, MirrorSvg}}};
+            .pictures = {{32906, nullptr, MirrorSvg}},
+            .names = {{32906, "镜像"}},
+            .paneCommands = {{.command = 32906, .setsCurrent = true, .inputSetup = 13, .pressed = 4}}};
 }

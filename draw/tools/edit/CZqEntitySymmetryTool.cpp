@@ -96,5 +96,7 @@ ToolEntry CZqEntitySymmetryTool::PressEntry()
 {
     return {.row = {5, "CZqEntitySymmetryView", "对称", ToolRow::PenFailed},
             .currentCommand = 32905,
-            .pictures = {{32905, "object-flip-vertical"}}};
+            .pictures = {{32905, "object-flip-vertical"}},
+            .names = {{32905, "对称"}},
+            .paneCommands = {{.command = 32905, .setsCurrent = true, .inputSetup = 13, .pressed = 3}}};
 }

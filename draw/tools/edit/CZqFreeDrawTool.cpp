@@ -168,5 +168,6 @@ ToolEntry CZqFreeDrawTool::PressEntry()
                        .label = "徒手笔",
                        .pictures = {683, 682, 684, 686, 685},
                        .inputBar = 13,
-                       .commands = {32930, 33073, 33133}}}};
+                       .commands = {32930, 33073, 33133}}},
+            .names = {{33133, "徒手笔"}}};
 }

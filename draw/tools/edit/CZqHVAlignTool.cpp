@@ -114,5 +114,7 @@ ToolEntry CZqHVAlignTool::PressEntry()
 {
     return {.row = {11, "CZqHVAlignView", "补正", ToolRow::PenFailed, 11009, ToolRow::CloseTextWindow},
             .currentCommand = 32904,
-            .pictures = {{32904, "snap-orthogonal"}}};
+            .pictures = {{32904, "snap-orthogonal"}},
+            .names = {{32904, "补正"}},
+            .paneCommands = {{.command = 32904, .setsCurrent = true, .inputSetup = 13, .pressed = 2}}};
 }

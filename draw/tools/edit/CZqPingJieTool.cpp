@@ -357,5 +357,6 @@ ToolEntry CZqPingJieTool::PressEntry()
                        .pictures = {709, 708, 710, 707, 711},
                        .inputBar = 13,
                        .opType = 11015,
-                       .commands = {32937, 33079, 33138}}}};
+                       .commands = {32937, 33079, 33138}}},
+            .names = {{33138, "对接"}}};
 }

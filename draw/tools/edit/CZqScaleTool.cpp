@@ -507,5 +507,6 @@ ToolEntry CZqScaleTool::PressEntry()
                        .pictures = {749, 748, 750, 747, 751},
                        .inputBar = 9,
                        .steps = PaletteEntry::StretchValues,
-                       .commands = {32933, 33085, 33146}}}};
+                       .commands = {32933, 33085, 33146}}},
+            .names = {{33146, "整体拉伸"}}};
 }

@@ -433,5 +433,6 @@ ToolEntry CZqSymModifyTool::PressEntry()
                        .label = "对称操作",
                        .pictures = {698, 697, 699, 701, 700},
                        .inputBar = 13,
-                       .commands = {32939, 33076, 33136}}}};
+                       .commands = {32939, 33076, 33136}}},
+            .names = {{33136, "对称操作"}}};
 }

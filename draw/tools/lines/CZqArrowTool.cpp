@@ -163,5 +163,7 @@ ToolEntry CZqArrowTool::PressEntry()
 {
     return {.row = {42, "CZqArrowView", "箭头标注", ToolRow::PenFailed},
             .currentCommand = 32910,
-            .pictures = {{32910, "draw-arrow"}}};
+            .pictures = {{32910, "draw-arrow"}},
+            .names = {{32910, "箭头标注"}},
+            .paneCommands = {{.command = 32910, .setsCurrent = true, .inputSetup = 14, .pressed = 8}}};
 }

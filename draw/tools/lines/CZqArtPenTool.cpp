@@ -208,5 +208,6 @@ void CZqArtPenTool::Draw(QPainter *painter)
 
 ToolEntry CZqArtPenTool::PressEntry()
 {
-    return {.row = {52, "CZqArtPenView", "艺术笔", "Create ZqArtPenView"}};
+    return {.row = {52, "CZqArtPenView", "艺术笔", "Create ZqArtPenView"},
+            .paneCommands = {{.command = 33032}}};
 }

@@ -102,5 +102,7 @@ void CZqDesaltTool::OnKeyDown(unsigned key, unsigned, unsigned)
 
 ToolEntry CZqDesaltTool::PressEntry()
 {
-    return {.row = {53, "CZqDesaltView", "减淡工具", "Create ZqDesaltView"}};
+    return {.row = {53, "CZqDesaltView", "减淡工具", "Create ZqDesaltView"},
+            .searchWords = {{33036, "减淡工具", "减淡 淡化"}},
+            .paneCommands = {{.command = 33036}}};
 }

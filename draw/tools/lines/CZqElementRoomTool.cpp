@@ -450,5 +450,6 @@ void CZqElementRoomTool::Draw(QPainter *painter)
 ToolEntry CZqElementRoomTool::PressEntry()
 {
     return {.row = {28, "CZqElementRoomView", "贴图编辑", ToolRow::PenFailed},
-            .pictures = {{32994, "edit-image"}}};
+            .pictures = {{32994, "edit-image"}},
+            .names = {{32994, "贴图编辑"}}};
 }

@@ -94,5 +94,6 @@ ToolEntry CZqLineCaoTool::PressEntry()
                        .label = "补丁装饰线",
                        .inputBar = 6,
                        .steps = PaletteEntry::PatchDecoration,
-                       .commands = {32945}}}};
+                       .commands = {32945}}},
+            .paneCommands = {{.command = 33009, .inputSetup = 6}}};
 }

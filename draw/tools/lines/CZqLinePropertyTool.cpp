@@ -161,5 +161,6 @@ ToolEntry CZqLinePropertyTool::PressEntry()
                        .label = "间隔装饰线",
                        .inputBar = 25,
                        .steps = PaletteEntry::IntervalDecoration,
-                       .commands = {32944, 32957}}}};
+                       .commands = {32944, 32957}}},
+            .paneCommands = {{.command = 33008, .inputSetup = 13}}};
 }

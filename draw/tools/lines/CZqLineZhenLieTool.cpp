@@ -277,5 +277,6 @@ ToolEntry CZqLineZhenLieTool::PressEntry()
                        .label = "线上阵列",
                        .pictures = {799, 798, 800, 797, 801},
                        .inputBar = 13,
-                       .commands = {32941, 33087, 33156}}}};
+                       .commands = {32941, 33087, 33156}}},
+            .names = {{33156, "线上阵列"}}};
 }

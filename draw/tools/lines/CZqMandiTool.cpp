@@ -249,5 +249,5 @@ void CZqMandiTool::Draw(QPainter *painter)
 
 ToolEntry CZqMandiTool::PressEntry()
 {
-    return {.row = {54, "CZqMandiView", "满地", "Create ZqMandiView"}};
+    return {.row = {54, "CZqMandiView", "满地", "Create ZqMandiView"}, .paneCommands = {{.command = 33042}}};
 }

@@ -85,5 +85,6 @@ ToolEntry CZqMarkMatTool::PressEntry()
                        .pictures = {778, 777, 779, 781, 780},
                        .inputBar = 13,
                        .steps = PaletteEntry::ClosePopupsFirst,
-                       .commands = {33041, 33112, 33152}}}};
+                       .commands = {33041, 33112, 33152}}},
+            .names = {{33152, "物料标记"}}};
 }

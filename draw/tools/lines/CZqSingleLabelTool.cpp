@@ -59,5 +59,7 @@ ToolEntry CZqSingleLabelTool::PressEntry()
 {
     return {.row = {25, "CZqSingleLabelView", "厂型标注", ToolRow::PenFailed},
             .currentCommand = 10,
-            .pictures = {{32912, "gnumeric-object-label"}}};
+            .pictures = {{32912, "gnumeric-object-label"}},
+            .names = {{32912, "厂型标注"}},
+            .paneCommands = {{.command = 32912, .setsCurrent = true, .inputSetup = 13, .pressed = 10}}};
 }

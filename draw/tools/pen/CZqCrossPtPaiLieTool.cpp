@@ -215,5 +215,6 @@ ToolEntry CZqCrossPtPaiLieTool::PressEntry()
                        .label = "交点排列",
                        .pictures = {809, 808, 810, 807, 811},
                        .inputBar = 7,
-                       .commands = {32943, 33089, 33158}}}};
+                       .commands = {32943, 33089, 33158}}},
+            .names = {{33158, "交点排列"}}};
 }

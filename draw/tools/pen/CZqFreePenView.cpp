@@ -440,5 +440,6 @@ ToolEntry CZqFreePenView::PressEntry()
                        .label = "智能笔",
                        .pictures = {165, 163, 166, 168, 167},
                        .inputBar = 24,
-                       .commands = {32929, 33037, 33072, 33132}}}};
+                       .commands = {32929, 33037, 33072, 33132}}},
+            .names = {{33132, "智能笔"}}};
 }

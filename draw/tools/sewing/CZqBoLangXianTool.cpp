@@ -140,5 +140,6 @@ ToolEntry CZqBoLangXianTool::PressEntry()
                        .label = "波浪线",
                        .pictures = {632, 631, 633, 634, 635},
                        .inputBar = 13,
-                       .commands = {32955, 33108, 33145}}}};
+                       .commands = {32955, 33108, 33145}}},
+            .names = {{33145, "波浪线"}}};
 }

@@ -231,5 +231,6 @@ ToolEntry CZqDaKongTool::PressEntry()
                        .label = "图形装饰",
                        .pictures = {729, 728, 730, 727, 731},
                        .inputBar = 12,
-                       .commands = {32946, 33142}}}};
+                       .commands = {32946, 33142}}},
+            .names = {{33142, "几何图形"}}};
 }

@@ -113,5 +113,6 @@ ToolEntry CZqDaZaoTool::PressEntry()
                        .label = "打枣标记",
                        .pictures = {739, 738, 740, 737, 741},
                        .inputBar = 13,
-                       .commands = {32954, 33107, 33144}}}};
+                       .commands = {32954, 33107, 33144}}},
+            .names = {{33144, "打枣标记"}}};
 }

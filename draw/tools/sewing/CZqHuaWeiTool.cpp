@@ -96,5 +96,6 @@ ToolEntry CZqHuaWeiTool::PressEntry()
                        .label = "圆周阵列",
                        .pictures = {804, 803, 805, 802, 806},
                        .inputBar = 13,
-                       .commands = {32942, 33088, 33157}}}};
+                       .commands = {32942, 33088, 33157}}},
+            .names = {{33157, "圆周阵列"}}};
 }

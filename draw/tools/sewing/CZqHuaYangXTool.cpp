@@ -139,5 +139,8 @@ ToolEntry CZqHuaYangXTool::PressEntry()
                        .pictures = {734, 733, 735, 732, 736},
                        .inputBar = 13,
                        .steps = PaletteEntry::ClosePopupsFirst,
-                       .commands = {33083, 33143}}}};
+                       .commands = {33083, 33143}}},
+            .searchWords = {// The pattern-line tool's stitch window "线迹总动员" with its two pages.
+                            {33083, "花样线迹", "缝迹 线迹总动员 特殊缝迹"},
+                            {33143, "花样线迹", "缝迹 线迹总动员 特殊缝迹"}}};
 }

@@ -293,5 +293,7 @@ ToolEntry CZqJiMingXianTool::PressEntry()
                        .pictures = {759, 758, 760, 757, 761},
                        .inputBar = 5,
                        .steps = PaletteEntry::NoDrawingTest,
-                       .commands = {32949, 33148}}}};
+                       .commands = {32949, 33148}}},
+            .names = {{33148, "辑明线"}},
+            .searchWords = {{32949, "辑明线", "明线 缝线"}, {33148, "辑明线", "明线 缝线"}}};
 }

@@ -455,5 +455,6 @@ ToolEntry CZqLSHGongjuTool::PressEntry()
                        .inputBar = 10,
                        .steps = PaletteEntry::OpTypeBeforeClose,
                        .opType = 11021,
-                       .commands = {32934, 33086, 33147}}}};
+                       .commands = {32934, 33086, 33147}}},
+            .names = {{33147, "局部拉伸"}}};
 }

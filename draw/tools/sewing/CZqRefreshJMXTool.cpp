@@ -120,5 +120,6 @@ ToolEntry CZqRefreshJMXTool::PressEntry()
                        .label = "刷新辑明线",
                        .pictures = {764, 763, 765, 762, 766},
                        .inputBar = 13,
-                       .commands = {32950, 33109, 33149}}}};
+                       .commands = {32950, 33109, 33149}}},
+            .names = {{33149, "刷新辑明线"}}};
 }

@@ -156,5 +156,6 @@ ToolEntry CZqZhNTixingTool::PressEntry()
 {
     return {.row = {36, "CZqZhNTixingView", "袋形设计", ToolRow::PenFailed},
             .currentCommand = 21,
-            .cells = {{.entry = -1, .label = "袋形设计", .inputBar = 13, .commands = {32951}}}};
+            .cells = {{.entry = -1, .label = "袋形设计", .inputBar = 13, .commands = {32951}}},
+            .paneCommands = {{.command = 33010, .inputSetup = 13}}};
 }

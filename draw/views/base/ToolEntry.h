@@ -1,10 +1,14 @@
 // What a user presses to run one tool, as the tool's library registers it beside the tool: its
 // row of the frame's tool switch, the command the frame shows as current while its view runs,
 // its palette cells and the actions of the frame's commands that start it, the pictures of its
-// commands that have no cell, and the keys of its commands.
+// commands that have no cell, the keys of its commands, the names its commands' ribbon buttons
+// show, the words the command search finds them by, and the commands of the frame's tool bars
+// and menus that run it.
 #pragma once
 
+#include "CommandSearchWordsRow.h"
 #include "PaletteEntry.h"
+#include "PaneToolCommand.h"
 #include "ToolRow.h"
 
 #include <QKeySequence>
@@ -20,6 +24,12 @@ struct ToolEntry
         const char *icon = nullptr;
         const char *svg = nullptr;
     };
+    // The name a command's ribbon buttons show as their caption or tip.
+    struct Name
+    {
+        int command = 0;
+        const char *text = nullptr;
+    };
     // The key a command has from the first start.
     struct Key
     {
@@ -34,4 +44,7 @@ struct ToolEntry
     std::vector<PaletteEntry> cells{};
     std::vector<Picture> pictures{};
     std::vector<Key> keys{};
+    std::vector<Name> names{};
+    std::vector<CommandSearchWordsRow> searchWords{};
+    std::vector<PaneToolCommand> paneCommands{};
 };

@@ -28,6 +28,9 @@ bool ToolMakers::AddEntry(ToolEntry entry)
     for (PaletteEntry &cell : entry.cells)
         if (cell.tool < 0)
             cell.tool = number;
+    for (PaneToolCommand &command : entry.paneCommands)
+        if (command.tool < 0)
+            command.tool = number;
     m_entries.insert(later, std::move(entry));
     return true;
 }

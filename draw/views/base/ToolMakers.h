@@ -70,8 +70,8 @@ public:
     // The settings records in the order they were added.
     const QList<ToolSettingsEntry> &Settings() const { return m_settings; }
 
-    // Adds what the user presses to run a tool; its cells without a tool of their own take the
-    // tool's number. False (nothing changed) when a tool of that number is registered already.
+    // Adds what the user presses to run a tool; its cells and commands without a tool of their
+    // own take the tool's number. False (nothing changed) when a tool of that number is registered already.
     bool AddEntry(ToolEntry entry);
     // The pressed tools in the order of their numbers, those without a switch (-1) first.
     const QList<ToolEntry> &Entries() const { return m_entries; }

@@ -155,5 +155,6 @@ ToolEntry CZqDisplayMatMessageTool::PressEntry()
 {
     return {
         .row = {50, "CZqDisplayMatMessageView", "物料显示", "DisplayMatMsg failed", 0, ToolRow::MaterialTips},
-        .pictures = {{32902, "view-visible"}}};
+        .pictures = {{32902, "view-visible"}},
+        .names = {{32902, "物料显示"}}};
 }

@@ -74,5 +74,6 @@ void CZqLineColorAdjustTool::End()
 
 ToolEntry CZqLineColorAdjustTool::PressEntry()
 {
-    return {.row = {55, "CZqLineColorAdjustView", "线色同步", "Create ZqLineColorAdjustView"}};
+    return {.row = {55, "CZqLineColorAdjustView", "线色同步", "Create ZqLineColorAdjustView"},
+            .paneCommands = {{.command = 33048}}};
 }

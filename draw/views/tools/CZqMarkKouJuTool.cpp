@@ -131,5 +131,6 @@ ToolEntry CZqMarkKouJuTool::PressEntry()
                        .pictures = {773, 772, 774, 776, 775},
                        .inputBar = 13,
                        .steps = PaletteEntry::ClosePopupsFirst,
-                       .commands = {33039, 33111, 33151}}}};
+                       .commands = {33039, 33111, 33151}}},
+            .names = {{33151, "扣具标记"}}};
 }
