@@ -118,8 +118,13 @@ RibbonCategory startCategory()
 RibbonCategory formerCategory()
 {
     RibbonPanel first{QStringLiteral("工具条1 新工具栏\nzz"), 4, {}, QString()};
-    const int firstButtons[] = {33133, 33138, 33139, 33141, 33142, 33145, 33146, 33147, 33148, 33149, 33150,
-                                33151, 33152, 33153, 33154, 33155, 33156, 33157, 33158, 33159, 33226};
+    // The commands the tools put on the first tool bar, by number.
+    std::vector<int> firstButtons;
+    for (const ToolEntry &tool : ProgramToolViews().Makers().Entries())
+        for (const ToolEntry::Name &name : tool.names)
+            if (name.onFirstToolBar)
+                firstButtons.push_back(name.command);
+    std::sort(firstButtons.begin(), firstButtons.end());
     for (const int command : firstButtons)
         first.buttons.push_back(former(command));
     RibbonPanel second{

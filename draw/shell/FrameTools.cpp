@@ -21,7 +21,7 @@ ToolEntry ColourSchemeEntry()
                        .inputBar = 13,
                        .steps = PaletteEntry::ClosePopupsBeforeSwitch,
                        .commands = {32956, 33119, 33153}}},
-            .names = {{33153, "色彩搭配"}}};
+            .names = {{33153, "色彩搭配", true}}};
 }
 
 // The cells that switch to no tool.
@@ -46,7 +46,7 @@ ToolEntry CellsEntry()
                     .pictures = {814, 813, 815, 812, 816},
                     .steps = PaletteEntry::ProcessLink,
                     .commands = {33159}}};
-    cells.names = {{33155, "辅料搭配"}, {33159, "FERVO"}};
+    cells.names = {{33155, "辅料搭配", true}, {33159, "FERVO", true}};
     return cells;
 }
 

@@ -284,6 +284,6 @@ ToolEntry CZqCPTiquTool::PressEntry()
     return {.row = {38, "CZqCPTiquView", "提取裁片", ToolRow::PenFailed},
             .currentCommand = 33154,
             .pictures = {{33226, "transform-crop"}},
-            .names = {{33226, "提取裁片"}},
+            .names = {{33226, "提取裁片", true}},
             .paneCommands = {{.command = 33226, .setsCurrent = true, .inputSetup = 13}}};
 }

@@ -530,5 +530,5 @@ ToolEntry CZqCaiKaiTool::PressEntry()
                        .pictures = {712, 713, 714, 716, 715},
                        .inputBar = 13,
                        .commands = {32935, 33080, 33139}}},
-            .names = {{33139, "剪开"}}};
+            .names = {{33139, "剪开", true}}};
 }

@@ -342,5 +342,5 @@ ToolEntry CZqCurveBreakTool::PressEntry()
                        .pictures = {724, 723, 725, 722, 726},
                        .inputBar = 13,
                        .commands = {32948, 33082, 33141}}},
-            .names = {{33141, "线打断"}}};
+            .names = {{33141, "线打断", true}}};
 }

@@ -357,5 +357,5 @@ ToolEntry CZqDigRegionTool::PressEntry()
                        .pictures = {789, 788, 790, 787, 791},
                        .inputBar = 13,
                        .commands = {32936, 33113, 33154}}},
-            .names = {{33154, "提取放大"}}};
+            .names = {{33154, "提取放大", true}}};
 }

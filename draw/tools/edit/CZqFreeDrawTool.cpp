@@ -169,5 +169,5 @@ ToolEntry CZqFreeDrawTool::PressEntry()
                        .pictures = {683, 682, 684, 686, 685},
                        .inputBar = 13,
                        .commands = {32930, 33073, 33133}}},
-            .names = {{33133, "徒手笔"}}};
+            .names = {{33133, "徒手笔", true}}};
 }

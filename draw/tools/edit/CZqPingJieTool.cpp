@@ -358,5 +358,5 @@ ToolEntry CZqPingJieTool::PressEntry()
                        .inputBar = 13,
                        .opType = 11015,
                        .commands = {32937, 33079, 33138}}},
-            .names = {{33138, "对接"}}};
+            .names = {{33138, "对接", true}}};
 }

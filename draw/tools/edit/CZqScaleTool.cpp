@@ -508,5 +508,5 @@ ToolEntry CZqScaleTool::PressEntry()
                        .inputBar = 9,
                        .steps = PaletteEntry::StretchValues,
                        .commands = {32933, 33085, 33146}}},
-            .names = {{33146, "整体拉伸"}}};
+            .names = {{33146, "整体拉伸", true}}};
 }

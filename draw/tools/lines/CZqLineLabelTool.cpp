@@ -57,5 +57,5 @@ ToolEntry CZqLineLabelTool::PressEntry()
                        .pictures = {769, 768, 770, 767, 771},
                        .inputBar = 13,
                        .commands = {33038, 33110, 33150}}},
-            .names = {{33038, "规格标注"}, {33150, "规格标注"}}};
+            .names = {{33038, "规格标注"}, {33150, "规格标注", true}}};
 }

@@ -278,5 +278,5 @@ ToolEntry CZqLineZhenLieTool::PressEntry()
                        .pictures = {799, 798, 800, 797, 801},
                        .inputBar = 13,
                        .commands = {32941, 33087, 33156}}},
-            .names = {{33156, "线上阵列"}}};
+            .names = {{33156, "线上阵列", true}}};
 }

@@ -86,5 +86,5 @@ ToolEntry CZqMarkMatTool::PressEntry()
                        .inputBar = 13,
                        .steps = PaletteEntry::ClosePopupsFirst,
                        .commands = {33041, 33112, 33152}}},
-            .names = {{33152, "物料标记"}}};
+            .names = {{33152, "物料标记", true}}};
 }

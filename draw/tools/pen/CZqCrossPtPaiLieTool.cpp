@@ -216,5 +216,5 @@ ToolEntry CZqCrossPtPaiLieTool::PressEntry()
                        .pictures = {809, 808, 810, 807, 811},
                        .inputBar = 7,
                        .commands = {32943, 33089, 33158}}},
-            .names = {{33158, "交点排列"}}};
+            .names = {{33158, "交点排列", true}}};
 }

@@ -141,5 +141,5 @@ ToolEntry CZqBoLangXianTool::PressEntry()
                        .pictures = {632, 631, 633, 634, 635},
                        .inputBar = 13,
                        .commands = {32955, 33108, 33145}}},
-            .names = {{33145, "波浪线"}}};
+            .names = {{33145, "波浪线", true}}};
 }

@@ -232,5 +232,5 @@ ToolEntry CZqDaKongTool::PressEntry()
                        .pictures = {729, 728, 730, 727, 731},
                        .inputBar = 12,
                        .commands = {32946, 33142}}},
-            .names = {{33142, "几何图形"}}};
+            .names = {{33142, "几何图形", true}}};
 }

@@ -97,5 +97,5 @@ ToolEntry CZqHuaWeiTool::PressEntry()
                        .pictures = {804, 803, 805, 802, 806},
                        .inputBar = 13,
                        .commands = {32942, 33088, 33157}}},
-            .names = {{33157, "圆周阵列"}}};
+            .names = {{33157, "圆周阵列", true}}};
 }

@@ -294,6 +294,6 @@ ToolEntry CZqJiMingXianTool::PressEntry()
                        .inputBar = 5,
                        .steps = PaletteEntry::NoDrawingTest,
                        .commands = {32949, 33148}}},
-            .names = {{33148, "辑明线"}},
+            .names = {{33148, "辑明线", true}},
             .searchWords = {{32949, "辑明线", "明线 缝线"}, {33148, "辑明线", "明线 缝线"}}};
 }

@@ -456,5 +456,5 @@ ToolEntry CZqLSHGongjuTool::PressEntry()
                        .steps = PaletteEntry::OpTypeBeforeClose,
                        .opType = 11021,
                        .commands = {32934, 33086, 33147}}},
-            .names = {{33147, "局部拉伸"}}};
+            .names = {{33147, "局部拉伸", true}}};
 }

@@ -121,5 +121,5 @@ ToolEntry CZqRefreshJMXTool::PressEntry()
                        .pictures = {764, 763, 765, 762, 766},
                        .inputBar = 13,
                        .commands = {32950, 33109, 33149}}},
-            .names = {{33149, "刷新辑明线"}}};
+            .names = {{33149, "刷新辑明线", true}}};
 }

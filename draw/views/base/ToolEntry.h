@@ -24,11 +24,13 @@ struct ToolEntry
         const char *icon = nullptr;
         const char *svg = nullptr;
     };
-    // The name a command's ribbon buttons show as their caption or tip.
+    // The name a command's ribbon buttons show as their caption or tip, and whether the
+    // command has a button on the ribbon's first tool bar ("工具条1 新工具栏").
     struct Name
     {
         int command = 0;
         const char *text = nullptr;
+        bool onFirstToolBar = false;
     };
     // The key a command has from the first start.
     struct Key

@@ -132,5 +132,5 @@ ToolEntry CZqMarkKouJuTool::PressEntry()
                        .inputBar = 13,
                        .steps = PaletteEntry::ClosePopupsFirst,
                        .commands = {33039, 33111, 33151}}},
-            .names = {{33151, "扣具标记"}}};
+            .names = {{33151, "扣具标记", true}}};
 }
