@@ -74,6 +74,36 @@ TEST(ToolRegistry, ARowNamingAnUnmadeOrTwiceMadeToolDoesNotRead)
     }
 }
 
+TEST(ToolRegistry, AViewAToolBringsIsReadAfterTheTablesRowsAndNoViewTwice)
+{
+    ToolViewRow own;
+    own.viewClass = "CTestOwnView";
+    own.members[0] = {"E", "CZqSelectTool"};
+    own.attach = "E";
+    own.cells[0] = "P S E B";
+    ToolViewRow again = own;
+    again.viewClass = "CZqFreeDrawView";
+    const struct
+    {
+        const ToolViewRow *row;
+        const char *error;
+    } cases[] = {
+        {&own, nullptr},
+        {&again, "CZqFreeDrawView: a second row of the view"},
+    };
+    for (const auto &c : cases) {
+        ToolMakers makers;
+        RegisterProgramTools(makers);
+        ToolEntry entry;
+        entry.row = {58, c.row->viewClass};
+        entry.view = c.row;
+        ASSERT_TRUE(makers.AddEntry(entry));
+        const ToolViewTable table(makers);
+        EXPECT_TRUE(table.Find(QLatin1String(c.row->viewClass))) << c.row->viewClass;
+        EXPECT_EQ(table.Errors().join(QLatin1Char('\n')), c.error ? QLatin1String(c.error) : QString());
+    }
+}
+
 TEST(ToolRegistry, EveryRegisteredToolIsUsedByARowOrTheBaseView)
 {
     const ToolViewTable &table = ProgramToolViews();

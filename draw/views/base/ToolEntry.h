@@ -3,7 +3,7 @@
 // its palette cells and the actions of the frame's commands that start it, the pictures of its
 // commands that have no cell, the keys of its commands, the names its commands' ribbon buttons
 // show, the words the command search finds them by, and the commands of the frame's tool bars
-// and menus that run it.
+// and menus that run it, and the row of its own view.
 #pragma once
 
 #include "CommandSearchWordsRow.h"
@@ -14,6 +14,8 @@
 #include <QKeySequence>
 
 #include <vector>
+
+struct ToolViewRow;
 
 struct ToolEntry
 {
@@ -49,4 +51,7 @@ struct ToolEntry
     std::vector<Name> names{};
     std::vector<CommandSearchWordsRow> searchWords{};
     std::vector<PaneToolCommand> paneCommands{};
+    // The row of the tool's own view, which the view table reads after its own rows; null for
+    // a tool whose view is a row of the table. It must outlive the table.
+    const ToolViewRow *view = nullptr;
 };
