@@ -9,7 +9,7 @@
 
 namespace ToolTable {
 
-// The row of a tool number; none for 6, 7, 57 and numbers outside 0-56.
+// The row of a tool number; none for a number no tool registers (6, 7, 57 and those above).
 const ToolRow *Find(int number);
 // The row whose view class that is; none for a class no row switches to.
 const ToolRow *FindByViewClass(const QString &viewClass);

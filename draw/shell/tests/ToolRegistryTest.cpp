@@ -1,6 +1,8 @@
 // The program's tool registry against its view table: each member of a row is made by exactly
 // one of a registered maker and the seam list, every registered tool is used, and each tool
 // answers the operation mode its library declares for it.
+#include "CToolTreeDlg.h"
+#include "PaletteEntries.h"
 #include "ProgramTools.h"
 #include "ToolMembers.h"
 #include "ToolSeams.h"
@@ -102,6 +104,22 @@ TEST(ToolRegistry, AViewAToolBringsIsReadAfterTheTablesRowsAndNoViewTwice)
         EXPECT_TRUE(table.Find(QLatin1String(c.row->viewClass))) << c.row->viewClass;
         EXPECT_EQ(table.Errors().join(QLatin1Char('\n')), c.error ? QLatin1String(c.error) : QString());
     }
+}
+
+TEST(ToolRegistry, TheRegisteredCellsFillThePaletteEachInAPlaceAndANumberOfItsOwn)
+{
+    QSet<std::pair<int, int>> places;
+    QSet<int> numbers;
+    for (const PaletteEntry &cell : PaletteEntries::All()) {
+        EXPECT_TRUE(cell.row >= 0 && cell.row < CToolTreeDlg::RowCount && cell.column >= 0 &&
+                    cell.column < CToolTreeDlg::ColumnCount)
+            << cell.label << " stands outside the palette";
+        EXPECT_FALSE(places.contains({cell.row, cell.column})) << cell.label << " takes a place twice";
+        EXPECT_FALSE(numbers.contains(cell.entry)) << cell.label << " takes a number twice";
+        places.insert({cell.row, cell.column});
+        numbers.insert(cell.entry);
+    }
+    EXPECT_EQ(places.size(), CToolTreeDlg::RowCount * CToolTreeDlg::ColumnCount);
 }
 
 TEST(ToolRegistry, EveryRegisteredToolIsUsedByARowOrTheBaseView)
