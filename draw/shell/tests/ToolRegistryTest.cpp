@@ -97,7 +97,7 @@ TEST(ToolRegistry, AViewAToolBringsIsReadAfterTheTablesRowsAndNoViewTwice)
         ToolMakers makers;
         RegisterProgramTools(makers);
         ToolEntry entry;
-        entry.row = {58, c.row->viewClass};
+        entry.row = {900, c.row->viewClass};
         entry.view = c.row;
         ASSERT_TRUE(makers.AddEntry(entry));
         const ToolViewTable table(makers);
