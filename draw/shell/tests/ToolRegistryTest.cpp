@@ -7,6 +7,7 @@
 #include "ToolMembers.h"
 #include "ToolSeams.h"
 #include "ViewTools.h"
+#include "draw/tools/edit/CZqSystemDelTool.h"
 
 #include "draw/views/base/CQoBaseView.h"
 
@@ -17,6 +18,18 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// A tool the user presses, made by its maker.
+struct PressedTestTool : CZqToolObject
+{
+    static ToolEntry PressEntry()
+    {
+        ToolEntry entry;
+        entry.row.number = 40;
+        entry.row.viewClass = "CPressedView";
+        return entry;
+    }
+};
 
 QSet<QString> RowMemberClasses(const ToolViewTable &table)
 {
@@ -74,6 +87,21 @@ TEST(ToolRegistry, ARowNamingAnUnmadeOrTwiceMadeToolDoesNotRead)
             EXPECT_TRUE(error.contains(QLatin1String(c.error))) << error.toStdString();
         }
     }
+}
+
+TEST(ToolRegistry, AToolThatIsPressedBringsItsEntryWithItsMaker)
+{
+    ToolMakers makers;
+    EXPECT_TRUE(makers.Add<PressedTestTool>(QStringLiteral("CFirst")));
+    EXPECT_TRUE(makers.AddTraced<CZqSystemDelTool>(QStringLiteral("CTraced")));
+    EXPECT_TRUE(makers.Add<CZqToolObject>(QStringLiteral("CPlain")));
+    std::vector<int> numbers;
+    for (const ToolEntry &entry : makers.Entries())
+        numbers.push_back(entry.row.number);
+    EXPECT_EQ(numbers, (std::vector<int>{19, 40}));
+    EXPECT_FALSE(makers.Add<PressedTestTool>(QStringLiteral("CSecond"))) << "its number is taken";
+    EXPECT_TRUE(makers.Has(QStringLiteral("CSecond")));
+    EXPECT_EQ(makers.Entries().size(), 2);
 }
 
 TEST(ToolRegistry, AViewAToolBringsIsReadAfterTheTablesRowsAndNoViewTwice)

@@ -39,21 +39,6 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqScaleTool>(QStringLiteral("CZqScaleTool"), {11201, "stretches what is there"});
     makers.Add<CZqSymModifyTool>(QStringLiteral("CZqSymModifyTool"), {11188});
     makers.AddTraced<CZqSystemDelTool>(QStringLiteral("CZqSystemDelTool"), {11164, "deletes"});
-    makers.AddEntry(CZqEntitySymmetryTool::PressEntry());
-    makers.AddEntry(CZqEntityMoveTool::PressEntry());
-    makers.AddEntry(CZqHVAlignTool::PressEntry());
-    makers.AddEntry(CZqEntityMirrorTool::PressEntry());
-    makers.AddEntry(CZqEntityRotateTool::PressEntry());
-    makers.AddEntry(CZqPingJieTool::PressEntry());
-    makers.AddEntry(CZqSymModifyTool::PressEntry());
-    makers.AddEntry(CZqSystemDelTool::PressEntry());
-    makers.AddEntry(CZqPtMoveTool::PressEntry());
-    makers.AddEntry(CZqCurveBreakTool::PressEntry());
-    makers.AddEntry(CZqScaleTool::PressEntry());
-    makers.AddEntry(CZqCaiKaiTool::PressEntry());
-    makers.AddEntry(CZqFreeDrawTool::PressEntry());
-    makers.AddEntry(CZqCPTiquTool::PressEntry());
-    makers.AddEntry(CZqDigRegionTool::PressEntry());
 }
 
 } // namespace EditTools

@@ -49,24 +49,7 @@ void RegisterTools(ToolMakers &makers)
                                        {11163, "resets the line definition of the selected curves"});
     makers.Add<CZqLineCaoTool>(QStringLiteral("CZqLineCaoTool"), {11194});
     makers.AddEntry(CZqLabelTool::FreeTextEntry());
-    makers.AddEntry(CZqBasicFillTool::PressEntry());
-    makers.AddEntry(CZqLinePropertyTool::PressEntry());
-    makers.AddEntry(CZqParalTool::PressEntry());
-    makers.AddEntry(CZqLineZhenLieTool::PressEntry());
-    makers.AddEntry(CZqLineCaoTool::PressEntry());
-    makers.AddEntry(CZqSingleLabelTool::PressEntry());
-    makers.AddEntry(CZqMultiLabelTool::PressEntry());
-    makers.AddEntry(CZqLineLabelTool::PressEntry());
-    makers.AddEntry(CZqElementRoomTool::PressEntry());
     makers.AddEntry(CZqLabelTool::ObjectLabelEntry());
-    makers.AddEntry(CZqLinearFillTool::PressEntry());
-    makers.AddEntry(CZqArrowTool::PressEntry());
-    makers.AddEntry(CZqMarkMatTool::PressEntry());
-    makers.AddEntry(CZqTextureFillTool::PressEntry());
-    makers.AddEntry(CZqArtPenTool::PressEntry());
-    makers.AddEntry(CZqDesaltTool::PressEntry());
-    makers.AddEntry(CZqMandiTool::PressEntry());
-    makers.AddEntry(CZqLabelBoundTool::PressEntry());
 }
 
 } // namespace LineTools

@@ -43,7 +43,6 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqPenAdjustTool>(QStringLiteral("CZqPenAdjustTool"),
                                  {11097, "moves, adds and deletes the nodes of a curve that is there"});
     makers.AddEntry(CZqFreePenView::PressEntry());
-    makers.AddEntry(CZqCrossPtPaiLieTool::PressEntry());
 }
 
 } // namespace PenTools

@@ -41,20 +41,6 @@ void RegisterTools(ToolMakers &makers)
     makers.Add<CZqSewLineTypeTool>(QStringLiteral("CZqSewLineTypeTool"), {11115});
     makers.Add<CZqHuaYangXTool>(QStringLiteral("CZqHuaYangXTool"), {11092});
     makers.AddSettings<PunchHoleSettings>(&LoadPunchHoleSettings, &SavePunchHoleSettings);
-    makers.AddEntry(CZqLSHGongjuTool::PressEntry());
-    makers.AddEntry(CZqJiaFengTool::PressEntry());
-    makers.AddEntry(CZqSewLineTypeTool::PressEntry());
-    makers.AddEntry(CZqHuaWeiTool::PressEntry());
-    makers.AddEntry(CZqJiMingXianTool::PressEntry());
-    makers.AddEntry(CZqRefreshJMXTool::PressEntry());
-    makers.AddEntry(CZqZipSewTool::PressEntry());
-    makers.AddEntry(CZqSewMarkTool::PressEntry());
-    makers.AddEntry(CZqZhNTixingTool::PressEntry());
-    makers.AddEntry(CZqDaKongTool::PressEntry());
-    makers.AddEntry(CZqLianChuangDrawTool::PressEntry());
-    makers.AddEntry(CZqBoLangXianTool::PressEntry());
-    makers.AddEntry(CZqDaZaoTool::PressEntry());
-    makers.AddEntry(CZqHuaYangXTool::PressEntry());
 }
 
 } // namespace SewingTools

@@ -26,19 +26,23 @@ public:
     using Maker = std::function<std::unique_ptr<CZqToolObject>(ToolCallTrace *trace)>;
 
     // Adds the maker of a class with what the class declares of itself; false (nothing changed)
-    // when the class has one already.
+    // when the class has one already. The two below are false too when the number of the
+    // class's entry is taken (the maker stays).
     bool Add(const QString &toolClass, Maker maker, ToolFacts facts = {});
-    // The maker of a tool that needs nothing but its default constructor.
+    // The maker of a tool that needs nothing but its default constructor. A class with a static
+    // PressEntry() is a tool the user presses: these two add its entry with its maker.
     template <class Tool> bool Add(const QString &toolClass, ToolFacts facts = {})
     {
         return Add(
-            toolClass, [](ToolCallTrace *) { return std::make_unique<Tool>(); }, facts);
+                   toolClass, [](ToolCallTrace *) { return std::make_unique<Tool>(); }, facts) &&
+               AddPressEntryOf<Tool>();
     }
     // The maker of a tool constructed with the view's trace.
     template <class Tool> bool AddTraced(const QString &toolClass, ToolFacts facts = {})
     {
         return Add(
-            toolClass, [](ToolCallTrace *trace) { return std::make_unique<Tool>(trace); }, facts);
+                   toolClass, [](ToolCallTrace *trace) { return std::make_unique<Tool>(trace); }, facts) &&
+               AddPressEntryOf<Tool>();
     }
 
     bool Has(const QString &toolClass) const { return m_makers.contains(toolClass); }
@@ -77,6 +81,13 @@ public:
     const QList<ToolEntry> &Entries() const { return m_entries; }
 
 private:
+    template <class Tool> bool AddPressEntryOf()
+    {
+        if constexpr (requires { Tool::PressEntry(); })
+            return AddEntry(Tool::PressEntry());
+        return true;
+    }
+
     QHash<QString, Maker> m_makers;
     QHash<QString, ToolFacts> m_facts;
     QList<ToolEntry> m_entries;

@@ -30,9 +30,6 @@ void RegisterTools(ToolMakers &makers)
     // The tool object base itself: the free pen's plain member, which only cancels.
     makers.Add<CZqToolObject>(QStringLiteral("CZqToolObject"),
                               {-1, "cancels a gesture (the free pen's plain member)"});
-    makers.AddEntry(CZqMarkKouJuTool::PressEntry());
-    makers.AddEntry(CZqDisplayMatMessageTool::PressEntry());
-    makers.AddEntry(CZqLineColorAdjustTool::PressEntry());
 }
 
 } // namespace ViewTools
