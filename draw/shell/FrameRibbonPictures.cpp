@@ -24,16 +24,8 @@ constexpr const char *FabricSvg =
 <path d="M 19 14 L 14 14 L 14 19 Z" fill="#fcfcfc" stroke="#232629" stroke-width="1"/>
 </svg>)svg";
 
-struct OwnPicture
-{
-    int command;
-    // A Breeze action icon by name, or an SVG drawn here.
-    const char *icon;
-    const char *svg = nullptr;
-};
-
 // The commands that no tool registers.
-constexpr OwnPicture OwnPictures[] = {
+constexpr ToolEntry::Picture OwnPictures[] = {
     {57600, "document-new"},
     {57601, "document-open"},
     {57603, "document-save"},
@@ -89,6 +81,11 @@ QString BreezeAction(const char *name)
         .filePath(QStringLiteral("actions/22/") + QLatin1String(name) + QStringLiteral(".svg"));
 }
 
+QIcon FromOwnPicture(const ToolEntry::Picture &own)
+{
+    return own.svg ? FromSvg(own.svg) : FromFile(BreezeAction(own.icon));
+}
+
 // The palette entry whose action the command runs; none for other commands.
 const PaletteEntry *PaletteEntryOf(int command)
 {
@@ -104,13 +101,13 @@ namespace FrameRibbonPictures {
 
 QIcon Picture(int command)
 {
-    for (const OwnPicture &own : OwnPictures)
+    for (const ToolEntry::Picture &own : OwnPictures)
         if (own.command == command)
-            return own.svg ? FromSvg(own.svg) : FromFile(BreezeAction(own.icon));
+            return FromOwnPicture(own);
     for (const ToolEntry &tool : ProgramToolViews().Makers().Entries())
         for (const ToolEntry::Picture &own : tool.pictures)
             if (own.command == command)
-                return own.svg ? FromSvg(own.svg) : FromFile(BreezeAction(own.icon));
+                return FromOwnPicture(own);
     if (const PaletteEntry *entry = PaletteEntryOf(command))
         return FromFile(ProgramPictures::toolCellIconPath(entry->pictures[PaletteEntry::Normal]));
     return {};
@@ -119,7 +116,7 @@ QIcon Picture(int command)
 std::vector<int> Commands()
 {
     std::vector<int> commands;
-    for (const OwnPicture &own : OwnPictures)
+    for (const ToolEntry::Picture &own : OwnPictures)
         commands.push_back(own.command);
     for (const ToolEntry &tool : ProgramToolViews().Makers().Entries())
         for (const ToolEntry::Picture &own : tool.pictures)
