@@ -8,8 +8,8 @@
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/dialogs/ControlId.h"
-#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoBaseView.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "guikit/RibbonBar.h"
 #include "kernel/CZqPoint.h"
 #include "platform/ScreenPlaces.h"

@@ -14,6 +14,7 @@
 #include "FrameHandOff.h"
 #include "GlobalHelpers.h"
 #include "PageFrame.h"
+#include "ProgramTools.h"
 #include "ToolTable.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
@@ -357,18 +358,20 @@ void CMainFrame::RouteDocumentCommands()
 
 void CMainFrame::InstallDefaultAccelerators()
 {
-    const std::pair<int, QKeySequence> keys[] = {{57600, QKeySequence::New},
-                                                 {57601, QKeySequence::Open},
-                                                 {57603, QKeySequence::Save},
-                                                 {CSketchloomView::PrintCommand, QKeySequence::Print},
-                                                 {UndoCommand, QKeySequence::Undo},
-                                                 {RedoCommand, QKeySequence(Qt::CTRL | Qt::Key_Y)},
-                                                 {32901, QKeySequence(Qt::CTRL | Qt::Key_M)}};
-    for (const auto &[command, key] : keys) {
+    const std::pair<int, QKeySequence> keys[] = {
+        {57600, QKeySequence::New},        {57601, QKeySequence::Open},
+        {57603, QKeySequence::Save},       {CSketchloomView::PrintCommand, QKeySequence::Print},
+        {UndoCommand, QKeySequence::Undo}, {RedoCommand, QKeySequence(Qt::CTRL | Qt::Key_Y)}};
+    const auto install = [this](int command, const QKeySequence &key) {
         QAction *action = m_commands->action(command);
         action->setShortcut(key);
         addAction(action);
-    }
+    };
+    for (const auto &[command, key] : keys)
+        install(command, key);
+    for (const ToolEntry &tool : ProgramToolViews().Makers().Entries())
+        for (const ToolEntry::Key &key : tool.keys)
+            install(key.command, key.key);
     // The tips of the buttons that show a command with a key name the key after a blank.
     for (QToolButton *button : m_wndRibbonBar->findChildren<QToolButton *>()) {
         const QAction *action = m_commands->find(button->property("commandId").toInt());

@@ -6,10 +6,11 @@
 
 namespace {
 
-constexpr int RowTops[] = {2, 33, 89, 120, 151, 182, 238, 269, 300, 356, 387, 443, 474, 505};
+constexpr int RowTops[CToolTreeDlg::RowCount] = {2,   33,  89,  120, 151, 182, 238,
+                                                 269, 300, 356, 387, 443, 474, 505};
 constexpr int SeparatorTops[] = {76, 225, 343, 430};
-constexpr int ColumnLeft[] = {6, 60};
-constexpr int ColumnRight[] = {51, 111};
+constexpr int ColumnLeft[CToolTreeDlg::ColumnCount] = {6, 60};
+constexpr int ColumnRight[CToolTreeDlg::ColumnCount] = {51, 111};
 
 } // namespace
 

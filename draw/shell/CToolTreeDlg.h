@@ -12,6 +12,10 @@ public:
     static constexpr int TemplateId = 160;
     static constexpr int CellWidth = 45;
     static constexpr int CellHeight = 30;
+    // The palette's rows and columns: a registered cell stands inside them, each in a place of
+    // its own.
+    static constexpr int RowCount = 14;
+    static constexpr int ColumnCount = 2;
 
     explicit CToolTreeDlg(QWidget *parent = nullptr);
 

@@ -1,38 +1,37 @@
 #include "CommandSearchWords.h"
 
+#include "ProgramTools.h"
+
 #include "guikit/RibbonBar.h"
 
 namespace CommandSearchWords {
 
 const std::vector<CommandSearchWordsRow> &Rows()
 {
-    static const std::vector<CommandSearchWordsRow> rows = {
-        // The sewing line type dialog: up to three stitch lines, each solid, dashed or zigzag.
-        {33227, "车缝线型工具", "缝迹 车缝 线型 实线 虚线 折线"},
-        // The pattern-line tool's stitch window "线迹总动员" with its two pages.
-        {33083, "花样线迹", "缝迹 线迹总动员 特殊缝迹"},
-        {33143, "花样线迹", "缝迹 线迹总动员 特殊缝迹"},
-        {32949, "辑明线", "明线 缝线"},
-        {33148, "辑明线", "明线 缝线"},
-        // The picture clip window: a rectangle cut out of the drawing's picture, moved, stamped
-        // back, areas whited out.
-        {33201, "图片剪辑", "裁剪 剪切 剪辑 擦除"},
-        // The image export dialog's file types.
-        {33210, "图片导出", "导出 保存图片 EMF JPG BMP PNG"},
-        {33178, "导入DXF文件", "DXF CAD 导入"},
-        // The picture adjustments.
-        {33026, "色相/明度/饱和度", "色相 明度 饱和度 颜色调整"},
-        {33029, "图像黑白调整", "黑白 灰度 去色"},
-        {33031, "面料换色", "换色 颜色替换"},
-        {33030, "柔光效果", "柔光"},
-        {33036, "减淡工具", "减淡 淡化"},
-        // The file panel: the style's pictures and labels.
-        {33033, "测试新功能", "文件面板 款式图片 标签"},
-        {32996, "文档管理", "文档 打开文档"},
-        // The standard colour dialog "标准颜色" and the colour cards.
-        {33181, "标准颜色", "颜色 色卡"},
-        {32986, "PANTONE色卡", "色卡 颜色"},
-    };
+    static const std::vector<CommandSearchWordsRow> rows = [] {
+        std::vector<CommandSearchWordsRow> made = {
+            // The picture clip window: a rectangle cut out of the drawing's picture, moved, stamped
+            // back, areas whited out.
+            {33201, "图片剪辑", "裁剪 剪切 剪辑 擦除"},
+            // The image export dialog's file types.
+            {33210, "图片导出", "导出 保存图片 EMF JPG BMP PNG"},
+            {33178, "导入DXF文件", "DXF CAD 导入"},
+            // The picture adjustments.
+            {33026, "色相/明度/饱和度", "色相 明度 饱和度 颜色调整"},
+            {33029, "图像黑白调整", "黑白 灰度 去色"},
+            {33031, "面料换色", "换色 颜色替换"},
+            {33030, "柔光效果", "柔光"},
+            // The file panel: the style's pictures and labels.
+            {33033, "测试新功能", "文件面板 款式图片 标签"},
+            {32996, "文档管理", "文档 打开文档"},
+            // The standard colour dialog "标准颜色" and the colour cards.
+            {33181, "标准颜色", "颜色 色卡"},
+            {32986, "PANTONE色卡", "色卡 颜色"},
+        };
+        for (const ToolEntry &tool : ProgramToolViews().Makers().Entries())
+            made.insert(made.end(), tool.searchWords.begin(), tool.searchWords.end());
+        return made;
+    }();
     return rows;
 }
 

@@ -1,21 +1,16 @@
 // The words the ribbon's search box finds a command by besides its caption and tip: what the
 // command's window, pages and work are called where its caption does not say it ("缝迹" finds
-// "车缝线型工具", "裁剪" finds "图片剪辑"). Each row names the command by its caption too.
+// "车缝线型工具", "裁剪" finds "图片剪辑"). Each row names the command by its caption too. A
+// tool's commands have their rows beside the tool.
 #pragma once
+
+#include "CommandSearchWordsRow.h"
 
 #include <QStringList>
 
 #include <vector>
 
 class RibbonBar;
-
-struct CommandSearchWordsRow
-{
-    int command;
-    const char *caption;
-    // Blank-separated words.
-    const char *words;
-};
 
 namespace CommandSearchWords {
 

@@ -2,6 +2,7 @@
 
 #include "CommandSearchWords.h"
 #include "FrameRibbonPictures.h"
+#include "ProgramTools.h"
 
 #include "guikit/RibbonBar.h"
 #include "guikit/RibbonCustomiseDialog.h"
@@ -20,15 +21,36 @@ RibbonButton pictured(RibbonButton button)
     return button;
 }
 
-RibbonButton large(int command, const char *caption, int small, int largeImage, const char *tip)
+// The frame's own names of the commands that no tool registers.
+constexpr std::pair<int, const char *> OwnNames[] = {
+    {33220, "板单功能"},  {32914, "填充删除"}, {32915, "面料编辑"}, {32916, "预览图"},
+    {32917, "线框/填充"}, {33162, "尺寸设置"}, {33172, "面料编辑"}, {33181, "标准颜色"},
+};
+
+// The name a command's buttons show as caption or tip: its tool's, else the frame's own.
+QString NameOf(int command)
 {
-    return pictured(MakeRibbonButton(command, QString::fromUtf8(caption), small, largeImage, true,
-                                     QString::fromUtf8(tip)));
+    for (const ToolEntry &tool : ProgramToolViews().Makers().Entries())
+        for (const ToolEntry::Name &name : tool.names)
+            if (name.command == command)
+                return QString::fromUtf8(name.text);
+    for (const auto &[own, text] : OwnNames)
+        if (own == command)
+            return QString::fromUtf8(text);
+    return {};
 }
 
-RibbonButton small(int command, int image, const char *tip, bool largeFlag = false)
+// keyTip: the key tip after the caption's line break, or none.
+RibbonButton large(int command, int small, int largeImage, const char *keyTip = nullptr)
 {
-    return pictured(MakeRibbonButton(command, QString(), image, -1, largeFlag, QString::fromUtf8(tip)));
+    const QString name = NameOf(command);
+    const QString caption = keyTip ? name + QLatin1Char('\n') + QLatin1String(keyTip) : name;
+    return pictured(MakeRibbonButton(command, caption, small, largeImage, true, name));
+}
+
+RibbonButton small(int command, int image, bool largeFlag = false)
+{
+    return pictured(MakeRibbonButton(command, QString(), image, -1, largeFlag, NameOf(command)));
 }
 
 // A check box of a pane or strip.
@@ -46,10 +68,10 @@ RibbonButton named(int command, const char *caption)
 }
 
 // A button of the second category: tip = caption, images 0, large.
-RibbonButton former(int command, const char *caption)
+RibbonButton former(int command)
 {
-    return pictured(
-        MakeRibbonButton(command, QString::fromUtf8(caption), 0, 0, true, QString::fromUtf8(caption)));
+    const QString name = NameOf(command);
+    return pictured(MakeRibbonButton(command, name, 0, 0, true, name));
 }
 
 RibbonCategory startCategory()
@@ -61,29 +83,23 @@ RibbonCategory startCategory()
         {
             {QStringLiteral("绘图\nzz"),
              0,
-             {large(33132, "智能笔\nv", 3, 0, "智能笔"), small(33134, 3, "任意文字")},
+             {large(33132, 3, 0, "v"), small(33134, 3)},
              QStringLiteral("分组 1")},
-            {QStringLiteral("移动\nzz"), 4, {large(32901, "平移", 0, 1, "平移")}, QStringLiteral("分组 2")},
-            {QStringLiteral("对称\nzz"),
-             4,
-             {large(33136, "对称操作", 0, 2, "对称操作")},
-             QStringLiteral("分组 3")},
+            {QStringLiteral("移动\nzz"), 4, {large(32901, 0, 1)}, QStringLiteral("分组 2")},
+            {QStringLiteral("对称\nzz"), 4, {large(33136, 0, 2)}, QStringLiteral("分组 3")},
             {QStringLiteral("编辑\nzz"),
              4,
-             {large(33138, "对接", 0, 3, "对接"), small(33146, 9, "整体拉伸"),
-              small(33154, 32, "提取放大", true), small(33152, 12, "物料标记"), small(33151, 13, "扣具标记"),
-              small(32994, 34, "贴图编辑")},
+             {large(33138, 0, 3), small(33146, 9), small(33154, 32, true), small(33152, 12), small(33151, 13),
+              small(32994, 34)},
              QStringLiteral("分组 4")},
             {QStringLiteral("标注\nzz"),
              4,
-             {large(33038, "规格标注\nv", 0, 5, "规格标注"), small(32910, 15, "箭头标注"),
-              small(32912, 17, "厂型标注"), small(32911, 16, "两点标记"), small(32913, 18, "文字标注"),
-              small(33220, 55, "板单功能")},
+             {large(33038, 0, 5, "v"), small(32910, 15), small(32912, 17), small(32911, 16), small(32913, 18),
+              small(33220, 55)},
              QStringLiteral("分组 5")},
             {QStringLiteral("线迹\nzz"),
              4,
-             {large(33148, "辑明线\nv", 0, 6, "辑明线"), small(33149, 22, "刷新辑明线"),
-              small(33144, 21, "打枣标记")},
+             {large(33148, 0, 6, "v"), small(33149, 22), small(33144, 21)},
              QStringLiteral("分组 6")},
             {QStringLiteral("视图\nzz"),
              4,
@@ -102,31 +118,23 @@ RibbonCategory startCategory()
 RibbonCategory formerCategory()
 {
     RibbonPanel first{QStringLiteral("工具条1 新工具栏\nzz"), 4, {}, QString()};
-    const std::pair<int, const char *> firstButtons[] = {
-        {33133, "徒手笔"},   {33138, "对接"},       {33139, "剪开"},     {33141, "线打断"},
-        {33142, "几何图形"}, {33145, "波浪线"},     {33146, "整体拉伸"}, {33147, "局部拉伸"},
-        {33148, "辑明线"},   {33149, "刷新辑明线"}, {33150, "规格标注"}, {33151, "扣具标记"},
-        {33152, "物料标记"}, {33153, "色彩搭配"},   {33154, "提取放大"}, {33155, "辅料搭配"},
-        {33156, "线上阵列"}, {33157, "圆周阵列"},   {33158, "交点排列"}, {33159, "FERVO"},
-        {33226, "提取裁片"},
-    };
-    for (const auto &[command, caption] : firstButtons)
-        first.buttons.push_back(former(command, caption));
-    RibbonPanel second{QStringLiteral("工具条2 新工具栏\nzz"),
-                       4,
-                       {former(33162, "尺寸设置"), former(33172, "面料编辑"), former(33181, "标准颜色")},
-                       QString()};
+    // The commands the tools put on the first tool bar, by number.
+    std::vector<int> firstButtons;
+    for (const ToolEntry &tool : ProgramToolViews().Makers().Entries())
+        for (const ToolEntry::Name &name : tool.names)
+            if (name.onFirstToolBar)
+                firstButtons.push_back(name.command);
+    std::sort(firstButtons.begin(), firstButtons.end());
+    for (const int command : firstButtons)
+        first.buttons.push_back(former(command));
+    RibbonPanel second{
+        QStringLiteral("工具条2 新工具栏\nzz"), 4, {former(33162), former(33172), former(33181)}, QString()};
     // Tool bar 536: its buttons with the tips of their string-table entries.
-    const std::pair<int, const char *> toolBar[] = {
-        {32901, "平移"},      {32904, "补正"},     {32905, "对称"},     {32906, "镜像"},
-        {32907, "旋转"},      {32908, "端点移动"}, {32909, "系统删除"}, {32910, "箭头标注"},
-        {32911, "两点标记"},  {32912, "厂型标注"}, {32913, "文字标注"}, {32914, "填充删除"},
-        {32902, "物料显示"},  {32915, "面料编辑"}, {32994, "贴图编辑"}, {32916, "预览图"},
-        {32917, "线框/填充"},
-    };
+    const int toolBar[] = {32901, 32904, 32905, 32906, 32907, 32908, 32909, 32910, 32911,
+                           32912, 32913, 32914, 32902, 32915, 32994, 32916, 32917};
     int image = 0;
-    for (const auto &[command, tip] : toolBar)
-        second.buttons.push_back(small(command, image++, tip));
+    for (const int command : toolBar)
+        second.buttons.push_back(small(command, image++));
     return {
         QStringLiteral("原来的功能\nw"), FrameRibbon::FormerSmall, FrameRibbon::FormerLarge, {first, second}};
 }

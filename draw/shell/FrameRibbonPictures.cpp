@@ -1,6 +1,7 @@
 #include "FrameRibbonPictures.h"
 
 #include "PaletteEntries.h"
+#include "ProgramTools.h"
 
 #include "guikit/ProgramPictures.h"
 
@@ -14,14 +15,6 @@
 
 namespace {
 
-// A mirror copy: a solid shape, the dashed axis and its outlined copy.
-constexpr const char *MirrorSvg =
-    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 22 22">
-<path d="M 9 4 L 9 18 L 2 18 Z" fill="#3daee9"/>
-<path d="M 13 4 L 13 18 L 20 18 Z" fill="none" stroke="#3daee9" stroke-width="1.5"/>
-<line x1="11" y1="1" x2="11" y2="21" stroke="#232629" stroke-width="1" stroke-dasharray="2 1.5"/>
-</svg>)svg";
-
 // A fabric swatch: a woven grid with a turned-up corner.
 constexpr const char *FabricSvg =
     R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 22 22">
@@ -31,16 +24,8 @@ constexpr const char *FabricSvg =
 <path d="M 19 14 L 14 14 L 14 19 Z" fill="#fcfcfc" stroke="#232629" stroke-width="1"/>
 </svg>)svg";
 
-struct OwnPicture
-{
-    int command;
-    // A Breeze action icon by name, or an SVG drawn here.
-    const char *icon;
-    const char *svg = nullptr;
-};
-
-// The commands that are no tool of the palette.
-constexpr OwnPicture OwnPictures[] = {
+// The commands that no tool registers.
+constexpr ToolEntry::Picture OwnPictures[] = {
     {57600, "document-new"},
     {57601, "document-open"},
     {57603, "document-save"},
@@ -51,18 +36,6 @@ constexpr OwnPicture OwnPictures[] = {
     {32882, "edit-redo"},
     {32873, "document-send"},
     {32874, "document-sign"},
-    {32901, "transform-move"},
-    {32902, "view-visible"},
-    {32904, "snap-orthogonal"},
-    {32905, "object-flip-vertical"},
-    {32906, nullptr, MirrorSvg},
-    {32907, "transform-rotate"},
-    {32908, "node-transform"},
-    {32909, "edit-delete"},
-    {32910, "draw-arrow"},
-    {32911, "snap-nodes-midpoint"},
-    {32912, "gnumeric-object-label"},
-    {32913, "insert-text"},
     {32914, "edit-clear"},
     {32915, nullptr, FabricSvg},
     {32916, "view-preview"},
@@ -71,7 +44,6 @@ constexpr OwnPicture OwnPictures[] = {
     {33015, "select-rectangular"},
     {33017, "select-rectangular"},
     {33018, "edit-select"},
-    {32994, "edit-image"},
     {32866, "colors-chromared"},
     {32867, "texture"},
     {32868, "gnumeric-object-button"},
@@ -83,7 +55,6 @@ constexpr OwnPicture OwnPictures[] = {
     {33172, nullptr, FabricSvg},
     {33181, "color-picker"},
     {33220, "view-form"},
-    {33226, "transform-crop"},
 };
 
 QIcon FromSvg(const char *svg)
@@ -110,6 +81,11 @@ QString BreezeAction(const char *name)
         .filePath(QStringLiteral("actions/22/") + QLatin1String(name) + QStringLiteral(".svg"));
 }
 
+QIcon FromOwnPicture(const ToolEntry::Picture &own)
+{
+    return own.svg ? FromSvg(own.svg) : FromFile(BreezeAction(own.icon));
+}
+
 // The palette entry whose action the command runs; none for other commands.
 const PaletteEntry *PaletteEntryOf(int command)
 {
@@ -125,9 +101,13 @@ namespace FrameRibbonPictures {
 
 QIcon Picture(int command)
 {
-    for (const OwnPicture &own : OwnPictures)
+    for (const ToolEntry::Picture &own : OwnPictures)
         if (own.command == command)
-            return own.svg ? FromSvg(own.svg) : FromFile(BreezeAction(own.icon));
+            return FromOwnPicture(own);
+    for (const ToolEntry &tool : ProgramToolViews().Makers().Entries())
+        for (const ToolEntry::Picture &own : tool.pictures)
+            if (own.command == command)
+                return FromOwnPicture(own);
     if (const PaletteEntry *entry = PaletteEntryOf(command))
         return FromFile(ProgramPictures::toolCellIconPath(entry->pictures[PaletteEntry::Normal]));
     return {};
@@ -136,8 +116,11 @@ QIcon Picture(int command)
 std::vector<int> Commands()
 {
     std::vector<int> commands;
-    for (const OwnPicture &own : OwnPictures)
+    for (const ToolEntry::Picture &own : OwnPictures)
         commands.push_back(own.command);
+    for (const ToolEntry &tool : ProgramToolViews().Makers().Entries())
+        for (const ToolEntry::Picture &own : tool.pictures)
+            commands.push_back(own.command);
     for (const PaletteEntry &entry : PaletteEntries::All())
         for (const int command : entry.commands)
             if (command != 0 && std::find(commands.begin(), commands.end(), command) == commands.end())

@@ -1,8 +1,7 @@
 // The pictures of the commands of the ribbon, the quick-access bar and the status bar, one for
-// each command, so
-// that no two commands of different names look alike: the tools of the palette show their
-// palette picture, the other commands an icon of the Breeze theme chosen by meaning or, where
-// none fits, a small picture drawn here.
+// each command, so that no two commands of different names look alike: the tools of the
+// palette show their palette picture, the other commands an icon of the Breeze theme chosen by
+// meaning or, where none fits, a small picture drawn here or by the tool's library.
 #pragma once
 
 #include <QIcon>

@@ -8,9 +8,9 @@
 #include "ShellViewHost.h"
 
 #include "draw/tools/pen/CZqFreePenView.h"
-#include "draw/views/family/ToolViewClasses.h"
 #include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/OpMode.h"
+#include "draw/views/family/ToolViewClasses.h"
 #include "libs/sqldb/AfxTexts.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
 
-#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/ViewRegistry.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "kernel/CZqMeasure.h"
 #include "libs/sqldb/AfxConvert.h"
 

@@ -1,23 +1,13 @@
 // The tool commands of the frame's second tool bar and of its tool menus that run one tool of
 // the tool switch, the ribbon's "提取裁片" (33226), the one command of the cut-piece
 // extraction (tool 38), and "车缝线型工具" (33227) of the tool menu, the one command of the
-// stitch-line types (tool 9): the current tool command each sets, the tool, the input-bar
-// setup after it and the pane-tool button shown as pressed.
+// stitch-line types (tool 9), as the tools register them: the current tool command each sets,
+// the tool, the input-bar setup after it and the pane-tool button shown as pressed.
 #pragma once
 
-#include <vector>
+#include "PaneToolCommand.h"
 
-struct PaneToolCommand
-{
-    int command;
-    // Whether the command becomes the current tool command.
-    bool setsCurrent;
-    int tool;
-    // -1 for none.
-    int inputSetup;
-    // The pane-tool button shown as pressed; -1 leaves it.
-    int pressed;
-};
+#include <vector>
 
 namespace PaneToolCommands {
 

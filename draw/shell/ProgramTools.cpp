@@ -1,6 +1,7 @@
 #include "ProgramTools.h"
 
 #include "EditTools.h"
+#include "FrameTools.h"
 #include "LineTools.h"
 #include "PenTools.h"
 #include "ResourceTools.h"
@@ -15,6 +16,7 @@ void RegisterProgramTools(ToolMakers &makers)
     LineTools::RegisterTools(makers);
     SewingTools::RegisterTools(makers);
     ResourceTools::RegisterTools(makers);
+    FrameTools::RegisterTools(makers);
 }
 
 namespace {

@@ -3,8 +3,8 @@
 // one for its lifetime. The information panes read the active drawing through it too.
 #pragma once
 
-#include "draw/views/base/PaneHost.h"
 #include "draw/resources/InformationPaneContext.h"
+#include "draw/views/base/PaneHost.h"
 
 class CMainFrame;
 class CSketchloomDoc;

@@ -1,101 +1,34 @@
 // The program's tool registry against its view table: each member of a row is made by exactly
 // one of a registered maker and the seam list, every registered tool is used, and each tool
-// answers the operation mode that the table below gives for its class.
+// answers the operation mode its library declares for it.
+#include "CToolTreeDlg.h"
+#include "PaletteEntries.h"
 #include "ProgramTools.h"
 #include "ToolMembers.h"
 #include "ToolSeams.h"
 #include "ViewTools.h"
+#include "draw/tools/edit/CZqSystemDelTool.h"
 
 #include "draw/views/base/CQoBaseView.h"
 
 #include <QSet>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// Operation modes by tool class, as the tools' own descriptions and the view family tables
-// give them.
-const std::pair<const char *, int> SpecifiedModes[] = {
-    {"CZqSelectTool", 11093},
-    {"CZqFangDaTool", 11158},
-    {"CZqSuoXiaoTool", 11159},
-    {"CZqFullTool", 11160},
-    {"CZqMoveTool", 11161},
-    {"CZqArrowTool", 11196},
-    {"CZqLabelTool", 11118},
-    {"CZqTuXingPenTool", 11200},
-    {"CZqSignPtDelTool", 11203},
-    {"CZqMarkKouJuTool", -1},
-    {"CZqJiMingXianTool", 11102},
-    {"CZqMandiTool", -1},
-    {"CZqBasicFillTool", -1},
-    {"CZqLinearFillTool", -1},
-    {"CZqTextureFillTool", -1},
-    {"CZqElementRoomTool", -1},
-    {"CZqDisplayMatMessageTool", -1},
-    {"CZqLineColorAdjustTool", -1},
-    {"CZqLineLabelTool", -1},
-    {"CZqSingleLabelTool", -1},
-    {"CZqMultiLabelTool", -1},
-    {"CZqPenLineTool", 11092},
-    {"CZqPenFrameTool", 11209},
-    {"CZqPenCornerRoundTool", 11091},
-    {"CZqPenEllipseTool", 11094},
-    {"CZqPenAngleTransferTool", 11125},
-    {"CZqPenConstructTool", 11095},
-    {"CZqPenChamferTool", 11098},
-    {"CZqPenCurveJoinTool", 11111},
-    {"CZqPenPreviewTool", -1},
-    {"CZqPenStretchTool", -1},
-    {"CZqPenStraightenTool", 11143},
-    {"CZqPenSegmentSplitTool", 11144},
-    {"CZqPenAdjustTool", 11097},
-    {"CZqToolObject", -1},
-    {"CZqCrossPointTool", 11126},
-    {"CZqArtPenTool", -1},
-    {"CZqBoLangXianTool", 11103},
-    {"CZqCPTiquTool", 11127},
-    {"CZqCaiKaiTool", 11128},
-    {"CZqCrossPtPaiLieTool", 11191},
-    {"CZqCurveBreakTool", 11116},
-    {"CZqCurvePickTool", 11101},
-    {"CZqDaKongTool", 11120},
-    {"CZqDaZaoTool", 11207},
-    {"CZqDesaltTool", -1},
-    {"CZqDigRegionTool", 11127},
-    {"CZqEntityMirrorTool", 11123},
-    {"CZqEntityMoveTool", 11121},
-    {"CZqEntityRotateTool", 11131},
-    {"CZqEntitySymmetryTool", 11122},
-    {"CZqFillAreaDelTool", 11203},
-    {"CZqFreeDrawTool", -1},
-    {"CZqHVAlignTool", 11149},
-    {"CZqHuaWeiTool", 11189},
-    {"CZqHuaYangXTool", 11092},
-    {"CZqJiaFengTool", 11129},
-    {"CZqLSHGongjuTool", 11106},
-    {"CZqLabelBoundTool", -1},
-    {"CZqLianChuangDrawTool", 11139},
-    {"CZqLianChuangTool", 11139},
-    {"CZqLineCaoTool", 11194},
-    {"CZqLinePropertyDelTool", 11163},
-    {"CZqLinePropertyTool", 11142},
-    {"CZqLineZhenLieTool", 11200},
-    {"CZqMarkMatTool", 11092},
-    {"CZqParalTool", 11115},
-    {"CZqPartLoadTool", 11170},
-    {"CZqPartSaveTool", 11169},
-    {"CZqPingJieTool", 11117},
-    {"CZqPtMoveTool", 11190},
-    {"CZqRefreshJMXTool", 11162},
-    {"CZqScaleTool", 11201},
-    {"CZqSewLineTypeTool", 11115},
-    {"CZqSewMarkTool", 11092},
-    {"CZqSymModifyTool", 11188},
-    {"CZqSystemDelTool", 11164},
-    {"CZqZhNTixingTool", 11100},
-    {"CZqZipSewTool", 11185},
+// A tool the user presses, made by its maker.
+struct PressedTestTool : CZqToolObject
+{
+    static ToolEntry PressEntry()
+    {
+        ToolEntry entry;
+        entry.row.number = 40;
+        entry.row.viewClass = "CPressedView";
+        return entry;
+    }
 };
 
 QSet<QString> RowMemberClasses(const ToolViewTable &table)
@@ -156,6 +89,67 @@ TEST(ToolRegistry, ARowNamingAnUnmadeOrTwiceMadeToolDoesNotRead)
     }
 }
 
+TEST(ToolRegistry, AToolThatIsPressedBringsItsEntryWithItsMaker)
+{
+    ToolMakers makers;
+    EXPECT_TRUE(makers.Add<PressedTestTool>(QStringLiteral("CFirst")));
+    EXPECT_TRUE(makers.AddTraced<CZqSystemDelTool>(QStringLiteral("CTraced")));
+    EXPECT_TRUE(makers.Add<CZqToolObject>(QStringLiteral("CPlain")));
+    std::vector<int> numbers;
+    for (const ToolEntry &entry : makers.Entries())
+        numbers.push_back(entry.row.number);
+    EXPECT_EQ(numbers, (std::vector<int>{19, 40}));
+    EXPECT_FALSE(makers.Add<PressedTestTool>(QStringLiteral("CSecond"))) << "its number is taken";
+    EXPECT_TRUE(makers.Has(QStringLiteral("CSecond")));
+    EXPECT_EQ(makers.Entries().size(), 2);
+}
+
+TEST(ToolRegistry, AViewAToolBringsIsReadAfterTheTablesRowsAndNoViewTwice)
+{
+    ToolViewRow own;
+    own.viewClass = "CTestOwnView";
+    own.members[0] = {"E", "CZqSelectTool"};
+    own.attach = "E";
+    own.cells[0] = "P S E B";
+    ToolViewRow again = own;
+    again.viewClass = "CZqFreeDrawView";
+    const struct
+    {
+        const ToolViewRow *row;
+        const char *error;
+    } cases[] = {
+        {&own, nullptr},
+        {&again, "CZqFreeDrawView: a second row of the view"},
+    };
+    for (const auto &c : cases) {
+        ToolMakers makers;
+        RegisterProgramTools(makers);
+        ToolEntry entry;
+        entry.row = {900, c.row->viewClass};
+        entry.view = c.row;
+        ASSERT_TRUE(makers.AddEntry(entry));
+        const ToolViewTable table(makers);
+        EXPECT_TRUE(table.Find(QLatin1String(c.row->viewClass))) << c.row->viewClass;
+        EXPECT_EQ(table.Errors().join(QLatin1Char('\n')), c.error ? QLatin1String(c.error) : QString());
+    }
+}
+
+TEST(ToolRegistry, TheRegisteredCellsFillThePaletteEachInAPlaceAndANumberOfItsOwn)
+{
+    QSet<std::pair<int, int>> places;
+    QSet<int> numbers;
+    for (const PaletteEntry &cell : PaletteEntries::All()) {
+        EXPECT_TRUE(cell.row >= 0 && cell.row < CToolTreeDlg::RowCount && cell.column >= 0 &&
+                    cell.column < CToolTreeDlg::ColumnCount)
+            << cell.label << " stands outside the palette";
+        EXPECT_FALSE(places.contains({cell.row, cell.column})) << cell.label << " takes a place twice";
+        EXPECT_FALSE(numbers.contains(cell.entry)) << cell.label << " takes a number twice";
+        places.insert({cell.row, cell.column});
+        numbers.insert(cell.entry);
+    }
+    EXPECT_EQ(places.size(), CToolTreeDlg::RowCount * CToolTreeDlg::ColumnCount);
+}
+
 TEST(ToolRegistry, EveryRegisteredToolIsUsedByARowOrTheBaseView)
 {
     const ToolViewTable &table = ProgramToolViews();
@@ -165,18 +159,57 @@ TEST(ToolRegistry, EveryRegisteredToolIsUsedByARowOrTheBaseView)
             << name.toStdString();
 }
 
-TEST(ToolRegistry, EachToolAnswersItsSpecifiedOperationMode)
+TEST(ToolRegistry, EachToolAnswersTheOperationModeItsLibraryDeclares)
 {
     const ToolMakers &makers = ProgramToolViews().Makers();
-    QSet<QString> specified;
-    for (const auto &[toolClass, mode] : SpecifiedModes) {
-        const QString name = QString::fromLatin1(toolClass);
-        specified.insert(name);
+    for (const QString &name : makers.Names() + ToolSeamNames()) {
+        const ToolFacts *facts = makers.Facts(name);
+        const ToolSeam *seam = FindToolSeam(name);
+        const std::optional<int> declared = facts ? facts->opMode : std::optional<int>(seam->opMode);
+        ASSERT_TRUE(declared.has_value()) << name.toStdString() << " declares no mode";
         ToolCallTrace trace;
         const std::unique_ptr<CZqToolObject> tool = MakeToolMember(name, makers, &trace);
-        ASSERT_TRUE(tool) << toolClass;
-        EXPECT_EQ(tool->GetOpMode(), mode) << toolClass;
+        ASSERT_TRUE(tool) << name.toStdString();
+        EXPECT_EQ(tool->GetOpMode(), *declared) << name.toStdString();
     }
-    for (const QString &name : makers.Names() + ToolSeamNames())
-        EXPECT_TRUE(specified.contains(name)) << name.toStdString() << " has no specified mode here";
+}
+
+TEST(ToolRegistry, APressedToolIsRegisteredOnceByNumberAndItsCellsTakeItsNumber)
+{
+    ToolMakers makers;
+    const auto entry = [](int number, const char *viewClass, std::vector<PaletteEntry> cells = {}) {
+        ToolEntry made;
+        made.row.number = number;
+        made.row.viewClass = viewClass;
+        made.cells = std::move(cells);
+        return made;
+    };
+    PaletteEntry own;
+    own.entry = 3;
+    PaletteEntry other;
+    other.entry = 4;
+    other.tool = 57;
+    const struct
+    {
+        ToolEntry entry;
+        bool added;
+    } cases[] = {
+        {entry(12, "CTwelveView", {own, other}), true},
+        {entry(3, "CThreeView"), true},
+        {entry(12, "CAgainView"), false},
+        {entry(-1, nullptr, {own}), true},
+        {entry(-1, nullptr), true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(makers.AddEntry(c.entry), c.added) << c.entry.row.number;
+    std::vector<int> numbers;
+    for (const ToolEntry &added : makers.Entries())
+        numbers.push_back(added.row.number);
+    EXPECT_EQ(numbers, (std::vector<int>{-1, -1, 3, 12}));
+    const ToolEntry &twelve = makers.Entries().back();
+    EXPECT_STREQ(twelve.row.viewClass, "CTwelveView");
+    EXPECT_EQ(twelve.cells[0].tool, 12);
+    EXPECT_EQ(twelve.cells[1].tool, 57);
+    ASSERT_EQ(makers.Entries().front().cells.size(), 1u);
+    EXPECT_EQ(makers.Entries().front().cells[0].tool, -1);
 }

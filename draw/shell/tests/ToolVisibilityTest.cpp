@@ -818,47 +818,6 @@ const VisibilityCase kCases[] = {
      }},
 };
 
-// The registered tools that add nothing to the drawing, and why.
-const std::pair<const char *, const char *> kToolsAddingNothing[] = {
-    {"CZqSelectTool", "selects"},
-    {"CZqCurvePickTool", "selects"},
-    {"CZqFangDaTool", "zooms the view"},
-    {"CZqSuoXiaoTool", "zooms the view"},
-    {"CZqFullTool", "fits the view"},
-    {"CZqMoveTool", "pans the view"},
-    {"CZqDisplayMatMessageTool", "shows tip windows beside the fills"},
-    {"CZqLineColorAdjustTool", "recolours the selected curves"},
-    {"CZqLinePropertyTool", "sets the line definition of the selected curves"},
-    {"CZqLinePropertyDelTool", "resets the line definition of the selected curves"},
-    {"CZqLabelBoundTool", "resizes a label's frame"},
-    {"CZqDesaltTool", "lightens the pixels of a placed picture"},
-    {"CZqSignPtDelTool", "deletes"},
-    {"CZqFillAreaDelTool", "deletes"},
-    {"CZqSystemDelTool", "deletes"},
-    {"CZqPartSaveTool", "files the selection in the part library"},
-    {"CZqEntityMoveTool", "moves what is there"},
-    {"CZqEntityRotateTool", "turns what is there"},
-    {"CZqHVAlignTool", "turns what is there"},
-    {"CZqPingJieTool", "moves and scales what is there"},
-    {"CZqPtMoveTool", "moves curve ends"},
-    {"CZqScaleTool", "stretches what is there"},
-    {"CZqLSHGongjuTool", "stretches what is there"},
-    {"CZqZipSewTool", "lays a piece against another"},
-    {"CZqJiaFengTool", "lays pieces on each other and reshapes their seams"},
-    {"CZqPenAngleTransferTool", "turns outline curves"},
-    {"CZqCrossPointTool", "trims or extends curves to a crossing"},
-    {"CZqCurveBreakTool", "splits a curve where it lies"},
-    {"CZqPenChamferTool", "cuts back a corner within its two curves"},
-    {"CZqRefreshJMXTool", "rebuilds topstitch lines that are there"},
-    {"CZqPenCurveJoinTool", "joins curves that are there into one"},
-    {"CZqPenStretchTool", "lengthens or shortens a curve that is there"},
-    {"CZqPenAdjustTool", "moves, adds and deletes the nodes of a curve that is there"},
-    {"CZqPenPreviewTool", "is held by the free pen and given no message"},
-    {"CZqPenStraightenTool", "is held by the free pen and given no message"},
-    {"CZqPenSegmentSplitTool", "is held by the free pen and given no message"},
-    {"CZqToolObject", "cancels a gesture (the free pen's plain member)"},
-};
-
 } // namespace
 
 TEST(ToolVisibility, EveryRegisteredToolThatAddsHasARow)
@@ -866,18 +825,19 @@ TEST(ToolVisibility, EveryRegisteredToolThatAddsHasARow)
     QSet<QString> rows;
     for (const VisibilityCase &c : kCases)
         rows.insert(QLatin1String(c.tool));
-    QSet<QString> addingNothing;
-    const QStringList registered = ProgramToolViews().Makers().Names();
-    for (const auto &[tool, why] : kToolsAddingNothing) {
-        const QString name = QLatin1String(tool);
-        addingNothing.insert(name);
-        EXPECT_TRUE(registered.contains(name)) << tool << " is no registered tool";
-        EXPECT_FALSE(rows.contains(name))
-            << tool << " has a row but is listed as adding nothing (" << why << ")";
+    const ToolMakers &makers = ProgramToolViews().Makers();
+    for (const QString &row : rows)
+        EXPECT_TRUE(makers.Has(row)) << row.toStdString() << " is no registered tool";
+    for (const QString &name : makers.Names()) {
+        const char *addsNothing = makers.Facts(name)->addsNothing;
+        if (addsNothing) {
+            EXPECT_FALSE(rows.contains(name))
+                << name.toStdString() << " has a row but is declared as adding nothing (" << addsNothing
+                << ")";
+        } else {
+            EXPECT_TRUE(rows.contains(name)) << name.toStdString() << " has no visibility row";
+        }
     }
-    for (const QString &name : registered)
-        EXPECT_TRUE(rows.contains(name) || addingNothing.contains(name))
-            << name.toStdString() << " has no visibility row";
 }
 
 TEST(ToolVisibility, WhatEachToolAddsShowsOnEveryCanvas)

@@ -278,3 +278,12 @@ void CZqCPTiquTool::Reset()
     m_result.clear();
     m_placement.reset();
 }
+
+ToolEntry CZqCPTiquTool::PressEntry()
+{
+    return {.row = {38, "CZqCPTiquView", "提取裁片", ToolRow::PenFailed},
+            .currentCommand = 33154,
+            .pictures = {{33226, "transform-crop"}},
+            .names = {{33226, "提取裁片", true}},
+            .paneCommands = {{.command = 33226, .setsCurrent = true, .inputSetup = 13}}};
+}

@@ -9,6 +9,7 @@
 #include "CZqSameCutTool.h"
 #include "CZqToolObject.h"
 #include "OutlineGeometry.h"
+#include "ToolEntry.h"
 
 #include <QList>
 #include <QTransform>
@@ -25,6 +26,9 @@ struct CZqOutlineEdge
 class CZqCPTiquTool : public CZqToolObject
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11127;
 
     CZqCPTiquTool();

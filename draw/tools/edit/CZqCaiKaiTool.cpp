@@ -517,3 +517,18 @@ void CZqCaiKaiTool::CollectStayElements()
         if (!ContainsRef(info, exclusion))
             m_stay.Add(info);
 }
+
+ToolEntry CZqCaiKaiTool::PressEntry()
+{
+    return {.row = {34, "CZqCaiKaiView", "剪开", ToolRow::PenFailed},
+            .currentCommand = 33139,
+            .cells = {{.entry = 13,
+                       .row = 3,
+                       .column = 1,
+                       .textId = 61878,
+                       .label = "剪开",
+                       .pictures = {712, 713, 714, 716, 715},
+                       .inputBar = 13,
+                       .commands = {32935, 33080, 33139}}},
+            .names = {{33139, "剪开", true}}};
+}

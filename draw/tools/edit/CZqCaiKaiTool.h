@@ -8,6 +8,7 @@
 
 #include "CZqToolObject.h"
 #include "DragPicture.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include "kernel/CZqCircle.h"
@@ -18,6 +19,9 @@
 class CZqCaiKaiTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11128;
 
     // One part of a selected curve as the press sorted it: its points and whether it moves.

@@ -329,3 +329,18 @@ void CZqCurveBreakTool::ClearSelection()
     m_pLayer->OnClsState(0);
     SetOpMode(-1);
 }
+
+ToolEntry CZqCurveBreakTool::PressEntry()
+{
+    return {.row = {31, "CZqCurveBreakView", "线打断", ToolRow::PenFailed},
+            .currentCommand = 33141,
+            .cells = {{.entry = 14,
+                       .row = 4,
+                       .column = 1,
+                       .textId = 61889,
+                       .label = "线打断",
+                       .pictures = {724, 723, 725, 722, 726},
+                       .inputBar = 13,
+                       .commands = {32948, 33082, 33141}}},
+            .names = {{33141, "线打断", true}}};
+}

@@ -7,6 +7,7 @@
 
 #include "BreakGeometry.h"
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include <QList>
@@ -16,6 +17,9 @@
 class CZqCurveBreakTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11116;
 
     struct Crossing

@@ -345,3 +345,17 @@ void CZqDigRegionTool::OpenCopiesAsDrawing()
     host.SetDocumentFolder(drawing, title);
     m_copies.clear();
 }
+
+ToolEntry CZqDigRegionTool::PressEntry()
+{
+    return {.row = {51, "CZqDigRegionView", "提取放大", "Create ZqDigRegionView"},
+            .cells = {{.entry = 21,
+                       .row = 11,
+                       .column = 0,
+                       .textId = 61877,
+                       .label = "提取放大",
+                       .pictures = {789, 788, 790, 787, 791},
+                       .inputBar = 13,
+                       .commands = {32936, 33113, 33154}}},
+            .names = {{33154, "提取放大", true}}};
+}

@@ -8,6 +8,7 @@
 
 #include "CZqToolObject.h"
 #include "DragPicture.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include "kernel/CZqRect.h"
@@ -17,6 +18,9 @@
 class CZqDigRegionTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11127;
     // The document type of a sewing drawing and that of its small drawings.
     static constexpr int kSewingDrawing = 3;

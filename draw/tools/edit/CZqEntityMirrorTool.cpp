@@ -336,3 +336,24 @@ void CZqEntityMirrorTool::Reset()
     m_groups.clear();
     m_copyList.clear();
 }
+
+namespace {
+
+// A mirror copy: a solid shape, the dashed axis and its outlined copy.
+constexpr const char *MirrorSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 22 22">
+<path d="M 9 4 L 9 18 L 2 18 Z" fill="#3daee9"/>
+<path d="M 13 4 L 13 18 L 20 18 Z" fill="none" stroke="#3daee9" stroke-width="1.5"/>
+<line x1="11" y1="1" x2="11" y2="21" stroke="#232629" stroke-width="1" stroke-dasharray="2 1.5"/>
+</svg>)svg";
+
+} // namespace
+
+ToolEntry CZqEntityMirrorTool::PressEntry()
+{
+    return {.row = {12, "CZqEntityMirrorView", "镜像", ToolRow::PenFailed, 11007, ToolRow::CloseTextWindow},
+            .currentCommand = 32906,
+            .pictures = {{32906, nullptr, MirrorSvg}},
+            .names = {{32906, "镜像"}},
+            .paneCommands = {{.command = 32906, .setsCurrent = true, .inputSetup = 13, .pressed = 4}}};
+}

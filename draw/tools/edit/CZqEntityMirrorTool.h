@@ -8,11 +8,15 @@
 #include "CZqRegionFinder.h"
 #include "CZqSameCutTool.h"
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 class CZqEntityMirrorTool : public CZqToolObject, public ToolOwnHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11123;
 
     CZqEntityMirrorTool();

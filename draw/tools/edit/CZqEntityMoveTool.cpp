@@ -370,3 +370,13 @@ void CZqEntityMoveTool::Reset()
     m_elements.clear();
     m_bMoved = 0;
 }
+
+ToolEntry CZqEntityMoveTool::PressEntry()
+{
+    return {.row = {10, "CZqEntityMoveView", "平移", ToolRow::PenFailed, 11005, ToolRow::CloseTextWindow},
+            .currentCommand = 32901,
+            .pictures = {{32901, "transform-move"}},
+            .keys = {{32901, QKeySequence(Qt::CTRL | Qt::Key_M)}},
+            .names = {{32901, "平移"}},
+            .paneCommands = {{.command = 32901, .setsCurrent = true, .inputSetup = 13, .pressed = 1}}};
+}

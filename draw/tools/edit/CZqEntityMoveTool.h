@@ -11,6 +11,7 @@
 #include "CZqMoveBuffer.h"
 #include "CZqSameCutTool.h"
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include <QList>
@@ -18,6 +19,9 @@
 class CZqEntityMoveTool : public CZqToolObject, public ToolOwnHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11121;
 
     CZqEntityMoveTool();

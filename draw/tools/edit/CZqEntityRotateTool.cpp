@@ -247,3 +247,12 @@ void CZqEntityRotateTool::Reset()
     m_WorkRefs2.clear();
     m_buffer.Clear();
 }
+
+ToolEntry CZqEntityRotateTool::PressEntry()
+{
+    return {.row = {13, "CZqEntityRotateView", "旋转", ToolRow::PenFailed, 11006, ToolRow::CloseTextWindow},
+            .currentCommand = 32907,
+            .pictures = {{32907, "transform-rotate"}},
+            .names = {{32907, "旋转"}},
+            .paneCommands = {{.command = 32907, .setsCurrent = true, .inputSetup = 13, .pressed = 5}}};
+}

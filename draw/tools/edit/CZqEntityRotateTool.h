@@ -8,11 +8,15 @@
 #include "CZqDragPreviewTool.h"
 #include "CZqMoveBuffer.h"
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 class CZqEntityRotateTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11131;
 
     CZqEntityRotateTool();

@@ -91,3 +91,12 @@ void CZqEntitySymmetryTool::Reset()
     m_WorkRefs2.clear();
     m_bActive = 0;
 }
+
+ToolEntry CZqEntitySymmetryTool::PressEntry()
+{
+    return {.row = {5, "CZqEntitySymmetryView", "对称", ToolRow::PenFailed},
+            .currentCommand = 32905,
+            .pictures = {{32905, "object-flip-vertical"}},
+            .names = {{32905, "对称"}},
+            .paneCommands = {{.command = 32905, .setsCurrent = true, .inputSetup = 13, .pressed = 3}}};
+}

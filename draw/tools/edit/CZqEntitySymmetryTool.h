@@ -5,10 +5,14 @@
 
 #include "CZqEntityMirrorTool.h"
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 
 class CZqEntitySymmetryTool : public CZqToolObject
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11122;
 
     CZqEntitySymmetryTool();

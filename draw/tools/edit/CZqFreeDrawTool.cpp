@@ -156,3 +156,18 @@ void CZqFreeDrawTool::Draw(QPainter *painter)
     }
     CZqToolObject::Draw(painter);
 }
+
+ToolEntry CZqFreeDrawTool::PressEntry()
+{
+    return {.row = {37, "CZqFreeDrawView", "徒手笔", ToolRow::PenFailed},
+            .currentCommand = 33133,
+            .cells = {{.entry = 10,
+                       .row = 0,
+                       .column = 1,
+                       .textId = 61872,
+                       .label = "徒手笔",
+                       .pictures = {683, 682, 684, 686, 685},
+                       .inputBar = 13,
+                       .commands = {32930, 33073, 33133}}},
+            .names = {{33133, "徒手笔", true}}};
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include <QList>
@@ -15,6 +16,9 @@
 class CZqFreeDrawTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     // Milliseconds of a monotonic clock.
     using Clock = std::function<quint32()>;
     static constexpr quint32 kLassoSampleMs = 30;

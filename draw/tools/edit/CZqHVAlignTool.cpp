@@ -109,3 +109,12 @@ void CZqHVAlignTool::Reset()
     m_WorkRefs.clear();
     m_WorkRefs2.clear();
 }
+
+ToolEntry CZqHVAlignTool::PressEntry()
+{
+    return {.row = {11, "CZqHVAlignView", "补正", ToolRow::PenFailed, 11009, ToolRow::CloseTextWindow},
+            .currentCommand = 32904,
+            .pictures = {{32904, "snap-orthogonal"}},
+            .names = {{32904, "补正"}},
+            .paneCommands = {{.command = 32904, .setsCurrent = true, .inputSetup = 13, .pressed = 2}}};
+}

@@ -6,10 +6,14 @@
 
 #include "CZqEntityRotateTool.h"
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 
 class CZqHVAlignTool : public CZqToolObject
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11149;
 
     CZqHVAlignTool();

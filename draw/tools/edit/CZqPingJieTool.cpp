@@ -344,3 +344,19 @@ void CZqPingJieTool::ApplyJoin(unsigned flags)
     m_rotator.RotateSelection(m_points[2], JointTurnDegrees(m_points[2], movedP2, m_points[3]), groups,
                               elements);
 }
+
+ToolEntry CZqPingJieTool::PressEntry()
+{
+    return {.row = {15, "CZqPingJieView", "对接", ToolRow::PenFailed},
+            .currentCommand = 33138,
+            .cells = {{.entry = 3,
+                       .row = 3,
+                       .column = 0,
+                       .textId = 61880,
+                       .label = "对接",
+                       .pictures = {709, 708, 710, 707, 711},
+                       .inputBar = 13,
+                       .opType = 11015,
+                       .commands = {32937, 33079, 33138}}},
+            .names = {{33138, "对接", true}}};
+}

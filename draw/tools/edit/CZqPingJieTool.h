@@ -6,6 +6,7 @@
 
 #include "CZqEntityRotateTool.h"
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include "draw/views/tools/CZqGroupMoveTool.h"
@@ -17,6 +18,9 @@
 class CZqPingJieTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11117;
     static constexpr int kPointCount = 4;
 

@@ -174,3 +174,12 @@ void CZqPtMoveTool::Abandon()
     SetOpMode(-1);
     Refresh();
 }
+
+ToolEntry CZqPtMoveTool::PressEntry()
+{
+    return {.row = {30, "CZqPtMoveView", "端点移动", ToolRow::PenFailed},
+            .currentCommand = 32908,
+            .pictures = {{32908, "node-transform"}},
+            .names = {{32908, "端点移动"}},
+            .paneCommands = {{.command = 32908, .setsCurrent = true, .inputSetup = 13, .pressed = 6}}};
+}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include <QList>
@@ -14,6 +15,9 @@
 class CZqPtMoveTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11190;
 
     // One picked curve: its working copy, its moving end's offset from the first curve's, and

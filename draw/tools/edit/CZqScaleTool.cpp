@@ -494,3 +494,19 @@ void CZqScaleTool::ClearHandleFlags()
 {
     std::fill(m_nHandleDragged, m_nHandleDragged + kHandleCount, 0);
 }
+
+ToolEntry CZqScaleTool::PressEntry()
+{
+    return {.row = {32, "CZqScaleView", "整体拉伸", ToolRow::PenFailed, 11025},
+            .currentCommand = 33146,
+            .cells = {{.entry = 7,
+                       .row = 7,
+                       .column = 0,
+                       .textId = 61875,
+                       .label = "整体拉伸",
+                       .pictures = {749, 748, 750, 747, 751},
+                       .inputBar = 9,
+                       .steps = PaletteEntry::StretchValues,
+                       .commands = {32933, 33085, 33146}}},
+            .names = {{33146, "整体拉伸", true}}};
+}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include "kernel/CZqRect.h"
@@ -15,6 +16,9 @@
 class CZqScaleTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11201;
     static constexpr int kHandleCount = 8;
 

@@ -421,3 +421,18 @@ void CZqSymModifyTool::FinishDelete(Side side)
     if (!doomed.isEmpty())
         m_pLayer->OnDeleteObjects();
 }
+
+ToolEntry CZqSymModifyTool::PressEntry()
+{
+    return {.row = {18, "CZqSymModifyView", "对称操作", ToolRow::PenFailed},
+            .currentCommand = 33136,
+            .cells = {{.entry = 2,
+                       .row = 2,
+                       .column = 0,
+                       .textId = 61882,
+                       .label = "对称操作",
+                       .pictures = {698, 697, 699, 701, 700},
+                       .inputBar = 13,
+                       .commands = {32939, 33076, 33136}}},
+            .names = {{33136, "对称操作"}}};
+}

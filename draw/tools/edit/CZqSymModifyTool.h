@@ -8,6 +8,7 @@
 
 #include "CZqToolObject.h"
 #include "CrossMarksPicture.h"
+#include "ToolEntry.h"
 
 #include "kernel/CZqRect.h"
 
@@ -17,6 +18,9 @@
 class CZqSymModifyTool : public CZqToolObject
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11188;
     static constexpr int kUndoBlock = 12000;
 

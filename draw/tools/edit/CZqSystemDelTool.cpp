@@ -250,3 +250,12 @@ void CZqSystemDelTool::DeletePickedRegions()
     m_pickedPoints.clear();
     m_pickedRegions.clear();
 }
+
+ToolEntry CZqSystemDelTool::PressEntry()
+{
+    return {.row = {19, "CZqSystemDelView", "系统删除", ToolRow::PenFailed, 0, ToolRow::DeleteAidLines},
+            .currentCommand = 32909,
+            .pictures = {{32909, "edit-delete"}},
+            .names = {{32909, "系统删除"}},
+            .paneCommands = {{.command = 32909, .setsCurrent = true, .inputSetup = 13, .pressed = 7}}};
+}

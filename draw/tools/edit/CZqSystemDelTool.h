@@ -6,6 +6,7 @@
 
 #include "CZqToolObject.h"
 #include "ElementRoomEngine.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include "kernel/CZqRect.h"
@@ -19,6 +20,9 @@ class ToolCallTrace;
 class CZqSystemDelTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11164;
 
     explicit CZqSystemDelTool(ToolCallTrace *trace);

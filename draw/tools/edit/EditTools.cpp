@@ -21,22 +21,24 @@ namespace EditTools {
 
 void RegisterTools(ToolMakers &makers)
 {
-    makers.Add<CZqCPTiquTool>(QStringLiteral("CZqCPTiquTool"));
-    makers.Add<CZqCaiKaiTool>(QStringLiteral("CZqCaiKaiTool"));
-    makers.Add<CZqCrossPointTool>(QStringLiteral("CZqCrossPointTool"));
-    makers.Add<CZqCurveBreakTool>(QStringLiteral("CZqCurveBreakTool"));
-    makers.Add<CZqDigRegionTool>(QStringLiteral("CZqDigRegionTool"));
-    makers.Add<CZqEntityMirrorTool>(QStringLiteral("CZqEntityMirrorTool"));
-    makers.Add<CZqEntityMoveTool>(QStringLiteral("CZqEntityMoveTool"));
-    makers.Add<CZqEntityRotateTool>(QStringLiteral("CZqEntityRotateTool"));
-    makers.Add<CZqEntitySymmetryTool>(QStringLiteral("CZqEntitySymmetryTool"));
-    makers.Add<CZqFreeDrawTool>(QStringLiteral("CZqFreeDrawTool"));
-    makers.Add<CZqHVAlignTool>(QStringLiteral("CZqHVAlignTool"));
-    makers.Add<CZqPingJieTool>(QStringLiteral("CZqPingJieTool"));
-    makers.Add<CZqPtMoveTool>(QStringLiteral("CZqPtMoveTool"));
-    makers.Add<CZqScaleTool>(QStringLiteral("CZqScaleTool"));
-    makers.Add<CZqSymModifyTool>(QStringLiteral("CZqSymModifyTool"));
-    makers.AddTraced<CZqSystemDelTool>(QStringLiteral("CZqSystemDelTool"));
+    makers.Add<CZqCPTiquTool>(QStringLiteral("CZqCPTiquTool"), {11127});
+    makers.Add<CZqCaiKaiTool>(QStringLiteral("CZqCaiKaiTool"), {11128});
+    makers.Add<CZqCrossPointTool>(QStringLiteral("CZqCrossPointTool"),
+                                  {11126, "trims or extends curves to a crossing"});
+    makers.Add<CZqCurveBreakTool>(QStringLiteral("CZqCurveBreakTool"),
+                                  {11116, "splits a curve where it lies"});
+    makers.Add<CZqDigRegionTool>(QStringLiteral("CZqDigRegionTool"), {11127});
+    makers.Add<CZqEntityMirrorTool>(QStringLiteral("CZqEntityMirrorTool"), {11123});
+    makers.Add<CZqEntityMoveTool>(QStringLiteral("CZqEntityMoveTool"), {11121, "moves what is there"});
+    makers.Add<CZqEntityRotateTool>(QStringLiteral("CZqEntityRotateTool"), {11131, "turns what is there"});
+    makers.Add<CZqEntitySymmetryTool>(QStringLiteral("CZqEntitySymmetryTool"), {11122});
+    makers.Add<CZqFreeDrawTool>(QStringLiteral("CZqFreeDrawTool"), {-1});
+    makers.Add<CZqHVAlignTool>(QStringLiteral("CZqHVAlignTool"), {11149, "turns what is there"});
+    makers.Add<CZqPingJieTool>(QStringLiteral("CZqPingJieTool"), {11117, "moves and scales what is there"});
+    makers.Add<CZqPtMoveTool>(QStringLiteral("CZqPtMoveTool"), {11190, "moves curve ends"});
+    makers.Add<CZqScaleTool>(QStringLiteral("CZqScaleTool"), {11201, "stretches what is there"});
+    makers.Add<CZqSymModifyTool>(QStringLiteral("CZqSymModifyTool"), {11188});
+    makers.AddTraced<CZqSystemDelTool>(QStringLiteral("CZqSystemDelTool"), {11164, "deletes"});
 }
 
 } // namespace EditTools

@@ -158,3 +158,12 @@ void CZqArrowTool::FinishArrow()
     CommitEdit();
     Refresh();
 }
+
+ToolEntry CZqArrowTool::PressEntry()
+{
+    return {.row = {42, "CZqArrowView", "箭头标注", ToolRow::PenFailed},
+            .currentCommand = 32910,
+            .pictures = {{32910, "draw-arrow"}},
+            .names = {{32910, "箭头标注"}},
+            .paneCommands = {{.command = 32910, .setsCurrent = true, .inputSetup = 14, .pressed = 8}}};
+}

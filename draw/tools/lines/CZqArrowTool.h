@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ArrowGeometry.h"
+#include "ToolEntry.h"
 
 #include "CZqToolObject.h"
 #include "LeaderTool.h"
@@ -14,6 +15,9 @@
 class CZqArrowTool : public CZqToolObject, public ToolMouseHandlers, public LeaderTool
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11196;
 
     CZqArrowTool();

@@ -205,3 +205,9 @@ void CZqArtPenTool::Draw(QPainter *painter)
     }
     CZqToolObject::Draw(painter);
 }
+
+ToolEntry CZqArtPenTool::PressEntry()
+{
+    return {.row = {52, "CZqArtPenView", "艺术笔", "Create ZqArtPenView"},
+            .paneCommands = {{.command = 33032}}};
+}

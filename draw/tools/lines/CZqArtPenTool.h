@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ArtPenStroke.h"
+#include "ToolEntry.h"
 
 #include "CZqToolObject.h"
 #include "ToolMessage.h"
@@ -17,6 +18,9 @@
 class CZqArtPenTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     // Samples closer than this many milliseconds to the last are skipped.
     static constexpr qint64 kSampleInterval = 31;
 

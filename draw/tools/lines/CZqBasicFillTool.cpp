@@ -124,3 +124,8 @@ void CZqBasicFillTool::FinishChange()
         m_pView->update();
     Host().RefreshInformationPanes();
 }
+
+ToolEntry CZqBasicFillTool::PressEntry()
+{
+    return {.row = {4, "CZqBasicFillView", "基本填充", ToolRow::PenFailed}};
+}

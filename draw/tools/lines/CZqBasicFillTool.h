@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FillAreas.h"
+#include "ToolEntry.h"
 
 #include "CZqToolObject.h"
 #include "FillToolSettings.h"
@@ -13,6 +14,9 @@
 class CZqBasicFillTool : public CZqToolObject, public ToolMouseHandlers, public FillToolSettings
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     int Attach(CQoBaseView *view) override;
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
     // The view's own steps: the right press fills, the left release recolours.

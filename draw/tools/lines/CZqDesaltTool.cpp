@@ -99,3 +99,10 @@ void CZqDesaltTool::OnKeyDown(unsigned key, unsigned, unsigned)
         return;
     Refresh();
 }
+
+ToolEntry CZqDesaltTool::PressEntry()
+{
+    return {.row = {53, "CZqDesaltView", "减淡工具", "Create ZqDesaltView"},
+            .searchWords = {{33036, "减淡工具", "减淡 淡化"}},
+            .paneCommands = {{.command = 33036}}};
+}

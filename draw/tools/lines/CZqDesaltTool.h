@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DodgeGeometry.h"
+#include "ToolEntry.h"
 
 #include "CZqToolObject.h"
 #include "ToolMessage.h"
@@ -15,6 +16,9 @@
 class CZqDesaltTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr unsigned kSmallerKey = 219;
     static constexpr unsigned kLargerKey = 221;
 

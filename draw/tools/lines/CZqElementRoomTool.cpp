@@ -446,3 +446,10 @@ void CZqElementRoomTool::Draw(QPainter *painter)
     }
     CZqToolObject::Draw(painter);
 }
+
+ToolEntry CZqElementRoomTool::PressEntry()
+{
+    return {.row = {28, "CZqElementRoomView", "贴图编辑", ToolRow::PenFailed},
+            .pictures = {{32994, "edit-image"}},
+            .names = {{32994, "贴图编辑"}}};
+}

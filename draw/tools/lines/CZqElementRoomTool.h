@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ElementRoomGeometry.h"
+#include "ToolEntry.h"
 
 #include "CZqToolObject.h"
 #include "ElementRoomEngine.h"
@@ -19,6 +20,9 @@ struct DaoElementRegion;
 class CZqElementRoomTool : public CZqToolObject, public ToolMouseHandlers, public ElementRoomEngine
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     // The working widths of the traced pictures.
     static constexpr int kOutlineWidth = 500;
     static constexpr int kSkeletonWidth = 200;

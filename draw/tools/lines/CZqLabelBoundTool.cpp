@@ -120,3 +120,8 @@ void CZqLabelBoundTool::Draw(QPainter *painter)
     }
     CZqToolObject::Draw(painter);
 }
+
+ToolEntry CZqLabelBoundTool::PressEntry()
+{
+    return {.row = {56, "CZqLabelBoundView", "标注边界", "Create CZqLabelBoundView"}};
+}

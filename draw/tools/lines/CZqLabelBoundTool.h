@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 #include "draw/resources/LabelBoundaryTool.h"
 
@@ -16,6 +17,9 @@ struct ZQLABEL;
 class CZqLabelBoundTool : public CZqToolObject, public ToolMouseHandlers, public LabelBoundaryTool
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr COLORREF kFrameColour = 0x367d17;
 
     CZqLabelBoundTool();

@@ -168,3 +168,28 @@ void CZqLabelTool::Draw(QPainter *painter)
         }
     }
 }
+
+ToolEntry CZqLabelTool::FreeTextEntry()
+{
+    return {.row = {2, "CZqRYWenZiView", "任意文字", ToolRow::PenFailed},
+            .currentCommand = 33134,
+            .cells = {{.entry = 1,
+                       .row = 1,
+                       .column = 0,
+                       .textId = 61874,
+                       .label = "文字",
+                       .pictures = {688, 687, 689, 691, 690},
+                       .inputBar = 13,
+                       .commands = {32932, 33040, 33102, 33134}}},
+            .names = {{33134, "任意文字"}}};
+}
+
+ToolEntry CZqLabelTool::ObjectLabelEntry()
+{
+    return {.row = {29, "CZqObjectLabelView", "文字标注", ToolRow::PenFailed},
+            .currentCommand = 33038,
+            .cells = {{.entry = -1, .label = "规格标注", .commands = {32931}}},
+            .pictures = {{32913, "insert-text"}},
+            .names = {{32913, "文字标注"}},
+            .paneCommands = {{.command = 32913, .setsCurrent = true, .inputSetup = 13, .pressed = 11}}};
+}

@@ -8,6 +8,7 @@
 
 #include "CZqTextTool.h"
 #include "LabelTool.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include "kernel/CZqCurve.h"
@@ -15,6 +16,12 @@
 class CZqLabelTool : public CZqTextTool, public LabelTool, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the text label, and what the frame shows of it.
+    static ToolEntry ObjectLabelEntry();
+
+    // What the user presses to run the free text, and what the frame shows of it.
+    static ToolEntry FreeTextEntry();
+
     static constexpr COLORREF kLeaderColour = 0x808080;
 
     CZqLabelTool();

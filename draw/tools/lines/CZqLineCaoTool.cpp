@@ -85,3 +85,15 @@ void CZqLineCaoTool::Finish(bool changed)
     }
     Refresh();
 }
+
+ToolEntry CZqLineCaoTool::PressEntry()
+{
+    return {.row = {22, "CZqLineCaoView", "补丁装饰线", ToolRow::PenFailed},
+            .currentCommand = 8,
+            .cells = {{.entry = -1,
+                       .label = "补丁装饰线",
+                       .inputBar = 6,
+                       .steps = PaletteEntry::PatchDecoration,
+                       .commands = {32945}}},
+            .paneCommands = {{.command = 33009, .inputSetup = 6}}};
+}

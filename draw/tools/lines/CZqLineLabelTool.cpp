@@ -44,3 +44,18 @@ void CZqLineLabelTool::Draw(QPainter *painter)
     CZqToolObject::Draw(painter);
     DrawMarks(painter, false);
 }
+
+ToolEntry CZqLineLabelTool::PressEntry()
+{
+    return {.row = {27, "CZqLineLabelView", "规格标注", ToolRow::PenFailed},
+            .currentCommand = 33150,
+            .cells = {{.entry = 9,
+                       .row = 9,
+                       .column = 0,
+                       .textId = 61873,
+                       .label = "规格标注",
+                       .pictures = {769, 768, 770, 767, 771},
+                       .inputBar = 13,
+                       .commands = {33038, 33110, 33150}}},
+            .names = {{33038, "规格标注"}, {33150, "规格标注", true}}};
+}

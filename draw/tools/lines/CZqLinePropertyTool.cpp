@@ -143,3 +143,24 @@ void CZqLinePropertyTool::ApplyDefinition(CZqBase &element, int bit, int value) 
     if ((mode & kKindModes) || value == 1)
         element.SetLineMode(mode | bit, 1);
 }
+
+ToolEntry CZqLinePropertyTool::PressEntry()
+{
+    return {.row = {8, "CZqLinePropertyView", "线修改", ToolRow::PenFailed},
+            .currentCommand = 17,
+            .cells = {{.entry = 4,
+                       .row = 4,
+                       .column = 0,
+                       .textId = 61892,
+                       .label = "线修改",
+                       .pictures = {718, 719, 720, 717, 721},
+                       .inputBar = 13,
+                       .steps = PaletteEntry::LineModify,
+                       .commands = {33084, 33140}},
+                      {.entry = -1,
+                       .label = "间隔装饰线",
+                       .inputBar = 25,
+                       .steps = PaletteEntry::IntervalDecoration,
+                       .commands = {32944, 32957}}},
+            .paneCommands = {{.command = 33008, .inputSetup = 13}}};
+}

@@ -6,12 +6,16 @@
 
 #include "CZqToolObject.h"
 #include "LineDefinition.h"
+#include "ToolEntry.h"
 
 #include <optional>
 
 class CZqLinePropertyTool : public CZqToolObject
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11142;
 
     CZqLinePropertyTool();

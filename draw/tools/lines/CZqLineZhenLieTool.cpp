@@ -265,3 +265,18 @@ void CZqLineZhenLieTool::Draw(QPainter *painter)
     painter->setPen(previous);
     DrawFigureText(painter, m_Path.GetPoint(0), ScaleText());
 }
+
+ToolEntry CZqLineZhenLieTool::PressEntry()
+{
+    return {.row = {16, "CZqLineZhenLieView", "线上阵列", ToolRow::PenFailed, 0, ToolRow::CloseTextWindow},
+            .currentCommand = 33156,
+            .cells = {{.entry = 29,
+                       .row = 12,
+                       .column = 0,
+                       .textId = 61884,
+                       .label = "线上阵列",
+                       .pictures = {799, 798, 800, 797, 801},
+                       .inputBar = 13,
+                       .commands = {32941, 33087, 33156}}},
+            .names = {{33156, "线上阵列", true}}};
+}

@@ -6,6 +6,7 @@
 
 #include "CZqSelectTool.h"
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 
 #include "kernel/CZqPartDatas.h"
 
@@ -15,6 +16,9 @@
 class CZqLineZhenLieTool : public CZqToolObject
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11200;
     // The texts of the prompt while selecting and of an unnamed part.
     static constexpr int kSelectPrompt = 61501;

@@ -266,3 +266,17 @@ int CZqLinearFillTool::FindEffectRegionAt(const CZqPoint &point)
         return region.fillKind == FillColorRegion::KindEffect;
     });
 }
+
+ToolEntry CZqLinearFillTool::PressEntry()
+{
+    return {.row = {33, "CZqLinearFillView", "效果填充", ToolRow::PenFailed, 11025, ToolRow::LinearFillKind},
+            .cells = {{.entry = 12,
+                       .row = 2,
+                       .column = 1,
+                       .textId = 61477,
+                       .label = "效果填充",
+                       .pictures = {704, 703, 705, 702, 706},
+                       .inputBar = 13,
+                       .steps = PaletteEntry::EffectFill,
+                       .commands = {33078, 33137}}}};
+}

@@ -6,6 +6,7 @@
 
 #include "CZqToolObject.h"
 #include "EffectFillSettings.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include "kernel/FillColorRegion.h"
@@ -17,6 +18,9 @@ class CZqLinearFillView;
 class CZqLinearFillTool : public CZqToolObject, public ToolMouseHandlers, public EffectFillSettings
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     // The coordinate of a handle that is not shown.
     static constexpr int kUnset = 0x63100000;
     // A press grabs a handle less than this many layer units from it.

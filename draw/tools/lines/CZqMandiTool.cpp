@@ -246,3 +246,8 @@ void CZqMandiTool::Draw(QPainter *painter)
     }
     CZqToolObject::Draw(painter);
 }
+
+ToolEntry CZqMandiTool::PressEntry()
+{
+    return {.row = {54, "CZqMandiView", "满地", "Create ZqMandiView"}, .paneCommands = {{.command = 33042}}};
+}

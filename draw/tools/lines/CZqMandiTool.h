@@ -6,6 +6,7 @@
 #pragma once
 
 #include "AllOverGeometry.h"
+#include "ToolEntry.h"
 
 #include "AllOverFillSettings.h"
 #include "CZqToolObject.h"
@@ -22,6 +23,9 @@
 class CZqMandiTool : public CZqToolObject, public ToolMouseHandlers, public AllOverFillSettings
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr std::array<COLORREF, 10> kPreviewColours{
         0xE96226, 0x326478, 0x5ADAF0, 0x129FCC, 0x0341E0, 0xF5EA87, 0x44E473, 0x74D099, 0xD32E4F, 0x43959E};
     // The random source draws from the first nine colours only.

@@ -73,3 +73,18 @@ void CZqMarkMatTool::HandleRButtonDown(unsigned, CZqPoint point)
     m_Marker.Clear();
     Refresh();
 }
+
+ToolEntry CZqMarkMatTool::PressEntry()
+{
+    return {.row = {48, "CZqMarkMatView", "物料标记", "Create ZqMarkMatView"},
+            .cells = {{.entry = 20,
+                       .row = 10,
+                       .column = 0,
+                       .textId = 61480,
+                       .label = "物料标记",
+                       .pictures = {778, 777, 779, 781, 780},
+                       .inputBar = 13,
+                       .steps = PaletteEntry::ClosePopupsFirst,
+                       .commands = {33041, 33112, 33152}}},
+            .names = {{33152, "物料标记", true}}};
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include "kernel/FillColorRegion.h"
@@ -13,6 +14,9 @@ class CMaterialInfoDlg;
 class CZqMarkMatTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11092;
 
     int Attach(CQoBaseView *view) override;

@@ -143,3 +143,12 @@ void CZqMultiLabelTool::Draw(QPainter *painter)
     }
     CZqToolObject::Draw(painter);
 }
+
+ToolEntry CZqMultiLabelTool::PressEntry()
+{
+    return {.row = {26, "CZqMultiLabelView", "两点标记", ToolRow::PenFailed},
+            .currentCommand = 9,
+            .pictures = {{32911, "snap-nodes-midpoint"}},
+            .names = {{32911, "两点标记"}},
+            .paneCommands = {{.command = 32911, .setsCurrent = true, .inputSetup = 13, .pressed = 9}}};
+}

@@ -7,10 +7,14 @@
 
 #include "CZqLabelMarkerBase.h"
 #include "CZqLabelTool.h"
+#include "ToolEntry.h"
 
 class CZqMultiLabelTool : public CZqLabelMarkerBase
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     CZqMultiLabelTool();
 
     int Attach(CQoBaseView *view) override;

@@ -123,3 +123,17 @@ void CZqParalTool::OnKeyDown(unsigned key, unsigned, unsigned)
     }
     Refresh();
 }
+
+ToolEntry CZqParalTool::PressEntry()
+{
+    return {.row = {14, "CZqParalView", "平行线", ToolRow::PenFailed},
+            .currentCommand = 33135,
+            .cells = {{.entry = 11,
+                       .row = 1,
+                       .column = 1,
+                       .textId = 61895,
+                       .label = "平行线",
+                       .pictures = {694, 693, 695, 692, 696},
+                       .inputBar = 0,
+                       .commands = {32953, 33075, 33135}}}};
+}

@@ -9,6 +9,7 @@
 #include "CZqCurveChainTool.h"
 #include "CZqOffsetCurveTool.h"
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include <QList>
@@ -16,6 +17,9 @@
 class CZqParalTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = CZqCurveChainTool::kOpMode;
     // The input bar's mode that welds the copies to the boundaries.
     static constexpr int kWeld = 1;

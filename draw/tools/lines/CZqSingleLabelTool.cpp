@@ -54,3 +54,12 @@ void CZqSingleLabelTool::Draw(QPainter *painter)
     CZqToolObject::Draw(painter);
     DrawMarks(painter, true);
 }
+
+ToolEntry CZqSingleLabelTool::PressEntry()
+{
+    return {.row = {25, "CZqSingleLabelView", "厂型标注", ToolRow::PenFailed},
+            .currentCommand = 10,
+            .pictures = {{32912, "gnumeric-object-label"}},
+            .names = {{32912, "厂型标注"}},
+            .paneCommands = {{.command = 32912, .setsCurrent = true, .inputSetup = 13, .pressed = 10}}};
+}

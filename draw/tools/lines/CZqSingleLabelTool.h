@@ -6,10 +6,14 @@
 #pragma once
 
 #include "CZqLabelMarkerBase.h"
+#include "ToolEntry.h"
 
 class CZqSingleLabelTool : public CZqLabelMarkerBase
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     void Draw(QPainter *painter) override;
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
     void HandleLButtonDown(unsigned flags, CZqPoint point) override;

@@ -426,3 +426,8 @@ void CZqTextureFillTool::BringForward(int region)
 {
     Restack(&CZqLayer::MoveForward, region);
 }
+
+ToolEntry CZqTextureFillTool::PressEntry()
+{
+    return {.row = {49, "CZqTextureFillView", "纹理填充", "Create ZqTextureFillView"}};
+}

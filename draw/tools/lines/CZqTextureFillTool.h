@@ -6,6 +6,7 @@
 #pragma once
 
 #include "FillAreas.h"
+#include "ToolEntry.h"
 
 #include "CZqToolObject.h"
 #include "TextureFillSettings.h"
@@ -16,6 +17,9 @@
 class CZqTextureFillTool : public CZqToolObject, public ToolMouseHandlers, public TextureFillSettings
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kConvertKey = 'F';
 
     int Attach(CQoBaseView *view) override;

@@ -203,3 +203,18 @@ void CZqCrossPtPaiLieTool::Draw(QPainter *painter)
     if (m_bZigzag)
         m_zigzag.Draw(painter, 1.0, ZQRECT{});
 }
+
+ToolEntry CZqCrossPtPaiLieTool::PressEntry()
+{
+    return {.row = {23, "CZqCrossPtPaiLieView", "交点排列", ToolRow::PenFailed, 0, ToolRow::None, 1},
+            .currentCommand = 33158,
+            .cells = {{.entry = 30,
+                       .row = 13,
+                       .column = 0,
+                       .textId = 61886,
+                       .label = "交点排列",
+                       .pictures = {809, 808, 810, 807, 811},
+                       .inputBar = 7,
+                       .commands = {32943, 33089, 33158}}},
+            .names = {{33158, "交点排列", true}}};
+}

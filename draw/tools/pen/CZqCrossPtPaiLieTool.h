@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include <QList>
@@ -13,6 +14,9 @@
 class CZqCrossPtPaiLieTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11191;
     static constexpr double kDefaultRadius = 5.0;
 

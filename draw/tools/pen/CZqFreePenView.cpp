@@ -428,3 +428,18 @@ void CZqFreePenView::ComposeFillPictures()
     }
     AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("合成图片成功!"), MB_OK);
 }
+
+ToolEntry CZqFreePenView::PressEntry()
+{
+    return {.row = {0, "CZqFreePenView", "智能笔", ToolRow::PenFailed},
+            .currentCommand = 33132,
+            .cells = {{.entry = 0,
+                       .row = 0,
+                       .column = 0,
+                       .textId = 61871,
+                       .label = "智能笔",
+                       .pictures = {165, 163, 166, 168, 167},
+                       .inputBar = 24,
+                       .commands = {32929, 33037, 33072, 33132}}},
+            .names = {{33132, "智能笔"}}};
+}

@@ -15,6 +15,7 @@
 #include "CZqPenCornerRoundTool.h"
 #include "CZqPenEllipseTool.h"
 #include "CZqPenLineTool.h"
+#include "ToolEntry.h"
 #include "ToolViewTable.h"
 
 class ViewRegistry;
@@ -24,6 +25,9 @@ class CZqFreePenView : public CQoTableToolView
     Q_OBJECT
 
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr const char *ClassName = "CZqFreePenView";
 
     // viewClass: the free pen's row of the view table.

@@ -128,3 +128,18 @@ void CZqBoLangXianTool::Build()
     ResetState();
     ResetOpMode();
 }
+
+ToolEntry CZqBoLangXianTool::PressEntry()
+{
+    return {.row = {43, "CZqBoLangXianView", "波浪线", ToolRow::PenFailed},
+            .currentCommand = 33145,
+            .cells = {{.entry = 16,
+                       .row = 6,
+                       .column = 1,
+                       .textId = 61896,
+                       .label = "波浪线",
+                       .pictures = {632, 631, 633, 634, 635},
+                       .inputBar = 13,
+                       .commands = {32955, 33108, 33145}}},
+            .names = {{33145, "波浪线", true}}};
+}

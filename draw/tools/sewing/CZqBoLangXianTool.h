@@ -4,10 +4,14 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 
 class CZqBoLangXianTool : public CZqToolObject
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11103;
     static constexpr int kEndNotOnCurveMessage = 61719;
 

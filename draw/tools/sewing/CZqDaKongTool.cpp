@@ -219,3 +219,18 @@ void CZqDaKongTool::AddHole(const CZqPoint &point)
     Refresh();
     ResetOpMode();
 }
+
+ToolEntry CZqDaKongTool::PressEntry()
+{
+    return {.row = {40, "CZqDaKongView", "图形装饰", "dakong failed"},
+            .currentCommand = 18,
+            .cells = {{.entry = 5,
+                       .row = 5,
+                       .column = 0,
+                       .textId = 61887,
+                       .label = "图形装饰",
+                       .pictures = {729, 728, 730, 727, 731},
+                       .inputBar = 12,
+                       .commands = {32946, 33142}}},
+            .names = {{33142, "几何图形", true}}};
+}

@@ -4,12 +4,16 @@
 #pragma once
 
 #include "PunchHoleGeometry.h"
+#include "ToolEntry.h"
 
 #include "CZqToolObject.h"
 
 class CZqDaKongTool : public CZqToolObject
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11120;
     static constexpr COLORREF kPieceHoleColour = 5923960;
 

@@ -101,3 +101,18 @@ void CZqDaZaoTool::Build()
         m_pLayer->OnClsState(0);
     Refresh();
 }
+
+ToolEntry CZqDaZaoTool::PressEntry()
+{
+    return {.row = {44, "CZqDaZaoView", "打枣", ToolRow::PenFailed},
+            .currentCommand = 33144,
+            .cells = {{.entry = 6,
+                       .row = 6,
+                       .column = 0,
+                       .textId = 61897,
+                       .label = "打枣标记",
+                       .pictures = {739, 738, 740, 737, 741},
+                       .inputBar = 13,
+                       .commands = {32954, 33107, 33144}}},
+            .names = {{33144, "打枣标记"}}};
+}

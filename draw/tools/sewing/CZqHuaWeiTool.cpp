@@ -84,3 +84,18 @@ void CZqHuaWeiTool::Draw(QPainter *painter)
     if (m_bReady && !m_centre.IsInfPt())
         DrawCross(painter, m_centre, 255, 255, 4.0);
 }
+
+ToolEntry CZqHuaWeiTool::PressEntry()
+{
+    return {.row = {17, "CZqHuaWeiView", "圆周阵列", ToolRow::PenFailed},
+            .currentCommand = 33157,
+            .cells = {{.entry = 31,
+                       .row = 12,
+                       .column = 1,
+                       .textId = 61883,
+                       .label = "圆周阵列",
+                       .pictures = {804, 803, 805, 802, 806},
+                       .inputBar = 13,
+                       .commands = {32942, 33088, 33157}}},
+            .names = {{33157, "圆周阵列", true}}};
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CircularArrayGeometry.h"
+#include "ToolEntry.h"
 
 #include "CZqToolObject.h"
 #include "ToolMessage.h"
@@ -14,6 +15,9 @@
 class CZqHuaWeiTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11189;
 
     CZqHuaWeiTool();

@@ -127,3 +127,20 @@ void CZqHuaYangXTool::HandleRButtonDown(unsigned, CZqPoint)
     m_Centre.Clear();
     Refresh();
 }
+
+ToolEntry CZqHuaYangXTool::PressEntry()
+{
+    return {.row = {46, "CZqHuaYangXView", "花样线迹", "Create ZqHuaYangXView", 0, ToolRow::NewStitchWindow},
+            .cells = {{.entry = 15,
+                       .row = 5,
+                       .column = 1,
+                       .textId = 61478,
+                       .label = "花样线迹",
+                       .pictures = {734, 733, 735, 732, 736},
+                       .inputBar = 13,
+                       .steps = PaletteEntry::ClosePopupsFirst,
+                       .commands = {33083, 33143}}},
+            .searchWords = {// The pattern-line tool's stitch window "线迹总动员" with its two pages.
+                            {33083, "花样线迹", "缝迹 线迹总动员 特殊缝迹"},
+                            {33143, "花样线迹", "缝迹 线迹总动员 特殊缝迹"}}};
+}

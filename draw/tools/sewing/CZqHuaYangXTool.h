@@ -5,6 +5,7 @@
 #pragma once
 
 #include "StitchRowGeometry.h"
+#include "ToolEntry.h"
 
 #include "CZqOffsetCurveTool.h"
 #include "CZqToolObject.h"
@@ -15,6 +16,9 @@
 class CZqHuaYangXTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11092;
     // The line spacing (pixels) before the panel has been read.
     static constexpr int kDefaultLineSpacing = 10;

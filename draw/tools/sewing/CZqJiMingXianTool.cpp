@@ -280,3 +280,20 @@ void CZqJiMingXianTool::CorrectEnds(const RefList &created, const QOELEMENTINFO 
     }
     Refresh();
 }
+
+ToolEntry CZqJiMingXianTool::PressEntry()
+{
+    return {.row = {20, "CZqJiMingXianView", "辑明线", ToolRow::PenFailed},
+            .currentCommand = 33148,
+            .cells = {{.entry = 8,
+                       .row = 8,
+                       .column = 0,
+                       .textId = 61893,
+                       .label = "辑明线",
+                       .pictures = {759, 758, 760, 757, 761},
+                       .inputBar = 5,
+                       .steps = PaletteEntry::NoDrawingTest,
+                       .commands = {32949, 33148}}},
+            .names = {{33148, "辑明线", true}},
+            .searchWords = {{32949, "辑明线", "明线 缝线"}, {33148, "辑明线", "明线 缝线"}}};
+}

@@ -8,6 +8,7 @@
 #include "CZqOffsetCurveTool.h"
 #include "CZqRegionFinder.h"
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolInputMode.h"
 #include "ToolMessage.h"
 
@@ -18,6 +19,9 @@ class CZqCircle;
 class CZqJiMingXianTool : public CZqToolObject, public ToolMouseHandlers, public ToolInputMode
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11102;
     // The line property of topstitch lines: dashed, width 1.0, line mode 0x40000.
     static constexpr int kPenStyle = 1;

@@ -403,3 +403,11 @@ void CZqJiaFengTool::Draw(QPainter *painter)
     if (m_RubberRect.IsComplete())
         m_RubberRect.Draw(painter, 1.0, ZQRECT());
 }
+
+ToolEntry CZqJiaFengTool::PressEntry()
+{
+    return {.row = {3, "CZqJiaFengView", "拟合调整", ToolRow::PenFailed},
+            .currentCommand = 14,
+            .cells = {{.entry = -1, .label = "拟合调整", .inputBar = 13, .commands = {32938}}},
+            .paneCommands = {{.command = 33006, .inputSetup = 13}}};
+}

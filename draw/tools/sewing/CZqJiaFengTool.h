@@ -7,6 +7,7 @@
 #pragma once
 
 #include "SeamJoinGeometry.h"
+#include "ToolEntry.h"
 
 #include "CZqToolObject.h"
 #include "CrossMarksPicture.h"
@@ -20,6 +21,9 @@
 class CZqJiaFengTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11129;
     enum State
     {

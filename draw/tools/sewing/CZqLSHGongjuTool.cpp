@@ -441,3 +441,20 @@ void CZqLSHGongjuTool::TakeBackStretch()
     ClearWork();
     m_bStretched = false;
 }
+
+ToolEntry CZqLSHGongjuTool::PressEntry()
+{
+    return {.row = {1, "CZqLSHGongjuView", "拉伸", ToolRow::PenFailed},
+            .currentCommand = 33147,
+            .cells = {{.entry = 17,
+                       .row = 7,
+                       .column = 1,
+                       .textId = 61876,
+                       .label = "局位拉伸",
+                       .pictures = {754, 753, 755, 752, 756},
+                       .inputBar = 10,
+                       .steps = PaletteEntry::OpTypeBeforeClose,
+                       .opType = 11021,
+                       .commands = {32934, 33086, 33147}}},
+            .names = {{33147, "局部拉伸", true}}};
+}

@@ -9,6 +9,7 @@
 
 #include "StretchNotches.h"
 #include "StretchRecord.h"
+#include "ToolEntry.h"
 
 #include "CZqToolObject.h"
 #include "ToolLengthUnit.h"
@@ -22,6 +23,9 @@
 class CZqLSHGongjuTool : public CZqToolObject, public ToolLengthUnit
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11106;
     // Prompts while the tool waits for a box and while the stretch dialog is open.
     static constexpr int kWaitingPrompt = 61497;

@@ -141,3 +141,11 @@ void CZqLianChuangDrawTool::Draw(QPainter *painter)
         curve.Draw(painter, 1.0, ZQRECT{});
     painter->restore();
 }
+
+ToolEntry CZqLianChuangDrawTool::PressEntry()
+{
+    return {.row = {41, "CZqLianChuangView", "链窗图", "linkwindow failed"},
+            .currentCommand = 33177,
+            .cells = {{.entry = -1, .label = "链窗图", .inputBar = 13, .commands = {32952}}},
+            .paneCommands = {{.command = 33011, .inputSetup = 13}}};
+}

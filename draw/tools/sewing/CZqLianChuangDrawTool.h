@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ChainWindowGeometry.h"
+#include "ToolEntry.h"
 
 #include "CZqToolObject.h"
 #include "ToolMessage.h"
@@ -11,6 +12,9 @@
 class CZqLianChuangDrawTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11139;
     static constexpr int kCutLineMode = 0x4000000;
 

@@ -108,3 +108,18 @@ void CZqRefreshJMXTool::RefreshSelected()
         }
     }
 }
+
+ToolEntry CZqRefreshJMXTool::PressEntry()
+{
+    return {.row = {21, "CZqRefreshJMXView", "刷新辑明线", ToolRow::PenFailed},
+            .currentCommand = 27,
+            .cells = {{.entry = 18,
+                       .row = 8,
+                       .column = 1,
+                       .textId = 61890,
+                       .label = "刷新辑明线",
+                       .pictures = {764, 763, 765, 762, 766},
+                       .inputBar = 13,
+                       .commands = {32950, 33109, 33149}}},
+            .names = {{33149, "刷新辑明线", true}}};
+}

@@ -5,10 +5,14 @@
 
 #include "CZqJiMingXianTool.h"
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 
 class CZqRefreshJMXTool : public CZqToolObject
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11162;
 
     int Attach(CQoBaseView *view) override;

@@ -109,3 +109,12 @@ void CZqSewLineTypeTool::AddStitch(CZqCurve curve, const SewLineChoice &line)
         break;
     }
 }
+
+ToolEntry CZqSewLineTypeTool::PressEntry()
+{
+    return {.row = {9, "CZqSewLineTypeView", "车缝线型工具", "SewLine failed"},
+            .searchWords =
+                {// The sewing line type dialog: up to three stitch lines, each solid, dashed or zigzag.
+                 {33227, "车缝线型工具", "缝迹 车缝 线型 实线 虚线 折线"}},
+            .paneCommands = {{.command = 33227, .setsCurrent = true, .inputSetup = 13}}};
+}

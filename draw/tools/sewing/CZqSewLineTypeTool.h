@@ -7,6 +7,7 @@
 
 #include "CZqCurveChainTool.h"
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include "SewLineChoice.h"
@@ -14,6 +15,9 @@
 class CZqSewLineTypeTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11115;
 
     int Attach(CQoBaseView *view) override;

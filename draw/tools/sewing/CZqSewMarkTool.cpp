@@ -121,3 +121,8 @@ void CZqSewMarkTool::Draw(QPainter *painter)
                 CZqMeasure::lenunit(m_nUnitMode, 0, GetCurveLength(&m_Path), 1));
     CZqToolObject::Draw(painter);
 }
+
+ToolEntry CZqSewMarkTool::PressEntry()
+{
+    return {.row = {35, "CZqSewMarkView", "缝合缝型标记", ToolRow::PenFailed}};
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "SewMarkGeometry.h"
+#include "ToolEntry.h"
 
 #include "CZqOffsetCurveTool.h"
 #include "CZqToolObject.h"
@@ -16,6 +17,9 @@
 class CZqSewMarkTool : public CZqToolObject, public ToolMouseHandlers, public SewMarkSettings
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11092;
     static constexpr int kDonePrompt = 61456;
 

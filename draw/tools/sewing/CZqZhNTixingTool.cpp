@@ -151,3 +151,11 @@ void CZqZhNTixingTool::Draw(QPainter *painter)
     painter->restore();
     CZqToolObject::Draw(painter);
 }
+
+ToolEntry CZqZhNTixingTool::PressEntry()
+{
+    return {.row = {36, "CZqZhNTixingView", "袋形设计", ToolRow::PenFailed},
+            .currentCommand = 21,
+            .cells = {{.entry = -1, .label = "袋形设计", .inputBar = 13, .commands = {32951}}},
+            .paneCommands = {{.command = 33010, .inputSetup = 13}}};
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "PocketGeometry.h"
+#include "ToolEntry.h"
 
 #include "CZqToolObject.h"
 #include "ToolLengthUnit.h"
@@ -15,6 +16,9 @@
 class CZqZhNTixingTool : public CZqToolObject, public ToolMouseHandlers, public ToolLengthUnit
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11100;
 
     CZqZhNTixingTool();

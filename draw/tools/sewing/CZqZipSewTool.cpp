@@ -791,3 +791,11 @@ void CZqZipSewTool::ReturnMovingPiece()
     ClearSeamCurves();
     ClearMarker();
 }
+
+ToolEntry CZqZipSewTool::PressEntry()
+{
+    return {.row = {24, "CZqZipSewView", "拼接绘画", ToolRow::PenFailed, 11018},
+            .currentCommand = 15,
+            .cells = {{.entry = -1, .label = "拼接绘画", .inputBar = 13, .commands = {32940}}},
+            .paneCommands = {{.command = 33007, .inputSetup = 13}}};
+}

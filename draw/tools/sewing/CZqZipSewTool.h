@@ -8,6 +8,7 @@
 // layer keeps says where); Alt+[ and Alt+] change the bracket step. Every tool view holds one.
 #pragma once
 
+#include "ToolEntry.h"
 #include "ZipSewGeometry.h"
 
 #include "CZqEntityRotateTool.h"
@@ -23,6 +24,9 @@
 class CZqZipSewTool : public CZqToolObject, public ToolMouseHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     static constexpr int kOpMode = 11185;
     static constexpr int kOneElementMessage = 61645;
     static constexpr COLORREF kMarkerColour = 0xF5EA12;

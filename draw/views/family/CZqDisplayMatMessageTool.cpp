@@ -150,3 +150,11 @@ void CZqDisplayMatMessageTool::BuildTips()
         AddTip(120890 + regions.size() + i, materials.first(), corner);
     }
 }
+
+ToolEntry CZqDisplayMatMessageTool::PressEntry()
+{
+    return {
+        .row = {50, "CZqDisplayMatMessageView", "物料显示", "DisplayMatMsg failed", 0, ToolRow::MaterialTips},
+        .pictures = {{32902, "view-visible"}},
+        .names = {{32902, "物料显示"}}};
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 
 #include "kernel/StruMatInfo.h"
 
@@ -12,6 +13,9 @@
 class CZqDisplayMatMessageTool : public CZqToolObject
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     int Attach(CQoBaseView *view) override;
 
     void ClearTips();

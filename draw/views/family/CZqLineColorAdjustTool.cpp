@@ -71,3 +71,9 @@ void CZqLineColorAdjustTool::End()
     OpMode().current = -1;
     Refresh();
 }
+
+ToolEntry CZqLineColorAdjustTool::PressEntry()
+{
+    return {.row = {55, "CZqLineColorAdjustView", "线色同步", "Create ZqLineColorAdjustView"},
+            .paneCommands = {{.command = 33048}}};
+}

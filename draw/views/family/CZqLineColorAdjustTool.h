@@ -4,11 +4,15 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 class CZqLineColorAdjustTool : public CZqToolObject, public ToolOwnHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     int Attach(CQoBaseView *view) override;
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
     void HandleMessage(ToolMessage message, unsigned flags, CZqPoint point) override;

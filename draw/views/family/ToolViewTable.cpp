@@ -541,10 +541,18 @@ const QHash<QString, ViewMaker> &OwnViews()
 
 ToolViewTable::ToolViewTable(const ToolMakers &makers) : m_makers(makers)
 {
-    for (const ToolViewRow &row : Rows) {
+    QList<const ToolViewRow *> rows;
+    for (const ToolViewRow &row : Rows)
+        rows << &row;
+    for (const ToolEntry &entry : makers.Entries())
+        if (entry.view)
+            rows << entry.view;
+    for (const ToolViewRow *row : rows) {
         ToolViewClass viewClass;
         QString error;
-        if (viewClass.Read(row, makers, &error))
+        if (Find(QLatin1String(row->viewClass)))
+            m_errors << QStringLiteral("%1: a second row of the view").arg(QLatin1String(row->viewClass));
+        else if (viewClass.Read(*row, makers, &error))
             m_classes.append(viewClass);
         else
             m_errors << error;

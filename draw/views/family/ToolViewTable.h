@@ -1,6 +1,6 @@
-// The view table: one row for each tool view of the family, read against the program's tool
-// makers and registered with the view registry so the tool switch makes the view by its class
-// name.
+// The view table: one row for each tool view of the family and for each view a tool brings
+// with its registration, read against the program's tool makers and registered with the view
+// registry so the tool switch makes the view by its class name.
 #pragma once
 
 #include "CQoTableToolView.h"

@@ -119,3 +119,18 @@ void CZqMarkKouJuTool::AddOutlineRegion(CZqPartDatas &part)
     part.DaoAddRegion(region);
     m_pLayer->AddPart(part);
 }
+
+ToolEntry CZqMarkKouJuTool::PressEntry()
+{
+    return {.row = {47, "CZqMarkKouJuView", "扣具标记", "Create ZqMarkKouJuView"},
+            .cells = {{.entry = 19,
+                       .row = 9,
+                       .column = 1,
+                       .textId = 61479,
+                       .label = "图形标记扣具",
+                       .pictures = {773, 772, 774, 776, 775},
+                       .inputBar = 13,
+                       .steps = PaletteEntry::ClosePopupsFirst,
+                       .commands = {33039, 33111, 33151}}},
+            .names = {{33151, "扣具标记", true}}};
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CZqToolObject.h"
+#include "ToolEntry.h"
 #include "ToolMessage.h"
 
 #include "kernel/StruMatInfo.h"
@@ -12,6 +13,9 @@
 class CZqMarkKouJuTool : public CZqToolObject, public ToolOwnHandlers
 {
 public:
+    // What the user presses to run the tool, and what the frame shows of it.
+    static ToolEntry PressEntry();
+
     int Attach(CQoBaseView *view) override;
     void HandleMessage(ToolMessage message, unsigned flags, CZqPoint point) override;
 
