@@ -96,23 +96,18 @@ bool CStorageFormat::MatchesCurrentSnapshot()
 {
     if (m_nCurIndex < 1 || m_bFreshAfterRead)
         return false;
-    const QByteArray now = ToQodBytes();
-    if (now.isEmpty())
-        return false;
-    QByteArray stored;
     if (const std::shared_ptr<const ZqUndoStep> step = m_history.Get(m_nCurIndex)) {
-        QBuffer buffer(&stored);
-        buffer.open(QIODevice::WriteOnly);
-        if (!WriteQod(&buffer, [&step](QIODevice *sink) { return step->WriteBody(sink); }))
+        // The drawing's step, made from the images its elements keep (only the edited ones are
+        // written afresh), against the held one part for part: no whole drawing is written.
+        const std::shared_ptr<const ZqUndoStep> now = MakeUndoStep(m_history.ImageCounter(), step.get());
+        if (!now || !now->HoldsTheSamePartsAs(*step))
             return false;
     } else {
+        const QByteArray now = ToQodBytes();
         QFile file(GetSnapshotPath(m_nCurIndex));
-        if (!file.open(QIODevice::ReadOnly))
+        if (now.isEmpty() || !file.open(QIODevice::ReadOnly) || file.readAll() != now)
             return false;
-        stored = file.readAll();
     }
-    if (stored != now)
-        return false;
     m_nSnapshotEdits = EditCount();
     return true;
 }

@@ -596,6 +596,12 @@ void CZqLayer::DrawClipped(QPainter *painter, const ZQRECT &clip, const std::vec
     const QRectF box = QRectF(QPointF(std::min(clip.pt1.x, clip.pt2.x), std::min(clip.pt1.y, clip.pt2.y)),
                               QPointF(std::max(clip.pt1.x, clip.pt2.x), std::max(clip.pt1.y, clip.pt2.y)))
                            .adjusted(-margin, -margin, margin, margin);
+    if (!curveBoxes) {
+        const ZQRECT &extent = KeptExtent();
+        const QRectF drawing(QPointF(extent.pt1.x, extent.pt1.y), QPointF(extent.pt2.x, extent.pt2.y));
+        if (ZqGeom::HasExtent(extent) && box.contains(drawing.normalized()))
+            return DrawEveryIndexedElement(painter);
+    }
     std::unordered_map<CZqBase *, std::vector<std::pair<int, int>>> runs;
     std::vector<std::pair<qint64, ZqNearSearch::Item>> visible;
     const ZqNearSearch &search = Search();
@@ -646,6 +652,37 @@ void CZqLayer::DrawClipped(QPainter *painter, const ZQRECT &clip, const std::vec
         }
         static_cast<CZqCurve *>(item.element)->DrawRuns(painter, merged);
     }
+}
+
+void CZqLayer::DrawEveryIndexedElement(QPainter *painter)
+{
+    // The index holds each curve with a vertex (all of its segments meet the box, so its runs
+    // join into the whole curve) and each other element with an extent; the arrays come in
+    // the drawing order's ranks.
+    const auto drawEach = [painter](auto &array) {
+        for (int i = 0; i < array.GetSize(); ++i) {
+            if (ZqGeom::HasExtent(array[i].GetExternalRect()))
+                array[i].Draw(painter, 1.0, ZQRECT{});
+        }
+    };
+    drawEach(m_parts);
+    drawEach(m_rects);
+    drawEach(m_circles);
+    drawEach(m_arcs);
+    drawEach(m_ellipses);
+    for (int i = 0; i < m_curves.GetSize(); ++i) {
+        const int n = m_curves[i].GetPtSize();
+        if (n > 0)
+            m_curves[i].DrawRuns(painter, {{0, n - 1}});
+    }
+    drawEach(m_texts);
+}
+
+const ZQRECT &CZqLayer::KeptExtent()
+{
+    if (!m_keptExtent || m_keptExtent->first != m_nChangeCount)
+        m_keptExtent = std::make_pair(m_nChangeCount, GetExternalRect());
+    return m_keptExtent->second;
 }
 
 int CZqLayer::SaveImageFile(const QString &path, COLORREF bg, const QString &ext)

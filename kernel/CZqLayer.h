@@ -35,6 +35,8 @@
 #include <QSize>
 
 #include <functional>
+#include <future>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -387,6 +389,11 @@ public:
     // the curves only the segments near one of the boxes are drawn, the other elements meeting
     // clip whole, so a few small boxes along one curve take only what reaches into them.
     void DaoDrawNear(QPainter *painter, const ZQRECT &clip, const std::vector<QRectF> &boxes);
+    // Starts the fresh build of the search index that the next pick or clipped draw would make,
+    // on a worker thread, for a caller that then only reads the drawing for a while (storing its
+    // undo step after many elements changed): the index and every change of an element wait for
+    // the build first.
+    void BuildSearchAhead();
     // DaoDraw with the fills of a colour scheme: the k-th plain-colour fill in use takes
     // colours[k] unless it is -1, and the j-th material fill (texture or effect) in use is
     // filled as regions[regionIndexes[j]] unless that index is -1 or outside regions.
@@ -437,6 +444,11 @@ private:
     QList<ZqNearSearch::Item> AllItems();
     // Draws what meets clip; with curveBoxes, of the curves only the segments near those boxes.
     void DrawClipped(QPainter *painter, const ZQRECT &clip, const std::vector<QRectF> *curveBoxes = nullptr);
+    // DrawClipped for a box holding the whole drawing: every element the search index holds,
+    // whole and in drawing order, without the index.
+    void DrawEveryIndexedElement(QPainter *painter);
+    // GetExternalRect, kept until the next change.
+    const ZQRECT &KeptExtent();
     // The placed pictures meeting the clip (all for an all-zero clip), each turned by its angle.
     void DrawPlacedElements(QPainter *painter, const ZQRECT &clip);
     void DrawWithFills(QPainter *painter, double scale, const ZQRECT &clip,
@@ -447,6 +459,10 @@ private:
                             const QVector<int> &regionIndexes, const QVector<int> &colours);
     // The search index with every pending change applied.
     const ZqNearSearch &Search();
+    // Fresh build due: the index is stale or too many elements wait to be entered again.
+    bool SearchWantsRebuild() const;
+    // Waits for the build BuildSearchAhead started, if any.
+    void TakeSearchAhead();
     ZqNearSearch::Order SearchOrder() const;
     int ElementCount() const;
     // Calls fn(array) with the array of kind (of self, const or not); returns fn's result, or
@@ -529,12 +545,16 @@ private:
     QOELEMENTINFO m_nearInfo;
     QList<NearPartInfo> m_nearParts;
     ZqNearSearch m_search;
+    // The build BuildSearchAhead started; it ends before the index goes.
+    std::future<void> m_searchAhead;
     ZqIdTable m_ids;
     // Elements whose search entries are out of date.
     std::vector<ZqTracked *> m_pending;
     bool m_bSearchStale = true;
     int m_nBulk = 0;
     quint64 m_nChangeCount = 0;
+    // GetExternalRect at a change count.
+    std::optional<std::pair<quint64, ZQRECT>> m_keptExtent;
     // The changes among them that only change how the drawing shows.
     quint64 m_nShowChanges = 0;
 

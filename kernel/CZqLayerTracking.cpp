@@ -42,6 +42,7 @@ int CZqLayer::IdOf(const ZqTracked *item)
 
 void CZqLayer::OnEntered(ZqTracked *item)
 {
+    TakeSearchAhead();
     ++m_nChangeCount;
     m_ids.Insert(item->TrackLink().kind, IdOf(item), item);
     if (item->TrackLink().kind == ZQ_KIND_GROUP)
@@ -54,6 +55,7 @@ void CZqLayer::OnEntered(ZqTracked *item)
 
 void CZqLayer::OnLeaving(ZqTracked *item)
 {
+    TakeSearchAhead();
     ++m_nChangeCount;
     m_ids.Erase(item->TrackLink().kind, IdOf(item), item);
     if (item->TrackLink().kind == ZQ_KIND_GROUP)
@@ -68,6 +70,7 @@ void CZqLayer::OnLeaving(ZqTracked *item)
 
 void CZqLayer::OnTouched(ZqTracked *item, bool geometry)
 {
+    TakeSearchAhead();
     ++m_nChangeCount;
     if (geometry && item->TrackLink().kind != ZQ_KIND_GROUP && m_nBulk == 0)
         AddPending(item);
@@ -113,10 +116,34 @@ int CZqLayer::ElementCount() const
            m_ellipses.GetSize() + m_curves.GetSize() + m_texts.GetSize();
 }
 
-const ZqNearSearch &CZqLayer::Search()
+bool CZqLayer::SearchWantsRebuild() const
 {
     const int pending = int(m_pending.size());
-    if (m_bSearchStale || (pending > kRebuildMinimum && pending * kRebuildShare > ElementCount())) {
+    return m_bSearchStale || (pending > kRebuildMinimum && pending * kRebuildShare > ElementCount());
+}
+
+void CZqLayer::TakeSearchAhead()
+{
+    if (m_searchAhead.valid())
+        m_searchAhead.get();
+}
+
+void CZqLayer::BuildSearchAhead()
+{
+    TakeSearchAhead();
+    if (!SearchWantsRebuild())
+        return;
+    for (ZqTracked *item : m_pending)
+        item->TrackLink().pending = -1;
+    m_pending.clear();
+    m_bSearchStale = false;
+    m_searchAhead = std::async(std::launch::async, [this, items = AllItems()] { m_search.Rebuild(items); });
+}
+
+const ZqNearSearch &CZqLayer::Search()
+{
+    TakeSearchAhead();
+    if (SearchWantsRebuild()) {
         for (ZqTracked *item : m_pending)
             item->TrackLink().pending = -1;
         m_pending.clear();

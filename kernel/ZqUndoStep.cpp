@@ -27,3 +27,19 @@ bool ZqUndoStep::WriteBody(QIODevice *device) const
     }
     return device->write(tail) == tail.size();
 }
+
+bool ZqUndoStep::HoldsTheSamePartsAs(const ZqUndoStep &other) const
+{
+    if (head != other.head || tail != other.tail)
+        return false;
+    for (size_t k = 0; k < arrays.size(); ++k) {
+        const Images &mine = arrays[k], &theirs = other.arrays[k];
+        if (mine.size() != theirs.size())
+            return false;
+        for (size_t i = 0; i < mine.size(); ++i) {
+            if (mine[i] != theirs[i] && mine[i]->bytes != theirs[i]->bytes)
+                return false;
+        }
+    }
+    return true;
+}

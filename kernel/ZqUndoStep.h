@@ -26,4 +26,7 @@ struct ZqUndoStep
     qint64 OwnBytes() const;
     // Writes the file body: head, each array as its count and its elements, tail.
     bool WriteBody(QIODevice *device) const;
+    // True when other holds the same parts: head, tail and every element's image, shared or
+    // byte for byte alike, so the two bodies are the same bytes.
+    bool HoldsTheSamePartsAs(const ZqUndoStep &other) const;
 };

@@ -7,12 +7,16 @@
 // - the free pen: a press on a selected curve starts the drag of the selection (ratio <= 0.5);
 // - the move view's pan: the drawing follows the pointer by whole pixels, scrolled rather than
 //   drawn again (ratio <= 0.1), whether the drawing lies inside the view's buffer or reaches
-//   its edge (the drag's end then draws it afresh).
+//   its edge (the drag's end then draws it afresh); and the same steps timed from the move to
+//   the end of the window's paint of what the render thread presented (ratio <= 0.1).
 #include "DragSteps.h"
 #include "FreePenBenchView.h"
 #include "ToolDragView.h"
 
 #include "EditTools.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -85,6 +89,66 @@ void BM_MoveViewPanStepAgainstRawPolylines(benchmark::State &state)
     state.counters["full_draws"] = b.view->FullDrawCount() - fullDraws;
 }
 BENCHMARK(BM_MoveViewPanStepAgainstRawPolylines)
+    ->ArgName("inside")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Counts the paints a widget has finished: a paint ends before the event loop turns again.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
+    // Turns the event loop until a paint began after the call, or a second passed; false then.
+    bool WaitForPaint()
+    {
+        const int before = m_paints;
+        QElapsedTimer waited;
+        waited.start();
+        while (m_paints == before && waited.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return m_paints != before;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    int m_paints = 0;
+};
+
+void BM_MoveViewPanToThePaintedFrameAgainstRawPolylines(benchmark::State &state)
+{
+    constexpr int kPanReps = 41;
+    ToolDragView b([](ToolMakers &) {}, QStringLiteral("CZqMoveView"));
+    b.document.GetViewMapping().SetViewportOrg(state.range(0) != 0 ? 12 : 0, 0);
+    b.view->OnDraw();
+    PaintCounter paints(*b.view);
+    paints.WaitForPaint();
+    const QPointF from(500, 500);
+    b.Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    paints.WaitForPaint();
+    RawPolylines raw(b.layer, b.view->size(), b.document.GetViewMapping().LayerToDeviceTransform());
+    int unpainted = 0;
+    for (auto _ : state) {
+        const auto [rawMicros, step] = InterleavedMedians(
+            kPanReps, [&](int) { raw.Draw(); }, [](int) {},
+            [&](int i) {
+                b.Send(QEvent::MouseMove, from + QPointF(i % 5 - 2, i % 3 - 1), Qt::NoButton, Qt::LeftButton);
+                unpainted += paints.WaitForPaint() ? 0 : 1;
+            });
+        ReportRatio(state, step, rawMicros);
+    }
+    if (unpainted)
+        state.SkipWithError("a pan step was never painted");
+}
+BENCHMARK(BM_MoveViewPanToThePaintedFrameAgainstRawPolylines)
     ->ArgName("inside")
     ->Arg(1)
     ->Arg(0)

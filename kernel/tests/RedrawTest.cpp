@@ -1,5 +1,6 @@
 // Clipped redraw: inside the clip it paints the same pixels as a full redraw, for straight and
-// smooth curves, patterned pens, end marks and other elements, at several scales; and the change
+// smooth curves, patterned pens, end marks and other elements, at several scales, and with the
+// whole drawing inside the clip (drawn without the search index); and the change
 // count tells whether a picture of the layer is still right.
 #include "CZqLayer.h"
 #include "SampleElements.h"
@@ -82,6 +83,8 @@ const RedrawCase kCases[] = {
     {"dashed pen", CZqCurve::StylePolyline, 2, false, 1.0, QRect(120, 50, 70, 100)},
     {"stitch pen smooth", CZqCurve::StyleSmooth, 7, false, 1.5, QRect(90, 90, 80, 80)},
     {"zoomed out", CZqCurve::StylePolyline, 0, true, 0.6, QRect(60, 10, 60, 120)},
+    {"the whole drawing in the clip", CZqCurve::StylePolyline, 0, true, 0.6, QRect(0, 0, 420, 320)},
+    {"the whole smooth drawing in the clip", CZqCurve::StyleSmooth, 2, false, 0.6, QRect(0, 0, 420, 320)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClippedRedraw, ::testing::ValuesIn(kCases),

@@ -5,6 +5,7 @@
 #include "SampleElements.h"
 #include "TrackingCheck.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -231,6 +232,40 @@ TEST(Tracking, AStateSetToItsValueIsNoChange)
     const quint64 cleared = layer.GetChangeCount();
     layer.OnClsState(0);
     EXPECT_EQ(layer.GetChangeCount(), cleared);
+}
+
+// The index built ahead on a worker thread after many curves moved is the one a fresh build
+// gives, whatever comes after the build began: its first read, an undo step stored meanwhile,
+// and changes of the drawing (which wait for the build).
+TEST(Tracking, AnIndexBuiltAheadIsTheFreshBuildsWhateverFollows)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(CZqLayer &)> then;
+    } cases[] = {
+        {"a read", [](CZqLayer &) {}},
+        {"an undo step stored", [](CZqLayer &l) { EXPECT_EQ(l.DaoSaveTempFile(), 1); }},
+        {"a curve deleted", [](CZqLayer &l) { l.RemoveCurveAt(3); }},
+        {"a curve added", [](CZqLayer &l) { l.AddCurve(Wave(6, 55)); }},
+        {"a curve moved", [](CZqLayer &l) { l.GetCurveApt()[2].TransferCoordinate(CZqPoint(9, 0, 0)); }},
+        {"a build ahead again", [](CZqLayer &l) { l.BuildSearchAhead(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        CZqLayer layer;
+        layer.SetTempFileInfo(dir.path(), QStringLiteral("ahead"), QStringLiteral(".qod"));
+        Fill(layer);
+        for (int i = 0; i < 300; ++i)
+            layer.AddCurve(Wave(12, 7.0 * i));
+        ExpectTrackingInStep(layer);
+        for (int i = 0; i < layer.GetCurveApt().GetSize(); ++i)
+            layer.GetCurveApt()[i].TransferCoordinate(CZqPoint(3, -4, 0));
+        layer.BuildSearchAhead();
+        c.then(layer);
+        ExpectTrackingInStep(layer);
+    }
 }
 
 } // namespace

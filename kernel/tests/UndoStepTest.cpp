@@ -248,6 +248,76 @@ TEST(UndoSteps, StepAfterAFreshReadSharesTheCurrentStep)
     }
 }
 
+// A commit compares the drawing with its current snapshot: edits put back byte for byte match
+// it (and make it current again), every other edit does not, whichever part of the file it
+// touched.
+TEST(UndoSteps, OnlyEditsPutBackMatchTheCurrentSnapshot)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(CZqLayer &)> edit;
+        bool matches;
+    } cases[] = {
+        {"a curve moved and moved back",
+         [](CZqLayer &l) {
+             l.GetCurveApt()[1].TransferCoordinate(CZqPoint(5, 7, 0));
+             l.GetCurveApt()[1].TransferCoordinate(CZqPoint(-5, -7, 0));
+         },
+         true},
+        {"a colour changed and changed back",
+         [](CZqLayer &l) {
+             const COLORREF was = l.GetRectApt()[0].GetColor();
+             l.GetRectApt()[0].SetColor(0x123456);
+             l.GetRectApt()[0].SetColor(was);
+         },
+         true},
+        {"a curve added and removed: the next id moved on",
+         [](CZqLayer &l) {
+             l.AddCurve(UndoStepWave(4, 80));
+             l.RemoveCurveAt(l.GetCurveApt().GetSize() - 1);
+         },
+         false},
+        {"a curve moved", [](CZqLayer &l) { l.GetCurveApt()[1].TransferCoordinate(CZqPoint(5, 7, 0)); },
+         false},
+        {"a vertex written and marked",
+         [](CZqLayer &l) {
+             l.GetCurveApt()[0].m_ptArray[0].x = -50;
+             l.GetCurveApt()[0].MarkChanged();
+         },
+         false},
+        {"a curve added", [](CZqLayer &l) { l.AddCurve(UndoStepWave(4, 80)); }, false},
+        {"two curves swapped",
+         [](CZqLayer &l) {
+             const CZqCurve first = l.GetCurveApt()[0];
+             l.RemoveCurveAt(0);
+             l.GetCurveApt().InsertAt(1, first);
+         },
+         false},
+        {"a layer value", [](CZqLayer &l) { l.GetCounters().notch = 17; }, false},
+        {"a fill region added", [](CZqLayer &l) { l.AddRegion(FillColorRegion()); }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        CZqLayer layer;
+        layer.SetTempFileInfo(dir.path(), kPrefix, kSuffix);
+        layer.AddCurve(UndoStepWave(5, 0));
+        AddSampleElements(layer);
+        ASSERT_EQ(layer.DaoSaveTempFile(), 1);
+        const QByteArray stored = layer.ToQodBytes();
+        c.edit(layer);
+        EXPECT_EQ(layer.MatchesCurrentSnapshot(), c.matches);
+        if (c.matches)
+            EXPECT_TRUE(layer.IsSnapshotCurrent());
+        EXPECT_EQ(layer.ToQodBytes() == stored, c.matches);
+        if (!c.matches) {
+            ASSERT_EQ(layer.DaoSaveTempFile(), 1);
+            EXPECT_TRUE(layer.MatchesCurrentSnapshot());
+        }
+    }
+}
+
 TEST(UndoSteps, MemoryStaysWithinTheBudget)
 {
     QTemporaryDir dir;

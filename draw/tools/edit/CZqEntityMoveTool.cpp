@@ -201,6 +201,8 @@ void CZqEntityMoveTool::OnLButtonUp(unsigned, CZqPoint point)
         if (!m_copyList.isEmpty())
             m_total = m_total + (point - m_ptBase);
         m_bMoved = 1;
+        // The moved elements' search entries are built again beside the undo step's write.
+        m_pLayer->BuildSearchAhead();
         CommitEdit();
         Refresh();
     }

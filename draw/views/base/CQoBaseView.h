@@ -315,7 +315,8 @@ private:
     // Draws the tool overlay into the composed buffer; returns the pixels it may have changed.
     QRegion DrawOverlay(const QTransform &transform, const QColor &background);
     // Under the render lock: copies what changed since the last presentation from the
-    // composed buffer into the presented picture; returns its bounds.
+    // composed buffer into the presented picture, or swaps the two when all of it changed;
+    // returns its bounds.
     QRect PresentDamage();
     // User-interface thread, after a render that left the layer as it was: presents the
     // change and asks for a repaint; false when the render thread has to (buffers missing, a
@@ -364,6 +365,9 @@ private:
     // Pixels where the composed buffer may differ from the clean one (the last overlay and
     // page frame), and where the presented picture may differ from the composed one.
     QRegion m_overlayDamage, m_blitDamage;
+    // The presented picture took the composed buffer whole (the two were swapped), so the
+    // composed buffer holds a stale picture until the next render.
+    bool m_bComposedHandedOver = false;
 
     quint8 m_bPressed = 0;
     int m_nPressTicks = 0;

@@ -218,12 +218,17 @@ bool CQoBaseView::RenderBackBuffer()
         m_bLocalEditsFillsOnly = false;
         m_cleanContent = wanted;
         CopyArea(m_imgBack, m_imgClean, area);
+        m_bComposedHandedOver = false;
         m_overlayDamage -= area;
         m_blitDamage |= area;
         m_nDrawnRequests = m_nDrawRequests;
     }
-    // The composed buffer equals the clean one but where the last overlay and page frame drew.
-    CopyRegion(m_imgBack, m_imgClean, m_overlayDamage);
+    // The composed buffer equals the clean one but where the last overlay and page frame drew,
+    // or, handed to the presented picture, holds nothing of it.
+    if (std::exchange(m_bComposedHandedOver, false))
+        CopyArea(m_imgBack, m_imgClean, area);
+    else
+        CopyRegion(m_imgBack, m_imgClean, m_overlayDamage);
     m_blitDamage |= m_overlayDamage;
     m_overlayDamage = DrawOverlay(transform, background);
     m_blitDamage |= m_overlayDamage;
@@ -266,8 +271,12 @@ void CQoBaseView::DrawCleanStrip(const QRect &strip, const QTransform &transform
     painter.fillRect(strip, background);
     painter.setClipRect(strip);
     painter.setTransform(transform);
+    // A strip is a narrow band across the view: the curves' lines are taken where they come
+    // near it alone, as far as a line reaches.
+    const QRectF near = transform.inverted().mapRect(
+        QRectF(strip.adjusted(-kLineReach, -kLineReach, kLineReach, kLineReach)));
     if (m_pLayer)
-        m_pLayer->DaoDraw(&painter, 1.0, StripReach(strip));
+        m_pLayer->DaoDrawNear(&painter, StripReach(strip), {near});
 }
 
 void CQoBaseView::DrawCleanRegion(const QRegion &region, const QTransform &transform,
@@ -452,15 +461,18 @@ void CQoBaseView::BlitBackBuffer()
         QMutexLocker locker(&RenderLock());
         if (m_imgBack.isNull())
             return;
-        if (m_blitPageFrame) {
-            QPainter painter(&m_imgBack);
-            painter.setTransform(m_blitTransform);
-            DrawPageFrame(painter, *m_blitPageFrame);
-            const QRegion frame = PageFrameRegion(m_imgBack, m_blitTransform, *m_blitPageFrame);
-            m_overlayDamage |= frame;
-            m_blitDamage |= frame;
+        // A composed buffer handed over whole is all presented, its page frame with it.
+        if (!m_bComposedHandedOver) {
+            if (m_blitPageFrame) {
+                QPainter painter(&m_imgBack);
+                painter.setTransform(m_blitTransform);
+                DrawPageFrame(painter, *m_blitPageFrame);
+                const QRegion frame = PageFrameRegion(m_imgBack, m_blitTransform, *m_blitPageFrame);
+                m_overlayDamage |= frame;
+                m_blitDamage |= frame;
+            }
+            changed = PresentDamage();
         }
-        changed = PresentDamage();
         if (m_pNavigatorWnd && m_bNavBuffersReady)
             m_pNavigatorWnd->Present(m_imgNavBack);
     }
@@ -472,7 +484,14 @@ void CQoBaseView::BlitBackBuffer()
 QRect CQoBaseView::PresentDamage()
 {
     const QRegion damage = m_blitDamage & m_blitArea;
-    CopyRegion(m_imgPresented, m_imgBack, damage);
+    // A change of the whole area hands the composed buffer over rather than copy it: the next
+    // render takes it back from the clean one.
+    if (damage == QRegion(m_blitArea)) {
+        std::swap(m_imgPresented, m_imgBack);
+        m_bComposedHandedOver = true;
+    } else {
+        CopyRegion(m_imgPresented, m_imgBack, damage);
+    }
     m_blitDamage = QRegion();
     return damage.boundingRect();
 }
@@ -546,7 +565,7 @@ QImage CQoBaseView::CleanBuffer() const
 QImage CQoBaseView::ComposedBuffer() const
 {
     QMutexLocker locker(&RenderLock());
-    return m_imgBack.copy();
+    return (m_bComposedHandedOver ? m_imgPresented : m_imgBack).copy();
 }
 
 QImage CQoBaseView::PresentedImage() const

@@ -400,6 +400,88 @@ TEST(ViewRender, APanShowsThePictureOfAFullRedraw)
     }
 }
 
+// What a scrolled view's window shows after each pan is what a full redraw of the drawing gives,
+// pixel for pixel, on black and white canvases, and so is it after an overlay drawn and taken
+// away over the scrolled picture: dense lines beside and across the strips a pan uncovers, a
+// wide one, a zigzag of sharp joins, a dashed line and a smooth curve with end marks.
+TEST(ViewRender, APanReachesTheWindowAsAFullRedrawShowsIt)
+{
+    for (const COLORREF canvas : {COLORREF(0x000000), COLORREF(0xFFFFFF)}) {
+        ViewFixture fx;
+        fx.host.background = canvas;
+        // The drawing reaches past the view's draw margin, so the strips a pan uncovers cut it.
+        for (int i = 0; i < 40; ++i) {
+            fx.AddLine(35 + 8 * i, 30, 41 + 8 * i, 270, COLORREF(0x1F3F5F * (i + 1)) & 0xFFFFFF);
+            fx.AddLine(35, 30 + 6 * i, 350, 34 + 6 * i, COLORREF(0x3F1F7F * (i + 2)) & 0xFFFFFF);
+        }
+        const auto lastCurve = [&] {
+            return fx.layer.GetCurveApt().GetPtr(fx.layer.GetCurveApt().GetSize() - 1);
+        };
+        fx.AddLine(40, 40, 340, 260, 0x40FF40);
+        lastCurve()->SetPenWidth(5);
+        fx.AddLine(40, 250, 345, 35, 0xFF8040);
+        lastCurve()->SetPenStyle(1);
+        CZqCurve zigzag(CZqCurve::StylePolyline, 0, 1.0, 0xFFC000);
+        zigzag.SetPenWidth(3);
+        for (int i = 0; i < 70; ++i)
+            zigzag.m_ptArray.append(CZqPoint(38 + i * 4.4, 120 + (i % 2) * 50.0, 0.0));
+        fx.layer.AddCurve(zigzag);
+        CZqCurve wave(CZqCurve::StyleSmooth, 0, 1.0, 0x00C0FF);
+        wave.SetIsDrawStaEndpt(1);
+        for (int i = 0; i < 140; ++i)
+            wave.m_ptArray.append(CZqPoint(40 + i * 2.2, 150 + 80 * std::sin(i * 0.07), 0.0));
+        fx.layer.AddCurve(wave);
+        OverlayView view(&fx.document);
+        view.resize(400, 300);
+        view.OnInitialUpdate();
+        view.m_RubberCurve.SetIsDrawStaEndpt(0);
+        view.m_RubberCurve.SetColor(0x00FF00);
+        view.m_RubberCurve.m_ptArray.append(CZqPoint(30, 30, 0));
+        view.m_RubberCurve.m_ptArray.append(CZqPoint(150, 110, 0));
+        view.drawRubber = false;
+        view.show();
+        SelectTestView fresh(&fx.document);
+        fresh.resize(view.size());
+        fresh.OnInitialUpdate();
+        CViewMapping &mapping = fx.document.GetViewMapping();
+        view.RefreshView();
+        const auto windowShows = [&](const QImage &expected) {
+            return QTest::qWaitFor(
+                [&] {
+                    const QImage shown = view.screen()->grabWindow(view.winId()).toImage();
+                    return shown.convertToFormat(QImage::Format_RGB32) ==
+                           expected.copy(view.rect()).convertToFormat(QImage::Format_RGB32);
+                },
+                2000);
+        };
+        const struct
+        {
+            const char *name;
+            QPoint origin;
+        } pans[] = {{"left by 3 pixels", {-3, 0}},
+                    {"up by 5 pixels", {-3, -5}},
+                    {"diagonal", {-10, 6}},
+                    {"left by 30 pixels", {-40, 6}},
+                    {"up past the draw margin", {-40, -50}},
+                    {"back right and down", {20, 30}}};
+        for (const auto &p : pans) {
+            mapping.SetViewportOrg(p.origin.x(), p.origin.y());
+            const int fullDraws = view.FullDrawCount();
+            view.RefreshView();
+            EXPECT_EQ(view.FullDrawCount(), fullDraws) << p.name << " on " << canvas;
+            fresh.OnDraw();
+            EXPECT_TRUE(windowShows(fresh.CleanBuffer())) << p.name << " on " << canvas;
+            view.drawRubber = true;
+            view.RefreshView();
+            EXPECT_TRUE(windowShows(view.ComposedBuffer())) << p.name << ", with the overlay on " << canvas;
+            EXPECT_NE(view.ComposedBuffer(), fresh.CleanBuffer()) << p.name << " on " << canvas;
+            view.drawRubber = false;
+            view.RefreshView();
+            EXPECT_TRUE(windowShows(fresh.CleanBuffer())) << p.name << ", overlay gone, on " << canvas;
+        }
+    }
+}
+
 // A local edit (vertices of curves moved in place) draws afresh only about what it changed; the
 // clean buffer is the one a full redraw gives, pixel for pixel, on black and white canvases: an
 // inner vertex, an end vertex with its mark, a smooth curve's vertex (its whole extent), two
