@@ -308,8 +308,9 @@ TEST(UndoSteps, OnlyEditsPutBackMatchTheCurrentSnapshot)
         const QByteArray stored = layer.ToQodBytes();
         c.edit(layer);
         EXPECT_EQ(layer.MatchesCurrentSnapshot(), c.matches);
-        if (c.matches)
+        if (c.matches) {
             EXPECT_TRUE(layer.IsSnapshotCurrent());
+        }
         EXPECT_EQ(layer.ToQodBytes() == stored, c.matches);
         if (!c.matches) {
             ASSERT_EQ(layer.DaoSaveTempFile(), 1);
