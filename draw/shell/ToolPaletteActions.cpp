@@ -7,8 +7,8 @@
 #include "draw/imaging/CEffectFillDlg.h"
 #include "draw/tools/lines/CLineStylesDlg.h"
 #include "draw/tools/lines/LinePropertySettings.h"
-#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "draw/views/base/CQoViewHost.h"
+#include "draw/views/family/CZhiNengInPutDlg.h"
 #include "kernel/CZqLayer.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxTexts.h"
@@ -150,7 +150,7 @@ void ToolPaletteActions::FreeLineStyles()
 
 void ToolPaletteActions::ShowLineStyles()
 {
-    m_lineStyles = std::make_unique<CLineStylesDlg>(CQoViewHost::Current());
+    m_lineStyles = std::make_unique<CLineStylesDlg>(theApp.m_pMainWnd->viewHost());
     m_lineStyles->show();
 }
 

@@ -282,7 +282,7 @@ void CZokPeiJianDlg::OnBindFastener()
         Tell(QStringLiteral("Mat MID is null! error"));
         return;
     }
-    CFastenerManageDlg dialog(*m_pContext);
+    CFastenerManageDlg dialog(m_host, *m_pContext);
     dialog.m_bManageMode = 1;
     dialog.PrepareBinding(material);
     if (dialog.DoModal() == IDOK) {
