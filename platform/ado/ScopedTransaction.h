@@ -16,7 +16,12 @@ public:
         // Begun as a write transaction (Connection::beginWriteTransaction).
         Write
     };
-    explicit ScopedTransaction(qelvo::ado::Connection &connection, Kind kind = Read);
+    // How a failure to begin or to commit is reported, the connection's error text telling
+    // why; a report that does not return (the client's StopOnDatabaseError) ends the caller's
+    // operation there, so the caller writes no check of its own.
+    using Report = void (*)(qelvo::ado::Connection &connection);
+
+    explicit ScopedTransaction(qelvo::ado::Connection &connection, Kind kind = Read, Report report = nullptr);
     ~ScopedTransaction();
     ScopedTransaction(const ScopedTransaction &) = delete;
     ScopedTransaction &operator=(const ScopedTransaction &) = delete;
@@ -30,6 +35,7 @@ public:
 
 private:
     qelvo::ado::Connection &m_connection;
+    Report m_report;
     bool m_own = false;
     bool m_active = false;
 };
