@@ -20,6 +20,12 @@ ScopedTransaction::~ScopedTransaction()
     }
 }
 
+bool ScopedTransaction::Run(qelvo::ado::Connection &connection, Kind kind, const std::function<bool()> &group)
+{
+    ScopedTransaction transaction(connection, kind);
+    return transaction.isActive() && group() && transaction.commit();
+}
+
 bool ScopedTransaction::commit()
 {
     if (!m_own || !m_active)

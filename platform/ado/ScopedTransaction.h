@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace qelvo::ado {
 class Connection;
 }
@@ -32,6 +34,11 @@ public:
     bool isOwn() const { return m_own; }
     // Commits an own transaction; true when there is nothing to commit here.
     bool commit();
+
+    // Runs the group of statements in one transaction: begun, the group run, committed. False
+    // when any of the three fails (the group is not run when the begin failed); the rows are
+    // then as they were and the connection's error text tells why.
+    static bool Run(qelvo::ado::Connection &connection, Kind kind, const std::function<bool()> &group);
 
 private:
     qelvo::ado::Connection &m_connection;

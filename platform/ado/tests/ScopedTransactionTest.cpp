@@ -1,8 +1,8 @@
 // A scoped transaction reports a failure to begin or to commit through the report it was
 // given, once, and nothing else.
+#include "ScopedTransaction.h"
 #include "BackendTest.h"
 #include "Connection.h"
-#include "ScopedTransaction.h"
 
 #include <functional>
 
@@ -70,8 +70,9 @@ TEST_P(ScopedTransactionTest, OnlyAFailedCommitOfItsOwnTransactionIsReported)
     for (const auto &c : cases) {
         connection().execute(QStringLiteral("DELETE FROM Sheet"));
         connection().setErrorText(QString());
-        if (c.outer)
+        if (c.outer) {
             ASSERT_TRUE(connection().beginTransaction()) << c.name;
+        }
         {
             ScopedTransaction transaction(connection(), ScopedTransaction::Read, MarkReport);
             ASSERT_TRUE(transaction.isActive()) << c.name;
@@ -99,6 +100,40 @@ TEST_P(ScopedTransactionTest, ATransactionLeftUncommittedRollsBackWithoutAReport
     EXPECT_FALSE(connection().inTransaction());
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(Reports(connection()), 0);
+}
+
+TEST_P(ScopedTransactionTest, ARunGroupIsCommittedOnlyWhenItSucceeds)
+{
+    const struct
+    {
+        const char *name;
+        bool opened;
+        bool groupResult;
+        bool result;
+        bool groupRan;
+        int rowsAfter;
+    } cases[] = {
+        {"succeeds", true, true, true, true, 1},
+        {"fails", true, false, false, true, 0},
+        {"cannot begin", false, true, false, false, 0},
+    };
+    for (const auto &c : cases) {
+        connection().execute(QStringLiteral("DELETE FROM Sheet"));
+        Connection unopened;
+        Connection &on = c.opened ? connection() : unopened;
+        bool ran = false;
+        EXPECT_EQ(ScopedTransaction::Run(on, ScopedTransaction::Write,
+                                         [&] {
+                                             ran = true;
+                                             insert("s1");
+                                             return c.groupResult;
+                                         }),
+                  c.result)
+            << c.name;
+        EXPECT_EQ(ran, c.groupRan) << c.name;
+        EXPECT_FALSE(connection().inTransaction()) << c.name;
+        EXPECT_EQ(rows(), c.rowsAfter) << c.name;
+    }
 }
 
 QELVO_BACKEND_TESTS(ScopedTransactionTest);
