@@ -84,23 +84,22 @@ bool MaterialCategoryStore::UpdateRenamingMaterials(const MaterialCategory &cate
 {
     if (!m_data.m_pConnection)
         return false;
-    ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive() || !Update(category))
-        return false;
-    if (path.isEmpty() || path.size() > 3)
-        return transaction.commit();
-    QVariantList values{BoundText(category.typeName)};
-    const QString condition = PathCondition(path, values);
-    // The renamed level is a column the material editor saves: its open editors are refused.
-    if (!qelvo::ado::RecordVersions::RaiseAnyOf(
-            *m_data.m_pConnection, QStringLiteral("JqMaterial"),
-            QStringLiteral("SELECT MID AS RecordKey FROM JqMaterial WHERE ") + condition, values.mid(1),
-            user) ||
-        !m_data.DeleteSql(QStringLiteral("UPDATE JqMaterial SET %1 = ? WHERE %2")
-                              .arg(QLatin1String(PathColumns[path.size() - 1]), condition),
-                          SqlParameters(values)))
-        return false;
-    return transaction.commit();
+    return ScopedTransaction::Run(*m_data.m_pConnection, ScopedTransaction::Write, [&] {
+        if (!Update(category))
+            return false;
+        if (path.isEmpty() || path.size() > 3)
+            return true;
+        QVariantList values{BoundText(category.typeName)};
+        const QString condition = PathCondition(path, values);
+        // The renamed level is a column the material editor saves: its open editors are refused.
+        return qelvo::ado::RecordVersions::RaiseAnyOf(
+                   *m_data.m_pConnection, QStringLiteral("JqMaterial"),
+                   QStringLiteral("SELECT MID AS RecordKey FROM JqMaterial WHERE ") + condition,
+                   values.mid(1), user) &&
+               m_data.DeleteSql(QStringLiteral("UPDATE JqMaterial SET %1 = ? WHERE %2")
+                                    .arg(QLatin1String(PathColumns[path.size() - 1]), condition),
+                                SqlParameters(values));
+    });
 }
 
 int MaterialCategoryStore::CountPathMaterials(const QStringList &path)

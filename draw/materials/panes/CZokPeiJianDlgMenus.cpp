@@ -209,18 +209,16 @@ void CZokPeiJianDlg::DeleteMaterialBindings(const QString &key, bool withThemeMe
     CSQLDataSetBase &data = m_pContext->DataSet();
     if (!data.m_pConnection)
         return;
-    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive() ||
-        !data.DeleteSql(QStringLiteral("DELETE FROM JqComplexMat WHERE cMaterialMID = ?"),
-                        SqlParameters(QVariantList{key})))
-        return;
-    // The theme's plate member of the material.
-    if (withThemeMember &&
-        !data.DeleteSql(
-            QStringLiteral("DELETE FROM FashionThemePlate WHERE TID = ? AND cType = 'Material' AND LID = ?"),
-            SqlParameters(QVariantList{key, m_strDocTheme})))
-        return;
-    transaction.commit();
+    ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
+        return data.DeleteSql(QStringLiteral("DELETE FROM JqComplexMat WHERE cMaterialMID = ?"),
+                              SqlParameters(QVariantList{key})) &&
+               // The theme's plate member of the material.
+               (!withThemeMember ||
+                data.DeleteSql(
+                    QStringLiteral(
+                        "DELETE FROM FashionThemePlate WHERE TID = ? AND cType = 'Material' AND LID = ?"),
+                    SqlParameters(QVariantList{key, m_strDocTheme})));
+    });
 }
 
 void CZokPeiJianDlg::OnDeleteItem()
