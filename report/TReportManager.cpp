@@ -577,15 +577,16 @@ void TReportManager::DeleteClick()
         return;
     const QString mid = Qry_Report->field(QStringLiteral("MID")).toText();
     qelvo::ado::Connection &connection = m_data.ADOCon_Data;
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive() ||
-        connection.execute(QStringLiteral("DELETE FROM %1 WHERE LID = ?").arg(StorageTable),
-                           QVariantList{mid}) < 0 ||
-        connection.execute(QStringLiteral("DELETE FROM JqReport WHERE MID = ?"), QVariantList{mid}) < 0 ||
-        !qelvo::ado::RecordVersions::RaiseAny(connection, QStringLiteral("JqReport"), mid, m_data.cUser) ||
-        !transaction.commit()) {
-        const QString error = connection.errorText();
-        m_data.sysMgr().ErrorPop(error);
+    const bool deleted = ScopedTransaction::Run(connection, ScopedTransaction::Write, [&] {
+        return connection.execute(QStringLiteral("DELETE FROM %1 WHERE LID = ?").arg(StorageTable),
+                                  QVariantList{mid}) >= 0 &&
+               connection.execute(QStringLiteral("DELETE FROM JqReport WHERE MID = ?"), QVariantList{mid}) >=
+                   0 &&
+               qelvo::ado::RecordVersions::RaiseAny(connection, QStringLiteral("JqReport"), mid,
+                                                    m_data.cUser);
+    });
+    if (!deleted) {
+        m_data.sysMgr().ErrorPop(connection.errorText());
         return;
     }
     Qry_Report->requery();
@@ -639,32 +640,34 @@ bool TReportManager::StoreReportFile(const QString &lid, const QString &fileName
                                .arg(StorageTable);
     const QVariantList row{m_data.NewGuidText(), lid, fileName, Ary_Txt.value(5), content, kilobytes,
                            m_data.cUser,         now};
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    bool stored = transaction.isActive();
-    if (stored && !fromMemory) {
-        stored = connection.execute(QStringLiteral("DELETE FROM %1 WHERE LID = ?").arg(StorageTable),
-                                    QVariantList{lid}) >= 0 &&
-                 connection.execute(insert, row) >= 0;
-    } else if (stored) {
-        const QVariant existing = connection.scalar(
-            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LID = ?").arg(StorageTable), QVariantList{lid});
-        stored =
-            existing.isValid() &&
-            (existing.toInt() == 0
-                 ? connection.execute(insert, row) >= 0
-                 : connection.execute(QStringLiteral("UPDATE %1 SET Files = ?, FileSize = ?, cModifyMan = ?, "
-                                                     "tModifyDate = ? WHERE LID = ?")
-                                          .arg(StorageTable),
-                                      QVariantList{content, kilobytes, m_data.cUser, now, lid}) >= 0);
-    }
-    if (stored && locks)
-        stored = connection.execute(QStringLiteral("UPDATE JqReport SET IsLock = 1 WHERE MID = ?"),
-                                    QVariantList{lid}) >= 0;
-    // A designer that opened the template before is refused rather than writing over this one.
-    if (stored)
-        stored =
-            qelvo::ado::RecordVersions::RaiseAny(connection, QStringLiteral("JqReport"), lid, m_data.cUser);
-    if (!stored || !transaction.commit()) {
+    const bool written = ScopedTransaction::Run(connection, ScopedTransaction::Write, [&] {
+        bool stored = true;
+        if (!fromMemory) {
+            stored = connection.execute(QStringLiteral("DELETE FROM %1 WHERE LID = ?").arg(StorageTable),
+                                        QVariantList{lid}) >= 0 &&
+                     connection.execute(insert, row) >= 0;
+        } else {
+            const QVariant existing = connection.scalar(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LID = ?").arg(StorageTable), QVariantList{lid});
+            stored = existing.isValid() &&
+                     (existing.toInt() == 0
+                          ? connection.execute(insert, row) >= 0
+                          : connection.execute(
+                                QStringLiteral("UPDATE %1 SET Files = ?, FileSize = ?, cModifyMan = ?, "
+                                               "tModifyDate = ? WHERE LID = ?")
+                                    .arg(StorageTable),
+                                QVariantList{content, kilobytes, m_data.cUser, now, lid}) >= 0);
+        }
+        if (stored && locks)
+            stored = connection.execute(QStringLiteral("UPDATE JqReport SET IsLock = 1 WHERE MID = ?"),
+                                        QVariantList{lid}) >= 0;
+        // A designer that opened the template before is refused rather than writing over this one.
+        if (stored)
+            stored = qelvo::ado::RecordVersions::RaiseAny(connection, QStringLiteral("JqReport"), lid,
+                                                          m_data.cUser);
+        return stored;
+    });
+    if (!written) {
         const QString error = connection.errorText();
         waiting.close();
         m_data.sysMgr().ErrorPop(error);

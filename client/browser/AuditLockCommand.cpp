@@ -84,9 +84,7 @@ void AuditLockCommand::SetAuditLock(Side side, const QString &key, bool lock, co
 
     const QString now = connection.dialect().serverTime();
     const int operationText = lock ? 86 : 87;
-    ScopedTransaction transaction(connection);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     if (!file) {
         if (lock)
             ExecuteOrStop(connection,
@@ -125,8 +123,7 @@ void AuditLockCommand::SetAuditLock(Side side, const QString &key, bool lock, co
     RaiseStampOrStop(connection, file ? u"TBX_File"_s : u"JqTemplete"_s, key, data.cUserCode);
     if (file && !sheet.isEmpty())
         RaiseStampOrStop(connection, u"JqTemplete"_s, sheet, data.cUserCode);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
 
     if (printedPattern)
         removePrintOutputFile(fileName, extension);

@@ -236,9 +236,7 @@ void DroppedFileUpload::attachToNewSheet(const QString &file, const QString &sty
     const QString now = connection.dialect().serverTime();
     const QString sheetKey = NewGuidText();
     {
-        ScopedTransaction transaction(connection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            StopOnDatabaseError(connection);
+        ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
         ExecuteOrStop(
             connection,
             u"INSERT INTO JqTemplete (MID, cTempleteNo, cCompStyleNo, cBranchCode, cMaker, cModifyMan, "
@@ -251,8 +249,7 @@ void DroppedFileUpload::attachToNewSheet(const QString &file, const QString &sty
                       "VALUES (?, ?, ?, ?, ?, ?, %2, ?)"_s.arg(attachmentTable(), now),
                       QVariantList{NewGuidText(), sheetKey, KilobytesRoundedUp(info.size()), info.fileName(),
                                    u"."_s + info.suffix(), data.cUserCode, ReadFileBytes(file)});
-        if (!transaction.commit())
-            StopOnDatabaseError(connection);
+        transaction.commit();
     }
     m_context.deleteSourcesAfterUpload({file});
     sys.SuccessMSNPop(FormatMessage(m_context.formText(92), {1}));

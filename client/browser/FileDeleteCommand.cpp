@@ -78,9 +78,7 @@ void FileDeleteCommand::DeleteSelectedFiles(const QList<SelectedFile> &selected)
 
     const QString now = connection.dialect().serverTime();
     const QString inFiles = u"MID IN ("_s + qelvo::ado::Placeholders(deletable.size()) + u")"_s;
-    ScopedTransaction transaction(connection);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     ExecuteOrStop(connection,
                   u"UPDATE TBX_File SET bIsDelete = 1, tdeletetime = %1 WHERE "_s.arg(now) + inFiles,
                   asValues(deletable));
@@ -105,8 +103,7 @@ void FileDeleteCommand::DeleteSelectedFiles(const QList<SelectedFile> &selected)
                                        u"因关联的打版文件["_s + fileName + u"]被删除，置空板单同步状态"_s,
                                        data.cUserCode});
     }
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     if (!sheets.isEmpty())
         m_context.tasksChanged();
 

@@ -19,18 +19,6 @@ const QString HistoryTable = u"TBX_File_Slave"_s;
 const QString NextHistoryNumber =
     u"(SELECT COALESCE(MAX(s.iFileVersion), 0) + 1 FROM TBX_File_Slave s WHERE s.MID = ?)"_s;
 
-void beginOrStop(qelvo::ado::Connection &connection, ScopedTransaction &transaction)
-{
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
-}
-
-void commitOrStop(qelvo::ado::Connection &connection, ScopedTransaction &transaction)
-{
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
-}
-
 // Copies the history row into the table; refuses when it is no longer there.
 void takeHistoryRow(SessionTempTable &copy, const HistoryRow &row)
 {
@@ -69,8 +57,7 @@ QVariantList RowValues(const HistoryRow &row)
 void ReplaceWithBackup(qelvo::ado::Connection &connection, const HistoryRow &row, int currentSerial,
                        const QString &user)
 {
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    beginOrStop(connection, transaction);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     SessionTempTable restored(connection, u"Tmp_TBX_File_Slave"_s, HistoryTable);
     takeHistoryRow(restored, row);
     restored.update(u"SerialNo = ?, cBakupType = NULL, iFileVersion = 0"_s, QVariantList{currentSerial + 1});
@@ -78,14 +65,13 @@ void ReplaceWithBackup(qelvo::ado::Connection &connection, const HistoryRow &row
     restored.insertInto(FileTable);
     deleteHistoryRow(connection, row);
     restored.drop();
-    commitOrStop(connection, transaction);
+    transaction.commit();
 }
 
 void SwapWithBackup(qelvo::ado::Connection &connection, const HistoryRow &row, int currentSerial,
                     const QString &remark, const QString &user)
 {
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    beginOrStop(connection, transaction);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     SessionTempTable restored(connection, u"Tmp_TBX_File_Slave"_s, HistoryTable);
     takeHistoryRow(restored, row);
     SessionTempTable replaced(connection, u"Tmp_TBX_File"_s, HistoryTable);
@@ -101,14 +87,13 @@ void SwapWithBackup(qelvo::ado::Connection &connection, const HistoryRow &row, i
     replaced.insertInto(HistoryTable);
     restored.drop();
     replaced.drop();
-    commitOrStop(connection, transaction);
+    transaction.commit();
 }
 
 void ExchangeWithVersion(qelvo::ado::Connection &connection, const HistoryRow &row, int currentSerial,
                          const QString &user)
 {
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    beginOrStop(connection, transaction);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     SessionTempTable replaced(connection, u"TmpTBX_File"_s, HistoryTable);
     replaced.create();
     replaced.fill(FileTable, u"MID = ?"_s, QVariantList{row.fileKey});
@@ -124,7 +109,7 @@ void ExchangeWithVersion(qelvo::ado::Connection &connection, const HistoryRow &r
     replaced.insertInto(HistoryTable);
     restored.drop();
     replaced.drop();
-    commitOrStop(connection, transaction);
+    transaction.commit();
 }
 
 } // namespace FileHistoryBatches

@@ -147,7 +147,7 @@ void FilePictureCommands::N_AddPreviewPicClick(const ClientDataSet &files, const
 
     {
         const QString now = BrowserQueries(connection).GetServerTimeText();
-        ScopedTransaction transaction(connection, ScopedTransaction::Write);
+        ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
         CopyRowToSlaveTable(key, u"TBX_File"_s);
         if (!memo.isEmpty()) {
             SetBackupMemoAndVersion(serialNo, key, memo, u"TBX_File"_s);
@@ -161,8 +161,7 @@ void FilePictureCommands::N_AddPreviewPicClick(const ClientDataSet &files, const
             "iMinPicture = ? WHERE MID = ?"_s,
             QVariantList{serialNo + 1, m_data.cUserCode, now, picture,
                          thumbnail.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : thumbnail, key});
-        if (!transaction.commit())
-            StopOnDatabaseError(connection);
+        transaction.commit();
     }
     WriteActionLog(fileName, u"4"_s, u"上传文件预览图"_s, false, key, maker);
     refreshAndReturn(key);

@@ -53,9 +53,7 @@ bool FileRenameCommand::AskNewFileName(const QString &key, const QString &fileNa
         sys.WarningMSNPop(m_context.formText(153));
         return false;
     }
-    ScopedTransaction transaction(connection);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     if (ExecuteOrStop(connection, u"UPDATE TBX_File SET cFileName = ? WHERE MID = ?"_s, {newName, key}) ==
         0) {
         sys.WarningMSNPop(m_context.formText(77));
@@ -63,8 +61,7 @@ bool FileRenameCommand::AskNewFileName(const QString &key, const QString &fileNa
         return true;
     }
     ExecuteOrStop(connection, u"UPDATE TBX_File_Slave SET cFileName = ? WHERE MID = ?"_s, {newName, key});
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     m_context.returnToRow(key);
     sys.SuccessMSNPop(sys.Text(45));
     return true;

@@ -25,16 +25,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-void patternFileCommandsBeginOrStop(ScopedTransaction &transaction, qelvo::ado::Connection &connection)
-{
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
-}
-
-} // namespace
-
 PatternFileCommands::PatternFileCommands(TDataModule2 &data, QStringList formTexts)
     : m_data(data), m_texts(std::move(formTexts))
 {
@@ -91,14 +81,12 @@ QString PatternFileCommands::CopyPatternFile(const QString &sourceKey, const QSt
             values << found->second;
     }
     values << sourceKey;
-    ScopedTransaction transaction(connection);
-    patternFileCommandsBeginOrStop(transaction, connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     ExecuteOrStop(connection,
                   u"INSERT INTO TBX_File (%1) SELECT %2 FROM TBX_File WHERE MID = ?"_s.arg(
                       columns.join(u", "_s), sources.join(u", "_s)),
                   values);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     const QVariant found =
         connection.scalar(u"SELECT COUNT(*) FROM TBX_File WHERE MID = ?"_s, QVariantList{key});
     if (found.toInt() != 1)
@@ -128,8 +116,7 @@ void PatternFileCommands::DeletePatternFile(const QString &key)
         !sheet.isEmpty() &&
         row.field(u"cFileType_"_s).toText().compare(u"Pattern"_s, Qt::CaseInsensitive) == 0;
     const QString now = connection.dialect().serverTime();
-    ScopedTransaction transaction(connection);
-    patternFileCommandsBeginOrStop(transaction, connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     ExecuteOrStop(connection, u"UPDATE TBX_File SET bIsDelete = 1, tdeletetime = %1 WHERE MID = ?"_s.arg(now),
                   QVariantList{key});
     CopyRowToSlaveTable(key, u"TBX_File"_s);
@@ -149,8 +136,7 @@ void PatternFileCommands::DeletePatternFile(const QString &key)
                              u"]被删除，置空同步状态"_s,
                          m_data.cUserCode});
     }
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     if (resetsSheet)
         tasksChanged();
     sys.SuccessMSNPop(sys.Text(45));
@@ -209,8 +195,7 @@ bool PatternFileCommands::IgnoreRedState(const QString &key, bool sheet)
     if (!confirmPrompt(question, u"忽略红灯同步状态"_s))
         return false;
     const QString now = connection.dialect().serverTime();
-    ScopedTransaction transaction(connection);
-    patternFileCommandsBeginOrStop(transaction, connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     ExecuteOrStop(connection,
                   sheet ? u"UPDATE JqTemplete SET cTempleteType = ?, cSynchState = 'G' WHERE MID = ?"_s
                         : u"UPDATE TBX_File SET cSort = ?, cSynchState = 'G' WHERE MID = ?"_s,
@@ -221,8 +206,7 @@ bool PatternFileCommands::IgnoreRedState(const QString &key, bool sheet)
                   u"(?, ?, ?, ?, %1, 'SyncState')"_s.arg(now),
                   QVariantList{NewGuidText(), key, u"因进行[忽略红灯同步状态]操作，刷新同步状态（绿灯）"_s,
                                m_data.cUserCode});
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     return true;
 }
 

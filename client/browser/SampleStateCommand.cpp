@@ -63,9 +63,7 @@ void SampleStateCommand::SetSampleState(int function, const Row &row, int tag)
     const bool foreign = owner.compare(data.cUserCode, Qt::CaseInsensitive) != 0;
     const QString now = connection.dialect().serverTime();
     const QString messageKey = NewGuidText();
-    ScopedTransaction transaction(connection);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     ExecuteOrStop(connection,
                   u"UPDATE TBX_File SET cConfirmState = ?, cConfirmDesc = ?, cConfirmMan = ? WHERE MID = ?"_s,
                   {state, remark, data.cUserCode, fileKey});
@@ -90,8 +88,7 @@ void SampleStateCommand::SetSampleState(int function, const Row &row, int tag)
             {messageKey, row.key, fileKey, sourceSide, data.cUserCode,
              FormatMessage(sys.Text(NoticeTexts[tag]), {file.field(u"cFileName"_s).toText(), data.cUserCode}),
              owner});
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
 
     if (function == 1)
         m_context.returnToRow(fileKey);

@@ -373,11 +373,11 @@ void TNewTaskFrm::cxButton3Click()
     qelvo::ado::Connection &connection = m_data.ADOConnection1();
     const QString key = NewGuidText();
     {
-        ScopedTransaction transaction(connection, ScopedTransaction::Write);
+        ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
         QString error;
-        if (!transaction.isActive() || !UploadedFileSave::insertSheet(connection, key, details, error) ||
-            !transaction.commit())
+        if (!UploadedFileSave::insertSheet(connection, key, details, error))
             StopOnDatabaseError(connection);
+        transaction.commit();
     }
     const QVariant made =
         connection.scalar(u"SELECT COUNT(*) FROM JqTemplete WHERE MID = ?"_s, QVariantList{key});

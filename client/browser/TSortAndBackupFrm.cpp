@@ -238,9 +238,7 @@ void TSortAndBackupFrm::setProgressVersion()
     QString remark = cxMemo1->toPlainText();
     if (remark.trimmed().isEmpty())
         remark = Ary_Txt.value(2);
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     ExecuteOrStop(connection, u"UPDATE TBX_File SET SerialNo = COALESCE(SerialNo, 0) + 1 WHERE MID = ?"_s,
                   {FileMID});
     if (!old.isEmpty())
@@ -251,8 +249,7 @@ void TSortAndBackupFrm::setProgressVersion()
                   {label, m_data.cUserCode, FileMID});
     WriteActionLog(file.field(u"cFileName"_s).toText(), u"4"_s, u"编辑进度版本"_s, false, FileMID,
                    file.field(u"cMaker"_s).toText());
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     sys.SuccessMSNPop(old.isEmpty() ? FormatMessage(Ary_Txt.value(4), {label})
                                     : FormatMessage(Ary_Txt.value(3), {old, label}));
     DoneKind = 0;
@@ -274,14 +271,11 @@ void TSortAndBackupFrm::takeBackup()
         QVariantList{FileMID, serial.isNull() ? 0 : serial.toInt()});
     if (taken.field(0).toInt() > 0)
         sys.RefuseWith(Ary_Txt.value(0));
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     ExecuteOrStop(connection, u"UPDATE TBX_File SET SerialNo = COALESCE(SerialNo, 0) + 1 WHERE MID = ?"_s,
                   {FileMID});
     BackupFileRow(FileMID, cxMemo1->toPlainText(), u"Modify"_s);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     sys.SuccessMSNPop(sys.Text(45));
     DoneKind = 1;
     accept();

@@ -414,9 +414,7 @@ void ColourSizeTab::save()
     qelvo::ado::Connection &connection = services.data.ADOConnection1();
     ClientDataSet &header = m_editor.Qry_Template();
     {
-        ScopedTransaction transaction(connection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            StopOnDatabaseError(connection);
+        ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
         // The save posts the header too: both stamps, or nothing is written.
         qelvo::ado::RecordStamp stamp = m_stamp;
         qelvo::ado::RecordStamp headerStamp = m_editor.headerStamp();
@@ -433,8 +431,7 @@ void ColourSizeTab::save()
             header.requery();
             StopSilently();
         }
-        if (!transaction.commit())
-            StopOnDatabaseError(connection);
+        transaction.commit();
         m_stamp = stamp;
         m_editor.headerStamp() = headerStamp;
     }

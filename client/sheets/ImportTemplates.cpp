@@ -104,35 +104,36 @@ SaveResult SaveTemplate(qelvo::ado::Connection &connection, const QList<ImportRu
     const int oldNumber = replacing ? existing->value(0).toInt() : -1;
     if (replacing && !askOverwrite())
         return SaveResult::Cancelled;
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        return SaveResult::Failed;
-    if (replacing && !removeTemplate(connection, formName, tableName, u"cModelName = ?"_s, name, oldNumber))
-        return SaveResult::Failed;
-    const QVariant highest = connection.scalar(
-        u"SELECT MAX(COALESCE(iModelNo, 0)) FROM QoDoExcelInput WHERE cFormName = ? AND cTableName = ?"_s,
-        QVariantList{formName, tableName});
-    const int number = highest.isNull() ? 0 : highest.toInt() + 1;
-    for (const ImportRule &rule : rows)
-        if (!run(connection,
-                 u"INSERT INTO QoDoExcelInput (cFormName, cTableName, cFieldName, cChineseFieldName, "
-                 u"cExcelField, "
-                 u"iStartRow, cExcelColumnIndex, iSerialNo, IsDistinct, cFieldType, cModelName, iModelNo) "
-                 u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                 {rule.formName, rule.tableName, rule.fieldName, rule.chineseFieldName, rule.excelField,
-                  rule.startRow, rule.excelColumnIndex, rule.serialNo, rule.distinct ? 1 : 0, rule.fieldType,
-                  name, number}))
-            return SaveResult::Failed;
-    return transaction.commit() ? SaveResult::Saved : SaveResult::Failed;
+    const bool saved = ScopedTransaction::Run(connection, ScopedTransaction::Write, [&] {
+        if (replacing &&
+            !removeTemplate(connection, formName, tableName, u"cModelName = ?"_s, name, oldNumber))
+            return false;
+        const QVariant highest = connection.scalar(
+            u"SELECT MAX(COALESCE(iModelNo, 0)) FROM QoDoExcelInput WHERE cFormName = ? AND cTableName = ?"_s,
+            QVariantList{formName, tableName});
+        const int number = highest.isNull() ? 0 : highest.toInt() + 1;
+        for (const ImportRule &rule : rows)
+            if (!run(
+                    connection,
+                    u"INSERT INTO QoDoExcelInput (cFormName, cTableName, cFieldName, cChineseFieldName, "
+                    u"cExcelField, "
+                    u"iStartRow, cExcelColumnIndex, iSerialNo, IsDistinct, cFieldType, cModelName, iModelNo) "
+                    u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                    {rule.formName, rule.tableName, rule.fieldName, rule.chineseFieldName, rule.excelField,
+                     rule.startRow, rule.excelColumnIndex, rule.serialNo, rule.distinct ? 1 : 0,
+                     rule.fieldType, name, number}))
+                return false;
+        return true;
+    });
+    return saved ? SaveResult::Saved : SaveResult::Failed;
 }
 
 bool DeleteTemplate(qelvo::ado::Connection &connection, const QString &formName, const QString &tableName,
                     int number)
 {
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    return transaction.isActive() &&
-           removeTemplate(connection, formName, tableName, u"iModelNo = ?"_s, number, number) &&
-           transaction.commit();
+    return ScopedTransaction::Run(connection, ScopedTransaction::Write, [&] {
+        return removeTemplate(connection, formName, tableName, u"iModelNo = ?"_s, number, number);
+    });
 }
 
 } // namespace ImportTemplates

@@ -474,13 +474,10 @@ void NewSheetPage::cxLabel4Click()
         return;
     // A stored style's picture is replaced at once, old and new rows together.
     const QString styleNo = m_style->currentText().trimmed();
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     WriteStylePicture(connection, styleKeyOf(styleNo), styleNo, picture, PictureThumbnail(path),
                       services.data.cUserCode);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
 }
 
 void NewSheetPage::cxLabel5Click()
@@ -493,12 +490,9 @@ void NewSheetPage::cxLabel5Click()
     m_picturePath.clear();
     clearPicture();
     if (storedOnCraftPage) {
-        ScopedTransaction transaction(connection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            StopOnDatabaseError(connection);
+        ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
         DeleteStylePicture(connection, styleKeyOf(m_style->currentText().trimmed()));
-        if (!transaction.commit())
-            StopOnDatabaseError(connection);
+        transaction.commit();
     }
     m_dropPicture->hide();
 }

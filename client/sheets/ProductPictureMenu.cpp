@@ -106,12 +106,9 @@ void ProductPictureMenu::N3Click()
     const QString style = firstStyleKey(styleNo);
     if (!style.isEmpty()) {
         // The old picture and record go only together with the new ones being stored.
-        ScopedTransaction transaction(connection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            StopOnDatabaseError(connection);
+        ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
         WriteStylePicture(connection, style, styleNo, chosen.picture, chosen.thumbnail, user);
-        if (!transaction.commit())
-            StopOnDatabaseError(connection);
+        transaction.commit();
         m_editor.loadStylePictures(styleNo);
     } else {
         // A new style: the picture waits without owner until the sheet's save makes the style.
@@ -151,12 +148,9 @@ void ProductPictureMenu::D1Click()
         DataSetOrStop(pictures, pictures.deleteRecord());
         m_editor.appendedPictureKeys.removeAll(key);
     } else {
-        ScopedTransaction transaction(connection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            StopOnDatabaseError(connection);
+        ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
         DeleteStylePicture(connection, style);
-        if (!transaction.commit())
-            StopOnDatabaseError(connection);
+        transaction.commit();
         m_editor.loadStylePictures(styleNo);
     }
     m_editor.showProductPicture();

@@ -74,9 +74,7 @@ void callOrStop(Connection &connection, const QString &name, const QVariantList 
 void CopySheetContents(Connection &connection, const QString &source, const QString &target,
                        const QString &user)
 {
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     clearTarget(connection, target);
     copyDrawing(connection, source, target, u"Spec"_s, user);
     const DrawingCopy workUp = copyDrawing(connection, source, target, u"WorkUp"_s, user);
@@ -97,6 +95,5 @@ void CopySheetContents(Connection &connection, const QString &source, const QStr
         callOrStop(connection, name, {source, target, argument});
     if (!workUp.sourceKey.isEmpty())
         callOrStop(connection, u"updateData"_s, {workUp.sourceKey, workUp.copyKey, u"WorkUpGuide"_s});
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
 }

@@ -134,9 +134,7 @@ bool SheetTabStamp::writeOnce(const RowChanges &changes, const std::function<voi
 {
     const SheetServices &services = m_editor.services();
     qelvo::ado::Connection &connection = services.data.ADOConnection1();
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     qelvo::ado::RecordStamp savedBy;
     const auto merge = [this, &changes, &savedBy, &merged](const qelvo::ado::RecordStamp &stampNow) {
         savedBy = stampNow;
@@ -172,8 +170,7 @@ bool SheetTabStamp::writeOnce(const RowChanges &changes, const std::function<voi
     write();
     // The rows as this transaction leaves them are what the next merge starts from.
     const QList<QVariantMap> written = m_rows ? storedRows() : QList<QVariantMap>();
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     m_stamp = stamp;
     m_opened = written;
     return true;

@@ -594,9 +594,7 @@ StampClaim SizeChartTab::writeSide()
     const QString sheet = m_editor.SheetMID;
     SizeChartModel *model = chosenModel();
     ClientDataSet &header = m_editor.Qry_Template();
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     qelvo::ado::RecordStamp stamp = m_stamps[afterWashing];
     if (const StampClaim claim = claimSide(connection, afterWashing, stamp); claim != StampClaim::Written)
         return claim;
@@ -616,8 +614,7 @@ StampClaim SizeChartTab::writeSide()
     SizeChartStore::SaveSide(connection, sheet, model->lines, m_sizes, afterWashing, m_sizesPastChart, true);
     if (headerEdited)
         PostOrStop(header);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     m_stamps[afterWashing] = stamp;
     m_opened[afterWashing] = model->lines;
     if (headerEdited)
@@ -847,16 +844,13 @@ void SizeChartTab::ToolButton30Click()
     m_before->refresh();
     // The before-washing side is stored at once, in one transaction: a failure keeps its rows.
     qelvo::ado::Connection &connection = m_editor.services().data.ADOConnection1();
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     qelvo::ado::RecordStamp stamp = m_stamps[false];
     if (claimSide(connection, false, stamp, false) != StampClaim::Written)
         return;
     SizeChartStore::SaveSide(connection, m_editor.SheetMID, m_before->lines, m_sizes, false, m_sizesPastChart,
                              true);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     m_stamps[false] = stamp;
     m_opened[false] = m_before->lines;
 }

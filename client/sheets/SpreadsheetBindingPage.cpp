@@ -85,9 +85,7 @@ void SpreadsheetBindingPage::bindToSheets()
 {
     TDataModule2 &data = m_frame.services().data;
     qelvo::ado::Connection &connection = data.ADOConnection1();
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     const QString now = connection.dialect().serverTime();
     QList<UploadedAttachment> attachments = m_grid->attachments();
     for (UploadedAttachment &attachment : attachments) {
@@ -115,8 +113,7 @@ void SpreadsheetBindingPage::bindToSheets()
                          data.cUserCode});
     }
     StoreAttachmentBindings(connection, data.cUserCode, attachments, true);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
 }
 
 void SpreadsheetBindingPage::cxButton26Click()

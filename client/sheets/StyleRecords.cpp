@@ -70,9 +70,7 @@ void WriteStylePicture(qelvo::ado::Connection &connection, const QString &styleK
 QString InsertNewStyle(qelvo::ado::Connection &connection, const NewStyle &style, const QString &user)
 {
     const QString key = NewGuidText();
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     const QString now = connection.serverTimeText();
     ExecuteOrStop(connection,
                   u"INSERT INTO JqBasicStyle (MID, cCompStyleNo, cStyleA, cStyleB, cMaker, tMakeDate, "
@@ -85,7 +83,6 @@ QString InsertNewStyle(qelvo::ado::Connection &connection, const NewStyle &style
                       QVariantList{key, size, ++serial});
     if (!style.picture.isEmpty())
         WriteStylePicture(connection, key, style.styleNo, style.picture, style.thumbnail, user);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     return key;
 }

@@ -794,15 +794,15 @@ void TMaterialFrm::MenuItem3Click()
     // The old picture goes only when the new one is stored.
     qelvo::ado::Connection &pictures = m_services.data.ADOConnection2();
     {
-        ScopedTransaction transaction(pictures, ScopedTransaction::Write);
+        ScopedTransaction transaction(pictures, ScopedTransaction::Write, StopOnDatabaseError);
         if (pictures.execute(u"DELETE FROM JqPicture WHERE LID = ?"_s, QVariantList{key}) < 0 ||
             pictures.execute(u"INSERT INTO JqPicture (MID, LID, cBranchCode, cPictureName, iPicture, "
                              "iMinPicture) VALUES (?, ?, ?, ?, ?, ?)"_s,
                              QVariantList{NewGuidText(), key, BranchCode, fileName, picture,
                                           thumbnail.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
-                                                              : QVariant(thumbnail)}) < 0 ||
-            !transaction.commit())
+                                                              : QVariant(thumbnail)}) < 0)
             StopOnDatabaseError(pictures);
+        transaction.commit();
     }
     Qry_MatAfterScroll();
 }

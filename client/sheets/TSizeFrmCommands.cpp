@@ -181,9 +181,7 @@ bool TSizeFrm::writeHeader(const QString &number, const QString &styleNo, bool &
     qelvo::ado::Connection &connection = m_services.data.ADOConnection1();
     const QString key = m_sheet->field(u"MID"_s).toText();
     const QString user = m_services.data.cUserCode;
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     qelvo::ado::RecordStamp stamp = m_headerStamp;
     if (claimStamp(connection, QString::fromLatin1(HeaderStampKind), key, stamp, Ary_Txt.value(31)) !=
         StampClaim::Written)
@@ -213,8 +211,7 @@ bool TSizeFrm::writeHeader(const QString &number, const QString &styleNo, bool &
     if (styleNo != OldStyleNo)
         ExecuteOrStop(connection, u"UPDATE TBX_File SET cStyleNo = ? WHERE LID = ?"_s,
                       QVariantList{styleNo, key});
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     m_headerStamp = stamp;
     return true;
 }

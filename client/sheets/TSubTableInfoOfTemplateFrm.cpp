@@ -433,9 +433,7 @@ void TSubTableInfoOfTemplateFrm::saveChart()
     QStringList pastChart;
     SizeChartStore::SheetSizes(connection, SheetMID, &pastChart);
     {
-        ScopedTransaction transaction(connection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            StopOnDatabaseError(connection);
+        ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
         qelvo::ado::RecordStamp stamp = m_chartStamp;
         const auto ask = [this](const QString &question) { return m_services.askYesNo(this, question); };
         if (ClaimStampOrAsk(connection, SizeChartTab::StampKind, SizeChartTab::SideStampKey(SheetMID, false),
@@ -459,8 +457,7 @@ void TSubTableInfoOfTemplateFrm::saveChart()
         if (inch != m_storedInch)
             ExecuteOrStop(connection, u"UPDATE JqTemplete SET IsInch = ? WHERE MID = ?"_s,
                           QVariantList{inch ? 1 : 0, SheetMID});
-        if (!transaction.commit())
-            StopOnDatabaseError(connection);
+        transaction.commit();
         m_chartStamp = stamp;
         m_headerStamp = headerStamp;
         m_storedInch = inch;

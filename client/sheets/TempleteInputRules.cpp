@@ -102,35 +102,36 @@ std::optional<TempleteInputRule> LoadLastRule(qelvo::ado::Connection &connection
 
 bool SaveRule(qelvo::ado::Connection &connection, const TempleteInputRule &rule, bool markLast)
 {
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive() || connection.execute(u"DELETE FROM QoTempleteInput WHERE ModelName = ?"_s,
-                                                      QVariantList{rule.modelName}) < 0)
-        return false;
-    if (markLast &&
-        connection.execute(u"UPDATE QoTempleteInput SET iLastTime = ?"_s, QVariantList{QString()}) < 0)
-        return false;
-    const QStringList columns =
-        QStringList{u"iSerialNo"_s,  u"ExcelField"_s, u"FieldName"_s, u"FieldX"_s,   u"FieldY"_s,
-                    u"FieldValue"_s, u"ModelName"_s,  u"SheetName"_s, u"iLastTime"_s} +
-        blockColumns();
-    const QString insert = u"INSERT INTO QoTempleteInput (%1) VALUES (%2)"_s.arg(
-        columns.join(u", "_s), qelvo::ado::Placeholders(columns.size()));
-    const QVariantList settings = blockValues(rule);
-    for (const TempleteFieldMapping &field : rule.fields) {
-        QVariantList values{field.serialNo,
-                            field.excelField,
-                            field.fieldName,
-                            QString(),
-                            QString(),
-                            field.fieldValue,
-                            rule.modelName,
-                            rule.sheetName,
-                            markLast ? QVariant(u"Last"_s) : QVariant(QMetaType(QMetaType::QString))};
-        values << settings;
-        if (connection.execute(insert, values) < 0)
+    return ScopedTransaction::Run(connection, ScopedTransaction::Write, [&] {
+        if (connection.execute(u"DELETE FROM QoTempleteInput WHERE ModelName = ?"_s,
+                               QVariantList{rule.modelName}) < 0)
             return false;
-    }
-    return transaction.commit();
+        if (markLast &&
+            connection.execute(u"UPDATE QoTempleteInput SET iLastTime = ?"_s, QVariantList{QString()}) < 0)
+            return false;
+        const QStringList columns =
+            QStringList{u"iSerialNo"_s,  u"ExcelField"_s, u"FieldName"_s, u"FieldX"_s,   u"FieldY"_s,
+                        u"FieldValue"_s, u"ModelName"_s,  u"SheetName"_s, u"iLastTime"_s} +
+            blockColumns();
+        const QString insert = u"INSERT INTO QoTempleteInput (%1) VALUES (%2)"_s.arg(
+            columns.join(u", "_s), qelvo::ado::Placeholders(columns.size()));
+        const QVariantList settings = blockValues(rule);
+        for (const TempleteFieldMapping &field : rule.fields) {
+            QVariantList values{field.serialNo,
+                                field.excelField,
+                                field.fieldName,
+                                QString(),
+                                QString(),
+                                field.fieldValue,
+                                rule.modelName,
+                                rule.sheetName,
+                                markLast ? QVariant(u"Last"_s) : QVariant(QMetaType(QMetaType::QString))};
+            values << settings;
+            if (connection.execute(insert, values) < 0)
+                return false;
+        }
+        return true;
+    });
 }
 
 bool DeleteRule(qelvo::ado::Connection &connection, const QString &name)

@@ -423,13 +423,10 @@ void TypeTreePage::tbSaveClick()
     }
     // The node and the names that follow it change together or not at all.
     {
-        ScopedTransaction transaction(connection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            StopOnDatabaseError(connection);
+        ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
         for (qsizetype i = 0; i < sql.size(); ++i)
             ExecuteOrStop(connection, sql.at(i), values.at(i));
-        if (!transaction.commit())
-            StopOnDatabaseError(connection);
+        transaction.commit();
     }
     m_types->cancel();
     services.sys.SuccessMSNPop(m_frame.Ary_Txt.value(44));
@@ -466,9 +463,7 @@ void TypeTreePage::tbDeleteClick()
     qelvo::ado::Connection &connection = services.data.ADOConnection1();
     const QString key = TypeTreeView::keyOf(item);
     {
-        ScopedTransaction transaction(connection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            StopOnDatabaseError(connection);
+        ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
         if (isStyleTree()) {
             // Only the siblings close the gap; other parents keep their numbering.
             ExecuteOrStop(
@@ -479,8 +474,7 @@ void TypeTreePage::tbDeleteClick()
                 QVariantList{TypeTreeView::keyOf(item->parent()), key});
         }
         ExecuteOrStop(connection, u"DELETE FROM JqNormalType WHERE MID = ?"_s, QVariantList{key});
-        if (!transaction.commit())
-            StopOnDatabaseError(connection);
+        transaction.commit();
     }
     services.sys.SuccessMSNPop(m_frame.Ary_Txt.value(30));
     loadTree();
@@ -568,14 +562,11 @@ void TypeTreePage::dxDBTreeView1DragDrop(const QString &dragged, const QString &
     const QVariant draggedSerial = serialOf(dragged);
     const QVariant targetSerial = serialOf(target);
     {
-        ScopedTransaction transaction(connection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            StopOnDatabaseError(connection);
+        ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
         const QString swap = u"UPDATE JqNormalType SET iSerialNo = ? WHERE MID = ?"_s;
         ExecuteOrStop(connection, swap, QVariantList{draggedSerial, target});
         ExecuteOrStop(connection, swap, QVariantList{targetSerial, dragged});
-        if (!transaction.commit())
-            StopOnDatabaseError(connection);
+        transaction.commit();
     }
     loadTree();
     selectNode(dragged);

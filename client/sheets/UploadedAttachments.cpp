@@ -57,9 +57,7 @@ void DeleteTodaysUnboundUploads(qelvo::ado::Connection &connection, const QStrin
 void StoreAttachmentBindings(qelvo::ado::Connection &connection, const QString &userCode,
                              const QList<UploadedAttachment> &attachments, bool clearStyle)
 {
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     const QString notes = clearStyle ? u"cMemo = NULL, cType = NULL"_s : u"cMemo = NULL"_s;
     for (const UploadedAttachment &attachment : attachments) {
         if (attachment.isBound())
@@ -68,6 +66,5 @@ void StoreAttachmentBindings(qelvo::ado::Connection &connection, const QString &
                           QVariantList{attachment.ownerKey, attachment.key});
     }
     DeleteTodaysUnboundUploads(connection, userCode);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
 }

@@ -108,15 +108,15 @@ bool LibraryColourStore::WriteOverStamp(const QString &mid, qelvo::ado::RecordSt
     if (!m_data.m_pConnection)
         return false;
     qelvo::ado::Connection &connection = *m_data.m_pConnection;
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
     qelvo::ado::RecordStamp raised = stamp;
-    if (!transaction.isActive())
-        return false;
-    qelvo::ado::RecordStamp savedBy;
-    const versions::Raise result = versions::Claim(connection, kStampKind, mid, raised, user, savedBy);
-    if (result == versions::Raise::Refused)
-        refusal = versions::SavedByOtherText(QStringLiteral("颜色"), savedBy) + action;
-    if (result != versions::Raise::Written || !write() || !transaction.commit())
+    const bool written = ScopedTransaction::Run(connection, ScopedTransaction::Write, [&] {
+        qelvo::ado::RecordStamp savedBy;
+        const versions::Raise result = versions::Claim(connection, kStampKind, mid, raised, user, savedBy);
+        if (result == versions::Raise::Refused)
+            refusal = versions::SavedByOtherText(QStringLiteral("颜色"), savedBy) + action;
+        return result == versions::Raise::Written && write();
+    });
+    if (!written)
         return false;
     stamp = raised;
     return true;

@@ -60,23 +60,22 @@ bool PantoneSeriesStore::Rename(const QString &seriesMid, const QString &name, c
 {
     if (!m_data.m_pConnection)
         return false;
-    ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        return false;
-    QStringList bound;
-    if (m_data.ExecSql(QStringLiteral("SELECT MID FROM JqBasicColor WHERE cPantoneSeriesMID = ?"),
-                       SqlParameters(QVariantList{seriesMid})))
-        for (; !m_data.IsEof(); m_data.MoveNext())
-            bound << m_data.GetFieldValue(QStringLiteral("MID"));
-    const bool listed = !m_data.m_bError;
-    m_data.Close();
-    return listed &&
-           m_data.DeleteSql(QStringLiteral("UPDATE JqNormalType SET cTypeName = ? WHERE MID = ?"),
-                            SqlParameters(QVariantList{name, seriesMid})) &&
-           m_data.DeleteSql(
-               QStringLiteral("UPDATE JqBasicColor SET cColorSystem = ? WHERE cPantoneSeriesMID = ?"),
-               SqlParameters(QVariantList{name, seriesMid})) &&
-           RaiseColourStamps(bound, user) && transaction.commit();
+    return ScopedTransaction::Run(*m_data.m_pConnection, ScopedTransaction::Write, [&] {
+        QStringList bound;
+        if (m_data.ExecSql(QStringLiteral("SELECT MID FROM JqBasicColor WHERE cPantoneSeriesMID = ?"),
+                           SqlParameters(QVariantList{seriesMid})))
+            for (; !m_data.IsEof(); m_data.MoveNext())
+                bound << m_data.GetFieldValue(QStringLiteral("MID"));
+        const bool listed = !m_data.m_bError;
+        m_data.Close();
+        return listed &&
+               m_data.DeleteSql(QStringLiteral("UPDATE JqNormalType SET cTypeName = ? WHERE MID = ?"),
+                                SqlParameters(QVariantList{name, seriesMid})) &&
+               m_data.DeleteSql(
+                   QStringLiteral("UPDATE JqBasicColor SET cColorSystem = ? WHERE cPantoneSeriesMID = ?"),
+                   SqlParameters(QVariantList{name, seriesMid})) &&
+               RaiseColourStamps(bound, user);
+    });
 }
 
 bool PantoneSeriesStore::SetCustomColourNo(const QString &colourMid, const QString &number)
@@ -92,18 +91,17 @@ bool PantoneSeriesStore::Bind(const QStringList &colourMids, const QString &seri
         return true;
     if (!m_data.m_pConnection)
         return false;
-    ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        return false;
-    QVariantList values{TextOrNull(seriesMid), TextOrNull(name)};
-    for (const QString &mid : colourMids)
-        values << mid;
-    return m_data.DeleteSql(
-               QStringLiteral(
-                   "UPDATE JqBasicColor SET cPantoneSeriesMID = ?, cColorSystem = ? WHERE MID IN (%1)")
-                   .arg(qelvo::ado::Placeholders(colourMids.size())),
-               SqlParameters(values)) &&
-           RaiseColourStamps(colourMids, user) && transaction.commit();
+    return ScopedTransaction::Run(*m_data.m_pConnection, ScopedTransaction::Write, [&] {
+        QVariantList values{TextOrNull(seriesMid), TextOrNull(name)};
+        for (const QString &mid : colourMids)
+            values << mid;
+        return m_data.DeleteSql(
+                   QStringLiteral(
+                       "UPDATE JqBasicColor SET cPantoneSeriesMID = ?, cColorSystem = ? WHERE MID IN (%1)")
+                       .arg(qelvo::ado::Placeholders(colourMids.size())),
+                   SqlParameters(values)) &&
+               RaiseColourStamps(colourMids, user);
+    });
 }
 
 bool PantoneSeriesStore::RaiseColourStamps(const QStringList &colourMids, const QString &user)

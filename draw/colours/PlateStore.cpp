@@ -95,17 +95,15 @@ bool PlateStore::DeleteOwnCategoryOrPlate(const QString &mid)
     m_data.Close();
     if (m_data.m_bError || owned == 0 || !m_data.m_pConnection)
         return false;
-    ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        return false;
-    const SqlParameters key(QVariantList{mid});
-    // The members of its plates (for a category), its own members or plates, then the row.
-    return m_data.DeleteSql(QStringLiteral("DELETE FROM FashionThemePlate WHERE LID IN (SELECT MID FROM "
-                                           "FashionThemePlate WHERE LID = ?)"),
-                            key) &&
-           m_data.DeleteSql(QStringLiteral("DELETE FROM FashionThemePlate WHERE LID = ?"), key) &&
-           m_data.DeleteSql(QStringLiteral("DELETE FROM FashionThemePlate WHERE MID = ?"), key) &&
-           transaction.commit();
+    return ScopedTransaction::Run(*m_data.m_pConnection, ScopedTransaction::Write, [&] {
+        const SqlParameters key(QVariantList{mid});
+        // The members of its plates (for a category), its own members or plates, then the row.
+        return m_data.DeleteSql(QStringLiteral("DELETE FROM FashionThemePlate WHERE LID IN (SELECT MID FROM "
+                                               "FashionThemePlate WHERE LID = ?)"),
+                                key) &&
+               m_data.DeleteSql(QStringLiteral("DELETE FROM FashionThemePlate WHERE LID = ?"), key) &&
+               m_data.DeleteSql(QStringLiteral("DELETE FROM FashionThemePlate WHERE MID = ?"), key);
+    });
 }
 
 QString PlateStore::MemberFilter(PlateSource source, const QString &owner, bool main,

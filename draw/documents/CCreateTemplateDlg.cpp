@@ -227,23 +227,23 @@ bool CCreateTemplateDlg::InsertTemplateRow(const QString &key)
     CSQLDataSetBase &data = m_app.m_dataSet;
     if (!data.m_pConnection)
         return false;
-    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        return false;
-    const QDateTime now = data.m_pConnection->serverTime();
-    data.ExecSql(QStringLiteral("INSERT INTO JqTemplete (MID, cMaker, tMakeDate, cModifyMan, tModifyDate, "
-                                "cBranchCode, cTempleteNo, cCompStyleNo, cStyleType, cStyleSeries, StyLid) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 Values({key, m_app.m_strUserCode, now, m_app.m_strUserCode, now, m_app.m_strBranchCode,
-                         m_editNumber->text(), m_listStyles->currentText(), m_listClasses->currentText(),
-                         m_listSeries->currentText(), m_strStyleKey}));
-    if (data.m_bError)
-        return false;
-    if (!data.m_pConnection->callProcedure(QStringLiteral("sp_loadtpfromsty"), {m_strStyleKey, key})) {
-        AfxShowMessageBox(AfxGetAppTitle(), data.m_pConnection->errorText(), MB_OK | MB_ICONHAND);
-        return false;
-    }
-    return transaction.commit();
+    return ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
+        const QDateTime now = data.m_pConnection->serverTime();
+        data.ExecSql(
+            QStringLiteral("INSERT INTO JqTemplete (MID, cMaker, tMakeDate, cModifyMan, tModifyDate, "
+                           "cBranchCode, cTempleteNo, cCompStyleNo, cStyleType, cStyleSeries, StyLid) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            Values({key, m_app.m_strUserCode, now, m_app.m_strUserCode, now, m_app.m_strBranchCode,
+                    m_editNumber->text(), m_listStyles->currentText(), m_listClasses->currentText(),
+                    m_listSeries->currentText(), m_strStyleKey}));
+        if (data.m_bError)
+            return false;
+        if (!data.m_pConnection->callProcedure(QStringLiteral("sp_loadtpfromsty"), {m_strStyleKey, key})) {
+            AfxShowMessageBox(AfxGetAppTitle(), data.m_pConnection->errorText(), MB_OK | MB_ICONHAND);
+            return false;
+        }
+        return true;
+    });
 }
 
 void CCreateTemplateDlg::CreateTemplate()

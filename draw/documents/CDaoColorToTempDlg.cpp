@@ -164,35 +164,36 @@ void CDaoColorToTempDlg::MakeStylePictures()
 bool CDaoColorToTempDlg::WriteRows(const QString &styleNo, const QString &styleName, const QString &styleKey,
                                    const QString &fileKey, const QString &fileName, bool &numberTaken)
 {
-    ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        return false;
-    numberTaken = m_data.DBIsHaveRecord(
-        QStringLiteral("SELECT COUNT(*) AS num FROM JqBasicStyle WHERE cCompStyleNo = ?"),
-        SqlParameters(QVariantList{styleNo}));
-    if (numberTaken || m_data.m_bError)
-        return false;
-    const QString userName = m_data.DaoGetUserNameWCode(m_strUserCode);
-    const QDateTime now = m_data.m_pConnection->serverTime();
-    m_data.ExecSql(InsertStyle,
-                   SqlParameters(QVariantList{
-                       styleKey, userName, userName, now, now, m_document.m_strTaskCustomer,
-                       m_document.m_strTaskCustomerMID, m_document.m_strTaskBrand, m_document.m_strTaskSeason,
-                       QLatin1String(CSketchloomDoc::NewRowBranchCode), styleNo, styleName, m_strTaskMID}));
-    if (m_data.m_bError)
-        return false;
-    m_document.Layer().WaitSnapshotWrites();
-    m_data.DaoAddStyleToDB(fileKey, styleKey, m_strPicturePath, m_strThumbPath, m_document.WorkingFilePath(),
-                           QStringLiteral("Draw"), QStringLiteral("ProductStyle"), fileName,
-                           QLatin1String(CSketchloomDoc::NewRowBranchCode), m_strUserCode, QString(),
-                           QString(), QString(), QStringLiteral(".qod"), QString());
-    if (m_data.m_bError)
-        return false;
-    m_data.DaoAddToJqErpPitur(AfxGuidToString(), styleKey, m_strPicturePath, m_strThumbPath,
-                              QLatin1String(CSketchloomDoc::NewRowBranchCode), QString());
-    if (m_data.m_bError || !m_document.SaveColorMatching(styleKey))
-        return false;
-    return transaction.commit();
+    return ScopedTransaction::Run(*m_data.m_pConnection, ScopedTransaction::Write, [&] {
+        numberTaken = m_data.DBIsHaveRecord(
+            QStringLiteral("SELECT COUNT(*) AS num FROM JqBasicStyle WHERE cCompStyleNo = ?"),
+            SqlParameters(QVariantList{styleNo}));
+        if (numberTaken || m_data.m_bError)
+            return false;
+        const QString userName = m_data.DaoGetUserNameWCode(m_strUserCode);
+        const QDateTime now = m_data.m_pConnection->serverTime();
+        m_data.ExecSql(
+            InsertStyle,
+            SqlParameters(QVariantList{
+                styleKey, userName, userName, now, now, m_document.m_strTaskCustomer,
+                m_document.m_strTaskCustomerMID, m_document.m_strTaskBrand, m_document.m_strTaskSeason,
+                QLatin1String(CSketchloomDoc::NewRowBranchCode), styleNo, styleName, m_strTaskMID}));
+        if (m_data.m_bError)
+            return false;
+        m_document.Layer().WaitSnapshotWrites();
+        m_data.DaoAddStyleToDB(fileKey, styleKey, m_strPicturePath, m_strThumbPath,
+                               m_document.WorkingFilePath(), QStringLiteral("Draw"),
+                               QStringLiteral("ProductStyle"), fileName,
+                               QLatin1String(CSketchloomDoc::NewRowBranchCode), m_strUserCode, QString(),
+                               QString(), QString(), QStringLiteral(".qod"), QString());
+        if (m_data.m_bError)
+            return false;
+        m_data.DaoAddToJqErpPitur(AfxGuidToString(), styleKey, m_strPicturePath, m_strThumbPath,
+                                  QLatin1String(CSketchloomDoc::NewRowBranchCode), QString());
+        if (m_data.m_bError || !m_document.SaveColorMatching(styleKey))
+            return false;
+        return true;
+    });
 }
 
 void CDaoColorToTempDlg::OnWriteToDatabase()

@@ -239,13 +239,10 @@ bool CSaveDlg::OnSave()
     if (!document || !data.m_pConnection)
         return false;
     const DocumentBinding before(*document);
-    {
-        ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-        if (!transaction.isActive() || !SaveToRecord(*document) || !MarkTemplateSheet(*document) ||
-            !transaction.commit()) {
-            before.restore(*document);
-            return false;
-        }
+    if (!ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write,
+                                [&] { return SaveToRecord(*document) && MarkTemplateSheet(*document); })) {
+        before.restore(*document);
+        return false;
     }
     EndDialog(IDOK);
     MarkStoredAndRepaintThumbnail(document);

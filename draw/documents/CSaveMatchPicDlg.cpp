@@ -11,8 +11,8 @@
 #include "libs/sqldb/AfxConvert.h"
 #include "libs/sqldb/AfxPictures.h"
 #include "libs/sqldb/AfxTexts.h"
-#include "libs/sqldb/OperationTimeText.h"
 #include "libs/sqldb/MessageBoxTypes.h"
+#include "libs/sqldb/OperationTimeText.h"
 #include "platform/ado/ScopedTransaction.h"
 
 #include <QHBoxLayout>
@@ -95,16 +95,14 @@ bool CSaveMatchPicDlg::OnOK()
     const DrawingPictures pictures =
         ElementPictures::Make(document->Layer(), theApp.m_settings.BKGClr, MatchPictures);
     document->Layer().WaitSnapshotWrites();
-    {
-        ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            return false;
+    const bool stored = ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
         data.InsertMatchToTbxFile(key, m_strOwnerKey, fileName, QStringLiteral("Draw"),
                                   QStringLiteral("Match"), m_strDrawingPath, pictures.picture,
                                   pictures.thumbnail, theApp.m_strUserCode, localTimeText());
-        if (data.m_bError || !LinkComponents(*document, key) || !transaction.commit())
-            return false;
-    }
+        return !data.m_bError && LinkComponents(*document, key);
+    });
+    if (!stored)
+        return false;
     document->Layer().SetFileKey(key);
     document->m_strMID = key;
     document->m_strFileName = fileName;

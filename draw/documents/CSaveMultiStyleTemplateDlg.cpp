@@ -26,9 +26,9 @@ void RefuseAt(int position, const char *reason)
 
 } // namespace
 
-CSaveMultiStyleTemplateDlg::CSaveMultiStyleTemplateDlg(QWidget *parent, const QList<CZqPartDatas> &parts,
-                                                       int count)
-    : StyleTemplateDialog(TemplateId, parent,
+CSaveMultiStyleTemplateDlg::CSaveMultiStyleTemplateDlg(CQoViewHost &host, QWidget *parent,
+                                                       const QList<CZqPartDatas> &parts, int count)
+    : StyleTemplateDialog(host, TemplateId, parent,
                           {QStringLiteral("款式模板名称:"), QStringLiteral("横向尺寸:"),
                            QStringLiteral("纵向尺寸:"), QStringLiteral("款式模板分类:")}),
       m_parts(parts.mid(0, std::clamp(count, 0, int(parts.size())))), m_nCount(int(m_parts.size())),
@@ -185,7 +185,7 @@ bool CSaveMultiStyleTemplateDlg::OnSave()
             StyleTemplateStore::Store(data, m_names.first(), m_categories.first(), std::move(part));
         if (!container)
             break;
-        StyleTemplateStore::HandToPanel(std::move(container), SelectedCategory());
+        StyleTemplateStore::HandToPanel(Host(), std::move(container), SelectedCategory());
         // A stored part leaves the batch, so a failure later on keeps only the rest to retry.
         m_parts.removeFirst();
         m_names.removeFirst();

@@ -24,7 +24,8 @@ public:
     static constexpr int NextId = 1541;
     static constexpr int PartNumberId = 1552;
 
-    CSaveMultiStyleTemplateDlg(QWidget *parent, const QList<CZqPartDatas> &parts, int count);
+    CSaveMultiStyleTemplateDlg(CQoViewHost &host, QWidget *parent, const QList<CZqPartDatas> &parts,
+                               int count);
 
     // Button 1102 "无悔", Enter and Escape.
     bool OnSave() override;

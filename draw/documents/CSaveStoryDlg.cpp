@@ -227,29 +227,26 @@ bool CSaveStoryDlg::OnSave()
     if (!data.m_pConnection)
         return false;
     bool refused = false;
-    {
-        ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            return false;
+    // A refused claim rolls back like a failure; the dialog then ends cancelled.
+    const bool stored = ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
         if (m_pDocument) {
             const DrawingRecordStamp::Claim claim =
                 m_pDocument->ClaimRecord(QStringLiteral("FashionThemePlate"), m_strBoardKey, true);
             refused = claim == DrawingRecordStamp::Claim::SavedByOther ||
                       claim == DrawingRecordStamp::Claim::Deleted;
-            if (claim != DrawingRecordStamp::Claim::Written && !refused)
+            if (claim != DrawingRecordStamp::Claim::Written)
                 return false;
         }
-        if (!refused) {
-            if (!m_strPicture.isEmpty() && !m_strThumbnail.isEmpty()) {
-                data.m_bError = 0;
-                data.DaoUpdateStoryPic(m_strBoardKey, m_strPicture, m_strThumbnail);
-                if (data.m_bError)
-                    return false;
-            }
-            if (!SaveStoryText() || !SaveStoryColors() || !transaction.commit())
+        if (!m_strPicture.isEmpty() && !m_strThumbnail.isEmpty()) {
+            data.m_bError = 0;
+            data.DaoUpdateStoryPic(m_strBoardKey, m_strPicture, m_strThumbnail);
+            if (data.m_bError)
                 return false;
         }
-    }
+        return SaveStoryText() && SaveStoryColors();
+    });
+    if (!stored && !refused)
+        return false;
     // Nothing of a refused save stays written; the drawing tells why once the dialog has ended.
     EndDialog(refused ? ResultCancel : ResultSaved);
     return !refused;

@@ -13,8 +13,8 @@
 #include <QLayout>
 #include <QPushButton>
 
-CSaveStyleTemplateDlg::CSaveStyleTemplateDlg(QWidget *parent, const CZqPartDatas &part)
-    : StyleTemplateDialog(TemplateId, parent,
+CSaveStyleTemplateDlg::CSaveStyleTemplateDlg(CQoViewHost &host, QWidget *parent, const CZqPartDatas &part)
+    : StyleTemplateDialog(host, TemplateId, parent,
                           {QStringLiteral("款式模板名称: "), QStringLiteral("横向尺寸: "),
                            QStringLiteral("纵向尺寸: "), QStringLiteral("款式模板分类: ")}),
       m_part(part)
@@ -63,7 +63,7 @@ bool CSaveStyleTemplateDlg::OnSave()
         StyleTemplateStore::Store(data, m_strName, m_strCategory, std::move(part));
     if (!container)
         return false;
-    StyleTemplateStore::HandToPanel(std::move(container), SelectedCategory());
+    StyleTemplateStore::HandToPanel(Host(), std::move(container), SelectedCategory());
     EndDialog(ResultSaved);
     return true;
 }

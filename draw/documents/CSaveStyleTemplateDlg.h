@@ -15,7 +15,7 @@ class CSaveStyleTemplateDlg : public StyleTemplateDialog
 public:
     static constexpr int TemplateId = 1737;
 
-    CSaveStyleTemplateDlg(QWidget *parent, const CZqPartDatas &part);
+    CSaveStyleTemplateDlg(CQoViewHost &host, QWidget *parent, const CZqPartDatas &part);
     const CZqPartDatas &Part() const { return m_part; }
 
     // Button 1102, Enter and Escape.

@@ -222,10 +222,7 @@ bool CStandardSizeDlg::OnSaveSize()
         return false;
     const QString key = AfxGuidToString();
     QString number;
-    {
-        ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            return false;
+    const bool stored = ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
         number = QString::number(data.GetDBRecordNum(
             QStringLiteral("SELECT COALESCE(MAX(iSerialNo), 0) + 1 AS num FROM JqBasicSize")));
         if (data.m_bError)
@@ -235,9 +232,10 @@ bool CStandardSizeDlg::OnSaveSize()
                            "VALUES (?, ?, ?, ?, ?, ?)"),
             SqlParameters(
                 QVariantList{key, theApp.m_strBranchCode, number.toInt(), size, description, type}));
-        if (data.m_bError || !transaction.commit())
-            return false;
-    }
+        return !data.m_bError;
+    });
+    if (!stored)
+        return false;
     SetEditMode(false);
     AppendRow(key, number, size, type, description);
     return true;
@@ -255,19 +253,17 @@ void CStandardSizeDlg::OnDeleteSizes()
     CSQLDataSetBase &data = theApp.m_dataSet;
     if (!data.m_pConnection)
         return;
-    {
-        ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            return;
+    const bool deleted = ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
         for (int row = bottom; row >= top; --row) {
             data.ExecSql(QStringLiteral("DELETE FROM JqBasicSize WHERE MID = ?"),
                          SqlParameters(QVariantList{m_arKeys[row]}));
             if (data.m_bError)
-                return;
+                return false;
         }
-        if (!transaction.commit())
-            return;
-    }
+        return true;
+    });
+    if (!deleted)
+        return;
     for (int row = bottom; row >= top; --row) {
         m_arKeys.removeAt(row);
         m_grid->removeRow(row);

@@ -11,8 +11,8 @@
 #include "libs/sqldb/AfxConvert.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxTexts.h"
-#include "libs/sqldb/OperationTimeText.h"
 #include "libs/sqldb/MessageBoxTypes.h"
+#include "libs/sqldb/OperationTimeText.h"
 #include "platform/ado/Parameters.h"
 #include "platform/ado/ScopedTransaction.h"
 
@@ -60,10 +60,7 @@ bool CTaskSubmitDlg::OnSubmit()
     const QString fileKey = AfxGuidToString();
     const QString storedName = AfxStrToUniCodeStr(IDS_STYLE_DRAWING_NAME) + styleNo + u')';
     document->Layer().WaitSnapshotWrites();
-    {
-        ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            return false;
+    const bool stored = ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
         data.m_bError = 0;
         const bool taken = data.DBIsHaveRecord(
             QStringLiteral("SELECT COUNT(*) AS num FROM JqBasicStyle WHERE cCompStyleNo = ?"),
@@ -78,9 +75,10 @@ bool CTaskSubmitDlg::OnSubmit()
             styleNoBox->setFocus();
             return false;
         }
-        if (!StoreStyle(*document, styleNo, styleKey, fileKey, storedName) || !transaction.commit())
-            return false;
-    }
+        return StoreStyle(*document, styleNo, styleKey, fileKey, storedName);
+    });
+    if (!stored)
+        return false;
     document->m_strStyleNo = styleNo;
     document->m_strMID = fileKey;
     document->m_strStyleTaskMID = fileKey;

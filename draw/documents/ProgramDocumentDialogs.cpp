@@ -108,9 +108,9 @@ void ProgramDocumentDialogs::PickEmployee(QWidget *owner, const PersonTaker &tak
     picker.DoModal();
 }
 
-void ProgramDocumentDialogs::SaveStyleTemplates(const QList<CZqPartDatas> &parts)
+void ProgramDocumentDialogs::SaveStyleTemplates(CQoViewHost &host, const QList<CZqPartDatas> &parts)
 {
-    auto *dialog = new CSaveMultiStyleTemplateDlg(nullptr, parts, int(parts.size()));
+    auto *dialog = new CSaveMultiStyleTemplateDlg(host, nullptr, parts, int(parts.size()));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->Create();
     dialog->show();

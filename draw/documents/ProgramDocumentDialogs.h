@@ -27,7 +27,7 @@ public:
     void RepaintFilePanel() override;
     int QueryStyles(QStringList &selection) override;
     void PickEmployee(QWidget *owner, const PersonTaker &take) override;
-    void SaveStyleTemplates(const QList<CZqPartDatas> &parts) override;
+    void SaveStyleTemplates(CQoViewHost &host, const QList<CZqPartDatas> &parts) override;
 
     // The new-file sheet of the running File > New, kept until its page step ran.
     CArrangeSheet *ArrangeSheet() const { return m_pArrangeSheet.get(); }

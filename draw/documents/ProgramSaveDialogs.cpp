@@ -37,9 +37,9 @@ int ProgramSaveDialogs::SaveStory(CSketchloomDoc &document, const QImage &shown,
     return dialog.DoModal();
 }
 
-int ProgramSaveDialogs::SaveStyleTemplate(const CZqPartDatas &part)
+int ProgramSaveDialogs::SaveStyleTemplate(CQoViewHost &host, const CZqPartDatas &part)
 {
-    CSaveStyleTemplateDlg dialog(theApp.m_pMainWnd, part);
+    CSaveStyleTemplateDlg dialog(host, theApp.m_pMainWnd, part);
     return dialog.DoModal();
 }
 

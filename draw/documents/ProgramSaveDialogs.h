@@ -10,6 +10,6 @@ public:
     int SaveMatchPicture(CSketchloomDoc &document, const QString &workingFile) override;
     int SaveStory(CSketchloomDoc &document, const QImage &shown, const QString &picture,
                   const QString &thumbnail, const QString &boardKey) override;
-    int SaveStyleTemplate(const CZqPartDatas &part) override;
+    int SaveStyleTemplate(CQoViewHost &host, const CZqPartDatas &part) override;
     int SaveColorSchemeAsTask(CSketchloomDoc &document) override;
 };

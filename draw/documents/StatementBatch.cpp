@@ -8,16 +8,15 @@ bool RunStatementBatch(CSQLDataSetBase &data, const QList<BatchStatement> &state
 {
     if (!data.m_pConnection)
         return false;
-    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        return false;
-    for (const BatchStatement &statement : statements) {
-        data.ExecSql(statement.sql, statement.parameters);
-        if (data.m_bError)
-            return false;
-    }
-    data.Close();
-    return transaction.commit();
+    return ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
+        for (const BatchStatement &statement : statements) {
+            data.ExecSql(statement.sql, statement.parameters);
+            if (data.m_bError)
+                return false;
+        }
+        data.Close();
+        return true;
+    });
 }
 
 BatchStatement RaiseStampsStatement(CSQLDataSetBase &data, const QString &kind, const QString &user,

@@ -31,8 +31,9 @@ bool IsSaveKey(const QEvent *event)
 
 } // namespace
 
-StyleTemplateDialog::StyleTemplateDialog(int templateId, QWidget *parent, const Labels &labels)
-    : CBCGPBaseLanguageDlg(templateId, parent), m_framePreview(new QFrame(this)),
+StyleTemplateDialog::StyleTemplateDialog(CQoViewHost &host, int templateId, QWidget *parent,
+                                         const Labels &labels)
+    : CBCGPBaseLanguageDlg(templateId, parent), m_host(host), m_framePreview(new QFrame(this)),
       m_editName(new QLineEdit(this)), m_editWidth(new QLineEdit(this)), m_editHeight(new QLineEdit(this)),
       m_comboCategory(new QComboBox(this)), m_grid(new QGridLayout), m_buttons(new QHBoxLayout)
 {
@@ -84,7 +85,7 @@ QLayout *StyleTemplateDialog::buttonRow() const
 bool StyleTemplateDialog::OnInitDialog()
 {
     CBCGPBaseLanguageDlg::OnInitDialog();
-    m_pPreview = new CQoPartPreviewView(CQoViewHost::Current(), m_framePreview);
+    m_pPreview = new CQoPartPreviewView(m_host, m_framePreview);
     m_pPreview->m_bDisplayOnly = 1;
     SetControlId(m_pPreview, PreviewId);
     auto *fill = new QVBoxLayout(m_framePreview);

@@ -11,6 +11,7 @@
 #include <memory>
 
 class CQoPartPreviewView;
+class CQoViewHost;
 class CZqPartDatas;
 class QComboBox;
 class QFrame;
@@ -32,7 +33,8 @@ public:
         QString name, width, height, category;
     };
 
-    StyleTemplateDialog(int templateId, QWidget *parent, const Labels &labels);
+    // The preview and the library panel are reached through the host.
+    StyleTemplateDialog(CQoViewHost &host, int templateId, QWidget *parent, const Labels &labels);
     ~StyleTemplateDialog() override;
 
     // Runs the save; true when the dialog ended with 1102.
@@ -64,8 +66,10 @@ protected:
     QLayout *buttonRow() const;
     virtual void OnCategoryTyped(const QString &) {}
     virtual void OnCategoryPicked(int) {}
+    CQoViewHost &Host() const { return m_host; }
 
 private:
+    CQoViewHost &m_host;
     QFrame *m_framePreview;
     CQoPartPreviewView *m_pPreview = nullptr;
     std::unique_ptr<CZqPartDatas> m_shownPart;

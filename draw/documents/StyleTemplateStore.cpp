@@ -97,10 +97,9 @@ std::unique_ptr<CQoPartFile> Store(CSQLDataSetBase &data, const QString &name, c
     return container;
 }
 
-void HandToPanel(std::unique_ptr<CQoPartFile> container, int selectedCategory)
+void HandToPanel(CQoViewHost &host, std::unique_ptr<CQoPartFile> container, int selectedCategory)
 {
-    auto *panel =
-        qobject_cast<CDaoMoBangDlg *>(CQoViewHost::Current().MainFramePanel(QStringLiteral("CDaoMoBangDlg")));
+    auto *panel = qobject_cast<CDaoMoBangDlg *>(host.MainFramePanel(QStringLiteral("CDaoMoBangDlg")));
     if (!panel || !container)
         return;
     panel->m_nSelectedCategory = selectedCategory;

@@ -10,6 +10,7 @@
 #include <utility>
 
 class CQoPartFile;
+class CQoViewHost;
 class CSQLDataSetBase;
 class CZqPartDatas;
 
@@ -37,6 +38,6 @@ std::unique_ptr<CQoPartFile> Store(CSQLDataSetBase &data, const QString &name, c
                                    std::unique_ptr<CZqPartDatas> part);
 // Hands a stored container to the main frame's style-template panel, which then shows the
 // category and reloads; without the panel the container is freed.
-void HandToPanel(std::unique_ptr<CQoPartFile> container, int selectedCategory);
+void HandToPanel(CQoViewHost &host, std::unique_ptr<CQoPartFile> container, int selectedCategory);
 
 } // namespace StyleTemplateStore

@@ -116,36 +116,36 @@ bool CAddNewMatDlg::StoreMaterial(const std::function<void(CSQLDataSetBase &data
     CSQLDataSetBase &data = m_context->DataSet();
     if (!data.m_pConnection)
         return false;
-    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        return false;
-    MaterialRecords records(data);
-    data.m_bError = 0;
-    const bool adding = m_sMID.isEmpty();
     // A stored material is written only over the version it was opened at.
     qelvo::ado::RecordStamp stamp = m_stamp;
-    QString refusal;
-    if (!adding && !records.RaiseStamp(m_sMID, stamp, m_context->UserCode(), refusal)) {
-        if (!refusal.isEmpty())
-            m_context->ShowPopupMessage(614, MaterialText(61491), refusal, MaterialText(61745));
-        return false;
-    }
-    if (adding) {
-        AppendMaterialRow(AfxGuidToString(), m_sMaterialNo, m_sColorNo, m_sColor, m_sColorSystem);
-        if (data.m_bError)
+    const bool stored = ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
+        MaterialRecords records(data);
+        data.m_bError = 0;
+        const bool adding = m_sMID.isEmpty();
+        QString refusal;
+        if (!adding && !records.RaiseStamp(m_sMID, stamp, m_context->UserCode(), refusal)) {
+            if (!refusal.isEmpty())
+                m_context->ShowPopupMessage(614, MaterialText(61491), refusal, MaterialText(61745));
             return false;
-        m_sMID = records.FindKey(m_sMaterialNo, m_sMaterialName);
-    } else if (!SaveAsUpdate()) {
-        return false;
-    }
-    if (onPlate)
-        onPlate(data, adding);
-    if (!m_sMID.isEmpty() && !m_sPicPath.isEmpty() && !data.m_bError)
-        records.StorePicture(m_sMID, m_sPicPath);
-    if (!m_sMID.isEmpty() && !data.m_bError)
-        StoreSupplierRow(m_sMID, m_sMaterialNo);
-    // A material put on a plate takes no colour variants.
-    if (data.m_bError || !(onPlate || SaveVariants()) || !transaction.commit())
+        }
+        if (adding) {
+            AppendMaterialRow(AfxGuidToString(), m_sMaterialNo, m_sColorNo, m_sColor, m_sColorSystem);
+            if (data.m_bError)
+                return false;
+            m_sMID = records.FindKey(m_sMaterialNo, m_sMaterialName);
+        } else if (!SaveAsUpdate()) {
+            return false;
+        }
+        if (onPlate)
+            onPlate(data, adding);
+        if (!m_sMID.isEmpty() && !m_sPicPath.isEmpty() && !data.m_bError)
+            records.StorePicture(m_sMID, m_sPicPath);
+        if (!m_sMID.isEmpty() && !data.m_bError)
+            StoreSupplierRow(m_sMID, m_sMaterialNo);
+        // A material put on a plate takes no colour variants.
+        return !data.m_bError && (onPlate || SaveVariants());
+    });
+    if (!stored)
         return false;
     m_stamp = stamp;
     return true;

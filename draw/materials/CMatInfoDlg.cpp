@@ -363,24 +363,24 @@ bool CMatInfoDlg::SaveAsUpdate()
     if (!data.m_pConnection)
         return false;
     // Written only over the version the material was opened at, in one transaction.
-    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
     qelvo::ado::RecordStamp stamp = m_stamp;
-    QString refusal;
-    if (!transaction.isActive() ||
-        !MaterialRecords(data).RaiseStamp(m_sMID, stamp, m_context.UserCode(), refusal)) {
-        if (!refusal.isEmpty())
-            m_context.ShowPopupMessage(614, MaterialText(61491), refusal, MaterialText(61745));
-        return false;
-    }
-    if (!data.UpDateMatInfo(QStringLiteral("SELECT * FROM JqMaterial WHERE MID = ?"), m_sMaterialNo,
-                            m_sMaterialName, m_sWidth, m_sBigType, m_sMiddleType, m_sSmallType, m_sOldMatNo,
-                            m_sMatEHName, m_sBarcode, m_sShortcode, m_sSupplierName, m_sCustomerName,
-                            m_sCustMaterialNo, m_sShortName, m_sLocal, m_sBrand, m_sColorNo, m_sColor,
-                            m_sColorEN, m_sSpecs, m_sSpecs2, m_sSpecs3, m_sUnit, m_sStyleNo, m_sVariety,
-                            m_sVariety2, m_sGauzeNum, m_sSize, m_sKWeight, m_sDescription, m_bIsActive,
-                            MakeDateText(), m_sLength, m_sLength2, m_sLength3, m_sThickness, m_sGrain,
-                            m_sSetupMode, m_sWidthUnit, SqlParameters(QVariantList{m_sMID})) ||
-        !transaction.commit())
+    const bool stored = ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
+        QString refusal;
+        if (!MaterialRecords(data).RaiseStamp(m_sMID, stamp, m_context.UserCode(), refusal)) {
+            if (!refusal.isEmpty())
+                m_context.ShowPopupMessage(614, MaterialText(61491), refusal, MaterialText(61745));
+            return false;
+        }
+        return data.UpDateMatInfo(
+            QStringLiteral("SELECT * FROM JqMaterial WHERE MID = ?"), m_sMaterialNo, m_sMaterialName,
+            m_sWidth, m_sBigType, m_sMiddleType, m_sSmallType, m_sOldMatNo, m_sMatEHName, m_sBarcode,
+            m_sShortcode, m_sSupplierName, m_sCustomerName, m_sCustMaterialNo, m_sShortName, m_sLocal,
+            m_sBrand, m_sColorNo, m_sColor, m_sColorEN, m_sSpecs, m_sSpecs2, m_sSpecs3, m_sUnit, m_sStyleNo,
+            m_sVariety, m_sVariety2, m_sGauzeNum, m_sSize, m_sKWeight, m_sDescription, m_bIsActive,
+            MakeDateText(), m_sLength, m_sLength2, m_sLength3, m_sThickness, m_sGrain, m_sSetupMode,
+            m_sWidthUnit, SqlParameters(QVariantList{m_sMID}));
+    });
+    if (!stored)
         return false;
     m_stamp = stamp;
     Popup(174, 61733, 61745);

@@ -84,23 +84,22 @@ bool MaterialCategoryStore::UpdateRenamingMaterials(const MaterialCategory &cate
 {
     if (!m_data.m_pConnection)
         return false;
-    ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive() || !Update(category))
-        return false;
-    if (path.isEmpty() || path.size() > 3)
-        return transaction.commit();
-    QVariantList values{BoundText(category.typeName)};
-    const QString condition = PathCondition(path, values);
-    // The renamed level is a column the material editor saves: its open editors are refused.
-    if (!qelvo::ado::RecordVersions::RaiseAnyOf(
-            *m_data.m_pConnection, QStringLiteral("JqMaterial"),
-            QStringLiteral("SELECT MID AS RecordKey FROM JqMaterial WHERE ") + condition, values.mid(1),
-            user) ||
-        !m_data.DeleteSql(QStringLiteral("UPDATE JqMaterial SET %1 = ? WHERE %2")
-                              .arg(QLatin1String(PathColumns[path.size() - 1]), condition),
-                          SqlParameters(values)))
-        return false;
-    return transaction.commit();
+    return ScopedTransaction::Run(*m_data.m_pConnection, ScopedTransaction::Write, [&] {
+        if (!Update(category))
+            return false;
+        if (path.isEmpty() || path.size() > 3)
+            return true;
+        QVariantList values{BoundText(category.typeName)};
+        const QString condition = PathCondition(path, values);
+        // The renamed level is a column the material editor saves: its open editors are refused.
+        return qelvo::ado::RecordVersions::RaiseAnyOf(
+                   *m_data.m_pConnection, QStringLiteral("JqMaterial"),
+                   QStringLiteral("SELECT MID AS RecordKey FROM JqMaterial WHERE ") + condition,
+                   values.mid(1), user) &&
+               m_data.DeleteSql(QStringLiteral("UPDATE JqMaterial SET %1 = ? WHERE %2")
+                                    .arg(QLatin1String(PathColumns[path.size() - 1]), condition),
+                                SqlParameters(values));
+    });
 }
 
 int MaterialCategoryStore::CountPathMaterials(const QStringList &path)
@@ -153,39 +152,39 @@ bool MaterialCategoryStore::Delete(const Deletion &deletion, int &pictures)
     pictures = 0;
     if (!m_data.m_pConnection)
         return false;
-    ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        return false;
-    QVariantList values;
-    const QString materials = DeletedMaterials(deletion, values);
-    if (!m_data.DeleteSql(QStringLiteral("DELETE FROM JqSupplierMaterial WHERE LID IN (%1)").arg(materials),
-                          SqlParameters(values)))
-        return false;
-    const QString pictureRows =
-        QStringLiteral(" FROM jqerppictur.JqPicture WHERE iPicture IS NOT NULL AND LID IN (%1)")
-            .arg(materials);
-    m_data.m_bError = 0;
-    pictures =
-        m_data.GetDBRecordNum(QStringLiteral("SELECT COUNT(*) AS num") + pictureRows, SqlParameters(values));
-    m_data.Close();
-    if (m_data.m_bError)
-        return false;
-    if (pictures > 0 && !m_data.DeleteSql(QStringLiteral("DELETE") + pictureRows, SqlParameters(values)))
-        return false;
-    QVariantList direct;
-    QString materialCondition = DeletedMaterials(deletion, direct);
-    materialCondition = materialCondition.mid(materialCondition.indexOf(QStringLiteral(" WHERE ")));
-    // An editor that has one of them open is refused rather than saving a deleted material.
-    if (!qelvo::ado::RecordVersions::RaiseAnyOf(*m_data.m_pConnection, QStringLiteral("JqMaterial"),
-                                                QStringLiteral("SELECT MID AS RecordKey FROM JqMaterial") +
-                                                    materialCondition,
-                                                direct, deletion.maker) ||
-        !m_data.DeleteSql(QStringLiteral("DELETE FROM JqMaterial") + materialCondition,
-                          SqlParameters(direct)))
-        return false;
-    for (const QString &category : deletion.categories)
-        if (!m_data.DeleteSql(QStringLiteral("DELETE FROM JqMaterialType WHERE MID = ?"),
-                              SqlParameters(QVariantList{category})))
+    return ScopedTransaction::Run(*m_data.m_pConnection, ScopedTransaction::Write, [&] {
+        QVariantList values;
+        const QString materials = DeletedMaterials(deletion, values);
+        if (!m_data.DeleteSql(
+                QStringLiteral("DELETE FROM JqSupplierMaterial WHERE LID IN (%1)").arg(materials),
+                SqlParameters(values)))
             return false;
-    return transaction.commit();
+        const QString pictureRows =
+            QStringLiteral(" FROM jqerppictur.JqPicture WHERE iPicture IS NOT NULL AND LID IN (%1)")
+                .arg(materials);
+        m_data.m_bError = 0;
+        pictures = m_data.GetDBRecordNum(QStringLiteral("SELECT COUNT(*) AS num") + pictureRows,
+                                         SqlParameters(values));
+        m_data.Close();
+        if (m_data.m_bError)
+            return false;
+        if (pictures > 0 && !m_data.DeleteSql(QStringLiteral("DELETE") + pictureRows, SqlParameters(values)))
+            return false;
+        QVariantList direct;
+        QString materialCondition = DeletedMaterials(deletion, direct);
+        materialCondition = materialCondition.mid(materialCondition.indexOf(QStringLiteral(" WHERE ")));
+        // An editor that has one of them open is refused rather than saving a deleted material.
+        if (!qelvo::ado::RecordVersions::RaiseAnyOf(
+                *m_data.m_pConnection, QStringLiteral("JqMaterial"),
+                QStringLiteral("SELECT MID AS RecordKey FROM JqMaterial") + materialCondition, direct,
+                deletion.maker) ||
+            !m_data.DeleteSql(QStringLiteral("DELETE FROM JqMaterial") + materialCondition,
+                              SqlParameters(direct)))
+            return false;
+        for (const QString &category : deletion.categories)
+            if (!m_data.DeleteSql(QStringLiteral("DELETE FROM JqMaterialType WHERE MID = ?"),
+                                  SqlParameters(QVariantList{category})))
+                return false;
+        return true;
+    });
 }

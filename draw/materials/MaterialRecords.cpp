@@ -52,16 +52,14 @@ bool MaterialRecords::DeleteRaisingStamp(const QStringList &statements, const QS
 {
     if (!m_data.m_pConnection)
         return false;
-    ScopedTransaction transaction(*m_data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        return false;
-    const SqlParameters parameters(QVariantList{key});
-    for (const QString &statement : statements)
-        if (!m_data.DeleteSql(statement, parameters))
-            return false;
-    return qelvo::ado::RecordVersions::RaiseAny(*m_data.m_pConnection, QStringLiteral("JqMaterial"), key,
-                                                user) &&
-           transaction.commit();
+    return ScopedTransaction::Run(*m_data.m_pConnection, ScopedTransaction::Write, [&] {
+        const SqlParameters parameters(QVariantList{key});
+        for (const QString &statement : statements)
+            if (!m_data.DeleteSql(statement, parameters))
+                return false;
+        return qelvo::ado::RecordVersions::RaiseAny(*m_data.m_pConnection, QStringLiteral("JqMaterial"), key,
+                                                    user);
+    });
 }
 
 MaterialRecords::CodeNameCheck MaterialRecords::CheckCodeAndName(const QString &code, const QString &name,

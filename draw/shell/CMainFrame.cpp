@@ -65,7 +65,6 @@ CMainFrame::CMainFrame(CSketchloomApp &app)
     new TransientForFrame(*this);
     // The tool views' host, before the input bar and the panes that take it.
     m_viewHost = std::make_unique<ShellViewHost>(*this);
-    CQoViewHost::Install(m_viewHost.get());
     m_inputBar = new CZhiNengInPutDlg(*m_viewHost, this);
     m_inputBar->Create();
     m_inputBar->hide();
@@ -82,8 +81,6 @@ CQoViewHost &CMainFrame::viewHost() const
 
 CMainFrame::~CMainFrame()
 {
-    if (m_viewHost && &CQoViewHost::Current() == m_viewHost.get())
-        CQoViewHost::Install(nullptr);
     // The drawings go with the frame's children, after its host: they end on hosts of their own.
     for (QMdiSubWindow *window : m_mdiArea->subWindowList())
         if (auto *child = qobject_cast<CChildFrame *>(window))
@@ -175,10 +172,11 @@ int CMainFrame::OnCreate()
     return 0;
 }
 
-template <typename Bar>
-QDockWidget *CMainFrame::MakeInformationBar(size_t panel, int paneId, const QString &caption)
+template <typename Bar, typename... PanelArguments>
+QDockWidget *CMainFrame::MakeInformationBar(size_t panel, int paneId, const QString &caption,
+                                            PanelArguments &...panelArguments)
 {
-    auto *bar = new Bar(paneId, caption, this);
+    auto *bar = new Bar(panelArguments..., paneId, caption, this);
     bar->panel().m_onCancel = [this, panel] { OnInformationPanelCancelled(panel); };
     if constexpr (std::is_base_of_v<CInfoPaneDialog, std::remove_reference_t<decltype(bar->panel())>>)
         bar->panel().SetContext(m_paneHost.get());
@@ -207,7 +205,7 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
 {
     switch (paneId) {
     case FramePanes::ReferenceLibraryPane:
-        m_wndReferenceBar = new CReferenceLibBar(paneId, caption, this);
+        m_wndReferenceBar = new CReferenceLibBar(paneId, caption, viewHost(), this);
         KeepWorkingWidth(m_wndReferenceBar, CDaoReferenceDlg::PaneWidth);
         return m_wndReferenceBar;
     case FramePanes::FabricLibraryPane:
@@ -217,17 +215,17 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         KeepWorkingWidth(m_wndWorkRoomBar, CWorkRoomDlg::PaneWidth);
         return m_wndWorkRoomBar;
     case FramePanes::ResourceLibraryPane:
-        m_wndDbResourceBar = new CDbResourceBar(paneId, caption, this);
+        m_wndDbResourceBar = new CDbResourceBar(paneId, caption, viewHost(), this);
         WireResourcePanel(m_wndDbResourceBar->panel());
         KeepWorkingWidth(m_wndDbResourceBar, CDbResourceDlg::PaneWidth);
         return m_wndDbResourceBar;
     case FramePanes::MaterialsPane:
-        m_wndPeiJianBar = new CPeiJianBar(paneId, caption, this);
+        m_wndPeiJianBar = new CPeiJianBar(paneId, caption, viewHost(), this);
         m_wndPeiJianBar->materialsPanel().SetContext(&m_materialContext);
         KeepWorkingWidth(m_wndPeiJianBar, CZokPeiJianDlg::PaneWidth);
         return m_wndPeiJianBar;
     case FramePanes::AccessoryPane:
-        m_wndFujianBar = new CFujianBar(paneId, caption, this);
+        m_wndFujianBar = new CFujianBar(paneId, caption, viewHost(), this);
         m_wndFujianBar->accessoryPanel().SetContext(&m_materialContext, m_paneHost.get());
         KeepWorkingWidth(m_wndFujianBar, CFujianDlg::PaneWidth);
         return m_wndFujianBar;
@@ -258,7 +256,7 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
     case FramePanes::FabricTablePane:
         return MakeInformationBar<CFabricStatBar>(0, paneId, caption);
     case FramePanes::FastenerTablePane:
-        return MakeInformationBar<CFastenerInfoBar>(1, paneId, caption);
+        return MakeInformationBar<CFastenerInfoBar>(1, paneId, caption, viewHost());
     case FramePanes::PatternTablePane:
         return MakeInformationBar<CProcessStatBar>(3, paneId, caption);
     case FramePanes::SpecificationTablePane:
@@ -266,7 +264,7 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
     case FramePanes::LabelTablePane:
         return MakeInformationBar<CLabelInfoBar>(5, paneId, caption);
     case FramePanes::GraphicsLibraryPane: {
-        auto *bar = new CElementRoomBar(paneId, caption, this);
+        auto *bar = new CElementRoomBar(viewHost(), paneId, caption, this);
         KeepWorkingWidth(bar, CElementRoomDlg::PaneWidth);
         return bar;
     }

@@ -330,7 +330,10 @@ private:
     // The docked pane stands at least that wide whenever it comes into view.
     void KeepWorkingWidth(QDockWidget *bar, int width);
     // An information pane's bar whose panel's own close reports to the frame.
-    template <typename Bar> QDockWidget *MakeInformationBar(size_t panel, int paneId, const QString &caption);
+    // The bar of information panel index; the panel is made over the arguments given.
+    template <typename Bar, typename... PanelArguments>
+    QDockWidget *MakeInformationBar(size_t panel, int paneId, const QString &caption,
+                                    PanelArguments &...panelArguments);
 
     CSketchloomApp &m_app;
     MessagePort m_port;

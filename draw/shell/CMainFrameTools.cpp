@@ -113,14 +113,14 @@ bool CMainFrame::StartToolRow(const ToolRow &row, CSketchloomDoc &document)
     if (row.opType)
         document.Layer().SetOpType(row.opType);
     if (row.steps & ToolRow::CloseTextWindow)
-        CQoViewHost::Current().CloseTextInputWindow();
+        viewHost().CloseTextInputWindow();
     if (row.inputSetup >= 0)
         SetupInputBar(row.inputSetup);
     if (!switched)
         return false;
     if ((row.steps & ToolRow::NewStitchWindow) && m_app.m_makeStitchWindow) {
         delete m_pPatternStitchWnd.data();
-        QWidget *stitch = m_app.m_makeStitchWindow();
+        QWidget *stitch = m_app.m_makeStitchWindow(viewHost());
         stitch->setAttribute(Qt::WA_DeleteOnClose);
         stitch->show();
         m_pPatternStitchWnd = stitch;

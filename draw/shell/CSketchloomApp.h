@@ -32,6 +32,7 @@
 class CDbResourceDlg;
 class CBackStagePageRecentFiles;
 class CMainFrame;
+class CQoViewHost;
 class CSketchloomDoc;
 class DocumentDialogs;
 class SaveDialogs;
@@ -217,8 +218,9 @@ public:
     // The database test dialog (394) showing a statement text, modal; installed with the
     // document dialogs. None shows nothing.
     std::function<void(const QString &text, QWidget *owner)> m_showStatement;
-    // A new stitch window (dialog 1151) without parent; none leaves the frame's one.
-    std::function<QWidget *()> m_makeStitchWindow;
+    // A new stitch window (dialog 1151) without parent over the frame's view host; none leaves
+    // the frame's one.
+    std::function<QWidget *(CQoViewHost &host)> m_makeStitchWindow;
     // The frame's dialog commands by command number, installed by the program before the
     // frame is made; a command without one does nothing.
     QHash<int, std::function<void()>> m_dialogCommands;

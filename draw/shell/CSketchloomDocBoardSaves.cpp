@@ -90,15 +90,13 @@ void CSketchloomDoc::SaveReferencePicture()
     const BoardPictures pictures = MakeBoardPictures(*m_pLayer, QStringLiteral("PatReference"),
                                                      QStringLiteral("ImageSLSquence.jpg"), 128);
     CSQLDataSetBase &data = theApp.m_dataSet;
-    bool stored = false;
-    {
-        ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-        if (transaction.isActive() && ClaimRecord(QStringLiteral("FashionThemePlate"), m_strBoardKey, true) ==
-                                          DrawingRecordStamp::Claim::Written) {
-            data.DaoUpdateRefence(m_strBoardKey, pictures.picture, pictures.reduced);
-            stored = !data.m_bError && transaction.commit();
-        }
-    }
+    const bool stored = ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
+        if (ClaimRecord(QStringLiteral("FashionThemePlate"), m_strBoardKey, true) !=
+            DrawingRecordStamp::Claim::Written)
+            return false;
+        data.DaoUpdateRefence(m_strBoardKey, pictures.picture, pictures.reduced);
+        return !data.m_bError;
+    });
     if (!stored) {
         AnswerRefusedSave();
         return;

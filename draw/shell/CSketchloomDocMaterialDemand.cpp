@@ -43,26 +43,27 @@ bool CSketchloomDoc::SaveColorMatching(const QString &key)
     CSQLDataSetBase &data = theApp.m_dataSet;
     if (!data.m_pConnection)
         return false;
-    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    MaterialDemandRows rows(data, key.isEmpty() ? m_strStyleMID : key, theApp.m_strUserName);
-    if (!transaction.isActive() || !rows.Lock())
-        return false;
-    const QList<StruMatInfo> regions = RegionMaterials(*m_pLayer);
-    for (const StruMatInfo &material : regions) {
-        if (!rows.DeleteGeneral(material))
+    return ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
+        MaterialDemandRows rows(data, key.isEmpty() ? m_strStyleMID : key, theApp.m_strUserName);
+        if (!rows.Lock())
             return false;
-    }
-    if (!rows.Renumber())
-        return false;
-    for (const StruMatInfo &material : regions) {
-        if (!rows.CountGeneral(material))
+        const QList<StruMatInfo> regions = RegionMaterials(*m_pLayer);
+        for (const StruMatInfo &material : regions) {
+            if (!rows.DeleteGeneral(material))
+                return false;
+        }
+        if (!rows.Renumber())
             return false;
-    }
-    for (const StruMatInfo &material : FittingMaterials(*m_pLayer)) {
-        if (!rows.AddGeneralOnce(material))
-            return false;
-    }
-    return transaction.commit();
+        for (const StruMatInfo &material : regions) {
+            if (!rows.CountGeneral(material))
+                return false;
+        }
+        for (const StruMatInfo &material : FittingMaterials(*m_pLayer)) {
+            if (!rows.AddGeneralOnce(material))
+                return false;
+        }
+        return true;
+    });
 }
 
 bool CSketchloomDoc::SaveClothColorMatching()
@@ -70,18 +71,18 @@ bool CSketchloomDoc::SaveClothColorMatching()
     CSQLDataSetBase &data = theApp.m_dataSet;
     if (!data.m_pConnection)
         return false;
-    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    MaterialDemandRows rows(data, m_strStyleMID, theApp.m_strUserName);
-    if (!transaction.isActive() || !rows.Lock() || !rows.DeleteColour(m_strColorNo, m_strColor) ||
-        !rows.Renumber())
-        return false;
-    for (const StruMatInfo &material : RegionMaterials(*m_pLayer)) {
-        if (!rows.AddColourOnce(material, m_strColorNo, m_strColor, false))
+    return ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
+        MaterialDemandRows rows(data, m_strStyleMID, theApp.m_strUserName);
+        if (!rows.Lock() || !rows.DeleteColour(m_strColorNo, m_strColor) || !rows.Renumber())
             return false;
-    }
-    for (const StruMatInfo &material : FittingMaterials(*m_pLayer)) {
-        if (!rows.AddColourOnce(material, m_strColorNo, m_strColor, true))
-            return false;
-    }
-    return transaction.commit();
+        for (const StruMatInfo &material : RegionMaterials(*m_pLayer)) {
+            if (!rows.AddColourOnce(material, m_strColorNo, m_strColor, false))
+                return false;
+        }
+        for (const StruMatInfo &material : FittingMaterials(*m_pLayer)) {
+            if (!rows.AddColourOnce(material, m_strColorNo, m_strColor, true))
+                return false;
+        }
+        return true;
+    });
 }

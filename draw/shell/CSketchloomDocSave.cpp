@@ -120,32 +120,34 @@ bool CSketchloomDoc::WriteBackToRecord()
 bool CSketchloomDoc::WriteRecordRow(int groups)
 {
     CSQLDataSetBase &data = theApp.m_dataSet;
-    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive() ||
-        ClaimRecord(QStringLiteral("TBX_File"), m_strMID, true) != DrawingRecordStamp::Claim::Written)
-        return false;
-    const SqlParameters key(QVariantList{m_strMID});
-    const int stored = data.UpDateDBQofAllFile(
-        QStringLiteral(
-            "SELECT MID, cType, cPaperState, cMaker, cSort, tIssuancetime, cBasicSize, iSizeNum, "
-            "iCutPieceNum, iFittingsNum, iCutPieceNumAll, iFittingsNumAll, cTempletNo, cFileName, "
-            "cDescription, tModifyDate, cModifyMan, iFile, iImage, iMinPicture, iStyleImage FROM TBX_File "
-            "WHERE MID = ? AND cType = 'Draw'"),
-        WorkingFilePath(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), 0,
-        groups, 0, 0, 0, QString(), QString(), QString(), QString(), QStringLiteral("1"), key);
-    if (!stored || data.m_bError)
-        return false;
-    data.ExecSql(
-        QStringLiteral(
-            "UPDATE TBX_File SET cModifyMan = ?, tModifyDate = ? WHERE MID = ? AND cType = 'Draw'"),
-        SqlParameters(QVariantList{theApp.m_strUserName, data.m_pConnection->serverTime(), m_strMID}));
-    if (data.m_bError)
-        return false;
-    if (m_strLastLogTime.isEmpty())
-        AddEditLog(QStringLiteral("2"), QString(), 0);
-    else
-        UpdateEditLog(QStringLiteral("4"), QString());
-    if (data.m_bError || !transaction.commit())
+    const bool written = ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
+        if (ClaimRecord(QStringLiteral("TBX_File"), m_strMID, true) != DrawingRecordStamp::Claim::Written)
+            return false;
+        const SqlParameters key(QVariantList{m_strMID});
+        const int stored = data.UpDateDBQofAllFile(
+            QStringLiteral(
+                "SELECT MID, cType, cPaperState, cMaker, cSort, tIssuancetime, cBasicSize, iSizeNum, "
+                "iCutPieceNum, iFittingsNum, iCutPieceNumAll, iFittingsNumAll, cTempletNo, cFileName, "
+                "cDescription, tModifyDate, cModifyMan, iFile, iImage, iMinPicture, iStyleImage FROM "
+                "TBX_File "
+                "WHERE MID = ? AND cType = 'Draw'"),
+            WorkingFilePath(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), 0,
+            groups, 0, 0, 0, QString(), QString(), QString(), QString(), QStringLiteral("1"), key);
+        if (!stored || data.m_bError)
+            return false;
+        data.ExecSql(
+            QStringLiteral(
+                "UPDATE TBX_File SET cModifyMan = ?, tModifyDate = ? WHERE MID = ? AND cType = 'Draw'"),
+            SqlParameters(QVariantList{theApp.m_strUserName, data.m_pConnection->serverTime(), m_strMID}));
+        if (data.m_bError)
+            return false;
+        if (m_strLastLogTime.isEmpty())
+            AddEditLog(QStringLiteral("2"), QString(), 0);
+        else
+            UpdateEditLog(QStringLiteral("4"), QString());
+        return !data.m_bError;
+    });
+    if (!written)
         return false;
     m_recordStamp.Keep();
     return true;

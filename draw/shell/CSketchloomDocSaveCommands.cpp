@@ -23,7 +23,7 @@ void CSketchloomDoc::OnSaveAsStyleTemplate()
     AddResetCopies(part, m_pLayer->GetPartApt());
     part.SetBasePoint(part.DaoGetMiddlePoint());
     if (theApp.m_pSaveDialogs)
-        theApp.m_pSaveDialogs->SaveStyleTemplate(part);
+        theApp.m_pSaveDialogs->SaveStyleTemplate(Host(), part);
 }
 
 void CSketchloomDoc::OnSaveCurrent()

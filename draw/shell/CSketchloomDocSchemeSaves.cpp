@@ -79,19 +79,17 @@ void CSketchloomDoc::SaveLinkedColorSchemes()
 
 void CSketchloomDoc::SaveColorSchemes(const QList<CSketchloomDoc *> &documents)
 {
-    bool stored = false;
     CSketchloomDoc *refused = nullptr;
-    {
-        ScopedTransaction transaction(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write);
-        stored = transaction.isActive();
-        for (CSketchloomDoc *document : documents) {
-            if (stored && !document->StoreColorScheme()) {
-                stored = false;
-                refused = document;
+    const bool stored =
+        ScopedTransaction::Run(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write, [&] {
+            for (CSketchloomDoc *document : documents) {
+                if (!document->StoreColorScheme()) {
+                    refused = document;
+                    return false;
+                }
             }
-        }
-        stored = stored && transaction.commit();
-    }
+            return true;
+        });
     for (CSketchloomDoc *document : documents) {
         if (stored && document->m_bPendingStyleColor)
             document->m_bStyleColorAdded = 1;

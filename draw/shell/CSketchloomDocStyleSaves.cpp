@@ -33,12 +33,10 @@ void CSketchloomDoc::SaveStyleTask()
         return;
     }
     if (!m_strStyleNo.isEmpty()) {
-        bool stored = false;
-        {
-            ScopedTransaction transaction(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write);
-            stored = transaction.isActive() && SaveProductStylePictures() &&
-                     SavePartPicturesToWorkUpGuide() && transaction.commit();
-        }
+        const bool stored =
+            ScopedTransaction::Run(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write, [&] {
+                return SaveProductStylePictures() && SavePartPicturesToWorkUpGuide();
+            });
         if (!stored) {
             AnswerRefusedSave();
             return;
@@ -67,28 +65,29 @@ bool CSketchloomDoc::SaveProductStylePictures()
         ElementPictures::Make(*m_pLayer, theApp.m_settings.BKGClr, ProductStylePictures);
     m_pLayer->WaitSnapshotWrites();
     CSQLDataSetBase &data = theApp.m_dataSet;
-    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive() || ClaimRecord(QStringLiteral("TBX_File"), m_strStyleTaskMID, true) !=
-                                       DrawingRecordStamp::Claim::Written)
-        return false;
-    data.DaoUpdateStyleToDB(m_strStyleTaskMID, pictures.picture, pictures.thumbnail, WorkingFilePath(),
-                            QString());
-    if (data.m_bError)
-        return false;
-    const SqlParameters style(QVariantList{m_strStyleMID});
-    const bool hasPicture = data.DBIsHaveRecord(
-        QStringLiteral("SELECT COUNT(*) AS num FROM %1 WHERE LID = ?")
-            .arg(qelvo::ado::Catalogs::qualified(QLatin1String(qelvo::ado::Catalogs::picture),
-                                                 QStringLiteral("JqPicture"))),
-        style);
-    if (data.m_bError)
-        return false;
-    if (hasPicture)
-        data.DaoUpdateJqErpPicture(m_strStyleMID, pictures.picture, pictures.thumbnail);
-    else
-        data.DaoAddToJqErpPitur(AfxGuidToString(), m_strStyleMID, pictures.picture, pictures.thumbnail,
-                                theApp.m_strBranchCode, QStringLiteral("Plate"));
-    return !data.m_bError && SaveColorMatching(QString()) && transaction.commit();
+    return ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
+        if (ClaimRecord(QStringLiteral("TBX_File"), m_strStyleTaskMID, true) !=
+            DrawingRecordStamp::Claim::Written)
+            return false;
+        data.DaoUpdateStyleToDB(m_strStyleTaskMID, pictures.picture, pictures.thumbnail, WorkingFilePath(),
+                                QString());
+        if (data.m_bError)
+            return false;
+        const SqlParameters style(QVariantList{m_strStyleMID});
+        const bool hasPicture = data.DBIsHaveRecord(
+            QStringLiteral("SELECT COUNT(*) AS num FROM %1 WHERE LID = ?")
+                .arg(qelvo::ado::Catalogs::qualified(QLatin1String(qelvo::ado::Catalogs::picture),
+                                                     QStringLiteral("JqPicture"))),
+            style);
+        if (data.m_bError)
+            return false;
+        if (hasPicture)
+            data.DaoUpdateJqErpPicture(m_strStyleMID, pictures.picture, pictures.thumbnail);
+        else
+            data.DaoAddToJqErpPitur(AfxGuidToString(), m_strStyleMID, pictures.picture, pictures.thumbnail,
+                                    theApp.m_strBranchCode, QStringLiteral("Plate"));
+        return !data.m_bError && SaveColorMatching(QString());
+    });
 }
 
 void CSketchloomDoc::SaveProductStyle()
@@ -99,15 +98,13 @@ void CSketchloomDoc::SaveProductStyle()
             ElementPictures::Make(*m_pLayer, theApp.m_settings.BKGClr, ProductStylePictures);
         m_pLayer->WaitSnapshotWrites();
         CSQLDataSetBase &data = theApp.m_dataSet;
-        {
-            ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-            if (transaction.isActive() && ClaimRecord(QStringLiteral("TBX_File"), m_strMID, true) ==
-                                              DrawingRecordStamp::Claim::Written) {
-                data.DaoUpdateStyleToDB(m_strMID, pictures.picture, pictures.thumbnail, WorkingFilePath(),
-                                        QString());
-                saved = !data.m_bError && transaction.commit();
-            }
-        }
+        saved = ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
+            if (ClaimRecord(QStringLiteral("TBX_File"), m_strMID, true) != DrawingRecordStamp::Claim::Written)
+                return false;
+            data.DaoUpdateStyleToDB(m_strMID, pictures.picture, pictures.thumbnail, WorkingFilePath(),
+                                    QString());
+            return !data.m_bError;
+        });
         if (!saved) {
             AnswerRefusedSave();
             return;

@@ -182,9 +182,10 @@ void CSketchloomDoc::SaveTemplateDrawing()
     bool stored = false;
     {
         EditLogMarks marks({this});
-        ScopedTransaction transaction(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write);
-        stored = transaction.isActive() && StoreTemplateDrawing(*this, pictures, pictures.picture) &&
-                 SaveColorMatching(m_strTempletMID) && transaction.commit();
+        stored = ScopedTransaction::Run(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write, [&] {
+            return StoreTemplateDrawing(*this, pictures, pictures.picture) &&
+                   SaveColorMatching(m_strTempletMID);
+        });
         if (stored)
             marks.Keep();
     }
@@ -209,21 +210,20 @@ void CSketchloomDoc::SaveLinkedTemplateDrawings()
     bool stored = false;
     {
         EditLogMarks marks(sheetDocuments);
-        ScopedTransaction transaction(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            return;
-        for (int j = 0; j < sheetDocuments.size() && !refused; ++j) {
-            CSketchloomDoc &document = *sheetDocuments.at(j);
-            if (!KindOf(document.m_nDocType))
-                continue;
-            const DrawingPictures pictures =
-                ElementPictures::Make(document.Layer(), theApp.m_settings.BKGClr, LinkedPictures(j));
-            if (document.StoreTemplateDrawing(*this, pictures, pictures.picture))
-                written << &document;
-            else
-                refused = &document;
-        }
-        stored = !refused && transaction.commit();
+        stored = ScopedTransaction::Run(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write, [&] {
+            for (int j = 0; j < sheetDocuments.size() && !refused; ++j) {
+                CSketchloomDoc &document = *sheetDocuments.at(j);
+                if (!KindOf(document.m_nDocType))
+                    continue;
+                const DrawingPictures pictures =
+                    ElementPictures::Make(document.Layer(), theApp.m_settings.BKGClr, LinkedPictures(j));
+                if (document.StoreTemplateDrawing(*this, pictures, pictures.picture))
+                    written << &document;
+                else
+                    refused = &document;
+            }
+            return !refused;
+        });
         if (stored)
             marks.Keep();
     }

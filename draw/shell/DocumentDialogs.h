@@ -11,6 +11,7 @@
 #include <memory>
 
 class CBCGPBaseLanguageDlg;
+class CQoViewHost;
 class CSketchloomDoc;
 class CZqPartDatas;
 class QWidget;
@@ -53,7 +54,7 @@ public:
     // Draws the file panel's thumbnails again from their drawings as they are now.
     virtual void RepaintFilePanel() {}
     // The multi style-template save (dialog 1127), modeless, for parts read from dropped files.
-    virtual void SaveStyleTemplates(const QList<CZqPartDatas> &parts) { Q_UNUSED(parts); }
+    virtual void SaveStyleTemplates(CQoViewHost &, const QList<CZqPartDatas> &) {}
     // The style number query (dialog 904): 1102 with the chosen style keys, otherwise
     // cancelled.
     virtual int QueryStyles(QStringList &selection)

@@ -108,9 +108,10 @@ template <typename Statements> bool InTransaction(CSketchloomDoc &document, Stat
     const QString lastLog = document.m_strLastLogTime;
     const QDateTime lastLogTime = document.m_lastLogTime;
     CSQLDataSetBase &data = theApp.m_dataSet;
-    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    ReleaseStatements run(document);
-    if (transaction.isActive() && statements(run) && transaction.commit())
+    if (ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
+            ReleaseStatements run(document);
+            return statements(run);
+        }))
         return true;
     document.m_strLastLogTime = lastLog;
     document.m_lastLogTime = lastLogTime;

@@ -21,7 +21,7 @@ void CMainFrame::RouteConstructCommands()
         {CZqPenConstructTool::kBisectorCommand, 22, -1}, {CZqPenConstructTool::kDividingCommand, 23, -1}};
     for (const auto &entry : entries) {
         m_commands->route(entry.command, [this, setup = entry.setup, then = entry.then](int command) {
-            CQoViewHost::PendingConstruct &pending = CQoViewHost::Current().PendingConstructMode();
+            CQoViewHost::PendingConstruct &pending = viewHost().PendingConstructMode();
             pending.mode = CZqPenConstructTool::ModeOfCommand(command);
             pending.set = 1;
             SetupInputBar(setup);

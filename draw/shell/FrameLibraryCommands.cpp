@@ -30,9 +30,10 @@ constexpr std::initializer_list<int> kLibraryPaneSet = {1111115, 1111114, 111111
 
 // Each strip stands in a column (right side) or a row (bottom) of its own, so its fixed size
 // never narrows the panes beside it.
-template <typename Bar> Bar *DockStrip(QMainWindow &frame, Qt::DockWidgetArea side)
+template <typename Bar, typename... PanelArguments>
+Bar *DockStrip(QMainWindow &frame, Qt::DockWidgetArea side, PanelArguments &...panelArguments)
 {
-    auto *bar = new Bar(&frame);
+    auto *bar = new Bar(panelArguments..., &frame);
     frame.addDockWidget(side, bar, side == Qt::RightDockWidgetArea ? Qt::Horizontal : Qt::Vertical);
     return bar;
 }
@@ -44,14 +45,14 @@ void CMainFrame::CreateResourceCaptionBars()
     m_wndDaoControlBar = DockStrip<CDaoControlBar>(*this, Qt::RightDockWidgetArea);
     m_wndDaoControlBar->panel().SetThemeColor(m_looks.current());
     m_wndDaoControlBar->panel().m_showLibraryPanes = [this](int library) { ShowLibraryPanes(library); };
-    m_wndCankaoBar = DockStrip<CDaoCankaoBar>(*this, Qt::BottomDockWidgetArea);
-    m_wndMoBangBar = DockStrip<CDaoMoBangBar>(*this, Qt::BottomDockWidgetArea);
-    m_wndMoBangBar->panel().m_saveDroppedTemplates = [](const QList<CZqPartDatas> &parts) {
+    m_wndCankaoBar = DockStrip<CDaoCankaoBar>(*this, Qt::BottomDockWidgetArea, viewHost());
+    m_wndMoBangBar = DockStrip<CDaoMoBangBar>(*this, Qt::BottomDockWidgetArea, viewHost());
+    m_wndMoBangBar->panel().m_saveDroppedTemplates = [this](const QList<CZqPartDatas> &parts) {
         if (theApp.m_pDocumentDialogs)
-            theApp.m_pDocumentDialogs->SaveStyleTemplates(parts);
+            theApp.m_pDocumentDialogs->SaveStyleTemplates(viewHost(), parts);
     };
-    m_wndMianLKouJBar = DockStrip<CDaoMianLKouJBar>(*this, Qt::BottomDockWidgetArea);
-    m_wndSamplePicBar = DockStrip<CSamplePicBar>(*this, Qt::BottomDockWidgetArea);
+    m_wndMianLKouJBar = DockStrip<CDaoMianLKouJBar>(*this, Qt::BottomDockWidgetArea, viewHost());
+    m_wndSamplePicBar = DockStrip<CSamplePicBar>(*this, Qt::BottomDockWidgetArea, viewHost());
     for (int strip = 0; strip < 4; ++strip)
         pictureStrip(strip)->hide();
 }

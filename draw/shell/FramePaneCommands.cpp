@@ -81,7 +81,7 @@ void CMainFrame::CheckStatusElement(int element, bool checked)
 void CMainFrame::PlaceActiveTipWindows()
 {
     CSketchloomDoc *document = AfxGetActiveDoc();
-    if (CQoBaseView *view = CQoViewHost::Current().ActiveToolView(); document && view)
+    if (CQoBaseView *view = viewHost().ActiveToolView(); document && view)
         PlaceMaterialTipWindows(&document->Layer(), view, nullptr);
 }
 
@@ -209,9 +209,9 @@ void CMainFrame::RoutePaneCommands()
         state.checked = CQoBaseView::GetNavigatorShown();
         state.enabled = AfxCurveToolsAllowed();
     });
-    m_commands->route(32917, [](int) {
+    m_commands->route(32917, [this](int) {
         CSketchloomDoc *document = AfxGetActiveDoc();
-        CQoBaseView *view = CQoViewHost::Current().ActiveToolView();
+        CQoBaseView *view = viewHost().ActiveToolView();
         if (!document || !view)
             return;
         document->Layer().SetFrameDisplay(!document->Layer().GetFrameDisplay());
@@ -229,13 +229,13 @@ void CMainFrame::RoutePaneCommands()
             return;
         StartFreePen();
         document->Layer().DelAuxiliaryLine();
-        if (CQoBaseView *view = CQoViewHost::Current().ActiveToolView()) {
+        if (CQoBaseView *view = viewHost().ActiveToolView()) {
             view->RefreshView();
             view->InvalidateRect(false);
         }
         document->Layer().DaoSaveTempFile();
     });
-    m_commands->route(33027, [](int) {
+    m_commands->route(33027, [this](int) {
         CSketchloomDoc *document = AfxGetActiveDoc();
         if (!document)
             return;
@@ -243,7 +243,7 @@ void CMainFrame::RoutePaneCommands()
             AfxShowMessageBox(QString(), QStringLiteral("pen failed"), MB_OK);
         if (auto *pen = qobject_cast<CZqTuXingPenView *>(AfxGetActiveToolView()))
             pen->SetGraphicPenMode();
-        CQoViewHost::Current().CloseTextInputWindow();
+        viewHost().CloseTextInputWindow();
     });
     // The label tool group: each runs its palette tool and presses its pane-tool value.
     for (const PaletteEntry &entry : PaletteEntries::All()) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class CQoViewHost;
 class CSketchloomDoc;
 class CZqPartDatas;
 class QImage;
@@ -23,8 +24,9 @@ public:
     // claim on the plate's edit stamp; 1120 when stored.
     virtual int SaveStory(CSketchloomDoc &document, const QImage &shown, const QString &picture,
                           const QString &thumbnail, const QString &boardKey) = 0;
-    // CSaveStyleTemplateDlg (dialog 1737): keeps its own copy of the part and saves it.
-    virtual int SaveStyleTemplate(const CZqPartDatas &part) = 0;
+    // CSaveStyleTemplateDlg (dialog 1737): keeps its own copy of the part and saves it, handing
+    // it to the library panel the host reaches.
+    virtual int SaveStyleTemplate(CQoViewHost &host, const CZqPartDatas &part) = 0;
     // CDaoColorToTempDlg (dialog 870): saves the colour-scheme drawing as a style task.
     virtual int SaveColorSchemeAsTask(CSketchloomDoc &document) = 0;
 };

@@ -190,7 +190,7 @@ std::optional<SchemeSource> ShellColourContext::ActiveSchemeSource() const
 
 SchemePreview *ShellColourContext::MakeSchemePreview(QWidget *parent)
 {
-    return new CSchemeButton(parent, CSchemeButton::PreviewId);
+    return new CSchemeButton(m_frame.viewHost(), parent, CSchemeButton::PreviewId);
 }
 
 std::optional<COLORREF> ShellColourContext::PickSchemeColour(SchemeElements &scheme)

@@ -150,7 +150,7 @@ void ToolPaletteActions::FreeLineStyles()
 
 void ToolPaletteActions::ShowLineStyles()
 {
-    m_lineStyles = std::make_unique<CLineStylesDlg>(CQoViewHost::Current());
+    m_lineStyles = std::make_unique<CLineStylesDlg>(theApp.m_pMainWnd->viewHost());
     m_lineStyles->show();
 }
 

@@ -2,10 +2,13 @@
 
 #include "Connection.h"
 
-ScopedTransaction::ScopedTransaction(qelvo::ado::Connection &connection, Kind kind) : m_connection(connection)
+ScopedTransaction::ScopedTransaction(qelvo::ado::Connection &connection, Kind kind, Report report)
+    : m_connection(connection), m_report(report)
 {
     m_own = !connection.inTransaction();
     m_active = !m_own || (kind == Write ? connection.beginWriteTransaction() : connection.beginTransaction());
+    if (!m_active && m_report)
+        m_report(m_connection);
 }
 
 ScopedTransaction::~ScopedTransaction()
@@ -17,10 +20,19 @@ ScopedTransaction::~ScopedTransaction()
     }
 }
 
+bool ScopedTransaction::Run(qelvo::ado::Connection &connection, Kind kind, const std::function<bool()> &group)
+{
+    ScopedTransaction transaction(connection, kind);
+    return transaction.isActive() && group() && transaction.commit();
+}
+
 bool ScopedTransaction::commit()
 {
     if (!m_own || !m_active)
         return m_active;
     m_active = false;
-    return m_connection.commit();
+    const bool committed = m_connection.commit();
+    if (!committed && m_report)
+        m_report(m_connection);
+    return committed;
 }

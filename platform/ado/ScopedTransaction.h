@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace qelvo::ado {
 class Connection;
 }
@@ -16,7 +18,12 @@ public:
         // Begun as a write transaction (Connection::beginWriteTransaction).
         Write
     };
-    explicit ScopedTransaction(qelvo::ado::Connection &connection, Kind kind = Read);
+    // How a failure to begin or to commit is reported, the connection's error text telling
+    // why; a report that does not return (the client's StopOnDatabaseError) ends the caller's
+    // operation there, so the caller writes no check of its own.
+    using Report = void (*)(qelvo::ado::Connection &connection);
+
+    explicit ScopedTransaction(qelvo::ado::Connection &connection, Kind kind = Read, Report report = nullptr);
     ~ScopedTransaction();
     ScopedTransaction(const ScopedTransaction &) = delete;
     ScopedTransaction &operator=(const ScopedTransaction &) = delete;
@@ -28,8 +35,14 @@ public:
     // Commits an own transaction; true when there is nothing to commit here.
     bool commit();
 
+    // Runs the group of statements in one transaction: begun, the group run, committed. False
+    // when any of the three fails (the group is not run when the begin failed); the rows are
+    // then as they were and the connection's error text tells why.
+    static bool Run(qelvo::ado::Connection &connection, Kind kind, const std::function<bool()> &group);
+
 private:
     qelvo::ado::Connection &m_connection;
+    Report m_report;
     bool m_own = false;
     bool m_active = false;
 };

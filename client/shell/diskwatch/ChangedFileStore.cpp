@@ -359,9 +359,7 @@ void ChangedFileStore::SaveModifiedFile(const QString &file)
     }
     values << mid;
 
-    ScopedTransaction transaction(connection);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     dropRefusedChanges(mid, file);
     if (maker.toUpper() != user && modifier.toUpper() != user)
         BackupFileRow(mid, backupMemo(WindowTexts.value(ModifiedByText)), u"Modify"_s);
@@ -370,8 +368,7 @@ void ChangedFileStore::SaveModifiedFile(const QString &file)
     if (!qelvo::ado::RecordVersions::RaiseAny(connection, u"TBX_File"_s, mid, data.cUserCode))
         StopOnDatabaseError(connection);
     WriteActionLog(file, u"4"_s, WindowTexts.value(EditFileText), true, mid, maker);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     emit fileStored(file, mid);
     SysMgr().ShowMSNPop(0, -1, WindowTexts.value(SavedText), 1);
     emit tasksChanged();
@@ -450,13 +447,9 @@ void ChangedFileStore::SaveOutputFile(const QString &file)
         return;
     // The mark and the attachment together: the main transaction commits after the picture one.
     qelvo::ado::Connection &pictures = data.ADOConnection2();
-    ScopedTransaction marking(main);
-    if (!marking.isActive())
-        StopOnDatabaseError(main);
+    ScopedTransaction marking(main, ScopedTransaction::Read, StopOnDatabaseError);
     ExecuteOrStop(main, u"UPDATE TBX_File SET bPrinted = 1 WHERE MID = ?"_s, {mid});
-    ScopedTransaction attaching(pictures);
-    if (!attaching.isActive())
-        StopOnDatabaseError(pictures);
+    ScopedTransaction attaching(pictures, ScopedTransaction::Read, StopOnDatabaseError);
     ExecuteOrStop(pictures,
                   u"DELETE FROM JqFileStorage WHERE FileName = ? AND FileType = '.out' AND LID = ?"_s,
                   {name, mid});
@@ -465,9 +458,7 @@ void ChangedFileStore::SaveOutputFile(const QString &file)
         u"INSERT INTO JqFileStorage (MID, LID, FileName, FileType, FileSize, FileUser, FileDate, Files) "
         "VALUES (?, ?, ?, '.out', ?, ?, %1, ?)"_s.arg(pictures.dialect().serverTime()),
         {NewGuidText(), mid, name, SizeInKilobytes(bytes.size()), data.cUserCode, bytes});
-    if (!attaching.commit())
-        StopOnDatabaseError(pictures);
-    if (!marking.commit())
-        StopOnDatabaseError(main);
+    attaching.commit();
+    marking.commit();
     emit browserRefresh();
 }

@@ -152,9 +152,7 @@ void FileRegistration::writeRegisteredFile(const NewFileValues &values, const QS
         styleNo = sheet.field(u"cCompStyleNo"_s).toText();
     }
 
-    ScopedTransaction transaction(connection);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     // Pattern files given up to the new marker record, deleted once it is committed.
     QStringList deletes;
     const QString mid = NewGuidText();
@@ -227,8 +225,7 @@ void FileRegistration::writeRegisteredFile(const NewFileValues &values, const QS
                      materials.field(u"cWidth"_s).value()});
         }
     }
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     for (const QString &path : std::as_const(deletes)) {
         if (QFileInfo::exists(path) && !DeleteUnlessOpen(path))
             m_deletion.addPendingDelete(path);
@@ -272,17 +269,14 @@ QString FileRegistration::UploadChangedFile(const QString &file, bool makeThumbn
         values << readFile(metafile);
     }
     values << mid;
-    ScopedTransaction transaction(connection);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     ExecuteOrStop(connection, u"UPDATE TBX_File SET %1 WHERE MID = ?"_s.arg(sets), values);
     // The drawing program, if it has the record open, then refuses to save over this file.
     if (!qelvo::ado::RecordVersions::RaiseAny(connection, u"TBX_File"_s, mid, data.cUserCode))
         StopOnDatabaseError(connection);
     WriteActionLog(file, u"4"_s, WindowTexts.value(UploadedOverText), true, mid,
                    record.field(u"cMaker"_s).toText());
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     return mid;
 }
 

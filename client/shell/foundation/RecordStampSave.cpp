@@ -48,11 +48,8 @@ void ExecuteRaisingStampOrStop(qelvo::ado::Connection &connection, const QString
                                const QVariantList &values, const QString &kind, const QString &key,
                                const QString &user)
 {
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     ExecuteOrStop(connection, sql, values);
     RaiseStampOrStop(connection, kind, key, user);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
 }

@@ -80,12 +80,9 @@ NewDrawingSheet ChooseSheetForNewDrawing()
     result.sheetKey = NewGuidText();
     Connection &connection = DataModule2().ADOConnection1();
     {
-        ScopedTransaction transaction(connection);
-        if (!transaction.isActive())
-            StopOnDatabaseError(connection);
+        ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
         insertSheet(connection, result.sheetKey, choice);
-        if (!transaction.commit())
-            StopOnDatabaseError(connection);
+        transaction.commit();
     }
     if (storeSizeFile(result.sheetKey, choice.sizeFile) &&
         Neighbours().askYesCancel(QStringLiteral("\r\n新增板单同时上传了尺寸信息附件,是否打开？")))

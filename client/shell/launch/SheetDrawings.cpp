@@ -120,15 +120,12 @@ bool ConfirmReplaceSheetDrawing(const QString &kind, const QString &sheetKey)
                                    QStringLiteral(",继续操作将覆盖原有文件,是否继续操作?")))
         return false;
     Connection &connection = mainConnection();
-    ScopedTransaction transaction(connection);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     for (const QString &key : keys) {
         CopyRowToSlaveTable(key, QStringLiteral("TBX_File"));
         ExecuteOrStop(connection, QStringLiteral("DELETE FROM TBX_File WHERE MID = ?"), QVariantList{key});
     }
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     return true;
 }
 

@@ -51,9 +51,7 @@ bool MarkFileGraded(const QString &mid)
         row.field(QStringLiteral("cSort")).toText().isEmpty())
         return refuse(FormatMessage(SysMgr().Text(181), {row.field(QStringLiteral("cFileName")).toText()}));
 
-    ScopedTransaction transaction(connection);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     const QString raise =
         QStringLiteral("UPDATE TBX_File SET tGradingDate = %1, SerialNo = COALESCE(SerialNo, 0) + 1 "
                        "WHERE MID = ?")
@@ -68,7 +66,6 @@ bool MarkFileGraded(const QString &mid)
             QStringLiteral("UPDATE TBX_File SET cGradingMan = ?, cFileType_ = 'Grading' WHERE MID = ?"),
             QVariantList{data.cUserCode, mid}) < 0)
         StopOnDatabaseError(connection);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     return true;
 }

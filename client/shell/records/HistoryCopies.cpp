@@ -29,17 +29,14 @@ QString nextVersion(const QString &twin)
 void copyFileRow(const QString &mid, const QString &assignments, const QVariantList &values)
 {
     qelvo::ado::Connection &connection = DataModule2().ADOConnection1();
-    ScopedTransaction transaction(connection);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     SessionTempTable copy(connection, FileTempTable, FileTwin);
     copy.create();
     copy.fill(FileTable, QStringLiteral("MID = ?"), QVariantList{mid});
     copy.update(assignments, values);
     copy.insertInto(FileTwin);
     copy.drop();
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
 }
 
 } // namespace

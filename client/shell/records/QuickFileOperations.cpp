@@ -140,12 +140,11 @@ void QuickFileOperations::BackUp()
     if (!ShowQuickOperationDialog(0, memo))
         return;
     setIdle(m_backUp);
-    ScopedTransaction transaction(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     ExecuteOrStop(connection, u"UPDATE TBX_File SET SerialNo = COALESCE(SerialNo, 0) + 1 WHERE MID = ?"_s,
                   {mid});
     BackupFileRow(mid, memo, u"Modify"_s);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     SysMgr().SuccessMSNPop(u"\r\n文件:"_s + fileName + u"备份操作完成"_s);
 }
 
@@ -179,7 +178,7 @@ void QuickFileOperations::AuditLock()
     const QDateTime now = connection.serverTime();
     if (!now.isValid())
         StopOnDatabaseError(connection);
-    ScopedTransaction transaction(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     ExecuteOrStop(connection,
                   u"UPDATE TBX_File SET cAuditMan = ?, tAuditDate = ?, cPaperState = '3' WHERE MID = ?"_s,
                   {data.cUserCode, now, mid});
@@ -193,8 +192,7 @@ void QuickFileOperations::AuditLock()
     if (pattern && !sheetKey.isEmpty())
         RaiseStampOrStop(connection, u"JqTemplete"_s, sheetKey, data.cUserCode);
     WriteActionLog(fileName, u"7"_s, SysMgr().Text(86), false, mid, maker);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     SysMgr().SuccessMSNPop(u"\r\n文件:"_s + fileName + u"已锁定审核"_s);
     ResetQuickOps();
 }

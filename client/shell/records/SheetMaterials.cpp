@@ -151,13 +151,11 @@ void addMaterialLine(qelvo::ado::Connection &connection, const QString &sheetKey
 void WriteSheetMaterials(qelvo::ado::Connection &connection, const QString &sheetKey, const QString &user,
                          const std::function<void()> &write)
 {
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     write();
-    if (!qelvo::ado::RecordVersions::RaiseAny(connection, QStringLiteral("JqNeedMaterial"), sheetKey, user) ||
-        !transaction.commit())
+    if (!qelvo::ado::RecordVersions::RaiseAny(connection, QStringLiteral("JqNeedMaterial"), sheetKey, user))
         StopOnDatabaseError(connection);
+    transaction.commit();
 }
 
 void PickMaterials(const QString &sheetKey, ClientDataSet &lines, int &added, int &present,

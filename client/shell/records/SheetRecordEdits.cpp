@@ -69,9 +69,7 @@ void replaceProductRows(const QString &sheetKey, const QString &p, const QString
     Connection &connection = data.ADOConnection1();
     const QString now = connection.dialect().serverTime();
     const QString branch = QString::fromLatin1(UserAccountStore::DefaultBranchCode);
-    ScopedTransaction transaction(connection);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     ExecuteOrStop(
         connection,
         QStringLiteral("DELETE FROM %1 WHERE LID IN (SELECT MID FROM JqTempletPic WHERE LID = ? AND "
@@ -97,8 +95,7 @@ void replaceProductRows(const QString &sheetKey, const QString &p, const QString
     if (!qelvo::ado::RecordVersions::RaiseAny(connection, QStringLiteral("JqTempletPic"), sheetKey,
                                               data.cUserCode))
         StopOnDatabaseError(connection);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
 }
 
 } // namespace

@@ -135,9 +135,7 @@ QString CopyTemplateSheet(const QString &sourceMID, const QString &sheetNo, cons
 {
     Connection &connection = DataModule2().ADOConnection1();
     const QString key = NewGuidText();
-    ScopedTransaction transaction(connection);
-    if (!transaction.isActive())
-        StopOnDatabaseError(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Read, StopOnDatabaseError);
     copySheetRow(connection, sourceMID, key,
                  {sheetNo, companyStyleNo, styleType, styleSeries, maker, sizes, standardSize});
     if (!sheetExists(connection, key))
@@ -145,7 +143,6 @@ QString CopyTemplateSheet(const QString &sourceMID, const QString &sheetNo, cons
     addSizes(connection, key, sizes);
     copyPictures(connection, sourceMID, key);
     copyChildRows(connection, sourceMID, key);
-    if (!transaction.commit())
-        StopOnDatabaseError(connection);
+    transaction.commit();
     return key;
 }

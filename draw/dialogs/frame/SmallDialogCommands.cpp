@@ -39,8 +39,8 @@ void InstallSmallDialogCommands(CSketchloomApp &app)
         onPaper = dialog.m_output;
         return true;
     };
-    app.m_makeStitchWindow = [&app]() -> QWidget * {
-        return new CStitchDlg(CQoViewHost::Current(), nullptr, &app.m_mapPatternPresets);
+    app.m_makeStitchWindow = [&app](CQoViewHost &host) -> QWidget * {
+        return new CStitchDlg(host, nullptr, &app.m_mapPatternPresets);
     };
     app.m_chooseSewLineTypes = [](SewLineChoices &lines) {
         CSewLineTypeDlg dialog;

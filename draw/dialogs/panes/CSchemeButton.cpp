@@ -11,7 +11,10 @@
 
 #include <QPainter>
 
-CSchemeButton::CSchemeButton(QWidget *parent, int controlId) : COwnerDrawButton(parent, controlId) {}
+CSchemeButton::CSchemeButton(CQoViewHost &host, QWidget *parent, int controlId)
+    : COwnerDrawButton(parent, controlId), m_host(host)
+{
+}
 
 void CSchemeButton::SetColors(const QVector<int> &colours)
 {
@@ -28,7 +31,7 @@ void CSchemeButton::SetScheme(const ZqList<FillColorRegion> &regions, const QVec
 
 void CSchemeButton::DrawItem(QPainter &painter, const QRect &itemRect)
 {
-    const QColor background = ColorOfRef(CQoViewHost::Current().BackgroundColor());
+    const QColor background = ColorOfRef(m_host.BackgroundColor());
     painter.fillRect(itemRect, background);
     painter.setBackground(background);
     CQoBaseView *view = PaneHost::Current().ActiveToolView();

@@ -8,6 +8,8 @@
 
 #include <QVector>
 
+class CQoViewHost;
+
 class CSchemeButton : public COwnerDrawButton, public SchemePreview
 {
     Q_OBJECT
@@ -16,7 +18,8 @@ public:
     // Its control number in the colour-scheme dialog.
     static constexpr int PreviewId = 114;
 
-    explicit CSchemeButton(QWidget *parent = nullptr, int controlId = 0);
+    // The drawing background is the host's.
+    explicit CSchemeButton(CQoViewHost &host, QWidget *parent = nullptr, int controlId = 0);
 
     QWidget *Widget() override { return this; }
     void SetColors(const QVector<int> &colours) override;
@@ -28,4 +31,7 @@ public:
 
 protected:
     void DrawItem(QPainter &painter, const QRect &itemRect) override;
+
+private:
+    CQoViewHost &m_host;
 };

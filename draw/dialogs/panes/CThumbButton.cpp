@@ -4,7 +4,7 @@
 #include "PaneHost.h"
 
 #include "draw/dialogs/controls/ControlMessages.h"
-#include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/CQoViewDocument.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,7 +43,7 @@ void CThumbButton::DrawItem(QPainter &painter, const QRect &itemRect)
         return;
     const ItemRect item = ItemRect::of(itemRect);
     painter.fillRect(itemRect, ColorOfRef(0xDDD4D0));
-    const QColor background = ColorOfArgb(ToArgb(CQoViewHost::Current().BackgroundColor()));
+    const QColor background = ColorOfArgb(ToArgb(m_pDocument->Host().BackgroundColor()));
     painter.fillRect(item.shrunk(5).toRect(), background);
     painter.setBackground(background);
     painter.setPen(QPen(ColorOfArgb(0xFFC8C8C8), 3));

@@ -83,7 +83,7 @@ protected:
     }
 
     TemplateHost host;
-    CDaoMoBangDlg panel;
+    CDaoMoBangDlg panel{host};
     QByteArray m_previousHome;
 };
 
@@ -93,7 +93,7 @@ TEST_P(StyleTemplateDialogsTest, SavesTheContainerAndItsRowAndHandsItToThePanel)
     AddTemplate(QStringLiteral("N"), QVariant(QMetaType(QMetaType::QString)));
     AddTemplate(QStringLiteral("A"), QStringLiteral("Bags"));
     AddTemplate(QStringLiteral("F"), QStringLiteral("Other kind"), QStringLiteral("Fittings"));
-    CSaveStyleTemplateDlg dialog(nullptr, LinePart(QStringLiteral("款式模板"), 10, 120.5, -40.25));
+    CSaveStyleTemplateDlg dialog(host, nullptr, LinePart(QStringLiteral("款式模板"), 10, 120.5, -40.25));
     dialog.Create();
     QComboBox *categories = dialog.categoryBox();
     ASSERT_EQ(categories->count(), 3);
@@ -170,7 +170,7 @@ TEST_P(StyleTemplateDialogsTest, RefusedNamesWriteNothing)
     };
     for (const Case &c : cases) {
         boxes.clear();
-        CSaveStyleTemplateDlg dialog(nullptr, LinePart(QStringLiteral("p"), 0, 10, 10));
+        CSaveStyleTemplateDlg dialog(host, nullptr, LinePart(QStringLiteral("p"), 0, 10, 10));
         dialog.Create();
         dialog.nameBox()->setText(c.name);
         dialog.categoryBox()->setEditText(QStringLiteral("B"));
@@ -186,7 +186,7 @@ TEST_P(StyleTemplateDialogsTest, RefusedNamesWriteNothing)
 TEST_P(StyleTemplateDialogsTest, AFailedFileOrRowLeavesNeitherBehind)
 {
     BlockContainer(QStringLiteral("blocked"));
-    CSaveStyleTemplateDlg blocked(nullptr, LinePart(QStringLiteral("p"), 0, 10, 10));
+    CSaveStyleTemplateDlg blocked(host, nullptr, LinePart(QStringLiteral("p"), 0, 10, 10));
     blocked.Create();
     blocked.nameBox()->setText(QStringLiteral("blocked"));
     EXPECT_FALSE(blocked.OnSave());
@@ -195,7 +195,7 @@ TEST_P(StyleTemplateDialogsTest, AFailedFileOrRowLeavesNeitherBehind)
     EXPECT_TRUE(boxes.boxes().first().text.contains(ContainerFile(QStringLiteral("blocked"))));
 
     BreakInsert();
-    CSaveStyleTemplateDlg failing(nullptr, LinePart(QStringLiteral("p"), 0, 10, 10));
+    CSaveStyleTemplateDlg failing(host, nullptr, LinePart(QStringLiteral("p"), 0, 10, 10));
     failing.Create();
     failing.nameBox()->setText(QStringLiteral("written"));
     EXPECT_FALSE(failing.OnSave());
@@ -208,7 +208,7 @@ TEST_P(StyleTemplateDialogsTest, EnterAndEscapeSaveWhileTheCloseBoxCancels)
 {
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         const QString name = QStringLiteral("key %1").arg(int(key));
-        CSaveStyleTemplateDlg dialog(nullptr, LinePart(QStringLiteral("p"), 0, 10, 10));
+        CSaveStyleTemplateDlg dialog(host, nullptr, LinePart(QStringLiteral("p"), 0, 10, 10));
         dialog.show();
         dialog.nameBox()->setText(name);
         dialog.categoryBox()->setEditText(QStringLiteral("typed"));
@@ -219,7 +219,7 @@ TEST_P(StyleTemplateDialogsTest, EnterAndEscapeSaveWhileTheCloseBoxCancels)
             << name.toStdString();
         EXPECT_EQ(panel.m_nSelectedCategory, -1) << "a typed category selects no list item";
     }
-    CSaveStyleTemplateDlg closed(nullptr, LinePart(QStringLiteral("p"), 0, 10, 10));
+    CSaveStyleTemplateDlg closed(host, nullptr, LinePart(QStringLiteral("p"), 0, 10, 10));
     closed.show();
     closed.nameBox()->setText(QStringLiteral("closed"));
     closed.close();
@@ -232,7 +232,7 @@ TEST_P(StyleTemplateDialogsTest, TheMultiDialogStepsThroughItsParts)
     QList<CZqPartDatas> parts;
     for (int i = 1; i <= 11; ++i)
         parts.append(LinePart(QStringLiteral("part %1").arg(i), 0, 10 * i, 5));
-    CSaveMultiStyleTemplateDlg dialog(nullptr, parts, 11);
+    CSaveMultiStyleTemplateDlg dialog(host, nullptr, parts, 11);
     dialog.Create();
     QComboBox *numbers = dialog.partNumberBox();
     QStringList listed;
@@ -280,7 +280,7 @@ TEST_P(StyleTemplateDialogsTest, TheMultiDialogStepsThroughItsParts)
     EXPECT_EQ(dialog.m_names.at(10), QStringLiteral("renamed"));
     EXPECT_EQ(dialog.m_categories.at(10), QStringLiteral("Shoes"));
 
-    CSaveMultiStyleTemplateDlg single(nullptr, {LinePart(QStringLiteral("only"), 0, 1, 1)}, 1);
+    CSaveMultiStyleTemplateDlg single(host, nullptr, {LinePart(QStringLiteral("only"), 0, 1, 1)}, 1);
     single.Create();
     EXPECT_FALSE(single.previousButton()->isEnabled());
     EXPECT_FALSE(single.nextButton()->isEnabled());
@@ -305,7 +305,7 @@ TEST_P(StyleTemplateDialogsTest, TheMultiDialogChecksEveryNameBeforeItStoresAny)
         QList<CZqPartDatas> parts;
         for (const QString &name : c.names)
             parts.append(LinePart(name, 0, 10, 10));
-        CSaveMultiStyleTemplateDlg dialog(nullptr, parts, int(parts.size()));
+        CSaveMultiStyleTemplateDlg dialog(host, nullptr, parts, int(parts.size()));
         dialog.Create();
         EXPECT_FALSE(dialog.OnSave()) << c.names.join(',').toStdString();
         EXPECT_EQ(Messages(), QStringList{c.message}) << c.names.join(',').toStdString();
@@ -321,7 +321,7 @@ TEST_P(StyleTemplateDialogsTest, TheMultiDialogStoresEachPartAndKeepsWhatFailedT
     QList<CZqPartDatas> parts = {LinePart(QStringLiteral("first"), 0, 10, 10),
                                  LinePart(QStringLiteral("second"), 0, 20, 10),
                                  LinePart(QStringLiteral("third"), 0, 30, 10)};
-    CSaveMultiStyleTemplateDlg dialog(nullptr, parts, 3);
+    CSaveMultiStyleTemplateDlg dialog(host, nullptr, parts, 3);
     dialog.show();
     QTest::keyClick(dialog.nameBox(), Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible()) << "the second part was not written";
@@ -348,11 +348,11 @@ TEST_P(StyleTemplateDialogsTest, TheMultiDialogStoresEachPartAndKeepsWhatFailedT
 TEST_P(StyleTemplateDialogsTest, Screenshots)
 {
     AddTemplate(QStringLiteral("x"), QStringLiteral("Coats"));
-    CSaveStyleTemplateDlg single(nullptr, LinePart(QStringLiteral("款式模板"), 0, 120, 60));
+    CSaveStyleTemplateDlg single(host, nullptr, LinePart(QStringLiteral("款式模板"), 0, 120, 60));
     single.show();
     CSaveMultiStyleTemplateDlg multi(
-        nullptr, {LinePart(QStringLiteral("裙子"), 0, 80, 60), LinePart(QStringLiteral("衬衫"), 0, 50, 90)},
-        2);
+        host, nullptr,
+        {LinePart(QStringLiteral("裙子"), 0, 80, 60), LinePart(QStringLiteral("衬衫"), 0, 50, 90)}, 2);
     multi.show();
     QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
     EXPECT_TRUE(single.grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/draw-style-template.png")));

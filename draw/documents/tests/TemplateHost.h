@@ -1,6 +1,6 @@
 #pragma once
 // A view host over the application's data set with a style-template panel of the test's own,
-// installed for the test's lifetime.
+// handed to the dialogs and the panel under test.
 #include "CSketchloomApp.h"
 
 #include "draw/resources/panes/CDaoMoBangDlg.h"
@@ -9,8 +9,7 @@
 class TemplateHost : public CQoViewHost
 {
 public:
-    TemplateHost() { CQoViewHost::Install(this); }
-    ~TemplateHost() override { CQoViewHost::Install(nullptr); }
+    TemplateHost() = default;
     TemplateHost(const TemplateHost &) = delete;
     TemplateHost &operator=(const TemplateHost &) = delete;
 

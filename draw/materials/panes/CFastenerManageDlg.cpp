@@ -66,8 +66,8 @@ int Box(int id, unsigned type = MB_OK)
 
 } // namespace
 
-CFastenerManageDlg::CFastenerManageDlg(MaterialContext &context, QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_context(context)
+CFastenerManageDlg::CFastenerManageDlg(CQoViewHost &host, MaterialContext &context, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host), m_context(context)
 {
     RegisterMenus();
     setWindowTitle(QStringLiteral("扣具管理"));
@@ -108,7 +108,7 @@ void CFastenerManageDlg::CreateControls()
     // The cells are the dialog's own children (the previews find their owner as their parent)
     // and lie over the frame.
     for (int index = 0; index < CellCount; ++index) {
-        auto *cell = new CQoPartPreviewView(CQoViewHost::Current(), this);
+        auto *cell = new CQoPartPreviewView(m_host, this);
         SetControlId(cell, FirstCellId + index);
         m_cells[size_t(index)] = cell;
     }

@@ -16,6 +16,7 @@ class CQoPartFile;
 class CQoPartPreviewView;
 class CReportCtrl;
 class CZqPartDatas;
+class CQoViewHost;
 class MaterialContext;
 class QLabel;
 class QLineEdit;
@@ -57,7 +58,7 @@ public:
     static constexpr int KeyColumn = 26;
     static constexpr int ColumnCount = 28;
 
-    explicit CFastenerManageDlg(MaterialContext &context, QWidget *parent = nullptr);
+    CFastenerManageDlg(CQoViewHost &host, MaterialContext &context, QWidget *parent = nullptr);
     ~CFastenerManageDlg() override;
 
     // Binding mode for that material; its row, when there is one, is the material to bind.
@@ -136,6 +137,7 @@ private:
     void ShowMaterialDetails(const QString &key);
     void ShowMaterialPicture(const QString &key);
 
+    CQoViewHost &m_host;
     MaterialContext &m_context;
     CQoPartLayer m_groups;
     CQoPartFile *m_pCurGroup = nullptr;

@@ -6,12 +6,14 @@
 
 #include "draw/dialogs/panes/CDockingPaneBar.h"
 
+class CQoViewHost;
+
 class CFujianBar : public CDockingPaneBar
 {
     Q_OBJECT
 
 public:
-    CFujianBar(int controlId, const QString &caption, QWidget *parent = nullptr);
+    CFujianBar(int controlId, const QString &caption, CQoViewHost &host, QWidget *parent = nullptr);
 
     CFujianDlg &accessoryPanel() { return m_wndFujian; }
 

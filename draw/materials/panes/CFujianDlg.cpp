@@ -4,12 +4,12 @@
 #include "draw/dialogs/DialogUnits.h"
 #include "draw/dialogs/MenuPresenter.h"
 #include "draw/dialogs/MenuResources.h"
-#include "draw/views/base/PaneHost.h"
 #include "draw/materials/MaterialContext.h"
 #include "draw/resources/tools/CZqPartSaveTool.h"
 #include "draw/resources/tools/PartLoadHandOver.h"
 #include "draw/resources/tools/PartSaveHandOver.h"
 #include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "draw/views/family/FigurePenPartHandOver.h"
 #include "kernel/CZqLayer.h"
@@ -59,10 +59,10 @@ void CFujianDlg::RegisterMenus()
     });
 }
 
-CFujianDlg::CFujianDlg(QWidget *parent)
-    : CResizableDialog(TemplateId, parent), m_pScroll(new QScrollBar(Qt::Vertical, this)),
+CFujianDlg::CFujianDlg(CQoViewHost &host, QWidget *parent)
+    : CResizableDialog(TemplateId, parent), m_host(host), m_pScroll(new QScrollBar(Qt::Vertical, this)),
       m_pPenBox(new QCheckBox(QStringLiteral("配合图形笔功能"), this)), m_pTree(new QTreeWidget(this)),
-      m_shelf(1, *m_pTree, *m_pScroll, [this]() -> PaneHost & { return Host(); })
+      m_shelf(1, *m_pTree, *m_pScroll, host, [this]() -> PaneHost & { return Host(); })
 {
     RegisterTexts();
     RegisterMenus();
@@ -258,7 +258,7 @@ void CFujianDlg::ActivatePartTool()
     m_nSelectedElement = GetSelectedElementIndex();
     if (!host.SwitchActiveToolView(QLatin1String(kFigurePenView)))
         AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("pen failed"), MB_OK);
-    CQoViewHost::Current().CloseTextInputWindow();
+    m_host.CloseTextInputWindow();
 }
 
 int CFujianDlg::GetSelectedElementIndex() const

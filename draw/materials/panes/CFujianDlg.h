@@ -13,6 +13,7 @@
 
 class CQoPartFile;
 class CQoPartPreviewView;
+class CQoViewHost;
 class CZqPartDatas;
 class MaterialContext;
 class PaneHost;
@@ -41,7 +42,7 @@ public:
     static constexpr int DeleteGroupCommand = 32898;
     static constexpr int DeletePartCommand = 32899;
 
-    explicit CFujianDlg(QWidget *parent = nullptr);
+    explicit CFujianDlg(CQoViewHost &host, QWidget *parent = nullptr);
     ~CFujianDlg() override;
 
     static void RegisterMenus();
@@ -82,6 +83,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    CQoViewHost &m_host;
     PaneHost &Host() const;
     CSQLDataSetBase *DataSet() const;
     std::array<QRect, PartGroupShelf::PreviewCount> FrameRects() const;

@@ -6,12 +6,14 @@
 
 #include "draw/dialogs/panes/CDockingPaneBar.h"
 
+class CQoViewHost;
+
 class CPeiJianBar : public CDockingPaneBar
 {
     Q_OBJECT
 
 public:
-    CPeiJianBar(int controlId, const QString &caption, QWidget *parent = nullptr);
+    CPeiJianBar(int controlId, const QString &caption, CQoViewHost &host, QWidget *parent = nullptr);
 
     CZokPeiJianDlg &materialsPanel() { return m_wndPeiJian; }
 

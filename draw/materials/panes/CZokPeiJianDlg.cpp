@@ -8,7 +8,6 @@
 #include "draw/dialogs/MenuResources.h"
 #include "draw/dialogs/controls/CPictureButton.h"
 #include "draw/dialogs/controls/ControlMessages.h"
-#include "draw/views/base/PaneHost.h"
 #include "draw/materials/MaterialContext.h"
 #include "draw/materials/MaterialRecords.h"
 #include "draw/materials/MaterialTexts.h"
@@ -17,6 +16,7 @@
 #include "draw/resources/tools/PartLoadHandOver.h"
 #include "draw/resources/tools/PartSaveHandOver.h"
 #include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/partfile/CQoPartFile.h"
@@ -98,7 +98,8 @@ void RegisterGroupMenu()
 
 } // namespace
 
-CZokPeiJianDlg::CZokPeiJianDlg(QWidget *parent) : CResizableDialog(TemplateId, parent)
+CZokPeiJianDlg::CZokPeiJianDlg(CQoViewHost &host, QWidget *parent)
+    : CResizableDialog(TemplateId, parent), m_host(host)
 {
     RegisterGroupMenu();
     RegisterMenus();
@@ -125,7 +126,7 @@ void CZokPeiJianDlg::CreateControls()
     for (int slot = 0; slot < PartsPerPage; ++slot) {
         const int x = (slot % 2) * 50, y = (slot / 2) * 50;
         m_partFrames[size_t(slot)] = Frame(this, PartFrameIds[slot], x, y, 50, 50);
-        auto *view = new CQoPartPreviewView(CQoViewHost::Current(), this);
+        auto *view = new CQoPartPreviewView(m_host, this);
         PlaceInDialogUnits(view, x + 1, y + 1, 48, 48);
         m_partViews[size_t(slot)] = view;
         AnchorControl(m_partFrames[size_t(slot)], slot % 2 ? 2 : 1, slot % 2 ? 3 : 2);
@@ -151,7 +152,7 @@ void CZokPeiJianDlg::CreateControls()
 
     m_previewFrame = Frame(this, 1148, 0, 213, 100, 60);
     AnchorControl(m_previewFrame, 1, 3);
-    m_pBigPreview = new CQoPartPreviewView(CQoViewHost::Current(), this);
+    m_pBigPreview = new CQoPartPreviewView(m_host, this);
     m_pBigPreview->m_bDisplayOnly = 1;
     PlaceInDialogUnits(m_pBigPreview, 1, 214, 98, 58);
     AnchorControl(m_pBigPreview, 1, 3);
@@ -894,7 +895,7 @@ void CZokPeiJianDlg::OnManageFasteners()
     int result = 0;
     int changed = 0;
     {
-        CFastenerManageDlg dialog(*m_pContext);
+        CFastenerManageDlg dialog(m_host, *m_pContext);
         dialog.m_bManageMode = 1;
         dialog.m_bBindMode = 0;
         result = dialog.DoModal();

@@ -20,6 +20,7 @@ class CPictureButton;
 class CQoPartFile;
 class CQoPartPreviewView;
 class CZqPartDatas;
+class CQoViewHost;
 class MaterialContext;
 class QPushButton;
 class QRadioButton;
@@ -77,7 +78,7 @@ public:
     static constexpr int AddMaterialBindingCommand = 32966;
     static constexpr int RemoveMaterialBindingCommand = 32967;
 
-    explicit CZokPeiJianDlg(QWidget *parent = nullptr);
+    explicit CZokPeiJianDlg(CQoViewHost &host, QWidget *parent = nullptr);
     ~CZokPeiJianDlg() override;
 
     // The program's services; without them the panel stays empty.
@@ -177,6 +178,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    CQoViewHost &m_host;
     struct MaterialType
     {
         QString key, name, parent;

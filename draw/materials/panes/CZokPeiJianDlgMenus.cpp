@@ -209,18 +209,16 @@ void CZokPeiJianDlg::DeleteMaterialBindings(const QString &key, bool withThemeMe
     CSQLDataSetBase &data = m_pContext->DataSet();
     if (!data.m_pConnection)
         return;
-    ScopedTransaction transaction(*data.m_pConnection, ScopedTransaction::Write);
-    if (!transaction.isActive() ||
-        !data.DeleteSql(QStringLiteral("DELETE FROM JqComplexMat WHERE cMaterialMID = ?"),
-                        SqlParameters(QVariantList{key})))
-        return;
-    // The theme's plate member of the material.
-    if (withThemeMember &&
-        !data.DeleteSql(
-            QStringLiteral("DELETE FROM FashionThemePlate WHERE TID = ? AND cType = 'Material' AND LID = ?"),
-            SqlParameters(QVariantList{key, m_strDocTheme})))
-        return;
-    transaction.commit();
+    ScopedTransaction::Run(*data.m_pConnection, ScopedTransaction::Write, [&] {
+        return data.DeleteSql(QStringLiteral("DELETE FROM JqComplexMat WHERE cMaterialMID = ?"),
+                              SqlParameters(QVariantList{key})) &&
+               // The theme's plate member of the material.
+               (!withThemeMember ||
+                data.DeleteSql(
+                    QStringLiteral(
+                        "DELETE FROM FashionThemePlate WHERE TID = ? AND cType = 'Material' AND LID = ?"),
+                    SqlParameters(QVariantList{key, m_strDocTheme})));
+    });
 }
 
 void CZokPeiJianDlg::OnDeleteItem()
@@ -282,7 +280,7 @@ void CZokPeiJianDlg::OnBindFastener()
         Tell(QStringLiteral("Mat MID is null! error"));
         return;
     }
-    CFastenerManageDlg dialog(*m_pContext);
+    CFastenerManageDlg dialog(m_host, *m_pContext);
     dialog.m_bManageMode = 1;
     dialog.PrepareBinding(material);
     if (dialog.DoModal() == IDOK) {

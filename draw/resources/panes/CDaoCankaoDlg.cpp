@@ -9,8 +9,9 @@
 #include <QLabel>
 #include <QScrollBar>
 
-CDaoCankaoDlg::CDaoCankaoDlg(QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_label(new QLabel(QStringLiteral("款式参考图："), this)),
+CDaoCankaoDlg::CDaoCankaoDlg(CQoViewHost &host, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host),
+      m_label(new QLabel(QStringLiteral("款式参考图："), this)),
       m_scroll(new QScrollBar(Qt::Horizontal, this)), m_frame(new QFrame(this)),
       m_cells(*this, *m_frame, *m_scroll, ThemePictureCells::Direction::Across, CellWidth)
 {
@@ -28,7 +29,7 @@ bool CDaoCankaoDlg::OnInitDialog()
     CBCGPBaseLanguageDlg::OnInitDialog();
     m_cells.CreateThumbButtons();
     m_cells.ClearPictures();
-    CSQLDataSetBase *data = ConnectedDataSet();
+    CSQLDataSetBase *data = ConnectedDataSet(m_host);
     m_cells.Reload(data, CurrentThemeKey(PaneHost::Current(), data),
                    ThemePictureRecords::Listing::ReferenceSources);
     m_cells.ResetScroll();
@@ -38,7 +39,7 @@ bool CDaoCankaoDlg::OnInitDialog()
 void CDaoCankaoDlg::RefreshStrip()
 {
     Record(QStringLiteral("RefreshStrip"));
-    CSQLDataSetBase *data = ConnectedDataSet();
+    CSQLDataSetBase *data = ConnectedDataSet(m_host);
     m_cells.Reload(data, CurrentThemeKey(PaneHost::Current(), data),
                    ThemePictureRecords::Listing::ReferenceSources);
 }

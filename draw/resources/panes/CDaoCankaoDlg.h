@@ -10,6 +10,7 @@
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 #include "draw/dialogs/PanelCalls.h"
 
+class CQoViewHost;
 class QFrame;
 class QLabel;
 class QScrollBar;
@@ -25,7 +26,7 @@ public:
     static constexpr int FrameId = 1302;
     static constexpr int CellWidth = 100;
 
-    explicit CDaoCankaoDlg(QWidget *parent = nullptr);
+    explicit CDaoCankaoDlg(CQoViewHost &host, QWidget *parent = nullptr);
 
     void RefreshStrip();
 
@@ -39,6 +40,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    CQoViewHost &m_host;
     QLabel *m_label;
     QScrollBar *m_scroll;
     QFrame *m_frame;

@@ -12,8 +12,9 @@
 #include <QLabel>
 #include <QScrollBar>
 
-CDaoMianLKouJDlg::CDaoMianLKouJDlg(QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_leftLabel(new QLabel(QStringLiteral("面辅料"), this)),
+CDaoMianLKouJDlg::CDaoMianLKouJDlg(CQoViewHost &host, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host),
+      m_leftLabel(new QLabel(QStringLiteral("面辅料"), this)),
       m_rightLabel(new QLabel(QStringLiteral("面辅料系列"), this)), m_leftFrame(new QFrame(this)),
       m_rightFrame(new QFrame(this)), m_leftScroll(new QScrollBar(Qt::Horizontal, this)),
       m_rightScroll(new QScrollBar(Qt::Horizontal, this)),
@@ -60,7 +61,7 @@ void CDaoMianLKouJDlg::LoadDrawingItems()
     const std::optional<ActiveDrawingFacts> drawing = PaneHost::Current().ActiveDrawing();
     if (drawing && drawing->layer) {
         items = MaterialStripItems::DrawingItems(*drawing->layer);
-        MaterialStripItems::AttachPictures(ConnectedDataSet(), items);
+        MaterialStripItems::AttachPictures(ConnectedDataSet(m_host), items);
     }
     m_drawingRow.SetItems(std::move(items));
     // The series row empties with the left one; its scroll position stays.
@@ -73,7 +74,7 @@ void CDaoMianLKouJDlg::LoadSeries(const QString &materialId)
 {
     m_seriesRow.m_selection.second = NoSeriesSelection;
     QList<StruMatStripItem> series;
-    if (CSQLDataSetBase *data = ConnectedDataSet()) {
+    if (CSQLDataSetBase *data = ConnectedDataSet(m_host)) {
         series = MaterialStripItems::Series(*data, materialId);
         MaterialStripItems::AttachPictures(data, series);
     }

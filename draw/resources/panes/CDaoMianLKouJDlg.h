@@ -9,6 +9,7 @@
 #include "draw/dialogs/CBCGPBaseLanguageDlg.h"
 #include "draw/dialogs/PanelCalls.h"
 
+class CQoViewHost;
 class QFrame;
 class QLabel;
 class QScrollBar;
@@ -32,7 +33,7 @@ public:
     // The tool tree's highlight after a pick, as the other library panes leave it.
     static constexpr int PickedToolTreeItem = 60;
 
-    explicit CDaoMianLKouJDlg(QWidget *parent = nullptr);
+    explicit CDaoMianLKouJDlg(CQoViewHost &host, QWidget *parent = nullptr);
 
     // The left row again from the active drawing; the series row emptied.
     void RefreshStrip();
@@ -48,6 +49,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    CQoViewHost &m_host;
     // Labels, scroll bars and frames split at the middle of the strip.
     void LayoutRows();
     void LoadDrawingItems();

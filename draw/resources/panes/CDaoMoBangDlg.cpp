@@ -4,11 +4,11 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/MenuPresenter.h"
 #include "draw/dialogs/MenuResources.h"
-#include "draw/views/base/PaneHost.h"
 #include "draw/resources/ResourceTexts.h"
 #include "draw/resources/records/FittingRecords.h"
 #include "draw/resources/tools/PartLoadHandOver.h"
 #include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
@@ -62,10 +62,10 @@ void RegisterTemplateMenu()
 
 } // namespace
 
-CDaoMoBangDlg::CDaoMoBangDlg(QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_pLabel(new QLabel(QStringLiteral("款式模板:"), this)),
-      m_pTypeBox(new CloseUpComboBox(this)), m_pFrame(new QFrame(this)),
-      m_pScrollBar(new QScrollBar(Qt::Horizontal, this))
+CDaoMoBangDlg::CDaoMoBangDlg(CQoViewHost &host, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host),
+      m_pLabel(new QLabel(QStringLiteral("款式模板:"), this)), m_pTypeBox(new CloseUpComboBox(this)),
+      m_pFrame(new QFrame(this)), m_pScrollBar(new QScrollBar(Qt::Horizontal, this))
 {
     SetControlId(m_pLabel, LabelId);
     SetControlId(m_pTypeBox, TypeBoxId);
@@ -94,7 +94,7 @@ CDaoMoBangDlg::~CDaoMoBangDlg()
 
 CSQLDataSetBase *CDaoMoBangDlg::DataSet() const
 {
-    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    CSQLDataSetBase *data = m_host.DataSet();
     return data && data->m_pConnection ? data : nullptr;
 }
 
@@ -180,7 +180,7 @@ void CDaoMoBangDlg::AssignTemplateTypes()
 void CDaoMoBangDlg::CreatePreviews()
 {
     for (int place = 0; place < PreviewCount; ++place) {
-        auto *preview = new CQoPartPreviewView(CQoViewHost::Current(), this);
+        auto *preview = new CQoPartPreviewView(m_host, this);
         SetControlId(preview, FirstPreviewId + place);
         preview->m_nItemIndex = place;
         preview->setToolTip(QStringLiteral("XName"));
@@ -313,7 +313,7 @@ void CDaoMoBangDlg::OnLButtonDown(int place)
         return;
     // The tool's copy shows in the drawing's colours; the strip's part stays as stored.
     CZqPartDatas copy(*container->GetPartPtr(0));
-    InvertBackgroundElements(copy, CQoViewHost::Current().BackgroundColor());
+    InvertBackgroundElements(copy, m_host.BackgroundColor());
     PartHandOver handOver;
     handOver.part = &copy;
     handOver.placeMode = 3;

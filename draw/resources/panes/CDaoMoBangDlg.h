@@ -20,6 +20,7 @@
 #include <vector>
 
 class CQoPartPreviewView;
+class CQoViewHost;
 class CSQLDataSetBase;
 class QComboBox;
 class QFrame;
@@ -41,7 +42,7 @@ public:
     static constexpr int PopupMenu = 856;
     static constexpr int DeleteCommand = 33012;
 
-    explicit CDaoMoBangDlg(QWidget *parent = nullptr);
+    explicit CDaoMoBangDlg(CQoViewHost &host, QWidget *parent = nullptr);
     ~CDaoMoBangDlg() override;
 
     // The strip's opening: the type box, the part folder rewritten from the library rows,
@@ -90,6 +91,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    CQoViewHost &m_host;
     CSQLDataSetBase *DataSet() const;
     void LoadTemplateTypes();
     void LoadTemplateFiles();

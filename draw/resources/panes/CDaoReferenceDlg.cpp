@@ -3,8 +3,8 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/DialogUnits.h"
 #include "draw/dialogs/controls/ControlMessages.h"
-#include "draw/views/base/PaneHost.h"
 #include "draw/resources/ResourceTexts.h"
+#include "draw/views/base/PaneHost.h"
 #include "guikit/BitmapResource.h"
 
 #include <QButtonGroup>
@@ -22,8 +22,8 @@ constexpr int ThemeNumberRole = Qt::UserRole;
 
 } // namespace
 
-CDaoReferenceDlg::CDaoReferenceDlg(QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_frame(new QFrame(this)),
+CDaoReferenceDlg::CDaoReferenceDlg(CQoViewHost &host, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host), m_frame(new QFrame(this)),
       m_scroll(new QScrollBar(Qt::Vertical, this)),
       m_themeReference(new QRadioButton(QStringLiteral("主题参考"), this)),
       m_currentTheme(new QRadioButton(QStringLiteral("当前主题"), this)), m_btnLock(new QToolButton(this)),
@@ -61,7 +61,7 @@ bool CDaoReferenceDlg::OnInitDialog()
     CBCGPBaseLanguageDlg::OnInitDialog();
     m_cells.CreateThumbButtons();
     m_cells.ClearPictures();
-    CSQLDataSetBase *data = ConnectedDataSet();
+    CSQLDataSetBase *data = ConnectedDataSet(m_host);
     m_cells.Reload(data, CurrentThemeKey(PaneHost::Current(), data),
                    ThemePictureRecords::Listing::OtherPictures);
     m_cells.ResetScroll();
@@ -79,7 +79,7 @@ void CDaoReferenceDlg::FillThemeTree()
     m_tree->clear();
     m_arrTypes.clear();
     m_arrThemeKeys.clear();
-    CSQLDataSetBase *data = ConnectedDataSet();
+    CSQLDataSetBase *data = ConnectedDataSet(m_host);
     if (!data)
         return;
     const ThemePictureRecords::ThemeTree tree = ThemePictureRecords::ReadThemeTree(*data);
@@ -98,7 +98,7 @@ void CDaoReferenceDlg::FillThemeTree()
 void CDaoReferenceDlg::ReloadPictures()
 {
     m_nMode = m_currentTheme->isChecked() ? 1 : 0;
-    CSQLDataSetBase *data = ConnectedDataSet();
+    CSQLDataSetBase *data = ConnectedDataSet(m_host);
     QString key;
     if (m_nMode == 1) {
         key = CurrentThemeKey(PaneHost::Current(), data);

@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+class CQoViewHost;
 class QFrame;
 class QRadioButton;
 class QScrollBar;
@@ -38,7 +39,7 @@ public:
     static constexpr int UnlockedBitmap = 873;
     static constexpr int UnlockedHotBitmap = 874;
 
-    explicit CDaoReferenceDlg(QWidget *parent = nullptr);
+    explicit CDaoReferenceDlg(CQoViewHost &host, QWidget *parent = nullptr);
 
     // The tree rebuilt from the themes, nothing selected.
     void FillThemeTree();
@@ -66,6 +67,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    CQoViewHost &m_host;
     void InitLockButton();
     void ShowLockLook();
 

@@ -8,8 +8,8 @@
 class CDbResourceBar : public CPanelBar<CDbResourceDlg>
 {
 public:
-    CDbResourceBar(int controlId, const QString &caption, QWidget *parent = nullptr)
-        : CPanelBar(controlId, caption, parent)
+    CDbResourceBar(int controlId, const QString &caption, CQoViewHost &host, QWidget *parent = nullptr)
+        : CPanelBar(host, controlId, caption, parent)
     {
     }
 };

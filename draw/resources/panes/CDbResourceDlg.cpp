@@ -8,12 +8,12 @@
 #include "draw/dialogs/DialogPlacement.h"
 #include "draw/dialogs/MenuPresenter.h"
 #include "draw/dialogs/MenuResources.h"
-#include "draw/views/base/PaneHost.h"
 #include "draw/resources/ResourceTexts.h"
 #include "draw/resources/records/CAddResourceDlg.h"
 #include "draw/resources/records/ResourceBankRecords.h"
 #include "draw/resources/tools/PartLoadHandOver.h"
 #include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/dxf/QoFileIOImport.h"
@@ -86,8 +86,8 @@ QString PartCode(const CZqPartDatas &part)
 
 } // namespace
 
-CDbResourceDlg::CDbResourceDlg(QWidget *parent)
-    : CResizableDialog(TemplateId, parent), m_pTree(new QTreeWidget(this)),
+CDbResourceDlg::CDbResourceDlg(CQoViewHost &host, QWidget *parent)
+    : CResizableDialog(TemplateId, parent), m_host(host), m_pTree(new QTreeWidget(this)),
       m_pScrollBar(new QScrollBar(Qt::Vertical, this))
 {
     SetControlId(m_pTree, TreeId);
@@ -117,7 +117,7 @@ CDbResourceDlg::~CDbResourceDlg()
 
 CSQLDataSetBase *CDbResourceDlg::DataSet() const
 {
-    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    CSQLDataSetBase *data = m_host.DataSet();
     return data && data->m_pConnection ? data : nullptr;
 }
 
@@ -142,7 +142,7 @@ bool CDbResourceDlg::OnInitDialog()
 void CDbResourceDlg::CreatePreviews()
 {
     for (int place = 0; place < PreviewCount; ++place) {
-        auto *preview = new CQoPartPreviewView(CQoViewHost::Current(), this);
+        auto *preview = new CQoPartPreviewView(m_host, this);
         SetControlId(preview, FirstPreviewId + place);
         preview->m_nItemIndex = place;
         preview->setToolTip(ResourceText(TextResourceNameTip));
@@ -566,7 +566,7 @@ void CDbResourceDlg::OnImportDxfResources()
                                             QStringLiteral("DXF Files (*.dxf);;All File (*.*)"), true);
     if (files.isEmpty())
         return;
-    CLoadResDxfDlg dialog(this);
+    CLoadResDxfDlg dialog(m_host, this);
     std::tie(dialog.m_strClassKey, dialog.m_strClassCode) =
         ResourceBankRecords::SplitItemData(ItemData(item));
     {
@@ -594,7 +594,7 @@ void CDbResourceDlg::OnImportDrawings()
     if (chosen.isEmpty())
         return;
     const QDir folder(chosen);
-    CLoadResDxfDlg dialog(this);
+    CLoadResDxfDlg dialog(m_host, this);
     std::tie(dialog.m_strClassKey, dialog.m_strClassCode) =
         ResourceBankRecords::SplitItemData(ItemData(item));
     const QStringList files = folder.entryList({QStringLiteral("*.qod")}, QDir::Files, QDir::Name);

@@ -21,6 +21,7 @@
 
 class CLoadResDxfDlg;
 class CQoPartPreviewView;
+class CQoViewHost;
 class CSQLDataSetBase;
 class QScrollBar;
 class QTreeWidget;
@@ -65,7 +66,7 @@ public:
     static constexpr int DeleteResourceCommand = 33208;
     static constexpr int RenameResourceCommand = 33209;
 
-    explicit CDbResourceDlg(QWidget *parent = nullptr);
+    explicit CDbResourceDlg(CQoViewHost &host, QWidget *parent = nullptr);
     ~CDbResourceDlg() override;
 
     // Fills the tree from the class rows; the frame runs it again once the data set is there.
@@ -112,6 +113,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    CQoViewHost &m_host;
     CSQLDataSetBase *DataSet() const;
     bool HasActiveDrawing() const;
     void CreatePreviews();

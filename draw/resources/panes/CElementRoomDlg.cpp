@@ -115,13 +115,13 @@ void CElementRoomDlg::RegisterMenus()
     });
 }
 
-CElementRoomDlg::CElementRoomDlg(QWidget *parent)
-    : CResizableDialog(TemplateId, parent), m_pSearch(new QLineEdit(this)),
+CElementRoomDlg::CElementRoomDlg(CQoViewHost &host, QWidget *parent)
+    : CResizableDialog(TemplateId, parent), m_host(host), m_pSearch(new QLineEdit(this)),
       m_pSearchButton(new QPushButton(QStringLiteral("查询"), this)),
       m_pPicturesButton(new QPushButton(QStringLiteral("图像"), this)),
       m_pGraphicsButton(new QPushButton(QStringLiteral("图形"), this)),
       m_pScroll(new QScrollBar(Qt::Vertical, this)), m_pTree(new QTreeWidget(this)),
-      m_shelf(2, *m_pTree, *m_pScroll, []() -> PaneHost & { return PaneHost::Current(); })
+      m_shelf(2, *m_pTree, *m_pScroll, host, []() -> PaneHost & { return PaneHost::Current(); })
 {
     RegisterTexts();
     RegisterMenus();
@@ -202,7 +202,7 @@ void CElementRoomDlg::resizeEvent(QResizeEvent *event)
 
 CSQLDataSetBase *CElementRoomDlg::DataSet() const
 {
-    return ConnectedDataSet();
+    return ConnectedDataSet(m_host);
 }
 
 void CElementRoomDlg::InitFirstShow()
@@ -485,8 +485,8 @@ bool CElementRoomDlg::OnCommand(int command)
 void CElementRoomDlg::ShowNoSelection(int text)
 {
     const StringResources &texts = StringResources::instance();
-    CQoViewHost::Current().ShowPopupMessage(kPopupPicture, texts.text(kPopupTitle), texts.text(text),
-                                            texts.text(kPopupCaption));
+    m_host.ShowPopupMessage(kPopupPicture, texts.text(kPopupTitle), texts.text(text),
+                            texts.text(kPopupCaption));
 }
 
 void CElementRoomDlg::OnAddCategory(bool main)

@@ -20,6 +20,7 @@
 
 class CQoPartFile;
 class CQoPartPreviewView;
+class CQoViewHost;
 class CSQLDataSetBase;
 class CZqPartDatas;
 class QLineEdit;
@@ -71,7 +72,7 @@ public:
     // The open-file dialog of a local picture: the filter, the chosen path or "".
     using PictureChooser = std::function<QString(const QString &filter, QWidget *parent)>;
 
-    explicit CElementRoomDlg(QWidget *parent = nullptr);
+    explicit CElementRoomDlg(CQoViewHost &host, QWidget *parent = nullptr);
     ~CElementRoomDlg() override;
 
     static void RegisterMenus();
@@ -112,6 +113,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    CQoViewHost &m_host;
     CSQLDataSetBase *DataSet() const;
     void RebuildForMode();
     void BuildCategoryTree();

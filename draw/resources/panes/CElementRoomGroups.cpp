@@ -2,11 +2,11 @@
 // from its TBX_Fittings row, and the hand-over of a picked part to the part-load tool.
 #include "CElementRoomDlg.h"
 
-#include "draw/views/base/PaneHost.h"
 #include "draw/resources/tools/CZqPartSaveTool.h"
 #include "draw/resources/tools/PartLoadHandOver.h"
 #include "draw/resources/tools/PartSaveHandOver.h"
 #include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -45,7 +45,7 @@ void CElementRoomDlg::PickPart(int slot)
         return;
     // The tool's copy shows in the drawing's colours; the group's part stays as stored.
     CZqPartDatas copy(*pick.part);
-    InvertBackgroundElements(copy, CQoViewHost::Current().BackgroundColor());
+    InvertBackgroundElements(copy, m_host.BackgroundColor());
     PartHandOver handOver;
     handOver.part = &copy;
     handOver.placeMode = 3;

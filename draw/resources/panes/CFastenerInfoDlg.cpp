@@ -123,8 +123,8 @@ template <typename Control> Control *Inert(Control *control, int id)
 
 } // namespace
 
-CFastenerInfoDlg::CFastenerInfoDlg(QWidget *parent)
-    : CInfoPaneDialog(TemplateId, parent), m_fastenerModel(new QStandardItemModel(this)),
+CFastenerInfoDlg::CFastenerInfoDlg(CQoViewHost &host, QWidget *parent)
+    : CInfoPaneDialog(TemplateId, parent), m_host(host), m_fastenerModel(new QStandardItemModel(this)),
       m_materialModel(new QStandardItemModel(this)),
       m_fastenerGrid(MakeGrid(this, FastenerGridId, m_fastenerModel)),
       m_materialGrid(MakeGrid(this, MaterialGridId, m_materialModel)),
@@ -242,7 +242,7 @@ void CFastenerInfoDlg::InitMaterialColumns()
 
 CZqLayer *CFastenerInfoDlg::DrawingLayer() const
 {
-    CQoViewDocument *document = CQoViewHost::Current().ActiveDocument();
+    CQoViewDocument *document = m_host.ActiveDocument();
     return document ? document->GetViewLayer() : nullptr;
 }
 
@@ -347,7 +347,7 @@ void CFastenerInfoDlg::OnFastenerRowChanged()
     m_statistics.SetLayer(layer);
     m_statistics.CollectFittings();
     CZqPartDatas *part = m_statistics.GetPart(m_groups[group].FirstEntry());
-    CQoBaseView *view = CQoViewHost::Current().ActiveToolView();
+    CQoBaseView *view = m_host.ActiveToolView();
     if (!view)
         return;
     layer->OnClsState(0);
@@ -368,7 +368,7 @@ void CFastenerInfoDlg::ShowMaterialPicture()
     if (row < 0)
         return;
     const QString material = m_materialModel->item(row, MaterialIdColumn)->text();
-    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    CSQLDataSetBase *data = m_host.DataSet();
     QImage picture;
     // Counted first with the reading's own condition: a material whose rows hold no picture
     // reads nothing.

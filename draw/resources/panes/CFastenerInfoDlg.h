@@ -18,6 +18,7 @@
 class CButtonST;
 class CCheckComboBox;
 class CInfoGridCtrl;
+class CQoViewHost;
 class CZqLayer;
 class QCheckBox;
 class QGroupBox;
@@ -58,7 +59,7 @@ public:
     static constexpr int AddOtherFittingCommand = 33172;
     static constexpr int DeleteOtherFittingCommand = 33173;
 
-    explicit CFastenerInfoDlg(QWidget *parent = nullptr);
+    explicit CFastenerInfoDlg(CQoViewHost &host, QWidget *parent = nullptr);
 
     // Rebuilds the fastener grid from the active drawing's layer.
     void RefreshFromLayer();
@@ -110,6 +111,7 @@ protected:
     void reject() override;
 
 private:
+    CQoViewHost &m_host;
     // The active drawing's layer as the drawing views see it.
     CZqLayer *DrawingLayer() const;
     void InitFastenerColumns();

@@ -55,7 +55,7 @@ void CFastenerInfoDlg::ShowMaterialMenu(const QPoint &globalPos)
 
 void CFastenerInfoDlg::OnViewComplexMaterial()
 {
-    if (MaterialContext *materials = CQoViewHost::Current().Materials()) {
+    if (MaterialContext *materials = m_host.Materials()) {
         CQueryComplexMatDlg list(*materials);
         list.DoModal();
     }
@@ -83,7 +83,7 @@ void CFastenerInfoDlg::ShowFastenerMenu(const QPoint &globalPos)
 void CFastenerInfoDlg::OnDeleteOtherFitting()
 {
     const QString otherFittings = ResourceText(TextOtherFittings);
-    CQoViewDocument *document = CQoViewHost::Current().ActiveDocument();
+    CQoViewDocument *document = m_host.ActiveDocument();
     if (m_strSelectedContainer != otherFittings || !document || !document->GetViewLayer())
         return;
     if (AfxShowMessageBox(AfxGetAppTitle(), ResourceText(TextDeleteOtherFittingQuestion),

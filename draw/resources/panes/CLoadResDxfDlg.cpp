@@ -4,9 +4,9 @@
 #include "draw/dialogs/PlacedEdit.h"
 
 #include "draw/dialogs/DialogPlacement.h"
-#include "draw/views/base/PaneHost.h"
 #include "draw/resources/records/ResourceBankRecords.h"
 #include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/partfile/CQoPartFile.h"
@@ -34,8 +34,8 @@ QString Number(int value)
 
 } // namespace
 
-CLoadResDxfDlg::CLoadResDxfDlg(QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent),
+CLoadResDxfDlg::CLoadResDxfDlg(CQoViewHost &host, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host),
       m_pFrame(PlaceNumbered(new QFrame(this), 1152, 5, 5, 425, 97)),
       m_pScrollBar(PlaceNumbered(new QScrollBar(Qt::Horizontal, this), 1516, 5, 104, 425, 10)),
       m_pName(PlacedEdit(this, 1065, 48, 120, 100)), m_pNumber(PlacedEdit(this, 1066, 92, 140, 56)),
@@ -77,7 +77,7 @@ CLoadResDxfDlg::~CLoadResDxfDlg()
 
 CSQLDataSetBase *CLoadResDxfDlg::DataSet() const
 {
-    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    CSQLDataSetBase *data = m_host.DataSet();
     return data && data->m_pConnection ? data : nullptr;
 }
 
@@ -107,7 +107,7 @@ void CLoadResDxfDlg::CreatePreviews()
     const QRect frame = m_pFrame->geometry();
     const int w = (frame.width() - 6) / PreviewCount;
     for (int place = 0; place < PreviewCount; ++place) {
-        auto *preview = new CQoPartPreviewView(CQoViewHost::Current(), this);
+        auto *preview = new CQoPartPreviewView(m_host, this);
         SetControlId(preview, FirstPreviewId + place);
         preview->m_nItemIndex = place;
         preview->setGeometry(frame.left() + place * (w + 2), frame.top(), w, frame.height());

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CQoPartPreviewView;
+class CQoViewHost;
 class CSQLDataSetBase;
 class CZqPartDatas;
 class QFrame;
@@ -31,7 +32,7 @@ public:
     static constexpr int FirstPreviewId = 5000;
     static constexpr unsigned ContainerFolderTail = 5;
 
-    explicit CLoadResDxfDlg(QWidget *parent = nullptr);
+    explicit CLoadResDxfDlg(CQoViewHost &host, QWidget *parent = nullptr);
     ~CLoadResDxfDlg() override;
 
     // A copy of the part joins the list; none is ignored.
@@ -61,6 +62,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    CQoViewHost &m_host;
     CSQLDataSetBase *DataSet() const;
     void CreatePreviews();
     void NumberParts();

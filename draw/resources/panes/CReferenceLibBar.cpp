@@ -1,7 +1,7 @@
 #include "CReferenceLibBar.h"
 
-CReferenceLibBar::CReferenceLibBar(int controlId, const QString &caption, QWidget *parent)
-    : CDockingPaneBar(controlId, caption, parent)
+CReferenceLibBar::CReferenceLibBar(int controlId, const QString &caption, CQoViewHost &host, QWidget *parent)
+    : CDockingPaneBar(controlId, caption, parent), m_wndReference(host)
 {
     m_wndReference.Create();
     SetPane(&m_wndReference);

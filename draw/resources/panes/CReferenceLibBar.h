@@ -5,12 +5,14 @@
 
 #include "CDaoReferenceDlg.h"
 
+class CQoViewHost;
+
 class CReferenceLibBar : public CDockingPaneBar
 {
     Q_OBJECT
 
 public:
-    CReferenceLibBar(int controlId, const QString &caption, QWidget *parent = nullptr);
+    CReferenceLibBar(int controlId, const QString &caption, CQoViewHost &host, QWidget *parent = nullptr);
 
     CDaoReferenceDlg &referencePane() { return m_wndReference; }
 

@@ -5,16 +5,17 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/DialogUnits.h"
 #include "draw/dialogs/controls/CFlatPicButton.h"
-#include "draw/views/base/PaneHost.h"
 #include "draw/resources/ResourceTexts.h"
+#include "draw/views/base/PaneHost.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
 
-CSamplePicDlg::CSamplePicDlg(QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_label(new QLabel(QStringLiteral("样品图:"), this)),
-      m_scroll(new QScrollBar(Qt::Horizontal, this)), m_frame(new QFrame(this))
+CSamplePicDlg::CSamplePicDlg(CQoViewHost &host, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host),
+      m_label(new QLabel(QStringLiteral("样品图:"), this)), m_scroll(new QScrollBar(Qt::Horizontal, this)),
+      m_frame(new QFrame(this))
 {
     SetControlId(m_label, LabelId);
     SetControlId(m_scroll, ScrollBarId);
@@ -65,7 +66,7 @@ void CSamplePicDlg::RefreshSamples()
     // Another drawing's samples never stay behind a refresh that lists none.
     m_samples.clear();
     const std::optional<ActiveDrawingFacts> drawing = PaneHost::Current().ActiveDrawing();
-    CSQLDataSetBase *data = ConnectedDataSet();
+    CSQLDataSetBase *data = ConnectedDataSet(m_host);
     if (drawing && data)
         m_samples =
             SamplePictureRecords::ListSamples(*data, {drawing->type, drawing->styleNo, drawing->templateKey,

@@ -11,6 +11,7 @@
 #include <QList>
 
 class CFlatPicButton;
+class CQoViewHost;
 class QFrame;
 class QLabel;
 class QScrollBar;
@@ -27,7 +28,7 @@ public:
     static constexpr int FirstButtonId = 6000;
     static constexpr int ThumbCount = 10;
 
-    explicit CSamplePicDlg(QWidget *parent = nullptr);
+    explicit CSamplePicDlg(CQoViewHost &host, QWidget *parent = nullptr);
 
     // The samples of the active drawing, from the first one; none without a drawing.
     void RefreshSamples();
@@ -41,6 +42,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    CQoViewHost &m_host;
     void CreateThumbButtons();
     void LayoutButtons();
     void ResetScroll();

@@ -14,13 +14,14 @@
 
 constexpr int PictureStripHeight = 100;
 
-// A picture strip across the bottom of the frame: caption bar controlId carrying the panel.
-// The title names the strip in the frame's pane menu; the bar itself shows none.
+// A picture strip across the bottom of the frame: caption bar controlId carrying the panel,
+// which reaches the program through the host. The title names the strip in the frame's pane
+// menu; the bar itself shows none.
 template <typename Panel, int controlId> class CPictureStripBar : public CPanelBar<Panel, CCaptionBar>
 {
 public:
-    CPictureStripBar(const QString &title, QWidget *parent)
-        : CPanelBar<Panel, CCaptionBar>(controlId, PictureStripHeight, 0, parent)
+    CPictureStripBar(const QString &title, CQoViewHost &host, QWidget *parent)
+        : CPanelBar<Panel, CCaptionBar>(host, controlId, PictureStripHeight, 0, parent)
     {
         this->setWindowTitle(title);
     }
@@ -29,7 +30,8 @@ public:
 class CDaoCankaoBar : public CPictureStripBar<CDaoCankaoDlg, 124>
 {
 public:
-    explicit CDaoCankaoBar(QWidget *parent = nullptr) : CPictureStripBar(QStringLiteral("款式参考图"), parent)
+    explicit CDaoCankaoBar(CQoViewHost &host, QWidget *parent = nullptr)
+        : CPictureStripBar(QStringLiteral("款式参考图"), host, parent)
     {
     }
 };
@@ -37,7 +39,8 @@ public:
 class CDaoMoBangBar : public CPictureStripBar<CDaoMoBangDlg, 125>
 {
 public:
-    explicit CDaoMoBangBar(QWidget *parent = nullptr) : CPictureStripBar(QStringLiteral("款式模板"), parent)
+    explicit CDaoMoBangBar(CQoViewHost &host, QWidget *parent = nullptr)
+        : CPictureStripBar(QStringLiteral("款式模板"), host, parent)
     {
     }
 };
@@ -45,8 +48,8 @@ public:
 class CDaoMianLKouJBar : public CPictureStripBar<CDaoMianLKouJDlg, 126>
 {
 public:
-    explicit CDaoMianLKouJBar(QWidget *parent = nullptr)
-        : CPictureStripBar(QStringLiteral("面料辅料"), parent)
+    explicit CDaoMianLKouJBar(CQoViewHost &host, QWidget *parent = nullptr)
+        : CPictureStripBar(QStringLiteral("面料辅料"), host, parent)
     {
     }
 };
@@ -54,7 +57,10 @@ public:
 class CSamplePicBar : public CPictureStripBar<CSamplePicDlg, 148>
 {
 public:
-    explicit CSamplePicBar(QWidget *parent = nullptr) : CPictureStripBar(QStringLiteral("样品图"), parent) {}
+    explicit CSamplePicBar(CQoViewHost &host, QWidget *parent = nullptr)
+        : CPictureStripBar(QStringLiteral("样品图"), host, parent)
+    {
+    }
 };
 
 class CDaoControlBar : public CPanelBar<CDaoControlDlg, CCaptionBar>

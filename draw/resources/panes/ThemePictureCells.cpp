@@ -5,9 +5,9 @@
 
 #include "draw/dialogs/controls/CThemePicButton.h"
 #include "draw/dialogs/panes/CZoomPicDlg.h"
-#include "draw/views/base/PaneHost.h"
 #include "draw/resources/ResourceTexts.h"
 #include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 
 #include <QFrame>
@@ -144,8 +144,8 @@ QString CurrentThemeKey(PaneHost &host, CSQLDataSetBase *data)
     return ThemePictureRecords::CurrentThemeKey(*data, drawing->designTaskKey);
 }
 
-CSQLDataSetBase *ConnectedDataSet()
+CSQLDataSetBase *ConnectedDataSet(CQoViewHost &host)
 {
-    CSQLDataSetBase *data = CQoViewHost::Current().DataSet();
+    CSQLDataSetBase *data = host.DataSet();
     return data && data->m_pConnection ? data : nullptr;
 }

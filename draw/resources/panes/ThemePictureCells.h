@@ -10,6 +10,7 @@
 #include <QString>
 
 class CSQLDataSetBase;
+class CQoViewHost;
 class CThemePicButton;
 class PaneHost;
 class QFrame;
@@ -66,4 +67,4 @@ private:
 // The theme of the active drawing's design task; empty without a drawing or data set.
 QString CurrentThemeKey(PaneHost &host, CSQLDataSetBase *data);
 // The program's data set while it is connected; null before.
-CSQLDataSetBase *ConnectedDataSet();
+CSQLDataSetBase *ConnectedDataSet(CQoViewHost &host);

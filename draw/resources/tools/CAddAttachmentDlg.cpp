@@ -20,21 +20,20 @@
 namespace {
 
 // The panel of the main frame that takes parts of the library kind; none for another kind.
-PartGroupReceiver *ReceiverOf(int libraryKind)
+PartGroupReceiver *ReceiverOf(CQoViewHost &host, int libraryKind)
 {
     const char *panel = libraryKind == CAddAttachmentDlg::ElementRoomKind ? "CElementRoomDlg"
                         : libraryKind == CAddAttachmentDlg::FastenerKind  ? "CZokPeiJianDlg"
                         : libraryKind == CAddAttachmentDlg::AccessoryKind ? "CFujianDlg"
                                                                           : nullptr;
-    return panel ? dynamic_cast<PartGroupReceiver *>(
-                       CQoViewHost::Current().MainFramePanel(QString::fromLatin1(panel)))
+    return panel ? dynamic_cast<PartGroupReceiver *>(host.MainFramePanel(QString::fromLatin1(panel)))
                  : nullptr;
 }
 
 } // namespace
 
-CAddAttachmentDlg::CAddAttachmentDlg(QWidget *parent, const CZqPartDatas *part)
-    : CBCGPBaseLanguageDlg(TemplateId, parent),
+CAddAttachmentDlg::CAddAttachmentDlg(CQoViewHost &host, QWidget *parent, const CZqPartDatas *part)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host),
       m_pPart(part ? std::make_unique<CZqPartDatas>(*part) : nullptr),
       m_pName(PlacedEdit(this, 1065, 50, 112, 90, false)),
       m_pWidth(PlacedEdit(this, 1063, 50, 130, 90, true)),
@@ -63,7 +62,7 @@ bool CAddAttachmentDlg::OnInitDialog()
 {
     CBCGPBaseLanguageDlg::OnInitDialog();
     const QWidget *frame = FindControl(this, 1152);
-    m_pPreview = new CQoPartPreviewView(CQoViewHost::Current(), this);
+    m_pPreview = new CQoPartPreviewView(m_host, this);
     m_pPreview->m_bDisplayOnly = 1;
     SetControlId(m_pPreview, PreviewId);
     m_pPreview->setGeometry(frame->geometry());
@@ -101,13 +100,13 @@ void CAddAttachmentDlg::keyPressEvent(QKeyEvent *event)
 void CAddAttachmentDlg::OnConfirm()
 {
     m_strName = m_pName->text();
-    if (!CQoViewHost::Current().HasMainWindow()) {
+    if (!m_host.HasMainWindow()) {
         // Without the main frame no panel takes the part: nothing is stored.
         EndDialog(ResultCancel);
         return;
     }
     // The receiving panel decides on the name, an empty one included.
-    if (PartGroupReceiver *receiver = ReceiverOf(m_nLibKind); receiver && m_pPart) {
+    if (PartGroupReceiver *receiver = ReceiverOf(m_host, m_nLibKind); receiver && m_pPart) {
         receiver->AddPartToCurrentGroup(*m_pPart, m_strName);
         receiver->SaveCurrentGroup();
     }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class CQoPartPreviewView;
+class CQoViewHost;
 class CZqPartDatas;
 class QLineEdit;
 
@@ -26,7 +27,7 @@ public:
     static constexpr int ElementRoomKind = 3;
 
     // Keeps a copy of the part, if there is one.
-    CAddAttachmentDlg(QWidget *parent, const CZqPartDatas *part);
+    CAddAttachmentDlg(CQoViewHost &host, QWidget *parent, const CZqPartDatas *part);
     ~CAddAttachmentDlg() override;
 
     // The library the part is meant for; the opener sets it before showing the dialog.
@@ -47,6 +48,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    CQoViewHost &m_host;
     std::unique_ptr<CZqPartDatas> m_pPart;
     CQoPartPreviewView *m_pPreview = nullptr;
     QLineEdit *m_pName;

@@ -72,7 +72,7 @@ int CZqPartSaveTool::SavePart()
     part.SetPartName(ResourceText(m_nSaveKind == ElementGraphicKind ? TextNewGraphic : TextNewAccessory));
     PackSelectionIntoPart(*m_pLayer, selection, m_nSaveKind == ElementGraphicKind, part);
     {
-        CAddAttachmentDlg dialog(nullptr, &part);
+        CAddAttachmentDlg dialog(Host(), nullptr, &part);
         dialog.m_nLibKind = m_nSaveKind;
         dialog.DoModal();
     }

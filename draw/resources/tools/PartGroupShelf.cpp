@@ -2,11 +2,11 @@
 
 #include "PartLoadHandOver.h"
 
-#include "draw/views/base/PaneHost.h"
 #include "draw/resources/CNewGroupDlg.h"
 #include "draw/resources/ResourceTexts.h"
 #include "draw/resources/records/FittingRecords.h"
 #include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqPartDatas.h"
 #include "libs/partfile/CQoPartFile.h"
@@ -41,9 +41,10 @@ void RegisterTexts()
 
 } // namespace
 
-PartGroupShelf::PartGroupShelf(unsigned folderTail, QTreeWidget &tree, QScrollBar &scroll, HostSource host)
+PartGroupShelf::PartGroupShelf(unsigned folderTail, QTreeWidget &tree, QScrollBar &scroll,
+                               CQoViewHost &viewHost, HostSource host)
     : m_layer(folderTail), m_strFolder(FittingRecords::PartFolder(CQoPartFile::TailText(folderTail))),
-      m_tree(tree), m_scroll(scroll), m_host(std::move(host))
+      m_tree(tree), m_scroll(scroll), m_viewHost(viewHost), m_host(std::move(host))
 {
     RegisterTexts();
 }
@@ -60,7 +61,7 @@ void PartGroupShelf::CreatePreviews(QWidget &owner, const std::array<QRect, Prev
     for (int k = 0; k < PreviewCount; ++k) {
         if (m_previews[size_t(k)])
             continue;
-        auto *preview = new CQoPartPreviewView(CQoViewHost::Current(), &owner);
+        auto *preview = new CQoPartPreviewView(m_viewHost, &owner);
         preview->setGeometry(frames[size_t(k)]);
         preview->m_nItemIndex = k;
         preview->setToolTip(StringResources::instance().text(kPartNameTip));

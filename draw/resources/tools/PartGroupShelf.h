@@ -15,6 +15,7 @@
 
 class CQoPartFile;
 class CQoPartPreviewView;
+class CQoViewHost;
 class CSQLDataSetBase;
 class CZqPartDatas;
 class PaneHost;
@@ -30,7 +31,9 @@ public:
     static constexpr int PreviewCount = 5;
     using HostSource = std::function<PaneHost &()>;
 
-    PartGroupShelf(unsigned folderTail, QTreeWidget &tree, QScrollBar &scroll, HostSource host);
+    // The previews are made over the view host; the pane host is asked for at each use.
+    PartGroupShelf(unsigned folderTail, QTreeWidget &tree, QScrollBar &scroll, CQoViewHost &viewHost,
+                   HostSource host);
     PartGroupShelf(const PartGroupShelf &) = delete;
     PartGroupShelf &operator=(const PartGroupShelf &) = delete;
     ~PartGroupShelf();
@@ -108,6 +111,7 @@ private:
     QString m_strFolder;
     QTreeWidget &m_tree;
     QScrollBar &m_scroll;
+    CQoViewHost &m_viewHost;
     HostSource m_host;
     std::array<CQoPartPreviewView *, PreviewCount> m_previews{};
     CQoPartFile *m_pCurGroup = nullptr;

@@ -214,8 +214,8 @@ TEST(FrameLibraryCommands, InformationPanelsReloadWhenShownCloseWhenHiddenAndRep
     EXPECT_TRUE(shown.takeCalls(fabric).isEmpty());
     // The text tools ask for the label and size-table panels by name.
     shown.takeCalls(shown.pane(144));
-    CQoViewHost::Current().RefreshLabelInfoPanel();
-    CQoViewHost::Current().RefreshSpecInfoPanel();
+    shown.frame->viewHost().RefreshLabelInfoPanel();
+    shown.frame->viewHost().RefreshSpecInfoPanel();
     EXPECT_EQ(shown.takeCalls(labels), (QStringList{"RefreshList"}));
     EXPECT_EQ(shown.takeCalls(shown.pane(144)), (QStringList{"RefreshList"}));
 }
@@ -319,7 +319,7 @@ TEST(FrameLibraryCommands, TheMaterialsPaneCarriesThePanelThePartPreviewsReach)
     QTest::mouseClick(FindControl(panel, CZokPeiJianDlg::GraphicModeRadio), Qt::LeftButton);
     // The previews find the panel through the frame by its class name.
     auto *reached = dynamic_cast<FastenerPartPanel *>(
-        CQoViewHost::Current().MainFramePanel(QStringLiteral("CZokPeiJianDlg")));
+        shown.frame->viewHost().MainFramePanel(QStringLiteral("CZokPeiJianDlg")));
     ASSERT_EQ(reached, panel);
     EXPECT_EQ(reached->ShowMode(), FastenerPartPanel::GraphicMode);
     EXPECT_TRUE(panel->GroupTreeWidget()->isVisible());

@@ -184,7 +184,7 @@ TEST(FrameWindows, ARightPressMarksTheDrawingAndItsThumbnail)
     pane.RebuildThumbs(0, false, false);
     ASSERT_EQ(pane.thumbs().size(), 2u);
 
-    CQoViewHost::Current().MarkDocument(&second.document);
+    frame.viewHost().MarkDocument(&second.document);
     EXPECT_EQ(second.document.m_bStoredMark, 1);
     EXPECT_EQ(first.document.m_bStoredMark, 0);
     for (const CPreviewThumbButton *thumb : pane.thumbs())
@@ -192,7 +192,7 @@ TEST(FrameWindows, ARightPressMarksTheDrawingAndItsThumbnail)
     // A document the program does not hold marks nothing.
     CSketchloomDoc stranger;
     theApp.m_openDocuments.removeOne(&stranger);
-    CQoViewHost::Current().MarkDocument(&stranger);
+    frame.viewHost().MarkDocument(&stranger);
     EXPECT_EQ(stranger.m_bStoredMark, 0);
 }
 

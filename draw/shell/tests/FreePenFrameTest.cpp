@@ -61,7 +61,7 @@ TEST(FreePenInFrame, TwoClicksAndTheRightButtonDrawALine)
         EXPECT_NEAR(line.GetPoint(i).x, expected.x, 1e-6);
         EXPECT_NEAR(line.GetPoint(i).y, expected.y, 1e-6);
     }
-    EXPECT_EQ(CQoViewHost::Current().OpMode().current, -1);
+    EXPECT_EQ(shown.frame->viewHost().OpMode().current, -1);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->IsDirty(); }, 2000));
     QTest::qWait(100);
@@ -102,7 +102,7 @@ TEST(FreePenInFrame, AStripOrPanelShownEndsAnOpenNodeEdit)
 
         QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier,
                           QPoint(view->width() / 2, view->height() / 2));
-        ASSERT_EQ(CQoViewHost::Current().OpMode().current, CZqPenAdjustTool::kAdjustOpMode);
+        ASSERT_EQ(shown.frame->viewHost().OpMode().current, CZqPenAdjustTool::kAdjustOpMode);
         EXPECT_TRUE(view->AdjustTool().IsEditing());
         // The middle node dragged down by 40 pixels: the working copy over the grey curve.
         const QPoint middle(view->width() / 2, view->height() / 2);
@@ -122,7 +122,7 @@ TEST(FreePenInFrame, AStripOrPanelShownEndsAnOpenNodeEdit)
                 shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/pen-adjust-frame.png")));
         }
         shown.frame->commands().execute(command);
-        EXPECT_EQ(CQoViewHost::Current().OpMode().current, -1);
+        EXPECT_EQ(shown.frame->viewHost().OpMode().current, -1);
         EXPECT_EQ(layer.GetReDoState(), 0);
         EXPECT_FALSE(view->AdjustTool().IsEditing());
         EXPECT_DOUBLE_EQ(layer.GetCurveApt()[layer.GetCurveApt().GetSize() - 1].GetPoint(1).y, from.y);
@@ -150,7 +150,7 @@ TEST(FreePenInFrame, ShiftClickDragAndClickDrawARectangle)
     const auto moveTo = [view](QPoint at) { MoveMouseTo(view, at); };
     moveTo(from);
     QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, from);
-    EXPECT_EQ(CQoViewHost::Current().OpMode().current, 11094);
+    EXPECT_EQ(shown.frame->viewHost().OpMode().current, 11094);
     moveTo((from + to) / 2);
     moveTo(to);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->IsDirty(); }, 2000));
@@ -169,7 +169,7 @@ TEST(FreePenInFrame, ShiftClickDragAndClickDrawARectangle)
     EXPECT_NEAR(layer.GetCurveApt()[before].GetPoint(0).x, first.x, 1e-6);
     EXPECT_NEAR(layer.GetCurveApt()[before + 1].m_ptArray.last().x, opposite.x, 1e-6);
     EXPECT_NEAR(layer.GetCurveApt()[before + 1].m_ptArray.last().y, opposite.y, 1e-6);
-    EXPECT_EQ(CQoViewHost::Current().OpMode().current, -1);
+    EXPECT_EQ(shown.frame->viewHost().OpMode().current, -1);
 
     frame.commands().execute(32881);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), before);
@@ -194,7 +194,7 @@ TEST(FreePenInFrame, TwoPointMenuByKeysBuildsAPerpendicular)
     moveTo(first);
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, first);
     QTest::keyClick(view, Qt::Key_Space);
-    EXPECT_EQ(CQoViewHost::Current().OpMode().current, 11095);
+    EXPECT_EQ(shown.frame->viewHost().OpMode().current, 11095);
     // The fourth item, "垂线", by keys in the program's own menu.
     KeysIntoNextMenu chooser({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
     moveTo(second);
@@ -210,7 +210,7 @@ TEST(FreePenInFrame, TwoPointMenuByKeysBuildsAPerpendicular)
         shown.frame->grab().save(QStringLiteral(QELVO_SCREENSHOT_DIR "/free-pen-perpendicular-frame.png")));
     EXPECT_EQ(view->ConstructTool().GetMode(), 4) << "the frame's command set the pending construction";
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, mouse);
-    EXPECT_EQ(CQoViewHost::Current().OpMode().current, -1);
+    EXPECT_EQ(shown.frame->viewHost().OpMode().current, -1);
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, mouse);
 
     ASSERT_EQ(layer.GetCurveApt().GetSize(), before + 1);

@@ -135,7 +135,7 @@ TEST(GestureSteps, EveryToolViewStoresAtMostOneStepAMessageAndOnlyStepsThatChang
                     << name.toStdString() << ", " << message.name << ": a step that changes nothing";
             }
         }
-        CQoViewHost::Current().CloseTextInputWindow();
+        shown.frame->viewHost().CloseTextInputWindow();
     }
     EXPECT_GT(views.size(), 40) << views.join(u' ').toStdString();
 }

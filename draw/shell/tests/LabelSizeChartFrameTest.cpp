@@ -40,7 +40,7 @@ protected:
         };
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, device(x1, y));
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, device(x2, y));
-        auto *dialog = qobject_cast<CTextInputDlg *>(CQoViewHost::Current().TextInputWindow().data());
+        auto *dialog = qobject_cast<CTextInputDlg *>(frame.viewHost().TextInputWindow().data());
         ASSERT_TRUE(dialog);
         for (const auto &[control, value] :
              {std::pair{1045, text}, std::pair{1231, part}, std::pair{1232, size}}) {

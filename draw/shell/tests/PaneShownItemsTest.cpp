@@ -18,6 +18,7 @@
 
 TEST(PaneShownItems, TreeRowsAndPicturesAreCountedApart)
 {
+    CQoViewHost host;
     QWidget pane;
     auto *tree = new QTreeWidget(&pane);
     auto *root = new QTreeWidgetItem(tree, {QStringLiteral("root")});
@@ -30,9 +31,9 @@ TEST(PaneShownItems, TreeRowsAndPicturesAreCountedApart)
     hiddenPicture->SetPicture(PngPicture(8, 8));
     CZqPartDatas part;
     part.AddData(new CZqCircle(CZqPoint(0, 0, 0), 5));
-    auto *showingPart = new CQoPartPreviewView(CQoViewHost::Current(), &pane);
+    auto *showingPart = new CQoPartPreviewView(host, &pane);
     showingPart->SetPartDatas(&part);
-    new CQoPartPreviewView(CQoViewHost::Current(), &pane);
+    new CQoPartPreviewView(host, &pane);
     // A colour button outside a colour plate is a control, not an item.
     new CColorButton(&pane, CBuJianDlg::FirstSwatchId);
     pane.show();

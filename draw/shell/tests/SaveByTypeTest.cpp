@@ -47,7 +47,7 @@ public:
         storySize = shown.size();
         return storyResult;
     }
-    int SaveStyleTemplate(const CZqPartDatas &part) override
+    int SaveStyleTemplate(CQoViewHost &, const CZqPartDatas &part) override
     {
         templateCurves = 0;
         for (CZqBase *element : part.GetDatasBlock().GetObjects())

@@ -52,7 +52,7 @@ TEST(SewingToolsInFrame, ThePunchHoleRecordIsTheApplicationsStoredOne)
     PunchHoleSettings &stored = theApp.m_toolSettings.Get<PunchHoleSettings>();
     const PunchHoleSettings saved = stored;
     stored.nKongType = 5;
-    PunchHoleSettings &reached = CQoViewHost::Current().Settings<PunchHoleSettings>();
+    PunchHoleSettings &reached = shown.frame->viewHost().Settings<PunchHoleSettings>();
     EXPECT_EQ(&reached, &stored);
     EXPECT_EQ(reached.nKongType, 5);
     stored = saved;

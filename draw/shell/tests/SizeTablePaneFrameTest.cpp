@@ -85,7 +85,7 @@ TEST(SizeTablePane, ListsTheSizeLabelsOfTheLastMeasurementDrawingOpened)
 
     // A confirmed size label in the line-label view refreshes the pane.
     AddLabel(last, 1, {"腰围", "", "80", "4"});
-    CQoViewHost::Current().RefreshSpecInfoPanel();
+    shown.frame->viewHost().RefreshSpecInfoPanel();
     EXPECT_EQ(RowsOf(panel).size(), 3);
     EXPECT_EQ(RowsOf(panel).last(), QStringLiteral("3|腰围||80|4"));
 

@@ -118,13 +118,13 @@ TEST(ToolViewInFrame, ANewDrawingShowsInTheFreePenViewAndTheCommandsReachIt)
     frame.commands().execute(32882);
     EXPECT_EQ(layer.GetCurveApt().GetSize(), 3);
 
-    const int pressFrame = CQoViewHost::Current().OpMode().pressFrame;
+    const int pressFrame = frame.viewHost().OpMode().pressFrame;
     frame.commands().execute(32993);
-    EXPECT_NE(CQoViewHost::Current().OpMode().pressFrame, pressFrame);
+    EXPECT_NE(frame.viewHost().OpMode().pressFrame, pressFrame);
     EXPECT_EQ(frame.commands().action(32993)->text(),
-              QString::fromUtf8(CQoViewHost::Current().OpMode().pressFrame ? "压框" : "不压框"));
+              QString::fromUtf8(frame.viewHost().OpMode().pressFrame ? "压框" : "不压框"));
     frame.commands().execute(32993);
-    EXPECT_EQ(CQoViewHost::Current().OpMode().pressFrame, pressFrame);
+    EXPECT_EQ(frame.viewHost().OpMode().pressFrame, pressFrame);
     // The input bar starts the program with the rectangle taking what it touches; the drag
     // below is made with the rectangle taking only what it encloses.
     EXPECT_EQ(pressFrame, 1);
@@ -272,7 +272,7 @@ TEST(ToolViewInFrame, TheLabelCommandsPlaceTextsWithTheirRecords)
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, device(240, 100));
         if (c.rightClick)
             QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, device(240, 100));
-        auto *dialog = qobject_cast<CTextInputDlg *>(CQoViewHost::Current().TextInputWindow().data());
+        auto *dialog = qobject_cast<CTextInputDlg *>(frame.viewHost().TextInputWindow().data());
         ASSERT_TRUE(dialog);
         qobject_cast<QLineEdit *>(FindControl(dialog, 1045))->setText(QStringLiteral("袖长 58"));
         dialog->OnOK();

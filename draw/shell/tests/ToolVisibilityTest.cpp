@@ -538,7 +538,7 @@ const VisibilityCase kCases[] = {
      [](Gesture &g) {
          ASSERT_TRUE(g.Open("CZqDaKongView"));
          g.InputMode(1);
-         CQoViewHost::Current().Settings<PunchHoleSettings>() = PunchHoleSettings();
+         g.frame.viewHost().Settings<PunchHoleSettings>() = PunchHoleSettings();
          g.Click(200, 150);
          g.InputMode(0);
      }},

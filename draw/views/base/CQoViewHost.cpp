@@ -3,28 +3,6 @@
 #include "libs/sqldb/AfxTrace.h"
 #include "platform/AppPaths.h"
 
-namespace {
-
-CQoViewHost *&InstalledHost()
-{
-    static CQoViewHost *host = nullptr;
-    return host;
-}
-
-} // namespace
-
-CQoViewHost &CQoViewHost::Current()
-{
-    static CQoViewHost withoutMainWindow;
-    CQoViewHost *host = InstalledHost();
-    return host ? *host : withoutMainWindow;
-}
-
-void CQoViewHost::Install(CQoViewHost *host)
-{
-    InstalledHost() = host;
-}
-
 void CQoViewHost::Trace(const QString &text)
 {
     AfxQoTrace(text, TraceLevel());

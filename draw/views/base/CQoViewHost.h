@@ -3,7 +3,7 @@
 // tool view and the operation mode. A view takes the host of its document, a tool the host of
 // its view, the input bar the host it is made with; the main frame hands its host to each
 // drawing it opens, and a document given none keeps a host of its own without a main window.
-// The installed host serves the panes and dialogs outside the tool views.
+// The panes and dialogs outside the tool views are handed the host by whoever opens them.
 #pragma once
 
 #include "LineDefinition.h"
@@ -35,11 +35,6 @@ class CQoViewHost
 {
 public:
     virtual ~CQoViewHost() = default;
-
-    // The installed host (the main frame's, installed by the frame alone); never null.
-    static CQoViewHost &Current();
-    // Installs a host (null: the host without a main window). The caller keeps ownership.
-    static void Install(CQoViewHost *host);
 
     virtual bool HasMainWindow() const { return false; }
     // Settings of the application: the drawing background (BKGColor), the length unit,

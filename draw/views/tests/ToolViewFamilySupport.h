@@ -123,9 +123,8 @@ struct FamilyFixture
     explicit FamilyFixture(bool withLine = true, ToolMakers tools = FrameworkTools())
         : makers(std::move(tools))
     {
-        // As the frame does: the panes and dialogs outside the views take the installed host,
-        // the document carries it to its views.
-        CQoViewHost::Install(&host);
+        // As the frame does: the document carries the host to its views; a pane or dialog
+        // under test is handed it.
         document.SetHost(&host);
         layer.SetTempFileInfo(folder.path(), QStringLiteral("f"), QStringLiteral(".qod"));
         if (withLine) {
@@ -140,11 +139,7 @@ struct FamilyFixture
         host.OpMode().current = -1;
         host.OpMode().pressFrame = 0;
     }
-    ~FamilyFixture()
-    {
-        view.reset();
-        CQoViewHost::Install(nullptr);
-    }
+    ~FamilyFixture() { view.reset(); }
     CQoTableToolView &Show(const QString &name, int width = 400, int height = 300)
     {
         view.reset(table.MakeView(name, &document));

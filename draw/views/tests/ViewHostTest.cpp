@@ -1,5 +1,5 @@
-// A document's host reaches its views and their tools; an installed host reaches none of
-// them, and the operation mode is the document's host's alone.
+// A document's host reaches its views and their tools; another program's host reaches none
+// of them, and the operation mode is the document's host's alone.
 #include "ViewTestSupport.h"
 
 #include "CZqToolObject.h"
@@ -28,14 +28,12 @@ struct OwnHostFixture
 {
     OwnHostFixture()
     {
-        CQoViewHost::Install(&installed);
         document.SetHost(&own);
         own.OpMode().current = 11100;
-        installed.OpMode().current = 11200;
+        other.OpMode().current = 11200;
     }
-    ~OwnHostFixture() { CQoViewHost::Install(nullptr); }
 
-    RecordingHost installed;
+    RecordingHost other;
     RecordingHost own;
     CZqLayer layer;
     CQoViewDocument document{&layer};
@@ -49,7 +47,7 @@ TEST(ViewHost, ADocumentsOwnHostReachesItsViewsAndTools)
     SelectTestView view(&fx.document);
     EXPECT_EQ(&view.Host(), &fx.own);
     EXPECT_EQ(fx.own.OpMode().current, -1) << "a new view ends the gesture of its own program";
-    EXPECT_EQ(fx.installed.OpMode().current, 11200) << "the installed host's mode is not touched";
+    EXPECT_EQ(fx.other.OpMode().current, 11200) << "another host's mode is not touched";
 
     ModeTool tool;
     tool.Attach(&view);
@@ -62,7 +60,7 @@ TEST(ViewHost, ADocumentsOwnHostReachesItsViewsAndTools)
     EXPECT_EQ(fx.own.OpMode().current, kSelectOpMode);
     EXPECT_TRUE(tool.IsCurrent());
     EXPECT_TRUE(tool.IsSelectOpMode());
-    EXPECT_EQ(fx.installed.OpMode().current, 11200);
+    EXPECT_EQ(fx.other.OpMode().current, 11200);
     EXPECT_EQ(tool.Deactivate(), 1);
     EXPECT_TRUE(tool.IsNoOpMode());
     EXPECT_EQ(tool.Deactivate(), 0) << "a tool that is not current leaves the mode alone";
@@ -70,12 +68,11 @@ TEST(ViewHost, ADocumentsOwnHostReachesItsViewsAndTools)
 
 TEST(ViewHost, WithoutAHostHandedToItADocumentKeepsItsOwn)
 {
-    RecordingHost installed;
-    CQoViewHost::Install(&installed);
-    installed.OpMode().current = 11200;
+    RecordingHost other;
+    other.OpMode().current = 11200;
     CZqLayer layer;
     CQoViewDocument first{&layer}, second{&layer};
-    EXPECT_NE(&first.Host(), &installed);
+    EXPECT_NE(&first.Host(), &other);
     EXPECT_NE(&first.Host(), &second.Host()) << "each document carries a host of its own";
     EXPECT_FALSE(first.Host().HasMainWindow());
     first.Host().OpMode().current = 11100;
@@ -84,7 +81,6 @@ TEST(ViewHost, WithoutAHostHandedToItADocumentKeepsItsOwn)
         EXPECT_EQ(&view.Host(), &first.Host());
     }
     EXPECT_EQ(first.Host().OpMode().current, -1) << "a new view ends its own document's gesture";
-    EXPECT_EQ(installed.OpMode().current, 11200);
+    EXPECT_EQ(other.OpMode().current, 11200);
     EXPECT_EQ(second.Host().OpMode().current, -1);
-    CQoViewHost::Install(nullptr);
 }

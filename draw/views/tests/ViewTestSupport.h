@@ -156,9 +156,8 @@ struct ViewFixture
 {
     ViewFixture()
     {
-        // As the frame does: the panes and dialogs outside the views take the installed host,
-        // the document carries it to its views.
-        CQoViewHost::Install(&host);
+        // As the frame does: the document carries the host to its views; a pane or dialog
+        // under test is handed it.
         document.SetHost(&host);
         layer.SetTempFileInfo(folder.path(), QStringLiteral("f"), QStringLiteral(".qod"));
         layer.DaoTempFileSave(1, 0, QString());
@@ -166,11 +165,7 @@ struct ViewFixture
         host.OpMode().current = -1;
         host.OpMode().pressFrame = 0;
     }
-    ~ViewFixture()
-    {
-        view.reset();
-        CQoViewHost::Install(nullptr);
-    }
+    ~ViewFixture() { view.reset(); }
     SelectTestView &Show()
     {
         view = std::make_unique<SelectTestView>(&document);

@@ -1,3 +1,4 @@
+#include "StoredProcedures.h"
 #include "BackendTest.h"
 #include "Catalogs.h"
 

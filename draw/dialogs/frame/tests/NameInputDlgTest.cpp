@@ -103,8 +103,8 @@ public:
 
     MessageBoxRecorder boxes;
     CZqPartDatas m_part;
-    CDbResourceDlg m_panel;
     CQoViewHost m_host;
+    CDbResourceDlg m_panel{m_host};
     CQoPartPreviewView m_preview{m_host, &m_panel};
 
 private:

@@ -227,7 +227,7 @@ TEST(SchemeButton, TheActiveDrawingInTheSchemesColours)
     fx.AddLine(0, 0, 100, 50);
     SelectTestView &view = fx.Show();
     PaneTestHost host;
-    CSchemeButton button;
+    CSchemeButton button(fx.host);
     button.resize(104, 54);
     QImage face = button.grab().toImage();
     EXPECT_EQ(face.pixel(52, 27) & 0xFFFFFF, 0xFFFFFFu) << "no active view: the background only";

@@ -4,10 +4,11 @@
 #include "MaterialDatabase.h"
 
 #include "draw/dialogs/ControlId.h"
-#include "draw/views/base/PaneHost.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
 #include "draw/materials/panes/CFujianDlg.h"
 #include "draw/resources/CNewGroupDlg.h"
+#include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqLayer.h"
@@ -82,7 +83,7 @@ protected:
     }
     void Open()
     {
-        panel = std::make_unique<CFujianDlg>();
+        panel = std::make_unique<CFujianDlg>(viewHost);
         panel->SetContext(&context, &host);
         panel->Create();
         panel->resize(150, 800);
@@ -125,6 +126,7 @@ protected:
         QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     }
 
+    CQoViewHost viewHost;
     DrawingHost host;
     AnsweringMenu menu;
     std::unique_ptr<CFujianDlg> panel;

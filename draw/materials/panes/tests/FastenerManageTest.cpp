@@ -10,6 +10,7 @@
 #include "draw/resources/CNewGroupDlg.h"
 #include "draw/resources/tools/CZqPartSaveTool.h"
 #include "draw/resources/tools/tests/PartSaveGestures.h"
+#include "draw/views/base/CQoViewHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "guikit/CReportCtrl.h"
 #include "kernel/CZqCurve.h"
@@ -82,7 +83,7 @@ protected:
     int number(const QString &sql) { return scalar(sql).toInt(); }
     std::unique_ptr<CFastenerManageDlg> dialog()
     {
-        auto made = std::make_unique<CFastenerManageDlg>(context);
+        auto made = std::make_unique<CFastenerManageDlg>(viewHost, context);
         made->m_bManageMode = 1;
         made->show();
         return made;
@@ -101,6 +102,8 @@ protected:
     {
         return folder.path() + QStringLiteral("/part_dir/") + name + QStringLiteral(".qoprt");
     }
+
+    CQoViewHost viewHost;
 };
 
 TEST_P(FastenerManageTest, TheGridScrollsOnePartAtATimeOverRowsOfSix)
@@ -281,7 +284,7 @@ TEST_P(FastenerManageTest, BindingStoresTheLinksOfThePartOfTheActiveCell)
 {
     material(QStringLiteral("M9"), QStringLiteral("C9"), QStringLiteral("Button"));
     group(QStringLiteral("A"), 3);
-    CFastenerManageDlg binding(context);
+    CFastenerManageDlg binding(viewHost, context);
     binding.m_bManageMode = 1;
     binding.PrepareBinding(QStringLiteral("M9"));
     int result = 0;
@@ -307,7 +310,7 @@ TEST_P(FastenerManageTest, BindingStoresTheLinksOfThePartOfTheActiveCell)
 TEST_P(FastenerManageTest, ThePanelsGroupMenuOpensTheManagementAndReloadsTheGroups)
 {
     group(QStringLiteral("A"), 1);
-    CZokPeiJianDlg panel;
+    CZokPeiJianDlg panel(viewHost);
     panel.SetContext(&context);
     panel.show();
     QTest::mouseClick(FindControl(&panel, CZokPeiJianDlg::GraphicModeRadio), Qt::LeftButton);
@@ -331,7 +334,7 @@ TEST_P(FastenerManageTest, NewFastenerFilesTheFramedElementsInTheCurrentGroup)
 {
     TwoLineDrawing drawing(&data);
     MessageBoxRecorder boxes;
-    CZokPeiJianDlg panel;
+    CZokPeiJianDlg panel(drawing.host);
     panel.SetContext(&context);
     drawing.host.panels.insert(QStringLiteral("CZokPeiJianDlg"), &panel);
     panel.show();

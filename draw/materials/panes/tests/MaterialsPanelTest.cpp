@@ -25,13 +25,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
-// The main frame as the part previews see it: it holds the panel. Installed before the panel
-// is made, as the frame installs its host before its panes.
+// The main frame as the part previews see it: it holds the panel. Made before the panel, as
+// the frame makes its host before its panes.
 class PanelHost : public CQoViewHost
 {
 public:
-    PanelHost() { Install(this); }
-    ~PanelHost() override { Install(nullptr); }
     bool HasMainWindow() const override { return true; }
     QWidget *MainFramePanel(const QString &name) const override
     {
@@ -144,7 +142,7 @@ protected:
     }
 
     PanelHost host;
-    CZokPeiJianDlg panel;
+    CZokPeiJianDlg panel{host};
     SwitchRecordingHost drawing;
 };
 

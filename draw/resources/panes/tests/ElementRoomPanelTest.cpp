@@ -124,7 +124,7 @@ protected:
     }
     CElementRoomDlg &PicturePanel()
     {
-        panel = std::make_unique<CElementRoomDlg>();
+        panel = std::make_unique<CElementRoomDlg>(family.host);
         panel->InitFirstShow();
         PressModeButton(CElementRoomDlg::PicturesButtonId);
         return *panel;
@@ -352,7 +352,7 @@ TEST_P(ElementRoomPanelTest, GroupsComeFromTheirRowsAndANewGroupIsFiledOnce)
             "INSERT INTO TBX_Fittings (MID, cName, cType, cKind, iFile) VALUES ('1', 'G1', 'Accessory', "
             "'Draw', ?), ('2', 'G2', 'Accessory', 'Draw', NULL)"),
         {GroupFile(QStringLiteral("G1"), 2)});
-    panel = std::make_unique<CElementRoomDlg>();
+    panel = std::make_unique<CElementRoomDlg>(family.host);
     panel->InitFirstShow();
     EXPECT_EQ(panel->Mode(), CElementRoomDlg::GraphicsMode);
     EXPECT_EQ(TreeText(panel->Tree()), QStringList{"G1"});
@@ -405,7 +405,7 @@ TEST_P(ElementRoomPanelTest, DeletingAGraphicKeepsTheViewOnTheRemainingParts)
                 "INSERT INTO TBX_Fittings (MID, cName, cType, cKind, iFile) VALUES ('1', 'G', 'Accessory', "
                 "'Draw', ?)"),
             {GroupFile(QStringLiteral("G"), c.parts)});
-        panel = std::make_unique<CElementRoomDlg>();
+        panel = std::make_unique<CElementRoomDlg>(family.host);
         panel->InitFirstShow();
         panel->ScrollBar().setValue(c.position);
         panel->Preview(c.slot)->Activate();
@@ -426,7 +426,7 @@ TEST_P(ElementRoomPanelTest, AddGraphicFilesTheFramedElementsInTheSelectedGroup)
             "'Draw', ?)"),
         {GroupFile(QStringLiteral("G1"), 2)});
     TwoLineDrawing drawing(&data);
-    panel = std::make_unique<CElementRoomDlg>();
+    panel = std::make_unique<CElementRoomDlg>(family.host);
     panel->InitFirstShow();
     drawing.host.panels.insert(QStringLiteral("CElementRoomDlg"), panel.get());
     Select(QStringLiteral("G1"));

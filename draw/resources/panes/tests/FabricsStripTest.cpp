@@ -4,9 +4,9 @@
 // and a frame too narrow for a button.
 #include "db/testing/SalesDatabaseTest.h"
 #include "draw/dialogs/controls/CThemePicButton.h"
-#include "draw/views/base/PaneHost.h"
 #include "draw/dialogs/tests/PngPicture.h"
 #include "draw/resources/panes/CDaoMianLKouJDlg.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/tests/ToolViewFamilySupport.h"
 #include "kernel/CZqPartDatas.h"
 #include "platform/ado/Catalogs.h"
@@ -116,7 +116,7 @@ protected:
     }
     void makeStrip(int width)
     {
-        strip = std::make_unique<CDaoMianLKouJDlg>();
+        strip = std::make_unique<CDaoMianLKouJDlg>(family.host);
         strip->resize(width, strip->height());
         strip->Create();
         strip->show();

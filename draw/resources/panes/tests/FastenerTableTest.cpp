@@ -93,7 +93,7 @@ struct FastenerPane
     void Select(int row) { pane->fastenerGrid()->setCurrentIndex(pane->fastenerRows()->index(row, 1)); }
 
     FamilyFixture family{false};
-    CFastenerInfoBar bar{141, QStringLiteral("扣具表")};
+    CFastenerInfoBar bar{family.host, 141, QStringLiteral("扣具表")};
     CFastenerInfoDlg *pane = &bar.panel();
 };
 

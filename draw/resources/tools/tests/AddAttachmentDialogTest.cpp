@@ -44,12 +44,10 @@ struct AttachmentFixture
 {
     AttachmentFixture()
     {
-        CQoViewHost::Install(&host);
         host.panels.insert(QStringLiteral("CFujianDlg"), &accessories);
         host.panels.insert(QStringLiteral("CElementRoomDlg"), &room);
         host.panels.insert(QStringLiteral("CZokPeiJianDlg"), &fasteners);
     }
-    ~AttachmentFixture() { CQoViewHost::Install(nullptr); }
     RecordingHost host;
     RecordingAccessoryPanel accessories;
     RecordingReceiver room;
@@ -60,7 +58,7 @@ struct AttachmentFixture
 TEST(AddAttachmentDialog, OpensWithThePartsNameAndSizes)
 {
     AttachmentFixture fx;
-    CAddAttachmentDlg dialog(nullptr, &fx.part);
+    CAddAttachmentDlg dialog(fx.host, nullptr, &fx.part);
     dialog.Create();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("增加附件"));
     EXPECT_EQ(dialog.nameEdit()->text(), QStringLiteral("A1"));
@@ -73,7 +71,7 @@ TEST(AddAttachmentDialog, OpensWithThePartsNameAndSizes)
     QTest::mouseClick(dialog.preview(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_FALSE(dialog.preview()->IsActivePreview()) << "a click picks nothing";
 
-    CAddAttachmentDlg empty(nullptr, nullptr);
+    CAddAttachmentDlg empty(fx.host, nullptr, nullptr);
     empty.Create();
     EXPECT_EQ(empty.nameEdit()->text(), QString());
     EXPECT_EQ(empty.widthEdit()->text(), QStringLiteral("0.00"));
@@ -126,7 +124,7 @@ TEST(AddAttachmentDialog, ButtonEnterAndEscHandTheNamedPartToThePanelOfItsKind)
     };
     for (const auto &c : cases) {
         AttachmentFixture fx;
-        CAddAttachmentDlg dialog(nullptr, &fx.part);
+        CAddAttachmentDlg dialog(fx.host, nullptr, &fx.part);
         dialog.m_nLibKind = c.kind;
         dialog.show();
         dialog.nameEdit()->setText(QString::fromUtf8(c.typed));
@@ -144,7 +142,7 @@ TEST(AddAttachmentDialog, WithoutAMainFrameNothingIsStoredAndTheCloseBoxCancels)
 {
     AttachmentFixture fx;
     fx.host.mainWindow = false;
-    CAddAttachmentDlg dialog(nullptr, &fx.part);
+    CAddAttachmentDlg dialog(fx.host, nullptr, &fx.part);
     dialog.m_nLibKind = CAddAttachmentDlg::ElementRoomKind;
     dialog.show();
     dialog.OnConfirm();
@@ -152,7 +150,7 @@ TEST(AddAttachmentDialog, WithoutAMainFrameNothingIsStoredAndTheCloseBoxCancels)
     EXPECT_TRUE(fx.room.Calls().isEmpty());
 
     fx.host.mainWindow = true;
-    CAddAttachmentDlg closed(nullptr, &fx.part);
+    CAddAttachmentDlg closed(fx.host, nullptr, &fx.part);
     closed.show();
     closed.close();
     EXPECT_EQ(closed.result(), CAddAttachmentDlg::ResultCancel);
