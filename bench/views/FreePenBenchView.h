@@ -16,5 +16,9 @@ struct FreePenBenchView : BenchDrawing
     ToolViewTable table{makers};
     CZqFreePenView view{&document, *table.Find(QLatin1String(CZqFreePenView::ClassName))};
 
-    FreePenBenchView() { ShowBenchView(view); }
+    FreePenBenchView()
+    {
+        document.SetHost(&host);
+        ShowBenchView(view);
+    }
 };

@@ -6,7 +6,5 @@
 
 struct MainWindowHost : CQoViewHost
 {
-    MainWindowHost() { Install(this); }
-    ~MainWindowHost() override { Install(nullptr); }
     bool HasMainWindow() const override { return true; }
 };
