@@ -15,12 +15,14 @@
 #include "draw/dialogs/tests/KeysIntoNextMenu.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CZhiNengInPutDlg.h"
+#include "guikit/RibbonBar.h"
 #include "kernel/CZqLayer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +56,39 @@ void SaveShot(const QImage &picture, const QString &name, QSize screen)
 }
 
 } // namespace
+
+TEST(WorkInView, ThePaletteCoversNeitherTheRibbonTheTabRowTheDrawingNorTheStatusBar)
+{
+    for (const QSize screen : kScreens) {
+        SCOPED_TRACE(screen.width());
+        ShownFrame shown(screen);
+        ASSERT_TRUE(shown.loaded);
+        CSketchloomDoc *document = theApp.NewDrawing();
+        ASSERT_TRUE(document);
+        QApplication::processEvents();
+        CMainFrame &frame = *shown.frame;
+        const QRect palette = PaletteInFrame(frame);
+        ASSERT_FALSE(palette.isEmpty());
+        const QTabBar *tabs = frame.mdiArea()->tabBar(0);
+        ASSERT_TRUE(tabs && tabs->isVisible()) << "the drawing's tab row";
+        const struct
+        {
+            const char *name;
+            const QWidget *widget;
+        } neighbours[] = {
+            {"the ribbon", frame.ribbonBar()},
+            {"the tab row", tabs},
+            {"the drawing", AfxGetActiveToolView()},
+            {"the status bar", frame.statusBarElements()},
+        };
+        for (const auto &n : neighbours)
+            EXPECT_FALSE(palette.intersects(InFrame(frame, n.widget))) << n.name;
+        EXPECT_TRUE(QRect(QPoint(0, 0), frame.size()).contains(palette)) << "inside the frame";
+        SaveShot(FramePicture(frame), QStringLiteral("frame-palette"), screen);
+        document->SetModifiedFlag(false);
+        frame.CloseAllDocuments();
+    }
+}
 
 TEST(WorkInView, AReopenedDrawingOpensFittedAndClearOfThePalette)
 {
