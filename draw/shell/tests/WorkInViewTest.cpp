@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr QSize kScreens[] = {QSize(1366, 768), QSize(1600, 1000)};
@@ -55,9 +57,8 @@ void SaveShot(const QImage &picture, const QString &name, QSize screen)
                      .arg(screen.height()));
 }
 
-} // namespace
-
-TEST(WorkInView, ThePaletteCoversNeitherTheRibbonTheTabRowTheDrawingNorTheStatusBar)
+// Runs a check on a shown frame over a new drawing once per screen size.
+void OnEachScreenWithANewDrawing(const std::function<void(CMainFrame &, CSketchloomDoc &, QSize)> &check)
 {
     for (const QSize screen : kScreens) {
         SCOPED_TRACE(screen.width());
@@ -66,7 +67,17 @@ TEST(WorkInView, ThePaletteCoversNeitherTheRibbonTheTabRowTheDrawingNorTheStatus
         CSketchloomDoc *document = theApp.NewDrawing();
         ASSERT_TRUE(document);
         QApplication::processEvents();
-        CMainFrame &frame = *shown.frame;
+        check(*shown.frame, *document, screen);
+        document->SetModifiedFlag(false);
+        shown.frame->CloseAllDocuments();
+    }
+}
+
+} // namespace
+
+TEST(WorkInView, ThePaletteCoversNeitherTheRibbonTheTabRowTheDrawingNorTheStatusBar)
+{
+    OnEachScreenWithANewDrawing([](CMainFrame &frame, CSketchloomDoc &, QSize screen) {
         const QRect palette = PaletteInFrame(frame);
         ASSERT_FALSE(palette.isEmpty());
         const QTabBar *tabs = frame.mdiArea()->tabBar(0);
@@ -85,9 +96,7 @@ TEST(WorkInView, ThePaletteCoversNeitherTheRibbonTheTabRowTheDrawingNorTheStatus
             EXPECT_FALSE(palette.intersects(InFrame(frame, n.widget))) << n.name;
         EXPECT_TRUE(QRect(QPoint(0, 0), frame.size()).contains(palette)) << "inside the frame";
         SaveShot(FramePicture(frame), QStringLiteral("frame-palette"), screen);
-        document->SetModifiedFlag(false);
-        frame.CloseAllDocuments();
-    }
+    });
 }
 
 TEST(WorkInView, AReopenedDrawingOpensFittedAndClearOfThePalette)
@@ -138,13 +147,8 @@ TEST(WorkInView, AReopenedDrawingOpensFittedAndClearOfThePalette)
 
 TEST(WorkInView, AConstructionsInputBarHidesNoDrawingAndGoesWithTheConstruction)
 {
-    for (const QSize screen : kScreens) {
-        SCOPED_TRACE(screen.width());
-        ShownFrame shown(screen);
-        ASSERT_TRUE(shown.loaded);
-        CSketchloomDoc *document = theApp.NewDrawing();
-        ASSERT_TRUE(document);
-        shown.frame->SwitchTool(0);
+    OnEachScreenWithANewDrawing([](CMainFrame &frame, CSketchloomDoc &document, QSize screen) {
+        frame.SwitchTool(0);
         QWidget *view = ShownTableView(QStringLiteral("CZqFreePenView"));
         ASSERT_TRUE(view);
         const auto click = [&](double x, double y) {
@@ -160,25 +164,23 @@ TEST(WorkInView, AConstructionsInputBarHidesNoDrawingAndGoesWithTheConstruction)
         KeysIntoNextMenu chooser({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
         click(700, 300);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !chooser.shownItems().isEmpty(); }, 1000));
-        CZhiNengInPutDlg *bar = shown.frame->inputBar();
+        CZhiNengInPutDlg *bar = frame.inputBar();
         ASSERT_TRUE(bar->isVisible());
-        const QRect barPlace = InFrame(*shown.frame, bar);
-        EXPECT_FALSE(barPlace.intersects(InFrame(*shown.frame, shown.frame->mdiArea())))
+        const QRect barPlace = InFrame(frame, bar);
+        EXPECT_FALSE(barPlace.intersects(InFrame(frame, frame.mdiArea())))
             << "the bar stands beside the drawings and their tabs";
-        EXPECT_FALSE(barPlace.intersects(PaletteInFrame(*shown.frame)));
+        EXPECT_FALSE(barPlace.intersects(PaletteInFrame(frame)));
         QLineEdit *length = bar->m_editField1;
         ASSERT_TRUE(length->isVisible());
         length->clear();
         QTest::keyClicks(length, QStringLiteral("-abc40"));
         EXPECT_EQ(length->text(), QStringLiteral("40")) << "letters and the sign refused";
-        SaveShot(FramePicture(*shown.frame), QStringLiteral("frame-construction"), screen);
+        SaveShot(FramePicture(frame), QStringLiteral("frame-construction"), screen);
         click(550, 200);
         QApplication::processEvents();
-        EXPECT_EQ(document->Layer().GetCurveApt().GetSize(), 1) << "the perpendicular";
+        EXPECT_EQ(document.Layer().GetCurveApt().GetSize(), 1) << "the perpendicular";
         EXPECT_FALSE(bar->isVisible()) << "the bar goes with the construction";
-        document->SetModifiedFlag(false);
-        shown.frame->CloseAllDocuments();
-    }
+    });
 }
 
 TEST(WorkInView, TheEffectFillStartsWithBrushesThatShowAndShowsAtTheFirstRightPress)
