@@ -137,13 +137,17 @@ bool Connection::useRollbackJournal(QSqlQuery &query, const QString &schema)
 // file back from its hot journal and then removes the commit's super-journal once no journal
 // names it. When another program does the same for the commit's other file at that moment,
 // the super-journal can vanish under this one: SQLite says "unable to open database file"
-// although the file is whole again. The step (a prepare or a run) is then done again, for at
-// most a second.
+// when it vanished before this one opened it, and "disk I/O error" when it vanished before
+// this one could delete it, although the file is whole again either way. The step (a prepare
+// or a run) is then done again, for at most a second.
 bool Connection::recovering(const QSqlQuery &query, const std::function<bool()> &step)
 {
+    const auto superJournalRace = [&query] {
+        const int primaryCode = query.lastError().nativeErrorCode().toInt() & 0xff;
+        return primaryCode == SQLITE_CANTOPEN || primaryCode == SQLITE_IOERR;
+    };
     for (int attempt = 1; !step(); ++attempt) {
-        if (provider() != Provider::SQLite ||
-            query.lastError().nativeErrorCode() != QString::number(SQLITE_CANTOPEN) || attempt == 100)
+        if (provider() != Provider::SQLite || !superJournalRace() || attempt == 100)
             return false;
         QThread::msleep(10);
     }

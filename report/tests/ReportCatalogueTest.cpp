@@ -26,8 +26,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <cstdio>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -412,8 +410,8 @@ TEST_P(ReportCatalogueTest, ANewEditionKilledAnywhereLeavesNoHalfRecord)
     values.insert(QLatin1String(ProgramVariable), program.path());
     values.insert(QLatin1String(SalesVariable), salesConnection().toString());
     const QString failed = qelvo::dbtest::KillAtRandomMoments(
-        u"KilledReportSaver.DISABLED_DesignsNewEditionsUntilKilled"_s, values, u"saving"_s, {},
-        [this](int round) {
+        u"KilledReportSaver.DISABLED_DesignsNewEditionsUntilKilled"_s, values, u"saving"_s,
+        {.storedMarker = u"saved"_s}, [this](int round) {
             EXPECT_EQ(
                 count(
                     u"SELECT COUNT(*) FROM jqerppictur.JqFileStorage WHERE LID NOT IN (SELECT MID FROM JqReport)"_s),
@@ -454,12 +452,12 @@ TEST(KilledReportSaver, DISABLED_DesignsNewEditionsUntilKilled)
         [](TReportManager &catalogue, const QByteArray &) { catalogue.DesignerSave("edition"); });
     window.show();
     window.chkReplace->setChecked(false);
-    std::fputs("saving\n", stdout);
-    std::fflush(stdout);
+    qelvo::dbtest::WriteMarker("saving");
     for (;;) {
         SelectRow(window, u"{E1}"_s);
         window.btnDesign->trigger();
         QApplication::processEvents();
+        qelvo::dbtest::WriteMarker("saved");
     }
 }
 

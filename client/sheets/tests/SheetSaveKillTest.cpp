@@ -13,8 +13,6 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include <cstdio>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -29,7 +27,7 @@ class SheetSaveKillTest : public SheetsTest
 TEST_P(SheetSaveKillTest, ASaverKilledAnywhereLeavesNoHalfRecord)
 {
     // Each saver (a lane) saves a sheet of its own, {T0}, {T1}, ...
-    const qelvo::dbtest::KillRounds rounds;
+    const qelvo::dbtest::KillRounds rounds{.storedMarker = u"saved"_s};
     const auto sheet = [](int lane) { return u"{T%1}"_s.arg(lane); };
     for (int lane = 0; lane < rounds.lanes; ++lane) {
         addSheet(sheet(lane), u"T-%1"_s.arg(lane), u"KS-0"_s);
@@ -67,7 +65,7 @@ TEST_P(SheetSaveKillTest, ASaverKilledAnywhereLeavesNoHalfRecord)
 // killed at a random moment: all of it stays, or all of the last save.
 TEST_P(SheetSaveKillTest, AColourAndSizeSaverKilledAnywhereLeavesEverySizeAndQuantity)
 {
-    const qelvo::dbtest::KillRounds rounds;
+    const qelvo::dbtest::KillRounds rounds{.withinMs = 400, .storedMarker = u"saved"_s};
     for (int lane = 0; lane < rounds.lanes; ++lane) {
         const QString sheet = u"{C%1}"_s.arg(lane);
         addSheet(sheet, u"C-%1"_s.arg(lane), u"CS-%1"_s.arg(lane));
@@ -94,8 +92,8 @@ TEST_P(SheetSaveKillTest, AColourAndSizeSaverKilledAnywhereLeavesEverySizeAndQua
     values.insert(QLatin1String(MainVariable), database().connectionString(u"Brisk"_s).toString());
     values.insert(QLatin1String(PicturesVariable), database().connectionString(u"JQERPPICTUR"_s).toString());
     const QString failed = qelvo::dbtest::KillAtRandomMoments(
-        u"KilledSaver.DISABLED_SavesTheColoursAndSizesUntilKilled"_s, values, u"saving"_s,
-        {rounds.kills, rounds.lanes, 400}, [&](int round) {
+        u"KilledSaver.DISABLED_SavesTheColoursAndSizesUntilKilled"_s, values, u"saving"_s, rounds,
+        [&](int round) {
             for (int lane = 0; lane < rounds.lanes; ++lane) {
                 const QString sheet = u"{C%1}"_s.arg(lane);
                 EXPECT_EQ(count(u"JqStyleSize"_s, u"LID = ?"_s, {sheet}), 100) << round;
@@ -125,11 +123,11 @@ void SaveUntilKilled(const QString &sheetPrefix, int startTab,
     editor.StartTab = startTab;
     editor.show();
     QApplication::processEvents();
-    std::fputs("saving\n", stdout);
-    std::fflush(stdout);
+    qelvo::dbtest::WriteMarker("saving");
     for (int n = 1;; ++n) {
         save(editor, n);
         QApplication::processEvents();
+        qelvo::dbtest::WriteMarker("saved");
     }
 }
 

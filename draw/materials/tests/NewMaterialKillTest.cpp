@@ -10,8 +10,6 @@
 #include <QImage>
 #include <QPushButton>
 
-#include <cstdio>
-
 namespace {
 
 const char *const SalesVariable = "QELVO_KILLED_SAVER_SALES";
@@ -34,7 +32,7 @@ TEST_P(NewMaterialKillTest, ASaverKilledAnywhereLeavesNoHalfMaterial)
                   database().connectionString(QStringLiteral("Sales")).toString());
     const QString failed = qelvo::dbtest::KillAtRandomMoments(
         QStringLiteral("KilledMaterialSaver.DISABLED_AddsMaterialsUntilKilled"), values,
-        QStringLiteral("saving"), {}, [this](int round) {
+        QStringLiteral("saving"), {.storedMarker = QStringLiteral("saved")}, [this](int round) {
             // Each material comes with its picture (in the picture catalog) and its supplier
             // row, and nothing points at a material that is not there.
             const QString material = QStringLiteral("(SELECT MID FROM JqMaterial)");
@@ -77,8 +75,7 @@ TEST(KilledMaterialSaver, DISABLED_AddsMaterialsUntilKilled)
     ASSERT_TRUE(image.save(picture));
     const int lane = qelvo::dbtest::SecondProcessLane();
     const int first = connection->scalar(QStringLiteral("SELECT COUNT(*) FROM JqMaterial")).toInt() + 1;
-    std::fputs("saving\n", stdout);
-    std::fflush(stdout);
+    qelvo::dbtest::WriteMarker("saving");
     for (int n = first;; ++n) {
         CAddNewMatDlg dialog(&context);
         dialog.m_sPicPath = picture;
@@ -87,6 +84,7 @@ TEST(KilledMaterialSaver, DISABLED_AddsMaterialsUntilKilled)
                                QStringLiteral("Kill %1-%2").arg(lane).arg(n));
         NewMaterialSteps::Type(dialog, CAddNewMatDlg::SupplierEdit, QStringLiteral("Mill"));
         static_cast<QPushButton *>(FindControl(&dialog, IDOK))->click();
+        qelvo::dbtest::WriteMarker("saved");
     }
 }
 

@@ -34,7 +34,7 @@ class DrawingSaveKillTest : public DocumentFixture
 
 TEST_P(DrawingSaveKillTest, ASaverKilledAnywhereLeavesTheDrawingWithItsStamp)
 {
-    const qelvo::dbtest::KillRounds rounds;
+    const qelvo::dbtest::KillRounds rounds{.storedMarker = QStringLiteral("saved")};
     for (int lane = 0; lane < rounds.lanes; ++lane) {
         AddRecord(Record(lane), QStringLiteral("k.qod"), QStringLiteral("1"), KernelDrawing(1));
         run(QStringLiteral("UPDATE TBX_File SET cFileType = ?, LID = ? WHERE MID = ?"),
@@ -79,12 +79,12 @@ TEST(KilledDrawingSaver, DISABLED_SavesTheDrawingUntilKilled)
     ASSERT_TRUE(document.LoadFromDB(Record(lane), QStringLiteral("k.qod"), QStringLiteral("1")) &&
                 document.UpdateTitle());
     document.m_nDocType = KindOf(lane).documentType;
-    std::fputs("saving\n", stdout);
-    std::fflush(stdout);
+    qelvo::dbtest::WriteMarker("saving");
     for (;;) {
         second_drawing_user::DrawCurve(document.Layer());
         document.OnFileSave();
         ASSERT_FALSE(document.IsModified()) << "the save was not stored";
+        qelvo::dbtest::WriteMarker("saved");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
 
 namespace qelvo::dbtest {
@@ -78,7 +79,7 @@ std::vector<SecondProcessRun> KillSecondProcesses(const QString &disabledTest,
             const bool due = lane.sinceMarker.isValid() && lane.sinceMarker.elapsed() >= afterMs[index];
             const bool stuck =
                 !lane.sinceMarker.isValid() &&
-                (lane.process->state() == QProcess::NotRunning || sinceStart.elapsed() > 30000);
+                (lane.process->state() == QProcess::NotRunning || sinceStart.elapsed() > 60000);
             if (due || stuck) {
                 end(lane);
                 --left;
@@ -99,15 +100,24 @@ QString KillAtRandomMoments(const QString &disabledTest, const QProcessEnvironme
         std::vector<int> afterMs(std::size_t(qMin(rounds.lanes, rounds.kills - killed)));
         for (int &ms : afterMs)
             ms = QRandomGenerator::global()->bounded(rounds.withinMs);
-        for (const SecondProcessRun &run : KillSecondProcesses(disabledTest, values, marker, afterMs)) {
+        const bool lastRound = killed + int(afterMs.size()) == rounds.kills;
+        const QString &countFrom = lastRound && !rounds.storedMarker.isEmpty() ? rounds.storedMarker : marker;
+        for (const SecondProcessRun &run : KillSecondProcesses(disabledTest, values, countFrom, afterMs)) {
             // A process that ended before its kill failed in its work (its output says how).
-            if (!run.output.contains(marker) || !run.killed)
+            if (!run.output.contains(countFrom) || !run.killed)
                 return run.output.isEmpty() ? QStringLiteral("(no output)") : run.output;
         }
         killed += int(afterMs.size());
         check(round);
     }
     return {};
+}
+
+void WriteMarker(const char *marker)
+{
+    std::fputs(marker, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
 }
 
 int SecondProcessLane()

@@ -31,15 +31,21 @@ std::vector<SecondProcessRun> KillSecondProcesses(const QString &disabledTest,
 // within `withinMs` of its marker; after each round `check(round)` looks at what they left.
 // The output of the first run that did not write its marker or ended before its kill, or
 // nothing.
+// When `storedMarker` is given (a line a process writes each time its work stored something),
+// the last round counts each kill from that marker instead, so that on a machine of any speed
+// the rounds end with work stored and the check sees it.
 struct KillRounds
 {
     int kills = 100;
     int lanes = 8;
     int withinMs = 150;
+    QString storedMarker;
 };
 QString KillAtRandomMoments(const QString &disabledTest, const QProcessEnvironment &values,
                             const QString &marker, const KillRounds &rounds,
                             const std::function<void(int round)> &check);
+// Writes a marker line for the first process at once (what it counts a kill from).
+void WriteMarker(const char *marker);
 // The lane of this process among KillSecondProcesses' runs; 0 in any other run.
 int SecondProcessLane();
 // A value handed to the second process; empty in the test program's own run.

@@ -42,7 +42,7 @@ TEST_P(CrossCatalogCommitTest, AWriterKilledAnywhereLeavesEachRowWithItsPicture)
     values.insert(QLatin1String(MainVariable), database().connectionString().toString());
     const QString failed = qelvo::dbtest::KillAtRandomMoments(
         QStringLiteral("KilledCrossCatalogWriter.DISABLED_WritesRowsWithPicturesUntilKilled"), values,
-        QStringLiteral("writing"), {}, [this](int round) {
+        QStringLiteral("writing"), {.storedMarker = QStringLiteral("written")}, [this](int round) {
             EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Sheet WHERE MID NOT IN "
                                            "(SELECT LID FROM jqerppictur.JqPicture)")),
                       0)
@@ -102,8 +102,7 @@ TEST(KilledCrossCatalogWriter, DISABLED_WritesRowsWithPicturesUntilKilled)
     ASSERT_TRUE(connection.open(qelvo::dbtest::SecondProcessValue(MainVariable)))
         << connection.errorText().toStdString();
     const QByteArray picture(64 * 1024, 'p');
-    std::fputs("writing\n", stdout);
-    std::fflush(stdout);
+    qelvo::dbtest::WriteMarker("writing");
     for (;;) {
         const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
         ASSERT_TRUE(connection.beginWriteTransaction()) << connection.errorText().toStdString();
@@ -117,6 +116,7 @@ TEST(KilledCrossCatalogWriter, DISABLED_WritesRowsWithPicturesUntilKilled)
             1)
             << connection.errorText().toStdString();
         ASSERT_TRUE(connection.commit()) << connection.errorText().toStdString();
+        qelvo::dbtest::WriteMarker("written");
     }
 }
 
