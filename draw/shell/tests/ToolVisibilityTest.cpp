@@ -252,13 +252,14 @@ struct Seen
 };
 
 // Samples what the gesture added in the frame's window as it reaches the screen, the palette
-// painted over it, once the events the gesture posted have run: without a redraw forced here, so
-// a result that waits for the next redraw is not seen, nor one the palette or a bar covers.
+// painted over it, once the events the gesture posted have run and the view's render thread has
+// shown what it was given: without a redraw forced here, so a result that waits for the next
+// redraw is not seen, nor one the palette or a bar covers.
 class SeenSampler
 {
 public:
     SeenSampler(Gesture &g, COLORREF canvas)
-        : m_gesture(g), m_canvas(canvas), m_image(FramePicture(g.frame)), m_palette(PaletteInFrame(g.frame))
+        : m_gesture(g), m_canvas(canvas), m_image(Shown(g)), m_palette(PaletteInFrame(g.frame))
     {
     }
 
@@ -297,6 +298,14 @@ public:
     }
 
 private:
+    static QImage Shown(Gesture &g)
+    {
+        QCoreApplication::sendPostedEvents();
+        if (auto *view = qobject_cast<CQoBaseView *>(g.Active()))
+            EXPECT_TRUE(QTest::qWaitFor([view] { return !view->IsDirty(); }, 5000))
+                << "the view never showed";
+        return FramePicture(g.frame);
+    }
     // Where a drawing point lands in the frame's picture.
     QPoint Device(QPointF p) const
     {
