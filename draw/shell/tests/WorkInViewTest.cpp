@@ -101,8 +101,8 @@ TEST(WorkInView, ThePaletteCoversNeitherTheRibbonTheTabRowTheDrawingNorTheStatus
 
 TEST(WorkInView, AReopenedDrawingOpensFittedAndClearOfThePalette)
 {
-    // A wide drawing: fitted across the whole view, its left part would lie where the palette
-    // stands over the drawings' corner.
+    // A wide drawing: fitted across the whole view, its left part would lie where a palette the
+    // user put over the drawings stands.
     QTemporaryDir files;
     const QString path = files.filePath(QStringLiteral("reopened.qod"));
     {
@@ -113,36 +113,56 @@ TEST(WorkInView, AReopenedDrawingOpensFittedAndClearOfThePalette)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(made.ToQodBytes());
     }
-    for (const QSize screen : kScreens) {
-        SCOPED_TRACE(screen.width());
-        ShownFrame shown(screen);
-        ASSERT_TRUE(shown.loaded);
-        QApplication::processEvents();
-        ASSERT_EQ(theApp.m_settings.BKGClr, COLORREF(0)) << "the default black canvas";
-        CSketchloomDoc *document = theApp.NewDrawing();
-        ASSERT_TRUE(document && document->OpenLocalFile(path));
-        const QImage picture = FramePicture(*shown.frame);
-        const QRect palette = PaletteInFrame(*shown.frame);
-        ASSERT_FALSE(palette.isEmpty());
-        const QRect view = InFrame(*shown.frame, AfxGetActiveToolView());
-        int hidden = 0, outside = 0, dark = 0;
-        for (double t = 0.0; t <= 1.0; t += 0.05)
-            for (const QPointF along : {QPointF(1800 * t, 0), QPointF(0, 500 * t), QPointF(1800 * t, 500),
-                                        QPointF(1800, 500 * t), QPointF(1800 * t, 500 * t)}) {
-                const QPoint at = InFrame(*shown.frame, along.x(), along.y());
-                hidden += palette.contains(at) ? 1 : 0;
-                outside += view.contains(at) ? 0 : 1;
-                dark += StandsOut(picture, at, 0) ? 0 : 1;
-            }
-        EXPECT_EQ(hidden, 0) << "points of the drawing under the palette";
-        EXPECT_EQ(outside, 0) << "points of the drawing outside its view";
-        EXPECT_EQ(dark, 0) << "points of the drawing that do not show";
-        const QPoint corner = InFrame(*shown.frame, 1800, 500) - InFrame(*shown.frame, 0, 0);
-        EXPECT_GT(corner.x(), view.width() / 2) << "the drawing fills its view";
-        SaveShot(picture, QStringLiteral("frame-reopened"), screen);
-        document->SetModifiedFlag(false);
-        shown.frame->CloseAllDocuments();
-    }
+    const struct
+    {
+        const char *name;
+        QPoint stored;
+        bool overTheView;
+    } places[] = {
+        {"the palette at the drawings' corner",
+         QPoint(theApp.m_settings.TreeToolLeftPos, theApp.m_settings.TreeToolTopPos), false},
+        {"the palette put over the drawings", QPoint(60, 160), true},
+    };
+    const QPoint storedBefore(theApp.m_settings.TreeToolLeftPos, theApp.m_settings.TreeToolTopPos);
+    for (const QSize screen : kScreens)
+        for (const auto &place : places) {
+            SCOPED_TRACE(std::to_string(screen.width()) + ", " + place.name);
+            theApp.m_settings.TreeToolLeftPos = place.stored.x();
+            theApp.m_settings.TreeToolTopPos = place.stored.y();
+            ShownFrame shown(screen);
+            ASSERT_TRUE(shown.loaded);
+            QApplication::processEvents();
+            ASSERT_EQ(theApp.m_settings.BKGClr, COLORREF(0)) << "the default black canvas";
+            CSketchloomDoc *document = theApp.NewDrawing();
+            ASSERT_TRUE(document && document->OpenLocalFile(path));
+            const QImage picture = FramePicture(*shown.frame);
+            const QRect palette = PaletteInFrame(*shown.frame);
+            ASSERT_FALSE(palette.isEmpty());
+            const QRect view = InFrame(*shown.frame, AfxGetActiveToolView());
+            EXPECT_EQ(palette.intersects(view), place.overTheView);
+            int hidden = 0, outside = 0, dark = 0;
+            for (double t = 0.0; t <= 1.0; t += 0.05)
+                for (const QPointF along : {QPointF(1800 * t, 0), QPointF(0, 500 * t), QPointF(1800 * t, 500),
+                                            QPointF(1800, 500 * t), QPointF(1800 * t, 500 * t)}) {
+                    const QPoint at = InFrame(*shown.frame, along.x(), along.y());
+                    hidden += palette.contains(at) ? 1 : 0;
+                    outside += view.contains(at) ? 0 : 1;
+                    dark += StandsOut(picture, at, 0) ? 0 : 1;
+                }
+            EXPECT_EQ(hidden, 0) << "points of the drawing under the palette";
+            EXPECT_EQ(outside, 0) << "points of the drawing outside its view";
+            EXPECT_EQ(dark, 0) << "points of the drawing that do not show";
+            const QPoint corner = InFrame(*shown.frame, 1800, 500) - InFrame(*shown.frame, 0, 0);
+            EXPECT_GT(corner.x(), view.width() / 2) << "the drawing fills its view";
+            SaveShot(picture,
+                     place.overTheView ? QStringLiteral("frame-reopened-palette-put")
+                                       : QStringLiteral("frame-reopened"),
+                     screen);
+            document->SetModifiedFlag(false);
+            shown.frame->CloseAllDocuments();
+        }
+    theApp.m_settings.TreeToolLeftPos = storedBefore.x();
+    theApp.m_settings.TreeToolTopPos = storedBefore.y();
 }
 
 TEST(WorkInView, AConstructionsInputBarHidesNoDrawingAndGoesWithTheConstruction)
