@@ -302,8 +302,14 @@ private:
     {
         QCoreApplication::sendPostedEvents();
         if (auto *view = qobject_cast<CQoBaseView *>(g.Active()))
-            EXPECT_TRUE(QTest::qWaitFor([view] { return !view->IsDirty(); }, 5000))
-                << "the view never showed";
+            EXPECT_TRUE(QTest::qWaitFor(
+                [view] {
+                    const QRect client = view->rect();
+                    return !view->IsDirty() &&
+                           view->PresentedImage().copy(client) == view->ComposedBuffer().copy(client);
+                },
+                5000))
+                << "the view never showed what it composed";
         return FramePicture(g.frame);
     }
     // Where a drawing point lands in the frame's picture.
