@@ -44,6 +44,7 @@ void CMainFrame::CreateToolPalette()
                                                                 m_app.m_settings.TreeToolTopPos, screenSize));
     connect(m_pTreeToolFrame, &CTreeToolMiniFrame::movedByHand, this, [this] {
         m_bPaletteAtDrawingsCorner = false;
+        m_mdiArea->setContentsMargins(0, 0, 0, 0);
         KeepFitClearOfPalette();
     });
     m_mdiArea->installEventFilter(this);
@@ -177,21 +178,23 @@ void CMainFrame::KeepPaletteClearOfRibbon()
     if (!screen)
         return;
     const QRect ribbon(m_ribbonRow->mapToGlobal(QPoint(0, 0)), m_ribbonRow->size());
-    // The drawings' own area, under the tab row of the first tab group; its moves count too.
-    QWidget *drawings = m_mdiArea->groupCount() > 0 ? m_mdiArea->group(0)->viewport() : m_mdiArea;
-    drawings->installEventFilter(this);
-    const QRect drawingArea(drawings->mapToGlobal(QPoint(0, 0)), drawings->size());
+    // The drawing area with its tab rows, whose place moves as panes come and go beside it.
+    const QRect drawingArea(m_mdiArea->mapToGlobal(QPoint(0, 0)), m_mdiArea->size());
     const QPoint given = m_pTreeToolFrame->pos();
     const QSize size = m_pTreeToolFrame->size();
     const QRect available = screen->availableGeometry();
-    // Once put at the drawings' corner, the palette follows it (panes coming and going move it)
-    // until the user moves it by hand.
+    // Once put at the drawings' corner, the palette follows it until the user moves it by hand.
     const QPoint place = m_bPaletteAtDrawingsCorner
                              ? CTreeToolMiniFrame::DrawingsCorner(size, available, ribbon, drawingArea)
                              : CTreeToolMiniFrame::ClearOfRibbon(given, size, available, ribbon, drawingArea);
     if (place != given)
         m_bPaletteAtDrawingsCorner = true;
     m_pTreeToolFrame->move(place);
+    // There it stands in a column of its own left of the drawings, so it covers neither their
+    // tab rows nor their work; a palette the user placed floats over them.
+    const int column = m_bPaletteAtDrawingsCorner ? size.width() : 0;
+    if (m_mdiArea->contentsMargins().left() != column)
+        m_mdiArea->setContentsMargins(column, 0, 0, 0);
     KeepFitClearOfPalette();
 }
 

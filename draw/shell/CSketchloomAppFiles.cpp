@@ -12,6 +12,7 @@
 #include "ScreenMaximised.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
+#include "draw/views/base/CQoBaseView.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "kernel/CStorageFormat.h"
 #include "libs/sqldb/AfxConvert.h"
@@ -50,6 +51,9 @@ CSketchloomDoc *CSketchloomApp::NewDrawing()
     document->OnNewDocument();
     frame->ActivateFrame();
     m_pMainWnd->SwitchTool(0);
+    // The empty drawing starts beside the palette, not under it.
+    if (auto *view = qobject_cast<CQoBaseView *>(AfxGetActiveToolView()))
+        view->GetViewRectTool().StartClearOfCover();
     m_pMainWnd->SetupInputBar(24);
     m_pMainWnd->OnDrawingOpened();
     m_pMainWnd->update();

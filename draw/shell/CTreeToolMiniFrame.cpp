@@ -48,8 +48,7 @@ QPoint CTreeToolMiniFrame::DrawingsCorner(QSize size, const QRect &screen, const
 {
     const int rightmost = std::max(screen.left(), screen.right() + 1 - size.width());
     const int underRibbon = ribbon.bottom() + 1;
-    // A palette taller than the drawings rises over their tab row's start rather than over the
-    // status bar and its input bar.
+    // A palette taller than the drawing area rises no higher than the ribbon's foot.
     const int top =
         std::min(std::max(underRibbon, drawingArea.top()), drawingArea.bottom() + 1 - size.height());
     return QPoint(std::clamp(drawingArea.left(), screen.left(), rightmost), std::max(underRibbon, top));

@@ -129,6 +129,7 @@ void ShellColourContext::StartTextureFill(const TextureMaterial &material)
     auto *view = qobject_cast<CZqTextureFillView *>(AfxGetActiveToolView());
     if (!view)
         return;
+    view->TakeCurrentFill();
     view->SetTexturePicture(material.picture);
     SetTextureValues(material.values);
     view->SetTextureMaterial(material.record);

@@ -248,24 +248,30 @@ TEST_P(PictureEffectVisibilityTest, TheHueDialogTurnsAFabricPictureSeenOnEachCan
         CSketchloomDoc *document = theApp.NewDrawing();
         ASSERT_TRUE(document);
         CZqLayer &layer = document->Layer();
-        theApp.m_nCurrentFillMode = FillColorRegion::KindTexture;
+        // The square drawn; the fabric panel opened, its fabric picked; the square boxed and
+        // the right press inside it lays the fabric in.
+        AddPlainLine(layer, {{20, 30}, {220, 30}, {220, 230}, {20, 230}, {20, 30}});
+        layer.DaoSaveTempFile();
         shown.run(PaneToolCommands::FabricEditCommand);
         QApplication::processEvents();
         CWorkRoomDlg &panel = shown.frame->workRoomBar()->workRoom();
+        ASSERT_TRUE(panel.m_matButtons[0]->isVisible());
+        QTest::mouseClick(panel.m_matButtons[0], Qt::LeftButton);
+        QApplication::processEvents();
         CQoTableToolView *view = ShownTableView(QStringLiteral("CZqTextureFillView"));
         ASSERT_TRUE(view);
         auto *tool = view->MemberAs<CZqTextureFillTool>(QStringLiteral("E"));
         ASSERT_TRUE(tool);
-        AddSelectedRectangle(layer, {20, 30}, {220, 230});
+        QTest::mousePress(view, Qt::LeftButton, {}, DeviceOf(view, 5, 15));
+        for (int step = 1; step <= 4; ++step)
+            MoveHeld(view, DeviceOf(view, 5 + 60 * step, 15 + 60 * step));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, DeviceOf(view, 245, 255));
+        ASSERT_FALSE(layer.GetDragInfoApt().isEmpty()) << "the box selects the square";
         const QPoint inside = DeviceOf(view, 120, 130);
         QTest::mouseClick(view, Qt::RightButton, {}, inside);
         QApplication::processEvents();
-        ASSERT_TRUE(panel.m_matButtons[0]->isVisible());
-        QTest::mouseClick(panel.m_matButtons[0], Qt::LeftButton);
-        QApplication::processEvents();
-        QTest::mouseClick(view, Qt::LeftButton, {}, inside);
-        QApplication::processEvents();
         ASSERT_EQ(layer.GetFillRegionApt().size(), 1);
+        EXPECT_EQ(layer.GetFillRegionApt()[0].fillKind, FillColorRegion::KindTexture);
         ASSERT_EQ(tool->SelectedRegion(), 0);
         const QPoint seenAt = view->mapTo(shown.frame.get(), inside);
         const QColor before = Grab(*shown.frame).pixelColor(seenAt);

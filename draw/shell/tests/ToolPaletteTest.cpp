@@ -593,8 +593,9 @@ TEST(ToolPaletteFrame, TheShownFrameKeepsThePaletteOffItsRibbon)
         const QRect palette = mini.frameGeometry();
         const QRect ribbon(frame.ribbonBar()->mapToGlobal(QPoint(0, 0)), frame.ribbonBar()->size());
         EXPECT_FALSE(palette.intersects(ribbon)) << place.left << "," << place.top;
-        // At the drawings' top left corner, under their tab row.
-        EXPECT_EQ(mini.pos(), frame.mdiArea()->group(0)->viewport()->mapToGlobal(QPoint(0, 0)))
+        // At the drawing area's top left corner, in a column of its own left of the drawings.
+        EXPECT_EQ(mini.pos(), frame.mdiArea()->mapToGlobal(QPoint(0, 0))) << place.left << "," << place.top;
+        EXPECT_GT(frame.mdiArea()->group(0)->mapToGlobal(QPoint(0, 0)).x(), palette.right())
             << place.left << "," << place.top;
     }
 }
@@ -611,7 +612,7 @@ TEST(ToolPaletteFrame, APalettePutAtTheDrawingsCornerFollowsItUntilMovedByHand)
     frame.show();
     QApplication::processEvents();
     CTreeToolMiniFrame &mini = *frame.treeToolFrame();
-    const QWidget &drawings = *frame.mdiArea()->group(0)->viewport();
+    const QWidget &drawings = *frame.mdiArea();
     ASSERT_EQ(mini.pos(), drawings.mapToGlobal(QPoint(0, 0)));
     QDockWidget *filePanel = frame.framePanes().pane(FramePanes::FilePanelBar);
     ASSERT_TRUE(filePanel);
@@ -635,6 +636,8 @@ TEST(ToolPaletteFrame, APalettePutAtTheDrawingsCornerFollowsItUntilMovedByHand)
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(mini.pos(), put);
+    EXPECT_EQ(frame.mdiArea()->group(0)->mapToGlobal(QPoint(0, 0)), drawings.mapToGlobal(QPoint(0, 0)))
+        << "the drawings take back the palette's column";
 }
 
 // The frame keeps the palette's place at its close and the next start floats it there again,

@@ -251,18 +251,16 @@ struct Seen
     }
 };
 
-// Samples the view's picture of what the gesture added, as the view shows it once the events
-// the gesture posted have run: without a redraw forced here, so a result that waits for the next
-// redraw is not seen.
+// Samples what the gesture added in the frame's window as it reaches the screen, the palette
+// painted over it, once the events the gesture posted have run and the view's render thread has
+// shown what it was given: without a redraw forced here, so a result that waits for the next
+// redraw is not seen, nor one the palette or a bar covers.
 class SeenSampler
 {
 public:
-    SeenSampler(Gesture &g, COLORREF canvas) : m_gesture(g), m_canvas(canvas)
+    SeenSampler(Gesture &g, COLORREF canvas)
+        : m_gesture(g), m_canvas(canvas), m_image(Shown(g)), m_palette(PaletteInFrame(g.frame))
     {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        if (auto *view = qobject_cast<CQoBaseView *>(g.Active()))
-            m_image = view->CleanBuffer();
     }
 
     Seen Added()
@@ -285,6 +283,8 @@ public:
             for (int k = 0; k < part.GetObjectNum(); ++k)
                 if (const CZqBase *object = part.GetObjectPtr(k))
                     Outline(*object);
+            if (part.GetPartKind() == CZqPartDatas::KindFastener)
+                FastenerFrame(part);
         }
         ZqList<FillColorRegion> &regions = layer.GetFillRegionApt();
         for (int i = 0; i < regions.GetSize(); ++i)
@@ -298,9 +298,31 @@ public:
     }
 
 private:
-    QPoint Device(QPointF p) const { return m_gesture.At(p.x(), p.y()); }
-    // Whether a pixel within radius of p stands out from the canvas.
-    bool ShowsNear(QPoint p, int radius = 3) const { return StandsOut(m_image, p, m_canvas, radius); }
+    static QImage Shown(Gesture &g)
+    {
+        QCoreApplication::sendPostedEvents();
+        if (auto *view = qobject_cast<CQoBaseView *>(g.Active()))
+            EXPECT_TRUE(QTest::qWaitFor(
+                [view] {
+                    const QRect client = view->rect();
+                    return !view->IsDirty() &&
+                           view->PresentedImage().copy(client) == view->ComposedBuffer().copy(client);
+                },
+                5000))
+                << "the view never showed what it composed";
+        return FramePicture(g.frame);
+    }
+    // Where a drawing point lands in the frame's picture.
+    QPoint Device(QPointF p) const
+    {
+        return m_gesture.Active()->mapTo(&m_gesture.frame, m_gesture.At(p.x(), p.y()));
+    }
+    // Whether a pixel within radius of p stands out from the canvas; under the palette nothing of
+    // the drawing shows.
+    bool ShowsNear(QPoint p, int radius = 3) const
+    {
+        return !m_palette.contains(p) && StandsOut(m_image, p, m_canvas, radius);
+    }
     // Along the inner four fifths of a curve's or circle's line: the end points carry marks of
     // their own.
     void Outline(const CZqBase &element)
@@ -335,6 +357,22 @@ private:
             m_seen.Sample(any);
         }
     }
+    // A fastener's frame along the four sides of its extent, a few pixels inside, where none of
+    // its elements runs.
+    void FastenerFrame(const CZqPartDatas &part)
+    {
+        ++m_seen.elements;
+        const QRectF box = part.GetOutline().boundingRect();
+        const QRect pixels = QRect(Device(box.topLeft()), Device(box.bottomRight())).normalized();
+        const QRect frame = pixels.adjusted(3, 3, -3, -3);
+        const QPointF corners[] = {frame.topLeft(), frame.topRight(), frame.bottomRight(),
+                                   frame.bottomLeft()};
+        for (int side = 0; side < 4; ++side)
+            for (double t = 0.2; t < 0.81; t += 0.2) {
+                const QPointF p = corners[side] + (corners[(side + 1) % 4] - corners[side]) * t;
+                m_seen.Sample(ShowsNear(p.toPoint(), 1));
+            }
+    }
     // A material mark at its point; a fill inside its outline.
     void Region(const FillColorRegion &region)
     {
@@ -365,6 +403,7 @@ private:
     Gesture &m_gesture;
     COLORREF m_canvas;
     QImage m_image;
+    QRect m_palette;
     Seen m_seen;
 };
 
@@ -867,10 +906,10 @@ TEST(ToolVisibility, WhatEachToolAddsShowsOnEveryCanvas)
                 << seen.shown << " of " << seen.samples << " places show";
             if (canvas == 0) {
                 QDir().mkpath(QStringLiteral(QELVO_SCREENSHOT_DIR));
-                shown.frame->grab().save(
-                    QStringLiteral(QELVO_SCREENSHOT_DIR "/visible-") +
-                    QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')) +
-                    QStringLiteral(".png"));
+                FramePicture(*shown.frame)
+                    .save(QStringLiteral(QELVO_SCREENSHOT_DIR "/visible-") +
+                          QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')) +
+                          QStringLiteral(".png"));
             }
             g.document->SetModifiedFlag(false);
             shown.frame->CloseAllDocuments();

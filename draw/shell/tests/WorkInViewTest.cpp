@@ -15,16 +15,20 @@
 #include "draw/dialogs/tests/KeysIntoNextMenu.h"
 #include "draw/views/base/ViewRegistry.h"
 #include "draw/views/family/CZhiNengInPutDlg.h"
+#include "guikit/RibbonBar.h"
 #include "kernel/CZqLayer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -53,12 +57,52 @@ void SaveShot(const QImage &picture, const QString &name, QSize screen)
                      .arg(screen.height()));
 }
 
+// Runs a check on a shown frame over a new drawing once per screen size.
+void OnEachScreenWithANewDrawing(const std::function<void(CMainFrame &, CSketchloomDoc &, QSize)> &check)
+{
+    for (const QSize screen : kScreens) {
+        SCOPED_TRACE(screen.width());
+        ShownFrame shown(screen);
+        ASSERT_TRUE(shown.loaded);
+        CSketchloomDoc *document = theApp.NewDrawing();
+        ASSERT_TRUE(document);
+        QApplication::processEvents();
+        check(*shown.frame, *document, screen);
+        document->SetModifiedFlag(false);
+        shown.frame->CloseAllDocuments();
+    }
+}
+
 } // namespace
+
+TEST(WorkInView, ThePaletteCoversNeitherTheRibbonTheTabRowTheDrawingNorTheStatusBar)
+{
+    OnEachScreenWithANewDrawing([](CMainFrame &frame, CSketchloomDoc &, QSize screen) {
+        const QRect palette = PaletteInFrame(frame);
+        ASSERT_FALSE(palette.isEmpty());
+        const QTabBar *tabs = frame.mdiArea()->tabBar(0);
+        ASSERT_TRUE(tabs && tabs->isVisible()) << "the drawing's tab row";
+        const struct
+        {
+            const char *name;
+            const QWidget *widget;
+        } neighbours[] = {
+            {"the ribbon", frame.ribbonBar()},
+            {"the tab row", tabs},
+            {"the drawing", AfxGetActiveToolView()},
+            {"the status bar", frame.statusBarElements()},
+        };
+        for (const auto &n : neighbours)
+            EXPECT_FALSE(palette.intersects(InFrame(frame, n.widget))) << n.name;
+        EXPECT_TRUE(QRect(QPoint(0, 0), frame.size()).contains(palette)) << "inside the frame";
+        SaveShot(FramePicture(frame), QStringLiteral("frame-palette"), screen);
+    });
+}
 
 TEST(WorkInView, AReopenedDrawingOpensFittedAndClearOfThePalette)
 {
-    // A wide drawing: fitted across the whole view, its left part would lie where the palette
-    // stands over the drawings' corner.
+    // A wide drawing: fitted across the whole view, its left part would lie where a palette the
+    // user put over the drawings stands.
     QTemporaryDir files;
     const QString path = files.filePath(QStringLiteral("reopened.qod"));
     {
@@ -69,47 +113,62 @@ TEST(WorkInView, AReopenedDrawingOpensFittedAndClearOfThePalette)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(made.ToQodBytes());
     }
-    for (const QSize screen : kScreens) {
-        SCOPED_TRACE(screen.width());
-        ShownFrame shown(screen);
-        ASSERT_TRUE(shown.loaded);
-        QApplication::processEvents();
-        ASSERT_EQ(theApp.m_settings.BKGClr, COLORREF(0)) << "the default black canvas";
-        CSketchloomDoc *document = theApp.NewDrawing();
-        ASSERT_TRUE(document && document->OpenLocalFile(path));
-        const QImage picture = FramePicture(*shown.frame);
-        const QRect palette = PaletteInFrame(*shown.frame);
-        ASSERT_FALSE(palette.isEmpty());
-        const QRect view = InFrame(*shown.frame, AfxGetActiveToolView());
-        int hidden = 0, outside = 0, dark = 0;
-        for (double t = 0.0; t <= 1.0; t += 0.05)
-            for (const QPointF along : {QPointF(1800 * t, 0), QPointF(0, 500 * t), QPointF(1800 * t, 500),
-                                        QPointF(1800, 500 * t), QPointF(1800 * t, 500 * t)}) {
-                const QPoint at = InFrame(*shown.frame, along.x(), along.y());
-                hidden += palette.contains(at) ? 1 : 0;
-                outside += view.contains(at) ? 0 : 1;
-                dark += StandsOut(picture, at, 0) ? 0 : 1;
-            }
-        EXPECT_EQ(hidden, 0) << "points of the drawing under the palette";
-        EXPECT_EQ(outside, 0) << "points of the drawing outside its view";
-        EXPECT_EQ(dark, 0) << "points of the drawing that do not show";
-        const QPoint corner = InFrame(*shown.frame, 1800, 500) - InFrame(*shown.frame, 0, 0);
-        EXPECT_GT(corner.x(), view.width() / 2) << "the drawing fills its view";
-        SaveShot(picture, QStringLiteral("frame-reopened"), screen);
-        document->SetModifiedFlag(false);
-        shown.frame->CloseAllDocuments();
-    }
+    const struct
+    {
+        const char *name;
+        QPoint stored;
+        bool overTheView;
+    } places[] = {
+        {"the palette at the drawings' corner",
+         QPoint(theApp.m_settings.TreeToolLeftPos, theApp.m_settings.TreeToolTopPos), false},
+        {"the palette put over the drawings", QPoint(60, 160), true},
+    };
+    const QPoint storedBefore(theApp.m_settings.TreeToolLeftPos, theApp.m_settings.TreeToolTopPos);
+    for (const QSize screen : kScreens)
+        for (const auto &place : places) {
+            SCOPED_TRACE(std::to_string(screen.width()) + ", " + place.name);
+            theApp.m_settings.TreeToolLeftPos = place.stored.x();
+            theApp.m_settings.TreeToolTopPos = place.stored.y();
+            ShownFrame shown(screen);
+            ASSERT_TRUE(shown.loaded);
+            QApplication::processEvents();
+            ASSERT_EQ(theApp.m_settings.BKGClr, COLORREF(0)) << "the default black canvas";
+            CSketchloomDoc *document = theApp.NewDrawing();
+            ASSERT_TRUE(document && document->OpenLocalFile(path));
+            const QImage picture = FramePicture(*shown.frame);
+            const QRect palette = PaletteInFrame(*shown.frame);
+            ASSERT_FALSE(palette.isEmpty());
+            const QRect view = InFrame(*shown.frame, AfxGetActiveToolView());
+            EXPECT_EQ(palette.intersects(view), place.overTheView);
+            int hidden = 0, outside = 0, dark = 0;
+            for (double t = 0.0; t <= 1.0; t += 0.05)
+                for (const QPointF along : {QPointF(1800 * t, 0), QPointF(0, 500 * t), QPointF(1800 * t, 500),
+                                            QPointF(1800, 500 * t), QPointF(1800 * t, 500 * t)}) {
+                    const QPoint at = InFrame(*shown.frame, along.x(), along.y());
+                    hidden += palette.contains(at) ? 1 : 0;
+                    outside += view.contains(at) ? 0 : 1;
+                    dark += StandsOut(picture, at, 0) ? 0 : 1;
+                }
+            EXPECT_EQ(hidden, 0) << "points of the drawing under the palette";
+            EXPECT_EQ(outside, 0) << "points of the drawing outside its view";
+            EXPECT_EQ(dark, 0) << "points of the drawing that do not show";
+            const QPoint corner = InFrame(*shown.frame, 1800, 500) - InFrame(*shown.frame, 0, 0);
+            EXPECT_GT(corner.x(), view.width() / 2) << "the drawing fills its view";
+            SaveShot(picture,
+                     place.overTheView ? QStringLiteral("frame-reopened-palette-put")
+                                       : QStringLiteral("frame-reopened"),
+                     screen);
+            document->SetModifiedFlag(false);
+            shown.frame->CloseAllDocuments();
+        }
+    theApp.m_settings.TreeToolLeftPos = storedBefore.x();
+    theApp.m_settings.TreeToolTopPos = storedBefore.y();
 }
 
 TEST(WorkInView, AConstructionsInputBarHidesNoDrawingAndGoesWithTheConstruction)
 {
-    for (const QSize screen : kScreens) {
-        SCOPED_TRACE(screen.width());
-        ShownFrame shown(screen);
-        ASSERT_TRUE(shown.loaded);
-        CSketchloomDoc *document = theApp.NewDrawing();
-        ASSERT_TRUE(document);
-        shown.frame->SwitchTool(0);
+    OnEachScreenWithANewDrawing([](CMainFrame &frame, CSketchloomDoc &document, QSize screen) {
+        frame.SwitchTool(0);
         QWidget *view = ShownTableView(QStringLiteral("CZqFreePenView"));
         ASSERT_TRUE(view);
         const auto click = [&](double x, double y) {
@@ -125,25 +184,23 @@ TEST(WorkInView, AConstructionsInputBarHidesNoDrawingAndGoesWithTheConstruction)
         KeysIntoNextMenu chooser({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
         click(700, 300);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !chooser.shownItems().isEmpty(); }, 1000));
-        CZhiNengInPutDlg *bar = shown.frame->inputBar();
+        CZhiNengInPutDlg *bar = frame.inputBar();
         ASSERT_TRUE(bar->isVisible());
-        const QRect barPlace = InFrame(*shown.frame, bar);
-        EXPECT_FALSE(barPlace.intersects(InFrame(*shown.frame, shown.frame->mdiArea())))
+        const QRect barPlace = InFrame(frame, bar);
+        EXPECT_FALSE(barPlace.intersects(InFrame(frame, frame.mdiArea())))
             << "the bar stands beside the drawings and their tabs";
-        EXPECT_FALSE(barPlace.intersects(PaletteInFrame(*shown.frame)));
+        EXPECT_FALSE(barPlace.intersects(PaletteInFrame(frame)));
         QLineEdit *length = bar->m_editField1;
         ASSERT_TRUE(length->isVisible());
         length->clear();
         QTest::keyClicks(length, QStringLiteral("-abc40"));
         EXPECT_EQ(length->text(), QStringLiteral("40")) << "letters and the sign refused";
-        SaveShot(FramePicture(*shown.frame), QStringLiteral("frame-construction"), screen);
+        SaveShot(FramePicture(frame), QStringLiteral("frame-construction"), screen);
         click(550, 200);
         QApplication::processEvents();
-        EXPECT_EQ(document->Layer().GetCurveApt().GetSize(), 1) << "the perpendicular";
+        EXPECT_EQ(document.Layer().GetCurveApt().GetSize(), 1) << "the perpendicular";
         EXPECT_FALSE(bar->isVisible()) << "the bar goes with the construction";
-        document->SetModifiedFlag(false);
-        shown.frame->CloseAllDocuments();
-    }
+    });
 }
 
 TEST(WorkInView, TheEffectFillStartsWithBrushesThatShowAndShowsAtTheFirstRightPress)

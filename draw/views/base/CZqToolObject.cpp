@@ -69,10 +69,10 @@ OpModeState &CZqToolObject::OpMode() const
 
 int CZqToolObject::SetOpMode(int mode)
 {
+    // A picture the view composed and has not shown yet stays due: tools end their gestures
+    // with a refresh and then this, and the render thread must still show what they committed.
     const int previous = OpMode().current;
     OpMode().current = mode;
-    if (m_pView)
-        m_pView->m_bDirty = 0;
     return previous;
 }
 

@@ -78,6 +78,7 @@ public:
     void ResetOpMode() { OpMode().current = -1; }
     int IsNoOpMode() const { return OpMode().current == -1 ? 1 : 0; }
     int IsSelectOpMode() const { return OpMode().current == kSelectOpMode ? 1 : 0; }
+    // Makes mode the current operation mode and returns the one before.
     int SetOpMode(int mode);
     int IsCurrent() const { return GetOpMode() == OpMode().current ? 1 : 0; }
     void Refresh();

@@ -317,6 +317,7 @@ void CZqViewRectTool::ZoomToFit()
     if (!m_pView || !m_pLayer)
         return;
     m_keptFit.reset();
+    m_bKeptStart = false;
     const CZqPoint lo = m_pLayer->GetMinPt(), hi = m_pLayer->GetMaxPt();
     if (lo.IsInfPt() || hi.IsInfPt())
         return;
@@ -334,11 +335,28 @@ void CZqViewRectTool::ZoomToFit()
     PlaceTips();
 }
 
+void CZqViewRectTool::StartClearOfCover()
+{
+    m_keptFit.reset();
+    m_bKeptStart = false;
+    if (!m_pView || !m_pLayer || !m_pLayer->GetMinPt().IsInfPt())
+        return;
+    const QRect area = FreeFitArea(m_pView->size(), Host().CoveredArea(*m_pView), QSizeF());
+    m_pView->SetViewportOrg(0, 0);
+    PlaceAt(CZqPoint(0.0, 0.0, 0.0), area.topLeft());
+    m_keptFit = CurrentMapping();
+    m_bKeptStart = true;
+    m_pView->InvalidateRect(false);
+}
+
 bool CZqViewRectTool::KeepFit()
 {
     if (!m_pView || !m_keptFit || *m_keptFit != CurrentMapping())
         return false;
-    ZoomToFit();
+    if (m_bKeptStart)
+        StartClearOfCover();
+    else
+        ZoomToFit();
     return true;
 }
 

@@ -36,8 +36,13 @@ public:
     // (the host's covered area); an empty or one-point drawing, or a free area of at most 100
     // pixels either way, leaves the mapping as it is.
     void ZoomToFit();
-    // Fits again while the mapping is still the one the last fit left (or a fit found no room
-    // yet): after the view's size or the covered area changed. True when it fitted.
+    // A drawing with nothing in it yet starts with its origin at the top left of the part of
+    // the view the frame's floating windows leave free, at the scale it has; held over size
+    // changes as a fit is. A drawing that holds something is left as it is.
+    void StartClearOfCover();
+    // Fits (or starts) again while the mapping is still the one the last fit or start left (or
+    // a fit found no room yet): after the view's size or the covered area changed. True when it
+    // did.
     bool KeepFit();
     // A press on the drawing: later size changes keep the mapping as it is.
     void EndKeptFit() { m_keptFit.reset(); }
@@ -117,6 +122,8 @@ private:
     // The mapping the last fit left; a zoom, scroll or pan since then (the mapping changed) or
     // a press on the drawing ends the keeping.
     std::optional<FittedMapping> m_keptFit;
+    // The kept mapping is a start's, not a fit's.
+    bool m_bKeptStart = false;
     int m_nTipHold = 0;
     int m_nTipPlacements = 0;
     CZqRect m_Rect;

@@ -33,6 +33,14 @@ void CZqTextureFillView::OnInitialUpdate()
         tool->SetFill(static_cast<COLORREF>(m_nFillValue), m_nFillKind);
 }
 
+void CZqTextureFillView::TakeCurrentFill()
+{
+    m_nFillValue = Host().CurrentFillValue();
+    m_nFillKind = Host().CurrentFillKind();
+    if (TextureFillSettings *tool = GetTextureTool())
+        tool->SetFill(static_cast<COLORREF>(m_nFillValue), m_nFillKind);
+}
+
 void CZqTextureFillView::OnContextMenu(unsigned flags, const CZqPoint &, QPoint)
 {
     TextureFillSettings *tool = GetTextureTool();

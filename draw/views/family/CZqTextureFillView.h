@@ -29,6 +29,9 @@ public:
     // The work panel's five slider positions for the selected region.
     void SetTextureTransform(int transparency, int scale, int rotation, int offsetX, int offsetY);
     void SetTextureMaterial(const StruMatInfo &material);
+    // The program's current fill colour and kind for the next fills, as a new view takes them:
+    // a material picked while this view is already current fills with its picture.
+    void TakeCurrentFill();
     // The picked panel picture for the next fills.
     void SetTexturePicture(const QByteArray &picture);
     // Arms the engine for a picked material (see TextureFillSettings::ArmPanel).

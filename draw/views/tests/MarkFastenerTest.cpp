@@ -58,8 +58,12 @@ struct FastenerFixture : FamilyFixture
         Show(QStringLiteral("CZqMarkKouJuView"));
         for (const auto &[id, kind] :
              {std::pair{a, ZQ_KIND_CURVE}, std::pair{b, ZQ_KIND_CURVE}, std::pair{circle, ZQ_KIND_CIRCLE},
-              std::pair{ellipse, ZQ_KIND_ELLIPSE}, std::pair{7777, ZQ_KIND_CURVE}})
+              std::pair{ellipse, ZQ_KIND_ELLIPSE}, std::pair{7777, ZQ_KIND_CURVE}}) {
             layer.GetDragInfoApt().Add(GetInfoBy3Val(id, kind, 0));
+            // A box shows what it selected dashed.
+            if (CZqBase *element = layer.GetElementByInfo(GetInfoBy3Val(id, kind, 0)))
+                element->SetSelState(1);
+        }
     }
     void RightClick() { Send(ToolMessage::RButtonDown, Device(20, 20)); }
     int a = 0, b = 0, unselected = 0, circle = 0, ellipse = 0;
@@ -78,8 +82,11 @@ TEST(MarkFastener, SelectionBecomesAFastenerPart)
     CZqPartDatas &part = fx.layer.GetPartApt()[0];
     EXPECT_EQ(part.GetPartKind(), 6);
     EXPECT_EQ(part.GetID(), nextId);
-    // Curves a, b and the circle; the ellipse is no kind a fastener takes.
+    // Curves a, b and the circle; the ellipse is no kind a fastener takes. They show as drawn,
+    // not as the selection they were made from.
     EXPECT_EQ(part.GetObjectNum(), 3);
+    for (int k = 0; k < part.GetObjectNum(); ++k)
+        EXPECT_EQ(part.GetObjectPtr(k)->GetSelState(), 0) << k;
     const CZqPoint middle = part.DaoGetMiddlePoint();
     EXPECT_DOUBLE_EQ(part.GetBasePoint().x, middle.x);
     EXPECT_DOUBLE_EQ(part.GetBasePoint().y, middle.y);

@@ -156,6 +156,40 @@ TEST(Navigation, AFittedDrawingLiesClearOfWhatCoversTheView)
     }
 }
 
+TEST(Navigation, AnEmptyDrawingStartsWithItsOriginBesideWhatCoversTheView)
+{
+    const struct
+    {
+        const char *name;
+        bool drawn;
+        QRect covered;
+        QPoint origin;
+    } cases[] = {
+        {"nothing covers", false, QRect(), QPoint(0, 0)},
+        {"a palette down the left side", false, QRect(0, 0, 122, 450), QPoint(122, 0)},
+        {"a drawing that holds a line keeps its mapping", true, QRect(0, 0, 122, 450), QPoint(0, 0)},
+    };
+    for (const auto &c : cases) {
+        FamilyFixture fx(c.drawn);
+        fx.host.covered = c.covered;
+        CQoTableToolView &view = fx.Show(QStringLiteral("CZqEntityMoveView"), 600, 450);
+        const QSize extent = view.GetViewportExt();
+        view.GetViewRectTool().StartClearOfCover();
+        CZqPoint origin(0, 0, 0);
+        view.LayerToDevice(origin);
+        EXPECT_EQ(QPoint(qRound(origin.x), qRound(origin.y)), c.origin) << c.name;
+        EXPECT_EQ(view.GetViewportExt(), extent) << c.name << ": the scale stays";
+        if (!c.drawn) {
+            // The place follows the view's later sizes, as a fit does.
+            fx.host.covered = QRect(0, 0, 150, 450);
+            view.resize(500, 450);
+            CZqPoint moved(0, 0, 0);
+            view.LayerToDevice(moved);
+            EXPECT_EQ(qRound(moved.x), 150) << c.name;
+        }
+    }
+}
+
 TEST(Navigation, AFitHoldsOverSizeChangesUntilTheDrawingIsZoomedOrPressed)
 {
     // An opened drawing is fitted before its window has its last size: the fit follows the size

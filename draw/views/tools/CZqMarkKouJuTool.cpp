@@ -91,6 +91,8 @@ RefList CZqMarkKouJuTool::BuildFastenerPart(CZqPartDatas &part)
     RefList copied;
     for (const QOELEMENTINFO &info : drag)
         if (CZqBase *copy = CopyElementForPart(*m_pLayer, info)) {
+            // The mark shows its elements as drawn, not as the selection it was made from.
+            copy->SetSelState(0);
             if (auto *inner = dynamic_cast<CZqPartDatas *>(copy))
                 inner->SetIsDrawBasePoint(0);
             part.AddData(copy);
