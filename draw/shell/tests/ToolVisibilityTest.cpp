@@ -301,7 +301,7 @@ private:
     static QImage Shown(Gesture &g)
     {
         QCoreApplication::sendPostedEvents();
-        if (auto *view = qobject_cast<CQoBaseView *>(g.Active()))
+        if (auto *view = qobject_cast<CQoBaseView *>(g.Active())) {
             EXPECT_TRUE(QTest::qWaitFor(
                 [view] {
                     const QRect client = view->rect();
@@ -310,6 +310,7 @@ private:
                 },
                 5000))
                 << "the view never showed what it composed";
+        }
         return FramePicture(g.frame);
     }
     // Where a drawing point lands in the frame's picture.
