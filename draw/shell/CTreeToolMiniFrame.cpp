@@ -73,6 +73,7 @@ void CTreeToolMiniFrame::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     m_bMoving = true;
+    m_pressedAt = pos();
     m_grab = event->globalPosition().toPoint() - pos();
     if (TranslucentMoves())
         setWindowOpacity(127 / 255.0);
@@ -96,7 +97,8 @@ void CTreeToolMiniFrame::EndMove()
         return;
     m_bMoving = false;
     setWindowOpacity(1.0);
-    emit movedByHand();
+    if (pos() != m_pressedAt)
+        emit movedByHand();
 }
 
 void CTreeToolMiniFrame::moveEvent(QMoveEvent *event)

@@ -66,4 +66,7 @@ private:
     std::unique_ptr<CShadowWnd> m_shadow;
     bool m_bMoving = false;
     QPoint m_grab;
+    // Where the frame stood at the press: a press and release without a move (a click on a
+    // tool cell reaches the frame too) moves nothing.
+    QPoint m_pressedAt;
 };

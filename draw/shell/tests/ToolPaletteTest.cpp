@@ -625,6 +625,17 @@ TEST(ToolPaletteFrame, APalettePutAtTheDrawingsCornerFollowsItUntilMovedByHand)
     QApplication::processEvents();
     EXPECT_EQ(mini.pos(), drawings.mapToGlobal(QPoint(0, 0))) << "without the file panel";
 
+    // A click on a tool cell reaches the frame too, but moves nothing: the palette keeps its
+    // column, and the drawings stay where they are.
+    const QPoint drawingsBeside = frame.mdiArea()->group(0)->mapToGlobal(QPoint(0, 0));
+    CToolTreeDlg &cells = *frame.treeToolBar()->palette();
+    QTest::mouseClick(&cells, Qt::LeftButton, Qt::NoModifier,
+                      cells.CellRect(*PaletteEntries::Find(1)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(mini.pos(), drawings.mapToGlobal(QPoint(0, 0))) << "after a click on a tool";
+    EXPECT_EQ(frame.mdiArea()->group(0)->mapToGlobal(QPoint(0, 0)), drawingsBeside)
+        << "after a click on a tool";
+
     // Moved by hand, it stays where the user put it.
     QTest::mousePress(&mini, Qt::LeftButton, Qt::NoModifier, QPoint(0, 200));
     QMouseEvent drag(QEvent::MouseMove, QPointF(60, 260), mini.mapToGlobal(QPointF(60, 260)), Qt::NoButton,
