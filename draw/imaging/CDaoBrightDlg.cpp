@@ -71,7 +71,13 @@ void CDaoBrightDlg::BuildControls()
         {"明度(I&):", m_pLightnessSlider, m_pLightnessEdit},
     };
     int row = 0;
+    // Tab runs row by row, in the order the rows are shown.
+    QWidget *previous = nullptr;
     for (const auto &[caption, rowSlider, rowEdit] : rows) {
+        if (previous)
+            setTabOrder(previous, rowSlider);
+        setTabOrder(rowSlider, rowEdit);
+        previous = rowEdit;
         auto *label = new QLabel(QString::fromUtf8(caption), this);
         label->setBuddy(rowSlider);
         values->addWidget(label, row, 0);

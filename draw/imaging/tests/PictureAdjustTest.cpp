@@ -7,6 +7,7 @@
 #include "draw/dialogs/ControlId.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -127,6 +128,28 @@ TEST(PictureAdjust, CancelRestoresTheExactBytesOkAndCloseBoxKeepOneUndoStep)
             EXPECT_EQ(region.picture, original) << c.end;
         }
         EXPECT_EQ(region.commits, c.commits) << c.end;
+    }
+}
+
+TEST(PictureAdjust, TabRunsThroughTheRowsInTheOrderTheyAreShown)
+{
+    RegionStandIn region;
+    ShownDialog shown(region);
+    shown.dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.dialog));
+    // Hue, saturation and lightness, each slider with its number box.
+    const int order[] = {1343, 1346, 1344, 1117, 1345, 1118};
+    const auto controlOf = [&](QWidget *focused) {
+        for (QWidget *at = focused; at; at = at->parentWidget())
+            for (int id : order)
+                if (at == FindControl(&shown.dialog, id))
+                    return id;
+        return 0;
+    };
+    FindControl(&shown.dialog, order[0])->setFocus(Qt::TabFocusReason);
+    for (int id : order) {
+        EXPECT_EQ(controlOf(QApplication::focusWidget()), id);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
 }
 
