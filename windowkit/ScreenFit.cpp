@@ -1,5 +1,6 @@
 #include "ScreenFit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -47,6 +48,36 @@ void centre(QWidget &window, const QSize &wanted)
     }
 }
 
+// Centres the window again once the window manager has put its frame around it, at its first
+// showing only: a window the user moves later stays where the user put it.
+class CentreWhenFramed : public QObject
+{
+public:
+    CentreWhenFramed(QWidget &window, const QSize &wanted)
+        : QObject(&window), m_window(window), m_wanted(wanted)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool framed = (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                            m_window.frameGeometry() != m_window.geometry();
+        if (watched == &m_window && (framed || event->type() == QEvent::Hide)) {
+            m_window.removeEventFilter(this);
+            deleteLater();
+            if (framed)
+                centre(m_window, m_wanted);
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+    QSize m_wanted;
+};
+
 } // namespace
 
 QMargins FrameMargins(const QRect &geometry, const QRect &frameGeometry)
@@ -93,6 +124,8 @@ void KeepInsideScreen(QWidget &window)
 void CentreOnScreen(QWidget &window, const QSize &wanted)
 {
     centre(window, wanted);
+    if (!undecorated(window) && window.frameGeometry() == window.geometry())
+        new CentreWhenFramed(window, wanted);
 }
 
 } // namespace ScreenFit

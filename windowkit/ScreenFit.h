@@ -22,6 +22,8 @@ QRect Centred(const QSize &wanted, const QMargins &frame, const QRect &area);
 // Applies Inside to a window on the work area of its screen.
 void KeepInsideScreen(QWidget &window);
 // Applies Centred to a window on the work area of its screen (its parent's, when it has one).
+// Before the window manager frames the window the usual frame stands for its own; once it has
+// framed it at its first showing, the window is centred again by its real frame.
 void CentreOnScreen(QWidget &window, const QSize &wanted);
 
 } // namespace ScreenFit

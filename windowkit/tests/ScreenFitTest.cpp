@@ -61,15 +61,19 @@ TEST(ScreenFit, AWindowIsCentredWithItsFrameInTheWorkArea)
         EXPECT_EQ(ScreenFit::Centred(c.wanted, c.frame, area), c.centred) << c.name;
 }
 
-TEST(ScreenFit, AWindowNotYetFramedIsCentredWithTheUsualFrame)
+TEST(ScreenFit, AWindowIsCentredWithTheUsualFrameUntilItsOwnIsKnown)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize wanted(area.width() * 2, area.height() / 2);
     QWidget window;
-    ScreenFit::CentreOnScreen(window, QSize(area.width() * 2, area.height() / 2));
+    ScreenFit::CentreOnScreen(window, wanted);
     // Before it is shown a window's position is its frame's, as given.
     const QMargins usual(4, 32, 4, 4);
     EXPECT_EQ(QRect(window.pos() + QPoint(usual.left(), usual.top()), window.size()),
-              ScreenFit::Centred(QSize(area.width() * 2, area.height() / 2), usual, area));
+              ScreenFit::Centred(wanted, usual, area));
     window.show();
-    EXPECT_TRUE(area.contains(window.frameGeometry()));
+    QCoreApplication::processEvents();
+    ASSERT_NE(window.frameGeometry(), window.geometry()) << "the platform put a frame around the window";
+    const QMargins own = ScreenFit::FrameMargins(window.geometry(), window.frameGeometry());
+    EXPECT_EQ(window.geometry(), ScreenFit::Centred(wanted, own, area));
 }
