@@ -5,8 +5,8 @@
 #include "ReportFormat.h"
 #include "ReportLayout.h"
 #include "ReportPrompts.h"
-#include "ReportWindowFit.h"
 #include "TReportManager.h"
+#include "windowkit/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -149,7 +149,7 @@ ReportDesigner::ReportDesigner(ReportPrompts &prompts, QWidget *parent)
 {
     setObjectName(QStringLiteral("ReportDesigner"));
     setWindowTitle(QStringLiteral("报表设计"));
-    FitReportWindow(*this, QSize(1240, 760));
+    ScreenFit::CentreOnScreen(*this, QSize(1240, 760));
     undoStack = new QUndoStack(this);
     tree = new QTreeWidget(this);
     tree->setObjectName(QStringLiteral("DesignTree"));

@@ -7,6 +7,7 @@
 #include "platform/StoredPassword.h"
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/Recordset.h"
+#include "windowkit/ScreenFit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -87,6 +88,7 @@ TLoginFrm::TLoginFrm(TDataModule2 &data, QWidget *parent)
     if (!m_data.bWriteLanguage)
         readAccountSets();
     connect(LanguageList, &QComboBox::currentTextChanged, this, &TLoginFrm::LanguageListChange);
+    ScreenFit::CentreOnScreen(*this, sizeHint());
 }
 
 QStringList TLoginFrm::builtInMessages()

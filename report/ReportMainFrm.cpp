@@ -6,6 +6,7 @@
 #include "ReportPrompts.h"
 #include "ReportSysMgr.h"
 #include "TDataModule1.h"
+#include "windowkit/ScreenFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,6 +56,7 @@ TMainFrm::TMainFrm(TDataModule2 &data, TDataModule1 &dataSets, QWidget *parent)
     setObjectName(QStringLiteral("MainFrm"));
     setWindowTitle(QStringLiteral("报表打印"));
     setFixedSize(384, 453);
+    ScreenFit::CentreOnScreen(*this, size());
 
     reportGroup = new QGroupBox(this);
     reportGroup->setObjectName(QStringLiteral("reportGroup"));

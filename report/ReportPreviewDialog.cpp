@@ -6,7 +6,7 @@
 #include "ReportModel.h"
 #include "ReportPainter.h"
 #include "ReportPrompts.h"
-#include "ReportWindowFit.h"
+#include "windowkit/ScreenFit.h"
 
 #include "platform/ScreenPlaces.h"
 
@@ -53,7 +53,7 @@ ReportPreviewDialog::ReportPreviewDialog(QList<PreparedPage> pages, ReportPrompt
     addActions();
     addWarnings(warnings);
     addScreenPlaces();
-    FitReportWindow(*this, QSize(1100, 760));
+    ScreenFit::CentreOnScreen(*this, QSize(1100, 760));
 }
 
 void ReportPreviewDialog::addWarnings(const QStringList &warnings)

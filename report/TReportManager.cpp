@@ -23,6 +23,7 @@
 #include "platform/ado/Catalogs.h"
 #include "platform/ado/RecordVersions.h"
 #include "platform/ado/ScopedTransaction.h"
+#include "windowkit/ScreenFit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -106,7 +107,7 @@ TReportManager::TReportManager(TDataModule2 &data, QWidget *parent)
 {
     setObjectName(QStringLiteral("ReportManager"));
     setWindowTitle(QStringLiteral("报表管理"));
-    resize(860, 520);
+    ScreenFit::CentreOnScreen(*this, QSize(860, 520));
 
     toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("dxBarManager1Bar1"));

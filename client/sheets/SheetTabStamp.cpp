@@ -7,6 +7,7 @@
 #include "TDataModule2.h"
 #include "TSizeFrm.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/RecordsetRows.h"
 #include "platform/ado/ScopedTransaction.h"
 
 #include <algorithm>
@@ -209,15 +210,7 @@ QList<QVariantMap> SheetTabStamp::storedRows() const
         m_editor.services().data.ADOConnection1(),
         readByTab ? m_select : u"SELECT * FROM %1 WHERE LID = ?"_s.arg(m_kind),
         readByTab ? m_selectParameters : qelvo::ado::Parameters(QVariantList{m_editor.SheetMID}));
-    const QStringList fields = m_rows->fieldNames();
-    QList<QVariantMap> rows;
-    for (stored.moveFirst(); !stored.isEof(); stored.moveNext()) {
-        QVariantMap values;
-        for (const QString &field : fields)
-            values.insert(field, stored.field(field).value());
-        rows << values;
-    }
-    return rows;
+    return qelvo::ado::ReadRows(stored, m_rows->fieldNames());
 }
 
 void SheetTabStamp::putBack(const RowChanges &typed, const QList<QVariantMap> &opened)

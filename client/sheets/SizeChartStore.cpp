@@ -8,22 +8,11 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Parameters.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/RecordsetRows.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QList<QVariantMap> rowsRead(qelvo::ado::Recordset &rows, const QStringList &fields)
-{
-    QList<QVariantMap> read;
-    for (rows.moveFirst(); !rows.isEof(); rows.moveNext()) {
-        QVariantMap row;
-        for (const QString &field : fields)
-            row.insert(field, rows.field(field).value());
-        read << row;
-    }
-    return read;
-}
 
 QString sideCondition(bool afterWashing)
 {
@@ -83,8 +72,9 @@ QList<QVariantMap> SizeChartStore::LoadSide(qelvo::ado::Connection &connection, 
                                                    QVariantList{sheet});
     QStringList lineFields = SizeChartLines::LineFields();
     lineFields.prepend(u"iSerialNo"_s);
-    QList<QVariantMap> lines = SizeChartLines::BuildLines(sizes, rowsRead(lineRows, lineFields),
-                                                          rowsRead(valueRows, SizeChartLines::ValueFields()));
+    QList<QVariantMap> lines =
+        SizeChartLines::BuildLines(sizes, qelvo::ado::ReadRows(lineRows, lineFields),
+                                   qelvo::ado::ReadRows(valueRows, SizeChartLines::ValueFields()));
     for (QVariantMap &line : lines)
         line.insert(u"MID"_s, NewGuidText());
     return lines;

@@ -16,6 +16,7 @@
 #include "TypeTreeView.h"
 #include "UserAccountStore.h"
 #include "platform/ado/Parameters.h"
+#include "platform/ado/RecordsetRows.h"
 #include "platform/ado/StoredProcedures.h"
 
 #include <QAction>
@@ -288,12 +289,5 @@ QList<QVariantMap> TSizeTemplateFrm::tickedLines() const
     const QStringList columns{u"MID"_s,         u"cType"_s,       u"iSerialNo"_s,  u"cNumber"_s,
                               u"cPositionCN"_s, u"cPositionEN"_s, u"cTolerance"_s, u"cDesc"_s,
                               u"cKsize"_s,      u"cUnit"_s};
-    QList<QVariantMap> lines;
-    for (rows.moveFirst(); !rows.isEof(); rows.moveNext()) {
-        QVariantMap line;
-        for (const QString &column : columns)
-            line.insert(column, rows.field(column).value());
-        lines << line;
-    }
-    return lines;
+    return qelvo::ado::ReadRows(rows, columns);
 }

@@ -1,7 +1,7 @@
 #include "CNumberedDialog.h"
 
-#include "ScreenFit.h"
 #include "controls/OwnerDraw.h"
+#include "windowkit/ScreenFit.h"
 
 CNumberedDialog::CNumberedDialog(int templateId, QWidget *parent)
     : QDialog(parent), m_strDlgId(QString::number(templateId))

@@ -2,7 +2,7 @@
 
 #include "ControlId.h"
 #include "DialogPlacement.h"
-#include "ScreenFit.h"
+#include "windowkit/ScreenFit.h"
 
 #include <QMainWindow>
 #include <QProgressBar>

@@ -38,13 +38,16 @@ CASES = [
     ("the form kit over the component texts", "formkit/Grid.cpp", '#include "textkit/Texts.h"\n', None),
     ("the component texts reaching into the form kit", "textkit/Texts.cpp", '#include "formkit/Grid.h"\n',
      "formkit/Grid.h"),
+    ("the form kit over the window kit", "formkit/Grid.cpp", '#include "windowkit/Fit.h"\n', None),
+    ("the window kit reaching into the form kit", "windowkit/Fit.cpp", '#include "formkit/Grid.h"\n',
+     "formkit/Grid.h"),
 ]
 
 
 def run_over(files):
     with tempfile.TemporaryDirectory() as root:
         for path, text in {**HEADERS, "client/browser/Grid.h": "#pragma once\n", "formkit/Grid.h": "#pragma once\n",
-                           "textkit/Texts.h": "#pragma once\n", **files}.items():
+                           "textkit/Texts.h": "#pragma once\n", "windowkit/Fit.h": "#pragma once\n", **files}.items():
             full = os.path.join(root, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w", encoding="utf-8") as out:

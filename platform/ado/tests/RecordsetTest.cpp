@@ -1,5 +1,6 @@
 #include "Recordset.h"
 #include "BackendTest.h"
+#include "RecordsetRows.h"
 
 using namespace qelvo::ado;
 
@@ -362,6 +363,32 @@ TEST_P(RecordsetTest, BatchUpdatesGoTogetherOrNotAtAll)
     rows.cancelBatch();
     EXPECT_EQ(rows.field(QStringLiteral("SubName")).toText(), QStringLiteral("one"));
     EXPECT_FALSE(rows.hasPendingUpdates());
+}
+
+TEST_P(RecordsetTest, ReadRowsGivesEveryRowUnderTheCallersNames)
+{
+    Recordset rows(connection());
+    ASSERT_TRUE(rows.open(all));
+    rows.moveLast();
+    // Names in another case than the table's (PostgreSQL reports them in lower case) and one
+    // the selection lacks.
+    const QStringList fields{QStringLiteral("SUBNAME"), QStringLiteral("iSerialNo"),
+                             QStringLiteral("cMissing")};
+    const QList<QVariantMap> read = ReadRows(rows, fields);
+    ASSERT_EQ(read.size(), 3);
+    for (int i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].keys(), QStringList({QStringLiteral("SUBNAME"), QStringLiteral("cMissing"),
+                                               QStringLiteral("iSerialNo")}));
+        EXPECT_EQ(read[i].value(QStringLiteral("SUBNAME")).toString(), QStringLiteral("w%1").arg(i + 1));
+        EXPECT_EQ(read[i].value(QStringLiteral("iSerialNo")).toInt(), i + 1);
+        EXPECT_TRUE(read[i].value(QStringLiteral("cMissing")).isNull());
+    }
+    EXPECT_TRUE(rows.isEof());
+
+    Recordset none(connection());
+    ASSERT_TRUE(none.open(QStringLiteral("SELECT * FROM KeyWord WHERE GroupName = ?"),
+                          QVariantList{QStringLiteral("X")}));
+    EXPECT_TRUE(ReadRows(none, fields).isEmpty());
 }
 
 QELVO_BACKEND_TESTS(RecordsetTest);
