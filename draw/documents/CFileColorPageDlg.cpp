@@ -9,8 +9,8 @@ constexpr int ColourSchemeKind = 62233;
 
 } // namespace
 
-CFileColorPageDlg::CFileColorPageDlg(QWidget *parent, int &nextThumbId)
-    : CFilePanelPage(SubDrawingPage, parent, nextThumbId)
+CFileColorPageDlg::CFileColorPageDlg(PaneHost &host, QWidget *parent, int &nextThumbId)
+    : CFilePanelPage(host, SubDrawingPage, parent, nextThumbId)
 {
 }
 

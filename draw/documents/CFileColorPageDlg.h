@@ -9,7 +9,7 @@ class CFileColorPageDlg : public CFilePanelPage
     Q_OBJECT
 
 public:
-    CFileColorPageDlg(QWidget *parent, int &nextThumbId);
+    CFileColorPageDlg(PaneHost &host, QWidget *parent, int &nextThumbId);
 
 protected:
     QString KindLine(const CSketchloomDoc &document) override;

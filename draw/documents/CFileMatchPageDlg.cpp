@@ -7,8 +7,8 @@
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/CSQLDataSetBase.h"
 
-CFileMatchPageDlg::CFileMatchPageDlg(CSQLDataSetBase &data, QWidget *parent, int &nextThumbId)
-    : CFilePanelPage(MatchPage, parent, nextThumbId), m_data(data)
+CFileMatchPageDlg::CFileMatchPageDlg(PaneHost &host, CSQLDataSetBase &data, QWidget *parent, int &nextThumbId)
+    : CFilePanelPage(host, MatchPage, parent, nextThumbId), m_data(data)
 {
 }
 

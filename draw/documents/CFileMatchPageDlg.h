@@ -13,7 +13,7 @@ class CFileMatchPageDlg : public CFilePanelPage
     Q_OBJECT
 
 public:
-    CFileMatchPageDlg(CSQLDataSetBase &data, QWidget *parent, int &nextThumbId);
+    CFileMatchPageDlg(PaneHost &host, CSQLDataSetBase &data, QWidget *parent, int &nextThumbId);
 
     // The composition of the matching picture of that file key: a heading line and one line
     // per style in key order ("1. 款号<style number> - colour number"); empty without rows.

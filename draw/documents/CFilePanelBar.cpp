@@ -8,7 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
-CFilePanelBar::CFilePanelBar(QWidget *parent) : QWidget(parent), m_wndFilePanel(this)
+CFilePanelBar::CFilePanelBar(PaneHost &host, QWidget *parent) : QWidget(parent), m_wndFilePanel(host, this)
 {
     m_wndFilePanel.Create();
     m_wndFilePanel.show();

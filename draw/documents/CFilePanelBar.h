@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+class PaneHost;
 class QDockWidget;
 
 class CFilePanelBar : public QWidget
@@ -16,7 +17,7 @@ class CFilePanelBar : public QWidget
     Q_OBJECT
 
 public:
-    explicit CFilePanelBar(QWidget *parent = nullptr);
+    explicit CFilePanelBar(PaneHost &host, QWidget *parent = nullptr);
 
     // The bar of the main frame's file-panel pane; none without a main frame or before the
     // frame made its panes.

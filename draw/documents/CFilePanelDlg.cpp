@@ -61,7 +61,8 @@ QTabWidget *MakeTabs(QWidget *parent)
 
 } // namespace
 
-CFilePanelDlg::CFilePanelDlg(QWidget *parent) : CResizableDialog(TemplateId, parent)
+CFilePanelDlg::CFilePanelDlg(PaneHost &host, QWidget *parent)
+    : CResizableDialog(TemplateId, parent), m_host(host)
 {
     setWindowFlags(parent ? Qt::Widget : Qt::Dialog);
     resize(240, 460);
@@ -92,17 +93,17 @@ bool CFilePanelDlg::OnInitDialog()
 {
     CResizableDialog::OnInitDialog();
     m_pTopTabs = MakeTabs(this);
-    m_pSpecThumb = new CThumbButton(nullptr, 6000 + m_nNextThumbId++);
-    m_pSewThumb = new CThumbButton(nullptr, 6000 + m_nNextThumbId++);
+    m_pSpecThumb = new CThumbButton(m_host, nullptr, 6000 + m_nNextThumbId++);
+    m_pSewThumb = new CThumbButton(m_host, nullptr, 6000 + m_nNextThumbId++);
     m_pTopTabs->addTab(m_pSpecThumb, AfxStrToUniCodeStr(IDS_SPEC_DRAWING));
     m_pTopTabs->addTab(m_pSewThumb, AfxStrToUniCodeStr(IDS_SEWING_DRAWING));
-    m_pMainThumb = new CThumbButton(m_pTopTabs, 6000 + m_nNextThumbId++);
+    m_pMainThumb = new CThumbButton(m_host, m_pTopTabs, 6000 + m_nNextThumbId++);
     m_pMainThumb->setGeometry(QRect());
     m_pBottomTabs = MakeTabs(this);
-    m_pStylePage = new CFileTaskPageDlg(m_pBottomTabs, m_nNextThumbId);
+    m_pStylePage = new CFileTaskPageDlg(m_host, m_pBottomTabs, m_nNextThumbId);
     m_pStylePage->hide();
-    m_pSubDrawingPage = new CFileColorPageDlg(m_pBottomTabs, m_nNextThumbId);
-    m_pMatchPage = new CFileMatchPageDlg(theApp.m_dataSet, m_pBottomTabs, m_nNextThumbId);
+    m_pSubDrawingPage = new CFileColorPageDlg(m_host, m_pBottomTabs, m_nNextThumbId);
+    m_pMatchPage = new CFileMatchPageDlg(m_host, theApp.m_dataSet, m_pBottomTabs, m_nNextThumbId);
     m_pMatchPage->hide();
     m_pScrollBar = new QScrollBar(Qt::Vertical, this);
     m_pScrollBar->setProperty("controlId", ScrollBarId);

@@ -13,6 +13,7 @@
 class CFilePanelPage;
 class CSketchloomDoc;
 class CThumbButton;
+class PaneHost;
 class QScrollBar;
 class QTabWidget;
 
@@ -24,7 +25,7 @@ public:
     static constexpr int TemplateId = 966;
     static constexpr int ScrollBarId = 1129;
 
-    explicit CFilePanelDlg(QWidget *parent = nullptr);
+    explicit CFilePanelDlg(PaneHost &host, QWidget *parent = nullptr);
 
     // Rebuilds the panel from the open documents; with the show flag the bar is shown and the
     // upper thumbnails follow, for kind 0 once more after the style task was placed.
@@ -62,6 +63,7 @@ private:
     void ShowTopThumbs();
     void OnScroll(int position);
 
+    PaneHost &m_host;
     int m_nNextThumbId = 0;
     CThumbButton *m_pMainThumb = nullptr;
     CThumbButton *m_pSpecThumb = nullptr;

@@ -5,12 +5,12 @@
 #include "draw/shell/DrawStrings.h"
 #include "libs/sqldb/AfxTexts.h"
 
-CFilePanelPage::CFilePanelPage(int templateId, QWidget *parent, int &nextThumbId)
+CFilePanelPage::CFilePanelPage(PaneHost &host, int templateId, QWidget *parent, int &nextThumbId)
     : CBCGPBaseLanguageDlg(templateId, parent)
 {
     setWindowFlags(Qt::Widget);
     for (CThumbButton *&thumb : m_pThumbs) {
-        thumb = new CThumbButton(this, 6000 + nextThumbId++);
+        thumb = new CThumbButton(host, this, 6000 + nextThumbId++);
         thumb->setMinimumSize(60, 60);
     }
     setMinimumHeight(120);

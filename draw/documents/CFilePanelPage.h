@@ -9,6 +9,7 @@
 
 class CSketchloomDoc;
 class CThumbButton;
+class PaneHost;
 
 class CFilePanelPage : public CBCGPBaseLanguageDlg
 {
@@ -19,8 +20,8 @@ public:
     static constexpr int SubDrawingPage = 1081;
     static constexpr int MatchPage = 1082;
 
-    // Both thumbnails take control numbers from the panel's counter.
-    CFilePanelPage(int templateId, QWidget *parent, int &nextThumbId);
+    // Both thumbnails take control numbers from the panel's counter and show the host's drawings.
+    CFilePanelPage(PaneHost &host, int templateId, QWidget *parent, int &nextThumbId);
 
     CThumbButton *Thumb(int index) const { return m_pThumbs.at(index); }
     // Every thumbnail that shows a document gets its tip: the kind, a line break, the title.

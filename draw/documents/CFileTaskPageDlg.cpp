@@ -11,8 +11,8 @@ constexpr int SewingStyleType = 3;
 
 } // namespace
 
-CFileTaskPageDlg::CFileTaskPageDlg(QWidget *parent, int &nextThumbId)
-    : CFilePanelPage(StylePage, parent, nextThumbId)
+CFileTaskPageDlg::CFileTaskPageDlg(PaneHost &host, QWidget *parent, int &nextThumbId)
+    : CFilePanelPage(host, StylePage, parent, nextThumbId)
 {
 }
 

@@ -9,7 +9,7 @@ class CFileTaskPageDlg : public CFilePanelPage
     Q_OBJECT
 
 public:
-    CFileTaskPageDlg(QWidget *parent, int &nextThumbId);
+    CFileTaskPageDlg(PaneHost &host, QWidget *parent, int &nextThumbId);
 
 protected:
     QString KindLine(const CSketchloomDoc &document) override;

@@ -15,7 +15,7 @@ void InstallDocumentDialogCommands(CSketchloomApp &app)
     app.m_dialogCommands.insert(33033, [&app] {
         // A window of its own over the frame: as the frame's child panel it would run a modal
         // loop nobody sees.
-        CFilePanelDlg dialog(app.m_pMainWnd);
+        CFilePanelDlg dialog(app.m_pMainWnd->paneHost(), app.m_pMainWnd);
         dialog.setWindowFlags(Qt::Dialog);
         dialog.DoModal();
     });

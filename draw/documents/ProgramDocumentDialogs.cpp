@@ -70,9 +70,9 @@ void ProgramDocumentDialogs::LoadCombination(CBCGPBaseLanguageDlg &pane)
         combination->LoadCombination();
 }
 
-QWidget *ProgramDocumentDialogs::CreateFilePanelBar()
+QWidget *ProgramDocumentDialogs::CreateFilePanelBar(PaneHost &host)
 {
-    return new CFilePanelBar;
+    return new CFilePanelBar(host);
 }
 
 void ProgramDocumentDialogs::RefreshFilePanel()

@@ -22,7 +22,7 @@ public:
     int SaveNewRecord(const QString &workingFile, QString &fileName) override;
     std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() override;
     void LoadCombination(CBCGPBaseLanguageDlg &pane) override;
-    QWidget *CreateFilePanelBar() override;
+    QWidget *CreateFilePanelBar(PaneHost &host) override;
     void RefreshFilePanel() override;
     void RepaintFilePanel() override;
     int QueryStyles(QStringList &selection) override;

@@ -63,8 +63,9 @@ CMainFrame::CMainFrame(CSketchloomApp &app)
     setCentralWidget(m_mdiArea);
     setWindowIcon(DrawingProgramIcon());
     new TransientForFrame(*this);
-    // The tool views' host, before the input bar and the panes that take it.
+    // The tool views' and the panes' hosts, before the input bar and the panes that take them.
     m_viewHost = std::make_unique<ShellViewHost>(*this);
+    m_paneHost = std::make_unique<ShellPaneHost>(*this);
     m_inputBar = new CZhiNengInPutDlg(*m_viewHost, this);
     m_inputBar->Create();
     m_inputBar->hide();
@@ -79,17 +80,20 @@ CQoViewHost &CMainFrame::viewHost() const
     return *m_viewHost;
 }
 
+PaneHost &CMainFrame::paneHost() const
+{
+    return *m_paneHost;
+}
+
 CMainFrame::~CMainFrame()
 {
     // The drawings go with the frame's children, after its host: they end on hosts of their own.
     for (QMdiSubWindow *window : m_mdiArea->subWindowList())
         if (auto *child = qobject_cast<CChildFrame *>(window))
             child->document().SetHost(nullptr);
-    if (m_paneHost && &PaneHost::Current() == m_paneHost.get())
-        PaneHost::Install(nullptr);
-    // The accessory panel outlives the hosts it was given (it goes with the frame's children).
-    if (m_wndFujianBar)
-        m_wndFujianBar->accessoryPanel().SetContext(nullptr, nullptr);
+    // The bars' panels reach the program through the frame's hosts and contexts, their
+    // destructors too: they go while the frame is whole, before its members.
+    qDeleteAll(findChildren<QDockWidget *>(Qt::FindDirectChildrenOnly));
     if (!m_debugWindows.empty())
         AfxSetDeBugWnd(0);
     if (CFabricEditDlg::GetInstance().Context() == &m_fabricEditContext)
@@ -131,18 +135,16 @@ int CMainFrame::OnCreate()
     setStatusBar(m_wndStatusBar);
     m_wndStatusBar->PlaceInputBar(m_inputBar);
 
-    m_paneHost = std::make_unique<ShellPaneHost>(*this);
-    PaneHost::Install(m_paneHost.get());
     m_panes.Create(*this,
                    [this](int paneId, const QString &caption) { return CreatePaneBar(paneId, caption); });
     // The strip stands in a column of its own beside the left panes.
-    m_wndControlTableBar = new CControlTableBar(this);
+    m_wndControlTableBar = new CControlTableBar(paneHost(), this);
     m_wndControlTableBar->tablePane().SetLookColour(m_looks.current());
     addDockWidget(Qt::LeftDockWidgetArea, m_wndControlTableBar, Qt::Horizontal);
     CreateResourceCaptionBars();
     m_panes.RestoreWidths(*this);
     CreateToolPalette();
-    m_pNavigationDlg = std::make_unique<CNavigationViewDlg>(this);
+    m_pNavigationDlg = std::make_unique<CNavigationViewDlg>(paneHost(), this);
     m_pNavigationDlg->setWindowFlag(Qt::Tool);
     m_pNavigationDlg->Create();
     auto *debugKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_L), this);
@@ -205,7 +207,7 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
 {
     switch (paneId) {
     case FramePanes::ReferenceLibraryPane:
-        m_wndReferenceBar = new CReferenceLibBar(paneId, caption, viewHost(), this);
+        m_wndReferenceBar = new CReferenceLibBar(paneId, caption, viewHost(), paneHost(), this);
         KeepWorkingWidth(m_wndReferenceBar, CDaoReferenceDlg::PaneWidth);
         return m_wndReferenceBar;
     case FramePanes::FabricLibraryPane:
@@ -215,18 +217,18 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         KeepWorkingWidth(m_wndWorkRoomBar, CWorkRoomDlg::PaneWidth);
         return m_wndWorkRoomBar;
     case FramePanes::ResourceLibraryPane:
-        m_wndDbResourceBar = new CDbResourceBar(paneId, caption, viewHost(), this);
+        m_wndDbResourceBar = new CDbResourceBar(paneId, caption, viewHost(), paneHost(), this);
         WireResourcePanel(m_wndDbResourceBar->panel());
         KeepWorkingWidth(m_wndDbResourceBar, CDbResourceDlg::PaneWidth);
         return m_wndDbResourceBar;
     case FramePanes::MaterialsPane:
-        m_wndPeiJianBar = new CPeiJianBar(paneId, caption, viewHost(), this);
+        m_wndPeiJianBar = new CPeiJianBar(paneId, caption, viewHost(), paneHost(), this);
         m_wndPeiJianBar->materialsPanel().SetContext(&m_materialContext);
         KeepWorkingWidth(m_wndPeiJianBar, CZokPeiJianDlg::PaneWidth);
         return m_wndPeiJianBar;
     case FramePanes::AccessoryPane:
         m_wndFujianBar = new CFujianBar(paneId, caption, viewHost(), this);
-        m_wndFujianBar->accessoryPanel().SetContext(&m_materialContext, m_paneHost.get());
+        m_wndFujianBar->accessoryPanel().SetContext(&m_materialContext, &paneHost());
         KeepWorkingWidth(m_wndFujianBar, CFujianDlg::PaneWidth);
         return m_wndFujianBar;
     case FramePanes::ColourPlatePane:
@@ -246,7 +248,7 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
         return m_wndEffectPicBar;
     case FramePanes::FilePanelBar: {
         QWidget *content =
-            m_app.m_pDocumentDialogs ? m_app.m_pDocumentDialogs->CreateFilePanelBar() : nullptr;
+            m_app.m_pDocumentDialogs ? m_app.m_pDocumentDialogs->CreateFilePanelBar(paneHost()) : nullptr;
         if (!content)
             return nullptr;
         auto *bar = new QDockWidget(caption, this);
@@ -264,7 +266,7 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
     case FramePanes::LabelTablePane:
         return MakeInformationBar<CLabelInfoBar>(5, paneId, caption);
     case FramePanes::GraphicsLibraryPane: {
-        auto *bar = new CElementRoomBar(viewHost(), paneId, caption, this);
+        auto *bar = new CElementRoomBar(viewHost(), paneHost(), paneId, caption, this);
         KeepWorkingWidth(bar, CElementRoomDlg::PaneWidth);
         return bar;
     }
@@ -275,8 +277,8 @@ QDockWidget *CMainFrame::CreatePaneBar(int paneId, const QString &caption)
     }
     case FramePanes::PreviewBar:
         m_wndPreviewStrip = new CPreviewStripDlg;
-        m_wndPreviewBar =
-            new CPreviewBar(paneId, caption, m_wndPreviewStrip, false, CPreviewBar::RibbonMode, this);
+        m_wndPreviewBar = new CPreviewBar(paneHost(), paneId, caption, m_wndPreviewStrip, false,
+                                          CPreviewBar::RibbonMode, this);
         return m_wndPreviewBar;
     default:
         return nullptr;

@@ -57,6 +57,7 @@ class CBackStagePageRecentFiles;
 class FrameCommands;
 class QDockWidget;
 class RibbonBar;
+class PaneHost;
 class ShellPaneHost;
 class ShellViewHost;
 
@@ -89,6 +90,8 @@ public:
     CZhiNengInPutDlg *inputBar() const { return m_inputBar; }
     // The host the frame's drawings and their tool views reach the program through.
     CQoViewHost &viewHost() const;
+    // The host the frame's panes, bars and library dialogs reach the program through.
+    PaneHost &paneHost() const;
     FrameCommands &commands() const { return *m_commands; }
     RibbonBar *ribbonBar() const { return m_wndRibbonBar; }
     CRibbonStatusBar *statusBarElements() const { return m_wndStatusBar; }

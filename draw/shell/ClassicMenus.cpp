@@ -160,23 +160,16 @@ std::vector<RibbonButton> CommandMenuItems()
     };
 }
 
-void CollectWorkingCaptions(const std::vector<RibbonButton> &items, QSet<QString> &captions)
-{
-    for (const RibbonButton &item : items) {
-        CollectWorkingCaptions(item.items, captions);
-        if (item.command != 0 && !FrameSeams::IsSeam(item.command))
-            captions.insert(item.caption);
-    }
-}
-
-void MarkSeamTwins(std::vector<RibbonButton> &items, const QSet<QString> &working)
+// Sorts the entries of the items, at every depth, into the captions of the working ones and
+// the entries whose tool is not part of the program.
+void SortEntries(std::vector<RibbonButton> &items, QSet<QString> &working, std::vector<RibbonButton *> &seams)
 {
     for (RibbonButton &item : items) {
-        MarkSeamTwins(item.items, working);
-        if (FrameSeams::IsSeam(item.command) && working.contains(item.caption)) {
-            item.caption += QStringLiteral("(未开放)");
-            item.tip = PlainCommandText(item.caption);
-        }
+        SortEntries(item.items, working, seams);
+        if (FrameSeams::IsSeam(item.command))
+            seams.push_back(&item);
+        else if (item.command != 0)
+            working.insert(item.caption);
     }
 }
 
@@ -191,10 +184,15 @@ struct Menus
     Menus()
     {
         QSet<QString> working;
-        for (const std::vector<RibbonButton> *items : {&frame, &save, &commands})
-            CollectWorkingCaptions(*items, working);
+        std::vector<RibbonButton *> seams;
         for (std::vector<RibbonButton> *items : {&frame, &save, &commands})
-            MarkSeamTwins(*items, working);
+            SortEntries(*items, working, seams);
+        for (RibbonButton *seam : seams) {
+            if (!working.contains(seam->caption))
+                continue;
+            seam->caption += QStringLiteral("(未开放)");
+            seam->tip = PlainCommandText(seam->caption);
+        }
     }
 };
 

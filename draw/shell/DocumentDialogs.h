@@ -14,6 +14,7 @@ class CBCGPBaseLanguageDlg;
 class CQoViewHost;
 class CSketchloomDoc;
 class CZqPartDatas;
+class PaneHost;
 class QWidget;
 
 class DocumentDialogs
@@ -47,8 +48,9 @@ public:
     virtual std::unique_ptr<CBCGPBaseLanguageDlg> CreateStyleMatchPane() = 0;
     // Loads the combination of the active drawing into the bar's panel made above.
     virtual void LoadCombination(CBCGPBaseLanguageDlg &pane) { Q_UNUSED(pane); }
-    // The content of the frame's file-panel pane; none leaves the pane empty.
-    virtual QWidget *CreateFilePanelBar() { return nullptr; }
+    // The content of the frame's file-panel pane over the frame's pane host; none leaves the
+    // pane empty.
+    virtual QWidget *CreateFilePanelBar(PaneHost &) { return nullptr; }
     // Rebuilds the file panel from the open documents.
     virtual void RefreshFilePanel() {}
     // Draws the file panel's thumbnails again from their drawings as they are now.

@@ -45,14 +45,14 @@ void CMainFrame::CreateResourceCaptionBars()
     m_wndDaoControlBar = DockStrip<CDaoControlBar>(*this, Qt::RightDockWidgetArea);
     m_wndDaoControlBar->panel().SetThemeColor(m_looks.current());
     m_wndDaoControlBar->panel().m_showLibraryPanes = [this](int library) { ShowLibraryPanes(library); };
-    m_wndCankaoBar = DockStrip<CDaoCankaoBar>(*this, Qt::BottomDockWidgetArea, viewHost());
-    m_wndMoBangBar = DockStrip<CDaoMoBangBar>(*this, Qt::BottomDockWidgetArea, viewHost());
+    m_wndCankaoBar = DockStrip<CDaoCankaoBar>(*this, Qt::BottomDockWidgetArea, viewHost(), paneHost());
+    m_wndMoBangBar = DockStrip<CDaoMoBangBar>(*this, Qt::BottomDockWidgetArea, viewHost(), paneHost());
     m_wndMoBangBar->panel().m_saveDroppedTemplates = [this](const QList<CZqPartDatas> &parts) {
         if (theApp.m_pDocumentDialogs)
             theApp.m_pDocumentDialogs->SaveStyleTemplates(viewHost(), parts);
     };
-    m_wndMianLKouJBar = DockStrip<CDaoMianLKouJBar>(*this, Qt::BottomDockWidgetArea, viewHost());
-    m_wndSamplePicBar = DockStrip<CSamplePicBar>(*this, Qt::BottomDockWidgetArea, viewHost());
+    m_wndMianLKouJBar = DockStrip<CDaoMianLKouJBar>(*this, Qt::BottomDockWidgetArea, viewHost(), paneHost());
+    m_wndSamplePicBar = DockStrip<CSamplePicBar>(*this, Qt::BottomDockWidgetArea, viewHost(), paneHost());
     for (int strip = 0; strip < 4; ++strip)
         pictureStrip(strip)->hide();
 }

@@ -1,6 +1,7 @@
 // The program around the panes: the main frame (its table pane groups and information
-// panes, its drawing area) and the application's open documents. The main frame installs
-// one for its lifetime. The information panes read the active drawing through it too.
+// panes, its drawing area) and the application's open documents. The main frame makes one
+// and hands it to the bars and dialogs it makes. The information panes read the active
+// drawing through it too.
 #pragma once
 
 #include "draw/resources/InformationPaneContext.h"

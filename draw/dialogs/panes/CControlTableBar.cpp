@@ -1,6 +1,7 @@
 #include "CControlTableBar.h"
 
-CControlTableBar::CControlTableBar(QWidget *parent) : CCaptionBar(BarId, 0, Width, parent)
+CControlTableBar::CControlTableBar(PaneHost &host, QWidget *parent)
+    : CCaptionBar(BarId, 0, Width, parent), m_wndTablePane(host)
 {
     setWindowTitle(QStringLiteral("表格切换"));
     m_wndTablePane.Create();

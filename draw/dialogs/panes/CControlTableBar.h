@@ -13,7 +13,7 @@ public:
     static constexpr int BarId = 147;
     static constexpr int Width = 23;
 
-    explicit CControlTableBar(QWidget *parent = nullptr);
+    explicit CControlTableBar(PaneHost &host, QWidget *parent = nullptr);
 
     CControlTableDlg &tablePane() { return m_wndTablePane; }
 

@@ -29,7 +29,8 @@ constexpr int TabStep = 65;
 
 } // namespace
 
-CControlTableDlg::CControlTableDlg(QWidget *parent) : CBCGPBaseLanguageDlg(TemplateId, parent)
+CControlTableDlg::CControlTableDlg(PaneHost &host, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host)
 {
     resize(TabWidth, FirstTabTop + TabCount * TabStep);
 }
@@ -69,8 +70,8 @@ void CControlTableDlg::OnControlNotify(int message, qint64 wParam, qint64)
     m_pCurTab = m_pTabs[index];
     m_pCurTab->m_bSelected = true;
     m_pCurTab->update();
-    if (PaneHost::Current().MainWindow())
-        PaneHost::Current().ShowTablePanes(index);
+    if (m_host.MainWindow())
+        m_host.ShowTablePanes(index);
 }
 
 void CControlTableDlg::SetLookColour(int lookCommand)

@@ -11,6 +11,7 @@
 #include <optional>
 
 class CPicTileButton;
+class PaneHost;
 
 class CControlTableDlg : public CBCGPBaseLanguageDlg
 {
@@ -21,7 +22,7 @@ public:
     static constexpr int FirstTab = 62274;
     static constexpr int TabCount = 4;
 
-    explicit CControlTableDlg(QWidget *parent = nullptr);
+    explicit CControlTableDlg(PaneHost &host, QWidget *parent = nullptr);
 
     // Recolours the tabs and the pane in the colour of a look command (33500-33508,
     // LookColours::StripColour).
@@ -38,6 +39,7 @@ protected:
 private:
     void ApplyBackground();
 
+    PaneHost &m_host;
     std::array<CPicTileButton *, TabCount> m_pTabs{};
     CPicTileButton *m_pCurTab = nullptr;
     std::optional<COLORREF> m_crBackground;

@@ -23,7 +23,7 @@ CNameListDlg::CNameListDlg(CNewPreviewDlg &pane, QWidget *parent)
 bool CNameListDlg::OnInitDialog()
 {
     CBCGPBaseLanguageDlg::OnInitDialog();
-    PaneHost &host = PaneHost::Current();
+    PaneHost &host = m_pane.Host();
     const int count = host.DrawingCount();
     QString longest;
     for (int i = 0; i < count; ++i)
@@ -76,7 +76,7 @@ void CNameListDlg::SetColour(COLORREF colour)
 
 void CNameListDlg::OnScroll(int position)
 {
-    PaneHost &host = PaneHost::Current();
+    PaneHost &host = m_pane.Host();
     for (size_t j = 0; j < m_pEntries.size(); ++j) {
         CPreviewThumbButton *entry = m_pEntries[j];
         entry->SetBackColour(m_crBack);

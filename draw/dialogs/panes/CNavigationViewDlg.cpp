@@ -4,8 +4,8 @@
 
 #include "draw/views/base/CQoBaseView.h"
 
-CNavigationViewDlg::CNavigationViewDlg(QWidget *parent)
-    : CResizableDialog(TemplateId, parent), m_btnNavigator(this)
+CNavigationViewDlg::CNavigationViewDlg(PaneHost &host, QWidget *parent)
+    : CResizableDialog(TemplateId, parent), m_host(host), m_btnNavigator(host, this)
 {
     setWindowTitle(QStringLiteral("导航视图"));
     resize(220, 160);
@@ -30,7 +30,7 @@ void CNavigationViewDlg::resizeEvent(QResizeEvent *event)
     CResizableDialog::resizeEvent(event);
     const QRect place = m_btnNavigator.geometry();
     m_btnNavigator.setGeometry(0, place.top(), width(), height() - place.top());
-    if (CQoBaseView *view = PaneHost::Current().ActiveToolView()) {
+    if (CQoBaseView *view = m_host.ActiveToolView()) {
         view->m_bNavRedraw = 1;
         view->RefreshView();
         view->InvalidateRect(true);

@@ -7,6 +7,8 @@
 
 #include "draw/dialogs/CResizableDialog.h"
 
+class PaneHost;
+
 class CNavigationViewDlg : public CResizableDialog
 {
     Q_OBJECT
@@ -14,7 +16,7 @@ class CNavigationViewDlg : public CResizableDialog
 public:
     static constexpr int TemplateId = 1160;
 
-    explicit CNavigationViewDlg(QWidget *parent = nullptr);
+    explicit CNavigationViewDlg(PaneHost &host, QWidget *parent = nullptr);
 
     CNavigatorButton &navigator() { return m_btnNavigator; }
 
@@ -25,5 +27,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    PaneHost &m_host;
     CNavigatorButton m_btnNavigator;
 };

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-CNavigatorButton::CNavigatorButton(QWidget *parent) : CQoNavigatorWindow(parent)
+CNavigatorButton::CNavigatorButton(PaneHost &host, QWidget *parent) : CQoNavigatorWindow(parent), m_host(host)
 {
     SetControlId(this, 1138);
 }
@@ -28,7 +28,7 @@ std::optional<QPoint> CNavigatorButton::LayerPointAt(const QRect &e, QSize area,
 
 bool CNavigatorButton::CentreViewAt(QPoint point)
 {
-    CQoBaseView *view = PaneHost::Current().ActiveToolView();
+    CQoBaseView *view = m_host.ActiveToolView();
     if (!view)
         return false;
     const std::optional<QPoint> target = LayerPointAt(view->GetLayerBoundsRect(), size(), point);
@@ -49,7 +49,7 @@ void CNavigatorButton::paintEvent(QPaintEvent *event)
     // The view's render thread presents the overview here, which repaints the area; only the
     // first paint asks the view for it.
     if (m_bFirstPaint)
-        if (CQoBaseView *view = PaneHost::Current().ActiveToolView())
+        if (CQoBaseView *view = m_host.ActiveToolView())
             view->InvalidateRect();
     m_bFirstPaint = false;
 }

@@ -7,12 +7,14 @@
 
 #include <optional>
 
+class PaneHost;
+
 class CNavigatorButton : public CQoNavigatorWindow
 {
     Q_OBJECT
 
 public:
-    explicit CNavigatorButton(QWidget *parent = nullptr);
+    explicit CNavigatorButton(PaneHost &host, QWidget *parent = nullptr);
 
     // The layer point shown at a point of the area: the view's layer extent over the area
     // less 4 pixels a side; nothing for an empty layer or an area 8 pixels wide or high or less.
@@ -30,6 +32,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    PaneHost &m_host;
+
     // Centres the active tool view on the layer point under the point; false without one.
     bool CentreViewAt(QPoint point);
 };

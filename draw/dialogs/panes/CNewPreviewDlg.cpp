@@ -12,8 +12,8 @@ constexpr int ArrowWidth = 13;
 
 } // namespace
 
-CNewPreviewDlg::CNewPreviewDlg(QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent),
+CNewPreviewDlg::CNewPreviewDlg(PaneHost &host, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host),
       m_btnList(*this, this, ListButtonId, CPreviewThumbButton::ListButton),
       m_btnBack(*this, this, BackId, CPreviewThumbButton::BackArrow),
       m_btnForward(*this, this, ForwardId, CPreviewThumbButton::ForwardArrow)
@@ -59,14 +59,13 @@ void CNewPreviewDlg::PlaceButtons()
 
 void CNewPreviewDlg::RebuildThumbs(int first, bool hideArrows, bool newDrawing)
 {
-    PaneHost &host = PaneHost::Current();
     // The pressed thumbnail may be among these: each goes once its own handler has ended.
     for (CPreviewThumbButton *thumb : m_pThumbs) {
         thumb->hide();
         thumb->deleteLater();
     }
     m_pThumbs.clear();
-    const int count = host.DrawingCount();
+    const int count = m_host.DrawingCount();
     QRect place(m_nWidth - 698, 0, ThumbWidth, height());
     if (newDrawing) {
         m_nCurrent = count;
@@ -85,7 +84,7 @@ void CNewPreviewDlg::RebuildThumbs(int first, bool hideArrows, bool newDrawing)
             new CPreviewThumbButton(*this, this, FirstThumbId + m_nShown, CPreviewThumbButton::Thumbnail);
         thumb->setGeometry(place);
         thumb->m_nDocIndex = i;
-        thumb->m_bStoredMark = host.Drawing(i).storedMark;
+        thumb->m_bStoredMark = m_host.Drawing(i).storedMark;
         place.translate(-ThumbWidth, 0);
         if (m_bSelectPending && i == m_nCurrent) {
             m_bSelectPending = false;
@@ -114,7 +113,7 @@ void CNewPreviewDlg::RebuildThumbs(int first, bool hideArrows, bool newDrawing)
 
 void CNewPreviewDlg::UpdateArrows(bool recompute)
 {
-    const int count = PaneHost::Current().DrawingCount();
+    const int count = m_host.DrawingCount();
     if (recompute && (m_nCurrent < m_nFirst || m_nCurrent >= m_nFirst + m_nFit)) {
         const int first = m_nCurrent - m_nFit + 1;
         m_nFirst = first > 0 && m_nCurrent < 500 ? first : 0;
@@ -179,7 +178,7 @@ void CNewPreviewDlg::OnPreviewWidth(int width)
     m_nWidth = width;
     PlaceButtons();
     RebuildThumbs(m_nFirst, false, true);
-    PaneHost::Current().SetDrawingAreaRedraw(true);
+    m_host.SetDrawingAreaRedraw(true);
     update();
 }
 
@@ -215,12 +214,12 @@ void CNewPreviewDlg::OnSelected(int controlId)
         thumb->m_bSelected = thumb->m_nDocIndex == index;
         thumb->update();
     }
-    PaneHost::Current().RefreshInformationPanes();
+    m_host.RefreshInformationPanes();
 }
 
 void CNewPreviewDlg::OnCommand(int command)
 {
-    const int count = PaneHost::Current().DrawingCount();
+    const int count = m_host.DrawingCount();
     switch (command) {
     case BackId:
         m_bRecomputeFirst = false;
@@ -250,7 +249,7 @@ void CNewPreviewDlg::OnCommand(int command)
             m_pNameList->deleteLater();
         m_pNameList = nullptr;
         if (m_bNameListShown) {
-            m_pNameList = new CNameListDlg(*this, PaneHost::Current().MainWindow());
+            m_pNameList = new CNameListDlg(*this, m_host.MainWindow());
             m_pNameList->Create();
             m_pNameList->SetColour(m_crThumb);
             m_pNameList->show();

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CNameListDlg;
+class PaneHost;
 
 class CNewPreviewDlg : public CBCGPBaseLanguageDlg
 {
@@ -24,7 +25,7 @@ public:
     static constexpr int FirstThumbId = 120086;
     static constexpr int ThumbWidth = 120;
 
-    explicit CNewPreviewDlg(QWidget *parent = nullptr);
+    explicit CNewPreviewDlg(PaneHost &host, QWidget *parent = nullptr);
     ~CNewPreviewDlg() override;
 
     // The number of thumbnails that fit a screen of that width: (width - 596) / 120, at least 0.
@@ -48,6 +49,8 @@ public:
     CPreviewThumbButton &backArrow() { return m_btnBack; }
     CPreviewThumbButton &forwardArrow() { return m_btnForward; }
     CNameListDlg *nameList() const;
+    // The program the pane's thumbnails and list show the drawings of.
+    PaneHost &Host() const { return m_host; }
 
     int m_nFirst = 0;
     int m_nShown = 0;
@@ -70,6 +73,7 @@ private:
     void PlaceButtons();
     void OnSelected(int controlId);
 
+    PaneHost &m_host;
     CPreviewThumbButton m_btnList;
     CPreviewThumbButton m_btnBack;
     CPreviewThumbButton m_btnForward;

@@ -1,8 +1,9 @@
 #include "CPreviewBar.h"
 
-CPreviewBar::CPreviewBar(int controlId, const QString &caption, QWidget *strip, bool stripFlag,
-                         int interfaceMode, QWidget *parent)
-    : CDockingPaneBar(controlId, caption, parent), m_pStrip(strip), m_bStripFlag(stripFlag)
+CPreviewBar::CPreviewBar(PaneHost &host, int controlId, const QString &caption, QWidget *strip,
+                         bool stripFlag, int interfaceMode, QWidget *parent)
+    : CDockingPaneBar(controlId, caption, parent), m_dlgPreview(host), m_pStrip(strip),
+      m_bStripFlag(stripFlag)
 {
     m_dlgPreview.Create();
     SetPane(&m_dlgPreview);

@@ -14,8 +14,8 @@ public:
     static constexpr int RibbonMode = 2;
 
     // The bar takes the strip as its own.
-    CPreviewBar(int controlId, const QString &caption, QWidget *strip, bool stripFlag, int interfaceMode,
-                QWidget *parent = nullptr);
+    CPreviewBar(PaneHost &host, int controlId, const QString &caption, QWidget *strip, bool stripFlag,
+                int interfaceMode, QWidget *parent = nullptr);
 
     CNewPreviewDlg &previewPane() { return m_dlgPreview; }
     QWidget &strip() { return *m_pStrip; }

@@ -100,7 +100,7 @@ void CPreviewThumbButton::DrawItem(QPainter &painter, const QRect &itemRect)
 
 void CPreviewThumbButton::DrawThumbnail(QPainter &painter, const QRect &itemRect)
 {
-    PaneHost &host = PaneHost::Current();
+    PaneHost &host = m_pane.Host();
     if (m_nDocIndex < 0 || m_nDocIndex >= host.DrawingCount())
         return;
     const OpenDrawing drawing = host.Drawing(m_nDocIndex);
@@ -132,7 +132,7 @@ void CPreviewThumbButton::DrawThumbnail(QPainter &painter, const QRect &itemRect
 
 void CPreviewThumbButton::DrawListEntry(QPainter &painter, const QRect &itemRect)
 {
-    PaneHost &host = PaneHost::Current();
+    PaneHost &host = m_pane.Host();
     const int h = itemRect.height();
     painter.fillRect(QRect(QPoint(5, 5), QPoint(5 + 90 - 1, h - 5 - 1)), Qt::white);
     DrawTextAt(painter, PixelFont(QStringLiteral("Times New Roman"), 20), Qt::black, QPointF(115, 25),
@@ -144,10 +144,10 @@ void CPreviewThumbButton::DrawListEntry(QPainter &painter, const QRect &itemRect
 
 void CPreviewThumbButton::ActivateDocument()
 {
-    if (m_nDocIndex < 0 || m_nDocIndex >= PaneHost::Current().DrawingCount())
+    if (m_nDocIndex < 0 || m_nDocIndex >= m_pane.Host().DrawingCount())
         return;
     m_pane.m_nCurrent = m_nDocIndex;
-    PaneHost::Current().ActivateDrawing(m_nDocIndex);
+    m_pane.Host().ActivateDrawing(m_nDocIndex);
     SendControlNotify(this, WM_PREVIEW_SELECTED, m_nCtrlId, 0);
 }
 
@@ -180,7 +180,7 @@ void CPreviewThumbButton::PressThumbnail(QPoint point)
 
 void CPreviewThumbButton::CloseDrawing()
 {
-    PaneHost &host = PaneHost::Current();
+    PaneHost &host = m_pane.Host();
     const int index = m_nDocIndex;
     if (index < 0 || index >= host.DrawingCount())
         return;
@@ -214,9 +214,9 @@ void CPreviewThumbButton::ShowMenu(QPoint point)
 
 void CPreviewThumbButton::PressListEntry()
 {
-    if (m_nDocIndex < 0 || m_nDocIndex >= PaneHost::Current().DrawingCount())
+    if (m_nDocIndex < 0 || m_nDocIndex >= m_pane.Host().DrawingCount())
         return;
-    PaneHost::Current().ShowDrawingMaximised(m_nDocIndex);
+    m_pane.Host().ShowDrawingMaximised(m_nDocIndex);
     m_pane.m_nCurrent = m_nDocIndex;
     m_pane.m_bSelectPending = true;
     m_pane.m_bRecomputeFirst = true;

@@ -1,7 +1,6 @@
 #include "CSchemeButton.h"
 
 #include "LayerFit.h"
-#include "PaneHost.h"
 
 #include "draw/dialogs/controls/OwnerDraw.h"
 
@@ -34,7 +33,7 @@ void CSchemeButton::DrawItem(QPainter &painter, const QRect &itemRect)
     const QColor background = ColorOfRef(m_host.BackgroundColor());
     painter.fillRect(itemRect, background);
     painter.setBackground(background);
-    CQoBaseView *view = PaneHost::Current().ActiveToolView();
+    CQoBaseView *view = m_host.ActiveToolView();
     if (!view || !view->GetLayer())
         return;
     const ItemRect fitInto = ItemRect::of(rect()).shrunk(2);

@@ -9,7 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CThumbButton::CThumbButton(QWidget *parent, int controlId) : COwnerDrawButton(parent, controlId)
+CThumbButton::CThumbButton(PaneHost &host, QWidget *parent, int controlId)
+    : COwnerDrawButton(parent, controlId), m_host(host)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -33,7 +34,7 @@ void CThumbButton::SetSelected(bool selected)
 
 int CThumbButton::DrawingIndex() const
 {
-    return m_pDocument ? PaneHost::Current().IndexOf(m_pDocument) : -1;
+    return m_pDocument ? m_host.IndexOf(m_pDocument) : -1;
 }
 
 void CThumbButton::DrawItem(QPainter &painter, const QRect &itemRect)
@@ -53,8 +54,7 @@ void CThumbButton::DrawItem(QPainter &painter, const QRect &itemRect)
         painter.drawRect(itemRect);
     }
     const ItemRect client = ItemRect::of(rect());
-    DrawLayerPreviews(painter, PaneHost::Current().Drawing(index).toolViews, client.shrunk(7),
-                      client.shrunk(5));
+    DrawLayerPreviews(painter, m_host.Drawing(index).toolViews, client.shrunk(7), client.shrunk(5));
 }
 
 void CThumbButton::mousePressEvent(QMouseEvent *event)
@@ -63,7 +63,7 @@ void CThumbButton::mousePressEvent(QMouseEvent *event)
         const int index = DrawingIndex();
         if (index < 0)
             return;
-        PaneHost::Current().ActivateDrawing(index);
+        m_host.ActivateDrawing(index);
         ControlNotify(WM_DOC_THUMB_CLICKED, GetDlgCtrlID(), 0);
     }
     COwnerDrawButton::mousePressEvent(event);

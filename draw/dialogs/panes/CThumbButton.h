@@ -7,13 +7,14 @@
 #include "draw/dialogs/controls/COwnerDrawButton.h"
 
 class CQoViewDocument;
+class PaneHost;
 
 class CThumbButton : public COwnerDrawButton
 {
     Q_OBJECT
 
 public:
-    explicit CThumbButton(QWidget *parent = nullptr, int controlId = 0);
+    explicit CThumbButton(PaneHost &host, QWidget *parent = nullptr, int controlId = 0);
 
     // Set by the owning panel.
     void SetDocument(CQoViewDocument *document);
@@ -30,6 +31,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    PaneHost &m_host;
+
     // The drawing's index among the open drawings; -1 when it is not open.
     int DrawingIndex() const;
 };

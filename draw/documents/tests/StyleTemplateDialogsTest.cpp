@@ -8,6 +8,7 @@
 #include "draw/dialogs/ControlId.h"
 #include "draw/documents/CSaveMultiStyleTemplateDlg.h"
 #include "draw/documents/CSaveStyleTemplateDlg.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqCurve.h"
 #include "libs/partfile/CQoPartFile.h"
@@ -83,7 +84,8 @@ protected:
     }
 
     TemplateHost host;
-    CDaoMoBangDlg panel{host};
+    PaneHost panes;
+    CDaoMoBangDlg panel{host, panes};
     QByteArray m_previousHome;
 };
 

@@ -7,13 +7,15 @@
 #include "draw/dialogs/panes/CDockingPaneBar.h"
 
 class CQoViewHost;
+class PaneHost;
 
 class CPeiJianBar : public CDockingPaneBar
 {
     Q_OBJECT
 
 public:
-    CPeiJianBar(int controlId, const QString &caption, CQoViewHost &host, QWidget *parent = nullptr);
+    CPeiJianBar(int controlId, const QString &caption, CQoViewHost &host, PaneHost &panes,
+                QWidget *parent = nullptr);
 
     CZokPeiJianDlg &materialsPanel() { return m_wndPeiJian; }
 

@@ -98,8 +98,8 @@ void RegisterGroupMenu()
 
 } // namespace
 
-CZokPeiJianDlg::CZokPeiJianDlg(CQoViewHost &host, QWidget *parent)
-    : CResizableDialog(TemplateId, parent), m_host(host)
+CZokPeiJianDlg::CZokPeiJianDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent)
+    : CResizableDialog(TemplateId, parent), m_host(host), m_panes(panes)
 {
     RegisterGroupMenu();
     RegisterMenus();
@@ -662,8 +662,7 @@ void CZokPeiJianDlg::LoadPartIntoTool(const QString &group, const QString &part,
     CZqPartDatas *found = group.isEmpty() || part.isEmpty() ? nullptr : FindPart(group, part);
     if (found) {
         SelectGroupByName(group);
-        PaneHost &host = PaneHost::Current();
-        if (!SwitchToPartLoadView(host) && host.ActiveDrawing())
+        if (!SwitchToPartLoadView(m_panes) && m_panes.ActiveDrawing())
             AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("failed to load part"), MB_OK);
         CZqPartDatas copy(*found);
         m_strLoadedGroup = group;
@@ -679,7 +678,7 @@ void CZokPeiJianDlg::LoadPartIntoTool(const QString &group, const QString &part,
         handOver.part = &copy;
         handOver.placeMode = 2;
         handOver.zoomSteps = &m_nZoomSteps;
-        HandPartToLoadTool(host, handOver);
+        HandPartToLoadTool(m_panes, handOver);
     }
     if (m_nShowMode == ImageMode) {
         m_strLoadedGroup.clear();
@@ -861,7 +860,7 @@ void CZokPeiJianDlg::OnRClickGroupTree(const QPoint &at)
 
 void CZokPeiJianDlg::OnNewFastener()
 {
-    StartPartSaveTool(PaneHost::Current(), CZqPartSaveTool::FastenerKind);
+    StartPartSaveTool(m_panes, CZqPartSaveTool::FastenerKind);
 }
 
 void CZokPeiJianDlg::AddPartToCurrentGroup(const CZqPartDatas &part, const QString &name)

@@ -21,6 +21,7 @@ class CQoPartFile;
 class CQoPartPreviewView;
 class CZqPartDatas;
 class CQoViewHost;
+class PaneHost;
 class MaterialContext;
 class QPushButton;
 class QRadioButton;
@@ -78,7 +79,7 @@ public:
     static constexpr int AddMaterialBindingCommand = 32966;
     static constexpr int RemoveMaterialBindingCommand = 32967;
 
-    explicit CZokPeiJianDlg(CQoViewHost &host, QWidget *parent = nullptr);
+    CZokPeiJianDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent = nullptr);
     ~CZokPeiJianDlg() override;
 
     // The program's services; without them the panel stays empty.
@@ -179,6 +180,7 @@ protected:
 
 private:
     CQoViewHost &m_host;
+    PaneHost &m_panes;
     struct MaterialType
     {
         QString key, name, parent;

@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
-CDaoCankaoDlg::CDaoCankaoDlg(CQoViewHost &host, QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host),
+CDaoCankaoDlg::CDaoCankaoDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host), m_panes(panes),
       m_label(new QLabel(QStringLiteral("款式参考图："), this)),
       m_scroll(new QScrollBar(Qt::Horizontal, this)), m_frame(new QFrame(this)),
       m_cells(*this, *m_frame, *m_scroll, ThemePictureCells::Direction::Across, CellWidth)
@@ -30,8 +30,7 @@ bool CDaoCankaoDlg::OnInitDialog()
     m_cells.CreateThumbButtons();
     m_cells.ClearPictures();
     CSQLDataSetBase *data = ConnectedDataSet(m_host);
-    m_cells.Reload(data, CurrentThemeKey(PaneHost::Current(), data),
-                   ThemePictureRecords::Listing::ReferenceSources);
+    m_cells.Reload(data, CurrentThemeKey(m_panes, data), ThemePictureRecords::Listing::ReferenceSources);
     m_cells.ResetScroll();
     return true;
 }
@@ -40,14 +39,13 @@ void CDaoCankaoDlg::RefreshStrip()
 {
     Record(QStringLiteral("RefreshStrip"));
     CSQLDataSetBase *data = ConnectedDataSet(m_host);
-    m_cells.Reload(data, CurrentThemeKey(PaneHost::Current(), data),
-                   ThemePictureRecords::Listing::ReferenceSources);
+    m_cells.Reload(data, CurrentThemeKey(m_panes, data), ThemePictureRecords::Listing::ReferenceSources);
 }
 
 void CDaoCankaoDlg::OnControlNotify(int message, qint64 wParam, qint64)
 {
     if (message == WM_THEME_PIC_CLICKED)
-        m_cells.OnThumbClicked(int(wParam), PaneHost::Current());
+        m_cells.OnThumbClicked(int(wParam), m_panes);
     else if (message == WM_THEME_PIC_RCLICKED)
         m_cells.OnThumbZoom(int(wParam));
 }

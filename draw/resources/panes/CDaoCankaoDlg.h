@@ -11,6 +11,7 @@
 #include "draw/dialogs/PanelCalls.h"
 
 class CQoViewHost;
+class PaneHost;
 class QFrame;
 class QLabel;
 class QScrollBar;
@@ -26,7 +27,7 @@ public:
     static constexpr int FrameId = 1302;
     static constexpr int CellWidth = 100;
 
-    explicit CDaoCankaoDlg(CQoViewHost &host, QWidget *parent = nullptr);
+    CDaoCankaoDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent = nullptr);
 
     void RefreshStrip();
 
@@ -41,6 +42,7 @@ protected:
 
 private:
     CQoViewHost &m_host;
+    PaneHost &m_panes;
     QLabel *m_label;
     QScrollBar *m_scroll;
     QFrame *m_frame;

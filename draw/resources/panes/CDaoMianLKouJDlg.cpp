@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
-CDaoMianLKouJDlg::CDaoMianLKouJDlg(CQoViewHost &host, QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host),
+CDaoMianLKouJDlg::CDaoMianLKouJDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host), m_panes(panes),
       m_leftLabel(new QLabel(QStringLiteral("面辅料"), this)),
       m_rightLabel(new QLabel(QStringLiteral("面辅料系列"), this)), m_leftFrame(new QFrame(this)),
       m_rightFrame(new QFrame(this)), m_leftScroll(new QScrollBar(Qt::Horizontal, this)),
@@ -58,7 +58,7 @@ void CDaoMianLKouJDlg::RefreshStrip()
 void CDaoMianLKouJDlg::LoadDrawingItems()
 {
     QList<StruMatStripItem> items;
-    const std::optional<ActiveDrawingFacts> drawing = PaneHost::Current().ActiveDrawing();
+    const std::optional<ActiveDrawingFacts> drawing = m_panes.ActiveDrawing();
     if (drawing && drawing->layer) {
         items = MaterialStripItems::DrawingItems(*drawing->layer);
         MaterialStripItems::AttachPictures(ConnectedDataSet(m_host), items);
@@ -100,12 +100,11 @@ void CDaoMianLKouJDlg::OnThumbClicked(int controlId)
     row->Select(*button);
     if (row == &m_drawingRow)
         LoadSeries(material.GetText(StruMatInfo::kMID));
-    PaneHost &host = PaneHost::Current();
-    host.SetToolTreeHighlight(PickedToolTreeItem);
+    m_panes.SetToolTreeHighlight(PickedToolTreeItem);
     if (kind == StruMatStripItem::FillColour)
-        host.ArmColourFill(colour);
+        m_panes.ArmColourFill(colour);
     else
-        host.ArmMaterialFill(material, picture);
+        m_panes.ArmMaterialFill(material, picture);
 }
 
 void CDaoMianLKouJDlg::OnControlNotify(int message, qint64 wParam, qint64)

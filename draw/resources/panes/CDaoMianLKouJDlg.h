@@ -10,6 +10,7 @@
 #include "draw/dialogs/PanelCalls.h"
 
 class CQoViewHost;
+class PaneHost;
 class QFrame;
 class QLabel;
 class QScrollBar;
@@ -33,7 +34,7 @@ public:
     // The tool tree's highlight after a pick, as the other library panes leave it.
     static constexpr int PickedToolTreeItem = 60;
 
-    explicit CDaoMianLKouJDlg(CQoViewHost &host, QWidget *parent = nullptr);
+    CDaoMianLKouJDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent = nullptr);
 
     // The left row again from the active drawing; the series row emptied.
     void RefreshStrip();
@@ -50,6 +51,7 @@ protected:
 
 private:
     CQoViewHost &m_host;
+    PaneHost &m_panes;
     // Labels, scroll bars and frames split at the middle of the strip.
     void LayoutRows();
     void LoadDrawingItems();

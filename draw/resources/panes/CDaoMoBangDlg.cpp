@@ -62,8 +62,8 @@ void RegisterTemplateMenu()
 
 } // namespace
 
-CDaoMoBangDlg::CDaoMoBangDlg(CQoViewHost &host, QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host),
+CDaoMoBangDlg::CDaoMoBangDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host), m_panes(panes),
       m_pLabel(new QLabel(QStringLiteral("款式模板:"), this)), m_pTypeBox(new CloseUpComboBox(this)),
       m_pFrame(new QFrame(this)), m_pScrollBar(new QScrollBar(Qt::Horizontal, this))
 {
@@ -84,7 +84,7 @@ CDaoMoBangDlg::~CDaoMoBangDlg()
 {
     static_cast<CloseUpComboBox *>(m_pTypeBox)->m_onCloseUp = nullptr;
     if (!m_zoomSteps.empty())
-        ForgetZoomCounters(PaneHost::Current(), m_zoomSteps.data(), m_zoomSteps.data() + m_zoomSteps.size());
+        ForgetZoomCounters(m_panes, m_zoomSteps.data(), m_zoomSteps.data() + m_zoomSteps.size());
     CQoPartPreviewView *active = CQoPartPreviewView::GetActivePreview();
     if (active && m_previews.contains(active))
         CQoPartPreviewView::SetActivePreview(nullptr);
@@ -254,7 +254,7 @@ void CDaoMoBangDlg::ShowTemplatesOfType()
 void CDaoMoBangDlg::ResetZoomSteps()
 {
     if (!m_zoomSteps.empty())
-        ForgetZoomCounters(PaneHost::Current(), m_zoomSteps.data(), m_zoomSteps.data() + m_zoomSteps.size());
+        ForgetZoomCounters(m_panes, m_zoomSteps.data(), m_zoomSteps.data() + m_zoomSteps.size());
     m_zoomSteps.assign(m_containers.size(), 0);
 }
 
@@ -297,7 +297,7 @@ void CDaoMoBangDlg::OnScrollTo(int position)
 
 void CDaoMoBangDlg::ActivatePartLoadTool()
 {
-    if (!SwitchToPartLoadView(PaneHost::Current()))
+    if (!SwitchToPartLoadView(m_panes))
         AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("failed to load part"), MB_OK);
 }
 
@@ -319,7 +319,7 @@ void CDaoMoBangDlg::OnLButtonDown(int place)
     handOver.placeMode = 3;
     handOver.insertPos = index;
     handOver.zoomSteps = index < int(m_zoomSteps.size()) ? &m_zoomSteps[size_t(index)] : nullptr;
-    HandPartToLoadTool(PaneHost::Current(), handOver);
+    HandPartToLoadTool(m_panes, handOver);
 }
 
 bool CDaoMoBangDlg::eventFilter(QObject *watched, QEvent *event)

@@ -21,6 +21,7 @@
 
 class CQoPartPreviewView;
 class CQoViewHost;
+class PaneHost;
 class CSQLDataSetBase;
 class QComboBox;
 class QFrame;
@@ -42,7 +43,7 @@ public:
     static constexpr int PopupMenu = 856;
     static constexpr int DeleteCommand = 33012;
 
-    explicit CDaoMoBangDlg(CQoViewHost &host, QWidget *parent = nullptr);
+    CDaoMoBangDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent = nullptr);
     ~CDaoMoBangDlg() override;
 
     // The strip's opening: the type box, the part folder rewritten from the library rows,
@@ -92,6 +93,7 @@ protected:
 
 private:
     CQoViewHost &m_host;
+    PaneHost &m_panes;
     CSQLDataSetBase *DataSet() const;
     void LoadTemplateTypes();
     void LoadTemplateFiles();

@@ -22,8 +22,8 @@ constexpr int ThemeNumberRole = Qt::UserRole;
 
 } // namespace
 
-CDaoReferenceDlg::CDaoReferenceDlg(CQoViewHost &host, QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host), m_frame(new QFrame(this)),
+CDaoReferenceDlg::CDaoReferenceDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host), m_panes(panes), m_frame(new QFrame(this)),
       m_scroll(new QScrollBar(Qt::Vertical, this)),
       m_themeReference(new QRadioButton(QStringLiteral("主题参考"), this)),
       m_currentTheme(new QRadioButton(QStringLiteral("当前主题"), this)), m_btnLock(new QToolButton(this)),
@@ -62,8 +62,7 @@ bool CDaoReferenceDlg::OnInitDialog()
     m_cells.CreateThumbButtons();
     m_cells.ClearPictures();
     CSQLDataSetBase *data = ConnectedDataSet(m_host);
-    m_cells.Reload(data, CurrentThemeKey(PaneHost::Current(), data),
-                   ThemePictureRecords::Listing::OtherPictures);
+    m_cells.Reload(data, CurrentThemeKey(m_panes, data), ThemePictureRecords::Listing::OtherPictures);
     m_cells.ResetScroll();
     FillThemeTree();
     InitLockButton();
@@ -101,7 +100,7 @@ void CDaoReferenceDlg::ReloadPictures()
     CSQLDataSetBase *data = ConnectedDataSet(m_host);
     QString key;
     if (m_nMode == 1) {
-        key = CurrentThemeKey(PaneHost::Current(), data);
+        key = CurrentThemeKey(m_panes, data);
     } else if (const QTreeWidgetItem *node = m_tree->currentItem(); node && node->parent()) {
         const int number = node->data(0, ThemeNumberRole).toInt();
         if (number >= 1 && number <= m_arrThemeKeys.size())
@@ -155,7 +154,7 @@ void CDaoReferenceDlg::ShowLockLook()
 void CDaoReferenceDlg::OnControlNotify(int message, qint64 wParam, qint64)
 {
     if (message == WM_THEME_PIC_CLICKED)
-        m_cells.OnThumbClicked(int(wParam), PaneHost::Current());
+        m_cells.OnThumbClicked(int(wParam), m_panes);
     else if (message == WM_THEME_PIC_RCLICKED)
         m_cells.OnThumbZoom(int(wParam));
 }

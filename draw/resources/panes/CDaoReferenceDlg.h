@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class CQoViewHost;
+class PaneHost;
 class QFrame;
 class QRadioButton;
 class QScrollBar;
@@ -39,7 +40,7 @@ public:
     static constexpr int UnlockedBitmap = 873;
     static constexpr int UnlockedHotBitmap = 874;
 
-    explicit CDaoReferenceDlg(CQoViewHost &host, QWidget *parent = nullptr);
+    CDaoReferenceDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent = nullptr);
 
     // The tree rebuilt from the themes, nothing selected.
     void FillThemeTree();
@@ -68,6 +69,7 @@ protected:
 
 private:
     CQoViewHost &m_host;
+    PaneHost &m_panes;
     void InitLockButton();
     void ShowLockLook();
 

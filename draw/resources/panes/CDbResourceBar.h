@@ -8,8 +8,9 @@
 class CDbResourceBar : public CPanelBar<CDbResourceDlg>
 {
 public:
-    CDbResourceBar(int controlId, const QString &caption, CQoViewHost &host, QWidget *parent = nullptr)
-        : CPanelBar(host, controlId, caption, parent)
+    CDbResourceBar(int controlId, const QString &caption, CQoViewHost &host, PaneHost &panes,
+                   QWidget *parent = nullptr)
+        : CPanelBar(host, panes, controlId, caption, parent)
     {
     }
 };

@@ -86,8 +86,8 @@ QString PartCode(const CZqPartDatas &part)
 
 } // namespace
 
-CDbResourceDlg::CDbResourceDlg(CQoViewHost &host, QWidget *parent)
-    : CResizableDialog(TemplateId, parent), m_host(host), m_pTree(new QTreeWidget(this)),
+CDbResourceDlg::CDbResourceDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent)
+    : CResizableDialog(TemplateId, parent), m_host(host), m_panes(panes), m_pTree(new QTreeWidget(this)),
       m_pScrollBar(new QScrollBar(Qt::Vertical, this))
 {
     SetControlId(m_pTree, TreeId);
@@ -106,7 +106,7 @@ CDbResourceDlg::CDbResourceDlg(CQoViewHost &host, QWidget *parent)
 
 CDbResourceDlg::~CDbResourceDlg()
 {
-    ForgetZoomCounters(PaneHost::Current(), &m_nZoomSteps, &m_nZoomSteps + 1);
+    ForgetZoomCounters(m_panes, &m_nZoomSteps, &m_nZoomSteps + 1);
     ClearPreviews();
     m_pCurrentGroup = nullptr;
     m_groups.clear();
@@ -123,7 +123,7 @@ CSQLDataSetBase *CDbResourceDlg::DataSet() const
 
 bool CDbResourceDlg::HasActiveDrawing() const
 {
-    return PaneHost::Current().ActiveDrawing().has_value();
+    return m_panes.ActiveDrawing().has_value();
 }
 
 bool CDbResourceDlg::OnInitDialog()
@@ -403,7 +403,7 @@ void CDbResourceDlg::ReloadCurrentClass()
 
 void CDbResourceDlg::ActivatePartLoadTool()
 {
-    if (!SwitchToPartLoadView(PaneHost::Current()))
+    if (!SwitchToPartLoadView(m_panes))
         AfxShowMessageBox(AfxGetAppTitle(), QStringLiteral("failed to load part"), MB_OK);
 }
 
@@ -422,7 +422,7 @@ void CDbResourceDlg::OnLButtonDown(int place)
     handOver.placeMode = 1;
     handOver.insertPos = index;
     handOver.zoomSteps = &m_nZoomSteps;
-    HandPartToLoadTool(PaneHost::Current(), handOver);
+    HandPartToLoadTool(m_panes, handOver);
 }
 
 bool CDbResourceDlg::eventFilter(QObject *watched, QEvent *event)
@@ -566,7 +566,7 @@ void CDbResourceDlg::OnImportDxfResources()
                                             QStringLiteral("DXF Files (*.dxf);;All File (*.*)"), true);
     if (files.isEmpty())
         return;
-    CLoadResDxfDlg dialog(m_host, this);
+    CLoadResDxfDlg dialog(m_host, m_panes, this);
     std::tie(dialog.m_strClassKey, dialog.m_strClassCode) =
         ResourceBankRecords::SplitItemData(ItemData(item));
     {
@@ -594,7 +594,7 @@ void CDbResourceDlg::OnImportDrawings()
     if (chosen.isEmpty())
         return;
     const QDir folder(chosen);
-    CLoadResDxfDlg dialog(m_host, this);
+    CLoadResDxfDlg dialog(m_host, m_panes, this);
     std::tie(dialog.m_strClassKey, dialog.m_strClassCode) =
         ResourceBankRecords::SplitItemData(ItemData(item));
     const QStringList files = folder.entryList({QStringLiteral("*.qod")}, QDir::Files, QDir::Name);

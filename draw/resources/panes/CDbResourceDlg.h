@@ -22,6 +22,7 @@
 class CLoadResDxfDlg;
 class CQoPartPreviewView;
 class CQoViewHost;
+class PaneHost;
 class CSQLDataSetBase;
 class QScrollBar;
 class QTreeWidget;
@@ -66,7 +67,7 @@ public:
     static constexpr int DeleteResourceCommand = 33208;
     static constexpr int RenameResourceCommand = 33209;
 
-    explicit CDbResourceDlg(CQoViewHost &host, QWidget *parent = nullptr);
+    CDbResourceDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent = nullptr);
     ~CDbResourceDlg() override;
 
     // Fills the tree from the class rows; the frame runs it again once the data set is there.
@@ -114,6 +115,7 @@ protected:
 
 private:
     CQoViewHost &m_host;
+    PaneHost &m_panes;
     CSQLDataSetBase *DataSet() const;
     bool HasActiveDrawing() const;
     void CreatePreviews();

@@ -115,13 +115,13 @@ void CElementRoomDlg::RegisterMenus()
     });
 }
 
-CElementRoomDlg::CElementRoomDlg(CQoViewHost &host, QWidget *parent)
-    : CResizableDialog(TemplateId, parent), m_host(host), m_pSearch(new QLineEdit(this)),
+CElementRoomDlg::CElementRoomDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent)
+    : CResizableDialog(TemplateId, parent), m_host(host), m_panes(panes), m_pSearch(new QLineEdit(this)),
       m_pSearchButton(new QPushButton(QStringLiteral("查询"), this)),
       m_pPicturesButton(new QPushButton(QStringLiteral("图像"), this)),
       m_pGraphicsButton(new QPushButton(QStringLiteral("图形"), this)),
       m_pScroll(new QScrollBar(Qt::Vertical, this)), m_pTree(new QTreeWidget(this)),
-      m_shelf(2, *m_pTree, *m_pScroll, host, []() -> PaneHost & { return PaneHost::Current(); })
+      m_shelf(2, *m_pTree, *m_pScroll, host, [this]() -> PaneHost & { return m_panes; })
 {
     RegisterTexts();
     RegisterMenus();
@@ -404,9 +404,8 @@ void CElementRoomDlg::PutPictureIntoLayer(int box)
     const int i = m_pScroll->value() + box;
     if (i >= m_pictures.size() || m_pictures[i].picture.isEmpty())
         return;
-    PaneHost &host = PaneHost::Current();
-    CQoBaseView *view = host.ActiveToolView();
-    const std::optional<ActiveDrawingFacts> drawing = host.ActiveDrawing();
+    CQoBaseView *view = m_panes.ActiveToolView();
+    const std::optional<ActiveDrawingFacts> drawing = m_panes.ActiveDrawing();
     if (!view || !drawing || !drawing->layer)
         return;
     DaoElementRegion pending;
@@ -419,7 +418,7 @@ void CElementRoomDlg::PutPictureIntoLayer(int box)
 
 void CElementRoomDlg::ActivateElementRoomTool()
 {
-    PaneHost::Current().SwitchToElementRoomTool();
+    m_panes.SwitchToElementRoomTool();
 }
 
 void CElementRoomDlg::OnTreeMenu(const QPoint &screen)
@@ -558,7 +557,7 @@ void CElementRoomDlg::OnAddLocalPicture()
 void CElementRoomDlg::OnAddDecorProcess()
 {
     ActivateElementRoomTool();
-    auto *room = qobject_cast<CZqElementRoomView *>(PaneHost::Current().ActiveToolView());
+    auto *room = qobject_cast<CZqElementRoomView *>(m_panes.ActiveToolView());
     if (!room)
         return;
     room->SetSaveMode(1);

@@ -21,6 +21,7 @@
 class CQoPartFile;
 class CQoPartPreviewView;
 class CQoViewHost;
+class PaneHost;
 class CSQLDataSetBase;
 class CZqPartDatas;
 class QLineEdit;
@@ -72,7 +73,7 @@ public:
     // The open-file dialog of a local picture: the filter, the chosen path or "".
     using PictureChooser = std::function<QString(const QString &filter, QWidget *parent)>;
 
-    explicit CElementRoomDlg(CQoViewHost &host, QWidget *parent = nullptr);
+    CElementRoomDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent = nullptr);
     ~CElementRoomDlg() override;
 
     static void RegisterMenus();
@@ -114,6 +115,7 @@ protected:
 
 private:
     CQoViewHost &m_host;
+    PaneHost &m_panes;
     CSQLDataSetBase *DataSet() const;
     void RebuildForMode();
     void BuildCategoryTree();

@@ -51,7 +51,7 @@ void CElementRoomDlg::PickPart(int slot)
     handOver.placeMode = 3;
     handOver.insertPos = pick.index;
     handOver.zoomSteps = pick.zoomSteps;
-    HandPartToLoadTool(PaneHost::Current(), handOver);
+    HandPartToLoadTool(m_panes, handOver);
 }
 
 void CElementRoomDlg::AskAndAddGroup()
@@ -76,5 +76,5 @@ void CElementRoomDlg::SaveCurrentGroup()
 
 void CElementRoomDlg::OnAddGraphic()
 {
-    StartPartSaveTool(PaneHost::Current(), CZqPartSaveTool::ElementGraphicKind);
+    StartPartSaveTool(m_panes, CZqPartSaveTool::ElementGraphicKind);
 }

@@ -34,8 +34,8 @@ QString Number(int value)
 
 } // namespace
 
-CLoadResDxfDlg::CLoadResDxfDlg(CQoViewHost &host, QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host),
+CLoadResDxfDlg::CLoadResDxfDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host), m_panes(panes),
       m_pFrame(PlaceNumbered(new QFrame(this), 1152, 5, 5, 425, 97)),
       m_pScrollBar(PlaceNumbered(new QScrollBar(Qt::Horizontal, this), 1516, 5, 104, 425, 10)),
       m_pName(PlacedEdit(this, 1065, 48, 120, 100)), m_pNumber(PlacedEdit(this, 1066, 92, 140, 56)),
@@ -238,7 +238,7 @@ QString CLoadResDxfDlg::SaveContainer(const CZqPartDatas &part) const
 void CLoadResDxfDlg::OnConfirm()
 {
     CSQLDataSetBase *data = DataSet();
-    if (!PaneHost::Current().ActiveDrawing() || !data) {
+    if (!m_panes.ActiveDrawing() || !data) {
         // Without an active drawing nothing is stored.
         EndDialog(ResultCancelled);
         return;

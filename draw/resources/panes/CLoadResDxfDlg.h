@@ -14,6 +14,7 @@
 
 class CQoPartPreviewView;
 class CQoViewHost;
+class PaneHost;
 class CSQLDataSetBase;
 class CZqPartDatas;
 class QFrame;
@@ -32,7 +33,7 @@ public:
     static constexpr int FirstPreviewId = 5000;
     static constexpr unsigned ContainerFolderTail = 5;
 
-    explicit CLoadResDxfDlg(CQoViewHost &host, QWidget *parent = nullptr);
+    CLoadResDxfDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent = nullptr);
     ~CLoadResDxfDlg() override;
 
     // A copy of the part joins the list; none is ignored.
@@ -63,6 +64,7 @@ protected:
 
 private:
     CQoViewHost &m_host;
+    PaneHost &m_panes;
     CSQLDataSetBase *DataSet() const;
     void CreatePreviews();
     void NumberParts();

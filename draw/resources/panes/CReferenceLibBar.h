@@ -6,13 +6,15 @@
 #include "CDaoReferenceDlg.h"
 
 class CQoViewHost;
+class PaneHost;
 
 class CReferenceLibBar : public CDockingPaneBar
 {
     Q_OBJECT
 
 public:
-    CReferenceLibBar(int controlId, const QString &caption, CQoViewHost &host, QWidget *parent = nullptr);
+    CReferenceLibBar(int controlId, const QString &caption, CQoViewHost &host, PaneHost &panes,
+                     QWidget *parent = nullptr);
 
     CDaoReferenceDlg &referencePane() { return m_wndReference; }
 

@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
-CSamplePicDlg::CSamplePicDlg(CQoViewHost &host, QWidget *parent)
-    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host),
+CSamplePicDlg::CSamplePicDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent)
+    : CBCGPBaseLanguageDlg(TemplateId, parent), m_host(host), m_panes(panes),
       m_label(new QLabel(QStringLiteral("样品图:"), this)), m_scroll(new QScrollBar(Qt::Horizontal, this)),
       m_frame(new QFrame(this))
 {
@@ -65,7 +65,7 @@ void CSamplePicDlg::RefreshSamples()
         button->hide();
     // Another drawing's samples never stay behind a refresh that lists none.
     m_samples.clear();
-    const std::optional<ActiveDrawingFacts> drawing = PaneHost::Current().ActiveDrawing();
+    const std::optional<ActiveDrawingFacts> drawing = m_panes.ActiveDrawing();
     CSQLDataSetBase *data = ConnectedDataSet(m_host);
     if (drawing && data)
         m_samples =

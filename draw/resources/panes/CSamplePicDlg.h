@@ -12,6 +12,7 @@
 
 class CFlatPicButton;
 class CQoViewHost;
+class PaneHost;
 class QFrame;
 class QLabel;
 class QScrollBar;
@@ -28,7 +29,7 @@ public:
     static constexpr int FirstButtonId = 6000;
     static constexpr int ThumbCount = 10;
 
-    explicit CSamplePicDlg(CQoViewHost &host, QWidget *parent = nullptr);
+    CSamplePicDlg(CQoViewHost &host, PaneHost &panes, QWidget *parent = nullptr);
 
     // The samples of the active drawing, from the first one; none without a drawing.
     void RefreshSamples();
@@ -43,6 +44,7 @@ protected:
 
 private:
     CQoViewHost &m_host;
+    PaneHost &m_panes;
     void CreateThumbButtons();
     void LayoutButtons();
     void ResetScroll();

@@ -15,13 +15,13 @@
 constexpr int PictureStripHeight = 100;
 
 // A picture strip across the bottom of the frame: caption bar controlId carrying the panel,
-// which reaches the program through the host. The title names the strip in the frame's pane
+// which reaches the program through the hosts. The title names the strip in the frame's pane
 // menu; the bar itself shows none.
 template <typename Panel, int controlId> class CPictureStripBar : public CPanelBar<Panel, CCaptionBar>
 {
 public:
-    CPictureStripBar(const QString &title, CQoViewHost &host, QWidget *parent)
-        : CPanelBar<Panel, CCaptionBar>(host, controlId, PictureStripHeight, 0, parent)
+    CPictureStripBar(const QString &title, CQoViewHost &host, PaneHost &panes, QWidget *parent)
+        : CPanelBar<Panel, CCaptionBar>(host, panes, controlId, PictureStripHeight, 0, parent)
     {
         this->setWindowTitle(title);
     }
@@ -30,8 +30,8 @@ public:
 class CDaoCankaoBar : public CPictureStripBar<CDaoCankaoDlg, 124>
 {
 public:
-    explicit CDaoCankaoBar(CQoViewHost &host, QWidget *parent = nullptr)
-        : CPictureStripBar(QStringLiteral("款式参考图"), host, parent)
+    CDaoCankaoBar(CQoViewHost &host, PaneHost &panes, QWidget *parent = nullptr)
+        : CPictureStripBar(QStringLiteral("款式参考图"), host, panes, parent)
     {
     }
 };
@@ -39,8 +39,8 @@ public:
 class CDaoMoBangBar : public CPictureStripBar<CDaoMoBangDlg, 125>
 {
 public:
-    explicit CDaoMoBangBar(CQoViewHost &host, QWidget *parent = nullptr)
-        : CPictureStripBar(QStringLiteral("款式模板"), host, parent)
+    CDaoMoBangBar(CQoViewHost &host, PaneHost &panes, QWidget *parent = nullptr)
+        : CPictureStripBar(QStringLiteral("款式模板"), host, panes, parent)
     {
     }
 };
@@ -48,8 +48,8 @@ public:
 class CDaoMianLKouJBar : public CPictureStripBar<CDaoMianLKouJDlg, 126>
 {
 public:
-    explicit CDaoMianLKouJBar(CQoViewHost &host, QWidget *parent = nullptr)
-        : CPictureStripBar(QStringLiteral("面料辅料"), host, parent)
+    CDaoMianLKouJBar(CQoViewHost &host, PaneHost &panes, QWidget *parent = nullptr)
+        : CPictureStripBar(QStringLiteral("面料辅料"), host, panes, parent)
     {
     }
 };
@@ -57,8 +57,8 @@ public:
 class CSamplePicBar : public CPictureStripBar<CSamplePicDlg, 148>
 {
 public:
-    explicit CSamplePicBar(CQoViewHost &host, QWidget *parent = nullptr)
-        : CPictureStripBar(QStringLiteral("样品图"), host, parent)
+    CSamplePicBar(CQoViewHost &host, PaneHost &panes, QWidget *parent = nullptr)
+        : CPictureStripBar(QStringLiteral("样品图"), host, panes, parent)
     {
     }
 };

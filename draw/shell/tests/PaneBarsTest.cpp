@@ -14,6 +14,7 @@
 #include "draw/resources/panes/CDbResourceBar.h"
 #include "draw/resources/panes/CReferenceLibBar.h"
 #include "draw/resources/panes/ResourceCaptionBars.h"
+#include "draw/views/base/PaneHost.h"
 #include "guikit/BitmapResource.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxRecorder.h"
@@ -227,7 +228,8 @@ TEST(TableSwitchStrip, LookColourBeforeAndAfterThePaneExists)
 {
     ShownFrame shown;
     ASSERT_TRUE(shown.loaded);
-    CControlTableDlg early;
+    PaneHost withoutFrame;
+    CControlTableDlg early(withoutFrame);
     early.SetLookColour(33501);
     early.resize(23, 270);
     early.Create();

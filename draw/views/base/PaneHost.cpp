@@ -5,12 +5,6 @@
 
 namespace {
 
-PaneHost *&InstalledHost()
-{
-    static PaneHost *host = nullptr;
-    return host;
-}
-
 QSize &ScreenSizeOverride()
 {
     static QSize size;
@@ -18,18 +12,6 @@ QSize &ScreenSizeOverride()
 }
 
 } // namespace
-
-PaneHost &PaneHost::Current()
-{
-    static PaneHost withoutMainWindow;
-    PaneHost *host = InstalledHost();
-    return host ? *host : withoutMainWindow;
-}
-
-void PaneHost::Install(PaneHost *host)
-{
-    InstalledHost() = host;
-}
 
 QSize PaneScreenSize()
 {

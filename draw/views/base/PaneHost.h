@@ -1,8 +1,9 @@
 // What the panes and bars reach of the program around them: the main window, the main
 // frame's table pane groups and information panes, and the open drawings (the
 // application's list, in the order they were made) with the operations the previews run on
-// them. The shell installs its host with the main frame; until then (and in tests that
-// install none) the panes see a program without a main window and without drawings.
+// them. The main frame makes its host and hands it to the bars and dialogs it makes; a panel
+// hands it on to what it opens. This base is the program without a main window and without
+// drawings.
 #pragma once
 
 #include "kernel/ZqTypes.h"
@@ -57,11 +58,6 @@ class PaneHost
 {
 public:
     virtual ~PaneHost() = default;
-
-    // The host in use; never null.
-    static PaneHost &Current();
-    // Installs a host (null: the host without a main window). The caller keeps ownership.
-    static void Install(PaneHost *host);
 
     virtual QWidget *MainWindow() const { return nullptr; }
     // CMainFrame::ShowTablePanes: the pane group of a tab of the table switch strip.

@@ -9,6 +9,7 @@
 #include "draw/shell/CSketchloomDoc.h"
 #include "draw/shell/DrawStrings.h"
 #include "draw/views/base/CQoViewHost.h"
+#include "draw/views/base/PaneHost.h"
 #include "draw/views/family/CQoPartPreviewView.h"
 #include "kernel/CZqCurve.h"
 #include "kernel/CZqPartDatas.h"
@@ -104,7 +105,8 @@ public:
     MessageBoxRecorder boxes;
     CZqPartDatas m_part;
     CQoViewHost m_host;
-    CDbResourceDlg m_panel{m_host};
+    PaneHost m_panes;
+    CDbResourceDlg m_panel{m_host, m_panes};
     CQoPartPreviewView m_preview{m_host, &m_panel};
 
 private:

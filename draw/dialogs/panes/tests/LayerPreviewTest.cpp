@@ -114,7 +114,7 @@ TEST(NavigatorButton, DoubleClickAndReleaseCentreTheActiveView)
     SelectTestView &view = fx.Show();
     PaneTestHost host;
     host.activeView = &view;
-    CNavigatorButton button;
+    CNavigatorButton button(host);
     button.resize(208, 108);
     button.show();
     auto centre = [&] {
@@ -148,7 +148,7 @@ TEST(NavigationViewDlg, ResizeStretchesTheAreaAndRedrawsTheOverview)
     SelectTestView &view = fx.Show();
     PaneTestHost host;
     host.activeView = &view;
-    CNavigationViewDlg dialog;
+    CNavigationViewDlg dialog(host);
     dialog.Create();
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("导航视图"));
@@ -176,7 +176,7 @@ TEST(ThumbButton, ADrawingsThumbnailAndAClosedOne)
     PaneTestHost host;
     host.drawings.append(OpenDrawing{&fx.document, QStringLiteral("File1"), 0, 0, std::nullopt, {&view}});
     QWidget panel;
-    CThumbButton thumb(&panel, 3001);
+    CThumbButton thumb(host, &panel, 3001);
     thumb.m_pDocument = &fx.document;
     thumb.m_bSelected = true;
     thumb.setGeometry(0, 0, 120, 90);
@@ -226,12 +226,11 @@ TEST(SchemeButton, TheActiveDrawingInTheSchemesColours)
     fx.layer.AddRegion(region);
     fx.AddLine(0, 0, 100, 50);
     SelectTestView &view = fx.Show();
-    PaneTestHost host;
     CSchemeButton button(fx.host);
     button.resize(104, 54);
     QImage face = button.grab().toImage();
     EXPECT_EQ(face.pixel(52, 27) & 0xFFFFFF, 0xFFFFFFu) << "no active view: the background only";
-    host.activeView = &view;
+    fx.host.activeView = &view;
     face = button.grab().toImage();
     EXPECT_EQ(face.pixel(30, 20) & 0xFFFFFF, 0x00FF00u) << "empty lists: the drawing's own fill";
     button.SetColors({0x0000FF});

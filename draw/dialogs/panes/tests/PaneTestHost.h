@@ -10,11 +10,6 @@
 class PaneTestHost : public PaneHost
 {
 public:
-    PaneTestHost() { PaneHost::Install(this); }
-    ~PaneTestHost() override { PaneHost::Install(nullptr); }
-    PaneTestHost(const PaneTestHost &) = delete;
-    PaneTestHost &operator=(const PaneTestHost &) = delete;
-
     QWidget *MainWindow() const override { return mainWindow; }
     void ShowTablePanes(int group) override { calls << QStringLiteral("ShowTablePanes(%1)").arg(group); }
     void RefreshInformationPanes() override { calls << QStringLiteral("RefreshInformationPanes"); }

@@ -310,7 +310,8 @@ TEST_P(FastenerManageTest, BindingStoresTheLinksOfThePartOfTheActiveCell)
 TEST_P(FastenerManageTest, ThePanelsGroupMenuOpensTheManagementAndReloadsTheGroups)
 {
     group(QStringLiteral("A"), 1);
-    CZokPeiJianDlg panel(viewHost);
+    PaneHost withoutDrawing;
+    CZokPeiJianDlg panel(viewHost, withoutDrawing);
     panel.SetContext(&context);
     panel.show();
     QTest::mouseClick(FindControl(&panel, CZokPeiJianDlg::GraphicModeRadio), Qt::LeftButton);
@@ -334,7 +335,7 @@ TEST_P(FastenerManageTest, NewFastenerFilesTheFramedElementsInTheCurrentGroup)
 {
     TwoLineDrawing drawing(&data);
     MessageBoxRecorder boxes;
-    CZokPeiJianDlg panel(drawing.host);
+    CZokPeiJianDlg panel(drawing.host, drawing.panes);
     panel.SetContext(&context);
     drawing.host.panels.insert(QStringLiteral("CZokPeiJianDlg"), &panel);
     panel.show();

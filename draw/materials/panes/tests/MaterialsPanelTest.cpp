@@ -43,8 +43,6 @@ public:
 class SwitchRecordingHost : public PaneHost
 {
 public:
-    SwitchRecordingHost() { Install(this); }
-    ~SwitchRecordingHost() override { Install(nullptr); }
     bool SwitchActiveToolView(const QString &view) override
     {
         switches << view;
@@ -142,8 +140,8 @@ protected:
     }
 
     PanelHost host;
-    CZokPeiJianDlg panel{host};
     SwitchRecordingHost drawing;
+    CZokPeiJianDlg panel{host, drawing};
 };
 
 TEST_P(MaterialsPanelTest, MaterialPicturePagesFollowTheCount)

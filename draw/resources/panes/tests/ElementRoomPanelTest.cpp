@@ -44,8 +44,7 @@ QByteArray Png(QColor colour)
 
 struct RoomHost : PaneHost
 {
-    explicit RoomHost(FamilyFixture &fixture) : fixture(fixture) { PaneHost::Install(this); }
-    ~RoomHost() override { PaneHost::Install(nullptr); }
+    explicit RoomHost(FamilyFixture &fixture) : fixture(fixture) {}
     RoomHost(const RoomHost &) = delete;
     RoomHost &operator=(const RoomHost &) = delete;
     CQoBaseView *ActiveToolView() const override { return fixture.view.get(); }
@@ -124,7 +123,7 @@ protected:
     }
     CElementRoomDlg &PicturePanel()
     {
-        panel = std::make_unique<CElementRoomDlg>(family.host);
+        panel = std::make_unique<CElementRoomDlg>(family.host, host);
         panel->InitFirstShow();
         PressModeButton(CElementRoomDlg::PicturesButtonId);
         return *panel;
@@ -352,7 +351,7 @@ TEST_P(ElementRoomPanelTest, GroupsComeFromTheirRowsAndANewGroupIsFiledOnce)
             "INSERT INTO TBX_Fittings (MID, cName, cType, cKind, iFile) VALUES ('1', 'G1', 'Accessory', "
             "'Draw', ?), ('2', 'G2', 'Accessory', 'Draw', NULL)"),
         {GroupFile(QStringLiteral("G1"), 2)});
-    panel = std::make_unique<CElementRoomDlg>(family.host);
+    panel = std::make_unique<CElementRoomDlg>(family.host, host);
     panel->InitFirstShow();
     EXPECT_EQ(panel->Mode(), CElementRoomDlg::GraphicsMode);
     EXPECT_EQ(TreeText(panel->Tree()), QStringList{"G1"});
@@ -405,7 +404,7 @@ TEST_P(ElementRoomPanelTest, DeletingAGraphicKeepsTheViewOnTheRemainingParts)
                 "INSERT INTO TBX_Fittings (MID, cName, cType, cKind, iFile) VALUES ('1', 'G', 'Accessory', "
                 "'Draw', ?)"),
             {GroupFile(QStringLiteral("G"), c.parts)});
-        panel = std::make_unique<CElementRoomDlg>(family.host);
+        panel = std::make_unique<CElementRoomDlg>(family.host, host);
         panel->InitFirstShow();
         panel->ScrollBar().setValue(c.position);
         panel->Preview(c.slot)->Activate();
@@ -426,7 +425,7 @@ TEST_P(ElementRoomPanelTest, AddGraphicFilesTheFramedElementsInTheSelectedGroup)
             "'Draw', ?)"),
         {GroupFile(QStringLiteral("G1"), 2)});
     TwoLineDrawing drawing(&data);
-    panel = std::make_unique<CElementRoomDlg>(family.host);
+    panel = std::make_unique<CElementRoomDlg>(family.host, drawing.panes);
     panel->InitFirstShow();
     drawing.host.panels.insert(QStringLiteral("CElementRoomDlg"), panel.get());
     Select(QStringLiteral("G1"));

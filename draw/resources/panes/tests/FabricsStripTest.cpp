@@ -19,10 +19,6 @@ namespace {
 
 struct StripHost : PaneHost
 {
-    StripHost() { PaneHost::Install(this); }
-    ~StripHost() override { PaneHost::Install(nullptr); }
-    StripHost(const StripHost &) = delete;
-    StripHost &operator=(const StripHost &) = delete;
 
     std::optional<ActiveDrawingFacts> ActiveDrawing() const override
     {
@@ -116,7 +112,7 @@ protected:
     }
     void makeStrip(int width)
     {
-        strip = std::make_unique<CDaoMianLKouJDlg>(family.host);
+        strip = std::make_unique<CDaoMianLKouJDlg>(family.host, host);
         strip->resize(width, strip->height());
         strip->Create();
         strip->show();

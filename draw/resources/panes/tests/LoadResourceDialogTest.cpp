@@ -18,7 +18,7 @@ protected:
     void CloseWindows() override { dialog.reset(); }
     CLoadResDxfDlg &Open(int parts, const QString &classCode = QStringLiteral("A1"))
     {
-        dialog = std::make_unique<CLoadResDxfDlg>(family.host);
+        dialog = std::make_unique<CLoadResDxfDlg>(family.host, panes);
         dialog->m_strClassKey = QStringLiteral("S1");
         dialog->m_strClassCode = classCode;
         for (int i = 0; i < parts; ++i) {

@@ -59,7 +59,7 @@ protected:
     void CloseWindows() override { panel.reset(); }
     CDbResourceDlg &Open()
     {
-        panel = std::make_unique<CDbResourceDlg>(family.host);
+        panel = std::make_unique<CDbResourceDlg>(family.host, panes);
         family.host.panels.insert(QStringLiteral("CDbResourceDlg"), panel.get());
         panel->Create();
         panel->show();

@@ -77,7 +77,7 @@ protected:
     }
     CDaoMoBangDlg &Open()
     {
-        strip = std::make_unique<CDaoMoBangDlg>(family.host);
+        strip = std::make_unique<CDaoMoBangDlg>(family.host, panes);
         family.host.panels.insert(QStringLiteral("CDaoMoBangDlg"), strip.get());
         strip->Create();
         strip->resize(1100, 100);

@@ -28,8 +28,7 @@ namespace {
 
 struct DrawingPaneHost : PaneHost
 {
-    explicit DrawingPaneHost(FamilyFixture &fixture) : fixture(fixture) { PaneHost::Install(this); }
-    ~DrawingPaneHost() override { PaneHost::Install(nullptr); }
+    explicit DrawingPaneHost(FamilyFixture &fixture) : fixture(fixture) {}
     DrawingPaneHost(const DrawingPaneHost &) = delete;
     DrawingPaneHost &operator=(const DrawingPaneHost &) = delete;
 
@@ -133,7 +132,7 @@ protected:
 
 TEST_P(ThemePicturePanesTest, TheStripListsTheDrawingsThemeAndHandsAPictureToTheElementRoom)
 {
-    CDaoCankaoDlg strip{family.host};
+    CDaoCankaoDlg strip{family.host, host};
     strip.Frame().setGeometry(10, 20, 1050, 70);
     strip.Create();
     ASSERT_EQ(strip.Cells().Buttons().size(), 10);
@@ -190,7 +189,7 @@ TEST_P(ThemePicturePanesTest, ManyPicturesScrollAndTheSelectionComesBack)
     for (int i = 0; i < 10; ++i)
         plate(qPrintable(QStringLiteral("Q%1").arg(i)), "F1", qPrintable(QStringLiteral("z%1").arg(i)),
               "PicSrc", "");
-    CDaoCankaoDlg strip{family.host};
+    CDaoCankaoDlg strip{family.host, host};
     strip.Frame().setGeometry(10, 20, 1050, 70);
     strip.Create();
     strip.RefreshStrip();
@@ -203,7 +202,7 @@ TEST_P(ThemePicturePanesTest, ManyPicturesScrollAndTheSelectionComesBack)
     strip.ScrollBar().setValue(0);
     EXPECT_TRUE(strip.Cells().Buttons().at(0)->m_bSelected);
     // A narrow frame makes no buttons; nothing is ever shown.
-    CDaoCankaoDlg narrow{family.host};
+    CDaoCankaoDlg narrow{family.host, host};
     narrow.Frame().setGeometry(0, 0, 90, 70);
     narrow.Create();
     narrow.RefreshStrip();
@@ -212,7 +211,7 @@ TEST_P(ThemePicturePanesTest, ManyPicturesScrollAndTheSelectionComesBack)
 
 TEST_P(ThemePicturePanesTest, TheReferencePaneListsTheThemeChosenInItsTree)
 {
-    CDaoReferenceDlg pane{family.host};
+    CDaoReferenceDlg pane{family.host, host};
     pane.Frame().setGeometry(0, 0, 130, 500);
     pane.Create();
     EXPECT_EQ(pane.Cells().Buttons().size(), 6);
@@ -265,7 +264,7 @@ TEST_P(ThemePicturePanesTest, TheSampleStripShowsTheSheetsSamplesAndForgetsThemO
             {mid, QStringLiteral("M%1").arg(i)});
         run(QStringLiteral("INSERT INTO %1 (LID, iMinPicture) VALUES (?, ?)").arg(pictures), {mid, Png(mid)});
     }
-    CSamplePicDlg samples{family.host};
+    CSamplePicDlg samples{family.host, host};
     samples.Create();
     ASSERT_EQ(samples.Buttons().size(), 10);
     host.drawing->type = 2;

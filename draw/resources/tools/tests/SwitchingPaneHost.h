@@ -1,6 +1,6 @@
 #pragma once
 // A program whose tool switch shows the fixture's view of the class at once, or refuses; the
-// panes reach it while it lives.
+// test hands it to the panes and hand-overs it drives.
 #include "draw/views/base/PaneHost.h"
 #include "draw/views/tests/ToolViewFamilySupport.h"
 
@@ -8,8 +8,7 @@
 
 struct SwitchingPaneHost : PaneHost
 {
-    explicit SwitchingPaneHost(FamilyFixture &fixture) : fixture(fixture) { PaneHost::Install(this); }
-    ~SwitchingPaneHost() override { PaneHost::Install(nullptr); }
+    explicit SwitchingPaneHost(FamilyFixture &fixture) : fixture(fixture) {}
     SwitchingPaneHost(const SwitchingPaneHost &) = delete;
     SwitchingPaneHost &operator=(const SwitchingPaneHost &) = delete;
 
