@@ -23,8 +23,8 @@
 using qelvo::ado::Catalogs;
 
 TLoginFrm::TLoginFrm(TDataModule2 &data, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowStaysOnTopHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       m_data(data), Ary_Txt(builtInMessages())
 {
     setObjectName(QStringLiteral("LoginFrm"));

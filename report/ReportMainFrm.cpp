@@ -50,7 +50,8 @@ void makeBlueBold(QWidget *widget)
 } // namespace
 
 TMainFrm::TMainFrm(TDataModule2 &data, TDataModule1 &dataSets, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_data(data), m_dataSets(dataSets), m_options(builtInMessages()), Ary_Txt(builtInMessages())
 {
     setObjectName(QStringLiteral("MainFrm"));

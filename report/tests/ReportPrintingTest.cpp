@@ -516,6 +516,11 @@ TEST_P(ReportPrintingTest, ACallersArgumentsListPrintAndPreview)
         const bool template_ = QLatin1String(c.kind) == u"Template"_s;
         EXPECT_EQ(start(arguments(QLatin1String(c.kind)),
                         [&](TMainFrm &window) {
+                            // Its title carries the close box alone.
+                            EXPECT_TRUE(window.windowFlags().testFlags(Qt::CustomizeWindowHint |
+                                                                       Qt::WindowCloseButtonHint));
+                            EXPECT_FALSE(window.windowFlags() &
+                                         (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
                             if (template_)
                                 QTest::mouseClick(window.printButton, Qt::LeftButton);
                         }),

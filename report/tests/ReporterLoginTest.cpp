@@ -177,6 +177,19 @@ TEST_P(ReporterLoginTest, EscapeCancelsAndNobodyIsLoggedIn)
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
+// The window manager is told to draw the title and its close box alone: without a customised
+// title it adds the minimise and maximise boxes of its own.
+TEST_P(ReporterLoginTest, TheWindowOffersItsCloseBoxAlone)
+{
+    Qt::WindowFlags flags;
+    login([&](TLoginFrm &window) {
+        flags = window.windowFlags();
+        window.reject();
+    });
+    EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
 TEST_P(ReporterLoginTest, ADatabaseServerWithoutAddressAsksForTheSetting)
 {
     IniFile installation = settings();
