@@ -48,7 +48,10 @@ bool CEffectFillDlg::OnInitDialog()
     m_pEdge->SetColor(last.edge);
     m_nKind = 0;
     m_kindRadios[0]->setChecked(true);
+    // Where the picture dialogs stand, unless the tool palette is there: its cells stay free.
     EffectDialogFrame::Place(*this, m_context.MainWindowFrame());
+    move(EffectDialogFrame::ClearOf(pos(), frameGeometry().size(), m_context.PaletteFrame(),
+                                    m_context.MainWindowFrame()));
     return true;
 }
 

@@ -21,6 +21,14 @@ void Place(QWidget &dialog, const QRect &mainWindow)
     dialog.move(Position(mainWindow, dialog.frameGeometry().height()));
 }
 
+QPoint ClearOf(const QPoint &given, const QSize &dialog, const QRect &cover, const QRect &mainWindow)
+{
+    if (cover.isEmpty() || !QRect(given, dialog).intersects(cover))
+        return given;
+    const int left = cover.left() - dialog.width();
+    return {left >= mainWindow.left() ? left : cover.right() + 1, given.y()};
+}
+
 int StepPosition(int action, int position, int minimum, int maximum)
 {
     switch (action) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QImage;
@@ -18,6 +19,9 @@ namespace EffectDialogFrame {
 QPoint Position(const QRect &mainWindow, int dialogHeight);
 // Moves the dialog there; a dialog without a main window frame stays where it is.
 void Place(QWidget &dialog, const QRect &mainWindow);
+// The place given when the dialog of that size there covers nothing of cover; else the same
+// height left of cover when the main window leaves room there, right of it otherwise.
+QPoint ClearOf(const QPoint &given, const QSize &dialog, const QRect &cover, const QRect &mainWindow);
 // The position after a slider action (QAbstractSlider::SliderAction) that has already moved
 // the slider to position: a single or page step moves one further unit within the range, a
 // drag keeps the position, anything else too.

@@ -1,7 +1,7 @@
 // What the effect-fill dialog reaches of the drawing program: the fill region that the engine
 // of the active effect-fill view has selected, the one undo step of a brush change, the colours
 // last chosen in any effect-fill dialog of the run and the main window's frame that the dialog
-// is placed against. The main frame hands its own; tests hand theirs.
+// is placed against, clear of the tool palette. The main frame hands its own; tests hand theirs.
 #pragma once
 
 #include "kernel/EffectBrush.h"
@@ -30,4 +30,7 @@ public:
     static constexpr EffectBrush StartColours{0, 0x0060FF, 0xFF8000};
     // The main window's frame on the screen; empty without one.
     virtual QRect MainWindowFrame() const = 0;
+    // The shown tool palette's frame on the screen, which the dialog keeps clear of; empty
+    // without one.
+    virtual QRect PaletteFrame() const { return {}; }
 };

@@ -48,6 +48,7 @@ void CMainFrame::CreateToolPalette()
         KeepFitClearOfPalette();
     });
     m_mdiArea->installEventFilter(this);
+    m_pTreeToolFrame->installEventFilter(this);
 }
 
 void CMainFrame::StorePalettePlace()
@@ -191,8 +192,9 @@ void CMainFrame::KeepPaletteClearOfRibbon()
         m_bPaletteAtDrawingsCorner = true;
     m_pTreeToolFrame->move(place);
     // There it stands in a column of its own left of the drawings, so it covers neither their
-    // tab rows nor their work; a palette the user placed floats over them.
-    const int column = m_bPaletteAtDrawingsCorner ? size.width() : 0;
+    // tab rows nor their work; a palette the user placed floats over them. A hidden palette
+    // (an information panel hides it) leaves its column to the drawings.
+    const int column = m_bPaletteAtDrawingsCorner && m_pTreeToolFrame->isVisible() ? size.width() : 0;
     if (m_mdiArea->contentsMargins().left() != column)
         m_mdiArea->setContentsMargins(column, 0, 0, 0);
     KeepFitClearOfPalette();
@@ -207,8 +209,12 @@ void CMainFrame::KeepFitClearOfPalette()
 
 bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    // The drawing area and the first tab group's drawings, the only objects the frame watches.
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    // The drawing area and the first tab group's drawings move and resize, the palette's
+    // floating frame shows and hides: the only objects the frame watches.
+    const bool palette = watched == m_pTreeToolFrame;
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    const bool shown = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+    if (palette ? shown : moved)
         KeepPaletteClearOfRibbonSoon();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include "DrawStrings.h"
 #include "GlobalHelpers.h"
 #include "ScreenMaximised.h"
+#include "TransientForFrame.h"
 
 #include "draw/dialogs/CBackStagePageRecentFiles.h"
 #include "draw/views/base/CQoBaseView.h"
@@ -116,7 +117,7 @@ bool CSketchloomApp::OpenCommandLineRecord()
     ShowMaximisedOnScreen(*m_pMainWnd);
     const bool opened = m_pDocumentDialogs->OpenRecord(m_strRecordKey, m_strTableName, m_strColumnName,
                                                        m_strFileKind, m_strTemplateKey);
-    m_pMainWnd->raise();
+    TransientForFrame::RaiseWithItsWindows(*m_pMainWnd);
     m_pMainWnd->activateWindow();
     return opened;
 }

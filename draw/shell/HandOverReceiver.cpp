@@ -8,6 +8,7 @@
 #include "InstanceHandOver.h"
 
 #include "ScreenMaximised.h"
+#include "TransientForFrame.h"
 #include "libs/sqldb/AfxMessageBox.h"
 #include "libs/sqldb/AfxTexts.h"
 #include "libs/sqldb/MessageBoxTypes.h"
@@ -143,7 +144,7 @@ void Receive(CMainFrame &frame, quint32 message)
     }
     if (launch || !request->file.isEmpty()) {
         ShowMaximisedOnScreen(frame);
-        frame.raise();
+        TransientForFrame::RaiseWithItsWindows(frame);
     }
     if (launch) {
         if (theApp.m_pDocumentDialogs)

@@ -1,5 +1,7 @@
 #include "ShellEffectFillContext.h"
 
+#include "CMainFrame.h"
+#include "CTreeToolMiniFrame.h"
 #include "GlobalHelpers.h"
 
 #include "draw/views/base/CQoViewDocument.h"
@@ -51,4 +53,10 @@ void ShellEffectFillContext::CommitBrushEdit()
 QRect ShellEffectFillContext::MainWindowFrame() const
 {
     return m_mainWindow.frameGeometry();
+}
+
+QRect ShellEffectFillContext::PaletteFrame() const
+{
+    const CTreeToolMiniFrame *palette = m_mainWindow.treeToolFrame();
+    return palette && palette->isVisible() ? palette->frameGeometry() : QRect();
 }

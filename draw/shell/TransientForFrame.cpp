@@ -20,6 +20,10 @@ bool TransientForFrame::eventFilter(QObject *watched, QEvent *event)
         FrameExposed();
         return false;
     }
+    if (event->type() == QEvent::WindowActivate && watched == m_frame) {
+        RaiseItsWindows(*m_frame);
+        return false;
+    }
     if (event->type() != QEvent::Show)
         return false;
     auto *window = qobject_cast<QWidget *>(watched);
@@ -73,4 +77,29 @@ void TransientForFrame::FrameExposed()
     for (const QPointer<QWidget> &window : early)
         if (window && !window->isVisible())
             window->show();
+}
+
+void TransientForFrame::RaiseWithItsWindows(QWidget &frame)
+{
+    frame.raise();
+    RaiseItsWindows(frame);
+}
+
+void TransientForFrame::RaiseItsWindows(const QWidget &frame)
+{
+    const QWindow *owner = frame.windowHandle();
+    if (!owner)
+        return;
+    std::vector<QWidget *> throughs, windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const QWindow *handle = window->windowHandle();
+        if (window == &frame || !handle || !window->isVisible() || handle->transientParent() != owner)
+            continue;
+        (window->windowFlags().testFlag(Qt::WindowTransparentForInput) ? throughs : windows)
+            .push_back(window);
+    }
+    for (QWidget *window : throughs)
+        window->raise();
+    for (QWidget *window : windows)
+        window->raise();
 }

@@ -7,6 +7,7 @@
 #include "MainFrmPlacement.h"
 #include "MainFrmTexts.h"
 #include "MainFrmToolBar.h"
+#include "MainFrmTopBand.h"
 #include "MainFrmWatchers.h"
 #include "NeighbourWindows.h"
 #include "OpenTaskCounter.h"
@@ -62,7 +63,8 @@ TMainFrm::TMainFrm(TDataModule2 &module, QWidget *parent) : TMainFrm(module, QtT
 TMainFrm::TMainFrm(TDataModule2 &module, TimerClock &clock, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_module(module),
       m_clock(clock), m_port(new MessagePort(this)), m_bar(std::make_unique<MainFrmToolBar>(*this)),
-      m_sheetView(std::make_unique<SheetView>()), m_refreshUi(clock.newTimer())
+      m_sheetView(std::make_unique<SheetView>()), m_refreshUi(clock.newTimer()),
+      m_topBand(std::make_unique<MainFrmTopBand>(*this, clock, &MainFrmTopBand::DrawingProgramRuns))
 {
     setObjectName(u"TMainFrm"_s);
     m_outer = g_mainFrm;
@@ -98,6 +100,7 @@ void TMainFrm::FormCreate()
         return;
     setWindowFlag(Qt::Tool);
     m_refreshUi->start();
+    m_topBand->start();
     EditingDir = m_module.options().programFolder + u"/TempFolder/EditingFiles/"_s;
     m_downloadBusy = m_taskListBusy = m_captureBusy = false;
     m_tasks->startPolling();
@@ -536,6 +539,7 @@ void TMainFrm::FormClose()
         m_tasks->stopPolling();
         m_tasks->stopBlink(true);
         m_refreshUi->stop();
+        m_topBand->stop();
         emptyTemporaryFolders();
         m_bar->CoolTrayIcon1->hide();
     }

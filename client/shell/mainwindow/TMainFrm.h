@@ -13,6 +13,7 @@
 
 class ClockTimer;
 class MainFrmToolBar;
+class MainFrmTopBand;
 class MainFrmWatchers;
 class MessagePort;
 class OpenTaskCounter;
@@ -21,12 +22,12 @@ class SheetView;
 class TDataModule2;
 class TimerClock;
 
-// The client's main window: a small frameless tool bar above all other windows, with its
-// icon in the notification area. It opens the client's windows, owns the disk watching
-// (installWatchers), counts the open tasks, takes the sheet hand-over of a second start,
-// and holds the state the other windows of the client share. Addressable by the other
-// programs through its handle, which it writes under MainFrmHandle into the drive root's
-// SoftConfig.ini when shown.
+// The client's main window: a small frameless tool bar above all other windows (but the
+// drawing program's while it runs, MainFrmTopBand), with its icon in the notification area.
+// It opens the client's windows, owns the disk watching (installWatchers), counts the open
+// tasks, takes the sheet hand-over of a second start, and holds the state the other windows
+// of the client share. Addressable by the other programs through its handle, which it writes
+// under MainFrmHandle into the drive root's SoftConfig.ini when shown.
 class TMainFrm final : public QWidget
 {
     Q_OBJECT
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<QuickFileOperations> m_quickOps;
     std::unique_ptr<SheetView> m_sheetView;
     std::unique_ptr<ClockTimer> m_refreshUi;
+    std::unique_ptr<MainFrmTopBand> m_topBand;
     std::unique_ptr<MainFrmWatchers> m_watchers;
     QPointer<QWidget> m_browser;
     // The main window that MainFrm() named before this one (a language export makes one

@@ -1,5 +1,6 @@
 #include "ClientMessages.h"
 #include "MainFrmToolBar.h"
+#include "MainFrmTopBand.h"
 #include "MainFrmWatchers.h"
 #include "MainWindowTest.h"
 #include "NeighbourWindows.h"
@@ -11,6 +12,7 @@
 #include "TPictrue.h"
 #include "platform/ClientSettingsFile.h"
 #include "platform/IniFile.h"
+#include "platform/MessagePort.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 
@@ -21,6 +23,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -68,6 +71,37 @@ TEST_P(MainWindowFrameTest, CreationStartsTheWindowAtItsStoredPlace)
     const IniFile drive(QDir(driveRoot()).filePath(u"SoftConfig.ini"_s));
     EXPECT_EQ(drive.readInt(u"AutoInfo"_s, u"MainFrmHandle"_s, 0), window->handle());
     EXPECT_EQ(drive.readString(u"AutoInfo"_s, u"ExePath"_s), data().options().programPath);
+}
+
+TEST_P(MainWindowFrameTest, TheBarFloatsAboveTheClientsWindowsOnlyWhileTheDrawingProgramRuns)
+{
+    const auto window = makeWindow();
+    window->show();
+    ASSERT_TRUE(window->windowHandle());
+    // The widget and its shown window agree, and the window stays shown and a tool window.
+    const auto aboveAll = [&window] {
+        const bool widget = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), widget);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        return widget;
+    };
+    IniFile drive(QDir(driveRoot()).filePath(u"SoftConfig.ini"_s));
+    const auto drawingWindowIs = [this, &drive](qint64 handle) {
+        drive.writeString(u"AutoInfo"_s, u"h_Penrod"_s, QString::number(handle));
+        clock.advance(MainFrmTopBand::CheckIntervalMs);
+    };
+    EXPECT_TRUE(aboveAll());
+    MessagePort drawing;
+    ASSERT_TRUE(drawing.open());
+    // The handle a drawing program left behind when it ended names no live window.
+    drawingWindowIs(drawing.handle() + 1);
+    EXPECT_TRUE(aboveAll());
+    drawingWindowIs(drawing.handle());
+    EXPECT_FALSE(aboveAll());
+    drawing.close();
+    clock.advance(MainFrmTopBand::CheckIntervalMs);
+    EXPECT_TRUE(aboveAll());
 }
 
 TEST_P(MainWindowFrameTest, ExportRunAndEmptyCatalogStopAfterTheTexts)

@@ -50,6 +50,27 @@ TEST(EffectDialogFrame, DialogsSit180RightOfTheMainWindowOnItsBottom)
         EXPECT_EQ(EffectDialogFrame::Position(c.main, c.height), c.at) << c.main.x();
 }
 
+// The effect-fill dialog keeps the tool palette's cells free: the palette at the drawings' corner
+// of a 1366x768 frame, and one the user put at the frame's left edge.
+TEST(EffectDialogFrame, ADialogOverThePaletteStandsBesideItAtTheSameHeight)
+{
+    const QRect main(0, 0, 1366, 768);
+    const QSize dialog(176, 160);
+    const struct
+    {
+        QPoint given;
+        QRect palette;
+        QPoint at;
+    } cases[] = {
+        {{180, 608}, {313, 158, 125, 583}, {137, 608}},
+        {{180, 608}, {0, 158, 125, 583}, {180, 608}},
+        {{180, 608}, {100, 158, 125, 583}, {225, 608}},
+        {{180, 608}, {}, {180, 608}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(EffectDialogFrame::ClearOf(c.given, dialog, c.palette, main), c.at) << c.palette.x();
+}
+
 TEST(EffectDialogFrame, KeyAndPageStepsMoveOneFurtherUnitWithinTheRange)
 {
     using S = QAbstractSlider;

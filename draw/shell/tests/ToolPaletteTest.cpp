@@ -636,6 +636,25 @@ TEST(ToolPaletteFrame, APalettePutAtTheDrawingsCornerFollowsItUntilMovedByHand)
     EXPECT_EQ(frame.mdiArea()->group(0)->mapToGlobal(QPoint(0, 0)), drawingsBeside)
         << "after a click on a tool";
 
+    // An information panel hides the palette: the drawings take its column back, and the
+    // palette shown again stands in a column of its own again.
+    const auto drawingsLeft = [&frame] {
+        return frame.mdiArea()->group(0)->mapToGlobal(QPoint(0, 0)).x() -
+               frame.mdiArea()->mapToGlobal(QPoint(0, 0)).x();
+    };
+    ASSERT_TRUE(frame.commands().execute(61853));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(mini.isVisible());
+    EXPECT_EQ(drawingsLeft(), 0) << "with the palette hidden";
+    ASSERT_TRUE(frame.commands().execute(61853));
+    frame.treeToolBar()->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(mini.isVisible());
+    EXPECT_EQ(mini.pos(), drawings.mapToGlobal(QPoint(0, 0))) << "shown again";
+    EXPECT_EQ(drawingsLeft(), mini.width()) << "shown again";
+
     // Moved by hand, it stays where the user put it.
     QTest::mousePress(&mini, Qt::LeftButton, Qt::NoModifier, QPoint(0, 200));
     QMouseEvent drag(QEvent::MouseMove, QPointF(60, 260), mini.mapToGlobal(QPointF(60, 260)), Qt::NoButton,

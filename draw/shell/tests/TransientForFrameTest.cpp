@@ -1,8 +1,11 @@
-// The program's windows stay above its main frame: a modeless window shown without an owner
-// becomes transient for the frame; a window with a visible owner keeps it.
+// The program's windows stay above its main frame: the palette and its shadow are its tool
+// windows, a modeless window shown without an owner becomes transient for the frame; a window
+// with a visible owner keeps it.
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
+#include "CTreeToolMiniFrame.h"
 #include "FrameScope.h"
+#include "draw/dialogs/controls/CShadowWnd.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,7 +18,7 @@
 
 #include <vector>
 
-TEST(TransientForFrame, OwnerlessWindowsStayAboveTheFrameAndOwnedOnesKeepTheirOwner)
+TEST(TransientForFrame, ThePaletteAndOwnerlessWindowsStayAboveTheFrameAndOwnedOnesKeepTheirOwner)
 {
     FrameScope scope;
     CSketchloomApp app;
@@ -24,6 +27,21 @@ TEST(TransientForFrame, OwnerlessWindowsStayAboveTheFrameAndOwnedOnesKeepTheirOw
     frame.resize(1000, 700);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QApplication::processEvents();
+
+    // The palette and its shadow: a window manager keeps them above the frame; without one
+    // the frame raises them.
+    const CTreeToolMiniFrame &palette = *frame.treeToolFrame();
+    ASSERT_NE(palette.shadow(), nullptr);
+    for (const QWidget *window :
+         {static_cast<const QWidget *>(&palette), static_cast<const QWidget *>(palette.shadow())}) {
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowType(), Qt::Tool);
+        EXPECT_EQ(window->windowHandle()->transientParent(), frame.windowHandle());
+    }
+    // Raised by the frame, the shadow goes first, so it stays under the palette.
+    EXPECT_TRUE(palette.shadow()->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_FALSE(palette.windowFlags().testFlag(Qt::WindowTransparentForInput));
 
     // A modeless tool window made without a parent, as the stitch window is.
     QDialog tool;

@@ -6,6 +6,7 @@
 #include "CMainFrame.h"
 #include "CSketchloomApp.h"
 #include "CSketchloomDoc.h"
+#include "CTreeToolMiniFrame.h"
 #include "FramePicture.h"
 #include "GlobalHelpers.h"
 #include "PaletteEffectFill.h"
@@ -214,6 +215,8 @@ TEST(WorkInView, TheEffectFillStartsWithBrushesThatShowAndShowsAtTheFirstRightPr
     ASSERT_TRUE(view);
     CEffectFillDlg *dialog = started.dialog;
     ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_FALSE(dialog->frameGeometry().intersects(shown.frame->treeToolFrame()->frameGeometry()))
+        << "the dialog leaves the palette's cells free";
     const COLORREF canvas = theApp.m_settings.BKGClr;
     for (const COLORREF colour : {dialog->Brush().centre, dialog->Brush().edge})
         EXPECT_GE(ZqPaint::ColourDistance(colour, canvas), ZqPaint::kMinColourDistance)
