@@ -153,13 +153,15 @@ bool DatabaseCreator::fillAccountSet(Connection &main, Connection &system, const
 // for all their rows (each commit of the embedded back end waits for the disk).
 bool DatabaseCreator::fillContent(Connection &main, const QString &password)
 {
-    ScopedTransaction transaction(main, ScopedTransaction::Write);
-    if (!transaction.isActive())
-        return fail(main.errorText());
-    return runSeed(main) &&
-           (!m_options.browserDemo || DemoBrowserRows::insert(main, password, &m_errorText)) &&
-           fillDemoContent(main) && fillDemoDrawings(main) && fillDemoLibraries(main) && fillDemoReports(main) &&
-           (transaction.commit() || fail(main.errorText()));
+    return ScopedTransaction::Run(
+        main, ScopedTransaction::Write,
+        [&] {
+            return runSeed(main) &&
+                   (!m_options.browserDemo || DemoBrowserRows::insert(main, password, &m_errorText)) &&
+                   fillDemoContent(main) && fillDemoDrawings(main) && fillDemoLibraries(main) &&
+                   fillDemoReports(main);
+        },
+        [this](Connection &failed) { fail(failed.errorText()); });
 }
 
 bool DatabaseCreator::runSeed(Connection &main)

@@ -1,6 +1,7 @@
 #include "SchemaApplier.h"
 
 #include "Connection.h"
+#include "ScopedTransaction.h"
 
 #include <QSqlQuery>
 
@@ -44,22 +45,16 @@ bool SchemaApplier::apply(const QList<SchemaFile> &files, QStringList *applied, 
     for (const SchemaFile &file : files) {
         if (done.contains(file.name, Qt::CaseInsensitive))
             continue;
-        if (!m_connection.beginTransaction()) {
-            *error = m_connection.errorText();
-            return false;
-        }
-        const bool ok =
-            m_connection.executeScript(m_connection.dialect().translateDdl(file.text)) &&
-            m_connection.execute(QStringLiteral("INSERT INTO SchemaHistory (cFileName) VALUES (?)"),
-                                 QVariantList{file.name}) == 1;
-        if (!ok) {
+        // A file is applied whole or not at all; after a failure the connection forgets what
+        // it had read of the tables.
+        if (!ScopedTransaction::Run(m_connection, ScopedTransaction::Read, [&] {
+                return m_connection.executeScript(m_connection.dialect().translateDdl(file.text)) &&
+                       m_connection.execute(
+                           QStringLiteral("INSERT INTO SchemaHistory (cFileName) VALUES (?)"),
+                           QVariantList{file.name}) == 1;
+            })) {
             *error = QStringLiteral("%1: %2").arg(file.name, m_connection.errorText());
-            m_connection.rollback();
             m_connection.schemaChanged();
-            return false;
-        }
-        if (!m_connection.commit()) {
-            *error = QStringLiteral("%1: %2").arg(file.name, m_connection.errorText());
             return false;
         }
         if (applied)

@@ -228,28 +228,29 @@ int TDataModule1::fill(const WorkTable &table, const QString &sheetKey, QString 
                        "AND COALESCE(cSize, '') = ? AND %2")
             .arg(table.source, joined(table.matched, QStringLiteral("COALESCE(%1, '') = COALESCE(?, '')"),
                                       QStringLiteral(" AND ")));
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    bool written = transaction.isActive();
-    for (rows.moveFirst(); written && !rows.isEof(); rows.moveNext()) {
-        QVariantList values{m_data.NewGuidText()};
-        for (const QString &column : table.copied)
-            values << rows.field(column).value();
-        const QVariant serial = rows.field(QStringLiteral("iSerialNo")).value();
-        for (const QString &size : sizes) {
-            QVariantList match{sheetKey, serial, size};
-            for (const QString &column : table.matched)
-                match << rows.field(column).value();
-            Recordset found(connection);
-            written = found.open(quantity, match);
-            if (!written)
-                break;
-            values << (found.isEof() ? QVariant() : found.field(QStringLiteral("fNum")).value());
+    // A failure rolls the inserted rows back, which leaves the work table as emptied above.
+    const bool written = ScopedTransaction::Run(connection, ScopedTransaction::Write, [&] {
+        for (rows.moveFirst(); !rows.isEof(); rows.moveNext()) {
+            QVariantList values{m_data.NewGuidText()};
+            for (const QString &column : table.copied)
+                values << rows.field(column).value();
+            const QVariant serial = rows.field(QStringLiteral("iSerialNo")).value();
+            for (const QString &size : sizes) {
+                QVariantList match{sheetKey, serial, size};
+                for (const QString &column : table.matched)
+                    match << rows.field(column).value();
+                Recordset found(connection);
+                if (!found.open(quantity, match))
+                    return false;
+                values << (found.isEof() ? QVariant() : found.field(QStringLiteral("fNum")).value());
+            }
+            if (connection.execute(insert, values) < 0)
+                return false;
         }
-        written = written && connection.execute(insert, values) >= 0;
-    }
-    if (!written || !transaction.commit()) {
+        return true;
+    });
+    if (!written) {
         *error = connection.errorText();
-        connection.execute(QStringLiteral("DELETE FROM %1").arg(table.name));
         reopen();
         return -1;
     }

@@ -865,42 +865,41 @@ bool TReportManager::DesignerSave(const QByteArray &templateBytes)
 
 bool TReportManager::StoreDesigned(QString &mid, bool newEdition, const QByteArray &templateBytes)
 {
+    namespace versions = qelvo::ado::RecordVersions;
     qelvo::ado::Connection &connection = m_data.ADOCon_Data;
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive()) {
-        m_data.sysMgr().ErrorPop(connection.errorText());
-        return false;
-    }
-    if (newEdition && !AppendEdition(mid))
-        return false;
     // A template replaced in place is written only over the version the designer opened; a
     // new edition starts its own stamp.
     qelvo::ado::RecordStamp stamp = newEdition ? qelvo::ado::RecordStamp() : m_designStamp;
-    {
-        namespace versions = qelvo::ado::RecordVersions;
-        qelvo::ado::RecordStamp savedBy;
-        const versions::Raise raised =
-            versions::Claim(connection, QStringLiteral("JqReport"), mid, stamp, m_data.cUser, savedBy);
-        if (raised != versions::Raise::Written) {
-            QString reason = connection.errorText();
-            if (raised == versions::Raise::Refused)
-                reason = versions::SavedByOtherText(QStringLiteral("报表"), savedBy) +
-                         QStringLiteral("本次保存未写入。请重新设计该报表。");
-            connection.rollback();
-            m_data.sysMgr().ErrorPop(reason);
-            return false;
-        }
-    }
-    // The file's store shows its own failure.
-    if (!StoreReportFile(mid, m_designed.value(QStringLiteral("cReportTitle")).toString(), true,
-                         templateBytes, QString()))
+    std::optional<QString> refusal;
+    const bool stored = ScopedTransaction::Run(
+        connection, ScopedTransaction::Write,
+        [&] {
+            if (newEdition && !AppendEdition(mid))
+                return false;
+            qelvo::ado::RecordStamp savedBy;
+            const versions::Raise raised =
+                versions::Claim(connection, QStringLiteral("JqReport"), mid, stamp, m_data.cUser, savedBy);
+            if (raised != versions::Raise::Written) {
+                refusal = raised == versions::Raise::Refused
+                              ? versions::SavedByOtherText(QStringLiteral("报表"), savedBy) +
+                                    QStringLiteral("本次保存未写入。请重新设计该报表。")
+                              : connection.errorText();
+                return false;
+            }
+            // The file's store shows its own failure.
+            if (!StoreReportFile(mid, m_designed.value(QStringLiteral("cReportTitle")).toString(), true,
+                                 templateBytes, QString()))
+                return false;
+            // The file's store raised the stamp once more, within this save's transaction.
+            stamp = versions::Read(connection, QStringLiteral("JqReport"), mid);
+            return true;
+        },
+        [this](qelvo::ado::Connection &failed) { m_data.sysMgr().ErrorPop(failed.errorText()); });
+    // A refused claim is shown once the save is rolled back, so no lock is held while it shows.
+    if (refusal)
+        m_data.sysMgr().ErrorPop(*refusal);
+    if (!stored)
         return false;
-    // The file's store raised the stamp once more, within this save's transaction.
-    stamp = qelvo::ado::RecordVersions::Read(connection, QStringLiteral("JqReport"), mid);
-    if (!transaction.commit()) {
-        m_data.sysMgr().ErrorPop(connection.errorText());
-        return false;
-    }
     m_designStamp = stamp;
     return true;
 }

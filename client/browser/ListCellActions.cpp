@@ -183,7 +183,7 @@ void ListCellActions::addAccessoryPreview()
     qelvo::ado::Connection &connection = m_data.ADOConnection1();
     const QString sheetKey = sheet("MID");
     const QString now = BrowserQueries(connection).GetServerTimeText();
-    ScopedTransaction transaction(connection);
+    ScopedTransaction transaction(connection, ScopedTransaction::Write, StopOnDatabaseError);
     const qelvo::ado::Recordset existing = SelectOrStop(
         connection, u"SELECT MID FROM TBX_File WHERE LID = ? AND cFileType = 'AccessoryPic' ORDER BY MID"_s,
         QVariantList{sheetKey});
@@ -203,8 +203,7 @@ void ListCellActions::addAccessoryPreview()
     if (!thumbnail.isEmpty())
         ExecuteOrStop(connection, u"UPDATE TBX_File SET iMinPicture = ? WHERE MID = ?"_s,
                       QVariantList{thumbnail, key});
-    if (!transaction.commit())
-        sys.RefuseWith(sys.Text(10));
+    transaction.commit();
     reloadSheetsAt(sheetKey);
     sys.SuccessMSNPop(sys.Text(45));
 }

@@ -63,12 +63,20 @@ bool UploadedFileSave::write(qelvo::ado::Connection &connection, ClientDataSet &
                              const QString &user)
 {
     m_error.clear();
-    const QString now = connection.dialect().serverTime();
-    ScopedTransaction transaction(connection, ScopedTransaction::Write);
-    if (!transaction.isActive()) {
-        m_error = connection.errorText();
+    if (!ScopedTransaction::Run(
+            connection, ScopedTransaction::Write,
+            [&] { return writeRows(connection, rows, derived, startedSheets, user); },
+            [this](qelvo::ado::Connection &failed) { m_error = failed.errorText(); }))
         return false;
-    }
+    m_sheets.clear();
+    return true;
+}
+
+bool UploadedFileSave::writeRows(qelvo::ado::Connection &connection, ClientDataSet &rows,
+                                 const QList<DerivedSheet> &derived, const QStringList &startedSheets,
+                                 const QString &user)
+{
+    const QString now = connection.dialect().serverTime();
     for (const QueuedSheet &sheet : std::as_const(m_sheets))
         if (!insertSheet(connection, sheet.key, sheet.details, m_error))
             return false;
@@ -93,14 +101,8 @@ bool UploadedFileSave::write(qelvo::ado::Connection &connection, ClientDataSet &
                   user}))
             return false;
     }
-    if (!rows.applyUpdates()) {
-        m_error = rows.errorText();
-        return false;
-    }
-    if (!transaction.commit()) {
-        m_error = connection.errorText();
-        return false;
-    }
-    m_sheets.clear();
-    return true;
+    if (rows.applyUpdates())
+        return true;
+    m_error = rows.errorText();
+    return false;
 }

@@ -56,6 +56,9 @@ private:
     };
     bool run(qelvo::ado::Connection &connection, const QString &sql, const QVariantList &values);
     bool raiseSheetStamp(qelvo::ado::Connection &connection, const QString &sheet, const QString &user);
+    // The statements of write(), run inside its transaction.
+    bool writeRows(qelvo::ado::Connection &connection, ClientDataSet &rows,
+                   const QList<DerivedSheet> &derived, const QStringList &startedSheets, const QString &user);
 
     QList<QueuedSheet> m_sheets;
     QString m_error;

@@ -426,8 +426,7 @@ void ColourSizeTab::save()
             return;
         // The header's row is read again when the transaction does not go through.
         if (!RunUserOperation([&] { writeSave(); })) {
-            if (connection.inTransaction())
-                connection.rollback();
+            transaction.rollback();
             header.requery();
             StopSilently();
         }

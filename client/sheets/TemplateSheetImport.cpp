@@ -386,18 +386,21 @@ bool TemplateSheetImport::store(const QString &sheet, const QList<Statement> &st
     for (const bool pictures : {false, true}) {
         qelvo::ado::Connection &on =
             pictures ? m_services.data.ADOConnection2() : m_services.data.ADOConnection1();
-        ScopedTransaction transaction(on, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            return fail(MainPart);
-        for (const Statement &statement : statements)
-            if (statement.pictures == pictures && on.execute(statement.sql, statement.values) < 0)
-                return fail(statement.part);
-        if (!pictures)
-            for (const auto &[kind, key] : replacedStamps)
-                if (!qelvo::ado::RecordVersions::RaiseAny(on, kind, key, m_services.data.cUserCode))
-                    return fail(MainPart);
-        if (!transaction.commit())
-            return fail(MainPart);
+        const bool stored = ScopedTransaction::Run(
+            on, ScopedTransaction::Write,
+            [&] {
+                for (const Statement &statement : statements)
+                    if (statement.pictures == pictures && on.execute(statement.sql, statement.values) < 0)
+                        return fail(statement.part);
+                if (!pictures)
+                    for (const auto &[kind, key] : replacedStamps)
+                        if (!qelvo::ado::RecordVersions::RaiseAny(on, kind, key, m_services.data.cUserCode))
+                            return fail(MainPart);
+                return true;
+            },
+            [this](qelvo::ado::Connection &) { fail(MainPart); });
+        if (!stored)
+            return false;
     }
     return true;
 }

@@ -30,6 +30,13 @@ const TemplateKind TemplateKinds[] = {
     {4, "Procedure", IDS_PROCEDURE_DRAWING_PREFIX},
 };
 
+// A template save that could not be begun or committed is told as the database library
+// tells a failed statement.
+void ReportFailedTransaction(qelvo::ado::Connection &connection)
+{
+    theApp.m_dataSet.TransactionFailed(connection);
+}
+
 const TemplateKind *KindOf(int docType)
 {
     for (const TemplateKind &kind : TemplateKinds) {
@@ -182,10 +189,13 @@ void CSketchloomDoc::SaveTemplateDrawing()
     bool stored = false;
     {
         EditLogMarks marks({this});
-        stored = ScopedTransaction::Run(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write, [&] {
-            return StoreTemplateDrawing(*this, pictures, pictures.picture) &&
-                   SaveColorMatching(m_strTempletMID);
-        });
+        stored = ScopedTransaction::Run(
+            *theApp.m_dataSet.m_pConnection, ScopedTransaction::Write,
+            [&] {
+                return StoreTemplateDrawing(*this, pictures, pictures.picture) &&
+                       SaveColorMatching(m_strTempletMID);
+            },
+            ReportFailedTransaction);
         if (stored)
             marks.Keep();
     }
@@ -210,20 +220,23 @@ void CSketchloomDoc::SaveLinkedTemplateDrawings()
     bool stored = false;
     {
         EditLogMarks marks(sheetDocuments);
-        stored = ScopedTransaction::Run(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write, [&] {
-            for (int j = 0; j < sheetDocuments.size() && !refused; ++j) {
-                CSketchloomDoc &document = *sheetDocuments.at(j);
-                if (!KindOf(document.m_nDocType))
-                    continue;
-                const DrawingPictures pictures =
-                    ElementPictures::Make(document.Layer(), theApp.m_settings.BKGClr, LinkedPictures(j));
-                if (document.StoreTemplateDrawing(*this, pictures, pictures.picture))
-                    written << &document;
-                else
-                    refused = &document;
-            }
-            return !refused;
-        });
+        stored = ScopedTransaction::Run(
+            *theApp.m_dataSet.m_pConnection, ScopedTransaction::Write,
+            [&] {
+                for (int j = 0; j < sheetDocuments.size() && !refused; ++j) {
+                    CSketchloomDoc &document = *sheetDocuments.at(j);
+                    if (!KindOf(document.m_nDocType))
+                        continue;
+                    const DrawingPictures pictures =
+                        ElementPictures::Make(document.Layer(), theApp.m_settings.BKGClr, LinkedPictures(j));
+                    if (document.StoreTemplateDrawing(*this, pictures, pictures.picture))
+                        written << &document;
+                    else
+                        refused = &document;
+                }
+                return !refused;
+            },
+            ReportFailedTransaction);
         if (stored)
             marks.Keep();
     }
@@ -253,16 +266,19 @@ void CSketchloomDoc::SaveSubDrawing()
     bool stored = false;
     {
         EditLogMarks marks({this});
-        ScopedTransaction transaction(*theApp.m_dataSet.m_pConnection, ScopedTransaction::Write);
-        if (!transaction.isActive())
-            return;
         CSQLDataSetBase &data = theApp.m_dataSet;
-        QString rowKey =
-            data.DBIsHaveRecord(QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE MID = ?"),
-                                SqlParameters(QVariantList{row.mid}))
-                ? row.mid
-                : QString();
-        stored = !data.m_bError && StoreDrawingRow(row, pictures, rowKey) && transaction.commit();
+        QString rowKey;
+        stored = ScopedTransaction::Run(
+            *data.m_pConnection, ScopedTransaction::Write,
+            [&] {
+                rowKey =
+                    data.DBIsHaveRecord(QStringLiteral("SELECT COUNT(*) AS num FROM TBX_File WHERE MID = ?"),
+                                        SqlParameters(QVariantList{row.mid}))
+                        ? row.mid
+                        : QString();
+                return !data.m_bError && StoreDrawingRow(row, pictures, rowKey);
+            },
+            ReportFailedTransaction);
         if (stored) {
             marks.Keep();
             m_strPendingKey = rowKey;

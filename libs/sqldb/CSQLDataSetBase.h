@@ -135,6 +135,11 @@ public:
     void CutOnlyOneRecordToOtherTable(QString sourceTable, QString keyColumn, QString keyValue,
                                       QString targetTable, QString serialNo, int deleted);
 
+    // Reports, in form B, a transaction of the connection that could not be begun or
+    // committed, and sets the error flag: the report that a group of statements written
+    // through this library hands its scoped transaction.
+    void TransactionFailed(qelvo::ado::Connection &connection);
+
     // Operation log.
     void NewQoLogManager(QString moveType, QString moveDescribe, QString startTime, QString endTime,
                          double timeLength, QString fileMID, QString fileName, QString owner,

@@ -2,6 +2,7 @@
 #include "CSQLDataSetBase.h"
 
 #include "AfxMessageBox.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include "platform/ado/Identifier.h"
 
@@ -25,25 +26,25 @@ void CSQLDataSetBase::MoveRows(const QString &sourceTable, const QString &keyCol
         QStringLiteral("INSERT INTO %1%2 SELECT %3 FROM %4 WHERE %5")
             .arg(targetTable, source.exists() ? QStringLiteral(" (%1)").arg(columns) : QString(), columns,
                  sourceTable, condition);
-    if (!deleteSource) {
+    if (!deleteSource || !m_pConnection) {
         ExecSql(insert, values);
         return;
     }
-    const bool ownTransaction = m_pConnection && m_pConnection->isOpen() && !m_pConnection->inTransaction() &&
-                                m_pConnection->beginTransaction();
-    ExecSql(insert, values);
-    bool moved = m_bError == 0;
-    if (moved)
-        moved = DeleteRows(QStringLiteral("DELETE FROM %1 WHERE %2").arg(sourceTable, condition), values);
-    if (ownTransaction) {
-        if (!moved) {
-            m_pConnection->rollback();
-        } else if (!m_pConnection->commit()) {
-            m_bError = 1;
-            AfxReportFormB(m_pConnection->errorText());
-        }
-    }
+    ScopedTransaction::Run(
+        *m_pConnection, ScopedTransaction::Write,
+        [&] {
+            ExecSql(insert, values);
+            return m_bError == 0 &&
+                   DeleteRows(QStringLiteral("DELETE FROM %1 WHERE %2").arg(sourceTable, condition), values);
+        },
+        [this](qelvo::ado::Connection &failed) { TransactionFailed(failed); });
     Close();
+}
+
+void CSQLDataSetBase::TransactionFailed(qelvo::ado::Connection &connection)
+{
+    m_bError = 1;
+    AfxReportFormB(connection.errorText());
 }
 
 void CSQLDataSetBase::CopyOneRecordToOtherTable(QString sourceTable, QString keyColumn, QString keyValue,

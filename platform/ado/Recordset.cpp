@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Identifier.h"
+#include "ScopedTransaction.h"
 #include "SqliteStatement.h"
 
 #include <QSqlField>
@@ -387,28 +388,22 @@ bool Recordset::updateBatch()
         return false;
     if (!hasPendingUpdates())
         return true;
-    const bool ownTransaction = !m_connection.inTransaction();
-    if (ownTransaction && !m_connection.beginTransaction())
-        return fail(m_connection.errorText());
-    bool ok = true;
-    for (const QList<QVariant> &keys : m_deletedKeys) {
-        if (!(ok = deleteByKey(keys)))
-            break;
-    }
     const CellStore cellsBefore = m_cells;
-    for (qsizetype i = 0; ok && i < m_rows.size(); ++i) {
-        if (m_rows.at(i).state != RowState::Unchanged)
-            ok = writeRow(m_rows.at(i));
-    }
-    if (ok && ownTransaction && !m_connection.commit()) {
-        ok = fail(m_connection.errorText());
-    }
-    if (!ok) {
-        const QString reason = m_errorText;
-        if (ownTransaction && m_connection.inTransaction())
-            m_connection.rollback();
+    const bool stored = ScopedTransaction::Run(
+        m_connection, ScopedTransaction::Read,
+        [&] {
+            for (const QList<QVariant> &keys : m_deletedKeys)
+                if (!deleteByKey(keys))
+                    return false;
+            for (qsizetype i = 0; i < m_rows.size(); ++i)
+                if (m_rows.at(i).state != RowState::Unchanged && !writeRow(m_rows.at(i)))
+                    return false;
+            return true;
+        },
+        [this](Connection &failed) { fail(failed.errorText()); });
+    if (!stored) {
         m_cells = cellsBefore;
-        return fail(reason);
+        return false;
     }
     for (Row &row : m_rows)
         markClean(row);

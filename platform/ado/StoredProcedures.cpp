@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "Identifier.h"
 #include "Parameters.h"
+#include "ScopedTransaction.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -33,23 +34,6 @@ bool fail(Connection &connection, const QString &text)
 {
     connection.setErrorText(text);
     return false;
-}
-
-// Runs work inside the caller's transaction, or inside one of its own.
-template <typename Work> bool transactional(Connection &connection, Work work)
-{
-    const bool own = !connection.inTransaction();
-    if (own && !connection.beginTransaction())
-        return false;
-    if (!work()) {
-        if (own) {
-            const QString reason = connection.errorText();
-            connection.rollback();
-            connection.setErrorText(reason);
-        }
-        return false;
-    }
-    return !own || connection.commit();
 }
 
 // The keys of the root rows named by the bound name and of everything below them. UNION
@@ -110,7 +94,7 @@ bool StoredProcedures::updateData(Connection &connection, const QVariantList &ar
         if (isMid || isLid || !info.keyColumns.contains(column, Qt::CaseInsensitive))
             copied << column;
     }
-    return transactional(connection, [&] {
+    return ScopedTransaction::Run(connection, ScopedTransaction::Read, [&] {
         const QString select =
             QStringLiteral("SELECT %1 FROM %2 WHERE LID = ?").arg(copied.join(QStringLiteral(", ")), table);
         const std::unique_ptr<QSqlQuery> found = connection.select(select, QVariantList{source});
@@ -154,7 +138,7 @@ bool StoredProcedures::setcol(Connection &connection, const QVariantList &argume
     const QVariant source = arguments.at(0);
     const QVariant target = arguments.at(1);
     const QStringList tables = connection.dialect().tables(connection.database());
-    return transactional(connection, [&] {
+    return ScopedTransaction::Run(connection, ScopedTransaction::Read, [&] {
         for (const QString &table : tables) {
             const TableInfo info = connection.tableInfo(table);
             if (!info.hasColumn(column) || !info.hasColumn(QStringLiteral("LID")))
@@ -210,7 +194,7 @@ bool StoredProcedures::materialDemand(Connection &connection, const QVariantList
             "total * price, 0, total FROM (%2) g")
             .arg(textColumns.join(QStringLiteral(", ")), lines);
     const QVariant sheet = arguments.first();
-    return transactional(connection, [&] {
+    return ScopedTransaction::Run(connection, ScopedTransaction::Read, [&] {
         return connection.execute(QStringLiteral("DELETE FROM JqMaterialDemand WHERE LID = ?"),
                                   QVariantList{sheet}) >= 0 &&
                connection.execute(insert, QVariantList{sheet, sheet}) >= 0;
@@ -223,7 +207,7 @@ bool StoredProcedures::loadTemplateFromStyle(Connection &connection, const QVari
         return fail(connection, QStringLiteral("sp_loadtpfromsty takes the style key and the template key."));
     const QVariant style = arguments.at(0);
     const QVariant templateKey = arguments.at(1);
-    return transactional(connection, [&] {
+    return ScopedTransaction::Run(connection, ScopedTransaction::Read, [&] {
         const std::unique_ptr<QSqlQuery> found = connection.select(
             QStringLiteral("SELECT COUNT(*) FROM JqTemplete WHERE MID = ?"), QVariantList{templateKey});
         if (!found)

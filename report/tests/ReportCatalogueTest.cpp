@@ -416,6 +416,26 @@ TEST_P(ReportCatalogueTest, AReplaceOverAnotherUsersSaveIsRefusedWithTheirName)
     EXPECT_TRUE(boxTexts().last().contains(u"[other]"_s)) << boxTexts().last().toStdString();
 }
 
+TEST_P(ReportCatalogueTest, ADesignersSaveWhoseCommitFailsIsToldAndLeavesNoEditionAndTheOldTemplate)
+{
+    addRow(u"{E1}"_s, u"t.fr3"_s, u"T"_s, 1);
+    storeFile(u"{E1}"_s, "first");
+    // The save's claim of the template's edit stamp writes its version row.
+    refuseCommitAfter(data->ADOCon_Data, u"claim_insert"_s, u"INSERT"_s, u"QoRecordVersion"_s);
+    refuseCommitAfter(data->ADOCon_Data, u"claim_update"_s, u"UPDATE"_s, u"QoRecordVersion"_s);
+    auto window = openCatalogue();
+    window->setDesignerRunner([](TReportManager &catalogue, const QByteArray &) {
+        EXPECT_FALSE(catalogue.DesignerSave("designed"));
+    });
+    select(*window, u"{E1}"_s);
+    window->btnDesign->trigger();
+    EXPECT_EQ(stored(u"{E1}"_s), QByteArray("first"));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM JqReport"_s), 1) << "the new edition is rolled back";
+    EXPECT_FALSE(data->ADOCon_Data.inTransaction());
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts().last().endsWith(data->ADOCon_Data.errorText())) << boxTexts().last().toStdString();
+}
+
 TEST_P(ReportCatalogueTest, ATemplateStoredFromAFileWhileTheDesignerIsOpenRefusesTheDesignersSave)
 {
     addRow(u"{E1}"_s, u"t.fr3"_s, u"T"_s, 1);

@@ -210,6 +210,24 @@ TEST_P(FileBindingDialogsTest, SinglePageSaveNeedsASheetOnlyForPatternFiles)
     }
 }
 
+TEST_P(FileBindingDialogsTest, AListSaveWhoseCommitFailsIsToldWithTheReasonAndKeepsTheWindowOpen)
+{
+    addFile(u"P3"_s, u"c3.prj.prj"_s, {{u"cSort"_s, u"v2"_s}});
+    addFile(u"M"_s, u"coat.mkr"_s);
+    refuseCommitAfter(data().ADOConnection1(), u"details_commit"_s, u"INSERT"_s, u"JqTemplete"_s);
+    auto window = editWindow({u"P3"_s, u"M"_s});
+    window->cxButton1Click();
+    ASSERT_EQ(window->derivedKeys, QStringList{u"P3"_s});
+    boxes.boxes.clear();
+    ASSERT_TRUE(RunUserOperation([&] { window->cxButton49Click(); }));
+    EXPECT_NE(window->result(), QDialog::Accepted);
+    EXPECT_FALSE(data().ADOConnection1().inTransaction());
+    EXPECT_EQ(count(u"JqTemplete"_s, u"cTempleteNo = 'c3'"_s), 0);
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts().first().endsWith(data().ADOConnection1().errorText()))
+        << boxTexts().first().toStdString();
+}
+
 TEST_P(FileBindingDialogsTest, ListSaveRefusesEmptyOrRepeatedSheetNumbersAndWritesNothing)
 {
     struct FileBindingDialogsCase

@@ -256,6 +256,15 @@ TEST_P(ListCellActionsTest, TheAttachmentPreviewPictureIsOneRowWithBothPictures)
     allowInsertsInto(u"TBX_File"_s);
     EXPECT_EQ(count(u"TBX_File"_s, u"cFileType = 'AccessoryPic'"_s), 0);
 
+    // A commit the database refuses is told with its reason, and keeps no row.
+    refuseCommitAfter(data().ADOConnection1(), u"accessory_commit"_s, u"INSERT"_s, u"TBX_File"_s);
+    ListCellActions refused(data(), formTexts, files, sheets);
+    EXPECT_FALSE(RunUserOperation([&] { refused.sheetCellClicked(u"Row1"_s); }));
+    EXPECT_EQ(count(u"TBX_File"_s, u"cFileType = 'AccessoryPic'"_s), 0);
+    EXPECT_FALSE(boxTexts().isEmpty());
+    EXPECT_EQ(boxTexts().last(), data().ADOConnection1().errorText());
+    EXPECT_NE(boxTexts().last(), SysMgr().Text(10));
+
     connection().execute(u"UPDATE JqTemplete SET cAuditMan = 'u2'"_s);
     openLists(u"F1"_s);
     ListCellActions locked(data(), formTexts, files, sheets);

@@ -4,6 +4,7 @@
 
 #include <Connection.h>
 #include <FieldValue.h>
+#include <ScopedTransaction.h>
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -43,19 +44,17 @@ bool FileTypeRows::OpenForUser(const QString &user)
 
 bool FileTypeRows::StoreEnabled(const QString &user, const QStringList &typeMids)
 {
-    const bool ownTransaction = !connection_.inTransaction() && connection_.beginTransaction();
-    bool stored = connection_.execute(u"DELETE FROM FilePathExt WHERE iType = 4 AND cLogUser = ?"_s,
-                                      QVariantList{user}) >= 0;
-    for (const QString &mid : typeMids) {
-        if (!stored)
-            break;
-        stored =
-            connection_.execute(u"INSERT INTO FilePathExt (MID, LID, iType, cLogUser) VALUES (?, ?, 4, ?)"_s,
-                                QVariantList{NewGuidText(), mid, user}) > 0;
-    }
-    if (ownTransaction)
-        stored ? connection_.commit() : connection_.rollback();
-    return stored;
+    return ScopedTransaction::Run(connection_, ScopedTransaction::Write, [&] {
+        if (connection_.execute(u"DELETE FROM FilePathExt WHERE iType = 4 AND cLogUser = ?"_s,
+                                QVariantList{user}) < 0)
+            return false;
+        for (const QString &mid : typeMids)
+            if (connection_.execute(
+                    u"INSERT INTO FilePathExt (MID, LID, iType, cLogUser) VALUES (?, ?, 4, ?)"_s,
+                    QVariantList{NewGuidText(), mid, user}) <= 0)
+                return false;
+        return true;
+    });
 }
 
 int FileTypeRows::SaveRefusal(const QString &mid, const QString &typed, const QString &fileType)

@@ -205,30 +205,33 @@ qlonglong PageCuts::countPrefixes(qelvo::ado::Connection &connection, const QStr
     // pass lowers no key. The sort thus ruled out prices the plan so high that the server would
     // compile it to machine code first, which takes longer than the pass; it runs as it is
     // planned. The planner's choices are set for this transaction only.
-    ScopedTransaction transaction(connection);
-    if (!transaction.isActive() ||
-        (transaction.isOwn() &&
-         !connection.executeScript(QStringLiteral("SET LOCAL enable_sort TO off; SET LOCAL jit TO off"))))
-        return -1;
-    const std::unique_ptr<QSqlQuery> counts = connection.select(
-        QStringLiteral(
-            "SELECT prefix, SUM(rowsOfPrefix) FROM (SELECT lower(rawPrefix) COLLATE \"C\" AS prefix, "
-            "rowsOfPrefix FROM (SELECT left(CAST(MID AS TEXT), %1) AS rawPrefix, COUNT(*) AS "
-            "rowsOfPrefix FROM %2")
-                .arg(prefixLength)
-                .arg(PagedFileQuery::table(Kind::Files)) +
-            where + QStringLiteral(" GROUP BY 1) raw) folded GROUP BY prefix ORDER BY prefix"),
-        filter.parameters);
-    if (!counts)
-        return -1;
+    const bool own = !connection.inTransaction();
     qlonglong rows = 0;
-    while (counts->next()) {
-        if (rows > 0)
-            m_cuts.emplace_hint(m_cuts.end(), rows, Cut{rows, QString(), counts->value(0).toString(), true});
-        rows += counts->value(1).toLongLong();
-    }
-    counts->finish();
-    return transaction.commit() ? rows : -1;
+    const bool counted = ScopedTransaction::Run(connection, ScopedTransaction::Read, [&] {
+        if (own &&
+            !connection.executeScript(QStringLiteral("SET LOCAL enable_sort TO off; SET LOCAL jit TO off")))
+            return false;
+        const std::unique_ptr<QSqlQuery> counts = connection.select(
+            QStringLiteral(
+                "SELECT prefix, SUM(rowsOfPrefix) FROM (SELECT lower(rawPrefix) COLLATE \"C\" AS prefix, "
+                "rowsOfPrefix FROM (SELECT left(CAST(MID AS TEXT), %1) AS rawPrefix, COUNT(*) AS "
+                "rowsOfPrefix FROM %2")
+                    .arg(prefixLength)
+                    .arg(PagedFileQuery::table(Kind::Files)) +
+                where + QStringLiteral(" GROUP BY 1) raw) folded GROUP BY prefix ORDER BY prefix"),
+            filter.parameters);
+        if (!counts)
+            return false;
+        while (counts->next()) {
+            if (rows > 0)
+                m_cuts.emplace_hint(m_cuts.end(), rows,
+                                    Cut{rows, QString(), counts->value(0).toString(), true});
+            rows += counts->value(1).toLongLong();
+        }
+        counts->finish();
+        return true;
+    });
+    return counted ? rows : -1;
 }
 
 qlonglong PageCuts::rowCount(Kind kind, const SqlFragment &filter, int pageSize) const

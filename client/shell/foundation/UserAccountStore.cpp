@@ -2,6 +2,7 @@
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QDateTime>
 
@@ -67,14 +68,7 @@ int UserAccountStore::countWithCode(const QString &userCode)
 
 bool UserAccountStore::inTransaction(const std::function<bool()> &statements)
 {
-    if (!m_connection.beginTransaction())
-        return fail();
-    if (!statements()) {
-        fail();
-        m_connection.rollback();
-        return false;
-    }
-    return m_connection.commit() || fail();
+    return ScopedTransaction::Run(m_connection, ScopedTransaction::Write, statements) || fail();
 }
 
 bool UserAccountStore::create(const Change &user, const QString &employeeKey, const QString &maker,

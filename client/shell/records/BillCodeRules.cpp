@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/ScopedTransaction.h"
 
 #include <QSqlQuery>
 
@@ -23,8 +24,6 @@ BillCodeRules::BillCodeRules(qelvo::ado::Connection &connection) : m_connection(
 QString BillCodeRules::failed()
 {
     m_error = m_connection.errorText();
-    if (m_connection.inTransaction())
-        m_connection.rollback();
     return QString();
 }
 
@@ -101,16 +100,17 @@ QString BillCodeRules::NextBillCode(const QString &tableName, const QString &for
     // keeps another client from reading the same old value before this one commits.
     qlonglong keptSerial = 0;
     if (serialParts > 0) {
-        if (!m_connection.beginTransaction())
-            return failed();
-        if (m_connection.execute(QStringLiteral("UPDATE JqBillCodeRuleMst SET cNewSerialNo = "
-                                                "COALESCE(cNewSerialNo, 0) + ? WHERE MID = ?"),
-                                 QVariantList{serialParts, ruleMid}) < 0)
-            return failed();
-        const QVariant advanced =
-            m_connection.scalar(QStringLiteral("SELECT cNewSerialNo FROM JqBillCodeRuleMst WHERE MID = ?"),
-                                QVariantList{ruleMid});
-        if (!advanced.isValid() || !m_connection.commit())
+        QVariant advanced;
+        if (!ScopedTransaction::Run(m_connection, ScopedTransaction::Write, [&] {
+                if (m_connection.execute(QStringLiteral("UPDATE JqBillCodeRuleMst SET cNewSerialNo = "
+                                                        "COALESCE(cNewSerialNo, 0) + ? WHERE MID = ?"),
+                                         QVariantList{serialParts, ruleMid}) < 0)
+                    return false;
+                advanced = m_connection.scalar(
+                    QStringLiteral("SELECT cNewSerialNo FROM JqBillCodeRuleMst WHERE MID = ?"),
+                    QVariantList{ruleMid});
+                return advanced.isValid();
+            }))
             return failed();
         keptSerial = advanced.toLongLong() - serialParts;
     }

@@ -6,6 +6,7 @@
 
 #include <Connection.h>
 #include <FieldValue.h>
+#include <ScopedTransaction.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -110,11 +111,7 @@ bool GlobalSettingsPage::Store(const GlobalSettingsValues &values)
     if (Refusal(values) != 0)
         return false;
     // The picture and sub-table rows are replaced; a failure keeps the old rows.
-    const bool ownTransaction = !connection_.inTransaction() && connection_.beginTransaction();
-    const bool stored = storeRows(values);
-    if (ownTransaction)
-        stored ? connection_.commit() : connection_.rollback();
-    return stored;
+    return ScopedTransaction::Run(connection_, ScopedTransaction::Write, [&] { return storeRows(values); });
 }
 
 bool GlobalSettingsPage::readSwitches(GlobalSettingsValues &values)

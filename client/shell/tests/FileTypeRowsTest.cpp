@@ -67,6 +67,16 @@ TEST_P(FileTypeRowsTest, EnabledTypesOfTheUserRoundTrip)
     EXPECT_TRUE(enabled.isEmpty());
 }
 
+TEST_P(FileTypeRowsTest, EnabledTypesWhoseCommitFailsAreNotCountedAsStored)
+{
+    refuseCommitAfter(connection(), u"types_commit"_s, u"INSERT"_s, u"FilePathExt"_s);
+    FileTypeRows rows(connection());
+    EXPECT_FALSE(rows.StoreEnabled(u"ann"_s, {u"{S}"_s}));
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_EQ(count(u"iType = 4 AND cLogUser = 'ann' AND LID = '{P}'"_s), 1) << "the enabled types stay";
+    EXPECT_EQ(count(u"iType = 4 AND LID = '{S}'"_s), 0);
+}
+
 TEST_P(FileTypeRowsTest, DroppedFilesAddOneRowPerNewExtension)
 {
     FileTypeRows rows(connection());

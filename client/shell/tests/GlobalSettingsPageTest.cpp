@@ -84,6 +84,18 @@ TEST_P(GlobalSettingsPageTest, StoredValuesReadBack)
     EXPECT_EQ(read.subTables, values.subTables);
 }
 
+TEST_P(GlobalSettingsPageTest, ValuesWhoseCommitFailsAreNotCountedAsStored)
+{
+    refuseCommitAfter(connection(), u"settings_commit"_s, u"INSERT"_s, u"FilePathExt"_s);
+    GlobalSettingsPage page(connection());
+    GlobalSettingsValues values;
+    values.pictureLimit = u"500"_s;
+    ASSERT_EQ(GlobalSettingsPage::Refusal(values), 0);
+    EXPECT_FALSE(page.Store(values));
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_EQ(rows(5), 0);
+}
+
 TEST_P(GlobalSettingsPageTest, RefusedValuesStoreNothing)
 {
     struct GlobalSettingsPageCase

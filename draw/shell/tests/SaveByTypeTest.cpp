@@ -234,6 +234,33 @@ TEST_P(SaveByTypeTest, AnEarlierFailedStatementDoesNotStopANewTemplateDrawingsSa
     EXPECT_FALSE(document.IsModified());
 }
 
+TEST_P(SaveByTypeTest, ASheetDrawingWhoseCommitFailsIsToldByTheLibraryAndStaysUnsaved)
+{
+    refuseCommitAfter(*theApp.m_dataSet.m_pConnection, QStringLiteral("drawing_commit"),
+                      QStringLiteral("INSERT"), QStringLiteral("TBX_File"));
+    const struct
+    {
+        int type;
+        const char *fileType;
+    } cases[] = {{2, "Spec"}, {9, "Workup_Sub"}};
+    for (const auto &c : cases) {
+        MessageBoxRecorder boxes;
+        theApp.m_pPopupWnd.reset();
+        CSketchloomDoc document;
+        NewDrawing(document, c.type);
+        document.m_strSubSourceKey = QStringLiteral("W1");
+        document.OnFileSave();
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM TBX_File WHERE cFileType = ?"),
+                       {QString::fromLatin1(c.fileType)}),
+                  0)
+            << c.type;
+        ASSERT_EQ(boxes.boxes().size(), 1) << c.type << ": the refused commit, once";
+        EXPECT_FALSE(boxes.boxes().first().text.isEmpty()) << c.type;
+        EXPECT_TRUE(document.IsModified()) << c.type;
+        EXPECT_TRUE(PopupText().isEmpty()) << c.type;
+    }
+}
+
 TEST_P(SaveByTypeTest, AnOpenedSpecRecordIsWrittenBackInPlace)
 {
     AddRecord(QStringLiteral("SP1"), QStringLiteral("规格图_YB-0001"), QStringLiteral("1"), KernelDrawing(2));

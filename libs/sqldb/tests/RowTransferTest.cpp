@@ -131,6 +131,17 @@ TEST_P(RowTransfer, FailedDeleteUndoesTheInsert)
     EXPECT_TRUE(slaveKeys().isEmpty());
 }
 
+TEST_P(RowTransfer, ACutWhoseCommitFailsIsReportedOnceAndMovesNothing)
+{
+    refuseCommitAfter(connection(), QStringLiteral("cut_commit"), QStringLiteral("INSERT"), slave);
+    db.CutOneRecordToOtherTable(file, name, QStringLiteral("same"), slave);
+    EXPECT_EQ(db.m_bError, 1);
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_EQ(count("TBX_File", "same"), 3);
+    EXPECT_TRUE(slaveKeys().isEmpty());
+}
+
 TEST_P(RowTransfer, NamesThatAreNoIdentifiersAreRefused)
 {
     db.CopyOneRecordToOtherTable(file, QStringLiteral("cFileName = cFileName OR 1"), QStringLiteral("x"),

@@ -83,4 +83,33 @@ void BackendTest::refuseWhen(Connection &connection, const QString &name, const 
     }
 }
 
+void BackendTest::refuseCommitAfter(Connection &connection, const QString &name, const QString &event,
+                                    const QString &table)
+{
+    const QStringList statements =
+        provider() == Provider::SQLite
+            ? QStringList{QStringLiteral("PRAGMA foreign_keys = ON"),
+                          QStringLiteral("CREATE TABLE %1_parent (k TEXT PRIMARY KEY)").arg(name),
+                          QStringLiteral("CREATE TABLE %1_gate (k TEXT REFERENCES %1_parent (k) DEFERRABLE "
+                                         "INITIALLY DEFERRED)")
+                              .arg(name),
+                          QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN INSERT INTO %1_gate VALUES "
+                                         "('none'); END")
+                              .arg(name, event, table)}
+            : QStringList{
+                  QStringLiteral("CREATE TABLE %1_parent (k TEXT PRIMARY KEY)").arg(name),
+                  QStringLiteral("CREATE TABLE %1_gate (k TEXT REFERENCES %1_parent (k) DEFERRABLE "
+                                 "INITIALLY DEFERRED)")
+                      .arg(name),
+                  QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN INSERT INTO %1_gate "
+                                 "VALUES ('none'); RETURN NULL; END $$ LANGUAGE plpgsql")
+                      .arg(name),
+                  QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
+                      .arg(name, event, table)};
+    for (const QString &statement : statements) {
+        QSqlQuery ddl(connection.database());
+        ASSERT_TRUE(ddl.exec(statement)) << ddl.lastError().text().toStdString();
+    }
+}
+
 } // namespace qelvo::dbtest

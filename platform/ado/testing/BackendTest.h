@@ -53,6 +53,12 @@ protected:
     // or NEW) holds for.
     void refuseWhen(Connection &connection, const QString &name, const QString &event, const QString &table,
                     const QString &condition);
+    // Makes the commit of every transaction of that connection fail once it ran the event
+    // ("INSERT", "UPDATE" or "DELETE") on the table, while the statements themselves go
+    // through: each such statement adds a row that breaks a constraint checked only at the
+    // commit. The tables it needs are named after the name.
+    void refuseCommitAfter(Connection &connection, const QString &name, const QString &event,
+                           const QString &table);
 
 public:
     static std::string providerName(const ::testing::TestParamInfo<Provider> &info);

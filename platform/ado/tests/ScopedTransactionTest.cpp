@@ -102,38 +102,83 @@ TEST_P(ScopedTransactionTest, ATransactionLeftUncommittedRollsBackWithoutAReport
     EXPECT_EQ(Reports(connection()), 0);
 }
 
-TEST_P(ScopedTransactionTest, ARunGroupIsCommittedOnlyWhenItSucceeds)
+TEST_P(ScopedTransactionTest, ARunGroupIsCommittedOnlyWhenItSucceedsAndItsReportHearsOfBeginAndCommit)
 {
     const struct
     {
         const char *name;
         bool opened;
-        bool groupResult;
+        // What the group does after its insert; its result.
+        std::function<bool(Connection &)> group;
         bool result;
         bool groupRan;
         int rowsAfter;
+        int reports;
     } cases[] = {
-        {"succeeds", true, true, true, true, 1},
-        {"fails", true, false, false, true, 0},
-        {"cannot begin", false, true, false, false, 0},
+        {"succeeds", true, [](Connection &) { return true; }, true, true, 1, 0},
+        {"fails", true, [](Connection &) { return false; }, false, true, 0, 0},
+        {"cannot begin", false, [](Connection &) { return true; }, false, false, 0, 1},
+        {"cannot commit", true, [](Connection &c) { return c.rollback(); }, false, true, 0, 1},
     };
     for (const auto &c : cases) {
         connection().execute(QStringLiteral("DELETE FROM Sheet"));
         Connection unopened;
         Connection &on = c.opened ? connection() : unopened;
+        on.setErrorText(QString());
         bool ran = false;
-        EXPECT_EQ(ScopedTransaction::Run(on, ScopedTransaction::Write,
-                                         [&] {
-                                             ran = true;
-                                             insert("s1");
-                                             return c.groupResult;
-                                         }),
+        EXPECT_EQ(ScopedTransaction::Run(
+                      on, ScopedTransaction::Write,
+                      [&] {
+                          ran = true;
+                          insert("s1");
+                          return c.group(on);
+                      },
+                      MarkReport),
                   c.result)
             << c.name;
         EXPECT_EQ(ran, c.groupRan) << c.name;
         EXPECT_FALSE(connection().inTransaction()) << c.name;
         EXPECT_EQ(rows(), c.rowsAfter) << c.name;
+        EXPECT_EQ(Reports(on), c.reports) << c.name;
     }
+}
+
+TEST_P(ScopedTransactionTest, ARollbackEndsOnlyItsOwnTransactionAtOnceAndKeepsTheReason)
+{
+    for (const bool outer : {false, true}) {
+        connection().execute(QStringLiteral("DELETE FROM Sheet"));
+        if (outer) {
+            ASSERT_TRUE(connection().beginTransaction());
+        }
+        ScopedTransaction transaction(connection(), ScopedTransaction::Write, MarkReport);
+        insert("s1");
+        connection().setErrorText(QStringLiteral("refused"));
+        transaction.rollback();
+        EXPECT_EQ(connection().inTransaction(), outer) << outer << ": an outer transaction is its owner's";
+        EXPECT_EQ(connection().errorText(), QStringLiteral("refused")) << outer;
+        EXPECT_EQ(transaction.commit(), outer) << outer << ": a rolled-back own transaction commits nothing";
+        EXPECT_EQ(Reports(connection()), 0) << outer;
+        if (outer)
+            connection().rollback();
+        EXPECT_EQ(rows(), 0) << outer;
+    }
+}
+
+TEST_P(ScopedTransactionTest, ACommitRefusedByTheDatabaseIsReportedWithItsReasonAndLeavesNoRow)
+{
+    refuseCommitAfter(connection(), QStringLiteral("sheet_commit"), QStringLiteral("INSERT"),
+                      QStringLiteral("Sheet"));
+    QString reason;
+    EXPECT_FALSE(ScopedTransaction::Run(
+        connection(), ScopedTransaction::Write,
+        [&] {
+            insert("s1");
+            return true;
+        },
+        [&reason](Connection &failed) { reason = failed.errorText(); }));
+    EXPECT_FALSE(reason.isEmpty()) << "the report keeps the database's reason";
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_EQ(rows(), 0);
 }
 
 QELVO_BACKEND_TESTS(ScopedTransactionTest);
