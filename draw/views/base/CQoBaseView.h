@@ -280,8 +280,10 @@ private:
     void SetupMarkRect();
     void ResetSnapPoints();
     // Shows a moved snap mark: at once outside a routed message; within one, at its end unless
-    // a refresh after the snap (a tool's drag image) already showed it.
+    // a render in the message (a tool's drag image) already drew the marks where they ended.
     void RefreshSnapMark();
+    // True when the last render drew the snap and near marks where they are now.
+    bool SnapMarksDrawn() const;
     // Key D and SmoothCurves: thins every curve and drops points at 100000 or beyond.
     void ThinCurves();
     void ShowSmoothedMessage();
@@ -374,11 +376,12 @@ private:
     QPoint m_ptPress;
     QBasicTimer m_pressTimer;
     bool m_bDrawScheduled = false;
-    // Routed messages being handled, refreshes made, and the count when a snap mark moved
-    // during the message being handled.
+    // Routed messages being handled, whether a snap during the message being handled may have
+    // moved the marks, and the snap and near marks as the last render drew them.
     int m_nMessageDepth = 0;
-    quint64 m_nRefreshes = 0;
-    std::optional<quint64> m_snapRefreshAt;
+    bool m_bSnapMarkPending = false;
+    CZqPoint m_drawnSnapPoint{ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0};
+    CZqPoint m_drawnNearPoint{ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0};
     // Draw requests (invalidation, show, resize) made, and the count when a render last drew
     // the layer afresh.
     quint64 m_nDrawRequests = 0, m_nDrawnRequests = 0;

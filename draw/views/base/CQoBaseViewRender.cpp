@@ -134,7 +134,6 @@ void CQoBaseView::SetNavigatorShown(int shown)
 
 void CQoBaseView::RefreshView()
 {
-    ++m_nRefreshes;
     // A render that only moved the overlay changed a few small rectangles, which this thread
     // presents at once: cheaper than waking the render thread, and shown without its delay.
     if (!RenderBackBuffer() && PresentOverlayChange())
@@ -230,6 +229,8 @@ bool CQoBaseView::RenderBackBuffer()
     else
         CopyRegion(m_imgBack, m_imgClean, m_overlayDamage);
     m_blitDamage |= m_overlayDamage;
+    m_drawnSnapPoint = m_SnapPoint;
+    m_drawnNearPoint = m_NearPoint;
     m_overlayDamage = DrawOverlay(transform, background);
     m_blitDamage |= m_overlayDamage;
     m_blitArea = area;
