@@ -221,3 +221,18 @@ TEST(Serialize, StoredPieceReadsAsPart)
     EXPECT_EQ(part.GetPartName(), QStringLiteral("前片"));
     EXPECT_EQ(part.GetObjectNum(), 1);
 }
+
+// A store only reads the element: a list it shares with a copy stays shared, as a build of the
+// search index on another thread reads it meanwhile.
+TEST(Serialize, AStoreLeavesListsSharedWithACopyShared)
+{
+    CZqCurve curve(CZqCurve::StylePolyline, 0, 1.0, 255);
+    for (int i = 0; i < 4; ++i)
+        curve.m_ptArray.append(CZqPoint(i, 2 * i, 0.0));
+    const CZqCurve copy(curve);
+    ASSERT_TRUE(curve.m_ptArray.isSharedWith(copy.m_ptArray));
+    const QByteArray stored = StoreBytes([&](CArchive &ar) { curve.Serialize(&ar, kVersion); });
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_TRUE(curve.m_ptArray.isSharedWith(copy.m_ptArray));
+}
+
