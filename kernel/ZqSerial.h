@@ -58,4 +58,8 @@ template <typename T> void IoList(CArchive &ar, QList<T> &list, int minBytes)
     IoEach(ar, list, minBytes, [&ar](T &item) { Io(ar, item); });
 }
 
+// Points as IoList stores them, each point's members as Io writes them; a store lays all the
+// points out at once and writes them as one block.
+void IoList(CArchive &ar, QList<CZqPoint> &list, int minBytes);
+
 } // namespace ZqSerial
