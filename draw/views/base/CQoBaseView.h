@@ -110,6 +110,12 @@ public:
     };
     void BeginLocalEdit();
     void EndLocalEdit(const QRectF &changed, LocalEditScope scope = LocalEditScope::Drawing);
+    // Ends a local edit that changed curves alone: along their lines, boxes in layer units
+    // before and after (CZqCurve::AddLineBoxes), the next render draws only there, as far as a
+    // line reaches; none, or boxes covering as much as the view, draw the whole view.
+    void EndLocalEditAlong(const std::optional<std::vector<QRectF>> &lineBoxes);
+    // More line boxes than this draw the whole view.
+    static constexpr size_t kMostLineBoxes = 16384;
     // Strips drawn into the picture of the elements that fill edits keep.
     int ElementsPictureStrips() const { return m_elementsPicture.DrawnStrips(); }
     // A drag of the view under way: its renders scroll what is drawn even where lines reach
@@ -292,9 +298,6 @@ private:
     CViewMapping &Mapping();
     void TraceSnapshot(const char *indexText, const char *pathText) const;
     void ReadSnapshot(int direction, const char *before[2], const char *after[2]);
-    // Ends the local edit an undo or redo began: along the curves when the read changed nothing
-    // else (the next render draws only there), else the whole view.
-    void EndLocalRead(const std::optional<std::vector<QRectF>> &curveBoxes);
     void ZoomAboutCentre(double factor);
     void CloseTextInputAndApplyZoomBox();
     void RenderNavigator(bool viewChanged);
