@@ -58,6 +58,8 @@ public:
     CArchive &operator>>(double &v);
     CArchive &operator>>(QString &text);
 
+    // Bytes as they stand, for a run of values laid out by the caller in the archive's forms.
+    CArchive &WriteRaw(const void *data, qint64 size);
     // A byte block with a 32-bit length in front.
     void WriteBytes(const QByteArray &bytes);
     QByteArray ReadBytes();
@@ -85,7 +87,6 @@ private:
     template <typename T> CArchive &ReadLe(T &v);
     // A non-finite number makes the archive bad and reads as 0.
     template <typename Real, typename Bits> CArchive &ReadReal(Real &v);
-    CArchive &WriteRaw(const void *data, qint64 size);
     CArchive &ReadRaw(void *data, qint64 size);
     bool Fill(qint64 size);
     quint32 ReadStringLength(int *charSize);

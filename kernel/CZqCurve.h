@@ -9,6 +9,8 @@
 #include <QList>
 #include <QPainterPath>
 
+#include <vector>
+
 // One segment of the cubic form: x(t) = ax + bx t + cx t^2 + dx t^3, t in [0, T].
 struct ZqCubicSegment
 {
@@ -59,6 +61,9 @@ public:
     // polyline drawn solid, the extents of both where a change moves more of it (a smooth
     // curve, a patterned or selected pen, other vertices or looks). ZqCurveRedraw.cpp.
     QRectF DrawnChangeBox(const CZqCurve &before) const;
+    // Boxes along the drawn outline, each over a short run of it (layer units, no reach), so a
+    // long wavy curve gives boxes close to its line; a curve of a single point gives the point.
+    void AddLineBoxes(std::vector<QRectF> &boxes) const;
     void Transform(const QTransform &t) override;
     QPolygonF GetOutline() const override;
     bool IsClosedOutline() const override { return false; }

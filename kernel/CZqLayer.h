@@ -428,6 +428,10 @@ public:
     int SaveImageFile(const QString &path, COLORREF bg, const QString &ext);
     // A width x height thumbnail, aspect kept; non-zero on success.
     int SaveThumbImageFile(const QString &path, COLORREF bg, const QString &ext, int width, int height);
+    // The layer's values and everything stored after the elements (groups, records, lists,
+    // fills), as an undo step holds them: alike before and after an edit that changed only
+    // elements. CZqLayerUndo.cpp.
+    QByteArray ValuesAndRestBytes();
 
 protected:
     quint64 EditCount() const override { return GetEditCount(); }

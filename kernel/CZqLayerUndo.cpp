@@ -91,22 +91,14 @@ template <typename T> bool HoldsImages(ZqArray<T> &array, const ZqUndoStep::Imag
     return same.first == array.GetSize() && same.first == int(target.size());
 }
 
-// Boxes along the lines of the curves added to it, each over a short run of the drawn outline,
-// so a long wavy curve gives boxes close to its line instead of one over all of it; a curve of a
-// single point gives the point.
+// Boxes along the lines of the curves added to it (CZqCurve::AddLineBoxes).
 class CurveBoxes
 {
 public:
     void Add(ZqArray<CZqCurve> &curves, int from, int to)
     {
-        constexpr int kRun = 4;
-        for (int i = from; i < to; ++i) {
-            const QPolygonF outline = curves[i].GetOutline();
-            for (int start = 0; start < outline.size(); start += kRun) {
-                const int end = std::min(int(outline.size()), start + kRun + 1);
-                m_boxes.push_back(QPolygonF(outline.mid(start, end - start)).boundingRect());
-            }
-        }
+        for (int i = from; i < to; ++i)
+            curves[i].AddLineBoxes(m_boxes);
     }
     std::vector<QRectF> Boxes() && { return std::move(m_boxes); }
 
@@ -189,6 +181,12 @@ std::shared_ptr<const ZqUndoStep> CZqLayer::MakeUndoStep(const ZqElementImage::C
         }
     }
     return step;
+}
+
+QByteArray CZqLayer::ValuesAndRestBytes()
+{
+    return Stored([this](CArchive &ar) { IoLayerValues(ar, true); }) +
+           Stored([this](CArchive &ar) { IoTail(ar, CStorageFormat::kQodVersion); });
 }
 
 bool CZqLayer::RestoreUndoStep(const ZqUndoStep &step, std::optional<std::vector<QRectF>> *curveBoxes)

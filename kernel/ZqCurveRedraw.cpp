@@ -33,6 +33,24 @@ bool SameVertex(const CZqPoint &a, const CZqPoint &b, bool withLook)
 
 } // namespace
 
+void CZqCurve::AddLineBoxes(std::vector<QRectF> &boxes) const
+{
+    constexpr int kRun = 4;
+    const int n = m_ptArray.GetSize();
+    for (int start = 0; start < n; start += kRun) {
+        const CZqPoint &first = m_ptArray.at(start);
+        double left = first.x, right = first.x, top = first.y, bottom = first.y;
+        for (int i = start + 1; i <= std::min(n - 1, start + kRun); ++i) {
+            const CZqPoint &p = m_ptArray.at(i);
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        boxes.emplace_back(QPointF(left, top), QPointF(right, bottom));
+    }
+}
+
 QRectF CZqCurve::DrawnChangeBox(const CZqCurve &before) const
 {
     const QPen &pen = ResolvePen();

@@ -1,5 +1,10 @@
 #include "ZqSerial.h"
 
+#include <QtEndian>
+
+#include <cstring>
+#include <utility>
+
 namespace ZqSerial {
 
 void Io(CArchive &ar, int &v)
@@ -64,6 +69,47 @@ void Io(CArchive &ar, CZqPoint &p)
     Io(ar, p.drawType);
     Io(ar, p.color);
     Io(ar, p.drawSize);
+}
+
+namespace {
+
+// A stored point: x, y, z, drawType, color, drawSize.
+constexpr qsizetype kStoredPointBytes = 3 * 8 + 4 + 4 + 8;
+
+char *PutLittleEndian(char *out, double v)
+{
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    qToLittleEndian(bits, out);
+    return out + sizeof bits;
+}
+
+template <typename T> char *PutLittleEndian(char *out, T v)
+{
+    qToLittleEndian(v, out);
+    return out + sizeof v;
+}
+
+} // namespace
+
+void IoList(CArchive &ar, QList<CZqPoint> &list, int minBytes)
+{
+    if (!ar.IsStoring()) {
+        IoEach(ar, list, minBytes, [&ar](CZqPoint &p) { Io(ar, p); });
+        return;
+    }
+    ar << qint32(list.size());
+    QByteArray block(list.size() * kStoredPointBytes, Qt::Uninitialized);
+    char *out = block.data();
+    for (const CZqPoint &p : std::as_const(list)) {
+        out = PutLittleEndian(out, p.x);
+        out = PutLittleEndian(out, p.y);
+        out = PutLittleEndian(out, p.z);
+        out = PutLittleEndian(out, qint32(p.drawType));
+        out = PutLittleEndian(out, quint32(p.color));
+        out = PutLittleEndian(out, p.drawSize);
+    }
+    ar.WriteRaw(block.constData(), block.size());
 }
 
 void Io(CArchive &ar, ZQPOINT &p)

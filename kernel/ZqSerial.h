@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 namespace ZqSerial {
 
 void Io(CArchive &ar, int &v);
@@ -35,8 +37,10 @@ template <typename T, typename Fn> void IoEach(CArchive &ar, QList<T> &list, int
 {
     if (ar.IsStoring()) {
         ar << qint32(list.size());
-        for (T &item : list)
-            io(item);
+        // A store only reads: through the const list, so a list shared with a copy is not
+        // detached, which would write the element while the search index's build reads it.
+        for (const T &item : std::as_const(list))
+            io(const_cast<T &>(item));
         return;
     }
     list.clear();
@@ -53,5 +57,9 @@ template <typename T> void IoList(CArchive &ar, QList<T> &list, int minBytes)
 {
     IoEach(ar, list, minBytes, [&ar](T &item) { Io(ar, item); });
 }
+
+// Points as IoList stores them, each point's members as Io writes them; a store lays all the
+// points out at once and writes them as one block.
+void IoList(CArchive &ar, QList<CZqPoint> &list, int minBytes);
 
 } // namespace ZqSerial

@@ -3,6 +3,7 @@
 #include "CZqGarmentCutDatas.h"
 #include "SampleElements.h"
 #include "ZqElementFactory.h"
+#include "ZqSerial.h"
 
 #include <gtest/gtest.h>
 
@@ -220,4 +221,51 @@ TEST(Serialize, StoredPieceReadsAsPart)
     ASSERT_TRUE(LoadObject(StoreObject(piece), part));
     EXPECT_EQ(part.GetPartName(), QStringLiteral("前片"));
     EXPECT_EQ(part.GetObjectNum(), 1);
+}
+
+// A store only reads the element: a list it shares with a copy stays shared, as a build of the
+// search index on another thread reads it meanwhile.
+TEST(Serialize, AStoreLeavesListsSharedWithACopyShared)
+{
+    CZqCurve curve(CZqCurve::StylePolyline, 0, 1.0, 255);
+    for (int i = 0; i < 4; ++i)
+        curve.m_ptArray.append(CZqPoint(i, 2 * i, 0.0));
+    const CZqCurve copy(curve);
+    ASSERT_TRUE(curve.m_ptArray.isSharedWith(copy.m_ptArray));
+    const QByteArray stored = StoreBytes([&](CArchive &ar) { curve.Serialize(&ar, kVersion); });
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_TRUE(curve.m_ptArray.isSharedWith(copy.m_ptArray));
+}
+
+// A point list is its count and each point's x, y, z, draw type, colour and size, little-endian
+// (the bytes from Python's struct.pack('<dddiId', ...)), and reads back as stored.
+TEST(Serialize, APointListStoresItsFixedBytesAndReadsBack)
+{
+    ZqList<CZqPoint> points;
+    CZqPoint first(1.5, -2.25, 0.0);
+    first.drawType = 2;
+    first.color = 0x00FF00;
+    first.drawSize = 2.0;
+    CZqPoint second(1e5, 3.0, -0.5);
+    second.drawType = -1;
+    second.color = 255;
+    second.drawSize = 0.5;
+    points << first << second;
+    const QByteArray stored = StoreBytes([&](CArchive &ar) { ZqSerial::IoList(ar, points, 40); });
+    EXPECT_EQ(stored.toHex().toStdString(), std::string("02000000"
+                                                        "000000000000f83f00000000000002c00000000000000000"
+                                                        "0200000000ff00000000000000000040"
+                                                        "00000000006af8400000000000000840000000000000e0bf"
+                                                        "ffffffffff000000000000000000e03f"));
+    ZqList<CZqPoint> back;
+    ASSERT_TRUE(LoadBytes(stored, [&](CArchive &ar) { ZqSerial::IoList(ar, back, 40); }));
+    ASSERT_EQ(back.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(back[i].x, points[i].x);
+        EXPECT_EQ(back[i].y, points[i].y);
+        EXPECT_EQ(back[i].z, points[i].z);
+        EXPECT_EQ(back[i].drawType, points[i].drawType);
+        EXPECT_EQ(back[i].color, points[i].color);
+        EXPECT_EQ(back[i].drawSize, points[i].drawSize);
+    }
 }

@@ -1,5 +1,6 @@
 #include "CZqEntityMoveTool.h"
 
+#include "CQoBaseView.h"
 #include "KeyCodes.h"
 #include "MoveGeometry.h"
 
@@ -10,6 +11,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -195,6 +197,10 @@ void CZqEntityMoveTool::OnLButtonUp(unsigned, CZqPoint point)
     const CZqPoint offset = point - m_ptBase;
     const bool still = std::fabs(offset.x) < 1e-9 && std::fabs(offset.y) < 1e-9 && !m_bCopyPending;
     if (m_bStarted && !still) {
+        CQoBaseView *view = GetView();
+        if (view)
+            view->BeginLocalEdit();
+        const bool copied = m_bCopyPending;
         if (m_bCopyPending)
             MakeShiftCopy();
         ApplyMove(m_ptBase, point);
@@ -204,6 +210,12 @@ void CZqEntityMoveTool::OnLButtonUp(unsigned, CZqPoint point)
         // The moved elements' search entries are built again beside the undo step's write.
         m_pLayer->BuildSearchAhead();
         CommitEdit();
+        // A move of plain curves alone redraws only along their lines, where they were and are.
+        std::optional<std::vector<QRectF>> lines = std::exchange(m_movedLines, std::nullopt);
+        if (copied)
+            lines.reset();
+        if (view)
+            view->EndLocalEditAlong(lines);
         Refresh();
     }
     if (!m_bCopied)
@@ -218,6 +230,7 @@ void CZqEntityMoveTool::ApplyMove(const CZqPoint &base, const CZqPoint &point)
         m_groups = *m_pDragInfo;
         CZqCmdFuncSet::DelNotSpeTypeInfo(ZQ_KIND_GROUP, m_groups);
     }
+    m_movedLines.reset();
     const CZqPoint delta = point - base;
     RefList pieceMembers;
     for (const QOELEMENTINFO &group : m_groups) {
@@ -237,9 +250,32 @@ void CZqEntityMoveTool::ApplyMove(const CZqPoint &base, const CZqPoint &point)
         m_elements = m_WorkRefs2;
         CollectSpecialModeLines(m_elements);
     }
+    // Plain curves moved alone, with nothing else of the drawing (no fill on them), change the
+    // picture only along their lines.
+    std::vector<QRectF> lines;
+    const bool plain = m_groups.isEmpty() && AddLinesOfPlainCurves(m_elements, lines);
+    const QByteArray rest = plain ? m_pLayer->ValuesAndRestBytes() : QByteArray();
     m_mover.OffsetElements(m_elements, &delta, 1, 0);
     MoveRegions(m_elements, base, point);
     m_pLayer->SetRegionState(0);
+    if (plain && AddLinesOfPlainCurves(m_elements, lines) && m_pLayer->ValuesAndRestBytes() == rest)
+        m_movedLines = std::move(lines);
+}
+
+bool CZqEntityMoveTool::AddLinesOfPlainCurves(const RefList &elements, std::vector<QRectF> &lines)
+{
+    for (const QOELEMENTINFO &info : elements) {
+        if (info.kind != ZQ_KIND_CURVE)
+            return false;
+        const CZqCurve *curve = GetCurve(info.id, info.kind, info.sub);
+        if (!curve)
+            continue;
+        if (!curve->m_notch.notchIds.isEmpty() || curve->GetDaKongState() || curve->GetIsCircle() ||
+            lines.size() + size_t(curve->GetPtSize()) / 4 > CQoBaseView::kMostLineBoxes)
+            return false;
+        curve->AddLineBoxes(lines);
+    }
+    return true;
 }
 
 void CZqEntityMoveTool::MoveRegions(const RefList &elements, const CZqPoint &base, const CZqPoint &point)

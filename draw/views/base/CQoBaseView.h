@@ -110,6 +110,12 @@ public:
     };
     void BeginLocalEdit();
     void EndLocalEdit(const QRectF &changed, LocalEditScope scope = LocalEditScope::Drawing);
+    // Ends a local edit that changed curves alone: along their lines, boxes in layer units
+    // before and after (CZqCurve::AddLineBoxes), the next render draws only there, as far as a
+    // line reaches; none, or boxes covering as much as the view, draw the whole view.
+    void EndLocalEditAlong(const std::optional<std::vector<QRectF>> &lineBoxes);
+    // More line boxes than this draw the whole view.
+    static constexpr size_t kMostLineBoxes = 16384;
     // Strips drawn into the picture of the elements that fill edits keep.
     int ElementsPictureStrips() const { return m_elementsPicture.DrawnStrips(); }
     // A drag of the view under way: its renders scroll what is drawn even where lines reach
@@ -280,8 +286,10 @@ private:
     void SetupMarkRect();
     void ResetSnapPoints();
     // Shows a moved snap mark: at once outside a routed message; within one, at its end unless
-    // a refresh after the snap (a tool's drag image) already showed it.
+    // a render in the message (a tool's drag image) already drew the marks where they ended.
     void RefreshSnapMark();
+    // True when the last render drew the snap and near marks where they are now.
+    bool SnapMarksDrawn() const;
     // Key D and SmoothCurves: thins every curve and drops points at 100000 or beyond.
     void ThinCurves();
     void ShowSmoothedMessage();
@@ -290,9 +298,6 @@ private:
     CViewMapping &Mapping();
     void TraceSnapshot(const char *indexText, const char *pathText) const;
     void ReadSnapshot(int direction, const char *before[2], const char *after[2]);
-    // Ends the local edit an undo or redo began: along the curves when the read changed nothing
-    // else (the next render draws only there), else the whole view.
-    void EndLocalRead(const std::optional<std::vector<QRectF>> &curveBoxes);
     void ZoomAboutCentre(double factor);
     void CloseTextInputAndApplyZoomBox();
     void RenderNavigator(bool viewChanged);
@@ -374,11 +379,12 @@ private:
     QPoint m_ptPress;
     QBasicTimer m_pressTimer;
     bool m_bDrawScheduled = false;
-    // Routed messages being handled, refreshes made, and the count when a snap mark moved
-    // during the message being handled.
+    // Routed messages being handled, whether a snap during the message being handled may have
+    // moved the marks, and the snap and near marks as the last render drew them.
     int m_nMessageDepth = 0;
-    quint64 m_nRefreshes = 0;
-    std::optional<quint64> m_snapRefreshAt;
+    bool m_bSnapMarkPending = false;
+    CZqPoint m_drawnSnapPoint{ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0};
+    CZqPoint m_drawnNearPoint{ZqConst::kNoPoint, ZqConst::kNoPoint, 0.0};
     // Draw requests (invalidation, show, resize) made, and the count when a render last drew
     // the layer afresh.
     quint64 m_nDrawRequests = 0, m_nDrawnRequests = 0;

@@ -35,6 +35,15 @@ bool DrawnPixelNear(const QImage &clean, QPoint p, int radius, QRgb background)
     return false;
 }
 
+// True when the two marks draw alike: both absent, or at the same place in the same look.
+bool SameMark(const CZqPoint &a, const CZqPoint &b)
+{
+    if (a.IsInfPt() || b.IsInfPt())
+        return a.IsInfPt() && b.IsInfPt();
+    return a.x == b.x && a.y == b.y && a.drawType == b.drawType && a.color == b.color &&
+           a.drawSize == b.drawSize;
+}
+
 void CopySnapped(CZqPoint *pt, const CZqPoint &found)
 {
     pt->x = found.x;
@@ -81,9 +90,14 @@ int CQoBaseView::SnapPoint(CZqPoint *pt, int radius)
 void CQoBaseView::RefreshSnapMark()
 {
     if (m_nMessageDepth > 0)
-        m_snapRefreshAt = m_nRefreshes;
+        m_bSnapMarkPending = true;
     else
         RefreshView();
+}
+
+bool CQoBaseView::SnapMarksDrawn() const
+{
+    return SameMark(m_SnapPoint, m_drawnSnapPoint) && SameMark(m_NearPoint, m_drawnNearPoint);
 }
 
 int CQoBaseView::SnapToNearPoint(CZqPoint *pt, double radius, double length, const QString &text)

@@ -18,6 +18,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <utility>
 
 bool CQoBaseView::KeyArguments(const QKeyEvent *event, unsigned &key, unsigned &repeat, unsigned &flags)
 {
@@ -82,13 +83,11 @@ bool CQoBaseView::event(QEvent *event)
     }
     ++m_nMessageDepth;
     const bool handled = QWidget::event(event);
-    if (--m_nMessageDepth == 0 && m_snapRefreshAt) {
-        // The snap mark moved during the message: a refresh after it already shows the mark.
-        const bool shown = m_nRefreshes != *m_snapRefreshAt;
-        m_snapRefreshAt.reset();
-        if (!shown)
-            RefreshView();
-    }
+    // A snap during the message shows its marks by the message's end: a render in the message
+    // that drew them where they are now (the tool's refresh, before or after the snap) already
+    // shows them.
+    if (--m_nMessageDepth == 0 && std::exchange(m_bSnapMarkPending, false) && !SnapMarksDrawn())
+        RefreshView();
     return handled;
 }
 
@@ -181,7 +180,7 @@ void CQoBaseView::ReadSnapshot(int direction, const char *before[2], const char 
     TraceSnapshot(before[0], before[1]);
     BeginLocalEdit();
     m_pLayer->DaoTempFileRead(direction);
-    EndLocalRead(m_pLayer->GetReadCurveBoxes());
+    EndLocalEditAlong(m_pLayer->GetReadCurveBoxes());
     TraceSnapshot(after[0], after[1]);
     Host().SetMarkLineColor(m_pLayer->GetMarkLineColor());
     InvalidateRect(false);

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,48 @@ constexpr int kLocalEditReach = 2;
 // Pixels a curve's line (pen, joins and caps) reaches beyond its outline's points, as the
 // layer's clipped draw takes it.
 constexpr int kLineReach = 8;
+
+// The side of the cells a local edit along lines marks for drawing afresh.
+constexpr int kLineCell = 8;
+
+// The cells of kLineCell pixels over area that the rectangles (within area) meet, as a region
+// of one rectangle for each run of them along a row; covered receives its pixel count. Cheaper
+// than joining many overlapping rectangles into a region one by one.
+QRegion CellsMet(const std::vector<QRect> &rects, const QRect &area, qint64 *covered)
+{
+    const int columns = (area.width() + kLineCell - 1) / kLineCell;
+    const int rows = (area.height() + kLineCell - 1) / kLineCell;
+    std::vector<quint8> met(size_t(columns) * size_t(rows), 0);
+    for (const QRect &rect : rects) {
+        const int left = (rect.left() - area.left()) / kLineCell,
+                  right = (rect.right() - area.left()) / kLineCell;
+        for (int row = (rect.top() - area.top()) / kLineCell; row <= (rect.bottom() - area.top()) / kLineCell;
+             ++row)
+            std::fill_n(met.begin() + std::ptrdiff_t(row) * columns + left, right - left + 1, quint8(1));
+    }
+    std::vector<QRect> runs;
+    *covered = 0;
+    for (int row = 0; row < rows; ++row) {
+        const quint8 *cells = met.data() + std::ptrdiff_t(row) * columns;
+        for (int column = 0; column < columns;) {
+            if (!cells[column]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < columns && cells[column])
+                ++column;
+            const QRect run = QRect(area.left() + start * kLineCell, area.top() + row * kLineCell,
+                                    (column - start) * kLineCell, kLineCell) &
+                              area;
+            runs.push_back(run);
+            *covered += qint64(run.width()) * run.height();
+        }
+    }
+    QRegion region;
+    region.setRects(runs.data(), int(runs.size()));
+    return region;
+}
 
 int &NavigatorShown()
 {
@@ -134,7 +177,6 @@ void CQoBaseView::SetNavigatorShown(int shown)
 
 void CQoBaseView::RefreshView()
 {
-    ++m_nRefreshes;
     // A render that only moved the overlay changed a few small rectangles, which this thread
     // presents at once: cheaper than waking the render thread, and shown without its delay.
     if (!RenderBackBuffer() && PresentOverlayChange())
@@ -230,6 +272,8 @@ bool CQoBaseView::RenderBackBuffer()
     else
         CopyRegion(m_imgBack, m_imgClean, m_overlayDamage);
     m_blitDamage |= m_overlayDamage;
+    m_drawnSnapPoint = m_SnapPoint;
+    m_drawnNearPoint = m_NearPoint;
     m_overlayDamage = DrawOverlay(transform, background);
     m_blitDamage |= m_overlayDamage;
     m_blitArea = area;
@@ -382,17 +426,42 @@ void CQoBaseView::EndLocalEditPixels(const QRegion &pixels, LocalEditScope scope
     m_localEditPixels |= pixels;
 }
 
-void CQoBaseView::EndLocalRead(const std::optional<std::vector<QRectF>> &curveBoxes)
+void CQoBaseView::EndLocalEditAlong(const std::optional<std::vector<QRectF>> &lineBoxes)
 {
-    if (!curveBoxes) {
+    // Boxes along the lines of that many curves, or reaching over most of the view, hold about
+    // all of its lines: one full draw is cheaper than drawing near each.
+    if (!lineBoxes || lineBoxes->size() > kMostLineBoxes) {
         m_localEditStart.reset();
         return;
     }
     const QTransform transform = Mapping().LayerToDeviceTransform();
+    const QRect area = rect().adjusted(-kDrawMargin, -kDrawMargin, kDrawMargin, kDrawMargin);
+    std::vector<QRect> rects;
+    rects.reserve(lineBoxes->size());
+    for (const QRectF &box : *lineBoxes) {
+        const QRect rect = transform.mapRect(box).toAlignedRect().adjusted(-kLineReach, -kLineReach,
+                                                                           kLineReach, kLineReach) &
+                           area;
+        if (!rect.isEmpty())
+            rects.push_back(rect);
+    }
+    // A few rectangles are joined as they stand; many overlap so much that joining them one
+    // by one costs more than drawing near them, and take the cells they meet instead.
+    constexpr size_t kJoinedRects = 256;
+    qint64 covered = 0;
     QRegion pixels;
-    for (const QRectF &box : *curveBoxes)
-        pixels |=
-            transform.mapRect(box).toAlignedRect().adjusted(-kLineReach, -kLineReach, kLineReach, kLineReach);
+    if (rects.size() <= kJoinedRects) {
+        for (const QRect &rect : rects)
+            pixels |= rect;
+        for (const QRect &rect : pixels)
+            covered += qint64(rect.width()) * rect.height();
+    } else {
+        pixels = CellsMet(rects, area, &covered);
+    }
+    if (2 * covered > qint64(area.width()) * area.height()) {
+        m_localEditStart.reset();
+        return;
+    }
     EndLocalEditPixels(pixels, LocalEditScope::Drawing);
 }
 

@@ -43,11 +43,13 @@ struct OverlayView : SelectTestView
 };
 
 // A view whose tool, like a drag, refreshes after the view's snap on each mouse move while
-// toolRefreshes is set, and which counts the overlay's draws.
+// toolRefreshes is set, and which counts the overlay's draws. With snapsAgain the view snaps
+// once more after the tool, as a tool view's steps do (snap, tool, base view).
 struct DragStepView : CQoBaseView
 {
     using CQoBaseView::CQoBaseView;
     bool toolRefreshes = false;
+    bool snapsAgain = false;
     int overlayDraws = 0;
     void DrawToolOverlay(QPainter *painter) override
     {
@@ -59,6 +61,8 @@ struct DragStepView : CQoBaseView
         CQoBaseView::OnMouseMove(flags, point);
         if (toolRefreshes)
             RefreshView();
+        if (snapsAgain)
+            CQoBaseView::OnMouseMove(flags, point);
     }
 };
 
@@ -276,8 +280,9 @@ TEST(ViewRender, AMovedSnapMarkIsPresentedAtOnceAndLeavesNoTrace)
 }
 
 // A mouse move draws the overlay once: a snap mark that moved is shown by the tool's refresh
-// after it (a drag image stroked once a step), or by the message's end when the tool does not
-// refresh; a move that changes neither draws nothing.
+// after it (a drag image stroked once a step), also when the view snaps to the same mark again
+// after that refresh, or by the message's end when the tool does not refresh; a move that
+// changes neither draws nothing.
 TEST(ViewRender, AMouseMoveDrawsTheOverlayOnceWhateverTheSnapMarkDid)
 {
     ViewFixture fx;
@@ -294,16 +299,23 @@ TEST(ViewRender, AMouseMoveDrawsTheOverlayOnceWhateverTheSnapMarkDid)
         const char *name;
         CZqPoint at;
         bool toolRefreshes;
+        bool snapsAgain;
         int draws;
         bool markShown;
-    } moves[] = {{"snap, tool refreshes", {30, 11, 0}, true, 1, true},
-                 {"snap moved, no tool refresh", {60, 11, 0}, false, 1, true},
-                 {"mark gone, tool refreshes", {60, 100, 0}, true, 1, false},
-                 {"snap again, no tool refresh", {90, 11, 0}, false, 1, true},
-                 {"mark gone, no tool refresh", {90, 100, 0}, false, 1, false},
-                 {"nothing changed", {95, 100, 0}, false, 0, false}};
+    } moves[] = {{"snap, tool refreshes", {30, 11, 0}, true, false, 1, true},
+                 {"snap moved, no tool refresh", {60, 11, 0}, false, false, 1, true},
+                 {"mark gone, tool refreshes", {60, 100, 0}, true, false, 1, false},
+                 {"snap again, no tool refresh", {90, 11, 0}, false, false, 1, true},
+                 {"mark gone, no tool refresh", {90, 100, 0}, false, false, 1, false},
+                 {"nothing changed", {95, 100, 0}, false, false, 0, false},
+                 {"snap, tool refreshes, snap again", {40, 11, 0}, true, true, 1, true},
+                 {"snap moved, tool refreshes, snap again", {70, 11, 0}, true, true, 1, true},
+                 {"mark gone, tool refreshes, snap again", {70, 100, 0}, true, true, 1, false},
+                 {"no mark, tool refreshes, snap again", {75, 100, 0}, true, true, 1, false},
+                 {"snap, no tool refresh, snap again", {110, 11, 0}, false, true, 1, true}};
     for (const auto &m : moves) {
         view.toolRefreshes = m.toolRefreshes;
+        view.snapsAgain = m.snapsAgain;
         view.overlayDraws = 0;
         const QPointF device = fx.Device(m.at.x, m.at.y);
         QMouseEvent move(QEvent::MouseMove, device, view.mapToGlobal(device), Qt::NoButton, Qt::LeftButton,
@@ -313,6 +325,10 @@ TEST(ViewRender, AMouseMoveDrawsTheOverlayOnceWhateverTheSnapMarkDid)
         EXPECT_EQ(view.ComposedBuffer().copy(client) != view.CleanBuffer().copy(client), m.markShown)
             << m.name;
         EXPECT_EQ(!view.GetSnapPoint().IsInfPt(), m.markShown) << m.name;
+        if (m.markShown) {
+            const CZqPoint mark = view.GetSnapPoint();
+            EXPECT_EQ(view.ComposedBuffer().pixel(fx.Device(mark.x, mark.y)), kRed) << m.name;
+        }
     }
     // Outside a routed message a snap shows its mark at once.
     view.overlayDraws = 0;

@@ -247,3 +247,104 @@ TEST(EntityMoveView, TheFillOnAMovedPiecesOutlineFollowsThePiece)
     EXPECT_EQ(fx.layer.GetCurFileIndex(), step + 1);
     EXPECT_EQ(fx.host.lostEdits, QStringList());
 }
+
+namespace {
+
+// Slanted lines, a line across them and a closed outline with a fill, on a canvas.
+struct MoveRenderFixture : EditViewFixture
+{
+    explicit MoveRenderFixture(COLORREF canvas)
+    {
+        host.background = canvas;
+        for (int i = 0; i < 6; ++i)
+            AddLine(10 + 25 * i, 5, 30 + 20 * i, 130);
+        across = AddLine(5, 60, 180, 75);
+        outline = {AddLine(120, 20, 160, 20), AddLine(160, 20, 160, 50), AddLine(160, 50, 120, 50),
+                   AddLine(120, 50, 120, 20)};
+        // The outline's fill rests on its lines; another lies under the line across.
+        FillColorRegion fill;
+        fill.fillColor = 0x3366CC;
+        for (int id : outline) {
+            CurveRecord record;
+            record.curve = *layer.GetCurveByInfo(id, ZQ_KIND_CURVE, 0);
+            record.sourceId = id;
+            fill.outlineRecords.append(record);
+        }
+        layer.AddRegion(fill);
+        layer.AddRegion(FillSquare(40, 50, 40, 0x99CC00));
+        layer.DaoSaveTempFile();
+        Show(QStringLiteral("CZqEntityMoveView"));
+    }
+    void Open(const QList<int> &ids)
+    {
+        for (int id : ids)
+            layer.GetDragInfoApt().append(GetInfoBy3Val(id, ZQ_KIND_CURVE, 0));
+        RightClick();
+    }
+    // Drags the selection by by; the full draws its release made.
+    int MoveBy(QPointF by)
+    {
+        const QPointF from(90, 100);
+        Send(ToolMessage::LButtonDown, Device(from.x(), from.y()));
+        for (int i = 1; i <= 3; ++i) {
+            const QPointF at = from + by * i / 3.0;
+            Send(ToolMessage::MouseMove, Device(at.x(), at.y()), Qt::NoModifier, Qt::LeftButton);
+        }
+        const int fullDraws = view->FullDrawCount();
+        Send(ToolMessage::LButtonUp, Device(from.x() + by.x(), from.y() + by.y()));
+        return view->FullDrawCount() - fullDraws;
+    }
+    // The window as shown once the view presented all it composed.
+    QImage Shown()
+    {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] {
+                const QRect client = view->rect();
+                return !view->IsDirty() &&
+                       view->PresentedImage().copy(client) == view->ComposedBuffer().copy(client);
+            },
+            5000));
+        return view->grab().toImage();
+    }
+    QImage ShownAfterAFullRedraw()
+    {
+        view->OnDraw();
+        return Shown();
+    }
+    int across = 0;
+    QList<int> outline;
+};
+
+} // namespace
+
+// A release that moved plain curves alone draws the view afresh only along their lines, where
+// they were and are; one that moved a fill with them draws the whole view. The window shows
+// what a full redraw shows, pixel for pixel, on black and white canvases, after the move, after
+// a second move at once and after the undo of both.
+TEST(EntityMoveView, AReleaseDrawsAlongTheMovedLinesAndShowsThePictureOfAFullRedraw)
+{
+    for (const COLORREF canvas : {COLORREF(0x000000), COLORREF(0xFFFFFF)}) {
+        const struct
+        {
+            const char *name;
+            bool outlineWithFill;
+            bool local;
+        } moves[] = {{"a line across others", false, true}, {"an outline with its fill", true, false}};
+        for (const auto &m : moves) {
+            SCOPED_TRACE(std::string(m.name) + (canvas ? " on white" : " on black"));
+            MoveRenderFixture fx(canvas);
+            const QByteArray before = fx.layer.ToQodBytes();
+            fx.Open(m.outlineWithFill ? fx.outline : QList<int>{fx.across});
+            for (const QPointF by : {QPointF(12, 9), QPointF(-30, 4)}) {
+                EXPECT_EQ(fx.MoveBy(by) == 0, m.local);
+                const QImage shown = fx.Shown();
+                EXPECT_TRUE(shown == fx.ShownAfterAFullRedraw());
+            }
+            EXPECT_TRUE(fx.view->OnViewCommand(EditUndoCommand));
+            EXPECT_TRUE(fx.view->OnViewCommand(EditUndoCommand));
+            EXPECT_EQ(fx.layer.ToQodBytes(), before);
+            const QImage undone = fx.Shown();
+            EXPECT_TRUE(undone == fx.ShownAfterAFullRedraw());
+        }
+    }
+}

@@ -147,6 +147,36 @@ TEST(EntityRotateView, ADragTurnsTheImageAndTheRightClickTurnsTheDrawingByTheWho
     }
 }
 
+// Each step of the sweep renders the view once, whether the snap mark comes, moves, goes or
+// stays away, and that render leaves the marks as a render after the step draws them.
+TEST(EntityRotateView, EachSweepStepRendersOnceWithTheSnapMarkWhereItEnds)
+{
+    RotateFixture fx;
+    fx.Select(fx.lineId);
+    fx.RightClick();
+    fx.Click(50, 50);
+    fx.Send(ToolMessage::LButtonDown, fx.Device(60, 50));
+    const struct
+    {
+        const char *name;
+        QPointF at;
+        bool snaps;
+    } steps[] = {{"mark on the line", {64, 50}, true},
+                 {"mark moved", {67, 50}, true},
+                 {"mark gone", {50, 62}, false},
+                 {"still no mark", {48, 63}, false},
+                 {"mark back", {62, 50}, true}};
+    for (const auto &step : steps) {
+        const int refreshes = fx.view->RefreshCount();
+        fx.DragThrough({step.at});
+        EXPECT_EQ(fx.view->RefreshCount() - refreshes, 1) << step.name;
+        EXPECT_EQ(!fx.view->GetSnapPoint().IsInfPt(), step.snaps) << step.name;
+        const QImage shown = fx.view->ComposedBuffer();
+        fx.view->RefreshView();
+        EXPECT_TRUE(shown == fx.view->ComposedBuffer()) << step.name;
+    }
+}
+
 TEST(EntityRotateView, TwoClicksAndARightClickWithoutADragStoreNoStepAndChangeNothing)
 {
     RotateFixture fx;
