@@ -127,6 +127,11 @@ function(qelvo_test_shard_tool)
     set_target_properties(qelvo_test_shard PROPERTIES OUTPUT_NAME qelvo-test-shard
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_compile_options(qelvo_test_shard PRIVATE -Wall -Wextra)
+    add_test(NAME qelvo_test_shard.cases COMMAND ${CMAKE_COMMAND}
+      -DQELVO_TEST_TOOL=${CMAKE_BINARY_DIR}/tests/qelvo-test-shard
+      -DQELVO_TEST_LOGS=${CMAKE_BINARY_DIR}/Testing/shard-cases
+      -P ${CMAKE_SOURCE_DIR}/cmake/testmain/TestShardCases.cmake)
+    set_tests_properties(qelvo_test_shard.cases PROPERTIES TIMEOUT 60)
   endif()
 endfunction()
 

@@ -4,8 +4,10 @@
 //   qelvo-test-shard run LOG SECONDS EXECUTABLE [ARGS...]
 //     Runs the executable (its shard is chosen by GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX),
 //     copies its output to the terminal and to LOG and appends how the run ended. A run that
-//     takes longer than SECONDS is stopped. The shard itself only fails when LOG cannot be
-//     written: a failed, crashed or stopped test is reported by that test's verdict.
+//     takes longer than SECONDS is stopped. A failed, crashed or stopped test is reported by
+//     that test's verdict; the shard itself fails when LOG cannot be written and when the
+//     executable did not end with exit code 0 although no test of the log failed or was cut
+//     off (a crash at exit, after its tests passed, is nobody's verdict).
 //   qelvo-test-shard verdict LOG TEST
 //     Prints the output of TEST from LOG and ends 0 when it passed, 77 when it was skipped
 //     and 1 when it failed, crashed, was stopped or never started.
@@ -78,6 +80,29 @@ bool copyOutput(int from, std::ofstream &log, double limitSeconds)
     }
 }
 
+bool startsWith(const std::string &text, const std::string &prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// True when a test's verdict in the log already tells that the run went wrong: a test failed,
+// or one started and never ended.
+bool aTestAccountsForTheEnd(const char *logPath)
+{
+    std::ifstream log(logPath, std::ios::binary);
+    std::string line;
+    bool running = false;
+    while (std::getline(log, line)) {
+        if (startsWith(line, "[  FAILED  ] "))
+            return true;
+        if (startsWith(line, "[ RUN      ] "))
+            running = true;
+        else if (startsWith(line, "[       OK ] ") || startsWith(line, "[  SKIPPED ] "))
+            running = false;
+    }
+    return running;
+}
+
 int runShard(const char *logPath, double limitSeconds, char **command)
 {
     std::ofstream log(logPath, std::ios::binary | std::ios::trunc);
@@ -107,6 +132,7 @@ int runShard(const char *logPath, double limitSeconds, char **command)
 
     std::ostringstream end;
     end << kShardEnd;
+    bool endedCleanly = false;
     if (child < 0) {
         end << "could not start: " << std::strerror(errno);
     } else {
@@ -121,15 +147,18 @@ int runShard(const char *logPath, double limitSeconds, char **command)
             end << "killed by signal " << WTERMSIG(status) << " (" << strsignal(WTERMSIG(status)) << ")";
         else
             end << "exit code " << WEXITSTATUS(status);
+        endedCleanly = finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     log << '\n' << end.str() << '\n';
     std::cout << '\n' << end.str() << '\n';
-    return log.good() ? 0 : 1;
-}
-
-bool startsWith(const std::string &text, const std::string &prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
+    if (!log.good())
+        return 1;
+    log.close();
+    if (!endedCleanly && !aTestAccountsForTheEnd(logPath)) {
+        std::cout << "The executable did not end cleanly although none of its tests failed.\n";
+        return 1;
+    }
+    return 0;
 }
 
 // The line that ends a test's block names it and then its time: "[       OK ] A.b (3 ms)".

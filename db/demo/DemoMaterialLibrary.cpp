@@ -83,6 +83,8 @@ CZqPartDatas *outlinePart(const QString &name, int place)
             outline.Add(CZqPoint(x, y, 0), 1);
         part->AddData(outline.Clone());
     }
+    // As every library part is stored: a part without a base point cannot be placed.
+    part->SetBasePoint(part->DaoGetMiddlePoint());
     return part;
 }
 

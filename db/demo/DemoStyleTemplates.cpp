@@ -28,6 +28,7 @@ QByteArray templateContainer(const QString &name, int shape)
             curve.Add(CZqPoint(point.x(), point.y(), 0), 1);
         part->AddData(curve.Clone());
     }
+    part->SetBasePoint(part->DaoGetMiddlePoint());
     CQoPartFile container;
     container.AddPart(part);
     return DemoMaterialLibrary::containerBytes(container);

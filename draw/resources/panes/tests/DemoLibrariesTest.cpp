@@ -32,7 +32,8 @@ protected:
         options.demoDrawings = true;
         options.demoReports = true;
     }
-    // The part containers a folder holds, each read back: their part counts.
+    // The part containers a folder holds, each read back: their part counts. Every part has a
+    // base point, the point the part-load tool puts under the pointer.
     static std::vector<int> containerParts(const QString &folder)
     {
         std::vector<int> parts;
@@ -40,6 +41,9 @@ protected:
             CQoPartFile container;
             EXPECT_EQ(container.OpenDXFResource(file.filePath()), 1) << file.fileName().toStdString();
             parts.push_back(container.GetPartNum());
+            for (int i = 0; i < container.GetPartNum(); ++i)
+                EXPECT_FALSE(container.GetPartPtr(i)->GetBasePoint().IsInfPt())
+                    << file.fileName().toStdString();
         }
         return parts;
     }

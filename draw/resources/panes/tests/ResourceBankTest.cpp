@@ -3,6 +3,8 @@
 // picks, deletes by the row's own key, imports through the load dialog, and the cache's end.
 #include "ResourceBankFixture.h"
 
+#include "db/demo/DemoMaterialLibrary.h"
+
 #include "draw/dialogs/CProgressBarDlg.h"
 #include "draw/dialogs/ControlId.h"
 #include "draw/dialogs/tests/AnsweringMenu.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <cmath>
 
 namespace {
 
@@ -265,6 +268,37 @@ TEST_P(ResourcePanelTest, APickGoesToThePartLoadToolWithThePanelsCounter)
     EXPECT_EQ(shown.zoomSteps(), 1);
     QTest::mouseClick(shown.preview(4), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(tool->HeldPart()->GetPartName(), QStringLiteral("A1-2")) << "an empty place picks nothing";
+}
+
+TEST_P(ResourcePanelTest, APickedDemoPartFollowsThePointerWhileTheLeftButtonIsDown)
+{
+    const QString root = Root();
+    AddClass(QStringLiteral("M1"), root, QStringLiteral("Parts"));
+    AddClass(QStringLiteral("S1"), QStringLiteral("M1"), QStringLiteral("Pockets"), QStringLiteral("A1"));
+    Run(QStringLiteral("INSERT INTO ResBank (MID, LID, cCode, cName, iFile) VALUES (?, ?, ?, ?, ?)"),
+        {QStringLiteral("K1"), QStringLiteral("S1"), QStringLiteral("A1001"), QStringLiteral("Patch"),
+         qelvo::db::DemoMaterialLibrary::partContainer({QStringLiteral("Patch")})});
+    CDbResourceDlg &shown = Open();
+    Select(QStringLiteral("Pockets"));
+    QTest::mouseClick(shown.preview(0), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    CZqPartLoadTool *tool = Tool();
+    ASSERT_TRUE(tool && tool->HeldPart());
+    QWidget *view = family.view.get();
+    const auto baseAt = [&](QPoint device) {
+        CZqPoint point(device.x(), device.y(), 0);
+        family.view->DeviceToLayer(point);
+        const CZqPoint base = tool->HeldPart()->GetBasePoint();
+        return std::hypot(base.x - point.x, base.y - point.y) < 1e-6;
+    };
+    const QPoint pressed(view->width() / 3, view->height() / 3);
+    const QPoint dragged(view->width() / 2, view->height() / 2);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, pressed);
+    EXPECT_TRUE(baseAt(pressed)) << "a press puts the part's base point under the pointer";
+    QTest::mouseMove(view, dragged);
+    EXPECT_TRUE(baseAt(dragged)) << "the part follows the pointer while the button is down";
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, dragged);
+    QTest::mouseMove(view, pressed);
+    EXPECT_TRUE(baseAt(dragged)) << "a move with no button down leaves the part";
 }
 
 TEST_P(ResourcePanelTest, DeletingAResourceTakesItsOwnRowAndFileAndKeepsTheCountRight)
