@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -163,8 +164,8 @@ enum class Measure
     FilterRun, // the row count and every page cut
     BareCount, // COUNT(*) of the filter alone
     LastPageLocate,
-    // A locate asked for as the count starts: the window runs it once the count and the cuts
-    // are in.
+    // A locate asked for as the count starts: the window reads its matches at once, beside the
+    // count, and finds the page once the count and the cuts are in.
     LocateBeforeCount,
     // The count and cuts off the window's thread: the longest time the window's thread spends
     // between two turns of its event loop until the answer is in, as "longestStallMs".
@@ -172,8 +173,10 @@ enum class Measure
 };
 
 // Counts the list off the window's thread, turning the window's event loop until the answer
-// is in; the longest turn in longestStall. False when the count failed.
-bool countBesideWindow(LinkList &list, Connection &connection, double *longestStall = nullptr)
+// is in, after what the window does meanwhile; the longest turn in longestStall. False when
+// the count failed.
+bool countBesideWindow(LinkList &list, Connection &connection, double *longestStall = nullptr,
+                       const std::function<void()> &meanwhile = {})
 {
     bool answered = false;
     bool counted = false;
@@ -181,6 +184,8 @@ bool countBesideWindow(LinkList &list, Connection &connection, double *longestSt
         answered = true;
         counted = pages > 0;
     });
+    if (meanwhile)
+        meanwhile();
     QElapsedTimer sinceLastTurn;
     sinceLastTurn.start();
     while (!answered) {
@@ -256,7 +261,10 @@ void run(benchmark::State &state, Provider provider, std::optional<int> link, Me
             if (measure == Measure::LocateBeforeCount)
                 list.variables.cuts(Kind::Files).clear();
             state.ResumeTiming();
-            if (measure == Measure::LocateBeforeCount && !countBesideWindow(list, table->connection()))
+            if (measure == Measure::LocateBeforeCount &&
+                !countBesideWindow(list, table->connection(), nullptr, [&] {
+                    search.ReadMatchesAhead(Kind::Files, wanted, QStringLiteral("cFileName"));
+                }))
                 state.SkipWithError("the count failed");
             search.FindRecordInPages(Kind::Files, grid, true, wanted, QStringLiteral("cFileName"));
             if (grid.selectedPageItem() != pages - 1)

@@ -271,7 +271,9 @@ TEST_P(DetailFrmSearchTest, LocateMovesToPageSevenOfTenAndRefreshComesBack)
 }
 
 // A locate asked for while the list is still being counted, before its page cuts are in,
-// reaches the row's page once they are: after a new page size and after a refresh.
+// reaches the row's page once they are: after a new page size and after a refresh. Its
+// matches, read at once, are read again when the list changes before the count lands: an
+// open file is not among the locked ones.
 TEST_P(DetailFrmSearchTest, ALocateAskedBeforeTheCountLandsReachesTheRowsPage)
 {
     const int pageSize = openOnTenPages();
@@ -279,28 +281,45 @@ TEST_P(DetailFrmSearchTest, ALocateAskedBeforeTheCountLandsReachesTheRowsPage)
     TDetailFrm &frm = *window;
     DetailFrmControls &c = frm.controls();
     const QStringList names = allPages(frm.ADOQuery3(), u"cFileName"_s);
+    const QStringList auditors = allPages(frm.ADOQuery3(), u"cAuditMan"_s);
     ASSERT_EQ(names.size(), u1Files());
+    const int open = static_cast<int>(auditors.lastIndexOf(QString()));
+    ASSERT_GE(open, 0) << "an open file";
     const struct
     {
         const char *name;
         std::function<void()> recount;
         int row;
-        QString page;
+        std::function<void()> then;
+        QString page; // none: not found
     } cases[] = {
-        {"a new page size", [&] { frm.ChangePageSize(QString::number(2 * pageSize)); }, 6 * pageSize + 1,
+        {"a new page size",
+         [&] { frm.ChangePageSize(QString::number(2 * pageSize)); },
+         6 * pageSize + 1,
+         {},
          u"4/5"_s},
-        {"a refresh", [&] { frm.btn_RefreshClick(); }, 9 * pageSize, u"5/5"_s},
+        {"a refresh", [&] { frm.btn_RefreshClick(); }, 9 * pageSize, {}, u"5/5"_s},
+        {"the locked files chosen after it", [&] { frm.btn_RefreshClick(); }, open,
+         [&] { frm.cxRadioGroup1Click(1); }, QString()},
     };
+    warnings();
     for (const auto &locate : cases) {
         locate.recount();
         ASSERT_TRUE(frm.pageCountWaiting()) << locate.name;
         c.btn_Locate->setText(names.at(locate.row));
         frm.btn_LocatePropertiesButtonClick(0);
+        if (locate.then)
+            locate.then();
         ASSERT_TRUE(WaitForPageCounts(frm)) << locate.name;
-        EXPECT_EQ(c.cxComboBox4->currentText(), locate.page) << locate.name;
-        EXPECT_EQ(frm.ADOQuery3().field(u"cFileName"_s).toText(), names.at(locate.row)) << locate.name;
+        if (locate.page.isEmpty()) {
+            EXPECT_EQ(warnings(), QStringList{SysMgr().Text(BrowseSearch::NotFoundText)}) << locate.name;
+            EXPECT_NE(frm.ADOQuery3().field(u"cFileName"_s).toText(), names.at(locate.row)) << locate.name;
+        } else {
+            EXPECT_EQ(c.cxComboBox4->currentText(), locate.page) << locate.name;
+            EXPECT_EQ(frm.ADOQuery3().field(u"cFileName"_s).toText(), names.at(locate.row)) << locate.name;
+            EXPECT_TRUE(warnings().isEmpty()) << locate.name;
+        }
     }
-    EXPECT_TRUE(warnings().isEmpty());
 }
 
 TEST_P(DetailFrmSearchTest, PageButtonsStopAtTheEndsAndReloadThePage)
