@@ -217,14 +217,17 @@ qlonglong PageCuts::countPrefixes(qelvo::ado::Connection &connection, const QStr
     // compile it to machine code first, which takes longer than the pass; it runs as it is
     // planned. Most of the pass is the list's filter, row by row, so it is shared among more
     // of the server's parallel workers than the planner gives a table of its size: those the
-    // server has free join in. The planner's choices are set for this transaction only.
+    // server has free join in. A server that runs no parallel workers, or more, keeps its
+    // setting. The planner's choices are set for this transaction only.
     ScopedTransaction transaction(connection);
     if (!transaction.isActive() ||
         (transaction.isOwn() &&
-         !connection.executeScript(QStringLiteral("SET LOCAL enable_sort TO off; SET LOCAL jit TO off; "
-                                                  "SET LOCAL max_parallel_workers_per_gather TO %1; "
-                                                  "SET LOCAL min_parallel_table_scan_size TO '1MB'")
-                                       .arg(m_counting.parallelWorkers))))
+         !connection.executeScript(
+             QStringLiteral("SET LOCAL enable_sort TO off; SET LOCAL jit TO off; "
+                            "SET LOCAL min_parallel_table_scan_size TO '1MB'; "
+                            "SELECT set_config('max_parallel_workers_per_gather', '%1', true) "
+                            "WHERE current_setting('max_parallel_workers_per_gather')::int BETWEEN 1 AND %1")
+                 .arg(m_counting.parallelWorkers))))
         return -1;
     const std::unique_ptr<QSqlQuery> counts = connection.select(
         QStringLiteral(
